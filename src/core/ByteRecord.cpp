@@ -1,0 +1,148 @@
+#include "core/ByteRecord.h"
+#include "core/Cp1252.h"
+
+#include <QtGlobal>
+#include <cstring>
+
+ByteRecord::ByteRecord(const QByteArray& image, int size) : m_bytes(size, '\0') { assign(image); }
+
+void ByteRecord::resize(int size)
+{
+    const int old = int(m_bytes.size());
+    m_bytes.resize(size);
+    if (size > old) std::memset(m_bytes.data() + old, 0, size_t(size - old));
+}
+
+void ByteRecord::assign(const QByteArray& image)
+{
+    const int n = int(qMin<qsizetype>(image.size(), m_bytes.size()));
+    std::memcpy(m_bytes.data(), image.constData(), size_t(n));
+    if (n < m_bytes.size()) std::memset(m_bytes.data() + n, 0, size_t(m_bytes.size() - n));
+}
+
+uint8_t ByteRecord::u8(int off) const { return inRange(off, 1) ? static_cast<uint8_t>(m_bytes[off]) : 0; }
+
+uint16_t ByteRecord::u16(int off) const
+{
+    if (!inRange(off, 2)) return 0;
+    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.constData() + off);
+    return uint16_t(p[0] | (p[1] << 8));
+}
+
+uint32_t ByteRecord::u32(int off) const
+{
+    if (!inRange(off, 4)) return 0;
+    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.constData() + off);
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+int64_t ByteRecord::i64(int off) const
+{
+    if (!inRange(off, 8)) return 0;
+    return static_cast<int64_t>(uint64_t(u32(off)) | (uint64_t(u32(off + 4)) << 32));
+}
+
+float ByteRecord::f32(int off) const
+{
+    const uint32_t bits = u32(off);
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
+double ByteRecord::f64(int off) const
+{
+    const uint64_t bits = static_cast<uint64_t>(i64(off));
+    double d;
+    std::memcpy(&d, &bits, 8);
+    return d;
+}
+
+std::array<uint8_t, 6> ByteRecord::real48(int off) const
+{
+    std::array<uint8_t, 6> r{};
+    for (int i = 0; i < 6; ++i) r[i] = u8(off + i);
+    return r;
+}
+
+void ByteRecord::setU8(int off, uint8_t v)
+{
+    if (inRange(off, 1)) m_bytes[off] = static_cast<char>(v);
+}
+
+void ByteRecord::setU16(int off, uint16_t v)
+{
+    if (!inRange(off, 2)) return;
+    m_bytes[off] = char(v & 0xFF);
+    m_bytes[off + 1] = char(v >> 8);
+}
+
+void ByteRecord::setU32(int off, uint32_t v)
+{
+    if (!inRange(off, 4)) return;
+    for (int i = 0; i < 4; ++i) m_bytes[off + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+void ByteRecord::setI64(int off, int64_t v)
+{
+    if (!inRange(off, 8)) return;
+    const uint64_t u = static_cast<uint64_t>(v);
+    setU32(off, uint32_t(u & 0xFFFFFFFFu));
+    setU32(off + 4, uint32_t(u >> 32));
+}
+
+void ByteRecord::setF32(int off, float v)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    setU32(off, bits);
+}
+
+void ByteRecord::setF64(int off, double v)
+{
+    int64_t bits;
+    std::memcpy(&bits, &v, 8);
+    setI64(off, bits);
+}
+
+void ByteRecord::setReal48(int off, const std::array<uint8_t, 6>& raw)
+{
+    for (int i = 0; i < 6; ++i) setU8(off + i, raw[i]);
+}
+
+QByteArray ByteRecord::shortBytes(int off, int capacity) const
+{
+    if (!inRange(off, 1)) return {};
+    int len = qMin<int>(u8(off), capacity);
+    len = qMin(len, int(m_bytes.size()) - off - 1);
+    return len > 0 ? m_bytes.mid(off + 1, len) : QByteArray();
+}
+
+void ByteRecord::setShortBytes(int off, int capacity, const QByteArray& raw)
+{
+    if (!inRange(off, 1) || capacity < 0) return;
+    int len = int(qMin<qsizetype>(raw.size(), qMin(capacity, 255)));
+    len = qMin(len, int(m_bytes.size()) - off - 1);
+    m_bytes[off] = char(len);
+    if (len > 0) std::memcpy(m_bytes.data() + off + 1, raw.constData(), size_t(len));
+}
+
+QString ByteRecord::shortString(int off, int capacity) const { return cp1252::decode(shortBytes(off, capacity)); }
+
+void ByteRecord::setShortString(int off, int capacity, const QString& text)
+{
+    setShortBytes(off, capacity, cp1252::encode(text.left(qMin(capacity, 255))));
+}
+
+QByteArray ByteRecord::raw(int off, int len) const
+{
+    if (off < 0 || len <= 0 || off >= m_bytes.size()) return {};
+    return m_bytes.mid(off, qMin<qsizetype>(len, m_bytes.size() - off));
+}
+
+void ByteRecord::setRaw(int off, const QByteArray& raw)
+{
+    if (off < 0 || off >= m_bytes.size()) return;
+    const int n = int(qMin<qsizetype>(raw.size(), m_bytes.size() - off));
+    std::memcpy(m_bytes.data() + off, raw.constData(), size_t(n));
+}

@@ -1,0 +1,78 @@
+#include "core/Cp1252.h"
+
+namespace cp1252 {
+namespace {
+// 0x80..0x9F; 0 marks a byte without a character (passes through as the C1 control code).
+const char16_t kHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+} // namespace
+
+QChar toChar(unsigned char b)
+{
+    if (b >= 0x80 && b <= 0x9F) {
+        const char16_t c = kHigh[b - 0x80];
+        return c ? QChar(c) : QChar(char16_t(b));
+    }
+    return QChar(char16_t(b));
+}
+
+unsigned char fromChar(QChar c, bool* ok)
+{
+    const char16_t u = c.unicode();
+    if (ok) *ok = true;
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == u) return static_cast<unsigned char>(0x80 + i);
+        if (kHigh[i] == 0 && u == 0x80 + i) return static_cast<unsigned char>(u);
+    }
+    if (ok) *ok = false;
+    return '?';
+}
+
+QString decode(const char* data, qsizetype len)
+{
+    QString out;
+    out.resize(len);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < len; ++i) d[i] = toChar(static_cast<unsigned char>(data[i]));
+    return out;
+}
+
+QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+
+QByteArray encode(const QString& text)
+{
+    QByteArray out;
+    out.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) out[i] = static_cast<char>(fromChar(text.at(i)));
+    return out;
+}
+
+QChar upperChar(QChar c)
+{
+    if (c.unicode() == 0x00DF || c.unicode() == 0x00FF) {
+        // ß has no single upper-case character; ÿ goes to Ÿ (U+0178), which cp1252 holds.
+        return c.unicode() == 0x00FF ? QChar(char16_t(0x0178)) : c;
+    }
+    return c.toUpper();
+}
+
+QChar lowerChar(QChar c) { return c.toLower(); }
+
+QString upper(const QString& s)
+{
+    QString r(s);
+    for (QChar& c : r) c = upperChar(c);
+    return r;
+}
+
+QString lower(const QString& s)
+{
+    QString r(s);
+    for (QChar& c : r) c = lowerChar(c);
+    return r;
+}
+
+} // namespace cp1252

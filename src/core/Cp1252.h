@@ -1,0 +1,26 @@
+#pragma once
+// Windows-1252, the code page of every 8-bit text the suite stores (short strings, AnsiString, record fields).
+// Key bytes never pass through here: they stay raw bytes from end to end.
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+namespace cp1252 {
+
+// One byte to its character (bytes without a character, 0x81 0x8D 0x8F 0x90 0x9D, map to U+0081 and so on).
+QChar toChar(unsigned char b);
+// One character to its byte; characters outside the code page give '?'.
+unsigned char fromChar(QChar c, bool* ok = nullptr);
+
+QString decode(const QByteArray& bytes);
+QString decode(const char* data, qsizetype len);
+QByteArray encode(const QString& text);
+
+// Upper and lower case one character at a time, as the platform's ANSI routines do: "ß" stays "ß",
+// so a text keeps its length.
+QString upper(const QString& s);
+QString lower(const QString& s);
+QChar upperChar(QChar c);
+QChar lowerChar(QChar c);
+
+} // namespace cp1252

@@ -1,0 +1,57 @@
+#include "core/ByteRecord.h"
+#include <gtest/gtest.h>
+
+TEST(ByteRecord, EveryFieldTypeRoundTripsByteForByte)
+{
+    ByteRecord r(64);
+    r.setI8(0, -2);
+    r.setI16(1, -12345);
+    r.setU16(3, 0xBEEF);
+    r.setI32(5, -123456789);
+    r.setI64(9, -5000000000LL);
+    r.setF32(17, 1.5f);
+    r.setF64(21, -2.25);
+    r.setBoolean(29, true);
+    r.setBoolean(30, false);
+    r.setReal48(31, {1, 2, 3, 4, 5, 6});
+    r.setShortString(37, 10, QString::fromUtf8("Köln"));
+
+    const QByteArray expectStart = QByteArray::fromHex("fe c7cf efbe eb32a4f8 000efad5feffffff 0000c03f"
+                                                       "00000000000002c0 ff00 010203040506 044bf66c6e");
+    EXPECT_EQ(r.bytes().left(expectStart.size()).toHex(), expectStart.toHex());
+
+    ByteRecord back(r.bytes(), 64);
+    EXPECT_EQ(back.i8(0), -2);
+    EXPECT_EQ(back.i16(1), -12345);
+    EXPECT_EQ(back.u16(3), 0xBEEF);
+    EXPECT_EQ(back.i32(5), -123456789);
+    EXPECT_EQ(back.i64(9), -5000000000LL);
+    EXPECT_FLOAT_EQ(back.f32(17), 1.5f);
+    EXPECT_DOUBLE_EQ(back.f64(21), -2.25);
+    EXPECT_TRUE(back.boolean(29));
+    EXPECT_FALSE(back.boolean(30));
+    EXPECT_EQ(back.real48(31), (std::array<uint8_t, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(back.shortString(37, 10), QString::fromUtf8("Köln"));
+    EXPECT_EQ(back, r);
+}
+
+TEST(ByteRecord, ShortStringsClampAndKeepTrailingBytes)
+{
+    ByteRecord r(8);
+    r.setRaw(0, QByteArray("\x09" "abcdefg", 8)); // stored length 9 beyond capacity 5 and beyond the record
+    EXPECT_EQ(r.shortString(0, 5), "abcde");
+    EXPECT_EQ(r.shortString(0, 200), "abcdefg");
+    r.setShortString(0, 5, "xy");
+    EXPECT_EQ(r.bytes(), QByteArray("\x02xycdefg", 8)); // bytes behind the short text keep their values
+    r.setShortString(0, 5, "123456789");
+    EXPECT_EQ(r.shortString(0, 5), "12345");
+}
+
+TEST(ByteRecord, ShortImagesAreZeroFilledAndOutOfRangeIsSafe)
+{
+    ByteRecord r(QByteArray("\x01\x02", 2), 6);
+    EXPECT_EQ(r.bytes(), QByteArray("\x01\x02\0\0\0\0", 6));
+    EXPECT_EQ(r.i32(4), 0); // reads past the end give 0
+    r.setI32(4, 7);         // writes past the end do nothing
+    EXPECT_EQ(r.bytes(), QByteArray("\x01\x02\0\0\0\0", 6));
+}
