@@ -1,0 +1,304 @@
+#include "core/FileFkt.h"
+#include "core/CoreHooks.h"
+#include "core/FileSS.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
+
+TFileBaseSS* oFileBaseSS = nullptr;
+
+namespace {
+
+const QString kFehlerCaption = QStringLiteral("Fehler");
+
+std::filesystem::path fsPath(const QString& name)
+{
+    return std::filesystem::path(TFileBaseSS::NativeName(name).toStdU16String());
+}
+
+bool isDelim(QChar c) // folder separators of either form
+{
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+// 1-based position of the last character of the set, 0 when none.
+int lastOf(const QString& s, bool withDrive, bool withNul)
+{
+    for (int i = s.size(); i >= 1; --i) {
+        const QChar c = s[i - 1];
+        if (isDelim(c) || (withDrive && c == QLatin1Char(':')) || (withNul && c.unicode() == 0))
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString TFileBaseSS::NativeName(const QString& name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return n;
+}
+
+bool TFileBaseSS::fileexists(const QString& name) const
+{
+    if (name.isEmpty())
+        return false;
+    const QFileInfo fi(NativeName(name));
+    return fi.exists() && !fi.isDir();
+}
+
+bool TFileBaseSS::directoryexists(const QString& name) const
+{
+    if (name.isEmpty())
+        return false;
+    return QFileInfo(NativeName(name)).isDir();
+}
+
+bool TFileBaseSS::RenameDat(const QString& altname, const QString& neuname)
+{
+    TFileSS f(altname, eFileFile, false, false, 1);
+    return f.renameTo(neuname);
+}
+
+bool TFileBaseSS::EraseDat(const QString& name)
+{
+    if (!fileexists(name))
+        return true;
+    return QFile::remove(NativeName(name));
+}
+
+qint64 TFileBaseSS::SizeDat(const QString& name) const
+{
+    return TFileSS(name, eFileFile, false, true, 1).size();
+}
+
+bool TFileBaseSS::CopyFile(const QString& source, const QString& dest)
+{
+    if (!fileexists(source) || dest.isEmpty())
+        return false;
+    const std::filesystem::path to = fsPath(dest);
+    std::filesystem::path tmp = to;
+    tmp += ".tavrel-tmp";
+    std::error_code ec;
+    std::filesystem::copy_file(fsPath(source), tmp, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec)
+        std::filesystem::rename(tmp, to, ec);
+    if (ec) {
+        std::error_code ignore;
+        std::filesystem::remove(tmp, ignore);
+        return false;
+    }
+    return true;
+}
+
+bool TFileBaseSS::ChDir(const QString& s, bool erstellen)
+{
+    if (s.isEmpty())
+        return false;
+    const QString n = NativeName(s);
+    if (erstellen && !QFileInfo(n).isDir()) {
+        QDir().mkpath(n);
+        if (!QFileInfo(n).isDir()) {
+            corehooks::fehler(kFehlerCaption, QStringLiteral("Fehler beim Erstellen des Ordners") + QChar(13) + s);
+            return false;
+        }
+    }
+    if (!QFileInfo(n).isDir())
+        return false;
+    return QDir::setCurrent(n);
+}
+
+QString TFileBaseSS::GetDir() const
+{
+    return QDir::currentPath();
+}
+
+bool TFileBaseSS::MkDir(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    const QString n = NativeName(s);
+    if (QFileInfo(n).isDir())
+        return true;
+    // One level, as a plain folder creation does; a missing parent is a failure.
+    const bool ok = QDir().mkdir(n) && QFileInfo(n).isDir();
+    if (!ok)
+        corehooks::fehler(kFehlerCaption, QStringLiteral("Fehler beim Erstellen des Ordners") + QChar(13) + s);
+    return ok;
+}
+
+void TFileBaseSS::ForceDirectories(const QString& Dir)
+{
+    QString d = Dir;
+    if (d.size() > 1 && isDelim(d.back()))
+        d.chop(1);
+    const QString n = NativeName(d);
+    if (d.isEmpty() || !QDir().mkpath(n) || !QFileInfo(n).isDir())
+        corehooks::fehler(kFehlerCaption,
+                          QStringLiteral("Verzeichnis konnte nicht erstellt werden.") + QStringLiteral("\r\n") + d);
+}
+
+bool TFileBaseSS::MoveFileXP(const QString& fromFile, const QString& toFile, const QString& title,
+                             std::uint8_t overwrite, QWidget* whandle)
+{
+    (void)title;
+    (void)whandle;
+    if (fromFile.isEmpty() || toFile.isEmpty())
+        return false;
+    const QFileInfo src(NativeName(fromFile));
+    if (!src.exists())
+        return false;
+    QString target = NativeName(toFile);
+    // A file moved onto an existing folder goes into that folder, as the shell's move does.
+    if (!src.isDir() && QFileInfo(target).isDir())
+        target = AddBackSlash(target) + src.fileName();
+    if (QFileInfo(target).absoluteFilePath() == src.absoluteFilePath())
+        return true;
+    if (QFileInfo::exists(target) && overwrite != 0) {
+        const bool ersetzen = corehooks::jaNeinFrage(
+            QStringLiteral("Datei ersetzen"),
+            QStringLiteral("Die Datei ist bereits vorhanden:") + QChar(13) + target + QChar(13) +
+                QStringLiteral("Soll sie ersetzt werden?"),
+            false);
+        if (!ersetzen)
+            return false;
+    }
+    const QString parent = QFileInfo(target).absolutePath();
+    if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
+        return false;
+    if (!src.isDir())
+        return TFileSS(src.filePath(), eFileFile, false, false, 1).renameTo(target);
+
+    std::error_code ec;
+    std::filesystem::rename(fsPath(src.filePath()), fsPath(target), ec);
+    if (ec == std::errc::cross_device_link) {
+        ec.clear();
+        std::filesystem::copy(fsPath(src.filePath()), fsPath(target), std::filesystem::copy_options::recursive, ec);
+        if (ec)
+            return false;
+        std::filesystem::remove_all(fsPath(src.filePath()), ec);
+        return true;
+    }
+    return !ec;
+}
+
+QString TFileBaseSS::AddBackSlash(const QString& DirName) const
+{
+    if (DirName.isEmpty())
+        return DirName;
+    const QChar last = DirName.back();
+    if (isDelim(last) || last == QLatin1Char(':') || last.unicode() == 0)
+        return DirName;
+    return DirName + QLatin1Char(PathDelim);
+}
+
+QString TFileBaseSS::JustPathname(const QString& PathName) const
+{
+    const int i = lastOf(PathName, true, true);
+    if (i == 0)
+        return {};
+    if (i == 1)
+        return PathName.left(1);
+    // A separator directly after the drive stays ("C:\"); any other separator is dropped.
+    if (isDelim(PathName[i - 1]) && PathName[i - 2] != QLatin1Char(':'))
+        return PathName.left(i - 1);
+    return PathName.left(i);
+}
+
+QString TFileBaseSS::ExtractFileName(const QString& FileName) const
+{
+    return FileName.mid(lastOf(FileName, true, false));
+}
+
+QString TFileBaseSS::ExtractFilePath(const QString& FileName) const
+{
+    return FileName.left(lastOf(FileName, true, false));
+}
+
+QString TFileBaseSS::ExtractFileDir(const QString& FileName) const
+{
+    int i = lastOf(FileName, true, false);
+    if (i > 1 && isDelim(FileName[i - 1]) && !isDelim(FileName[i - 2]) && FileName[i - 2] != QLatin1Char(':'))
+        --i;
+    return FileName.left(i);
+}
+
+QString TFileBaseSS::GetNurDateiname(const QString& Dateiname) const
+{
+    const QString name = ExtractFileName(Dateiname);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 ? name.left(dot) : name;
+}
+
+bool TFileBaseSS::IstRootDir(const QString& adir) const
+{
+    return adir.contains(QLatin1Char(':')) || adir.startsWith(QLatin1String("\\\\")) ||
+           adir.startsWith(QLatin1Char('/'));
+}
+
+QString TFileBaseSS::HoleDateinameDlg(const QString& Frage, const QString& VorgabeDir, const QString& Filter,
+                                      const QString& Testname, QString& ErgebnisNurDir, QString& ErgebnisNurName)
+{
+    ErgebnisNurDir.clear();
+    ErgebnisNurName.clear();
+    corehooks::FileDialogRequest r;
+    r.open = true;
+    r.title = Frage;
+    r.startDir = NativeName(VorgabeDir);
+    r.filter = Filter;
+    const QString path = corehooks::dateiDialog(r);
+    if (path.isEmpty())
+        return {};
+    const QString name = ExtractFileName(path);
+    if (!Testname.isEmpty() && !name.contains(Testname, Qt::CaseInsensitive)) {
+        // The wrong file was chosen: say so and hand back nothing, so no caller goes on with it.
+        corehooks::fehler(kFehlerCaption, QStringLiteral("Datei nicht gefunden:") + QLatin1Char(' ') + Testname);
+        return {};
+    }
+    ErgebnisNurDir = ExtractFileDir(path);
+    ErgebnisNurName = name;
+    return path;
+}
+
+QString TFileBaseSS::SaveDateinameDlg(const QString& Frage, const QString& VorgabeDir, const QString& VorgabeName,
+                                      const QString& Filter, const QString& Ext)
+{
+    (void)Frage; // the save dialog shows the system's own title
+    corehooks::FileDialogRequest r;
+    r.open = false;
+    if (directoryexists(VorgabeDir))
+        r.startDir = NativeName(VorgabeDir);
+    if (!VorgabeName.isEmpty())
+        r.fileName = NativeName(AddBackSlash(VorgabeDir) + VorgabeName);
+    r.filter = Filter;
+    r.defaultExt = Ext;
+    QString path = corehooks::dateiDialog(r);
+    if (path.isEmpty())
+        return {};
+    if (!Ext.isEmpty() && !path.contains(QLatin1Char('.') + Ext, Qt::CaseInsensitive))
+        path += QLatin1Char('.') + Ext;
+    return path;
+}
+
+bool TFileBaseSS::OpenSaveFileDialog(QWidget* ParentHandle, const QString& DefExt, const QString& Filter,
+                                     const QString& InitialDir, const QString& Title, QString& FileName,
+                                     bool IsOpenDialog)
+{
+    (void)ParentHandle;
+    corehooks::FileDialogRequest r;
+    r.open = IsOpenDialog;
+    r.title = Title;
+    r.startDir = NativeName(InitialDir);
+    r.fileName = NativeName(FileName);
+    r.filter = Filter;
+    r.defaultExt = DefExt;
+    const QString path = corehooks::dateiDialog(r);
+    if (path.isEmpty())
+        return false;
+    FileName = path;
+    return true;
+}

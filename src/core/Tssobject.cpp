@@ -1,0 +1,45 @@
+#include "core/Tssobject.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
+
+TProtSS* oProtSS = nullptr;
+
+TssMeldungEvent::TssMeldungEvent(int meldung, quintptr wp, qintptr lp, const QString& text, bool hatText)
+    : QEvent(eventType()), m_meldung(meldung), m_wp(wp), m_lp(lp), m_text(text), m_hatText(hatText)
+{
+}
+
+QEvent::Type TssMeldungEvent::eventType()
+{
+    static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void Tssobject::ssProt(const QString& s, bool erzwingen)
+{
+    // A protocol build of the program ("prot.exe") would force every line; the base keeps no protocol, so the
+    // line is dropped either way.
+    if (QCoreApplication::instance() &&
+        QCoreApplication::applicationFilePath().contains(QLatin1String("prot.exe"), Qt::CaseInsensitive))
+        erzwingen = true;
+    (void)s;
+    (void)erzwingen;
+}
+
+int Tssobject::ssMeldunganAlle(int Meldung, quintptr wp, qintptr lp, const QString& s)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return 0;
+    const bool hatText = !s.isEmpty();
+    int n = 0;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (!w->internalWinId())
+            continue;
+        QCoreApplication::postEvent(w, new TssMeldungEvent(Meldung, wp, hatText ? 0 : lp, s, hatText));
+        ++n;
+    }
+    return n;
+}
