@@ -1,5 +1,6 @@
 #include "core/ToDates.h"
 #include "core/Cp1252.h"
+#include "core/ToStrings.h"
 
 #include <QDate>
 #include <QTime>
@@ -641,7 +642,7 @@ QDateTime ToDates::DateToDateTime(int aDate) const
     DateToDMY(aDate, d, m, y);
     const QDate date(y, m, d);
     if (aDate < 0 || !date.isValid())
-        throw EDateConvertError("Ungültiges Datum: " + std::to_string(aDate));
+        throw EConvertError(QStringLiteral("Ungültiges Datum: %1").arg(aDate));
     return QDateTime(date, QTime(0, 0));
 }
 

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QTimeZone>
 #include <functional>
-#include <stdexcept>
 
 constexpr int BadDate = -1;
 constexpr int BadTime = -1;
@@ -34,13 +33,6 @@ extern const QString VDefDatum;     // "dd.mm.yyyy"
 extern const QString VDefDatumISO;  // "yyyy-mm-dd"
 extern const QString VDefDatumKurz; // "dd.mm.yy"
 extern const QString VDefZeit;      // "hh:mm:ss"
-
-// Raised where a value cannot become a platform date-time value (DateToDateTime of BadDate).
-class EDateConvertError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The clock. Everything that asks for "now" goes through here, so tests can set a fixed local time and a
 // fixed time zone. An empty function (or an invalid zone) restores the system clock (or the system zone).
@@ -96,7 +88,7 @@ public:
     bool Sommerzeit_eingestellt() const;
 
     // Platform date-time values
-    QDateTime DateToDateTime(int aDate) const; // throws EDateConvertError for an invalid day number
+    QDateTime DateToDateTime(int aDate) const; // raises EConvertError (core/ToStrings.h) for an invalid day number
     int DateTimeToDate(const QDateTime& aDateTime) const;
 
     // Sort keys and text forms.
