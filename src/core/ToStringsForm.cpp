@@ -421,10 +421,12 @@ long double ToStrings::StrToFloat(const QString& S) const
     }
     t = t.trimmed();
     if (t.isEmpty()) return 0;
+    // Only the system's separator may remain; a second thousands mark makes the text no number.
+    const bool foreign = t.contains(other);
     QString c(t);
     c.replace(d, QLatin1Char('.'));
     long double v = 0;
-    if (c.contains(other) || c.count(QLatin1Char('.')) > 1 || !parseDecimal(c, v))
+    if (foreign || c.count(QLatin1Char('.')) > 1 || !parseDecimal(c, v))
         throw EConvertError(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(S));
     return v;
 }
