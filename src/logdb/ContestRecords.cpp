@@ -1,0 +1,301 @@
+#include "logdb/ContestRecords.h"
+
+#include "core/Cp1252.h"
+
+#include <QDate>
+
+namespace contestdb {
+
+namespace {
+
+const qint64 kTag0 = QDate(1600, 1, 1).toJulianDay();
+
+QString zahl(qint64 v) { return QString::number(v); }
+
+// One 8-bit character as a column text: empty for #0.
+QString zeichenText(uint8_t c) { return c == 0 ? QString() : QString(cp1252::toChar(c)); }
+
+const KeyDef kKopfKeys[] = {
+    {"Typ,Name", 26, true},
+    {"Typ,DatumVon", 5, true},
+    {"Nummer AUTOKEY", 5, false},
+    {"_InArbeit", 1, true},
+    {"Name", 25, true},
+};
+
+const KeyDef kContLogKeys[] = {
+    {"Datum,Zeit", 8, true},
+    {"Call,Datum,Zeit", 22, true},
+    {"Loc,Datum,Zeit", 14, true},
+    {"Nummer AUTOKEY", 5, false},
+    {"DXCC", 6, true},
+    {"Call", 14, true},
+    {"sel", 1, true},
+    {"Bandcode,wagBandNrIntern", 6, true},
+    {"Bandcode,Call,Mode", 21, true},
+    {"Bandcode,DXCC", 7, true},
+    {"Bandcode,wagBandNr DESC", 6, true},
+    {"Bandcode,wagBandNrIntern DESC", 6, true},
+    {"wagNummer", 5, true},
+    {"Bandcode,District", 2, true},
+    {"Bandcode,SDOK", 2, true},
+    {"District,SDOK", 2, true},
+    {"Bandcode,SD", 2, true},
+    {"DOK1,DOK2", 8, true},
+    {"CMulti", 6, true},
+    {"Call2", 6, true},
+    {"Bandcode,DOK1,DOK2", 9, true},
+    {"Bandcode,Prefix", 7, true},
+    {"Bandcode,Loc", 7, true},
+    {"Mode,ModeNr DESC", 6, true},
+    {"Bandcode,WAZ_USStaat", 3, true},
+    {"WAZ_USStaat", 2, true},
+    {"Bandcode,Call2", 7, true},
+    {"Prefix", 6, true},
+};
+
+QString selText(uint8_t selektiert) { return selektiert == 1 ? QStringLiteral("1") : QStringLiteral(" "); }
+
+} // namespace
+
+QString tabellenName(enumContest art, int nummer)
+{
+    const QString nr = QStringLiteral("%1").arg(nummer, 4, 10, QLatin1Char('0'));
+    switch (art) {
+    case enumContest::eContestKopf: return QStringLiteral("PVKK");
+    case enumContest::eContestKopfZus: return QStringLiteral("PVKZ");
+    case enumContest::eContestQSO:
+    case enumContest::eContestQSO2: return QStringLiteral("PVLK") + nr;
+    case enumContest::eContestQSO99: return QStringLiteral("QUMK") + nr;
+    case enumContest::eContestQSOTemp: return QStringLiteral("PVLKTEMP");
+    }
+    return {};
+}
+
+int satzGroesse(enumContest art)
+{
+    switch (art) {
+    case enumContest::eContestKopf: return TContestKopf::Size;
+    case enumContest::eContestKopfZus: return TContestKopfZus::Size;
+    case enumContest::eContestQSO:
+    case enumContest::eContestQSO2:
+    case enumContest::eContestQSOTemp: return TContLog::Size;
+    case enumContest::eContestQSO99: return TContLog99::Size;
+    }
+    return 0;
+}
+
+QStringList spaltenListe(enumContest art)
+{
+    switch (art) {
+    case enumContest::eContestKopf:
+        return {"Typ:ansichar:KEY", "Name:string:KEY", "DatumVon:longint:KEY", "Nummer:longint:KEY",
+                "_InArbeit:byte:KEY", "Rec:BLOB:"};
+    case enumContest::eContestKopfZus: return {"Nummer:longint:KEY", "Rec:BLOB:"};
+    case enumContest::eContestQSO:
+    case enumContest::eContestQSO2:
+    case enumContest::eContestQSOTemp:
+        return {"Datum:longint:KEY",   "Zeit:longint:KEY",     "Call:string:KEY",
+                "Loc:string:KEY",      "Nummer:longint:KEY",   "DXCC:string:KEY",
+                "sel:ansichar:KEY",    "Bandcode:ansichar:KEY", "wagBandNrIntern:longint:KEY",
+                "Mode:string:KEY",     "wagBandNr:longint:KEY", "wagNummer:longint:KEY",
+                "District:ansichar:KEY", "SDOK:ansichar:KEY",  "SD:ansichar:KEY",
+                "DOK1:string:KEY",     "DOK2:string:KEY",      "CMulti:string:KEY",
+                "Call2:string:KEY",    "Prefix:string:KEY",    "ModeNr:longint:KEY",
+                "WAZ_USStaat:string:KEY", "DatumS:string[10]", "ZeitS:string[5]",
+                "RSTr:string",         "RSTs:string",          "DOK:string",
+                "Rec:BLOB:"};
+    case enumContest::eContestQSO99:
+        return {"Datum:longint:KEY",   "Zeit:longint:KEY",     "Call:string:KEY",
+                "Loc:string:KEY",      "Nummer:longint:KEY",   "DXCC:string:KEY",
+                "sel:ansichar:KEY",    "Bandcode:ansichar:KEY", "wagBandNrIntern:longint:KEY",
+                "Mode:string:KEY",     "wagBandNr:longint:KEY", "wagNummer:longint:KEY",
+                "District:ansichar:KEY", "SDOK:ansichar:KEY",  "SD:ansichar:KEY",
+                "DOK1:string:KEY",     "DOK2:string:KEY",      "Call2:string:KEY",
+                "Prefix:string:KEY",   "WAZ_USStaat:string:KEY", "Rec:BLOB:"};
+    }
+    return {};
+}
+
+QList<KeyDef> schluessel(enumContest art)
+{
+    QList<KeyDef> r;
+    switch (art) {
+    case enumContest::eContestKopf:
+        for (const KeyDef& k : kKopfKeys) r.append(k);
+        break;
+    case enumContest::eContestKopfZus: r.append({"Nummer", 5, false}); break;
+    case enumContest::eContestQSO:
+    case enumContest::eContestQSO2:
+        for (const KeyDef& k : kContLogKeys) r.append(k);
+        break;
+    case enumContest::eContestQSO99:
+        for (int i = 0; i < 18; ++i) r.append(kContLogKeys[i]);
+        break;
+    case enumContest::eContestQSOTemp: r.append({"Nummer AUTOKEY", 5, false}); break;
+    }
+    return r;
+}
+
+int hauptSchluessel(enumContest art)
+{
+    switch (art) {
+    case enumContest::eContestKopf: return 3;
+    case enumContest::eContestKopfZus: return 1;
+    case enumContest::eContestQSO:
+    case enumContest::eContestQSO99:
+    case enumContest::eContestQSO2: return 4;
+    case enumContest::eContestQSOTemp: return 1;
+    }
+    return 0;
+}
+
+QString spalte(const Spalten& s, const QString& name)
+{
+    for (const auto& p : s)
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0) return p.second;
+    return {};
+}
+
+namespace {
+// The row's number column decides the record's number; an absent or unreadable column leaves it alone.
+void nummerAusSpalte(int32_t& nummer, const Spalten& s)
+{
+    bool ok = false;
+    const int v = spalte(s, QStringLiteral("Nummer")).trimmed().toInt(&ok);
+    if (ok) nummer = v;
+}
+} // namespace
+
+Spalten kopfSpaltenSchreiben(const TContestKopf& k)
+{
+    // A stored header (number set) whose type byte is #0 is the general VHF contest "0"; a new one has none yet.
+    const QString typ = (k.typ() == 0 && k.Nummer() != 0) ? QStringLiteral("0") : zeichenText(k.typ());
+    return {{"Nummer", zahl(k.Nummer())},
+            {"DatumVon", zahl(k.DatumVon())},
+            {"Typ", typ},
+            {"_InArbeit", zahl(k._InArbeit())},
+            {"Name", k.Name()}};
+}
+
+void kopfSpaltenLesen(TContestKopf& k, const Spalten& s)
+{
+    int32_t n = k.Nummer();
+    nummerAusSpalte(n, s);
+    k.setNummer(n);
+}
+
+Spalten kopfZusSpaltenSchreiben(const TContestKopfZus& z) { return {{"Nummer", zahl(z.Nummer())}}; }
+
+void kopfZusSpaltenLesen(TContestKopfZus& z, const Spalten& s)
+{
+    int32_t n = z.Nummer();
+    nummerAusSpalte(n, s);
+    z.setNummer(n);
+}
+
+uint8_t sdZeichen(uint8_t district, uint8_t sdok)
+{
+    if (district != 0) return district;
+    if (sdok != 0 && sdok != ' ') return sdok;
+    return 0;
+}
+
+Spalten contLogSpaltenSchreiben(const TContLog& q)
+{
+    return {{"Datum", zahl(q.Datum())},
+            {"Zeit", zahl(q.Zeit())},
+            {"Nummer", zahl(q.Nummer())},
+            {"wagBandNrIntern", zahl(q.wagBandNrIntern_alt())},
+            {"wagBandNr", zahl(q.NrAufBand())},
+            {"wagNummer", zahl(q.lfdNummer())},
+            {"ModeNr", zahl(q.NrAufMode())},
+            {"Call", q.CALL()},
+            {"Loc", q.LOC_()},
+            {"DXCC", q.DXCC()},
+            {"Mode", q.Mode()},
+            {"DOK1", q.DOK1()},
+            {"DOK2", q.DOK2()},
+            {"CMulti", q.CMulti()},
+            {"Call2", q.Call2()},
+            {"Prefix", q.Prefix()},
+            {"WAZ_USStaat", q.WAZ_USStaat()},
+            {"Bandcode", zeichenText(q.Bandcode())},
+            {"District", zeichenText(q.District())},
+            {"SDOK", zeichenText(q.SDOK())},
+            {"sel", selText(q.selektiert())},
+            {"SD", zeichenText(sdZeichen(q.District(), q.SDOK()))},
+            {"DatumS", datumText(q.Datum())},
+            {"ZeitS", zeitText(q.Zeit())},
+            {"RSTr", q.RSTr()},
+            {"RSTs", q.RSTs()},
+            {"DOK", q.DOK1() + q.DOK2()}};
+}
+
+void contLogSpaltenLesen(TContLog& q, const Spalten& s)
+{
+    int32_t n = q.Nummer();
+    nummerAusSpalte(n, s);
+    q.setNummer(n);
+    // A QSO stored without its day number gets it back from the date text of its row.
+    if (q.Datum() == 0) {
+        const QString ds = spalte(s, QStringLiteral("DatumS"));
+        if (!ds.isEmpty()) q.setDatum(datumAusText(ds));
+    }
+}
+
+Spalten contLog99SpaltenSchreiben(const TContLog99& q)
+{
+    return {{"Datum", zahl(q.Datum())},
+            {"Zeit", zahl(q.Zeit())},
+            {"Nummer", zahl(q.Nummer())},
+            {"wagBandNrIntern", zahl(q.wagBandNrIntern())},
+            {"wagBandNr", zahl(q.NrAufBand())},
+            {"wagNummer", zahl(q.lfdNummer())},
+            {"Call", q.CALL()},
+            {"Loc", q.LOC()},
+            {"DXCC", q.DXCC()},
+            {"Mode", q.Mode()},
+            {"DOK1", q.DOK1()},
+            {"DOK2", q.DOK2()},
+            {"Call2", q.Call2()},
+            {"Prefix", q.Prefix()},
+            {"WAZ_USStaat", q.WAZ()},
+            {"Bandcode", zeichenText(q.Bandcode())},
+            {"District", zeichenText(q.District())},
+            {"SDOK", zeichenText(q.SDOK())},
+            {"sel", selText(q.selektiert())},
+            {"SD", zeichenText(sdZeichen(q.District(), q.SDOK()))}};
+}
+
+void contLog99SpaltenLesen(TContLog99& q, const Spalten& s)
+{
+    int32_t n = q.Nummer();
+    nummerAusSpalte(n, s);
+    q.setNummer(n);
+}
+
+QString datumText(int32_t tag)
+{
+    if (tag < 0 || tag > 876581) return QStringLiteral("  .  .    ");
+    return QDate::fromJulianDay(kTag0 + tag).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+int32_t datumAusText(const QString& s)
+{
+    QDate d;
+    if (s.size() == 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-'))
+        d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+    else
+        d = QDate::fromString(s.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid() || d.year() < 1600 || d.year() > 3999) return -1;
+    return int32_t(d.toJulianDay() - kTag0);
+}
+
+QString zeitText(int32_t sekunden)
+{
+    if (sekunden < 0 || sekunden >= 86400) return QStringLiteral("  :  ");
+    return QStringLiteral("%1:%2").arg(sekunden / 3600, 2, 10, QLatin1Char('0')).arg(sekunden / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace contestdb
