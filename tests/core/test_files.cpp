@@ -139,15 +139,16 @@ TEST_F(FileObject, FailedRenameKeepsBothFiles)
     EXPECT_EQ(read("quelle.dat"), QByteArray("quelle"));
     EXPECT_TRUE(QFileInfo("ordner").isDir());
 
-    // A target in a folder that may not be written: the move fails and the old target stays as it was.
+    // The source sits in a folder that may not be changed, so the move must fail; the old target, which a
+    // delete-then-move would already have removed, stays as it was. (Root may change any folder: skipped.)
     if (::geteuid() != 0) {
         ASSERT_TRUE(QDir().mkdir("gesperrt"));
-        write("gesperrt/ziel.dat", "alt");
+        write("gesperrt/neu.dat", "neu");
         ::chmod("gesperrt", 0555);
-        EXPECT_FALSE(fb.RenameDat("quelle.dat", "gesperrt/ziel.dat"));
+        EXPECT_FALSE(fb.RenameDat("gesperrt/neu.dat", "ziel.dat"));
         ::chmod("gesperrt", 0755);
-        EXPECT_EQ(read("gesperrt/ziel.dat"), QByteArray("alt"));
-        EXPECT_EQ(read("quelle.dat"), QByteArray("quelle"));
+        EXPECT_EQ(read("ziel.dat"), QByteArray("ziel"));
+        EXPECT_EQ(read("gesperrt/neu.dat"), QByteArray("neu"));
     }
 }
 
