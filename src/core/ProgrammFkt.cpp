@@ -1,6 +1,8 @@
 #include "core/ProgrammFkt.h"
 #include "core/Cp1252.h"
+#include "core/ToDates.h"
 #include "core/ToSetups.h"
+#include "core/ToStrings.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -9,8 +11,6 @@ TProgrammFkt* oProgrammFkt = nullptr;
 std::uint8_t GlobSprache = 1;
 
 namespace hpbrow {
-
-std::function<QString(const QString&, double)> BildFormat;
 
 namespace {
 const char* const kProtokollDatei = "protokoll.dat";
@@ -35,9 +35,17 @@ void ProtokollZeile(const QString& s)
 
     QFile f(QString::fromLatin1(kProtokollDatei));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString line = QLatin1Char(' ') + now.toString(QStringLiteral("dd.MM")) + QLatin1Char(' ') +
-                         now.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + s;
+    // Day and month, then the time, from the date helpers when they exist (they may run on an injected clock).
+    QString datum, zeit;
+    if (oDates) {
+        datum = oDates->TodayString(QStringLiteral("dd.mm"));
+        zeit = oDates->CurrentTimeString(QStringLiteral("hh:mm:ss"));
+    } else {
+        const QDateTime now = QDateTime::currentDateTime();
+        datum = now.toString(QStringLiteral("dd.MM"));
+        zeit = now.toString(QStringLiteral("HH:mm:ss"));
+    }
+    const QString line = QLatin1Char(' ') + datum + QLatin1Char(' ') + zeit + QLatin1Char(' ') + s;
     // A text file of the suite: 8-bit Windows-1252 text, lines ended by CR LF.
     f.write(cp1252::encode(line) + "\r\n");
     f.close();
@@ -51,9 +59,9 @@ bool VergleicheGerundet(std::uint8_t vorkomma, std::uint8_t nachkomma, QChar op,
 {
     QString mask(int(vorkomma), QLatin1Char('@'));
     if (nachkomma > 0) mask += QLatin1Char(',') + QString(int(nachkomma), QLatin1Char('@'));
-    if (!BildFormat) return false;
-    const QString sa = BildFormat(mask, a);
-    const QString sb = BildFormat(mask, b);
+    const ToStrings str;
+    const QString sa = str.__Form(mask, a);
+    const QString sb = str.__Form(mask, b);
     const int c = QString::compare(sa, sb, Qt::CaseSensitive);
     switch (op.unicode()) {
     case '!': return c != 0;

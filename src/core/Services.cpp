@@ -1,6 +1,12 @@
 #include "core/Services.h"
+#include "core/FileFkt.h"
 #include "core/ProgrammFkt.h"
+#include "core/ScreenSS.h"
+#include "core/ToDates.h"
 #include "core/ToSetups.h"
+#include "core/ToStrings.h"
+#include "core/Tssobject.h"
+#include "core/Verzeichnisse.h"
 
 #include <map>
 
@@ -25,19 +31,27 @@ bool& isStarted()
     return b;
 }
 
+// A step that creates the global instance p of class T and, on the way down, frees it and clears p.
+template <class T> ServiceStep instanceStep(T*& p)
+{
+    return {[&p] { p = new T; },
+            [&p] {
+                delete p;
+                p = nullptr;
+            }};
+}
+
 void installCoreSteps()
 {
     auto& s = steps();
-    s[ServiceSlot::oProgrammFkt] = {[] { oProgrammFkt = new TProgrammFkt; },
-                                    [] {
-                                        delete oProgrammFkt;
-                                        oProgrammFkt = nullptr;
-                                    }};
-    s[ServiceSlot::oSetups] = {[] { oSetups = new ToSetups; },
-                               [] {
-                                   delete oSetups;
-                                   oSetups = nullptr;
-                               }};
+    s[ServiceSlot::oDates] = instanceStep(oDates);
+    s[ServiceSlot::oFileBaseSS] = instanceStep(oFileBaseSS);
+    s[ServiceSlot::oProtSS] = instanceStep(oProtSS);
+    s[ServiceSlot::oScreenSS] = instanceStep(oScreenSS);
+    s[ServiceSlot::oVerzeichnisse] = instanceStep(oVerzeichnisse);
+    s[ServiceSlot::oStrings] = instanceStep(oStrings);
+    s[ServiceSlot::oProgrammFkt] = instanceStep(oProgrammFkt);
+    s[ServiceSlot::oSetups] = instanceStep(oSetups);
 }
 
 struct CoreStepsInstaller

@@ -39,7 +39,7 @@ QString serviceSlotName(ServiceSlot slot);
 void registerServiceStep(ServiceSlot slot, ServiceStep step);
 // Empties a slot.
 void clearServiceStep(ServiceSlot slot);
-// Back to the core's own steps only (the settings object and the program facade); for tests.
+// Back to the core's own steps only (the core's service instances); for tests.
 void resetServiceSteps();
 
 // Runs the create steps in start-up order; a second call without stopServices does nothing.

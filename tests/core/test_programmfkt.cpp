@@ -122,29 +122,29 @@ TEST(ProgrammFkt, TraceFacadeDoesNothing)
 
 TEST(VergleicheGerundet, ComparesFormattedTexts)
 {
-    // A stand-in picture formatter for '@' masks: zero-filled integer places, ',' and rounded decimals.
-    auto saved = hpbrow::BildFormat;
-    QStringList masks;
-    hpbrow::BildFormat = [&](const QString& mask, double v) {
-        masks << mask;
-        const int komma = int(mask.indexOf(','));
-        const int nach = komma < 0 ? 0 : int(mask.size()) - komma - 1;
-        const int vor = komma < 0 ? int(mask.size()) : komma;
-        QString t = QString::number(v, 'f', nach);
-        QString ganz = t.section('.', 0, 0).rightJustified(vor, '0');
-        return nach ? ganz + ',' + t.section('.', 1) : ganz;
+    struct { uint8_t vor, nach; char op; double a, b; bool want; } cases[] = {
+        // Frequencies as the band table compares them: equal in the shown places counts as equal.
+        {5, 5, '=', 144.300001, 144.3000012, true},
+        {5, 5, '!', 144.300001, 144.3000012, false},
+        {5, 5, '=', 144.3, 144.30001, false},
+        {5, 5, '!', 144.3, 144.30001, true},
+        // The texts are compared, zero-filled: "00007,00000" < "00144,30000".
+        {5, 5, '<', 7.0, 144.3, true},
+        {5, 5, '>', 7.0, 144.3, false},
+        {5, 5, '>', 144.3, 7.0, true},
+        // Zero-filled pictures show no minus sign, so -5 and 5 look alike.
+        {3, 0, '=', -5.0, 5.0, true},
+        {3, 0, '<', -5.0, 5.0, false},
+        // Rounded to whole numbers: 12.2 and 12.4 are both "012".
+        {3, 0, '=', 12.2, 12.4, true},
+        // Too large for the picture: both become "***".
+        {3, 0, '=', 123456.0, 999999.0, true},
+        // Unknown operator.
+        {5, 5, '?', 1.0, 1.0, false},
     };
-    EXPECT_TRUE(hpbrow::VergleicheGerundet(5, 5, '=', 144.300001, 144.3000012));
-    ASSERT_FALSE(masks.isEmpty());
-    EXPECT_EQ(masks.first(), "@@@@@,@@@@@");
-    EXPECT_FALSE(hpbrow::VergleicheGerundet(5, 5, '!', 144.300001, 144.3000012));
-    EXPECT_TRUE(hpbrow::VergleicheGerundet(5, 5, '<', 7.0, 144.3));
-    EXPECT_TRUE(hpbrow::VergleicheGerundet(5, 5, '>', 144.3, 7.0));
-    EXPECT_FALSE(hpbrow::VergleicheGerundet(5, 5, '?', 1.0, 1.0));
-    masks.clear();
-    EXPECT_TRUE(hpbrow::VergleicheGerundet(3, 0, '=', 12.2, 12.4));
-    EXPECT_EQ(masks.first(), "@@@");
-    hpbrow::BildFormat = saved;
+    for (const auto& c : cases)
+        EXPECT_EQ(hpbrow::VergleicheGerundet(c.vor, c.nach, QChar(c.op), c.a, c.b), c.want)
+            << int(c.vor) << "," << int(c.nach) << " " << c.op << " " << c.a << " " << c.b;
 }
 
 } // namespace

@@ -1,4 +1,9 @@
+#include "core/FileFkt.h"
 #include "core/ProgrammFkt.h"
+#include "core/ScreenSS.h"
+#include "core/ToDates.h"
+#include "core/Tssobject.h"
+#include "core/Verzeichnisse.h"
 #include "core/Services.h"
 #include "core/ToSetups.h"
 
@@ -68,6 +73,11 @@ TEST_F(ServicesFixture, CoreInstancesLiveFromStartToStopAndEmptySlotsArePassedOv
     startServices();
     ASSERT_NE(oSetups, nullptr);
     ASSERT_NE(oProgrammFkt, nullptr);
+    EXPECT_NE(oDates, nullptr);
+    EXPECT_NE(oFileBaseSS, nullptr);
+    EXPECT_NE(oProtSS, nullptr);
+    EXPECT_NE(oScreenSS, nullptr);
+    EXPECT_NE(oVerzeichnisse, nullptr);
     EXPECT_TRUE(settingsExistBeforeStrings);
     EXPECT_EQ(oSetups->getLayout()->FontName, "Arial");
     EXPECT_EQ(log, (QStringList{"grafik", "strings"}));
@@ -76,6 +86,8 @@ TEST_F(ServicesFixture, CoreInstancesLiveFromStartToStopAndEmptySlotsArePassedOv
     stopServices();
     EXPECT_EQ(oSetups, nullptr);
     EXPECT_EQ(oProgrammFkt, nullptr);
+    EXPECT_EQ(oDates, nullptr);
+    EXPECT_EQ(oVerzeichnisse, nullptr);
     stopServices(); // and a second stop neither
 }
 
