@@ -176,6 +176,15 @@ TEST_F(FileHelpers, ExistenceEraseCopyAndRename)
     EXPECT_EQ(read("sub/b.txt"), QByteArray("eins"));
     EXPECT_FALSE(fb.RenameDat("a.txt", "x.txt")); // source gone
 
+    // Names beyond ASCII reach the same files through every path.
+    const QString umlaut = QString::fromUtf8("sub/Grüße Köln.dat");
+    EXPECT_TRUE(fb.RenameDat("sub/b.txt", umlaut));
+    EXPECT_TRUE(QFile::exists(umlaut));
+    EXPECT_TRUE(fb.CopyFile(umlaut, "sub/b.txt"));
+    EXPECT_EQ(fb.SizeDat(umlaut), 4);
+    EXPECT_TRUE(fb.EraseDat(umlaut));
+    EXPECT_FALSE(QFile::exists(umlaut));
+
     EXPECT_TRUE(fb.EraseDat("sub/b.txt"));
     EXPECT_FALSE(fb.fileexists("sub/b.txt"));
     EXPECT_TRUE(fb.EraseDat("sub/b.txt")); // missing file: nothing to do
