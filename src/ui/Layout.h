@@ -1,0 +1,73 @@
+#pragma once
+// The layout service: which look is on, the colour questions of the themes, the picture styling of the own
+// buttons, and small look helpers (scroll-box wheel, font dialog).
+#include "platform/VclTypes.h"
+
+#include <QFont>
+#include <QString>
+#include <functional>
+
+class QAbstractScrollArea;
+class QWidget;
+class ThpBitBtn;
+class ThpForm;
+
+enum class enumFarbschema : std::uint8_t {
+    eFarbschemaStd, eFarbschemaPV2, eFarbschemaBuntPV5, eFarbschemaBuntPV7, eFarbschemaNachtPV5,
+    eFarbschemaNachtPV7, eFarbschemaKontrastPV5, eFarbschemaKontrastPV7
+};
+
+enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+
+// Controls that carry own buttons inside them (own edit, date edit, fetch edit) let the button styling reach them.
+class ThpKnopfTraeger {
+public:
+    virtual ~ThpKnopfTraeger() = default;
+    // Fetch and date edit: their one button.
+    virtual ThpBitBtn* btn() const { return nullptr; }
+    // Own edit: document, execute and selection button (each may be missing).
+    virtual bool istHpEdit() const { return false; }
+    virtual ThpBitBtn* btndoc() const { return nullptr; }
+    virtual ThpBitBtn* btnexecute() const { return nullptr; }
+    virtual ThpBitBtn* btnauswahlbox() const { return nullptr; }
+};
+
+class ToLayoutBasis {
+public:
+    virtual ~ToLayoutBasis() = default;
+
+    // The Pv5 look: layout setting Layoutpv5_intern not 0, read on every call.
+    bool layoutPv5() const;
+    // The label sibling's look is never on in this program.
+    bool layoutTK5() const { return false; }
+
+    // Themes: no style other than the platform's default is ever active.
+    bool UseThemes() const { return false; }
+    bool UseEditThemes() const;
+    TColor ColorSwitch_gc(TColor Color, const QString& Element, const QString& Elementteil) const;
+    TColor ColorSwitch_gc(TColor Color) const { return Color; }
+    enumFarbschema Farbschema() const { return enumFarbschema::eFarbschemaStd; }
+    void Win10Schalterleiste(QWidget* p, int margin, bool align) const {}
+    void SetEditColor(QWidget* tw, bool grau, bool standard) const {}
+    TColor PV7GridFooterpanelColor() const;
+    TColor PV7GridCaptionpanelColor() const;
+
+    // Button pictures of the newer looks.
+    void AnpassungEinButtonPv5(ThpBitBtn* t, bool blau = false, ThpForm* hpForm = nullptr) const;
+    void AnpassungButtonsPv5(QWidget* f, ThpForm* ff = nullptr) const;
+
+    // Wheel over a scroll box: one increment per message, up for a forward turn.
+    static void ScrollBoxMouseWheel(QAbstractScrollArea* sender, int WheelDelta, bool& Handled);
+    // Installs that wheel handling on a scroll box.
+    static void installiereScrollBoxMouseWheel(QAbstractScrollArea* box);
+    bool SchriftDialog(QString& fontname, int& fontsize, TFontStyles& fontstyle, TColor& fontcolor, ThpForm* skalform,
+                       bool MitFarbe) const;
+};
+
+class ToLayout : public ToLayoutBasis {};
+
+extern ToLayout* oLayout;
+
+// The font dialog (with a colour choice when asked); tests replace it. Answers false when cancelled.
+extern std::function<bool(QFont& font, TColor& color, bool mitFarbe, QWidget* parent)> hpSchriftDialogAnzeigen;

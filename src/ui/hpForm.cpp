@@ -1,0 +1,105 @@
+#include "ui/hpForm.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+ThpForm::ThpForm(QWidget* parent) : vcl::TVclForm(parent)
+{
+    Form_warscaled = Scaled;
+    MonitorNum = aktuelleMonitorNummer();
+    if (QFont f = font(); f.pointSize() <= 0) {
+        f.setPointSize(9);
+        setFont(f);
+    }
+}
+
+ThpForm::~ThpForm() = default;
+
+int ThpForm::Wert2ScreenX(int i, bool schrift, enumFontFaktor e)
+{
+    try {
+        ThpForm* f = GetSkalForm();
+        if (!oWinskal)
+            return i;
+        return oWinskal->Wert2ScreenX(i, f ? f : this, schrift, e);
+    } catch (...) {
+        return i; // a failed conversion leaves the value as it is
+    }
+}
+
+int ThpForm::Screen2WertX(int i, bool schrift, enumFontFaktor e)
+{
+    try {
+        ThpForm* f = GetSkalForm();
+        if (!oWinskal)
+            return i;
+        return oWinskal->Screen2WertX(i, f ? f : this, schrift, e);
+    } catch (...) {
+        return i;
+    }
+}
+
+int ThpForm::FontSize() const
+{
+    return font().pointSize() > 0 ? font().pointSize() : 9;
+}
+
+void ThpForm::setFontSize(int pt)
+{
+    QFont f = font();
+    f.setPointSize(pt);
+    setFont(f);
+}
+
+bool ThpForm::BerechneFontFaktor(bool erzwingen)
+{
+    if (Form_SkalFaktorFontFont != 1 && Form_SkalFaktorFontFont != 0 && !erzwingen)
+        return true;
+    Form_SkalFaktorFontFont = FontSize() / 9.0;
+    Form_SkalFaktorFontHeight = Form_SkalFaktorFontFont;
+    Form_SkalFaktorFontWidth = Form_SkalFaktorFontFont;
+    return FontSize() != 9;
+}
+
+int ThpForm::ShowTransparentModal(QWidget*)
+{
+    return ShowModal();
+}
+
+void ThpForm::KeinFlackern(bool b, bool)
+{
+    if (b)
+        setWindowOpacity(1.0);
+}
+
+int ThpForm::aktuelleMonitorNummer() const
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const int i = int(screens.indexOf(screen()));
+    return i < 0 ? 0 : i;
+}
+
+void ThpForm::RescaleZweiterMonitor()
+{
+    const int n = aktuelleMonitorNummer();
+    if (n != MonitorNum && BorderStyle == TFormBorderStyle::bsDialog) {
+        MonitorNum = n;
+        if (oWinskal)
+            oWinskal->RescaleForm(this);
+    }
+}
+
+bool ThpForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::ScreenChangeInternal) {
+        const int alt = aktnew ? aktnew : 96;
+        const int neu = screen() ? int(screen()->logicalDotsPerInchX()) : 96;
+        DoFormBeforeMonitorDpiChanged(this, alt, neu);
+        const bool r = vcl::TVclForm::event(e);
+        DoFormAfterMonitorDpiChanged(this, alt, neu);
+        return r;
+    }
+    return vcl::TVclForm::event(e);
+}
