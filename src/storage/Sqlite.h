@@ -1,0 +1,143 @@
+#pragma once
+// Our own thin layer over the sqlite3 C API: a connection with a transaction depth counter and a cache of
+// prepared statements, and the query slot with the data-set behaviour the drivers rely on (all rows of a
+// statement held in memory, a cursor with at-start and at-end flags, locate by hrowID, named parameters
+// that survive a change of statement text, appending and editing rows).
+#include "storage/RowSource.h"
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A database error raised by a statement; `message` is SQLite's own text.
+class SqlError : public std::runtime_error
+{
+public:
+    explicit SqlError(const QString& msg) : std::runtime_error(msg.toStdString()), message(msg) {}
+    QString message;
+};
+
+class SqlConnection
+{
+public:
+    SqlConnection() = default;
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    // Opens read/write, creating the file when missing, with a private cache and a 10 s busy timeout.
+    // ":memory:" gives a private in-memory database. Raises SqlError on failure.
+    void open(const QString& file);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString fileName() const { return m_file; }
+    sqlite3* handle() const { return m_db; }
+
+    // Runs one or more statements that return no rows. Raises SqlError.
+    void exec(const QString& sql);
+    // A prepared statement for the text, reused while the text is unchanged. The statement is reset and
+    // its bindings cleared before it is handed out. Raises SqlError.
+    sqlite3_stmt* prepare(const QString& sql);
+    qint64 lastInsertRowId() const;
+    int changes() const;
+
+    // Transactions nest: BEGIN at depth 0, a save point deeper. Commit and rollback end the innermost level.
+    void begin();
+    void commit();
+    void rollback();
+    int depth() const { return m_depth; }
+    // True while SQLite itself has a transaction open (also one begun by plain SQL text).
+    bool inTransaction() const;
+
+private:
+    void finalizeAll();
+    sqlite3* m_db = nullptr;
+    QString m_file;
+    int m_depth = 0;
+    bool m_outerForeign = false; // the outermost level is a save point inside a transaction begun by text
+    QHash<QString, sqlite3_stmt*> m_cache;
+};
+
+using SqlConnectionPtr = std::shared_ptr<SqlConnection>;
+
+// One query slot: a statement text, the rows of its last SELECT and a cursor over them.
+class QuerySlot : public IRowSource
+{
+public:
+    explicit QuerySlot(SqlConnectionPtr con) : m_con(std::move(con)) {}
+
+    void setSql(const QString& sql) { m_sql = sql; }
+    const QString& sql() const { return m_sql; }
+    void setConnection(SqlConnectionPtr con) { m_con = std::move(con); }
+
+    // Named parameters (name without the colon); they keep their values when the text changes.
+    void setParam(const QString& name, const QVariant& value) { m_params[name] = value; }
+    QVariant param(const QString& name) const { return m_params.value(name); }
+    // True when the current text names at least one parameter.
+    bool hasParams() const { return m_sql.contains(QLatin1Char(':')); }
+
+    // Runs the text as a query and holds all its rows; the cursor stands on the first row. Raises SqlError.
+    void open();
+    // Runs the text as a statement without rows; answers the rows affected. The held rows are dropped.
+    int execSql();
+    void close();
+    bool isActive() const { return m_active; }
+
+    // Cursor, as a data set moves: before the first row sets at-start and stays there, past the last row
+    // sets at-end and stays there; an empty result has both set.
+    int rowCount() const { return int(m_rows.size()); }
+    int recNo() const { return m_pos; } // 0-based, -1 without rows
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int pos);
+    // Makes the first held row whose hrowID equals id current.
+    bool locate(qint64 id);
+
+    // Whether BLOB contents are fetched (else BLOB fields read as null).
+    void setFetchBlobs(bool on) { m_fetchBlobs = on; }
+
+    // Appending and editing the current row, written by post() as INSERT or UPDATE ... WHERE hrowID.
+    void append();
+    void edit();
+    bool setFieldValue(const QString& name, const QVariant& v);
+    bool setFieldValue(int i, const QVariant& v);
+    // Writes the appended or edited row into the table; the held row takes the new hrowID. Raises SqlError.
+    void post(const QString& table);
+    // Rows affected by the last execSql or post.
+    int rowsAffected() const { return m_rowsAffected; }
+
+    // IRowSource
+    int fieldCount() const override { return int(m_names.size()); }
+    QString fieldName(int i) const override { return i >= 0 && i < m_names.size() ? m_names[i] : QString(); }
+    int fieldIndex(const QString& name) const override;
+    bool hasRow() const override { return m_pos >= 0 && m_pos < int(m_rows.size()); }
+    QVariant fieldValue(int i) const override;
+    using IRowSource::fieldValue;
+    bool requery(const QString& sql) override;
+
+private:
+    sqlite3_stmt* prepareAndBind();
+    SqlConnectionPtr m_con;
+    QString m_sql;
+    QMap<QString, QVariant> m_params;
+    QStringList m_names;
+    std::vector<std::vector<QVariant>> m_rows;
+    int m_pos = -1;
+    bool m_bof = true, m_eof = true, m_active = false, m_fetchBlobs = true;
+    enum class Edit { None, Append, Edit } m_edit = Edit::None;
+    std::vector<bool> m_changed;
+    QVariant m_editKey; // hrowID of the edited row before the edit
+    int m_rowsAffected = 0;
+};

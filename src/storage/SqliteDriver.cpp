@@ -1,0 +1,337 @@
+// The SQLite driver: column list, creation, schema, rebuilds and the trace line.
+#include "storage/SqliteDriver.h"
+#include "storage/StorageHooks.h"
+
+#include <QRegularExpression>
+
+// ---------------------------------------------------------------------------------------------------------
+// TSqliteFelder
+
+void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QString& Schluessel)
+{
+    TSqLiteFeld f;
+    f.Name = Name;
+    f.Feldtyp = FeldTyp;
+    f.Schluessel = Schluessel;
+    if (FeldTyp == QLatin1String("BLOB") && Name != QLatin1String("Image") && Name != QLatin1String("Thumb")) {
+        f.Wert = QStringLiteral(":Rec");
+        BlobVorhanden = true;
+    }
+    arr.push_back(f);
+    const int pos = int(arr.size());
+    if (FeldTyp == QLatin1String("AUTOKEY")) FeldIndexAutoKey = pos;
+    if (Name == QLatin1String("hrowID")) FeldIndexrowID = pos;
+}
+
+TSqLiteFeld* TSqliteFelder::get(int index) { return index >= 1 && index <= getLen() ? &arr[size_t(index - 1)] : nullptr; }
+const TSqLiteFeld* TSqliteFelder::get(int index) const { return index >= 1 && index <= getLen() ? &arr[size_t(index - 1)] : nullptr; }
+
+void TSqliteFelder::SetWert(int index, const QString& Wert)
+{
+    if (auto* f = get(index)) f->Wert = Wert;
+}
+
+QString TSqliteFelder::getWert(int index) const
+{
+    const auto* f = get(index);
+    return f ? f->Wert : QString();
+}
+
+int TSqliteFelder::indexOf(const QString& Name) const
+{
+    for (int i = 1; i <= getLen(); ++i)
+        if (arr[size_t(i - 1)].Name == Name) return i;
+    return 0;
+}
+
+void TSqliteFelder::SetWert(const QString& Name, const QString& Wert) { SetWert(indexOf(Name), Wert); }
+QString TSqliteFelder::getWert(const QString& Name) const { return getWert(indexOf(Name)); }
+
+void TSqliteFelder::SetTyp(int index, const QString& Typ)
+{
+    if (auto* f = get(index)) {
+        f->Feldtyp = Typ;
+        if (Typ == QLatin1String("AUTOKEY")) FeldIndexAutoKey = index;
+    }
+}
+
+void TSqliteFelder::SetInaktiv(const QString& AktNamen)
+{
+    for (auto& f : arr) {
+        if (AktNamen.isEmpty())
+            f.inaktiv = false;
+        else if (!AktNamen.contains(f.Name))
+            f.inaktiv = true;
+    }
+}
+
+QString TSqliteFelder::AlleFelder()
+{
+    if (sAlleFelder.isEmpty()) {
+        QStringList l;
+        for (int i = 1; i <= getLen(); ++i)
+            if (inInsertListe(i)) l << arr[size_t(i - 1)].Name;
+        sAlleFelder = l.join(QLatin1Char(','));
+    }
+    return sAlleFelder;
+}
+
+QString TSqliteFelder::AlleParams()
+{
+    if (sAlleParams.isEmpty()) {
+        QStringList l;
+        for (int i = 1; i <= getLen(); ++i)
+            if (inInsertListe(i)) l << QLatin1Char(':') + arr[size_t(i - 1)].Name;
+        sAlleParams = l.join(QLatin1Char(','));
+    }
+    return sAlleParams;
+}
+
+QString TSqliteFelder::AlleWerte() const
+{
+    QStringList l;
+    for (int i = 1; i <= getLen(); ++i)
+        if (inInsertListe(i)) {
+            QString w = arr[size_t(i - 1)].Wert;
+            l << QLatin1Char('\'') + w.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+        }
+    return l.join(QLatin1Char(','));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TSqLiteDriver: creation
+
+TSqLiteDriver::TSqLiteDriver(int SizeRec_, SqlConnectionPtr con, const QString& tabelle, const TSqliteFelder& F,
+                             FelderZuordnenProc P, bool varrec_, void* zusatz)
+    : SizeRec(SizeRec_), WorkBuffer(qMax(0, SizeRec_)), FelderZuordnen(std::move(P)), varrec(varrec_), FDConnection(std::move(con)),
+      TabelleName(tabelle), ZusatzObject_(zusatz)
+{
+    SQLMonitorZeile(QStringLiteral("create"), TabelleName);
+    cacheLimit = 50;
+    InitQuery(0);
+    Felder.add(QStringLiteral("hrowID"), QStringLiteral("INTEGER"), QStringLiteral("PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE"));
+    TSqliteFelder& src = const_cast<TSqliteFelder&>(F);
+    for (int i = 1; i <= src.getLen(); ++i) {
+        const TSqLiteFeld* f = src.get(i);
+        Felder.add(f->Name, f->Feldtyp, f->Schluessel);
+    }
+    hrowIDPos = Felder.FeldIndexrowID;
+    Clear();
+}
+
+TSqLiteDriver::~TSqLiteDriver()
+{
+    try {
+        SQLMonitorZeile(QStringLiteral("destroy"), TabelleName);
+    } catch (...) {
+    }
+}
+
+void TSqLiteDriver::InitQuery(int Nr)
+{
+    if (Nr < 0 || Nr >= kSlots || slots_[size_t(Nr)].q) return;
+    slots_[size_t(Nr)].q = std::make_unique<QuerySlot>(FDConnection);
+}
+
+void TSqLiteDriver::setAktFDQuery(int Nr)
+{
+    if (Nr >= 0 && Nr < kSlots && slots_[size_t(Nr)].q) aktFDQuery = Nr;
+}
+
+void TSqLiteDriver::setAutokey(const QString& Name)
+{
+    const int i = Felder.indexOf(Name);
+    if (i > 0) Felder.SetTyp(i, QStringLiteral("AUTOKEY"));
+}
+
+QString TSqLiteDriver::getAutoKey() const
+{
+    for (int i = 1; i <= Felder.getLen(); ++i)
+        if (Felder.get(i)->Feldtyp == QLatin1String("AUTOKEY")) return Felder.get(i)->Name;
+    return QString();
+}
+
+void TSqLiteDriver::SQLMonitorZeile(const QString& op, const QString& details, bool flag)
+{
+    if (keinSQLMonitor) return;
+    storage::sqlMonitor(QStringLiteral("  -  ") + op + QStringLiteral("  -  ") + details, flag);
+}
+
+void TSqLiteDriver::fehler(const SqlError& e) { storage::errorBox(TabelleName + QLatin1Char(' ') + e.message); }
+
+void TSqLiteDriver::fehlerAndere(const std::exception& e)
+{
+    storage::errorBox(TabelleName + QStringLiteral(" hrowID std::exception ") + QString::fromLocal8Bit(e.what()));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Keys and schema
+
+void TSqLiteDriver::InitKeys()
+{
+    for (QString& k : sortkeys) {
+        const int p = int(k.indexOf(QLatin1String(" AUTOKEY")));
+        if (p >= 0) {
+            k = k.left(p);
+            setAutokey(k);
+        }
+    }
+    const QString A = getAutoKey();
+    autokeyName = A;
+    if (A.isEmpty()) return;
+    // The autokey lives in hrowID. Only whole column names are replaced, so a longer name that merely
+    // contains the autokey's name (lfdNummer for Nummer) stays as it is.
+    const QRegularExpression wort(QStringLiteral("(?<![A-Za-z0-9_])") + QRegularExpression::escape(A) + QStringLiteral("(?![A-Za-z0-9_])"));
+    for (QString& k : sortkeys)
+        if (!k.contains(QLatin1String("altautore")) && !k.contains(QLatin1String("wagNummer"))) k.replace(wort, QStringLiteral("hrowID"));
+}
+
+bool TSqLiteDriver::InitTable(bool MitIndex)
+{
+    QString S;
+    try {
+        FDConnection->exec(QStringLiteral("PRAGMA legacy_file_format=off;"));
+        QString clauses;
+        for (int i = 1; i <= Felder.getLen(); ++i) {
+            const TSqLiteFeld* f = Felder.get(i);
+            if (f->Feldtyp == QLatin1String("AUTOKEY")) continue;
+            if (f->Schluessel == QLatin1String("KEY"))
+                clauses += f->Name + QLatin1Char(' ') + f->Feldtyp + QLatin1Char(',');
+            else {
+                clauses += f->Name + QLatin1Char(' ') + f->Feldtyp;
+                if (MitIndex) clauses += QLatin1Char(' ') + f->Schluessel;
+                clauses += QLatin1Char(',');
+            }
+        }
+        if (clauses.endsWith(QLatin1Char(','))) clauses.chop(1);
+        S = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + TabelleName + QStringLiteral(" (") + clauses + QLatin1Char(')');
+        FDConnection->exec(S);
+        if (MitIndex && !ErstelleIndexe()) return false;
+    } catch (const SqlError& e) {
+        fehler(e);
+        return false;
+    }
+    SQLMonitorZeile(QStringLiteral("inittable"), TabelleName + QLatin1Char(' ') + S);
+    return true;
+}
+
+bool TSqLiteDriver::ErstelleIndexe()
+{
+    // After the rebuild without indexes the table has lost its hrowID constraint: build it back with the
+    // constraint, so that copied numbers stay unique and new rows get their numbers again.
+    if (Felder.FeldIndexrowID == -1) return ResetIndexeFuerTabelle(QString(), QString(), QString());
+    Felder.FeldIndexrowID = hrowIDPos;
+    Felder.resetListen();
+    for (int i = 0; i < sortkeys.size(); ++i) {
+        const QString& k = sortkeys[i];
+        if (k.isEmpty() || k == autokeyName) continue;
+        try {
+            FDConnection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + TabelleName + QStringLiteral("_index") + QString::number(i)
+                               + QStringLiteral(" ON ") + TabelleName + QStringLiteral(" (") + k + QLatin1Char(')'));
+        } catch (const SqlError& e) {
+            fehler(e);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString TSqLiteDriver::kopierListe(const QString& a1, const QString& a2, const QString& a3) const
+{
+    QStringList l;
+    for (int i = 1; i <= Felder.getLen(); ++i) {
+        const TSqLiteFeld* f = Felder.get(i);
+        if (f->Feldtyp == QLatin1String("AUTOKEY") || f->Name == a1 || f->Name == a2 || f->Name == a3) continue;
+        l << f->Name;
+    }
+    return l.join(QLatin1Char(','));
+}
+
+bool TSqLiteDriver::umbau(bool mitIndex, const QString& a1, const QString& a2, const QString& a3)
+{
+    // The whole rebuild runs in one save point: on any error it is rolled back, so the rows never stay
+    // behind in T_old and the table keeps its previous form.
+    const QString T = TabelleName;
+    const int altRowID = Felder.FeldIndexrowID;
+    bool begonnen = false;
+    try {
+        FDConnection->exec(QStringLiteral("PRAGMA foreign_keys=off;"));
+        FDConnection->begin();
+        begonnen = true;
+        FDConnection->exec(QStringLiteral("ALTER TABLE ") + T + QStringLiteral(" RENAME TO ") + T + QStringLiteral("_old;"));
+        // Build the new table; its indexes follow once the old table (and its index names) is gone.
+        Felder.FeldIndexrowID = mitIndex ? hrowIDPos : -1;
+        Felder.resetListen();
+        QString clauses;
+        for (int i = 1; i <= Felder.getLen(); ++i) {
+            const TSqLiteFeld* f = Felder.get(i);
+            if (f->Feldtyp == QLatin1String("AUTOKEY")) continue;
+            if (f->Schluessel == QLatin1String("KEY"))
+                clauses += f->Name + QLatin1Char(' ') + f->Feldtyp + QLatin1Char(',');
+            else {
+                clauses += f->Name + QLatin1Char(' ') + f->Feldtyp;
+                if (mitIndex) clauses += QLatin1Char(' ') + f->Schluessel;
+                clauses += QLatin1Char(',');
+            }
+        }
+        if (clauses.endsWith(QLatin1Char(','))) clauses.chop(1);
+        FDConnection->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + T + QStringLiteral(" (") + clauses + QLatin1Char(')'));
+        if (!a1.isEmpty() || !a2.isEmpty() || !a3.isEmpty()) {
+            const QString L = kopierListe(a1, a2, a3);
+            FDConnection->exec(QStringLiteral("INSERT INTO ") + T + QStringLiteral(" (") + L + QStringLiteral(") SELECT ") + L
+                               + QStringLiteral(" FROM ") + T + QStringLiteral("_old;"));
+        } else {
+            FDConnection->exec(QStringLiteral("INSERT INTO ") + T + QStringLiteral(" SELECT * FROM ") + T + QStringLiteral("_old;"));
+        }
+        FDConnection->exec(QStringLiteral("DROP TABLE ") + T + QStringLiteral("_old;"));
+        if (mitIndex) {
+            for (int i = 0; i < sortkeys.size(); ++i) {
+                const QString& k = sortkeys[i];
+                if (k.isEmpty() || k == autokeyName) continue;
+                FDConnection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + T + QStringLiteral("_index") + QString::number(i)
+                                   + QStringLiteral(" ON ") + T + QStringLiteral(" (") + k + QLatin1Char(')'));
+            }
+        }
+        FDConnection->commit();
+        begonnen = false;
+        FDConnection->exec(QStringLiteral("PRAGMA foreign_keys=on;"));
+    } catch (const SqlError& e) {
+        if (begonnen) {
+            try {
+                FDConnection->rollback();
+            } catch (const SqlError&) {
+            }
+        }
+        Felder.FeldIndexrowID = altRowID;
+        Felder.resetListen();
+        try {
+            FDConnection->exec(QStringLiteral("PRAGMA foreign_keys=on;"));
+        } catch (const SqlError&) {
+        }
+        fehler(e);
+        return false;
+    }
+    for (auto& s : slots_) {
+        s.altsqltext.clear();
+        if (s.q) s.q->close();
+    }
+    return true;
+}
+
+bool TSqLiteDriver::LoescheIndexeVonTabelle(const QString& ausser1, const QString& ausser2, const QString& ausser3)
+{
+    return umbau(false, ausser1, ausser2, ausser3);
+}
+
+bool TSqLiteDriver::ResetIndexeFuerTabelle(const QString& ausser1, const QString& ausser2, const QString& ausser3)
+{
+    return umbau(true, ausser1, ausser2, ausser3);
+}
+
+bool TSqLiteDriver::FeldVorhanden(IRowSource* DataSet, const QString& s)
+{
+    if (!DataSet) return false;
+    for (int i = 0; i < DataSet->fieldCount(); ++i)
+        if (DataSet->fieldName(i) == s) return true;
+    return false;
+}

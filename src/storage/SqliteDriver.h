@@ -1,0 +1,243 @@
+#pragma once
+// The SQLite driver: one open table on the shared connection of its data group, with ten query slots,
+// key navigation in 50-row pages, writes, transactions and the SQL texts of key conditions and orders.
+#include "core/ByteRecord.h"
+#include "storage/Sqlite.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TSqLiteDriver;
+
+// One column of a table.
+struct TSqLiteFeld
+{
+    QString Name;
+    QString Feldtyp;    // SQL type text, or "AUTOKEY"
+    QString Schluessel; // "KEY", the hrowID constraint, or empty
+    QString Wert;       // current value as text
+    bool inaktiv = false;
+};
+
+// The ordered column list of a table (positions 1 to count).
+class TSqliteFelder
+{
+public:
+    TSqliteFelder() { arr.reserve(100); }
+    void add(const QString& Name, const QString& FeldTyp, const QString& Schluessel);
+    TSqLiteFeld* get(int index);
+    const TSqLiteFeld* get(int index) const;
+    // The count as the stored byte: at most 255 columns are addressed.
+    int getLen() const { return qMin(int(arr.size()), 255); }
+    void SetWert(int index, const QString& Wert);
+    QString getWert(int index) const;
+    void SetWert(const QString& Name, const QString& Wert);
+    QString getWert(const QString& Name) const;
+    void SetTyp(int index, const QString& Typ);
+    void SetInaktiv(const QString& AktNamen);
+    // Insert lists: every column but the autokey and hrowID (hrowID included in the explicit row-id mode).
+    QString AlleFelder();
+    QString AlleParams();
+    QString AlleWerte() const;
+    // Forgets the insert lists, so that they are built again (when the row-id mode changes).
+    void resetListen() { sAlleFelder.clear(); sAlleParams.clear(); }
+    int indexOf(const QString& Name) const; // 1-based, 0 when absent
+    // True when position i takes part in the insert lists.
+    bool inInsertListe(int i) const { return i != FeldIndexAutoKey && i != FeldIndexrowID; }
+
+    bool BlobVorhanden = false;
+    int FeldIndexAutoKey = 0;
+    int FeldIndexrowID = 0;
+
+private:
+    std::vector<TSqLiteFeld> arr;
+    QString sAlleFelder, sAlleParams;
+};
+
+// The record-to-column mapping callback of a table: InBuffer false copies record fields into the column
+// values, InBuffer true copies column values back into the record.
+using FelderZuordnenProc = std::function<void(ByteRecord& WorkBuffer, TSqliteFelder& Felder, bool InBuffer, TSqLiteDriver* drv)>;
+
+// One kept condition of a key value.
+struct TSqliteBedingung
+{
+    QString Spalte, Operator, Ausdruck, Wert;
+};
+
+// The last key condition built in a slot.
+struct TSqliteWhere
+{
+    int aindex = -1;
+    QString awas;
+    bool aMitWhere = false;
+    QString agg;
+    bool aParam = false;
+    QString aresult;
+    bool gueltig = false;
+};
+
+class TSqLiteDriver
+{
+public:
+    static constexpr int kSlots = 10;
+
+    TSqLiteDriver(int SizeRec, SqlConnectionPtr FDConnection, const QString& TabelleName, const TSqliteFelder& F,
+                  FelderZuordnenProc P, bool varrec, void* Zusatzobject);
+    virtual ~TSqLiteDriver();
+
+    // Schema, keys and slots
+    void InitQuery(int Nr);
+    void setAktFDQuery(int Nr);
+    int getAktFDQuery() const { return aktFDQuery; }
+    void setAutokey(const QString& Name);
+    QString getAutoKey() const;
+    void addSortKey(const QString& expr) { sortkeys << expr; }
+    QString sortKey(int k) const { return k >= 1 && k <= sortkeys.size() ? sortkeys[k - 1] : QString(); }
+    int anzKeys() const { return int(sortkeys.size()); }
+    void InitKeys();
+    bool InitTable(bool MitIndex);
+    bool ErstelleIndexe();
+    bool LoescheIndexeVonTabelle(const QString& ausser1, const QString& ausser2, const QString& ausser3);
+    bool ResetIndexeFuerTabelle(const QString& ausser1, const QString& ausser2, const QString& ausser3);
+    bool FeldVorhanden(IRowSource* DataSet, const QString& s);
+    QString GetAlleFelder() { return Felder.AlleFelder(); }
+    void FelderSetInaktiv(const QString& aktNamen) { Felder.SetInaktiv(aktNamen); }
+    void SQLMonitorZeile(const QString& op, const QString& details, bool flag = false);
+
+    // Reading
+    bool Erste(int index, bool NurErste, bool MitCacheLimit, const QString& SQLZusatz, const QString& nurspalten);
+    bool Letzte(int index, bool nurLetzte, bool MitCacheLimit);
+    bool Naechste(int index);
+    bool Vorige(int index);
+    bool Finde(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz);
+    bool Search(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz);
+    bool SearchKey(int index, const QString& was, const QString& gg);
+    bool getrecbyrefnr(qint64 i);
+    bool FindKeyAndRef(int Keynr, qint64& Ref, QString& KS, int NFSD);
+    bool NextKey(int Keynr, qint64& Ref, QString& KS);
+    bool PrevKey(int Keynr, qint64& Ref, QString& KS);
+    bool DoSQL(const QString& sqlzusatz);
+    bool NaechsteSQL();
+    qint64 GetWorkRefNr() const { return slot().aktid; }
+    int RecordCount();
+    int zaehle(const QString& sqlzusatz, const QString& distinct);
+    int UsedKeys(int keynr);
+    ByteRecord* getPRec(bool erzwingen);
+    void LinkTable(IRowSource* DataSet);
+    void UnLinkTable() { FDTableLink = nullptr; }
+    void setCacheLimit(int Limit, int Limitab) { cacheLimit = Limit; cacheLimitab = Limitab; }
+    void FetchBlobs(bool janein);
+
+    // Writing
+    void finalizePRec();
+    virtual bool Add(int worklen, bool Fast);
+    bool Change(int worklen, bool Fast);
+    bool ChangeSQL(int index, const QString& where, const QString& setsql);
+    bool Copy(TSqLiteDriver* T2, const QString& Wer, const QString& Zusatz);
+    void Clear();
+    bool Loesche(bool naechste, int index);
+    bool LoescheSQL(const QString& where);
+    void Leeretabelle(bool loeschen);
+    int DoExecuteSQL(const QString& sqlzusatz);
+    void StartCache(bool schluesselsicher);
+    void EndCache();
+    // Ends this driver's transaction level without keeping its writes (the innermost level of the connection).
+    void RollbackCache();
+    bool isCached() const;
+    void ResetDatenbank();
+
+    // Key conditions, order and key values
+    QString AufbauWhere(int index, const QString& was, bool MitWhere, const QString& gg, bool Param);
+    QString AufbauWhere(int index, const QString& LowKey, const QString& HighKey, bool MitWhere);
+    void SetzeParameter();
+    QString AufbauOrder(int index, const QString& gg, bool MitOrderBy, bool OrderIndexed) const;
+    QString AufbauGroupBy(int index) const;
+    QString BuildKeyWithNumber(int keynr);
+    QString BuildKeyWithNumberExtern(int keynr, IRowSource* DataSet);
+    bool KeyIstNr(int Keynr) const;
+
+    // Access for tests and the table layer
+    QuerySlot& query(int nr = -1) { return *slots_[size_t(nr < 0 ? aktFDQuery : nr)].q; }
+    bool hatQuery(int nr) const { return nr >= 0 && nr < kSlots && slots_[size_t(nr)].q != nullptr; }
+    int getAktqref(int nr = -1) const { return slots_[size_t(nr < 0 ? aktFDQuery : nr)].aktqref; }
+    QString getAltSqlText(int nr = -1) const { return slots_[size_t(nr < 0 ? aktFDQuery : nr)].altsqltext; }
+    const std::vector<TSqliteBedingung>& bedingungen(int nr = -1) const { return slots_[size_t(nr < 0 ? aktFDQuery : nr)].arrwhere; }
+    ByteRecord& workBuffer() { return WorkBuffer; }
+    TSqliteFelder& felder() { return Felder; }
+    const QString& tabelleName() const { return TabelleName; }
+    SqlConnectionPtr connection() const { return FDConnection; }
+    int getSizeRec() const { return SizeRec; }
+    bool inTransaktion() const { return inTransaction; }
+
+    // State the other layers set directly
+    QString aktwhere;
+    int cacheLimit = 50;
+    int cacheLimitab = 0;
+    bool istgroupby = false;
+    QString groupbyZusatz;
+    bool Locatestattselect = false;
+    bool feldanzahleingeschraenkt = false;
+    bool keinSQLMonitor = false;
+    bool WorkBufferGelesen = false;
+    QString paramstr;
+    int iusedrecs_i = -1;
+    QString iusedrecs_s;
+
+protected:
+    struct Slot
+    {
+        std::unique_ptr<QuerySlot> q;
+        int aktqref = 0;
+        qint64 aktid = -1;
+        QString altsqltext;
+        std::vector<TSqliteBedingung> arrwhere;
+        TSqliteWhere altwhere;
+        // Paging state: rows of the current page in descending key order, the selection offset of the
+        // page's first row, and whether the current row came from a positioning by reference.
+        bool desc = false;
+        int pageStart = 0;
+        bool nachRef = false;
+    };
+    Slot& slot() { return slots_[size_t(aktFDQuery)]; }
+    const Slot& slot() const { return slots_[size_t(aktFDQuery)]; }
+
+    void fehler(const SqlError& e);
+    void fehlerAndere(const std::exception& e);
+    bool ersteZeileNehmen();
+    bool zeileStehtAuf(bool ok);
+    bool seiteHolen(int index, int offset, int anzahl, bool desc, QString& S);
+    void refPositionAufloesen(int index);
+    bool schrittVor(int index, QString& S);
+    bool schrittZurueck(int index, QString& S);
+    QString wertText(const QVariant& v) const;
+    int nBytes(int worklen) const;
+    bool istAutoKeyAusdruck(const QString& K) const;
+    void bindeInsertParameter(QuerySlot& q, int N);
+    void neuerBuildWhere(int index, const QString& was, bool MitWhere, const QString& gg, bool Param, std::vector<TSqliteBedingung>& conds,
+                         QString& R) const;
+    bool umbau(bool mitIndex, const QString& a1, const QString& a2, const QString& a3);
+    QString kopierListe(const QString& a1, const QString& a2, const QString& a3) const;
+    QString FindeSearch(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz, const QString& gg, bool& ok);
+
+    int SizeRec;
+    ByteRecord WorkBuffer;
+    TSqliteFelder Felder;
+    FelderZuordnenProc FelderZuordnen;
+    bool varrec;
+    SqlConnectionPtr FDConnection;
+    QString TabelleName;
+    void* ZusatzObject_;
+    QStringList sortkeys;
+    QString autokeyName;
+    std::array<Slot, kSlots> slots_;
+    int aktFDQuery = 0;
+    bool inTransaction = false;
+    IRowSource* FDTableLink = nullptr;
+    int hrowIDPos = 1; // where hrowID stands in the list, whatever the row-id mode
+    QString iusedrecs_d; // the DISTINCT argument the kept count belongs to
+};

@@ -1,0 +1,556 @@
+// The SQLite driver: reading, key navigation in pages, counting and the record buffer.
+#include "storage/SqliteDriver.h"
+
+#include <sqlite3.h>
+
+namespace {
+QString ms(const QElapsedTimer& t) { return QString::number(t.elapsed()); }
+bool istLabelTabelle(const QString& T) { return T == QLatin1String("PVLABELS") || T == QLatin1String("TKLABELS"); }
+} // namespace
+
+QString TSqLiteDriver::wertText(const QVariant& v) const
+{
+    if (!v.isValid() || v.isNull()) return QString();
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    if (v.typeId() == QMetaType::QByteArray) return QString::fromLatin1(v.toByteArray());
+    return v.toString();
+}
+
+bool TSqLiteDriver::zeileStehtAuf(bool ok)
+{
+    Slot& s = slot();
+    if (ok && s.q->hasRow()) {
+        if (Felder.FeldIndexrowID != -1 || true) s.aktid = s.q->fieldValue(QStringLiteral("hrowID")).toLongLong();
+        WorkBufferGelesen = false;
+        return true;
+    }
+    Clear();
+    return false;
+}
+
+bool TSqLiteDriver::ersteZeileNehmen()
+{
+    Slot& s = slot();
+    s.q->first();
+    const bool ok = s.q->rowCount() > 0;
+    if (ok) s.aktqref = s.q->rowCount();
+    s.desc = false;
+    s.pageStart = 0;
+    s.nachRef = false;
+    return zeileStehtAuf(ok);
+}
+
+bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit, const QString& SQLZusatz, const QString& nurspalten)
+{
+    const QString T = TabelleName;
+    aktwhere.clear();
+    QString S = QStringLiteral("SELECT * FROM ") + T;
+    if (!nurspalten.isEmpty()) {
+        S = QStringLiteral("SELECT ") + nurspalten + QStringLiteral(" FROM ") + T;
+        feldanzahleingeschraenkt = true;
+    }
+    QString G;
+    if (istgroupby) G = !groupbyZusatz.isEmpty() ? QStringLiteral(" GROUP BY ") + groupbyZusatz + QLatin1Char(' ') : AufbauGroupBy(index);
+    const QString W = !SQLZusatz.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz + QLatin1Char(' ') : QString();
+    aktwhere = W + G;
+    S += W + G + AufbauOrder(index, QString(), true, true);
+    if (NurErste)
+        S += QStringLiteral(" LIMIT 1");
+    else if (MitCacheLimit) {
+        S += QStringLiteral(" LIMIT ") + QString::number(cacheLimit);
+        if (cacheLimitab > 0) S += QStringLiteral(" OFFSET ") + QString::number(cacheLimitab);
+    }
+    S += QLatin1Char(';');
+    Slot& s = slot();
+    bool ok;
+    try {
+        if (S != s.altsqltext || !s.q->isActive()) {
+            s.q->setSql(S);
+            s.altsqltext = S;
+            s.q->open();
+        }
+        ok = ersteZeileNehmen();
+    } catch (const SqlError& e) {
+        s.altsqltext.clear();
+        fehler(e);
+        return false;
+    }
+    SQLMonitorZeile(QStringLiteral("erste (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S + QLatin1Char(' ') + T);
+    return ok;
+}
+
+bool TSqLiteDriver::Letzte(int index, bool nurLetzte, bool MitCacheLimit)
+{
+    const QString T = TabelleName;
+    aktwhere.clear();
+    QString S = QStringLiteral("SELECT * FROM ") + T;
+    const bool absteigend = nurLetzte || MitCacheLimit;
+    if (nurLetzte)
+        S += AufbauOrder(index, QStringLiteral("<"), true, true) + QStringLiteral(" LIMIT 1");
+    else if (MitCacheLimit)
+        S += AufbauOrder(index, QStringLiteral("<"), true, true) + QStringLiteral(" LIMIT ") + QString::number(cacheLimit);
+    else
+        S += AufbauOrder(index, QString(), true, true);
+    Slot& s = slot();
+    bool ok = false;
+    try {
+        s.altsqltext.clear();
+        s.q->setSql(S + QLatin1Char(';'));
+        s.q->open();
+        if (s.q->rowCount() > 0) {
+            if (absteigend)
+                s.q->first();
+            else
+                s.q->last();
+            ok = s.q->hasRow();
+        }
+        s.aktqref = s.q->rowCount();
+        s.desc = absteigend;
+        s.pageStart = 0;
+        s.nachRef = false;
+        ok = zeileStehtAuf(ok);
+        if (ok) s.aktqref = s.q->rowCount();
+    } catch (const SqlError& e) {
+        fehler(e);
+        return false;
+    }
+    SQLMonitorZeile(QStringLiteral("letzte (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S);
+    return ok;
+}
+
+bool TSqLiteDriver::seiteHolen(int index, int offset, int anzahl, bool desc, QString& S)
+{
+    Slot& s = slot();
+    S = QStringLiteral("SELECT * FROM ") + TabelleName + (istgroupby ? QString() : AufbauOrder(index, QString(), true, false)) + aktwhere
+        + AufbauOrder(index, desc ? QStringLiteral("<") : QString(), true, true) + QStringLiteral(" LIMIT ") + QString::number(offset)
+        + QLatin1Char(',') + QString::number(anzahl);
+    s.altsqltext.clear();
+    s.q->setSql(S + QLatin1Char(';'));
+    s.q->open();
+    return s.q->rowCount() > 0;
+}
+
+void TSqLiteDriver::refPositionAufloesen(int index)
+{
+    // After a positioning by reference the slot holds that one row. Its place in the key order of the
+    // whole table is looked up, so that the walk goes on from it as a walk over the key would.
+    Slot& s = slot();
+    s.nachRef = false;
+    aktwhere.clear();
+    s.desc = false;
+    const QString S = QStringLiteral("SELECT hrowID FROM ") + TabelleName + AufbauOrder(index, QString(), true, true) + QLatin1Char(';');
+    sqlite3_stmt* st = FDConnection->prepare(S);
+    int pos = 0, gefunden = -1;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_column_int64(st, 0) == s.aktid) {
+            gefunden = pos;
+            break;
+        }
+        ++pos;
+    }
+    sqlite3_reset(st);
+    if (gefunden < 0) return;
+    s.pageStart = gefunden;
+    s.aktqref = gefunden + s.q->rowCount();
+}
+
+bool TSqLiteDriver::schrittVor(int index, QString& S)
+{
+    Slot& s = slot();
+    if (s.aktid < 0 || !s.q->hasRow()) return false;
+    if (s.nachRef) refPositionAufloesen(index);
+    if (s.q->recNo() + 1 < s.q->rowCount()) {
+        s.q->next();
+        return true;
+    }
+    const int off = s.aktqref;
+    if (!seiteHolen(index, off, cacheLimit, s.desc, S)) return false;
+    s.pageStart = off;
+    s.aktqref = off + s.q->rowCount();
+    s.q->first();
+    return true;
+}
+
+bool TSqLiteDriver::schrittZurueck(int index, QString& S)
+{
+    Slot& s = slot();
+    if (s.aktid < 0 || !s.q->hasRow()) return false;
+    if (s.nachRef) refPositionAufloesen(index);
+    if (s.q->recNo() > 0) {
+        s.q->prior();
+        return true;
+    }
+    if (s.pageStart <= 0) return false;
+    const int neu = qMax(0, s.pageStart - cacheLimit);
+    if (!seiteHolen(index, neu, s.pageStart - neu, s.desc, S)) return false;
+    s.q->last();
+    s.pageStart = neu;
+    s.aktqref = neu + s.q->rowCount();
+    return true;
+}
+
+bool TSqLiteDriver::Naechste(int index)
+{
+    QElapsedTimer t;
+    t.start();
+    Slot& s = slot();
+    QString S;
+    bool ok;
+    try {
+        // In a page fetched in descending order the next row in key order is the one before.
+        ok = s.desc ? schrittZurueck(index, S) : schrittVor(index, S);
+    } catch (const SqlError& e) {
+        fehler(e);
+        ok = false;
+    }
+    ok = zeileStehtAuf(ok);
+    SQLMonitorZeile(QStringLiteral("naechste (%1)").arg(aktFDQuery),
+                    QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S + QLatin1Char(' ') + TabelleName, true);
+    return ok;
+}
+
+bool TSqLiteDriver::Vorige(int index)
+{
+    Slot& s = slot();
+    QString S;
+    bool ok;
+    try {
+        ok = s.desc ? schrittVor(index, S) : schrittZurueck(index, S);
+    } catch (const SqlError& e) {
+        fehler(e);
+        ok = false;
+    }
+    return zeileStehtAuf(ok);
+}
+
+QString TSqLiteDriver::FindeSearch(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz, const QString& gg, bool& ok)
+{
+    QElapsedTimer t;
+    t.start();
+    const QString T = TabelleName;
+    const bool Param = !istLabelTabelle(T);
+    QString W = AufbauWhere(index, was, true, gg, Param);
+    if (!SQLZusatz.isEmpty()) W = W.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz + QLatin1Char(' ') : W + QStringLiteral(" AND ") + SQLZusatz;
+    QString S = QStringLiteral("SELECT * FROM ") + T + AufbauOrder(index, QString(), true, false) + W + AufbauOrder(index, QString(), true, true);
+    if (NurErste)
+        S += QStringLiteral(" LIMIT 1");
+    else if (!alle)
+        S += QStringLiteral(" LIMIT ") + QString::number(cacheLimit);
+    Slot& s = slot();
+    ok = false;
+    try {
+        if (s.altsqltext != S + QLatin1Char(';')) {
+            s.q->setSql(S + QLatin1Char(';'));
+            s.altsqltext = S + QLatin1Char(';');
+        }
+        s.q->close();
+        if (Param) SetzeParameter();
+        s.q->open();
+        s.desc = false;
+        s.pageStart = 0;
+        s.nachRef = false;
+        if (s.q->rowCount() > 0) {
+            s.q->first();
+            s.aktqref = NurErste ? 1 : s.q->rowCount();
+            ok = true;
+            s.aktid = s.q->fieldValue(QStringLiteral("hrowID")).toLongLong();
+            WorkBufferGelesen = false;
+        } else {
+            // An exact find that finds nothing keeps the count of all rows.
+            const int keepI = iusedrecs_i;
+            const QString keepS = iusedrecs_s, keepD = iusedrecs_d;
+            Clear();
+            if (gg == QLatin1String("=")) {
+                iusedrecs_i = keepI;
+                iusedrecs_s = keepS;
+                iusedrecs_d = keepD;
+            }
+        }
+        aktwhere = W;
+    } catch (const SqlError& e) {
+        s.altsqltext.clear();
+        fehler(e);
+        ok = false;
+        return S;
+    }
+    SQLMonitorZeile(QStringLiteral("findesearch [%1] (%2)").arg(gg).arg(aktFDQuery),
+                    QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S + QStringLiteral(" - ") + paramstr);
+    return S;
+}
+
+bool TSqLiteDriver::Finde(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz)
+{
+    bool ok;
+    FindeSearch(index, was, NurErste, alle, SQLZusatz, QStringLiteral("="), ok);
+    return ok;
+}
+
+bool TSqLiteDriver::Search(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz)
+{
+    const QString gg = was.contains(QLatin1Char('%')) && !istLabelTabelle(TabelleName) ? QStringLiteral("like") : QStringLiteral(">=");
+    bool ok;
+    FindeSearch(index, was, NurErste, alle, SQLZusatz, gg, ok);
+    return ok;
+}
+
+bool TSqLiteDriver::SearchKey(int index, const QString& was, const QString& gg)
+{
+    const QString W = AufbauWhere(index, was, true, gg, false);
+    const QString S = QStringLiteral("SELECT * FROM ") + TabelleName + AufbauOrder(index, gg, true, false) + W + AufbauOrder(index, gg, true, true)
+                      + QStringLiteral(" LIMIT 1;");
+    Slot& s = slot();
+    try {
+        if (S != s.altsqltext || !s.q->isActive()) {
+            s.q->setSql(S);
+            s.altsqltext = S;
+            s.q->open();
+        }
+        aktwhere = W;
+        return ersteZeileNehmen();
+    } catch (const SqlError& e) {
+        s.altsqltext.clear();
+        fehler(e);
+        return false;
+    }
+}
+
+bool TSqLiteDriver::getrecbyrefnr(qint64 i)
+{
+    const QString T = TabelleName;
+    Slot& s = slot();
+    const QString einzel = QStringLiteral("SELECT * FROM ") + T + QStringLiteral(" WHERE hrowID='") + QString::number(i) + QStringLiteral("' LIMIT 1");
+    if (Locatestattselect) {
+        Locatestattselect = false;
+        auto suchen = [&]() -> bool {
+            if (s.q->fieldCount() < Felder.getLen() - 1) {
+                s.q->setSql(einzel + QLatin1Char(';'));
+                s.q->open();
+                if (s.q->fieldCount() < Felder.getLen() - 1) return false;
+            }
+            if (s.q->locate(i)) {
+                s.aktid = i;
+                WorkBufferGelesen = false;
+                return true;
+            }
+            return false;
+        };
+        try {
+            if (suchen()) return true;
+        } catch (const SqlError&) {
+            try {
+                Erste(1, false, false, QString(), QString());
+                if (suchen()) return true;
+            } catch (const SqlError& e) {
+                fehler(e);
+            }
+        }
+    }
+    bool ok = false;
+    try {
+        s.altsqltext = einzel + QLatin1Char(';');
+        s.q->setSql(s.altsqltext);
+        s.q->open();
+        ok = ersteZeileNehmen();
+        // The walk after a positioning by reference continues from this row in key order.
+        s.nachRef = ok;
+    } catch (const SqlError& e) {
+        fehler(e);
+        Clear();
+        ok = false;
+    }
+    SQLMonitorZeile(QStringLiteral("getrecbyrefnr (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + einzel + QLatin1Char(' ') + T);
+    return ok;
+}
+
+bool TSqLiteDriver::FindKeyAndRef(int Keynr, qint64& Ref, QString& KS, int)
+{
+    bool ok;
+    Slot& s = slot();
+    if (Ref <= 0 && !KS.isEmpty())
+        ok = Search(Keynr, KS, false, false, QString());
+    else if (Ref <= 0)
+        ok = Erste(Keynr, false, true, QString(), QString());
+    else {
+        ok = Erste(Keynr, false, false, QString(), QString());
+        if (ok && s.q->locate(Ref)) {
+            s.aktid = Ref;
+            WorkBufferGelesen = false;
+        }
+    }
+    if (ok && s.q->hasRow()) {
+        Ref = s.aktid;
+        KS = BuildKeyWithNumber(Keynr);
+    }
+    return ok;
+}
+
+bool TSqLiteDriver::NextKey(int Keynr, qint64& Ref, QString& KS)
+{
+    if (!Naechste(Keynr)) return false;
+    Ref = slot().aktid;
+    KS = BuildKeyWithNumber(Keynr);
+    return true;
+}
+
+bool TSqLiteDriver::PrevKey(int Keynr, qint64& Ref, QString& KS)
+{
+    if (!Vorige(Keynr)) return false;
+    Ref = slot().aktid;
+    KS = BuildKeyWithNumber(Keynr);
+    return true;
+}
+
+bool TSqLiteDriver::DoSQL(const QString& sqlzusatz)
+{
+    const QString S = sqlzusatz + QLatin1Char(';');
+    Slot& s = slot();
+    bool ok;
+    try {
+        if (S != s.altsqltext || !s.q->isActive()) {
+            s.q->setSql(S);
+            s.altsqltext = S;
+            s.q->open();
+        }
+        ok = ersteZeileNehmen();
+    } catch (const SqlError& e) {
+        s.altsqltext.clear();
+        fehler(e);
+        return false;
+    }
+    SQLMonitorZeile(QStringLiteral("dosql (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S);
+    return ok;
+}
+
+bool TSqLiteDriver::NaechsteSQL()
+{
+    Slot& s = slot();
+    bool ok = false;
+    if (s.q->hasRow() && s.q->recNo() + 1 < s.q->rowCount()) {
+        s.q->next();
+        ok = true;
+    }
+    ok = zeileStehtAuf(ok);
+    SQLMonitorZeile(QStringLiteral("naechstesql (%1)").arg(aktFDQuery), TabelleName);
+    return ok;
+}
+
+int TSqLiteDriver::RecordCount() { return slot().q->rowCount(); }
+
+int TSqLiteDriver::zaehle(const QString& sqlzusatz, const QString& distinct)
+{
+    const QString D = distinct == QLatin1String("*") ? distinct : QStringLiteral("DISTINCT(") + distinct + QLatin1Char(')');
+    // The kept count belongs to its condition and to what was counted.
+    if (iusedrecs_i > 0 && sqlzusatz == iusedrecs_s && D == iusedrecs_d) return iusedrecs_i;
+    Slot& s = slot();
+    const QString C = !sqlzusatz.isEmpty() ? QStringLiteral(" WHERE ") + sqlzusatz : QString();
+    const QString S = QStringLiteral("SELECT COUNT(") + D + QStringLiteral(") FROM ") + TabelleName + C + QLatin1Char(';');
+    int n = 0;
+    try {
+        s.altsqltext.clear();
+        s.q->setSql(S);
+        s.q->open();
+        n = int(s.q->fieldValue(0).toLongLong());
+    } catch (const SqlError& e) {
+        fehler(e);
+        return 0;
+    }
+    iusedrecs_i = n;
+    iusedrecs_s = C;
+    iusedrecs_d = D;
+    SQLMonitorZeile(QStringLiteral("zaehle (%1)").arg(aktFDQuery), QString::number(n) + QStringLiteral(": ") + TabelleName + QLatin1Char(' ') + S);
+    return n;
+}
+
+int TSqLiteDriver::UsedKeys(int)
+{
+    if (iusedrecs_i >= 0 && iusedrecs_s == QLatin1String("usedkeys")) return iusedrecs_i;
+    Slot& s = slot();
+    // The number of keys is the number of rows: every row has one entry in every key.
+    const QString S = QStringLiteral("SELECT COUNT(*) FROM ") + TabelleName + QLatin1Char(';');
+    int n = 0;
+    try {
+        s.altsqltext.clear();
+        s.q->setSql(S);
+        s.q->open();
+        n = int(s.q->fieldValue(0).toLongLong());
+    } catch (const SqlError& e) {
+        fehler(e);
+        return 0;
+    }
+    iusedrecs_i = n;
+    iusedrecs_s = QStringLiteral("usedkeys");
+    iusedrecs_d.clear();
+    return n;
+}
+
+ByteRecord* TSqLiteDriver::getPRec(bool erzwingen)
+{
+    if (WorkBufferGelesen && !erzwingen) return &WorkBuffer;
+    Slot& s = slot();
+    try {
+        IRowSource* src = FDTableLink ? FDTableLink : static_cast<IRowSource*>(s.q.get());
+        if (!FDTableLink && s.aktid == -1) return &WorkBuffer;
+        if (!src->hasRow()) return &WorkBuffer;
+        if (src->fieldCount() < Felder.getLen() - 1 && !feldanzahleingeschraenkt) {
+            if (!FDTableLink) return &WorkBuffer;
+            if (!src->requery(QStringLiteral("SELECT * FROM ") + TabelleName + QStringLiteral(" WHERE hrowID='") + QString::number(s.aktid)
+                              + QStringLiteral("' LIMIT 1;"))
+                || src->fieldCount() < Felder.getLen() - 1)
+                return &WorkBuffer;
+        }
+        feldanzahleingeschraenkt = false;
+        if (Felder.BlobVorhanden) {
+            int N = SizeRec;
+            bool lesen = true;
+            if (varrec) {
+                const QVariant rs = src->fieldValue(QStringLiteral("RecSize"));
+                if (rs.isNull())
+                    lesen = false;
+                else
+                    N = int(rs.toLongLong());
+            }
+            N = qBound(0, N, SizeRec);
+            if (lesen && !(FDTableLink && src->fieldValue(QStringLiteral("hrowID")).isNull())) {
+                const QByteArray rec = src->fieldValue(QStringLiteral("Rec")).toByteArray();
+                // A stored record shorter than the buffer leaves zero bytes behind it, never the bytes of
+                // the row read before.
+                WorkBuffer.assign(rec.left(N));
+            }
+        }
+        const bool ausSlot = !FDTableLink;
+        for (int i = 1; i <= Felder.getLen(); ++i) {
+            TSqLiteFeld* f = Felder.get(i);
+            if (ausSlot && f->inaktiv) continue;
+            if (f->Feldtyp == QLatin1String("AUTOKEY")) {
+                if (hrowIDPos > 0) f->Wert = wertText(src->fieldValue(QStringLiteral("hrowID")));
+            } else if (f->Feldtyp != QLatin1String("BLOB")) {
+                const int di = src->fieldIndex(f->Name);
+                if (di >= 0) f->Wert = wertText(src->fieldValue(di));
+            }
+        }
+        if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, true, this);
+        WorkBufferGelesen = true;
+    } catch (const SqlError& e) {
+        fehler(e);
+        WorkBufferGelesen = false;
+    } catch (const std::exception& e) {
+        fehlerAndere(e);
+        WorkBufferGelesen = false;
+    }
+    return &WorkBuffer;
+}
+
+void TSqLiteDriver::LinkTable(IRowSource* DataSet)
+{
+    FDTableLink = DataSet;
+    Slot& s0 = slots_[0];
+    const qint64 alt = s0.aktid;
+    const QVariant v = DataSet ? DataSet->fieldValue(QStringLiteral("hrowID")) : QVariant();
+    s0.aktid = v.isNull() ? -1 : v.toLongLong();
+    WorkBufferGelesen = s0.aktid == alt;
+}
+
+void TSqLiteDriver::FetchBlobs(bool janein)
+{
+    if (slots_[0].q) slots_[0].q->setFetchBlobs(janein);
+}

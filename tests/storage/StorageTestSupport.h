@@ -1,0 +1,126 @@
+#pragma once
+// Shared pieces of the storage tests: a temporary data folder, recorders for the trace, the protocol
+// file and the message boxes, and a small sample table on the SQLite driver.
+#include "core/ByteRecord.h"
+#include "storage/SqliteConnections.h"
+#include "storage/SqliteDriver.h"
+#include "storage/StorageHooks.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+struct HookRecorder
+{
+    QStringList trace, protokoll, fehler, fragen;
+    bool antwort = true;
+    void install()
+    {
+        auto& h = storage::hooks();
+        h.sqlMonitor = [this](const QString& l, bool) { trace << l; };
+        h.protokollZeile = [this](const QString& l) { protokoll << l; };
+        h.errorBox = [this](const QString& t) { fehler << t; };
+        h.hpFehler = [this](const QString& t) { fehler << t; };
+        h.hpJaNeinFrage = [this](const QString& c, const QString& k, const QString& t, bool d) {
+            fragen << c + QLatin1Char('|') + k + QLatin1Char('|') + t + (d ? QStringLiteral("|ja") : QStringLiteral("|nein"));
+            return antwort;
+        };
+        h.deutsch = [this] { return deutsch; };
+    }
+    static void uninstall() { storage::hooks() = storage::Hooks{}; }
+    // The trace lines that start with the given operation.
+    QStringList zeilen(const QString& op) const
+    {
+        QStringList r;
+        for (const QString& l : trace)
+            if (l.startsWith(QStringLiteral("  -  ") + op)) r << l;
+        return r;
+    }
+    bool deutsch = true;
+};
+
+// Sample record: autore int32 at 0, Call string[10] at 4, Nr int32 at 15; 32 bytes in all.
+constexpr int kProbeSize = 32;
+
+inline void probeZuordnen(ByteRecord& b, TSqliteFelder& f, bool inBuffer, TSqLiteDriver*)
+{
+    if (inBuffer) {
+        b.setI32(0, f.getWert(QStringLiteral("autore")).toInt());
+    } else {
+        f.SetWert(QStringLiteral("autore"), QString::number(b.i32(0)));
+        f.SetWert(QStringLiteral("Call"), b.shortString(4, 10));
+        f.SetWert(QStringLiteral("Nr"), QString::number(b.i32(15)));
+    }
+}
+
+class StorageFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        rec.install();
+        liste = std::make_unique<ToSQLiteDriverListe>();
+    }
+    void TearDown() override
+    {
+        drivers.clear();
+        liste.reset();
+        HookRecorder::uninstall();
+    }
+    QString pfad(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+
+    // Opens the sample table the way the table layer does: columns, keys, prepared keys, table and indexes.
+    TSqLiteDriver* probe(const QString& name = QStringLiteral("PROBE"), enumTreiberTabelleGruppe g = eTreiberTabUserDaten,
+                         const QStringList& keys = {QStringLiteral("autore AUTOKEY"), QStringLiteral("Call,Nr")})
+    {
+        SqlConnectionPtr con;
+        liste->InitConnection(g, pfad(name), con);
+        if (!con) return nullptr;
+        TSqliteFelder f;
+        f.add(QStringLiteral("autore"), QStringLiteral("INTEGER"), QStringLiteral("KEY"));
+        f.add(QStringLiteral("Call"), QStringLiteral("VARCHAR(10) COLLATE NOCASE"), QStringLiteral("KEY"));
+        f.add(QStringLiteral("Nr"), QStringLiteral("INTEGER"), QStringLiteral("KEY"));
+        f.add(QStringLiteral("Rec"), QStringLiteral("BLOB"), QString());
+        auto d = std::make_unique<TSqLiteDriver>(kProbeSize, con, name, f, probeZuordnen, false, nullptr);
+        for (const QString& k : keys) {
+            const int p = int(k.indexOf(QLatin1String(" AUTOKEY")));
+            d->addSortKey(p >= 0 ? k.left(p) : k);
+            if (p >= 0) d->setAutokey(k.left(p));
+        }
+        d->InitKeys();
+        if (!d->InitTable(true)) return nullptr;
+        drivers.push_back(std::move(d));
+        return drivers.back().get();
+    }
+    // A driver with the given keys (the first is the autokey) and no table: for the pure SQL texts.
+    TSqLiteDriver* nurSchluessel(std::initializer_list<const char*> keys)
+    {
+        SqlConnectionPtr con;
+        liste->InitConnection(eTreiberTabUserTempMem, QString(), con);
+        TSqliteFelder f;
+        f.add(QStringLiteral("autore"), QStringLiteral("INTEGER"), QStringLiteral("KEY"));
+        auto d = std::make_unique<TSqLiteDriver>(8, con, QStringLiteral("T"), f, nullptr, false, nullptr);
+        for (const char* k : keys) d->addSortKey(QString::fromLatin1(k));
+        d->setAutokey(QStringLiteral("autore"));
+        d->InitKeys();
+        drivers.push_back(std::move(d));
+        return drivers.back().get();
+    }
+public:
+    static bool addProbe(TSqLiteDriver* d, const QString& call, int nr) { return addProbeStatic(d, call, nr); }
+    static bool addProbeStatic(TSqLiteDriver* d, const QString& call, int nr)
+    {
+        d->Clear();
+        ByteRecord& b = d->workBuffer();
+        b.setShortString(4, 10, call);
+        b.setI32(15, nr);
+        return d->Add(0, false);
+    }
+
+protected:
+    QTemporaryDir dir;
+    HookRecorder rec;
+    std::unique_ptr<ToSQLiteDriverListe> liste;
+    std::vector<std::unique_ptr<TSqLiteDriver>> drivers;
+};
