@@ -13,6 +13,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -52,7 +53,7 @@ public:
     static constexpr int capacity = N;
     hpstring() = default;
     hpstring(const QString& text) { assign(text); }
-    hpstring(const char* text) { assign(QString::fromLatin1(text)); }
+    hpstring(const char* text) { assign(QString::fromUtf8(text)); }
 
     void assign(const QString& text) { m_bytes = cp1252::encode(text.left(N)); }
     void assignBytes(const QByteArray& raw) { m_bytes = raw.left(N); }
@@ -185,6 +186,11 @@ public:
     QString IntToHex(int Value, int Digits) const;
     QString IntToHex(qint64 Value, int Digits) const;
     QString FloatToStr(long double Value) const;
+    // Formats Args by the pattern (the first FmtLen characters of Format) into Buffer, at most BufLen
+    // characters, and returns how many were written. Specifiers: %[index:][-][width][.precision]type with the
+    // types d u x e f g n p s and %% (width and precision may be '*', taken from Args). Numbers follow the
+    // system's decimal separator. A specifier that does not fit its argument raises EConvertError.
+    int FormatBuf(QChar* Buffer, int BufLen, const QString& Format, int FmtLen, const QVariantList& Args) const;
     // The picture formatter: merges R into the mask (see the .cpp for the picture characters).
     QString __Form(const QString& sMask, long double R) const;
     QString __LongIntForm(const QString& sMask, int L) const;

@@ -209,3 +209,42 @@ TEST(Numbers, Vals1000000e)
         EXPECT_EQ(double(r), double(c.r)) << c.in;
     }
 }
+
+TEST(Numbers, FormatBuf)
+{
+    SeparatorGuard g;
+    ToStrings::setDecimalSeparator(QChar(','));
+    auto fmt = [](const QString& f, const QVariantList& args, int bufLen = 200) {
+        QChar buf[200];
+        const int n = S.FormatBuf(buf, bufLen, f, int(f.length()), args);
+        return QString(buf, n);
+    };
+    struct Case { const char* what; QString got; const char* want; };
+    const Case cases[] = {
+        {"integer", fmt("%d QSOs", {42}), "42 QSOs"},
+        {"width and precision", fmt("[%5.3d]", {7}), "[  007]"},
+        {"left aligned", fmt("[%-4d]", {-7}), "[-7  ]"},
+        {"negative with precision", fmt("%.3d", {-7}), "-007"},
+        {"string cut", fmt("%.2s|%s", {QString("abc"), QString("x")}), "ab|x"},
+        {"hex", fmt("%.4x", {255}), "00FF"},
+        {"hex of negative int", fmt("%x", {-1}), "FFFFFFFF"},
+        {"fixed default", fmt("%f", {1.5}), "1,50"},
+        {"fixed precision", fmt("%.1f", {-2.25}), "-2,2"},
+        {"negative zero", fmt("%.1f", {-0.01}), "0,0"},
+        {"thousands", fmt("%n", {1234567.891}), "1.234.567,89"},
+        {"scientific", fmt("%.3e", {1234.5}), "1,23E+003"},
+        {"general", fmt("%g", {0.5}), "0,5"},
+        {"general large", fmt("%g", {1.5e20}), "1,5E20"},
+        {"star width", fmt("[%*d]", {4, 9}), "[   9]"},
+        {"index", fmt("%1:s %0:s %s", {QString("a"), QString("b")}), "b a b"},
+        {"percent", fmt("100%%", {}), "100%"},
+        {"buffer limit", fmt("abcdef", {}, 3), "abc"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, QString::fromLatin1(c.want)) << c.what;
+    // FmtLen limits the pattern.
+    QChar buf[20];
+    EXPECT_EQ(S.FormatBuf(buf, 20, "abc%d", 3, {}), 3);
+    for (const char* bad : {"%d", "%f", "%x", "%q", "%", "%.f"})
+        EXPECT_THROW(fmt(bad, {QString("x")}), EConvertError) << bad;
+    EXPECT_THROW(fmt("%d %d", {1}), EConvertError);
+}
