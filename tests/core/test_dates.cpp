@@ -64,8 +64,9 @@ TEST_F(Dates, EveryDayRoundTripsAndMatchesTheGregorianCalendar)
         const QDate q = base.addDays(j);
         ASSERT_EQ(QDate(yy, mm, dd), q) << j;
         ASSERT_EQ(d.DMYtoDate(dd, mm, yy), j) << j;
-        if (j % 9973 == 0)
+        if (j % 9973 == 0) {
             ASSERT_EQ(d.DayOfWeek(j), q.dayOfWeek() % 7) << j;
+        }
     }
     int dd = 9, mm = 9, yy = 9;
     d.DateToDMY(BadDate, dd, mm, yy);
