@@ -1,0 +1,125 @@
+#include "prefix_fixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CallSplit : public ::testing::Test
+{
+protected:
+    PrefixWorld world;
+    ToPrefix& p = world.prefix();
+};
+
+TEST_F(CallSplit, HomeCallAndPrefixSide)
+{
+    struct Case {
+        const char* call;
+        const char* home;
+        const char* pref;
+    } cases[] = {
+        {"DL1ABC/P", "DL1ABC", "DL1ABC"},   {"DL1ABC/QRP", "DL1ABC", "DL1ABC"},
+        {"DL1ABC/P/QRP", "DL1ABC", "DL1ABC"}, {"DL1ABC//P/", "DL1ABC", "DL1ABC"},
+        {"EA8/DL1ABC", "DL1ABC", "EA8"},    {"EA8/DL1ABC/P/QRP", "DL1ABC", "EA8"},
+        {"DL1ABC/EA8", "DL1ABC", "EA8"},    {"DL1ABC/5", "DL1ABC/5", "DL1ABC/5"},
+        {"DL1ABC/B", "DL1ABC/B", "DL1ABC/B"}, {"DL1ABC/FD", "DL1ABC/FD", "DL1ABC/FD"},
+        {"DL1ABC/QRPP", "DL1ABC/QRPP", "DL1ABC/QRPP"}, {"FR5AB/T", "FR5AB/T", "FR5AB/T"},
+        {"VK9X/K1A", "K1A", "VK9X"},        {"dl1abc/p", "DL1ABC", "DL1ABC"},
+        {"DL1ABØ", "DL1AB0", "DL1AB0"},     {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(p.CallAusCall(QString::fromUtf8(c.call)), QString::fromLatin1(c.home));
+        EXPECT_EQ(p.PrefAusCall(QString::fromUtf8(c.call)), QString::fromLatin1(c.pref));
+    }
+    EXPECT_EQ(p.GetCallSuffixNoStat(QStringLiteral("DL1ABC/AM")), 0);
+    EXPECT_EQ(p.GetCallSuffixNoStat(QStringLiteral("DL1ABC/P")), 255);
+    EXPECT_EQ(p.GetCallSuffixNoStat(QStringLiteral("DL1ABC/QRP")), 255);
+    EXPECT_TRUE(p.CallhatPrefix(QStringLiteral("EA8/DL1ABC")));
+    EXPECT_FALSE(p.CallhatPrefix(QStringLiteral("DL1ABC/P")));
+    int L = 0;
+    EXPECT_TRUE(p.SpecialCall(QStringLiteral("FR5AB"), QStringLiteral("T"), L, false));
+    EXPECT_EQ(L, 2);
+    EXPECT_TRUE(p.SpecialCall(QStringLiteral("DL1ABC"), QStringLiteral("B"), L, false));
+    EXPECT_EQ(L, 6);
+}
+
+TEST_F(CallSplit, LocationSuffixDecisionsInTheNewerLayout)
+{
+    p.pv7erlaubt = [] { return true; };
+    // No decision yet and no question allowed: the pair stays together.
+    EXPECT_EQ(p.CallAusCall(QStringLiteral("DL1ABC/EA8")), QStringLiteral("DL1ABC/EA8"));
+    EXPECT_EQ(p.PrefAusCall(QStringLiteral("DL1ABC/EA8")), QStringLiteral("DL1ABC/EA8"));
+
+    // A question allowed: the suffix resolves (EA8 matches no row here), so the answer "-" is stored.
+    p.jaNeinFrage = [](const QString&, const QString&, const QString&, bool) {
+        ADD_FAILURE() << "no question for a suffix that resolves to no entity";
+        return true;
+    };
+    EXPECT_EQ(p.PrefAusCall(QStringLiteral("DL1ABC/EA8"), true), QStringLiteral("DL1ABC/EA8"));
+
+    // A suffix that resolves is asked about; "yes" is remembered in the file.
+    QString frage;
+    p.jaNeinFrage = [&](const QString&, const QString& head, const QString& q, bool vorgabe) {
+        EXPECT_EQ(head, QStringLiteral("Suffix als Ortskenner?"));
+        EXPECT_FALSE(vorgabe);
+        frage = q;
+        return true;
+    };
+    EXPECT_EQ(p.PrefAusCall(QStringLiteral("DL1ABC/VK"), true), QStringLiteral("VK"));
+    EXPECT_EQ(frage, QStringLiteral("Der Suffix \"VK\" im Rufzeichen \"DL1ABC/VK\" könnte ein Ortskenner für "
+                                    "\"VK/Australia\" sein. Soll er für dieses Rufzeichen zur DXCC-Ermittlung "
+                                    "genutzt werden?"));
+    QFile f(world.dir() + QStringLiteral("/specialcalls.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("DL1ABC/EA8-EA8-\r\nDL1ABC/VK-VK+\r\n"));
+    // The decision holds without asking again, letter case ignored.
+    p.jaNeinFrage = nullptr;
+    EXPECT_EQ(p.CallAusCall(QStringLiteral("dl1abc/vk")), QStringLiteral("DL1ABC"));
+}
+
+TEST_F(CallSplit, AdifNumbersAndHelpers)
+{
+    EXPECT_EQ(p.DXCC2ADIFNr(QStringLiteral("Z6")), 522);
+    EXPECT_EQ(p.DXCC2ADIFNr(QStringLiteral("DL")), 230);
+    EXPECT_EQ(p.DXCC2ADIFNr(QString()), 73); // the first number without an entity, as stored data expects
+    EXPECT_EQ(p.DXCC2ADIFNr(QStringLiteral("XYZ")), 0);
+    EXPECT_EQ(p.ADIFNr2DXCC(QStringLiteral("522")), QStringLiteral("Z6   "));
+    EXPECT_EQ(p.ADIFNr2DXCC(QStringLiteral("344")), QStringLiteral("P5     "));
+    EXPECT_EQ(p.ADIFNr2DXCC(QStringLiteral("0")), QString());
+    EXPECT_EQ(p.ADIFNr2DXCC(QStringLiteral("abc")), QString());
+    EXPECT_EQ(p.ADIFNrInt2DXCC(523), QString());
+    EXPECT_EQ(p.PrefixDeutsch(QStringLiteral("North Macedonia")), QStringLiteral("North Mazedonien"));
+    EXPECT_EQ(p.PrefixDeutsch(QStringLiteral("Easter I.")), QStringLiteral("Osterinsel"));
+    EXPECT_EQ(p.PrefixDeutsch(QStringLiteral("Christmas I.")), QStringLiteral("Weihnachts Insel"));
+    EXPECT_EQ(p.PrefixDeutsch(QStringLiteral("Germanyx")), QStringLiteral("Germanyx"));
+    EXPECT_EQ(p.PrefixDeutsch(QStringLiteral("Zanzibar")), QStringLiteral("ShpAnsibar"));
+    EXPECT_EQ(p.HolePrefixAusCall(QStringLiteral("DL10AB"), true), QStringLiteral("DL10"));
+    EXPECT_EQ(p.HolePrefixAusCall(QStringLiteral("DL10AB"), false), QStringLiteral("DL1"));
+    EXPECT_EQ(p.HolePrefixAusCall(QStringLiteral("K10AB"), false), QStringLiteral("K10"));
+    EXPECT_EQ(p.HolePrefixAusCall(QStringLiteral("ABCD"), true), QStringLiteral("ABCD"));
+    EXPECT_EQ(p.getCallSuffix(0).C, p.getCallSuffix(18).C);
+    EXPECT_EQ(p.getCallSuffix(19).D, 255);
+    EXPECT_EQ(p.getCallSuffix(2).C, QStringLiteral("AM"));
+    EXPECT_TRUE(p.HatStateCounty(QStringLiteral("KH6")));
+    EXPECT_FALSE(p.HatStateCounty(QStringLiteral("KH7")));
+    TCallSuffix cs{QStringLiteral("LH"), 7};
+    EXPECT_EQ(cs.toBytes(), QByteArray("\x02LH\0\x07\0\0", 7));
+    EXPECT_EQ(TCallSuffix::fromBytes(cs.toBytes()), cs);
+    EXPECT_EQ(p.GetCallA98(QStringLiteral("EA8/DL1ABC"), true), QStringLiteral("DL1ABC"));
+    EXPECT_EQ(p.GetCallA98(QStringLiteral("EA8/DL1ABC"), false), QStringLiteral("EA8"));
+    EXPECT_EQ(p.GetCallA98(QStringLiteral("SV1ABC/A"), true), QStringLiteral("SV1ABC/A"));
+}
+
+TEST_F(CallSplit, EntityListSearch)
+{
+    QStringList ts{"DL;Germany;", "E5/N;North Cook;", "E5/S;South Cook;", "K;United States;"};
+    int i = -1;
+    EXPECT_TRUE(p.FindeInPrefixListe(QStringLiteral("e5/s"), ts, false, i));
+    EXPECT_EQ(i, 2);
+    EXPECT_FALSE(p.FindeInPrefixListe(QStringLiteral("E5"), ts, false, i));
+    EXPECT_FALSE(p.FindeInPrefixListe(QStringLiteral("ZZ"), ts, true, i));
+}
+
+} // namespace
