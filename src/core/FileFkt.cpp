@@ -284,6 +284,40 @@ QString TFileBaseSS::SaveDateinameDlg(const QString& Frage, const QString& Vorga
     return path;
 }
 
+namespace {
+
+bool componentDialog(TFileDialogComponent& dialog, bool open, const QString& frage, const QString& dateiendung)
+{
+    corehooks::FileDialogRequest r;
+    r.open = open;
+    r.title = frage.isEmpty() ? dialog.Title : frage;
+    r.startDir = TFileBaseSS::NativeName(dialog.InitialDir);
+    r.fileName = TFileBaseSS::NativeName(dialog.FileName);
+    r.filter = dialog.Filter;
+    r.defaultExt = dateiendung.isEmpty() ? dialog.DefaultExt : dateiendung;
+    const QString path = corehooks::dateiDialog(r);
+    if (path.isEmpty())
+        return false;
+    dialog.FileName = path;
+    return true;
+}
+
+} // namespace
+
+bool TFileBaseSS::OpenFileOrOpenDialog(QWidget* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
+                                       const QString& dateiendung)
+{
+    (void)Parenthandle;
+    return componentDialog(dialog, true, frage, dateiendung);
+}
+
+bool TFileBaseSS::SaveFileOrSaveDialog(QWidget* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
+                                       const QString& dateiendung)
+{
+    (void)Parenthandle;
+    return componentDialog(dialog, false, frage, dateiendung);
+}
+
 bool TFileBaseSS::OpenSaveFileDialog(QWidget* ParentHandle, const QString& DefExt, const QString& Filter,
                                      const QString& InitialDir, const QString& Title, QString& FileName,
                                      bool IsOpenDialog)

@@ -11,6 +11,17 @@
 
 class QWidget;
 
+// What an open or save dialog component holds: the file name (written back after a confirmed choice), the
+// filter ("description|pattern|" pairs), the start folder, the default extension and the title.
+struct TFileDialogComponent
+{
+    QString FileName;
+    QString Filter;
+    QString InitialDir;
+    QString DefaultExt;
+    QString Title;
+};
+
 class TFileBaseSS : public Tssobject
 {
 public:
@@ -64,6 +75,12 @@ public:
     // case); empty when cancelled.
     QString SaveDateinameDlg(const QString& Frage, const QString& VorgabeDir, const QString& VorgabeName,
                              const QString& Filter, const QString& Ext);
+    // Open (save) dialog built from the component; frage replaces its title and dateiendung its default
+    // extension when given. The chosen name is written back into the component; True when confirmed.
+    bool OpenFileOrOpenDialog(QWidget* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
+                              const QString& dateiendung);
+    bool SaveFileOrSaveDialog(QWidget* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
+                              const QString& dateiendung);
     // Open or save dialog; True and FileName set when the user confirmed.
     bool OpenSaveFileDialog(QWidget* ParentHandle, const QString& DefExt, const QString& Filter,
                             const QString& InitialDir, const QString& Title, QString& FileName, bool IsOpenDialog);

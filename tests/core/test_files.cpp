@@ -362,6 +362,28 @@ TEST_F(FileHelpers, SaveDialogAddsTheExtension)
     EXPECT_EQ(fn, "/tmp/neu.txt");
 }
 
+TEST(FileDialogs, ComponentDialogsWriteTheChoiceBack)
+{
+    TFileBaseSS fb;
+    corehooks::CoreDialogRecorder rec;
+    TFileDialogComponent comp{"alt.adi", "ADIF|*.adi|", "/home/op", "adi", "Komponententitel"};
+    EXPECT_FALSE(fb.OpenFileOrOpenDialog(nullptr, comp, "", ""));
+    EXPECT_EQ(comp.FileName, "alt.adi");
+    EXPECT_EQ(rec.calls.back().request.title, "Komponententitel");
+    EXPECT_EQ(rec.calls.back().request.defaultExt, "adi");
+    EXPECT_TRUE(rec.calls.back().request.open);
+
+    rec.dateiAntworten.push_back("/home/op/neu.cbr");
+    EXPECT_TRUE(fb.SaveFileOrSaveDialog(nullptr, comp, "Speichern als", "cbr"));
+    EXPECT_EQ(comp.FileName, "/home/op/neu.cbr");
+    const auto& r = rec.calls.back().request;
+    EXPECT_FALSE(r.open);
+    EXPECT_EQ(r.title, "Speichern als");
+    EXPECT_EQ(r.defaultExt, "cbr");
+    EXPECT_EQ(r.startDir, "/home/op");
+    EXPECT_EQ(r.fileName, "alt.adi");
+}
+
 TEST(FileDialogs, FilterTextBecomesAQtFilter)
 {
     EXPECT_EQ(corehooks::qtFilter("alle Dateien (*.adi,*.cbr)|*.adi;*.cbr|ADIF-Dateien (*.adi)|*.adi|"),
