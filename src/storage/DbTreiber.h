@@ -1,0 +1,138 @@
+#pragma once
+// The frame of every stored table: the key list, the column descriptions, the driver holder that routes
+// each record operation to the SQLite driver or the legacy ISAM engine, and the table-definition base with
+// the one operation that opens a table.
+#include "storage/DbTypes.h"
+#include "storage/IsamSchnittstelle.h"
+#include "storage/SqliteDriver.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// One key: ISAM length and duplicates, SQLite column expression.
+struct TRecKey
+{
+    uint8_t len = 0;
+    bool dup = false;
+    QString sql;
+};
+
+// The keys of one table, numbered from 1.
+class ToKeys
+{
+public:
+    ToKeys() { arr.reserve(20); }
+    void add(uint8_t len, bool dup, const QString& sql) { arr.push_back({len, dup, sql}); }
+    TRecKey get(int k) const { return k >= 1 && k <= getLen() ? arr[size_t(k - 1)] : TRecKey{}; }
+    int getLen() const { return qMin(int(arr.size()), 255); }
+
+private:
+    std::vector<TRecKey> arr;
+};
+
+namespace storage {
+// Splits a column description "name:type[:extra]" and gives the SQL type of its type text.
+void spalteZerlegen(const QString& beschreibung, QString& name, QString& typ, QString& extra);
+QString sqlTyp(const QString& typ);
+// The low byte of each character: how a key text reaches the ISAM engine, without a code page.
+IFDKeyStr keyBytes(const QString& s);
+QString keyText(const IFDKeyStr& b);
+} // namespace storage
+
+// The driver holder: reaches the ISAM engine or the SQLite driver of one table.
+class TdbTreiber
+{
+public:
+    TdbTreiber() = default;
+    ~TdbTreiber();
+    TdbTreiber(const TdbTreiber&) = delete;
+    TdbTreiber& operator=(const TdbTreiber&) = delete;
+
+    bool istDummy = false;
+    std::unique_ptr<IFDriver>* IsamTreiber = nullptr; // the cell of the driver in use (own or shared)
+    std::unique_ptr<IFDriver> IsamDrv;                 // the driver this holder made
+    ByteRecord* IsamRec = nullptr;
+    int IsamSize = 0;
+    TSqLiteDriver* SqLiteTreiber = nullptr;
+    std::unique_ptr<TSqLiteDriver> SqLiteDrv;
+    uint8_t wurdekonvertiert = 0;
+
+    IFDriver* isam() const { return IsamTreiber && *IsamTreiber ? IsamTreiber->get() : nullptr; }
+
+    bool trErste(int index, enumDBLimitTyp dbLimit, const QString& SQLZusatz);
+    bool trLetzte(int index, enumDBLimitTyp dbLimit);
+    bool trFinde(int index, const QString& was, enumDBLimitTyp dbLimit, const QString& SQLZusatz);
+    bool trSearch(int index, const QString& was, enumDBLimitTyp dbLimit, enumDBSearch gleich, const QString& SQLZusatz);
+    bool trGroupBy(int index, const QString& SQLZusatz, const QString& GroupByZusatz);
+    bool trNaechste(int index);
+    bool trVorige(int index);
+    bool trChange(enumDBChangeTyp Fast, int worklen);
+    bool trAdd(enumDBAddTyp Fast, int worklen);
+    void trClear();
+    bool trLoesche(bool naechste, int index, const QString& SQLZusatz);
+    ByteRecord* trGetPRec(bool erzwingen);
+    void trLeereTabelle(bool loeschen);
+    int trZaehle(int eindeutigerindex, const QString& sqlzusatz, const QString& distinct);
+    int trUsedRecs();
+    int trRecordCount();
+    bool trFindByRef(qint64 Ref);
+    bool trCheckTreiberTyp(enumTreiberTyp TreiberTyp) const;
+    bool trNextKey(int Keynr, qint64& Ref, QString& KS);
+    bool trPrevKey(int Keynr, qint64& Ref, QString& KS);
+    bool trFindKeyAndRef(int Keynr, qint64& Ref, QString& KS, int NFSD);
+    qint64 trGetWorkRefNr();
+    int trUsedKeys(int keynr);
+    QString trBuildkeywithnumber(int KeyNr);
+    void trStartCache(bool schluesselsicher);
+    void trEndcache(bool mitSpeichern);
+    void trSetCacheLimit(int i);
+    void trUnterdrueckeSQLMonitor(bool b);
+    bool trFeldVorhanden(IRowSource* DataSet, const QString& Feldname);
+    void trLinkTable(IRowSource* DataSet);
+    void trUnLinkTable();
+    void trResetDatenbank();
+    void trErstelleIndexe();
+    void trLoescheIndexe();
+
+private:
+    bool isamOk() const;
+};
+
+// The base of every table-definition class.
+class ToDatBase
+{
+public:
+    virtual ~ToDatBase() = default;
+    bool nichtkonvertieren = false;
+
+    // Opens one table: 0 opened now, 1 already open (or shared, or through the dummy holder), 2 failed.
+    uint8_t initTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, int SizeRec, int SizeVarRec, const QString& DatName,
+                        const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc, bool Netz, enumTreiberTabelleGruppe TreiberTab,
+                        enumDBKonvertTyp Konverttyp, const QStringList& sarray, FelderZuordnenProc PZuordnen, TdbTreiber*& TrLocal,
+                        void* Zusatzobject, const ToKeys* arrKey, const ToKeys* arrKeyIsam);
+    uint8_t initTreiberIsam(TdbTreiber* Tr, int SizeRec, int SizeVarRec, const QString& DatName, const QString& DateiName, int AnzKey,
+                            FuncBuildKey KeyFunc, bool Netz, const ToKeys* arrKey);
+    uint8_t initTreiberSQLite(TdbTreiber*& Tr, enumTreiberTabelleGruppe TreiberTab, const QString& DatName, const QString& DateiPfad,
+                              int sizerec, const QStringList& sarray, FelderZuordnenProc PZuordnen, const ToKeys* arrKey, bool varrec,
+                              void* Zusatzobject);
+    void CloseTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, bool closekomplett, TdbTreiber*& TrLocal);
+    void CloseIsamTreiber(TdbTreiber* Tr);
+    void CloseSQLiteTreiber(TdbTreiber* Tr);
+    bool FindeIsamTreiber(TdbTreiber* Tr, const QString& DatName);
+    void SetAutoKey_(TdbTreiber* Treiber, uint8_t KeyNr, int WertOffset, enumTreiberTyp TreiberTyp);
+    void InitFlush(TdbTreiber* Treiber, bool an, enumTreiberTyp TreiberTyp);
+    static bool DBIstInitialisiert(enumTreiberTyp TreiberTyp);
+
+    // The copy of an old ISAM table into a new SQLite table, run by the conversion of old files.
+    virtual void Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp, int SizeRec);
+
+    // The conversion of old files, run when a SQLite table was opened now and is still empty (or the mode
+    // is "always"). The conversion subsystem sets it; without it nothing is converted.
+    using KonvertierungsPruefung = std::function<void(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, int SizeVarRec,
+                                                      const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc, bool Netz,
+                                                      enumDBKonvertTyp Konverttyp, void* Zusatzobject, const ToKeys* arrKey,
+                                                      const ToKeys* arrKeyIsam)>;
+    static KonvertierungsPruefung& konvertierung();
+};

@@ -1,0 +1,3 @@
+#include "storage/IsamSchnittstelle.h"
+
+IsamEngine* oIsamEngine = nullptr;
