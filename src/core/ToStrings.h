@@ -176,6 +176,8 @@ public:
     QString Str(int i, int width) const;
     QString Str(uint8_t i, int width) const { return Str(int(i), width); }
     QString Str(qint64 i, int width) const;
+    // qsizetype and other 64-bit counts are `long` here: they format like Int64.
+    QString Str(long i, int width) const { return Str(qint64(i), width); }
     QString NullStr(int i, int width) const;
     QString Str(long double e, int width, int decimals, QChar Komma) const;
     QString NullStr(long double e, int width, int decimals, QChar Komma) const;
@@ -183,6 +185,7 @@ public:
     QString Str(bool b, const QString& ja, const QString& nein) const { return b ? ja : nein; }
     QString IntToStr(int Value) const { return QString::number(Value); }
     QString IntToStr(qint64 Value) const { return QString::number(Value); }
+    QString IntToStr(long Value) const { return QString::number(Value); }
     QString IntToHex(int Value, int Digits) const;
     QString IntToHex(qint64 Value, int Digits) const;
     QString FloatToStr(long double Value) const;

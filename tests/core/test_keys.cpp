@@ -46,7 +46,9 @@ TEST(LinkToKey, KeysSortLikeTheNumbers)
         const QByteArray b = OOPShell::LinkToKey(values[i]);
         ASSERT_EQ(a.size(), 5);
         ASSERT_LE(byteCompare(a, b), 0) << values[i - 1] << " vs " << values[i];
-        if (values[i - 1] != values[i]) ASSERT_LT(byteCompare(a, b), 0) << values[i - 1] << " vs " << values[i];
+        if (values[i - 1] != values[i]) {
+            ASSERT_LT(byteCompare(a, b), 0) << values[i - 1] << " vs " << values[i];
+        }
     }
 
     std::mt19937 rng(20240305);

@@ -66,6 +66,7 @@ TEST(Numbers, Int64StrKeepsEveryDigit)
         {"above 2^53", S.Str(qint64(9007199254740993LL), 16), "9007199254740993"},
         {"INT64_MAX", S.Str(qint64(LLONG_MAX), 19), "9223372036854775807"},
         {"INT64_MIN", S.Str(qint64(LLONG_MIN), 20), "-9223372036854775808"},
+        {"a count", S.Str(QStringList{"a", "b"}.size(), 3), "  2"},
     });
 }
 
