@@ -3,13 +3,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The pictures live in a static library: their resource must be registered once before the first use.
+static bool bilderRegistrieren()
+{
+    Q_INIT_RESOURCE(contest_bilder);
+    return true;
+}
+
 namespace {
 void ressourcenLaden()
 {
-    static const bool geladen = [] {
-        Q_INIT_RESOURCE(contest_bilder);
-        return true;
-    }();
+    static const bool geladen = bilderRegistrieren();
     Q_UNUSED(geladen);
 }
 
