@@ -21,7 +21,7 @@ TEST(GrafikProzent, MovesTowardsWhiteOrBlack)
         EXPECT_EQ(g.GetColorProzent_gc(f.c, f.p), f.erwartet) << std::hex << f.c << " " << f.p;
     // system colours work on their current value
     EXPECT_EQ(g.GetColorProzent_gc(clBtnFace, 0), ColorToRGB(clBtnFace));
-    EXPECT_EQ(g.GetColorProzent_tc(0x000000, 50), 0x7F7F7Fu);
+    EXPECT_EQ(g.GetColorProzent_tc(0x000000, 50), 0x7F7F7F);
 }
 
 TEST(GrafikSchwarzWeiss, ThresholdAndExceptions)
@@ -31,31 +31,31 @@ TEST(GrafikSchwarzWeiss, ThresholdAndExceptions)
     EXPECT_EQ(g.GetColorSchwarzWeiss_gc(0x808080), clBlack);
     EXPECT_EQ(g.GetColorSchwarzWeiss_gc(0x7F7F80), clWhite); // sum 382
     EXPECT_EQ(g.GetColorSchwarzWeiss_gc(0x7F8080), clBlack); // sum 383
-    for (TColor c : {0xFE7B43u, 0xA97313u, 0x40AE53u, 0x0094F2u})
+    for (TColor c : {0xFE7B43, 0xA97313, 0x40AE53, 0x0094F2})
         EXPECT_EQ(g.GetColorSchwarzWeiss_gc(c), clWhite);
 }
 
 TEST(GrafikMix, BlendsPerChannel)
 {
     ToGrafik g;
-    EXPECT_EQ(g.Mixcolor_gc(0x000000, 0xFFFFFF, 0), 0x000000u);
-    EXPECT_EQ(g.Mixcolor_gc(0x000000, 0xFFFFFF, 1), 0xFFFFFFu);
-    EXPECT_EQ(g.Mixcolor_gc(0x000000, 0x0000FF, 0.5f), 0x000080u); // 127.5 to even
+    EXPECT_EQ(g.Mixcolor_gc(0x000000, 0xFFFFFF, 0), 0x000000);
+    EXPECT_EQ(g.Mixcolor_gc(0x000000, 0xFFFFFF, 1), 0xFFFFFF);
+    EXPECT_EQ(g.Mixcolor_gc(0x000000, 0x0000FF, 0.5f), 0x000080); // 127.5 to even
     // a grey shade keeps grey and scales lightness
-    EXPECT_EQ(g.GetSchattenHSL(0x808080, 1.0f), 0x808080u);
-    EXPECT_EQ(g.GetSchattenHSL(0x808080, 0.5f), 0x404040u);
+    EXPECT_EQ(g.GetSchattenHSL(0x808080, 1.0f), 0x808080);
+    EXPECT_EQ(g.GetSchattenHSL(0x808080, 0.5f), 0x404040);
 }
 
 TEST(GrafikVerlauf, TablesInBothDirections)
 {
     const auto T = ToGrafik::VerlaufTabelle(0x0000FF, 0x000000, TGradDirection::gdDownRight);
-    EXPECT_EQ(T[0], 0x0000FFu);
-    EXPECT_EQ(T[1], 0x0000FFu);
-    EXPECT_EQ(T[255], 0x000001u);
+    EXPECT_EQ(T[0], 0x0000FF);
+    EXPECT_EQ(T[1], 0x0000FF);
+    EXPECT_EQ(T[255], 0x000001);
     const auto U = ToGrafik::VerlaufTabelle(0x0000FF, 0x000000, TGradDirection::gdUpLeft);
-    EXPECT_EQ(U[255], 0x0000FFu);
-    EXPECT_EQ(U[254], 0x0000FFu);
-    EXPECT_EQ(U[0], 0x000001u);
+    EXPECT_EQ(U[255], 0x0000FF);
+    EXPECT_EQ(U[254], 0x0000FF);
+    EXPECT_EQ(U[0], 0x000001);
     for (int i = 1; i < 256; ++i)
         EXPECT_LE(GetRValue(T[i]), GetRValue(T[i - 1]));
 }
@@ -71,15 +71,15 @@ TEST(GrafikVerlauf, VerticalGradientPaintsBandsAndRestoresTheCanvas)
         c.Brush.Color = 0x654321;
         c.FontColor = 0x111111;
         g.ZeichneVerlauf(c, 0x0000FF, 0x000000, 0, 0, 9, 255, TGradStyle::gsVertical, TGradDirection::gdDownRight, 1);
-        EXPECT_EQ(c.Pen.Color, 0x123456u);
+        EXPECT_EQ(c.Pen.Color, 0x123456);
         EXPECT_EQ(c.Pen.Style, TPenStyle::psDash);
-        EXPECT_EQ(c.Brush.Color, 0x654321u);
-        EXPECT_EQ(c.FontColor, 0x111111u);
+        EXPECT_EQ(c.Brush.Color, 0x654321);
+        EXPECT_EQ(c.FontColor, 0x111111);
     }
     const auto T = ToGrafik::VerlaufTabelle(0x0000FF, 0x000000, TGradDirection::gdDownRight);
     EXPECT_EQ(fromQColor(img.pixelColor(0, 0)), T[1]);
     EXPECT_EQ(fromQColor(img.pixelColor(9, 255)), T[255]);
-    EXPECT_EQ(fromQColor(img.pixelColor(5, 256)), 0xFFFFFFu); // nothing below the area
+    EXPECT_EQ(fromQColor(img.pixelColor(5, 256)), 0xFFFFFF); // nothing below the area
 }
 
 TEST(GrafikRectTransparent, IntensityZeroAndFull)
@@ -92,9 +92,9 @@ TEST(GrafikRectTransparent, IntensityZeroAndFull)
         g.RectTransparent(c, Rect(1, 1, 3, 3), 0x0000FF, 0);
         g.RectTransparent(c, Rect(5, 5, 7, 7), 0x0000FF, 255);
     }
-    EXPECT_EQ(fromQColor(img.pixelColor(2, 2)), 0xFFFFFFu);
-    EXPECT_EQ(fromQColor(img.pixelColor(7, 7)), 0x0000FFu); // right and bottom edge included
-    EXPECT_EQ(fromQColor(img.pixelColor(8, 8)), 0xFFFFFFu);
+    EXPECT_EQ(fromQColor(img.pixelColor(2, 2)), 0xFFFFFF);
+    EXPECT_EQ(fromQColor(img.pixelColor(7, 7)), 0x0000FF); // right and bottom edge included
+    EXPECT_EQ(fromQColor(img.pixelColor(8, 8)), 0xFFFFFF);
 }
 
 TEST(GrafikHelpers, PolygonFilledWithoutOutline)
@@ -111,19 +111,19 @@ TEST(GrafikHelpers, PolygonFilledWithoutOutline)
         TCanvas c(&img);
         g.Line_gc(c, 0, 5, 5, 5, 0xFF0000);
     }
-    EXPECT_EQ(fromQColor(img.pixelColor(0, 0)), 0x00FF00u);
-    EXPECT_EQ(fromQColor(img.pixelColor(4, 5)), 0xFF0000u);
-    EXPECT_EQ(fromQColor(img.pixelColor(5, 5)), 0x00FF00u);
+    EXPECT_EQ(fromQColor(img.pixelColor(0, 0)), 0x00FF00);
+    EXPECT_EQ(fromQColor(img.pixelColor(4, 5)), 0xFF0000);
+    EXPECT_EQ(fromQColor(img.pixelColor(5, 5)), 0x00FF00);
 }
 
 TEST(Themes, AnswersWithoutAnActiveStyle)
 {
     ToLayout l;
     EXPECT_FALSE(l.UseThemes());
-    EXPECT_EQ(l.ColorSwitch_gc(0x123456, "Grid", "Zelle"), 0x123456u);
+    EXPECT_EQ(l.ColorSwitch_gc(0x123456, "Grid", "Zelle"), 0x123456);
     EXPECT_EQ(l.Farbschema(), enumFarbschema::eFarbschemaStd);
-    EXPECT_EQ(l.PV7GridFooterpanelColor(), 0x565657u);
-    EXPECT_EQ(l.PV7GridCaptionpanelColor(), 0xC9780Cu); // readable on white text, so unchanged
+    EXPECT_EQ(l.PV7GridFooterpanelColor(), 0x565657);
+    EXPECT_EQ(l.PV7GridCaptionpanelColor(), 0xC9780C); // readable on white text, so unchanged
     uihooks::eingPanelColor = [] { return TColor(0xFFFFFF); };
     EXPECT_TRUE(l.UseEditThemes());
     uihooks::eingPanelColor = [] { return TColor(0xFFFFFE); };

@@ -203,7 +203,7 @@ TEST(SmallHelpers, FontDialogDefaultsAndCancel)
     EXPECT_FALSE(farbeGefragt);
     EXPECT_TRUE(name.isEmpty());
     EXPECT_EQ(groesse, 0);
-    EXPECT_EQ(farbe, 0x123456u);
+    EXPECT_EQ(farbe, 0x123456);
 
     hpSchriftDialogAnzeigen = [&](QFont& font, TColor& c, bool, QWidget*) {
         font.setFamily("DejaVu Sans");
@@ -216,5 +216,5 @@ TEST(SmallHelpers, FontDialogDefaultsAndCancel)
     EXPECT_EQ(name, "DejaVu Sans");
     EXPECT_EQ(groesse, 14);
     EXPECT_EQ(stil, unsigned(TFontStyle::fsBold));
-    EXPECT_EQ(farbe, 0x0000FFu);
+    EXPECT_EQ(farbe, 0x0000FF);
 }

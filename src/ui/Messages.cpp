@@ -1,0 +1,438 @@
+#include "ui/Messages.h"
+
+#include "platform/AlignLayout.h"
+#include "ui/Layout.h"
+#include "ui/hpBitBtn.h"
+
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUrl>
+#include <cmath>
+
+ToMessages* oMessages = nullptr;
+std::function<bool()> hpBlinde = [] { return false; };
+std::function<void(const QString&)> hpGo2Internet = [](const QString& s) {
+    QString t = s;
+    t.replace(QChar(0x00D8), QLatin1Char('0')); // slashed zero back to a digit
+    if (t.contains('@') && !t.contains("http://") && !t.contains("https://") &&
+        !t.contains("mailto", Qt::CaseInsensitive))
+        t = "mailto:" + t;
+    QDesktopServices::openUrl(QUrl::fromUserInput(t));
+};
+
+namespace {
+
+QString oder(const QString& s, const char* vorgabe)
+{
+    return s.isEmpty() ? QString::fromUtf8(vorgabe) : s;
+}
+
+// Shows a message form modally; the form is freed afterwards in every case.
+template <class F> int zeige(TMeldungForm& f, F&& danach)
+{
+    const int r = f.ShowTransparentModal(nullptr);
+    danach();
+    return r;
+}
+
+} // namespace
+
+ToMessages::ToMessages()
+    : caEingabe(QString::fromUtf8("Eingabedaten unvollständig!")), caUngueltig(QString::fromUtf8("Ungültige Daten!"))
+{
+}
+
+bool ToMessages::hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage, bool vorgabe)
+{
+    TMeldungForm f(TMeldungArt::JaNeinFrage, hpBlinde());
+    f.setzeTexte(oder(caption, "Abfrage"), oder(ueberschrift, "Abfrage:"), frage);
+    f.hpBitBtn1->setDefault(vorgabe);
+    f.hpBitBtn2->setDefault(!vorgabe);
+    if (!vorgabe)
+        f.hpBitBtn2->setFocus();
+    else
+        f.hpBitBtn1->setFocus();
+    return zeige(f, [] {}) == vcl::mrYes;
+}
+
+static bool hinweisZeigen(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool weiter,
+                          bool check)
+{
+    TMeldungForm f(TMeldungArt::Hinweis, hpBlinde());
+    f.setzeTexte(oder(caption, "Hinweis"), oder(ueberschrift, "Hinweis:"), hinweis);
+    f.ccheck->setVisible(check);
+    f.ccheck->setChecked(false);
+    if (weiter) {
+        f.hpBitBtn1->sethpKind(bkWeiter);
+        f.hpBitBtn1->hpKindPv5 = bkWeiter;
+        if (oLayout)
+            oLayout->AnpassungButtonsPv5(&f, f.GetSkalForm());
+    }
+    bool checked = false;
+    zeige(f, [&] { checked = check && f.ccheck->isChecked(); });
+    return checked;
+}
+
+bool ToMessages::hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check)
+{
+    return hinweisZeigen(caption, ueberschrift, hinweis, false, check);
+}
+
+bool ToMessages::hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check)
+{
+    return hinweisZeigen(caption, ueberschrift, hinweis, true, check);
+}
+
+void ToMessages::hpFertig(const QString& ueberschrift, const QString& hinweis)
+{
+    hinweisZeigen(QString(), ueberschrift, hinweis, false, false);
+}
+
+void ToMessages::hpAchtung(const QString& ueberschrift, const QString& hinweis)
+{
+    TMeldungForm f(TMeldungArt::Achtung, hpBlinde());
+    f.setzeTexte("Achtung", oder(ueberschrift, "Achtung:"), hinweis);
+    zeige(f, [] {});
+}
+
+void ToMessages::hpFehler(const QString& fehler)
+{
+    TMeldungForm f(TMeldungArt::Fehler, hpBlinde());
+    f.setzeTexte("Fehler", "Fehlermeldung:", fehler);
+    zeige(f, [] {});
+}
+
+void ToMessages::hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort)
+{
+    TMeldungForm f(TMeldungArt::FehlerInfo, false); // there is no screen-reader variant
+    f.hpBitBtn2->setCaption(titelinfo);
+    f.Infoziel = infoort;
+    f.setzeTexte("Fehler", "Fehlermeldung:", fehler);
+    zeige(f, [] {});
+}
+
+// ---- symbols ------------------------------------------------------------------------------------------------------
+
+QImage hpMeldungSymbol(TMeldungArt art)
+{
+    const bool dreieck = art == TMeldungArt::Achtung || art == TMeldungArt::Fehler || art == TMeldungArt::FehlerInfo;
+    QImage img(dreieck ? 60 : 64, dreieck ? 61 : 64, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f("Arial");
+    f.setBold(true);
+    f.setPixelSize(40);
+    p.setFont(f);
+    switch (art) {
+    case TMeldungArt::JaNeinFrage:
+        p.setBrush(QColor(0x1e, 0x6f, 0xc8));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+        p.setPen(Qt::white);
+        p.drawText(img.rect(), Qt::AlignCenter, "?");
+        break;
+    case TMeldungArt::Hinweis:
+        p.setBrush(QColor(0xf5, 0x8a, 0x07));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(2, 2, 60, 60));
+        p.setPen(Qt::white);
+        p.drawText(img.rect(), Qt::AlignCenter, "i");
+        break;
+    default: {
+        const bool rot = art != TMeldungArt::Achtung;
+        QPainterPath d;
+        d.moveTo(30, 2);
+        d.lineTo(58, 58);
+        d.lineTo(2, 58);
+        d.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(rot ? QColor(0xcc, 0x00, 0x00) : QColor(0xf5, 0x8a, 0x07));
+        p.drawPath(d);
+        p.setPen(rot ? Qt::white : Qt::black);
+        p.drawText(QRect(0, 12, 60, 46), Qt::AlignCenter, "!");
+        break;
+    }
+    }
+    return img;
+}
+
+// ---- the form -----------------------------------------------------------------------------------------------------
+
+TMeldungForm::TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent) : ThpForm(parent), m_art(art), m_blinde(blinde)
+{
+    Qt::WindowFlags fl = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    const bool obenauf = !(blinde && (art == TMeldungArt::Achtung || art == TMeldungArt::Fehler)) &&
+                         art != TMeldungArt::FehlerInfo;
+    if (obenauf)
+        fl |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(fl);
+    BorderStyle = TFormBorderStyle::bsDialog;
+    QFont ff("Arial");
+    ff.setPixelSize(12);
+    setFont(ff);
+    if (oWinskal)
+        Scaled = oWinskal->Skal10(this, false);
+    resize(400, 200);
+
+    Panel1 = Create<QWidget>(this);
+    vcl::setAlign(Panel1, vcl::TAlign::alClient);
+    Panel1->setAutoFillBackground(true);
+    QPalette pal = Panel1->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(pal);
+
+    Image1 = Create<QLabel>(Panel1);
+    const QImage sym = hpMeldungSymbol(art);
+    Image1->setPixmap(QPixmap::fromImage(sym));
+    Image1->setGeometry(24, 16, sym.width(), sym.height());
+
+    Label1 = Create<QLabel>(Panel1);
+    QFont hf("Arial");
+    hf.setPixelSize(13);
+    hf.setBold(true);
+    Label1->setFont(hf);
+    Label1->move(128, 16);
+    Label2 = Create<QLabel>(Panel1);
+    QFont tf("Arial");
+    tf.setPixelSize(12);
+    Label2->setFont(tf);
+    Label2->move(128, 48);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setTextFormat(Qt::PlainText);
+    Label1->setTextFormat(Qt::PlainText);
+    if (blinde) {
+        // static texts a screen reader reaches with the tab key: headline, text, then the buttons
+        for (QLabel* l : {Label1, Label2}) {
+            l->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+            l->setFocusPolicy(Qt::TabFocus);
+        }
+        Label2->setWordWrap(true);
+    }
+
+    Panel2 = Create<QWidget>(Panel1);
+    Panel2->resize(400, 66);
+    vcl::setAlign(Panel2, vcl::TAlign::alBottom);
+    Bevel1 = Create<QFrame>(Panel2);
+    static_cast<QFrame*>(Bevel1)->setFrameShape(QFrame::HLine);
+    static_cast<QFrame*>(Bevel1)->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(0, 20, 400, 2);
+
+    auto knopf = [&](ThpBitBtnKind k, int breite) {
+        auto* b = Create<ThpBitBtn>(Panel2);
+        b->sethpKind(k);
+        b->setGeometry(0, 25, breite, 35);
+        return b;
+    };
+    switch (art) {
+    case TMeldungArt::JaNeinFrage:
+        setWindowTitle("Abfrage");
+        Label1->setText("Abfrage:");
+        hpBitBtn1 = knopf(bkYes, 81);
+        hpBitBtn2 = knopf(bkNo, 81);
+        break;
+    case TMeldungArt::Hinweis:
+        setWindowTitle("Hinweis");
+        Label1->setText("Hinweis:");
+        hpBitBtn1 = knopf(bkClose, 105);
+        ccheck = Create<QCheckBox>(Panel2);
+        ccheck->setText("Meldung nicht mehr anzeigen");
+        ccheck->move(16, 40);
+        ccheck->adjustSize();
+        ccheck->hide();
+        break;
+    case TMeldungArt::Achtung:
+        setWindowTitle("Achtung");
+        Label1->setText("Achtung:");
+        hpBitBtn1 = knopf(bkWeiter, 105);
+        break;
+    case TMeldungArt::Fehler:
+    case TMeldungArt::FehlerInfo:
+        setWindowTitle("Fehler");
+        Label1->setText("Fehlermeldung:");
+        hpBitBtn1 = knopf(bkCancel, 113);
+        hpBitBtn1->setCaption("&Abbrechen");
+        if (art == TMeldungArt::FehlerInfo) {
+            hpBitBtn2 = knopf(bkGAmpelgelb, 265);
+            connect(hpBitBtn2, &vcl::TVclButton::OnClick, this, [this] { hpGo2Internet(Infoziel); });
+        }
+        break;
+    }
+    // The look pass gives the buttons their pictures in the newer looks.
+    if (oLayout)
+        oLayout->AnpassungButtonsPv5(this, this);
+}
+
+int TMeldungForm::zusatzHoehe() const
+{
+    if (m_art == TMeldungArt::FehlerInfo || (m_blinde && m_art == TMeldungArt::Fehler))
+        return 20;
+    return 40;
+}
+
+void TMeldungForm::setzeTexte(const QString& caption, const QString& ueberschrift, const QString& text)
+{
+    if (!m_blinde)
+        Label2->setWordWrap(false);
+    setWindowTitle(caption);
+    Label1->setText(ueberschrift);
+    Label2->setText(text);
+    Label1->adjustSize();
+    if (m_blinde) {
+        // a static text measures unwrapped first
+        Label2->resize(QFontMetrics(Label2->font()).size(0, text).expandedTo(QSize(1, 1)));
+    } else {
+        Label2->adjustSize();
+    }
+    passeAnText(!m_blinde);
+}
+
+void TMeldungForm::passeAnText(bool mitUeberschrift)
+{
+    auto W = [this](int n) { return Wert2ScreenX(n, false, enumFontFaktor::eFontFaktorUndef); };
+    int w = W(20) + Label2->width() + Label2->x();
+    if (w < W(320))
+        w = W(320);
+    if (mitUeberschrift && W(20) + Label1->width() + Label1->x() > w)
+        w = W(20) + Label1->width() + Label1->x();
+    if (w > W(600)) {
+        Label2->setWordWrap(true);
+        const QString text = Label2->text();
+        int h = (Label2->width() / W(580) + 1) * W(15);
+        h += int(text.count(QChar(13))) * W(15);
+        // The estimate above ignores what word breaks cost; the text must never be cut, so the height is at
+        // least what the wrapped text really needs.
+        const QRect echt = QFontMetrics(Label2->font())
+                               .boundingRect(QRect(0, 0, W(580), 1000000), Qt::TextWordWrap, text);
+        h = std::max(h, echt.height());
+        Label2->resize(W(580), h + zusatzHoehe());
+        w = W(20) + Label2->width() + Label2->x();
+    }
+    Panel1->resize(w, Panel1->height());
+    const int h = std::max(Label2->y() + Label2->height() + Panel2->height(),
+                           Image1->y() + Image1->height() + Panel2->height());
+    Panel1->resize(w, h);
+    resize(w, h);
+    vcl::realign(this);
+    vcl::realign(Panel1);
+    ordneKnoepfe();
+}
+
+void TMeldungForm::ordneKnoepfe()
+{
+    const int cw = Panel2->width();
+    Bevel1->setGeometry(0, Bevel1->y(), cw, 2);
+    auto W = [this](int n) { return Wert2ScreenX(n, false, enumFontFaktor::eFontFaktorUndef); };
+    switch (m_art) {
+    case TMeldungArt::JaNeinFrage:
+        hpBitBtn1->move(cw / 2 - hpBitBtn1->width() - W(5), hpBitBtn1->y());
+        hpBitBtn2->move(cw / 2 + W(6), hpBitBtn2->y());
+        break;
+    case TMeldungArt::FehlerInfo:
+        hpBitBtn2->move(cw - hpBitBtn2->width() - 5, hpBitBtn2->y());
+        hpBitBtn1->move(hpBitBtn2->x() / 2 - hpBitBtn1->width() / 2, hpBitBtn1->y());
+        break;
+    default:
+        hpBitBtn1->move(cw / 2 - hpBitBtn1->width() / 2, hpBitBtn1->y());
+        break;
+    }
+}
+
+void TMeldungForm::showEvent(QShowEvent* e)
+{
+    ThpForm::showEvent(e);
+    if (m_art == TMeldungArt::JaNeinFrage && !m_blinde && !m_gezeigt) {
+        m_gezeigt = true;
+        // The second fitting pass on the text as it now stands (already wrapped texts keep their real height).
+        passeAnText(false);
+        UnterdrueckeFlackern(false);
+        RescaleZweiterMonitor();
+    }
+}
+
+void TMeldungForm::resizeEvent(QResizeEvent* e)
+{
+    ThpForm::resizeEvent(e);
+    if (hpBitBtn1)
+        ordneKnoepfe();
+}
+
+void TMeldungForm::keyPressEvent(QKeyEvent* e)
+{
+    // Notices and warnings answer Cancel to Escape; the others reach their cancel button.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier &&
+        (m_art == TMeldungArt::Hinweis || m_art == TMeldungArt::Achtung)) {
+        done(vcl::mrCancel);
+        return;
+    }
+    ThpForm::keyPressEvent(e);
+}
+
+// ---- recorder -----------------------------------------------------------------------------------------------------
+
+ToMessagesRecorder::ToMessagesRecorder() : m_vorher(oMessages)
+{
+    oMessages = this;
+}
+
+ToMessagesRecorder::~ToMessagesRecorder()
+{
+    if (oMessages == this)
+        oMessages = m_vorher;
+}
+
+bool ToMessagesRecorder::hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage,
+                                       bool vorgabe)
+{
+    aufrufe.push_back({"frage", caption, ueberschrift, frage, {}, vorgabe});
+    if (antworten.empty())
+        return vorgabe;
+    const bool a = antworten.front();
+    antworten.pop_front();
+    return a;
+}
+
+bool ToMessagesRecorder::hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis,
+                                   bool check)
+{
+    aufrufe.push_back({"hinweis", caption, ueberschrift, hinweis, {}, check});
+    if (!check || antworten.empty())
+        return false;
+    const bool a = antworten.front();
+    antworten.pop_front();
+    return a;
+}
+
+bool ToMessagesRecorder::hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis,
+                                  bool check)
+{
+    aufrufe.push_back({"weiter", caption, ueberschrift, hinweis, {}, check});
+    if (!check || antworten.empty())
+        return false;
+    const bool a = antworten.front();
+    antworten.pop_front();
+    return a;
+}
+
+void ToMessagesRecorder::hpFertig(const QString& ueberschrift, const QString& hinweis)
+{
+    aufrufe.push_back({"fertig", {}, ueberschrift, hinweis, {}, false});
+}
+
+void ToMessagesRecorder::hpAchtung(const QString& ueberschrift, const QString& hinweis)
+{
+    aufrufe.push_back({"achtung", {}, ueberschrift, hinweis, {}, false});
+}
+
+void ToMessagesRecorder::hpFehler(const QString& fehler)
+{
+    aufrufe.push_back({"fehler", {}, {}, fehler, {}, false});
+}
+
+void ToMessagesRecorder::hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort)
+{
+    aufrufe.push_back({"fehlerinfo", {}, titelinfo, fehler, infoort, false});
+}

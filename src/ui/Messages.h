@@ -1,0 +1,112 @@
+#pragma once
+// The message service: every question, notice, warning and error the program puts before the user. Logic calls
+// it through oMessages; tests install a ToMessagesRecorder, which answers from a queue and never shows a window.
+#include "ui/hpForm.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class ThpBitBtn;
+
+class ToMessages {
+public:
+    ToMessages();
+    virtual ~ToMessages() = default;
+
+    QString caEingabe; // "Eingabedaten unvollständig!"
+    QString caUngueltig; // "Ungültige Daten!"
+
+    virtual bool hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage, bool vorgabe);
+    virtual bool hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check);
+    virtual bool hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check);
+    virtual void hpFertig(const QString& ueberschrift, const QString& hinweis);
+    virtual void hpAchtung(const QString& ueberschrift, const QString& hinweis);
+    virtual void hpFehler(const QString& fehler);
+    virtual void hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort);
+};
+
+extern ToMessages* oMessages;
+
+// Screen-reader forms are used while this answers true (layout setting Blinde). Default: false.
+extern std::function<bool()> hpBlinde;
+// Opens a web or mail address (the web service hooks in here).
+extern std::function<void(const QString&)> hpGo2Internet;
+
+// ---- the dialog forms -------------------------------------------------------------------------------------------
+
+enum class TMeldungArt { JaNeinFrage, Hinweis, Achtung, Fehler, FehlerInfo };
+
+// One message dialog: symbol, headline, text and the button row. The screen-reader variant makes headline and
+// text focusable static texts in the tab order.
+class TMeldungForm : public ThpForm {
+    Q_OBJECT
+public:
+    TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent = nullptr);
+
+    TMeldungArt art() const { return m_art; }
+    bool blinde() const { return m_blinde; }
+
+    QWidget* Panel1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr; // headline
+    QLabel* Label2 = nullptr; // text
+    QWidget* Panel2 = nullptr;
+    QWidget* Bevel1 = nullptr;
+    ThpBitBtn* hpBitBtn1 = nullptr;
+    ThpBitBtn* hpBitBtn2 = nullptr;
+    QCheckBox* ccheck = nullptr;
+    QString Infoziel;
+
+    // Sets the texts and fits the form to them.
+    void setzeTexte(const QString& caption, const QString& ueberschrift, const QString& text);
+    // The fitting steps of the form (width from the text, wrapping above W(600), panel and client size).
+    void passeAnText(bool mitUeberschrift);
+    void ordneKnoepfe();
+    int zusatzHoehe() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    TMeldungArt m_art;
+    bool m_blinde;
+    bool m_gezeigt = false;
+};
+
+// The symbol picture of a message kind.
+QImage hpMeldungSymbol(TMeldungArt art);
+
+// ---- recorder for tests -----------------------------------------------------------------------------------------
+
+class ToMessagesRecorder : public ToMessages {
+public:
+    struct Aufruf {
+        QString art; // "frage", "hinweis", "weiter", "fertig", "achtung", "fehler", "fehlerinfo"
+        QString caption, ueberschrift, text, extra;
+        bool flag = false;
+    };
+    // Installs itself as oMessages; the previous service comes back when it is destroyed.
+    ToMessagesRecorder();
+    ~ToMessagesRecorder() override;
+    ToMessagesRecorder(const ToMessagesRecorder&) = delete;
+    ToMessagesRecorder& operator=(const ToMessagesRecorder&) = delete;
+
+    std::vector<Aufruf> aufrufe;
+    std::deque<bool> antworten; // answers to questions and check boxes; empty: the default (vorgabe / false)
+
+    bool hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage, bool vorgabe) override;
+    bool hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check) override;
+    bool hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check) override;
+    void hpFertig(const QString& ueberschrift, const QString& hinweis) override;
+    void hpAchtung(const QString& ueberschrift, const QString& hinweis) override;
+    void hpFehler(const QString& fehler) override;
+    void hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort) override;
+
+private:
+    ToMessages* m_vorher;
+};

@@ -1,0 +1,91 @@
+#include "ui/UiStart.h"
+
+#include "core/CoreHooks.h"
+#include "core/ProgrammFkt.h"
+#include "core/ScreenSS.h"
+#include "core/Services.h"
+#include "core/ToSetups.h"
+#include "ui/Grafik.h"
+#include "ui/Layout.h"
+#include "ui/Messages.h"
+#include "ui/UiHooks.h"
+#include "ui/Winskal.h"
+
+#include <QFileDialog>
+#include <QFont>
+
+namespace {
+
+corehooks::Dialogs g_vorherigeDialoge;
+
+void verbindeHooks()
+{
+    uihooks::layoutPv5 = [] { return oSetups && oSetups->getLayout()->Layoutpv5_intern != 0; };
+    uihooks::eingPanelColor = [] { return oSetups ? TColor(oSetups->getLayout()->EingPanelColor_gc) : TColor(0xFFFFFF); };
+    uihooks::protokollZeile = [](const QString& s) { hpbrow::ProtokollZeile(s); };
+    uihooks::fontExists = [](const QString& s) {
+        return oScreenSS ? oScreenSS->fontexists(s) : false;
+    };
+    hpBlinde = [] { return oSetups && oSetups->getLayout()->Blinde; };
+
+    // Fonts the forms are designed with: "Arial" is Liberation Sans (same metrics) through fontconfig; "Segoe UI"
+    // and its semibold face take the same family. The symbol fonts are missing, so symbol buttons use pictures.
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Segoe UI", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Segoe UI Semibold", {"Liberation Sans", "DejaVu Sans"});
+
+    corehooks::Dialogs& d = corehooks::dialogs();
+    g_vorherigeDialoge = d;
+    d.fehler = [](const QString&, const QString& text) {
+        if (oMessages)
+            oMessages->hpFehler(text);
+    };
+    d.hinweis = [](const QString& caption, const QString& text) {
+        if (oMessages)
+            oMessages->hpHinweis(caption, QString(), text, false);
+    };
+    d.jaNeinFrage = [](const QString& caption, const QString& text, bool vorgabe) {
+        return oMessages ? oMessages->hpJaNeinFrage(caption, QString(), text, vorgabe) : vorgabe;
+    };
+    d.dateiDialog = [](const corehooks::FileDialogRequest& r) {
+        QString start = r.fileName;
+        if (!r.startDir.isEmpty())
+            start = r.fileName.isEmpty() ? r.startDir : r.startDir + "/" + r.fileName;
+        QFileDialog dlg(nullptr, r.title, start, corehooks::qtFilter(r.filter));
+        dlg.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dlg.setFileMode(r.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (!r.defaultExt.isEmpty())
+            dlg.setDefaultSuffix(r.defaultExt);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return QString();
+        return dlg.selectedFiles().first();
+    };
+}
+
+} // namespace
+
+void uiDiensteRegistrieren()
+{
+    registerServiceStep(ServiceSlot::oGrafik, {[] { oGrafik = new ToGrafik; }, [] {
+                                                   delete oGrafik;
+                                                   oGrafik = nullptr;
+                                               }});
+    registerServiceStep(ServiceSlot::oLayout, {[] { oLayout = new ToLayout; }, [] {
+                                                   delete oLayout;
+                                                   oLayout = nullptr;
+                                               }});
+    registerServiceStep(ServiceSlot::oWinskal, {[] { oWinskal = new ToWinskal; }, [] {
+                                                    delete oWinskal;
+                                                    oWinskal = nullptr;
+                                                }});
+    registerServiceStep(ServiceSlot::oMessages, {[] {
+                                                     oMessages = new ToMessages;
+                                                     verbindeHooks();
+                                                 },
+                                                 [] {
+                                                     corehooks::dialogs() = g_vorherigeDialoge;
+                                                     delete oMessages;
+                                                     oMessages = nullptr;
+                                                     uihooks::resetDefaults();
+                                                 }});
+}
