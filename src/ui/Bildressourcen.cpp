@@ -117,6 +117,16 @@ const Quelle kQuellen[] = {
     {"imgbtnhome", "go-home"},
     {"imgbtnkalender", "appointment-new"},
     {"imgbtnzoom", "zoom-in"},
+    // Title pictures.
+    {"imghauptsatwgross", "network-transmit-receive"},
+    {"imghauptstatwgross", "svg:diagramm:#000000"},
+    {"imghauptlistewgross", "view-list-symbolic"},
+    {"imghauptdiplomwgross", "trophy-gold"},
+    {"imghauptdxclusterwgross", "network-workgroup-symbolic"},
+    {"imghauptabgleichwgross", "emblem-synchronizing-symbolic"},
+    {"imghauptupdatewgross", "software-update-available"},
+    {"imghauptlogcheckwgross", "tools-check-spelling"},
+    {"imghauptdruckenwgross", "document-print"},
     // The 15-pixel list of the right-hand panel (symbol buttons without a symbol font).
     {"webbrow-zurueck", "go-previous-symbolic"},
     {"webbrow-vorwaerts", "go-next-symbolic"},

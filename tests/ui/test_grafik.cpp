@@ -130,3 +130,39 @@ TEST(Themes, AnswersWithoutAnActiveStyle)
     EXPECT_FALSE(l.UseEditThemes());
     uihooks::resetDefaults();
 }
+
+#include "core/Cp1252.h"
+#include "ui/Bildressourcen.h"
+#include "ui/TitelBilder.h"
+
+#include <QLabel>
+
+TEST(TitelBilder, LastMatchingRuleWins)
+{
+    auto gross = [](const char* s) { return cp1252::upper(QString::fromUtf8(s)); };
+    struct Fall { const char* titel; const char* bild; };
+    const Fall faelle[] = {
+        {"Satelliten", "imghauptsatwgross"},
+        {"Logbuch: alle Einträge", "imghauptdiplomwgross"}, // rules 4 and 8: 8 wins
+        {"Liste der Logbücher", "imghauptlistewgross"},
+        {"DOK-Liste", "imghauptlistewgross"},
+        {"Contest-Logs", "imghauptdiplomwgross"},
+        {"Online-Update", "imghauptupdatewgross"},
+        {"LogCheck für ausgewählte QSOs", "imghauptlogcheckwgross"},
+        {"Label-Liste", "imghauptdruckenwgross"},
+        {"Übersicht", "imghauptstatwgross"},
+        {"Irgendwas", ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(TitelBildName(gross(f.titel)), QString::fromLatin1(f.bild)) << f.titel;
+
+    TFormBildressourcen res;
+    oBildressourcen = &res;
+    QLabel img;
+    TitelBildZuCaption(&img, nullptr, gross("Satelliten"));
+    EXPECT_FALSE(img.pixmap().isNull());
+    const qint64 key = img.pixmap().cacheKey();
+    TitelBildZuCaption(&img, nullptr, gross("Irgendwas")); // unchanged
+    EXPECT_EQ(img.pixmap().cacheKey(), key);
+    oBildressourcen = nullptr;
+}
