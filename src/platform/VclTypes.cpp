@@ -49,14 +49,14 @@ QColor systemColor(int index, const QPalette& pal)
 TColor ColorToRGB(TColor c, const QPalette& pal)
 {
     if (isSystemColor(c))
-        return fromQColor(systemColor(int(c & 0xFF), pal));
-    return c & 0x00FFFFFFu;
+        return fromQColor(systemColor(int(std::uint32_t(c) & 0xFF), pal));
+    return TColor(std::uint32_t(c) & 0x00FFFFFFu);
 }
 
 TColor ColorToRGB(TColor c)
 {
     if (!isSystemColor(c))
-        return c & 0x00FFFFFFu;
+        return TColor(std::uint32_t(c) & 0x00FFFFFFu);
     return ColorToRGB(c, QApplication::palette());
 }
 

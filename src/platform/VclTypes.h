@@ -11,45 +11,47 @@
 
 // A colour as the stored settings hold it: red in the lowest byte. A value with high byte 0xFF names a system
 // colour (low byte = its index); high byte 0x02 marks a palette-relative colour, kept for exact comparisons.
-using TColor = std::uint32_t;
+// Signed 32 bits as the stored settings hold it (system colours are negative numbers).
+using TColor = std::int32_t;
+constexpr TColor tcolor(std::uint32_t v) { return static_cast<TColor>(v); }
 
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clGray = 0x808080;
-constexpr TColor clSilver = 0xC0C0C0;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clBlue = 0xFF0000;
-constexpr TColor clNavy = 0x800000;
-constexpr TColor clOlive = 0x008080;
-constexpr TColor clFuchsia = 0xFF00FF;
-constexpr TColor clNone = 0x1FFFFFFF;
-constexpr TColor clDefault = 0x20000000;
+constexpr TColor clBlack = tcolor(0x000000);
+constexpr TColor clWhite = tcolor(0xFFFFFF);
+constexpr TColor clGray = tcolor(0x808080);
+constexpr TColor clSilver = tcolor(0xC0C0C0);
+constexpr TColor clRed = tcolor(0x0000FF);
+constexpr TColor clBlue = tcolor(0xFF0000);
+constexpr TColor clNavy = tcolor(0x800000);
+constexpr TColor clOlive = tcolor(0x008080);
+constexpr TColor clFuchsia = tcolor(0xFF00FF);
+constexpr TColor clNone = tcolor(0x1FFFFFFF);
+constexpr TColor clDefault = tcolor(0x20000000);
 
-constexpr TColor clSystemColor = 0xFF000000;
-constexpr TColor clScrollBar = 0xFF000000;
-constexpr TColor clBackground = 0xFF000001;
-constexpr TColor clActiveCaption = 0xFF000002;
-constexpr TColor clMenu = 0xFF000004;
-constexpr TColor clWindow = 0xFF000005;
-constexpr TColor clWindowFrame = 0xFF000006;
-constexpr TColor clMenuText = 0xFF000007;
-constexpr TColor clWindowText = 0xFF000008;
-constexpr TColor clHighlight = 0xFF00000D;
-constexpr TColor clHighlightText = 0xFF00000E;
-constexpr TColor clBtnFace = 0xFF00000F;
-constexpr TColor clBtnShadow = 0xFF000010;
-constexpr TColor clGrayText = 0xFF000011;
-constexpr TColor clBtnText = 0xFF000012;
-constexpr TColor clBtnHighlight = 0xFF000014;
-constexpr TColor cl3DDkShadow = 0xFF000015;
-constexpr TColor cl3DLight = 0xFF000016;
-constexpr TColor clInfoText = 0xFF000017;
-constexpr TColor clInfoBk = 0xFF000018;
-constexpr TColor clHotLight = 0xFF00001A;
+constexpr TColor clSystemColor = tcolor(0xFF000000);
+constexpr TColor clScrollBar = tcolor(0xFF000000);
+constexpr TColor clBackground = tcolor(0xFF000001);
+constexpr TColor clActiveCaption = tcolor(0xFF000002);
+constexpr TColor clMenu = tcolor(0xFF000004);
+constexpr TColor clWindow = tcolor(0xFF000005);
+constexpr TColor clWindowFrame = tcolor(0xFF000006);
+constexpr TColor clMenuText = tcolor(0xFF000007);
+constexpr TColor clWindowText = tcolor(0xFF000008);
+constexpr TColor clHighlight = tcolor(0xFF00000D);
+constexpr TColor clHighlightText = tcolor(0xFF00000E);
+constexpr TColor clBtnFace = tcolor(0xFF00000F);
+constexpr TColor clBtnShadow = tcolor(0xFF000010);
+constexpr TColor clGrayText = tcolor(0xFF000011);
+constexpr TColor clBtnText = tcolor(0xFF000012);
+constexpr TColor clBtnHighlight = tcolor(0xFF000014);
+constexpr TColor cl3DDkShadow = tcolor(0xFF000015);
+constexpr TColor cl3DLight = tcolor(0xFF000016);
+constexpr TColor clInfoText = tcolor(0xFF000017);
+constexpr TColor clInfoBk = tcolor(0xFF000018);
+constexpr TColor clHotLight = tcolor(0xFF00001A);
 
 namespace vcl {
 
-inline bool isSystemColor(TColor c) { return (c & 0xFF000000u) == 0xFF000000u; }
+inline bool isSystemColor(TColor c) { return (std::uint32_t(c) & 0xFF000000u) == 0xFF000000u; }
 
 // The current RGB value of a colour: system colours through the application palette, every other value with its
 // high byte stripped. The result has high byte 0.

@@ -17,10 +17,10 @@ TEST(VclColor, SystemColoursResolveThroughThePalette)
     EXPECT_EQ(ColorToRGB(clBtnFace), fromQColor(pal.color(QPalette::Button)));
     EXPECT_EQ(ColorToRGB(clHighlight), fromQColor(pal.color(QPalette::Highlight)));
     // palette-relative colours keep their RGB part, plain colours stay
-    EXPECT_EQ(ColorToRGB(0x02EEEEEE), 0xEEEEEEu);
-    EXPECT_EQ(ColorToRGB(0x123456), 0x123456u);
+    EXPECT_EQ(ColorToRGB(0x02EEEEEE), 0xEEEEEE);
+    EXPECT_EQ(ColorToRGB(0x123456), 0x123456);
     EXPECT_EQ(toQColor(0x0000FF), QColor(255, 0, 0)); // red lowest
-    EXPECT_EQ(fromQColor(QColor(1, 2, 3)), 0x030201u);
+    EXPECT_EQ(fromQColor(QColor(1, 2, 3)), 0x030201);
 }
 
 TEST(VclHelpers, MulDivRoundsHalfAwayFromZeroAndCaptionsFollowTheConventions)
@@ -57,9 +57,9 @@ TEST_F(CanvasProbe, LineToLeavesOutItsEndPoint)
     }
     EXPECT_EQ(px(2, 5), 0u);
     EXPECT_EQ(px(9, 5), 0u);
-    EXPECT_EQ(px(10, 5), 0xFFFFFFu);
+    EXPECT_EQ(px(10, 5), 0xFFFFFF);
     EXPECT_EQ(px(5, 10), 0u);
-    EXPECT_EQ(px(6, 11), 0xFFFFFFu);
+    EXPECT_EQ(px(6, 11), 0xFFFFFF);
 }
 
 TEST_F(CanvasProbe, RectangleDrawsInsideAndFillRectExcludesRightAndBottom)
@@ -74,12 +74,12 @@ TEST_F(CanvasProbe, RectangleDrawsInsideAndFillRectExcludesRightAndBottom)
     }
     EXPECT_EQ(px(2, 2), 0u);
     EXPECT_EQ(px(7, 7), 0u);     // outline ends at x2-1, y2-1
-    EXPECT_EQ(px(8, 8), 0xFFFFFFu);
+    EXPECT_EQ(px(8, 8), 0xFFFFFF);
     EXPECT_EQ(px(4, 4), clRed);  // filled inside
     EXPECT_EQ(px(10, 10), clBlue);
     EXPECT_EQ(px(14, 14), clBlue);
-    EXPECT_EQ(px(15, 14), 0xFFFFFFu);
-    EXPECT_EQ(px(14, 15), 0xFFFFFFu);
+    EXPECT_EQ(px(15, 14), 0xFFFFFF);
+    EXPECT_EQ(px(14, 15), 0xFFFFFF);
 }
 
 TEST(AlignLayoutTest, DocksInAlignOrderAndAnchorsFollowTheParent)
