@@ -1,0 +1,79 @@
+#include "refdata/dbCall.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CallDb : public ::testing::Test
+{
+protected:
+    ToDatCall dat;
+    ToDatCall* saved = nullptr;
+    std::shared_ptr<MemCallTable> hg = std::make_shared<MemCallTable>(eCallHG);
+    std::shared_ptr<MemCallTable> cb = std::make_shared<MemCallTable>(eCallCB);
+    std::shared_ptr<MemCallTable> notiz = std::make_shared<MemCallTable>(eCallCBNotiz);
+
+    void SetUp() override
+    {
+        saved = oDatCall;
+        oDatCall = &dat;
+        dat.setMemoryTable(eCallHG, hg);
+        dat.setMemoryTable(eCallCB, cb);
+        dat.setMemoryTable(eCallCBNotiz, notiz);
+    }
+    void TearDown() override { oDatCall = saved; }
+};
+
+TEST_F(CallDb, AddFindChangeWithVariableLength)
+{
+    TdbCall db(eCallHG);
+    db.Clear();
+    EXPECT_FALSE(db.Add(eDBAddStd)); // no call
+    db.SetCall(QStringLiteral("   "));
+    EXPECT_FALSE(db.Add(eDBAddStd));
+    db.SetCall(QStringLiteral("dl1abc/p"));
+    EXPECT_EQ(db.Call(), QStringLiteral("DL1ABC/P"));
+    db.SetName(QStringLiteral("Hans"));
+    db.SetQTH(QStringLiteral("Köln"));
+    db.SetGebDatum(QStringLiteral("24.12.1960"));
+    ASSERT_TRUE(db.Add(eDBAddStd));
+    EXPECT_EQ(hg->m_rows.begin()->second.size(), 23 + 6 + 6 + 12); // stored with its used length only
+
+    TdbCall such(eCallHG);
+    EXPECT_FALSE(such.FindeCall(QString(), true));
+    EXPECT_TRUE(such.Call().isEmpty());
+    ASSERT_TRUE(such.FindeCall(QStringLiteral("dl1abc/p"), true));
+    EXPECT_EQ(such.Name(), QStringLiteral("Hans"));
+    EXPECT_EQ(such.QTH(), QStringLiteral("Köln"));
+    such.SetName(QString());
+    ASSERT_TRUE(such.Change(eDBChangeFast));
+    TdbCall nochmal(eCallHG);
+    ASSERT_TRUE(nochmal.FindeCall(QStringLiteral("DL1ABC/P"), false));
+    EXPECT_TRUE(nochmal.Name().isEmpty());
+    ASSERT_TRUE(nochmal.SearchGebDatum(QStringLiteral("1224")));
+    EXPECT_EQ(nochmal.Call(), QStringLiteral("DL1ABC/P"));
+
+    TdbCall buch(eCallCB);
+    EXPECT_FALSE(buch.SearchGebDatum(QStringLiteral("1224")));
+    EXPECT_FALSE(db.copyFrom(&buch, eDBcopyPrim, false));
+}
+
+TEST_F(CallDb, FieldsByLayout)
+{
+    TdbCall db(eCallHG), buch(eCallCB), note(eCallCBNotiz);
+    db.SetCall(QString(20, QLatin1Char('A')));
+    EXPECT_EQ(db.Call().size(), 14);
+    note.SetCall(QString(20, QLatin1Char('a')));
+    EXPECT_EQ(note.Call(), QString(10, QLatin1Char('A')));
+    buch.SetName(QStringLiteral("Eva"));
+    EXPECT_EQ(callrec::getFeld(4, buch.neuRec()), QStringLiteral("Eva"));
+    buch.setFeld(QStringLiteral("Kennung"), QStringLiteral("X")); // the callbook has no such field
+    EXPECT_TRUE(buch.feld(QStringLiteral("Kennung")).isEmpty());
+    db.SetGebDatum(QStringLiteral("00.01.1600"));
+    EXPECT_TRUE(db.GebDatum().isEmpty());
+    note.SetNotiz(QStringLiteral("abc"));
+    EXPECT_EQ(note.Notiz(), QStringLiteral("abc"));
+    EXPECT_TRUE(db.Notiz().isEmpty());
+}
+
+} // namespace
