@@ -1,6 +1,7 @@
 #include "refdata/dbPrefix.h"
 
 #include "core/Cp1252.h"
+#include "refdata/PrefixAuswahl.h"
 #include "refdata/PrefixDates.h"
 #include "refdata/Prefixe.h"
 #include "refdata/dbPrefixDat.h"
@@ -452,7 +453,6 @@ bool TdbPrefix::pruefePrefix(QString s, QChar& w, bool entityMode)
 bool TdbPrefix::prefixMenueWahl(int n, Ctx& ctx)
 {
     const DxccChooser& ch = dxccChooser();
-    if (!ch) return false;
     QString call, name, dxcc, qth;
     if (ctx.qso) {
         call = ctx.qso->lbGet(2);
@@ -460,6 +460,7 @@ bool TdbPrefix::prefixMenueWahl(int n, Ctx& ctx)
         dxcc = ctx.qso->lbGet(3);
         qth = ctx.qso->lbGet(20);
     }
+    if (!ch) return AuswahlDXCC(*this, call, name, ctx.heute, n, dxcc, qth);
     return ch(*this, call, name, ctx.heute, n, dxcc, qth);
 }
 

@@ -175,3 +175,95 @@ TEST(PrefixRecordFields, OwnPrefixSplitsAcrossTwoFields)
 }
 
 } // namespace
+
+#include "refdata/PrefixAuswahl.h"
+
+namespace {
+
+struct FakeQso : QsoFieldSource {
+    QString dxcc;
+    QString lbGet(int col) const override
+    {
+        switch (col) {
+        case 2: return QStringLiteral("E51ABC");
+        case 3: return dxcc;
+        case 19: return QStringLiteral("Tom");
+        default: return QString();
+        }
+    }
+};
+
+class DxccChoice : public ::testing::Test
+{
+protected:
+    PrefixWorld world;
+    TdbPrefix db{ePrefix};
+    bool mm = false;
+    int shown = 0;
+    int answer = 0;
+    std::vector<PrefArrayEl> seen;
+
+    void SetUp() override
+    {
+        setDxccAuswahlForm([this](const QString& pref, const QString& call, const QString&, const QString&, int,
+                                  const std::vector<PrefArrayEl>& k) {
+            ++shown;
+            EXPECT_EQ(pref, QStringLiteral("E5"));
+            EXPECT_EQ(call, QStringLiteral("E51ABC"));
+            seen = k;
+            return answer;
+        });
+    }
+    void TearDown() override { setDxccAuswahlForm(nullptr); }
+    uint8_t finde(const FakeQso& q) { return db.FindePrefix(QStringLiteral("E51ABC"), day("01.06.2024"), &q, mm, nullptr, nullptr, true); }
+};
+
+TEST_F(DxccChoice, QsoDxccDecidesWithoutAsking)
+{
+    FakeQso q;
+    q.dxcc = QStringLiteral("E5/S");
+    EXPECT_EQ(finde(q), 0);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(db.DXCC(), QStringLiteral("E5/S"));
+    EXPECT_EQ(world.eig->size(), 3); // nothing remembered
+}
+
+TEST_F(DxccChoice, TakenCandidateIsRememberedForTheCall)
+{
+    FakeQso q;
+    answer = 2;
+    EXPECT_EQ(finde(q), 0);
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].dxcc, QStringLiteral("E5/N"));
+    EXPECT_TRUE(mm);
+    EXPECT_EQ(db.DXCC(), QStringLiteral("E5/S"));
+    EXPECT_EQ(world.eig->size(), 4);
+    TdbPrefix again(ePrefix);
+    bool m2 = false;
+    EXPECT_EQ(again.FindePrefix(QStringLiteral("E51ABC"), day("01.06.2024"), nullptr, m2, nullptr, nullptr, true), 0);
+    EXPECT_EQ(again.DXCC(), QStringLiteral("E5/S"));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(DxccChoice, HeaderRowOrCancelAssignsNothing)
+{
+    FakeQso q;
+    answer = 0; // the header row taken, or cancelled
+    finde(q);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(mm);
+    EXPECT_TRUE(db.DXCC().isEmpty());
+    EXPECT_EQ(world.eig->size(), 3); // no own row for an unanswered choice
+}
+
+TEST_F(DxccChoice, WithoutQuestionsTheFirstMenuRowStands)
+{
+    setDxccAuswahlForm(nullptr);
+    FakeQso q;
+    EXPECT_EQ(finde(q), 0);
+    EXPECT_FALSE(mm);
+    EXPECT_EQ(db.DXCC(), QStringLiteral("E5/N"));
+}
+
+} // namespace
