@@ -1,6 +1,8 @@
 #include "refdata/Prefixe.h"
 
 #include "core/Cp1252.h"
+#include "core/ToSetups.h"
+#include "ui/Messages.h"
 #include "refdata/PrefixDates.h"
 #include "refdata/dbPrefix.h"
 
@@ -798,6 +800,11 @@ ToPrefix::ToPrefix()
 {
     for (int i = 0; i < AnzAdif; ++i) AdifNr[size_t(i)] = QString::fromUtf16(kAdifTable[i]);
     resetCallSuffix();
+    pv7erlaubt = [] { return oSetups ? oSetups->pv7erlaubt : false; };
+    dirDaten = [] { return oSetups ? oSetups->DirDaten() : QString(); };
+    jaNeinFrage = [](const QString& caption, const QString& kopf, const QString& frage, bool vorgabe) {
+        return oMessages ? oMessages->hpJaNeinFrage(caption, kopf, frage, vorgabe) : vorgabe;
+    };
 }
 
 ToPrefix::~ToPrefix() = default;

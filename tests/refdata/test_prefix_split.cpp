@@ -123,3 +123,30 @@ TEST_F(CallSplit, EntityListSearch)
 }
 
 } // namespace
+
+#include "refdata/PrefixSetups.h"
+#include "storage/SetupMapping.h"
+
+namespace {
+
+TEST(PrefixSetups, SuffixesAndOwnCallDxccTravelWithTheSettings)
+{
+    PrefixWorld world;
+    SetupsUmfeld u;
+    u.callSuffixe[0] = TCallSuffix{QStringLiteral("X"), 9}.toBytes();
+    callSuffixeAusSetups(u); // entries not given keep their defaults
+    EXPECT_EQ(world.prefix().getCallSuffix(1), (TCallSuffix{QStringLiteral("X"), 9}));
+    EXPECT_EQ(world.prefix().getCallSuffix(2).C, QStringLiteral("AM"));
+    SetupsUmfeld out;
+    callSuffixeInSetups(out);
+    EXPECT_EQ(out.callSuffixe[0], u.callSuffixe[0]);
+    EXPECT_EQ(out.callSuffixe[17], QByteArray("\0\0\0\0\xFF\0\0", 7));
+
+    prefixInSetupsUmfeld(out);
+    ASSERT_TRUE(out.dxccFuerCall);
+    EXPECT_EQ(out.dxccFuerCall(QStringLiteral("DL1ABC")), QStringLiteral("DL"));
+    EXPECT_EQ(out.dxccFuerCall(QStringLiteral("QQ1ABC")), QString());
+    EXPECT_TRUE(world.prefix().GlobPrefixMenue);
+}
+
+} // namespace
