@@ -1,5 +1,6 @@
 // Program entry of Tavrel.
 #include "core/Services.h"
+#include "ui/UiStart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The forms and look services put their instances into their slots of the start-up order.
+    uiDiensteRegistrieren();
     startServices();
     // There is no main window yet: the services start and stop in their order, and the program ends.
     stopServices();
