@@ -368,9 +368,10 @@ void ToLocator::GradGrad2Entf(double eigLaenge, double eigBreite, double longitu
     const double d = arcCos(c);
     Entf = d * kKmProRad;
     if (Entf > 0 && Entf < 20000) {
-        // The same guard as the locator form: no beam when the own station sits on a pole.
+        // No beam when the own station sits on a pole: every direction is south (or north) there, and
+        // cos of 90 degrees is not exactly 0 in binary, so the guard uses a small tolerance.
         const double nenner = m_cacheCos * std::sin(d);
-        if (nenner == 0)
+        if (std::fabs(nenner) < 1e-12)
             return;
         const double b = klemme((sinP2 - m_cacheSin * c) / nenner);
         Beam = arcCos(b) * 180 / kPi;

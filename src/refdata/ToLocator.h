@@ -48,7 +48,7 @@ public:
     bool LocGrad2Entf(const QString& EigLoc, double longitude, double latitude, double& Entf, double& Beam) const;
     // Distance and beam between two positions in decimal degrees. Meant for long runs against the same
     // own station: the sine and cosine of the own latitude are computed only when it changes.
-    // At the poles (cos of the own latitude exactly 0) the beam stays 0.
+    // With the own station on a pole the beam stays 0.
     void GradGrad2Entf(double eigLaenge, double eigBreite, double longitude, double latitude, double& Entf,
                        double& Beam);
 

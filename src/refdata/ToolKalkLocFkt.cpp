@@ -2,6 +2,7 @@
 
 #include "refdata/RefdataText.h"
 #include "refdata/ToLocator.h"
+#include "ui/Messages.h"
 
 #include <cmath>
 
@@ -180,21 +181,16 @@ const char* const kFalsch = "Falsche Angabe";
 
 } // namespace
 
-TToolsKalklocRechner::TToolsKalklocRechner(KalkLocMeldungen meldungen)
-    : m_meldungen(std::move(meldungen))
-{
-}
-
 void TToolsKalklocRechner::fehler(const QString& text)
 {
-    if (m_meldungen.fehler)
-        m_meldungen.fehler(text);
+    if (oMessages)
+        oMessages->hpFehler(text);
 }
 
 void TToolsKalklocRechner::hinweis(const QString& text)
 {
-    if (m_meldungen.hinweis)
-        m_meldungen.hinweis(QString::fromUtf8(kCaption), QString::fromUtf8(kFalsch), text);
+    if (oMessages)
+        oMessages->hpHinweis(QString::fromUtf8(kCaption), QString::fromUtf8(kFalsch), text, false);
 }
 
 void TToolsKalklocRechner::BerechneEntfernung(TToolsKalklocCtrlRec& R)

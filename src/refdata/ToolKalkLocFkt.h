@@ -6,7 +6,6 @@
 // Hemisphere letters: latitude "N"/"S", longitude "O" (or "E")/"W".
 #include <QChar>
 #include <QString>
-#include <functional>
 
 class TToolKalkLocFkt
 {
@@ -61,18 +60,11 @@ struct TToolsKalklocCtrlRec {
     QString loc1_s;
 };
 
-// The messages the calculator shows. The window sets them to the program's message service;
-// tests put recorders in.
-struct KalkLocMeldungen {
-    std::function<void(const QString& fehler)> fehler;
-    std::function<void(const QString& caption, const QString& ueberschrift, const QString& hinweis)> hinweis;
-};
-
-// The calculator's computations on its data record.
+// The calculator's computations on its data record. Errors and notices go to the message service
+// (oMessages).
 class TToolsKalklocRechner
 {
 public:
-    explicit TToolsKalklocRechner(KalkLocMeldungen meldungen = {});
 
     void BerechneEntfernung(TToolsKalklocCtrlRec& R);
     void Koordinaten1(TToolsKalklocCtrlRec& R);
@@ -97,6 +89,4 @@ private:
     void fehler(const QString& text);
     void hinweis(const QString& text);
     bool koordinatenGueltig(double bGrad, double lGrad);
-
-    KalkLocMeldungen m_meldungen;
 };

@@ -4,6 +4,7 @@
 #include "refdata/ToLocator.h"
 #include "refdata/ToModi.h"
 #include "refdata/ToolKalkLocFkt.h"
+#include "ui/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,26 @@ class KalkLocTest : public ::testing::Test
 {
 protected:
     TToolKalkLocFkt fkt;
-    QStringList fehler;
-    QStringList hinweise;
-    TToolsKalklocRechner rechner{KalkLocMeldungen{
-        [this](const QString& f) { fehler << f; },
-        [this](const QString& cap, const QString& ueb, const QString& h) { hinweise << cap + "|" + ueb + "|" + h; }}};
+    ToMessagesRecorder meldungen;
+    TToolsKalklocRechner rechner;
     TToolsKalklocCtrlRec R;
+
+    QStringList fehler() const
+    {
+        QStringList l;
+        for (const auto& a : meldungen.aufrufe)
+            if (a.art == QLatin1String("fehler"))
+                l << a.text;
+        return l;
+    }
+    QStringList hinweise() const
+    {
+        QStringList l;
+        for (const auto& a : meldungen.aufrufe)
+            if (a.art == QLatin1String("hinweis"))
+                l << a.caption + "|" + a.ueberschrift + "|" + a.text;
+        return l;
+    }
 };
 
 TEST_F(KalkLocTest, ConverterFromCoordinates)
@@ -82,14 +97,14 @@ TEST_F(KalkLocTest, DistanceTexts)
     rechner.BerechneEntfernung(R);
     EXPECT_EQ(R.lQRB_s, QStringLiteral("    425"));
     EXPECT_EQ(R.lBeam_s, QStringLiteral("257,22"));
-    EXPECT_TRUE(fehler.isEmpty());
+    EXPECT_TRUE(fehler().isEmpty());
 
     R.eLoc2_s = QStringLiteral("JO62MY");
     rechner.BerechneEntfernung(R);
     EXPECT_EQ(R.lQRB_s, QStringLiteral("      0"));
     EXPECT_EQ(R.lBeam_s, QStringLiteral("  0,00"));
-    ASSERT_EQ(fehler.size(), 1);
-    EXPECT_EQ(fehler[0], QStringLiteral("Ungültige Eingabe: Entfernung kann nicht berechnet werden."));
+    ASSERT_EQ(fehler().size(), 1);
+    EXPECT_EQ(fehler()[0], QStringLiteral("Ungültige Eingabe: Entfernung kann nicht berechnet werden."));
 }
 
 TEST_F(KalkLocTest, CoordinatesInThreeNotations)
@@ -113,7 +128,7 @@ TEST_F(KalkLocTest, CoordinatesInThreeNotations)
     EXPECT_EQ(R.lKLgrad3_s, QStringLiteral("  13,042 grd"));
     EXPECT_EQ(R.llricht3_s, QStringLiteral("Ost"));
     EXPECT_EQ(R.loc1_s, QStringLiteral("JO62MM"));
-    EXPECT_TRUE(fehler.isEmpty());
+    EXPECT_TRUE(fehler().isEmpty());
 
     // West and south: whole seconds at the sub-square centre.
     R.eKLoc1_s = QStringLiteral("FN31PR");
@@ -130,14 +145,14 @@ TEST_F(KalkLocTest, CoordinatesInThreeNotations)
     // A failed conversion reports and leaves the shown texts alone.
     R.eKLoc1_s = QStringLiteral(" JO62MM ");
     rechner.Koordinaten1(R);
-    ASSERT_EQ(fehler.size(), 1);
-    EXPECT_EQ(fehler[0], QStringLiteral("Ungültige Eingabe: Koordinaten können nicht ermittelt werden"));
+    ASSERT_EQ(fehler().size(), 1);
+    EXPECT_EQ(fehler()[0], QStringLiteral("Ungültige Eingabe: Koordinaten können nicht ermittelt werden"));
     EXPECT_EQ(R.lKLmin1_s, QStringLiteral("42 min"));
     // A blank locator shows zeros without a message.
     R.eKLoc3_s = QString();
     rechner.Koordinaten3(R);
     EXPECT_EQ(R.lKBgrad3_s, QStringLiteral("   0,000 grd"));
-    EXPECT_EQ(fehler.size(), 1);
+    EXPECT_EQ(fehler().size(), 1);
 }
 
 TEST_F(KalkLocTest, LocatorFromCoordinatesForTakeOver)
@@ -188,7 +203,7 @@ TEST_F(KalkLocTest, LocatorFromCoordinatesForTakeOver)
     EXPECT_TRUE(rechner.GetLoc3(leer));
     EXPECT_EQ(leer.lsloc3_s, QString());
     EXPECT_EQ(rechner.suebernahme, QString());
-    EXPECT_TRUE(hinweise.isEmpty());
+    EXPECT_TRUE(hinweise().isEmpty());
 }
 
 TEST_F(KalkLocTest, OutOfRangeCoordinatesAreRefused)
@@ -200,8 +215,8 @@ TEST_F(KalkLocTest, OutOfRangeCoordinatesAreRefused)
     EXPECT_FALSE(rechner.GetLoc1(R));
     EXPECT_EQ(R.lsloc1_s, QStringLiteral("JO62MM"));
     EXPECT_EQ(rechner.suebernahme, QStringLiteral("JO62MM"));
-    ASSERT_EQ(hinweise.size(), 1);
-    EXPECT_TRUE(hinweise[0].startsWith(QStringLiteral("Locatorberechnung|Falsche Angabe|Gradangaben")));
+    ASSERT_EQ(hinweise().size(), 1);
+    EXPECT_TRUE(hinweise()[0].startsWith(QStringLiteral("Locatorberechnung|Falsche Angabe|Gradangaben")));
 
     struct Fall {
         int bg, bm, bs, lg, lm, ls;
@@ -229,7 +244,7 @@ TEST_F(KalkLocTest, OutOfRangeCoordinatesAreRefused)
     r2.esbgrad2_i = 10;
     r2.esbmin2_d = 60.5;
     EXPECT_FALSE(rechner.GetLoc2(r2));
-    EXPECT_TRUE(hinweise.last().endsWith(QStringLiteral("Minuten- und Sekundenangaben erfolgen im Bereich 0..60")));
+    EXPECT_TRUE(hinweise().last().endsWith(QStringLiteral("Minuten- und Sekundenangaben erfolgen im Bereich 0..60")));
     TToolsKalklocCtrlRec r3;
     r3.esbgrad3_d = 45;
     r3.eslgrad3_d = 180.5;

@@ -209,11 +209,11 @@ TEST_F(LocatorTest, GradGrad2EntfAtThePoleGivesNoBeam)
 {
     double e = -1, b = -1;
     loc.GradGrad2Entf(0, 90, 13, 52, e, b);
-    EXPECT_TRUE(std::isfinite(e));
-    EXPECT_TRUE(std::isfinite(b));
     EXPECT_NEAR(e, 38 * 111.12, 0.01);
+    EXPECT_EQ(b, 0);
     loc.GradGrad2Entf(0, -90, 13, 52, e, b);
-    EXPECT_TRUE(std::isfinite(b));
+    EXPECT_NEAR(e, 142 * 111.12, 0.01);
+    EXPECT_EQ(b, 0);
     // The same own station twice in a row, then another: the cached latitude does not leak.
     loc.GradGrad2Entf(13.0416666667, 52.5208333333, 13.0416666667, 52.5208333333, e, b);
     EXPECT_EQ(e, 0);
