@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 QChar c(char ch) { return QLatin1Char(ch); }
@@ -261,6 +263,11 @@ TEST_F(KalkLocTest, OutOfRangeCoordinatesAreRefused)
 
 TEST(RefdataServices, CreatedAndDestroyedInOrder)
 {
+    // Other tests may have put their own instances in; they are kept aside and put back.
+    ToBaender* altB = std::exchange(oBaender, nullptr);
+    ToModi* altM = std::exchange(oModi, nullptr);
+    ToLocator* altL = std::exchange(oLocator, nullptr);
+    TToolKalkLocFkt* altK = std::exchange(oToolKalkLocFkt, nullptr);
     createRefdataServices();
     ASSERT_NE(oBaender, nullptr);
     ASSERT_NE(oModi, nullptr);
@@ -272,6 +279,10 @@ TEST(RefdataServices, CreatedAndDestroyedInOrder)
     EXPECT_EQ(oModi, nullptr);
     EXPECT_EQ(oLocator, nullptr);
     EXPECT_EQ(oToolKalkLocFkt, nullptr);
+    oBaender = altB;
+    oModi = altM;
+    oLocator = altL;
+    oToolKalkLocFkt = altK;
 }
 
 } // namespace
