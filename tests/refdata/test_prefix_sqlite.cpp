@@ -1,0 +1,87 @@
+// The prefix look-up on the prefix tables of the SQLite databases.
+#include "prefix_fixture.h"
+#include "core/ToSetups.h"
+#include "refdata/dbPrefixSql.h"
+#include "storage/SqliteConnections.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrefixSqlite : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    ToSetups setups;
+    ToSetups* savedSetups = nullptr;
+    std::unique_ptr<ToSQLiteDriverListe> liste;
+    ToSQLiteDriverListe* savedListe = nullptr;
+    ToDatPrefix dat;
+    ToDatPrefix* savedDat = nullptr;
+    ToPrefix prefix;
+    ToPrefix* savedPrefix = nullptr;
+
+    void SetUp() override
+    {
+        savedSetups = oSetups;
+        savedListe = oSQLiteDriverListe;
+        savedDat = oDatPrefix;
+        savedPrefix = oPrefix;
+        setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
+        oSetups = &setups;
+        liste = std::make_unique<ToSQLiteDriverListe>();
+        oSQLiteDriverListe = liste.get();
+        oDatPrefix = &dat;
+        oPrefix = &prefix;
+        verbindePrefixTabellen();
+    }
+    void TearDown() override
+    {
+        oDatPrefix = savedDat;
+        oPrefix = savedPrefix;
+        liste.reset();
+        oSQLiteDriverListe = savedListe;
+        oSetups = savedSetups;
+    }
+    void add(enumPrefix k, const RowSpec& r)
+    {
+        TdbPrefix db(k);
+        ASSERT_TRUE(db.hatTabelle());
+        db.SetRecPrefix(makeRow(k, r));
+        ASSERT_TRUE(db.Add(eDBAddStd));
+    }
+};
+
+TEST_F(PrefixSqlite, LooksUpOnTheDatabaseTables)
+{
+    add(ePrefix, {"DL", "DL", "Germany", "", "", 0, 'H'});
+    add(ePrefix, {"D9", "D4", "Cape Verde", "", "", '2'});
+    add(ePrefix, {"VK", "VK", "Australia"});
+    add(ePrefix, {"VK~X", "VK9X", "Christmas I."});
+    add(ePrefix, {"FT?X", "FT5X", "Kerguelen"});
+    add(ePrefixEig, {"DL1ZZZ", "DL", "Germany"});
+    add(ePrefixEig, {"DL1ZZZ/P", "OE", "Austria"});
+    add(ePrefixEig, {"D_", "XX", "Pattern", "", "", 0, 0, 'J'});
+
+    TdbPrefix db(ePrefix);
+    bool mm = false;
+    const int d = day("01.06.2024");
+    EXPECT_EQ(db.FindePrefix(QStringLiteral("dl1abc"), d, nullptr, mm, nullptr, nullptr, true), 0);
+    EXPECT_EQ(db.Prefix(), QStringLiteral("DL1"));
+    EXPECT_EQ(db.FindePrefix(QStringLiteral("D5XY"), d, nullptr, mm, nullptr, nullptr, true), 0);
+    EXPECT_EQ(db.DXCC(), QStringLiteral("D4"));
+    EXPECT_EQ(db.FindePrefix(QStringLiteral("FT5XAB"), d, nullptr, mm, nullptr, nullptr, true), 0);
+    EXPECT_EQ(db.Prefix(), QStringLiteral("FT5X"));
+    EXPECT_EQ(db.FindePrefix(QStringLiteral("VKZABC"), d, nullptr, mm, nullptr, nullptr, true), 0);
+    EXPECT_EQ(db.DXCC(), QStringLiteral("VK"));
+    EXPECT_EQ(db.FindePrefix(QStringLiteral("DL1ZZZ/P"), d, nullptr, mm, nullptr, nullptr, true), 0);
+    EXPECT_EQ(db.DXCC(), QStringLiteral("OE"));
+
+    // The merged table: the own "D_" row replaces only rows that really begin with "D_".
+    TdbPrefix merged(ePrefixAll);
+    ASSERT_TRUE(merged.hatTabelle());
+    EXPECT_EQ(merged.Zaehle(), 8);
+    EXPECT_TRUE(merged.FindePrefixPrim(QStringLiteral("D9")));
+}
+
+} // namespace
