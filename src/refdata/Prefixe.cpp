@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -1331,4 +1332,84 @@ bool ToPrefix::FindeInPrefixListe(const QString& name, const QStringList& ts, bo
         if (prefindex >= ts.size()) return false;
     }
     return beginsWithKey(prefindex);
+}
+
+void ToPrefix::getPrefixListe(QStringList& ts, bool mitDel, bool dxcc_wae, bool mitLand, bool mitDelKennung)
+{
+    const bool pv7 = pv7erlaubt && pv7erlaubt();
+    const bool ohneDelNutzbar = dxcc_wae && !mitDel && ((!mitLand && !mitDelKennung) || pv7);
+    const bool mitDelNutzbar = pv7 && dxcc_wae && mitDel;
+    if (ohneDelNutzbar && PrefixListeOhneDel) {
+        ts = *PrefixListeOhneDel;
+        return;
+    }
+    if (mitDelNutzbar && PrefixListeMitDel) {
+        ts = *PrefixListeMitDel;
+        return;
+    }
+    constexpr int maxZeilen = 10001;
+    int zeilen = 0;
+    TdbPrefix db(ePrefix, eTreiberSQLite);
+    auto zeile = [&](bool dxccListe) {
+        QString mark;
+        const QChar sel = db.Sel();
+        if (sel == QLatin1Char('D') ||
+            (dxccListe && sel != QLatin1Char('H') && db.Prefix() != QLatin1String("GM") && db.Prefix() != QLatin1String("JW")))
+            mark = QStringLiteral("(-)");
+        ts << (dxccListe ? db.DXCC() : db.WAE()) + QLatin1Char(';') + db.Country() + QLatin1Char(';') + mark;
+        ++zeilen;
+    };
+    // The special "/" rows of Scotland and Svalbard stand for their main entities in the lists.
+    auto sonderzeile = [&]() {
+        const QString p = db.Prefix();
+        if (p == QLatin1String("GM/SH") || p == QLatin1String("JW/S")) return false;
+        if (p == QLatin1String("GM/SC")) {
+            db.SetPrefix(QStringLiteral("GM"));
+            db.SetCountry(QStringLiteral("Scotland"));
+        } else if (p == QLatin1String("JW/B")) {
+            db.SetPrefix(QStringLiteral("JW"));
+        }
+        return true;
+    };
+    if (!dxcc_wae) {
+        QString letzte;
+        for (bool ok = db.SearchWAEPrim(QStringLiteral("1"), eDBLimitAll); ok && zeilen < maxZeilen; ok = db.Naechste()) {
+            const QString wae = db.WAE();
+            if (wae == letzte) continue;
+            if (!mitDel && db.IstDeleted()) continue;
+            zeile(false);
+            letzte = wae;
+        }
+    } else if (mitDel) {
+        QString letzte;
+        for (bool ok = db.SearchDXCC(QStringLiteral("1"), eDBLimitAll); ok && zeilen < maxZeilen; ok = db.Naechste()) {
+            const QString d = db.DXCC(), p = db.Prefix();
+            if (!(p == d || p == d + QLatin1Char('-') || db.Sel() == QLatin1Char('H')) || d == letzte) continue;
+            if (!sonderzeile()) continue;
+            zeile(true);
+            letzte = d;
+        }
+    } else {
+        for (bool ok = db.SearchHauptDXCC(QString(), eDBLimitAll); ok && zeilen < maxZeilen && db.Sel() == QLatin1Char('H');
+             ok = db.Naechste()) {
+            if (!sonderzeile()) continue;
+            zeile(true);
+        }
+    }
+    auto sortiert = [&ts]() {
+        auto l = std::make_unique<QStringList>(ts);
+        std::sort(l->begin(), l->end(), [](const QString& a, const QString& b) { return compareListText(a, b) < 0; });
+        return l;
+    };
+    if (ohneDelNutzbar && !PrefixListeOhneDel) PrefixListeOhneDel = sortiert();
+    if (mitDelNutzbar && !PrefixListeMitDel) PrefixListeMitDel = sortiert();
+}
+
+void ToPrefix::KorrekturPrefixDateiPV()
+{
+    TdbPrefix db(ePrefix, eTreiberSQLite);
+    if (db.FindeDXCCPrefix(QStringLiteral("FK/C"), QStringLiteral("FK/C"))) {
+        db.SetSel(QLatin1Char('H'));
+        db.Change(eDBChangeFast);
+    }
 }

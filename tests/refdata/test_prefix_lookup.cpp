@@ -267,3 +267,24 @@ TEST_F(DxccChoice, WithoutQuestionsTheFirstMenuRowStands)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrefixListe, MainEntitiesAndKeptCopy)
+{
+    PrefixWorld world;
+    world.haupt->insert(makeRow(ePrefix, {"FK/C", "FK/C", "Chesterfield"}));
+    QStringList ts;
+    world.prefix().getPrefixListe(ts, false, true, false, false);
+    EXPECT_EQ(ts, (QStringList{"DL;Germany;", "K;United States;", "VK;Australia;"}));
+    world.prefix().KorrekturPrefixDateiPV(); // Chesterfield becomes a main row; the kept list stays
+    QStringList again;
+    world.prefix().getPrefixListe(again, false, true, false, false);
+    EXPECT_EQ(again, ts);
+    QStringList mitDel;
+    world.prefix().getPrefixListe(mitDel, true, true, false, false);
+    EXPECT_TRUE(mitDel.contains(QStringLiteral("FK/C;Chesterfield;")));
+    EXPECT_TRUE(mitDel.contains(QStringLiteral("DMY2;GDR;(-)")));
+}
+
+} // namespace
