@@ -77,3 +77,62 @@ TEST_F(CallDb, FieldsByLayout)
 }
 
 } // namespace
+
+#include "core/ToSetups.h"
+#include "refdata/dbCallSql.h"
+#include "storage/SqliteConnections.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(CallDbSqlite, RoundTripWithVariableLengthRows)
+{
+    QTemporaryDir dir;
+    ToSetups setups;
+    setups.Dirs.DirDaten = setups.Dirs.DirLogbuch = dir.path() + QLatin1Char('/');
+    ToSetups* savedSetups = oSetups;
+    ToSQLiteDriverListe* savedListe = oSQLiteDriverListe;
+    ToDatCall* savedDat = oDatCall;
+    auto liste = std::make_unique<ToSQLiteDriverListe>();
+    ToDatCall dat;
+    oSetups = &setups;
+    oSQLiteDriverListe = liste.get();
+    oDatCall = &dat;
+    verbindeCallTabellen();
+    {
+        TdbCall db(eCallHG);
+        ASSERT_TRUE(db.hatTabelle());
+        db.Clear();
+        db.SetCall(QStringLiteral("DL1ABC"));
+        db.SetName(QStringLiteral("Hans"));
+        db.SetQTH(QStringLiteral("Köln"));
+        db.SetGebDatum(QStringLiteral("3.07."));
+        ASSERT_TRUE(db.Add(eDBAddStd));
+
+        TdbCall such(eCallHG);
+        ASSERT_TRUE(such.FindeCall(QStringLiteral("dl1abc"), true));
+        EXPECT_EQ(such.QTH(), QStringLiteral("Köln"));
+        such.SetDOK(QStringLiteral("G01"));
+        ASSERT_TRUE(such.Change(eDBChangeFast));
+        TdbCall wieder(eCallHG);
+        ASSERT_TRUE(wieder.SearchGebDatum(QStringLiteral("0703")));
+        EXPECT_EQ(wieder.DOK(), QStringLiteral("G01"));
+        EXPECT_EQ(wieder.Name(), QStringLiteral("Hans"));
+
+        TdbCall note(eCallCBNotiz);
+        ASSERT_TRUE(note.hatTabelle());
+        note.SetCall(QStringLiteral("DL1ABC"));
+        note.SetNotiz(QStringLiteral("Treffen \u20AC"));
+        ASSERT_TRUE(note.Add(eDBAddStd));
+        TdbCall n2(eCallCBNotiz);
+        ASSERT_TRUE(n2.FindeCall(QStringLiteral("DL1ABC"), true));
+        EXPECT_EQ(n2.Notiz(), QStringLiteral("Treffen \u20AC"));
+    }
+    oDatCall = savedDat;
+    liste.reset();
+    oSQLiteDriverListe = savedListe;
+    oSetups = savedSetups;
+}
+
+} // namespace
