@@ -136,3 +136,26 @@ TEST(CallDbSqlite, RoundTripWithVariableLengthRows)
 }
 
 } // namespace
+
+#include "refdata/PrefixServices.h"
+#include "refdata/Prefixe.h"
+#include "refdata/dbPrefixDat.h"
+
+namespace {
+
+TEST(PrefixServices, CreateAndDestroyTheGlobals)
+{
+    ASSERT_EQ(oPrefix, nullptr);
+    createPrefixServices();
+    ASSERT_NE(oPrefix, nullptr);
+    ASSERT_NE(oDatPrefix, nullptr);
+    ASSERT_NE(oDatCall, nullptr);
+    EXPECT_TRUE(bool(oDatPrefix->databaseOpener));
+    EXPECT_TRUE(bool(oDatCall->databaseOpener));
+    destroyPrefixServices();
+    EXPECT_EQ(oPrefix, nullptr);
+    EXPECT_EQ(oDatPrefix, nullptr);
+    EXPECT_EQ(oDatCall, nullptr);
+}
+
+} // namespace
