@@ -1,5 +1,8 @@
 #include "contest/ContestDefinitionen.h"
 
+#include "core/Cp1252.h"
+
+#include <QFile>
 #include <QHash>
 
 namespace contestdef {
@@ -7,6 +10,9 @@ namespace contestdef {
 // The definitions of the first and second block live in files of their own.
 std::vector<ContestDefinition> definitionenBlock1();
 std::vector<ContestDefinition> definitionenBlock2();
+std::vector<ContestDefinition> definitionenBlock3();
+std::vector<ContestDefinition> definitionenBlock4();
+std::vector<ContestDefinition> definitionenBlock5();
 
 Block::Block(std::initializer_list<Block> teile)
 {
@@ -18,6 +24,9 @@ const std::vector<ContestDefinition>& alleDefinitionen()
     static const std::vector<ContestDefinition> alle = [] {
         std::vector<ContestDefinition> v = definitionenBlock1();
         for (auto& d : definitionenBlock2()) v.push_back(std::move(d));
+        for (auto& d : definitionenBlock3()) v.push_back(std::move(d));
+        for (auto& d : definitionenBlock4()) v.push_back(std::move(d));
+        for (auto& d : definitionenBlock5()) v.push_back(std::move(d));
         return v;
     }();
     return alle;
@@ -49,6 +58,28 @@ QString vorBlank(const QString& s)
 
 int odx(const Kontext& k) { return k.kopf ? k.kopf->ODX() : 0; }
 QString kopfDok(const Kontext& k) { return k.kopf ? k.kopf->DOK() : QString(); }
+
+// The first line of the contest's station file, cut to 12 characters; empty when the file is missing or
+// holds no line.
+QString stationsZeile(const Kontext& k)
+{
+    if (!k.kopf) return {};
+    QFile f(stationsDateiName(k.programmVerzeichnis, k.kopf->Nummer()));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray inhalt = f.readAll();
+    if (inhalt.isEmpty()) return {};
+    QByteArray zeile = inhalt;
+    const int ende = zeile.indexOf('\n');
+    if (ende >= 0) zeile.truncate(ende);
+    if (zeile.endsWith('\r')) zeile.chop(1);
+    return cp1252::decode(zeile).left(12);
+}
+
+QString odxBreit(int odx, int breite)
+{
+    if (odx < 0) return QString::number(odx);
+    return QStringLiteral("%1").arg(odx, breite, 10, QLatin1Char('0'));
+}
 
 QString wertText(const Wert& w, const TContestRec& r, const Kontext& k)
 {
@@ -98,6 +129,21 @@ QString wertText(const Wert& w, const TContestRec& r, const Kontext& k)
         return w.text + QString::number(contestJahr(k)) + QLatin1Char('-') + k.callDatei;
     case Ausdruck::KategorieText: return w.text;
     case Ausdruck::Heute: return k.heute.toString(QStringLiteral("dd.MM.yyyy"));
+    case Ausdruck::KopfOdxLoc: return k.kopf ? k.kopf->ODXLoc() : QString();
+    case Ausdruck::KopfMloc: return k.kopf ? k.kopf->MLOC() : QString();
+    case Ausdruck::OdxDezOderNM: return odx(k) > 0 ? QString::number(odx(k)) : QStringLiteral("NM");
+    case Ausdruck::OdxFuenfWennPositiv: return odx(k) > 0 ? odxBreit(odx(k), 5) : QString();
+    case Ausdruck::OdxNullZwei: return odxBreit(odx(k), 2);
+    case Ausdruck::Odx99OderDez: return odx(k) == -1 ? QStringLiteral("99") : QString::number(odx(k));
+    case Ausdruck::StationsDatei: return stationsZeile(k);
+    case Ausdruck::KurzMonatCallDatei: {
+        const int p = w.text.indexOf(QLatin1Char('|'));
+        const QString vor = p < 0 ? w.text : w.text.left(p);
+        const QString nach = p < 0 ? QString() : w.text.mid(p + 1);
+        return vor + k.heute.toString(QStringLiteral("yyyyMM")) + QLatin1Char('-') + k.callDatei + nach;
+    }
+    case Ausdruck::ProjektCallDok: return k.projektCall + QLatin1Char('-') + kopfDok(k);
+    case Ausdruck::CabModeErsterMode: return r.ModeArray[0];
     }
     return {};
 }
@@ -139,6 +185,22 @@ bool trifft(const Schritt& s, const Kontext& k)
     case Wenn::KopfDokLeer: return kopfDok(k).isEmpty();
     case Wenn::OdxGleich: return odx(k) == s.wennZahl;
     case Wenn::StdEigenbau: return k.kopf && k.kopf->stdeigenbau_ukwrstsnichtsperren();
+    case Wenn::OdxPositiv: return odx(k) > 0;
+    case Wenn::DLTeilnehmer: return k.kopf && dlTeilnehmer(*k.kopf);
+    case Wenn::NichtDLTeilnehmer: return !(k.kopf && dlTeilnehmer(*k.kopf));
+    case Wenn::KopfDokLeerUndNichtDL: return kopfDok(k).isEmpty() && !(k.kopf && dlTeilnehmer(*k.kopf));
+    case Wenn::OdxLocEU: return k.kopf && k.kopf->ODXLoc() == QLatin1String("EU");
+    case Wenn::OdxLocNichtEU: return !(k.kopf && k.kopf->ODXLoc() == QLatin1String("EU"));
+    case Wenn::OdxLocNichtLeer: return k.kopf && !k.kopf->ODXLoc().isEmpty();
+    case Wenn::CallNichtDeutsch: {
+        const QString call = k.kopf ? k.kopf->Call() : QString();
+        if (call.size() <= 1) return false;
+        const QChar z = call.at(1);
+        const bool deutsch = call.at(0) == QLatin1Char('D')
+                             && ((z >= QLatin1Char('A') && z <= QLatin1Char('H'))
+                                 || (z >= QLatin1Char('J') && z <= QLatin1Char('R')));
+        return !deutsch;
+    }
     }
     return false;
 }
@@ -173,7 +235,7 @@ void ausfuehren(const Schritt& s, TContestRec& r, const Kontext& k)
         if (s.n < 1 || s.n > int(r.BandBisZeit.size()) || s.liste.size() < 3) break;
         TBandBisZeit& f = r.BandBisZeit[size_t(s.n - 1)];
         f = TBandBisZeit();
-        f.Datumvon = s.liste[0];
+        f.Datumvon = s.wert.art == Ausdruck::TextJahr ? t : s.liste[0];
         f.zeitvon = s.liste[1];
         f.zeitbis = s.liste[2];
         for (int i = 3; i < s.liste.size() && i - 3 < int(f.band.size()); ++i)
@@ -236,6 +298,7 @@ void ausfuehren(const Schritt& s, TContestRec& r, const Kontext& k)
     case Feld::DistriktPunkte: setzeListe(r.DistriktPunkteArray, s.liste); break;
     case Feld::KopiereDOKPunkteNachMulti: r.DOKMultiErlaubtArray = r.DOKPunkteArray; break;
     case Feld::KopiereDistriktPunkteNachMulti: r.DistriktMultiErlaubtArray = r.DistriktPunkteArray; break;
+    case Feld::KopiereDistriktMultiNachPunkte: r.DistriktPunkteArray = r.DistriktMultiErlaubtArray; break;
     case Feld::Drucken: r.Drucken = mengeAus(s.zahlen); break;
     case Feld::DruckEmpfohlen: r.DruckEmpfohlen = mengeAus(s.zahlen); break;
     case Feld::NutzeZus:
@@ -245,6 +308,26 @@ void ausfuehren(const Schritt& s, TContestRec& r, const Kontext& k)
 }
 
 } // namespace
+
+bool dlTeilnehmer(const TContestKopf& kopf)
+{
+    const QString call = kopf.Call();
+    if (call.isEmpty()) return false;
+    if (call.size() >= 2 && call.at(0) == QLatin1Char('D')) {
+        const QChar z = call.at(1);
+        if ((z >= QLatin1Char('A') && z <= QLatin1Char('H')) || (z >= QLatin1Char('J') && z <= QLatin1Char('R')))
+            return true;
+    }
+    const QString dok = kopf.DOK();
+    return dok.size() == 3 && dok.at(0) >= QLatin1Char('A') && dok.at(0) <= QLatin1Char('Z')
+           && dok.at(1) >= QLatin1Char('0') && dok.at(1) <= QLatin1Char('9');
+}
+
+QString stationsDateiName(const QString& programmVerzeichnis, int nummer)
+{
+    return programmVerzeichnis + QStringLiteral("mrr") + QStringLiteral("%1").arg(nummer, 6, 10, QLatin1Char(' '))
+           + QStringLiteral(".STN");
+}
 
 int contestJahr(const Kontext& k)
 {
@@ -349,6 +432,14 @@ Schritt fenster(int nr, const QString& datum, const QString& von, const QString&
     s.feld = Feld::Fenster;
     s.n = nr;
     s.liste = QStringList{datum, von, bis} + baender;
+    return s;
+}
+
+Schritt fensterJahr(int nr, const QString& tagMonat, const QString& von, const QString& bis,
+                    const QStringList& baender)
+{
+    Schritt s = fenster(nr, QString(), von, bis, baender);
+    s.wert = {Ausdruck::TextJahr, tagMonat};
     return s;
 }
 

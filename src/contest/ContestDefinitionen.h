@@ -35,7 +35,7 @@ enum class Feld : uint8_t {
     KennwortMulti, KennwortPunkte, Digimode, DOKMultiNichtErlaubt, // wert
     Dupe,       // n: enumCallBegrenzung
     DOKErlaubt, DistriktErlaubt, CallMulti, DOKMulti, DistriktMulti, DOKPunkte, DistriktPunkte, // liste
-    KopiereDOKPunkteNachMulti, KopiereDistriktPunkteNachMulti,
+    KopiereDOKPunkteNachMulti, KopiereDistriktPunkteNachMulti, KopiereDistriktMultiNachPunkte,
     Drucken, DruckEmpfohlen, // zahlen
     NutzeZus,   // sets the header copy's NutzeZus
 };
@@ -63,6 +63,17 @@ enum class Ausdruck : uint8_t {
     KurzJahrCallDatei,     // the text, the contest year, "-" and the own call in file-name form
     KategorieText,         // the text of the category itself (short names)
     Heute,                 // today as "dd.mm.yyyy"
+    KopfOdxLoc,            // the header's ODXLoc
+    KopfMloc,              // the header's MLOC
+    OdxDezOderNM,          // ODX in decimal when above 0, else "NM"
+    OdxFuenfWennPositiv,   // ODX as five digits with leading zeros when above 0, else empty
+    OdxNullZwei,           // ODX as two digits with leading zeros, whatever its value
+    Odx99OderDez,          // "99" when ODX is -1, else ODX in decimal
+    StationsDatei,         // the first 12 characters of the first line of the contest's station file
+    KurzMonatCallDatei,    // text before "|", today's year and month (yyyymm), "-", the own call in file-name
+                           // form, then the text after "|"
+    ProjektCallDok,        // the current project's own call, "-" and the header's DOK
+    CabModeErsterMode,     // the first mode of the record
 };
 
 struct Wert
@@ -77,6 +88,15 @@ enum class Wenn : uint8_t {
     KopfDokLeer,      // the header's DOK is empty
     OdxGleich,        // the header's ODX equals the step's wennZahl
     StdEigenbau,      // the header's stdeigenbau_ukwrstsnichtsperren is set
+    OdxPositiv,       // the header's ODX is above 0
+    DLTeilnehmer,     // the station is a German participant
+    NichtDLTeilnehmer, // the station is not a German participant
+    KopfDokLeerUndNichtDL, // the header's DOK is empty and the station is not a German participant
+    OdxLocEU,         // the header's ODXLoc is exactly "EU"
+    OdxLocNichtEU,    // anything else
+    OdxLocNichtLeer,  // the header's ODXLoc holds something
+    CallNichtDeutsch, // the header's call is longer than one character and does not begin with "D" and a
+                      // letter "A" to "H" or "J" to "R"
 };
 
 constexpr uint32_t AlleArten = 0xFFFFFFFFu;
@@ -126,10 +146,20 @@ struct Kontext
     QString eigOrt;
     QString callPlain;  // the own call as it is
     QString callDatei;  // the own call with "/", "\" and ":" as "_"
+    QString projektCall; // the own call of the current project
+    QString programmVerzeichnis; // the program folder (ends with a separator or is empty)
     QDate heute;
     std::function<QChar(const QString&)> bandCode;   // band name -> band code (blank for unknown)
     std::function<QString(QChar)> cabName;           // band code -> Cabrillo band name ("-" for none)
 };
+
+// True when the header belongs to a German participant: a call that begins with "D" and a letter "A" to "H"
+// or "J" to "R", or a DOK of exactly three characters made of a letter "A" to "Z" and a digit in front.
+bool dlTeilnehmer(const TContestKopf& kopf);
+
+// The file name of the station file of a contest: the program folder, "mrr", the contest number right-aligned
+// in six places and ".STN".
+QString stationsDateiName(const QString& programmVerzeichnis, int nummer);
 
 // The contest year: the year of the header's DatumVon, or today's when the header has no date.
 int contestJahr(const Kontext& k);
@@ -151,6 +181,9 @@ Schritt liste(Feld f, const QStringList& l);
 Schritt menge(Feld f, std::initializer_list<int> m);
 Block periode(const QString& von, const QString& bis, const QString& zvon, const QString& zbis);
 Schritt fenster(int nr, const QString& datum, const QString& von, const QString& bis, const QStringList& baender);
+// A time window whose date is the given day and month followed by the contest year.
+Schritt fensterJahr(int nr, const QString& tagMonat, const QString& von, const QString& bis,
+                    const QStringList& baender);
 Schritt kategorie(int nr, const QString& text, const QString& kurz = {}, int fensterRef = 0);
 Schritt kategorie(int nr, const QString& text, Ausdruck kurz, const QString& kurzText, int fensterRef = 0);
 Schritt modes(const QStringList& l);

@@ -6,6 +6,7 @@
 #include "core/ToSetups.h"
 #include "refdata/ToBaender.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 TContestFkt* oContestFkt = nullptr;
@@ -106,6 +107,7 @@ ContestUmgebung contestUmgebungAusSetups()
     u.heute = QDate::currentDate();
     const QDateTime jetzt = QDateTime::currentDateTime();
     u.utcVersatzMinuten = -jetzt.offsetFromUtc() / 60;
+    if (QCoreApplication::instance()) u.programmVerzeichnis = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     if (oSetups) {
         const PoSetupEigDaten e = oSetups->getEigDaten();
         u.eigLoc = e->EigLoc;
@@ -113,6 +115,7 @@ ContestUmgebung contestUmgebungAusSetups()
         u.eigOrt = e->VOrt;
         u.callPlain = oSetups->GetGlobCall(false, false);
         u.callDatei = oSetups->GetGlobCall(true, true);
+        u.projektCall = oSetups->GetGlobCall(false, false);
         u.dirContest = oSetups->getDirs().DirContest;
         u.pv7erlaubt = oSetups->pv7erlaubt;
     }
@@ -192,6 +195,8 @@ void TContestFkt::InitTypCaptionTitelImg(QChar& contesttyp, QString& caption, QS
     lcopyrightcaption = QStringLiteral("Quenmark Tavrel (c) 2023 Quenmark");
 }
 
+bool TContestFkt::DLTeilnehmer(const TContestKopf& kopf) { return contestdef::dlTeilnehmer(kopf); }
+
 void TContestFkt::InitContestRec(TContestRec& r, IContestKopfTabelle* db, QChar contesttyp, bool mitchange,
                                  uint8_t wie) const
 {
@@ -209,6 +214,8 @@ void TContestFkt::InitContestRec(TContestRec& r, IContestKopfTabelle* db, QChar 
     k.eigOrt = u.eigOrt;
     k.callPlain = u.callPlain;
     k.callDatei = u.callDatei;
+    k.projektCall = u.projektCall;
+    k.programmVerzeichnis = u.programmVerzeichnis;
     k.heute = u.heute.isValid() ? u.heute : QDate::currentDate();
     k.bandCode = [](const QString& name) { return oBaender ? oBaender->BandName2Code(name) : QChar(u' '); };
     k.cabName = [](QChar c) { return oBaender ? oBaender->Code2CabName(c, false) : QStringLiteral("-"); };

@@ -18,6 +18,8 @@ struct ContestUmgebung
     QString eigOrt;          // own town (postcode, blank, town name)
     QString callPlain;       // own call as it is
     QString callDatei;       // own call with "/", "\" and ":" as "_"
+    QString projektCall;     // own call of the current project
+    QString programmVerzeichnis; // program folder with a trailing separator (station files live there)
     QString dirContest;      // contest setup folder (pictures)
     bool pv7erlaubt = false; // the newer layout is allowed
     QDate heute;             // today's local date
@@ -37,6 +39,9 @@ public:
     // Receives the program-wide language flag (1 German, 0 English) chosen for the contest being filled;
     // by default it sets GlobSprache.
     std::function<void(uint8_t)> setzeSprache;
+
+    // True when the header belongs to a German participant (judged from its call and DOK).
+    static bool DLTeilnehmer(const TContestKopf& kopf);
 
     // The exchange of a QSO, packed into its fixed columns: sent 9+2+2+7 = 20 characters, received
     // 9+2+2+7+4 = 24 characters; longer texts are cut.

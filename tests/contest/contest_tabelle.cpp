@@ -7,6 +7,9 @@
 // The header used for all rows: DOK "G01", call "DL1ABC" (a German participant), ODX 0, ODXLoc empty,
 // contest number 0, no date.
 //
+// Settings an entry gives for "all categories" apply to every participation kind, also to a kind above the
+// last category; only the settings given per category are missing there.
+//
 // Band tokens: a plain number n is "n m", "nc" is "n cm", anything else is the band name as written.
 // Lists of numbers accept ranges "a-b". Exchange kinds are parts 2, 3 and 4.
 #include "contest/ContestFkt.h"
@@ -69,17 +72,17 @@ const TabZeile kZeilen[] = {
     {u'V', 8, 8, "SSB CW FM PR DIGITAL", "160,80,2,70c", "2,4", CallBandMode, "1,2,4-9,12", "4 99 0", "4 99 0",
      false},
     {u'V', 9, 9, "SSB CW DIGITAL", "160,80", "2,4", CallBandMode, "1,2,4-9,12", "4 99 0", "4 99 0", true},
-    {u'V', 10, 10, "", "", "2,4", CallBandMode, "1,2,4-9,12", "0 0 0", "0 0 0", false},
+    {u'V', 10, 10, "", "", "2,4", CallBandMode, "1,2,4-9,12", "4 0 0", "4 0 0", false},
 
     {u'B', 0, 1, "SSB CW", "80,40", "2,3,4", CallBandMode, STD, "4 0 0", "4 0 0", false},
     {u'B', 2, 2, "SSB CW", "2", "2,3,4", CallBandMode, STD, "4 6 0", "4 6 0", false},
     {u'B', 3, 3, "SSB CW", "70c", "2,3,4", CallBandMode, STD, "4 6 0", "4 6 0", false},
     {u'B', 4, 4, "SSB CW", "80,40,2,70c", "2,3,4", CallBandMode, STD, "4 6 0", "4 6 0", true},
-    {u'B', 5, 5, "", "", "", CallBegrenzungKeine, STD, "0 0 0", "0 0 0", false},
+    {u'B', 5, 5, "SSB CW", "", "2,3,4", CallBandMode, STD, "4 0 0", "4 0 0", false},
 
     {u'D', 0, 3, "CW", "80,40", "2,3,4,10", CallBand, STD, "7 4 0", "7 4 0", false},
     {u'D', 4, 4, "CW", "80,40", "2,3,4,10", CallBand, STD, "7 4 0", "7 4 0", true},
-    {u'D', 5, 5, "", "", "", CallBegrenzungKeine, STD, "0 0 0", "0 0 0", false},
+    {u'D', 5, 5, "CW", "80,40", "2,3,4,10", CallBand, STD, "7 4 0", "7 4 0", false},
 
     {u'q', 0, 3, "CW", "80", "", CallBandNurMeldung, STD, "7 99 99", "7 99 99", false},
     {u'q', 4, 4, "CW", "80", "", CallBandNurMeldung, STD, "7 99 99", "7 99 99", true},
@@ -93,7 +96,7 @@ const TabZeile kZeilen[] = {
     {u'H', 4, 4, "DIGITAL", HF6, "8", CallBandMode, "1,2,4-7,9,10", "8 0 0", "7 0 0", false},
     {u'H', 5, 6, "SSB CW DIGITAL", HF6, "8", CallBandMode, "1,2,4-7,9,10", "8 0 0", "7 0 0", false},
     {u'H', 7, 7, "SSB CW DIGITAL", HF6, "8", CallBandMode, "1,2,4-7,9,10", "8 0 0", "8 0 0", true},
-    {u'H', 8, 8, "", HF6, "8", CallBandMode, "1,2,4-7,9,10", "0 0 0", "0 0 0", false},
+    {u'H', 8, 8, "", HF6, "8", CallBandMode, "1,2,4-7,9,10", "8 0 0", "0 0 0", false},
 
     {u'E', 0, 1, "SSB CW FM DIGITAL", HF6, "2,3,9,14", CallModeCWSSBDigi, "1,2,4,5,6", "6 20 0", "6 20 0", false},
     {u'E', 2, 2, "SSB CW FM DIGITAL", "2,70c", "2,3,5,9,14", CallModeCWSSBDigi, "1,2,4,5,6", "6 20 0", "6 20 0",
@@ -105,21 +108,21 @@ const TabZeile kZeilen[] = {
     {u'F', 3, 3, "SSB CW", "2", "4", CallBandMode, "1,2,4,5,6,9", "4 6 0", "4 6 0", false},
     {u'F', 4, 4, "SSB CW", "70c", "4", CallBandMode, "1,2,4,5,6,9", "4 6 0", "4 6 0", false},
     {u'F', 5, 5, "SSB CW", "80,40,2,70c", "4", CallBandMode, "1,2,4,5,6,9", "4 0 0", "4 0 0", true},
-    {u'F', 6, 6, "", "", "", CallBandMode, "1,2,4,5,6,9", "0 0 0", "0 0 0", false},
+    {u'F', 6, 6, "", "", "4", CallBandMode, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
 
     {u'J', 0, 1, "SSB CW", "40", "2,3,4", CallBand, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
     {u'J', 2, 2, "SSB CW", "2", "2-5", CallBand, "1,2,4,5,6,9", "4 6 0", "4 6 0", false},
     {u'J', 3, 3, "SSB CW", "70c", "2-5", CallBand, "1,2,4,5,6,9", "4 6 0", "4 6 0", false},
     {u'J', 4, 4, "SSB CW", "80", "2,3,4", CallBand, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
     {u'J', 5, 5, "SSB CW", "80,40,2,70c", "2-5", CallBand, "1,2,4,5,6,9", "4 0 0", "4 0 0", true},
-    {u'J', 6, 6, "", "", "", CallBand, "1,2,4,5,6,9", "0 0 0", "0 0 0", false},
+    {u'J', 6, 6, "SSB CW", "", "", CallBand, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
 
     {u'R', 0, 0, "", "", "4,10", CallBand, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
     {u'R', 1, 1, "SSB CW FM", "2", "4,6,10", CallBand, "1,2,4,5,6,9", "4 6 0", "4 6 0", false},
     {u'R', 2, 2, "SSB CW FM", "70c", "4,6,10", CallBegrenzungKeine, "1,2,4,5,6,9", "4 6 0", "4 6 0", false},
     {u'R', 3, 3, "SSB CW FM", "10", "4,10", CallBand, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
     {u'R', 4, 4, "SSB CW FM", "80", "4,10", CallBand, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
-    {u'R', 5, 5, "", "", "", CallBand, "1,2,4,5,6,9", "0 0 0", "0 0 0", false},
+    {u'R', 5, 5, "", "", "4,10", CallBand, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
 
     {u'5', 0, 1, "SSB CW FM DIGITAL", "80,40,20,15,10,6,2,70c", "15", CallBandMode, "3-6", "15 0 0", "15 0 0", false},
     {u'5', 2, 2, "SSB CW FM DIGITAL", "2,70c", "15", CallBandMode, "3-6", "15 0 0", "15 0 0", false},
@@ -141,7 +144,7 @@ const TabZeile kZeilen[] = {
     {u'G', 5, 5, "CW SSB", "2", "4", CallBandMode, "1,2,4,5,6,9", "4 6 0", "4 6 0", false},
     {u'G', 6, 6, "CW SSB", "70c,23c,13c,9c,6c,3c,1.2cm,0.6cm", "4", CallBandMode, "1,2,4,5,6,9", "4 6 0", "4 6 0",
      false},
-    {u'G', 7, 7, "", "", "", CallBandMode, "1,2,4,5,6,9", "0 0 0", "0 0 0", false},
+    {u'G', 7, 7, "", "", "4", CallBandMode, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
 
     {u'N', 0, 1, "SSB CW FM", "2", "5", CallBand, "1-6,13", "6 0 0", "6 0 0", false},
     {u'N', 2, 2, "FM", "2", "5", CallBand, "1-6,13", "6 0 0", "6 0 0", false},
@@ -156,7 +159,7 @@ const TabZeile kZeilen[] = {
     {u'S', 6, 6, "SSB", "80,10", "4", CallBegrenzungKeine, "1,2,4,5,6,9", "7 4 0", "7 4 0", true},
     {u'S', 7, 7, "SSB CW FM", "2", "4", CallBegrenzungKeine, "1,2,4,5,6,9", "7 4 0", "7 4 0", true},
     {u'S', 8, 8, "SSB CW FM", "70c", "4", CallBegrenzungKeine, "1,2,4,5,6,9", "7 4 0", "7 4 0", true},
-    {u'S', 9, 9, "", "", "", CallBandNurMeldung, "1,2,4,5,6,9", "0 0 0", "0 0 0", false},
+    {u'S', 9, 9, "", "", "4", CallBandNurMeldung, "1,2,4,5,6,9", "7 4 0", "7 4 0", false},
 
     {u'T', 0, 1, "CW", "80", "4", CallNichtDoppeltNurMeldung, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
     {u'T', 2, 2, "SSB", "80", "4", CallNichtDoppeltNurMeldung, "1,2,4,5,6,9", "4 0 0", "4 0 0", false},
@@ -199,7 +202,7 @@ const TabZeile kZeilen[] = {
     {u'U', 10, 10, "SSB", "40", "4", CallBandMode, "1-6", "4 0 0", "4 0 0", true},
     {u'U', 11, 11, "SSB CW FM", "2", "4,5", CallBandMode, "1-6", "4 5 0", "4 5 0", true},
     {u'U', 12, 12, "SSB CW FM", "70c", "4,5", CallBandMode, "1-6", "4 5 0", "4 5 0", true},
-    {u'U', 13, 13, "", "", "", CallBandMode, "1-6", "0 0 0", "0 0 0", false},
+    {u'U', 13, 13, "", "", "4", CallBandMode, "1-6", "4 0 0", "4 0 0", false},
 
     {u'I', 0, 1, "SSB CW DIGITAL", "80", "4", CallBandMode, "1-6", "4 0 0", "4 0 0", false},
     {u'I', 2, 2, "SSB CW DIGITAL", "40", "4", CallBandMode, "1-6", "4 0 0", "4 0 0", false},
@@ -628,14 +631,14 @@ TEST(ContestTabelle, JederContestUndJedeArtStimmtMitDerUnabhaengigenTabelle)
         for (int art = z.von; art <= z.bis; ++art) {
             SCOPED_TRACE(QString("contest %1 kind %2").arg(codeText(z.code)).arg(art).toStdString());
             const TContestRec r = fuelleTabelle(QChar(z.code), art);
-            EXPECT_EQ(istModes(r), QString::fromUtf8(z.modes));
-            EXPECT_EQ(istBaender(r), erwarteteBaender(z.baender));
-            EXPECT_EQ(istSet(r.MultiSet), zahlen(z.multi));
-            EXPECT_EQ(int(r.Callbegrenzung), int(z.dupe));
-            EXPECT_EQ(istSet(r.Drucken), zahlen(z.drucken));
-            EXPECT_EQ(arten(r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr), QString::fromUtf8(z.rx));
-            EXPECT_EQ(arten(r.ZweitRSTs, r.DrittRSTs, r.ViertRSTs), QString::fromUtf8(z.tx));
-            EXPECT_EQ(r.SWLMode, z.swl);
+            EXPECT_EQ(istModes(r).toStdString(), z.modes) << "modes";
+            EXPECT_EQ(istBaender(r).toStdString(), erwarteteBaender(z.baender).toStdString()) << "bands";
+            EXPECT_EQ(istSet(r.MultiSet), zahlen(z.multi)) << "multipliers";
+            EXPECT_EQ(int(r.Callbegrenzung), int(z.dupe)) << "duplicate rule";
+            EXPECT_EQ(istSet(r.Drucken), zahlen(z.drucken)) << "outputs";
+            EXPECT_EQ(arten(r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr).toStdString(), z.rx) << "received kinds";
+            EXPECT_EQ(arten(r.ZweitRSTs, r.DrittRSTs, r.ViertRSTs).toStdString(), z.tx) << "sent kinds";
+            EXPECT_EQ(r.SWLMode, z.swl) << "listener log";
         }
     }
 }

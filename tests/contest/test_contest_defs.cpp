@@ -123,7 +123,15 @@ QList<int> mitglieder(const TByteSet& s)
     return l;
 }
 
-const QString kCodes = QStringLiteral("0VBDqHEFJR5PGNSTLUIlZCKA\nfYo!OQ123");
+// All 77 contest type codes: digits, letters, '!' and '.', and the control characters of the international
+// contests.
+QString alleCodes()
+{
+    QString s = QStringLiteral("0123456789ABCDEFGHIJKLNOPQRSTUVWXYZabcdefghijklmnopqrstuvwyz!.");
+    for (int c : {2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 18}) s += QChar(c);
+    return s;
+}
+const QString kCodes = alleCodes();
 
 } // namespace
 
@@ -136,7 +144,8 @@ TEST(ContestDefinitionen, CodesAreUniqueAndTheBlocksBuiltSoFar)
         EXPECT_FALSE(d.titel.isEmpty());
     }
     QSet<char16_t> erwartet;
-    for (QChar c : kCodes) erwartet.insert(c == QLatin1Char('\n') ? char16_t(10) : c.unicode());
+    for (QChar c : kCodes) erwartet.insert(c.unicode());
+    EXPECT_EQ(erwartet.size(), 77);
     EXPECT_EQ(codes, erwartet);
     // Codes are compared exactly: 'q' and 'Q', 'o' and 'O' are different contests.
     EXPECT_NE(definition(QChar(u'q')), definition(QChar(u'Q')));
@@ -160,7 +169,10 @@ TEST(ContestDefinitionen, EveryDefinitionIsConsistent)
             }
             if (s.feld == Feld::Fenster) {
                 EXPECT_TRUE(s.n >= 1 && s.n <= 10);
-                EXPECT_TRUE(QDate::fromString(s.liste[0], "dd.MM.yyyy").isValid());
+                // A window dated by day and month takes the contest year.
+                const QString datum =
+                    s.wert.art == Ausdruck::TextJahr ? s.wert.text + QStringLiteral("2024") : s.liste[0];
+                EXPECT_TRUE(QDate::fromString(datum, "dd.MM.yyyy").isValid()) << datum.toStdString();
                 fenster.insert(s.n);
             }
             if (s.feld == Feld::Kategorie) {
@@ -179,7 +191,8 @@ TEST(ContestDefinitionen, EveryDefinitionIsConsistent)
             }
             if (s.feld == Feld::Modes)
                 for (const QString& m : s.liste)
-                    EXPECT_TRUE(QStringList({"SSB", "CW", "FM", "DIGITAL", "PR"}).contains(m)) << m.toStdString();
+                    EXPECT_TRUE(QStringList({"SSB", "CW", "FM", "DIGITAL", "PR", "MGM", "FSK441"}).contains(m))
+                        << m.toStdString();
             if (s.feld == Feld::MultiSet || s.feld == Feld::Drucken)
                 for (int z : s.zahlen) EXPECT_TRUE(z >= 0 && z < 256);
         }
