@@ -8,6 +8,17 @@
 
 ToDatContest* oDatContest = nullptr;
 
+void createDatContest()
+{
+    if (!oDatContest) oDatContest = new ToDatContest();
+}
+
+void destroyDatContest()
+{
+    delete oDatContest;
+    oDatContest = nullptr;
+}
+
 namespace contestdb {
 
 namespace {

@@ -58,6 +58,10 @@ private:
 
 extern ToDatContest* oDatContest;
 
+// Start-up and shutdown of the registry's one instance (an existing one is kept).
+void createDatContest();
+void destroyDatContest();
+
 namespace contestdb {
 
 // The column mapper handed to the storage layer for a kind: into the columns before a write, back into the

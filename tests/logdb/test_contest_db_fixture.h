@@ -28,12 +28,15 @@ protected:
         SqlConnectionPtr c;
         liste->InitConnection(eTreiberTabUserContest, dir.path() + QStringLiteral("/x"), c);
         liste->InitConnection(eTreiberTabUserImport, dir.path() + QStringLiteral("/x"), c);
-        oDatContest = new ToDatContest();
+        // A scratch database: no waiting for the disk after each write.
+        liste->connection(eTreiberTabUserContest)->exec(QStringLiteral("PRAGMA synchronous=OFF;"));
+        liste->connection(eTreiberTabUserImport)->exec(QStringLiteral("PRAGMA synchronous=OFF;"));
+        createDatContest();
     }
     void TearDown() override
     {
-        delete oDatContest;
-        oDatContest = nullptr;
+        destroyDatContest();
+        EXPECT_EQ(oDatContest, nullptr);
         oSQLiteDriverListe = nullptr;
         liste.reset();
         storage::hooks() = storage::Hooks{};
