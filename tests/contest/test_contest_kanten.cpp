@@ -1,10 +1,13 @@
 // The edge cases of the contest definitions as one table: contest code, participation kind and header or
 // station variant on the left, the expected record fields on the right.
+#include "contest/ContestDefinitionen.h"
 #include "contest/ContestFkt.h"
 #include "logdb/ContestRecords.h"
 #include "refdata/ToBaender.h"
 
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +22,11 @@ struct Variante
     QString datumVon;          // empty: the header has no date
     QString name = "Hannelore Musterfrau";
     QString ort = "50667 Köln";
+    QString call;              // the header's call
+    QString odxLoc;
+    QString mloc;
+    int nummer = 0;
+    QString programmOrdner = "/nicht/vorhanden/";
 };
 
 class NurKopf : public IContestKopfTabelle
@@ -50,6 +58,8 @@ QMap<QString, QString> felder(QChar code, int art, const Variante& v)
         u.eigOrt = v.ort;
         u.callPlain = "DL1ABC/P";
         u.callDatei = "DL1ABC_P";
+        u.projektCall = "DK0PRJ";
+        u.programmVerzeichnis = v.programmOrdner;
         u.heute = QDate(2024, 5, 17);
         return u;
     };
@@ -61,6 +71,10 @@ QMap<QString, QString> felder(QChar code, int art, const Variante& v)
     t.kopf.setLDK(v.ldk);
     t.kopf.setstdPLZ_ukwmodevorgabe(v.plz);
     t.kopf.setstdeigenbau_ukwrstsnichtsperren(v.eigenbau);
+    t.kopf.setCall(v.call);
+    t.kopf.setODXLoc(v.odxLoc);
+    t.kopf.setMLOC(v.mloc);
+    t.kopf.setNummer(v.nummer);
     if (!v.datumVon.isEmpty()) t.kopf.setDatumVon(contestdb::datumAusText(v.datumVon));
     TContestRec r;
     fkt.InitContestRec(r, &t, code, false, 1);
@@ -87,7 +101,13 @@ QMap<QString, QString> felder(QChar code, int art, const Variante& v)
         {"swl", r.SWLMode ? "1" : "0"},
         {"digimode", r.Digimode},
         {"cabband", r.CabrilloBand}, {"cabmode", r.CabrilloMode}, {"cabpower", r.CabrilloPower},
-        {"cabop", r.CabrilloOperator},
+        {"cabop", r.CabrilloOperator}, {"cabname", r.CabrilloName}, {"cabassi", r.CabrilloAssi},
+        {"cabtrans", r.CabrilloTransmitter}, {"cabtime", r.CabrilloTime},
+        {"hinweiszeilen", r.CabrilloHinweis.isEmpty() ? "0" : QString::number(r.CabrilloHinweis.count("\r\n") + 1)},
+        {"kat2kurz", r.Kategorien[1].sdatei}, {"nutzezus", t.kopf.NutzeZus() ? "1" : "0"},
+        {"lfdnr000", r.LfdNr000 ? "1" : "0"}, {"auswertung", r.SchalterAuswertungSichtbar ? "1" : "0"},
+        {"mmpb", r.MultiMalPunkteProBand ? "1" : "0"}, {"multipro4", QString::number(r.MultiProAbweichendMulti4)},
+        {"copyright", r.copyrightcaption},
         {"kat1", r.Kategorien[0].s}, {"kat1kurz", r.Kategorien[0].sdatei},
         {"kat1ref", QString::number(r.Kategorien[0].BandBisZeitRef)},
         {"druckcaption", r.Druckcaption},
@@ -205,6 +225,111 @@ TEST(ContestKanten, DefinitionsGiveTheExpectedFields)
         {'o', 3, {}, {{"swl", "1"}, {"bands", "klmnopq"}, {"dupe", "4"}, {"distriktmulti", "ABCDEFGHIKLMNOPQRSTUVWXYZ"}}},
         {'3', 2, {}, {{"swl", "1"}, {"dokmulti1", "1N"}, {"distriktmulti", "N"}}},
         {'2', 1, {}, {{"datumvon", ""}, {"P3", "JO31"}}},
+
+        // Second block, continued.
+        {'6', 0, {}, {{"cabpower", "LOW"}, {"P2", "NM"}, {"C2", ""}, {"modes", "CW"}}},
+        {'6', 3, mit([](Variante& v) { v.odx = 1234; }), {{"cabpower", "QRP"}, {"P2", "1234"}}},
+        {'6', 4, {}, {{"cabpower", "HIGH"}, {"kat1ref", "1"}}},
+        {'7', 0, {}, {{"modes", "SSB"}, {"M2", "DIG"}, {"cabmode", "SSB"}, {"P2", ""}, {"multipro4", "1"},
+                      {"nutzezus", "1"}}},
+        {'7', 3, {}, {{"multi", "16"}, {"druck", "1,2,5,6,9,13"}, {"C3", ""}, {"R3", "6"}, {"P3", "JO31AB"},
+                      {"M1", "DIG"}}},
+        {'7', 4, {}, {{"C3", "LOC"}, {"bands", "l"}}},
+        {'7', 5, {}, {{"cabname", "FRÜHJAHRS-CONTEST"}, {"cabband", "80M"}, {"modes", "CW,SSB"}}},
+        {'7', 7, {}, {{"modes", ""}, {"bands", ""}, {"nutzezus", "1"}, {"cabname", "DIG QSO-PARTY"}}},
+        {'8', 0, {}, {{"P3", "A"}, {"bands", "k"}, {"kat1kurz", "VHFUHF202405-DL1ABC_P_VHF"},
+                      {"kat2kurz", "VHFUHF202405-DL1ABC_P_UHF"}}},
+        {'8', 7, {}, {{"P3", ""}, {"bands", ""}, {"modes", "CW"}}},
+        {QChar(12), 2, {}, {{"kat2kurz", "Einsteiger-202405-DL1ABC_P_UHF"}, {"bands", "k"}}},
+        {'s', 0, {}, {{"P3", "A"}, {"mmpb", "1"}}},
+        {'s', 2, {}, {{"P3", "B"}}},
+        {'w', 0, {}, {{"P4", "NM"}, {"cabmode", ""}, {"cabpower", ""}, {"P3", ""}}},
+        {'w', 2, mit([](Variante& v) { v.odx = 3; }), {{"P4", "3"}, {"P3", "QRP"}, {"cabpower", "QRP"}}},
+        {'m', 1, mit([](Variante& v) { v.odx = 42; }), {{"P2", "00042"}, {"C2", "Teiln.Nr."}}},
+        {'m', 1, {}, {{"P2", ""}}},
+        {'4', 1, mit([](Variante& v) { v.odx = -1; }), {{"P2", ""}, {"P3", "JO31"}, {"multipro", "1"}}},
+        {'9', 0, {}, {{"cabassi", ""}, {"cabpower", ""}, {"cabop", ""}, {"modes", "CW,SSB"}}},
+        {'9', 5, {}, {{"cabassi", "ASSISTED"}, {"cabpower", "QRP"}, {"cabop", "MULTI-OP"}, {"hinweiszeilen", "2"}}},
+        {'a', 0, {}, {{"modes", ""}, {"bands", ""}, {"dokmulti1", "BY"}, {"distriktmulti", "R"}, {"cabband", ""}}},
+        {'a', 7, {}, {{"bands", "m"}, {"cabband", "1.2G"}, {"cabmode", "MIXED"}}},
+        {'a', 9, {}, {{"modes", ""}, {"bands", ""}}},
+        {'b', 4, {}, {{"P3", ""}, {"C3", "Klasse"}}},
+        {'b', 0, {}, {{"P3", ""}}},
+        {'d', 8, {}, {{"modes", ""}, {"bands", ""}}},
+        {'d', 7, {}, {{"modes", "DIGITAL"}, {"bands", "b"}}},
+        // Third block.
+        {'e', 0, {}, {{"modes", ""}, {"bands", ""}, {"kat1", "Sektion A - 144MHz"}, {"fenster1", "22.04.2023 12:00:00-14:30:00 k"},
+                      {"distriktmulti", "EHIMV"}, {"P3", "JO31"}, {"P4", "G01"}}},
+        {'h', 7, {}, {{"modes", ""}, {"bands", ""}, {"kat1kurz", "DK0PRJ-G01"}, {"copyright", "Zorin RLP-Woche Version 2023-4.0 (c) 2022 Quenmark"}}},
+        {'h', 1, mit([](Variante& v) { v.dok = ""; }), {{"kat1kurz", "DK0PRJ-"}}},
+        {'h', 2, {}, {{"cabband", "80M"}, {"cabmode", "CW"}}},
+        {'n', 2, {}, {{"bands", "b"}, {"swl", "1"}}},
+        {'n', 5, {}, {{"bands", "k"}, {"swl", "1"}}},
+        {'n', 6, {}, {{"bands", "l"}, {"swl", "1"}}},
+        {'i', 4, {}, {{"cabop", "MULTI-OP"}}},
+        {'i', 5, {}, {{"cabop", "SINGLE-OP"}}},
+        {'i', 2, mit([](Variante& v) { v.odxLoc = "123"; }), {{"modes", "CW"}, {"cabmode", "CW"}, {"P2", "123"}}},
+        {'W', 1, mit([](Variante& v) { v.call = "F5ABC"; v.dok = ""; }),
+         {{"R2", "4"}, {"S2", "4"}, {"P2", ""}, {"M1", "Distrikt"}, {"multi", "18,21"}, {"auswertung", "1"}}},
+        {'W', 5, mit([](Variante& v) { v.call = "DL1ABC"; }), {{"R2", "7"}, {"S2", "0"}, {"P2", "G01"}, {"M1", "DXCC"}}},
+        {'W', 5, mit([](Variante& v) { v.call = "DL1ABC"; v.dok = ""; }), {{"P2", "NM"}}},
+        {'W', 8, {}, {{"hinweiszeilen", "2"}, {"cabop", "MULTI-OP"}}},
+        {'X', 1, mit([](Variante& v) { v.call = "DH1ABC"; }), {{"S2", "4"}, {"P2", "G01"}}},
+        {'X', 1, mit([](Variante& v) { v.call = "DJ1ABC"; }), {{"S2", "4"}}},
+        {'X', 1, mit([](Variante& v) { v.call = "DI1ABC"; }), {{"S2", "7"}, {"P2", "G01"}}},
+        {'X', 1, mit([](Variante& v) { v.call = "DS1ABC"; }), {{"S2", "7"}}},
+        {'t', 1, mit([](Variante& v) { v.call = "D1ABC"; }), {{"S2", "7"}}},
+        {'t', 1, mit([](Variante& v) { v.call = "F5ABC"; v.dok = ""; }), {{"S2", "7"}, {"P2", "NM"}}},
+        {'t', 1, mit([](Variante& v) { v.call = "F"; }), {{"S2", "4"}}},
+        {QChar(8), 1, mit([](Variante& v) { v.call = "F5ABC"; v.dok = ""; }),
+         {{"S2", "7"}, {"P2", ""}, {"multi", "18,21,22"}, {"lfdnr000", "1"}}},
+        {QChar(8), 1, mit([](Variante& v) { v.call = "F5ABC"; v.dok = "X12"; }), {{"S2", "4"}, {"P2", "X12"}}},
+        {QChar(8), 1, mit([](Variante& v) { v.call = "DL1ABC"; v.dok = ""; }), {{"S2", "4"}, {"P2", "NM"}, {"multi", "1,18,21"}}},
+        {QChar(8), 5, mit([](Variante& v) { v.mloc = "JO40AA"; }),
+         {{"P3", "JO40AA"}, {"P2", ""}, {"R2", "7"}, {"multi", ""}, {"M1", ""}, {"dupe", "2"}, {"druck", "1,2,4,5,6,13"}}},
+        {'p', 1, {}, {{"R2", "19"}, {"S2", "0"}, {"C2", "DSW/Paddel"}}},
+        {'p', 4, {}, {{"S2", "19"}, {"swl", "1"}}},
+        {'p', 3, mit([](Variante& v) { v.odxLoc = "4711"; }), {{"S2", "19"}, {"P2", "4711"}, {"C3", " Loc"}, {"multi", "5,19"}}},
+        {'.', 1, mit([](Variante& v) { v.odx = 7; }), {{"P2", "07"}, {"multi", ""}}},
+        {'.', 8, {}, {{"multi", "2,3,10"}, {"cabmode", "MIXED"}, {"M3", "Callmulti"}}},
+        {'r', 1, mit([](Variante& v) { v.name = "Anna Musterfrau"; }), {{"P2", "Anna"}, {"datumvon", "14.03.2024"},
+                                                                         {"fenster1", "14.03.2024 19:00:00-20:59:00 b"}}},
+        {'r', 1, mit([](Variante& v) { v.name = "Anna"; }), {{"P2", "Anna"}}},
+        {'r', 1, mit([](Variante& v) { v.name = " Anna"; }), {{"P2", ""}}},
+        {QChar(6), 1, mit([](Variante& v) { v.name = "Anna Musterfrau"; v.datumVon = "08.03.2023"; }),
+         {{"P2", "Anna"}, {"datumvon", "08.03.2023"}, {"multi", ""}}},
+        {'z', 5, {}, {{"hinweiszeilen", "2"}, {"cabop", "MULTI-OP"}}},
+        {'z', 1, mit([](Variante& v) { v.odx = 1; }), {{"S2", "7"}, {"P2", ""}, {"R3", "7"}, {"C3", "lfd.Nr"}}},
+        {QChar(16), 3, {}, {{"modes", "DIGITAL"}, {"cabmode", "MIXED"}, {"cabband", ""}}},
+        {'v', 1, {}, {{"P3", ""}, {"C3", "RIG"}, {"dupe", "0"}}},
+        // Third block, continued: the international contests.
+        {QChar(3), 1, mit([](Variante& v) { v.odxLoc = "EU"; }), {{"multi", "2,23"}, {"M1", "DXCC"}}},
+        {QChar(3), 1, mit([](Variante& v) { v.odxLoc = "eu"; }), {{"multi", "2,3,9,14"}, {"M1", "WAE"}}},
+        {QChar(3), 1, mit([](Variante& v) { v.odxLoc = "EUx"; }), {{"multi", "2,3,9,14"}, {"M1", "WAE"}}},
+        {QChar(3), 1, {}, {{"multi", "2,3,9,14"}, {"M1", "WAE"}, {"cabpower", "LOW"}}},
+        {QChar(3), 3, {}, {{"hinweiszeilen", "2"}, {"cabop", "MULTI-OP"}}},
+        {QChar(3), 7, {}, {{"modes", "DIGITAL"}, {"cabmode", "RTTY"}}},
+        {QChar(17), 4, {}, {{"R2", "5"}, {"S2", "5"}, {"P2", "JO31"}, {"C2", ""}, {"R3", "0"}, {"S3", "0"}, {"P3", ""},
+                            {"druck", "4"}, {"cabname", "IARU-Region-1 50 MHz"}, {"bands", "j"}, {"modes", "MGM"},
+                            {"cabband", "6M"}}},
+        {QChar(17), 7, {}, {{"R3", "6"}, {"P3", "JO31AB"}, {"bands", "u"}, {"cabband", "4M"}, {"C2", "lfd.Nr"}}},
+        {QChar(17), 3, {}, {{"cabtime", "6-HOURS"}, {"cabop", "SINGLE-OP"}}},
+        {QChar(17), 11, {}, {{"bands", ""}, {"cabband", "-"}, {"modes", ""}}},
+        {QChar(15), 1, mit([](Variante& v) { v.dok = ""; }), {{"S2", "7"}}},
+        {QChar(15), 1, {}, {{"S2", "99"}, {"P2", "G01"}, {"hinweiszeilen", "3"}, {"cabband", "10M"}, {"multipro", "2"}}},
+        {QChar(5), 9, {}, {{"R2", "13"}, {"S2", "13"}, {"cabtrans", "TWO"}, {"cabname", "CQ-WPX CW"}}},
+        {QChar(5), 4, {}, {{"R2", "7"}, {"S2", "7"}, {"cabname", "CQ-WPX SSB"}}},
+        {QChar(5), 5, {}, {{"R2", "7"}, {"cabtrans", "UNLIMITED"}}},
+        {QChar(2), 11, {}, {{"cabassi", "ASSISTED"}, {"cabband", "???"}, {"hinweiszeilen", "2"}, {"modes", "CW"}}},
+        {QChar(2), 0, {}, {{"cabassi", "NON-ASSISTED"}, {"cabband", "ALL"}, {"hinweiszeilen", "1"}}},
+        {QChar(4), 8, {}, {{"cabband", "???"}, {"hinweiszeilen", "1"}}},
+        {QChar(11), 1, mit([](Variante& v) { v.odx = -1; }), {{"P2", "99"}}},
+        {QChar(11), 1, mit([](Variante& v) { v.odx = 16; }), {{"P2", "16"}}},
+        {QChar(11), 7, {}, {{"swl", "1"}, {"cabop", "SINGLE-OP"}}},
+        {QChar(11), 5, {}, {{"cabtime", "6-HOURS"}}},
+        {QChar(18), 1, {}, {{"multi", ""}, {"M1", ""}, {"dupe", "9"}}},
+        {QChar(7), 7, {}, {{"hinweiszeilen", "1"}, {"cabop", "MULTI-OP"}}},
+        {QChar(7), 8, {}, {{"hinweiszeilen", "0"}}},
     };
 
     for (const Fall& f : faelle) {
@@ -216,4 +341,106 @@ TEST(ContestKanten, DefinitionsGiveTheExpectedFields)
         }
     }
     oBaender = vorher;
+}
+
+namespace {
+
+TContestRec fuelleMitKopf(QChar code, const TContestKopf& kopf, const QString& programmOrdner)
+{
+    TContestFkt fkt;
+    fkt.umgebung = [programmOrdner] {
+        ContestUmgebung u;
+        u.programmVerzeichnis = programmOrdner;
+        u.heute = QDate(2024, 5, 17);
+        return u;
+    };
+    fkt.setzeSprache = [](uint8_t) {};
+    NurKopf t;
+    t.kopf = kopf;
+    TContestRec r;
+    fkt.InitContestRec(r, &t, code, false, 1);
+    return r;
+}
+
+} // namespace
+
+// The contest 'v' takes the rig preset from the first line of its station file in the program folder.
+TEST(ContestKanten, StationsDateiDesMRR)
+{
+    EXPECT_EQ(contestdef::stationsDateiName("/prog/", 5), "/prog/mrr     5.STN");
+    EXPECT_EQ(contestdef::stationsDateiName("/prog/", 123456), "/prog/mrr123456.STN");
+
+    ToBaender eigeneTabelle;
+    ToBaender* vorher = oBaender;
+    if (!oBaender) oBaender = &eigeneTabelle;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ordner = dir.path() + "/";
+    TContestKopf kopf;
+    kopf.setNummer(5);
+
+    // Missing file: empty preset, nothing reported.
+    EXPECT_EQ(fuelleMitKopf(QChar(u'v'), kopf, ordner).sDrittRSTs, "");
+
+    auto schreibe = [&](const QByteArray& inhalt) {
+        QFile f(contestdef::stationsDateiName(ordner, 5));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    schreibe("");
+    EXPECT_EQ(fuelleMitKopf(QChar(u'v'), kopf, ordner).sDrittRSTs, "");
+    schreibe("IC-7300 mit Endstufe\r\nzweite Zeile\r\n");
+    EXPECT_EQ(fuelleMitKopf(QChar(u'v'), kopf, ordner).sDrittRSTs, "IC-7300 mit ");
+    schreibe("FT-817\n");
+    EXPECT_EQ(fuelleMitKopf(QChar(u'v'), kopf, ordner).sDrittRSTs, "FT-817");
+    // The file is read in the Windows code page.
+    schreibe("Ger\xe4t");
+    EXPECT_EQ(fuelleMitKopf(QChar(u'v'), kopf, ordner).sDrittRSTs, QString::fromUtf8("Gerät"));
+    // Another contest number looks for another file.
+    kopf.setNummer(6);
+    EXPECT_EQ(fuelleMitKopf(QChar(u'v'), kopf, ordner).sDrittRSTs, "");
+    oBaender = vorher;
+}
+
+// The DOK list of 'e' has an empty twentieth place; the list is still in force and its later entries count.
+TEST(ContestKanten, NordContestDokListeMitLuecke)
+{
+    ToBaender eigeneTabelle;
+    ToBaender* vorher = oBaender;
+    if (!oBaender) oBaender = &eigeneTabelle;
+    const TContestRec r = fuelleMitKopf(QChar(u'e'), TContestKopf(), "/nicht/vorhanden/");
+    int belegt = 0;
+    for (int i = 0; i < 100; ++i)
+        if (!r.DOKPunkteArray[size_t(i)].isEmpty()) belegt = i + 1;
+    EXPECT_EQ(belegt, 89);
+    EXPECT_TRUE(r.DOKPunkteArray[19].isEmpty());
+    EXPECT_EQ(r.DOKPunkteArray[20], "Z78");
+    EXPECT_EQ(r.DOKPunkteArray[88], "OWD30");
+    EXPECT_EQ(r.DOKMultiErlaubtArray, r.DOKPunkteArray);
+    EXPECT_TRUE(listeInKraft(r.DOKMultiErlaubtArray));
+    EXPECT_TRUE(inListe(r.DOKMultiErlaubtArray, "Z78"));
+    EXPECT_TRUE(inListe(r.DOKMultiErlaubtArray, "OWD30"));
+    EXPECT_FALSE(inListe(r.DOKMultiErlaubtArray, ""));
+    EXPECT_EQ(QString(r.DistriktPunkteArray.data(), 26).remove(QChar()), "EHIMV");
+    oBaender = vorher;
+}
+
+// A German participant: a call beginning with "D" and a letter A-H or J-R, or a DOK of a letter and a digit.
+TEST(ContestKanten, DeutscherTeilnehmer)
+{
+    struct F
+    {
+        const char* call;
+        const char* dok;
+        bool dl;
+    };
+    const F faelle[] = {{"DL1ABC", "", true},  {"DA0X", "", true},  {"DR9Z", "", true},   {"DI1ABC", "", false},
+                        {"DS1ABC", "", false}, {"D1ABC", "", false}, {"F5ABC", "G01", true}, {"F5ABC", "G0", false},
+                        {"F5ABC", "1G0", false}, {"", "G01", false}, {"F5ABC", "GA1", false}};
+    for (const F& f : faelle) {
+        TContestKopf k;
+        k.setCall(f.call);
+        k.setDOK(f.dok);
+        EXPECT_EQ(TContestFkt::DLTeilnehmer(k), f.dl) << f.call << " " << f.dok;
+    }
 }
