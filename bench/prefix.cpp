@@ -62,12 +62,12 @@ void BM_ResolveCalls(benchmark::State& state)
 {
     World& w = world();
     TdbPrefix db(ePrefix);
-    TdbPrefix eig(ePrefixEig), spec(ePrefixSpecial);
+    TdbPrefix eig(ePrefixEig), spezial(ePrefixSpecial);
     int found = 0;
     for (auto _ : state) {
         for (const QString& c : w.calls) {
             bool mm = false;
-            if (db.FindePrefix(c, 154000, nullptr, mm, &eig, &spec, true) == 0) ++found;
+            if (db.FindePrefix(c, 154000, nullptr, mm, &eig, &spezial, true) == 0) ++found;
         }
     }
     benchmark::DoNotOptimize(found);

@@ -626,16 +626,16 @@ uint8_t TdbPrefix::FindeDXCC(const QString& aDXCC, bool CacheErlaubt)
             return store();
         }
     }
-    TdbPrefix eig(ePrefixEig, m_treiberTyp), spec(ePrefixSpecial, m_treiberTyp);
+    TdbPrefix eig(ePrefixEig, m_treiberTyp), spezial(ePrefixSpecial, m_treiberTyp);
     TdbPrefix* hit = nullptr;
     if (eig.FindeDXCCPrefix(aDXCC, aDXCC))
         hit = &eig;
-    else if (spec.FindeDXCCPrefix(aDXCC, aDXCC))
-        hit = &spec;
+    else if (spezial.FindeDXCCPrefix(aDXCC, aDXCC))
+        hit = &spezial;
     else if (eig.SearchDXCC(aDXCC, eDBLimit1) && eig.DXCC() == aDXCC)
         hit = &eig;
-    else if (spec.SearchDXCC(aDXCC, eDBLimit1) && spec.DXCC() == aDXCC)
-        hit = &spec;
+    else if (spezial.SearchDXCC(aDXCC, eDBLimit1) && spezial.DXCC() == aDXCC)
+        hit = &spezial;
     if (hit) {
         Clear();
         CopyFromEig(*hit);

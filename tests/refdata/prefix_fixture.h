@@ -61,10 +61,10 @@ public:
         prefixdates::setClock([] { return std::make_pair(day("15.06.2024"), day("15.06.2024")); });
         haupt = std::make_shared<MemPrefixTable>(ePrefix);
         eig = std::make_shared<MemPrefixTable>(ePrefixEig);
-        spec = std::make_shared<MemPrefixTable>(ePrefixSpecial);
+        spezial = std::make_shared<MemPrefixTable>(ePrefixSpecial);
         m_dat.setMemoryTable(ePrefix, haupt);
         m_dat.setMemoryTable(ePrefixEig, eig);
-        m_dat.setMemoryTable(ePrefixSpecial, spec);
+        m_dat.setMemoryTable(ePrefixSpecial, spezial);
         const int wende = day("02.10.1990");
         const RowSpec rows[] = {
             {"AX", "VK", "Australia (AX)", "", "VK"},
@@ -87,7 +87,7 @@ public:
         eig->insert(makeRow(ePrefixEig, {"DL1ZZZ", "DL", "Germany"}));
         eig->insert(makeRow(ePrefixEig, {"DL1ZZZ/P", "OE", "Austria"}));
         eig->insert(makeRow(ePrefixEig, {"DQ5", "4U1I", "Own club", "", "", 0, 0, 'J'}));
-        spec->insert(makeRow(ePrefixSpecial, {"4U1ITU", "4U1I", "ITU Geneva"}));
+        spezial->insert(makeRow(ePrefixSpecial, {"4U1ITU", "4U1I", "ITU Geneva"}));
     }
     ~PrefixWorld()
     {
@@ -99,7 +99,7 @@ public:
     ToPrefix& prefix() { return m_prefix; }
     QString dir() const { return m_dir.path(); }
 
-    std::shared_ptr<MemPrefixTable> haupt, eig, spec;
+    std::shared_ptr<MemPrefixTable> haupt, eig, spezial;
 
 private:
     QTemporaryDir m_dir;
