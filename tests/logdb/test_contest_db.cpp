@@ -440,3 +440,23 @@ TEST_F(ContestDb, CopyAddSqlCopiesTheSourceRow)
     ASSERT_TRUE(ziel.CopyAddSQL(&quelle, QString()));
     EXPECT_EQ(sql(QStringLiteral("SELECT Call FROM PVLK0006")), QStringList({"DL1AAA"}));
 }
+
+// What the contest rules use of the header table, through their interface.
+TEST_F(ContestDb, HeaderTableServesTheContestRulesInterface)
+{
+    TdbContest kopf(enumContest::eContestKopf, 0);
+    kopf.neuRecContestKopf.setName("Erster");
+    ASSERT_TRUE(kopf.Add());
+    kopf.Clear();
+    kopf.neuRecContestKopf.setName("Zweiter");
+    ASSERT_TRUE(kopf.Add());
+    IContestKopfTabelle& t = kopf;
+    ASSERT_TRUE(t.FindByRef(1));
+    EXPECT_EQ(t.getRecKopf().Name(), QStringLiteral("Erster"));
+    TContestKopf k = t.getRecKopf();
+    k.setName("Erster neu");
+    t.setRec(k);
+    ASSERT_TRUE(t.Change());
+    EXPECT_FALSE(t.FindByRef(99));
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM PVKK ORDER BY hrowID")), QStringList({"Erster neu", "Zweiter"}));
+}
