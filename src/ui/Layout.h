@@ -4,13 +4,23 @@
 #include "platform/VclTypes.h"
 
 #include <QFont>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 class QAbstractScrollArea;
+class QLabel;
 class QWidget;
 class ThpBitBtn;
+class ThpBrowSchnittstelle;
 class ThpForm;
+class ThpPanel;
+class ThpPaintPanel;
+class TSRGradient;
+namespace vcl {
+class TBevel;
+}
 
 enum class enumFarbschema : std::uint8_t {
     eFarbschemaStd, eFarbschemaPV2, eFarbschemaBuntPV5, eFarbschemaBuntPV7, eFarbschemaNachtPV5,
@@ -37,8 +47,41 @@ class ToLayoutBasis {
 public:
     virtual ~ToLayoutBasis() = default;
 
+    // The title panel and label of the last title build (not owned; valid while their form exists).
+    QPointer<ThpPanel> LastGradientPanel;
+    QPointer<QLabel> LastGradientLabel;
+
     // The Pv5 look: layout setting Layoutpv5_intern not 0, read on every call.
     bool layoutPv5() const;
+
+    // Tidies a component tree: panels paint their own background, menus get no automatic accelerators.
+    void styleweg(QObject* t) const;
+    // The look of a form by its named panels and labels and its default buttons, then the per-control pass.
+    bool FormLayout(ThpForm* f, bool mitscaleall);
+    // The per-control pass: layout font, font factors, Segoe UI rules, button margins, grid rows, desktop fit,
+    // button pictures, styleweg and (with mitscaleall) the window scaling. Answers the scaling's result.
+    bool FormPv4(ThpForm* f, bool autosize, bool mitscaleall, bool mitscaleauto, QWidget* testobject);
+    // The title bar (in p, or in a new panel on f) and the subtitle strip.
+    void ErstelleTitelGradientenPv5(ThpForm* f, ThpPanel* p, bool bigpages, bool vollseite, bool mitPv5Logo,
+                                    bool titelwechselbar);
+    void ErstelleUntertitelPv5(ThpForm* f, ThpPanel* p, bool nachuntenversetzen) const;
+    // The bottom area with its button panel, and its height rules.
+    void FormLayoutPv5(vcl::TBevel* bevelunten, vcl::TBevel* bevelunten2, ThpPaintPanel* panelunten,
+                       ThpPaintPanel* panelbuttonspv4, int paneluntenheight, ThpPaintPanel* pForm,
+                       ThpPanel* panelCalllIstoben, ThpForm* f, bool mitPv5Logo, bool mitMuster);
+    void AnpassungPanelUnten(ThpForm* f, int paneluntenheight, QWidget* panelunten, QWidget* panelbuttonspv4) const;
+    // The arrangement of a list window built around a browse panel.
+    void AnpassungLayoutBrow(ThpForm* tf, ThpPaintPanel* pForm, ThpPanel* panelalle, ThpPanel* paneloben,
+                             ThpPaintPanel* panelunten, ThpBrowSchnittstelle* brow, TSRGradient* gradientoben,
+                             TSRGradient* gradientunten, vcl::TBevel* bevelunten, vcl::TBevel* bevelunten2,
+                             QLabel* lcaption, QWidget* panelabstand, ThpPaintPanel* panelbuttonspv4, int btnheight,
+                             ThpPaintPanel* btnRandrechts, ThpPaintPanel* btnRandlinks, ThpPaintPanel* browrandrechts,
+                             ThpPaintPanel* browrandlinks, bool mitMuster, bool hgcolor, int untenheight);
+    // The page switch of the newest look, which this program never shows.
+    void AnpassunglayoutSeitenschalterPV7(ThpForm* tf, QWidget* panelbuttonspv4all, const QList<QWidget*>& controls,
+                                          int ShowWeitereStufe, bool parentanpassen) const
+    {
+    }
     // The label sibling's look is never on in this program.
     bool layoutTK5() const { return false; }
 

@@ -12,6 +12,7 @@ std::function<TColor()> eingPanelColor;
 std::function<void(const QString&)> protokollZeile;
 std::function<QSize(const QWidget*)> screenSize;
 std::function<bool(const QString&)> fontExists;
+std::function<QSize()> desktopSize;
 
 void resetDefaults()
 {
@@ -21,6 +22,10 @@ void resetDefaults()
     screenSize = [](const QWidget* w) {
         QScreen* s = w ? w->screen() : QGuiApplication::primaryScreen();
         return s ? s->size() : QSize(1920, 1080);
+    };
+    desktopSize = [] {
+        QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->virtualSize() : QSize(1920, 1080);
     };
     fontExists = [](const QString& family) { return QFontDatabase::hasFamily(family); };
 }

@@ -20,6 +20,8 @@ extern std::function<TColor()> eingPanelColor;
 extern std::function<void(const QString&)> protokollZeile;
 // Width and height of the screen a widget is on. Default: that screen's available size.
 extern std::function<QSize(const QWidget*)> screenSize;
+// Width and height of the desktop spanning all monitors.
+extern std::function<QSize()> desktopSize;
 // True when a font family of that name is installed.
 extern std::function<bool(const QString&)> fontExists;
 

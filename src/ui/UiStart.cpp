@@ -9,6 +9,7 @@
 #include "ui/Layout.h"
 #include "ui/Messages.h"
 #include "ui/UiHooks.h"
+#include "ui/hpPanel.h"
 #include "ui/Winskal.h"
 
 #include <QFileDialog>
@@ -23,6 +24,9 @@ void verbindeHooks()
     uihooks::layoutPv5 = [] { return oSetups && oSetups->getLayout()->Layoutpv5_intern != 0; };
     uihooks::eingPanelColor = [] { return oSetups ? TColor(oSetups->getLayout()->EingPanelColor_gc) : TColor(0xFFFFFF); };
     uihooks::protokollZeile = [](const QString& s) { hpbrow::ProtokollZeile(s); };
+    uihooks::desktopSize = [] {
+        return oScreenSS ? QSize(oScreenSS->alldesktopwidth(), oScreenSS->alldesktopheight()) : QSize(1920, 1080);
+    };
     uihooks::fontExists = [](const QString& s) {
         return oScreenSS ? oScreenSS->fontexists(s) : false;
     };
@@ -66,6 +70,10 @@ void verbindeHooks()
 
 void uiDiensteRegistrieren()
 {
+    registerServiceStep(ServiceSlot::oPaintFkt, {[] { oPaintFkt = new ThpPaintFkt; }, [] {
+                                                     delete oPaintFkt;
+                                                     oPaintFkt = nullptr;
+                                                 }});
     registerServiceStep(ServiceSlot::oGrafik, {[] { oGrafik = new ToGrafik; }, [] {
                                                    delete oGrafik;
                                                    oGrafik = nullptr;

@@ -1,0 +1,45 @@
+#pragma once
+// What the look of the forms needs of a browse panel (the list panel of every list window). The browse lists
+// implement this interface; the layout service only talks to it.
+#include "platform/VclTypes.h"
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+class ThpForm;
+class ThpPanel;
+class ThpPaintPanel;
+
+enum class TGridBorderStyle { bsNone, bsSingle };
+
+class ThpBrowSchnittstelle {
+public:
+    virtual ~ThpBrowSchnittstelle() = default;
+
+    bool pv5layout = false;
+    bool freeohnespalten = false;
+    bool SortListIstGruppiert = false;
+    bool SortList2KeyOhneAction = false;
+    int footerpanelheight = 0;
+    int footerpanelobrand = 0;
+
+    // The browse panel itself (colour, bevels).
+    virtual ThpPanel* BrowPanel() = 0;
+    // Its parts; each may be missing (nullptr).
+    virtual ThpPanel* HeadPanel() = 0;
+    virtual ThpPaintPanel* CaptionPanel() = 0;
+    virtual ThpPaintPanel* GridUntergrund() = 0;
+    virtual ThpPaintPanel* FooterPanel() = 0;
+    virtual QLabel* SortLabel() = 0;
+    virtual QWidget* eSuchFeld() = 0;
+
+    virtual void setEditorModus(bool b) = 0;
+    virtual void GridSetDefaultdrawing(bool b) = 0;
+    virtual void GridSetFontSettingsX(const QString& fname, int fsize, unsigned fstyle) = 0;
+    virtual void GridSetBorderstyle(TGridBorderStyle bs) = 0;
+    virtual int GridColCount() = 0;
+    virtual int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) = 0;
+    virtual void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) = 0;
+    virtual ThpForm* GetSkalForm() = 0;
+};
