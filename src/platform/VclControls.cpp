@@ -98,12 +98,21 @@ int TabOrder(const QWidget* w)
 void setTabOrder(QWidget* w, int pos)
 {
     QList<QWidget*> l = geschwisterInTabFolge(w);
-    if (l.size() < 2)
+    if (l.size() < 2 || !l.contains(w))
         return;
+    pos = std::clamp(pos, 0, int(l.size()) - 1);
+    if (l.indexOf(w) == pos)
+        return;
+    if (pos == 0) {
+        // w goes behind the first sibling, then that one behind w (the toolkit does not move a widget in front
+        // of the first one directly when the widget ends the window's chain)
+        QWidget* erster = l.first();
+        QWidget::setTabOrder(erster, w);
+        QWidget::setTabOrder(w, erster);
+        return;
+    }
     l.removeAll(w);
-    l.insert(std::clamp(pos, 0, int(l.size())), w);
-    for (int i = 0; i + 1 < l.size(); ++i)
-        QWidget::setTabOrder(l[i], l[i + 1]);
+    QWidget::setTabOrder(l[pos - 1], w);
 }
 
 namespace {
@@ -197,8 +206,8 @@ void TBevel::paintEvent(QPaintEvent*)
 
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent)
 {
-    setFocusPolicy(Qt::TabFocus);
     setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 } // namespace vcl

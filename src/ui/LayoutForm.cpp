@@ -243,8 +243,8 @@ bool ToLayoutBasis::FormLayout(ThpForm* f, bool mitscaleall)
             if (klein == "panelbuttonspv3")
                 p->hide();
             if (klein == "panelbuttonspv4") {
-                vcl::setAlign(p, vcl::TAlign::alBottom);
                 p->setVisible(true);
+                vcl::setAlign(p, vcl::TAlign::alBottom);
                 vcl::setParentFont(p, false);
                 if (pv5 && p->height() < einh(f, 57)) {
                     p->resize(p->width(), einh(f, 57));
@@ -323,9 +323,8 @@ bool ToLayoutBasis::FormPv4(ThpForm* f, bool autosize, bool mitscaleall, bool mi
                 if (schalter)
                     for (int c = 0; c < g->columnCount(); ++c)
                         g->setColumnWidth(c, rundeGerade(g->columnWidth(c) * wf));
-                const int hx = QFontMetrics(g->font()).boundingRect("X").height();
+                g->verticalHeader()->setMinimumSectionSize(1);
                 g->verticalHeader()->setDefaultSectionSize(rundeGerade(QFontMetrics(g->font()).height() * 1.2));
-                (void)hx;
             }
         }
         const QSize desk = uihooks::desktopSize ? uihooks::desktopSize() : QSize(1920, 1080);

@@ -178,25 +178,30 @@ TMeldungForm::TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent) : ThpF
         Scaled = oWinskal->Skal10(this, false);
     resize(400, 200);
 
-    Panel1 = Create<QWidget>(this);
+    Panel1 = Create<ThpPanel>(this);
+    Panel1->setBevelOuter(TPanelBevel::bvNone);
+    Panel1->setColor(clWhite);
     vcl::setAlign(Panel1, vcl::TAlign::alClient);
-    Panel1->setAutoFillBackground(true);
-    QPalette pal = Panel1->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    Panel1->setPalette(pal);
 
     Image1 = Create<QLabel>(Panel1);
     const QImage sym = hpMeldungSymbol(art);
     Image1->setPixmap(QPixmap::fromImage(sym));
     Image1->setGeometry(24, 16, sym.width(), sym.height());
 
-    Label1 = Create<QLabel>(Panel1);
+    // The screen-reader form shows headline and text as static texts a screen reader reaches with the tab key:
+    // headline, text, then the button panel.
+    if (blinde) {
+        Label1 = Create<vcl::TStaticText>(Panel1);
+        Label2 = Create<vcl::TStaticText>(Panel1);
+    } else {
+        Label1 = Create<QLabel>(Panel1);
+        Label2 = Create<QLabel>(Panel1);
+    }
     QFont hf("Arial");
     hf.setPixelSize(13);
     hf.setBold(true);
     Label1->setFont(hf);
     Label1->move(128, 16);
-    Label2 = Create<QLabel>(Panel1);
     QFont tf("Arial");
     tf.setPixelSize(12);
     Label2->setFont(tf);
@@ -205,20 +210,17 @@ TMeldungForm::TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent) : ThpF
     Label2->setTextFormat(Qt::PlainText);
     Label1->setTextFormat(Qt::PlainText);
     if (blinde) {
-        // static texts a screen reader reaches with the tab key: headline, text, then the buttons
-        for (QLabel* l : {Label1, Label2}) {
-            l->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
-            l->setFocusPolicy(Qt::TabFocus);
-        }
         Label2->setWordWrap(true);
+        Label1->setAccessibleName(QStringLiteral("Überschrift"));
+        Label2->setAccessibleName(QStringLiteral("Meldung"));
     }
 
-    Panel2 = Create<QWidget>(Panel1);
+    Panel2 = Create<ThpPanel>(Panel1);
+    Panel2->setBevelOuter(TPanelBevel::bvNone);
+    Panel2->setParentColor(true);
     Panel2->resize(400, 66);
     vcl::setAlign(Panel2, vcl::TAlign::alBottom);
-    Bevel1 = Create<QFrame>(Panel2);
-    static_cast<QFrame*>(Bevel1)->setFrameShape(QFrame::HLine);
-    static_cast<QFrame*>(Bevel1)->setFrameShadow(QFrame::Sunken);
+    Bevel1 = Create<vcl::TBevel>(Panel2);
     Bevel1->setGeometry(0, 20, 400, 2);
 
     auto knopf = [&](ThpBitBtnKind k, int breite) {
@@ -261,9 +263,15 @@ TMeldungForm::TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent) : ThpF
         }
         break;
     }
-    // The look pass gives the buttons their pictures in the newer looks.
+    if (blinde) {
+        QWidget::setTabOrder(Label1, Label2);
+        QWidget::setTabOrder(Label2, hpBitBtn1);
+        if (hpBitBtn2)
+            QWidget::setTabOrder(hpBitBtn1, hpBitBtn2);
+    }
+    // The per-control look pass: layout font, button pictures and the window scaling of the current look.
     if (oLayout)
-        oLayout->AnpassungButtonsPv5(this, this);
+        oLayout->FormPv4(this, true, true, true, nullptr);
 }
 
 int TMeldungForm::zusatzHoehe() const

@@ -1,7 +1,9 @@
 #pragma once
 // The message service: every question, notice, warning and error the program puts before the user. Logic calls
 // it through oMessages; tests install a ToMessagesRecorder, which answers from a queue and never shows a window.
+#include "platform/VclControls.h"
 #include "ui/hpForm.h"
+#include "ui/hpPanel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -49,12 +51,12 @@ public:
     TMeldungArt art() const { return m_art; }
     bool blinde() const { return m_blinde; }
 
-    QWidget* Panel1 = nullptr;
+    ThpPanel* Panel1 = nullptr;
     QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr; // headline
-    QLabel* Label2 = nullptr; // text
-    QWidget* Panel2 = nullptr;
-    QWidget* Bevel1 = nullptr;
+    QLabel* Label1 = nullptr; // headline (a static text in the screen-reader form)
+    QLabel* Label2 = nullptr; // text (a static text in the screen-reader form)
+    ThpPanel* Panel2 = nullptr;
+    vcl::TBevel* Bevel1 = nullptr;
     ThpBitBtn* hpBitBtn1 = nullptr;
     ThpBitBtn* hpBitBtn2 = nullptr;
     QCheckBox* ccheck = nullptr;
