@@ -1,31 +1,15 @@
 // Contest definitions, first block: '0' 'V' 'B' 'D' 'q' 'H' 'E' 'F' 'J' 'R' '5' 'P' 'G' 'N' 'S' 'T' 'L' 'U'.
-#include "contest/ContestDefinitionen.h"
+#include "contest/ContestDefsGemeinsam.h"
 
 namespace contestdef {
 
 using namespace dsl;
+using namespace gemeinsam;
 using A = Ausdruck;
 using F = Feld;
 using CB = enumCallBegrenzung;
 
 namespace {
-
-ContestDefinition def(char16_t code, const QString& titel, Block b, bool englisch = false)
-{
-    ContestDefinition d;
-    d.code = code;
-    d.titel = titel;
-    d.englisch = englisch;
-    d.schritte = std::move(b.schritte);
-    return d;
-}
-
-// Cabrillo defaults most contests share.
-Block cabStd(const QString& name, const QString& power)
-{
-    return {feld(F::CabName, name), feld(F::CabAssi, "NON-ASSISTED"), feld(F::CabOperator, "SINGLE-OP"),
-            feld(F::CabPower, power)};
-}
 
 // The special DOKs and districts of the organising area, also taken as the DOK and district multipliers.
 Block sonderAuchMulti(const QStringList& doks, const QStringList& distrikte)
@@ -33,9 +17,6 @@ Block sonderAuchMulti(const QStringList& doks, const QStringList& distrikte)
     return {liste(F::DOKPunkte, doks), liste(F::DistriktPunkte, distrikte), schalter(F::KopiereDOKPunkteNachMulti),
             schalter(F::KopiereDistriktPunkteNachMulti)};
 }
-
-const QString kHinweisMultiOp = QStringLiteral("Operator eintragen\r\nCATEGORY-TRANSMITTER festlegen, falls nicht ONE  >> ")
-                                + QStringLiteral(" (ONE,TWO,UNLIMITED)");
 
 } // namespace
 

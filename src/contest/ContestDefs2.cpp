@@ -1,32 +1,15 @@
 // Contest definitions, second block (first part): 'I' 'l' 'Z' 'C' 'K' 'A' #10 'f' 'Y' 'o' '!' 'O' 'Q' '1' '2' '3'.
-#include "contest/ContestDefinitionen.h"
+#include "contest/ContestDefsGemeinsam.h"
 
 namespace contestdef {
 
 using namespace dsl;
+using namespace gemeinsam;
 using A = Ausdruck;
 using F = Feld;
 using CB = enumCallBegrenzung;
 
 namespace {
-
-ContestDefinition def(char16_t code, const QString& titel, Block b)
-{
-    ContestDefinition d;
-    d.code = code;
-    d.titel = titel;
-    d.schritte = std::move(b.schritte);
-    return d;
-}
-
-Block cabStd(const QString& name, const QString& power)
-{
-    return {feld(F::CabName, name), feld(F::CabAssi, "NON-ASSISTED"), feld(F::CabOperator, "SINGLE-OP"),
-            feld(F::CabPower, power)};
-}
-
-const QString kHinweisMultiOp = QStringLiteral("Operator eintragen\r\nCATEGORY-TRANSMITTER festlegen, falls nicht ONE  >> ")
-                                + QStringLiteral(" (ONE,TWO,UNLIMITED)");
 
 const QStringList kWnDoks = {"1N", "2N", "3N", "4N", "5N", "6N", "7N", "8N", "9N", "10N", "11N", "12N", "13N", "WN"};
 

@@ -1,33 +1,21 @@
 // Contest definitions, second block (continued): 'c' 'y' '6' '7' '8' #12 's' 'w' 'm' '9' #14 'a' '4' 'b' 'd'.
-#include "contest/ContestDefinitionen.h"
+#include "contest/ContestDefsGemeinsam.h"
 
 namespace contestdef {
 
 using namespace dsl;
+using namespace gemeinsam;
 using A = Ausdruck;
 using F = Feld;
 using CB = enumCallBegrenzung;
 
 namespace {
 
-ContestDefinition def(char16_t code, const QString& titel, Block b)
-{
-    ContestDefinition d;
-    d.code = code;
-    d.titel = titel;
-    d.schritte = std::move(b.schritte);
-    return d;
-}
-
 Block cab(const QString& assi, const QString& power, const QString& op)
 {
     return {feld(F::CabAssi, assi), feld(F::CabPower, power), feld(F::CabOperator, op)};
 }
 
-const QString kHinweisMultiOp = QStringLiteral("Operator eintragen\r\nCATEGORY-TRANSMITTER festlegen, falls nicht ONE  >> ")
-                                + QStringLiteral(" (ONE,TWO,UNLIMITED)");
-
-const QStringList kKw5 = {"80 m", "40 m", "20 m", "15 m", "10 m"};
 
 } // namespace
 

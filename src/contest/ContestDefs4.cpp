@@ -1,23 +1,15 @@
 // Contest definitions, third block: 'e' 'g' 'h' 'i' 'j' 'k' 'n' 'p' 'r' #6 'W' 'u' 'X' 't' #8 'z' #16 'v' '.'.
-#include "contest/ContestDefinitionen.h"
+#include "contest/ContestDefsGemeinsam.h"
 
 namespace contestdef {
 
 using namespace dsl;
+using namespace gemeinsam;
 using A = Ausdruck;
 using F = Feld;
 using CB = enumCallBegrenzung;
 
 namespace {
-
-ContestDefinition def(char16_t code, const QString& titel, Block b)
-{
-    ContestDefinition d;
-    d.code = code;
-    d.titel = titel;
-    d.schritte = std::move(b.schritte);
-    return d;
-}
 
 // Cabrillo power, operator and mode of one category.
 Block cab(const QString& power, const QString& op, const QString& mode)
@@ -25,11 +17,6 @@ Block cab(const QString& power, const QString& op, const QString& mode)
     return {feld(F::CabPower, power), feld(F::CabOperator, op), feld(F::CabMode, mode)};
 }
 
-const QString kHinweisMultiOp = QStringLiteral("Operator eintragen\r\nCATEGORY-TRANSMITTER festlegen, falls nicht ONE  >> ")
-                                + QStringLiteral(" (ONE,TWO,UNLIMITED)");
-
-const QStringList kKw5 = {"80 m", "40 m", "20 m", "15 m", "10 m"};
-const QStringList kKw6 = {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"};
 
 // The exchange of the DARC Christmas and Easter contests: a DOK, or a serial number for a call that is not
 // German.

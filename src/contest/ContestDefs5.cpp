@@ -1,23 +1,15 @@
 // Contest definitions, third block (continued): the international contests #7 #17 #18 #2 #15 #5 #3 #4 #11.
-#include "contest/ContestDefinitionen.h"
+#include "contest/ContestDefsGemeinsam.h"
 
 namespace contestdef {
 
 using namespace dsl;
+using namespace gemeinsam;
 using A = Ausdruck;
 using F = Feld;
 using CB = enumCallBegrenzung;
 
 namespace {
-
-ContestDefinition def(char16_t code, const QString& titel, Block b)
-{
-    ContestDefinition d;
-    d.code = code;
-    d.titel = titel;
-    d.schritte = std::move(b.schritte);
-    return d;
-}
 
 // The hint texts shown after a Cabrillo file has been written.
 const QString kCrLf = QStringLiteral("\r\n");
@@ -31,8 +23,6 @@ const QString kOperatorTransmitter = kOperator + kCrLf
                                      + QStringLiteral("CATEGORY-TRANSMITTER festlegen, falls nicht ONE  >> ")
                                      + QStringLiteral(" (ONE,TWO,UNLIMITED)");
 
-const QStringList kKw5 = {"80 m", "40 m", "20 m", "15 m", "10 m"};
-const QStringList kKw6 = {"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"};
 
 // One kind of a Cabrillo contest: modes, operator, Cabrillo mode and hint.
 Block art(int a, const QStringList& m, const QString& op, const QString& cabMode, const QString& hinweis)
