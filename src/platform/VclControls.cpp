@@ -66,7 +66,9 @@ void setParentFont(QWidget* w, bool b)
         w->setFont(QFont());
         w->setAttribute(Qt::WA_SetFont, false);
     } else if (!w->testAttribute(Qt::WA_SetFont)) {
-        w->setFont(w->font()); // the inherited font becomes the control's own
+        QFont f = w->font();
+        f.setFamily(f.family()); // the inherited font becomes the control's own
+        w->setFont(f);
     }
 }
 
@@ -95,6 +97,20 @@ int TabOrder(const QWidget* w)
     return int(geschwisterInTabFolge(w).indexOf(const_cast<QWidget*>(w)));
 }
 
+namespace {
+// Moves w in front of its first sibling: w goes behind the first sibling, then that one behind w (the toolkit
+// does not move a widget in front of another directly when the widget ends the window's chain).
+void nachVorn(QWidget* w)
+{
+    const QList<QWidget*> l = geschwisterInTabFolge(w);
+    if (l.isEmpty() || l.first() == w)
+        return;
+    QWidget* erster = l.first();
+    QWidget::setTabOrder(erster, w);
+    QWidget::setTabOrder(w, erster);
+}
+} // namespace
+
 void setTabOrder(QWidget* w, int pos)
 {
     QList<QWidget*> l = geschwisterInTabFolge(w);
@@ -103,16 +119,11 @@ void setTabOrder(QWidget* w, int pos)
     pos = std::clamp(pos, 0, int(l.size()) - 1);
     if (l.indexOf(w) == pos)
         return;
-    if (pos == 0) {
-        // w goes behind the first sibling, then that one behind w (the toolkit does not move a widget in front
-        // of the first one directly when the widget ends the window's chain)
-        QWidget* erster = l.first();
-        QWidget::setTabOrder(erster, w);
-        QWidget::setTabOrder(w, erster);
-        return;
-    }
     l.removeAll(w);
-    QWidget::setTabOrder(l[pos - 1], w);
+    l.insert(pos, w);
+    // bring the siblings to the front from the last to the first, which leaves them in the wanted order
+    for (int i = int(l.size()) - 1; i >= 0; --i)
+        nachVorn(l[i]);
 }
 
 namespace {

@@ -62,9 +62,9 @@ static bool hinweisZeigen(const QString& caption, const QString& ueberschrift, c
                           bool check)
 {
     TMeldungForm f(TMeldungArt::Hinweis, hpBlinde());
-    f.setzeTexte(oder(caption, "Hinweis"), oder(ueberschrift, "Hinweis:"), hinweis);
     f.ccheck->setVisible(check);
     f.ccheck->setChecked(false);
+    f.setzeTexte(oder(caption, "Hinweis"), oder(ueberschrift, "Hinweis:"), hinweis);
     if (weiter) {
         f.hpBitBtn1->sethpKind(bkWeiter);
         f.hpBitBtn1->hpKindPv5 = bkWeiter;
@@ -319,6 +319,12 @@ void TMeldungForm::passeAnText(bool mitUeberschrift)
         Label2->resize(W(580), h + zusatzHoehe());
         w = W(20) + Label2->width() + Label2->x();
     }
+    // The button row must fit as well: the error form's two buttons side by side, and the notice's check box
+    // left of its centred button, so that no button or text is cut or covered.
+    if (m_art == TMeldungArt::FehlerInfo && hpBitBtn2)
+        w = std::max(w, hpBitBtn1->width() + hpBitBtn2->width() + 5 + 2 * W(10));
+    if (ccheck && !ccheck->isHidden())
+        w = std::max(w, 2 * (ccheck->x() + ccheck->width() + W(8)) + hpBitBtn1->width());
     Panel1->resize(w, Panel1->height());
     const int h = std::max(Label2->y() + Label2->height() + Panel2->height(),
                            Image1->y() + Image1->height() + Panel2->height());

@@ -1,7 +1,11 @@
 // Message dialogs (shown offscreen and answered by timed key presses), the recorder, and the progress window.
 #include "core/CoreHooks.h"
 #include "core/Services.h"
+#include "core/ToSetups.h"
+#include "ui/Bildressourcen.h"
 #include "ui/FortschrittWin.h"
+#include "ui/Layout.h"
+#include "ui/Winskal.h"
 #include "ui/Messages.h"
 #include "ui/UiHooks.h"
 #include "ui/UiStart.h"
@@ -278,4 +282,88 @@ TEST(ProgressWindow, UpdatesKeepWhatTheyShouldAndNeverCancel)
     EXPECT_EQ(c.form(), nullptr);
     c.UpdateAnzeige("weiter", 5, abbruch, 0);
     EXPECT_FALSE(abbruch);
+}
+
+// The dialogs with the look pass of both looks: they show, answer as in the classic look, and the Pv5 look
+// enlarges them by its 15 per cent.
+TEST(MessageService, DialogsInBothLooks)
+{
+    ToSetups setups;
+    ToLayout layout;
+    ToWinskal winskal;
+    TFormBildressourcen res;
+    oSetups = &setups;
+    oLayout = &layout;
+    oWinskal = &winskal;
+    oBildressourcen = &res;
+    uihooks::screenSize = [](const QWidget*) { return QSize(1920, 1080); };
+    const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
+    ToMessages m;
+    for (bool pv5 : {false, true}) {
+        uihooks::layoutPv5 = [pv5] { return pv5; };
+        const QString look = pv5 ? "pv5" : "klassisch";
+        auto pruefe = [&](const char* name, int panelHoehe) {
+            return [=](TMeldungForm* f) {
+                EXPECT_EQ(f->Panel2->height(), panelHoehe) << name;
+                EXPECT_GE(f->width(), 320);
+                // the button row lies below the text and inside the window
+                EXPECT_LE(f->Panel1->y() + f->Panel2->y() + f->Panel2->height(), f->height());
+                EXPECT_GE(f->Panel2->y(), f->Label2->y() + f->Label2->height() - f->Panel2->height());
+                if (!dir.isEmpty())
+                    f->grab().save(QDir(dir).filePath(QString("dialog_%1_%2.png").arg(name, look)));
+            };
+        };
+        const int h = pv5 ? 76 : 66;
+        beimZeigen([&](TMeldungForm* f) {
+            pruefe("frage", h)(f);
+            EXPECT_TRUE(f->hpBitBtn2->Default());
+            taste(f, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(m.hpJaNeinFrage("", "", QString::fromUtf8("Soll der Kontakt DL1ABC gelöscht werden?"), false));
+        beimZeigen([&](TMeldungForm* f) {
+            pruefe("frage_ja", h)(f);
+            taste(f, Qt::Key_Return);
+        });
+        EXPECT_TRUE(m.hpJaNeinFrage("Löschen", "Kontakt löschen", "Wirklich?", true));
+        beimZeigen([&](TMeldungForm* f) {
+            pruefe("hinweis", h)(f);
+            // the check box ends left of the button
+            EXPECT_LT(f->ccheck->x() + f->ccheck->width(), f->hpBitBtn1->x());
+            f->ccheck->setChecked(true);
+            f->hpBitBtn1->Click();
+        });
+        EXPECT_TRUE(m.hpHinweis("", "", QString::fromUtf8("Die Daten wurden übernommen."), true));
+        beimZeigen([&](TMeldungForm* f) {
+            pruefe("achtung", h)(f);
+            EXPECT_EQ(f->windowTitle(), "Achtung");
+            taste(f, Qt::Key_Escape);
+        });
+        m.hpAchtung(m.caUngueltig, "Der Locator ist ungültig.");
+        beimZeigen([&](TMeldungForm* f) {
+            pruefe("fehler", h)(f);
+            EXPECT_EQ(f->hpBitBtn1->Caption(), "&Abbrechen");
+            taste(f, Qt::Key_Escape);
+        });
+        m.hpFehler("Die Datei kann nicht geschrieben werden.");
+        beimZeigen([&](TMeldungForm* f) {
+            pruefe("weiter", h)(f);
+            EXPECT_EQ(f->hpBitBtn1->Caption(), "&Weiter");
+            f->hpBitBtn1->Click();
+        });
+        EXPECT_FALSE(m.hpWeiter("", "", "Weiter zur Auswertung.", false));
+        beimZeigen([&](TMeldungForm* f) {
+            pruefe("fehlerinfo", h)(f);
+            // both buttons whole and side by side
+            EXPECT_GE(f->hpBitBtn1->x(), 0);
+            EXPECT_LT(f->hpBitBtn1->x() + f->hpBitBtn1->width(), f->hpBitBtn2->x());
+            EXPECT_LE(f->hpBitBtn2->x() + f->hpBitBtn2->width(), f->Panel2->width());
+            f->hpBitBtn1->Click();
+        });
+        m.hpFehlerInfo("Keine Verbindung zum Server.", "Hilfe im Internet", "https://example.org");
+    }
+    oSetups = nullptr;
+    oLayout = nullptr;
+    oWinskal = nullptr;
+    oBildressourcen = nullptr;
+    uihooks::resetDefaults();
 }
