@@ -20,6 +20,12 @@ QChar ToStrings::decimalSeparator() { return g_decimalSeparator; }
 void ToStrings::setMitNullSource(std::function<bool()> source) { g_mitNull = std::move(source); }
 bool ToStrings::mitNullOn() { return g_mitNull ? g_mitNull() : false; }
 
+const ToStrings& ToStrings::current()
+{
+    static const ToStrings standIn;
+    return oStrings ? *oStrings : standIn;
+}
+
 // ---- Positions, substrings and comparison ------------------------------------------------------------
 
 int ToStrings::strPos1(const QString& s1, const QString& s) const

@@ -131,6 +131,9 @@ public:
     // Without a source the setting counts as off.
     static void setMitNullSource(std::function<bool()> source);
     static bool mitNullOn();
+    // The helpers to call: the global instance, or a stand-in of the same behaviour while the global instance
+    // does not exist (the helpers hold no state of their own, so both give the same results).
+    static const ToStrings& current();
 
     // ---- Positions, substrings and comparison --------------------------------------------------------
     int strPos1(const QString& s1, const QString& s) const;

@@ -1,5 +1,7 @@
 #include "refdata/ToBaender.h"
 
+#include "core/ProgrammFkt.h"
+#include "core/ToStrings.h"
 #include "refdata/RefdataText.h"
 
 #include <cmath>
@@ -8,7 +10,12 @@ ToBaender* oBaender = nullptr;
 
 namespace {
 
-using namespace refdata::text;
+using refdata::text::splitCommaText;
+
+const ToStrings& str() { return ToStrings::current(); }
+
+// Two wavelengths or typed frequencies are equal when they agree rounded to five decimal places.
+bool gleich5(double a, double b) { return hpbrow::VergleicheGerundet(5, 5, QLatin1Char('='), a, b); }
 
 struct BandZeile {
     char code;
@@ -267,7 +274,7 @@ double ToBaender::GetFreqWert(int index, const QString&) const
 
 QChar ToBaender::BandName2Code(const QString& s) const
 {
-    const QString t = fastUpper(trim(s));
+    const QString t = str().FastUpperCase(str().trim(s));
     if (t.isEmpty())
         return blank();
     for (const TPv5Band& b : m_baender)
@@ -279,7 +286,7 @@ QChar ToBaender::BandName2Code(const QString& s) const
 
 QString ToBaender::BandName2Gruppe(const QString& s) const
 {
-    const QString t = fastUpper(trim(s));
+    const QString t = str().FastUpperCase(str().trim(s));
     if (t.isEmpty())
         return {};
     for (const TPv5Band& b : m_baender)
@@ -291,7 +298,7 @@ QString ToBaender::BandName2Gruppe(const QString& s) const
 
 QChar ToBaender::CabName2Code(const QString& s) const
 {
-    const QString t = fastUpper(s);
+    const QString t = str().FastUpperCase(s);
     if (t == QLatin1String("ALL"))
         return QLatin1Char('0');
     if (t.isEmpty())
@@ -304,13 +311,13 @@ QChar ToBaender::CabName2Code(const QString& s) const
 
 QString ToBaender::FreqName2BandName(const QString& s) const
 {
-    const QString t = fastUpper(s);
+    const QString t = str().FastUpperCase(s);
     if (t.isEmpty())
         return {};
     for (const TPv5Band& b : m_baender) {
         if (b.sFreqName.isEmpty())
             continue;
-        const QString f = fastUpper(b.sFreqName);
+        const QString f = str().FastUpperCase(b.sFreqName);
         QString ohne = f;
         ohne.remove(QLatin1Char(' '));
         if (t == f || t == ohne)
@@ -321,13 +328,13 @@ QString ToBaender::FreqName2BandName(const QString& s) const
 
 double ToBaender::FreqName2Freq(const QString& s) const
 {
-    const QString t = fastUpper(s);
+    const QString t = str().FastUpperCase(s);
     if (t.isEmpty())
         return 0.0;
     for (const TPv5Band& b : m_baender) {
         if (b.sFreqName.isEmpty())
             continue;
-        const QString f = fastUpper(b.sFreqName);
+        const QString f = str().FastUpperCase(b.sFreqName);
         QString ohne = f;
         ohne.remove(QLatin1Char(' '));
         if (t == f || t == ohne)
@@ -346,11 +353,11 @@ void ToBaender::getListeFreqnamen(QStringList& ts) const
 
 double ToBaender::BandName2Freq(const QString& band, const QString&) const
 {
-    const QString t = fastUpper(trim(band));
+    const QString t = str().FastUpperCase(str().trim(band));
     if (t.isEmpty())
         return 0.0;
     for (const TPv5Band& b : m_baender) {
-        if (t == fastUpper(b.sName) || t == fastUpper(b.sNameADIF))
+        if (t == str().FastUpperCase(b.sName) || t == str().FastUpperCase(b.sNameADIF))
             return b.dFreqWert;
         for (const QString& a : b.sNameAlt)
             if (!a.isEmpty() && a == t)
@@ -366,7 +373,7 @@ QString ToBaender::BandName2FreqS(const QString& band, const QString& mode) cons
     const double f = BandName2Freq(band, mode);
     if (f == 0.0)
         return {};
-    return floatToStr(f); // "," as separator
+    return str().FloatToStr(f).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 double ToBaender::Band2Freq(double B, const QString&) const
@@ -374,11 +381,11 @@ double ToBaender::Band2Freq(double B, const QString&) const
     if (B == 0.0)
         return 0.0;
     for (const TPv5Band& b : m_baender) {
-        if (gleichGerundet5(B, b.dWert))
+        if (gleich5(B, b.dWert))
             return b.dFreqWert;
-        if (b.dWertAlt1 > 0 && gleichGerundet5(B, b.dWertAlt1))
+        if (b.dWertAlt1 > 0 && gleich5(B, b.dWertAlt1))
             return b.dFreqWert;
-        if (b.dWertAlt2 > 0 && gleichGerundet5(B, b.dWertAlt2))
+        if (b.dWertAlt2 > 0 && gleich5(B, b.dWertAlt2))
             return b.dFreqWert;
     }
     return 0.0;
@@ -387,7 +394,7 @@ double ToBaender::Band2Freq(double B, const QString&) const
 QChar ToBaender::Band2Code(double B) const
 {
     for (const TPv5Band& b : m_baender)
-        if (gleichGerundet5(B, b.dWert))
+        if (gleich5(B, b.dWert))
             return b.cCode;
     return blank();
 }
@@ -395,7 +402,7 @@ QChar ToBaender::Band2Code(double B) const
 QString ToBaender::Band2Name(double B, bool adif) const
 {
     for (const TPv5Band& b : m_baender)
-        if (gleichGerundet5(B, b.dWert))
+        if (gleich5(B, b.dWert))
             return adif ? b.sNameADIF : b.sName;
     return {};
 }
@@ -423,7 +430,7 @@ QChar ToBaender::Freq2Code(double r) const
 
 QChar ToBaender::FreqS2Code(const QString& s) const
 {
-    return Freq2Code(str2Double(s));
+    return Freq2Code(str().Str2Double(s));
 }
 
 double ToBaender::Freq2Band(double f) const
@@ -442,7 +449,7 @@ QString ToBaender::shapeName(const TPv5Band& b, enumBandname Mode) const
 {
     if (Mode == enumBandname::eBandnameADIF)
         return b.sNameADIF;
-    QString s = trim(b.sName);
+    QString s = str().trim(b.sName);
     switch (Mode) {
     case enumBandname::eBandName4Zeichen: {
         const qsizetype p = s.indexOf(QLatin1Char(' '));
@@ -468,9 +475,9 @@ QString ToBaender::Freq2BandName(double d, enumBandname Mode) const
     const int i = matchFreq(d, false);
     if (i >= 0)
         s = shapeName(m_baender[i], Mode);
-    if (trim(s).isEmpty() && d >= 5.25 && d <= 5.45)
+    if (str().trim(s).isEmpty() && d >= 5.25 && d <= 5.45)
         s = shapeName(m_baender[BandCode2Index(QLatin1Char('v'))], Mode);
-    if (trim(s).isEmpty()) {
+    if (str().trim(s).isEmpty()) {
         switch (Mode) {
         case enumBandname::eBandname5Zeichen:
             return QStringLiteral("     ");
@@ -487,23 +494,23 @@ QString ToBaender::Freq2BandName(double d, enumBandname Mode) const
 
 QString ToBaender::Freq2BandName(const QString& s, enumBandname Mode) const
 {
-    return Freq2BandName(str2Double(s), Mode);
+    return Freq2BandName(str().Str2Double(s), Mode);
 }
 
 double ToBaender::FreqGrenzen(double f, bool zehn, const QString& Mode) const
 {
     if (f == 0.0)
         return 0.0;
-    if (zehn && gleichGerundet5(f, 10))
+    if (zehn && gleich5(f, 10))
         return 10.1;
     const double w = Band2Freq(f, Mode);
     if (w != 0.0)
         return w;
-    if (gleichGerundet5(f, 18))
+    if (gleich5(f, 18))
         return 18.1;
-    if (gleichGerundet5(f, 1.8))
+    if (gleich5(f, 1.8))
         return 1.815;
-    if (gleichGerundet5(f, 24.8) || gleichGerundet5(f, 24))
+    if (gleich5(f, 24.8) || gleich5(f, 24))
         return 24.89;
     for (const KHzBereich& b : kKHzBereiche)
         if (f > b.von && f <= b.bis)
@@ -516,9 +523,9 @@ double ToBaender::FreqGrenzen(double f, bool zehn, const QString& Mode) const
 QString ToBaender::FreqGrenzenStr(const QString& fs, bool zehn, const QString& Mode) const
 {
     double r = 0.0;
-    if (!vals(fs, r))
+    if (!str().vals(fs, r))
         return fs;
-    return trim(strReal(FreqGrenzen(r, zehn, Mode), 10, 5, QLatin1Char('.')));
+    return str().trim(str().Str(FreqGrenzen(r, zehn, Mode), 10, 5, QLatin1Char('.')));
 }
 
 void ToBaender::SetBandgrenzenIARU(int region)

@@ -1,6 +1,7 @@
 #include "refdata/ToModi.h"
 
 #include "core/Cp1252.h"
+#include "core/ToStrings.h"
 #include "refdata/RefdataText.h"
 #include "refdata/ToBaender.h"
 
@@ -8,7 +9,10 @@ ToModi* oModi = nullptr;
 
 namespace {
 
-using namespace refdata::text;
+using refdata::text::roundEven;
+
+const ToStrings& str() { return ToStrings::current(); }
+
 using G = enumModeGruppe;
 
 struct ModeZeile {
@@ -176,7 +180,7 @@ void ToModi::AddEinzelModiAlt(const QString& s)
 
 QChar ToModi::GetModeCode(const QString& Mode) const
 {
-    QString M = fastUpper(trim(Mode));
+    QString M = str().FastUpperCase(str().trim(Mode));
     if (M.isEmpty())
         return blank();
     if (M.startsWith(QLatin1String("2X")))
@@ -255,7 +259,7 @@ QChar ToModi::GetModeCode(const QString& Mode) const
 
 QChar ToModi::GetModeCodeA98(const QString& mode) const
 {
-    const QString m = trim(mode);
+    const QString m = str().trim(mode);
     if (inListe(m, {"CW", "A1A", "A1"}))
         return QLatin1Char('a');
     if (inListe(m, {"SSB", "USB", "J3E", "LSB"}))
@@ -323,7 +327,7 @@ enumDXAwMode ToModi::GetModeCodeAward(const QString& mode, bool DXCC_DLD) const
     default: e = enumDXAwMode::eDXAWModeAndere; break;
     }
     if (DXCC_DLD) {
-        const QString t = trim(mode);
+        const QString t = str().trim(mode);
         if (inListe(t, {"HELL", "MFSK", "FSK", "WSJT", "FSK441", "MT63", "THROB", "RTTYM", "OLIVIA", "CONTESTIA",
                         "ISCAT"})
             || beginntMit(mode, {"VARA", "FT4", "FT8", "PSK", "BPSK", "QPSK", "FSK", "MFSK", "JT"}))
@@ -359,8 +363,8 @@ bool ToModi::InMode(const QString& m1in, const QString& m2in) const
 {
     if (m2in.isEmpty())
         return true;
-    QString m1 = cp1252::upper(trim(m1in));
-    const QString m2 = cp1252::upper(trim(m2in));
+    QString m1 = cp1252::upper(str().trim(m1in));
+    const QString m2 = cp1252::upper(str().trim(m2in));
     const qsizetype slash = m1.indexOf(QLatin1Char('/'));
     if (slash >= 0)
         m1 = m1.left(slash);
@@ -485,14 +489,14 @@ void ToModi::Mode59(QString& ersttext, const QString& mode, bool contest) const
             ersttext = QStringLiteral("59") + ersttext.mid(3);
         else if (erst2 == QLatin1String("-1"))
             ersttext = QStringLiteral("59") + ersttext.mid(2);
-        else if (trim(erst3) == QLatin1String("-1"))
+        else if (str().trim(erst3) == QLatin1String("-1"))
             ersttext = QStringLiteral("59") + rest(erst3, QStringLiteral("-1"));
     } else if (!D) {
-        if (trim(erst3) == QLatin1String("59"))
+        if (str().trim(erst3) == QLatin1String("59"))
             ersttext = QStringLiteral("599") + rest(erst3, QStringLiteral("59"));
-        else if (trim(erst3) == QLatin1String("-01"))
+        else if (str().trim(erst3) == QLatin1String("-01"))
             ersttext = QStringLiteral("599") + rest(erst3, QStringLiteral("-01"));
-        else if (trim(erst2) == QLatin1String("-1"))
+        else if (str().trim(erst2) == QLatin1String("-1"))
             ersttext = QStringLiteral("599") + rest(erst2, QStringLiteral("-1"));
     } else {
         if (erst3 == QLatin1String("599"))
@@ -553,7 +557,7 @@ void ToModi::ModeHinzufuegen(const QString& NeuerMode, const QString& Gruppe)
 QString ToModi::ModeAusFreq(const QString& Freq) const
 {
     const QChar band = baender().FreqS2Code(Freq);
-    const double f = str2Double(Freq);
+    const double f = str().Str2Double(Freq);
     struct Tripel {
         double c, d, s; // CW top, digital top, SSB top; 0 = none
     };
@@ -587,10 +591,12 @@ QString ToModi::ModeAusFreq(const QString& Freq) const
 
 QString ToModi::SpecialFreq2Modestring(const QString& sfreq) const
 {
-    const std::optional<double> v = strToFloat(sfreq);
-    if (!v)
+    double k = 0;
+    try {
+        k = roundEven(double(str().StrToFloat(sfreq)));
+    } catch (const EConvertError&) {
         return {}; // not a number: no dial frequency
-    const double k = roundEven(*v);
+    }
     QString s;
     if (baender().TestFT8Freq(k))
         s = QStringLiteral("FT8");

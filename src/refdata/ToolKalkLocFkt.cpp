@@ -1,5 +1,6 @@
 #include "refdata/ToolKalkLocFkt.h"
 
+#include "core/ToStrings.h"
 #include "refdata/RefdataText.h"
 #include "refdata/ToLocator.h"
 #include "ui/Messages.h"
@@ -10,7 +11,9 @@ TToolKalkLocFkt* oToolKalkLocFkt = nullptr;
 
 namespace {
 
-using namespace refdata::text;
+using refdata::text::ganz;
+
+const ToStrings& str() { return ToStrings::current(); }
 
 const ToLocator& locator()
 {
@@ -81,7 +84,7 @@ bool TToolKalkLocFkt::GetKoordinatenGMS(const QString& loc, int& breite_g, int& 
                                         int& laenge_g, int& laenge_m, int& laenge_s, QChar& breite_richt,
                                         QChar& laenge_richt) const
 {
-    if (trim(loc).isEmpty())
+    if (str().trim(loc).isEmpty())
         return true;
     int Lg, Lm, Ls, Bg, Bm, Bs;
     double gl, gb, Lmd, Bmd;
@@ -105,7 +108,7 @@ bool TToolKalkLocFkt::GetKoordinatenGMS(const QString& loc, int& breite_g, int& 
 bool TToolKalkLocFkt::GetKoordinatenGM(const QString& loc, int& breite_g, double& breite_m, int& laenge_g,
                                        double& laenge_m, QChar& breite_richt, QChar& laenge_richt) const
 {
-    if (trim(loc).isEmpty())
+    if (str().trim(loc).isEmpty())
         return true;
     int Lg, Lm, Ls, Bg, Bm, Bs;
     double gl, gb, Lmd, Bmd;
@@ -128,7 +131,7 @@ bool TToolKalkLocFkt::GetKoordinatenGM(const QString& loc, int& breite_g, double
 bool TToolKalkLocFkt::GetKoordinatenG(const QString& loc, double& breite_g, double& laenge_g, QChar& breite_richt,
                                       QChar& laenge_richt) const
 {
-    if (trim(loc).isEmpty())
+    if (str().trim(loc).isEmpty())
         return true;
     int Lg, Lm, Ls, Bg, Bm, Bs;
     double gl, gb, Lmd, Bmd;
@@ -200,8 +203,8 @@ void TToolsKalklocRechner::BerechneEntfernung(TToolsKalklocCtrlRec& R)
         entf = beam = 0;
         fehler(QStringLiteral("Ungültige Eingabe: Entfernung kann nicht berechnet werden."));
     }
-    R.lQRB_s = strReal(entf, 7, 0, QLatin1Char(','));
-    R.lBeam_s = strReal(beam, 3, 2, QLatin1Char(','));
+    R.lQRB_s = str().Str(entf, 7, 0, QLatin1Char(','));
+    R.lBeam_s = str().Str(beam, 3, 2, QLatin1Char(','));
 }
 
 void TToolsKalklocRechner::Koordinaten1(TToolsKalklocCtrlRec& R)
@@ -213,12 +216,12 @@ void TToolsKalklocRechner::Koordinaten1(TToolsKalklocCtrlRec& R)
         fehler(QStringLiteral("Ungültige Eingabe: Koordinaten können nicht ermittelt werden"));
         return;
     }
-    R.lKBgrad1_s = strInt(bg, 0) + QStringLiteral(" grd");
-    R.lKBmin1_s = strInt(bm, 0) + QStringLiteral(" min");
-    R.lKBsec1_s = strInt(bs, 0) + QStringLiteral(" sec");
-    R.lKLgrad1_s = strInt(lg, 0) + QStringLiteral(" grd");
-    R.lKLmin1_s = strInt(lm, 0) + QStringLiteral(" min");
-    R.lKLsec1_s = strInt(ls, 0) + QStringLiteral(" sec");
+    R.lKBgrad1_s = str().Str(bg, 0) + QStringLiteral(" grd");
+    R.lKBmin1_s = str().Str(bm, 0) + QStringLiteral(" min");
+    R.lKBsec1_s = str().Str(bs, 0) + QStringLiteral(" sec");
+    R.lKLgrad1_s = str().Str(lg, 0) + QStringLiteral(" grd");
+    R.lKLmin1_s = str().Str(lm, 0) + QStringLiteral(" min");
+    R.lKLsec1_s = str().Str(ls, 0) + QStringLiteral(" sec");
     R.llricht1_s = laengeWort(lr);
     R.lbricht1_s = breiteWort(br);
 }
@@ -233,10 +236,10 @@ void TToolsKalklocRechner::Koordinaten2(TToolsKalklocCtrlRec& R)
         fehler(QStringLiteral("Ungültige Eingabe: Koordinaten können nicht ermittelt werden"));
         return;
     }
-    R.lKBgrad2_s = strInt(bg, 0) + QStringLiteral(" grd");
-    R.lKBmin2_s = strReal(bm, 4, 3, QLatin1Char(',')) + QStringLiteral(" min");
-    R.lKLgrad2_s = strInt(lg, 0) + QStringLiteral(" grd");
-    R.lKLmin2_s = strReal(lm, 4, 3, QLatin1Char(',')) + QStringLiteral(" min");
+    R.lKBgrad2_s = str().Str(bg, 0) + QStringLiteral(" grd");
+    R.lKBmin2_s = str().Str(bm, 4, 3, QLatin1Char(',')) + QStringLiteral(" min");
+    R.lKLgrad2_s = str().Str(lg, 0) + QStringLiteral(" grd");
+    R.lKLmin2_s = str().Str(lm, 4, 3, QLatin1Char(',')) + QStringLiteral(" min");
     R.llricht2_s = laengeWort(lr);
     R.lbricht2_s = breiteWort(br);
 }
@@ -250,8 +253,8 @@ void TToolsKalklocRechner::Koordinaten3(TToolsKalklocCtrlRec& R)
         fehler(QStringLiteral("Ungültige Eingabe: Koordinaten können nicht ermittelt werden"));
         return;
     }
-    R.lKBgrad3_s = strReal(bg, 4, 3, QLatin1Char(',')) + QStringLiteral(" grd");
-    R.lKLgrad3_s = strReal(lg, 4, 3, QLatin1Char(',')) + QStringLiteral(" grd");
+    R.lKBgrad3_s = str().Str(bg, 4, 3, QLatin1Char(',')) + QStringLiteral(" grd");
+    R.lKLgrad3_s = str().Str(lg, 4, 3, QLatin1Char(',')) + QStringLiteral(" grd");
     R.llricht3_s = laengeWort(lr);
     R.lbricht3_s = breiteWort(br);
 }

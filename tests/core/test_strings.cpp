@@ -254,3 +254,17 @@ TEST(Strings, LoadIntoStringsReadOnly)
     EXPECT_THROW(S.LoadIntoStringsReadOnly(dir.filePath("missing.txt"), kept), EFOpenError);
     EXPECT_EQ(kept, QStringList{"kept"});
 }
+
+TEST(Strings, CurrentIsTheGlobalInstanceOnceItExists)
+{
+    ToStrings* saved = oStrings;
+    oStrings = nullptr;
+    const ToStrings& standIn = ToStrings::current();
+    // Before start-up (or in a test without services) the stand-in still does the work.
+    EXPECT_EQ(standIn.trim(u(" \tKöln\r\n")), u("Köln"));
+    ToStrings global;
+    oStrings = &global;
+    EXPECT_EQ(&ToStrings::current(), &global);
+    EXPECT_NE(&ToStrings::current(), &standIn);
+    oStrings = saved;
+}

@@ -180,6 +180,7 @@ TEST(Numbers, Vals)
         {" 7 ", true, 7},
         {",5", false, 0},      // nothing before the separator
         {"1,2.3", false, 0},
+        {"1..2", false, 0},    // a second point after the separator
         {"1.234,5", true, 1.734}, // the thousands point reads as the decimal point
         {"144,300", true, 144.3},
     };

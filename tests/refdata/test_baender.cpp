@@ -1,4 +1,5 @@
 // Band table: codes, names, frequencies, regions, typed-frequency normalisation, FT8/FT4, band lists.
+#include "core/ToStrings.h"
 #include "refdata/ToBaender.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,11 @@ TEST_F(BaenderTest, BandNameToFrequency)
     EXPECT_EQ(b.BandName2FreqS(QStringLiteral("6mm")), QStringLiteral("47088"));
     EXPECT_EQ(b.BandName2FreqS(QStringLiteral("foo")), QString());
     EXPECT_EQ(b.BandName2FreqS(QString()), QString());
+    // The text keeps "," even when the system's decimal separator is the point.
+    const QChar vorher = ToStrings::decimalSeparator();
+    ToStrings::setDecimalSeparator(QLatin1Char('.'));
+    EXPECT_EQ(b.BandName2FreqS(QStringLiteral("4m")), QStringLiteral("70,01"));
+    ToStrings::setDecimalSeparator(vorher);
 }
 
 TEST_F(BaenderTest, FrequencyNames)

@@ -259,3 +259,15 @@ TEST_F(ModiTest, ModeFromFrequency)
 }
 
 } // namespace
+
+// The dial frequency in kHz is read with either separator and rounded half to even before the slot test.
+TEST(ModiDialFrequency, SpecialFreq2Modestring)
+{
+    const ToModi m;
+    struct { const char* text; const char* mode; } const faelle[] = {
+        {"14074", "FT8"}, {"14074,4", "FT8"}, {"14074.5", "FT8"}, {"14073,5", "FT8"},
+        {"7047", "FT4"},  {"14075", ""},      {"14 074", ""},      {"abc", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(m.SpecialFreq2Modestring(QString::fromUtf8(f.text)), QString::fromUtf8(f.mode)) << f.text;
+}
