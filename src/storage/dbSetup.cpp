@@ -1,0 +1,350 @@
+#include "storage/dbSetup.h"
+
+#include "core/OOPShell.h"
+#include "core/ToDates.h"
+#include "storage/DBFkt.h"
+#include "ui/Grafik.h"
+#include "ui/Winskal.h"
+
+ToDatSetup* oDatSetup = nullptr;
+
+void createDatSetup()
+{
+    if (!oDatSetup) oDatSetup = new ToDatSetup();
+}
+
+void destroyDatSetup()
+{
+    delete oDatSetup;
+    oDatSetup = nullptr;
+}
+
+namespace {
+
+const enumSetup kOeffnen[] = {enumSetup::eSetupPv, enumSetup::eSetupSd, enumSetup::eSetupTk, enumSetup::eSetupPvZus};
+const enumSetup kSchliessen[] = {enumSetup::eSetupPv, enumSetup::eSetupPvZus, enumSetup::eSetupTk, enumSetup::eSetupSd};
+
+// Every setup record starts with dele (int32) and autore (int32).
+constexpr int kAutoreOffset = 4;
+
+// The autore column carries the record's automatic number as decimal text, both ways.
+void setupSpalten(ByteRecord& buf, TSqliteFelder& f, bool inBuffer, TSqLiteDriver*)
+{
+    if (inBuffer) {
+        bool ok = false;
+        const int v = f.getWert(QStringLiteral("autore")).toInt(&ok);
+        buf.setI32(kAutoreOffset, ok ? v : 0);
+    } else {
+        f.SetWert(QStringLiteral("autore"), QString::number(buf.i32(kAutoreOffset)));
+    }
+}
+
+// Key 1 of the old files is the automatic number in its sortable five-byte form; other keys stay untouched.
+IFDKeyStr setupIsamKey(const ByteRecord& r, uint16_t keyNr)
+{
+    return keyNr == 1 ? IFDKeyStr(OOPShell::LinkToKey(r.i32(kAutoreOffset))) : IFDKeyStr();
+}
+
+} // namespace
+
+// -------------------------------------------------------------------------------------------------------------
+// ToDatSetup
+
+ToDatSetup::~ToDatSetup()
+{
+    for (enumSetup e : kSchliessen) {
+        TdbTreiber*& h = holder(e);
+        TdbTreiber* keinLokaler = nullptr;
+        if (h) CloseTreiber(eTreiberIsam, h, true, keinLokaler);
+        delete h;
+        h = nullptr;
+    }
+}
+
+TdbTreiber*& ToDatSetup::holder(enumSetup was)
+{
+    switch (was) {
+    case enumSetup::eSetupPv: return dbTreiberSetupPv;
+    case enumSetup::eSetupPvZus: return dbTreiberSetupPvZus;
+    case enumSetup::eSetupSd: return dbTreiberSetupSD;
+    case enumSetup::eSetupTk: break;
+    }
+    return dbTreiberSetupTK;
+}
+
+QString ToDatSetup::GetDatName(enumSetup was)
+{
+    switch (was) {
+    case enumSetup::eSetupPv: return QStringLiteral("PVSETUP");
+    case enumSetup::eSetupPvZus: return QStringLiteral("PVSETUP2");
+    case enumSetup::eSetupTk: return QStringLiteral("ZORINPSETP");
+    case enumSetup::eSetupSd: return QStringLiteral("KXSETUP");
+    }
+    return QString();
+}
+
+int ToDatSetup::SatzGroesse(enumSetup was)
+{
+    switch (was) {
+    case enumSetup::eSetupPv: return TSetupPv::Size;
+    case enumSetup::eSetupPvZus: return TSetupPvZus::Size;
+    case enumSetup::eSetupTk: return TSetupTk::Size;
+    case enumSetup::eSetupSd: return TSetupSd::Size;
+    }
+    return 0;
+}
+
+QString ToDatSetup::Ordner(enumSetup was)
+{
+    if (!oSetups) return QString();
+    const ToSetupDirs d = oSetups->getDirs();
+    return (was == enumSetup::eSetupPv || was == enumSetup::eSetupPvZus) ? d.DirEinstellungen : d.DirDaten;
+}
+
+bool ToDatSetup::oeffne(enumSetup was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp)
+{
+    TdbTreiber*& h = holder(was);
+    ToKeys keys;
+    keys.add(5, false, QStringLiteral("autore AUTOKEY"));
+    const QString name = GetDatName(was);
+    const int size = SatzGroesse(was);
+    const uint8_t r = initTreiber(TreiberTyp, h, size, size, name, Ordner(was) + name, 1, setupIsamKey, false,
+                                  eTreiberTabUserEinstellungen, eTreiberKonvertStd,
+                                  {QStringLiteral("autore:longint:KEY"), QStringLiteral("Rec:BLOB:")}, setupSpalten, TreiberLocal,
+                                  nullptr, &keys, nullptr);
+    if (r == 0 && TreiberTyp == eTreiberIsam) {
+        SetAutoKey_(h, 1, kAutoreOffset, TreiberTyp);
+        InitFlush(h, true, TreiberTyp);
+    }
+    return r != 2;
+}
+
+bool ToDatSetup::Open__(enumsetSetup was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp)
+{
+    for (enumSetup e : kOeffnen)
+        if (was.contains(e) && !oeffne(e, TreiberLocal, TreiberTyp)) return false;
+    return true;
+}
+
+void ToDatSetup::Close__(enumsetSetup was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp)
+{
+    for (enumSetup e : kSchliessen)
+        if (was.contains(e)) CloseTreiber(TreiberTyp, holder(e), closekomplett, TreiberLocal);
+}
+
+TdbTreiber* ToDatSetup::GetDB(enumSetup was, enumTreiberTyp TreiberTyp, TdbTreiber*& TreiberLocal, bool)
+{
+    TdbTreiber* t = TreiberTyp == eTreiberSQLite ? TreiberLocal : holder(was);
+    return t && t->trCheckTreiberTyp(TreiberTyp) ? t : nullptr;
+}
+
+bool ToDatSetup::TestOpen(enumsetSetup was)
+{
+    if (!oDBFkt) return false;
+    TdbTreiber* dummy = oDBFkt->DummyTreiber;
+    const bool r = Open__(was, dummy, eTreiberSQLite);
+    Close__(was, false, dummy, eTreiberSQLite);
+    return r;
+}
+
+// -------------------------------------------------------------------------------------------------------------
+// TdbSetupBase
+
+TdbSetupBase::TdbSetupBase(enumSetup Typ_, enumTreiberTyp TreiberTyp_) : TdbBase(TreiberTyp_), Typ(Typ_)
+{
+    if (!getDB() && oDatSetup) mitopendb = oDatSetup->Open__({Typ}, TreiberLocal, TreiberTyp);
+}
+
+TdbSetupBase::~TdbSetupBase()
+{
+    if (mitopendb && oDatSetup) oDatSetup->Close__({Typ}, false, TreiberLocal, TreiberTyp);
+}
+
+TdbTreiber* TdbSetupBase::getDB() { return oDatSetup ? oDatSetup->GetDB(Typ, TreiberTyp, TreiberLocal, false) : nullptr; }
+
+ByteRecord& TdbSetupBase::neuRec()
+{
+    switch (Typ) {
+    case enumSetup::eSetupPv: return neuRecSetupPv;
+    case enumSetup::eSetupPvZus: return neuRecSetupPVZus;
+    case enumSetup::eSetupSd: return neuRecSetupSD;
+    case enumSetup::eSetupTk: break;
+    }
+    return neuRecSetupTK;
+}
+
+ByteRecord& TdbSetupBase::iRec()
+{
+    switch (Typ) {
+    case enumSetup::eSetupPv: return iRecSetupPv;
+    case enumSetup::eSetupPvZus: return iRecSetupPVZus;
+    case enumSetup::eSetupSd: return iRecSetupSD;
+    case enumSetup::eSetupTk: break;
+    }
+    return iRecSetupTK;
+}
+
+void TdbSetupBase::reload_(bool updateNeuRec, bool, bool erzwingen)
+{
+    ByteRecord* b = getPRec(erzwingen);
+    if (!b) return;
+    // assign() zero-fills a shorter buffer and cuts a longer one to the record's size.
+    iRec().assign(b->bytes());
+    if (updateNeuRec) neuRec().assign(b->bytes());
+}
+
+QString TdbSetupBase::getHauptKeyStr()
+{
+    const int autore = iRec().i32(kAutoreOffset);
+    if (TreiberTyp == eTreiberIsam) return QString::fromLatin1(OOPShell::LinkToKey(autore));
+    return QString::number(autore);
+}
+
+bool TdbSetupBase::Change(enumDBChangeTyp Fast)
+{
+    if (!FindeAktuell(false)) return false;
+    ByteRecord* b = getPRec(false);
+    if (!b) return false;
+    b->assign(neuRec().bytes());
+    if (!ChangePrim(Fast, 0)) return false;
+    iRec() = neuRec();
+    return true;
+}
+
+bool TdbSetupBase::Add()
+{
+    ClearPrim();
+    ByteRecord* b = getPRec(false);
+    if (!b) return false;
+    b->assign(neuRec().bytes());
+    if (!AddPrim(eDBAddStd, 0)) return false;
+    // The new automatic number: the engine writes it into the buffer; SQLite gives it as the new row's id.
+    int32_t autore = 0;
+    if (ByteRecord* nb = getPRec(false)) autore = nb->i32(kAutoreOffset);
+    if (autore == 0 && TreiberTyp == eTreiberSQLite) autore = int32_t(getWorkRefNr());
+    neuRec().setI32(kAutoreOffset, autore);
+    iRec() = neuRec();
+    return true;
+}
+
+void TdbSetupBase::Clear()
+{
+    ClearPrim();
+    iRec().clear();
+    neuRec().clear();
+}
+
+void TdbSetupBase::setRec(const TSetupPv& r)
+{
+    if (Typ != enumSetup::eSetupPv) return;
+    neuRecSetupPv = r;
+    iRecSetupPv = r;
+}
+
+void TdbSetupBase::setRec(const TSetupPvZus& r)
+{
+    if (Typ != enumSetup::eSetupPvZus) return;
+    neuRecSetupPVZus = r;
+    iRecSetupPVZus = r;
+}
+
+void TdbSetupBase::setRec(const TSetupSd& r)
+{
+    if (Typ != enumSetup::eSetupSd) return;
+    neuRecSetupSD = r;
+    iRecSetupSD = r;
+}
+
+void TdbSetupBase::setRec(const TSetupTk& r)
+{
+    if (Typ != enumSetup::eSetupTk) return;
+    neuRecSetupTK = r;
+    iRecSetupTK = r;
+}
+
+// -------------------------------------------------------------------------------------------------------------
+// Load and save
+
+namespace setupUmfeld {
+Hooks& hooks()
+{
+    static Hooks h;
+    return h;
+}
+} // namespace setupUmfeld
+
+namespace {
+
+// The values the core and forms services own, and those of the services above (through their hooks).
+SetupsUmfeld umfeldAusDiensten()
+{
+    SetupsUmfeld u;
+    u.UTCStundenVersatz = UTCStundenVersatz;
+    u.UTCAutomatisch = UTCAutomatisch;
+    u.LokalStundenVersatz = LokalStundenVersatz;
+    if (oDates) u.zeitZoneVersatzMinuten = oDates->getZeitZoneVersatz();
+    if (oWinskal) u.GlobFontScaleVonWindows = oWinskal->GlobFontScaleVonWindows;
+    u.colorProzent = [](TColor col, double prozent) {
+        return oGrafik ? oGrafik->GetColorProzent_gc(col, float(prozent)) : col;
+    };
+    return u;
+}
+
+// Opens the record of a kind and creates it (zeroed, with a new automatic number) when the table has none.
+void ersterSatz(TdbSetup& db)
+{
+    if (!db.Erste(0, eDBLimit1, QString())) {
+        db.Clear();
+        db.Add();
+    }
+}
+
+} // namespace
+
+namespace dbSetup {
+
+void LeseSetups()
+{
+    if (!oSetups) return;
+    TdbSetup pv(enumSetup::eSetupPv, eTreiberSQLite);
+    ersterSatz(pv);
+    TdbSetup zus(enumSetup::eSetupPvZus, eTreiberSQLite);
+    ersterSatz(zus);
+
+    SetupsUmfeld u = umfeldAusDiensten();
+    if (setupUmfeld::hooks().vorLaden) setupUmfeld::hooks().vorLaden(u);
+    RecordsNachSetups(pv.getRecPV(), zus.getRecPVZus(), *oSetups, u);
+
+    UTCStundenVersatz = u.UTCStundenVersatz;
+    UTCAutomatisch = u.UTCAutomatisch;
+    LokalStundenVersatz = u.LokalStundenVersatz;
+    if (oWinskal) oWinskal->GlobFontScaleVonWindows = u.GlobFontScaleVonWindows;
+    if (setupUmfeld::hooks().nachLaden) setupUmfeld::hooks().nachLaden(u);
+}
+
+void SchreibeSetups()
+{
+    if (!oSetups) return;
+    TdbSetup pv(enumSetup::eSetupPv, eTreiberSQLite);
+    ersterSatz(pv);
+    TdbSetup zus(enumSetup::eSetupPvZus, eTreiberSQLite);
+    ersterSatz(zus);
+    // A table that could not be opened has no record to change: its Change writes nothing.
+    SetupsUmfeld u = umfeldAusDiensten();
+    if (setupUmfeld::hooks().vorSpeichern) setupUmfeld::hooks().vorSpeichern(u);
+    TSetupPv rec = pv.getRecPV();
+    TSetupPvZus zrec = zus.getRecPVZus();
+    SetupsNachRecords(*oSetups, u, rec, zrec);
+    pv.setRec(rec);
+    pv.Change(eDBChangeStd);
+    zus.setRec(zrec);
+    zus.Change(eDBChangeStd);
+}
+
+void setupsHooksSetzen()
+{
+    setupsHooks::leseSetups = &LeseSetups;
+    setupsHooks::schreibeSetups = &SchreibeSetups;
+}
+
+} // namespace dbSetup
