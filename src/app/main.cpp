@@ -1,6 +1,5 @@
 // Program entry of Tavrel.
-#include "core/Services.h"
-#include "ui/UiStart.h"
+#include "app/Programmstart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,10 +22,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The forms and look services put their instances into their slots of the start-up order.
-    uiDiensteRegistrieren();
-    startServices();
-    // There is no main window yet: the services start and stop in their order, and the program ends.
-    stopServices();
+    const int rc = Programmstart();
+    if (rc != 0) return rc;
+    // There is no main window yet: the program starts, loads its settings, saves them and ends.
+    Programmende();
     return 0;
 }

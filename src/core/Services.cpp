@@ -105,6 +105,13 @@ void registerServiceStep(ServiceSlot slot, ServiceStep step)
     steps()[slot] = std::move(step);
 }
 
+ServiceStep serviceStep(ServiceSlot slot)
+{
+    ensureCoreSteps();
+    auto it = steps().find(slot);
+    return it == steps().end() ? ServiceStep{} : it->second;
+}
+
 void clearServiceStep(ServiceSlot slot)
 {
     ensureCoreSteps();

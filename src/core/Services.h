@@ -37,6 +37,8 @@ QString serviceSlotName(ServiceSlot slot);
 
 // Puts a step into its slot, replacing what the slot held (the core's own steps included).
 void registerServiceStep(ServiceSlot slot, ServiceStep step);
+// The step a slot holds (empty when none).
+ServiceStep serviceStep(ServiceSlot slot);
 // Empties a slot.
 void clearServiceStep(ServiceSlot slot);
 // Back to the core's own steps only (the core's service instances); for tests.

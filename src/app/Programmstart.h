@@ -1,0 +1,29 @@
+#pragma once
+// The program's start and end: creates the service instances of every subsystem in their fixed order, wires
+// the hooks through which lower subsystems reach higher ones, starts the file management and loads the
+// settings; at the end saves the settings, closes every database and frees the instances in reverse order.
+#include <QString>
+#include <functional>
+
+class ToMessages;
+
+struct ProgrammOptionen
+{
+    // The message service to use in place of the program's dialogs (not owned; tests put a recorder in).
+    ToMessages* meldungen = nullptr;
+    // The plain message box of database errors; empty: a QMessageBox.
+    std::function<void(const QString& text)> fehlerBox;
+    // Told the name of each service instance when it is created ("+name") and freed ("-name").
+    std::function<void(const QString& eintrag)> dienstProtokoll;
+};
+
+// The program folder: the current folder at start, with a trailing separator.
+extern QString ProgrammPfad;
+
+// Starts the program: services, hooks, file management, settings. Answers 0, or the exit code (1) when the
+// file management cannot be started; everything started is stopped again in that case.
+int Programmstart(const ProgrammOptionen& optionen = {});
+// Ends the program: saves the settings, closes the databases and frees every instance. Does nothing when
+// the program was not started.
+void Programmende();
+bool ProgrammLaeuft();

@@ -1,0 +1,183 @@
+// The whole start and end of the program in a temporary data folder, with the dialogs replaced by recorders.
+#include "app/Programmstart.h"
+#include "contest/ContestFkt.h"
+#include "core/ProgrammFkt.h"
+#include "core/Services.h"
+#include "core/ToDates.h"
+#include "core/ToSetups.h"
+#include "core/ToStrings.h"
+#include "logdb/DatContest.h"
+#include "refdata/Prefixe.h"
+#include "refdata/ToModi.h"
+#include "storage/DBFkt.h"
+#include "storage/SetupRecords.h"
+#include "storage/SqliteConnections.h"
+#include "storage/StorageHooks.h"
+#include "storage/dbSetup.h"
+#include "ui/Messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+QList<QByteArray> gespeicherteSaetze(const QString& datei, const char* tabelle)
+{
+    QList<QByteArray> r;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QByteArray("SELECT Rec FROM ") + tabelle;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                r << QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return r;
+}
+
+// An engine whose start fails.
+class KaputteEngine : public IsamEngine
+{
+public:
+    int32_t fehler = 0;
+    bool SpecialDebugStackInit() override { return true; }
+    void SetErrorFileName(const QString&) override {}
+    void IFDInitIsam(int, int, int) override { fehler = 10100; }
+    void IFDExitIsam(QString&) override {}
+    bool IsamInitialized() const override { return false; }
+    std::unique_ptr<IFDriver>* IFDFindDriver(const QString&) override { return nullptr; }
+    void SetYesNoRequest(FuncUserYesNo) override {}
+    std::unique_ptr<IFDriver> neuerTreiber() override { return nullptr; }
+    int32_t IFDError() const override { return fehler; }
+    void setIFDError(int32_t e) override { fehler = e; }
+    int32_t IFDLowError() const override { return 0; }
+    int IFDErrorKind() const override { return 0; }
+    bool IFDFunctionActive() const override { return false; }
+    void setIFDForcedExit(bool) override {}
+    int IFDErrorClass() const override { return fehler == 0 ? 0 : 1; }
+};
+
+class ProgrammstartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        altOrdner = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        resetServiceSteps();
+        optionen.meldungen = &meldungen;
+        optionen.fehlerBox = [this](const QString& t) { fehlerBoxen << t; };
+        optionen.dienstProtokoll = [this](const QString& e) { dienste << e; };
+    }
+    void TearDown() override
+    {
+        Programmende();
+        oIsamEngine = nullptr;
+        resetServiceSteps();
+        QDir::setCurrent(altOrdner);
+    }
+    QString datei() const { return dir.path() + QStringLiteral("/usereinstellungen.db"); }
+
+    QTemporaryDir dir;
+    QString altOrdner;
+    ToMessagesRecorder meldungen;
+    QStringList fehlerBoxen, dienste;
+    ProgrammOptionen optionen;
+};
+
+} // namespace
+
+TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
+{
+    ASSERT_EQ(Programmstart(optionen), 0);
+    EXPECT_TRUE(ProgrammLaeuft());
+    // Every instance exists, and the dialogs go to the recorder.
+    EXPECT_TRUE(oSetups && oStrings && oDates && oProgrammFkt && oSQLiteDriverListe && oDBFkt && oDatSetup);
+    EXPECT_TRUE(oModi && oPrefix && oDatContest && oContestFkt);
+    EXPECT_EQ(oMessages, &meldungen);
+    EXPECT_EQ(ProgrammPfad, QDir::currentPath() + QLatin1Char('/'));
+    // The hooks the lower subsystems left open are wired.
+    EXPECT_TRUE(setupsHooks::leseSetups && setupsHooks::schreibeSetups);
+    EXPECT_EQ(storage::ordner(QStringLiteral("Programm")), ProgrammPfad);
+    EXPECT_EQ(storage::textDeEn(QStringLiteral("de"), QStringLiteral("en")), QStringLiteral("de"));
+    storage::hpFehler(QStringLiteral("Probe"));
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Probe"));
+    storage::errorBox(QStringLiteral("T Fehler"));
+    EXPECT_EQ(fehlerBoxen, QStringList{QStringLiteral("T Fehler")});
+    oSetups->getWeitere()->MitNull = true;
+    EXPECT_TRUE(ToStrings::mitNullOn());
+
+    // The settings were loaded at start: a first start gives the zeroed records' look.
+    EXPECT_EQ(oSetups->getLayout()->Hintergrund_gc, 0x02CF9F7F);
+    EXPECT_EQ(oSetups->getWeitere()->AnzNachkomma, 4);
+    oSetups->getEigDaten()->VOrt = QStringLiteral("Bonn");
+    oModi->AddModiZus(QStringLiteral("AM,A3E"), 2);
+    oModi->AddEinzelModiAlt(QStringLiteral("MFSK"));
+
+    Programmende();
+    EXPECT_FALSE(ProgrammLaeuft());
+    EXPECT_TRUE(!oSetups && !oStrings && !oMessages && !oSQLiteDriverListe && !oDBFkt && !oDatSetup);
+    EXPECT_TRUE(!oModi && !oPrefix && !oDatContest && !oContestFkt);
+    EXPECT_FALSE(setupsHooks::leseSetups);
+
+    // Created in their order, freed in the reverse.
+    const QStringList erzeugt = dienste.filter(QRegularExpression(QStringLiteral("^\\+")));
+    // The core and forms instances in their slots' order (whichever slots the forms subsystem fills), then the
+    // instances of the storage layer, the reference data and the contest subsystems.
+    QStringList erwartet;
+    for (ServiceSlot slot : serviceStartOrder())
+        if (serviceStep(slot).create) erwartet << QLatin1Char('+') + serviceSlotName(slot);
+    ASSERT_GE(erwartet.size(), 12);
+    EXPECT_EQ(erwartet.first(), QStringLiteral("+oDates"));
+    EXPECT_TRUE(erwartet.contains(QStringLiteral("+oMessages")));
+    erwartet << "+oSQLiteDriverListe" << "+oDBFkt" << "+oDatSetup" << "+oBaender, oModi, oLocator" << "+oPrefix, oDatPrefix, oDatCall"
+             << "+oDatContest" << "+oContestFkt";
+    EXPECT_EQ(erzeugt.join(QLatin1Char(' ')).toStdString(), erwartet.join(QLatin1Char(' ')).toStdString());
+    QStringList freigegeben = dienste.filter(QRegularExpression(QStringLiteral("^-")));
+    std::reverse(freigegeben.begin(), freigegeben.end());
+    for (QString& s : freigegeben) s[0] = QLatin1Char('+');
+    EXPECT_EQ(freigegeben.join(QLatin1Char(' ')).toStdString(), erwartet.join(QLatin1Char(' ')).toStdString());
+
+    // The settings database lies in the data folder and holds one record in each of the two tables.
+    ASSERT_TRUE(QFileInfo::exists(datei()));
+    const QList<QByteArray> pv = gespeicherteSaetze(datei(), "PVSETUP");
+    const QList<QByteArray> zus = gespeicherteSaetze(datei(), "PVSETUP2");
+    ASSERT_EQ(pv.size(), 1);
+    ASSERT_EQ(zus.size(), 1);
+    EXPECT_EQ(TSetupPv(pv[0]).VOrt(), QStringLiteral("Bonn"));
+    EXPECT_EQ(TSetupPvZus(zus[0]).shortString(TSetupPvZus::Off::ModiZus + 2 * 101, 100), QStringLiteral("AM,A3E"));
+
+    // The next start brings the saved values back into the settings and the mode table.
+    dienste.clear();
+    ASSERT_EQ(Programmstart(optionen), 0);
+    EXPECT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Bonn"));
+    EXPECT_EQ(oModi->GetModiZus(2), QStringLiteral("AM,A3E"));
+    EXPECT_EQ(oModi->GetEinzelModiAlt(oModi->AnzEinzelModiAlt() - 1), QStringLiteral("MFSK"));
+    Programmende();
+    EXPECT_EQ(gespeicherteSaetze(datei(), "PVSETUP").size(), 1);
+    EXPECT_EQ(meldungen.aufrufe.size(), 1u); // only the probe above
+    EXPECT_EQ(fehlerBoxen.size(), 1);
+}
+
+TEST_F(ProgrammstartTest, FileManagementFailureEndsWithExitCodeOne)
+{
+    KaputteEngine engine;
+    oIsamEngine = &engine;
+    EXPECT_EQ(Programmstart(optionen), 1);
+    EXPECT_FALSE(ProgrammLaeuft());
+    // The operator is told, and everything started is freed again; no settings were touched.
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fehler"));
+    EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Dateiverwaltung konnte nicht initialisiert werden"));
+    EXPECT_TRUE(!oSetups && !oDBFkt && !oSQLiteDriverListe && !oMessages);
+    EXPECT_FALSE(QFileInfo::exists(datei()));
+    EXPECT_TRUE(dienste.contains(QStringLiteral("-oDates")));
+}
