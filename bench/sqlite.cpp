@@ -1,11 +1,13 @@
 // Our SQLite driver against raw sqlite3 prepared statements on 100,000 rows of a 216-byte record image
 // in a table with eleven indexed key columns: add in one transaction, exact find by key, walk 1,000 rows
-// in key order, count. Prints the ratio of ours to raw for each.
+// in key order, count. Prints the ratio of ours to raw for each. Every timed step but the add runs in several
+// rounds and the fastest round counts, so that one disturbed round does not decide the ratio.
 #include "core/ByteRecord.h"
 #include "storage/SqliteConnections.h"
 #include "storage/SqliteDriver.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sqlite3.h>
@@ -14,9 +16,26 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kSize = 216;
+constexpr int kRounds = 7;
+constexpr int kFinds = 2000;
+constexpr int kWalks = 10;
+constexpr int kWalkRows = 1000;
+constexpr int kCounts = 200;
 const char* kCols[] = {"Call", "Band", "Mode", "Datum", "Zeit", "Nr", "Loc", "Dok", "Rst", "Mult", "Punkte"};
 
 double sek(std::chrono::steady_clock::time_point a) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count(); }
+
+// The fastest of kRounds runs of f, in seconds.
+template <typename F> double besteRunde(F&& f)
+{
+    double best = 1e30;
+    for (int r = 0; r < kRounds; ++r) {
+        const auto t = std::chrono::steady_clock::now();
+        f();
+        best = std::min(best, sek(t));
+    }
+    return best;
+}
 
 QString callVon(int i) { return QStringLiteral("DL%1X").arg(i, 6, 10, QLatin1Char('0')); }
 
@@ -46,7 +65,7 @@ int main()
     d.InitKeys();
     d.InitTable(true);
 
-    auto t = std::chrono::steady_clock::now();
+    const auto tAdd = std::chrono::steady_clock::now();
     d.StartCache(true);
     for (int i = 0; i < kRows; ++i) {
         d.Clear();
@@ -56,30 +75,37 @@ int main()
         d.Add(0, true);
     }
     d.EndCache();
-    const double oursAdd = sek(t);
+    const double oursAdd = sek(tAdd);
 
-    t = std::chrono::steady_clock::now();
     int gefunden = 0;
-    for (int i = 0; i < 2000; ++i)
-        if (d.Finde(1, callVon((i * 37) % kRows), true, false, QString()) && d.getPRec(false)) ++gefunden;
-    const double oursFind = sek(t);
+    const double oursFind = besteRunde([&] {
+        gefunden = 0;
+        for (int i = 0; i < kFinds; ++i)
+            if (d.Finde(1, callVon((i * 37) % kRows), true, false, QString()) && d.getPRec(false)) ++gefunden;
+    });
 
-    t = std::chrono::steady_clock::now();
+    // A walk: the first page of key 1, then Naechste row by row, reading each record.
     int gelaufen = 0;
-    for (int r = 0; r < 10; ++r)
-        for (bool ok = d.Erste(1, false, true, QString(), QString()); ok && gelaufen < (r + 1) * 1000; ok = d.Naechste(1)) {
-            d.getPRec(false);
-            ++gelaufen;
+    const double oursWalk = besteRunde([&] {
+        gelaufen = 0;
+        for (int w = 0; w < kWalks; ++w) {
+            int n = 0;
+            for (bool ok = d.Erste(1, false, true, QString(), QString()); ok && n < kWalkRows; ok = d.Naechste(1)) {
+                d.getPRec(false);
+                ++n;
+            }
+            gelaufen += n;
         }
-    const double oursWalk = sek(t);
+    });
 
-    t = std::chrono::steady_clock::now();
     long long summe = 0;
-    for (int i = 0; i < 200; ++i) {
-        d.Clear();
-        summe += d.zaehle(QString(), QStringLiteral("*"));
-    }
-    const double oursCount = sek(t);
+    const double oursCount = besteRunde([&] {
+        summe = 0;
+        for (int i = 0; i < kCounts; ++i) {
+            d.Clear();
+            summe += d.zaehle(QString(), QStringLiteral("*"));
+        }
+    });
 
     // Raw sqlite3
     sqlite3* db = nullptr;
@@ -94,7 +120,7 @@ int main()
     for (int c = 1; c < 11; ++c) ins += QLatin1Char(',') + QString::fromLatin1(kCols[c]);
     ins += QStringLiteral(",Rec) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
     sqlite3_stmt* st = nullptr;
-    t = std::chrono::steady_clock::now();
+    auto t = std::chrono::steady_clock::now();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(db, ins.toUtf8().constData(), -1, &st, nullptr);
     for (int i = 0; i < kRows; ++i) {
@@ -114,49 +140,55 @@ int main()
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     const double rawAdd = sek(t);
 
-    t = std::chrono::steady_clock::now();
     sqlite3_prepare_v2(db, "SELECT * FROM QSO WHERE Call = ? ORDER BY Call,Nr LIMIT 1", -1, &st, nullptr);
     int rawGefunden = 0;
-    for (int i = 0; i < 2000; ++i) {
-        const QByteArray call = callVon((i * 37) % kRows).toUtf8();
-        sqlite3_bind_text(st, 1, call.constData(), int(call.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) {
-            ByteRecord b(kSize);
-            b.assign(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 12)), sqlite3_column_bytes(st, 12)));
-            ++rawGefunden;
+    const double rawFind = besteRunde([&] {
+        rawGefunden = 0;
+        for (int i = 0; i < kFinds; ++i) {
+            const QByteArray call = callVon((i * 37) % kRows).toUtf8();
+            sqlite3_bind_text(st, 1, call.constData(), int(call.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                ByteRecord b(kSize);
+                b.assign(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 12)), sqlite3_column_bytes(st, 12)));
+                ++rawGefunden;
+            }
+            sqlite3_reset(st);
         }
-        sqlite3_reset(st);
-    }
+    });
     sqlite3_finalize(st);
-    const double rawFind = sek(t);
 
-    t = std::chrono::steady_clock::now();
-    sqlite3_prepare_v2(db, "SELECT * FROM QSO ORDER BY Call,Nr LIMIT 1000", -1, &st, nullptr);
+    // The same walk: kWalkRows rows of the same key order, each record BLOB copied into a record buffer.
+    sqlite3_prepare_v2(db, "SELECT * FROM QSO ORDER BY Call,Nr LIMIT ?", -1, &st, nullptr);
     int rawGelaufen = 0;
-    for (int r = 0; r < 10; ++r) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ByteRecord b(kSize);
-            b.assign(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 12)), sqlite3_column_bytes(st, 12)));
-            ++rawGelaufen;
+    const double rawWalk = besteRunde([&] {
+        rawGelaufen = 0;
+        for (int w = 0; w < kWalks; ++w) {
+            sqlite3_bind_int(st, 1, kWalkRows);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                ByteRecord b(kSize);
+                b.assign(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 12)), sqlite3_column_bytes(st, 12)));
+                ++rawGelaufen;
+            }
+            sqlite3_reset(st);
         }
-        sqlite3_reset(st);
-    }
+    });
     sqlite3_finalize(st);
-    const double rawWalk = sek(t);
 
-    t = std::chrono::steady_clock::now();
     sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM QSO", -1, &st, nullptr);
     long long rawSumme = 0;
-    for (int i = 0; i < 200; ++i) {
-        sqlite3_step(st);
-        rawSumme += sqlite3_column_int64(st, 0);
-        sqlite3_reset(st);
-    }
+    const double rawCount = besteRunde([&] {
+        rawSumme = 0;
+        for (int i = 0; i < kCounts; ++i) {
+            sqlite3_step(st);
+            rawSumme += sqlite3_column_int64(st, 0);
+            sqlite3_reset(st);
+        }
+    });
     sqlite3_finalize(st);
-    const double rawCount = sek(t);
     sqlite3_close(db);
 
     std::printf("rows %d, record %d bytes, 11 indexed key columns\n", kRows, kSize);
+    std::printf("timed steps but the add: fastest of %d rounds\n", kRounds);
     std::printf("%-28s %10s %10s %8s\n", "operation", "ours s", "raw s", "ratio");
     std::printf("%-28s %10.3f %10.3f %8.2f\n", "add 100000 in one tx", oursAdd, rawAdd, oursAdd / rawAdd);
     std::printf("%-28s %10.3f %10.3f %8.2f  (%d/%d found)\n", "2000 exact finds", oursFind, rawFind, oursFind / rawFind, gefunden, rawGefunden);

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 QString lastError(sqlite3* db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no database"); }
@@ -36,26 +39,57 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v)
     }
 }
 
-QVariant columnValue(sqlite3_stmt* st, int i, bool blobs)
+// Reads column i of the current row into z, reusing z's text and byte storage where it is not shared.
+void leseSpalte(sqlite3_stmt* st, int i, bool blobs, SqlZelle& z)
 {
     switch (sqlite3_column_type(st, i)) {
     case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(st, i)));
+        z.typ = SqlZelle::Ganz;
+        z.ganz = sqlite3_column_int64(st, i);
+        return;
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, i));
+        z.typ = SqlZelle::Real;
+        z.real = sqlite3_column_double(st, i);
+        return;
     case SQLITE_TEXT: {
+        z.typ = SqlZelle::Text;
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(st, i)));
+        const int n = sqlite3_column_bytes(st, i);
+        bool ascii = p && n > 0 && z.text.isDetached();
+        for (int k = 0; ascii && k < n; ++k) ascii = static_cast<unsigned char>(p[k]) < 0x80;
+        if (ascii) {
+            // Plain ASCII needs no decoding: widened into the storage the text already has.
+            z.text.resize(n);
+            QChar* d = z.text.data();
+            for (int k = 0; k < n; ++k) d[k] = QLatin1Char(p[k]);
+        } else {
+            z.text = QString::fromUtf8(p, n);
+        }
+        return;
     }
     case SQLITE_BLOB: {
-        if (!blobs) return QVariant();
+        if (!blobs) {
+            z.typ = SqlZelle::Null;
+            return;
+        }
+        z.typ = SqlZelle::Blob;
         const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
-        return QVariant(QByteArray(p, sqlite3_column_bytes(st, i)));
+        const int n = sqlite3_column_bytes(st, i);
+        if (p && n > 0 && z.bytes.isDetached()) {
+            z.bytes.resize(n);
+            std::memcpy(z.bytes.data(), p, size_t(n));
+        } else {
+            z.bytes = QByteArray(p, n);
+        }
+        return;
     }
     default:
-        return QVariant();
+        z.typ = SqlZelle::Null;
     }
 }
+
+// Cells beyond this many are given back after a large result instead of being kept for reuse.
+constexpr size_t kZellenBehalten = 4096;
 
 } // namespace
 
@@ -189,9 +223,22 @@ sqlite3_stmt* QuerySlot::prepareAndBind()
     if (!m_con) throw SqlError(QStringLiteral("keine Verbindung"));
     sqlite3_stmt* st = m_con->prepare(m_sql);
     const int n = sqlite3_bind_parameter_count(st);
+    // The positional values go to the last nameless "?" parameters of the text, in order, so that a "?" in
+    // a caller's condition before them never takes one of them; the others stay NULL.
+    int namenlos = 0;
+    if (!m_positional.empty())
+        for (int i = 1; i <= n; ++i) {
+            const char* nm = sqlite3_bind_parameter_name(st, i);
+            if (!nm || !*nm) ++namenlos;
+        }
+    int stelle = int(m_positional.size()) - namenlos; // index into m_positional of the next nameless one
     for (int i = 1; i <= n; ++i) {
         const char* nm = sqlite3_bind_parameter_name(st, i);
-        if (!nm || !*nm) continue;
+        if (!nm || !*nm) {
+            if (stelle >= 0 && stelle < int(m_positional.size())) bindValue(st, i, m_positional[size_t(stelle)]);
+            ++stelle;
+            continue;
+        }
         const QString name = QString::fromUtf8(nm + 1); // without ':'
         auto it = m_params.constFind(name);
         if (it != m_params.constEnd()) bindValue(st, i, it.value());
@@ -204,20 +251,37 @@ void QuerySlot::open()
     close();
     sqlite3_stmt* st = prepareAndBind();
     const int nc = sqlite3_column_count(st);
-    m_names.clear();
-    m_names.reserve(nc);
-    for (int i = 0; i < nc; ++i) m_names << QString::fromUtf8(sqlite3_column_name(st, i));
+    // A result with the columns of the one before shares its name list instead of building it again.
+    bool gleich = nc == m_lastNamesUtf8.size();
+    for (int i = 0; gleich && i < nc; ++i) gleich = m_lastNamesUtf8[i] == sqlite3_column_name(st, i);
+    if (gleich) {
+        m_names = m_lastNames;
+    } else {
+        m_lastNamesUtf8.clear();
+        m_names.reserve(nc);
+        for (int i = 0; i < nc; ++i) {
+            m_lastNamesUtf8 << QByteArray(sqlite3_column_name(st, i));
+            m_names << QString::fromUtf8(m_lastNamesUtf8.last());
+        }
+        m_lastNames = m_names;
+        ++m_layoutId;
+    }
+    m_idCol = fieldIndex(QStringLiteral("hrowID"));
+    if (m_cells.size() > kZellenBehalten) {
+        m_cells.clear();
+        m_cells.shrink_to_fit();
+    }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::vector<QVariant> row;
-        row.reserve(size_t(nc));
-        for (int i = 0; i < nc; ++i) row.push_back(columnValue(st, i, m_fetchBlobs));
-        m_rows.push_back(std::move(row));
+        const size_t ab = size_t(m_rowCount) * size_t(nc);
+        if (m_cells.size() < ab + size_t(nc)) m_cells.resize(ab + size_t(nc));
+        for (int i = 0; i < nc; ++i) leseSpalte(st, i, m_fetchBlobs, m_cells[ab + size_t(i)]);
+        ++m_rowCount;
     }
     const QString err = rc == SQLITE_DONE ? QString() : lastError(m_con->handle());
     sqlite3_reset(st);
     if (!err.isEmpty()) {
-        m_rows.clear();
+        m_rowCount = 0;
         throw SqlError(err);
     }
     m_active = true;
@@ -240,8 +304,9 @@ int QuerySlot::execSql()
 
 void QuerySlot::close()
 {
-    m_rows.clear();
+    m_rowCount = 0;
     m_names.clear();
+    m_idCol = -1;
     m_pos = -1;
     m_bof = m_eof = true;
     m_active = false;
@@ -250,22 +315,22 @@ void QuerySlot::close()
 
 void QuerySlot::first()
 {
-    m_pos = m_rows.empty() ? -1 : 0;
+    m_pos = m_rowCount == 0 ? -1 : 0;
     m_bof = true;
-    m_eof = m_rows.empty();
+    m_eof = m_rowCount == 0;
 }
 
 void QuerySlot::last()
 {
-    m_pos = m_rows.empty() ? -1 : int(m_rows.size()) - 1;
+    m_pos = m_rowCount - 1;
     m_eof = true;
-    m_bof = m_rows.empty();
+    m_bof = m_rowCount == 0;
 }
 
 void QuerySlot::next()
 {
-    if (m_rows.empty()) return;
-    if (m_pos + 1 < int(m_rows.size())) {
+    if (m_rowCount == 0) return;
+    if (m_pos + 1 < m_rowCount) {
         ++m_pos;
         m_bof = false;
     } else {
@@ -275,7 +340,7 @@ void QuerySlot::next()
 
 void QuerySlot::prior()
 {
-    if (m_rows.empty()) return;
+    if (m_rowCount == 0) return;
     if (m_pos > 0) {
         --m_pos;
         m_eof = false;
@@ -286,18 +351,18 @@ void QuerySlot::prior()
 
 void QuerySlot::moveTo(int pos)
 {
-    if (m_rows.empty()) return;
-    m_pos = qBound(0, pos, int(m_rows.size()) - 1);
+    if (m_rowCount == 0) return;
+    m_pos = qBound(0, pos, m_rowCount - 1);
     m_bof = m_eof = false;
 }
 
 bool QuerySlot::locate(qint64 id)
 {
-    const int c = fieldIndex(QStringLiteral("hrowID"));
+    const int c = m_idCol;
     if (c < 0) return false;
-    for (int i = 0; i < int(m_rows.size()); ++i) {
-        const QVariant& v = m_rows[size_t(i)][size_t(c)];
-        if (!v.isNull() && v.toLongLong() == id) {
+    for (int i = 0; i < m_rowCount; ++i) {
+        const SqlZelle& z = zelle(i, c);
+        if (z.typ != SqlZelle::Null && z.alsGanz() == id) {
             moveTo(i);
             return true;
         }
@@ -314,8 +379,35 @@ int QuerySlot::fieldIndex(const QString& name) const
 
 QVariant QuerySlot::fieldValue(int i) const
 {
-    if (!hasRow() || i < 0 || i >= m_names.size()) return QVariant();
-    return m_rows[size_t(m_pos)][size_t(i)];
+    const SqlZelle* z = cell(i);
+    return z ? z->alsVariant() : QVariant();
+}
+
+QVariant SqlZelle::alsVariant() const
+{
+    switch (typ) {
+    case Ganz:
+        return QVariant(qlonglong(ganz));
+    case Real:
+        return QVariant(real);
+    case Text:
+        return QVariant(text);
+    case Blob:
+        return QVariant(bytes);
+    case Gesetzt:
+        return gesetzt;
+    default:
+        return QVariant();
+    }
+}
+
+void QuerySlot::neueZeile()
+{
+    const size_t nc = size_t(m_names.size());
+    const size_t ab = size_t(m_rowCount) * nc;
+    if (m_cells.size() < ab + nc) m_cells.resize(ab + nc);
+    for (size_t i = 0; i < nc; ++i) m_cells[ab + i].typ = SqlZelle::Null;
+    ++m_rowCount;
 }
 
 bool QuerySlot::requery(const QString& sql)
@@ -327,8 +419,8 @@ bool QuerySlot::requery(const QString& sql)
 
 void QuerySlot::append()
 {
-    m_rows.emplace_back(size_t(m_names.size()));
-    m_pos = int(m_rows.size()) - 1;
+    neueZeile();
+    m_pos = m_rowCount - 1;
     m_bof = m_eof = false;
     m_edit = Edit::Append;
     m_changed.assign(size_t(m_names.size()), false);
@@ -345,7 +437,9 @@ void QuerySlot::edit()
 bool QuerySlot::setFieldValue(int i, const QVariant& v)
 {
     if (m_edit == Edit::None || !hasRow() || i < 0 || i >= m_names.size()) return false;
-    m_rows[size_t(m_pos)][size_t(i)] = v;
+    SqlZelle& z = zelle(m_pos, i);
+    z.typ = SqlZelle::Gesetzt;
+    z.gesetzt = v;
     m_changed[size_t(i)] = true;
     return true;
 }
@@ -355,14 +449,13 @@ bool QuerySlot::setFieldValue(const QString& name, const QVariant& v) { return s
 void QuerySlot::post(const QString& table)
 {
     if (m_edit == Edit::None || !hasRow()) throw SqlError(QStringLiteral("Kein Datensatz zum Speichern"));
-    auto& row = m_rows[size_t(m_pos)];
     const int idCol = fieldIndex(QStringLiteral("hrowID"));
     QStringList cols;
     QVariantList vals;
     for (int i = 0; i < m_names.size(); ++i)
         if (m_changed[size_t(i)]) {
             cols << m_names[i];
-            vals << row[size_t(i)];
+            vals << zelle(m_pos, i).alsVariant();
         }
     QString sql;
     if (m_edit == Edit::Append) {
@@ -374,7 +467,7 @@ void QuerySlot::post(const QString& table)
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         }
     } else {
-        if (idCol < 0 || row[size_t(idCol)].isNull()) throw SqlError(QStringLiteral("Datensatz ohne hrowID"));
+        if (idCol < 0 || zelle(m_pos, idCol).typ == SqlZelle::Null) throw SqlError(QStringLiteral("Datensatz ohne hrowID"));
         if (cols.isEmpty()) {
             m_edit = Edit::None;
             m_rowsAffected = 0;
@@ -392,13 +485,21 @@ void QuerySlot::post(const QString& table)
     sqlite3_reset(st);
     if (!err.isEmpty()) {
         if (m_edit == Edit::Append) {
-            m_rows.erase(m_rows.begin() + m_pos);
-            m_pos = m_rows.empty() ? -1 : qMin(m_pos, int(m_rows.size()) - 1);
+            // The rows behind it move up one place; the freed cells stay for reuse.
+            const auto nc = qsizetype(m_names.size());
+            const auto ab = m_cells.begin() + qsizetype(m_pos) * nc;
+            std::rotate(ab, ab + nc, m_cells.begin() + qsizetype(m_rowCount) * nc);
+            --m_rowCount;
+            m_pos = m_rowCount == 0 ? -1 : qMin(m_pos, m_rowCount - 1);
         }
         m_edit = Edit::None;
         throw SqlError(err);
     }
     m_rowsAffected = m_con->changes();
-    if (m_edit == Edit::Append && idCol >= 0) row[size_t(idCol)] = QVariant(qlonglong(m_con->lastInsertRowId()));
+    if (m_edit == Edit::Append && idCol >= 0) {
+        SqlZelle& z = zelle(m_pos, idCol);
+        z.typ = SqlZelle::Ganz;
+        z.ganz = m_con->lastInsertRowId();
+    }
     m_edit = Edit::None;
 }

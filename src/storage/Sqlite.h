@@ -68,19 +68,44 @@ private:
 
 using SqlConnectionPtr = std::shared_ptr<SqlConnection>;
 
+// One held value of a result row. The values SQLite gives back are kept as they are, without a QVariant, so
+// that once a slot has held a page its storage is reused and the next page is read without allocating per
+// value; a value set by an edit keeps the QVariant it was given.
+struct SqlZelle
+{
+    enum Typ : quint8 { Null, Ganz, Real, Text, Blob, Gesetzt } typ = Null;
+    qint64 ganz = 0;
+    double real = 0;
+    QString text;
+    QByteArray bytes;
+    QVariant gesetzt;
+
+    // The value as the data set hands it out: qlonglong, double, QString, QByteArray, the set value, or null.
+    QVariant alsVariant() const;
+    // The value as a whole number (QVariant::toLongLong's rules), 0 for null.
+    qint64 alsGanz() const { return typ == Ganz ? ganz : typ == Null ? 0 : alsVariant().toLongLong(); }
+};
+
 // One query slot: a statement text, the rows of its last SELECT and a cursor over them.
 class QuerySlot : public IRowSource
 {
 public:
     explicit QuerySlot(SqlConnectionPtr con) : m_con(std::move(con)) {}
 
-    void setSql(const QString& sql) { m_sql = sql; }
+    // Setting a different text forgets the positional values (they belong to the text they were given for).
+    void setSql(const QString& sql)
+    {
+        if (sql != m_sql) m_positional.clear();
+        m_sql = sql;
+    }
     const QString& sql() const { return m_sql; }
     void setConnection(SqlConnectionPtr con) { m_con = std::move(con); }
 
     // Named parameters (name without the colon); they keep their values when the text changes.
     void setParam(const QString& name, const QVariant& value) { m_params[name] = value; }
     QVariant param(const QString& name) const { return m_params.value(name); }
+    // Values for the nameless "?" parameters of the current text, in their order (a page window, say).
+    void setPositional(std::vector<QVariant> values) { m_positional = std::move(values); }
     // True when the current text names at least one parameter.
     bool hasParams() const { return m_sql.contains(QLatin1Char(':')); }
 
@@ -93,7 +118,7 @@ public:
 
     // Cursor, as a data set moves: before the first row sets at-start and stays there, past the last row
     // sets at-end and stays there; an empty result has both set.
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const { return m_rowCount; }
     int recNo() const { return m_pos; } // 0-based, -1 without rows
     bool bof() const { return m_bof; }
     bool eof() const { return m_eof; }
@@ -104,6 +129,23 @@ public:
     void moveTo(int pos);
     // Makes the first held row whose hrowID equals id current.
     bool locate(qint64 id);
+
+    // Index of the hrowID column in the held result, -1 when it has none.
+    int idColumn() const { return m_idCol; }
+    // Changes whenever a result with other columns (names or order) than the one before is held, so that a
+    // reader can keep its name look-ups as long as this stays the same.
+    quint64 layoutId() const { return m_layoutId; }
+    // The held value of field i in the current row, read in place; nullptr outside a row or the fields.
+    const SqlZelle* cell(int i) const
+    {
+        return hasRow() && i >= 0 && i < m_names.size() ? &zelle(m_pos, i) : nullptr;
+    }
+    // The current row's hrowID, 0 when it has none.
+    qint64 rowId() const
+    {
+        const SqlZelle* z = cell(m_idCol);
+        return z ? z->alsGanz() : 0;
+    }
 
     // Whether BLOB contents are fetched (else BLOB fields read as null).
     void setFetchBlobs(bool on) { m_fetchBlobs = on; }
@@ -122,7 +164,7 @@ public:
     int fieldCount() const override { return int(m_names.size()); }
     QString fieldName(int i) const override { return i >= 0 && i < m_names.size() ? m_names[i] : QString(); }
     int fieldIndex(const QString& name) const override;
-    bool hasRow() const override { return m_pos >= 0 && m_pos < int(m_rows.size()); }
+    bool hasRow() const override { return m_pos >= 0 && m_pos < m_rowCount; }
     QVariant fieldValue(int i) const override;
     using IRowSource::fieldValue;
     bool requery(const QString& sql) override;
@@ -133,7 +175,19 @@ private:
     QString m_sql;
     QMap<QString, QVariant> m_params;
     QStringList m_names;
-    std::vector<std::vector<QVariant>> m_rows;
+    QStringList m_lastNames; // the columns of the previous result, kept across close()
+    QList<QByteArray> m_lastNamesUtf8;
+    quint64 m_layoutId = 0;
+    int m_idCol = -1;
+    std::vector<QVariant> m_positional;
+    // The held rows one after the other, fieldCount() values each. The cells outlive a result (only
+    // m_rowCount counts), so that the next result reuses their storage.
+    std::vector<SqlZelle> m_cells;
+    int m_rowCount = 0;
+    SqlZelle& zelle(int row, int i) { return m_cells[size_t(row) * size_t(m_names.size()) + size_t(i)]; }
+    const SqlZelle& zelle(int row, int i) const { return m_cells[size_t(row) * size_t(m_names.size()) + size_t(i)]; }
+    // Makes room for one more row of cells, all null.
+    void neueZeile();
     int m_pos = -1;
     bool m_bof = true, m_eof = true, m_active = false, m_fetchBlobs = true;
     enum class Edit { None, Append, Edit } m_edit = Edit::None;

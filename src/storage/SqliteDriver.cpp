@@ -18,6 +18,7 @@ void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QStri
         BlobVorhanden = true;
     }
     arr.push_back(f);
+    ++m_stand;
     const int pos = int(arr.size());
     if (FeldTyp == QLatin1String("AUTOKEY")) FeldIndexAutoKey = pos;
     if (Name == QLatin1String("hrowID")) FeldIndexrowID = pos;
@@ -51,6 +52,7 @@ void TSqliteFelder::SetTyp(int index, const QString& Typ)
 {
     if (auto* f = get(index)) {
         f->Feldtyp = Typ;
+        ++m_stand;
         if (Typ == QLatin1String("AUTOKEY")) FeldIndexAutoKey = index;
     }
 }

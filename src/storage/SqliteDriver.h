@@ -49,6 +49,9 @@ public:
     int indexOf(const QString& Name) const; // 1-based, 0 when absent
     // True when position i takes part in the insert lists.
     bool inInsertListe(int i) const { return i != FeldIndexAutoKey && i != FeldIndexrowID; }
+    // Changes whenever a column is added or changes its type, so that readers can keep what they worked out
+    // from the list as long as this stays the same.
+    quint64 stand() const { return m_stand; }
 
     bool BlobVorhanden = false;
     int FeldIndexAutoKey = 0;
@@ -57,6 +60,7 @@ public:
 private:
     std::vector<TSqLiteFeld> arr;
     QString sAlleFelder, sAlleParams;
+    quint64 m_stand = 0;
 };
 
 // The record-to-column mapping callback of a table: InBuffer false copies record fields into the column
@@ -202,6 +206,15 @@ protected:
         bool desc = false;
         int pageStart = 0;
         bool nachRef = false;
+        // Where getPRec finds each column in the slot's result, kept while the result's columns stay the
+        // same (layoutId of the query slot; 0 = not worked out yet): position i of the column list reads
+        // result field spalten[i] (-1 when the result has no such field).
+        // art[i] tells what position i is: 0 a plain column, 1 the autokey, 2 a BLOB.
+        quint64 spaltenLayout = 0;
+        quint64 spaltenFelderStand = 0;
+        std::vector<int> spalten;
+        std::vector<char> art;
+        int recSpalte = -1, recSizeSpalte = -1;
     };
     Slot& slot() { return slots_[size_t(aktFDQuery)]; }
     const Slot& slot() const { return slots_[size_t(aktFDQuery)]; }
@@ -211,10 +224,16 @@ protected:
     bool ersteZeileNehmen();
     bool zeileStehtAuf(bool ok);
     bool seiteHolen(int index, int offset, int anzahl, bool desc, QString& S);
+    // True when trace lines go anywhere; the hot paths build their trace text only then.
+    bool monitorAn() const;
+    void spaltenZuordnen(Slot& s);
+    bool getPRecAusSlot(Slot& s);
     void refPositionAufloesen(int index);
     bool schrittVor(int index, QString& S);
     bool schrittZurueck(int index, QString& S);
     QString wertText(const QVariant& v) const;
+    // wertText into an existing text, reusing its storage where it can.
+    void wertIn(QString& ziel, const SqlZelle* z) const;
     int nBytes(int worklen) const;
     bool istAutoKeyAusdruck(const QString& K) const;
     void bindeInsertParameter(QuerySlot& q, int N);

@@ -1,6 +1,9 @@
 // The SQLite driver: reading, key navigation in pages, counting and the record buffer.
 #include "storage/SqliteDriver.h"
+#include "storage/StorageHooks.h"
 
+#include <charconv>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -11,16 +14,55 @@ bool istLabelTabelle(const QString& T) { return T == QLatin1String("PVLABELS") |
 QString TSqLiteDriver::wertText(const QVariant& v) const
 {
     if (!v.isValid() || v.isNull()) return QString();
+    if (v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());
     if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
     if (v.typeId() == QMetaType::QByteArray) return QString::fromLatin1(v.toByteArray());
     return v.toString();
+}
+
+bool TSqLiteDriver::monitorAn() const { return !keinSQLMonitor && storage::hooks().sqlMonitor; }
+
+void TSqLiteDriver::wertIn(QString& ziel, const SqlZelle* z) const
+{
+    // The column values are written into the texts' own storage where it is not shared, so that reading
+    // row after row does not allocate; the held cells are never shared with them and stay reusable too.
+    auto inEigenen = [&ziel](int len, auto&& schreiben) {
+        if (!ziel.isDetached() || ziel.capacity() < len) ziel = QString(len, Qt::Uninitialized);
+        else ziel.resize(len);
+        schreiben(ziel.data());
+    };
+    if (!z) {
+        ziel = QString();
+        return;
+    }
+    switch (z->typ) {
+    case SqlZelle::Ganz: {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, z->ganz);
+        const int len = int(r.ptr - buf);
+        inEigenen(len, [&](QChar* d) {
+            for (int k = 0; k < len; ++k) d[k] = QLatin1Char(buf[k]);
+        });
+        break;
+    }
+    case SqlZelle::Text:
+        if (z->text.isEmpty()) {
+            ziel = z->text;
+        } else {
+            const int len = int(z->text.size());
+            inEigenen(len, [&](QChar* d) { std::memcpy(d, z->text.constData(), size_t(len) * sizeof(QChar)); });
+        }
+        break;
+    default:
+        ziel = wertText(z->alsVariant());
+    }
 }
 
 bool TSqLiteDriver::zeileStehtAuf(bool ok)
 {
     Slot& s = slot();
     if (ok && s.q->hasRow()) {
-        if (Felder.FeldIndexrowID != -1 || true) s.aktid = s.q->fieldValue(QStringLiteral("hrowID")).toLongLong();
+        s.aktid = s.q->rowId();
         WorkBufferGelesen = false;
         return true;
     }
@@ -75,7 +117,8 @@ bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit, const QS
         fehler(e);
         return false;
     }
-    SQLMonitorZeile(QStringLiteral("erste (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S + QLatin1Char(' ') + T);
+    if (monitorAn())
+        SQLMonitorZeile(QStringLiteral("erste (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S + QLatin1Char(' ') + T);
     return ok;
 }
 
@@ -121,11 +164,14 @@ bool TSqLiteDriver::Letzte(int index, bool nurLetzte, bool MitCacheLimit)
 bool TSqLiteDriver::seiteHolen(int index, int offset, int anzahl, bool desc, QString& S)
 {
     Slot& s = slot();
-    S = QStringLiteral("SELECT * FROM ") + TabelleName + (istgroupby ? QString() : AufbauOrder(index, QString(), true, false)) + aktwhere
-        + AufbauOrder(index, desc ? QStringLiteral("<") : QString(), true, true) + QStringLiteral(" LIMIT ") + QString::number(offset)
-        + QLatin1Char(',') + QString::number(anzahl);
+    const QString basis = QStringLiteral("SELECT * FROM ") + TabelleName + (istgroupby ? QString() : AufbauOrder(index, QString(), true, false))
+                          + aktwhere + AufbauOrder(index, desc ? QStringLiteral("<") : QString(), true, true);
+    // The trace shows the page as " LIMIT offset,count"; the statement itself takes offset and count as
+    // parameters, so every page of a walk runs the one prepared statement again.
+    if (monitorAn()) S = basis + QStringLiteral(" LIMIT ") + QString::number(offset) + QLatin1Char(',') + QString::number(anzahl);
     s.altsqltext.clear();
-    s.q->setSql(S + QLatin1Char(';'));
+    s.q->setSql(basis + QStringLiteral(" LIMIT ?,?;"));
+    s.q->setPositional({QVariant(qlonglong(offset)), QVariant(qlonglong(anzahl))});
     s.q->open();
     return s.q->rowCount() > 0;
 }
@@ -191,8 +237,9 @@ bool TSqLiteDriver::schrittZurueck(int index, QString& S)
 
 bool TSqLiteDriver::Naechste(int index)
 {
+    const bool trace = monitorAn();
     QElapsedTimer t;
-    t.start();
+    if (trace) t.start();
     Slot& s = slot();
     QString S;
     bool ok;
@@ -204,8 +251,9 @@ bool TSqLiteDriver::Naechste(int index)
         ok = false;
     }
     ok = zeileStehtAuf(ok);
-    SQLMonitorZeile(QStringLiteral("naechste (%1)").arg(aktFDQuery),
-                    QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S + QLatin1Char(' ') + TabelleName, true);
+    if (trace)
+        SQLMonitorZeile(QStringLiteral("naechste (%1)").arg(aktFDQuery),
+                        QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S + QLatin1Char(' ') + TabelleName, true);
     return ok;
 }
 
@@ -253,7 +301,7 @@ QString TSqLiteDriver::FindeSearch(int index, const QString& was, bool NurErste,
             s.q->first();
             s.aktqref = NurErste ? 1 : s.q->rowCount();
             ok = true;
-            s.aktid = s.q->fieldValue(QStringLiteral("hrowID")).toLongLong();
+            s.aktid = s.q->rowId();
             WorkBufferGelesen = false;
         } else {
             // An exact find that finds nothing keeps the count of all rows.
@@ -273,8 +321,9 @@ QString TSqLiteDriver::FindeSearch(int index, const QString& was, bool NurErste,
         ok = false;
         return S;
     }
-    SQLMonitorZeile(QStringLiteral("findesearch [%1] (%2)").arg(gg).arg(aktFDQuery),
-                    QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S + QStringLiteral(" - ") + paramstr);
+    if (monitorAn())
+        SQLMonitorZeile(QStringLiteral("findesearch [%1] (%2)").arg(gg).arg(aktFDQuery),
+                        QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S + QStringLiteral(" - ") + paramstr);
     return S;
 }
 
@@ -457,7 +506,8 @@ int TSqLiteDriver::zaehle(const QString& sqlzusatz, const QString& distinct)
     iusedrecs_i = n;
     iusedrecs_s = C;
     iusedrecs_d = D;
-    SQLMonitorZeile(QStringLiteral("zaehle (%1)").arg(aktFDQuery), QString::number(n) + QStringLiteral(": ") + TabelleName + QLatin1Char(' ') + S);
+    if (monitorAn())
+        SQLMonitorZeile(QStringLiteral("zaehle (%1)").arg(aktFDQuery), QString::number(n) + QStringLiteral(": ") + TabelleName + QLatin1Char(' ') + S);
     return n;
 }
 
@@ -483,49 +533,111 @@ int TSqLiteDriver::UsedKeys(int)
     return n;
 }
 
+void TSqLiteDriver::spaltenZuordnen(Slot& s)
+{
+    // Worked out once per column layout of the slot's result instead of by name for every row.
+    const QuerySlot& q = *s.q;
+    const int n = Felder.getLen();
+    s.spalten.assign(size_t(n) + 1, -1);
+    s.art.assign(size_t(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        const TSqLiteFeld* f = Felder.get(i);
+        s.spalten[size_t(i)] = q.fieldIndex(f->Name);
+        s.art[size_t(i)] = f->Feldtyp == QLatin1String("AUTOKEY") ? 1 : f->Feldtyp == QLatin1String("BLOB") ? 2 : 0;
+    }
+    s.recSpalte = q.fieldIndex(QStringLiteral("Rec"));
+    s.recSizeSpalte = q.fieldIndex(QStringLiteral("RecSize"));
+    s.spaltenLayout = q.layoutId();
+    s.spaltenFelderStand = Felder.stand();
+}
+
+bool TSqLiteDriver::getPRecAusSlot(Slot& s)
+{
+    const QuerySlot& q = *s.q;
+    if (s.aktid == -1 || !q.hasRow()) return false;
+    if (q.fieldCount() < Felder.getLen() - 1 && !feldanzahleingeschraenkt) return false;
+    feldanzahleingeschraenkt = false;
+    if (s.spaltenLayout != q.layoutId() || s.spaltenFelderStand != Felder.stand()) spaltenZuordnen(s);
+    if (Felder.BlobVorhanden) {
+        int N = SizeRec;
+        bool lesen = true;
+        if (varrec) {
+            const SqlZelle* rs = q.cell(s.recSizeSpalte);
+            if (!rs || rs->typ == SqlZelle::Null)
+                lesen = false;
+            else
+                N = int(rs->alsGanz());
+        }
+        N = qBound(0, N, SizeRec);
+        if (lesen) {
+            // The record bytes are copied straight from the held row. A stored record shorter than the
+            // buffer leaves zero bytes behind it, never the bytes of the row read before.
+            const SqlZelle* rec = q.cell(s.recSpalte);
+            if (rec && rec->typ == SqlZelle::Blob)
+                WorkBuffer.assign(QByteArray::fromRawData(rec->bytes.constData(), qMin<qsizetype>(rec->bytes.size(), N)));
+            else
+                WorkBuffer.assign(rec ? rec->alsVariant().toByteArray().left(N) : QByteArray());
+        }
+    }
+    const int n = Felder.getLen();
+    for (int i = 1; i <= n; ++i) {
+        TSqLiteFeld* f = Felder.get(i);
+        if (f->inaktiv) continue;
+        switch (s.art[size_t(i)]) {
+        case 1:
+            if (hrowIDPos > 0) wertIn(f->Wert, q.cell(q.idColumn()));
+            break;
+        case 0:
+            if (const int di = s.spalten[size_t(i)]; di >= 0) wertIn(f->Wert, q.cell(di));
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 ByteRecord* TSqLiteDriver::getPRec(bool erzwingen)
 {
     if (WorkBufferGelesen && !erzwingen) return &WorkBuffer;
     Slot& s = slot();
     try {
-        IRowSource* src = FDTableLink ? FDTableLink : static_cast<IRowSource*>(s.q.get());
-        if (!FDTableLink && s.aktid == -1) return &WorkBuffer;
-        if (!src->hasRow()) return &WorkBuffer;
-        if (src->fieldCount() < Felder.getLen() - 1 && !feldanzahleingeschraenkt) {
-            if (!FDTableLink) return &WorkBuffer;
-            if (!src->requery(QStringLiteral("SELECT * FROM ") + TabelleName + QStringLiteral(" WHERE hrowID='") + QString::number(s.aktid)
-                              + QStringLiteral("' LIMIT 1;"))
-                || src->fieldCount() < Felder.getLen() - 1)
-                return &WorkBuffer;
-        }
-        feldanzahleingeschraenkt = false;
-        if (Felder.BlobVorhanden) {
-            int N = SizeRec;
-            bool lesen = true;
-            if (varrec) {
-                const QVariant rs = src->fieldValue(QStringLiteral("RecSize"));
-                if (rs.isNull())
-                    lesen = false;
-                else
-                    N = int(rs.toLongLong());
+        if (!FDTableLink) {
+            if (!getPRecAusSlot(s)) return &WorkBuffer;
+        } else {
+            IRowSource* src = FDTableLink;
+            if (!src->hasRow()) return &WorkBuffer;
+            if (src->fieldCount() < Felder.getLen() - 1 && !feldanzahleingeschraenkt) {
+                if (!src->requery(QStringLiteral("SELECT * FROM ") + TabelleName + QStringLiteral(" WHERE hrowID='") + QString::number(s.aktid)
+                                  + QStringLiteral("' LIMIT 1;"))
+                    || src->fieldCount() < Felder.getLen() - 1)
+                    return &WorkBuffer;
             }
-            N = qBound(0, N, SizeRec);
-            if (lesen && !(FDTableLink && src->fieldValue(QStringLiteral("hrowID")).isNull())) {
-                const QByteArray rec = src->fieldValue(QStringLiteral("Rec")).toByteArray();
-                // A stored record shorter than the buffer leaves zero bytes behind it, never the bytes of
-                // the row read before.
-                WorkBuffer.assign(rec.left(N));
+            feldanzahleingeschraenkt = false;
+            if (Felder.BlobVorhanden) {
+                int N = SizeRec;
+                bool lesen = true;
+                if (varrec) {
+                    const QVariant rs = src->fieldValue(QStringLiteral("RecSize"));
+                    if (rs.isNull())
+                        lesen = false;
+                    else
+                        N = int(rs.toLongLong());
+                }
+                N = qBound(0, N, SizeRec);
+                if (lesen && !src->fieldValue(QStringLiteral("hrowID")).isNull()) {
+                    const QByteArray rec = src->fieldValue(QStringLiteral("Rec")).toByteArray();
+                    WorkBuffer.assign(rec.left(N));
+                }
             }
-        }
-        const bool ausSlot = !FDTableLink;
-        for (int i = 1; i <= Felder.getLen(); ++i) {
-            TSqLiteFeld* f = Felder.get(i);
-            if (ausSlot && f->inaktiv) continue;
-            if (f->Feldtyp == QLatin1String("AUTOKEY")) {
-                if (hrowIDPos > 0) f->Wert = wertText(src->fieldValue(QStringLiteral("hrowID")));
-            } else if (f->Feldtyp != QLatin1String("BLOB")) {
-                const int di = src->fieldIndex(f->Name);
-                if (di >= 0) f->Wert = wertText(src->fieldValue(di));
+            for (int i = 1; i <= Felder.getLen(); ++i) {
+                TSqLiteFeld* f = Felder.get(i);
+                if (f->Feldtyp == QLatin1String("AUTOKEY")) {
+                    if (hrowIDPos > 0) f->Wert = wertText(src->fieldValue(QStringLiteral("hrowID")));
+                } else if (f->Feldtyp != QLatin1String("BLOB")) {
+                    const int di = src->fieldIndex(f->Name);
+                    if (di >= 0) f->Wert = wertText(src->fieldValue(di));
+                }
             }
         }
         if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, true, this);
