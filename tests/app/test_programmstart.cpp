@@ -121,6 +121,11 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     oSetups->getEigDaten()->VOrt = QStringLiteral("Bonn");
     oModi->AddModiZus(QStringLiteral("AM,A3E"), 2);
     oModi->AddEinzelModiAlt(QStringLiteral("MFSK"));
+    TCallSuffix suffix;
+    suffix.C = QStringLiteral("MM");
+    suffix.D = 7;
+    oPrefix->setCallSuffix(12, suffix);
+    oSetups->GlobCall_ = QStringLiteral("DL1ABC");
 
     Programmende();
     EXPECT_FALSE(ProgrammLaeuft());
@@ -161,6 +166,10 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Bonn"));
     EXPECT_EQ(oModi->GetModiZus(2), QStringLiteral("AM,A3E"));
     EXPECT_EQ(oModi->GetEinzelModiAlt(oModi->AnzEinzelModiAlt() - 1), QStringLiteral("MFSK"));
+    EXPECT_EQ(oPrefix->getCallSuffix(12), suffix);
+    EXPECT_EQ(oSetups->GetGlobCall(), QStringLiteral("DL1ABC"));
+    // The own call was looked up without the prefix menu, which is switched on again afterwards.
+    EXPECT_TRUE(oPrefix->GlobPrefixMenue);
     Programmende();
     EXPECT_EQ(gespeicherteSaetze(datei(), "PVSETUP").size(), 1);
     EXPECT_EQ(meldungen.aufrufe.size(), 1u); // only the probe above
