@@ -335,3 +335,18 @@ TEST_F(SetupTabellen, SiblingTablesOpenAndKeepTheirRecords)
     ASSERT_TRUE(db.Change(eDBChangeStd));
     EXPECT_EQ(TSetupSd(gespeicherteSaetze(datei(), QStringLiteral("KXSETUP")).value(0)).raw(100, 9), QByteArray("geaendert"));
 }
+
+TEST_F(SetupTabellen, SettingsObjectLoadsThroughItsHook)
+{
+    dbSetup::setupsHooksSetzen();
+    // The sibling kinds never load; the suite's own kind runs the load, which creates the records.
+    oSetups->InitSetupAllg(true, enumSetup::eSetupTk);
+    EXPECT_FALSE(QFileInfo::exists(datei()));
+    oSetups->InitSetupAllg(false, enumSetup::eSetupPv);
+    EXPECT_EQ(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")).size(), 1);
+    oSetups->getEigDaten()->VOrt = QStringLiteral("Aachen");
+    setupsHooks::schreibeSetups();
+    EXPECT_EQ(TSetupPv(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")).value(0)).VOrt(), QStringLiteral("Aachen"));
+    setupsHooks::leseSetups = nullptr;
+    setupsHooks::schreibeSetups = nullptr;
+}
