@@ -7,6 +7,12 @@
 
 ToDates* oDates = nullptr;
 
+const ToDates& ToDates::current()
+{
+    static const ToDates standIn;
+    return oDates ? *oDates : standIn;
+}
+
 int UTCStundenVersatz = -2;
 int LokalStundenVersatz = 0;
 bool UTCAutomatisch = true;

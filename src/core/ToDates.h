@@ -44,6 +44,10 @@ class ToDates
 public:
     ToDates() = default;
 
+    // The date helpers to call: the global instance, or a stand-in while the global instance does not exist
+    // yet (the helpers keep no state of their own; the clock and the UTC offset are program-wide).
+    static const ToDates& current();
+
     // Calendar
     bool IsLeapYear(int Year) const;
     int DaysInMonth(int Month, int Year) const;

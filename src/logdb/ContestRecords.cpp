@@ -1,14 +1,11 @@
 #include "logdb/ContestRecords.h"
 
 #include "core/Cp1252.h"
-
-#include <QDate>
+#include "core/ToDates.h"
 
 namespace contestdb {
 
 namespace {
-
-const qint64 kTag0 = QDate(1600, 1, 1).toJulianDay();
 
 QString zahl(qint64 v) { return QString::number(v); }
 
@@ -275,27 +272,11 @@ void contLog99SpaltenLesen(TContLog99& q, const Spalten& s)
     q.setNummer(n);
 }
 
-QString datumText(int32_t tag)
-{
-    if (tag < 0 || tag > 876581) return QStringLiteral("  .  .    ");
-    return QDate::fromJulianDay(kTag0 + tag).toString(QStringLiteral("dd.MM.yyyy"));
-}
+// The column texts come from the program's date helpers, which work before the global date object exists.
+QString datumText(int32_t tag) { return ToDates::current().DateToDateString(tag, VDefDatum); }
 
-int32_t datumAusText(const QString& s)
-{
-    QDate d;
-    if (s.size() == 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-'))
-        d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
-    else
-        d = QDate::fromString(s.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    if (!d.isValid() || d.year() < 1600 || d.year() > 3999) return -1;
-    return int32_t(d.toJulianDay() - kTag0);
-}
+int32_t datumAusText(const QString& s) { return ToDates::current().DateStringToDate(s, VDefDatum); }
 
-QString zeitText(int32_t sekunden)
-{
-    if (sekunden < 0 || sekunden >= 86400) return QStringLiteral("  :  ");
-    return QStringLiteral("%1:%2").arg(sekunden / 3600, 2, 10, QLatin1Char('0')).arg(sekunden / 60 % 60, 2, 10, QLatin1Char('0'));
-}
+QString zeitText(int32_t sekunden) { return ToDates::current().TimeToTimeString(sekunden, QStringLiteral("hh:mm")); }
 
 } // namespace contestdb

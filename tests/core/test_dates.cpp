@@ -348,3 +348,15 @@ TEST_F(Dates, LongPicturesAreCutTo40Characters)
 }
 
 } // namespace
+
+TEST(DatesCurrent, GlobalInstanceOrStandIn)
+{
+    ToDates* saved = oDates;
+    oDates = nullptr;
+    // Column mappers run before the services start: the stand-in already converts.
+    EXPECT_EQ(ToDates::current().DateToDateString(146097, VDefDatum), QStringLiteral("01.01.2000"));
+    ToDates global;
+    oDates = &global;
+    EXPECT_EQ(&ToDates::current(), &global);
+    oDates = saved;
+}

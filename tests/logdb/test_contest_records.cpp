@@ -266,6 +266,8 @@ TEST(ContestRecords, DayNumbers)
     EXPECT_EQ(datumText(-1), "  .  .    ");
     EXPECT_EQ(zeitText(0), "00:00");
     EXPECT_EQ(zeitText(86399), "23:59");
+    EXPECT_EQ(zeitText(-1), "  :  ");
+    EXPECT_EQ(datumAusText("2023-12-24"), datumAusText("24.12.2023"));
 }
 
 TEST(ContestRecords, Log99Columns)
