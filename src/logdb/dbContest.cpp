@@ -7,17 +7,8 @@
 
 namespace {
 
-const ToStrings& strings()
-{
-    static const ToStrings eigene;
-    return oStrings ? *oStrings : eigene;
-}
-
-const ToDates& dates()
-{
-    static const ToDates eigene;
-    return oDates ? *oDates : eigene;
-}
+const ToStrings& strings() { return ToStrings::current(); }
+const ToDates& dates() { return ToDates::current(); }
 
 const QString kBandcodeIst = QStringLiteral("(Bandcode=");
 

@@ -3,11 +3,7 @@
 #include "core/ToStrings.h"
 
 namespace {
-const ToStrings& strings()
-{
-    static const ToStrings eigene;
-    return oStrings ? *oStrings : eigene;
-}
+const ToStrings& strings() { return ToStrings::current(); }
 } // namespace
 
 TdbContestBase::TdbContestBase(enumContest Typ_, int Nr, enumTreiberTyp TreiberTyp_) : TdbBase(TreiberTyp_), Typ(Typ_), LogNummer(Nr)
