@@ -174,6 +174,29 @@ int main()
     });
     sqlite3_finalize(st);
 
+    // The floor for a walk that keeps the driver's paging: the same 50-row pages (LIMIT offset,50, one
+    // statement per page with its read lock) holding every column of each row as a data set does.
+    sqlite3_prepare_v2(db, "SELECT * FROM QSO INDEXED BY QSO_index0 ORDER BY Call,Nr LIMIT ?,?", -1, &st, nullptr);
+    int rawSeitenGelaufen = 0;
+    long long spalten = 0;
+    const double rawPagedWalk = besteRunde([&] {
+        rawSeitenGelaufen = 0;
+        for (int w = 0; w < kWalks; ++w)
+            for (int ab = 0; ab < kWalkRows; ab += 50) {
+                sqlite3_bind_int(st, 1, ab);
+                sqlite3_bind_int(st, 2, 50);
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    for (int c = 0; c < 13; ++c)
+                        if (sqlite3_column_type(st, c) == SQLITE_INTEGER) spalten += sqlite3_column_int64(st, c);
+                    ByteRecord b(kSize);
+                    b.assign(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 12)), sqlite3_column_bytes(st, 12)));
+                    ++rawSeitenGelaufen;
+                }
+                sqlite3_reset(st);
+            }
+    });
+    sqlite3_finalize(st);
+
     sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM QSO", -1, &st, nullptr);
     long long rawSumme = 0;
     const double rawCount = besteRunde([&] {
@@ -188,11 +211,14 @@ int main()
     sqlite3_close(db);
 
     std::printf("rows %d, record %d bytes, 11 indexed key columns\n", kRows, kSize);
+    (void)spalten;
     std::printf("timed steps but the add: fastest of %d rounds\n", kRounds);
     std::printf("%-28s %10s %10s %8s\n", "operation", "ours s", "raw s", "ratio");
     std::printf("%-28s %10.3f %10.3f %8.2f\n", "add 100000 in one tx", oursAdd, rawAdd, oursAdd / rawAdd);
     std::printf("%-28s %10.3f %10.3f %8.2f  (%d/%d found)\n", "2000 exact finds", oursFind, rawFind, oursFind / rawFind, gefunden, rawGefunden);
     std::printf("%-28s %10.3f %10.3f %8.2f  (%d/%d rows)\n", "10 walks of 1000 rows", oursWalk, rawWalk, oursWalk / rawWalk, gelaufen, rawGelaufen);
+    std::printf("%-28s %10.3f %10.3f %8.2f  (%d/%d rows; raw in 50-row pages, all columns)\n", "  the same, raw paged", oursWalk,
+                rawPagedWalk, oursWalk / rawPagedWalk, gelaufen, rawSeitenGelaufen);
     std::printf("%-28s %10.3f %10.3f %8.2f  (%lld/%lld)\n", "200 counts", oursCount, rawCount, oursCount / rawCount, summe, rawSumme);
     return 0;
 }

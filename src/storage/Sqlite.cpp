@@ -267,10 +267,6 @@ void QuerySlot::open()
         ++m_layoutId;
     }
     m_idCol = fieldIndex(QStringLiteral("hrowID"));
-    if (m_cells.size() > kZellenBehalten) {
-        m_cells.clear();
-        m_cells.shrink_to_fit();
-    }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const size_t ab = size_t(m_rowCount) * size_t(nc);
@@ -305,6 +301,11 @@ int QuerySlot::execSql()
 void QuerySlot::close()
 {
     m_rowCount = 0;
+    if (m_cells.size() > kZellenBehalten) {
+        // The storage of a large result is given back; that of a page stays for the next one.
+        m_cells.clear();
+        m_cells.shrink_to_fit();
+    }
     m_names.clear();
     m_idCol = -1;
     m_pos = -1;
