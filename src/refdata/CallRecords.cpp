@@ -1,6 +1,7 @@
 #include "refdata/CallRecords.h"
 
 #include "core/Cp1252.h"
+#include "core/ToStrings.h"
 
 #include <cstring>
 
@@ -22,13 +23,7 @@ bool hasTaggedArea(enumCall kind)
     return kind == eCallHG || kind == eCallCB || kind == eCallHG2 || kind == eCallCB2 || kind == eCallHGUpd;
 }
 
-QString trimText(const QString& s)
-{
-    int b = 0, e = int(s.size());
-    while (b < e && s.at(b).unicode() <= ' ') ++b;
-    while (e > b && s.at(e - 1).unicode() <= ' ') --e;
-    return s.mid(b, e - b);
-}
+QString trimText(const QString& s) { return ToStrings::current().trim(s); }
 
 static int usedLength(const ByteRecord& rec)
 {

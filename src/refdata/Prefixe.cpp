@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/ToSetups.h"
+#include "core/ToStrings.h"
 #include "ui/Messages.h"
 #include "refdata/PrefixDates.h"
 #include "refdata/dbPrefix.h"
@@ -717,23 +718,9 @@ bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 bool isLetterAZ(QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'Z'; }
 
 // Digits, blanks, "$", "," and "." only (the lenient number test of the string helpers).
-bool istZahlLenient(const QString& s)
-{
-    if (s.isEmpty()) return false;
-    for (QChar c : s)
-        if (!(isDigit(c) || c == QLatin1Char(' ') || c == QLatin1Char('$') || c == QLatin1Char(',') ||
-              c == QLatin1Char('.')))
-            return false;
-    return true;
-}
+bool istZahlLenient(const QString& s) { return ToStrings::current().IstZahl(s, false); }
 
-QString trimmed(const QString& s)
-{
-    int b = 0, e = int(s.size());
-    while (b < e && s.at(b).unicode() <= ' ') ++b;
-    while (e > b && s.at(e - 1).unicode() <= ' ') --e;
-    return s.mid(b, e - b);
-}
+QString trimmed(const QString& s) { return ToStrings::current().trim(s); }
 
 // Normalises a typed call: slashed zeros become "0", letters upper case one character at a time.
 QString normaliseCall(const QString& s)

@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/ToSetups.h"
+#include "core/ToStrings.h"
 #include "refdata/RefdataText.h"
 
 #include <climits>
@@ -20,12 +21,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 QChar blank() { return QLatin1Char(' '); }
 
-QString ohneStrichNull(const QString& s)
-{
-    QString r = s;
-    r.replace(QChar(0x00D8), QLatin1Char('0'));
-    return r;
-}
+// Slashed zeros typed into a locator read as "0".
+QString ohneStrichNull(const QString& s) { return ToStrings::current().EntferneStrichNull(s); }
 
 QString vervollstaendige(const QString& loc)
 {
