@@ -1,4 +1,5 @@
 // Resolving call signs against a prefix table of 10,000 rows held in memory: calls per second.
+#include "core/ToDates.h"
 #include "refdata/PrefixDates.h"
 #include "refdata/Prefixe.h"
 #include "refdata/dbPrefix.h"
@@ -48,7 +49,8 @@ struct World {
             for (int k = len(rng); k > 0; --k) call += letters[L(rng)];
             calls.push_back(call);
         }
-        prefixdates::setClock([] { return std::make_pair(154000, 154000); });
+        UTCStundenVersatz = 0;
+        SetDatesClock([] { return QDateTime(QDate(2021, 8, 21), QTime(12, 0)); });
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A small prefix world for the look-up tests: about twenty rows in memory covering ranges, wildcards,
 // a menu prefix with two entities, redirections, history, own and special rows.
+#include "core/ToDates.h"
 #include "refdata/PrefixDates.h"
 #include "refdata/Prefixe.h"
 #include "refdata/dbPrefix.h"
@@ -58,7 +59,10 @@ public:
         oDatPrefix = &m_dat;
         oPrefix = &m_prefix;
         m_prefix.dirDaten = [this] { return m_dir.path(); };
-        prefixdates::setClock([] { return std::make_pair(day("15.06.2024"), day("15.06.2024")); });
+        // Noon of 15 June 2024 with no UTC offset: the local and the UTC date are the same day.
+        m_savedOffset = UTCStundenVersatz;
+        UTCStundenVersatz = 0;
+        SetDatesClock([] { return QDateTime(QDate(2024, 6, 15), QTime(12, 0)); });
         haupt = std::make_shared<MemPrefixTable>(ePrefix);
         eig = std::make_shared<MemPrefixTable>(ePrefixEig);
         spezial = std::make_shared<MemPrefixTable>(ePrefixSpecial);
@@ -91,7 +95,8 @@ public:
     }
     ~PrefixWorld()
     {
-        prefixdates::setClock(nullptr);
+        SetDatesClock({});
+        UTCStundenVersatz = m_savedOffset;
         setDxccChooser(nullptr);
         oDatPrefix = m_savedDat;
         oPrefix = m_savedPrefix;
@@ -107,4 +112,5 @@ private:
     ToPrefix m_prefix;
     ToDatPrefix* m_savedDat = nullptr;
     ToPrefix* m_savedPrefix = nullptr;
+    int m_savedOffset = 0;
 };
