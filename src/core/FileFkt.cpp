@@ -13,10 +13,6 @@ namespace {
 
 const QString kFehlerCaption = QStringLiteral("Fehler");
 
-std::filesystem::path fsPath(const QString& name)
-{
-    return std::filesystem::path(TFileBaseSS::NativeName(name).toStdU16String());
-}
 
 bool isDelim(QChar c) // folder separators of either form
 {
@@ -80,11 +76,22 @@ bool TFileBaseSS::CopyFile(const QString& source, const QString& dest)
 {
     if (!fileexists(source) || dest.isEmpty())
         return false;
-    const std::filesystem::path to = fsPath(dest);
+    return dateien::kopiereUeberTemp(dateien::fsPfad(source), dateien::fsPfad(dest));
+}
+
+namespace dateien {
+
+std::filesystem::path fsPfad(const QString& name)
+{
+    return std::filesystem::path(TFileBaseSS::NativeName(name).toStdU16String());
+}
+
+bool kopiereUeberTemp(const std::filesystem::path& from, const std::filesystem::path& to)
+{
     std::filesystem::path tmp = to;
     tmp += ".tavrel-tmp";
     std::error_code ec;
-    std::filesystem::copy_file(fsPath(source), tmp, std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(from, tmp, std::filesystem::copy_options::overwrite_existing, ec);
     if (!ec)
         std::filesystem::rename(tmp, to, ec);
     if (ec) {
@@ -94,6 +101,8 @@ bool TFileBaseSS::CopyFile(const QString& source, const QString& dest)
     }
     return true;
 }
+
+} // namespace dateien
 
 bool TFileBaseSS::ChDir(const QString& s, bool erstellen)
 {
@@ -174,13 +183,13 @@ bool TFileBaseSS::MoveFileXP(const QString& fromFile, const QString& toFile, con
         return TFileSS(src.filePath(), eFileFile, false, false, 1).renameTo(target);
 
     std::error_code ec;
-    std::filesystem::rename(fsPath(src.filePath()), fsPath(target), ec);
+    std::filesystem::rename(dateien::fsPfad(src.filePath()), dateien::fsPfad(target), ec);
     if (ec == std::errc::cross_device_link) {
         ec.clear();
-        std::filesystem::copy(fsPath(src.filePath()), fsPath(target), std::filesystem::copy_options::recursive, ec);
+        std::filesystem::copy(dateien::fsPfad(src.filePath()), dateien::fsPfad(target), std::filesystem::copy_options::recursive, ec);
         if (ec)
             return false;
-        std::filesystem::remove_all(fsPath(src.filePath()), ec);
+        std::filesystem::remove_all(dateien::fsPfad(src.filePath()), ec);
         return true;
     }
     return !ec;

@@ -8,6 +8,7 @@
 #include "core/Tssobject.h"
 
 #include <QString>
+#include <filesystem>
 
 class QWidget;
 
@@ -87,3 +88,11 @@ public:
 };
 
 extern TFileBaseSS* oFileBaseSS;
+
+namespace dateien {
+// A file name of the program (either separator) as a path of the file system.
+std::filesystem::path fsPfad(const QString& name);
+// Copies from to a temporary file beside to and renames that over to in one step, so to is either the old
+// or the complete new file. False on failure, with no temporary file left behind.
+bool kopiereUeberTemp(const std::filesystem::path& from, const std::filesystem::path& to);
+} // namespace dateien

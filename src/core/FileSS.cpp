@@ -6,14 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
-std::filesystem::path fsPath(const QString& name)
-{
-    return std::filesystem::path(TFileBaseSS::NativeName(name).toStdU16String());
-}
-
-} // namespace
+using dateien::fsPfad;
 
 TFileSS::TFileSS(const QString& fname_, enumFileTyp filetyp_, bool neuerstellen_, bool readonly_, int recordsize_)
     : fname(fname_), filetyp(filetyp_), readonly(readonly_), neuerstellen(neuerstellen_), recordsize(recordsize_)
@@ -119,8 +112,8 @@ bool TFileSS::renameTo(const QString& fname_neu)
     if (fname_neu.isEmpty())
         return false;
     close();
-    const std::filesystem::path from = fsPath(fname);
-    const std::filesystem::path to = fsPath(fname_neu);
+    const std::filesystem::path from = fsPfad(fname);
+    const std::filesystem::path to = fsPfad(fname_neu);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(from, ec))
         return false;
@@ -130,16 +123,8 @@ bool TFileSS::renameTo(const QString& fname_neu)
     if (ec == std::errc::cross_device_link) {
         // Another file system: copy beside the target, swap it in atomically, then remove the source.
         ec.clear();
-        std::filesystem::path tmp = to;
-        tmp += ".tavrel-tmp";
-        std::filesystem::copy_file(from, tmp, std::filesystem::copy_options::overwrite_existing, ec);
-        if (!ec)
-            std::filesystem::rename(tmp, to, ec);
-        if (ec) {
-            std::error_code ignore;
-            std::filesystem::remove(tmp, ignore);
+        if (!dateien::kopiereUeberTemp(from, to))
             return false;
-        }
         std::filesystem::remove(from, ec);
         ec.clear();
     }

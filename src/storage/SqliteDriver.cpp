@@ -188,24 +188,27 @@ void TSqLiteDriver::InitKeys()
         if (!k.contains(QLatin1String("altautore")) && !k.contains(QLatin1String("wagNummer"))) k.replace(wort, QStringLiteral("hrowID"));
 }
 
+// The column list of CREATE TABLE: every column but the automatic key, with its constraint when asked.
+QString TSqLiteDriver::spaltenKlauseln(bool mitIndex) const
+{
+    QString clauses;
+    for (int i = 1; i <= Felder.getLen(); ++i) {
+        const TSqLiteFeld* f = Felder.get(i);
+        if (f->Feldtyp == QLatin1String("AUTOKEY")) continue;
+        clauses += f->Name + QLatin1Char(' ') + f->Feldtyp;
+        if (f->Schluessel != QLatin1String("KEY") && mitIndex) clauses += QLatin1Char(' ') + f->Schluessel;
+        clauses += QLatin1Char(',');
+    }
+    if (clauses.endsWith(QLatin1Char(','))) clauses.chop(1);
+    return clauses;
+}
+
 bool TSqLiteDriver::InitTable(bool MitIndex)
 {
     QString S;
     try {
         FDConnection->exec(QStringLiteral("PRAGMA legacy_file_format=off;"));
-        QString clauses;
-        for (int i = 1; i <= Felder.getLen(); ++i) {
-            const TSqLiteFeld* f = Felder.get(i);
-            if (f->Feldtyp == QLatin1String("AUTOKEY")) continue;
-            if (f->Schluessel == QLatin1String("KEY"))
-                clauses += f->Name + QLatin1Char(' ') + f->Feldtyp + QLatin1Char(',');
-            else {
-                clauses += f->Name + QLatin1Char(' ') + f->Feldtyp;
-                if (MitIndex) clauses += QLatin1Char(' ') + f->Schluessel;
-                clauses += QLatin1Char(',');
-            }
-        }
-        if (clauses.endsWith(QLatin1Char(','))) clauses.chop(1);
+        const QString clauses = spaltenKlauseln(MitIndex);
         S = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + TabelleName + QStringLiteral(" (") + clauses + QLatin1Char(')');
         FDConnection->exec(S);
         if (MitIndex && !ErstelleIndexe()) return false;
@@ -264,19 +267,7 @@ bool TSqLiteDriver::umbau(bool mitIndex, const QString& a1, const QString& a2, c
         // Build the new table; its indexes follow once the old table (and its index names) is gone.
         Felder.FeldIndexrowID = mitIndex ? hrowIDPos : -1;
         Felder.resetListen();
-        QString clauses;
-        for (int i = 1; i <= Felder.getLen(); ++i) {
-            const TSqLiteFeld* f = Felder.get(i);
-            if (f->Feldtyp == QLatin1String("AUTOKEY")) continue;
-            if (f->Schluessel == QLatin1String("KEY"))
-                clauses += f->Name + QLatin1Char(' ') + f->Feldtyp + QLatin1Char(',');
-            else {
-                clauses += f->Name + QLatin1Char(' ') + f->Feldtyp;
-                if (mitIndex) clauses += QLatin1Char(' ') + f->Schluessel;
-                clauses += QLatin1Char(',');
-            }
-        }
-        if (clauses.endsWith(QLatin1Char(','))) clauses.chop(1);
+        const QString clauses = spaltenKlauseln(mitIndex);
         FDConnection->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + T + QStringLiteral(" (") + clauses + QLatin1Char(')'));
         if (!a1.isEmpty() || !a2.isEmpty() || !a3.isEmpty()) {
             const QString L = kopierListe(a1, a2, a3);

@@ -222,6 +222,8 @@ protected:
     void fehler(const SqlError& e);
     void fehlerAndere(const std::exception& e);
     bool ersteZeileNehmen();
+    bool oeffneUndErsteZeile(const QString& S, bool& ok);
+    QString spaltenKlauseln(bool mitIndex) const;
     bool zeileStehtAuf(bool ok);
     bool seiteHolen(int index, int offset, int anzahl, bool desc, QString& S);
     // True when trace lines go anywhere; the hot paths build their trace text only then.

@@ -103,20 +103,9 @@ bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit, const QS
         if (cacheLimitab > 0) S += QStringLiteral(" OFFSET ") + QString::number(cacheLimitab);
     }
     S += QLatin1Char(';');
-    Slot& s = slot();
     bool ok;
-    try {
-        if (S != s.altsqltext || !s.q->isActive()) {
-            s.q->setSql(S);
-            s.altsqltext = S;
-            s.q->open();
-        }
-        ok = ersteZeileNehmen();
-    } catch (const SqlError& e) {
-        s.altsqltext.clear();
-        fehler(e);
-        return false;
-    }
+    if (!oeffneUndErsteZeile(S, ok)) return false;
+    Slot& s = slot();
     if (monitorAn())
         SQLMonitorZeile(QStringLiteral("erste (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S + QLatin1Char(' ') + T);
     return ok;
@@ -347,20 +336,10 @@ bool TSqLiteDriver::SearchKey(int index, const QString& was, const QString& gg)
     const QString W = AufbauWhere(index, was, true, gg, false);
     const QString S = QStringLiteral("SELECT * FROM ") + TabelleName + AufbauOrder(index, gg, true, false) + W + AufbauOrder(index, gg, true, true)
                       + QStringLiteral(" LIMIT 1;");
-    Slot& s = slot();
-    try {
-        if (S != s.altsqltext || !s.q->isActive()) {
-            s.q->setSql(S);
-            s.altsqltext = S;
-            s.q->open();
-        }
-        aktwhere = W;
-        return ersteZeileNehmen();
-    } catch (const SqlError& e) {
-        s.altsqltext.clear();
-        fehler(e);
-        return false;
-    }
+    bool ok;
+    if (!oeffneUndErsteZeile(S, ok)) return false;
+    aktwhere = W;
+    return ok;
 }
 
 bool TSqLiteDriver::getrecbyrefnr(qint64 i)
@@ -449,11 +428,11 @@ bool TSqLiteDriver::PrevKey(int Keynr, qint64& Ref, QString& KS)
     return true;
 }
 
-bool TSqLiteDriver::DoSQL(const QString& sqlzusatz)
+// Runs S on the slot unless the slot still holds the result of the same text, and takes its first row.
+// Answers false when the statement failed (the error has been reported); ok tells whether a row was found.
+bool TSqLiteDriver::oeffneUndErsteZeile(const QString& S, bool& ok)
 {
-    const QString S = sqlzusatz + QLatin1Char(';');
     Slot& s = slot();
-    bool ok;
     try {
         if (S != s.altsqltext || !s.q->isActive()) {
             s.q->setSql(S);
@@ -461,11 +440,21 @@ bool TSqLiteDriver::DoSQL(const QString& sqlzusatz)
             s.q->open();
         }
         ok = ersteZeileNehmen();
+        return true;
     } catch (const SqlError& e) {
         s.altsqltext.clear();
         fehler(e);
+        ok = false;
         return false;
     }
+}
+
+bool TSqLiteDriver::DoSQL(const QString& sqlzusatz)
+{
+    const QString S = sqlzusatz + QLatin1Char(';');
+    bool ok;
+    if (!oeffneUndErsteZeile(S, ok)) return false;
+    Slot& s = slot();
     SQLMonitorZeile(QStringLiteral("dosql (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S);
     return ok;
 }
