@@ -43,6 +43,19 @@ void zerlegeMinuten(double minuten, int& m, int& s)
     s = ganz((minuten - ganz(minuten)) * 60);
 }
 
+// A locator as degrees, minutes and seconds, as decimal minutes and as decimal degrees, with the directions.
+struct LocKoordinaten
+{
+    int Lg = 0, Lm = 0, Ls = 0, Bg = 0, Bm = 0, Bs = 0;
+    double gl = 0, gb = 0, Lmd = 0, Bmd = 0;
+    QChar LR, BR;
+};
+
+bool locKoordinaten(const QString& loc, LocKoordinaten& k)
+{
+    return locator().Loc2GradEx(loc, k.Lg, k.Lm, k.Ls, k.Bg, k.Bm, k.Bs, k.gl, k.gb, k.Lmd, k.Bmd, k.LR, k.BR, false);
+}
+
 } // namespace
 
 QString TToolKalkLocFkt::GetLocFromGMS(int breite_g, int breite_m, int breite_s, QChar breite_richt, int laenge_g,
@@ -86,22 +99,20 @@ bool TToolKalkLocFkt::GetKoordinatenGMS(const QString& loc, int& breite_g, int& 
 {
     if (str().trim(loc).isEmpty())
         return true;
-    int Lg, Lm, Ls, Bg, Bm, Bs;
-    double gl, gb, Lmd, Bmd;
-    QChar LR, BR;
-    if (!locator().Loc2GradEx(loc, Lg, Lm, Ls, Bg, Bm, Bs, gl, gb, Lmd, Bmd, LR, BR, false)) {
+    LocKoordinaten k;
+    if (!locKoordinaten(loc, k)) {
         breite_g = breite_m = breite_s = laenge_g = laenge_m = laenge_s = 0;
         breite_richt = laenge_richt = blank();
         return false;
     }
-    breite_g = std::abs(Bg);
-    breite_m = Bm;
-    breite_s = Bs;
-    laenge_g = std::abs(Lg);
-    laenge_m = Lm;
-    laenge_s = Ls;
-    breite_richt = BR;
-    laenge_richt = LR;
+    breite_g = std::abs(k.Bg);
+    breite_m = k.Bm;
+    breite_s = k.Bs;
+    laenge_g = std::abs(k.Lg);
+    laenge_m = k.Lm;
+    laenge_s = k.Ls;
+    breite_richt = k.BR;
+    laenge_richt = k.LR;
     return true;
 }
 
@@ -110,21 +121,19 @@ bool TToolKalkLocFkt::GetKoordinatenGM(const QString& loc, int& breite_g, double
 {
     if (str().trim(loc).isEmpty())
         return true;
-    int Lg, Lm, Ls, Bg, Bm, Bs;
-    double gl, gb, Lmd, Bmd;
-    QChar LR, BR;
-    if (!locator().Loc2GradEx(loc, Lg, Lm, Ls, Bg, Bm, Bs, gl, gb, Lmd, Bmd, LR, BR, false)) {
+    LocKoordinaten k;
+    if (!locKoordinaten(loc, k)) {
         breite_g = laenge_g = 0;
         breite_m = laenge_m = 0;
         breite_richt = laenge_richt = blank();
         return false;
     }
-    breite_g = std::abs(Bg);
-    breite_m = Bmd;
-    laenge_g = std::abs(Lg);
-    laenge_m = Lmd;
-    breite_richt = BR;
-    laenge_richt = LR;
+    breite_g = std::abs(k.Bg);
+    breite_m = k.Bmd;
+    laenge_g = std::abs(k.Lg);
+    laenge_m = k.Lmd;
+    breite_richt = k.BR;
+    laenge_richt = k.LR;
     return true;
 }
 
@@ -133,18 +142,16 @@ bool TToolKalkLocFkt::GetKoordinatenG(const QString& loc, double& breite_g, doub
 {
     if (str().trim(loc).isEmpty())
         return true;
-    int Lg, Lm, Ls, Bg, Bm, Bs;
-    double gl, gb, Lmd, Bmd;
-    QChar LR, BR;
-    if (!locator().Loc2GradEx(loc, Lg, Lm, Ls, Bg, Bm, Bs, gl, gb, Lmd, Bmd, LR, BR, false)) {
+    LocKoordinaten k;
+    if (!locKoordinaten(loc, k)) {
         breite_g = laenge_g = 0;
         breite_richt = laenge_richt = blank();
         return false;
     }
-    breite_g = std::fabs(gb);
-    laenge_g = std::fabs(gl);
-    breite_richt = BR;
-    laenge_richt = LR;
+    breite_g = std::fabs(k.gb);
+    laenge_g = std::fabs(k.gl);
+    breite_richt = k.BR;
+    laenge_richt = k.LR;
     return true;
 }
 

@@ -52,7 +52,9 @@ TEST_F(PrefixLookup, ResolvesTheFixtureCases)
         EXPECT_EQ(r, c.result);
         if (c.result == 0) {
             EXPECT_EQ(fresh.DXCC(), QString::fromLatin1(c.dxcc));
-            if (*c.prefix) EXPECT_EQ(fresh.Prefix(), QString::fromLatin1(c.prefix));
+            if (*c.prefix) {
+                EXPECT_EQ(fresh.Prefix(), QString::fromLatin1(c.prefix));
+            }
         }
     }
 }
