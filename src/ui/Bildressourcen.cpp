@@ -196,6 +196,11 @@ const Quelle kQuellen[] = {
     {"hpbbkoption", "open-menu-symbolic"},
     {"hpbbkeditdown", "go-down"},
     {"hpbbkeditup", "go-up"},
+    // Glyphs inside the own edits and of the browse panel's footer.
+    {"hpbauswahl", "pan-down-symbolic"},
+    {"hpbdatum", "x-office-calendar"},
+    {"sortierungpv4", "view-sort-ascending"},
+    {"schnellsuchepv42", "edit-find"},
 };
 
 const int kGroessen[] = {12, 14, 15, 18, 24, 32};
