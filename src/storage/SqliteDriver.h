@@ -206,6 +206,9 @@ protected:
         bool desc = false;
         int pageStart = 0;
         bool nachRef = false;
+        // Whether a key column of the selection's key holds NULL anywhere in the table (-1: not looked yet;
+        // looked up once per selection, only when a page before the held rows is fetched).
+        int nullImSchluessel = -1;
         // Where getPRec finds each column in the slot's result, kept while the result's columns stay the
         // same (layoutId of the query slot; 0 = not worked out yet): position i of the column list reads
         // result field spalten[i] (-1 when the result has no such field).
@@ -226,6 +229,11 @@ protected:
     QString spaltenKlauseln(bool mitIndex) const;
     bool zeileStehtAuf(bool ok);
     bool seiteHolen(int index, int offset, int anzahl, bool desc, QString& S);
+    // The page that follows (vorwaerts) or precedes the current row in key order, chosen by the key values
+    // of that row; the page is held in the order it was fetched in. Answers false in moeglich when the
+    // selection can't be paged by key (grouped, or the key or its values are not at hand).
+    bool seiteNachSchluessel(int index, bool vorwaerts, QString& S, bool& moeglich);
+    bool schluesselHatNull(int index, const QStringList& spalten);
     // True when trace lines go anywhere; the hot paths build their trace text only then.
     bool monitorAn() const;
     void spaltenZuordnen(Slot& s);

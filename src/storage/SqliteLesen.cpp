@@ -2,6 +2,7 @@
 #include "storage/SqliteDriver.h"
 #include "storage/StorageHooks.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cstring>
 #include <sqlite3.h>
@@ -79,6 +80,7 @@ bool TSqLiteDriver::ersteZeileNehmen()
     s.desc = false;
     s.pageStart = 0;
     s.nachRef = false;
+    s.nullImSchluessel = -1;
     return zeileStehtAuf(ok);
 }
 
@@ -140,6 +142,7 @@ bool TSqLiteDriver::Letzte(int index, bool nurLetzte, bool MitCacheLimit)
         s.desc = absteigend;
         s.pageStart = 0;
         s.nachRef = false;
+        s.nullImSchluessel = -1;
         ok = zeileStehtAuf(ok);
         if (ok) s.aktqref = s.q->rowCount();
     } catch (const SqlError& e) {
@@ -189,15 +192,168 @@ void TSqLiteDriver::refPositionAufloesen(int index)
     s.aktqref = gefunden + s.q->rowCount();
 }
 
+bool TSqLiteDriver::schluesselHatNull(int index, const QStringList& spalten)
+{
+    Slot& s = slot();
+    if (s.nullImSchluessel >= 0) return s.nullImSchluessel == 1;
+    bool da = false;
+    if (!spalten.isEmpty()) {
+        // One pass over the key's index (it holds every key column), once per selection.
+        const QString S = QStringLiteral("SELECT 1 FROM ") + TabelleName + AufbauOrder(index, QString(), true, false) + QStringLiteral(" WHERE ")
+                          + spalten.join(QStringLiteral(" IS NULL OR ")) + QStringLiteral(" IS NULL LIMIT 1;");
+        sqlite3_stmt* st = FDConnection->prepare(S);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw SqlError(QString::fromUtf8(sqlite3_errmsg(FDConnection->handle())));
+        da = rc == SQLITE_ROW;
+    }
+    s.nullImSchluessel = da ? 1 : 0;
+    return da;
+}
+
+bool TSqLiteDriver::seiteNachSchluessel(int index, bool vorwaerts, QString& S, bool& moeglich)
+{
+    // The next page starts right after the current row in key order: its key values (and its hrowID, which
+    // orders rows of equal key values, as the key's index does) bound the selection, so a page costs the
+    // same wherever it lies, where a page by offset skips all rows before it again.
+    Slot& s = slot();
+    QuerySlot& q = *s.q;
+    moeglich = false;
+    if (istgroupby || index < 1 || index > anzKeys() || !q.hasRow()) return false;
+    struct Spalte
+    {
+        QString name;
+        bool ab; // descending in the order of this fetch
+    };
+    std::vector<Spalte> spalten;
+    const QString K = sortKey(index);
+    if (!istAutoKeyAusdruck(K)) {
+        for (QString teil : K.split(QLatin1Char(','))) {
+            teil = teil.trimmed();
+            bool absteigend = false;
+            if (teil.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive)) {
+                absteigend = true;
+                teil = teil.left(teil.size() - 5).trimmed();
+            } else if (teil.endsWith(QLatin1String(" ASC"), Qt::CaseInsensitive)) {
+                teil = teil.left(teil.size() - 4).trimmed();
+            }
+            if (istAutoKeyAusdruck(teil)) teil = QStringLiteral("hrowID");
+            static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+            if (!name.match(teil).hasMatch()) return false;
+            spalten.push_back({teil, absteigend != !vorwaerts});
+        }
+    }
+    if (spalten.empty() || spalten.back().name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) != 0)
+        spalten.push_back({QStringLiteral("hrowID"), !vorwaerts});
+    // The kept condition of the selection goes on bounding every page.
+    QString bedingung = aktwhere.trimmed();
+    if (s.nachRef) bedingung.clear(); // a walk from a row found by reference runs over the whole key
+    if (!bedingung.isEmpty()) {
+        if (!bedingung.startsWith(QLatin1String("WHERE "), Qt::CaseInsensitive)) return false;
+        bedingung = bedingung.mid(6).trimmed();
+    }
+    std::vector<QVariant> werte;
+    werte.reserve(spalten.size());
+    bool mitNull = false, einheitlich = true;
+    QStringList namen;
+    for (const Spalte& sp : spalten) {
+        const int fi = sp.name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) == 0 ? q.idColumn() : q.fieldIndex(sp.name);
+        if (fi < 0) return false;
+        const SqlZelle* z = q.cell(fi);
+        werte.push_back(z ? z->alsVariant() : QVariant());
+        mitNull = mitNull || werte.back().isNull();
+        einheitlich = einheitlich && sp.ab == spalten.front().ab;
+        if (&sp != &spalten.back()) namen << sp.name;
+    }
+    moeglich = true;
+    if (s.nachRef) {
+        s.nachRef = false;
+        aktwhere.clear();
+    }
+    // One row-value comparison where it is exact: it passes over rows whose compared key value is NULL, so
+    // it serves when the current row has none and no NULL can follow it in the order of the fetch (NULL
+    // sorts first in ascending order). Otherwise the comparison is spelled out column by column.
+    QString cond;
+    std::vector<QVariant> gebunden;
+    const bool ab = spalten.front().ab;
+    if (einheitlich && !mitNull && (!ab || !schluesselHatNull(index, namen))) {
+        QStringList alle = namen, fragen;
+        alle << spalten.back().name;
+        for (size_t i = 0; i < spalten.size(); ++i) fragen << QStringLiteral("?");
+        cond = QLatin1Char('(') + alle.join(QLatin1Char(',')) + (ab ? QStringLiteral(") < (") : QStringLiteral(") > (")) + fragen.join(QLatin1Char(','))
+               + QLatin1Char(')');
+        gebunden = werte;
+    } else {
+        QStringList oder;
+        for (size_t i = 0; i < spalten.size(); ++i) {
+            QStringList und;
+            std::vector<QVariant> w;
+            for (size_t j = 0; j < i; ++j) {
+                if (werte[j].isNull()) {
+                    und << spalten[j].name + QStringLiteral(" IS NULL");
+                } else {
+                    und << spalten[j].name + QStringLiteral(" = ?");
+                    w.push_back(werte[j]);
+                }
+            }
+            const Spalte& sp = spalten[i];
+            if (!sp.ab) {
+                if (werte[i].isNull())
+                    und << sp.name + QStringLiteral(" IS NOT NULL");
+                else {
+                    und << sp.name + QStringLiteral(" > ?");
+                    w.push_back(werte[i]);
+                }
+            } else {
+                if (werte[i].isNull()) continue; // nothing comes after NULL in descending order
+                und << QLatin1Char('(') + sp.name + QStringLiteral(" < ? OR ") + sp.name + QStringLiteral(" IS NULL)");
+                w.push_back(werte[i]);
+            }
+            oder << QLatin1Char('(') + und.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+            gebunden.insert(gebunden.end(), w.begin(), w.end());
+        }
+        cond = oder.isEmpty() ? QStringLiteral("(0)") : QLatin1Char('(') + oder.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        // The first column's bound lets the key's index start near the current row.
+        if (!spalten.front().ab && !werte.front().isNull() && spalten.size() > 1) {
+            cond = QLatin1Char('(') + spalten.front().name + QStringLiteral(" >= ?) AND ") + cond;
+            gebunden.insert(gebunden.begin(), werte.front());
+        }
+    }
+    QStringList order;
+    for (const Spalte& sp : spalten) order << (sp.ab ? sp.name + QStringLiteral(" DESC") : sp.name);
+    const QString text = QStringLiteral("SELECT * FROM ") + TabelleName + AufbauOrder(index, QString(), true, false) + QStringLiteral(" WHERE ")
+                         + (bedingung.isEmpty() ? cond : QLatin1Char('(') + bedingung + QStringLiteral(") AND ") + cond) + QStringLiteral(" ORDER BY ")
+                         + order.join(QLatin1Char(',')) + QStringLiteral(" LIMIT ") + QString::number(cacheLimit);
+    if (monitorAn()) {
+        QStringList w;
+        for (const QVariant& v : gebunden) w << (v.isNull() ? QStringLiteral("NULL") : wertText(v));
+        S = text + QStringLiteral(" [") + w.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    s.altsqltext.clear();
+    q.setSql(text + QLatin1Char(';'));
+    q.setPositional(std::move(gebunden));
+    q.open();
+    if (q.rowCount() <= 0) return false;
+    s.desc = !vorwaerts;
+    s.pageStart = 0;
+    s.aktqref += q.rowCount();
+    q.first();
+    return true;
+}
+
 bool TSqLiteDriver::schrittVor(int index, QString& S)
 {
     Slot& s = slot();
     if (s.aktid < 0 || !s.q->hasRow()) return false;
-    if (s.nachRef) refPositionAufloesen(index);
     if (s.q->recNo() + 1 < s.q->rowCount()) {
         s.q->next();
         return true;
     }
+    // The page after the held rows, in the order they are held in.
+    bool moeglich;
+    if (seiteNachSchluessel(index, !s.desc, S, moeglich)) return true;
+    if (moeglich) return false;
+    if (s.nachRef) refPositionAufloesen(index);
     const int off = s.aktqref;
     if (!seiteHolen(index, off, cacheLimit, s.desc, S)) return false;
     s.pageStart = off;
@@ -210,11 +366,16 @@ bool TSqLiteDriver::schrittZurueck(int index, QString& S)
 {
     Slot& s = slot();
     if (s.aktid < 0 || !s.q->hasRow()) return false;
-    if (s.nachRef) refPositionAufloesen(index);
     if (s.q->recNo() > 0) {
         s.q->prior();
         return true;
     }
+    // The page before the held rows: fetched from the current row away, so it is held in the other order
+    // and the walk goes on at its first row.
+    bool moeglich;
+    if (seiteNachSchluessel(index, s.desc, S, moeglich)) return true;
+    if (moeglich) return false;
+    if (s.nachRef) refPositionAufloesen(index);
     if (s.pageStart <= 0) return false;
     const int neu = qMax(0, s.pageStart - cacheLimit);
     if (!seiteHolen(index, neu, s.pageStart - neu, s.desc, S)) return false;
@@ -286,6 +447,7 @@ QString TSqLiteDriver::FindeSearch(int index, const QString& was, bool NurErste,
         s.desc = false;
         s.pageStart = 0;
         s.nachRef = false;
+        s.nullImSchluessel = -1;
         if (s.q->rowCount() > 0) {
             s.q->first();
             s.aktqref = NurErste ? 1 : s.q->rowCount();

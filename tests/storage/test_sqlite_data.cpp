@@ -27,7 +27,7 @@ TEST_F(SqliteData, FirstRowThenNextPageTexts)
     EXPECT_EQ(rec.zeilen(QStringLiteral("erste")).value(0), QStringLiteral("  -  erste (0)  -  1: SELECT * FROM PROBE ORDER BY Call,Nr LIMIT 1; PROBE"));
     ASSERT_TRUE(d->Naechste(2));
     EXPECT_TRUE(rec.zeilen(QStringLiteral("naechste")).value(0).contains(
-        QStringLiteral("SELECT * FROM PROBE INDEXED BY PROBE_index1 ORDER BY Call,Nr LIMIT 1,50 PROBE")));
+        QStringLiteral("SELECT * FROM PROBE INDEXED BY PROBE_index1 WHERE (Call,Nr,hrowID) > (?,?,?) ORDER BY Call,Nr,hrowID LIMIT 50 [C001,1,1] PROBE")));
     EXPECT_EQ(nrVon(d), 2);
 }
 
@@ -45,9 +45,10 @@ TEST_F(SqliteData, WalkOf120RowsPagesAt50And100And120)
     EXPECT_EQ(n, 120);
     const QStringList seiten = rec.zeilen(QStringLiteral("naechste")).filter(QStringLiteral("SELECT"));
     ASSERT_EQ(seiten.size(), 3);
-    EXPECT_TRUE(seiten[0].contains(QStringLiteral("LIMIT 50,50")));
-    EXPECT_TRUE(seiten[1].contains(QStringLiteral("LIMIT 100,50")));
-    EXPECT_TRUE(seiten[2].contains(QStringLiteral("LIMIT 120,50")));
+    // Each page starts after the last row held; the trace shows its key values and the rows fetched so far.
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("  -  100/")) && seiten[0].contains(QStringLiteral("LIMIT 50 [C050,50,50]")));
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("  -  120/")) && seiten[1].contains(QStringLiteral("LIMIT 50 [C100,100,100]")));
+    EXPECT_TRUE(seiten[2].contains(QStringLiteral("LIMIT 50 [C120,120,120]")));
     EXPECT_EQ(d->GetWorkRefNr(), -1);
     EXPECT_EQ(d->getAktqref(), 0);
     // No further row once the walk has ended.
