@@ -10,6 +10,10 @@ class QWidget;
 class ThpForm;
 class ThpPanel;
 class ThpPaintPanel;
+namespace vcl {
+class TCanvas;
+struct TRect;
+}
 
 enum class TGridBorderStyle { bsNone, bsSingle };
 
@@ -42,4 +46,9 @@ public:
     virtual int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) = 0;
     virtual void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) = 0;
     virtual ThpForm* GetSkalForm() = 0;
+
+    // The short and the icon layout of the list: the string grid's cells hold "text[n]" segments.
+    virtual bool LayoutKurzOderIcons() { return false; }
+    // Draws the mark image of a row into a cell.
+    virtual void internselect_ZeichneImg(vcl::TCanvas&, const vcl::TRect&, int /*row*/) {}
 };

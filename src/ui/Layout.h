@@ -18,8 +18,14 @@ class ThpForm;
 class ThpPanel;
 class ThpPaintPanel;
 class TSRGradient;
+class ThpMouseGrid;
+class QImage;
+struct TVerlaufPuffer;
 namespace vcl {
 class TBevel;
+class TCanvas;
+struct TRect;
+enum class TPenStyle;
 }
 
 enum class enumFarbschema : std::uint8_t {
@@ -104,6 +110,23 @@ public:
     static void ScrollBoxMouseWheel(QAbstractScrollArea* sender, int WheelDelta, bool& Handled);
     // Installs that wheel handling on a scroll box.
     static void installiereScrollBoxMouseWheel(QAbstractScrollArea* box);
+    // Grid painting (the row-colour rules of the lists). FBitmap is a scratch picture for the Pv5 look, VBitmap
+    // keeps the last gradient; either may be missing.
+    void ZeichneStringGridHeader(ThpMouseGrid* grid, vcl::TCanvas& canvas, vcl::TRect& Rect, int acol, double FScale,
+                                 bool down, QImage* FBitmap, TVerlaufPuffer* VBitmap, bool HoeheAuto) const;
+    void ZeichneStringGridRow(ThpMouseGrid* grid, vcl::TCanvas& canvas, vcl::TRect& Rect, int arow, int acol,
+                              QImage* FBitmap, TVerlaufPuffer* VBitmap, bool current, bool mouseover,
+                              bool mitrechtsbuendig) const;
+    void GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, int RowNr, TColor& rectbrushcolor,
+                            TColor& rectpencolor, TColor& linepencolor, TColor& fontcolor,
+                            vcl::TPenStyle& linepenstyle, bool LE, bool LEGridmuster, TColor LEColor,
+                            TColor LEColor2, TColor LEGridColor) const;
+    // sender: the data grid, or a control grid (then the cell is only filled with the canvas's brush).
+    void ZeichneDBGridRow(QObject* sender, vcl::TCanvas& canvas, vcl::TRect& Rect, QImage* FBitmap,
+                          TVerlaufPuffer* VBitmap, bool current, bool mouseover, unsigned State,
+                          bool mitrechtsbuendig, bool fett, bool LE, bool LEGridmuster, TColor LEColor,
+                          TColor LEColor2, TColor LEGridColor) const;
+
     bool SchriftDialog(QString& fontname, int& fontsize, TFontStyles& fontstyle, TColor& fontcolor, ThpForm* skalform,
                        bool MitFarbe) const;
 };
