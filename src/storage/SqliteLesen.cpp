@@ -1,8 +1,8 @@
 // The SQLite driver: reading, key navigation in pages, counting and the record buffer.
 #include "storage/SqliteDriver.h"
+#include "storage/SqliteKeyset.h"
 #include "storage/StorageHooks.h"
 
-#include <QRegularExpression>
 #include <charconv>
 #include <cstring>
 #include <sqlite3.h>
@@ -219,32 +219,8 @@ bool TSqLiteDriver::seiteNachSchluessel(int index, bool vorwaerts, QString& S, b
     Slot& s = slot();
     QuerySlot& q = *s.q;
     moeglich = false;
-    if (istgroupby || index < 1 || index > anzKeys() || !q.hasRow()) return false;
-    struct Spalte
-    {
-        QString name;
-        bool ab; // descending in the order of this fetch
-    };
-    std::vector<Spalte> spalten;
-    const QString K = sortKey(index);
-    if (!istAutoKeyAusdruck(K)) {
-        for (QString teil : K.split(QLatin1Char(','))) {
-            teil = teil.trimmed();
-            bool absteigend = false;
-            if (teil.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive)) {
-                absteigend = true;
-                teil = teil.left(teil.size() - 5).trimmed();
-            } else if (teil.endsWith(QLatin1String(" ASC"), Qt::CaseInsensitive)) {
-                teil = teil.left(teil.size() - 4).trimmed();
-            }
-            if (istAutoKeyAusdruck(teil)) teil = QStringLiteral("hrowID");
-            static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-            if (!name.match(teil).hasMatch()) return false;
-            spalten.push_back({teil, absteigend != !vorwaerts});
-        }
-    }
-    if (spalten.empty() || spalten.back().name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) != 0)
-        spalten.push_back({QStringLiteral("hrowID"), !vorwaerts});
+    std::vector<TKeysetSpalte> spalten;
+    if (istgroupby || index < 1 || index > anzKeys() || !q.hasRow() || !keysetSpalten(sortKey(index), autokeyName, spalten)) return false;
     // The kept condition of the selection goes on bounding every page.
     QString bedingung = aktwhere.trimmed();
     if (s.nachRef) bedingung.clear(); // a walk from a row found by reference runs over the whole key
@@ -254,76 +230,26 @@ bool TSqLiteDriver::seiteNachSchluessel(int index, bool vorwaerts, QString& S, b
     }
     std::vector<QVariant> werte;
     werte.reserve(spalten.size());
-    bool mitNull = false, einheitlich = true;
     QStringList namen;
-    for (const Spalte& sp : spalten) {
-        const int fi = sp.name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) == 0 ? q.idColumn() : q.fieldIndex(sp.name);
+    for (const TKeysetSpalte& sp : spalten) {
+        const bool id = sp.name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) == 0;
+        const int fi = id ? q.idColumn() : q.fieldIndex(sp.name);
         if (fi < 0) return false;
         const SqlZelle* z = q.cell(fi);
         werte.push_back(z ? z->alsVariant() : QVariant());
-        mitNull = mitNull || werte.back().isNull();
-        einheitlich = einheitlich && sp.ab == spalten.front().ab;
-        if (&sp != &spalten.back()) namen << sp.name;
+        if (!id) namen << sp.name;
     }
     moeglich = true;
     if (s.nachRef) {
         s.nachRef = false;
         aktwhere.clear();
     }
-    // One row-value comparison where it is exact: it passes over rows whose compared key value is NULL, so
-    // it serves when the current row has none and no NULL can follow it in the order of the fetch (NULL
-    // sorts first in ascending order). Otherwise the comparison is spelled out column by column.
-    QString cond;
     std::vector<QVariant> gebunden;
-    const bool ab = spalten.front().ab;
-    if (einheitlich && !mitNull && (!ab || !schluesselHatNull(index, namen))) {
-        QStringList alle = namen, fragen;
-        alle << spalten.back().name;
-        for (size_t i = 0; i < spalten.size(); ++i) fragen << QStringLiteral("?");
-        cond = QLatin1Char('(') + alle.join(QLatin1Char(',')) + (ab ? QStringLiteral(") < (") : QStringLiteral(") > (")) + fragen.join(QLatin1Char(','))
-               + QLatin1Char(')');
-        gebunden = werte;
-    } else {
-        QStringList oder;
-        for (size_t i = 0; i < spalten.size(); ++i) {
-            QStringList und;
-            std::vector<QVariant> w;
-            for (size_t j = 0; j < i; ++j) {
-                if (werte[j].isNull()) {
-                    und << spalten[j].name + QStringLiteral(" IS NULL");
-                } else {
-                    und << spalten[j].name + QStringLiteral(" = ?");
-                    w.push_back(werte[j]);
-                }
-            }
-            const Spalte& sp = spalten[i];
-            if (!sp.ab) {
-                if (werte[i].isNull())
-                    und << sp.name + QStringLiteral(" IS NOT NULL");
-                else {
-                    und << sp.name + QStringLiteral(" > ?");
-                    w.push_back(werte[i]);
-                }
-            } else {
-                if (werte[i].isNull()) continue; // nothing comes after NULL in descending order
-                und << QLatin1Char('(') + sp.name + QStringLiteral(" < ? OR ") + sp.name + QStringLiteral(" IS NULL)");
-                w.push_back(werte[i]);
-            }
-            oder << QLatin1Char('(') + und.join(QStringLiteral(" AND ")) + QLatin1Char(')');
-            gebunden.insert(gebunden.end(), w.begin(), w.end());
-        }
-        cond = oder.isEmpty() ? QStringLiteral("(0)") : QLatin1Char('(') + oder.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-        // The first column's bound lets the key's index start near the current row.
-        if (!spalten.front().ab && !werte.front().isNull() && spalten.size() > 1) {
-            cond = QLatin1Char('(') + spalten.front().name + QStringLiteral(" >= ?) AND ") + cond;
-            gebunden.insert(gebunden.begin(), werte.front());
-        }
-    }
-    QStringList order;
-    for (const Spalte& sp : spalten) order << (sp.ab ? sp.name + QStringLiteral(" DESC") : sp.name);
+    const bool keineNull = !keysetBrauchtNullPruefung(spalten, vorwaerts) || !schluesselHatNull(index, namen);
+    const QString cond = keysetBedingung(spalten, werte, vorwaerts, false, keineNull, gebunden);
     const QString text = QStringLiteral("SELECT * FROM ") + TabelleName + AufbauOrder(index, QString(), true, false) + QStringLiteral(" WHERE ")
                          + (bedingung.isEmpty() ? cond : QLatin1Char('(') + bedingung + QStringLiteral(") AND ") + cond) + QStringLiteral(" ORDER BY ")
-                         + order.join(QLatin1Char(',')) + QStringLiteral(" LIMIT ") + QString::number(cacheLimit);
+                         + keysetOrder(spalten, vorwaerts) + QStringLiteral(" LIMIT ") + QString::number(cacheLimit);
     if (monitorAn()) {
         QStringList w;
         for (const QVariant& v : gebunden) w << (v.isNull() ? QStringLiteral("NULL") : wertText(v));

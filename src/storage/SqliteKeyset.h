@@ -1,0 +1,37 @@
+#pragma once
+// Conditions that start a selection right after (or at) one row of a key order: the pieces of paging by
+// key values instead of by offset, shared by the walks of the SQLite driver and the lists' data sets.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+struct TKeysetSpalte
+{
+    QString name;
+    bool desc = false; // the column is ordered descending in the key
+};
+
+// The columns of a key expression ("Call,Datum,Zeit", "Bandcode,wagBandNr DESC"; the autokey's name
+// stands for hrowID), with hrowID appended as the last column that orders rows of equal key values.
+// False when a part is no plain column name.
+bool keysetSpalten(const QString& keyExpr, const QString& autokeyName, std::vector<TKeysetSpalte>& spalten);
+
+// The ORDER BY list of the key (with hrowID) in the order of the fetch: vorwaerts is the key's own order.
+QString keysetOrder(const std::vector<TKeysetSpalte>& spalten, bool vorwaerts);
+
+// The condition of the rows after the given key values in the order of the fetch (and the row itself with
+// mitGleich). werte may hold fewer values than columns: then only those leading columns are compared.
+// A row-value comparison is used where it is exact (one direction, no NULL among the values, and, for a
+// descending fetch, keineNull telling that no key column holds NULL); otherwise the comparison is written
+// out column by column with NULL sorting first in ascending order. The values to bind, in the order of
+// the "?" in the text, go to gebunden.
+QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, bool vorwaerts, bool mitGleich,
+                        bool keineNull, std::vector<QVariant>& gebunden);
+
+// True when a fetch in this direction compares any column descending, so that a NULL could follow a row.
+bool keysetBrauchtNullPruefung(const std::vector<TKeysetSpalte>& spalten, bool vorwaerts);
+
+// The smallest text above every text that begins with t (its last character counted one up), for prefix
+// ranges "col >= t AND col < naechsterPraefix(t)"; empty when there is none (t empty or all maximal).
+QString naechsterPraefix(const QString& t);
