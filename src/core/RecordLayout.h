@@ -55,6 +55,15 @@ public:
     int size() const { return m_size; }
     ByteView& layoutBytes() { return *this; }
     const ByteView& layoutBytes() const { return *this; }
+    // A window inside this one (offsets from this window's start); empty when it does not fit.
+    ByteView unterfenster(int off, int size) const
+    {
+        if (!in(off, size)) return ByteView();
+        ByteView v = *this;
+        v.m_base += off;
+        v.m_size = size;
+        return v;
+    }
     // The bytes of the window as a copy.
     QByteArray bytes() const { return raw(0, m_size); }
     void assign(const QByteArray& image)

@@ -286,7 +286,8 @@ bool ToDatProject::oeffne(enumProject was, bool temp, TdbTreiber*& TreiberLocal,
 {
     TdbTreiber*& h = holder(was);
     const ToKeys keys = Schluessel(was);
-    QString name = GetDatName(was);
+    // The evaluation notes have their own table (GetDatName answers PVDIPA for them).
+    QString name = was == eProjectAuswertungNotiz ? QStringLiteral("PVDIPAN") : GetDatName(was);
     QString folder = ordner(was, TreiberTyp);
     if (was == eProjectLabelTemp) {
         name = TempLabelName(Nr);

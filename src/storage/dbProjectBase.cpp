@@ -342,6 +342,7 @@ TLBFeldRef TdbProjectBase::getLBFeldP(int index, bool)
         TLBFeldRef e = neuRecProject.lbFeld(index);
         if (e.Wert() != 0) return e;
         e.assign(std.feld(index).bytes());
+        katalogVerwerfen();
         return std.feld(index);
     }
     if (inP() && index >= 51 && index <= 60) {
@@ -367,15 +368,14 @@ void TdbProjectBase::PackLBFelder(TLBFelderPV3_100& a)
 {
     if (!inP()) return;
     a.clear();
-    // The catalogue as the table holds it (the record last read or written); without a table the edit copy.
-    ByteRecord* b = getPRec(false);
-    const TRecProject quelle = b ? TRecProject(b->bytes()) : neuRecProject;
-    a.setRaw(0, quelle.LBFelder_50());
-    if (quelle.lbFeld(51).Wert() == 0) {
+    // Packed from the edit copy, so the list always shows the catalogue of the record the object holds now
+    // (also one set by setLBFelder and not yet written).
+    a.setRaw(0, neuRecProject.LBFelder_50());
+    if (neuRecProject.lbFeld(51).Wert() == 0) {
         const TLBFelderPV3_100& std = standardKatalog();
         a.setRaw(50 * kLBFeldGroesse, std.raw(50 * kLBFeldGroesse, 10 * kLBFeldGroesse));
     } else {
-        a.setRaw(50 * kLBFeldGroesse, quelle.LBFelder_10());
+        a.setRaw(50 * kLBFeldGroesse, neuRecProject.LBFelder_10());
     }
 }
 
