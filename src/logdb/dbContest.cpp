@@ -302,9 +302,11 @@ bool TdbContest::CopyAddSQL(TdbContest* db2, const QString& zusatz)
     return CopyAddSQLPrim(db2, QString(), zusatz);
 }
 
-QString TdbContest::GetKopfBand(bool mitLeerzeichen) const
+QString TdbContest::GetKopfBand(bool mitLeerzeichen) const { return GetKopfBand(neuRecContestKopf, mitLeerzeichen); }
+
+QString TdbContest::GetKopfBand(const TContestKopf& kopf, bool mitLeerzeichen)
 {
-    QString s = neuRecContestKopf.BandS();
+    QString s = kopf.BandS();
     s.remove(QLatin1Char(' '));
     // The stored text holds 6 characters at most: "432 MHz" arrives as "432MH", "1296 MHz" as "1296MH".
     const bool kurz = s.size() == 5 || (s.size() == 6 && (s.endsWith(QLatin1String("MH")) || s.endsWith(QLatin1String("GH"))));

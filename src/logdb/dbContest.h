@@ -72,6 +72,8 @@ public:
     // The band text of the new header copy without blanks; 5-character texts and 6-character texts ending
     // in "MH" or "GH" are completed to "MHz"/"GHz". With mitLeerzeichen a blank goes before the unit.
     QString GetKopfBand(bool mitLeerzeichen) const;
+    // The same for a given header.
+    static QString GetKopfBand(const TContestKopf& kopf, bool mitLeerzeichen);
     // Stores s without blanks, cut to 6 characters, as the band text of akopf.
     static void SetKopfBand(TContestKopf& akopf, const QString& s);
 

@@ -1,0 +1,305 @@
+#include "output/AlleRout.h"
+
+#include "contest/ContestFkt.h"
+#include "core/Cp1252.h"
+#include "output/AusgabeHilfen.h"
+#include "output/AusgabeUI.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+
+using namespace ausgabe;
+using P = enumPrinterContest;
+using W = enumDruckContest;
+
+TAlleRout* oAlleRout = nullptr;
+
+void createAlleRout()
+{
+    if (!oAlleRout) oAlleRout = new TAlleRout();
+}
+
+void destroyAlleRout()
+{
+    delete oAlleRout;
+    oAlleRout = nullptr;
+}
+
+// ---- shared helpers ------------------------------------------------------------------------------------------
+
+namespace ausgabe {
+
+const ToBaender& baender()
+{
+    if (oBaender) return *oBaender;
+    static ToBaender eigene;
+    return eigene;
+}
+
+const ToModi& modi()
+{
+    if (oModi) return *oModi;
+    static ToModi eigene;
+    return eigene;
+}
+
+QString eigenesCall(bool dateiname) { return oSetups ? oSetups->GetGlobCall(false, dateiname) : QString(); }
+
+ToSetupEigDaten eigeneDaten() { return oSetups ? *oSetups->getEigDaten() : ToSetupEigDaten(); }
+
+} // namespace ausgabe
+
+// ---- frame -------------------------------------------------------------------------------------------------
+
+TAlleRout::TAlleRout() = default;
+
+TAlleRout::~TAlleRout()
+{
+    if (m_painter && m_painter->isActive()) m_painter->end();
+}
+
+QString TAlleRout::webAdresse() { return QStringLiteral("www.polvane.de"); }
+
+enumPrinterContest TAlleRout::druckerArt(enumDruckContest w)
+{
+    switch (w) {
+    case W::eDruckContest_PapierDeckblatt:
+    case W::eDruckContest_PapierDuplikatListe:
+    case W::eDruckContest_PapierMultiListe:
+    case W::eDruckContest_PapierBandliste:
+    case W::eDruckContest_PapierListe:
+    case W::eDruckContest_PapierKomplett: return P::ePrinterContest_Papier;
+    case W::eDruckContest_ELogDeckblatt:
+    case W::eDruckContest_EListe:
+    case W::eDruckContest_EBandliste:
+    case W::eDruckContest_EGesamt:
+    case W::eDruckContest_EMultiListe:
+    case W::eDruckContest_EGesamtFunkertag: return P::ePrinterContest_ELog;
+    case W::eDruckContest_STF: return P::ePrinterContest_STF;
+    case W::eDruckContest_ADIF: return P::ePrinterContest_ADIF;
+    case W::eDruckContest_Cabrillo: return P::ePrinterContest_Cabrillo;
+    case W::eDruckContest_CSV: return P::ePrinterContest_CSV;
+    case W::eDruckContest_EDI: return P::ePrinterContest_EDI;
+    case W::eDruckContest_CSV_UKW: return P::ePrinterContest_CSV_UKW;
+    }
+    return P::ePrinterContest_Papier;
+}
+
+bool TAlleRout::dateiOffen() const { return m_datei && m_datei->isOpen(); }
+
+void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed)
+{
+    if (neuzeile) m_aktpixx = m_linksrand;
+    QString z = s;
+    if (Drucker == P::ePrinterContest_STF || Drucker == P::ePrinterContest_Cabrillo) z = cp1252::upper(z);
+    if (Drucker == P::ePrinterContest_Papier) {
+        if (m_painter && m_painter->isActive())
+            m_painter->drawText(m_aktpixx, m_aktpixy + m_painter->fontMetrics().ascent(), z);
+    } else if (dateiOffen()) {
+        if (Drucker == P::ePrinterContest_ELog) z = QStringLiteral("     ") + z;
+        m_datei->write(cp1252::encode(z) + QByteArrayLiteral("\r\n"));
+    }
+    if (linefeed) m_aktpixy += m_lineheight;
+}
+
+QString TAlleRout::FS(const QString& s, int b) const
+{
+    if (Drucker == P::ePrinterContest_ADIF || Drucker == P::ePrinterContest_CSV || Drucker == P::ePrinterContest_CSV_UKW)
+        return trim(s);
+    return padCut(s, b);
+}
+
+void TAlleRout::SetTopXY()
+{
+    m_aktpixy = int32_t(std::trunc(m_ppi * 1 / 2.54));
+    m_aktpixx = m_linksrand;
+}
+
+void TAlleRout::neueSeite()
+{
+    if (Drucker != P::ePrinterContest_Papier || !m_printer) return;
+    m_printer->newPage();
+    ++m_seite;
+}
+
+bool TAlleRout::TestSeitenende()
+{
+    if (Drucker != P::ePrinterContest_Papier) return false;
+    m_aktpixx = m_linksrand;
+    if (!m_printer) return false;
+    if (m_printer->height() < m_aktpixy + 2 * m_lineheight) {
+        neueSeite();
+        return true;
+    }
+    return false;
+}
+
+void TAlleRout::setFont(bool bold, bool underline)
+{
+    if (Drucker != P::ePrinterContest_Papier || !m_painter || !m_painter->isActive()) return;
+    QFont f = m_painter->font();
+    f.setBold(bold);
+    f.setUnderline(underline);
+    m_painter->setFont(f);
+}
+
+void TAlleRout::setBold() { setFont(true, false); }
+void TAlleRout::setBoldUnderline() { setFont(true, true); }
+void TAlleRout::setNormal() { setFont(false, false); }
+
+bool TAlleRout::InitDrucker(enumDruckContest wasdrucken)
+{
+    m_ppi = 1.0;
+    m_linksrand = 1;
+    m_lineheight = 1;
+    m_wasdrucken = wasdrucken;
+    Drucker = druckerArt(wasdrucken);
+    if (Drucker == P::ePrinterContest_Papier) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!ausgabeUI().druckDialog(*printer)) return false;
+        m_printer = std::move(printer);
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(m_printer.get())) {
+            m_painter.reset();
+            m_printer.reset();
+            ausgabeUI().fehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden"));
+            return false;
+        }
+        m_seite = 1;
+        int groesse = 9;
+        if (wasdrucken == W::eDruckContest_PapierBandliste || wasdrucken == W::eDruckContest_PapierListe) groesse = 8;
+        if (wasdrucken == W::eDruckContest_PapierMultiListe) groesse = 10;
+        QFont f(QStringLiteral("Courier New"), groesse);
+        f.setStyleHint(QFont::Monospace);
+        m_painter->setFont(f);
+        m_ppi = m_printer->logicalDpiX();
+        m_linksrand = int32_t(std::trunc(m_ppi * 1.4 / 2.54));
+        m_lineheight = int32_t(std::trunc(QFontMetrics(f, m_printer.get()).boundingRect(QStringLiteral("XygW")).height() * 1.1));
+    }
+    SetTopXY();
+    return true;
+}
+
+namespace {
+struct DateiArt
+{
+    W art;
+    const char* titel;
+    const char* ext;
+};
+const DateiArt kDateiArten[] = {
+    {W::eDruckContest_ELogDeckblatt, "E-Log - Deckblattdatei", "SUM"},
+    {W::eDruckContest_EListe, "E-Log - Liste", "ALL"},
+    {W::eDruckContest_EBandliste, "E-Log - Bandliste", "BND"},
+    {W::eDruckContest_EMultiListe, "E-Log - Multicheckliste", "MUL"},
+    {W::eDruckContest_EGesamt, "E-Log - Gesamtdatei", "TXT"},
+    {W::eDruckContest_STF, "STF - Datei", "STF"},
+    {W::eDruckContest_Cabrillo, "Cabrillo - Datei", "CBR"},
+    {W::eDruckContest_ADIF, "ADIF - Datei", "ADI"},
+    {W::eDruckContest_CSV, "CSV - Datei", "CSV"},
+    {W::eDruckContest_CSV_UKW, "CSV - Datei", "CSV"},
+    {W::eDruckContest_EDI, "EDI - Datei", "EDI"},
+};
+} // namespace
+
+bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf, const TContestRec& contestRec, QChar band)
+{
+    const DateiArt* art = nullptr;
+    for (const DateiArt& a : kDateiArten)
+        if (a.art == wasdrucken) art = &a;
+    if (!art) return true;
+    const QString titel = QString::fromUtf8(art->titel);
+    const QString ext = QString::fromLatin1(art->ext);
+
+    const QString bandText = band.isNull() ? QString() : QLatin1Char(' ') + baender().BandCode2Freqname(band);
+    const QString call = eigenesCall(false);
+    QString dateiCall = eigenesCall(true);
+    dateiCall.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const int tn = kopf.Teilnahmeart();
+    const QString katDatei = tn >= 1 && tn <= 20 ? contestRec.Kategorien[tn - 1].sdatei : QString();
+    QString katSauber;
+    if (!katDatei.isEmpty()) {
+        katSauber = QLatin1Char('-') + katDatei;
+        katSauber.remove(QLatin1Char(':'));
+        katSauber.replace(QLatin1Char('.'), QLatin1Char('-'));
+        for (QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(',')}) katSauber.replace(c, QLatin1Char('_'));
+    }
+    const QString muster = dateiCall + bandText + QLatin1Char('.') + ext;
+
+    if (!englisch)
+        ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
+                            QStringLiteral("Geben Sie im folgenden Dialog an, wohin die Datei gespeichert werden soll: ") +
+                                titel + QLatin1Char(' ') + muster);
+    QString vorgabe;
+    if (!call.isEmpty() && katDatei.contains(call)) vorgabe = katDatei + QLatin1Char('.') + ext;
+    else if (tn != 0) vorgabe = dateiCall + katSauber + QLatin1Char('.') + ext;
+    else vorgabe = muster;
+    const QString filter = titel + QStringLiteral("(*.") + ext + QStringLiteral(")|") + muster;
+
+    const QString pfad = ausgabeUI().speichernUnter(QString(), QString(), vorgabe, filter, ext);
+    if (pfad.isEmpty()) return false;
+    m_dateiName = pfad;
+    m_datei = std::make_unique<QFile>(pfad);
+    if (!m_datei->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_datei.reset();
+        ausgabeUI().fehler(QStringLiteral("Die Datei konnte nicht erstellt werden: ") + m_dateiName);
+        return false;
+    }
+    return true;
+}
+
+void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, const TQsoListe& qsos)
+{
+    MaxRSTs = MaxRSTr = MaxCall = MaxPkt = 0;
+    MaxCMulti = int32_t(contestRec.cMultiName.length());
+    MaxCMulti2 = int32_t(contestRec.cmulti2name.length());
+    MaxCMulti3 = int32_t(contestRec.cmulti3name.length());
+    for (const TContLog& q : qsos) {
+        MaxRSTr = std::max<int32_t>(MaxRSTr, trim(TContestFkt::GetRSTr(q)).length());
+        MaxRSTs = std::max<int32_t>(MaxRSTs, trim(TContestFkt::GetRSTs(q)).length());
+        MaxCall = std::max<int32_t>(MaxCall, trim(q.CALL()).length());
+        MaxPkt = std::max<int32_t>(MaxPkt, QString::number(q.Pkt()).length());
+        MaxCMulti = std::max<int32_t>(MaxCMulti, trim(q.CMulti()).length());
+        MaxCMulti2 = std::max<int32_t>(MaxCMulti2, trim(q.cmulti2()).length());
+        if (!contestRec.cmulti3name.isEmpty()) MaxCMulti3 = std::max<int32_t>(MaxCMulti3, trim(q.Call2()).length());
+    }
+    MaxRSTr += 2;
+    MaxRSTs += 2;
+    MaxCall += 2;
+    MaxCMulti += 1;
+    MaxCMulti2 += 1;
+    MaxCMulti3 += 1;
+    MaxRSTr = std::max(MaxRSTr, 9);
+    MaxRSTs = std::max(MaxRSTs, 9);
+    MaxCall = std::max(MaxCall, 8);
+    MaxPkt = std::max(MaxPkt, 1);
+}
+
+void TAlleRout::FertigMeldung()
+{
+    ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"), QStringLiteral("Datei wurde erstellt: ") + m_dateiName);
+}
+
+void TAlleRout::Entferne_Drucker()
+{
+    if (Drucker != P::ePrinterContest_Papier) return;
+    setNormal();
+    if (m_painter && m_painter->isActive()) m_painter->end();
+    m_painter.reset();
+    m_printer.reset();
+    m_seite = 0;
+}
+
+void TAlleRout::Entferne_Datei(const TContestRec&)
+{
+    const bool zeigen = m_wasdrucken == W::eDruckContest_ELogDeckblatt || m_wasdrucken == W::eDruckContest_EListe ||
+                        m_wasdrucken == W::eDruckContest_STF || m_wasdrucken == W::eDruckContest_Cabrillo ||
+                        m_wasdrucken == W::eDruckContest_EDI;
+    const bool offen = dateiOffen();
+    if (m_datei) m_datei->close();
+    m_datei.reset();
+    // Only a file written in this run is shown.
+    if (zeigen && offen) ausgabeUI().zeigeDatei(m_dateiName);
+}

@@ -1,0 +1,143 @@
+// The semicolon VHF list and the ADIF export file.
+#include "contest/ContestFkt.h"
+#include "logdb/dbContest.h"
+#include "output/AlleRout.h"
+#include "output/AusgabeHilfen.h"
+#include "refdata/dbPrefix.h"
+
+using namespace ausgabe;
+
+std::function<QString(const QString&)> TAlleRout::adifNummerVonDXCC = [](const QString& dxcc) {
+    TdbPrefix tabelle(ePrefix);
+    return tabelle._FindeADIFNr(dxcc);
+};
+
+// ---- semicolon VHF list ----------------------------------------------------------------------------------------
+
+void TAlleRout::Liste_DruckeKopf_CSV_UKW(const TContestRec&, const TContestKopf& kopf, bool schweiz)
+{
+    if (schweiz) StrOut(kopf.Call() + QStringLiteral("   ") + kopf.ODXLoc());
+}
+
+QString TAlleRout::Liste_GetZeile_CSV_UKW(const TContestRec&, const TContestKopf&, const TContLog& q, bool schweiz) const
+{
+    auto teilFeld = [schweiz](const QString& e) {
+        QString t = teil(e, 1, 3) + (schweiz ? QString() : QStringLiteral(";")) + teil(e, 4, 7);
+        if (t.endsWith(QLatin1Char('/'))) t.chop(1);
+        return t;
+    };
+    const QString rcv = teilFeld(TContestFkt::GetRSTr(q));
+    const QString snt = teilFeld(TContestFkt::GetRSTs(q));
+    const QString loc = schweiz ? QString() : q.LOC_() + QLatin1Char(';');
+    QString z = datum(q.Datum(), QStringLiteral("dd.mm.yyyy")) + QLatin1Char(';') + zeit(q.Zeit(), QStringLiteral("hh:mm")) +
+                QLatin1Char(';') + trim(q.CALL()) + QLatin1Char(';') +
+                baender().BandCode2Freqname(QChar(char16_t(q.Bandcode()))) + QLatin1Char(';') + q.Mode() + QLatin1Char(';') +
+                snt + QLatin1Char(';') + rcv + QLatin1Char(';') + loc + QString::number(q.km()) + QLatin1Char(';') + q.DOK1() +
+                q.DOK2();
+    return S().EntferneStrichNull(z);
+}
+
+// ---- ADIF ------------------------------------------------------------------------------------------------------
+
+void TAlleRout::Liste_DruckeKopf_ADIF(const TContestRec& r)
+{
+    StrOut(QStringLiteral("#ADIF-Export generated with Quenmark ") + r.Progname + QLatin1Char(' ') + webAdresse());
+    StrOut(QStringLiteral("<EOH>"));
+}
+
+namespace {
+QString feld(const char* name, const QString& wert) { return S().StrADIFs(QString::fromLatin1(name), wert, QString()); }
+
+// The serial fields of one exchange: a number into the number field, any other text into the text field.
+QString serienFelder(const QString& e, const char* nummer, const char* text)
+{
+    if (e.length() <= 3) return QString();
+    const QString r = e.mid(3);
+    const int p = r.indexOf(QLatin1Char('/'));
+    if (p < 0) return S().IstZahl(r, false) ? feld(nummer, r) : feld(text, r);
+    QString z;
+    if (S().IstZahl(r.left(p), false)) z += feld(nummer, r.left(p));
+    return z + feld(text, r);
+}
+
+QString qslZeichen(uint8_t c)
+{
+    if (c == 'J' || c == 'j') return QStringLiteral("Y");
+    return QString(QChar(char16_t(c)));
+}
+} // namespace
+
+QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, const TContestKopf& kopf, const TContLog& q) const
+{
+    const QString mode = q.Mode();
+    const bool digital = mode == QLatin1String("FT8") || mode == QLatin1String("FT4") || mode == QLatin1String("MFSK");
+    const bool nurRst = _vollrst && !digital;
+    const QString sent = TContestFkt::GetRSTs(q), recv = TContestFkt::GetRSTr(q);
+    const QChar t = typ(kopf);
+    QString z;
+    if (q.Datum() > 0) {
+        const QString d = datum(q.Datum(), QStringLiteral("yyyymmdd"));
+        z += feld("QSO_DATE", d);
+        if (digital) z += feld("QSO_DATE_OFF", d);
+    }
+    const QString zt = zeit(q.Zeit(), QStringLiteral("hhmm"));
+    z += feld("TIME_ON", zt);
+    if (digital) z += feld("TIME_OFF", zt);
+    z += feld("CALL", q.CALL());
+    if (r.SWLMode) {
+        z += feld("RST_SENT", nurRst ? recv.left(3) : recv);
+        z += feld("WKD", q.Call2());
+        z += feld("RSTWKD", sent.left(3));
+    } else if (nurRst) {
+        z += feld("RST_SENT", sent.left(3));
+        z += feld("RST_RCVD", recv.left(3));
+        z += serienFelder(sent, "STX", "STX_STRING");
+        z += serienFelder(recv, "SRX", "SRX_STRING");
+    } else {
+        z += feld("RST_SENT", sent);
+        z += feld("RST_RCVD", recv);
+    }
+    const bool ldkAusRst = t == QLatin1Char('A') && recv.length() > 3;
+    if (ldkAusRst) z += feld("LDK", recv.mid(3));
+    QString b = trim(baender().Code2BandName(QChar(char16_t(q.Bandcode())), true));
+    if (b == QLatin1String("???") && t == QLatin1Char('0')) {
+        b = TdbContest::GetKopfBand(kopf, true);
+        const QString n = baender().FreqName2BandName(b);
+        if (!n.isEmpty()) b = n;
+        const QString a = baender().Freq2BandName(b, enumBandname::eBandnameADIF);
+        if (!a.isEmpty()) b = a;
+    }
+    const int blank = b.indexOf(QLatin1Char(' '));
+    if (blank >= 0) b.remove(blank, 1);
+    z += feld("BAND", b);
+    QString ohneBlanks = mode;
+    ohneBlanks.remove(QLatin1Char(' '));
+    z += feld("MODE", ohneBlanks == QLatin1String("PR") ? QStringLiteral("PKT") : mode);
+    if (mode == QLatin1String("MFSK")) z += feld("SUBMODE", QStringLiteral("FT4"));
+    z += feld("PTS", QString::number(q.Pkt()));
+    const QString dok = (q.DOK1() + q.DOK2()).left(8);
+    if (r.MultiSet.test(8)) z += feld("AREA", dok);
+    // One LDK field per record: the one taken from the exchange wins over the DOK columns.
+    else if (r.MultiSet.test(17)) z += ldkAusRst ? QString() : feld("LDK", dok);
+    else z += feld("DARC_DOK", dok);
+    z += feld("GRIDSQUARE", q.LOC_());
+    if (!q.DXCC().isEmpty()) {
+        z += feld("DXCC", adifNummerVonDXCC ? adifNummerVonDXCC(q.DXCC()) : QString());
+        z += feld("DXCC_PFX", q.DXCC());
+    }
+    if (q.freq() > 0) z += feld("FREQ", QString::number(double(q.freq()), 'f', 4));
+    if (t != QLatin1Char('0')) {
+        const QString nq = q.NameQTH();
+        const int p = nq.indexOf(QLatin1Char(';'));
+        const QString name = p >= 0 ? nq.left(p) : QString();
+        const QString qth = p >= 0 ? nq.mid(p + 1) : nq;
+        if (!name.isEmpty()) z += feld("NAME", name);
+        if (!qth.isEmpty()) z += feld("QTH", qth);
+    }
+    if (q.qsls() != 0 && q.qsls() != ' ') z += feld("QSL_SENT", qslZeichen(q.qsls()));
+    if (q.QSLr() != 0 && q.QSLr() != ' ') z += feld("QSL_RCVD", qslZeichen(q.QSLr()));
+    z += feld("STATION_CALLSIGN", eigenesCall(false));
+    z += feld("MY_GRIDSQUARE", eigeneDaten().EigLoc);
+    z += QStringLiteral("<EOR>");
+    return S().EntferneStrichNull(z);
+}
