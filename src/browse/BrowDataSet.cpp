@@ -1,0 +1,363 @@
+// The keyset data set of the browse displays.
+#include "browse/BrowDataSet.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+QVariant spaltenWert(sqlite3_stmt* st, int c)
+{
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(st, c)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, c));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c)));
+    case SQLITE_BLOB: return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c)));
+    default: return QVariant();
+    }
+}
+
+void binde(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(st, i);
+    } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong) {
+        sqlite3_bind_int64(st, i, v.toLongLong());
+    } else if (v.typeId() == QMetaType::Double) {
+        sqlite3_bind_double(st, i, v.toDouble());
+    } else if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob64(st, i, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+    } else {
+        const QByteArray u = v.toString().toUtf8();
+        sqlite3_bind_text64(st, i, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+}
+
+// Runs a prepared statement to its end; raises SqlError on a failure.
+template <class F>
+void jedeZeile(SqlConnection& con, sqlite3_stmt* st, F&& f)
+{
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) f(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) throw SqlError(QString::fromUtf8(sqlite3_errmsg(con.handle())));
+}
+
+} // namespace
+
+QVariant TBrowZeilenZugriff::wert(const QString& feld) const { return wert(m_ds.feldIndex(feld)); }
+
+void TBrowDataSet::setConnection(SqlConnectionPtr con)
+{
+    Close();
+    m_con = std::move(con);
+}
+
+bool TBrowDataSet::Open(const QString& table, const QString& keyExpr, const QString& autokeyName, const QString& indexName, const QString& filter,
+                        const std::vector<QVariant>& filterWerte)
+{
+    Close();
+    m_fehler.clear();
+    m_table = table;
+    m_keyExpr = keyExpr;
+    m_autokey = autokeyName;
+    m_index = indexName;
+    m_filter = filter.trimmed();
+    m_filterWerte = filterWerte;
+    if (!m_con || !m_con->isOpen()) {
+        m_fehler = QStringLiteral("no connection");
+        return false;
+    }
+    if (!keysetSpalten(keyExpr, autokeyName, m_spalten)) {
+        // A key that is no list of columns is shown in the order of the row ids.
+        m_spalten = {TKeysetSpalte{QStringLiteral("hrowID"), false}};
+        m_index.clear();
+    }
+    try {
+        keysetLesen();
+        // The column names of the table, in its order.
+        m_namen.clear();
+        m_namenIndex.clear();
+        sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" LIMIT 0;"));
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            m_namen << QString::fromUtf8(sqlite3_column_name(st, c));
+            m_namenIndex.insert(m_namen.back().toUpper(), c);
+        }
+        sqlite3_reset(st);
+    } catch (const SqlError& e) {
+        m_fehler = e.message;
+        m_ids.clear();
+        return false;
+    }
+    m_open = true;
+    setzeCursor(m_ids.empty() ? -1 : 0);
+    gemeldet(true);
+    return true;
+}
+
+void TBrowDataSet::Close()
+{
+    m_open = false;
+    m_ids.clear();
+    m_idPos.clear();
+    m_idPosGueltig = false;
+    m_bloecke.clear();
+    m_lru.clear();
+    m_pos = -1;
+    m_eof = m_bof = true;
+}
+
+void TBrowDataSet::keysetLesen()
+{
+    const QString basis = QStringLiteral("SELECT hrowID FROM ") + m_table;
+    const QString rest = (m_filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_filter) + QStringLiteral(" ORDER BY ")
+                         + keysetOrder(m_spalten, true) + QLatin1Char(';');
+    sqlite3_stmt* st = nullptr;
+    try {
+        st = m_con->prepare(basis + (m_index.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + m_index) + rest);
+    } catch (const SqlError&) {
+        // The key's index is missing: the same order without it.
+        st = m_con->prepare(basis + rest);
+    }
+    for (size_t i = 0; i < m_filterWerte.size(); ++i) binde(st, int(i) + 1, m_filterWerte[i]);
+    std::vector<qint64> ids;
+    ids.reserve(m_ids.capacity());
+    jedeZeile(*m_con, st, [&](sqlite3_stmt* s) { ids.push_back(sqlite3_column_int64(s, 0)); });
+    m_ids.swap(ids);
+    m_idPos.clear();
+    m_idPosGueltig = false;
+    m_bloecke.clear();
+    m_lru.clear();
+}
+
+int TBrowDataSet::indexOf(qint64 id) const
+{
+    if (!m_idPosGueltig) {
+        m_idPos.clear();
+        m_idPos.reserve(qsizetype(m_ids.size()));
+        for (size_t i = 0; i < m_ids.size(); ++i) m_idPos.insert(m_ids[i], int(i));
+        m_idPosGueltig = true;
+    }
+    return m_idPos.value(id, -1);
+}
+
+int TBrowDataSet::feldIndex(const QString& name) const
+{
+    if (name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) == 0) return m_namenIndex.value(QStringLiteral("HROWID"), 0);
+    return m_namenIndex.value(name.toUpper(), -1);
+}
+
+void TBrowDataSet::gemeldet(bool reset)
+{
+    if (m_disabled > 0) {
+        (reset ? m_wartetReset : m_wartetChange) = true;
+        return;
+    }
+    if (reset) {
+        if (OnReset) OnReset();
+    } else if (OnDataChange) {
+        OnDataChange();
+    }
+}
+
+void TBrowDataSet::EnableControls()
+{
+    if (m_disabled > 0) --m_disabled;
+    if (m_disabled > 0) return;
+    const bool reset = m_wartetReset, change = m_wartetChange;
+    m_wartetReset = m_wartetChange = false;
+    if (reset) gemeldet(true);
+    if (change || reset) gemeldet(false);
+}
+
+void TBrowDataSet::setzeCursor(int p)
+{
+    const int n = RecordCount();
+    m_pos = n == 0 ? -1 : qBound(0, p, n - 1);
+    m_bof = n == 0 || p <= 0;
+    m_eof = n == 0 || p >= n;
+}
+
+void TBrowDataSet::First()
+{
+    setzeCursor(0);
+    gemeldet(false);
+}
+
+void TBrowDataSet::Last()
+{
+    const int n = RecordCount();
+    setzeCursor(n - 1);
+    m_eof = n == 0;
+    gemeldet(false);
+}
+
+void TBrowDataSet::Next()
+{
+    if (m_pos + 1 < RecordCount()) {
+        ++m_pos;
+        m_bof = false;
+    } else {
+        m_eof = true;
+    }
+    gemeldet(false);
+}
+
+void TBrowDataSet::Prior()
+{
+    if (m_pos > 0) {
+        --m_pos;
+        m_eof = false;
+    } else {
+        m_bof = true;
+    }
+    gemeldet(false);
+}
+
+int TBrowDataSet::MoveBy(int n)
+{
+    if (IsEmpty()) return 0;
+    const int alt = m_pos;
+    const qint64 ziel = qint64(m_pos) + n;
+    m_pos = int(qBound(qint64(0), ziel, qint64(RecordCount() - 1)));
+    m_eof = ziel >= RecordCount();
+    m_bof = ziel < 0;
+    gemeldet(false);
+    return m_pos - alt;
+}
+
+void TBrowDataSet::setPos(int p)
+{
+    if (IsEmpty()) return;
+    m_pos = qBound(0, p, RecordCount() - 1);
+    m_eof = m_bof = false;
+    gemeldet(false);
+}
+
+bool TBrowDataSet::Locate(qint64 id)
+{
+    const int p = indexOf(id);
+    if (p < 0) return false;
+    setPos(p);
+    return true;
+}
+
+bool TBrowDataSet::FindNearest(const QStringList& teile)
+{
+    if (IsEmpty()) return false;
+    std::vector<QVariant> werte;
+    for (const QString& t : teile) {
+        if (werte.size() + 1 >= m_spalten.size()) break; // hrowID is not searched by value
+        werte.push_back(t);
+    }
+    if (werte.empty()) {
+        First();
+        return true;
+    }
+    std::vector<QVariant> gebunden;
+    const QString cond = keysetBedingung(m_spalten, werte, true, true, false, gebunden);
+    QString sql = QStringLiteral("SELECT hrowID FROM ") + m_table + (m_index.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + m_index)
+                  + QStringLiteral(" WHERE ") + (m_filter.isEmpty() ? cond : QLatin1Char('(') + m_filter + QStringLiteral(") AND ") + cond)
+                  + QStringLiteral(" ORDER BY ") + keysetOrder(m_spalten, true) + QStringLiteral(" LIMIT 1;");
+    qint64 id = -1;
+    try {
+        sqlite3_stmt* st = m_con->prepare(sql);
+        int i = 1;
+        for (const QVariant& v : m_filterWerte) binde(st, i++, v);
+        for (const QVariant& v : gebunden) binde(st, i++, v);
+        jedeZeile(*m_con, st, [&](sqlite3_stmt* s) { id = sqlite3_column_int64(s, 0); });
+    } catch (const SqlError& e) {
+        m_fehler = e.message;
+        return false;
+    }
+    if (id < 0 || !Locate(id)) Last();
+    return true;
+}
+
+void TBrowDataSet::Refresh()
+{
+    if (!m_open) return;
+    const qint64 alt = Bookmark();
+    const int altPos = m_pos;
+    try {
+        keysetLesen();
+    } catch (const SqlError& e) {
+        m_fehler = e.message;
+        m_ids.clear();
+    }
+    const int p = alt >= 0 ? indexOf(alt) : -1;
+    setzeCursor(p >= 0 ? p : altPos);
+    gemeldet(true);
+}
+
+void TBrowDataSet::blockLesen(int b)
+{
+    const int ab = b * kBlock;
+    const int n = qMin(kBlock, RecordCount() - ab);
+    std::vector<TBrowZeile> zeilen(size_t(qMax(0, n)));
+    if (n > 0) {
+        // One statement for every block: the ids of a shorter last block are padded with NULL.
+        static const QString fragen = [] {
+            QStringList l;
+            for (int i = 0; i < kBlock; ++i) l << QStringLiteral("?");
+            return l.join(QLatin1Char(','));
+        }();
+        sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" WHERE hrowID IN (") + fragen + QStringLiteral(");"));
+        QHash<qint64, int> platz;
+        for (int i = 0; i < n; ++i) {
+            sqlite3_bind_int64(st, i + 1, m_ids[size_t(ab + i)]);
+            platz.insert(m_ids[size_t(ab + i)], i);
+        }
+        const int idSpalte = feldIndex(QStringLiteral("hrowID"));
+        jedeZeile(*m_con, st, [&](sqlite3_stmt* s) {
+            const qint64 id = sqlite3_column_int64(s, idSpalte);
+            const int i = platz.value(id, -1);
+            if (i < 0) return;
+            TBrowZeile& z = zeilen[size_t(i)];
+            z.id = id;
+            const int c = sqlite3_column_count(s);
+            z.werte.resize(size_t(c));
+            for (int k = 0; k < c; ++k) z.werte[size_t(k)] = spaltenWert(s, k);
+        });
+    }
+    ++m_bloeckeGelesen;
+    m_bloecke[b] = std::move(zeilen);
+    m_lru.push_front(b);
+    while (m_lru.size() > kMaxBloecke) {
+        m_bloecke.erase(m_lru.back());
+        m_lru.pop_back();
+    }
+}
+
+const TBrowZeile* TBrowDataSet::zeile(int p)
+{
+    if (!m_open || p < 0 || p >= RecordCount()) return nullptr;
+    const int b = p / kBlock;
+    auto it = m_bloecke.find(b);
+    if (it == m_bloecke.end()) {
+        try {
+            blockLesen(b);
+        } catch (const SqlError& e) {
+            m_fehler = e.message;
+            return nullptr;
+        }
+        it = m_bloecke.find(b);
+    } else if (m_lru.front() != b) {
+        m_lru.remove(b);
+        m_lru.push_front(b);
+    }
+    const TBrowZeile& z = it->second[size_t(p - b * kBlock)];
+    return z.id >= 0 ? &z : nullptr;
+}
+
+QVariant TBrowDataSet::wert(int p, const QString& feld)
+{
+    const TBrowZeile* z = zeile(p);
+    if (!z) return QVariant();
+    const int i = feldIndex(feld);
+    if (i >= 0) return z->werte[size_t(i)];
+    return OnCalcFields ? OnCalcFields(TBrowZeilenZugriff(*this, *z), feld) : QVariant();
+}
+
+QVariant TBrowDataSet::FieldValue(const QString& name) { return wert(m_pos, name); }

@@ -1,0 +1,140 @@
+#pragma once
+// The data set behind the database displays of a browse panel: a keyset cursor over one SQLite table in one
+// key order. Opening reads only the ordered row ids of the selection (hrowID, in key order with hrowID
+// last, within the key range and filter); whole rows are fetched in blocks of 50 by row id when they are
+// shown. The bookmark of a row is its hrowID, RecNo its place in the keyset. Painting reads rows through
+// row(), which never moves the cursor.
+#include "storage/Sqlite.h"
+#include "storage/SqliteKeyset.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+// One fetched row: its hrowID and every column of the table in table order.
+struct TBrowZeile
+{
+    qint64 id = -1;
+    std::vector<QVariant> werte;
+};
+
+class TBrowDataSet;
+
+// What a painter or a calculated field sees of a row.
+class TBrowZeilenZugriff
+{
+public:
+    TBrowZeilenZugriff(const TBrowDataSet& ds, const TBrowZeile& z) : m_ds(ds), m_z(z) {}
+    qint64 id() const { return m_z.id; }
+    QVariant wert(const QString& feld) const;
+    QVariant wert(int i) const { return i >= 0 && size_t(i) < m_z.werte.size() ? m_z.werte[size_t(i)] : QVariant(); }
+
+private:
+    const TBrowDataSet& m_ds;
+    const TBrowZeile& m_z;
+};
+
+class TBrowDataSet
+{
+public:
+    static constexpr int kBlock = 50;
+
+    explicit TBrowDataSet(SqlConnectionPtr con = nullptr) : m_con(std::move(con)) {}
+
+    void setConnection(SqlConnectionPtr con);
+    SqlConnectionPtr connection() const { return m_con; }
+    // The selection: the table, its key expression (the driver's key text, "Call,Nr"), the autokey's name,
+    // the index that serves the key (empty: none), and a filter condition with its bound values ("?" in the
+    // text). Answers whether it could be opened; an error leaves the data set closed with the message kept.
+    bool Open(const QString& table, const QString& keyExpr, const QString& autokeyName, const QString& indexName, const QString& filter = QString(),
+              const std::vector<QVariant>& filterWerte = {});
+    void Close();
+    bool Active() const { return m_open; }
+    QString fehler() const { return m_fehler; }
+    const QString& tabelle() const { return m_table; }
+    const QString& filter() const { return m_filter; }
+
+    // Cursor
+    int RecordCount() const { return int(m_ids.size()); }
+    int RecNo() const { return m_pos + 1; } // 1-based, 0 when empty
+    int pos() const { return m_pos; }       // 0-based, -1 when empty
+    bool Eof() const { return m_eof; }
+    bool Bof() const { return m_bof; }
+    bool IsEmpty() const { return m_ids.empty(); }
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    // Moves by n rows within the keyset; answers the rows actually moved.
+    int MoveBy(int n);
+    void setPos(int p);
+    // Bookmark: the hrowID of the current row, -1 without one.
+    qint64 Bookmark() const { return m_pos >= 0 ? m_ids[size_t(m_pos)] : -1; }
+    bool BookmarkValid(qint64 id) const { return indexOf(id) >= 0; }
+    bool GotoBookmark(qint64 id) { return Locate(id); }
+    // Positions on the row with that hrowID; false (cursor unchanged) when it is not in the selection.
+    bool Locate(qint64 id);
+    // Positions on the first row whose leading key columns are at or after the given values (one value per
+    // column, as many as given); on the last row when every row is before them. False when empty.
+    bool FindNearest(const QStringList& teile);
+    // Reads the selection again and stays on the same row, or on the same place when the row is gone.
+    void Refresh();
+    // Where the row with this hrowID stands (0-based), -1 when not in the selection.
+    int indexOf(qint64 id) const;
+    qint64 idAt(int p) const { return p >= 0 && p < RecordCount() ? m_ids[size_t(p)] : -1; }
+
+    // Rows
+    const QStringList& feldNamen() const { return m_namen; }
+    int feldIndex(const QString& name) const;
+    // The row at place p (0-based), fetched with its block when needed; nullptr outside the keyset or
+    // when the row has been deleted meanwhile. Never moves the cursor.
+    const TBrowZeile* zeile(int p);
+    QVariant FieldValue(const QString& name);
+    // Calculated fields: a column name the table does not have is asked of this callback.
+    std::function<QVariant(const TBrowZeilenZugriff& zeile, const QString& feld)> OnCalcFields;
+    QVariant wert(int p, const QString& feld);
+
+    // Change notices: cursor moves (OnDataChange) and a new keyset (OnReset); none while controls are
+    // disabled, one of each kind that was held back when they are enabled again.
+    std::function<void()> OnDataChange;
+    std::function<void()> OnReset;
+    void DisableControls() { ++m_disabled; }
+    void EnableControls();
+    bool ControlsDisabled() const { return m_disabled > 0; }
+
+    // Row blocks read so far (for tests and the benchmark).
+    int gelesenBloecke() const { return m_bloeckeGelesen; }
+
+private:
+    void gemeldet(bool reset);
+    void keysetLesen();
+    void blockLesen(int b);
+    void setzeCursor(int p);
+
+    SqlConnectionPtr m_con;
+    QString m_table, m_keyExpr, m_autokey, m_index, m_filter;
+    std::vector<QVariant> m_filterWerte;
+    std::vector<TKeysetSpalte> m_spalten;
+    bool m_open = false;
+    QString m_fehler;
+    std::vector<qint64> m_ids;
+    mutable QHash<qint64, int> m_idPos; // built on the first look-up by id
+    mutable bool m_idPosGueltig = false;
+    QStringList m_namen;
+    QHash<QString, int> m_namenIndex;
+    int m_pos = -1;
+    bool m_eof = true, m_bof = true;
+    // Fetched blocks, the most recently used first; at most kMaxBloecke kept.
+    static constexpr size_t kMaxBloecke = 64;
+    std::unordered_map<int, std::vector<TBrowZeile>> m_bloecke;
+    std::list<int> m_lru;
+    int m_bloeckeGelesen = 0;
+    int m_disabled = 0;
+    bool m_wartetChange = false, m_wartetReset = false;
+};

@@ -1,0 +1,49 @@
+// The grid display's table model.
+#include "browse/BrowModel.h"
+
+TBrowModel::TBrowModel(TBrowDataSet& ds, QObject* parent) : QAbstractTableModel(parent), m_ds(ds) {}
+
+void TBrowModel::setSpalten(std::vector<TBrowSpalte> s)
+{
+    beginResetModel();
+    m_spalten = std::move(s);
+    endResetModel();
+}
+
+void TBrowModel::neuGelesen()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int TBrowModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_ds.RecordCount(); }
+
+int TBrowModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_spalten.size()); }
+
+QString TBrowModel::zellText(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) return QString();
+    if (v.typeId() == QMetaType::QByteArray) return QString(); // record images are not shown as text
+    QString s = v.toString();
+    for (QChar& c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
+    return s;
+}
+
+QVariant TBrowModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() >= int(m_spalten.size())) return QVariant();
+    const TBrowSpalte& sp = m_spalten[size_t(index.column())];
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return zellText(const_cast<TBrowDataSet&>(m_ds).wert(index.row(), sp.feld));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment((sp.rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    return QVariant();
+}
+
+QVariant TBrowModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return QVariant();
+    if (orientation == Qt::Horizontal) return section >= 0 && section < int(m_spalten.size()) ? m_spalten[size_t(section)].caption : QString();
+    return QVariant();
+}

@@ -1,0 +1,81 @@
+// The browse controller base.
+#include "browse/DatenBrowCtrl.h"
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/hpBrow.h"
+#include "core/ToStrings.h"
+
+#include <QLineEdit>
+
+TDatenBrowCtrl::TDatenBrowCtrl(ThpBrow* Brow, bool, TdbBase* dbFeld, ThpForm* aSkalForm, enumbrLayoutInhalt)
+    : browdbFeld(dbFeld), brow(Brow), SkalForm(aSkalForm)
+{
+    if (brow) brow->GridSetDefaultdrawing(false);
+}
+
+QString TDatenBrowCtrl::DoBrowSuchFeld2KeyStr()
+{
+    if (!brow || !brow->suchFeld) return QString();
+    const QString t = brow->suchFeld->text();
+    return oStrings ? oStrings->AnsiUpperCase(t) : t.toUpper();
+}
+
+bool TDatenBrowCtrl::GetRef(qint64& aref) { return brow && brow->GetRef(aref); }
+
+bool TDatenBrowCtrl::VorLoeschen(QStringList& TS)
+{
+    if (!brow || !brow->iAktueller()) return false;
+    if (!markiert.empty()) {
+        for (qint64 id : markiert)
+            if (brow->gridCtrl()->dataSet().BookmarkValid(id)) TS << QString::number(id);
+        markiert.clear();
+    } else {
+        TS << QString::number(brow->GetCurrentDatRef());
+    }
+    return !TS.isEmpty();
+}
+
+void TDatenBrowCtrl::NachLoeschen(bool ok)
+{
+    if (!ok || !brow) return;
+    brow->gridCtrl()->refresh_Position2();
+}
+
+bool TDatenBrowCtrl::VorAendern(qint64& aref) { return GetRef(aref); }
+
+void TDatenBrowCtrl::NachAendern(bool ok, qint64 aref)
+{
+    if (ok && brow) brow->SetAndUpdateBrowser(aref, eBrowRefExakt, true);
+}
+
+void TDatenBrowCtrl::SchreibeSpalten()
+{
+    if (brow) brow->speicher_in_registry();
+}
+
+void TDatenBrowCtrl::UpdateBrow()
+{
+    if (!brow) return;
+    const int i = brow->GetSortlistItemIndex();
+    brow->InitSortList();
+    if (i >= 0) brow->SetSortlistItemIndex(i);
+    brow->Wechsle_Sortierung(true);
+}
+
+void TDatenBrowCtrl::AktualisiereListenVonRechts(bool MitSpalten, bool Update)
+{
+    if (!brow) return;
+    if (MitSpalten)
+        brow->Wechsle_Sortierung(true);
+    else if (Update)
+        brow->SetAndUpdateBrowser(0, eBrowRefExakt, true);
+}
+
+void TDatenBrowCtrl::ConnectEvents()
+{
+    if (!brow) return;
+    brow->OnBuildRow = [this](RowRec& rr) { DoBrowBuildRow(rr); };
+    brow->OnSetHeaderFooter = [this] { DoBrowSetHeaderFooter(); };
+    brow->OnInitSortList = [this] { DoBrowInitSortList(); };
+    brow->OnSortList2Key = [this](int i, QString& l, QString& h) { return DoBrowSortList2Key(i, l, h); };
+    brow->OnSuchFeld2KeyStr = [this] { return DoBrowSuchFeld2KeyStr(); };
+}

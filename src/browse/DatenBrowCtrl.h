@@ -1,0 +1,59 @@
+#pragma once
+// The base of every browse controller: binds one browse panel to one database object and the form that
+// scales it, and supplies what is specific to a list (row text, header and footer, sort list and key range,
+// search key) and the hooks before and after New, Change, Delete and Search. The hosting window forwards
+// the panel's events to these hooks (ConnectEvents does that for it); a missing controller gives the
+// defaults (no row text, key number 1).
+#include "browse/BrowTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+class ThpBrow;
+class ThpForm;
+class TdbBase;
+
+class TDatenBrowCtrl
+{
+public:
+    TDatenBrowCtrl(ThpBrow* Brow, bool Uebernahme, TdbBase* dbFeld, ThpForm* SkalForm, enumbrLayoutInhalt ebrLayout = ebrLayoutLang);
+    virtual ~TDatenBrowCtrl() = default;
+
+    virtual void DoOnBtnSuche() {}
+    virtual void DoDBListeUeberschrift() {}
+    virtual void DoBrowBuildRow(RowRec&) {}
+    virtual void DoBrowSetHeaderFooter() {}
+    virtual void DoBrowInitSortList() {}
+    // The key number of sort entry i; the base sorts by key 1 and leaves the range empty.
+    virtual int DoBrowSortList2Key(int i, QString& LKey, QString& HKey) { return 1; }
+    virtual void Zeilendruck() {}
+    // The search field's text, upper-cased, as the search key; empty without a search field.
+    virtual QString DoBrowSuchFeld2KeyStr();
+    virtual void DoBrowTextausZelle(int, int, const QString&) {}
+    virtual bool DoBrowTextSelectCell(int, int, const QString&) { return false; }
+
+    virtual bool GetRef(qint64& aref);
+    // Collects the references to delete: the marked rows, else the current row. False on an empty list.
+    virtual bool VorLoeschen(QStringList& TS);
+    virtual void NachLoeschen(bool ok);
+    virtual bool VorAendern(qint64& aref);
+    virtual void NachAendern(bool ok, qint64 aref);
+    virtual bool VorNeu() { return true; }
+    virtual void NachNeu(bool ok, qint64 aref) { NachAendern(ok, aref); }
+    virtual bool VorSuche() { return true; }
+    virtual void NachSuche(bool ok, qint64 aref) { NachAendern(ok, aref); }
+    virtual void SchreibeSpalten();
+
+    // Keeps the chosen sort entry, rebuilds the sort list, chooses the entry again and re-sorts.
+    void UpdateBrow();
+    void AktualisiereListenVonRechts(bool MitSpalten, bool Update);
+    // Connects the panel's list events to this controller's hooks (what a hosting window does).
+    void ConnectEvents();
+
+    TdbBase* browdbFeld = nullptr;
+    ThpBrow* brow = nullptr;
+    ThpForm* SkalForm = nullptr;
+    // Marked rows (hrowID) of the row selection, in the order the selection walks them; a selection that
+    // marks rows fills it.
+    std::vector<qint64> markiert;
+};

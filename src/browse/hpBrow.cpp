@@ -1,0 +1,623 @@
+// The browse panel: set-up, header and footer, positioning, paging, sort list, views, column state and the
+// footer arrangement.
+#include "browse/hpBrow.h"
+#include "browse/BrowDBGridCtrl.h"
+#include "core/ProgrammFkt.h"
+#include "core/Registry.h"
+#include "storage/DbBase.h"
+#include "storage/DbTreiber.h"
+#include "storage/SqliteDriver.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTableView>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+const QString kRegistryKey = QStringLiteral("Software\\Quenmark\\Polvane\\6");
+
+// Traces entry and exit of a panel operation.
+struct Spur
+{
+    QString text;
+    explicit Spur(const QString& t) : text(QStringLiteral("ThpBrow.") + t)
+    {
+        if (oProgrammFkt) oProgrammFkt->SQLMonitor(text + QStringLiteral(" in"));
+    }
+    ~Spur()
+    {
+        if (oProgrammFkt) oProgrammFkt->SQLMonitor(text + QStringLiteral(" out"));
+    }
+};
+} // namespace
+
+ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
+{
+    setBevelOuter(TPanelBevel::bvNone);
+    m_head = new ThpMousePanel(this);
+    m_head->setBevelOuter(TPanelBevel::bvNone);
+    m_caption = new ThpPaintPanel(m_head);
+    m_caption->setBevelOuter(TPanelBevel::bvNone);
+    m_gridUntergrund = new ThpPaintPanel(this);
+    m_gridUntergrund->setBevelOuter(TPanelBevel::bvNone);
+    m_footer = new ThpPaintPanel(this);
+    m_footer->setBevelOuter(TPanelBevel::bvNone);
+
+    m_sortLabel = new QLabel(QStringLiteral("Sortierung:"), m_footer);
+    comboboxSortList = new QComboBox(m_footer);
+    comboboxSortList->setPlaceholderText(QStringLiteral("Sortierung"));
+    connect(comboboxSortList, &QComboBox::activated, this, [this](int) { SortListChange(); });
+    btnSortListNeu = new QToolButton(m_footer);
+    btnSortListNeu->setText(QStringLiteral("Sortierung"));
+    btnSortListNeu->setPopupMode(QToolButton::InstantPopup);
+    SortlistMenu = new QMenu(btnSortListNeu);
+    btnSortListNeu->setMenu(SortlistMenu);
+    btnSortListNeu->hide();
+    suchFeld = new QLineEdit(m_footer);
+    footerLabel = new QLabel(m_footer);
+    // Last page, page down, line down, line up, page up, first page; each tells OnBrowScroll first.
+    const struct
+    {
+        const char* text;
+        const char* hint;
+        void (ThpBrow::*aktion)();
+    } knoepfe[] = {{">|", "Dateiende", &ThpBrow::LastPage},         {">>", "nächste Seite", &ThpBrow::PageDown},
+                   {">", "nächster Datensatz", &ThpBrow::LineDown}, {"<", "voriger Datensatz", &ThpBrow::LineUp},
+                   {"<<", "vorige Seite", &ThpBrow::PageUp},        {"|<", "Dateianfang", &ThpBrow::FirstPage}};
+    for (const auto& k : knoepfe) {
+        auto* b = new QToolButton(m_footer);
+        b->setText(QString::fromUtf8(k.text));
+        b->setToolTip(QString::fromUtf8(k.hint));
+        b->setAutoRaise(true);
+        const auto aktion = k.aktion;
+        connect(b, &QToolButton::clicked, this, [this, aktion] {
+            if (OnBrowScroll) OnBrowScroll();
+            (this->*aktion)();
+        });
+        navButtons.push_back(b);
+    }
+    BrowDBGridCtrl = new ThpBrowDBGridCtrl(this);
+    BrowDBGridCtrl->InitBrow();
+    AnpassungPanels();
+}
+
+ThpBrow::~ThpBrow()
+{
+    speicher_in_registry();
+    delete BrowDBGridCtrl;
+    BrowDBGridCtrl = nullptr;
+}
+
+ThpPanel* ThpBrow::HeadPanel() { return m_head; }
+QWidget* ThpBrow::eSuchFeld() { return suchFeld; }
+
+TSqLiteDriver* ThpBrow::sqliteTreiber() const
+{
+    if (!dbFeld) return nullptr;
+    TdbTreiber* t = dbFeld->getDB();
+    return t ? t->SqLiteTreiber : nullptr;
+}
+
+enumBrowTyp ThpBrow::getBrowTyp() const
+{
+    return ::getBrowTyp(dbFeld ? dbFeld->getTreiberTyp() : eTreiberSQLite, brLayout, pv7);
+}
+
+void ThpBrow::InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& LKey, const QString& HKey, bool aMitSuche, ThpForm* aSkalForm,
+                          bool reinitfields, bool aMitMax, bool aMitHochrunter, bool KeinTestbrlayout)
+{
+    Spur spur(QStringLiteral("InitBrowser"));
+    int fnr = 1;
+    const auto fehler = [&fnr]() { return EConstructorInvalid(QStringLiteral("Fehler beim Erstellen der Liste! (FNr %1)").arg(fnr)); };
+    inInitBrowser = true;
+    struct Ende
+    {
+        bool& b;
+        ~Ende() { b = false; }
+    } ende{inInitBrowser};
+    if (!db) throw fehler();
+    fnr = 2;
+    dbFeld = db;
+    if (!db->getDB()) throw fehler();
+    fnr = 4;
+    BrowID = aBrowID;
+    SkalForm = aSkalForm;
+    MitSuche = aMitSuche;
+    MitMax = aMitMax;
+    MitHochrunter = aMitHochrunter;
+    KeyNr = aKeyNr > 0 ? aKeyNr : 1;
+    LowKey_ = LKey;
+    HighKey_ = HKey;
+    fnr = 5;
+    lese_aus_registry();
+    fnr = 6;
+    if (getBrowTyp() != eBrowTypDBGrid && !KeinTestbrlayout) {
+        // Only the table view has a display here: every list of an SQLite table is shown in it.
+        brLayout = ebrLayoutLang;
+    }
+    fnr = 7;
+    if (!sqliteTreiber()) throw fehler(); // the lists of the legacy engine are not shown by this panel
+    fnr = 8;
+    BrowDBGridCtrl->InitDataSource(reinitfields);
+    fnr = 9;
+    InitSortList();
+    fnr = 10;
+    if (OnInitAnsicht) OnInitAnsicht();
+    suchFeld->setVisible(MitSuche);
+    AnpassungPanels();
+}
+
+void ThpBrow::SetHeaderFooter(const QString& AHeader, const QString& AFooter, const TCol2key& col2key, const TbrFormat& format, const QString& sFelder,
+                              bool updateerzwingen)
+{
+    Spur spur(QStringLiteral("SetHeaderFooter"));
+    BrowDBGridCtrl->SetHeaderFooterPrim(AHeader, AFooter, true, col2key, format, sFelder, updateerzwingen, !keineAktualisierung_bei_wechslesortierung);
+    footerLabel->setText(lwFooter);
+    AnpassungPanels();
+}
+
+void ThpBrow::SetAndUpdateBrowser(qint64 ref, enumBrowRefMode mode, bool force)
+{
+    Spur spur(QStringLiteral("SetAndUpdateBrowser"));
+    if (ref < 0) {
+        SetAndUpdateBrowserEx(QString(), 0, mode, force);
+        return;
+    }
+    if (ref == 0 && mode == eBrowRefExakt) {
+        // The current record of the list.
+        SetAndUpdateBrowserEx(BrowDBGridCtrl->aktuellerKey(), GetCurrentDatRef(), mode, force);
+        return;
+    }
+    SetAndUpdateBrowserEx(QString(), ref, mode, force);
+}
+
+void ThpBrow::SetAndUpdateBrowserEx(const QString& key, qint64 ref, enumBrowRefMode mode, bool force)
+{
+    BrowDBGridCtrl->SetAndUpdateBrowserEx(key, ref, mode, force);
+}
+
+void ThpBrow::FirstPage() { BrowDBGridCtrl->FirstPage(); }
+void ThpBrow::LastPage() { BrowDBGridCtrl->LastPage(); }
+void ThpBrow::PageDown() { BrowDBGridCtrl->PageDown(); }
+void ThpBrow::PageUp() { BrowDBGridCtrl->PageUp(); }
+void ThpBrow::LineDown() { BrowDBGridCtrl->LineDown(); }
+void ThpBrow::LineUp() { BrowDBGridCtrl->LineUp(); }
+
+bool ThpBrow::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk) { return BrowDBGridCtrl->iProcessPostCommand(mods, vk); }
+qint64 ThpBrow::GetCurrentDatRef() const { return BrowDBGridCtrl->GetCurrentDatRef(); }
+
+bool ThpBrow::GetRef(qint64& aref) const
+{
+    aref = GetCurrentDatRef();
+    return aref > 0;
+}
+
+bool ThpBrow::iAktueller() const { return BrowDBGridCtrl->GetCurrentRec() == 0; }
+
+// ---- sort list
+
+void ThpBrow::Sortlistitemsclear()
+{
+    sortList.clear();
+    comboboxSortList->clear();
+    SortlistMenu->clear();
+}
+
+void ThpBrow::SortlistItemsadd(const QString& s, const QString& i)
+{
+    sortList.add(s, i, pv7, mitSortMenue());
+    comboboxSortList->addItem(sortList.comboTexte().back());
+    sortMenueNeu();
+}
+
+void ThpBrow::sortMenueNeu()
+{
+    // Qt menus have no column breaks: the headings become sections, the entries radio items.
+    SortlistMenu->clear();
+    auto* gruppe = new QActionGroup(SortlistMenu);
+    gruppe->setExclusive(true);
+    const int gewaehlt = GetSortlistItemIndex();
+    for (const TSortMenueEintrag& e : sortList.menue()) {
+        if (e.ueberschrift) {
+            SortlistMenu->addSection(QString(e.caption).remove(QStringLiteral("<h>")));
+            continue;
+        }
+        QAction* a = SortlistMenu->addAction(e.caption);
+        a->setCheckable(true);
+        a->setData(e.tag);
+        a->setChecked(e.tag == gewaehlt);
+        gruppe->addAction(a);
+        connect(a, &QAction::triggered, this, [this, tag = e.tag] {
+            const int pos = sortList.comboPos(tag);
+            comboboxSortList->setCurrentIndex(pos);
+            sortButtonText(sortList.item(tag));
+            sortlistitemindexmanuell = GetSortlistItemIndex();
+            SortListChangePrim(true, true, true);
+        });
+    }
+}
+
+void ThpBrow::sortButtonText(const QString& text)
+{
+    btnSortListNeu->setText(pv7 && !text.isEmpty() && !text.contains(QStringLiteral("Sortieren nach:")) ? QStringLiteral("Sortieren nach:|") + text : text);
+}
+
+int ThpBrow::ChangeSortlistItems(const QString& sorig, const QString& sneu)
+{
+    const int r = sortList.change(sorig, sneu);
+    for (int p = 0; p < sortList.count(); ++p) comboboxSortList->setItemText(p, sortList.comboTexte()[p]);
+    sortMenueNeu();
+    return r;
+}
+
+int ThpBrow::GetSortlistItemIndex() const
+{
+    const int pos = comboboxSortList->currentIndex();
+    if (pos < 0) return sortList.gruppiert() ? -1 : pos;
+    return sortList.indexVonPos(pos);
+}
+
+void ThpBrow::SetSortlistItemIndex(int Value)
+{
+    comboboxSortList->setCurrentIndex(sortList.comboPos(Value));
+    for (QAction* a : SortlistMenu->actions())
+        if (a->isCheckable()) a->setChecked(a->data().toInt() == Value);
+    sortButtonText(sortList.item(Value));
+}
+
+void ThpBrow::SortListChange()
+{
+    sortlistitemindexmanuell = GetSortlistItemIndex();
+    SortListChangePrim(true, true, true);
+}
+
+int ThpBrow::SortList2Key(int i, QString& LKey, QString& HKey)
+{
+    LKey.clear();
+    HKey.clear();
+    return OnSortList2Key ? OnSortList2Key(i, LKey, HKey) : 0;
+}
+
+void ThpBrow::SortListChangePrim(bool updatebrowser, bool resetkeys, bool aktualisierebrowser)
+{
+    Spur spur(QStringLiteral("SortListChangePrim"));
+    const int gewaehlt = GetSortlistItemIndex();
+    QString low, high;
+    const int key = SortList2Key(gewaehlt, low, high);
+    if (!updatebrowser) {
+        if (key > 0) KeyNr = key;
+    } else {
+        if (key == 0) return; // the list stays as it is, the search field too
+        if (!resetkeys) {
+            low = LowKey_;
+            high = HighKey_;
+        }
+        TSqLiteDriver* drv = sqliteTreiber();
+        const bool neueSortierung = key != KeyNr || (key == 9 && drv && drv->tabelleName() == QLatin1String("PVCI"));
+        const bool bereichNeu = low != LowKey_ || high != HighKey_;
+        KeyNr = key;
+        LowKey_ = low;
+        HighKey_ = high;
+        if (neueSortierung)
+            Wechsle_Sortierung(aktualisierebrowser);
+        else if (bereichNeu && aktualisierebrowser)
+            SetAndUpdateBrowserEx(BrowDBGridCtrl->aktuellerKey(), GetCurrentDatRef(), eBrowRefExakt, true);
+    }
+    Suchfelddontchange = true;
+    suchFeld->clear();
+    Suchfelddontchange = false;
+}
+
+void ThpBrow::Wechsle_Sortierung(bool aktualisierebrowser)
+{
+    keineAktualisierung_bei_wechslesortierung = !aktualisierebrowser;
+    if (OnSetHeaderFooter) OnSetHeaderFooter();
+    keineAktualisierung_bei_wechslesortierung = false;
+}
+
+void ThpBrow::ResetBrow(int sortlistindex, int aKeyNr, const QString& Lkey, const QString& HKey, bool aktualisierebrowser, bool resetkeys)
+{
+    Spur spur(QStringLiteral("ResetBrow"));
+    if (aKeyNr != 0)
+        KeyNr = aKeyNr;
+    else
+        SetSortlistItemIndex(sortlistindex);
+    if (!Lkey.isEmpty() || !HKey.isEmpty()) {
+        LowKey_ = Lkey;
+        HighKey_ = HKey;
+    }
+    SortListChangePrim(true, resetkeys, aktualisierebrowser);
+    if (!Lkey.isEmpty() || !HKey.isEmpty()) {
+        LowKey_ = Lkey;
+        HighKey_ = HKey;
+        SetAndUpdateBrowser(0, eBrowRefExakt, true);
+    }
+}
+
+int ThpBrow::GetCol2KeyVis(int acol)
+{
+    if (brLayout != ebrLayoutLang || acol < 1 || acol > int(brCol2Key.size())) return -1;
+    const int k = brCol2Key[size_t(acol - 1)];
+    if (k == 0) return -1;
+    const bool alt = SortList2KeyOhneAction;
+    SortList2KeyOhneAction = true;
+    int ergebnis = -1;
+    for (int p = 0; p < sortList.count() && ergebnis < 0; ++p) {
+        QString l, h;
+        const int i = sortList.indexVonPos(p);
+        if (SortList2Key(i, l, h) == k) ergebnis = i;
+    }
+    SortList2KeyOhneAction = alt;
+    return ergebnis;
+}
+
+bool ThpBrow::GetCol2CurKeyVis(int acol) const
+{
+    if (brLayout != ebrLayoutLang || sortList.count() == 0 || acol < 0 || acol >= int(brCol2Key.size())) return false;
+    return brCol2Key[size_t(acol)] == KeyNr;
+}
+
+void ThpBrow::InitSortList()
+{
+    Spur spur(QStringLiteral("InitSortList"));
+    if (OnInitSortList) OnInitSortList();
+    const bool mehrere = sortList.count() > 1;
+    comboboxSortList->setEnabled(mehrere);
+    btnSortListNeu->setEnabled(mehrere);
+    if (sortList.count() == 1) SetSortlistItemIndex(sortList.indexVonPos(0));
+    comboboxSortList->setVisible(mehrere && !mitSortMenue());
+    m_sortLabel->setVisible(mehrere);
+    AnpassungPanels();
+}
+
+QString ThpBrow::getSortListCaption() const
+{
+    QString r;
+    if (mitSortMenue() && btnSortListNeu->text() != QLatin1String("Sortierung")) {
+        r = btnSortListNeu->text();
+        if (r.contains(QChar(0x25BC))) r = r.section(QChar(0x25BC), 0, 0).trimmed();
+        if (r.contains(QStringLiteral("Sortieren nach:"))) r = r.section(QLatin1Char('|'), 1);
+    }
+    if (r.contains(QStringLiteral("Datum"))) {
+        if (r.contains(QChar(0x25B3))) r = QStringLiteral("Datum");
+        else if (r.contains(QChar(0x25BD))) r = QStringLiteral("Datum Esc");
+    }
+    if (r.isEmpty() && comboboxSortList->currentText() != QLatin1String("Sortierung")) r = comboboxSortList->currentText();
+    return r;
+}
+
+// ---- views
+
+QStringList ThpBrow::AnsichtNamen() const
+{
+    QStringList l;
+    if ((brLayoutSet & brLayoutBit(ebrLayoutKurz)) && !blinde) l << QStringLiteral("Liste");
+    if (brLayoutSet & brLayoutBit(ebrLayoutLang)) l << QStringLiteral("Details");
+    if ((brLayoutSet & brLayoutBit(ebrLayoutIcons)) && !blinde) l << QStringLiteral("Miniaturansicht");
+    const enumbrLayoutInhalt listen[] = {ebrLayoutListe1, ebrLayoutListe2, ebrLayoutListe3};
+    for (enumbrLayoutInhalt v : listen)
+        if (brLayoutSet & brLayoutBit(v)) l << brLayoutName(v, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name);
+    return l;
+}
+
+void ThpBrow::InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t)
+{
+    brLayoutSet = aset;
+    const enumbrLayoutInhalt start = pv7 ? t : ebrLayoutLang;
+    if (start != brLayout) ChangebrLayout(start);
+}
+
+void ThpBrow::ChangebrLayout(enumbrLayoutInhalt neu)
+{
+    Spur spur(QStringLiteral("ChangebrLayout (") + brLayoutName(neu, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name) + QLatin1Char(')'));
+    // Outside the Pv7 layout the first list view is the table view. The short, thumbnail and list views
+    // need the string-grid and owner-drawn displays, which this panel does not have: it stays in the table view.
+    if (!pv7 && neu == ebrLayoutListe1) neu = ebrLayoutLang;
+    if (::getBrowTyp(eTreiberSQLite, neu, pv7) != eBrowTypDBGrid) neu = ebrLayoutLang;
+    brLayout = neu;
+    if (!inInitBrowser && dbFeld) Wechsle_Sortierung(true);
+}
+
+// ---- column state
+
+void ThpBrow::speicher_in_registry()
+{
+    if (BrowID == 0 || !BrowDBGridCtrl) return;
+    RegArr.aktKey = uint8_t(qBound(0, KeyNr, 255));
+    RegArr.aktAnsicht = uint8_t(brLayout);
+    if (brLayout == ebrLayoutLang && KeyNr >= 1 && KeyNr <= TRegArr::kKeys) {
+        const double fs = FScale > 0 ? FScale : 1.0;
+        for (int i = 0; i < GridColCount() && i < 50; ++i) RegArr.Spalten[KeyNr - 1][i] = int(std::lround(GridColWidths(i, false, false) / fs));
+    }
+    const QString text = RegArr.text(freeohnespalten);
+    hpbrow::ProtokollZeile(QStringLiteral("InReg Liste") + QString::number(BrowID) + QStringLiteral(":FS(") + QString::number(FScale, 'f', 0)
+                           + QLatin1Char(')') + text);
+    // Kept in the registry file, so that a list shows its columns as it was left after a restart.
+    Registry::writeString(Registry::Root::CurrentUser, kRegistryKey, registryName(BrowID), text);
+}
+
+void ThpBrow::lese_aus_registry()
+{
+    RegArr.clear();
+    if (BrowID == 0) return;
+    hpbrow::ProtokollZeile(QStringLiteral("AusReg Liste") + QString::number(BrowID) + QLatin1Char(':'));
+    QString text;
+    if (!Registry::readString(Registry::Root::CurrentUser, kRegistryKey, registryName(BrowID), text) || text.isEmpty()) return;
+    const QScreen* sc = QGuiApplication::primaryScreen();
+    RegArr = TRegArr::ausText(text, sc ? sc->geometry().width() / 2 : 1000);
+    if (RegArr.aktKey >= 1) KeyNr = RegArr.aktKey;
+}
+
+int ThpBrow::GridColCount() { return BrowDBGridCtrl && BrowDBGridCtrl->model() ? BrowDBGridCtrl->model()->columnCount() : 0; }
+
+int ThpBrow::GridColWidths(int index, bool fuerSpeichern, bool)
+{
+    QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr;
+    if (!g || index < 0 || index >= GridColCount()) return 0;
+    if (FScale == 0) FScale = 1;
+    const int w = g->columnWidth(index);
+    return fuerSpeichern ? int(std::lround(w / FScale)) : w;
+}
+
+void ThpBrow::GridSetColwidths(int index, int width, bool, bool)
+{
+    QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr;
+    if (g && index >= 0 && index < GridColCount()) g->setColumnWidth(index, qMax(1, width));
+}
+
+void ThpBrow::GridSetFontSettingsX(const QString& fname, int fsize, unsigned)
+{
+    QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr;
+    if (!g) return;
+    if (FScale == 0) FScale = 1;
+    QFont f = g->font();
+    QString name = fname;
+    if (name == QLatin1String("-")) name = f.family();
+    if (name.toUpper() == QLatin1String("COURIER")) name = QStringLiteral("Courier New");
+    if (!name.isEmpty()) f.setFamily(name);
+    if (fsize > 0) f.setPointSizeF(fsize * FScale);
+    g->setFont(f);
+    const int x = QFontMetrics(f).height();
+    g->verticalHeader()->setDefaultSectionSize(qMax(1, int(std::lround(GetRowHeightFaktor(0, false) * x))));
+}
+
+void ThpBrow::GridSetBorderstyle(TGridBorderStyle bs)
+{
+    if (QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr) g->setFrameShape(bs == TGridBorderStyle::bsNone ? QFrame::NoFrame : QFrame::Box);
+}
+
+// ---- look and footer
+
+double ThpBrow::GetRowHeightFaktor(int zeilenabstand, bool grossAllg) const
+{
+    const int s = BrowHatEngeZeilen() ? zeilenabstand : (grossAllg ? 2 : 0);
+    switch (s) {
+    case 0: return 1.25;
+    case 1: return 1.4;
+    case 2: return 1.7;
+    case 3: return 2.2;
+    default: return 1.0;
+    }
+}
+
+bool ThpBrow::BrowHatEngeZeilen() const
+{
+    if (!pv7) return true;
+    static const int ids[] = {25, 26, 28, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43, 45, 47, 66, 67};
+    return std::find(std::begin(ids), std::end(ids), BrowID) != std::end(ids);
+}
+
+int ThpBrow::brzBreite() const { return qMax(1, QFontMetrics(font()).horizontalAdvance(QLatin1Char('X'))); }
+
+QString ThpBrow::footerText() const { return lwFooter; }
+
+void ThpBrow::resizeEvent(QResizeEvent* e)
+{
+    ThpPaintPanel::resizeEvent(e);
+    AnpassungPanels();
+}
+
+void ThpBrow::AnpassungPanels()
+{
+    if (inAnpassung) return;
+    inAnpassung = true;
+    const int W = qMax(1, width()), H = qMax(1, height());
+    const int zeile = comboboxSortList->sizeHint().height();
+    int footerH = zeile + 4;
+    // The tool bar of the six navigation buttons at the right.
+    const int knopf = qMax(15, zeile - 4);
+    const int leiste = int(navButtons.size()) * knopf;
+    const int links = 2, rechtsRand = 4;
+    int raum = qMax(0, W - leiste - rechtsRand - links);
+    struct Platz
+    {
+        QWidget* w;
+        int x, y, breite;
+        bool sichtbar;
+    };
+    std::vector<Platz> plaetze;
+    const bool sortSichtbar = sortList.count() > 1;
+    int x = links, y = 2, zeilen = 1;
+    if (!mitSortMenue()) {
+        // Older layout: sort label, sort box, search field; the sizes follow the room beside the tool bar.
+        int sortB = 75, suchB = 60;
+        if (raum > 220) sortB = suchB = 100;
+        else if (raum > 200) sortB = 80, suchB = 100;
+        const int labelB = m_sortLabel->sizeHint().width();
+        bool mitLabel = sortSichtbar;
+        if (labelB + sortB + suchB + 16 > raum) mitLabel = false;
+        comboboxSortList->setEditable(!mitLabel && sortSichtbar);
+        if (mitLabel) {
+            plaetze.push_back({m_sortLabel, x, y + 3, labelB, true});
+            x += labelB + 5;
+        } else {
+            plaetze.push_back({m_sortLabel, 0, 0, 0, false});
+        }
+        plaetze.push_back({comboboxSortList, x, y, sortB, sortSichtbar});
+        if (sortSichtbar) x += sortB + 8;
+        if (MitSuche && x + suchB > raum + links) {
+            // The search row moves below.
+            ++zeilen;
+            x = links;
+            y += zeile + 2;
+        }
+        plaetze.push_back({suchFeld, x, y, suchB, MitSuche});
+        if (MitSuche) x += suchB + 8;
+        plaetze.push_back({btnSortListNeu, 0, 0, 0, false});
+    } else {
+        // Newer layout: sort label, sort menu button, search field; the search field shrinks first, then the
+        // label goes.
+        const int labelB = m_sortLabel->sizeHint().width();
+        const int knopfB = qMin(btnSortListNeu->sizeHint().width() + 16, qMax(40, raum / 2));
+        int suchB = 100;
+        bool mitLabel = sortSichtbar;
+        int rest = raum - knopfB - (mitLabel ? labelB + 5 : 0) - 8;
+        if (rest < suchB) suchB = rest;
+        if (suchB < 60) {
+            suchB = 60;
+            if (mitLabel && raum - knopfB - 8 - suchB < labelB + 5) mitLabel = false;
+        }
+        if (mitLabel) {
+            plaetze.push_back({m_sortLabel, x, y + 3, labelB, true});
+            x += labelB + 5;
+        } else {
+            plaetze.push_back({m_sortLabel, 0, 0, 0, false});
+        }
+        plaetze.push_back({btnSortListNeu, x, y, knopfB, true});
+        btnSortListNeu->setEnabled(sortSichtbar);
+        x += knopfB + 8;
+        plaetze.push_back({suchFeld, x, y, qMax(1, suchB), MitSuche});
+        if (MitSuche) x += suchB + 8;
+        plaetze.push_back({comboboxSortList, 0, 0, 0, false});
+    }
+    footerH = zeilen * (zeile + 2) + 4;
+    // The footer text fills what is left beside the tool bar.
+    const int textB = qMax(0, W - leiste - rechtsRand - x);
+    plaetze.push_back({footerLabel, x, y + 3, textB, !lwFooter.isEmpty() && textB > 20});
+    const bool mitLeiste = W >= 200 || !mitSortMenue();
+    for (size_t i = 0; i < navButtons.size(); ++i) {
+        // In creation order the buttons run from the right edge leftwards: last page rightmost.
+        const int bx = W - rechtsRand - int(i + 1) * knopf;
+        plaetze.push_back({navButtons[i], bx, (footerH - knopf) / 2, knopf, mitLeiste && MitHochrunter});
+    }
+    const int headH = m_caption->isVisible() && !m_caption->Caption().isEmpty() ? 15 : 0;
+    m_head->setGeometry(0, 0, W, headH);
+    m_caption->setGeometry(0, 0, W, headH);
+    m_footer->setGeometry(0, qMax(0, H - footerH), W, footerH);
+    m_gridUntergrund->setGeometry(0, headH, W, qMax(1, H - footerH - headH));
+    for (const Platz& p : plaetze) {
+        p.w->setVisible(p.sichtbar);
+        if (p.sichtbar) p.w->setGeometry(p.x, p.y, qMax(1, p.breite), p.w == m_sortLabel || p.w == footerLabel ? zeile - 6 : (p.w == navButtons.front() || std::find(navButtons.begin(), navButtons.end(), p.w) != navButtons.end() ? knopf : zeile));
+    }
+    footerpanelheight = footerH;
+    if (QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr) g->setGeometry(0, 0, m_gridUntergrund->width(), m_gridUntergrund->height());
+    inAnpassung = false;
+}

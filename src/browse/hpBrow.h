@@ -1,0 +1,187 @@
+#pragma once
+// The browse panel: the list panel of every list window. It shows a table of its database object through
+// its display (the grid display over the keyset data set for SQLite tables in the table view), with the head
+// panel, the footer (sort list, search field, navigation buttons) and the sort list, views and column state.
+// The owner connects the panel's events to its browse controller; the panel never calls a controller.
+#include "browse/BrowSortList.h"
+#include "browse/BrowTypes.h"
+#include "ui/BrowPanel.h"
+#include "ui/hpPanel.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QMenu;
+class TdbBase;
+class TSqLiteDriver;
+class TBrowZeilenZugriff;
+class ThpBrowDBGridCtrl;
+
+class ThpBrow : public ThpPaintPanel, public ThpBrowSchnittstelle
+{
+    Q_OBJECT
+public:
+    explicit ThpBrow(QWidget* parent = nullptr);
+    ~ThpBrow() override;
+
+    // Events (a missing handler gives the documented default).
+    std::function<void(RowRec&)> OnBuildRow;
+    std::function<void()> OnSetHeaderFooter;
+    std::function<void()> OnInitSortList;
+    std::function<void()> OnInitAnsicht;
+    std::function<int(int i, QString& LKey, QString& HKey)> OnSortList2Key;
+    std::function<QString()> OnSuchFeld2KeyStr;
+    std::function<void()> OnBrowEnter;
+    std::function<void()> OnBrowSuchfeldEnter;
+    std::function<void()> OnBrowDoppelKlick;
+    std::function<void()> OnBrowScroll;
+    std::function<int(int col)> OnBrowColWidths;
+    std::function<int(int col, const QString& caption)> OnBrowColWidthsEx;
+    std::function<QVariant(const TBrowZeilenZugriff& zeile, const QString& feld)> OnCalcFields;
+    std::function<void()> OnBrowCloseBtnKlick;
+
+    // Binding and state
+    TdbBase* dbFeld = nullptr;
+    int BrowID = 0;
+    ThpForm* SkalForm = nullptr;
+    QString FDFilter; // a further filter condition of the list (literal SQL of the program, never user text)
+    bool FilterNoCase = true;
+    QString FDHeader, FDFelder, lwHeader, lwFooter;
+    TCol2key brCol2Key{};
+    TbrFormat brFormat{};
+    enumbrLayoutInhalt brLayout = ebrLayoutLang;
+    enumsetbrLayoutInhalt brLayoutSet = brLayoutBit(ebrLayoutLang);
+    QString brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name;
+    int brLayoutListe1ItemWidth = 0, brLayoutListe1ItemHeight = 0;
+    TRegArr RegArr;
+    double FScale = 1.0;
+    int sortlistitemindexmanuell = -1;
+    bool MitSuche = true, MitMax = false, MitHochrunter = true;
+    bool StartOhneAktualisierung = false;
+    bool Datenzugriff_gesperrt = false;
+    bool keineAktualisierung_bei_wechslesortierung = false;
+    bool Suchfelddontchange = false;
+    bool inInitBrowser = false;
+    bool blinde = false; // screen-reader mode: no short or thumbnail view
+    bool pv7 = false;
+    // The current key number and key range of the list (the key browser's in the string-grid display).
+    int KeyNr = 1;
+    QString LowKey_, HighKey_;
+
+    // Binds the panel to a database object's table and builds the display. Raises EConstructorInvalid with
+    // "Fehler beim Erstellen der Liste! (FNr n)" naming the step that failed.
+    void InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& LKey, const QString& HKey, bool aMitSuche, ThpForm* aSkalForm,
+                     bool reinitfields = false, bool aMitMax = false, bool aMitHochrunter = true, bool KeinTestbrlayout = false);
+    TSqLiteDriver* sqliteTreiber() const;
+    enumBrowTyp getBrowTyp() const;
+
+    // Header ("Call;Datum;Zeit"), footer, column-to-key and format maps, caption-to-field map
+    // ("Datum:DATUM;Call:CALL").
+    void SetHeaderFooter(const QString& AHeader, const QString& AFooter, const TCol2key& col2key = {}, const TbrFormat& format = {},
+                         const QString& sFelder = QString(), bool updateerzwingen = false);
+    // Positions after a change: reference 0 with eBrowRefLetzte / eBrowRefErste at the end / start of the
+    // key range, a positive reference on that record.
+    void SetAndUpdateBrowser(qint64 ref, enumBrowRefMode mode, bool force);
+    void SetAndUpdateBrowserEx(const QString& key, qint64 ref, enumBrowRefMode mode, bool force);
+
+    void FirstPage();
+    void LastPage();
+    void PageDown();
+    void PageUp();
+    void LineDown();
+    void LineUp();
+    // Keys of the list (virtual-key codes); true when handled.
+    bool iProcessPostCommand(Qt::KeyboardModifiers mods, int vk);
+    qint64 GetCurrentDatRef() const;
+    bool GetRef(qint64& aref) const;
+    bool iAktueller() const;
+    ThpBrowDBGridCtrl* gridCtrl() const { return BrowDBGridCtrl; }
+
+    // Sort list
+    void Sortlistitemsclear();
+    void SortlistItemsadd(const QString& s, const QString& i = QString());
+    int SortListItemsCount() const { return sortList.count(); }
+    QString SortListItems(int i) const { return sortList.item(i); }
+    int ChangeSortlistItems(const QString& sorig, const QString& sneu);
+    int GetSortlistItemIndex() const;
+    void SetSortlistItemIndex(int Value);
+    void SortListChange();
+    void SortListChangePrim(bool updatebrowser, bool resetkeys, bool aktualisierebrowser);
+    void ResetBrow(int sortlistindex, int aKeyNr, const QString& Lkey, const QString& HKey, bool aktualisierebrowser, bool resetkeys);
+    int GetCol2KeyVis(int acol);
+    bool GetCol2CurKeyVis(int acol) const;
+    void Wechsle_Sortierung(bool aktualisierebrowser);
+    void InitSortList();
+    int SortList2Key(int i, QString& LKey, QString& HKey);
+    QString getSortListCaption() const;
+    const TBrowSortList& sortListe() const { return sortList; }
+    bool SortList2KeyOhneAction_() const { return SortList2KeyOhneAction; }
+
+    // Views (only the table view has a display of its own here; see InitAnsichtDirekt)
+    void InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t);
+    QStringList AnsichtNamen() const;
+    void ChangebrLayout(enumbrLayoutInhalt neu);
+
+    // Column state: taken when the panel is destroyed (and by windows that keep their columns) and kept
+    // under the list's identity in the program's registry file, read again when a panel of that identity
+    // is set up.
+    void speicher_in_registry();
+    void lese_aus_registry();
+    static QString registryName(int browID) { return QStringLiteral("ListeSpalten%1").arg(browID); }
+
+    // Footer
+    void AnpassungPanels();
+    QString footerText() const;
+    // Whether the footer arrangement with the sort menu button is used (the newer layouts).
+    bool mitSortMenue() const { return pv5layout; }
+    double GetRowHeightFaktor(int zeilenabstand, bool grossAllg) const;
+    bool BrowHatEngeZeilen() const;
+    int brzBreite() const;
+
+    // ThpBrowSchnittstelle
+    ThpPanel* BrowPanel() override { return this; }
+    ThpPanel* HeadPanel() override;
+    ThpPaintPanel* CaptionPanel() override { return m_caption; }
+    ThpPaintPanel* GridUntergrund() override { return m_gridUntergrund; }
+    ThpPaintPanel* FooterPanel() override { return m_footer; }
+    QLabel* SortLabel() override { return m_sortLabel; }
+    QWidget* eSuchFeld() override;
+    void setEditorModus(bool) override {}
+    void GridSetDefaultdrawing(bool b) override { defaultDrawing = b; }
+    void GridSetFontSettingsX(const QString& fname, int fsize, unsigned fstyle) override;
+    void GridSetBorderstyle(TGridBorderStyle bs) override;
+    int GridColCount() override;
+    int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) override;
+    void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) override;
+    ThpForm* GetSkalForm() override { return SkalForm; }
+
+    QComboBox* comboboxSortList = nullptr;
+    QToolButton* btnSortListNeu = nullptr;
+    QMenu* SortlistMenu = nullptr;
+    QLineEdit* suchFeld = nullptr;
+    QLabel* footerLabel = nullptr;
+    std::vector<QToolButton*> navButtons; // last page, page down, line down, line up, page up, first page
+    bool defaultDrawing = true;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void sortMenueNeu();
+    void sortButtonText(const QString& text);
+
+    TBrowSortList sortList;
+    bool SortList2KeyOhneAction = false;
+    bool inAnpassung = false;
+    ThpBrowDBGridCtrl* BrowDBGridCtrl = nullptr;
+    ThpMousePanel* m_head = nullptr;
+    ThpPaintPanel* m_caption = nullptr;
+    ThpPaintPanel* m_gridUntergrund = nullptr;
+    ThpPaintPanel* m_footer = nullptr;
+    QLabel* m_sortLabel = nullptr;
+};

@@ -1,0 +1,175 @@
+// The keyset data set: order, lazy blocks, positioning, nearest search, refresh, notices; the range
+// condition of the panel's key range (prefix ranges as real prefix tests with bound values).
+#include "BrowseTestSupport.h"
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDataSet.h"
+
+using BrowDataSet = BrowseFixture;
+
+namespace {
+std::vector<qint64> alle(TBrowDataSet& ds)
+{
+    std::vector<qint64> r;
+    for (int p = 0; p < ds.RecordCount(); ++p) r.push_back(ds.idAt(p));
+    return r;
+}
+} // namespace
+
+TEST_F(BrowDataSet, KeysetFollowsTheKeyOrderWithNullsAndDescendingColumns)
+{
+    fuelle(300);
+    sql(QStringLiteral("UPDATE LISTE SET Name = NULL WHERE Nr % 7 = 0; UPDATE LISTE SET Nr = Nr % 10;"));
+    TBrowDataSet ds(drv->connection());
+    const struct
+    {
+        int key;
+        const char* order;
+    } faelle[] = {{1, "hrowID"}, {2, "Call,Nr,hrowID"}, {3, "Name,hrowID"}, {4, "Nr DESC,Call,hrowID"}};
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(f.key), drv->getAutoKey(), drv->AufbauOrder(f.key, QString(), false, false)))
+            << ds.fehler().toStdString();
+        EXPECT_EQ(alle(ds), referenz(QString::fromLatin1(f.order))) << f.order;
+    }
+    // A range that matches nothing: an empty, usable data set.
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1"), QStringLiteral("Call = ?"), {QStringLiteral("XX")}));
+    EXPECT_EQ(ds.RecordCount(), 0);
+    EXPECT_EQ(ds.RecNo(), 0);
+    EXPECT_TRUE(ds.Eof() && ds.Bof());
+    ds.First();
+    ds.Last();
+    EXPECT_EQ(ds.MoveBy(5), 0);
+    EXPECT_FALSE(ds.FindNearest({QStringLiteral("DL")}));
+    EXPECT_EQ(ds.zeile(0), nullptr);
+}
+
+TEST_F(BrowDataSet, RowsComeInBlocksByIdAndReadingNeverMovesTheCursor)
+{
+    fuelle(1000);
+    TBrowDataSet ds(drv->connection());
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1")));
+    EXPECT_EQ(ds.gelesenBloecke(), 0); // opening reads only the ids
+    ds.setPos(10);
+    const TBrowZeile* z = ds.zeile(777);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(ds.pos(), 10);
+    EXPECT_EQ(z->werte[size_t(ds.feldIndex(QStringLiteral("Call")))].toString(), QStringLiteral("DL00778"));
+    EXPECT_EQ(ds.wert(776, QStringLiteral("Nr")).toLongLong(), 777);
+    EXPECT_EQ(ds.gelesenBloecke(), 1); // rows 750..799, one block
+    EXPECT_EQ(ds.FieldValue(QStringLiteral("Call")).toString(), QStringLiteral("DL00011"));
+    // A calculated field is asked of the callback with the row it belongs to.
+    ds.OnCalcFields = [](const TBrowZeilenZugriff& r, const QString& feld) {
+        return QVariant(feld + QLatin1Char(':') + r.wert(QStringLiteral("Call")).toString());
+    };
+    EXPECT_EQ(ds.wert(0, QStringLiteral("Anzeige")).toString(), QStringLiteral("Anzeige:DL00001"));
+    EXPECT_EQ(ds.pos(), 10);
+}
+
+TEST_F(BrowDataSet, PositioningByBookmarkNearestKeyAndMoves)
+{
+    fuelle(200);
+    TBrowDataSet ds(drv->connection());
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1")));
+    EXPECT_TRUE(ds.Locate(150));
+    EXPECT_EQ(ds.RecNo(), 150);
+    EXPECT_EQ(ds.Bookmark(), 150);
+    EXPECT_FALSE(ds.Locate(9999));
+    EXPECT_EQ(ds.Bookmark(), 150);
+    const struct
+    {
+        QStringList teile;
+        qint64 id;
+    } nah[] = {
+        {{QStringLiteral("DL00042")}, 42},                      // exact
+        {{QStringLiteral("dl00042"), QStringLiteral("43")}, 43}, // case folded, after Nr 42
+        {{QStringLiteral("DL000425")}, 43},                     // between two values
+        {{QStringLiteral("A")}, 1},
+        {{QStringLiteral("Z")}, 200}, // after every row: the last one
+    };
+    for (const auto& n : nah) {
+        ASSERT_TRUE(ds.FindNearest(n.teile));
+        EXPECT_EQ(ds.Bookmark(), n.id) << n.teile.join(QStringLiteral("||")).toStdString();
+    }
+    ds.First();
+    EXPECT_EQ(ds.MoveBy(-3), 0);
+    EXPECT_TRUE(ds.Bof());
+    EXPECT_EQ(ds.MoveBy(500), 199);
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_EQ(ds.Bookmark(), 200);
+    // Descending key: the nearest row in that order.
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(4), QString(), QStringLiteral("LISTE_index3")));
+    ASSERT_TRUE(ds.FindNearest({QStringLiteral("150")}));
+    EXPECT_EQ(ds.Bookmark(), 150);
+    EXPECT_EQ(ds.RecNo(), 51);
+}
+
+TEST_F(BrowDataSet, RefreshKeepsTheRowAndControlsHoldTheirNotices)
+{
+    fuelle(100);
+    TBrowDataSet ds(drv->connection());
+    int changes = 0, resets = 0;
+    ds.OnDataChange = [&] { ++changes; };
+    ds.OnReset = [&] { ++resets; };
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1")));
+    ASSERT_TRUE(ds.Locate(60));
+    ds.zeile(59);
+    // Rows before it go, a row is added before it: the same row stays current at its new place.
+    sql(QStringLiteral("DELETE FROM LISTE WHERE Nr <= 10; INSERT INTO LISTE (Call, Nr) VALUES ('DL00059A', 0);"));
+    ds.Refresh();
+    EXPECT_EQ(ds.Bookmark(), 60);
+    EXPECT_EQ(ds.RecNo(), 51);
+    EXPECT_EQ(ds.wert(ds.pos(), QStringLiteral("Call")).toString(), QStringLiteral("DL00060"));
+    EXPECT_EQ(ds.wert(ds.pos() - 1, QStringLiteral("Call")).toString(), QStringLiteral("DL00059A"));
+    // The row itself goes: the row now at its place becomes current.
+    sql(QStringLiteral("DELETE FROM LISTE WHERE Nr = 60;"));
+    ds.Refresh();
+    EXPECT_EQ(ds.Bookmark(), 61);
+    // While controls are disabled nothing is told; enabling tells once.
+    changes = resets = 0;
+    ds.DisableControls();
+    ds.Next();
+    ds.Next();
+    ds.Refresh();
+    EXPECT_EQ(changes + resets, 0);
+    ds.EnableControls();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(BrowDataSet, TypedPrefixIsARealPrefixTestWithBoundValues)
+{
+    sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr) VALUES ('A1','MÜLLER',1),('A2','M{',2),('A3','Mzzzzzzzz',3),('A4','Meier',4),"
+                       "('A5','N',5),('A6','L',6),('A7','mann',7),('A8','O''BRIEN',8),('A9','O''BRIENX',9),('B1','OB',10);"));
+    const struct
+    {
+        const char* low;
+        std::vector<qint64> ids;
+    } faelle[] = {
+        {"M", {7, 4, 3, 2, 1}}, // Name order (ASCII case folded): mann, Meier, Mzzzzzzzz, M{, MÜLLER
+        {"O'BRIEN", {8, 9}},    // a quote is a value, not SQL
+        {"Q", {}},
+    };
+    TBrowDataSet ds(drv->connection());
+    for (const auto& f : faelle) {
+        const QString low = QString::fromUtf8(f.low);
+        std::vector<QVariant> werte;
+        const QString w = ThpBrowDBGridCtrl::bereichsBedingung(drv.get(), 3, low, low + QStringLiteral("zzzzzzz"), werte);
+        EXPECT_FALSE(w.contains(low)) << w.toStdString();
+        ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(3), QString(), QStringLiteral("LISTE_index2"), w, werte)) << ds.fehler().toStdString();
+        EXPECT_EQ(alle(ds), f.ids) << f.low;
+    }
+    // Whole key values keep the range of key values.
+    std::vector<QVariant> werte;
+    const QString w = ThpBrowDBGridCtrl::bereichsBedingung(drv.get(), 3, QStringLiteral("L"), QStringLiteral("Meier"), werte);
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(3), QString(), QStringLiteral("LISTE_index2"), w, werte));
+    EXPECT_EQ(alle(ds), (std::vector<qint64>{6, 7, 4}));
+}
+
+TEST(Praefix, NextPrefixCountsTheLastCharacterUp)
+{
+    EXPECT_EQ(naechsterPraefix(QStringLiteral("M")), QStringLiteral("N"));
+    EXPECT_EQ(naechsterPraefix(QStringLiteral("Mz")), QStringLiteral("M{"));
+    EXPECT_EQ(naechsterPraefix(QStringLiteral("MÜ")), QStringLiteral("MÝ"));
+    EXPECT_EQ(naechsterPraefix(QString()), QString());
+    EXPECT_EQ(naechsterPraefix(QStringLiteral("a") + QString::fromUcs4(U"\U0010FFFF")), QStringLiteral("b"));
+    EXPECT_EQ(naechsterPraefix(QString(QChar(0xD7FF))), QString(QChar(0xE000)));
+}

@@ -1,0 +1,254 @@
+// The browse panel on a test form: a controller over the test table, sorted by sort list and header click,
+// paged and positioned exactly, column state kept across a restart, and what it shows of awkward tables.
+#include "BrowseTestSupport.h"
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/DatenBrowCtrl.h"
+#include "browse/hpBrow.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// The controller of the test list: sort entries Call (key 2), Name (key 3), Nummer (key 4); a calculated
+// column "Länge" with the length of the name.
+class TTestBrowCtrl : public TDatenBrowCtrl
+{
+public:
+    using TDatenBrowCtrl::TDatenBrowCtrl;
+    void DoBrowInitSortList() override
+    {
+        brow->Sortlistitemsclear();
+        brow->SortlistItemsadd(QStringLiteral("Call"));
+        brow->SortlistItemsadd(QStringLiteral("Name"));
+        brow->SortlistItemsadd(QStringLiteral("Nummer"));
+    }
+    int DoBrowSortList2Key(int i, QString&, QString&) override { return i == 1 ? 3 : i == 2 ? 4 : 2; }
+    void DoBrowSetHeaderFooter() override
+    {
+        TCol2key c2k{};
+        c2k[0] = 2;
+        c2k[1] = 3;
+        c2k[2] = 4;
+        TbrFormat fmt{};
+        fmt[2] = kbrFormatRechts;
+        brow->SetHeaderFooter(QStringLiteral("Call;Name;Nr;Länge;Info"), QStringLiteral("Testliste"), c2k, fmt, QStringLiteral("Call:Call;Name:Name;Nr:Nr"));
+    }
+};
+
+class BrowPanel : public BrowseFixture
+{
+protected:
+    void SetUp() override
+    {
+        BrowseFixture::SetUp();
+        form = std::make_unique<QWidget>();
+        form->resize(640, 400);
+    }
+    void TearDown() override
+    {
+        ctrl.reset();
+        form.reset();
+        BrowseFixture::TearDown();
+    }
+    ThpBrow* neuesPanel(int browID = 77)
+    {
+        ctrl.reset();
+        delete panel;
+        panel = new ThpBrow(form.get());
+        panel->setGeometry(0, 0, 640, 400);
+        ctrl = std::make_unique<TTestBrowCtrl>(panel, false, db.get(), nullptr);
+        ctrl->ConnectEvents();
+        panel->OnCalcFields = [](const TBrowZeilenZugriff& z, const QString& feld) -> QVariant {
+            if (feld == QStringLiteral("Länge")) return QVariant(qlonglong(z.wert(QStringLiteral("Name")).toString().size()));
+            return QVariant();
+        };
+        panel->InitBrowser(browID, db.get(), 2, QString(), QString(), true, nullptr);
+        ctrl->UpdateBrow();
+        return panel;
+    }
+    QString zelle(int row, int col) const
+    {
+        TBrowModel* m = panel->gridCtrl()->model();
+        return m->data(m->index(row, col)).toString();
+    }
+    std::unique_ptr<QWidget> form;
+    ThpBrow* panel = nullptr;
+    std::unique_ptr<TTestBrowCtrl> ctrl;
+};
+
+} // namespace
+
+TEST_F(BrowPanel, ListsTheTableSortsBySortListAndHeaderClick)
+{
+    fuelle(500);
+    neuesPanel();
+    form->show();
+    TBrowModel* m = panel->gridCtrl()->model();
+    ASSERT_EQ(m->rowCount(), 500);
+    ASSERT_EQ(m->columnCount(), 5);
+    EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Länge"));
+    EXPECT_EQ(zelle(0, 0), QStringLiteral("DL00001"));
+    EXPECT_EQ(zelle(0, 3), QStringLiteral("6")); // "müller"
+    EXPECT_EQ(m->data(m->index(0, 2), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(panel->footerText(), QStringLiteral("Testliste"));
+    EXPECT_EQ(panel->GetCurrentDatRef(), 1);
+    // The sort list: entry Nummer sorts by key 4 (Nr descending).
+    panel->comboboxSortList->setCurrentIndex(2);
+    panel->SortListChange();
+    EXPECT_EQ(panel->KeyNr, 4);
+    EXPECT_EQ(zelle(0, 0), QStringLiteral("DL00500"));
+    // A click on the title of the Name column, in its middle: sorted by key 3.
+    QHeaderView* h = panel->gridCtrl()->grid()->horizontalHeader();
+    const int mitte = h->sectionViewportPosition(1) + h->sectionSize(1) / 2;
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(mitte, h->height() / 2));
+    EXPECT_EQ(panel->KeyNr, 3);
+    EXPECT_EQ(panel->GetSortlistItemIndex(), 1);
+    EXPECT_EQ(zelle(0, 1), QStringLiteral("Abel"));
+    // Within 5 pixels of a column border nothing is re-sorted.
+    const int rand = h->sectionViewportPosition(2) + 2;
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(rand, h->height() / 2));
+    EXPECT_EQ(panel->KeyNr, 3);
+    QImage bild = form->grab().toImage();
+    bild.save(QStringLiteral("/tmp/h19_brow.png"));
+}
+
+TEST_F(BrowPanel, PagesAndPositionsExactly)
+{
+    fuelle(300);
+    neuesPanel();
+    form->show();
+    ThpBrowDBGridCtrl* g = panel->gridCtrl();
+    const int schritt = g->seitenSchritt();
+    ASSERT_EQ(schritt, g->sichtbareZeilen() - 1);
+    panel->PageDown();
+    EXPECT_EQ(panel->GetCurrentDatRef(), 1 + schritt);
+    panel->LastPage();
+    EXPECT_EQ(panel->GetCurrentDatRef(), 300);
+    panel->PageDown();
+    EXPECT_EQ(panel->GetCurrentDatRef(), 300);
+    EXPECT_TRUE(panel->iProcessPostCommand(Qt::ControlModifier, 36)); // Ctrl+Home
+    EXPECT_EQ(panel->GetCurrentDatRef(), 1);
+    // The positioning modes: exact reference, first, last, the next after a key, keep.
+    panel->SetAndUpdateBrowser(123, eBrowRefExakt, true);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 123);
+    panel->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 300);
+    panel->SetAndUpdateBrowser(0, eBrowRefErste, true);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 1);
+    panel->SetAndUpdateBrowserEx(QStringLiteral("DL00199A"), 0, eBrowRefExakt, true);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 200);
+    panel->SetAndUpdateBrowser(77, eBrowRefNone, true);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 200);
+    // A record added outside: the forced update shows it and stays on the row at its height.
+    const int hoehe = panel->gridCtrl()->dataSet().pos() - g->grid()->rowAt(0);
+    sql(QStringLiteral("INSERT INTO LISTE (Call, Nr) VALUES ('DL00000', 0);"));
+    panel->SetAndUpdateBrowser(0, eBrowRefExakt, true);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 200);
+    EXPECT_EQ(g->model()->rowCount(), 301);
+    g->refresh_Position();
+    EXPECT_EQ(panel->gridCtrl()->dataSet().pos() - g->grid()->rowAt(0), hoehe);
+    // A reference no longer in the list leaves the row where it was.
+    panel->SetAndUpdateBrowser(9999, eBrowRefExakt, true);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 200);
+    // A grid lower than one row still pages by one row.
+    panel->resize(640, 30);
+    EXPECT_GE(g->sichtbareZeilen(), 1);
+    EXPECT_EQ(g->seitenSchritt(), 1);
+}
+
+TEST_F(BrowPanel, ColumnStateSurvivesARestart)
+{
+    fuelle(20);
+    neuesPanel(91);
+    panel->GridSetColwidths(1, 173, false, false);
+    ctrl->SchreibeSpalten();
+    delete panel;
+    panel = nullptr;
+    neuesPanel(91);
+    EXPECT_EQ(panel->GridColWidths(1, false, false), 173);
+    EXPECT_EQ(panel->RegArr.Spalten[1][1], 173);
+    // Another list keeps its own state.
+    neuesPanel(92);
+    EXPECT_NE(panel->GridColWidths(1, false, false), 173);
+}
+
+TEST_F(BrowPanel, AwkwardTablesShowWhatThereIs)
+{
+    neuesPanel();
+    EXPECT_EQ(panel->gridCtrl()->model()->rowCount(), 0);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 0);
+    panel->PageDown();
+    panel->LastPage();
+    panel->SetAndUpdateBrowser(5, eBrowRefExakt, true);
+    qint64 ref = 0;
+    EXPECT_FALSE(panel->GetRef(ref));
+    QStringList ts;
+    EXPECT_FALSE(ctrl->VorLoeschen(ts));
+    EXPECT_TRUE(ts.isEmpty());
+    // Control characters, a text of 10,000 characters, a number with a thousands point.
+    sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES ('A' || char(9) || 'B' || char(0) || 'C', printf('%.*c', 10000, 'x'), 1, '12.500');"));
+    panel->SetAndUpdateBrowser(0, eBrowRefErste, true);
+    ASSERT_EQ(panel->gridCtrl()->model()->rowCount(), 1);
+    EXPECT_EQ(zelle(0, 0), QStringLiteral("A B C"));
+    EXPECT_EQ(zelle(0, 1).size(), 10000);
+    EXPECT_EQ(zelle(0, 4), QStringLiteral("12.500"));
+    form->show();
+    form->grab();
+    // A key range with no match: an empty list.
+    panel->ResetBrow(0, 2, QStringLiteral("ZZ"), QStringLiteral("ZZzzzzzzz"), true, false);
+    EXPECT_EQ(panel->gridCtrl()->model()->rowCount(), 0);
+}
+
+TEST_F(BrowPanel, ControllerDefaultsAndDeleteHooks)
+{
+    fuelle(5);
+    ThpBrow p(form.get());
+    TDatenBrowCtrl basis(&p, false, db.get(), nullptr);
+    basis.ConnectEvents();
+    QString l, h;
+    EXPECT_EQ(p.OnSortList2Key(0, l, h), 1);
+    p.suchFeld->setText(QStringLiteral("dl1ö"));
+    EXPECT_EQ(basis.DoBrowSuchFeld2KeyStr(), QStringLiteral("DL1Ö"));
+    p.InitBrowser(0, db.get(), 1, QString(), QString(), true, nullptr);
+    basis.UpdateBrow(); // no header: an empty list
+    EXPECT_EQ(p.gridCtrl()->model()->columnCount(), 0);
+    // Delete: the marked rows in their order, else the current row; the marks are gone afterwards.
+    neuesPanel();
+    ctrl->markiert = {3, 1, 4};
+    QStringList ts;
+    ASSERT_TRUE(ctrl->VorLoeschen(ts));
+    EXPECT_EQ(ts, (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("4")}));
+    EXPECT_TRUE(ctrl->markiert.empty());
+    panel->SetAndUpdateBrowser(2, eBrowRefExakt, true);
+    ts.clear();
+    ASSERT_TRUE(ctrl->VorLoeschen(ts));
+    EXPECT_EQ(ts, QStringList{QStringLiteral("2")});
+    sql(QStringLiteral("DELETE FROM LISTE WHERE hrowID = 2;"));
+    ctrl->NachLoeschen(true);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 3);
+    ctrl->NachAendern(true, 5);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 5);
+    ctrl->NachNeu(false, 1);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 5);
+}
+
+TEST(EConstructorInvalidTest, InitBrowserNamesTheStepThatFailed)
+{
+    ThpBrow p;
+    try {
+        p.InitBrowser(0, nullptr, 1, QString(), QString(), true, nullptr);
+        FAIL();
+    } catch (const EConstructorInvalid& e) {
+        EXPECT_EQ(e.message, QStringLiteral("Fehler beim Erstellen der Liste! (FNr 1)"));
+    }
+    TdbTestListe ohne(nullptr);
+    try {
+        p.InitBrowser(0, &ohne, 1, QString(), QString(), true, nullptr);
+        FAIL();
+    } catch (const EConstructorInvalid& e) {
+        EXPECT_EQ(e.message, QStringLiteral("Fehler beim Erstellen der Liste! (FNr 2)"));
+    }
+}
