@@ -2,7 +2,11 @@
 // What the look of the forms needs of a browse panel (the list panel of every list window). The browse lists
 // implement this interface; the layout service only talks to it.
 #include "platform/VclTypes.h"
+#include "ui/hpBitBtn.h"
 
+#include <QComboBox>
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
@@ -10,6 +14,8 @@ class QWidget;
 class ThpForm;
 class ThpPanel;
 class ThpPaintPanel;
+class ThpMouseGrid;
+class ThpMouseDBGrid;
 namespace vcl {
 class TCanvas;
 struct TRect;
@@ -51,4 +57,32 @@ public:
     virtual bool LayoutKurzOderIcons() { return false; }
     // Draws the mark image of a row into a cell.
     virtual void internselect_ZeichneImg(vcl::TCanvas&, const vcl::TRect&, int /*row*/) {}
+
+    // What the list styling (BrowserPv4) reads and calls; each part may be missing.
+    virtual ThpMouseGrid* BrowStringGrid() { return nullptr; }
+    virtual ThpMouseDBGrid* BrowDBGrid() { return nullptr; }
+    virtual QWidget* BrowListeCtrl() { return nullptr; } // the owner-drawn list's control
+    virtual QComboBox* SortListBox() { return nullptr; }   // the panel's comboboxSortList
+    virtual QComboBox* AnsichtBox() { return nullptr; }    // comboBoxAnsicht
+    virtual QLabel* SortierungBild() { return nullptr; }   // ImageSortierung_alt
+    virtual QLabel* SchnellsucheBild() { return nullptr; } // ImageSchnellsuche_alt
+    // Adds an entry to the sort menu (with its group, empty when none).
+    virtual void SortlistItemsadd2(const QString& /*caption*/, const QString& /*gruppe*/) {}
+    // Key number of sort entry i (-1 when there is none) and of the current sort order.
+    virtual int SortListKeyNr(int /*i*/) { return -1; }
+    virtual int GetCurrentKeyNr() { return -1; }
+    virtual void setSortlistItemIndex(int /*i*/) {}
+    virtual void AnsichtChange(int /*index*/) {}
+    virtual void setAnsichtVisible(bool) {}
+    virtual void setSortlistVisible(bool) {}
+    virtual void SortListNeuOnClick() {}
+    virtual bool istStringGridAnsicht() { return false; }
+    virtual void Wechsle_Sortierung(bool /*browserUpdate*/) {}
+    // Re-arranges the panel (its resize handling).
+    virtual void BrowResize() {}
+
+    // Made once by BrowserPv4 and owned by the panel: its SortlistMenu and AnsichtMenu, btnSortListNeu and
+    // btnAnsichtNeu.
+    QPointer<QMenu> SortMenue, AnsichtMenue;
+    QPointer<ThpBitBtn> SortKnopf, AnsichtKnopf;
 };

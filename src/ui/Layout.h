@@ -110,6 +110,15 @@ public:
     static void ScrollBoxMouseWheel(QAbstractScrollArea* sender, int WheelDelta, bool& Handled);
     // Installs that wheel handling on a scroll box.
     static void installiereScrollBoxMouseWheel(QAbstractScrollArea* box);
+    // Locks the own buttons of p (a panel: those placed directly on it and on the panels directly on it; otherwise
+    // every own button p owns) after ending the editor mode of the browse panel b; InForm unlocks them and gives
+    // akt the focus. Use ThpKnopfSperre so that the buttons are unlocked also when the action fails.
+    void AusForm(QWidget* p, ThpBrowSchnittstelle* b) const;
+    void InForm(QWidget* p, QWidget* akt) const;
+    // The look of the current layout generation for a browse panel: grid lines, fonts, sort and view menus and
+    // buttons (made once), footer sizes and the sort entry of the current key.
+    void BrowserPv4(ThpBrowSchnittstelle* brow) const;
+
     // Grid painting (the row-colour rules of the lists). FBitmap is a scratch picture for the Pv5 look, VBitmap
     // keeps the last gradient; either may be missing.
     void ZeichneStringGridHeader(ThpMouseGrid* grid, vcl::TCanvas& canvas, vcl::TRect& Rect, int acol, double FScale,
@@ -132,6 +141,19 @@ public:
 };
 
 class ToLayout : public ToLayoutBasis {};
+
+// Locks the buttons for the life of a click handler's action and unlocks them afterwards, also on failure.
+class ThpKnopfSperre {
+public:
+    ThpKnopfSperre(QWidget* p, ThpBrowSchnittstelle* b, QWidget* akt = nullptr);
+    ~ThpKnopfSperre();
+    ThpKnopfSperre(const ThpKnopfSperre&) = delete;
+    ThpKnopfSperre& operator=(const ThpKnopfSperre&) = delete;
+    QWidget* akt;
+
+private:
+    QPointer<QWidget> m_p;
+};
 
 extern ToLayout* oLayout;
 

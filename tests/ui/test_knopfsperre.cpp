@@ -1,0 +1,184 @@
+// The button lock around click handlers, and the list styling of a browse panel (against a small fake panel).
+#include "core/ToSetups.h"
+#include "ui/BrowPanel.h"
+#include "ui/Layout.h"
+#include "ui/UiHooks.h"
+#include "ui/hpBitBtn.h"
+#include "ui/hpForm.h"
+#include "ui/hpGrid.h"
+#include "ui/hpPanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+struct KnopfSperre : ::testing::Test {
+    ToSetups setups;
+    ToLayout layout;
+    bool pv5 = false;
+    void SetUp() override
+    {
+        uihooks::resetDefaults();
+        uihooks::layoutPv5 = [this] { return pv5; };
+        oSetups = &setups;
+        oLayout = &layout;
+    }
+    void TearDown() override
+    {
+        oSetups = nullptr;
+        oLayout = nullptr;
+        uihooks::resetDefaults();
+    }
+};
+
+// A browse panel with the parts the styling touches.
+struct FakeBrow : ThpBrowSchnittstelle {
+    ThpPanel panel;
+    ThpPaintPanel* caption = new ThpPaintPanel(&panel);
+    ThpPaintPanel* untergrund = new ThpPaintPanel(&panel);
+    ThpPaintPanel* footer = new ThpPaintPanel(&panel);
+    QLabel* sortLabel = new QLabel(&panel);
+    QLineEdit* suche = new QLineEdit(&panel);
+    QComboBox* sortList = new QComboBox(&panel);
+    QComboBox* ansicht = new QComboBox(&panel);
+    QLabel* imgSort = new QLabel(&panel);
+    ThpMouseGrid* grid = new ThpMouseGrid(&panel);
+    QStringList sortEintraege, gruppen;
+    QList<int> keys;
+    int currentKey = -1, sortIndex = -1, resizes = 0, sortKlicks = 0;
+    bool ansichtSichtbar = true, editor = true;
+
+    ThpPanel* BrowPanel() override { return &panel; }
+    ThpPanel* HeadPanel() override { return nullptr; }
+    ThpPaintPanel* CaptionPanel() override { return caption; }
+    ThpPaintPanel* GridUntergrund() override { return untergrund; }
+    ThpPaintPanel* FooterPanel() override { return footer; }
+    QLabel* SortLabel() override { return sortLabel; }
+    QWidget* eSuchFeld() override { return suche; }
+    void setEditorModus(bool b) override { editor = b; }
+    void GridSetDefaultdrawing(bool) override {}
+    void GridSetFontSettingsX(const QString&, int, unsigned) override {}
+    void GridSetBorderstyle(TGridBorderStyle) override {}
+    int GridColCount() override { return 0; }
+    int GridColWidths(int, bool, bool) override { return 0; }
+    void GridSetColwidths(int, int, bool, bool) override {}
+    ThpForm* GetSkalForm() override { return nullptr; }
+    ThpMouseGrid* BrowStringGrid() override { return grid; }
+    QComboBox* SortListBox() override { return sortList; }
+    QComboBox* AnsichtBox() override { return ansicht; }
+    QLabel* SortierungBild() override { return imgSort; }
+    void SortlistItemsadd2(const QString& c, const QString& g) override
+    {
+        sortEintraege << c;
+        gruppen << g;
+        SortMenue->addAction(c);
+    }
+    int SortListKeyNr(int i) override { return i < keys.size() ? keys[i] : -1; }
+    int GetCurrentKeyNr() override { return currentKey; }
+    void setSortlistItemIndex(int i) override { sortIndex = i; }
+    void setAnsichtVisible(bool b) override { ansichtSichtbar = b; }
+    void SortListNeuOnClick() override { ++sortKlicks; }
+    void BrowResize() override { ++resizes; }
+};
+
+} // namespace
+
+TEST_F(KnopfSperre, LockOnAPanelReachesOneLevelOnly)
+{
+    ThpPanel p;
+    auto* direkt = new ThpBitBtn(&p);
+    auto* unter = new ThpPanel(&p);
+    auto* eineEbene = new ThpBitBtn(unter);
+    auto* tiefer = new ThpPanel(unter);
+    auto* zweiEbenen = new ThpBitBtn(tiefer);
+    layout.AusForm(&p, nullptr);
+    EXPECT_TRUE(direkt->hpDeaktiviert());
+    EXPECT_TRUE(eineEbene->hpDeaktiviert());
+    EXPECT_FALSE(zweiEbenen->hpDeaktiviert());
+    zweiEbenen->sethpDeaktiviert(true);
+    layout.InForm(&p, nullptr);
+    EXPECT_FALSE(direkt->hpDeaktiviert());
+    EXPECT_FALSE(eineEbene->hpDeaktiviert());
+    EXPECT_TRUE(zweiEbenen->hpDeaktiviert()); // two panels deep: stays locked
+}
+
+TEST_F(KnopfSperre, LockOnAFormReachesEveryButtonAndAFailingActionUnlocks)
+{
+    ThpForm f;
+    auto* p1 = new ThpPanel(&f);
+    auto* p2 = new ThpPanel(p1);
+    auto* tief = new ThpBitBtn(new ThpPanel(p2));
+    auto* oben = f.Create<ThpBitBtn>(&f);
+    auto* feld = new QLineEdit(&f);
+    f.show();
+    FakeBrow brow;
+    try {
+        ThpKnopfSperre sperre(&f, &brow, feld);
+        EXPECT_TRUE(tief->hpDeaktiviert());
+        EXPECT_TRUE(oben->hpDeaktiviert());
+        EXPECT_FALSE(brow.editor);
+        throw std::runtime_error("Druck fehlgeschlagen");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(tief->hpDeaktiviert());
+    EXPECT_FALSE(oben->hpDeaktiviert());
+    EXPECT_EQ(QApplication::focusWidget() == feld || f.focusWidget() == feld, true);
+}
+
+TEST_F(KnopfSperre, BrowserStylingMakesMenusOnceAndBreaksViewColumns)
+{
+    for (bool look : {false, true}) {
+        pv5 = look;
+        FakeBrow brow;
+        brow.SortListIstGruppiert = true;
+        brow.sortList->addItems({"Call", "Datum (2)", "Band (3)"});
+        brow.keys = {5, 7, 9};
+        brow.currentKey = 7;
+        for (int i = 0; i < 25; ++i)
+            brow.ansicht->addItem(QString("Ansicht %1").arg(i + 1));
+        brow.ansicht->setCurrentIndex(4);
+        layout.BrowserPv4(&brow);
+        EXPECT_EQ(brow.pv5layout, look);
+        EXPECT_EQ(brow.sortEintraege, QStringList({"Call", "Datum", "Band"}));
+        EXPECT_EQ(brow.gruppen, QStringList({"", "2", "3"}));
+        EXPECT_EQ(brow.sortIndex, 1);
+        EXPECT_FALSE(brow.SortList2KeyOhneAction);
+        EXPECT_EQ(brow.sortLabel->text(), "S&ortierung:");
+        EXPECT_EQ(brow.sortLabel->buddy(), brow.SortKnopf);
+        ASSERT_TRUE(brow.AnsichtMenue);
+        const QList<QAction*> a = brow.AnsichtMenue->actions();
+        ASSERT_EQ(a.size(), 25);
+        QList<int> brueche;
+        for (int i = 0; i < a.size(); ++i)
+            if (a[i]->property("Spaltenumbruch").toBool())
+                brueche << i + 1;
+        EXPECT_EQ(brueche, QList<int>({11, 21}));
+        EXPECT_TRUE(a[4]->isChecked());
+        EXPECT_TRUE(brow.ansichtSichtbar);
+        EXPECT_EQ(brow.AnsichtKnopf->Caption(), "Ansicht");
+        EXPECT_EQ(brow.footerpanelheight, 38);
+        EXPECT_EQ(brow.footerpanelobrand, 6);
+        EXPECT_TRUE(brow.sortList->isHidden());
+        EXPECT_EQ(brow.untergrund->BevelOuter(), TPanelBevel::bvLowered);
+        EXPECT_EQ(brow.grid->horizontaleLinien, !look);
+        // A second styling duplicates nothing.
+        QMenu* sortMenu = brow.SortMenue;
+        layout.BrowserPv4(&brow);
+        EXPECT_EQ(brow.SortMenue, sortMenu);
+        EXPECT_EQ(brow.SortMenue->actions().size(), 3);
+        EXPECT_EQ(brow.footer->findChildren<ThpBitBtn*>().size(), 2);
+        EXPECT_EQ(brow.resizes, 2);
+        // The sort picture and label open the sort choice.
+        brow.panel.show();
+        QTest::mouseClick(brow.sortLabel, Qt::LeftButton);
+        EXPECT_EQ(brow.sortKlicks, 1);
+    }
+    FakeBrow eine;
+    eine.ansicht->addItem("Liste");
+    layout.BrowserPv4(&eine);
+    EXPECT_FALSE(eine.ansichtSichtbar);
+}
