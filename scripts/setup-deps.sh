@@ -10,6 +10,7 @@ PKGS=(
   libsqlite3-dev libcurl4-openssl-dev libzip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth adwaita-icon-theme fonts-dejavu-core fonts-liberation2 fontconfig
+  hamradio-files
 )
 
 missing=()

@@ -28,6 +28,10 @@ public:
     virtual bool add(const QByteArray& stored) = 0;
     virtual bool change(const QByteArray& stored) = 0;
     virtual int count() const = 0;
+    // One transaction around many writes: begin, commit, or drop every change since the begin.
+    virtual void startCache() {}
+    virtual void endCache() {}
+    virtual void rollbackCache() {}
 };
 
 // A call table in memory; cursors for several record objects.
@@ -73,6 +77,7 @@ public:
 
     enumCall getTyp() const { return m_typ; }
     bool hatTabelle() const { return m_store != nullptr; }
+    CallStore* store() const { return m_store.get(); }
     virtual bool Change(enumDBChangeTyp Fast);
     virtual bool Add(enumDBAddTyp Fast);
     void Clear();

@@ -166,6 +166,14 @@ public:
         return ChangePrim(eDBChangeStd, hasTaggedArea(m_kind) ? int(stored.size()) : 0);
     }
     int count() const override { return const_cast<SqlCallStore*>(this)->Zaehle(QString(), QStringLiteral("*")); }
+    void startCache() override { StartCache(true); }
+    void endCache() override { EndCache(true); }
+    void rollbackCache() override
+    {
+        if (TdbTreiber* db = getDB(); db && db->SqLiteTreiber) db->SqLiteTreiber->RollbackCache();
+        cached = false;
+        m_row = false;
+    }
 
 private:
     enumCall m_kind;

@@ -135,6 +135,12 @@ public:
     int count() const override { return const_cast<SqlPrefixStore*>(this)->Zaehle(QString(), QStringLiteral("*")); }
     void startCache() override { StartCache(true); }
     void endCache(bool mitSpeichern) override { EndCache(mitSpeichern); }
+    void rollbackCache() override
+    {
+        if (TdbTreiber* db = getDB(); db && db->SqLiteTreiber) db->SqLiteTreiber->RollbackCache();
+        cached = false;
+        m_row = false;
+    }
 
 private:
     enumPrefix m_kind;

@@ -43,6 +43,8 @@ public:
     virtual int count() const = 0;
     virtual void startCache() {}
     virtual void endCache(bool mitSpeichern) { Q_UNUSED(mitSpeichern); }
+    // Drops every change since startCache (the table keeps the rows it had before).
+    virtual void rollbackCache() {}
 };
 
 namespace prefixkeys {

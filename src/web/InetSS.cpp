@@ -1,0 +1,234 @@
+#include "web/InetSS.h"
+
+#include "core/Cp1252.h"
+#include "core/ToSetups.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <curl/curl.h>
+#include <functional>
+
+TInetSS* oInetSS = nullptr;
+
+namespace {
+
+struct Ergebnis {
+    bool ok = false;
+    QString fehler;
+};
+
+// The state of one running transfer, shared with libcurl's callbacks.
+struct Lauf {
+    CURL* curl = nullptr;
+    std::function<bool(const char*, size_t)> senke;
+    QLabel* label = nullptr;
+    QProgressBar* bar = nullptr;
+    qint64 total = 0;
+    qint64 erwartet = 0;
+    qint64 zuletztGezeigt = -1;
+    bool laengeGelesen = false;
+    bool zuGross = false;
+    bool senkeFehler = false;
+};
+
+void zeige(Lauf& l)
+{
+    if (!l.label && !l.bar) return;
+    const qint64 pos = l.erwartet > 0 ? l.total % l.erwartet : 0;
+    // In the newer layout a large download is shown only every 10000 bytes.
+    if (oSetups && oSetups->pv7erlaubt && l.zuletztGezeigt > 0 && pos - l.zuletztGezeigt <= 10000 &&
+        pos > l.zuletztGezeigt && l.erwartet >= 100000)
+        return;
+    if (l.bar) {
+        l.bar->setMaximum(int(qMin<qint64>(l.erwartet, INT_MAX)));
+        l.bar->setValue(int(pos));
+    }
+    if (l.label)
+        l.label->setText(QStringLiteral("%1 von %2 Byte").arg(l.total).arg(l.erwartet));
+    QCoreApplication::processEvents();
+    l.zuletztGezeigt = pos;
+}
+
+size_t schreibe(char* daten, size_t groesse, size_t anzahl, void* user)
+{
+    Lauf& l = *static_cast<Lauf*>(user);
+    const size_t n = groesse * anzahl;
+    if (!l.laengeGelesen) {
+        l.laengeGelesen = true;
+        curl_off_t cl = -1;
+        if (curl_easy_getinfo(l.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &cl) == CURLE_OK && cl > 0) {
+            if (cl > TInetSS::MaxBytes) {
+                l.zuGross = true;
+                return 0;
+            }
+            l.erwartet = cl;
+        }
+    }
+    if (l.total + qint64(n) > TInetSS::MaxBytes) {
+        l.zuGross = true;
+        return 0;
+    }
+    l.total += qint64(n);
+    if (l.total > l.erwartet) l.erwartet = l.total;
+    if (!l.senke(daten, n)) {
+        l.senkeFehler = true;
+        return 0;
+    }
+    zeige(l);
+    return n;
+}
+
+// One transfer. The body goes to senke block by block; the result tells whether it arrived whole.
+Ergebnis uebertrage(const QString& url, int timeoutMs, bool weboeffnen, const QByteArray* postDaten, QLabel* label,
+                    QProgressBar* bar, int asize, const std::function<bool(const char*, size_t)>& senke)
+{
+    static const bool initialisiert = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    Ergebnis e;
+    if (!initialisiert) {
+        e.fehler = QStringLiteral("libcurl nicht verfügbar");
+        return e;
+    }
+    Lauf l;
+    l.senke = senke;
+    l.label = label;
+    l.bar = bar;
+    l.erwartet = qint64(asize > 0 ? asize : TInetSS::StandardGroesseK) * 1000;
+    if (label) label->clear();
+    if (bar) {
+        bar->setValue(0);
+        bar->setMaximum(int(qMin<qint64>(l.erwartet, INT_MAX)));
+    }
+    CURL* c = curl_easy_init();
+    if (!c) {
+        e.fehler = QStringLiteral("libcurl nicht verfügbar");
+        return e;
+    }
+    l.curl = c;
+    const QByteArray u = url.toUtf8();
+    const QByteArray agent = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    char fehlerText[CURL_ERROR_SIZE] = {0};
+    curl_slist* kopf = nullptr;
+    if (weboeffnen) kopf = curl_slist_append(kopf, "Cache-Control: no-cache");
+    if (postDaten) kopf = curl_slist_append(kopf, "Content-Type: application/x-www-form-urlencoded; charset=utf-8");
+    curl_easy_setopt(c, CURLOPT_URL, u.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, agent.isEmpty() ? "Tavrel" : agent.constData());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
+    // A server that sends nothing for the time-out ends the transfer.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(qMax(1, timeoutMs / 1000)));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(TInetSS::MaxBytes));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &schreibe);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &l);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehlerText);
+    if (kopf) curl_easy_setopt(c, CURLOPT_HTTPHEADER, kopf);
+    if (postDaten) {
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, postDaten->constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postDaten->size()));
+    }
+    const CURLcode rc = curl_easy_perform(c);
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t laenge = -1;
+    curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge);
+    curl_easy_cleanup(c);
+    curl_slist_free_all(kopf);
+
+    if (l.zuGross || rc == CURLE_FILESIZE_EXCEEDED)
+        e.fehler = QStringLiteral("Die Antwort des Servers ist größer als %1 Byte").arg(TInetSS::MaxBytes);
+    else if (l.senkeFehler)
+        e.fehler = QStringLiteral("Die Datei konnte nicht geschrieben werden");
+    else if (rc != CURLE_OK)
+        e.fehler = QString::fromUtf8(*fehlerText ? fehlerText : curl_easy_strerror(rc));
+    else if (status < 200 || status > 299)
+        e.fehler = QStringLiteral("Der Server antwortet mit Status %1").arg(status);
+    else if (laenge >= 0 && laenge != l.total)
+        e.fehler = QStringLiteral("Unvollständige Übertragung: %1 von %2 Byte").arg(l.total).arg(qint64(laenge));
+    else
+        e.ok = true;
+    if (bar) bar->setValue(l.total > 0 ? bar->maximum() : 0);
+    return e;
+}
+
+} // namespace
+
+int TInetSS::timeoutFuer(const QString& fileURL, int mittimeout)
+{
+    if (fileURL.toLower().contains(QLatin1String("qrz"))) return QrzTimeout;
+    return mittimeout > 0 ? mittimeout : StandardTimeout;
+}
+
+bool TInetSS::_GetInetFile(const QString& fileURL, const QString& FileName, bool weboeffnen, int mittimeout,
+                           QLabel* lFortschritt, QProgressBar* Fortschritt, int asize)
+{
+    m_fehler.clear();
+    QSaveFile datei(FileName);
+    if (!datei.open(QIODevice::WriteOnly)) {
+        m_fehler = QStringLiteral("%1: %2").arg(FileName, datei.errorString());
+        return false;
+    }
+    const Ergebnis e = uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), weboeffnen, nullptr, lFortschritt,
+                                  Fortschritt, asize, [&](const char* d, size_t n) {
+                                      return datei.write(d, qint64(n)) == qint64(n);
+                                  });
+    if (!e.ok) {
+        datei.cancelWriting();
+        m_fehler = e.fehler;
+        return false;
+    }
+    if (!datei.commit()) {
+        m_fehler = QStringLiteral("%1: %2").arg(FileName, datei.errorString());
+        return false;
+    }
+    return QFileInfo::exists(FileName);
+}
+
+bool TInetSS::GetInetMem(const QString& fileURL, QByteArray& TMem, bool weboeffnen, int mittimeout,
+                         QLabel* lFortschritt, QProgressBar* Fortschritt, int asize)
+{
+    m_fehler.clear();
+    QByteArray puffer;
+    const Ergebnis e = uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), weboeffnen, nullptr, lFortschritt,
+                                  Fortschritt, asize, [&](const char* d, size_t n) {
+                                      puffer.append(d, qsizetype(n));
+                                      return true;
+                                  });
+    if (!e.ok) {
+        m_fehler = e.fehler;
+        return false;
+    }
+    TMem.append(puffer);
+    return true;
+}
+
+QString TInetSS::InetPost(const QString& Fileonnet, const QString& localfile, const QByteArray& AData,
+                          QByteArray& TMem, int Mittimeout)
+{
+    m_fehler.clear();
+    QByteArray antwort;
+    const Ergebnis e = uebertrage(Fileonnet, Mittimeout > 0 ? Mittimeout : PostTimeout, false,
+                                  AData.isEmpty() ? nullptr : &AData, nullptr, nullptr, 0,
+                                  [&](const char* d, size_t n) {
+                                      antwort.append(d, qsizetype(n));
+                                      return true;
+                                  });
+    if (!e.ok) {
+        m_fehler = e.fehler;
+        return QString();
+    }
+    if (!localfile.isEmpty()) {
+        QSaveFile f(localfile);
+        if (!f.open(QIODevice::WriteOnly) || f.write(antwort) != antwort.size() || !f.commit())
+            m_fehler = QStringLiteral("%1: %2").arg(localfile, f.errorString());
+    } else {
+        TMem = antwort;
+    }
+    return cp1252::decode(antwort);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The transfer service: fetches an http or https address into a file or into memory, with progress in an
+// optional label and bar, and sends a form as POST (or GET). A transfer succeeds only when the server
+// answered with a 2xx status and every announced byte arrived; a file download is written to a temporary
+// file that takes the target's place only then, so a failed download never leaves a partial file behind.
+#include "core/Tssobject.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+
+class TInetSS : public Tssobject
+{
+public:
+    // Time-outs (ms) and sizes of a transfer.
+    static constexpr int StandardTimeout = 60000;
+    static constexpr int QrzTimeout = 50000;
+    static constexpr int PostTimeout = 10000;
+    static constexpr int StandardGroesseK = 10; // expected size in thousands of bytes when none is given
+    // Largest body a transfer accepts; a server sending more is cut off and the transfer fails.
+    static constexpr qint64 MaxBytes = 100LL * 1024 * 1024;
+
+    // Downloads the address into FileName. True when the whole resource arrived and the file exists.
+    bool _GetInetFile(const QString& fileURL, const QString& FileName, bool weboeffnen, int mittimeout,
+                      QLabel* lFortschritt, QProgressBar* Fortschritt, int asize);
+    // Downloads the address and appends the bytes to TMem.
+    bool GetInetMem(const QString& fileURL, QByteArray& TMem, bool weboeffnen, int mittimeout, QLabel* lFortschritt,
+                    QProgressBar* Fortschritt, int asize);
+    // Sends AData as a form POST (a GET when AData is empty) and returns the answer as text (empty when
+    // nothing was received). With localfile the answer is also saved there, otherwise it goes into TMem.
+    QString InetPost(const QString& Fileonnet, const QString& localfile, const QByteArray& AData, QByteArray& TMem,
+                     int Mittimeout);
+
+    // Why the last transfer failed (empty after a success), for the operator's messages.
+    QString letzterFehler() const { return m_fehler; }
+    // The time-out a download of this address gets.
+    static int timeoutFuer(const QString& fileURL, int mittimeout);
+
+private:
+    QString m_fehler;
+};
+
+extern TInetSS* oInetSS;

@@ -1,0 +1,151 @@
+#include "web/UpdateDienst.h"
+
+#include "core/ToDates.h"
+#include "core/ToSetups.h"
+#include "refdata/dbPrefix.h"
+#include "storage/dbSetup.h"
+#include "ui/Messages.h"
+#include "web/Laenderdatei.h"
+#include "web/WebEinstellungen.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace webupdate {
+
+int laenderdateiDatum()
+{
+    const QFileInfo fi(webeinstellungen::laenderdatei());
+    return fi.exists() ? ToDates::current().DateTimeToDate(fi.lastModified()) : 0;
+}
+
+bool fuellePrefixAusLaenderdatei(bool fehlerZeigen)
+{
+    laenderdatei::Ergebnis e;
+    QString grund;
+    if (!laenderdatei::konvertiereDatei(webeinstellungen::laenderdatei(), e, grund)) {
+        if (fehlerZeigen && oMessages) oMessages->hpFehler(grund);
+        return false;
+    }
+    TUpdateFkt eigener;
+    TUpdateFkt& fkt = oUpdateFkt ? *oUpdateFkt : eigener;
+    ToMessages* vorher = oMessages;
+    if (!fehlerZeigen) oMessages = nullptr;
+    const bool ok = fkt.importierePrefixZeilen(e.prefixZeilen, &e.specialZeilen);
+    oMessages = vorher;
+    if (ok && oSetups) {
+        ToSetupWeitere w = *oSetups->getWeitere();
+        w.Upd.UpdLetztPrefix = laenderdateiDatum();
+        oSetups->setWeitere(w);
+    }
+    return ok;
+}
+
+bool fuellePrefixTabelleWennLeer()
+{
+    {
+        TdbPrefix db(ePrefix, eTreiberSQLite);
+        if (!db.hatTabelle() || db.Zaehle() > 0) return db.hatTabelle();
+    }
+    if (!QFileInfo::exists(webeinstellungen::laenderdatei())) return false;
+    fuellePrefixAusLaenderdatei(true);
+    TdbPrefix db(ePrefix, eTreiberSQLite);
+    return db.Zaehle() > 0;
+}
+
+void pruefePrefixTabelle()
+{
+    TdbPrefix db(ePrefix, eTreiberSQLite);
+    if (db.Zaehle() > 0 || !oMessages) return;
+    oMessages->hpFehler(QStringLiteral("Achtung: Die Präfixdatei konnte nicht gefunden werden bzw. ist leer. Ohne "
+                                       "diese Datei kann das Programm nicht korrekt arbeiten! Sie können diese Datei "
+                                       "vom Polvane-Server ") +
+                        webeinstellungen::updateServerHost() + QStringLiteral(" herunterladen."));
+}
+
+} // namespace webupdate
+
+void TUpdateDienst::text(const QString& s)
+{
+    if (knopfText) knopfText(s);
+}
+
+bool TUpdateDienst::PrefixUpdate()
+{
+    const int dateiTag = webupdate::laenderdateiDatum();
+    const int letzter = oSetups ? oSetups->getWeitere()->Upd.UpdLetztPrefix : 0;
+    if (dateiTag > 0 && dateiTag > letzter) {
+        // The country file of the system is newer than the table: the same import as at start.
+        if (schliessePrefixTabellen) schliessePrefixTabellen();
+        text(QStringLiteral("Speichere Daten ..."));
+        const bool ok = webupdate::fuellePrefixAusLaenderdatei(true);
+        text(QStringLiteral("Präfixdatei ist aktuell"));
+        if (ok) {
+            if (oMessages)
+                oMessages->hpHinweis(QStringLiteral("Contest"), QStringLiteral("Update Präfix-Datei"),
+                                     QStringLiteral("Update beendet."), false);
+            if (einstellungenSpeichern)
+                einstellungenSpeichern();
+            else
+                dbSetup::SchreibeSetups();
+        }
+        return ok;
+    }
+    return serverUpdate(true);
+}
+
+bool TUpdateDienst::CallUpdate() { return serverUpdate(false); }
+
+bool TUpdateDienst::serverUpdate(bool prefix)
+{
+    const QString ueberschrift = prefix ? QStringLiteral("Update Präfix-Datei") : QStringLiteral("Update Call-Datei");
+    const QString host = webeinstellungen::updateServerHost();
+    const QString fertigText = prefix ? QStringLiteral("Präfixdatei ist aktuell") : QStringLiteral("Calldatei ist aktuell");
+    if (oMessages) {
+        const QString hinweis =
+            prefix ? QStringLiteral("Das Programm lädt jetzt von ") + host + QStringLiteral(" ein Update der Präfix-Datei.")
+                   : QStringLiteral("Das Programm lädt jetzt von ") + host +
+                         QStringLiteral(" ein Update der Call-Datei. Dieser Vorgang kann einige Minuten dauern.\r\n\r\n"
+                                        "Anmerkung: Um diese Datei und die Downloadzeit nicht übermäßig groß zu "
+                                        "gestalten, enthält diese Call-Datei nur Rufzeichen der aktivsten OM/YL.");
+        oMessages->hpWeiter(QStringLiteral("Contest"), ueberschrift, hinweis, false);
+    }
+    TUpdateCtrl ctrl(owner, false);
+    TUpdateCtrlRec R;
+    const bool geladen = ctrl.InfoLaden(R);
+    text(QStringLiteral("Lade Daten ..."));
+    // The info list is already in the update folder; the controller's folder is used again.
+    TUpdateFkt eigener;
+    TUpdateFkt& fkt = oUpdateFkt ? *oUpdateFkt : eigener;
+    if (geladen) fkt.InfoLaden(R, ctrl.DatenDir);
+    if (prefix)
+        R.U.UCall.checked = false;
+    else
+        R.U.UPrefix.checked = false;
+    const TUpdateRec& item = prefix ? R.U.UPrefix : R.U.UCall;
+    const int server = ToDates::current().DateStringToDate(item.aktuellesDatum, VDefDatum);
+    const int letzter = oSetups ? (prefix ? oSetups->getWeitere()->Upd.UpdLetztPrefix
+                                          : oSetups->getWeitere()->Upd.UpdLetztCall)
+                                : 0;
+    bool installiert = false;
+    if (geladen && server > letzter && item.checked) {
+        if (prefix && schliessePrefixTabellen) schliessePrefixTabellen();
+        if (!prefix && schliesseCallTabellen) schliesseCallTabellen();
+        text(QStringLiteral("Speichere Daten ..."));
+        installiert = ctrl.LadeDateien(R);
+        if (prefix) QFile::remove(QStringLiteral("pv6prefix-.zip"));
+        text(fertigText);
+        if (installiert && oMessages)
+            oMessages->hpHinweis(QStringLiteral("Contest"), ueberschrift, QStringLiteral("Update beendet."), false);
+        if (!prefix) QFile::remove(QStringLiteral("pv6callupd.csv"));
+        if (einstellungenSpeichern)
+            einstellungenSpeichern();
+        else
+            dbSetup::SchreibeSetups();
+    } else if (geladen && oMessages) {
+        oMessages->hpHinweis(QStringLiteral("Contest"), ueberschrift, QStringLiteral("Kein neues Update vorhanden."),
+                             false);
+    }
+    text(fertigText);
+    return installiert;
+}

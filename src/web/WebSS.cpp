@@ -1,0 +1,245 @@
+#include "web/WebSS.h"
+
+#include "core/ProgrammFkt.h"
+#include "core/ToStrings.h"
+#include "ui/Messages.h"
+#include "web/InetSS.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QProcess>
+#include <QUrl>
+
+TWebSS* oWebSS = nullptr;
+
+namespace {
+
+TInetSS& inet()
+{
+    static TInetSS eigener;
+    return oInetSS ? *oInetSS : eigener;
+}
+
+void sqlMonitor(const QString& s)
+{
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s);
+}
+
+// Moves a file onto another name, replacing the target.
+bool verschiebe(const QString& von, const QString& nach)
+{
+    if (QFileInfo(von).absoluteFilePath() == QFileInfo(nach).absoluteFilePath()) return true;
+    QFile::remove(nach);
+    return QFile::rename(von, nach);
+}
+
+} // namespace
+
+TWebSS::TWebSS()
+{
+    oeffneUrl = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
+    starteProgramm = [](const QString& p, const QStringList& a) { return QProcess::startDetached(p, a); };
+    mailProgrammAbfrage = [] {
+        QProcess p;
+        p.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("x-scheme-handler/mailto")});
+        if (!p.waitForFinished(3000)) {
+            p.kill();
+            p.waitForFinished(1000);
+            return QString();
+        }
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    };
+}
+
+void TWebSS::ssProt(const QString& s, bool erzwingen) { Tssobject::ssProt(QStringLiteral("webss ") + s, erzwingen); }
+
+QString TWebSS::CacheVorReadFile(const QString&, const QString&) const { return QString(); }
+
+bool TWebSS::ReadFile(const QString& fileURL, const QString& FileName, bool nutzeCache, const QString& caches,
+                      int mittimeout, QLabel* lFortschritt, QProgressBar* Fortschritt, int asize,
+                      bool Neulesenerzwingen)
+{
+    const QString vorn = QStringLiteral("readfile:") + fileURL;
+    sqlMonitor(QStringLiteral("TWebss.ReadFile in ") + fileURL);
+    ssProt(vorn + QStringLiteral("-------->zu ") + FileName + QStringLiteral("(%1)").arg(mittimeout));
+    letzterFehler.clear();
+    const QString url = fileURL.toLower();
+
+    // A ready copy.
+    const QString kopie = nutzeCache ? CacheVorReadFile(fileURL, FileName) : caches;
+    if (!kopie.isEmpty()) {
+        lastineturl = url;
+        QFile::remove(FileName);
+        QFile::copy(kopie, FileName);
+        lastinetfile = FileName;
+        ssProt(vorn + QStringLiteral("-------->cacheexit:") + FileName);
+        return true;
+    }
+    // The same address as the last download.
+    auto wieZuletzt = [&](QString& letzteDatei, const char* gleich, const char* verschoben) {
+        if (FileName.toLower() == letzteDatei.toLower()) {
+            ssProt(vorn + QLatin1String(gleich) + FileName);
+            return true;
+        }
+        if (verschiebe(letzteDatei, FileName)) {
+            letzteDatei = FileName;
+            ssProt(vorn + QLatin1String(verschoben) + FileName);
+            return true;
+        }
+        return false;
+    };
+    if (lastineturl == url && !Neulesenerzwingen && QFileInfo::exists(lastinetfile) &&
+        wieZuletzt(lastinetfile, "-------->cacheexit2:", "-------->cacheexit3:"))
+        return true;
+    if (url.contains(QLatin1String("qrz"))) {
+        if (lastineturlqrz == url && QFileInfo::exists(lastinetfileqrz) &&
+            wieZuletzt(lastinetfileqrz, "-------->cacheexit4:", "-------->cacheexit5:"))
+            return true;
+        lastineturlqrz = url;
+        lastinetfileqrz = FileName;
+    }
+
+    const bool ok = inet()._GetInetFile(fileURL, FileName, true, mittimeout, lFortschritt, Fortschritt, asize);
+    if (ok) {
+        ssProt(vorn + QStringLiteral("-------->ok: ") + FileName);
+        lastineturl = url;
+        lastinetfile = FileName; // kept as written: the file system tells capitals apart
+        ssProt(vorn + (QFileInfo::exists(FileName) ? QStringLiteral("-------->exist ok: ")
+                                                   : QStringLiteral("-------->exist nicht ok: ")) +
+               FileName);
+    } else {
+        letzterFehler = inet().letzterFehler();
+        ssProt(vorn + QStringLiteral("-------->not ok: ") + FileName + QStringLiteral(" ") + letzterFehler);
+        lastineturl.clear();
+        lastinetfile.clear();
+    }
+    ssMeldunganAlle(MeldungDownload, ok ? 1 : 0, 0);
+    sqlMonitor(QStringLiteral("TWebss.ReadFile out ") + fileURL);
+    return ok;
+}
+
+int TWebSS::UrlDownloadFile(const QString& URL, const QString& Dateiname)
+{
+    ssProt(QStringLiteral("UDF:") + URL + QStringLiteral("-------->") + Dateiname);
+    const int r = inet()._GetInetFile(URL, Dateiname, true, 0, nullptr, nullptr, 0) ? 0 : 1;
+    ssProt(QStringLiteral("UDF:") + URL + QStringLiteral("-------->") + Dateiname + QStringLiteral(" (%1)").arg(r));
+    return r;
+}
+
+void TWebSS::Go2Internet(const QString& s)
+{
+    QString t = ToStrings::current().EntferneStrichNull(s);
+    if (t.contains(QLatin1Char('@')) && !t.contains(QLatin1String("http://")) &&
+        !t.contains(QLatin1String("https://")) && !t.toUpper().contains(QLatin1String("MAILTO")))
+        t = QStringLiteral("mailto:") + t;
+    try {
+        if (oeffneUrl) oeffneUrl(QUrl::fromUserInput(t));
+    } catch (...) {
+        // Nothing is shown when the desktop cannot open the address.
+    }
+}
+
+QString TWebSS::GetDefaultMailApplication()
+{
+    ssProt(QStringLiteral("GetDefaultMail in"));
+    const QString r = mailProgrammAbfrage ? mailProgrammAbfrage() : QString();
+    ssProt(QStringLiteral("GetDefaultMail 3 ") + r);
+    return r;
+}
+
+bool TWebSS::SendMail(const QString& Subject, const QString& Mailtext, const QString&, const QString&,
+                      const QString&, const QString& ToAdress, const QString& AttachedFileName, const QString&,
+                      const QString& AttachedFileName2, const QString&, bool, bool Ordneroffen)
+{
+    if (!AttachedFileName.isEmpty() && !QFileInfo::exists(AttachedFileName)) {
+        if (oMessages)
+            oMessages->hpHinweis(QString(), QString(),
+                                 QStringLiteral("Datei nicht gefunden \"") + AttachedFileName + QLatin1Char('"'), false);
+        return false;
+    }
+    // Subject and text are percent-encoded, so "&", "#", "%" or "?" in them cannot break the address.
+    QString adresse = QStringLiteral("mailto:") + ToAdress + QLatin1Char('?');
+    if (!Subject.isEmpty()) adresse += QStringLiteral("subject=") + urlstr(Subject);
+    if (!Mailtext.isEmpty()) adresse += QStringLiteral("&body=") + urlstr(Mailtext);
+    const QString mailProgramm = GetDefaultMailApplication().toLower();
+    const bool thunderbird = mailProgramm.contains(QLatin1String("thunderbird"));
+
+    if (!AttachedFileName.isEmpty()) {
+        if (!thunderbird && oMessages) {
+            QString text = QStringLiteral("Im sich jetzt öffnenden EMail-Fenster fügen Sie die Datei mit den Tasten "
+                                          "\"Strg+V\" oder mit rechter Maustaste und Auswahlmenü \"Einfügen\" ein.");
+            if (Ordneroffen)
+                text += QStringLiteral("\r\nGleichzeitig mit dem EMail-Fenster öffnet sich auch der Ordner mit den "
+                                       "Dateien, die einfach mit der Maus in die EMail gezogen werden können.");
+            oMessages->hpWeiter(QStringLiteral("EMail"), QStringLiteral("Datei versenden"), text, false);
+        }
+        QList<QUrl> dateien{QUrl::fromLocalFile(QFileInfo(AttachedFileName).absoluteFilePath())};
+        if (!AttachedFileName2.isEmpty())
+            dateien << QUrl::fromLocalFile(QFileInfo(AttachedFileName2).absoluteFilePath());
+        if (QClipboard* cb = QApplication::clipboard()) {
+            auto* mime = new QMimeData;
+            mime->setUrls(dateien);
+            cb->setMimeData(mime);
+        }
+    }
+    if (!thunderbird) {
+        const bool ok = oeffneUrl && oeffneUrl(QUrl(adresse, QUrl::TolerantMode));
+        ssProt(QStringLiteral("Sendmail ") + adresse);
+        return ok;
+    }
+    auto dateiUrl = [](const QString& f) { return QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath()).toString(); };
+    QString teile = QStringLiteral("to='") + ToAdress + QLatin1Char('\'');
+    if (!AttachedFileName.isEmpty()) {
+        teile += QStringLiteral(",attachment='") + dateiUrl(AttachedFileName);
+        if (!AttachedFileName2.isEmpty()) teile += QLatin1Char(',') + dateiUrl(AttachedFileName2);
+        teile += QLatin1Char('\'');
+    }
+    teile += QStringLiteral(",subject='") + Subject + QStringLiteral("',body='") + Mailtext + QLatin1Char('\'');
+    const QString programm = QStringLiteral("thunderbird");
+    ssProt(QStringLiteral("Sendmail ") + programm + QStringLiteral(" --- ") + teile + QStringLiteral("###Defmail:") +
+           mailProgramm);
+    // One argument, no shell: quotes in the texts cannot split the command line.
+    return starteProgramm && starteProgramm(programm, {QStringLiteral("-compose"), teile});
+}
+
+QString TWebSS::HTTPEncode(const QString& AStr)
+{
+    static const QByteArray bleiben = "*@._-$!'()";
+    QString r;
+    for (const QChar ch : AStr) {
+        const char16_t u = ch.unicode();
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+            (u < 128 && bleiben.contains(char(u)))) {
+            r += ch;
+        } else if (u == ' ') {
+            r += QLatin1Char('+');
+        } else {
+            bool ok = false;
+            const unsigned char b = cp1252::fromChar(ch, &ok);
+            const QByteArray bytes = ok ? QByteArray(1, char(b)) : QString(ch).toUtf8();
+            for (const char c : bytes) r += QStringLiteral("%%1").arg(uint8_t(c), 2, 16, QLatin1Char('0'));
+        }
+    }
+    return r;
+}
+
+QString TWebSS::htmlstr(const QString& s)
+{
+    QString r;
+    for (const QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if (u <= 255 && (ch.isLetterOrNumber() || u == '&' || u == '-' || u == '?' || u == '_' || u == '~'))
+            r += ch;
+        else
+            r += QLatin1Char('%') + QStringLiteral("%1").arg(uint(u), u > 255 ? 4 : 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return r;
+}
+
+QString TWebSS::urlstr(const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); }

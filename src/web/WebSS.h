@@ -1,0 +1,71 @@
+#pragma once
+// The web service: downloads through the transfer service with a memory of the last download, opens web
+// and mail addresses in the desktop's programs and hands a mail with attachments to the mail program.
+#include "core/Tssobject.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QUrl;
+
+class TWebSS : public Tssobject
+{
+public:
+    // The window message posted after every download (first parameter 1 after success, 0 after failure).
+    static constexpr int MeldungDownload = 33227;
+
+    QString lastineturl, lastinetfile;       // last successful download (small letters), empty after a failure
+    QString lastineturlqrz, lastinetfileqrz; // the same for addresses that contain "qrz"
+
+    // Trace texts go to the protocol with "webss " in front.
+    void ssProt(const QString& s, bool erzwingen = false) override;
+
+    // Downloads fileURL into FileName. A copy named by caches (without nutzeCache) is taken instead; the
+    // same address as the last download is not fetched again unless Neulesenerzwingen is set.
+    bool ReadFile(const QString& fileURL, const QString& FileName, bool nutzeCache = false,
+                  const QString& caches = QString(), int mittimeout = 0, QLabel* lFortschritt = nullptr,
+                  QProgressBar* Fortschritt = nullptr, int asize = 0, bool Neulesenerzwingen = false);
+    void resetLastURL() { lastineturl.clear(); }
+    // The copy of an address kept before a download: there is none.
+    QString CacheVorReadFile(const QString& fileurl, const QString& filename) const;
+    // A plain download; 0 on success, 1 otherwise.
+    int UrlDownloadFile(const QString& URL, const QString& Dateiname);
+
+    // Opens a web address, a file or a mail address (a bare address gets "mailto:") with the desktop's
+    // program. Errors are swallowed.
+    void Go2Internet(const QString& s);
+
+    // Opens a new mail in the user's mail program: the address, the subject and the text go into a mailto
+    // address; attachments are put on the clipboard as a file list (Thunderbird gets them on its command
+    // line). False when the attachment is missing or no mail program could be started.
+    bool SendMail(const QString& Subject, const QString& Mailtext, const QString& FromName, const QString& FromAdress,
+                  const QString& ToName, const QString& ToAdress, const QString& AttachedFileName,
+                  const QString& DisplayFileName, const QString& AttachedFileName2, const QString& DisplayFileName2,
+                  bool ShowDialog, bool Ordneroffen);
+    // The desktop file of the user's mail program for mailto addresses, or empty.
+    QString GetDefaultMailApplication();
+
+    // Form encoding of 8-bit text: letters, digits and * @ . _ - $ ! ' ( ) stay, a blank becomes '+',
+    // everything else '%' and two small hexadecimal digits (characters above 255 go as their UTF-8 bytes).
+    static QString HTTPEncode(const QString& AStr);
+    // Letters, digits and & - ? _ ~ up to code 255 stay; every other character becomes '%' and its code in
+    // capital hexadecimal digits, at least two (four above 255).
+    static QString htmlstr(const QString& s);
+    // Percent-encoding of an address part (RFC 3986).
+    static QString urlstr(const QString& s);
+
+    // The desktop's handlers; tests replace them.
+    std::function<bool(const QUrl&)> oeffneUrl;
+    std::function<bool(const QString& programm, const QStringList& argumente)> starteProgramm;
+    std::function<QString()> mailProgrammAbfrage;
+
+    // Why the last ReadFile failed (empty after a success).
+    QString letzterFehler;
+
+    TWebSS();
+};
+
+extern TWebSS* oWebSS;

@@ -1,0 +1,191 @@
+#include "web/ZipEntpacken.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <vector>
+#include <zip.h>
+
+namespace zipentpacken {
+
+namespace {
+
+struct Eintrag {
+    zip_uint64_t index;
+    QString name;
+    qint64 groesse;
+    bool ordner;
+};
+
+QString zipFehler(zip_t* z)
+{
+    return QString::fromUtf8(zip_error_strerror(zip_get_error(z)));
+}
+
+} // namespace
+
+bool sichererName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))) return false;
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':')) return false; // drive letter
+    if (name.contains(QChar(0))) return false;
+    const QStringList teile = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    for (const QString& t : teile)
+        if (t == QLatin1String("..")) return false;
+    return true;
+}
+
+bool entpacke(const QString& archiv, const QString& zielOrdner, QString& fehler, const ZipProgress& progress,
+              const ZipTick& tick)
+{
+    fehler.clear();
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archiv).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    if (!z) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, err);
+        fehler = QStringLiteral("Das Archiv %1 ist beschädigt oder kein ZIP-Archiv (%2)")
+                     .arg(QFileInfo(archiv).fileName(), QString::fromUtf8(zip_error_strerror(&e)));
+        zip_error_fini(&e);
+        return false;
+    }
+    struct Schliesser {
+        zip_t* z;
+        ~Schliesser() { zip_discard(z); }
+    } schliesser{z};
+
+    // Check every entry before anything is written.
+    std::vector<Eintrag> eintraege;
+    qint64 gesamt = 0;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+            fehler = QStringLiteral("Das Archiv ist beschädigt: %1").arg(zipFehler(z));
+            return false;
+        }
+        const QString name = QString::fromUtf8(st.name);
+        if (!sichererName(name)) {
+            fehler = QStringLiteral("Das Archiv enthält den unzulässigen Dateinamen \"%1\"").arg(name);
+            return false;
+        }
+        const qint64 groesse = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+        if (groesse > MaxEintragBytes || gesamt + groesse > MaxEintragBytes) {
+            fehler = QStringLiteral("Das Archiv ist zu groß (\"%1\": %2 Byte)").arg(name).arg(groesse);
+            return false;
+        }
+        gesamt += groesse;
+        eintraege.push_back({zip_uint64_t(i), name, groesse, name.endsWith(QLatin1Char('/'))});
+    }
+    auto melde = [&](ZipProgressDetails d) {
+        if (progress) progress(d);
+    };
+    ZipProgressDetails d;
+    d.typ = ZipProgressTyp::TotalFiles2Process;
+    d.anzahl = qint64(eintraege.size());
+    melde(d);
+    d = {};
+    d.typ = ZipProgressTyp::TotalSize2Process;
+    d.groesse = gesamt;
+    melde(d);
+
+    if (!QDir().mkpath(zielOrdner)) {
+        fehler = QStringLiteral("Der Ordner %1 konnte nicht erstellt werden").arg(zielOrdner);
+        return false;
+    }
+    // Written beside the target first (same file system, so the final moves are renames).
+    QTemporaryDir bereich(QDir(zielOrdner).filePath(QStringLiteral(".entpacken-XXXXXX")));
+    if (!bereich.isValid()) {
+        fehler = QStringLiteral("Der Ordner %1 ist nicht beschreibbar").arg(zielOrdner);
+        return false;
+    }
+    qint64 gelesenGesamt = 0;
+    std::vector<char> puffer(64 * 1024);
+    for (const Eintrag& e : eintraege) {
+        const QString ziel = QDir(bereich.path()).filePath(e.name);
+        if (e.ordner) {
+            QDir().mkpath(ziel);
+            continue;
+        }
+        QDir().mkpath(QFileInfo(ziel).absolutePath());
+        d = {};
+        d.typ = ZipProgressTyp::NewFile;
+        d.name = e.name;
+        melde(d);
+        zip_file_t* f = zip_fopen_index(z, e.index, 0);
+        if (!f) {
+            fehler = QStringLiteral("\"%1\" kann nicht gelesen werden: %2").arg(e.name, zipFehler(z));
+            return false;
+        }
+        QFile aus(ziel);
+        if (!aus.open(QIODevice::WriteOnly)) {
+            zip_fclose(f);
+            fehler = QStringLiteral("%1: %2").arg(ziel, aus.errorString());
+            return false;
+        }
+        qint64 gelesen = 0;
+        for (;;) {
+            const zip_int64_t r = zip_fread(f, puffer.data(), puffer.size());
+            if (r < 0) {
+                fehler = QStringLiteral("\"%1\" ist beschädigt: %2")
+                             .arg(e.name, QString::fromUtf8(zip_error_strerror(zip_file_get_error(f))));
+                zip_fclose(f);
+                return false;
+            }
+            if (r == 0) break;
+            gelesen += r;
+            gelesenGesamt += r;
+            // An entry may not inflate beyond what it claims, nor beyond the limit.
+            if (gelesen > e.groesse || gelesen > MaxEintragBytes) {
+                zip_fclose(f);
+                fehler = QStringLiteral("\"%1\" entpackt zu mehr Daten als angegeben").arg(e.name);
+                return false;
+            }
+            if (aus.write(puffer.data(), r) != r) {
+                zip_fclose(f);
+                fehler = QStringLiteral("%1: %2").arg(ziel, aus.errorString());
+                return false;
+            }
+            if (tick) tick();
+            d = {};
+            d.typ = ZipProgressTyp::ProgressUpdate;
+            d.name = e.name;
+            d.itemProzent = e.groesse > 0 ? int(gelesen * 100 / e.groesse) : 100;
+            d.gesamtProzent = gesamt > 0 ? int(gelesenGesamt * 100 / gesamt) : 100;
+            melde(d);
+        }
+        zip_fclose(f);
+        if (gelesen != e.groesse) {
+            fehler = QStringLiteral("\"%1\" ist unvollständig").arg(e.name);
+            return false;
+        }
+        aus.close();
+        d = {};
+        d.typ = ZipProgressTyp::EndOfItem;
+        d.name = e.name;
+        melde(d);
+    }
+    // Everything read whole: move the entries into place.
+    for (const Eintrag& e : eintraege) {
+        const QString ziel = QDir(zielOrdner).filePath(e.name);
+        if (e.ordner) {
+            QDir().mkpath(ziel);
+            continue;
+        }
+        QDir().mkpath(QFileInfo(ziel).absolutePath());
+        QFile::remove(ziel);
+        if (!QFile::rename(QDir(bereich.path()).filePath(e.name), ziel)) {
+            fehler = QStringLiteral("%1 konnte nicht ersetzt werden").arg(ziel);
+            return false;
+        }
+    }
+    d = {};
+    d.typ = ZipProgressTyp::EndOfBatch;
+    melde(d);
+    return true;
+}
+
+} // namespace zipentpacken

@@ -1,0 +1,253 @@
+// Update runs against a local update server: the info list, the prefix archive and the call delta are
+// installed through the update buttons' entry points; every kind of bad server answer leaves the tables
+// and the stored dates exactly as they were and shows an error.
+#include "http_server.h"
+#include "web_fixture.h"
+#include "zip_helfer.h"
+
+#include "core/ToDates.h"
+#include "web/Update.h"
+#include "web/UpdateDienst.h"
+#include "web/WebSS.h"
+
+namespace {
+
+const QString kPrefixZeile1 =
+    QStringLiteral("DL;DL;;14;28;EU;Deutschland;;JO61AA;300;0;0;0;0;10,00;;51.00;;230;;+;-60;Bem;0;;DL;H;");
+const QString kPrefixZeile2 =
+    QStringLiteral("\"OE\";\"OE\";\"\";\"15\";\"28\";\"EU\";\"Oesterreich\";\"\";\"JN78\";\"0\";\"0\";\"0\";\"0\";\"0\";"
+                   "\"14\";\"\";\"47\";\"\";\"206\";\"\";\"\";\"-60\";\"\";\"0\";\"\";\"OE\";\"H\";\"\"");
+const QByteArray kPrefixCsv = (kPrefixZeile1 + QStringLiteral("\r\n;kommentar\r\n\r\n") + kPrefixZeile2 + "\r\n").toLatin1();
+const QByteArray kSpecialCsv = "DA0BHV/LGT;DL;14;28;EU;Deutschland;JO61AA;alt;;Leuchtturm;DL\r\n";
+
+class UpdateLauf : public WebUmgebung
+{
+protected:
+    TestHttpServer server;
+    TWebSS web;
+    TUpdateFkt fkt;
+    TUpdateDienst dienst;
+    int gespeichert = 0;
+
+    void SetUp() override
+    {
+        WebUmgebung::SetUp();
+        oWebSS = &web;
+        oUpdateFkt = &fkt;
+        webeinstellungen::setUpdateServer(server.basis());
+        dienst.einstellungenSpeichern = [this] { ++gespeichert; };
+        server.setze(QStringLiteral("/download/updinfopv6-.txt"),
+                     "PV6PREFIX-;01.02.2024;35;Release\r\nPV6CALLUPD;01.02.2024;1\r\nPROGHILFEPV6;01.01.2024;0\r\n");
+        server.setze(QStringLiteral("/download/pv6prefix-.zip"),
+                     machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}, {QStringLiteral("pv6prefixs.csv"), kSpecialCsv}}));
+        server.setze(QStringLiteral("/getCalldaten.htm?f=d&lDatum=2024-01-01%2012:00:00"),
+                     "<html>\r\n3;2024-02-03 10:00:00\r\n</html>\r\n");
+        server.setze(QStringLiteral("/getCalldaten.htm?f=ac&reg=Contest&lDatum=2024-01-01%2012:00:00"),
+                     " dl1 abc ;Hans;b 01;jo61aa;;;;x;;dl9xx;;;;;Berlin;2024-02-02 08:00:00\r\n"
+                     "Der  Vorstand ;\r\n"
+                     "<tr><td>DL0HTML</td></tr>;\r\n"
+                     "DK2XY;Eva;;;;;;;;;;;;;Ulm;2024-02-03 10:00:00\r\n"
+                     "oe1zz;;;;;;;;;;;;;;;2024-01-20\r\n");
+        setups.Weitere.Upd.UpdLetztPrefix = ToDates::current().DMYtoDate(31, 1, 2024);
+        setups.Weitere.Upd.UpdLetztCall = ToDates::current().DMYtoDate(31, 1, 2024);
+        setups.Weitere.Upd.UpdLetztCallAendDatum = QStringLiteral("2024-01-01 12:00:00");
+        altePrefixe();
+        alteCalls();
+    }
+    void TearDown() override
+    {
+        oUpdateFkt = nullptr;
+        oWebSS = nullptr;
+        WebUmgebung::TearDown();
+    }
+    const QStringList alteSpecial{QStringLiteral("N2NL/MM;K;7;8;NA;USA;;;;;")};
+    void altePrefixe()
+    {
+        ASSERT_TRUE(fkt.importierePrefixZeilen(
+            {QStringLiteral("K;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;H;"),
+             QStringLiteral("W;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;;")},
+            &alteSpecial));
+    }
+    void alteCalls()
+    {
+        TdbCall db(eCallHG);
+        db.Clear();
+        db.SetCall(QStringLiteral("DL1ABC"));
+        db.SetName(QStringLiteral("Alt"));
+        db.SetDOK(QStringLiteral("C01"));
+        ASSERT_TRUE(db.Add(eDBAddStd));
+    }
+    struct Stand {
+        int prefixe, special, calls;
+        int letztPrefix, letztCall;
+        QString aendDatum;
+        bool operator==(const Stand& o) const
+        {
+            return prefixe == o.prefixe && special == o.special && calls == o.calls && letztPrefix == o.letztPrefix &&
+                   letztCall == o.letztCall && aendDatum == o.aendDatum;
+        }
+    };
+    Stand stand() const
+    {
+        return {zeilen(ePrefix), zeilen(ePrefixSpecial), calls(), setups.Weitere.Upd.UpdLetztPrefix,
+                setups.Weitere.Upd.UpdLetztCall, setups.Weitere.Upd.UpdLetztCallAendDatum};
+    }
+};
+
+TEST_F(UpdateLauf, PrefixButtonInstallsTheArchive)
+{
+    QStringList texte;
+    dienst.knopfText = [&](const QString& s) { texte << s; };
+    ASSERT_TRUE(dienst.PrefixUpdate()) << alleFehler().toStdString();
+    EXPECT_EQ(fehlerAnzahl(), 0);
+    EXPECT_EQ(zeilen(ePrefix), 2);
+    EXPECT_EQ(zeilen(ePrefixSpecial), 1);
+    EXPECT_EQ(setups.Weitere.Upd.UpdLetztPrefix, ToDates::current().Today());
+    EXPECT_EQ(setups.Weitere.Upd.UpdLetztCall, ToDates::current().DMYtoDate(31, 1, 2024)); // call item unchecked
+    EXPECT_EQ(gespeichert, 1);
+    EXPECT_EQ(texte.last(), QStringLiteral("Präfixdatei ist aktuell"));
+    EXPECT_EQ(meldungen->aufrufe.back().text, QStringLiteral("Update beendet."));
+
+    TdbPrefix db(ePrefix);
+    ASSERT_TRUE(db.FindeHauptDXCC(QStringLiteral("OE"))); // the quoted line
+    EXPECT_EQ(db.ADIFNr(), 206);
+    ASSERT_TRUE(db.FindeHauptDXCC(QStringLiteral("DL")));
+    EXPECT_TRUE(db.InOff());
+    EXPECT_EQ(db.GetRecPrefix().u8(prefixrec::OffGlobusX), 44); // 300 in one byte
+    EXPECT_FLOAT_EQ(db.GetRecPrefix().f32(prefixrec::OffGLaenge), 10.0f); // "10,00"
+    EXPECT_FLOAT_EQ(db.GetRecPrefix().f32(prefixrec::OffBreite), 51.0f);   // "51.00"
+    TdbPrefix s(ePrefixSpecial);
+    ASSERT_TRUE(s.FindePrefixPrim(QStringLiteral("DA0BHV/LGT")));
+    EXPECT_EQ(s.Bemerk(), QStringLiteral("Leuchtturm"));
+
+    // The same server date again: nothing new.
+    web.resetLastURL();
+    EXPECT_FALSE(dienst.PrefixUpdate());
+    EXPECT_EQ(meldungen->aufrufe.back().text, QStringLiteral("Kein neues Update vorhanden."));
+}
+
+TEST_F(UpdateLauf, CallButtonMergesTheDelta)
+{
+    ASSERT_TRUE(dienst.CallUpdate()) << alleFehler().toStdString();
+    EXPECT_EQ(calls(), 3); // DL1ABC changed, DK2XY and OE1ZZ added
+    EXPECT_EQ(setups.Weitere.Upd.UpdLetztCall, ToDates::current().Today());
+    EXPECT_EQ(setups.Weitere.Upd.UpdLetztCallAendDatum, QStringLiteral("2024-02-03 10:00:00"));
+    EXPECT_EQ(setups.Weitere.Upd.UpdLetztPrefix, ToDates::current().DMYtoDate(31, 1, 2024));
+    EXPECT_EQ(zeilen(ePrefix), 2); // the old prefix rows
+
+    TdbCall db(eCallHG);
+    ASSERT_TRUE(db.FindeCall(QStringLiteral("DL1ABC"), false));
+    EXPECT_EQ(db.Name(), QStringLiteral("Hans"));
+    EXPECT_EQ(db.DOK(), QStringLiteral("B01"));
+    EXPECT_EQ(db.Loc(), QStringLiteral("JO61AA"));
+    EXPECT_EQ(db.feld(QStringLiteral("ExCall")), QStringLiteral("DL9XX"));
+    ASSERT_TRUE(db.FindeCall(QStringLiteral("DK2XY"), false));
+    EXPECT_TRUE(db.DOK().isEmpty());
+    EXPECT_EQ(db.QTH(), QStringLiteral("Ulm"));
+    EXPECT_TRUE(db.FindeCall(QStringLiteral("OE1ZZ"), false));
+}
+
+TEST_F(UpdateLauf, MalformedInfoLinesAreSkippedAndReported)
+{
+    server.setze(QStringLiteral("/download/updinfopv6-.txt"),
+                 "PV6PREFIX-;01.02.2024\r\n" + QByteArray(10000, '9') + "\r\npv6prefix-;05.02.2024;10\r\n"
+                 "PV6PREFIX-;01.02.2024;viel\r\nPV6PREFIX-;02.02.2024;35\r\n");
+    TUpdateCtrl ctrl;
+    TUpdateCtrlRec R;
+    ASSERT_TRUE(ctrl.InfoLaden(R));
+    EXPECT_TRUE(R.U.UPrefix.checked);
+    EXPECT_EQ(R.U.UPrefix.aktuellesDatum, QStringLiteral("02.02.2024"));
+    EXPECT_EQ(R.U.UPrefix.size, 35);
+    ASSERT_EQ(fehlerAnzahl(), 1);
+    EXPECT_TRUE(alleFehler().contains(QStringLiteral("Zeile 1, 2, 4"))) << alleFehler().toStdString();
+}
+
+TEST_F(UpdateLauf, BadPrefixAnswersKeepTablesAndDates)
+{
+    const QByteArray gut = machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}});
+    QByteArray langeZeile = kPrefixCsv;
+    langeZeile.append(QByteArray(10000, 'X') + ";DL\r\n");
+    const struct {
+        const char* fall;
+        TestHttpServer::Antwort antwort;
+    } faelle[] = {
+        {"status 404", {404, "<html>Not found</html>", -1}},
+        {"short body", {200, gut, gut.size() + 500}},
+        {"empty file", {200, QByteArray(), -1}},
+        {"html page", {200, "<!DOCTYPE html><html><body>Wartung</body></html>", -1}},
+        {"truncated zip", {200, gut.left(gut.size() - 30), -1}},
+        {"zip bomb claim", {200, setzeAngabeGroesse(gut, 150u << 20), -1}},
+        {"zip bomb inflate", {200, setzeAngabeGroesse(machZip({{QStringLiteral("pv6prefix.csv"), QByteArray(1 << 20, ';')}}), 100), -1}},
+        {"dot-dot entry", {200, machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}, {QStringLiteral("../x.csv"), "x"}}), -1}},
+        {"absolute entry", {200, machZip({{QStringLiteral("/tmp/h31-x.csv"), "x"}}), -1}},
+        {"10000-character line", {200, machZip({{QStringLiteral("pv6prefix.csv"), langeZeile}}), -1}},
+        {"not a number", {200, machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv + "DM;DL;;14;28;EU;X;;;zehn;0;0;0;0;0;;0;;230;;;0;;0;;;;\r\n"}}), -1}},
+        {"empty csv", {200, machZip({{QStringLiteral("pv6prefix.csv"), ""}}), -1}},
+    };
+    const Stand vorher = stand();
+    for (const auto& f : faelle) {
+        meldungen->aufrufe.clear();
+        web.resetLastURL();
+        server.setze(QStringLiteral("/download/pv6prefix-.zip"), f.antwort);
+        EXPECT_FALSE(dienst.PrefixUpdate()) << f.fall;
+        EXPECT_TRUE(stand() == vorher) << f.fall;
+        EXPECT_GE(fehlerAnzahl(), 1) << f.fall;
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.csv")))) << f.fall;
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/h31-x.csv"))) << f.fall;
+        TdbPrefix db(ePrefix);
+        EXPECT_TRUE(db.FindeHauptDXCC(QStringLiteral("K"))) << f.fall;
+    }
+}
+
+TEST_F(UpdateLauf, BadCallAnswersKeepTablesAndDates)
+{
+    const QString delta = QStringLiteral("/getCalldaten.htm?f=ac&reg=Contest&lDatum=2024-01-01%2012:00:00");
+    const struct {
+        const char* fall;
+        TestHttpServer::Antwort antwort;
+    } faelle[] = {
+        {"status 500", {500, "<html>Error</html>", -1}},
+        {"short body", {200, "DK2XY;Eva;;;;;;;;;;;;;Ulm;2024-02-03\r\n", 4000}},
+        {"empty file", {200, QByteArray(), -1}},
+        {"html page", {200, "<html><body>Fehler</body></html>", -1}},
+        {"10000-character line", {200, "DK2XY;" + QByteArray(10000, 'E') + ";2024-02-03\r\n", -1}},
+    };
+    // A delta of an earlier run must not be imported when the download fails.
+    QDir().mkpath(setups.Dirs.DirUpdate);
+    QFile alt(setups.Dirs.DirUpdate + QStringLiteral("pv6callupd.csv"));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("DF9ALT;Alt;;;;;;;;;;;;;;2023-05-05\r\n");
+    alt.close();
+    const Stand vorher = stand();
+    for (const auto& f : faelle) {
+        meldungen->aufrufe.clear();
+        web.resetLastURL();
+        server.setze(delta, f.antwort);
+        EXPECT_FALSE(dienst.CallUpdate()) << f.fall;
+        EXPECT_TRUE(stand() == vorher) << f.fall;
+        EXPECT_GE(fehlerAnzahl(), 1) << f.fall;
+        TdbCall db(eCallHG);
+        EXPECT_FALSE(db.FindeCall(QStringLiteral("DF9ALT"), false)) << f.fall;
+        ASSERT_TRUE(db.FindeCall(QStringLiteral("DL1ABC"), false)) << f.fall;
+        EXPECT_EQ(db.Name(), QStringLiteral("Alt")) << f.fall;
+    }
+}
+
+TEST_F(UpdateLauf, CancelStopsArchiveDownloads)
+{
+    TUpdateCtrl ctrl;
+    TUpdateCtrlRec R;
+    ASSERT_TRUE(ctrl.InfoLaden(R));
+    R.U.UCall.checked = false;
+    QStringList codes;
+    ctrl.LadeDateien(R, [&](enumUpdateFormFortschritt m, const QString& s, bool& abbruch) {
+        codes << QStringLiteral("%1:%2").arg(int(m)).arg(s);
+        abbruch = true;
+    });
+    // Asked to cancel during the prefix download: the archive arrives but is neither unpacked nor imported.
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("3:pv6prefix-.zip"), QStringLiteral("4:pv6prefix-.zip")}));
+    EXPECT_EQ(fehlerAnzahl(), 0);
+    EXPECT_EQ(zeilen(ePrefix), 2);
+}
+
+} // namespace

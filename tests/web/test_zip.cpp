@@ -1,0 +1,106 @@
+// Unpacking of update archives: names that leave the target folder, archives that claim or inflate to
+// too much, damaged archives; the target folder stays as it was whenever an archive is refused.
+#include "zip_helfer.h"
+
+#include "web/ZipEntpacken.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zipentpacken;
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+TEST(ZipEntpacken, EntryNamesThatLeaveTheTarget)
+{
+    const struct {
+        const char* name;
+        bool ok;
+    } faelle[] = {{"a.csv", true},         {"sub/dir/a.csv", true}, {"a..b.csv", true},      {"../a.csv", false},
+                  {"sub/../../a", false},  {"sub\\..\\a", false},   {"/etc/passwd", false},  {"\\x\\a", false},
+                  {"C:a.csv", false},      {"c:\\a.csv", false},    {"", false}};
+    for (const auto& f : faelle) EXPECT_EQ(sichererName(QString::fromLatin1(f.name)), f.ok) << f.name;
+}
+
+class ZipFaelle : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString ziel() const { return dir.filePath(QStringLiteral("ziel")); }
+    QString archiv(const QByteArray& daten)
+    {
+        const QString p = dir.filePath(QStringLiteral("a.zip"));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(daten);
+        return p;
+    }
+    void SetUp() override
+    {
+        QDir().mkpath(ziel());
+        QFile f(ziel() + QStringLiteral("/pv6prefix.csv"));
+        f.open(QIODevice::WriteOnly);
+        f.write("alt");
+    }
+};
+
+TEST_F(ZipFaelle, ExtractsWithFoldersAndReportsProgress)
+{
+    const QByteArray gross(200000, 'g');
+    const QString a = archiv(machZip({{QStringLiteral("pv6prefix.csv"), "neu"}, {QStringLiteral("sub/b.txt"), gross}}));
+    QStringList kinds;
+    int ticks = 0;
+    QString fehler;
+    ASSERT_TRUE(entpacke(a, ziel(), fehler,
+                         [&](const ZipProgressDetails& d) {
+                             if (d.typ == ZipProgressTyp::TotalFiles2Process) kinds << QString::number(d.anzahl);
+                             if (d.typ == ZipProgressTyp::NewFile) kinds << d.name;
+                             if (d.typ == ZipProgressTyp::EndOfBatch) kinds << QStringLiteral("ende");
+                         },
+                         [&] { ++ticks; }))
+        << fehler.toStdString();
+    EXPECT_EQ(lies(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("neu"));
+    EXPECT_EQ(lies(ziel() + QStringLiteral("/sub/b.txt")), gross);
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("2"), QStringLiteral("pv6prefix.csv"), QStringLiteral("sub/b.txt"),
+                                  QStringLiteral("ende")}));
+    EXPECT_GE(ticks, 2);
+    // No staging folder is left behind.
+    EXPECT_EQ(QDir(ziel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_F(ZipFaelle, RefusedArchivesLeaveTheTargetAsItWas)
+{
+    const QByteArray gut = machZip({{QStringLiteral("pv6prefix.csv"), "neu"}, {QStringLiteral("b.txt"), "b"}});
+    const QByteArray nullen(1 << 20, '\0');
+    const struct {
+        const char* fall;
+        QByteArray daten;
+    } faelle[] = {
+        {"dot-dot entry", machZip({{QStringLiteral("pv6prefix.csv"), "neu"}, {QStringLiteral("../boese.txt"), "x"}})},
+        {"absolute entry", machZip({{QStringLiteral("pv6prefix.csv"), "neu"}, {QStringLiteral("/tmp/boese.txt"), "x"}})},
+        {"drive letter", machZip({{QStringLiteral("pv6prefix.csv"), "neu"}, {QStringLiteral("C:boese.txt"), "x"}})},
+        {"claims more than 100 MB", setzeAngabeGroesse(machZip({{QStringLiteral("pv6prefix.csv"), "neu"}}), 200u << 20)},
+        {"inflates beyond its claim", setzeAngabeGroesse(machZip({{QStringLiteral("pv6prefix.csv"), nullen}}), 1000)},
+        {"truncated", gut.left(gut.size() / 2)},
+        {"html page", "<html><body>Fehler 404</body></html>"},
+        {"empty", QByteArray()},
+    };
+    for (const auto& f : faelle) {
+        QString fehler;
+        EXPECT_FALSE(entpacke(archiv(f.daten), ziel(), fehler)) << f.fall;
+        EXPECT_FALSE(fehler.isEmpty()) << f.fall;
+        EXPECT_EQ(lies(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("alt")) << f.fall;
+        EXPECT_EQ(QDir(ziel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1) << f.fall;
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("boese.txt")))) << f.fall;
+    }
+}
+
+} // namespace
