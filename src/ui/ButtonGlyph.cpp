@@ -341,13 +341,16 @@ TRect TButtonGlyph::Draw(TCanvas& canvas, const TRect& client, const DrawArgs& a
     CalcButtonLayout(client, gs, a.caption, measure, a.layout, a.margin, a.spacing, a.rtl, arrow, gp, tb);
 
     if (!a.picture.isNull()) {
-        QSize cell = gs.isEmpty() ? a.picture.size() : gs;
+        const QSize cell = gs.isEmpty() ? a.picture.size() : gs;
+        // The picture fills the glyph cell at the cell's scaled size (pictures of the icon theme come in their
+        // own sizes), keeping its proportions, centred on the cell.
+        QSize ziel = cell;
+        if (oWinskal && oWinskal->vergroessert())
+            ziel = QSize(oWinskal->Wert2Screenalt2(true, cell.width(), nullptr),
+                         oWinskal->Wert2Screenalt2(true, cell.height(), nullptr));
         QImage pic = a.picture;
-        if (oWinskal && oWinskal->vergroessert() && a.caption.isEmpty()) {
-            const int pw = oWinskal->Wert2Screenalt2(true, pic.width(), nullptr);
-            const int ph = oWinskal->Wert2Screenalt2(true, pic.height(), nullptr);
-            pic = pic.scaled(pw, ph, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
+        if (pic.size() != ziel && !ziel.isEmpty())
+            pic = pic.scaled(ziel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         canvas.Draw(gp.x() + (cell.width() - pic.width()) / 2, gp.y() + (cell.height() - pic.height()) / 2, pic);
     } else if (!m_listImage.isNull()) {
         QImage img = m_listImage;

@@ -2,6 +2,7 @@
 
 #include "platform/AlignLayout.h"
 #include "ui/Layout.h"
+#include "ui/UiHooks.h"
 #include "ui/hpBitBtn.h"
 
 #include <QDesktopServices>
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <cmath>
 
@@ -162,6 +165,57 @@ QImage hpMeldungSymbol(TMeldungArt art)
 
 // ---- the form -----------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The text as the label shows it: a carriage return (alone or before a line feed) is a line break, and a word
+// wider than the text area (a file path) gets break opportunities, after its separators and, where a piece is
+// still too wide, after every character, so that it wraps instead of being cut.
+QString meldungsText(const QString& text, const QFontMetrics& fm, int breite)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QChar zwsp(0x200B);
+    QString r;
+    r.reserve(t.size());
+    qsizetype i = 0;
+    while (i < t.size()) {
+        if (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\n')) {
+            r += t[i++];
+            continue;
+        }
+        qsizetype j = i;
+        while (j < t.size() && t[j] != QLatin1Char(' ') && t[j] != QLatin1Char('\n'))
+            ++j;
+        const QString wort = t.mid(i, j - i);
+        if (fm.horizontalAdvance(wort) <= breite) {
+            r += wort;
+        } else {
+            QString stueck;
+            for (QChar c : wort) {
+                if (!stueck.isEmpty() && fm.horizontalAdvance(stueck + c) > breite - fm.averageCharWidth()) {
+                    r += stueck + zwsp;
+                    stueck.clear();
+                }
+                stueck += c;
+                if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_') ||
+                    c == QLatin1Char('-') || c == QLatin1Char('.')) {
+                    r += stueck + zwsp;
+                    stueck.clear();
+                }
+            }
+            r += stueck;
+        }
+        i = j;
+    }
+    return r;
+}
+
+// Room a window frame (title bar and borders) takes beside the form's client area.
+constexpr int kFensterRahmen = 40;
+
+} // namespace
+
 TMeldungForm::TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent) : ThpForm(parent), m_art(art), m_blinde(blinde)
 {
     Qt::WindowFlags fl = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -287,11 +341,13 @@ void TMeldungForm::setzeTexte(const QString& caption, const QString& ueberschrif
         Label2->setWordWrap(false);
     setWindowTitle(caption);
     Label1->setText(ueberschrift);
-    Label2->setText(text);
+    const int breite = Wert2ScreenX(580, false, enumFontFaktor::eFontFaktorUndef);
+    Label2->setText(meldungsText(text, QFontMetrics(Label2->font()), breite));
+    Label2->setAccessibleDescription(text);
     Label1->adjustSize();
     if (m_blinde) {
         // a static text measures unwrapped first
-        Label2->resize(QFontMetrics(Label2->font()).size(0, text).expandedTo(QSize(1, 1)));
+        Label2->resize(QFontMetrics(Label2->font()).size(0, Label2->text()).expandedTo(QSize(1, 1)));
     } else {
         Label2->adjustSize();
     }
@@ -301,7 +357,10 @@ void TMeldungForm::setzeTexte(const QString& caption, const QString& ueberschrif
 void TMeldungForm::passeAnText(bool mitUeberschrift)
 {
     auto W = [this](int n) { return Wert2ScreenX(n, false, enumFontFaktor::eFontFaktorUndef); };
-    int w = W(20) + Label2->width() + Label2->x();
+    // Where the text stands on the form (its scrolling area, once the form was fitted to the screen).
+    auto textX = [this] { return m_textRollen ? m_textRollen->x() : Label2->x(); };
+    auto textY = [this] { return m_textRollen ? m_textRollen->y() : Label2->y(); };
+    int w = W(20) + Label2->width() + textX();
     if (w < W(320))
         w = W(320);
     if (mitUeberschrift && W(20) + Label1->width() + Label1->x() > w)
@@ -310,14 +369,14 @@ void TMeldungForm::passeAnText(bool mitUeberschrift)
         Label2->setWordWrap(true);
         const QString text = Label2->text();
         int h = (Label2->width() / W(580) + 1) * W(15);
-        h += int(text.count(QChar(13))) * W(15);
+        h += int(text.count(QLatin1Char('\n'))) * W(15);
         // The estimate above ignores what word breaks cost; the text must never be cut, so the height is at
         // least what the wrapped text really needs.
         const QRect echt = QFontMetrics(Label2->font())
                                .boundingRect(QRect(0, 0, W(580), 1000000), Qt::TextWordWrap, text);
         h = std::max(h, echt.height());
         Label2->resize(W(580), h + zusatzHoehe());
-        w = W(20) + Label2->width() + Label2->x();
+        w = W(20) + Label2->width() + textX();
     }
     // The button row must fit as well: the error form's two buttons side by side, and the notice's check box
     // left of its centred button, so that no button or text is cut or covered.
@@ -326,8 +385,44 @@ void TMeldungForm::passeAnText(bool mitUeberschrift)
     if (ccheck && !ccheck->isHidden())
         w = std::max(w, 2 * (ccheck->x() + ccheck->width() + W(8)) + hpBitBtn1->width());
     Panel1->resize(w, Panel1->height());
-    const int h = std::max(Label2->y() + Label2->height() + Panel2->height(),
-                           Image1->y() + Image1->height() + Panel2->height());
+    int h = std::max(textY() + Label2->height() + Panel2->height(),
+                     Image1->y() + Image1->height() + Panel2->height());
+    // A form larger than the screen is fitted to it: the text area scrolls and the button row stays visible.
+    const QSize schirm = uihooks::screenSize ? uihooks::screenSize(this) : QSize();
+    const int maxH = schirm.height() - kFensterRahmen, maxW = schirm.width() - kFensterRahmen / 2;
+    const bool zuHoch = schirm.height() > 0 && h > maxH;
+    const bool zuBreit = schirm.width() > 0 && w > maxW;
+    if (zuBreit) {
+        w = maxW;
+        Label2->setWordWrap(true);
+        const int tb = std::max(W(100), w - textX() - W(20));
+        Label2->resize(tb, Label2->heightForWidth(tb));
+        h = std::max(textY() + Label2->height() + Panel2->height(),
+                     Image1->y() + Image1->height() + Panel2->height());
+    }
+    if (zuHoch || zuBreit || m_textRollen) {
+        if (!m_textRollen) {
+            m_textRollen = new QScrollArea(Panel1);
+            m_textRollen->setFrameShape(QFrame::NoFrame);
+            m_textRollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_textRollen->setWidgetResizable(false);
+            m_textRollen->setFocusPolicy(Qt::NoFocus);
+            m_textRollen->viewport()->setAutoFillBackground(false);
+            m_textRollen->move(Label2->pos());
+            m_textRollen->setWidget(Label2);
+            m_textRollen->show();
+            if (m_blinde) {
+                QWidget::setTabOrder(Label1, Label2);
+                QWidget::setTabOrder(Label2, hpBitBtn1);
+            }
+        }
+        if (zuHoch)
+            h = maxH;
+        const int sb = m_textRollen->verticalScrollBar()->sizeHint().width();
+        const int bereichH = std::max(W(15), h - Panel2->height() - m_textRollen->y());
+        m_textRollen->setGeometry(m_textRollen->x(), m_textRollen->y(),
+                                  std::min(Label2->width() + sb, w - m_textRollen->x() - 2), bereichH);
+    }
     Panel1->resize(w, h);
     resize(w, h);
     vcl::realign(this);

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -77,6 +79,8 @@ protected:
 private:
     TMeldungArt m_art;
     bool m_blinde;
+    // The scrolling text area of a form fitted to a small screen (made when first needed).
+    QPointer<QScrollArea> m_textRollen;
     bool m_gezeigt = false;
 };
 

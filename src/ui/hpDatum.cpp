@@ -59,6 +59,7 @@ void TUpDown::paintEvent(QPaintEvent*)
         const bool gedrueckt = (teil == 0 && m_gedrueckt == 1) || (teil == 1 && m_gedrueckt == -1);
         p.fillRect(r, gedrueckt ? pal.color(QPalette::Mid) : pal.color(QPalette::Button));
         p.setPen(pal.color(QPalette::Dark));
+        p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         const int cx = r.center().x() + 1, cy = r.center().y() + 1;
         QPolygon pfeil;

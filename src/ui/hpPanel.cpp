@@ -51,16 +51,32 @@ void ThpPanel::setColor(TColor c)
     m_color = c;
     m_parentColor = false;
     setProperty("vclColor", int(c));
+    setzePalettenFarbe(c);
     update();
+}
+
+// The panel's colour goes into its palette too, so that children that read their parent's background (the own
+// buttons, labels) show the panel's colour.
+void ThpPanel::setzePalettenFarbe(TColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, vcl::toQColor(c));
+    setPalette(pal);
+    m_paletteGesetzt = true;
 }
 
 void ThpPanel::setParentColor(bool b)
 {
     m_parentColor = b;
-    if (b)
+    if (b) {
         setProperty("vclColor", QVariant());
-    else
+        // Back to the parent's colour (a palette of our own would otherwise keep the old one).
+        if (m_paletteGesetzt && parentWidget())
+            setzePalettenFarbe(Color());
+    } else {
         setProperty("vclColor", int(m_color));
+        setzePalettenFarbe(m_color);
+    }
     update();
 }
 

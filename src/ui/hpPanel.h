@@ -116,6 +116,8 @@ protected:
 
 private:
     void randNeu();
+    void setzePalettenFarbe(TColor c);
+    bool m_paletteGesetzt = false;
     TColor m_color = clBtnFace;
     bool m_parentColor = false;
     bool m_parentBackground = false;
