@@ -11,6 +11,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth adwaita-icon-theme fonts-dejavu-core fonts-liberation2 fontconfig
   hamradio-files
+  poppler-utils
 )
 
 missing=()
