@@ -112,15 +112,40 @@ void TButtonGlyph::setNumGlyphs(int n)
     }
 }
 
-void TButtonGlyph::setListImage(const QImage& img)
+void TButtonGlyph::setImages(const QList<QImage>& images)
 {
-    m_listImage = img;
-    if (!img.isNull() && !m_original.isNull()) {
+    m_images = images;
+    if (!m_images.isEmpty() && !m_original.isNull()) {
         ReleaseImages();
         m_original = QImage();
     }
     if (OnChange)
         OnChange();
+}
+
+void TButtonGlyph::setListImage(const QImage& img)
+{
+    ImageIndex = img.isNull() ? -1 : 0;
+    setImages(img.isNull() ? QList<QImage>() : QList<QImage>{img});
+}
+
+QImage TButtonGlyph::ListenBildFuer(TButtonState state, bool mouseInside, bool& grau) const
+{
+    grau = false;
+    int i = ImageIndex;
+    if (mouseInside && HotImageIndex >= 0)
+        i = HotImageIndex;
+    else if (state == TButtonState::bsDisabled && DisabledImageIndex >= 0)
+        i = DisabledImageIndex;
+    else if (state == TButtonState::bsDown && PressedImageIndex >= 0)
+        i = PressedImageIndex;
+    else if (state == TButtonState::bsExclusive && SelectedImageIndex >= 0)
+        i = SelectedImageIndex;
+    else
+        grau = state == TButtonState::bsDisabled;
+    if (i < 0 || i >= m_images.size())
+        return {};
+    return m_images[i];
 }
 
 void TButtonGlyph::glyphChanged()
@@ -148,8 +173,8 @@ void TButtonGlyph::ReleaseImages()
 
 QSize TButtonGlyph::glyphSize() const
 {
-    if (!m_listImage.isNull())
-        return m_listImage.size();
+    if (!m_images.isEmpty() && ImageIndex >= 0)
+        return m_images.value(ImageIndex, m_images.first()).size();
     if (m_original.isNull())
         return {0, 0};
     return {m_original.width() / std::max(1, m_numGlyphs), m_original.height()};
@@ -352,9 +377,10 @@ TRect TButtonGlyph::Draw(TCanvas& canvas, const TRect& client, const DrawArgs& a
         if (pic.size() != ziel && !ziel.isEmpty())
             pic = pic.scaled(ziel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         canvas.Draw(gp.x() + (cell.width() - pic.width()) / 2, gp.y() + (cell.height() - pic.height()) / 2, pic);
-    } else if (!m_listImage.isNull()) {
-        QImage img = m_listImage;
-        if (a.state == TButtonState::bsDisabled) {
+    } else if (!m_images.isEmpty()) {
+        bool grau = false;
+        QImage img = ListenBildFuer(a.state, a.mouseInside, grau);
+        if (grau) {
             img = img.convertToFormat(QImage::Format_ARGB32);
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x) {
@@ -363,7 +389,8 @@ TRect TButtonGlyph::Draw(TCanvas& canvas, const TRect& client, const DrawArgs& a
                     img.setPixel(x, y, qRgba(gr, gr, gr, qAlpha(p) / 2));
                 }
         }
-        canvas.Draw(gp.x(), gp.y(), img);
+        if (!img.isNull())
+            canvas.Draw(gp.x(), gp.y(), img);
     } else if (!m_original.isNull()) {
         const int idx = CreateButtonGlyph(a.state, a.inactive, a.mouseInside);
         const QImage img = StateImage(idx);

@@ -59,9 +59,22 @@ public:
     int NumGlyphs() const { return m_numGlyphs; }
     void setNumGlyphs(int n);
     TColor TransparentColor() const { return m_transparentColor; }
-    // A single image taken from an image list, used instead of the glyph bitmap (empty = none).
+    // An image list used instead of the glyph bitmap: setting a non-empty list clears the bitmap. Each state
+    // draws its own index when set: the hot image while the mouse is inside, the disabled, pressed and selected
+    // images for those states, the normal image otherwise (-1: none).
+    void setImages(const QList<QImage>& images);
+    const QList<QImage>& Images() const { return m_images; }
+    int ImageIndex = -1, DisabledImageIndex = -1, HotImageIndex = -1, PressedImageIndex = -1,
+        SelectedImageIndex = -1;
+    // The list image a state draws (null when its index is outside the list); grau: draw it greyed (the disabled
+    // state without an image of its own).
+    QImage ListenBildFuer(TButtonState state, bool mouseInside, bool& grau) const;
+    // A single image of an image list (a list of one, index 0); a null image removes the list.
     void setListImage(const QImage& img);
-    const QImage& ListImage() const { return m_listImage; }
+    QImage ListImage() const
+    {
+        return ImageIndex >= 0 && ImageIndex < m_images.size() ? m_images[ImageIndex] : QImage();
+    }
     std::function<void()> OnChange;
 
     // The glyph-list index of the image for a state, built on first use.
@@ -108,5 +121,5 @@ private:
     int m_indexs[4] = {-1, -1, -1, -1};
     TColor m_transparentColor = clOlive;
     int m_numGlyphs = 1;
-    QImage m_listImage;
+    QList<QImage> m_images;
 };

@@ -1,5 +1,6 @@
 // The remaining own controls: splitter, horizontal split view, statistics panel, joining line, gradient strip.
 #include "platform/AlignLayout.h"
+#include "ui/ButtonGlyph.h"
 #include "ui/SAPLinie.h"
 #include "ui/SRGrad.h"
 #include "ui/hpBitBtn.h"
@@ -156,4 +157,47 @@ TEST(SRGradient, RendersOncePerSizeAndIgnoresUnchangedValues)
     EXPECT_EQ(g.Farbtabelle()[255], g.StartColor());
     const QImage img = g.grab().toImage();
     EXPECT_EQ(fromQColor(img.pixelColor(60, 39)), g.StartColor()); // start colour at the bottom
+}
+
+TEST(GlyphHolderImageList, EachStateDrawsItsOwnImage)
+{
+    QWidget w;
+    TButtonGlyph g(&w);
+    QImage bmp(32, 16, QImage::Format_ARGB32);
+    bmp.fill(Qt::blue);
+    g.setGlyph(bmp);
+    QList<QImage> liste;
+    for (QColor c : {Qt::red, Qt::green, Qt::yellow, Qt::cyan}) {
+        QImage i(12, 12, QImage::Format_ARGB32);
+        i.fill(c);
+        liste << i;
+    }
+    g.ImageIndex = 0;
+    g.setImages(liste);
+    EXPECT_TRUE(g.Glyph().isNull()); // the list replaces the bitmap
+    EXPECT_EQ(g.glyphSize(), QSize(12, 12));
+    g.HotImageIndex = 1;
+    g.PressedImageIndex = 2;
+    bool grau = false;
+    EXPECT_EQ(g.ListenBildFuer(TButtonState::bsUp, false, grau).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(g.ListenBildFuer(TButtonState::bsUp, true, grau).pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(g.ListenBildFuer(TButtonState::bsDown, false, grau).pixelColor(0, 0), QColor(Qt::yellow));
+    EXPECT_FALSE(grau);
+    // Disabled without an image of its own: the normal image, greyed.
+    EXPECT_EQ(g.ListenBildFuer(TButtonState::bsDisabled, false, grau).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_TRUE(grau);
+    g.DisabledImageIndex = 3;
+    EXPECT_EQ(g.ListenBildFuer(TButtonState::bsDisabled, false, grau).pixelColor(0, 0), QColor(Qt::cyan));
+    EXPECT_FALSE(grau);
+    g.ImageIndex = 9; // outside the list: nothing is drawn
+    EXPECT_TRUE(g.ListenBildFuer(TButtonState::bsUp, false, grau).isNull());
+    QImage bild(40, 20, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    {
+        TCanvas c(&bild);
+        g.Draw(c, TRect{0, 0, 40, 20}, TButtonGlyph::DrawArgs{});
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(bild.pixel(x, y), qRgb(255, 255, 255));
 }
