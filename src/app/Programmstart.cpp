@@ -17,6 +17,10 @@
 #include "storage/dbSetup.h"
 #include "ui/Messages.h"
 #include "ui/UiStart.h"
+#include "web/InetSS.h"
+#include "web/Update.h"
+#include "web/UpdateDienst.h"
+#include "web/WebSS.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -38,6 +42,8 @@ struct Dienst
 
 ProgrammOptionen g_optionen;
 bool g_laeuft = false;
+// The link opener of the forms subsystem, given back when the web service goes.
+std::function<void(const QString&)> g_go2InternetVorher;
 // The program's own instances that were created, in creation order.
 std::vector<Dienst> g_erzeugt;
 // The core and forms steps as they were registered before the start wrapped them.
@@ -250,6 +256,26 @@ std::vector<Dienst> programmDienste()
              delete oContestFkt;
              oContestFkt = nullptr;
          }},
+        {QStringLiteral("oInetSS, oWebSS, oUpdateFkt"),
+         [] {
+             oInetSS = new TInetSS;
+             oWebSS = new TWebSS;
+             oUpdateFkt = new TUpdateFkt;
+             // Links of every window open through the web service.
+             g_go2InternetVorher = hpGo2Internet;
+             hpGo2Internet = [](const QString& s) {
+                 if (oWebSS) oWebSS->Go2Internet(s);
+             };
+         },
+         [] {
+             hpGo2Internet = g_go2InternetVorher;
+             delete oUpdateFkt;
+             oUpdateFkt = nullptr;
+             delete oWebSS;
+             oWebSS = nullptr;
+             delete oInetSS;
+             oInetSS = nullptr;
+         }},
     };
 }
 
@@ -298,6 +324,9 @@ int Programmstart(const ProgrammOptionen& optionen)
         return 1;
     }
     dbSetup::LeseSetups();
+    // Without a prefix table the program cannot work: an empty one is filled from the country file before
+    // anything looks a call up.
+    webupdate::fuellePrefixTabelleWennLeer();
     return 0;
 }
 

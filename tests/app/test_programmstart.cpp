@@ -15,6 +15,9 @@
 #include "storage/StorageHooks.h"
 #include "storage/dbSetup.h"
 #include "ui/Messages.h"
+#include "core/Registry.h"
+#include "refdata/dbPrefix.h"
+#include "web/WebEinstellungen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,6 +74,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         altOrdner = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        // The settings registry in the test folder; no country file unless a test names one.
+        Registry::setRootPaths(dir.filePath(QStringLiteral("reg-user")), dir.filePath(QStringLiteral("reg-machine")));
+        webeinstellungen::setLaenderdatei(dir.filePath(QStringLiteral("keine-cty.csv")));
         resetServiceSteps();
         optionen.meldungen = &meldungen;
         optionen.fehlerBox = [this](const QString& t) { fehlerBoxen << t; };
@@ -81,6 +87,7 @@ protected:
         Programmende();
         oIsamEngine = nullptr;
         resetServiceSteps();
+        Registry::setRootPaths(QString(), QString());
         QDir::setCurrent(altOrdner);
     }
     QString datei() const { return dir.path() + QStringLiteral("/usereinstellungen.db"); }
@@ -144,7 +151,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_EQ(erwartet.first(), QStringLiteral("+oDates"));
     EXPECT_TRUE(erwartet.contains(QStringLiteral("+oMessages")));
     erwartet << "+oSQLiteDriverListe" << "+oDBFkt" << "+oDatSetup" << "+oBaender, oModi, oLocator" << "+oPrefix, oDatPrefix, oDatCall"
-             << "+oDatContest" << "+oContestFkt";
+             << "+oDatContest" << "+oContestFkt" << "+oInetSS, oWebSS, oUpdateFkt";
     EXPECT_EQ(erzeugt.join(QLatin1Char(' ')).toStdString(), erwartet.join(QLatin1Char(' ')).toStdString());
     QStringList freigegeben = dienste.filter(QRegularExpression(QStringLiteral("^-")));
     std::reverse(freigegeben.begin(), freigegeben.end());
@@ -189,4 +196,19 @@ TEST_F(ProgrammstartTest, FileManagementFailureEndsWithExitCodeOne)
     EXPECT_TRUE(!oSetups && !oDBFkt && !oSQLiteDriverListe && !oMessages);
     EXPECT_FALSE(QFileInfo::exists(datei()));
     EXPECT_TRUE(dienste.contains(QStringLiteral("-oDates")));
+}
+
+TEST_F(ProgrammstartTest, AnEmptyPrefixTableIsFilledFromTheCountryFile)
+{
+    webeinstellungen::setLaenderdatei(QStringLiteral(TAVREL_TESTDATA "/web/cty_klein.csv"));
+    ASSERT_EQ(Programmstart(optionen), 0);
+    {
+        TdbPrefix db(ePrefix);
+        EXPECT_GT(db.Zaehle(), 25);
+        bool mm = false;
+        ASSERT_EQ(db.FindePrefix(QStringLiteral("DL1ABC"), 0, nullptr, mm, nullptr, nullptr, true), 0);
+        EXPECT_EQ(db.ADIFNr(), 230);
+    }
+    EXPECT_GT(oSetups->getWeitere()->Upd.UpdLetztPrefix, 0);
+    EXPECT_TRUE(meldungen.aufrufe.empty());
 }
