@@ -1,0 +1,147 @@
+#pragma once
+// The rules object of one open contest log (TContLogAlle) and the types the contest rules and the contest log
+// window share: duplicate checks over the log's own QSO cursor, exchange checks that need only the contest
+// type, the band slot of a counter and the next serial numbers of a new QSO.
+//
+// The object never holds a contest definition: every rule is handed the rules record, the header and the
+// window's QSO table by its caller. The exchange checks are static and take the contest type code (the
+// header's `typ` byte) so that the points rules, the multiplier rules and the entry logic can call them
+// without a log being open.
+#include "contest/ContestRec.h"
+#include "logdb/dbContest.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TdbCall;
+class TdbPrefix;
+
+// One stored multiplier value: at most 8 characters, and the mark the log window keeps with it
+// (0 worked, 1 new through the entry, 2 already worked and hit again).
+struct TMultiItem
+{
+    QString s;
+    uint8_t si = 0;
+};
+
+// Up to 1000 distinct values for each multiplier kind 1..100 (about a megabyte, so it lives on the heap).
+class TMultiesArray
+{
+public:
+    static constexpr int Arten = 100;
+    static constexpr int Werte = 1000;
+    TMultiesArray() : m_items(size_t(Arten) * Werte) {}
+    // kind 1..100, i 1..1000
+    TMultiItem& at(int art, int i) { return m_items[index(art, i)]; }
+    const TMultiItem& at(int art, int i) const { return m_items[index(art, i)]; }
+    void clear(int art)
+    {
+        for (int i = 1; i <= Werte; ++i) at(art, i) = TMultiItem{};
+    }
+
+private:
+    static size_t index(int art, int i) { return size_t(art - 1) * Werte + size_t(i - 1); }
+    std::vector<TMultiItem> m_items;
+};
+
+// The new multipliers of the current entry, one text per kind.
+using TNeuMultiesArray = std::array<QString, 100>;
+
+// One counter per band slot: slot = the byte value of a band code, or 1 for all bands together. Index 0 is
+// never used, so the slots read as the band bytes themselves.
+using TArrLongint255 = std::array<int32_t, 256>;
+
+// The band slot under which a QSO is counted. Without flag the byte of the band code; with flag that byte when
+// the multipliers are counted per band (MultiPro 0 or 2), otherwise slot 1. contesttyp is not used.
+uint8_t GetZaehlBand(uint8_t aband, uint8_t MultiPro, uint8_t contesttyp, bool flag);
+
+// The duplicate checks' answers: not worked, refuse, keep with a mark, keep with a mark and warn once.
+namespace doppelt {
+constexpr uint8_t NichtVorhanden = 0;
+constexpr uint8_t Abweisen = 1;
+constexpr uint8_t Markieren = 2;
+constexpr uint8_t MarkierenMeldung = 3;
+} // namespace doppelt
+
+class TContLogAlle
+{
+public:
+    // LogNummer: the contest number of the open log (its QSO table).
+    explicit TContLogAlle(int LogNummer);
+    ~TContLogAlle();
+    TContLogAlle(const TContLogAlle&) = delete;
+    TContLogAlle& operator=(const TContLogAlle&) = delete;
+
+    // Remembered rectangle of the QSO correction window (width 0: nothing remembered).
+    int poskorrx = 0, poskorry = 0, poskorrwidth = 0, poskorrheight = 0;
+    // Member lists 1 and 2 in memory; empty until first loaded.
+    std::unique_ptr<QStringList> tsqcwa1, tsqcwa2;
+    // The call of the last prefix look-up, and whether it showed the prefix menu for the current QSO.
+    QString prefixmenuecall;
+    bool warprefmenue = false;
+
+    // The sound of a detected duplicate; tests count it.
+    std::function<void()> beep;
+
+    // The log's own QSO cursor: searches run here so that the window's current record never moves.
+    TdbContest& dbcontestLog() { return *dbcontestLogintern; }
+    // The call and prefix tables, opened on first use.
+    TdbCall& dbCallCB();
+    TdbCall& dbCallHG();
+    TdbPrefix& dbprefix();
+    TdbPrefix& dbPrefixEig();
+    TdbPrefix& dbPrefixSpezial();
+
+    // Next serial numbers of a new QSO: overall (only with MitMaxNr), on the band and in the mode.
+    void _prim_get_Maxnummern(bool MitMaxNr, uint8_t aktband, const QString& aktmode, int& maxnr, int& NrAufBand, int& NrAufMode);
+
+    // ---- duplicate rules ----------------------------------------------------------------------------------
+    // Each check answers "not worked" (0 or true) for every rule value it does not own, so callers run all of
+    // them in order. dbContestQSO is the window's QSO table: its new copy is the QSO being entered.
+    uint8_t _prim_Check_CallBandMode_nvorhanden(const QString& Call, uint8_t aktBand, const QString& aktMode,
+                                                const TContestRec& contestRec, TdbContestBase& dbContestQSO);
+    uint8_t _prim_Check_CallBand_nvorhanden(const QString& Call, uint8_t aktBand, const TContestRec& contestRec,
+                                            TdbContestBase& dbContestQSO, uint8_t typ, QString& meldung);
+    uint8_t _prim_Check_CallTag_nvorhanden(const QString& Call, int datum, const TContestRec& contestRec,
+                                           TdbContestBase& dbContestQSO, uint8_t typ);
+    bool _prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call, const QString& aMode, const TContestRec& contestRec,
+                                                  TdbContestBase& dbContestQSO);
+    bool _prim_Check_CallSpecial_Tavrel_nvorhanden(const QString& Call, uint8_t aktband, int datum, const TContestRec& contestRec,
+                                                   TdbContestBase& dbContestQSO, uint8_t typ);
+    uint8_t _prim_Check_CallDoppelt_nvorhanden(const QString& Call, const TContestRec& contestRec, TdbContestBase& dbContestQSO);
+
+    // ---- exchange checks ----------------------------------------------------------------------------------
+    // 0 acceptable, 1 too short, 2 not a callsign form.
+    static uint8_t Callok(const QString& s);
+    // A German station, or a contest that treats every station as German.
+    static bool IstDLCall(const QString& s, uint8_t typ);
+    // The general DOK check (Swiss cantons in the Swiss contests).
+    static bool DOKokalle(const QString& s, uint8_t typ);
+    static bool dokokholyland(const QString& s);
+    static bool DOKok(const QString& s, uint8_t typ);
+    // s when it is a US state code, else empty.
+    static QString USStaatok(const QString& s);
+    // The district letter of a DOK text (upper case), or empty.
+    static QString GetDistriktBuchstabe(const QString& s, const TContestRec& Contestrec);
+    // Splits an exchange text into report (3 characters), part 2, part 3 and part 4; and joins it again.
+    static void ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3, QString& s4);
+    static QString ErstelleRST(const QString& s1, const QString& s2, const QString& s3, const QString& s4);
+
+    // Base call of a call (portable parts and added country prefix removed, upper case).
+    static QString basisCall(const QString& call);
+
+private:
+    // The walk of a band's QSOs over one base call, shared by the band check and the special check: calls
+    // accept(record) for each stored QSO of that base call on the band until it answers true.
+    bool walkeBandBasisCall(const QString& Call, uint8_t aktBand, const std::function<bool(const TContLog&)>& accept);
+    // Beep and the two-line warning.
+    void warnung(const QString& de, const QString& en, const QString& basis, const TContLog& frueher);
+
+    std::unique_ptr<TdbContest> dbcontestLogintern;
+    std::unique_ptr<TdbCall> dbCallCBintern, dbCallHGintern;
+    std::unique_ptr<TdbPrefix> dbprefixintern, dbPrefixEigintern, dbPrefixSpezialintern;
+};
