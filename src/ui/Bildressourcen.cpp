@@ -358,6 +358,19 @@ QImage TFormBildressourcen::ListenBild15(const QString& name) const
     return img;
 }
 
+QImage TFormBildressourcen::Ausgegraut(const QImage& bild)
+{
+    QImage grau = bild.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grau.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grau.scanLine(y));
+        for (int x = 0; x < grau.width(); ++x) {
+            const int g = std::min(255, qGray(line[x]) / 2 + 110);
+            line[x] = qRgba(g, g, g, qAlpha(line[x]));
+        }
+    }
+    return grau;
+}
+
 QImage TFormBildressourcen::KlassischeGlyphe(const QString& resName, int zelle)
 {
     const QString q = QuelleFuerName(resName);
@@ -369,15 +382,7 @@ QImage TFormBildressourcen::KlassischeGlyphe(const QString& resName, int zelle)
     QPainter p(&bmp);
     p.drawImage(0, 0, normal);
     // The second cell is the disabled look: grey, lighter.
-    QImage grau = normal.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < grau.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(grau.scanLine(y));
-        for (int x = 0; x < grau.width(); ++x) {
-            const int g = std::min(255, qGray(line[x]) / 2 + 110);
-            line[x] = qRgba(g, g, g, qAlpha(line[x]));
-        }
-    }
-    p.drawImage(zelle, 0, grau);
+    p.drawImage(zelle, 0, Ausgegraut(normal));
     p.end();
     return bmp;
 }

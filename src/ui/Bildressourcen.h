@@ -20,6 +20,8 @@ public:
     // The classic two-cell glyph bitmap ("HPBB..." resources): normal and disabled cell of the given size side by
     // side, on a transparent background.
     static QImage KlassischeGlyphe(const QString& resName, int zelle);
+    // The greyed, lighter look of a picture (disabled glyph cells and menu icons).
+    static QImage Ausgegraut(const QImage& bild);
 
     // Pixel size a picture name asks for.
     static int GroesseAusName(const QString& name);

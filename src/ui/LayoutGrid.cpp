@@ -153,24 +153,36 @@ TZeilenFarben ZeilenFarben(bool pv5, const TZeilenZustand& zIn)
 
 // ---- the painting operations ---------------------------------------------------------------------------------
 
-void ToLayoutBasis::GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, int RowNr,
-                                       TColor& rectbrushcolor, TColor& rectpencolor, TColor& linepencolor,
-                                       TColor& fontcolor, TPenStyle& linepenstyle, bool LE, bool LEGridmuster,
-                                       TColor LEColor, TColor LEColor2, TColor LEGridColor) const
+namespace {
+
+// A data row (data grid or owner-drawn list) as the colour rules see it.
+TZeilenZustand datenZeile(bool current, bool mouseover, bool marked, int nummer, bool LE, bool LEGridmuster,
+                          TColor LEColor, TColor LEColor2, TColor LEGridColor)
 {
-    const bool pv5 = layoutPv5() || layoutTK5();
     TZeilenZustand z;
     z.current = current;
     z.mouseover = mouseover;
-    z.marked = istmarkiert;
-    z.nummer = RowNr;
+    z.marked = marked;
+    z.nummer = nummer;
     z.datenbank = true;
     z.LE = LE;
     z.LEGridmuster = LEGridmuster;
     z.LEColor = LEColor;
     z.LEColor2 = LEColor2;
     z.LEGridColor = LEGridColor;
-    const TZeilenFarben f = ZeilenFarben(pv5, z);
+    return z;
+}
+
+} // namespace
+
+void ToLayoutBasis::GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, int RowNr,
+                                       TColor& rectbrushcolor, TColor& rectpencolor, TColor& linepencolor,
+                                       TColor& fontcolor, TPenStyle& linepenstyle, bool LE, bool LEGridmuster,
+                                       TColor LEColor, TColor LEColor2, TColor LEGridColor) const
+{
+    const bool pv5 = layoutPv5() || layoutTK5();
+    const TZeilenFarben f = ZeilenFarben(
+        pv5, datenZeile(current, mouseover, istmarkiert, RowNr, LE, LEGridmuster, LEColor, LEColor2, LEGridColor));
     rectbrushcolor = f.B;
     if (pv5 && f.mitRahmen)
         rectpencolor = f.P;
@@ -398,18 +410,9 @@ void ToLayoutBasis::ZeichneDBGridRow(QObject* sender, TCanvas& canvas, TRect& Re
         if (zeile >= 0 && grid->istMarkiert(zeile))
             marked = true;
     }
-    TZeilenZustand z;
-    z.current = current;
-    z.mouseover = mouseover;
-    z.marked = marked;
-    z.nummer = Rect.Height() > 0 ? Rect.Top / Rect.Height() : 0;
-    z.datenbank = true;
-    z.LE = LE;
-    z.LEGridmuster = LEGridmuster;
-    z.LEColor = LEColor;
-    z.LEColor2 = LEColor2;
-    z.LEGridColor = LEGridColor;
-    const TZeilenFarben f = ZeilenFarben(pv5, z);
+    const int n = Rect.Height() > 0 ? Rect.Top / Rect.Height() : 0;
+    const TZeilenFarben f =
+        ZeilenFarben(pv5, datenZeile(current, mouseover, marked, n, LE, LEGridmuster, LEColor, LEColor2, LEGridColor));
     if (pv5 && f.mitRahmen) {
         canvas.Brush = {f.B, TBrushStyle::bsSolid};
         canvas.Pen = {f.P, 1, TPenStyle::psSolid};

@@ -107,6 +107,21 @@ QString ohneMnemonik(const QString& s)
     return stripMnemonic(s.section(QLatin1Char('\t'), 0, 0));
 }
 
+// Background, frame of a selected item and the icon strip (3 to 15 units from the left).
+void zeichneGrund(TCanvas& c, const TRect& r, const TMenueFarben& fa, ThpForm* f)
+{
+    c.Brush = {fa.hintergrund, TBrushStyle::bsSolid};
+    c.FillRect(r);
+    if (fa.rahmen) {
+        c.Brush = {fa.rahmenFarbe, TBrushStyle::bsSolid};
+        c.FrameRect(r);
+    }
+    if (fa.iconStreifen) {
+        c.Brush = {fa.streifenFarbe, TBrushStyle::bsSolid};
+        c.FillRect(TRect{r.Left + U(f, 3), r.Top, r.Left + U(f, 15), r.Bottom});
+    }
+}
+
 } // namespace
 
 bool MenueIstKopf(const QString& caption)
@@ -229,16 +244,7 @@ void GlobPopupDrawItem(const TMenueEintrag& e, TCanvas& c, const TRect& r, bool 
     const TCanvas::State gesichert = c.saveState();
     const QString text = MenueAnzeigeText(ohneMnemonik(e.caption));
     const TMenueFarben fa = MenueFarben(e, Selected, false);
-    c.Brush = {fa.hintergrund, TBrushStyle::bsSolid};
-    c.FillRect(r);
-    if (fa.rahmen) {
-        c.Brush = {fa.rahmenFarbe, TBrushStyle::bsSolid};
-        c.FrameRect(r);
-    }
-    if (fa.iconStreifen) {
-        c.Brush = {fa.streifenFarbe, TBrushStyle::bsSolid};
-        c.FillRect(TRect{r.Left + U(f, 3), r.Top, r.Left + U(f, 15), r.Bottom});
-    }
+    zeichneGrund(c, r, fa, f);
     ZeichneMenueIcon(e, r, f, c);
     const TRect bereich{r.Left + U(f, 2) + U(f, 40), r.Top + U(f, 1), r.Right - U(f, 1), r.Bottom - U(f, 1)};
     if (text == QLatin1String("-")) {
@@ -275,16 +281,7 @@ void GlobPopupDrawItemallg(const TMenueEintrag& e, TCanvas& c, const TRect& r, b
 {
     const TCanvas::State gesichert = c.saveState();
     const TMenueFarben fa = MenueFarben(e, Selected, true);
-    c.Brush = {fa.hintergrund, TBrushStyle::bsSolid};
-    c.FillRect(r);
-    if (fa.rahmen) {
-        c.Brush = {fa.rahmenFarbe, TBrushStyle::bsSolid};
-        c.FrameRect(r);
-    }
-    if (fa.iconStreifen) {
-        c.Brush = {clWhite, TBrushStyle::bsSolid};
-        c.FillRect(TRect{r.Left + U(f, 3), r.Top, r.Left + U(f, 15), r.Bottom});
-    }
+    zeichneGrund(c, r, fa, f);
     const TRect bereich{r.Left, r.Top + U(f, 1), r.Right - U(f, 1), r.Bottom - U(f, 1)};
     c.Font = layoutSchrift(f, c.Font);
     c.FontColor = fa.schrift;
@@ -315,16 +312,8 @@ bool ZeichneMenueIcon(const TMenueEintrag& e, const TRect& r, ThpForm* f, TCanva
         }
         if (bild.isNull())
             return false;
-        if (!e.enabled && !(pv5 && MenueIconHatBild(I))) {
-            QImage grau = bild.convertToFormat(QImage::Format_ARGB32);
-            for (int yy = 0; yy < grau.height(); ++yy)
-                for (int xx = 0; xx < grau.width(); ++xx) {
-                    const QRgb px = grau.pixel(xx, yy);
-                    const int g = std::min(255, qGray(px) / 2 + 110);
-                    grau.setPixel(xx, yy, qRgba(g, g, g, qAlpha(px)));
-                }
-            bild = grau;
-        }
+        if (!e.enabled && !(pv5 && MenueIconHatBild(I)))
+            bild = TFormBildressourcen::Ausgegraut(bild);
         c.Draw(r.Left + (pv5 ? 20 : U(f, 20)), y, bild);
         return true;
     }

@@ -1,6 +1,6 @@
 // Message dialogs as a user meets them: line breaks by carriage return, long paths, small screens in both looks;
 // panel colours reaching their buttons; theme pictures at the glyph cell's scaled size.
-#include "core/ToSetups.h"
+#include "ui_umgebung.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
@@ -19,33 +19,7 @@ using namespace vcl;
 
 namespace {
 
-struct FormTest : ::testing::Test {
-    ToSetups setups;
-    ToLayout layout;
-    ToWinskal winskal;
-    ToGrafik grafik;
-    bool pv5 = false;
-    QSize schirm{1920, 1080};
-    void SetUp() override
-    {
-        uihooks::resetDefaults();
-        uihooks::layoutPv5 = [this] { return pv5; };
-        uihooks::screenSize = [this](const QWidget*) { return schirm; };
-        uihooks::desktopSize = [this] { return schirm; };
-        winskal.dpiQuelle = [] { return 96; };
-        oSetups = &setups;
-        oLayout = &layout;
-        oWinskal = &winskal;
-        oGrafik = &grafik;
-    }
-    void TearDown() override
-    {
-        oSetups = nullptr;
-        oLayout = nullptr;
-        oWinskal = nullptr;
-        oGrafik = nullptr;
-        uihooks::resetDefaults();
-    }
+struct FormTest : UiUmgebung {
     // Lines of the label's text as it is laid out at the label's width.
     int zeilen(const QLabel* l) const
     {

@@ -1,6 +1,6 @@
 // Grids and grid painting: the row-colour rules in both looks, the segment layout of the short list layout,
 // right-aligned numbers, mouse-to-cell, the hot row, and the data grid that never edits in place.
-#include "core/ToSetups.h"
+#include "ui_umgebung.h"
 #include "ui/BrowPanel.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
@@ -18,51 +18,20 @@ using namespace vcl;
 
 namespace {
 
-struct GridTest : ::testing::Test {
-    ToSetups setups;
-    ToLayout layout;
-    ToGrafik grafik;
-    bool pv5 = false;
+struct GridTest : UiUmgebung {
     void SetUp() override
     {
-        uihooks::resetDefaults();
-        uihooks::layoutPv5 = [this] { return pv5; };
-        oSetups = &setups;
-        oLayout = &layout;
-        oGrafik = &grafik;
+        UiUmgebung::SetUp();
         setups.Layout.HGColorEingFenster_gc = tcolor(0xC08040);
         GlobListenColor = tcolor(0xF0F0F0);
         GlobListenColor2 = tcolor(0xE0FFFF);
         GlobListenSchriftColor = tcolor(0x202020);
         GlobMarkierColor = grafik.GetColorProzent_gc(tcolor(0xC08040), 30);
     }
-    void TearDown() override
-    {
-        oSetups = nullptr;
-        oLayout = nullptr;
-        oGrafik = nullptr;
-        GlobListenColor = GlobListenColor2 = GlobListenSchriftColor = GlobMarkierColor = 0;
-        uihooks::resetDefaults();
-    }
     TColor P(TColor c, float p) const { return grafik.GetColorProzent_gc(c, p); }
 };
 
-struct KurzBrow : ThpBrowSchnittstelle {
-    ThpPanel* BrowPanel() override { return nullptr; }
-    ThpPanel* HeadPanel() override { return nullptr; }
-    ThpPaintPanel* CaptionPanel() override { return nullptr; }
-    ThpPaintPanel* GridUntergrund() override { return nullptr; }
-    ThpPaintPanel* FooterPanel() override { return nullptr; }
-    QLabel* SortLabel() override { return nullptr; }
-    QWidget* eSuchFeld() override { return nullptr; }
-    void setEditorModus(bool) override {}
-    void GridSetDefaultdrawing(bool) override {}
-    void GridSetFontSettingsX(const QString&, int, unsigned) override {}
-    void GridSetBorderstyle(TGridBorderStyle) override {}
-    int GridColCount() override { return 0; }
-    int GridColWidths(int, bool, bool) override { return 0; }
-    void GridSetColwidths(int, int, bool, bool) override {}
-    ThpForm* GetSkalForm() override { return nullptr; }
+struct KurzBrow : LeereBrow {
     bool LayoutKurzOderIcons() override { return true; }
 };
 

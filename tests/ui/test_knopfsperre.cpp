@@ -1,5 +1,5 @@
 // The button lock around click handlers, and the list styling of a browse panel (against a small fake panel).
-#include "core/ToSetups.h"
+#include "ui_umgebung.h"
 #include "ui/BrowPanel.h"
 #include "ui/Layout.h"
 #include "ui/UiHooks.h"
@@ -16,27 +16,10 @@
 
 namespace {
 
-struct KnopfSperre : ::testing::Test {
-    ToSetups setups;
-    ToLayout layout;
-    bool pv5 = false;
-    void SetUp() override
-    {
-        uihooks::resetDefaults();
-        uihooks::layoutPv5 = [this] { return pv5; };
-        oSetups = &setups;
-        oLayout = &layout;
-    }
-    void TearDown() override
-    {
-        oSetups = nullptr;
-        oLayout = nullptr;
-        uihooks::resetDefaults();
-    }
-};
+using KnopfSperre = UiUmgebung;
 
 // A browse panel with the parts the styling touches.
-struct FakeBrow : ThpBrowSchnittstelle {
+struct FakeBrow : LeereBrow {
     ThpPanel panel;
     ThpPaintPanel* caption = new ThpPaintPanel(&panel);
     ThpPaintPanel* untergrund = new ThpPaintPanel(&panel);
@@ -53,20 +36,12 @@ struct FakeBrow : ThpBrowSchnittstelle {
     bool ansichtSichtbar = true, editor = true;
 
     ThpPanel* BrowPanel() override { return &panel; }
-    ThpPanel* HeadPanel() override { return nullptr; }
     ThpPaintPanel* CaptionPanel() override { return caption; }
     ThpPaintPanel* GridUntergrund() override { return untergrund; }
     ThpPaintPanel* FooterPanel() override { return footer; }
     QLabel* SortLabel() override { return sortLabel; }
     QWidget* eSuchFeld() override { return suche; }
     void setEditorModus(bool b) override { editor = b; }
-    void GridSetDefaultdrawing(bool) override {}
-    void GridSetFontSettingsX(const QString&, int, unsigned) override {}
-    void GridSetBorderstyle(TGridBorderStyle) override {}
-    int GridColCount() override { return 0; }
-    int GridColWidths(int, bool, bool) override { return 0; }
-    void GridSetColwidths(int, int, bool, bool) override {}
-    ThpForm* GetSkalForm() override { return nullptr; }
     ThpMouseGrid* BrowStringGrid() override { return grid; }
     QComboBox* SortListBox() override { return sortList; }
     QComboBox* AnsichtBox() override { return ansicht; }

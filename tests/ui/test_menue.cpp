@@ -1,6 +1,6 @@
 // Owner-drawn popup menus: caption conventions, sizes, colours, icons by caption, QSL marker boxes, the column
 // rule of choice menus, and a real menu with headings and a radio group opened and used with mouse and keys.
-#include "core/ToSetups.h"
+#include "ui_umgebung.h"
 #include "ui/Bildressourcen.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
@@ -16,31 +16,19 @@ using namespace vcl;
 
 namespace {
 
-struct MenueTest : ::testing::Test {
-    ToSetups setups;
-    ToLayout layout;
-    ToGrafik grafik;
+struct MenueTest : UiUmgebung {
     TFormBildressourcen res;
-    bool pv5 = false;
     void SetUp() override
     {
-        uihooks::resetDefaults();
-        uihooks::layoutPv5 = [this] { return pv5; };
-        oSetups = &setups;
-        oLayout = &layout;
-        oGrafik = &grafik;
+        UiUmgebung::SetUp();
         oBildressourcen = &res;
         setups.Layout.EingCaptionPanelColor_gc = tcolor(0xA05020);
         GlobMenueTintColor = tcolor(0xD0C0B0);
     }
     void TearDown() override
     {
-        oSetups = nullptr;
-        oLayout = nullptr;
-        oGrafik = nullptr;
         oBildressourcen = nullptr;
-        GlobMenueTintColor = 0;
-        uihooks::resetDefaults();
+        UiUmgebung::TearDown();
     }
 };
 
