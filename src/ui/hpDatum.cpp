@@ -120,6 +120,7 @@ ThpDatum::ThpDatum(QWidget* parent) : ThpEdit(parent)
     connect(m_btn, &vcl::TVclButton::OnClick, this, &ThpDatum::KalenderUmschalten);
 
     CalBG = new ThpPanel(parent ? parent : this);
+    m_tafel = CalBG;
     CalBG->hide();
     CalBG->setBorderSingle(true);
     CalBG->setBevelInner(TPanelBevel::bvNone);
@@ -153,8 +154,8 @@ ThpDatum::ThpDatum(QWidget* parent) : ThpEdit(parent)
 ThpDatum::~ThpDatum()
 {
     // The calendar panel may sit on an ancestor; it goes with the field.
-    if (CalBG && CalBG->parent() != this)
-        delete CalBG;
+    if (m_tafel && m_tafel->parent() != this)
+        delete m_tafel.data();
 }
 
 void ThpDatum::ordneDatumKinder()

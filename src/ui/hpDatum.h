@@ -69,4 +69,5 @@ private:
     void neuZeichnen();
 
     ThpBitBtn* m_btn = nullptr;
+    QPointer<ThpPanel> m_tafel; // CalBG, watched: it may sit on an ancestor that goes first
 };

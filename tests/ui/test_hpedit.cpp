@@ -103,6 +103,13 @@ TEST(hpEdit, LongintDefaultPictureAndWideValuesShownInPlainDigits)
     float f = 0;
     m.GetValueX(f);
     EXPECT_FLOAT_EQ(f, 123456.25f);
+    ThpEdit d;
+    d.DataType = hpeditdatatype::dtDouble;
+    d.SetValue(1234567890.5); // wider than "########.##"
+    EXPECT_EQ(d.text(), "1234567890.50");
+    double r = 0;
+    d.GetValueX(r);
+    EXPECT_DOUBLE_EQ(r, 1234567890.5);
 }
 
 TEST(hpEdit, DecimalReading)
@@ -392,4 +399,24 @@ TEST(hpDatum, LeavingTheFieldCompletesTheDate)
     QApplication::processEvents();
     EXPECT_TRUE(andere->hasFocus());
     EXPECT_EQ(d->text(), "24.06.2024");
+}
+
+TEST(hpDatum, CalendarOnAnAncestorGoesWithTheFieldOrTheForm)
+{
+    for (bool feldZuerst : {true, false}) {
+        auto* form = new QWidget;
+        form->resize(500, 400);
+        auto* leiste = new QWidget(form); // too low for the calendar: the panel moves up to the form
+        leiste->setGeometry(0, 0, 500, 30);
+        auto* d = new ThpDatum(leiste);
+        d->move(10, 4);
+        form->show();
+        d->KalenderUmschalten();
+        ASSERT_TRUE(d->KalenderOderZeitpickerSichtbar());
+        EXPECT_EQ(d->CalBG->parentWidget(), form);
+        EXPECT_EQ(d->CalBG->pos(), QPoint(10, 4 + 23));
+        if (feldZuerst)
+            delete d;
+        delete form; // no double free either way (the sanitizers watch)
+    }
 }
