@@ -7,8 +7,9 @@
 #include "ui/Messages.h"
 #include "web/WebEinstellungen.h"
 #include "web/WebSS.h"
+#include "web/ZipMsgForm.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -312,9 +313,19 @@ bool TUpdateFkt::EntpackeDatei(TUpdateRec& item, Pass& p)
         QFile::remove(basis + QStringLiteral(".IX"));
     }
     p.sende(eUPdateFExpandStart, item.Localname);
+    // The older layout shows the zip message window while the archive is unpacked.
+    std::unique_ptr<TZipMsgform> fenster;
+    if (!(oSetups && oSetups->pv7erlaubt) && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        fenster = std::make_unique<TZipMsgform>();
+        aktuellesZipFenster = fenster.get();
+        fenster->Memo1->clear();
+        fenster->show();
+    }
     QString grund;
     const bool ok = zipentpacken::entpacke(p.updateOrdner + item.Localname, ziel.isEmpty() ? QStringLiteral(".") : ziel,
                                            grund, p.zipProgress, p.zipTick);
+    aktuellesZipFenster = nullptr;
+    fenster.reset();
     p.sende(eUpdateFExpandEnde, item.Localname);
     if (!item.Zielname.isEmpty()) {
         auto zurueck = [&](const char* endung, const char* alt) {
@@ -471,11 +482,16 @@ bool TUpdateCtrl::LadeDateien(TUpdateCtrlRec& R, const PFortschrittUpdateForm& c
                               QProgressBar* progress, const zipentpacken::ZipProgress& zipprogress)
 {
     UpdateFehler = false;
-    // The caller's extraction handler is used in the newer layout; the zip message window of the older
-    // layout is not shown, so its handlers would do nothing.
+    // The caller's extraction handler in the newer layout; otherwise the controller's own, which shows the
+    // progress in the zip message window while there is one.
     const bool pv7 = oSetups && oSetups->pv7erlaubt;
-    const bool ok = fkt().LadeDateien(R, DatenDir, cb, lanzbyte, progress, pv7 ? zipprogress : zipentpacken::ZipProgress{},
-                                      [this] { FNewCount = (FNewCount + 1) % 128; });
+    const zipentpacken::ZipProgress eigener = [](const zipentpacken::ZipProgressDetails& d) {
+        if (aktuellesZipFenster) aktuellesZipFenster->ZipProgress(d);
+    };
+    const bool ok = fkt().LadeDateien(R, DatenDir, cb, lanzbyte, progress, pv7 && zipprogress ? zipprogress : eigener,
+                                      [this] {
+                                          if (aktuellesZipFenster) aktuellesZipFenster->ZipTick(FNewCount);
+                                      });
     UpdateFehler = !ok;
     SpeichereDaten(R);
     return ok;

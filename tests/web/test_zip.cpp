@@ -104,3 +104,45 @@ TEST_F(ZipFaelle, RefusedArchivesLeaveTheTargetAsItWas)
 }
 
 } // namespace
+
+#include "web/ZipMsgForm.h"
+
+namespace {
+
+TEST(ZipMsgFormTest, ShowsTheExtractionInProgress)
+{
+    TZipMsgform f;
+    f.show();
+    ZipProgressDetails d;
+    d.typ = ZipProgressTyp::TotalFiles2Process;
+    d.anzahl = 3;
+    f.ZipProgress(d);
+    d.typ = ZipProgressTyp::TotalSize2Process;
+    d.groesse = 204800;
+    f.ZipProgress(d);
+    d.typ = ZipProgressTyp::NewFile;
+    d.name = QStringLiteral("pv6prefix.csv");
+    f.ZipProgress(d);
+    d.typ = ZipProgressTyp::ProgressUpdate;
+    d.itemProzent = 40;
+    d.gesamtProzent = 20;
+    f.ZipProgress(d);
+    EXPECT_EQ(f.StatusPanel[1]->text(), QStringLiteral("3 files"));
+    EXPECT_EQ(f.StatusPanel[0]->text(), QStringLiteral("Total size: 200 Kb"));
+    EXPECT_EQ(f.FileBeingZipped->text(), QStringLiteral("pv6prefix.csv"));
+    EXPECT_EQ(f.ProgressBar1->value(), 40);
+    EXPECT_EQ(f.ProgressBar2->value(), 20);
+    // The tick count shows every eighth tick, modulo 128.
+    int n = 0;
+    for (int i = 0; i < 8; ++i) f.ZipTick(n);
+    EXPECT_EQ(f.StatusPanel[0]->text(), QStringLiteral("8"));
+    for (int i = 0; i < 120; ++i) f.ZipTick(n);
+    EXPECT_EQ(f.StatusPanel[0]->text(), QStringLiteral("0"));
+    f.grab().save(QStringLiteral("/tmp/h31_zipmsg.png"));
+    d.typ = ZipProgressTyp::EndOfBatch;
+    f.ZipProgress(d);
+    EXPECT_TRUE(f.StatusPanel[1]->text().isEmpty());
+    EXPECT_EQ(f.ProgressBar2->value(), 1);
+}
+
+} // namespace
