@@ -31,6 +31,7 @@ enum class FieldKind : std::uint8_t {
     Bytes,  // not interpreted: arrays, reserved bytes, blocks
     Bool,   // one byte holding 0 or 1
     Record, // a nested layout, reached through its own accessors
+    Float32,
 };
 
 struct RecordField
@@ -79,6 +80,7 @@ public:
     int16_t i16(int off) const { return static_cast<int16_t>(u16(off)); }
     uint32_t u32(int off) const { return in(off, 4) ? m_crec->u32(m_base + off) : 0; }
     int32_t i32(int off) const { return static_cast<int32_t>(u32(off)); }
+    float f32(int off) const { return in(off, 4) ? m_crec->f32(m_base + off) : 0.0f; }
     double f64(int off) const { return in(off, 8) ? m_crec->f64(m_base + off) : 0.0; }
     bool boolean(int off) const { return u8(off) != 0; }
     QString shortString(int off, int cap) const { return in(off, cap + 1) ? m_crec->shortString(m_base + off, cap) : QString(); }
@@ -90,6 +92,7 @@ public:
     void setI16(int off, int16_t v) { setU16(off, static_cast<uint16_t>(v)); }
     void setU32(int off, uint32_t v) { if (w(off, 4)) m_rec->setU32(m_base + off, v); }
     void setI32(int off, int32_t v) { setU32(off, static_cast<uint32_t>(v)); }
+    void setF32(int off, float v) { if (w(off, 4)) m_rec->setF32(m_base + off, v); }
     void setF64(int off, double v) { if (w(off, 8)) m_rec->setF64(m_base + off, v); }
     void setBoolean(int off, bool v) { setU8(off, v ? 0xFF : 0x00); }
     void setShortString(int off, int cap, const QString& t) { if (w(off, cap + 1)) m_rec->setShortString(m_base + off, cap, t); }
@@ -139,6 +142,7 @@ TAVREL_LAYOUT_SIMPLE(Int16, std::int16_t, i16, setI16)
 TAVREL_LAYOUT_SIMPLE(UInt16, std::uint16_t, u16, setU16)
 TAVREL_LAYOUT_SIMPLE(Int32, std::int32_t, i32, setI32)
 TAVREL_LAYOUT_SIMPLE(Float64, double, f64, setF64)
+TAVREL_LAYOUT_SIMPLE(Float32, float, f32, setF32)
 #undef TAVREL_LAYOUT_SIMPLE
 
 template <>

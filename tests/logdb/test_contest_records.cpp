@@ -25,6 +25,35 @@ TEST(ContestRecords, SizesAreTheStoredSizes)
     EXPECT_EQ(satzGroesse(enumContest::eContestQSO99), 215);
 }
 
+// Each record's field table covers its bytes once, in order, and the typed accessors write at those offsets.
+TEST(ContestRecords, FieldTablesCoverTheRecords)
+{
+    struct Fall
+    {
+        const char* was;
+        std::span<const RecordField> felder;
+        int size;
+    };
+    const Fall faelle[] = {{"Kopf", TContestKopf::fields(), 379},
+                           {"KopfZus", TContestKopfZus::fields(), 11608},
+                           {"ContLog", TContLog::fields(), 216},
+                           {"ContLog99", TContLog99::fields(), 215}};
+    for (const Fall& f : faelle) {
+        int pos = 0;
+        for (const RecordField& x : f.felder) {
+            ASSERT_EQ(x.offset, pos) << f.was << " " << x.name;
+            pos += x.size;
+        }
+        EXPECT_EQ(pos, f.size) << f.was;
+    }
+    EXPECT_EQ(TContLog::Off::freq, 203);
+    EXPECT_EQ(TContestKopfZus::Off::datzuscmulti3_, 1608);
+    TContestKopfZus z;
+    z.setdatzuscmulti3(100, -2);
+    EXPECT_EQ(z.rec().i16(1608 + 99 * 2), -2);
+    EXPECT_EQ(z.rec().raw(1808, 11608 - 1808), QByteArray(11608 - 1808, '\0'));
+}
+
 // Any stored image, read and written again without a change, gives the same bytes: unmapped bytes,
 // undefined bytes behind short strings and non-0xFF ByteBools are all kept.
 TEST(ContestRecords, ArbitraryImagesRoundTripUnchanged)

@@ -129,7 +129,8 @@ TEST_F(ProjectAccessors, EdgeCases)
              p.setLEAnzeigerechts2(efStat, eLELayoutXPress);
              EXPECT_EQ(p.neuRecProject.LEAnzeigeRechts2XPress(), 2);
              for (int f = efNone; f <= efWebBrowserHaupt2; ++f) {
-                 if (f != efEingabe) EXPECT_EQ(TdbProjectBase::Byte2LEFenster(TdbProjectBase::LEFenster2byte(enumLEFenster(f))), f);
+                 if (f == efEingabe) continue;
+                 EXPECT_EQ(TdbProjectBase::Byte2LEFenster(TdbProjectBase::LEFenster2byte(enumLEFenster(f))), f);
              }
          }},
         {"splitters: standard layout only, efEingabe reaches no element",
