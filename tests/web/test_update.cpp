@@ -126,6 +126,26 @@ TEST_F(UpdateLauf, PrefixButtonInstallsTheArchive)
     EXPECT_EQ(meldungen->aufrufe.back().text, QStringLiteral("Kein neues Update vorhanden."));
 }
 
+TEST_F(UpdateLauf, PrefixButtonTakesANewerCountryFileFirst)
+{
+    webeinstellungen::setLaenderdatei(QStringLiteral(TAVREL_TESTDATA "/web/cty_klein.csv"));
+    setups.Weitere.Upd.UpdLetztPrefix = 0;
+    ASSERT_TRUE(dienst.PrefixUpdate()) << alleFehler().toStdString();
+    EXPECT_TRUE(server.anfragen().isEmpty());
+    EXPECT_GT(zeilen(ePrefix), 25);
+    EXPECT_EQ(zeilen(ePrefixSpecial), 7);
+    EXPECT_EQ(setups.Weitere.Upd.UpdLetztPrefix, webupdate::laenderdateiDatum());
+    EXPECT_EQ(meldungen->aufrufe.back().text, QStringLiteral("Update beendet."));
+    EXPECT_EQ(gespeichert, 1);
+    // The file is not newer any more: the button asks the update server, whose data is older.
+    const int n = zeilen(ePrefix);
+    EXPECT_FALSE(dienst.PrefixUpdate());
+    ASSERT_FALSE(server.anfragen().isEmpty());
+    EXPECT_EQ(server.anfragen().first(), QStringLiteral("/download/updinfopv6-.txt"));
+    EXPECT_EQ(meldungen->aufrufe.back().text, QStringLiteral("Kein neues Update vorhanden."));
+    EXPECT_EQ(zeilen(ePrefix), n);
+}
+
 TEST_F(UpdateLauf, CallButtonMergesTheDelta)
 {
     ASSERT_TRUE(dienst.CallUpdate()) << alleFehler().toStdString();
