@@ -76,15 +76,25 @@ bool TBrowDataSet::Open(const QString& table, const QString& keyExpr, const QStr
     }
     try {
         keysetLesen();
-        // The column names of the table, in its order.
+        // The column names of the table, in its order; with a choice of columns those of them the table has.
+        QStringList tabelle;
+        sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" LIMIT 0;"));
+        for (int c = 0; c < sqlite3_column_count(st); ++c) tabelle << QString::fromUtf8(sqlite3_column_name(st, c));
+        sqlite3_reset(st);
         m_namen.clear();
         m_namenIndex.clear();
-        sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" LIMIT 0;"));
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            m_namen << QString::fromUtf8(sqlite3_column_name(st, c));
-            m_namenIndex.insert(m_namen.back().toUpper(), c);
+        if (m_auswahl.isEmpty()) {
+            m_namen = tabelle;
+            m_spaltenListe = QStringLiteral("*");
+        } else {
+            m_namen << QStringLiteral("hrowID");
+            for (const QString& f : m_auswahl)
+                for (const QString& t : tabelle)
+                    if (t.compare(f, Qt::CaseInsensitive) == 0 && !m_namen.contains(t, Qt::CaseInsensitive)) m_namen << t;
+            m_spaltenListe = m_namen.join(QLatin1Char(','));
         }
-        sqlite3_reset(st);
+        for (int c = 0; c < m_namen.size(); ++c) m_namenIndex.insert(m_namen[c].toUpper(), c);
+        m_findTeile = -1;
     } catch (const SqlError& e) {
         m_fehler = e.message;
         m_ids.clear();
@@ -257,12 +267,16 @@ bool TBrowDataSet::FindNearest(const QStringList& teile)
     }
     std::vector<QVariant> gebunden;
     const QString cond = keysetBedingung(m_spalten, werte, true, true, false, gebunden);
-    QString sql = QStringLiteral("SELECT hrowID FROM ") + m_table + (m_index.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + m_index)
-                  + QStringLiteral(" WHERE ") + (m_filter.isEmpty() ? cond : QLatin1Char('(') + m_filter + QStringLiteral(") AND ") + cond)
-                  + QStringLiteral(" ORDER BY ") + keysetOrder(m_spalten, true) + QStringLiteral(" LIMIT 1;");
+    if (m_findTeile != int(werte.size())) {
+        // The statement depends only on the number of values compared (text values are never NULL).
+        m_findTeile = int(werte.size());
+        m_findSql = QStringLiteral("SELECT hrowID FROM ") + m_table + (m_index.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + m_index)
+                    + QStringLiteral(" WHERE ") + (m_filter.isEmpty() ? cond : QLatin1Char('(') + m_filter + QStringLiteral(") AND ") + cond)
+                    + QStringLiteral(" ORDER BY ") + keysetOrder(m_spalten, true) + QStringLiteral(" LIMIT 1;");
+    }
     qint64 id = -1;
     try {
-        sqlite3_stmt* st = m_con->prepare(sql);
+        sqlite3_stmt* st = m_con->prepare(m_findSql);
         int i = 1;
         for (const QVariant& v : m_filterWerte) binde(st, i++, v);
         for (const QVariant& v : gebunden) binde(st, i++, v);
@@ -303,7 +317,8 @@ void TBrowDataSet::blockLesen(int b)
             for (int i = 0; i < kBlock; ++i) l << QStringLiteral("?");
             return l.join(QLatin1Char(','));
         }();
-        sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" WHERE hrowID IN (") + fragen + QStringLiteral(");"));
+        sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT ") + m_spaltenListe + QStringLiteral(" FROM ") + m_table + QStringLiteral(" WHERE hrowID IN (") + fragen
+                                          + QStringLiteral(");"));
         QHash<qint64, int> platz;
         for (int i = 0; i < n; ++i) {
             sqlite3_bind_int64(st, i + 1, m_ids[size_t(ab + i)]);

@@ -90,6 +90,9 @@ public:
     qint64 idAt(int p) const { return p >= 0 && p < RecordCount() ? m_ids[size_t(p)] : -1; }
 
     // Rows
+    // The columns a row is fetched with (hrowID always); empty: every column of the table. Takes effect
+    // at the next Open.
+    void setFeldAuswahl(const QStringList& felder) { m_auswahl = felder; }
     const QStringList& feldNamen() const { return m_namen; }
     int feldIndex(const QString& name) const;
     // The row at place p (0-based), fetched with its block when needed; nullptr outside the keyset or
@@ -108,6 +111,12 @@ public:
     void EnableControls();
     bool ControlsDisabled() const { return m_disabled > 0; }
 
+    // Forgets the fetched rows (they are read again when shown), keeping the keyset and the cursor.
+    void vergissZeilen()
+    {
+        m_bloecke.clear();
+        m_lru.clear();
+    }
     // Row blocks read so far (for tests and the benchmark).
     int gelesenBloecke() const { return m_bloeckeGelesen; }
 
@@ -121,6 +130,10 @@ private:
     QString m_table, m_keyExpr, m_autokey, m_index, m_filter;
     std::vector<QVariant> m_filterWerte;
     std::vector<TKeysetSpalte> m_spalten;
+    QStringList m_auswahl;
+    QString m_spaltenListe; // the select list of a block
+    int m_findTeile = -1;   // number of values the kept nearest-row statement compares
+    QString m_findSql;
     bool m_open = false;
     QString m_fehler;
     std::vector<qint64> m_ids;

@@ -1,5 +1,6 @@
 // Sort list entries, menu columns and the column-state text.
 #include "browse/BrowSortList.h"
+#include "storage/FeldKatalog.h"
 
 enumBrowTyp getBrowTyp(enumTreiberTyp treiber, enumbrLayoutInhalt layout, bool pv7)
 {
@@ -24,18 +25,7 @@ QString brLayoutName(enumbrLayoutInhalt l, const QString& liste1, const QString&
     }
 }
 
-QString TBrowSortList::gruppenUeberschrift(QChar b)
-{
-    switch (b.toUpper().unicode()) {
-    case 'A': return QStringLiteral("Hauptfelder");
-    case 'B': return QStringLiteral("Zusatzfelder");
-    case 'C': return QStringLiteral("Gegenstation");
-    case 'D': return QStringLiteral("Mitgliedschaften");
-    case 'E': return QStringLiteral("Eigene Station");
-    case 'F': return QStringLiteral("Bemerkungen");
-    default: return QString();
-    }
-}
+QString TBrowSortList::gruppenUeberschrift(QChar b) { return feldkatalog::rangGruppe(b.toUpper()); }
 
 void TBrowSortList::clear()
 {

@@ -62,6 +62,13 @@ TEST_F(BrowDataSet, RowsComeInBlocksByIdAndReadingNeverMovesTheCursor)
     };
     EXPECT_EQ(ds.wert(0, QStringLiteral("Anzeige")).toString(), QStringLiteral("Anzeige:DL00001"));
     EXPECT_EQ(ds.pos(), 10);
+    // Rows fetched with the shown columns only; a column not asked for is no table column of the rows.
+    ds.setFeldAuswahl({QStringLiteral("nr"), QStringLiteral("Call"), QStringLiteral("fehlt")});
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1")));
+    EXPECT_EQ(ds.feldNamen(), (QStringList{QStringLiteral("hrowID"), QStringLiteral("Nr"), QStringLiteral("Call")}));
+    EXPECT_EQ(ds.wert(999, QStringLiteral("Call")).toString(), QStringLiteral("DL01000"));
+    EXPECT_EQ(ds.wert(999, QStringLiteral("hrowID")).toLongLong(), 1000);
+    EXPECT_EQ(ds.feldIndex(QStringLiteral("Name")), -1);
 }
 
 TEST_F(BrowDataSet, PositioningByBookmarkNearestKeyAndMoves)

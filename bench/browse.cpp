@@ -1,0 +1,359 @@
+// The lists on a contest log of 100,000 QSOs (the contest QSO table), each beside the same work done with
+// plain sqlite3 (the floor): opening the list in key order, jumping to the end, paging down 50 times,
+// locating a row by id and finding the nearest row for a call prefix; and the walk of a whole log through
+// the table object (50-row pages) at 20,000 and 100,000 QSOs in number and in call order.
+// At the end the ratio of each to its floor is printed.
+#include "browse/BrowDataSet.h"
+#include "logdb/dbContest.h"
+#include "storage/DbTreiber.h"
+#include "storage/SqliteDriver.h"
+#include "storage/SqliteConnections.h"
+#include "storage/StorageHooks.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kKlein = 20000, kGross = 100000;
+const char kBaender[] = {'e', 'f', 'g', 'h'};
+const char* const kModes[] = {"CW", "SSB"};
+const char* const kOrder = "Call,Datum,Zeit";
+
+int32_t tag0() { return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
+QString call(int i) { return QStringLiteral("DL%1ABC").arg((i * 7919) % 30000, 5, 10, QLatin1Char('0')); }
+
+// One contest database with two logs, PVLK0001 of 20,000 and PVLK0002 of 100,000 QSOs.
+struct Umgebung
+{
+    QTemporaryDir dir;
+    std::unique_ptr<ToSQLiteDriverListe> liste;
+    std::unique_ptr<TdbContest> klein, gross;
+    SqlConnectionPtr con;
+
+    static void fuellen(TdbContest& log, int n)
+    {
+        log.StartCache(true);
+        for (int i = 0; i < n; ++i) {
+            log.Clear();
+            TContLog& q = log.neuRecContestQSO;
+            q.setCALL(call(i));
+            q.setDatum(tag0() + (i / 5000) % 2);
+            q.setZeit((i * 7) % 86400);
+            q.setBandcode(uint8_t(kBaender[(i / 5000) % 4]));
+            q.setMode(QString::fromLatin1(kModes[i % 2]));
+            q.setNrAufBand(i / 4 + 1);
+            q.setDOK1(QStringLiteral("A%1").arg(i % 40, 2, 10, QLatin1Char('0')));
+            q.setDXCC(QStringLiteral("DL"));
+            log.Add(eDBAddFast);
+        }
+        log.EndCache(true);
+    }
+
+    Umgebung()
+    {
+        liste = std::make_unique<ToSQLiteDriverListe>();
+        oSQLiteDriverListe = liste.get();
+        liste->InitConnection(eTreiberTabUserContest, dir.path() + QStringLiteral("/x"), con);
+        oDatContest = new ToDatContest();
+        klein = std::make_unique<TdbContest>(enumContest::eContestQSO, 1);
+        gross = std::make_unique<TdbContest>(enumContest::eContestQSO, 2);
+        fuellen(*klein, kKlein);
+        fuellen(*gross, kGross);
+    }
+};
+
+Umgebung& umgebung()
+{
+    static Umgebung u;
+    return u;
+}
+
+struct Stmt
+{
+    sqlite3_stmt* st = nullptr;
+    Stmt(sqlite3* db, const QString& sql) { sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr); }
+    ~Stmt() { sqlite3_finalize(st); }
+};
+
+// Reads every column of the rows of a statement as a data set holds them.
+int zeilenLesen(sqlite3_stmt* st)
+{
+    int n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_bytes(st, c));
+        ++n;
+    }
+    sqlite3_reset(st);
+    return n;
+}
+
+// Every benchmark runs five times; the median counts (the machine may be busy with other work).
+#define LISTE(b, u) BENCHMARK(b)->Unit(u)->Repetitions(5)->ReportAggregatesOnly(true)
+
+// ---- whole-log walks through the table object
+
+void walk(benchmark::State& state, TdbContest& log, int key, int soll)
+{
+    for (auto _ : state) {
+        int n = 0;
+        for (bool ok = log.Erste(key, eDBLimitCache, QString()); ok; ok = log.Naechste(false, true)) ++n;
+        if (n != soll) state.SkipWithError("walk incomplete");
+    }
+}
+
+// The same walk on the driver alone, without filling the record of each row: the share of the paging.
+void walkSeiten(benchmark::State& state, TdbContest& log, int key, int soll)
+{
+    TSqLiteDriver* d = log.getDB()->SqLiteTreiber;
+    for (auto _ : state) {
+        int n = 0;
+        for (bool ok = d->Erste(key, false, true, QString(), QString()); ok; ok = d->Naechste(key)) ++n;
+        if (n != soll) state.SkipWithError("walk incomplete");
+    }
+}
+
+void walkRaw(benchmark::State& state, const char* tabelle, const char* order, int soll)
+{
+    Umgebung& u = umgebung();
+    Stmt s(u.con->handle(), QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(QString::fromLatin1(tabelle), QString::fromLatin1(order)));
+    for (auto _ : state)
+        if (zeilenLesen(s.st) != soll) state.SkipWithError("walk incomplete");
+}
+
+void BM_Walk20k_Nummer(benchmark::State& s) { walk(s, *umgebung().klein, 4, kKlein); }
+void BM_Walk20k_Nummer_Floor(benchmark::State& s) { walkRaw(s, "PVLK0001", "hrowID", kKlein); }
+void BM_Walk100k_Nummer(benchmark::State& s) { walk(s, *umgebung().gross, 4, kGross); }
+void BM_Walk100k_Nummer_Floor(benchmark::State& s) { walkRaw(s, "PVLK0002", "hrowID", kGross); }
+void BM_Walk20k_Call(benchmark::State& s) { walk(s, *umgebung().klein, 2, kKlein); }
+void BM_Walk20k_Call_Floor(benchmark::State& s) { walkRaw(s, "PVLK0001", kOrder, kKlein); }
+void BM_Walk100k_Call(benchmark::State& s) { walk(s, *umgebung().gross, 2, kGross); }
+void BM_Walk100k_Call_Floor(benchmark::State& s) { walkRaw(s, "PVLK0002", kOrder, kGross); }
+void BM_Walk20k_NummerNurSeiten(benchmark::State& s) { walkSeiten(s, *umgebung().klein, 4, kKlein); }
+void BM_Walk100k_NummerNurSeiten(benchmark::State& s) { walkSeiten(s, *umgebung().gross, 4, kGross); }
+LISTE(BM_Walk20k_Nummer, benchmark::kMillisecond);
+LISTE(BM_Walk20k_Nummer_Floor, benchmark::kMillisecond);
+LISTE(BM_Walk20k_NummerNurSeiten, benchmark::kMillisecond);
+LISTE(BM_Walk100k_Nummer, benchmark::kMillisecond);
+LISTE(BM_Walk100k_Nummer_Floor, benchmark::kMillisecond);
+LISTE(BM_Walk100k_NummerNurSeiten, benchmark::kMillisecond);
+LISTE(BM_Walk20k_Call, benchmark::kMillisecond);
+LISTE(BM_Walk20k_Call_Floor, benchmark::kMillisecond);
+LISTE(BM_Walk100k_Call, benchmark::kMillisecond);
+LISTE(BM_Walk100k_Call_Floor, benchmark::kMillisecond);
+
+// ---- the list of 100,000 QSOs in call order
+
+const QString kTab = QStringLiteral("PVLK0002");
+const QString kIndex = QStringLiteral("PVLK0002_index1");
+
+// The columns a list of QSOs shows.
+const QString kSpalten = QStringLiteral("hrowID,Datum,Zeit,Call,Bandcode,Mode,DOK1");
+
+bool oeffnen(TBrowDataSet& ds, bool gezeigte = false)
+{
+    ds.setFeldAuswahl(gezeigte ? kSpalten.split(QLatin1Char(',')) : QStringList());
+    return ds.Open(kTab, QString::fromLatin1(kOrder), QString(), kIndex);
+}
+
+// The first screen: the ordered row ids (the list's length and order) and the first 50 rows.
+void BM_ListeOeffnen(benchmark::State& state)
+{
+    TBrowDataSet ds(umgebung().con);
+    for (auto _ : state) {
+        if (!oeffnen(ds) || ds.RecordCount() != kGross) state.SkipWithError("open failed");
+        for (int p = 0; p < 50; ++p) benchmark::DoNotOptimize(ds.zeile(p));
+    }
+}
+
+void BM_ListeOeffnen_Floor(benchmark::State& state)
+{
+    sqlite3* db = umgebung().con->handle();
+    Stmt ids(db, QStringLiteral("SELECT hrowID FROM PVLK0002 INDEXED BY PVLK0002_index1 ORDER BY Call,Datum,Zeit,hrowID"));
+    Stmt erste(db, QStringLiteral("SELECT * FROM PVLK0002 ORDER BY Call,Datum,Zeit,hrowID LIMIT 50"));
+    std::vector<qint64> v;
+    for (auto _ : state) {
+        v.clear();
+        while (sqlite3_step(ids.st) == SQLITE_ROW) v.push_back(sqlite3_column_int64(ids.st, 0));
+        sqlite3_reset(ids.st);
+        benchmark::DoNotOptimize(zeilenLesen(erste.st));
+    }
+}
+
+// Jump to the end: the last row current and the last 50 rows read (the columns a list shows).
+void BM_ZumEnde(benchmark::State& state)
+{
+    TBrowDataSet ds(umgebung().con);
+    oeffnen(ds, true);
+    for (auto _ : state) {
+        ds.First();
+        ds.vergissZeilen(); // no block held from the round before
+        ds.Last();
+        for (int p = ds.pos() - 49; p <= ds.pos(); ++p) benchmark::DoNotOptimize(ds.zeile(p));
+    }
+}
+
+void BM_ZumEnde_Floor(benchmark::State& state)
+{
+    Stmt s(umgebung().con->handle(), QStringLiteral("SELECT ") + kSpalten + QStringLiteral(" FROM PVLK0002 ORDER BY Call DESC,Datum DESC,Zeit DESC,hrowID DESC LIMIT 50"));
+    for (auto _ : state) benchmark::DoNotOptimize(zeilenLesen(s.st));
+}
+
+// Paging down 50 times from the top, each page's 50 rows read (the columns a list shows).
+void BM_50SeitenRunter(benchmark::State& state)
+{
+    TBrowDataSet ds(umgebung().con);
+    oeffnen(ds, true);
+    for (auto _ : state) {
+        ds.vergissZeilen();
+        ds.First();
+        for (int s = 0; s < 50; ++s) {
+            ds.MoveBy(50);
+            for (int p = ds.pos(); p < ds.pos() + 50; ++p) benchmark::DoNotOptimize(ds.zeile(p));
+        }
+    }
+}
+
+void BM_50SeitenRunter_Floor(benchmark::State& state)
+{
+    sqlite3* db = umgebung().con->handle();
+    Stmt erste(db, QStringLiteral("SELECT ") + kSpalten + QStringLiteral(" FROM PVLK0002 ORDER BY Call,Datum,Zeit,hrowID LIMIT 50"));
+    Stmt weiter(db, QStringLiteral("SELECT ") + kSpalten
+                        + QStringLiteral(" FROM PVLK0002 INDEXED BY PVLK0002_index1 WHERE (Call,Datum,Zeit,hrowID) > (?,?,?,?) "
+                                         "ORDER BY Call,Datum,Zeit,hrowID LIMIT 50"));
+    for (auto _ : state) {
+        QByteArray c;
+        qint64 d = 0, z = 0, id = 0;
+        auto merke = [&](sqlite3_stmt* st) {
+            int n = 0;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int k = 0; k < sqlite3_column_count(st); ++k) benchmark::DoNotOptimize(sqlite3_column_bytes(st, k));
+                id = sqlite3_column_int64(st, 0);
+                c = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+                d = sqlite3_column_int64(st, 1);
+                z = sqlite3_column_int64(st, 2);
+                ++n;
+            }
+            sqlite3_reset(st);
+            return n;
+        };
+        merke(erste.st);
+        for (int s = 0; s < 50; ++s) {
+            sqlite3_bind_text(weiter.st, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(weiter.st, 2, d);
+            sqlite3_bind_int64(weiter.st, 3, z);
+            sqlite3_bind_int64(weiter.st, 4, id);
+            merke(weiter.st);
+        }
+    }
+}
+
+// Locating a row by id and reading the rows of the screen around it (its block of 50 rows).
+void BM_LocateId(benchmark::State& state)
+{
+    TBrowDataSet ds(umgebung().con);
+    oeffnen(ds, true);
+    ds.Locate(1); // the id look-up is built once per keyset
+    int i = 0;
+    for (auto _ : state) {
+        const qint64 id = 1 + (qint64(i++) * 7919) % kGross;
+        if (!ds.Locate(id)) state.SkipWithError("not found");
+        benchmark::DoNotOptimize(ds.zeile(ds.pos()));
+        ds.vergissZeilen(); // no block held from the round before
+    }
+}
+
+void BM_LocateId_Floor(benchmark::State& state)
+{
+    // The same: the rows of the 50 ids around it in key order, by id.
+    TBrowDataSet ids(umgebung().con);
+    oeffnen(ids);
+    QStringList fragen;
+    for (int k = 0; k < 50; ++k) fragen << QStringLiteral("?");
+    Stmt s(umgebung().con->handle(), QStringLiteral("SELECT ") + kSpalten + QStringLiteral(" FROM PVLK0002 WHERE hrowID IN (") + fragen.join(QLatin1Char(',')) + QLatin1Char(')'));
+    int i = 0;
+    for (auto _ : state) {
+        const qint64 id = 1 + (qint64(i++) * 7919) % kGross;
+        const int ab = ids.indexOf(id) / 50 * 50;
+        for (int k = 0; k < 50; ++k) sqlite3_bind_int64(s.st, k + 1, ids.idAt(ab + k));
+        if (zeilenLesen(s.st) < 1) state.SkipWithError("not found");
+    }
+}
+
+void BM_FindNearestPrefix(benchmark::State& state)
+{
+    TBrowDataSet ds(umgebung().con);
+    oeffnen(ds);
+    ds.Locate(1);
+    int i = 0;
+    for (auto _ : state) {
+        const QString p = QStringLiteral("DL%1").arg((i++ * 37) % 300, 3, 10, QLatin1Char('0'));
+        if (!ds.FindNearest({p})) state.SkipWithError("not found");
+    }
+}
+
+void BM_FindNearestPrefix_Floor(benchmark::State& state)
+{
+    Stmt s(umgebung().con->handle(),
+           QStringLiteral("SELECT hrowID FROM PVLK0002 INDEXED BY PVLK0002_index1 WHERE (Call) >= (?) ORDER BY Call,Datum,Zeit,hrowID LIMIT 1"));
+    int i = 0;
+    for (auto _ : state) {
+        const QByteArray p = QStringLiteral("DL%1").arg((i++ * 37) % 300, 3, 10, QLatin1Char('0')).toUtf8();
+        sqlite3_bind_text(s.st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(s.st) != SQLITE_ROW) state.SkipWithError("not found");
+        sqlite3_reset(s.st);
+    }
+}
+
+LISTE(BM_ListeOeffnen, benchmark::kMillisecond);
+LISTE(BM_ListeOeffnen_Floor, benchmark::kMillisecond);
+LISTE(BM_ZumEnde, benchmark::kMillisecond);
+LISTE(BM_ZumEnde_Floor, benchmark::kMillisecond);
+LISTE(BM_50SeitenRunter, benchmark::kMillisecond);
+LISTE(BM_50SeitenRunter_Floor, benchmark::kMillisecond);
+LISTE(BM_LocateId, benchmark::kMicrosecond);
+LISTE(BM_LocateId_Floor, benchmark::kMicrosecond);
+LISTE(BM_FindNearestPrefix, benchmark::kMicrosecond);
+LISTE(BM_FindNearestPrefix_Floor, benchmark::kMicrosecond);
+
+class Sammler : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> zeiten;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            // A repeated benchmark counts with its median, under its plain name.
+            const std::string name = r.run_type == Run::RT_Aggregate ? r.run_name.function_name : r.benchmark_name();
+            zeiten[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit); // seconds
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    umgebung();
+    Sammler sammler;
+    benchmark::RunSpecifiedBenchmarks(&sammler);
+    benchmark::Shutdown();
+    std::printf("\nratio = ours / floor (goal: list operations within 2, walks within 3; opening under 50 ms)\n");
+    for (const auto& [name, t] : sammler.zeiten) {
+        if (name.size() > 6 && name.compare(name.size() - 6, 6, "_Floor") == 0) continue;
+        std::string floor = name + "_Floor";
+        if (const auto p = name.find("NurSeiten"); p != std::string::npos) floor = name.substr(0, p) + "_Floor";
+        const auto f = sammler.zeiten.find(floor);
+        if (f == sammler.zeiten.end()) continue;
+        std::printf("%-28s %12.3f ms %12.3f ms  %6.2f\n", name.c_str(), t * 1e3, f->second * 1e3, t / f->second);
+    }
+    return 0;
+}
