@@ -82,6 +82,7 @@ size_t schreibe(char* daten, size_t groesse, size_t anzahl, void* user)
 }
 
 // One transfer. The body goes to senke block by block; the result tells whether it arrived whole.
+// A form request (postDaten given; empty data is sent as GET) carries the form headers and the suite's agent name.
 Ergebnis uebertrage(const QString& url, int timeoutMs, bool weboeffnen, const QByteArray* postDaten, QLabel* label,
                     QProgressBar* bar, int asize, const std::function<bool(const char*, size_t)>& senke)
 {
@@ -108,7 +109,8 @@ Ergebnis uebertrage(const QString& url, int timeoutMs, bool weboeffnen, const QB
     }
     l.curl = c;
     const QByteArray u = url.toUtf8();
-    const QByteArray agent = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    const QByteArray agent = postDaten ? QByteArray("Polvane")
+                                       : QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
     char fehlerText[CURL_ERROR_SIZE] = {0};
     curl_slist* kopf = nullptr;
     if (weboeffnen) kopf = curl_slist_append(kopf, "Cache-Control: no-cache");
@@ -129,7 +131,7 @@ Ergebnis uebertrage(const QString& url, int timeoutMs, bool weboeffnen, const QB
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &l);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehlerText);
     if (kopf) curl_easy_setopt(c, CURLOPT_HTTPHEADER, kopf);
-    if (postDaten) {
+    if (postDaten && !postDaten->isEmpty()) {
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, postDaten->constData());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postDaten->size()));
     }
@@ -213,8 +215,7 @@ QString TInetSS::InetPost(const QString& Fileonnet, const QString& localfile, co
 {
     m_fehler.clear();
     QByteArray antwort;
-    const Ergebnis e = uebertrage(Fileonnet, Mittimeout > 0 ? Mittimeout : PostTimeout, false,
-                                  AData.isEmpty() ? nullptr : &AData, nullptr, nullptr, 0,
+    const Ergebnis e = uebertrage(Fileonnet, Mittimeout > 0 ? Mittimeout : PostTimeout, false, &AData, nullptr, nullptr, 0,
                                   [&](const char* d, size_t n) {
                                       antwort.append(d, qsizetype(n));
                                       return true;
