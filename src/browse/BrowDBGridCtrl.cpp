@@ -6,6 +6,8 @@
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
 #include "storage/SqliteDriver.h"
+#include "ui/Layout.h"
+#include "ui/hpGrid.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -43,8 +45,42 @@ void ThpBrowDBGridCtrl::prot(const QString& s)
 
 void ThpBrowDBGridCtrl::InitBrow()
 {
-    auto* g = new QTableView(owner->GridUntergrund());
+    // The data grid of the forms; the panel's own vertical scroll bar stands beside it.
+    auto* g = new ThpMouseDBGrid(owner->GridUntergrund());
+    g->brow = owner;
     m_grid = g;
+    // Cells: the row background of the look (a plain one without the look service), then the text as it
+    // stands, right-aligned in right-aligned columns; a text too wide for its cell is cut with "…" on the
+    // side away from its alignment, never shortened otherwise (a number keeps every digit it shows).
+    g->OnDrawCell = [this, g](vcl::TCanvas& c, vcl::TRect& r, int col, int row, TGridDrawState st) {
+        const bool aktuell = row == g->currentIndex().row();
+        const bool rechts = col >= 0 && col < int(m_model->spalten().size()) && m_model->spalten()[size_t(col)].rechts;
+        QPainter* p = c.painter();
+        const QRect rect = r.toQRect();
+        QColor schrift = g->palette().color(QPalette::Text);
+        if (oLayout) {
+            oLayout->ZeichneDBGridRow(g, c, r, nullptr, nullptr, aktuell, row == g->MouseRow, st, rechts, false, false, false, 0, 0, 0);
+        } else {
+            p->fillRect(rect, aktuell ? g->palette().color(QPalette::Highlight) : g->palette().color(QPalette::Base));
+            if (aktuell) schrift = g->palette().color(QPalette::HighlightedText);
+        }
+        const QString text = m_model->data(m_model->index(row, col)).toString();
+        const QRect innen = rect.adjusted(2, 0, -3, 0);
+        p->save();
+        p->setClipRect(rect);
+        const QFontMetrics fm(oLayout ? p->font() : g->font());
+        const QString gezeigt = fm.elidedText(text, rechts ? Qt::ElideLeft : Qt::ElideRight, qMax(1, innen.width()));
+        if (oLayout) {
+            // The look has set the canvas's font colour for the row.
+            c.Brush.Style = vcl::TBrushStyle::bsClear;
+            c.TextOut(rechts ? innen.right() - fm.horizontalAdvance(gezeigt) : innen.left(), r.Top + 2, gezeigt);
+        } else {
+            p->setPen(schrift);
+            p->setFont(g->font());
+            p->drawText(innen, int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine, gezeigt);
+        }
+        p->restore();
+    };
     g->setModel(m_model);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -54,7 +90,6 @@ void ThpBrowDBGridCtrl::InitBrow()
     g->setTextElideMode(Qt::ElideRight);
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->verticalHeader()->setDefaultSectionSize(qMax(1, g->fontMetrics().height() + 6));
-    g->verticalHeader()->setFixedWidth(12); // the row indicator
     g->horizontalHeader()->setSectionsClickable(false);
     g->horizontalHeader()->setHighlightSections(false);
     g->horizontalHeader()->setStretchLastSection(false);
@@ -84,6 +119,7 @@ void ThpBrowDBGridCtrl::zeigeCursor()
         m_grid->selectionModel()->clear();
     }
     m_folgt = false;
+    if (OnDataChange) OnDataChange();
 }
 
 void ThpBrowDBGridCtrl::InitDataSource(bool reinit)
@@ -423,6 +459,39 @@ int ThpBrowDBGridCtrl::GridResetColwidths()
     }
     hpbrow::ProtokollZeile(grc);
     return total;
+}
+
+void ThpBrowDBGridCtrl::OnScroll(TScrollCode code, int& ScrollPos, int maximum)
+{
+    if (code == scLineUp || code == scLineDown) {
+        code == scLineUp ? LineUp() : LineDown();
+        ScrollPos = balkenPosition(maximum);
+        return;
+    }
+    if (code == scEndScroll || FilterCount <= 0) return;
+    const int max = qMax(1, maximum);
+    const int p = qRound(double(ds.RecNo() - 1) * max / FilterCount);
+    ds.DisableControls();
+    if (ScrollPos == 0) {
+        ds.First();
+    } else if (p <= 10 || ScrollPos > 4) {
+        if (ScrollPos >= max)
+            ds.Last();
+        else if (p < max - 10 && ScrollPos > max - 5)
+            ds.Last();
+        else if (p != ScrollPos)
+            ds.MoveBy(qRound(double(FilterCount) * (ScrollPos - p) / max));
+    } else {
+        // From further down than 10 into the top 4 positions: the first row.
+        ds.First();
+    }
+    ds.EnableControls();
+}
+
+int ThpBrowDBGridCtrl::balkenPosition(int maximum) const
+{
+    if (FilterCount <= 0 || ds.RecNo() <= 0) return 0;
+    return qBound(0, qRound(double(ds.RecNo() - 1) * qMax(1, maximum) / FilterCount), qMax(1, maximum));
 }
 
 bool ThpBrowDBGridCtrl::titelKlick(int x)

@@ -8,6 +8,7 @@
 #include "browse/BrowTypes.h"
 
 #include <QObject>
+#include <functional>
 #include <QPointer>
 
 #include <QTableView>
@@ -50,6 +51,14 @@ public:
     // A click in the title row at x: re-sorts by the column's sort entry when it has one and the click is at
     // least 5 pixels from a column border. True when it re-sorted.
     bool titelKlick(int x);
+    // The panel's vertical scroll bar (positions 0 to maximum): a line moves one row; a position is mapped
+    // onto the rows, with the ends and the top positions jumping to the first or the last row.
+    enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
+    void OnScroll(TScrollCode code, int& ScrollPos, int maximum);
+    // Where the bar stands for the current row.
+    int balkenPosition(int maximum) const;
+    // Told whenever the current row changed (the panel's scroll bar follows).
+    std::function<void()> OnDataChange;
     // The selection condition of the panel's key range: a range of whole key values, or, for the typed-prefix
     // range (high key = low key followed by "zzzzzzz"), a real prefix test with bound values.
     static QString bereichsBedingung(TSqLiteDriver* drv, int keyNr, const QString& LowKey, const QString& HighKey, std::vector<QVariant>& werte);

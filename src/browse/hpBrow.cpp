@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTableView>
 #include <QToolButton>
 #include <cmath>
@@ -86,6 +88,42 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
     }
     BrowDBGridCtrl = new ThpBrowDBGridCtrl(this);
     BrowDBGridCtrl->InitBrow();
+    VertScrollBar = new QScrollBar(Qt::Vertical, m_gridUntergrund);
+    VertScrollBar->setRange(0, lwVertScale);
+    VertScrollBar->setSingleStep(1);
+    VertScrollBar->setPageStep(1);
+    VertScrollBar->setFocusPolicy(Qt::NoFocus);
+    scrollvtimer = new QTimer(this);
+    scrollvtimer->setSingleShot(true);
+    scrollvtimer->setInterval(100);
+    connect(scrollvtimer, &QTimer::timeout, this, &ThpBrow::scrollTimerAbgelaufen);
+    connect(VertScrollBar, &QScrollBar::actionTriggered, this, [this](int action) {
+        // A line goes to the grid at once; every other move is passed on when the bar has rested 100 ms.
+        using C = ThpBrowDBGridCtrl;
+        C::TScrollCode code = C::scTrack;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: code = C::scLineUp; break;
+        case QAbstractSlider::SliderSingleStepAdd: code = C::scLineDown; break;
+        case QAbstractSlider::SliderPageStepSub: code = C::scPageUp; break;
+        case QAbstractSlider::SliderPageStepAdd: code = C::scPageDown; break;
+        case QAbstractSlider::SliderToMinimum: code = C::scTop; break;
+        case QAbstractSlider::SliderToMaximum: code = C::scBottom; break;
+        default: code = C::scTrack; break;
+        }
+        if (OnBrowScroll) OnBrowScroll();
+        if (code == C::scLineUp || code == C::scLineDown) {
+            int pos = VertScrollBar->sliderPosition();
+            BrowDBGridCtrl->OnScroll(code, pos, VertScrollBar->maximum());
+            return;
+        }
+        ScrollVScrollCode = code;
+        ScrollVScrollPos = VertScrollBar->sliderPosition();
+        scrollvtimer->start();
+    });
+    BrowDBGridCtrl->OnDataChange = [this] {
+        const QSignalBlocker b(VertScrollBar);
+        VertScrollBar->setValue(BrowDBGridCtrl->balkenPosition(VertScrollBar->maximum()));
+    };
     AnpassungPanels();
 }
 
@@ -97,6 +135,13 @@ ThpBrow::~ThpBrow()
 }
 
 ThpPanel* ThpBrow::HeadPanel() { return m_head; }
+
+void ThpBrow::scrollTimerAbgelaufen()
+{
+    scrollvtimer->stop();
+    int pos = ScrollVScrollPos;
+    BrowDBGridCtrl->OnScroll(ThpBrowDBGridCtrl::TScrollCode(ScrollVScrollCode), pos, VertScrollBar->maximum());
+}
 QWidget* ThpBrow::eSuchFeld() { return suchFeld; }
 
 TSqLiteDriver* ThpBrow::sqliteTreiber() const
@@ -618,6 +663,9 @@ void ThpBrow::AnpassungPanels()
         if (p.sichtbar) p.w->setGeometry(p.x, p.y, qMax(1, p.breite), p.w == m_sortLabel || p.w == footerLabel ? zeile - 6 : (p.w == navButtons.front() || std::find(navButtons.begin(), navButtons.end(), p.w) != navButtons.end() ? knopf : zeile));
     }
     footerpanelheight = footerH;
-    if (QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr) g->setGeometry(0, 0, m_gridUntergrund->width(), m_gridUntergrund->height());
+    const int balken = VertScrollBar ? VertScrollBar->sizeHint().width() : 0;
+    if (VertScrollBar) VertScrollBar->setGeometry(qMax(0, m_gridUntergrund->width() - balken), 0, balken, m_gridUntergrund->height());
+    if (QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr)
+        g->setGeometry(0, 0, qMax(1, m_gridUntergrund->width() - balken), m_gridUntergrund->height());
     inAnpassung = false;
 }

@@ -17,6 +17,8 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class QMenu;
+class QScrollBar;
+class QTimer;
 class TdbBase;
 class TSqLiteDriver;
 class TBrowZeilenZugriff;
@@ -166,6 +168,12 @@ public:
     QLineEdit* suchFeld = nullptr;
     QLabel* footerLabel = nullptr;
     std::vector<QToolButton*> navButtons; // last page, page down, line down, line up, page up, first page
+    // The vertical scroll bar of the grid display (positions 0 to 63); its moves reach the grid after 100 ms.
+    QScrollBar* VertScrollBar = nullptr;
+    QTimer* scrollvtimer = nullptr;
+    static constexpr int lwVertScale = 63;
+    // What the scroll timer passes on when it fires (tests call it instead of waiting).
+    void scrollTimerAbgelaufen();
     bool defaultDrawing = true;
 
 protected:
@@ -176,6 +184,8 @@ private:
     void sortButtonText(const QString& text);
 
     TBrowSortList sortList;
+    int ScrollVScrollCode = 0;
+    int ScrollVScrollPos = 0;
     bool SortList2KeyOhneAction = false;
     bool inAnpassung = false;
     ThpBrowDBGridCtrl* BrowDBGridCtrl = nullptr;

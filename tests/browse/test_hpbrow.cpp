@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -251,4 +253,47 @@ TEST(EConstructorInvalidTest, InitBrowserNamesTheStepThatFailed)
     } catch (const EConstructorInvalid& e) {
         EXPECT_EQ(e.message, QStringLiteral("Fehler beim Erstellen der Liste! (FNr 2)"));
     }
+}
+
+TEST_F(BrowPanel, ScrollBarMapsOntoTheRows)
+{
+    fuelle(300);
+    neuesPanel();
+    form->show();
+    ThpBrowDBGridCtrl* g = panel->gridCtrl();
+    using C = ThpBrowDBGridCtrl;
+    const int max = ThpBrow::lwVertScale;
+    ASSERT_EQ(g->FilterCount, 300);
+    const struct
+    {
+        qint64 von;
+        C::TScrollCode code;
+        int pos;
+        qint64 soll;
+    } faelle[] = {
+        {150, C::scTrack, 0, 1},      // the top: first row
+        {150, C::scTrack, max, 300},  // the bottom: last row
+        {200, C::scTrack, 3, 1},      // from further down into the top 4 positions: first row
+        {1, C::scTrack, 30, 144},     // 300 x 30 / 63 rows further
+        {1, C::scTrack, max - 2, 300}, // near the bottom from far above: last row
+        {10, C::scLineDown, 0, 11},
+        {10, C::scLineUp, 0, 9},
+    };
+    for (const auto& f : faelle) {
+        panel->SetAndUpdateBrowser(f.von, eBrowRefExakt, false);
+        int pos = f.pos;
+        g->OnScroll(f.code, pos, max);
+        EXPECT_EQ(panel->GetCurrentDatRef(), f.soll) << f.von << " " << f.pos;
+    }
+    // The bar follows the current row.
+    panel->LastPage();
+    EXPECT_EQ(panel->VertScrollBar->value(), max);
+    panel->FirstPage();
+    EXPECT_EQ(panel->VertScrollBar->value(), 0);
+    // A move of the bar reaches the grid when its timer fires, not before.
+    panel->VertScrollBar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 1);
+    EXPECT_TRUE(panel->scrollvtimer->isActive());
+    panel->scrollTimerAbgelaufen();
+    EXPECT_EQ(panel->GetCurrentDatRef(), 300);
 }
