@@ -355,6 +355,10 @@ public:
     bool keinflackern = false;
     bool pv7erlaubt = false;
     bool contestpv7erlaubt = false;
+    // Set by the settings load for a stored record it could not read (a database error, not an empty
+    // table): the values of that record are defaults, and the save leaves the stored record alone.
+    bool pvSatzNichtGelesen = false;
+    bool pvZusSatzNichtGelesen = false;
 
     void ResetSetupAllg();
     ToSetupAllg getSetupAllg() const { return SetupAllg; }

@@ -4,6 +4,7 @@
 #include "refdata/dbPrefixDat.h"
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
+#include "storage/Sqlite.h"
 
 #include <array>
 
@@ -126,10 +127,8 @@ public:
     {
         if (prefix.isEmpty()) return 0;
         // Compared as text (no LIKE), the literal quoted: a "%", "_" or "'" in the prefix is just a character.
-        QString lit = prefix;
-        lit.replace(QLatin1Char('\''), QStringLiteral("''"));
         const int vorher = count();
-        LoescheSQL(QStringLiteral("substr(Prefix, 1, %1) = '%2' COLLATE NOCASE").arg(prefix.size()).arg(lit));
+        LoescheSQL(QStringLiteral("substr(Prefix, 1, %1) = %2 COLLATE NOCASE").arg(prefix.size()).arg(sqlLiteral(prefix)));
         return vorher - count();
     }
     int count() const override { return const_cast<SqlPrefixStore*>(this)->Zaehle(QString(), QStringLiteral("*")); }

@@ -93,6 +93,25 @@ constexpr size_t kZellenBehalten = 4096;
 
 } // namespace
 
+QString sqlLiteral(const QString& s)
+{
+    QString r;
+    r.reserve(s.size() + 2);
+    r += QLatin1Char('\'');
+    bool mitNul = false;
+    for (const QChar c : s) {
+        if (c.unicode() == 0) {
+            r += QLatin1String("'||char(0)||'");
+            mitNul = true;
+            continue;
+        }
+        if (c == QLatin1Char('\'')) r += QLatin1Char('\'');
+        r += c;
+    }
+    r += QLatin1Char('\'');
+    return mitNul ? QLatin1Char('(') + r + QLatin1Char(')') : r;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // SqlConnection
 
@@ -184,7 +203,7 @@ void SqlConnection::begin()
         m_outerForeign = true;
         return;
     }
-    exec(m_depth == 0 ? QStringLiteral("BEGIN TRANSACTION;") : QStringLiteral("SAVEPOINT tavrel_sp%1;").arg(m_depth));
+    exec(m_depth == 0 ? QStringLiteral("BEGIN IMMEDIATE TRANSACTION;") : QStringLiteral("SAVEPOINT tavrel_sp%1;").arg(m_depth));
     ++m_depth;
 }
 
@@ -192,13 +211,30 @@ void SqlConnection::commit()
 {
     if (m_depth <= 0) return;
     const int level = m_depth - 1;
-    // The level counts as ended even when the statement fails.
+    if (level == 0 && !m_outerForeign) {
+        try {
+            exec(QStringLiteral("COMMIT;"));
+        } catch (const SqlError&) {
+            // SQLite keeps a transaction whose COMMIT failed (a lock held past the busy timeout) open. Left so,
+            // the next begin() would nest in it as a save point and nothing would reach the file again until
+            // the connection closed. It is rolled back instead, and the caller is told.
+            alleEbenenVerwerfen();
+            throw;
+        }
+        m_depth = 0;
+        return;
+    }
+    // An inner level counts as ended even when its statement fails.
     m_depth = level;
-    if (level == 0 && !m_outerForeign)
-        exec(QStringLiteral("COMMIT;"));
-    else
-        exec(QStringLiteral("RELEASE SAVEPOINT tavrel_sp%1;").arg(level));
+    exec(QStringLiteral("RELEASE SAVEPOINT tavrel_sp%1;").arg(level));
     if (level == 0) m_outerForeign = false;
+}
+
+void SqlConnection::alleEbenenVerwerfen()
+{
+    if (m_db && !sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    m_depth = 0;
+    m_outerForeign = false;
 }
 
 void SqlConnection::rollback()

@@ -49,7 +49,11 @@ public:
     qint64 lastInsertRowId() const;
     int changes() const;
 
-    // Transactions nest: BEGIN at depth 0, a save point deeper. Commit and rollback end the innermost level.
+    // Transactions nest: BEGIN IMMEDIATE at depth 0 (the write lock is taken, or waited for, at the start, so
+    // that a transaction that reads first never fails later on its first write), a save point deeper.
+    // Commit and rollback end the innermost level. A failed COMMIT of the outermost level rolls the
+    // transaction back and raises SqlError: the connection is then without an open transaction, so that the
+    // writes after it are not nested into a transaction that never commits.
     void begin();
     void commit();
     void rollback();
@@ -59,6 +63,8 @@ public:
 
 private:
     void finalizeAll();
+    // Rolls back whatever transaction SQLite holds open and forgets every level.
+    void alleEbenenVerwerfen();
     sqlite3* m_db = nullptr;
     QString m_file;
     int m_depth = 0;
@@ -67,6 +73,11 @@ private:
 };
 
 using SqlConnectionPtr = std::shared_ptr<SqlConnection>;
+
+// A text as an SQL literal: in single quotes, each quote inside doubled. SQLite's reader ends a statement's
+// text at a NUL character, so a text holding one is written as its pieces joined with char(0), in
+// parentheses; it then compares equal to the same text stored through a bound value.
+QString sqlLiteral(const QString& s);
 
 // One held value of a result row. The values SQLite gives back are kept as they are, without a QVariant, so
 // that once a slot has held a page its storage is reused and the next page is read without allocating per

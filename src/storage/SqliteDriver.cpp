@@ -93,10 +93,7 @@ QString TSqliteFelder::AlleWerte() const
 {
     QStringList l;
     for (int i = 1; i <= getLen(); ++i)
-        if (inInsertListe(i)) {
-            QString w = arr[size_t(i - 1)].Wert;
-            l << QLatin1Char('\'') + w.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
-        }
+        if (inInsertListe(i)) l << sqlLiteral(arr[size_t(i - 1)].Wert);
     return l.join(QLatin1Char(','));
 }
 
@@ -159,10 +156,15 @@ void TSqLiteDriver::SQLMonitorZeile(const QString& op, const QString& details, b
     storage::sqlMonitor(QStringLiteral("  -  ") + op + QStringLiteral("  -  ") + details, flag);
 }
 
-void TSqLiteDriver::fehler(const SqlError& e) { storage::errorBox(TabelleName + QLatin1Char(' ') + e.message); }
+void TSqLiteDriver::fehler(const SqlError& e)
+{
+    ++m_fehlerZahl;
+    storage::errorBox(TabelleName + QLatin1Char(' ') + e.message);
+}
 
 void TSqLiteDriver::fehlerAndere(const std::exception& e)
 {
+    ++m_fehlerZahl;
     storage::errorBox(TabelleName + QStringLiteral(" hrowID std::exception ") + QString::fromLocal8Bit(e.what()));
 }
 

@@ -177,6 +177,9 @@ public:
     SqlConnectionPtr connection() const { return FDConnection; }
     int getSizeRec() const { return SizeRec; }
     bool inTransaktion() const { return inTransaction; }
+    // How many database errors this driver has shown; a caller compares it before and after a call to tell
+    // a read that failed from one that found nothing.
+    int fehlerZahl() const { return m_fehlerZahl; }
 
     // State the other layers set directly
     QString aktwhere;
@@ -269,4 +272,5 @@ protected:
     IRowSource* FDTableLink = nullptr;
     int hrowIDPos = 1; // where hrowID stands in the list, whatever the row-id mode
     QString iusedrecs_d; // the DISTINCT argument the kept count belongs to
+    int m_fehlerZahl = 0;
 };

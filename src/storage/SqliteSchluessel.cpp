@@ -11,8 +11,6 @@ QString ohneEndLeer(QString v)
     return v;
 }
 
-QString quoted(QString v) { return QLatin1Char('\'') + v.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
-
 QString ohneDesc(const QString& col)
 {
     const int p = int(col.indexOf(QLatin1String(" DESC")));
@@ -50,7 +48,7 @@ void TSqLiteDriver::neuerBuildWhere(int index, const QString& was, bool MitWhere
         TSqliteBedingung b;
         b.Spalte = col;
         b.Operator = op;
-        b.Ausdruck = Param ? QLatin1Char(':') + col : quoted(wert);
+        b.Ausdruck = Param ? QLatin1Char(':') + col : sqlLiteral(wert);
         b.Wert = wert;
         conds.push_back(b);
     };

@@ -215,8 +215,7 @@ bool TSqLiteDriver::ChangeSQL(int index, const QString& where, const QString& se
                 if (f->Feldtyp == QLatin1String("BLOB")) {
                     if (f->Wert == QLatin1String(":Rec")) l << f->Name + QLatin1Char('=') + f->Wert;
                 } else {
-                    QString w = f->Wert;
-                    l << f->Name + QStringLiteral("='") + w.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+                    l << f->Name + QLatin1Char('=') + sqlLiteral(f->Wert);
                 }
             }
             sets = l.join(QLatin1Char(','));

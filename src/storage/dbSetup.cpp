@@ -290,13 +290,21 @@ SetupsUmfeld umfeldAusDiensten()
     return u;
 }
 
-// Opens the record of a kind and creates it (zeroed, with a new automatic number) when the table has none.
-void ersterSatz(TdbSetup& db)
+// Reads the record of a kind and creates it (zeroed, with a new automatic number) only when the table has no
+// row. Answers false when the read failed with a database error (the driver has shown it): the stored record
+// is then unknown and must not be taken for an empty table.
+bool ersterSatz(TdbSetup& db)
 {
-    if (!db.Erste(0, eDBLimit1, QString())) {
-        db.Clear();
-        db.Add();
-    }
+    TdbTreiber* t = db.getDB();
+    const TSqLiteDriver* s = t ? t->SqLiteTreiber : nullptr;
+    // A table that could not be opened is no empty table either.
+    if (!s) return false;
+    const int fehlerVorher = s->fehlerZahl();
+    if (db.Erste(0, eDBLimit1, QString())) return true;
+    db.Clear();
+    if (s->fehlerZahl() != fehlerVorher) return false;
+    db.Add();
+    return true;
 }
 
 } // namespace
@@ -307,9 +315,9 @@ void LeseSetups()
 {
     if (!oSetups) return;
     TdbSetup pv(enumSetup::eSetupPv, eTreiberSQLite);
-    ersterSatz(pv);
+    oSetups->pvSatzNichtGelesen = !ersterSatz(pv);
     TdbSetup zus(enumSetup::eSetupPvZus, eTreiberSQLite);
-    ersterSatz(zus);
+    oSetups->pvZusSatzNichtGelesen = !ersterSatz(zus);
 
     SetupsUmfeld u = umfeldAusDiensten();
     if (setupUmfeld::hooks().vorLaden) setupUmfeld::hooks().vorLaden(u);
@@ -326,19 +334,24 @@ void SchreibeSetups()
 {
     if (!oSetups) return;
     TdbSetup pv(enumSetup::eSetupPv, eTreiberSQLite);
-    ersterSatz(pv);
+    const bool pvSchreiben = !oSetups->pvSatzNichtGelesen && ersterSatz(pv);
     TdbSetup zus(enumSetup::eSetupPvZus, eTreiberSQLite);
-    ersterSatz(zus);
+    const bool zusSchreiben = !oSetups->pvZusSatzNichtGelesen && ersterSatz(zus);
+    if (!pvSchreiben && !zusSchreiben) return;
     // A table that could not be opened has no record to change: its Change writes nothing.
     SetupsUmfeld u = umfeldAusDiensten();
     if (setupUmfeld::hooks().vorSpeichern) setupUmfeld::hooks().vorSpeichern(u);
     TSetupPv rec = pv.getRecPV();
     TSetupPvZus zrec = zus.getRecPVZus();
     SetupsNachRecords(*oSetups, u, rec, zrec);
-    pv.setRec(rec);
-    pv.Change(eDBChangeStd);
-    zus.setRec(zrec);
-    zus.Change(eDBChangeStd);
+    if (pvSchreiben) {
+        pv.setRec(rec);
+        pv.Change(eDBChangeStd);
+    }
+    if (zusSchreiben) {
+        zus.setRec(zrec);
+        zus.Change(eDBChangeStd);
+    }
 }
 
 void setupsHooksSetzen()

@@ -303,6 +303,53 @@ TEST_F(SetupTabellen, UnopenableSettingsFolderLoadsDefaultsAndSavesNothing)
     EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("datei/unter/usereinstellungen.db"))));
 }
 
+TEST_F(SetupTabellen, LockedLoadLeavesTheStoredSettingsAlone)
+{
+    TSetupPv pv;
+    pv.setAutore(1);
+    pv.setVOrt(QStringLiteral("Köln"));
+    speichere(enumSetup::eSetupPv, pv);
+    TSetupPvZus zus;
+    zus.setAutore(1);
+    zus.setAllFontName(QStringLiteral("Verdana"));
+    speichere(enumSetup::eSetupPvZus, zus);
+    const QByteArray pvVorher = gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")).value(0);
+    const QByteArray zusVorher = gespeicherteSaetze(datei(), QStringLiteral("PVSETUP2")).value(0);
+    ASSERT_FALSE(pvVorher.isEmpty());
+
+    // Another process holds the file locked while the settings are read.
+    SqlConnectionPtr con = liste->connection(eTreiberTabUserEinstellungen);
+    ASSERT_TRUE(con);
+    sqlite3_busy_timeout(con->handle(), 0);
+    sqlite3* fremd = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(datei().toUtf8().constData(), &fremd, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(fremd, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    rec.fehler.clear();
+    dbSetup::LeseSetups();
+    // The error is shown, and no record is added for a table that merely could not be read.
+    ASSERT_FALSE(rec.fehler.isEmpty());
+    EXPECT_TRUE(rec.fehler.first().contains(QStringLiteral("locked"))) << rec.fehler.first().toStdString();
+    EXPECT_NE(oSetups->getEigDaten()->VOrt, QStringLiteral("Köln"));
+    EXPECT_TRUE(oSetups->pvSatzNichtGelesen);
+    EXPECT_TRUE(oSetups->pvZusSatzNichtGelesen);
+    ASSERT_EQ(sqlite3_exec(fremd, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close_v2(fremd);
+
+    // The save at program end skips the settings that were never loaded.
+    oSetups->getWeitere()->AnzNachkomma = 2;
+    dbSetup::SchreibeSetups();
+    EXPECT_EQ(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")), QList<QByteArray>{pvVorher});
+    EXPECT_EQ(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP2")), QList<QByteArray>{zusVorher});
+
+    // Once read, the settings load and save as usual again.
+    dbSetup::LeseSetups();
+    EXPECT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Köln"));
+    EXPECT_FALSE(oSetups->pvSatzNichtGelesen);
+    oSetups->getEigDaten()->VOrt = QStringLiteral("Bonn");
+    dbSetup::SchreibeSetups();
+    EXPECT_EQ(TSetupPv(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")).value(0)).VOrt(), QStringLiteral("Bonn"));
+}
+
 TEST_F(SetupTabellen, SiblingTablesOpenAndKeepTheirRecords)
 {
     // The dummy holder answers at once and opens nothing.
