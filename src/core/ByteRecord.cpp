@@ -131,7 +131,7 @@ QString ByteRecord::shortString(int off, int capacity) const { return cp1252::de
 
 void ByteRecord::setShortString(int off, int capacity, const QString& text)
 {
-    setShortBytes(off, capacity, cp1252::encode(text.left(qMin(capacity, 255))));
+    setShortBytes(off, capacity, cp1252::encodeLeft(text, qMin(capacity, 255)));
 }
 
 QByteArray ByteRecord::raw(int off, int len) const

@@ -42,11 +42,24 @@ QString decode(const char* data, qsizetype len)
 
 QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
 
-QByteArray encode(const QString& text)
+QByteArray encode(const QString& text) { return encodeLeft(text, text.size()); }
+
+QByteArray encodeLeft(const QString& text, qsizetype n)
 {
     QByteArray out;
-    out.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) out[i] = static_cast<char>(fromChar(text.at(i)));
+    out.resize(qMax<qsizetype>(0, qMin(text.size(), n)));
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < text.size() && k < out.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            // A character outside the Basic Multilingual Plane is one character: one '?'.
+            out[k++] = '?';
+            ++i;
+            continue;
+        }
+        out[k++] = static_cast<char>(fromChar(c));
+    }
+    out.truncate(k);
     return out;
 }
 

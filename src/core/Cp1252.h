@@ -14,7 +14,10 @@ unsigned char fromChar(QChar c, bool* ok = nullptr);
 
 QString decode(const QByteArray& bytes);
 QString decode(const char* data, qsizetype len);
+// Every character to its byte; a character outside the Basic Multilingual Plane (a UTF-16 pair) gives one '?'.
 QByteArray encode(const QString& text);
+// The bytes of the first n characters (for a field that holds n bytes).
+QByteArray encodeLeft(const QString& text, qsizetype n);
 
 // Upper and lower case one character at a time, as the platform's ANSI routines do: "ß" stays "ß",
 // so a text keeps its length.

@@ -33,6 +33,8 @@ namespace {
 constexpr int MinYear = 1600;
 constexpr int MaxYear = 3999;
 constexpr int First2Months = 59; // day number of 29 February 1600
+constexpr int LastDay = 876581;   // day number of 31 December 3999
+constexpr int SecondsPerDay = 86400;
 constexpr int Pivot = 1940;
 
 std::function<QDateTime()>& clockFn()
@@ -327,7 +329,7 @@ void ToDates::DateToDMY(int Julian, int& Day, int& Month, int& Year) const
 
 int ToDates::DayOfWeek(int Julian) const
 {
-    if (Julian < 0)
+    if (Julian < 0 || Julian > LastDay)
         return 7;
     return (Julian + 6) % 7;
 }
@@ -350,19 +352,23 @@ int ToDates::IncDate(int Julian, int Days, int Months, int Years) const
         excess = d - 28;
         d = 28;
     }
-    y += Years + Months / 12;
+    // Wide arithmetic: moves of any size end in BadDate instead of overflowing.
+    qint64 year = qint64(y) + Years + Months / 12;
     m += Months % 12;
     if (m < 1) {
         m += 12;
-        --y;
+        --year;
     } else if (m > 12) {
         m -= 12;
-        ++y;
+        ++year;
     }
-    const int j = DMYtoDate(d, m, y);
+    if (year < 0 || year > MaxYear)
+        return BadDate;
+    const int j = DMYtoDate(d, m, int(year));
     if (j == BadDate)
         return BadDate;
-    return j + Days + excess;
+    const qint64 r = qint64(j) + Days + excess;
+    return r < 0 || r > LastDay ? BadDate : int(r);
 }
 
 // ---------------------------------------------------------------- time of day
@@ -389,11 +395,15 @@ void ToDates::TimeToHMS(int T, int& Hours, int& Minutes, int& Seconds) const
 
 int ToDates::IncTime(int T, int Hours, int Minutes, int Seconds) const
 {
-    return (T + HMStoTime(Hours, Minutes, Seconds)) % 86400;
+    if (T < 0 || T >= SecondsPerDay)
+        return BadTime;
+    return (T + HMStoTime(Hours, Minutes, Seconds)) % SecondsPerDay;
 }
 
 int ToDates::DecTime(int T, int Hours, int Minutes, int Seconds) const
 {
+    if (T < 0 || T >= SecondsPerDay)
+        return BadTime;
     int r = T - HMStoTime((Hours & 0xFF) % 24, Minutes, Seconds);
     if (r < 0)
         r += 86400;

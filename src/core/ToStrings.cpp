@@ -243,7 +243,7 @@ char ToStrings::str2hpansichar(const QString& s) const
 QString ToStrings::Str2hpShortString(const QString& s) const
 {
     // A short string holds 8-bit text: characters the code page lacks become '?'.
-    return cp1252::decode(cp1252::encode(s.left(255)));
+    return cp1252::decode(cp1252::encodeLeft(s, 255));
 }
 
 void ToStrings::Short(ByteRecord& rec, int off, int capacity, const QByteArray& value) const

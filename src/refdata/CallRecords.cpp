@@ -84,7 +84,7 @@ void setFeld(uint8_t tag, const QString& text, ByteRecord& rec)
     if (rec.size() < SizeCallDat) return;
     QString t = trimText(text);
     t.replace(QLatin1Char(';'), QLatin1Char(','));
-    QByteArray bytes = cp1252::encode(t.left(253));
+    QByteArray bytes = cp1252::encodeLeft(t, 253);
 
     int used = rec.i32(OffLaenge);
     if (used < 0) used = 0;

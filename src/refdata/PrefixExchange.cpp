@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -15,17 +16,30 @@ using namespace prefixrec;
 namespace prefixexchange {
 
 namespace {
-QByteArray text(const ByteRecord& r, int off, int cap) { return r.shortBytes(off, cap); }
+// The file knows no quoting: a field separator or line break inside a text would split the row, and the
+// reader would drop it. Such characters are written as "," and a blank.
+QByteArray feld(QByteArray v)
+{
+    v.replace(';', ',');
+    v.replace('\r', ' ');
+    v.replace('\n', ' ');
+    return v;
+}
+QByteArray text(const ByteRecord& r, int off, int cap) { return feld(r.shortBytes(off, cap)); }
 QByteArray num(qint64 v) { return QByteArray::number(v); }
 QByteArray charText(const ByteRecord& r, int off)
 {
     const uint8_t b = r.u8(off);
-    return b == 0 ? QByteArray() : QByteArray(1, char(b));
+    return b == 0 ? QByteArray() : feld(QByteArray(1, char(b)));
 }
 } // namespace
 
 QByteArray singleText(float v)
 {
+    // A stored value that is no number at all is written as 0, so that the field always reads as a number.
+    // An infinite one does not fit the places, like any other too large value.
+    if (std::isnan(v)) v = 0;
+    if (std::isinf(v)) return QByteArray(21, '*');
     char buf[64];
     std::snprintf(buf, sizeof buf, "%21.10f", double(v));
     QByteArray s(buf);

@@ -13,12 +13,13 @@ namespace prefixexchange {
 
 inline constexpr const char* FileName = "PV6PREFIX.CSV";
 
-// One row (a TPrefix image) as its line, without the line end.
+// One row (a TPrefix image) as its line, without the line end. A ";" inside a text or character field is
+// written as ",", a line break as a blank, so that the line always reads back as one row of 28 fields.
 QByteArray zeile(const ByteRecord& rec);
 // Fills a cleared TPrefix image from one line; false when the line does not have 28 fields.
 bool leseZeile(const QByteArray& line, ByteRecord& rec);
 // A Single as the file writes it: 21 characters, the integer part right-aligned in 10 places, "," and
-// 10 decimals; all "*" when the integer part does not fit.
+// 10 decimals; all "*" when the integer part does not fit (also for an infinite value); a NaN is written as 0.
 QByteArray singleText(float v);
 // All rows of the object's table in its default order, each line closed by CR LF.
 QByteArray alleZeilen(TdbPrefix& db);

@@ -764,7 +764,7 @@ bool inSet(QChar c, const char* set)
 QByteArray TCallSuffix::toBytes() const
 {
     QByteArray b(Size, '\0');
-    const QByteArray t = cp1252::encode(C.left(3));
+    const QByteArray t = cp1252::encodeLeft(C, 3);
     b[0] = char(t.size());
     for (int i = 0; i < t.size(); ++i) b[1 + i] = t[i];
     b[4] = char(D);
@@ -816,7 +816,9 @@ void ToPrefix::resetCallSuffix()
 void ToPrefix::setCallSuffix(int i, const TCallSuffix& cs)
 {
     if (i < 1 || i > AnzSuffix) return;
-    CallSuffixe[size_t(i - 1)] = cs;
+    // Held as the settings store it (three characters of the code page), so that a suffix acts the same
+    // before and after the settings are saved and read again.
+    CallSuffixe[size_t(i - 1)] = TCallSuffix::fromBytes(cs.toBytes());
 }
 
 TCallSuffix ToPrefix::getCallSuffix(int i) const
@@ -1012,6 +1014,11 @@ QString ToPrefix::zerlegeCall(const QString& input, Side side, bool abfrage, con
 {
     code = 255;
     QString s = normaliseCall(input);
+    // Leading separators (a blank, tab or "/" typed before the call) go first: left standing they would make
+    // an empty first part and a prefix such as "/DL1ABC" that no look-up finds.
+    int vorne = 0;
+    while (vorne < s.size() && isSepChar(s.at(vorne))) ++vorne;
+    s.remove(0, vorne);
     const QString whole = s;
     // Trailing separators go and a run of separators shrinks to its last one.
     for (;;) {

@@ -156,6 +156,11 @@ bool ToLocator::Loc2Grad(const QString& Loc, double& Long, double& Lat) const
 void ToLocator::GradEx2Loc(int Lg, int Lm, int Ls, int Bg, int Bm, int Bs, QChar& LRicht, QChar& BRicht,
                            QString& Loc) const
 {
+    Loc.clear();
+    // Positions off the globe give no locator (and would overflow the seconds below).
+    auto teilOk = [](int v) { return v >= 0 && v <= 60; };
+    if (Lg < 0 || Lg > 360 || Bg < -90 || Bg > 90 || !teilOk(Lm) || !teilOk(Ls) || !teilOk(Bm) || !teilOk(Bs))
+        return;
     if (Bg == 90) {
         Bg = 89;
         Bm = 59;
@@ -212,13 +217,18 @@ void ToLocator::GradEx2Loc(int Lg, int Lm, int Ls, int Bg, int Bm, int Bs, QChar
         q1 -= 10;
         f1 += 1;
     }
-    Loc.clear();
+    // Only a locator of valid characters is given out.
+    if (f1 < 'A' || f1 > 'R' || f2 < 'A' || f2 > 'R' || q1 < 0 || q1 > 9 || q2 < 0 || q2 > 9 || u1 < 'A' || u1 > 'X'
+        || u2 < 'A' || u2 > 'X')
+        return;
     for (int z : {f1, f2, '0' + q1, '0' + q2, u1, u2})
         Loc += QChar(static_cast<char16_t>(z));
 }
 
 QString ToLocator::Grad2Loc(double longitude, double latitude) const
 {
+    if (!gradGueltig(longitude, latitude))
+        return QString();
     // Both values are held as single-precision numbers first.
     double lon = static_cast<float>(longitude);
     double lat = static_cast<float>(latitude);
@@ -232,21 +242,38 @@ QString ToLocator::Grad2Loc(double longitude, double latitude) const
         BR = QLatin1Char('S');
         lat = -lat;
     }
-    int Lg = ganz(lon), Lm = 0, Ls = 0;
-    if (lon != 0) {
-        const double r = (lon - ganz(lon)) * 60;
-        Lm = ganz(r);
-        Ls = ganz((r - ganz(r)) * 60);
-    }
-    int Bg = ganz(lat), Bm = 0, Bs = 0;
-    if (lat != 0) {
-        const double r = (lat - ganz(lat)) * 60;
-        Bm = ganz(r);
-        Bs = ganz((r - ganz(r)) * 60);
-    }
+    int Lg, Lm, Ls, Bg, Bm, Bs;
+    teileGrad(lon, LR == QLatin1Char('W'), Lg, Lm, Ls);
+    teileGrad(lat, BR == QLatin1Char('S'), Bg, Bm, Bs);
     QString loc;
     GradEx2Loc(Lg, Lm, Ls, Bg, Bm, Bs, LR, BR, loc);
     return loc;
+}
+
+bool ToLocator::gradGueltig(double longitude, double latitude)
+{
+    return std::isfinite(longitude) && std::isfinite(latitude) && std::fabs(longitude) <= 360 && std::fabs(latitude) <= 90;
+}
+
+void ToLocator::teileGrad(double betrag, bool gespiegelt, int& g, int& m, int& s)
+{
+    g = ganz(betrag);
+    m = s = 0;
+    if (betrag == 0)
+        return;
+    if (gespiegelt && betrag > 0 && betrag <= 360) {
+        // West and south the grid counts from the other side (360° − T, 60′ − x): the magnitude's seconds
+        // are rounded up, so that after the mirroring the point falls in the cell that holds it rather than
+        // in its neighbour.
+        const qint64 t = static_cast<qint64>(std::ceil(betrag * 3600));
+        g = static_cast<int>(t / 3600);
+        m = static_cast<int>((t % 3600) / 60);
+        s = static_cast<int>(t % 60);
+        return;
+    }
+    const double r = (betrag - ganz(betrag)) * 60;
+    m = ganz(r);
+    s = ganz((r - ganz(r)) * 60);
 }
 
 void ToLocator::Grad2GradMin(double longitude, double latitude, int& lg2, int& lm2, int& bg2, int& bm2, QChar& lr2,
@@ -332,6 +359,8 @@ bool ToLocator::LocGrad2EntfEx(const QString& EigLoc, double longitude, double l
                                double& Laenge) const
 {
     Entf = Beam = Laenge = 0;
+    if (!gradGueltig(longitude, latitude))
+        return false;
     double gl1, gb1;
     if (!Loc2Grad(ohneStrichNull(EigLoc), gl1, gb1))
         return false;
@@ -352,6 +381,8 @@ void ToLocator::GradGrad2Entf(double eigLaenge, double eigBreite, double longitu
                               double& Beam)
 {
     Entf = Beam = 0;
+    if (!gradGueltig(eigLaenge, eigBreite) || !gradGueltig(longitude, latitude))
+        return;
     const double p1 = eigBreite * kGradZuRad;
     if (p1 != m_cacheBreite) {
         m_cacheBreite = p1;

@@ -27,11 +27,18 @@ public:
     bool Loc2Grad(const QString& Loc, double& Long, double& Lat) const;
 
     // Position to a six-character locator. The hemisphere letters may be corrected in place
-    // ("E" becomes "O"; unknown letters become "O" and "N").
+    // ("E" becomes "O"; unknown letters become "O" and "N"). Degrees outside 0..360 (longitude) or
+    // -90..90 (latitude), minutes or seconds outside 0..60 give an empty locator.
     void GradEx2Loc(int Lg, int Lm, int Ls, int Bg, int Bm, int Bs, QChar& LRicht, QChar& BRicht,
                     QString& Loc) const;
-    // Decimal degrees (east and north positive) to a locator.
+    // Decimal degrees (east and north positive) to the locator of the sub-square that holds the point;
+    // empty for a number that is not finite or lies off the globe (|longitude| > 360, |latitude| > 90).
     QString Grad2Loc(double longitude, double latitude) const;
+    // Whether decimal degrees are finite and on the globe (as Grad2Loc takes them).
+    static bool gradGueltig(double longitude, double latitude);
+    // A magnitude of degrees split into whole degrees, minutes and seconds; gespiegelt for a western or
+    // southern magnitude, whose seconds are rounded up (see Grad2Loc).
+    static void teileGrad(double betrag, bool gespiegelt, int& g, int& m, int& s);
     // Decimal degrees to whole degrees and minutes with hemisphere letters ("O"/"W", "N"/"S").
     void Grad2GradMin(double longitude, double latitude, int& lg2, int& lm2, int& bg2, int& bm2, QChar& lr2,
                       QChar& br2) const;

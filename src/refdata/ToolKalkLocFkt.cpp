@@ -23,9 +23,16 @@ const ToLocator& locator()
 
 QChar blank() { return QLatin1Char(' '); }
 
-// Degrees with a fraction split into whole degrees, minutes and seconds by truncation.
-void zerlege(double v, int& g, int& m, int& s)
+bool gespiegelt(QChar richt) { return richt == QLatin1Char('W') || richt == QLatin1Char('S'); }
+
+// Degrees with a fraction split into whole degrees, minutes and seconds by truncation; a western or southern
+// magnitude as the locator service splits it (seconds rounded up, so the point stays in its own cell).
+void zerlege(double v, QChar richt, int& g, int& m, int& s)
 {
+    if (v > 0 && std::isfinite(v) && gespiegelt(richt)) {
+        ToLocator::teileGrad(v, true, g, m, s);
+        return;
+    }
     g = ganz(v);
     const double frac = std::fabs(v) - ganz(std::fabs(v));
     const double min = frac * 60;
@@ -33,14 +40,15 @@ void zerlege(double v, int& g, int& m, int& s)
     s = ganz((min - ganz(min)) * 60);
 }
 
-void zerlegeMinuten(double minuten, int& m, int& s)
+void zerlegeMinuten(double minuten, QChar richt, int& m, int& s)
 {
     if (minuten == 0) {
         m = s = 0;
         return;
     }
     m = ganz(minuten);
-    s = ganz((minuten - ganz(minuten)) * 60);
+    const double sek = (minuten - ganz(minuten)) * 60;
+    s = gespiegelt(richt) ? ganz(std::ceil(sek)) : ganz(sek);
 }
 
 // A locator as degrees, minutes and seconds, as decimal minutes and as decimal degrees, with the directions.
@@ -74,8 +82,8 @@ QString TToolKalkLocFkt::GetLocFromGM(int breite_g, double breite_m, QChar breit
     if (breite_g == 0 && breite_m == 0 && laenge_g == 0 && laenge_m == 0)
         return {};
     int bm, bs, lm, ls;
-    zerlegeMinuten(breite_m, bm, bs);
-    zerlegeMinuten(laenge_m, lm, ls);
+    zerlegeMinuten(breite_m, breite_richt, bm, bs);
+    zerlegeMinuten(laenge_m, laenge_richt, lm, ls);
     QString loc;
     locator().GradEx2Loc(laenge_g, lm, ls, breite_g, bm, bs, laenge_richt, breite_richt, loc);
     return loc;
@@ -86,8 +94,8 @@ QString TToolKalkLocFkt::GetLocFromG(double breite_g, QChar breite_richt, double
     if (breite_g == 0 && laenge_g == 0)
         return {};
     int bg, bm, bs, lg, lm, ls;
-    zerlege(breite_g, bg, bm, bs);
-    zerlege(laenge_g, lg, lm, ls);
+    zerlege(breite_g, breite_richt, bg, bm, bs);
+    zerlege(laenge_g, laenge_richt, lg, lm, ls);
     QString loc;
     locator().GradEx2Loc(lg, lm, ls, bg, bm, bs, laenge_richt, breite_richt, loc);
     return loc;

@@ -45,6 +45,11 @@ TEST(ByteRecord, ShortStringsClampAndKeepTrailingBytes)
     EXPECT_EQ(r.bytes(), QByteArray("\x02xycdefg", 8)); // bytes behind the short text keep their values
     r.setShortString(0, 5, "123456789");
     EXPECT_EQ(r.shortString(0, 5), "12345");
+    // An emoji takes one byte of the field, like any other character the code page lacks.
+    r.setShortString(0, 5, QString::fromUtf8("\xF0\x9F\x98\x80" "ABCDE"));
+    EXPECT_EQ(r.shortString(0, 5), "?ABCD");
+    r.setShortString(0, 5, QString::fromUtf8("DL\xF0\x9F\x98\x80"));
+    EXPECT_EQ(r.shortString(0, 5), "DL?");
 }
 
 TEST(ByteRecord, ShortImagesAreZeroFilledAndOutOfRangeIsSafe)

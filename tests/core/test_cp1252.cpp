@@ -19,3 +19,14 @@ TEST(Cp1252, UpperCaseKeepsLength)
     EXPECT_EQ(cp1252::upper(QString::fromUtf8("straße dl1abc")), QString::fromUtf8("STRAßE DL1ABC"));
     EXPECT_EQ(cp1252::upper(QString::fromUtf8("äöüÿ")), QString::fromUtf8("ÄÖÜŸ"));
 }
+
+TEST(Cp1252, CharacterOutsideTheBasicPlaneIsOneQuestionMark)
+{
+    const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80" "b"); // a, U+1F600, b
+    ASSERT_EQ(emoji.size(), 4);
+    EXPECT_EQ(cp1252::encode(emoji), QByteArray("a?b"));
+    // A lone half of a pair is a character of its own.
+    EXPECT_EQ(cp1252::encode(QString(QChar(char16_t(0xD83D))) + QLatin1Char('x')), QByteArray("?x"));
+    EXPECT_EQ(cp1252::encodeLeft(QString::fromUtf8("\xF0\x9F\x98\x80PQR"), 3), QByteArray("?PQ"));
+    EXPECT_EQ(cp1252::encodeLeft(QStringLiteral("DL"), 3), QByteArray("DL"));
+}

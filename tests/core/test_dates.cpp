@@ -2,6 +2,7 @@
 #include "core/ToStrings.h"
 
 #include <QDate>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,6 +204,25 @@ TEST_F(Dates, IncDateMovesMonthsFromDay28AndKeepsTheExcess)
     };
     for (const Case& c : cases)
         EXPECT_EQ(d.IncDate(c.from, c.days, c.months, c.years), c.expected) << c.from;
+}
+
+TEST_F(Dates, OutOfRangeDaysAndTimesAreBadNotOverflowed)
+{
+    // Moves that would leave the integers (or the calendar) give BadDate, BadTime or day 7.
+    EXPECT_EQ(d.IncDate(58, INT_MAX, 0, 0), BadDate);
+    EXPECT_EQ(d.IncDate(58, INT_MIN, 0, 0), BadDate);
+    EXPECT_EQ(d.IncDate(58, 0, INT_MAX, 0), BadDate);
+    EXPECT_EQ(d.IncDate(58, 0, 0, INT_MAX), BadDate);
+    EXPECT_EQ(d.IncDate(d.DMYtoDate(31, 12, 3999), 1, 0, 0), BadDate);
+    EXPECT_EQ(d.IncDate(d.DMYtoDate(2, 1, 1600), -5, 0, 0), BadDate);
+    EXPECT_EQ(d.IncDate(d.DMYtoDate(30, 12, 3999), 1, 0, 0), d.DMYtoDate(31, 12, 3999));
+    EXPECT_EQ(d.IncTime(INT_MAX - 1, 18, 0, 0), BadTime);
+    EXPECT_EQ(d.IncTime(BadTime, 1, 0, 0), BadTime);
+    EXPECT_EQ(d.DecTime(INT_MIN, 1, 0, 0), BadTime);
+    EXPECT_EQ(d.IncTime(86399, 0, 0, 1), 0);
+    EXPECT_EQ(d.DayOfWeek(INT_MAX - 1), 7);
+    EXPECT_EQ(d.DayOfWeek(INT_MAX), 7);
+    EXPECT_EQ(d.DayOfWeek(d.DMYtoDate(31, 12, 3999)), Friday);
 }
 
 TEST_F(Dates, UtcClockFollowsTheGlobalOffset)

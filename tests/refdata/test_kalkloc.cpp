@@ -51,6 +51,14 @@ TEST_F(KalkLocTest, ConverterFromCoordinates)
     EXPECT_EQ(fkt.GetLocFromG(52.521, c('N'), 13.042, c('O')), QStringLiteral("JO62MM"));
     EXPECT_EQ(fkt.GetLocFromG(34.5875, c('S'), 58.375, c('W')), QStringLiteral("GF05TJ"));
     EXPECT_EQ(fkt.GetLocFromG(0, c('N'), 0, c('O')), QString());
+    // Points a few metres west or south of a grid line stay in the cell that holds them.
+    EXPECT_EQ(fkt.GetLocFromG(31.532937, c('N'), 119.666820, c('W')), QStringLiteral("DM01DM"));
+    EXPECT_EQ(fkt.GetLocFromG(72.000209, c('S'), 35.782685, c('O')), QStringLiteral("KB77VX"));
+    EXPECT_EQ(fkt.GetLocFromGM(72, 0.01254, c('S'), 35, 46.9611, c('O')), QStringLiteral("KB77VX"));
+    EXPECT_EQ(fkt.GetLocFromGM(31, 31.976, c('N'), 119, 40.0092, c('W')), QStringLiteral("DM01DM"));
+    // Numbers off the globe give no locator.
+    EXPECT_EQ(fkt.GetLocFromG(1e300, c('S'), 10, c('W')), QString());
+    EXPECT_EQ(fkt.GetLocFromGM(10, 1e300, c('S'), 10, 1e300, c('W')), QString());
 }
 
 TEST_F(KalkLocTest, ConverterToCoordinates)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -341,3 +343,78 @@ TEST_F(LocatorTest, SetLaengeBreiteSetupStoresTheOwnPosition)
 }
 
 } // namespace
+
+namespace {
+
+// The locator of the cell that holds a point, computed on its own: offsets from 180° west and 90° south,
+// cut down to fields (20° x 10°), squares (2° x 1°) and sub-squares (5' x 2.5').
+QString zelleVon(double lon, double lat)
+{
+    const double x = double(static_cast<float>(lon)) + 180, y = double(static_cast<float>(lat)) + 90;
+    const int f1 = int(std::floor(x / 20)), f2 = int(std::floor(y / 10));
+    const int q1 = int(std::floor(std::fmod(x, 20) / 2)), q2 = int(std::floor(std::fmod(y, 10)));
+    const int u1 = int(std::floor(std::fmod(x, 2) * 12)), u2 = int(std::floor(std::fmod(y, 1) * 24));
+    QString r;
+    for (int z : {'A' + f1, 'A' + f2, '0' + q1, '0' + q2, 'A' + u1, 'A' + u2})
+        r += QChar(char16_t(z));
+    return r;
+}
+
+} // namespace
+
+TEST_F(LocatorTest, Grad2LocGivesTheCellHoldingThePointInEveryHemisphere)
+{
+    EXPECT_EQ(loc.Grad2Loc(-119.666820, 31.532937), QStringLiteral("DM01DM"));
+    EXPECT_EQ(loc.Grad2Loc(35.782685, -72.000209), QStringLiteral("KB77VX"));
+    EXPECT_EQ(loc.Grad2Loc(-0.0001, -0.0001), QStringLiteral("II99XX"));
+    // Points on a grid of lines, a few metres either side of each line, and random points.
+    int geprueft = 0;
+    std::uint32_t z = 12345;
+    auto zufall = [&z] {
+        z = z * 1664525u + 1013904223u;
+        return double(z) / 4294967296.0;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        double lon = zufall() * 359.9 - 179.95, lat = zufall() * 179.9 - 89.95;
+        if (i % 2 == 0) {
+            // Next to a sub-square line: a multiple of 5' in longitude, of 2.5' in latitude, moved by up to 30 m.
+            lon = std::round(lon * 12) / 12 + (zufall() - 0.5) * 0.0006;
+            lat = std::round(lat * 24) / 24 + (zufall() - 0.5) * 0.0006;
+        }
+        // Points closer to a line than single precision can tell are left out.
+        const double x = double(static_cast<float>(lon)) * 12, y = double(static_cast<float>(lat)) * 24;
+        if (std::fabs(x - std::round(x)) < 1e-4 || std::fabs(y - std::round(y)) < 1e-4)
+            continue;
+        ASSERT_EQ(loc.Grad2Loc(lon, lat), zelleVon(lon, lat)) << lon << " " << lat;
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 19000);
+}
+
+TEST_F(LocatorTest, NonFiniteAndOffGlobeNumbersAreRefused)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    for (const auto& [lon, lat] : std::initializer_list<std::pair<double, double>>{
+             {nan, 10}, {10, nan}, {inf, 10}, {-inf, 10}, {10, inf}, {1e12, 10}, {-1e12, 10}, {3e9, 0}, {10, 91}, {361, 10}}) {
+        EXPECT_EQ(loc.Grad2Loc(lon, lat), QString()) << lon << " " << lat;
+        double e = 1, b = 1, l = 1;
+        EXPECT_FALSE(loc.LocGrad2EntfEx(QStringLiteral("JO62MM"), lon, lat, e, b, l)) << lon << " " << lat;
+        EXPECT_EQ(e, 0);
+        EXPECT_EQ(b, 0);
+        loc.GradGrad2Entf(13, 52, lon, lat, e, b);
+        EXPECT_EQ(e, 0);
+        EXPECT_EQ(b, 0);
+    }
+    // Degrees, minutes or seconds past their range give no locator.
+    const GradFall falsch[] = {
+        {INT_MAX, 0, 0, 10, 0, 0, 'W', 'N', ""}, {INT_MIN, 0, 0, 10, 0, 0, 'O', 'N', ""}, {361, 0, 0, 10, 0, 0, 'O', 'N', ""},
+        {-1, 0, 0, 10, 0, 0, 'O', 'N', ""},      {10, 0, 0, 91, 0, 0, 'O', 'N', ""},      {10, 0, 0, 10, INT_MAX, 0, 'O', 'S', ""},
+        {10, 0, INT_MAX, 10, 0, 0, 'W', 'N', ""}, {10, -5, 0, 10, 0, 0, 'O', 'N', ""},
+    };
+    for (const auto& f : falsch) {
+        QChar lr = c(f.LR), br = c(f.BR);
+        QString l = QStringLiteral("alt");
+        loc.GradEx2Loc(f.Lg, f.Lm, f.Ls, f.Bg, f.Bm, f.Bs, lr, br, l);
+        EXPECT_EQ(l, QString()) << f.Lg << " " << f.Lm << " " << f.Ls << " " << f.Bg << " " << f.Bm << " " << f.Bs;
+    }
+}

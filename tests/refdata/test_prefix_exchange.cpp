@@ -2,6 +2,7 @@
 #include "refdata/PrefixExchange.h"
 
 #include <QFile>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +61,31 @@ TEST(PrefixExchange, OnlyTheMaintainerStationWrites)
     prefixexchange::ExportAlle(QStringLiteral("DL1ABC"), world.dir(), [&](const QString&, const QString&) { notice = true; });
     EXPECT_FALSE(QFile::exists(world.dir() + QStringLiteral("/PV6PREFIX.CSV")));
     EXPECT_FALSE(notice);
+}
+
+TEST(PrefixExchange, EveryWrittenRowReadsBackWhole)
+{
+    ByteRecord r(prefixrec::SizePrefix);
+    r.setShortString(prefixrec::OffPrefix, prefixrec::CapPrefix, QStringLiteral("9Y"));
+    r.setShortString(prefixrec::OffCountry, prefixrec::CapCountry, QStringLiteral("Trinidad; Tobago"));
+    r.setShortString(prefixrec::OffBemerk, prefixrec::CapBemerk, QStringLiteral("a\r\nb;c"));
+    r.setU8(prefixrec::OffVonChar, ';');
+    r.setF32(prefixrec::OffGLaenge, std::numeric_limits<float>::quiet_NaN());
+    r.setF32(prefixrec::OffBreite, std::numeric_limits<float>::infinity());
+    r.setI32(prefixrec::OffSeit, -5);
+    const QByteArray line = prefixexchange::zeile(r);
+    EXPECT_EQ(line.count(';'), 27) << line.constData();
+    EXPECT_FALSE(line.contains('\r') || line.contains('\n'));
+    EXPECT_FALSE(line.contains("nan") || line.contains("inf")) << line.constData();
+    ByteRecord back;
+    ASSERT_TRUE(prefixexchange::leseZeile(line, back)) << line.constData();
+    EXPECT_EQ(back.shortString(prefixrec::OffCountry, prefixrec::CapCountry), QStringLiteral("Trinidad, Tobago"));
+    EXPECT_EQ(back.shortString(prefixrec::OffBemerk, prefixrec::CapBemerk), QStringLiteral("a  b,c"));
+    EXPECT_EQ(back.u8(prefixrec::OffVonChar), ',');
+    EXPECT_EQ(back.f32(prefixrec::OffGLaenge), 0.0f);
+    EXPECT_EQ(back.i32(prefixrec::OffSeit), -5);
+    EXPECT_EQ(prefixexchange::singleText(std::numeric_limits<float>::quiet_NaN()), prefixexchange::singleText(0.0f));
+    EXPECT_EQ(prefixexchange::singleText(-std::numeric_limits<float>::infinity()), QByteArray(21, '*'));
 }
 
 } // namespace

@@ -27,6 +27,10 @@ TEST_F(CallSplit, HomeCallAndPrefixSide)
         {"DL1ABC/QRPP", "DL1ABC/QRPP", "DL1ABC/QRPP"}, {"FR5AB/T", "FR5AB/T", "FR5AB/T"},
         {"VK9X/K1A", "K1A", "VK9X"},        {"dl1abc/p", "DL1ABC", "DL1ABC"},
         {"DL1ABØ", "DL1AB0", "DL1AB0"},     {"", "", ""},
+        // Separators typed before the call are dropped before the split.
+        {" DL1ABC", "DL1ABC", "DL1ABC"},    {"/DL1ABC", "DL1ABC", "DL1ABC"},
+        {"\tDL1ABC", "DL1ABC", "DL1ABC"},   {" DL1ABC/P", "DL1ABC", "DL1ABC"},
+        {" /EA8/DL1ABC", "DL1ABC", "EA8"},  {"/", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -142,9 +146,25 @@ TEST(PrefixSetups, SuffixesAndOwnCallDxccTravelWithTheSettings)
     EXPECT_EQ(out.callSuffixe[0], u.callSuffixe[0]);
     EXPECT_EQ(out.callSuffixe[17], QByteArray("\0\0\0\0\xFF\0\0", 7));
 
+    // A suffix longer than its three stored characters is cut when it is set: it acts the same before and
+    // after the settings travel through their record.
+    world.prefix().setCallSuffix(3, TCallSuffix{QStringLiteral("MMXY"), 7});
+    EXPECT_EQ(world.prefix().getCallSuffix(3), (TCallSuffix{QStringLiteral("MMX"), 7}));
+    const uint8_t vorher = world.prefix().GetCallSuffixNoStat(QStringLiteral("DL1ABC/MMX"));
+    EXPECT_EQ(vorher, 7);
+    EXPECT_EQ(world.prefix().GetCallSuffixNoStat(QStringLiteral("DL1ABC/MMXY")), 255);
+    SetupsUmfeld reise;
+    callSuffixeInSetups(reise);
+    callSuffixeAusSetups(reise);
+    EXPECT_EQ(world.prefix().getCallSuffix(3), (TCallSuffix{QStringLiteral("MMX"), 7}));
+    EXPECT_EQ(world.prefix().GetCallSuffixNoStat(QStringLiteral("DL1ABC/MMX")), vorher);
+
     prefixInSetupsUmfeld(out);
     ASSERT_TRUE(out.dxccFuerCall);
     EXPECT_EQ(out.dxccFuerCall(QStringLiteral("DL1ABC")), QStringLiteral("DL"));
+    // A call typed with a leading separator keeps its entity: its prefix side is looked up.
+    for (const char* c : {" DL1ABC", "/DL1ABC", "\tDL1ABC", " DL1ABC/P"})
+        EXPECT_EQ(out.dxccFuerCall(world.prefix().PrefAusCall(QString::fromLatin1(c))), QStringLiteral("DL")) << c;
     EXPECT_EQ(out.dxccFuerCall(QStringLiteral("QQ1ABC")), QString());
     EXPECT_TRUE(world.prefix().GlobPrefixMenue);
 }
