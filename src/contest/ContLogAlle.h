@@ -7,6 +7,7 @@
 // window's QSO table by its caller. The exchange checks are static and take the contest type code (the
 // header's `typ` byte) so that the points rules, the multiplier rules and the entry logic can call them
 // without a log being open.
+#include "contest/ContestPunkte.h"
 #include "contest/ContestRec.h"
 #include "logdb/dbContest.h"
 
@@ -98,6 +99,16 @@ public:
 
     // Next serial numbers of a new QSO: overall (only with MitMaxNr), on the band and in the mode.
     void _prim_get_Maxnummern(bool MitMaxNr, uint8_t aktband, const QString& aktmode, int& maxnr, int& NrAufBand, int& NrAufMode);
+
+    // ---- points recount ------------------------------------------------------------------------------------
+    // Recomputes the points of every QSO of dbContestQSO (in record order) with f, writes only the QSOs whose
+    // points changed (all in one transaction) and sums points and QSOs per band slot. wagqso returns 1 + the
+    // QSOs walked, wagstartband the band of the last QSO. A progress window shows while mitFortschritt is set
+    // and the program has windows.
+    void _prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec, uint8_t contesttyp, TArrLongint255& arrPunkte,
+                                      TArrLongint255& arrQSO, int& wagqso, int& wagqsoband, TdbContest& dbContestQSO,
+                                      TdbContest& dbContestKopf, const TBerechnePunkteFunc& f);
+    bool mitFortschritt = true;
 
     // ---- duplicate rules ----------------------------------------------------------------------------------
     // Each check answers "not worked" (0 or true) for every rule value it does not own, so callers run all of

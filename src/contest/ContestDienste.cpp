@@ -94,19 +94,49 @@ void TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZu
     dbContestKopfZus.Add(eDBAddStd);
 }
 
-namespace {
-
-bool tabelleVorhanden(SqlConnection& c, const QString& name)
+ContestTransaktion::ContestTransaktion()
 {
-    sqlite3_stmt* st = c.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1"));
+    if (oSQLiteDriverListe) m_con = oSQLiteDriverListe->connection(eTreiberTabUserContest);
+    if (!m_con) return;
+    m_con->begin();
+    m_offen = true;
+}
+
+ContestTransaktion::~ContestTransaktion() { rollback(); }
+
+bool ContestTransaktion::commit()
+{
+    if (!m_offen) return false;
+    m_offen = false;
+    try {
+        m_con->commit();
+        return true;
+    } catch (const SqlError&) {
+        if (m_con->depth() > 0) m_con->rollback();
+        return false;
+    }
+}
+
+void ContestTransaktion::rollback()
+{
+    if (!m_offen) return;
+    m_offen = false;
+    try {
+        m_con->rollback();
+    } catch (const SqlError&) {
+    }
+}
+
+bool ContestTransaktion::tabelleVorhanden(const QString& name) const
+{
+    if (!m_con) return false;
+    sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1"));
     const QByteArray n = name.toUtf8();
     sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
     const bool ja = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
     sqlite3_reset(st);
     return ja;
 }
-
-} // namespace
 
 bool LoescheContest(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, int Ref)
 {
@@ -119,28 +149,21 @@ bool LoescheContest(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, int
                                   QStringLiteral("Komplettes Logbuch ") + kopf.Name() + QStringLiteral(" unwiederbringlich löschen?"), false))
         return false;
 
-    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
-    if (!con) return false;
     const int32_t nummer = kopf.Nummer();
-    const QString qsoTabelle = contestdb::tabellenName(enumContest::eContestQSO, nummer);
-    bool ok = true;
+    bool ok = false;
     try {
-        con->begin();
+        ContestTransaktion t;
         TestKopfZus(Ref, dbContestKopf, dbContestKopfZus);
         {
             TdbContestBase qsos(enumContest::eContestQSO, nummer);
             qsos.LeereTabelle(true);
         }
-        if (dbContestKopfZus.FindeNr(nummer)) ok = dbContestKopfZus.Loesche();
+        ok = !dbContestKopfZus.FindeNr(nummer) || dbContestKopfZus.Loesche();
         ok = ok && dbContestKopf.reloadRef(Ref) && dbContestKopf.neuRecContestKopf.Nummer() == nummer && dbContestKopf.Loesche();
-        ok = ok && !tabelleVorhanden(*con, qsoTabelle);
-        if (ok)
-            con->commit();
-        else
-            con->rollback();
+        ok = ok && !t.tabelleVorhanden(contestdb::tabellenName(enumContest::eContestQSO, nummer));
+        ok = ok && t.commit();
     } catch (const SqlError&) {
         ok = false;
-        if (con->depth() > 0) con->rollback();
     }
     dbContestKopf.Erste(dbContestKopf.getHauptKeyNr(), eDBLimitAll, QString());
     if (!ok) {

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class SqlConnection;
 
 namespace contestdienste {
 
@@ -29,6 +32,25 @@ struct Umgebung
     std::function<QString()> jetztUTC;
 };
 Umgebung& umgebung();
+
+// One transaction over the contest database: begun when made, ended by commit(); rolled back when it ends
+// without commit (also when an exception leaves the scope). Without a contest database it does nothing.
+class ContestTransaktion
+{
+public:
+    ContestTransaktion();
+    ~ContestTransaktion();
+    ContestTransaktion(const ContestTransaktion&) = delete;
+    ContestTransaktion& operator=(const ContestTransaktion&) = delete;
+    bool commit();
+    void rollback();
+    // Whether a table of the contest database exists.
+    bool tabelleVorhanden(const QString& name) const;
+
+private:
+    std::shared_ptr<SqlConnection> m_con;
+    bool m_offen = false;
+};
 
 // Makes sure the header (record Ref, or the current one for Ref 0) has an extension record.
 void TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus);
