@@ -203,7 +203,13 @@ void SqlConnection::begin()
         m_outerForeign = true;
         return;
     }
-    exec(m_depth == 0 ? QStringLiteral("BEGIN IMMEDIATE TRANSACTION;") : QStringLiteral("SAVEPOINT tavrel_sp%1;").arg(m_depth));
+    if (m_depth == 0) {
+        // IMMEDIATE takes the write lock now, waiting for another writer within the busy timeout; a file
+        // opened read-only can take no write lock, so its transactions stay deferred (they only read).
+        exec(sqlite3_db_readonly(m_db, "main") == 1 ? QStringLiteral("BEGIN TRANSACTION;") : QStringLiteral("BEGIN IMMEDIATE TRANSACTION;"));
+    } else {
+        exec(QStringLiteral("SAVEPOINT tavrel_sp%1;").arg(m_depth));
+    }
     ++m_depth;
 }
 
