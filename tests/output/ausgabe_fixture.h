@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Readable texts in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 inline int32_t tagNr(int y, int m, int d) { return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
 inline int32_t sek(int h, int m) { return h * 3600 + m * 60; }
 
