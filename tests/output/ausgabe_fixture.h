@@ -22,7 +22,7 @@
 // Readable texts in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-inline int32_t tagNr(int y, int m, int d) { return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
+inline int32_t tagNummer(int y, int m, int d) { return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
 inline int32_t sek(int h, int m) { return h * 3600 + m * 60; }
 
 // A header table for the rules initialisation.
@@ -59,6 +59,9 @@ protected:
         oModi = &modi;
         createAlleRout();
         SetDatesClock([] { return QDateTime(QDate(2026, 12, 6), QTime(18, 5, 0)); });
+        alterLeser = stdrout::qsoLeser;
+        alteNummern = TAlleRout::adifNummerVonDXCC;
+        alterOrdner = TAlleRout::programmOrdner;
         stdrout::qsoLeser = [this](int, int key) { return sortiert(key); };
         TAlleRout::adifNummerVonDXCC = [](const QString& d) {
             if (d == QLatin1String("DL")) return QStringLiteral("230");
@@ -72,6 +75,10 @@ protected:
     void TearDown() override
     {
         destroyAlleRout();
+        // The globals hold this fixture: give the program's own ones back.
+        stdrout::qsoLeser = alterLeser;
+        TAlleRout::adifNummerVonDXCC = alteNummern;
+        TAlleRout::programmOrdner = alterOrdner;
         SetDatesClock({});
         oSetups = alteSetups;
         oBaender = alteBaender;
@@ -162,4 +169,7 @@ private:
     ToBaender* alteBaender = nullptr;
     ToModi* alteModi = nullptr;
     uint8_t GlobSpracheAlt = 1;
+    std::function<TQsoListe(int, int)> alterLeser;
+    std::function<QString(const QString&)> alteNummern;
+    std::function<QString()> alterOrdner;
 };

@@ -26,7 +26,7 @@ TQsoListe fixtureLog(const TContestRec& rec)
         if (s.size() < 16) continue;
         TContLog q;
         q.setNummer(int32_t(v.size() + 1));
-        q.setDatum(tagNr(2026, 12, 5));
+        q.setDatum(tagNummer(2026, 12, 5));
         q.setZeit(sek(s[0].left(2).toInt(), s[0].mid(2).toInt()));
         q.setCALL(s[1]);
         q.setBandcode(uint8_t(baender[(s[2].toInt() - 1) % baender.size()].unicode()));

@@ -15,7 +15,7 @@ TContLog qso(const QString& call, int32_t zeit, char band, const QString& mode, 
 {
     TContLog q;
     q.setCALL(call);
-    q.setDatum(tagNr(2026, 12, 5));
+    q.setDatum(tagNummer(2026, 12, 5));
     q.setZeit(zeit);
     q.setBandcode(uint8_t(band));
     q.setMode(mode);
@@ -250,8 +250,8 @@ TEST_F(AusgabeTest, WindowsPrintedOnCoverSheet)
     z.zb1 = sek(11, 0);
     z.zv2 = sek(14, 0);
     z.zb2 = sek(15, 30);
-    z.dv2 = tagNr(2026, 12, 5);
-    z.db2 = tagNr(2026, 12, 6);
+    z.dv2 = tagNummer(2026, 12, 5);
+    z.db2 = tagNummer(2026, 12, 6);
     const QStringList l = zeilen(this, dir, ui, W::eDruckContest_EListe, [&] { oAlleRout->Deckblatt_DruckeWertungszeitraum(z); });
     EXPECT_EQ(l, (QStringList{QStringLiteral("     Wertungszeitraum: 10:00:00 - 11:00:00"),
                               QStringLiteral("                       05.12.2026 14:00:00 - 06.12.2026 15:30:00")}));
@@ -308,7 +308,7 @@ TEST_F(AusgabeTest, CabrilloHeaderDefaultsAndSoapbox)
     kopf.settyp('W');
     kopf.setName(QStringLiteral("  Wag Contest "));
     kopf.setCall(QStringLiteral("DL1TAV/M/P"));
-    kopf.setODX(tagNr(1990, 3, 1));
+    kopf.setODX(tagNummer(1990, 3, 1));
     TContestKopfZus zus;
     oAlleRout->pktges = 0;
     oAlleRout->multges = 0;

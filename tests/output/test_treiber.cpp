@@ -1,0 +1,72 @@
+// The list drivers over a real contest database and the band lists of an E-Log file.
+#include "ausgabe_fixture.h"
+#include "logdb/test_contest_db_fixture.h"
+
+namespace {
+
+using W = enumDruckContest;
+
+// The drivers read the QSOs of the contest's table in the order of the key they walk.
+TEST_F(ContestDb, DriversReadTheContestTableInKeyOrder)
+{
+    TdbContest log(enumContest::eContestQSO, 3);
+    qso(log, QStringLiteral("DL1B"), tagNr(2026, 12, 5), 600, 'b', QStringLiteral("CW"));
+    qso(log, QStringLiteral("DL1A"), tagNr(2026, 12, 5), 300, 'c', QStringLiteral("CW"));
+    qso(log, QStringLiteral("DL1C"), tagNr(2026, 12, 4), 900, 'b', QStringLiteral("CW"));
+    const TQsoListe v = stdrout::qsoLeser(3, 1);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].CALL(), QStringLiteral("DL1C"));
+    EXPECT_EQ(v[1].CALL(), QStringLiteral("DL1A"));
+    EXPECT_EQ(v[2].CALL(), QStringLiteral("DL1B"));
+    EXPECT_TRUE(stdrout::qsoLeser(4, 1).empty());
+}
+
+// A list writer of the E-Log kind that writes the band and the running number.
+class ProbeSchreiber : public IListenSchreiber
+{
+public:
+    void kopf(TAlleRout& w, TListenLauf&, QChar band) override { w.StrOut(QStringLiteral("Kopf ") + (band.isNull() ? QChar(u'-') : band)); }
+    QString zeile(TAlleRout&, TListenLauf& l, const TContLog& q) override
+    {
+        return QString::number(l.lfdnr) + QLatin1Char(' ') + q.CALL();
+    }
+    void ende(TAlleRout& w, TListenLauf& l) override { w.StrOut(QStringLiteral("Ende %1").arg(l.MaxZeilenlaenge)); }
+};
+
+TEST_F(AusgabeTest, BandListsOfAnELogFileAreSeparatedAndNumberedAnew)
+{
+    ProbeSchreiber probe;
+    stdrout::setListenSchreiber(enumPrinterContest::ePrinterContest_ELog, &probe);
+    TContestRec rec;
+    rec.BandArray[0] = QLatin1Char('b');
+    rec.BandArray[1] = QLatin1Char('c');
+    rec.BandArray[2] = QLatin1Char('e');
+    TContestKopf kopf;
+    TContLog a, b, c, d;
+    a.setCALL(QStringLiteral("DL1A"));
+    a.setBandcode('b');
+    a.setZeit(1);
+    b.setCALL(QStringLiteral("DL1B"));
+    b.setBandcode('c');
+    b.setZeit(2);
+    c.setCALL(QStringLiteral("DL1C"));
+    c.setBandcode('b');
+    c.setZeit(3);
+    d.setCALL(QStringLiteral("DL1D"));
+    d.setBandcode('g'); // a band the contest does not list
+    d.setZeit(4);
+    qsos = {a, b, c, d};
+    const QByteArray bnd = lauf(W::eDruckContest_EBandliste, rec, kopf, TContestKopfZus());
+    EXPECT_EQ(bnd, QByteArray("     Kopf b\r\n     1 DL1A\r\n     2 DL1C\r\n"
+                              "      \r\n      \r\n      \r\n      \r\n"
+                              "     Kopf c\r\n     1 DL1B\r\n"
+                              "      \r\n      \r\n      \r\n      \r\n"
+                              "     Kopf e\r\n"));
+    // The single list has the end block.
+    const QByteArray all = lauf(W::eDruckContest_EListe, rec, kopf, TContestKopfZus());
+    EXPECT_EQ(all, QByteArray("     Kopf -\r\n     1 DL1A\r\n     2 DL1B\r\n     3 DL1C\r\n     4 DL1D\r\n     Ende 6\r\n"));
+    stdrout::setListenSchreiber(enumPrinterContest::ePrinterContest_ELog, nullptr);
+    EXPECT_EQ(stdrout::listenSchreiber(enumPrinterContest::ePrinterContest_ELog), nullptr);
+}
+
+} // namespace
