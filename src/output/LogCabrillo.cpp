@@ -52,13 +52,9 @@ QString TAlleRout::cabrilloRST(const TContestRec& r, const TContestKopf& kopf, c
 {
     const QChar t = typ(kopf);
     const bool zehn = kopf.typ() == 15, a = t == QLatin1Char('a');
-    const QString s = gesendet ? TContestFkt::GetRSTs(qso) : TContestFkt::GetRSTr(qso);
-    QString R = teil(s, 1, 3), X = teil(s, 4, 20);
-    // Christmas and Easter contests: a German station's plain serial number is not part of the exchange.
-    if (t == QLatin1Char('X') || t == QLatin1Char('t')) {
-        const QString pruefCall = gesendet ? eigenesCall(false) : gearbeitetesCall;
-        if (logspalten::nurZiffern(trim(X)) && pruefCall.startsWith(QLatin1Char('D'))) X.clear();
-    }
+    QString R, X;
+    logspalten::rstTeile(gesendet ? TContestFkt::GetRSTs(qso) : TContestFkt::GetRSTr(qso), t,
+                         gesendet ? eigenesCall(false) : gearbeitetesCall, R, X);
     if (gesendet && t == QLatin1Char('F') && (kopf.Teilnahmeart() == 3 || kopf.Teilnahmeart() == 4)) {
         const QString dok = kopf.DOK();
         const int p = X.indexOf(QLatin1Char('/'));
@@ -66,9 +62,7 @@ QString TAlleRout::cabrilloRST(const TContestRec& r, const TContestKopf& kopf, c
         else if (X.startsWith(QLatin1Char('/'))) X = dok + X;
         else if (p > 0 && S().IstZahl(X.left(p), false)) X = dok + X.mid(p);
     }
-    if (trim(R).isEmpty()) R = QStringLiteral(" - ");
-    if (trim(X).isEmpty()) X = QStringLiteral(" -") + QString(15, QLatin1Char(' '));
-    R = padCut(R, 3);
+    logspalten::rstLeer(R, X);
     const bool split = t == QLatin1Char('J') || t == QLatin1Char('B') || t == QLatin1Char('1') || t == QLatin1Char('4') ||
                        (gesendet ? r.DrittRSTs : r.DrittRSTr) != 0;
     if (split) {

@@ -130,15 +130,10 @@ void TAlleRout::Liste_DruckeKopf_STF(const QString& steilnahmeart, const TContes
 QString TAlleRout::stfRST(const TContestRec& r, const TContestKopf& kopf, const TContLog& qso, bool gesendet) const
 {
     const QChar t = typ(kopf);
-    const QString s = gesendet ? TContestFkt::GetRSTs(qso) : TContestFkt::GetRSTr(qso);
-    QString R = teil(s, 1, 3), X = teil(s, 4, 20);
-    if (t == QLatin1Char('X') || t == QLatin1Char('t')) {
-        const QString pruefCall = gesendet ? eigenesCall(false) : (trim(qso.CALL()).isEmpty() ? QStringLiteral("-") : qso.CALL());
-        if (logspalten::nurZiffern(trim(X)) && pruefCall.startsWith(QLatin1Char('D'))) X.clear();
-    }
-    if (trim(R).isEmpty()) R = QStringLiteral(" - ");
-    if (trim(X).isEmpty()) X = QStringLiteral(" -") + QString(15, QLatin1Char(' '));
-    R = padCut(R, 3);
+    QString R, X;
+    logspalten::rstTeile(gesendet ? TContestFkt::GetRSTs(qso) : TContestFkt::GetRSTr(qso), t,
+                         gesendet ? eigenesCall(false) : (trim(qso.CALL()).isEmpty() ? QStringLiteral("-") : qso.CALL()), R, X);
+    logspalten::rstLeer(R, X);
     if (t == QLatin1Char('J') || t == QLatin1Char('G') || t == QLatin1Char('B') || t == QLatin1Char('1')) {
         const int p = X.indexOf(QLatin1Char('/'));
         if (p == 0) X = QStringLiteral("-   ") + X.mid(1);
