@@ -124,40 +124,40 @@ ContestUmgebung contestUmgebungAusSetups()
 
 QString TContestFkt::GetRSTs(const TContLog& q)
 {
-    QByteArray s = q.rec().shortBytes(173, 9);
-    s = (s + q.rec().shortBytes(200, 2)).left(11);
-    s = (s + q.rec().shortBytes(210, 2)).left(13);
-    s = (s + q.rec().shortBytes(43, 7)).left(20);
+    QByteArray s = recordlayout::kurzBytes<TContLog::Feld::_wrsts>(q);
+    s = (s + recordlayout::kurzBytes<TContLog::Feld::wrstsZus>(q)).left(11);
+    s = (s + recordlayout::kurzBytes<TContLog::Feld::wrstsZus2>(q)).left(13);
+    s = (s + recordlayout::kurzBytes<TContLog::Feld::RSTs>(q)).left(20);
     return cp1252::decode(s);
 }
 
 QString TContestFkt::GetRSTr(const TContLog& q)
 {
-    QByteArray s = q.rec().shortBytes(183, 9);
-    s = (s + q.rec().shortBytes(197, 2)).left(11);
-    s = (s + q.rec().shortBytes(207, 2)).left(13);
-    s = (s + q.rec().shortBytes(51, 7)).left(20);
-    s = (s + q.rec().shortBytes(110, 4)).left(24);
+    QByteArray s = recordlayout::kurzBytes<TContLog::Feld::_wrstr>(q);
+    s = (s + recordlayout::kurzBytes<TContLog::Feld::wrstrZus>(q)).left(11);
+    s = (s + recordlayout::kurzBytes<TContLog::Feld::wrstrZus2>(q)).left(13);
+    s = (s + recordlayout::kurzBytes<TContLog::Feld::RSTr>(q)).left(20);
+    s = (s + recordlayout::kurzBytes<TContLog::Feld::wrstrZus3>(q)).left(24);
     return cp1252::decode(s);
 }
 
 void TContestFkt::SetRSTs(const QString& text, TContLog& q)
 {
     const QByteArray s = cp1252::encode(text).left(255);
-    q.rec().setShortBytes(173, 9, teil(s, 0, kBreiten[0]));
-    q.rec().setShortBytes(200, 2, teil(s, 9, kBreiten[1]));
-    q.rec().setShortBytes(210, 2, teil(s, 11, kBreiten[2]));
-    q.rec().setShortBytes(43, 7, teil(s, 13, kBreiten[3]));
+    recordlayout::setKurzBytes<TContLog::Feld::_wrsts>(q, teil(s, 0, kBreiten[0]));
+    recordlayout::setKurzBytes<TContLog::Feld::wrstsZus>(q, teil(s, 9, kBreiten[1]));
+    recordlayout::setKurzBytes<TContLog::Feld::wrstsZus2>(q, teil(s, 11, kBreiten[2]));
+    recordlayout::setKurzBytes<TContLog::Feld::RSTs>(q, teil(s, 13, kBreiten[3]));
 }
 
 void TContestFkt::SetRSTr(const QString& text, TContLog& q)
 {
     const QByteArray s = cp1252::encode(text).left(255);
-    q.rec().setShortBytes(183, 9, teil(s, 0, kBreiten[0]));
-    q.rec().setShortBytes(197, 2, teil(s, 9, kBreiten[1]));
-    q.rec().setShortBytes(207, 2, teil(s, 11, kBreiten[2]));
-    q.rec().setShortBytes(51, 7, teil(s, 13, kBreiten[3]));
-    q.rec().setShortBytes(110, 4, teil(s, 20, kBreiten[4]));
+    recordlayout::setKurzBytes<TContLog::Feld::_wrstr>(q, teil(s, 0, kBreiten[0]));
+    recordlayout::setKurzBytes<TContLog::Feld::wrstrZus>(q, teil(s, 9, kBreiten[1]));
+    recordlayout::setKurzBytes<TContLog::Feld::wrstrZus2>(q, teil(s, 11, kBreiten[2]));
+    recordlayout::setKurzBytes<TContLog::Feld::RSTr>(q, teil(s, 13, kBreiten[3]));
+    recordlayout::setKurzBytes<TContLog::Feld::wrstrZus3>(q, teil(s, 20, kBreiten[4]));
 }
 
 void TContestFkt::GetListeCaptionLinksImg(QChar contesttyp, QString& caption, QString& img, QString& imgpv7,

@@ -196,6 +196,20 @@ struct Access<FieldKind::Record> : Access<FieldKind::Bytes>
 {
 };
 
+// The raw bytes of a short-string field D (keys and other bytes that must not pass the code page).
+template <class D, class R>
+QByteArray kurzBytes(const R& r)
+{
+    static_assert(D::kind_ == FieldKind::String, "a short-string field");
+    return r.layoutBytes().shortBytes(D::offset, D::width_ - 1);
+}
+template <class D, class R>
+void setKurzBytes(R& r, const QByteArray& b)
+{
+    static_assert(D::kind_ == FieldKind::String, "a short-string field");
+    r.layoutBytes().setShortBytes(D::offset, D::width_ - 1, b);
+}
+
 constexpr int capacity(FieldKind k, int width) { return k == FieldKind::String ? width - 1 : 0; }
 
 // True when the fields follow each other without gap or overlap from byte 0 and end exactly at size.

@@ -98,18 +98,18 @@ IFDKeyStr logKey(const Q& q, int keyNr, const QByteArray& loc, int32_t bandNrInt
 {
     const QByteArray datum = sortBytes(q.Datum()), zeit = sortBytes(q.Zeit());
     const uint8_t bc = q.Bandcode();
-    const QByteArray dok = pad(q.rec().shortBytes(125, 6) + q.rec().shortBytes(194, 2), 8);
+    const QByteArray dok = pad(recordlayout::kurzBytes<typename Q::Feld::DOK1>(q) + recordlayout::kurzBytes<typename Q::Feld::DOK2>(q), 8);
     switch (keyNr) {
     case 1: return datum + zeit;
     case 2: return heimatCall(q.CALL()) + datum + zeit;
     case 3: return pad(loc, 6) + datum + zeit;
     case 4: return nummer(q.Nummer());
-    case 5: return pad(q.rec().shortBytes(77, 6), 6);
+    case 5: return pad(recordlayout::kurzBytes<typename Q::Feld::DXCC>(q), 6);
     case 6: return heimatCall(q.CALL());
     case 7: return q.selektiert() == 1 ? QByteArray("1") : QByteArray(" ");
     case 8: return zeichen(bc) + nummer(bandNrIntern);
-    case 9: return zeichen(bc) + heimatCall(q.CALL()) + pad(q.rec().shortBytes(36, 6), 6);
-    case 10: return zeichen(bc) + pad(q.rec().shortBytes(77, 6), 6);
+    case 9: return zeichen(bc) + heimatCall(q.CALL()) + pad(recordlayout::kurzBytes<typename Q::Feld::Mode>(q), 6);
+    case 10: return zeichen(bc) + pad(recordlayout::kurzBytes<typename Q::Feld::DXCC>(q), 6);
     case 11: return zeichen(bc) + nummer(kAbsteigend - q.NrAufBand());
     case 12: return zeichen(bc) + nummer(kAbsteigend - bandNrIntern);
     case 13: return nummer(q.lfdNummer());
@@ -139,7 +139,7 @@ FelderZuordnenProc spaltenZuordnung(enumContest art)
 
 IFDKeyStr kopfIsamKey(const TContestKopf& k, int keyNr)
 {
-    const QByteArray name = pad(k.rec().shortBytes(24, 25), 25);
+    const QByteArray name = pad(recordlayout::kurzBytes<TContestKopf::Feld::Name>(k), 25);
     switch (keyNr) {
     case 1: return zeichen(k.typ()) + name;
     case 2: return zeichen(k.typ()) + sortBytes(k.DatumVon());
@@ -154,20 +154,20 @@ IFDKeyStr kopfZusIsamKey(const TContestKopfZus& z, int keyNr) { return keyNr == 
 
 IFDKeyStr contLogIsamKey(const TContLog& q, int keyNr)
 {
-    if (keyNr <= 18) return logKey(q, keyNr, q.rec().shortBytes(21, 6), q.wagBandNrIntern_alt());
+    if (keyNr <= 18) return logKey(q, keyNr, recordlayout::kurzBytes<TContLog::Feld::LOC_>(q), q.wagBandNrIntern_alt());
     const uint8_t bc = q.Bandcode();
-    const QByteArray dok = pad(q.rec().shortBytes(125, 6) + q.rec().shortBytes(194, 2), 8);
+    const QByteArray dok = pad(recordlayout::kurzBytes<TContLog::Feld::DOK1>(q) + recordlayout::kurzBytes<TContLog::Feld::DOK2>(q), 8);
     switch (keyNr) {
-    case 19: return pad(q.rec().shortBytes(153, 6), 6);
-    case 20: return pad(q.rec().shortBytes(140, 12).left(6), 6);
+    case 19: return pad(recordlayout::kurzBytes<TContLog::Feld::CMulti>(q), 6);
+    case 20: return pad(recordlayout::kurzBytes<TContLog::Feld::Call2>(q).left(6), 6);
     case 21: return zeichen(bc) + dok;
-    case 22: return zeichen(bc) + pad(q.rec().shortBytes(70, 6), 6);
-    case 23: return zeichen(bc) + pad(q.rec().shortBytes(21, 6), 6);
+    case 22: return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::Prefix>(q), 6);
+    case 23: return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::LOC_>(q), 6);
     case 24: return modeCode(q.Mode()) + nummer(kAbsteigend - q.NrAufMode());
-    case 25: return zeichen(bc) + pad(q.rec().shortBytes(116, 2), 2);
-    case 26: return pad(q.rec().shortBytes(116, 2), 2);
-    case 27: return zeichen(bc) + pad(q.rec().shortBytes(140, 12).left(6), 6);
-    case 28: return pad(q.rec().shortBytes(70, 6), 6);
+    case 25: return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::WAZ_USStaat>(q), 2);
+    case 26: return pad(recordlayout::kurzBytes<TContLog::Feld::WAZ_USStaat>(q), 2);
+    case 27: return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::Call2>(q).left(6), 6);
+    case 28: return pad(recordlayout::kurzBytes<TContLog::Feld::Prefix>(q), 6);
     default: return {};
     }
 }
@@ -176,7 +176,7 @@ IFDKeyStr contLogTempIsamKey(const TContLog& q, int keyNr) { return keyNr == 1 ?
 
 IFDKeyStr contLog99IsamKey(const TContLog99& q, int keyNr)
 {
-    return keyNr >= 1 && keyNr <= 18 ? logKey(q, keyNr, q.rec().shortBytes(21, 6), q.wagBandNrIntern()) : IFDKeyStr();
+    return keyNr >= 1 && keyNr <= 18 ? logKey(q, keyNr, recordlayout::kurzBytes<TContLog99::Feld::LOC>(q), q.wagBandNrIntern()) : IFDKeyStr();
 }
 
 FuncBuildKey isamSchluessel(enumContest art)

@@ -81,6 +81,14 @@ public:
     int KeyNr2GlobCNr(uint8_t key);
     int Key2SortlistIndex(uint8_t key, bool LC, const QStringList& ts, bool EGB);
     bool IstSQLFeld(int index);
+    // The captions of all columns (1..100 in an own logbook, else 1..52; only the SQL columns when asked),
+    // numbered with eProjectFeldMitNr and, in the newer layout with eProjectFeldMitGruppen, sorted by rank
+    // code under "<h>" group headers.
+    void getMatchItems(QStringList& ts, bool LC, enumsetProjectFeldOptions e, bool EGB, bool nurSQLFelder);
+    // The global column number of entry matchfeldnr (from 0) of the plain match list; 0 when none.
+    int Matchliste2GlobCNr(int matchfeldnr, bool EGB, bool nurSQLFelder);
+    // The captions of a list's columns in their list order.
+    void getMatchItemsFromIndex(QStringList& ts, enumLbWas was, bool LC, enumsetProjectFeldOptions e);
     uint8_t getKeyLen(uint8_t GlobCNr, bool EGB);
     QString getFormatString(int index);
     QString getSortStringmin(int index);
@@ -97,6 +105,8 @@ private:
     // Runs a write with the object's flush mode on the driver, putting the driver's mode back afterwards.
     template <class F>
     bool mitFlush(F schreiben);
+    // The column numbers of the match list with their captions.
+    QList<QPair<int, QString>> matchFelder(bool LC, enumsetProjectFeldOptions e, bool EGB, bool nurSQLFelder);
     // The catalogue entries with a key length, in catalogue order (their Wert).
     QList<int> schluesselFelder(bool EGB);
     enumDBFlushMode flush;

@@ -376,6 +376,64 @@ bool TdbProject::IstSQLFeld(int nr)
     return std::find(std::begin(immer), std::end(immer), nr) != std::end(immer);
 }
 
+QList<QPair<int, QString>> TdbProject::matchFelder(bool LC, enumsetProjectFeldOptions e, bool EGB, bool nurSQLFelder)
+{
+    QList<QPair<int, QString>> r;
+    const int max = getLLP().DateiTyp() == 9 ? 100 : 52;
+    for (int nr = 1; nr <= max; ++nr) {
+        const QString cap = GlobCNr2Feldname(nr, LC, e, EGB, true);
+        if (cap.isEmpty() || (nurSQLFelder && !IstSQLFeld(nr))) continue;
+        r << qMakePair(nr, cap);
+    }
+    return r;
+}
+
+void TdbProject::getMatchItems(QStringList& ts, bool LC, enumsetProjectFeldOptions e, bool EGB, bool nurSQLFelder)
+{
+    ts.clear();
+    auto felder = matchFelder(LC, e, EGB, nurSQLFelder);
+    const auto text = [&](const QPair<int, QString>& f) {
+        return e.contains(eProjectFeldMitNr) ? QStringLiteral("(") + zweiStellen(f.first) + QStringLiteral(")  ") + f.second : f.second;
+    };
+    if (!(e.contains(eProjectFeldMitGruppen) && oSetups && oSetups->pv7erlaubt)) {
+        for (const auto& f : felder) ts << text(f);
+        return;
+    }
+    // A field without a rank code ranks F05.
+    const auto rang = [&](int nr) {
+        const QString r = GlobCNr2Feldrang(nr, LC);
+        return r.isEmpty() ? QStringLiteral("F05") : r;
+    };
+    std::stable_sort(felder.begin(), felder.end(), [&](const auto& a, const auto& b) { return rang(a.first) < rang(b.first); });
+    QChar gruppe;
+    for (const auto& f : felder) {
+        const QChar g = rang(f.first).at(0);
+        if (g != gruppe) ts << QStringLiteral("<h>") + rangGruppe(g);
+        gruppe = g;
+        ts << text(f);
+    }
+}
+
+int TdbProject::Matchliste2GlobCNr(int matchfeldnr, bool EGB, bool nurSQLFelder)
+{
+    const auto felder = matchFelder(false, {}, EGB, nurSQLFelder);
+    return matchfeldnr >= 0 && matchfeldnr < felder.size() ? felder[matchfeldnr].first : 0;
+}
+
+void TdbProject::getMatchItemsFromIndex(QStringList& ts, enumLbWas was, bool LC, enumsetProjectFeldOptions e)
+{
+    ts.clear();
+    const int max = getLLP().DateiTyp() == 9 ? 100 : 52;
+    QList<int> gezeigt;
+    for (int i = 1; i <= max; ++i) {
+        const int nr = SpaltenNr2GlobCNr(i, was);
+        if (nr <= 0 || gezeigt.contains(nr)) continue;
+        gezeigt << nr;
+        const QString cap = GlobCNr2Feldname(nr, LC, e, true, true);
+        if (!cap.isEmpty()) ts << cap;
+    }
+}
+
 uint8_t TdbProject::getKeyLen(uint8_t nr, bool EGB)
 {
     const TLBFelderPV3_100* l = getLBFelderP(EGB);

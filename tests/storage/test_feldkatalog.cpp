@@ -163,6 +163,19 @@ TEST_F(FeldKatalog, KeysSortListAndSqlColumns)
     p->setLBFelder(l);
     EXPECT_FALSE(p->IstSQLFeld(3));
     EXPECT_EQ(p->getKeyLen(2, true), 14);
+
+    // Match lists: every column with a caption, or only the SQL columns, and back to the column number.
+    p->getMatchItems(ts, false, {eProjectFeldMitNr}, true, false);
+    ASSERT_GE(ts.size(), 3);
+    EXPECT_EQ(ts.mid(0, 3), (QStringList{"(01)  Datum", "(02)  Call", "(03)  DXCC"}));
+    EXPECT_EQ(p->Matchliste2GlobCNr(1, true, false), 2);
+    p->getMatchItems(ts, false, {}, true, true);
+    EXPECT_TRUE(ts.contains(QStringLiteral("Name")));
+    EXPECT_FALSE(ts.contains(QStringLiteral("RSTs")));
+    EXPECT_EQ(p->Matchliste2GlobCNr(999, true, true), 0);
+    p->getMatchItemsFromIndex(ts, eLbQSO, false, {});
+    EXPECT_EQ(ts.mid(0, 3), (QStringList{"Datum", "UTC", "Call"}));
+    EXPECT_EQ(ts.removeDuplicates(), 0);
     EXPECT_EQ(p->GlobCNr2Internindex(44), 3);
 }
 
