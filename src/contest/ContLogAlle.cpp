@@ -1,5 +1,7 @@
 #include "contest/ContLogAlle.h"
 
+#include "contest/ContestDienste.h"
+
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
@@ -76,4 +78,31 @@ QString TContLogAlle::basisCall(const QString& call)
 {
     const QString c = call.trimmed().toUpper();
     return oPrefix ? oPrefix->CallAusCall(c) : c;
+}
+
+std::shared_ptr<const FesteStationen> TContLogAlle::feststationen()
+{
+    if (!m_stationen) {
+        const auto& u = contestdienste::umgebung();
+        m_stationen = FesteStationen::ausOrdner(u.dirContest ? u.dirContest() : QString());
+    }
+    return m_stationen;
+}
+
+QStringList& TContLogAlle::mitgliederListe1(const QString& datei)
+{
+    if (!tsqcwa1) {
+        const auto& u = contestdienste::umgebung();
+        tsqcwa1 = std::make_unique<QStringList>(contestdienste::ladeTextDatei((u.dirContest ? u.dirContest() : QString()) + datei));
+    }
+    return *tsqcwa1;
+}
+
+bool TContLogAlle::IstDSWMitglied(const QString& value)
+{
+    const QString v = value.trimmed();
+    if (v.isEmpty()) return false;
+    for (const QString& z : mitgliederListe1(QStringLiteral("dsw.csv")))
+        if (z.section(QLatin1Char(';'), 2, 2) == v) return true;
+    return false;
 }

@@ -7,6 +7,7 @@
 // window's QSO table by its caller. The exchange checks are static and take the contest type code (the
 // header's `typ` byte) so that the points rules, the multiplier rules and the entry logic can call them
 // without a log being open.
+#include "contest/ContLogMulti.h"
 #include "contest/ContestPunkte.h"
 #include "contest/ContestRec.h"
 #include "logdb/dbContest.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class TdbCall;
+class TFortschrittWinCtrl;
 class TdbPrefix;
 
 // One stored multiplier value: at most 8 characters, and the mark the log window keeps with it
@@ -110,6 +112,25 @@ public:
                                       TdbContest& dbContestKopf, const TBerechnePunkteFunc& f);
     bool mitFortschritt = true;
 
+    // ---- multipliers ------------------------------------------------------------------------------------------
+    // Counts the distinct admissible values of kind multi on band aband (or over all bands when the contest
+    // counts once), or with SuchMulti answers 1 when that value is worked. Counting without mitZaehlen jumps
+    // from value to value; with mitZaehlen it walks every QSO, counts QSOs (kind 2) and the three named
+    // counters. mitMulties collects up to 1000 values per kind into Multies.
+    int _prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1, int16_t& multi2, int16_t& multi3,
+                                    bool mitZaehlen, bool mitMulties, const TContestRec& contestRec, TMultiesArray& Multies,
+                                    const QString& SuchMulti, const QString& Suchmode, TdbContest& dbContestKopf, TdbContest& dbContestQSO,
+                                    TFortschrittWinCtrl* FortschrittWinCtrl);
+    // The fixed club callsigns of the contest folder, read once per log.
+    std::shared_ptr<const FesteStationen> feststationen();
+    // Member list 1 from a file of the contest folder, loaded on first use and kept (never reloaded).
+    QStringList& mitgliederListe1(const QString& datei);
+
+    // The look-ups the multiplier rules need, over this log's tables and member lists.
+    MultiUmgebung multiUmgebung();
+    // The trimmed value is the third field of a line of the member list "dsw.csv" of the contest folder.
+    bool IstDSWMitglied(const QString& value);
+
     // ---- duplicate rules ----------------------------------------------------------------------------------
     // Each check answers "not worked" (0 or true) for every rule value it does not own, so callers run all of
     // them in order. dbContestQSO is the window's QSO table: its new copy is the QSO being entered.
@@ -152,6 +173,7 @@ private:
     // Beep and the two-line warning.
     void warnung(const QString& de, const QString& en, const QString& basis, const TContLog& frueher);
 
+    std::shared_ptr<const FesteStationen> m_stationen;
     std::unique_ptr<TdbContest> dbcontestLogintern;
     std::unique_ptr<TdbCall> dbCallCBintern, dbCallHGintern;
     std::unique_ptr<TdbPrefix> dbprefixintern, dbPrefixEigintern, dbPrefixSpezialintern;

@@ -1,6 +1,9 @@
 // The recount of all points of a contest log and the sums per band slot.
 #include "contest/ContLogAlle.h"
 #include "contest/ContestDienste.h"
+#include "contest/ContestFkt.h"
+#include "core/ToStrings.h"
+#include "refdata/ToModi.h"
 #include "storage/Sqlite.h"
 #include "ui/FortschrittWin.h"
 
@@ -49,4 +52,191 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
     } catch (const SqlError&) {
         // The transaction is rolled back; the sums show what was read.
     }
+}
+
+// ---- multipliers per band ----------------------------------------------------------------------------------
+
+
+namespace {
+
+// The key of the all-band walk and the widths of a kind: the width of the skip to the next value and the width
+// a collected value is stored with.
+struct ArtDaten
+{
+    int key = 0;
+    int skip = 0;
+    int breite = 0;
+};
+
+bool artDaten(uint8_t kind, ArtDaten& a)
+{
+    switch (kind) {
+    case 1:
+    case 22: a = {28, 4, 4}; return true;
+    case 2: a = {5, 6, 8}; return true;
+    case 4: a = {18, 8, 8}; return true;
+    case 5: a = {3, 4, 4}; return true;
+    case 6: a = {3, 6, 6}; return true;
+    case 10: a = {2, 14, 14}; return true;
+    case 12:
+    case 15: a = {26, 2, 2}; return true;
+    case 16: a = {20, 4, 4}; return true;
+    // Districts over all bands in district order (key District,SDOK), so that each district is met once.
+    case 18: a = {16, 1, 1}; return true;
+    case 19: a = {20, 6, 6}; return true;
+    default: return false;
+    }
+}
+
+bool sucheAlle(TdbContest& db, uint8_t kind, const QString& v, enumDBLimitTyp l, enumDBSearch g)
+{
+    switch (kind) {
+    case 1:
+    case 22: return db.SearchPrefix(v, l, g, kind == 22);
+    case 2: return db.SearchDXCC(v, l, g);
+    case 4: return db.SearchDOK(v, l, g);
+    case 5:
+    case 6: return db.SearchLoc(v, l, g);
+    case 10: return db.SearchCall(v, l, g);
+    case 12:
+    case 15: return db.SearchWAZ_USStaat(v, l, g);
+    case 16:
+    case 19: return db.SearchCall2(v, l, g);
+    case 18: return db.SearchDistrikt(v, l, g);
+    default: return false;
+    }
+}
+
+bool sucheBand(TdbContest& db, uint8_t kind, uint8_t bc, const QString& v, enumDBLimitTyp l, enumDBSearch g)
+{
+    switch (kind) {
+    case 1:
+    case 22: return db.SearchBCPrefix(bc, v, l, g, kind == 22);
+    case 2: return db.SearchBCDXCC(bc, v, l, g);
+    case 4: return db.SearchBCDOK(bc, v, l, g);
+    case 5:
+    case 6: return db.SearchBCLoc(bc, v, l, g);
+    case 10: return db.SearchBCCall(bc, v, l, g);
+    case 12:
+    case 15: return db.SearchBCWAZ_USStaat(bc, v, l, g);
+    case 16:
+    case 19: return db.SearchBCCall2(bc, v, l, g);
+    case 18: return db.SearchBCDistrikt(bc, v, l, g);
+    default: return false;
+    }
+}
+
+QChar modeCode(const TContLog& q) { return oModi ? oModi->GetModeCode(q.Mode()) : QChar(); }
+
+} // namespace
+
+int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1, int16_t& multi2, int16_t& multi3,
+                                              bool mitZaehlen, bool mitMulties, const TContestRec& r, TMultiesArray& Multies,
+                                              const QString& SuchMulti, const QString& Suchmode, TdbContest& dbContestKopf,
+                                              TdbContest& db, TFortschrittWinCtrl* FortschrittWinCtrl)
+{
+    const TContestKopf kopf = dbContestKopf.getRecKopf();
+    const uint8_t typ = kopf.typ();
+    int result = 0, i = 0, schritt = 0;
+    QString last;
+    const bool zaehltQSOs = mitZaehlen && multi == 2;
+    if (zaehltQSOs) qso = 0;
+    bool gezaehlt = r.MultiSet.test(multi) || zaehltQSOs || (multi == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
+    ArtDaten art;
+    if (!gezaehlt || !artDaten(multi, art)) return 0;
+    uint8_t mp = r.MultiPro;
+    if (multi == 16 && r.MultiProAbweichendMulti4 != 4) mp = r.MultiProAbweichendMulti4;
+    const bool proBand = (mp == 0 || mp == 2) && typ != 'L';
+    const bool suche = !SuchMulti.isEmpty();
+    const MultiUmgebung u = multiUmgebung();
+    const QChar suchCode = Suchmode.isEmpty() ? QChar() : Suchmode[0];
+    auto wert = [&] { return multi::multiWert(multi, db.neuRecContestQSO, r); };
+
+    bool ok;
+    if (!proBand && !suche) {
+        ok = db.Erste(art.key, eDBLimitAll, QString());
+    } else if (!proBand) {
+        ok = sucheAlle(db, multi, SuchMulti, eDBLimitAll, eDBSearchCheckedGleich);
+        ok = ok && (db.neuRecContestQSO.Bandcode() == aband || typ == 'i' || typ == 5) && wert() == SuchMulti;
+    } else {
+        ok = sucheBand(db, multi, aband, SuchMulti, eDBLimitAll, eDBSearchCheckedGleich);
+        ok = ok && (!suche || wert() == SuchMulti) && db.neuRecContestQSO.Bandcode() == aband;
+    }
+
+    while (ok) {
+        const TContLog q = db.neuRecContestQSO;
+        const QString value = wert();
+        bool erzwungen = false;
+        bool ende = false;
+        if (q.ZuBand_alt() == 0) {
+            bool zaehleQSO = zaehltQSOs;
+            if (!suche) {
+                const bool neu = multi::TestMulti(multi, value, last, r, QString(), mitZaehlen, kopf, q, u, false)
+                                 && (multi != 2 || value != last);
+                if (neu && mp == 2 && modeCode(q) != suchCode) {
+                    erzwungen = true;
+                } else if (neu) {
+                    const int wertigkeit = 1 + multi::ZusatzMultiPunkte(multi, q, kopf, r, u);
+                    result += wertigkeit;
+                    if (mitZaehlen) {
+                        if (multi::CheckMultiNamen(multi, 1, r)) multi1 = int16_t(multi1 + wertigkeit);
+                        if (multi::CheckMultiNamen(multi, 2, r)) multi2 = int16_t(multi2 + wertigkeit);
+                        if (multi::CheckMultiNamen(multi, 3, r)) multi3 = int16_t(multi3 + wertigkeit);
+                    }
+                    if (mitMulties && i < TMultiesArray::Werte) {
+                        ++i;
+                        if (!(multi == 4 && value == QLatin1String("NM") && typ == '1'))
+                            Multies.at(multi, i).s = value.leftJustified(art.breite, QLatin1Char(' '), true).left(8);
+                    }
+                    if (multi::KennwortInRSTr_LeerOderErfuellt(r, q)) last = value;
+                }
+            } else if (!q.istdoppelt() && multi::KennwortInRSTr_LeerOderErfuellt(r, q) && !(mp == 2 && modeCode(q) != suchCode)) {
+                result = 1;
+                if (typ != '6') {
+                    ende = true;
+                } else {
+                    const QString m = TContestFkt::GetRSTr(q).mid(3, 2);
+                    if (!m.trimmed().isEmpty() && m != QLatin1String("NM"))
+                        ende = true;
+                    else
+                        result = 0;
+                }
+            }
+            if (zaehleQSO) ++qso;
+        }
+        if (ende) break;
+
+        // Next record.
+        if (mitZaehlen && ++schritt % 10 == 0 && FortschrittWinCtrl) {
+            bool abbruch = false;
+            FortschrittWinCtrl->UpdateAnzeige(QString(), schritt % 500, abbruch, 0);
+        }
+        // A DOK is keyed in two columns: the jump works on its first six characters, a longer DOK is walked.
+        const bool gehen = mitZaehlen || suche || multi::KennwortInRSTr_DaUndNichtErfuellt(r, q) || typ == 'L'
+                           || (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6);
+        if (gehen) {
+            ok = db.Naechste(false, true);
+        } else if (multi == 18 && value == QLatin1String("Z")) {
+            ok = false;
+        } else {
+            // The next greater key: the value blank-padded to the skip width and counted up by one (the storage
+            // layer drops trailing blanks of a key value, so the padding must end in a counted-up character).
+            const QString naechster = ToStrings::current().IncStr(value, multi == 4 ? 6 : art.skip, QLatin1Char(' '));
+            ok = proBand ? sucheBand(db, multi, aband, naechster, eDBLimit1, eDBSearchCheckedAlle)
+                         : sucheAlle(db, multi, naechster, eDBLimit1, eDBSearchCheckedAlle);
+            ok = ok && wert() != value;
+        }
+        if (ok && proBand) ok = db.neuRecContestQSO.Bandcode() == aband;
+        if (ok && suche) ok = wert() == SuchMulti;
+    }
+    return result;
+}
+
+MultiUmgebung TContLogAlle::multiUmgebung()
+{
+    MultiUmgebung u;
+    u.dxccHeute = [](const QString& call) { return punkte::dxccHeute(call, nullptr, nullptr, nullptr); };
+    u.istDSWMitglied = [this](const QString& v) { return IstDSWMitglied(v); };
+    u.stationen = feststationen();
+    return u;
 }

@@ -1,0 +1,389 @@
+// Multiplier admissibility as tables, the validity tests (loose numbers never count), and the counting per
+// band on real logs: the jump from value to value and the record-by-record walk agree with each other and with
+// the distinct values of random logs; collection, mode restriction, search, keyword and moved QSOs.
+#include "contlog_fixture.h"
+#include "contest/ContestFkt.h"
+#include "refdata/ToModi.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+
+namespace {
+
+TContLog qsoMit(const QString& call, const QString& dxcc, const QString& cont, const QString& rstr = "599")
+{
+    TContLog q;
+    q.setCALL(call);
+    q.setDXCC(dxcc);
+    q.setCont(cont);
+    TContestFkt::SetRSTr(rstr, q);
+    return q;
+}
+
+TEST(Multi, DxccOptionsDoksAndCallsigns)
+{
+    TContestKopf k;
+    k.settyp('A');
+    MultiUmgebung u;
+    TContestRec r;
+    r.MultiSet = byteSet({2});
+    const TContLog dl = qsoMit("DL1ABC", "DL", "EU"), dlAs = qsoMit("DL1ABC", "DL", "AS");
+    EXPECT_FALSE(multi::TestMulti(2, "DL", "", r, "", false, k, dl, u));
+    r.MultiSet = byteSet({2, 3});
+    EXPECT_TRUE(multi::TestMulti(2, "DL", "DL", r, "", false, k, dl, u)); // kind 2 does not look at altMulti
+    r.MultiSet = byteSet({2, 3, 9});
+    EXPECT_TRUE(multi::TestMulti(2, "DL", "", r, "", false, k, dl, u));
+    EXPECT_FALSE(multi::TestMulti(2, "DL", "", r, "", false, k, dlAs, u));
+    r.MultiSet = byteSet({2, 3, 9, 23});
+    EXPECT_TRUE(multi::TestMulti(2, "DL", "", r, "", false, k, dlAs, u));
+    EXPECT_FALSE(multi::TestMulti(2, "", "", r, "", false, k, dl, u));
+
+    // DOK list and district list: a district DOK outside the list still counts, M29 never.
+    TContestRec d;
+    d.MultiSet = byteSet({4});
+    d.DOKMultiErlaubtArray[0] = "Z30";
+    d.DistriktMultiErlaubtArray[0] = 'B';
+    d.DistriktMultiErlaubtArray[1] = 'M';
+    for (auto [dok, soll] : std::initializer_list<std::pair<const char*, bool>>{{"B12", true}, {"Z30", true}, {"M29", false}, {"M28", true},
+                                                                                {"C12", false}, {"NM", false}, {"B1X", false}})
+        EXPECT_EQ(multi::DOKMultiErlaubt(dok, d, k), soll) << dok;
+    // AlleSDOKalsMulti: special DOKs only.
+    TContestRec s;
+    s.DOKMultiErlaubtArray[0] = "Z30";
+    s.AlleSDOKalsMulti = true;
+    for (auto [dok, soll] : std::initializer_list<std::pair<const char*, bool>>{{"DX", true}, {"A01", false}, {"A1B", true}, {"QQ", false}})
+        EXPECT_EQ(multi::DOKMultiErlaubt(dok, s, k), soll) << dok;
+    // Member 8 admits every DOK; "NM" is still no multiplier through TestMulti? It is: member 8 answers first.
+    s.MultiSet = byteSet({8});
+    EXPECT_TRUE(multi::DOKMultiErlaubt("QQQ", s, k));
+    // In contest 'o' only districts "Z" count through the district list.
+    TContestKopf o;
+    o.settyp('o');
+    TContestRec z;
+    z.DistriktMultiErlaubtArray[0] = 'Z';
+    z.DistriktMultiErlaubtArray[1] = 'B';
+    EXPECT_TRUE(multi::DOKMultiErlaubt("Z12", z, o));
+    EXPECT_FALSE(multi::DOKMultiErlaubt("B12", z, o));
+    EXPECT_TRUE(multi::DOKMultiErlaubt("B12", z, k));
+
+    // Call multipliers: the part before "/" against the list; the stay-home contest wants its event call or STAY/HOME.
+    TContestRec c;
+    EXPECT_TRUE(multi::CallMultiErlaubt("DL1ABC/P", c, k, nullptr));
+    c.CallMultiErlaubtArray[0] = "DL0XX";
+    EXPECT_TRUE(multi::CallMultiErlaubt("DL0XX/P", c, k, nullptr));
+    EXPECT_FALSE(multi::CallMultiErlaubt("DL1ABC", c, k, nullptr));
+    TContestKopf sh;
+    sh.settyp('.');
+    const auto st = std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({".;DL2020STAY/H"}));
+    TContestRec leer;
+    EXPECT_TRUE(multi::CallMultiErlaubt("DL2020STAY/H", leer, sh, st.get()));
+    EXPECT_TRUE(multi::CallMultiErlaubt("DK0HOME", leer, sh, st.get()));
+    EXPECT_FALSE(multi::CallMultiErlaubt("DK0ABC", leer, sh, st.get()));
+}
+
+TEST(Multi, Arrl10StatesAndNavalKeyword)
+{
+    TContestKopf k;
+    k.settyp(15);
+    MultiUmgebung u;
+    u.dxccHeute = [](const QString& c) { return c.startsWith("VE") ? QString("VE") : c.startsWith("K") ? QString("K") : QString("DL"); };
+    TContestRec r;
+    const TContLog ki = qsoMit("K1ABC", "K", "NA"), ve = qsoMit("VE3AB", "VE", "NA"), mm = qsoMit("DL1ABC/MM", "DL", "EU");
+    EXPECT_TRUE(multi::TestMulti(16, "NY", "", r, "", false, k, ki, u));
+    EXPECT_TRUE(multi::TestMulti(16, "ON", "", r, "", false, k, ve, u));
+    EXPECT_FALSE(multi::TestMulti(16, "NY", "", r, "", false, k, ve, u));
+    EXPECT_TRUE(multi::TestMulti(16, "12", "", r, "", false, k, mm, u));
+    EXPECT_FALSE(multi::TestMulti(16, "1.", "", r, "", false, k, mm, u));
+    // DXCC in #15: not the North American entities, not maritime mobile.
+    r.MultiSet = byteSet({2, 3});
+    EXPECT_FALSE(multi::TestMulti(2, "K", "", r, "", false, k, ki, u));
+    EXPECT_TRUE(multi::TestMulti(2, "DL", "", r, "", false, k, qsoMit("DL1ABC", "DL", "EU"), u));
+    EXPECT_FALSE(multi::TestMulti(2, "DL", "", r, "", false, k, mm, u));
+
+    TContestRec n;
+    n.KennwortInRSTrMulti = "Naval";
+    EXPECT_TRUE(multi::TestKennwortInRSTr(n, qsoMit("DL1ABC", "DL", "EU", "599MF123")));
+    EXPECT_FALSE(multi::TestKennwortInRSTr(n, qsoMit("DL1ABC", "DL", "EU", "599NM")));
+    EXPECT_FALSE(multi::TestKennwortInRSTr(n, qsoMit("DL1ABC", "DL", "EU", "599123")));
+    EXPECT_FALSE(multi::TestKennwortInRSTr(n, qsoMit("DL1ABC", "DL", "EU", "599")));
+    EXPECT_TRUE(multi::KennwortInRSTr_DaUndNichtErfuellt(n, qsoMit("DL1ABC", "DL", "EU", "599123")));
+    EXPECT_TRUE(multi::KennwortInRSTr_LeerOderErfuellt(TContestRec(), qsoMit("DL1ABC", "DL", "EU", "599123")));
+    // A keyword that is not met blocks every kind.
+    n.MultiSet = byteSet({1});
+    TContLog p = qsoMit("DL1ABC", "DL", "EU", "599123");
+    EXPECT_FALSE(multi::TestMulti(1, "DL1", "", n, "", false, k, p, u));
+}
+
+TEST(Multi, ValidityTestsAcceptOnlyOneOrTwoDigits)
+{
+    for (const char* s : {"$10", "1.", "5 ", " 5", "1 2", "", "123", "0x1", "+5", ",5"}) {
+        EXPECT_FALSE(multi::IstCQZone(s)) << s;
+        EXPECT_FALSE(multi::IstITUZone(s)) << s;
+    }
+    EXPECT_TRUE(multi::IstCQZone("40"));
+    EXPECT_FALSE(multi::IstCQZone("41"));
+    EXPECT_FALSE(multi::IstCQZone("0"));
+    EXPECT_TRUE(multi::IstITUZone("75"));
+    EXPECT_TRUE(multi::IstITUZone("07"));
+    EXPECT_FALSE(multi::IstITUZone("76"));
+    EXPECT_TRUE(multi::IstITUZoneOderHQ("28"));
+    EXPECT_TRUE(multi::IstITUZoneOderHQ("DARC"));
+    EXPECT_FALSE(multi::IstITUZoneOderHQ("123"));
+    EXPECT_FALSE(multi::IstITUZoneOderHQ("1."));
+    EXPECT_FALSE(multi::IstITUZoneOderHQ("ABCDEFG"));
+    EXPECT_TRUE(multi::IstEURegion("DE12"));
+    EXPECT_FALSE(multi::IstEURegion("DE1."));
+    EXPECT_FALSE(multi::IstEURegion("XX12"));
+    EXPECT_TRUE(multi::IstUSStaat("NY"));
+    EXPECT_TRUE(multi::IstVEProvinz("ON"));
+    EXPECT_FALSE(multi::IstVEProvinz("NY"));
+    EXPECT_TRUE(multi::IstXEStaat("CMX"));
+    EXPECT_FALSE(multi::IstXEStaat("CM"));
+}
+
+TEST(Multi, NamesAndExtraWorth)
+{
+    TContestRec r;
+    r.cMultiName = "DOK";
+    r.cmulti3name = "WAE";
+    EXPECT_TRUE(multi::CheckMultiNamen(4, 1, r));
+    EXPECT_TRUE(multi::CheckMultiNamen(18, 1, r));
+    EXPECT_FALSE(multi::CheckMultiNamen(2, 1, r));
+    EXPECT_TRUE(multi::CheckMultiNamen(2, 3, r));
+    EXPECT_TRUE(multi::CheckMultiNamen(14, 3, r));
+    for (int kind = 0; kind < 30; ++kind) EXPECT_FALSE(multi::CheckMultiNamen(uint8_t(kind), 2, r)) << kind;
+
+    MultiUmgebung u;
+    u.stationen = std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({"p;DL0DSW"}));
+    u.istDSWMitglied = [](const QString& v) { return v == "123"; };
+    auto worth = [&](uint8_t kind, uint8_t typ, const char* dok1, char band = 'e', bool flag = false, const char* call = "DL1ABC",
+                     const char* call2 = "") {
+        TContestKopf k;
+        k.settyp(typ);
+        k.setstdeigenbau_ukwrstsnichtsperren(flag);
+        TContLog q;
+        q.setDOK1(dok1);
+        q.setBandcode(uint8_t(band));
+        q.setCALL(call);
+        q.setCall2(call2);
+        return multi::ZusatzMultiPunkte(kind, q, k, r, u);
+    };
+    EXPECT_EQ(worth(5, '2', ""), 2);
+    EXPECT_EQ(worth(5, 'J', "", 'e'), -1);
+    EXPECT_EQ(worth(5, 'J', "", 'k'), 0);
+    EXPECT_EQ(worth(4, '1', "NM"), -1);
+    EXPECT_EQ(worth(4, '2', "WN"), 5);
+    EXPECT_EQ(worth(4, '2', "5N"), 2);
+    EXPECT_EQ(worth(4, '2', "A01"), 0);
+    EXPECT_EQ(worth(4, 'U', "U05"), 1);
+    EXPECT_EQ(worth(4, 'U', "U05", 'e', true), 0);
+    EXPECT_EQ(worth(4, 'U', "A05", 'e', true), 1);
+    EXPECT_EQ(worth(4, 'U', "DVU"), 1);
+    EXPECT_EQ(worth(19, 'p', "", 'e', false, "DL0DSW"), 9);
+    EXPECT_EQ(worth(19, 'p', "", 'e', false, "DL1ABC", "123"), 4);
+    EXPECT_EQ(worth(19, 'p', "", 'e', false, "DL1ABC", "124"), 0);
+    EXPECT_EQ(worth(2, 'p', ""), 0);
+}
+
+// ---- counting per band -----------------------------------------------------------------------------------
+
+class MultiZaehlen : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        vorherModi = oModi;
+        if (!oModi) oModi = &modi;
+        multies = std::make_unique<TMultiesArray>();
+    }
+    void TearDown() override
+    {
+        oModi = vorherModi;
+        ContLogTest::TearDown();
+    }
+    struct Werte
+    {
+        const char *call, *prefix, *dxcc, *dok, *loc, *waz;
+        char band;
+        const char* mode = "SSB";
+        const char* rstr = "599";
+        uint8_t zuBand = 0;
+    };
+    void add(const Werte& w)
+    {
+        log->Clear();
+        TContLog& q = log->neuRecContestQSO;
+        q.setCALL(w.call);
+        q.setPrefix(w.prefix);
+        q.setDXCC(w.dxcc);
+        q.setDOK1(w.dok);
+        q.setDistrict(QString(w.dok).isEmpty() ? 0 : uint8_t(w.dok[0]));
+        q.setLOC_(w.loc);
+        q.setWAZ_USStaat(w.waz);
+        q.setBandcode(uint8_t(w.band));
+        q.setMode(w.mode);
+        q.setCont("EU");
+        q.setZuBand_alt(w.zuBand);
+        TContestFkt::SetRSTr(w.rstr, q);
+        ASSERT_TRUE(log->Add());
+    }
+    int zaehle(uint8_t kind, uint8_t band, const TContestRec& r, bool mitZaehlen, const QString& such = QString(),
+               const QString& suchmode = QString(), bool mitMulties = false)
+    {
+        qsos = 0;
+        m1 = m2 = m3 = 0;
+        return regeln->_prim_Zaehle_Multi_auf_Band(kind, band, qsos, m1, m2, m3, mitZaehlen, mitMulties, r, *multies, such, suchmode,
+                                                   *kopfDb, *fenster, nullptr);
+    }
+    void typ(uint8_t t)
+    {
+        kopfDb->neuRecContestKopf.settyp(t);
+        ASSERT_TRUE(kopfDb->Change());
+    }
+
+    ToModi modi;
+    ToModi* vorherModi = nullptr;
+    std::unique_ptr<TMultiesArray> multies;
+    uint16_t qsos = 0;
+    int16_t m1 = 0, m2 = 0, m3 = 0;
+};
+
+TEST_F(MultiZaehlen, JumpAndWalkAgreeWithTheDistinctValuesOfRandomLogs)
+{
+    QRandomGenerator rnd(4711);
+    const char* prefixe[] = {"DL1", "DL2", "DK5", "OK1", "OE3", "F5", "G4", "I2", "9A1", "S5"};
+    const char* dxccs[] = {"DL", "OK", "OE", "F", "G", "I", "9A", "S5", "HB9", "LA"};
+    const char* doks[] = {"A01", "A02", "B12", "C05", "NM", "DX", "Z30", "", "K44", "A1B"};
+    const char* locs[] = {"JO31AB", "JO31CD", "JO42XX", "JN58AA", "IO91WW", "KN05AB", "JO30", "", "JP50AA", "JO31"};
+    const char* wazs[] = {"14", "15", "16", "20", "", "05"};
+    const char bands[] = {'b', 'e', 'g'};
+    QList<QStringList> gespeichert; // band, prefix, dxcc, dok, loc4, loc6, call, waz, prefixDL
+    for (int i = 0; i < 260; ++i) {
+        const QString call = QStringLiteral("%1%2X").arg(prefixe[rnd.bounded(10)]).arg(QChar('A' + rnd.bounded(6)));
+        const QString pre = prefixe[rnd.bounded(10)], dx = dxccs[rnd.bounded(10)], dok = doks[rnd.bounded(10)], loc = locs[rnd.bounded(10)],
+                      waz = wazs[rnd.bounded(6)];
+        const char b = bands[rnd.bounded(3)];
+        const QByteArray c8 = call.toLatin1(), p8 = pre.toLatin1(), d8 = dx.toLatin1(), o8 = dok.toLatin1(), l8 = loc.toLatin1(), w8 = waz.toLatin1();
+        add({c8.constData(), p8.constData(), d8.constData(), o8.constData(), l8.constData(), w8.constData(), b});
+        gespeichert << QStringList{QString(b), pre, dx, dok, loc.left(4), loc.left(6), call, waz, dx == "DL" ? pre : QString()};
+    }
+    TContestRec r;
+    r.MultiSet = byteSet({1, 2, 3, 4, 5, 6, 10, 12, 22});
+    // The distinct admissible values of a kind (column of gespeichert) on a band, or over all bands for band 0.
+    auto erwartet = [&](int spalte, char band, const std::function<bool(const QString&)>& zulaessig) {
+        QSet<QString> s;
+        for (const QStringList& g : gespeichert)
+            if ((band == 0 || g[0] == QString(band)) && zulaessig(g[spalte])) s.insert(g[spalte]);
+        return int(s.size());
+    };
+    auto nichtLeer = [](const QString& v) { return !v.isEmpty(); };
+    auto locOk = [](const QString& v) { return v.size() >= 4; };
+    const struct
+    {
+        uint8_t kind;
+        int spalte;
+        std::function<bool(const QString&)> zulaessig;
+    } arten[] = {{1, 1, nichtLeer},
+                 {2, 2, nichtLeer},
+                 {4, 3, [](const QString& v) { return !v.isEmpty() && v != "NM"; }},
+                 {5, 4, locOk},
+                 {6, 5, locOk},
+                 {10, 6, nichtLeer},
+                 {12, 7, nichtLeer},
+                 {22, 8, nichtLeer}};
+    for (uint8_t mp : {uint8_t(0), uint8_t(1)}) {
+        r.MultiPro = mp;
+        for (const auto& a : arten) {
+            for (char b : {'b', 'e', 'g'}) {
+                SCOPED_TRACE(testing::Message() << "kind " << int(a.kind) << " band " << b << " MP " << int(mp));
+                const int soll = erwartet(a.spalte, mp == 0 ? b : 0, a.zulaessig);
+                EXPECT_EQ(zaehle(a.kind, uint8_t(b), r, false), soll);
+                EXPECT_EQ(zaehle(a.kind, uint8_t(b), r, true), soll);
+            }
+        }
+    }
+}
+
+TEST_F(MultiZaehlen, KindNotCountedLeavesTheTableAlone)
+{
+    add({"DL1ABC", "DL1", "DL", "A01", "JO31", "14", 'e'});
+    add({"DL2ABC", "DL2", "DL", "A01", "JO31", "14", 'e'});
+    TContestRec r;
+    r.MultiSet = byteSet({1});
+    EXPECT_EQ(zaehle(2, 'e', r, false), 0);
+    // Kind 2 while counting QSOs: the QSOs are counted, "DL" is no multiplier without member 3.
+    EXPECT_EQ(zaehle(2, 'e', r, true), 0);
+    EXPECT_EQ(qsos, 2);
+    EXPECT_EQ(zaehle(5, 'e', r, true), 0);
+}
+
+TEST_F(MultiZaehlen, ModeRestrictionCollectionSearchKeywordAndMovedQsos)
+{
+    // #15 with MP 2: only QSOs of the searched mode add DXCC values; all QSOs count.
+    typ(15);
+    const QString cw = QString(modi.GetModeCode("CW"));
+    ASSERT_NE(cw, QString(modi.GetModeCode("SSB")));
+    add({"OK1AB", "OK1", "OK", "", "", "", 'e', "CW"});
+    add({"OE1AB", "OE1", "OE", "", "", "", 'e', "SSB"});
+    add({"F5AB", "F5", "F", "", "", "", 'e', "CW"});
+    add({"G4AB", "G4", "G", "", "", "", 'e', "SSB", "599", 'x'});
+    TContestRec r;
+    r.MultiSet = byteSet({2, 3});
+    r.MultiPro = 2;
+    r.cMultiName = "DXCC";
+    EXPECT_EQ(zaehle(2, 'e', r, true, QString(), cw), 2);
+    EXPECT_EQ(qsos, 3); // the moved QSO counts nowhere
+    EXPECT_EQ(m1, 2);
+    EXPECT_EQ(zaehle(2, 'e', r, false, QString(), cw), 2);
+    // Search with the mode: OE is worked only in SSB.
+    EXPECT_EQ(zaehle(2, 'e', r, false, "OE", cw), 0);
+    EXPECT_EQ(zaehle(2, 'e', r, false, "OK", cw), 1);
+    EXPECT_EQ(zaehle(2, 'e', r, false, "G", QString(modi.GetModeCode("SSB"))), 0);
+}
+
+TEST_F(MultiZaehlen, SearchOnAnotherBandInAnAllBandContest)
+{
+    add({"OK1AB", "OK1", "OK", "", "", "", 'b'});
+    TContestRec r;
+    r.MultiSet = byteSet({2});
+    r.MultiPro = 1;
+    typ('A');
+    EXPECT_EQ(zaehle(2, 'e', r, false, "OK"), 0);
+    EXPECT_EQ(zaehle(2, 'b', r, false, "OK"), 1);
+    typ('i');
+    EXPECT_EQ(zaehle(2, 'e', r, false, "OK"), 1);
+    typ(5);
+    EXPECT_EQ(zaehle(2, 'e', r, false, "OK"), 1);
+}
+
+TEST_F(MultiZaehlen, FirstQsoFailingTheKeywordDoesNotBlockTheSecond)
+{
+    add({"DL1AB", "DL1", "DL", "", "", "", 'e', "SSB", "599123"});
+    add({"DL2AB", "DL1", "DL", "", "", "", 'e', "SSB", "599MF12"});
+    add({"DL3AB", "DL1", "DL", "", "", "", 'e', "SSB", "599MF13"});
+    TContestRec r;
+    r.MultiSet = byteSet({1});
+    r.KennwortInRSTrMulti = "Naval";
+    EXPECT_EQ(zaehle(1, 'e', r, false), 1);
+    EXPECT_EQ(zaehle(1, 'e', r, true), 1);
+}
+
+TEST_F(MultiZaehlen, CollectsAtMostAThousandValues)
+{
+    log->StartCache(true);
+    for (int i = 0; i < 1001; ++i) {
+        log->Clear();
+        log->neuRecContestQSO.setCALL(QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0')));
+        log->neuRecContestQSO.setBandcode('e');
+        log->Add(eDBAddFast);
+    }
+    log->EndCache(true);
+    TContestRec r;
+    r.MultiSet = byteSet({10});
+    EXPECT_EQ(zaehle(10, 'e', r, false, QString(), QString(), true), 1001);
+    EXPECT_EQ(multies->at(10, 1).s, QStringLiteral("X0000   "));
+    EXPECT_EQ(multies->at(10, 1000).s, QStringLiteral("X0999   "));
+}
+
+} // namespace
