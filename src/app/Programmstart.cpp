@@ -11,7 +11,9 @@
 #include "refdata/Prefixe.h"
 #include "refdata/RefdataServices.h"
 #include "refdata/ToModi.h"
+#include "refdata/ToBaender.h"
 #include "storage/DBFkt.h"
+#include "storage/Projecte.h"
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
 #include "storage/dbSetup.h"
@@ -238,6 +240,18 @@ std::vector<Dienst> programmDienste()
              destroyDatSetup();
          }},
         {QStringLiteral("oBaender, oModi, oLocator"), &createRefdataServices, &destroyRefdataServices},
+        {QStringLiteral("oDatProject, oProjecte"),
+         [] {
+             createDatProject();
+             createProjecte();
+             // The statistics flags of the 33 cm and 1.25 m bands ask the band table.
+             projectUmfeld::hooks().mitBand = [](int bandcode) { return !oBaender || oBaender->Mitband(QChar(char16_t(bandcode))); };
+         },
+         [] {
+             projectUmfeld::hooks().mitBand = nullptr;
+             destroyProjecte();
+             destroyDatProject();
+         }},
         {QStringLiteral("oPrefix, oDatPrefix, oDatCall"),
          [] {
              createPrefixServices();

@@ -10,6 +10,7 @@
 #include "refdata/Prefixe.h"
 #include "refdata/ToModi.h"
 #include "storage/DBFkt.h"
+#include "storage/Projecte.h"
 #include "storage/SetupRecords.h"
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
@@ -107,7 +108,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_TRUE(ProgrammLaeuft());
     // Every instance exists, and the dialogs go to the recorder.
     EXPECT_TRUE(oSetups && oStrings && oDates && oProgrammFkt && oSQLiteDriverListe && oDBFkt && oDatSetup);
-    EXPECT_TRUE(oModi && oPrefix && oDatContest && oContestFkt);
+    EXPECT_TRUE(oModi && oPrefix && oDatContest && oContestFkt && oDatProject && oProjecte);
     EXPECT_EQ(oMessages, &meldungen);
     EXPECT_EQ(ProgrammPfad, QDir::currentPath() + QLatin1Char('/'));
     // The hooks the lower subsystems left open are wired.
@@ -137,7 +138,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     Programmende();
     EXPECT_FALSE(ProgrammLaeuft());
     EXPECT_TRUE(!oSetups && !oStrings && !oMessages && !oSQLiteDriverListe && !oDBFkt && !oDatSetup);
-    EXPECT_TRUE(!oModi && !oPrefix && !oDatContest && !oContestFkt);
+    EXPECT_TRUE(!oModi && !oPrefix && !oDatContest && !oContestFkt && !oDatProject && !oProjecte);
     EXPECT_FALSE(setupsHooks::leseSetups);
 
     // Created in their order, freed in the reverse.
@@ -150,7 +151,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     ASSERT_GE(erwartet.size(), 12);
     EXPECT_EQ(erwartet.first(), QStringLiteral("+oDates"));
     EXPECT_TRUE(erwartet.contains(QStringLiteral("+oMessages")));
-    erwartet << "+oSQLiteDriverListe" << "+oDBFkt" << "+oDatSetup" << "+oBaender, oModi, oLocator" << "+oPrefix, oDatPrefix, oDatCall"
+    erwartet << "+oSQLiteDriverListe" << "+oDBFkt" << "+oDatSetup" << "+oBaender, oModi, oLocator" << "+oDatProject, oProjecte" << "+oPrefix, oDatPrefix, oDatCall"
              << "+oDatContest" << "+oContestFkt" << "+oInetSS, oWebSS, oUpdateFkt";
     EXPECT_EQ(erzeugt.join(QLatin1Char(' ')).toStdString(), erwartet.join(QLatin1Char(' ')).toStdString());
     QStringList freigegeben = dienste.filter(QRegularExpression(QStringLiteral("^-")));

@@ -161,6 +161,19 @@ TEST_F(ProjectAccessors, EdgeCases)
              }
              oSetups->pv7erlaubt = false;
          }},
+        {"the 33 cm and 1.25 m columns follow the band table",
+         [](TdbProject& p, TdbProject&, TdbProject& a, TdbProject&, TdbProject&) {
+             p.setStatalle33c(true);
+             p.setStabcln1p25m(false);
+             EXPECT_FALSE(p.stabn33c());
+             EXPECT_TRUE(p.statalle33c());
+             projectUmfeld::hooks().mitBand = [](int code) { return code != 120 && code != 121; };
+             EXPECT_TRUE(p.stabn33c());
+             EXPECT_TRUE(a.stabn33c());
+             EXPECT_FALSE(p.statalle33c());
+             EXPECT_TRUE(p.stabcln1p25m());
+             projectUmfeld::hooks().mitBand = nullptr;
+         }},
         {"scale of the entry window and inverted flags",
          [](TdbProject& p, TdbProject&, TdbProject& a, TdbProject&, TdbProject&) {
              EXPECT_EQ(p.LEScaleI(), 100);
