@@ -4,10 +4,9 @@
 #include "core/Cp1252.h"
 #include "output/AusgabeHilfen.h"
 #include "output/AusgabeUI.h"
+#include "output/PrinterSS.h"
+#include "platform/VclPrinter.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPrinter>
 #include <cmath>
 
 using namespace ausgabe;
@@ -57,7 +56,7 @@ TAlleRout::TAlleRout() = default;
 
 TAlleRout::~TAlleRout()
 {
-    if (m_painter && m_painter->isActive()) m_painter->end();
+    if (m_drucker && m_drucker->Printing()) m_drucker->Enddoc();
 }
 
 QString TAlleRout::webAdresse() { return QStringLiteral("www.polvane.de"); }
@@ -95,8 +94,7 @@ void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed)
     QString z = s;
     if (Drucker == P::ePrinterContest_STF || Drucker == P::ePrinterContest_Cabrillo) z = cp1252::upper(z);
     if (Drucker == P::ePrinterContest_Papier) {
-        if (m_painter && m_painter->isActive())
-            m_painter->drawText(m_aktpixx, m_aktpixy + m_painter->fontMetrics().ascent(), z);
+        if (m_drucker && m_drucker->Printing()) m_drucker->textout(m_aktpixx, m_aktpixy, z);
     } else if (dateiOffen()) {
         if (Drucker == P::ePrinterContest_ELog) z = QStringLiteral("     ") + z;
         m_datei->write(cp1252::encode(z) + QByteArrayLiteral("\r\n"));
@@ -117,19 +115,20 @@ void TAlleRout::SetTopXY()
     m_aktpixx = m_linksrand;
 }
 
+int TAlleRout::seite() const { return m_drucker && m_drucker->Printing() ? m_drucker->getPageNumber() : 0; }
+
 void TAlleRout::neueSeite()
 {
-    if (Drucker != P::ePrinterContest_Papier || !m_printer) return;
-    m_printer->newPage();
-    ++m_seite;
+    if (Drucker != P::ePrinterContest_Papier || !m_drucker) return;
+    m_drucker->newpage();
 }
 
 bool TAlleRout::TestSeitenende()
 {
     if (Drucker != P::ePrinterContest_Papier) return false;
     m_aktpixx = m_linksrand;
-    if (!m_printer) return false;
-    if (m_printer->height() < m_aktpixy + 2 * m_lineheight) {
+    if (!m_drucker) return false;
+    if (m_drucker->getPageHeight() < m_aktpixy + 2 * m_lineheight) {
         neueSeite();
         return true;
     }
@@ -138,11 +137,8 @@ bool TAlleRout::TestSeitenende()
 
 void TAlleRout::setFont(bool bold, bool underline)
 {
-    if (Drucker != P::ePrinterContest_Papier || !m_painter || !m_painter->isActive()) return;
-    QFont f = m_painter->font();
-    f.setBold(bold);
-    f.setUnderline(underline);
-    m_painter->setFont(f);
+    if (Drucker != P::ePrinterContest_Papier || !m_drucker) return;
+    m_drucker->setFontParam(QString(), 0, (bold ? vcl::fsBold : 0u) | (underline ? vcl::fsUnderline : 0u), clBlack);
 }
 
 void TAlleRout::setBold() { setFont(true, false); }
@@ -157,26 +153,22 @@ bool TAlleRout::InitDrucker(enumDruckContest wasdrucken)
     m_wasdrucken = wasdrucken;
     Drucker = druckerArt(wasdrucken);
     if (Drucker == P::ePrinterContest_Papier) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (!ausgabeUI().druckDialog(*printer)) return false;
-        m_printer = std::move(printer);
-        m_painter = std::make_unique<QPainter>();
-        if (!m_painter->begin(m_printer.get())) {
-            m_painter.reset();
-            m_printer.reset();
-            ausgabeUI().fehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden"));
-            return false;
-        }
-        m_seite = 1;
+        QPrinter* qp = vcl::Printer().qprinter();
+        if (!qp || !ausgabeUI().druckDialog(*qp)) return false;
+        vcl::Printer().uebernimmDialog();
+        auto drucker = std::make_unique<TPrinterSS>();
         int groesse = 9;
         if (wasdrucken == W::eDruckContest_PapierBandliste || wasdrucken == W::eDruckContest_PapierListe) groesse = 8;
         if (wasdrucken == W::eDruckContest_PapierMultiListe) groesse = 10;
-        QFont f(QStringLiteral("Courier New"), groesse);
-        f.setStyleHint(QFont::Monospace);
-        m_painter->setFont(f);
-        m_ppi = m_printer->logicalDpiX();
+        drucker->setFontParam(QStringLiteral("Courier New"), groesse, 0, clBlack);
+        if (!drucker->BegindocPrim(QString())) {
+            ausgabeUI().fehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden"));
+            return false;
+        }
+        m_drucker = std::move(drucker);
+        m_ppi = m_drucker->getLogpixelsX();
         m_linksrand = int32_t(std::trunc(m_ppi * 1.4 / 2.54));
-        m_lineheight = int32_t(std::trunc(QFontMetrics(f, m_printer.get()).boundingRect(QStringLiteral("XygW")).height() * 1.1));
+        m_lineheight = int32_t(std::trunc(m_drucker->textheight(QStringLiteral("XygW")) * 1.1));
     }
     SetTopXY();
     return true;
@@ -286,10 +278,8 @@ void TAlleRout::Entferne_Drucker()
 {
     if (Drucker != P::ePrinterContest_Papier) return;
     setNormal();
-    if (m_painter && m_painter->isActive()) m_painter->end();
-    m_painter.reset();
-    m_printer.reset();
-    m_seite = 0;
+    if (m_drucker && m_drucker->Printing()) m_drucker->Enddoc();
+    m_drucker.reset();
 }
 
 void TAlleRout::Entferne_Datei(const TContestRec&)

@@ -22,7 +22,7 @@
 #include <vector>
 
 class QPainter;
-class QPrinter;
+class TPrinterSS;
 
 // Up to four time windows with optional dates that restrict which QSOs an output counts. A window whose
 // start time is 0 is not set. Times are seconds since midnight, dates day numbers.
@@ -66,7 +66,7 @@ public:
     // True while a file of the current run is open.
     bool dateiOffen() const;
     // The page number of the print job (1 on the first page; 0 without a print job).
-    int seite() const { return m_seite; }
+    int seite() const;
     // Starts a new printer page (nothing for files).
     void neueSeite();
 
@@ -131,9 +131,8 @@ public:
     int32_t lineheight() const { return m_lineheight; }
     int32_t linksrand() const { return m_linksrand; }
     double printerpixelsperinch() const { return m_ppi; }
-    // The printer and its canvas of the current print job (nullptr without one).
-    QPrinter* printer() const { return m_printer.get(); }
-    QPainter* canvas() const { return m_painter.get(); }
+    // The printer of the current print job (nullptr without one).
+    TPrinterSS* drucker() const { return m_drucker.get(); }
 
     // The maker's web address in the comment lines of STF and ADIF.
     static QString webAdresse();
@@ -160,9 +159,7 @@ private:
     enumDruckContest m_wasdrucken = enumDruckContest::eDruckContest_PapierDeckblatt;
     QString m_dateiName;
     std::unique_ptr<QFile> m_datei;
-    std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QPainter> m_painter;
-    int m_seite = 0;
+    std::unique_ptr<TPrinterSS> m_drucker; // while a print job runs
 };
 
 // The one writer; created at start (createAlleRout), nullptr before.

@@ -11,6 +11,7 @@
 #include "output/AusgabeUI.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
+#include "platform/VclPrinter.h"
 
 #include <QDate>
 #include <QFile>
@@ -58,6 +59,10 @@ protected:
         alteModi = oModi;
         oModi = &modi;
         createAlleRout();
+        // Paper goes into a PDF file.
+        vcl::Printer().setPrinters({QStringLiteral("PDF")});
+        vcl::Printer().setPdfAusgabe(dir.filePath(QStringLiteral("druck.pdf")));
+        vcl::Printer().resetToDriverDefaults();
         SetDatesClock([] { return QDateTime(QDate(2026, 12, 6), QTime(18, 5, 0)); });
         alterLeser = stdrout::qsoLeser;
         alteNummern = TAlleRout::adifNummerVonDXCC;
@@ -75,6 +80,8 @@ protected:
     void TearDown() override
     {
         destroyAlleRout();
+        if (vcl::Printer().Printing()) vcl::Printer().EndDoc();
+        vcl::Printer().setPdfAusgabe(QString());
         // The globals hold this fixture: give the program's own ones back.
         stdrout::qsoLeser = alterLeser;
         TAlleRout::adifNummerVonDXCC = alteNummern;

@@ -53,11 +53,6 @@ TEST_F(AusgabeTest, ColumnValuesAreCutPaddedOrTrimmed)
     const W fest[] = {W::eDruckContest_PapierListe, W::eDruckContest_EListe, W::eDruckContest_STF, W::eDruckContest_Cabrillo,
                       W::eDruckContest_EDI};
     const W frei[] = {W::eDruckContest_ADIF, W::eDruckContest_CSV, W::eDruckContest_CSV_UKW};
-    ui.druckAntwort = true;
-    ui.druckerEinrichten = [this](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(dir.filePath(QStringLiteral("fs.pdf")));
-    };
     for (W a : fest) {
         ASSERT_TRUE(oAlleRout->InitDrucker(a));
         EXPECT_EQ(oAlleRout->FS(QStringLiteral("abc"), 5), QStringLiteral("abc  "));
@@ -172,10 +167,6 @@ TEST_F(AusgabeTest, ColumnWidthsWithoutQsosAndFromQsos)
 
 TEST_F(AusgabeTest, PaperPagesEndAndFilesNever)
 {
-    ui.druckerEinrichten = [this](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(dir.filePath(QStringLiteral("seiten.pdf")));
-    };
     ASSERT_TRUE(oAlleRout->InitDrucker(W::eDruckContest_PapierListe));
     EXPECT_GT(oAlleRout->lineheight(), 1);
     EXPECT_EQ(oAlleRout->linksrand(), int(oAlleRout->printerpixelsperinch() * 1.4 / 2.54));
@@ -190,7 +181,8 @@ TEST_F(AusgabeTest, PaperPagesEndAndFilesNever)
     EXPECT_GT(neu, 0);
     EXPECT_EQ(oAlleRout->seite(), neu + 1);
     oAlleRout->Entferne_Drucker();
-    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("seiten.pdf"))).size(), 0);
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("druck.pdf"))).size(), 0);
+    EXPECT_EQ(ui.anzahl(QStringLiteral("druck")), 1);
     // Print dialog cancelled: no run.
     ui.druckAntwort = false;
     EXPECT_FALSE(oAlleRout->InitDrucker(W::eDruckContest_PapierDeckblatt));
