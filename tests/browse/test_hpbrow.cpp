@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -296,4 +298,32 @@ TEST_F(BrowPanel, ScrollBarMapsOntoTheRows)
     EXPECT_TRUE(panel->scrollvtimer->isActive());
     panel->scrollTimerAbgelaufen();
     EXPECT_EQ(panel->GetCurrentDatRef(), 300);
+}
+
+TEST_F(BrowPanel, NewerFooterSortsThroughTheMenuButton)
+{
+    fuelle(50);
+    panel = new ThpBrow(form.get());
+    panel->pv5layout = true;
+    panel->setGeometry(0, 0, 640, 400);
+    ctrl = std::make_unique<TTestBrowCtrl>(panel, false, db.get(), nullptr);
+    ctrl->ConnectEvents();
+    panel->InitBrowser(0, db.get(), 2, QString(), QString(), true, nullptr);
+    ctrl->UpdateBrow();
+    form->show();
+    EXPECT_TRUE(panel->btnSortListNeu->isVisible());
+    EXPECT_FALSE(panel->comboboxSortList->isVisible());
+    QList<QAction*> eintraege;
+    for (QAction* a : panel->SortlistMenu->actions())
+        if (a->isCheckable()) eintraege << a;
+    ASSERT_EQ(eintraege.size(), 3);
+    eintraege[2]->trigger();
+    EXPECT_EQ(panel->KeyNr, 4);
+    EXPECT_EQ(panel->btnSortListNeu->text(), QStringLiteral("Nummer"));
+    EXPECT_EQ(panel->getSortListCaption(), QStringLiteral("Nummer"));
+    EXPECT_EQ(zelle(0, 2), QStringLiteral("50"));
+    form->grab().save(QStringLiteral("/tmp/h19_brow_neu.png"));
+    // A narrow panel still lays out its footer (every width at least 1).
+    panel->resize(120, 80);
+    EXPECT_GE(panel->gridCtrl()->sichtbareZeilen(), 1);
 }
