@@ -197,6 +197,8 @@ public:
     int gespeicherteLaenge() const;
 };
 
+#undef TAVREL_NESTED
+
 namespace projectrecords {
 // Entry i (1-based) of a catalogue list stored from offset off with count entries, as a window.
 TLBFeldRef katalogEintrag(ByteRecord& rec, int off, int count, int index);

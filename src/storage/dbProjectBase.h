@@ -108,6 +108,17 @@ public:
         if (inL()) schreib<TRecLabel::Feld::F>(neuRecLabel, v);                                                        \
     }
     TDBPROJECT_FAMILIEN(TDBP_GET_PASK, TDBP_GET_P, TDBP_SET_P, TDBP_GET_PA, TDBP_SET_PA, TDBP_GET_A, TDBP_SET_A, TDBP_GET_L, TDBP_SET_L)
+#undef TDBP_GET_PASK
+#undef TDBP_GET_P
+#undef TDBP_SET_P
+#undef TDBP_GET_PA
+#undef TDBP_SET_PA
+#undef TDBP_GET_A
+#undef TDBP_SET_A
+#undef TDBP_GET_L
+#undef TDBP_SET_L
+#undef TDBP_T
+#undef TDBP_A
 
     // ---- Identity and logbook definition
     QString Name() const;
