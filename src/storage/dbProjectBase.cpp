@@ -391,6 +391,9 @@ const TLBFelderPV3_100* TdbProjectBase::getLBFelderP(bool EGB)
         return &LBFelderIntern;
     }
     if (inA()) {
+        // Built afresh on every call: an earlier call without the award fields must not leave them without
+        // their keys for a later call that asks for them.
+        LBFelderIntern.clear();
         PackLBFelder(LBFelderIntern);
         for (int i = 48; i <= 50; ++i) {
             if (EGB) {

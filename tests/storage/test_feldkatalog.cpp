@@ -179,6 +179,28 @@ TEST_F(FeldKatalog, KeysSortListAndSqlColumns)
     EXPECT_EQ(p->GlobCNr2Internindex(44), 3);
 }
 
+TEST_F(FeldKatalog, EvaluationAwardFields)
+{
+    // An evaluation's packed list gets the three award fields only when asked for them.
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    a.Clear();
+    a.getLLP().setDateiTyp(9);
+    TLBFelderPV3_100 l;
+    feldkatalog::InitProjectPV3(0, l, eProjectProject);
+    a.setLBFelder(l);
+    const TLBFelderPV3_100* mit = a.getLBFelderP(true);
+    EXPECT_EQ(mit->feld(48).Wert(), 70);
+    EXPECT_EQ(mit->feld(50).FeldName(), QStringLiteral("Gesperrt"));
+    EXPECT_EQ(mit->feld(49).keylen(), 8);
+    EXPECT_EQ(a.GlobCNr2KeyNr_neu(71, true), a.GlobCNr2KeyNr_neu(70, true) + 1);
+    EXPECT_EQ(a.GlobCNr2KeyNr_neu(71, false), -1);
+    EXPECT_GT(a.GlobCNr2KeyNr_(71, eLbFiBestaetigt, false, false), 0);
+    EXPECT_EQ(a.GlobCNr2KeyNr_(71, eLbLog, false, false), 0);
+    // An evaluation reads the project flags of the current project (here an empty one).
+    EXPECT_FALSE(a.stabn3c());
+    EXPECT_EQ(a.getStabEinzelModi(1), QString());
+}
+
 TEST_F(FeldKatalog, ListColumnsAndOtherFileTypes)
 {
     // Without a stored order a QSO list starts with column 46, then the date.
