@@ -6,8 +6,8 @@
 #include "browse/BrowDataSet.h"
 #include "logdb/dbContest.h"
 #include "storage/DbTreiber.h"
-#include "storage/SqliteDriver.h"
 #include "storage/SqliteConnections.h"
+#include "storage/SqliteDriver.h"
 #include "storage/StorageHooks.h"
 
 #include <QDate>
@@ -25,8 +25,14 @@ const char kBaender[] = {'e', 'f', 'g', 'h'};
 const char* const kModes[] = {"CW", "SSB"};
 const char* const kOrder = "Call,Datum,Zeit";
 
-int32_t tag0() { return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
-QString call(int i) { return QStringLiteral("DL%1ABC").arg((i * 7919) % 30000, 5, 10, QLatin1Char('0')); }
+int32_t tag0()
+{
+    return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
+}
+QString call(int i)
+{
+    return QStringLiteral("DL%1ABC").arg((i * 7919) % 30000, 5, 10, QLatin1Char('0'));
+}
 
 // One contest database with two logs, PVLK0001 of 20,000 and PVLK0002 of 100,000 QSOs.
 struct Umgebung
@@ -86,7 +92,8 @@ int zeilenLesen(sqlite3_stmt* st)
 {
     int n = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_bytes(st, c));
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_bytes(st, c));
         ++n;
     }
     sqlite3_reset(st);
@@ -102,7 +109,8 @@ void walk(benchmark::State& state, TdbContest& log, int key, int soll)
 {
     for (auto _ : state) {
         int n = 0;
-        for (bool ok = log.Erste(key, eDBLimitCache, QString()); ok; ok = log.Naechste(false, true)) ++n;
+        for (bool ok = log.Erste(key, eDBLimitCache, QString()); ok; ok = log.Naechste(false, true))
+            ++n;
         if (n != soll) state.SkipWithError("walk incomplete");
     }
 }
@@ -113,7 +121,8 @@ void walkSeiten(benchmark::State& state, TdbContest& log, int key, int soll)
     TSqLiteDriver* d = log.getDB()->SqLiteTreiber;
     for (auto _ : state) {
         int n = 0;
-        for (bool ok = d->Erste(key, false, true, QString(), QString()); ok; ok = d->Naechste(key)) ++n;
+        for (bool ok = d->Erste(key, false, true, QString(), QString()); ok; ok = d->Naechste(key))
+            ++n;
         if (n != soll) state.SkipWithError("walk incomplete");
     }
 }
@@ -121,21 +130,53 @@ void walkSeiten(benchmark::State& state, TdbContest& log, int key, int soll)
 void walkRaw(benchmark::State& state, const char* tabelle, const char* order, int soll)
 {
     Umgebung& u = umgebung();
-    Stmt s(u.con->handle(), QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(QString::fromLatin1(tabelle), QString::fromLatin1(order)));
+    Stmt s(
+        u.con->handle(),
+        QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(QString::fromLatin1(tabelle), QString::fromLatin1(order)));
     for (auto _ : state)
         if (zeilenLesen(s.st) != soll) state.SkipWithError("walk incomplete");
 }
 
-void BM_Walk20k_Nummer(benchmark::State& s) { walk(s, *umgebung().klein, 4, kKlein); }
-void BM_Walk20k_Nummer_Floor(benchmark::State& s) { walkRaw(s, "PVLK0001", "hrowID", kKlein); }
-void BM_Walk100k_Nummer(benchmark::State& s) { walk(s, *umgebung().gross, 4, kGross); }
-void BM_Walk100k_Nummer_Floor(benchmark::State& s) { walkRaw(s, "PVLK0002", "hrowID", kGross); }
-void BM_Walk20k_Call(benchmark::State& s) { walk(s, *umgebung().klein, 2, kKlein); }
-void BM_Walk20k_Call_Floor(benchmark::State& s) { walkRaw(s, "PVLK0001", kOrder, kKlein); }
-void BM_Walk100k_Call(benchmark::State& s) { walk(s, *umgebung().gross, 2, kGross); }
-void BM_Walk100k_Call_Floor(benchmark::State& s) { walkRaw(s, "PVLK0002", kOrder, kGross); }
-void BM_Walk20k_NummerNurSeiten(benchmark::State& s) { walkSeiten(s, *umgebung().klein, 4, kKlein); }
-void BM_Walk100k_NummerNurSeiten(benchmark::State& s) { walkSeiten(s, *umgebung().gross, 4, kGross); }
+void BM_Walk20k_Nummer(benchmark::State& s)
+{
+    walk(s, *umgebung().klein, 4, kKlein);
+}
+void BM_Walk20k_Nummer_Floor(benchmark::State& s)
+{
+    walkRaw(s, "PVLK0001", "hrowID", kKlein);
+}
+void BM_Walk100k_Nummer(benchmark::State& s)
+{
+    walk(s, *umgebung().gross, 4, kGross);
+}
+void BM_Walk100k_Nummer_Floor(benchmark::State& s)
+{
+    walkRaw(s, "PVLK0002", "hrowID", kGross);
+}
+void BM_Walk20k_Call(benchmark::State& s)
+{
+    walk(s, *umgebung().klein, 2, kKlein);
+}
+void BM_Walk20k_Call_Floor(benchmark::State& s)
+{
+    walkRaw(s, "PVLK0001", kOrder, kKlein);
+}
+void BM_Walk100k_Call(benchmark::State& s)
+{
+    walk(s, *umgebung().gross, 2, kGross);
+}
+void BM_Walk100k_Call_Floor(benchmark::State& s)
+{
+    walkRaw(s, "PVLK0002", kOrder, kGross);
+}
+void BM_Walk20k_NummerNurSeiten(benchmark::State& s)
+{
+    walkSeiten(s, *umgebung().klein, 4, kKlein);
+}
+void BM_Walk100k_NummerNurSeiten(benchmark::State& s)
+{
+    walkSeiten(s, *umgebung().gross, 4, kGross);
+}
 LISTE(BM_Walk20k_Nummer, benchmark::kMillisecond);
 LISTE(BM_Walk20k_Nummer_Floor, benchmark::kMillisecond);
 LISTE(BM_Walk20k_NummerNurSeiten, benchmark::kMillisecond);
@@ -167,19 +208,22 @@ void BM_ListeOeffnen(benchmark::State& state)
     TBrowDataSet ds(umgebung().con);
     for (auto _ : state) {
         if (!oeffnen(ds) || ds.RecordCount() != kGross) state.SkipWithError("open failed");
-        for (int p = 0; p < 50; ++p) benchmark::DoNotOptimize(ds.zeile(p));
+        for (int p = 0; p < 50; ++p)
+            benchmark::DoNotOptimize(ds.zeile(p));
     }
 }
 
 void BM_ListeOeffnen_Floor(benchmark::State& state)
 {
     sqlite3* db = umgebung().con->handle();
-    Stmt ids(db, QStringLiteral("SELECT hrowID FROM PVLK0002 INDEXED BY PVLK0002_index1 ORDER BY Call,Datum,Zeit,hrowID"));
+    Stmt ids(db,
+             QStringLiteral("SELECT hrowID FROM PVLK0002 INDEXED BY PVLK0002_index1 ORDER BY Call,Datum,Zeit,hrowID"));
     Stmt erste(db, QStringLiteral("SELECT * FROM PVLK0002 ORDER BY Call,Datum,Zeit,hrowID LIMIT 50"));
     std::vector<qint64> v;
     for (auto _ : state) {
         v.clear();
-        while (sqlite3_step(ids.st) == SQLITE_ROW) v.push_back(sqlite3_column_int64(ids.st, 0));
+        while (sqlite3_step(ids.st) == SQLITE_ROW)
+            v.push_back(sqlite3_column_int64(ids.st, 0));
         sqlite3_reset(ids.st);
         benchmark::DoNotOptimize(zeilenLesen(erste.st));
     }
@@ -194,14 +238,18 @@ void BM_ZumEnde(benchmark::State& state)
         ds.First();
         ds.vergissZeilen(); // no block held from the round before
         ds.Last();
-        for (int p = ds.pos() - 49; p <= ds.pos(); ++p) benchmark::DoNotOptimize(ds.zeile(p));
+        for (int p = ds.pos() - 49; p <= ds.pos(); ++p)
+            benchmark::DoNotOptimize(ds.zeile(p));
     }
 }
 
 void BM_ZumEnde_Floor(benchmark::State& state)
 {
-    Stmt s(umgebung().con->handle(), QStringLiteral("SELECT ") + kSpalten + QStringLiteral(" FROM PVLK0002 ORDER BY Call DESC,Datum DESC,Zeit DESC,hrowID DESC LIMIT 50"));
-    for (auto _ : state) benchmark::DoNotOptimize(zeilenLesen(s.st));
+    Stmt s(umgebung().con->handle(),
+           QStringLiteral("SELECT ") + kSpalten +
+               QStringLiteral(" FROM PVLK0002 ORDER BY Call DESC,Datum DESC,Zeit DESC,hrowID DESC LIMIT 50"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zeilenLesen(s.st));
 }
 
 // Paging down 50 times from the top, each page's 50 rows read (the columns a list shows).
@@ -214,7 +262,8 @@ void BM_50SeitenRunter(benchmark::State& state)
         ds.First();
         for (int s = 0; s < 50; ++s) {
             ds.MoveBy(50);
-            for (int p = ds.pos(); p < ds.pos() + 50; ++p) benchmark::DoNotOptimize(ds.zeile(p));
+            for (int p = ds.pos(); p < ds.pos() + 50; ++p)
+                benchmark::DoNotOptimize(ds.zeile(p));
         }
     }
 }
@@ -222,17 +271,20 @@ void BM_50SeitenRunter(benchmark::State& state)
 void BM_50SeitenRunter_Floor(benchmark::State& state)
 {
     sqlite3* db = umgebung().con->handle();
-    Stmt erste(db, QStringLiteral("SELECT ") + kSpalten + QStringLiteral(" FROM PVLK0002 ORDER BY Call,Datum,Zeit,hrowID LIMIT 50"));
-    Stmt weiter(db, QStringLiteral("SELECT ") + kSpalten
-                        + QStringLiteral(" FROM PVLK0002 INDEXED BY PVLK0002_index1 WHERE (Call,Datum,Zeit,hrowID) > (?,?,?,?) "
-                                         "ORDER BY Call,Datum,Zeit,hrowID LIMIT 50"));
+    Stmt erste(db, QStringLiteral("SELECT ") + kSpalten +
+                       QStringLiteral(" FROM PVLK0002 ORDER BY Call,Datum,Zeit,hrowID LIMIT 50"));
+    Stmt weiter(
+        db, QStringLiteral("SELECT ") + kSpalten +
+                QStringLiteral(" FROM PVLK0002 INDEXED BY PVLK0002_index1 WHERE (Call,Datum,Zeit,hrowID) > (?,?,?,?) "
+                               "ORDER BY Call,Datum,Zeit,hrowID LIMIT 50"));
     for (auto _ : state) {
         QByteArray c;
         qint64 d = 0, z = 0, id = 0;
         auto merke = [&](sqlite3_stmt* st) {
             int n = 0;
             while (sqlite3_step(st) == SQLITE_ROW) {
-                for (int k = 0; k < sqlite3_column_count(st); ++k) benchmark::DoNotOptimize(sqlite3_column_bytes(st, k));
+                for (int k = 0; k < sqlite3_column_count(st); ++k)
+                    benchmark::DoNotOptimize(sqlite3_column_bytes(st, k));
                 id = sqlite3_column_int64(st, 0);
                 c = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
                 d = sqlite3_column_int64(st, 1);
@@ -274,13 +326,17 @@ void BM_LocateId_Floor(benchmark::State& state)
     TBrowDataSet ids(umgebung().con);
     oeffnen(ids);
     QStringList fragen;
-    for (int k = 0; k < 50; ++k) fragen << QStringLiteral("?");
-    Stmt s(umgebung().con->handle(), QStringLiteral("SELECT ") + kSpalten + QStringLiteral(" FROM PVLK0002 WHERE hrowID IN (") + fragen.join(QLatin1Char(',')) + QLatin1Char(')'));
+    for (int k = 0; k < 50; ++k)
+        fragen << QStringLiteral("?");
+    Stmt s(umgebung().con->handle(), QStringLiteral("SELECT ") + kSpalten +
+                                         QStringLiteral(" FROM PVLK0002 WHERE hrowID IN (") +
+                                         fragen.join(QLatin1Char(',')) + QLatin1Char(')'));
     int i = 0;
     for (auto _ : state) {
         const qint64 id = 1 + (qint64(i++) * 7919) % kGross;
         const int ab = ids.indexOf(id) / 50 * 50;
-        for (int k = 0; k < 50; ++k) sqlite3_bind_int64(s.st, k + 1, ids.idAt(ab + k));
+        for (int k = 0; k < 50; ++k)
+            sqlite3_bind_int64(s.st, k + 1, ids.idAt(ab + k));
         if (zeilenLesen(s.st) < 1) state.SkipWithError("not found");
     }
 }
@@ -299,8 +355,8 @@ void BM_FindNearestPrefix(benchmark::State& state)
 
 void BM_FindNearestPrefix_Floor(benchmark::State& state)
 {
-    Stmt s(umgebung().con->handle(),
-           QStringLiteral("SELECT hrowID FROM PVLK0002 INDEXED BY PVLK0002_index1 WHERE (Call) >= (?) ORDER BY Call,Datum,Zeit,hrowID LIMIT 1"));
+    Stmt s(umgebung().con->handle(), QStringLiteral("SELECT hrowID FROM PVLK0002 INDEXED BY PVLK0002_index1 WHERE "
+                                                    "(Call) >= (?) ORDER BY Call,Datum,Zeit,hrowID LIMIT 1"));
     int i = 0;
     for (auto _ : state) {
         const QByteArray p = QStringLiteral("DL%1").arg((i++ * 37) % 300, 3, 10, QLatin1Char('0')).toUtf8();

@@ -59,7 +59,8 @@ void ThpBrowDBGridCtrl::InitBrow()
         const QRect rect = r.toQRect();
         QColor schrift = g->palette().color(QPalette::Text);
         if (oLayout) {
-            oLayout->ZeichneDBGridRow(g, c, r, nullptr, nullptr, aktuell, row == g->MouseRow, st, rechts, false, false, false, 0, 0, 0);
+            oLayout->ZeichneDBGridRow(g, c, r, nullptr, nullptr, aktuell, row == g->MouseRow, st, rechts, false, false,
+                                      false, 0, 0, 0);
         } else {
             p->fillRect(rect, aktuell ? g->palette().color(QPalette::Highlight) : g->palette().color(QPalette::Base));
             if (aktuell) schrift = g->palette().color(QPalette::HighlightedText);
@@ -77,7 +78,8 @@ void ThpBrowDBGridCtrl::InitBrow()
         } else {
             p->setPen(schrift);
             p->setFont(g->font());
-            p->drawText(innen, int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine, gezeigt);
+            p->drawText(innen, int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+                        gezeigt);
         }
         p->restore();
     };
@@ -136,8 +138,9 @@ void ThpBrowDBGridCtrl::InitDataSource(bool reinit)
     ds.setConnection(drv ? drv->connection() : nullptr);
 }
 
-void ThpBrowDBGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start, const TCol2key& col2key, const TbrFormat& format,
-                                            const QString& sFelder, bool updateerzwingen, bool aktualisierebrowser)
+void ThpBrowDBGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start,
+                                            const TCol2key& col2key, const TbrFormat& format, const QString& sFelder,
+                                            bool updateerzwingen, bool aktualisierebrowser)
 {
     owner->brCol2Key = col2key;
     owner->brFormat = format;
@@ -146,7 +149,8 @@ void ThpBrowDBGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QStrin
     felder.remove(QLatin1Char(' '));
     owner->FDFelder = felder;
     owner->FDHeader = owner->lwHeader;
-    SetHeaderFooterPrim2(start, aktuellerKey(), GetCurrentDatRef(), eBrowRefExakt, updateerzwingen, aktualisierebrowser);
+    SetHeaderFooterPrim2(start, aktuellerKey(), GetCurrentDatRef(), eBrowRefExakt, updateerzwingen,
+                         aktualisierebrowser);
     // An empty footer or one of the single character 0xFE ("þ") shows none.
     owner->lwFooter = AFooter == QString(QChar(0xFE)) ? QString() : AFooter;
 }
@@ -175,8 +179,8 @@ void ThpBrowDBGridCtrl::spaltenBauen()
     m_model->setSpalten(std::move(sp));
 }
 
-void ThpBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode, bool updateerzwingen,
-                                             bool aktualisierebrowser)
+void ThpBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, qint64 NewRef,
+                                             enumBrowRefMode RefMode, bool updateerzwingen, bool aktualisierebrowser)
 {
     if (owner->FDHeader != altFDHeader) {
         ds.DisableControls();
@@ -184,7 +188,8 @@ void ThpBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeySt
         if (start) {
             const int total = GridResetColwidths();
             // In the table view the last column takes the room the others leave.
-            if (m_grid && owner->brLayout == ebrLayoutLang && total < m_grid->viewport()->width() && m_model->columnCount() > 0) {
+            if (m_grid && owner->brLayout == ebrLayoutLang && total < m_grid->viewport()->width() &&
+                m_model->columnCount() > 0) {
                 const int last = m_model->columnCount() - 1;
                 m_grid->setColumnWidth(last, m_grid->columnWidth(last) + m_grid->viewport()->width() - total);
             }
@@ -196,18 +201,21 @@ void ThpBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeySt
     if (m_grid) m_grid->viewport()->update();
 }
 
-void ThpBrowDBGridCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode, bool updateerzwingen)
+void ThpBrowDBGridCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode,
+                                              bool updateerzwingen)
 {
     SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen, !owner->StartOhneAktualisierung);
 }
 
-QString ThpBrowDBGridCtrl::bereichsBedingung(TSqLiteDriver* drv, int keyNr, const QString& LowKey, const QString& HighKey, std::vector<QVariant>& werte)
+QString ThpBrowDBGridCtrl::bereichsBedingung(TSqLiteDriver* drv, int keyNr, const QString& LowKey,
+                                             const QString& HighKey, std::vector<QVariant>& werte)
 {
     werte.clear();
     if (!drv || (LowKey.isEmpty() && HighKey.isEmpty())) return QString();
     static const QString zzz = QStringLiteral("zzzzzzz");
     std::vector<TKeysetSpalte> spalten;
-    if (!LowKey.isEmpty() && HighKey == LowKey + zzz && keysetSpalten(drv->sortKey(keyNr), drv->getAutoKey(), spalten)) {
+    if (!LowKey.isEmpty() && HighKey == LowKey + zzz &&
+        keysetSpalten(drv->sortKey(keyNr), drv->getAutoKey(), spalten)) {
         // A typed prefix: the leading parts equal, the last part a real prefix test, so that "M" also finds
         // "MÜLLER" and "M{", which sort after "Mzzzzzzz".
         const QStringList teile = LowKey.split(QStringLiteral("||"));
@@ -236,7 +244,8 @@ QString ThpBrowDBGridCtrl::bereichsBedingung(TSqLiteDriver* drv, int keyNr, cons
     return w;
 }
 
-void ThpBrowDBGridCtrl::SetDataQuery(bool updateerzwingen, const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode)
+void ThpBrowDBGridCtrl::SetDataQuery(bool updateerzwingen, const QString& NewKeyStr, qint64 NewRef,
+                                     enumBrowRefMode RefMode)
 {
     if (owner->Datenzugriff_gesperrt) return;
     if (naechsterRefMode != eBrowRefExakt) {
@@ -250,24 +259,30 @@ void ThpBrowDBGridCtrl::SetDataQuery(bool updateerzwingen, const QString& NewKey
     std::vector<QVariant> werte;
     QString swhere = bereichsBedingung(drv, owner->KeyNr, owner->LowKey_, owner->HighKey_, werte);
     if (!owner->FDFilter.isEmpty())
-        swhere = swhere.isEmpty() ? owner->FDFilter : QLatin1Char('(') + swhere + QStringLiteral(") and (") + owner->FDFilter + QLatin1Char(')');
+        swhere = swhere.isEmpty()
+                     ? owner->FDFilter
+                     : QLatin1Char('(') + swhere + QStringLiteral(") and (") + owner->FDFilter + QLatin1Char(')');
     SetDataQueryPrim(sorder, swhere, werte, owner->FDHeader, updateerzwingen, NewKeyStr, NewRef, RefMode);
     ds.EnableControls();
 }
 
-void ThpBrowDBGridCtrl::SetDataQueryPrim(const QString& sorder, const QString& swhere, const std::vector<QVariant>& werte, const QString& fdheader,
-                                         bool updateerzwingen, const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode)
+void ThpBrowDBGridCtrl::SetDataQueryPrim(const QString& sorder, const QString& swhere,
+                                         const std::vector<QVariant>& werte, const QString& fdheader,
+                                         bool updateerzwingen, const QString& NewKeyStr, qint64 NewRef,
+                                         enumBrowRefMode RefMode)
 {
     TSqLiteDriver* drv = owner->sqliteTreiber();
     QString schluessel = sorder + swhere;
-    for (const QVariant& v : werte) schluessel += QLatin1Char('\x1F') + v.toString();
+    for (const QVariant& v : werte)
+        schluessel += QLatin1Char('\x1F') + v.toString();
     const qint64 vorher = GetCurrentDatRef();
     const int vorherZeile = m_grid ? ds.pos() - m_grid->rowAt(0) : 0;
     bool neu = false;
     if (!ds.Active() || schluessel != altsqltext || altFDHeader != fdheader) {
         prot(QStringLiteral("dataquery 5 "));
         altsqltext = schluessel;
-        prot(QStringLiteral("dataquery open ") + drv->tabelleName() + QLatin1Char(':') + sorder + QStringLiteral(" Fi:") + swhere);
+        prot(QStringLiteral("dataquery open ") + drv->tabelleName() + QLatin1Char(':') + sorder +
+             QStringLiteral(" Fi:") + swhere);
         if (!ds.Open(drv->tabelleName(), drv->sortKey(owner->KeyNr), drv->getAutoKey(), sorder, swhere, werte)) {
             altsqltext.clear();
             prot(QStringLiteral("dataquery error ") + ds.fehler());
@@ -290,7 +305,8 @@ void ThpBrowDBGridCtrl::SetDataQueryPrim(const QString& sorder, const QString& s
         ds.Last();
         positioniert = true;
         break;
-    case eBrowRefNone: break;
+    case eBrowRefNone:
+        break;
     case eBrowRefExakt:
     case eBrowRefNaechste:
         if (NewRef >= 1) {
@@ -345,12 +361,30 @@ void ThpBrowDBGridCtrl::refresh_Position2()
     ds.EnableControls();
 }
 
-void ThpBrowDBGridCtrl::FirstPage() { ds.First(); }
-void ThpBrowDBGridCtrl::LastPage() { ds.Last(); }
-void ThpBrowDBGridCtrl::PageDown() { ds.MoveBy(seitenSchritt()); }
-void ThpBrowDBGridCtrl::PageUp() { ds.MoveBy(-seitenSchritt()); }
-void ThpBrowDBGridCtrl::LineDown() { ds.MoveBy(1); }
-void ThpBrowDBGridCtrl::LineUp() { ds.MoveBy(-1); }
+void ThpBrowDBGridCtrl::FirstPage()
+{
+    ds.First();
+}
+void ThpBrowDBGridCtrl::LastPage()
+{
+    ds.Last();
+}
+void ThpBrowDBGridCtrl::PageDown()
+{
+    ds.MoveBy(seitenSchritt());
+}
+void ThpBrowDBGridCtrl::PageUp()
+{
+    ds.MoveBy(-seitenSchritt());
+}
+void ThpBrowDBGridCtrl::LineDown()
+{
+    ds.MoveBy(1);
+}
+void ThpBrowDBGridCtrl::LineUp()
+{
+    ds.MoveBy(-1);
+}
 
 int ThpBrowDBGridCtrl::sichtbareZeilen() const
 {
@@ -375,8 +409,12 @@ bool ThpBrowDBGridCtrl::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
     }
     if (alt || ctrl) return false;
     switch (vk) {
-    case 33: PageUp(); return true;
-    case 34: PageDown(); return true;
+    case 33:
+        PageUp();
+        return true;
+    case 34:
+        PageDown();
+        return true;
     case 35:
         if (!shift) return false;
         LastPage();
@@ -385,8 +423,12 @@ bool ThpBrowDBGridCtrl::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
         if (!shift) return false;
         FirstPage();
         return true;
-    case 38: LineUp(); return true;
-    case 40: LineDown(); return true;
+    case 38:
+        LineUp();
+        return true;
+    case 40:
+        LineDown();
+        return true;
     case 13:
         if (shift) return false;
         if (owner->OnBrowEnter) {
@@ -394,7 +436,8 @@ bool ThpBrowDBGridCtrl::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
             return true;
         }
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -404,7 +447,10 @@ qint64 ThpBrowDBGridCtrl::GetCurrentDatRef() const
     return id < 0 ? 0 : id;
 }
 
-int ThpBrowDBGridCtrl::GetCurrentRec() const { return ds.Active() && ds.Bookmark() >= 0 ? 0 : 1; }
+int ThpBrowDBGridCtrl::GetCurrentRec() const
+{
+    return ds.Active() && ds.Bookmark() >= 0 ? 0 : 1;
+}
 
 QString ThpBrowDBGridCtrl::GetFeldWert(const QString& Feldname)
 {
@@ -446,7 +492,8 @@ int ThpBrowDBGridCtrl::GridResetColwidths()
             if (lang && k >= 1 && k <= TRegArr::kKeys && i < TRegArr::kSpalten) {
                 const int gespeichert = owner->RegArr.Spalten[k - 1][i];
                 const int gw = qMax(m_grid->width(), 1);
-                if (gespeichert > 0 && gespeichert < gw) breite = int(std::lround(gespeichert * (owner->FScale > 0 ? owner->FScale : 1.0)));
+                if (gespeichert > 0 && gespeichert < gw)
+                    breite = int(std::lround(gespeichert * (owner->FScale > 0 ? owner->FScale : 1.0)));
             }
         } else {
             const int b = owner->OnBrowColWidths(i + 1);
@@ -517,15 +564,30 @@ bool ThpBrowDBGridCtrl::eventFilter(QObject* o, QEvent* e)
         auto* ke = static_cast<QKeyEvent*>(e);
         int vk = 0;
         switch (ke->key()) {
-        case Qt::Key_PageUp: vk = 33; break;
-        case Qt::Key_PageDown: vk = 34; break;
-        case Qt::Key_End: vk = 35; break;
-        case Qt::Key_Home: vk = 36; break;
-        case Qt::Key_Up: vk = 38; break;
-        case Qt::Key_Down: vk = 40; break;
+        case Qt::Key_PageUp:
+            vk = 33;
+            break;
+        case Qt::Key_PageDown:
+            vk = 34;
+            break;
+        case Qt::Key_End:
+            vk = 35;
+            break;
+        case Qt::Key_Home:
+            vk = 36;
+            break;
+        case Qt::Key_Up:
+            vk = 38;
+            break;
+        case Qt::Key_Down:
+            vk = 40;
+            break;
         case Qt::Key_Return:
-        case Qt::Key_Enter: vk = 13; break;
-        default: break;
+        case Qt::Key_Enter:
+            vk = 13;
+            break;
+        default:
+            break;
         }
         if (vk && owner->iProcessPostCommand(ke->modifiers(), vk)) return true;
     }

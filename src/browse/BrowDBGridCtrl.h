@@ -8,8 +8,8 @@
 #include "browse/BrowTypes.h"
 
 #include <QObject>
-#include <functional>
 #include <QPointer>
+#include <functional>
 
 #include <QTableView>
 class ThpBrow;
@@ -24,10 +24,11 @@ public:
 
     void InitBrow();
     void InitDataSource(bool reinit);
-    void SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start, const TCol2key& col2key, const TbrFormat& format,
-                             const QString& sFelder, bool updateerzwingen, bool aktualisierebrowser);
-    void SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode, bool updateerzwingen,
-                              bool aktualisierebrowser);
+    void SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start, const TCol2key& col2key,
+                             const TbrFormat& format, const QString& sFelder, bool updateerzwingen,
+                             bool aktualisierebrowser);
+    void SetHeaderFooterPrim2(bool start, const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode,
+                              bool updateerzwingen, bool aktualisierebrowser);
     void SetAndUpdateBrowserEx(const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode, bool updateerzwingen);
     void SetDataQuery(bool updateerzwingen, const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode);
     void refresh_Position();
@@ -61,7 +62,8 @@ public:
     std::function<void()> OnDataChange;
     // The selection condition of the panel's key range: a range of whole key values, or, for the typed-prefix
     // range (high key = low key followed by "zzzzzzz"), a real prefix test with bound values.
-    static QString bereichsBedingung(TSqLiteDriver* drv, int keyNr, const QString& LowKey, const QString& HighKey, std::vector<QVariant>& werte);
+    static QString bereichsBedingung(TSqLiteDriver* drv, int keyNr, const QString& LowKey, const QString& HighKey,
+                                     std::vector<QVariant>& werte);
 
     TBrowDataSet& dataSet() { return ds; }
     TBrowModel* model() const { return m_model; }
@@ -78,8 +80,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void SetDataQueryPrim(const QString& sorder, const QString& swhere, const std::vector<QVariant>& werte, const QString& fdheader, bool updateerzwingen,
-                          const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode);
+    void SetDataQueryPrim(const QString& sorder, const QString& swhere, const std::vector<QVariant>& werte,
+                          const QString& fdheader, bool updateerzwingen, const QString& NewKeyStr, qint64 NewRef,
+                          enumBrowRefMode RefMode);
     void zeigeCursor();
     void spaltenBauen();
     void prot(const QString& s);

@@ -8,12 +8,17 @@ namespace {
 QVariant spaltenWert(sqlite3_stmt* st, int c)
 {
     switch (sqlite3_column_type(st, c)) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(st, c)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, c));
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(st, c)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, c));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c)));
-    case SQLITE_BLOB: return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c)));
-    default: return QVariant();
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c)));
+    default:
+        return QVariant();
     }
 }
 
@@ -21,7 +26,8 @@ void binde(sqlite3_stmt* st, int i, const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(st, i);
-    } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong) {
+    } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::UInt ||
+               v.typeId() == QMetaType::ULongLong) {
         sqlite3_bind_int64(st, i, v.toLongLong());
     } else if (v.typeId() == QMetaType::Double) {
         sqlite3_bind_double(st, i, v.toDouble());
@@ -35,18 +41,21 @@ void binde(sqlite3_stmt* st, int i, const QVariant& v)
 }
 
 // Runs a prepared statement to its end; raises SqlError on a failure.
-template <class F>
-void jedeZeile(SqlConnection& con, sqlite3_stmt* st, F&& f)
+template <class F> void jedeZeile(SqlConnection& con, sqlite3_stmt* st, F&& f)
 {
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) f(st);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        f(st);
     sqlite3_reset(st);
     if (rc != SQLITE_DONE) throw SqlError(QString::fromUtf8(sqlite3_errmsg(con.handle())));
 }
 
 } // namespace
 
-QVariant TBrowZeilenZugriff::wert(const QString& feld) const { return wert(m_ds.feldIndex(feld)); }
+QVariant TBrowZeilenZugriff::wert(const QString& feld) const
+{
+    return wert(m_ds.feldIndex(feld));
+}
 
 void TBrowDataSet::setConnection(SqlConnectionPtr con)
 {
@@ -54,8 +63,8 @@ void TBrowDataSet::setConnection(SqlConnectionPtr con)
     m_con = std::move(con);
 }
 
-bool TBrowDataSet::Open(const QString& table, const QString& keyExpr, const QString& autokeyName, const QString& indexName, const QString& filter,
-                        const std::vector<QVariant>& filterWerte)
+bool TBrowDataSet::Open(const QString& table, const QString& keyExpr, const QString& autokeyName,
+                        const QString& indexName, const QString& filter, const std::vector<QVariant>& filterWerte)
 {
     Close();
     m_fehler.clear();
@@ -79,7 +88,8 @@ bool TBrowDataSet::Open(const QString& table, const QString& keyExpr, const QStr
         // The column names of the table, in its order; with a choice of columns those of them the table has.
         QStringList tabelle;
         sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" LIMIT 0;"));
-        for (int c = 0; c < sqlite3_column_count(st); ++c) tabelle << QString::fromUtf8(sqlite3_column_name(st, c));
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            tabelle << QString::fromUtf8(sqlite3_column_name(st, c));
         sqlite3_reset(st);
         m_namen.clear();
         m_namenIndex.clear();
@@ -90,10 +100,12 @@ bool TBrowDataSet::Open(const QString& table, const QString& keyExpr, const QStr
             m_namen << QStringLiteral("hrowID");
             for (const QString& f : m_auswahl)
                 for (const QString& t : tabelle)
-                    if (t.compare(f, Qt::CaseInsensitive) == 0 && !m_namen.contains(t, Qt::CaseInsensitive)) m_namen << t;
+                    if (t.compare(f, Qt::CaseInsensitive) == 0 && !m_namen.contains(t, Qt::CaseInsensitive))
+                        m_namen << t;
             m_spaltenListe = m_namen.join(QLatin1Char(','));
         }
-        for (int c = 0; c < m_namen.size(); ++c) m_namenIndex.insert(m_namen[c].toUpper(), c);
+        for (int c = 0; c < m_namen.size(); ++c)
+            m_namenIndex.insert(m_namen[c].toUpper(), c);
         m_findTeile = -1;
     } catch (const SqlError& e) {
         m_fehler = e.message;
@@ -121,8 +133,8 @@ void TBrowDataSet::Close()
 void TBrowDataSet::keysetLesen()
 {
     const QString basis = QStringLiteral("SELECT hrowID FROM ") + m_table;
-    const QString rest = (m_filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_filter) + QStringLiteral(" ORDER BY ")
-                         + keysetOrder(m_spalten, true) + QLatin1Char(';');
+    const QString rest = (m_filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_filter) +
+                         QStringLiteral(" ORDER BY ") + keysetOrder(m_spalten, true) + QLatin1Char(';');
     sqlite3_stmt* st = nullptr;
     try {
         st = m_con->prepare(basis + (m_index.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + m_index) + rest);
@@ -130,7 +142,8 @@ void TBrowDataSet::keysetLesen()
         // The key's index is missing: the same order without it.
         st = m_con->prepare(basis + rest);
     }
-    for (size_t i = 0; i < m_filterWerte.size(); ++i) binde(st, int(i) + 1, m_filterWerte[i]);
+    for (size_t i = 0; i < m_filterWerte.size(); ++i)
+        binde(st, int(i) + 1, m_filterWerte[i]);
     std::vector<qint64> ids;
     ids.reserve(m_ids.capacity());
     jedeZeile(*m_con, st, [&](sqlite3_stmt* s) { ids.push_back(sqlite3_column_int64(s, 0)); });
@@ -146,7 +159,8 @@ int TBrowDataSet::indexOf(qint64 id) const
     if (!m_idPosGueltig) {
         m_idPos.clear();
         m_idPos.reserve(qsizetype(m_ids.size()));
-        for (size_t i = 0; i < m_ids.size(); ++i) m_idPos.insert(m_ids[i], int(i));
+        for (size_t i = 0; i < m_ids.size(); ++i)
+            m_idPos.insert(m_ids[i], int(i));
         m_idPosGueltig = true;
     }
     return m_idPos.value(id, -1);
@@ -154,7 +168,8 @@ int TBrowDataSet::indexOf(qint64 id) const
 
 int TBrowDataSet::feldIndex(const QString& name) const
 {
-    if (name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) == 0) return m_namenIndex.value(QStringLiteral("HROWID"), 0);
+    if (name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) == 0)
+        return m_namenIndex.value(QStringLiteral("HROWID"), 0);
     return m_namenIndex.value(name.toUpper(), -1);
 }
 
@@ -270,16 +285,20 @@ bool TBrowDataSet::FindNearest(const QStringList& teile)
     if (m_findTeile != int(werte.size())) {
         // The statement depends only on the number of values compared (text values are never NULL).
         m_findTeile = int(werte.size());
-        m_findSql = QStringLiteral("SELECT hrowID FROM ") + m_table + (m_index.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + m_index)
-                    + QStringLiteral(" WHERE ") + (m_filter.isEmpty() ? cond : QLatin1Char('(') + m_filter + QStringLiteral(") AND ") + cond)
-                    + QStringLiteral(" ORDER BY ") + keysetOrder(m_spalten, true) + QStringLiteral(" LIMIT 1;");
+        m_findSql = QStringLiteral("SELECT hrowID FROM ") + m_table +
+                    (m_index.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + m_index) +
+                    QStringLiteral(" WHERE ") +
+                    (m_filter.isEmpty() ? cond : QLatin1Char('(') + m_filter + QStringLiteral(") AND ") + cond) +
+                    QStringLiteral(" ORDER BY ") + keysetOrder(m_spalten, true) + QStringLiteral(" LIMIT 1;");
     }
     qint64 id = -1;
     try {
         sqlite3_stmt* st = m_con->prepare(m_findSql);
         int i = 1;
-        for (const QVariant& v : m_filterWerte) binde(st, i++, v);
-        for (const QVariant& v : gebunden) binde(st, i++, v);
+        for (const QVariant& v : m_filterWerte)
+            binde(st, i++, v);
+        for (const QVariant& v : gebunden)
+            binde(st, i++, v);
         jedeZeile(*m_con, st, [&](sqlite3_stmt* s) { id = sqlite3_column_int64(s, 0); });
     } catch (const SqlError& e) {
         m_fehler = e.message;
@@ -314,11 +333,13 @@ void TBrowDataSet::blockLesen(int b)
         // One statement for every block: the ids of a shorter last block are padded with NULL.
         static const QString fragen = [] {
             QStringList l;
-            for (int i = 0; i < kBlock; ++i) l << QStringLiteral("?");
+            for (int i = 0; i < kBlock; ++i)
+                l << QStringLiteral("?");
             return l.join(QLatin1Char(','));
         }();
-        sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT ") + m_spaltenListe + QStringLiteral(" FROM ") + m_table + QStringLiteral(" WHERE hrowID IN (") + fragen
-                                          + QStringLiteral(");"));
+        sqlite3_stmt* st =
+            m_con->prepare(QStringLiteral("SELECT ") + m_spaltenListe + QStringLiteral(" FROM ") + m_table +
+                           QStringLiteral(" WHERE hrowID IN (") + fragen + QStringLiteral(");"));
         QHash<qint64, int> platz;
         for (int i = 0; i < n; ++i) {
             sqlite3_bind_int64(st, i + 1, m_ids[size_t(ab + i)]);
@@ -333,7 +354,8 @@ void TBrowDataSet::blockLesen(int b)
             z.id = id;
             const int c = sqlite3_column_count(s);
             z.werte.resize(size_t(c));
-            for (int k = 0; k < c; ++k) z.werte[size_t(k)] = spaltenWert(s, k);
+            for (int k = 0; k < c; ++k)
+                z.werte[size_t(k)] = spaltenWert(s, k);
         });
     }
     ++m_bloeckeGelesen;
@@ -375,4 +397,7 @@ QVariant TBrowDataSet::wert(int p, const QString& feld)
     return OnCalcFields ? OnCalcFields(TBrowZeilenZugriff(*this, *z), feld) : QVariant();
 }
 
-QVariant TBrowDataSet::FieldValue(const QString& name) { return wert(m_pos, name); }
+QVariant TBrowDataSet::FieldValue(const QString& name)
+{
+    return wert(m_pos, name);
+}

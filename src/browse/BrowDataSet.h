@@ -52,8 +52,8 @@ public:
     // The selection: the table, its key expression (the driver's key text, "Call,Nr"), the autokey's name,
     // the index that serves the key (empty: none), and a filter condition with its bound values ("?" in the
     // text). Answers whether it could be opened; an error leaves the data set closed with the message kept.
-    bool Open(const QString& table, const QString& keyExpr, const QString& autokeyName, const QString& indexName, const QString& filter = QString(),
-              const std::vector<QVariant>& filterWerte = {});
+    bool Open(const QString& table, const QString& keyExpr, const QString& autokeyName, const QString& indexName,
+              const QString& filter = QString(), const std::vector<QVariant>& filterWerte = {});
     void Close();
     bool Active() const { return m_open; }
     QString fehler() const { return m_fehler; }

@@ -16,9 +16,15 @@ void TBrowModel::neuGelesen()
     endResetModel();
 }
 
-int TBrowModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_ds.RecordCount(); }
+int TBrowModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_ds.RecordCount();
+}
 
-int TBrowModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_spalten.size()); }
+int TBrowModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_spalten.size());
+}
 
 QString TBrowModel::zellText(const QVariant& v)
 {
@@ -44,6 +50,7 @@ QVariant TBrowModel::data(const QModelIndex& index, int role) const
 QVariant TBrowModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole) return QVariant();
-    if (orientation == Qt::Horizontal) return section >= 0 && section < int(m_spalten.size()) ? m_spalten[size_t(section)].caption : QString();
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < int(m_spalten.size()) ? m_spalten[size_t(section)].caption : QString();
     return QVariant();
 }

@@ -6,26 +6,38 @@ enumBrowTyp getBrowTyp(enumTreiberTyp treiber, enumbrLayoutInhalt layout, bool p
 {
     if (treiber != eTreiberSQLite) return eBrowTypStringgrid;
     switch (layout) {
-    case ebrLayoutLang: return eBrowTypDBGrid;
+    case ebrLayoutLang:
+        return eBrowTypDBGrid;
     case ebrLayoutKurz:
-    case ebrLayoutIcons: return pv7 ? eBrowTypDBliste : eBrowTypStringgrid;
-    default: return eBrowTypDBliste;
+    case ebrLayoutIcons:
+        return pv7 ? eBrowTypDBliste : eBrowTypStringgrid;
+    default:
+        return eBrowTypDBliste;
     }
 }
 
 QString brLayoutName(enumbrLayoutInhalt l, const QString& liste1, const QString& liste2, const QString& liste3)
 {
     switch (l) {
-    case ebrLayoutLang: return QStringLiteral("Details");
-    case ebrLayoutKurz: return QStringLiteral("Liste");
-    case ebrLayoutIcons: return QStringLiteral("Miniaturansicht");
-    case ebrLayoutListe1: return liste1;
-    case ebrLayoutListe2: return liste2;
-    default: return liste3;
+    case ebrLayoutLang:
+        return QStringLiteral("Details");
+    case ebrLayoutKurz:
+        return QStringLiteral("Liste");
+    case ebrLayoutIcons:
+        return QStringLiteral("Miniaturansicht");
+    case ebrLayoutListe1:
+        return liste1;
+    case ebrLayoutListe2:
+        return liste2;
+    default:
+        return liste3;
     }
 }
 
-QString TBrowSortList::gruppenUeberschrift(QChar b) { return feldkatalog::rangGruppe(b.toUpper()); }
+QString TBrowSortList::gruppenUeberschrift(QChar b)
+{
+    return feldkatalog::rangGruppe(b.toUpper());
+}
 
 void TBrowSortList::clear()
 {
@@ -121,14 +133,15 @@ int TBrowSortList::change(const QString& sorig, const QString& sneu)
 
 QString TRegArr::text(bool ohneSpalten) const
 {
-    QString s = QString::number(aktKey) + QLatin1Char('-') + QString::number(aktAnsicht) + QLatin1Char('-') + QString::number(KurzBreite)
-                + QLatin1Char('-');
+    QString s = QString::number(aktKey) + QLatin1Char('-') + QString::number(aktAnsicht) + QLatin1Char('-') +
+                QString::number(KurzBreite) + QLatin1Char('-');
     if (ohneSpalten) return s;
     for (int k = 1; k <= 50; ++k) {
         int letzte = -1;
         for (int c = 0; c < kSpalten; ++c)
             if (Spalten[k - 1][c] != 0) letzte = c;
-        for (int c = 0; c <= letzte; ++c) s += QString::number(Spalten[k - 1][c]) + QLatin1Char('-');
+        for (int c = 0; c <= letzte; ++c)
+            s += QString::number(Spalten[k - 1][c]) + QLatin1Char('-');
         s += QStringLiteral(":-");
     }
     return s;
@@ -144,9 +157,12 @@ TRegArr TRegArr::ausText(const QString& s, int maxBreite)
         if (feld < 3) {
             if (tok.isEmpty()) continue;
             const int v = tok.toInt();
-            if (feld == 0) r.aktKey = uint8_t(qBound(0, v, 255));
-            else if (feld == 1) r.aktAnsicht = uint8_t(qBound(0, v, int(ebrLayoutListe3)));
-            else r.KurzBreite = qBound(0, v, grenze);
+            if (feld == 0)
+                r.aktKey = uint8_t(qBound(0, v, 255));
+            else if (feld == 1)
+                r.aktAnsicht = uint8_t(qBound(0, v, int(ebrLayoutListe3)));
+            else
+                r.KurzBreite = qBound(0, v, grenze);
             ++feld;
             continue;
         }

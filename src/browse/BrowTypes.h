@@ -20,8 +20,17 @@ enum enumbrLayoutInhalt : uint8_t {
 };
 // Set of views, bit n = view n.
 using enumsetbrLayoutInhalt = uint8_t;
-constexpr enumsetbrLayoutInhalt brLayoutBit(enumbrLayoutInhalt l) { return enumsetbrLayoutInhalt(1u << l); }
-enum enumBrowRefMode : uint8_t { eBrowRefExakt = 0, eBrowRefErste = 1, eBrowRefLetzte = 2, eBrowRefNaechste = 3, eBrowRefNone = 4 };
+constexpr enumsetbrLayoutInhalt brLayoutBit(enumbrLayoutInhalt l)
+{
+    return enumsetbrLayoutInhalt(1u << l);
+}
+enum enumBrowRefMode : uint8_t {
+    eBrowRefExakt = 0,
+    eBrowRefErste = 1,
+    eBrowRefLetzte = 2,
+    eBrowRefNaechste = 3,
+    eBrowRefNone = 4
+};
 
 // Per header column (the first data column first): the key number that sorts by it (0 = none), and a format
 // code (0 = default).

@@ -19,7 +19,10 @@ QString TDatenBrowCtrl::DoBrowSuchFeld2KeyStr()
     return oStrings ? oStrings->AnsiUpperCase(t) : t.toUpper();
 }
 
-bool TDatenBrowCtrl::GetRef(qint64& aref) { return brow && brow->GetRef(aref); }
+bool TDatenBrowCtrl::GetRef(qint64& aref)
+{
+    return brow && brow->GetRef(aref);
+}
 
 bool TDatenBrowCtrl::VorLoeschen(QStringList& TS)
 {
@@ -40,7 +43,10 @@ void TDatenBrowCtrl::NachLoeschen(bool ok)
     brow->gridCtrl()->refresh_Position2();
 }
 
-bool TDatenBrowCtrl::VorAendern(qint64& aref) { return GetRef(aref); }
+bool TDatenBrowCtrl::VorAendern(qint64& aref)
+{
+    return GetRef(aref);
+}
 
 void TDatenBrowCtrl::NachAendern(bool ok, qint64 aref)
 {

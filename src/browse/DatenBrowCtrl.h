@@ -16,7 +16,8 @@ class TdbBase;
 class TDatenBrowCtrl
 {
 public:
-    TDatenBrowCtrl(ThpBrow* Brow, bool Uebernahme, TdbBase* dbFeld, ThpForm* SkalForm, enumbrLayoutInhalt ebrLayout = ebrLayoutLang);
+    TDatenBrowCtrl(ThpBrow* Brow, bool Uebernahme, TdbBase* dbFeld, ThpForm* SkalForm,
+                   enumbrLayoutInhalt ebrLayout = ebrLayoutLang);
     virtual ~TDatenBrowCtrl() = default;
 
     virtual void DoOnBtnSuche() {}

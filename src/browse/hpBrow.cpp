@@ -10,16 +10,16 @@
 
 #include <QActionGroup>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 
@@ -102,13 +102,27 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
         using C = ThpBrowDBGridCtrl;
         C::TScrollCode code = C::scTrack;
         switch (action) {
-        case QAbstractSlider::SliderSingleStepSub: code = C::scLineUp; break;
-        case QAbstractSlider::SliderSingleStepAdd: code = C::scLineDown; break;
-        case QAbstractSlider::SliderPageStepSub: code = C::scPageUp; break;
-        case QAbstractSlider::SliderPageStepAdd: code = C::scPageDown; break;
-        case QAbstractSlider::SliderToMinimum: code = C::scTop; break;
-        case QAbstractSlider::SliderToMaximum: code = C::scBottom; break;
-        default: code = C::scTrack; break;
+        case QAbstractSlider::SliderSingleStepSub:
+            code = C::scLineUp;
+            break;
+        case QAbstractSlider::SliderSingleStepAdd:
+            code = C::scLineDown;
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            code = C::scPageUp;
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            code = C::scPageDown;
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            code = C::scTop;
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            code = C::scBottom;
+            break;
+        default:
+            code = C::scTrack;
+            break;
         }
         if (OnBrowScroll) OnBrowScroll();
         if (code == C::scLineUp || code == C::scLineDown) {
@@ -134,7 +148,10 @@ ThpBrow::~ThpBrow()
     BrowDBGridCtrl = nullptr;
 }
 
-ThpPanel* ThpBrow::HeadPanel() { return m_head; }
+ThpPanel* ThpBrow::HeadPanel()
+{
+    return m_head;
+}
 
 void ThpBrow::scrollTimerAbgelaufen()
 {
@@ -142,7 +159,10 @@ void ThpBrow::scrollTimerAbgelaufen()
     int pos = ScrollVScrollPos;
     BrowDBGridCtrl->OnScroll(ThpBrowDBGridCtrl::TScrollCode(ScrollVScrollCode), pos, VertScrollBar->maximum());
 }
-QWidget* ThpBrow::eSuchFeld() { return suchFeld; }
+QWidget* ThpBrow::eSuchFeld()
+{
+    return suchFeld;
+}
 
 TSqLiteDriver* ThpBrow::sqliteTreiber() const
 {
@@ -156,12 +176,15 @@ enumBrowTyp ThpBrow::getBrowTyp() const
     return ::getBrowTyp(dbFeld ? dbFeld->getTreiberTyp() : eTreiberSQLite, brLayout, pv7);
 }
 
-void ThpBrow::InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& LKey, const QString& HKey, bool aMitSuche, ThpForm* aSkalForm,
-                          bool reinitfields, bool aMitMax, bool aMitHochrunter, bool KeinTestbrlayout)
+void ThpBrow::InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& LKey, const QString& HKey,
+                          bool aMitSuche, ThpForm* aSkalForm, bool reinitfields, bool aMitMax, bool aMitHochrunter,
+                          bool KeinTestbrlayout)
 {
     Spur spur(QStringLiteral("InitBrowser"));
     int fnr = 1;
-    const auto fehler = [&fnr]() { return EConstructorInvalid(QStringLiteral("Fehler beim Erstellen der Liste! (FNr %1)").arg(fnr)); };
+    const auto fehler = [&fnr]() {
+        return EConstructorInvalid(QStringLiteral("Fehler beim Erstellen der Liste! (FNr %1)").arg(fnr));
+    };
     inInitBrowser = true;
     struct Ende
     {
@@ -200,11 +223,12 @@ void ThpBrow::InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& L
     AnpassungPanels();
 }
 
-void ThpBrow::SetHeaderFooter(const QString& AHeader, const QString& AFooter, const TCol2key& col2key, const TbrFormat& format, const QString& sFelder,
-                              bool updateerzwingen)
+void ThpBrow::SetHeaderFooter(const QString& AHeader, const QString& AFooter, const TCol2key& col2key,
+                              const TbrFormat& format, const QString& sFelder, bool updateerzwingen)
 {
     Spur spur(QStringLiteral("SetHeaderFooter"));
-    BrowDBGridCtrl->SetHeaderFooterPrim(AHeader, AFooter, true, col2key, format, sFelder, updateerzwingen, !keineAktualisierung_bei_wechslesortierung);
+    BrowDBGridCtrl->SetHeaderFooterPrim(AHeader, AFooter, true, col2key, format, sFelder, updateerzwingen,
+                                        !keineAktualisierung_bei_wechslesortierung);
     footerLabel->setText(lwFooter);
     AnpassungPanels();
 }
@@ -229,15 +253,39 @@ void ThpBrow::SetAndUpdateBrowserEx(const QString& key, qint64 ref, enumBrowRefM
     BrowDBGridCtrl->SetAndUpdateBrowserEx(key, ref, mode, force);
 }
 
-void ThpBrow::FirstPage() { BrowDBGridCtrl->FirstPage(); }
-void ThpBrow::LastPage() { BrowDBGridCtrl->LastPage(); }
-void ThpBrow::PageDown() { BrowDBGridCtrl->PageDown(); }
-void ThpBrow::PageUp() { BrowDBGridCtrl->PageUp(); }
-void ThpBrow::LineDown() { BrowDBGridCtrl->LineDown(); }
-void ThpBrow::LineUp() { BrowDBGridCtrl->LineUp(); }
+void ThpBrow::FirstPage()
+{
+    BrowDBGridCtrl->FirstPage();
+}
+void ThpBrow::LastPage()
+{
+    BrowDBGridCtrl->LastPage();
+}
+void ThpBrow::PageDown()
+{
+    BrowDBGridCtrl->PageDown();
+}
+void ThpBrow::PageUp()
+{
+    BrowDBGridCtrl->PageUp();
+}
+void ThpBrow::LineDown()
+{
+    BrowDBGridCtrl->LineDown();
+}
+void ThpBrow::LineUp()
+{
+    BrowDBGridCtrl->LineUp();
+}
 
-bool ThpBrow::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk) { return BrowDBGridCtrl->iProcessPostCommand(mods, vk); }
-qint64 ThpBrow::GetCurrentDatRef() const { return BrowDBGridCtrl->GetCurrentDatRef(); }
+bool ThpBrow::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
+{
+    return BrowDBGridCtrl->iProcessPostCommand(mods, vk);
+}
+qint64 ThpBrow::GetCurrentDatRef() const
+{
+    return BrowDBGridCtrl->GetCurrentDatRef();
+}
 
 bool ThpBrow::GetRef(qint64& aref) const
 {
@@ -245,7 +293,10 @@ bool ThpBrow::GetRef(qint64& aref) const
     return aref > 0;
 }
 
-bool ThpBrow::iAktueller() const { return BrowDBGridCtrl->GetCurrentRec() == 0; }
+bool ThpBrow::iAktueller() const
+{
+    return BrowDBGridCtrl->GetCurrentRec() == 0;
+}
 
 // ---- sort list
 
@@ -292,13 +343,16 @@ void ThpBrow::sortMenueNeu()
 
 void ThpBrow::sortButtonText(const QString& text)
 {
-    btnSortListNeu->setText(pv7 && !text.isEmpty() && !text.contains(QStringLiteral("Sortieren nach:")) ? QStringLiteral("Sortieren nach:|") + text : text);
+    btnSortListNeu->setText(pv7 && !text.isEmpty() && !text.contains(QStringLiteral("Sortieren nach:"))
+                                ? QStringLiteral("Sortieren nach:|") + text
+                                : text);
 }
 
 int ThpBrow::ChangeSortlistItems(const QString& sorig, const QString& sneu)
 {
     const int r = sortList.change(sorig, sneu);
-    for (int p = 0; p < sortList.count(); ++p) comboboxSortList->setItemText(p, sortList.comboTexte()[p]);
+    for (int p = 0; p < sortList.count(); ++p)
+        comboboxSortList->setItemText(p, sortList.comboTexte()[p]);
     sortMenueNeu();
     return r;
 }
@@ -368,7 +422,8 @@ void ThpBrow::Wechsle_Sortierung(bool aktualisierebrowser)
     keineAktualisierung_bei_wechslesortierung = false;
 }
 
-void ThpBrow::ResetBrow(int sortlistindex, int aKeyNr, const QString& Lkey, const QString& HKey, bool aktualisierebrowser, bool resetkeys)
+void ThpBrow::ResetBrow(int sortlistindex, int aKeyNr, const QString& Lkey, const QString& HKey,
+                        bool aktualisierebrowser, bool resetkeys)
 {
     Spur spur(QStringLiteral("ResetBrow"));
     if (aKeyNr != 0)
@@ -432,10 +487,13 @@ QString ThpBrow::getSortListCaption() const
         if (r.contains(QStringLiteral("Sortieren nach:"))) r = r.section(QLatin1Char('|'), 1);
     }
     if (r.contains(QStringLiteral("Datum"))) {
-        if (r.contains(QChar(0x25B3))) r = QStringLiteral("Datum");
-        else if (r.contains(QChar(0x25BD))) r = QStringLiteral("Datum Esc");
+        if (r.contains(QChar(0x25B3)))
+            r = QStringLiteral("Datum");
+        else if (r.contains(QChar(0x25BD)))
+            r = QStringLiteral("Datum Esc");
     }
-    if (r.isEmpty() && comboboxSortList->currentText() != QLatin1String("Sortierung")) r = comboboxSortList->currentText();
+    if (r.isEmpty() && comboboxSortList->currentText() != QLatin1String("Sortierung"))
+        r = comboboxSortList->currentText();
     return r;
 }
 
@@ -449,7 +507,8 @@ QStringList ThpBrow::AnsichtNamen() const
     if ((brLayoutSet & brLayoutBit(ebrLayoutIcons)) && !blinde) l << QStringLiteral("Miniaturansicht");
     const enumbrLayoutInhalt listen[] = {ebrLayoutListe1, ebrLayoutListe2, ebrLayoutListe3};
     for (enumbrLayoutInhalt v : listen)
-        if (brLayoutSet & brLayoutBit(v)) l << brLayoutName(v, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name);
+        if (brLayoutSet & brLayoutBit(v))
+            l << brLayoutName(v, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name);
     return l;
 }
 
@@ -462,7 +521,8 @@ void ThpBrow::InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t
 
 void ThpBrow::ChangebrLayout(enumbrLayoutInhalt neu)
 {
-    Spur spur(QStringLiteral("ChangebrLayout (") + brLayoutName(neu, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name) + QLatin1Char(')'));
+    Spur spur(QStringLiteral("ChangebrLayout (") +
+              brLayoutName(neu, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name) + QLatin1Char(')'));
     // Outside the Pv7 layout the first list view is the table view. The short, thumbnail and list views
     // need the string-grid and owner-drawn displays, which this panel does not have: it stays in the table view.
     if (!pv7 && neu == ebrLayoutListe1) neu = ebrLayoutLang;
@@ -480,11 +540,12 @@ void ThpBrow::speicher_in_registry()
     RegArr.aktAnsicht = uint8_t(brLayout);
     if (brLayout == ebrLayoutLang && KeyNr >= 1 && KeyNr <= TRegArr::kKeys) {
         const double fs = FScale > 0 ? FScale : 1.0;
-        for (int i = 0; i < GridColCount() && i < 50; ++i) RegArr.Spalten[KeyNr - 1][i] = int(std::lround(GridColWidths(i, false, false) / fs));
+        for (int i = 0; i < GridColCount() && i < 50; ++i)
+            RegArr.Spalten[KeyNr - 1][i] = int(std::lround(GridColWidths(i, false, false) / fs));
     }
     const QString text = RegArr.text(freeohnespalten);
-    hpbrow::ProtokollZeile(QStringLiteral("InReg Liste") + QString::number(BrowID) + QStringLiteral(":FS(") + QString::number(FScale, 'f', 0)
-                           + QLatin1Char(')') + text);
+    hpbrow::ProtokollZeile(QStringLiteral("InReg Liste") + QString::number(BrowID) + QStringLiteral(":FS(") +
+                           QString::number(FScale, 'f', 0) + QLatin1Char(')') + text);
     // Kept in the registry file, so that a list shows its columns as it was left after a restart.
     Registry::writeString(Registry::Root::CurrentUser, kRegistryKey, registryName(BrowID), text);
 }
@@ -495,13 +556,17 @@ void ThpBrow::lese_aus_registry()
     if (BrowID == 0) return;
     hpbrow::ProtokollZeile(QStringLiteral("AusReg Liste") + QString::number(BrowID) + QLatin1Char(':'));
     QString text;
-    if (!Registry::readString(Registry::Root::CurrentUser, kRegistryKey, registryName(BrowID), text) || text.isEmpty()) return;
+    if (!Registry::readString(Registry::Root::CurrentUser, kRegistryKey, registryName(BrowID), text) || text.isEmpty())
+        return;
     const QScreen* sc = QGuiApplication::primaryScreen();
     RegArr = TRegArr::ausText(text, sc ? sc->geometry().width() / 2 : 1000);
     if (RegArr.aktKey >= 1) KeyNr = RegArr.aktKey;
 }
 
-int ThpBrow::GridColCount() { return BrowDBGridCtrl && BrowDBGridCtrl->model() ? BrowDBGridCtrl->model()->columnCount() : 0; }
+int ThpBrow::GridColCount()
+{
+    return BrowDBGridCtrl && BrowDBGridCtrl->model() ? BrowDBGridCtrl->model()->columnCount() : 0;
+}
 
 int ThpBrow::GridColWidths(int index, bool fuerSpeichern, bool)
 {
@@ -536,7 +601,8 @@ void ThpBrow::GridSetFontSettingsX(const QString& fname, int fsize, unsigned)
 
 void ThpBrow::GridSetBorderstyle(TGridBorderStyle bs)
 {
-    if (QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr) g->setFrameShape(bs == TGridBorderStyle::bsNone ? QFrame::NoFrame : QFrame::Box);
+    if (QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr)
+        g->setFrameShape(bs == TGridBorderStyle::bsNone ? QFrame::NoFrame : QFrame::Box);
 }
 
 // ---- look and footer
@@ -545,11 +611,16 @@ double ThpBrow::GetRowHeightFaktor(int zeilenabstand, bool grossAllg) const
 {
     const int s = BrowHatEngeZeilen() ? zeilenabstand : (grossAllg ? 2 : 0);
     switch (s) {
-    case 0: return 1.25;
-    case 1: return 1.4;
-    case 2: return 1.7;
-    case 3: return 2.2;
-    default: return 1.0;
+    case 0:
+        return 1.25;
+    case 1:
+        return 1.4;
+    case 2:
+        return 1.7;
+    case 3:
+        return 2.2;
+    default:
+        return 1.0;
     }
 }
 
@@ -560,9 +631,15 @@ bool ThpBrow::BrowHatEngeZeilen() const
     return std::find(std::begin(ids), std::end(ids), BrowID) != std::end(ids);
 }
 
-int ThpBrow::brzBreite() const { return qMax(1, QFontMetrics(font()).horizontalAdvance(QLatin1Char('X'))); }
+int ThpBrow::brzBreite() const
+{
+    return qMax(1, QFontMetrics(font()).horizontalAdvance(QLatin1Char('X')));
+}
 
-QString ThpBrow::footerText() const { return lwFooter; }
+QString ThpBrow::footerText() const
+{
+    return lwFooter;
+}
 
 void ThpBrow::resizeEvent(QResizeEvent* e)
 {
@@ -594,8 +671,10 @@ void ThpBrow::AnpassungPanels()
     if (!mitSortMenue()) {
         // Older layout: sort label, sort box, search field; the sizes follow the room beside the tool bar.
         int sortB = 75, suchB = 60;
-        if (raum > 220) sortB = suchB = 100;
-        else if (raum > 200) sortB = 80, suchB = 100;
+        if (raum > 220)
+            sortB = suchB = 100;
+        else if (raum > 200)
+            sortB = 80, suchB = 100;
         const int labelB = m_sortLabel->sizeHint().width();
         bool mitLabel = sortSichtbar;
         if (labelB + sortB + suchB + 16 > raum) mitLabel = false;
@@ -660,11 +739,19 @@ void ThpBrow::AnpassungPanels()
     m_gridUntergrund->setGeometry(0, headH, W, qMax(1, H - footerH - headH));
     for (const Platz& p : plaetze) {
         p.w->setVisible(p.sichtbar);
-        if (p.sichtbar) p.w->setGeometry(p.x, p.y, qMax(1, p.breite), p.w == m_sortLabel || p.w == footerLabel ? zeile - 6 : (p.w == navButtons.front() || std::find(navButtons.begin(), navButtons.end(), p.w) != navButtons.end() ? knopf : zeile));
+        if (p.sichtbar)
+            p.w->setGeometry(p.x, p.y, qMax(1, p.breite),
+                             p.w == m_sortLabel || p.w == footerLabel
+                                 ? zeile - 6
+                                 : (p.w == navButtons.front() ||
+                                            std::find(navButtons.begin(), navButtons.end(), p.w) != navButtons.end()
+                                        ? knopf
+                                        : zeile));
     }
     footerpanelheight = footerH;
     const int balken = VertScrollBar ? VertScrollBar->sizeHint().width() : 0;
-    if (VertScrollBar) VertScrollBar->setGeometry(qMax(0, m_gridUntergrund->width() - balken), 0, balken, m_gridUntergrund->height());
+    if (VertScrollBar)
+        VertScrollBar->setGeometry(qMax(0, m_gridUntergrund->width() - balken), 0, balken, m_gridUntergrund->height());
     if (QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr)
         g->setGeometry(0, 0, qMax(1, m_gridUntergrund->width() - balken), m_gridUntergrund->height());
     inAnpassung = false;

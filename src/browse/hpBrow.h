@@ -77,15 +77,17 @@ public:
 
     // Binds the panel to a database object's table and builds the display. Raises EConstructorInvalid with
     // "Fehler beim Erstellen der Liste! (FNr n)" naming the step that failed.
-    void InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& LKey, const QString& HKey, bool aMitSuche, ThpForm* aSkalForm,
-                     bool reinitfields = false, bool aMitMax = false, bool aMitHochrunter = true, bool KeinTestbrlayout = false);
+    void InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& LKey, const QString& HKey, bool aMitSuche,
+                     ThpForm* aSkalForm, bool reinitfields = false, bool aMitMax = false, bool aMitHochrunter = true,
+                     bool KeinTestbrlayout = false);
     TSqLiteDriver* sqliteTreiber() const;
     enumBrowTyp getBrowTyp() const;
 
     // Header ("Call;Datum;Zeit"), footer, column-to-key and format maps, caption-to-field map
     // ("Datum:DATUM;Call:CALL").
-    void SetHeaderFooter(const QString& AHeader, const QString& AFooter, const TCol2key& col2key = {}, const TbrFormat& format = {},
-                         const QString& sFelder = QString(), bool updateerzwingen = false);
+    void SetHeaderFooter(const QString& AHeader, const QString& AFooter, const TCol2key& col2key = {},
+                         const TbrFormat& format = {}, const QString& sFelder = QString(),
+                         bool updateerzwingen = false);
     // Positions after a change: reference 0 with eBrowRefLetzte / eBrowRefErste at the end / start of the
     // key range, a positive reference on that record.
     void SetAndUpdateBrowser(qint64 ref, enumBrowRefMode mode, bool force);
@@ -114,7 +116,8 @@ public:
     void SetSortlistItemIndex(int Value);
     void SortListChange();
     void SortListChangePrim(bool updatebrowser, bool resetkeys, bool aktualisierebrowser);
-    void ResetBrow(int sortlistindex, int aKeyNr, const QString& Lkey, const QString& HKey, bool aktualisierebrowser, bool resetkeys);
+    void ResetBrow(int sortlistindex, int aKeyNr, const QString& Lkey, const QString& HKey, bool aktualisierebrowser,
+                   bool resetkeys);
     int GetCol2KeyVis(int acol);
     bool GetCol2CurKeyVis(int acol) const;
     void Wechsle_Sortierung(bool aktualisierebrowser);

@@ -7,7 +7,9 @@ bool keysetSpalten(const QString& keyExpr, const QString& autokeyName, std::vect
 {
     spalten.clear();
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    const auto istAuto = [&](const QString& s) { return !autokeyName.isEmpty() && s.compare(autokeyName, Qt::CaseInsensitive) == 0; };
+    const auto istAuto = [&](const QString& s) {
+        return !autokeyName.isEmpty() && s.compare(autokeyName, Qt::CaseInsensitive) == 0;
+    };
     if (!istAuto(keyExpr.trimmed())) {
         for (QString teil : keyExpr.split(QLatin1Char(','))) {
             teil = teil.trimmed();
@@ -31,7 +33,8 @@ bool keysetSpalten(const QString& keyExpr, const QString& autokeyName, std::vect
 QString keysetOrder(const std::vector<TKeysetSpalte>& spalten, bool vorwaerts)
 {
     QStringList order;
-    for (const TKeysetSpalte& sp : spalten) order << ((sp.desc == vorwaerts) ? sp.name + QStringLiteral(" DESC") : sp.name);
+    for (const TKeysetSpalte& sp : spalten)
+        order << ((sp.desc == vorwaerts) ? sp.name + QStringLiteral(" DESC") : sp.name);
     return order.join(QLatin1Char(','));
 }
 
@@ -42,8 +45,8 @@ bool keysetBrauchtNullPruefung(const std::vector<TKeysetSpalte>& spalten, bool v
     return false;
 }
 
-QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, bool vorwaerts, bool mitGleich,
-                        bool keineNull, std::vector<QVariant>& gebunden)
+QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, bool vorwaerts,
+                        bool mitGleich, bool keineNull, std::vector<QVariant>& gebunden)
 {
     gebunden.clear();
     const size_t n = qMin(spalten.size(), werte.size());
@@ -62,9 +65,10 @@ QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::ve
             fragen << QStringLiteral("?");
             gebunden.push_back(werte[i]);
         }
-        const QString op = ab(0) ? (mitGleich ? QStringLiteral("<=") : QStringLiteral("<")) : (mitGleich ? QStringLiteral(">=") : QStringLiteral(">"));
-        return QLatin1Char('(') + namen.join(QLatin1Char(',')) + QStringLiteral(") ") + op + QStringLiteral(" (") + fragen.join(QLatin1Char(','))
-               + QLatin1Char(')');
+        const QString op = ab(0) ? (mitGleich ? QStringLiteral("<=") : QStringLiteral("<"))
+                                 : (mitGleich ? QStringLiteral(">=") : QStringLiteral(">"));
+        return QLatin1Char('(') + namen.join(QLatin1Char(',')) + QStringLiteral(") ") + op + QStringLiteral(" (") +
+               fragen.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     QStringList oder;
     for (size_t i = 0; i <= n; ++i) {
@@ -96,10 +100,12 @@ QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::ve
                 w.push_back(werte[i]);
             }
         }
-        oder << QLatin1Char('(') + (und.isEmpty() ? QStringLiteral("1") : und.join(QStringLiteral(" AND "))) + QLatin1Char(')');
+        oder << QLatin1Char('(') + (und.isEmpty() ? QStringLiteral("1") : und.join(QStringLiteral(" AND "))) +
+                    QLatin1Char(')');
         gebunden.insert(gebunden.end(), w.begin(), w.end());
     }
-    QString cond = oder.isEmpty() ? QStringLiteral("(0)") : QLatin1Char('(') + oder.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    QString cond = oder.isEmpty() ? QStringLiteral("(0)")
+                                  : QLatin1Char('(') + oder.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     // The first column's bound lets the key's index start near the row.
     if (!ab(0) && !werte.front().isNull() && n > 1) {
         cond = QLatin1Char('(') + spalten.front().name + QStringLiteral(" >= ?) AND ") + cond;

@@ -26,8 +26,8 @@ QString keysetOrder(const std::vector<TKeysetSpalte>& spalten, bool vorwaerts);
 // descending fetch, keineNull telling that no key column holds NULL); otherwise the comparison is written
 // out column by column with NULL sorting first in ascending order. The values to bind, in the order of
 // the "?" in the text, go to gebunden.
-QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, bool vorwaerts, bool mitGleich,
-                        bool keineNull, std::vector<QVariant>& gebunden);
+QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, bool vorwaerts,
+                        bool mitGleich, bool keineNull, std::vector<QVariant>& gebunden);
 
 // True when a fetch in this direction compares any column descending, so that a NULL could follow a row.
 bool keysetBrauchtNullPruefung(const std::vector<TKeysetSpalte>& spalten, bool vorwaerts);

@@ -68,7 +68,8 @@ protected:
     // n rows: Call "DL" + number, Name from a small set, Nr = i.
     void fuelle(int n, int ab = 1)
     {
-        sqlite3_stmt* st = con().prepare(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES (?, ?, ?, ?);"));
+        sqlite3_stmt* st =
+            con().prepare(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES (?, ?, ?, ?);"));
         static const char* namen[] = {"Meier", "müller", "Schulz", "Öztürk", "Abel", "zorn"};
         sql(QStringLiteral("BEGIN"));
         for (int i = ab; i < ab + n; ++i) {
@@ -86,9 +87,11 @@ protected:
     std::vector<qint64> referenz(const QString& order, const QString& where = QString())
     {
         std::vector<qint64> r;
-        sqlite3_stmt* st = con().prepare(QStringLiteral("SELECT hrowID FROM LISTE ") + (where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where)
-                                         + QStringLiteral(" ORDER BY ") + order + QLatin1Char(';'));
-        while (sqlite3_step(st) == SQLITE_ROW) r.push_back(sqlite3_column_int64(st, 0));
+        sqlite3_stmt* st = con().prepare(QStringLiteral("SELECT hrowID FROM LISTE ") +
+                                         (where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where) +
+                                         QStringLiteral(" ORDER BY ") + order + QLatin1Char(';'));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            r.push_back(sqlite3_column_int64(st, 0));
         sqlite3_reset(st);
         return r;
     }

@@ -10,7 +10,8 @@ namespace {
 std::vector<qint64> alle(TBrowDataSet& ds)
 {
     std::vector<qint64> r;
-    for (int p = 0; p < ds.RecordCount(); ++p) r.push_back(ds.idAt(p));
+    for (int p = 0; p < ds.RecordCount(); ++p)
+        r.push_back(ds.idAt(p));
     return r;
 }
 } // namespace
@@ -26,12 +27,14 @@ TEST_F(BrowDataSet, KeysetFollowsTheKeyOrderWithNullsAndDescendingColumns)
         const char* order;
     } faelle[] = {{1, "hrowID"}, {2, "Call,Nr,hrowID"}, {3, "Name,hrowID"}, {4, "Nr DESC,Call,hrowID"}};
     for (const auto& f : faelle) {
-        ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(f.key), drv->getAutoKey(), drv->AufbauOrder(f.key, QString(), false, false)))
+        ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(f.key), drv->getAutoKey(),
+                            drv->AufbauOrder(f.key, QString(), false, false)))
             << ds.fehler().toStdString();
         EXPECT_EQ(alle(ds), referenz(QString::fromLatin1(f.order))) << f.order;
     }
     // A range that matches nothing: an empty, usable data set.
-    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1"), QStringLiteral("Call = ?"), {QStringLiteral("XX")}));
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1"),
+                        QStringLiteral("Call = ?"), {QStringLiteral("XX")}));
     EXPECT_EQ(ds.RecordCount(), 0);
     EXPECT_EQ(ds.RecNo(), 0);
     EXPECT_TRUE(ds.Eof() && ds.Bof());
@@ -86,9 +89,9 @@ TEST_F(BrowDataSet, PositioningByBookmarkNearestKeyAndMoves)
         QStringList teile;
         qint64 id;
     } nah[] = {
-        {{QStringLiteral("DL00042")}, 42},                      // exact
+        {{QStringLiteral("DL00042")}, 42},                       // exact
         {{QStringLiteral("dl00042"), QStringLiteral("43")}, 43}, // case folded, after Nr 42
-        {{QStringLiteral("DL000425")}, 43},                     // between two values
+        {{QStringLiteral("DL000425")}, 43},                      // between two values
         {{QStringLiteral("A")}, 1},
         {{QStringLiteral("Z")}, 200}, // after every row: the last one
     };
@@ -144,8 +147,10 @@ TEST_F(BrowDataSet, RefreshKeepsTheRowAndControlsHoldTheirNotices)
 
 TEST_F(BrowDataSet, TypedPrefixIsARealPrefixTestWithBoundValues)
 {
-    sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr) VALUES ('A1','MÜLLER',1),('A2','M{',2),('A3','Mzzzzzzzz',3),('A4','Meier',4),"
-                       "('A5','N',5),('A6','L',6),('A7','mann',7),('A8','O''BRIEN',8),('A9','O''BRIENX',9),('B1','OB',10);"));
+    sql(QStringLiteral(
+        "INSERT INTO LISTE (Call, Name, Nr) VALUES "
+        "('A1','MÜLLER',1),('A2','M{',2),('A3','Mzzzzzzzz',3),('A4','Meier',4),"
+        "('A5','N',5),('A6','L',6),('A7','mann',7),('A8','O''BRIEN',8),('A9','O''BRIENX',9),('B1','OB',10);"));
     const struct
     {
         const char* low;
@@ -159,14 +164,18 @@ TEST_F(BrowDataSet, TypedPrefixIsARealPrefixTestWithBoundValues)
     for (const auto& f : faelle) {
         const QString low = QString::fromUtf8(f.low);
         std::vector<QVariant> werte;
-        const QString w = ThpBrowDBGridCtrl::bereichsBedingung(drv.get(), 3, low, low + QStringLiteral("zzzzzzz"), werte);
+        const QString w =
+            ThpBrowDBGridCtrl::bereichsBedingung(drv.get(), 3, low, low + QStringLiteral("zzzzzzz"), werte);
         EXPECT_FALSE(w.contains(low)) << w.toStdString();
-        ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(3), QString(), QStringLiteral("LISTE_index2"), w, werte)) << ds.fehler().toStdString();
+        ASSERT_TRUE(
+            ds.Open(QStringLiteral("LISTE"), drv->sortKey(3), QString(), QStringLiteral("LISTE_index2"), w, werte))
+            << ds.fehler().toStdString();
         EXPECT_EQ(alle(ds), f.ids) << f.low;
     }
     // Whole key values keep the range of key values.
     std::vector<QVariant> werte;
-    const QString w = ThpBrowDBGridCtrl::bereichsBedingung(drv.get(), 3, QStringLiteral("L"), QStringLiteral("Meier"), werte);
+    const QString w =
+        ThpBrowDBGridCtrl::bereichsBedingung(drv.get(), 3, QStringLiteral("L"), QStringLiteral("Meier"), werte);
     ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(3), QString(), QStringLiteral("LISTE_index2"), w, werte));
     EXPECT_EQ(alle(ds), (std::vector<qint64>{6, 7, 4}));
 }

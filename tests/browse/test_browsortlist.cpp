@@ -7,7 +7,8 @@
 TEST(BrowSortList, UngroupedMenuBreaksBeforeItems11And21)
 {
     TBrowSortList l;
-    for (int i = 1; i <= 25; ++i) l.add(QStringLiteral("Eintrag %1").arg(i), QString());
+    for (int i = 1; i <= 25; ++i)
+        l.add(QStringLiteral("Eintrag %1").arg(i), QString());
     ASSERT_EQ(l.menue().size(), 25u);
     std::vector<int> brueche;
     for (size_t i = 0; i < l.menue().size(); ++i)
@@ -53,7 +54,8 @@ TEST(BrowColumnState, TextRoundTrip)
     r.Spalten[2][1] = 80;
     r.Spalten[2][2] = 120;
     QString soll = QStringLiteral("3-0-0-:-:-0-80-120-:-");
-    for (int i = 0; i < 47; ++i) soll += QStringLiteral(":-");
+    for (int i = 0; i < 47; ++i)
+        soll += QStringLiteral(":-");
     EXPECT_EQ(r.text(), soll);
     const TRegArr z = TRegArr::ausText(soll, 1000);
     EXPECT_EQ(z.aktKey, 3);
@@ -77,14 +79,18 @@ TEST(BrowTypen, DisplayChoiceAndRowHeightFactor)
         bool pv7;
         enumBrowTyp soll;
     } faelle[] = {
-        {eTreiberIsam, ebrLayoutLang, false, eBrowTypStringgrid},   {eTreiberSQLite, ebrLayoutLang, false, eBrowTypDBGrid},
-        {eTreiberSQLite, ebrLayoutListe1, false, eBrowTypDBliste},  {eTreiberSQLite, ebrLayoutKurz, true, eBrowTypDBliste},
+        {eTreiberIsam, ebrLayoutLang, false, eBrowTypStringgrid},
+        {eTreiberSQLite, ebrLayoutLang, false, eBrowTypDBGrid},
+        {eTreiberSQLite, ebrLayoutListe1, false, eBrowTypDBliste},
+        {eTreiberSQLite, ebrLayoutKurz, true, eBrowTypDBliste},
         {eTreiberSQLite, ebrLayoutKurz, false, eBrowTypStringgrid},
     };
-    for (const auto& f : faelle) EXPECT_EQ(getBrowTyp(f.t, f.l, f.pv7), f.soll);
+    for (const auto& f : faelle)
+        EXPECT_EQ(getBrowTyp(f.t, f.l, f.pv7), f.soll);
     ThpBrow b;
     const double soll[] = {1.25, 1.4, 1.7, 2.2, 1.0};
-    for (int s = 0; s < 5; ++s) EXPECT_DOUBLE_EQ(b.GetRowHeightFaktor(s, false), soll[s]);
+    for (int s = 0; s < 5; ++s)
+        EXPECT_DOUBLE_EQ(b.GetRowHeightFaktor(s, false), soll[s]);
     b.pv7 = true;
     b.BrowID = 24;
     EXPECT_FALSE(b.BrowHatEngeZeilen());

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -38,7 +38,8 @@ public:
         c2k[2] = 4;
         TbrFormat fmt{};
         fmt[2] = kbrFormatRechts;
-        brow->SetHeaderFooter(QStringLiteral("Call;Name;Nr;Länge;Info"), QStringLiteral("Testliste"), c2k, fmt, QStringLiteral("Call:Call;Name:Name;Nr:Nr"));
+        brow->SetHeaderFooter(QStringLiteral("Call;Name;Nr;Länge;Info"), QStringLiteral("Testliste"), c2k, fmt,
+                              QStringLiteral("Call:Call;Name:Name;Nr:Nr"));
     }
 };
 
@@ -66,7 +67,8 @@ protected:
         ctrl = std::make_unique<TTestBrowCtrl>(panel, false, db.get(), nullptr);
         ctrl->ConnectEvents();
         panel->OnCalcFields = [](const TBrowZeilenZugriff& z, const QString& feld) -> QVariant {
-            if (feld == QStringLiteral("Länge")) return QVariant(qlonglong(z.wert(QStringLiteral("Name")).toString().size()));
+            if (feld == QStringLiteral("Länge"))
+                return QVariant(qlonglong(z.wert(QStringLiteral("Name")).toString().size()));
             return QVariant();
         };
         panel->InitBrowser(browID, db.get(), 2, QString(), QString(), true, nullptr);
@@ -193,7 +195,8 @@ TEST_F(BrowPanel, AwkwardTablesShowWhatThereIs)
     EXPECT_FALSE(ctrl->VorLoeschen(ts));
     EXPECT_TRUE(ts.isEmpty());
     // Control characters, a text of 10,000 characters, a number with a thousands point.
-    sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES ('A' || char(9) || 'B' || char(0) || 'C', printf('%.*c', 10000, 'x'), 1, '12.500');"));
+    sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES ('A' || char(9) || 'B' || char(0) || 'C', "
+                       "printf('%.*c', 10000, 'x'), 1, '12.500');"));
     panel->SetAndUpdateBrowser(0, eBrowRefErste, true);
     ASSERT_EQ(panel->gridCtrl()->model()->rowCount(), 1);
     EXPECT_EQ(zelle(0, 0), QStringLiteral("A B C"));
@@ -273,13 +276,12 @@ TEST_F(BrowPanel, ScrollBarMapsOntoTheRows)
         int pos;
         qint64 soll;
     } faelle[] = {
-        {150, C::scTrack, 0, 1},      // the top: first row
-        {150, C::scTrack, max, 300},  // the bottom: last row
-        {200, C::scTrack, 3, 1},      // from further down into the top 4 positions: first row
-        {1, C::scTrack, 30, 144},     // 300 x 30 / 63 rows further
+        {150, C::scTrack, 0, 1},       // the top: first row
+        {150, C::scTrack, max, 300},   // the bottom: last row
+        {200, C::scTrack, 3, 1},       // from further down into the top 4 positions: first row
+        {1, C::scTrack, 30, 144},      // 300 x 30 / 63 rows further
         {1, C::scTrack, max - 2, 300}, // near the bottom from far above: last row
-        {10, C::scLineDown, 0, 11},
-        {10, C::scLineUp, 0, 9},
+        {10, C::scLineDown, 0, 11},    {10, C::scLineUp, 0, 9},
     };
     for (const auto& f : faelle) {
         panel->SetAndUpdateBrowser(f.von, eBrowRefExakt, false);

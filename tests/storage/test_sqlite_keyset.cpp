@@ -15,11 +15,13 @@ protected:
     {
         StorageFixture::SetUp();
         d = probe(QStringLiteral("PROBE"), eTreiberTabUserDaten,
-                  {QStringLiteral("autore AUTOKEY"), QStringLiteral("Call,Nr"), QStringLiteral("Call,Nr DESC"), QStringLiteral("Nr")});
+                  {QStringLiteral("autore AUTOKEY"), QStringLiteral("Call,Nr"), QStringLiteral("Call,Nr DESC"),
+                   QStringLiteral("Nr")});
         ASSERT_NE(d, nullptr);
         d->StartCache(true);
         // 260 rows, 13 calls of 20 rows each and every Nr twice: long runs of equal key values.
-        for (int i = 1; i <= 260; ++i) ASSERT_TRUE(addProbe(d, QStringLiteral("C%1").arg(i % 13, 2, 10, QLatin1Char('0')), (i * 7) % 130));
+        for (int i = 1; i <= 260; ++i)
+            ASSERT_TRUE(addProbe(d, QStringLiteral("C%1").arg(i % 13, 2, 10, QLatin1Char('0')), (i * 7) % 130));
         d->EndCache();
     }
     void sql(const QString& s) { d->connection()->exec(s); }
@@ -27,21 +29,25 @@ protected:
     std::vector<qint64> referenz(const char* order)
     {
         std::vector<qint64> r;
-        sqlite3_stmt* st = d->connection()->prepare(QStringLiteral("SELECT hrowID FROM PROBE ORDER BY %1;").arg(QString::fromLatin1(order)));
-        while (sqlite3_step(st) == SQLITE_ROW) r.push_back(sqlite3_column_int64(st, 0));
+        sqlite3_stmt* st = d->connection()->prepare(
+            QStringLiteral("SELECT hrowID FROM PROBE ORDER BY %1;").arg(QString::fromLatin1(order)));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            r.push_back(sqlite3_column_int64(st, 0));
         sqlite3_reset(st);
         return r;
     }
     std::vector<qint64> vorwaerts(int key)
     {
         std::vector<qint64> r;
-        for (bool ok = d->Erste(key, false, true, QString(), QString()); ok; ok = d->Naechste(key)) r.push_back(d->GetWorkRefNr());
+        for (bool ok = d->Erste(key, false, true, QString(), QString()); ok; ok = d->Naechste(key))
+            r.push_back(d->GetWorkRefNr());
         return r;
     }
     std::vector<qint64> rueckwaerts(int key)
     {
         std::vector<qint64> r;
-        for (bool ok = d->Letzte(key, false, true); ok; ok = d->Vorige(key)) r.push_back(d->GetWorkRefNr());
+        for (bool ok = d->Letzte(key, false, true); ok; ok = d->Vorige(key))
+            r.push_back(d->GetWorkRefNr());
         std::reverse(r.begin(), r.end());
         return r;
     }
@@ -63,7 +69,8 @@ TEST_F(SqliteKeyset, WalksGiveTheWholeOrderInBothDirections)
         {3, "Call,Nr DESC,hrowID", ""},
         {4, "Nr,hrowID", ""},
         // NULL key values sort first in ascending order and last in descending order.
-        {2, "Call,Nr,hrowID", "UPDATE PROBE SET Call = NULL WHERE hrowID % 9 = 0; UPDATE PROBE SET Nr = NULL WHERE hrowID % 11 = 0;"},
+        {2, "Call,Nr,hrowID",
+         "UPDATE PROBE SET Call = NULL WHERE hrowID % 9 = 0; UPDATE PROBE SET Nr = NULL WHERE hrowID % 11 = 0;"},
         {3, "Call,Nr DESC,hrowID", ""},
         {4, "Nr,hrowID", ""},
     };
@@ -83,7 +90,8 @@ TEST_F(SqliteKeyset, TurningRoundMidWalkAndWalkingOnFromAReference)
         const std::vector<qint64> soll = referenz(f.order);
         // 120 rows forwards, then back to the first one: each step lands on the row before in key order.
         ASSERT_TRUE(d->Erste(f.key, false, true, QString(), QString()));
-        for (int i = 1; i < 120; ++i) ASSERT_TRUE(d->Naechste(f.key));
+        for (int i = 1; i < 120; ++i)
+            ASSERT_TRUE(d->Naechste(f.key));
         EXPECT_EQ(d->GetWorkRefNr(), soll[119]);
         for (int i = 118; i >= 0; --i) {
             ASSERT_TRUE(d->Vorige(f.key)) << i;
@@ -118,7 +126,8 @@ TEST_F(SqliteKeyset, PagesKeepTheSelectionsConditionAndCountTheRowsFetched)
     EXPECT_EQ(ist, abC05);
     rec.trace.clear();
     std::vector<qint64> gerade;
-    for (bool ok = d->Erste(4, false, true, QStringLiteral("Nr % 2 = 0 OR Nr = 1"), QString()); ok; ok = d->Naechste(4)) {
+    for (bool ok = d->Erste(4, false, true, QStringLiteral("Nr % 2 = 0 OR Nr = 1"), QString()); ok;
+         ok = d->Naechste(4)) {
         gerade.push_back(d->GetWorkRefNr());
         const int nr = d->getPRec(false)->i32(15);
         EXPECT_TRUE(nr % 2 == 0 || nr == 1) << nr;
@@ -128,5 +137,6 @@ TEST_F(SqliteKeyset, PagesKeepTheSelectionsConditionAndCountTheRowsFetched)
     const QStringList seiten = rec.zeilen(QStringLiteral("naechste")).filter(QStringLiteral("SELECT"));
     ASSERT_EQ(seiten.size(), 3);
     EXPECT_TRUE(seiten[0].contains(QStringLiteral("  -  100/")));
-    EXPECT_TRUE(seiten[0].contains(QStringLiteral("WHERE (Nr % 2 = 0 OR Nr = 1) AND (Nr,hrowID) > (?,?) ORDER BY Nr,hrowID LIMIT 50 [")));
+    EXPECT_TRUE(seiten[0].contains(
+        QStringLiteral("WHERE (Nr % 2 = 0 OR Nr = 1) AND (Nr,hrowID) > (?,?) ORDER BY Nr,hrowID LIMIT 50 [")));
 }
