@@ -62,6 +62,14 @@ using TArrLongint255 = std::array<int32_t, 256>;
 // the multipliers are counted per band (MultiPro 0 or 2), otherwise slot 1. contesttyp is not used.
 uint8_t GetZaehlBand(uint8_t aband, uint8_t MultiPro, uint8_t contesttyp, bool flag);
 
+// The key columns of one stored QSO as the duplicate checks read them.
+struct TContLogZeile
+{
+    QString call, mode;
+    int32_t datum = 0;
+    qint64 nr = 0;
+};
+
 // The duplicate checks' answers: not worked, refuse, keep with a mark, keep with a mark and warn once.
 namespace doppelt {
 constexpr uint8_t NichtVorhanden = 0;
@@ -167,9 +175,14 @@ public:
     static QString basisCall(const QString& call);
 
 private:
+    // Call, mode, day and number of the rows of an SQL text over the log's table ("%T"), with the values bound
+    // in order, handed to f until it answers true (then true).
+    bool zeilen(const QString& sql, const QList<QVariant>& werte, const std::function<bool(const TContLogZeile&)>& f);
+    // The whole stored QSO of a number, read through the log's own cursor.
+    bool lade(qint64 nr, TContLog& q);
     // The walk of a band's QSOs over one base call, shared by the band check and the special check: calls
-    // accept(record) for each stored QSO of that base call on the band until it answers true.
-    bool walkeBandBasisCall(const QString& Call, uint8_t aktBand, const std::function<bool(const TContLog&)>& accept);
+    // accept(row) for each stored QSO of that base call on the band until it answers true.
+    bool walkeBandBasisCall(const QString& Call, uint8_t aktBand, const std::function<bool(const TContLogZeile&)>& accept);
     // Beep and the two-line warning.
     void warnung(const QString& de, const QString& en, const QString& basis, const TContLog& frueher);
 

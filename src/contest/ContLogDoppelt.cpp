@@ -2,12 +2,16 @@
 // the log's own QSO cursor, beeps on a duplicate and shows the warning itself; marking the QSO is the caller's.
 #include "contest/ContLogAlle.h"
 
+#include "core/Cp1252.h"
 #include "core/ProgrammFkt.h"
+#include "storage/SqliteConnections.h"
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
 #include "ui/Messages.h"
+
+#include <sqlite3.h>
 
 using CB = enumCallBegrenzung;
 
@@ -35,13 +39,74 @@ QString zeitText(int32_t z) { return contestdb::zeitText(z); }
 const TContLog& aktQSO(TdbContestBase& dbContestQSO) { return dbContestQSO.neuRecContestQSO; }
 
 // True when the stored QSO is the one being edited (a QSO never duplicates itself).
-bool istSelbst(const TContLog& gespeichert, TdbContestBase& dbContestQSO)
+bool istSelbst(qint64 gespeichert, TdbContestBase& dbContestQSO)
 {
     const int32_t nr = aktQSO(dbContestQSO).Nummer();
-    return nr > 0 && gespeichert.Nummer() == nr;
+    return nr > 0 && gespeichert == nr;
 }
 
 } // namespace
+
+// ---- the look-ups of the checks: prepared statements on the log's table, reading only the key columns; the
+// whole record of a duplicate is then read through the log's own cursor (for the warning) ------------------
+
+namespace {
+
+QByteArray zeichenText(uint8_t c) { return QString(cp1252::toChar(c)).toUtf8(); }
+
+} // namespace
+
+bool TContLogAlle::zeilen(const QString& sql, const QList<QVariant>& werte, const std::function<bool(const TContLogZeile&)>& f)
+{
+    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return false;
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbcontestLogintern->GetLogNummer());
+    try {
+        sqlite3_stmt* st = con->prepare(QString(sql).replace(QStringLiteral("%T"), tab));
+        for (int i = 0; i < werte.size(); ++i) {
+            if (werte[i].typeId() == QMetaType::Int) {
+                sqlite3_bind_int(st, i + 1, werte[i].toInt());
+            } else {
+                const QByteArray b = werte[i].typeId() == QMetaType::QByteArray ? werte[i].toByteArray() : werte[i].toString().toUtf8();
+                sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            }
+        }
+        bool gefunden = false;
+        while (!gefunden && sqlite3_step(st) == SQLITE_ROW) {
+            TContLogZeile z;
+            z.call = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            z.mode = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            z.datum = sqlite3_column_int(st, 2);
+            z.nr = sqlite3_column_int64(st, 3);
+            if (f(z)) gefunden = true;
+        }
+        sqlite3_reset(st);
+        return gefunden;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+bool TContLogAlle::lade(qint64 nr, TContLog& q)
+{
+    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return false;
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbcontestLogintern->GetLogNummer());
+    try {
+        sqlite3_stmt* st = con->prepare(QStringLiteral("SELECT Rec FROM %1 WHERE hrowID = ?1").arg(tab));
+        sqlite3_bind_int64(st, 1, nr);
+        const bool ok = sqlite3_step(st) == SQLITE_ROW;
+        if (ok) {
+            // The stored image; the row id is the QSO's number.
+            q = TContLog(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0)));
+            q.setNummer(int32_t(nr));
+        }
+        sqlite3_reset(st);
+        return ok;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
 
 void TContLogAlle::warnung(const QString& de, const QString& en, const QString& basis, const TContLog& frueher)
 {
@@ -52,32 +117,29 @@ void TContLogAlle::warnung(const QString& de, const QString& en, const QString& 
     if (oMessages) oMessages->hpAchtung(QString(), zeile1 + QStringLiteral("\r\n") + zeile2);
 }
 
-bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand, const std::function<bool(const TContLog&)>& accept)
+bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand, const std::function<bool(const TContLogZeile&)>& accept)
 {
-    TdbContest& log = *dbcontestLogintern;
     const QString basis = basisCall(Call);
+    // The base call of a stored call; the split is only needed when the call is neither form of the entered one.
+    auto gleicheBasis = [&](const QString& c) { return c == Call || c == basis || basisCall(c) == basis; };
+    const QString sql = QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (Call >= ?2) "
+                                       "ORDER BY Bandcode, Call, Mode");
     // First from the entered call on (the calls of that form, e.g. the same "DL/OK1ABC"), then from its base
     // call on: the plain call and its suffixed forms ("OK1ABC", "OK1ABC/P") sort together from there.
-    QStringList starts{Call};
-    if (basis != Call) starts << basis;
-    for (int lauf = 0; lauf < starts.size(); ++lauf) {
-        const bool abBasis = starts[lauf] == basis;
-        bool ok = log.SearchBCCall(aktBand, starts[lauf], eDBLimitAll, eDBSearchCheckedAlle);
-        while (ok) {
-            const TContLog& q = log.iRecContestQSO;
-            if (q.Bandcode() != aktBand) break;
-            if (abBasis) {
-                // Every stored form that begins with the base call; other calls in between are passed over.
-                if (!q.CALL().startsWith(basis)) break;
-                if (basisCall(q.CALL()) == basis && accept(q)) return true;
-            } else {
-                if (basisCall(q.CALL()) != basis) break;
-                if (accept(q)) return true;
-            }
-            ok = log.Naechste(false, true);
-        }
-    }
-    return false;
+    bool ende = false;
+    auto abCall = [&](const TContLogZeile& z) {
+        if (!gleicheBasis(z.call)) return ende = true;
+        return accept(z);
+    };
+    if (zeilen(sql, {zeichenText(aktBand), Call}, abCall) && !ende) return true;
+    if (basis == Call) return false;
+    ende = false;
+    // Every stored form that begins with the base call; other calls in between are passed over.
+    auto abBasis = [&](const TContLogZeile& z) {
+        if (!z.call.startsWith(basis)) return ende = true;
+        return gleicheBasis(z.call) && accept(z);
+    };
+    return zeilen(sql, {zeichenText(aktBand), basis}, abBasis) && !ende;
 }
 
 uint8_t TContLogAlle::_prim_Check_CallBandMode_nvorhanden(const QString& Call, uint8_t aktBand, const QString& aktMode,
@@ -85,10 +147,13 @@ uint8_t TContLogAlle::_prim_Check_CallBandMode_nvorhanden(const QString& Call, u
 {
     const CB r = contestRec.Callbegrenzung;
     if (!istEiner(r, {CB::CallBandMode, CB::CallBandModeHinweis, CB::CallBandModeNurMeldung})) return doppelt::NichtVorhanden;
-    TdbContest& log = *dbcontestLogintern;
-    if (!log.FindeBCCallMode(aktBand, Call, aktMode)) return doppelt::NichtVorhanden;
+    qint64 nr = 0;
+    const bool gefunden = zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
+                                                "ORDER BY Bandcode, Call, Mode LIMIT 1"),
+                                 {zeichenText(aktBand), Call, aktMode}, [&](const TContLogZeile& z) { return nr = z.nr, true; });
+    TContLog frueher;
+    if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
     if (beep) beep();
-    const TContLog frueher = log.iRecContestQSO;
     const QString de = QStringLiteral("Call bereits auf Band/Mode vorhanden"), en = QStringLiteral("Call already exists on band/mode");
     if (r == CB::CallBandMode) {
         warnung(de, en, basisCall(Call), frueher);
@@ -105,15 +170,16 @@ uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, uint8
     const CB r = contestRec.Callbegrenzung;
     if (!istEiner(r, {CB::CallBand, CB::CallBandNurMeldung, CB::CallBandKeineMeldung})) return doppelt::NichtVorhanden;
     // In contest '9' the same base call with another country part is another station.
-    const QString prefix = oPrefix ? oPrefix->PrefAusCall(Call) : QString();
-    TContLog frueher;
-    const bool gefunden = walkeBandBasisCall(Call, aktBand, [&](const TContLog& q) {
-        if (typ == '9' && oPrefix && oPrefix->PrefAusCall(q.CALL()) != prefix) return false;
-        if (istSelbst(q, dbContestQSO)) return false;
-        frueher = q;
+    const QString prefix = typ == '9' && oPrefix ? oPrefix->PrefAusCall(Call) : QString();
+    qint64 nr = 0;
+    const bool gefunden = walkeBandBasisCall(Call, aktBand, [&](const TContLogZeile& z) {
+        if (typ == '9' && oPrefix && oPrefix->PrefAusCall(z.call) != prefix) return false;
+        if (istSelbst(z.nr, dbContestQSO)) return false;
+        nr = z.nr;
         return true;
     });
-    if (!gefunden) return doppelt::NichtVorhanden;
+    TContLog frueher;
+    if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
     if (beep) beep();
     const QString de = QStringLiteral("Call bereits auf Band vorhanden"), en = QStringLiteral("Call already exists on band");
     if (r == CB::CallBand) {
@@ -128,41 +194,25 @@ uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, uint8
     return doppelt::MarkierenMeldung;
 }
 
-namespace {
-
-// The first QSO of exactly this call on a day, optionally only in one mode (key call, date, time).
-bool sucheCallTag(TdbContest& log, const QString& call, int datum, const QString& mode)
-{
-    if (mode.isEmpty()) return log.SearchCallTag(call, datum, 0, QString());
-    const bool isam = log.getTreiberTyp() == eTreiberIsam;
-    const ToStrings& s = ToStrings::current();
-    const QString tag = ToDates::current().DateToSortString(datum, isam);
-    const QString bedingung = QStringLiteral("(Datum = ") + s.QuotedStr(tag) + QStringLiteral(") AND (Mode=") + s.QuotedStr(mode)
-                              + QLatin1Char(')');
-    bool ok = log.Search(s.PadCut(call, 14, isam) + log.sqlTrenner() + tag, 2, eDBLimitAll, eDBSearchGleich, bedingung);
-    // Without SQL conditions (the old files) the walk itself must match call, day and mode.
-    while (ok) {
-        const TContLog& q = log.iRecContestQSO;
-        if (q.CALL() != call || q.Datum() != datum) return false;
-        if (q.Mode() == mode) return true;
-        ok = log.Naechste(false, true);
-    }
-    return false;
-}
-
-} // namespace
-
 uint8_t TContLogAlle::_prim_Check_CallTag_nvorhanden(const QString& Call, int datum, const TContestRec& contestRec,
                                                      TdbContestBase& dbContestQSO, uint8_t typ)
 {
     Q_UNUSED(typ);
     const CB r = contestRec.Callbegrenzung;
     if (!istEiner(r, {CB::CallTag, CB::CallTagHinweis, CB::CallTagNurMeldung, CB::CallModeTagNurMeldung})) return doppelt::NichtVorhanden;
-    TdbContest& log = *dbcontestLogintern;
+    // Rule 14 also wants the mode of the QSO being entered.
     const QString mode = r == CB::CallModeTagNurMeldung ? aktQSO(dbContestQSO).Mode() : QString();
-    if (!sucheCallTag(log, Call, datum, mode)) return doppelt::NichtVorhanden;
+    qint64 nr = 0;
+    const bool gefunden = zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) AND (Datum = ?2) "
+                                                "ORDER BY Call, Datum, Zeit"),
+                                 {Call, QVariant(datum)}, [&](const TContLogZeile& z) {
+                                     if (!mode.isEmpty() && z.mode != mode) return false;
+                                     nr = z.nr;
+                                     return true;
+                                 });
+    TContLog frueher;
+    if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
     if (beep) beep();
-    const TContLog frueher = log.iRecContestQSO;
     const QString de = r == CB::CallModeTagNurMeldung ? QStringLiteral("Call bereits an diesem Tag in gleicher Betriebsart vorhanden")
                                                       : QStringLiteral("Call bereits an diesem Tag vorhanden");
     const QString en = QStringLiteral("Call already exists on day");
@@ -180,34 +230,34 @@ bool TContLogAlle::_prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call,
 {
     Q_UNUSED(dbContestQSO);
     if (contestRec.Callbegrenzung != CB::CallModeCWSSBDigi) return true;
-    TdbContest& log = *dbcontestLogintern;
-    const QString basis = basisCall(Call);
     const int gruppe = modeGruppe(aMode);
-    bool ok = log.SearchCall(Call, eDBLimitAll, eDBSearchCheckedGleich);
-    while (ok) {
-        const TContLog q = log.iRecContestQSO;
-        if (basisCall(q.CALL()) != basis) break;
-        if (modeGruppe(q.Mode()) == gruppe) {
-            if (beep) beep();
-            warnung(QStringLiteral("Call bereits in Betriebsart vorhanden"), QStringLiteral("Call already exists on mode"), basisCall(q.CALL()), q);
-            return false;
-        }
-        ok = log.Naechste(false, true);
-    }
-    return true;
+    qint64 nr = 0;
+    const bool gefunden = zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) ORDER BY Call, Datum, Zeit"), {Call},
+                                 [&](const TContLogZeile& z) {
+                                     if (modeGruppe(z.mode) != gruppe) return false;
+                                     nr = z.nr;
+                                     return true;
+                                 });
+    TContLog frueher;
+    if (!gefunden || !lade(nr, frueher)) return true;
+    if (beep) beep();
+    warnung(QStringLiteral("Call bereits in Betriebsart vorhanden"), QStringLiteral("Call already exists on mode"), basisCall(frueher.CALL()),
+            frueher);
+    return false;
 }
 
 bool TContLogAlle::_prim_Check_CallSpecial_Tavrel_nvorhanden(const QString& Call, uint8_t aktband, int datum, const TContestRec& contestRec,
                                                              TdbContestBase& dbContestQSO, uint8_t typ)
 {
     if (typ != 'o' || contestRec.Callbegrenzung != CB::CallSpecial) return true;
-    TContLog frueher;
-    const bool gefunden = walkeBandBasisCall(Call, aktband, [&](const TContLog& q) {
-        if (q.Datum() != datum || istSelbst(q, dbContestQSO)) return false;
-        frueher = q;
+    qint64 nr = 0;
+    const bool gefunden = walkeBandBasisCall(Call, aktband, [&](const TContLogZeile& z) {
+        if (z.datum != datum || istSelbst(z.nr, dbContestQSO)) return false;
+        nr = z.nr;
         return true;
     });
-    if (!gefunden) return true;
+    TContLog frueher;
+    if (!gefunden || !lade(nr, frueher)) return true;
     if (beep) beep();
     warnung(QStringLiteral("Call bereits in Band und Tag vorhanden"), QStringLiteral("Call already exists on band and day"), basisCall(Call),
             frueher);
@@ -218,10 +268,12 @@ uint8_t TContLogAlle::_prim_Check_CallDoppelt_nvorhanden(const QString& Call, co
 {
     const CB r = contestRec.Callbegrenzung;
     if (r != CB::CallNichtDoppelt && r != CB::CallNichtDoppeltNurMeldung) return doppelt::NichtVorhanden;
-    TdbContest& log = *dbcontestLogintern;
-    if (!log.FindeCall(Call)) return doppelt::NichtVorhanden;
+    qint64 nr = 0;
+    const bool gefunden = zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) ORDER BY Call LIMIT 1"), {Call},
+                                 [&](const TContLogZeile& z) { return nr = z.nr, true; });
+    TContLog frueher;
+    if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
     if (beep) beep();
-    const TContLog frueher = log.iRecContestQSO;
     const QString de = QStringLiteral("Call bereits vorhanden"), en = QStringLiteral("Call already exists");
     if (r == CB::CallNichtDoppelt) {
         warnung(de, en, basisCall(Call), frueher);
