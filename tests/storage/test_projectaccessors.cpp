@@ -235,6 +235,19 @@ TEST_F(ProjectAccessors, EdgeCases)
              l.setLBlockgroesse(60001);
              EXPECT_EQ(l.schreibLaenge(), TRecLabel::Size);
          }},
+        {"main key texts of the read copy",
+         [](TdbProject& p, TdbProject&, TdbProject&, TdbProject& l, TdbProject&) {
+             l.setGruppe(QStringLiteral("QSL"));
+             l.setName(QStringLiteral("Karte"));
+             l.setlfdNummer(3);
+             EXPECT_EQ(l.getHauptKeyStr(), QStringLiteral("||||0")); // the read copy is still empty
+             ASSERT_TRUE(l.Add(QStringLiteral("test")));
+             EXPECT_EQ(l.getHauptKeyStr(), QStringLiteral("QSL||Karte||3"));
+             p.setName(QStringLiteral("Log"));
+             ASSERT_TRUE(p.Add(QStringLiteral("test")));
+             EXPECT_EQ(p.getHauptKeyStr(), QString::number(p.autore()));
+             EXPECT_EQ(p.getHauptKeyNr(), 1);
+         }},
         {"adding an evaluation gives it its number; the older generation's table takes no writes",
          [](TdbProject&, TdbProject& v, TdbProject& a, TdbProject&, TdbProject&) {
              a.setName(QStringLiteral("DXCC"));
