@@ -236,16 +236,17 @@ void ThpBrow::SetHeaderFooter(const QString& AHeader, const QString& AFooter, co
 void ThpBrow::SetAndUpdateBrowser(qint64 ref, enumBrowRefMode mode, bool force)
 {
     Spur spur(QStringLiteral("SetAndUpdateBrowser"));
-    if (ref < 0) {
-        SetAndUpdateBrowserEx(QString(), 0, mode, force);
-        return;
+    // The key to stand on comes from the database object's driver: the record of a positive reference, or
+    // with reference 0 in exact mode the driver's current record; otherwise none.
+    QString key;
+    if (TdbTreiber* t = dbFeld ? dbFeld->getDB() : nullptr) {
+        if (ref > 0) {
+            if (t->trFindByRef(ref)) key = t->trBuildkeywithnumber(KeyNr);
+        } else if (ref == 0 && mode == eBrowRefExakt && t->trGetWorkRefNr() > 0) {
+            key = t->trBuildkeywithnumber(KeyNr);
+        }
     }
-    if (ref == 0 && mode == eBrowRefExakt) {
-        // The current record of the list.
-        SetAndUpdateBrowserEx(BrowDBGridCtrl->aktuellerKey(), GetCurrentDatRef(), mode, force);
-        return;
-    }
-    SetAndUpdateBrowserEx(QString(), ref, mode, force);
+    SetAndUpdateBrowserEx(key.left(50), ref < 1 ? 0 : ref, mode, force);
 }
 
 void ThpBrow::SetAndUpdateBrowserEx(const QString& key, qint64 ref, enumBrowRefMode mode, bool force)

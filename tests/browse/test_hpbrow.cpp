@@ -151,6 +151,7 @@ TEST_F(BrowPanel, PagesAndPositionsExactly)
     // A record added outside: the forced update shows it and stays on the row at its height.
     const int hoehe = panel->gridCtrl()->dataSet().pos() - g->grid()->rowAt(0);
     sql(QStringLiteral("INSERT INTO LISTE (Call, Nr) VALUES ('DL00000', 0);"));
+    ASSERT_TRUE(drv->getrecbyrefnr(200)); // the database object stands on the record the owner changed
     panel->SetAndUpdateBrowser(0, eBrowRefExakt, true);
     EXPECT_EQ(panel->GetCurrentDatRef(), 200);
     EXPECT_EQ(g->model()->rowCount(), 301);
@@ -159,6 +160,13 @@ TEST_F(BrowPanel, PagesAndPositionsExactly)
     // A reference no longer in the list leaves the row where it was.
     panel->SetAndUpdateBrowser(9999, eBrowRefExakt, true);
     EXPECT_EQ(panel->GetCurrentDatRef(), 200);
+    // Reference 0 in exact mode: the database object's current record (here the new one, first in key order).
+    ASSERT_TRUE(drv->getrecbyrefnr(301));
+    panel->SetAndUpdateBrowser(0, eBrowRefExakt, false);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 301);
+    // A negative reference: no key, the first row.
+    panel->SetAndUpdateBrowser(-1, eBrowRefExakt, false);
+    EXPECT_EQ(g->dataSet().RecNo(), 1);
     // A grid lower than one row still pages by one row.
     panel->resize(640, 30);
     EXPECT_GE(g->sichtbareZeilen(), 1);
