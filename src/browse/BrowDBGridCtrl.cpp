@@ -117,6 +117,10 @@ void ThpBrowDBGridCtrl::zeigeCursor()
         const QModelIndex i = m_model->index(ds.pos(), qMax(0, m_grid->currentIndex().column()));
         m_grid->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_grid->scrollTo(i, QAbstractItemView::EnsureVisible);
+        if (m_obenZeile >= 0) {
+            m_grid->verticalScrollBar()->setValue(m_obenZeile);
+            m_obenZeile = -1;
+        }
     } else {
         m_grid->selectionModel()->clear();
     }
@@ -326,7 +330,8 @@ void ThpBrowDBGridCtrl::SetDataQueryPrim(const QString& sorder, const QString& s
     }
     if (!positioniert && neu && vorher >= 1 && ds.Locate(vorher) && m_grid) {
         // A re-opened list keeps the row it stood on, at the same height.
-        m_grid->verticalScrollBar()->setValue(qMax(0, ds.pos() - vorherZeile));
+        // (applied once the grid shows the new rows)
+        m_obenZeile = qMax(0, ds.pos() - vorherZeile);
     }
     zeigeCursor();
 }

@@ -92,4 +92,5 @@ private:
     TBrowModel* m_model = nullptr;
     QPointer<QTableView> m_grid;
     bool m_folgt = false; // the view follows the data set (no echo back)
+    int m_obenZeile = -1; // the top row the grid takes with the next showing of the cursor
 };

@@ -157,6 +157,13 @@ TEST_F(BrowPanel, PagesAndPositionsExactly)
     EXPECT_EQ(g->model()->rowCount(), 301);
     g->refresh_Position();
     EXPECT_EQ(panel->gridCtrl()->dataSet().pos() - g->grid()->rowAt(0), hoehe);
+    // A new filter opens the list anew; without a position asked for, the row stays at its height.
+    panel->FDFilter = QStringLiteral("Nr <> 5");
+    panel->SetAndUpdateBrowserEx(QString(), 0, eBrowRefNone, false);
+    EXPECT_EQ(g->model()->rowCount(), 300);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 200);
+    EXPECT_EQ(panel->gridCtrl()->dataSet().pos() - g->grid()->rowAt(0), hoehe);
+    panel->FDFilter.clear();
     // A reference no longer in the list leaves the row where it was.
     panel->SetAndUpdateBrowser(9999, eBrowRefExakt, true);
     EXPECT_EQ(panel->GetCurrentDatRef(), 200);
