@@ -3,6 +3,7 @@
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/hpBrow.h"
 #include "core/ProgrammFkt.h"
+#include "platform/VirtualKeys.h"
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
 #include "storage/SqliteDriver.h"
@@ -402,11 +403,11 @@ bool ThpBrowDBGridCtrl::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
 {
     const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier, alt = mods & Qt::AltModifier;
     if (ctrl && !shift && !alt) {
-        if (vk == 33 || vk == 36) {
+        if (vk == vcl::VK_PRIOR || vk == vcl::VK_HOME) {
             FirstPage();
             return true;
         }
-        if (vk == 34 || vk == 35) {
+        if (vk == vcl::VK_NEXT || vk == vcl::VK_END) {
             LastPage();
             return true;
         }
@@ -414,27 +415,27 @@ bool ThpBrowDBGridCtrl::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
     }
     if (alt || ctrl) return false;
     switch (vk) {
-    case 33:
+    case vcl::VK_PRIOR:
         PageUp();
         return true;
-    case 34:
+    case vcl::VK_NEXT:
         PageDown();
         return true;
-    case 35:
+    case vcl::VK_END:
         if (!shift) return false;
         LastPage();
         return true;
-    case 36:
+    case vcl::VK_HOME:
         if (!shift) return false;
         FirstPage();
         return true;
-    case 38:
+    case vcl::VK_UP:
         LineUp();
         return true;
-    case 40:
+    case vcl::VK_DOWN:
         LineDown();
         return true;
-    case 13:
+    case vcl::VK_RETURN:
         if (shift) return false;
         if (owner->OnBrowEnter) {
             owner->OnBrowEnter();
@@ -567,33 +568,7 @@ bool ThpBrowDBGridCtrl::eventFilter(QObject* o, QEvent* e)
     }
     if (o == m_grid && e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        int vk = 0;
-        switch (ke->key()) {
-        case Qt::Key_PageUp:
-            vk = 33;
-            break;
-        case Qt::Key_PageDown:
-            vk = 34;
-            break;
-        case Qt::Key_End:
-            vk = 35;
-            break;
-        case Qt::Key_Home:
-            vk = 36;
-            break;
-        case Qt::Key_Up:
-            vk = 38;
-            break;
-        case Qt::Key_Down:
-            vk = 40;
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            vk = 13;
-            break;
-        default:
-            break;
-        }
+        const int vk = vcl::VirtualKeyCode(ke);
         if (vk && owner->iProcessPostCommand(ke->modifiers(), vk)) return true;
     }
     return QObject::eventFilter(o, e);

@@ -137,6 +137,13 @@ TEST_F(BrowPanel, PagesAndPositionsExactly)
     EXPECT_EQ(panel->GetCurrentDatRef(), 300);
     EXPECT_TRUE(panel->iProcessPostCommand(Qt::ControlModifier, 36)); // Ctrl+Home
     EXPECT_EQ(panel->GetCurrentDatRef(), 1);
+    // The same through the keyboard of the grid.
+    QTest::keyClick(g->grid(), Qt::Key_PageDown);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 1 + schritt);
+    QTest::keyClick(g->grid(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 300);
+    QTest::keyClick(g->grid(), Qt::Key_Up);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 299);
     // The positioning modes: exact reference, first, last, the next after a key, keep.
     panel->SetAndUpdateBrowser(123, eBrowRefExakt, true);
     EXPECT_EQ(panel->GetCurrentDatRef(), 123);
