@@ -88,21 +88,3 @@ std::shared_ptr<const FesteStationen> TContLogAlle::feststationen()
     }
     return m_stationen;
 }
-
-QStringList& TContLogAlle::mitgliederListe1(const QString& datei)
-{
-    if (!tsqcwa1) {
-        const auto& u = contestdienste::umgebung();
-        tsqcwa1 = std::make_unique<QStringList>(contestdienste::ladeTextDatei((u.dirContest ? u.dirContest() : QString()) + datei));
-    }
-    return *tsqcwa1;
-}
-
-bool TContLogAlle::IstDSWMitglied(const QString& value)
-{
-    const QString v = value.trimmed();
-    if (v.isEmpty()) return false;
-    for (const QString& z : mitgliederListe1(QStringLiteral("dsw.csv")))
-        if (z.section(QLatin1Char(';'), 2, 2) == v) return true;
-    return false;
-}

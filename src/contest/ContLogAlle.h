@@ -11,6 +11,7 @@
 #include "contest/ContestPunkte.h"
 #include "contest/ContestRec.h"
 #include "logdb/dbContest.h"
+#include "refdata/CallRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -131,8 +132,46 @@ public:
                                     TFortschrittWinCtrl* FortschrittWinCtrl);
     // The fixed club callsigns of the contest folder, read once per log.
     std::shared_ptr<const FesteStationen> feststationen();
-    // Member list 1 from a file of the contest folder, loaded on first use and kept (never reloaded).
+    // ---- station data fill and member lists -------------------------------------------------------------
+    // What the call databases hold for a call.
+    struct CallDaten
+    {
+        QString dok, loc, ldk, name, qth, dig, agcw, mf;
+    };
+    // What the prefix database gives for a call on a day: DXCC, WAE prefix, continent, WPX prefix and the
+    // plain prefix.
+    struct PrefixWerte
+    {
+        QString dxcc, wae, cont, wpx, prefix;
+    };
+    // Look-ups the fill needs; empty: the call and prefix tables of this object. Tests set their own.
+    std::function<bool(enumCall art, const QString& basisCall, CallDaten& d)> callNachschlagen;
+    std::function<bool(const QString& call, int datum, PrefixWerte& w)> prefixNachschlagen;
+    std::function<QString(const QString& call, bool itu)> prefixZone; // ITU or CQ zone of a call today
+    std::function<QString()> eigLoc;                                   // own locator; empty: the settings
+
+    // Field n (1..5) of a member list line: field 1 is the text before the first ";" (empty without one).
+    static QString mitgliedFeld(const QString& zeile, int n);
+    // Loads member list nr (1 or 2) from a file of the contest folder unless it exists; true when loaded now.
+    bool LadeMitgliederliste(const QString& name, uint8_t nr);
+    // Member list 1, loaded from the file on first use and kept (never reloaded).
     QStringList& mitgliederListe1(const QString& datei);
+    // Index of the first line whose field spalte (1: the call) equals the base call, or -1.
+    int FindeMitglied(const QString& name, const QString& call, uint8_t nr, int spalte = 1);
+    // Learning: adds a line for the call to list Nr in memory unless the call is there (nothing is written).
+    void open_und_add_zu_Datei(const QString& Wert, const QString& Name, const QString& Call, int Spalte, uint8_t Nr);
+    // The learning of a saved QSO: its member number into the list the fill reads it from.
+    void lerneMitglied(const TContestRec& r, uint8_t typ, const TContLog& q);
+    // Fills the exchange of the QSO from the call databases and member lists; aLoc returns the locator found
+    // (nothing is looked up when the operator typed one in manuellloc).
+    void TrageDOKEin(const TContestRec& r, const TContestKopf& kopf, TContLog& q, QString& aLoc, const QString& manuellloc);
+    void TrageDOKEin(const TContestRec& r, TdbContest& dbContestKopf, TdbContestBase& dbContestQSO, QString& aLoc, const QString& manuellloc);
+    void GetNameQTH(const QString& Call, QString& Name, int NameMax, QString& QTH, int QTHMax);
+    // DXCC, prefix, continent and WAE flag of the current QSO, then its points; false when the prefix of a
+    // call of 3 or more characters is unknown.
+    bool GetWerteStd(TdbContest& dbContestQSO, TdbContest& dbContestKopf, const TContestRec& contestrec, const TBerechnePunkteFunc& f);
+    // Distance in km from the own locator; 0 when it cannot be computed.
+    int GetContEntf(const QString& Loc);
 
     // The look-ups the multiplier rules need, over this log's tables and member lists.
     MultiUmgebung multiUmgebung();
@@ -175,6 +214,10 @@ public:
     static QString basisCall(const QString& call);
 
 private:
+    bool callDaten(enumCall art, const QString& basis, CallDaten& d);
+    bool callDatenStd(enumCall art, const QString& basis, CallDaten& d);
+    bool prefixWerteStd(const QString& call, int datum, PrefixWerte& w);
+    void setzeWert(int k, const QString& wert, const TContestRec& r, uint8_t typ, TContLog& q, bool mitCall2);
     // Call, mode, day and number of the rows of an SQL text over the log's table ("%T"), with the values bound
     // in order, handed to f until it answers true (then true).
     bool zeilen(const QString& sql, const QList<QVariant>& werte, const std::function<bool(const TContLogZeile&)>& f);
