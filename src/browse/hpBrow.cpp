@@ -561,7 +561,6 @@ void ThpBrow::lese_aus_registry()
         return;
     const QScreen* sc = QGuiApplication::primaryScreen();
     RegArr = TRegArr::ausText(text, sc ? sc->geometry().width() / 2 : 1000);
-    if (RegArr.aktKey >= 1) KeyNr = RegArr.aktKey;
 }
 
 int ThpBrow::GridColCount()
