@@ -47,7 +47,8 @@ ThpBitBtn* knopf(QWidget* parent, ThpBitBtnKind kind, ThpBitBtnKind pv5, const Q
     auto* b = new ThpBitBtn(parent);
     b->sethpKind(kind);
     b->hpKindPv5 = pv5;
-    b->setCaption(caption);
+    if (!caption.isEmpty())
+        b->setCaption(caption); // otherwise the kind's caption stays
     b->setLayout(TButtonLayout::blGlyphTop);
     b->move(links, 0);
     setAlign(b, TAlign::alRight);

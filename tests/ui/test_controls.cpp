@@ -97,6 +97,8 @@ TEST(hpStatTabelle, ConstructsOpenAndClearsTheDrawnFlag)
     EXPECT_FALSE(st->panellegendeP->isVisible());
     EXPECT_EQ(st->btnaktbandmode->objectName(), "btnAktBandMode");
     EXPECT_EQ(st->btnEndepv4->ModalResult(), mrCancel);
+    EXPECT_FALSE(st->btnEndepv4->Caption().isEmpty()); // the close kind's caption
+    EXPECT_TRUE(st->btnStatObenschliessen->Caption().isEmpty());
     EXPECT_EQ(st->panelStatUnten_->height(), 55);
     EXPECT_EQ(st->panelStatUnten_->y() + 55, st->height());
     st->statgezeichnet = true;
