@@ -7,6 +7,7 @@
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
 #include "storage/SqliteDriver.h"
+#include "ui/Messages.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -48,6 +49,14 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
     m_head->setBevelOuter(TPanelBevel::bvNone);
     m_caption = new ThpPaintPanel(m_head);
     m_caption->setBevelOuter(TPanelBevel::bvNone);
+    Closebutton = new QToolButton(m_caption);
+    Closebutton->setText(QStringLiteral("×"));
+    Closebutton->setToolTip(QStringLiteral("Schließen der Liste"));
+    Closebutton->setAutoRaise(true);
+    Closebutton->hide();
+    connect(Closebutton, &QToolButton::clicked, this, [this] {
+        if (OnBrowCloseBtnKlick) OnBrowCloseBtnKlick();
+    });
     m_gridUntergrund = new ThpPaintPanel(this);
     m_gridUntergrund->setBevelOuter(TPanelBevel::bvNone);
     m_footer = new ThpPaintPanel(this);
@@ -151,6 +160,15 @@ ThpBrow::~ThpBrow()
 ThpPanel* ThpBrow::HeadPanel()
 {
     return m_head;
+}
+
+void ThpBrow::CloseBrow(bool& CanClose)
+{
+    CanClose = true;
+    if (CloseFrage && oMessages)
+        CanClose = oMessages->hpJaNeinFrage(
+            QString(), QString(), QStringLiteral("Modul \"") + Caption() + QStringLiteral("\" beenden"), true);
+    CloseFrage = false;
 }
 
 void ThpBrow::scrollTimerAbgelaufen()
@@ -735,6 +753,7 @@ void ThpBrow::AnpassungPanels()
     const int headH = m_caption->isVisible() && !m_caption->Caption().isEmpty() ? 15 : 0;
     m_head->setGeometry(0, 0, W, headH);
     m_caption->setGeometry(0, 0, W, headH);
+    Closebutton->setGeometry(qMax(0, W - 14), 0, 14, 14);
     m_footer->setGeometry(0, qMax(0, H - footerH), W, footerH);
     m_gridUntergrund->setGeometry(0, headH, W, qMax(1, H - footerH - headH));
     for (const Platz& p : plaetze) {

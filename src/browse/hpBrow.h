@@ -139,6 +139,12 @@ public:
     void lese_aus_registry();
     static QString registryName(int browID) { return QStringLiteral("ListeSpalten%1").arg(browID); }
 
+    // Asks "Modul "<text>" beenden" when CloseFrage is set (once); CanClose takes the answer, else true.
+    void CloseBrow(bool& CanClose);
+    bool CloseFrage = false;
+    // The close button of the caption panel (hidden unless shown by the owner); fires OnBrowCloseBtnKlick.
+    QToolButton* Closebutton = nullptr;
+
     // Footer
     void AnpassungPanels();
     QString footerText() const;

@@ -4,6 +4,7 @@
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/DatenBrowCtrl.h"
 #include "browse/hpBrow.h"
+#include "ui/Messages.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -350,4 +351,26 @@ TEST_F(BrowPanel, NewerFooterSortsThroughTheMenuButton)
     // A narrow panel still lays out its footer (every width at least 1).
     panel->resize(120, 80);
     EXPECT_GE(panel->gridCtrl()->sichtbareZeilen(), 1);
+}
+
+TEST(BrowClose, AsksOnceWhenToldTo)
+{
+    ToMessagesRecorder rec;
+    ThpBrow p;
+    p.setCaption(QStringLiteral("Präfixliste"));
+    bool kann = false;
+    p.CloseBrow(kann);
+    EXPECT_TRUE(kann);
+    EXPECT_TRUE(rec.aufrufe.empty());
+    p.CloseFrage = true;
+    rec.antworten = {false};
+    p.CloseBrow(kann);
+    EXPECT_FALSE(kann);
+    ASSERT_EQ(rec.aufrufe.size(), 1u);
+    EXPECT_EQ(rec.aufrufe[0].text, QStringLiteral("Modul \"Präfixliste\" beenden"));
+    EXPECT_FALSE(p.CloseFrage);
+    int geklickt = 0;
+    p.OnBrowCloseBtnKlick = [&] { ++geklickt; };
+    p.Closebutton->click();
+    EXPECT_EQ(geklickt, 1);
 }
