@@ -462,3 +462,23 @@ TBerechnePunkteFunc punkteFunktion(const QString& eigLoc, std::shared_ptr<const 
         return BerechnePunkte(r, kopf.getRecKopf(), qsos.neuRecContestQSO, u);
     };
 }
+
+std::vector<BandErgebnis> bandErgebnisse(const TContestKopf& kopf, const TContestKopfZus& zus)
+{
+    std::vector<BandErgebnis> b;
+    if (kopf.NutzeZus()) {
+        for (int i = 1; i <= TContestKopfZus::Slots; ++i) b.push_back({zus.datzusPunkte(i), zus.datzusMulti(i)});
+        return b;
+    }
+    // Rows 1..5: QSOs in words 1..5 and multipliers in words 6..10 of wagKopf1, points in the longints of wagKopf2.
+    const ByteRecord k1(kopf.wagKopf1(), 30), k2(kopf.wagKopf2(), 20);
+    for (int r = 0; r < 5; ++r) b.push_back({k2.i32(r * 4), k1.u16(10 + r * 2)});
+    b.push_back({kopf.wagKopf2_6(), kopf.wagKopf1_6_2()});
+    b.push_back({kopf.wagKopf2_7(), kopf.wagKopf1_7_2()});
+    return b;
+}
+
+long long logErgebnis(const TContestRec& r, const TContestKopf& kopf, const TContestKopfZus& zus)
+{
+    return contestEndergebnis(r, bandErgebnisse(kopf, zus));
+}

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TdbContest;
 class TdbPrefix;
@@ -58,6 +59,12 @@ using TBerechnePunkteFunc =
 // The callback over the database: DOKs looked up in the log of the QSO table, DXCCs in the prefix tables
 // given (a temporary general table when absent), the fixed stations and own locator of the environment.
 TBerechnePunkteFunc punkteFunktion(const QString& eigLoc, std::shared_ptr<const FesteStationen> stationen);
+
+// The per-band QSOs, multipliers and points a log keeps: the 100 slots of the extension when the header says it
+// uses the extension (NutzeZus), otherwise the seven band rows of the header itself.
+std::vector<BandErgebnis> bandErgebnisse(const TContestKopf& kopf, const TContestKopfZus& zus);
+// The score of a log from what it keeps (the same rule the score panel and the writers apply).
+long long logErgebnis(const TContestRec& r, const TContestKopf& kopf, const TContestKopfZus& zus);
 
 namespace punkte {
 bool IstSonderstation(const QString& call, const FesteStationen* stationen);

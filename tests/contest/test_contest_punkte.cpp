@@ -252,3 +252,35 @@ TEST_F(PunkteLog, CallbackReadsTheCurrentRecordsAndTheLog)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Punkte, ScoreReadsTheExtensionOnlyWhenTheLogUsesIt)
+{
+    TContestRec r;
+    r.MultiSet = byteSet({2});
+    r.MultiMalPunkteProBand = true;
+    TContestKopf k;
+    // Header rows: band 1 with 3 multipliers and 100 points, band 2 without multipliers and 20 points.
+    ByteRecord k1(30), k2(20);
+    k1.setU16(0, 10);
+    k1.setU16(10, 3);
+    k2.setI32(0, 100);
+    k2.setI32(4, 20);
+    k.setwagKopf1(k1.bytes());
+    k.setwagKopf2(k2.bytes());
+    k.setwagKopf2_7(5);
+    k.setwagKopf1_7_2(2);
+    TContestKopfZus z;
+    z.setdatzusPunkte(1, 999);
+    z.setdatzusMulti(1, 9);
+    EXPECT_EQ(logErgebnis(r, k, z), 300 + 20 + 10);
+    k.setNutzeZus(true);
+    EXPECT_EQ(logErgebnis(r, k, z), 999 * 9);
+    r.MultiMalPunkteProBand = false;
+    EXPECT_EQ(logErgebnis(r, k, z), 999 * 9);
+    k.setNutzeZus(false);
+    EXPECT_EQ(logErgebnis(r, k, z), (100 + 20 + 5) * (3 + 2));
+}
+
+} // namespace
