@@ -1,0 +1,190 @@
+// EDI writer: a VHF log of five QSOs against a file written by hand from the format description, the station
+// texts remembered in "editemp.txt", an empty log, records of the other contest types and the station dialog.
+#include "ausgabe_fixture.h"
+
+#include "core/Cp1252.h"
+#include "output/LogEDI.h"
+#include "output/ToolsMemo.h"
+#include "ui/hpBitBtn.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+// Answers the station dialog as a user who ticks the DOK box and types operators and remarks.
+class StationsUI : public TAusgabeUIRecorder {
+public:
+    TUhfTeilnehmerDaten gesehen;
+    bool stationsDialog(TUhfTeilnehmerDaten& d) override
+    {
+        TAusgabeUIRecorder::stationsDialog(d);
+        gesehen = d;
+        d.CheckBoxDOK = true;
+        d.mope1 = QStringLiteral("DL1AA;DL2BB");
+        d.rremarks = QStringLiteral("Zeile 1\nZeile 2");
+        return true;
+    }
+};
+
+TContLog qso(int h, int m, const char* call, const char* mode, const char* s, const char* r, const char* dok1,
+             const char* dok2, const char* loc, const char* dxcc, int km)
+{
+    TContLog q;
+    q.setDatum(tagNummer(2026, 12, 5));
+    q.setZeit(sek(h, m));
+    q.setCALL(QString::fromUtf8(call));
+    q.setBandcode(uint8_t('k'));
+    q.setMode(QString::fromLatin1(mode));
+    TContestFkt::SetRSTs(QString::fromLatin1(s), q);
+    TContestFkt::SetRSTr(QString::fromLatin1(r), q);
+    q.setDOK1(QString::fromLatin1(dok1));
+    q.setDOK2(QString::fromLatin1(dok2));
+    q.setLOC_(QString::fromLatin1(loc));
+    q.setDXCC(QString::fromLatin1(dxcc));
+    q.setkm(km);
+    q.setPkt(uint16_t(km));
+    return q;
+}
+
+class EdiTest : public AusgabeTest {
+protected:
+    void SetUp() override
+    {
+        AusgabeTest::SetUp();
+        installiereEDISchreiber();
+        setups.Dirs.DirTemp = dir.path() + QLatin1Char('/');
+        kopf.settyp(uint8_t('0'));
+        kopf.setCall(QStringLiteral("DL1TAV/P"));
+        kopf.setName(QStringLiteral("UKW-Test Dezember"));
+        kopf.setDatumVon(tagNummer(2026, 12, 5));
+        kopf.setDatumBis(tagNummer(2026, 12, 6));
+        kopf.setTRX(QStringLiteral("IC-9700"));
+        kopf.setHoeheGrund(10);
+        kopf.setHoeheNN(120);
+        kopf.setstdBandauto_ukwlocmulti(true);
+        rec = regeln(QLatin1Char('0'), 0, &kopf);
+        kopf.setTeilnahmeart(0);
+    }
+
+    // One EDI run framed as the dispatcher frames it; the written bytes.
+    QByteArray ediLauf(StationsUI& sui)
+    {
+        const QString pfad = dir.filePath(QStringLiteral("log%1.edi").arg(++laeufe));
+        sui.dateiAntworten.push_back(pfad);
+        TAlleRout& w = *oAlleRout;
+        EXPECT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_EDI));
+        EXPECT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_EDI, kopf, rec, QChar()));
+        stdrout::DruckeListe(rec, {}, kopf, TContestKopfZus(), QStringLiteral("G01"), QStringLiteral("145 MHz"),
+                             QStringLiteral("100 W"), QStringLiteral("IC-9700"), QStringLiteral("2x9 el."), 0, false,
+                             QChar());
+        w.Entferne_Drucker();
+        w.Entferne_Datei(rec);
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    TContestKopf kopf;
+    TContestRec rec;
+};
+
+} // namespace
+
+TEST_F(EdiTest, VhfLogMatchesHandWrittenFile)
+{
+    qsos = {qso(8, 0, "DL1AA", "SSB", "59 001", "59 005/G01", "G01", "", "JO31AB", "DL", 12),
+            qso(8, 10, "OK1XY", "CW", "599002", "579012", "", "", "JO70FA", "OK", 480),
+            qso(8, 20, "DL2AB/P", "FM", "59 003", "59 014", "P33", "A", "JO31XY", "DL", 95),
+            qso(8, 30, "DØABC", "USB", "59 004", "59 001/Z12", "", "", "", "DL", 0),
+            qso(8, 40, "PA3XYZ", "FT8", "599005", "599044", "", "", "JO22AA", "PA", 210)};
+    StationsUI sui;
+    const QByteArray ist = ediLauf(sui);
+    EXPECT_EQ(ist, golden(QStringLiteral("vhf_0.edi")));
+    EXPECT_EQ(sui.anzahl(QStringLiteral("station")), 1);
+    EXPECT_EQ(sui.gesehen.pclub1, QStringLiteral("DARC"));
+    EXPECT_EQ(sui.gesehen.rcoun, QString()); // the own country (empty here) replaces the preset
+    EXPECT_EQ(sui.anzahl(QStringLiteral("zeige")), 1); // the written file is shown
+    // The six station texts are remembered.
+    QFile t(dir.filePath(QStringLiteral("editemp.txt")));
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), QByteArray("DARC\r\nG01\r\ndl1tav@example.org\r\n100 W\r\nIC-9700\r\n2x9 el.\r\n"));
+}
+
+TEST_F(EdiTest, EmptyLogAndRememberedTextsOfOtherTypes)
+{
+    // Type 'e' takes the six remembered texts (type '0' would replace four of them by the dispatcher's texts).
+    ASSERT_TRUE(schreibeAnsiZeilen(dir.filePath(QStringLiteral("editemp.txt")),
+                                   {QStringLiteral("VFDB"), QStringLiteral("Z11"), QStringLiteral("a@b.de"),
+                                    QStringLiteral("50 W"), QStringLiteral("FT-991"), QStringLiteral("Yagi")}));
+    kopf.settyp(uint8_t('e'));
+    kopf.setCall(QStringLiteral("F/DL1TAV"));
+    rec = regeln(QLatin1Char('e'), 0, &kopf);
+    StationsUI sui;
+    const QString text = QString::fromLatin1(ediLauf(sui));
+    EXPECT_EQ(sui.gesehen.pclub1, QStringLiteral("VFDB"));
+    EXPECT_EQ(sui.gesehen.rant, QStringLiteral("Yagi"));
+    EXPECT_TRUE(sui.gesehen.CheckBoxDOK);
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nRCall=F/DL1TAV\r\n")));  // "/" at position 2 keeps the call
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nPClub=Z11\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nSAntH=0;0\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nCQSOs=0;1\r\nCQSOP=0\r\nCWWLs=0;0;1\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nCDXCs=0;0;1\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nCODXC=\r\n[Remarks]\r\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("[QSORecords;0]\r\n")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[REG1TEST;1]\r\nTName=") + rec.Druckcaption + QStringLiteral("\r\n")));
+}
+
+TEST(EdiRecord, TypesModesAndExchange)
+{
+    TContestKopf k0, ke, k8;
+    k0.settyp(uint8_t('0'));
+    ke.settyp(uint8_t('e'));
+    k8.settyp(uint8_t('8'));
+    const TContLog a = qso(23, 59, "DL2AB", "USB", "59 001", "57 014/B05/X", "B0", "5", "JO31CD99", "DL", 77);
+    const TContLog b = qso(0, 5, "DL3CC", "SSB", "59 002", "59 020", "P3", "3", "JO40", "DL", 5);
+    struct Fall {
+        const TContestKopf* kopf;
+        const TContLog* q;
+        bool mitdok;
+        const char* soll;
+    };
+    const Fall faelle[] = {
+        {&k0, &a, false, "261205;2359;DL2AB;0;59;001;57;014;;JO31CD;77;;;;"},
+        {&k0, &a, true, "261205;2359;DL2AB;0;59;001;57;014;B05/X;JO31CD;77;;;;"},
+        {&k0, &b, true, "261205;0005;DL3CC;1;59;002;59;020;P33;JO40;5;;;;"},
+        {&k8, &a, false, "261205;2359;DL2AB;0;59;001;57;014;B05;JO31CD;77;;;;"},
+        {&ke, &a, false, "261205;2359;DL2AB;0;59;001;57;014;B0    5;JO31CD;77;;;;"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(TEDISchreiber::record(*f.kopf, *f.q, f.mitdok), QString::fromLatin1(f.soll)) << f.soll;
+}
+
+TEST_F(EdiTest, StationDialogShowsAndReadsBackTheTexts)
+{
+    TUhfTeilnehmerDaten d;
+    TListenLauf lauf;
+    lauf.edoktext = QStringLiteral("G01");
+    lauf.eeinmannitemindex = 1;
+    TEDISchreiber::fuelle(d, rec, kopf, lauf, QLatin1Char('l'));
+    EXPECT_EQ(d.pband, QStringLiteral("435 MHz"));
+    EXPECT_EQ(d.psect, QStringLiteral("MULTI"));
+    EXPECT_EQ(d.rpoco, QStringLiteral("50667"));
+    EXPECT_EQ(d.rcity, QStringLiteral("Köln"));
+    EXPECT_FALSE(d.pbandItems.contains(QStringLiteral("14 MHz")));
+    QTimer::singleShot(0, [] {
+        auto* f = qobject_cast<Tuhfteilnehmer*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->pclub2->text(), QStringLiteral("G01"));
+        EXPECT_EQ(f->pband->currentText(), QStringLiteral("435 MHz"));
+        const QString ordner = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+        if (!ordner.isEmpty())
+            f->grab().save(ordner + QStringLiteral("/edistation.png"));
+        f->rremarks->setPlainText(QStringLiteral("IC-9700, 100 W"));
+        f->btnok->Click();
+    });
+    ASSERT_TRUE(zeigeStationsDialog(d));
+    EXPECT_EQ(d.rremarks, QStringLiteral("IC-9700, 100 W"));
+}
