@@ -146,6 +146,17 @@ TEST_F(UpdateLauf, PrefixButtonTakesANewerCountryFileFirst)
     EXPECT_EQ(zeilen(ePrefix), n);
 }
 
+TEST_F(UpdateLauf, ARelativeUpdateFolderIsResolvedOnceAgainstTheDataFolder)
+{
+    setups.Extern.Programme.PolvanePfadDaten = dir.filePath(QStringLiteral("daten"));
+    setups.Dirs.DirUpdate = QStringLiteral("upd/");
+    ASSERT_TRUE(dienst.PrefixUpdate()) << alleFehler().toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("daten/upd/updinfopv6-.txt"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("daten/upd/pv6prefix.csv"))));
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("upd"))).exists()); // nothing below the current folder
+    EXPECT_EQ(zeilen(ePrefix), 2);
+}
+
 TEST_F(UpdateLauf, CallButtonMergesTheDelta)
 {
     ASSERT_TRUE(dienst.CallUpdate()) << alleFehler().toStdString();
