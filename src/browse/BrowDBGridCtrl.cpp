@@ -3,6 +3,7 @@
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/hpBrow.h"
 #include "core/ProgrammFkt.h"
+#include "core/ToSetups.h"
 #include "platform/VirtualKeys.h"
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
@@ -10,7 +11,9 @@
 #include "ui/Layout.h"
 #include "ui/hpGrid.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QPainter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,6 +29,9 @@ ThpBrowDBGridCtrl::ThpBrowDBGridCtrl(ThpBrow* o) : QObject(o), owner(o)
         zeigeCursor();
     };
     ds.OnDataChange = [this] { zeigeCursor(); };
+    m_model->istMarkiert = [this](int row) {
+        return owner->Browinternselect && owner->internselect_istmarkiert_ColRow(0, row);
+    };
     ds.OnCalcFields = [this](const TBrowZeilenZugriff& z, const QString& feld) {
         return owner->OnCalcFields ? owner->OnCalcFields(z, feld) : QVariant();
     };
@@ -66,6 +72,9 @@ void ThpBrowDBGridCtrl::InitBrow()
             p->fillRect(rect, aktuell ? g->palette().color(QPalette::Highlight) : g->palette().color(QPalette::Base));
             if (aktuell) schrift = g->palette().color(QPalette::HighlightedText);
         }
+        if (!aktuell && owner->internselect_istmarkiert_ColRow(col, row))
+            p->fillRect(rect, GlobMarkierColor ? vcl::toQColor(GlobMarkierColor) : QColor(168, 202, 236));
+        if (owner->Browinternselect) owner->Browinternselect->ZeichneImg(*p, rect);
         const QString text = m_model->data(m_model->index(row, col)).toString();
         const QRect innen = rect.adjusted(2, 0, -3, 0);
         p->save();
@@ -98,6 +107,7 @@ void ThpBrowDBGridCtrl::InitBrow()
     g->horizontalHeader()->setStretchLastSection(false);
     g->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
     g->installEventFilter(this);
+    g->viewport()->installEventFilter(this);
     g->horizontalHeader()->viewport()->installEventFilter(this);
     connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& cur) {
         if (m_folgt || !cur.isValid()) return;
@@ -209,6 +219,7 @@ void ThpBrowDBGridCtrl::SetHeaderFooterPrim2(bool start, const QString& NewKeySt
 void ThpBrowDBGridCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode,
                                               bool updateerzwingen)
 {
+    owner->internselect_LoescheAlleMarker();
     SetHeaderFooterPrim2(true, NewKeyStr, NewRef, RefMode, updateerzwingen, !owner->StartOhneAktualisierung);
 }
 
@@ -216,8 +227,9 @@ QString ThpBrowDBGridCtrl::bereichsBedingung(TSqLiteDriver* drv, int keyNr, cons
                                              const QString& HighKey, std::vector<QVariant>& werte)
 {
     werte.clear();
-    if (!drv || (LowKey.isEmpty() && HighKey.isEmpty())) return QString();
     static const QString zzz = QStringLiteral("zzzzzzz");
+    // No range, or the whole text-key range of a cleared search field: every row (also keys above "z").
+    if (!drv || (LowKey.isEmpty() && (HighKey.isEmpty() || HighKey == zzz))) return QString();
     std::vector<TKeysetSpalte> spalten;
     if (!LowKey.isEmpty() && HighKey == LowKey + zzz &&
         keysetSpalten(drv->sortKey(keyNr), drv->getAutoKey(), spalten)) {
@@ -401,42 +413,71 @@ int ThpBrowDBGridCtrl::sichtbareZeilen() const
 
 bool ThpBrowDBGridCtrl::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
 {
+    mods &= ~Qt::KeypadModifier;
     const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier, alt = mods & Qt::AltModifier;
+    const bool inSortList = owner->comboboxSortList && owner->comboboxSortList->hasFocus();
     if (ctrl && !shift && !alt) {
         if (vk == vcl::VK_PRIOR || vk == vcl::VK_HOME) {
+            owner->internselect_LoescheAlleMarker();
             FirstPage();
             return true;
         }
         if (vk == vcl::VK_NEXT || vk == vcl::VK_END) {
+            owner->internselect_LoescheAlleMarker();
             LastPage();
             return true;
         }
         return false;
     }
     if (alt || ctrl) return false;
+    if (shift) {
+        // Shift with the paging keys widens the marks: pages and ends mark the range, lines the row reached.
+        switch (vk) {
+        case vcl::VK_PRIOR:
+        case vcl::VK_NEXT:
+            if (inSortList) return false;
+            vk == vcl::VK_PRIOR ? PageUp() : PageDown();
+            owner->AddSelectRow_Current(2);
+            return true;
+        case vcl::VK_END:
+        case vcl::VK_HOME:
+            vk == vcl::VK_END ? LastPage() : FirstPage();
+            owner->AddSelectRow_Current(2);
+            return true;
+        case vcl::VK_UP:
+        case vcl::VK_DOWN:
+            if (inSortList) return false;
+            vk == vcl::VK_UP ? LineUp() : LineDown();
+            owner->AddSelectRow_Current(3);
+            return true;
+        default:
+            return false;
+        }
+    }
     switch (vk) {
     case vcl::VK_PRIOR:
-        PageUp();
-        return true;
     case vcl::VK_NEXT:
-        PageDown();
-        return true;
-    case vcl::VK_END:
-        if (!shift) return false;
-        LastPage();
-        return true;
-    case vcl::VK_HOME:
-        if (!shift) return false;
-        FirstPage();
-        return true;
     case vcl::VK_UP:
-        LineUp();
-        return true;
     case vcl::VK_DOWN:
-        LineDown();
+        if (inSortList) return false;
+        owner->internselect_LoescheAlleMarker();
+        if (vk == vcl::VK_PRIOR)
+            PageUp();
+        else if (vk == vcl::VK_NEXT)
+            PageDown();
+        else if (vk == vcl::VK_UP)
+            LineUp();
+        else
+            LineDown();
+        if (owner->internselect == eInternSelectIntern) owner->AddSelectRow_Current(3);
         return true;
+    case vcl::VK_DELETE:
+        if (m_grid && m_grid->hasFocus()) {
+            owner->iLoeschen_Datensatz();
+            return true;
+        }
+        return false;
     case vcl::VK_RETURN:
-        if (shift) return false;
         if (owner->OnBrowEnter) {
             owner->OnBrowEnter();
             return true;
@@ -565,6 +606,31 @@ bool ThpBrowDBGridCtrl::eventFilter(QObject* o, QEvent* e)
     if (m_grid && o == m_grid->horizontalHeader()->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::LeftButton && titelKlick(int(me->position().x()))) return true;
+    }
+    const QEvent::Type typ = e->type();
+    if (m_grid && o == m_grid->viewport() &&
+        (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick || typ == QEvent::MouseMove ||
+         typ == QEvent::MouseButtonRelease)) {
+        // Mouse on the rows: marking by click, Shift+click and the rubber band.
+        auto* me = static_cast<QMouseEvent*>(e);
+        const int x = int(me->position().x()), y = int(me->position().y());
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            owner->BrowGridMouseDown(me->button(), me->modifiers(), x, y, false);
+            break;
+        case QEvent::MouseButtonDblClick:
+            owner->BrowGridMouseDown(me->button(), me->modifiers(), x, y, true);
+            owner->BrowGridOnDoubleClick();
+            break;
+        case QEvent::MouseMove:
+            owner->BrowGridMouseMove(me->buttons(), x, y);
+            break;
+        case QEvent::MouseButtonRelease:
+            owner->BrowGridMouseUp(me->button(), me->modifiers(), x, y);
+            break;
+        default:
+            break;
+        }
     }
     if (o == m_grid && e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);

@@ -1,5 +1,9 @@
 // The grid display's table model.
 #include "browse/BrowModel.h"
+#include "core/ToSetups.h"
+#include "platform/VclTypes.h"
+
+#include <QBrush>
 
 TBrowModel::TBrowModel(TBrowDataSet& ds, QObject* parent) : QAbstractTableModel(parent), m_ds(ds) {}
 
@@ -44,6 +48,8 @@ QVariant TBrowModel::data(const QModelIndex& index, int role) const
         return zellText(const_cast<TBrowDataSet&>(m_ds).wert(index.row(), sp.feld));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment((sp.rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    if (role == Qt::BackgroundRole && istMarkiert && istMarkiert(index.row()))
+        return QBrush(GlobMarkierColor ? vcl::toQColor(GlobMarkierColor) : QColor(168, 202, 236));
     return QVariant();
 }
 

@@ -5,6 +5,7 @@
 #include "browse/BrowTypes.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <vector>
 
 struct TBrowSpalte
@@ -33,6 +34,8 @@ public:
     // The text a cell shows: the value as it stands (numbers are never reformatted), control characters
     // shown as blanks.
     static QString zellText(const QVariant& v);
+    // Whether a row (0-based) is marked by the row selection; marked rows take the mark colour.
+    std::function<bool(int row)> istMarkiert;
 
 private:
     TBrowDataSet& m_ds;

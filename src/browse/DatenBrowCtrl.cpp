@@ -3,6 +3,7 @@
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/hpBrow.h"
 #include "core/ToStrings.h"
+#include "storage/DbBase.h"
 
 #include <QLineEdit>
 
@@ -27,10 +28,11 @@ bool TDatenBrowCtrl::GetRef(qint64& aref)
 bool TDatenBrowCtrl::VorLoeschen(QStringList& TS)
 {
     if (!brow || !brow->iAktueller()) return false;
-    if (!markiert.empty()) {
-        for (qint64 id : markiert)
-            if (brow->gridCtrl()->dataSet().BookmarkValid(id)) TS << QString::number(id);
-        markiert.clear();
+    if (brow->internselect_markiert()) {
+        // The marked rows in the order the selection walks them, each only when it can still be read.
+        for (bool weiter = brow->internselect_erste(); weiter; weiter = brow->internselect_naechste())
+            if (brow->internselect_getDBFeld()) TS << QString::number(browdbFeld->getWorkRefNr());
+        brow->internselect_LoescheAlleMarker();
     } else {
         TS << QString::number(brow->GetCurrentDatRef());
     }

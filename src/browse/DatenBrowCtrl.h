@@ -54,7 +54,4 @@ public:
     TdbBase* browdbFeld = nullptr;
     ThpBrow* brow = nullptr;
     ThpForm* SkalForm = nullptr;
-    // Marked rows (hrowID) of the row selection, in the order the selection walks them; a selection that
-    // marks rows fills it.
-    std::vector<qint64> markiert;
 };

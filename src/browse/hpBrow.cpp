@@ -73,6 +73,7 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
     btnSortListNeu->setMenu(SortlistMenu);
     btnSortListNeu->hide();
     suchFeld = new QLineEdit(m_footer);
+    initSuchfeld();
     footerLabel = new QLabel(m_footer);
     // Last page, page down, line down, line up, page up, first page; each tells OnBrowScroll first.
     const struct
@@ -152,6 +153,7 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
 
 ThpBrow::~ThpBrow()
 {
+    Browinternselect.reset();
     speicher_in_registry();
     delete BrowDBGridCtrl;
     BrowDBGridCtrl = nullptr;
@@ -713,6 +715,9 @@ void ThpBrow::AnpassungPanels()
         }
         plaetze.push_back({suchFeld, x, y, suchB, MitSuche});
         if (MitSuche) x += suchB + 8;
+        const int zeileB = checkboxSuchfeldSQL->sizeHint().width();
+        plaetze.push_back({checkboxSuchfeldSQL, x, y + 1, zeileB, zeileSichtbar()});
+        if (zeileSichtbar()) x += zeileB + 8;
         plaetze.push_back({btnSortListNeu, 0, 0, 0, false});
     } else {
         // Newer layout: sort label, sort menu button, search field; the search field shrinks first, then the
@@ -738,6 +743,9 @@ void ThpBrow::AnpassungPanels()
         x += knopfB + 8;
         plaetze.push_back({suchFeld, x, y, qMax(1, suchB), MitSuche});
         if (MitSuche) x += suchB + 8;
+        const int zeileB = checkboxSuchfeldSQL->sizeHint().width();
+        plaetze.push_back({checkboxSuchfeldSQL, x, y + 1, zeileB, zeileSichtbar()});
+        if (zeileSichtbar()) x += zeileB + 8;
         plaetze.push_back({comboboxSortList, 0, 0, 0, false});
     }
     footerH = zeilen * (zeile + 2) + 4;

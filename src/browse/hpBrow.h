@@ -3,6 +3,7 @@
 // its display (the grid display over the keyset data set for SQLite tables in the table view), with the head
 // panel, the footer (sort list, search field, navigation buttons) and the sort list, views and column state.
 // The owner connects the panel's events to its browse controller; the panel never calls a controller.
+#include "browse/BrowSelect.h"
 #include "browse/BrowSortList.h"
 #include "browse/BrowTypes.h"
 #include "ui/BrowPanel.h"
@@ -18,6 +19,9 @@ class QLineEdit;
 class QToolButton;
 class QMenu;
 class QScrollBar;
+class QCheckBox;
+class TBrowTimer;
+class ThpBrowSelect;
 class QTimer;
 class TdbBase;
 class TSqLiteDriver;
@@ -46,6 +50,17 @@ public:
     std::function<int(int col, const QString& caption)> OnBrowColWidthsEx;
     std::function<QVariant(const TBrowZeilenZugriff& zeile, const QString& feld)> OnCalcFields;
     std::function<void()> OnBrowCloseBtnKlick;
+    // Deletion: may the current record be deleted (true when unset), the word the question names
+    // ("Datensatz" when unset), and a handler that does the whole deletion itself (question included).
+    std::function<bool()> OnBefore_Loesch;
+    std::function<QString()> OnLoesch_Feld;
+    std::function<bool()> OnDatensatz_Loeschen;
+    // The filter-mode search of a typed text (key form); true when the handler took it over.
+    std::function<bool(const QString& ss)> OnSuchFeldChange;
+    // Replaces the row selection's operation on the current record (mode 0-4).
+    std::function<void(int mode)> OnAddSelectRow;
+    // Told after every change of the row marks.
+    std::function<void()> OnInternselect;
 
     // Binding and state
     TdbBase* dbFeld = nullptr;
@@ -145,6 +160,65 @@ public:
     // The close button of the caption panel (hidden unless shown by the owner); fires OnBrowCloseBtnKlick.
     QToolButton* Closebutton = nullptr;
 
+    // ---- search field, selection and deletion
+    // The search text as key: the field's text upper-cased, or what OnSuchFeld2KeyStr gives.
+    QString SuchFeld2KeyStr();
+    // The change of the search field's text: starts the search timer (10 ms for an empty text or one of more
+    // than 4 characters, else 700 ms); the timer runs SuchfeldChangePrim on the last text.
+    void SuchfeldChange();
+    // Runs the search for ss (key form): row mode positions on the first record whose key starts with ss
+    // (or the one before the next greater key), filter mode narrows the list to the keys starting with ss.
+    void SuchfeldChangePrim(const QString& ss);
+    // Row mode: the "Zeile" box is checked and shown.
+    bool zeilenModus() const;
+    // Where the "Zeile" box is offered: with the search field, in the table view and the list views 4 and 5,
+    // never in the newest layout.
+    bool zeileSichtbar() const;
+    // A click on the "Zeile" box: the pending search stops, row mode empties the key range, then searches.
+    void checkboxSuchfeldSQLKlick();
+    void SetLowHighKey(const QString& low, const QString& high)
+    {
+        LowKey_ = low;
+        HighKey_ = high;
+    }
+    void SetFDFilter(const QString& Filter, bool NoCase)
+    {
+        FDFilter = Filter;
+        FilterNoCase = NoCase;
+    }
+    QString GetFDFilter() const { return FDFilter; }
+    bool Before_Loesch();
+    QString Loesch_Feld();
+    bool Datensatz_Loeschen();
+    // The delete command: asks "Löschen "Datensatz"" and deletes the current record on yes.
+    void iLoeschen_Datensatz();
+    // The editor mode of the string grid (no string grid here: always off).
+    bool GetEditorModus() const { return false; }
+    void SetEditorModus(bool) {}
+    void AddSelectRow_Current(int mode);
+    int internselect_anzmarkiert() const;
+    bool internselect_markiert();
+    bool internselect_erste();
+    bool internselect_naechste();
+    bool internselect_getDBFeld();
+    bool internselect_istmarkiert_FindRef(qint64 aref);
+    bool internselect_istmarkiert_ColRow(int acol, int arow);
+    void internselect_LoescheAlleMarker();
+    // The cell under a point of the grid's viewport (0-based data row; -1 where there is none).
+    void GridMouseToCell(int x, int y, int& acol, int& arow) const;
+    // Mouse on the grid display: a click marks (Shift range, Ctrl toggle), a drag draws the rubber band,
+    // the release ends it.
+    void BrowGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y, bool doppelklick);
+    void BrowGridMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void BrowGridMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y);
+    void BrowGridOnDoubleClick();
+
+    enumInternSelectType internselect = eInternSelectNone;
+    std::unique_ptr<ThpBrowSelect> Browinternselect;
+    QCheckBox* checkboxSuchfeldSQL = nullptr;
+    TBrowTimer* suchfeldtimer = nullptr; // created on first use
+    QString suchfelds;
+
     // Footer
     void AnpassungPanels();
     QString footerText() const;
@@ -187,8 +261,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void initSuchfeld();
     void sortMenueNeu();
     void sortButtonText(const QString& text);
 

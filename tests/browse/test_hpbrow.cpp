@@ -247,11 +247,13 @@ TEST_F(BrowPanel, ControllerDefaultsAndDeleteHooks)
     EXPECT_EQ(p.gridCtrl()->model()->columnCount(), 0);
     // Delete: the marked rows in their order, else the current row; the marks are gone afterwards.
     neuesPanel();
-    ctrl->markiert = {3, 1, 4};
+    panel->internselect = eInternSelectIntern;
+    for (qint64 r : {3, 1, 4})
+        panel->Browinternselect->markiere_Current(r, 1);
     QStringList ts;
     ASSERT_TRUE(ctrl->VorLoeschen(ts));
     EXPECT_EQ(ts, (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("4")}));
-    EXPECT_TRUE(ctrl->markiert.empty());
+    EXPECT_EQ(panel->internselect_anzmarkiert(), 0);
     panel->SetAndUpdateBrowser(2, eBrowRefExakt, true);
     ts.clear();
     ASSERT_TRUE(ctrl->VorLoeschen(ts));

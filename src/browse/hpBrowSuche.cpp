@@ -1,0 +1,271 @@
+// The browse panel's search field (quick search in filter and row mode), its row selection and the deletion
+// of the current record.
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowTimer.h"
+#include "browse/hpBrow.h"
+#include "core/ToSetups.h"
+#include "core/ToStrings.h"
+#include "platform/VirtualKeys.h"
+#include "storage/DbBase.h"
+#include "storage/DbTreiber.h"
+#include "storage/SqliteDriver.h"
+#include "ui/Messages.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
+
+namespace {
+// The key as the prefix test compares it: without blanks, upper-cased.
+QString ohneBlanks(const QString& s)
+{
+    QString r = s;
+    r.remove(QLatin1Char(' '));
+    return oStrings ? oStrings->AnsiUpperCase(r) : r.toUpper();
+}
+
+bool istZahl(const QString& s)
+{
+    bool ok = false;
+    s.toLongLong(&ok);
+    return ok;
+}
+} // namespace
+
+void ThpBrow::initSuchfeld()
+{
+    Browinternselect = std::make_unique<ThpBrowSelect>(this);
+    checkboxSuchfeldSQL = new QCheckBox(QStringLiteral("Zeile"), FooterPanel());
+    checkboxSuchfeldSQL->setToolTip(QStringLiteral("Anzeige in der Liste bei Sucheingabe\n"
+                                                   "Standard: es werden nur die Einträge angezeigt, die dem "
+                                                   "Suchfeld entsprechen\n"
+                                                   "Zeile: der Balken bewegt sich zu der nächsten gefundenen Zeile"));
+    checkboxSuchfeldSQL->setChecked(oSetups && oSetups->getAnimation().nSuchfeldSQL);
+    checkboxSuchfeldSQL->setFocusPolicy(Qt::NoFocus);
+    connect(checkboxSuchfeldSQL, &QCheckBox::clicked, this, [this] { checkboxSuchfeldSQLKlick(); });
+    suchFeld->installEventFilter(this);
+    connect(suchFeld, &QLineEdit::textChanged, this, [this] { SuchfeldChange(); });
+}
+
+bool ThpBrow::zeileSichtbar() const
+{
+    return MitSuche && !pv7 && (brLayout == ebrLayoutLang || brLayout == ebrLayoutListe2 || brLayout == ebrLayoutListe3);
+}
+
+bool ThpBrow::zeilenModus() const
+{
+    return checkboxSuchfeldSQL->isChecked() && zeileSichtbar();
+}
+
+QString ThpBrow::SuchFeld2KeyStr()
+{
+    if (OnSuchFeld2KeyStr) return OnSuchFeld2KeyStr();
+    const QString t = suchFeld->text();
+    return oStrings ? oStrings->AnsiUpperCase(t) : t.toUpper();
+}
+
+void ThpBrow::SuchfeldChange()
+{
+    if (!dbFeld || Suchfelddontchange) return;
+    const QString t = SuchFeld2KeyStr();
+    if (t.isEmpty() && zeilenModus()) return;
+    suchfelds = t;
+    if (!suchfeldtimer) {
+        suchfeldtimer = new TBrowTimer(this);
+        suchfeldtimer->OnTimer = [this] {
+            suchfeldtimer->stop();
+            SuchfeldChangePrim(suchfelds);
+        };
+    }
+    // Short prefixes wait for further typing; a cleared field or a longer text searches at once.
+    suchfeldtimer->start(t.isEmpty() || t.size() > 4 ? 10 : 700);
+}
+
+void ThpBrow::checkboxSuchfeldSQLKlick()
+{
+    if (suchfeldtimer) suchfeldtimer->stop();
+    if (checkboxSuchfeldSQL->isChecked()) SetLowHighKey(QString(), QString());
+    SuchfeldChangePrim(suchfelds);
+}
+
+void ThpBrow::SuchfeldChangePrim(const QString& ss)
+{
+    TSqLiteDriver* drv = sqliteTreiber();
+    if (!dbFeld || !drv) return;
+    if (zeilenModus()) {
+        // Row mode: the first record whose key is at least ss; when its key does not start with ss, the one
+        // before it. Nothing found leaves the list where it stands.
+        TBrowDataSet& ds = gridCtrl()->dataSet();
+        if (!ds.Active() || ds.IsEmpty()) return;
+        const int vorher = ds.pos();
+        ds.DisableControls();
+        bool gefunden = ds.FindNearest(ss.split(QStringLiteral("||")));
+        if (gefunden) {
+            const QString key = gridCtrl()->aktuellerKey();
+            const QString soll = ohneBlanks(ss);
+            if (ohneBlanks(key).left(soll.size()) != soll) {
+                if (ds.pos() > 0)
+                    ds.Prior();
+                else
+                    gefunden = ds.FindNearest(ss.split(QStringLiteral("||")));
+            }
+        }
+        const qint64 ref = gefunden ? ds.Bookmark() : -1;
+        const QString key = gefunden ? gridCtrl()->aktuellerKey() : QString();
+        if (!gefunden) ds.setPos(vorher);
+        ds.EnableControls();
+        if (gefunden) SetAndUpdateBrowserEx(key, ref, eBrowRefExakt, false);
+        return;
+    }
+    if (OnSuchFeldChange && OnSuchFeldChange(ss)) return;
+    if (drv->KeyIstNr(KeyNr) && (ss.isEmpty() || istZahl(ss)))
+        SetLowHighKey(ss, ss);
+    else
+        SetLowHighKey(ss, ss + QStringLiteral("zzzzzzz"));
+    SetAndUpdateBrowser(0, eBrowRefErste, true);
+}
+
+// ---- deletion
+
+bool ThpBrow::Before_Loesch()
+{
+    return OnBefore_Loesch ? OnBefore_Loesch() : true;
+}
+
+QString ThpBrow::Loesch_Feld()
+{
+    return OnLoesch_Feld ? OnLoesch_Feld() : QStringLiteral("Datensatz");
+}
+
+bool ThpBrow::Datensatz_Loeschen()
+{
+    if (OnDatensatz_Loeschen) return OnDatensatz_Loeschen();
+    // The record shown as current is the one deleted (the driver is put on it first).
+    const qint64 ref = GetCurrentDatRef();
+    return ref > 0 && dbFeld && dbFeld->FindByRef(ref) && dbFeld->Loesche();
+}
+
+void ThpBrow::iLoeschen_Datensatz()
+{
+    if (!iAktueller() || !Before_Loesch()) return;
+    if (OnDatensatz_Loeschen) {
+        OnDatensatz_Loeschen();
+        return;
+    }
+    const QString frage = QStringLiteral("Löschen \"") + Loesch_Feld() + QLatin1Char('"');
+    if (!oMessages || !oMessages->hpJaNeinFrage(QString(), QStringLiteral("Sicherheitsabfrage"), frage, true)) return;
+    if (!Datensatz_Loeschen()) return; // a failed deletion changes nothing on the screen
+    // The list stays at the place of the deleted row, now on the record that followed it.
+    gridCtrl()->refresh_Position2();
+    update();
+}
+
+// ---- row selection
+
+void ThpBrow::AddSelectRow_Current(int mode)
+{
+    if (OnAddSelectRow) {
+        OnAddSelectRow(mode);
+        return;
+    }
+    if (internselect == eInternSelectIntern && !GetEditorModus()) Browinternselect->AddSelectRow_Current(mode);
+}
+
+int ThpBrow::internselect_anzmarkiert() const
+{
+    return Browinternselect->anzmarkiert();
+}
+bool ThpBrow::internselect_markiert()
+{
+    return Browinternselect->markiert();
+}
+bool ThpBrow::internselect_erste()
+{
+    return Browinternselect->erste();
+}
+bool ThpBrow::internselect_naechste()
+{
+    return Browinternselect->naechste();
+}
+bool ThpBrow::internselect_getDBFeld()
+{
+    return Browinternselect->getDBFeld();
+}
+bool ThpBrow::internselect_istmarkiert_FindRef(qint64 aref)
+{
+    return Browinternselect->istmarkiert_FindRef(aref);
+}
+bool ThpBrow::internselect_istmarkiert_ColRow(int acol, int arow)
+{
+    return Browinternselect->istmarkiert_ColRow(acol, arow);
+}
+
+void ThpBrow::internselect_LoescheAlleMarker()
+{
+    if (internselect != eInternSelectIntern) return;
+    Browinternselect->LoescheAlleMarker();
+    if (OnInternselect) OnInternselect();
+}
+
+void ThpBrow::GridMouseToCell(int x, int y, int& acol, int& arow) const
+{
+    acol = arow = -1;
+    QTableView* g = gridCtrl() ? gridCtrl()->grid() : nullptr;
+    if (!g) return;
+    acol = g->columnAt(x);
+    arow = g->rowAt(y);
+}
+
+void ThpBrow::BrowGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y, bool doppelklick)
+{
+    int col, row;
+    GridMouseToCell(x, y, col, row);
+    const bool intern = internselect == eInternSelectIntern && !GetEditorModus();
+    if (intern && button == Qt::LeftButton && !(mods & (Qt::AltModifier | Qt::ControlModifier))) {
+        const qint64 ref = gridCtrl()->dataSet().idAt(row);
+        if (!Browinternselect->istmarkiert_(ref) || doppelklick) internselect_LoescheAlleMarker();
+        Browinternselect->ErstelleImg(x, y, doppelklick);
+    }
+    if (row >= 0 && !(mods & Qt::ShiftModifier) && !GetEditorModus())
+        Browinternselect->MarkiereAktuelleZeile(row, col, button, mods);
+    update();
+}
+
+void ThpBrow::BrowGridMouseMove(Qt::MouseButtons buttons, int x, int y)
+{
+    if (!(buttons & Qt::LeftButton) || !Browinternselect->bandAktiv()) return;
+    int l, t, r, b;
+    Browinternselect->ImgSetBounds(x, y, l, t, r, b);
+    Browinternselect->MarkiereUnterMaus(l, t, r, b);
+}
+
+void ThpBrow::BrowGridMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y)
+{
+    Browinternselect->LoescheImg();
+    if (mods & Qt::ShiftModifier) {
+        int col, row;
+        GridMouseToCell(x, y, col, row);
+        if (row >= 0) Browinternselect->MarkiereAktuelleZeile(row, col, button, mods);
+    }
+}
+
+void ThpBrow::BrowGridOnDoubleClick()
+{
+    if (OnBrowDoppelKlick && iAktueller()) OnBrowDoppelKlick();
+}
+
+bool ThpBrow::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == suchFeld && e->type() == QEvent::KeyPress) {
+        // Letters, digits and Delete without shift keys stay with the field; every other key moves the list.
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const int vk = vcl::VirtualKeyCode(ke);
+        const Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
+        const bool bleibt = mods == Qt::NoModifier && (vk == 46 || (vk >= 48 && vk <= 57) || (vk >= 65 && vk <= 90) ||
+                                                       (vk >= 97 && vk <= 122));
+        if (!bleibt && vk && iProcessPostCommand(ke->modifiers(), vk)) return true;
+    }
+    return ThpPaintPanel::eventFilter(o, e);
+}
