@@ -206,6 +206,7 @@ void ThpBrowSelect::ErstelleImg(int x, int y, bool doppelklick)
     if (doppelklick || !owner || !owner->gridCtrl() || !owner->gridCtrl()->grid()) return;
     m_band = new QRubberBand(QRubberBand::Rectangle, owner->gridCtrl()->grid()->viewport());
     m_bandRect = QRect(x, y, 1, 1);
+    m_altRect = m_bandRect;
     m_band->setGeometry(m_bandRect);
     internselect_img_x = x;
     internselect_img_y = y;
@@ -230,10 +231,11 @@ void ThpBrowSelect::MarkiereUnterMaus(int acolleft, int arowtop, int acolright, 
     if (!m_band) return;
     spur(QStringLiteral("MarkiereUnterMaus in ") + QString::number(arowtop) + QLatin1Char('-') +
          QString::number(arowbottom));
-    // The rows the band covers now are marked; rows it covered before (still in the widened range) unmarked.
+    // The rows the band covers now are marked; rows the band covered at the last marking are unmarked.
     int c0, r0, c1, r1;
-    owner->GridMouseToCell(m_bandRect.left(), m_bandRect.top(), c0, r0);
-    owner->GridMouseToCell(m_bandRect.right(), m_bandRect.bottom(), c1, r1);
+    owner->GridMouseToCell(m_altRect.left(), m_altRect.top(), c0, r0);
+    owner->GridMouseToCell(m_altRect.right(), m_altRect.bottom(), c1, r1);
+    m_altRect = m_bandRect;
     const int oben = std::min({arowtop, r0, arowbottom}), unten = std::max({arowbottom, r1, arowtop});
     for (int row = std::max(0, oben); row <= unten; ++row) {
         const bool innen = row >= std::min(arowtop, arowbottom) && row <= std::max(arowtop, arowbottom);

@@ -74,5 +74,6 @@ private:
     std::array<std::array<unsigned char, 101>, 101> MausFeld{};
     QPointer<QRubberBand> m_band;
     QRect m_bandRect;
+    QRect m_altRect; // the band at the last marking (its rows may need unmarking)
     qint64 internselectbookmark = -1; // anchor of a Shift range (its hrowID)
 };

@@ -102,6 +102,10 @@ void ThpBrow::SuchfeldChangePrim(const QString& ss)
         const int vorher = ds.pos();
         ds.DisableControls();
         bool gefunden = ds.FindNearest(ss.split(QStringLiteral("||")));
+        // Standing on the last row with a key before ss means no key is at least ss.
+        if (gefunden && ds.pos() == ds.RecordCount() - 1 &&
+            gridCtrl()->aktuellerKey().compare(ss, Qt::CaseInsensitive) < 0)
+            gefunden = false;
         if (gefunden) {
             const QString key = gridCtrl()->aktuellerKey();
             const QString soll = ohneBlanks(ss);
