@@ -1,4 +1,5 @@
 // Totals of a contest log, the scoring windows, the cover-sheet statistics and the score.
+#include "contest/ContestPunkte.h"
 #include "core/ProgrammFkt.h"
 #include "output/AlleRout.h"
 #include "output/AusgabeHilfen.h"
@@ -145,12 +146,10 @@ void TAlleRout::Deckblatt_DruckeWertungszeitraum(const TZeitraumVonBis& z)
 long long TAlleRout::Score(const TContestRec& r, const TContestKopf& kopf, const TContestKopfZus& zus, const TQsoListe& qsos)
 {
     const bool ohneMulti = r.MultiSet.none() || r.nMultiMal || r.MultiSindPunkte;
-    std::vector<BandErgebnis> b;
-    if (!ohneMulti && r.MultiMalPunkteProBand) {
-        for (int i = 1; i <= TContestKopfZus::Slots; ++i) b.push_back({zus.datzusPunkte(i), zus.datzusMulti(i)});
-    } else {
-        b.push_back({pktges, multges});
-    }
+    // The rules' score function over the log's band rows where the score goes band by band, otherwise over
+    // the totals of this run (which follow the scoring windows and the WAEDC multiplier weights).
+    const std::vector<BandErgebnis> b = !ohneMulti && r.MultiMalPunkteProBand ? bandErgebnisse(kopf, zus)
+                                                                              : std::vector<BandErgebnis>{{pktges, multges}};
     long long s = contestEndergebnis(r, b);
     // The score line counts a log with points and no multipliers yet as one multiplier.
     if (!ohneMulti && !r.MultiMalPunkteProBand && multges == 0 && pktges > 0) multges = 1;

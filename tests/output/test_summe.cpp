@@ -184,6 +184,7 @@ TEST_F(AusgabeTest, OneScoreInEveryOutput)
         f.regel(rec);
         TContestKopf kopf;
         kopf.settyp(uint8_t(f.typ));
+        kopf.setNutzeZus(true); // the log keeps its band counts in the extension
         TContestKopfZus zus;
         for (size_t i = 0; i < f.baender.size(); ++i) {
             zus.setdatzusMulti(int(i) + 1, f.baender[i].first);
