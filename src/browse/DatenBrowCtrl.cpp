@@ -2,6 +2,7 @@
 #include "browse/DatenBrowCtrl.h"
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/hpBrow.h"
+#include "browse/hpSuchPanel.h"
 #include "core/ToStrings.h"
 #include "storage/DbBase.h"
 
@@ -86,4 +87,21 @@ void TDatenBrowCtrl::ConnectEvents()
     brow->OnInitSortList = [this] { DoBrowInitSortList(); };
     brow->OnSortList2Key = [this](int i, QString& l, QString& h) { return DoBrowSortList2Key(i, l, h); };
     brow->OnSuchFeld2KeyStr = [this] { return DoBrowSuchFeld2KeyStr(); };
+}
+
+void TDatenBrowCtrl::InitSuche(const QString& text, int id, int anzfrueher, int heightprozent)
+{
+    if (!brow) return;
+    QWidget* eltern = brow->parentWidget();
+    if (!panelsuchetop) {
+        panelsuchetop = new ThpSuchPanel(eltern);
+        panelsuchetop->Muster = enumPaintPanelMuster::ePaintPSeiten;
+    }
+    QWidget* haupt = eltern && eltern->parentWidget() ? eltern->parentWidget() : eltern;
+    panelsuchetop->InitSuche(text, haupt, heightprozent, [this](QObject*) { DoOnBtnSuche(); }, anzfrueher, id, false,
+                             brow);
+    panelsuchetop->show();
+    brow->MitSuche = false;
+    brow->suchFeld->hide();
+    brow->AnpassungPanels();
 }

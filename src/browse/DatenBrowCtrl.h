@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class ThpBrow;
+class ThpSuchPanel;
 class ThpForm;
 class TdbBase;
 
@@ -20,6 +21,7 @@ public:
                    enumbrLayoutInhalt ebrLayout = ebrLayoutLang);
     virtual ~TDatenBrowCtrl() = default;
 
+    // What a search from the search panel does (the panel's term is in panelsuchetop->suchbegriff).
     virtual void DoOnBtnSuche() {}
     virtual void DoDBListeUeberschrift() {}
     virtual void DoBrowBuildRow(RowRec&) {}
@@ -50,6 +52,10 @@ public:
     void AktualisiereListenVonRechts(bool MitSpalten, bool Update);
     // Connects the panel's list events to this controller's hooks (what a hosting window does).
     void ConnectEvents();
+    // Gives the list a search panel above the browse panel in place of the panel's own search field: created
+    // on the first call (owned by the browse panel's parent), set up again on later calls.
+    void InitSuche(const QString& text, int id, int anzfrueher, int heightprozent);
+    ThpSuchPanel* panelsuchetop = nullptr;
 
     TdbBase* browdbFeld = nullptr;
     ThpBrow* brow = nullptr;

@@ -22,6 +22,7 @@ class QScrollBar;
 class QCheckBox;
 class TBrowTimer;
 class ThpBrowSelect;
+class ThpSuchPanel;
 class QTimer;
 class TdbBase;
 class TSqLiteDriver;
@@ -218,6 +219,8 @@ public:
     QCheckBox* checkboxSuchfeldSQL = nullptr;
     TBrowTimer* suchfeldtimer = nullptr; // created on first use
     QString suchfelds;
+    // The search bar above the panel when the list has one (its own search field is then switched off).
+    ThpSuchPanel* ExternSuchpanel = nullptr;
 
     // Footer
     void AnpassungPanels();
