@@ -1,0 +1,451 @@
+#include "logdb/Logbuch.h"
+
+#include "core/Cp1252.h"
+#include "core/ToDates.h"
+#include "core/ToSetups.h"
+#include "core/ToStrings.h"
+#include "logdb/dbQSOBase.h"
+#include "refdata/Prefixe.h"
+#include "refdata/ToBaender.h"
+#include "refdata/ToLocator.h"
+#include "refdata/ToModi.h"
+#include "refdata/dbCall.h"
+#include "storage/dbProject.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace {
+
+const ToStrings& strings() { return ToStrings::current(); }
+const ToDates& dates() { return ToDates::current(); }
+
+const QString kDatum = QStringLiteral("dd.mm.yyyy");
+
+QString basisCall(const QString& call) { return oPrefix ? oPrefix->CallAusCall(call) : call.trimmed().toUpper(); }
+
+// The call-database field behind a derived column (empty for a column that has none).
+QString callDBFeld(int spalte)
+{
+    switch (spalte) {
+    case 23: return QStringLiteral("ExCall");
+    case 24: return QStringLiteral("DIG");
+    case 25: return QStringLiteral("AGCW");
+    case 26: return QStringLiteral("MF");
+    case 27: return QStringLiteral("CallBem");
+    default: break;
+    }
+    if (spalte >= 51 && spalte <= 56) return QStringLiteral("M") + QString::number(spalte - 50);
+    if (spalte >= 79 && spalte <= 82) return QStringLiteral("M") + QString::number(spalte - 72);
+    return QString();
+}
+
+// Positions a call database on a base call: its current record when it already holds the call, else a search.
+bool aufCall(TdbCall& db, const QString& basis, bool cache)
+{
+    if (db.Call().compare(basis, Qt::CaseInsensitive) == 0 && !basis.isEmpty()) return true;
+    return db.FindeCall(basis, cache);
+}
+
+enumTreiberTyp treiber(TdbQSOBase* qso) { return qso ? qso->getTreiberTyp() : eTreiberSQLite; }
+
+QString Logbuch_CallDBFeld(const TLogbuchHl& rec, int spalte, const QString& F, TdbCall* dbCall, TdbCall* dbCallNotiz, TdbQSOBase* qso)
+{
+    const QString basis = basisCall(rec.eintragWert(2));
+    if (spalte == 57 || spalte == 58) {
+        QString notiz;
+        if (dbCallNotiz) {
+            notiz = dbCallNotiz->Notiz();
+        } else if (!basis.isEmpty()) {
+            TdbCall n(eCallCBNotiz, treiber(qso), eDBFlushNein);
+            if (n.FindeCall(basis, true)) notiz = n.Notiz();
+        }
+        if (spalte == 57) return notiz;
+        return notiz.isEmpty() ? QString() : QStringLiteral("C");
+    }
+    const QString feld = callDBFeld(spalte);
+    if (feld.isEmpty() || basis.isEmpty()) return QString();
+    std::unique_ptr<TdbCall> eigen;
+    TdbCall* db = dbCall;
+    if (!db) {
+        eigen = std::make_unique<TdbCall>(eCallCB, treiber(qso), eDBFlushNein);
+        db = eigen.get();
+    }
+    if (!aufCall(*db, basis, true)) return QString();
+    return Logbuch_FormatAnwenden(db->feld(feld), F);
+}
+
+// Writes a derived column into the callbook record of the block's base call. A caller's object is used
+// only when its current record belongs to that call (else it is searched first), so the field never lands
+// in another call's record.
+bool Logbuch_CallDBSchreiben(const TLogbuchHl& rec, int spalte, TdbCall* dbCall, const QString& wert)
+{
+    const QString feld = callDBFeld(spalte);
+    const QString basis = basisCall(rec.eintragWert(2));
+    if (feld.isEmpty() || basis.isEmpty()) return false;
+    if (dbCall) {
+        if (!aufCall(*dbCall, basis, false)) return false;
+        dbCall->setFeld(feld, wert);
+        return true;
+    }
+    TdbCall db(eCallCB, eTreiberSQLite, eDBFlushNein);
+    if (!db.FindeCall(basis, false)) return false;
+    db.setFeld(feld, wert);
+    return db.Change(eDBChangeFast);
+}
+
+const TLogbuchHl* satz(TdbQSOBase* qso, const TLogbuchHl* rec) { return rec ? rec : qso ? &qso->arbeitsSatz() : nullptr; }
+
+// The value of the last DBBlock field of the given names (empty when the layout has none).
+QString fremdNachName(const TLogbuchHl& rec, TLLogbuchRef ll, std::initializer_list<const char*> namen)
+{
+    int treffer = 0;
+    for (int i = 1; i <= 52; ++i) {
+        DBFeldRef f(ll.unterfenster(TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size));
+        for (const char* n : namen)
+            if (f.s() == QLatin1String(n)) treffer = i;
+    }
+    return treffer ? Logbuch_LeseFremd(rec, ll, treffer).trimmed() : QString();
+}
+
+QString zweiStellig(QString s)
+{
+    s = s.trimmed();
+    return s.size() == 1 ? QLatin1Char('0') + s : s;
+}
+
+} // namespace
+
+QString Logbuch_FormatAnwenden(const QString& v, const QString& F)
+{
+    QString r = v.size() > 1 ? v.trimmed() : v;
+    if (F.isEmpty()) return r;
+    if (F == QLatin1String("BAND")) return oBaender ? oBaender->Freq2BandName(v, enumBandname::eBandnameMitFrageZeichen) : QString();
+    bool nurMaske = true;
+    for (QChar c : F) nurMaske = nurMaske && (c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('9'));
+    if (nurMaske) {
+        QString m = F;
+        m.replace(QLatin1Char('9'), QLatin1Char('#')).replace(QLatin1Char('.'), QLatin1Char(','));
+        r = strings().__Form(m, static_cast<long double>(strings().Str2Double(v))).trimmed();
+    }
+    const int qrb = F.indexOf(QLatin1String("QRB"));
+    if (qrb >= 0) {
+        const QString L = F.mid(qrb + 3).trimmed();
+        double entf = 0, beam = 0;
+        if (oLocator && L.size() == 6 && v.trimmed().size() == 6 && oLocator->LocLoc2Entf(L, v.trimmed(), entf, beam))
+            return strings().Str(static_cast<long double>(entf), 5, 0, QLatin1Char(','));
+        return QString();
+    }
+    auto zahl = [](const QString& s, int& n) {
+        bool ok = false;
+        n = s.toInt(&ok);
+        return ok && n > 0 && n < 256;
+    };
+    if (F.startsWith(QLatin1Char('-'))) {
+        const QString rest = F.mid(1);
+        int n;
+        if (!rest.contains(QLatin1Char('-')) && zahl(rest, n)) return r.mid(n - 1);
+    }
+    const int m1 = F.indexOf(QLatin1Char('-'));
+    if (m1 >= 0) {
+        const int m2 = F.indexOf(QLatin1Char('-'), m1 + 1);
+        int n;
+        if (m2 >= 0) {
+            if (zahl(F.mid(m1 + 1, m2 - m1 - 1), n)) return r.mid(n - 1, 1);
+        } else if (zahl(F.left(m1), n)) {
+            return r.left(n);
+        }
+    }
+    if (F.contains(QLatin1Char(' '))) {
+        const QString alt = r;
+        QString neu;
+        int k = 0;
+        for (QChar c : F) {
+            if (c == QLatin1Char(' ')) {
+                neu += QLatin1Char(' ');
+            } else {
+                if (k >= alt.size()) break;
+                neu += alt[k++];
+            }
+        }
+        return neu;
+    }
+    if (F == QLatin1String("hhmm")) {
+        r.remove(r.indexOf(QLatin1Char(':')) >= 0 ? r.indexOf(QLatin1Char(':')) : r.size(), 1);
+    } else if (F == QLatin1String("hhmmss")) {
+        for (int i = 0; i < 2; ++i) {
+            const int k = r.indexOf(QLatin1Char(':'));
+            if (k >= 0) r.remove(k, 1);
+        }
+    }
+    return r.left(F.size());
+}
+
+QString Logbuch_DatumZeitWandeln(const QString& v0, int index, const QString& F0, bool& IstDatum, int& IstDatumWert)
+{
+    QString v = v0;
+    QString F = F0;
+    QString art, eingabe;
+    if (index == 1) {
+        IstDatum = true;
+        IstDatumWert = dates().DateStringToDate(v, kDatum);
+        if (!F.isEmpty()) {
+            art = QStringLiteral("d");
+            eingabe = kDatum;
+        }
+    } else if (index == 44) {
+        if (F.isEmpty() && !v.contains(QLatin1Char(':')) && v.size() == 4) v = v.left(2) + QLatin1Char(':') + v.right(2);
+        if (!F.isEmpty()) {
+            art = QStringLiteral("t");
+            eingabe = QStringLiteral("hh:mm:ss");
+        }
+    }
+    QString r = Logbuch_FormatAnwenden(v, F);
+    if (art == QLatin1String("d")) {
+        const int d = dates().DateStringToDate(v.trimmed(), eingabe);
+        r = dates().DateToDateString(d, F.isEmpty() ? kDatum : F);
+        IstDatum = true;
+        IstDatumWert = d;
+        return r;
+    }
+    if (F.isEmpty() && eingabe.isEmpty()) return r;
+    if (v.size() == 5 && v[2] == QLatin1Char(':')) eingabe = QStringLiteral("hh:mm");
+    if (eingabe.isEmpty()) return r;
+    QString t = v.trimmed();
+    QString muster = eingabe;
+    if (t.size() == 4 && eingabe == QLatin1String("hhmmss")) muster = QStringLiteral("hhmm");
+    else if (t.size() == 5 && eingabe == QLatin1String("hh:mm:ss")) muster = QStringLiteral("hh:mm");
+    else if (t.size() == 6 && eingabe == QLatin1String("hhmm")) muster = QStringLiteral("hhmmss");
+    else if (t.size() == 8 && eingabe == QLatin1String("hh:mm")) muster = QStringLiteral("hh:mm:ss");
+    return dates().TimeToTimeString(dates().TimeStringToTime(t, muster), F.isEmpty() ? QStringLiteral("hh:mm") : F);
+}
+
+QString Logbuch_LeseFremd(const TLogbuchHl& rec, TLLogbuchRef ll, int k)
+{
+    if (k < 1 || k > 52 || !ll.valid()) return QString();
+    auto feld = [&](int i) { return DBFeldRef(ll.unterfenster(TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size)); };
+    const int typ = ll.DateiTyp();
+    const int used = rec.LBLaenge();
+    auto getrennt = [&](const QByteArray& zeile, bool leererLetzter) {
+        const char tr = char(cp1252::fromChar(ll.Trennz()));
+        const QList<QByteArray> teile = zeile.split(tr);
+        if (k <= teile.size()) {
+            // A separator at the end of a line of type 2 repeats the field before it.
+            if (!leererLetzter && k == teile.size() && k > 1 && teile.last().isEmpty()) return cp1252::decode(teile[k - 2]);
+            return cp1252::decode(teile[k - 1]);
+        }
+        return QString();
+    };
+    switch (typ) {
+    case 1: {
+        int pos = 2;
+        for (int i = 1; i < k; ++i) pos += feld(i).anz();
+        QByteArray b = rec.raw(TLogbuchHl::KopfLaenge + pos - 1, feld(k).anz());
+        b.replace('\0', ' ');
+        return strings().Konv2MW(cp1252::decode(b).trimmed());
+    }
+    case 2:
+    case 3: {
+        const int n = rec.blockByte(1);
+        const QByteArray zeile = rec.raw(TLogbuchHl::KopfLaenge + 1, qMin(n, TLogbuchHl::BlockLaenge - 1));
+        if (typ == 2) return getrennt(zeile, false);
+        int pos = 0;
+        for (int i = 1; i < k; ++i) pos += feld(i).anz();
+        return cp1252::decode(zeile.mid(pos, feld(k).anz()));
+    }
+    case 6: {
+        int p = 1;
+        for (int i = 1; i < k; ++i) {
+            p += rec.blockByte(p) + 1;
+            if (p > TLogbuchHl::BlockLaenge) return QString();
+        }
+        const int l = rec.blockByte(p);
+        return cp1252::decode(rec.raw(TLogbuchHl::KopfLaenge + p, qMin(l, TLogbuchHl::BlockLaenge - p))).trimmed();
+    }
+    case 7:
+    case 14:
+    case 15:
+    case 16: return getrennt(rec.raw(TLogbuchHl::KopfLaenge, used), true);
+    default: return QString();
+    }
+}
+
+QString Logbuch_GetFeld(TdbProject* p, TdbQSOBase* qso, int index, const QString& F, enumLbWas was, bool& IstDatum, int& IstDatumWert,
+                        const TLogbuchHl* rec0, TdbCall* dbCall, TdbCall* dbCallNotiz, bool sortKey)
+{
+    IstDatum = false;
+    const TLogbuchHl* rec = satz(qso, rec0);
+    if (!p || !rec) return QString();
+    if (F == QLatin1String("__QSLManager__")) return QString();
+    TLLogbuchRef ll = p->getLLP();
+    const int typ = ll.DateiTyp();
+    Q_UNUSED(was);
+    if (typ == 1 || typ == 2 || typ == 3 || typ == 6 || typ == 7 || (typ >= 14 && typ <= 16)) {
+        const QString roh = Logbuch_LeseFremd(*rec, ll, index);
+        return index == 0 ? QString() : Logbuch_FormatAnwenden(roh, F);
+    }
+    if (typ != 9) return QString();
+    if (index <= 0 || index > 255 || rec->LBLaenge() == 0) return QString();
+    if (p->GlobCNr2Internindex(uint8_t(index)) == 0) return Logbuch_CallDBFeld(*rec, index, F, dbCall, dbCallNotiz, qso);
+    int pos, len;
+    if (!rec->findeEintrag(uint8_t(index), pos, len)) return QString();
+    QString r = Logbuch_DatumZeitWandeln(rec->eintragWert(uint8_t(index)), index, F, IstDatum, IstDatumWert);
+    if (sortKey) {
+        if (rec->hatEintrag(1) && rec->hatEintrag(44)) {
+            const int d = dates().DateStringToDate(rec->eintragWert(1), kDatum);
+            const int t = dates().TimeStringToTime(rec->eintragWert(44), QStringLiteral("hh:mm:ss"));
+            r += QStringLiteral("::") + dates().DateToSortString(d, true) + dates().TimeToSortString(t, true);
+        }
+    }
+    return r;
+}
+
+QString Logbuch_GetGlobCNrFeld(TdbProject* p, TdbQSOBase* qso, uint8_t GlobCNr, const TLogbuchHl* rec, enumLbWas was)
+{
+    if (!p) return QString();
+    bool d = false;
+    int w = 0;
+    return Logbuch_GetFeld(p, qso, p->GlobCNr2Feldindex(GlobCNr), QString(), was, d, w, rec, nullptr, nullptr, false);
+}
+
+QString Logbuch_GetGlobCNr(TdbProject* p, TdbQSOBase* qso, uint8_t c, enumLbWas was, const TLogbuchHl* rec, TdbCall* dbCall,
+                           TdbCall* dbCallNotiz, bool sortKey)
+{
+    if (!p) return QString();
+    try {
+        TLLogbuchRef ll = p->getLLP();
+        const int typ = ll.DateiTyp();
+        const bool eigen = typ == 9;
+        bool d = false;
+        int w = 0;
+        auto feld = [&](int idx, bool sk = false) { return Logbuch_GetFeld(p, qso, idx, QString(), was, d, w, rec, dbCall, dbCallNotiz, sk); };
+        const int idx = eigen ? (c == 14 ? 16 : c == 28 ? 44 : c) : p->GlobCNr2Feldindex(c);
+        QString r = feld(idx, sortKey);
+        if (c == 3 && typ != 5 && !eigen && oPrefix) {
+            const QString dx = oPrefix->ADIFNr2DXCC(r);
+            if (!dx.isEmpty()) r = dx.trimmed();
+        }
+        if (r.trimmed().isEmpty()) {
+            switch (c) {
+            case 15:
+            case 17: {
+                const QString f = feld(eigen ? 18 : ll.FreqNr()).trimmed();
+                if (!f.isEmpty() && oBaender) r = oBaender->Freq2BandName(f, enumBandname::eBandnameMitFrageZeichen);
+                break;
+            }
+            case 18: {
+                r = feld(ll.BandNr()).trimmed();
+                if (!r.isEmpty() && oBaender) r = oBaender->BandName2FreqS(r, feld(16));
+                break;
+            }
+            case 28:
+            case 44:
+            case 37:
+                if (typ != 5 && !eigen) {
+                    const bool ende = c == 37;
+                    const QString h = zweiStellig(fremdNachName(*(satz(qso, rec)), ll, {ende ? "TIME_OFF_H" : "TIME_ON_H"}));
+                    const QString m = zweiStellig(fremdNachName(*(satz(qso, rec)), ll, {ende ? "TIME_OFF_M" : "TIME_ON_M"}));
+                    if (!h.isEmpty() || !m.isEmpty()) r = h + QLatin1Char(':') + m + (c == 44 ? QStringLiteral(":00") : QString());
+                }
+                break;
+            case 40:
+                if (eigen) {
+                    const QString f = feld(41).trimmed();
+                    if (!f.isEmpty() && oBaender) r = oBaender->Freq2BandName(f, enumBandname::eBandnameMitFrageZeichen);
+                }
+                break;
+            case 50: r = feld(ll.CountyNr()); break;
+            default: break;
+            }
+        }
+        if (c == 2 && typ != 5 && !eigen && satz(qso, rec)) {
+            const QString pre = fremdNachName(*satz(qso, rec), ll, {"CALLPREFIX"});
+            const QString suf = fremdNachName(*satz(qso, rec), ll, {"SUFFIX", "CALLSUFFIX", "BESONDERES"});
+            if (!pre.isEmpty()) r = pre + QLatin1Char('/') + r;
+            if (!suf.isEmpty()) r = r + QLatin1Char('/') + suf;
+        }
+        if (c != 22 && !sortKey) r = r.trimmed();
+        if (eigen) {
+            switch (c) {
+            case 28: {
+                QString t = feld(44);
+                if (t.size() >= 2 && t[1] == QLatin1Char(':')) t.prepend(QLatin1Char('0'));
+                t = t.left(5);
+                r = t == QLatin1String("00:00") ? QString() : t;
+                break;
+            }
+            case 44:
+                if (r == QLatin1String("00:00") || r == QLatin1String(":")) r.clear();
+                break;
+            case 37:
+                if (r == QLatin1String("00:00") || r == QLatin1String(":")) r.clear();
+                r = r.left(5);
+                if (r == QLatin1String("00:00")) r.clear();
+                break;
+            case 68:
+                if (r == QLatin1String("0")) r.clear();
+                r = strings().LeftPad(r, 6);
+                break;
+            case 59: {
+                const int n = rec ? rec->autore() : qso ? qso->getAutore() : 0;
+                r = strings().Str(n, 6);
+                break;
+            }
+            default: break;
+            }
+        }
+        if (c == 14) r = oModi ? strings().char2str(oModi->GetModeCode(r)) : QString();
+        if (c == 15) r = oBaender ? strings().char2str(oBaender->BandName2Code(r)) : QString();
+        return r;
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+bool Logbuch_SetFeld(TdbProject* p, TdbQSOBase* qso, int index, TdbCall* dbCall, enumLbWas was, const QString& value)
+{
+    Q_UNUSED(was);
+    if (!p || !qso) return false;
+    QString v = value;
+    v.replace(QLatin1Char(';'), QLatin1Char(','));
+    TLLogbuchRef ll = p->getLLP();
+    if (ll.DateiTyp() != 9 || index <= 0 || index > 255) return false;
+    TLogbuchHl rec = qso->getRecPv3();
+    bool ok = false;
+    if (p->GlobCNr2Internindex(uint8_t(index)) > 0) {
+        ok = rec.setzeEintrag(uint8_t(index), v.left(TLogbuchHl::MaxWertLaenge));
+    } else {
+        ok = Logbuch_CallDBSchreiben(rec, index, dbCall, v);
+    }
+    qso->setRec(rec);
+    return ok;
+}
+
+QChar Logbuch_QSLStatus(TdbProject* p, TdbQSOBase* qso, uint8_t c, const TLogbuchHl* rec, QChar test, enumLbWas was)
+{
+    const QString t = Logbuch_GetGlobCNr(p, qso, c, was, rec, nullptr, nullptr, false);
+    if (test != QChar(0)) return t.contains(test) ? test : QChar(0);
+    if (!oSetups) return QChar(0);
+    const ToSetupQSL* q = oSetups->getQSL();
+    if (c == 12) {
+        for (QChar ch : t)
+            if (q->BestaetigtZeichen.contains(ch)) return QLatin1Char('J');
+        return QChar(0);
+    }
+    if (c == 13) {
+        if (q->QSLversenden[0] != QChar(0) && t.contains(q->QSLversenden[0])) return QLatin1Char('J');
+        for (QChar g : q->QSLgesendet)
+            if (g != QChar(0) && t.contains(g)) return QLatin1Char('J');
+    }
+    return QChar(0);
+}
+
+QString Logbuch_QSLvia(const QString& call, int datum, int zeit, bool mitCallDB)
+{
+    Q_UNUSED(datum);
+    Q_UNUSED(zeit);
+    if (!mitCallDB) return QString();
+    TdbCall db(eCallCB, eTreiberSQLite, eDBFlushNein);
+    return db.FindeCall(basisCall(call), true) ? db.feld(QStringLiteral("QSLvia")) : QString();
+}
