@@ -282,7 +282,7 @@ void TAlleRout::Entferne_Drucker()
     m_drucker.reset();
 }
 
-void TAlleRout::Entferne_Datei(const TContestRec&)
+void TAlleRout::Entferne_Datei(const TContestRec& contestRec)
 {
     const bool zeigen = m_wasdrucken == W::eDruckContest_ELogDeckblatt || m_wasdrucken == W::eDruckContest_EListe ||
                         m_wasdrucken == W::eDruckContest_STF || m_wasdrucken == W::eDruckContest_Cabrillo ||
@@ -291,5 +291,5 @@ void TAlleRout::Entferne_Datei(const TContestRec&)
     if (m_datei) m_datei->close();
     m_datei.reset();
     // Only a file written in this run is shown.
-    if (zeigen && offen) ausgabeUI().zeigeDatei(m_dateiName);
+    if (zeigen && offen) ausgabeUI().zeigeDatei(m_dateiName, contestRec.CabrilloHinweis);
 }

@@ -7,7 +7,7 @@
 #include <QPrinter>
 
 std::function<bool(TUhfTeilnehmerDaten&)> TAusgabeUI::stationsDialogHook;
-std::function<void(const QString&)> TAusgabeUI::zeigeDateiHook;
+std::function<void(const QString&, const QString&)> TAusgabeUI::zeigeDateiHook;
 
 namespace {
 TAusgabeUI& standard()
@@ -55,9 +55,9 @@ bool TAusgabeUI::stationsDialog(TUhfTeilnehmerDaten& daten)
     return stationsDialogHook ? stationsDialogHook(daten) : false;
 }
 
-void TAusgabeUI::zeigeDatei(const QString& pfad)
+void TAusgabeUI::zeigeDatei(const QString& pfad, const QString& cabrilloHinweis)
 {
-    if (zeigeDateiHook) zeigeDateiHook(pfad);
+    if (zeigeDateiHook) zeigeDateiHook(pfad, cabrilloHinweis);
 }
 
 bool TAusgabeUI::druckDialog(QPrinter& printer)
@@ -112,7 +112,10 @@ bool TAusgabeUIRecorder::stationsDialog(TUhfTeilnehmerDaten&)
     return stationAntwort;
 }
 
-void TAusgabeUIRecorder::zeigeDatei(const QString& pfad) { aufrufe.push_back({QStringLiteral("zeige"), {pfad}}); }
+void TAusgabeUIRecorder::zeigeDatei(const QString& pfad, const QString& cabrilloHinweis)
+{
+    aufrufe.push_back({QStringLiteral("zeige"), {pfad, cabrilloHinweis}});
+}
 
 bool TAusgabeUIRecorder::druckDialog(QPrinter& printer)
 {

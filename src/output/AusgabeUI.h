@@ -31,14 +31,15 @@ public:
     // The EDI station dialog on the given texts; false when cancelled. The default shows nothing and
     // returns false until the EDI writer registers its dialog through stationsDialogHook.
     virtual bool stationsDialog(TUhfTeilnehmerDaten& daten);
-    // Shows a written file to the user (the notes display of written log files).
-    virtual void zeigeDatei(const QString& pfad);
+    // Shows a written file to the user (the notes display of written log files) with the contest's
+    // submission hint (the rules record's CabrilloHinweis, may be empty).
+    virtual void zeigeDatei(const QString& pfad, const QString& cabrilloHinweis = QString());
     // Shows the print dialog for printer; false when cancelled.
     virtual bool druckDialog(QPrinter& printer);
 
     // Hooks of the default implementation for dialogs that live in higher code.
     static std::function<bool(TUhfTeilnehmerDaten&)> stationsDialogHook;
-    static std::function<void(const QString&)> zeigeDateiHook;
+    static std::function<void(const QString&, const QString&)> zeigeDateiHook;
 };
 
 // The service in force (never null: the default instance unless a recorder or another service is set).
@@ -76,7 +77,7 @@ public:
                            const QString& filter, const QString& ext) override;
     bool jaNein(const QString& caption, const QString& ueberschrift, const QString& frage, bool vorgabe) override;
     bool stationsDialog(TUhfTeilnehmerDaten& daten) override;
-    void zeigeDatei(const QString& pfad) override;
+    void zeigeDatei(const QString& pfad, const QString& cabrilloHinweis = QString()) override;
     bool druckDialog(QPrinter& printer) override;
 
 private:

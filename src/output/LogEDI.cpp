@@ -22,10 +22,7 @@ namespace {
 
 QString editempDatei()
 {
-    QString d = oSetups ? oSetups->getDirs().DirTemp : QString();
-    if (!d.isEmpty() && !d.endsWith(QLatin1Char('/')) && !d.endsWith(QLatin1Char('\\')))
-        d += QLatin1Char('/');
-    return d + QStringLiteral("editemp.txt");
+    return (oSetups ? ordnerMitTrenner(oSetups->getDirs().DirTemp) : QString()) + QStringLiteral("editemp.txt");
 }
 
 // "599" + ";" + "012" from a report of up to 3 and a number of up to 4 characters; cut before a "/".
@@ -86,7 +83,8 @@ Tuhfteilnehmer::Tuhfteilnehmer(QWidget* parent)
     const auto kombi = [&](QWidget* g, const QString& label, int x, int y, int lw, int ew) {
         auto* l = Create<QLabel>(g);
         l->setText(label);
-        l->setGeometry(x, y, lw, 22);
+        l->setWordWrap(true);
+        l->setGeometry(x, y - 5, lw - 4, 32);
         auto* c = Create<QComboBox>(g);
         c->setEditable(true);
         c->setGeometry(x + lw, y, ew, 22);
@@ -131,7 +129,7 @@ Tuhfteilnehmer::Tuhfteilnehmer(QWidget* parent)
     cspeichern->setGeometry(10, 470, 400, 22);
     CheckBoxDOK = Create<QCheckBox>(this);
     CheckBoxDOK->setText(QStringLiteral("evtl. eingetragenen DOK in Datei übernehmen (wenn in Ausschreibung verlangt)"));
-    CheckBoxDOK->setGeometry(10, 494, 480, 40);
+    CheckBoxDOK->setGeometry(10, 494, 525, 40);
     btnok = Create<ThpBitBtn>(this);
     btnok->sethpKind(bkOK);
     btnok->setCaption(QStringLiteral("OK"));

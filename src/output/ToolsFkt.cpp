@@ -25,10 +25,7 @@ namespace {
 
 QString datenOrdner()
 {
-    if (!oSetups)
-        return QString();
-    const QString d = oSetups->DirDaten();
-    return d.isEmpty() || d.endsWith(QLatin1Char('/')) || d.endsWith(QLatin1Char('\\')) ? d : d + QLatin1Char('/');
+    return oSetups ? ordnerMitTrenner(oSetups->DirDaten()) : QString();
 }
 
 bool preloads()
@@ -42,6 +39,11 @@ int aktuelleSetupid()
 }
 
 } // namespace
+
+QString ordnerMitTrenner(const QString& d)
+{
+    return d.isEmpty() || d.endsWith(QLatin1Char('/')) || d.endsWith(QLatin1Char('\\')) ? d : d + QLatin1Char('/');
+}
 
 // ---- history ----------------------------------------------------------------------------------------------------
 

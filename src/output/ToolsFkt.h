@@ -58,6 +58,9 @@ private:
 
 extern TToolsFkt* oToolsFkt;
 
+// A settings folder with its trailing separator (unchanged when empty or when it has one).
+QString ordnerMitTrenner(const QString& d);
+
 // ---- one-line input ---------------------------------------------------------------------------------------------
 
 struct TToolsZeileEingCtrlRec {

@@ -26,10 +26,7 @@ namespace {
 
 QString tempOrdner()
 {
-    QString d = oSetups ? oSetups->getDirs().DirTemp : QString();
-    if (!d.isEmpty() && !d.endsWith(QLatin1Char('/')) && !d.endsWith(QLatin1Char('\\')))
-        d += QLatin1Char('/');
-    return d;
+    return oSetups ? ordnerMitTrenner(oSetups->getDirs().DirTemp) : QString();
 }
 
 QString eigenesCall(bool dateiname)

@@ -106,7 +106,10 @@ TEST_F(EdiTest, VhfLogMatchesHandWrittenFile)
     EXPECT_EQ(sui.anzahl(QStringLiteral("station")), 1);
     EXPECT_EQ(sui.gesehen.pclub1, QStringLiteral("DARC"));
     EXPECT_EQ(sui.gesehen.rcoun, QString()); // the own country (empty here) replaces the preset
-    EXPECT_EQ(sui.anzahl(QStringLiteral("zeige")), 1); // the written file is shown
+    ASSERT_EQ(sui.anzahl(QStringLiteral("zeige")), 1); // the written file is shown with the contest's hint
+    for (const auto& a : sui.aufrufe)
+        if (a.art == QLatin1String("zeige"))
+            EXPECT_EQ(a.werte.value(1), rec.CabrilloHinweis);
     // The six station texts are remembered.
     QFile t(dir.filePath(QStringLiteral("editemp.txt")));
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));

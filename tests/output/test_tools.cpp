@@ -8,6 +8,7 @@
 #include "output/ToolsDruckDialog.h"
 #include "output/ToolsFkt.h"
 #include "output/ToolsMemo.h"
+#include "output/LogAnzeige.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
 
@@ -353,4 +354,23 @@ TEST_F(ToolsTest, CfdMailWritesTheCallFileInTempWithoutAsking)
     EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Datei per EMail versenden?"));
     EXPECT_TRUE(geoeffnet.startsWith(QStringLiteral("mailto:dok@darc.de?subject=Datei%20von%20DL1ABC%2FP&body=")));
     EXPECT_TRUE(geoeffnet.contains(QStringLiteral("DL1ABC_P.CFD")));
+}
+
+TEST_F(ToolsTest, WrittenLogFileShownWithTheSubmissionHint)
+{
+    const QString datei = dir.filePath(QStringLiteral("DL1ABC.CBR"));
+    ASSERT_TRUE(schreibeAnsiZeilen(datei, {QStringLiteral("START-OF-LOG: 3.0")}));
+    EXPECT_EQ(logDateiHinweis(QString()), QString());
+    beimZeigen<TToolsMemoForm>([](TToolsMemoForm& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Contest-Log"));
+        EXPECT_EQ(f.lhinweistext->text(), QStringLiteral("Bitte beachten:\r\nLog bis 14 Tage nach dem Contest"));
+        EXPECT_TRUE(f.btndruckpv4->isVisibleTo(&f));
+        EXPECT_TRUE(f.btnSpeichernPv4->isVisibleTo(&f));
+        EXPECT_TRUE(f.bkEMailPv4->isVisibleTo(&f));
+        bildSpeichern(f, QStringLiteral("contestlog"));
+        f.richedit1->setPlainText(QStringLiteral("START-OF-LOG: 3.0\nSOAPBOX: geändert"));
+        f.btnEndepv4->Click();
+    });
+    ZeigeGeschriebeneLogDatei(datei, QStringLiteral("Log bis 14 Tage nach dem Contest"));
+    EXPECT_EQ(dateiInhalt(datei), cp1252::encode(QStringLiteral("START-OF-LOG: 3.0\r\nSOAPBOX: geändert\r\n")));
 }
