@@ -1,0 +1,103 @@
+#pragma once
+// The string-grid display of a browse panel: a page of row texts copied into the cells of a string grid. The
+// page comes from a row source (the key browser's role: a count, the text and reference of the n-th row in
+// key order); the display sizes the page to the grid, moves it by pages and lines, maps the vertical scroll bar
+// onto the rows (at most 248 positions however large the table) and writes the row texts into the cells of the
+// three layouts: one row per record (Lang), records down the columns (Kurz) or along the rows (Icons).
+// KeyToCommand turns a key into the panel's command code.
+#include "browse/BrowTypes.h"
+#include "platform/VirtualKeys.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QScrollBar;
+class ThpMouseGrid;
+
+// The command code of a key (0 for keys without one, for Alt and for other combinations of shift keys).
+void KeyToCommand(int& Comm, vcl::TShiftState Shift, vcl::TKeyCode Key);
+
+// The rows a string grid shows, in key order.
+class TStringGridQuelle
+{
+public:
+    virtual ~TStringGridQuelle() = default;
+    virtual int anzahl() = 0;
+    virtual QString zeile(int index) = 0;
+    virtual qint64 ref(int index) = 0;
+};
+
+// What the size calculation needs of the grid.
+struct TStringGridMasse
+{
+    enumbrLayoutInhalt layout = ebrLayoutLang;
+    int clientHoehe = 0, clientBreite = 0;
+    int hoeheZeile0 = 0, defaultZeile = 0;
+    int breiteSpalte0 = 0, breiteDatenspalte = 0;
+    int fixedRows = 1, fixedCols = 0;
+    bool hLinien = true, vLinien = true;
+};
+struct TStringGridSeite
+{
+    int FullPage = 0, RowProPage = 0, ColProPage = 0;
+    int mehrHoehe = 0, mehrBreite = 0; // what the panel grows by when not one row or column fitted
+};
+
+class ThpBrowStringGridCtrl : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ThpBrowStringGridCtrl(QWidget* parent);
+    ~ThpBrowStringGridCtrl() override;
+
+    static TStringGridSeite BerechneAnzRows(const TStringGridMasse& m, int FullPageVorher);
+    // Scale of the vertical scroll bar: 0 for an empty table, 247 from 3000 rows on, else rows - 1.
+    static int vertScale(int anzahl);
+
+    // Cell of a page slot (1-based) and back; -1 when the cell holds no slot.
+    void DSRow2RowCol(int slot, int& row, int& col) const;
+    int RowCol2DSRow(int row, int col) const;
+
+    void setQuelle(TStringGridQuelle* q);
+    void setLayout(enumbrLayoutInhalt l);
+    enumbrLayoutInhalt layout() const { return m_layout; }
+    // Page size from the grid's size; the page is rebuilt around the current row.
+    void Reinit();
+    void UpdateBrowserScreen();
+    void FirstPage();
+    void LastPage();
+    void PageDown();
+    void PageUp();
+    void Linedown();
+    void LineUp();
+    void MoveToVertPos(int Pos);
+    void UpdateVertScrollBar();
+    bool iProcessPostCommand(vcl::TShiftState BS, vcl::TKeyCode BK);
+    // Header titles separated by ";" (at least one data column), widths (title length + 1) x character
+    // width, the last column widened in Lang to fill the grid; footer 254 (or empty) empties the footer.
+    void SetHeaderFooterPrim(const QString& AHeader, const QString& AFooter, bool start);
+    // Writes a row text into the cells of slot LineNr (Lang: split at ";").
+    int WriteStringOut(const QString& S, int LineNr);
+
+    ThpMouseGrid* grid() const { return DBControl; }
+    QScrollBar* VertScrollBar = nullptr;
+    int lwVertScale = 63;
+    int _lwFullPage = 1;
+    int RowProPage = 1, ColProPage = 1;
+    int ersteZeile = 0; // row index of slot 1
+    int aktSlot = 1;    // current slot (1-based)
+    int LastDSRow = 0;  // last filled slot
+    int brLastComm = 0;
+    QString lwHeader, lwFooter;
+    // The current row (index in the source), -1 when the page is empty.
+    int aktuelleZeile() const { return LastDSRow ? ersteZeile + aktSlot - 1 : -1; }
+    qint64 aktuelleRef() const;
+
+private:
+    void seiteAb(int erste, int slot);
+    ThpMouseGrid* DBControl = nullptr;
+    TStringGridQuelle* m_quelle = nullptr;
+    enumbrLayoutInhalt m_layout = ebrLayoutLang;
+};
