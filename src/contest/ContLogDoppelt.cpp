@@ -56,6 +56,20 @@ QByteArray zeichenText(uint8_t c) { return QString(cp1252::toChar(c)).toUtf8(); 
 
 } // namespace
 
+uint8_t TContLogAlle::antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen, enumCallBegrenzung stumm, const QString& de, const QString& en,
+                              const QString& Call, const TContLog& frueher, TdbContestBase& dbContestQSO)
+{
+    if (beep) beep();
+    if (r == abweisen) {
+        warnung(de, en, basisCall(Call), frueher);
+        return doppelt::Abweisen;
+    }
+    if (r == stumm) return doppelt::Markieren;
+    // Warned once: only while the QSO being entered is not yet marked as a duplicate.
+    if (!aktQSO(dbContestQSO).istdoppelt()) warnung(de, en, basisCall(Call), frueher);
+    return doppelt::MarkierenMeldung;
+}
+
 bool TContLogAlle::zeilen(const QString& sql, const QList<QVariant>& werte, const std::function<bool(const TContLogZeile&)>& f)
 {
     const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
@@ -153,15 +167,8 @@ uint8_t TContLogAlle::_prim_Check_CallBandMode_nvorhanden(const QString& Call, u
                                  {zeichenText(aktBand), Call, aktMode}, [&](const TContLogZeile& z) { return nr = z.nr, true; });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
-    if (beep) beep();
-    const QString de = QStringLiteral("Call bereits auf Band/Mode vorhanden"), en = QStringLiteral("Call already exists on band/mode");
-    if (r == CB::CallBandMode) {
-        warnung(de, en, basisCall(Call), frueher);
-        return doppelt::Abweisen;
-    }
-    if (r == CB::CallBandModeHinweis) return doppelt::Markieren;
-    if (!aktQSO(dbContestQSO).istdoppelt()) warnung(de, en, basisCall(Call), frueher);
-    return doppelt::MarkierenMeldung;
+    return antwort(r, CB::CallBandMode, CB::CallBandModeHinweis, QStringLiteral("Call bereits auf Band/Mode vorhanden"),
+                   QStringLiteral("Call already exists on band/mode"), Call, frueher, dbContestQSO);
 }
 
 uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, uint8_t aktBand, const TContestRec& contestRec,
@@ -180,18 +187,14 @@ uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, uint8
     });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
-    if (beep) beep();
-    const QString de = QStringLiteral("Call bereits auf Band vorhanden"), en = QStringLiteral("Call already exists on band");
-    if (r == CB::CallBand) {
-        warnung(de, en, basisCall(Call), frueher);
-        return doppelt::Abweisen;
-    }
-    if (r == CB::CallBandNurMeldung) {
-        if (!aktQSO(dbContestQSO).istdoppelt()) warnung(de, en, basisCall(Call), frueher);
+    if (r == CB::CallBandKeineMeldung) {
+        // No box: the earlier QSO's date and time are handed back while the QSO is not yet marked.
+        if (beep) beep();
+        if (!aktQSO(dbContestQSO).istdoppelt()) meldung = datumText(frueher.Datum()) + QLatin1Char(' ') + zeitText(frueher.Zeit());
         return doppelt::MarkierenMeldung;
     }
-    if (!aktQSO(dbContestQSO).istdoppelt()) meldung = datumText(frueher.Datum()) + QLatin1Char(' ') + zeitText(frueher.Zeit());
-    return doppelt::MarkierenMeldung;
+    return antwort(r, CB::CallBand, CB::CallBegrenzungKeine, QStringLiteral("Call bereits auf Band vorhanden"),
+                   QStringLiteral("Call already exists on band"), Call, frueher, dbContestQSO);
 }
 
 uint8_t TContLogAlle::_prim_Check_CallTag_nvorhanden(const QString& Call, int datum, const TContestRec& contestRec,
@@ -212,17 +215,9 @@ uint8_t TContLogAlle::_prim_Check_CallTag_nvorhanden(const QString& Call, int da
                                  });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
-    if (beep) beep();
     const QString de = r == CB::CallModeTagNurMeldung ? QStringLiteral("Call bereits an diesem Tag in gleicher Betriebsart vorhanden")
                                                       : QStringLiteral("Call bereits an diesem Tag vorhanden");
-    const QString en = QStringLiteral("Call already exists on day");
-    if (r == CB::CallTag) {
-        warnung(de, en, basisCall(Call), frueher);
-        return doppelt::Abweisen;
-    }
-    if (r == CB::CallTagHinweis) return doppelt::Markieren;
-    if (!aktQSO(dbContestQSO).istdoppelt()) warnung(de, en, basisCall(Call), frueher);
-    return doppelt::MarkierenMeldung;
+    return antwort(r, CB::CallTag, CB::CallTagHinweis, de, QStringLiteral("Call already exists on day"), Call, frueher, dbContestQSO);
 }
 
 bool TContLogAlle::_prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call, const QString& aMode, const TContestRec& contestRec,
@@ -273,12 +268,6 @@ uint8_t TContLogAlle::_prim_Check_CallDoppelt_nvorhanden(const QString& Call, co
                                  [&](const TContLogZeile& z) { return nr = z.nr, true; });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
-    if (beep) beep();
-    const QString de = QStringLiteral("Call bereits vorhanden"), en = QStringLiteral("Call already exists");
-    if (r == CB::CallNichtDoppelt) {
-        warnung(de, en, basisCall(Call), frueher);
-        return doppelt::Abweisen;
-    }
-    if (!aktQSO(dbContestQSO).istdoppelt()) warnung(de, en, basisCall(Call), frueher);
-    return doppelt::MarkierenMeldung;
+    return antwort(r, CB::CallNichtDoppelt, CB::CallBegrenzungKeine, QStringLiteral("Call bereits vorhanden"), QStringLiteral("Call already exists"),
+                   Call, frueher, dbContestQSO);
 }

@@ -5,9 +5,11 @@
 #include "core/ToStrings.h"
 #include "refdata/ToModi.h"
 #include "storage/Sqlite.h"
+#include "storage/SqliteConnections.h"
 #include "ui/FortschrittWin.h"
 
 #include <QApplication>
+#include <sqlite3.h>
 
 void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec, uint8_t contesttyp,
                                                 TArrLongint255& arrPunkte, TArrLongint255& arrQSO, int& wagqso, int& wagqsoband,
@@ -23,21 +25,35 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
         fortschritt->Init(nullptr, QString(), QStringLiteral("Neuberechnung QSO-Punkte"), 500, false, false, false);
         fortschritt->Execute();
     }
-    // The prefix tables are handed over empty: a rule that needs them opens a temporary one.
+    // The rows are read and the changed points written through prepared statements on the log's table (the
+    // record image and the row number; Pkt has no column of its own), all in one transaction. The points
+    // function sees each QSO as the current record of dbContestQSO. The prefix tables are handed over empty:
+    // a rule that needs them opens a temporary one.
+    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return;
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbContestQSO.GetLogNummer());
     try {
         contestdienste::ContestTransaktion t;
+        sqlite3_stmt* lesen = con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(tab));
         int schritt = 0;
-        for (bool ok = dbContestQSO.Erste(4, eDBLimitAll, QString()); ok; ok = dbContestQSO.Naechste(false, true)) {
-            TContLog& q = dbContestQSO.neuRecContestQSO;
+        QList<QPair<qint64, QByteArray>> geaendert;
+        TContLog q;
+        while (sqlite3_step(lesen) == SQLITE_ROW) {
+            const qint64 id = sqlite3_column_int64(lesen, 0);
+            q = TContLog(QByteArray(static_cast<const char*>(sqlite3_column_blob(lesen, 2)), sqlite3_column_bytes(lesen, 2)));
+            contestdb::contLogSpaltenLesen(q, {{QStringLiteral("Nummer"), QString::number(id)},
+                                               {QStringLiteral("DatumS"), QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lesen, 1)))}});
             const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
                 const uint16_t alt = q.Pkt();
+                dbContestQSO.iRecContestQSO = q;
+                dbContestQSO.neuRecContestQSO = q;
                 // The stored points are a 16-bit word: larger values wrap.
                 const uint16_t neu = uint16_t(f ? f(contestRec, dbContestKopf, dbContestQSO, nullptr, nullptr, nullptr) : 0);
                 arrPunkte[slot] += neu;
                 if (neu != alt) {
                     q.setPkt(neu);
-                    dbContestQSO.Change(eDBChangeStd);
+                    geaendert.append({id, q.bytes()});
                 }
                 arrQSO[slot] += 1;
             }
@@ -48,9 +64,20 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
                 fortschritt->UpdateAnzeige(QString(), schritt % 500, abbruch, 0);
             }
         }
-        t.commit();
+        sqlite3_reset(lesen);
+        sqlite3_stmt* schreiben = con->prepare(QStringLiteral("UPDATE %1 SET Rec = ?1 WHERE hrowID = ?2").arg(tab));
+        for (const auto& [id, bild] : geaendert) {
+            sqlite3_bind_blob(schreiben, 1, bild.constData(), int(bild.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(schreiben, 2, id);
+            const int rc = sqlite3_step(schreiben);
+            sqlite3_reset(schreiben);
+            if (rc != SQLITE_DONE) throw SqlError(QStringLiteral("UPDATE %1").arg(tab));
+        }
+        if (!t.commit()) return;
+        // The table object shows the last QSO walked, with its new points.
+        if (wagqso > 1) dbContestQSO.FindByRef(dbContestQSO.neuRecContestQSO.Nummer());
     } catch (const SqlError&) {
-        // The transaction is rolled back; the sums show what was read.
+        // The transaction is rolled back: no points were changed.
     }
 }
 
