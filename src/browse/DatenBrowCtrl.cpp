@@ -6,6 +6,7 @@
 #include "core/ToStrings.h"
 #include "storage/DbBase.h"
 
+#include <QBoxLayout>
 #include <QLineEdit>
 
 TDatenBrowCtrl::TDatenBrowCtrl(ThpBrow* Brow, bool, TdbBase* dbFeld, ThpForm* aSkalForm, enumbrLayoutInhalt)
@@ -96,6 +97,11 @@ void TDatenBrowCtrl::InitSuche(const QString& text, int id, int anzfrueher, int 
     if (!panelsuchetop) {
         panelsuchetop = new ThpSuchPanel(eltern);
         panelsuchetop->Muster = enumPaintPanelMuster::ePaintPSeiten;
+        // Below the other top-aligned controls of the parent: right above the browse panel.
+        if (auto* lay = eltern ? qobject_cast<QBoxLayout*>(eltern->layout()) : nullptr) {
+            const int i = lay->indexOf(brow);
+            lay->insertWidget(i < 0 ? 0 : i, panelsuchetop);
+        }
     }
     QWidget* haupt = eltern && eltern->parentWidget() ? eltern->parentWidget() : eltern;
     panelsuchetop->InitSuche(text, haupt, heightprozent, [this](QObject*) { DoOnBtnSuche(); }, anzfrueher, id, false,

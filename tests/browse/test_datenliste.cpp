@@ -7,9 +7,11 @@
 #include "core/Registry.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
+#include "ui/hpEdit.h"
 #include "ui/hpPanel.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -55,6 +57,8 @@ public:
         BrowCtrl->ConnectEvents();
         brow()->internselect = eInternSelectIntern;
         brow()->InitBrowser(55, db, 2, QString(), QString(), true, DatenListeForm);
+        // The newest layout has the search bar above the list.
+        if (pv7) BrowCtrl->InitSuche(QStringLiteral("Suchbegriff   (Call)"), 55, 5, 10);
     }
     TdbBase* db;
 };
@@ -156,10 +160,30 @@ TEST_F(DatenListe, TakeOverKeepsTheReferenceOfTheCurrentRow)
         TDatenListeForm* f = c7.DatenListeForm;
         EXPECT_FALSE(f->btnSuchepv4->isVisible());
         EXPECT_FALSE(f->mSuche->isVisible());
+        ThpSuchPanel* sp = c7.BrowCtrl->panelsuchetop;
+        ASSERT_NE(sp, nullptr);
+        EXPECT_TRUE(sp->isVisible());
+        EXPECT_FALSE(f->Brow->suchFeld->isVisible());
+        EXPECT_LT(sp->geometry().bottom(), f->Brow->geometry().top());
+        sp->SetEingabe(QStringLiteral("dl"));
+        QTest::keyClick(sp->esuche, Qt::Key_Return);
+        sp->SetEingabe(QStringLiteral("dl00"));
+        f->grab().save(QStringLiteral("/tmp/h20_datenliste_suche.png"));
         f->btnEndepv4->click();
     });
     EXPECT_TRUE(c7.Execute());
     EXPECT_EQ(c7.UebernahmeRef, 1);
+    // An empty list: the Delete command finds nothing to delete, asks nothing and calls no deletion.
+    sql(QStringLiteral("DELETE FROM LISTE;"));
+    ToMessagesRecorder rec;
+    TTestListeCtrl c0(db.get(), &fkt, nullptr, false, nullptr);
+    QTimer::singleShot(0, [&] {
+        c0.DatenListeForm->BefehlLoeschen();
+        c0.DatenListeForm->btnabbruchpv4->click();
+    });
+    EXPECT_FALSE(c0.Execute());
+    EXPECT_TRUE(rec.aufrufe.empty());
+    EXPECT_TRUE(fkt.listen.empty());
 }
 
 TEST_F(DatenListe, EmbeddedWindowResizesByItsEdgesAndKeepsItsBounds)
