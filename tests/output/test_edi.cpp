@@ -191,3 +191,44 @@ TEST_F(EdiTest, StationDialogShowsAndReadsBackTheTexts)
     ASSERT_TRUE(zeigeStationsDialog(d));
     EXPECT_EQ(d.rremarks, QStringLiteral("IC-9700, 100 W"));
 }
+
+namespace {
+// Ticks "Adresse als eigene Standardadresse speichern" and changes the address.
+class AdresseSpeichernUI : public TAusgabeUIRecorder {
+public:
+    bool stationsDialog(TUhfTeilnehmerDaten& d) override
+    {
+        d.cspeichern = true;
+        d.radr1 = QStringLiteral("Neue Straße 1");
+        d.rpoco = QStringLiteral("53111");
+        d.rcity = QStringLiteral("Bonn");
+        d.rname = QStringLiteral("Jörg");
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(EdiTest, OwnAddressSavedOnlyWhenAskedForAndOnlyForTypeZero)
+{
+    AdresseSpeichernUI sui;
+    sui.dateiAntworten.push_back(dir.filePath(QStringLiteral("a.edi")));
+    TAlleRout& w = *oAlleRout;
+    ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_EDI));
+    ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_EDI, kopf, rec, QChar()));
+    stdrout::DruckeListe(rec, {}, kopf, TContestKopfZus(), {}, {}, {}, {}, {}, 0, false, QChar());
+    w.Entferne_Datei(rec);
+    EXPECT_EQ(setups.EigDaten.VStrasse, QStringLiteral("Neue Straße 1"));
+    EXPECT_EQ(setups.EigDaten.VOrt, QStringLiteral("53111 Bonn"));
+    EXPECT_EQ(setups.EigDaten.Name_, QStringLiteral("Jörg"));
+
+    // Another contest type leaves the own data alone.
+    setups.EigDaten.VOrt = QStringLiteral("50667 Köln");
+    kopf.settyp(uint8_t('e'));
+    rec = regeln(QLatin1Char('e'), 0, &kopf);
+    sui.dateiAntworten.push_back(dir.filePath(QStringLiteral("b.edi")));
+    ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_EDI));
+    ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_EDI, kopf, rec, QChar()));
+    stdrout::DruckeListe(rec, {}, kopf, TContestKopfZus(), {}, {}, {}, {}, {}, 0, false, QChar());
+    w.Entferne_Datei(rec);
+    EXPECT_EQ(setups.EigDaten.VOrt, QStringLiteral("50667 Köln"));
+}

@@ -374,3 +374,27 @@ TEST_F(ToolsTest, WrittenLogFileShownWithTheSubmissionHint)
     ZeigeGeschriebeneLogDatei(datei, QStringLiteral("Log bis 14 Tage nach dem Contest"));
     EXPECT_EQ(dateiInhalt(datei), cp1252::encode(QStringLiteral("START-OF-LOG: 3.0\r\nSOAPBOX: geändert\r\n")));
 }
+
+TEST_F(ToolsTest, PreloadedPrintDialogKeptUntilTheSetupChanges)
+{
+    setups.preloadschecked = true;
+    const auto bestaetigen = [] {
+        beimZeigen<TToolsDruckDialogForm>([](TToolsDruckDialogForm& f) { f.btnEndepv4->Click(); });
+    };
+    bestaetigen();
+    ASSERT_TRUE(tools.DoDruckDialog(1, 10, 10, 10, 10, false, QString(), 9, 0, 0));
+    TToolsDruckDialogCtrl* erster = tools.druckDialogCtrl();
+    ASSERT_NE(erster, nullptr);
+    TToolsDruckDialogForm* form = erster->Form.get();
+    ASSERT_NE(form, nullptr); // the form is kept loaded too
+    bestaetigen();
+    ASSERT_TRUE(tools.DoDruckDialog(22, 15, -1, 20, -1, false, QString(), 0, 0, 0));
+    EXPECT_EQ(tools.druckDialogCtrl(), erster);
+    EXPECT_EQ(erster->linksr, 15); // new presets in the kept controller
+    setups.SetupAllg.setupid = 99;
+    bestaetigen();
+    ASSERT_TRUE(tools.DoDruckDialog(22, 15, -1, 20, -1, false, QString(), 0, 0, 0));
+    EXPECT_EQ(tools.druckDialogCtrl()->setupid, 99);
+    tools.EntfernePreloads();
+    EXPECT_EQ(tools.druckDialogCtrl(), nullptr);
+}
