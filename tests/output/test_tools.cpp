@@ -3,6 +3,7 @@
 #include "druck_fixture.h"
 
 #include "core/Cp1252.h"
+#include "core/CoreHooks.h"
 #include "core/FileFkt.h"
 #include "core/ToSetups.h"
 #include "output/ToolsDruckDialog.h"
@@ -397,4 +398,33 @@ TEST_F(ToolsTest, PreloadedPrintDialogKeptUntilTheSetupChanges)
     EXPECT_EQ(tools.druckDialogCtrl()->setupid, 99);
     tools.EntfernePreloads();
     EXPECT_EQ(tools.druckDialogCtrl(), nullptr);
+}
+
+TEST_F(ToolsTest, SaveAsThenOkWritesTheChosenFileOnly)
+{
+    corehooks::CoreDialogRecorder dialoge;
+    const QString gezeigt = dir.filePath(QStringLiteral("log.edi"));
+    const QString kopie = dir.filePath(QStringLiteral("kopie.txt"));
+    ASSERT_TRUE(schreibeAnsiZeilen(gezeigt, {QStringLiteral("[REG1TEST;1]")}));
+    dialoge.dateiAntworten.push_back(kopie);
+    beimZeigen<TToolsMemoForm>([](TToolsMemoForm& f) {
+        f.richedit1->setPlainText(QStringLiteral("[REG1TEST;1]\nTName=geändert"));
+        f.btnSpeichernPv4->Click();
+        f.btnEndepv4->Click();
+    });
+    QString text;
+    EXPECT_TRUE(tools.EingabeMemo(QStringLiteral("Contest-Log"), nullptr, text, gezeigt, true, true, true, QString(),
+                                  nullptr, QString()));
+    EXPECT_EQ(dateiInhalt(kopie), cp1252::encode(QStringLiteral("[REG1TEST;1]\r\nTName=geändert\r\n")));
+    EXPECT_EQ(dateiInhalt(gezeigt), QByteArray("[REG1TEST;1]\r\n"));
+    ASSERT_EQ(dialoge.calls.size(), 1u);
+    EXPECT_FALSE(dialoge.calls[0].request.open);
+
+    // "CFD-Datei" proposes the own call in file-name form with ".CFD".
+    TToolsMemoCtrl c(nullptr, QStringLiteral("CFD-Datei"), nullptr, QString(), QString(), true, false, false, QString(),
+                     nullptr, QString());
+    c.SpeichereAlsDatei({QStringLiteral("x")}, QString()); // cancelled: nothing written
+    ASSERT_EQ(dialoge.calls.size(), 2u);
+    EXPECT_TRUE(dialoge.calls[1].request.fileName.endsWith(QStringLiteral("DL1ABC_P.CFD")));
+    EXPECT_EQ(dialoge.calls[1].request.defaultExt, QStringLiteral("CFD"));
 }
