@@ -14,23 +14,17 @@ namespace {
 class BrowSuche : public BrowPanel
 {
 protected:
-    // The Name column of every row the list shows, in order.
-    QStringList namen() const
+    // One column of every row the list shows, in order.
+    QStringList spalte(int col) const
     {
         QStringList r;
         TBrowModel* m = panel->gridCtrl()->model();
         for (int i = 0; i < m->rowCount(); ++i)
-            r << m->data(m->index(i, 1)).toString();
+            r << m->data(m->index(i, col)).toString();
         return r;
     }
-    QStringList calls() const
-    {
-        QStringList r;
-        TBrowModel* m = panel->gridCtrl()->model();
-        for (int i = 0; i < m->rowCount(); ++i)
-            r << m->data(m->index(i, 0)).toString();
-        return r;
-    }
+    QStringList namen() const { return spalte(1); }
+    QStringList calls() const { return spalte(0); }
     void sortiere(int eintrag)
     {
         panel->comboboxSortList->setCurrentIndex(eintrag);
