@@ -5,6 +5,7 @@
 #include "logdb/MatchQSO.h"
 #include "logdb/dbQSO.h"
 #include "refdata/PrefixServices.h"
+#include "refdata/dbCall.h"
 #include "refdata/RefdataServices.h"
 #include "refdata/ToBaender.h"
 #include "storage/ProjectTestSupport.h"
@@ -583,4 +584,52 @@ TEST_F(LogbuchDb, FixedKindsRoundTripTheirImages)
         EXPECT_EQ(alt.Abgleich(), QChar(0));
         EXPECT_EQ(alt.getHauptKeyNr(), 2);
     }
+}
+
+TEST_F(LogbuchDb, CallDatabaseColumnsBelongToTheQsosCall)
+{
+    auto buch = std::make_shared<MemCallTable>(eCallCB);
+    auto notizen = std::make_shared<MemCallTable>(eCallCBNotiz);
+    oDatCall->setMemoryTable(eCallCB, buch);
+    oDatCall->setMemoryTable(eCallCBNotiz, notizen);
+    for (const char* c : {"DL1ABC", "DL2XYZ"}) {
+        TdbCall cb(eCallCB);
+        cb.Clear();
+        cb.SetCall(QString::fromLatin1(c));
+        cb.SetDIG(QStringLiteral("111"));
+        ASSERT_TRUE(cb.Add(eDBAddStd));
+    }
+    TdbCall n(eCallCBNotiz);
+    n.Clear();
+    n.SetCall(QStringLiteral("DL1ABC"));
+    n.SetNotiz(QStringLiteral("kennt uns"));
+    ASSERT_TRUE(n.Add(eDBAddStd));
+
+    TdbQSO q(p.get(), eLbLog, eDBFlushNein);
+    q.Clear();
+    ASSERT_TRUE(q.LbSet(2, QStringLiteral("DL1ABC/P")));
+    // Read through a temporary call database: the base call's record.
+    EXPECT_EQ(q.LbGet(24), QStringLiteral("111"));
+    EXPECT_EQ(q.LbGet(57), QStringLiteral("kennt uns"));
+    EXPECT_EQ(q.LbGet(58), QStringLiteral("C"));
+    // A caller's call database standing on another call is positioned on the QSO's call before the field is
+    // set, so the other call's record is never changed.
+    TdbCall eigen(eCallCB);
+    ASSERT_TRUE(eigen.FindeCall(QStringLiteral("DL2XYZ"), false));
+    EXPECT_TRUE(q.LbSet(24, QStringLiteral("999"), &eigen));
+    EXPECT_EQ(eigen.Call(), QStringLiteral("DL1ABC"));
+    EXPECT_EQ(eigen.DIG(), QStringLiteral("999"));
+    ASSERT_TRUE(eigen.Change(eDBChangeFast));
+    TdbCall pruef(eCallCB);
+    ASSERT_TRUE(pruef.FindeCall(QStringLiteral("DL2XYZ"), false));
+    EXPECT_EQ(pruef.DIG(), QStringLiteral("111"));
+    ASSERT_TRUE(pruef.FindeCall(QStringLiteral("DL1ABC"), false));
+    EXPECT_EQ(pruef.DIG(), QStringLiteral("999"));
+    // Without a caller's object the record of the call is written at once; a call without a record drops it.
+    EXPECT_TRUE(q.LbSet(24, QStringLiteral("555")));
+    ASSERT_TRUE(pruef.FindeCall(QStringLiteral("DL1ABC"), false));
+    EXPECT_EQ(pruef.DIG(), QStringLiteral("555"));
+    ASSERT_TRUE(q.LbSet(2, QStringLiteral("OK1NEU")));
+    EXPECT_FALSE(q.LbSet(24, QStringLiteral("777")));
+    EXPECT_EQ(q.LbGet(24), QString());
 }

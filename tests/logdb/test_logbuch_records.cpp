@@ -197,3 +197,31 @@ TEST(LogbuchAehnlich, SharedLetterGroups)
     EXPECT_EQ(t, QStringLiteral("100"));
     EXPECT_FALSE(logbuch::IstAehnlich(QStringLiteral("Berlin"), QString(260, QLatin1Char('B'))));
 }
+
+TEST(LogbuchFremd, SeparatedAndFixedLines)
+{
+    TLLogbuch ll;
+    TLLogbuchRef ref(ByteView(&ll, 0, TLLogbuch::Size));
+    ref.setTrennz(QLatin1Char(';'));
+    TLogbuchHl r;
+    // Type 2: a line with its length byte; a separator at the end repeats the field before it.
+    r.setRaw(23, QByteArray("\x04" "A;B;", 5));
+    r.setLBLaenge(5);
+    ref.setDateiTyp(2);
+    EXPECT_EQ(Logbuch_LeseFremd(r, ref, 1), QStringLiteral("A"));
+    EXPECT_EQ(Logbuch_LeseFremd(r, ref, 2), QStringLiteral("B"));
+    EXPECT_EQ(Logbuch_LeseFremd(r, ref, 3), QStringLiteral("B"));
+    EXPECT_EQ(Logbuch_LeseFremd(r, ref, 4), QString());
+    // Types 7, 14 to 16: the used bytes without a length byte; the last separator opens an empty field.
+    r.setRaw(23, QByteArray("A;B;\0", 5));
+    r.setLBLaenge(4);
+    ref.setDateiTyp(7);
+    EXPECT_EQ(Logbuch_LeseFremd(r, ref, 2), QStringLiteral("B"));
+    EXPECT_EQ(Logbuch_LeseFremd(r, ref, 3), QString());
+    // Type 6: label lines, each a length byte and its text.
+    r.setRaw(23, QByteArray("\x03" "Eva" "\x06" "Berlin", 11));
+    r.setLBLaenge(11);
+    ref.setDateiTyp(6);
+    EXPECT_EQ(Logbuch_LeseFremd(r, ref, 2), QStringLiteral("Berlin"));
+    EXPECT_EQ(Logbuch_LeseFremd(r, ref, 0), QString());
+}
