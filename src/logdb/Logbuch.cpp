@@ -422,9 +422,8 @@ bool Logbuch_SetFeld(TdbProject* p, TdbQSOBase* qso, int index, TdbCall* dbCall,
     return ok;
 }
 
-QChar Logbuch_QSLStatus(TdbProject* p, TdbQSOBase* qso, uint8_t c, const TLogbuchHl* rec, QChar test, enumLbWas was)
+QChar Logbuch_QSLZeichen(const QString& t, uint8_t c, QChar test)
 {
-    const QString t = Logbuch_GetGlobCNr(p, qso, c, was, rec, nullptr, nullptr, false);
     if (test != QChar(0)) return t.contains(test) ? test : QChar(0);
     if (!oSetups) return QChar(0);
     const ToSetupQSL* q = oSetups->getQSL();
@@ -439,6 +438,11 @@ QChar Logbuch_QSLStatus(TdbProject* p, TdbQSOBase* qso, uint8_t c, const TLogbuc
             if (g != QChar(0) && t.contains(g)) return QLatin1Char('J');
     }
     return QChar(0);
+}
+
+QChar Logbuch_QSLStatus(TdbProject* p, TdbQSOBase* qso, uint8_t c, const TLogbuchHl* rec, QChar test, enumLbWas was)
+{
+    return Logbuch_QSLZeichen(Logbuch_GetGlobCNr(p, qso, c, was, rec, nullptr, nullptr, false), c, test);
 }
 
 QString Logbuch_QSLvia(const QString& call, int datum, int zeit, bool mitCallDB)

@@ -28,6 +28,8 @@ QString Logbuch_GetFeld(TdbProject* p, TdbQSOBase* qso, int index, const QString
 bool Logbuch_SetFeld(TdbProject* p, TdbQSOBase* qso, int index, TdbCall* dbCall, enumLbWas was, const QString& value);
 // The QSL status letter of a record: the test character when the column holds it; with #0 "J" for a
 // received (12) or sent / to be sent (13) mark; else #0.
+// The same test on a column's text.
+QChar Logbuch_QSLZeichen(const QString& text, uint8_t GlobCNr, QChar test);
 QChar Logbuch_QSLStatus(TdbProject* p, TdbQSOBase* qso, uint8_t GlobCNr, const TLogbuchHl* rec, QChar test, enumLbWas was);
 // The QSL manager of a call: the QSL-via list is not searchable by date and time, so the answer comes from
 // the callbook when mitCallDB is set.

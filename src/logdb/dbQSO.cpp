@@ -301,22 +301,6 @@ QString TdbQSO::getADIFPrim(const QString& wert)
 // ---- QSL marks
 
 namespace {
-QChar qslTest(const QString& T, uint8_t Wert, QChar check)
-{
-    if (check != QChar(0)) return T.contains(check) ? check : QChar(0);
-    if (!oSetups) return QChar(0);
-    const ToSetupQSL* q = oSetups->getQSL();
-    if (Wert == 12) {
-        for (QChar c : T)
-            if (q->BestaetigtZeichen.contains(c)) return QLatin1Char('J');
-    } else if (Wert == 13) {
-        if (q->QSLversenden[0] != QChar(0) && T.contains(q->QSLversenden[0])) return QLatin1Char('J');
-        for (QChar g : q->QSLgesendet)
-            if (g != QChar(0) && T.contains(g)) return QLatin1Char('J');
-    }
-    return QChar(0);
-}
-
 void ersteEntfernen(QString& T, QChar c)
 {
     const int i = T.indexOf(c);
@@ -326,14 +310,14 @@ void ersteEntfernen(QString& T, QChar c)
 
 QChar TdbQSO::getQSLRS(uint8_t Wert, QChar check)
 {
-    return qslTest(strings().FastUpperCase(LbGet(Wert)), Wert, check.toUpper());
+    return Logbuch_QSLZeichen(strings().FastUpperCase(LbGet(Wert)), Wert, check.toUpper());
 }
 
 QChar TdbQSO::getQSLRS_Prim(uint8_t Wert, QChar check, const TLogbuchHl* pc)
 {
     if (!dbProjectFest) return QChar(0);
     const QString T = strings().FastUpperCase(Logbuch_GetGlobCNr(dbProjectFest, this, Wert, eLbWas, pc, nullptr, nullptr, false));
-    return qslTest(T, Wert, check.toUpper());
+    return Logbuch_QSLZeichen(T, Wert, check.toUpper());
 }
 
 void TdbQSO::setQSLRS(uint8_t Wert, QChar c, QChar d)
