@@ -1,0 +1,83 @@
+#pragma once
+// The per-contest set-up of the contest log window as data: which entry fields a contest shows, how they are
+// captioned, in which order the cursor visits them, the band and mode lists with their buttons, the current
+// band and mode, and the score captions. The window applies it to its controls; the entry logic reads the same
+// data without a window.
+#include "contest/ContestRec.h"
+
+#include <QChar>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TContestKopf;
+
+// A period of the contest is current when today's date lies between its first and its last day (an empty last
+// day means the first day) and the time lies within [zeitvon, zeitbis). heute is a day number, jetzt seconds
+// since midnight (both UTC).
+bool periodeAktuell(const TBandBisZeit& p, int heute, int jetzt);
+
+// What a pass of the set-up reads besides the rules record.
+struct ContLogSetupEingaben
+{
+    QChar typ;                 // contest type code of the header
+    QString kopfName;          // header name
+    QString eigCall;           // own call of the current project
+    bool datumAuto = false, zeitAuto = false;
+    int lastBand = 0, lastMode = 0; // 1-based indices into BandArray and ModeArray of the last band and mode
+    bool bandAuto = false;     // choose the band by contest period
+    bool rstsVorgeben = true, rstrVorgeben = true, showRSTs = false;
+    bool pv7 = false, contestpv7 = false;
+    int heuteUTC = 0, jetztUTC = 0; // day number and seconds since midnight
+    std::function<QString(QChar)> bandName; // band code -> band name
+    // Fills the inputs from a header (and the header extension's stdshowRSTs).
+    void ausKopf(const TContestKopf& k, bool stdshowRSTs);
+};
+
+struct ContLogSetup
+{
+    QString fensterCaption;
+    QString enterStr;
+    // Band and mode lists in array order; the band codes beside their names.
+    QList<QChar> bandCodes;
+    QStringList bandNamen;
+    QStringList modes;
+    bool bandButton = false, modeButton = false;           // buttons shown (2 or more entries)
+    QString bandButtonCaption, modeButtonCaption;          // "Band"/"Mode", or "Bandwechsel"/"Modewechsel"
+    bool bandButtonBreit = false, modeButtonBreit = false; // exactly two entries: 2.5 times as wide
+    QChar aktBand;
+    QString aktMode;
+    bool emodeSichtbar = false;
+    bool zeitauto = false, datumauto = false;
+    // Visibility of the entry edits and their read-only twins and caption labels by control name.
+    QHash<QString, bool> sichtbar;
+    // Caption texts by label name.
+    QHash<QString, QString> captions;
+    // The entry edits in the order the cursor visits them, and the Tag of each (0 = not numbered).
+    QStringList tabFolge;
+    QHash<QString, int> tags;
+    QString leqso, lemulti, lePunkte;
+
+    bool zeigt(const QString& name) const { return sichtbar.value(name, false); }
+};
+
+// The caption the exchange field kind art gets in a contest of type code (empty text: the labels hold one
+// blank); false for kinds that the caption table does not name.
+bool feldCaptionAusArt(int art, QChar code, QString& text);
+
+// The set-up pass over a rules record.
+ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingaben& e);
+
+// The last band and mode indices a closing window stores: the last index whose entry equals the current band
+// (mode); without a match the old value stays.
+void letzteBandModeIndizes(const TContestRec& r, QChar aktBand, const QString& aktMode, uint8_t& bandIndex, uint8_t& modeIndex);
+
+// Place of a control of the entry line in the classic and middle looks: column and row of the character grid
+// (8 by 17 design units), an offset in design units and a width in columns (0: the control's own width).
+struct ContLogPlatz
+{
+    const char* name;
+    int spalte, zeile, dy, breite;
+};
+const QList<ContLogPlatz>& klassischePlaetze();

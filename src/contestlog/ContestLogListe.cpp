@@ -1,0 +1,170 @@
+#include "contestlog/ContestLogListe.h"
+
+#include "contest/ContestFkt.h"
+#include "core/ProgrammFkt.h"
+#include "core/ToDates.h"
+#include "core/ToStrings.h"
+#include "refdata/ToBaender.h"
+#include "storage/Sqlite.h"
+#include "storage/SqliteConnections.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString kTrenner = QStringLiteral("; ");
+
+QString teileNachDrei(const QString& s) { return s.left(3) + QLatin1Char(' ') + s.mid(3); }
+
+QString markeOderBlank(uint8_t c) { return c == 0 ? QStringLiteral(" ") : QString(QChar(c)); }
+
+bool swl(const LogListeKontext& k) { return k.rec && k.rec->SWLMode; }
+
+} // namespace
+
+QString logZeitZelle(int32_t zeit)
+{
+    if (zeit < 0) return QString(5, QLatin1Char(' '));
+    return ToDates().TimeToTimeString(zeit, QStringLiteral("hh:mm"));
+}
+
+QString logDatumZelle(int32_t datum)
+{
+    if (datum < 1) return QString(8, QLatin1Char(' '));
+    return ToDates().DateToDateString(datum, QStringLiteral("dd.mm.yy"));
+}
+
+QString logAnzeigeWert(const QString& name, const TContLog& q, const LogListeKontext& k)
+{
+    const TContestRec leer;
+    const TContestRec& r = k.rec ? *k.rec : leer;
+    if (name == QLatin1String("RSTs")) {
+        const QString s = TContestFkt::GetRSTs(q);
+        return swl(k) ? s : teileNachDrei(s);
+    }
+    if (name == QLatin1String("RSTr")) {
+        QString s = TContestFkt::GetRSTr(q);
+        if (!swl(k)) s = teileNachDrei(s);
+        if (k.typ == u'z') s.remove(QLatin1Char('/'));
+        return s;
+    }
+    if (name == QLatin1String("Band")) {
+        const QChar c(q.Bandcode());
+        if (k.bandName) return k.bandName(c);
+        return oBaender ? oBaender->Code2BandName(c, false) : QString();
+    }
+    if (name == QLatin1String("Pkt")) return QString::number(q.Pkt());
+    if (name == QLatin1String("Call2")) return q.Call2();
+    if (name == QLatin1String("Nr")) return QString::number(q.Nummer()).rightJustified(6, QLatin1Char(' '));
+    if (name == QLatin1String("sQr") || name == QLatin1String("QSLs"))
+        return markeOderBlank(q.qsls()) + (q.QSLr() == 0 ? QStringLiteral("  ") : QLatin1Char(' ') + QString(QChar(q.QSLr())));
+    if (name == QLatin1String("QSLr")) return markeOderBlank(q.QSLr());
+    const QString nq = q.NameQTH();
+    const int semi = nq.indexOf(QLatin1Char(';'));
+    if (name == QLatin1String("Name")) return semi < 0 ? QString() : nq.left(semi);
+    if (name == QLatin1String("QTH")) return semi < 0 ? nq : nq.mid(semi + 1);
+    if (name == QLatin1String("Datum")) return q.Datum() < 1 ? QString() : ToDates().DateToDateString(q.Datum(), QStringLiteral("dd.mm.yyyy"));
+    if (name == QLatin1String("Freq"))
+        return QString::number(double(q.freq()), 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')).rightJustified(5, QLatin1Char(' '));
+    if (name == QLatin1String("Multi1")) {
+        if (r.cMultiName.isEmpty()) return {};
+        return q.CMulti().isEmpty() ? QStringLiteral(" ") : q.CMulti();
+    }
+    if (name == QLatin1String("Multi2")) {
+        if (r.cmulti2name.isEmpty()) return {};
+        return q.cmulti2().isEmpty() ? QStringLiteral(" ") : q.cmulti2();
+    }
+    if (name == QLatin1String("Multi3")) {
+        if (r.cmulti3name.isEmpty()) return {};
+        if (k.typ == u'k') return k.callMulti && k.callMulti(q.CALL()) ? q.CALL() : QStringLiteral(" ");
+        return q.Call2().isEmpty() ? QStringLiteral(" ") : q.Call2();
+    }
+    return {};
+}
+
+QString logZeilenText(const TContLog& q, const LogListeKontext& k)
+{
+    auto w = [&](const char* n) { return logAnzeigeWert(QLatin1String(n), q, k); };
+    QString sent, recv;
+    if (!swl(k)) {
+        sent = teileNachDrei(w("RSTs"));
+        recv = teileNachDrei(w("RSTr"));
+    } else {
+        sent = w("RSTr");
+        recv = q.Call2() + kTrenner + w("RSTs");
+    }
+    QString z;
+    for (const QString& c : {w("Nr"), logDatumZelle(q.Datum()), logZeitZelle(q.Zeit()), q.CALL(), w("Band"), q.Mode(), sent, recv})
+        z += c + kTrenner;
+    for (const char* m : {"Multi1", "Multi2", "Multi3"}) {
+        const QString v = w(m);
+        if (!v.isEmpty()) z += v + kTrenner;
+    }
+    z += w("Pkt") + kTrenner + w("sQr");
+    if (!swl(k)) {
+        z += kTrenner + w("Name") + kTrenner + w("QTH") + kTrenner + w("Freq");
+        z = ToStrings().AnsiUpperCase(z);
+    }
+    if (q.selektiert() == 1) z.prepend(QChar(1));
+    return z;
+}
+
+QString logKopfzeile(const LogListeKontext& k)
+{
+    const TContestRec leer;
+    const TContestRec& r = k.rec ? *k.rec : leer;
+    QStringList zellen;
+    zellen << hpbrow::TextDE_EN(QStringLiteral("Nr "), QStringLiteral("No "))
+           << hpbrow::TextDE_EN(QStringLiteral(" Datum    "), QStringLiteral("  Date    ")) << QStringLiteral(" UTC ")
+           << QStringLiteral(" Call    ") << QStringLiteral("Band ") << QStringLiteral("Mode ") << QStringLiteral(" RSTsent      ");
+    if (swl(k))
+        zellen << QStringLiteral("Call2  ") << QStringLiteral("RSTsent2 ");
+    else
+        zellen << QStringLiteral(" RSTrcvd      ");
+    for (const QString& m : {r.cMultiName, r.cmulti2name, r.cmulti3name})
+        if (!m.isEmpty()) zellen << m.leftJustified(6, QLatin1Char(' '));
+    zellen << QStringLiteral("Pkt") << QStringLiteral("sQr");
+    if (!swl(k)) zellen << QStringLiteral("Name").leftJustified(10) << QStringLiteral("QTH").leftJustified(10) << QStringLiteral("Freq.");
+    return zellen.join(QLatin1Char(';')) + QString(200, QLatin1Char(' '));
+}
+
+QString logFusszeile() { return hpbrow::TextDE_EN(QStringLiteral("alle -Nr"), QStringLiteral(" all - No")); }
+
+QString callSuchMuster(const QString& term)
+{
+    QString t;
+    for (QChar c : term) {
+        if (c == u'\\' || c == u'%' || c == u'_') t += QLatin1Char('\\');
+        t += c;
+    }
+    return QLatin1Char('%') + t + QLatin1Char('%');
+}
+
+bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos)
+{
+    qsos.clear();
+    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return false;
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    const bool mitSuche = suchterm.size() >= 2;
+    QString sql = QStringLiteral("SELECT hrowID, Rec FROM %1").arg(tab);
+    if (mitSuche) sql += QStringLiteral(" WHERE Call LIKE ?1 ESCAPE '\\'");
+    sql += QStringLiteral(" ORDER BY hrowID");
+    try {
+        sqlite3_stmt* st = con->prepare(sql);
+        if (mitSuche) {
+            const QByteArray b = callSuchMuster(suchterm).toUtf8();
+            sqlite3_bind_text(st, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, 1));
+            TContLog q(QByteArray(p, sqlite3_column_bytes(st, 1)));
+            q.setNummer(int32_t(sqlite3_column_int64(st, 0)));
+            qsos << q;
+        }
+        sqlite3_reset(st);
+        return true;
+    } catch (const SqlError&) {
+        return false;
+    }
+}

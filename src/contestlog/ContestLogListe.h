@@ -1,0 +1,38 @@
+#pragma once
+// The QSO list of a contest log: display values of a QSO's fields, the row text, the header and footer, and
+// the call search over the log's table.
+#include "contest/ContestRec.h"
+#include "logdb/ContestRecords.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <functional>
+
+struct LogListeKontext
+{
+    const TContestRec* rec = nullptr;
+    QChar typ;                                       // contest type; 0 for the correction window
+    std::function<QString(QChar)> bandName;          // band code -> name; empty: the band table
+    std::function<bool(const QString&)> callMulti;   // type 'k': whether the call counts as multiplier 3
+};
+
+// Display value of one named field ("RSTs", "RSTr", "Band", "Pkt", "Call2", "Nr", "sQr", "QSLs", "QSLr", "Name",
+// "Datum", "QTH", "Freq", "Multi1", "Multi2", "Multi3"); other names give an empty text.
+QString logAnzeigeWert(const QString& name, const TContLog& q, const LogListeKontext& k);
+// The time cell: "hh:mm" for every valid time (00:00:00 included), 5 blanks for an invalid one (below 0).
+QString logZeitZelle(int32_t zeit);
+// The date cell: "dd.mm.yy", 8 blanks below 1.
+QString logDatumZelle(int32_t datum);
+// Row text of the list (cells separated by "; "), with #1 in front of a selected row.
+QString logZeilenText(const TContLog& q, const LogListeKontext& k);
+// Header (cells separated by ";" plus 200 blanks) and footer of the list.
+QString logKopfzeile(const LogListeKontext& k);
+QString logFusszeile();
+
+// The LIKE pattern of a call search: the term between "%" with "\", "%" and "_" escaped by "\".
+QString callSuchMuster(const QString& term);
+// The QSOs of log nummer in record order; with a term of two or more characters only the QSOs whose call
+// contains it (not case-sensitive), searched with a bound LIKE ... ESCAPE '\'. A term of one character is
+// ignored (the whole log). False when the log's table cannot be read.
+bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos);

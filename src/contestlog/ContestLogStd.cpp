@@ -1,0 +1,627 @@
+#include "contestlog/ContestLogStd.h"
+
+#include "contestlog/EingabeHilfen.h"
+#include "contestlog/FontScaleCtrl.h"
+#include "core/ProgrammFkt.h"
+#include "core/ToDates.h"
+#include "core/ToSetups.h"
+#include "core/ToStrings.h"
+#include "contest/ContestDienste.h"
+#include "logdb/dbContest.h"
+#include "refdata/ToBaender.h"
+#include "ui/hpEdit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSpalte = 8;  // column unit of the entry line
+constexpr int kZeile = 17;  // row unit
+
+QString bandNameVon(QChar c) { return oBaender ? oBaender->Code2BandName(c, false) : QString(c); }
+
+struct EditDef
+{
+    const char* name;
+    int maxLen;
+    bool gross;
+};
+const EditDef kEdits[] = {{"eCall", 14, true},   {"eCall2", 14, true},  {"eRSTs1", 3, true},   {"eRSTs2", 10, true},
+                          {"eRSTs3", 10, true},  {"eRSTs4", 10, true},  {"eRSTr1", 3, true},   {"eRSTr2", 21, true},
+                          {"eRSTr3", 21, true},  {"eRSTr4", 21, true},  {"eFreq", 10, true},   {"eName", 25, false},
+                          {"eQTH", 25, false},   {"eDatumT", 10, true}, {"ezeitT", 14, true},  {"emode", 6, true}};
+
+// Caption labels and the edit each one leads to (Alt + its underlined character).
+const char* const kLabels[][3] = {
+    {"leCall", "&Call", "eCall"},       {"leCall2", "Call&2", "eCall2"}, {"lersts", "RSTs", "eRSTs1"},
+    {"lerstr", "RSTr", "eRSTr1"},       {"leFreq", "&Freq.", "eFreq"},   {"leName", "&Name", "eName"},
+    {"leQTH", "&QTH", "eQTH"},          {"leMode1", "Mode", "emode"},    {"leBand1", "Band", ""},
+    {"leDatum", "&Datum", "eDatumT"},   {"lezeit", "&UTC", "ezeitT"},    {"leNummer", "Nr.", ""},
+    {"lRSTr2Name", "", "eRSTr2"},       {"lRSTr3Name", "", "eRSTr3"},    {"lRSTr4Name", "", "eRSTr4"},
+    {"lRSTs2Name_", "", "eRSTs2"},      {"lrsts3Name_", "", "eRSTs3"},   {"lRSTs4Name_", "", "eRSTs4"},
+    {"lRSTsName", "", ""},              {"lqsopartner", "QSO-Partner", ""}};
+// Read-only twins of values that are not typed.
+const char* const kWerte[] = {"lRSTs1", "lRSTs2_", "lRSTr1", "lRSTr2_", "lrstr3", "lrstr4", "lDatum", "lZeit", "lMode", "lband", "lNummer", "lQSLs"};
+
+} // namespace
+
+template <class T> T* TContestLogStd::neu(const QString& name, QWidget* parent)
+{
+    T* t = new T(parent);
+    t->setObjectName(name);
+    m_controls.insert(name, t);
+    return t;
+}
+
+ThpEdit* TContestLogStd::edit(const QString& name) const { return qobject_cast<ThpEdit*>(m_controls.value(name)); }
+
+TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive, QWidget* parent) : ThpForm(parent), umg(u)
+{
+    setObjectName(QStringLiteral("ContestLogStd"));
+    StartMitLive = startMitLive;
+    if (oSetups) {
+        ToSetupLayout l = *oSetups->getLayout();
+        if (!l.ContScaleSpeichern) {
+            l.ContScalei = 100;
+            oSetups->setLayout(l);
+        }
+    }
+    TContestKopf k;
+    if (umg.kopf) umg.kopf->getRecKopf(k);
+    typ = QChar(k.typ());
+    m_liste.rec = umg.rec;
+    m_liste.typ = typ;
+    m_liste.bandName = bandNameVon;
+    if (k.Nummer() > 0) dbContestQSO = std::make_unique<TdbContest>(enumContest::eContestQSO, k.Nummer());
+    baueFenster();
+    InitContLogPrim(true);
+    ScaleCont();
+}
+
+TContestLogStd::~TContestLogStd()
+{
+    // Closing always completes: the work of a window destroyed without a close request runs here.
+    try {
+        if (m_aktiv) DoFormCloseOderHide();
+    } catch (...) {
+    }
+    dbContestQSO.reset();
+}
+
+void TContestLogStd::baueFenster()
+{
+    resize(1000, 640);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    pFormContlogStd = neu<QWidget>(QStringLiteral("pFormContlogStd"), this);
+    haupt->addWidget(pFormContlogStd);
+    auto* v = new QVBoxLayout(pFormContlogStd);
+    v->setContentsMargins(4, 4, 4, 4);
+    v->setSpacing(4);
+
+    auto* lContestCaption = neu<QLabel>(QStringLiteral("lContestCaption"), pFormContlogStd);
+    lContestCaption->setText(QStringLiteral("Contest-Logbuch"));
+    auto* panelObenUntergrund = neu<QWidget>(QStringLiteral("panelObenUntergrund"), pFormContlogStd);
+    auto* vo = new QVBoxLayout(panelObenUntergrund);
+    vo->setContentsMargins(0, 0, 0, 0);
+    panelEingabe = neu<QFrame>(QStringLiteral("panelEingabe"), panelObenUntergrund);
+    panelEingabe->setAutoFillBackground(true);
+    panelEingabe->setMinimumHeight(12 * kZeile);
+
+    for (const EditDef& d : kEdits) {
+        ThpEdit* e = neu<ThpEdit>(QLatin1String(d.name), panelEingabe);
+        e->setMaxLength(d.maxLen);
+        e->setProperty("grossschrift", d.gross);
+        e->installEventFilter(this);
+        if (d.gross)
+            connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+                const int pos = e->cursorPosition();
+                const QString g = ToStrings().AnsiUpperCase(t);
+                if (g != t) {
+                    e->setText(g);
+                    e->setCursorPosition(pos);
+                }
+            });
+    }
+    for (const auto& l : kLabels) {
+        QLabel* lab = neu<QLabel>(QLatin1String(l[0]), panelEingabe);
+        lab->setText(QString::fromUtf8(l[1]));
+        if (*l[2]) lab->setBuddy(m_controls.value(QLatin1String(l[2])));
+    }
+    for (const char* n : kWerte) neu<QLabel>(QLatin1String(n), panelEingabe);
+    lenter = neu<QLabel>(QStringLiteral("lenter"), panelEingabe);
+    auto* panelmulties = neu<QLabel>(QStringLiteral("panelmulties"), panelEingabe);
+    panelmulties->setFrameShape(QFrame::Box);
+    panelmulties->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panelmulties->setWordWrap(true);
+    vo->addWidget(panelEingabe);
+
+    // Button bar: band and mode, note, font size, end.
+    panelButtonsa = neu<QWidget>(QStringLiteral("panelButtonsa"), panelObenUntergrund);
+    panelButtonsa->setAutoFillBackground(true);
+    auto* hb = new QHBoxLayout(panelButtonsa);
+    hb->setContentsMargins(2, 2, 2, 2);
+    auto knopf = [&](const char* name, const QString& text) {
+        QPushButton* b = neu<QPushButton>(QLatin1String(name), panelButtonsa);
+        b->setText(text);
+        b->setFocusPolicy(Qt::NoFocus);
+        hb->addWidget(b);
+        return b;
+    };
+    for (const char* n : {"btnBanda1", "btnBanda2"})
+        connect(knopf(n, QStringLiteral("Band")), &QPushButton::clicked, this, [this] { zeigeBandListe(true); });
+    for (const char* n : {"btnModea1", "btnModea2"})
+        connect(knopf(n, QStringLiteral("Mode")), &QPushButton::clicked, this, [this] { zeigeBandListe(false); });
+    connect(knopf("btnNotiza1", QStringLiteral("Notiz")), &QPushButton::clicked, this, [this] {
+        if (!umg.kopf || !dbContestQSO) return;
+        TContestKopf k;
+        umg.kopf->getRecKopf(k);
+        contestdienste::ZeigeContestNotiz(contestdienste::NotizDateiName(k), *umg.kopf, *dbContestQSO);
+        preeingabe(0, true);
+    });
+    hb->addStretch(1);
+    auto* panelSchriftgroessea = neu<QWidget>(QStringLiteral("panelSchriftgroessea"), panelButtonsa);
+    auto* hs = new QHBoxLayout(panelSchriftgroessea);
+    hs->setContentsMargins(0, 0, 10, 0);
+    hb->addWidget(panelSchriftgroessea);
+    for (const auto& [name, text, gr] : {std::tuple{"btnSchriftGroessera", "A+", true}, std::tuple{"btnSchriftKleinera", "A-", false}}) {
+        QPushButton* b = neu<QPushButton>(QLatin1String(name), panelSchriftgroessea);
+        b->setText(QLatin1String(text));
+        b->setFocusPolicy(Qt::NoFocus);
+        hs->addWidget(b);
+        const bool groesser = gr;
+        connect(b, &QPushButton::clicked, this, [this, groesser] { groesser ? btnSchriftGroesserClick() : btnSchriftKleinerClick(); });
+    }
+    connect(knopf("MenueBeenden", QStringLiteral("Ende")), &QPushButton::clicked, this, [this] { close(); });
+    vo->addWidget(panelButtonsa);
+    v->addWidget(lContestCaption);
+    v->addWidget(panelObenUntergrund);
+
+    // Score at the left, the QSO list beside it.
+    auto* panelLog = neu<QWidget>(QStringLiteral("panelLog"), pFormContlogStd);
+    auto* hl = new QHBoxLayout(panelLog);
+    hl->setContentsMargins(0, 0, 0, 0);
+    panelpunkte = neu<QFrame>(QStringLiteral("panelpunktemultiqso"), panelLog);
+    panelpunkte->setAutoFillBackground(true);
+    auto* vp = new QVBoxLayout(panelpunkte);
+    for (const char* n : {"leqso_", "lqso_", "lemulti_", "lmulti_", "lePunkte_", "lPunkte_"}) vp->addWidget(neu<QLabel>(QLatin1String(n), panelpunkte));
+    vp->addStretch(1);
+    panelpunkte->setFixedWidth(150);
+    hl->addWidget(panelpunkte);
+    auto* panellogbuch = neu<QWidget>(QStringLiteral("panellogbuch"), panelLog);
+    auto* vl = new QVBoxLayout(panellogbuch);
+    vl->setContentsMargins(0, 0, 0, 0);
+    vl->setSpacing(0);
+    auto* lBrowCaption = neu<QLabel>(QStringLiteral("lBrowCaption"), panellogbuch);
+    lBrowCaption->setAutoFillBackground(true);
+    BrowLogbuch = neu<QTreeWidget>(QStringLiteral("BrowLogbuch"), panellogbuch);
+    BrowLogbuch->setRootIsDecorated(false);
+    BrowLogbuch->setFocusPolicy(Qt::NoFocus);
+    BrowLogbuch->setUniformRowHeights(true);
+    lBrowFooter = neu<QLabel>(QStringLiteral("lBrowFooter"), panellogbuch);
+    vl->addWidget(lBrowCaption);
+    vl->addWidget(BrowLogbuch, 1);
+    vl->addWidget(lBrowFooter);
+    hl->addWidget(panellogbuch, 1);
+    v->addWidget(panelLog, 1);
+
+    // Pick lists of the band and mode buttons.
+    listband = neu<QListWidget>(QStringLiteral("listband"), this);
+    listmode = neu<QListWidget>(QStringLiteral("listmode"), this);
+    for (QListWidget* l : {listband, listmode}) {
+        l->hide();
+        l->installEventFilter(this);
+        const bool band = l == listband;
+        connect(l, &QListWidget::itemDoubleClicked, this, [this, band] { listeGewaehlt(band); });
+    }
+
+    timerzeit = new QTimer(this);
+    timerzeit->setInterval(1000);
+    connect(timerzeit, &QTimer::timeout, this, [this] { timerzeitTimer(); });
+    timeranordnen = new QTimer(this);
+    timeranordnen->setInterval(2000);
+    timeranordnen->setSingleShot(true);
+}
+
+void TContestLogStd::InitContLogPrim(bool mitLayout)
+{
+    const TContestRec leer;
+    const TContestRec& r = umg.rec ? *umg.rec : leer;
+    TContestKopf k;
+    TContestKopfZus z;
+    if (umg.kopf) umg.kopf->getRecKopf(k);
+    if (umg.kopfZus) umg.kopfZus->getRecKopfZus(z);
+    ContLogSetupEingaben e;
+    e.ausKopf(k, z.stdshowRSTs());
+    e.eigCall = oSetups ? oSetups->GetGlobCall() : QString();
+    e.bandName = bandNameVon;
+    const ToDates d;
+    e.heuteUTC = d.TodayUTC();
+    e.jetztUTC = d.CurrentTimeUTC();
+    if (oSetups) {
+        e.pv7 = oSetups->pv7erlaubt;
+        e.contestpv7 = oSetups->contestpv7erlaubt;
+    }
+    const ContLogSetup s = berechneContLogSetup(r, e);
+    m_setup = s;
+    if (mitLayout) {
+        aktBand = s.aktBand;
+        aktMode = s.aktMode;
+        setWindowTitle(s.fensterCaption);
+        lenter->setText(s.enterStr);
+        listband->clear();
+        listband->addItems(s.bandNamen);
+        listmode->clear();
+        listmode->addItems(s.modes);
+        const bool pv7 = e.pv7;
+        auto setzeKnopf = [&](const char* n, bool sicht, const QString& text, bool breit) {
+            auto* b = qobject_cast<QPushButton*>(control(QLatin1String(n)));
+            b->setVisible(sicht);
+            b->setText(text);
+            b->setMinimumWidth(breit ? int(std::lround(75 * 2.5)) : 75);
+        };
+        setzeKnopf("btnBanda1", s.bandButton && !pv7, s.bandButtonCaption, s.bandButtonBreit);
+        setzeKnopf("btnBanda2", s.bandButton && pv7, QStringLiteral("Band"), false);
+        setzeKnopf("btnModea1", s.modeButton && !pv7, s.modeButtonCaption, s.modeButtonBreit);
+        setzeKnopf("btnModea2", s.modeButton && pv7, QStringLiteral("Mode"), false);
+        for (auto it = s.captions.begin(); it != s.captions.end(); ++it)
+            if (auto* l = qobject_cast<QLabel*>(control(it.key()))) l->setText(it.value());
+        qobject_cast<QLabel*>(control(QStringLiteral("leqso_")))->setText(s.leqso);
+        qobject_cast<QLabel*>(control(QStringLiteral("lemulti_")))->setText(s.lemulti);
+        qobject_cast<QLabel*>(control(QStringLiteral("lePunkte_")))->setText(s.lePunkte);
+        qobject_cast<QLabel*>(control(QStringLiteral("lMode")))->setText(aktMode);
+        qobject_cast<QLabel*>(control(QStringLiteral("lband")))->setText(bandNameVon(aktBand));
+        edit(QStringLiteral("emode"))->setText(aktMode);
+        // The label has no field of its own: the accelerator mark is not shown.
+        qobject_cast<QLabel*>(control(QStringLiteral("lQSLs")))->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
+        control(QStringLiteral("panelmulties"))->setVisible(r.MultiSet.any());
+        ordneEingabe();
+        faerbe();
+    }
+    for (auto it = s.sichtbar.begin(); it != s.sichtbar.end(); ++it)
+        if (QWidget* w = control(it.key())) w->setVisible(it.value());
+    // Caption labels follow their fields.
+    for (const auto& l : kLabels)
+        if (*l[2] && s.sichtbar.contains(QLatin1String(l[2])) && !s.sichtbar.contains(QLatin1String(l[0])))
+            control(QLatin1String(l[0]))->setVisible(s.zeigt(QLatin1String(l[2])) || QLatin1String(l[2]) == QLatin1String("emode")
+                                                     || QLatin1String(l[2]) == QLatin1String("eDatumT") || QLatin1String(l[2]) == QLatin1String("ezeitT"));
+    control(QStringLiteral("lersts"))->setVisible(true);
+    control(QStringLiteral("lerstr"))->setVisible(true);
+    // Cursor order.
+    QWidget* vorher = nullptr;
+    for (const QString& n : s.tabFolge) {
+        ThpEdit* e2 = edit(n);
+        if (!e2) continue;
+        e2->setProperty("tag", s.tags.value(n));
+        if (vorher) setTabOrder(vorher, e2);
+        vorher = e2;
+    }
+    timeranordnen->start();
+    InitContLogPrimok = true;
+}
+
+void TContestLogStd::ordneEingabe()
+{
+    const double f = LEScaleAlle;
+    auto px = [f](int n) { return int(std::lround(n * f)); };
+    for (const ContLogPlatz& p : klassischePlaetze()) {
+        QWidget* w = control(QLatin1String(p.name));
+        if (!w) continue;
+        w->move(px(p.spalte * kSpalte), px(p.zeile * kZeile + p.dy));
+        if (p.breite > 0) w->setFixedWidth(px(p.breite * kSpalte));
+        if (QString::fromLatin1(p.name) == QLatin1String("panelmulties")) w->setFixedHeight(px(5 * kZeile));
+        if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();
+    }
+    // Exchange captions sit above their fields.
+    for (const char* n : {"lRSTr2Name", "eRSTr2", "lRSTr3Name", "eRSTr3", "lRSTr4Name", "eRSTr4"}) Q_UNUSED(n);
+    const struct { const char* cap; const char* feld; } ueber[] = {{"lRSTr2Name", "eRSTr2"}, {"lRSTr3Name", "eRSTr3"}, {"lRSTr4Name", "eRSTr4"},
+                                                                    {"lRSTs2Name_", "eRSTs2"}, {"lrsts3Name_", "eRSTs3"}, {"lRSTs4Name_", "eRSTs4"}};
+    for (const auto& u : ueber) {
+        QWidget* c = control(QLatin1String(u.cap));
+        QWidget* e = control(QLatin1String(u.feld));
+        c->move(e->x(), e->y() - px(kZeile) + px(2));
+    }
+    // Sent fields take the widths of the received ones.
+    if (!m_setup.captions.isEmpty() && !(umg.rec && umg.rec->SWLMode)) {
+        edit(QStringLiteral("eRSTs2"))->setFixedWidth(edit(QStringLiteral("eRSTr2"))->width());
+    }
+    QWidget* lq = control(QStringLiteral("lqsopartner"));
+    lq->move(edit(QStringLiteral("eCall"))->x(), edit(QStringLiteral("eCall"))->y() - px(kZeile) + px(2));
+    control(QStringLiteral("leCall"))->move(px(kSpalte), edit(QStringLiteral("eCall"))->y() + px(3));
+    panelEingabe->setMinimumHeight(px(12 * kZeile));
+}
+
+void TContestLogStd::faerbe()
+{
+    const bool mitte = oSetups && oSetups->pv7erlaubt;
+    QPalette pe = panelEingabe->palette();
+    pe.setColor(QPalette::Window, mitte ? QColor(245, 245, 245) : QColor(212, 208, 200));
+    panelEingabe->setPalette(pe);
+    QPalette pb = panelButtonsa->palette();
+    pb.setColor(QPalette::Window, mitte ? QColor(204, 204, 204) : QColor(212, 208, 200));
+    panelButtonsa->setPalette(pb);
+    QPalette pp = panelpunkte->palette();
+    pp.setColor(QPalette::Window, QColor(255, 255, 225));
+    panelpunkte->setPalette(pp);
+    auto* cap = qobject_cast<QLabel*>(control(QStringLiteral("lBrowCaption")));
+    cap->setText(hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-logbook")));
+    QPalette pc = cap->palette();
+    pc.setColor(QPalette::Window, QColor(0, 0, 128));
+    pc.setColor(QPalette::WindowText, Qt::white);
+    cap->setPalette(pc);
+    // Captions teal, values navy; the middle look shows them bold.
+    for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
+        auto* l = qobject_cast<QLabel*>(it.value());
+        if (!l || l->parentWidget() != panelEingabe || it.key() == QLatin1String("panelmulties")) continue;
+        const bool wert = std::find_if(std::begin(kWerte), std::end(kWerte), [&](const char* n) { return it.key() == QLatin1String(n); })
+                          != std::end(kWerte);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, it.key() == QLatin1String("lNummer") ? QColor(Qt::red) : wert ? QColor(0, 0, 128) : QColor(0, 128, 128));
+        l->setPalette(p);
+        QFont f = l->font();
+        f.setBold(mitte);
+        l->setFont(f);
+    }
+    // The middle look keeps the buttons on top of the entry line.
+    auto* vo = qobject_cast<QVBoxLayout*>(control(QStringLiteral("panelObenUntergrund"))->layout());
+    vo->removeWidget(panelButtonsa);
+    vo->insertWidget(mitte ? 0 : 1, panelButtonsa);
+}
+
+void TContestLogStd::ScaleCont()
+{
+    if (!InitContLogPrimok) return;
+    const ToSetupLayout l = oSetups ? *oSetups->getLayout() : ToSetupLayout();
+    const int skala = l.ContScalei == 0 ? 100 : l.ContScalei;
+    // Entry line: font size from the scale while the fields are scaled.
+    const int fs = l.ContScaleFelder ? fontscale::getFSize(skala) : 10;
+    for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
+        QWidget* w = it.value();
+        if (w->parentWidget() != panelEingabe) continue;
+        QFont f = w->font();
+        f.setPointSize(it.key() == QLatin1String("lNummer") ? fs + 4 : fs);
+        w->setFont(f);
+    }
+    QFont lf = BrowLogbuch->font();
+    lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(skala) : 10);
+    BrowLogbuch->setFont(lf);
+    LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
+    const double feldFaktor = l.ContScaleFelder ? skala / 100.0 : 1.0;
+    const double alt = LEScaleAlle;
+    LEScaleAlle = feldFaktor;
+    ordneEingabe();
+    LEScaleAlle = alt;
+    for (const char* n : {"btnSchriftGroessera"})
+        control(QLatin1String(n))->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? QStringLiteral("border: 2px solid #00ff00;") : QString());
+    for (const char* n : {"btnSchriftKleinera"})
+        control(QLatin1String(n))->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? QStringLiteral("border: 2px solid #00ff00;") : QString());
+    timeranordnen->start();
+}
+
+void TContestLogStd::btnSchriftGroesserClick()
+{
+    if (!oSetups) return;
+    ToSetupLayout l = *oSetups->getLayout();
+    fontscale::skaliereLayout(l, true);
+    oSetups->setLayout(l);
+    ScaleCont();
+}
+
+void TContestLogStd::btnSchriftKleinerClick()
+{
+    if (!oSetups) return;
+    ToSetupLayout l = *oSetups->getLayout();
+    fontscale::skaliereLayout(l, false);
+    oSetups->setLayout(l);
+    ScaleCont();
+}
+
+void TContestLogStd::ZeigeLog(const QString& suchterm)
+{
+    BrowLogbuch->clear();
+    const QStringList kopf = logKopfzeile(m_liste).split(QLatin1Char(';'));
+    QStringList titel;
+    for (const QString& t : kopf) titel << t.trimmed();
+    BrowLogbuch->setColumnCount(int(titel.size()));
+    BrowLogbuch->setHeaderLabels(titel);
+    lBrowFooter->setText(logFusszeile());
+    QList<TContLog> qsos;
+    TContestKopf k;
+    if (umg.kopf) umg.kopf->getRecKopf(k);
+    if (k.Nummer() > 0) ladeLogQSOs(k.Nummer(), suchterm, qsos);
+    QList<QTreeWidgetItem*> items;
+    for (const TContLog& q : qsos) {
+        QString z = logZeilenText(q, m_liste);
+        if (z.startsWith(QChar(1))) z.remove(0, 1);
+        QStringList zellen = z.split(QStringLiteral("; "));
+        auto* it = new QTreeWidgetItem(zellen);
+        items << it;
+    }
+    BrowLogbuch->addTopLevelItems(items);
+    for (int i = 0; i < BrowLogbuch->columnCount(); ++i) BrowLogbuch->resizeColumnToContents(i);
+    if (!items.isEmpty()) BrowLogbuch->scrollToItem(items.last());
+    m_anzahlQSO = int(qsos.size());
+    zeigePunkte();
+}
+
+void TContestLogStd::zeigePunkte()
+{
+    int qso = 0, punkte = 0;
+    QList<TContLog> qsos;
+    TContestKopf k;
+    if (umg.kopf) umg.kopf->getRecKopf(k);
+    if (k.Nummer() > 0) ladeLogQSOs(k.Nummer(), QString(), qsos);
+    for (const TContLog& q : qsos)
+        if (QChar(q.Bandcode()) == aktBand) {
+            ++qso;
+            punkte += q.Pkt();
+        }
+    qobject_cast<QLabel*>(control(QStringLiteral("lqso_")))->setText(QString::number(qso).rightJustified(5));
+    qobject_cast<QLabel*>(control(QStringLiteral("lPunkte_")))->setText(QString::number(punkte).rightJustified(5));
+    qobject_cast<QLabel*>(control(QStringLiteral("lmulti_")))->setText(QString::number(0).rightJustified(5));
+    qobject_cast<QLabel*>(control(QStringLiteral("lNummer")))->setText(QString::number(m_anzahlQSO + 1).rightJustified(3, QLatin1Char('0')));
+}
+
+void TContestLogStd::preeingabe(int wie, bool mitFokus)
+{
+    Q_UNUSED(wie);
+    qobject_cast<QLabel*>(control(QStringLiteral("lqsopartner")))->setText(QStringLiteral("QSO-Partner"));
+    for (const EditDef& d : kEdits) edit(QLatin1String(d.name))->clear();
+    edit(QStringLiteral("emode"))->setText(aktMode);
+    const QString rapport = aktMode == QLatin1String("CW") || m_setup.emodeSichtbar ? QStringLiteral("599") : QStringLiteral("59 ");
+    if (typ != u'j') {
+        edit(QStringLiteral("eRSTs1"))->setText(rapport.trimmed());
+        edit(QStringLiteral("eRSTr1"))->setText(rapport.trimmed());
+        qobject_cast<QLabel*>(control(QStringLiteral("lRSTs1")))->setText(rapport);
+        qobject_cast<QLabel*>(control(QStringLiteral("lRSTr1")))->setText(rapport);
+    }
+    timerzeitTimer();
+    ZeigeLog();
+    if (mitFokus) edit(QStringLiteral("eCall"))->setFocus();
+    eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")));
+}
+
+void TContestLogStd::timerzeitTimer()
+{
+    const ToDates d;
+    auto* lDatum = qobject_cast<QLabel*>(control(QStringLiteral("lDatum")));
+    auto* lZeit = qobject_cast<QLabel*>(control(QStringLiteral("lZeit")));
+    eingabehilfen::uhrFuellen(d.TodayUTC(), d.CurrentTimeUTC(), m_setup.datumauto, m_setup.zeitauto, edit(QStringLiteral("eDatumT")), lDatum,
+                              edit(QStringLiteral("ezeitT")), lZeit);
+}
+
+void TContestLogStd::zeigeModal()
+{
+    ShowTransparentModal();
+}
+
+void TContestLogStd::showEvent(QShowEvent* e)
+{
+    ThpForm::showEvent(e);
+    if (m_aktiv) return;
+    m_aktiv = true;
+    ScaleCont();
+    timerzeit->start();
+    edit(QStringLiteral("eCall"))->setFocus();
+}
+
+void TContestLogStd::closeEvent(QCloseEvent* e)
+{
+    if (m_aktiv) DoFormCloseOderHide();
+    ThpForm::closeEvent(e);
+}
+
+void TContestLogStd::DoFormCloseOderHide()
+{
+    m_aktiv = false;
+    ++m_schliessArbeiten;
+    timerzeit->stop();
+    if (umg.kopf) {
+        TContestKopf k;
+        umg.kopf->getRecKopf(k);
+        uint8_t b = k.stdlastcontestband_ukwmodesperren(), m = k.stdlastcontestmode_ukwdoksperren();
+        if (umg.rec) letzteBandModeIndizes(*umg.rec, aktBand, aktMode, b, m);
+        k.setstdlastcontestband_ukwmodesperren(b);
+        k.setstdlastcontestmode_ukwdoksperren(m);
+        umg.kopf->setRec(k);
+        if (k.Nummer() > 0)
+            umg.kopf->Change(eDBChangeStd);
+        else
+            umg.kopf->Clear();
+    }
+    if (umg.kopfZus) {
+        TContestKopfZus z;
+        umg.kopfZus->getRecKopfZus(z);
+        if (z.Nummer() > 0)
+            umg.kopfZus->Change(eDBChangeStd);
+        else
+            umg.kopfZus->Clear();
+    }
+    if (oSetups) {
+        ToSetupContest c = *oSetups->getContest();
+        c.LogWidth = control(QStringLiteral("panellogbuch"))->width();
+        oSetups->setContest(c);
+    }
+}
+
+void TContestLogStd::zeigeBandListe(bool band)
+{
+    QListWidget* l = band ? listband : listmode;
+    vorband = QApplication::focusWidget();
+    QWidget* knopf = sender() ? qobject_cast<QWidget*>(sender()) : nullptr;
+    const QPoint p = knopf ? knopf->mapTo(this, QPoint(0, knopf->height())) : QPoint(0, 0);
+    l->setGeometry(p.x(), p.y(), 120, qMin(200, 20 * int(l->count()) + 6));
+    l->raise();
+    l->show();
+    l->setFocus();
+    const QString akt = band ? bandNameVon(aktBand) : aktMode;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->text() == akt) l->setCurrentRow(i);
+}
+
+void TContestLogStd::listeGewaehlt(bool band)
+{
+    QListWidget* l = band ? listband : listmode;
+    QListWidgetItem* it = l->currentItem();
+    l->hide();
+    if (!it) return;
+    if (band) {
+        const int i = l->row(it);
+        if (i >= 0 && i < m_setup.bandCodes.size()) aktBand = m_setup.bandCodes[i];
+        qobject_cast<QLabel*>(control(QStringLiteral("lband")))->setText(bandNameVon(aktBand));
+        qobject_cast<QLabel*>(control(QStringLiteral("leqso_")))->setText(QStringLiteral("QSO ") + bandNameVon(aktBand));
+    } else {
+        aktMode = it->text().left(6);
+        qobject_cast<QLabel*>(control(QStringLiteral("lMode")))->setText(aktMode);
+    }
+    zeigePunkte();
+    if (vorband) vorband->setFocus();
+}
+
+bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (o == listband || o == listmode) {
+            if (ke->key() == Qt::Key_Escape) {
+                static_cast<QWidget*>(o)->hide();
+                if (vorband) vorband->setFocus();
+                return true;
+            }
+            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                listeGewaehlt(o == listband);
+                return true;
+            }
+        }
+        auto* ed = qobject_cast<ThpEdit*>(o);
+        if (ed && (ed->objectName() == QLatin1String("eCall") || ed->objectName() == QLatin1String("eCall2")) && !ke->text().isEmpty()) {
+            const bool mitNull = oSetups && oSetups->getWeitere()->MitNull;
+            QString text = ed->text();
+            const eingabehilfen::CallTaste t = eingabehilfen::CallKeyPress(text, ke->text().at(0), ed->MitNull && mitNull,
+                                                                           ed->objectName() == QLatin1String("eCall"));
+            if (t == eingabehilfen::CallTaste::Ersetzt) {
+                ed->insert(text);
+                return true;
+            }
+            if (t == eingabehilfen::CallTaste::Enter) {
+                ed->setText(text);
+                ed->setCursorPosition(int(text.size()));
+                focusNextChild();
+                return true;
+            }
+        }
+    } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
+        eingabehilfen::SetRedAktControl(panelEingabe, static_cast<QWidget*>(o));
+    }
+    return ThpForm::eventFilter(o, e);
+}

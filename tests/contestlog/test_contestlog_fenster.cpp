@@ -1,0 +1,500 @@
+// The contest log window: per-contest set-up (fields, captions, cursor order, band and mode buttons), the QSO
+// list (header, footer, rows, call search), scale steps, closing once, and the entry-line helpers.
+#include "contest/ContestFkt.h"
+#include "contest/contlog_fixture.h"
+#include "contestlog/ContLogSetup.h"
+#include "contestlog/ContestLogListe.h"
+#include "contestlog/ContestLogStd.h"
+#include "contestlog/EingabeHilfen.h"
+#include "contestlog/FontScaleCtrl.h"
+#include "core/ToDates.h"
+#include "core/ToSetups.h"
+#include "ui/hpEdit.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const ToDates kDaten;
+int tag(const char* s) { return kDaten.DateStringToDate(QString::fromLatin1(s), QStringLiteral("dd.mm.yyyy")); }
+int zeit(const char* s) { return kDaten.TimeStringToTime(QString::fromLatin1(s), QStringLiteral("hh:mm:ss")); }
+
+// ---- periods -------------------------------------------------------------------------------------------------
+
+TEST(ContLogPeriode, CurrentOnlyBetweenItsDaysAndWithinItsTime)
+{
+    TBandBisZeit p;
+    p.Datumvon = QStringLiteral("10.06.2023");
+    p.zeitvon = QStringLiteral("14:00:00");
+    p.zeitbis = QStringLiteral("15:00:00");
+    struct Fall { const char* bis; const char* heute; const char* jetzt; bool aktuell; };
+    const Fall faelle[] = {
+        {"", "10.06.2023", "14:30:00", true},   {"", "10.06.2023", "14:00:00", true},  {"", "10.06.2023", "15:00:00", false},
+        {"", "10.06.2023", "13:59:59", false},  {"", "11.06.2023", "14:30:00", false},
+        // A period over several days: only on those days and within its time, never at any date and time.
+        {"11.06.2023", "11.06.2023", "14:30:00", true}, {"11.06.2023", "12.06.2023", "14:30:00", false},
+        {"11.06.2023", "01.01.2030", "14:30:00", false}, {"11.06.2023", "11.06.2023", "16:00:00", false},
+        {"10.06.2023", "10.06.2023", "14:30:00", true},
+    };
+    for (const Fall& f : faelle) {
+        p.Datumbis = QString::fromLatin1(f.bis);
+        EXPECT_EQ(periodeAktuell(p, tag(f.heute), zeit(f.jetzt)), f.aktuell) << f.bis << " " << f.heute << " " << f.jetzt;
+    }
+    TBandBisZeit leer;
+    EXPECT_FALSE(periodeAktuell(leer, tag("10.06.2023"), zeit("14:30:00")));
+}
+
+TContestRec zweiBaender()
+{
+    TContestRec r;
+    r.BandArray[0] = QLatin1Char('a');
+    r.BandArray[1] = QLatin1Char('b');
+    r.BandArray[2] = QLatin1Char('a');
+    r.ModeArray[0] = QStringLiteral("SSB");
+    r.ModeArray[1] = QStringLiteral("CW");
+    return r;
+}
+
+TEST(ContLogSetup, BandByPeriodAndLastIndex)
+{
+    TContestRec r = zweiBaender();
+    r.BandBisZeit[0] = {QStringLiteral("10.06.2023"), QString(), QStringLiteral("14:00:00"), QStringLiteral("15:00:00"), {}};
+    r.BandBisZeit[0].band[0] = QLatin1Char('b');
+    ContLogSetupEingaben e;
+    e.lastBand = 1;
+    e.bandAuto = true;
+    e.heuteUTC = tag("10.06.2023");
+    e.jetztUTC = zeit("14:30:00");
+    EXPECT_EQ(berechneContLogSetup(r, e).aktBand, QLatin1Char('b'));
+    e.jetztUTC = zeit("15:30:00"); // no period current: the last band stays
+    EXPECT_EQ(berechneContLogSetup(r, e).aktBand, QLatin1Char('a'));
+    e.bandAuto = false;
+    e.lastBand = 2;
+    EXPECT_EQ(berechneContLogSetup(r, e).aktBand, QLatin1Char('b'));
+    e.lastBand = 50; // points at an empty entry: the first band
+    EXPECT_EQ(berechneContLogSetup(r, e).aktBand, QLatin1Char('a'));
+}
+
+TEST(ContLogSetup, ButtonsModesAndDigital)
+{
+    TContestRec r;
+    r.BandArray[0] = QLatin1Char('a');
+    r.ModeArray[0] = QStringLiteral("DIGITAL");
+    ContLogSetupEingaben e;
+    ContLogSetup s = berechneContLogSetup(r, e);
+    EXPECT_FALSE(s.bandButton);
+    EXPECT_FALSE(s.modeButton);
+    EXPECT_EQ(s.aktMode, QStringLiteral("DIGI"));
+    EXPECT_TRUE(s.emodeSichtbar);
+    r.Digimode = QStringLiteral("FT8");
+    EXPECT_EQ(berechneContLogSetup(r, e).aktMode, QStringLiteral("FT8"));
+
+    r = zweiBaender();
+    s = berechneContLogSetup(r, e);
+    EXPECT_TRUE(s.bandButton);
+    EXPECT_EQ(s.bandNamen.size(), 3);
+    EXPECT_EQ(s.modeButtonCaption, QStringLiteral("Modewechsel"));
+    EXPECT_TRUE(s.modeButtonBreit);
+    r.ModeArray[2] = QStringLiteral("FM");
+    s = berechneContLogSetup(r, e);
+    EXPECT_EQ(s.modeButtonCaption, QStringLiteral("Mode"));
+    EXPECT_FALSE(s.modeButtonBreit);
+    e.contestpv7 = true;
+    r.ModeArray[2].clear();
+    EXPECT_FALSE(berechneContLogSetup(r, e).modeButtonBreit);
+}
+
+TEST(ContLogSetup, CaptionsByKindAndOwnCaption)
+{
+    TContestRec r = zweiBaender();
+    r.ZweitRSTr = rstart::Name;
+    r.DrittRSTr = rstart::LfdNr;
+    ContLogSetupEingaben e;
+    e.typ = QLatin1Char('x');
+    ContLogSetup s = berechneContLogSetup(r, e);
+    EXPECT_EQ(s.captions.value("lRSTr2Name"), QStringLiteral("&1 : Multi "));
+    EXPECT_EQ(s.captions.value("lRSTr3Name"), QStringLiteral("&2 : lfd.Nr. "));
+    EXPECT_EQ(s.captions.value("lRSTr4Name"), QString());
+    EXPECT_EQ(s.captions.value("lRSTsName"), QStringLiteral("Multi / lfd.Nr. "));
+    r.RST3caption = QStringLiteral("Serial");
+    EXPECT_EQ(berechneContLogSetup(r, e).captions.value("lRSTr3Name"), QStringLiteral("&2 : Serial "));
+    // Kind 16: control code 2 is the CQ zone, the character '2' the DIG number.
+    r = zweiBaender();
+    r.ZweitRSTr = rstart::ClubNr;
+    e.typ = QChar(2);
+    EXPECT_EQ(berechneContLogSetup(r, e).captions.value("lRSTr2Name"), QStringLiteral("&1 : CQ-Zone "));
+    e.typ = QLatin1Char('2');
+    EXPECT_EQ(berechneContLogSetup(r, e).captions.value("lRSTr2Name"), QStringLiteral("&1 : DIG "));
+    // Kind 19 in a contest without a club caption: the labels hold one blank and get no accelerator.
+    r.ZweitRSTr = rstart::MitgliedNr;
+    s = berechneContLogSetup(r, e);
+    EXPECT_EQ(s.captions.value("lRSTr2Name"), QStringLiteral(" "));
+    EXPECT_TRUE(s.zeigt("lRSTr2Name"));
+}
+
+TEST(ContLogSetup, ListenerLogOrderAndPresetReports)
+{
+    TContestRec r = zweiBaender();
+    r.SWLMode = true;
+    r.ZweitRSTr = rstart::DOK;
+    r.ZweitRSTs = rstart::DOK;
+    ContLogSetupEingaben e;
+    e.rstsVorgeben = false;
+    const ContLogSetup s = berechneContLogSetup(r, e);
+    EXPECT_FALSE(s.zeigt("eRSTs1"));
+    EXPECT_FALSE(s.zeigt("eRSTr1"));
+    EXPECT_TRUE(s.zeigt("lRSTs1"));
+    EXPECT_TRUE(s.zeigt("lRSTr1"));
+    EXPECT_TRUE(s.zeigt("eCall2"));
+    EXPECT_EQ(s.tabFolge.mid(0, 7), (QStringList{"eCall", "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4", "eCall2", "eRSTr1"}));
+    EXPECT_EQ(s.captions.value("lerstr"), QStringLiteral("RSTs2"));
+}
+
+TEST(ContLogSetup, LastIndicesOnClose)
+{
+    TContestRec r = zweiBaender();
+    uint8_t b = 7, m = 9;
+    letzteBandModeIndizes(r, QLatin1Char('a'), QStringLiteral("CW"), b, m);
+    EXPECT_EQ(b, 3); // the band occurs twice: the higher index
+    EXPECT_EQ(m, 2);
+    letzteBandModeIndizes(r, QLatin1Char('z'), QStringLiteral("RTTY"), b, m);
+    EXPECT_EQ(b, 3); // not in the lists: unchanged
+    EXPECT_EQ(m, 2);
+}
+
+// ---- scaling ---------------------------------------------------------------------------------------------------
+
+TEST(FontScale, StepsAndSwitches)
+{
+    int s = 100;
+    QList<int> auf, ab;
+    for (int i = 0; i < 4; ++i) auf << (s = fontscale::naechsteSkala(s, true));
+    s = 100;
+    for (int i = 0; i < 4; ++i) ab << (s = fontscale::naechsteSkala(s, false));
+    EXPECT_EQ(auf, (QList<int>{120, 144, 173, 208}));
+    EXPECT_EQ(ab, (QList<int>{83, 69, 58, 48}));
+    EXPECT_EQ(fontscale::naechsteSkala(0, true), 120);
+    ToSetupLayout l;
+    l.ContScalei = 144;
+    fontscale::skaliereLayout(l, true); // no switch set: starts at 100 and switches the fields on
+    EXPECT_EQ(l.ContScalei, 120);
+    EXPECT_TRUE(l.ContScaleFelder);
+    fontscale::skaliereLayout(l, true);
+    EXPECT_EQ(l.ContScalei, 144);
+    EXPECT_EQ(fontscale::getFSize(125), 12);
+    EXPECT_EQ(fontscale::getFSize(135), 14);
+    EXPECT_EQ(fontscale::getFSize(100), 10);
+    EXPECT_DOUBLE_EQ(fontscale::getAfaktor(15), 0.4);
+    EXPECT_DOUBLE_EQ(fontscale::getAfaktor(10), 0.0);
+}
+
+// ---- entry-line helpers ----------------------------------------------------------------------------------------
+
+TEST(EingabeHilfen, CallKeysAndQslToggle)
+{
+    QString t = QStringLiteral("DL1ABC");
+    EXPECT_EQ(eingabehilfen::CallKeyPress(t, QLatin1Char('#'), false, true), eingabehilfen::CallTaste::Enter);
+    EXPECT_EQ(t, QStringLiteral("DL1ABC/p"));
+    t = QStringLiteral("DL1ABC/P");
+    EXPECT_EQ(eingabehilfen::CallKeyPress(t, QLatin1Char('#'), false, true), eingabehilfen::CallTaste::Enter);
+    EXPECT_EQ(t, QStringLiteral("DL1ABC/P"));
+    t = QStringLiteral("DL1");
+    EXPECT_EQ(eingabehilfen::CallKeyPress(t, QLatin1Char('#'), false, false), eingabehilfen::CallTaste::Normal);
+    EXPECT_EQ(eingabehilfen::CallKeyPress(t, QLatin1Char('0'), true, true), eingabehilfen::CallTaste::Ersetzt);
+    EXPECT_EQ(t, QString(QChar(0xD8)));
+    t.clear();
+    EXPECT_EQ(eingabehilfen::CallKeyPress(t, QLatin1Char('0'), false, true), eingabehilfen::CallTaste::Normal);
+    QChar q = QLatin1Char('j');
+    EXPECT_EQ(eingabehilfen::lQSLsClick(q), QStringLiteral("&QSL senden: nein"));
+    EXPECT_EQ(q, QLatin1Char('N'));
+    EXPECT_EQ(eingabehilfen::lQSLsClick(q), QStringLiteral("&QSL senden: ja"));
+    EXPECT_EQ(q, QLatin1Char('Y'));
+}
+
+// ---- QSO list ----------------------------------------------------------------------------------------------------
+
+TEST(ContestLogListe, CellsOfTimeDateAndMarks)
+{
+    EXPECT_EQ(logZeitZelle(0), QStringLiteral("00:00")); // a QSO at midnight shows its time
+    EXPECT_EQ(logZeitZelle(-1), QStringLiteral("     "));
+    EXPECT_EQ(logDatumZelle(0), QStringLiteral("        "));
+    TContLog q;
+    LogListeKontext k;
+    TContestRec r;
+    k.rec = &r;
+    k.bandName = [](QChar c) { return QString(c); };
+    EXPECT_EQ(logAnzeigeWert("sQr", q, k), QStringLiteral("   "));
+    q.setqsls('Y');
+    q.setQSLr('N');
+    EXPECT_EQ(logAnzeigeWert("sQr", q, k), QStringLiteral("Y N"));
+    q.setNameQTH(QStringLiteral("Köln"));
+    EXPECT_EQ(logAnzeigeWert("Name", q, k), QString());
+    EXPECT_EQ(logAnzeigeWert("QTH", q, k), QStringLiteral("Köln"));
+    q.setNameQTH(QStringLiteral("Hans;Köln"));
+    EXPECT_EQ(logAnzeigeWert("Name", q, k), QStringLiteral("Hans"));
+    q.setNummer(12);
+    EXPECT_EQ(logAnzeigeWert("Nr", q, k), QStringLiteral("    12"));
+    q.setfreq(3.5f);
+    EXPECT_EQ(logAnzeigeWert("Freq", q, k), QStringLiteral("3,500"));
+    EXPECT_EQ(logAnzeigeWert("Multi1", q, k), QString()); // no multiplier named
+    EXPECT_EQ(callSuchMuster(QStringLiteral("D_1%\\")), QStringLiteral("%D\\_1\\%\\\\%"));
+}
+
+TEST(ContestLogListe, HeaderFooterAndRowsPlainAndListener)
+{
+    TContestRec r;
+    r.cMultiName = QStringLiteral("DOK");
+    LogListeKontext k;
+    k.rec = &r;
+    k.bandName = [](QChar) { return QStringLiteral("2 m"); };
+    const QStringList kopf = logKopfzeile(k).split(QLatin1Char(';'));
+    EXPECT_EQ(kopf.mid(0, 9), (QStringList{"Nr ", " Datum    ", " UTC ", " Call    ", "Band ", "Mode ", " RSTsent      ",
+                                           " RSTrcvd      ", "DOK   "}));
+    EXPECT_EQ(kopf.mid(9, 4), (QStringList{"Pkt", "sQr", "Name      ", "QTH       "}));
+    EXPECT_TRUE(kopf.last().startsWith(QStringLiteral("Freq.")));
+    EXPECT_EQ(logFusszeile(), QStringLiteral("alle -Nr"));
+
+    TContLog q;
+    q.setNummer(3);
+    q.setCALL(QStringLiteral("dl1abc"));
+    q.setDatum(tag("10.06.2023"));
+    q.setZeit(0);
+    q.setMode(QStringLiteral("SSB"));
+    q.setCMulti(QStringLiteral("G01"));
+    q.setPkt(2);
+    q.setNameQTH(QStringLiteral("hans;köln"));
+    const QString z = logZeilenText(q, k);
+    EXPECT_TRUE(z.startsWith(QStringLiteral("     3; 10.06.23; 00:00; DL1ABC; 2 M; SSB; "))) << z.toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("; G01; 2;    ; HANS; KÖLN;"))) << z.toStdString();
+
+    r.SWLMode = true;
+    q.setCall2(QStringLiteral("dk2xy"));
+    const QString kopfSwl = logKopfzeile(k);
+    EXPECT_TRUE(kopfSwl.contains(QStringLiteral("Call2  ;RSTsent2 ")));
+    EXPECT_FALSE(kopfSwl.contains(QStringLiteral("Freq.")));
+    const QString zs = logZeilenText(q, k);
+    EXPECT_TRUE(zs.contains(QStringLiteral("dl1abc"))) << zs.toStdString(); // no upper-casing
+    EXPECT_TRUE(zs.contains(QStringLiteral("dk2xy; "))) << zs.toStdString();
+    EXPECT_FALSE(zs.contains(QStringLiteral("hans")));
+    q.setselektiert(1);
+    EXPECT_EQ(logZeilenText(q, k).at(0), QChar(1));
+}
+
+// ---- the window over a real log ------------------------------------------------------------------------------
+
+class ContestLogFenster : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        vorherSetups = oSetups;
+        oSetups = &setups;
+        vorherFkt = oContestFkt;
+    }
+    void TearDown() override
+    {
+        oSetups = vorherSetups;
+        ContLogTest::TearDown();
+    }
+    // The header becomes a log of type code, participation art; the rules record is filled from its definition.
+    void oeffne(QChar code, int art)
+    {
+        TContestKopf k = kopfDb->getRecKopf();
+        k.settyp(uint8_t(code.unicode()));
+        k.setTeilnahmeart(uint8_t(art));
+        k.setDOK(QStringLiteral("G01"));
+        kopfDb->setRec(k);
+        ASSERT_TRUE(kopfDb->Change());
+        TContestFkt fkt;
+        ContestUmgebung u;
+        u.callPlain = u.projektCall = QStringLiteral("DL1ABC");
+        u.heute = QDate(2023, 6, 10);
+        fkt.umgebung = [u] { return u; };
+        fkt.setzeSprache = [](uint8_t) {};
+        rec.reset();
+        fkt.InitContestRec(rec, kopfDb.get(), code, false, uint8_t(art));
+        fenster_ = std::make_unique<TContestLogStd>(ContestLogUmgebung{&rec, kopfDb.get(), zusDb.get()}, 0);
+        fenster_->preeingabe(0, false);
+    }
+    bool sichtbar(const char* n) const { return !fenster_->control(QLatin1String(n))->isHidden(); }
+    QString text(const char* n) const
+    {
+        QWidget* w = fenster_->control(QLatin1String(n));
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
+        return {};
+    }
+    // The visible entry edits in the order Tab visits them from the call edit.
+    QStringList tabFolge() const
+    {
+        QStringList r;
+        QWidget* w = fenster_->edit(QStringLiteral("eCall"));
+        for (int i = 0; i < 30 && w; ++i) {
+            if (qobject_cast<ThpEdit*>(w) && !w->isHidden() && !r.contains(w->objectName())) r << w->objectName();
+            w = w->nextInFocusChain();
+        }
+        return r;
+    }
+
+    ToSetups setups;
+    ToSetups* vorherSetups = nullptr;
+    TContestFkt* vorherFkt = nullptr;
+    TContestRec rec;
+    std::unique_ptr<TContestLogStd> fenster_;
+};
+
+struct FensterFall
+{
+    char16_t code;
+    int art;
+    const char* caption2;
+    const char* caption3;
+    int baender;
+    const char* bandKnopf; // "" = no button
+    const char* modeKnopf;
+    bool call2;
+};
+
+TEST_F(ContestLogFenster, FiveContestTypesShowTheirFields)
+{
+    const FensterFall faelle[] = {
+        {u'o', 1, "&1 : DOK ", "", 7, "Band", "Mode", false},               // the program's own contest, VHF bands
+        {u'o', 4, "&1 : DOK ", "", 2, "Bandwechsel", "Mode", true},          // its listener category on HF
+        {14, 1, "&1 : lfd.Nr. ", "&2 : LOC ", 6, "Band", "Mode", false},    // VHF field day
+        {u'Y', 1, "&1 : DOK ", "", 1, "", "", false},                        // several categories: one band, one mode
+        {u'Y', 3, "&1 : DOK ", "&2 : LOC ", 1, "", "Modewechsel", false},    // another category: two modes
+        {u'!', 1, "&1 : lfd.Nr ", "&2 : DOK ", 1, "", "", false},             // own caption of field 2
+    };
+    for (const FensterFall& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("code %1 art %2").arg(int(f.code)).arg(f.art).toStdString());
+        oeffne(QChar(f.code), f.art);
+        EXPECT_EQ(text("lRSTr2Name"), QString::fromUtf8(f.caption2));
+        EXPECT_EQ(sichtbar("eRSTr2"), true);
+        EXPECT_EQ(sichtbar("eRSTr3"), *f.caption3 != 0);
+        if (*f.caption3) {
+            EXPECT_EQ(text("lRSTr3Name"), QString::fromUtf8(f.caption3));
+        }
+        EXPECT_EQ(fenster_->listband->count(), f.baender);
+        EXPECT_EQ(sichtbar("btnBanda1"), *f.bandKnopf != 0);
+        if (*f.bandKnopf) {
+            EXPECT_EQ(text("btnBanda1"), QString::fromUtf8(f.bandKnopf));
+        }
+        EXPECT_EQ(sichtbar("btnModea1"), *f.modeKnopf != 0);
+        if (*f.modeKnopf) {
+            EXPECT_EQ(text("btnModea1"), QString::fromUtf8(f.modeKnopf));
+        }
+        EXPECT_EQ(sichtbar("eCall2"), f.call2);
+        EXPECT_FALSE(sichtbar("btnBanda2")); // classic look
+        const QStringList folge = tabFolge();
+        ASSERT_FALSE(folge.isEmpty());
+        EXPECT_EQ(folge.first(), QStringLiteral("eCall"));
+        // Listener logs visit the second station before the received fields.
+        EXPECT_GT(folge.indexOf("eRSTr2"), 0);
+        if (f.call2) {
+            EXPECT_LT(folge.indexOf("eCall2"), folge.indexOf("eRSTr2"));
+        }
+        EXPECT_TRUE(fenster_->windowTitle().endsWith(QStringLiteral("Contest-Logbuch : Marevo Juni")));
+        EXPECT_EQ(fenster_->BrowLogbuch->headerItem()->text(0), QStringLiteral("Nr"));
+        EXPECT_EQ(fenster_->lBrowFooter->text(), QStringLiteral("alle -Nr"));
+        fenster_.reset();
+    }
+}
+
+TEST_F(ContestLogFenster, ListShowsRowsAndSearchesWithAnEscapedTerm)
+{
+    speichere(QStringLiteral("DL1ABC"), tag("10.06.2023"), 0, 'a', QStringLiteral("SSB"));
+    speichere(QStringLiteral("D_1XY"), tag("10.06.2023"), zeit("12:01:00"), 'a', QStringLiteral("CW"));
+    speichere(QStringLiteral("DK5ZZ"), tag("10.06.2023"), zeit("12:02:00"), 'a', QStringLiteral("CW"));
+    oeffne(QLatin1Char('o'), 1);
+    QTreeWidget* t = fenster_->BrowLogbuch;
+    ASSERT_EQ(t->topLevelItemCount(), 3);
+    EXPECT_EQ(t->topLevelItem(0)->text(2), QStringLiteral("00:00"));
+    EXPECT_EQ(t->topLevelItem(0)->text(3), QStringLiteral("DL1ABC"));
+    fenster_->ZeigeLog(QStringLiteral("_1"));
+    ASSERT_EQ(t->topLevelItemCount(), 1); // "_" is a plain character, not a wildcard
+    EXPECT_EQ(t->topLevelItem(0)->text(3), QStringLiteral("D_1XY"));
+    fenster_->ZeigeLog(QStringLiteral("' OR 1=1 --"));
+    EXPECT_EQ(t->topLevelItemCount(), 0);
+    fenster_->ZeigeLog(QStringLiteral("D")); // one character: ignored
+    EXPECT_EQ(t->topLevelItemCount(), 3);
+    fenster_->ZeigeLog(QStringLiteral("dk"));
+    EXPECT_EQ(t->topLevelItemCount(), 1);
+}
+
+TEST_F(ContestLogFenster, ClosesOnceAndStoresLastBandAndMode)
+{
+    oeffne(QLatin1Char('o'), 1);
+    fenster_->show();
+    ASSERT_TRUE(fenster_->aktiv());
+    fenster_->aktBand = rec.BandArray[2];
+    fenster_->aktMode = QStringLiteral("CW");
+    fenster_->close();
+    EXPECT_EQ(fenster_->schliessArbeiten(), 1);
+    EXPECT_FALSE(fenster_->aktiv());
+    TdbContest* kopf = kopfDb.get();
+    fenster_.reset(); // destroying after the close does the work no second time
+    TContestKopf k = kopf->getRecKopf();
+    EXPECT_EQ(k.stdlastcontestband_ukwmodesperren(), 3);
+    EXPECT_EQ(k.stdlastcontestmode_ukwdoksperren(), 2);
+    // A window destroyed without a close request does the work itself.
+    oeffne(QLatin1Char('o'), 1);
+    fenster_->show();
+    fenster_->aktMode = QStringLiteral("FM");
+    fenster_.reset();
+    EXPECT_EQ(kopfDb->getRecKopf().stdlastcontestmode_ukwdoksperren(), 3);
+}
+
+TEST_F(ContestLogFenster, FontButtonsStepTheScale)
+{
+    ToSetupLayout l = *setups.getLayout();
+    l.ContScaleSpeichern = true;
+    l.ContScalei = 100;
+    l.ContScaleFelder = true;
+    setups.setLayout(l);
+    oeffne(QLatin1Char('o'), 1);
+    const int breite = fenster_->edit(QStringLiteral("eCall"))->width();
+    fenster_->btnSchriftGroesserClick();
+    EXPECT_EQ(setups.getLayout()->ContScalei, 120);
+    fenster_->btnSchriftGroesserClick();
+    EXPECT_EQ(setups.getLayout()->ContScalei, 144);
+    EXPECT_EQ(fenster_->edit(QStringLiteral("eCall"))->font().pointSize(), 14);
+    EXPECT_GT(fenster_->edit(QStringLiteral("eCall"))->width(), breite);
+    EXPECT_FALSE(fenster_->control(QStringLiteral("btnSchriftGroessera"))->styleSheet().isEmpty());
+    fenster_->btnSchriftKleinerClick();
+    fenster_->btnSchriftKleinerClick();
+    fenster_->btnSchriftKleinerClick();
+    EXPECT_EQ(setups.getLayout()->ContScalei, 83);
+    EXPECT_TRUE(fenster_->control(QStringLiteral("btnSchriftGroessera"))->styleSheet().isEmpty());
+    EXPECT_FALSE(fenster_->control(QStringLiteral("btnSchriftKleinera"))->styleSheet().isEmpty());
+    // Without keeping the scale between sessions a new window starts at 100.
+    l = *setups.getLayout();
+    l.ContScaleSpeichern = false;
+    setups.setLayout(l);
+    fenster_.reset();
+    oeffne(QLatin1Char('o'), 1);
+    EXPECT_EQ(setups.getLayout()->ContScalei, 100);
+}
+
+TEST_F(ContestLogFenster, Screenshots)
+{
+    speichere(QStringLiteral("DL1ABC"), tag("10.06.2023"), zeit("12:00:00"), 'a', QStringLiteral("SSB"));
+    speichere(QStringLiteral("DK5ZZ"), tag("10.06.2023"), zeit("12:02:00"), 'a', QStringLiteral("CW"));
+    for (bool mitte : {false, true}) {
+        setups.pv7erlaubt = mitte;
+        oeffne(QLatin1Char('o'), 1);
+        fenster_->resize(1000, 600);
+        fenster_->show();
+        EXPECT_EQ(!fenster_->control(QStringLiteral("btnBanda2"))->isHidden(), mitte);
+        const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+        if (!ziel.isEmpty()) fenster_->grab().save(ziel + (mitte ? QStringLiteral("/contestlog_mitte.png") : QStringLiteral("/contestlog_klassisch.png")));
+        fenster_.reset();
+    }
+    setups.pv7erlaubt = false;
+}
+
+} // namespace
