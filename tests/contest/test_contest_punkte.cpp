@@ -284,3 +284,73 @@ TEST(Punkte, ScoreReadsTheExtensionOnlyWhenTheLogUsesIt)
 }
 
 } // namespace
+
+// The look-ups over the real prefix tables: the district-code caption and the WPX and FUNK.TAG rules.
+#include "core/ToSetups.h"
+#include "refdata/dbPrefixSql.h"
+#include "refdata/prefix_fixture.h"
+
+namespace {
+
+class PunktePrefixDb : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        vorherSetups = oSetups;
+        vorherDat = oDatPrefix;
+        setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
+        oSetups = &setups;
+        oDatPrefix = &dat;
+        verbindePrefixTabellen();
+        for (RowSpec r : {RowSpec{"DL", "DL", "Germany"}, RowSpec{"HB9", "HB9", "Switzerland"}, RowSpec{"OE", "OE", "Austria"},
+                          RowSpec{"K", "K", "United States"}, RowSpec{"VE", "VE", "Canada"}}) {
+            TdbPrefix db(ePrefix);
+            ASSERT_TRUE(db.hatTabelle());
+            db.SetRecPrefix(makeRow(ePrefix, r));
+            ASSERT_TRUE(db.Add(eDBAddStd));
+        }
+        contestdienste::umgebung().dxccHeute = vorherDienste.dxccHeute;
+    }
+    void TearDown() override
+    {
+        oDatPrefix = vorherDat;
+        oSetups = vorherSetups;
+        ContLogTest::TearDown();
+    }
+    ToSetups setups;
+    ToSetups* vorherSetups = nullptr;
+    ToDatPrefix dat;
+    ToDatPrefix* vorherDat = nullptr;
+};
+
+TEST_F(PunktePrefixDb, DokCaptionAndPrefixRulesReadTheTables)
+{
+    EXPECT_EQ(contestdienste::getDOKBezeichnung("HB9ABC/P"), QStringLiteral("Kanton"));
+    EXPECT_EQ(contestdienste::getDOKBezeichnung("OE1ABC"), QStringLiteral("ADL"));
+    EXPECT_EQ(contestdienste::getDOKBezeichnung("DL1ABC"), QStringLiteral("DOK"));
+    EXPECT_EQ(contestdienste::getDOKBezeichnung("ZZ9ZZ"), QStringLiteral("Gebiet"));
+    EXPECT_TRUE(prefix.GlobPrefixMenue);
+
+    EXPECT_EQ(punkte::dxccHeute("K1ABC", nullptr, nullptr, nullptr), QStringLiteral("K"));
+    // WPX on 80 m from a Canadian station: a US station scores 4; FUNK.TAG abroad counts German stations only.
+    kopfDb->neuRecContestKopf.settyp(5);
+    kopfDb->neuRecContestKopf.setANT("VE");
+    kopfDb->neuRecContestKopf.setODXLoc("NA");
+    kopfDb->neuRecContestKopf.setCall("VE3ZZ");
+    ASSERT_TRUE(kopfDb->Change());
+    const TBerechnePunkteFunc f = punkteFunktion(QString(), nullptr);
+    TContestRec r;
+    fenster->Clear();
+    fenster->neuRecContestQSO.setCALL("K1ABC");
+    fenster->neuRecContestQSO.setCont("NA");
+    fenster->neuRecContestQSO.setBandcode('b');
+    EXPECT_EQ(f(r, *kopfDb, *fenster, nullptr, nullptr, nullptr), 4);
+    kopfDb->neuRecContestKopf.settyp(8);
+    EXPECT_EQ(f(r, *kopfDb, *fenster, nullptr, nullptr, nullptr), 0);
+    fenster->neuRecContestQSO.setCALL("DL1ABC");
+    EXPECT_EQ(f(r, *kopfDb, *fenster, nullptr, nullptr, nullptr), 1);
+}
+
+} // namespace
