@@ -221,3 +221,43 @@ TEST_F(Station, Distance)
 }
 
 } // namespace
+
+// The fill over the call databases themselves (tables in memory).
+#include "refdata/dbCall.h"
+
+namespace {
+
+TEST_F(Station, CallDatabaseTablesFillTheDok)
+{
+    ToDatCall dat;
+    ToDatCall* vorher = oDatCall;
+    oDatCall = &dat;
+    dat.setMemoryTable(eCallHG, std::make_shared<MemCallTable>(eCallHG));
+    dat.setMemoryTable(eCallCB, std::make_shared<MemCallTable>(eCallCB));
+    {
+        TdbCall buch(eCallCB), daten(eCallHG);
+        buch.Clear();
+        buch.SetCall("DL1ABC");
+        buch.SetName("Erna");
+        ASSERT_TRUE(buch.Add(eDBAddStd));
+        daten.Clear();
+        daten.SetCall("DL1ABC");
+        daten.SetDOK("A01");
+        daten.SetName("Erwin");
+        daten.SetQTH("Köln");
+        ASSERT_TRUE(daten.Add(eDBAddStd));
+    }
+    typ('A');
+    r.ZweitRSTr = 4;
+    r.DrittRSTr = 20;
+    EXPECT_EQ(fuelle("DL1ABC/P"), QStringList({"A01", "Erna"}));
+    QString name, qth;
+    regeln->GetNameQTH("DL1ABC", name, 20, qth, 20);
+    EXPECT_EQ(name, "Erna");
+    EXPECT_EQ(qth, QString());
+    // The rules object's call tables go before the tables they read.
+    regeln.reset();
+    oDatCall = vorher;
+}
+
+} // namespace
