@@ -182,43 +182,149 @@ QString Logbuch_FormatAnwenden(const QString& v, const QString& F)
     return r.left(F.size());
 }
 
-QString Logbuch_DatumZeitWandeln(const QString& v0, int index, const QString& F0, bool& IstDatum, int& IstDatumWert)
+namespace {
+
+// The reading pattern and padding rule of a date field whose format is given by an example.
+struct DatumsBeispiel
+{
+    const char* beispiel1;
+    const char* beispiel2;
+    const char* muster;
+    int polster; // 0 none; 1 "d.m.y" with ".", 2 the same with "/", 3 the same with "/" from 8 characters, 4 "y/m/d", 5 "yyyy/m/d"
+};
+const DatumsBeispiel kBeispiele[] = {
+    {"1.2.99", "1.2.21", "dd.mm.yy", 1},         {"01.02.99", "01.02.21", "DD.MM.yy", 0},   {"01.02.19", "01.02.20", "DD.MM.yyyy", 0},
+    {"1/2/99", "1/2/21", "d/m/yy", 2},           {"1/2/1999", "1/2/2021", "dd/mm/yyyy", 3}, {"01/02/99", "01/02/21", "DD/MM/yy", 0},
+    {"01/02/19", "01/02/20", "DD/MM/yyyy", 0},   {"99/2/1", "21/2/1", "yy/mm/dd", 4},       {"1999/2/1", "2021/2/1", "yyyy/mm/dd", 5},
+    {"99/02/01", "21/02/01", "yy/MM/DD", 0},     {"99-02-01", "21-02-01", "yy-MM-DD", 0},   {"1999/02/", "2021/02/", "yyyy/MM/DD", 0},
+    {"1999-02-", "2021-02-", "yyyy-MM-DD", 0},   {"010299", "010221", "MMDDyy", 0},         {"310199", "310121", "DDMMyy", 0},
+    {"01021999", "01022021", "MMDDyyyy", 0},     {"31011999", "31012021", "DDMMyyyy", 0},   {"19990201", "20210201", "yyyyMMDD", 0},
+    {"990201", "990201", "yyMMDD", 0},
+};
+
+// A blank before character n (1-based) when character n + 1 is the separator.
+void polsterVor(QString& v, int n, QChar trenner)
+{
+    if (v.size() > n && v[n] == trenner) v.insert(n - 1, QLatin1Char(' '));
+}
+
+QString gepolstert(QString v, int art)
+{
+    switch (art) {
+    case 1:
+    case 2:
+    case 3: {
+        const QChar t = art == 1 ? QLatin1Char('.') : QLatin1Char('/');
+        if (v.size() < (art == 3 ? 8 : 6)) return v;
+        polsterVor(v, 1, t);
+        polsterVor(v, 4, t);
+        return v;
+    }
+    case 4:
+        if (v.size() >= 6) {
+            polsterVor(v, 4, QLatin1Char('/'));
+            if (v.size() == 7) v.insert(6, QLatin1Char(' '));
+        }
+        return v;
+    case 5:
+        if (v.size() >= 8) {
+            polsterVor(v, 6, QLatin1Char('/'));
+            if (v.size() == 9) v.insert(8, QLatin1Char(' '));
+        }
+        return v;
+    default: return v;
+    }
+}
+
+// The conversion of a stored text by its field kind (art), stored format (eingabe) and width, then by the
+// output format F.
+QString wandeln(QString v, QChar art, QString eingabe, int breite, QString F, bool& IstDatum, int& IstDatumWert)
+{
+    QString r = Logbuch_FormatAnwenden(v, F);
+    if (art == QLatin1Char('D')) {
+        if (breite == 6 || v.size() == 6 || v.size() == 8) {
+            const int d = dates().DateStringToDate(v, breite == 6 ? QStringLiteral("YYMMDD") : QStringLiteral("YYYYMMDD"));
+            r = dates().DateToDateString(d, F.isEmpty() ? kDatum : F);
+            IstDatumWert = d;
+        }
+        IstDatum = true;
+        return r;
+    }
+    if (art == QLatin1Char('d')) {
+        QString muster = eingabe;
+        for (const DatumsBeispiel& b : kBeispiele)
+            if (eingabe == QLatin1String(b.beispiel1) || eingabe == QLatin1String(b.beispiel2)) {
+                muster = QString::fromLatin1(b.muster);
+                v = gepolstert(v, b.polster);
+                break;
+            }
+        // The padding lines the digits up with the pattern's positions: only trailing blanks are dropped, so
+        // that the padding before the day survives.
+        while (v.endsWith(QLatin1Char(' '))) v.chop(1);
+        const int d = dates().DateStringToDate(v, muster);
+        IstDatum = true;
+        IstDatumWert = d;
+        return dates().DateToDateString(d, F.isEmpty() ? kDatum : F);
+    }
+    if ((art == QLatin1Char('T') || art == QLatin1Char('t')) && F.isEmpty()) F = QStringLiteral("hh:mm");
+    if (F.isEmpty() && eingabe.isEmpty()) return r;
+    if (v.size() == 5 && v[2] == QLatin1Char(':')) eingabe = QStringLiteral("hh:mm");
+    if (eingabe.isEmpty()) return r;
+    const QString aus = F.isEmpty() ? QStringLiteral("hh:mm") : F;
+    QString t = v.trimmed();
+    if (eingabe.contains(QLatin1Char('h')) || eingabe.contains(QLatin1Char('H'))) {
+        if (eingabe.contains(QLatin1Char(':')) && !t.contains(QLatin1Char(':'))) {
+            if (t.size() == 3) t.prepend(QLatin1Char('0'));
+            t = t.left(2) + QLatin1Char(':') + t.mid(2, 2);
+        }
+        QString muster = eingabe;
+        if (t.size() == 4 && eingabe == QLatin1String("hhmmss")) muster = QStringLiteral("hhmm");
+        else if (t.size() == 5 && eingabe == QLatin1String("hh:mm:ss")) muster = QStringLiteral("hh:mm");
+        else if (t.size() == 6 && eingabe == QLatin1String("hhmm")) muster = QStringLiteral("hhmmss");
+        else if (t.size() == 8 && eingabe == QLatin1String("hh:mm")) muster = QStringLiteral("hh:mm:ss");
+        return dates().TimeToTimeString(dates().TimeStringToTime(t, muster), aus);
+    }
+    if (eingabe == QLatin1String("01:23")) return dates().TimeToTimeString(dates().TimeStringToTime(t, QStringLiteral("hh:mm")), aus);
+    if (eingabe == QLatin1String("1:23")) {
+        const QString m = t.size() == 4 ? QStringLiteral("H:mm") : QStringLiteral("HH:mm");
+        return dates().TimeToTimeString(dates().TimeStringToTime(t, m), aus);
+    }
+    if (eingabe == QLatin1String("0123")) return dates().TimeToTimeString(dates().TimeStringToTime(t, QStringLiteral("hhmm")), aus);
+    const int d = dates().DateStringToDate(t, eingabe);
+    IstDatum = true;
+    IstDatumWert = d;
+    return dates().DateToDateString(d, aus);
+}
+
+} // namespace
+
+QString Logbuch_DatumZeitWandeln(const QString& v0, int index, const QString& F, bool& IstDatum, int& IstDatumWert)
 {
     QString v = v0;
-    QString F = F0;
-    QString art, eingabe;
+    QChar art;
+    QString eingabe;
     if (index == 1) {
         IstDatum = true;
         IstDatumWert = dates().DateStringToDate(v, kDatum);
         if (!F.isEmpty()) {
-            art = QStringLiteral("d");
+            art = QLatin1Char('d');
             eingabe = kDatum;
         }
     } else if (index == 44) {
         if (F.isEmpty() && !v.contains(QLatin1Char(':')) && v.size() == 4) v = v.left(2) + QLatin1Char(':') + v.right(2);
         if (!F.isEmpty()) {
-            art = QStringLiteral("t");
+            art = QLatin1Char('t');
             eingabe = QStringLiteral("hh:mm:ss");
         }
     }
-    QString r = Logbuch_FormatAnwenden(v, F);
-    if (art == QLatin1String("d")) {
-        const int d = dates().DateStringToDate(v.trimmed(), eingabe);
-        r = dates().DateToDateString(d, F.isEmpty() ? kDatum : F);
-        IstDatum = true;
-        IstDatumWert = d;
-        return r;
-    }
-    if (F.isEmpty() && eingabe.isEmpty()) return r;
-    if (v.size() == 5 && v[2] == QLatin1Char(':')) eingabe = QStringLiteral("hh:mm");
-    if (eingabe.isEmpty()) return r;
-    QString t = v.trimmed();
-    QString muster = eingabe;
-    if (t.size() == 4 && eingabe == QLatin1String("hhmmss")) muster = QStringLiteral("hhmm");
-    else if (t.size() == 5 && eingabe == QLatin1String("hh:mm:ss")) muster = QStringLiteral("hh:mm");
-    else if (t.size() == 6 && eingabe == QLatin1String("hhmm")) muster = QStringLiteral("hhmmss");
-    else if (t.size() == 8 && eingabe == QLatin1String("hh:mm")) muster = QStringLiteral("hh:mm:ss");
-    return dates().TimeToTimeString(dates().TimeStringToTime(t, muster), F.isEmpty() ? QStringLiteral("hh:mm") : F);
+    return wandeln(v, art, eingabe, 0, F, IstDatum, IstDatumWert);
+}
+
+QString Logbuch_FremdWandeln(const QString& v, TLLogbuchRef ll, int k, const QString& F, bool& IstDatum, int& IstDatumWert)
+{
+    if (k < 1 || k > 52 || !ll.valid()) return Logbuch_FormatAnwenden(v, F);
+    DBFeldRef f(ll.unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size));
+    return wandeln(v, f.typ(), f.Format(), f.anz(), F, IstDatum, IstDatumWert);
 }
 
 QString Logbuch_LeseFremd(const TLogbuchHl& rec, TLLogbuchRef ll, int k)
@@ -243,7 +349,7 @@ QString Logbuch_LeseFremd(const TLogbuchHl& rec, TLLogbuchRef ll, int k)
         for (int i = 1; i < k; ++i) pos += feld(i).anz();
         QByteArray b = rec.raw(TLogbuchHl::KopfLaenge + pos - 1, feld(k).anz());
         b.replace('\0', ' ');
-        return strings().Konv2MW(cp1252::decode(b).trimmed());
+        return cp1252::decode(b).trimmed();
     }
     case 2:
     case 3: {
@@ -282,8 +388,10 @@ QString Logbuch_GetFeld(TdbProject* p, TdbQSOBase* qso, int index, const QString
     const int typ = ll.DateiTyp();
     Q_UNUSED(was);
     if (typ == 1 || typ == 2 || typ == 3 || typ == 6 || typ == 7 || (typ >= 14 && typ <= 16)) {
-        const QString roh = Logbuch_LeseFremd(*rec, ll, index);
-        return index == 0 ? QString() : Logbuch_FormatAnwenden(roh, F);
+        if (index == 0) return QString();
+        const QString r = Logbuch_FremdWandeln(Logbuch_LeseFremd(*rec, ll, index), ll, index, F, IstDatum, IstDatumWert);
+        // Texts of fixed-width DOS records carry the DOS letters.
+        return typ == 1 ? strings().Konv2MW(r) : r;
     }
     if (typ != 9) return QString();
     if (index <= 0 || index > 255 || rec->LBLaenge() == 0) return QString();

@@ -39,5 +39,8 @@ QString Logbuch_QSLvia(const QString& call, int datum, int zeit, bool mitCallDB)
 QString Logbuch_FormatAnwenden(const QString& v, const QString& F);
 // The stored text of an own-layout field converted by its kind (column 1 a date, 44 a time) and the format.
 QString Logbuch_DatumZeitWandeln(const QString& v, int index, const QString& F, bool& IstDatum, int& IstDatumWert);
+// The stored text of field k of a foreign layout converted by the field's kind ("D" date as YYMMDD or
+// YYYYMMDD, "d" a date in the format of an example, "T"/"t" a time) and then by the format string.
+QString Logbuch_FremdWandeln(const QString& v, TLLogbuchRef ll, int k, const QString& F, bool& IstDatum, int& IstDatumWert);
 // The readers of the foreign layouts (file types 1, 2, 3, 6, 7, 14, 15, 16): the raw text of field k.
 QString Logbuch_LeseFremd(const TLogbuchHl& rec, TLLogbuchRef ll, int k);

@@ -225,3 +225,47 @@ TEST(LogbuchFremd, SeparatedAndFixedLines)
     EXPECT_EQ(Logbuch_LeseFremd(r, ref, 2), QStringLiteral("Berlin"));
     EXPECT_EQ(Logbuch_LeseFremd(r, ref, 0), QString());
 }
+
+TEST(LogbuchFremd, FieldKindsConvertDatesAndTimes)
+{
+    TLLogbuch ll;
+    TLLogbuchRef ref(ByteView(&ll, 0, TLLogbuch::Size));
+    auto feld = [&](int k, QChar typ, int anz, const QString& format) {
+        DBFeldRef f(ref.unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size));
+        f.setTyp(typ);
+        f.setAnz(uint8_t(anz));
+        f.setFormat(format);
+    };
+    feld(1, QLatin1Char('D'), 8, QString());
+    feld(2, QLatin1Char('D'), 6, QString());
+    feld(3, QLatin1Char('d'), 8, QStringLiteral("1.2.99"));
+    feld(4, QLatin1Char('T'), 4, QStringLiteral("hhmm"));
+    feld(5, QLatin1Char('T'), 5, QStringLiteral("hh:mm"));
+    feld(6, QLatin1Char('C'), 10, QString());
+    struct Fall
+    {
+        int k;
+        const char* v;
+        const char* erwartet;
+        bool datum;
+    };
+    const Fall faelle[] = {
+        {1, "20210201", "01.02.2021", true}, {2, "210201", "01.02.2021", true}, {1, "2021020", "2021020", true},
+        {3, "1.2.99", "01.02.1999", true},   {4, "0905", "09:05", false},       {5, "905", "09:05", false},
+        {6, "Text", "Text", false},
+    };
+    for (const Fall& f : faelle) {
+        bool d = false;
+        int w = 0;
+        EXPECT_EQ(Logbuch_FremdWandeln(QString::fromLatin1(f.v), ref, f.k, QString(), d, w), QString::fromLatin1(f.erwartet)) << f.k << f.v;
+        EXPECT_EQ(d, f.datum) << f.k << f.v;
+    }
+    bool d = false;
+    int w = 0;
+    Logbuch_FremdWandeln(QStringLiteral("20210201"), ref, 1, QString(), d, w);
+    int w2 = 0;
+    Logbuch_DatumZeitWandeln(QStringLiteral("01.02.2021"), 1, QString(), d, w2);
+    EXPECT_EQ(w, w2);
+    // An output format applies after the kind: the date written with it.
+    EXPECT_EQ(Logbuch_FremdWandeln(QStringLiteral("20210201"), ref, 1, QStringLiteral("yyyymmdd"), d, w), QStringLiteral("20210201"));
+}
