@@ -140,6 +140,12 @@ void TContestLogStd::baueFenster()
     }
     for (const char* n : kWerte) neu<QLabel>(QLatin1String(n), panelEingabe);
     lenter = neu<QLabel>(QStringLiteral("lenter"), panelEingabe);
+    // The entry line's design font size is 10 (the number 14); scaling starts from there.
+    for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QFont f = w->font();
+        f.setPointSize(w->objectName() == QLatin1String("lNummer") ? 14 : 10);
+        w->setFont(f);
+    }
     auto* panelmulties = neu<QLabel>(QStringLiteral("panelmulties"), panelEingabe);
     panelmulties->setFrameShape(QFrame::Box);
     panelmulties->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -225,6 +231,7 @@ void TContestLogStd::baueFenster()
         connect(l, &QListWidget::itemDoubleClicked, this, [this, band] { listeGewaehlt(band); });
     }
 
+    FontScaleCtrl = std::make_unique<TFontScaleCtrl>(this);
     timerzeit = new QTimer(this);
     timerzeit->setInterval(1000);
     connect(timerzeit, &QTimer::timeout, this, [this] { timerzeitTimer(); });
@@ -312,8 +319,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
 
 void TContestLogStd::ordneEingabe()
 {
-    const double f = LEScaleAlle;
-    auto px = [f](int n) { return int(std::lround(n * f)); };
+    auto px = [](int n) { return n; };
     for (const ContLogPlatz& p : klassischePlaetze()) {
         QWidget* w = control(QLatin1String(p.name));
         if (!w) continue;
@@ -323,7 +329,6 @@ void TContestLogStd::ordneEingabe()
         if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();
     }
     // Exchange captions sit above their fields.
-    for (const char* n : {"lRSTr2Name", "eRSTr2", "lRSTr3Name", "eRSTr3", "lRSTr4Name", "eRSTr4"}) Q_UNUSED(n);
     const struct { const char* cap; const char* feld; } ueber[] = {{"lRSTr2Name", "eRSTr2"}, {"lRSTr3Name", "eRSTr3"}, {"lRSTr4Name", "eRSTr4"},
                                                                     {"lRSTs2Name_", "eRSTs2"}, {"lrsts3Name_", "eRSTs3"}, {"lRSTs4Name_", "eRSTs4"}};
     for (const auto& u : ueber) {
@@ -383,24 +388,32 @@ void TContestLogStd::ScaleCont()
     if (!InitContLogPrimok) return;
     const ToSetupLayout l = oSetups ? *oSetups->getLayout() : ToSetupLayout();
     const int skala = l.ContScalei == 0 ? 100 : l.ContScalei;
-    // Entry line: font size from the scale while the fields are scaled.
-    const int fs = l.ContScaleFelder ? fontscale::getFSize(skala) : 10;
-    for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
-        QWidget* w = it.value();
-        if (w->parentWidget() != panelEingabe) continue;
-        QFont f = w->font();
-        f.setPointSize(it.key() == QLatin1String("lNummer") ? fs + 4 : fs);
-        w->setFont(f);
+    // Entry line: the unscaled state is recorded once; a font size above 10 (or a changed layout) restores it
+    // and grows tops, heights and fonts by the size factor (lefts and widths only in the newer contest look).
+    if (!FontScaleCtrl->notiert()) FontScaleCtrl->NotiereEinWC(panelEingabe);
+    const int fs = fontscale::getFSize(l.ContScaleFelder ? l.ContScalei : 100);
+    if (fs > 10 || FontScaleCtrl->getGeaendert(edit(QStringLiteral("eCall")))) {
+        const bool pv7 = oSetups && oSetups->contestpv7erlaubt;
+        const double af = fontscale::getAfaktor(fs);
+        FontScaleAusnahmen a;
+        a.ausser << lenter;
+        FontScaleCtrl->ResetEinWC(panelEingabe, true, pv7, a);
+        FontScaleCtrl->SetEinWC(panelEingabe, af, pv7 ? af : 0, true, pv7, a);
+        // Labels size themselves to their text.
+        for (QLabel* lab : panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (lab != control(QStringLiteral("panelmulties"))) lab->adjustSize();
     }
+    int unten = 0;
+    for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) unten = qMax(unten, w->geometry().bottom());
+    panelEingabe->setMinimumHeight(unten + 4);
+    // The nested layouts take the new height now, not on their next pending event.
+    for (QWidget* w : {control(QStringLiteral("panelObenUntergrund")), pFormContlogStd, static_cast<QWidget*>(this)})
+        if (w->layout()) w->layout()->activate();
     QFont lf = BrowLogbuch->font();
     lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(skala) : 10);
     BrowLogbuch->setFont(lf);
     LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
-    const double feldFaktor = l.ContScaleFelder ? skala / 100.0 : 1.0;
-    const double alt = LEScaleAlle;
-    LEScaleAlle = feldFaktor;
-    ordneEingabe();
-    LEScaleAlle = alt;
     for (const char* n : {"btnSchriftGroessera"})
         control(QLatin1String(n))->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? QStringLiteral("border: 2px solid #00ff00;") : QString());
     for (const char* n : {"btnSchriftKleinera"})

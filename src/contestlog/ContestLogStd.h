@@ -5,6 +5,7 @@
 // panel widths once.
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
+#include "contestlog/FontScaleCtrl.h"
 #include "ui/hpForm.h"
 
 #include <QHash>
@@ -87,6 +88,7 @@ private:
 
     ContestLogUmgebung umg;
     std::unique_ptr<TdbContest> dbContestQSO; // the log's QSO table
+    std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
     QChar typ;
     ContLogSetup m_setup;
     LogListeKontext m_liste;

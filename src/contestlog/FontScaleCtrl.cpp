@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-namespace fontscale {
-
 namespace {
 // Round to nearest, halves to even.
 int rundeGerade(double x) { return int(std::nearbyint(x)); }
 } // namespace
+
+namespace fontscale {
 
 int naechsteSkala(int contScalei, bool groesser)
 {
@@ -38,3 +38,99 @@ uint32_t rahmenGroesser(int contScalei) { return contScalei > 100 ? 65280u : 0u;
 uint32_t rahmenKleiner(int contScalei) { return contScalei != 0 && contScalei < 100 ? 65280u : 0u; }
 
 } // namespace fontscale
+
+#include "ui/hpForm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace {
+bool mitSchrift(const QWidget* w) { return qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w); }
+bool ohneKinder(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w); }
+// A control of fixed size takes the new size as its fixed size.
+void setzeGeometrie(QWidget* w, int x, int y, int breite, int hoehe)
+{
+    if (w->minimumHeight() == w->maximumHeight()) w->setFixedHeight(hoehe);
+    if (w->minimumWidth() == w->maximumWidth()) w->setFixedWidth(breite);
+    w->setGeometry(x, y, breite, hoehe);
+}
+} // namespace
+
+int TFontScaleCtrl::wert(int px, bool schrift) const { return form ? form->Screen2WertX(px, schrift, enumFontFaktor::eFontFaktorUndef) : px; }
+int TFontScaleCtrl::screen(int w, bool schrift) const { return form ? form->Wert2ScreenX(w, schrift, enumFontFaktor::eFontFaktorUndef) : w; }
+
+QStringList TFontScaleCtrl::eintrag(const QWidget* w) const
+{
+    const QString such = QLatin1Char('-') + w->objectName() + QLatin1Char(';');
+    auto it = std::lower_bound(tsorigpos.begin(), tsorigpos.end(), such);
+    if (it == tsorigpos.end() || !it->startsWith(such)) return {};
+    return it->split(QLatin1Char(';'));
+}
+
+void TFontScaleCtrl::NotiereEinWC(QWidget* c)
+{
+    notiere(c);
+    tsorigpos.sort();
+}
+
+void TFontScaleCtrl::notiere(QWidget* c)
+{
+    for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QString z = QStringLiteral("-%1;%2;%3;%4;%5;").arg(w->objectName()).arg(wert(w->y(), false)).arg(wert(w->height(), false))
+                        .arg(wert(w->x(), false)).arg(wert(w->width(), false));
+        if (mitSchrift(w)) z += QString::number(wert(w->font().pointSize(), true));
+        tsorigpos << z;
+        if (!ohneKinder(w)) notiere(w);
+    }
+}
+
+template <class F> void TFontScaleCtrl::gehe(QWidget* c, const FontScaleAusnahmen& a, F f)
+{
+    for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (a.ausserohnename && w->objectName().isEmpty()) continue;
+        if (a.ausser.contains(w)) continue;
+        f(w);
+        if (!ohneKinder(w)) gehe(w, a, f);
+    }
+}
+
+void TFontScaleCtrl::ResetEinWC(QWidget* c, bool MitFontSize, bool MitLeftWidth, const FontScaleAusnahmen& a)
+{
+    gehe(c, a, [&](QWidget* w) {
+        const QStringList e = eintrag(w);
+        if (e.size() < 6) return;
+        const int top = a.topausser.contains(w) ? w->y() : screen(e[1].toInt(), false);
+        const int left = MitLeftWidth ? screen(e[3].toInt(), false) : w->x();
+        const int width = MitLeftWidth ? screen(e[4].toInt(), false) : w->width();
+        setzeGeometrie(w, left, top, width, screen(e[2].toInt(), false));
+        if ((MitFontSize || qobject_cast<QTextEdit*>(w)) && mitSchrift(w) && !e[5].isEmpty()) {
+            QFont f = w->font();
+            f.setPointSize(screen(e[5].toInt(), true));
+            w->setFont(f);
+        }
+    });
+}
+
+void TFontScaleCtrl::SetEinWC(QWidget* c, double afaktor, double wfaktor, bool MitFontSize, bool MitLeftWidth, const FontScaleAusnahmen& a)
+{
+    const double fa = 1 + afaktor, fw = 1 + wfaktor;
+    gehe(c, a, [&](QWidget* w) {
+        const int top = a.topausser.contains(w) ? w->y() : int(std::trunc(w->y() * fa));
+        const int height = int(std::trunc(w->height() * fa));
+        const int left = MitLeftWidth ? int(std::trunc(w->x() * fw)) : w->x();
+        const int width = MitLeftWidth ? int(std::trunc(w->width() * fw)) : w->width();
+        setzeGeometrie(w, left, top, width, height);
+        if ((MitFontSize || qobject_cast<QTextEdit*>(w)) && mitSchrift(w)) {
+            QFont f = w->font();
+            f.setPointSize(rundeGerade(f.pointSize() * fa));
+            w->setFont(f);
+        }
+    });
+}
+
+bool TFontScaleCtrl::getGeaendert(const QWidget* c) const
+{
+    const QStringList e = eintrag(c);
+    return e.size() < 3 || screen(e[2].toInt(), false) != c->height();
+}

@@ -22,3 +22,46 @@ uint32_t rahmenGroesser(int contScalei);
 uint32_t rahmenKleiner(int contScalei);
 
 } // namespace fontscale
+
+#include <QList>
+#include <QStringList>
+
+class QWidget;
+class ThpForm;
+
+// Controls the restore and scale walks leave out: skipped ones (and their children), ones whose top stays.
+struct FontScaleAusnahmen
+{
+    QList<const QWidget*> ausser;
+    QList<const QWidget*> topausser;
+    bool ausserohnename = false;
+};
+
+// Records the geometry and font sizes of the controls inside a panel once, in design units, and later restores
+// that state or multiplies the current state. One entry per control: "-name;top;height;left;width;font size"
+// for labels and edits, "-name;top;height;left;width;" for the others; the list is sorted.
+class TFontScaleCtrl
+{
+public:
+    explicit TFontScaleCtrl(ThpForm* LEContestForm) : form(LEContestForm) {}
+    bool notiert() const { return !tsorigpos.isEmpty(); }
+    void reinit() { tsorigpos.clear(); }
+    const QStringList& eintraege() const { return tsorigpos; }
+
+    void NotiereEinWC(QWidget* c);
+    void ResetEinWC(QWidget* c, bool MitFontSize, bool MitLeftWidth, const FontScaleAusnahmen& a = {});
+    // a = 1 + afaktor scales tops, heights and (with MitFontSize) font sizes; w = 1 + wfaktor lefts and widths.
+    void SetEinWC(QWidget* c, double afaktor, double wfaktor, bool MitFontSize, bool MitLeftWidth, const FontScaleAusnahmen& a = {});
+    // True unless the control's recorded height equals its current one.
+    bool getGeaendert(const QWidget* c) const;
+
+private:
+    QStringList eintrag(const QWidget* w) const;
+    void notiere(QWidget* c);
+    template <class F> void gehe(QWidget* c, const FontScaleAusnahmen& a, F f);
+    int wert(int px, bool schrift) const;
+    int screen(int wert, bool schrift) const;
+
+    ThpForm* form = nullptr;
+    QStringList tsorigpos;
+};

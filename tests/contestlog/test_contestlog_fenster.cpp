@@ -12,6 +12,7 @@
 #include "ui/hpEdit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -190,6 +191,41 @@ TEST(FontScale, StepsAndSwitches)
     EXPECT_EQ(fontscale::getFSize(100), 10);
     EXPECT_DOUBLE_EQ(fontscale::getAfaktor(15), 0.4);
     EXPECT_DOUBLE_EQ(fontscale::getAfaktor(10), 0.0);
+}
+
+TEST(FontScale, RecorderRestoresAndScales)
+{
+    QWidget panel;
+    auto* l = new QLabel(QStringLiteral("x"), &panel);
+    l->setObjectName(QStringLiteral("lA"));
+    l->setGeometry(8, 17, 40, 20);
+    QFont f = l->font();
+    f.setPointSize(10);
+    l->setFont(f);
+    auto* p = new QWidget(&panel);
+    p->setObjectName(QStringLiteral("pB"));
+    p->setGeometry(0, 50, 200, 30);
+    auto* e = new QLineEdit(p);
+    e->setObjectName(QStringLiteral("eC"));
+    e->setGeometry(10, 5, 80, 20);
+    e->setFont(f);
+    TFontScaleCtrl c(nullptr);
+    c.NotiereEinWC(&panel);
+    EXPECT_EQ(c.eintraege(), (QStringList{"-eC;5;20;10;80;10", "-lA;17;20;8;40;10", "-pB;50;30;0;200;"}));
+    FontScaleAusnahmen a;
+    a.topausser << l;
+    c.SetEinWC(&panel, 0.4, 0, true, false, a);
+    EXPECT_EQ(l->geometry(), QRect(8, 17, 40, 28));
+    EXPECT_EQ(l->font().pointSize(), 14);
+    EXPECT_EQ(p->geometry(), QRect(0, 70, 200, 42));
+    EXPECT_EQ(e->geometry(), QRect(10, 7, 80, 28));
+    EXPECT_TRUE(c.getGeaendert(e));
+    c.ResetEinWC(&panel, true, true);
+    EXPECT_EQ(e->geometry(), QRect(10, 5, 80, 20));
+    EXPECT_EQ(l->font().pointSize(), 10);
+    EXPECT_FALSE(c.getGeaendert(e));
+    c.reinit();
+    EXPECT_FALSE(c.notiert());
 }
 
 // ---- entry-line helpers ----------------------------------------------------------------------------------------
@@ -457,18 +493,24 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     l.ContScaleFelder = true;
     setups.setLayout(l);
     oeffne(QLatin1Char('o'), 1);
-    const int breite = fenster_->edit(QStringLiteral("eCall"))->width();
+    ThpEdit* call = fenster_->edit(QStringLiteral("eCall"));
+    const int hoehe = call->height(), breite = call->width(), oben = fenster_->edit(QStringLiteral("eDatumT"))->y();
     fenster_->btnSchriftGroesserClick();
     EXPECT_EQ(setups.getLayout()->ContScalei, 120);
     fenster_->btnSchriftGroesserClick();
     EXPECT_EQ(setups.getLayout()->ContScalei, 144);
-    EXPECT_EQ(fenster_->edit(QStringLiteral("eCall"))->font().pointSize(), 14);
-    EXPECT_GT(fenster_->edit(QStringLiteral("eCall"))->width(), breite);
+    // Font size 14 at 144 %: tops, heights and fonts grow by 32 %, the classic look keeps lefts and widths.
+    EXPECT_EQ(call->font().pointSize(), 13);
+    EXPECT_EQ(call->height(), int(hoehe * 1.32));
+    EXPECT_EQ(call->width(), breite);
+    EXPECT_EQ(fenster_->edit(QStringLiteral("eDatumT"))->y(), int(oben * 1.32));
     EXPECT_FALSE(fenster_->control(QStringLiteral("btnSchriftGroessera"))->styleSheet().isEmpty());
     fenster_->btnSchriftKleinerClick();
     fenster_->btnSchriftKleinerClick();
     fenster_->btnSchriftKleinerClick();
     EXPECT_EQ(setups.getLayout()->ContScalei, 83);
+    EXPECT_EQ(call->height(), hoehe); // back to the recorded layout
+    EXPECT_EQ(call->font().pointSize(), 10);
     EXPECT_TRUE(fenster_->control(QStringLiteral("btnSchriftGroessera"))->styleSheet().isEmpty());
     EXPECT_FALSE(fenster_->control(QStringLiteral("btnSchriftKleinera"))->styleSheet().isEmpty());
     // Without keeping the scale between sessions a new window starts at 100.
@@ -491,6 +533,13 @@ TEST_F(ContestLogFenster, Screenshots)
         fenster_->show();
         EXPECT_EQ(!fenster_->control(QStringLiteral("btnBanda2"))->isHidden(), mitte);
         const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+        if (!ziel.isEmpty() && mitte) {
+            fenster_->btnSchriftGroesserClick();
+            fenster_->btnSchriftGroesserClick();
+            fenster_->grab().save(ziel + QStringLiteral("/contestlog_144.png"));
+            fenster_->btnSchriftKleinerClick();
+            fenster_->btnSchriftKleinerClick();
+        }
         if (!ziel.isEmpty()) fenster_->grab().save(ziel + (mitte ? QStringLiteral("/contestlog_mitte.png") : QStringLiteral("/contestlog_klassisch.png")));
         fenster_.reset();
     }
