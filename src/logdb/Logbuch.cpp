@@ -511,6 +511,74 @@ QString Logbuch_GetGlobCNr(TdbProject* p, TdbQSOBase* qso, uint8_t c, enumLbWas 
     }
 }
 
+QString Logbuch_DateiFormatWandeln(const QString& v, TLLogbuchRef ll, int k)
+{
+    if (k < 1 || k > 52 || !ll.valid()) return v;
+    DBFeldRef f(ll.unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size));
+    const QChar typ = f.typ();
+    if (typ == QLatin1Char('D'))
+        return dates().DateToDateString(dates().DateStringToDate(v, kDatum), f.anz() == 6 ? QStringLiteral("YYMMDD") : QStringLiteral("YYYYMMDD"));
+    const QString format = f.Format();
+    if (format.isEmpty()) return v;
+    if (typ == QLatin1Char('T') || typ == QLatin1Char('t')) {
+        if (!format.contains(QLatin1Char('h')) && !format.contains(QLatin1Char('H'))) return v;
+        return dates().TimeToTimeString(dates().TimeStringToTime(v, QStringLiteral("hh:mm")), format);
+    }
+    return dates().DateToDateString(dates().DateStringToDate(v, kDatum), format);
+}
+
+int Logbuch_LabelZeilen(const QString& projektName)
+{
+    static const char16_t* const neun[] = {u"Disketten", u"Sirdal", u"Polvane"};
+    static const char16_t* const sechs[] = {u"Adresse doppelt", u"Adresse-doppelt"};
+    static const char16_t* const zwei[] = {u"Einsch\u00fcbe", u"Ordner", u"H\u00e4ngeordner"};
+    for (const char16_t* n : neun)
+        if (projektName == QString::fromUtf16(n)) return 9;
+    for (const char16_t* n : sechs)
+        if (projektName == QString::fromUtf16(n)) return 6;
+    for (const char16_t* n : zwei)
+        if (projektName == QString::fromUtf16(n)) return 2;
+    return 50;
+}
+
+namespace {
+
+// File type 1: the field's bytes, blank-padded and cut to its width. Reports false, as the layout does.
+bool schreibeFest(TLogbuchHl& rec, TLLogbuchRef ll, int k, const QString& v)
+{
+    if (k < 1 || k > 52) return false;
+    int pos = 2;
+    for (int i = 1; i < k; ++i) pos += DBFeldRef(ll.unterfenster(TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size)).anz();
+    const int anz = DBFeldRef(ll.unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size)).anz();
+    if (pos - 1 + anz > TLogbuchHl::BlockLaenge) return false;
+    QByteArray b = cp1252::encodeLeft(Logbuch_DateiFormatWandeln(v, ll, k), anz);
+    b.append(QByteArray(anz - b.size(), ' '));
+    rec.setRaw(TLogbuchHl::KopfLaenge + pos - 1, b);
+    return false;
+}
+
+// File type 6: line k replaced, the block rebuilt from lines 1 on up to the label's line limit. A line keeps
+// at most 255 characters; lines that no longer fit into the block are left out.
+bool schreibeLabel(TLogbuchHl& rec, TLLogbuchRef ll, int k, const QString& v, int grenze)
+{
+    if (k < 1 || k > 50) return false;
+    QStringList zeilen;
+    for (int i = 1; i <= 50; ++i) zeilen << Logbuch_LeseFremd(rec, ll, i).trimmed();
+    zeilen[k - 1] = v;
+    QByteArray block;
+    for (int i = 0; i < qMin(grenze, 50); ++i) {
+        const QByteArray z = cp1252::encodeLeft(zeilen[i], 255);
+        if (block.size() + 1 + z.size() > TLogbuchHl::BlockLaenge) break;
+        block.append(char(z.size()));
+        block.append(z);
+    }
+    rec.setRaw(TLogbuchHl::KopfLaenge, block + QByteArray(TLogbuchHl::BlockLaenge - block.size(), '\0'));
+    rec.setLBLaenge(int(block.size()));
+    return true;
+}
+
+} // namespace
+
 bool Logbuch_SetFeld(TdbProject* p, TdbQSOBase* qso, int index, TdbCall* dbCall, enumLbWas was, const QString& value)
 {
     Q_UNUSED(was);
@@ -518,13 +586,22 @@ bool Logbuch_SetFeld(TdbProject* p, TdbQSOBase* qso, int index, TdbCall* dbCall,
     QString v = value;
     v.replace(QLatin1Char(';'), QLatin1Char(','));
     TLLogbuchRef ll = p->getLLP();
-    if (ll.DateiTyp() != 9 || index <= 0 || index > 255) return false;
+    const int typ = ll.DateiTyp();
     TLogbuchHl rec = qso->getRecPv3();
     bool ok = false;
-    if (p->GlobCNr2Internindex(uint8_t(index)) > 0) {
-        ok = rec.setzeEintrag(uint8_t(index), v.left(TLogbuchHl::MaxWertLaenge));
+    if (typ == 9) {
+        if (index <= 0 || index > 255) return false;
+        if (p->GlobCNr2Internindex(uint8_t(index)) > 0) {
+            ok = rec.setzeEintrag(uint8_t(index), v.left(TLogbuchHl::MaxWertLaenge));
+        } else {
+            ok = Logbuch_CallDBSchreiben(rec, index, dbCall, v);
+        }
+    } else if (typ == 1) {
+        ok = schreibeFest(rec, ll, index, v);
+    } else if (typ == 6) {
+        ok = schreibeLabel(rec, ll, index, v, Logbuch_LabelZeilen(p->Name()));
     } else {
-        ok = Logbuch_CallDBSchreiben(rec, index, dbCall, v);
+        return false;
     }
     qso->setRec(rec);
     return ok;

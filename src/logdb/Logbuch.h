@@ -42,5 +42,9 @@ QString Logbuch_DatumZeitWandeln(const QString& v, int index, const QString& F, 
 // The stored text of field k of a foreign layout converted by the field's kind ("D" date as YYMMDD or
 // YYYYMMDD, "d" a date in the format of an example, "T"/"t" a time) and then by the format string.
 QString Logbuch_FremdWandeln(const QString& v, TLLogbuchRef ll, int k, const QString& F, bool& IstDatum, int& IstDatumWert);
+// A display text in the stored form of field k of a foreign layout.
+QString Logbuch_DateiFormatWandeln(const QString& v, TLLogbuchRef ll, int k);
+// The lines a label project keeps, by its name (50 unless a predefined label says fewer).
+int Logbuch_LabelZeilen(const QString& projektName);
 // The readers of the foreign layouts (file types 1, 2, 3, 6, 7, 14, 15, 16): the raw text of field k.
 QString Logbuch_LeseFremd(const TLogbuchHl& rec, TLLogbuchRef ll, int k);

@@ -633,3 +633,46 @@ TEST_F(LogbuchDb, CallDatabaseColumnsBelongToTheQsosCall)
     EXPECT_FALSE(q.LbSet(24, QStringLiteral("777")));
     EXPECT_EQ(q.LbGet(24), QString());
 }
+
+TEST_F(LogbuchDb, ForeignLayoutsAreWrittenInTheirForm)
+{
+    // A label project named "Ordner" keeps two lines: writing line 3 loses it.
+    p->getLLP().setDateiTyp(6);
+    p->setName(QStringLiteral("Ordner"));
+    {
+        TdbQSO q(p.get(), eLbQSO, eDBFlushNein);
+        q.Clear();
+        EXPECT_TRUE(q.Logbuch_SetQSOStr(1, QStringLiteral("Eva")));
+        EXPECT_TRUE(q.Logbuch_SetQSOStr(2, QStringLiteral("Berlin; Mitte")));
+        EXPECT_TRUE(q.Logbuch_SetQSOStr(3, QStringLiteral("Zeile 3")));
+        bool d = false;
+        int w = 0;
+        EXPECT_EQ(q.Logbuch_GetQSOStr(1, QString(), d, w), QStringLiteral("Eva"));
+        EXPECT_EQ(q.Logbuch_GetQSOStr(2, QString(), d, w), QStringLiteral("Berlin, Mitte"));
+        EXPECT_EQ(q.Logbuch_GetQSOStr(3, QString(), d, w), QString());
+        EXPECT_EQ(q.arbeitsSatz().LBLaenge(), 4 + 14);
+    }
+    // Fixed-width records: the field's bytes, blank-padded; a "D" field of width 6 stored with the picture
+    // YYMMDD, and read back through it.
+    p->getLLP().setDateiTyp(1);
+    auto feld = [&](int k, const QString& name, QChar typ, int anz) {
+        DBFeldRef f(p->getLLP().unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size));
+        f.setS(name);
+        f.setTyp(typ);
+        f.setAnz(uint8_t(anz));
+    };
+    feld(1, QStringLiteral("CALL"), QLatin1Char('C'), 8);
+    feld(2, QStringLiteral("QSO_DATE"), QLatin1Char('D'), 6);
+    TdbQSO q(p.get(), eLbQSO, eDBFlushNein);
+    q.Clear();
+    EXPECT_FALSE(q.Logbuch_SetQSOStr(1, QStringLiteral("DL1ABC")));
+    EXPECT_FALSE(q.Logbuch_SetQSOStr(2, QStringLiteral("01.02.2021")));
+    EXPECT_EQ(q.arbeitsSatz().raw(23 + 1, 8), QByteArray("DL1ABC  "));
+    EXPECT_EQ(q.arbeitsSatz().raw(23 + 9, 2), QByteArray("21"));
+    bool d = false;
+    int w = 0;
+    EXPECT_EQ(q.Logbuch_GetQSOStr(2, QString(), d, w), QStringLiteral("01.02.2021"));
+    EXPECT_TRUE(d);
+    EXPECT_EQ(q.getADIFPrim(QStringLiteral("call")), QStringLiteral("DL1ABC"));
+    EXPECT_EQ(q.getADIFPrim(QStringLiteral("GRIDSQUARE")), QString());
+}
