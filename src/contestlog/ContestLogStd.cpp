@@ -2,6 +2,7 @@
 
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/FontScaleCtrl.h"
+#include "contestlog/LogFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
@@ -188,6 +189,7 @@ void TContestLogStd::baueFenster()
         const bool groesser = gr;
         connect(b, &QPushButton::clicked, this, [this, groesser] { groesser ? btnSchriftGroesserClick() : btnSchriftKleinerClick(); });
     }
+    connect(knopf("btnSkalierunga", QStringLiteral("Skalierung")), &QPushButton::clicked, this, [this] { btnSkalierungClick(); });
     connect(knopf("MenueBeenden", QStringLiteral("Ende")), &QPushButton::clicked, this, [this] { close(); });
     vo->addWidget(panelButtonsa);
     v->addWidget(lContestCaption);
@@ -435,6 +437,15 @@ void TContestLogStd::btnSchriftKleinerClick()
     if (!oSetups) return;
     ToSetupLayout l = *oSetups->getLayout();
     fontscale::skaliereLayout(l, false);
+    oSetups->setLayout(l);
+    ScaleCont();
+}
+
+void TContestLogStd::btnSkalierungClick()
+{
+    if (!oSetups) return;
+    ToSetupLayout l = *oSetups->getLayout();
+    if (!ZeigeFontScaleEinstellung(l)) return;
     oSetups->setLayout(l);
     ScaleCont();
 }

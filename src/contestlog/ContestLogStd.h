@@ -49,6 +49,8 @@ public:
     // The font-size buttons and the quick-scaling switches.
     void btnSchriftGroesserClick();
     void btnSchriftKleinerClick();
+    // The settings button: the quick-scaling dialog; its switches take effect at once.
+    void btnSkalierungClick();
     // Refills the QSO list; a search term of two or more characters lists only the calls containing it.
     void ZeigeLog(const QString& suchterm = QString());
 

@@ -7,10 +7,13 @@
 #include "contestlog/ContestLogStd.h"
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/FontScaleCtrl.h"
+#include "contestlog/LogFkt.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "ui/hpEdit.h"
 
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -226,6 +229,37 @@ TEST(FontScale, RecorderRestoresAndScales)
     EXPECT_FALSE(c.getGeaendert(e));
     c.reinit();
     EXPECT_FALSE(c.notiert());
+}
+
+TEST(FontScale, QuickScalingDialogStoresOnOkAndRemove)
+{
+    struct Fall { int ergebnis; bool gespeichert; int skala; bool speichern; };
+    for (const Fall f : {Fall{1, true, 144, true}, Fall{2, false, 144, true}, Fall{6, true, 100, false}}) {
+        ToSetupLayout l;
+        l.ContScalei = 144;
+        l.ContScaleSpeichern = true;
+        const bool r = ZeigeFontScaleEinstellung(l, [&](TLEFontscaleForm& form) {
+            EXPECT_TRUE(form.cSpeichern->isChecked());
+            EXPECT_FALSE(form.cListe->isChecked());
+            form.cListe->setChecked(true);
+            return f.ergebnis;
+        });
+        EXPECT_EQ(r, f.gespeichert);
+        EXPECT_EQ(l.ContScaleListe, f.gespeichert);
+        EXPECT_EQ(l.ContScalei, f.skala);
+        EXPECT_EQ(l.ContScaleSpeichern, f.speichern);
+    }
+}
+
+TEST(LogFkt, BandPickListEndsWithOneOrTwo)
+{
+    for (const auto& [taste, ergebnis] : {std::pair{Qt::Key_Return, 1}, std::pair{Qt::Key_Escape, 2}}) {
+        Tstdband b;
+        b.listband->addItems({QStringLiteral("80 m"), QStringLiteral("40 m")});
+        QKeyEvent e(QEvent::KeyPress, taste, Qt::NoModifier);
+        QCoreApplication::sendEvent(b.listband, &e);
+        EXPECT_EQ(b.result(), ergebnis);
+    }
 }
 
 // ---- entry-line helpers ----------------------------------------------------------------------------------------
@@ -520,6 +554,19 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     fenster_.reset();
     oeffne(QLatin1Char('o'), 1);
     EXPECT_EQ(setups.getLayout()->ContScalei, 100);
+}
+
+TEST_F(ContestLogFenster, SmallCallSearchPlan)
+{
+    SucheKleinPlan p = planeSucheKlein(QStringLiteral("dl1abc"), true, prefix);
+    EXPECT_EQ(p.key, 6);
+    EXPECT_EQ(p.von, QStringLiteral("DL1ABC"));
+    EXPECT_EQ(p.bis, QStringLiteral("DL1ABCZZZZZZ"));
+    EXPECT_FALSE(p.logbuchSuche);
+    p = planeSucheKlein(QStringLiteral("OE/DL1ABC"), false, prefix);
+    EXPECT_EQ(p.key, 5);
+    EXPECT_EQ(p.von, QStringLiteral("DL1ABC"));
+    EXPECT_TRUE(p.logbuchSuche);
 }
 
 TEST_F(ContestLogFenster, Screenshots)
