@@ -401,10 +401,8 @@ void TContestLogStd::ScaleCont()
         a.ausser << lenter;
         FontScaleCtrl->ResetEinWC(panelEingabe, true, pv7, a);
         FontScaleCtrl->SetEinWC(panelEingabe, af, pv7 ? af : 0, true, pv7, a);
-        // Labels size themselves to their text.
-        for (QLabel* lab : panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (lab != control(QStringLiteral("panelmulties"))) lab->adjustSize();
     }
+    labelsAnpassen();
     int unten = 0;
     for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isHidden()) unten = qMax(unten, w->geometry().bottom());
@@ -416,38 +414,42 @@ void TContestLogStd::ScaleCont()
     lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(skala) : 10);
     BrowLogbuch->setFont(lf);
     LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
-    for (const char* n : {"btnSchriftGroessera"})
-        control(QLatin1String(n))->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? QStringLiteral("border: 2px solid #00ff00;") : QString());
-    for (const char* n : {"btnSchriftKleinera"})
-        control(QLatin1String(n))->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? QStringLiteral("border: 2px solid #00ff00;") : QString());
+    // A green frame marks the direction the scale has been moved.
+    const QString rahmen = QStringLiteral("border: 2px solid #00ff00;");
+    control(QStringLiteral("btnSchriftGroessera"))->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
+    control(QStringLiteral("btnSchriftKleinera"))->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
     timeranordnen->start();
+}
+
+void TContestLogStd::labelsAnpassen()
+{
+    // Labels of the entry line size themselves to their text.
+    for (QLabel* lab : panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (lab != control(QStringLiteral("panelmulties"))) lab->adjustSize();
+}
+
+void TContestLogStd::aendereLayout(const std::function<bool(ToSetupLayout&)>& f)
+{
+    if (!oSetups) return;
+    ToSetupLayout l = *oSetups->getLayout();
+    if (!f(l)) return;
+    oSetups->setLayout(l);
+    ScaleCont();
 }
 
 void TContestLogStd::btnSchriftGroesserClick()
 {
-    if (!oSetups) return;
-    ToSetupLayout l = *oSetups->getLayout();
-    fontscale::skaliereLayout(l, true);
-    oSetups->setLayout(l);
-    ScaleCont();
+    aendereLayout([](ToSetupLayout& l) { return fontscale::skaliereLayout(l, true), true; });
 }
 
 void TContestLogStd::btnSchriftKleinerClick()
 {
-    if (!oSetups) return;
-    ToSetupLayout l = *oSetups->getLayout();
-    fontscale::skaliereLayout(l, false);
-    oSetups->setLayout(l);
-    ScaleCont();
+    aendereLayout([](ToSetupLayout& l) { return fontscale::skaliereLayout(l, false), true; });
 }
 
 void TContestLogStd::btnSkalierungClick()
 {
-    if (!oSetups) return;
-    ToSetupLayout l = *oSetups->getLayout();
-    if (!ZeigeFontScaleEinstellung(l)) return;
-    oSetups->setLayout(l);
-    ScaleCont();
+    aendereLayout([](ToSetupLayout& l) { return ZeigeFontScaleEinstellung(l); });
 }
 
 void TContestLogStd::ZeigeLog(const QString& suchterm)
@@ -494,6 +496,7 @@ void TContestLogStd::zeigePunkte()
     qobject_cast<QLabel*>(control(QStringLiteral("lPunkte_")))->setText(QString::number(punkte).rightJustified(5));
     qobject_cast<QLabel*>(control(QStringLiteral("lmulti_")))->setText(QString::number(0).rightJustified(5));
     qobject_cast<QLabel*>(control(QStringLiteral("lNummer")))->setText(QString::number(m_anzahlQSO + 1).rightJustified(3, QLatin1Char('0')));
+    labelsAnpassen();
 }
 
 void TContestLogStd::preeingabe(int wie, bool mitFokus)
@@ -511,6 +514,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
     }
     timerzeitTimer();
     ZeigeLog();
+    labelsAnpassen();
     if (mitFokus) edit(QStringLiteral("eCall"))->setFocus();
     eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")));
 }
@@ -522,6 +526,8 @@ void TContestLogStd::timerzeitTimer()
     auto* lZeit = qobject_cast<QLabel*>(control(QStringLiteral("lZeit")));
     eingabehilfen::uhrFuellen(d.TodayUTC(), d.CurrentTimeUTC(), m_setup.datumauto, m_setup.zeitauto, edit(QStringLiteral("eDatumT")), lDatum,
                               edit(QStringLiteral("ezeitT")), lZeit);
+    lDatum->adjustSize();
+    lZeit->adjustSize();
 }
 
 void TContestLogStd::zeigeModal()
@@ -608,6 +614,7 @@ void TContestLogStd::listeGewaehlt(bool band)
         aktMode = it->text().left(6);
         qobject_cast<QLabel*>(control(QStringLiteral("lMode")))->setText(aktMode);
     }
+    labelsAnpassen();
     zeigePunkte();
     if (vorband) vorband->setFocus();
 }

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -20,6 +21,7 @@ class QTreeWidget;
 class QFrame;
 class ThpEdit;
 class TdbContest;
+struct ToSetupLayout;
 
 // What the window is opened with: the current contest's rules record and its header tables.
 struct ContestLogUmgebung
@@ -80,6 +82,9 @@ protected:
 
 private:
     void baueFenster();
+    void labelsAnpassen();
+    // Changes a copy of the layout settings; when f says so the copy is stored and the scale applied.
+    void aendereLayout(const std::function<bool(ToSetupLayout&)>& f);
     void ordneEingabe();
     void faerbe();
     void zeigeBandListe(bool band);
