@@ -102,7 +102,7 @@ QString fremdNachName(const TLogbuchHl& rec, TLLogbuchRef ll, std::initializer_l
 {
     int treffer = 0;
     for (int i = 1; i <= 52; ++i) {
-        DBFeldRef f(ll.unterfenster(TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size));
+        DBFeldRef f = Logbuch_DBFeld(ll, i);
         for (const char* n : namen)
             if (f.s() == QLatin1String(n)) treffer = i;
     }
@@ -323,14 +323,14 @@ QString Logbuch_DatumZeitWandeln(const QString& v0, int index, const QString& F,
 QString Logbuch_FremdWandeln(const QString& v, TLLogbuchRef ll, int k, const QString& F, bool& IstDatum, int& IstDatumWert)
 {
     if (k < 1 || k > 52 || !ll.valid()) return Logbuch_FormatAnwenden(v, F);
-    DBFeldRef f(ll.unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size));
+    DBFeldRef f = Logbuch_DBFeld(ll, k);
     return wandeln(v, f.typ(), f.Format(), f.anz(), F, IstDatum, IstDatumWert);
 }
 
 QString Logbuch_LeseFremd(const TLogbuchHl& rec, TLLogbuchRef ll, int k)
 {
     if (k < 1 || k > 52 || !ll.valid()) return QString();
-    auto feld = [&](int i) { return DBFeldRef(ll.unterfenster(TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size)); };
+    auto feld = [&](int i) { return Logbuch_DBFeld(ll, i); };
     const int typ = ll.DateiTyp();
     const int used = rec.LBLaenge();
     auto getrennt = [&](const QByteArray& zeile, bool leererLetzter) {
@@ -514,7 +514,7 @@ QString Logbuch_GetGlobCNr(TdbProject* p, TdbQSOBase* qso, uint8_t c, enumLbWas 
 QString Logbuch_DateiFormatWandeln(const QString& v, TLLogbuchRef ll, int k)
 {
     if (k < 1 || k > 52 || !ll.valid()) return v;
-    DBFeldRef f(ll.unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size));
+    DBFeldRef f = Logbuch_DBFeld(ll, k);
     const QChar typ = f.typ();
     if (typ == QLatin1Char('D'))
         return dates().DateToDateString(dates().DateStringToDate(v, kDatum), f.anz() == 6 ? QStringLiteral("YYMMDD") : QStringLiteral("YYYYMMDD"));
@@ -548,8 +548,8 @@ bool schreibeFest(TLogbuchHl& rec, TLLogbuchRef ll, int k, const QString& v)
 {
     if (k < 1 || k > 52) return false;
     int pos = 2;
-    for (int i = 1; i < k; ++i) pos += DBFeldRef(ll.unterfenster(TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size)).anz();
-    const int anz = DBFeldRef(ll.unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size)).anz();
+    for (int i = 1; i < k; ++i) pos += Logbuch_DBFeld(ll, i).anz();
+    const int anz = Logbuch_DBFeld(ll, k).anz();
     if (pos - 1 + anz > TLogbuchHl::BlockLaenge) return false;
     QByteArray b = cp1252::encodeLeft(Logbuch_DateiFormatWandeln(v, ll, k), anz);
     b.append(QByteArray(anz - b.size(), ' '));

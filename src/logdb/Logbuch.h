@@ -42,6 +42,11 @@ QString Logbuch_DatumZeitWandeln(const QString& v, int index, const QString& F, 
 // The stored text of field k of a foreign layout converted by the field's kind ("D" date as YYMMDD or
 // YYYYMMDD, "d" a date in the format of an example, "T"/"t" a time) and then by the format string.
 QString Logbuch_FremdWandeln(const QString& v, TLLogbuchRef ll, int k, const QString& F, bool& IstDatum, int& IstDatumWert);
+// Field description k (1..52) of a logbook definition (an invalid window outside).
+inline DBFeldRef Logbuch_DBFeld(TLLogbuchRef ll, int k)
+{
+    return k >= 1 && k <= 52 ? DBFeldRef(ll.unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size)) : DBFeldRef();
+}
 // A display text in the stored form of field k of a foreign layout.
 QString Logbuch_DateiFormatWandeln(const QString& v, TLLogbuchRef ll, int k);
 // The lines a label project keeps, by its name (50 unless a predefined label says fewer).

@@ -290,7 +290,7 @@ QString TdbQSO::getADIFPrim(const QString& wert)
     int idx = 0;
     const QString w = strings().AnsiUpperCase(wert);
     for (int i = 1; i <= 52 && idx == 0; ++i) {
-        DBFeldRef f(ll.unterfenster(TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size));
+        DBFeldRef f = Logbuch_DBFeld(ll, i);
         if (strings().AnsiUpperCase(f.s()) == w) idx = i;
     }
     bool d = false;
@@ -491,7 +491,7 @@ uint8_t TdbQSO::Schluessel2key(enumSchluessel e)
     TLLogbuchRef ll = dbProjectFest->getLLP();
     int p = 0;
     for (int i = 1; i <= 52; ++i) {
-        DBFeldRef f(ll.unterfenster(TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size));
+        DBFeldRef f = Logbuch_DBFeld(ll, i);
         if (f.s() == QLatin1String(kName[e])) p = i;
     }
     if (p == 0) return 0;

@@ -209,7 +209,7 @@ QList<Schluessel> logbuchSchluessel(TdbProject* p, enumQSO was)
     for (int k = 2; k <= anzahl && k - 2 < ordnung.size(); ++k) {
         const int pos = uint8_t(ordnung[k - 2]);
         if (pos < 1 || pos > 52) break;
-        DBFeldRef f(ll.unterfenster(TLLogbuch::Off::DBBlock + (pos - 1) * DBFeld::Size, DBFeld::Size));
+        DBFeldRef f = Logbuch_DBFeld(ll, pos);
         r << Schluessel{qBound(1, int(f.anz()), 36), true, f.s()};
     }
     return r;
@@ -236,7 +236,7 @@ QStringList logbuchSpalten(TdbProject* p)
         for (int g : {44, 12, 19, 18, 16, 13, 29, 15, 14}) spalte(sqlName(p, g));
     } else {
         for (int i = 1; i <= 52; ++i) {
-            DBFeldRef f(ll.unterfenster(TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size));
+            DBFeldRef f = Logbuch_DBFeld(ll, i);
             if (!f.s().trimmed().isEmpty()) spalte(f.s().trimmed());
         }
     }
