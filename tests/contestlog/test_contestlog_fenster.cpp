@@ -285,6 +285,30 @@ TEST(EingabeHilfen, CallKeysAndQslToggle)
     EXPECT_EQ(q, QLatin1Char('Y'));
 }
 
+TEST(EingabeHilfen, ClockFillAndCaptionHighlight)
+{
+    QWidget panel;
+    auto* e1 = new QLineEdit(&panel);
+    auto* e2 = new QLineEdit(&panel);
+    auto* l1 = new QLabel(QStringLiteral("&Call"), &panel);
+    auto* l2 = new QLabel(QStringLiteral("&Name"), &panel);
+    l1->setBuddy(e1);
+    l2->setBuddy(e2);
+    eingabehilfen::SetRedAktControl(&panel, e2);
+    EXPECT_EQ(l1->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+    EXPECT_EQ(l2->palette().color(QPalette::WindowText), QColor(Qt::red));
+    eingabehilfen::SetRedAktControl(&panel, e1, true);
+    EXPECT_EQ(l2->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QLabel lZeit, lDatum;
+    eingabehilfen::uhrFuellen(tag("10.06.2023"), 0, true, false, e1, &lDatum, e2, &lZeit);
+    EXPECT_EQ(e1->text(), QStringLiteral("10.06.2023"));
+    EXPECT_EQ(lDatum.text(), QStringLiteral("10.06.2023"));
+    EXPECT_TRUE(lZeit.text().isEmpty()); // the time is typed
+    eingabehilfen::uhrFuellen(tag("10.06.2023"), 0, false, true, e1, &lDatum, e2, &lZeit);
+    EXPECT_EQ(e2->text(), QStringLiteral("00:00"));
+    EXPECT_EQ(lZeit.text(), QStringLiteral("00:00:00"));
+}
+
 // ---- QSO list ----------------------------------------------------------------------------------------------------
 
 TEST(ContestLogListe, CellsOfTimeDateAndMarks)
@@ -368,6 +392,7 @@ protected:
     }
     void TearDown() override
     {
+        fenster_.reset(); // the window's close work writes to the header tables: before they go
         oSetups = vorherSetups;
         ContLogTest::TearDown();
     }
@@ -554,6 +579,26 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     fenster_.reset();
     oeffne(QLatin1Char('o'), 1);
     EXPECT_EQ(setups.getLayout()->ContScalei, 100);
+}
+
+TEST_F(ContestLogFenster, BandAndModePickLists)
+{
+    oeffne(QLatin1Char('o'), 1);
+    fenster_->show();
+    auto* knopf = qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnBanda1")));
+    knopf->click();
+    ASSERT_TRUE(fenster_->listband->isVisible());
+    fenster_->listband->setCurrentRow(1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(fenster_->listband, &enter);
+    EXPECT_FALSE(fenster_->listband->isVisible());
+    EXPECT_EQ(fenster_->aktBand, rec.BandArray[1]);
+    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnModea1")))->click();
+    fenster_->listmode->setCurrentRow(1);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(fenster_->listmode, &esc);
+    EXPECT_FALSE(fenster_->listmode->isVisible());
+    EXPECT_EQ(fenster_->aktMode, QStringLiteral("SSB")); // Esc picks nothing
 }
 
 TEST_F(ContestLogFenster, SmallCallSearchPlan)
