@@ -2,6 +2,7 @@
 // footer arrangement.
 #include "browse/hpBrow.h"
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowTimer.h"
 #include "core/ProgrammFkt.h"
 #include "core/Registry.h"
 #include "storage/DbBase.h"
@@ -301,7 +302,17 @@ void ThpBrow::LineUp()
 
 bool ThpBrow::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
 {
-    return BrowDBGridCtrl->iProcessPostCommand(mods, vk);
+    const bool suchfeldEnter = vk == 13 && suchFeld->hasFocus();
+    const bool r = BrowDBGridCtrl->iProcessPostCommand(mods, vk);
+    if (r && !suchfeldEnter && !suchFeld->text().isEmpty()) {
+        // A handled key empties the search field without a new search, and drops a search still waiting
+        // (it would move the list back to the text typed before the key).
+        if (suchfeldtimer) suchfeldtimer->stop();
+        Suchfelddontchange = true;
+        suchFeld->clear();
+        Suchfelddontchange = false;
+    }
+    return r;
 }
 qint64 ThpBrow::GetCurrentDatRef() const
 {

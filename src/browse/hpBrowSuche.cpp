@@ -262,6 +262,7 @@ void ThpBrow::BrowGridOnDoubleClick()
 
 bool ThpBrow::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == suchFeld && e->type() == QEvent::MouseButtonRelease) suchFeld->selectAll(); // a click selects all
     if (o == suchFeld && e->type() == QEvent::KeyPress) {
         // Letters, digits and Delete without shift keys stay with the field; every other key moves the list.
         auto* ke = static_cast<QKeyEvent*>(e);

@@ -154,6 +154,14 @@ TEST_F(BrowSuche, RowModeMovesTheCursorAndClickingTheBoxSearchesAtOnce)
     panel->checkboxSuchfeldSQL->click();
     EXPECT_EQ(calls().size(), 30);
     EXPECT_EQ(panel->GetCurrentDatRef(), 10);
+    // Keys that move the list empty the field without a new search; letters stay with the field.
+    QTest::keyClick(panel->suchFeld, Qt::Key_A);
+    EXPECT_EQ(panel->suchFeld->text(), QStringLiteral("dl0001a"));
+    QTest::keyClick(panel->suchFeld, Qt::Key_Down);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 11);
+    EXPECT_TRUE(panel->suchFeld->text().isEmpty());
+    uhr.vergehen(1000);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 11);
 }
 
 TEST_F(BrowSuche, DeleteAsksOnceAndRemovesTheCurrentRecord)
