@@ -117,7 +117,8 @@ QString zweiStellig(QString s)
 
 } // namespace
 
-QString Logbuch_FormatAnwenden(const QString& v, const QString& F)
+namespace {
+QString formatAnwenden(const QString& v, const QString& F, bool alt)
 {
     QString r = v.size() > 1 ? v.trimmed() : v;
     if (F.isEmpty()) return r;
@@ -153,7 +154,8 @@ QString Logbuch_FormatAnwenden(const QString& v, const QString& F)
         int n;
         if (m2 >= 0) {
             if (zahl(F.mid(m1 + 1, m2 - m1 - 1), n)) return r.mid(n - 1, 1);
-        } else if (zahl(F.left(m1), n)) {
+        } else if (zahl(alt ? F.mid(m1 + 1) : F.left(m1), n)) {
+            // The older generation takes the count from behind the "-".
             return r.left(n);
         }
     }
@@ -173,7 +175,7 @@ QString Logbuch_FormatAnwenden(const QString& v, const QString& F)
     }
     if (F == QLatin1String("hhmm")) {
         r.remove(r.indexOf(QLatin1Char(':')) >= 0 ? r.indexOf(QLatin1Char(':')) : r.size(), 1);
-    } else if (F == QLatin1String("hhmmss")) {
+    } else if (F == QLatin1String("hhmmss") && !alt) {
         for (int i = 0; i < 2; ++i) {
             const int k = r.indexOf(QLatin1Char(':'));
             if (k >= 0) r.remove(k, 1);
@@ -181,6 +183,10 @@ QString Logbuch_FormatAnwenden(const QString& v, const QString& F)
     }
     return r.left(F.size());
 }
+} // namespace
+
+QString Logbuch_FormatAnwenden(const QString& v, const QString& F) { return formatAnwenden(v, F, false); }
+QString A2000_FormatAnwenden(const QString& v, const QString& F) { return formatAnwenden(v, F, true); }
 
 namespace {
 
@@ -392,6 +398,10 @@ QString Logbuch_GetFeld(TdbProject* p, TdbQSOBase* qso, int index, const QString
         const QString r = Logbuch_FremdWandeln(Logbuch_LeseFremd(*rec, ll, index), ll, index, F, IstDatum, IstDatumWert);
         // Texts of fixed-width DOS records carry the DOS letters.
         return typ == 1 ? strings().Konv2MW(r) : r;
+    }
+    if (typ == 5) {
+        if (ll.Logbuchprogramm() != QLatin1String("Polvane") || !qso) return QString();
+        return Logbuch_GetQSOA2000(qso->getRecA2000(), index, F, IstDatum, IstDatumWert);
     }
     if (typ != 9) return QString();
     if (index <= 0 || index > 255 || rec->LBLaenge() == 0) return QString();
@@ -637,4 +647,89 @@ QString Logbuch_QSLvia(const QString& call, int datum, int zeit, bool mitCallDB)
     if (!mitCallDB) return QString();
     TdbCall db(eCallCB, eTreiberSQLite, eDBFlushNein);
     return db.FindeCall(basisCall(call), true) ? db.feld(QStringLiteral("QSLvia")) : QString();
+}
+
+QString Logbuch_GetQSOA2000(const TLogBuchA2000& a, int index, const QString& F, bool& istdatum, int& IstDatumWert)
+{
+    istdatum = false;
+    const ToStrings& st = strings();
+    auto text = [&](const QString& t) { return A2000_FormatAnwenden(t, F); };
+    auto freq = [&](double f) {
+        const int nk = oSetups ? oSetups->getWeitere()->AnzNachkomma : 0;
+        if (f <= 0) return st.PadCut(QString(), 6 + nk, false);
+        if (F == QLatin1String("BAND")) return oBaender ? oBaender->Freq2BandName(f, enumBandname::eBandnameNormal) : QString();
+        QString maske = F.isEmpty() ? QStringLiteral("#####,") + QString(nk, QLatin1Char('#')) : QString(F).replace(QLatin1Char('9'), QLatin1Char('#'));
+        const QString r = maske.contains(QLatin1Char(',')) || maske.contains(QLatin1Char('.'))
+                              ? st.__Form(maske, static_cast<long double>(f))
+                              : st.__LongIntForm(maske, int(std::lround(f)));
+        return F.isEmpty() ? r : r.trimmed();
+    };
+    auto callbuch = [&](const QString& feld) {
+        TdbCall db(eCallCB, eTreiberSQLite, eDBFlushNein);
+        return db.FindeCall(basisCall(a.amCall()), true) ? db.feld(feld) : QString();
+    };
+    auto notiz = [&] {
+        TdbCall db(eCallCBNotiz, eTreiberSQLite, eDBFlushNein);
+        return db.FindeCall(basisCall(a.amCall()), true) ? db.Notiz() : QString();
+    };
+    switch (index) {
+    case 1: return text(a.amCall());
+    case 2:
+        istdatum = true;
+        IstDatumWert = a.amDatum();
+        return dates().DateToDateString(a.amDatum(), F.isEmpty() ? kDatum : F.left(40));
+    case 3: return dates().TimeToTimeString(a.amUTCf(), F.isEmpty() ? QStringLiteral("hh:mm") : F);
+    case 11: {
+        const QString t = dates().TimeToTimeString(a.amUTCt(), F.isEmpty() ? QStringLiteral("hh:mm") : F);
+        const bool nullZeit = oSetups && oSetups->getWeitere()->NullZeit;
+        return t == QLatin1String("00:00") && !nullZeit ? QString() : t;
+    }
+    case 4: return freq(logbuch::amFreq1(a));
+    case 12: return freq(logbuch::amFreq2(a));
+    case 47: return oBaender ? oBaender->Freq2BandName(logbuch::amFreq1(a), enumBandname::eBandnameNormal) : QString();
+    case 5: return text(a.amMode());
+    case 6: return text(a.amRSTs());
+    case 7: return text(a.amRSTr());
+    case 8: return text(a.amName());
+    case 9: return text(Logbuch_QSLvia(a.amCall(), a.amDatum(), a.amUTCf(), true));
+    case 10: return text(a.amRemarks_alt());
+    case 13: return text(a.amSat());
+    case 14: return text(a.amMyPwr_alt());
+    case 15: return text(a.amLOC());
+    case 16: return text(a.amMyAnt_alt());
+    case 17: return text(a.amMyTRX_alt());
+    case 18: return text(a.amDOK8());
+    case 19: return text(a.amSpecial_alt());
+    case 20: return text(a.amEigLoc());
+    case 21: return text(a.amQTH());
+    case 22: return st.char2str(a.amQSL_r());
+    case 23: return st.char2str(a.amQSL_w());
+    case 24: return a.amDXCC();
+    case 26: return text(a.amState());
+    case 27: return text(a.amIOTANr());
+    case 28: return text(a._amRSTWKD());
+    case 29: return text(a.amWAZ());
+    case 30: return text(a.amITU());
+    case 31: return text(a.amContinent());
+    case 32: return text(a.amWAE());
+    case 33: return text(callbuch(QStringLiteral("AGCW")));
+    case 34: return text(callbuch(QStringLiteral("DIG")));
+    case 35: return text(callbuch(QStringLiteral("ExCall")));
+    case 36: return text(callbuch(QStringLiteral("MF")));
+    case 37: return text(callbuch(QStringLiteral("CallBem")));
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 42:
+    case 43: return text(callbuch(QStringLiteral("M") + QString::number(index - 37)));
+    case 45: return notiz();
+    case 46: return text(a.lcZus());
+    case 49: return notiz().isEmpty() ? QString() : QStringLiteral("C");
+    case 50: return a.amLocPref();
+    case 51: return QString(QChar(a.selektiert()));
+    case 52: return st.char2str(a.amFestDXCC());
+    case 53: return a.amCountyKZ();
+    default: return QString();
+    }
 }

@@ -37,6 +37,10 @@ QString Logbuch_QSLvia(const QString& call, int datum, int zeit, bool mitCallDB)
 
 // A text shaped by a format string (band, number mask, distance, cuts, masks, hhmm).
 QString Logbuch_FormatAnwenden(const QString& v, const QString& F);
+// The older generation's variant: a cut "n-m" keeps n..m characters, only "hhmm" removes a ":".
+QString A2000_FormatAnwenden(const QString& v, const QString& F);
+// One field of an older-generation record by its field number (1..53), shaped by the format string.
+QString Logbuch_GetQSOA2000(const TLogBuchA2000& a, int index, const QString& F, bool& istdatum, int& IstDatumWert);
 // The stored text of an own-layout field converted by its kind (column 1 a date, 44 a time) and the format.
 QString Logbuch_DatumZeitWandeln(const QString& v, int index, const QString& F, bool& IstDatum, int& IstDatumWert);
 // The stored text of field k of a foreign layout converted by the field's kind ("D" date as YYMMDD or

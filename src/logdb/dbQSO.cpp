@@ -298,6 +298,11 @@ QString TdbQSO::getADIFPrim(const QString& wert)
     return Logbuch_GetQSOStr(idx, QString(), d, dw);
 }
 
+QString TdbQSO::getQSOA2000(int index, const QString& FormatString, bool& istdatum, int& IstDatumWert)
+{
+    return Logbuch_GetQSOA2000(getRecA2000(), index, FormatString, istdatum, IstDatumWert);
+}
+
 // ---- QSL marks
 
 namespace {

@@ -54,6 +54,8 @@ public:
                               TdbCall* dbCallNotiz = nullptr);
     bool Logbuch_SetQSOStr(int index, const QString& qsostr, TdbCall* dbCall = nullptr);
     QString getADIFPrim(const QString& wert);
+    // One field of the current older-generation record by its field number.
+    QString getQSOA2000(int index, const QString& FormatString, bool& istdatum, int& IstDatumWert);
 
     // QSL marks of columns 12 (received) and 13 (sent).
     QChar getQSLRS(uint8_t Wert, QChar check);

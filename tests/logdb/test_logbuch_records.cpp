@@ -269,3 +269,32 @@ TEST(LogbuchFremd, FieldKindsConvertDatesAndTimes)
     // An output format applies after the kind: the date written with it.
     EXPECT_EQ(Logbuch_FremdWandeln(QStringLiteral("20210201"), ref, 1, QStringLiteral("yyyymmdd"), d, w), QStringLiteral("20210201"));
 }
+
+TEST(LogbuchAlt, OlderGenerationFields)
+{
+    TLogBuchA2000 a;
+    a.setAmCall(QStringLiteral("DL1ABC"));
+    a.setAmDatum(150000);
+    a.setAmUTCf(9 * 3600 + 5 * 60);
+    a.setAmUTCt(0);
+    a.setAmMode(QStringLiteral("CW"));
+    a.setAmQSL_r(QLatin1Char('Y'));
+    a.setAmName(QStringLiteral("ABCDEFG"));
+    a.setSelektiert(uint8_t('x'));
+    bool d = false;
+    int w = 0;
+    EXPECT_EQ(Logbuch_GetQSOA2000(a, 1, QString(), d, w), QStringLiteral("DL1ABC"));
+    EXPECT_FALSE(d);
+    Logbuch_GetQSOA2000(a, 2, QString(), d, w);
+    EXPECT_TRUE(d);
+    EXPECT_EQ(w, 150000);
+    EXPECT_EQ(Logbuch_GetQSOA2000(a, 3, QString(), d, w), QStringLiteral("09:05"));
+    EXPECT_EQ(Logbuch_GetQSOA2000(a, 11, QString(), d, w), QString()); // an end time 00:00 reads empty
+    EXPECT_EQ(Logbuch_GetQSOA2000(a, 22, QString(), d, w), QStringLiteral("Y"));
+    EXPECT_EQ(Logbuch_GetQSOA2000(a, 51, QString(), d, w), QStringLiteral("x"));
+    EXPECT_EQ(Logbuch_GetQSOA2000(a, 4, QString(), d, w).trimmed(), QString()); // no frequency: blanks
+    EXPECT_EQ(Logbuch_GetQSOA2000(a, 25, QString(), d, w), QString());
+    // The older generation's cut "3-5" keeps five characters where the general one keeps three.
+    EXPECT_EQ(Logbuch_GetQSOA2000(a, 8, QStringLiteral("3-5"), d, w), QStringLiteral("ABCDE"));
+    EXPECT_EQ(Logbuch_FormatAnwenden(QStringLiteral("ABCDEFG"), QStringLiteral("3-5")), QStringLiteral("ABC"));
+}
