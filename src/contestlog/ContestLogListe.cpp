@@ -24,7 +24,7 @@ bool swl(const LogListeKontext& k) { return k.rec && k.rec->SWLMode; }
 
 QString logZeitZelle(int32_t zeit)
 {
-    if (zeit < 0) return QString(5, QLatin1Char(' '));
+    if (!qsoZeitGueltig(zeit)) return QString(5, QLatin1Char(' '));
     return ToDates().TimeToTimeString(zeit, QStringLiteral("hh:mm"));
 }
 

@@ -20,6 +20,8 @@ struct LogListeKontext
 // Display value of one named field ("RSTs", "RSTr", "Band", "Pkt", "Call2", "Nr", "sQr", "QSLs", "QSLr", "Name",
 // "Datum", "QTH", "Freq", "Multi1", "Multi2", "Multi3"); other names give an empty text.
 QString logAnzeigeWert(const QString& name, const TContLog& q, const LogListeKontext& k);
+// A QSO's time of day is valid from 0 (00:00:00 UTC) on; -1 marks "no time".
+inline bool qsoZeitGueltig(int32_t zeit) { return zeit >= 0; }
 // The time cell: "hh:mm" for every valid time (00:00:00 included), 5 blanks for an invalid one (below 0).
 QString logZeitZelle(int32_t zeit);
 // The date cell: "dd.mm.yy", 8 blanks below 1.
