@@ -1,0 +1,1184 @@
+#include "contestlog/EntryModel.h"
+
+#include "contest/ContLogMulti.h"
+#include "contest/ContestFkt.h"
+#include "core/ByteRecord.h"
+#include "core/ProgrammFkt.h"
+#include "core/ToDates.h"
+#include "core/ToSetups.h"
+#include "core/ToStrings.h"
+#include "logdb/dbContest.h"
+#include "refdata/Prefixe.h"
+#include "refdata/ToBaender.h"
+#include "refdata/ToLocator.h"
+#include "refdata/ToModi.h"
+#include "ui/Messages.h"
+
+#include <algorithm>
+
+namespace {
+
+const ToStrings& S() { return ToStrings::current(); }
+const ToDates& D() { return ToDates::current(); }
+
+// The multiplier kinds every count covers, in the order of the walk.
+constexpr std::array<uint8_t, 12> gezaehlteArten{2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19};
+// The rows whose marks the entry sets and a save or a withdrawal resets.
+constexpr std::array<uint8_t, 12> markierteArten{2, 1, 22, 12, 15, 16, 19, 10, 4, 5, 6, 18};
+
+bool istNummerArt(int k) { return k == 7 || k == 11 || k == 13; }
+
+QString pad8(const QString& s) { return S().PadCut(s, 8, true); }
+
+// A number part of 1 or 2 digits is written with 3 digits.
+QString nummerDreistellig(const QString& teil)
+{
+    const QString t = teil.trimmed();
+    if ((t.size() == 1 || t.size() == 2) && S().IstZahl(t, false)) return S().LeftPadCh(t, QLatin1Char('0'), 3);
+    return teil;
+}
+
+} // namespace
+
+EntryModel::EntryModel(const Umgebung& um) : u(um)
+{
+    anzeige.allMulties.clear();
+}
+
+TContLog& EntryModel::eintrag() { return u.qso->neuRecContestQSO; }
+
+TContestKopf EntryModel::kopfRec() const { return u.kopf->getRecKopf(); }
+
+uint8_t EntryModel::typ() const { return kopfRec().typ(); }
+
+QDateTime EntryModel::jetztUTC() const { return u.uhrUTC ? u.uhrUTC() : QDateTime::currentDateTimeUtc(); }
+
+QString EntryModel::bandName(QChar c) const { return oBaender ? oBaender->Code2BandName(c, false) : QString(c); }
+
+int EntryModel::naechsteLfdNr() const
+{
+    if (u.leseNaechsteLfdNr) return u.leseNaechsteLfdNr();
+    return oSetups ? oSetups->getContest()->NaechsteLfdNr : 0;
+}
+
+void EntryModel::setzeNaechsteLfdNr(int n)
+{
+    if (u.schreibeNaechsteLfdNr) {
+        u.schreibeNaechsteLfdNr(n);
+    } else if (oSetups) {
+        oSetups->getContest()->NaechsteLfdNr = n;
+        if (setupsHooks::schreibeSetups) setupsHooks::schreibeSetups();
+    }
+}
+
+QString EntryModel::defaultReport(const QString& mode) const
+{
+    if (typ() == 'j') return QString();
+    QString r = QStringLiteral("59 ");
+    if (!mode.isEmpty()) {
+        r = QStringLiteral("599");
+        if (oModi) oModi->Mode59(r, mode, false);
+        r = S().PadCut(r, 3, true);
+    }
+    return r;
+}
+
+QString EntryModel::normalisiereReport(QString r, const QString& mode) const
+{
+    r = S().PadCut(r, 3, true);
+    if (mode == QLatin1String("CW") && r[2] == QLatin1Char(' ') && r[1] != QLatin1Char(' ')) r[2] = QLatin1Char('9');
+    if (mode == QLatin1String("SSB") || mode == QLatin1String("PR") || mode == QLatin1String("FM")) r[2] = QLatin1Char(' ');
+    return r;
+}
+
+QString EntryModel::normalisiereCall(const QString& eingabe)
+{
+    QString c = eingabe.left(12);
+    c.replace(QLatin1Char('-'), QLatin1Char('/'));
+    while (c.contains(QLatin1Char(' '))) {
+        const int i = c.indexOf(QLatin1Char(' '));
+        if (!c.contains(QLatin1Char('/')))
+            c[i] = QLatin1Char('/');
+        else
+            c.remove(i, 1);
+    }
+    const int h = c.indexOf(QLatin1Char('#'));
+    if (!c.isEmpty() && h == c.size() - 1) c = (c.left(h) + QStringLiteral("/p")).left(12);
+    return c.trimmed();
+}
+
+// ---- the entry cycle ----------------------------------------------------------------------------------------
+
+void EntryModel::preeingabe()
+{
+    const TContestRec& r = *u.rec;
+    anzeige.lqsopartner = QStringLiteral("QSO-Partner");
+    anzeige.lqsopartnerRot = false;
+    manuellloc.clear();
+    istdoppelt = false;
+    u.regeln->warprefmenue = false;
+    anzeige.lbeam.clear();
+    anzeige.lqrb.clear();
+    ZaehleAktMulties();
+    int maxnr = 0, nrBand = 0, nrMode = 0;
+    u.regeln->_prim_get_Maxnummern(true, uint8_t(aktBand.unicode()), aktMode, maxnr, nrBand, nrMode);
+    aktlfdnummer = maxnr;
+    aktnraufband = nrBand;
+    aktnraufmode = nrMode;
+    // A number kept after a deletion replaces the counter of the first sent number field.
+    if (const int n = naechsteLfdNr(); n > 0) {
+        int* ziel = &aktlfdnummer;
+        if (!r.SWLMode) {
+            if (r.ZweitRSTs == 7 || r.DrittRSTs == 7) ziel = &aktlfdnummer;
+            else if (r.ZweitRSTs == 13 || r.DrittRSTs == 13) ziel = &aktnraufband;
+            else if (r.ZweitRSTs == 11 || r.DrittRSTs == 11) ziel = &aktnraufmode;
+        }
+        *ziel = n;
+    }
+    anzeige.leinmultiname.clear();
+    anzeige.leinmulti.clear();
+    anzeige.imgeinmulti = QStringLiteral("contest-multileer");
+
+    const TContestKopf kopf = kopfRec();
+    u.qso->Clear();
+    TContLog q;
+    q.setDatum(AltDatum);
+    q.setZeit(altzeit);
+    q.setMode(aktMode);
+    q.setBandcode(uint8_t(aktBand.unicode()));
+    q.setqsls(kopf.kqslw());
+    q.setQSLr(kopf.kqslr());
+    aktqsls = q.qsls();
+    const char qs = char(aktqsls);
+    anzeige.lQSLs = (qs == 0 || qs == ' ' || qs == 'N' || qs == 'n') ? hpbrow::TextDE_EN(QStringLiteral("&QSL senden: nein"), QStringLiteral("QSL send: no"))
+                                                                       : hpbrow::TextDE_EN(QStringLiteral("&QSL senden: ja"), QStringLiteral("QSL send: yes"));
+    q.setlfdNummer(aktlfdnummer);
+    q.setNrAufBand(aktnraufband);
+    q.setNrAufMode(uint16_t(aktnraufmode));
+    AltCall.clear();
+
+    const QString report = defaultReport(q.Mode());
+    TContestRec& rw = *u.rec;
+    if (!r.SWLMode) {
+        auto preset = [&](int art, QString& ziel) {
+            if (art == 7) ziel = S().NullStr(aktlfdnummer, 3);
+            else if (art == 13) ziel = S().NullStr(aktnraufband, 3);
+            else if (art == 11) ziel = S().NullStr(aktnraufmode, 3);
+        };
+        preset(r.ZweitRSTs, rw.sZweitRSTs);
+        preset(r.DrittRSTs, rw.sDrittRSTs);
+    }
+    QString text = r.sZweitRSTs;
+    if (!r.sDrittRSTs.isEmpty()) text += QLatin1Char('/') + r.sDrittRSTs;
+    if (typ() == 'J' && aktBand != QLatin1Char('k') && aktBand != QLatin1Char('l')) text = r.sZweitRSTs;
+    if (!r.sViertRSTs.isEmpty()) text += QLatin1Char('/') + r.sViertRSTs;
+    if (text.isEmpty() && !r.SWLMode && typ() != '7' && typ() != 'p') text = S().NullStr(aktlfdnummer, 3);
+    if (r.SWLMode) text.clear();
+    TContestFkt::SetRSTs(S().PadCut(report, 3, true) + text, q);
+    TContestFkt::SetRSTr(report + (typ() == '9' ? QStringLiteral("000") : QString()), q);
+    if (q.Datum() == 0) q.setDatum(-1);
+    u.qso->setRec(q);
+    if (!lastBand.isNull() && lastBand != aktBand) {
+        WechsleBand(lastBand);
+        lastBand = QChar();
+    }
+    wagCallname.clear();
+    wagCallQTH.clear();
+    if (lastfreq > 0) eintrag().setfreq(float(lastfreq));
+    QSOinEditor();
+    fokus = QStringLiteral("eCall");
+    anzeige.leCallRot = true;
+}
+
+void EntryModel::QSOinEditor()
+{
+    const TContestRec& r = *u.rec;
+    const TContLog& q = eintrag();
+    f.eCall = q.CALL();
+    f.eCall2 = q.Call2();
+    anzeige.lMode = q.Mode();
+    anzeige.lband = bandName(QChar(q.Bandcode()));
+    f.eDatum = q.Datum() < 1 ? QString() : D().DateToDateString(q.Datum(), QStringLiteral("dd.mm.yyyy"));
+    anzeige.lDatum = f.eDatum;
+    f.eZeit = q.Zeit() < 0 ? QString() : D().TimeToTimeString(q.Zeit(), QStringLiteral("hh:mm"));
+    anzeige.lZeit = f.eZeit;
+    QString s1, s2, s3, s4;
+    TContLogAlle::ZerlegeRST(TContestFkt::GetRSTs(q), s1, s2, s3, s4);
+    if (typ() == 'J' && !r.SWLMode) s3 = (aktBand == QLatin1Char('k') || aktBand == QLatin1Char('l')) ? r.sDrittRSTs : QString();
+    auto& gesendet = r.SWLMode ? f.eRSTr : f.eRSTs;
+    gesendet = {QString(), s1, s2, s3, s4};
+    const QString nq = q.NameQTH();
+    const int semi = nq.indexOf(QLatin1Char(';'));
+    QString name = semi < 0 ? QString() : nq.left(semi);
+    QString qth = semi < 0 ? nq : nq.mid(semi + 1);
+    if (name.isEmpty()) name = wagCallname;
+    if (qth.isEmpty()) qth = wagCallQTH;
+    f.eName = wagCallname = name.left(20);
+    f.eQTH = wagCallQTH = qth.left(20);
+    anzeige.lcallname = wagCallname;
+    TContLogAlle::ZerlegeRST(TContestFkt::GetRSTr(q), s1, s2, s3, s4);
+    if (typ() == 'q' && s4.isEmpty() && !name.isEmpty()) s4 = name + QLatin1Char('-');
+    auto& empfangen = r.SWLMode ? f.eRSTs : f.eRSTr;
+    empfangen = {QString(), s1, s2, s3, s4};
+    double fr = q.freq();
+    if (oBaender && oBaender->Freq2Code(fr) != aktBand) fr = oBaender->Code2Freq(aktBand, oModi ? oModi->GetModeCode(aktMode) : QChar());
+    f.eFreq = fr > 0 ? QString::number(fr, 'f', 3) : QString();
+    AktualisiereMultiesUndPunkteImEditor();
+}
+
+void EntryModel::EditorInQSO()
+{
+    const TContestRec& r = *u.rec;
+    const TContestKopf kopf = kopfRec();
+    TContLog q = eintrag();
+    q.setCALL(normalisiereCall(f.eCall));
+    q.setCall2(f.eCall2.left(12));
+    if (!f.eDatum.isEmpty()) q.setDatum(D().DateStringToDate(f.eDatum, QStringLiteral("dd.mm.yyyy")));
+    QString zeit = f.eZeit;
+    if (zeit.size() == 5) zeit += QStringLiteral(":00");
+    if (!zeit.isEmpty()) q.setZeit(D().TimeStringToTime(zeit, QStringLiteral("hh:mm:ss")));
+    QString name = wagCallname, qth = wagCallQTH;
+    if (zeigt(QStringLiteral("eName"))) {
+        name = f.eName.trimmed();
+        if (!name.isEmpty()) wagCallname = name;
+    }
+    if (zeigt(QStringLiteral("eQTH"))) {
+        qth = f.eQTH.trimmed();
+        if (!qth.isEmpty()) wagCallQTH = qth;
+    }
+    q.setNameQTH((name + QLatin1Char(';') + qth).left(25));
+    if (!f.eFreq.isEmpty()) q.setfreq(f.eFreq.toFloat());
+    if (zeigt(QStringLiteral("emode")) && !f.emode.isEmpty()) q.setMode(f.emode.left(6));
+
+    auto baue = [&](const std::array<QString, 5>& e) {
+        QString p2 = e[2];
+        if (r.ZweitRSTr == 20 && r.DrittRSTr == 4) {
+            p2 = p2.left(std::max(0, int(16 - e[3].size())));
+            if (r.ViertRSTr == 5 || r.ViertRSTr == 6) p2 = p2.left(std::max(0, int(15 - e[3].size() - e[4].size())));
+        }
+        return TContLogAlle::ErstelleRST(normalisiereReport(e[1], q.Mode()), p2, e[3], e[4]);
+    };
+    TContestFkt::SetRSTs(baue(r.SWLMode ? f.eRSTr : f.eRSTs), q);
+    TContestFkt::SetRSTr(baue(r.SWLMode ? f.eRSTs : f.eRSTr), q);
+
+    const std::array<int, 3> arten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
+    const QString& callq = q.CALL();
+    for (int n = 2; n <= 4; ++n) {
+        const QString p = f.eRSTr[size_t(n)].isEmpty() && r.SWLMode ? f.eRSTs[size_t(n)] : (r.SWLMode ? f.eRSTs[size_t(n)] : f.eRSTr[size_t(n)]);
+        const bool imFokus = fokus == QStringLiteral("eRSTr%1").arg(n) || (r.SWLMode && fokus == QStringLiteral("eRSTs%1").arg(n));
+        auto setzeDok = [&] {
+            if (p.size() == 3 && p[0] == QLatin1Char('J') && p[1].isDigit()) {
+                if (imFokus && oMessages) oMessages->hpAchtung(QStringLiteral("Ungültige Daten!"), QStringLiteral("Fehler bei DOK-Angabe"));
+                return;
+            }
+            q.setDOK1(p.left(6));
+            q.setDOK2(p.mid(6, 2));
+        };
+        switch (arten[size_t(n - 2)]) {
+        case 4:
+            if (TContLogAlle::IstDLCall(callq, kopf.typ())) {
+                if (!TContLogAlle::DOKok(p, kopf.typ())) {
+                    q.setDOK1(QString());
+                    q.setDOK2(QString());
+                } else {
+                    setzeDok();
+                }
+            }
+            break;
+        case 5:
+        case 6:
+            if (ToLocator::CheckLocPrim(p)) {
+                if (p.size() > 3) {
+                    q.setLOC_(p.left(6));
+                    q.setkm(u.regeln->GetContEntf(q.LOC_()));
+                }
+                if (typ() == 'J' && q.Bandcode() != 'k' && q.Bandcode() != 'l') {
+                    q.setLOC_(QString());
+                    q.setkm(0);
+                }
+            } else if (imFokus) {
+                if (oMessages) oMessages->hpAchtung(QStringLiteral("Ungültige Daten!"), QStringLiteral("Fehler bei Locator-Angabe"));
+                q.setkm(0);
+            }
+            break;
+        case 7:
+            if (n == 2 && TContLogAlle::IstDLCall(callq, kopf.typ()) && typ() == 'W' && TContLogAlle::DOKok(p, kopf.typ()) &&
+                !S().IstZahl(p, false) && p.size() == 3)
+                setzeDok();
+            break;
+        case 8:
+        case 17:
+            q.setDOK1(p.left(6));
+            q.setDOK2(p.mid(6, 2));
+            break;
+        case 12: q.setWAZ_USStaat(TContLogAlle::USStaatok(p)); break;
+        case 15:
+            if (!p.left(2).trimmed().isEmpty()) q.setWAZ_USStaat(p.left(2));
+            break;
+        case 16:
+            if (!p.left(4).trimmed().isEmpty()) q.setCall2(p.left(4));
+            break;
+        case 19:
+            if (!p.left(6).trimmed().isEmpty()) q.setCall2(p.left(6));
+            break;
+        default: break;
+        }
+    }
+    const QString d = TContLogAlle::GetDistriktBuchstabe(q.DOK1(), r);
+    q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
+    u.qso->setRec(q);
+}
+
+// ---- call and exchange processing -------------------------------------------------------------------------
+
+void EntryModel::CallChangePrim()
+{
+    EditorInQSO();
+    const QString call = eintrag().CALL();
+    if (call.size() < 2 || !u.regeln->GetWerteStd(*u.qso, *u.kopf, *u.rec, u.punkte)) {
+        NeueMultiesZuruecknehmen();
+        QSOinEditor();
+        return;
+    }
+    eintrag().setistdoppelt(false);
+    CheckMulti();
+    if (typ() == '9' || (fokus == QStringLiteral("eCall") && call.endsWith(QLatin1Char('/')))) QSOinEditor();
+    else AktualisiereMultiesUndPunkteImEditor();
+}
+
+bool EntryModel::eCallExit(bool enter)
+{
+    EditorInQSO();
+    const QString vorher = eintrag().CALL();
+    CheckCall();
+    if (!vorher.isEmpty() && eintrag().CALL().isEmpty()) return false; // refused duplicate: a new entry is prepared
+    CheckMulti();
+    TrageStationEin();
+    const TContestRec& r = *u.rec;
+    bool gespeichert = false;
+    const bool blockiert = zeigt(QStringLiteral("eQTH")) || zeigt(QStringLiteral("eRSTr1")) || zeigt(QStringLiteral("eRSTr2")) ||
+                           zeigt(QStringLiteral("eRSTr3")) || zeigt(QStringLiteral("eRSTr4")) || zeigt(QStringLiteral("eZeit"));
+    if (enter && !r.SWLMode && !blockiert && QSOok()) gespeichert = speichern();
+    if (!gespeichert) QSOinEditor();
+    return gespeichert;
+}
+
+bool EntryModel::istLetztesFeld(const QString& name) const
+{
+    static const QHash<QString, QStringList> danach{
+        {QStringLiteral("eRSTr2"), {QStringLiteral("eQTH"), QStringLiteral("eRSTr3"), QStringLiteral("eRSTr4"), QStringLiteral("eZeit")}},
+        {QStringLiteral("eRSTr3"), {QStringLiteral("eQTH"), QStringLiteral("eRSTr4"), QStringLiteral("eZeit")}},
+        {QStringLiteral("eRSTr4"), {QStringLiteral("eQTH"), QStringLiteral("eZeit")}},
+        {QStringLiteral("eZeit"), {}},
+        {QStringLiteral("eDatum"), {}},
+        {QStringLiteral("eQTH"), {}},
+    };
+    const auto it = danach.find(name);
+    if (it == danach.end()) return false;
+    return std::none_of(it->begin(), it->end(), [this](const QString& n) { return zeigt(n); });
+}
+
+bool EntryModel::feldExit(const QString& name, bool enter)
+{
+    if (name == QLatin1String("eCall")) return eCallExit(enter);
+    EditorInQSO();
+    if (name.startsWith(QLatin1String("eRSTr"))) {
+        // A call-less entry still shows the multipliers of its exchange.
+        const bool leer = eintrag().CALL().isEmpty();
+        if (leer) eintrag().setCALL(QStringLiteral("DL0"));
+        CheckMulti();
+        if (leer) eintrag().setCALL(QString());
+    }
+    if (enter && istLetztesFeld(name) && QSOok()) return speichern();
+    QSOinEditor();
+    return false;
+}
+
+void EntryModel::CheckCall()
+{
+    const TContestRec& r = *u.rec;
+    TContLog& q = eintrag();
+    const QString call = q.CALL();
+    if (call != AltCall && !call.isEmpty()) {
+        AltCall = call.left(14);
+        {
+            TdbContest such(enumContest::eContestQSO, u.qso->GetLogNummer());
+            if (such.FindeCall(call) && q.NameQTH().isEmpty()) q.setNameQTH(such.neuRecContestQSO.NameQTH());
+        }
+        anzeige.lqsopartnerRot = false;
+        bool ok = true;
+        const uint8_t t = typ();
+        auto code = [&](uint8_t c) {
+            if (c == doppelt::Abweisen) ok = false;
+            else if (c == doppelt::Markieren || c == doppelt::MarkierenMeldung) {
+                anzeige.lqsopartner = QStringLiteral("SCHON GEARBEITET");
+                anzeige.lqsopartnerRot = true;
+                istdoppelt = true;
+                eintrag().setistdoppelt(true);
+            }
+        };
+        const uint8_t band = uint8_t(aktBand.unicode());
+        QString meldung;
+        code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, aktMode, r, *u.qso));
+        if (ok) code(u.regeln->_prim_Check_CallBand_nvorhanden(call, band, r, *u.qso, t, meldung));
+        if (ok) code(u.regeln->_prim_Check_CallTag_nvorhanden(call, eintrag().Datum(), r, *u.qso, t));
+        if (ok) ok = u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, aktMode, r, *u.qso);
+        if (ok && r.Callbegrenzung == enumCallBegrenzung::CallSpecial)
+            ok = u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(call, band, eintrag().Datum(), r, *u.qso, t);
+        if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
+        if (!ok) {
+            // The rule refuses this QSO: its warning has been shown; the entry starts again.
+            TContLog& e = eintrag();
+            e.setCALL(QString());
+            TContestFkt::SetRSTr(S().PadCut(TContestFkt::GetRSTr(e).left(3), 3, true), e);
+            CheckMulti();
+            wagCallname.clear();
+            wagCallQTH.clear();
+            btnCleara1Click();
+            return;
+        }
+        QString name, qth;
+        u.regeln->GetNameQTH(call, name, 20, qth, 20);
+        wagCallname = name;
+        wagCallQTH = qth;
+    }
+    if (!eintrag().DXCCfest() && !eintrag().CALL().isEmpty() && !u.regeln->GetWerteStd(*u.qso, *u.kopf, *u.rec, u.punkte)) {
+        ++beeps;
+        if (u.regeln->beep) u.regeln->beep();
+        if (oMessages) oMessages->hpAchtung(QString(), hpbrow::TextDE_EN(QStringLiteral("Präfix unbekannt"), QStringLiteral("prefix not found")));
+    }
+}
+
+void EntryModel::CheckMulti()
+{
+    NeueMultiesZuruecknehmen();
+    TContLog kopie = eintrag();
+    PruefeNeueMulties(kopie);
+    u.qso->Clear();
+    u.qso->setRec(kopie);
+}
+
+void EntryModel::TrageStationEin()
+{
+    EditorInQSO();
+    TContestRec& r = *u.rec;
+    const bool jOhneLoc = typ() == 'J' && aktBand != QLatin1Char('k') && aktBand != QLatin1Char('l');
+    const int dritt = r.DrittRSTr;
+    if (jOhneLoc) r.DrittRSTr = 0;
+    QString aLoc;
+    u.regeln->TrageDOKEin(r, *u.kopf, *u.qso, aLoc, manuellloc);
+    if (jOhneLoc) r.DrittRSTr = dritt;
+    if (!manuellloc.isEmpty()) eintrag().setLOC_(manuellloc.left(6));
+    CheckMulti();
+    QSOinEditor();
+    anzeige.lbeam.clear();
+    anzeige.lqrb.clear();
+    if (aLoc.size() > 3 && oLocator) {
+        const QString eig = u.regeln->eigLoc ? u.regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());
+        double entf = 0, beam = 0;
+        if (!eig.isEmpty() && oLocator->LocLoc2Entf(eig, aLoc, entf, beam)) {
+            if (beam > 0) anzeige.lbeam = QStringLiteral(" ") + QString::number(beam, 'f', 1) + QStringLiteral(" °");
+            if (entf > 0) anzeige.lqrb = QStringLiteral(" ") + QString::number(std::lround(entf)) + QStringLiteral(" km");
+        }
+    }
+}
+
+bool EntryModel::QSOok()
+{
+    const TContestRec& r = *u.rec;
+    const TContLog q = eintrag();
+    bool ok = q.Datum() >= 1 && q.Zeit() >= 1 && TContLogAlle::Callok(q.CALL()) == 0;
+    if (ok && r.SWLMode) ok = !q.Call2().isEmpty();
+    if (ok) {
+        const uint8_t t = typ(), band = uint8_t(aktBand.unicode());
+        const QString call = q.CALL();
+        auto code = [&](uint8_t c) {
+            if (c == doppelt::Abweisen) ok = false;
+            else if (c != doppelt::NichtVorhanden) eintrag().setistdoppelt(true);
+        };
+        QString meldung;
+        code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, aktMode, r, *u.qso));
+        if (ok) code(u.regeln->_prim_Check_CallBand_nvorhanden(call, band, r, *u.qso, t, meldung));
+        if (ok) code(u.regeln->_prim_Check_CallTag_nvorhanden(call, q.Datum(), r, *u.qso, t));
+        if (ok) ok = u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, aktMode, r, *u.qso);
+        if (ok && r.Callbegrenzung == enumCallBegrenzung::CallSpecial)
+            ok = u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(call, band, q.Datum(), r, *u.qso, t);
+        if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
+    }
+    if (ok) {
+        const QString dok = q.DOK1() + q.DOK2();
+        bool dokTreffer = false;
+        if (listeInKraft(r.DOKErlaubtArray)) ok = dokTreffer = inListe(r.DOKErlaubtArray, dok);
+        if (listeInKraft(r.DistriktErlaubtArray) && (!listeInKraft(r.DOKErlaubtArray) || !dokTreffer))
+            ok = !q.DOK1().isEmpty() && inListe(r.DistriktErlaubtArray, q.DOK1()[0]);
+        if (!ok && !q.DOK1().isEmpty() && oMessages)
+            oMessages->hpHinweis(QStringLiteral("Contest"), QStringLiteral("DOK-Check"),
+                                 QStringLiteral("Station muß aus Distrikt ") + QString(r.DistriktErlaubtArray[0]) +
+                                     QStringLiteral(" sein. Bitte Kontestregeln beachten."),
+                                 false);
+    }
+    return ok;
+}
+
+// ---- saving --------------------------------------------------------------------------------------------------
+
+bool EntryModel::speichern(bool vonImport)
+{
+    const TContestRec& r = *u.rec;
+    const uint8_t t = typ();
+    if (t == 'q') {
+        QString s = f.eRSTr[4];
+        if (s.contains(QLatin1Char('-')) && !s.contains(QLatin1Char('/'))) s[s.indexOf(QLatin1Char('-'))] = QLatin1Char('/');
+        if (s.contains(QLatin1Char('+')) && !s.contains(QLatin1Char('/'))) s[s.indexOf(QLatin1Char('+'))] = QLatin1Char('/');
+        const auto it = std::find_if(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+        if (it != s.end()) {
+            const int i = int(it - s.begin());
+            if (i == 0) s.prepend(QLatin1Char('/'));
+            else if (s[i - 1] != QLatin1Char('/')) s.insert(i, QLatin1Char('/'));
+        }
+        f.eRSTr[4] = s;
+    }
+    auto empfNummer = [&](QString& s) {
+        if (!s.isEmpty() && s != QLatin1String("NM") && S().IstZahl(s, false)) s = S().LeftPadCh(s, QLatin1Char('0'), 3);
+        else if (r.LfdNr000) s = QStringLiteral("000");
+    };
+    if (r.ZweitRSTr == 7) empfNummer(f.eRSTr[2]);
+    if (r.DrittRSTr == 7) empfNummer(f.eRSTr[3]);
+    EditorInQSO();
+    const bool ok = QSOok();
+    TContLog q = eintrag();
+    if (ok) {
+        AltDatum = q.Datum();
+        altzeit = q.Zeit();
+    }
+    lastfreq = q.freq();
+    q.setlfdNummer(aktlfdnummer);
+    q.setNrAufBand(aktnraufband);
+    q.setNrAufMode(uint16_t(aktnraufmode));
+    q.setqsls(aktqsls);
+    u.qso->setRec(q);
+    bool hinzu = u.qso->Add();
+    for (int versuch = 0; !hinzu && versuch < 10; ++versuch) {
+        // Another QSO may hold the same key: the QSO goes in a second later.
+        q.setZeit(q.Zeit() + 1);
+        u.qso->setRec(q);
+        hinzu = u.qso->Add();
+    }
+    if (!hinzu) {
+        // Nothing has been written: the entry stays for the operator to correct or retry.
+        u.qso->setRec(q);
+        if (oMessages) oMessages->hpFehler(hpbrow::TextDE_EN(QStringLiteral("Das QSO mit %1 konnte nicht gespeichert werden.").arg(q.CALL()),
+                                                     QStringLiteral("The QSO with %1 could not be saved.").arg(q.CALL())));
+        return false;
+    }
+    if (naechsteLfdNr() > 0) setzeNaechsteLfdNr(0);
+    TContLog& g = eintrag();
+    const int pkt = u.punkte ? u.punkte(r, *u.kopf, *u.qso, nullptr, nullptr, nullptr) : 0;
+    g.setPkt(uint16_t(std::clamp(pkt, 0, 0xFFFF)));
+    if (g.ZuBand_alt() == 0) {
+        const uint8_t slot = uint8_t(aktBand.unicode());
+        wagPunkte += g.Pkt();
+        arrPunkte[slot] += g.Pkt();
+        ++wagQSO;
+        ++wagQSOBand;
+        ++arrQSO[slot];
+    }
+    auto nummernTeil = [&](int art2, int art3, bool gesendet) {
+        if (!istNummerArt(art2) && !istNummerArt(art3)) return;
+        QString s1, s2, s3, s4;
+        TContLogAlle::ZerlegeRST(gesendet ? TContestFkt::GetRSTs(g) : TContestFkt::GetRSTr(g), s1, s2, s3, s4);
+        if (istNummerArt(art2)) s2 = nummerDreistellig(s2);
+        else s3 = nummerDreistellig(s3);
+        const QString neu = TContLogAlle::ErstelleRST(s1, s2, s3, s4);
+        if (gesendet) TContestFkt::SetRSTs(neu, g);
+        else TContestFkt::SetRSTr(neu, g);
+    };
+    nummernTeil(r.ZweitRSTs, r.DrittRSTs, true);
+    nummernTeil(r.ZweitRSTr, r.DrittRSTr, false);
+    // The tentative multipliers of the entry are now part of the log.
+    for (QString& s : NeuMulties) s.clear();
+    for (uint8_t k : markierteArten)
+        for (int i = 1; i <= TMultiesArray::Werte; ++i) Multies.at(k, i).si = 0;
+    const TContLog gespeichert = g;
+    if (!vonImport) timerzeitTimer();
+    u.qso->setRec(gespeichert);
+    if (!u.qso->Change()) {
+        if (oMessages) oMessages->hpFehler(hpbrow::TextDE_EN(QStringLiteral("Punkte des QSOs mit %1 konnten nicht gespeichert werden.").arg(gespeichert.CALL()),
+                                                     QStringLiteral("The points of the QSO with %1 could not be saved.").arg(gespeichert.CALL())));
+    }
+    // Learning: the member number goes into the list the station fill reads it from (memory only).
+    if (gespeichert.CALL().size() > 2) u.regeln->lerneMitglied(r, t, gespeichert);
+    preeingabe();
+    return true;
+}
+
+// ---- counts and score --------------------------------------------------------------------------------------
+
+uint8_t EntryModel::zaehlModus(uint8_t kind) const
+{
+    const TContestRec& r = *u.rec;
+    return (kind == 16 && r.MultiProAbweichendMulti4 != 4) ? r.MultiProAbweichendMulti4 : r.MultiPro;
+}
+
+int EntryModel::zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, const QString& such,
+                          const QString& suchmode)
+{
+    uint16_t qso = 0;
+    int16_t m1 = 0, m2 = 0, m3 = 0;
+    return u.regeln->_prim_Zaehle_Multi_auf_Band(kind, uint8_t(band.unicode()), qso, m1, m2, m3, mitZaehlen, mitMulties, *u.rec, m, such,
+                                                  suchmode, *u.kopf, *u.qso, nullptr);
+}
+
+int EntryModel::zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso, int16_t& m1, int16_t& m2,
+                                int16_t& m3)
+{
+    TContestRec& r = *u.rec;
+    int summe = 0;
+    for (uint8_t k : gezaehlteArten) {
+        const uint8_t alt4 = r.MultiProAbweichendMulti4;
+        bool zaehlen = mitZaehlen;
+        if (k == 16 && alt4 == 1) {
+            r.MultiProAbweichendMulti4 = 0;
+            zaehlen = true;
+        }
+        auto einmal = [&](const QString& mode) {
+            return u.regeln->_prim_Zaehle_Multi_auf_Band(k, uint8_t(band.unicode()), qso, m1, m2, m3, zaehlen, mitMulties, r, m, QString(), mode,
+                                                         *u.kopf, *u.qso, nullptr);
+        };
+        if (r.MultiPro == 2) {
+            for (const QString& mode : r.ModeArray)
+                if (!mode.isEmpty()) summe += einmal(oModi ? QString(oModi->GetModeCode(mode)) : mode);
+        } else {
+            summe += einmal(QString());
+        }
+        r.MultiProAbweichendMulti4 = alt4;
+    }
+    return summe;
+}
+
+void EntryModel::ZaehleAktMulties()
+{
+    const TContestRec& r = *u.rec;
+    for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k) Multies.clear(k);
+    uint16_t qso = 0;
+    int16_t m1 = 0, m2 = 0, m3 = 0;
+    wagMulti = zaehleAlleArten(aktBand, false, true, Multies, qso, m1, m2, m3);
+    if (!MultiesInitialisiert) {
+        const TContLog eingabe = eintrag();
+        u.regeln->_prim_Zaehle_und_Punkte_alle(wagstartband, r, typ(), arrPunkte, arrQSO, wagQSO, wagQSOBand, *u.qso, *u.kopf, u.punkte);
+        u.qso->setRec(eingabe);
+        arrMulties.fill(0);
+        auto aufBand = [&](QChar b) {
+            uint16_t q2 = 0;
+            int16_t a = 0, b2 = 0, c = 0;
+            const int n = zaehleAlleArten(b, false, false, m_scratch, q2, a, b2, c);
+            arrMulties[multiProBandweise(r.MultiPro) ? uint8_t(b.unicode()) : 1] += n;
+        };
+        if (multiProBandweise(r.MultiPro)) {
+            for (QChar b : r.BandArray)
+                if (b >= QLatin1Char('a') && b <= QLatin1Char('z')) aufBand(b);
+        } else {
+            aufBand(r.BandArray[0]);
+        }
+        MultiesInitialisiert = true;
+    }
+    wagPunkte = arrPunkte[uint8_t(aktBand.unicode())];
+    wagQSOBand = arrQSO[uint8_t(aktBand.unicode())];
+}
+
+void EntryModel::BerechneAlleMultiesUndAnzQSO()
+{
+    TContestRec& r = *u.rec;
+    TContestKopf kopf = u.kopf->getRecKopf();
+    TContestKopfZus zus;
+    if (u.kopfZus) u.kopfZus->getRecKopfZus(zus);
+    const bool mitZus = kopf.NutzeZus();
+    std::array<int, 101> A{}, B{};
+    std::array<int16_t, 101> C1{}, C2{}, C3{};
+    auto istBand = [](QChar b) { return b >= QLatin1Char('a') && b <= QLatin1Char('z'); };
+    auto zaehle = [&](int i, QChar b, uint16_t& qso) {
+        C1[size_t(i)] = C2[size_t(i)] = C3[size_t(i)] = 0;
+        return zaehleAlleArten(b, true, false, m_scratch, qso, C1[size_t(i)], C2[size_t(i)], C3[size_t(i)]);
+    };
+    if (multiProBandweise(r.MultiPro)) {
+        for (int i = 1; i <= 100; ++i) {
+            if (!istBand(r.BandArray[size_t(i - 1)])) continue;
+            uint16_t q = 0;
+            A[size_t(i)] = zaehle(i, r.BandArray[size_t(i - 1)], q);
+            B[size_t(i)] = q;
+        }
+    } else {
+        uint16_t q = 0;
+        A[1] = zaehle(1, r.BandArray[0], q);
+        const uint8_t alt = r.MultiPro;
+        r.MultiPro = 0;
+        for (int i = 1; i <= 100; ++i) {
+            if (!istBand(r.BandArray[size_t(i - 1)])) continue;
+            uint16_t qb = 0;
+            int16_t a = 0, b = 0, c = 0;
+            zaehleAlleArten(r.BandArray[size_t(i - 1)], true, false, m_scratch, qb, a, b, c);
+            B[size_t(i)] = qb;
+        }
+        r.MultiPro = alt;
+    }
+    auto punkte = [&](int i) { return r.BandArray[size_t(i - 1)].isNull() ? 0 : arrPunkte[uint8_t(r.BandArray[size_t(i - 1)].unicode())]; };
+    if (mitZus) {
+        for (int i = 1; i <= 100; ++i) {
+            zus.setdatzusPunkte(i, punkte(i));
+            zus.setdatzusMulti(i, A[size_t(i)]);
+            zus.setdatzusQSO(i, B[size_t(i)]);
+            zus.setdatzuscmulti1(i, C1[size_t(i)]);
+            zus.setdatzuscmulti2(i, C2[size_t(i)]);
+            zus.setdatzuscmulti3(i, C3[size_t(i)]);
+        }
+        if (u.kopfZus && zus.Nummer() > 0) {
+            u.kopfZus->setRec(zus);
+            u.kopfZus->Change();
+        }
+        return;
+    }
+    // Rows 1..5: QSOs in words 1..5, multipliers in words 6..10 of wagKopf1, points in wagKopf2.
+    ByteRecord k1(30), k2(20), z1(10), z2(10);
+    for (int i = 1; i <= 5; ++i) {
+        k2.setI32((i - 1) * 4, punkte(i));
+        k1.setU16((i - 1) * 2, uint16_t(B[size_t(i)]));
+    }
+    kopf.setwagKopf2_6(punkte(6));
+    kopf.setwagKopf2_7(punkte(7));
+    kopf.setwagKopf1_6_1(uint16_t(B[6]));
+    kopf.setwagKopf1_7_1(uint16_t(B[7]));
+    kopf.setwagKopf1_6_2(0);
+    kopf.setwagKopf1_7_2(0);
+    if (multiProBandweise(r.MultiPro)) {
+        for (int i = 1; i <= 5; ++i) {
+            k1.setU16((4 + i) * 2, uint16_t(A[size_t(i)]));
+            z1.setI16((i - 1) * 2, C1[size_t(i)]);
+            z2.setI16((i - 1) * 2, C2[size_t(i)]);
+        }
+        kopf.setwagKopf1_6_2(uint16_t(A[6]));
+        kopf.setwagKopf1_7_2(uint16_t(A[7]));
+        kopf.setzcmultiKopf1_6(C1[6]);
+        kopf.setzcmultiKopf2_6(C2[6]);
+        kopf.setzcmultiKopf1_7(C1[7]);
+        kopf.setzcmultiKopf2_7(C2[7]);
+    } else {
+        k1.setU16(5 * 2, uint16_t(A[1]));
+        z1.setI16(0, C1[1]);
+        z2.setI16(0, C2[1]);
+    }
+    kopf.setwagKopf1(k1.bytes());
+    kopf.setwagKopf2(k2.bytes());
+    kopf.setzcmultiKopf1(z1.bytes());
+    kopf.setzcmultiKopf2(z2.bytes());
+    if (kopf.Nummer() > 0) {
+        u.kopf->setRec(kopf);
+        u.kopf->Change();
+    }
+}
+
+ScorePanel EntryModel::ZeigeBandauswertung() const
+{
+    const TContestRec& r = *u.rec;
+    ScorePanel p;
+    int anzahl = 0;
+    for (QChar b : r.BandArray)
+        if (!b.isNull()) ++anzahl;
+    for (int n = 1; n <= 7; ++n) {
+        int idx = 0;
+        if (anzahl <= 7) {
+            idx = n;
+        } else {
+            int z = 0;
+            for (int i = 1; i <= 100 && idx == 0; ++i) {
+                const QChar b = r.BandArray[size_t(i - 1)];
+                if (!b.isNull() && arrQSO[uint8_t(b.unicode())] > 0 && ++z == n) idx = i;
+            }
+        }
+        if (idx == 0 || r.BandArray[size_t(idx - 1)].isNull()) continue;
+        const QChar b = r.BandArray[size_t(idx - 1)];
+        const uint8_t slot = uint8_t(b.unicode());
+        ScoreZeile z;
+        z.band = b;
+        z.bandName = bandName(b);
+        z.qso = arrQSO[slot];
+        z.multi = arrMulties[slot];
+        z.punkte = r.MultiSindPunkte ? arrMulties[slot] : arrPunkte[slot];
+        z.aktuell = b == aktBand;
+        z.multiSichtbar = multiProBandweise(r.MultiPro) && !r.MultiSindPunkte;
+        p.zeilen.push_back(z);
+    }
+    p.punkteBlock = !(r.MultiSindPunkte && r.MultiPro != 0);
+    p.multiBlock = r.MultiSet.any();
+    std::vector<BandErgebnis> baender;
+    for (int s = 1; s < 256; ++s) {
+        p.M += arrMulties[size_t(s)];
+        p.P += arrPunkte[size_t(s)];
+        p.Q += arrQSO[size_t(s)];
+        baender.push_back({arrPunkte[size_t(s)], arrMulties[size_t(s)]});
+    }
+    // The score is the rules' own function, the same the outputs apply.
+    p.S = contestEndergebnis(r, baender);
+    long long M = p.M;
+    if (r.MultiSet.any() && !r.nMultiMal && !r.MultiSindPunkte && !r.MultiMalPunkteProBand && M == 0 && p.P > 0) M = 1;
+    p.ltotalqso = QString::number(p.Q) + QStringLiteral(" QSO");
+    if (r.MultiSet.any()) {
+        p.ltotalmulti = QString::number(M);
+        if (r.nMultiMal || r.MultiMalPunkteProBand) {
+            p.ltotalmulti += r.cMultiName == QLatin1String("PLZ") ? QStringLiteral(" PLZ")
+                             : r.cMultiName == QLatin1String("Prefix") ? QStringLiteral(" Präfixe")
+                                                                        : QStringLiteral(" Multi");
+        } else if (!r.MultiSindPunkte) {
+            p.ltotalmulti += QStringLiteral(" Multi x");
+        }
+        if (r.MultiMalPunkteProBand) {
+            p.ltotalpunkte = QString::number(p.P) + QStringLiteral(" Punkte");
+        } else if (r.MultiSindPunkte) {
+            p.ltotalmulti.clear();
+            p.ltotalpunkte = QString::number(M) + QStringLiteral(" Punkte =");
+        } else {
+            p.ltotalpunkte = QString::number(p.P) + QStringLiteral(" Punkte =");
+        }
+    }
+    p.ltotal = QString::number(p.S) + QStringLiteral(" Pkt.");
+    return p;
+}
+
+void EntryModel::AktualisiereMultiesUndPunkteImEditor()
+{
+    const TContestRec& r = *u.rec;
+    const QString bn = bandName(aktBand);
+    anzeige.lePunkte_ = hpbrow::TextDE_EN(QStringLiteral("Punkte "), QStringLiteral("Score ")) + bn;
+    anzeige.lemulti_ = (typ() == '5' || typ() == 'P' ? QStringLiteral("Präfixe ") : QStringLiteral("Multi ")) +
+                       (multiProBandweise(r.MultiPro) ? bn : QString());
+    anzeige.leqso_ = QStringLiteral("QSO ") + bn;
+    anzeige.lPunkte_ = QString::number(wagPunkte);
+    anzeige.lmulti_ = QString::number(wagMulti);
+    anzeige.lqso_ = QString::number(wagQSOBand);
+    anzeige.lNummer = QString::number(wagQSO);
+    if (!r.SWLMode) {
+        const TContLog& q = eintrag();
+        for (int art : {7, 13, 11}) {
+            if (r.ZweitRSTs != art && r.DrittRSTs != art) continue;
+            anzeige.lNummer = QString::number(art == 7 ? q.lfdNummer() : art == 13 ? q.NrAufBand() : q.NrAufMode());
+            break;
+        }
+    }
+    // The rows of the kinds merged into one sorted list; a text in several rows shows once per row.
+    static constexpr std::array<uint8_t, 12> reihen{2, 5, 6, 10, 1, 22, 12, 15, 16, 19, 18, 4};
+    std::array<int, 12> pos{};
+    pos.fill(1);
+    anzeige.allMulties.clear();
+    while (int(anzeige.allMulties.size()) < TMultiesArray::Werte) {
+        int beste = -1;
+        for (size_t k = 0; k < reihen.size(); ++k) {
+            if (pos[k] > TMultiesArray::Werte) continue;
+            const QString& s = Multies.at(reihen[k], pos[k]).s;
+            if (s.isEmpty()) continue;
+            if (beste < 0 || s < Multies.at(reihen[size_t(beste)], pos[size_t(beste)]).s) beste = int(k);
+        }
+        if (beste < 0) break;
+        anzeige.allMulties.push_back(Multies.at(reihen[size_t(beste)], pos[size_t(beste)]));
+        ++pos[size_t(beste)];
+    }
+    if (std::none_of(anzeige.allMulties.begin(), anzeige.allMulties.end(), [](const TMultiItem& m) { return m.si != 0; })) {
+        anzeige.imgeinmulti = QStringLiteral("contest-multileer");
+        anzeige.leinmulti.clear();
+        anzeige.leinmultiname.clear();
+    }
+}
+
+// ---- multipliers of the entry -------------------------------------------------------------------------------
+
+void EntryModel::PruefeNeueMulties(TContLog& q)
+{
+    const TContestRec& r = *u.rec;
+    const TContestKopf kopf = kopfRec();
+    const uint8_t t = typ();
+    q.setCMulti(QString());
+    q.setcmulti2(QString());
+    static const QList<uint8_t> mitCall2{'7', 'f', 'w', 'i', 'k', 'n', 'p', 'v', 7, 2, 4, 15};
+    if (!r.SWLMode && !mitCall2.contains(t)) q.setCall2(QString());
+    if (QList<uint8_t>{'7', 'n', 'i', 'f', '8', 'k'}.contains(t) && q.Call2() == QLatin1String("0")) q.setCall2(QString());
+
+    std::array<QString, 100> w{};
+    for (uint8_t k : {2, 1, 22, 12, 15, 16, 19, 4, 18, 10, 5, 6}) w[k] = multi::multiWert(k, q, r);
+    w[1] = q.Prefix();
+    w[22] = q.Prefix();
+    const MultiUmgebung um = u.regeln->multiUmgebung();
+    for (uint8_t k : {16, 19}) {
+        if (r.MultiSet.test(10) && multi::CallMultiErlaubt(q.Call2().trimmed(), r, kopf, um.stationen.get())) w[k].clear();
+        if (k == 16 && w[k].trimmed() == QLatin1String("NM")) w[k].clear();
+    }
+    if (w[4].trimmed() == QLatin1String("NM")) w[4].clear();
+    if (t == 'Z' && !q.WAZ_USStaat().trimmed().isEmpty()) {
+        w[2].clear();
+        q.setDXCC(QString());
+    }
+    if (t == '6') {
+        const QString nm = TContestFkt::GetRSTr(q).mid(3, 2);
+        if (nm == QLatin1String("NM") || nm.trimmed().isEmpty()) w[2].clear();
+    }
+    if (r.MultiSet.test(9) && q.Cont() != QLatin1String("EU")) w[2].clear();
+    if (r.MultiSet.test(23) && q.Cont() == QLatin1String("EU")) w[2].clear();
+    if (t == 'J' && q.Bandcode() != 'k' && q.Bandcode() != 'l') w[5].clear();
+
+    auto lauf = [&](uint8_t k, int breite) {
+        if (r.MultiSet.test(k)) pruefeMultiArt(q, w, k, breite);
+    };
+    lauf(2, 8);
+    lauf(1, 4);
+    lauf(22, 4);
+    lauf(12, 8);
+    lauf(15, 8);
+    lauf(16, 8);
+    lauf(19, 8);
+    if (r.MultiSet.test(4) || r.MultiSet.test(8) || r.MultiSet.test(17)) pruefeMultiArt(q, w, 4, 8);
+    lauf(18, 8);
+    lauf(10, 14);
+    lauf(5, 4);
+    lauf(6, 6);
+}
+
+void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_t kind, int breite)
+{
+    const TContestRec& r = *u.rec;
+    const TContestKopf kopf = kopfRec();
+    const QString wert = w[kind].trimmed();
+    const uint8_t modus = zaehlModus(kind);
+    if (!multi::TestMulti(kind, wert, QString(), r, QString(), false, kopf, q, u.regeln->multiUmgebung())) return;
+    const QString mode = oModi ? QString(oModi->GetModeCode(q.Mode())) : q.Mode();
+    bool gefunden = false;
+    if (!(kind == 4 && typ() == 'L')) {
+        if (multiProBandweise(modus)) {
+            gefunden = zaehleArt(kind, QChar(q.Bandcode()), false, false, m_scratch, wert, mode) == 1;
+        } else {
+            for (QChar b : r.BandArray) {
+                if (b.isNull()) continue;
+                if (zaehleArt(kind, b, false, false, m_scratch, wert, mode) == 1) {
+                    gefunden = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (gefunden) {
+        zeigeMultiVorhanden(kind, wert);
+        return;
+    }
+    const QString gepolstert = S().PadCut(wert, breite, true);
+    w[kind] = gepolstert;
+    // The contest's multiplier 1, 2 and 3 fields of the QSO carry the new value.
+    const QString eintragWert = (kind == 18) ? wert : gepolstert;
+    for (int n = 1; n <= 3; ++n) {
+        if (!multi::CheckMultiNamen(kind, uint8_t(n), r)) continue;
+        const QString name = n == 1 ? r.cMultiName : n == 2 ? r.cmulti2name : r.cmulti3name;
+        const QString v = (kind == 18 && name == QLatin1String("DOK")) ? (q.DOK1() + q.DOK2()) : eintragWert;
+        if (n == 1) q.setCMulti(v.left(6));
+        else if (n == 2) q.setcmulti2(v.left(6));
+        else q.setCall2(v.left(12));
+    }
+    fuegeNeuenMultiEin(kind, gepolstert);
+    const int z = multi::ZusatzMultiPunkte(kind, q, kopf, r, u.regeln->multiUmgebung());
+    wagMulti += z + 1;
+    arrMulties[GetZaehlBand(uint8_t(aktBand.unicode()), modus, typ(), true)] += z + 1;
+}
+
+void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
+{
+    const QString v = pad8(kind == 10 && oPrefix ? oPrefix->CallAusCall(wert) : wert);
+    for (int i = 1; i <= TMultiesArray::Werte; ++i) {
+        TMultiItem& m = Multies.at(kind, i);
+        if (m.s.isEmpty()) break;
+        if (pad8(m.s) != v) continue;
+        m.si = 2;
+        anzeige.leinmultiname = m.s.trimmed();
+        anzeige.imgeinmulti = multiinvers ? QStringLiteral("contest-multirot") : QStringLiteral("contest-multigruen");
+        anzeige.leinmulti = QStringLiteral("Multi bereits vorhanden:  ") + anzeige.leinmultiname;
+        return;
+    }
+}
+
+void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
+{
+    const QString w8 = wert.left(8);
+    int ziel = -1;
+    for (int i = 1; i <= TMultiesArray::Werte && ziel < 0; ++i) {
+        TMultiItem& m = Multies.at(kind, i);
+        if (!m.s.isEmpty() && pad8(m.s) == pad8(w8)) ziel = i;
+    }
+    if (ziel < 0) {
+        for (int i = 1; i <= TMultiesArray::Werte; ++i) {
+            TMultiItem& m = Multies.at(kind, i);
+            if (m.s.isEmpty() || m.s > wert) {
+                if (!m.s.isEmpty())
+                    for (int j = TMultiesArray::Werte; j > i; --j) Multies.at(kind, j) = Multies.at(kind, j - 1);
+                Multies.at(kind, i) = TMultiItem{w8, 0};
+                ziel = i;
+                break;
+            }
+        }
+    }
+    if (ziel < 0) return;
+    Multies.at(kind, ziel).si = 1;
+    anzeige.leinmultiname = Multies.at(kind, ziel).s.trimmed();
+    anzeige.imgeinmulti = multiinvers ? QStringLiteral("contest-multigruen") : QStringLiteral("contest-multirot");
+    anzeige.leinmulti = QStringLiteral("neuer Multi:  ") + anzeige.leinmultiname;
+    NeuMulties[kind] = wert;
+}
+
+void EntryModel::NeueMultiesZuruecknehmen()
+{
+    const TContestRec& r = *u.rec;
+    for (uint8_t k : markierteArten)
+        for (int i = 1; i <= TMultiesArray::Werte; ++i) Multies.at(k, i).si = 0;
+    if (NeuMulties[4].trimmed() == QLatin1String("NM")) NeuMulties[4].clear();
+    if (!NeuMulties[2].trimmed().isEmpty() && (NeuMulties[2].trimmed() != QLatin1String("DL") || r.MultiSet.test(3))) {
+        NeuMulties[2] = pad8(NeuMulties[2]);
+        nimmMultiZurueck(2);
+    }
+    for (uint8_t k : {4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19})
+        if (!NeuMulties[k].isEmpty()) nimmMultiZurueck(k);
+}
+
+void EntryModel::nimmMultiZurueck(uint8_t kind)
+{
+    const TContestRec& r = *u.rec;
+    const uint8_t modus = zaehlModus(kind);
+    const QString w8 = NeuMulties[kind].left(8);
+    for (int i = 1; i <= TMultiesArray::Werte; ++i) {
+        if (Multies.at(kind, i).s != w8) continue;
+        for (int j = i; j < TMultiesArray::Werte; ++j) Multies.at(kind, j) = Multies.at(kind, j + 1);
+        Multies.at(kind, TMultiesArray::Werte) = TMultiItem{};
+        break;
+    }
+    TContLog leer;
+    if (kind == 4) leer.setDOK1(NeuMulties[4].left(6));
+    const uint8_t bc = eintrag().Bandcode();
+    if (kind == 5) leer.setBandcode(bc);
+    const int z = multi::ZusatzMultiPunkte(kind, leer, kopfRec(), r, u.regeln->multiUmgebung());
+    if (bc == aktBand.unicode() || modus == 1) {
+        auto ab = [z](int& v) {
+            if (v > 0) --v;
+            v = v > z ? v - z : 0;
+        };
+        ab(wagMulti);
+        ab(arrMulties[GetZaehlBand(uint8_t(aktBand.unicode()), modus, typ(), true)]);
+    }
+    NeuMulties[kind].clear();
+}
+
+// ---- band, mode, clock --------------------------------------------------------------------------------------
+
+void EntryModel::WechsleBand(QChar was)
+{
+    NeueMultiesZuruecknehmen();
+    aktBand = was;
+    TContLog kopie = eintrag();
+    int maxnr = 0, nrBand = 0, nrMode = 0;
+    u.regeln->_prim_get_Maxnummern(false, uint8_t(aktBand.unicode()), aktMode, maxnr, nrBand, nrMode);
+    aktnraufband = nrBand;
+    ZaehleAktMulties();
+    kopie.setBandcode(uint8_t(aktBand.unicode()));
+    for (QString& s : NeuMulties) s.clear();
+    PruefeNeueMulties(kopie);
+    lastfreq = 0;
+    kopie.setNrAufBand(aktnraufband);
+    u.qso->Clear();
+    u.qso->setRec(kopie);
+    AktualisiereMultiesUndPunkteImEditor();
+}
+
+void EntryModel::WechsleMode(const QString& mode)
+{
+    const TContestRec& r = *u.rec;
+    aktMode = mode.left(6);
+    NeueMultiesZuruecknehmen();
+    TContLog kopie = eintrag();
+    int maxnr = 0, nrBand = 0, nrMode = 0;
+    u.regeln->_prim_get_Maxnummern(false, uint8_t(aktBand.unicode()), aktMode, maxnr, nrBand, nrMode);
+    aktnraufmode = nrMode;
+    ZaehleAktMulties();
+    kopie.setMode(aktMode);
+    for (QString& s : NeuMulties) s.clear();
+    PruefeNeueMulties(kopie);
+    lastfreq = 0;
+    kopie.setNrAufMode(uint16_t(aktnraufmode));
+    if (!r.SWLMode) {
+        const QString gesendet = TContestFkt::GetRSTs(kopie);
+        QString report = gesendet.left(3), rest = gesendet.mid(3);
+        const bool emode = zeigt(QStringLiteral("emode"));
+        auto vorgabe = [&] {
+            QString rep = (kopie.Mode() == QLatin1String("CW") || emode) ? QStringLiteral("599") : QStringLiteral("59 ");
+            if (emode && (f.emode == QLatin1String("FT4") || f.emode == QLatin1String("FT8"))) rep = QStringLiteral("-01");
+            return rep;
+        };
+        if (typ() != 'j') report = vorgabe();
+        if (r.ZweitRSTs == 11 || r.DrittRSTs == 11) {
+            TContestRec& rw = *u.rec;
+            if (r.ZweitRSTs == 11) rw.sZweitRSTs = S().NullStr(aktnraufmode, 3);
+            if (r.DrittRSTs == 11) rw.sDrittRSTs = S().NullStr(aktnraufmode, 3);
+            rest = r.sZweitRSTs;
+            if (!r.sDrittRSTs.isEmpty()) rest += QLatin1Char('/') + r.sDrittRSTs;
+            if (!r.sViertRSTs.isEmpty()) rest += QLatin1Char('/') + r.sViertRSTs;
+        }
+        TContestFkt::SetRSTs(S().PadCut(report, 3, true) + rest, kopie);
+        if (typ() != 'j') TContestFkt::SetRSTr(S().PadCut(vorgabe(), 3, true), kopie);
+    }
+    if (oBaender) kopie.setfreq(float(oBaender->Code2Freq(aktBand, oModi ? oModi->GetModeCode(aktMode) : QChar())));
+    u.qso->Clear();
+    u.qso->setRec(kopie);
+    QSOinEditor();
+}
+
+bool EntryModel::periodeAktuellJetzt(const TBandBisZeit& p, int heute, int jetzt)
+{
+    if (p.Datumvon.isEmpty()) return false;
+    if (!p.Datumbis.isEmpty() && p.Datumbis != p.Datumvon) return true;
+    const int von = D().TimeStringToTime(p.zeitvon, QStringLiteral("hh:mm:ss"));
+    const int bis = D().TimeStringToTime(p.zeitbis, QStringLiteral("hh:mm:ss"));
+    return D().DateStringToDate(p.Datumvon, QStringLiteral("dd.mm.yyyy")) == heute && von <= jetzt && jetzt < bis;
+}
+
+QChar EntryModel::periodenBand(int heute, int jetzt) const
+{
+    for (const TBandBisZeit& p : u.rec->BandBisZeit) {
+        if (!periodeAktuellJetzt(p, heute, jetzt)) continue;
+        if (std::find(p.band.begin(), p.band.end(), aktBand) != p.band.end() && !aktBand.isNull()) return aktBand;
+        return p.band[0];
+    }
+    return QChar();
+}
+
+void EntryModel::timerzeitTimer()
+{
+    if (!u.qso) return;
+    const QDateTime jetzt = jetztUTC();
+    const int heute = D().DateStringToDate(jetzt.date().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("dd.mm.yyyy"));
+    const QTime t = jetzt.time();
+    const int sek = D().HMStoTime(t.hour(), t.minute(), t.second());
+    if (bandAuto) {
+        // Outside every period the band stays as it is.
+        const QChar ziel = periodenBand(heute, sek);
+        if (!ziel.isNull() && ziel != aktBand) {
+            EditorInQSO();
+            if (eintrag().CALL().isEmpty()) WechsleBand(ziel);
+            QSOinEditor();
+        }
+    }
+    if (zeitauto) {
+        f.eDatum = D().DateToDateString(heute, QStringLiteral("dd.mm.yyyy"));
+        f.eZeit = D().TimeToTimeString(sek, QStringLiteral("hh:mm"));
+        anzeige.lDatum = f.eDatum;
+        anzeige.lZeit = f.eZeit;
+        eintrag().setDatum(heute);
+        eintrag().setZeit(sek);
+    }
+}
+
+void EntryModel::SchalteInLiveModus(uint8_t b)
+{
+    if (b <= 2) eingabeModus = b;
+    // Live entry: date and time come from the clock; entering afterwards: they are typed.
+    if (b == 1) zeitauto = true;
+    else if (b == 2) zeitauto = false;
+}

@@ -1,0 +1,185 @@
+#pragma once
+// The entry logic of the contest log window without a window: the QSO being typed lives in the record buffer
+// of the window's QSO table; the texts of the entry edits and the labels the window shows are plain values
+// here. The window hands key events in (typing in the call edit, leaving an edit, Enter) and shows the labels
+// and the score panel after each; tests drive the same operations directly.
+//
+// What it covers: preparing the next entry (serial numbers, default reports, preset exchange), the edits to
+// and from the record with their normalisation, the light call check on each typing tick and the full check
+// when the call edit is left (duplicates, prefix, bearing and distance, station data), the tentative new
+// multipliers with their indicator, saving with its totals, the counts of the current band and the whole log,
+// the score panel, band and mode changes, the entry modes and the clock with its band switch by period.
+#include "contest/ContLogAlle.h"
+#include "contest/ContestPunkte.h"
+#include "contest/ContestRec.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+class TdbContest;
+
+// The texts of the entry edits (index 1..4 of the exchange edits are used).
+struct EntryFelder
+{
+    QString eCall, eCall2, eDatum, eZeit, eName, eQTH, eFreq, emode;
+    std::array<QString, 5> eRSTs{}, eRSTr{};
+};
+
+// The labels of the entry line the logic writes.
+struct EntryAnzeige
+{
+    QString lqsopartner = QStringLiteral("QSO-Partner");
+    bool lqsopartnerRot = false;
+    bool leCallRot = false;
+    QString leinmultiname, leinmulti, imgeinmulti = QStringLiteral("contest-multileer");
+    QString lbeam, lqrb, lMode, lband, lQSLs, lDatum, lZeit, lcallname;
+    QString lePunkte_, lemulti_, leqso_; // captions of the current band's score
+    QString lPunkte_, lmulti_, lqso_;    // their values
+    QString lNummer;
+    std::vector<TMultiItem> allMulties;  // the merged multiplier list (non-empty slots)
+};
+
+// One row of the score panel.
+struct ScoreZeile
+{
+    QChar band;
+    QString bandName;
+    int qso = 0, multi = 0, punkte = 0;
+    bool aktuell = false;  // the row of the current band (shown yellow)
+    bool multiSichtbar = true;
+};
+
+struct ScorePanel
+{
+    std::vector<ScoreZeile> zeilen;
+    long long Q = 0, M = 0, P = 0, S = 0;
+    QString ltotalqso, ltotalmulti, ltotalpunkte, ltotal;
+    bool multiBlock = true, punkteBlock = true;
+};
+
+class EntryModel
+{
+public:
+    struct Umgebung
+    {
+        TContestRec* rec = nullptr;      // the rules record of the log (counts change MultiPro for a while)
+        TdbContest* kopf = nullptr;      // header table, current record = the log's header
+        TdbContest* kopfZus = nullptr;   // header extension table (may be absent)
+        TdbContest* qso = nullptr;       // the window's QSO table: its buffer is the entry
+        TContLogAlle* regeln = nullptr;  // the log's rules object
+        TBerechnePunkteFunc punkte;      // the one points function of the log
+        std::function<QDateTime()> uhrUTC; // the clock; empty: the system's UTC clock
+        std::function<int()> leseNaechsteLfdNr;       // kept reuse number; empty: the contest settings
+        std::function<void(int)> schreibeNaechsteLfdNr;
+    };
+
+    explicit EntryModel(const Umgebung& u);
+
+    // ---- state the window shows and sets ------------------------------------------------------------------
+    EntryFelder f;
+    EntryAnzeige anzeige;
+    // Entry edits shown (names as in the window: "eCall2", "eName", "eQTH", "eZeit", "eDatum", "eFreq",
+    // "emode", "eRSTs1".."eRSTs4", "eRSTr1".."eRSTr4"); and the order Enter walks them.
+    QSet<QString> sichtbar;
+    QStringList tabFolge;
+    QString fokus; // name of the edit holding the focus
+    bool multiinvers = false;
+    bool bandAuto = false;     // switch the band by the contest period
+    int eingabeModus = 0;      // 0 own settings, 1 live entry, 2 entering afterwards
+    bool zeitauto = false;     // date and time follow the clock
+
+    QChar aktBand, lastBand;
+    QString aktMode;
+    int aktlfdnummer = 1, aktnraufband = 1, aktnraufmode = 1;
+    uint8_t aktqsls = 0;
+    int AltDatum = 0, altzeit = 0;
+    double lastfreq = 0;
+    QString AltCall, manuellloc, wagCallname, wagCallQTH;
+    bool istdoppelt = false;
+
+    TMultiesArray Multies;
+    TNeuMultiesArray NeuMulties;
+    TArrLongint255 arrMulties{}, arrPunkte{}, arrQSO{};
+    int wagMulti = 0, wagPunkte = 0, wagQSO = 0, wagQSOBand = 0;
+    uint8_t wagstartband = 0;
+    bool MultiesInitialisiert = false;
+    int beeps = 0;
+
+    // ---- the entry cycle ------------------------------------------------------------------------------------
+    void preeingabe();
+    void QSOinEditor();
+    void EditorInQSO();
+    // Esc and the clear buttons: the entry is discarded and a new one prepared.
+    void btnCleara1Click() { preeingabe(); }
+    // The call normalisation of the entry ("-" to "/", blanks, trailing "#" to "/p").
+    static QString normalisiereCall(const QString& eingabe);
+
+    // The typing tick: the light processing of a changed call (prefix values and multipliers only).
+    void CallChangePrim();
+    // The call edit is left (Enter or focus change); enter: it was left with Enter. Returns true when the QSO
+    // was saved.
+    bool eCallExit(bool enter);
+    // An exchange or other edit is left; with enter and when it is the last edit of the line the QSO is saved.
+    bool feldExit(const QString& name, bool enter);
+    // Light check of the current call: duplicates (once per call), name/QTH, prefix warning.
+    void CheckCall();
+    void CheckMulti();
+    void TrageStationEin();
+    bool QSOok();
+
+    // Saves the entry; false when it could not be added (the entry then stays as it was, with an error).
+    bool speichern(bool vonImport = false);
+
+    // ---- counts and score -----------------------------------------------------------------------------------
+    void ZaehleAktMulties();
+    // The per-band summary of the log into the header (or its extension).
+    void BerechneAlleMultiesUndAnzQSO();
+    ScorePanel ZeigeBandauswertung() const;
+    void AktualisiereMultiesUndPunkteImEditor();
+
+    // ---- multipliers of the entry ---------------------------------------------------------------------------
+    void PruefeNeueMulties(TContLog& qso);
+    void NeueMultiesZuruecknehmen();
+
+    // ---- band, mode, clock ----------------------------------------------------------------------------------
+    void WechsleBand(QChar was);
+    void WechsleMode(const QString& mode);
+    void timerzeitTimer();
+    void SchalteInLiveModus(uint8_t b);
+    // The band a period switch aims at now; #0 when no period is current.
+    QChar periodenBand(int heute, int jetzt) const;
+    static bool periodeAktuellJetzt(const TBandBisZeit& p, int heute, int jetzt);
+
+    // The entry record (the buffer of the window's QSO table).
+    TContLog& eintrag();
+    uint8_t typ() const;
+
+private:
+    TContestKopf kopfRec() const;
+    QString defaultReport(const QString& mode) const;
+    QString normalisiereReport(QString r, const QString& mode) const;
+    bool istLetztesFeld(const QString& name) const;
+    bool zeigt(const QString& name) const { return sichtbar.contains(name); }
+    uint8_t zaehlModus(uint8_t kind) const;
+    int zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, const QString& such = QString(),
+                  const QString& suchmode = QString());
+    int zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso, int16_t& m1, int16_t& m2,
+                        int16_t& m3);
+    void pruefeMultiArt(TContLog& q, std::array<QString, 100>& werte, uint8_t kind, int breite);
+    void zeigeMultiVorhanden(uint8_t kind, const QString& wert);
+    void fuegeNeuenMultiEin(uint8_t kind, const QString& wert);
+    void nimmMultiZurueck(uint8_t kind);
+    int naechsteLfdNr() const;
+    void setzeNaechsteLfdNr(int n);
+    QDateTime jetztUTC() const;
+    QString bandName(QChar c) const;
+
+    Umgebung u;
+    TMultiesArray m_scratch;
+};

@@ -1,0 +1,359 @@
+// The entry logic of the contest log window without a window: typing, checking and saving QSOs on a real log,
+// with the score compared against a count made by hand from the fixture.
+#include "contest/contlog_fixture.h"
+#include "contest/ContestFkt.h"
+#include "contestlog/EntryModel.h"
+#include "core/ToDates.h"
+
+#include <QSet>
+
+namespace {
+
+struct FixtureQso
+{
+    QString call, dok;
+    char band;
+    QString mode;
+};
+
+class EntryModelTest : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        regeln->mitFortschritt = false;
+        regeln->eigLoc = [] { return QStringLiteral("JO31AA"); };
+        regeln->callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
+        regeln->prefixNachschlagen = [](const QString& call, int, TContLogAlle::PrefixWerte& w) {
+            // A tiny prefix table: German, Czech and French calls are known, everything else is not.
+            static const QList<QPair<QString, QString>> tab{{"DL", "DL"}, {"DK", "DL"}, {"DO", "DL"}, {"DN", "DL"}, {"OK", "OK"}, {"F", "F"}};
+            for (const auto& [pre, dxcc] : tab)
+                if (call.startsWith(pre)) {
+                    w.dxcc = dxcc;
+                    w.wae = dxcc;
+                    w.cont = "EU";
+                    w.wpx = call.left(3);
+                    w.prefix = pre;
+                    return true;
+                }
+            return false;
+        };
+    }
+
+    // Fills the rules record of contest type typ through the contest definitions.
+    void oeffne(char typ, int teilnahmeart = 0)
+    {
+        kopfDb->neuRecContestKopf.settyp(uint8_t(typ));
+        kopfDb->neuRecContestKopf.setTeilnahmeart(uint8_t(teilnahmeart));
+        ASSERT_TRUE(kopfDb->Change());
+        TContestFkt fkt;
+        fkt.umgebung = [] {
+            ContestUmgebung u;
+            u.eigLoc = "JO31AA";
+            u.heute = QDate(2024, 6, 1);
+            return u;
+        };
+        fkt.setzeSprache = [](uint8_t) {};
+        fkt.InitContestRec(rec, kopfDb.get(), QChar(typ), false, 1);
+        EntryModel::Umgebung u;
+        u.rec = &rec;
+        u.kopf = kopfDb.get();
+        u.kopfZus = zusDb.get();
+        u.qso = fenster.get();
+        u.regeln = regeln.get();
+        u.punkte = punkteFunktion(QStringLiteral("JO31AA"), std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        u.uhrUTC = [this] { return uhr; };
+        u.leseNaechsteLfdNr = [this] { return naechste; };
+        u.schreibeNaechsteLfdNr = [this](int n) { naechste = n; };
+        m = std::make_unique<EntryModel>(u);
+        m->aktBand = rec.BandArray[0];
+        m->aktMode = rec.ModeArray[0];
+        m->zeitauto = true;
+        m->sichtbar = {"eRSTr2"};
+        m->preeingabe();
+    }
+
+    // Types one QSO as the operator does: the call with its typing tick, leaving the call edit, the exchange,
+    // Enter in the last edit. Returns whether it was saved.
+    bool tippe(const QString& call, const QString& austausch)
+    {
+        uhr = uhr.addSecs(60);
+        m->timerzeitTimer();
+        m->f.eCall = call;
+        m->fokus = "eCall";
+        m->CallChangePrim();
+        m->eCallExit(false);
+        m->fokus = "eRSTr2";
+        m->f.eRSTr[2] = austausch;
+        return m->feldExit("eRSTr2", true);
+    }
+
+    TContestRec rec;
+    std::unique_ptr<EntryModel> m;
+    QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
+    int naechste = 0;
+};
+
+TEST_F(EntryModelTest, CallNormalisation)
+{
+    const QList<QPair<QString, QString>> faelle{
+        {"dl1abc p", "dl1abc/p"}, {"DL1ABC/P 1", "DL1ABC/P1"}, {"DL-1ABC", "DL/1ABC"}, {"DL1ABC#", "DL1ABC/p"}, {"DL#1ABC", "DL#1ABC"},
+        {"OK1A B C", "OK1A/BC"},
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(EntryModel::normalisiereCall(ein), aus) << ein.toStdString();
+}
+
+TEST_F(EntryModelTest, PreparedEntryCarriesSerialsReportsAndExchange)
+{
+    oeffne('o');
+    // Contest 'o' sends the own DOK; without one and with no number field the serial goes in.
+    const TContLog& q = m->eintrag();
+    EXPECT_EQ(q.lfdNummer(), 1);
+    EXPECT_EQ(q.NrAufBand(), 1);
+    EXPECT_EQ(q.Bandcode(), uint8_t(rec.BandArray[0].unicode()));
+    EXPECT_EQ(m->anzeige.lqsopartner, "QSO-Partner");
+    EXPECT_EQ(m->anzeige.imgeinmulti, "contest-multileer");
+    m->WechsleMode("CW");
+    EXPECT_EQ(TContestFkt::GetRSTs(m->eintrag()).left(3), "599");
+    EXPECT_EQ(TContestFkt::GetRSTr(m->eintrag()).left(3), "599");
+    m->WechsleMode("SSB");
+    EXPECT_EQ(TContestFkt::GetRSTr(m->eintrag()).left(3), "59 ");
+}
+
+TEST_F(EntryModelTest, TypingShowsNewMultiplierThenDuplicateAndUnknownPrefix)
+{
+    oeffne('o');
+    ASSERT_TRUE(tippe("DL1AAA", "Z01"));
+    EXPECT_EQ(m->ZeigeBandauswertung().Q, 1);
+    // The same DOK again is already worked; a new one is new and counted while it is typed.
+    uhr = uhr.addSecs(60);
+    m->timerzeitTimer();
+    m->f.eCall = "DK2BBB";
+    m->CallChangePrim();
+    m->eCallExit(false);
+    m->f.eRSTr[2] = "Z01";
+    m->fokus = "eRSTr2";
+    m->feldExit("eRSTr2", false);
+    EXPECT_EQ(m->anzeige.leinmulti, "Multi bereits vorhanden:  Z01");
+    EXPECT_EQ(m->anzeige.imgeinmulti, "contest-multigruen");
+    const int vorher = m->wagMulti;
+    m->f.eRSTr[2] = "Z02";
+    m->feldExit("eRSTr2", false);
+    EXPECT_EQ(m->anzeige.leinmulti, "neuer Multi:  Z02");
+    EXPECT_EQ(m->anzeige.imgeinmulti, "contest-multirot");
+    EXPECT_EQ(m->wagMulti, vorher + 1);
+    // Re-checking the same entry withdraws first: it never counts twice.
+    m->feldExit("eRSTr2", false);
+    EXPECT_EQ(m->wagMulti, vorher + 1);
+    // Esc discards the entry: the count is the log's again.
+    m->btnCleara1Click();
+    EXPECT_EQ(m->wagMulti, vorher);
+    EXPECT_EQ(m->anzeige.imgeinmulti, "contest-multileer");
+
+    // A call from the log: the rule of contest 'o' marks it ("SCHON GEARBEITET") or refuses it.
+    meldungen.aufrufe.clear();
+    m->f.eCall = "DL1AAA";
+    m->CallChangePrim();
+    m->eCallExit(false);
+    const bool markiert = m->anzeige.lqsopartner == "SCHON GEARBEITET" && m->anzeige.lqsopartnerRot;
+    const bool abgewiesen = m->eintrag().CALL().isEmpty();
+    EXPECT_TRUE(markiert || abgewiesen);
+    EXPECT_GE(beeps + m->beeps, 1);
+
+    // An unknown prefix warns once with the beep.
+    m->btnCleara1Click();
+    meldungen.aufrufe.clear();
+    m->f.eCall = "XX9ZZ";
+    m->CallChangePrim();
+    m->eCallExit(false);
+    ASSERT_EQ(achtungen().size(), 1u);
+    EXPECT_EQ(achtungen()[0].text, "Präfix unbekannt");
+}
+
+// Hand count of contest 'o': one point per QSO, multipliers once for the whole contest: the distinct DOKs of
+// the Z district (the rules admit no other DOK, and no district letter, as a multiplier of this contest);
+// score = points x multipliers.
+TEST_F(EntryModelTest, FiftyQsosOfContestO)
+{
+    oeffne('o');
+    QSet<QString> doks;
+    QString letzter;
+    for (int i = 0; i < 50; ++i) {
+        const QString call = QStringLiteral("DL%1A%2").arg(i % 10).arg(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26);
+        const QString dok = QStringLiteral("%1%2").arg(QChar(i % 3 == 0 ? u'Z' : u'A' + i % 7)).arg(i % 13, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(tippe(call, dok)) << call.toStdString();
+        if (dok.startsWith('Z')) doks.insert(dok);
+        letzter = call;
+    }
+    const long long M = doks.size();
+    EXPECT_EQ(m->wagQSO, 51); // the number of the next QSO
+    ScorePanel p = m->ZeigeBandauswertung();
+    EXPECT_EQ(p.Q, 50);
+    EXPECT_EQ(p.P, 50);
+    EXPECT_EQ(p.M, M);
+    EXPECT_EQ(p.S, 50 * M);
+    EXPECT_EQ(p.ltotalqso, "50 QSO");
+    EXPECT_EQ(p.ltotalmulti, QString::number(M) + " Multi x");
+    EXPECT_EQ(p.ltotalpunkte, "50 Punkte =");
+    EXPECT_EQ(p.ltotal, QString::number(50 * M) + " Pkt.");
+    // The stored log: every QSO durable with its points and serial; a fresh count gives the same score.
+    TdbContest frisch(enumContest::eContestQSO, nummer);
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)))[0], "50");
+    ASSERT_TRUE(frisch.FindeCall(letzter));
+    EXPECT_EQ(frisch.neuRecContestQSO.Pkt(), 1);
+    EXPECT_EQ(frisch.neuRecContestQSO.lfdNummer(), 50);
+    m->MultiesInitialisiert = false;
+    m->arrPunkte.fill(0);
+    m->arrQSO.fill(0);
+    m->arrMulties.fill(0);
+    m->ZaehleAktMulties();
+    EXPECT_EQ(m->ZeigeBandauswertung().S, 50 * M);
+    // The header summary gives the outputs the same score through the same function.
+    zusDb->Clear();
+    zusDb->neuRecContestKopfZus.setNummer(nummer);
+    ASSERT_TRUE(zusDb->Add());
+    m->BerechneAlleMultiesUndAnzQSO();
+    TdbContest zus(enumContest::eContestKopfZus, 0);
+    ASSERT_TRUE(zus.FindeNr(nummer));
+    ASSERT_TRUE(kopfDb->getRecKopf().NutzeZus());
+    EXPECT_EQ(zus.neuRecContestKopfZus.datzusQSO(1) + zus.neuRecContestKopfZus.datzusQSO(2), 50);
+    EXPECT_EQ(logErgebnis(rec, kopfDb->getRecKopf(), zus.neuRecContestKopfZus), 50 * M);
+}
+
+// Contest 'N': a locator multiplier, but the score is the points alone (1, /P 2, /MM 3).
+TEST_F(EntryModelTest, FiftyQsosOfContestN)
+{
+    oeffne('N');
+    long long P = 0;
+    QSet<QString> felder;
+    for (int i = 0; i < 50; ++i) {
+        QString call = QStringLiteral("OK%1B%2").arg(i % 10).arg(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26);
+        if (i % 5 == 1) call += "/P";
+        if (i % 7 == 2) call += "/MM";
+        const QString loc = QStringLiteral("JO%1%2A").arg(60 + i % 9).arg(QChar(u'A' + i % 4));
+        ASSERT_TRUE(tippe(call, loc)) << call.toStdString();
+        P += call.endsWith("/MM") ? 3 : call.endsWith("/P") ? 2 : 1;
+        felder.insert(loc.left(4));
+    }
+    const ScorePanel p = m->ZeigeBandauswertung();
+    EXPECT_EQ(p.Q, 50);
+    EXPECT_EQ(p.P, P);
+    EXPECT_EQ(p.M, felder.size());
+    EXPECT_EQ(p.S, P);
+}
+
+// Contest 'u': two bands, multipliers per band (DXCC with DL); DO and DN calls 2 points.
+TEST_F(EntryModelTest, FiftyQsosOfContestUOnTwoBands)
+{
+    oeffne('u');
+    ASSERT_FALSE(rec.BandArray[1].isNull());
+    long long P = 0;
+    QHash<QChar, QSet<QString>> multis;
+    const QStringList vor{"DL", "DO", "OK", "F", "DN"};
+    for (int i = 0; i < 50; ++i) {
+        if (i == 25) m->WechsleBand(rec.BandArray[1]);
+        const QString pre = vor[i % 5];
+        const QString call = pre + QStringLiteral("%1C%2").arg(i % 10).arg(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26);
+        const bool dl = pre.startsWith('D');
+        const QString dok = dl ? QStringLiteral("%1%2").arg(QChar(u'A' + i % 5)).arg(i % 11, 2, 10, QLatin1Char('0')) : QString();
+        ASSERT_TRUE(tippe(call, dok)) << call.toStdString();
+        P += (pre == "DO" || pre == "DN") ? 2 : 1;
+        multis[m->aktBand].insert(dl ? "DL" : pre);
+    }
+    long long M = 0;
+    for (const auto& s : multis) M += s.size();
+    const ScorePanel p = m->ZeigeBandauswertung();
+    EXPECT_EQ(p.Q, 50);
+    EXPECT_EQ(p.P, P);
+    EXPECT_EQ(p.M, M);
+    EXPECT_EQ(p.S, P * M);
+    ASSERT_EQ(p.zeilen.size(), 2u);
+    EXPECT_EQ(p.zeilen[0].qso, 25);
+    EXPECT_TRUE(p.zeilen[1].aktuell);
+}
+
+TEST_F(EntryModelTest, SaveRetriesLaterAndAFailedAddKeepsTheEntry)
+{
+    oeffne('o');
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    // While the lock table holds a row every add fails.
+    ASSERT_TRUE(ausfuehren("CREATE TABLE sperre(x)"));
+    ASSERT_TRUE(ausfuehren(QStringLiteral("CREATE TRIGGER z BEFORE INSERT ON %1 WHEN (SELECT count(*) FROM sperre) > 0 "
+                                          "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")
+                               .arg(tab)));
+    ASSERT_TRUE(tippe("DL1AAA", "B01"));
+    ASSERT_TRUE(ausfuehren("INSERT INTO sperre VALUES(1)"));
+    meldungen.aufrufe.clear();
+    EXPECT_FALSE(tippe("DL2BBB", "C01"));
+    // The error is shown, the entry is kept, nothing else is written and the totals stay.
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, "fehler");
+    EXPECT_EQ(m->eintrag().CALL(), "DL2BBB");
+    EXPECT_EQ(m->ZeigeBandauswertung().Q, 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "1");
+    TdbContest frisch(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(frisch.FindeCall("DL1AAA"));
+    EXPECT_EQ(frisch.neuRecContestQSO.Pkt(), 1);
+    // Once the table takes QSOs again the kept entry saves.
+    ASSERT_TRUE(ausfuehren("DELETE FROM sperre"));
+    EXPECT_TRUE(m->feldExit("eRSTr2", true));
+    EXPECT_EQ(m->ZeigeBandauswertung().Q, 2);
+}
+
+TEST_F(EntryModelTest, KeptReuseNumberServesOneQso)
+{
+    oeffne('o');
+    ASSERT_TRUE(tippe("DL1AAA", "B01"));
+    naechste = 7;
+    m->preeingabe();
+    EXPECT_EQ(m->eintrag().lfdNummer(), 7);
+    ASSERT_TRUE(tippe("DL2BBB", "B02"));
+    EXPECT_EQ(naechste, 0);
+    EXPECT_EQ(m->eintrag().lfdNummer(), 8);
+}
+
+TEST_F(EntryModelTest, BandChangeGivesPerBandSerial)
+{
+    oeffne('u');
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tippe(QStringLiteral("OK1A%1").arg(QChar(u'A' + i)), ""));
+    m->WechsleBand(rec.BandArray[1]);
+    EXPECT_EQ(m->eintrag().NrAufBand(), 1);
+    EXPECT_EQ(m->eintrag().lfdNummer(), 4);
+    m->WechsleBand(rec.BandArray[0]);
+    EXPECT_EQ(m->eintrag().NrAufBand(), 4);
+}
+
+// The period switch: today 10:00:00 to 12:00:00 with bands k and l.
+TEST_F(EntryModelTest, PeriodSwitchAtItsBoundaries)
+{
+    oeffne('o');
+    rec.BandBisZeit = {};
+    rec.BandBisZeit[0].Datumvon = "01.06.2024";
+    rec.BandBisZeit[0].zeitvon = "10:00:00";
+    rec.BandBisZeit[0].zeitbis = "12:00:00";
+    rec.BandBisZeit[0].band[0] = 'k';
+    rec.BandBisZeit[0].band[1] = 'l';
+    m->bandAuto = true;
+    m->zeitauto = false;
+    struct Fall
+    {
+        QTime zeit;
+        QChar von;
+        QString call;
+        QChar erwartet;
+    };
+    const std::vector<Fall> faelle{
+        {QTime(9, 59, 59), 'a', "", 'a'},   {QTime(10, 0, 0), 'a', "", 'k'},     {QTime(11, 30, 0), 'l', "", 'l'},
+        {QTime(11, 30, 0), 'a', "DL1X", 'a'}, {QTime(11, 59, 59), 'a', "", 'k'}, {QTime(12, 0, 0), 'a', "", 'a'},
+    };
+    for (const Fall& f : faelle) {
+        m->aktBand = f.von;
+        m->f.eCall = f.call;
+        uhr = QDateTime(QDate(2024, 6, 1), f.zeit, Qt::UTC);
+        m->timerzeitTimer();
+        EXPECT_EQ(m->aktBand, f.erwartet) << f.zeit.toString().toStdString() << " " << QString(f.von).toStdString();
+    }
+}
+
+} // namespace
