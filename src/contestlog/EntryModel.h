@@ -135,6 +135,17 @@ public:
 
     // Saves the entry; false when it could not be added (the entry then stays as it was, with an error).
     bool speichern(bool vonImport = false);
+    // The save key of the keyer bar (F12): only an entry the checks accept is saved.
+    bool speichernF12() { EditorInQSO(); return QSOok() && speichern(); }
+    // After the log was renumbered or edited: every count is made again from the log, so no tentative or
+    // stale multiplier inflates the score.
+    void nachLogAenderung()
+    {
+        MultiesInitialisiert = false;
+        for (QString& s : NeuMulties) s.clear();
+        arrMulties.fill(0);
+        ZaehleAktMulties();
+    }
 
     // ---- counts and score -----------------------------------------------------------------------------------
     void ZaehleAktMulties();

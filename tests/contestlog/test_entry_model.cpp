@@ -283,6 +283,12 @@ TEST_F(EntryModelTest, SaveRetriesLaterAndAFailedAddKeepsTheEntry)
                                           "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")
                                .arg(tab)));
     ASSERT_TRUE(tippe("DL1AAA", "B01"));
+    // The same second taken: the QSO goes in with the first free time after it.
+    ASSERT_TRUE(ausfuehren(QStringLiteral("CREATE TRIGGER y BEFORE INSERT ON %1 WHEN NEW.Call = 'DL3CCC' AND NEW.Zeit < 36123 "
+                                          "BEGIN SELECT RAISE(ABORT, 'belegt'); END")
+                               .arg(tab)));
+    ASSERT_TRUE(tippe("DL3CCC", "B02"));
+    ASSERT_EQ(sql(QStringLiteral("SELECT Zeit FROM %1 WHERE Call = 'DL3CCC'").arg(tab)), QStringList{"36123"});
     ASSERT_TRUE(ausfuehren("INSERT INTO sperre VALUES(1)"));
     meldungen.aufrufe.clear();
     EXPECT_FALSE(tippe("DL2BBB", "C01"));
@@ -290,15 +296,34 @@ TEST_F(EntryModelTest, SaveRetriesLaterAndAFailedAddKeepsTheEntry)
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_EQ(meldungen.aufrufe[0].art, "fehler");
     EXPECT_EQ(m->eintrag().CALL(), "DL2BBB");
-    EXPECT_EQ(m->ZeigeBandauswertung().Q, 1);
-    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "1");
+    EXPECT_EQ(m->ZeigeBandauswertung().Q, 2);
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "2");
     TdbContest frisch(enumContest::eContestQSO, nummer);
     ASSERT_TRUE(frisch.FindeCall("DL1AAA"));
     EXPECT_EQ(frisch.neuRecContestQSO.Pkt(), 1);
     // Once the table takes QSOs again the kept entry saves.
     ASSERT_TRUE(ausfuehren("DELETE FROM sperre"));
     EXPECT_TRUE(m->feldExit("eRSTr2", true));
-    EXPECT_EQ(m->ZeigeBandauswertung().Q, 2);
+    EXPECT_EQ(m->ZeigeBandauswertung().Q, 3);
+}
+
+// F12 saves only an entry the checks accept; a recount after an edit of the log gives the log's own score.
+TEST_F(EntryModelTest, F12SavesOnlyAcceptedEntriesAndRecountIsNotInflated)
+{
+    oeffne('o');
+    ASSERT_TRUE(tippe("DL1AAA", "Z01"));
+    m->f.eCall = "D"; // too short for a call
+    EXPECT_FALSE(m->speichernF12());
+    EXPECT_EQ(m->ZeigeBandauswertung().Q, 1);
+    // A tentative new multiplier of the entry is dropped by the recount.
+    m->f.eCall = "DL2BBB";
+    m->f.eRSTr[2] = "Z02";
+    m->feldExit("eRSTr2", false);
+    EXPECT_EQ(m->ZeigeBandauswertung().M, 2);
+    m->nachLogAenderung();
+    const ScorePanel p = m->ZeigeBandauswertung();
+    EXPECT_EQ(p.M, 1);
+    EXPECT_EQ(p.S, 1);
 }
 
 TEST_F(EntryModelTest, KeptReuseNumberServesOneQso)
