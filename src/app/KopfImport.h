@@ -1,0 +1,20 @@
+#pragma once
+// Reading the station and period data from the header of a Cabrillo, STF or EDI log file into a new
+// contest log. Only header data is taken; the QSO lines only give the period (first and last QSO).
+#include <QString>
+#include <QStringList>
+
+enum class KopfImportArt { Keine, Cabrillo, STF, EDI };
+
+struct TKopfImportWerte
+{
+    QString name, cname, strasse, plz, ort, email, dok;
+    QString datumvon, zeitvon, datumbis, zeitbis; // "dd.mm.yyyy" and "hh:mm"; empty when not readable
+};
+
+// The kind by the extension text contained in the upper-cased file name.
+KopfImportArt kopfImportArt(const QString& dateiname);
+// The values of a file's lines; every text in capitals. Missing keys and lines give empty fields.
+TKopfImportWerte leseKopfImport(KopfImportArt art, const QStringList& zeilen);
+// The value of one key (nr: which matching line; for the QSO keys 1 = date, 2 = time).
+QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr);

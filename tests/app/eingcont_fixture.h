@@ -1,0 +1,73 @@
+#pragma once
+// A contest database in a temporary folder (also the current folder, where station files go), settings,
+// a message recorder and the two header tables the configuration controller works on.
+#include "app/EingContStdCtrl.h"
+#include "contest/ContestFkt.h"
+#include "core/ToDates.h"
+#include "core/ToSetups.h"
+#include "logdb/test_contest_db_fixture.h"
+#include "refdata/ToBaender.h"
+#include "ui/Messages.h"
+
+#include <QDir>
+
+class EingCont : public ContestDb
+{
+protected:
+    void SetUp() override
+    {
+        ContestDb::SetUp();
+        vorherDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        oSetups = &setups;
+        setups.GlobCall_ = QStringLiteral("DL1ABC");
+        setups.EigDaten.EigLoc = QStringLiteral("JO31AB");
+        setups.EigDaten.Name_ = QStringLiteral("Hans");
+        setups.EigDaten.VOrt = QStringLiteral("12345 Musterstadt");
+        setups.EigDaten.VStrasse = QStringLiteral("Hauptstr. 5");
+        setups.EigDaten.VDOK = QStringLiteral("A 01");
+        if (!oBaender) oBaender = &baender;
+        kopf = std::make_unique<TdbContest>(enumContest::eContestKopf, 0);
+        zus = std::make_unique<TdbContest>(enumContest::eContestKopfZus, 0);
+        vorherUTC = UTCStundenVersatz;
+    }
+    void TearDown() override
+    {
+        UTCStundenVersatz = vorherUTC;
+        kopf.reset();
+        zus.reset();
+        if (oBaender == &baender) oBaender = nullptr;
+        oSetups = nullptr;
+        QDir::setCurrent(vorherDir);
+        ContestDb::TearDown();
+    }
+
+    TEingContStdKontext kontext() { return {&rec, kopf.get(), zus.get(), QString()}; }
+    // A rules record for a type as the facade fills it.
+    void regeln(QChar typ)
+    {
+        TContestFkt f;
+        f.InitContestRec(rec, kopf.get(), typ, false, 0);
+    }
+    // The stored header with number nr, read through a fresh table object.
+    TContestKopf gespeicherterKopf(int nr)
+    {
+        TdbContest t(enumContest::eContestKopf, 0);
+        EXPECT_TRUE(t.FindeNr(nr));
+        return t.iRecContestKopf;
+    }
+    TContestKopfZus gespeicherteZus(int nr)
+    {
+        TdbContest t(enumContest::eContestKopfZus, 0);
+        EXPECT_TRUE(t.FindeNr(nr));
+        return t.iRecContestKopfZus;
+    }
+
+    ToSetups setups;
+    ToBaender baender;
+    ToMessagesRecorder meldungen;
+    TContestRec rec;
+    std::unique_ptr<TdbContest> kopf, zus;
+    QString vorherDir;
+    int vorherUTC = 0;
+};
