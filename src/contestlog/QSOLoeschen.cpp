@@ -1,0 +1,260 @@
+#include "contestlog/QSOLoeschen.h"
+
+#include "contest/ContestDienste.h"
+#include "contestlog/EntryModel.h"
+#include "core/ToSetups.h"
+#include "logdb/dbContest.h"
+#include "storage/Sqlite.h"
+#include "storage/SqliteConnections.h"
+#include "ui/FortschrittWin.h"
+#include "ui/Messages.h"
+
+#include <QApplication>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+namespace qsoloeschen {
+
+namespace {
+
+const QString kFehlerNeuaufbau = QStringLiteral("Fehler beim Neuaufbau der Datenbank");
+
+// Key 4 orders by record number, key 1 by date and time.
+constexpr int kKeyNummer = 4;
+constexpr int kKeyDatum = 1;
+
+uint8_t kopfTyp(const LogUmgebung& u) { return u.kopf ? uint8_t(u.kopf->neuRecContestKopf.typ()) : 0; }
+int logNummer(const LogUmgebung& u) { return u.kopf ? u.kopf->neuRecContestKopf.Nummer() : 0; }
+
+// The progress window of the renumbering; absent without windows or when not wanted.
+class Fortschritt
+{
+public:
+    Fortschritt(bool mit, int max)
+    {
+        if (!mit || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+        m_ctrl = std::make_unique<TFortschrittWinCtrl>();
+        m_ctrl->Init(nullptr, QString(), QStringLiteral("Neunummerierung"), std::max(max, 1), false, false, false);
+        m_ctrl->Execute();
+    }
+    // Every 10th step is shown; a cancel request is not honoured.
+    void schritt(int pos, int neuMax = 0)
+    {
+        if (!m_ctrl || (pos % 10 != 0 && neuMax == 0)) return;
+        bool abbruch = false;
+        m_ctrl->UpdateAnzeige(QString(), pos, abbruch, neuMax);
+    }
+
+private:
+    std::unique_ptr<TFortschrittWinCtrl> m_ctrl;
+};
+
+// Every QSO of the log in the order of the key.
+std::vector<TContLog> alleQSOs(TdbContest& log, int key)
+{
+    std::vector<TContLog> r;
+    if (!log.Erste(key, eDBLimitAll, QString())) return r;
+    do {
+        r.push_back(log.neuRecContestQSO);
+    } while (log.Naechste(false, true));
+    return r;
+}
+
+// The record numbers close without a gap from 1 on.
+bool hatLuecke(const std::vector<TContLog>& qsos)
+{
+    int32_t vorher = 0;
+    for (const TContLog& q : qsos) {
+        if (q.Nummer() - 1 > vorher) return true;
+        vorher = q.Nummer();
+    }
+    return false;
+}
+
+// Gives the row just added the record number it had before the rebuild.
+bool setzeNummer(const QString& tabelle, int32_t jetzt, int32_t soll)
+{
+    if (jetzt == soll) return true;
+    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return false;
+    try {
+        sqlite3_stmt* st = con->prepare(QStringLiteral("UPDATE %1 SET hrowID=?1 WHERE hrowID=?2").arg(tabelle));
+        sqlite3_bind_int64(st, 1, soll);
+        sqlite3_bind_int64(st, 2, jetzt);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        return rc == SQLITE_DONE && con->changes() == 1;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool mitLfdNummer(const TContestRec& r) { return r.ZweitRSTs == 7 || r.DrittRSTs == 7 || r.ViertRSTs == 7; }
+
+bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
+{
+    if (!u.rec || !u.kopf) return false;
+    const TContestRec& r = *u.rec;
+    if (u.multi.leeren) u.multi.leeren();
+
+    TdbContest log(enumContest::eContestQSO, logNummer(u));
+    const bool lfd = mitLfdNummer(r);
+    const int anzahl = log.UsedRecs();
+    if (lfd && anzahl == 0) {
+        log.LeereTabelle(false);
+        return true;
+    }
+    Fortschritt fortschritt(u.mitFortschritt, anzahl);
+    const uint8_t typ = kopfTyp(u);
+    const bool immerNeu = typ == 'E' || typ == 7;
+    // The order of the log: record numbers with a sent serial number, else date and time.
+    const std::vector<TContLog> qsos = alleQSOs(log, lfd ? kKeyNummer : kKeyDatum);
+
+    bool voll = erzwingen || immerNeu;
+    if (!voll && !lfd) voll = hatLuecke(alleQSOs(log, kKeyNummer));
+
+    if (!voll) {
+        // The numbers are in order: only the marks are evaluated again, nothing is written.
+        if (typ == 'L' && u.multi.bandZaehlerLeeren) u.multi.bandZaehlerLeeren();
+        int i = 0;
+        for (TContLog q : qsos) {
+            if (u.multi.pruefe) u.multi.pruefe(q);
+            fortschritt.schritt(++i);
+        }
+        return true;
+    }
+
+    // The rebuild: the log is emptied and written back in its order, each QSO evaluated against the QSOs
+    // before it. All of it is one transaction, so a failure anywhere leaves the log as it was.
+    const QString tabelle = contestdb::tabellenName(enumContest::eContestQSO, logNummer(u));
+    bool ok = true;
+    try {
+        contestdienste::ContestTransaktion t;
+        log.LeereTabelle(false);
+        int i = 0;
+        for (TContLog q : qsos) {
+            const int32_t vorherNr = q.Nummer();
+            const QString alt = q.CMulti();
+            const QString distrikt = TContLogAlle::GetDistriktBuchstabe(q.DOK1(), r);
+            q.setDistrict(distrikt.isEmpty() ? uint8_t(0) : uint8_t(distrikt.at(0).toLatin1()));
+            if (u.multi.pruefe) u.multi.pruefe(q);
+            if (!alt.isEmpty()) {
+                if (!cmultianpassen) q.setCMulti(alt);
+            } else if (!immerNeu && !cmultianpassen) {
+                q.setCMulti(alt);
+            }
+            log.Clear();
+            log.neuRecContestQSO = q;
+            if (!log.Add(eDBAddStd)) {
+                ok = false;
+                break;
+            }
+            if (lfd && !setzeNummer(tabelle, log.neuRecContestQSO.Nummer(), vorherNr)) {
+                ok = false;
+                break;
+            }
+            fortschritt.schritt(++i);
+        }
+        if (ok) ok = t.commit();
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        // The transaction has been rolled back; the table object's cursor may point at rows that are gone.
+        log.Clear();
+        if (oMessages) oMessages->hpFehler(kFehlerNeuaufbau);
+    }
+    return ok;
+}
+
+int naechsteNummerNachLoeschen(const TContestRec& r, const TContLog& q)
+{
+    if (r.SWLMode) return 0;
+    if (r.ZweitRSTs == 7 || r.DrittRSTs == 7) return q.lfdNummer() + 1;
+    if (r.ZweitRSTs == 13 || r.DrittRSTs == 13) return q.NrAufBand() + 1;
+    if (r.ZweitRSTs == 11 || r.DrittRSTs == 11) return q.NrAufMode() + 1;
+    return 0;
+}
+
+LoeschErgebnis LoescheQSO(const LogUmgebung& u, qint64 ref)
+{
+    LoeschErgebnis e;
+    if (ref <= 0 || !u.rec || !u.kopf) return e;
+    const TContestRec& r = *u.rec;
+    TdbContest tab(enumContest::eContestQSO, logNummer(u));
+    if (!tab.reloadRef(ref)) return e;
+    e.qso = tab.neuRecContestQSO;
+    if (!oMessages->hpJaNeinFrage(QString(), QStringLiteral("Sicherheitsabfrage"),
+                                  QStringLiteral("Eintrag löschen") + QStringLiteral(": ") + e.qso.CALL() + QStringLiteral(" ?"), true))
+        return e;
+
+    // The serial number of the newest QSO may be given out again.
+    int naechste = 0;
+    auto nummerArt = [](int k) { return k == 7 || k == 13 || k == 11; };
+    if (nummerArt(r.ZweitRSTs) || nummerArt(r.DrittRSTs)) {
+        TdbContest letzte(enumContest::eContestQSO, logNummer(u));
+        if (letzte.Letzte(kKeyNummer, eDBLimit1) && letzte.neuRecContestQSO.Nummer() == e.qso.Nummer()
+            && !oMessages->hpJaNeinFrage(QStringLiteral("Contest"), QStringLiteral("lfd.Nummer beibehalten?"),
+                                         QStringLiteral("Soll die lfd. Nummer dieses QSOs für das nächste QSO genutzt werden?"), false))
+            naechste = naechsteNummerNachLoeschen(r, e.qso);
+    }
+
+    {
+        contestdienste::ContestTransaktion t;
+        if (!tab.Loesche()) {
+            oMessages->hpFehler(QStringLiteral("Der Eintrag konnte nicht gelöscht werden."));
+            e.fehler = true;
+            return e;
+        }
+        // The renumbering shows its own error; its rollback ends at its own level, this one undoes the delete.
+        if (!NeuNummerierung(u, true, true) || !t.commit()) {
+            e.fehler = true;
+            return e;
+        }
+    }
+    e.geloescht = true;
+    if (naechste > 0) {
+        if (u.schreibeNaechsteLfdNr) {
+            u.schreibeNaechsteLfdNr(naechste);
+        } else if (oSetups) {
+            oSetups->getContest()->NaechsteLfdNr = naechste;
+            if (setupsHooks::schreibeSetups) setupsHooks::schreibeSetups();
+        }
+    }
+    return e;
+}
+
+LogUmgebung fuerModell(EntryModel& m, const TContestRec& rec, TdbContest& kopf)
+{
+    LogUmgebung u;
+    u.rec = &rec;
+    u.kopf = &kopf;
+    u.multi.pruefe = [&m](TContLog& q) {
+        m.PruefeNeueMulties(q);
+        for (QString& s : m.NeuMulties) s.clear();
+    };
+    u.multi.leeren = [&m] {
+        for (int art = 1; art <= TMultiesArray::Arten; ++art) m.Multies.clear(art);
+    };
+    u.multi.bandZaehlerLeeren = [&m] { m.arrMulties.fill(0); };
+    return u;
+}
+
+void NachLoeschen(EntryModel& m, const LoeschErgebnis& e)
+{
+    if (!e.geloescht) return;
+    const int p = e.qso.Pkt();
+    const uint8_t slot = uint8_t(m.aktBand.unicode());
+    if (m.wagPunkte - p >= 0) m.wagPunkte -= p;
+    if (m.arrPunkte[slot] - p >= 0) m.arrPunkte[slot] -= p;
+    if (m.arrQSO[slot] > 0) --m.arrQSO[slot];
+    m.BerechneAlleMultiesUndAnzQSO();
+    m.MultiesInitialisiert = false;
+    m.ZaehleAktMulties();
+    m.AktualisiereMultiesUndPunkteImEditor();
+}
+
+} // namespace qsoloeschen

@@ -1,0 +1,135 @@
+// The correction list: key ranges of its three variants and the column widths kept in the header.
+#include "contestlog/KorrekturListe.h"
+#include "core/ToStrings.h"
+
+#include <gtest/gtest.h>
+
+using namespace korrektur;
+
+TEST(KorrekturListe, KeyRangeAndCaptionOfEachVariant)
+{
+    const ToStrings& s = ToStrings::current();
+    const Schluessel log = schluesselFuer(Variante::GanzesLog, QChar(), false);
+    EXPECT_EQ(log.key, 13);
+    EXPECT_EQ(log.von, s.int2link(1, false));
+    EXPECT_EQ(log.bis, s.int2link(999999999, false));
+    const Schluessel suche = schluesselFuer(Variante::CallSuche, QChar(), false);
+    EXPECT_EQ(suche.key, 2);
+    EXPECT_EQ(suche.von, QStringLiteral("A"));
+    EXPECT_TRUE(suche.bis.isEmpty());
+    const Schluessel band = schluesselFuer(Variante::Band, QLatin1Char('d'), false);
+    EXPECT_EQ(band.key, 8);
+    EXPECT_EQ(band.von, QStringLiteral("d"));
+    EXPECT_EQ(band.bis, QStringLiteral("d"));
+    EXPECT_EQ(titel(Variante::GanzesLog), QStringLiteral("QSO - Liste (ändern mit Eingabetaste oder Doppelklick)"));
+    EXPECT_EQ(titel(Variante::CallSuche), titel(Variante::GanzesLog));
+    EXPECT_EQ(titel(Variante::Band), QStringLiteral("Band - Log (Ändern mit Eingabetaste oder Doppelklick)"));
+}
+
+TEST(KorrekturListe, ColumnWidthsStayWithinTheTwentyEntriesAndTheGrid)
+{
+    struct Fall
+    {
+        int spalten, fest, geschrieben;
+    };
+    for (const Fall& f : {Fall{25, 1, 20}, Fall{21, 0, 20}, Fall{5, 1, 4}, Fall{3, 0, 3}, Fall{1, 1, 0}, Fall{0, 2, 0}}) {
+        TContestKopf k;
+        for (int i = 1; i <= kSpalten; ++i) k.layoutBytes().setI16(TContestKopf::Off::KopfSpalten_ + (i - 1) * 2, 7);
+        const QByteArray vorher = k.bytes();
+        int hoechste = -1;
+        speichereSpaltenbreiten(k, [&](int col) {
+            hoechste = std::max(hoechste, col);
+            return 100 + col;
+        }, f.spalten, f.fest);
+        EXPECT_LT(hoechste, f.spalten) << f.spalten << '/' << f.fest;
+        for (int i = 1; i <= kSpalten; ++i)
+            EXPECT_EQ(spaltenBreite(k, i), i <= f.geschrieben ? 100 + f.fest + i - 1 : 7) << f.spalten << '/' << f.fest << " #" << i;
+        // Nothing outside the 20 entries is touched.
+        EXPECT_EQ(k.bytes().left(TContestKopf::Off::KopfSpalten_), vorher.left(TContestKopf::Off::KopfSpalten_));
+        EXPECT_EQ(k.bytes().mid(TContestKopf::Off::KopfSpalten_ + 40), vorher.mid(TContestKopf::Off::KopfSpalten_ + 40));
+    }
+    TContestKopf k;
+    EXPECT_EQ(spaltenBreite(k, 0), 0);
+    EXPECT_EQ(spaltenBreite(k, 21), 0);
+}
+
+#include "browse/hpBrow.h"
+#include "contest/contlog_fixture.h"
+
+#include <QTest>
+
+namespace {
+
+class KorrekturFensterTest : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        ASSERT_TRUE(kopfDb->FindeNr(nummer));
+        speichere(QStringLiteral("DL1ABC"), tagNr(2026, 6, 6), 3600, 'd', QStringLiteral("CW"), 1, 1, 1);
+        speichere(QStringLiteral("OK2XY"), tagNr(2026, 6, 6), 7200, 'f', QStringLiteral("SSB"), 2, 1, 1);
+        u.rec = &rec;
+        u.kopf = kopfDb.get();
+        u.aendern = [this](qint64 ref) { geaendert << ref; };
+        u.loeschen = [this](qint64 ref) {
+            geloescht << ref;
+            return true;
+        };
+    }
+    TContestRec rec;
+    TKorrekturstd::Umgebung u;
+    QList<qint64> geaendert, geloescht;
+};
+
+TEST_F(KorrekturFensterTest, TheThreeVariantsOpenOnTheirKeys)
+{
+    QChar gewaehlt;
+    u.bandWahl = [&](QChar vorwahl) {
+        gewaehlt = vorwahl;
+        return QChar(); // closed without a choice: the preselected band stays
+    };
+    const struct
+    {
+        Variante v;
+        int key;
+        const char* bild;
+    } faelle[] = {{Variante::GanzesLog, 13, "log"}, {Variante::CallSuche, 2, "suche"}, {Variante::Band, 8, "band"}};
+    for (const auto& f : faelle) {
+        TKorrekturstd w(u, f.v, QLatin1Char('d'));
+        EXPECT_EQ(w.Brow->KeyNr, f.key);
+        EXPECT_EQ(w.windowTitle(), titel(f.v));
+        if (f.v == Variante::Band) {
+            EXPECT_EQ(gewaehlt, QLatin1Char('d'));
+            EXPECT_EQ(w.Brow->LowKey_, QStringLiteral("d"));
+        }
+        w.resize(700, 300);
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_EQ(w.ModalResult(), 2);
+        if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS")) {
+            w.show();
+            w.grab().save(QStringLiteral("/tmp/h27_korrektur_%1.png").arg(QLatin1String(f.bild)));
+        }
+    }
+}
+
+TEST_F(KorrekturFensterTest, ChangeAndDeleteGoThroughTheHandlers)
+{
+    TKorrekturstd w(u, Variante::GanzesLog, QChar());
+    w.resize(700, 300);
+    w.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.Brow->iAktueller());
+    const qint64 ref = w.Brow->GetCurrentDatRef();
+    EXPECT_GT(ref, 0);
+    w.Brow->OnBrowEnter();
+    EXPECT_EQ(geaendert, QList<qint64>{ref});
+    EXPECT_TRUE(w.Brow->OnDatensatz_Loeschen());
+    EXPECT_EQ(geloescht, QList<qint64>{ref});
+    u.loeschen = [](qint64) -> bool { throw std::runtime_error("kaputt"); };
+    TKorrekturstd w2(u, Variante::GanzesLog, QChar());
+    EXPECT_FALSE(w2.Brow->OnDatensatz_Loeschen());
+}
+
+} // namespace
