@@ -1,5 +1,7 @@
 #include "app/Programmstart.h"
 
+#include "app/ModulContestFkt.h"
+
 #include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/Services.h"
@@ -289,6 +291,11 @@ std::vector<Dienst> programmDienste()
              oWebSS = nullptr;
              delete oInetSS;
              oInetSS = nullptr;
+         }},
+        {QStringLiteral("oModulContestFkt"), [] { oModulContestFkt = new TPVModulContestFkt; },
+         [] {
+             delete oModulContestFkt;
+             oModulContestFkt = nullptr;
          }},
     };
 }

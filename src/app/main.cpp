@@ -1,4 +1,5 @@
 // Program entry of Tavrel.
+#include "app/ContestBrow.h"
 #include "app/Programmstart.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavrel"));
     QApplication::setOrganizationName(QStringLiteral("Quenmark"));
 
     // Every file the program keeps (databases, settings, protocol, exports) is named relative to the current
@@ -22,9 +24,18 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Services, databases and settings; without the file management the program ends with exit code 1.
     const int rc = Programmstart();
     if (rc != 0) return rc;
-    // There is no main window yet: the program starts, loads its settings, saves them and ends.
+
+    int ende = 0;
+    {
+        // The main window: the list of contest logs. The program ends when it is closed.
+        TContestBrow fenster;
+        QObject::connect(&fenster, &QDialog::finished, &app, &QCoreApplication::quit);
+        fenster.starte();
+        ende = app.exec();
+    }
     Programmende();
-    return 0;
+    return ende;
 }

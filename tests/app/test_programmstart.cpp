@@ -1,5 +1,6 @@
 // The whole start and end of the program in a temporary data folder, with the dialogs replaced by recorders.
 #include "app/Programmstart.h"
+#include "app/ModulContestFkt.h"
 #include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/Services.h"
@@ -108,7 +109,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_TRUE(ProgrammLaeuft());
     // Every instance exists, and the dialogs go to the recorder.
     EXPECT_TRUE(oSetups && oStrings && oDates && oProgrammFkt && oSQLiteDriverListe && oDBFkt && oDatSetup);
-    EXPECT_TRUE(oModi && oPrefix && oDatContest && oContestFkt && oDatProject && oProjecte);
+    EXPECT_TRUE(oModi && oPrefix && oDatContest && oContestFkt && oDatProject && oProjecte && oModulContestFkt);
     EXPECT_EQ(oMessages, &meldungen);
     EXPECT_EQ(ProgrammPfad, QDir::currentPath() + QLatin1Char('/'));
     // The hooks the lower subsystems left open are wired.
@@ -138,7 +139,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     Programmende();
     EXPECT_FALSE(ProgrammLaeuft());
     EXPECT_TRUE(!oSetups && !oStrings && !oMessages && !oSQLiteDriverListe && !oDBFkt && !oDatSetup);
-    EXPECT_TRUE(!oModi && !oPrefix && !oDatContest && !oContestFkt && !oDatProject && !oProjecte);
+    EXPECT_TRUE(!oModi && !oPrefix && !oDatContest && !oContestFkt && !oDatProject && !oProjecte && !oModulContestFkt);
     EXPECT_FALSE(setupsHooks::leseSetups);
 
     // Created in their order, freed in the reverse.
@@ -152,7 +153,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_EQ(erwartet.first(), QStringLiteral("+oDates"));
     EXPECT_TRUE(erwartet.contains(QStringLiteral("+oMessages")));
     erwartet << "+oSQLiteDriverListe" << "+oDBFkt" << "+oDatSetup" << "+oBaender, oModi, oLocator" << "+oDatProject, oProjecte" << "+oPrefix, oDatPrefix, oDatCall"
-             << "+oDatContest" << "+oContestFkt" << "+oInetSS, oWebSS, oUpdateFkt";
+             << "+oDatContest" << "+oContestFkt" << "+oInetSS, oWebSS, oUpdateFkt" << "+oModulContestFkt";
     EXPECT_EQ(erzeugt.join(QLatin1Char(' ')).toStdString(), erwartet.join(QLatin1Char(' ')).toStdString());
     QStringList freigegeben = dienste.filter(QRegularExpression(QStringLiteral("^-")));
     std::reverse(freigegeben.begin(), freigegeben.end());

@@ -1,0 +1,616 @@
+#include "app/ContestBrow.h"
+
+#include "app/ContestBrowCtrl.h"
+#include "app/ModulContestFkt.h"
+#include "app/Programmstart.h"
+#include "browse/hpBrow.h"
+#include "contest/ContestBilder.h"
+#include "contest/ContestDienste.h"
+#include "contest/ContestFkt.h"
+#include "core/ProgrammFkt.h"
+#include "core/ToSetups.h"
+#include "logdb/dbContest.h"
+#include "platform/VirtualKeys.h"
+#include "ui/Grafik.h"
+#include "ui/Layout.h"
+#include "ui/Messages.h"
+#include "ui/hpBitBtn.h"
+#include "ui/hpPanel.h"
+#include "web/UpdateDienst.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+void spur(const QString& zeile)
+{
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(QStringLiteral("TContestBrow.") + zeile);
+}
+
+// The help map id of the main window's help button.
+constexpr int kHilfeKontext = 1;
+
+const QString kPortalSeite = QStringLiteral("https://www.tavrel.example/portal");
+
+TColor hintergrund()
+{
+    return oSetups ? oSetups->HintergrundColor_gc() : clWhite;
+}
+
+void faerbe(QWidget* w, TColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, vcl::toQColor(c));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void schriftfarbe(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+QColor schwarzWeiss(TColor c)
+{
+    return oGrafik ? vcl::toQColor(oGrafik->GetColorSchwarzWeiss_gc(c)) : QColor(Qt::black);
+}
+
+} // namespace
+
+std::function<void(const QString&)>& TContestBrow::hilfeOeffnen()
+{
+    static std::function<void(const QString&)> f = [](const QString& datei) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
+    };
+    return f;
+}
+
+QString TContestBrow::hilfeSeite(int mapId)
+{
+    QString ordner = oSetups ? oSetups->getDirs().DirHilfe : QString();
+    if (ordner.isEmpty()) ordner = ProgrammPfad + QStringLiteral("hilfe");
+    return QDir(ordner).filePath(QString::number(mapId) + QStringLiteral(".html"));
+}
+
+TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
+{
+    spur(QStringLiteral("FormCreate in"));
+    setObjectName(QStringLiteral("ContestBrow"));
+    setWindowFlags(Qt::Window);
+    resize(1085, 657);
+    setMinimumSize(800, 600);
+    baueKomponenten();
+    if (oWinskal) Scaled = oWinskal->Skal10(this, false);
+
+    QString caption;
+    if (oContestFkt) oContestFkt->InitTypCaptionTitelImg(ContestTyp_, caption, lcopyrightcaption);
+    ZeigeContestTitel(ContestTyp_, false);
+    faerbe(this, oSetups ? oSetups->getLayout()->Hintergrund_gc : clWhite);
+    ProgrammPfad = QDir::currentPath() + QLatin1Char('/');
+    // The databases were opened by the program start; the own call is read again with the settings below.
+    if (oSetups) oSetups->GlobCall_.clear();
+    lUtils->setText(QString());
+    lUtils->resize(0, lUtils->height());
+    lCall->resize(0, lCall->height());
+    move(0, 0);
+    MenueBeenden->setText(hpbrow::TextDE_EN(QStringLiteral("    Beenden"), QStringLiteral("    Finish")));
+    btnKopiepv4->hide();
+    lCall->setText(oSetups && oSetups->GetGlobCall(false, false, nullptr).isEmpty() ? oSetups->getEigDaten()->SWLNr : QString());
+    faerbe(this, hintergrund());
+    if (oLayout) oLayout->FormPv4(this, true, false, true, nullptr);
+
+    ContestBrowCtrl = new TContestBrowCtrl(Brow, ContestTyp_, this, GetSkalForm());
+    ContestBrowCtrl->UpdateBrow();
+    ContestBrowCtrl->DoNachBtnSuche = [] {};
+    if (oModulContestFkt) imgtitelsseparat->setText(oModulContestFkt->AktContestRec.imgtitelcaption);
+
+    Brow->MitSuche = true;
+    if (oLayout) oLayout->BrowserPv4(Brow);
+    faerbe(pFormContestBrow, hintergrund());
+
+    // Classic look of the list area: everything in the background colour, black or white writing on it.
+    const TColor hg = hintergrund();
+    const QColor schrift = schwarzWeiss(hg);
+    for (QWidget* w : {static_cast<QWidget*>(panelContest), static_cast<QWidget*>(PanelUnten),
+                       static_cast<QWidget*>(panelbuttonsPv4), static_cast<QWidget*>(panelbuttonsrechtsPv4)}) {
+        faerbe(w, hg);
+        if (auto* p = qobject_cast<ThpPanel*>(w)) p->setBevelOuter(TPanelBevel::bvNone);
+    }
+    schriftfarbe(PanelUnten, schrift);
+    if (Brow->SortLabel()) schriftfarbe(Brow->SortLabel(), schrift);
+    for (QLabel* l : {imgtitelsseparat, lworked, lcopyright, MenueBeenden}) schriftfarbe(l, schrift);
+    schriftfarbe(lhinweisupdate, schrift == QColor(Qt::black) ? QColor(Qt::darkBlue) : QColor(Qt::white));
+    schriftfarbe(lhinweisupdate2, schrift == QColor(Qt::black) ? QColor(Qt::darkRed) : QColor(Qt::yellow));
+
+    lcopyright->setText(lcopyrightcaption);
+    for (QWidget* w : {static_cast<QWidget*>(btnweitereProgs), static_cast<QWidget*>(btnprefixupdate),
+                       static_cast<QWidget*>(btncallupdate), static_cast<QWidget*>(lhinweisupdate),
+                       static_cast<QWidget*>(lhinweisupdate2)})
+        w->show();
+    if (oLayout) oLayout->styleweg(this);
+
+    // With no contest log at all the first one is created as soon as the window shows.
+    if (oModulContestFkt && oModulContestFkt->aktdbContestKopf) {
+        TdbContest probe(enumContest::eContestKopf, 0, eTreiberSQLite);
+        neuBeimStart = !probe.Erste(probe.getHauptKeyNr(), eDBLimit1, QString());
+    }
+    qApp->installEventFilter(this);
+    spur(QStringLiteral("FormCreate out"));
+}
+
+TContestBrow::~TContestBrow()
+{
+    qApp->removeEventFilter(this);
+    PreFormDestroy();
+}
+
+void TContestBrow::baueKomponenten()
+{
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    pFormContestBrow = Create<ThpPaintPanel>(this);
+    pFormContestBrow->setObjectName(QStringLiteral("pFormContestBrow"));
+    haupt->addWidget(pFormContestBrow);
+
+    auto label = [this](const char* name, QWidget* eltern) {
+        auto* l = Create<QLabel>(eltern);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    Image2 = label("Image2", pFormContestBrow);
+    imgtitelsseparat = label("imgtitelsseparat", pFormContestBrow);
+    QFont f = imgtitelsseparat->font();
+    f.setPointSize(22);
+    f.setBold(true);
+    imgtitelsseparat->setFont(f);
+    imgtitelsseparat->setAlignment(Qt::AlignCenter);
+    lworked = label("lworked", pFormContestBrow);
+    lworked->setAlignment(Qt::AlignCenter);
+    imglinks_ = label("imglinks_", pFormContestBrow);
+    imglinks_->setScaledContents(true);
+    lCall = label("lCall", pFormContestBrow);
+    lCall->hide();
+    lUtils = label("lUtils", pFormContestBrow);
+    lUtils->setText(hpbrow::TextDE_EN(QStringLiteral("für"), QStringLiteral("FOR")));
+    lUtils->hide();
+
+    panelContest = Create<ThpPanel>(pFormContestBrow);
+    panelContest->setObjectName(QStringLiteral("panelContest"));
+    Brow = Create<ThpBrow>(panelContest);
+    Brow->setObjectName(QStringLiteral("Brow"));
+    PanelUnten = Create<ThpPanel>(panelContest);
+    PanelUnten->setObjectName(QStringLiteral("PanelUnten"));
+    panelbuttonsPv4 = Create<ThpPanel>(PanelUnten);
+    panelbuttonsPv4->setObjectName(QStringLiteral("panelbuttonsPv4"));
+    panelbuttonsrechtsPv4 = Create<ThpPanel>(panelbuttonsPv4);
+    panelbuttonsrechtsPv4->setObjectName(QStringLiteral("panelbuttonsrechtsPv4"));
+
+    auto knopf = [this](const char* name, QWidget* eltern, ThpBitBtnKind kind, const QString& caption) {
+        auto* b = Create<ThpBitBtn>(eltern);
+        b->setObjectName(QString::fromLatin1(name));
+        b->sethpKind(kind);
+        b->setCaption(caption);
+        b->resize(110, 30);
+        return b;
+    };
+    btnHilfePv4 = knopf("btnHilfePv4", panelbuttonsPv4, bkGHelp, QStringLiteral("&Hilfe"));
+    btnNeupv4 = knopf("btnNeupv4", panelbuttonsrechtsPv4, bkGNeu, QStringLiteral("&Neu"));
+    btnAendernPv4 = knopf("btnAendernPv4", panelbuttonsrechtsPv4, bkGStart, QStringLiteral("Starten"));
+    btnKopiepv4 = knopf("btnKopiepv4", panelbuttonsrechtsPv4, bkGExport, QStringLiteral("in aktives Haupt-Log kopieren"));
+    btnLoeschenPv4 = knopf("btnLoeschenPv4", panelbuttonsrechtsPv4, bkGLoeschen, QStringLiteral("&Löschen"));
+    btnendePv4 = knopf("btnendePv4", panelbuttonsrechtsPv4, bkGClose, QStringLiteral("&Schließen"));
+    connect(btnNeupv4, &ThpBitBtn::OnClick, this, [this] { btnNeupv3Click(true); });
+    connect(btnAendernPv4, &ThpBitBtn::OnClick, this, [this] { btnAendernPv3Click(); });
+    connect(btnLoeschenPv4, &ThpBitBtn::OnClick, this, [this] { btnLoeschenPv3Click(); });
+    connect(btnHilfePv4, &ThpBitBtn::OnClick, this, [this] { btnHilfePv3Click(); });
+    connect(btnendePv4, &ThpBitBtn::OnClick, this, [this] { btnendepv3Click(); });
+
+    auto speed = [this](const char* name, const QString& text) {
+        auto* b = Create<QToolButton>(pFormContestBrow);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setAutoRaise(true);
+        b->hide();
+        return b;
+    };
+    btnweitereProgs = speed("btnweitereProgs", QStringLiteral("weitere AFU-Pogramme"));
+    btnprefixupdate = speed("btnprefixupdate", QStringLiteral("Präfixdatei aktualisieren"));
+    btncallupdate = speed("btncallupdate", QStringLiteral("Calldatei aktualisieren"));
+    connect(btnweitereProgs, &QToolButton::clicked, this, [this] { btnweitereProgsClick(); });
+    connect(btnprefixupdate, &QToolButton::clicked, this, [this] { btnprefixupdateClick(); });
+    connect(btncallupdate, &QToolButton::clicked, this, [this] { btncallupdateClick(); });
+
+    lcopyright = label("lcopyright", pFormContestBrow);
+    lcopyright->setCursor(Qt::PointingHandCursor);
+    lcopyright->installEventFilter(this);
+    Image2->setMouseTracking(true);
+    Image2->installEventFilter(this);
+    MenueBeenden = label("MenueBeenden", pFormContestBrow);
+    MenueBeenden->setProperty("Tag", 800);
+    MenueBeenden->setCursor(Qt::PointingHandCursor);
+    MenueBeenden->installEventFilter(this);
+    lhinweisupdate = label("lhinweisupdate", pFormContestBrow);
+    lhinweisupdate->setWordWrap(true);
+    lhinweisupdate->setText(QStringLiteral("Informieren Sie sich vor dem Contestzeitpunkt über aktualisierte Versionen dieses "
+                                           "Programms auf dem Internetportal ") +
+                            kPortalSeite);
+    lhinweisupdate->hide();
+    lhinweisupdate2 = label("lhinweisupdate2", pFormContestBrow);
+    lhinweisupdate2->setWordWrap(true);
+    lhinweisupdate2->setText(QStringLiteral("Installieren Sie neue Versionen immer in ein neues leeres Verzeichnis oder tauschen "
+                                            "Sie nur die EXE-Dateien aus."));
+    lhinweisupdate2->hide();
+    btnimportstfcabrillo = Create<QPushButton>(pFormContestBrow);
+    btnimportstfcabrillo->setObjectName(QStringLiteral("btnimportstfcabrillo"));
+    btnimportstfcabrillo->setText(QStringLiteral("Import STF, Cabrillo , ADIF, EDI"));
+    btnimportstfcabrillo->hide();
+    connect(btnimportstfcabrillo, &QPushButton::clicked, this, [this] { btnimportstfcabrilloClick(); });
+
+    // The list: a double click or Enter on a row starts that log; the focus makes Start the default button.
+    Brow->OnBrowDoppelKlick = [this] { BrowBrowDoppelKlick(); };
+    Brow->OnBrowEnter = [this] { BrowBrowDoppelKlick(); };
+}
+
+void TContestBrow::starte()
+{
+    show();
+    if (neuBeimStart) QTimer::singleShot(0, this, [this] {
+        neuBeimStart = false;
+        btnNeupv3Click(true);
+    });
+}
+
+void TContestBrow::showEvent(QShowEvent* e)
+{
+    ThpForm::showEvent(e);
+    if (VonForm) VonForm->hide();
+    pFormContestBrowResize();
+    m_gezeigt = true;
+}
+
+void TContestBrow::resizeEvent(QResizeEvent* e)
+{
+    ThpForm::resizeEvent(e);
+    pFormContestBrowResize();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Title area and layout
+
+void TContestBrow::ZeigeContestTitel(QChar c, bool vonHistory)
+{
+    lworked->hide();
+    imglinks_->hide();
+    lcopyrightcaption.clear();
+    QString caption;
+    if (oContestFkt) oContestFkt->InitTypCaptionTitelImg(c, caption, lcopyrightcaption);
+    if (!vonHistory) setWindowTitle(caption);
+    QString listCaption, bild, bildPv7;
+    if (oContestFkt) oContestFkt->GetListeCaptionLinksImg(c, listCaption, bild, bildPv7, true);
+    if (!vonHistory && !listCaption.isEmpty()) {
+        lworked->setText(listCaption);
+        QFont f = lworked->font();
+        f.setPointSize(12);
+        lworked->setFont(f);
+        lworked->show();
+    }
+    const QImage img = bild.isEmpty() ? QImage() : contestBild(bild);
+    if (!img.isNull()) {
+        imglinks_->setPixmap(QPixmap::fromImage(img));
+        imglinks_->resize(img.size());
+        imglinks_->show();
+    }
+}
+
+void TContestBrow::pFormContestBrowResize()
+{
+    if (keinResize || !pFormContestBrow || !ContestBrowCtrl) return;
+    spur(QStringLiteral("pFormContestBrowResize in"));
+    const bool sperren = !allwindowlocked;
+    if (sperren) {
+        allwindowlocked = true;
+        pFormContestBrow->setUpdatesEnabled(false);
+    }
+    auto u = [this](int i) { return Wert2ScreenX(i); };
+    const int W = pFormContestBrow->width(), H = pFormContestBrow->height();
+    spur(QStringLiteral("pFormContestBrowResize paint"));
+
+    Image2->setGeometry(0, 0, u(8), H);
+    faerbe(Image2, vcl::RGB(0x50, 0x50, 0x50));
+    imgtitelsseparat->adjustSize();
+    lworked->adjustSize();
+
+    // Bottom panel: the buttons Help | New, Start, Delete, Close.
+    const int bh = btnHilfePv4->height();
+    int knoepfe = btnHilfePv4->width() + u(10);
+    for (ThpBitBtn* b : {btnNeupv4, btnAendernPv4, btnLoeschenPv4, btnendePv4}) knoepfe += b->width() + u(4);
+    const int mindestBreite = knoepfe + u(10);
+
+    const int titelTop = u(48);
+    const int workedTop = titelTop + imgtitelsseparat->height();
+    const int listTop = workedTop + (lworked->isVisible() ? lworked->height() : 0) + u(10);
+    const int listBottom = H - u(60);
+    const bool breit = W > u(900);
+    const int bildLinks = breit ? u(100) : u(32);
+    const int abstand = breit ? u(30) : u(10);
+    const int rechts = breit ? u(60) : u(30);
+
+    // The picture: at most its own size, scaled down so that it ends 20 units before the list.
+    QSize bild = imglinks_->isVisible() && imglinks_->pixmap().isNull() == false ? imglinks_->pixmap().size() : QSize();
+    int listLeft = bildLinks;
+    if (bild.isValid()) {
+        const int maxBreite = qMax(u(60), (W - bildLinks - rechts - mindestBreite) - abstand);
+        if (bild.width() > maxBreite) bild = bild.scaled(maxBreite, bild.height(), Qt::KeepAspectRatio);
+        const int maxHoehe = qMax(u(40), listBottom - listTop - u(20));
+        if (bild.height() > maxHoehe) bild = bild.scaled(bild.width(), maxHoehe, Qt::KeepAspectRatio);
+        const int bildTop = qMax(u(50), qMin(listTop + u(20), listBottom - bild.height()));
+        imglinks_->setGeometry(bildLinks, bildTop, bild.width(), bild.height());
+        listLeft = bildLinks + bild.width() + abstand;
+    }
+    int listWidth = W - rechts - listLeft;
+    if (listWidth < mindestBreite) {
+        listWidth = qMin(mindestBreite, W - u(20));
+        listLeft = W - u(10) - listWidth;
+    }
+    panelContest->setGeometry(listLeft, listTop, listWidth, qMax(u(80), listBottom - listTop));
+    const int untenH = bh + u(6);
+    PanelUnten->setGeometry(0, panelContest->height() - untenH, listWidth, untenH);
+    Brow->setGeometry(0, 0, listWidth, panelContest->height() - untenH);
+    panelbuttonsPv4->setGeometry(0, u(2), listWidth, bh + u(2));
+    btnHilfePv4->move(0, 0);
+    int x = 0;
+    for (ThpBitBtn* b : {btnNeupv4, btnAendernPv4, btnKopiepv4, btnLoeschenPv4, btnendePv4}) {
+        if (!b->isVisible() && b == btnKopiepv4) continue;
+        b->move(x, 0);
+        x += b->width() + u(4);
+    }
+    panelbuttonsrechtsPv4->setGeometry(listWidth - x, 0, x, bh);
+
+    // Title and contest name centred over the list.
+    imgtitelsseparat->move(listLeft + (listWidth - imgtitelsseparat->width()) / 2, titelTop);
+    lworked->move(listLeft + (listWidth - lworked->width()) / 2, workedTop);
+    schriftfarbe(lworked, vcl::toQColor(15329769));
+
+    // Lower left, bottom-up: call update, prefix update, other programs, then the product label.
+    int y = H - u(5);
+    for (QToolButton* b : {btncallupdate, btnprefixupdate, btnweitereProgs}) {
+        b->adjustSize();
+        y -= b->height();
+        b->move(u(12), y);
+        y -= u(5);
+    }
+    lcopyright->adjustSize();
+    lcopyright->move(u(12), y - u(10) - lcopyright->height() + u(5));
+    MenueBeenden->adjustSize();
+    MenueBeenden->move(u(12), u(10));
+    const int hinweisLinks = u(12) + qMax(btncallupdate->width(), btnprefixupdate->width()) + u(10);
+    const int hinweisBreite = qMax(u(100), W - u(30) - hinweisLinks);
+    lhinweisupdate->setGeometry(hinweisLinks, btnprefixupdate->y(), hinweisBreite, btnprefixupdate->height());
+    lhinweisupdate2->setGeometry(hinweisLinks, btncallupdate->y(), hinweisBreite, btncallupdate->height());
+
+    if (sperren) {
+        pFormContestBrow->setUpdatesEnabled(true);
+        allwindowlocked = false;
+    }
+    spur(QStringLiteral("pFormContestBrowResize out"));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Operations
+
+void TContestBrow::btnNeupv3Click(bool mitMeldung)
+{
+    if (!ContestBrowCtrl) return;
+    const int NewRef = ContestBrowCtrl->Neu(mitMeldung);
+    Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+    if (NewRef > 0) {
+        Brow->SetAndUpdateBrowser(NewRef, eBrowRefExakt, true);
+        ContestBrowCtrl->Start(NewRef, true);
+        ContestBrowCtrl->NachContest();
+        Brow->SetAndUpdateBrowser(NewRef, eBrowRefExakt, true);
+    }
+}
+
+void TContestBrow::btnAendernPv3Click()
+{
+    if (!ContestBrowCtrl) return;
+    ContestBrowCtrl->SchreibeSpalten();
+    qint64 ref = 0;
+    if (!Brow->iAktueller() || !Brow->GetRef(ref) || ref == 0) return;
+    const bool ok = ContestBrowCtrl->Aendern(int(ref));
+    Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true);
+    if (ok) {
+        ContestBrowCtrl->Start(int(ref), false);
+        ContestBrowCtrl->NachContest();
+        Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true);
+    }
+}
+
+void TContestBrow::btnLoeschenPv3Click()
+{
+    if (!ContestBrowCtrl || !Brow->iAktueller()) return;
+    qint64 ref = 0;
+    if (!Brow->GetRef(ref)) return;
+    ContestBrowCtrl->Loesche(int(ref));
+    if (Brow->KeyNr == 3)
+        Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+    else
+        Brow->SetAndUpdateBrowser(0, eBrowRefExakt, true);
+}
+
+bool TContestBrow::BrowBefore_Loesch()
+{
+    // The list deletes no header row of its own: a contest log always goes with its extension and QSO table.
+    if (!ContestBrowCtrl || !Brow->iAktueller()) return false;
+    qint64 ref = 0;
+    if (!Brow->GetRef(ref)) return false;
+    btnLoeschenPv3Click();
+    TdbContest probe(enumContest::eContestKopf, 0, eTreiberSQLite);
+    return !probe.FindByRef(ref);
+}
+
+void TContestBrow::btnHilfePv3Click()
+{
+    bool callHelp = true;
+    ApplicationHelp(1, kHilfeKontext, callHelp);
+}
+
+bool TContestBrow::ApplicationHelp(int Command, int Data, bool& CallHelp)
+{
+    if (Command != 1) return false;
+    const QString seite = hilfeSeite(Data);
+    if (QFileInfo::exists(seite) && hilfeOeffnen()) hilfeOeffnen()(seite);
+    CallHelp = false;
+    return false;
+}
+
+void TContestBrow::btnendepv3Click() { close(); }
+
+void TContestBrow::btnweitereProgsClick() { contestdienste::InfoFensterProgramme(); }
+
+void TContestBrow::updateKnopf(bool prefix)
+{
+    QToolButton* knopf = prefix ? btnprefixupdate : btncallupdate;
+    TUpdateDienst dienst;
+    dienst.owner = this;
+    dienst.knopfText = [knopf](const QString& s) {
+        knopf->setText(s);
+        knopf->adjustSize();
+    };
+    if (prefix)
+        dienst.PrefixUpdate();
+    else
+        dienst.CallUpdate();
+    knopf->setText(prefix ? QStringLiteral("Präfixdatei ist aktuell") : QStringLiteral("Calldatei ist aktuell"));
+    pFormContestBrowResize();
+}
+
+void TContestBrow::btnprefixupdateClick() { updateKnopf(true); }
+void TContestBrow::btncallupdateClick() { updateKnopf(false); }
+
+void TContestBrow::btnimportstfcabrilloClick()
+{
+    const QString filter = QStringLiteral("alle Dateien (*.adi,*.cbr,*.edi,*.stf)|*.adi;*.cbr;*.edi;*.stf|ADIF-Dateien (*.adi)|*.adi|"
+                                          "Cabrillo-Dateien (*.cbr)|*.cbr|EDI-Dateien (*.edi)|*.edi|STF-Dateien (*.stf)|*.stf|");
+    QString datei;
+    if (holeDateiname) {
+        datei = holeDateiname(QStringLiteral("Importdatei"), filter);
+    } else {
+        // The description|pattern pairs as a file dialog's filter lines.
+        const QStringList teile = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        QStringList zeilen;
+        for (int i = 0; i + 1 < teile.size(); i += 2)
+            zeilen << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+        datei = QFileDialog::getOpenFileName(this, QStringLiteral("Importdatei"), QString(), zeilen.join(QStringLiteral(";;")));
+    }
+    // The path is kept as it stands: the file system is case-sensitive.
+    oModulContestFkt->ImportDateiname = datei;
+    btnNeupv3Click(false);
+    oModulContestFkt->ImportDateiname.clear();
+}
+
+void TContestBrow::BrowBrowDoppelKlick()
+{
+    qint64 ref = 0;
+    if (Brow->GetRef(ref) && ref != 0) btnAendernPv3Click();
+}
+
+bool TContestBrow::FormKeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F10) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        btnAendernPv4->Click();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        if (oMessages && oMessages->hpJaNeinFrage(windowTitle(), QString(), QStringLiteral("Programm beenden?"), false)) close();
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Events, close and destruction
+
+bool TContestBrow::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(o);
+        // Keys of this window first (not of a dialog above it).
+        if (w && w->window() == this) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (FormKeyDown(ke->key(), ke->modifiers())) return true;
+        }
+        return false;
+    }
+    if (o == lcopyright) {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            contestdienste::AufrufInternet();
+            return true;
+        }
+        if (e->type() == QEvent::Enter) {
+            QFont f = lcopyright->font();
+            f.setUnderline(true);
+            lcopyright->setFont(f);
+        }
+    } else if (o == Image2 && e->type() == QEvent::MouseMove) {
+        QFont f = lcopyright->font();
+        f.setUnderline(false);
+        lcopyright->setFont(f);
+    } else if (o == MenueBeenden) {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            close();
+            return true;
+        }
+        if (e->type() == QEvent::Enter) {
+            MenueBeenden->setAutoFillBackground(true);
+            QPalette p = MenueBeenden->palette();
+            p.setColor(QPalette::Window, Qt::red);
+            MenueBeenden->setPalette(p);
+        } else if (e->type() == QEvent::Leave) {
+            MenueBeenden->setAutoFillBackground(false);
+        }
+    }
+    return ThpForm::eventFilter(o, e);
+}
+
+void TContestBrow::closeEvent(QCloseEvent* e)
+{
+    if (InAbgleich) {
+        Abgleichabbruchangefordert = true;
+        e->ignore();
+        return;
+    }
+    PreFormDestroy();
+    e->accept();
+    hide();
+    emit finished(0);
+}
+
+void TContestBrow::PreFormDestroy()
+{
+    if (ContestBrowCtrl) {
+        ContestBrowCtrl->SchreibeSpalten();
+        GlobSprache = 1;
+        delete ContestBrowCtrl;
+        ContestBrowCtrl = nullptr;
+    }
+    if (VonForm) {
+        VonForm->show();
+        VonForm = nullptr;
+    }
+}

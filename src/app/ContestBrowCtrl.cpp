@@ -1,0 +1,326 @@
+#include "app/ContestBrowCtrl.h"
+
+#include "app/ModulContestFkt.h"
+#include "browse/BrowDataSet.h"
+#include "browse/hpBrow.h"
+#include "contest/ContestDienste.h"
+#include "contest/ContestFkt.h"
+#include "core/ProgrammFkt.h"
+#include "core/ToDates.h"
+#include "logdb/dbContest.h"
+#include "storage/DBFkt.h"
+#include "storage/Projecte.h"
+#include "storage/dbProject.h"
+#include "storage/dbSetup.h"
+#include "ui/Messages.h"
+#include "web/UpdateDienst.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+void spur(const QString& zeile)
+{
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(QStringLiteral("TContestBrowCtrl.") + zeile);
+}
+
+// A text blank-padded or cut to n characters.
+QString fest(const QString& s, int n)
+{
+    return s.length() >= n ? s.left(n) : s + QString(n - s.length(), QLatin1Char(' '));
+}
+
+QString datumText(int tag)
+{
+    return ToDates::current().DateToDateString(tag, VDefDatum);
+}
+
+// A date cell of the row text: "dd.mm.yyyy" and three blanks, or 13 blanks without a date.
+QString datumZelle(int tag)
+{
+    return tag > 0 ? (datumText(tag) + QStringLiteral("   ")).left(20) : QString(13, QLatin1Char(' '));
+}
+
+const QString kPortal = QStringLiteral("https://www.tavrel.example/portal");
+const QString kDownload = QStringLiteral("https://www.tavrel.example/download");
+
+} // namespace
+
+TContestBrowCtrl::TContestBrowCtrl(ThpBrow* Brow, QChar welcher, QWidget* form, ThpForm* aSkalForm)
+    : TDatenBrowCtrl(Brow, false, nullptr, aSkalForm, ebrLayoutLang), contesttyp(welcher), Form(form)
+{
+    // The suite's setup record (added when the table is empty) names the current project.
+    TdbSetup setup(enumSetup::eSetupPv, eTreiberSQLite);
+    if (!setup.Erste(0, eDBLimit1, QString())) {
+        setup.Clear();
+        setup.Add();
+    }
+    if (oProjecte && setup.neuRecSetupPv.ProjectNr() > 0) oProjecte->GlobAktProject = setup.neuRecSetupPv.ProjectNr();
+
+    // The current project: the remembered one when it exists, otherwise the first.
+    if (oProjecte) {
+        TdbProject proj(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        if (!proj.FindeNr(oProjecte->GlobAktProject)) oProjecte->GlobAktProject = -1;
+        if (oProjecte->GlobAktProject == -1 && !proj.Erste(proj.getHauptKeyNr(), eDBLimit1, QString())) proj.Clear();
+        oProjecte->setAktProject(proj.autore(), false);
+        setup.neuRecSetupPv.setProjectNr(oProjecte->GlobAktProject);
+        setup.Change(eDBChangeStd);
+    }
+    dbSetup::LeseSetups();
+
+    // Without prefix data the program cannot judge calls: the operator is told, the start goes on.
+    webupdate::pruefePrefixTabelle();
+
+    // The facade's header tables: kept when they exist (a list opened anew stays on the current header).
+    qint64 startRef = 0;
+    TPVModulContestFkt& fkt = *oModulContestFkt;
+    if (fkt.aktdbContestKopf) {
+        startRef = fkt.aktdbContestKopf->getWorkRefNr();
+    } else {
+        fkt.aktdbContestKopf = new TdbContest(enumContest::eContestKopf, 0, eTreiberSQLite);
+        fkt.aktdbContestKopf->Clear();
+    }
+    if (!fkt.aktdbContestKopfZus) {
+        fkt.aktdbContestKopfZus = new TdbContest(enumContest::eContestKopfZus, 0, eTreiberSQLite);
+        fkt.aktdbContestKopfZus->Clear();
+    }
+    if (oContestFkt) oContestFkt->InitContestRec(fkt.AktContestRec, fkt.aktdbContestKopf, contesttyp, false, 1);
+    dbContestbuildrow = new TdbContest(enumContest::eContestKopf, 0, eTreiberSQLite);
+
+    browdbFeld = fkt.aktdbContestKopf;
+    ConnectEvents();
+    brow->OnCalcFields = [this](const TBrowZeilenZugriff& z, const QString& feld) { return DoBrowCalcFieldsBrow(z, feld); };
+    // The columns are as wide as the header cells are long (name 26, dates 13, number 7 characters).
+    brow->OnBrowColWidthsEx = [this](int, const QString& caption) {
+        const int zeichen = caption == QLatin1String("Name") ? 26 : (caption == QLatin1String("Nr") || caption == QLatin1String("No")) ? 7 : 13;
+        return brow->brzBreite() * (zeichen + 1);
+    };
+    int keyNr = 3;
+    QString low, high;
+    keyAuswahl(keyNr, low, high);
+    brow->InitBrowser(48, fkt.aktdbContestKopf, keyNr, low, high, true, SkalForm, false, true, true, false);
+    brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
+    brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+    (void)startRef; // the newer look positions on it; the classic list starts on its last row
+}
+
+TContestBrowCtrl::~TContestBrowCtrl()
+{
+    // Closing the window must always complete: failures here are dropped.
+    try {
+        if (brow) {
+            brow->OnBuildRow = nullptr;
+            brow->OnSetHeaderFooter = nullptr;
+            brow->OnInitSortList = nullptr;
+            brow->OnSortList2Key = nullptr;
+            brow->OnSuchFeld2KeyStr = nullptr;
+            brow->OnCalcFields = nullptr;
+            brow->OnBrowColWidthsEx = nullptr;
+        }
+        delete dbContestbuildrow;
+        dbContestbuildrow = nullptr;
+        if (oModulContestFkt) {
+            delete oModulContestFkt->aktdbContestKopf;
+            oModulContestFkt->aktdbContestKopf = nullptr;
+            delete oModulContestFkt->aktdbContestKopfZus;
+            oModulContestFkt->aktdbContestKopfZus = nullptr;
+        }
+        dbSetup::SchreibeSetups();
+        QString offen;
+        if (oDBFkt) oDBFkt->Schliesse_Datenbanken(offen);
+    } catch (...) {
+    }
+}
+
+int TContestBrowCtrl::aktNr() const
+{
+    return oModulContestFkt && oModulContestFkt->aktdbContestKopf ? oModulContestFkt->aktdbContestKopf->neuRecContestKopf.Nummer()
+                                                                  : 0;
+}
+
+void TContestBrowCtrl::keyAuswahl(int& keyNr, QString& low, QString& high) const
+{
+    keyNr = 3;
+    low.clear();
+    high.clear();
+    if (contesttyp.unicode() >= 2) {
+        keyNr = 1;
+        low = high = QString(contesttyp);
+    }
+}
+
+void TContestBrowCtrl::DoOnBtnSuche()
+{
+    if (DoNachBtnSuche) DoNachBtnSuche();
+}
+
+void TContestBrowCtrl::DoBrowBuildRow(RowRec& rr)
+{
+    if (!dbContestbuildrow || !dbContestbuildrow->reloadRef(rr.Ref)) return;
+    const TContestKopf& k = dbContestbuildrow->neuRecContestKopf;
+    const QString name = k.Name() + QLatin1Char(' ');
+    const QString von = datumZelle(k.DatumVon());
+    const QString bis = datumZelle(k.DatumBis());
+    const QString nr = QStringLiteral("%1 ").arg(k.Nummer(), 6);
+    QStringList zellen;
+    switch (brow->KeyNr) {
+    case 1:
+    case 5: zellen = {name, von, bis}; break;
+    case 2: zellen = {von, name, bis}; break;
+    case 3: zellen = {nr, von, name, bis}; break;
+    default: return;
+    }
+    rr.Row = QLatin1Char(' ') + zellen.join(QLatin1Char(';'));
+}
+
+void TContestBrowCtrl::DoBrowSetHeaderFooter()
+{
+    if (!brow || !brow->sqliteTreiber()) return;
+    const QString name = fest(QStringLiteral(" Name"), 26);
+    const QString von = fest(hpbrow::TextDE_EN(QStringLiteral("Datum (von)"), QStringLiteral("Date (from)")), 13);
+    const QString bis = fest(hpbrow::TextDE_EN(QStringLiteral("Datum (bis)"), QStringLiteral(" Date (to) ")), 13);
+    const QString nr = hpbrow::TextDE_EN(QStringLiteral("Nr     "), QStringLiteral("No     "));
+    QStringList zellen;
+    QString footer;
+    switch (brow->KeyNr) {
+    case 1:
+    case 5:
+        zellen = {name, von, bis};
+        footer = QStringLiteral("Name");
+        break;
+    case 2:
+        zellen = {von, name, bis};
+        footer = hpbrow::TextDE_EN(QStringLiteral("Datum"), QStringLiteral("Date"));
+        break;
+    case 3:
+        zellen = {nr, von, name, bis};
+        footer = hpbrow::TextDE_EN(QStringLiteral("interne Nummer"), QStringLiteral("internal number"));
+        break;
+    default: break;
+    }
+    const QString header = (QLatin1Char(' ') + zellen.join(QLatin1Char(';')) + QString(200, QLatin1Char(' '))).left(255);
+    brow->SetHeaderFooter(header, footer, {}, {}, QStringLiteral("Nr:Nummer;No:Nummer;Date:Datum;"));
+}
+
+void TContestBrowCtrl::DoBrowInitSortList()
+{
+    brow->Sortlistitemsclear();
+    brow->SortlistItemsadd(QStringLiteral("Name"));
+    brow->SortlistItemsadd(QStringLiteral("Datum"));
+}
+
+int TContestBrowCtrl::DoBrowSortList2Key(int i, QString& LKey, QString& HKey)
+{
+    LKey = HKey = QString(contesttyp);
+    return i + 1;
+}
+
+QString TContestBrowCtrl::DoBrowGetCalcField(const QString& Fieldname, const TContestKopf& kopf)
+{
+    if (Fieldname == QLatin1String("DatumBis")) return datumText(kopf.DatumBis());
+    if (Fieldname == QLatin1String("DatumVon")) return datumText(kopf.DatumVon());
+    return QString();
+}
+
+QVariant TContestBrowCtrl::DoBrowCalcFieldsBrow(const TBrowZeilenZugriff& zeile, const QString& feld)
+{
+    QString quelle;
+    if (feld == QLatin1String("Datum (bis)") || feld == QLatin1String("Date (to)"))
+        quelle = QStringLiteral("DatumBis");
+    else if (feld == QLatin1String("Datum (von)") || feld == QLatin1String("Date (from)"))
+        quelle = QStringLiteral("DatumVon");
+    else
+        return QVariant();
+    // The row's stored header image: the listed table's position never moves for this.
+    const QByteArray bild = zeile.wert(QStringLiteral("Rec")).toByteArray();
+    if (bild.size() < TContestKopf::Size) {
+        const QString tabelle = brow && brow->dbFeld ? contestdb::tabellenName(enumContest::eContestKopf, 0) : QString();
+        const QString text = tabelle + QLatin1Char(' ') + QStringLiteral("Kopfsatz %1 unvollständig").arg(zeile.id());
+        if (zeigeFehler)
+            zeigeFehler(text);
+        else
+            QMessageBox::information(Form, QStringLiteral("Tavrel"), text);
+        return QVariant();
+    }
+    return DoBrowGetCalcField(quelle, TContestKopf(bild.left(TContestKopf::Size)));
+}
+
+int TContestBrowCtrl::Neu(bool mitMeldung)
+{
+    spur(QStringLiteral("Neu in"));
+    if (mitMeldung && oMessages) {
+        const QString caption = Form ? Form->windowTitle() : QString();
+        const QString text = hpbrow::TextDE_EN(QStringLiteral("Bitte überprüfen Sie vor dem Contest bei ") + kPortal + QStringLiteral(" oder ") +
+                                           kDownload + QStringLiteral(", ob das Programm in der aktuellsten Version vorliegt.") +
+                                           QStringLiteral("\r\n\r\nAktuell installiert: ") + caption,
+                                       QStringLiteral("Please inform yourself right in time before the contest if there is a newer "
+                                                      "version of this software at the Internet portal at ") +
+                                           kPortal + QStringLiteral(" and ") + kDownload + QLatin1Char('.'));
+        oMessages->hpHinweis(QStringLiteral("Contest"), hpbrow::TextDE_EN(QStringLiteral("Versionsprüfung"), QStringLiteral("Version")), text,
+                             false);
+        if (contesttyp == QChar(3))
+            oMessages->hpHinweis(QStringLiteral("WAEDC"), QStringLiteral("WAEDC-Contest"),
+                                 QStringLiteral("In dieser Contestfunktion wird QTC nicht unterstützt."), false);
+    }
+    const int r = oModulContestFkt->ZeigeKonfigurationsfensterConteste(contesttyp, 0, false);
+    spur(QStringLiteral("Neu out"));
+    return r;
+}
+
+bool TContestBrowCtrl::Aendern(int aref)
+{
+    spur(QStringLiteral("Aendern in (aref:%1)").arg(aref));
+    TPVModulContestFkt& fkt = *oModulContestFkt;
+    contestdienste::TestKopfZus(aref, *fkt.aktdbContestKopf, *fkt.aktdbContestKopfZus);
+    const QChar typ(char16_t(fkt.aktdbContestKopf->neuRecContestKopf.typ()));
+    if (oContestFkt) oContestFkt->InitContestRec(fkt.AktContestRec, fkt.aktdbContestKopf, typ, true, 1);
+    const bool ok = fkt.ZeigeKonfigurationsfensterConteste(typ, 1, false) > 0;
+    spur(QStringLiteral("Aendern out (Nr:%1)").arg(aktNr()));
+    return ok;
+}
+
+void TContestBrowCtrl::Start(int aref, bool neu)
+{
+    spur(QStringLiteral("Start in (aref/neu:%1/%2)").arg(aref).arg(neu ? QStringLiteral("ja") : QStringLiteral("nein")));
+    TPVModulContestFkt& fkt = *oModulContestFkt;
+    fkt.aktdbContestKopf->reloadRef(aref);
+    contestdienste::TestKopfZus(aref, *fkt.aktdbContestKopf, *fkt.aktdbContestKopfZus);
+    fkt.SetAktContest(fkt.aktdbContestKopf->neuRecContestKopf.Nummer(), fkt.AktContestRec);
+    fkt.ZeigeContLog(Form);
+    // The log window may have deleted or renumbered the log: the tables hold nothing that is gone.
+    if (fkt.aktdbContestKopf && !fkt.aktdbContestKopf->FindByRef(aref)) fkt.aktdbContestKopf->Clear();
+    if (fkt.aktdbContestKopf && fkt.aktdbContestKopfZus &&
+        !fkt.aktdbContestKopfZus->FindeNr(fkt.aktdbContestKopf->neuRecContestKopf.Nummer()))
+        fkt.aktdbContestKopfZus->Clear();
+    spur(QStringLiteral("Start out (Nr:%1)").arg(aktNr()));
+}
+
+void TContestBrowCtrl::NachContest()
+{
+    spur(QStringLiteral("NachContest in (Nr:%1)").arg(aktNr()));
+    TPVModulContestFkt& fkt = *oModulContestFkt;
+    const QChar typ(char16_t(fkt.aktdbContestKopf->neuRecContestKopf.typ()));
+    fkt.ZeigeKonfigurationsfensterConteste(typ, 1, true);
+    spur(QStringLiteral("NachContest out (Nr:%1)").arg(aktNr()));
+}
+
+void TContestBrowCtrl::Loesche(int aRef)
+{
+    TPVModulContestFkt& fkt = *oModulContestFkt;
+    contestdienste::LoescheContest(*fkt.aktdbContestKopf, *fkt.aktdbContestKopfZus, aRef);
+}
+
+void TContestBrowCtrl::ResetContestTyp(QChar c)
+{
+    const QChar alt = contesttyp;
+    contesttyp = c;
+    TPVModulContestFkt& fkt = *oModulContestFkt;
+    if (oContestFkt) oContestFkt->InitContestRec(fkt.AktContestRec, fkt.aktdbContestKopf, contesttyp, false, 1);
+    if (c == alt) return;
+    int keyNr = 3;
+    QString low, high;
+    keyAuswahl(keyNr, low, high);
+    brow->InitBrowser(48, fkt.aktdbContestKopf, keyNr, low, high, true, SkalForm, false, true, true, false);
+    brow->SetAndUpdateBrowser(fkt.aktdbContestKopf->getWorkRefNr(), eBrowRefLetzte, true);
+}

@@ -1,0 +1,412 @@
+// The main window over a temporary data folder: the program start, the list of contest logs, its keys, New,
+// Start, Delete and help, with the dialogs replaced by recorders and the configuration dialog and the contest
+// log window by fakes plugged into the contest module facade.
+#include "app/ContestBrow.h"
+#include "app/ContestBrowCtrl.h"
+#include "app/ModulContestFkt.h"
+#include "app/Programmstart.h"
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/hpBrow.h"
+#include "contest/ContestDienste.h"
+#include "core/ProgrammFkt.h"
+#include "core/Registry.h"
+#include "core/Services.h"
+#include "logdb/dbContest.h"
+#include "storage/SqliteConnections.h"
+#include "ui/Messages.h"
+#include "ui/hpBitBtn.h"
+#include "web/WebEinstellungen.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+int32_t tagNr(int y, int m, int d) { return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
+
+struct KonfigAufruf
+{
+    QChar typ;
+    int wie = 0;
+    bool ende = false;
+    int nr = 0; // number of the header the facade holds at the call
+};
+
+// The configuration dialog: records each run and answers as told.
+class FakeKonfiguration : public IContestKonfiguration
+{
+public:
+    FakeKonfiguration(std::vector<KonfigAufruf>& a, QChar t, int antwortRef) : aufrufe(a), typ(t), ref(antwortRef) {}
+    bool execute(uint8_t wie, bool beimEnde) override
+    {
+        const int nr = oModulContestFkt->aktdbContestKopf ? oModulContestFkt->aktdbContestKopf->neuRecContestKopf.Nummer() : -1;
+        aufrufe.push_back({typ, wie, beimEnde, nr});
+        return ref > 0;
+    }
+    int getDBRef() const override { return ref; }
+    uint8_t StartMitLive() const override { return 1; }
+    std::vector<KonfigAufruf>& aufrufe;
+    QChar typ;
+    int ref;
+};
+
+// The contest log window: records the header it was shown for and its placement.
+class FakeLogFenster : public IContestLogFenster
+{
+public:
+    explicit FakeLogFenster(std::vector<QString>& p) : protokoll(p) {}
+    QWidget* fenster() override { return &w; }
+    void preeingabe(int, bool) override { protokoll.push_back(QStringLiteral("preeingabe")); }
+    void zeigeModal() override
+    {
+        const TContestKopf& k = oModulContestFkt->aktdbContestKopf->neuRecContestKopf;
+        protokoll.push_back(QStringLiteral("zeige %1 %2 %3").arg(k.Name()).arg(oModulContestFkt->aktcontestnr).arg(w.isMaximized()));
+    }
+    bool aktiv() const override { return true; }
+    void browAendernClick(ThpBrow*) override {}
+    void LoeschenPrim(ThpBrow*) override {}
+    void ImportEinQSOADIF(const QString&) override {}
+    std::vector<QString>& protokoll;
+    QWidget w;
+};
+
+class ContestBrowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        altOrdner = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        Registry::setRootPaths(dir.filePath(QStringLiteral("reg-user")), dir.filePath(QStringLiteral("reg-machine")));
+        webeinstellungen::setLaenderdatei(dir.filePath(QStringLiteral("keine-cty.csv")));
+        resetServiceSteps();
+        optionen.meldungen = &meldungen;
+        optionen.fehlerBox = [this](const QString& t) { fehlerBoxen << t; };
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        Programmende();
+        resetServiceSteps();
+        TContestBrow::hilfeOeffnen() = nullptr;
+        Registry::setRootPaths(QString(), QString());
+        QDir::setCurrent(altOrdner);
+    }
+    void starteProgramm(int konfigRef = 0)
+    {
+        ASSERT_EQ(Programmstart(optionen), 0);
+        oModulContestFkt->konfigurationFabrik = [this, konfigRef](QChar typ) {
+            return std::make_unique<FakeKonfiguration>(konfig, typ, konfigRef);
+        };
+        oModulContestFkt->contestLogFabrik = [this](QWidget*) { return std::make_unique<FakeLogFenster>(logFenster); };
+    }
+    // A header of type typ; answers its record reference.
+    static int neuerKopf(const QString& name, int von, int bis, char typ = 'o')
+    {
+        TdbContest kopf(enumContest::eContestKopf, 0);
+        kopf.Clear();
+        kopf.neuRecContestKopf.setName(name);
+        kopf.neuRecContestKopf.settyp(uint8_t(typ));
+        kopf.neuRecContestKopf.setDatumVon(von);
+        kopf.neuRecContestKopf.setDatumBis(bis);
+        EXPECT_TRUE(kopf.Add());
+        return int(kopf.getWorkRefNr());
+    }
+    void oeffneFenster()
+    {
+        fenster = std::make_unique<TContestBrow>();
+        fenster->resize(1085, 657);
+        fenster->starte();
+        QCoreApplication::processEvents();
+    }
+    QStringList spalte(int c) const
+    {
+        TBrowModel* m = fenster->Brow->gridCtrl()->model();
+        QStringList r;
+        for (int i = 0; i < m->rowCount(); ++i) r << m->data(m->index(i, c)).toString().trimmed();
+        return r;
+    }
+    QStringList kopfzeile() const
+    {
+        TBrowModel* m = fenster->Brow->gridCtrl()->model();
+        QStringList r;
+        for (int i = 0; i < m->columnCount(); ++i) r << m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        return r;
+    }
+    std::vector<QString> arten() const
+    {
+        std::vector<QString> r;
+        for (const auto& a : meldungen.aufrufe) r.push_back(a.art + QLatin1Char(':') + a.ueberschrift);
+        return r;
+    }
+
+    QTemporaryDir dir;
+    QString altOrdner;
+    ToMessagesRecorder meldungen;
+    QStringList fehlerBoxen;
+    ProgrammOptionen optionen;
+    std::vector<KonfigAufruf> konfig;
+    std::vector<QString> logFenster;
+    std::unique_ptr<TContestBrow> fenster;
+};
+
+} // namespace
+
+// An empty data folder: the prefix error (no prefix data from anywhere), then New at once after the window shows.
+TEST_F(ContestBrowTest, EmptyDataFolderWarnsAboutPrefixesAndOpensNew)
+{
+    starteProgramm(0);
+    fenster = std::make_unique<TContestBrow>();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fehler"));
+    EXPECT_TRUE(meldungen.aufrufe[0].text.startsWith(QStringLiteral("Achtung: Die Präfixdatei konnte nicht gefunden werden bzw. ist leer.")));
+    EXPECT_TRUE(fenster->neuBeimStart);
+    EXPECT_TRUE(konfig.empty()); // New waits for the window to show
+    fenster->starte();
+    EXPECT_TRUE(fenster->isVisible());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(konfig.size(), 1u);
+    EXPECT_EQ(konfig[0].typ, QLatin1Char('o'));
+    EXPECT_EQ(konfig[0].wie, 0);
+    EXPECT_FALSE(konfig[0].ende);
+    // The version hint comes first; a cancelled dialog opens no log window.
+    ASSERT_EQ(meldungen.aufrufe.size(), 2u);
+    EXPECT_EQ(meldungen.aufrufe[1].ueberschrift, QStringLiteral("Versionsprüfung"));
+    EXPECT_TRUE(meldungen.aufrufe[1].text.contains(QStringLiteral("Aktuell installiert: ") + fenster->windowTitle()));
+    EXPECT_TRUE(logFenster.empty());
+    EXPECT_EQ(fenster->windowTitle(), QString::fromUtf8("Quenmark Tavrel Version 2023-1.0  Marevo-Aktivitätstage"));
+}
+
+TEST_F(ContestBrowTest, PrefixDataFromTheCountryFileNeedsNoWarning)
+{
+    webeinstellungen::setLaenderdatei(QStringLiteral(TAVREL_TESTDATA "/web/cty_klein.csv"));
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Fieldday"), tagNr(2024, 6, 1), tagNr(2024, 6, 2));
+    oeffneFenster();
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    EXPECT_FALSE(fenster->neuBeimStart);
+    EXPECT_TRUE(konfig.empty());
+}
+
+// Three logs of the program's type (and one of another type, which the list leaves out), by Name and by Datum.
+TEST_F(ContestBrowTest, ListsTheLogsByNameAndByDate)
+{
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Marevo Juni"), tagNr(2024, 6, 4), tagNr(2024, 6, 4));
+    neuerKopf(QStringLiteral("Andere Art"), tagNr(2024, 1, 1), 0, 'X');
+    neuerKopf(QStringLiteral("Aktivitätstag März"), tagNr(2024, 3, 5), tagNr(2024, 3, 5));
+    neuerKopf(QStringLiteral("Kurztest"), tagNr(2023, 11, 7), 0);
+    oeffneFenster();
+    ThpBrow* b = fenster->Brow;
+    EXPECT_EQ(b->BrowID, 48);
+    EXPECT_EQ(b->KeyNr, 1);
+    EXPECT_EQ(kopfzeile(), (QStringList{"Name", "Datum (von)", "Datum (bis)"}));
+    EXPECT_EQ(spalte(0), (QStringList{"Aktivitätstag März", "Kurztest", "Marevo Juni"}));
+    EXPECT_EQ(spalte(1), (QStringList{"05.03.2024", "07.11.2023", "04.06.2024"}));
+    EXPECT_EQ(b->footerText(), QStringLiteral("Name"));
+
+    b->ResetBrow(1, 0, QString(), QString(), true, true);
+    EXPECT_EQ(b->KeyNr, 2);
+    EXPECT_EQ(kopfzeile(), (QStringList{"Datum (von)", "Name", "Datum (bis)"}));
+    EXPECT_EQ(spalte(1), (QStringList{"Kurztest", "Aktivitätstag März", "Marevo Juni"}));
+    EXPECT_EQ(spalte(0), (QStringList{"07.11.2023", "05.03.2024", "04.06.2024"}));
+    EXPECT_EQ(b->footerText(), QStringLiteral("Datum"));
+    // A look at the window in the classic look.
+    EXPECT_TRUE(fenster->grab().save(QDir::temp().filePath(QStringLiteral("h23_contestbrow.png"))));
+    GlobSprache = 0;
+    fenster->ContestBrowCtrl->DoBrowSetHeaderFooter();
+    EXPECT_EQ(b->footerText(), QStringLiteral("Date"));
+    GlobSprache = 1;
+
+    // The row text of the string grid: a log without an end date gets 13 blanks in that cell.
+    TdbContest kopf(enumContest::eContestKopf, 0);
+    ASSERT_TRUE(kopf.Erste(5, eDBLimit1, QString()));
+    while (kopf.neuRecContestKopf.Name() != QStringLiteral("Kurztest")) ASSERT_TRUE(kopf.Naechste(true, true));
+    RowRec rr;
+    rr.Ref = int32_t(kopf.getWorkRefNr());
+    b->KeyNr = 1;
+    fenster->ContestBrowCtrl->DoBrowBuildRow(rr);
+    EXPECT_EQ(rr.Row, QStringLiteral(" Kurztest ;07.11.2023   ;") + QString(13, QLatin1Char(' ')));
+    b->KeyNr = 3;
+    fenster->ContestBrowCtrl->DoBrowBuildRow(rr);
+    EXPECT_EQ(rr.Row, QStringLiteral(" %1 ;07.11.2023   ;Kurztest ;").arg(kopf.neuRecContestKopf.Nummer(), 6) + QString(13, QLatin1Char(' ')));
+    b->KeyNr = 2;
+
+}
+
+// Enter and F10 start the current log (configuration, log window, configuration for printing); Escape asks.
+TEST_F(ContestBrowTest, KeysOfTheWindow)
+{
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    const int beta = neuerKopf(QStringLiteral("Beta"), tagNr(2024, 3, 1), tagNr(2024, 3, 1));
+    oeffneFenster();
+    ThpBrow* b = fenster->Brow;
+    b->SetAndUpdateBrowser(beta, eBrowRefExakt, true);
+    QWidget* grid = fenster->Brow->gridCtrl()->grid();
+    ASSERT_NE(grid, nullptr);
+
+    // Cancelled configuration: no log window.
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_EQ(konfig.size(), 1u);
+    EXPECT_EQ(konfig[0].wie, 1);
+    EXPECT_FALSE(konfig[0].ende);
+    EXPECT_TRUE(logFenster.empty());
+
+    // Saved configuration (F10): the log window for that log, then the end-of-contest configuration.
+    konfig.clear();
+    oModulContestFkt->konfigurationFabrik = [this, beta](QChar typ) { return std::make_unique<FakeKonfiguration>(konfig, typ, beta); };
+    QTest::keyClick(fenster.get(), Qt::Key_F10);
+    ASSERT_EQ(konfig.size(), 2u);
+    EXPECT_EQ(konfig[0].wie, 1);
+    EXPECT_FALSE(konfig[0].ende);
+    EXPECT_EQ(konfig[1].wie, 1);
+    EXPECT_TRUE(konfig[1].ende);
+    TdbContest kopf(enumContest::eContestKopf, 0);
+    ASSERT_TRUE(kopf.reloadRef(beta));
+    ASSERT_EQ(logFenster.size(), 2u);
+    EXPECT_EQ(logFenster[0], QStringLiteral("preeingabe"));
+    EXPECT_EQ(logFenster[1], QStringLiteral("zeige Beta %1 0").arg(kopf.neuRecContestKopf.Nummer()));
+    EXPECT_EQ(oModulContestFkt->startmitlive, 1);
+    // The start made sure the log has its extension.
+    TdbContest zus(enumContest::eContestKopfZus, 0);
+    EXPECT_TRUE(zus.FindeNr(kopf.neuRecContestKopf.Nummer()));
+
+    // Escape: "Programm beenden?" — no keeps the window, yes closes it and frees the controller.
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {false};
+    QTest::keyClick(grid, Qt::Key_Escape);
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("frage"));
+    EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Programm beenden?"));
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_NE(fenster->ContestBrowCtrl, nullptr);
+    meldungen.antworten = {true};
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(fenster->ContestBrowCtrl, nullptr);
+    EXPECT_EQ(oModulContestFkt->aktdbContestKopf, nullptr);
+    // Destroying the window after the close does no harm.
+    fenster.reset();
+}
+
+// Deleting asks twice and removes the log with its extension and QSO table; a "no" keeps everything.
+TEST_F(ContestBrowTest, DeleteAsksTwiceAndRemovesTheQsoTable)
+{
+    starteProgramm(0);
+    const int ref = neuerKopf(QStringLiteral("Weg damit"), tagNr(2024, 4, 1), tagNr(2024, 4, 1));
+    neuerKopf(QStringLiteral("Bleibt"), tagNr(2024, 5, 1), tagNr(2024, 5, 1));
+    int nummer = 0;
+    {
+        TdbContest kopf(enumContest::eContestKopf, 0);
+        ASSERT_TRUE(kopf.reloadRef(ref));
+        nummer = kopf.neuRecContestKopf.Nummer();
+        TdbContestBase qsos(enumContest::eContestQSO, nummer);
+        qsos.Clear();
+        qsos.neuRecContestQSO.setCALL(QStringLiteral("DL1ABC"));
+        ASSERT_TRUE(qsos.Add());
+    }
+    const QString qsoTabelle = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    oeffneFenster();
+    fenster->Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true);
+    ASSERT_EQ(fenster->Brow->GetCurrentDatRef(), ref);
+
+    for (const std::deque<bool>& antworten : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
+        meldungen.aufrufe.clear();
+        meldungen.antworten = antworten;
+        fenster->btnLoeschenPv4->Click();
+        EXPECT_EQ(meldungen.aufrufe.size(), antworten.size());
+        EXPECT_EQ(spalte(0).size(), 2);
+        contestdienste::ContestTransaktion t;
+        EXPECT_TRUE(t.tabelleVorhanden(qsoTabelle));
+    }
+    // Through the list's own delete: both questions answered yes.
+    fenster->Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true);
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {true, true};
+    EXPECT_TRUE(fenster->BrowBefore_Loesch());
+    ASSERT_EQ(meldungen.aufrufe.size(), 2u);
+    EXPECT_EQ(meldungen.aufrufe[0].ueberschrift, QStringLiteral("Sicherheitsabfrage"));
+    EXPECT_EQ(meldungen.aufrufe[1].ueberschrift, QStringLiteral("Sicherheitsabfrage"));
+    EXPECT_EQ(spalte(0), QStringList{QStringLiteral("Bleibt")});
+    contestdienste::ContestTransaktion t;
+    EXPECT_FALSE(t.tabelleVorhanden(qsoTabelle));
+    TdbContest zus(enumContest::eContestKopfZus, 0);
+    EXPECT_FALSE(zus.FindeNr(nummer));
+}
+
+TEST_F(ContestBrowTest, HelpOpensTheLocalPageOfTheMapId)
+{
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    oeffneFenster();
+    meldungen.aufrufe.clear(); // the prefix warning of the start
+    QStringList geoeffnet;
+    TContestBrow::hilfeOeffnen() = [&](const QString& d) { geoeffnet << d; };
+    const QString seite = TContestBrow::hilfeSeite(1);
+    EXPECT_TRUE(seite.endsWith(QStringLiteral("/1.html")));
+    fenster->btnHilfePv4->Click();
+    EXPECT_TRUE(geoeffnet.isEmpty()); // no help pages ship: nothing opens, nothing is said
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(seite).path()));
+    QFile f(seite);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    fenster->btnHilfePv4->Click();
+    EXPECT_EQ(geoeffnet, QStringList{seite});
+    bool callHelp = true;
+    EXPECT_FALSE(fenster->ApplicationHelp(2, 1, callHelp));
+    EXPECT_TRUE(callHelp); // other commands change nothing
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+}
+
+// The facade: type '0' opens nothing, missing windows are said so, the log window takes the caller's place.
+TEST_F(ContestBrowTest, FacadeWithoutAndWithItsWindows)
+{
+    ASSERT_EQ(Programmstart(optionen), 0);
+    TPVModulContestFkt& fkt = *oModulContestFkt;
+    EXPECT_EQ(fkt.ZeigeKonfigurationsfensterConteste(QLatin1Char('0'), 0, false), 0);
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    EXPECT_EQ(fkt.ZeigeKonfigurationsfensterConteste(QLatin1Char('o'), 0, false), 0);
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QStringLiteral("noch nicht verfügbar")));
+
+    const int ref = neuerKopf(QStringLiteral("Gamma"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    TdbContest kopf(enumContest::eContestKopf, 0);
+    ASSERT_TRUE(kopf.reloadRef(ref));
+    fkt.SetAktContest(kopf.neuRecContestKopf.Nummer(), fkt.AktContestRec);
+    EXPECT_EQ(fkt.aktdbContestKopf->neuRecContestKopf.Name(), QStringLiteral("Gamma"));
+    fkt.ZeigeContLog(nullptr);
+    EXPECT_EQ(meldungen.aufrufe.size(), 2u);
+
+    // Cancelling New leaves the entry mode as it was.
+    fkt.startmitlive = 2;
+    fkt.konfigurationFabrik = [this](QChar typ) { return std::make_unique<FakeKonfiguration>(konfig, typ, 0); };
+    EXPECT_EQ(fkt.ZeigeKonfigurationsfensterConteste(QLatin1Char('o'), 0, false), 0);
+    EXPECT_EQ(fkt.startmitlive, 2);
+
+    QWidget haupt;
+    haupt.setGeometry(40, 50, 700, 500);
+    fkt.contestLogFabrik = [this](QWidget*) { return std::make_unique<FakeLogFenster>(logFenster); };
+    fkt.ZeigeContLog(&haupt);
+    haupt.showMaximized();
+    fkt.ZeigeContLog(&haupt);
+    ASSERT_EQ(logFenster.size(), 4u);
+    EXPECT_TRUE(logFenster[1].endsWith(QStringLiteral(" 0")));
+    EXPECT_TRUE(logFenster[3].endsWith(QStringLiteral(" 1")));
+    EXPECT_EQ(fkt.ContestLogStd, nullptr);
+    EXPECT_FALSE(fkt.ContlogAktiv(nullptr));
+    EXPECT_FALSE(fkt.ContlogAktiv(&haupt));
+    // A number without a header leaves the current header empty.
+    fkt.SetAktContest(999, fkt.AktContestRec);
+    EXPECT_TRUE(fkt.aktdbContestKopf->neuRecContestKopf.Name().isEmpty());
+    delete fkt.aktdbContestKopf;
+    delete fkt.aktdbContestKopfZus;
+    fkt.aktdbContestKopf = fkt.aktdbContestKopfZus = nullptr;
+}
