@@ -113,7 +113,11 @@ void TEingContestStdForm::baue()
         g->addWidget(eZeitvon, 2, 1);
         g->addWidget(label(groupallgemein, nullptr, QStringLiteral("bis")), 2, 2);
         g->addWidget(eZeitbis, 2, 3);
-        for (ThpEdit* e : {eDatumvon, eDatumbis, eZeitvon, eZeitbis}) e->installEventFilter(this);
+        for (ThpEdit* e : {eDatumvon, eDatumbis, eZeitvon, eZeitbis}) {
+            e->installEventFilter(this);
+            const QString muster = e == eDatumvon || e == eDatumbis ? QStringLiteral("00.00.00000") : QStringLiteral("00:000");
+            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(muster) + 12);
+        }
     }
     // Evaluation
     GroupAuswertung = gruppe(Panel1, "GroupAuswertung", QStringLiteral("Auswertung"));

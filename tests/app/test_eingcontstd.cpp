@@ -559,3 +559,30 @@ TEST_F(EingCont, AusgabeRuftDieSchreiberJeArt)
         EXPECT_EQ(log.join(QLatin1Char(' ')), rahmen.trimmed() + ende);
     }
 }
+
+TEST_F(EingCont, KopfImportUeberschreibtDieFelderUndSetztDieOptionen)
+{
+    regeln(QLatin1Char('o'));
+    TEingContStdKontext k = kontext();
+    k.importDateiname = QStringLiteral(TAVREL_TESTDATA "/app/log1.cbr");
+    TEingContStdCtrl c(QLatin1Char('o'), k);
+    c.formFabrik = [](TEingContStdCtrl&) {
+        auto f = std::make_unique<FormAttrappe>();
+        f->ergebnis = 2;
+        return f;
+    };
+    TEingContStdCtrlRec r;
+    c.InitDatenRec(r);
+    c.InitDatenRecAusImportDatei(r);
+    EXPECT_EQ(r.eName_s, QStringLiteral("DL1ABC MAREVO-AKTIVITAET"));
+    EXPECT_EQ(r.eplz_s, QStringLiteral("12345"));
+    EXPECT_EQ(r.edatumbis_s, QStringLiteral("02.03.2024"));
+    EXPECT_EQ(r.ezeitbis_s, QStringLiteral("14:22"));
+    EXPECT_TRUE(r.rZeitOrt_c);
+    EXPECT_FALSE(r.edatumauto_c || r.ezeitauto_c || r.cPrefixmenue_c);
+    EXPECT_TRUE(r.groupProgramm_notv && r.grouputc_notv && r.memoimportdatei_v);
+    EXPECT_EQ(r.btnstart_s, QStringLiteral("Contest importieren"));
+    // A cancelled import run stores nothing.
+    EXPECT_FALSE(c.execute(0, false));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM PVKK")), QStringList{QStringLiteral("0")});
+}

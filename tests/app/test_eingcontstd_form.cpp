@@ -1,6 +1,7 @@
 // The classic configuration dialog over the controller: a new log typed in by key events and stored, a
 // change left with Esc, bad input kept with its mark, band rows, the output menu and a screenshot.
 #include "app/EingContestStdForm.h"
+#include "app/KonfigurationAnschluss.h"
 #include "eingcont_fixture.h"
 #include "ui/hpEdit.h"
 
@@ -233,4 +234,32 @@ TEST_F(EingContForm, BandzeilenAusgabemenueUndBildschirmfoto)
     QApplication::processEvents();
     const QString bild = QStringLiteral("/tmp/h24_eingcontstd.png");
     EXPECT_TRUE(f.grab().save(bild));
+}
+
+TEST_F(EingContForm, FassadeOeffnetDenDialogUeberDenAnschluss)
+{
+    TPVModulContestFkt fassade;
+    TPVModulContestFkt* vorher = oModulContestFkt;
+    oModulContestFkt = &fassade;
+    EXPECT_EQ(neueContestKonfiguration(QLatin1Char('o')), nullptr); // no header tables yet
+    fassade.aktdbContestKopf = kopf.get();
+    fassade.aktdbContestKopfZus = zus.get();
+    fassade.AktContestRec = rec;
+    fassade.konfigurationFabrik = neueContestKonfiguration;
+    imDialog([&](TEingContestStdForm& f) {
+        tippe(f.eName, QStringLiteral("Fassade"));
+        f.rZeitUTC->click();
+        if (!f.teilnahmeGruppe->buttons().isEmpty()) f.teilnahmeGruppe->buttons().first()->click();
+        f.btnstart->click();
+        if (f.ModalResult() != 1) {
+            for (const auto& a : meldungen.aufrufe) ADD_FAILURE() << a.text.toStdString();
+            f.setModalResult(2);
+        }
+    });
+    const int ref = fassade.DoEingabeContestStd(0, false, QLatin1Char('o'));
+    EXPECT_GT(ref, 0);
+    ASSERT_TRUE(kopf->FindByRef(ref));
+    EXPECT_EQ(kopf->getRecKopf().Name(), QStringLiteral("Fassade"));
+    fassade.aktdbContestKopf = fassade.aktdbContestKopfZus = nullptr;
+    oModulContestFkt = vorher;
 }
