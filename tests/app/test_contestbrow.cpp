@@ -5,6 +5,7 @@
 #include "app/ContestBrowCtrl.h"
 #include "app/ModulContestFkt.h"
 #include "app/Programmstart.h"
+#include "programm_umgebung.h"
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/hpBrow.h"
 #include "contest/ContestDienste.h"
@@ -76,28 +77,14 @@ public:
     QWidget w;
 };
 
-class ContestBrowTest : public ::testing::Test
+class ContestBrowTest : public ProgrammUmgebung
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        altOrdner = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
-        Registry::setRootPaths(dir.filePath(QStringLiteral("reg-user")), dir.filePath(QStringLiteral("reg-machine")));
-        webeinstellungen::setLaenderdatei(dir.filePath(QStringLiteral("keine-cty.csv")));
-        resetServiceSteps();
-        optionen.meldungen = &meldungen;
-        optionen.fehlerBox = [this](const QString& t) { fehlerBoxen << t; };
-    }
     void TearDown() override
     {
         fenster.reset();
-        Programmende();
-        resetServiceSteps();
         TContestBrow::hilfeOeffnen() = nullptr;
-        Registry::setRootPaths(QString(), QString());
-        QDir::setCurrent(altOrdner);
+        ProgrammUmgebung::TearDown();
     }
     void starteProgramm(int konfigRef = 0)
     {
@@ -147,11 +134,6 @@ protected:
         return r;
     }
 
-    QTemporaryDir dir;
-    QString altOrdner;
-    ToMessagesRecorder meldungen;
-    QStringList fehlerBoxen;
-    ProgrammOptionen optionen;
     std::vector<KonfigAufruf> konfig;
     std::vector<QString> logFenster;
     std::unique_ptr<TContestBrow> fenster;

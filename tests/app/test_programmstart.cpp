@@ -1,6 +1,7 @@
 // The whole start and end of the program in a temporary data folder, with the dialogs replaced by recorders.
 #include "app/Programmstart.h"
 #include "app/ModulContestFkt.h"
+#include "programm_umgebung.h"
 #include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/Services.h"
@@ -68,37 +69,22 @@ public:
     int IFDErrorClass() const override { return fehler == 0 ? 0 : 1; }
 };
 
-class ProgrammstartTest : public ::testing::Test
+class ProgrammstartTest : public ProgrammUmgebung
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        altOrdner = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
-        // The settings registry in the test folder; no country file unless a test names one.
-        Registry::setRootPaths(dir.filePath(QStringLiteral("reg-user")), dir.filePath(QStringLiteral("reg-machine")));
-        webeinstellungen::setLaenderdatei(dir.filePath(QStringLiteral("keine-cty.csv")));
-        resetServiceSteps();
-        optionen.meldungen = &meldungen;
-        optionen.fehlerBox = [this](const QString& t) { fehlerBoxen << t; };
+        ProgrammUmgebung::SetUp();
         optionen.dienstProtokoll = [this](const QString& e) { dienste << e; };
     }
     void TearDown() override
     {
-        Programmende();
+        ProgrammUmgebung::TearDown();
         oIsamEngine = nullptr;
-        resetServiceSteps();
-        Registry::setRootPaths(QString(), QString());
-        QDir::setCurrent(altOrdner);
     }
     QString datei() const { return dir.path() + QStringLiteral("/usereinstellungen.db"); }
 
-    QTemporaryDir dir;
-    QString altOrdner;
-    ToMessagesRecorder meldungen;
-    QStringList fehlerBoxen, dienste;
-    ProgrammOptionen optionen;
+    QStringList dienste;
 };
 
 } // namespace
