@@ -1,5 +1,6 @@
 #include "contestlog/KorrekturListe.h"
 
+#include "browse/BrowDataSet.h"
 #include "browse/hpBrow.h"
 #include "contestlog/ContestLogListe.h"
 #include "core/ToStrings.h"
@@ -69,6 +70,15 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     Brow->OnBuildRow = [this, k](RowRec& rr) {
         if (dbZeile->reloadRef(rr.Ref)) rr.Row = logZeilenText(dbZeile->neuRecContestQSO, k);
     };
+    // The grid asks for each column by its caption: the cell of the row text under the same caption.
+    Brow->OnCalcFields = [k](const TBrowZeilenZugriff& z, const QString& feld) -> QVariant {
+        const TContLog q(z.wert(QStringLiteral("Rec")).toByteArray());
+        const QStringList kopf = logKopfzeile(k).split(QLatin1Char(';'));
+        const QStringList zellen = logZeilenText(q, k).split(QLatin1Char(';'));
+        for (int i = 0; i < kopf.size() && i < zellen.size(); ++i)
+            if (kopf[i].trimmed() == feld.trimmed()) return zellen[i].trimmed();
+        return QVariant();
+    };
     Brow->OnSetHeaderFooter = [this, k] { Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile()); };
     Brow->OnBrowColWidths = [this](int i) {
         return u.kopf ? spaltenBreite(u.kopf->neuRecContestKopf, i) : 0;
@@ -89,6 +99,7 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     };
     const Schluessel s = schluesselFuer(_was, band, false);
     Brow->InitBrowser(46, dbContestQSO.get(), s.key, s.von, s.bis, true, this, false, true, true, false);
+    Brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
     Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
     setWindowTitle(titel(_was));
 }
@@ -103,6 +114,7 @@ TKorrekturstd::~TKorrekturstd()
         Brow->OnBuildRow = nullptr;
         Brow->OnSetHeaderFooter = nullptr;
         Brow->OnBrowColWidths = nullptr;
+        Brow->OnCalcFields = nullptr;
     }
 }
 

@@ -132,31 +132,32 @@ void TContestEingabeStd2Ctrl::CallChange(TContestEingabeStd2CtrlRec& r)
     }
 }
 
+// The four parts of one exchange joined; outside listener mode the serial number parts (by the field kinds
+// 2..4 of that direction) are padded as when a QSO is saved.
+static QString teileZusammen(QStringList t, const int (&arten)[3], bool swl)
+{
+    if (!swl)
+        for (int i = 0; i < 3; ++i)
+            if (istNummerArt(arten[i])) t[i + 1] = nummerDreistellig(t[i + 1]);
+    return TContLogAlle::ErstelleRST(t[0], t[1], t[2], t[3]);
+}
+
 QString TContestEingabeStd2Ctrl::sendeTeile(const TContestEingabeStd2CtrlRec& r) const
 {
     const TContestRec& cr = *u.rec;
-    QStringList t = cr.SWLMode ? QStringList{r.eRSTr1_s, r.eRSTr2_s, r.eRSTr3_s, r.eRSTr4_s}
-                               : QStringList{r.eRSTs1_s, r.eRSTs2_s, r.eRSTs3_s, r.eRSTs4_s};
-    // The serial number parts are padded as when a QSO is saved.
-    if (!cr.SWLMode) {
-        const int arten[3] = {cr.ZweitRSTs, cr.DrittRSTs, cr.ViertRSTs};
-        for (int i = 0; i < 3; ++i)
-            if (istNummerArt(arten[i])) t[i + 1] = nummerDreistellig(t[i + 1]);
-    }
-    return TContLogAlle::ErstelleRST(t[0], t[1], t[2], t[3]);
+    const int arten[3] = {cr.ZweitRSTs, cr.DrittRSTs, cr.ViertRSTs};
+    return teileZusammen(cr.SWLMode ? QStringList{r.eRSTr1_s, r.eRSTr2_s, r.eRSTr3_s, r.eRSTr4_s}
+                                    : QStringList{r.eRSTs1_s, r.eRSTs2_s, r.eRSTs3_s, r.eRSTs4_s},
+                         arten, cr.SWLMode);
 }
 
 QString TContestEingabeStd2Ctrl::empfangsTeile(const TContestEingabeStd2CtrlRec& r) const
 {
     const TContestRec& cr = *u.rec;
-    QStringList t = cr.SWLMode ? QStringList{r.eRSTs1_s, r.eRSTs2_s, r.eRSTs3_s, r.eRSTs4_s}
-                               : QStringList{r.eRSTr1_s, r.eRSTr2_s, r.eRSTr3_s, r.eRSTr4_s};
-    if (!cr.SWLMode) {
-        const int arten[3] = {cr.ZweitRSTr, cr.DrittRSTr, cr.ViertRSTr};
-        for (int i = 0; i < 3; ++i)
-            if (istNummerArt(arten[i])) t[i + 1] = nummerDreistellig(t[i + 1]);
-    }
-    return TContLogAlle::ErstelleRST(t[0], t[1], t[2], t[3]);
+    const int arten[3] = {cr.ZweitRSTr, cr.DrittRSTr, cr.ViertRSTr};
+    return teileZusammen(cr.SWLMode ? QStringList{r.eRSTs1_s, r.eRSTs2_s, r.eRSTs3_s, r.eRSTs4_s}
+                                    : QStringList{r.eRSTr1_s, r.eRSTr2_s, r.eRSTr3_s, r.eRSTr4_s},
+                         arten, cr.SWLMode);
 }
 
 void TContestEingabeStd2Ctrl::empfangeneArt(TContLog& q, int art, const QString& teil)

@@ -105,12 +105,11 @@ TEST_F(KorrekturFensterTest, TheThreeVariantsOpenOnTheirKeys)
         }
         w.resize(700, 300);
         w.show();
+        QCoreApplication::processEvents();
+        if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
+            w.grab().save(QStringLiteral("/tmp/h27_korrektur_%1.png").arg(QLatin1String(f.bild)));
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_EQ(w.ModalResult(), 2);
-        if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS")) {
-            w.show();
-            w.grab().save(QStringLiteral("/tmp/h27_korrektur_%1.png").arg(QLatin1String(f.bild)));
-        }
     }
 }
 
