@@ -1,5 +1,7 @@
 // Program entry of Tavrel.
 #include "app/ContestBrow.h"
+#include "app/KonfigurationAnschluss.h"
+#include "app/ModulContestFkt.h"
 #include "app/Programmstart.h"
 
 #include <QApplication>
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
     // Services, databases and settings; without the file management the program ends with exit code 1.
     const int rc = Programmstart();
     if (rc != 0) return rc;
+    // New and Change of the main window open the contest configuration dialog.
+    if (oModulContestFkt) oModulContestFkt->konfigurationFabrik = neueContestKonfiguration;
 
     int ende = 0;
     {
