@@ -1,5 +1,6 @@
 // Program entry of Tavrel.
 #include "app/ContestBrow.h"
+#include "app/ContestLogFensterFabrik.h"
 #include "app/KonfigurationAnschluss.h"
 #include "app/ModulContestFkt.h"
 #include "app/Programmstart.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
     if (rc != 0) return rc;
     // New and Change of the main window open the contest configuration dialog.
     if (oModulContestFkt) oModulContestFkt->konfigurationFabrik = neueContestKonfiguration;
+    // Start opens the contest log window.
+    if (oModulContestFkt) registriereContestLogFenster(*oModulContestFkt);
 
     int ende = 0;
     {
