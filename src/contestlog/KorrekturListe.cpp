@@ -100,6 +100,7 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     const Schluessel s = schluesselFuer(_was, band, false);
     Brow->InitBrowser(46, dbContestQSO.get(), s.key, s.von, s.bis, true, this, false, true, true, false);
     Brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
+    Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile(), {}, {}, QString(), true);
     Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
     setWindowTitle(titel(_was));
 }

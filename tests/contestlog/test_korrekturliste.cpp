@@ -53,6 +53,7 @@ TEST(KorrekturListe, ColumnWidthsStayWithinTheTwentyEntriesAndTheGrid)
     EXPECT_EQ(spaltenBreite(k, 21), 0);
 }
 
+#include "browse/BrowDBGridCtrl.h"
 #include "browse/hpBrow.h"
 #include "contest/contlog_fixture.h"
 
@@ -120,6 +121,15 @@ TEST_F(KorrekturFensterTest, ChangeAndDeleteGoThroughTheHandlers)
     w.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(w.Brow->iAktueller());
+    ASSERT_TRUE(w.Brow->gridCtrl());
+    // Both QSOs are listed with the columns of the QSO list, the call under "Call".
+    const QAbstractItemModel* m = w.Brow->gridCtrl()->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    ASSERT_GE(m->columnCount(), 8);
+    QStringList calls;
+    for (int r = 0; r < 2; ++r) calls << m->data(m->index(r, 3)).toString().trimmed();
+    calls.sort();
+    EXPECT_EQ(calls, (QStringList{"DL1ABC", "OK2XY"}));
     const qint64 ref = w.Brow->GetCurrentDatRef();
     EXPECT_GT(ref, 0);
     w.Brow->OnBrowEnter();
