@@ -73,8 +73,14 @@ protected:
 TEST_F(QSOLoeschenTest, DeletingTheSecondOfFourClosesTheNumbers)
 {
     vierQSOs();
+    // The QSO being typed in the window's table is not touched by the delete.
+    fenster->Clear();
+    eingabe().setCALL(QStringLiteral("OK1NEU"));
+    eingabe().setDOK1(QStringLiteral("X01"));
+    const QByteArray eintrag = eingabe().bytes();
     meldungen.antworten = {true};
     const LoeschErgebnis e = LoescheQSO(u, 2);
+    EXPECT_EQ(eingabe().bytes(), eintrag);
     EXPECT_TRUE(e.geloescht);
     EXPECT_FALSE(e.fehler);
     EXPECT_EQ(e.qso.CALL(), QStringLiteral("DL2ABC"));
