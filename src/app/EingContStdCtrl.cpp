@@ -58,15 +58,13 @@ bool istZeit(const QString& s)
 
 } // namespace
 
-QString vorErstemBlank(const QString& s)
+bool lfdNummerLesen(const QString& s, int& nr)
 {
-    const int p = int(s.indexOf(QLatin1Char(' ')));
-    return p < 0 ? QString() : s.left(p);
-}
-QString nachErstemBlank(const QString& s)
-{
-    const int p = int(s.indexOf(QLatin1Char(' ')));
-    return p < 0 ? s : s.mid(p + 1);
+    const QString t = s.trimmed();
+    bool zahl = !t.isEmpty() && t.size() <= 4;
+    for (QChar c : t) zahl = zahl && c.isDigit();
+    nr = zahl ? t.toInt() : 0;
+    return zahl;
 }
 int fuehrendeZahl(const QString& s)
 {
@@ -464,13 +462,8 @@ bool TEingContStdCtrl::SpeichereDatenRec(const TEingContStdCtrlRec& r)
     // 10
     ToSetupContest sc = *su.getContest();
     int nr = 0;
-    if (!r.clfdnummerauto_c) {
-        const QString t = r.elfdnummer_s.trimmed();
-        bool zahl = !t.isEmpty() && t.size() <= 5;
-        for (QChar c : t) zahl = zahl && c.isDigit();
-        nr = zahl ? t.toInt() : 0;
-    }
-    if (nr < 0 || nr > 9999) nr = 0;
+    // Anything but one to four digits (the check refuses it) stores 0.
+    if (!r.clfdnummerauto_c) lfdNummerLesen(r.elfdnummer_s, nr);
     sc.NaechsteLfdNr = nr;
     sc.ModusLive = r.moduslive;
     su.setContest(sc);
@@ -816,10 +809,8 @@ bool TEingContStdCtrl::CheckEingabe(const TEingContStdCtrlRec& r, const TEingCon
     }
     // A serial number typed by hand must be a number from 0 to 9999.
     if (!r.clfdnummerauto_c) {
-        const QString t = r.elfdnummer_s.trimmed();
-        bool zahl = !t.isEmpty() && t.size() <= 4;
-        for (QChar c : t) zahl = zahl && c.isDigit();
-        if (!regel(!zahl, true, "elfdNummer", QStringLiteral("Die nächste laufende Nummer muss eine Zahl von 0 bis 9999 sein."),
+        int nr = 0;
+        if (!regel(!lfdNummerLesen(r.elfdnummer_s, nr), true, "elfdNummer", QStringLiteral("Die nächste laufende Nummer muss eine Zahl von 0 bis 9999 sein."),
                    QStringLiteral("lfd. Nummer"), true))
             return false;
     }

@@ -3,6 +3,7 @@
 // extension, the own-station settings and the contest rules record, checks what the operator typed, stores
 // it back and starts the printouts and export files of the log. The form (classic dialog) only shows the
 // records; everything a dialog run decides happens here, so the whole flow runs in tests without a window.
+#include "app/KopfImport.h"
 #include "contest/ContestRec.h"
 #include "logdb/dbContest.h"
 
@@ -279,8 +280,7 @@ private:
     TEingContStdKontext m_k;
 };
 
-// Text before the first blank (empty when there is none) and after it (all of s when there is none).
-QString vorErstemBlank(const QString& s);
-QString nachErstemBlank(const QString& s);
 // The leading digits of a text as a number; 0 when it does not begin with a digit.
 int fuehrendeZahl(const QString& s);
+// A serial number typed by hand: one to four digits. False (nr 0) for anything else.
+bool lfdNummerLesen(const QString& s, int& nr);

@@ -70,6 +70,17 @@ bool istEdiQSO(const QString& zeile) { return !ediWert(zeile, 1).isEmpty() && !e
 
 } // namespace
 
+QString vorErstemBlank(const QString& s)
+{
+    const int p = int(s.indexOf(QLatin1Char(' ')));
+    return p < 0 ? QString() : s.left(p);
+}
+QString nachErstemBlank(const QString& s)
+{
+    const int p = int(s.indexOf(QLatin1Char(' ')));
+    return p < 0 ? s : s.mid(p + 1);
+}
+
 KopfImportArt kopfImportArt(const QString& dateiname)
 {
     const QString d = dateiname.toUpper();
@@ -117,8 +128,8 @@ QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr)
 TKopfImportWerte leseKopfImport(KopfImportArt art, const QStringList& zeilen)
 {
     auto w = [&](const char* key, int nr = 1) { return kopfImportWert(zeilen, QString::fromLatin1(key), nr); };
-    auto vor = [](const QString& s) { const int p = int(s.indexOf(QLatin1Char(' '))); return p < 0 ? QString() : s.left(p); };
-    auto nach = [](const QString& s) { const int p = int(s.indexOf(QLatin1Char(' '))); return p < 0 ? s : s.mid(p + 1); };
+    const auto vor = vorErstemBlank;
+    const auto nach = nachErstemBlank;
     TKopfImportWerte v;
     switch (art) {
     case KopfImportArt::Cabrillo: {

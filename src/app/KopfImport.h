@@ -18,3 +18,7 @@ KopfImportArt kopfImportArt(const QString& dateiname);
 TKopfImportWerte leseKopfImport(KopfImportArt art, const QStringList& zeilen);
 // The value of one key (nr: which matching line; for the QSO keys 1 = date, 2 = time).
 QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr);
+
+// Text before the first blank (empty when there is none) and after it (all of s when there is none).
+QString vorErstemBlank(const QString& s);
+QString nachErstemBlank(const QString& s);
