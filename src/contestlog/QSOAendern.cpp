@@ -142,22 +142,15 @@ static QString teileZusammen(QStringList t, const int (&arten)[3], bool swl)
     return TContLogAlle::ErstelleRST(t[0], t[1], t[2], t[3]);
 }
 
-QString TContestEingabeStd2Ctrl::sendeTeile(const TContestEingabeStd2CtrlRec& r) const
+QString TContestEingabeStd2Ctrl::exchange(const TContestEingabeStd2CtrlRec& r, bool gesendet) const
 {
     const TContestRec& cr = *u.rec;
-    const int arten[3] = {cr.ZweitRSTs, cr.DrittRSTs, cr.ViertRSTs};
-    return teileZusammen(cr.SWLMode ? QStringList{r.eRSTr1_s, r.eRSTr2_s, r.eRSTr3_s, r.eRSTr4_s}
-                                    : QStringList{r.eRSTs1_s, r.eRSTs2_s, r.eRSTs3_s, r.eRSTs4_s},
-                         arten, cr.SWLMode);
-}
-
-QString TContestEingabeStd2Ctrl::empfangsTeile(const TContestEingabeStd2CtrlRec& r) const
-{
-    const TContestRec& cr = *u.rec;
-    const int arten[3] = {cr.ZweitRSTr, cr.DrittRSTr, cr.ViertRSTr};
-    return teileZusammen(cr.SWLMode ? QStringList{r.eRSTs1_s, r.eRSTs2_s, r.eRSTs3_s, r.eRSTs4_s}
-                                    : QStringList{r.eRSTr1_s, r.eRSTr2_s, r.eRSTr3_s, r.eRSTr4_s},
-                         arten, cr.SWLMode);
+    const int sArten[3] = {cr.ZweitRSTs, cr.DrittRSTs, cr.ViertRSTs};
+    const int rArten[3] = {cr.ZweitRSTr, cr.DrittRSTr, cr.ViertRSTr};
+    const QStringList s{r.eRSTs1_s, r.eRSTs2_s, r.eRSTs3_s, r.eRSTs4_s};
+    const QStringList e{r.eRSTr1_s, r.eRSTr2_s, r.eRSTr3_s, r.eRSTr4_s};
+    // In listener mode the two edit groups are swapped.
+    return teileZusammen(gesendet != cr.SWLMode ? s : e, gesendet ? sArten : rArten, cr.SWLMode);
 }
 
 void TContestEingabeStd2Ctrl::empfangeneArt(TContLog& q, int art, const QString& teil)
@@ -247,11 +240,11 @@ TContestEingabeStd2Ctrl::Ergebnis TContestEingabeStd2Ctrl::RecInQSO(const TConte
     TContLog q = tempQSO;
     if (callNeu) q.setCALL(r.eCall_s);
     if (call2Neu) q.setCall2(r.eCall2_s);
-    if (sendeNeu) TContestFkt::SetRSTs(sendeTeile(r), q);
+    if (sendeNeu) TContestFkt::SetRSTs(exchange(r, true), q);
     QString empfangen = TContestFkt::GetRSTr(tempQSO);
     QString e2, e3, e4;
     if (empfangNeu) {
-        empfangen = empfangsTeile(r);
+        empfangen = exchange(r, false);
         TContestFkt::SetRSTr(empfangen, q);
         QString e1;
         TContLogAlle::ZerlegeRST(empfangen, e1, e2, e3, e4);

@@ -81,8 +81,8 @@ public:
 private:
     bool prefixMulti() const;
     void empfangeneArt(TContLog& q, int art, const QString& teil);
-    QString sendeTeile(const TContestEingabeStd2CtrlRec& r) const;
-    QString empfangsTeile(const TContestEingabeStd2CtrlRec& r) const;
+    // The sent or received exchange of the record, joined and padded.
+    QString exchange(const TContestEingabeStd2CtrlRec& r, bool gesendet) const;
 
     Umgebung u;
     TContestEingabeStd2CtrlRec m_start;
