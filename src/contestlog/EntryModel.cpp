@@ -396,7 +396,6 @@ bool EntryModel::feldExit(const QString& name, bool enter)
 
 void EntryModel::CheckCall()
 {
-    const TContestRec& r = *u.rec;
     TContLog& q = eintrag();
     const QString call = q.CALL();
     if (call != AltCall && !call.isEmpty()) {
@@ -406,26 +405,12 @@ void EntryModel::CheckCall()
             if (such.FindeCall(call) && q.NameQTH().isEmpty()) q.setNameQTH(such.neuRecContestQSO.NameQTH());
         }
         anzeige.lqsopartnerRot = false;
-        bool ok = true;
-        const uint8_t t = typ();
-        auto code = [&](uint8_t c) {
-            if (c == doppelt::Abweisen) ok = false;
-            else if (c == doppelt::Markieren || c == doppelt::MarkierenMeldung) {
-                anzeige.lqsopartner = QStringLiteral("SCHON GEARBEITET");
-                anzeige.lqsopartnerRot = true;
-                istdoppelt = true;
-                eintrag().setistdoppelt(true);
-            }
-        };
-        const uint8_t band = uint8_t(aktBand.unicode());
-        QString meldung;
-        code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, aktMode, r, *u.qso));
-        if (ok) code(u.regeln->_prim_Check_CallBand_nvorhanden(call, band, r, *u.qso, t, meldung));
-        if (ok) code(u.regeln->_prim_Check_CallTag_nvorhanden(call, eintrag().Datum(), r, *u.qso, t));
-        if (ok) ok = u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, aktMode, r, *u.qso);
-        if (ok && r.Callbegrenzung == enumCallBegrenzung::CallSpecial)
-            ok = u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(call, band, eintrag().Datum(), r, *u.qso, t);
-        if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
+        const bool ok = doppeltRegeln(call, eintrag().Datum(), [this] {
+            anzeige.lqsopartner = QStringLiteral("SCHON GEARBEITET");
+            anzeige.lqsopartnerRot = true;
+            istdoppelt = true;
+            eintrag().setistdoppelt(true);
+        });
         if (!ok) {
             // The rule refuses this QSO: its warning has been shown; the entry starts again.
             TContLog& e = eintrag();
@@ -447,6 +432,26 @@ void EntryModel::CheckCall()
         if (u.regeln->beep) u.regeln->beep();
         if (oMessages) oMessages->hpAchtung(QString(), hpbrow::TextDE_EN(QStringLiteral("Präfix unbekannt"), QStringLiteral("prefix not found")));
     }
+}
+
+bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::function<void()>& markiere)
+{
+    const TContestRec& r = *u.rec;
+    const uint8_t t = typ(), band = uint8_t(aktBand.unicode());
+    bool ok = true;
+    auto code = [&](uint8_t c) {
+        if (c == doppelt::Abweisen) ok = false;
+        else if (c != doppelt::NichtVorhanden) markiere();
+    };
+    QString meldung;
+    code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, aktMode, r, *u.qso));
+    if (ok) code(u.regeln->_prim_Check_CallBand_nvorhanden(call, band, r, *u.qso, t, meldung));
+    if (ok) code(u.regeln->_prim_Check_CallTag_nvorhanden(call, datum, r, *u.qso, t));
+    if (ok) ok = u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, aktMode, r, *u.qso);
+    if (ok && r.Callbegrenzung == enumCallBegrenzung::CallSpecial)
+        ok = u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(call, band, datum, r, *u.qso, t);
+    if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
+    return ok;
 }
 
 void EntryModel::CheckMulti()
@@ -489,22 +494,7 @@ bool EntryModel::QSOok()
     const TContLog q = eintrag();
     bool ok = q.Datum() >= 1 && q.Zeit() >= 1 && TContLogAlle::Callok(q.CALL()) == 0;
     if (ok && r.SWLMode) ok = !q.Call2().isEmpty();
-    if (ok) {
-        const uint8_t t = typ(), band = uint8_t(aktBand.unicode());
-        const QString call = q.CALL();
-        auto code = [&](uint8_t c) {
-            if (c == doppelt::Abweisen) ok = false;
-            else if (c != doppelt::NichtVorhanden) eintrag().setistdoppelt(true);
-        };
-        QString meldung;
-        code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, aktMode, r, *u.qso));
-        if (ok) code(u.regeln->_prim_Check_CallBand_nvorhanden(call, band, r, *u.qso, t, meldung));
-        if (ok) code(u.regeln->_prim_Check_CallTag_nvorhanden(call, q.Datum(), r, *u.qso, t));
-        if (ok) ok = u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, aktMode, r, *u.qso);
-        if (ok && r.Callbegrenzung == enumCallBegrenzung::CallSpecial)
-            ok = u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(call, band, q.Datum(), r, *u.qso, t);
-        if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
-    }
+    if (ok) ok = doppeltRegeln(q.CALL(), q.Datum(), [this] { eintrag().setistdoppelt(true); });
     if (ok) {
         const QString dok = q.DOK1() + q.DOK2();
         bool dokTreffer = false;

@@ -176,6 +176,9 @@ private:
     QString defaultReport(const QString& mode) const;
     QString normalisiereReport(QString r, const QString& mode) const;
     bool istLetztesFeld(const QString& name) const;
+    // The six duplicate rules in their fixed order; markiere runs for a rule that keeps and marks the QSO.
+    // False when a rule refuses it.
+    bool doppeltRegeln(const QString& call, int datum, const std::function<void()>& markiere);
     bool zeigt(const QString& name) const { return sichtbar.contains(name); }
     uint8_t zaehlModus(uint8_t kind) const;
     int zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, const QString& such = QString(),
