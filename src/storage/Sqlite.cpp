@@ -236,8 +236,25 @@ void SqlConnection::commit()
     if (level == 0) m_outerForeign = false;
 }
 
+SqlConnection::Stand SqlConnection::stand()
+{
+    Stand st;
+    if (!m_db) return st;
+    st.eigene = qint64(sqlite3_total_changes64(m_db)) + m_verworfen;
+    try {
+        sqlite3_stmt* v = prepare(QStringLiteral("PRAGMA data_version;"));
+        if (sqlite3_step(v) == SQLITE_ROW) st.fremde = sqlite3_column_int64(v, 0);
+        sqlite3_reset(v);
+    } catch (const SqlError&) {
+        // Without the data version nothing held can be trusted: a fresh value each time.
+        st.fremde = -2 - (++m_verworfen);
+    }
+    return st;
+}
+
 void SqlConnection::alleEbenenVerwerfen()
 {
+    ++m_verworfen;
     if (m_db && !sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
     m_depth = 0;
     m_outerForeign = false;
@@ -248,6 +265,7 @@ void SqlConnection::rollback()
     if (m_depth <= 0) return;
     const int level = m_depth - 1;
     m_depth = level;
+    ++m_verworfen;
     if (level == 0 && !m_outerForeign) {
         exec(QStringLiteral("ROLLBACK;"));
     } else {

@@ -60,6 +60,16 @@ public:
     int depth() const { return m_depth; }
     // True while SQLite itself has a transaction open (also one begun by plain SQL text).
     bool inTransaction() const;
+    // Where the database stands: changes whenever a row is written through this connection, a transaction
+    // level is rolled back, or another connection has committed to the same file. Rows read while it
+    // stood the same still show the database as it is.
+    struct Stand
+    {
+        qint64 eigene = -1;  // rows written here plus levels rolled back here
+        qint64 fremde = -1;  // SQLite's data version: moves with every commit of another connection
+        bool operator==(const Stand&) const = default;
+    };
+    Stand stand();
 
 private:
     void finalizeAll();
@@ -69,6 +79,7 @@ private:
     QString m_file;
     int m_depth = 0;
     bool m_outerForeign = false; // the outermost level is a save point inside a transaction begun by text
+    qint64 m_verworfen = 0;      // levels rolled back (their rows are gone again, the change count stays)
     QHash<QString, sqlite3_stmt*> m_cache;
 };
 

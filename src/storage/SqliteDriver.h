@@ -202,6 +202,9 @@ protected:
         int aktqref = 0;
         qint64 aktid = -1;
         QString altsqltext;
+        // Where the database stood when the held rows were read; they answer again for the same text
+        // only while it stands there still.
+        SqlConnection::Stand stand;
         std::vector<TSqliteBedingung> arrwhere;
         TSqliteWhere altwhere;
         // Paging state: rows of the current page in descending key order, the selection offset of the
@@ -272,5 +275,12 @@ protected:
     IRowSource* FDTableLink = nullptr;
     int hrowIDPos = 1; // where hrowID stands in the list, whatever the row-id mode
     QString iusedrecs_d; // the DISTINCT argument the kept count belongs to
+    SqlConnection::Stand iusedrecs_stand; // where the database stood when the kept count was taken
+    // True while the slot's held rows were read at the database's present state.
+    bool haeltAktuelles(const Slot& s) const { return s.q && s.q->isActive() && FDConnection && s.stand == FDConnection->stand(); }
+    // True while the kept count was taken at the database's present state.
+    bool zahlAktuell() const { return FDConnection && iusedrecs_stand == FDConnection->stand(); }
+    // Runs the slot's statement and notes where the database stood.
+    void oeffnen(Slot& s);
     int m_fehlerZahl = 0;
 };

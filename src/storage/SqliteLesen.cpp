@@ -369,7 +369,7 @@ QString TSqLiteDriver::FindeSearch(int index, const QString& was, bool NurErste,
         }
         s.q->close();
         if (Param) SetzeParameter();
-        s.q->open();
+        oeffnen(s);
         s.desc = false;
         s.pageStart = 0;
         s.nachRef = false;
@@ -435,12 +435,14 @@ bool TSqLiteDriver::getrecbyrefnr(qint64 i)
     const QString T = TabelleName;
     Slot& s = slot();
     const QString einzel = QStringLiteral("SELECT * FROM ") + T + QStringLiteral(" WHERE hrowID='") + QString::number(i) + QStringLiteral("' LIMIT 1");
+    // The held rows answer a positioning only while they show the database as it is.
+    if (Locatestattselect && !haeltAktuelles(s)) Locatestattselect = false;
     if (Locatestattselect) {
         Locatestattselect = false;
         auto suchen = [&]() -> bool {
             if (s.q->fieldCount() < Felder.getLen() - 1) {
                 s.q->setSql(einzel + QLatin1Char(';'));
-                s.q->open();
+                oeffnen(s);
                 if (s.q->fieldCount() < Felder.getLen() - 1) return false;
             }
             if (s.q->locate(i)) {
@@ -465,7 +467,7 @@ bool TSqLiteDriver::getrecbyrefnr(qint64 i)
     try {
         s.altsqltext = einzel + QLatin1Char(';');
         s.q->setSql(s.altsqltext);
-        s.q->open();
+        oeffnen(s);
         ok = ersteZeileNehmen();
         // The walk after a positioning by reference continues from this row in key order.
         s.nachRef = ok;
@@ -516,16 +518,29 @@ bool TSqLiteDriver::PrevKey(int Keynr, qint64& Ref, QString& KS)
     return true;
 }
 
-// Runs S on the slot unless the slot still holds the result of the same text, and takes its first row.
+void TSqLiteDriver::oeffnen(Slot& s)
+{
+    // The state is taken before the rows: a write between the two makes the next look run again.
+    s.stand = FDConnection->stand();
+    try {
+        s.q->open();
+    } catch (...) {
+        s.stand = SqlConnection::Stand{};
+        throw;
+    }
+}
+
+// Runs S on the slot unless the slot still holds the result of the same text, read at the database's
+// present state, and takes its first row.
 // Answers false when the statement failed (the error has been reported); ok tells whether a row was found.
 bool TSqLiteDriver::oeffneUndErsteZeile(const QString& S, bool& ok)
 {
     Slot& s = slot();
     try {
-        if (S != s.altsqltext || !s.q->isActive()) {
+        if (S != s.altsqltext || !haeltAktuelles(s)) {
             s.q->setSql(S);
             s.altsqltext = S;
-            s.q->open();
+            oeffnen(s);
         }
         ok = ersteZeileNehmen();
         return true;
@@ -566,11 +581,12 @@ int TSqLiteDriver::zaehle(const QString& sqlzusatz, const QString& distinct)
 {
     const QString D = distinct == QLatin1String("*") ? distinct : QStringLiteral("DISTINCT(") + distinct + QLatin1Char(')');
     // The kept count belongs to its condition and to what was counted.
-    if (iusedrecs_i > 0 && sqlzusatz == iusedrecs_s && D == iusedrecs_d) return iusedrecs_i;
+    if (iusedrecs_i > 0 && sqlzusatz == iusedrecs_s && D == iusedrecs_d && zahlAktuell()) return iusedrecs_i;
     Slot& s = slot();
     const QString C = !sqlzusatz.isEmpty() ? QStringLiteral(" WHERE ") + sqlzusatz : QString();
     const QString S = QStringLiteral("SELECT COUNT(") + D + QStringLiteral(") FROM ") + TabelleName + C + QLatin1Char(';');
     int n = 0;
+    const SqlConnection::Stand stand = FDConnection->stand();
     try {
         s.altsqltext.clear();
         s.q->setSql(S);
@@ -581,6 +597,7 @@ int TSqLiteDriver::zaehle(const QString& sqlzusatz, const QString& distinct)
         return 0;
     }
     iusedrecs_i = n;
+    iusedrecs_stand = stand;
     iusedrecs_s = C;
     iusedrecs_d = D;
     if (monitorAn())
@@ -590,11 +607,12 @@ int TSqLiteDriver::zaehle(const QString& sqlzusatz, const QString& distinct)
 
 int TSqLiteDriver::UsedKeys(int)
 {
-    if (iusedrecs_i >= 0 && iusedrecs_s == QLatin1String("usedkeys")) return iusedrecs_i;
+    if (iusedrecs_i >= 0 && iusedrecs_s == QLatin1String("usedkeys") && zahlAktuell()) return iusedrecs_i;
     Slot& s = slot();
     // The number of keys is the number of rows: every row has one entry in every key.
     const QString S = QStringLiteral("SELECT COUNT(*) FROM ") + TabelleName + QLatin1Char(';');
     int n = 0;
+    const SqlConnection::Stand stand = FDConnection->stand();
     try {
         s.altsqltext.clear();
         s.q->setSql(S);
@@ -605,6 +623,7 @@ int TSqLiteDriver::UsedKeys(int)
         return 0;
     }
     iusedrecs_i = n;
+    iusedrecs_stand = stand;
     iusedrecs_s = QStringLiteral("usedkeys");
     iusedrecs_d.clear();
     return n;
