@@ -47,6 +47,14 @@ QString leseZusaetze(const QString& token, Ort& o)
 
 QString zahl(double v) { return QString::number(v, 'f', 2); }
 
+// The fields as one line of the update files: a ";" inside a field (a damaged file can put one into a name
+// or a prefix) is written as ",", so that the line always reads back with its number of fields.
+QString zeileAus(QStringList f)
+{
+    for (QString& v : f) v.replace(QLatin1Char(';'), QLatin1Char(','));
+    return f.join(QLatin1Char(';'));
+}
+
 QString locator(const Ort& o)
 {
     static const ToLocator rechner;
@@ -129,7 +137,7 @@ bool konvertiere(const QStringList& zeilen, Ergebnis& ergebnis, QString& fehler)
                                 QString(), QString::number(e.adif), QString(), QString(),
                                 QString::number(qRound(o.zeitzone * 60)), bemerk, QStringLiteral("0"), QString(),
                                 e.wae, sel, QString()};
-            r.prefixZeilen << f.join(QLatin1Char(';'));
+            r.prefixZeilen << zeileAus(f);
         };
         bool hatPrefix = false;
         for (const QString& t : e.tokens)
@@ -142,7 +150,7 @@ bool konvertiere(const QStringList& zeilen, Ergebnis& ergebnis, QString& fehler)
                 if (call.isEmpty() || call.size() > 14) continue; // longer than the table's prefix
                 const QStringList f{call,       e.dxcc,     o.waz,     o.itu,  o.kontinent, land.left(30),
                                     locator(o), bemerk,     QString(), bemerk, e.wae};
-                r.specialZeilen << f.join(QLatin1Char(';'));
+                r.specialZeilen << zeileAus(f);
             } else {
                 const QString prefix = leseZusaetze(t, o);
                 if (!prefix.isEmpty() && prefix.size() <= 6) prefixZeile(prefix, o);

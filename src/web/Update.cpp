@@ -175,6 +175,14 @@ bool TUpdateFkt::InfoLaden(TUpdateCtrlRec& R, const QString& DatenDir, QLabel* l
         return false;
     }
     if (lanzbyte) lanzbyte->clear();
+    werteInfoAus(R, datei, ordner, lanzbyte, progress);
+    return true;
+}
+
+void TUpdateFkt::werteInfoAus(TUpdateCtrlRec& R, const QString& datei, const QString& ordner, QLabel* lanzbyte, QProgressBar* progress)
+{
+    const QString nichtGeladen = kNichtGeladen + QStringLiteral(" (") + QLatin1String(UpdateInfoFile) +
+                                 QLatin1Char(')');
     const QStringList zeilen = leseZeilen(datei);
     if (zeilen.isEmpty()) fehler(nichtGeladen);
 
@@ -244,7 +252,6 @@ bool TUpdateFkt::InfoLaden(TUpdateCtrlRec& R, const QString& DatenDir, QLabel* l
         oMessages->hpFehler(QStringLiteral("Die Updateinfo enthält fehlerhafte Zeilen (Zeile %1); sie wurden "
                                            "übergangen.")
                                 .arg(fehlerhaft.join(QStringLiteral(", "))));
-    return true;
 }
 
 // ---- install pass ------------------------------------------------------------------------------------------

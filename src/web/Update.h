@@ -78,6 +78,10 @@ public:
                      QLabel* lAnzByte, QProgressBar* progress, const zipentpacken::ZipProgress& zipmasterprogress = {},
                      const zipentpacken::ZipTick& ZipMasterTick = {});
     QString InfoDateiname(bool mitAdresse) const;
+    // Applies a loaded info list to the items: lines that cannot be read are skipped and reported, the
+    // others select the newer items. ordner is the update folder (the call item's count file goes there).
+    void werteInfoAus(TUpdateCtrlRec& R, const QString& datei, const QString& ordner, QLabel* lanzbyte = nullptr,
+                      QProgressBar* progress = nullptr);
 
     // Loads "pv6prefix.csv" and "pv6prefixs.csv" from the folder into the prefix tables. True also when
     // the folder holds no prefix file (nothing changes then).

@@ -158,6 +158,11 @@ bool TUpdateFkt::importierePrefixZeilen(const QStringList& prefixZeilen, const Q
     std::vector<ByteRecord> rows, specialRows;
     std::unique_ptr<TdbPrefix> dbs;
     bool ok = leseRows(db, prefixZeilen, 28, PrefixCSV, &fuellePrefix, rows, grund);
+    // A file without a single prefix row would empty the table: it is refused like a bad line.
+    if (ok && rows.empty()) {
+        grund = QStringLiteral("Die Datei %1 enthält keine Präfixe. Die bisherigen Daten bleiben erhalten.").arg(QLatin1String(PrefixCSV));
+        ok = false;
+    }
     if (ok && specialZeilen) {
         dbs = std::make_unique<TdbPrefix>(ePrefixSpecial, eTreiberSQLite);
         ok = leseRows(*dbs, *specialZeilen, 11, PrefixSpecialCSV, &fuelleSpecial, specialRows, grund);
