@@ -2,12 +2,18 @@
 
 #include "app/ModulContestFkt.h"
 
+#include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/Services.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
 #include "logdb/DatContest.h"
+#include "logdb/MatchQSO.h"
+#include "logdb/dbQSODat.h"
+#include "output/AlleRout.h"
+#include "output/LogAnzeige.h"
+#include "output/ToolsFkt.h"
 #include "refdata/PrefixServices.h"
 #include "refdata/PrefixSetups.h"
 #include "refdata/Prefixe.h"
@@ -267,6 +273,15 @@ std::vector<Dienst> programmDienste()
              destroyPrefixServices();
          }},
         {QStringLiteral("oDatContest"), &createDatContest, &destroyDatContest},
+        {QStringLiteral("oDatQSO, oMatchQSO"),
+         [] {
+             createDatQSO();
+             createMatchQSO();
+         },
+         [] {
+             destroyMatchQSO();
+             destroyDatQSO();
+         }},
         {QStringLiteral("oContestFkt"), [] { oContestFkt = new TContestFkt; },
          [] {
              delete oContestFkt;
@@ -291,6 +306,27 @@ std::vector<Dienst> programmDienste()
              oWebSS = nullptr;
              delete oInetSS;
              oInetSS = nullptr;
+         }},
+        {QStringLiteral("oAlleRout, oPrintSS, oToolsFkt"),
+         [] {
+             createAlleRout();
+             createToolsServices();
+             // Notes and contest rules open in the program's own text editor.
+             contestdienste::umgebung().eingabeMemo = [](const QString& datei, const QString& caption, QRect& rect) {
+                 if (!oToolsFkt) return;
+                 TPosition pos;
+                 if (rect.isValid()) pos = {rect.left(), rect.top(), rect.right(), rect.bottom()};
+                 QString text;
+                 oToolsFkt->EingabeMemo(caption, nullptr, text, datei, true, true, false, QString(),
+                                        &pos, QString());
+                 if (pos.Right > pos.Left && pos.Bottom > pos.Top)
+                     rect = QRect(QPoint(pos.Left, pos.Top), QPoint(pos.Right, pos.Bottom));
+             };
+         },
+         [] {
+             contestdienste::umgebung().eingabeMemo = nullptr;
+             destroyToolsServices();
+             destroyAlleRout();
          }},
         {QStringLiteral("oModulContestFkt"), [] { oModulContestFkt = new TPVModulContestFkt; },
          [] {

@@ -9,6 +9,10 @@
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
 #include "logdb/DatContest.h"
+#include "logdb/MatchQSO.h"
+#include "logdb/dbQSODat.h"
+#include "output/AlleRout.h"
+#include "output/ToolsFkt.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToModi.h"
 #include "storage/DBFkt.h"
@@ -95,7 +99,8 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_TRUE(ProgrammLaeuft());
     // Every instance exists, and the dialogs go to the recorder.
     EXPECT_TRUE(oSetups && oStrings && oDates && oProgrammFkt && oSQLiteDriverListe && oDBFkt && oDatSetup);
-    EXPECT_TRUE(oModi && oPrefix && oDatContest && oContestFkt && oDatProject && oProjecte && oModulContestFkt);
+    EXPECT_TRUE(oModi && oPrefix && oDatContest && oContestFkt && oDatProject && oProjecte && oModulContestFkt && oDatQSO
+                && oMatchQSO && oAlleRout && oToolsFkt);
     EXPECT_EQ(oMessages, &meldungen);
     EXPECT_EQ(ProgrammPfad, QDir::currentPath() + QLatin1Char('/'));
     // The hooks the lower subsystems left open are wired.
@@ -125,7 +130,8 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     Programmende();
     EXPECT_FALSE(ProgrammLaeuft());
     EXPECT_TRUE(!oSetups && !oStrings && !oMessages && !oSQLiteDriverListe && !oDBFkt && !oDatSetup);
-    EXPECT_TRUE(!oModi && !oPrefix && !oDatContest && !oContestFkt && !oDatProject && !oProjecte && !oModulContestFkt);
+    EXPECT_TRUE(!oModi && !oPrefix && !oDatContest && !oContestFkt && !oDatProject && !oProjecte && !oModulContestFkt && !oDatQSO
+                && !oMatchQSO && !oAlleRout && !oToolsFkt);
     EXPECT_FALSE(setupsHooks::leseSetups);
 
     // Created in their order, freed in the reverse.
@@ -139,7 +145,8 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_EQ(erwartet.first(), QStringLiteral("+oDates"));
     EXPECT_TRUE(erwartet.contains(QStringLiteral("+oMessages")));
     erwartet << "+oSQLiteDriverListe" << "+oDBFkt" << "+oDatSetup" << "+oBaender, oModi, oLocator" << "+oDatProject, oProjecte" << "+oPrefix, oDatPrefix, oDatCall"
-             << "+oDatContest" << "+oContestFkt" << "+oInetSS, oWebSS, oUpdateFkt" << "+oModulContestFkt";
+             << "+oDatContest" << "+oDatQSO, oMatchQSO" << "+oContestFkt" << "+oInetSS, oWebSS, oUpdateFkt"
+             << "+oAlleRout, oPrintSS, oToolsFkt" << "+oModulContestFkt";
     EXPECT_EQ(erzeugt.join(QLatin1Char(' ')).toStdString(), erwartet.join(QLatin1Char(' ')).toStdString());
     QStringList freigegeben = dienste.filter(QRegularExpression(QStringLiteral("^-")));
     std::reverse(freigegeben.begin(), freigegeben.end());
