@@ -230,7 +230,9 @@ bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, co
         if (ok && MitZaehlen) ok = cmultiGleich(true);
         break;
     }
-    case 18: ok = neu && DistriktMultiErlaubt(aMulti, r, kopf); break;
+    // The value is the district letter; whether it counts is decided on the DOK it was taken from (a letter
+    // and two digits), so a letter alone never decides admissibility.
+    case 18: ok = neu && DistriktMultiErlaubt(qso.DOK1().trimmed(), r, kopf); break;
     case 19: {
         ok = neu;
         if (ok && r.MultiSet.test(eMultiCall) && CallMultiErlaubt(aMulti.trimmed(), r, kopf, u.stationen.get())) ok = false;

@@ -34,6 +34,7 @@ bool CheckMultiNamen(uint8_t multi, uint8_t Nr, const TContestRec& r);
 int ZusatzMultiPunkte(uint8_t multi, const TContLog& q, const TContestKopf& kopf, const TContestRec& r, const MultiUmgebung& u);
 
 bool DOKMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf);
+// s is the DOK text a district letter comes from (kind 18 tests the QSO's DOK1, not the letter itself).
 bool DistriktMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf);
 bool CallMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf, const FesteStationen* stationen);
 

@@ -387,3 +387,74 @@ TEST_F(MultiZaehlen, CollectsAtMostAThousandValues)
 }
 
 } // namespace
+
+// District multipliers (kind 18): the value is the district letter of DOK1, admissibility is decided on the DOK
+// it came from. 'o' admits every listed district but "Z"; 'u' every letter but "J" with two digits after it.
+TEST(Multi, DistrictValuesAreTestedOnTheirDok)
+{
+    MultiUmgebung u;
+    TContestRec o;
+    o.MultiSet = byteSet({4, 18});
+    const QString ohneJ = "ABCDEFGHIKLMNOPQRSTUVWXYZ";
+    for (int i = 0; i < ohneJ.size(); ++i) o.DistriktMultiErlaubtArray[size_t(i)] = char(ohneJ[i].toLatin1());
+    TContestRec uRec;
+    uRec.MultiSet = byteSet({2, 3, 14, 18});
+    TContestRec frei;
+    frei.MultiSet = byteSet({18, 21});
+    frei.DistriktMultiErlaubtArray[0] = 'B';
+    TContestKopf ko, ku, kw, ka;
+    ko.settyp('o');
+    ku.settyp('u');
+    kw.settyp('W');
+    ka.settyp('A');
+    const struct
+    {
+        const TContestRec& r;
+        const TContestKopf& k;
+        const char* dok;
+        const char* alt;
+        bool soll;
+    } faelle[] = {
+        {o, ko, "B12", "", true},   {o, ko, "A01", "", true},  {o, ko, "Z30", "", false}, {o, ko, "J05", "", false},
+        {o, ko, "B1X", "", false},  {o, ko, "B", "", false},   {o, ko, "B123", "", false}, {o, ko, "B12", "B", false},
+        {o, ko, "", "", false},     {o, ko, "NM", "", false},  {o, ko, "12", "", false},
+        {uRec, ku, "B12", "", true}, {uRec, ku, "Z30", "", true}, {uRec, ku, "J05", "", false}, {uRec, ku, "001", "", false},
+        {uRec, ku, "BX1", "", false},
+        // Member 21: the letter anywhere in the DOK, longer DOKs admissible; in 'W' every non-empty DOK counts.
+        {frei, kw, "2AB", "", true}, {frei, kw, "XYZW1", "", true}, {frei, ka, "B1234", "", true}, {frei, ka, "B12", "", true},
+        {frei, ka, "1B2", "", false},
+    };
+    for (const auto& f : faelle) {
+        TContLog q;
+        q.setCALL("DL1ABC");
+        q.setDOK1(f.dok);
+        const QString wert = multi::multiWert(18, q, f.r);
+        EXPECT_EQ(multi::TestMulti(18, wert, f.alt, f.r, "", false, f.k, q, u), f.soll) << f.dok << " typ " << f.k.typ();
+    }
+}
+
+// A small log of contest 'o' on one band: districts B and C count once each (B first from a malformed DOK that
+// does not count), Z-DOKs and J never as districts; 'u' counts Z and leaves J out.
+TEST_F(MultiZaehlen, DistrictsCountOncePerLetterFromAValidDok)
+{
+    for (const Werte& w : std::initializer_list<Werte>{{"DL1AA", "DL1", "DL", "B1X", "", "", 'e'},
+                                                       {"DL1AB", "DL1", "DL", "B12", "", "", 'e'},
+                                                       {"DL1AC", "DL1", "DL", "B05", "", "", 'e'},
+                                                       {"DL1AD", "DL1", "DL", "C01", "", "", 'e'},
+                                                       {"DL1AE", "DL1", "DL", "Z30", "", "", 'e'},
+                                                       {"DL1AF", "DL1", "DL", "Z31", "", "", 'e'},
+                                                       {"DL1AG", "DL1", "DL", "J05", "", "", 'e'},
+                                                       {"DL1AH", "DL1", "DL", "NM", "", "", 'e'},
+                                                       {"DL1AI", "DL1", "DL", "C07", "", "", 'b'}})
+        add(w);
+    TContestRec r;
+    r.MultiSet = byteSet({4, 18});
+    const QString ohneJ = "ABCDEFGHIKLMNOPQRSTUVWXYZ";
+    for (int i = 0; i < ohneJ.size(); ++i) r.DistriktMultiErlaubtArray[size_t(i)] = char(ohneJ[i].toLatin1());
+    typ('o');
+    EXPECT_EQ(zaehle(18, 'e', r, true), 2);  // B, C
+    EXPECT_EQ(zaehle(18, 'b', r, true), 1);  // C
+    r.MultiSet = byteSet({2, 3, 14, 18});
+    typ('u');
+    EXPECT_EQ(zaehle(18, 'e', r, true), 3);  // B, C, Z
+}
