@@ -172,8 +172,8 @@ TEST_F(EntryModelTest, TypingShowsNewMultiplierThenDuplicateAndUnknownPrefix)
 }
 
 // Hand count of contest 'o': one point per QSO, multipliers once for the whole contest: the distinct DOKs of
-// the Z district (the rules admit no other DOK, and no district letter, as a multiplier of this contest);
-// score = points x multipliers.
+// the Z district (no other DOK counts as a DOK) plus the distinct district letters of the other DOKs (Z is no
+// district multiplier): Z00..Z12 give 13 DOKs, A..G 7 districts, 20 in all; score = points x multipliers.
 TEST_F(EntryModelTest, FiftyQsosOfContestO)
 {
     oeffne('o');
@@ -183,10 +183,11 @@ TEST_F(EntryModelTest, FiftyQsosOfContestO)
         const QString call = QStringLiteral("DL%1A%2").arg(i % 10).arg(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26);
         const QString dok = QStringLiteral("%1%2").arg(QChar(i % 3 == 0 ? u'Z' : u'A' + i % 7)).arg(i % 13, 2, 10, QLatin1Char('0'));
         ASSERT_TRUE(tippe(call, dok)) << call.toStdString();
-        if (dok.startsWith('Z')) doks.insert(dok);
+        doks.insert(dok.startsWith('Z') ? dok : dok.left(1));
         letzter = call;
     }
     const long long M = doks.size();
+    EXPECT_EQ(M, 20);
     EXPECT_EQ(m->wagQSO, 51); // the number of the next QSO
     ScorePanel p = m->ZeigeBandauswertung();
     EXPECT_EQ(p.Q, 50);
@@ -243,7 +244,8 @@ TEST_F(EntryModelTest, FiftyQsosOfContestN)
     EXPECT_EQ(p.S, P);
 }
 
-// Contest 'u': two bands, multipliers per band (DXCC with DL); DO and DN calls 2 points.
+// Contest 'u': two bands, multipliers per band (DXCC with DL, and the district of a German station's DOK);
+// DO and DN calls 2 points. By hand: per band DXCCs DL, OK, F and districts A, B, E: 12 in all.
 TEST_F(EntryModelTest, FiftyQsosOfContestUOnTwoBands)
 {
     oeffne('u');
@@ -260,9 +262,11 @@ TEST_F(EntryModelTest, FiftyQsosOfContestUOnTwoBands)
         ASSERT_TRUE(tippe(call, dok)) << call.toStdString();
         P += (pre == "DO" || pre == "DN") ? 2 : 1;
         multis[m->aktBand].insert(dl ? "DL" : pre);
+        if (dl) multis[m->aktBand].insert("Distrikt " + dok.left(1));
     }
     long long M = 0;
     for (const auto& s : multis) M += s.size();
+    EXPECT_EQ(M, 12);
     const ScorePanel p = m->ZeigeBandauswertung();
     EXPECT_EQ(p.Q, 50);
     EXPECT_EQ(p.P, P);
