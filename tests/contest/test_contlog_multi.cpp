@@ -388,6 +388,13 @@ TEST_F(MultiZaehlen, CollectsAtMostAThousandValues)
 
 } // namespace
 
+// The district list of contest 'o': every letter but "J".
+void distrikteOhneJ(TContestRec& r)
+{
+    const QString ohneJ = "ABCDEFGHIKLMNOPQRSTUVWXYZ";
+    for (int i = 0; i < ohneJ.size(); ++i) r.DistriktMultiErlaubtArray[size_t(i)] = char(ohneJ[i].toLatin1());
+}
+
 // District multipliers (kind 18): the value is the district letter of DOK1, admissibility is decided on the DOK
 // it came from. 'o' admits every listed district but "Z"; 'u' every letter but "J" with two digits after it.
 TEST(Multi, DistrictValuesAreTestedOnTheirDok)
@@ -395,8 +402,7 @@ TEST(Multi, DistrictValuesAreTestedOnTheirDok)
     MultiUmgebung u;
     TContestRec o;
     o.MultiSet = byteSet({4, 18});
-    const QString ohneJ = "ABCDEFGHIKLMNOPQRSTUVWXYZ";
-    for (int i = 0; i < ohneJ.size(); ++i) o.DistriktMultiErlaubtArray[size_t(i)] = char(ohneJ[i].toLatin1());
+    distrikteOhneJ(o);
     TContestRec uRec;
     uRec.MultiSet = byteSet({2, 3, 14, 18});
     TContestRec frei;
@@ -449,8 +455,7 @@ TEST_F(MultiZaehlen, DistrictsCountOncePerLetterFromAValidDok)
         add(w);
     TContestRec r;
     r.MultiSet = byteSet({4, 18});
-    const QString ohneJ = "ABCDEFGHIKLMNOPQRSTUVWXYZ";
-    for (int i = 0; i < ohneJ.size(); ++i) r.DistriktMultiErlaubtArray[size_t(i)] = char(ohneJ[i].toLatin1());
+    distrikteOhneJ(r);
     typ('o');
     EXPECT_EQ(zaehle(18, 'e', r, true), 2);  // B, C
     EXPECT_EQ(zaehle(18, 'b', r, true), 1);  // C
