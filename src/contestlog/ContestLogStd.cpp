@@ -8,12 +8,14 @@
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
 #include "contest/ContestDienste.h"
+#include "contest/ContestPunkte.h"
 #include "logdb/dbContest.h"
 #include "refdata/ToBaender.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,6 +32,19 @@ constexpr int kSpalte = 8;  // column unit of the entry line
 constexpr int kZeile = 17;  // row unit
 
 QString bandNameVon(QChar c) { return oBaender ? oBaender->Code2BandName(c, false) : QString(c); }
+
+// The entry logic names the date and time edits without the window's suffix.
+QString modelName(const QString& feld)
+{
+    if (feld == QLatin1String("eDatumT")) return QStringLiteral("eDatum");
+    if (feld == QLatin1String("ezeitT")) return QStringLiteral("eZeit");
+    return feld;
+}
+
+void setzeText(QLabel* l, const QString& t)
+{
+    if (l && l->text() != t) l->setText(t);
+}
 
 struct EditDef
 {
@@ -52,7 +67,8 @@ const char* const kLabels[][3] = {
     {"lRSTs2Name_", "", "eRSTs2"},      {"lrsts3Name_", "", "eRSTs3"},   {"lRSTs4Name_", "", "eRSTs4"},
     {"lRSTsName", "", ""},              {"lqsopartner", "QSO-Partner", ""}};
 // Read-only twins of values that are not typed.
-const char* const kWerte[] = {"lRSTs1", "lRSTs2_", "lRSTr1", "lRSTr2_", "lrstr3", "lrstr4", "lDatum", "lZeit", "lMode", "lband", "lNummer", "lQSLs"};
+const char* const kWerte[] = {"lRSTs1", "lRSTs2_", "lRSTr1", "lRSTr2_", "lrstr3", "lrstr4", "lDatum", "lZeit", "lMode", "lband", "lNummer", "lQSLs",
+                             "lbeam", "lqrb", "leinmulti", "lcallname"};
 
 } // namespace
 
@@ -84,14 +100,38 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
     m_liste.typ = typ;
     m_liste.bandName = bandNameVon;
     if (k.Nummer() > 0) dbContestQSO = std::make_unique<TdbContest>(enumContest::eContestQSO, k.Nummer());
+    if (umg.rec) m_rec = *umg.rec;
     baueFenster();
     InitContLogPrim(true);
     ScaleCont();
+    if (dbContestQSO && umg.kopf) {
+        m_regeln = std::make_unique<TContLogAlle>(k.Nummer());
+        m_regeln->beep = [] { QApplication::beep(); };
+        if (umg.regelnEinrichten) umg.regelnEinrichten(*m_regeln);
+        EntryModel::Umgebung mu;
+        mu.rec = &m_rec;
+        mu.kopf = umg.kopf;
+        mu.kopfZus = umg.kopfZus;
+        mu.qso = dbContestQSO.get();
+        mu.regeln = m_regeln.get();
+        const QString eigLoc = m_regeln->eigLoc ? m_regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());
+        mu.punkte = punkteFunktion(eigLoc, std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        mu.uhrUTC = umg.uhrUTC;
+        m_model = std::make_unique<EntryModel>(mu);
+        m_model->aktBand = aktBand;
+        m_model->aktMode = aktMode;
+        m_model->zeitauto = m_setup.zeitauto;
+        m_model->eingabeModus = StartMitLive;
+        for (auto it = m_setup.sichtbar.begin(); it != m_setup.sichtbar.end(); ++it)
+            if (it.value() && it.key().startsWith(QLatin1Char('e'))) m_model->sichtbar.insert(modelName(it.key()));
+        for (const QString& n : m_setup.tabFolge) m_model->tabFolge << modelName(n);
+    }
 }
 
 TContestLogStd::~TContestLogStd()
 {
     // Closing always completes: the work of a window destroyed without a close request runs here.
+    m_imVerlassen = true; // edits losing the focus while the window goes check nothing
     try {
         if (m_aktiv) DoFormCloseOderHide();
     } catch (...) {
@@ -203,6 +243,36 @@ void TContestLogStd::baueFenster()
     panelpunkte->setAutoFillBackground(true);
     auto* vp = new QVBoxLayout(panelpunkte);
     for (const char* n : {"leqso_", "lqso_", "lemulti_", "lmulti_", "lePunkte_", "lPunkte_"}) vp->addWidget(neu<QLabel>(QLatin1String(n), panelpunkte));
+    // The score table: per band the QSOs, the multipliers and the points, then the totals and the score.
+    auto* panelBandauswertung = neu<QFrame>(QStringLiteral("panelBandauswertung"), panelpunkte);
+    panelBandauswertung->setAutoFillBackground(true);
+    QPalette pa = panelBandauswertung->palette();
+    pa.setColor(QPalette::Window, Qt::black);
+    pa.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    panelBandauswertung->setPalette(pa);
+    auto* g = new QGridLayout(panelBandauswertung);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setVerticalSpacing(0);
+    int zeile = 0;
+    const struct { const char* band; const char* kopf; const char* kopfText; const char* name; const char* wert; } bloecke[] = {
+        {"Label10", "Label23", "QSO", "lQSO%1_", "leQSO%1_"},
+        {"Label11", "Label24", "Multi", "lMulti%1_", "leMulti%1_"},
+        {"Label27", "Label30_", "Punkte", "lPunkte%1_", "lePunkte%1_"}};
+    for (const auto& b : bloecke) {
+        neu<QLabel>(QLatin1String(b.band), panelBandauswertung)->setText(QStringLiteral("Band"));
+        neu<QLabel>(QLatin1String(b.kopf), panelBandauswertung)->setText(QLatin1String(b.kopfText));
+        g->addWidget(control(QLatin1String(b.band)), zeile, 0);
+        g->addWidget(control(QLatin1String(b.kopf)), zeile++, 1, Qt::AlignRight);
+        for (int n = 1; n <= 7; ++n) {
+            g->addWidget(neu<QLabel>(QString::fromLatin1(b.name).arg(n), panelBandauswertung), zeile, 0);
+            g->addWidget(neu<QLabel>(QString::fromLatin1(b.wert).arg(n), panelBandauswertung), zeile++, 1, Qt::AlignRight);
+        }
+    }
+    neu<QLabel>(QStringLiteral("Label22"), panelBandauswertung)->setText(QStringLiteral("Total"));
+    g->addWidget(control(QStringLiteral("Label22")), zeile++, 0, 1, 2);
+    for (const char* n : {"ltotalqso", "ltotalmulti", "ltotalpunkte", "ltotal"})
+        g->addWidget(neu<QLabel>(QLatin1String(n), panelBandauswertung), zeile++, 0, 1, 2, Qt::AlignRight);
+    vp->addWidget(panelBandauswertung);
     vp->addStretch(1);
     panelpunkte->setFixedWidth(150);
     hl->addWidget(panelpunkte);
@@ -240,6 +310,13 @@ void TContestLogStd::baueFenster()
     timeranordnen = new QTimer(this);
     timeranordnen->setInterval(2000);
     timeranordnen->setSingleShot(true);
+    TimerCallChange = new QTimer(this);
+    TimerCallChange->setInterval(200);
+    TimerCallChange->setSingleShot(true);
+    connect(TimerCallChange, &QTimer::timeout, this, [this] { TimerCallChangeTimer(); });
+    connect(edit(QStringLiteral("eCall")), &QLineEdit::textChanged, this, [this] {
+        if (!m_imVerlassen) TimerCallChange->start();
+    });
 }
 
 void TContestLogStd::InitContLogPrim(bool mitLayout)
@@ -342,6 +419,9 @@ void TContestLogStd::ordneEingabe()
     if (!m_setup.captions.isEmpty() && !(umg.rec && umg.rec->SWLMode)) {
         edit(QStringLiteral("eRSTs2"))->setFixedWidth(edit(QStringLiteral("eRSTr2"))->width());
     }
+    // Values of the call check below the multiplier box.
+    for (const auto& [n, spalte] : {std::pair{"lbeam", 19}, std::pair{"lqrb", 30}, std::pair{"leinmulti", 45}, std::pair{"lcallname", 7}})
+        control(QLatin1String(n))->move(px(spalte * kSpalte), px((QLatin1String(n) == QLatin1String("lcallname") ? 11 : 10) * kZeile));
     QWidget* lq = control(QStringLiteral("lqsopartner"));
     lq->move(edit(QStringLiteral("eCall"))->x(), edit(QStringLiteral("eCall"))->y() - px(kZeile) + px(2));
     control(QStringLiteral("leCall"))->move(px(kSpalte), edit(QStringLiteral("eCall"))->y() + px(3));
@@ -482,6 +562,10 @@ void TContestLogStd::ZeigeLog(const QString& suchterm)
 
 void TContestLogStd::zeigePunkte()
 {
+    if (m_model) {
+        modelAnzeigen();
+        return;
+    }
     int qso = 0, punkte = 0;
     QList<TContLog> qsos;
     TContestKopf k;
@@ -502,6 +586,18 @@ void TContestLogStd::zeigePunkte()
 void TContestLogStd::preeingabe(int wie, bool mitFokus)
 {
     Q_UNUSED(wie);
+    if (m_model) {
+        TimerCallChange->stop();
+        m_model->aktBand = aktBand;
+        m_model->aktMode = aktMode;
+        m_model->preeingabe();
+        m_model->timerzeitTimer();
+        timerzeitTimer();
+        ZeigeLog();
+        if (mitFokus) edit(QStringLiteral("eCall"))->setFocus();
+        eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")));
+        return;
+    }
     qobject_cast<QLabel*>(control(QStringLiteral("lqsopartner")))->setText(QStringLiteral("QSO-Partner"));
     for (const EditDef& d : kEdits) edit(QLatin1String(d.name))->clear();
     edit(QStringLiteral("emode"))->setText(aktMode);
@@ -521,6 +617,16 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
 
 void TContestLogStd::timerzeitTimer()
 {
+    if (m_model) {
+        // The clock may switch the band by the contest period.
+        feldInModel();
+        const QChar vorher = m_model->aktBand;
+        m_model->timerzeitTimer();
+        if (m_model->aktBand != vorher) {
+            aktBand = m_model->aktBand;
+            modelAnzeigen();
+        }
+    }
     const ToDates d;
     auto* lDatum = qobject_cast<QLabel*>(control(QStringLiteral("lDatum")));
     auto* lZeit = qobject_cast<QLabel*>(control(QStringLiteral("lZeit")));
@@ -608,10 +714,20 @@ void TContestLogStd::listeGewaehlt(bool band)
     if (band) {
         const int i = l->row(it);
         if (i >= 0 && i < m_setup.bandCodes.size()) aktBand = m_setup.bandCodes[i];
+        if (m_model) {
+            feldInModel();
+            m_model->WechsleBand(aktBand);
+            aktBand = m_model->aktBand;
+        }
         qobject_cast<QLabel*>(control(QStringLiteral("lband")))->setText(bandNameVon(aktBand));
         qobject_cast<QLabel*>(control(QStringLiteral("leqso_")))->setText(QStringLiteral("QSO ") + bandNameVon(aktBand));
     } else {
         aktMode = it->text().left(6);
+        if (m_model) {
+            feldInModel();
+            m_model->WechsleMode(aktMode);
+            aktMode = m_model->aktMode;
+        }
         qobject_cast<QLabel*>(control(QStringLiteral("lMode")))->setText(aktMode);
     }
     labelsAnpassen();
@@ -647,12 +763,192 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
             if (t == eingabehilfen::CallTaste::Enter) {
                 ed->setText(text);
                 ed->setCursorPosition(int(text.size()));
-                focusNextChild();
+                if (m_model) feldVerlassen(ed->objectName(), true);
+                else focusNextChild();
                 return true;
             }
         }
+        if (ed && m_model && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
+            feldVerlassen(ed->objectName(), true);
+            return true;
+        }
+        if (ed && m_model && ke->key() == Qt::Key_Escape) {
+            m_model->btnCleara1Click();
+            modelAnzeigen();
+            edit(QStringLiteral("eCall"))->setFocus();
+            return true;
+        }
+    } else if (e->type() == QEvent::FocusOut && m_model && !m_imVerlassen && qobject_cast<ThpEdit*>(o)) {
+        feldVerlassen(o->objectName(), false);
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
         eingabehilfen::SetRedAktControl(panelEingabe, static_cast<QWidget*>(o));
     }
     return ThpForm::eventFilter(o, e);
+}
+
+// ---- the entry through the model ----------------------------------------------------------------------------
+
+void TContestLogStd::feldInModel()
+{
+    if (!m_model) return;
+    EntryFelder& f = m_model->f;
+    auto t = [this](const char* n) { return edit(QLatin1String(n))->text(); };
+    f.eCall = t("eCall");
+    f.eCall2 = t("eCall2");
+    if (m_setup.zeigt(QStringLiteral("eDatumT"))) f.eDatum = t("eDatumT");
+    if (m_setup.zeigt(QStringLiteral("ezeitT"))) f.eZeit = t("ezeitT");
+    f.eName = t("eName");
+    f.eQTH = t("eQTH");
+    f.eFreq = t("eFreq");
+    f.emode = t("emode");
+    for (int i = 1; i <= 4; ++i) {
+        f.eRSTs[size_t(i)] = edit(QStringLiteral("eRSTs%1").arg(i))->text();
+        f.eRSTr[size_t(i)] = edit(QStringLiteral("eRSTr%1").arg(i))->text();
+    }
+    QWidget* fw = QApplication::focusWidget();
+    if (fw && m_controls.value(fw->objectName()) == fw && qobject_cast<ThpEdit*>(fw)) m_model->fokus = modelName(fw->objectName());
+}
+
+void TContestLogStd::modelAnzeigen()
+{
+    if (!m_model) return;
+    const bool vorher = m_imVerlassen;
+    m_imVerlassen = true; // writing the edits is no typing
+    const EntryFelder& f = m_model->f;
+    auto setze = [this](const char* n, const QString& t) {
+        ThpEdit* e = edit(QLatin1String(n));
+        if (e->text() != t) e->setText(t);
+    };
+    setze("eCall", f.eCall);
+    setze("eCall2", f.eCall2);
+    if (m_setup.zeigt(QStringLiteral("eDatumT"))) setze("eDatumT", f.eDatum);
+    if (m_setup.zeigt(QStringLiteral("ezeitT"))) setze("ezeitT", f.eZeit);
+    setze("eName", f.eName);
+    setze("eQTH", f.eQTH);
+    setze("eFreq", f.eFreq);
+    setze("emode", m_model->anzeige.lMode);
+    for (int i = 1; i <= 4; ++i) {
+        edit(QStringLiteral("eRSTs%1").arg(i))->setText(f.eRSTs[size_t(i)]);
+        edit(QStringLiteral("eRSTr%1").arg(i))->setText(f.eRSTr[size_t(i)]);
+    }
+    m_imVerlassen = vorher;
+    const EntryAnzeige& a = m_model->anzeige;
+    auto label = [this](const char* n) { return qobject_cast<QLabel*>(control(QLatin1String(n))); };
+    setzeText(label("lqsopartner"), a.lqsopartner);
+    QPalette pq = label("lqsopartner")->palette();
+    pq.setColor(QPalette::WindowText, a.lqsopartnerRot ? QColor(Qt::red) : QColor(0, 128, 128));
+    label("lqsopartner")->setPalette(pq);
+    setzeText(label("lRSTs1"), f.eRSTs[1]);
+    setzeText(label("lRSTr1"), f.eRSTr[1]);
+    setzeText(label("lMode"), a.lMode);
+    setzeText(label("lband"), a.lband);
+    setzeText(label("lQSLs"), QString(a.lQSLs).remove(QLatin1Char('&')));
+    setzeText(label("lbeam"), a.lbeam);
+    setzeText(label("lqrb"), a.lqrb);
+    setzeText(label("lcallname"), a.lcallname);
+    setzeText(label("leinmulti"), a.leinmulti);
+    QPalette pm = label("leinmulti")->palette();
+    pm.setColor(QPalette::WindowText, a.imgeinmulti == QLatin1String("contest-multirot") ? QColor(Qt::red) : QColor(0, 128, 0));
+    label("leinmulti")->setPalette(pm);
+    QStringList multis;
+    for (const TMultiItem& m : a.allMulties) multis << m.s;
+    setzeText(label("panelmulties"), multis.join(QLatin1Char(' ')));
+    setzeText(label("lNummer"), a.lNummer.rightJustified(3, QLatin1Char('0')));
+    setzeText(label("leqso_"), a.leqso_);
+    setzeText(label("lemulti_"), a.lemulti_);
+    setzeText(label("lePunkte_"), a.lePunkte_);
+    setzeText(label("lqso_"), a.lqso_.rightJustified(5));
+    setzeText(label("lmulti_"), a.lmulti_.rightJustified(5));
+    setzeText(label("lPunkte_"), a.lPunkte_.rightJustified(5));
+    zeigeBandauswertung();
+    labelsAnpassen();
+    if (m_model->beeps > 0) m_model->beeps = 0;
+}
+
+void TContestLogStd::zeigeBandauswertung()
+{
+    // Rows of the model's score, silver; the current band's row yellow.
+    const ScorePanel p = m_model->ZeigeBandauswertung();
+    auto label = [this](const QString& n) { return qobject_cast<QLabel*>(control(n)); };
+    const struct { const char* band; const char* kopf; const char* name; const char* wert; int art; bool block; } bloecke[] = {
+        {"Label10", "Label23", "lQSO%1_", "leQSO%1_", 0, true},
+        {"Label11", "Label24", "lMulti%1_", "leMulti%1_", 1, p.multiBlock},
+        {"Label27", "Label30_", "lPunkte%1_", "lePunkte%1_", 2, p.punkteBlock}};
+    for (const auto& b : bloecke) {
+        label(QLatin1String(b.band))->setVisible(b.block);
+        label(QLatin1String(b.kopf))->setVisible(b.block);
+        for (int n = 1; n <= 7; ++n) {
+            QLabel* name = label(QString::fromLatin1(b.name).arg(n));
+            QLabel* wert = label(QString::fromLatin1(b.wert).arg(n));
+            const bool da = b.block && n <= int(p.zeilen.size()) && (b.art != 1 || p.zeilen[size_t(n - 1)].multiSichtbar);
+            name->setVisible(da);
+            wert->setVisible(da);
+            if (!da) continue;
+            const ScoreZeile& z = p.zeilen[size_t(n - 1)];
+            setzeText(name, z.bandName);
+            setzeText(wert, QString::number(b.art == 0 ? z.qso : b.art == 1 ? z.multi : z.punkte).rightJustified(5));
+            for (QLabel* l : {name, wert}) {
+                QPalette pl = l->palette();
+                pl.setColor(QPalette::WindowText, z.aktuell ? QColor(255, 255, 0) : QColor(192, 192, 192));
+                l->setPalette(pl);
+            }
+        }
+    }
+    setzeText(label(QStringLiteral("ltotalqso")), p.ltotalqso);
+    setzeText(label(QStringLiteral("ltotalmulti")), p.ltotalmulti);
+    setzeText(label(QStringLiteral("ltotalpunkte")), p.ltotalpunkte);
+    label(QStringLiteral("ltotalpunkte"))->setVisible(p.punkteBlock);
+    setzeText(label(QStringLiteral("ltotal")), p.ltotal);
+}
+
+void TContestLogStd::TimerCallChangeTimer()
+{
+    TimerCallChange->stop();
+    if (!m_model) return;
+    feldInModel();
+    m_model->fokus = QStringLiteral("eCall");
+    m_model->CallChangePrim();
+    modelAnzeigen();
+}
+
+void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
+{
+    if (!m_model || m_imVerlassen || !edit(feld)) return;
+    m_imVerlassen = true;
+    TimerCallChange->stop();
+    feldInModel();
+    m_model->fokus = modelName(feld);
+    // Enter that jumps on to the time or the date only leaves the edit; the date (or the last field) saves.
+    QWidget* weiter = enter ? naechstesFeld(feld) : nullptr;
+    const bool gespeichert = m_model->feldExit(modelName(feld), enter && !weiter);
+    if (gespeichert) {
+        // The stored QSO shows in the list; the next entry starts at the call edit.
+        m_model->preeingabe();
+        m_model->timerzeitTimer();
+        ZeigeLog();
+    }
+    modelAnzeigen();
+    if (enter) {
+        if (gespeichert || m_model->f.eCall.isEmpty()) edit(QStringLiteral("eCall"))->setFocus();
+        else if (weiter) weiter->setFocus();
+        else focusNextChild();
+    }
+    m_imVerlassen = false;
+}
+
+QWidget* TContestLogStd::naechstesFeld(const QString& feld) const
+{
+    // After the last exchange edit (or the QTH) comes the time, after the time the date.
+    const bool swl = m_rec.SWLMode;
+    auto zeigt = [this](const char* n) { return m_setup.zeigt(QLatin1String(n)); };
+    bool zurZeit = false;
+    if (!zeigt("eQTH")) {
+        zurZeit = (feld == QLatin1String("eRSTr4") && !swl) || (feld == QLatin1String("eRSTr3") && !swl && !zeigt("eRSTr4")) ||
+                  (feld == QLatin1String("eRSTr2") && !swl && !zeigt("eRSTr3")) || (feld == QLatin1String("eRSTr1") && swl);
+    } else {
+        zurZeit = feld == QLatin1String("eQTH");
+    }
+    if (zurZeit && zeigt("ezeitT")) return edit(QStringLiteral("ezeitT"));
+    if (feld == QLatin1String("ezeitT") && zeigt("eDatumT")) return edit(QStringLiteral("eDatumT"));
+    return nullptr;
 }

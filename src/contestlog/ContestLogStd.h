@@ -5,6 +5,7 @@
 // panel widths once.
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
+#include "contestlog/EntryModel.h"
 #include "contestlog/FontScaleCtrl.h"
 #include "ui/hpForm.h"
 
@@ -29,6 +30,10 @@ struct ContestLogUmgebung
     const TContestRec* rec = nullptr;
     TdbContest* kopf = nullptr;
     TdbContest* kopfZus = nullptr;
+    // Optional: the UTC clock of the entry (empty: the system clock) and a last set-up of the log's rules
+    // object (look-ups, beep) before the first entry is prepared.
+    std::function<QDateTime()> uhrUTC;
+    std::function<void(TContLogAlle&)> regelnEinrichten;
 };
 
 class TContestLogStd : public ThpForm
@@ -74,6 +79,13 @@ public:
     QListWidget* listmode = nullptr;
     QTimer* timerzeit = nullptr;
     QTimer* timeranordnen = nullptr;
+    // Restarted by each change of the call edit; its tick runs the light call change.
+    QTimer* TimerCallChange = nullptr;
+    void TimerCallChangeTimer();
+    // Enter in an entry edit: the edit is left with Enter (the last edit of the line saves the QSO).
+    void eCallEnter() { feldVerlassen(QStringLiteral("eCall"), true); }
+    void eCallExit() { feldVerlassen(QStringLiteral("eCall"), false); }
+    EntryModel* model() const { return m_model.get(); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -91,11 +103,22 @@ private:
     void listeGewaehlt(bool band);
     void timerzeitTimer();
     void zeigePunkte();
+    // Entry edits to the model and the model's values and labels back to the window.
+    void feldInModel();
+    void modelAnzeigen();
+    void zeigeBandauswertung();
+    void feldVerlassen(const QString& feld, bool enter);
+    // The edit Enter moves to from the last exchange edit, the QTH or the time; null: the next in cursor order.
+    QWidget* naechstesFeld(const QString& feld) const;
     template <class T> T* neu(const QString& name, QWidget* parent);
 
     ContestLogUmgebung umg;
     std::unique_ptr<TdbContest> dbContestQSO; // the log's QSO table
     std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
+    TContestRec m_rec; // the window's copy of the rules record (the entry logic changes its counters)
+    std::unique_ptr<TContLogAlle> m_regeln;
+    std::unique_ptr<EntryModel> m_model;
+    bool m_imVerlassen = false;
     QChar typ;
     ContLogSetup m_setup;
     LogListeKontext m_liste;

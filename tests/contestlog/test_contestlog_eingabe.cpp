@@ -1,0 +1,195 @@
+// The contest log window's QSO entry driven by key events: typing a call, leaving the call edit, the exchange
+// and Enter in the last field store the QSO; the list and the score panel follow the stored log.
+#include "contest/ContestFkt.h"
+#include "contest/contlog_fixture.h"
+#include "contestlog/ContestLogListe.h"
+#include "contestlog/ContestLogStd.h"
+#include "core/ToSetups.h"
+#include "ui/hpEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ContestLogEingabe : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        vorherSetups = oSetups;
+        oSetups = &setups;
+    }
+    void TearDown() override
+    {
+        fenster_.reset();
+        oSetups = vorherSetups;
+        ContLogTest::TearDown();
+    }
+
+    // A log of contest 'o' opened in the window; the clock and the prefix look-up are the test's.
+    void oeffne()
+    {
+        TContestKopf k = kopfDb->getRecKopf();
+        k.settyp('o');
+        k.setTeilnahmeart(1);
+        k.setDOK(QStringLiteral("G01"));
+        kopfDb->setRec(k);
+        ASSERT_TRUE(kopfDb->Change());
+        TContestFkt fkt;
+        ContestUmgebung u;
+        u.callPlain = u.projektCall = QStringLiteral("DL1ABC");
+        u.heute = QDate(2024, 6, 1);
+        fkt.umgebung = [u] { return u; };
+        fkt.setzeSprache = [](uint8_t) {};
+        rec.reset();
+        fkt.InitContestRec(rec, kopfDb.get(), QLatin1Char('o'), false, 1);
+        ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get()};
+        umg.uhrUTC = [this] { return uhr; };
+        umg.regelnEinrichten = [this](TContLogAlle& r) {
+            r.mitFortschritt = false;
+            r.beep = [this] { ++beeps; };
+            r.eigLoc = [] { return QStringLiteral("JO31AA"); };
+            r.callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
+            r.prefixNachschlagen = [](const QString& call, int, TContLogAlle::PrefixWerte& w) {
+                if (!call.startsWith(QLatin1String("D"))) return false;
+                w.dxcc = w.wae = QStringLiteral("DL");
+                w.cont = QStringLiteral("EU");
+                w.wpx = call.left(3);
+                w.prefix = call.left(2);
+                return true;
+            };
+        };
+        fenster_ = std::make_unique<TContestLogStd>(umg, 0);
+        fenster_->preeingabe(0, false);
+        fenster_->resize(1000, 640);
+        fenster_->show();
+    }
+    ThpEdit* ed(const char* n) const { return fenster_->edit(QLatin1String(n)); }
+    QString text(const char* n) const { return qobject_cast<QLabel*>(fenster_->control(QLatin1String(n)))->text(); }
+
+    // Types the call (the typing tick runs the light check), Enter leaves the call edit, then the exchange and
+    // Enter in the last field.
+    void tippeCall(const QString& call)
+    {
+        uhr = uhr.addSecs(60);
+        ed("eCall")->setFocus();
+        QTest::keyClicks(ed("eCall"), call);
+        ASSERT_TRUE(fenster_->TimerCallChange->isActive()); // typing restarts the tick
+        fenster_->TimerCallChangeTimer();
+        QTest::keyClick(ed("eCall"), Qt::Key_Return);
+    }
+    void tippeRest(const QString& dok)
+    {
+        ed("eRSTr2")->clear();
+        QTest::keyClicks(ed("eRSTr2"), dok);
+        QTest::keyClick(ed("eRSTr2"), Qt::Key_Return);
+        // Entered afterwards: Enter goes on to the time, then to the date, where it saves.
+        ASSERT_EQ(fenster_->focusWidget(), ed("ezeitT"));
+        ed("ezeitT")->clear();
+        QTest::keyClicks(ed("ezeitT"), uhr.time().toString(QStringLiteral("hh:mm")));
+        QTest::keyClick(ed("ezeitT"), Qt::Key_Return);
+        ASSERT_EQ(fenster_->focusWidget(), ed("eDatumT"));
+        ed("eDatumT")->clear();
+        QTest::keyClicks(ed("eDatumT"), uhr.date().toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
+    }
+
+    ToSetups setups;
+    ToSetups* vorherSetups = nullptr;
+    TContestRec rec;
+    QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
+    std::unique_ptr<TContestLogStd> fenster_;
+};
+
+TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
+{
+    oeffne();
+    ASSERT_NE(fenster_->model(), nullptr);
+    EXPECT_EQ(text("lNummer"), QStringLiteral("001"));
+
+    // 1: typing normalises the call; the new DOK is marked as a new multiplier before the save.
+    tippeCall(QStringLiteral("dl1aaa"));
+    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL1AAA"));
+    EXPECT_EQ(text("lqsopartner"), QStringLiteral("QSO-Partner"));
+    ed("eRSTr2")->clear();
+    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z01"));
+    QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving
+    QApplication::sendEvent(ed("eRSTr2"), &raus);
+    EXPECT_EQ(text("leinmulti"), QStringLiteral("neuer Multi:  Z01"));
+    tippeRest(QStringLiteral("Z01"));
+    ASSERT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 1);
+    EXPECT_TRUE(ed("eCall")->text().isEmpty());
+    EXPECT_EQ(text("lNummer"), QStringLiteral("002"));
+
+    // 2: another station with a known DOK.
+    tippeCall(QStringLiteral("DK2BBB"));
+    tippeRest(QStringLiteral("Z02"));
+    ASSERT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 2);
+
+    // 3: the first call again: the duplicate warning, or the rule refuses it and nothing is stored.
+    tippeCall(QStringLiteral("DL1AAA"));
+    const bool markiert = text("lqsopartner") == QStringLiteral("SCHON GEARBEITET");
+    if (markiert) tippeRest(QStringLiteral("Z01"));
+    else EXPECT_TRUE(ed("eCall")->text().isEmpty());
+    EXPECT_GE(beeps, 1);
+
+    // The stored log.
+    QList<TContLog> qsos;
+    ladeLogQSOs(nummer, QString(), qsos);
+    const int erwartet = markiert ? 3 : 2;
+    ASSERT_EQ(qsos.size(), erwartet);
+    EXPECT_EQ(qsos[0].CALL(), QStringLiteral("DL1AAA"));
+    EXPECT_EQ(qsos[0].DOK1().trimmed(), QStringLiteral("Z01"));
+    EXPECT_EQ(qsos[1].CALL(), QStringLiteral("DK2BBB"));
+    EXPECT_EQ(qsos[1].lfdNummer(), 2);
+    if (markiert) {
+        EXPECT_EQ(qsos[2].CALL(), QStringLiteral("DL1AAA"));
+        EXPECT_TRUE(qsos[2].istdoppelt());
+    }
+    ASSERT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), erwartet);
+    QStringList zellen;
+    for (int c = 0; c < fenster_->BrowLogbuch->columnCount(); ++c) zellen << fenster_->BrowLogbuch->topLevelItem(1)->text(c);
+    EXPECT_TRUE(zellen.join(QLatin1Char('|')).contains(QStringLiteral("DK2BBB"))) << zellen.join(QLatin1Char('|')).toStdString();
+
+    // The score: a point per valid QSO, the two DOKs of the Z district as multipliers.
+    const ScorePanel p = fenster_->model()->ZeigeBandauswertung();
+    EXPECT_EQ(p.Q, erwartet);
+    EXPECT_EQ(p.M, 2);
+    EXPECT_EQ(text("ltotalqso"), p.ltotalqso);
+    EXPECT_EQ(text("ltotalqso"), QString::number(erwartet) + QStringLiteral(" QSO"));
+    EXPECT_EQ(text("ltotalmulti"), QStringLiteral("2 Multi x"));
+    EXPECT_EQ(text("ltotal"), p.ltotal);
+    EXPECT_EQ(text("ltotal"), QString::number(p.S) + QStringLiteral(" Pkt."));
+    EXPECT_EQ(text("leQSO1_").trimmed(), QString::number(erwartet));
+    EXPECT_EQ(text("lNummer"), QString::number(erwartet + 1).rightJustified(3, QLatin1Char('0')));
+
+    const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+    if (!ziel.isEmpty()) fenster_->grab().save(ziel + QStringLiteral("/contestlog_eingabe.png"));
+}
+
+TEST_F(ContestLogEingabe, ModeChangeSetsTheReportsAndEscDiscardsTheEntry)
+{
+    oeffne();
+    fenster_->listmode->setCurrentRow(-1);
+    for (int i = 0; i < fenster_->listmode->count(); ++i)
+        if (fenster_->listmode->item(i)->text() == QLatin1String("CW")) fenster_->listmode->setCurrentRow(i);
+    if (!fenster_->listmode->currentItem()) GTEST_SKIP() << "contest 'o' has no CW mode";
+    fenster_->listmode->show();
+    QTest::keyClick(fenster_->listmode, Qt::Key_Return);
+    EXPECT_EQ(fenster_->model()->aktMode, QStringLiteral("CW"));
+    EXPECT_EQ(ed("eRSTr1")->text().left(3), QStringLiteral("599"));
+    tippeCall(QStringLiteral("DL1AAA"));
+    QTest::keyClick(ed("eRSTr2"), Qt::Key_Escape);
+    EXPECT_TRUE(ed("eCall")->text().isEmpty());
+    EXPECT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 0);
+}
+
+} // namespace
