@@ -591,7 +591,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
         m_model->aktBand = aktBand;
         m_model->aktMode = aktMode;
         m_model->preeingabe();
-        m_model->timerzeitTimer();
+        modelAnzeigen(); // the edits hold the prepared entry before the clock reads them back
         timerzeitTimer();
         ZeigeLog();
         if (mitFokus) edit(QStringLiteral("eCall"))->setFocus();

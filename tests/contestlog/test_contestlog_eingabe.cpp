@@ -5,6 +5,7 @@
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
 #include "core/ToSetups.h"
+#include "refdata/ToModi.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
@@ -26,11 +27,14 @@ protected:
         ContLogTest::SetUp();
         vorherSetups = oSetups;
         oSetups = &setups;
+        vorherModi = oModi;
+        oModi = &modi; // the default reports of the modes
     }
     void TearDown() override
     {
         fenster_.reset();
         oSetups = vorherSetups;
+        oModi = vorherModi;
         ContLogTest::TearDown();
     }
 
@@ -104,6 +108,8 @@ protected:
 
     ToSetups setups;
     ToSetups* vorherSetups = nullptr;
+    ToModi modi;
+    ToModi* vorherModi = nullptr;
     TContestRec rec;
     QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
     std::unique_ptr<TContestLogStd> fenster_;
@@ -148,6 +154,8 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
     ASSERT_EQ(qsos.size(), erwartet);
     EXPECT_EQ(qsos[0].CALL(), QStringLiteral("DL1AAA"));
     EXPECT_EQ(qsos[0].DOK1().trimmed(), QStringLiteral("Z01"));
+    EXPECT_EQ(TContestFkt::GetRSTs(qsos[0]).left(3), QStringLiteral("59 "));
+    EXPECT_EQ(TContestFkt::GetRSTr(qsos[0]).left(3), QStringLiteral("59 "));
     EXPECT_EQ(qsos[1].CALL(), QStringLiteral("DK2BBB"));
     EXPECT_EQ(qsos[1].lfdNummer(), 2);
     if (markiert) {
