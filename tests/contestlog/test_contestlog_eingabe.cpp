@@ -144,7 +144,12 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
     tippeCall(QStringLiteral("DL1AAA"));
     const bool markiert = text("lqsopartner") == QStringLiteral("SCHON GEARBEITET");
     if (markiert) tippeRest(QStringLiteral("Z01"));
-    else EXPECT_TRUE(ed("eCall")->text().isEmpty());
+    else {
+        // Refused: the rule's warning was shown and the entry line is empty again.
+        EXPECT_TRUE(ed("eCall")->text().isEmpty());
+        ASSERT_FALSE(achtungen().empty());
+        EXPECT_TRUE(achtungen().back().text.contains(QStringLiteral("Call bereits"))) << achtungen().back().text.toStdString();
+    }
     EXPECT_GE(beeps, 1);
 
     // The stored log.
