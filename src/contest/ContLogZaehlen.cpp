@@ -179,14 +179,16 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
     const QChar suchCode = Suchmode.isEmpty() ? QChar() : Suchmode[0];
     auto wert = [&] { return multi::multiWert(multi, db.neuRecContestQSO, r); };
 
+    // The rows are read a page at a time (a search for one value starts with its first row only): the count jumps
+    // over equal values and the search mostly ends at its first row, so neither reads the whole log first.
     bool ok;
     if (!proBand && !suche) {
-        ok = db.Erste(art.key, eDBLimitAll, QString());
+        ok = db.Erste(art.key, eDBLimitCache, QString());
     } else if (!proBand) {
-        ok = sucheAlle(db, multi, SuchMulti, eDBLimitAll, eDBSearchCheckedGleich);
+        ok = sucheAlle(db, multi, SuchMulti, eDBLimit1, eDBSearchCheckedGleich);
         ok = ok && (db.neuRecContestQSO.Bandcode() == aband || typ == 'i' || typ == 5) && wert() == SuchMulti;
     } else {
-        ok = sucheBand(db, multi, aband, SuchMulti, eDBLimitAll, eDBSearchCheckedGleich);
+        ok = sucheBand(db, multi, aband, SuchMulti, eDBLimit1, eDBSearchCheckedGleich);
         ok = ok && (!suche || wert() == SuchMulti) && db.neuRecContestQSO.Bandcode() == aband;
     }
 

@@ -2,6 +2,8 @@
 
 #include "contest/ContLogMulti.h"
 #include "contest/ContestFkt.h"
+#include "contestlog/ContLogSetup.h"
+#include "contestlog/ContestLogListe.h"
 #include "core/ByteRecord.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
@@ -44,6 +46,8 @@ EntryModel::EntryModel(const Umgebung& um) : u(um)
 {
     anzeige.allMulties.clear();
 }
+
+EntryModel::~EntryModel() = default;
 
 TContLog& EntryModel::eintrag() { return u.qso->neuRecContestQSO; }
 
@@ -400,10 +404,9 @@ void EntryModel::CheckCall()
     const QString call = q.CALL();
     if (call != AltCall && !call.isEmpty()) {
         AltCall = call.left(14);
-        {
-            TdbContest such(enumContest::eContestQSO, u.qso->GetLogNummer());
-            if (such.FindeCall(call) && q.NameQTH().isEmpty()) q.setNameQTH(such.neuRecContestQSO.NameQTH());
-        }
+        if (!m_such || m_such->GetLogNummer() != u.qso->GetLogNummer())
+            m_such = std::make_unique<TdbContest>(enumContest::eContestQSO, u.qso->GetLogNummer());
+        if (m_such->FindeCall(call) && q.NameQTH().isEmpty()) q.setNameQTH(m_such->neuRecContestQSO.NameQTH());
         anzeige.lqsopartnerRot = false;
         const bool ok = doppeltRegeln(call, eintrag().Datum(), [this] {
             anzeige.lqsopartner = QStringLiteral("SCHON GEARBEITET");
@@ -492,7 +495,7 @@ bool EntryModel::QSOok()
 {
     const TContestRec& r = *u.rec;
     const TContLog q = eintrag();
-    bool ok = q.Datum() >= 1 && q.Zeit() >= 1 && TContLogAlle::Callok(q.CALL()) == 0;
+    bool ok = q.Datum() >= 1 && qsoZeitGueltig(q.Zeit()) && TContLogAlle::Callok(q.CALL()) == 0;
     if (ok && r.SWLMode) ok = !q.Call2().isEmpty();
     if (ok) ok = doppeltRegeln(q.CALL(), q.Datum(), [this] { eintrag().setistdoppelt(true); });
     if (ok) {
@@ -1122,11 +1125,8 @@ void EntryModel::WechsleMode(const QString& mode)
 
 bool EntryModel::periodeAktuellJetzt(const TBandBisZeit& p, int heute, int jetzt)
 {
-    if (p.Datumvon.isEmpty()) return false;
-    if (!p.Datumbis.isEmpty() && p.Datumbis != p.Datumvon) return true;
-    const int von = D().TimeStringToTime(p.zeitvon, QStringLiteral("hh:mm:ss"));
-    const int bis = D().TimeStringToTime(p.zeitbis, QStringLiteral("hh:mm:ss"));
-    return D().DateStringToDate(p.Datumvon, QStringLiteral("dd.mm.yyyy")) == heute && von <= jetzt && jetzt < bis;
+    // A period is current only between its dates and, on those days, within its time.
+    return periodeAktuell(p, heute, jetzt);
 }
 
 QChar EntryModel::periodenBand(int heute, int jetzt) const

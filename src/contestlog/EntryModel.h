@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TdbContest;
@@ -80,6 +81,7 @@ public:
     };
 
     explicit EntryModel(const Umgebung& u);
+    ~EntryModel();
 
     // ---- state the window shows and sets ------------------------------------------------------------------
     EntryFelder f;
@@ -196,4 +198,6 @@ private:
 
     Umgebung u;
     TMultiesArray m_scratch;
+    // A second view of the log for the look-up of an earlier QSO of the call, opened once.
+    std::unique_ptr<TdbContest> m_such;
 };

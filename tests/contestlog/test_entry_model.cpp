@@ -385,4 +385,35 @@ TEST_F(EntryModelTest, PeriodSwitchAtItsBoundaries)
     }
 }
 
+// A QSO at 00:00:00 UTC is valid and saved with that time.
+TEST_F(EntryModelTest, QsoAtMidnightIsSaved)
+{
+    oeffne('o');
+    uhr = QDateTime(QDate(2024, 6, 1), QTime(23, 59, 0), Qt::UTC); // the typing adds one minute: 00:00:00 next day
+    ASSERT_TRUE(tippe("DL1AAA", "B01"));
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    EXPECT_EQ(sql(QStringLiteral("SELECT Zeit FROM %1 WHERE Call = 'DL1AAA'").arg(tab)), QStringList{"0"});
+    EXPECT_EQ(m->ZeigeBandauswertung().Q, 1);
+}
+
+// A period over several days is current only within its time on each of its days.
+TEST_F(EntryModelTest, PeriodOverSeveralDaysHoldsOnlyWithinItsTime)
+{
+    TBandBisZeit p;
+    p.Datumvon = "01.06.2024";
+    p.Datumbis = "02.06.2024";
+    p.zeitvon = "10:00:00";
+    p.zeitbis = "12:00:00";
+    const ToDates d;
+    const int tag1 = d.DateStringToDate("01.06.2024", "dd.mm.yyyy");
+    struct Fall
+    {
+        int tag, zeit;
+        bool aktuell;
+    };
+    for (const Fall& f : std::vector<Fall>{{tag1, 36000, true}, {tag1, 43200, false}, {tag1 + 1, 39600, true},
+                                           {tag1 + 1, 3600, false}, {tag1 - 1, 39600, false}, {tag1 + 2, 39600, false}})
+        EXPECT_EQ(EntryModel::periodeAktuellJetzt(p, f.tag, f.zeit), f.aktuell) << f.tag - tag1 << " " << f.zeit;
+}
+
 } // namespace
