@@ -3,6 +3,7 @@
 // band table and a message recorder: the surroundings of the contest rules tests.
 #include "contest/ContLogAlle.h"
 #include "contest/ContestDienste.h"
+#include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "logdb/test_contest_db_fixture.h"
 #include "refdata/Prefixe.h"
@@ -63,6 +64,26 @@ protected:
         q.setNrAufMode(uint16_t(nrMode));
         EXPECT_TRUE(log->Add());
         return log->neuRecContestQSO.Nummer();
+    }
+
+    // The header becomes a log of type code and participation art with the own DOK G01; the rules record is
+    // filled from the contest definition as of the given day.
+    void kopfUndRegeln(QChar code, int art, TContestRec& rec, QDate heute)
+    {
+        TContestKopf k = kopfDb->getRecKopf();
+        k.settyp(uint8_t(code.unicode()));
+        k.setTeilnahmeart(uint8_t(art));
+        k.setDOK(QStringLiteral("G01"));
+        kopfDb->setRec(k);
+        ASSERT_TRUE(kopfDb->Change());
+        TContestFkt fkt;
+        ContestUmgebung u;
+        u.callPlain = u.projektCall = QStringLiteral("DL1ABC");
+        u.heute = heute;
+        fkt.umgebung = [u] { return u; };
+        fkt.setzeSprache = [](uint8_t) {};
+        rec.reset();
+        fkt.InitContestRec(rec, kopfDb.get(), code, false, uint8_t(art));
     }
 
     // The QSO being entered in the window's table.

@@ -41,20 +41,7 @@ protected:
     // A log of contest 'o' opened in the window; the clock and the prefix look-up are the test's.
     void oeffne()
     {
-        TContestKopf k = kopfDb->getRecKopf();
-        k.settyp('o');
-        k.setTeilnahmeart(1);
-        k.setDOK(QStringLiteral("G01"));
-        kopfDb->setRec(k);
-        ASSERT_TRUE(kopfDb->Change());
-        TContestFkt fkt;
-        ContestUmgebung u;
-        u.callPlain = u.projektCall = QStringLiteral("DL1ABC");
-        u.heute = QDate(2024, 6, 1);
-        fkt.umgebung = [u] { return u; };
-        fkt.setzeSprache = [](uint8_t) {};
-        rec.reset();
-        fkt.InitContestRec(rec, kopfDb.get(), QLatin1Char('o'), false, 1);
+        kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
         ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get()};
         umg.uhrUTC = [this] { return uhr; };
         umg.regelnEinrichten = [this](TContLogAlle& r) {

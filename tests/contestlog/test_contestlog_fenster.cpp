@@ -399,20 +399,7 @@ protected:
     // The header becomes a log of type code, participation art; the rules record is filled from its definition.
     void oeffne(QChar code, int art)
     {
-        TContestKopf k = kopfDb->getRecKopf();
-        k.settyp(uint8_t(code.unicode()));
-        k.setTeilnahmeart(uint8_t(art));
-        k.setDOK(QStringLiteral("G01"));
-        kopfDb->setRec(k);
-        ASSERT_TRUE(kopfDb->Change());
-        TContestFkt fkt;
-        ContestUmgebung u;
-        u.callPlain = u.projektCall = QStringLiteral("DL1ABC");
-        u.heute = QDate(2023, 6, 10);
-        fkt.umgebung = [u] { return u; };
-        fkt.setzeSprache = [](uint8_t) {};
-        rec.reset();
-        fkt.InitContestRec(rec, kopfDb.get(), code, false, uint8_t(art));
+        kopfUndRegeln(code, art, rec, QDate(2023, 6, 10));
         fenster_ = std::make_unique<TContestLogStd>(ContestLogUmgebung{&rec, kopfDb.get(), zusDb.get()}, 0);
         fenster_->preeingabe(0, false);
     }
