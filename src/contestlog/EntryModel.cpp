@@ -1,4 +1,5 @@
 #include "contestlog/EntryModel.h"
+#include "contestlog/QSOAendern.h"
 
 #include "contest/ContLogMulti.h"
 #include "contest/ContestFkt.h"
@@ -28,17 +29,7 @@ constexpr std::array<uint8_t, 12> gezaehlteArten{2, 4, 18, 5, 6, 10, 1, 22, 12, 
 // The rows whose marks the entry sets and a save or a withdrawal resets.
 constexpr std::array<uint8_t, 12> markierteArten{2, 1, 22, 12, 15, 16, 19, 10, 4, 5, 6, 18};
 
-bool istNummerArt(int k) { return k == 7 || k == 11 || k == 13; }
-
 QString pad8(const QString& s) { return S().PadCut(s, 8, true); }
-
-// A number part of 1 or 2 digits is written with 3 digits.
-QString nummerDreistellig(const QString& teil)
-{
-    const QString t = teil.trimmed();
-    if ((t.size() == 1 || t.size() == 2) && S().IstZahl(t, false)) return S().LeftPadCh(t, QLatin1Char('0'), 3);
-    return teil;
-}
 
 } // namespace
 

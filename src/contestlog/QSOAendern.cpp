@@ -25,7 +25,6 @@ const ToStrings& S() { return ToStrings::current(); }
 const ToDates& D() { return ToDates::current(); }
 const QString kUngueltig = QStringLiteral("Ungültige Daten!");
 
-bool istNummerArt(int k) { return k == 7 || k == 11 || k == 13; }
 
 QString freqText(float f) { return f == 0 ? QString() : QLocale::c().toString(double(f), 'g', 7); }
 
@@ -40,6 +39,8 @@ bool gleichEmpfang(const TContestEingabeStd2CtrlRec& a, const TContestEingabeStd
 }
 
 } // namespace
+
+bool istNummerArt(int k) { return k == 7 || k == 11 || k == 13; }
 
 QString nummerDreistellig(const QString& teil)
 {

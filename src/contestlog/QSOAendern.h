@@ -44,6 +44,8 @@ struct TContestEingabeStd2CtrlRec
 // A one- or two-digit serial number part is written with three digits (as when a QSO is saved); anything
 // else stays as typed.
 QString nummerDreistellig(const QString& teil);
+// Report kinds that carry a serial number part (sent or received number, number on band).
+bool istNummerArt(int k);
 
 class TContestEingabeStd2Ctrl
 {
