@@ -2,6 +2,7 @@
 #include "contestlog/QSOAendern.h"
 
 #include "contest/ContLogMulti.h"
+#include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
@@ -540,7 +541,19 @@ bool EntryModel::speichern(bool vonImport)
     q.setNrAufBand(aktnraufband);
     q.setNrAufMode(uint16_t(aktnraufmode));
     q.setqsls(aktqsls);
+    auto nichtGespeichert = [&q] {
+        if (oMessages) oMessages->hpFehler(hpbrow::TextDE_EN(QStringLiteral("Das QSO mit %1 konnte nicht gespeichert werden.").arg(q.CALL()),
+                                                     QStringLiteral("The QSO with %1 could not be saved.").arg(q.CALL())));
+    };
     u.qso->setRec(q);
+    // The QSO, its points and the counts read after it are one transaction: one disk sync per QSO, and the
+    // QSO is on disk when this returns true.
+    std::unique_ptr<contestdienste::ContestTransaktion> tx;
+    try {
+        tx = std::make_unique<contestdienste::ContestTransaktion>();
+    } catch (const std::exception&) {
+        tx.reset(); // no transaction to be had: every write commits on its own
+    }
     bool hinzu = u.qso->Add();
     for (int versuch = 0; !hinzu && versuch < 10; ++versuch) {
         // Another QSO may hold the same key: the QSO goes in a second later.
@@ -550,9 +563,9 @@ bool EntryModel::speichern(bool vonImport)
     }
     if (!hinzu) {
         // Nothing has been written: the entry stays for the operator to correct or retry.
+        tx.reset();
         u.qso->setRec(q);
-        if (oMessages) oMessages->hpFehler(hpbrow::TextDE_EN(QStringLiteral("Das QSO mit %1 konnte nicht gespeichert werden.").arg(q.CALL()),
-                                                     QStringLiteral("The QSO with %1 could not be saved.").arg(q.CALL())));
+        nichtGespeichert();
         return false;
     }
     if (naechsteLfdNr() > 0) setzeNaechsteLfdNr(0);
@@ -593,6 +606,18 @@ bool EntryModel::speichern(bool vonImport)
     // Learning: the member number goes into the list the station fill reads it from (memory only).
     if (gespeichert.CALL().size() > 2) u.regeln->lerneMitglied(r, t, gespeichert);
     preeingabe();
+    if (tx && !tx->commit()) {
+        // The commit failed and was rolled back: the QSO is not in the log. Every count and number is made
+        // again from the log as it is, and the entry comes back as it was typed.
+        tx.reset();
+        nachLogAenderung();
+        preeingabe();
+        u.qso->Clear();
+        u.qso->setRec(q);
+        QSOinEditor();
+        nichtGespeichert();
+        return false;
+    }
     return true;
 }
 

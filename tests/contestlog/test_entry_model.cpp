@@ -6,6 +6,7 @@
 #include "core/ToDates.h"
 
 #include <QSet>
+#include <sqlite3.h>
 
 namespace {
 
@@ -309,6 +310,36 @@ TEST_F(EntryModelTest, SaveRetriesLaterAndAFailedAddKeepsTheEntry)
     ASSERT_TRUE(ausfuehren("DELETE FROM sperre"));
     EXPECT_TRUE(m->feldExit("eRSTr2", true));
     EXPECT_EQ(m->ZeigeBandauswertung().Q, 3);
+}
+
+// The QSO, its points and the counts after it are committed as one: when the commit fails nothing of the QSO
+// is in the log, the entry stays as typed, the score is the log's own, and the next Enter saves it.
+TEST_F(EntryModelTest, FailedCommitKeepsEntryLogAndScore)
+{
+    oeffne('o');
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(tippe("DL1AAA", "Z01"));
+    static bool sperren = false;
+    sqlite3_commit_hook(db(), [](void*) { return sperren ? 1 : 0; }, nullptr);
+    sperren = true;
+    meldungen.aufrufe.clear();
+    EXPECT_FALSE(tippe("DL2BBB", "Z02"));
+    sperren = false;
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, "fehler");
+    EXPECT_EQ(sql(QStringLiteral("SELECT Call FROM %1").arg(tab)), QStringList{"DL1AAA"});
+    EXPECT_EQ(m->f.eCall, "DL2BBB");
+    EXPECT_EQ(m->f.eRSTr[2].trimmed(), "Z02");
+    EXPECT_EQ(m->eintrag().lfdNummer(), 2);
+    const ScorePanel p = m->ZeigeBandauswertung();
+    EXPECT_EQ(p.Q, 1);
+    EXPECT_EQ(p.M, 1);
+    EXPECT_TRUE(m->feldExit("eRSTr2", true));
+    sqlite3_commit_hook(db(), nullptr, nullptr);
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "2");
+    const ScorePanel n = m->ZeigeBandauswertung();
+    EXPECT_EQ(n.Q, 2);
+    EXPECT_EQ(n.M, 2);
 }
 
 // F12 saves only an entry the checks accept; a recount after an edit of the log gives the log's own score.
