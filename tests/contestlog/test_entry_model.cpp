@@ -4,6 +4,9 @@
 #include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
 #include "core/ToDates.h"
+#include "refdata/ToLocator.h"
+
+#include <cmath>
 
 #include <QSet>
 #include <sqlite3.h>
@@ -170,6 +173,44 @@ TEST_F(EntryModelTest, TypingShowsNewMultiplierThenDuplicateAndUnknownPrefix)
     m->eCallExit(false);
     ASSERT_EQ(achtungen().size(), 1u);
     EXPECT_EQ(achtungen()[0].text, "Präfix unbekannt");
+}
+
+// Leaving the call edit normalises the call and fills the station: the locator of the call data gives bearing
+// and distance from the own locator (checked against a great-circle computation of the square centres).
+TEST_F(EntryModelTest, CallExitNormalisesAndShowsBearingAndDistance)
+{
+    ToLocator locator;
+    ToLocator* vorher = oLocator;
+    oLocator = &locator;
+    regeln->callNachschlagen = [](enumCall, const QString& call, TContLogAlle::CallDaten& d) {
+        if (call != "DL1ABC") return false;
+        d.loc = "JO62QM";
+        return true;
+    };
+    oeffne('o');
+    m->f.eCall = "DL1ABC P"; // the call edit shows upper case only
+    m->CallChangePrim();
+    m->eCallExit(false);
+    EXPECT_EQ(m->eintrag().CALL(), "DL1ABC/P");
+    // Centres: JO31AA 6.0417 E 51.0208 N, JO62QM 13.375 E 52.5208 N.
+    const double g = M_PI / 180, la1 = 51.0 + 1.25 / 60, lo1 = 6.0 + 2.5 / 60, la2 = 52.5 + 1.25 / 60, lo2 = 13.375;
+    const double d = std::acos(std::sin(la1 * g) * std::sin(la2 * g) + std::cos(la1 * g) * std::cos(la2 * g) * std::cos((lo2 - lo1) * g));
+    const double km = d * 6371.0;
+    double beam = std::atan2(std::sin((lo2 - lo1) * g) * std::cos(la2 * g),
+                             std::cos(la1 * g) * std::sin(la2 * g) - std::sin(la1 * g) * std::cos(la2 * g) * std::cos((lo2 - lo1) * g)) / g;
+    if (beam < 0) beam += 360;
+    ASSERT_TRUE(m->anzeige.lqrb.endsWith(" km")) << m->anzeige.lqrb.toStdString();
+    ASSERT_TRUE(m->anzeige.lbeam.endsWith(" °")) << m->anzeige.lbeam.toStdString();
+    EXPECT_NEAR(m->anzeige.lqrb.chopped(3).trimmed().toDouble(), km, 3.0);
+    EXPECT_NEAR(m->anzeige.lbeam.chopped(2).trimmed().toDouble(), beam, 0.5);
+    // A call without data shows neither; the next entry starts without them.
+    m->btnCleara1Click();
+    EXPECT_TRUE(m->anzeige.lqrb.isEmpty());
+    m->f.eCall = "DK2XYZ";
+    m->CallChangePrim();
+    m->eCallExit(false);
+    EXPECT_TRUE(m->anzeige.lbeam.isEmpty());
+    oLocator = vorher;
 }
 
 // Hand count of contest 'o': one point per QSO, multipliers once for the whole contest: the distinct DOKs of
