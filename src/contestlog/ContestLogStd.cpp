@@ -2,7 +2,10 @@
 
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/FontScaleCtrl.h"
+#include "contestlog/KorrekturListe.h"
 #include "contestlog/LogFkt.h"
+#include "contestlog/QSOAendern.h"
+#include "contestlog/QSOLoeschen.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
@@ -10,10 +13,16 @@
 #include "contest/ContestDienste.h"
 #include "contest/ContestPunkte.h"
 #include "logdb/dbContest.h"
+#include "platform/VclTypes.h"
 #include "refdata/ToBaender.h"
+#include "ui/Messages.h"
+#include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,6 +79,35 @@ const char* const kLabels[][3] = {
 const char* const kWerte[] = {"lRSTs1", "lRSTs2_", "lRSTr1", "lRSTr2_", "lrstr3", "lrstr4", "lDatum", "lZeit", "lMode", "lband", "lNummer", "lQSLs",
                              "lbeam", "lqrb", "leinmulti", "lcallname"};
 
+// The window sees every key of its controls before they do (a key it consumes never reaches the control).
+// Alt keys the window acts on win over the accelerators of the captions.
+class TastenVorschau : public QObject
+{
+public:
+    explicit TastenVorschau(TContestLogStd* f) : m_f(f) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !(w == m_f || m_f->isAncestorOf(w)) || !m_f->isVisible()) return false;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (e->type() == QEvent::ShortcutOverride) {
+            const bool alt = (ke->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+            if (alt && (ke->key() == Qt::Key_Q || ke->key() == Qt::Key_W)) {
+                e->accept();
+                return true;
+            }
+            return false;
+        }
+        return m_f->FormKeyDown(ke->key(), ke->modifiers());
+    }
+
+private:
+    TContestLogStd* m_f;
+};
+
 } // namespace
 
 template <class T> T* TContestLogStd::neu(const QString& name, QWidget* parent)
@@ -115,7 +153,8 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         mu.qso = dbContestQSO.get();
         mu.regeln = m_regeln.get();
         const QString eigLoc = m_regeln->eigLoc ? m_regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());
-        mu.punkte = punkteFunktion(eigLoc, std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        m_punkte = punkteFunktion(eigLoc, std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        mu.punkte = m_punkte;
         mu.uhrUTC = umg.uhrUTC;
         m_model = std::make_unique<EntryModel>(mu);
         m_model->aktBand = aktBand;
@@ -126,12 +165,15 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
             if (it.value() && it.key().startsWith(QLatin1Char('e'))) m_model->sichtbar.insert(modelName(it.key()));
         for (const QString& n : m_setup.tabFolge) m_model->tabFolge << modelName(n);
     }
+    m_tastenVorschau = std::make_unique<TastenVorschau>(this);
+    qApp->installEventFilter(m_tastenVorschau.get());
 }
 
 TContestLogStd::~TContestLogStd()
 {
     // Closing always completes: the work of a window destroyed without a close request runs here.
     m_imVerlassen = true; // edits losing the focus while the window goes check nothing
+    if (m_tastenVorschau) qApp->removeEventFilter(m_tastenVorschau.get());
     try {
         if (m_aktiv) DoFormCloseOderHide();
     } catch (...) {
@@ -191,6 +233,13 @@ void TContestLogStd::baueFenster()
     panelmulties->setFrameShape(QFrame::Box);
     panelmulties->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panelmulties->setWordWrap(true);
+    panelmulties->setTextFormat(Qt::RichText);
+    checkboxmulti = neu<QCheckBox>(QStringLiteral("checkboxmulti"), panelEingabe);
+    checkboxmulti->setText(QStringLiteral("unterstrichen"));
+    checkboxmulti->setChecked(true);
+    checkboxmulti->setFocusPolicy(Qt::NoFocus);
+    connect(checkboxmulti, &QCheckBox::clicked, this, [this] { checkboxmultiClick(); });
+    panelEingabe->installEventFilter(this);
     vo->addWidget(panelEingabe);
 
     // Button bar: band and mode, note, font size, end.
@@ -216,6 +265,10 @@ void TContestLogStd::baueFenster()
         contestdienste::ZeigeContestNotiz(contestdienste::NotizDateiName(k), *umg.kopf, *dbContestQSO);
         preeingabe(0, true);
     });
+    connect(knopf("btnCleara1", QStringLiteral("Leer")), &QPushButton::clicked, this, [this] { btnCleara1Click(); });
+    connect(knopf("btnListea1", QStringLiteral("Log")), &QPushButton::clicked, this, [this] { btnListea1Click(); });
+    connect(knopf("btnCallsuchea1", QStringLiteral("QSO suchen")), &QPushButton::clicked, this, [this] { btnCallsuchea1Click(); });
+    connect(knopf("btnKorrektura", QStringLiteral("Korrektur")), &QPushButton::clicked, this, [this] { btnKorrekturaClick(); });
     hb->addStretch(1);
     auto* panelSchriftgroessea = neu<QWidget>(QStringLiteral("panelSchriftgroessea"), panelButtonsa);
     auto* hs = new QHBoxLayout(panelSchriftgroessea);
@@ -284,12 +337,37 @@ void TContestLogStd::baueFenster()
     lBrowCaption->setAutoFillBackground(true);
     BrowLogbuch = neu<QTreeWidget>(QStringLiteral("BrowLogbuch"), panellogbuch);
     BrowLogbuch->setRootIsDecorated(false);
-    BrowLogbuch->setFocusPolicy(Qt::NoFocus);
+    // Entered by a click or from the "Log" button; Tab stays in the entry line.
+    BrowLogbuch->setFocusPolicy(Qt::ClickFocus);
     BrowLogbuch->setUniformRowHeights(true);
+    BrowLogbuch->setSelectionMode(QAbstractItemView::SingleSelection);
+    BrowLogbuch->installEventFilter(this);
+    connect(BrowLogbuch, &QTreeWidget::itemDoubleClicked, this, [this] { btnAendernKnopf(); });
     lBrowFooter = neu<QLabel>(QStringLiteral("lBrowFooter"), panellogbuch);
+    // The buttons of the list: change, delete, band log.
+    PanelUnten = neu<QWidget>(QStringLiteral("PanelUnten"), panellogbuch);
+    auto* hu = new QHBoxLayout(PanelUnten);
+    hu->setContentsMargins(0, 0, 0, 0);
+    panelbuttonslog = neu<QWidget>(QStringLiteral("panelbuttonslog"), PanelUnten);
+    panelbuttonslog->setMinimumHeight(30);
+    panelbuttonslog->installEventFilter(this);
+    hu->addWidget(panelbuttonslog, 1);
+    for (const auto& [n, t] : {std::pair{"btnAendern", "Ändern [ET]"}, std::pair{"btnLoeschen", "Löschen [Entf]"}, std::pair{"btnBandliste", "Bandlog [F3]"}}) {
+        auto* b = neu<QPushButton>(QLatin1String(n), panelbuttonslog);
+        b->setText(QString::fromUtf8(t));
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    PopupLogschalter = new QMenu(this);
+    PopupLogschalter->setObjectName(QStringLiteral("PopupLogschalter"));
+    connect(PopupLogschalter->addAction(QStringLiteral("Ändern [ET]")), &QAction::triggered, this, [this] { btnAendernClick(); });
+    connect(PopupLogschalter->addAction(QStringLiteral("Löschen [Entf]")), &QAction::triggered, this, [this] { btnLoeschenClick(); });
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnAendern"))), &QPushButton::clicked, this, [this] { btnAendernKnopf(); });
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnLoeschen"))), &QPushButton::clicked, this, [this] { btnLoeschenClick(); });
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnBandliste"))), &QPushButton::clicked, this, [this] { btnBandlisteClick(); });
     vl->addWidget(lBrowCaption);
     vl->addWidget(BrowLogbuch, 1);
     vl->addWidget(lBrowFooter);
+    vl->addWidget(PanelUnten);
     hl->addWidget(panellogbuch, 1);
     v->addWidget(panelLog, 1);
 
@@ -317,6 +395,15 @@ void TContestLogStd::baueFenster()
     connect(edit(QStringLiteral("eCall")), &QLineEdit::textChanged, this, [this] {
         if (!m_imVerlassen) TimerCallChange->start();
     });
+    // The frequency shows navy inside the band plan, red outside.
+    connect(edit(QStringLiteral("eFreq")), &QLineEdit::textChanged, this, [this] {
+        ThpEdit* f = edit(QStringLiteral("eFreq"));
+        QPalette p = f->palette();
+        p.setColor(QPalette::Text, vcl::toQColor(FreqImBandplan() ? 0x800000 : 0x0000FF));
+        f->setPalette(p);
+    });
+    control(QStringLiteral("lQSLs"))->installEventFilter(this);
+    EnableButtonsOben(true);
 }
 
 void TContestLogStd::InitContLogPrim(bool mitLayout)
@@ -371,6 +458,9 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         // The label has no field of its own: the accelerator mark is not shown.
         qobject_cast<QLabel*>(control(QStringLiteral("lQSLs")))->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
         control(QStringLiteral("panelmulties"))->setVisible(r.MultiSet.any());
+        checkboxmulti->setVisible(r.MultiSet.any());
+        // The newer layout has no correction button; its list search takes the place of the search list.
+        control(QStringLiteral("btnKorrektura"))->setVisible(!pv7);
         ordneEingabe();
         faerbe();
     }
@@ -426,6 +516,9 @@ void TContestLogStd::ordneEingabe()
     lq->move(edit(QStringLiteral("eCall"))->x(), edit(QStringLiteral("eCall"))->y() - px(kZeile) + px(2));
     control(QStringLiteral("leCall"))->move(px(kSpalte), edit(QStringLiteral("eCall"))->y() + px(3));
     panelEingabe->setMinimumHeight(px(12 * kZeile));
+    QWidget* pm = control(QStringLiteral("panelmulties"));
+    checkboxmulti->adjustSize();
+    checkboxmulti->move(pm->x(), pm->y() + pm->height() + px(2));
 }
 
 void TContestLogStd::faerbe()
@@ -551,11 +644,15 @@ void TContestLogStd::ZeigeLog(const QString& suchterm)
         if (z.startsWith(QChar(1))) z.remove(0, 1);
         QStringList zellen = z.split(QStringLiteral("; "));
         auto* it = new QTreeWidgetItem(zellen);
+        it->setData(0, Qt::UserRole, qint64(q.Nummer())); // the record reference of the row
         items << it;
     }
     BrowLogbuch->addTopLevelItems(items);
     for (int i = 0; i < BrowLogbuch->columnCount(); ++i) BrowLogbuch->resizeColumnToContents(i);
-    if (!items.isEmpty()) BrowLogbuch->scrollToItem(items.last());
+    if (!items.isEmpty()) {
+        BrowLogbuch->setCurrentItem(items.last());
+        BrowLogbuch->scrollToItem(items.last());
+    }
     m_anzahlQSO = int(qsos.size());
     zeigePunkte();
 }
@@ -586,6 +683,7 @@ void TContestLogStd::zeigePunkte()
 void TContestLogStd::preeingabe(int wie, bool mitFokus)
 {
     Q_UNUSED(wie);
+    EnableButtonsOben(true);
     if (m_model) {
         TimerCallChange->stop();
         m_model->aktBand = aktBand;
@@ -739,12 +837,18 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (o == listband || o == listmode) {
-            if (ke->key() == Qt::Key_Escape) {
-                static_cast<QWidget*>(o)->hide();
-                if (vorband) vorband->setFocus();
+        if (o == BrowLogbuch) {
+            // The list's keys: Enter opens the change dialog (through the change button), Del deletes.
+            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                btnAendernKnopf();
                 return true;
             }
+            if (ke->key() == Qt::Key_Delete) {
+                btnLoeschenClick();
+                return true;
+            }
+        }
+        if (o == listband || o == listmode) {
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
                 listeGewaehlt(o == listband);
                 return true;
@@ -772,16 +876,19 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
             feldVerlassen(ed->objectName(), true);
             return true;
         }
-        if (ed && m_model && ke->key() == Qt::Key_Escape) {
-            m_model->btnCleara1Click();
-            modelAnzeigen();
-            edit(QStringLiteral("eCall"))->setFocus();
-            return true;
-        }
     } else if (e->type() == QEvent::FocusOut && m_model && !m_imVerlassen && qobject_cast<ThpEdit*>(o)) {
         feldVerlassen(o->objectName(), false);
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
         eingabehilfen::SetRedAktControl(panelEingabe, static_cast<QWidget*>(o));
+        EnableButtonsOben(true);
+    } else if (e->type() == QEvent::FocusIn && o == BrowLogbuch) {
+        BrowLogbuchEnter();
+    } else if (e->type() == QEvent::MouseButtonPress && o == panelEingabe) {
+        panelEingabeClick();
+    } else if (e->type() == QEvent::MouseButtonPress && o == control(QStringLiteral("lQSLs"))) {
+        lQSLsClick();
+    } else if (e->type() == QEvent::Resize && o == panelbuttonslog) {
+        panelbuttonslogResize();
     }
     return ThpForm::eventFilter(o, e);
 }
@@ -850,9 +957,7 @@ void TContestLogStd::modelAnzeigen()
     QPalette pm = label("leinmulti")->palette();
     pm.setColor(QPalette::WindowText, a.imgeinmulti == QLatin1String("contest-multirot") ? QColor(Qt::red) : QColor(0, 128, 0));
     label("leinmulti")->setPalette(pm);
-    QStringList multis;
-    for (const TMultiItem& m : a.allMulties) multis << m.s;
-    setzeText(label("panelmulties"), multis.join(QLatin1Char(' ')));
+    zeigeMultis();
     setzeText(label("lNummer"), a.lNummer.rightJustified(3, QLatin1Char('0')));
     setzeText(label("leqso_"), a.leqso_);
     setzeText(label("lemulti_"), a.lemulti_);
@@ -916,6 +1021,9 @@ void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
     if (!m_model || m_imVerlassen || !edit(feld)) return;
     m_imVerlassen = true;
     TimerCallChange->stop();
+    if (feld == QLatin1String("eCall") && !FreqImBandplan())
+        oMessages->hpHinweis(QStringLiteral("Contest"), QStringLiteral("Frequenzbereich verlassen"),
+                             QStringLiteral("Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."), false);
     feldInModel();
     m_model->fokus = modelName(feld);
     // Enter that jumps on to the time or the date only leaves the edit; the date (or the last field) saves.
@@ -951,4 +1059,341 @@ QWidget* TContestLogStd::naechstesFeld(const QString& feld) const
     if (zurZeit && zeigt("ezeitT")) return edit(QStringLiteral("ezeitT"));
     if (feld == QLatin1String("ezeitT") && zeigt("eDatumT")) return edit(QStringLiteral("eDatumT"));
     return nullptr;
+}
+
+// ---- keys ------------------------------------------------------------------------------------------------------
+
+bool TContestLogStd::funktionsTaste(int key)
+{
+    switch (key) {
+    case Qt::Key_F4: btnCallsuchea1Click(); return true;
+    case Qt::Key_F5: btnListea1Click(); return true;
+    case Qt::Key_F6: qobject_cast<QPushButton*>(control(QStringLiteral("btnNotiza1")))->click(); return true;
+    case Qt::Key_F7: zeigeBandListe(false); return true;
+    case Qt::Key_F8: zeigeBandListe(true); return true;
+    case Qt::Key_F9:
+        // The name/QTH button is a part of other layouts; where it is shown a click runs it.
+        if (auto* b = qobject_cast<QPushButton*>(control(QStringLiteral("btnNameqtha"))); b && b->isVisible()) b->click();
+        return true;
+    default: return false;
+    }
+}
+
+bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    // Without a CW keyer bar the keys act on the window's buttons. Only no modifier and Alt alone act.
+    const Qt::KeyboardModifiers m = mods & ~Qt::KeypadModifier;
+    if (m == Qt::NoModifier) {
+        switch (key) {
+        case Qt::Key_Escape:
+            if (listband->isVisible()) {
+                listband->hide();
+                if (vorband) vorband->setFocus();
+            } else {
+                btnCleara1Click();
+            }
+            return true;
+        case Qt::Key_F1:
+            if (hpHilfeZeigen) hpHilfeZeigen(kHilfeNummer);
+            return true;
+        case Qt::Key_F3: return true;
+        case Qt::Key_F12: btnKorrekturaClick(); return true;
+        default: return funktionsTaste(key);
+        }
+    }
+    if (m != Qt::AltModifier) return false;
+    if ((mods & Qt::KeypadModifier) && key >= Qt::Key_1 && key <= Qt::Key_3) {
+        ThpEdit* e = edit(QStringLiteral("eRSTr%1").arg(key - Qt::Key_1 + 2));
+        if (e->isVisible()) e->setFocus();
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Q: lQSLsClick(); return true;
+    case Qt::Key_W:
+    case Qt::Key_F12: btnKorrekturaClick(); return true;
+    case Qt::Key_F3: return true;
+    default: return funktionsTaste(key);
+    }
+}
+
+void TContestLogStd::lQSLsClick()
+{
+    if (!m_model) return;
+    QChar q(char16_t(m_model->aktqsls));
+    const QString caption = eingabehilfen::lQSLsClick(q);
+    m_model->aktqsls = uint8_t(q.toLatin1());
+    m_model->anzeige.lQSLs = caption;
+    setzeText(qobject_cast<QLabel*>(control(QStringLiteral("lQSLs"))), QString(caption).remove(QLatin1Char('&')));
+    labelsAnpassen();
+}
+
+// ---- entry mode and list mode ----------------------------------------------------------------------------------
+
+void TContestLogStd::EnableButtonsOben(bool en)
+{
+    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    m_eingabeModus = en;
+    if (en || !pv7) {
+        for (const char* n : {"btnBanda1", "btnBanda2", "btnModea1", "btnModea2", "btnNotiza1", "btnCleara1", "btnListea1", "btnCallsuchea1",
+                              "btnKorrektura"})
+            control(QLatin1String(n))->setEnabled(en);
+        for (QPushButton* b : PanelUnten->findChildren<QPushButton*>()) b->setEnabled(!en);
+    }
+    auto* cap = qobject_cast<QLabel*>(control(QStringLiteral("lBrowCaption")));
+    const QString basis = hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-logbook"));
+    if (pv7) {
+        const QString zusatz = QStringLiteral(" (ESC: zurück zur Eingabe)");
+        QString t = cap->text();
+        if (en && t.contains(zusatz)) t = t.left(t.indexOf(zusatz));
+        if (!en && !t.contains(zusatz)) t += zusatz;
+        setzeText(cap, t);
+        return;
+    }
+    QPalette p = cap->palette();
+    p.setColor(QPalette::Window, en ? QColor(0, 0, 128) : QColor(Qt::red));
+    p.setColor(QPalette::WindowText, Qt::white);
+    cap->setPalette(p);
+    setzeText(cap, en ? basis : hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"),
+                                                  QStringLiteral("Contest-logbook (ESC: return to entry)")));
+}
+
+void TContestLogStd::btnCleara1Click()
+{
+    listband->hide();
+    listmode->hide();
+    preeingabe(0, true);
+}
+
+void TContestLogStd::btnListea1Click()
+{
+    EnableButtonsOben(false);
+    BrowLogbuch->setFocus();
+    // The focus arrives only in an active window; the list is entered all the same.
+    if (QApplication::focusWidget() != BrowLogbuch) BrowLogbuchEnter();
+}
+
+void TContestLogStd::BrowLogbuchEnter()
+{
+    if (m_imListenEintritt) return;
+    m_imListenEintritt = true;
+    if (edit(QStringLiteral("eCall"))->text().isEmpty()) {
+        EnableButtonsOben(false);
+    } else if (!(oSetups && oSetups->pv7erlaubt)) {
+        if (oMessages->hpJaNeinFrage(QStringLiteral("Contest"), QStringLiteral("Eingabe beenden?"),
+                                     QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"), false)) {
+            listband->hide();
+            listmode->hide();
+            preeingabe(0, false);
+            EnableButtonsOben(false);
+        } else {
+            edit(QStringLiteral("eCall"))->setFocus();
+        }
+    }
+    m_imListenEintritt = false;
+}
+
+void TContestLogStd::panelEingabeClick()
+{
+    const bool warListe = !control(QStringLiteral("btnCleara1"))->isEnabled();
+    EnableButtonsOben(true);
+    if (warListe && !(oSetups && oSetups->pv7erlaubt)) preeingabe(0, false);
+}
+
+// ---- change, delete, correction lists --------------------------------------------------------------------------
+
+qint64 TContestLogStd::aktuelleRef() const
+{
+    const QTreeWidgetItem* it = BrowLogbuch->currentItem();
+    return it ? it->data(0, Qt::UserRole).toLongLong() : 0;
+}
+
+void TContestLogStd::btnAendernClick() { browAendernClick(aktuelleRef()); }
+
+void TContestLogStd::btnAendernKnopf()
+{
+    if (!m_logKnopfKompakt) return btnAendernClick();
+    // The compact bar: the actions in the pop-up at the button's top right corner.
+    QWidget* b = control(QStringLiteral("btnAendern"));
+    PopupLogschalter->popup(b->mapToGlobal(QPoint(b->width(), 0)));
+}
+
+void TContestLogStd::btnLoeschenClick()
+{
+    const qint64 ref = aktuelleRef();
+    if (ref <= 0) return;
+    LoeschenPrim(ref);
+    nachLogAenderung();
+}
+
+void TContestLogStd::nachLogAenderung()
+{
+    if (edit(QStringLiteral("eCall"))->text().isEmpty()) {
+        preeingabe(0, false);
+        return;
+    }
+    ZeigeLog();
+    modelAnzeigen();
+}
+
+bool TContestLogStd::LoeschenPrim(qint64 ref)
+{
+    if (!m_model || !umg.kopf || ref <= 0) return false;
+    feldInModel();
+    LogUmgebung u = qsoloeschen::fuerModell(*m_model, m_rec, *umg.kopf);
+    u.mitFortschritt = m_regeln && m_regeln->mitFortschritt;
+    const qsoloeschen::LoeschErgebnis e = qsoloeschen::LoescheQSO(u, ref);
+    qsoloeschen::NachLoeschen(*m_model, e);
+    // The list stands on its last QSO again.
+    ZeigeLog();
+    return e.geloescht;
+}
+
+void TContestLogStd::browAendernClick(qint64 ref)
+{
+    if (!m_model || !umg.kopf || ref <= 0) return;
+    TContestKopf k;
+    umg.kopf->getRecKopf(k);
+    // A table object of its own: the QSO being typed (the window table's buffer) is not touched.
+    TdbContest tab(enumContest::eContestQSO, k.Nummer());
+    if (!tab.reloadRef(ref)) return;
+    feldInModel();
+    TContestEingabeStd2Ctrl::Umgebung cu;
+    cu.rec = &m_rec;
+    cu.kopf = umg.kopf;
+    cu.dbQSO = &tab;
+    cu.regeln = m_regeln.get();
+    cu.punkte = m_punkte;
+    cu.eRSTr2 = m_setup.zeigt(QStringLiteral("eRSTr2"));
+    cu.eRSTr3 = m_setup.zeigt(QStringLiteral("eRSTr3"));
+    cu.eRSTr4 = m_setup.zeigt(QStringLiteral("eRSTr4"));
+    cu.zeigeDialog = aendernDialog;
+    TContestEingabeStd2Ctrl c(cu);
+    if (c.Execute() == TContestEingabeStd2Ctrl::Ergebnis::geschrieben) qsoaendern::NachAendern(*m_model, m_rec, *umg.kopf, c.dosetze);
+    nachLogAenderung();
+}
+
+void TContestLogStd::korrekturListe(int was, QChar band)
+{
+    if (!m_model || !umg.kopf) return;
+    TKorrekturstd::Umgebung ku;
+    ku.rec = &m_rec;
+    ku.kopf = umg.kopf;
+    ku.aendern = [this](qint64 ref) {
+        browAendernClick(ref);
+        ZeigeLog();
+    };
+    // The delete of the list leaves the entry line alone; the list's caller prepares a new entry where wanted.
+    ku.loeschen = [this](qint64 ref) {
+        LoeschenPrim(ref);
+        return true;
+    };
+    ku.bandWahl = bandWahl ? bandWahl : std::function<QChar(QChar)>([this](QChar vorwahl) {
+        Tstdband d(this);
+        for (QChar c : m_setup.bandCodes) d.listband->addItem(bandNameVon(c));
+        d.listband->setCurrentRow(int(m_setup.bandCodes.indexOf(vorwahl)));
+        const int i = d.exec() == 1 ? d.listband->currentRow() : -1;
+        return i >= 0 && i < m_setup.bandCodes.size() ? m_setup.bandCodes[i] : QChar();
+    });
+    TKorrekturstd w(ku, korrektur::Variante(was), band);
+    // Shown where it was last time while the log is open.
+    if (m_poskorr.isValid()) w.setGeometry(m_poskorr);
+    else w.resize(width(), height() * 2 / 3);
+    if (zeigeKorrektur) zeigeKorrektur(w);
+    else w.ShowTransparentModal();
+    m_poskorr = w.geometry();
+}
+
+void TContestLogStd::btnKorrekturaClick()
+{
+    if (oSetups && oSetups->pv7erlaubt) return;
+    korrekturListe(int(korrektur::Variante::GanzesLog), QChar());
+    ZeigeLog();
+    btnCleara1Click();
+}
+
+void TContestLogStd::btnCallsuchea1Click()
+{
+    if (oSetups && oSetups->pv7erlaubt) {
+        // The newer layout searches in the window's own list.
+        btnListea1Click();
+        return;
+    }
+    korrekturListe(int(korrektur::Variante::CallSuche), QChar());
+    ZeigeLog();
+}
+
+void TContestLogStd::btnBandlisteClick()
+{
+    korrekturListe(int(korrektur::Variante::Band), aktBand);
+    ZeigeLog();
+    btnCleara1Click();
+}
+
+// ---- entry-line handlers and layout --------------------------------------------------------------------------
+
+bool TContestLogStd::FreqImBandplan() const
+{
+    return eingabehilfen::FreqImBandplan(typ, edit(QStringLiteral("eFreq"))->text(), aktMode, aktBand);
+}
+
+void TContestLogStd::checkboxmultiClick() { zeigeMultis(); }
+
+void TContestLogStd::zeigeMultis()
+{
+    auto* l = qobject_cast<QLabel*>(control(QStringLiteral("panelmulties")));
+    if (!m_model) return;
+    // Each multiplier in the look of its state: the log has it (green), new with this entry (red), none (grey).
+    QStringList teile;
+    for (const TMultiItem& m : m_model->anzeige.allMulties) {
+        const eingabehilfen::MultiStil st = eingabehilfen::multiStil(m.si, checkboxmulti->isChecked(), typ);
+        QString stil = QStringLiteral("color:%1;").arg(st.schrift.name());
+        if (!st.transparent) stil += QStringLiteral("background-color:%1;").arg(st.hintergrund.name());
+        if (st.fett) stil += QStringLiteral("font-weight:bold;");
+        if (st.unterstrichen) stil += QStringLiteral("text-decoration:underline;");
+        teile << QStringLiteral("<span style=\"%1\">%2</span>").arg(stil, m.s.toHtmlEscaped());
+    }
+    setzeText(l, teile.join(QLatin1Char(' ')));
+}
+
+void TContestLogStd::resizeEvent(QResizeEvent* e)
+{
+    ThpForm::resizeEvent(e);
+    pFormContlogStdResize();
+}
+
+void TContestLogStd::pFormContlogStdResize()
+{
+    if (keinresize || inpform_resize || !pFormContlogStd || !pFormContlogStd->layout()) return;
+    inpform_resize = true;
+    const auto h = [this](int v) { return Wert2ScreenX(v); };
+    const eingabehilfen::HauptLayout l = eingabehilfen::hauptLayout(height(), height(), h);
+    // The log panel keeps its left and width; its top and height follow the window's height.
+    QMargins m = pFormContlogStd->layout()->contentsMargins();
+    m.setTop(l.logTop);
+    m.setBottom(height() - l.logTop - l.logHoehe);
+    pFormContlogStd->layout()->setContentsMargins(m);
+    inpform_resize = false;
+}
+
+void TContestLogStd::panelbuttonslogResize()
+{
+    const auto x = [this](int v) { return Wert2ScreenX(v); };
+    const int hoehe = panelbuttonslog->height() - 4;
+    QWidget* aendern = control(QStringLiteral("btnAendern"));
+    QWidget* loeschen = control(QStringLiteral("btnLoeschen"));
+    QWidget* band = control(QStringLiteral("btnBandliste"));
+    // The normal arrangement: change, delete and band log side by side.
+    const int loeschenLinks = x(20) + x(100) + x(8);
+    const int loeschenRechts = loeschenLinks + x(100);
+    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    eingabehilfen::LogKnopfLeiste k = eingabehilfen::logKnopfLeiste(panelbuttonslog->width(), loeschenRechts, x);
+    if (!pv7) k = eingabehilfen::logKnopfLeiste(loeschenRechts, loeschenRechts, x);
+    m_logKnopfKompakt = k.kompakt;
+    auto* b = qobject_cast<QPushButton*>(aendern);
+    b->setText(k.aendernText);
+    aendern->setGeometry(k.aendernLinks, 2, k.aendernBreite, hoehe);
+    loeschen->setVisible(k.loeschenSichtbar);
+    loeschen->setGeometry(loeschenLinks, 2, x(100), hoehe);
+    const int bandLinks = (k.loeschenSichtbar ? loeschenRechts : aendern->geometry().right() + 1) + x(8);
+    band->setGeometry(bandLinks, 2, x(100), hoehe);
 }

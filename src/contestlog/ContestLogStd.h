@@ -3,6 +3,11 @@
 // log's QSO list below. It adapts itself to the current contest through the set-up data (ContLogSetup), keeps
 // the content scale of the layout settings, and on closing stores the last band and mode, the header and the
 // panel widths once.
+//
+// The window is worked from the keyboard: function keys and Alt keys act wherever the focus is inside the
+// window (the keys table of FormKeyDown). It switches between entry mode and list mode; in list mode Enter
+// opens the change dialog for the QSO under the cursor and Del deletes it. Changing or deleting a QSO works
+// on a table object of its own, so the QSO being typed stays as it is.
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/EntryModel.h"
@@ -11,6 +16,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -22,7 +28,12 @@ class QTreeWidget;
 class QFrame;
 class ThpEdit;
 class TdbContest;
+class TKorrekturstd;
+class QCheckBox;
+class QMenu;
 struct ToSetupLayout;
+struct TContestEingabeStd2CtrlRec;
+class TContestEingabeStd2Ctrl;
 
 // What the window is opened with: the current contest's rules record and its header tables.
 struct ContestLogUmgebung
@@ -87,7 +98,62 @@ public:
     void eCallExit() { feldVerlassen(QStringLiteral("eCall"), false); }
     EntryModel* model() const { return m_model.get(); }
 
+    // ---- keys -----------------------------------------------------------------------------------------------
+    // The window's keys before the focused control sees them; true when the key was consumed.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    // The number of the window's help page (F1).
+    static constexpr int kHilfeNummer = 310110029;
+
+    // ---- entry mode and list mode ---------------------------------------------------------------------------
+    // True: entry mode (the entry's buttons work), false: list mode (the list's buttons work).
+    void EnableButtonsOben(bool en);
+    bool eingabeModus() const { return m_eingabeModus; }
+    // Discards the entry and prepares a new one (Esc, "Leer").
+    void btnCleara1Click();
+    // "Log": list mode with the focus in the QSO list.
+    void btnListea1Click();
+    // The QSO list is entered: with a call typed, the question whether the entry is discarded.
+    void BrowLogbuchEnter();
+    // A click on the entry panel returns to entry mode (from list mode with a fresh entry).
+    void panelEingabeClick();
+
+    // ---- the QSO list: change, delete, correction lists ----------------------------------------------------
+    // Record reference of the list's current QSO; 0 without one.
+    qint64 aktuelleRef() const;
+    void btnAendernClick();
+    // What the change button does at the moment (Enter and a double click in the list run it too): the change
+    // dialog, or in the compact bar the pop-up of the list's actions.
+    void btnAendernKnopf();
+    void btnLoeschenClick();
+    // Opens the change dialog for the QSO of ref and, after a confirmed change, recounts.
+    void browAendernClick(qint64 ref);
+    // Deletes the QSO of ref after the questions; true when it is gone.
+    bool LoeschenPrim(qint64 ref);
+    void btnKorrekturaClick();
+    void btnCallsuchea1Click();
+    void btnBandlisteClick();
+
+    // ---- entry-line handlers ---------------------------------------------------------------------------------
+    // The band-plan check of the frequency edit for the current contest, band and mode.
+    bool FreqImBandplan() const;
+    // Alt+Q and a click on the QSL label: the QSL-send flag of the entry toggles.
+    void lQSLsClick();
+    // Layout of the main panel by its height.
+    void pFormContlogStdResize();
+    // The list's button bar (compact in the newer layout when it is too narrow).
+    void panelbuttonslogResize();
+    // Refreshes the multiplier display (the underline switch changed).
+    void checkboxmultiClick();
+
+    // Test seams (empty: the dialogs themselves): the change form, the correction list's modal show and the
+    // band pick of the band log (the chosen band code, #0 for none).
+    std::function<bool(TContestEingabeStd2CtrlRec&, TContestEingabeStd2Ctrl&)> aendernDialog;
+    std::function<void(TKorrekturstd&)> zeigeKorrektur;
+    std::function<QChar(QChar vorwahl)> bandWahl;
+    QMenu* PopupLogschalter = nullptr;
+
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -111,6 +177,13 @@ private:
     // The edit Enter moves to from the last exchange edit, the QTH or the time; null: the next in cursor order.
     QWidget* naechstesFeld(const QString& feld) const;
     template <class T> T* neu(const QString& name, QWidget* parent);
+    // The F4..F9 actions shared by the plain and the Alt keys.
+    bool funktionsTaste(int key);
+    void korrekturListe(int was, QChar band);
+    // After a change or a delete: with no call typed a fresh entry, otherwise the typed entry stays and only
+    // the list and the score are shown again.
+    void nachLogAenderung();
+    void zeigeMultis();
 
     ContestLogUmgebung umg;
     std::unique_ptr<TdbContest> dbContestQSO; // the log's QSO table
@@ -129,6 +202,17 @@ private:
     QWidget* panelpunkte = nullptr;
     QLabel* lenter = nullptr;
     QPointer<QWidget> vorband;
+    QWidget* PanelUnten = nullptr;
+    QWidget* panelbuttonslog = nullptr;
+    QCheckBox* checkboxmulti = nullptr;
+    std::unique_ptr<QObject> m_tastenVorschau;
+    TBerechnePunkteFunc m_punkte;
+    bool m_eingabeModus = true;
+    bool m_imListenEintritt = false;
+    bool m_logKnopfKompakt = false;
+    bool keinresize = false;
+    bool inpform_resize = false;
+    QRect m_poskorr; // where the correction list was last shown while the log is open
     bool m_aktiv = false;
     bool InitContLogPrimok = false;
     int m_schliessArbeiten = 0;

@@ -5,11 +5,13 @@
 #include "contestlog/ContestLogListe.h"
 #include "core/ToStrings.h"
 #include "logdb/dbContest.h"
+#include "ui/Winskal.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace korrektur {
 
@@ -34,6 +36,36 @@ int spaltenBreite(const TContestKopf& k, int i)
 {
     if (i < 1 || i > kSpalten) return 0;
     return k.layoutBytes().i16(TContestKopf::Off::KopfSpalten_ + (i - 1) * 2);
+}
+
+QString zellenFelder(const QString& kopf)
+{
+    QStringList teile;
+    const QStringList titel = kopf.split(QLatin1Char(';'));
+    for (int i = 0; i < titel.size(); ++i)
+        if (!titel[i].trimmed().isEmpty()) teile << titel[i].trimmed() + QStringLiteral(":zelle") + QString::number(i);
+    return teile.join(QLatin1Char(';'));
+}
+
+int zellenIndex(const QString& feld)
+{
+    if (!feld.startsWith(QLatin1String("zelle"))) return -1;
+    bool ok = false;
+    const int i = feld.mid(5).toInt(&ok);
+    return ok ? i : -1;
+}
+
+QString zeilenZelle(QString zeile, int i)
+{
+    if (zeile.startsWith(QChar(1))) zeile.remove(0, 1);
+    return zeile.split(QLatin1Char(';')).value(i).trimmed();
+}
+
+int spaltenBreiteSchirm(const TContestKopf& k, int i, double scale, const std::function<int(int)>& wert2Screen)
+{
+    const int w = spaltenBreite(k, i);
+    if (w <= 0) return 0;
+    return int(std::lround((wert2Screen ? wert2Screen(w) : w) * (scale > 0 ? scale : 1.0)));
 }
 
 void speichereSpaltenbreiten(TContestKopf& k, const std::function<int(int col)>& breite, int colCount, int fixedCols)
@@ -70,18 +102,23 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     Brow->OnBuildRow = [this, k](RowRec& rr) {
         if (dbZeile->reloadRef(rr.Ref)) rr.Row = logZeilenText(dbZeile->neuRecContestQSO, k);
     };
-    // The grid asks for each column by its caption: the cell of the row text under the same caption.
+    // Every column is a calculated one: the cell of the QSO list's row text (date "dd.mm.yy", time "hh:mm"),
+    // never the raw value of a table column of the same name.
     Brow->OnCalcFields = [k](const TBrowZeilenZugriff& z, const QString& feld) -> QVariant {
+        const int i = zellenIndex(feld);
+        if (i < 0) return QVariant();
         const TContLog q(z.wert(QStringLiteral("Rec")).toByteArray());
-        const QStringList kopf = logKopfzeile(k).split(QLatin1Char(';'));
-        const QStringList zellen = logZeilenText(q, k).split(QLatin1Char(';'));
-        for (int i = 0; i < kopf.size() && i < zellen.size(); ++i)
-            if (kopf[i].trimmed() == feld.trimmed()) return zellen[i].trimmed();
-        return QVariant();
+        return zeilenZelle(logZeilenText(q, k), i);
     };
-    Brow->OnSetHeaderFooter = [this, k] { Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile()); };
-    Brow->OnBrowColWidths = [this](int i) {
-        return u.kopf ? spaltenBreite(u.kopf->neuRecContestKopf, i) : 0;
+    const QString felder = zellenFelder(logKopfzeile(k));
+    Brow->OnSetHeaderFooter = [this, k, felder] { Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile(), {}, {}, felder); };
+    Brow->OnBrowColWidths = [this, k](int i) {
+        const int b = u.kopf ? spaltenBreiteSchirm(u.kopf->neuRecContestKopf, i, Brow->FScale, [this](int w) {
+            return oWinskal ? oWinskal->Wert2Screenalt(formskaliert, w, this) : w;
+        }) : 0;
+        if (b > 0) return b;
+        // Nothing stored yet: the caption with its blanks gives the width, as wide as the column's text.
+        return Brow->brzBreite() * (int(logKopfzeile(k).split(QLatin1Char(';')).value(i - 1).size()) + 1);
     };
     auto enter = [this] {
         if (Brow->iAktueller() && u.aendern) u.aendern(Brow->GetCurrentDatRef());
@@ -100,7 +137,7 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     const Schluessel s = schluesselFuer(_was, band, false);
     Brow->InitBrowser(46, dbContestQSO.get(), s.key, s.von, s.bis, true, this, false, true, true, false);
     Brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
-    Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile(), {}, {}, QString(), true);
+    Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile(), {}, {}, felder, true);
     Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
     setWindowTitle(titel(_was));
 }

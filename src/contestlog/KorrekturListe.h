@@ -34,8 +34,17 @@ struct Schluessel
 Schluessel schluesselFuer(Variante v, QChar band, bool isam);
 QString titel(Variante v);
 
+// The list's columns are cells of the QSO list's row text: the caption-to-field map of a header ("Call:zelle3"
+// for the fourth caption), the cell index of such a field (-1 for other names) and cell i of a row text.
+QString zellenFelder(const QString& kopf);
+int zellenIndex(const QString& feld);
+QString zeilenZelle(QString zeile, int i);
+
 // Width i (1..20) of the header; 0 outside.
 int spaltenBreite(const TContestKopf& k, int i);
+// Width of column i on the screen: the stored width converted to screen units (wert2Screen) and multiplied by
+// the list's scale, rounded; 0 when none is stored (the list then sizes the column by its caption).
+int spaltenBreiteSchirm(const TContestKopf& k, int i, double scale, const std::function<int(int)>& wert2Screen);
 // Stores the widths of the list's non-fixed columns: width(col) for the grid columns fixed .. fixed + n - 1,
 // with n = at most 20 and at most the non-fixed columns the grid has. Entries beyond stay as they were.
 void speichereSpaltenbreiten(TContestKopf& k, const std::function<int(int col)>& breite, int colCount, int fixedCols);

@@ -39,6 +39,9 @@ struct LogUmgebung
 
 namespace qsoloeschen {
 
+using ::LogUmgebung;
+using ::MultiBewertung;
+
 // Whether one of the sent exchange fields 2..4 is the overall serial number (kind 7).
 bool mitLfdNummer(const TContestRec& r);
 

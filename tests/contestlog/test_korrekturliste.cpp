@@ -51,6 +51,26 @@ TEST(KorrekturListe, ColumnWidthsStayWithinTheTwentyEntriesAndTheGrid)
     TContestKopf k;
     EXPECT_EQ(spaltenBreite(k, 0), 0);
     EXPECT_EQ(spaltenBreite(k, 21), 0);
+    // On the screen: converted, times the list's scale, rounded; nothing stored gives 0 (the caption rule).
+    k.layoutBytes().setI16(TContestKopf::Off::KopfSpalten_ + 2, 41);
+    const auto doppelt = [](int w) { return 2 * w; };
+    EXPECT_EQ(spaltenBreiteSchirm(k, 2, 1.25, doppelt), 103);
+    EXPECT_EQ(spaltenBreiteSchirm(k, 2, 1.0, doppelt), 82);
+    EXPECT_EQ(spaltenBreiteSchirm(k, 1, 1.25, doppelt), 0);
+    EXPECT_EQ(spaltenBreiteSchirm(k, 21, 1.25, doppelt), 0);
+}
+
+TEST(KorrekturListe, EveryColumnIsACellOfTheRowText)
+{
+    EXPECT_EQ(zellenFelder(QStringLiteral("Nr ; Datum ;;Call   ;") + QString(20, QLatin1Char(' '))),
+              QStringLiteral("Nr:zelle0;Datum:zelle1;Call:zelle3"));
+    EXPECT_EQ(zellenIndex(QStringLiteral("zelle3")), 3);
+    EXPECT_EQ(zellenIndex(QStringLiteral("Datum")), -1);
+    EXPECT_EQ(zellenIndex(QStringLiteral("zellex")), -1);
+    const QString zeile = QChar(1) + QStringLiteral("  1; 06.06.26; 01:00; DL1ABC  ");
+    EXPECT_EQ(zeilenZelle(zeile, 0), QStringLiteral("1"));
+    EXPECT_EQ(zeilenZelle(zeile, 3), QStringLiteral("DL1ABC"));
+    EXPECT_EQ(zeilenZelle(zeile, 9), QString());
 }
 
 #include "browse/BrowDBGridCtrl.h"
@@ -130,6 +150,11 @@ TEST_F(KorrekturFensterTest, ChangeAndDeleteGoThroughTheHandlers)
     for (int r = 0; r < 2; ++r) calls << m->data(m->index(r, 3)).toString().trimmed();
     calls.sort();
     EXPECT_EQ(calls, (QStringList{"DL1ABC", "OK2XY"}));
+    // Date and time as in the QSO list, not the stored day and second numbers.
+    QStringList zeiten;
+    for (int r = 0; r < 2; ++r) zeiten << m->data(m->index(r, 1)).toString().trimmed() + QLatin1Char(' ') + m->data(m->index(r, 2)).toString().trimmed();
+    zeiten.sort();
+    EXPECT_EQ(zeiten, (QStringList{"06.06.26 01:00", "06.06.26 02:00"}));
     const qint64 ref = w.Brow->GetCurrentDatRef();
     EXPECT_GT(ref, 0);
     w.Brow->OnBrowEnter();

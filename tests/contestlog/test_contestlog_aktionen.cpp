@@ -1,0 +1,560 @@
+// The contest log window's actions on the stored log and its keys: deleting and changing a QSO from the list
+// (renumbering, recount, the QSO being typed kept), the correction lists, the function and Alt keys, list mode,
+// the band-plan notice, the multiplier looks and the layout rules.
+#include "browse/hpBrow.h"
+#include "contest/ContestFkt.h"
+#include "contest/contlog_fixture.h"
+#include "contestlog/ContestLogListe.h"
+#include "contestlog/ContestLogStd.h"
+#include "contestlog/EingabeHilfen.h"
+#include "contestlog/KorrekturListe.h"
+#include "contestlog/QSOAendern.h"
+#include "core/ToSetups.h"
+#include "refdata/ToModi.h"
+#include "ui/hpBitBtn.h"
+#include "ui/hpEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ContestLogAktionen : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        vorherSetups = oSetups;
+        oSetups = &setups;
+        vorherModi = oModi;
+        oModi = &modi;
+        vorherHilfe = hpHilfeZeigen;
+        hpHilfeZeigen = [this](int n) { hilfe << n; };
+    }
+    void TearDown() override
+    {
+        fenster_.reset();
+        hpHilfeZeigen = vorherHilfe;
+        oSetups = vorherSetups;
+        oModi = vorherModi;
+        ContLogTest::TearDown();
+    }
+
+    // A log of contest 'o' with n stored QSOs DL1ABC, DL2ABC, ... (stored points 2 each), opened in the window.
+    void oeffne(int n)
+    {
+        kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
+        ASSERT_TRUE(kopfDb->FindeNr(nummer));
+        for (int i = 1; i <= n; ++i) {
+            speichere(QStringLiteral("DL%1ABC").arg(i), tagNr(2024, 6, 1), 36000 + 60 * i, char(rec.BandArray[0].toLatin1()),
+                      QStringLiteral("SSB"), i, i, i);
+            log->neuRecContestQSO.setPkt(2);
+            ASSERT_TRUE(log->Change());
+        }
+        ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get(), {}, {}};
+        umg.uhrUTC = [this] { return uhr; };
+        umg.regelnEinrichten = [](TContLogAlle& r) {
+            r.mitFortschritt = false;
+            r.beep = [] {};
+            r.eigLoc = [] { return QStringLiteral("JO31AA"); };
+            r.callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
+            r.prefixNachschlagen = [](const QString& call, int, TContLogAlle::PrefixWerte& w) {
+                if (!call.startsWith(QLatin1String("D"))) return false;
+                w.dxcc = w.wae = QStringLiteral("DL");
+                w.cont = QStringLiteral("EU");
+                w.wpx = call.left(3);
+                w.prefix = call.left(2);
+                return true;
+            };
+        };
+        fenster_ = std::make_unique<TContestLogStd>(umg, 0);
+        fenster_->zeigeKorrektur = [this](TKorrekturstd& w) {
+            korrekturen << int(w._was);
+            if (inKorrektur) inKorrektur(w);
+        };
+        fenster_->bandWahl = [](QChar vorwahl) { return vorwahl; };
+        fenster_->preeingabe(0, false);
+        fenster_->resize(1000, 640);
+        fenster_->show();
+        ed("eCall")->setFocus();
+    }
+    ThpEdit* ed(const char* n) const { return fenster_->edit(QLatin1String(n)); }
+    QString text(const char* n) const
+    {
+        QWidget* w = fenster_->control(QLatin1String(n));
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
+        return {};
+    }
+    // "number call" of every stored QSO in record order.
+    QStringList inhalt() const
+    {
+        QList<TContLog> qsos;
+        ladeLogQSOs(nummer, QString(), qsos);
+        QStringList r;
+        for (const TContLog& q : qsos) r << QStringLiteral("%1 %2").arg(q.Nummer()).arg(q.CALL());
+        return r;
+    }
+    // The stored rows as bytes.
+    QStringList roh() const
+    {
+        return sql(QStringLiteral("SELECT hrowID||'|'||hex(Rec)||'|'||quote(Call)||'|'||quote(Mode)||'|'||quote(RSTr) FROM %1 ORDER BY hrowID")
+                       .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)));
+    }
+    // The calls shown in the window's list.
+    QStringList listenCalls() const
+    {
+        QStringList r;
+        for (int i = 0; i < fenster_->BrowLogbuch->topLevelItemCount(); ++i) r << fenster_->BrowLogbuch->topLevelItem(i)->text(3).trimmed();
+        return r;
+    }
+    void waehleZeile(int i) { fenster_->BrowLogbuch->setCurrentItem(fenster_->BrowLogbuch->topLevelItem(i)); }
+
+    ToSetups setups;
+    ToSetups* vorherSetups = nullptr;
+    ToModi modi;
+    ToModi* vorherModi = nullptr;
+    std::function<void(int)> vorherHilfe;
+    TContestRec rec;
+    QDateTime uhr{QDate(2024, 6, 1), QTime(12, 0, 0), Qt::UTC};
+    std::unique_ptr<TContestLogStd> fenster_;
+    QList<int> hilfe, korrekturen;
+    std::function<void(TKorrekturstd&)> inKorrektur;
+};
+
+// ---- delete ---------------------------------------------------------------------------------------------------
+
+TEST_F(ContestLogAktionen, DeletingTheSecondOfFourRenumbersRecountsAndKeepsTheTypedQSO)
+{
+    oeffne(4);
+    ASSERT_EQ(listenCalls(), (QStringList{"DL1ABC", "DL2ABC", "DL3ABC", "DL4ABC"}));
+    // The score counts the points of the contest's rules: one per QSO here.
+    EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().Q, 4);
+    EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().P, 4);
+    // A QSO is being typed while the list's QSO is deleted.
+    QTest::keyClicks(ed("eCall"), QStringLiteral("DK9XY"));
+    fenster_->TimerCallChangeTimer();
+    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z05"));
+
+    // A write of the rebuild fails: the log stays exactly as it was and the error is shown.
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(ausfuehren(QStringLiteral("CREATE TRIGGER stoerung BEFORE INSERT ON %1 WHEN NEW.Call='DL4ABC' "
+                                          "BEGIN SELECT RAISE(ABORT, 'gestoert'); END;").arg(tab)));
+    const QStringList vorher = roh();
+    waehleZeile(1);
+    meldungen.antworten = {true};
+    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Delete);
+    EXPECT_EQ(roh(), vorher);
+    ASSERT_FALSE(meldungen.aufrufe.empty());
+    EXPECT_EQ(meldungen.aufrufe.back().text, QStringLiteral("Fehler beim Neuaufbau der Datenbank"));
+    EXPECT_EQ(listenCalls().size(), 4);
+    EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().Q, 4);
+    ASSERT_TRUE(ausfuehren(QStringLiteral("DROP TRIGGER stoerung;")));
+
+    // The delete goes through: the numbers close up, the score is counted again, the typed QSO stays.
+    waehleZeile(1);
+    meldungen.aufrufe.clear();
+    meldungen.antworten = {true};
+    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Delete);
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Eintrag löschen: DL2ABC ?"));
+    EXPECT_EQ(inhalt(), (QStringList{"1 DL1ABC", "2 DL3ABC", "3 DL4ABC"}));
+    EXPECT_EQ(listenCalls(), (QStringList{"DL1ABC", "DL3ABC", "DL4ABC"}));
+    const ScorePanel p = fenster_->model()->ZeigeBandauswertung();
+    EXPECT_EQ(p.Q, 3);
+    EXPECT_EQ(p.P, 3);
+    EXPECT_EQ(text("ltotalqso"), QStringLiteral("3 QSO"));
+    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DK9XY"));
+    EXPECT_EQ(ed("eRSTr2")->text(), QStringLiteral("Z05"));
+    EXPECT_EQ(fenster_->model()->eintrag().CALL().isEmpty() || fenster_->model()->eintrag().CALL() == QLatin1String("DK9XY"), true)
+        << fenster_->model()->eintrag().CALL().toStdString();
+
+    // The typed QSO is saved with its own fields and none of another QSO.
+    ed("eRSTr2")->setFocus();
+    QTest::keyClick(ed("eRSTr2"), Qt::Key_Return);
+    ASSERT_EQ(fenster_->focusWidget(), ed("ezeitT"));
+    ed("ezeitT")->setText(QStringLiteral("12:30"));
+    QTest::keyClick(ed("ezeitT"), Qt::Key_Return);
+    ed("eDatumT")->setText(QStringLiteral("01.06.2024"));
+    QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
+    QList<TContLog> qsos;
+    ladeLogQSOs(nummer, QString(), qsos);
+    ASSERT_EQ(qsos.size(), 4);
+    const TContLog& neu = qsos.back();
+    EXPECT_EQ(neu.CALL(), QStringLiteral("DK9XY"));
+    EXPECT_EQ(neu.DOK1().trimmed(), QStringLiteral("Z05"));
+    EXPECT_EQ(neu.lfdNummer(), 5); // the serial numbers 1, 3, 4 stay: the next is 5
+    EXPECT_EQ(neu.Zeit(), 12 * 3600 + 30 * 60);
+}
+
+TEST_F(ContestLogAktionen, DeleteWithoutARowOrAnsweredNoChangesNothing)
+{
+    oeffne(2);
+    const QStringList vorher = roh();
+    fenster_->BrowLogbuch->setCurrentItem(nullptr);
+    fenster_->btnLoeschenClick();
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    waehleZeile(0);
+    meldungen.antworten = {false};
+    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnLoeschen")))->setEnabled(true);
+    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnLoeschen")))->click();
+    EXPECT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(roh(), vorher);
+}
+
+// ---- change -----------------------------------------------------------------------------------------------------
+
+TEST_F(ContestLogAktionen, ChangeDialogFromTheListWritesOnlyEditsAndRecounts)
+{
+    oeffne(3);
+    QTest::keyClicks(ed("eCall"), QStringLiteral("DK9XY"));
+    const QStringList vorher = roh();
+    int gezeigt = 0;
+    // Opened and closed without an edit (confirmed or cancelled): the stored QSO stays byte-identical.
+    for (bool bestaetigt : {true, false}) {
+        fenster_->aendernDialog = [&](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
+            ++gezeigt;
+            EXPECT_EQ(r.eCall_s, QStringLiteral("DL1ABC"));
+            return bestaetigt;
+        };
+        waehleZeile(0);
+        QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Return);
+    }
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(roh(), vorher);
+
+    // An edit of the call: written with fresh points, and the score shows the recount.
+    fenster_->aendernDialog = [](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
+        r.eCall_s = QStringLiteral("OK1ABC");
+        return true;
+    };
+    waehleZeile(0);
+    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Return);
+    QList<TContLog> qsos;
+    ladeLogQSOs(nummer, QString(), qsos);
+    ASSERT_EQ(qsos.size(), 3);
+    EXPECT_EQ(qsos[0].CALL(), QStringLiteral("OK1ABC"));
+    EXPECT_NE(qsos[0].Pkt(), 2); // recomputed by the log's points function
+    long long summe = 0;
+    for (const TContLog& q : qsos) summe += q.Pkt();
+    EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().P, summe);
+    EXPECT_EQ(listenCalls().value(0), QStringLiteral("OK1ABC"));
+    EXPECT_EQ(roh().mid(1), vorher.mid(1)); // the other QSOs untouched
+    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DK9XY")); // the typed QSO stays
+}
+
+// ---- correction lists -------------------------------------------------------------------------------------------
+
+TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindow)
+{
+    oeffne(3);
+    QStringList titel;
+    QList<int> schluessel;
+    inKorrektur = [&](TKorrekturstd& w) {
+        titel << w.windowTitle();
+        schluessel << w.Brow->KeyNr;
+        w.resize(700, 260);
+        w.show();
+        QCoreApplication::processEvents();
+        const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+        if (!ziel.isEmpty()) w.grab().save(ziel + QStringLiteral("/korrektur_fenster_%1.png").arg(int(w._was)));
+        if (w._was != korrektur::Variante::GanzesLog) return;
+        // Enter opens the change dialog of the window for the row; the list's delete removes a QSO.
+        ASSERT_TRUE(w.Brow->iAktueller());
+        fenster_->aendernDialog = [](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
+            r.eName_s = QStringLiteral("Ute");
+            return true;
+        };
+        w.Brow->OnBrowEnter();
+        meldungen.antworten = {true};
+        EXPECT_TRUE(w.Brow->OnDatensatz_Loeschen());
+    };
+    fenster_->btnKorrekturaClick();
+    fenster_->btnCallsuchea1Click();
+    fenster_->btnBandlisteClick();
+    EXPECT_EQ(korrekturen, (QList<int>{0, 1, 2}));
+    EXPECT_EQ(schluessel, (QList<int>{13, 2, 8}));
+    EXPECT_EQ(titel.value(2), QStringLiteral("Band - Log (Ändern mit Eingabetaste oder Doppelklick)"));
+    // One QSO changed (the last one, where the list stood), then deleted.
+    QList<TContLog> qsos;
+    ladeLogQSOs(nummer, QString(), qsos);
+    ASSERT_EQ(qsos.size(), 2);
+    EXPECT_EQ(listenCalls().size(), 2);
+    EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().Q, 2);
+}
+
+// ---- keys -------------------------------------------------------------------------------------------------------
+
+TEST_F(ContestLogAktionen, FunctionAndAltKeysOfTheWindow)
+{
+    oeffne(1);
+    const QString notiz = contestdienste::NotizDateiName(kopfDb->getRecKopf());
+    struct Fall
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        std::function<void()> pruefe;
+    };
+    const auto korrektur = [this](int variante) {
+        return [this, variante] {
+            ASSERT_FALSE(korrekturen.isEmpty());
+            EXPECT_EQ(korrekturen.last(), variante);
+        };
+    };
+    const Fall faelle[] = {
+        {"F1 help", Qt::Key_F1, Qt::NoModifier, [&] { EXPECT_EQ(hilfe, QList<int>{310110029}); }},
+        {"F3 swallowed", Qt::Key_F3, Qt::NoModifier, [&] { EXPECT_TRUE(korrekturen.isEmpty()); }},
+        {"F4 call search", Qt::Key_F4, Qt::NoModifier, korrektur(1)},
+        {"F5 list mode", Qt::Key_F5, Qt::NoModifier, [&] { EXPECT_FALSE(fenster_->eingabeModus()); }},
+        {"F6 note", Qt::Key_F6, Qt::NoModifier, [&] { EXPECT_TRUE(QFile::exists(notiz)) << notiz.toStdString(); }},
+        {"F7 mode list", Qt::Key_F7, Qt::NoModifier, [&] { EXPECT_TRUE(fenster_->listmode->isVisible()); }},
+        {"F8 band list", Qt::Key_F8, Qt::NoModifier, [&] { EXPECT_TRUE(fenster_->listband->isVisible()); }},
+        {"F12 correction list", Qt::Key_F12, Qt::NoModifier, korrektur(0)},
+        {"Alt+W correction list", Qt::Key_W, Qt::AltModifier, korrektur(0)},
+        {"Alt+F12 correction list", Qt::Key_F12, Qt::AltModifier, korrektur(0)},
+        {"Alt+F4 call search", Qt::Key_F4, Qt::AltModifier, korrektur(1)},
+        {"Alt+F8 band list", Qt::Key_F8, Qt::AltModifier, [&] { EXPECT_TRUE(fenster_->listband->isVisible()); }},
+        {"Alt+Numpad1 to the first exchange", Qt::Key_1, Qt::AltModifier | Qt::KeypadModifier,
+         [&] { EXPECT_EQ(fenster_->focusWidget(), ed("eRSTr2")); }},
+        {"Alt+Numpad2 to a hidden field does nothing", Qt::Key_2, Qt::AltModifier | Qt::KeypadModifier,
+         [&] { EXPECT_EQ(fenster_->focusWidget(), ed("eCall")); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hilfe.clear();
+        korrekturen.clear();
+        fenster_->btnCleara1Click();
+        ed("eCall")->setFocus();
+        ASSERT_TRUE(fenster_->eingabeModus());
+        QTest::keyClick(ed("eCall"), f.key, f.mods);
+        f.pruefe();
+        EXPECT_TRUE(ed("eCall")->text().isEmpty()) << "no key reached the call edit";
+    }
+}
+
+TEST_F(ContestLogAktionen, EscClosesTheBandListFirstAndAltQTogglesTheQslFlag)
+{
+    oeffne(0);
+    QTest::keyClicks(ed("eCall"), QStringLiteral("DL7ZZ"));
+    QTest::keyClick(ed("eCall"), Qt::Key_F8);
+    ASSERT_TRUE(fenster_->listband->isVisible());
+    QTest::keyClick(fenster_->listband, Qt::Key_Escape);
+    EXPECT_FALSE(fenster_->listband->isVisible());
+    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL7ZZ"));
+    // With the mode list open Esc clears the entry, which closes the list too.
+    QTest::keyClick(ed("eCall"), Qt::Key_F7);
+    ASSERT_TRUE(fenster_->listmode->isVisible());
+    QTest::keyClick(fenster_->listmode, Qt::Key_Escape);
+    EXPECT_FALSE(fenster_->listmode->isVisible());
+    EXPECT_TRUE(ed("eCall")->text().isEmpty());
+
+    // The flag: any value but J/S/Y becomes Y, those become N.
+    ed("eCall")->setFocus();
+    fenster_->model()->aktqsls = 'y';
+    QTest::keyClick(ed("eCall"), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(fenster_->model()->aktqsls, 'N');
+    EXPECT_EQ(text("lQSLs"), QStringLiteral("QSL senden: nein"));
+    QTest::keyClick(ed("eCall"), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(fenster_->model()->aktqsls, 'Y');
+    EXPECT_EQ(text("lQSLs"), QStringLiteral("QSL senden: ja"));
+    EXPECT_EQ(fenster_->focusWidget(), ed("eCall")); // the caption "&QTH" did not take Alt+Q
+}
+
+// ---- list mode --------------------------------------------------------------------------------------------------
+
+TEST_F(ContestLogAktionen, EnteringTheListWithACallTypedAsksFirst)
+{
+    oeffne(1);
+    QTest::keyClicks(ed("eCall"), QStringLiteral("DL7ZZ"));
+    meldungen.antworten = {false};
+    fenster_->BrowLogbuchEnter();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].ueberschrift, QStringLiteral("Eingabe beenden?"));
+    EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"));
+    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL7ZZ"));
+    EXPECT_TRUE(fenster_->eingabeModus());
+    EXPECT_EQ(fenster_->focusWidget(), ed("eCall"));
+
+    meldungen.antworten = {true};
+    fenster_->BrowLogbuchEnter();
+    EXPECT_TRUE(ed("eCall")->text().isEmpty());
+    EXPECT_FALSE(fenster_->eingabeModus());
+    EXPECT_EQ(text("lBrowCaption"), QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"));
+    EXPECT_FALSE(fenster_->control(QStringLiteral("btnCleara1"))->isEnabled());
+    EXPECT_TRUE(fenster_->control(QStringLiteral("btnLoeschen"))->isEnabled());
+    // Esc returns to the entry.
+    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Escape);
+    EXPECT_TRUE(fenster_->eingabeModus());
+    EXPECT_EQ(text("lBrowCaption"), QStringLiteral("Contest-Logbuch"));
+    EXPECT_FALSE(fenster_->control(QStringLiteral("btnLoeschen"))->isEnabled());
+}
+
+// ---- band plan ------------------------------------------------------------------------------------------------------
+
+TEST(ContestLogBandplan, SegmentsByContestModeAndBand)
+{
+    struct Fall
+    {
+        char16_t typ;
+        const char* freq;
+        const char* mode;
+        char band;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {u'o', "3.58", "CW", 'b', false},   {u'o', "3.55", "CW", 'b', true},    {u'W', "3.58", "CW", 'b', false},
+        {u'W', "3.55", "CW", 'b', true},    {u'o', "abc", "CW", 'a', false},    {u'o', "abc", "SSB", 'e', false},
+        {u'o', "abc", "CW", 'd', true},     {u'o', "abc", "FM", 'b', true},     {u'o', "1.8099", "CW", 'a', true},
+        {u'o', "1.8098", "CW", 'a', false}, {u'o', "1.849", "CW", 'a', true},   {u'o', "3.7", "SSB", 'b', true},
+        {u'o', "3.67", "SSB", 'b', false},  {3, "7.05", "SSB", 'c', false},     {3, "7.08", "SSB", 'c', true},
+        {u'z', "3.58", "CW", 'b', true},    {u'W', "28.3", "SSB", 'i', false},  {u'o', "14.2", "SSB", 'e', true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(eingabehilfen::FreqImBandplan(QChar(f.typ), QLatin1String(f.freq), QLatin1String(f.mode), QLatin1Char(f.band)), f.erwartet)
+            << int(f.typ) << ' ' << f.freq << ' ' << f.mode << ' ' << f.band;
+}
+
+TEST_F(ContestLogAktionen, LeavingTheCallOutsideTheBandPlanGivesTheNotice)
+{
+    oeffne(0);
+    for (const auto& [freq, notiz] : {std::pair{"3.58", true}, std::pair{"3.55", false}}) {
+        SCOPED_TRACE(freq);
+        meldungen.aufrufe.clear();
+        fenster_->aktBand = QLatin1Char('b');
+        fenster_->aktMode = QStringLiteral("CW");
+        ed("eFreq")->setText(QLatin1String(freq));
+        EXPECT_EQ(ed("eFreq")->palette().color(QPalette::Text), notiz ? QColor(Qt::red) : QColor(0, 0, 128));
+        ed("eCall")->setFocus();
+        QTest::keyClicks(ed("eCall"), QStringLiteral("DL7ZZ"));
+        QTest::keyClick(ed("eCall"), Qt::Key_Return);
+        bool gezeigt = false;
+        for (const auto& a : meldungen.aufrufe)
+            if (a.art == QLatin1String("hinweis") && a.ueberschrift == QLatin1String("Frequenzbereich verlassen")) {
+                gezeigt = true;
+                EXPECT_EQ(a.text, QStringLiteral("Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."));
+            }
+        EXPECT_EQ(gezeigt, notiz);
+        fenster_->btnCleara1Click();
+    }
+}
+
+// ---- looks and layout -------------------------------------------------------------------------------------------
+
+TEST(ContestLogMultiStil, LookByStateSwitchAndContestType)
+{
+    using eingabehilfen::multiStil;
+    struct Fall
+    {
+        int zustand;
+        bool unterstrichen;
+        char16_t typ;
+        QColor schrift, grund;
+        bool fett, linie;
+    };
+    const QColor grau(0x80, 0x80, 0x80), gruen(0, 0x80, 0), rot(0xFF, 0, 0);
+    const Fall faelle[] = {
+        {2, true, u'o', gruen, QColor(), true, true},           {2, false, u'o', Qt::white, QColor(0x18, 0xBE, 0x35), true, false},
+        {1, true, u'o', rot, QColor(), true, true},             {1, false, u'o', Qt::white, QColor(0xFF, 0x5E, 0x5E), true, false},
+        {0, true, u'o', grau, QColor(), true, false},           {0, false, u'o', grau, QColor(), true, false},
+        {1, true, u'H', rot, QColor(), false, true},            {2, false, u'k', Qt::white, QColor(0x18, 0xBE, 0x35), false, false},
+    };
+    for (const Fall& f : faelle) {
+        const eingabehilfen::MultiStil s = multiStil(f.zustand, f.unterstrichen, QChar(f.typ));
+        EXPECT_EQ(s.schrift, f.schrift) << f.zustand << f.unterstrichen;
+        EXPECT_EQ(s.transparent, !f.grund.isValid());
+        if (f.grund.isValid()) {
+            EXPECT_EQ(s.hintergrund, f.grund);
+        }
+        EXPECT_EQ(s.fett, f.fett);
+        EXPECT_EQ(s.unterstrichen, f.linie);
+    }
+    // The empty cell is grey whatever its state; the newer look takes the contrast colour for it.
+    EXPECT_EQ(multiStil(1, false, u'o', true).schrift, grau);
+    EXPECT_EQ(multiStil(0, true, u'o', false, Qt::white).schrift, QColor(Qt::white));
+    EXPECT_EQ(multiStil(1, false, u'o', false, Qt::black).schrift, QColor(Qt::white));
+}
+
+TEST(ContestLogLayout, MainPanelTopsAndTheCompactButtonBar)
+{
+    const auto doppelt = [](int v) { return 2 * v; };
+    // Exactly H(800) is the compact layout.
+    const eingabehilfen::HauptLayout k = eingabehilfen::hauptLayout(1600, 1600, doppelt);
+    EXPECT_EQ(k.menueTop, 10);
+    EXPECT_EQ(k.auswertungTop, 10 + 40 + 10);
+    EXPECT_EQ(k.logTop, 10);
+    EXPECT_EQ(k.logHoehe, 1600 - 20);
+    const eingabehilfen::HauptLayout g = eingabehilfen::hauptLayout(1601, 1601, doppelt);
+    EXPECT_EQ(g.menueTop, 48);
+    EXPECT_EQ(g.auswertungTop, 48 + 40 + 40);
+    EXPECT_EQ(g.logTop, 40);
+    EXPECT_EQ(g.logHoehe, 1601 - 80);
+
+    const auto x = [](int v) { return v; };
+    const eingabehilfen::LogKnopfLeiste eng = eingabehilfen::logKnopfLeiste(200, 201, x);
+    EXPECT_TRUE(eng.kompakt);
+    EXPECT_EQ(eng.aendernText, QStringLiteral("Aktion"));
+    EXPECT_EQ(eng.aendernLinks, 5);
+    EXPECT_EQ(eng.aendernBreite, 50);
+    EXPECT_FALSE(eng.loeschenSichtbar);
+    const eingabehilfen::LogKnopfLeiste breit = eingabehilfen::logKnopfLeiste(201, 201, x);
+    EXPECT_FALSE(breit.kompakt);
+    EXPECT_EQ(breit.aendernText, QStringLiteral("Ändern [ET]"));
+    EXPECT_EQ(breit.aendernLinks, 20);
+    EXPECT_EQ(breit.aendernBreite, 100);
+}
+
+TEST_F(ContestLogAktionen, NewerLayoutCompactsTheListButtons)
+{
+    setups.pv7erlaubt = true;
+    oeffne(1);
+    QWidget* leiste = fenster_->control(QStringLiteral("panelbuttonslog"));
+    auto* aendern = qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnAendern")));
+    leiste->resize(150, 30);
+    EXPECT_EQ(aendern->text(), QStringLiteral("Aktion"));
+    EXPECT_TRUE(fenster_->control(QStringLiteral("btnLoeschen"))->isHidden());
+    QStringList aktionen;
+    for (QAction* a : fenster_->PopupLogschalter->actions()) aktionen << a->text();
+    EXPECT_EQ(aktionen, (QStringList{"Ändern [ET]", "Löschen [Entf]"}));
+    leiste->resize(600, 30);
+    EXPECT_EQ(aendern->text(), QStringLiteral("Ändern [ET]"));
+    EXPECT_FALSE(fenster_->control(QStringLiteral("btnLoeschen"))->isHidden());
+    setups.pv7erlaubt = false;
+}
+
+TEST_F(ContestLogAktionen, MultipliersShowTheirStateAndTheWindowItsLayout)
+{
+    oeffne(0);
+    // A new DOK of the entry is marked red; without the underline switch on a red ground.
+    QTest::keyClicks(ed("eCall"), QStringLiteral("DL1AAA"));
+    fenster_->TimerCallChangeTimer();
+    QTest::keyClick(ed("eCall"), Qt::Key_Return);
+    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z01"));
+    QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving
+    QApplication::sendEvent(ed("eRSTr2"), &raus);
+    const QString unterstrichen = text("panelmulties");
+    EXPECT_TRUE(unterstrichen.contains(QStringLiteral("color:#ff0000;font-weight:bold;text-decoration:underline;\">Z01"))) << unterstrichen.toStdString();
+    auto* box = qobject_cast<QCheckBox*>(fenster_->control(QStringLiteral("checkboxmulti")));
+    box->click();
+    EXPECT_TRUE(text("panelmulties").contains(QStringLiteral("color:#ffffff;background-color:#ff5e5e;font-weight:bold;\">Z01")))
+        << text("panelmulties").toStdString();
+    // A tall window keeps wider margins around its panels than a low one.
+    fenster_->resize(1000, 900);
+    const int oben = fenster_->control(QStringLiteral("pFormContlogStd"))->layout()->contentsMargins().top();
+    fenster_->resize(1000, 700);
+    EXPECT_GT(oben, fenster_->control(QStringLiteral("pFormContlogStd"))->layout()->contentsMargins().top());
+    const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+    if (!ziel.isEmpty()) fenster_->grab().save(ziel + QStringLiteral("/contestlog_aktionen.png"));
+}
+
+} // namespace
