@@ -243,7 +243,7 @@ void EntryModel::EditorInQSO()
         if (!qth.isEmpty()) wagCallQTH = qth;
     }
     q.setNameQTH((name + QLatin1Char(';') + qth).left(25));
-    if (!f.eFreq.isEmpty()) q.setfreq(f.eFreq.toFloat());
+    if (!f.eFreq.isEmpty()) q.setfreq(float(S().Str2Double(f.eFreq))); // "3,55" as well as "3.55"
     if (zeigt(QStringLiteral("emode")) && !f.emode.isEmpty()) q.setMode(f.emode.left(6));
 
     auto baue = [&](const std::array<QString, 5>& e) {
@@ -384,6 +384,21 @@ bool EntryModel::feldExit(const QString& name, bool enter)
         if (leer) eintrag().setCALL(QStringLiteral("DL0"));
         CheckMulti();
         if (leer) eintrag().setCALL(QString());
+    }
+    if (name == QLatin1String("eFreq") && oBaender) {
+        // A typed frequency is brought to MHz; outside every band it becomes the band's default frequency,
+        // inside another band that band becomes the current one.
+        TContLog& q = eintrag();
+        const QChar modeCode = oModi ? oModi->GetModeCode(aktMode) : QChar();
+        double fr = oBaender->FreqGrenzen(q.freq(), false, modeCode.isNull() ? QString() : QString(modeCode));
+        q.setfreq(float(fr));
+        const QChar band = oBaender->Freq2Code(fr);
+        if (band.isNull() || band == QLatin1Char(' ')) {
+            fr = oBaender->Code2Freq(aktBand, modeCode);
+            q.setfreq(float(fr));
+        } else if (band != aktBand) {
+            WechsleBand(band);
+        }
     }
     if (enter && istLetztesFeld(name) && QSOok()) return speichern();
     QSOinEditor();

@@ -213,6 +213,35 @@ TEST_F(EntryModelTest, CallExitNormalisesAndShowsBearingAndDistance)
     oLocator = vorher;
 }
 
+// Leaving the frequency edit: kHz become MHz, a frequency of another band switches the band, one outside every
+// band becomes the current band's default frequency; a comma is read as the decimal point.
+TEST_F(EntryModelTest, FrequencyExitNormalisesAndSwitchesTheBand)
+{
+    oeffne('o');
+    const QChar b80 = oBaender->Freq2Code(3.55), b20 = oBaender->Freq2Code(14.025);
+    ASSERT_NE(b80, b20);
+    m->WechsleBand(b80);
+    struct Fall
+    {
+        QString eingabe;
+        double mhz;
+        QChar band;
+    };
+    const QList<Fall> faelle{
+        {"3,55", 3.55, b80},
+        {"3.57", 3.57, b80},
+        {"14025", 14.025, b20},                              // kHz of another band: that band becomes current
+        {"999", oBaender->Code2Freq(b20, QChar()), b20},     // no band: the current band's default frequency
+    };
+    for (const Fall& f : faelle) {
+        m->f.eFreq = f.eingabe;
+        m->feldExit("eFreq", false);
+        EXPECT_NEAR(m->eintrag().freq(), f.mhz, 0.0005) << f.eingabe.toStdString();
+        EXPECT_EQ(m->aktBand, f.band) << f.eingabe.toStdString();
+        EXPECT_EQ(m->eintrag().Bandcode(), uint8_t(f.band.unicode())) << f.eingabe.toStdString();
+    }
+}
+
 // Hand count of contest 'o': one point per QSO, multipliers once for the whole contest: the distinct DOKs of
 // the Z district (no other DOK counts as a DOK) plus the distinct district letters of the other DOKs (Z is no
 // district multiplier): Z00..Z12 give 13 DOKs, A..G 7 districts, 20 in all; score = points x multipliers.
