@@ -15,6 +15,7 @@
 #include "logdb/dbContest.h"
 #include "platform/VclTypes.h"
 #include "refdata/ToBaender.h"
+#include "refdata/ToModi.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
@@ -403,7 +404,33 @@ void TContestLogStd::baueFenster()
         f->setPalette(p);
     });
     control(QStringLiteral("lQSLs"))->installEventFilter(this);
+    connect(edit(QStringLiteral("eName")), &QLineEdit::textEdited, this, [this] { eNameChange(); });
+    connect(edit(QStringLiteral("emode")), &QLineEdit::textEdited, this, [this] { emodeChange(); });
     EnableButtonsOben(true);
+}
+
+void TContestLogStd::eNameChange()
+{
+    // A received field that carries the name shows the typed name at once.
+    const QString name = edit(QStringLiteral("eName"))->text();
+    if (name.isEmpty()) return;
+    const int arten[] = {m_rec.ZweitRSTr, m_rec.DrittRSTr, m_rec.ViertRSTr};
+    for (int i = 0; i < 3; ++i)
+        if (arten[i] == 20) edit(QStringLiteral("eRSTr%1").arg(i + 2))->setText(name);
+}
+
+void TContestLogStd::emodeChange()
+{
+    ThpEdit* e = edit(QStringLiteral("emode"));
+    if (!e->isVisible()) return;
+    aktMode = e->text().left(6);
+    if (m_model) m_model->aktMode = aktMode;
+    // The default report of the typed mode in both report fields.
+    QString r = QStringLiteral("599");
+    if (oModi) oModi->Mode59(r, aktMode, false);
+    r = r.leftJustified(3, QLatin1Char(' '), true);
+    for (const char* n : {"eRSTr1", "eRSTs1"}) edit(QLatin1String(n))->setText(r);
+    for (const char* n : {"lRSTr1", "lRSTs1"}) setzeText(qobject_cast<QLabel*>(control(QLatin1String(n))), r);
 }
 
 void TContestLogStd::InitContLogPrim(bool mitLayout)
@@ -855,6 +882,8 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
             }
         }
         auto* ed = qobject_cast<ThpEdit*>(o);
+        // A blank has no place in a received exchange field (except in the contest that separates by it).
+        if (ed && ed->objectName().startsWith(QLatin1String("eRSTr")) && ke->text() == QLatin1String(" ") && typ != u'i') return true;
         if (ed && (ed->objectName() == QLatin1String("eCall") || ed->objectName() == QLatin1String("eCall2")) && !ke->text().isEmpty()) {
             const bool mitNull = oSetups && oSetups->getWeitere()->MitNull;
             QString text = ed->text();
@@ -883,6 +912,9 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         EnableButtonsOben(true);
     } else if (e->type() == QEvent::FocusIn && o == BrowLogbuch) {
         BrowLogbuchEnter();
+    } else if (e->type() == QEvent::MouseButtonRelease && (o == control(QStringLiteral("eRSTs1")) || o == control(QStringLiteral("eRSTr1")))) {
+        // A click in a report field selects the whole report, ready to be typed over.
+        static_cast<ThpEdit*>(o)->selectAll();
     } else if (e->type() == QEvent::MouseButtonPress && o == panelEingabe) {
         panelEingabeClick();
     } else if (e->type() == QEvent::MouseButtonPress && o == control(QStringLiteral("lQSLs"))) {

@@ -142,6 +142,10 @@ public:
     void pFormContlogStdResize();
     // The list's button bar (compact in the newer layout when it is too narrow).
     void panelbuttonslogResize();
+    // A typed name goes into the received fields that carry the name.
+    void eNameChange();
+    // A typed mode (digital contests) becomes the current mode with its default report.
+    void emodeChange();
     // Refreshes the multiplier display (the underline switch changed).
     void checkboxmultiClick();
 

@@ -54,6 +54,7 @@ protected:
     void oeffne(int n)
     {
         kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
+        if (regelnAendern) regelnAendern(rec);
         ASSERT_TRUE(kopfDb->FindeNr(nummer));
         for (int i = 1; i <= n; ++i) {
             speichere(QStringLiteral("DL%1ABC").arg(i), tagNr(2024, 6, 1), 36000 + 60 * i, char(rec.BandArray[0].toLatin1()),
@@ -130,6 +131,7 @@ protected:
     std::unique_ptr<TContestLogStd> fenster_;
     QList<int> hilfe, korrekturen;
     std::function<void(TKorrekturstd&)> inKorrektur;
+    std::function<void(TContestRec&)> regelnAendern;
 };
 
 // ---- delete ---------------------------------------------------------------------------------------------------
@@ -398,6 +400,41 @@ TEST_F(ContestLogAktionen, EnteringTheListWithACallTypedAsksFirst)
     EXPECT_TRUE(fenster_->eingabeModus());
     EXPECT_EQ(text("lBrowCaption"), QStringLiteral("Contest-Logbuch"));
     EXPECT_FALSE(fenster_->control(QStringLiteral("btnLoeschen"))->isEnabled());
+}
+
+// ---- entry-line handlers -----------------------------------------------------------------------------------------
+
+TEST_F(ContestLogAktionen, NameIntoItsExchangeFieldAndNoBlanksInReceivedFields)
+{
+    regelnAendern = [](TContestRec& r) { r.ZweitRSTr = 20; };
+    oeffne(0);
+    ed("eName")->setFocus();
+    QTest::keyClicks(ed("eName"), QStringLiteral("Hans"));
+    EXPECT_EQ(ed("eRSTr2")->text(), QStringLiteral("Hans"));
+    ed("eRSTr2")->clear();
+    ed("eRSTr2")->setFocus();
+    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z 01"));
+    EXPECT_EQ(ed("eRSTr2")->text(), QStringLiteral("Z01"));
+    ed("eRSTr1")->setText(QStringLiteral("579"));
+    QTest::mouseClick(ed("eRSTr1"), Qt::LeftButton);
+    EXPECT_EQ(ed("eRSTr1")->selectedText(), QStringLiteral("579"));
+}
+
+TEST_F(ContestLogAktionen, ATypedDigitalModeSetsItsReports)
+{
+    regelnAendern = [](TContestRec& r) {
+        for (QString& m : r.ModeArray) m.clear();
+        r.ModeArray[0] = QStringLiteral("DIGITAL");
+    };
+    oeffne(0);
+    ASSERT_TRUE(ed("emode")->isVisible());
+    ed("emode")->clear();
+    ed("emode")->setFocus();
+    QTest::keyClicks(ed("emode"), QStringLiteral("FT8"));
+    EXPECT_EQ(fenster_->aktMode, QStringLiteral("FT8"));
+    EXPECT_EQ(ed("eRSTr1")->text(), QStringLiteral("-01"));
+    EXPECT_EQ(ed("eRSTs1")->text(), QStringLiteral("-01"));
+    EXPECT_EQ(text("lRSTs1"), QStringLiteral("-01"));
 }
 
 // ---- band plan ------------------------------------------------------------------------------------------------------
