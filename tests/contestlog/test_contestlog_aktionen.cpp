@@ -6,6 +6,7 @@
 #include "contest/contlog_fixture.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
+#include "contestlog/contestlog_fenster_fixture.h"
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/KorrekturListe.h"
 #include "contestlog/QSOAendern.h"
@@ -28,26 +29,19 @@
 
 namespace {
 
-class ContestLogAktionen : public ContLogTest
+class ContestLogAktionen : public ContestLogFensterTest
 {
 protected:
     void SetUp() override
     {
-        ContLogTest::SetUp();
-        vorherSetups = oSetups;
-        oSetups = &setups;
-        vorherModi = oModi;
-        oModi = &modi;
+        ContestLogFensterTest::SetUp();
         vorherHilfe = hpHilfeZeigen;
         hpHilfeZeigen = [this](int n) { hilfe << n; };
     }
     void TearDown() override
     {
-        fenster_.reset();
         hpHilfeZeigen = vorherHilfe;
-        oSetups = vorherSetups;
-        oModi = vorherModi;
-        ContLogTest::TearDown();
+        ContestLogFensterTest::TearDown();
     }
 
     // A log of contest 'o' with n stored QSOs DL1ABC, DL2ABC, ... (stored points 2 each), opened in the window.
@@ -64,20 +58,7 @@ protected:
         }
         ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get(), {}, {}};
         umg.uhrUTC = [this] { return uhr; };
-        umg.regelnEinrichten = [](TContLogAlle& r) {
-            r.mitFortschritt = false;
-            r.beep = [] {};
-            r.eigLoc = [] { return QStringLiteral("JO31AA"); };
-            r.callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
-            r.prefixNachschlagen = [](const QString& call, int, TContLogAlle::PrefixWerte& w) {
-                if (!call.startsWith(QLatin1String("D"))) return false;
-                w.dxcc = w.wae = QStringLiteral("DL");
-                w.cont = QStringLiteral("EU");
-                w.wpx = call.left(3);
-                w.prefix = call.left(2);
-                return true;
-            };
-        };
+        umg.regelnEinrichten = [](TContLogAlle& r) { testRegelnEinrichten(r); };
         fenster_ = std::make_unique<TContestLogStd>(umg, 0);
         fenster_->zeigeKorrektur = [this](TKorrekturstd& w) {
             korrekturen << int(w._was);
@@ -88,14 +69,6 @@ protected:
         fenster_->resize(1000, 640);
         fenster_->show();
         ed("eCall")->setFocus();
-    }
-    ThpEdit* ed(const char* n) const { return fenster_->edit(QLatin1String(n)); }
-    QString text(const char* n) const
-    {
-        QWidget* w = fenster_->control(QLatin1String(n));
-        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-        if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
-        return {};
     }
     // "number call" of every stored QSO in record order.
     QStringList inhalt() const
@@ -121,14 +94,7 @@ protected:
     }
     void waehleZeile(int i) { fenster_->BrowLogbuch->setCurrentItem(fenster_->BrowLogbuch->topLevelItem(i)); }
 
-    ToSetups setups;
-    ToSetups* vorherSetups = nullptr;
-    ToModi modi;
-    ToModi* vorherModi = nullptr;
     std::function<void(int)> vorherHilfe;
-    TContestRec rec;
-    QDateTime uhr{QDate(2024, 6, 1), QTime(12, 0, 0), Qt::UTC};
-    std::unique_ptr<TContestLogStd> fenster_;
     QList<int> hilfe, korrekturen;
     std::function<void(TKorrekturstd&)> inKorrektur;
     std::function<void(TContestRec&)> regelnAendern;

@@ -4,6 +4,7 @@
 #include "contest/contlog_fixture.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
+#include "contestlog/contestlog_fenster_fixture.h"
 #include "core/ToSetups.h"
 #include "refdata/ToModi.h"
 #include "ui/hpEdit.h"
@@ -19,52 +20,21 @@
 
 namespace {
 
-class ContestLogEingabe : public ContLogTest
+class ContestLogEingabe : public ContestLogFensterTest
 {
 protected:
-    void SetUp() override
-    {
-        ContLogTest::SetUp();
-        vorherSetups = oSetups;
-        oSetups = &setups;
-        vorherModi = oModi;
-        oModi = &modi; // the default reports of the modes
-    }
-    void TearDown() override
-    {
-        fenster_.reset();
-        oSetups = vorherSetups;
-        oModi = vorherModi;
-        ContLogTest::TearDown();
-    }
-
     // A log of contest 'o' opened in the window; the clock and the prefix look-up are the test's.
     void oeffne()
     {
         kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
         ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get()};
         umg.uhrUTC = [this] { return uhr; };
-        umg.regelnEinrichten = [this](TContLogAlle& r) {
-            r.mitFortschritt = false;
-            r.beep = [this] { ++beeps; };
-            r.eigLoc = [] { return QStringLiteral("JO31AA"); };
-            r.callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
-            r.prefixNachschlagen = [](const QString& call, int, TContLogAlle::PrefixWerte& w) {
-                if (!call.startsWith(QLatin1String("D"))) return false;
-                w.dxcc = w.wae = QStringLiteral("DL");
-                w.cont = QStringLiteral("EU");
-                w.wpx = call.left(3);
-                w.prefix = call.left(2);
-                return true;
-            };
-        };
+        umg.regelnEinrichten = [this](TContLogAlle& r) { testRegelnEinrichten(r, [this] { ++beeps; }); };
         fenster_ = std::make_unique<TContestLogStd>(umg, 0);
         fenster_->preeingabe(0, false);
         fenster_->resize(1000, 640);
         fenster_->show();
     }
-    ThpEdit* ed(const char* n) const { return fenster_->edit(QLatin1String(n)); }
-    QString text(const char* n) const { return qobject_cast<QLabel*>(fenster_->control(QLatin1String(n)))->text(); }
 
     // Types the call (the typing tick runs the light check), Enter leaves the call edit, then the exchange and
     // Enter in the last field.
@@ -92,14 +62,6 @@ protected:
         QTest::keyClicks(ed("eDatumT"), uhr.date().toString(QStringLiteral("dd.MM.yyyy")));
         QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
     }
-
-    ToSetups setups;
-    ToSetups* vorherSetups = nullptr;
-    ToModi modi;
-    ToModi* vorherModi = nullptr;
-    TContestRec rec;
-    QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
-    std::unique_ptr<TContestLogStd> fenster_;
 };
 
 TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)

@@ -1,0 +1,68 @@
+#pragma once
+// The surroundings of a contest log window under test: the settings and mode table of the test, the rules
+// object's look-ups (no progress windows, the own locator JO31AA, no call databases, a prefix look-up that
+// knows the German calls: every call starting with "D"), and access to the window's controls.
+#include "contest/ContLogAlle.h"
+#include "contest/contlog_fixture.h"
+#include "contestlog/ContestLogStd.h"
+#include "core/ToSetups.h"
+#include "refdata/ToModi.h"
+#include "ui/hpEdit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+inline void testRegelnEinrichten(TContLogAlle& r, std::function<void()> beep = [] {})
+{
+    r.mitFortschritt = false;
+    r.beep = std::move(beep);
+    r.eigLoc = [] { return QStringLiteral("JO31AA"); };
+    r.callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
+    r.prefixNachschlagen = [](const QString& call, int, TContLogAlle::PrefixWerte& w) {
+        if (!call.startsWith(QLatin1String("D"))) return false;
+        w.dxcc = w.wae = QStringLiteral("DL");
+        w.cont = QStringLiteral("EU");
+        w.wpx = call.left(3);
+        w.prefix = call.left(2);
+        return true;
+    };
+}
+
+class ContestLogFensterTest : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        vorherSetups = oSetups;
+        oSetups = &setups;
+        vorherModi = oModi;
+        oModi = &modi; // the default reports of the modes
+    }
+    void TearDown() override
+    {
+        fenster_.reset(); // the window's close work writes to the header tables: before they go
+        oSetups = vorherSetups;
+        oModi = vorherModi;
+        ContLogTest::TearDown();
+    }
+    ThpEdit* ed(const char* n) const { return fenster_->edit(QLatin1String(n)); }
+    // The text of a label or button of the window.
+    QString text(const char* n) const
+    {
+        QWidget* w = fenster_->control(QLatin1String(n));
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
+        return {};
+    }
+
+    ToSetups setups;
+    ToSetups* vorherSetups = nullptr;
+    ToModi modi;
+    ToModi* vorherModi = nullptr;
+    TContestRec rec;
+    QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
+    std::unique_ptr<TContestLogStd> fenster_;
+};
