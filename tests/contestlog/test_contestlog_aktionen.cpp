@@ -221,6 +221,47 @@ TEST_F(ContestLogAktionen, ChangeDialogFromTheListWritesOnlyEditsAndRecounts)
     EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DK9XY")); // the typed QSO stays
 }
 
+TEST_F(ContestLogAktionen, AChangedMultiplierRenumbersAndRecountsTheLog)
+{
+    // Three QSOs typed in the window with three DOKs; the third is changed to the DOK of the first.
+    oeffne(0);
+    const char* doks[] = {"Z01", "Z02", "Z03"};
+    for (int i = 0; i < 3; ++i) {
+        uhr = uhr.addSecs(60);
+        ed("eCall")->setFocus();
+        QTest::keyClicks(ed("eCall"), QStringLiteral("DL%1ABC").arg(i + 1));
+        fenster_->TimerCallChangeTimer();
+        QTest::keyClick(ed("eCall"), Qt::Key_Return);
+        ed("eRSTr2")->clear();
+        QTest::keyClicks(ed("eRSTr2"), QLatin1String(doks[i]));
+        QTest::keyClick(ed("eRSTr2"), Qt::Key_Return);
+        ed("ezeitT")->setText(uhr.time().toString(QStringLiteral("hh:mm")));
+        QTest::keyClick(ed("ezeitT"), Qt::Key_Return);
+        ed("eDatumT")->setText(uhr.date().toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
+    }
+    ASSERT_EQ(listenCalls().size(), 3);
+    const long long vorher = fenster_->model()->ZeigeBandauswertung().M;
+    bool dosetze = false;
+    fenster_->aendernDialog = [&](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl& c) {
+        EXPECT_EQ(r.eRSTr2_s, QStringLiteral("Z03"));
+        r.eRSTr2_s = QStringLiteral("Z01");
+        dosetze = true;
+        (void)c;
+        return true;
+    };
+    waehleZeile(2);
+    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Return);
+    ASSERT_TRUE(dosetze);
+    QList<TContLog> qsos;
+    ladeLogQSOs(nummer, QString(), qsos);
+    ASSERT_EQ(qsos.size(), 3);
+    EXPECT_EQ(qsos[2].DOK1().trimmed(), QStringLiteral("Z01"));
+    // One DOK fewer in the log: one multiplier fewer, counted from the log again.
+    EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().M, vorher - 1);
+    EXPECT_EQ(text("ltotalmulti"), QStringLiteral("%1 Multi x").arg(vorher - 1));
+}
+
 // ---- correction lists -------------------------------------------------------------------------------------------
 
 TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindow)
