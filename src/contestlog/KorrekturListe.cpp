@@ -128,11 +128,15 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     Brow->OnBrowDoppelKlick = enter;
     Brow->OnDatensatz_Loeschen = [this] {
         if (!Brow->iAktueller() || !u.loeschen) return false;
+        bool ok = false;
         try {
-            return u.loeschen(Brow->GetCurrentDatRef());
+            ok = u.loeschen(Brow->GetCurrentDatRef());
         } catch (const std::exception&) {
             return false;
         }
+        // The list stands on its last QSO again, without the deleted one.
+        Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+        return ok;
     };
     const Schluessel s = schluesselFuer(_was, band, false);
     Brow->InitBrowser(46, dbContestQSO.get(), s.key, s.von, s.bis, true, this, false, true, true, false);

@@ -1,6 +1,7 @@
 // The contest log window's actions on the stored log and its keys: deleting and changing a QSO from the list
 // (renumbering, recount, the QSO being typed kept), the correction lists, the function and Alt keys, list mode,
 // the band-plan notice, the multiplier looks and the layout rules.
+#include "browse/BrowDBGridCtrl.h"
 #include "browse/hpBrow.h"
 #include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
@@ -287,6 +288,7 @@ TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindo
         w.Brow->OnBrowEnter();
         meldungen.antworten = {true};
         EXPECT_TRUE(w.Brow->OnDatensatz_Loeschen());
+        EXPECT_EQ(w.Brow->gridCtrl()->model()->rowCount(), 2); // the list shows the log without it
     };
     fenster_->btnKorrekturaClick();
     fenster_->btnCallsuchea1Click();
