@@ -13,11 +13,12 @@ const QChar kSemi = QLatin1Char(';');
 
 enum class CsvForm { QuotedSemicolon, QuotedComma, Plain };
 
-// Text behind the first occurrence of sep, or empty text when sep does not occur.
-QString behind(const QString& rest, const QString& sep)
+// Text behind the first occurrence of sep, or empty text when sep does not occur. A view into the line, so
+// walking to a later column copies nothing.
+QStringView behind(QStringView rest, QStringView sep)
 {
     const qsizetype p = rest.indexOf(sep);
-    return p < 0 ? QString() : rest.mid(p + sep.length());
+    return p < 0 ? QStringView() : rest.mid(p + sep.length());
 }
 
 // A key byte b travels in a QString as the character U+00b; this gives the byte back.
@@ -88,12 +89,12 @@ QString ToStrings::FindeWertCSVPrim(int Spalte, const QString& s, bool& gefunden
     else if (s.contains(QStringLiteral("\",\"")))
         form = CsvForm::QuotedComma;
 
-    QString rest = s;
+    QStringView rest = s;
     for (int i = 1; i < Spalte; ++i) {
         switch (form) {
         case CsvForm::QuotedSemicolon:
             if (!rest.contains(kQS)) return QString();
-            rest = rest.startsWith(kQ) ? behind(rest, kQS) : behind(rest, QString(kSemi));
+            rest = rest.startsWith(kQ) ? behind(rest, kQS) : behind(rest, QStringView(&kSemi, 1));
             break;
         case CsvForm::QuotedComma:
             if (!rest.contains(kQC)) return QString();
@@ -101,7 +102,7 @@ QString ToStrings::FindeWertCSVPrim(int Spalte, const QString& s, bool& gefunden
             break;
         case CsvForm::Plain:
             if (!rest.contains(kSemi)) return QString();
-            rest = behind(rest, QString(kSemi));
+            rest = behind(rest, QStringView(&kSemi, 1));
             break;
         }
     }
@@ -110,25 +111,25 @@ QString ToStrings::FindeWertCSVPrim(int Spalte, const QString& s, bool& gefunden
     switch (form) {
     case CsvForm::QuotedSemicolon:
         if (!rest.contains(kQS) && !rest.contains(kSemi)) {
-            v = rest;
+            v = rest.toString();
         } else if (rest.startsWith(kSemi)) {
             gefunden = true;
             return QString();
         } else if (!rest.startsWith(kQ)) {
-            v = rest.left(rest.indexOf(kSemi));
+            v = rest.left(rest.indexOf(kSemi)).toString();
         } else {
             const qsizetype p = rest.indexOf(kQS);
-            v = p < 0 ? rest.left(rest.indexOf(kSemi)) : rest.left(p + 1);
+            v = (p < 0 ? rest.left(rest.indexOf(kSemi)) : rest.left(p + 1)).toString();
         }
         break;
     case CsvForm::QuotedComma: {
         const qsizetype p = rest.indexOf(kQC);
-        v = p < 0 ? rest : rest.left(p + 1);
+        v = (p < 0 ? rest : rest.left(p + 1)).toString();
         break;
     }
     case CsvForm::Plain: {
         const qsizetype p = rest.indexOf(kSemi);
-        v = p < 0 ? rest : rest.left(p);
+        v = (p < 0 ? rest : rest.left(p)).toString();
         break;
     }
     }

@@ -14,9 +14,6 @@
 namespace {
 
 constexpr int kAnzahl = 10000;
-// The imports into the reference tables write the tables for every input they accept: fewer inputs keep
-// their run short.
-constexpr int kAnzahlTabellen = 2000;
 
 class MutationWeb : public WebUmgebung
 {
@@ -31,6 +28,9 @@ protected:
     }
     void TearDown() override
     {
+        zaehlerCall.reset();
+        zaehlerSpecial.reset();
+        zaehlerPrefix.reset();
         oUpdateFkt = nullptr;
         WebUmgebung::TearDown();
     }
@@ -41,15 +41,23 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(inhalt);
     }
-    // The reference tables' file without waiting for the disk: thousands of imports follow.
+    // The reference tables' file without waiting for the disk: thousands of imports follow. The table
+    // objects that count the rows stay open for the whole run, so each count must see the rows the last
+    // import wrote through its own table objects.
     void schnelleTabellen()
     {
-        TdbPrefix p(ePrefix);
-        TdbCall c(eCallHG);
-        (void)p.Zaehle();
-        (void)calls();
+        zaehlerPrefix = std::make_unique<TdbPrefix>(ePrefix);
+        zaehlerSpecial = std::make_unique<TdbPrefix>(ePrefixSpecial);
+        zaehlerCall = std::make_unique<TdbCall>(eCallHG);
+        (void)zaehle(ePrefix);
+        (void)zaehleCalls();
         liste->connection(eTreiberTabDaten)->exec(QStringLiteral("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY;"));
     }
+    int zaehle(enumPrefix k) { return (k == ePrefix ? zaehlerPrefix : zaehlerSpecial)->Zaehle(); }
+    int zaehleCalls() { return zaehlerCall->store() ? zaehlerCall->store()->count() : -1; }
+
+    std::unique_ptr<TdbPrefix> zaehlerPrefix, zaehlerSpecial;
+    std::unique_ptr<TdbCall> zaehlerCall;
 };
 
 const QByteArray kPrefixCsv = "DL;DL;;14;28;EU;Deutschland;;JO61AA;300;0;0;0;0;10,00;;51.00;;230;;+;-60;Bem;0;;DL;H;\r\n"
@@ -128,8 +136,8 @@ TEST_F(MutationWeb, PrefixUpdateCsvs)
     schreibe(daten + QLatin1String(updatedateien::PrefixCSV), kPrefixCsv);
     schreibe(daten + QLatin1String(updatedateien::PrefixSpecialCSV), kSpecialCsv);
     int angenommen = 0;
-    int vorher = zeilen(ePrefix), vorherS = zeilen(ePrefixSpecial);
-    mutationsLauf(kPrefixCsv + "\x01" + kSpecialCsv, 3204, kAnzahlTabellen, ';', [&](const QByteArray& e, int nr) -> QString {
+    int vorher = zaehle(ePrefix), vorherS = zaehle(ePrefixSpecial);
+    mutationsLauf(kPrefixCsv + "\x01" + kSpecialCsv, 3204, kAnzahl, ';', [&](const QByteArray& e, int nr) -> QString {
         // Input nr damages one of the two files; the byte 0x01 parts them (a damage to it makes one file longer).
         const int t = int(e.indexOf('\x01'));
         const QByteArray prefix = t < 0 ? e : e.left(t), special = t < 0 ? kSpecialCsv : e.mid(t + 1);
@@ -139,14 +147,14 @@ TEST_F(MutationWeb, PrefixUpdateCsvs)
         if (fkt.ImportierePrefixe(daten)) {
             ++angenommen;
             if (!fkt.letzterFehler.isEmpty() || fehlerAnzahl()) return QStringLiteral("accepted with an error: ") + alleFehler();
-            vorher = zeilen(ePrefix);
-            vorherS = zeilen(ePrefixSpecial);
+            vorher = zaehle(ePrefix);
+            vorherS = zaehle(ePrefixSpecial);
             if (vorher == 0) return QStringLiteral("accepted, but the prefix table is empty");
             return QString();
         }
         if (fkt.letzterFehler.isEmpty() || fehlerAnzahl() != 1) return QStringLiteral("refused without one clear error: ") + alleFehler();
-        // Every tenth refusal the tables are counted again: they must be as they were.
-        if (nr % 10 == 0 && (zeilen(ePrefix) != vorher || zeilen(ePrefixSpecial) != vorherS)) return QStringLiteral("refused, but the tables changed");
+        // After a refusal the tables are as they were.
+        if (zaehle(ePrefix) != vorher || zaehle(ePrefixSpecial) != vorherS) return QStringLiteral("refused, but the tables changed");
         return QString();
     });
     EXPECT_GT(angenommen, 100);
@@ -162,8 +170,8 @@ TEST_F(MutationWeb, CallUpdateCsv)
                            "\"oe1zz\";\"\";;;;;;;;;;;;;;2024-01-20\r\n";
     const QString daten = arbeit();
     int angenommen = 0;
-    int vorher = calls();
-    mutationsLauf(gut, 3205, kAnzahlTabellen, ';', [&](const QByteArray& e, int nr) -> QString {
+    int vorher = zaehleCalls();
+    mutationsLauf(gut, 3205, kAnzahl, ';', [&](const QByteArray& e, int) -> QString {
         schreibe(daten + QLatin1String(updatedateien::CallUpdateCSV), e);
         const int zeilenZahl = int(e.count('\n') + e.count('\r') + 1);
         meldungen->aufrufe.clear();
@@ -171,13 +179,13 @@ TEST_F(MutationWeb, CallUpdateCsv)
         if (fkt.ImportiereCalls(daten, nullptr, datum, 100, nullptr)) {
             ++angenommen;
             if (fehlerAnzahl()) return QStringLiteral("accepted with an error: ") + alleFehler();
-            const int jetzt = calls();
+            const int jetzt = zaehleCalls();
             if (jetzt < vorher || jetzt > vorher + zeilenZahl) return QStringLiteral("%1 calls after %2").arg(jetzt).arg(vorher);
             vorher = jetzt;
             return QString();
         }
         if (fkt.letzterFehler.isEmpty() || fehlerAnzahl() != 1) return QStringLiteral("refused without one clear error: ") + alleFehler();
-        if (nr % 10 == 0 && calls() != vorher) return QStringLiteral("refused, but the call table changed");
+        if (zaehleCalls() != vorher) return QStringLiteral("refused, but the call table changed");
         return QString();
     });
     EXPECT_GT(angenommen, 100);
