@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -266,7 +267,7 @@ void TContestLogStd::baueFenster()
         contestdienste::ZeigeContestNotiz(contestdienste::NotizDateiName(k), *umg.kopf, *dbContestQSO);
         preeingabe(0, true);
     });
-    connect(knopf("btnCleara1", QStringLiteral("Leer")), &QPushButton::clicked, this, [this] { btnCleara1Click(); });
+    connect(knopf("btnCleara1", QStringLiteral("Leer")), &QPushButton::clicked, this, [this] { btnCleara1Click(true); });
     connect(knopf("btnListea1", QStringLiteral("Log")), &QPushButton::clicked, this, [this] { btnListea1Click(); });
     connect(knopf("btnCallsuchea1", QStringLiteral("QSO suchen")), &QPushButton::clicked, this, [this] { btnCallsuchea1Click(); });
     connect(knopf("btnKorrektura", QStringLiteral("Korrektur")), &QPushButton::clicked, this, [this] { btnKorrekturaClick(); });
@@ -345,6 +346,11 @@ void TContestLogStd::baueFenster()
     BrowLogbuch->installEventFilter(this);
     connect(BrowLogbuch, &QTreeWidget::itemDoubleClicked, this, [this] { btnAendernKnopf(); });
     lBrowFooter = neu<QLabel>(QStringLiteral("lBrowFooter"), panellogbuch);
+    // The search line of the list (newer layout): lists the QSOs whose call contains the typed text.
+    panelsuchetop = neu<QLineEdit>(QStringLiteral("panelsuchetop"), panellogbuch);
+    panelsuchetop->setPlaceholderText(QStringLiteral("Call suchen"));
+    panelsuchetop->hide();
+    connect(panelsuchetop, &QLineEdit::textEdited, this, [this](const QString& t) { ZeigeLog(t.trimmed()); });
     // The buttons of the list: change, delete, band log.
     PanelUnten = neu<QWidget>(QStringLiteral("PanelUnten"), panellogbuch);
     auto* hu = new QHBoxLayout(PanelUnten);
@@ -366,6 +372,7 @@ void TContestLogStd::baueFenster()
     connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnLoeschen"))), &QPushButton::clicked, this, [this] { btnLoeschenClick(); });
     connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnBandliste"))), &QPushButton::clicked, this, [this] { btnBandlisteClick(); });
     vl->addWidget(lBrowCaption);
+    vl->addWidget(panelsuchetop);
     vl->addWidget(BrowLogbuch, 1);
     vl->addWidget(lBrowFooter);
     vl->addWidget(PanelUnten);
@@ -654,6 +661,7 @@ void TContestLogStd::btnSkalierungClick()
 
 void TContestLogStd::ZeigeLog(const QString& suchterm)
 {
+    m_suchterm = suchterm;
     BrowLogbuch->clear();
     const QStringList kopf = logKopfzeile(m_liste).split(QLatin1Char(';'));
     QStringList titel;
@@ -749,6 +757,7 @@ void TContestLogStd::timerzeitTimer()
         m_model->timerzeitTimer();
         if (m_model->aktBand != vorher) {
             aktBand = m_model->aktBand;
+            m_model->anzeige.lband = bandNameVon(aktBand);
             modelAnzeigen();
         }
     }
@@ -843,6 +852,7 @@ void TContestLogStd::listeGewaehlt(bool band)
             feldInModel();
             m_model->WechsleBand(aktBand);
             aktBand = m_model->aktBand;
+            m_model->anzeige.lband = bandNameVon(aktBand);
         }
         qobject_cast<QLabel*>(control(QStringLiteral("lband")))->setText(bandNameVon(aktBand));
         qobject_cast<QLabel*>(control(QStringLiteral("leqso_")))->setText(QStringLiteral("QSO ") + bandNameVon(aktBand));
@@ -852,6 +862,7 @@ void TContestLogStd::listeGewaehlt(bool band)
             feldInModel();
             m_model->WechsleMode(aktMode);
             aktMode = m_model->aktMode;
+            m_model->anzeige.lMode = aktMode;
         }
         qobject_cast<QLabel*>(control(QStringLiteral("lMode")))->setText(aktMode);
     }
@@ -1174,6 +1185,11 @@ void TContestLogStd::EnableButtonsOben(bool en)
     auto* cap = qobject_cast<QLabel*>(control(QStringLiteral("lBrowCaption")));
     const QString basis = hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-logbook"));
     if (pv7) {
+        // Back in the entry the list's search closes and the whole log shows again.
+        if (en) {
+            panelsuchetop->hide();
+            if (!m_suchterm.isEmpty()) ZeigeLog();
+        }
         const QString zusatz = QStringLiteral(" (ESC: zurück zur Eingabe)");
         QString t = cap->text();
         if (en && t.contains(zusatz)) t = t.left(t.indexOf(zusatz));
@@ -1189,10 +1205,22 @@ void TContestLogStd::EnableButtonsOben(bool en)
                                                   QStringLiteral("Contest-logbook (ESC: return to entry)")));
 }
 
-void TContestLogStd::btnCleara1Click()
+void TContestLogStd::btnCleara1Click(bool vonKnopf)
 {
     listband->hide();
     listmode->hide();
+    if (oSetups && oSetups->pv7erlaubt && !vonKnopf) {
+        // Esc in the newer layout closes the list's search first; from the list it returns to the entry.
+        if (panelsuchetop->isVisible()) {
+            panelsuchetop->hide();
+            BrowLogbuch->setFocus();
+            return;
+        }
+        if (QApplication::focusWidget() == BrowLogbuch || !m_eingabeModus) {
+            EnableButtonsOben(true);
+            edit(QStringLiteral("eCall"))->setFocus();
+        }
+    }
     preeingabe(0, true);
 }
 
@@ -1348,6 +1376,8 @@ void TContestLogStd::btnCallsuchea1Click()
     if (oSetups && oSetups->pv7erlaubt) {
         // The newer layout searches in the window's own list.
         btnListea1Click();
+        panelsuchetop->show();
+        panelsuchetop->setFocus();
         return;
     }
     korrekturListe(int(korrektur::Variante::CallSuche), QChar());

@@ -30,6 +30,7 @@ class ThpEdit;
 class TdbContest;
 class TKorrekturstd;
 class QCheckBox;
+class QLineEdit;
 class QMenu;
 struct ToSetupLayout;
 struct TContestEingabeStd2CtrlRec;
@@ -108,8 +109,9 @@ public:
     // True: entry mode (the entry's buttons work), false: list mode (the list's buttons work).
     void EnableButtonsOben(bool en);
     bool eingabeModus() const { return m_eingabeModus; }
-    // Discards the entry and prepares a new one (Esc, "Leer").
-    void btnCleara1Click();
+    // Discards the entry and prepares a new one ("Leer", vonKnopf; Esc). In the newer layout Esc first closes
+    // the list's search, and from the list it returns to the entry.
+    void btnCleara1Click(bool vonKnopf = false);
     // "Log": list mode with the focus in the QSO list.
     void btnListea1Click();
     // The QSO list is entered: with a call typed, the question whether the entry is discarded.
@@ -209,6 +211,8 @@ private:
     QWidget* PanelUnten = nullptr;
     QWidget* panelbuttonslog = nullptr;
     QCheckBox* checkboxmulti = nullptr;
+    QLineEdit* panelsuchetop = nullptr;
+    QString m_suchterm; // the list shows the calls containing it; empty: the whole log
     std::unique_ptr<QObject> m_tastenVorschau;
     TBerechnePunkteFunc m_punkte;
     bool m_eingabeModus = true;

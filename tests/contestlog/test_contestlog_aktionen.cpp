@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -382,6 +383,21 @@ TEST_F(ContestLogAktionen, EscClosesTheBandListFirstAndAltQTogglesTheQslFlag)
     EXPECT_EQ(fenster_->focusWidget(), ed("eCall")); // the caption "&QTH" did not take Alt+Q
 }
 
+TEST_F(ContestLogAktionen, PickedBandAndModeShowInTheirLabels)
+{
+    oeffne(0);
+    ASSERT_GE(fenster_->listband->count(), 2);
+    QTest::keyClick(ed("eCall"), Qt::Key_F8);
+    fenster_->listband->setCurrentRow(1);
+    QTest::keyClick(fenster_->listband, Qt::Key_Return);
+    EXPECT_EQ(text("lband"), fenster_->listband->item(1)->text());
+    QTest::keyClick(ed("eCall"), Qt::Key_F7);
+    const int m = fenster_->listmode->count() - 1;
+    fenster_->listmode->setCurrentRow(m);
+    QTest::keyClick(fenster_->listmode, Qt::Key_Return);
+    EXPECT_EQ(text("lMode"), fenster_->listmode->item(m)->text().left(6));
+}
+
 // ---- list mode --------------------------------------------------------------------------------------------------
 
 TEST_F(ContestLogAktionen, EnteringTheListWithACallTypedAsksFirst)
@@ -575,6 +591,32 @@ TEST_F(ContestLogAktionen, NewerLayoutCompactsTheListButtons)
     leiste->resize(600, 30);
     EXPECT_EQ(aendern->text(), QStringLiteral("Ändern [ET]"));
     EXPECT_FALSE(fenster_->control(QStringLiteral("btnLoeschen"))->isHidden());
+    setups.pv7erlaubt = false;
+}
+
+TEST_F(ContestLogAktionen, NewerLayoutSearchesInTheWindowsOwnList)
+{
+    setups.pv7erlaubt = true;
+    oeffne(3);
+    auto* suche = qobject_cast<QLineEdit*>(fenster_->control(QStringLiteral("panelsuchetop")));
+    ASSERT_NE(suche, nullptr);
+    EXPECT_FALSE(suche->isVisible());
+    QTest::keyClick(ed("eCall"), Qt::Key_F4);
+    EXPECT_TRUE(korrekturen.isEmpty()); // no separate search window
+    ASSERT_TRUE(suche->isVisible());
+    EXPECT_EQ(fenster_->focusWidget(), suche);
+    EXPECT_FALSE(fenster_->eingabeModus());
+    EXPECT_TRUE(text("lBrowCaption").endsWith(QStringLiteral(" (ESC: zurück zur Eingabe)")));
+    QTest::keyClicks(suche, QStringLiteral("l2"));
+    EXPECT_EQ(listenCalls(), QStringList{"DL2ABC"});
+    // Esc closes the search first, the next Esc returns to the entry with the whole log.
+    QTest::keyClick(suche, Qt::Key_Escape);
+    EXPECT_FALSE(suche->isVisible());
+    EXPECT_FALSE(fenster_->eingabeModus());
+    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Escape);
+    EXPECT_TRUE(fenster_->eingabeModus());
+    EXPECT_EQ(listenCalls().size(), 3);
+    EXPECT_EQ(text("lBrowCaption"), QStringLiteral("Contest-Logbuch"));
     setups.pv7erlaubt = false;
 }
 
