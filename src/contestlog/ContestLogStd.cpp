@@ -1180,7 +1180,8 @@ void TContestLogStd::EnableButtonsOben(bool en)
         for (const char* n : {"btnBanda1", "btnBanda2", "btnModea1", "btnModea2", "btnNotiza1", "btnCleara1", "btnListea1", "btnCallsuchea1",
                               "btnKorrektura"})
             control(QLatin1String(n))->setEnabled(en);
-        for (QPushButton* b : PanelUnten->findChildren<QPushButton*>()) b->setEnabled(!en);
+        // The newer layout keeps the list's actions on the list's own bar, usable in both modes.
+        for (QPushButton* b : PanelUnten->findChildren<QPushButton*>()) b->setEnabled(!en || pv7);
     }
     auto* cap = qobject_cast<QLabel*>(control(QStringLiteral("lBrowCaption")));
     const QString basis = hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-logbook"));

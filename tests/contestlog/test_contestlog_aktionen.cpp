@@ -607,8 +607,11 @@ TEST_F(ContestLogAktionen, NewerLayoutSearchesInTheWindowsOwnList)
     EXPECT_EQ(fenster_->focusWidget(), suche);
     EXPECT_FALSE(fenster_->eingabeModus());
     EXPECT_TRUE(text("lBrowCaption").endsWith(QStringLiteral(" (ESC: zurück zur Eingabe)")));
+    EXPECT_TRUE(fenster_->control(QStringLiteral("btnLoeschen"))->isEnabled());
     QTest::keyClicks(suche, QStringLiteral("l2"));
     EXPECT_EQ(listenCalls(), QStringList{"DL2ABC"});
+    const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+    if (!ziel.isEmpty()) fenster_->grab().save(ziel + QStringLiteral("/contestlog_suche_mitte.png"));
     // Esc closes the search first, the next Esc returns to the entry with the whole log.
     QTest::keyClick(suche, Qt::Key_Escape);
     EXPECT_FALSE(suche->isVisible());
