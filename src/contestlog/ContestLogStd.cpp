@@ -804,6 +804,15 @@ void TContestLogStd::DoFormCloseOderHide()
         k.setstdlastcontestband_ukwmodesperren(b);
         k.setstdlastcontestmode_ukwdoksperren(m);
         umg.kopf->setRec(k);
+        // The end of the contest work: the final recount stores the log's summary in the header, where the
+        // outputs and the configuration dialog read the claimed score; then the marks are evaluated again.
+        if (m_model && k.Nummer() > 0) {
+            m_model->BerechneAlleMultiesUndAnzQSO();
+            LogUmgebung lu = qsoloeschen::fuerModell(*m_model, m_rec, *umg.kopf);
+            lu.mitFortschritt = m_regeln && m_regeln->mitFortschritt;
+            qsoloeschen::NeuNummerierung(lu, false, false);
+            umg.kopf->getRecKopf(k);
+        }
         if (k.Nummer() > 0)
             umg.kopf->Change(eDBChangeStd);
         else

@@ -1,0 +1,104 @@
+// Closing the contest log window ends the contest work: the log's summary goes into the header extension,
+// where the configuration dialog and the outputs read the claimed score.
+#include "contest/ContestFkt.h"
+#include "contest/ContestPunkte.h"
+#include "contest/contlog_fixture.h"
+#include "contestlog/ContestLogStd.h"
+#include "core/ToSetups.h"
+#include "refdata/ToModi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ContestLogEnde : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        vorherSetups = oSetups;
+        oSetups = &setups;
+        vorherModi = oModi;
+        oModi = &modi;
+    }
+    void TearDown() override
+    {
+        fenster_.reset();
+        oSetups = vorherSetups;
+        oModi = vorherModi;
+        ContLogTest::TearDown();
+    }
+    // Saves a QSO through the window's entry model, as the entry line hands it over.
+    bool speichereQSO(const QString& call, const QString& dok)
+    {
+        uhr = uhr.addSecs(60);
+        EntryModel& m = *fenster_->model();
+        m.zeitauto = true; // date and time from the clock
+        m.timerzeitTimer();
+        m.f.eCall = call;
+        m.fokus = QStringLiteral("eCall");
+        m.CallChangePrim();
+        m.eCallExit(false);
+        m.fokus = QStringLiteral("eRSTr2");
+        m.f.eRSTr[2] = dok;
+        m.feldExit(QStringLiteral("eRSTr2"), false);
+        const bool ok = m.speichernF12();
+        m.preeingabe();
+        return ok;
+    }
+
+    ToSetups setups;
+    ToSetups* vorherSetups = nullptr;
+    ToModi modi;
+    ToModi* vorherModi = nullptr;
+    TContestRec rec;
+    QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
+    std::unique_ptr<TContestLogStd> fenster_;
+};
+
+// QSOs saved after an earlier summary (a delete or a change writes one) are in the summary after the close.
+TEST_F(ContestLogEnde, ClosingStoresTheSummaryTheOutputsClaim)
+{
+    kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
+    zusDb->Clear();
+    zusDb->neuRecContestKopfZus.setNummer(nummer);
+    ASSERT_TRUE(zusDb->Add());
+    ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get()};
+    umg.uhrUTC = [this] { return uhr; };
+    umg.regelnEinrichten = [](TContLogAlle& r) {
+        r.mitFortschritt = false;
+        r.callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
+        r.prefixNachschlagen = [](const QString& call, int, TContLogAlle::PrefixWerte& w) {
+            w.dxcc = w.wae = QStringLiteral("DL");
+            w.cont = QStringLiteral("EU");
+            w.prefix = call.left(2);
+            return true;
+        };
+    };
+    fenster_ = std::make_unique<TContestLogStd>(umg, 0);
+    fenster_->preeingabe(0, false);
+    fenster_->show();
+    ASSERT_TRUE(speichereQSO(QStringLiteral("DL1AAA"), QStringLiteral("Z01")));
+    fenster_->model()->BerechneAlleMultiesUndAnzQSO(); // the earlier summary: one QSO
+    fenster_->preeingabe(0, false);
+    ASSERT_TRUE(speichereQSO(QStringLiteral("DK2BBB"), QStringLiteral("Z02")));
+    ASSERT_TRUE(speichereQSO(QStringLiteral("DL3CCC"), QStringLiteral("A07")));
+    const ScorePanel p = fenster_->model()->ZeigeBandauswertung();
+    ASSERT_EQ(p.Q, 3);
+    ASSERT_EQ(p.S, 9); // 3 points x (Z01, Z02 and district A)
+
+    fenster_->close();
+    TdbContest zus(enumContest::eContestKopfZus, 0);
+    ASSERT_TRUE(zus.FindeNr(nummer));
+    int qsos = 0, punkte = 0;
+    for (int i = 1; i <= 100; ++i) {
+        qsos += zus.neuRecContestKopfZus.datzusQSO(i);
+        punkte += zus.neuRecContestKopfZus.datzusPunkte(i);
+    }
+    EXPECT_EQ(qsos, 3);
+    EXPECT_EQ(punkte, 3);
+    EXPECT_EQ(logErgebnis(rec, kopfDb->getRecKopf(), zus.neuRecContestKopfZus), p.S);
+}
+
+} // namespace
