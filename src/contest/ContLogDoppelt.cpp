@@ -146,14 +146,23 @@ bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand, cons
         return accept(z);
     };
     if (zeilen(sql, {zeichenText(aktBand), Call}, abCall) && !ende) return true;
-    if (basis == Call) return false;
-    ende = false;
-    // Every stored form that begins with the base call; other calls in between are passed over.
-    auto abBasis = [&](const TContLogZeile& z) {
-        if (!z.call.startsWith(basis)) return ende = true;
-        return gleicheBasis(z.call) && accept(z);
-    };
-    return zeilen(sql, {zeichenText(aktBand), basis}, abBasis) && !ende;
+    if (basis != Call) {
+        ende = false;
+        // Every stored form that begins with the base call; other calls in between are passed over.
+        auto abBasis = [&](const TContLogZeile& z) {
+            if (!z.call.startsWith(basis)) return ende = true;
+            return gleicheBasis(z.call) && accept(z);
+        };
+        if (zeilen(sql, {zeichenText(aktBand), basis}, abBasis) && !ende) return true;
+    }
+    // A form with an added country prefix ("DL/OK1ABC", "F/OK1ABC/P") sorts under that prefix, away from the
+    // base call: it is found by the base call standing after a "/".
+    const QString mitPrefix = QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND "
+                                             "((Call LIKE ?2 ESCAPE '\\') OR (Call LIKE ?3 ESCAPE '\\')) ORDER BY Bandcode, Call, Mode");
+    QString muster = basis;
+    muster.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return zeilen(mitPrefix, {zeichenText(aktBand), QStringLiteral("%/") + muster, QStringLiteral("%/") + muster + QStringLiteral("/%")},
+                  [&](const TContLogZeile& z) { return z.call != Call && gleicheBasis(z.call) && accept(z); });
 }
 
 uint8_t TContLogAlle::_prim_Check_CallBandMode_nvorhanden(const QString& Call, uint8_t aktBand, const QString& aktMode,

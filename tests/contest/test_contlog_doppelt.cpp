@@ -125,6 +125,31 @@ TEST_F(Doppelt, SpecialRuleOnlyInContestO)
     EXPECT_EQ(beeps, 0);
 }
 
+// A call stored first with an added country prefix sorts under that prefix; the plain call, its portable
+// form and another prefixed form typed later on the same band are the same station all the same.
+TEST_F(Doppelt, PrefixedCallStoredFirstIsFoundByTheBandAndSpecialChecks)
+{
+    speichere("DL/OK1ABC", D, 36000, 'e', "CW");
+    speichere("DK0AA", D, 36100, 'e', "CW"); // a call sorting between the prefixed form and the base call
+    speichere("OK1ABCD", D, 36200, 'e', "CW"); // begins with the base call, another station
+    const Eingabe faelle[] = {
+        {"OK1ABC", 'e', "CW", D},   {"OK1ABC/P", 'e', "SSB", D}, {"F/OK1ABC", 'e', "CW", D},
+        {"OK1ABC", 'g', "CW", D},   {"OK1ABC", 'e', "CW", D + 1}, {"OK1AB", 'e', "CW", D},
+        {"F/OK1ABCD", 'e', "CW", D + 1},
+    };
+    // One character per case: the band check's code, then the special check's answer.
+    const char* const erwartet[] = {"1F", "1F", "1F", "0T", "1T", "0T", "1T"};
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        SCOPED_TRACE(faelle[i].call);
+        TContestRec r;
+        r.Callbegrenzung = CB::CallBand;
+        const QString band = alle(r, faelle[i], 'A');
+        r.Callbegrenzung = CB::CallSpecial;
+        const QString special = alle(r, faelle[i], 'o');
+        EXPECT_EQ(QString(band[Band]) + special[Special], QString::fromLatin1(erwartet[i]));
+    }
+}
+
 TEST_F(Doppelt, WarningTextsGermanAndEnglish)
 {
     standardLog();
