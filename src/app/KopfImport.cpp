@@ -90,7 +90,10 @@ KopfImportArt kopfImportArt(const QString& dateiname)
     return KopfImportArt::Keine;
 }
 
-QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr)
+namespace {
+
+// The value of one key in lines already in capitals.
+QString wertInGrossZeilen(const QStringList& zeilen, const QString& key, int nr)
 {
     QString result;
     if (key == QLatin1String("LASTQSO")) {
@@ -98,9 +101,9 @@ QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr)
         // such as "[END; ...]" or blank lines, are skipped).
         int ende = int(zeilen.size());
         for (int i = 0; i < zeilen.size(); ++i)
-            if (zeilen.at(i).trimmed().toUpper().startsWith(QLatin1String("[END"))) { ende = i; break; }
+            if (zeilen.at(i).trimmed().startsWith(QLatin1String("[END"))) { ende = i; break; }
         for (int i = ende - 1; i >= 0; --i) {
-            const QString z = zeilen.at(i).toUpper();
+            const QString& z = zeilen.at(i);
             if (z.trimmed().startsWith(QLatin1Char('['))) break;
             if (istEdiQSO(z)) return ediWert(z, nr);
         }
@@ -108,12 +111,12 @@ QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr)
     }
     int treffer = 0;
     for (int i = 0; i < zeilen.size(); ++i) {
-        const QString z = zeilen.at(i).toUpper();
+        const QString& z = zeilen.at(i);
         const int pos = int(z.indexOf(key));
         if (pos < 0) continue;
         // Neighbouring lines are read only where they exist.
-        const QString naechste = i + 1 < zeilen.size() ? zeilen.at(i + 1).toUpper() : QString();
-        const QString vorige = i > 0 ? zeilen.at(i - 1).toUpper() : QString();
+        const QString naechste = i + 1 < zeilen.size() ? zeilen.at(i + 1) : QString();
+        const QString vorige = i > 0 ? zeilen.at(i - 1) : QString();
         if (key == QLatin1String("QSOLIST")) return stfWert(naechste, nr);
         if (key == QLatin1String("ENDQSOLIST")) return stfWert(vorige, nr);
         if (key == QLatin1String("QSO:")) return cabrilloWert(z, nr);
@@ -125,9 +128,23 @@ QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr)
     return result;
 }
 
+QStringList inGross(const QStringList& zeilen)
+{
+    QStringList r;
+    r.reserve(zeilen.size());
+    for (const QString& z : zeilen) r << z.toUpper();
+    return r;
+}
+
+} // namespace
+
+QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr) { return wertInGrossZeilen(inGross(zeilen), key, nr); }
+
 TKopfImportWerte leseKopfImport(KopfImportArt art, const QStringList& zeilen)
 {
-    auto w = [&](const char* key, int nr = 1) { return kopfImportWert(zeilen, QString::fromLatin1(key), nr); };
+    // Every key is looked for in the lines in capitals: they are made once.
+    const QStringList gross = inGross(zeilen);
+    auto w = [&](const char* key, int nr = 1) { return wertInGrossZeilen(gross, QString::fromLatin1(key), nr); };
     const auto vor = vorErstemBlank;
     const auto nach = nachErstemBlank;
     TKopfImportWerte v;
