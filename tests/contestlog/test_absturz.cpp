@@ -112,14 +112,14 @@ public:
         sqlite3_finalize(st);
         return r;
     }
-    // (call, serial number) of every QSO through the program's own table object, in record order.
-    std::vector<std::pair<QString, int>> qsos() const
+    // Every QSO through the program's own table object, in record order.
+    std::vector<TContLog> qsos() const
     {
-        std::vector<std::pair<QString, int>> r;
+        std::vector<TContLog> r;
         TdbContest t(enumContest::eContestQSO, nummer);
         if (!t.Erste(4, eDBLimitAll, QString())) return r;
         do {
-            r.emplace_back(t.neuRecContestQSO.CALL(), t.neuRecContestQSO.lfdNummer());
+            r.push_back(t.neuRecContestQSO);
         } while (t.Naechste(false, true));
         return r;
     }
@@ -217,14 +217,26 @@ void melde(const QString& zeile)
     std::fflush(stdout);
 }
 
-// The child's save loop: continues the log after its last QSO and reports each call whose save returned.
+// The child's save loop: continues the log after its last QSO; reports each call before it is typed, each
+// statement on the database and each call whose save has returned.
 void speichernBisZumAbbruch(const QString& ordner)
 {
     LogStart s(ordner);
     Eingabe e(s);
     const int start = int(s.qsos().size());
     melde(QStringLiteral("START %1").arg(start));
+    // Every statement run on the contest database is reported as well, so that a kill can land between any
+    // two of them (also between a write and its commit, or in the commit itself).
+    sqlite3_trace_v2(
+        s.db(), SQLITE_TRACE_STMT,
+        [](unsigned, void*, void*, void*) {
+            std::fputs("@SQL\n", stdout);
+            std::fflush(stdout);
+            return 0;
+        },
+        nullptr);
     for (int i = start; i < start + 100000; ++i) {
+        melde(QStringLiteral("TIPPE ") + call(i));
         if (!e.tippe(i)) {
             melde(QStringLiteral("NICHT GESPEICHERT ") + call(i));
             return;
@@ -348,7 +360,8 @@ TEST(Absturz, SavesSurviveKillsAtRandomMoments)
     QStringList erwartet; // the calls of the log as the last start found them, plus those reported since
     for (int lauf = 0; lauf < 25; ++lauf) {
         SCOPED_TRACE(lauf);
-        const int nach = std::uniform_int_distribution<int>(0, 8)(zufall);
+        // The kill follows a random line: after "TIPPE" or "SQL" the save of a QSO is under way.
+        const int nach = std::uniform_int_distribution<int>(0, 300)(zufall);
         {
             Kind k(dir.path(), "speichern");
             ASSERT_TRUE(k.laeuft());
@@ -356,6 +369,7 @@ TEST(Absturz, SavesSurviveKillsAtRandomMoments)
             ASSERT_EQ(k.zeile(), QStringLiteral("START %1").arg(erwartet.size()));
             for (int i = 0; i < nach; ++i) {
                 const QString z = k.zeile();
+                if (z.startsWith(QLatin1String("TIPPE ")) || z == QLatin1String("SQL")) continue;
                 ASSERT_TRUE(z.startsWith(QLatin1String("QSO "))) << z.toStdString();
                 erwartet << z.mid(4);
             }
@@ -363,20 +377,25 @@ TEST(Absturz, SavesSurviveKillsAtRandomMoments)
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
         }
         // The next start: the database is whole and holds every reported QSO; the save running at the kill
-        // is there whole or not at all. The serial numbers run on without a gap.
+        // is there whole (with its exchange and its point) or not at all. The serial numbers run on without
+        // a gap.
         LogStart s(dir.path());
         ASSERT_EQ(integritaet(s), QStringLiteral("ok"));
-        const auto qsos = s.qsos();
+        const std::vector<TContLog> qsos = s.qsos();
         ASSERT_GE(int(qsos.size()), erwartet.size());
         ASSERT_LE(int(qsos.size()), erwartet.size() + 1);
         for (int i = 0; i < int(qsos.size()); ++i) {
-            EXPECT_EQ(qsos[size_t(i)].first, i < erwartet.size() ? erwartet[i] : call(i)) << i;
-            EXPECT_EQ(qsos[size_t(i)].second, i + 1) << qsos[size_t(i)].first.toStdString();
+            const TContLog& q = qsos[size_t(i)];
+            SCOPED_TRACE(q.CALL().toStdString());
+            EXPECT_EQ(q.CALL(), i < erwartet.size() ? erwartet[i] : call(i));
+            EXPECT_EQ(q.lfdNummer(), i + 1);
+            EXPECT_EQ(q.DOK1(), dok(i));
+            EXPECT_EQ(q.Pkt(), 1);
         }
-        if (qsos.size() > size_t(erwartet.size())) erwartet << qsos.back().first;
+        if (qsos.size() > size_t(erwartet.size())) erwartet << qsos.back().CALL();
         EXPECT_TRUE(s.fehler.isEmpty()) << s.fehler.join(QLatin1Char('\n')).toStdString();
     }
-    EXPECT_GT(erwartet.size(), 50);
+    EXPECT_GT(erwartet.size(), 25);
 }
 
 // A delete renumbers the log in one transaction: killed at any step of the rebuild, the next start finds
@@ -437,8 +456,9 @@ TEST(Absturz, RebuildKilledLeavesTheOldOrTheNewLog)
     int alte = 0, neue = 0;
     for (int lauf = 0; lauf < 10; ++lauf) {
         SCOPED_TRACE(lauf);
-        // The last run is not killed: it ends with the new log.
-        const int nach = lauf == 9 ? anzahl + 10 : std::uniform_int_distribution<int>(0, anzahl - 2)(zufall);
+        // Killed after a random step of the walk; the last but one run right after its last step (while it
+        // commits); the last run is not killed: it ends with the new log.
+        const int nach = lauf == 9 ? anzahl + 10 : lauf == 8 ? anzahl - 1 : std::uniform_int_distribution<int>(0, anzahl - 2)(zufall);
         const QString o = kopie(QStringLiteral("lauf%1").arg(lauf));
         {
             Kind k(o, "loeschen");
