@@ -226,6 +226,8 @@ private:
     // The walk of a band's QSOs over one base call, shared by the band check and the special check: calls
     // accept(row) for each stored QSO of that base call on the band until it answers true.
     bool walkeBandBasisCall(const QString& Call, uint8_t aktBand, const std::function<bool(const TContLogZeile&)>& accept);
+    // Creates the index of the log over the part of its calls after the first "/" when it is missing.
+    void pruefeBasisIndex();
     // The answer to a duplicate found: beep; refuse with a warning (rule abweisen), mark silently (rule stumm),
     // or mark with a warning shown once.
     uint8_t antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen, enumCallBegrenzung stumm, const QString& de, const QString& en,

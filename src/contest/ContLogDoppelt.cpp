@@ -156,13 +156,38 @@ bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand, cons
         if (zeilen(sql, {zeichenText(aktBand), basis}, abBasis) && !ende) return true;
     }
     // A form with an added country prefix ("DL/OK1ABC", "F/OK1ABC/P") sorts under that prefix, away from the
-    // base call: it is found by the base call standing after a "/".
-    const QString mitPrefix = QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND "
-                                             "((Call LIKE ?2 ESCAPE '\\') OR (Call LIKE ?3 ESCAPE '\\')) ORDER BY Bandcode, Call, Mode");
-    QString muster = basis;
-    muster.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return zeilen(mitPrefix, {zeichenText(aktBand), QStringLiteral("%/") + muster, QStringLiteral("%/") + muster + QStringLiteral("/%")},
+    // base call: it is found by what stands after its first "/", through an index of the log over exactly that
+    // (only the QSOs whose call holds a "/" after its first character are in it), so the look-up stays a
+    // range read however long the log grows. "0" follows "/" in the order: the range holds the base call and
+    // every form of it with a suffix.
+    pruefeBasisIndex();
+    const QString mitPrefix = QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (instr(Call, '/') > 1) AND "
+                                             "(substr(Call, instr(Call, '/') + 1) >= ?2) AND (substr(Call, instr(Call, '/') + 1) < ?3) "
+                                             "ORDER BY Bandcode, Call, Mode");
+    return zeilen(mitPrefix, {zeichenText(aktBand), basis, basis + QLatin1Char('0')},
                   [&](const TContLogZeile& z) { return z.call != Call && gleicheBasis(z.call) && accept(z); });
+}
+
+void TContLogAlle::pruefeBasisIndex()
+{
+    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return;
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbcontestLogintern->GetLogNummer());
+    const QString name = tab + QStringLiteral("_nachprefix");
+    try {
+        sqlite3_stmt* st = con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
+        const QByteArray n = name.toUtf8();
+        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+        const bool da = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
+        sqlite3_reset(st);
+        if (da) return;
+        // Logs written before the index existed (or rebuilt without it) get it on their first check.
+        con->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (Bandcode, substr(Call, instr(Call, '/') + 1)) "
+                                 "WHERE instr(Call, '/') > 1")
+                      .arg(name, tab));
+    } catch (const SqlError&) {
+        // Without the index (a read-only file) the look-up still answers, only by reading the band.
+    }
 }
 
 uint8_t TContLogAlle::_prim_Check_CallBandMode_nvorhanden(const QString& Call, uint8_t aktBand, const QString& aktMode,

@@ -5,6 +5,8 @@
 #include "contlog_fixture.h"
 #include "core/ProgrammFkt.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 using CB = enumCallBegrenzung;
@@ -148,6 +150,18 @@ TEST_F(Doppelt, PrefixedCallStoredFirstIsFoundByTheBandAndSpecialChecks)
         const QString special = alle(r, faelle[i], 'o');
         EXPECT_EQ(QString(band[Band]) + special[Special], QString::fromLatin1(erwartet[i]));
     }
+    // The look-up of the prefixed forms reads a range of the log's index over the part after the "/", never
+    // the whole band (a log of 100,000 QSOs is checked at every call).
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    const QString abfrage = QStringLiteral("EXPLAIN QUERY PLAN SELECT Call FROM %1 WHERE (Bandcode = 'e') AND (instr(Call, '/') > 1) AND "
+                                           "(substr(Call, instr(Call, '/') + 1) >= 'OK1ABC') AND (substr(Call, instr(Call, '/') + 1) < 'OK1ABC0')")
+                                .arg(tab);
+    QStringList plan;
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db(), abfrage.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+    EXPECT_TRUE(plan.join(' ').contains(tab + "_nachprefix")) << plan.join(' ').toStdString();
 }
 
 TEST_F(Doppelt, WarningTextsGermanAndEnglish)
