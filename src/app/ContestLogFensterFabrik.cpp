@@ -2,14 +2,34 @@
 
 #include "app/ModulContestFkt.h"
 #include "contestlog/ContestLogStd.h"
+#include "core/ToDates.h"
+
+#include <QDate>
 
 namespace {
+
+// The entry's clock is the program's clock: the UTC date and time the window shows (local time plus the
+// UTC offset of the settings and the contest), not the system's own idea of UTC.
+QDateTime programmUhrUTC()
+{
+    const ToDates& d = ToDates::current();
+    int tag = 0, monat = 0, jahr = 0;
+    d.DateToDMY(d.TodayUTC(), tag, monat, jahr);
+    return QDateTime(QDate(jahr, monat, tag), QTime(0, 0).addSecs(d.CurrentTimeUTC()), Qt::UTC);
+}
+
+ContestLogUmgebung umgebung(TPVModulContestFkt& fkt)
+{
+    ContestLogUmgebung u{&fkt.AktContestRec, fkt.aktdbContestKopf, fkt.aktdbContestKopfZus};
+    u.uhrUTC = programmUhrUTC;
+    return u;
+}
 
 class ContestLogFenster : public IContestLogFenster
 {
 public:
     ContestLogFenster(TPVModulContestFkt& fkt, QWidget* owner)
-        : m_fenster(ContestLogUmgebung{&fkt.AktContestRec, fkt.aktdbContestKopf, fkt.aktdbContestKopfZus}, fkt.startmitlive, owner)
+        : m_fenster(umgebung(fkt), fkt.startmitlive, owner)
     {
     }
     QWidget* fenster() override { return &m_fenster; }

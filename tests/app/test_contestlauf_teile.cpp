@@ -1,0 +1,121 @@
+// Two joints of the whole program that the contest run relies on: the contest log window the facade opens
+// takes the program's clock, and the output service writes a QSO list as one list over all bands.
+#include "app/ContestLogFensterFabrik.h"
+#include "app/EingContStdCtrl.h"
+#include "app/ModulContestFkt.h"
+#include "contest/ContestFkt.h"
+#include "contestlog/ContestLogStd.h"
+#include "core/ToDates.h"
+#include "logdb/dbContest.h"
+#include "output/AusgabeUI.h"
+#include "programm_umgebung.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+int32_t tagNr(int y, int m, int d) { return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
+
+class ContestlaufTeile : public ProgrammUmgebung
+{
+protected:
+    void TearDown() override
+    {
+        SetDatesClock({});
+        UTCStundenVersatz = vorherUTC;
+        ProgrammUmgebung::TearDown();
+    }
+    // A log of contest 'o' as the facade's current contest; answers its number.
+    int neuesLog()
+    {
+        EXPECT_EQ(Programmstart(optionen), 0);
+        TdbContest kopf(enumContest::eContestKopf, 0);
+        kopf.Clear();
+        kopf.neuRecContestKopf.setName(QStringLiteral("Teile"));
+        kopf.neuRecContestKopf.settyp('o');
+        kopf.neuRecContestKopf.setCall(QStringLiteral("DL1TAV"));
+        kopf.neuRecContestKopf.setTeilnahmeart(1);
+        kopf.neuRecContestKopf.setDatumVon(tagNr(2024, 7, 6));
+        kopf.neuRecContestKopf.setDatumBis(tagNr(2024, 7, 7));
+        EXPECT_TRUE(kopf.Add());
+        const int nr = kopf.neuRecContestKopf.Nummer();
+        TPVModulContestFkt& f = *oModulContestFkt;
+        f.SetAktContest(nr, f.AktContestRec);
+        oContestFkt->InitContestRec(f.AktContestRec, f.aktdbContestKopf, QLatin1Char('o'), false, 1);
+        return nr;
+    }
+
+    int vorherUTC = UTCStundenVersatz;
+};
+
+} // namespace
+
+// The entry of the window takes its date and time from the program's clock (local time and the UTC offset of
+// the settings), the clock the window shows, not from the system's own UTC.
+TEST_F(ContestlaufTeile, TheLogWindowsEntryTakesTheProgramsClock)
+{
+    neuesLog();
+    UTCStundenVersatz = -2;
+    SetDatesClock([] { return QDateTime(QDate(2024, 7, 7), QTime(1, 34, 10)); });
+    registriereContestLogFenster(*oModulContestFkt);
+    std::unique_ptr<IContestLogFenster> f = oModulContestFkt->contestLogFabrik(nullptr);
+    auto* w = qobject_cast<TContestLogStd*>(f->fenster());
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->model(), nullptr);
+    EntryModel& m = *w->model();
+    m.zeitauto = true;
+    m.timerzeitTimer();
+    // 01:34 local is 23:34 UTC of the day before.
+    EXPECT_EQ(m.f.eZeit.toStdString(), "23:34");
+    EXPECT_EQ(m.f.eDatum.toStdString(), "06.07.2024");
+    EXPECT_EQ(m.eintrag().Datum(), tagNr(2024, 7, 6));
+    EXPECT_EQ(m.eintrag().Zeit(), 23 * 3600 + 34 * 60 + 10);
+}
+
+// The list the output menu writes (here an ADIF file) is one list over all bands: one head and the QSOs of
+// both bands in time order.
+TEST_F(ContestlaufTeile, TheOutputServiceWritesOneListOverAllBands)
+{
+    const int nr = neuesLog();
+    struct Q
+    {
+        const char* call;
+        int zeit;
+        char band;
+    };
+    for (const Q& q : {Q{"DL1AAA", 36000, 'k'}, Q{"DL2BBB", 36060, 'l'}, Q{"DL3CCC", 36120, 'k'}}) {
+        TdbContestBase t(enumContest::eContestQSO, nr);
+        t.Clear();
+        TContLog& r = t.neuRecContestQSO;
+        r.setCALL(QString::fromLatin1(q.call));
+        r.setDatum(tagNr(2024, 7, 6));
+        r.setZeit(q.zeit);
+        r.setBandcode(uint8_t(q.band));
+        r.setMode(QStringLiteral("SSB"));
+        r.setPkt(1);
+        TContestFkt::SetRSTs(QStringLiteral("59 B36"), r);
+        TContestFkt::SetRSTr(QStringLiteral("59 Z01"), r);
+        ASSERT_TRUE(t.Add());
+    }
+    TAusgabeUIRecorder ui;
+    const QString pfad = dir.filePath(QStringLiteral("liste.adi"));
+    ui.dateiAntworten.push_back(pfad);
+    TPVModulContestFkt& f = *oModulContestFkt;
+    const TContestKopf kopf = f.aktdbContestKopf->getRecKopf();
+    std::unique_ptr<IContestAusgabe> a = standardContestAusgabe();
+    ASSERT_TRUE(a->InitDrucker(enumDruckContest::eDruckContest_ADIF));
+    ASSERT_TRUE(a->InitDatei(enumDruckContest::eDruckContest_ADIF, kopf, f.AktContestRec, QChar()));
+    a->setEnglisch(false);
+    EXPECT_FALSE(a->Liste(f.AktContestRec, kopf, TContestKopfZus(), 0, 0)); // a single list was written
+    a->Entferne_Drucker();
+    a->Entferne_Datei(f.AktContestRec);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(datei.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("<EOH>")), 1);
+    QStringList calls;
+    const QRegularExpression call(QStringLiteral("<CALL:\\d+>(\\S+)"));
+    for (auto it = call.globalMatch(text); it.hasNext();) calls << it.next().captured(1);
+    EXPECT_EQ(calls.join(u' ').toStdString(), "DL1AAA DL2BBB DL3CCC");
+}
