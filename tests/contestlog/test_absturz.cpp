@@ -375,6 +375,9 @@ TEST(Absturz, SavesSurviveKillsAtRandomMoments)
             }
             const int status = k.toeten();
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+            // Saves the child reported before the kill reached it count as well.
+            for (QString z = k.zeile(); !z.isEmpty(); z = k.zeile())
+                if (z.startsWith(QLatin1String("QSO "))) erwartet << z.mid(4);
         }
         // The next start: the database is whole and holds every reported QSO; the save running at the kill
         // is there whole (with its exchange and its point) or not at all. The serial numbers run on without
