@@ -12,6 +12,7 @@
 #include "storage/StorageHooks.h"
 
 #include <QDate>
+#include <QSet>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
@@ -175,9 +176,20 @@ void BM_ContestWochenende(benchmark::State& state)
             us.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - t0).count());
         }
         state.PauseTiming();
+        // The score counted apart: one point per QSO; multipliers are the distinct DOKs of district Z and
+        // the distinct letters of the other districts that count (every letter but J).
+        QSet<QString> multis;
+        for (int i = 0; i < kQsos; ++i) {
+            const QString d = dok(i);
+            if (d.startsWith(QLatin1Char('Z'))) multis.insert(d);
+            else if (d.at(0) != QLatin1Char('J')) multis.insert(d.left(1));
+        }
+        const long long score = m.ZeigeBandauswertung().S;
         if (gespeichert != kQsos) state.SkipWithError(QStringLiteral("only %1 QSOs saved").arg(gespeichert).toStdString().c_str());
+        else if (score != 1LL * kQsos * multis.size())
+            state.SkipWithError(QStringLiteral("score %1, counted apart %2").arg(score).arg(1LL * kQsos * multis.size()).toStdString().c_str());
         setzeZaehler(state, us);
-        state.counters["score"] = double(m.ZeigeBandauswertung().S);
+        state.counters["score"] = double(score);
         log.reset();
         state.ResumeTiming();
     }
