@@ -200,6 +200,16 @@ protected:
         registriereContestLogFenster(*oModulContestFkt);
     }
 
+    // The start button of the configuration dialog; a refused start is reported with the messages it gave.
+    void starteContest(TEingContestStdForm& f)
+    {
+        f.btnstart->click();
+        if (f.ModalResult() != 1) {
+            for (const auto& a : meldungen.aufrufe) ADD_FAILURE() << a.text.toStdString();
+            f.setModalResult(2);
+        }
+    }
+
     // The rows of the log's QSO table read on a connection of its own: what is on disk.
     int zeilenAufPlatte() const
     {
@@ -445,11 +455,7 @@ TEST_F(ContestLauf, DreihundertQsosPerTastaturAusgabenUndNeustart)
             w.close();
         });
         meldungen.aufrufe.clear();
-        f.btnstart->click();
-        if (f.ModalResult() != 1) {
-            for (const auto& a : meldungen.aufrufe) ADD_FAILURE() << a.text.toStdString();
-            f.setModalResult(2);
-        }
+        starteContest(f);
     });
     {
         TContestBrow haupt;
@@ -490,11 +496,7 @@ TEST_F(ContestLauf, DreihundertQsosPerTastaturAusgabenUndNeustart)
             });
             w.close();
         });
-        f.btnstart->click();
-        if (f.ModalResult() != 1) {
-            for (const auto& a : meldungen.aufrufe) ADD_FAILURE() << a.text.toStdString();
-            f.setModalResult(2);
-        }
+        starteContest(f);
     });
     {
         TContestBrow haupt;

@@ -1,34 +1,15 @@
 // Closing the contest log window ends the contest work: the log's summary goes into the header extension,
 // where the configuration dialog and the outputs read the claimed score.
-#include "contest/ContestFkt.h"
 #include "contest/ContestPunkte.h"
-#include "contest/contlog_fixture.h"
-#include "contestlog/ContestLogStd.h"
-#include "core/ToSetups.h"
-#include "refdata/ToModi.h"
+#include "contestlog_fenster_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ContestLogEnde : public ContLogTest
+class ContestLogEnde : public ContestLogFensterTest
 {
 protected:
-    void SetUp() override
-    {
-        ContLogTest::SetUp();
-        vorherSetups = oSetups;
-        oSetups = &setups;
-        vorherModi = oModi;
-        oModi = &modi;
-    }
-    void TearDown() override
-    {
-        fenster_.reset();
-        oSetups = vorherSetups;
-        oModi = vorherModi;
-        ContLogTest::TearDown();
-    }
     // Saves a QSO through the window's entry model, as the entry line hands it over.
     bool speichereQSO(const QString& call, const QString& dok)
     {
@@ -47,14 +28,6 @@ protected:
         m.preeingabe();
         return ok;
     }
-
-    ToSetups setups;
-    ToSetups* vorherSetups = nullptr;
-    ToModi modi;
-    ToModi* vorherModi = nullptr;
-    TContestRec rec;
-    QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
-    std::unique_ptr<TContestLogStd> fenster_;
 };
 
 // QSOs saved after an earlier summary (a delete or a change writes one) are in the summary after the close.
@@ -66,16 +39,7 @@ TEST_F(ContestLogEnde, ClosingStoresTheSummaryTheOutputsClaim)
     ASSERT_TRUE(zusDb->Add());
     ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get()};
     umg.uhrUTC = [this] { return uhr; };
-    umg.regelnEinrichten = [](TContLogAlle& r) {
-        r.mitFortschritt = false;
-        r.callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
-        r.prefixNachschlagen = [](const QString& call, int, TContLogAlle::PrefixWerte& w) {
-            w.dxcc = w.wae = QStringLiteral("DL");
-            w.cont = QStringLiteral("EU");
-            w.prefix = call.left(2);
-            return true;
-        };
-    };
+    umg.regelnEinrichten = [](TContLogAlle& r) { testRegelnEinrichten(r); };
     fenster_ = std::make_unique<TContestLogStd>(umg, 0);
     fenster_->preeingabe(0, false);
     fenster_->show();
