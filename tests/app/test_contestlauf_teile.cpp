@@ -22,6 +22,12 @@ class ContestlaufTeile : public ProgrammUmgebung
 protected:
     void TearDown() override
     {
+        // The facade's header tables belong to the main window's controller, which these tests do not open.
+        if (oModulContestFkt) {
+            delete oModulContestFkt->aktdbContestKopf;
+            delete oModulContestFkt->aktdbContestKopfZus;
+            oModulContestFkt->aktdbContestKopf = oModulContestFkt->aktdbContestKopfZus = nullptr;
+        }
         SetDatesClock({});
         UTCStundenVersatz = vorherUTC;
         ProgrammUmgebung::TearDown();
