@@ -1357,6 +1357,7 @@ void TContestLogStd::korrekturListe(int was, QChar band)
         LoeschenPrim(ref);
         return true;
     };
+    ku.sucheKlein = sucheKlein;
     ku.bandWahl = bandWahl ? bandWahl : std::function<QChar(QChar)>([this](QChar vorwahl) {
         Tstdband d(this);
         for (QChar c : m_setup.bandCodes) d.listband->addItem(bandNameVon(c));

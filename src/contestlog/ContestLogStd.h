@@ -29,6 +29,7 @@ class QFrame;
 class ThpEdit;
 class TdbContest;
 class TKorrekturstd;
+class TSucheQE_;
 class QCheckBox;
 class QLineEdit;
 class QMenu;
@@ -151,11 +152,12 @@ public:
     // Refreshes the multiplier display (the underline switch changed).
     void checkboxmultiClick();
 
-    // Test seams (empty: the dialogs themselves): the change form, the correction list's modal show and the
-    // band pick of the band log (the chosen band code, #0 for none).
+    // Test seams (empty: the dialogs themselves): the change form, the correction list's modal show, the
+    // band pick of the band log (the chosen band code, #0 for none) and the small call search of the search list.
     std::function<bool(TContestEingabeStd2CtrlRec&, TContestEingabeStd2Ctrl&)> aendernDialog;
     std::function<void(TKorrekturstd&)> zeigeKorrektur;
     std::function<QChar(QChar vorwahl)> bandWahl;
+    std::function<int(TSucheQE_&)> sucheKlein;
     QMenu* PopupLogschalter = nullptr;
 
 protected:

@@ -3,6 +3,7 @@
 #include "browse/BrowDataSet.h"
 #include "browse/hpBrow.h"
 #include "contestlog/ContestLogListe.h"
+#include "contestlog/LogFkt.h"
 #include "core/ToStrings.h"
 #include "logdb/dbContest.h"
 #include "ui/Winskal.h"
@@ -142,6 +143,8 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     Brow->InitBrowser(46, dbContestQSO.get(), s.key, s.von, s.bis, true, this, false, true, true, false);
     Brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
     Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile(), {}, {}, felder, true);
+    // The search variant starts with the small call search on the list.
+    if (_was == Variante::CallSuche) ZeigeSucheKlein(*Brow, true, u.sucheKlein);
     Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
     setWindowTitle(titel(_was));
 }

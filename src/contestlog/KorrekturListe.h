@@ -14,6 +14,7 @@
 
 class ThpBrow;
 class TdbContest;
+class TSucheQE_;
 
 namespace korrektur {
 
@@ -65,6 +66,8 @@ public:
         std::function<bool(qint64 ref)> loeschen;
         // The band pick of the band variant: the chosen band code; the preselected one when nothing was chosen.
         std::function<QChar(QChar vorwahl)> bandWahl;
+        // The small call search of the search variant (empty: shown modally).
+        std::function<int(TSucheQE_&)> sucheKlein;
     };
     TKorrekturstd(const Umgebung& u, korrektur::Variante was, QChar aktband, QWidget* parent = nullptr);
     ~TKorrekturstd() override;

@@ -1,12 +1,15 @@
 #include "contestlog/LogFkt.h"
 
+#include "browse/hpBrow.h"
 #include "core/ToSetups.h"
 #include "refdata/Prefixe.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -78,6 +81,58 @@ SucheKleinPlan planeSucheKlein(const QString& text, bool contest, ToPrefix& pref
     p.bis = p.basis + QStringLiteral("ZZZZZZ");
     p.logbuchSuche = prefix.PrefAusCall(p.getippt).toUpper() != p.basis;
     return p;
+}
+
+TSucheQE_::TSucheQE_(ThpBrow* b, bool contest, QWidget* parent) : QDialog(parent), brow(b), qe_(!contest)
+{
+    setObjectName(QStringLiteral("SucheQE_"));
+    setWindowTitle(QStringLiteral("Suche"));
+    auto* v = new QVBoxLayout(this);
+    auto* l = new QLabel(QStringLiteral("Rufzeichen:"), this);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    eSuche = new QLineEdit(this);
+    eSuche->setObjectName(QStringLiteral("eSuche"));
+    l->setBuddy(eSuche);
+    auto* h = new QHBoxLayout;
+    btnendepv4 = new QPushButton(QStringLiteral("&Suche\nstarten"), this);
+    btnendepv4->setDefault(true);
+    btnAbbruchpv4 = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    h->addWidget(btnendepv4);
+    h->addWidget(btnAbbruchpv4);
+    v->addWidget(l);
+    v->addWidget(eSuche);
+    v->addLayout(h);
+    connect(btnendepv4, &QPushButton::clicked, this, [this] { btnendepv3Click(); });
+    connect(btnAbbruchpv4, &QPushButton::clicked, this, [this] { done(2); });
+    eSuche->setFocus();
+}
+
+void TSucheQE_::btnendepv3Click()
+{
+    ToPrefix ohne;
+    const SucheKleinPlan p = planeSucheKlein(eSuche->text(), !qe_, oPrefix ? *oPrefix : ohne);
+    // The list shows the QSOs whose home call starts with the typed one. A contest list has no logbook
+    // record to be positioned on: it keeps its place in the new range.
+    if (brow) brow->ResetBrow(0, p.key, p.von, p.bis, true, false);
+    done(1);
+}
+
+void TSucheQE_::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) return done(2);
+    QDialog::keyPressEvent(e);
+}
+
+void ZeigeSucheKlein(ThpBrow& brow, bool contest, const std::function<int(TSucheQE_&)>& zeige)
+{
+    TSucheQE_ f(&brow, contest);
+    try {
+        if (zeige) zeige(f);
+        else f.exec();
+    } catch (const std::exception&) {
+    }
 }
 
 Tstdband::Tstdband(QWidget* parent) : QDialog(parent)

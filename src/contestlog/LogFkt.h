@@ -6,7 +6,10 @@
 #include <functional>
 
 class QCheckBox;
+class QLineEdit;
 class QListWidget;
+class QPushButton;
+class ThpBrow;
 class ToPrefix;
 struct ToSetupLayout;
 
@@ -36,6 +39,30 @@ struct SucheKleinPlan
     bool logbuchSuche = false;
 };
 SucheKleinPlan planeSucheKlein(const QString& text, bool contest, ToPrefix& prefix);
+
+// The small call search "Suche" over a list: the typed call limits the list to the QSOs of its home call
+// (the key of the home call from the call to the call + "ZZZZZZ"). Search ends with 1, Esc and cancel with 2.
+class TSucheQE_ : public QDialog
+{
+    Q_OBJECT
+public:
+    TSucheQE_(ThpBrow* brow, bool contest, QWidget* parent = nullptr);
+    QLineEdit* eSuche;
+    QPushButton *btnendepv4, *btnAbbruchpv4;
+    // The search button: the list is limited and positioned; result 1.
+    void btnendepv3Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ThpBrow* brow;
+    bool qe_; // the list is a logbook list, not a contest list
+};
+
+// Shows the small call search over the list; zeige runs it modally and returns its result (tests give their
+// own). A failure inside the search leaves the list as it was.
+void ZeigeSucheKlein(ThpBrow& brow, bool contest, const std::function<int(TSucheQE_&)>& zeige = {});
 
 // The band pick list: Enter and a double click end with 1, Esc with 2.
 class Tstdband : public QDialog

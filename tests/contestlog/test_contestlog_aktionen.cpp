@@ -10,6 +10,7 @@
 #include "contestlog/contestlog_fenster_fixture.h"
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/KorrekturListe.h"
+#include "contestlog/LogFkt.h"
 #include "contestlog/QSOAendern.h"
 #include "core/ToSetups.h"
 #include "refdata/ToModi.h"
@@ -67,6 +68,7 @@ protected:
             if (inKorrektur) inKorrektur(w);
         };
         fenster_->bandWahl = [](QChar vorwahl) { return vorwahl; };
+        fenster_->sucheKlein = [](TSucheQE_&) { return 2; }; // the small call search closed at once
         fenster_->preeingabe(0, false);
         fenster_->resize(1000, 640);
         fenster_->show();
@@ -270,10 +272,18 @@ TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindo
 {
     oeffne(3);
     QStringList titel;
-    QList<int> schluessel;
+    QList<int> schluessel, zeilen;
+    // The search list starts with the small call search: the typed call limits the list.
+    fenster_->sucheKlein = [](TSucheQE_& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Suche"));
+        f.eSuche->setText(QStringLiteral("dl2abc"));
+        f.btnendepv3Click();
+        return f.result();
+    };
     inKorrektur = [&](TKorrekturstd& w) {
         titel << w.windowTitle();
         schluessel << w.Brow->KeyNr;
+        zeilen << w.Brow->gridCtrl()->model()->rowCount();
         w.resize(700, 260);
         w.show();
         QCoreApplication::processEvents();
@@ -295,7 +305,8 @@ TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindo
     fenster_->btnCallsuchea1Click();
     fenster_->btnBandlisteClick();
     EXPECT_EQ(korrekturen, (QList<int>{0, 1, 2}));
-    EXPECT_EQ(schluessel, (QList<int>{13, 2, 8}));
+    EXPECT_EQ(schluessel, (QList<int>{13, 6, 8})); // the search list runs on the home-call key
+    EXPECT_EQ(zeilen, (QList<int>{3, 1, 2}));
     EXPECT_EQ(titel.value(2), QStringLiteral("Band - Log (Ändern mit Eingabetaste oder Doppelklick)"));
     // One QSO changed (the last one, where the list stood), then deleted.
     QList<TContLog> qsos;

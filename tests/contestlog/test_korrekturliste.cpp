@@ -1,5 +1,6 @@
 // The correction list: key ranges of its three variants and the column widths kept in the header.
 #include "contestlog/KorrekturListe.h"
+#include "contestlog/LogFkt.h"
 #include "core/ToStrings.h"
 
 #include <gtest/gtest.h>
@@ -97,10 +98,15 @@ protected:
             geloescht << ref;
             return true;
         };
+        u.sucheKlein = [this](TSucheQE_& f) {
+            ++suchen;
+            return f.result();
+        };
     }
     TContestRec rec;
     TKorrekturstd::Umgebung u;
     QList<qint64> geaendert, geloescht;
+    int suchen = 0;
 };
 
 TEST_F(KorrekturFensterTest, TheThreeVariantsOpenOnTheirKeys)
@@ -120,6 +126,8 @@ TEST_F(KorrekturFensterTest, TheThreeVariantsOpenOnTheirKeys)
         TKorrekturstd w(u, f.v, QLatin1Char('d'));
         EXPECT_EQ(w.Brow->KeyNr, f.key);
         EXPECT_EQ(w.windowTitle(), titel(f.v));
+        EXPECT_EQ(suchen, f.v == Variante::CallSuche ? 1 : 0); // the search list starts with the small call search
+        suchen = 0;
         if (f.v == Variante::Band) {
             EXPECT_EQ(gewaehlt, QLatin1Char('d'));
             EXPECT_EQ(w.Brow->LowKey_, QStringLiteral("d"));
