@@ -277,6 +277,8 @@ TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindo
     fenster_->sucheKlein = [](TSucheQE_& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Suche"));
         f.eSuche->setText(QStringLiteral("dl2abc"));
+        if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
+            f.grab().save(qEnvironmentVariable("TAVREL_SCREENSHOTS") + QStringLiteral("/korrektur_suche.png"));
         f.btnendepv3Click();
         return f.result();
     };
