@@ -5,6 +5,7 @@
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
+#include "contestlog/contestlog_fenster_fixture.h"
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/FontScaleCtrl.h"
 #include "contestlog/LogFkt.h"
@@ -380,22 +381,9 @@ TEST(ContestLogListe, HeaderFooterAndRowsPlainAndListener)
 
 // ---- the window over a real log ------------------------------------------------------------------------------
 
-class ContestLogFenster : public ContLogTest
+class ContestLogFenster : public ContestLogFensterTest
 {
 protected:
-    void SetUp() override
-    {
-        ContLogTest::SetUp();
-        vorherSetups = oSetups;
-        oSetups = &setups;
-        vorherFkt = oContestFkt;
-    }
-    void TearDown() override
-    {
-        fenster_.reset(); // the window's close work writes to the header tables: before they go
-        oSetups = vorherSetups;
-        ContLogTest::TearDown();
-    }
     // The header becomes a log of type code, participation art; the rules record is filled from its definition.
     void oeffne(QChar code, int art)
     {
@@ -404,13 +392,6 @@ protected:
         fenster_->preeingabe(0, false);
     }
     bool sichtbar(const char* n) const { return !fenster_->control(QLatin1String(n))->isHidden(); }
-    QString text(const char* n) const
-    {
-        QWidget* w = fenster_->control(QLatin1String(n));
-        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-        if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
-        return {};
-    }
     // The visible entry edits in the order Tab visits them from the call edit.
     QStringList tabFolge() const
     {
@@ -423,11 +404,6 @@ protected:
         return r;
     }
 
-    ToSetups setups;
-    ToSetups* vorherSetups = nullptr;
-    TContestFkt* vorherFkt = nullptr;
-    TContestRec rec;
-    std::unique_ptr<TContestLogStd> fenster_;
 };
 
 struct FensterFall
