@@ -140,7 +140,7 @@ QString callSuchMuster(const QString& term)
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
-bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos)
+bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos, qint64 abNummer)
 {
     qsos.clear();
     const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
@@ -148,7 +148,8 @@ bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos)
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
     const bool mitSuche = suchterm.size() >= 2;
     QString sql = QStringLiteral("SELECT hrowID, Rec FROM %1").arg(tab);
-    if (mitSuche) sql += QStringLiteral(" WHERE Call LIKE ?1 ESCAPE '\\'");
+    sql += QStringLiteral(" WHERE hrowID > ?2");
+    if (mitSuche) sql += QStringLiteral(" AND Call LIKE ?1 ESCAPE '\\'");
     sql += QStringLiteral(" ORDER BY hrowID");
     try {
         sqlite3_stmt* st = con->prepare(sql);
@@ -156,6 +157,7 @@ bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos)
             const QByteArray b = callSuchMuster(suchterm).toUtf8();
             sqlite3_bind_text(st, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         }
+        sqlite3_bind_int64(st, 2, abNummer);
         while (sqlite3_step(st) == SQLITE_ROW) {
             const auto* p = static_cast<const char*>(sqlite3_column_blob(st, 1));
             TContLog q(QByteArray(p, sqlite3_column_bytes(st, 1)));

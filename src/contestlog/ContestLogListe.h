@@ -36,5 +36,6 @@ QString logFusszeile();
 QString callSuchMuster(const QString& term);
 // The QSOs of log nummer in record order; with a term of two or more characters only the QSOs whose call
 // contains it (not case-sensitive), searched with a bound LIKE ... ESCAPE '\'. A term of one character is
-// ignored (the whole log). False when the log's table cannot be read.
-bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos);
+// ignored (the whole log). With abNummer only the QSOs whose record number is greater. False when the log's
+// table cannot be read.
+bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos, qint64 abNummer = 0);

@@ -674,14 +674,7 @@ void TContestLogStd::ZeigeLog(const QString& suchterm)
     if (umg.kopf) umg.kopf->getRecKopf(k);
     if (k.Nummer() > 0) ladeLogQSOs(k.Nummer(), suchterm, qsos);
     QList<QTreeWidgetItem*> items;
-    for (const TContLog& q : qsos) {
-        QString z = logZeilenText(q, m_liste);
-        if (z.startsWith(QChar(1))) z.remove(0, 1);
-        QStringList zellen = z.split(QStringLiteral("; "));
-        auto* it = new QTreeWidgetItem(zellen);
-        it->setData(0, Qt::UserRole, qint64(q.Nummer())); // the record reference of the row
-        items << it;
-    }
+    for (const TContLog& q : qsos) items << listenZeile(q);
     BrowLogbuch->addTopLevelItems(items);
     for (int i = 0; i < BrowLogbuch->columnCount(); ++i) BrowLogbuch->resizeColumnToContents(i);
     if (!items.isEmpty()) {
@@ -689,6 +682,38 @@ void TContestLogStd::ZeigeLog(const QString& suchterm)
         BrowLogbuch->scrollToItem(items.last());
     }
     m_anzahlQSO = int(qsos.size());
+    zeigePunkte();
+}
+
+QTreeWidgetItem* TContestLogStd::listenZeile(const TContLog& q) const
+{
+    QString z = logZeilenText(q, m_liste);
+    if (z.startsWith(QChar(1))) z.remove(0, 1);
+    auto* it = new QTreeWidgetItem(z.split(QStringLiteral("; ")));
+    it->setData(0, Qt::UserRole, qint64(q.Nummer())); // the record reference of the row
+    return it;
+}
+
+void TContestLogStd::ZeigeNeueQSOs()
+{
+    // Saved QSOs get the next record numbers: they are added below the list's last row. A list limited by a
+    // search term, or one whose last row is unknown, is filled again.
+    QTreeWidgetItem* letzte = BrowLogbuch->topLevelItemCount() > 0 ? BrowLogbuch->topLevelItem(BrowLogbuch->topLevelItemCount() - 1) : nullptr;
+    const qint64 ab = letzte ? letzte->data(0, Qt::UserRole).toLongLong() : 0;
+    TContestKopf k;
+    if (umg.kopf) umg.kopf->getRecKopf(k);
+    QList<TContLog> qsos;
+    if (m_suchterm.size() >= 2 || (letzte && ab <= 0) || k.Nummer() <= 0 || !ladeLogQSOs(k.Nummer(), QString(), qsos, ab)) {
+        ZeigeLog(m_suchterm);
+        return;
+    }
+    QTreeWidgetItem* neu = nullptr;
+    for (const TContLog& q : qsos) BrowLogbuch->addTopLevelItem(neu = listenZeile(q));
+    if (neu) {
+        BrowLogbuch->setCurrentItem(neu);
+        BrowLogbuch->scrollToItem(neu);
+    }
+    m_anzahlQSO += int(qsos.size());
     zeigePunkte();
 }
 
@@ -1082,10 +1107,9 @@ void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
     QWidget* weiter = enter ? naechstesFeld(feld) : nullptr;
     const bool gespeichert = m_model->feldExit(modelName(feld), enter && !weiter);
     if (gespeichert) {
-        // The stored QSO shows in the list; the next entry starts at the call edit.
-        m_model->preeingabe();
-        m_model->timerzeitTimer();
-        ZeigeLog();
+        // The stored QSO shows in the list (the entry model has prepared the next entry); the next entry starts
+        // at the call edit.
+        ZeigeNeueQSOs();
     }
     modelAnzeigen();
     if (enter) {

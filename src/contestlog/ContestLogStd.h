@@ -25,6 +25,7 @@ class QPushButton;
 class QListWidget;
 class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QFrame;
 class ThpEdit;
 class TdbContest;
@@ -73,6 +74,10 @@ public:
     void btnSkalierungClick();
     // Refills the QSO list; a search term of two or more characters lists only the calls containing it.
     void ZeigeLog(const QString& suchterm = QString());
+    // Adds the QSOs saved since the list was filled below its last row.
+    void ZeigeNeueQSOs();
+    // One row of the QSO list; its first column carries the QSO's record number.
+    QTreeWidgetItem* listenZeile(const TContLog& q) const;
 
     // Work done on closing: runs once per showing.
     void DoFormCloseOderHide();

@@ -120,6 +120,21 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
     QStringList zellen;
     for (int c = 0; c < fenster_->BrowLogbuch->columnCount(); ++c) zellen << fenster_->BrowLogbuch->topLevelItem(1)->text(c);
     EXPECT_TRUE(zellen.join(QLatin1Char('|')).contains(QStringLiteral("DK2BBB"))) << zellen.join(QLatin1Char('|')).toStdString();
+    // Each save added its row below the list: the list is the one a full refill shows, the newest row current.
+    auto zeilen = [this] {
+        QStringList l;
+        for (int i = 0; i < fenster_->BrowLogbuch->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* it = fenster_->BrowLogbuch->topLevelItem(i);
+            QStringList z{it->data(0, Qt::UserRole).toString()};
+            for (int c = 0; c < fenster_->BrowLogbuch->columnCount(); ++c) z << it->text(c);
+            l << z.join(QLatin1Char('|'));
+        }
+        return l;
+    };
+    const QStringList angefuegt = zeilen();
+    EXPECT_EQ(fenster_->BrowLogbuch->currentItem(), fenster_->BrowLogbuch->topLevelItem(erwartet - 1));
+    fenster_->ZeigeLog();
+    EXPECT_EQ(zeilen(), angefuegt);
 
     // The score: a point per valid QSO, the two DOKs of the Z district as multipliers.
     const ScorePanel p = fenster_->model()->ZeigeBandauswertung();
