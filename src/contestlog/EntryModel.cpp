@@ -19,6 +19,7 @@
 #include "ui/Messages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -115,7 +116,12 @@ void EntryModel::preeingabe()
     u.regeln->warprefmenue = false;
     anzeige.lbeam.clear();
     anzeige.lqrb.clear();
-    ZaehleAktMulties();
+    if (std::exchange(m_zaehlungAktuell, false)) {
+        wagPunkte = arrPunkte[uint8_t(aktBand.unicode())];
+        wagQSOBand = arrQSO[uint8_t(aktBand.unicode())];
+    } else {
+        ZaehleAktMulties();
+    }
     int maxnr = 0, nrBand = 0, nrMode = 0;
     u.regeln->_prim_get_Maxnummern(true, uint8_t(aktBand.unicode()), aktMode, maxnr, nrBand, nrMode);
     aktlfdnummer = maxnr;
@@ -607,7 +613,9 @@ bool EntryModel::speichern(bool vonImport)
     };
     nummernTeil(r.ZweitRSTs, r.DrittRSTs, true);
     nummernTeil(r.ZweitRSTr, r.DrittRSTr, false);
-    // The tentative multipliers of the entry are now part of the log.
+    // The tentative multipliers of the entry are now part of the log. When they are exactly what a recount
+    // would find for the saved QSO, the tables are current and the next entry needs no recount.
+    const bool zaehlungAktuell = zaehlungNachSpeichernAktuell(g);
     for (QString& s : NeuMulties) s.clear();
     for (uint8_t k : markierteArten)
         for (int i = 1; i <= TMultiesArray::Werte; ++i) Multies.at(k, i).si = 0;
@@ -620,6 +628,7 @@ bool EntryModel::speichern(bool vonImport)
     }
     // Learning: the member number goes into the list the station fill reads it from (memory only).
     if (gespeichert.CALL().size() > 2) u.regeln->lerneMitglied(r, t, gespeichert);
+    m_zaehlungAktuell = zaehlungAktuell;
     preeingabe();
     if (tx && !tx->commit()) {
         // The commit failed and was rolled back: the QSO is not in the log. Every count and number is made
@@ -632,6 +641,37 @@ bool EntryModel::speichern(bool vonImport)
         QSOinEditor();
         nichtGespeichert();
         return false;
+    }
+    return true;
+}
+
+bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
+{
+    // Only the plain counting modes: one table per band or for the whole contest, no counting per mode.
+    const TContestRec& r = *u.rec;
+    if (!MultiesInitialisiert || r.MultiPro == 2 || r.MultiProAbweichendMulti4 != 4 || typ() == 'L') return false;
+    if (q.ZuBand_alt() != 0 || q.Bandcode() != aktBand.unicode()) return false;
+    const TContestKopf kopf = kopfRec();
+    const MultiUmgebung um = u.regeln->multiUmgebung();
+    for (uint8_t k : gezaehlteArten) {
+        const QString neu = NeuMulties[k].trimmed();
+        const bool gezaehlt = r.MultiSet.test(k) || (k == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
+        if (!gezaehlt) {
+            if (!neu.isEmpty()) return false;
+            continue;
+        }
+        // What the count reads of the stored QSO: its value of the kind and whether that value counts.
+        const QString v = multi::multiWert(k, q, r).trimmed();
+        const bool zaehlt = multi::TestMulti(k, v, QString(), r, QString(), false, kopf, q, um, false);
+        if (!neu.isEmpty() && (!zaehlt || neu != v)) return false;
+        if (!zaehlt) continue;
+        bool vorhanden = false;
+        for (int i = 1; i <= TMultiesArray::Werte && !vorhanden; ++i) {
+            const QString& m = Multies.at(k, i).s;
+            if (m.isEmpty()) break;
+            vorhanden = m.trimmed() == v;
+        }
+        if (!vorhanden) return false;
     }
     return true;
 }
@@ -706,6 +746,9 @@ void EntryModel::ZaehleAktMulties()
         }
         MultiesInitialisiert = true;
     }
+    // The band's slot follows the count just made: a tentative multiplier that was never taken back (its entry
+    // saved with another value) does not stay in the score.
+    arrMulties[multiProBandweise(r.MultiPro) ? uint8_t(aktBand.unicode()) : 1] = wagMulti;
     wagPunkte = arrPunkte[uint8_t(aktBand.unicode())];
     wagQSOBand = arrQSO[uint8_t(aktBand.unicode())];
 }

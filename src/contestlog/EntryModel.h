@@ -196,7 +196,12 @@ private:
     QDateTime jetztUTC() const;
     QString bandName(QChar c) const;
 
+    // Whether the multiplier tables and counts, with the tentative multipliers of the entry taken over, are
+    // what a recount of the log would give after q is saved (then the next entry is prepared without one).
+    bool zaehlungNachSpeichernAktuell(const TContLog& q) const;
+
     Umgebung u;
+    bool m_zaehlungAktuell = false; // set by a save whose counts are current; read once by preeingabe
     TMultiesArray m_scratch;
     // A second view of the log for the look-up of an earlier QSO of the call, opened once.
     std::unique_ptr<TdbContest> m_such;

@@ -294,6 +294,55 @@ TEST_F(EntryModelTest, FiftyQsosOfContestO)
 }
 
 // Contest 'N': a locator multiplier, but the score is the points alone (1, /P 2, /MM 3).
+// After each save the counts the entry carries on with (the tentative multipliers taken over, no recount when
+// they are what a recount gives) equal a recount of the log: a new DOK, a worked one, a district, an exchange
+// changed after its check and saved with F12, a duplicate with another DOK, a DOK that is no multiplier.
+TEST_F(EntryModelTest, CountsAfterEachSaveEqualARecount)
+{
+    oeffne('o');
+    auto gleichNeuGezaehlt = [this](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        const ScorePanel a = m->ZeigeBandauswertung();
+        const int wag = m->wagMulti;
+        std::vector<QString> werte;
+        for (const TMultiItem& i : m->anzeige.allMulties) werte.push_back(i.s.trimmed());
+        m->nachLogAenderung();
+        m->AktualisiereMultiesUndPunkteImEditor();
+        const ScorePanel b = m->ZeigeBandauswertung();
+        EXPECT_EQ(a.Q, b.Q);
+        EXPECT_EQ(a.M, b.M);
+        EXPECT_EQ(a.S, b.S);
+        EXPECT_EQ(wag, m->wagMulti);
+        std::vector<QString> neu;
+        for (const TMultiItem& i : m->anzeige.allMulties) neu.push_back(i.s.trimmed());
+        EXPECT_EQ(werte, neu);
+    };
+    ASSERT_TRUE(tippe("DL1AAA", "Z01"));
+    gleichNeuGezaehlt("new DOK");
+    ASSERT_TRUE(tippe("DL2BBB", "Z01"));
+    gleichNeuGezaehlt("worked DOK");
+    ASSERT_TRUE(tippe("DL3CCC", "B05"));
+    gleichNeuGezaehlt("new district");
+    ASSERT_TRUE(tippe("DL4DDD", "B07"));
+    gleichNeuGezaehlt("worked district");
+    // Checked with the new Z02, changed to the worked Z01 and saved with F12 without leaving the edit.
+    uhr = uhr.addSecs(60);
+    m->timerzeitTimer();
+    m->f.eCall = "DL5EEE";
+    m->CallChangePrim();
+    m->eCallExit(false);
+    m->f.eRSTr[2] = "Z02";
+    m->feldExit("eRSTr2", false);
+    m->f.eRSTr[2] = "Z01";
+    ASSERT_TRUE(m->speichernF12());
+    gleichNeuGezaehlt("exchange changed after its check");
+    EXPECT_EQ(m->ZeigeBandauswertung().M, 2);
+    tippe("DL1AAA", "Z09");
+    gleichNeuGezaehlt("duplicate with another DOK");
+    ASSERT_TRUE(tippe("DL6FFF", "NM"));
+    gleichNeuGezaehlt("no DOK");
+}
+
 TEST_F(EntryModelTest, FiftyQsosOfContestN)
 {
     oeffne('N');
