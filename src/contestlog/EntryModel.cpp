@@ -48,6 +48,25 @@ TContestKopf EntryModel::kopfRec() const { return u.kopf->getRecKopf(); }
 
 uint8_t EntryModel::typ() const { return kopfRec().typ(); }
 
+namespace {
+
+// The counts walk the log on the window's QSO table, whose record is the QSO being typed: it is put back when
+// the walk is over, whatever the walk left in the table.
+class EintragBleibt
+{
+public:
+    explicit EintragBleibt(TdbContest& t) : m_t(t), m_eintrag(t.neuRecContestQSO) {}
+    ~EintragBleibt() { m_t.setRec(m_eintrag); }
+    EintragBleibt(const EintragBleibt&) = delete;
+    EintragBleibt& operator=(const EintragBleibt&) = delete;
+
+private:
+    TdbContest& m_t;
+    const TContLog m_eintrag;
+};
+
+} // namespace
+
 QDateTime EntryModel::jetztUTC() const { return u.uhrUTC ? u.uhrUTC() : QDateTime::currentDateTimeUtc(); }
 
 QString EntryModel::bandName(QChar c) const { return oBaender ? oBaender->Code2BandName(c, false) : QString(c); }
@@ -723,14 +742,13 @@ int EntryModel::zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TM
 void EntryModel::ZaehleAktMulties()
 {
     const TContestRec& r = *u.rec;
+    const EintragBleibt bleibt(*u.qso);
     for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k) Multies.clear(k);
     uint16_t qso = 0;
     int16_t m1 = 0, m2 = 0, m3 = 0;
     wagMulti = zaehleAlleArten(aktBand, false, true, Multies, qso, m1, m2, m3);
     if (!MultiesInitialisiert) {
-        const TContLog eingabe = eintrag();
         u.regeln->_prim_Zaehle_und_Punkte_alle(wagstartband, r, typ(), arrPunkte, arrQSO, wagQSO, wagQSOBand, *u.qso, *u.kopf, u.punkte);
-        u.qso->setRec(eingabe);
         arrMulties.fill(0);
         auto aufBand = [&](QChar b) {
             uint16_t q2 = 0;
@@ -756,6 +774,7 @@ void EntryModel::ZaehleAktMulties()
 void EntryModel::BerechneAlleMultiesUndAnzQSO()
 {
     TContestRec& r = *u.rec;
+    const EintragBleibt bleibt(*u.qso);
     TContestKopf kopf = u.kopf->getRecKopf();
     TContestKopfZus zus;
     if (u.kopfZus) u.kopfZus->getRecKopfZus(zus);

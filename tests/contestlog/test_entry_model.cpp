@@ -566,4 +566,40 @@ TEST_F(EntryModelTest, PeriodOverSeveralDaysHoldsOnlyWithinItsTime)
         EXPECT_EQ(EntryModel::periodeAktuellJetzt(p, f.tag, f.zeit), f.aktuell) << f.tag - tag1 << " " << f.zeit;
 }
 
+// A recount of the log (after a delete or a change from the QSO list) walks the log while a QSO is being
+// typed: the typed QSO keeps its band, mode, date and time and is saved with them, also in the key columns the
+// band's duplicate check and counts search.
+TEST_F(EntryModelTest, TheTypedQsoSurvivesARecountOfTheLog)
+{
+    oeffne('o');
+    ASSERT_TRUE(tippe("DL1AAA", "Z01"));
+    uhr = uhr.addSecs(60);
+    m->timerzeitTimer();
+    m->f.eCall = "DK2BBB";
+    m->fokus = "eCall";
+    m->CallChangePrim();
+    m->eCallExit(false);
+    m->fokus = "eRSTr2";
+    m->f.eRSTr[2] = "Z02";
+    const TContLog vorher = m->eintrag();
+    m->BerechneAlleMultiesUndAnzQSO();
+    EXPECT_EQ(m->eintrag().bytes(), vorher.bytes());
+    m->nachLogAenderung();
+    EXPECT_EQ(m->eintrag().bytes(), vorher.bytes());
+    ASSERT_TRUE(m->feldExit("eRSTr2", true));
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    const QString band = QString(m->aktBand);
+    EXPECT_EQ(sql(QStringLiteral("SELECT Call||'|'||Bandcode||'|'||Mode||'|'||Datum||'|'||Zeit FROM %1 ORDER BY hrowID").arg(tab)),
+              (QStringList{QStringLiteral("DL1AAA|%1|%2|%3|36060").arg(band, m->aktMode).arg(vorher.Datum()),
+                           QStringLiteral("DK2BBB|%1|%2|%3|36120").arg(band, m->aktMode).arg(vorher.Datum())}));
+    // The band's duplicate check finds it.
+    uhr = uhr.addSecs(60);
+    m->timerzeitTimer();
+    m->f.eCall = "DK2BBB";
+    m->fokus = "eCall";
+    m->CallChangePrim();
+    EXPECT_FALSE(m->eCallExit(false));
+    EXPECT_TRUE(m->f.eCall.isEmpty());
+}
+
 } // namespace
