@@ -329,7 +329,9 @@ void TContestLogStd::baueFenster()
         g->addWidget(neu<QLabel>(QLatin1String(n), panelBandauswertung), zeile++, 0, 1, 2, Qt::AlignRight);
     vp->addWidget(panelBandauswertung);
     vp->addStretch(1);
-    panelpunkte->setFixedWidth(150);
+    // As wide as its widest text needs at the current font (at least 150), so no count or total is cut.
+    panelpunkte->setMinimumWidth(150);
+    panelpunkte->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     hl->addWidget(panelpunkte);
     auto* panellogbuch = neu<QWidget>(QStringLiteral("panellogbuch"), panelLog);
     auto* vl = new QVBoxLayout(panellogbuch);

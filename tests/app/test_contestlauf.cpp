@@ -445,7 +445,10 @@ TEST_F(ContestLauf, DreihundertQsosPerTastaturAusgabenUndNeustart)
             pruefeGespeichertesLog();
             getippt = true;
             const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
-            if (!ziel.isEmpty()) w.grab().save(ziel + QStringLiteral("/contestlauf.png"));
+            if (!ziel.isEmpty()) {
+                QApplication::processEvents(); // the pending layout pass, as the event loop would run it
+                w.grab().save(ziel + QStringLiteral("/contestlauf.png"));
+            }
             // Closing the window brings the configuration dialog of the contest's end.
             sobaldOffen<TEingContestStdForm>([&](TEingContestStdForm& e) {
                 amEnde = true;
