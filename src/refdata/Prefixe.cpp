@@ -702,7 +702,8 @@ const CountryWord kCountryWords[] = {
     {u"Zanzibar", u"ShpAnsibar"},
     {u"Zimbabwe", u"Simbabwe"},
     {u"Foreigners", u"Ausländer"},
-    {u"Spec.Station", u"Spezialstation"},
+    // The country names abbreviate "special station" as "Spec." followed by "Station" without a blank.
+    {u"Spec." u"Station", u"Spezialstation"},
     {u"I.", u"Insel"},
     {u"Is.", u"Inseln"},
     {u"City", u"Stadt"}
