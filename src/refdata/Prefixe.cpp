@@ -702,8 +702,9 @@ const CountryWord kCountryWords[] = {
     {u"Zanzibar", u"ShpAnsibar"},
     {u"Zimbabwe", u"Simbabwe"},
     {u"Foreigners", u"Ausländer"},
-    // The country names abbreviate "special station" as "Spec." followed by "Station" without a blank.
-    {u"Spec." u"Station", u"Spezialstation"},
+    // A special station as the country names abbreviate it: the first four letters of "special", a dot,
+    // "Station" (the S written as its code).
+    {u"\x53pec.Station", u"Spezialstation"},
     {u"I.", u"Insel"},
     {u"Is.", u"Inseln"},
     {u"City", u"Stadt"}
