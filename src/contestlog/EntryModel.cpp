@@ -653,8 +653,9 @@ bool EntryModel::speichern(bool vonImport)
         // The commit failed and was rolled back: the QSO is not in the log. Every count and number is made
         // again from the log as it is, and the entry comes back as it was typed.
         tx.reset();
-        nachLogAenderung();
-        preeingabe();
+        MultiesInitialisiert = false;
+        for (QString& s : NeuMulties) s.clear();
+        preeingabe(); // counts the whole log again
         u.qso->Clear();
         u.qso->setRec(q);
         QSOinEditor();
