@@ -18,8 +18,14 @@ constexpr int kCalls = 5000;
 const char kBaender[] = {'e', 'f', 'g', 'h'};
 const char* const kModes[] = {"CW", "SSB"};
 
-int32_t tag0() { return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
-QString call(int i) { return QStringLiteral("DL%1ABC").arg(i, 4, 10, QLatin1Char('0')); }
+int32_t tag0()
+{
+    return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
+}
+QString call(int i)
+{
+    return QStringLiteral("DL%1ABC").arg(i, 4, 10, QLatin1Char('0'));
+}
 
 // One contest database with one log of 20,000 QSOs, made once for all benchmarks.
 struct Umgebung
@@ -75,7 +81,8 @@ int zeileLesen(sqlite3_stmt* st)
 {
     int n = 0;
     if (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c) n += sqlite3_column_bytes(st, c);
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            n += sqlite3_column_bytes(st, c);
         const void* b = sqlite3_column_blob(st, sqlite3_column_count(st) - 1);
         benchmark::DoNotOptimize(b);
     }
@@ -98,8 +105,9 @@ BENCHMARK(BM_SearchCallTag);
 void BM_SearchCallTag_Floor(benchmark::State& state)
 {
     Umgebung& u = umgebung();
-    Stmt s(u.db, "SELECT * FROM PVLK0001 INDEXED BY PVLK0001_index1 WHERE (Call = ?1) AND (Datum >= ?2) AND (Datum = ?2) "
-                 "ORDER BY Call,Datum,Zeit LIMIT 1");
+    Stmt s(u.db,
+           "SELECT * FROM PVLK0001 INDEXED BY PVLK0001_index1 WHERE (Call = ?1) AND (Datum >= ?2) AND (Datum = ?2) "
+           "ORDER BY Call,Datum,Zeit LIMIT 1");
     int i = 0;
     for (auto _ : state) {
         const QByteArray c = call(i % kCalls).toUtf8();
@@ -116,7 +124,8 @@ void BM_SearchCallTagBandMode(benchmark::State& state)
     Umgebung& u = umgebung();
     int i = 0, treffer = 0;
     for (auto _ : state) {
-        treffer += u.log->SearchCallTag(call(i % kCalls), tag0(), uint8_t(kBaender[i % 4]), QString::fromLatin1(kModes[i % 2]));
+        treffer += u.log->SearchCallTag(call(i % kCalls), tag0(), uint8_t(kBaender[i % 4]),
+                                        QString::fromLatin1(kModes[i % 2]));
         ++i;
     }
     state.counters["treffer"] = double(treffer) / double(i);
@@ -126,8 +135,9 @@ BENCHMARK(BM_SearchCallTagBandMode);
 void BM_SearchCallTagBandMode_Floor(benchmark::State& state)
 {
     Umgebung& u = umgebung();
-    Stmt s(u.db, "SELECT * FROM PVLK0001 INDEXED BY PVLK0001_index1 WHERE (Call = ?1) AND (Datum >= ?2) AND (Datum = ?2) "
-                 "AND (Bandcode = ?3) AND (Mode = ?4) ORDER BY Call,Datum,Zeit LIMIT 1");
+    Stmt s(u.db,
+           "SELECT * FROM PVLK0001 INDEXED BY PVLK0001_index1 WHERE (Call = ?1) AND (Datum >= ?2) AND (Datum = ?2) "
+           "AND (Bandcode = ?3) AND (Mode = ?4) ORDER BY Call,Datum,Zeit LIMIT 1");
     int i = 0;
     for (auto _ : state) {
         const QByteArray c = call(i % kCalls).toUtf8();
@@ -148,7 +158,8 @@ void BM_FindeBCCallMode(benchmark::State& state)
     Umgebung& u = umgebung();
     int i = 0, treffer = 0;
     for (auto _ : state) {
-        treffer += u.log->FindeBCCallMode(uint8_t(kBaender[i % 4]), call(i % kCalls), QString::fromLatin1(kModes[i % 2]));
+        treffer +=
+            u.log->FindeBCCallMode(uint8_t(kBaender[i % 4]), call(i % kCalls), QString::fromLatin1(kModes[i % 2]));
         ++i;
     }
     state.counters["treffer"] = double(treffer) / double(i);
@@ -158,8 +169,9 @@ BENCHMARK(BM_FindeBCCallMode);
 void BM_FindeBCCallMode_Floor(benchmark::State& state)
 {
     Umgebung& u = umgebung();
-    Stmt s(u.db, "SELECT * FROM PVLK0001 INDEXED BY PVLK0001_index8 WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
-                 "ORDER BY Bandcode,Call,Mode LIMIT 1");
+    Stmt s(u.db,
+           "SELECT * FROM PVLK0001 INDEXED BY PVLK0001_index8 WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
+           "ORDER BY Bandcode,Call,Mode LIMIT 1");
     int i = 0;
     for (auto _ : state) {
         const QByteArray c = call(i % kCalls).toUtf8();
@@ -194,7 +206,8 @@ BENCHMARK(BM_AddQso)->Iterations(200);
 void BM_AddQso_Floor(benchmark::State& state)
 {
     Umgebung& u = umgebung();
-    Stmt s(u.db, "INSERT INTO PVLK0001 (Datum,Zeit,Call,Loc,DXCC,sel,Bandcode,wagBandNrIntern,Mode,wagBandNr,wagNummer,District,SDOK,SD,"
+    Stmt s(u.db, "INSERT INTO PVLK0001 "
+                 "(Datum,Zeit,Call,Loc,DXCC,sel,Bandcode,wagBandNrIntern,Mode,wagBandNr,wagNummer,District,SDOK,SD,"
                  "DOK1,DOK2,CMulti,Call2,Prefix,ModeNr,WAZ_USStaat,DatumS,ZeitS,RSTr,RSTs,DOK,Rec) VALUES "
                  "(?1,0,?2,'','',' ','e',0,'CW',0,0,'','','','','','','','',0,'','','','','','',?3)");
     const QByteArray rec(216, '\0');
@@ -217,7 +230,8 @@ void BM_WalkKey4(benchmark::State& state)
     Umgebung& u = umgebung();
     int64_t zeilen = 0;
     for (auto _ : state) {
-        for (bool ok = u.log->Erste(4, eDBLimitAll, QString()); ok; ok = u.log->Naechste(false, true)) ++zeilen;
+        for (bool ok = u.log->Erste(4, eDBLimitAll, QString()); ok; ok = u.log->Naechste(false, true))
+            ++zeilen;
     }
     state.SetItemsProcessed(zeilen);
     state.counters["zeilen_je_walk"] = double(zeilen) / double(state.iterations());
@@ -231,7 +245,8 @@ void BM_WalkKey4_Floor(benchmark::State& state)
     int64_t zeilen = 0;
     for (auto _ : state) {
         while (sqlite3_step(s.st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(s.st); ++c) benchmark::DoNotOptimize(sqlite3_column_bytes(s.st, c));
+            for (int c = 0; c < sqlite3_column_count(s.st); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_bytes(s.st, c));
             ++zeilen;
         }
         sqlite3_reset(s.st);

@@ -77,7 +77,8 @@ void BM_PunkteEinesQSO(benchmark::State& state)
     q.setBandcode('e');
     PunkteUmgebung pu;
     int summe = 0;
-    for (auto _ : state) summe += BerechnePunkte(u.rec, k, q, pu);
+    for (auto _ : state)
+        summe += BerechnePunkte(u.rec, k, q, pu);
     benchmark::DoNotOptimize(summe);
 }
 BENCHMARK(BM_PunkteEinesQSO);
@@ -90,13 +91,20 @@ void zaehle(benchmark::State& state, bool mitZaehlen)
     for (auto _ : state) {
         uint16_t qso = 0;
         int16_t m1 = 0, m2 = 0, m3 = 0;
-        ergebnis = u.regeln->_prim_Zaehle_Multi_auf_Band(2, uint8_t(kBaender[i++ % 4]), qso, m1, m2, m3, mitZaehlen, false, u.rec, multies,
-                                                         QString(), QString(), *u.kopf, u.regeln->dbcontestLog(), nullptr);
+        ergebnis = u.regeln->_prim_Zaehle_Multi_auf_Band(2, uint8_t(kBaender[i++ % 4]), qso, m1, m2, m3, mitZaehlen,
+                                                         false, u.rec, multies, QString(), QString(), *u.kopf,
+                                                         u.regeln->dbcontestLog(), nullptr);
     }
     state.counters["multis"] = ergebnis;
 }
-void BM_MultiBandSprung(benchmark::State& state) { zaehle(state, false); }
-void BM_MultiBandGang(benchmark::State& state) { zaehle(state, true); }
+void BM_MultiBandSprung(benchmark::State& state)
+{
+    zaehle(state, false);
+}
+void BM_MultiBandGang(benchmark::State& state)
+{
+    zaehle(state, true);
+}
 BENCHMARK(BM_MultiBandSprung)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MultiBandGang)->Unit(benchmark::kMillisecond);
 
@@ -129,10 +137,11 @@ void BM_Neuberechnung(benchmark::State& state)
         uint8_t band = 0;
         TArrLongint255 p{}, q{};
         int wagqso = 0, wagqsoband = 0;
-        u.regeln->_prim_Zaehle_und_Punkte_alle(band, u.rec, 'N', p, q, wagqso, wagqsoband, *u.log, *u.kopf,
-                                               [&](const TContestRec&, TdbContest&, TdbContest& qsos, TdbPrefix*, TdbPrefix*, TdbPrefix*) {
-                                                   return qsos.neuRecContestQSO.lfdNummer() == 0 && qsos.neuRecContestQSO.Nummer() % 2 ? wert : 0;
-                                               });
+        u.regeln->_prim_Zaehle_und_Punkte_alle(
+            band, u.rec, 'N', p, q, wagqso, wagqsoband, *u.log, *u.kopf,
+            [&](const TContestRec&, TdbContest&, TdbContest& qsos, TdbPrefix*, TdbPrefix*, TdbPrefix*) {
+                return qsos.neuRecContestQSO.lfdNummer() == 0 && qsos.neuRecContestQSO.Nummer() % 2 ? wert : 0;
+            });
         benchmark::DoNotOptimize(p);
     }
 }
@@ -144,17 +153,21 @@ void BM_Neuberechnung_Floor(benchmark::State& state)
     Umgebung& u = umgebung();
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, u.log->GetLogNummer());
     sqlite3_stmt *lesen = nullptr, *schreiben = nullptr;
-    sqlite3_prepare_v2(u.db, QStringLiteral("SELECT * FROM %1 ORDER BY hrowID").arg(tab).toUtf8().constData(), -1, &lesen, nullptr);
-    sqlite3_prepare_v2(u.db, QStringLiteral("UPDATE %1 SET Rec = ?1 WHERE hrowID = ?2").arg(tab).toUtf8().constData(), -1, &schreiben, nullptr);
+    sqlite3_prepare_v2(u.db, QStringLiteral("SELECT * FROM %1 ORDER BY hrowID").arg(tab).toUtf8().constData(), -1,
+                       &lesen, nullptr);
+    sqlite3_prepare_v2(u.db, QStringLiteral("UPDATE %1 SET Rec = ?1 WHERE hrowID = ?2").arg(tab).toUtf8().constData(),
+                       -1, &schreiben, nullptr);
     int lauf = 0;
     for (auto _ : state) {
         const int wert = lauf++ % 2;
         sqlite3_exec(u.db, "BEGIN", nullptr, nullptr, nullptr);
         const int spalten = sqlite3_column_count(lesen);
         while (sqlite3_step(lesen) == SQLITE_ROW) {
-            for (int c = 0; c < spalten; ++c) benchmark::DoNotOptimize(sqlite3_column_bytes(lesen, c));
+            for (int c = 0; c < spalten; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_bytes(lesen, c));
             const qint64 id = sqlite3_column_int64(lesen, 0);
-            QByteArray rec(static_cast<const char*>(sqlite3_column_blob(lesen, spalten - 1)), sqlite3_column_bytes(lesen, spalten - 1));
+            QByteArray rec(static_cast<const char*>(sqlite3_column_blob(lesen, spalten - 1)),
+                           sqlite3_column_bytes(lesen, spalten - 1));
             if (id % 2 && rec.size() > 138) {
                 rec[137] = char(wert);
                 sqlite3_bind_blob(schreiben, 1, rec.constData(), int(rec.size()), SQLITE_TRANSIENT);

@@ -21,10 +21,19 @@ constexpr int kCalls = 5000;
 const char kBaender[] = {'e', 'f', 'g', 'h'};
 const char* const kModes[] = {"CW", "SSB"};
 
-int32_t tag0() { return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
-QString call(int i) { return QStringLiteral("DL%1ABC").arg(i, 4, 10, QLatin1Char('0')) + (i % 7 == 3 ? QStringLiteral("/P") : QString()); }
+int32_t tag0()
+{
+    return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
+}
+QString call(int i)
+{
+    return QStringLiteral("DL%1ABC").arg(i, 4, 10, QLatin1Char('0')) + (i % 7 == 3 ? QStringLiteral("/P") : QString());
+}
 // The calls checked: every second one was worked.
-QString gepruefterCall(int i) { return QStringLiteral("DL%1ABC").arg((i * 2) % (2 * kCalls), 4, 10, QLatin1Char('0')); }
+QString gepruefterCall(int i)
+{
+    return QStringLiteral("DL%1ABC").arg((i * 2) % (2 * kCalls), 4, 10, QLatin1Char('0'));
+}
 
 class Still : public ToMessages
 {
@@ -97,7 +106,8 @@ struct Stmt
 // Reads every column of a row, as the table object does.
 void zeileLesen(sqlite3_stmt* st)
 {
-    for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_bytes(st, c));
+    for (int c = 0; c < sqlite3_column_count(st); ++c)
+        benchmark::DoNotOptimize(sqlite3_column_bytes(st, c));
 }
 
 // One found row (or none) of a prepared statement.
@@ -132,7 +142,8 @@ void BM_BandMode(benchmark::State& state)
     const TContestRec r = regel(enumCallBegrenzung::CallBandModeHinweis);
     int i = 0, treffer = 0;
     for (auto _ : state) {
-        treffer += u.regeln->_prim_Check_CallBandMode_nvorhanden(gepruefterCall(i), uint8_t(kBaender[i % 4]), kModes[i % 2], r, *u.fenster) != 0;
+        treffer += u.regeln->_prim_Check_CallBandMode_nvorhanden(gepruefterCall(i), uint8_t(kBaender[i % 4]),
+                                                                 kModes[i % 2], r, *u.fenster) != 0;
         ++i;
     }
     state.counters["treffer"] = double(treffer) / double(i);
@@ -142,7 +153,8 @@ BENCHMARK(BM_BandMode);
 void BM_BandMode_Floor(benchmark::State& state)
 {
     Umgebung& u = umgebung();
-    Stmt s(u.db, "SELECT * FROM PVLK0001 INDEXED BY PVLK0001_index8 WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) LIMIT 1");
+    Stmt s(u.db, "SELECT * FROM PVLK0001 INDEXED BY PVLK0001_index8 WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = "
+                 "?3) LIMIT 1");
     int i = 0;
     for (auto _ : state) {
         s.text(1, QByteArray(1, kBaender[i % 4]));
@@ -161,7 +173,8 @@ void BM_Band(benchmark::State& state)
     int i = 0, treffer = 0;
     QString m;
     for (auto _ : state) {
-        treffer += u.regeln->_prim_Check_CallBand_nvorhanden(gepruefterCall(i), uint8_t(kBaender[i % 4]), r, *u.fenster, 'A', m) != 0;
+        treffer += u.regeln->_prim_Check_CallBand_nvorhanden(gepruefterCall(i), uint8_t(kBaender[i % 4]), r, *u.fenster,
+                                                             'A', m) != 0;
         ++i;
     }
     state.counters["treffer"] = double(treffer) / double(i);
@@ -189,7 +202,8 @@ void BM_Special(benchmark::State& state)
     const TContestRec r = regel(enumCallBegrenzung::CallSpecial);
     int i = 0, treffer = 0;
     for (auto _ : state) {
-        treffer += !u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(gepruefterCall(i), uint8_t(kBaender[i % 4]), tag0() + 1, r, *u.fenster, 'o');
+        treffer += !u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(gepruefterCall(i), uint8_t(kBaender[i % 4]),
+                                                                        tag0() + 1, r, *u.fenster, 'o');
         ++i;
     }
     state.counters["treffer"] = double(treffer) / double(i);
@@ -202,7 +216,8 @@ void BM_Tag(benchmark::State& state)
     const TContestRec r = regel(enumCallBegrenzung::CallTagHinweis);
     int i = 0, treffer = 0;
     for (auto _ : state) {
-        treffer += u.regeln->_prim_Check_CallTag_nvorhanden(gepruefterCall(i), tag0() + (i & 1), r, *u.fenster, 'A') != 0;
+        treffer +=
+            u.regeln->_prim_Check_CallTag_nvorhanden(gepruefterCall(i), tag0() + (i & 1), r, *u.fenster, 'A') != 0;
         ++i;
     }
     state.counters["treffer"] = double(treffer) / double(i);
@@ -229,7 +244,8 @@ void BM_ModeGruppe(benchmark::State& state)
     const TContestRec r = regel(enumCallBegrenzung::CallModeCWSSBDigi);
     int i = 0, treffer = 0;
     for (auto _ : state) {
-        treffer += !u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(gepruefterCall(i), QStringLiteral("RTTY"), r, *u.fenster);
+        treffer += !u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(gepruefterCall(i), QStringLiteral("RTTY"), r,
+                                                                       *u.fenster);
         ++i;
     }
     state.counters["treffer"] = double(treffer) / double(i);
@@ -239,11 +255,13 @@ BENCHMARK(BM_ModeGruppe);
 void BM_ModeGruppe_Floor(benchmark::State& state)
 {
     Umgebung& u = umgebung();
-    Stmt s(u.db, "SELECT * FROM PVLK0001 INDEXED BY PVLK0001_index1 WHERE (Call = ?1) ORDER BY Call,Datum,Zeit LIMIT 50");
+    Stmt s(u.db,
+           "SELECT * FROM PVLK0001 INDEXED BY PVLK0001_index1 WHERE (Call = ?1) ORDER BY Call,Datum,Zeit LIMIT 50");
     int i = 0;
     for (auto _ : state) {
         s.text(1, gepruefterCall(i).toUtf8());
-        while (sqlite3_step(s.st) == SQLITE_ROW) zeileLesen(s.st);
+        while (sqlite3_step(s.st) == SQLITE_ROW)
+            zeileLesen(s.st);
         sqlite3_reset(s.st);
         ++i;
     }

@@ -2,8 +2,8 @@
 // checked while it is typed and when the call edit is left, the exchange, the save with its score update),
 // with the program's own disk settings (a commit waits for the disk). Reported: the mean time per QSO over
 // the 100 QSOs before the 1,000th, 2,500th and 5,000th, the mean and the longest over all, and the peak
-// memory (RSS) of the process. Beside it the floor: the same 5,000 inserts into the same table with raw sqlite3, one commit each,
-// with the disk sync (and without it, to show what the sync costs).
+// memory (RSS) of the process. Beside it the floor: the same 5,000 inserts into the same table with raw sqlite3, one
+// commit each, with the disk sync (and without it, to show what the sync costs).
 #include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
 #include "logdb/DatContest.h"
@@ -14,8 +14,8 @@
 #include <QDate>
 #include <QSet>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 #include <sqlite3.h>
@@ -40,7 +40,10 @@ QString call(int i)
     if (i % 3 != 0) s += QChar(u'A' + (i * 7) % 26);
     return i % 17 == 0 ? s + QStringLiteral("/P") : s;
 }
-QString dok(int i) { return QStringLiteral("%1%2").arg(QChar(i % 3 == 0 ? u'Z' : u'A' + i % 20)).arg(i % 37, 2, 10, QLatin1Char('0')); }
+QString dok(int i)
+{
+    return QStringLiteral("%1%2").arg(QChar(i % 3 == 0 ? u'Z' : u'A' + i % 20)).arg(i % 37, 2, 10, QLatin1Char('0'));
+}
 
 double peakRssMB()
 {
@@ -92,7 +95,8 @@ void setzeZaehler(benchmark::State& state, const std::vector<double>& us)
 {
     for (int marke : kMarken) {
         double s = 0;
-        for (int i = marke - kFenster; i < marke; ++i) s += us[size_t(i)];
+        for (int i = marke - kFenster; i < marke; ++i)
+            s += us[size_t(i)];
         state.counters[QStringLiteral("us_qso_%1").arg(marke).toStdString()] = s / kFenster;
     }
     double s = 0, max = 0;
@@ -126,7 +130,9 @@ void BM_ContestWochenende(benchmark::State& state)
         regeln.eigLoc = [] { return QStringLiteral("JO31AA"); };
         regeln.callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
         regeln.prefixNachschlagen = [](const QString& c, int, TContLogAlle::PrefixWerte& w) {
-            const QString dxcc = c.startsWith(QLatin1String("OK")) ? QStringLiteral("OK") : c.startsWith(QLatin1Char('F')) ? QStringLiteral("F") : QStringLiteral("DL");
+            const QString dxcc = c.startsWith(QLatin1String("OK")) ? QStringLiteral("OK")
+                                 : c.startsWith(QLatin1Char('F'))  ? QStringLiteral("F")
+                                                                   : QStringLiteral("DL");
             w.dxcc = w.wae = dxcc;
             w.cont = QStringLiteral("EU");
             w.wpx = c.left(3);
@@ -140,7 +146,8 @@ void BM_ContestWochenende(benchmark::State& state)
         u.kopfZus = log->zus.get();
         u.qso = log->qso.get();
         u.regeln = &regeln;
-        u.punkte = punkteFunktion(QStringLiteral("JO31AA"), std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
+                                  std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
         u.uhrUTC = [&uhr] { return uhr; };
         u.leseNaechsteLfdNr = [] { return 0; };
         u.schreibeNaechsteLfdNr = [](int) {};
@@ -181,13 +188,20 @@ void BM_ContestWochenende(benchmark::State& state)
         QSet<QString> multis;
         for (int i = 0; i < kQsos; ++i) {
             const QString d = dok(i);
-            if (d.startsWith(QLatin1Char('Z'))) multis.insert(d);
-            else if (d.at(0) != QLatin1Char('J')) multis.insert(d.left(1));
+            if (d.startsWith(QLatin1Char('Z')))
+                multis.insert(d);
+            else if (d.at(0) != QLatin1Char('J'))
+                multis.insert(d.left(1));
         }
         const long long score = m.ZeigeBandauswertung().S;
-        if (gespeichert != kQsos) state.SkipWithError(QStringLiteral("only %1 QSOs saved").arg(gespeichert).toStdString().c_str());
+        if (gespeichert != kQsos)
+            state.SkipWithError(QStringLiteral("only %1 QSOs saved").arg(gespeichert).toStdString().c_str());
         else if (score != 1LL * kQsos * multis.size())
-            state.SkipWithError(QStringLiteral("score %1, counted apart %2").arg(score).arg(1LL * kQsos * multis.size()).toStdString().c_str());
+            state.SkipWithError(QStringLiteral("score %1, counted apart %2")
+                                    .arg(score)
+                                    .arg(1LL * kQsos * multis.size())
+                                    .toStdString()
+                                    .c_str());
         setzeZaehler(state, us);
         state.counters["score"] = double(score);
         log.reset();
@@ -204,12 +218,13 @@ void BM_RohSqlite(benchmark::State& state)
         auto log = std::make_unique<NeuerLog>();
         if (state.range(0) == 0) sqlite3_exec(log->db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         sqlite3_stmt* ins = nullptr;
-        sqlite3_prepare_v2(log->db,
-                           QStringLiteral("INSERT INTO %1 (Datum,Zeit,Call,Bandcode,Mode,Rec) VALUES (?1,?2,?3,'a','SSB',?4)")
-                               .arg(log->tabelle())
-                               .toUtf8()
-                               .constData(),
-                           -1, &ins, nullptr);
+        sqlite3_prepare_v2(
+            log->db,
+            QStringLiteral("INSERT INTO %1 (Datum,Zeit,Call,Bandcode,Mode,Rec) VALUES (?1,?2,?3,'a','SSB',?4)")
+                .arg(log->tabelle())
+                .toUtf8()
+                .constData(),
+            -1, &ins, nullptr);
         const QByteArray rec(TContLog::Size, '\0');
         const int tag = int(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
         state.ResumeTiming();

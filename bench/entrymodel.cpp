@@ -2,8 +2,8 @@
 // call, the full check of a new call when the call edit is left (duplicate rules, multipliers, prefix), and a
 // save with its score update. Beside them the raw sqlite3 floor of their queries: the duplicate look-up of a
 // call and the insert of one QSO with its commit.
-#include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
+#include "contest/ContestFkt.h"
 #include "logdb/DatContest.h"
 #include "logdb/dbContest.h"
 #include "storage/SqliteConnections.h"
@@ -18,8 +18,14 @@
 
 namespace {
 
-int32_t tag0() { return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
-QString call(int i) { return QStringLiteral("DL%1AB").arg(i, 6, 10, QLatin1Char('0')); }
+int32_t tag0()
+{
+    return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
+}
+QString call(int i)
+{
+    return QStringLiteral("DL%1AB").arg(i, 6, 10, QLatin1Char('0'));
+}
 
 // One contest database with a header of contest 'o' and a log of n QSOs.
 struct Log
@@ -89,7 +95,8 @@ struct Log
         u.kopfZus = zus.get();
         u.qso = qso.get();
         u.regeln = regeln.get();
-        u.punkte = punkteFunktion(QStringLiteral("JO31AA"), std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
+                                  std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
         u.uhrUTC = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); };
         u.leseNaechsteLfdNr = [] { return 0; };
         u.schreibeNaechsteLfdNr = [](int) {};
@@ -160,7 +167,8 @@ void BM_CheckFloor(benchmark::State& state)
     for (auto _ : state) {
         const QByteArray c = call((i++ * 7919) % l.n).toUtf8();
         sqlite3_bind_text(s.st, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(s.st) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_blob(s.st, sqlite3_column_count(s.st) - 1));
+        if (sqlite3_step(s.st) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_blob(s.st, sqlite3_column_count(s.st) - 1));
         sqlite3_reset(s.st);
     }
 }
@@ -169,7 +177,8 @@ void BM_CheckFloor(benchmark::State& state)
 void BM_SaveFloor(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
-    Stmt ins(l.db, QStringLiteral("INSERT INTO %1 (Datum,Zeit,Call,Bandcode,Mode,Rec) VALUES (?1,?2,?3,'a','SSB',?4)").arg(l.tabelle));
+    Stmt ins(l.db, QStringLiteral("INSERT INTO %1 (Datum,Zeit,Call,Bandcode,Mode,Rec) VALUES (?1,?2,?3,'a','SSB',?4)")
+                       .arg(l.tabelle));
     Stmt upd(l.db, QStringLiteral("UPDATE %1 SET Rec = ?1 WHERE rowid = ?2").arg(l.tabelle));
     const QByteArray rec(216, '\0');
     int i = 0;

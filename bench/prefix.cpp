@@ -11,7 +11,8 @@
 
 namespace {
 
-struct World {
+struct World
+{
     ToDatPrefix dat;
     ToPrefix prefix;
     std::vector<QString> calls;
@@ -46,7 +47,8 @@ struct World {
         std::uniform_int_distribution<int> L(0, 25), D(0, 9), len(1, 3);
         for (int i = 0; i < 100000; ++i) {
             QString call = QString(letters[L(rng)]) + letters[L(rng)] + digits[D(rng)];
-            for (int k = len(rng); k > 0; --k) call += letters[L(rng)];
+            for (int k = len(rng); k > 0; --k)
+                call += letters[L(rng)];
             calls.push_back(call);
         }
         UTCStundenVersatz = 0;

@@ -6,13 +6,13 @@
 #include "storage/SqliteDriver.h"
 
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <map>
-#include <string>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <sqlite3.h>
+#include <string>
 
 namespace {
 
@@ -24,15 +24,18 @@ constexpr int kWalkRows = 1000;
 constexpr int kCounts = 200;
 const char* kCols[] = {"Call", "Band", "Mode", "Datum", "Zeit", "Nr", "Loc", "Dok", "Rst", "Mult", "Punkte"};
 
-QString callVon(int i) { return QStringLiteral("DL%1X").arg(i, 6, 10, QLatin1Char('0')); }
+QString callVon(int i)
+{
+    return QStringLiteral("DL%1X").arg(i, 6, 10, QLatin1Char('0'));
+}
 
 void mapper(ByteRecord& b, TSqliteFelder& f, bool in, TSqLiteDriver*)
 {
     if (in) return;
     f.SetWert(QStringLiteral("Call"), b.shortString(0, 12));
-    for (int c = 1; c < 11; ++c) f.SetWert(QString::fromLatin1(kCols[c]), QString::number(b.i32(16 + 4 * c)));
+    for (int c = 1; c < 11; ++c)
+        f.SetWert(QString::fromLatin1(kCols[c]), QString::number(b.i32(16 + 4 * c)));
 }
-
 
 // Our driver on its own connection, and a raw sqlite3 database, each filled with kRows rows.
 struct Ours
@@ -46,11 +49,13 @@ struct Ours
     {
         liste.InitConnection(eTreiberTabUserContest, folder + QStringLiteral("/X"), con);
         f.add(QStringLiteral("Call"), QStringLiteral("VARCHAR(12) COLLATE NOCASE"), QStringLiteral("KEY"));
-        for (int c = 1; c < 11; ++c) f.add(QString::fromLatin1(kCols[c]), QStringLiteral("INTEGER"), QStringLiteral("KEY"));
+        for (int c = 1; c < 11; ++c)
+            f.add(QString::fromLatin1(kCols[c]), QStringLiteral("INTEGER"), QStringLiteral("KEY"));
         f.add(QStringLiteral("Rec"), QStringLiteral("BLOB"), QString());
         d = std::make_unique<TSqLiteDriver>(kSize, con, QStringLiteral("QSO"), f, mapper, false, nullptr);
         d->keinSQLMonitor = true;
-        for (int c = 0; c < 11; ++c) d->addSortKey(QString::fromLatin1(kCols[c]) + (c == 0 ? QStringLiteral(",Nr") : QString()));
+        for (int c = 0; c < 11; ++c)
+            d->addSortKey(QString::fromLatin1(kCols[c]) + (c == 0 ? QStringLiteral(",Nr") : QString()));
         d->InitKeys();
         d->InitTable(true);
     }
@@ -62,7 +67,8 @@ struct Ours
             d->Clear();
             ByteRecord& b = d->workBuffer();
             b.setShortString(0, 12, callVon(i));
-            for (int c = 1; c < 11; ++c) b.setI32(16 + 4 * c, (i * (c + 7)) % 1000 + c);
+            for (int c = 1; c < 11; ++c)
+                b.setI32(16 + 4 * c, (i * (c + 7)) % 1000 + c);
             d->Add(0, true);
         }
         d->EndCache();
@@ -75,20 +81,31 @@ struct Raw
 
     explicit Raw(const QString& folder)
     {
-        sqlite3_open_v2((folder + QStringLiteral("/raw.db")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        QString create = QStringLiteral("CREATE TABLE QSO (hrowID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE,Call VARCHAR(12) COLLATE NOCASE");
-        for (int c = 1; c < 11; ++c) create += QStringLiteral(",%1 INTEGER").arg(QString::fromLatin1(kCols[c]));
+        sqlite3_open_v2((folder + QStringLiteral("/raw.db")).toUtf8().constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        QString create = QStringLiteral("CREATE TABLE QSO (hrowID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL "
+                                        "UNIQUE,Call VARCHAR(12) COLLATE NOCASE");
+        for (int c = 1; c < 11; ++c)
+            create += QStringLiteral(",%1 INTEGER").arg(QString::fromLatin1(kCols[c]));
         create += QStringLiteral(",Rec BLOB)");
         sqlite3_exec(db, create.toUtf8().constData(), nullptr, nullptr, nullptr);
         for (int c = 0; c < 11; ++c)
-            sqlite3_exec(db, QStringLiteral("CREATE INDEX QSO_index%1 ON QSO (%2%3)").arg(c).arg(QString::fromLatin1(kCols[c])).arg(c == 0 ? QStringLiteral(",Nr") : QString()).toUtf8().constData(), nullptr, nullptr, nullptr);
+            sqlite3_exec(db,
+                         QStringLiteral("CREATE INDEX QSO_index%1 ON QSO (%2%3)")
+                             .arg(c)
+                             .arg(QString::fromLatin1(kCols[c]))
+                             .arg(c == 0 ? QStringLiteral(",Nr") : QString())
+                             .toUtf8()
+                             .constData(),
+                         nullptr, nullptr, nullptr);
     }
     ~Raw() { sqlite3_close(db); }
 
     void fuellen()
     {
         QString ins = QStringLiteral("INSERT INTO QSO (Call");
-        for (int c = 1; c < 11; ++c) ins += QLatin1Char(',') + QString::fromLatin1(kCols[c]);
+        for (int c = 1; c < 11; ++c)
+            ins += QLatin1Char(',') + QString::fromLatin1(kCols[c]);
         ins += QStringLiteral(",Rec) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
         sqlite3_stmt* st = nullptr;
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -210,7 +227,8 @@ void BM_Walk_Raw(benchmark::State& state)
 void BM_WalkPaged_Raw(benchmark::State& state)
 {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(gRaw->db, "SELECT * FROM QSO INDEXED BY QSO_index0 ORDER BY Call,Nr LIMIT ?,?", -1, &st, nullptr);
+    sqlite3_prepare_v2(gRaw->db, "SELECT * FROM QSO INDEXED BY QSO_index0 ORDER BY Call,Nr LIMIT ?,?", -1, &st,
+                       nullptr);
     long long spalten = 0;
     for (auto _ : state) {
         for (int ab = 0; ab < kWalkRows; ab += 50) {
@@ -294,8 +312,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();
 
-    std::printf("\nrows %d, record %d bytes, 11 indexed key columns; ratio = ours / raw (goal: add < 2, find and walk < 3)\n",
-                kRows, kSize);
+    std::printf(
+        "\nrows %d, record %d bytes, 11 indexed key columns; ratio = ours / raw (goal: add < 2, find and walk < 3)\n",
+        kRows, kSize);
     const auto quote = [&](const char* was, const std::string& a, const std::string& b) {
         if (!sammler.zeiten.count(a) || !sammler.zeiten.count(b)) return;
         std::printf("%-44s %8.2f\n", was, sammler.zeiten[a] / sammler.zeiten[b]);

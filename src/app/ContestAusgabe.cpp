@@ -30,7 +30,8 @@ public:
         return r().InitDatei(art, kopf, rec, band);
     }
     void setEnglisch(bool englisch) override { r().englisch = englisch; }
-    void Deckblatt(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1, int zb1) override
+    void Deckblatt(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1,
+                   int zb1) override
     {
         stdrout::DruckeDeckblatt(rec, fenster(zv1, zb1), kopf, zus);
     }
@@ -39,15 +40,16 @@ public:
     {
         return stdrout::DruckeMultiCheckliste(rec, kopf) != 0;
     }
-    bool Bandliste(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1, int zb1) override
+    bool Bandliste(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1,
+                   int zb1) override
     {
         return stdrout::DruckeBandliste(rec, fenster(zv1, zb1), kopf, zus) != 0;
     }
     bool Liste(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1, int zb1) override
     {
         // One list over all bands (the band-by-band lists are the band list's): one head, the QSOs in time order.
-        return stdrout::DruckeListe(rec, fenster(zv1, zb1), kopf, zus, QString(), QString(), QString(), QString(), QString(),
-                                    0, false, QChar(0)) != 0;
+        return stdrout::DruckeListe(rec, fenster(zv1, zb1), kopf, zus, QString(), QString(), QString(), QString(),
+                                    QString(), 0, false, QChar(0)) != 0;
     }
     void FertigMeldung() override { r().FertigMeldung(); }
     void Entferne_Drucker() override { r().Entferne_Drucker(); }
@@ -59,4 +61,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<IContestAusgabe> standardContestAusgabe() { return std::make_unique<AlleRoutAusgabe>(); }
+std::unique_ptr<IContestAusgabe> standardContestAusgabe()
+{
+    return std::make_unique<AlleRoutAusgabe>();
+}

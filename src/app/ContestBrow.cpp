@@ -110,7 +110,8 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
     move(0, 0);
     MenueBeenden->setText(hpbrow::TextDE_EN(QStringLiteral("    Beenden"), QStringLiteral("    Finish")));
     btnKopiepv4->hide();
-    lCall->setText(oSetups && oSetups->GetGlobCall(false, false, nullptr).isEmpty() ? oSetups->getEigDaten()->SWLNr : QString());
+    lCall->setText(oSetups && oSetups->GetGlobCall(false, false, nullptr).isEmpty() ? oSetups->getEigDaten()->SWLNr
+                                                                                    : QString());
     faerbe(this, hintergrund());
     if (oLayout) oLayout->FormPv4(this, true, false, true, nullptr);
 
@@ -133,7 +134,8 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
     }
     schriftfarbe(PanelUnten, schrift);
     if (Brow->SortLabel()) schriftfarbe(Brow->SortLabel(), schrift);
-    for (QLabel* l : {imgtitelsseparat, lworked, lcopyright, MenueBeenden}) schriftfarbe(l, schrift);
+    for (QLabel* l : {imgtitelsseparat, lworked, lcopyright, MenueBeenden})
+        schriftfarbe(l, schrift);
     schriftfarbe(lhinweisupdate, schrift == QColor(Qt::black) ? QColor(Qt::darkBlue) : QColor(Qt::white));
     schriftfarbe(lhinweisupdate2, schrift == QColor(Qt::black) ? QColor(Qt::darkRed) : QColor(Qt::yellow));
 
@@ -211,7 +213,8 @@ void TContestBrow::baueKomponenten()
     btnHilfePv4 = knopf("btnHilfePv4", panelbuttonsPv4, bkGHelp, QStringLiteral("&Hilfe"));
     btnNeupv4 = knopf("btnNeupv4", panelbuttonsrechtsPv4, bkGNeu, QStringLiteral("&Neu"));
     btnAendernPv4 = knopf("btnAendernPv4", panelbuttonsrechtsPv4, bkGStart, QStringLiteral("Starten"));
-    btnKopiepv4 = knopf("btnKopiepv4", panelbuttonsrechtsPv4, bkGExport, QStringLiteral("in aktives Haupt-Log kopieren"));
+    btnKopiepv4 =
+        knopf("btnKopiepv4", panelbuttonsrechtsPv4, bkGExport, QStringLiteral("in aktives Haupt-Log kopieren"));
     btnLoeschenPv4 = knopf("btnLoeschenPv4", panelbuttonsrechtsPv4, bkGLoeschen, QStringLiteral("&Löschen"));
     btnendePv4 = knopf("btnendePv4", panelbuttonsrechtsPv4, bkGClose, QStringLiteral("&Schließen"));
     connect(btnNeupv4, &ThpBitBtn::OnClick, this, [this] { btnNeupv3Click(true); });
@@ -246,14 +249,16 @@ void TContestBrow::baueKomponenten()
     MenueBeenden->installEventFilter(this);
     lhinweisupdate = label("lhinweisupdate", pFormContestBrow);
     lhinweisupdate->setWordWrap(true);
-    lhinweisupdate->setText(QStringLiteral("Informieren Sie sich vor dem Contestzeitpunkt über aktualisierte Versionen dieses "
-                                           "Programms auf dem Internetportal ") +
-                            kPortalSeite);
+    lhinweisupdate->setText(
+        QStringLiteral("Informieren Sie sich vor dem Contestzeitpunkt über aktualisierte Versionen dieses "
+                       "Programms auf dem Internetportal ") +
+        kPortalSeite);
     lhinweisupdate->hide();
     lhinweisupdate2 = label("lhinweisupdate2", pFormContestBrow);
     lhinweisupdate2->setWordWrap(true);
-    lhinweisupdate2->setText(QStringLiteral("Installieren Sie neue Versionen immer in ein neues leeres Verzeichnis oder tauschen "
-                                            "Sie nur die EXE-Dateien aus."));
+    lhinweisupdate2->setText(
+        QStringLiteral("Installieren Sie neue Versionen immer in ein neues leeres Verzeichnis oder tauschen "
+                       "Sie nur die EXE-Dateien aus."));
     lhinweisupdate2->hide();
     btnimportstfcabrillo = Create<QPushButton>(pFormContestBrow);
     btnimportstfcabrillo->setObjectName(QStringLiteral("btnimportstfcabrillo"));
@@ -269,10 +274,11 @@ void TContestBrow::baueKomponenten()
 void TContestBrow::starte()
 {
     show();
-    if (neuBeimStart) QTimer::singleShot(0, this, [this] {
-        neuBeimStart = false;
-        btnNeupv3Click(true);
-    });
+    if (neuBeimStart)
+        QTimer::singleShot(0, this, [this] {
+            neuBeimStart = false;
+            btnNeupv3Click(true);
+        });
 }
 
 void TContestBrow::showEvent(QShowEvent* e)
@@ -338,7 +344,8 @@ void TContestBrow::pFormContestBrowResize()
     // Bottom panel: the buttons Help | New, Start, Delete, Close.
     const int bh = btnHilfePv4->height();
     int knoepfe = btnHilfePv4->width() + u(10);
-    for (ThpBitBtn* b : {btnNeupv4, btnAendernPv4, btnLoeschenPv4, btnendePv4}) knoepfe += b->width() + u(4);
+    for (ThpBitBtn* b : {btnNeupv4, btnAendernPv4, btnLoeschenPv4, btnendePv4})
+        knoepfe += b->width() + u(4);
     const int mindestBreite = knoepfe + u(10);
 
     const int titelTop = u(48);
@@ -479,9 +486,15 @@ bool TContestBrow::ApplicationHelp(int Command, int Data, bool& CallHelp)
     return false;
 }
 
-void TContestBrow::btnendepv3Click() { close(); }
+void TContestBrow::btnendepv3Click()
+{
+    close();
+}
 
-void TContestBrow::btnweitereProgsClick() { contestdienste::InfoFensterProgramme(); }
+void TContestBrow::btnweitereProgsClick()
+{
+    contestdienste::InfoFensterProgramme();
+}
 
 void TContestBrow::updateKnopf(bool prefix)
 {
@@ -500,13 +513,20 @@ void TContestBrow::updateKnopf(bool prefix)
     pFormContestBrowResize();
 }
 
-void TContestBrow::btnprefixupdateClick() { updateKnopf(true); }
-void TContestBrow::btncallupdateClick() { updateKnopf(false); }
+void TContestBrow::btnprefixupdateClick()
+{
+    updateKnopf(true);
+}
+void TContestBrow::btncallupdateClick()
+{
+    updateKnopf(false);
+}
 
 void TContestBrow::btnimportstfcabrilloClick()
 {
-    const QString filter = QStringLiteral("alle Dateien (*.adi,*.cbr,*.edi,*.stf)|*.adi;*.cbr;*.edi;*.stf|ADIF-Dateien (*.adi)|*.adi|"
-                                          "Cabrillo-Dateien (*.cbr)|*.cbr|EDI-Dateien (*.edi)|*.edi|STF-Dateien (*.stf)|*.stf|");
+    const QString filter =
+        QStringLiteral("alle Dateien (*.adi,*.cbr,*.edi,*.stf)|*.adi;*.cbr;*.edi;*.stf|ADIF-Dateien (*.adi)|*.adi|"
+                       "Cabrillo-Dateien (*.cbr)|*.cbr|EDI-Dateien (*.edi)|*.edi|STF-Dateien (*.stf)|*.stf|");
     QString datei;
     if (holeDateiname) {
         datei = holeDateiname(QStringLiteral("Importdatei"), filter);
@@ -515,8 +535,10 @@ void TContestBrow::btnimportstfcabrilloClick()
         const QStringList teile = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
         QStringList zeilen;
         for (int i = 0; i + 1 < teile.size(); i += 2)
-            zeilen << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
-        datei = QFileDialog::getOpenFileName(this, QStringLiteral("Importdatei"), QString(), zeilen.join(QStringLiteral(";;")));
+            zeilen << teile[i] + QStringLiteral(" (") +
+                          QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+        datei = QFileDialog::getOpenFileName(this, QStringLiteral("Importdatei"), QString(),
+                                             zeilen.join(QStringLiteral(";;")));
     }
     // The path is kept as it stands: the file system is case-sensitive.
     oModulContestFkt->ImportDateiname = datei;
@@ -532,12 +554,14 @@ void TContestBrow::BrowBrowDoppelKlick()
 
 bool TContestBrow::FormKeyDown(int key, Qt::KeyboardModifiers mods)
 {
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F10) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F10) &&
+        !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         btnAendernPv4->Click();
         return true;
     }
     if (key == Qt::Key_Escape) {
-        if (oMessages && oMessages->hpJaNeinFrage(windowTitle(), QString(), QStringLiteral("Programm beenden?"), false)) close();
+        if (oMessages && oMessages->hpJaNeinFrage(windowTitle(), QString(), QStringLiteral("Programm beenden?"), false))
+            close();
         return true;
     }
     return false;

@@ -90,10 +90,14 @@ TContestBrowCtrl::TContestBrowCtrl(ThpBrow* Brow, QChar welcher, QWidget* form, 
 
     browdbFeld = fkt.aktdbContestKopf;
     ConnectEvents();
-    brow->OnCalcFields = [this](const TBrowZeilenZugriff& z, const QString& feld) { return DoBrowCalcFieldsBrow(z, feld); };
+    brow->OnCalcFields = [this](const TBrowZeilenZugriff& z, const QString& feld) {
+        return DoBrowCalcFieldsBrow(z, feld);
+    };
     // The columns are as wide as the header cells are long (name 26, dates 13, number 7 characters).
     brow->OnBrowColWidthsEx = [this](int, const QString& caption) {
-        const int zeichen = caption == QLatin1String("Name") ? 26 : (caption == QLatin1String("Nr") || caption == QLatin1String("No")) ? 7 : 13;
+        const int zeichen = caption == QLatin1String("Name")                                     ? 26
+                            : (caption == QLatin1String("Nr") || caption == QLatin1String("No")) ? 7
+                                                                                                 : 13;
         return brow->brzBreite() * (zeichen + 1);
     };
     int keyNr = 3;
@@ -135,8 +139,9 @@ TContestBrowCtrl::~TContestBrowCtrl()
 
 int TContestBrowCtrl::aktNr() const
 {
-    return oModulContestFkt && oModulContestFkt->aktdbContestKopf ? oModulContestFkt->aktdbContestKopf->neuRecContestKopf.Nummer()
-                                                                  : 0;
+    return oModulContestFkt && oModulContestFkt->aktdbContestKopf
+               ? oModulContestFkt->aktdbContestKopf->neuRecContestKopf.Nummer()
+               : 0;
 }
 
 void TContestBrowCtrl::keyAuswahl(int& keyNr, QString& low, QString& high) const
@@ -166,10 +171,17 @@ void TContestBrowCtrl::DoBrowBuildRow(RowRec& rr)
     QStringList zellen;
     switch (brow->KeyNr) {
     case 1:
-    case 5: zellen = {name, von, bis}; break;
-    case 2: zellen = {von, name, bis}; break;
-    case 3: zellen = {nr, von, name, bis}; break;
-    default: return;
+    case 5:
+        zellen = {name, von, bis};
+        break;
+    case 2:
+        zellen = {von, name, bis};
+        break;
+    case 3:
+        zellen = {nr, von, name, bis};
+        break;
+    default:
+        return;
     }
     rr.Row = QLatin1Char(' ') + zellen.join(QLatin1Char(';'));
 }
@@ -197,9 +209,11 @@ void TContestBrowCtrl::DoBrowSetHeaderFooter()
         zellen = {nr, von, name, bis};
         footer = hpbrow::TextDE_EN(QStringLiteral("interne Nummer"), QStringLiteral("internal number"));
         break;
-    default: break;
+    default:
+        break;
     }
-    const QString header = (QLatin1Char(' ') + zellen.join(QLatin1Char(';')) + QString(200, QLatin1Char(' '))).left(255);
+    const QString header =
+        (QLatin1Char(' ') + zellen.join(QLatin1Char(';')) + QString(200, QLatin1Char(' '))).left(255);
     brow->SetHeaderFooter(header, footer, {}, {}, QStringLiteral("Nr:Nummer;No:Nummer;Date:Datum;"));
 }
 
@@ -235,7 +249,8 @@ QVariant TContestBrowCtrl::DoBrowCalcFieldsBrow(const TBrowZeilenZugriff& zeile,
     // The row's stored header image: the listed table's position never moves for this.
     const QByteArray bild = zeile.wert(QStringLiteral("Rec")).toByteArray();
     if (bild.size() < TContestKopf::Size) {
-        const QString tabelle = brow && brow->dbFeld ? contestdb::tabellenName(enumContest::eContestKopf, 0) : QString();
+        const QString tabelle =
+            brow && brow->dbFeld ? contestdb::tabellenName(enumContest::eContestKopf, 0) : QString();
         const QString text = tabelle + QLatin1Char(' ') + QStringLiteral("Kopfsatz %1 unvollständig").arg(zeile.id());
         if (zeigeFehler)
             zeigeFehler(text);
@@ -251,13 +266,15 @@ int TContestBrowCtrl::Neu(bool mitMeldung)
     spur(QStringLiteral("Neu in"));
     if (mitMeldung && oMessages) {
         const QString caption = Form ? Form->windowTitle() : QString();
-        const QString text = hpbrow::TextDE_EN(QStringLiteral("Bitte überprüfen Sie vor dem Contest bei ") + kPortal + QStringLiteral(" oder ") +
-                                           kDownload + QStringLiteral(", ob das Programm in der aktuellsten Version vorliegt.") +
-                                           QStringLiteral("\r\n\r\nAktuell installiert: ") + caption,
-                                       QStringLiteral("Please inform yourself right in time before the contest if there is a newer "
-                                                      "version of this software at the Internet portal at ") +
-                                           kPortal + QStringLiteral(" and ") + kDownload + QLatin1Char('.'));
-        oMessages->hpHinweis(QStringLiteral("Contest"), hpbrow::TextDE_EN(QStringLiteral("Versionsprüfung"), QStringLiteral("Version")), text,
+        const QString text = hpbrow::TextDE_EN(
+            QStringLiteral("Bitte überprüfen Sie vor dem Contest bei ") + kPortal + QStringLiteral(" oder ") +
+                kDownload + QStringLiteral(", ob das Programm in der aktuellsten Version vorliegt.") +
+                QStringLiteral("\r\n\r\nAktuell installiert: ") + caption,
+            QStringLiteral("Please inform yourself right in time before the contest if there is a newer "
+                           "version of this software at the Internet portal at ") +
+                kPortal + QStringLiteral(" and ") + kDownload + QLatin1Char('.'));
+        oMessages->hpHinweis(QStringLiteral("Contest"),
+                             hpbrow::TextDE_EN(QStringLiteral("Versionsprüfung"), QStringLiteral("Version")), text,
                              false);
         if (contesttyp == QChar(3))
             oMessages->hpHinweis(QStringLiteral("WAEDC"), QStringLiteral("WAEDC-Contest"),
@@ -282,7 +299,8 @@ bool TContestBrowCtrl::Aendern(int aref)
 
 void TContestBrowCtrl::Start(int aref, bool neu)
 {
-    spur(QStringLiteral("Start in (aref/neu:%1/%2)").arg(aref).arg(neu ? QStringLiteral("ja") : QStringLiteral("nein")));
+    spur(
+        QStringLiteral("Start in (aref/neu:%1/%2)").arg(aref).arg(neu ? QStringLiteral("ja") : QStringLiteral("nein")));
     TPVModulContestFkt& fkt = *oModulContestFkt;
     fkt.aktdbContestKopf->reloadRef(aref);
     contestdienste::TestKopfZus(aref, *fkt.aktdbContestKopf, *fkt.aktdbContestKopfZus);

@@ -28,10 +28,7 @@ ContestLogUmgebung umgebung(TPVModulContestFkt& fkt)
 class ContestLogFenster : public IContestLogFenster
 {
 public:
-    ContestLogFenster(TPVModulContestFkt& fkt, QWidget* owner)
-        : m_fenster(umgebung(fkt), fkt.startmitlive, owner)
-    {
-    }
+    ContestLogFenster(TPVModulContestFkt& fkt, QWidget* owner) : m_fenster(umgebung(fkt), fkt.startmitlive, owner) {}
     QWidget* fenster() override { return &m_fenster; }
     void preeingabe(int wie, bool mitFokus) override { m_fenster.preeingabe(wie, mitFokus); }
     void zeigeModal() override { m_fenster.zeigeModal(); }

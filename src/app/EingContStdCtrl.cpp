@@ -18,11 +18,26 @@ const QString kDatum = QStringLiteral("dd.mm.yyyy");
 const QString kZeit = QStringLiteral("hh:mm");
 const QString kZeitSek = QStringLiteral("hh:mm:ss");
 
-const ToDates& D() { return ToDates::current(); }
-QString str5(int v) { return ToStrings::current().Str(v, 5); }
-QString ohneBlanks(QString s) { return s.remove(QLatin1Char(' ')); }
-QString zeichenText(uint8_t c) { return c == 0 ? QString() : QString(QChar(c)); }
-uint8_t ersterBuchstabe(const QString& s) { return s.isEmpty() ? 0 : uint8_t(s.at(0).unicode() & 0xFF); }
+const ToDates& D()
+{
+    return ToDates::current();
+}
+QString str5(int v)
+{
+    return ToStrings::current().Str(v, 5);
+}
+QString ohneBlanks(QString s)
+{
+    return s.remove(QLatin1Char(' '));
+}
+QString zeichenText(uint8_t c)
+{
+    return c == 0 ? QString() : QString(QChar(c));
+}
+uint8_t ersterBuchstabe(const QString& s)
+{
+    return s.isEmpty() ? 0 : uint8_t(s.at(0).unicode() & 0xFF);
+}
 
 ToMessages* msg()
 {
@@ -45,7 +60,10 @@ QString programmOrdner()
     return p;
 }
 
-bool istDatum(const QString& s) { return D().DateStringToDate(s.trimmed(), kDatum) != BadDate && s.trimmed().size() == 10; }
+bool istDatum(const QString& s)
+{
+    return D().DateStringToDate(s.trimmed(), kDatum) != BadDate && s.trimmed().size() == 10;
+}
 bool istZeit(const QString& s)
 {
     const QString t = s.trimmed();
@@ -62,7 +80,8 @@ bool lfdNummerLesen(const QString& s, int& nr)
 {
     const QString t = s.trimmed();
     bool zahl = !t.isEmpty() && t.size() <= 4;
-    for (QChar c : t) zahl = zahl && c.isDigit();
+    for (QChar c : t)
+        zahl = zahl && c.isDigit();
     nr = zahl ? t.toInt() : 0;
     return zahl;
 }
@@ -70,7 +89,8 @@ int fuehrendeZahl(const QString& s)
 {
     qint64 v = 0;
     int i = 0;
-    for (; i < s.size() && s.at(i).isDigit() && v < 100000000; ++i) v = v * 10 + s.at(i).digitValue();
+    for (; i < s.size() && s.at(i).isDigit() && v < 100000000; ++i)
+        v = v * 10 + s.at(i).digitValue();
     return int(v);
 }
 
@@ -78,7 +98,10 @@ TEingContStdCtrl::TEingContStdCtrl(QChar typ, const TEingContStdKontext& kontext
 
 TEingContStdCtrl::~TEingContStdCtrl() = default;
 
-int TEingContStdCtrl::getDBRef() const { return m_k.aktdbContestKopf ? int(m_k.aktdbContestKopf->getWorkRefNr()) : 0; }
+int TEingContStdCtrl::getDBRef() const
+{
+    return m_k.aktdbContestKopf ? int(m_k.aktdbContestKopf->getWorkRefNr()) : 0;
+}
 
 int TEingContStdCtrl::GetBandIndexZuZeile(int zeile) const
 {
@@ -106,7 +129,8 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& r)
     // 1
     r = TEingContStdCtrlRec();
     const QString eigCall = su.GetGlobCall().trimmed();
-    if (eigCall == QLatin1String("RE3ZO") || eigCall == QLatin1String("ZE8VA")) r.eCallSuffix_v = r.lCallSuffix_v = true;
+    if (eigCall == QLatin1String("RE3ZO") || eigCall == QLatin1String("ZE8VA"))
+        r.eCallSuffix_v = r.lCallSuffix_v = true;
     // 2
     TContestKopf k;
     if (wie == 0) {
@@ -372,7 +396,8 @@ bool TEingContStdCtrl::SpeichereDatenRec(const TEingContStdCtrlRec& r)
     TContestKopf k = kt.getRecKopf();
     // 1
     QString name = r.eName_s.left(25);
-    if (!name.isEmpty() && name.at(0) >= QLatin1Char('a') && name.at(0) <= QLatin1Char('z')) name[0] = name.at(0).toUpper();
+    if (!name.isEmpty() && name.at(0) >= QLatin1Char('a') && name.at(0) <= QLatin1Char('z'))
+        name[0] = name.at(0).toUpper();
     k.setName(name);
     QString call = r.eCall_s.left(12);
     if (r.eCallSuffix_v && !r.eCallsuffix_s.isEmpty()) call = (call + QLatin1Char('/') + r.eCallsuffix_s).left(12);
@@ -544,9 +569,9 @@ void TEingContStdCtrl::InitDatenRecZusatz(TEingContStdCtrlZusatzRec& rz)
         if (t == 'U') {
             rz.GroupFrage_s = QStringLiteral("Distrikt");
             rz.label4_s = QStringLiteral("Teilnehmer aus Distrikt U?");
-            static const QStringList liste = {QStringLiteral("Z16"), QStringLiteral("Z44"), QStringLiteral("Z64"),
-                                              QStringLiteral("Z76"), QStringLiteral("BBT"), QStringLiteral("DB0"),
-                                              QStringLiteral("DVU"), QStringLiteral("YLU"), QStringLiteral("NOTU"),
+            static const QStringList liste = {QStringLiteral("Z16"),  QStringLiteral("Z44"), QStringLiteral("Z64"),
+                                              QStringLiteral("Z76"),  QStringLiteral("BBT"), QStringLiteral("DB0"),
+                                              QStringLiteral("DVU"),  QStringLiteral("YLU"), QStringLiteral("NOTU"),
                                               QStringLiteral("AJWU"), QStringLiteral("50U")};
             const QString dok = k.DOK();
             if (!dok.isEmpty() && (dok.startsWith(QLatin1Char('U')) || liste.contains(dok))) {
@@ -604,7 +629,8 @@ void TEingContStdCtrl::schreibeStationsDatei(const TEingContStdCtrlZusatzRec& rz
     for (QString& z : zeilen)
         if (z.endsWith(QLatin1Char('\r'))) z.chop(1);
     if (!contestdienste::speichereTextDatei(datei, zeilen))
-        msg()->hpFehler(QStringLiteral("Die Stationsdatei ") + datei + QStringLiteral(" konnte nicht geschrieben werden."));
+        msg()->hpFehler(QStringLiteral("Die Stationsdatei ") + datei +
+                        QStringLiteral(" konnte nicht geschrieben werden."));
 }
 
 bool TEingContStdCtrl::SpeichereDatenRecZusatz(const TEingContStdCtrlZusatzRec& rz)
@@ -665,14 +691,16 @@ void TEingContStdCtrl::Anpassung_nach_AuswahlTeilnahmeArt(int i, QString& dok, Q
 {
     TContestRec& cr = rec();
     if (typ() == 'W' && cr.SWLMode && !teilnahmeclicksperre)
-        msg()->hpHinweis(QStringLiteral("WAG-Contest"), QStringLiteral("SWL-Mode"),
-                         QStringLiteral("Bei diesem Contest können SWL-QSOs geloggt werden. Die Multiplikator-Berechnung "
-                                        "erfolgt jedoch nicht mit dem Programm, sondern durch die Auswertesoftware des "
-                                        "Veranstalters."),
-                         false);
+        msg()->hpHinweis(
+            QStringLiteral("WAG-Contest"), QStringLiteral("SWL-Mode"),
+            QStringLiteral("Bei diesem Contest können SWL-QSOs geloggt werden. Die Multiplikator-Berechnung "
+                           "erfolgt jedoch nicht mit dem Programm, sondern durch die Auswertesoftware des "
+                           "Veranstalters."),
+            false);
     if (typ() == 'J' && i == 4 && !teilnahmeclicksperre)
-        msg()->hpHinweis(QStringLiteral("Zorin Hamburg"), QStringLiteral("Vorbereitung"),
-                         QStringLiteral("Legen Sie für jedes gewünschte Band bereits vor dem Contest ein eigenes Log an."), false);
+        msg()->hpHinweis(
+            QStringLiteral("Zorin Hamburg"), QStringLiteral("Vorbereitung"),
+            QStringLiteral("Legen Sie für jedes gewünschte Band bereits vor dem Contest ein eigenes Log an."), false);
     // Only a category that exists, and a time window that exists, change the period.
     if (i >= 0 && i < int(cr.Kategorien.size())) {
         const int b = cr.Kategorien[size_t(i)].BandBisZeitRef;
@@ -685,12 +713,14 @@ void TEingContStdCtrl::Anpassung_nach_AuswahlTeilnahmeArt(int i, QString& dok, Q
             if (!(fest & 8)) zeitbis = f.zeitbis;
         }
     }
-    if (typ() == T7) dok = i == -1 ? QStringLiteral("ITU/HQ") : i == 7 ? QStringLiteral("IARU-HQ") : QStringLiteral("ITU");
+    if (typ() == T7)
+        dok = i == -1 ? QStringLiteral("ITU/HQ") : i == 7 ? QStringLiteral("IARU-HQ") : QStringLiteral("ITU");
 }
 
 // ---- checks -------------------------------------------------------------------------------------------------------
 
-bool TEingContStdCtrl::fehlerRegel(const QString& control, const QString& klassisch, const QString& caption, bool abbruch)
+bool TEingContStdCtrl::fehlerRegel(const QString& control, const QString& klassisch, const QString& caption,
+                                   bool abbruch)
 {
     if (sammeln) {
         Fehler.push_back({control, caption, abbruch});
@@ -725,14 +755,14 @@ bool TEingContStdCtrl::CheckEingabe(const TEingContStdCtrlRec& r, const TEingCon
     const bool S = vonStart, Dr = vonDruck;
     auto leer = [](const QString& s) { return s.trimmed().isEmpty(); };
     // In the collecting mode a rule only lists its entry under its condition (always, D or S).
-    auto regel = [&](bool bedingung, bool neuBedingung, const char* control, const QString& text, const QString& caption,
-                     bool abbruch) {
+    auto regel = [&](bool bedingung, bool neuBedingung, const char* control, const QString& text,
+                     const QString& caption, bool abbruch) {
         if (!bedingung) return true;
         if (sammeln && !neuBedingung) return true;
         return fehlerRegel(QString::fromLatin1(control), text, caption, abbruch);
     };
-    auto frage = [&](bool bedingung, bool neuBedingung, const char* control, const QString& text, const QString& caption,
-                     bool abbruch) {
+    auto frage = [&](bool bedingung, bool neuBedingung, const char* control, const QString& text,
+                     const QString& caption, bool abbruch) {
         if (!bedingung) return true;
         if (sammeln && !neuBedingung) return true;
         return frageRegel(QString::fromLatin1(control), text, caption, abbruch);
@@ -742,35 +772,38 @@ bool TEingContStdCtrl::CheckEingabe(const TEingContStdCtrlRec& r, const TEingCon
     if (!regel(leer(r.eName_s), true, "eName", QStringLiteral("Eingabe eines Contest-Namens notwendig."),
                QStringLiteral("Contest-Name"), true))
         return false;
-    if (!regel(leer(r.eplz_s), Dr, "ePLZ", QStringLiteral("Angabe der Postleitzahl notwendig."), QStringLiteral("PLZ"), true))
+    if (!regel(leer(r.eplz_s), Dr, "ePLZ", QStringLiteral("Angabe der Postleitzahl notwendig."), QStringLiteral("PLZ"),
+               true))
         return false;
     if (!regel(leer(r.eort_s), Dr, "eOrt", QStringLiteral("Angabe des Ortes notwendig."), QStringLiteral("Ort"), true))
         return false;
-    if (!regel(leer(r.eemail_s) && cr.Drucken.test(9), Dr, "eEMail", QStringLiteral("Angabe der EMail-Adresse notwendig."),
-               QStringLiteral("EMail-Adresse"), true))
+    if (!regel(leer(r.eemail_s) && cr.Drucken.test(9), Dr, "eEMail",
+               QStringLiteral("Angabe der EMail-Adresse notwendig."), QStringLiteral("EMail-Adresse"), true))
         return false;
     if (!regel(leer(r.eLoc_s) && (lokart(cr.ZweitRSTs) || lokart(cr.DrittRSTs)), S, "eLoc",
                QStringLiteral("Angabe des Standortlocators notwendig."), QStringLiteral("Standort-Locator"), true))
         return false;
-    if (!frage(leer(r.edok_s) && cr.MultiSet.test(4) && !cr.MultiSet.test(8) && !mit17 && typ() != 'z' && typ() != T16 &&
-                   !amEnde,
+    if (!frage(leer(r.edok_s) && cr.MultiSet.test(4) && !cr.MultiSet.test(8) && !mit17 && typ() != 'z' &&
+                   typ() != T16 && !amEnde,
                S, "eDOK", QStringLiteral("Kein DOK angegeben. Trotzdem weiter?"), QStringLiteral("DOK"), false))
         return false;
     if (!frage(leer(r.edok_s) && (typ() == 'z' || typ() == T16) && rz.rZusatz21_c && !amEnde, S, "eDOK",
                QStringLiteral("Kein Kanton angegeben. Trotzdem weiter?"), QStringLiteral("Kanton"), true))
         return false;
-    if (!frage(leer(r.edok_s) && (typ() == 'A' || mit17), S, "eDOK", QStringLiteral("Kein LDK angegeben. Trotzdem weiter?"),
-               QStringLiteral("LDK"), true))
+    if (!frage(leer(r.edok_s) && (typ() == 'A' || mit17), S, "eDOK",
+               QStringLiteral("Kein LDK angegeben. Trotzdem weiter?"), QStringLiteral("LDK"), true))
         return false;
     if (!regel(leer(r.eCall_s) && leer(r.eSWL_s), true, "eCall_", QStringLiteral("Eingabe des Rufzeichens notwendig."),
                QStringLiteral("Rufzeichen"), true))
         return false;
-    if (!regel(Dr && leer(r.ecname_s), true, "ecname", QStringLiteral("Eingabe des Namens notwendig."), QStringLiteral("Name"), true))
+    if (!regel(Dr && leer(r.ecname_s), true, "ecname", QStringLiteral("Eingabe des Namens notwendig."),
+               QStringLiteral("Name"), true))
         return false;
     if (!regel(Dr && leer(r.estrasse_s), true, "eStrasse", QStringLiteral("Eingabe der Straße notwendig."),
                QStringLiteral("Straße"), true))
         return false;
-    if (!regel(Dr && leer(r.eort_s), true, "eOrt", QStringLiteral("Angabe des Ortes notwendig."), QStringLiteral("Ort"), true))
+    if (!regel(Dr && leer(r.eort_s), true, "eOrt", QStringLiteral("Angabe des Ortes notwendig."), QStringLiteral("Ort"),
+               true))
         return false;
     if (!regel(leer(r.edatumvon_s), true, "eDatumvon", QStringLiteral("Eingabe eines Contest-Datums notwendig."),
                QStringLiteral("Contest-Datum (von)"), true))
@@ -787,15 +820,15 @@ bool TEingContStdCtrl::CheckEingabe(const TEingContStdCtrlRec& r, const TEingCon
                QStringLiteral("Das Contest-Datum (bis) ist kein gültiges Datum (TT.MM.JJJJ)."),
                QStringLiteral("Contest-Datum (bis)"), true))
         return false;
-    if (!regel(!istZeit(r.ezeitvon_s), true, "eZeitvon", QStringLiteral("Die Zeit (von) ist keine gültige Uhrzeit (hh:mm)."),
-               QStringLiteral("UTC (von)"), true))
+    if (!regel(!istZeit(r.ezeitvon_s), true, "eZeitvon",
+               QStringLiteral("Die Zeit (von) ist keine gültige Uhrzeit (hh:mm)."), QStringLiteral("UTC (von)"), true))
         return false;
-    if (!regel(!istZeit(r.ezeitbis_s), true, "eZeitbis", QStringLiteral("Die Zeit (bis) ist keine gültige Uhrzeit (hh:mm)."),
-               QStringLiteral("UTC (bis)"), true))
+    if (!regel(!istZeit(r.ezeitbis_s), true, "eZeitbis",
+               QStringLiteral("Die Zeit (bis) ist keine gültige Uhrzeit (hh:mm)."), QStringLiteral("UTC (bis)"), true))
         return false;
     if (!regel(!r.rZeitOrt_c && !r.rZeitUTC_c, true, "grouputc",
-               QStringLiteral("Es wurde nicht bestimmt, ob der Computer mit Ortszeit läuft."), QStringLiteral("PC-Zeitzone"),
-               true))
+               QStringLiteral("Es wurde nicht bestimmt, ob der Computer mit Ortszeit läuft."),
+               QStringLiteral("PC-Zeitzone"), true))
         return false;
     if (r.eTeilnahmeart_i == -1 && r.eTeilnahmeart_e) {
         if (sammeln) {
@@ -810,16 +843,17 @@ bool TEingContStdCtrl::CheckEingabe(const TEingContStdCtrlRec& r, const TEingCon
     // A serial number typed by hand must be a number from 0 to 9999.
     if (!r.clfdnummerauto_c) {
         int nr = 0;
-        if (!regel(!lfdNummerLesen(r.elfdnummer_s, nr), true, "elfdNummer", QStringLiteral("Die nächste laufende Nummer muss eine Zahl von 0 bis 9999 sein."),
+        if (!regel(!lfdNummerLesen(r.elfdnummer_s, nr), true, "elfdNummer",
+                   QStringLiteral("Die nächste laufende Nummer muss eine Zahl von 0 bis 9999 sein."),
                    QStringLiteral("lfd. Nummer"), true))
             return false;
     }
     // The DSW question judges what the dialog holds: the chosen category and the number typed.
     if (!sammeln && vonStart && typ() == 'p' && r.eTeilnahmeart_i + 1 != 0 && r.eTeilnahmeart_i + 1 != 4 &&
         leer(rz.ejahre_s)) {
-        if (!msg()->hpJaNeinFrage(QStringLiteral("Contest"), msg()->caEingabe,
-                                  QStringLiteral("Sie haben keine DSW- bzw. Paddel-Nummer eingegeben. Trotzdem fortsetzen?"),
-                                  true)) {
+        if (!msg()->hpJaNeinFrage(
+                QStringLiteral("Contest"), msg()->caEingabe,
+                QStringLiteral("Sie haben keine DSW- bzw. Paddel-Nummer eingegeben. Trotzdem fortsetzen?"), true)) {
             if (Form) Form->fokussiere(QStringLiteral("eJahre"));
             return false;
         }
@@ -849,26 +883,30 @@ bool TEingContStdCtrl::CheckEingabeZusatz(const TEingContStdCtrlRec& r, const TE
                QStringLiteral("-Mitgliedschaft getätigt.");
     };
     auto mcap = [](const char* club) { return QString::fromLatin1(club) + QStringLiteral("-Mitgliedschaft"); };
-    if (t == T11) return hinweis(leer || rz.ejahre_s.trimmed() == QLatin1String("99"), alter, QStringLiteral("Lebensalter"), false, true);
+    if (t == T11)
+        return hinweis(leer || rz.ejahre_s.trimmed() == QLatin1String("99"), alter, QStringLiteral("Lebensalter"),
+                       false, true);
     if (t == '.' || t == 'q') return hinweis(leer, alter, QStringLiteral("Lebensalter"), false, true);
     if (t == 'P')
-        return hinweis(leer, QStringLiteral("Sie haben keine Angabe über Ihr DARC-Alter getätigt."), QStringLiteral("DARC-Alter"),
-                       true, false);
+        return hinweis(leer, QStringLiteral("Sie haben keine Angabe über Ihr DARC-Alter getätigt."),
+                       QStringLiteral("DARC-Alter"), true, false);
     if (t == T10)
-        return hinweis(leer,
-                       QStringLiteral("Sie haben nicht das Jahr angegeben, seit dem Sie erstmalig eine halbautomatische Taste "
-                                      "gemeistert haben."),
-                       QStringLiteral("Jahr, seit dem Sie erstmalig eine halbautomatische Taste gemeistert haben"), true, true);
+        return hinweis(
+            leer,
+            QStringLiteral("Sie haben nicht das Jahr angegeben, seit dem Sie erstmalig eine halbautomatische Taste "
+                           "gemeistert haben."),
+            QStringLiteral("Jahr, seit dem Sie erstmalig eine halbautomatische Taste gemeistert haben"), true, true);
     if (t == '6') return hinweis(leer, mitglied("HSC"), mcap("HSC"), false, true);
     if (t == '7') return hinweis(leer, mitglied("DIG"), mcap("DIG"), false, true);
     if (t == 'f' || t == 'w') return hinweis(leer, mitglied("AGCW"), mcap("AGCW"), false, true);
     if (t == '4') return hinweis(leer, mitglied("RTC"), mcap("RTC"), false, true);
     if (t == 'i') return hinweis(leer && r.eTeilnahmeart_i != 4, mitglied("Naval"), mcap("Naval"), false, true);
     if (t == 'm')
-        return hinweis(leer, QStringLiteral("Sie haben keine Teilnehmernummer eingegeben."), QStringLiteral("Teilnehmernummer"),
-                       false, true);
+        return hinweis(leer, QStringLiteral("Sie haben keine Teilnehmernummer eingegeben."),
+                       QStringLiteral("Teilnehmernummer"), false, true);
     if (t == 'b' || t == 'j' || t == 'v')
-        return hinweis(rz.memogroupzusatz3_s.trimmed().isEmpty(), QStringLiteral("Sie haben keine Angaben zur Station getätigt."),
+        return hinweis(rz.memogroupzusatz3_s.trimmed().isEmpty(),
+                       QStringLiteral("Sie haben keine Angaben zur Station getätigt."),
                        QStringLiteral("Angaben zur Station"), true, false, "memogroupzusatz3");
     return true;
 }
@@ -902,7 +940,10 @@ void TEingContStdCtrl::zeigecontestregeln(uint8_t teilnahmeart)
     contestdienste::ZeigeContestRegeln(typ(), teilnahmeart, false);
 }
 
-QString TEingContStdCtrl::getDOKBezeichnung(const QString& call) const { return contestdienste::getDOKBezeichnung(call); }
+QString TEingContStdCtrl::getDOKBezeichnung(const QString& call) const
+{
+    return contestdienste::getDOKBezeichnung(call);
+}
 
 // ---- header import --------------------------------------------------------------------------------------------
 
@@ -945,7 +986,8 @@ bool TEingContStdCtrl::execute(uint8_t w, bool amEnde)
     beimEnde = amEnde;
     webhinweis = false;
     bool ergebnis = false;
-    std::unique_ptr<IEingContStdForm> form = formFabrik ? formFabrik(*this) : klassischeEingContestForm(*this, wie, beimEnde);
+    std::unique_ptr<IEingContStdForm> form =
+        formFabrik ? formFabrik(*this) : klassischeEingContestForm(*this, wie, beimEnde);
     Form = form.get();
     TEingContStdCtrlRec r;
     TEingContStdCtrlZusatzRec rz;
@@ -963,7 +1005,8 @@ bool TEingContStdCtrl::execute(uint8_t w, bool amEnde)
             ergebnis = gespeichert && mr == 1;
         }
     } catch (const std::exception& e) {
-        msg()->hpFehler(QStringLiteral("Die Contest-Daten konnten nicht gespeichert werden: ") + QString::fromLocal8Bit(e.what()));
+        msg()->hpFehler(QStringLiteral("Die Contest-Daten konnten nicht gespeichert werden: ") +
+                        QString::fromLocal8Bit(e.what()));
         ergebnis = false;
     }
     FreigebenDatenRec(r);

@@ -192,12 +192,15 @@ public:
     virtual bool InitDrucker(enumDruckContest art) = 0;
     virtual bool InitDatei(enumDruckContest art, const TContestKopf& kopf, const TContestRec& rec, QChar band) = 0;
     virtual void setEnglisch(bool englisch) = 0;
-    virtual void Deckblatt(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1, int zb1) = 0;
+    virtual void Deckblatt(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1,
+                           int zb1) = 0;
     virtual void neueSeite() = 0;
     virtual bool MultiCheckliste(const TContestRec& rec, const TContestKopf& kopf) = 0;
-        // The list writers answer false after a single list was written (the completion notice follows).
-    virtual bool Bandliste(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1, int zb1) = 0;
-    virtual bool Liste(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1, int zb1) = 0;
+    // The list writers answer false after a single list was written (the completion notice follows).
+    virtual bool Bandliste(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1,
+                           int zb1) = 0;
+    virtual bool Liste(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1,
+                       int zb1) = 0;
     virtual void FertigMeldung() = 0;
     virtual void Entferne_Drucker() = 0;
     virtual void Entferne_Datei(const TContestRec& rec) = 0;

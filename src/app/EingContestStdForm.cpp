@@ -32,8 +32,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, bool fett 
     }
     return l;
 }
-template <class T>
-T* benannt(T* w, const char* name)
+template <class T> T* benannt(T* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
@@ -115,7 +114,8 @@ void TEingContestStdForm::baue()
         g->addWidget(eZeitbis, 2, 3);
         for (ThpEdit* e : {eDatumvon, eDatumbis, eZeitvon, eZeitbis}) {
             e->installEventFilter(this);
-            const QString muster = e == eDatumvon || e == eDatumbis ? QStringLiteral("00.00.00000") : QStringLiteral("00:000");
+            const QString muster =
+                e == eDatumvon || e == eDatumbis ? QStringLiteral("00.00.00000") : QStringLiteral("00:000");
             e->setMinimumWidth(e->fontMetrics().horizontalAdvance(muster) + 12);
         }
     }
@@ -130,7 +130,8 @@ void TEingContestStdForm::baue()
         Label27 = label(GroupAuswertung, "Label27", QStringLiteral("Band"), true);
         Label30 = label(GroupAuswertung, "Label30", QStringLiteral("Punkte"), true);
         const QList<QLabel*> kopf = {Label10, Label23, lMultiBand, lMultiMulti, Label27, Label30};
-        for (int i = 0; i < kopf.size(); ++i) g->addWidget(kopf[i], 0, i);
+        for (int i = 0; i < kopf.size(); ++i)
+            g->addWidget(kopf[i], 0, i);
         for (int n = 0; n < 7; ++n) {
             const QByteArray s = QByteArray::number(n + 1);
             lQSO[n] = label(GroupAuswertung, ("lQSO" + s).constData(), QString());
@@ -140,8 +141,10 @@ void TEingContestStdForm::baue()
             lPunkte[n] = label(GroupAuswertung, ("lPunkte" + s).constData(), QString());
             lePunkte[n] = label(GroupAuswertung, ("lePunkte" + s).constData(), QString());
             const QList<QLabel*> zeile = {lQSO[n], leQSO[n], lMulti[n], leMulti[n], lPunkte[n], lePunkte[n]};
-            for (int i = 0; i < zeile.size(); ++i) g->addWidget(zeile[i], n + 1, i);
-            for (QLabel* l : {leQSO[n], leMulti[n], lePunkte[n]}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            for (int i = 0; i < zeile.size(); ++i)
+                g->addWidget(zeile[i], n + 1, i);
+            for (QLabel* l : {leQSO[n], leMulti[n], lePunkte[n]})
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         lCaptionTotal = label(GroupAuswertung, "lCaptionTotal", QStringLiteral("Total"), true);
         lQSOtotal = label(GroupAuswertung, "lQSOtotal", QString());
@@ -247,7 +250,8 @@ void TEingContestStdForm::baue()
         crstsnichtsperren = cb("crstsnichtsperren", QStringLiteral("RSTs nicht sperren"));
         cdoppelqso = cb("cdoppelqso", QStringLiteral("nicht gewertete Doppel-QSO in Log eintragen"));
         cdoppelqso->hide();
-        cPrefixmenue = cb("cPrefixmenue", QStringLiteral("Menüabfrage, wenn für eine Station mehrere DXCC möglich sind"));
+        cPrefixmenue =
+            cb("cPrefixmenue", QStringLiteral("Menüabfrage, wenn für eine Station mehrere DXCC möglich sind"));
         cwebabfrageLoc = cb("cwebabfrageLoc", QStringLiteral("Abfrage im Web für Loc/Beam"));
         cwebabfrageName = cb("cwebabfrageName", QStringLiteral("Abfrage auch für Name, QTH"));
         clfdnummerauto = cb("clfdnummerauto", QStringLiteral("nächste lfd.Nummer automatisch"));
@@ -264,8 +268,8 @@ void TEingContestStdForm::baue()
         qsl->addWidget(label(groupProgramm, nullptr, QStringLiteral("QSL r")));
         qsl->addWidget(eqslr);
         g->addLayout(qsl, z++, 0, 1, 2);
-        for (QCheckBox* c : {edatumauto, ezeitauto, eaktrsts, eaktrstr, eBandauto, crstsnichtsperren, cdoppelqso, cPrefixmenue,
-                             cwebabfrageLoc, cwebabfrageName})
+        for (QCheckBox* c : {edatumauto, ezeitauto, eaktrsts, eaktrstr, eBandauto, crstsnichtsperren, cdoppelqso,
+                             cPrefixmenue, cwebabfrageLoc, cwebabfrageName})
             g->addWidget(c, z++, 0, 1, 2);
         g->addWidget(clfdnummerauto, z, 0);
         g->addWidget(elfdNummer, z++, 1);
@@ -286,7 +290,8 @@ void TEingContestStdForm::baue()
         rZeitUTC = benannt(new QRadioButton(QStringLiteral("Computer läuft mit UTC-Zeit"), grouputc), "rZeitUTC");
         g->addWidget(rZeitOrt);
         g->addWidget(rZeitUTC);
-        for (QRadioButton* rb : {rZeitOrt, rZeitUTC}) connect(rb, &QRadioButton::clicked, this, [this] { clearMark(grouputc); });
+        for (QRadioButton* rb : {rZeitOrt, rZeitUTC})
+            connect(rb, &QRadioButton::clicked, this, [this] { clearMark(grouputc); });
     }
     // Number question
     groupZusatz = gruppe(Panel1, "groupZusatz", QString());
@@ -310,7 +315,8 @@ void TEingContestStdForm::baue()
         rZusatz23 = benannt(new QRadioButton(QStringLiteral("SWL:"), GroupZusatz2), "rZusatz23");
         rZusatz21->setChecked(true);
         rZusatz23->setEnabled(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{Label12, Label13, rZusatz21, rZusatz22, rZusatz23}) g->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{Label12, Label13, rZusatz21, rZusatz22, rZusatz23})
+            g->addWidget(w);
         GroupZusatz2->hide();
     }
     groupzusatz3 = gruppe(Panel1, "groupzusatz3", QStringLiteral("Station"));
@@ -319,8 +325,10 @@ void TEingContestStdForm::baue()
         lgroupzusatz3 = label(groupzusatz3, "lgroupzusatz3", QString());
         lgroupzusatz3->hide();
         memogroupzusatz3 = benannt(new QPlainTextEdit(groupzusatz3), "memogroupzusatz3");
-        checkboxgroupzusatz3 = benannt(new QCheckBox(QStringLiteral("selbstgebauter Bausatz"), groupzusatz3), "checkboxgroupzusatz3");
-        checkboxgroupzusatz3_2 = benannt(new QCheckBox(QStringLiteral("individuelles Unikat"), groupzusatz3), "checkboxgroupzusatz3_2");
+        checkboxgroupzusatz3 =
+            benannt(new QCheckBox(QStringLiteral("selbstgebauter Bausatz"), groupzusatz3), "checkboxgroupzusatz3");
+        checkboxgroupzusatz3_2 =
+            benannt(new QCheckBox(QStringLiteral("individuelles Unikat"), groupzusatz3), "checkboxgroupzusatz3_2");
         checkboxgroupzusatz3_2->hide();
         egroupzusatz3 = edit("egroupzusatz3", 6, true);
         egroupzusatz3->hide();
@@ -372,10 +380,11 @@ void TEingContestStdForm::baue()
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, art] {
             if (art == enumDruckContest::eDruckContest_ADIF)
-                oMessages->hpWeiter(QStringLiteral("Contest"), QStringLiteral("Exportdatei"),
-                                    QStringLiteral("Achtung: Bitte die Ausschreibung beachten, ob ADIF-Dateien erwünscht "
-                                                   "sind und akzeptiert werden."),
-                                    false);
+                oMessages->hpWeiter(
+                    QStringLiteral("Contest"), QStringLiteral("Exportdatei"),
+                    QStringLiteral("Achtung: Bitte die Ausschreibung beachten, ob ADIF-Dateien erwünscht "
+                                   "sind und akzeptiert werden."),
+                    false);
             if (Ctrl) Ctrl->DruckeContest(art, QChar(0));
         });
         return a;
@@ -395,21 +404,24 @@ void TEingContestStdForm::baue()
     DruckADIF = item("DruckADIF", QStringLiteral("ADIF- Exportdatei der QSO-Liste"), E::eDruckContest_ADIF);
     DruckCSV = item("DruckCSV", QStringLiteral("CSV- Exportdatei der QSO-Liste"), E::eDruckContest_CSV);
     druckwagpopup->addSeparator();
-    DruckPapierDeckblatt = item("DruckPapierDeckblatt", QStringLiteral("Papierlog - Deckblatt"), E::eDruckContest_PapierDeckblatt);
+    DruckPapierDeckblatt =
+        item("DruckPapierDeckblatt", QStringLiteral("Papierlog - Deckblatt"), E::eDruckContest_PapierDeckblatt);
     DruckPapierListe = item("DruckPapierListe", QStringLiteral("Papierlog - QSO-Liste"), E::eDruckContest_PapierListe);
-    DruckPapierBandliste = item("DruckPapierBandliste", QStringLiteral("Papierlog - Band-Liste"), E::eDruckContest_PapierBandliste);
-    DruckPapierMultiListe =
-        item("DruckPapierMultiListe", QStringLiteral("Papierlog - Multi-Checkliste"), E::eDruckContest_PapierMultiListe);
+    DruckPapierBandliste =
+        item("DruckPapierBandliste", QStringLiteral("Papierlog - Band-Liste"), E::eDruckContest_PapierBandliste);
+    DruckPapierMultiListe = item("DruckPapierMultiListe", QStringLiteral("Papierlog - Multi-Checkliste"),
+                                 E::eDruckContest_PapierMultiListe);
 
     // Arrangement: left column contest, participant, questions; right column evaluation, participation,
     // program settings and clock.
     auto* links = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{groupallgemein, groupteilnehmer, GroupFrage, groupZusatz, GroupZusatz2,
-                                                      groupzusatz3, groupboxdatum})
+    for (QWidget* w : std::initializer_list<QWidget*>{groupallgemein, groupteilnehmer, GroupFrage, groupZusatz,
+                                                      GroupZusatz2, groupzusatz3, groupboxdatum})
         links->addWidget(w);
     links->addStretch(1);
     auto* rechts = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{GroupAuswertung, groupteilnahmeart, MemoImportDatei, groupProgramm, grouputc})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{GroupAuswertung, groupteilnahmeart, MemoImportDatei, groupProgramm, grouputc})
         rechts->addWidget(w);
     rechts->addStretch(1);
     raster->addLayout(links, 0, 0);
@@ -463,7 +475,10 @@ void TEingContestStdForm::setzeTeilnahme(const QStringList& items, int index, bo
     eteilnahmeart->setEnabled(enabled);
 }
 
-int TEingContestStdForm::teilnahmeIndex() const { return teilnahmeGruppe->checkedId(); }
+int TEingContestStdForm::teilnahmeIndex() const
+{
+    return teilnahmeGruppe->checkedId();
+}
 
 void TEingContestStdForm::DatenInForm(const TEingContStdCtrlRec& r)
 {
@@ -539,7 +554,8 @@ void TEingContestStdForm::DatenInForm(const TEingContStdCtrlRec& r)
     }
     // Evaluation switches.
     if (r.KeineMultis) {
-        for (QWidget* w : std::initializer_list<QWidget*>{lMultiBand, lMultiMulti}) w->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{lMultiBand, lMultiMulti})
+            w->setEnabled(false);
         for (int n = 0; n < 7; ++n) {
             lMulti[n]->setEnabled(false);
             leMulti[n]->setEnabled(false);
@@ -653,7 +669,8 @@ void TEingContestStdForm::DatenInFormZusatz(const TEingContStdCtrlZusatzRec& rz)
     groupzusatz3->setVisible(rz.GroupZusatz3_v);
     groupzusatz3->setTitle(rz.GroupZusatz3_s);
     if (!rz.memogroupzusatz3_datei.isEmpty() && QFile::exists(rz.memogroupzusatz3_datei))
-        memogroupzusatz3->setPlainText(contestdienste::ladeTextDatei(rz.memogroupzusatz3_datei).join(QLatin1Char('\n')));
+        memogroupzusatz3->setPlainText(
+            contestdienste::ladeTextDatei(rz.memogroupzusatz3_datei).join(QLatin1Char('\n')));
     if (!rz.memogroupzusatz3_s.isEmpty()) memogroupzusatz3->setPlainText(rz.memogroupzusatz3_s);
     checkboxgroupzusatz3->setVisible(rz.checkboxgroupzusatz3_v);
     checkboxgroupzusatz3->setChecked(rz.checkboxgroupzusatz3_c);
@@ -756,8 +773,14 @@ void TEingContestStdForm::clearMark(QWidget* w)
     if (vcl::Color(w) == kFehlerFarbe) vcl::setColor(w, clWindow);
 }
 
-int TEingContestStdForm::importMemoLeft() const { return groupteilnahmeart->x(); }
-int TEingContestStdForm::importMemoTop() const { return groupteilnahmeart->y() + groupteilnahmeart->height(); }
+int TEingContestStdForm::importMemoLeft() const
+{
+    return groupteilnahmeart->x();
+}
+int TEingContestStdForm::importMemoTop() const
+{
+    return groupteilnahmeart->y() + groupteilnahmeart->height();
+}
 
 // ---- handlers ---------------------------------------------------------------------------------------------------
 
@@ -828,7 +851,8 @@ void TEingContestStdForm::eteilnahmeartClick()
     btnOKClick(nullptr);
     clearMark(groupteilnahmeart);
     if (!Ctrl) return;
-    QString dok = leDOK->text(), dv = eDatumvon->text(), db = eDatumbis->text(), zv = eZeitvon->text(), zb = eZeitbis->text();
+    QString dok = leDOK->text(), dv = eDatumvon->text(), db = eDatumbis->text(), zv = eZeitvon->text(),
+            zb = eZeitbis->text();
     Ctrl->Anpassung_nach_AuswahlTeilnahmeArt(teilnahmeIndex(), dok, dv, db, zv, zb, teilnahmeclicksperre);
     BandZeilen();
     leDOK->setText(dok);
@@ -842,11 +866,20 @@ void TEingContestStdForm::btnDruckClick()
 {
     btnOKClick(btnDruck);
     const TByteSet d = Ctrl ? Ctrl->rec().Drucken : TByteSet();
-    const std::initializer_list<std::pair<QAction*, int>> bits = {
-        {DruckELogDeckblatt, 1}, {DruckELogListe, 2},  {DruckSTF, 3},         {DruckADIF, 4},
-        {DruckPapierDeckblatt, 5}, {DruckPapierListe, 6}, {DruckPapierBandliste, 7}, {DruckPapierMultiListe, 8},
-        {DruckCabrillo, 9},      {DruckEBandliste, 10}, {DruckEMultiliste, 12}, {DruckEDI, 13}};
-    for (const auto& [a, bit] : bits) a->setEnabled(d.test(size_t(bit)));
+    const std::initializer_list<std::pair<QAction*, int>> bits = {{DruckELogDeckblatt, 1},
+                                                                  {DruckELogListe, 2},
+                                                                  {DruckSTF, 3},
+                                                                  {DruckADIF, 4},
+                                                                  {DruckPapierDeckblatt, 5},
+                                                                  {DruckPapierListe, 6},
+                                                                  {DruckPapierBandliste, 7},
+                                                                  {DruckPapierMultiListe, 8},
+                                                                  {DruckCabrillo, 9},
+                                                                  {DruckEBandliste, 10},
+                                                                  {DruckEMultiliste, 12},
+                                                                  {DruckEDI, 13}};
+    for (const auto& [a, bit] : bits)
+        a->setEnabled(d.test(size_t(bit)));
     if (!DruckSTF->isEnabled()) DruckSTF->setText(QStringLiteral("STF-Datei"));
     if (!DruckEDI->isEnabled()) DruckEDI->setText(QStringLiteral("EDI-Datei"));
     ELogGesamtdatei1->setEnabled(true);

@@ -60,8 +60,8 @@ public:
               *groupteilnahmeart = nullptr, *groupProgramm = nullptr, *grouputc = nullptr, *groupZusatz = nullptr,
               *GroupZusatz2 = nullptr, *groupzusatz3 = nullptr, *groupboxdatum = nullptr, *eteilnahmeart = nullptr;
     ThpEdit *eName = nullptr, *eDatumvon = nullptr, *eDatumbis = nullptr, *eZeitvon = nullptr, *eZeitbis = nullptr;
-    ThpEdit *eCall_ = nullptr, *eCallSuffix = nullptr, *eDOK = nullptr, *eSWL = nullptr, *ecname = nullptr, *eStrasse = nullptr,
-            *ePLZ = nullptr, *eOrt = nullptr, *eLand = nullptr, *eLoc = nullptr, *eEMail = nullptr;
+    ThpEdit *eCall_ = nullptr, *eCallSuffix = nullptr, *eDOK = nullptr, *eSWL = nullptr, *ecname = nullptr,
+            *eStrasse = nullptr, *ePLZ = nullptr, *eOrt = nullptr, *eLand = nullptr, *eLoc = nullptr, *eEMail = nullptr;
     ThpEdit *eQSLw = nullptr, *eqslr = nullptr, *elfdNummer = nullptr, *eJahre = nullptr, *egroupzusatz3 = nullptr,
             *eLizdatum = nullptr;
     QLabel *lCallsuffix = nullptr, *leDOK = nullptr, *Label4 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
@@ -73,19 +73,19 @@ public:
            *lpunktegesamt = nullptr;
     QRadioButton *eHMja = nullptr, *eHMnein = nullptr, *rZeitOrt = nullptr, *rZeitUTC = nullptr, *rZusatz21 = nullptr,
                  *rZusatz22 = nullptr, *rZusatz23 = nullptr;
-    QCheckBox *edatumauto = nullptr, *ezeitauto = nullptr, *eaktrsts = nullptr, *eaktrstr = nullptr, *eBandauto = nullptr,
-              *crstsnichtsperren = nullptr, *cdoppelqso = nullptr, *cPrefixmenue = nullptr, *cwebabfrageLoc = nullptr,
-              *cwebabfrageName = nullptr, *clfdnummerauto = nullptr, *checkboxgroupzusatz3 = nullptr,
-              *checkboxgroupzusatz3_2 = nullptr;
+    QCheckBox *edatumauto = nullptr, *ezeitauto = nullptr, *eaktrsts = nullptr, *eaktrstr = nullptr,
+              *eBandauto = nullptr, *crstsnichtsperren = nullptr, *cdoppelqso = nullptr, *cPrefixmenue = nullptr,
+              *cwebabfrageLoc = nullptr, *cwebabfrageName = nullptr, *clfdnummerauto = nullptr,
+              *checkboxgroupzusatz3 = nullptr, *checkboxgroupzusatz3_2 = nullptr;
     QPlainTextEdit *memogroupzusatz3 = nullptr, *MemoImportDatei = nullptr;
     QPushButton *btnAbbruch = nullptr, *btnOK = nullptr, *btnHilfe = nullptr, *btnstart = nullptr, *btnDruck = nullptr,
                 *btnregeln = nullptr;
     QButtonGroup* teilnahmeGruppe = nullptr;
     QMenu* druckwagpopup = nullptr;
     QAction *DruckCabrillo = nullptr, *DruckSTF = nullptr, *DruckEDI = nullptr, *ELogGesamtdatei1 = nullptr,
-            *DruckELogDeckblatt = nullptr, *DruckELogListe = nullptr, *DruckEBandliste = nullptr, *DruckEMultiliste = nullptr,
-            *DruckADIF = nullptr, *DruckCSV = nullptr, *DruckPapierDeckblatt = nullptr, *DruckPapierListe = nullptr,
-            *DruckPapierBandliste = nullptr, *DruckPapierMultiListe = nullptr;
+            *DruckELogDeckblatt = nullptr, *DruckELogListe = nullptr, *DruckEBandliste = nullptr,
+            *DruckEMultiliste = nullptr, *DruckADIF = nullptr, *DruckCSV = nullptr, *DruckPapierDeckblatt = nullptr,
+            *DruckPapierListe = nullptr, *DruckPapierBandliste = nullptr, *DruckPapierMultiListe = nullptr;
     // Shows the output menu (tests replace it so that no menu blocks).
     std::function<void(QMenu*, const QPoint&)> zeigeMenue;
 

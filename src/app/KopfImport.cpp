@@ -11,7 +11,10 @@ QStringList felderBlank(const QString& zeile)
     return zeile.trimmed().split(ws, Qt::SkipEmptyParts);
 }
 
-QString feld(const QStringList& f, int i) { return i >= 0 && i < f.size() ? f.at(i).trimmed() : QString(); }
+QString feld(const QStringList& f, int i)
+{
+    return i >= 0 && i < f.size() ? f.at(i).trimmed() : QString();
+}
 
 bool nurZiffern(const QString& s, int n)
 {
@@ -66,7 +69,10 @@ QString ediWert(const QString& zeile, int nr)
     const QStringList f = zeile.split(QLatin1Char(';'));
     return nr == 1 ? datumYYMMDD(feld(f, 0)) : zeitHHMM(feld(f, 1));
 }
-bool istEdiQSO(const QString& zeile) { return !ediWert(zeile, 1).isEmpty() && !ediWert(zeile, 2).isEmpty(); }
+bool istEdiQSO(const QString& zeile)
+{
+    return !ediWert(zeile, 1).isEmpty() && !ediWert(zeile, 2).isEmpty();
+}
 
 } // namespace
 
@@ -101,7 +107,10 @@ QString wertInGrossZeilen(const QStringList& zeilen, const QString& key, int nr)
         // such as "[END; ...]" or blank lines, are skipped).
         int ende = int(zeilen.size());
         for (int i = 0; i < zeilen.size(); ++i)
-            if (zeilen.at(i).trimmed().startsWith(QLatin1String("[END"))) { ende = i; break; }
+            if (zeilen.at(i).trimmed().startsWith(QLatin1String("[END"))) {
+                ende = i;
+                break;
+            }
         for (int i = ende - 1; i >= 0; --i) {
             const QString& z = zeilen.at(i);
             if (z.trimmed().startsWith(QLatin1Char('['))) break;
@@ -132,13 +141,17 @@ QStringList inGross(const QStringList& zeilen)
 {
     QStringList r;
     r.reserve(zeilen.size());
-    for (const QString& z : zeilen) r << z.toUpper();
+    for (const QString& z : zeilen)
+        r << z.toUpper();
     return r;
 }
 
 } // namespace
 
-QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr) { return wertInGrossZeilen(inGross(zeilen), key, nr); }
+QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr)
+{
+    return wertInGrossZeilen(inGross(zeilen), key, nr);
+}
 
 TKopfImportWerte leseKopfImport(KopfImportArt art, const QStringList& zeilen)
 {

@@ -18,8 +18,8 @@
 #include "refdata/PrefixSetups.h"
 #include "refdata/Prefixe.h"
 #include "refdata/RefdataServices.h"
-#include "refdata/ToModi.h"
 #include "refdata/ToBaender.h"
+#include "refdata/ToModi.h"
 #include "storage/DBFkt.h"
 #include "storage/Projecte.h"
 #include "storage/SqliteConnections.h"
@@ -109,7 +109,8 @@ void coreSchritteUmhuellen()
 
 void coreSchritteWiederherstellen()
 {
-    for (auto& [slot, step] : g_originalSchritte) registerServiceStep(slot, step);
+    for (auto& [slot, step] : g_originalSchritte)
+        registerServiceStep(slot, step);
     g_originalSchritte.clear();
 }
 
@@ -197,9 +198,11 @@ void umfeldNachLaden(const SetupsUmfeld& u)
     callSuffixeAusSetups(u);
     if (!oModi) return;
     oModi->ClearModiZus();
-    for (int i = 0; i < 13; ++i) oModi->AddModiZus(u.modiZus[size_t(i)], i);
+    for (int i = 0; i < 13; ++i)
+        oModi->AddModiZus(u.modiZus[size_t(i)], i);
     oModi->ClearEinzelModiAlt();
-    for (const QString& m : u.einzelModi) oModi->AddEinzelModiAlt(m);
+    for (const QString& m : u.einzelModi)
+        oModi->AddEinzelModiAlt(m);
     const auto& n = u.modusNamen;
     if (!n[0].isEmpty()) oModi->setModeRTTY(n[0]);
     if (!n[1].isEmpty()) oModi->setModeAMTOR(n[1]);
@@ -213,9 +216,11 @@ void umfeldVorSpeichern(SetupsUmfeld& u)
 {
     callSuffixeInSetups(u);
     if (!oModi) return;
-    for (int i = 0; i < 13; ++i) u.modiZus[size_t(i)] = oModi->GetModiZus(i);
+    for (int i = 0; i < 13; ++i)
+        u.modiZus[size_t(i)] = oModi->GetModiZus(i);
     u.einzelModi.clear();
-    for (int i = 0; i < oModi->AnzEinzelModiAlt(); ++i) u.einzelModi << oModi->GetEinzelModiAlt(i);
+    for (int i = 0; i < oModi->AnzEinzelModiAlt(); ++i)
+        u.einzelModi << oModi->GetEinzelModiAlt(i);
     u.modusNamen = {oModi->getModeRTTY(), oModi->getModeAMTOR(), oModi->getModePactor(),
                     oModi->getModeFAX(),  oModi->getModeSSTV(),  oModi->getModeATV()};
 }
@@ -253,7 +258,9 @@ std::vector<Dienst> programmDienste()
              createDatProject();
              createProjecte();
              // The statistics flags of the 33 cm and 1.25 m bands ask the band table.
-             projectUmfeld::hooks().mitBand = [](int bandcode) { return !oBaender || oBaender->Mitband(QChar(char16_t(bandcode))); };
+             projectUmfeld::hooks().mitBand = [](int bandcode) {
+                 return !oBaender || oBaender->Mitband(QChar(char16_t(bandcode)));
+             };
          },
          [] {
              projectUmfeld::hooks().mitBand = nullptr;
@@ -317,8 +324,7 @@ std::vector<Dienst> programmDienste()
                  TPosition pos;
                  if (rect.isValid()) pos = {rect.left(), rect.top(), rect.right(), rect.bottom()};
                  QString text;
-                 oToolsFkt->EingabeMemo(caption, nullptr, text, datei, true, true, false, QString(),
-                                        &pos, QString());
+                 oToolsFkt->EingabeMemo(caption, nullptr, text, datei, true, true, false, QString(), &pos, QString());
                  if (pos.Right > pos.Left && pos.Bottom > pos.Top)
                      rect = QRect(QPoint(pos.Left, pos.Top), QPoint(pos.Right, pos.Bottom));
              };
@@ -396,4 +402,7 @@ void Programmende()
     alleFreigeben();
 }
 
-bool ProgrammLaeuft() { return g_laeuft; }
+bool ProgrammLaeuft()
+{
+    return g_laeuft;
+}

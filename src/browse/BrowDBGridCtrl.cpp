@@ -13,10 +13,10 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QPainter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
 #include <cmath>

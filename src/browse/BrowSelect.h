@@ -4,8 +4,8 @@
 // the mouse. The marks are volatile; the panel and its displays clear them on every page or line move.
 #include <QPoint>
 #include <QPointer>
-#include <QRubberBand>
 #include <QRect>
+#include <QRubberBand>
 #include <Qt>
 #include <array>
 #include <vector>
@@ -74,6 +74,6 @@ private:
     std::array<std::array<unsigned char, 101>, 101> MausFeld{};
     QPointer<QRubberBand> m_band;
     QRect m_bandRect;
-    QRect m_altRect; // the band at the last marking (its rows may need unmarking)
+    QRect m_altRect;                  // the band at the last marking (its rows may need unmarking)
     qint64 internselectbookmark = -1; // anchor of a Shift range (its hrowID)
 };

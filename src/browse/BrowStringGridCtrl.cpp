@@ -25,19 +25,44 @@ void KeyToCommand(int& Comm, vcl::TShiftState Shift, vcl::TKeyCode Key)
         return; // Alt alone and every other combination
     const auto waehle = [&](int n, int sh, int c) { Comm = spalte == keine ? n : spalte == mitShift ? sh : c; };
     switch (Key) {
-    case vcl::VK_TAB: waehle(179, 0, 0); return;
-    case vcl::VK_RETURN: waehle(3, 0, 0); return;
-    case vcl::VK_ESCAPE: waehle(4, 0, 0); return;
-    case vcl::VK_UP: waehle(12, 0, 0); return;
-    case vcl::VK_DOWN: waehle(13, 0, 0); return;
-    case vcl::VK_PRIOR: waehle(14, 0, 0); return;
-    case vcl::VK_NEXT: waehle(15, 0, 0); return;
-    case vcl::VK_INSERT: waehle(187, 0, 0); return;
-    case vcl::VK_DELETE: waehle(188, 0, 0); return;
-    case vcl::VK_ADD: waehle(197, 0, 0); return;
-    case vcl::VK_SUBTRACT: waehle(198, 0, 0); return;
-    case vcl::VK_F1: waehle(0, 141, 169); return;
-    default: break;
+    case vcl::VK_TAB:
+        waehle(179, 0, 0);
+        return;
+    case vcl::VK_RETURN:
+        waehle(3, 0, 0);
+        return;
+    case vcl::VK_ESCAPE:
+        waehle(4, 0, 0);
+        return;
+    case vcl::VK_UP:
+        waehle(12, 0, 0);
+        return;
+    case vcl::VK_DOWN:
+        waehle(13, 0, 0);
+        return;
+    case vcl::VK_PRIOR:
+        waehle(14, 0, 0);
+        return;
+    case vcl::VK_NEXT:
+        waehle(15, 0, 0);
+        return;
+    case vcl::VK_INSERT:
+        waehle(187, 0, 0);
+        return;
+    case vcl::VK_DELETE:
+        waehle(188, 0, 0);
+        return;
+    case vcl::VK_ADD:
+        waehle(197, 0, 0);
+        return;
+    case vcl::VK_SUBTRACT:
+        waehle(198, 0, 0);
+        return;
+    case vcl::VK_F1:
+        waehle(0, 141, 169);
+        return;
+    default:
+        break;
     }
     if (Key >= vcl::VK_F1 + 1 && Key <= vcl::VK_F10) {
         const int n = Key - vcl::VK_F1 + 1; // 2 .. 10
@@ -81,16 +106,20 @@ ThpBrowStringGridCtrl::ThpBrowStringGridCtrl(QWidget* parent) : QObject(parent)
             if (row < g->FixedRows)
                 oLayout->ZeichneStringGridHeader(g, c, r, col, 1.0, false, &g->FBitmap, &g->VBitmapHeader, true);
             else
-                oLayout->ZeichneStringGridRow(g, c, r, row, col, &g->FBitmap, &g->VBitmapZeile,
-                                              row == g->currentRow(), row == g->MouseRow, g->mitrechtsbuendig);
+                oLayout->ZeichneStringGridRow(g, c, r, row, col, &g->FBitmap, &g->VBitmapZeile, row == g->currentRow(),
+                                              row == g->MouseRow, g->mitrechtsbuendig);
             return;
         }
         QPainter* p = c.painter();
         const QRect rect = r.toQRect();
         const bool kopf = row < g->FixedRows, aktuell = !kopf && row == g->currentRow();
         const QPalette& pal = g->palette();
-        p->fillRect(rect, kopf ? pal.color(QPalette::Button) : aktuell ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
-        p->setPen(kopf ? pal.color(QPalette::ButtonText) : aktuell ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+        p->fillRect(rect, kopf      ? pal.color(QPalette::Button)
+                          : aktuell ? pal.color(QPalette::Highlight)
+                                    : pal.color(QPalette::Base));
+        p->setPen(kopf      ? pal.color(QPalette::ButtonText)
+                  : aktuell ? pal.color(QPalette::HighlightedText)
+                            : pal.color(QPalette::Text));
         p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, g->Cells(col, row));
     };
 }
@@ -318,17 +347,26 @@ bool ThpBrowStringGridCtrl::iProcessPostCommand(vcl::TShiftState BS, vcl::TKeyCo
     const vcl::TShiftState s = BS & (vcl::ssShift | vcl::ssAlt | vcl::ssCtrl);
     if (s == 0 || s == vcl::ssShift) {
         switch (BK) {
-        case vcl::VK_PRIOR: PageUp(); return true;
-        case vcl::VK_NEXT: PageDown(); return true;
-        case vcl::VK_UP: LineUp(); return true;
-        case vcl::VK_DOWN: Linedown(); return true;
+        case vcl::VK_PRIOR:
+            PageUp();
+            return true;
+        case vcl::VK_NEXT:
+            PageDown();
+            return true;
+        case vcl::VK_UP:
+            LineUp();
+            return true;
+        case vcl::VK_DOWN:
+            Linedown();
+            return true;
         case vcl::VK_HOME:
             if (s == vcl::ssShift) FirstPage();
             return true;
         case vcl::VK_END:
             if (s == vcl::ssShift) LastPage();
             return true;
-        default: return false;
+        default:
+            return false;
         }
     }
     if (s == vcl::ssCtrl) {

@@ -104,8 +104,8 @@ void TDatenBrowCtrl::InitSuche(const QString& text, int id, int anzfrueher, int 
         }
     }
     QWidget* haupt = eltern && eltern->parentWidget() ? eltern->parentWidget() : eltern;
-    panelsuchetop->InitSuche(text, haupt, heightprozent, [this](QObject*) { DoOnBtnSuche(); }, anzfrueher, id, false,
-                             brow);
+    panelsuchetop->InitSuche(
+        text, haupt, heightprozent, [this](QObject*) { DoOnBtnSuche(); }, anzfrueher, id, false, brow);
     panelsuchetop->show();
     brow->MitSuche = false;
     brow->suchFeld->hide();

@@ -100,8 +100,9 @@ TDatenListeCtrl::~TDatenListeCtrl()
         bool maximiert = false;
         if (DatenListeForm) DatenListeForm->getCBounds(r, maximiert);
         if (DatenListeForm && !maximiert && !ListeKuerzel.isEmpty())
-            Registry::writeString(Registry::Root::CurrentUser, kRegistryKey, boundsName(ListeKuerzel),
-                                  QStringLiteral("%1;%2;%3;%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()));
+            Registry::writeString(
+                Registry::Root::CurrentUser, kRegistryKey, boundsName(ListeKuerzel),
+                QStringLiteral("%1;%2;%3;%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()));
     }
     if (DatenFkt) DatenFkt->Close();
     DestroyForm();
@@ -283,9 +284,9 @@ TDatenListeForm::TDatenListeForm(QWidget* aowner, TDatenListeCtrl* Ctrl, bool aM
     {
         const char* name;
         Qt::CursorShape cursor;
-    } raender_[] = {{"o", Qt::SizeVerCursor},  {"ol", Qt::SizeFDiagCursor}, {"or", Qt::SizeBDiagCursor},
-                    {"u", Qt::SizeVerCursor},  {"ul", Qt::SizeBDiagCursor}, {"ur", Qt::SizeFDiagCursor},
-                    {"l", Qt::SizeHorCursor},  {"r", Qt::SizeHorCursor}};
+    } raender_[] = {{"o", Qt::SizeVerCursor}, {"ol", Qt::SizeFDiagCursor}, {"or", Qt::SizeBDiagCursor},
+                    {"u", Qt::SizeVerCursor}, {"ul", Qt::SizeBDiagCursor}, {"ur", Qt::SizeFDiagCursor},
+                    {"l", Qt::SizeHorCursor}, {"r", Qt::SizeHorCursor}};
     for (const auto& r : raender_) {
         auto* p = new ThpPanel(PForm);
         p->setBevelOuter(TPanelBevel::bvNone);
@@ -458,9 +459,8 @@ void TDatenListeForm::layoutPForm()
     const bool rand = !raender.empty() && raender[0]->isVisibleTo(PForm);
     const int r = rand ? kRand : 0;
     // prando, prandol, prandor, prandu, prandul, prandur, prandl, prandr
-    const QRect lagen[] = {{r, 0, W - 2 * r, r},     {0, 0, r, r},          {W - r, 0, r, r},
-                           {r, H - r, W - 2 * r, r}, {0, H - r, r, r},      {W - r, H - r, r, r},
-                           {0, r, r, H - 2 * r},     {W - r, r, r, H - 2 * r}};
+    const QRect lagen[] = {{r, 0, W - 2 * r, r}, {0, 0, r, r},         {W - r, 0, r, r},     {r, H - r, W - 2 * r, r},
+                           {0, H - r, r, r},     {W - r, H - r, r, r}, {0, r, r, H - 2 * r}, {W - r, r, r, H - 2 * r}};
     for (size_t i = 0; i < raender.size(); ++i)
         raender[i]->setGeometry(lagen[i]);
     pFormInner->setGeometry(r, r, qMax(1, W - 2 * r), qMax(1, H - 2 * r));
@@ -625,8 +625,7 @@ void TDatenListeForm::Zusatzfunktion(int nr)
     befehl([this, nr] { nr == 1 ? ctrl->ListeZusatzfunktion1() : ctrl->ListeZusatzfunktion2(); });
 }
 
-void TDatenListeForm::Fortschritt(enumDatenListeFormFortschritt mode, int aktuell, int gesamt,
-                                  bool& abbruchangefordert)
+void TDatenListeForm::Fortschritt(enumDatenListeFormFortschritt mode, int aktuell, int gesamt, bool& abbruchangefordert)
 {
     if (Zusatzfunktionabbruchangefordert) abbruchangefordert = true;
     switch (mode) {

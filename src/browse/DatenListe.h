@@ -103,7 +103,7 @@ public:
     QString Zusatzfunktion1caption, Zusatzfunktion2caption;
     QString ListeKuerzel;
     QPointer<ThpPanel> aufpanel;
-    TDatenFkt* DatenFkt = nullptr; // not owned
+    TDatenFkt* DatenFkt = nullptr;      // not owned
     TDatenBrowCtrl* BrowCtrl = nullptr; // owned
     qint64 UebernahmeRef = 0;
     PFortschrittDatenListeForm OnFortschritt;

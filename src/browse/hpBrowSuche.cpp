@@ -51,7 +51,8 @@ void ThpBrow::initSuchfeld()
 
 bool ThpBrow::zeileSichtbar() const
 {
-    return MitSuche && !pv7 && (brLayout == ebrLayoutLang || brLayout == ebrLayoutListe2 || brLayout == ebrLayoutListe3);
+    return MitSuche && !pv7 &&
+           (brLayout == ebrLayoutLang || brLayout == ebrLayoutListe2 || brLayout == ebrLayoutListe3);
 }
 
 bool ThpBrow::zeilenModus() const
@@ -268,8 +269,8 @@ bool ThpBrow::eventFilter(QObject* o, QEvent* e)
         auto* ke = static_cast<QKeyEvent*>(e);
         const int vk = vcl::VirtualKeyCode(ke);
         const Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
-        const bool bleibt = mods == Qt::NoModifier && (vk == 46 || (vk >= 48 && vk <= 57) || (vk >= 65 && vk <= 90) ||
-                                                       (vk >= 97 && vk <= 122));
+        const bool bleibt = mods == Qt::NoModifier &&
+                            (vk == 46 || (vk >= 48 && vk <= 57) || (vk >= 65 && vk <= 90) || (vk >= 97 && vk <= 122));
         if (!bleibt && vk && iProcessPostCommand(ke->modifiers(), vk)) return true;
     }
     return ThpPaintPanel::eventFilter(o, e);

@@ -144,8 +144,8 @@ ThpSuchPanel::~ThpSuchPanel()
 }
 
 void ThpSuchPanel::InitSuche(const QString& aetexthint, QWidget* hauptpanel, int aheightprozent,
-                             std::function<void(QObject*)> aDoOnBtnSuche, int aanzfrueher, int abrowid,
-                             bool aMitListe, ThpBrow* brow)
+                             std::function<void(QObject*)> aDoOnBtnSuche, int aanzfrueher, int abrowid, bool aMitListe,
+                             ThpBrow* brow)
 {
     DoOnBtnSuche = std::move(aDoOnBtnSuche);
     anzfrueher = qBound(0, aanzfrueher, 10);

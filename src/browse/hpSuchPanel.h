@@ -8,10 +8,10 @@
 #include "browse/hpBrow.h"
 #include "ui/hpPanel.h"
 
+#include <QListWidget>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QListWidget>
 #include <QVariant>
 #include <functional>
 #include <vector>

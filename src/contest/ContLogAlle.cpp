@@ -21,8 +21,8 @@ uint8_t GetZaehlBand(uint8_t aband, uint8_t MultiPro, uint8_t contesttyp, bool f
 }
 
 TContLogAlle::TContLogAlle(int LogNummer)
-    : beep([] { QApplication::beep(); })
-    , dbcontestLogintern(std::make_unique<TdbContest>(enumContest::eContestQSO, LogNummer))
+    : beep([] { QApplication::beep(); }),
+      dbcontestLogintern(std::make_unique<TdbContest>(enumContest::eContestQSO, LogNummer))
 {
 }
 
@@ -58,8 +58,8 @@ TdbPrefix& TContLogAlle::dbPrefixSpezial()
     return *dbPrefixSpezialintern;
 }
 
-void TContLogAlle::_prim_get_Maxnummern(bool MitMaxNr, uint8_t aktband, const QString& aktmode, int& maxnr, int& NrAufBand,
-                                        int& NrAufMode)
+void TContLogAlle::_prim_get_Maxnummern(bool MitMaxNr, uint8_t aktband, const QString& aktmode, int& maxnr,
+                                        int& NrAufBand, int& NrAufMode)
 {
     TdbContest& log = *dbcontestLogintern;
     if (MitMaxNr) maxnr = log.Letzte(13, eDBLimit1) ? log.iRecContestQSO.lfdNummer() + 1 : 1;

@@ -44,7 +44,8 @@ public:
     const TMultiItem& at(int art, int i) const { return m_items[index(art, i)]; }
     void clear(int art)
     {
-        for (int i = 1; i <= Werte; ++i) at(art, i) = TMultiItem{};
+        for (int i = 1; i <= Werte; ++i)
+            at(art, i) = TMultiItem{};
     }
 
 private:
@@ -109,16 +110,18 @@ public:
     TdbPrefix& dbPrefixSpezial();
 
     // Next serial numbers of a new QSO: overall (only with MitMaxNr), on the band and in the mode.
-    void _prim_get_Maxnummern(bool MitMaxNr, uint8_t aktband, const QString& aktmode, int& maxnr, int& NrAufBand, int& NrAufMode);
+    void _prim_get_Maxnummern(bool MitMaxNr, uint8_t aktband, const QString& aktmode, int& maxnr, int& NrAufBand,
+                              int& NrAufMode);
 
     // ---- points recount ------------------------------------------------------------------------------------
     // Recomputes the points of every QSO of dbContestQSO (in record order) with f, writes only the QSOs whose
     // points changed (all in one transaction) and sums points and QSOs per band slot. wagqso returns 1 + the
     // QSOs walked, wagstartband the band of the last QSO. A progress window shows while mitFortschritt is set
     // and the program has windows.
-    void _prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec, uint8_t contesttyp, TArrLongint255& arrPunkte,
-                                      TArrLongint255& arrQSO, int& wagqso, int& wagqsoband, TdbContest& dbContestQSO,
-                                      TdbContest& dbContestKopf, const TBerechnePunkteFunc& f);
+    void _prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec, uint8_t contesttyp,
+                                      TArrLongint255& arrPunkte, TArrLongint255& arrQSO, int& wagqso, int& wagqsoband,
+                                      TdbContest& dbContestQSO, TdbContest& dbContestKopf,
+                                      const TBerechnePunkteFunc& f);
     bool mitFortschritt = true;
 
     // ---- multipliers ------------------------------------------------------------------------------------------
@@ -126,9 +129,10 @@ public:
     // counts once), or with SuchMulti answers 1 when that value is worked. Counting without mitZaehlen jumps
     // from value to value; with mitZaehlen it walks every QSO, counts QSOs (kind 2) and the three named
     // counters. mitMulties collects up to 1000 values per kind into Multies.
-    int _prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1, int16_t& multi2, int16_t& multi3,
-                                    bool mitZaehlen, bool mitMulties, const TContestRec& contestRec, TMultiesArray& Multies,
-                                    const QString& SuchMulti, const QString& Suchmode, TdbContest& dbContestKopf, TdbContest& dbContestQSO,
+    int _prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1, int16_t& multi2,
+                                    int16_t& multi3, bool mitZaehlen, bool mitMulties, const TContestRec& contestRec,
+                                    TMultiesArray& Multies, const QString& SuchMulti, const QString& Suchmode,
+                                    TdbContest& dbContestKopf, TdbContest& dbContestQSO,
                                     TFortschrittWinCtrl* FortschrittWinCtrl);
     // The fixed club callsigns of the contest folder, read once per log.
     std::shared_ptr<const FesteStationen> feststationen();
@@ -148,7 +152,7 @@ public:
     std::function<bool(enumCall art, const QString& basisCall, CallDaten& d)> callNachschlagen;
     std::function<bool(const QString& call, int datum, PrefixWerte& w)> prefixNachschlagen;
     std::function<QString(const QString& call, bool itu)> prefixZone; // ITU or CQ zone of a call today
-    std::function<QString()> eigLoc;                                   // own locator; empty: the settings
+    std::function<QString()> eigLoc;                                  // own locator; empty: the settings
 
     // Field n (1..5) of a member list line: field 1 is the text before the first ";" (empty without one).
     static QString mitgliedFeld(const QString& zeile, int n);
@@ -164,12 +168,15 @@ public:
     void lerneMitglied(const TContestRec& r, uint8_t typ, const TContLog& q);
     // Fills the exchange of the QSO from the call databases and member lists; aLoc returns the locator found
     // (nothing is looked up when the operator typed one in manuellloc).
-    void TrageDOKEin(const TContestRec& r, const TContestKopf& kopf, TContLog& q, QString& aLoc, const QString& manuellloc);
-    void TrageDOKEin(const TContestRec& r, TdbContest& dbContestKopf, TdbContestBase& dbContestQSO, QString& aLoc, const QString& manuellloc);
+    void TrageDOKEin(const TContestRec& r, const TContestKopf& kopf, TContLog& q, QString& aLoc,
+                     const QString& manuellloc);
+    void TrageDOKEin(const TContestRec& r, TdbContest& dbContestKopf, TdbContestBase& dbContestQSO, QString& aLoc,
+                     const QString& manuellloc);
     void GetNameQTH(const QString& Call, QString& Name, int NameMax, QString& QTH, int QTHMax);
     // DXCC, prefix, continent and WAE flag of the current QSO, then its points; false when the prefix of a
     // call of 3 or more characters is unknown.
-    bool GetWerteStd(TdbContest& dbContestQSO, TdbContest& dbContestKopf, const TContestRec& contestrec, const TBerechnePunkteFunc& f);
+    bool GetWerteStd(TdbContest& dbContestQSO, TdbContest& dbContestKopf, const TContestRec& contestrec,
+                     const TBerechnePunkteFunc& f);
     // Distance in km from the own locator; 0 when it cannot be computed.
     int GetContEntf(const QString& Loc);
 
@@ -187,11 +194,13 @@ public:
                                             TdbContestBase& dbContestQSO, uint8_t typ, QString& meldung);
     uint8_t _prim_Check_CallTag_nvorhanden(const QString& Call, int datum, const TContestRec& contestRec,
                                            TdbContestBase& dbContestQSO, uint8_t typ);
-    bool _prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call, const QString& aMode, const TContestRec& contestRec,
-                                                  TdbContestBase& dbContestQSO);
-    bool _prim_Check_CallSpecial_Tavrel_nvorhanden(const QString& Call, uint8_t aktband, int datum, const TContestRec& contestRec,
-                                                   TdbContestBase& dbContestQSO, uint8_t typ);
-    uint8_t _prim_Check_CallDoppelt_nvorhanden(const QString& Call, const TContestRec& contestRec, TdbContestBase& dbContestQSO);
+    bool _prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call, const QString& aMode,
+                                                  const TContestRec& contestRec, TdbContestBase& dbContestQSO);
+    bool _prim_Check_CallSpecial_Tavrel_nvorhanden(const QString& Call, uint8_t aktband, int datum,
+                                                   const TContestRec& contestRec, TdbContestBase& dbContestQSO,
+                                                   uint8_t typ);
+    uint8_t _prim_Check_CallDoppelt_nvorhanden(const QString& Call, const TContestRec& contestRec,
+                                               TdbContestBase& dbContestQSO);
 
     // ---- exchange checks ----------------------------------------------------------------------------------
     // 0 acceptable, 1 too short, 2 not a callsign form.
@@ -225,13 +234,14 @@ private:
     bool lade(qint64 nr, TContLog& q);
     // The walk of a band's QSOs over one base call, shared by the band check and the special check: calls
     // accept(row) for each stored QSO of that base call on the band until it answers true.
-    bool walkeBandBasisCall(const QString& Call, uint8_t aktBand, const std::function<bool(const TContLogZeile&)>& accept);
+    bool walkeBandBasisCall(const QString& Call, uint8_t aktBand,
+                            const std::function<bool(const TContLogZeile&)>& accept);
     // Creates the index of the log over the part of its calls after the first "/" when it is missing.
     void pruefeBasisIndex();
     // The answer to a duplicate found: beep; refuse with a warning (rule abweisen), mark silently (rule stumm),
     // or mark with a warning shown once.
-    uint8_t antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen, enumCallBegrenzung stumm, const QString& de, const QString& en,
-                    const QString& Call, const TContLog& frueher, TdbContestBase& dbContestQSO);
+    uint8_t antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen, enumCallBegrenzung stumm, const QString& de,
+                    const QString& en, const QString& Call, const TContLog& frueher, TdbContestBase& dbContestQSO);
     // Beep and the two-line warning.
     void warnung(const QString& de, const QString& en, const QString& basis, const TContLog& frueher);
 

@@ -4,11 +4,11 @@
 
 #include "core/Cp1252.h"
 #include "core/ProgrammFkt.h"
-#include "storage/SqliteConnections.h"
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
+#include "storage/SqliteConnections.h"
 #include "ui/Messages.h"
 
 #include <sqlite3.h>
@@ -28,15 +28,25 @@ bool istEiner(CB r, std::initializer_list<CB> werte)
 int modeGruppe(const QString& m)
 {
     if (m == QLatin1String("CW")) return 0;
-    if (m == QLatin1String("SSB") || m == QLatin1String("USB") || m == QLatin1String("LSB") || m == QLatin1String("FM")) return 1;
+    if (m == QLatin1String("SSB") || m == QLatin1String("USB") || m == QLatin1String("LSB") || m == QLatin1String("FM"))
+        return 1;
     return 2;
 }
 
-QString datumText(int32_t d) { return contestdb::datumText(d); }
-QString zeitText(int32_t z) { return contestdb::zeitText(z); }
+QString datumText(int32_t d)
+{
+    return contestdb::datumText(d);
+}
+QString zeitText(int32_t z)
+{
+    return contestdb::zeitText(z);
+}
 
 // The QSO being entered in the window's table.
-const TContLog& aktQSO(TdbContestBase& dbContestQSO) { return dbContestQSO.neuRecContestQSO; }
+const TContLog& aktQSO(TdbContestBase& dbContestQSO)
+{
+    return dbContestQSO.neuRecContestQSO;
+}
 
 // True when the stored QSO is the one being edited (a QSO never duplicates itself).
 bool istSelbst(qint64 gespeichert, TdbContestBase& dbContestQSO)
@@ -52,12 +62,16 @@ bool istSelbst(qint64 gespeichert, TdbContestBase& dbContestQSO)
 
 namespace {
 
-QByteArray zeichenText(uint8_t c) { return QString(cp1252::toChar(c)).toUtf8(); }
+QByteArray zeichenText(uint8_t c)
+{
+    return QString(cp1252::toChar(c)).toUtf8();
+}
 
 } // namespace
 
-uint8_t TContLogAlle::antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen, enumCallBegrenzung stumm, const QString& de, const QString& en,
-                              const QString& Call, const TContLog& frueher, TdbContestBase& dbContestQSO)
+uint8_t TContLogAlle::antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen, enumCallBegrenzung stumm,
+                              const QString& de, const QString& en, const QString& Call, const TContLog& frueher,
+                              TdbContestBase& dbContestQSO)
 {
     if (beep) beep();
     if (r == abweisen) {
@@ -70,9 +84,11 @@ uint8_t TContLogAlle::antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen,
     return doppelt::MarkierenMeldung;
 }
 
-bool TContLogAlle::zeilen(const QString& sql, const QList<QVariant>& werte, const std::function<bool(const TContLogZeile&)>& f)
+bool TContLogAlle::zeilen(const QString& sql, const QList<QVariant>& werte,
+                          const std::function<bool(const TContLogZeile&)>& f)
 {
-    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return false;
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbcontestLogintern->GetLogNummer());
     try {
@@ -81,7 +97,8 @@ bool TContLogAlle::zeilen(const QString& sql, const QList<QVariant>& werte, cons
             if (werte[i].typeId() == QMetaType::Int) {
                 sqlite3_bind_int(st, i + 1, werte[i].toInt());
             } else {
-                const QByteArray b = werte[i].typeId() == QMetaType::QByteArray ? werte[i].toByteArray() : werte[i].toString().toUtf8();
+                const QByteArray b =
+                    werte[i].typeId() == QMetaType::QByteArray ? werte[i].toByteArray() : werte[i].toString().toUtf8();
                 sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
             }
         }
@@ -103,7 +120,8 @@ bool TContLogAlle::zeilen(const QString& sql, const QList<QVariant>& werte, cons
 
 bool TContLogAlle::lade(qint64 nr, TContLog& q)
 {
-    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return false;
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbcontestLogintern->GetLogNummer());
     try {
@@ -126,18 +144,20 @@ void TContLogAlle::warnung(const QString& de, const QString& en, const QString& 
 {
     const QString zeile1 = GlobSprache == 1 ? de + QStringLiteral(": ") + basis : en;
     const QString band = oBaender ? oBaender->Code2BandName(QChar(frueher.Bandcode()), false) : QString();
-    const QString zeile2 = frueher.CALL() + QLatin1Char(' ') + datumText(frueher.Datum()) + QLatin1Char(' ') + zeitText(frueher.Zeit())
-                           + QLatin1Char(' ') + band + QLatin1Char(' ') + frueher.Mode();
+    const QString zeile2 = frueher.CALL() + QLatin1Char(' ') + datumText(frueher.Datum()) + QLatin1Char(' ') +
+                           zeitText(frueher.Zeit()) + QLatin1Char(' ') + band + QLatin1Char(' ') + frueher.Mode();
     if (oMessages) oMessages->hpAchtung(QString(), zeile1 + QStringLiteral("\r\n") + zeile2);
 }
 
-bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand, const std::function<bool(const TContLogZeile&)>& accept)
+bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand,
+                                      const std::function<bool(const TContLogZeile&)>& accept)
 {
     const QString basis = basisCall(Call);
     // The base call of a stored call; the split is only needed when the call is neither form of the entered one.
     auto gleicheBasis = [&](const QString& c) { return c == Call || c == basis || basisCall(c) == basis; };
-    const QString sql = QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (Call >= ?2) "
-                                       "ORDER BY Bandcode, Call, Mode");
+    const QString sql =
+        QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (Call >= ?2) "
+                       "ORDER BY Bandcode, Call, Mode");
     // First from the entered call on (the calls of that form, e.g. the same "DL/OK1ABC"), then from its base
     // call on: the plain call and its suffixed forms ("OK1ABC", "OK1ABC/P") sort together from there.
     bool ende = false;
@@ -161,21 +181,24 @@ bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand, cons
     // range read however long the log grows. "0" follows "/" in the order: the range holds the base call and
     // every form of it with a suffix.
     pruefeBasisIndex();
-    const QString mitPrefix = QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (instr(Call, '/') > 1) AND "
-                                             "(substr(Call, instr(Call, '/') + 1) >= ?2) AND (substr(Call, instr(Call, '/') + 1) < ?3) "
-                                             "ORDER BY Bandcode, Call, Mode");
+    const QString mitPrefix =
+        QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (instr(Call, '/') > 1) AND "
+                       "(substr(Call, instr(Call, '/') + 1) >= ?2) AND (substr(Call, instr(Call, '/') + 1) < ?3) "
+                       "ORDER BY Bandcode, Call, Mode");
     return zeilen(mitPrefix, {zeichenText(aktBand), basis, basis + QLatin1Char('0')},
                   [&](const TContLogZeile& z) { return z.call != Call && gleicheBasis(z.call) && accept(z); });
 }
 
 void TContLogAlle::pruefeBasisIndex()
 {
-    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return;
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbcontestLogintern->GetLogNummer());
     const QString name = tab + QStringLiteral("_nachprefix");
     try {
-        sqlite3_stmt* st = con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
+        sqlite3_stmt* st =
+            con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
         const QByteArray n = name.toUtf8();
         sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
         const bool da = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
@@ -194,19 +217,22 @@ uint8_t TContLogAlle::_prim_Check_CallBandMode_nvorhanden(const QString& Call, u
                                                           const TContestRec& contestRec, TdbContestBase& dbContestQSO)
 {
     const CB r = contestRec.Callbegrenzung;
-    if (!istEiner(r, {CB::CallBandMode, CB::CallBandModeHinweis, CB::CallBandModeNurMeldung})) return doppelt::NichtVorhanden;
+    if (!istEiner(r, {CB::CallBandMode, CB::CallBandModeHinweis, CB::CallBandModeNurMeldung}))
+        return doppelt::NichtVorhanden;
     qint64 nr = 0;
-    const bool gefunden = zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
-                                                "ORDER BY Bandcode, Call, Mode LIMIT 1"),
-                                 {zeichenText(aktBand), Call, aktMode}, [&](const TContLogZeile& z) { return nr = z.nr, true; });
+    const bool gefunden = zeilen(
+        QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
+                       "ORDER BY Bandcode, Call, Mode LIMIT 1"),
+        {zeichenText(aktBand), Call, aktMode}, [&](const TContLogZeile& z) { return nr = z.nr, true; });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
     return antwort(r, CB::CallBandMode, CB::CallBandModeHinweis, QStringLiteral("Call bereits auf Band/Mode vorhanden"),
                    QStringLiteral("Call already exists on band/mode"), Call, frueher, dbContestQSO);
 }
 
-uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, uint8_t aktBand, const TContestRec& contestRec,
-                                                      TdbContestBase& dbContestQSO, uint8_t typ, QString& meldung)
+uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, uint8_t aktBand,
+                                                      const TContestRec& contestRec, TdbContestBase& dbContestQSO,
+                                                      uint8_t typ, QString& meldung)
 {
     const CB r = contestRec.Callbegrenzung;
     if (!istEiner(r, {CB::CallBand, CB::CallBandNurMeldung, CB::CallBandKeineMeldung})) return doppelt::NichtVorhanden;
@@ -224,7 +250,8 @@ uint8_t TContLogAlle::_prim_Check_CallBand_nvorhanden(const QString& Call, uint8
     if (r == CB::CallBandKeineMeldung) {
         // No box: the earlier QSO's date and time are handed back while the QSO is not yet marked.
         if (beep) beep();
-        if (!aktQSO(dbContestQSO).istdoppelt()) meldung = datumText(frueher.Datum()) + QLatin1Char(' ') + zeitText(frueher.Zeit());
+        if (!aktQSO(dbContestQSO).istdoppelt())
+            meldung = datumText(frueher.Datum()) + QLatin1Char(' ') + zeitText(frueher.Zeit());
         return doppelt::MarkierenMeldung;
     }
     return antwort(r, CB::CallBand, CB::CallBegrenzungKeine, QStringLiteral("Call bereits auf Band vorhanden"),
@@ -236,46 +263,52 @@ uint8_t TContLogAlle::_prim_Check_CallTag_nvorhanden(const QString& Call, int da
 {
     Q_UNUSED(typ);
     const CB r = contestRec.Callbegrenzung;
-    if (!istEiner(r, {CB::CallTag, CB::CallTagHinweis, CB::CallTagNurMeldung, CB::CallModeTagNurMeldung})) return doppelt::NichtVorhanden;
+    if (!istEiner(r, {CB::CallTag, CB::CallTagHinweis, CB::CallTagNurMeldung, CB::CallModeTagNurMeldung}))
+        return doppelt::NichtVorhanden;
     // Rule 14 also wants the mode of the QSO being entered.
     const QString mode = r == CB::CallModeTagNurMeldung ? aktQSO(dbContestQSO).Mode() : QString();
     qint64 nr = 0;
-    const bool gefunden = zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) AND (Datum = ?2) "
-                                                "ORDER BY Call, Datum, Zeit"),
-                                 {Call, QVariant(datum)}, [&](const TContLogZeile& z) {
-                                     if (!mode.isEmpty() && z.mode != mode) return false;
-                                     nr = z.nr;
-                                     return true;
-                                 });
+    const bool gefunden =
+        zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) AND (Datum = ?2) "
+                              "ORDER BY Call, Datum, Zeit"),
+               {Call, QVariant(datum)}, [&](const TContLogZeile& z) {
+                   if (!mode.isEmpty() && z.mode != mode) return false;
+                   nr = z.nr;
+                   return true;
+               });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
-    const QString de = r == CB::CallModeTagNurMeldung ? QStringLiteral("Call bereits an diesem Tag in gleicher Betriebsart vorhanden")
-                                                      : QStringLiteral("Call bereits an diesem Tag vorhanden");
-    return antwort(r, CB::CallTag, CB::CallTagHinweis, de, QStringLiteral("Call already exists on day"), Call, frueher, dbContestQSO);
+    const QString de = r == CB::CallModeTagNurMeldung
+                           ? QStringLiteral("Call bereits an diesem Tag in gleicher Betriebsart vorhanden")
+                           : QStringLiteral("Call bereits an diesem Tag vorhanden");
+    return antwort(r, CB::CallTag, CB::CallTagHinweis, de, QStringLiteral("Call already exists on day"), Call, frueher,
+                   dbContestQSO);
 }
 
-bool TContLogAlle::_prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call, const QString& aMode, const TContestRec& contestRec,
-                                                            TdbContestBase& dbContestQSO)
+bool TContLogAlle::_prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call, const QString& aMode,
+                                                            const TContestRec& contestRec, TdbContestBase& dbContestQSO)
 {
     Q_UNUSED(dbContestQSO);
     if (contestRec.Callbegrenzung != CB::CallModeCWSSBDigi) return true;
     const int gruppe = modeGruppe(aMode);
     qint64 nr = 0;
-    const bool gefunden = zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) ORDER BY Call, Datum, Zeit"), {Call},
-                                 [&](const TContLogZeile& z) {
-                                     if (modeGruppe(z.mode) != gruppe) return false;
-                                     nr = z.nr;
-                                     return true;
-                                 });
+    const bool gefunden =
+        zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) ORDER BY Call, Datum, Zeit"),
+               {Call}, [&](const TContLogZeile& z) {
+                   if (modeGruppe(z.mode) != gruppe) return false;
+                   nr = z.nr;
+                   return true;
+               });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return true;
     if (beep) beep();
-    warnung(QStringLiteral("Call bereits in Betriebsart vorhanden"), QStringLiteral("Call already exists on mode"), basisCall(frueher.CALL()),
-            frueher);
+    warnung(QStringLiteral("Call bereits in Betriebsart vorhanden"), QStringLiteral("Call already exists on mode"),
+            basisCall(frueher.CALL()), frueher);
     return false;
 }
 
-bool TContLogAlle::_prim_Check_CallSpecial_Tavrel_nvorhanden(const QString& Call, uint8_t aktband, int datum, const TContestRec& contestRec,
+bool TContLogAlle::_prim_Check_CallSpecial_Tavrel_nvorhanden(const QString& Call, uint8_t aktband, int datum,
+                                                             const TContestRec& contestRec,
                                                              TdbContestBase& dbContestQSO, uint8_t typ)
 {
     if (typ != 'o' || contestRec.Callbegrenzung != CB::CallSpecial) return true;
@@ -288,20 +321,22 @@ bool TContLogAlle::_prim_Check_CallSpecial_Tavrel_nvorhanden(const QString& Call
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return true;
     if (beep) beep();
-    warnung(QStringLiteral("Call bereits in Band und Tag vorhanden"), QStringLiteral("Call already exists on band and day"), basisCall(Call),
-            frueher);
+    warnung(QStringLiteral("Call bereits in Band und Tag vorhanden"),
+            QStringLiteral("Call already exists on band and day"), basisCall(Call), frueher);
     return false;
 }
 
-uint8_t TContLogAlle::_prim_Check_CallDoppelt_nvorhanden(const QString& Call, const TContestRec& contestRec, TdbContestBase& dbContestQSO)
+uint8_t TContLogAlle::_prim_Check_CallDoppelt_nvorhanden(const QString& Call, const TContestRec& contestRec,
+                                                         TdbContestBase& dbContestQSO)
 {
     const CB r = contestRec.Callbegrenzung;
     if (r != CB::CallNichtDoppelt && r != CB::CallNichtDoppeltNurMeldung) return doppelt::NichtVorhanden;
     qint64 nr = 0;
-    const bool gefunden = zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) ORDER BY Call LIMIT 1"), {Call},
-                                 [&](const TContLogZeile& z) { return nr = z.nr, true; });
+    const bool gefunden =
+        zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) ORDER BY Call LIMIT 1"),
+               {Call}, [&](const TContLogZeile& z) { return nr = z.nr, true; });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
-    return antwort(r, CB::CallNichtDoppelt, CB::CallBegrenzungKeine, QStringLiteral("Call bereits vorhanden"), QStringLiteral("Call already exists"),
-                   Call, frueher, dbContestQSO);
+    return antwort(r, CB::CallNichtDoppelt, CB::CallBegrenzungKeine, QStringLiteral("Call bereits vorhanden"),
+                   QStringLiteral("Call already exists"), Call, frueher, dbContestQSO);
 }

@@ -12,8 +12,14 @@ namespace multi {
 
 namespace {
 
-bool ziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool buchstabe(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+bool ziffer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+bool buchstabe(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
 
 // 1 or 2 decimal digits and nothing else; -1 otherwise.
 int zahl2(const QString& s)
@@ -27,38 +33,57 @@ int zahl2(const QString& s)
 QSet<QString> menge(const char* l)
 {
     QSet<QString> m;
-    for (const QString& s : QString::fromLatin1(l).split(QLatin1Char(' '), Qt::SkipEmptyParts)) m.insert(s);
+    for (const QString& s : QString::fromLatin1(l).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        m.insert(s);
     return m;
 }
 
 const QSet<QString>& euKenner()
 {
-    static const QSet<QString> m = menge("AT BE BG CZ CY HR DK EE FI FR DE GR HU IE IT LV LT LX MT NL PL PT RO SK SI ES SE DK NL FR");
+    static const QSet<QString> m =
+        menge("AT BE BG CZ CY HR DK EE FI FR DE GR HU IE IT LV LT LX MT NL PL PT RO SK SI ES SE DK NL FR");
     return m;
 }
 
-QString dxccDesCalls(const TContLog& q, const MultiUmgebung& u) { return u.dxccHeute ? u.dxccHeute(q.CALL()) : QString(); }
+QString dxccDesCalls(const TContLog& q, const MultiUmgebung& u)
+{
+    return u.dxccHeute ? u.dxccHeute(q.CALL()) : QString();
+}
 
-bool inZus(uint8_t typ, std::initializer_list<uint8_t> l) { return std::find(l.begin(), l.end(), typ) != l.end(); }
+bool inZus(uint8_t typ, std::initializer_list<uint8_t> l)
+{
+    return std::find(l.begin(), l.end(), typ) != l.end();
+}
 
 } // namespace
 
 QString multiWert(uint8_t kind, const TContLog& q, const TContestRec& r)
 {
     switch (kind) {
-    case 1: return q.Prefix();
-    case 2: return q.DXCC();
-    case 4: return (q.DOK1() + q.DOK2()).left(8);
-    case 5: return q.LOC_().left(4);
-    case 6: return q.LOC_().left(6);
-    case 10: return q.CALL();
+    case 1:
+        return q.Prefix();
+    case 2:
+        return q.DXCC();
+    case 4:
+        return (q.DOK1() + q.DOK2()).left(8);
+    case 5:
+        return q.LOC_().left(4);
+    case 6:
+        return q.LOC_().left(6);
+    case 10:
+        return q.CALL();
     case 12:
-    case 15: return q.WAZ_USStaat();
+    case 15:
+        return q.WAZ_USStaat();
     case 16:
-    case 19: return q.Call2();
-    case 18: return q.DOK1().isEmpty() ? QString() : TContLogAlle::GetDistriktBuchstabe(q.DOK1(), r);
-    case 22: return q.DXCC() == QLatin1String("DL") ? q.Prefix() : QString();
-    default: return QString();
+    case 19:
+        return q.Call2();
+    case 18:
+        return q.DOK1().isEmpty() ? QString() : TContLogAlle::GetDistriktBuchstabe(q.DOK1(), r);
+    case 22:
+        return q.DXCC() == QLatin1String("DL") ? q.Prefix() : QString();
+    default:
+        return QString();
     }
 }
 
@@ -81,9 +106,15 @@ bool IstITUZoneOderHQ(const QString& s)
     return false;
 }
 
-bool IstEURegion(const QString& s) { return s.size() == 4 && euKenner().contains(s.left(2)) && zahl2(s.mid(2)) >= 0; }
+bool IstEURegion(const QString& s)
+{
+    return s.size() == 4 && euKenner().contains(s.left(2)) && zahl2(s.mid(2)) >= 0;
+}
 
-bool IstUSStaat(const QString& s) { return s.size() == 2 && !TContLogAlle::USStaatok(s).isEmpty(); }
+bool IstUSStaat(const QString& s)
+{
+    return s.size() == 2 && !TContLogAlle::USStaatok(s).isEmpty();
+}
 
 bool IstVEProvinz(const QString& s)
 {
@@ -93,8 +124,9 @@ bool IstVEProvinz(const QString& s)
 
 bool IstXEStaat(const QString& s)
 {
-    static const QSet<QString> m = menge("AGS BAC BCS CAM CHI CHH CMX COA COL DGO EMX GTO GRO HGO JAL MIC MOR NAY NLE OAX PUE QRO QUI SLP SIN "
-                                         "SON TAB TAM TLX VER YUC ZAC");
+    static const QSet<QString> m =
+        menge("AGS BAC BCS CAM CHI CHH CMX COA COL DGO EMX GTO GRO HGO JAL MIC MOR NAY NLE OAX PUE QRO QUI SLP SIN "
+              "SON TAB TAM TLX VER YUC ZAC");
     return s.size() == 3 && m.contains(s);
 }
 
@@ -140,7 +172,8 @@ bool DOKMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf&
         if (kopf.DOK().startsWith(QLatin1Char('M')))
             flag = TContLogAlle::DOKokalle(s, typ);
         else
-            flag = !kopf.DOK().isEmpty() && inListe(r.DOKMultiErlaubtArray, kopf.DOK()) && TContLogAlle::DOKokalle(s, typ);
+            flag =
+                !kopf.DOK().isEmpty() && inListe(r.DOKMultiErlaubtArray, kopf.DOK()) && TContLogAlle::DOKokalle(s, typ);
     }
     if (r.AlleSDOKalsMulti && !flag && TContLogAlle::DOKokalle(s, typ)) {
         const bool normal = s.size() == 3 && buchstabe(s[0]) && ziffer(s[1]) && ziffer(s[2]);
@@ -161,7 +194,8 @@ bool DistriktMultiErlaubt(const QString& s, const TContestRec& r, const TContest
     return false;
 }
 
-bool CallMultiErlaubt(const QString& s0, const TContestRec& r, const TContestKopf& kopf, const FesteStationen* stationen)
+bool CallMultiErlaubt(const QString& s0, const TContestRec& r, const TContestKopf& kopf,
+                      const FesteStationen* stationen)
 {
     bool ok = true;
     QString s = s0;
@@ -177,8 +211,9 @@ bool CallMultiErlaubt(const QString& s0, const TContestRec& r, const TContestKop
     return ok;
 }
 
-bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, const TContestRec& r, const QString& Modi, bool MitZaehlen,
-               const TContestKopf& kopf, const TContLog& qso, const MultiUmgebung& u, bool mitAuslandRegel)
+bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, const TContestRec& r, const QString& Modi,
+               bool MitZaehlen, const TContestKopf& kopf, const TContLog& qso, const MultiUmgebung& u,
+               bool mitAuslandRegel)
 {
     const uint8_t typ = kopf.typ();
     const bool neu = !aMulti.isEmpty() && aMulti != altMulti;
@@ -191,7 +226,8 @@ bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, co
     case 2: {
         ok = !aMulti.isEmpty() && r.MultiSet.test(eMultiDXCC);
         if (ok && aMulti == QLatin1String("DL")) ok = r.MultiSet.test(eMultiDXCCmitDL);
-        if (ok && !r.MultiSet.test(eMultiDXCCnurNichtEU) && r.MultiSet.test(eMultiDXCCnurEU)) ok = qso.Cont() == QLatin1String("EU");
+        if (ok && !r.MultiSet.test(eMultiDXCCnurNichtEU) && r.MultiSet.test(eMultiDXCCnurEU))
+            ok = qso.Cont() == QLatin1String("EU");
         if (ok && r.MultiSet.test(eMultiDXCCnurNichtEU)) ok = qso.Cont() != QLatin1String("EU");
         if (ok && typ == '6') {
             const QString m = TContestFkt::GetRSTr(qso).mid(3, 2);
@@ -215,40 +251,58 @@ bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, co
         ok = neu && gueltig;
         break;
     }
-    case 10: ok = neu && CallMultiErlaubt(aMulti, r, kopf, u.stationen.get()); break;
-    case 15: ok = neu && (!MitZaehlen || cmultiGleich(false)); break;
+    case 10:
+        ok = neu && CallMultiErlaubt(aMulti, r, kopf, u.stationen.get());
+        break;
+    case 15:
+        ok = neu && (!MitZaehlen || cmultiGleich(false));
+        break;
     case 16: {
         ok = neu;
-        if (ok && r.MultiSet.test(eMultiCall) && CallMultiErlaubt(aMulti.trimmed(), r, kopf, u.stationen.get())) ok = false;
+        if (ok && r.MultiSet.test(eMultiCall) && CallMultiErlaubt(aMulti.trimmed(), r, kopf, u.stationen.get()))
+            ok = false;
         if (ok && aMulti == QLatin1String("NM")) ok = false;
         if (neu && typ == 15) {
             const QString d = dxccDesCalls(qso, u);
-            ok = (IstUSStaat(aMulti) && (d == QLatin1String("K") || d == QLatin1String("KH6") || d == QLatin1String("KL7")))
-                 || (IstVEProvinz(aMulti) && d == QLatin1String("VE")) || (IstXEStaat(aMulti) && d == QLatin1String("XE"))
-                 || (IstITUZone(aMulti) && qso.CALL().contains(QLatin1String("/MM")));
+            ok = (IstUSStaat(aMulti) &&
+                  (d == QLatin1String("K") || d == QLatin1String("KH6") || d == QLatin1String("KL7"))) ||
+                 (IstVEProvinz(aMulti) && d == QLatin1String("VE")) ||
+                 (IstXEStaat(aMulti) && d == QLatin1String("XE")) ||
+                 (IstITUZone(aMulti) && qso.CALL().contains(QLatin1String("/MM")));
         }
         if (ok && MitZaehlen) ok = cmultiGleich(true);
         break;
     }
     // The value is the district letter; whether it counts is decided on the DOK it was taken from (a letter
     // and two digits), so a letter alone never decides admissibility.
-    case 18: ok = neu && DistriktMultiErlaubt(qso.DOK1().trimmed(), r, kopf); break;
+    case 18:
+        ok = neu && DistriktMultiErlaubt(qso.DOK1().trimmed(), r, kopf);
+        break;
     case 19: {
         ok = neu;
-        if (ok && r.MultiSet.test(eMultiCall) && CallMultiErlaubt(aMulti.trimmed(), r, kopf, u.stationen.get())) ok = false;
+        if (ok && r.MultiSet.test(eMultiCall) && CallMultiErlaubt(aMulti.trimmed(), r, kopf, u.stationen.get()))
+            ok = false;
         if (ok && MitZaehlen) ok = cmultiGleich(true);
         if (ok && !MitZaehlen) {
-            if (typ == 'p') ok = u.istDSWMitglied && u.istDSWMitglied(aMulti);
-            else if (typ == 4) ok = IstEURegion(aMulti);
-            else if (typ == 2) ok = IstCQZone(aMulti) && IstITUZoneOderHQ(aMulti);
+            if (typ == 'p')
+                ok = u.istDSWMitglied && u.istDSWMitglied(aMulti);
+            else if (typ == 4)
+                ok = IstEURegion(aMulti);
+            else if (typ == 2)
+                ok = IstCQZone(aMulti) && IstITUZoneOderHQ(aMulti);
         }
         break;
     }
-    case 22: ok = neu && qso.DXCC() == QLatin1String("DL"); break;
-    default: ok = neu; break;
+    case 22:
+        ok = neu && qso.DXCC() == QLatin1String("DL");
+        break;
+    default:
+        ok = neu;
+        break;
     }
     if (!ok || !KennwortInRSTr_LeerOderErfuellt(r, qso)) return false;
-    if (mitAuslandRegel && typ == 8 && !TContestFkt::DLTeilnehmer(kopf)) return dxccDesCalls(qso, u) == QLatin1String("DL");
+    if (mitAuslandRegel && typ == 8 && !TContestFkt::DLTeilnehmer(kopf))
+        return dxccDesCalls(qso, u) == QLatin1String("DL");
     return true;
 }
 
@@ -274,7 +328,8 @@ bool CheckMultiNamen(uint8_t multi, uint8_t Nr, const TContestRec& r)
     return namen.value(multi).contains(name);
 }
 
-int ZusatzMultiPunkte(uint8_t multi, const TContLog& q, const TContestKopf& kopf, const TContestRec& r, const MultiUmgebung& u)
+int ZusatzMultiPunkte(uint8_t multi, const TContLog& q, const TContestKopf& kopf, const TContestRec& r,
+                      const MultiUmgebung& u)
 {
     Q_UNUSED(r);
     const uint8_t typ = kopf.typ();
@@ -293,7 +348,8 @@ int ZusatzMultiPunkte(uint8_t multi, const TContLog& q, const TContestKopf& kopf
         if (typ == 'U') {
             const bool flag = kopf.stdeigenbau_ukwrstsnichtsperren();
             const int basis = flag ? 1 : 0;
-            static const QSet<QString> u_ = {"Z16", "Z44", "Z64", "Z76", "BBT", "DB0", "DVU", "YLU", "NOTU", "50U", "AJWU"};
+            static const QSet<QString> u_ = {"Z16", "Z44", "Z64",  "Z76", "BBT", "DB0",
+                                             "DVU", "YLU", "NOTU", "50U", "AJWU"};
             if (d1.startsWith(QLatin1Char('U')) || u_.contains(d1)) return flag ? basis - 1 : basis + 1;
             return basis;
         }

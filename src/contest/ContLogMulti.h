@@ -13,9 +13,9 @@
 
 struct MultiUmgebung
 {
-    std::function<QString(const QString& call)> dxccHeute;       // DXCC of a call today, no prefix menu
-    std::function<bool(const QString& nummer)> istDSWMitglied;   // the member list "dsw.csv"
-    std::shared_ptr<const FesteStationen> stationen;             // club calls of 'p', the stay-home call
+    std::function<QString(const QString& call)> dxccHeute;     // DXCC of a call today, no prefix menu
+    std::function<bool(const QString& nummer)> istDSWMitglied; // the member list "dsw.csv"
+    std::shared_ptr<const FesteStationen> stationen;           // club calls of 'p', the stay-home call
 };
 
 namespace multi {
@@ -26,17 +26,20 @@ QString multiWert(uint8_t kind, const TContLog& q, const TContestRec& r);
 // Whether aMulti is a multiplier value of kind Multi for the QSO (altMulti does not count again; Modi holds the
 // mode codes in which a DOK already counts; MitZaehlen: kinds 15, 16, 19 accept only the stored CMulti/cmulti2).
 // mitAuslandRegel applies the rule of contest #8 that a foreign participant counts only German stations.
-bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, const TContestRec& r, const QString& Modi, bool MitZaehlen,
-               const TContestKopf& kopf, const TContLog& qso, const MultiUmgebung& u, bool mitAuslandRegel = true);
+bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, const TContestRec& r, const QString& Modi,
+               bool MitZaehlen, const TContestKopf& kopf, const TContLog& qso, const MultiUmgebung& u,
+               bool mitAuslandRegel = true);
 // True when the contest's name of multiplier Nr (1..3) is one of the names of the kind.
 bool CheckMultiNamen(uint8_t multi, uint8_t Nr, const TContestRec& r);
 // The extra worth of a new multiplier of the kind in the QSO (a new multiplier counts 1 + this).
-int ZusatzMultiPunkte(uint8_t multi, const TContLog& q, const TContestKopf& kopf, const TContestRec& r, const MultiUmgebung& u);
+int ZusatzMultiPunkte(uint8_t multi, const TContLog& q, const TContestKopf& kopf, const TContestRec& r,
+                      const MultiUmgebung& u);
 
 bool DOKMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf);
 // s is the DOK text a district letter comes from (kind 18 tests the QSO's DOK1, not the letter itself).
 bool DistriktMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf);
-bool CallMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf, const FesteStationen* stationen);
+bool CallMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf,
+                      const FesteStationen* stationen);
 
 bool TestKennwortInRSTr(const TContestRec& r, const TContLog& q);
 bool KennwortInRSTr_DaUndNichtErfuellt(const TContestRec& r, const TContLog& q);

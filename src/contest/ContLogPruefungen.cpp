@@ -7,26 +7,35 @@
 
 namespace {
 
-bool istBuchstabe(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
-bool istZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool istBuchstabe(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+bool istZiffer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 QSet<QString> menge(const char* liste)
 {
     QSet<QString> r;
-    for (const QString& s : QString::fromLatin1(liste).split(QLatin1Char(' '), Qt::SkipEmptyParts)) r.insert(s);
+    for (const QString& s : QString::fromLatin1(liste).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        r.insert(s);
     return r;
 }
 
 const QSet<QString>& sonderDOKs()
 {
-    static const QSet<QString> m = menge("BN BS BY CW DC DN DW DX FA FM IM IW JK JL JR KA MF MH ND RP SD SH SQ WN XX YL VO "
-                                         "1N 2N 3N 4N 5N 6N 7N 8N 9N");
+    static const QSet<QString> m =
+        menge("BN BS BY CW DC DN DW DX FA FM IM IW JK JL JR KA MF MH ND RP SD SH SQ WN XX YL VO "
+              "1N 2N 3N 4N 5N 6N 7N 8N 9N");
     return m;
 }
 
 const QSet<QString>& kantone()
 {
-    static const QSet<QString> m = menge("AG AI AR BE BL BS FR GE GL GR JU LU NE NW OW SG SH SO SZ TG TI UR VD VS ZG ZH");
+    static const QSet<QString> m =
+        menge("AG AI AR BE BL BS FR GE GL GR JU LU NE NW OW SG SH SO SZ TG TI UR VD VS ZG ZH");
     return m;
 }
 
@@ -38,13 +47,17 @@ const QSet<QString>& holylandGebiete()
 
 const QSet<QString>& usStaaten()
 {
-    static const QSet<QString> m = menge("AK AL AR AZ CA CO CT DC DE FL GA HI IA ID IL IN KS KY LA MA MD ME MI MN MO MS MT NC ND NE "
-                                         "NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY");
+    static const QSet<QString> m =
+        menge("AK AL AR AZ CA CO CT DC DE FL GA HI IA ID IL IN KS KY LA MA MD ME MI MN MO MS MT NC ND NE "
+              "NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY");
     return m;
 }
 
 // The Swiss contests check cantons instead of DOKs; these contests treat every station as German.
-bool schweizTyp(uint8_t typ) { return typ == 'z' || typ == 16; }
+bool schweizTyp(uint8_t typ)
+{
+    return typ == 'z' || typ == 16;
+}
 
 } // namespace
 
@@ -71,7 +84,8 @@ bool TContLogAlle::DOKokalle(const QString& s, uint8_t typ)
     if (s.size() < 2) return false;
     if (s == QLatin1String("M26") || s == QLatin1String("M29") || s == QLatin1String("M36")) return false;
     bool buchstabe = false;
-    for (QChar c : s) buchstabe = buchstabe || istBuchstabe(c);
+    for (QChar c : s)
+        buchstabe = buchstabe || istBuchstabe(c);
     if (!buchstabe) return false;
     if (schweizTyp(typ)) return kantone().contains(s);
     if (s.size() >= 3) return true;
@@ -81,12 +95,19 @@ bool TContLogAlle::DOKokalle(const QString& s, uint8_t typ)
 
 bool TContLogAlle::dokokholyland(const QString& s)
 {
-    return s.size() == 5 && istBuchstabe(s[0]) && istZiffer(s[1]) && istZiffer(s[2]) && holylandGebiete().contains(s.mid(3, 2));
+    return s.size() == 5 && istBuchstabe(s[0]) && istZiffer(s[1]) && istZiffer(s[2]) &&
+           holylandGebiete().contains(s.mid(3, 2));
 }
 
-bool TContLogAlle::DOKok(const QString& s, uint8_t typ) { return typ == 'H' ? dokokholyland(s) : DOKokalle(s, typ); }
+bool TContLogAlle::DOKok(const QString& s, uint8_t typ)
+{
+    return typ == 'H' ? dokokholyland(s) : DOKokalle(s, typ);
+}
 
-QString TContLogAlle::USStaatok(const QString& s) { return usStaaten().contains(s) ? s : QString(); }
+QString TContLogAlle::USStaatok(const QString& s)
+{
+    return usStaaten().contains(s) ? s : QString();
+}
 
 QString TContLogAlle::GetDistriktBuchstabe(const QString& s, const TContestRec& Contestrec)
 {

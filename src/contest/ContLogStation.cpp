@@ -55,7 +55,8 @@ int TContLogAlle::FindeMitglied(const QString& name, const QString& call, uint8_
     return -1;
 }
 
-void TContLogAlle::open_und_add_zu_Datei(const QString& Wert, const QString& Name, const QString& Call, int Spalte, uint8_t Nr)
+void TContLogAlle::open_und_add_zu_Datei(const QString& Wert, const QString& Name, const QString& Call, int Spalte,
+                                         uint8_t Nr)
 {
     // The naval list keeps the member number first and the call second; learned lines follow that layout so
     // that the look-up finds them again.
@@ -114,7 +115,8 @@ void TContLogAlle::setzeWert(int k, const QString& wert, const TContestRec& r, u
     }
 }
 
-void TContLogAlle::TrageDOKEin(const TContestRec& r, const TContestKopf& kopf, TContLog& q, QString& aLoc, const QString& manuellloc)
+void TContLogAlle::TrageDOKEin(const TContestRec& r, const TContestKopf& kopf, TContLog& q, QString& aLoc,
+                               const QString& manuellloc)
 {
     const uint8_t typ = kopf.typ();
     const QString call = q.CALL();
@@ -150,7 +152,8 @@ void TContLogAlle::TrageDOKEin(const TContestRec& r, const TContestKopf& kopf, T
     }
     if (feldArt({17}, false)) setze(17, wert(&CallDaten::ldk));
     if (feldArt({20}, false)) setze(20, wert(&CallDaten::name));
-    if (r.ZweitRSTr == 16 && (typ == '7' || typ == 'f')) setze(16, wert(typ == '7' ? &CallDaten::dig : &CallDaten::agcw), true);
+    if (r.ZweitRSTr == 16 && (typ == '7' || typ == 'f'))
+        setze(16, wert(typ == '7' ? &CallDaten::dig : &CallDaten::agcw), true);
     if (r.DrittRSTr == 16 && typ == 'f') setze(16, wert(&CallDaten::agcw), true);
     if (r.ZweitRSTr == 19 && typ == 'i') {
         auto mf = [](QString v) {
@@ -197,8 +200,8 @@ void TContLogAlle::TrageDOKEin(const TContestRec& r, const TContestKopf& kopf, T
     if (r.ZweitRSTr == 16 && typ == 'n') setze(16, ohneOP(listenWert("ibfd.csv", 3)), true);
 }
 
-void TContLogAlle::TrageDOKEin(const TContestRec& r, TdbContest& dbContestKopf, TdbContestBase& dbContestQSO, QString& aLoc,
-                               const QString& manuellloc)
+void TContLogAlle::TrageDOKEin(const TContestRec& r, TdbContest& dbContestKopf, TdbContestBase& dbContestQSO,
+                               QString& aLoc, const QString& manuellloc)
 {
     TContLog q = dbContestQSO.neuRecContestQSO;
     TrageDOKEin(r, dbContestKopf.getRecKopf(), q, aLoc, manuellloc);
@@ -211,7 +214,8 @@ void TContLogAlle::lerneMitglied(const TContestRec& r, uint8_t typ, const TContL
     ZerlegeRST(TContestFkt::GetRSTr(q), s1, s2, s3, s4);
     const QString call = q.CALL();
     auto lerne = [&](const QString& wert, const char* datei, int spalte, uint8_t nr = 1) {
-        if (!wert.trimmed().isEmpty() && wert != QLatin1String("NM")) open_und_add_zu_Datei(wert.trimmed(), QLatin1String(datei), call, spalte, nr);
+        if (!wert.trimmed().isEmpty() && wert != QLatin1String("NM"))
+            open_und_add_zu_Datei(wert.trimmed(), QLatin1String(datei), call, spalte, nr);
     };
     if (r.ZweitRSTr == 19 && typ == 'k') lerne(s2, "qcwa.csv", 3);
     if (r.ZweitRSTr == 16 && typ == 'n') lerne(s2, "ibfd.csv", 3);
@@ -264,7 +268,8 @@ bool TContLogAlle::prefixWerteStd(const QString& call, int datum, PrefixWerte& w
     return true;
 }
 
-bool TContLogAlle::GetWerteStd(TdbContest& dbContestQSO, TdbContest& dbContestKopf, const TContestRec& r, const TBerechnePunkteFunc& f)
+bool TContLogAlle::GetWerteStd(TdbContest& dbContestQSO, TdbContest& dbContestKopf, const TContestRec& r,
+                               const TBerechnePunkteFunc& f)
 {
     TContLog q = dbContestQSO.neuRecContestQSO;
     const TContestKopf kopf = dbContestKopf.getRecKopf();
@@ -281,7 +286,8 @@ bool TContLogAlle::GetWerteStd(TdbContest& dbContestQSO, TdbContest& dbContestKo
         }
         prefixmenuecall = call;
         PrefixWerte w;
-        const bool gefunden = prefixNachschlagen ? prefixNachschlagen(call, q.Datum(), w) : (warprefmenue || prefixWerteStd(call, q.Datum(), w));
+        const bool gefunden = prefixNachschlagen ? prefixNachschlagen(call, q.Datum(), w)
+                                                 : (warprefmenue || prefixWerteStd(call, q.Datum(), w));
         if (oPrefix) oPrefix->GlobPrefixMenue = altMenue;
         const bool m1 = r.MultiSet.test(eMultiPrefix), m22 = r.MultiSet.test(eMultiPrefixDL);
         if (gefunden || m1 || m22) {

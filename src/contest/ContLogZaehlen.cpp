@@ -11,9 +11,10 @@
 #include <QApplication>
 #include <sqlite3.h>
 
-void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec, uint8_t contesttyp,
-                                                TArrLongint255& arrPunkte, TArrLongint255& arrQSO, int& wagqso, int& wagqsoband,
-                                                TdbContest& dbContestQSO, TdbContest& dbContestKopf, const TBerechnePunkteFunc& f)
+void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec,
+                                                uint8_t contesttyp, TArrLongint255& arrPunkte, TArrLongint255& arrQSO,
+                                                int& wagqso, int& wagqsoband, TdbContest& dbContestQSO,
+                                                TdbContest& dbContestKopf, const TBerechnePunkteFunc& f)
 {
     arrPunkte.fill(0);
     arrQSO.fill(0);
@@ -29,27 +30,33 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
     // record image and the row number; Pkt has no column of its own), all in one transaction. The points
     // function sees each QSO as the current record of dbContestQSO. The prefix tables are handed over empty:
     // a rule that needs them opens a temporary one.
-    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return;
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbContestQSO.GetLogNummer());
     try {
         contestdienste::ContestTransaktion t;
-        sqlite3_stmt* lesen = con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(tab));
+        sqlite3_stmt* lesen =
+            con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(tab));
         int schritt = 0;
         QList<QPair<qint64, QByteArray>> geaendert;
         TContLog q;
         while (sqlite3_step(lesen) == SQLITE_ROW) {
             const qint64 id = sqlite3_column_int64(lesen, 0);
-            q = TContLog(QByteArray(static_cast<const char*>(sqlite3_column_blob(lesen, 2)), sqlite3_column_bytes(lesen, 2)));
-            contestdb::contLogSpaltenLesen(q, {{QStringLiteral("Nummer"), QString::number(id)},
-                                               {QStringLiteral("DatumS"), QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lesen, 1)))}});
+            q = TContLog(
+                QByteArray(static_cast<const char*>(sqlite3_column_blob(lesen, 2)), sqlite3_column_bytes(lesen, 2)));
+            contestdb::contLogSpaltenLesen(
+                q, {{QStringLiteral("Nummer"), QString::number(id)},
+                    {QStringLiteral("DatumS"),
+                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lesen, 1)))}});
             const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
                 const uint16_t alt = q.Pkt();
                 dbContestQSO.iRecContestQSO = q;
                 dbContestQSO.neuRecContestQSO = q;
                 // The stored points are a 16-bit word: larger values wrap.
-                const uint16_t neu = uint16_t(f ? f(contestRec, dbContestKopf, dbContestQSO, nullptr, nullptr, nullptr) : 0);
+                const uint16_t neu =
+                    uint16_t(f ? f(contestRec, dbContestKopf, dbContestQSO, nullptr, nullptr, nullptr) : 0);
                 arrPunkte[slot] += neu;
                 if (neu != alt) {
                     q.setPkt(neu);
@@ -83,7 +90,6 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
 
 // ---- multipliers per band ----------------------------------------------------------------------------------
 
-
 namespace {
 
 // The key of the all-band walk and the widths of a kind: the width of the skip to the next value and the width
@@ -99,19 +105,40 @@ bool artDaten(uint8_t kind, ArtDaten& a)
 {
     switch (kind) {
     case 1:
-    case 22: a = {28, 4, 4}; return true;
-    case 2: a = {5, 6, 8}; return true;
-    case 4: a = {18, 8, 8}; return true;
-    case 5: a = {3, 4, 4}; return true;
-    case 6: a = {3, 6, 6}; return true;
-    case 10: a = {2, 14, 14}; return true;
+    case 22:
+        a = {28, 4, 4};
+        return true;
+    case 2:
+        a = {5, 6, 8};
+        return true;
+    case 4:
+        a = {18, 8, 8};
+        return true;
+    case 5:
+        a = {3, 4, 4};
+        return true;
+    case 6:
+        a = {3, 6, 6};
+        return true;
+    case 10:
+        a = {2, 14, 14};
+        return true;
     case 12:
-    case 15: a = {26, 2, 2}; return true;
-    case 16: a = {20, 4, 4}; return true;
+    case 15:
+        a = {26, 2, 2};
+        return true;
+    case 16:
+        a = {20, 4, 4};
+        return true;
     // Districts over all bands in district order (key District,SDOK), so that each district is met once.
-    case 18: a = {16, 1, 1}; return true;
-    case 19: a = {20, 6, 6}; return true;
-    default: return false;
+    case 18:
+        a = {16, 1, 1};
+        return true;
+    case 19:
+        a = {20, 6, 6};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -119,18 +146,27 @@ bool sucheAlle(TdbContest& db, uint8_t kind, const QString& v, enumDBLimitTyp l,
 {
     switch (kind) {
     case 1:
-    case 22: return db.SearchPrefix(v, l, g, kind == 22);
-    case 2: return db.SearchDXCC(v, l, g);
-    case 4: return db.SearchDOK(v, l, g);
+    case 22:
+        return db.SearchPrefix(v, l, g, kind == 22);
+    case 2:
+        return db.SearchDXCC(v, l, g);
+    case 4:
+        return db.SearchDOK(v, l, g);
     case 5:
-    case 6: return db.SearchLoc(v, l, g);
-    case 10: return db.SearchCall(v, l, g);
+    case 6:
+        return db.SearchLoc(v, l, g);
+    case 10:
+        return db.SearchCall(v, l, g);
     case 12:
-    case 15: return db.SearchWAZ_USStaat(v, l, g);
+    case 15:
+        return db.SearchWAZ_USStaat(v, l, g);
     case 16:
-    case 19: return db.SearchCall2(v, l, g);
-    case 18: return db.SearchDistrikt(v, l, g);
-    default: return false;
+    case 19:
+        return db.SearchCall2(v, l, g);
+    case 18:
+        return db.SearchDistrikt(v, l, g);
+    default:
+        return false;
     }
 }
 
@@ -138,29 +174,42 @@ bool sucheBand(TdbContest& db, uint8_t kind, uint8_t bc, const QString& v, enumD
 {
     switch (kind) {
     case 1:
-    case 22: return db.SearchBCPrefix(bc, v, l, g, kind == 22);
-    case 2: return db.SearchBCDXCC(bc, v, l, g);
-    case 4: return db.SearchBCDOK(bc, v, l, g);
+    case 22:
+        return db.SearchBCPrefix(bc, v, l, g, kind == 22);
+    case 2:
+        return db.SearchBCDXCC(bc, v, l, g);
+    case 4:
+        return db.SearchBCDOK(bc, v, l, g);
     case 5:
-    case 6: return db.SearchBCLoc(bc, v, l, g);
-    case 10: return db.SearchBCCall(bc, v, l, g);
+    case 6:
+        return db.SearchBCLoc(bc, v, l, g);
+    case 10:
+        return db.SearchBCCall(bc, v, l, g);
     case 12:
-    case 15: return db.SearchBCWAZ_USStaat(bc, v, l, g);
+    case 15:
+        return db.SearchBCWAZ_USStaat(bc, v, l, g);
     case 16:
-    case 19: return db.SearchBCCall2(bc, v, l, g);
-    case 18: return db.SearchBCDistrikt(bc, v, l, g);
-    default: return false;
+    case 19:
+        return db.SearchBCCall2(bc, v, l, g);
+    case 18:
+        return db.SearchBCDistrikt(bc, v, l, g);
+    default:
+        return false;
     }
 }
 
-QChar modeCode(const TContLog& q) { return oModi ? oModi->GetModeCode(q.Mode()) : QChar(); }
+QChar modeCode(const TContLog& q)
+{
+    return oModi ? oModi->GetModeCode(q.Mode()) : QChar();
+}
 
 } // namespace
 
-int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1, int16_t& multi2, int16_t& multi3,
-                                              bool mitZaehlen, bool mitMulties, const TContestRec& r, TMultiesArray& Multies,
-                                              const QString& SuchMulti, const QString& Suchmode, TdbContest& dbContestKopf,
-                                              TdbContest& db, TFortschrittWinCtrl* FortschrittWinCtrl)
+int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1,
+                                              int16_t& multi2, int16_t& multi3, bool mitZaehlen, bool mitMulties,
+                                              const TContestRec& r, TMultiesArray& Multies, const QString& SuchMulti,
+                                              const QString& Suchmode, TdbContest& dbContestKopf, TdbContest& db,
+                                              TFortschrittWinCtrl* FortschrittWinCtrl)
 {
     const TContestKopf kopf = dbContestKopf.getRecKopf();
     const uint8_t typ = kopf.typ();
@@ -168,7 +217,8 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
     QString last;
     const bool zaehltQSOs = mitZaehlen && multi == 2;
     if (zaehltQSOs) qso = 0;
-    bool gezaehlt = r.MultiSet.test(multi) || zaehltQSOs || (multi == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
+    bool gezaehlt = r.MultiSet.test(multi) || zaehltQSOs ||
+                    (multi == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
     ArtDaten art;
     if (!gezaehlt || !artDaten(multi, art)) return 0;
     uint8_t mp = r.MultiPro;
@@ -200,8 +250,8 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
         if (q.ZuBand_alt() == 0) {
             bool zaehleQSO = zaehltQSOs;
             if (!suche) {
-                const bool neu = multi::TestMulti(multi, value, last, r, QString(), mitZaehlen, kopf, q, u, false)
-                                 && (multi != 2 || value != last);
+                const bool neu = multi::TestMulti(multi, value, last, r, QString(), mitZaehlen, kopf, q, u, false) &&
+                                 (multi != 2 || value != last);
                 if (neu && mp == 2 && modeCode(q) != suchCode) {
                     erzwungen = true;
                 } else if (neu) {
@@ -219,7 +269,8 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
                     }
                     if (multi::KennwortInRSTr_LeerOderErfuellt(r, q)) last = value;
                 }
-            } else if (!q.istdoppelt() && multi::KennwortInRSTr_LeerOderErfuellt(r, q) && !(mp == 2 && modeCode(q) != suchCode)) {
+            } else if (!q.istdoppelt() && multi::KennwortInRSTr_LeerOderErfuellt(r, q) &&
+                       !(mp == 2 && modeCode(q) != suchCode)) {
                 result = 1;
                 if (typ != '6') {
                     ende = true;
@@ -241,8 +292,8 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
             FortschrittWinCtrl->UpdateAnzeige(QString(), schritt % 500, abbruch, 0);
         }
         // A DOK is keyed in two columns: the jump works on its first six characters, a longer DOK is walked.
-        const bool gehen = mitZaehlen || suche || multi::KennwortInRSTr_DaUndNichtErfuellt(r, q) || typ == 'L'
-                           || (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6);
+        const bool gehen = mitZaehlen || suche || multi::KennwortInRSTr_DaUndNichtErfuellt(r, q) || typ == 'L' ||
+                           (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6);
         if (gehen) {
             ok = db.Naechste(false, true);
         } else if (multi == 18 && value == QLatin1String("Z")) {

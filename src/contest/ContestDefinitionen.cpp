@@ -16,17 +16,22 @@ std::vector<ContestDefinition> definitionenBlock5();
 
 Block::Block(std::initializer_list<Block> teile)
 {
-    for (const Block& b : teile) schritte.insert(schritte.end(), b.schritte.begin(), b.schritte.end());
+    for (const Block& b : teile)
+        schritte.insert(schritte.end(), b.schritte.begin(), b.schritte.end());
 }
 
 const std::vector<ContestDefinition>& alleDefinitionen()
 {
     static const std::vector<ContestDefinition> alle = [] {
         std::vector<ContestDefinition> v = definitionenBlock1();
-        for (auto& d : definitionenBlock2()) v.push_back(std::move(d));
-        for (auto& d : definitionenBlock3()) v.push_back(std::move(d));
-        for (auto& d : definitionenBlock4()) v.push_back(std::move(d));
-        for (auto& d : definitionenBlock5()) v.push_back(std::move(d));
+        for (auto& d : definitionenBlock2())
+            v.push_back(std::move(d));
+        for (auto& d : definitionenBlock3())
+            v.push_back(std::move(d));
+        for (auto& d : definitionenBlock4())
+            v.push_back(std::move(d));
+        for (auto& d : definitionenBlock5())
+            v.push_back(std::move(d));
         return v;
     }();
     return alle;
@@ -36,7 +41,8 @@ const ContestDefinition* definition(QChar code)
 {
     static const QHash<char16_t, const ContestDefinition*> index = [] {
         QHash<char16_t, const ContestDefinition*> h;
-        for (const ContestDefinition& d : alleDefinitionen()) h.insert(d.code, &d);
+        for (const ContestDefinition& d : alleDefinitionen())
+            h.insert(d.code, &d);
         return h;
     }();
     return index.value(code.unicode(), nullptr);
@@ -47,7 +53,10 @@ namespace {
 const qint64 kTag0 = QDate(1600, 1, 1).toJulianDay();
 
 // The maker's copyright line that follows the module name.
-QString copyrightZeile(int jahr) { return QStringLiteral(" (c) %1 Quenmark").arg(jahr); }
+QString copyrightZeile(int jahr)
+{
+    return QStringLiteral(" (c) %1 Quenmark").arg(jahr);
+}
 
 // The part of a text before its first blank; the whole text when it has no blank.
 QString vorBlank(const QString& s)
@@ -56,8 +65,14 @@ QString vorBlank(const QString& s)
     return p < 0 ? s : s.left(p);
 }
 
-int odx(const Kontext& k) { return k.kopf ? k.kopf->ODX() : 0; }
-QString kopfDok(const Kontext& k) { return k.kopf ? k.kopf->DOK() : QString(); }
+int odx(const Kontext& k)
+{
+    return k.kopf ? k.kopf->ODX() : 0;
+}
+QString kopfDok(const Kontext& k)
+{
+    return k.kopf ? k.kopf->DOK() : QString();
+}
 
 // The first line of the contest's station file, cut to 12 characters; empty when the file is missing or
 // holds no line.
@@ -84,19 +99,28 @@ QString odxBreit(int odx, int breite)
 QString wertText(const Wert& w, const TContestRec& r, const Kontext& k)
 {
     switch (w.art) {
-    case Ausdruck::Text: return w.text;
-    case Ausdruck::TextJahr: return w.text + QString::number(contestJahr(k));
-    case Ausdruck::KopfDok: return kopfDok(k);
+    case Ausdruck::Text:
+        return w.text;
+    case Ausdruck::TextJahr:
+        return w.text + QString::number(contestJahr(k));
+    case Ausdruck::KopfDok:
+        return kopfDok(k);
     case Ausdruck::KopfDokOderNM: {
         const QString d = kopfDok(k);
         return d.isEmpty() ? QStringLiteral("NM") : d;
     }
-    case Ausdruck::KopfLdk: return k.kopf ? k.kopf->LDK() : QString();
-    case Ausdruck::KopfPlz: return k.kopf ? k.kopf->stdPLZ_ukwmodevorgabe() : QString();
-    case Ausdruck::KopfPlz2: return k.kopf ? k.kopf->stdPLZ_ukwmodevorgabe().left(2) : QString();
-    case Ausdruck::EigLoc: return k.eigLoc;
-    case Ausdruck::EigLoc4: return k.eigLoc.left(4);
-    case Ausdruck::EigNameVorBlank: return vorBlank(k.eigName);
+    case Ausdruck::KopfLdk:
+        return k.kopf ? k.kopf->LDK() : QString();
+    case Ausdruck::KopfPlz:
+        return k.kopf ? k.kopf->stdPLZ_ukwmodevorgabe() : QString();
+    case Ausdruck::KopfPlz2:
+        return k.kopf ? k.kopf->stdPLZ_ukwmodevorgabe().left(2) : QString();
+    case Ausdruck::EigLoc:
+        return k.eigLoc;
+    case Ausdruck::EigLoc4:
+        return k.eigLoc.left(4);
+    case Ausdruck::EigNameVorBlank:
+        return vorBlank(k.eigName);
     case Ausdruck::EigNameVorBlankSonstGanz: {
         const QString v = vorBlank(k.eigName);
         return v.isEmpty() ? k.eigName : v;
@@ -122,28 +146,42 @@ QString wertText(const Wert& w, const TContestRec& r, const Kontext& k)
     }
     case Ausdruck::OdxZweiOderXX:
         return odx(k) == -1 ? QStringLiteral("XX") : QStringLiteral("%1").arg(odx(k), 2, 10, QLatin1Char('0'));
-    case Ausdruck::OdxDezWennPositiv: return odx(k) > 0 ? QString::number(odx(k)) : QString();
-    case Ausdruck::CabBandErstesBand: return k.cabName ? k.cabName(r.BandArray[0]) : QStringLiteral("-");
-    case Ausdruck::KurzJahrCall: return w.text + QString::number(k.heute.year()) + QLatin1Char('-') + k.callPlain;
+    case Ausdruck::OdxDezWennPositiv:
+        return odx(k) > 0 ? QString::number(odx(k)) : QString();
+    case Ausdruck::CabBandErstesBand:
+        return k.cabName ? k.cabName(r.BandArray[0]) : QStringLiteral("-");
+    case Ausdruck::KurzJahrCall:
+        return w.text + QString::number(k.heute.year()) + QLatin1Char('-') + k.callPlain;
     case Ausdruck::KurzJahrCallDatei:
         return w.text + QString::number(contestJahr(k)) + QLatin1Char('-') + k.callDatei;
-    case Ausdruck::KategorieText: return w.text;
-    case Ausdruck::Heute: return k.heute.toString(QStringLiteral("dd.MM.yyyy"));
-    case Ausdruck::KopfOdxLoc: return k.kopf ? k.kopf->ODXLoc() : QString();
-    case Ausdruck::KopfMloc: return k.kopf ? k.kopf->MLOC() : QString();
-    case Ausdruck::OdxDezOderNM: return odx(k) > 0 ? QString::number(odx(k)) : QStringLiteral("NM");
-    case Ausdruck::OdxFuenfWennPositiv: return odx(k) > 0 ? odxBreit(odx(k), 5) : QString();
-    case Ausdruck::OdxNullZwei: return odxBreit(odx(k), 2);
-    case Ausdruck::Odx99OderDez: return odx(k) == -1 ? QStringLiteral("99") : QString::number(odx(k));
-    case Ausdruck::StationsDatei: return stationsZeile(k);
+    case Ausdruck::KategorieText:
+        return w.text;
+    case Ausdruck::Heute:
+        return k.heute.toString(QStringLiteral("dd.MM.yyyy"));
+    case Ausdruck::KopfOdxLoc:
+        return k.kopf ? k.kopf->ODXLoc() : QString();
+    case Ausdruck::KopfMloc:
+        return k.kopf ? k.kopf->MLOC() : QString();
+    case Ausdruck::OdxDezOderNM:
+        return odx(k) > 0 ? QString::number(odx(k)) : QStringLiteral("NM");
+    case Ausdruck::OdxFuenfWennPositiv:
+        return odx(k) > 0 ? odxBreit(odx(k), 5) : QString();
+    case Ausdruck::OdxNullZwei:
+        return odxBreit(odx(k), 2);
+    case Ausdruck::Odx99OderDez:
+        return odx(k) == -1 ? QStringLiteral("99") : QString::number(odx(k));
+    case Ausdruck::StationsDatei:
+        return stationsZeile(k);
     case Ausdruck::KurzMonatCallDatei: {
         const int p = w.text.indexOf(QLatin1Char('|'));
         const QString vor = p < 0 ? w.text : w.text.left(p);
         const QString nach = p < 0 ? QString() : w.text.mid(p + 1);
         return vor + k.heute.toString(QStringLiteral("yyyyMM")) + QLatin1Char('-') + k.callDatei + nach;
     }
-    case Ausdruck::ProjektCallDok: return k.projektCall + QLatin1Char('-') + kopfDok(k);
-    case Ausdruck::CabModeErsterMode: return r.ModeArray[0];
+    case Ausdruck::ProjektCallDok:
+        return k.projektCall + QLatin1Char('-') + kopfDok(k);
+    case Ausdruck::CabModeErsterMode:
+        return r.ModeArray[0];
     }
     return {};
 }
@@ -157,13 +195,15 @@ QChar bandCode(const Kontext& k, const QString& name)
 void setzeListe(TDOKArray& a, const QStringList& l)
 {
     a.fill(QString());
-    for (int i = 0; i < l.size() && i < int(a.size()); ++i) a[size_t(i)] = l[i];
+    for (int i = 0; i < l.size() && i < int(a.size()); ++i)
+        a[size_t(i)] = l[i];
 }
 
 void setzeListe(TDistriktArray& a, const QStringList& l)
 {
     a.fill(QChar());
-    for (int i = 0; i < l.size() && i < int(a.size()); ++i) a[size_t(i)] = l[i].isEmpty() ? QChar() : l[i].at(0);
+    for (int i = 0; i < l.size() && i < int(a.size()); ++i)
+        a[size_t(i)] = l[i].isEmpty() ? QChar() : l[i].at(0);
 }
 
 TByteSet mengeAus(const QList<int>& z)
@@ -181,31 +221,44 @@ bool trifft(const Schritt& s, const Kontext& k)
         if (art >= 32 || !(s.arten & (1u << art))) return false;
     }
     switch (s.wenn) {
-    case Wenn::Immer: return true;
-    case Wenn::KopfDokLeer: return kopfDok(k).isEmpty();
-    case Wenn::OdxGleich: return odx(k) == s.wennZahl;
-    case Wenn::StdEigenbau: return k.kopf && k.kopf->stdeigenbau_ukwrstsnichtsperren();
-    case Wenn::OdxPositiv: return odx(k) > 0;
-    case Wenn::DLTeilnehmer: return k.kopf && dlTeilnehmer(*k.kopf);
-    case Wenn::NichtDLTeilnehmer: return !(k.kopf && dlTeilnehmer(*k.kopf));
-    case Wenn::KopfDokLeerUndNichtDL: return kopfDok(k).isEmpty() && !(k.kopf && dlTeilnehmer(*k.kopf));
-    case Wenn::OdxLocEU: return k.kopf && k.kopf->ODXLoc() == QLatin1String("EU");
-    case Wenn::OdxLocNichtEU: return !(k.kopf && k.kopf->ODXLoc() == QLatin1String("EU"));
-    case Wenn::OdxLocNichtLeer: return k.kopf && !k.kopf->ODXLoc().isEmpty();
+    case Wenn::Immer:
+        return true;
+    case Wenn::KopfDokLeer:
+        return kopfDok(k).isEmpty();
+    case Wenn::OdxGleich:
+        return odx(k) == s.wennZahl;
+    case Wenn::StdEigenbau:
+        return k.kopf && k.kopf->stdeigenbau_ukwrstsnichtsperren();
+    case Wenn::OdxPositiv:
+        return odx(k) > 0;
+    case Wenn::DLTeilnehmer:
+        return k.kopf && dlTeilnehmer(*k.kopf);
+    case Wenn::NichtDLTeilnehmer:
+        return !(k.kopf && dlTeilnehmer(*k.kopf));
+    case Wenn::KopfDokLeerUndNichtDL:
+        return kopfDok(k).isEmpty() && !(k.kopf && dlTeilnehmer(*k.kopf));
+    case Wenn::OdxLocEU:
+        return k.kopf && k.kopf->ODXLoc() == QLatin1String("EU");
+    case Wenn::OdxLocNichtEU:
+        return !(k.kopf && k.kopf->ODXLoc() == QLatin1String("EU"));
+    case Wenn::OdxLocNichtLeer:
+        return k.kopf && !k.kopf->ODXLoc().isEmpty();
     case Wenn::CallNichtDeutsch: {
         const QString call = k.kopf ? k.kopf->Call() : QString();
         if (call.size() <= 1) return false;
         const QChar z = call.at(1);
-        const bool deutsch = call.at(0) == QLatin1Char('D')
-                             && ((z >= QLatin1Char('A') && z <= QLatin1Char('H'))
-                                 || (z >= QLatin1Char('J') && z <= QLatin1Char('R')));
+        const bool deutsch = call.at(0) == QLatin1Char('D') && ((z >= QLatin1Char('A') && z <= QLatin1Char('H')) ||
+                                                                (z >= QLatin1Char('J') && z <= QLatin1Char('R')));
         return !deutsch;
     }
     }
     return false;
 }
 
-QString kurz255(const QString& s) { return s.left(255); }
+QString kurz255(const QString& s)
+{
+    return s.left(255);
+}
 
 void ausfuehren(const Schritt& s, TContestRec& r, const Kontext& k)
 {
@@ -216,21 +269,51 @@ void ausfuehren(const Schritt& s, TContestRec& r, const Kontext& k)
         r.copyrightcaption = t + copyrightZeile(s.n);
         r.Hilfeindex = s.n2;
         break;
-    case Feld::Hilfe: r.Hilfeindex = s.n; break;
-    case Feld::CabName: r.CabrilloName = t; break;
-    case Feld::CabBand: r.CabrilloBand = t; break;
-    case Feld::CabMode: r.CabrilloMode = t; break;
-    case Feld::CabPower: r.CabrilloPower = t; break;
-    case Feld::CabAssi: r.CabrilloAssi = t; break;
-    case Feld::CabOperator: r.CabrilloOperator = t; break;
-    case Feld::CabTransmitter: r.CabrilloTransmitter = t; break;
-    case Feld::CabTime: r.CabrilloTime = t; break;
-    case Feld::CabHinweis: r.CabrilloHinweis = t; break;
-    case Feld::DatumVon: r.DatumVon = t; break;
-    case Feld::DatumBis: r.Datumbis = t; break;
-    case Feld::ZeitVon: r.zeitvon = t; break;
-    case Feld::ZeitBis: r.zeitbis = t; break;
-    case Feld::Druckcaption: r.Druckcaption = t; break;
+    case Feld::Hilfe:
+        r.Hilfeindex = s.n;
+        break;
+    case Feld::CabName:
+        r.CabrilloName = t;
+        break;
+    case Feld::CabBand:
+        r.CabrilloBand = t;
+        break;
+    case Feld::CabMode:
+        r.CabrilloMode = t;
+        break;
+    case Feld::CabPower:
+        r.CabrilloPower = t;
+        break;
+    case Feld::CabAssi:
+        r.CabrilloAssi = t;
+        break;
+    case Feld::CabOperator:
+        r.CabrilloOperator = t;
+        break;
+    case Feld::CabTransmitter:
+        r.CabrilloTransmitter = t;
+        break;
+    case Feld::CabTime:
+        r.CabrilloTime = t;
+        break;
+    case Feld::CabHinweis:
+        r.CabrilloHinweis = t;
+        break;
+    case Feld::DatumVon:
+        r.DatumVon = t;
+        break;
+    case Feld::DatumBis:
+        r.Datumbis = t;
+        break;
+    case Feld::ZeitVon:
+        r.zeitvon = t;
+        break;
+    case Feld::ZeitBis:
+        r.zeitbis = t;
+        break;
+    case Feld::Druckcaption:
+        r.Druckcaption = t;
+        break;
     case Feld::Fenster: {
         if (s.n < 1 || s.n > int(r.BandBisZeit.size()) || s.liste.size() < 3) break;
         TBandBisZeit& f = r.BandBisZeit[size_t(s.n - 1)];
@@ -242,7 +325,9 @@ void ausfuehren(const Schritt& s, TContestRec& r, const Kontext& k)
             f.band[size_t(i - 3)] = bandCode(k, s.liste[i]);
         break;
     }
-    case Feld::ZeitBandAuto: r.ZeitBandAuto = s.n != 0; break;
+    case Feld::ZeitBandAuto:
+        r.ZeitBandAuto = s.n != 0;
+        break;
     case Feld::Kategorie: {
         if (s.n < 1 || s.n > int(r.Kategorien.size())) break;
         TKategorie& kat = r.Kategorien[size_t(s.n - 1)];
@@ -253,54 +338,137 @@ void ausfuehren(const Schritt& s, TContestRec& r, const Kontext& k)
     }
     case Feld::Modes:
         r.ModeArray.fill(QString());
-        for (int i = 0; i < s.liste.size() && i < int(r.ModeArray.size()); ++i) r.ModeArray[size_t(i)] = s.liste[i];
+        for (int i = 0; i < s.liste.size() && i < int(r.ModeArray.size()); ++i)
+            r.ModeArray[size_t(i)] = s.liste[i];
         break;
     case Feld::Bands:
         r.BandArray.fill(QChar());
         for (int i = 0; i < s.liste.size() && i < int(r.BandArray.size()); ++i)
             r.BandArray[size_t(i)] = bandCode(k, s.liste[i]);
         break;
-    case Feld::RstR2: r.ZweitRSTr = s.n; break;
-    case Feld::RstR3: r.DrittRSTr = s.n; break;
-    case Feld::RstR4: r.ViertRSTr = s.n; break;
-    case Feld::RstS2: r.ZweitRSTs = s.n; break;
-    case Feld::RstS3: r.DrittRSTs = s.n; break;
-    case Feld::RstS4: r.ViertRSTs = s.n; break;
-    case Feld::Caption2: r.RST2caption = t; break;
-    case Feld::Caption3: r.RST3caption = t; break;
-    case Feld::Caption4: r.RST4caption = t; break;
-    case Feld::Preset2: r.sZweitRSTs = kurz255(t); break;
-    case Feld::Preset3: r.sDrittRSTs = kurz255(t); break;
-    case Feld::Preset4: r.sViertRSTs = kurz255(t); break;
-    case Feld::MultiName1: r.cMultiName = t; break;
-    case Feld::MultiName2: r.cmulti2name = t; break;
-    case Feld::MultiName3: r.cmulti3name = t; break;
-    case Feld::MultiSet: r.MultiSet = mengeAus(s.zahlen); break;
-    case Feld::MultiPro: r.MultiPro = uint8_t(s.n); break;
-    case Feld::MultiProAbweichendMulti4: r.MultiProAbweichendMulti4 = uint8_t(s.n); break;
-    case Feld::NMultiMal: r.nMultiMal = s.n != 0; break;
-    case Feld::MultiMalPunkteProBand: r.MultiMalPunkteProBand = s.n != 0; break;
-    case Feld::AlleSDOKalsMulti: r.AlleSDOKalsMulti = s.n != 0; break;
-    case Feld::SWLMode: r.SWLMode = s.n != 0; break;
-    case Feld::LfdNr000: r.LfdNr000 = s.n != 0; break;
-    case Feld::SchalterAuswertung: r.SchalterAuswertungSichtbar = s.n != 0; break;
-    case Feld::KennwortMulti: r.KennwortInRSTrMulti = t; break;
-    case Feld::KennwortPunkte: r.KennwortInRSTrPunkte = t; break;
-    case Feld::Digimode: r.Digimode = t; break;
-    case Feld::DOKMultiNichtErlaubt: r.DOKMultiNichtErlaubt = t; break;
-    case Feld::Dupe: r.Callbegrenzung = enumCallBegrenzung(s.n); break;
-    case Feld::DOKErlaubt: setzeListe(r.DOKErlaubtArray, s.liste); break;
-    case Feld::DistriktErlaubt: setzeListe(r.DistriktErlaubtArray, s.liste); break;
-    case Feld::CallMulti: setzeListe(r.CallMultiErlaubtArray, s.liste); break;
-    case Feld::DOKMulti: setzeListe(r.DOKMultiErlaubtArray, s.liste); break;
-    case Feld::DistriktMulti: setzeListe(r.DistriktMultiErlaubtArray, s.liste); break;
-    case Feld::DOKPunkte: setzeListe(r.DOKPunkteArray, s.liste); break;
-    case Feld::DistriktPunkte: setzeListe(r.DistriktPunkteArray, s.liste); break;
-    case Feld::KopiereDOKPunkteNachMulti: r.DOKMultiErlaubtArray = r.DOKPunkteArray; break;
-    case Feld::KopiereDistriktPunkteNachMulti: r.DistriktMultiErlaubtArray = r.DistriktPunkteArray; break;
-    case Feld::KopiereDistriktMultiNachPunkte: r.DistriktPunkteArray = r.DistriktMultiErlaubtArray; break;
-    case Feld::Drucken: r.Drucken = mengeAus(s.zahlen); break;
-    case Feld::DruckEmpfohlen: r.DruckEmpfohlen = mengeAus(s.zahlen); break;
+    case Feld::RstR2:
+        r.ZweitRSTr = s.n;
+        break;
+    case Feld::RstR3:
+        r.DrittRSTr = s.n;
+        break;
+    case Feld::RstR4:
+        r.ViertRSTr = s.n;
+        break;
+    case Feld::RstS2:
+        r.ZweitRSTs = s.n;
+        break;
+    case Feld::RstS3:
+        r.DrittRSTs = s.n;
+        break;
+    case Feld::RstS4:
+        r.ViertRSTs = s.n;
+        break;
+    case Feld::Caption2:
+        r.RST2caption = t;
+        break;
+    case Feld::Caption3:
+        r.RST3caption = t;
+        break;
+    case Feld::Caption4:
+        r.RST4caption = t;
+        break;
+    case Feld::Preset2:
+        r.sZweitRSTs = kurz255(t);
+        break;
+    case Feld::Preset3:
+        r.sDrittRSTs = kurz255(t);
+        break;
+    case Feld::Preset4:
+        r.sViertRSTs = kurz255(t);
+        break;
+    case Feld::MultiName1:
+        r.cMultiName = t;
+        break;
+    case Feld::MultiName2:
+        r.cmulti2name = t;
+        break;
+    case Feld::MultiName3:
+        r.cmulti3name = t;
+        break;
+    case Feld::MultiSet:
+        r.MultiSet = mengeAus(s.zahlen);
+        break;
+    case Feld::MultiPro:
+        r.MultiPro = uint8_t(s.n);
+        break;
+    case Feld::MultiProAbweichendMulti4:
+        r.MultiProAbweichendMulti4 = uint8_t(s.n);
+        break;
+    case Feld::NMultiMal:
+        r.nMultiMal = s.n != 0;
+        break;
+    case Feld::MultiMalPunkteProBand:
+        r.MultiMalPunkteProBand = s.n != 0;
+        break;
+    case Feld::AlleSDOKalsMulti:
+        r.AlleSDOKalsMulti = s.n != 0;
+        break;
+    case Feld::SWLMode:
+        r.SWLMode = s.n != 0;
+        break;
+    case Feld::LfdNr000:
+        r.LfdNr000 = s.n != 0;
+        break;
+    case Feld::SchalterAuswertung:
+        r.SchalterAuswertungSichtbar = s.n != 0;
+        break;
+    case Feld::KennwortMulti:
+        r.KennwortInRSTrMulti = t;
+        break;
+    case Feld::KennwortPunkte:
+        r.KennwortInRSTrPunkte = t;
+        break;
+    case Feld::Digimode:
+        r.Digimode = t;
+        break;
+    case Feld::DOKMultiNichtErlaubt:
+        r.DOKMultiNichtErlaubt = t;
+        break;
+    case Feld::Dupe:
+        r.Callbegrenzung = enumCallBegrenzung(s.n);
+        break;
+    case Feld::DOKErlaubt:
+        setzeListe(r.DOKErlaubtArray, s.liste);
+        break;
+    case Feld::DistriktErlaubt:
+        setzeListe(r.DistriktErlaubtArray, s.liste);
+        break;
+    case Feld::CallMulti:
+        setzeListe(r.CallMultiErlaubtArray, s.liste);
+        break;
+    case Feld::DOKMulti:
+        setzeListe(r.DOKMultiErlaubtArray, s.liste);
+        break;
+    case Feld::DistriktMulti:
+        setzeListe(r.DistriktMultiErlaubtArray, s.liste);
+        break;
+    case Feld::DOKPunkte:
+        setzeListe(r.DOKPunkteArray, s.liste);
+        break;
+    case Feld::DistriktPunkte:
+        setzeListe(r.DistriktPunkteArray, s.liste);
+        break;
+    case Feld::KopiereDOKPunkteNachMulti:
+        r.DOKMultiErlaubtArray = r.DOKPunkteArray;
+        break;
+    case Feld::KopiereDistriktPunkteNachMulti:
+        r.DistriktMultiErlaubtArray = r.DistriktPunkteArray;
+        break;
+    case Feld::KopiereDistriktMultiNachPunkte:
+        r.DistriktPunkteArray = r.DistriktMultiErlaubtArray;
+        break;
+    case Feld::Drucken:
+        r.Drucken = mengeAus(s.zahlen);
+        break;
+    case Feld::DruckEmpfohlen:
+        r.DruckEmpfohlen = mengeAus(s.zahlen);
+        break;
     case Feld::NutzeZus:
         if (k.kopf) k.kopf->setNutzeZus(true);
         break;
@@ -319,14 +487,14 @@ bool dlTeilnehmer(const TContestKopf& kopf)
             return true;
     }
     const QString dok = kopf.DOK();
-    return dok.size() == 3 && dok.at(0) >= QLatin1Char('A') && dok.at(0) <= QLatin1Char('Z')
-           && dok.at(1) >= QLatin1Char('0') && dok.at(1) <= QLatin1Char('9');
+    return dok.size() == 3 && dok.at(0) >= QLatin1Char('A') && dok.at(0) <= QLatin1Char('Z') &&
+           dok.at(1) >= QLatin1Char('0') && dok.at(1) <= QLatin1Char('9');
 }
 
 QString stationsDateiName(const QString& programmVerzeichnis, int nummer)
 {
-    return programmVerzeichnis + QStringLiteral("mrr") + QStringLiteral("%1").arg(nummer, 6, 10, QLatin1Char(' '))
-           + QStringLiteral(".STN");
+    return programmVerzeichnis + QStringLiteral("mrr") + QStringLiteral("%1").arg(nummer, 6, 10, QLatin1Char(' ')) +
+           QStringLiteral(".STN");
 }
 
 int contestJahr(const Kontext& k)
@@ -351,7 +519,8 @@ QStringList beschreibung(const ContestDefinition& def)
             for (int i = 0; i < 32; ++i)
                 if (s.arten & (1u << i)) arten += QString::number(i) + QLatin1Char(',');
         QStringList zahlen;
-        for (int z : s.zahlen) zahlen << QString::number(z);
+        for (int z : s.zahlen)
+            zahlen << QString::number(z);
         out << QStringLiteral("[%1|%2:%3] %4 %5 %6 %7 {%8} {%9}")
                    .arg(arten)
                    .arg(int(s.wenn))
@@ -402,7 +571,10 @@ Schritt zahl(Feld f, int n)
     return s;
 }
 
-Schritt schalter(Feld f, bool an) { return zahl(f, an ? 1 : 0); }
+Schritt schalter(Feld f, bool an)
+{
+    return zahl(f, an ? 1 : 0);
+}
 
 Schritt liste(Feld f, const QStringList& l)
 {
@@ -435,8 +607,7 @@ Schritt fenster(int nr, const QString& datum, const QString& von, const QString&
     return s;
 }
 
-Schritt fensterJahr(int nr, const QString& tagMonat, const QString& von, const QString& bis,
-                    const QStringList& baender)
+Schritt fensterJahr(int nr, const QString& tagMonat, const QString& von, const QString& bis, const QStringList& baender)
 {
     Schritt s = fenster(nr, QString(), von, bis, baender);
     s.wert = {Ausdruck::TextJahr, tagMonat};
@@ -461,23 +632,41 @@ Schritt kategorie(int nr, const QString& text, Ausdruck kurz, const QString& kur
     return s;
 }
 
-Schritt modes(const QStringList& l) { return liste(Feld::Modes, l); }
-Schritt baender(const QStringList& l) { return liste(Feld::Bands, l); }
-Schritt dupe(enumCallBegrenzung d) { return zahl(Feld::Dupe, int(d)); }
+Schritt modes(const QStringList& l)
+{
+    return liste(Feld::Modes, l);
+}
+Schritt baender(const QStringList& l)
+{
+    return liste(Feld::Bands, l);
+}
+Schritt dupe(enumCallBegrenzung d)
+{
+    return zahl(Feld::Dupe, int(d));
+}
 
 namespace {
 Feld rstFeld(int teil, bool gesendet)
 {
     switch (teil) {
-    case 2: return gesendet ? Feld::RstS2 : Feld::RstR2;
-    case 3: return gesendet ? Feld::RstS3 : Feld::RstR3;
-    default: return gesendet ? Feld::RstS4 : Feld::RstR4;
+    case 2:
+        return gesendet ? Feld::RstS2 : Feld::RstR2;
+    case 3:
+        return gesendet ? Feld::RstS3 : Feld::RstR3;
+    default:
+        return gesendet ? Feld::RstS4 : Feld::RstR4;
     }
 }
 } // namespace
 
-Schritt empf(int teil, int art) { return zahl(rstFeld(teil, false), art); }
-Schritt send(int teil, int art) { return zahl(rstFeld(teil, true), art); }
+Schritt empf(int teil, int art)
+{
+    return zahl(rstFeld(teil, false), art);
+}
+Schritt send(int teil, int art)
+{
+    return zahl(rstFeld(teil, true), art);
+}
 
 Schritt caption(int teil, const QString& text)
 {
@@ -496,14 +685,18 @@ Schritt preset(int teil, Ausdruck a, const QString& text)
     return feld(teil == 2 ? Feld::Preset2 : teil == 3 ? Feld::Preset3 : Feld::Preset4, a, text);
 }
 
-Schritt preset(int teil, const QString& text) { return preset(teil, Ausdruck::Text, text); }
+Schritt preset(int teil, const QString& text)
+{
+    return preset(teil, Ausdruck::Text, text);
+}
 
 Block fuer(std::initializer_list<int> arten, Block b)
 {
     uint32_t maske = 0;
     for (int a : arten)
         if (a >= 0 && a < 32) maske |= 1u << a;
-    for (Schritt& s : b.schritte) s.arten = maske;
+    for (Schritt& s : b.schritte)
+        s.arten = maske;
     return b;
 }
 

@@ -17,63 +17,105 @@ namespace contestdef {
 
 // The field of the rules record (or of the header copy) a step changes.
 enum class Feld : uint8_t {
-    Progname,   // wert: module name; n: year of the copyright line; n2: help context
-    Hilfe,      // n
-    CabName, CabBand, CabMode, CabPower, CabAssi, CabOperator, CabTransmitter, CabTime, CabHinweis, // wert
-    DatumVon, DatumBis, ZeitVon, ZeitBis, Druckcaption, // wert
-    Fenster,    // n: window 1..10; liste: date, from, to, then the band names
+    Progname, // wert: module name; n: year of the copyright line; n2: help context
+    Hilfe,    // n
+    CabName,
+    CabBand,
+    CabMode,
+    CabPower,
+    CabAssi,
+    CabOperator,
+    CabTransmitter,
+    CabTime,
+    CabHinweis, // wert
+    DatumVon,
+    DatumBis,
+    ZeitVon,
+    ZeitBis,
+    Druckcaption, // wert
+    Fenster,      // n: window 1..10; liste: date, from, to, then the band names
     ZeitBandAuto, // n: 0/1
-    Kategorie,  // n: category 1..20; wert: text; wert2: short name; n2: time-window reference
-    Modes, Bands, // liste: replaces the whole list
-    RstR2, RstR3, RstR4, RstS2, RstS3, RstS4, // n: exchange-field kind
-    Caption2, Caption3, Caption4,             // wert
-    Preset2, Preset3, Preset4,                // wert
-    MultiName1, MultiName2, MultiName3,       // wert
+    Kategorie,    // n: category 1..20; wert: text; wert2: short name; n2: time-window reference
+    Modes,
+    Bands, // liste: replaces the whole list
+    RstR2,
+    RstR3,
+    RstR4,
+    RstS2,
+    RstS3,
+    RstS4, // n: exchange-field kind
+    Caption2,
+    Caption3,
+    Caption4, // wert
+    Preset2,
+    Preset3,
+    Preset4, // wert
+    MultiName1,
+    MultiName2,
+    MultiName3, // wert
     MultiSet,   // zahlen: the members (replaces the set)
-    MultiPro, MultiProAbweichendMulti4,       // n
-    NMultiMal, MultiMalPunkteProBand, AlleSDOKalsMulti, SWLMode, LfdNr000, SchalterAuswertung, // n: 0/1
-    KennwortMulti, KennwortPunkte, Digimode, DOKMultiNichtErlaubt, // wert
-    Dupe,       // n: enumCallBegrenzung
-    DOKErlaubt, DistriktErlaubt, CallMulti, DOKMulti, DistriktMulti, DOKPunkte, DistriktPunkte, // liste
-    KopiereDOKPunkteNachMulti, KopiereDistriktPunkteNachMulti, KopiereDistriktMultiNachPunkte,
-    Drucken, DruckEmpfohlen, // zahlen
-    NutzeZus,   // sets the header copy's NutzeZus
+    MultiPro,
+    MultiProAbweichendMulti4, // n
+    NMultiMal,
+    MultiMalPunkteProBand,
+    AlleSDOKalsMulti,
+    SWLMode,
+    LfdNr000,
+    SchalterAuswertung, // n: 0/1
+    KennwortMulti,
+    KennwortPunkte,
+    Digimode,
+    DOKMultiNichtErlaubt, // wert
+    Dupe,                 // n: enumCallBegrenzung
+    DOKErlaubt,
+    DistriktErlaubt,
+    CallMulti,
+    DOKMulti,
+    DistriktMulti,
+    DOKPunkte,
+    DistriktPunkte, // liste
+    KopiereDOKPunkteNachMulti,
+    KopiereDistriktPunkteNachMulti,
+    KopiereDistriktMultiNachPunkte,
+    Drucken,
+    DruckEmpfohlen, // zahlen
+    NutzeZus,       // sets the header copy's NutzeZus
 };
 
 // How a text value is made.
 enum class Ausdruck : uint8_t {
-    Text,                  // the literal text
-    TextJahr,              // the text followed by the contest year
-    KopfDok,               // the header's DOK
-    KopfDokOderNM,         // the header's DOK, "NM" when it is empty
-    KopfLdk,               // the header's LDK
-    KopfPlz,               // the own postcode (header)
-    KopfPlz2,              // its first two characters
-    EigLoc,                // the own locator
-    EigLoc4,               // its first four characters
-    EigNameVorBlank,       // the own name up to its first blank, the whole name when it has none
+    Text,                     // the literal text
+    TextJahr,                 // the text followed by the contest year
+    KopfDok,                  // the header's DOK
+    KopfDokOderNM,            // the header's DOK, "NM" when it is empty
+    KopfLdk,                  // the header's LDK
+    KopfPlz,                  // the own postcode (header)
+    KopfPlz2,                 // its first two characters
+    EigLoc,                   // the own locator
+    EigLoc4,                  // its first four characters
+    EigNameVorBlank,          // the own name up to its first blank, the whole name when it has none
     EigNameVorBlankSonstGanz, // the own name up to its first blank, the whole name when that part is empty
-    EigNameMitOdx,         // EigNameVorBlank, then "/" and the header's ODX when it is above 0
-    EigNameUndOrt,         // first name, a blank and the town (see the contest 'l')
-    EigNameKurzSH,         // first name cut to 16 - |DOK| (and for some kinds 9 - |DOK|)
-    OdxZweiOderXX,         // "XX" when ODX is -1, else ODX as two digits
-    OdxDezWennPositiv,     // ODX in decimal when above 0, else empty
-    CabBandErstesBand,     // the Cabrillo name of the first band of the record ("-" for none)
-    KurzJahrCall,          // the text, today's year, "-" and the own call
-    KurzJahrCallDatei,     // the text, the contest year, "-" and the own call in file-name form
-    KategorieText,         // the text of the category itself (short names)
-    Heute,                 // today as "dd.mm.yyyy"
-    KopfOdxLoc,            // the header's ODXLoc
-    KopfMloc,              // the header's MLOC
-    OdxDezOderNM,          // ODX in decimal when above 0, else "NM"
-    OdxFuenfWennPositiv,   // ODX as five digits with leading zeros when above 0, else empty
-    OdxNullZwei,           // ODX as two digits with leading zeros, whatever its value
-    Odx99OderDez,          // "99" when ODX is -1, else ODX in decimal
-    StationsDatei,         // the first 12 characters of the first line of the contest's station file
-    KurzMonatCallDatei,    // text before "|", today's year and month (yyyymm), "-", the own call in file-name
-                           // form, then the text after "|"
-    ProjektCallDok,        // the current project's own call, "-" and the header's DOK
-    CabModeErsterMode,     // the first mode of the record
+    EigNameMitOdx,            // EigNameVorBlank, then "/" and the header's ODX when it is above 0
+    EigNameUndOrt,            // first name, a blank and the town (see the contest 'l')
+    EigNameKurzSH,            // first name cut to 16 - |DOK| (and for some kinds 9 - |DOK|)
+    OdxZweiOderXX,            // "XX" when ODX is -1, else ODX as two digits
+    OdxDezWennPositiv,        // ODX in decimal when above 0, else empty
+    CabBandErstesBand,        // the Cabrillo name of the first band of the record ("-" for none)
+    KurzJahrCall,             // the text, today's year, "-" and the own call
+    KurzJahrCallDatei,        // the text, the contest year, "-" and the own call in file-name form
+    KategorieText,            // the text of the category itself (short names)
+    Heute,                    // today as "dd.mm.yyyy"
+    KopfOdxLoc,               // the header's ODXLoc
+    KopfMloc,                 // the header's MLOC
+    OdxDezOderNM,             // ODX in decimal when above 0, else "NM"
+    OdxFuenfWennPositiv,      // ODX as five digits with leading zeros when above 0, else empty
+    OdxNullZwei,              // ODX as two digits with leading zeros, whatever its value
+    Odx99OderDez,             // "99" when ODX is -1, else ODX in decimal
+    StationsDatei,            // the first 12 characters of the first line of the contest's station file
+    KurzMonatCallDatei,       // text before "|", today's year and month (yyyymm), "-", the own call in file-name
+                              // form, then the text after "|"
+    ProjektCallDok,           // the current project's own call, "-" and the header's DOK
+    CabModeErsterMode,        // the first mode of the record
 };
 
 struct Wert
@@ -85,18 +127,18 @@ struct Wert
 // Extra condition on the header.
 enum class Wenn : uint8_t {
     Immer,
-    KopfDokLeer,      // the header's DOK is empty
-    OdxGleich,        // the header's ODX equals the step's wennZahl
-    StdEigenbau,      // the header's stdeigenbau_ukwrstsnichtsperren is set
-    OdxPositiv,       // the header's ODX is above 0
-    DLTeilnehmer,     // the station is a German participant
-    NichtDLTeilnehmer, // the station is not a German participant
+    KopfDokLeer,           // the header's DOK is empty
+    OdxGleich,             // the header's ODX equals the step's wennZahl
+    StdEigenbau,           // the header's stdeigenbau_ukwrstsnichtsperren is set
+    OdxPositiv,            // the header's ODX is above 0
+    DLTeilnehmer,          // the station is a German participant
+    NichtDLTeilnehmer,     // the station is not a German participant
     KopfDokLeerUndNichtDL, // the header's DOK is empty and the station is not a German participant
-    OdxLocEU,         // the header's ODXLoc is exactly "EU"
-    OdxLocNichtEU,    // anything else
-    OdxLocNichtLeer,  // the header's ODXLoc holds something
-    CallNichtDeutsch, // the header's call is longer than one character and does not begin with "D" and a
-                      // letter "A" to "H" or "J" to "R"
+    OdxLocEU,              // the header's ODXLoc is exactly "EU"
+    OdxLocNichtEU,         // anything else
+    OdxLocNichtLeer,       // the header's ODXLoc holds something
+    CallNichtDeutsch,      // the header's call is longer than one character and does not begin with "D" and a
+                           // letter "A" to "H" or "J" to "R"
 };
 
 constexpr uint32_t AlleArten = 0xFFFFFFFFu;
@@ -126,9 +168,9 @@ struct Block
 
 struct ContestDefinition
 {
-    char16_t code = 0;          // the contest type code (a byte; some are control characters)
-    QString titel;              // imgtitelcaption
-    bool englisch = false;      // the contest's texts are English
+    char16_t code = 0;     // the contest type code (a byte; some are control characters)
+    QString titel;         // imgtitelcaption
+    bool englisch = false; // the contest's texts are English
     std::vector<Schritt> schritte;
 };
 
@@ -144,13 +186,13 @@ struct Kontext
     QString eigLoc;
     QString eigName;
     QString eigOrt;
-    QString callPlain;  // the own call as it is
-    QString callDatei;  // the own call with "/", "\" and ":" as "_"
-    QString projektCall; // the own call of the current project
+    QString callPlain;           // the own call as it is
+    QString callDatei;           // the own call with "/", "\" and ":" as "_"
+    QString projektCall;         // the own call of the current project
     QString programmVerzeichnis; // the program folder (ends with a separator or is empty)
     QDate heute;
-    std::function<QChar(const QString&)> bandCode;   // band name -> band code (blank for unknown)
-    std::function<QString(QChar)> cabName;           // band code -> Cabrillo band name ("-" for none)
+    std::function<QChar(const QString&)> bandCode; // band name -> band code (blank for unknown)
+    std::function<QString(QChar)> cabName;         // band code -> Cabrillo band name ("-" for none)
 };
 
 // True when the header belongs to a German participant: a call that begins with "D" and a letter "A" to "H"
@@ -191,8 +233,8 @@ Schritt baender(const QStringList& l);
 Schritt dupe(enumCallBegrenzung d);
 // Exchange part teil (2..4) of kind art on both sides, with caption (empty: none set).
 Block beide(int teil, int art, const QString& caption = {});
-Schritt empf(int teil, int art);  // received side only
-Schritt send(int teil, int art);  // sent side only
+Schritt empf(int teil, int art); // received side only
+Schritt send(int teil, int art); // sent side only
 Schritt caption(int teil, const QString& text);
 Schritt preset(int teil, Ausdruck a, const QString& text = {});
 Schritt preset(int teil, const QString& text);

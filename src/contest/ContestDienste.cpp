@@ -28,7 +28,9 @@ Umgebung standard()
         if (!d.isEmpty() && !d.endsWith(QLatin1Char('/'))) d += QLatin1Char('/');
         return d;
     };
-    u.eingabeMemo = [](const QString& datei, const QString&, QRect&) { QDesktopServices::openUrl(QUrl::fromLocalFile(datei)); };
+    u.eingabeMemo = [](const QString& datei, const QString&, QRect&) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
+    };
     u.go2Internet = [](const QString& url) {
         if (hpGo2Internet) hpGo2Internet(url);
     };
@@ -80,7 +82,8 @@ bool speichereTextDatei(const QString& datei, const QStringList& zeilen)
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     QByteArray b;
-    for (const QString& z : zeilen) b += cp1252::encode(z) + "\r\n";
+    for (const QString& z : zeilen)
+        b += cp1252::encode(z) + "\r\n";
     return f.write(b) == b.size();
 }
 
@@ -102,7 +105,10 @@ ContestTransaktion::ContestTransaktion()
     m_offen = true;
 }
 
-ContestTransaktion::~ContestTransaktion() { rollback(); }
+ContestTransaktion::~ContestTransaktion()
+{
+    rollback();
+}
 
 bool ContestTransaktion::commit()
 {
@@ -130,7 +136,8 @@ void ContestTransaktion::rollback()
 bool ContestTransaktion::tabelleVorhanden(const QString& name) const
 {
     if (!m_con) return false;
-    sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1"));
+    sqlite3_stmt* st =
+        m_con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1"));
     const QByteArray n = name.toUtf8();
     sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
     const bool ja = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
@@ -143,10 +150,12 @@ bool LoescheContest(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, int
     if (!dbContestKopf.reloadRef(Ref)) return false;
     const TContestKopf kopf = dbContestKopf.neuRecContestKopf;
     if (!oMessages) return false;
-    if (!oMessages->hpJaNeinFrage(QString(), kSicherheit, QStringLiteral("Logbuch ") + kopf.Name() + QStringLiteral(" löschen?"), false))
-        return false;
     if (!oMessages->hpJaNeinFrage(QString(), kSicherheit,
-                                  QStringLiteral("Komplettes Logbuch ") + kopf.Name() + QStringLiteral(" unwiederbringlich löschen?"), false))
+                                  QStringLiteral("Logbuch ") + kopf.Name() + QStringLiteral(" löschen?"), false))
+        return false;
+    if (!oMessages->hpJaNeinFrage(
+            QString(), kSicherheit,
+            QStringLiteral("Komplettes Logbuch ") + kopf.Name() + QStringLiteral(" unwiederbringlich löschen?"), false))
         return false;
 
     const int32_t nummer = kopf.Nummer();
@@ -159,7 +168,8 @@ bool LoescheContest(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, int
             qsos.LeereTabelle(true);
         }
         ok = !dbContestKopfZus.FindeNr(nummer) || dbContestKopfZus.Loesche();
-        ok = ok && dbContestKopf.reloadRef(Ref) && dbContestKopf.neuRecContestKopf.Nummer() == nummer && dbContestKopf.Loesche();
+        ok = ok && dbContestKopf.reloadRef(Ref) && dbContestKopf.neuRecContestKopf.Nummer() == nummer &&
+             dbContestKopf.Loesche();
         ok = ok && !t.tabelleVorhanden(contestdb::tabellenName(enumContest::eContestQSO, nummer));
         ok = ok && t.commit();
     } catch (const SqlError&) {
@@ -167,7 +177,8 @@ bool LoescheContest(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, int
     }
     dbContestKopf.Erste(dbContestKopf.getHauptKeyNr(), eDBLimitAll, QString());
     if (!ok) {
-        oMessages->hpFehler(QStringLiteral("Das Logbuch ") + kopf.Name() + QStringLiteral(" konnte nicht gelöscht werden."));
+        oMessages->hpFehler(QStringLiteral("Das Logbuch ") + kopf.Name() +
+                            QStringLiteral(" konnte nicht gelöscht werden."));
         return false;
     }
     QFile::remove(NotizDateiName(kopf));
@@ -179,8 +190,8 @@ QString NotizDateiName(const TContestKopf& kopf)
     QString name;
     for (QChar c : kopf.Name()) {
         const char16_t u = c.unicode();
-        const bool erlaubt = u == ' ' || u == '+' || u == '-' || u == '_' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')
-                             || (u >= 'a' && u <= 'z');
+        const bool erlaubt = u == ' ' || u == '+' || u == '-' || u == '_' || (u >= '0' && u <= '9') ||
+                             (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
         if (erlaubt) name += c;
     }
     if (name.trimmed().isEmpty()) name = QStringLiteral("Contest") + QString::number(kopf.Nummer());
@@ -192,8 +203,9 @@ void ZeigeContestNotiz(const QString& Dateiname, TdbContest& dbContestKopf, TdbC
 {
     QStringList zeilen = ladeTextDatei(Dateiname);
     const QString jetzt = umgebung().jetztUTC ? umgebung().jetztUTC() : QString();
-    zeilen.prepend(jetzt + QLatin1Char(' ') + dbContestQSO.neuRecContestQSO.CALL().leftJustified(10, QLatin1Char(' '), true)
-                   + QStringLiteral(" > "));
+    zeilen.prepend(jetzt + QLatin1Char(' ') +
+                   dbContestQSO.neuRecContestQSO.CALL().leftJustified(10, QLatin1Char(' '), true) +
+                   QStringLiteral(" > "));
     speichereTextDatei(Dateiname, zeilen);
 
     TContestKopf& k = dbContestKopf.neuRecContestKopf;
@@ -207,7 +219,10 @@ void ZeigeContestNotiz(const QString& Dateiname, TdbContest& dbContestKopf, TdbC
     dbContestKopf.Change(eDBChangeStd);
 }
 
-QString herstellerSeite() { return QStringLiteral("https://www.tavrel.example/"); }
+QString herstellerSeite()
+{
+    return QStringLiteral("https://www.tavrel.example/");
+}
 
 namespace {
 
@@ -222,7 +237,10 @@ bool hatRegelnSeite(uint8_t t)
 QString regelnSeite(uint8_t t, uint8_t teilnahmeart)
 {
     QString name = QStringLiteral("%1").arg(int(t), 2, 16, QLatin1Char('0'));
-    if (t == '7') name += teilnahmeart == 5 || teilnahmeart == 6 ? QStringLiteral("-b") : teilnahmeart == 3 || teilnahmeart == 4 ? QStringLiteral("-a") : QString();
+    if (t == '7')
+        name += teilnahmeart == 5 || teilnahmeart == 6   ? QStringLiteral("-b")
+                : teilnahmeart == 3 || teilnahmeart == 4 ? QStringLiteral("-a")
+                                                         : QString();
     return herstellerSeite() + QStringLiteral("regeln/") + name;
 }
 
@@ -265,15 +283,18 @@ void hinweis(const QString& kopf, const QString& text)
 
 void HinweisLfdNrAuto()
 {
-    hinweis(QStringLiteral("lfd.Nummer"),
-            QStringLiteral("Die hier eingetragene lfd.Nummer wird bis zum Beenden des Contestes bei jedem weiteren QSO automatisch "
-                           "hochgezählt.\r\nWenn man QSOs nachträgt, entfernt man zum Eintragen der lfd.Nummer besser weiter oben "
-                           "den Haken bei \"RST sent mit 59(9) fest vorgeben\"."));
+    hinweis(
+        QStringLiteral("lfd.Nummer"),
+        QStringLiteral(
+            "Die hier eingetragene lfd.Nummer wird bis zum Beenden des Contestes bei jedem weiteren QSO automatisch "
+            "hochgezählt.\r\nWenn man QSOs nachträgt, entfernt man zum Eintragen der lfd.Nummer besser weiter oben "
+            "den Haken bei \"RST sent mit 59(9) fest vorgeben\"."));
 }
 
 void HinweisWebAbfrage()
 {
-    hinweis(QStringLiteral("Webabfrage"), QStringLiteral("Die Abfrage von Webdaten kann u.U. zu Verzögerungen bei der QSO-Eingabe führen."));
+    hinweis(QStringLiteral("Webabfrage"),
+            QStringLiteral("Die Abfrage von Webdaten kann u.U. zu Verzögerungen bei der QSO-Eingabe führen."));
 }
 
 void HinweisDirektAbfrage()

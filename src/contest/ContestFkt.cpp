@@ -95,11 +95,17 @@ const std::vector<ContestListenZeile> kListe = {
 // Column widths of the packed exchange: _wrst?, wrst?Zus, wrst?Zus2, RST?, and for the received side wrstrZus3.
 constexpr int kBreiten[] = {9, 2, 2, 7, 4};
 
-QByteArray teil(const QByteArray& s, int von, int breite) { return von < s.size() ? s.mid(von, breite) : QByteArray(); }
+QByteArray teil(const QByteArray& s, int von, int breite)
+{
+    return von < s.size() ? s.mid(von, breite) : QByteArray();
+}
 
 } // namespace
 
-const std::vector<ContestListenZeile>& contestListenTabelle() { return kListe; }
+const std::vector<ContestListenZeile>& contestListenTabelle()
+{
+    return kListe;
+}
 
 ContestUmgebung contestUmgebungAusSetups()
 {
@@ -195,7 +201,10 @@ void TContestFkt::InitTypCaptionTitelImg(QChar& contesttyp, QString& caption, QS
     lcopyrightcaption = QStringLiteral("Quenmark Tavrel (c) 2023 Quenmark");
 }
 
-bool TContestFkt::DLTeilnehmer(const TContestKopf& kopf) { return contestdef::dlTeilnehmer(kopf); }
+bool TContestFkt::DLTeilnehmer(const TContestKopf& kopf)
+{
+    return contestdef::dlTeilnehmer(kopf);
+}
 
 void TContestFkt::InitContestRec(TContestRec& r, IContestKopfTabelle* db, QChar contesttyp, bool mitchange,
                                  uint8_t wie) const

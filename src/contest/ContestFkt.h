@@ -13,17 +13,17 @@
 // What the contest rules take from the program's settings and the computer.
 struct ContestUmgebung
 {
-    QString eigLoc;          // own locator
-    QString eigName;         // own name
-    QString eigOrt;          // own town (postcode, blank, town name)
-    QString callPlain;       // own call as it is
-    QString callDatei;       // own call with "/", "\" and ":" as "_"
-    QString projektCall;     // own call of the current project
+    QString eigLoc;              // own locator
+    QString eigName;             // own name
+    QString eigOrt;              // own town (postcode, blank, town name)
+    QString callPlain;           // own call as it is
+    QString callDatei;           // own call with "/", "\" and ":" as "_"
+    QString projektCall;         // own call of the current project
     QString programmVerzeichnis; // program folder with a trailing separator (station files live there)
-    QString dirContest;      // contest setup folder (pictures)
-    bool pv7erlaubt = false; // the newer layout is allowed
-    QDate heute;             // today's local date
-    int utcVersatzMinuten = 0; // minutes to add to local time to get UTC
+    QString dirContest;          // contest setup folder (pictures)
+    bool pv7erlaubt = false;     // the newer layout is allowed
+    QDate heute;                 // today's local date
+    int utcVersatzMinuten = 0;   // minutes to add to local time to get UTC
 };
 
 // Reads the environment from the settings object and the clock (empty texts while no settings exist).
@@ -60,8 +60,8 @@ public:
     // Fills contestrec for the contest type code from its definition and the header of dbContestKopf, then
     // hands the (possibly changed) header back to the table object and, with mitchange, to the database.
     // wie is 0 while a new contest is being configured.
-    void InitContestRec(TContestRec& contestrec, IContestKopfTabelle* dbContestKopf, QChar contesttyp,
-                        bool mitchange, uint8_t wie) const;
+    void InitContestRec(TContestRec& contestrec, IContestKopfTabelle* dbContestKopf, QChar contesttyp, bool mitchange,
+                        uint8_t wie) const;
 };
 
 // The one instance; created at start, nullptr before.

@@ -42,7 +42,8 @@ FesteStationen FesteStationen::ausZeilen(const QStringList& zeilen)
 std::shared_ptr<const FesteStationen> FesteStationen::ausOrdner(const QString& dirContest)
 {
     const QString datei = dirContest + QLatin1String(Dateiname);
-    if (!dirContest.isEmpty() && !QFile::exists(datei)) contestdienste::speichereTextDatei(datei, mitgelieferteZeilen());
+    if (!dirContest.isEmpty() && !QFile::exists(datei))
+        contestdienste::speichereTextDatei(datei, mitgelieferteZeilen());
     return std::make_shared<const FesteStationen>(ausZeilen(contestdienste::ladeTextDatei(datei)));
 }
 
@@ -56,11 +57,23 @@ bool FesteStationen::enthaelt(const QString& liste, const QString& call) const
 namespace punkte {
 
 namespace {
-bool buchstabe(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
-bool ziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-QString dokVon(const TContLog& q) { return (q.DOK1() + q.DOK2()).left(8); }
+bool buchstabe(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+bool ziffer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+QString dokVon(const TContLog& q)
+{
+    return (q.DOK1() + q.DOK2()).left(8);
+}
 // A DOK of the normal form: a district letter and two digits.
-bool normalDOK(const QString& d) { return d.size() == 3 && buchstabe(d[0]) && ziffer(d[1]) && ziffer(d[2]); }
+bool normalDOK(const QString& d)
+{
+    return d.size() == 3 && buchstabe(d[0]) && ziffer(d[1]) && ziffer(d[2]);
+}
 } // namespace
 
 bool IstSonderstation(const QString& call, const FesteStationen* stationen)
@@ -70,7 +83,8 @@ bool IstSonderstation(const QString& call, const FesteStationen* stationen)
         if (QStringLiteral("ACFKLNO").contains(call[1]) && call[2] == QLatin1Char('0')) return true;
         if (call[1] == QLatin1Char('Q') || call[1] == QLatin1Char('R')) return true;
     }
-    return call.size() == 4 && call[0] == QLatin1Char('D') && call[1] >= QLatin1Char('A') && call[1] <= QLatin1Char('R');
+    return call.size() == 4 && call[0] == QLatin1Char('D') && call[1] >= QLatin1Char('A') &&
+           call[1] <= QLatin1Char('R');
 }
 
 bool DOKInPunkteListe(const TContestRec& r, const TContLog& qso)
@@ -85,13 +99,17 @@ bool DistriktInPunkteListe(const TContestRec& r, const TContLog& qso)
     return d.size() == 3 && d[0] != QChar() && inListe(r.DistriktPunkteArray, d[0]) && ziffer(d[1]) && ziffer(d[2]);
 }
 
-bool EigenerDOK(const TContestKopf& kopf, const TContLog& qso) { return !kopf.DOK().isEmpty() && dokVon(qso) == kopf.DOK(); }
+bool EigenerDOK(const TContestKopf& kopf, const TContLog& qso)
+{
+    return !kopf.DOK().isEmpty() && dokVon(qso) == kopf.DOK();
+}
 
 bool IstEULand(const QString& prefix)
 {
-    static const QStringList eu = QStringLiteral("OE ON LZ OK 5B 9A OZ ES OH F DL SV HA EI I YL LY LX 9H PA SP CT YO OM S5 EA SM OX PJ4 P4 "
-                                                 "PJ7 PJ6 FO/F FK FW FJ")
-                                      .split(QLatin1Char(' '));
+    static const QStringList eu =
+        QStringLiteral("OE ON LZ OK 5B 9A OZ ES OH F DL SV HA EI I YL LY LX 9H PA SP CT YO OM S5 EA SM OX PJ4 P4 "
+                       "PJ7 PJ6 FO/F FK FW FJ")
+            .split(QLatin1Char(' '));
     return eu.contains(prefix);
 }
 
@@ -118,7 +136,8 @@ QString dxccHeute(const QString& call, TdbPrefix* dPrefix, TdbPrefix* dbPrefixEi
         temp = std::make_unique<TdbPrefix>(ePrefix);
         dPrefix = temp.get();
     }
-    const QString dxcc = dPrefix->FindePrefixHeute(call, false, dbPrefixEig, dbPrefixSpezial, true) == 0 ? dPrefix->DXCC() : QString();
+    const QString dxcc =
+        dPrefix->FindePrefixHeute(call, false, dbPrefixEig, dbPrefixSpezial, true) == 0 ? dPrefix->DXCC() : QString();
     if (oPrefix) oPrefix->GlobPrefixMenue = menue;
     return dxcc;
 }
@@ -144,11 +163,12 @@ struct Q
     const TContestKopf& kopf;
     const TContLog& qso;
     const PunkteUmgebung& u;
-    int kat;           // participation category
+    int kat; // participation category
     QString call, mode, rstr, feld1, feld2, feld3, dok;
     QChar band;
 
-    Q(const TContestRec& r_, const TContestKopf& k_, const TContLog& q_, const PunkteUmgebung& u_) : r(r_), kopf(k_), qso(q_), u(u_)
+    Q(const TContestRec& r_, const TContestKopf& k_, const TContLog& q_, const PunkteUmgebung& u_)
+        : r(r_), kopf(k_), qso(q_), u(u_)
     {
         kat = k_.Teilnahmeart();
         call = q_.CALL();
@@ -191,9 +211,12 @@ int handtasten(const Q& q)
 {
     static const int tab[3][3] = {{9, 7, 5}, {7, 4, 3}, {5, 3, 2}};
     int zeile = -1;
-    if (q.katIn({0, 1, 5})) zeile = 0;
-    else if (q.katIn({2, 6})) zeile = 1;
-    else if (q.katIn({3, 7})) zeile = 2;
+    if (q.katIn({0, 1, 5}))
+        zeile = 0;
+    else if (q.katIn({2, 6}))
+        zeile = 1;
+    else if (q.katIn({3, 7}))
+        zeile = 2;
     if (zeile < 0) return 0;
     if (q.feld2 == QLatin1String("A")) return tab[zeile][0];
     if (q.feld2 == QLatin1String("B")) return tab[zeile][1];
@@ -208,7 +231,8 @@ int februar(const Q& q)
     if (t == QLatin1String("XX") || t == QLatin1String("xx")) return 20;
     if (t == QLatin1String("00")) return 100;
     int n = 0, i = 0;
-    while (i < t.size() && i < 9 && ziffer(t[i])) n = n * 10 + (t[i++].unicode() - '0');
+    while (i < t.size() && i < 9 && ziffer(t[i]))
+        n = n * 10 + (t[i++].unicode() - '0');
     return n;
 }
 
@@ -227,7 +251,8 @@ int qrpKlasse(const Q& q)
 int fieldday(const Q& q)
 {
     bool portabel = false;
-    for (const char* s : {"/p", "/P", "/m", "/M", "/mm", "/MM", "/am", "/AM"}) portabel = portabel || q.call.contains(QLatin1String(s));
+    for (const char* s : {"/p", "/P", "/m", "/M", "/mm", "/MM", "/am", "/AM"})
+        portabel = portabel || q.call.contains(QLatin1String(s));
     if (q.kat == 6 && !portabel) return 0;
     const bool eu = q.qso.Cont() == QLatin1String("EU");
     return portabel ? (eu ? 4 : 6) : (eu ? 2 : 3);
@@ -269,10 +294,14 @@ int yota(const Q& q)
     const QString f = q.feld1.trimmed();
     if (!f.isEmpty() && f.size() <= 9 && ToStrings::current().IstZahl(f, true)) {
         const int alter = f.toInt();
-        if (alter < 12) p = 13;
-        else if (alter < 16) p = 12;
-        else if (alter < 21) p = 11;
-        else if (alter < 25) p = 10;
+        if (alter < 12)
+            p = 13;
+        else if (alter < 16)
+            p = 12;
+        else if (alter < 21)
+            p = 11;
+        else if (alter < 25)
+            p = 10;
     }
     return p;
 }
@@ -280,8 +309,10 @@ int yota(const Q& q)
 int funktag(const Q& q)
 {
     int p = 1;
-    if (q.kat == 5) p = q.km();
-    else if (q.kat == 4 && q.mode == QLatin1String("CW")) p = 3;
+    if (q.kat == 5)
+        p = q.km();
+    else if (q.kat == 4 && q.mode == QLatin1String("CW"))
+        p = 3;
     if (!TContestFkt::DLTeilnehmer(q.kopf)) {
         const QString d = q.u.dxccHeute ? q.u.dxccHeute(q.call) : QString();
         if (d != QLatin1String("DL")) p = 0;
@@ -292,26 +323,36 @@ int funktag(const Q& q)
 int regel(uint8_t typ, const Q& q)
 {
     switch (typ) {
-    case 'V': return q.katIn({8, 9}) ? (q.punkteDOK() ? 1 : 0) : (q.punkteDOK() ? 3 : 1);
+    case 'V':
+        return q.katIn({8, 9}) ? (q.punkteDOK() ? 1 : 0) : (q.punkteDOK() ? 3 : 1);
     case 'B': {
         const int p = q.katIn({2, 3}) ? q.km() : 1;
         if (q.kat == 4) return q.eigenerDOK() ? 1 : 2;
         return q.eigenerDOK() ? 0 : p;
     }
-    case 'D': return 2;
-    case 'q': return handtasten(q);
+    case 'D':
+        return 2;
+    case 'q':
+        return handtasten(q);
     case 'H': {
         if (q.qso.DXCC() != QLatin1String("4X")) return 0;
         if (!TContLogAlle::DOKok(q.qso.DOK1(), 'H')) return 0;
         return q.bandIn("abc") ? 2 : 1;
     }
-    case 'E': return q.qso.Cont() == QLatin1String("EU") ? q.km() : 0;
-    case 'F': return q.eigenerDOK() ? 0 : q.katIn({3, 4}) ? q.km() : 1;
-    case 'J': return q.bandIn("kl") ? q.km() : 1;
-    case 'R': return q.eigenerDOK() ? 0 : (q.mode == QLatin1String("CW") ? 3 : 2);
-    case '5': return q.call.startsWith(QLatin1String("DN")) ? 5 : 3;
-    case 'P': return februar(q);
-    case 'G': return q.katIn({5, 6}) ? q.km() : 1;
+    case 'E':
+        return q.qso.Cont() == QLatin1String("EU") ? q.km() : 0;
+    case 'F':
+        return q.eigenerDOK() ? 0 : q.katIn({3, 4}) ? q.km() : 1;
+    case 'J':
+        return q.bandIn("kl") ? q.km() : 1;
+    case 'R':
+        return q.eigenerDOK() ? 0 : (q.mode == QLatin1String("CW") ? 3 : 2);
+    case '5':
+        return q.call.startsWith(QLatin1String("DN")) ? 5 : 3;
+    case 'P':
+        return februar(q);
+    case 'G':
+        return q.katIn({5, 6}) ? q.km() : 1;
     case 'N':
         if (q.call.contains(QLatin1String("/MM"))) return 3;
         return q.call.contains(QLatin1String("/P")) || q.call.contains(QLatin1String("/M")) ? 2 : 1;
@@ -320,12 +361,15 @@ int regel(uint8_t typ, const Q& q)
         if (!q.eigenerDOK()) return 1;
         return q.u.dokSchonGeloggt && q.u.dokSchonGeloggt(q.qso) ? 0 : 1;
     case 'I':
-    case 'l': return !q.qso.DOK1().isEmpty() && q.qso.DOK1().startsWith(QLatin1Char('I')) && q.sonder() ? 2 : 1;
-    case 'Z': return !q.r.KennwortInRSTrPunkte.isEmpty() && q.rstr.contains(q.r.KennwortInRSTrPunkte) ? 5 : 1;
+    case 'l':
+        return !q.qso.DOK1().isEmpty() && q.qso.DOK1().startsWith(QLatin1Char('I')) && q.sonder() ? 2 : 1;
+    case 'Z':
+        return !q.r.KennwortInRSTrPunkte.isEmpty() && q.rstr.contains(q.r.KennwortInRSTrPunkte) ? 5 : 1;
     case 'C':
         if (q.r.SWLMode) return 1;
         return q.katIn({1, 4}) ? (q.punkteDOK() ? 3 : 1) : 3;
-    case 'A': return q.club("A") ? 2 : 1;
+    case 'A':
+        return q.club("A") ? 2 : 1;
     case 'Y':
         if (q.club("Y")) return 10;
         if (q.club("Y-Sonder")) return 5;
@@ -333,12 +377,16 @@ int regel(uint8_t typ, const Q& q)
         if (DistriktInPunkteListe(q.r, q.qso)) return 5;
         if (!q.qso.DOK1().isEmpty() && inListe(q.r.DOKMultiErlaubtArray, q.qso.DOK1())) return 5;
         return 1;
-    case 'o': return q.club("o") ? 2 : 1;
-    case 'O': return q.bandIn("kl") ? q.km() : 1;
+    case 'o':
+        return q.club("o") ? 2 : 1;
+    case 'O':
+        return q.bandIn("kl") ? q.km() : 1;
     case 'Q':
         if (!q.punkteDOK()) return 1;
-        return q.sonder() || (q.call.size() > 1 && q.call[1] == QLatin1Char('N')) || q.qso.DOK1() == QLatin1String("Z30") || q.club("Q") ? 10
-                                                                                                                                       : 5;
+        return q.sonder() || (q.call.size() > 1 && q.call[1] == QLatin1Char('N')) ||
+                       q.qso.DOK1() == QLatin1String("Z30") || q.club("Q")
+                   ? 10
+                   : 5;
     case '2': {
         int p = 1;
         if (q.sonder()) p = 2;
@@ -347,9 +395,11 @@ int regel(uint8_t typ, const Q& q)
         if (q.club("2")) p = 6;
         return p;
     }
-    case '3': return q.club("3") ? 10 : q.sonder() ? 5 : 1;
+    case '3':
+        return q.club("3") ? 10 : q.sonder() ? 5 : 1;
     case 'c':
-    case 'y': return modePunkte(q.mode, 2, 4, 6, 1);
+    case 'y':
+        return modePunkte(q.mode, 2, 4, 6, 1);
     case '6': {
         const QString m = q.rst(4, 2);
         return m.isEmpty() || m == QLatin1String("NM") ? 1 : 5;
@@ -364,10 +414,14 @@ int regel(uint8_t typ, const Q& q)
     case 'm':
     case 14:
     case 'j':
-    case 18: return q.km();
-    case 's': return q.feld2 == QLatin1String("A") ? 2 : 1;
-    case 'w': return qrpKlasse(q);
-    case '9': return fieldday(q);
+    case 18:
+        return q.km();
+    case 's':
+        return q.feld2 == QLatin1String("A") ? 2 : 1;
+    case 'w':
+        return qrpKlasse(q);
+    case '9':
+        return fieldday(q);
     case '4': {
         const int p = int(q.rstr.indexOf(QLatin1Char('/')));
         return p >= 0 && p + 1 < q.rstr.size() ? 2 : 1;
@@ -375,8 +429,10 @@ int regel(uint8_t typ, const Q& q)
     case 'd':
         if (q.eigenerDOK()) return 0;
         return q.punkteDOK() ? (q.sonder() ? 3 : 2) : 1;
-    case 'e': return nordPunkte(q);
-    case 'g': return q.eigenerDOK() ? 0 : nordPunkte(q);
+    case 'e':
+        return nordPunkte(q);
+    case 'g':
+        return q.eigenerDOK() ? 0 : nordPunkte(q);
     case 'h': {
         if (q.eigenerDOK()) return 0;
         int p = modePunkte(q.mode, 2, 2, 3, 1);
@@ -388,15 +444,20 @@ int regel(uint8_t typ, const Q& q)
         const QString m = q.rst(4, 2);
         return m.isEmpty() || m == QLatin1String("NM") || (q.rstr.size() >= 4 && ziffer(q.rstr[3])) ? 1 : 10;
     }
-    case 'k': return q.rstr.size() >= 8 || q.club("k") ? 10 : 1;
-    case 'p': return q.kat == 3 ? q.km() : 1;
+    case 'k':
+        return q.rstr.size() >= 8 || q.club("k") ? 10 : 1;
+    case 'p':
+        return q.kat == 3 ? q.km() : 1;
     case 6:
         if (q.katIn({0, 1})) return q.feld2 == QLatin1String("YL") ? 3 : 1;
         if (q.kat == 2) return q.feld2 == QLatin1String("YL") ? 1 : 0;
         return 0;
-    case 'W': return wag(q);
-    case 'u': return q.call.startsWith(QLatin1String("DO")) || q.call.startsWith(QLatin1String("DN")) ? 2 : 1;
-    case 8: return funktag(q);
+    case 'W':
+        return wag(q);
+    case 'u':
+        return q.call.startsWith(QLatin1String("DO")) || q.call.startsWith(QLatin1String("DN")) ? 2 : 1;
+    case 8:
+        return funktag(q);
     case 'z': {
         if (q.qso.DXCC().trimmed() == QLatin1String("HB9")) return 10;
         return q.qso.Cont().trimmed() != QLatin1String("EU") ? 3 : 1;
@@ -405,20 +466,24 @@ int regel(uint8_t typ, const Q& q)
         if (q.mode == QLatin1String("FM") && q.bandIn("i")) return 5;
         if (q.mode == QLatin1String("CW")) return 3;
         return q.bandIn("i") ? 0 : 1;
-    case 7: return iaruHF(q);
+    case 7:
+        return iaruHF(q);
     case 17:
         if (q.katIn({4, 5, 6, 9, 10}) && q.qso.LOC_().left(4) == q.u.eigLoc.left(4)) return 50;
         return q.km();
     case 2:
         if (q.qso.DXCC() == q.eigDXCC()) return 0;
         return q.qso.Cont() == q.eigCont() ? 1 : 3;
-    case 15: return modePunkte(q.mode, 0, 2, 4, 0);
-    case 5: return wpx(q);
+    case 15:
+        return modePunkte(q.mode, 0, 2, 4, 0);
+    case 5:
+        return wpx(q);
     case 4:
         if (q.qso.DXCC() == q.eigDXCC()) return 1;
         if (IstEULand(q.qso.DXCC())) return 10;
         return q.qso.Cont() == q.eigCont() ? 3 : 5;
-    case 11: return yota(q);
+    case 11:
+        return yota(q);
     // One point per QSO.
     case 'S':
     case 'T':
@@ -435,14 +500,17 @@ int regel(uint8_t typ, const Q& q)
     case 't':
     case 16:
     case '.':
-    case 3: return 1;
-    default: return 0; // the general VHF contest and codes without a rule
+    case 3:
+        return 1;
+    default:
+        return 0; // the general VHF contest and codes without a rule
     }
 }
 
 } // namespace
 
-int BerechnePunkte(const TContestRec& contestrec, const TContestKopf& kopf, const TContLog& qso, const PunkteUmgebung& u)
+int BerechnePunkte(const TContestRec& contestrec, const TContestKopf& kopf, const TContLog& qso,
+                   const PunkteUmgebung& u)
 {
     if (qso.istdoppelt() || qso.CALL().size() < 3) return 0;
     const Q q(contestrec, kopf, qso, u);
@@ -451,8 +519,8 @@ int BerechnePunkte(const TContestRec& contestrec, const TContestKopf& kopf, cons
 
 TBerechnePunkteFunc punkteFunktion(const QString& eigLoc, std::shared_ptr<const FesteStationen> stationen)
 {
-    return [eigLoc, stationen](const TContestRec& r, TdbContest& kopf, TdbContest& qsos, TdbPrefix* dPrefix, TdbPrefix* eig,
-                               TdbPrefix* spez) {
+    return [eigLoc, stationen](const TContestRec& r, TdbContest& kopf, TdbContest& qsos, TdbPrefix* dPrefix,
+                               TdbPrefix* eig, TdbPrefix* spez) {
         PunkteUmgebung u;
         u.eigLoc = eigLoc;
         u.stationen = stationen;
@@ -467,12 +535,14 @@ std::vector<BandErgebnis> bandErgebnisse(const TContestKopf& kopf, const TContes
 {
     std::vector<BandErgebnis> b;
     if (kopf.NutzeZus()) {
-        for (int i = 1; i <= TContestKopfZus::Slots; ++i) b.push_back({zus.datzusPunkte(i), zus.datzusMulti(i)});
+        for (int i = 1; i <= TContestKopfZus::Slots; ++i)
+            b.push_back({zus.datzusPunkte(i), zus.datzusMulti(i)});
         return b;
     }
     // Rows 1..5: QSOs in words 1..5 and multipliers in words 6..10 of wagKopf1, points in the longints of wagKopf2.
     const ByteRecord k1(kopf.wagKopf1(), 30), k2(kopf.wagKopf2(), 20);
-    for (int r = 0; r < 5; ++r) b.push_back({k2.i32(r * 4), k1.u16(10 + r * 2)});
+    for (int r = 0; r < 5; ++r)
+        b.push_back({k2.i32(r * 4), k1.u16(10 + r * 2)});
     b.push_back({kopf.wagKopf2_6(), kopf.wagKopf1_6_2()});
     b.push_back({kopf.wagKopf2_7(), kopf.wagKopf1_7_2()});
     return b;

@@ -42,20 +42,21 @@ private:
 // What the rules take from outside the three records.
 struct PunkteUmgebung
 {
-    QString eigLoc;                                            // own locator of the station data
-    std::shared_ptr<const FesteStationen> stationen;           // empty lists when absent
-    std::function<bool(const TContLog& qso)> dokSchonGeloggt;  // an earlier QSO of the log has this QSO's DOK
-    std::function<QString(const QString& call)> dxccHeute;     // DXCC of a call today, no prefix menu; "" unknown
+    QString eigLoc;                                           // own locator of the station data
+    std::shared_ptr<const FesteStationen> stationen;          // empty lists when absent
+    std::function<bool(const TContLog& qso)> dokSchonGeloggt; // an earlier QSO of the log has this QSO's DOK
+    std::function<QString(const QString& call)> dxccHeute;    // DXCC of a call today, no prefix menu; "" unknown
 };
 
 // The points of the QSO in the contest of the header's type: 0 for a duplicate, a call shorter than 3
 // characters or a contest without a rule.
-int BerechnePunkte(const TContestRec& contestrec, const TContestKopf& kopf, const TContLog& qso, const PunkteUmgebung& u);
+int BerechnePunkte(const TContestRec& contestrec, const TContestKopf& kopf, const TContLog& qso,
+                   const PunkteUmgebung& u);
 
 // The points callback in the form the window hands around: the current records of the header and QSO tables.
 using TBerechnePunkteFunc =
-    std::function<int(const TContestRec& contestrec, TdbContest& dbContestKopf, TdbContest& dbContestQSO, TdbPrefix* dPrefix,
-                      TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial)>;
+    std::function<int(const TContestRec& contestrec, TdbContest& dbContestKopf, TdbContest& dbContestQSO,
+                      TdbPrefix* dPrefix, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpezial)>;
 // The callback over the database: DOKs looked up in the log of the QSO table, DXCCs in the prefix tables
 // given (a temporary general table when absent), the fixed stations and own locator of the environment.
 TBerechnePunkteFunc punkteFunktion(const QString& eigLoc, std::shared_ptr<const FesteStationen> stationen);

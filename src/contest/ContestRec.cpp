@@ -11,28 +11,65 @@ TByteSet byteSet(std::initializer_list<int> members)
 bool druckbit::ausgabeArt(int bit, enumDruckContest& art)
 {
     switch (bit) {
-    case ELogDeckblatt: art = enumDruckContest::eDruckContest_ELogDeckblatt; return true;
-    case EListe: art = enumDruckContest::eDruckContest_EListe; return true;
-    case STF: art = enumDruckContest::eDruckContest_STF; return true;
-    case ADIF: art = enumDruckContest::eDruckContest_ADIF; return true;
-    case PapierDeckblatt: art = enumDruckContest::eDruckContest_PapierDeckblatt; return true;
-    case PapierListe: art = enumDruckContest::eDruckContest_PapierListe; return true;
-    case PapierBandliste: art = enumDruckContest::eDruckContest_PapierBandliste; return true;
-    case PapierMultiListe: art = enumDruckContest::eDruckContest_PapierMultiListe; return true;
-    case Cabrillo: art = enumDruckContest::eDruckContest_Cabrillo; return true;
-    case EBandliste: art = enumDruckContest::eDruckContest_EBandliste; return true;
-    case EMultiListe: art = enumDruckContest::eDruckContest_EMultiListe; return true;
-    case EDI: art = enumDruckContest::eDruckContest_EDI; return true;
-    default: return false;
+    case ELogDeckblatt:
+        art = enumDruckContest::eDruckContest_ELogDeckblatt;
+        return true;
+    case EListe:
+        art = enumDruckContest::eDruckContest_EListe;
+        return true;
+    case STF:
+        art = enumDruckContest::eDruckContest_STF;
+        return true;
+    case ADIF:
+        art = enumDruckContest::eDruckContest_ADIF;
+        return true;
+    case PapierDeckblatt:
+        art = enumDruckContest::eDruckContest_PapierDeckblatt;
+        return true;
+    case PapierListe:
+        art = enumDruckContest::eDruckContest_PapierListe;
+        return true;
+    case PapierBandliste:
+        art = enumDruckContest::eDruckContest_PapierBandliste;
+        return true;
+    case PapierMultiListe:
+        art = enumDruckContest::eDruckContest_PapierMultiListe;
+        return true;
+    case Cabrillo:
+        art = enumDruckContest::eDruckContest_Cabrillo;
+        return true;
+    case EBandliste:
+        art = enumDruckContest::eDruckContest_EBandliste;
+        return true;
+    case EMultiListe:
+        art = enumDruckContest::eDruckContest_EMultiListe;
+        return true;
+    case EDI:
+        art = enumDruckContest::eDruckContest_EDI;
+        return true;
+    default:
+        return false;
     }
 }
 
-bool multiProBandweise(uint8_t multiPro) { return multiPro == 0 || multiPro == 2; }
+bool multiProBandweise(uint8_t multiPro)
+{
+    return multiPro == 0 || multiPro == 2;
+}
 
-uint8_t multiProWirksam(uint8_t multiPro) { return multiPro == 3 ? 1 : multiPro; }
+uint8_t multiProWirksam(uint8_t multiPro)
+{
+    return multiPro == 3 ? 1 : multiPro;
+}
 
-bool listeInKraft(const TDOKArray& a) { return !a[0].isEmpty(); }
-bool listeInKraft(const TDistriktArray& a) { return !a[0].isNull(); }
+bool listeInKraft(const TDOKArray& a)
+{
+    return !a[0].isEmpty();
+}
+bool listeInKraft(const TDistriktArray& a)
+{
+    return !a[0].isNull();
+}
 
 bool inListe(const TDOKArray& a, const QString& s)
 {
@@ -55,16 +92,23 @@ QString rstCaptionAusArt(int art, QChar code)
     const char16_t c = code.unicode();
     switch (art) {
     case rstart::Prefix:
-    case rstart::PrefixDL: return QString::fromUtf8("Präfix");
-    case rstart::DOK: return QStringLiteral("DOK");
+    case rstart::PrefixDL:
+        return QString::fromUtf8("Präfix");
+    case rstart::DOK:
+        return QStringLiteral("DOK");
     case rstart::Loc4:
-    case rstart::Loc6: return QStringLiteral("LOC");
+    case rstart::Loc6:
+        return QStringLiteral("LOC");
     case rstart::LfdNr:
     case rstart::LfdNrMode:
-    case rstart::LfdNrBand: return QStringLiteral("lfd.Nr.");
-    case rstart::Area: return QStringLiteral("Area");
-    case rstart::USStaat: return QStringLiteral("US-Staat");
-    case rstart::PLZ: return QStringLiteral("PLZ");
+    case rstart::LfdNrBand:
+        return QStringLiteral("lfd.Nr.");
+    case rstart::Area:
+        return QStringLiteral("Area");
+    case rstart::USStaat:
+        return QStringLiteral("US-Staat");
+    case rstart::PLZ:
+        return QStringLiteral("PLZ");
     case rstart::ClubNr:
         if (c == u'f' || c == u'w') return QStringLiteral("AGCW");
         if (c == u'k') return QStringLiteral("QCWA");
@@ -72,7 +116,8 @@ QString rstCaptionAusArt(int art, QChar code)
         if (c == u'p') return QStringLiteral("DSW/Paddel");
         if (c == 2) return QStringLiteral("CQ-Zone");
         return QStringLiteral("DIG");
-    case rstart::LDK: return QStringLiteral("LDK");
+    case rstart::LDK:
+        return QStringLiteral("LDK");
     case rstart::MitgliedNr:
         if (c == u'i') return QStringLiteral("Naval");
         if (c == u'k') return QStringLiteral("QCWA");
@@ -80,7 +125,8 @@ QString rstCaptionAusArt(int art, QChar code)
         if (c == 7) return QStringLiteral("ITU/HQ");
         if (c == 4) return QStringLiteral("EUR");
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -95,7 +141,8 @@ long long contestEndergebnis(const TContestRec& r, const std::vector<BandErgebni
     if (r.MultiSindPunkte) return multis;
     if (r.MultiMalPunkteProBand) {
         long long summe = 0;
-        for (const BandErgebnis& b : baender) summe += b.multis > 0 ? b.punkte * b.multis : b.punkte;
+        for (const BandErgebnis& b : baender)
+            summe += b.multis > 0 ? b.punkte * b.multis : b.punkte;
         return summe;
     }
     if (multis == 0 && punkte > 0) multis = 1;

@@ -72,9 +72,11 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
     auto bandName = [&](QChar c) { return e.bandName ? e.bandName(c) : QString(c); };
     const bool swl = r.SWLMode;
 
-    s.fensterCaption = e.eigCall + QStringLiteral("  ") + hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-Logbook"))
-                       + QStringLiteral(" : ") + e.kopfName;
-    s.enterStr = e.contestpv7 ? hpbrow::TextDE_EN(QStringLiteral("<Enter> = weiter && speichern"), QStringLiteral("<CR> = next && save"))
+    s.fensterCaption = e.eigCall + QStringLiteral("  ") +
+                       hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-Logbook")) +
+                       QStringLiteral(" : ") + e.kopfName;
+    s.enterStr = e.contestpv7 ? hpbrow::TextDE_EN(QStringLiteral("<Enter> = weiter && speichern"),
+                                                  QStringLiteral("<CR> = next && save"))
                               : hpbrow::TextDE_EN(QStringLiteral("<ET> = speichern"), QStringLiteral("<CR> = save"));
 
     // Bands: the non-empty entries in array order; the current band from the last index or the first entry,
@@ -111,7 +113,8 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
     s.modeButtonCaption = s.modeButtonBreit ? QStringLiteral("Modewechsel") : QStringLiteral("Mode");
     // The digital entries are recognised in full; the current mode keeps at most 6 characters.
     QString mode = r.ModeArray[0];
-    if (e.lastMode >= 1 && e.lastMode <= 100 && !r.ModeArray[size_t(e.lastMode - 1)].isEmpty()) mode = r.ModeArray[size_t(e.lastMode - 1)];
+    if (e.lastMode >= 1 && e.lastMode <= 100 && !r.ModeArray[size_t(e.lastMode - 1)].isEmpty())
+        mode = r.ModeArray[size_t(e.lastMode - 1)];
     if (mode == QLatin1String("DIGITAL")) {
         mode = QStringLiteral("DIGI");
         if (!r.Digimode.isEmpty()) mode = r.Digimode;
@@ -119,8 +122,9 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
         mode = r.Digimode;
     }
     s.aktMode = mode.left(6);
-    s.emodeSichtbar = ((s.aktMode == QLatin1String("DIGI") || nm == 1) && modeImContest(r, QStringLiteral("DIGITAL")))
-                      || ((s.aktMode == QLatin1String("MGM") || nm == 1) && modeImContest(r, QStringLiteral("MGM")));
+    s.emodeSichtbar =
+        ((s.aktMode == QLatin1String("DIGI") || nm == 1) && modeImContest(r, QStringLiteral("DIGITAL"))) ||
+        ((s.aktMode == QLatin1String("MGM") || nm == 1) && modeImContest(r, QStringLiteral("MGM")));
     s.sichtbar[QStringLiteral("emode")] = s.emodeSichtbar;
 
     // Date and time from the clock or typed.
@@ -137,9 +141,11 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
     v[QStringLiteral("eCall2")] = swl;
     v[QStringLiteral("eRSTs1")] = e.rstsVorgeben;
     v[QStringLiteral("lRSTs1")] = !e.rstsVorgeben;
-    for (int i = 0; i < 3; ++i) v[QLatin1String(kSendEdit[i])] = false;
+    for (int i = 0; i < 3; ++i)
+        v[QLatin1String(kSendEdit[i])] = false;
     v[QStringLiteral("lRSTr1")] = false;
-    for (int i = 0; i < 3; ++i) v[QLatin1String(kEmpfLabel[i])] = false;
+    for (int i = 0; i < 3; ++i)
+        v[QLatin1String(kEmpfLabel[i])] = false;
     v[QStringLiteral("lRSTs2_")] = true;
     if (swl) {
         v[QStringLiteral("eRSTs1")] = true;
@@ -159,12 +165,14 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
         if (sendArt[i] != 0 && (swl || e.showRSTs)) v[QLatin1String(kSendEdit[i])] = true;
     v[QStringLiteral("lRSTs2_")] = !v[QStringLiteral("eRSTs2")];
     v[QStringLiteral("lRSTsName")] = !v[QStringLiteral("eRSTs2")];
-    for (int i = 0; i < 3; ++i) v[QLatin1String(kSendCaption[i])] = v[QLatin1String(kSendEdit[i])];
+    for (int i = 0; i < 3; ++i)
+        v[QLatin1String(kSendCaption[i])] = v[QLatin1String(kSendEdit[i])];
     const int empfArt[] = {r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
     v[QStringLiteral("eRSTr2")] = r.ZweitRSTr != 0 || !r.sZweitRSTs.isEmpty();
     v[QStringLiteral("eRSTr3")] = r.DrittRSTr != 0;
     v[QStringLiteral("eRSTr4")] = r.ViertRSTr != 0;
-    for (int i = 0; i < 3; ++i) v[QLatin1String(kEmpfLabel[i])] = !v[QLatin1String(kEmpfEdit[i])];
+    for (int i = 0; i < 3; ++i)
+        v[QLatin1String(kEmpfLabel[i])] = !v[QLatin1String(kEmpfEdit[i])];
     v[QStringLiteral("eRSTr1")] = e.rstrVorgeben;
     v[QStringLiteral("lRSTr1")] = !e.rstrVorgeben;
     if (swl && !e.rstsVorgeben) {
@@ -175,20 +183,22 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
     }
     // Frequency, name and QTH show for the types that log them.
     const bool nameQth = (e.typ == u'I' || e.typ == u'l') && !swl;
-    for (const char* n : {"eFreq", "leFreq", "eName", "leName", "eQTH", "leQTH"}) v[QLatin1String(n)] = nameQth;
+    for (const char* n : {"eFreq", "leFreq", "eName", "leName", "eQTH", "leQTH"})
+        v[QLatin1String(n)] = nameQth;
 
     // Cursor order.
     if (swl) {
-        s.tabFolge = QStringList{"eCall", "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4", "eCall2", "eRSTr1", "eRSTr2", "eRSTr3", "eRSTr4",
-                                 "eFreq", "eName", "eQTH"};
+        s.tabFolge = QStringList{"eCall",  "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4", "eCall2", "eRSTr1",
+                                 "eRSTr2", "eRSTr3", "eRSTr4", "eFreq",  "eName",  "eQTH"};
     } else if (e.contestpv7) {
-        s.tabFolge = QStringList{"eCall", "eRSTr1", "eRSTr2", "eRSTr3", "eRSTr4", "eFreq", "eName", "eQTH",
+        s.tabFolge = QStringList{"eCall",  "eRSTr1", "eRSTr2", "eRSTr3", "eRSTr4",  "eFreq",  "eName", "eQTH",
                                  "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4", "eDatumT", "ezeitT", "emode"};
     } else {
-        s.tabFolge = QStringList{"eCall", "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4", "eRSTr1", "eRSTr2", "eRSTr3", "eRSTr4",
-                                 "eCall2", "eFreq", "eName", "eQTH"};
+        s.tabFolge = QStringList{"eCall",  "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4", "eRSTr1", "eRSTr2",
+                                 "eRSTr3", "eRSTr4", "eCall2", "eFreq",  "eName",  "eQTH"};
     }
-    for (int i = 0; i < s.tabFolge.size(); ++i) s.tags[s.tabFolge[i]] = i + 1;
+    for (int i = 0; i < s.tabFolge.size(); ++i)
+        s.tags[s.tabFolge[i]] = i + 1;
     if (e.contestpv7 && !swl) s.tags[QStringLiteral("eCall2")] = 0;
 
     // Captions of the exchange fields: the kind's caption, then the contest's own caption.
@@ -228,7 +238,8 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
     return s;
 }
 
-void letzteBandModeIndizes(const TContestRec& r, QChar aktBand, const QString& aktMode, uint8_t& bandIndex, uint8_t& modeIndex)
+void letzteBandModeIndizes(const TContestRec& r, QChar aktBand, const QString& aktMode, uint8_t& bandIndex,
+                           uint8_t& modeIndex)
 {
     for (int i = 1; i <= 100; ++i) {
         // An empty current band or mode would match the unused entries; it stores nothing.
@@ -240,18 +251,22 @@ void letzteBandModeIndizes(const TContestRec& r, QChar aktBand, const QString& a
 const QList<ContLogPlatz>& klassischePlaetze()
 {
     static const QList<ContLogPlatz> p = {
-        {"lenter", 68, 0, 1, 0},    {"leNummer", 69, 1, 6, 0}, {"lNummer", 73, 1, 2, 0},  {"leCall", 1, 1, 6, 0},
-        {"eCall", 7, 1, 3, 10},     {"leCall2", 1, 3, 0, 0},   {"eCall2", 7, 3, -3, 12},  {"lersts", 20, 0, 6, 0},
-        {"eRSTs1", 20, 1, 3, 4},    {"eRSTs2", 24, 1, 3, 5},   {"eRSTs3", 30, 1, 3, 5},   {"eRSTs4", 36, 1, 3, 5},
-        {"lRSTs1", 26, 1, 6, 0},    {"lRSTs2_", 29, 1, 6, 0},  {"lerstr", 45, 0, 6, 0},   {"eRSTr1", 50, 1, 3, 4},
-        {"eRSTr2", 54, 1, 3, 6},    {"eRSTr3", 60, 1, 3, 6},   {"eRSTr4", 67, 1, 3, 8},   {"lRSTr1", 51, 1, 6, 0},
-        {"lRSTr2_", 54, 1, 6, 0},   {"leFreq", 1, 3, 0, 0},    {"eFreq", 7, 3, -3, 10},   {"leName", 20, 3, 0, 0},
-        {"eName", 24, 3, -3, 14},   {"leQTH", 45, 3, 0, 0},    {"eQTH", 50, 3, -3, 16},   {"leMode1", 1, 5, 0, 0},
-        {"lMode", 7, 5, 0, 0},      {"emode", 7, 5, -4, 6},    {"leBand1", 1, 6, 8, 0},   {"lband", 7, 6, 8, 0},
-        {"leDatum", 1, 8, 0, 0},    {"eDatumT", 7, 8, -3, 10}, {"lDatum", 7, 8, 0, 0},    {"lezeit", 1, 9, 8, 0},
-        {"ezeitT", 7, 9, 5, 10},    {"lZeit", 7, 9, 8, 0},     {"lQSLs", 1, 10, 16, 0},   {"panelmulties", 19, 5, 0, 57},
-        {"lRSTr2Name", 54, 0, 6, 0}, {"lRSTr3Name", 60, 0, 6, 0}, {"lRSTr4Name", 67, 0, 6, 0}, {"lRSTsName", 29, 0, 6, 0},
-        {"lrstr3", 60, 1, 6, 0},    {"lrstr4", 67, 1, 6, 0},   {"lqsopartner", 7, 0, 4, 0},
+        {"lenter", 68, 0, 1, 0},        {"leNummer", 69, 1, 6, 0},   {"lNummer", 73, 1, 2, 0},
+        {"leCall", 1, 1, 6, 0},         {"eCall", 7, 1, 3, 10},      {"leCall2", 1, 3, 0, 0},
+        {"eCall2", 7, 3, -3, 12},       {"lersts", 20, 0, 6, 0},     {"eRSTs1", 20, 1, 3, 4},
+        {"eRSTs2", 24, 1, 3, 5},        {"eRSTs3", 30, 1, 3, 5},     {"eRSTs4", 36, 1, 3, 5},
+        {"lRSTs1", 26, 1, 6, 0},        {"lRSTs2_", 29, 1, 6, 0},    {"lerstr", 45, 0, 6, 0},
+        {"eRSTr1", 50, 1, 3, 4},        {"eRSTr2", 54, 1, 3, 6},     {"eRSTr3", 60, 1, 3, 6},
+        {"eRSTr4", 67, 1, 3, 8},        {"lRSTr1", 51, 1, 6, 0},     {"lRSTr2_", 54, 1, 6, 0},
+        {"leFreq", 1, 3, 0, 0},         {"eFreq", 7, 3, -3, 10},     {"leName", 20, 3, 0, 0},
+        {"eName", 24, 3, -3, 14},       {"leQTH", 45, 3, 0, 0},      {"eQTH", 50, 3, -3, 16},
+        {"leMode1", 1, 5, 0, 0},        {"lMode", 7, 5, 0, 0},       {"emode", 7, 5, -4, 6},
+        {"leBand1", 1, 6, 8, 0},        {"lband", 7, 6, 8, 0},       {"leDatum", 1, 8, 0, 0},
+        {"eDatumT", 7, 8, -3, 10},      {"lDatum", 7, 8, 0, 0},      {"lezeit", 1, 9, 8, 0},
+        {"ezeitT", 7, 9, 5, 10},        {"lZeit", 7, 9, 8, 0},       {"lQSLs", 1, 10, 16, 0},
+        {"panelmulties", 19, 5, 0, 57}, {"lRSTr2Name", 54, 0, 6, 0}, {"lRSTr3Name", 60, 0, 6, 0},
+        {"lRSTr4Name", 67, 0, 6, 0},    {"lRSTsName", 29, 0, 6, 0},  {"lrstr3", 60, 1, 6, 0},
+        {"lrstr4", 67, 1, 6, 0},        {"lqsopartner", 7, 0, 4, 0},
     };
     return p;
 }

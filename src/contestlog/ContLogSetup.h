@@ -21,15 +21,15 @@ bool periodeAktuell(const TBandBisZeit& p, int heute, int jetzt);
 // What a pass of the set-up reads besides the rules record.
 struct ContLogSetupEingaben
 {
-    QChar typ;                 // contest type code of the header
-    QString kopfName;          // header name
-    QString eigCall;           // own call of the current project
+    QChar typ;        // contest type code of the header
+    QString kopfName; // header name
+    QString eigCall;  // own call of the current project
     bool datumAuto = false, zeitAuto = false;
     int lastBand = 0, lastMode = 0; // 1-based indices into BandArray and ModeArray of the last band and mode
-    bool bandAuto = false;     // choose the band by contest period
+    bool bandAuto = false;          // choose the band by contest period
     bool rstsVorgeben = true, rstrVorgeben = true, showRSTs = false;
     bool pv7 = false, contestpv7 = false;
-    int heuteUTC = 0, jetztUTC = 0; // day number and seconds since midnight
+    int heuteUTC = 0, jetztUTC = 0;         // day number and seconds since midnight
     std::function<QString(QChar)> bandName; // band code -> band name
     // Fills the inputs from a header (and the header extension's stdshowRSTs).
     void ausKopf(const TContestKopf& k, bool stdshowRSTs);
@@ -71,7 +71,8 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
 
 // The last band and mode indices a closing window stores: the last index whose entry equals the current band
 // (mode); without a match the old value stays.
-void letzteBandModeIndizes(const TContestRec& r, QChar aktBand, const QString& aktMode, uint8_t& bandIndex, uint8_t& modeIndex);
+void letzteBandModeIndizes(const TContestRec& r, QChar aktBand, const QString& aktMode, uint8_t& bandIndex,
+                           uint8_t& modeIndex);
 
 // Place of a control of the entry line in the classic and middle looks: column and row of the character grid
 // (8 by 17 design units), an offset in design units and a width in columns (0: the control's own width).

@@ -14,11 +14,20 @@ namespace {
 
 const QString kTrenner = QStringLiteral("; ");
 
-QString teileNachDrei(const QString& s) { return s.left(3) + QLatin1Char(' ') + s.mid(3); }
+QString teileNachDrei(const QString& s)
+{
+    return s.left(3) + QLatin1Char(' ') + s.mid(3);
+}
 
-QString markeOderBlank(uint8_t c) { return c == 0 ? QStringLiteral(" ") : QString(QChar(c)); }
+QString markeOderBlank(uint8_t c)
+{
+    return c == 0 ? QStringLiteral(" ") : QString(QChar(c));
+}
 
-bool swl(const LogListeKontext& k) { return k.rec && k.rec->SWLMode; }
+bool swl(const LogListeKontext& k)
+{
+    return k.rec && k.rec->SWLMode;
+}
 
 } // namespace
 
@@ -57,15 +66,19 @@ QString logAnzeigeWert(const QString& name, const TContLog& q, const LogListeKon
     if (name == QLatin1String("Call2")) return q.Call2();
     if (name == QLatin1String("Nr")) return QString::number(q.Nummer()).rightJustified(6, QLatin1Char(' '));
     if (name == QLatin1String("sQr") || name == QLatin1String("QSLs"))
-        return markeOderBlank(q.qsls()) + (q.QSLr() == 0 ? QStringLiteral("  ") : QLatin1Char(' ') + QString(QChar(q.QSLr())));
+        return markeOderBlank(q.qsls()) +
+               (q.QSLr() == 0 ? QStringLiteral("  ") : QLatin1Char(' ') + QString(QChar(q.QSLr())));
     if (name == QLatin1String("QSLr")) return markeOderBlank(q.QSLr());
     const QString nq = q.NameQTH();
     const int semi = nq.indexOf(QLatin1Char(';'));
     if (name == QLatin1String("Name")) return semi < 0 ? QString() : nq.left(semi);
     if (name == QLatin1String("QTH")) return semi < 0 ? nq : nq.mid(semi + 1);
-    if (name == QLatin1String("Datum")) return q.Datum() < 1 ? QString() : ToDates().DateToDateString(q.Datum(), QStringLiteral("dd.mm.yyyy"));
+    if (name == QLatin1String("Datum"))
+        return q.Datum() < 1 ? QString() : ToDates().DateToDateString(q.Datum(), QStringLiteral("dd.mm.yyyy"));
     if (name == QLatin1String("Freq"))
-        return QString::number(double(q.freq()), 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')).rightJustified(5, QLatin1Char(' '));
+        return QString::number(double(q.freq()), 'f', 3)
+            .replace(QLatin1Char('.'), QLatin1Char(','))
+            .rightJustified(5, QLatin1Char(' '));
     if (name == QLatin1String("Multi1")) {
         if (r.cMultiName.isEmpty()) return {};
         return q.CMulti().isEmpty() ? QStringLiteral(" ") : q.CMulti();
@@ -94,7 +107,8 @@ QString logZeilenText(const TContLog& q, const LogListeKontext& k)
         recv = q.Call2() + kTrenner + w("RSTs");
     }
     QString z;
-    for (const QString& c : {w("Nr"), logDatumZelle(q.Datum()), logZeitZelle(q.Zeit()), q.CALL(), w("Band"), q.Mode(), sent, recv})
+    for (const QString& c :
+         {w("Nr"), logDatumZelle(q.Datum()), logZeitZelle(q.Zeit()), q.CALL(), w("Band"), q.Mode(), sent, recv})
         z += c + kTrenner;
     for (const char* m : {"Multi1", "Multi2", "Multi3"}) {
         const QString v = w(m);
@@ -116,7 +130,8 @@ QString logKopfzeile(const LogListeKontext& k)
     QStringList zellen;
     zellen << hpbrow::TextDE_EN(QStringLiteral("Nr "), QStringLiteral("No "))
            << hpbrow::TextDE_EN(QStringLiteral(" Datum    "), QStringLiteral("  Date    ")) << QStringLiteral(" UTC ")
-           << QStringLiteral(" Call    ") << QStringLiteral("Band ") << QStringLiteral("Mode ") << QStringLiteral(" RSTsent      ");
+           << QStringLiteral(" Call    ") << QStringLiteral("Band ") << QStringLiteral("Mode ")
+           << QStringLiteral(" RSTsent      ");
     if (swl(k))
         zellen << QStringLiteral("Call2  ") << QStringLiteral("RSTsent2 ");
     else
@@ -124,11 +139,16 @@ QString logKopfzeile(const LogListeKontext& k)
     for (const QString& m : {r.cMultiName, r.cmulti2name, r.cmulti3name})
         if (!m.isEmpty()) zellen << m.leftJustified(6, QLatin1Char(' '));
     zellen << QStringLiteral("Pkt") << QStringLiteral("sQr");
-    if (!swl(k)) zellen << QStringLiteral("Name").leftJustified(10) << QStringLiteral("QTH").leftJustified(10) << QStringLiteral("Freq.");
+    if (!swl(k))
+        zellen << QStringLiteral("Name").leftJustified(10) << QStringLiteral("QTH").leftJustified(10)
+               << QStringLiteral("Freq.");
     return zellen.join(QLatin1Char(';')) + QString(200, QLatin1Char(' '));
 }
 
-QString logFusszeile() { return hpbrow::TextDE_EN(QStringLiteral("alle -Nr"), QStringLiteral(" all - No")); }
+QString logFusszeile()
+{
+    return hpbrow::TextDE_EN(QStringLiteral("alle -Nr"), QStringLiteral(" all - No"));
+}
 
 QString callSuchMuster(const QString& term)
 {
@@ -143,7 +163,8 @@ QString callSuchMuster(const QString& term)
 bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos, qint64 abNummer)
 {
     qsos.clear();
-    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return false;
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
     const bool mitSuche = suchterm.size() >= 2;

@@ -12,16 +12,19 @@
 struct LogListeKontext
 {
     const TContestRec* rec = nullptr;
-    QChar typ;                                       // contest type; 0 for the correction window
-    std::function<QString(QChar)> bandName;          // band code -> name; empty: the band table
-    std::function<bool(const QString&)> callMulti;   // type 'k': whether the call counts as multiplier 3
+    QChar typ;                                     // contest type; 0 for the correction window
+    std::function<QString(QChar)> bandName;        // band code -> name; empty: the band table
+    std::function<bool(const QString&)> callMulti; // type 'k': whether the call counts as multiplier 3
 };
 
 // Display value of one named field ("RSTs", "RSTr", "Band", "Pkt", "Call2", "Nr", "sQr", "QSLs", "QSLr", "Name",
 // "Datum", "QTH", "Freq", "Multi1", "Multi2", "Multi3"); other names give an empty text.
 QString logAnzeigeWert(const QString& name, const TContLog& q, const LogListeKontext& k);
 // A QSO's time of day is valid from 0 (00:00:00 UTC) on; -1 marks "no time".
-inline bool qsoZeitGueltig(int32_t zeit) { return zeit >= 0; }
+inline bool qsoZeitGueltig(int32_t zeit)
+{
+    return zeit >= 0;
+}
 // The time cell: "hh:mm" for every valid time (00:00:00 included), 5 blanks for an invalid one (below 0).
 QString logZeitZelle(int32_t zeit);
 // The date cell: "dd.mm.yy", 8 blanks below 1.

@@ -1,5 +1,7 @@
 #include "contestlog/ContestLogStd.h"
 
+#include "contest/ContestDienste.h"
+#include "contest/ContestPunkte.h"
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/FontScaleCtrl.h"
 #include "contestlog/KorrekturListe.h"
@@ -10,8 +12,6 @@
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
-#include "contest/ContestDienste.h"
-#include "contest/ContestPunkte.h"
 #include "logdb/dbContest.h"
 #include "platform/VclTypes.h"
 #include "refdata/ToBaender.h"
@@ -22,8 +22,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -39,10 +39,13 @@
 
 namespace {
 
-constexpr int kSpalte = 8;  // column unit of the entry line
-constexpr int kZeile = 17;  // row unit
+constexpr int kSpalte = 8; // column unit of the entry line
+constexpr int kZeile = 17; // row unit
 
-QString bandNameVon(QChar c) { return oBaender ? oBaender->Code2BandName(c, false) : QString(c); }
+QString bandNameVon(QChar c)
+{
+    return oBaender ? oBaender->Code2BandName(c, false) : QString(c);
+}
 
 // The entry logic names the date and time edits without the window's suffix.
 QString modelName(const QString& feld)
@@ -63,23 +66,25 @@ struct EditDef
     int maxLen;
     bool gross;
 };
-const EditDef kEdits[] = {{"eCall", 14, true},   {"eCall2", 14, true},  {"eRSTs1", 3, true},   {"eRSTs2", 10, true},
-                          {"eRSTs3", 10, true},  {"eRSTs4", 10, true},  {"eRSTr1", 3, true},   {"eRSTr2", 21, true},
-                          {"eRSTr3", 21, true},  {"eRSTr4", 21, true},  {"eFreq", 10, true},   {"eName", 25, false},
-                          {"eQTH", 25, false},   {"eDatumT", 10, true}, {"ezeitT", 14, true},  {"emode", 6, true}};
+const EditDef kEdits[] = {{"eCall", 14, true},  {"eCall2", 14, true},  {"eRSTs1", 3, true},  {"eRSTs2", 10, true},
+                          {"eRSTs3", 10, true}, {"eRSTs4", 10, true},  {"eRSTr1", 3, true},  {"eRSTr2", 21, true},
+                          {"eRSTr3", 21, true}, {"eRSTr4", 21, true},  {"eFreq", 10, true},  {"eName", 25, false},
+                          {"eQTH", 25, false},  {"eDatumT", 10, true}, {"ezeitT", 14, true}, {"emode", 6, true}};
 
 // Caption labels and the edit each one leads to (Alt + its underlined character).
-const char* const kLabels[][3] = {
-    {"leCall", "&Call", "eCall"},       {"leCall2", "Call&2", "eCall2"}, {"lersts", "RSTs", "eRSTs1"},
-    {"lerstr", "RSTr", "eRSTr1"},       {"leFreq", "&Freq.", "eFreq"},   {"leName", "&Name", "eName"},
-    {"leQTH", "&QTH", "eQTH"},          {"leMode1", "Mode", "emode"},    {"leBand1", "Band", ""},
-    {"leDatum", "&Datum", "eDatumT"},   {"lezeit", "&UTC", "ezeitT"},    {"leNummer", "Nr.", ""},
-    {"lRSTr2Name", "", "eRSTr2"},       {"lRSTr3Name", "", "eRSTr3"},    {"lRSTr4Name", "", "eRSTr4"},
-    {"lRSTs2Name_", "", "eRSTs2"},      {"lrsts3Name_", "", "eRSTs3"},   {"lRSTs4Name_", "", "eRSTs4"},
-    {"lRSTsName", "", ""},              {"lqsopartner", "QSO-Partner", ""}};
+const char* const kLabels[][3] = {{"leCall", "&Call", "eCall"},  {"leCall2", "Call&2", "eCall2"},
+                                  {"lersts", "RSTs", "eRSTs1"},  {"lerstr", "RSTr", "eRSTr1"},
+                                  {"leFreq", "&Freq.", "eFreq"}, {"leName", "&Name", "eName"},
+                                  {"leQTH", "&QTH", "eQTH"},     {"leMode1", "Mode", "emode"},
+                                  {"leBand1", "Band", ""},       {"leDatum", "&Datum", "eDatumT"},
+                                  {"lezeit", "&UTC", "ezeitT"},  {"leNummer", "Nr.", ""},
+                                  {"lRSTr2Name", "", "eRSTr2"},  {"lRSTr3Name", "", "eRSTr3"},
+                                  {"lRSTr4Name", "", "eRSTr4"},  {"lRSTs2Name_", "", "eRSTs2"},
+                                  {"lrsts3Name_", "", "eRSTs3"}, {"lRSTs4Name_", "", "eRSTs4"},
+                                  {"lRSTsName", "", ""},         {"lqsopartner", "QSO-Partner", ""}};
 // Read-only twins of values that are not typed.
-const char* const kWerte[] = {"lRSTs1", "lRSTs2_", "lRSTr1", "lRSTr2_", "lrstr3", "lrstr4", "lDatum", "lZeit", "lMode", "lband", "lNummer", "lQSLs",
-                             "lbeam", "lqrb", "leinmulti", "lcallname"};
+const char* const kWerte[] = {"lRSTs1", "lRSTs2_", "lRSTr1",  "lRSTr2_", "lrstr3", "lrstr4", "lDatum",    "lZeit",
+                              "lMode",  "lband",   "lNummer", "lQSLs",   "lbeam",  "lqrb",   "leinmulti", "lcallname"};
 
 // The window sees every key of its controls before they do (a key it consumes never reaches the control).
 // Alt keys the window acts on win over the accelerators of the captions.
@@ -120,9 +125,13 @@ template <class T> T* TContestLogStd::neu(const QString& name, QWidget* parent)
     return t;
 }
 
-ThpEdit* TContestLogStd::edit(const QString& name) const { return qobject_cast<ThpEdit*>(m_controls.value(name)); }
+ThpEdit* TContestLogStd::edit(const QString& name) const
+{
+    return qobject_cast<ThpEdit*>(m_controls.value(name));
+}
 
-TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive, QWidget* parent) : ThpForm(parent), umg(u)
+TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive, QWidget* parent)
+    : ThpForm(parent), umg(u)
 {
     setObjectName(QStringLiteral("ContestLogStd"));
     StartMitLive = startMitLive;
@@ -154,7 +163,8 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         mu.kopfZus = umg.kopfZus;
         mu.qso = dbContestQSO.get();
         mu.regeln = m_regeln.get();
-        const QString eigLoc = m_regeln->eigLoc ? m_regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());
+        const QString eigLoc =
+            m_regeln->eigLoc ? m_regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());
         m_punkte = punkteFunktion(eigLoc, std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
         mu.punkte = m_punkte;
         mu.uhrUTC = umg.uhrUTC;
@@ -165,7 +175,8 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         m_model->eingabeModus = StartMitLive;
         for (auto it = m_setup.sichtbar.begin(); it != m_setup.sichtbar.end(); ++it)
             if (it.value() && it.key().startsWith(QLatin1Char('e'))) m_model->sichtbar.insert(modelName(it.key()));
-        for (const QString& n : m_setup.tabFolge) m_model->tabFolge << modelName(n);
+        for (const QString& n : m_setup.tabFolge)
+            m_model->tabFolge << modelName(n);
     }
     m_tastenVorschau = std::make_unique<TastenVorschau>(this);
     qApp->installEventFilter(m_tastenVorschau.get());
@@ -223,7 +234,8 @@ void TContestLogStd::baueFenster()
         lab->setText(QString::fromUtf8(l[1]));
         if (*l[2]) lab->setBuddy(m_controls.value(QLatin1String(l[2])));
     }
-    for (const char* n : kWerte) neu<QLabel>(QLatin1String(n), panelEingabe);
+    for (const char* n : kWerte)
+        neu<QLabel>(QLatin1String(n), panelEingabe);
     lenter = neu<QLabel>(QStringLiteral("lenter"), panelEingabe);
     // The entry line's design font size is 10 (the number 14); scaling starts from there.
     for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -267,24 +279,30 @@ void TContestLogStd::baueFenster()
         contestdienste::ZeigeContestNotiz(contestdienste::NotizDateiName(k), *umg.kopf, *dbContestQSO);
         preeingabe(0, true);
     });
-    connect(knopf("btnCleara1", QStringLiteral("Leer")), &QPushButton::clicked, this, [this] { btnCleara1Click(true); });
+    connect(knopf("btnCleara1", QStringLiteral("Leer")), &QPushButton::clicked, this,
+            [this] { btnCleara1Click(true); });
     connect(knopf("btnListea1", QStringLiteral("Log")), &QPushButton::clicked, this, [this] { btnListea1Click(); });
-    connect(knopf("btnCallsuchea1", QStringLiteral("QSO suchen")), &QPushButton::clicked, this, [this] { btnCallsuchea1Click(); });
-    connect(knopf("btnKorrektura", QStringLiteral("Korrektur")), &QPushButton::clicked, this, [this] { btnKorrekturaClick(); });
+    connect(knopf("btnCallsuchea1", QStringLiteral("QSO suchen")), &QPushButton::clicked, this,
+            [this] { btnCallsuchea1Click(); });
+    connect(knopf("btnKorrektura", QStringLiteral("Korrektur")), &QPushButton::clicked, this,
+            [this] { btnKorrekturaClick(); });
     hb->addStretch(1);
     auto* panelSchriftgroessea = neu<QWidget>(QStringLiteral("panelSchriftgroessea"), panelButtonsa);
     auto* hs = new QHBoxLayout(panelSchriftgroessea);
     hs->setContentsMargins(0, 0, 10, 0);
     hb->addWidget(panelSchriftgroessea);
-    for (const auto& [name, text, gr] : {std::tuple{"btnSchriftGroessera", "A+", true}, std::tuple{"btnSchriftKleinera", "A-", false}}) {
+    for (const auto& [name, text, gr] :
+         {std::tuple{"btnSchriftGroessera", "A+", true}, std::tuple{"btnSchriftKleinera", "A-", false}}) {
         QPushButton* b = neu<QPushButton>(QLatin1String(name), panelSchriftgroessea);
         b->setText(QLatin1String(text));
         b->setFocusPolicy(Qt::NoFocus);
         hs->addWidget(b);
         const bool groesser = gr;
-        connect(b, &QPushButton::clicked, this, [this, groesser] { groesser ? btnSchriftGroesserClick() : btnSchriftKleinerClick(); });
+        connect(b, &QPushButton::clicked, this,
+                [this, groesser] { groesser ? btnSchriftGroesserClick() : btnSchriftKleinerClick(); });
     }
-    connect(knopf("btnSkalierunga", QStringLiteral("Skalierung")), &QPushButton::clicked, this, [this] { btnSkalierungClick(); });
+    connect(knopf("btnSkalierunga", QStringLiteral("Skalierung")), &QPushButton::clicked, this,
+            [this] { btnSkalierungClick(); });
     connect(knopf("MenueBeenden", QStringLiteral("Ende")), &QPushButton::clicked, this, [this] { close(); });
     vo->addWidget(panelButtonsa);
     v->addWidget(lContestCaption);
@@ -297,7 +315,8 @@ void TContestLogStd::baueFenster()
     panelpunkte = neu<QFrame>(QStringLiteral("panelpunktemultiqso"), panelLog);
     panelpunkte->setAutoFillBackground(true);
     auto* vp = new QVBoxLayout(panelpunkte);
-    for (const char* n : {"leqso_", "lqso_", "lemulti_", "lmulti_", "lePunkte_", "lPunkte_"}) vp->addWidget(neu<QLabel>(QLatin1String(n), panelpunkte));
+    for (const char* n : {"leqso_", "lqso_", "lemulti_", "lmulti_", "lePunkte_", "lPunkte_"})
+        vp->addWidget(neu<QLabel>(QLatin1String(n), panelpunkte));
     // The score table: per band the QSOs, the multipliers and the points, then the totals and the score.
     auto* panelBandauswertung = neu<QFrame>(QStringLiteral("panelBandauswertung"), panelpunkte);
     panelBandauswertung->setAutoFillBackground(true);
@@ -309,10 +328,16 @@ void TContestLogStd::baueFenster()
     g->setContentsMargins(4, 4, 4, 4);
     g->setVerticalSpacing(0);
     int zeile = 0;
-    const struct { const char* band; const char* kopf; const char* kopfText; const char* name; const char* wert; } bloecke[] = {
-        {"Label10", "Label23", "QSO", "lQSO%1_", "leQSO%1_"},
-        {"Label11", "Label24", "Multi", "lMulti%1_", "leMulti%1_"},
-        {"Label27", "Label30_", "Punkte", "lPunkte%1_", "lePunkte%1_"}};
+    const struct
+    {
+        const char* band;
+        const char* kopf;
+        const char* kopfText;
+        const char* name;
+        const char* wert;
+    } bloecke[] = {{"Label10", "Label23", "QSO", "lQSO%1_", "leQSO%1_"},
+                   {"Label11", "Label24", "Multi", "lMulti%1_", "leMulti%1_"},
+                   {"Label27", "Label30_", "Punkte", "lPunkte%1_", "lePunkte%1_"}};
     for (const auto& b : bloecke) {
         neu<QLabel>(QLatin1String(b.band), panelBandauswertung)->setText(QStringLiteral("Band"));
         neu<QLabel>(QLatin1String(b.kopf), panelBandauswertung)->setText(QLatin1String(b.kopfText));
@@ -320,7 +345,8 @@ void TContestLogStd::baueFenster()
         g->addWidget(control(QLatin1String(b.kopf)), zeile++, 1, Qt::AlignRight);
         for (int n = 1; n <= 7; ++n) {
             g->addWidget(neu<QLabel>(QString::fromLatin1(b.name).arg(n), panelBandauswertung), zeile, 0);
-            g->addWidget(neu<QLabel>(QString::fromLatin1(b.wert).arg(n), panelBandauswertung), zeile++, 1, Qt::AlignRight);
+            g->addWidget(neu<QLabel>(QString::fromLatin1(b.wert).arg(n), panelBandauswertung), zeile++, 1,
+                         Qt::AlignRight);
         }
     }
     neu<QLabel>(QStringLiteral("Label22"), panelBandauswertung)->setText(QStringLiteral("Total"));
@@ -361,18 +387,24 @@ void TContestLogStd::baueFenster()
     panelbuttonslog->setMinimumHeight(30);
     panelbuttonslog->installEventFilter(this);
     hu->addWidget(panelbuttonslog, 1);
-    for (const auto& [n, t] : {std::pair{"btnAendern", "Ändern [ET]"}, std::pair{"btnLoeschen", "Löschen [Entf]"}, std::pair{"btnBandliste", "Bandlog [F3]"}}) {
+    for (const auto& [n, t] : {std::pair{"btnAendern", "Ändern [ET]"}, std::pair{"btnLoeschen", "Löschen [Entf]"},
+                               std::pair{"btnBandliste", "Bandlog [F3]"}}) {
         auto* b = neu<QPushButton>(QLatin1String(n), panelbuttonslog);
         b->setText(QString::fromUtf8(t));
         b->setFocusPolicy(Qt::NoFocus);
     }
     PopupLogschalter = new QMenu(this);
     PopupLogschalter->setObjectName(QStringLiteral("PopupLogschalter"));
-    connect(PopupLogschalter->addAction(QStringLiteral("Ändern [ET]")), &QAction::triggered, this, [this] { btnAendernClick(); });
-    connect(PopupLogschalter->addAction(QStringLiteral("Löschen [Entf]")), &QAction::triggered, this, [this] { btnLoeschenClick(); });
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnAendern"))), &QPushButton::clicked, this, [this] { btnAendernKnopf(); });
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnLoeschen"))), &QPushButton::clicked, this, [this] { btnLoeschenClick(); });
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnBandliste"))), &QPushButton::clicked, this, [this] { btnBandlisteClick(); });
+    connect(PopupLogschalter->addAction(QStringLiteral("Ändern [ET]")), &QAction::triggered, this,
+            [this] { btnAendernClick(); });
+    connect(PopupLogschalter->addAction(QStringLiteral("Löschen [Entf]")), &QAction::triggered, this,
+            [this] { btnLoeschenClick(); });
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnAendern"))), &QPushButton::clicked, this,
+            [this] { btnAendernKnopf(); });
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnLoeschen"))), &QPushButton::clicked, this,
+            [this] { btnLoeschenClick(); });
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnBandliste"))), &QPushButton::clicked, this,
+            [this] { btnBandlisteClick(); });
     vl->addWidget(lBrowCaption);
     vl->addWidget(panelsuchetop);
     vl->addWidget(BrowLogbuch, 1);
@@ -438,8 +470,10 @@ void TContestLogStd::emodeChange()
     QString r = QStringLiteral("599");
     if (oModi) oModi->Mode59(r, aktMode, false);
     r = r.leftJustified(3, QLatin1Char(' '), true);
-    for (const char* n : {"eRSTr1", "eRSTs1"}) edit(QLatin1String(n))->setText(r);
-    for (const char* n : {"lRSTr1", "lRSTs1"}) setzeText(qobject_cast<QLabel*>(control(QLatin1String(n))), r);
+    for (const char* n : {"eRSTr1", "eRSTs1"})
+        edit(QLatin1String(n))->setText(r);
+    for (const char* n : {"lRSTr1", "lRSTs1"})
+        setzeText(qobject_cast<QLabel*>(control(QLatin1String(n))), r);
 }
 
 void TContestLogStd::InitContLogPrim(bool mitLayout)
@@ -492,7 +526,8 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         qobject_cast<QLabel*>(control(QStringLiteral("lband")))->setText(bandNameVon(aktBand));
         edit(QStringLiteral("emode"))->setText(aktMode);
         // The label has no field of its own: the accelerator mark is not shown.
-        qobject_cast<QLabel*>(control(QStringLiteral("lQSLs")))->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
+        qobject_cast<QLabel*>(control(QStringLiteral("lQSLs")))
+            ->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
         control(QStringLiteral("panelmulties"))->setVisible(r.MultiSet.any());
         checkboxmulti->setVisible(r.MultiSet.any());
         // The newer layout has no correction button; its list search takes the place of the search list.
@@ -505,8 +540,10 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
     // Caption labels follow their fields.
     for (const auto& l : kLabels)
         if (*l[2] && s.sichtbar.contains(QLatin1String(l[2])) && !s.sichtbar.contains(QLatin1String(l[0])))
-            control(QLatin1String(l[0]))->setVisible(s.zeigt(QLatin1String(l[2])) || QLatin1String(l[2]) == QLatin1String("emode")
-                                                     || QLatin1String(l[2]) == QLatin1String("eDatumT") || QLatin1String(l[2]) == QLatin1String("ezeitT"));
+            control(QLatin1String(l[0]))
+                ->setVisible(s.zeigt(QLatin1String(l[2])) || QLatin1String(l[2]) == QLatin1String("emode") ||
+                             QLatin1String(l[2]) == QLatin1String("eDatumT") ||
+                             QLatin1String(l[2]) == QLatin1String("ezeitT"));
     control(QStringLiteral("lersts"))->setVisible(true);
     control(QStringLiteral("lerstr"))->setVisible(true);
     // Cursor order.
@@ -534,8 +571,12 @@ void TContestLogStd::ordneEingabe()
         if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();
     }
     // Exchange captions sit above their fields.
-    const struct { const char* cap; const char* feld; } ueber[] = {{"lRSTr2Name", "eRSTr2"}, {"lRSTr3Name", "eRSTr3"}, {"lRSTr4Name", "eRSTr4"},
-                                                                    {"lRSTs2Name_", "eRSTs2"}, {"lrsts3Name_", "eRSTs3"}, {"lRSTs4Name_", "eRSTs4"}};
+    const struct
+    {
+        const char* cap;
+        const char* feld;
+    } ueber[] = {{"lRSTr2Name", "eRSTr2"},  {"lRSTr3Name", "eRSTr3"},  {"lRSTr4Name", "eRSTr4"},
+                 {"lRSTs2Name_", "eRSTs2"}, {"lrsts3Name_", "eRSTs3"}, {"lRSTs4Name_", "eRSTs4"}};
     for (const auto& u : ueber) {
         QWidget* c = control(QLatin1String(u.cap));
         QWidget* e = control(QLatin1String(u.feld));
@@ -546,8 +587,10 @@ void TContestLogStd::ordneEingabe()
         edit(QStringLiteral("eRSTs2"))->setFixedWidth(edit(QStringLiteral("eRSTr2"))->width());
     }
     // Values of the call check below the multiplier box.
-    for (const auto& [n, spalte] : {std::pair{"lbeam", 19}, std::pair{"lqrb", 30}, std::pair{"leinmulti", 45}, std::pair{"lcallname", 7}})
-        control(QLatin1String(n))->move(px(spalte * kSpalte), px((QLatin1String(n) == QLatin1String("lcallname") ? 11 : 10) * kZeile));
+    for (const auto& [n, spalte] :
+         {std::pair{"lbeam", 19}, std::pair{"lqrb", 30}, std::pair{"leinmulti", 45}, std::pair{"lcallname", 7}})
+        control(QLatin1String(n))
+            ->move(px(spalte * kSpalte), px((QLatin1String(n) == QLatin1String("lcallname") ? 11 : 10) * kZeile));
     QWidget* lq = control(QStringLiteral("lqsopartner"));
     lq->move(edit(QStringLiteral("eCall"))->x(), edit(QStringLiteral("eCall"))->y() - px(kZeile) + px(2));
     control(QStringLiteral("leCall"))->move(px(kSpalte), edit(QStringLiteral("eCall"))->y() + px(3));
@@ -579,10 +622,12 @@ void TContestLogStd::faerbe()
     for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
         auto* l = qobject_cast<QLabel*>(it.value());
         if (!l || l->parentWidget() != panelEingabe || it.key() == QLatin1String("panelmulties")) continue;
-        const bool wert = std::find_if(std::begin(kWerte), std::end(kWerte), [&](const char* n) { return it.key() == QLatin1String(n); })
-                          != std::end(kWerte);
+        const bool wert = std::find_if(std::begin(kWerte), std::end(kWerte),
+                                       [&](const char* n) { return it.key() == QLatin1String(n); }) != std::end(kWerte);
         QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, it.key() == QLatin1String("lNummer") ? QColor(Qt::red) : wert ? QColor(0, 0, 128) : QColor(0, 128, 128));
+        p.setColor(QPalette::WindowText, it.key() == QLatin1String("lNummer") ? QColor(Qt::red)
+                                         : wert                               ? QColor(0, 0, 128)
+                                                                              : QColor(0, 128, 128));
         l->setPalette(p);
         QFont f = l->font();
         f.setBold(mitte);
@@ -625,8 +670,10 @@ void TContestLogStd::ScaleCont()
     LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
     // A green frame marks the direction the scale has been moved.
     const QString rahmen = QStringLiteral("border: 2px solid #00ff00;");
-    control(QStringLiteral("btnSchriftGroessera"))->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
-    control(QStringLiteral("btnSchriftKleinera"))->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
+    control(QStringLiteral("btnSchriftGroessera"))
+        ->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
+    control(QStringLiteral("btnSchriftKleinera"))
+        ->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
     timeranordnen->start();
 }
 
@@ -667,7 +714,8 @@ void TContestLogStd::ZeigeLog(const QString& suchterm)
     BrowLogbuch->clear();
     const QStringList kopf = logKopfzeile(m_liste).split(QLatin1Char(';'));
     QStringList titel;
-    for (const QString& t : kopf) titel << t.trimmed();
+    for (const QString& t : kopf)
+        titel << t.trimmed();
     BrowLogbuch->setColumnCount(int(titel.size()));
     BrowLogbuch->setHeaderLabels(titel);
     lBrowFooter->setText(logFusszeile());
@@ -676,9 +724,11 @@ void TContestLogStd::ZeigeLog(const QString& suchterm)
     if (umg.kopf) umg.kopf->getRecKopf(k);
     if (k.Nummer() > 0) ladeLogQSOs(k.Nummer(), suchterm, qsos);
     QList<QTreeWidgetItem*> items;
-    for (const TContLog& q : qsos) items << listenZeile(q);
+    for (const TContLog& q : qsos)
+        items << listenZeile(q);
     BrowLogbuch->addTopLevelItems(items);
-    for (int i = 0; i < BrowLogbuch->columnCount(); ++i) BrowLogbuch->resizeColumnToContents(i);
+    for (int i = 0; i < BrowLogbuch->columnCount(); ++i)
+        BrowLogbuch->resizeColumnToContents(i);
     if (!items.isEmpty()) {
         BrowLogbuch->setCurrentItem(items.last());
         BrowLogbuch->scrollToItem(items.last());
@@ -700,17 +750,21 @@ void TContestLogStd::ZeigeNeueQSOs()
 {
     // Saved QSOs get the next record numbers: they are added below the list's last row. A list limited by a
     // search term, or one whose last row is unknown, is filled again.
-    QTreeWidgetItem* letzte = BrowLogbuch->topLevelItemCount() > 0 ? BrowLogbuch->topLevelItem(BrowLogbuch->topLevelItemCount() - 1) : nullptr;
+    QTreeWidgetItem* letzte = BrowLogbuch->topLevelItemCount() > 0
+                                  ? BrowLogbuch->topLevelItem(BrowLogbuch->topLevelItemCount() - 1)
+                                  : nullptr;
     const qint64 ab = letzte ? letzte->data(0, Qt::UserRole).toLongLong() : 0;
     TContestKopf k;
     if (umg.kopf) umg.kopf->getRecKopf(k);
     QList<TContLog> qsos;
-    if (m_suchterm.size() >= 2 || (letzte && ab <= 0) || k.Nummer() <= 0 || !ladeLogQSOs(k.Nummer(), QString(), qsos, ab)) {
+    if (m_suchterm.size() >= 2 || (letzte && ab <= 0) || k.Nummer() <= 0 ||
+        !ladeLogQSOs(k.Nummer(), QString(), qsos, ab)) {
         ZeigeLog(m_suchterm);
         return;
     }
     QTreeWidgetItem* neu = nullptr;
-    for (const TContLog& q : qsos) BrowLogbuch->addTopLevelItem(neu = listenZeile(q));
+    for (const TContLog& q : qsos)
+        BrowLogbuch->addTopLevelItem(neu = listenZeile(q));
     if (neu) {
         BrowLogbuch->setCurrentItem(neu);
         BrowLogbuch->scrollToItem(neu);
@@ -738,7 +792,8 @@ void TContestLogStd::zeigePunkte()
     qobject_cast<QLabel*>(control(QStringLiteral("lqso_")))->setText(QString::number(qso).rightJustified(5));
     qobject_cast<QLabel*>(control(QStringLiteral("lPunkte_")))->setText(QString::number(punkte).rightJustified(5));
     qobject_cast<QLabel*>(control(QStringLiteral("lmulti_")))->setText(QString::number(0).rightJustified(5));
-    qobject_cast<QLabel*>(control(QStringLiteral("lNummer")))->setText(QString::number(m_anzahlQSO + 1).rightJustified(3, QLatin1Char('0')));
+    qobject_cast<QLabel*>(control(QStringLiteral("lNummer")))
+        ->setText(QString::number(m_anzahlQSO + 1).rightJustified(3, QLatin1Char('0')));
     labelsAnpassen();
 }
 
@@ -759,9 +814,11 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
         return;
     }
     qobject_cast<QLabel*>(control(QStringLiteral("lqsopartner")))->setText(QStringLiteral("QSO-Partner"));
-    for (const EditDef& d : kEdits) edit(QLatin1String(d.name))->clear();
+    for (const EditDef& d : kEdits)
+        edit(QLatin1String(d.name))->clear();
     edit(QStringLiteral("emode"))->setText(aktMode);
-    const QString rapport = aktMode == QLatin1String("CW") || m_setup.emodeSichtbar ? QStringLiteral("599") : QStringLiteral("59 ");
+    const QString rapport =
+        aktMode == QLatin1String("CW") || m_setup.emodeSichtbar ? QStringLiteral("599") : QStringLiteral("59 ");
     if (typ != u'j') {
         edit(QStringLiteral("eRSTs1"))->setText(rapport.trimmed());
         edit(QStringLiteral("eRSTr1"))->setText(rapport.trimmed());
@@ -791,8 +848,8 @@ void TContestLogStd::timerzeitTimer()
     const ToDates d;
     auto* lDatum = qobject_cast<QLabel*>(control(QStringLiteral("lDatum")));
     auto* lZeit = qobject_cast<QLabel*>(control(QStringLiteral("lZeit")));
-    eingabehilfen::uhrFuellen(d.TodayUTC(), d.CurrentTimeUTC(), m_setup.datumauto, m_setup.zeitauto, edit(QStringLiteral("eDatumT")), lDatum,
-                              edit(QStringLiteral("ezeitT")), lZeit);
+    eingabehilfen::uhrFuellen(d.TodayUTC(), d.CurrentTimeUTC(), m_setup.datumauto, m_setup.zeitauto,
+                              edit(QStringLiteral("eDatumT")), lDatum, edit(QStringLiteral("ezeitT")), lZeit);
     lDatum->adjustSize();
     lZeit->adjustSize();
 }
@@ -891,7 +948,8 @@ void TContestLogStd::listeGewaehlt(bool band)
             m_model->anzeige.lband = bandNameVon(aktBand);
         }
         qobject_cast<QLabel*>(control(QStringLiteral("lband")))->setText(bandNameVon(aktBand));
-        qobject_cast<QLabel*>(control(QStringLiteral("leqso_")))->setText(QStringLiteral("QSO ") + bandNameVon(aktBand));
+        qobject_cast<QLabel*>(control(QStringLiteral("leqso_")))
+            ->setText(QStringLiteral("QSO ") + bandNameVon(aktBand));
     } else {
         aktMode = it->text().left(6);
         if (m_model) {
@@ -930,12 +988,15 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         }
         auto* ed = qobject_cast<ThpEdit*>(o);
         // A blank has no place in a received exchange field (except in the contest that separates by it).
-        if (ed && ed->objectName().startsWith(QLatin1String("eRSTr")) && ke->text() == QLatin1String(" ") && typ != u'i') return true;
-        if (ed && (ed->objectName() == QLatin1String("eCall") || ed->objectName() == QLatin1String("eCall2")) && !ke->text().isEmpty()) {
+        if (ed && ed->objectName().startsWith(QLatin1String("eRSTr")) && ke->text() == QLatin1String(" ") &&
+            typ != u'i')
+            return true;
+        if (ed && (ed->objectName() == QLatin1String("eCall") || ed->objectName() == QLatin1String("eCall2")) &&
+            !ke->text().isEmpty()) {
             const bool mitNull = oSetups && oSetups->getWeitere()->MitNull;
             QString text = ed->text();
-            const eingabehilfen::CallTaste t = eingabehilfen::CallKeyPress(text, ke->text().at(0), ed->MitNull && mitNull,
-                                                                           ed->objectName() == QLatin1String("eCall"));
+            const eingabehilfen::CallTaste t = eingabehilfen::CallKeyPress(
+                text, ke->text().at(0), ed->MitNull && mitNull, ed->objectName() == QLatin1String("eCall"));
             if (t == eingabehilfen::CallTaste::Ersetzt) {
                 ed->insert(text);
                 return true;
@@ -943,8 +1004,10 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
             if (t == eingabehilfen::CallTaste::Enter) {
                 ed->setText(text);
                 ed->setCursorPosition(int(text.size()));
-                if (m_model) feldVerlassen(ed->objectName(), true);
-                else focusNextChild();
+                if (m_model)
+                    feldVerlassen(ed->objectName(), true);
+                else
+                    focusNextChild();
                 return true;
             }
         }
@@ -959,7 +1022,8 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         EnableButtonsOben(true);
     } else if (e->type() == QEvent::FocusIn && o == BrowLogbuch) {
         BrowLogbuchEnter();
-    } else if (e->type() == QEvent::MouseButtonRelease && (o == control(QStringLiteral("eRSTs1")) || o == control(QStringLiteral("eRSTr1")))) {
+    } else if (e->type() == QEvent::MouseButtonRelease &&
+               (o == control(QStringLiteral("eRSTs1")) || o == control(QStringLiteral("eRSTr1")))) {
         // A click in a report field selects the whole report, ready to be typed over.
         static_cast<ThpEdit*>(o)->selectAll();
     } else if (e->type() == QEvent::MouseButtonPress && o == panelEingabe) {
@@ -992,7 +1056,8 @@ void TContestLogStd::feldInModel()
         f.eRSTr[size_t(i)] = edit(QStringLiteral("eRSTr%1").arg(i))->text();
     }
     QWidget* fw = QApplication::focusWidget();
-    if (fw && m_controls.value(fw->objectName()) == fw && qobject_cast<ThpEdit*>(fw)) m_model->fokus = modelName(fw->objectName());
+    if (fw && m_controls.value(fw->objectName()) == fw && qobject_cast<ThpEdit*>(fw))
+        m_model->fokus = modelName(fw->objectName());
 }
 
 void TContestLogStd::modelAnzeigen()
@@ -1034,7 +1099,8 @@ void TContestLogStd::modelAnzeigen()
     setzeText(label("lcallname"), a.lcallname);
     setzeText(label("leinmulti"), a.leinmulti);
     QPalette pm = label("leinmulti")->palette();
-    pm.setColor(QPalette::WindowText, a.imgeinmulti == QLatin1String("contest-multirot") ? QColor(Qt::red) : QColor(0, 128, 0));
+    pm.setColor(QPalette::WindowText,
+                a.imgeinmulti == QLatin1String("contest-multirot") ? QColor(Qt::red) : QColor(0, 128, 0));
     label("leinmulti")->setPalette(pm);
     zeigeMultis();
     setzeText(label("lNummer"), a.lNummer.rightJustified(3, QLatin1Char('0')));
@@ -1054,17 +1120,25 @@ void TContestLogStd::zeigeBandauswertung()
     // Rows of the model's score, silver; the current band's row yellow.
     const ScorePanel p = m_model->ZeigeBandauswertung();
     auto label = [this](const QString& n) { return qobject_cast<QLabel*>(control(n)); };
-    const struct { const char* band; const char* kopf; const char* name; const char* wert; int art; bool block; } bloecke[] = {
-        {"Label10", "Label23", "lQSO%1_", "leQSO%1_", 0, true},
-        {"Label11", "Label24", "lMulti%1_", "leMulti%1_", 1, p.multiBlock},
-        {"Label27", "Label30_", "lPunkte%1_", "lePunkte%1_", 2, p.punkteBlock}};
+    const struct
+    {
+        const char* band;
+        const char* kopf;
+        const char* name;
+        const char* wert;
+        int art;
+        bool block;
+    } bloecke[] = {{"Label10", "Label23", "lQSO%1_", "leQSO%1_", 0, true},
+                   {"Label11", "Label24", "lMulti%1_", "leMulti%1_", 1, p.multiBlock},
+                   {"Label27", "Label30_", "lPunkte%1_", "lePunkte%1_", 2, p.punkteBlock}};
     for (const auto& b : bloecke) {
         label(QLatin1String(b.band))->setVisible(b.block);
         label(QLatin1String(b.kopf))->setVisible(b.block);
         for (int n = 1; n <= 7; ++n) {
             QLabel* name = label(QString::fromLatin1(b.name).arg(n));
             QLabel* wert = label(QString::fromLatin1(b.wert).arg(n));
-            const bool da = b.block && n <= int(p.zeilen.size()) && (b.art != 1 || p.zeilen[size_t(n - 1)].multiSichtbar);
+            const bool da =
+                b.block && n <= int(p.zeilen.size()) && (b.art != 1 || p.zeilen[size_t(n - 1)].multiSichtbar);
             name->setVisible(da);
             wert->setVisible(da);
             if (!da) continue;
@@ -1101,8 +1175,9 @@ void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
     m_imVerlassen = true;
     TimerCallChange->stop();
     if (feld == QLatin1String("eCall") && !FreqImBandplan())
-        oMessages->hpHinweis(QStringLiteral("Contest"), QStringLiteral("Frequenzbereich verlassen"),
-                             QStringLiteral("Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."), false);
+        oMessages->hpHinweis(
+            QStringLiteral("Contest"), QStringLiteral("Frequenzbereich verlassen"),
+            QStringLiteral("Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."), false);
     feldInModel();
     m_model->fokus = modelName(feld);
     // Enter that jumps on to the time or the date only leaves the edit; the date (or the last field) saves.
@@ -1115,9 +1190,12 @@ void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
     }
     modelAnzeigen();
     if (enter) {
-        if (gespeichert || m_model->f.eCall.isEmpty()) edit(QStringLiteral("eCall"))->setFocus();
-        else if (weiter) weiter->setFocus();
-        else focusNextChild();
+        if (gespeichert || m_model->f.eCall.isEmpty())
+            edit(QStringLiteral("eCall"))->setFocus();
+        else if (weiter)
+            weiter->setFocus();
+        else
+            focusNextChild();
     }
     m_imVerlassen = false;
 }
@@ -1129,8 +1207,10 @@ QWidget* TContestLogStd::naechstesFeld(const QString& feld) const
     auto zeigt = [this](const char* n) { return m_setup.zeigt(QLatin1String(n)); };
     bool zurZeit = false;
     if (!zeigt("eQTH")) {
-        zurZeit = (feld == QLatin1String("eRSTr4") && !swl) || (feld == QLatin1String("eRSTr3") && !swl && !zeigt("eRSTr4")) ||
-                  (feld == QLatin1String("eRSTr2") && !swl && !zeigt("eRSTr3")) || (feld == QLatin1String("eRSTr1") && swl);
+        zurZeit = (feld == QLatin1String("eRSTr4") && !swl) ||
+                  (feld == QLatin1String("eRSTr3") && !swl && !zeigt("eRSTr4")) ||
+                  (feld == QLatin1String("eRSTr2") && !swl && !zeigt("eRSTr3")) ||
+                  (feld == QLatin1String("eRSTr1") && swl);
     } else {
         zurZeit = feld == QLatin1String("eQTH");
     }
@@ -1144,16 +1224,28 @@ QWidget* TContestLogStd::naechstesFeld(const QString& feld) const
 bool TContestLogStd::funktionsTaste(int key)
 {
     switch (key) {
-    case Qt::Key_F4: btnCallsuchea1Click(); return true;
-    case Qt::Key_F5: btnListea1Click(); return true;
-    case Qt::Key_F6: qobject_cast<QPushButton*>(control(QStringLiteral("btnNotiza1")))->click(); return true;
-    case Qt::Key_F7: zeigeBandListe(false); return true;
-    case Qt::Key_F8: zeigeBandListe(true); return true;
+    case Qt::Key_F4:
+        btnCallsuchea1Click();
+        return true;
+    case Qt::Key_F5:
+        btnListea1Click();
+        return true;
+    case Qt::Key_F6:
+        qobject_cast<QPushButton*>(control(QStringLiteral("btnNotiza1")))->click();
+        return true;
+    case Qt::Key_F7:
+        zeigeBandListe(false);
+        return true;
+    case Qt::Key_F8:
+        zeigeBandListe(true);
+        return true;
     case Qt::Key_F9:
         // The name/QTH button is a part of other layouts; where it is shown a click runs it.
-        if (auto* b = qobject_cast<QPushButton*>(control(QStringLiteral("btnNameqtha"))); b && b->isVisible()) b->click();
+        if (auto* b = qobject_cast<QPushButton*>(control(QStringLiteral("btnNameqtha"))); b && b->isVisible())
+            b->click();
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -1174,9 +1266,13 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         case Qt::Key_F1:
             if (hpHilfeZeigen) hpHilfeZeigen(kHilfeNummer);
             return true;
-        case Qt::Key_F3: return true;
-        case Qt::Key_F12: btnKorrekturaClick(); return true;
-        default: return funktionsTaste(key);
+        case Qt::Key_F3:
+            return true;
+        case Qt::Key_F12:
+            btnKorrekturaClick();
+            return true;
+        default:
+            return funktionsTaste(key);
         }
     }
     if (m != Qt::AltModifier) return false;
@@ -1186,11 +1282,17 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         return true;
     }
     switch (key) {
-    case Qt::Key_Q: lQSLsClick(); return true;
+    case Qt::Key_Q:
+        lQSLsClick();
+        return true;
     case Qt::Key_W:
-    case Qt::Key_F12: btnKorrekturaClick(); return true;
-    case Qt::Key_F3: return true;
-    default: return funktionsTaste(key);
+    case Qt::Key_F12:
+        btnKorrekturaClick();
+        return true;
+    case Qt::Key_F3:
+        return true;
+    default:
+        return funktionsTaste(key);
     }
 }
 
@@ -1212,11 +1314,12 @@ void TContestLogStd::EnableButtonsOben(bool en)
     const bool pv7 = oSetups && oSetups->pv7erlaubt;
     m_eingabeModus = en;
     if (en || !pv7) {
-        for (const char* n : {"btnBanda1", "btnBanda2", "btnModea1", "btnModea2", "btnNotiza1", "btnCleara1", "btnListea1", "btnCallsuchea1",
-                              "btnKorrektura"})
+        for (const char* n : {"btnBanda1", "btnBanda2", "btnModea1", "btnModea2", "btnNotiza1", "btnCleara1",
+                              "btnListea1", "btnCallsuchea1", "btnKorrektura"})
             control(QLatin1String(n))->setEnabled(en);
         // The newer layout keeps the list's actions on the list's own bar, usable in both modes.
-        for (QPushButton* b : PanelUnten->findChildren<QPushButton*>()) b->setEnabled(!en || pv7);
+        for (QPushButton* b : PanelUnten->findChildren<QPushButton*>())
+            b->setEnabled(!en || pv7);
     }
     auto* cap = qobject_cast<QLabel*>(control(QStringLiteral("lBrowCaption")));
     const QString basis = hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-logbook"));
@@ -1237,8 +1340,9 @@ void TContestLogStd::EnableButtonsOben(bool en)
     p.setColor(QPalette::Window, en ? QColor(0, 0, 128) : QColor(Qt::red));
     p.setColor(QPalette::WindowText, Qt::white);
     cap->setPalette(p);
-    setzeText(cap, en ? basis : hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"),
-                                                  QStringLiteral("Contest-logbook (ESC: return to entry)")));
+    setzeText(cap, en ? basis
+                      : hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"),
+                                          QStringLiteral("Contest-logbook (ESC: return to entry)")));
 }
 
 void TContestLogStd::btnCleara1Click(bool vonKnopf)
@@ -1303,7 +1407,10 @@ qint64 TContestLogStd::aktuelleRef() const
     return it ? it->data(0, Qt::UserRole).toLongLong() : 0;
 }
 
-void TContestLogStd::btnAendernClick() { browAendernClick(aktuelleRef()); }
+void TContestLogStd::btnAendernClick()
+{
+    browAendernClick(aktuelleRef());
+}
 
 void TContestLogStd::btnAendernKnopf()
 {
@@ -1364,7 +1471,8 @@ void TContestLogStd::browAendernClick(qint64 ref)
     cu.eRSTr4 = m_setup.zeigt(QStringLiteral("eRSTr4"));
     cu.zeigeDialog = aendernDialog;
     TContestEingabeStd2Ctrl c(cu);
-    if (c.Execute() == TContestEingabeStd2Ctrl::Ergebnis::geschrieben) qsoaendern::NachAendern(*m_model, m_rec, *umg.kopf, c.dosetze);
+    if (c.Execute() == TContestEingabeStd2Ctrl::Ergebnis::geschrieben)
+        qsoaendern::NachAendern(*m_model, m_rec, *umg.kopf, c.dosetze);
     nachLogAenderung();
 }
 
@@ -1386,17 +1494,22 @@ void TContestLogStd::korrekturListe(int was, QChar band)
     ku.sucheKlein = sucheKlein;
     ku.bandWahl = bandWahl ? bandWahl : std::function<QChar(QChar)>([this](QChar vorwahl) {
         Tstdband d(this);
-        for (QChar c : m_setup.bandCodes) d.listband->addItem(bandNameVon(c));
+        for (QChar c : m_setup.bandCodes)
+            d.listband->addItem(bandNameVon(c));
         d.listband->setCurrentRow(int(m_setup.bandCodes.indexOf(vorwahl)));
         const int i = d.exec() == 1 ? d.listband->currentRow() : -1;
         return i >= 0 && i < m_setup.bandCodes.size() ? m_setup.bandCodes[i] : QChar();
     });
     TKorrekturstd w(ku, korrektur::Variante(was), band);
     // Shown where it was last time while the log is open.
-    if (m_poskorr.isValid()) w.setGeometry(m_poskorr);
-    else w.resize(width(), height() * 2 / 3);
-    if (zeigeKorrektur) zeigeKorrektur(w);
-    else w.ShowTransparentModal();
+    if (m_poskorr.isValid())
+        w.setGeometry(m_poskorr);
+    else
+        w.resize(width(), height() * 2 / 3);
+    if (zeigeKorrektur)
+        zeigeKorrektur(w);
+    else
+        w.ShowTransparentModal();
     m_poskorr = w.geometry();
 }
 
@@ -1435,7 +1548,10 @@ bool TContestLogStd::FreqImBandplan() const
     return eingabehilfen::FreqImBandplan(typ, edit(QStringLiteral("eFreq"))->text(), aktMode, aktBand);
 }
 
-void TContestLogStd::checkboxmultiClick() { zeigeMultis(); }
+void TContestLogStd::checkboxmultiClick()
+{
+    zeigeMultis();
+}
 
 void TContestLogStd::zeigeMultis()
 {

@@ -44,7 +44,8 @@ QString lQSLsClick(QChar& aktqsls)
     return QStringLiteral("&QSL senden: ja");
 }
 
-void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* eDatum, QLabel* lDatum, QLineEdit* eZeit, QLabel* lZeit)
+void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* eDatum, QLabel* lDatum,
+                QLineEdit* eZeit, QLabel* lZeit)
 {
     const ToDates d;
     if (datumAuto) {
@@ -93,13 +94,19 @@ bool FreqImBandplan(QChar typ, const QString& freqText, const QString& aktMode, 
     const ushort t = typ.unicode();
     if (t == 3) {
         if (cw) return !inSegment(f, {{3.57f, 3.8f}, {7.04f, 7.2f}, {14.07f, 14.35f}});
-        if (ssb) return !inSegment(f, {{3.65f, 3.7f}, {7.04f, 7.06f}, {7.1f, 7.13f}, {14.1f, 14.125f}, {14.3f, 14.35f}});
+        if (ssb)
+            return !inSegment(f, {{3.65f, 3.7f}, {7.04f, 7.06f}, {7.1f, 7.13f}, {14.1f, 14.125f}, {14.3f, 14.35f}});
         return true;
     }
     if (t == u'W') {
         if (cw) return !inSegment(f, {{3.56f, 3.8f}, {7.04f, 7.2f}, {14.06f, 14.35f}});
         if (ssb)
-            return !inSegment(f, {{3.65f, 3.7f}, {7.04f, 7.14f}, {14.1f, 14.125f}, {14.28f, 14.35f}, {21.35f, 21.45f}, {28.225f, 28.4f}});
+            return !inSegment(f, {{3.65f, 3.7f},
+                                  {7.04f, 7.14f},
+                                  {14.1f, 14.125f},
+                                  {14.28f, 14.35f},
+                                  {21.35f, 21.45f},
+                                  {28.225f, 28.4f}});
         return true;
     }
     for (ushort ohne : {ushort(u'z'), ushort(u'H'), ushort(16), ushort(15), ushort(2), ushort(7), ushort(5), ushort(4)})

@@ -27,7 +27,8 @@ QString qslCaption(QChar qsls);
 
 // Date and time of the entry from the clock: with datumAuto the date ("dd.mm.yyyy") in the edit and the
 // label; with zeitAuto the time ("hh:mm" in the edit, "hh:mm:ss" in the label). Null controls are skipped.
-void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* eDatum, QLabel* lDatum, QLineEdit* eZeit, QLabel* lZeit);
+void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* eDatum, QLabel* lDatum,
+                QLineEdit* eZeit, QLabel* lZeit);
 
 // Caption highlighting: every label of the panel with a buddy field turns red when its field is aktiv, and
 // teal (black in the newer contest look) otherwise.

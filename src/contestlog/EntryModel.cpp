@@ -23,15 +23,24 @@
 
 namespace {
 
-const ToStrings& S() { return ToStrings::current(); }
-const ToDates& D() { return ToDates::current(); }
+const ToStrings& S()
+{
+    return ToStrings::current();
+}
+const ToDates& D()
+{
+    return ToDates::current();
+}
 
 // The multiplier kinds every count covers, in the order of the walk.
 constexpr std::array<uint8_t, 12> gezaehlteArten{2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19};
 // The rows whose marks the entry sets and a save or a withdrawal resets.
 constexpr std::array<uint8_t, 12> markierteArten{2, 1, 22, 12, 15, 16, 19, 10, 4, 5, 6, 18};
 
-QString pad8(const QString& s) { return S().PadCut(s, 8, true); }
+QString pad8(const QString& s)
+{
+    return S().PadCut(s, 8, true);
+}
 
 } // namespace
 
@@ -42,11 +51,20 @@ EntryModel::EntryModel(const Umgebung& um) : u(um)
 
 EntryModel::~EntryModel() = default;
 
-TContLog& EntryModel::eintrag() { return u.qso->neuRecContestQSO; }
+TContLog& EntryModel::eintrag()
+{
+    return u.qso->neuRecContestQSO;
+}
 
-TContestKopf EntryModel::kopfRec() const { return u.kopf->getRecKopf(); }
+TContestKopf EntryModel::kopfRec() const
+{
+    return u.kopf->getRecKopf();
+}
 
-uint8_t EntryModel::typ() const { return kopfRec().typ(); }
+uint8_t EntryModel::typ() const
+{
+    return kopfRec().typ();
+}
 
 namespace {
 
@@ -67,9 +85,15 @@ private:
 
 } // namespace
 
-QDateTime EntryModel::jetztUTC() const { return u.uhrUTC ? u.uhrUTC() : QDateTime::currentDateTimeUtc(); }
+QDateTime EntryModel::jetztUTC() const
+{
+    return u.uhrUTC ? u.uhrUTC() : QDateTime::currentDateTimeUtc();
+}
 
-QString EntryModel::bandName(QChar c) const { return oBaender ? oBaender->Code2BandName(c, false) : QString(c); }
+QString EntryModel::bandName(QChar c) const
+{
+    return oBaender ? oBaender->Code2BandName(c, false) : QString(c);
+}
 
 int EntryModel::naechsteLfdNr() const
 {
@@ -103,7 +127,8 @@ QString EntryModel::normalisiereReport(QString r, const QString& mode) const
 {
     r = S().PadCut(r, 3, true);
     if (mode == QLatin1String("CW") && r[2] == QLatin1Char(' ') && r[1] != QLatin1Char(' ')) r[2] = QLatin1Char('9');
-    if (mode == QLatin1String("SSB") || mode == QLatin1String("PR") || mode == QLatin1String("FM")) r[2] = QLatin1Char(' ');
+    if (mode == QLatin1String("SSB") || mode == QLatin1String("PR") || mode == QLatin1String("FM"))
+        r[2] = QLatin1Char(' ');
     return r;
 }
 
@@ -150,9 +175,12 @@ void EntryModel::preeingabe()
     if (const int n = naechsteLfdNr(); n > 0) {
         int* ziel = &aktlfdnummer;
         if (!r.SWLMode) {
-            if (r.ZweitRSTs == 7 || r.DrittRSTs == 7) ziel = &aktlfdnummer;
-            else if (r.ZweitRSTs == 13 || r.DrittRSTs == 13) ziel = &aktnraufband;
-            else if (r.ZweitRSTs == 11 || r.DrittRSTs == 11) ziel = &aktnraufmode;
+            if (r.ZweitRSTs == 7 || r.DrittRSTs == 7)
+                ziel = &aktlfdnummer;
+            else if (r.ZweitRSTs == 13 || r.DrittRSTs == 13)
+                ziel = &aktnraufband;
+            else if (r.ZweitRSTs == 11 || r.DrittRSTs == 11)
+                ziel = &aktnraufmode;
         }
         *ziel = n;
     }
@@ -171,8 +199,9 @@ void EntryModel::preeingabe()
     q.setQSLr(kopf.kqslr());
     aktqsls = q.qsls();
     const char qs = char(aktqsls);
-    anzeige.lQSLs = (qs == 0 || qs == ' ' || qs == 'N' || qs == 'n') ? hpbrow::TextDE_EN(QStringLiteral("&QSL senden: nein"), QStringLiteral("QSL send: no"))
-                                                                       : hpbrow::TextDE_EN(QStringLiteral("&QSL senden: ja"), QStringLiteral("QSL send: yes"));
+    anzeige.lQSLs = (qs == 0 || qs == ' ' || qs == 'N' || qs == 'n')
+                        ? hpbrow::TextDE_EN(QStringLiteral("&QSL senden: nein"), QStringLiteral("QSL send: no"))
+                        : hpbrow::TextDE_EN(QStringLiteral("&QSL senden: ja"), QStringLiteral("QSL send: yes"));
     q.setlfdNummer(aktlfdnummer);
     q.setNrAufBand(aktnraufband);
     q.setNrAufMode(uint16_t(aktnraufmode));
@@ -182,9 +211,12 @@ void EntryModel::preeingabe()
     TContestRec& rw = *u.rec;
     if (!r.SWLMode) {
         auto preset = [&](int art, QString& ziel) {
-            if (art == 7) ziel = S().NullStr(aktlfdnummer, 3);
-            else if (art == 13) ziel = S().NullStr(aktnraufband, 3);
-            else if (art == 11) ziel = S().NullStr(aktnraufmode, 3);
+            if (art == 7)
+                ziel = S().NullStr(aktlfdnummer, 3);
+            else if (art == 13)
+                ziel = S().NullStr(aktnraufband, 3);
+            else if (art == 11)
+                ziel = S().NullStr(aktnraufmode, 3);
         };
         preset(r.ZweitRSTs, rw.sZweitRSTs);
         preset(r.DrittRSTs, rw.sDrittRSTs);
@@ -225,7 +257,8 @@ void EntryModel::QSOinEditor()
     anzeige.lZeit = f.eZeit;
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(TContestFkt::GetRSTs(q), s1, s2, s3, s4);
-    if (typ() == 'J' && !r.SWLMode) s3 = (aktBand == QLatin1Char('k') || aktBand == QLatin1Char('l')) ? r.sDrittRSTs : QString();
+    if (typ() == 'J' && !r.SWLMode)
+        s3 = (aktBand == QLatin1Char('k') || aktBand == QLatin1Char('l')) ? r.sDrittRSTs : QString();
     auto& gesendet = r.SWLMode ? f.eRSTr : f.eRSTs;
     gesendet = {QString(), s1, s2, s3, s4};
     const QString nq = q.NameQTH();
@@ -242,7 +275,8 @@ void EntryModel::QSOinEditor()
     auto& empfangen = r.SWLMode ? f.eRSTs : f.eRSTr;
     empfangen = {QString(), s1, s2, s3, s4};
     double fr = q.freq();
-    if (oBaender && oBaender->Freq2Code(fr) != aktBand) fr = oBaender->Code2Freq(aktBand, oModi ? oModi->GetModeCode(aktMode) : QChar());
+    if (oBaender && oBaender->Freq2Code(fr) != aktBand)
+        fr = oBaender->Code2Freq(aktBand, oModi ? oModi->GetModeCode(aktMode) : QChar());
     f.eFreq = fr > 0 ? QString::number(fr, 'f', 3) : QString();
     AktualisiereMultiesUndPunkteImEditor();
 }
@@ -285,11 +319,15 @@ void EntryModel::EditorInQSO()
     const std::array<int, 3> arten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
     const QString& callq = q.CALL();
     for (int n = 2; n <= 4; ++n) {
-        const QString p = f.eRSTr[size_t(n)].isEmpty() && r.SWLMode ? f.eRSTs[size_t(n)] : (r.SWLMode ? f.eRSTs[size_t(n)] : f.eRSTr[size_t(n)]);
-        const bool imFokus = fokus == QStringLiteral("eRSTr%1").arg(n) || (r.SWLMode && fokus == QStringLiteral("eRSTs%1").arg(n));
+        const QString p = f.eRSTr[size_t(n)].isEmpty() && r.SWLMode
+                              ? f.eRSTs[size_t(n)]
+                              : (r.SWLMode ? f.eRSTs[size_t(n)] : f.eRSTr[size_t(n)]);
+        const bool imFokus =
+            fokus == QStringLiteral("eRSTr%1").arg(n) || (r.SWLMode && fokus == QStringLiteral("eRSTs%1").arg(n));
         auto setzeDok = [&] {
             if (p.size() == 3 && p[0] == QLatin1Char('J') && p[1].isDigit()) {
-                if (imFokus && oMessages) oMessages->hpAchtung(QStringLiteral("Ungültige Daten!"), QStringLiteral("Fehler bei DOK-Angabe"));
+                if (imFokus && oMessages)
+                    oMessages->hpAchtung(QStringLiteral("Ungültige Daten!"), QStringLiteral("Fehler bei DOK-Angabe"));
                 return;
             }
             q.setDOK1(p.left(6));
@@ -318,13 +356,15 @@ void EntryModel::EditorInQSO()
                     q.setkm(0);
                 }
             } else if (imFokus) {
-                if (oMessages) oMessages->hpAchtung(QStringLiteral("Ungültige Daten!"), QStringLiteral("Fehler bei Locator-Angabe"));
+                if (oMessages)
+                    oMessages->hpAchtung(QStringLiteral("Ungültige Daten!"),
+                                         QStringLiteral("Fehler bei Locator-Angabe"));
                 q.setkm(0);
             }
             break;
         case 7:
-            if (n == 2 && TContLogAlle::IstDLCall(callq, kopf.typ()) && typ() == 'W' && TContLogAlle::DOKok(p, kopf.typ()) &&
-                !S().IstZahl(p, false) && p.size() == 3)
+            if (n == 2 && TContLogAlle::IstDLCall(callq, kopf.typ()) && typ() == 'W' &&
+                TContLogAlle::DOKok(p, kopf.typ()) && !S().IstZahl(p, false) && p.size() == 3)
                 setzeDok();
             break;
         case 8:
@@ -332,7 +372,9 @@ void EntryModel::EditorInQSO()
             q.setDOK1(p.left(6));
             q.setDOK2(p.mid(6, 2));
             break;
-        case 12: q.setWAZ_USStaat(TContLogAlle::USStaatok(p)); break;
+        case 12:
+            q.setWAZ_USStaat(TContLogAlle::USStaatok(p));
+            break;
         case 15:
             if (!p.left(2).trimmed().isEmpty()) q.setWAZ_USStaat(p.left(2));
             break;
@@ -342,7 +384,8 @@ void EntryModel::EditorInQSO()
         case 19:
             if (!p.left(6).trimmed().isEmpty()) q.setCall2(p.left(6));
             break;
-        default: break;
+        default:
+            break;
         }
     }
     const QString d = TContLogAlle::GetDistriktBuchstabe(q.DOK1(), r);
@@ -363,8 +406,10 @@ void EntryModel::CallChangePrim()
     }
     eintrag().setistdoppelt(false);
     CheckMulti();
-    if (typ() == '9' || (fokus == QStringLiteral("eCall") && call.endsWith(QLatin1Char('/')))) QSOinEditor();
-    else AktualisiereMultiesUndPunkteImEditor();
+    if (typ() == '9' || (fokus == QStringLiteral("eCall") && call.endsWith(QLatin1Char('/'))))
+        QSOinEditor();
+    else
+        AktualisiereMultiesUndPunkteImEditor();
 }
 
 bool EntryModel::eCallExit(bool enter)
@@ -377,8 +422,9 @@ bool EntryModel::eCallExit(bool enter)
     TrageStationEin();
     const TContestRec& r = *u.rec;
     bool gespeichert = false;
-    const bool blockiert = zeigt(QStringLiteral("eQTH")) || zeigt(QStringLiteral("eRSTr1")) || zeigt(QStringLiteral("eRSTr2")) ||
-                           zeigt(QStringLiteral("eRSTr3")) || zeigt(QStringLiteral("eRSTr4")) || zeigt(QStringLiteral("eZeit"));
+    const bool blockiert = zeigt(QStringLiteral("eQTH")) || zeigt(QStringLiteral("eRSTr1")) ||
+                           zeigt(QStringLiteral("eRSTr2")) || zeigt(QStringLiteral("eRSTr3")) ||
+                           zeigt(QStringLiteral("eRSTr4")) || zeigt(QStringLiteral("eZeit"));
     if (enter && !r.SWLMode && !blockiert && QSOok()) gespeichert = speichern();
     if (!gespeichert) QSOinEditor();
     return gespeichert;
@@ -387,7 +433,8 @@ bool EntryModel::eCallExit(bool enter)
 bool EntryModel::istLetztesFeld(const QString& name) const
 {
     static const QHash<QString, QStringList> danach{
-        {QStringLiteral("eRSTr2"), {QStringLiteral("eQTH"), QStringLiteral("eRSTr3"), QStringLiteral("eRSTr4"), QStringLiteral("eZeit")}},
+        {QStringLiteral("eRSTr2"),
+         {QStringLiteral("eQTH"), QStringLiteral("eRSTr3"), QStringLiteral("eRSTr4"), QStringLiteral("eZeit")}},
         {QStringLiteral("eRSTr3"), {QStringLiteral("eQTH"), QStringLiteral("eRSTr4"), QStringLiteral("eZeit")}},
         {QStringLiteral("eRSTr4"), {QStringLiteral("eQTH"), QStringLiteral("eZeit")}},
         {QStringLiteral("eZeit"), {}},
@@ -462,10 +509,13 @@ void EntryModel::CheckCall()
         wagCallname = name;
         wagCallQTH = qth;
     }
-    if (!eintrag().DXCCfest() && !eintrag().CALL().isEmpty() && !u.regeln->GetWerteStd(*u.qso, *u.kopf, *u.rec, u.punkte)) {
+    if (!eintrag().DXCCfest() && !eintrag().CALL().isEmpty() &&
+        !u.regeln->GetWerteStd(*u.qso, *u.kopf, *u.rec, u.punkte)) {
         ++beeps;
         if (u.regeln->beep) u.regeln->beep();
-        if (oMessages) oMessages->hpAchtung(QString(), hpbrow::TextDE_EN(QStringLiteral("Präfix unbekannt"), QStringLiteral("prefix not found")));
+        if (oMessages)
+            oMessages->hpAchtung(
+                QString(), hpbrow::TextDE_EN(QStringLiteral("Präfix unbekannt"), QStringLiteral("prefix not found")));
     }
 }
 
@@ -475,8 +525,10 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     const uint8_t t = typ(), band = uint8_t(aktBand.unicode());
     bool ok = true;
     auto code = [&](uint8_t c) {
-        if (c == doppelt::Abweisen) ok = false;
-        else if (c != doppelt::NichtVorhanden) markiere();
+        if (c == doppelt::Abweisen)
+            ok = false;
+        else if (c != doppelt::NichtVorhanden)
+            markiere();
     };
     QString meldung;
     code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, aktMode, r, *u.qso));
@@ -514,11 +566,13 @@ void EntryModel::TrageStationEin()
     anzeige.lbeam.clear();
     anzeige.lqrb.clear();
     if (aLoc.size() > 3 && oLocator) {
-        const QString eig = u.regeln->eigLoc ? u.regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());
+        const QString eig =
+            u.regeln->eigLoc ? u.regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());
         double entf = 0, beam = 0;
         if (!eig.isEmpty() && oLocator->LocLoc2Entf(eig, aLoc, entf, beam)) {
             if (beam > 0) anzeige.lbeam = QStringLiteral(" ") + QString::number(beam, 'f', 1) + QStringLiteral(" °");
-            if (entf > 0) anzeige.lqrb = QStringLiteral(" ") + QString::number(std::lround(entf)) + QStringLiteral(" km");
+            if (entf > 0)
+                anzeige.lqrb = QStringLiteral(" ") + QString::number(std::lround(entf)) + QStringLiteral(" km");
         }
     }
 }
@@ -553,19 +607,25 @@ bool EntryModel::speichern(bool vonImport)
     const uint8_t t = typ();
     if (t == 'q') {
         QString s = f.eRSTr[4];
-        if (s.contains(QLatin1Char('-')) && !s.contains(QLatin1Char('/'))) s[s.indexOf(QLatin1Char('-'))] = QLatin1Char('/');
-        if (s.contains(QLatin1Char('+')) && !s.contains(QLatin1Char('/'))) s[s.indexOf(QLatin1Char('+'))] = QLatin1Char('/');
+        if (s.contains(QLatin1Char('-')) && !s.contains(QLatin1Char('/')))
+            s[s.indexOf(QLatin1Char('-'))] = QLatin1Char('/');
+        if (s.contains(QLatin1Char('+')) && !s.contains(QLatin1Char('/')))
+            s[s.indexOf(QLatin1Char('+'))] = QLatin1Char('/');
         const auto it = std::find_if(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
         if (it != s.end()) {
             const int i = int(it - s.begin());
-            if (i == 0) s.prepend(QLatin1Char('/'));
-            else if (s[i - 1] != QLatin1Char('/')) s.insert(i, QLatin1Char('/'));
+            if (i == 0)
+                s.prepend(QLatin1Char('/'));
+            else if (s[i - 1] != QLatin1Char('/'))
+                s.insert(i, QLatin1Char('/'));
         }
         f.eRSTr[4] = s;
     }
     auto empfNummer = [&](QString& s) {
-        if (!s.isEmpty() && s != QLatin1String("NM") && S().IstZahl(s, false)) s = S().LeftPadCh(s, QLatin1Char('0'), 3);
-        else if (r.LfdNr000) s = QStringLiteral("000");
+        if (!s.isEmpty() && s != QLatin1String("NM") && S().IstZahl(s, false))
+            s = S().LeftPadCh(s, QLatin1Char('0'), 3);
+        else if (r.LfdNr000)
+            s = QStringLiteral("000");
     };
     if (r.ZweitRSTr == 7) empfNummer(f.eRSTr[2]);
     if (r.DrittRSTr == 7) empfNummer(f.eRSTr[3]);
@@ -582,8 +642,10 @@ bool EntryModel::speichern(bool vonImport)
     q.setNrAufMode(uint16_t(aktnraufmode));
     q.setqsls(aktqsls);
     auto nichtGespeichert = [&q] {
-        if (oMessages) oMessages->hpFehler(hpbrow::TextDE_EN(QStringLiteral("Das QSO mit %1 konnte nicht gespeichert werden.").arg(q.CALL()),
-                                                     QStringLiteral("The QSO with %1 could not be saved.").arg(q.CALL())));
+        if (oMessages)
+            oMessages->hpFehler(
+                hpbrow::TextDE_EN(QStringLiteral("Das QSO mit %1 konnte nicht gespeichert werden.").arg(q.CALL()),
+                                  QStringLiteral("The QSO with %1 could not be saved.").arg(q.CALL())));
     };
     u.qso->setRec(q);
     // The QSO, its points and the counts read after it are one transaction: one disk sync per QSO, and the
@@ -624,26 +686,34 @@ bool EntryModel::speichern(bool vonImport)
         if (!istNummerArt(art2) && !istNummerArt(art3)) return;
         QString s1, s2, s3, s4;
         TContLogAlle::ZerlegeRST(gesendet ? TContestFkt::GetRSTs(g) : TContestFkt::GetRSTr(g), s1, s2, s3, s4);
-        if (istNummerArt(art2)) s2 = nummerDreistellig(s2);
-        else s3 = nummerDreistellig(s3);
+        if (istNummerArt(art2))
+            s2 = nummerDreistellig(s2);
+        else
+            s3 = nummerDreistellig(s3);
         const QString neu = TContLogAlle::ErstelleRST(s1, s2, s3, s4);
-        if (gesendet) TContestFkt::SetRSTs(neu, g);
-        else TContestFkt::SetRSTr(neu, g);
+        if (gesendet)
+            TContestFkt::SetRSTs(neu, g);
+        else
+            TContestFkt::SetRSTr(neu, g);
     };
     nummernTeil(r.ZweitRSTs, r.DrittRSTs, true);
     nummernTeil(r.ZweitRSTr, r.DrittRSTr, false);
     // The tentative multipliers of the entry are now part of the log. When they are exactly what a recount
     // would find for the saved QSO, the tables are current and the next entry needs no recount.
     const bool zaehlungAktuell = zaehlungNachSpeichernAktuell(g);
-    for (QString& s : NeuMulties) s.clear();
+    for (QString& s : NeuMulties)
+        s.clear();
     for (uint8_t k : markierteArten)
-        for (int i = 1; i <= TMultiesArray::Werte; ++i) Multies.at(k, i).si = 0;
+        for (int i = 1; i <= TMultiesArray::Werte; ++i)
+            Multies.at(k, i).si = 0;
     const TContLog gespeichert = g;
     if (!vonImport) timerzeitTimer();
     u.qso->setRec(gespeichert);
     if (!u.qso->Change()) {
-        if (oMessages) oMessages->hpFehler(hpbrow::TextDE_EN(QStringLiteral("Punkte des QSOs mit %1 konnten nicht gespeichert werden.").arg(gespeichert.CALL()),
-                                                     QStringLiteral("The points of the QSO with %1 could not be saved.").arg(gespeichert.CALL())));
+        if (oMessages)
+            oMessages->hpFehler(hpbrow::TextDE_EN(
+                QStringLiteral("Punkte des QSOs mit %1 konnten nicht gespeichert werden.").arg(gespeichert.CALL()),
+                QStringLiteral("The points of the QSO with %1 could not be saved.").arg(gespeichert.CALL())));
     }
     // Learning: the member number goes into the list the station fill reads it from (memory only).
     if (gespeichert.CALL().size() > 2) u.regeln->lerneMitglied(r, t, gespeichert);
@@ -654,7 +724,8 @@ bool EntryModel::speichern(bool vonImport)
         // again from the log as it is, and the entry comes back as it was typed.
         tx.reset();
         MultiesInitialisiert = false;
-        for (QString& s : NeuMulties) s.clear();
+        for (QString& s : NeuMulties)
+            s.clear();
         preeingabe(); // counts the whole log again
         u.qso->Clear();
         u.qso->setRec(q);
@@ -675,7 +746,8 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
     const MultiUmgebung um = u.regeln->multiUmgebung();
     for (uint8_t k : gezaehlteArten) {
         const QString neu = NeuMulties[k].trimmed();
-        const bool gezaehlt = r.MultiSet.test(k) || (k == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
+        const bool gezaehlt =
+            r.MultiSet.test(k) || (k == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
         if (!gezaehlt) {
             if (!neu.isEmpty()) return false;
             continue;
@@ -704,17 +776,17 @@ uint8_t EntryModel::zaehlModus(uint8_t kind) const
     return (kind == 16 && r.MultiProAbweichendMulti4 != 4) ? r.MultiProAbweichendMulti4 : r.MultiPro;
 }
 
-int EntryModel::zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, const QString& such,
-                          const QString& suchmode)
+int EntryModel::zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m,
+                          const QString& such, const QString& suchmode)
 {
     uint16_t qso = 0;
     int16_t m1 = 0, m2 = 0, m3 = 0;
-    return u.regeln->_prim_Zaehle_Multi_auf_Band(kind, uint8_t(band.unicode()), qso, m1, m2, m3, mitZaehlen, mitMulties, *u.rec, m, such,
-                                                  suchmode, *u.kopf, *u.qso, nullptr);
+    return u.regeln->_prim_Zaehle_Multi_auf_Band(kind, uint8_t(band.unicode()), qso, m1, m2, m3, mitZaehlen, mitMulties,
+                                                 *u.rec, m, such, suchmode, *u.kopf, *u.qso, nullptr);
 }
 
-int EntryModel::zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso, int16_t& m1, int16_t& m2,
-                                int16_t& m3)
+int EntryModel::zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso,
+                                int16_t& m1, int16_t& m2, int16_t& m3)
 {
     TContestRec& r = *u.rec;
     int summe = 0;
@@ -726,8 +798,8 @@ int EntryModel::zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TM
             zaehlen = true;
         }
         auto einmal = [&](const QString& mode) {
-            return u.regeln->_prim_Zaehle_Multi_auf_Band(k, uint8_t(band.unicode()), qso, m1, m2, m3, zaehlen, mitMulties, r, m, QString(), mode,
-                                                         *u.kopf, *u.qso, nullptr);
+            return u.regeln->_prim_Zaehle_Multi_auf_Band(k, uint8_t(band.unicode()), qso, m1, m2, m3, zaehlen,
+                                                         mitMulties, r, m, QString(), mode, *u.kopf, *u.qso, nullptr);
         };
         if (r.MultiPro == 2) {
             for (const QString& mode : r.ModeArray)
@@ -744,12 +816,14 @@ void EntryModel::ZaehleAktMulties()
 {
     const TContestRec& r = *u.rec;
     const EintragBleibt bleibt(*u.qso);
-    for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k) Multies.clear(k);
+    for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k)
+        Multies.clear(k);
     uint16_t qso = 0;
     int16_t m1 = 0, m2 = 0, m3 = 0;
     wagMulti = zaehleAlleArten(aktBand, false, true, Multies, qso, m1, m2, m3);
     if (!MultiesInitialisiert) {
-        u.regeln->_prim_Zaehle_und_Punkte_alle(wagstartband, r, typ(), arrPunkte, arrQSO, wagQSO, wagQSOBand, *u.qso, *u.kopf, u.punkte);
+        u.regeln->_prim_Zaehle_und_Punkte_alle(wagstartband, r, typ(), arrPunkte, arrQSO, wagQSO, wagQSOBand, *u.qso,
+                                               *u.kopf, u.punkte);
         arrMulties.fill(0);
         auto aufBand = [&](QChar b) {
             uint16_t q2 = 0;
@@ -808,7 +882,9 @@ void EntryModel::BerechneAlleMultiesUndAnzQSO()
         }
         r.MultiPro = alt;
     }
-    auto punkte = [&](int i) { return r.BandArray[size_t(i - 1)].isNull() ? 0 : arrPunkte[uint8_t(r.BandArray[size_t(i - 1)].unicode())]; };
+    auto punkte = [&](int i) {
+        return r.BandArray[size_t(i - 1)].isNull() ? 0 : arrPunkte[uint8_t(r.BandArray[size_t(i - 1)].unicode())];
+    };
     if (mitZus) {
         for (int i = 1; i <= 100; ++i) {
             zus.setdatzusPunkte(i, punkte(i));
@@ -911,9 +987,9 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
     if (r.MultiSet.any()) {
         p.ltotalmulti = QString::number(M);
         if (r.nMultiMal || r.MultiMalPunkteProBand) {
-            p.ltotalmulti += r.cMultiName == QLatin1String("PLZ") ? QStringLiteral(" PLZ")
+            p.ltotalmulti += r.cMultiName == QLatin1String("PLZ")      ? QStringLiteral(" PLZ")
                              : r.cMultiName == QLatin1String("Prefix") ? QStringLiteral(" Präfixe")
-                                                                        : QStringLiteral(" Multi");
+                                                                       : QStringLiteral(" Multi");
         } else if (!r.MultiSindPunkte) {
             p.ltotalmulti += QStringLiteral(" Multi x");
         }
@@ -967,7 +1043,8 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
         anzeige.allMulties.push_back(Multies.at(reihen[size_t(beste)], pos[size_t(beste)]));
         ++pos[size_t(beste)];
     }
-    if (std::none_of(anzeige.allMulties.begin(), anzeige.allMulties.end(), [](const TMultiItem& m) { return m.si != 0; })) {
+    if (std::none_of(anzeige.allMulties.begin(), anzeige.allMulties.end(),
+                     [](const TMultiItem& m) { return m.si != 0; })) {
         anzeige.imgeinmulti = QStringLiteral("contest-multileer");
         anzeige.leinmulti.clear();
         anzeige.leinmultiname.clear();
@@ -985,15 +1062,18 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
     q.setcmulti2(QString());
     static const QList<uint8_t> mitCall2{'7', 'f', 'w', 'i', 'k', 'n', 'p', 'v', 7, 2, 4, 15};
     if (!r.SWLMode && !mitCall2.contains(t)) q.setCall2(QString());
-    if (QList<uint8_t>{'7', 'n', 'i', 'f', '8', 'k'}.contains(t) && q.Call2() == QLatin1String("0")) q.setCall2(QString());
+    if (QList<uint8_t>{'7', 'n', 'i', 'f', '8', 'k'}.contains(t) && q.Call2() == QLatin1String("0"))
+        q.setCall2(QString());
 
     std::array<QString, 100> w{};
-    for (uint8_t k : {2, 1, 22, 12, 15, 16, 19, 4, 18, 10, 5, 6}) w[k] = multi::multiWert(k, q, r);
+    for (uint8_t k : {2, 1, 22, 12, 15, 16, 19, 4, 18, 10, 5, 6})
+        w[k] = multi::multiWert(k, q, r);
     w[1] = q.Prefix();
     w[22] = q.Prefix();
     const MultiUmgebung um = u.regeln->multiUmgebung();
     for (uint8_t k : {16, 19}) {
-        if (r.MultiSet.test(10) && multi::CallMultiErlaubt(q.Call2().trimmed(), r, kopf, um.stationen.get())) w[k].clear();
+        if (r.MultiSet.test(10) && multi::CallMultiErlaubt(q.Call2().trimmed(), r, kopf, um.stationen.get()))
+            w[k].clear();
         if (k == 16 && w[k].trimmed() == QLatin1String("NM")) w[k].clear();
     }
     if (w[4].trimmed() == QLatin1String("NM")) w[4].clear();
@@ -1060,9 +1140,12 @@ void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_
         if (!multi::CheckMultiNamen(kind, uint8_t(n), r)) continue;
         const QString name = n == 1 ? r.cMultiName : n == 2 ? r.cmulti2name : r.cmulti3name;
         const QString v = (kind == 18 && name == QLatin1String("DOK")) ? (q.DOK1() + q.DOK2()) : eintragWert;
-        if (n == 1) q.setCMulti(v.left(6));
-        else if (n == 2) q.setcmulti2(v.left(6));
-        else q.setCall2(v.left(12));
+        if (n == 1)
+            q.setCMulti(v.left(6));
+        else if (n == 2)
+            q.setcmulti2(v.left(6));
+        else
+            q.setCall2(v.left(12));
     }
     fuegeNeuenMultiEin(kind, gepolstert);
     const int z = multi::ZusatzMultiPunkte(kind, q, kopf, r, u.regeln->multiUmgebung());
@@ -1098,7 +1181,8 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
             TMultiItem& m = Multies.at(kind, i);
             if (m.s.isEmpty() || m.s > wert) {
                 if (!m.s.isEmpty())
-                    for (int j = TMultiesArray::Werte; j > i; --j) Multies.at(kind, j) = Multies.at(kind, j - 1);
+                    for (int j = TMultiesArray::Werte; j > i; --j)
+                        Multies.at(kind, j) = Multies.at(kind, j - 1);
                 Multies.at(kind, i) = TMultiItem{w8, 0};
                 ziel = i;
                 break;
@@ -1117,7 +1201,8 @@ void EntryModel::NeueMultiesZuruecknehmen()
 {
     const TContestRec& r = *u.rec;
     for (uint8_t k : markierteArten)
-        for (int i = 1; i <= TMultiesArray::Werte; ++i) Multies.at(k, i).si = 0;
+        for (int i = 1; i <= TMultiesArray::Werte; ++i)
+            Multies.at(k, i).si = 0;
     if (NeuMulties[4].trimmed() == QLatin1String("NM")) NeuMulties[4].clear();
     if (!NeuMulties[2].trimmed().isEmpty() && (NeuMulties[2].trimmed() != QLatin1String("DL") || r.MultiSet.test(3))) {
         NeuMulties[2] = pad8(NeuMulties[2]);
@@ -1134,7 +1219,8 @@ void EntryModel::nimmMultiZurueck(uint8_t kind)
     const QString w8 = NeuMulties[kind].left(8);
     for (int i = 1; i <= TMultiesArray::Werte; ++i) {
         if (Multies.at(kind, i).s != w8) continue;
-        for (int j = i; j < TMultiesArray::Werte; ++j) Multies.at(kind, j) = Multies.at(kind, j + 1);
+        for (int j = i; j < TMultiesArray::Werte; ++j)
+            Multies.at(kind, j) = Multies.at(kind, j + 1);
         Multies.at(kind, TMultiesArray::Werte) = TMultiItem{};
         break;
     }
@@ -1166,7 +1252,8 @@ void EntryModel::WechsleBand(QChar was)
     aktnraufband = nrBand;
     ZaehleAktMulties();
     kopie.setBandcode(uint8_t(aktBand.unicode()));
-    for (QString& s : NeuMulties) s.clear();
+    for (QString& s : NeuMulties)
+        s.clear();
     PruefeNeueMulties(kopie);
     lastfreq = 0;
     kopie.setNrAufBand(aktnraufband);
@@ -1186,7 +1273,8 @@ void EntryModel::WechsleMode(const QString& mode)
     aktnraufmode = nrMode;
     ZaehleAktMulties();
     kopie.setMode(aktMode);
-    for (QString& s : NeuMulties) s.clear();
+    for (QString& s : NeuMulties)
+        s.clear();
     PruefeNeueMulties(kopie);
     lastfreq = 0;
     kopie.setNrAufMode(uint16_t(aktnraufmode));
@@ -1195,8 +1283,10 @@ void EntryModel::WechsleMode(const QString& mode)
         QString report = gesendet.left(3), rest = gesendet.mid(3);
         const bool emode = zeigt(QStringLiteral("emode"));
         auto vorgabe = [&] {
-            QString rep = (kopie.Mode() == QLatin1String("CW") || emode) ? QStringLiteral("599") : QStringLiteral("59 ");
-            if (emode && (f.emode == QLatin1String("FT4") || f.emode == QLatin1String("FT8"))) rep = QStringLiteral("-01");
+            QString rep =
+                (kopie.Mode() == QLatin1String("CW") || emode) ? QStringLiteral("599") : QStringLiteral("59 ");
+            if (emode && (f.emode == QLatin1String("FT4") || f.emode == QLatin1String("FT8")))
+                rep = QStringLiteral("-01");
             return rep;
         };
         if (typ() != 'j') report = vorgabe();
@@ -1237,7 +1327,8 @@ void EntryModel::timerzeitTimer()
 {
     if (!u.qso) return;
     const QDateTime jetzt = jetztUTC();
-    const int heute = D().DateStringToDate(jetzt.date().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("dd.mm.yyyy"));
+    const int heute =
+        D().DateStringToDate(jetzt.date().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("dd.mm.yyyy"));
     const QTime t = jetzt.time();
     const int sek = D().HMStoTime(t.hour(), t.minute(), t.second());
     if (bandAuto) {
@@ -1263,6 +1354,8 @@ void EntryModel::SchalteInLiveModus(uint8_t b)
 {
     if (b <= 2) eingabeModus = b;
     // Live entry: date and time come from the clock; entering afterwards: they are typed.
-    if (b == 1) zeitauto = true;
-    else if (b == 2) zeitauto = false;
+    if (b == 1)
+        zeitauto = true;
+    else if (b == 2)
+        zeitauto = false;
 }

@@ -43,7 +43,7 @@ struct EntryAnzeige
     QString lePunkte_, lemulti_, leqso_; // captions of the current band's score
     QString lPunkte_, lmulti_, lqso_;    // their values
     QString lNummer;
-    std::vector<TMultiItem> allMulties;  // the merged multiplier list (non-empty slots)
+    std::vector<TMultiItem> allMulties; // the merged multiplier list (non-empty slots)
 };
 
 // One row of the score panel.
@@ -52,7 +52,7 @@ struct ScoreZeile
     QChar band;
     QString bandName;
     int qso = 0, multi = 0, punkte = 0;
-    bool aktuell = false;  // the row of the current band (shown yellow)
+    bool aktuell = false; // the row of the current band (shown yellow)
     bool multiSichtbar = true;
 };
 
@@ -69,14 +69,14 @@ class EntryModel
 public:
     struct Umgebung
     {
-        TContestRec* rec = nullptr;      // the rules record of the log (counts change MultiPro for a while)
-        TdbContest* kopf = nullptr;      // header table, current record = the log's header
-        TdbContest* kopfZus = nullptr;   // header extension table (may be absent)
-        TdbContest* qso = nullptr;       // the window's QSO table: its buffer is the entry
-        TContLogAlle* regeln = nullptr;  // the log's rules object
-        TBerechnePunkteFunc punkte;      // the one points function of the log
-        std::function<QDateTime()> uhrUTC; // the clock; empty: the system's UTC clock
-        std::function<int()> leseNaechsteLfdNr;       // kept reuse number; empty: the contest settings
+        TContestRec* rec = nullptr;             // the rules record of the log (counts change MultiPro for a while)
+        TdbContest* kopf = nullptr;             // header table, current record = the log's header
+        TdbContest* kopfZus = nullptr;          // header extension table (may be absent)
+        TdbContest* qso = nullptr;              // the window's QSO table: its buffer is the entry
+        TContLogAlle* regeln = nullptr;         // the log's rules object
+        TBerechnePunkteFunc punkte;             // the one points function of the log
+        std::function<QDateTime()> uhrUTC;      // the clock; empty: the system's UTC clock
+        std::function<int()> leseNaechsteLfdNr; // kept reuse number; empty: the contest settings
         std::function<void(int)> schreibeNaechsteLfdNr;
     };
 
@@ -92,9 +92,9 @@ public:
     QStringList tabFolge;
     QString fokus; // name of the edit holding the focus
     bool multiinvers = false;
-    bool bandAuto = false;     // switch the band by the contest period
-    int eingabeModus = 0;      // 0 own settings, 1 live entry, 2 entering afterwards
-    bool zeitauto = false;     // date and time follow the clock
+    bool bandAuto = false; // switch the band by the contest period
+    int eingabeModus = 0;  // 0 own settings, 1 live entry, 2 entering afterwards
+    bool zeitauto = false; // date and time follow the clock
 
     QChar aktBand, lastBand;
     QString aktMode;
@@ -138,13 +138,18 @@ public:
     // Saves the entry; false when it could not be added (the entry then stays as it was, with an error).
     bool speichern(bool vonImport = false);
     // The save key of the keyer bar (F12): only an entry the checks accept is saved.
-    bool speichernF12() { EditorInQSO(); return QSOok() && speichern(); }
+    bool speichernF12()
+    {
+        EditorInQSO();
+        return QSOok() && speichern();
+    }
     // After the log was renumbered or edited: every count is made again from the log, so no tentative or
     // stale multiplier inflates the score.
     void nachLogAenderung()
     {
         MultiesInitialisiert = false;
-        for (QString& s : NeuMulties) s.clear();
+        for (QString& s : NeuMulties)
+            s.clear();
         arrMulties.fill(0);
         ZaehleAktMulties();
     }
@@ -183,10 +188,10 @@ private:
     bool doppeltRegeln(const QString& call, int datum, const std::function<void()>& markiere);
     bool zeigt(const QString& name) const { return sichtbar.contains(name); }
     uint8_t zaehlModus(uint8_t kind) const;
-    int zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, const QString& such = QString(),
-                  const QString& suchmode = QString());
-    int zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso, int16_t& m1, int16_t& m2,
-                        int16_t& m3);
+    int zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m,
+                  const QString& such = QString(), const QString& suchmode = QString());
+    int zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso, int16_t& m1,
+                        int16_t& m2, int16_t& m3);
     void pruefeMultiArt(TContLog& q, std::array<QString, 100>& werte, uint8_t kind, int breite);
     void zeigeMultiVorhanden(uint8_t kind, const QString& wert);
     void fuegeNeuenMultiEin(uint8_t kind, const QString& wert);

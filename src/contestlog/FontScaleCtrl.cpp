@@ -6,7 +6,10 @@
 
 namespace {
 // Round to nearest, halves to even.
-int rundeGerade(double x) { return int(std::nearbyint(x)); }
+int rundeGerade(double x)
+{
+    return int(std::nearbyint(x));
+}
 } // namespace
 
 namespace fontscale {
@@ -32,10 +35,19 @@ int getFSize(int contScalei, int basis)
     return rundeGerade(basis * contScalei / 100.0);
 }
 
-double getAfaktor(int fsize) { return fsize <= 10 ? 0.0 : (fsize - 10) * 0.08; }
+double getAfaktor(int fsize)
+{
+    return fsize <= 10 ? 0.0 : (fsize - 10) * 0.08;
+}
 
-uint32_t rahmenGroesser(int contScalei) { return contScalei > 100 ? 65280u : 0u; }
-uint32_t rahmenKleiner(int contScalei) { return contScalei != 0 && contScalei < 100 ? 65280u : 0u; }
+uint32_t rahmenGroesser(int contScalei)
+{
+    return contScalei > 100 ? 65280u : 0u;
+}
+uint32_t rahmenKleiner(int contScalei)
+{
+    return contScalei != 0 && contScalei < 100 ? 65280u : 0u;
+}
 
 } // namespace fontscale
 
@@ -46,8 +58,14 @@ uint32_t rahmenKleiner(int contScalei) { return contScalei != 0 && contScalei < 
 #include <QTextEdit>
 
 namespace {
-bool mitSchrift(const QWidget* w) { return qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w); }
-bool ohneKinder(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w); }
+bool mitSchrift(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+bool ohneKinder(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
 // A control of fixed size takes the new size as its fixed size.
 void setzeGeometrie(QWidget* w, int x, int y, int breite, int hoehe)
 {
@@ -57,8 +75,14 @@ void setzeGeometrie(QWidget* w, int x, int y, int breite, int hoehe)
 }
 } // namespace
 
-int TFontScaleCtrl::wert(int px, bool schrift) const { return form ? form->Screen2WertX(px, schrift, enumFontFaktor::eFontFaktorUndef) : px; }
-int TFontScaleCtrl::screen(int w, bool schrift) const { return form ? form->Wert2ScreenX(w, schrift, enumFontFaktor::eFontFaktorUndef) : w; }
+int TFontScaleCtrl::wert(int px, bool schrift) const
+{
+    return form ? form->Screen2WertX(px, schrift, enumFontFaktor::eFontFaktorUndef) : px;
+}
+int TFontScaleCtrl::screen(int w, bool schrift) const
+{
+    return form ? form->Wert2ScreenX(w, schrift, enumFontFaktor::eFontFaktorUndef) : w;
+}
 
 QStringList TFontScaleCtrl::eintrag(const QWidget* w) const
 {
@@ -77,8 +101,12 @@ void TFontScaleCtrl::NotiereEinWC(QWidget* c)
 void TFontScaleCtrl::notiere(QWidget* c)
 {
     for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QString z = QStringLiteral("-%1;%2;%3;%4;%5;").arg(w->objectName()).arg(wert(w->y(), false)).arg(wert(w->height(), false))
-                        .arg(wert(w->x(), false)).arg(wert(w->width(), false));
+        QString z = QStringLiteral("-%1;%2;%3;%4;%5;")
+                        .arg(w->objectName())
+                        .arg(wert(w->y(), false))
+                        .arg(wert(w->height(), false))
+                        .arg(wert(w->x(), false))
+                        .arg(wert(w->width(), false));
         if (mitSchrift(w)) z += QString::number(wert(w->font().pointSize(), true));
         tsorigpos << z;
         if (!ohneKinder(w)) notiere(w);
@@ -112,7 +140,8 @@ void TFontScaleCtrl::ResetEinWC(QWidget* c, bool MitFontSize, bool MitLeftWidth,
     });
 }
 
-void TFontScaleCtrl::SetEinWC(QWidget* c, double afaktor, double wfaktor, bool MitFontSize, bool MitLeftWidth, const FontScaleAusnahmen& a)
+void TFontScaleCtrl::SetEinWC(QWidget* c, double afaktor, double wfaktor, bool MitFontSize, bool MitLeftWidth,
+                              const FontScaleAusnahmen& a)
 {
     const double fa = 1 + afaktor, fw = 1 + wfaktor;
     gehe(c, a, [&](QWidget* w) {

@@ -51,7 +51,8 @@ public:
     void NotiereEinWC(QWidget* c);
     void ResetEinWC(QWidget* c, bool MitFontSize, bool MitLeftWidth, const FontScaleAusnahmen& a = {});
     // a = 1 + afaktor scales tops, heights and (with MitFontSize) font sizes; w = 1 + wfaktor lefts and widths.
-    void SetEinWC(QWidget* c, double afaktor, double wfaktor, bool MitFontSize, bool MitLeftWidth, const FontScaleAusnahmen& a = {});
+    void SetEinWC(QWidget* c, double afaktor, double wfaktor, bool MitFontSize, bool MitLeftWidth,
+                  const FontScaleAusnahmen& a = {});
     // True unless the control's recorded height equals its current one.
     bool getGeaendert(const QWidget* c) const;
 

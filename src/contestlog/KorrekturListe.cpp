@@ -19,9 +19,12 @@ namespace korrektur {
 Schluessel schluesselFuer(Variante v, QChar band, bool isam)
 {
     switch (v) {
-    case Variante::CallSuche: return {2, QStringLiteral("A"), QString()};
-    case Variante::Band: return {8, QString(band), QString(band)};
-    case Variante::GanzesLog: break;
+    case Variante::CallSuche:
+        return {2, QStringLiteral("A"), QString()};
+    case Variante::Band:
+        return {8, QString(band), QString(band)};
+    case Variante::GanzesLog:
+        break;
     }
     const ToStrings& s = ToStrings::current();
     return {13, s.int2link(1, isam), s.int2link(999999999, isam)};
@@ -112,11 +115,15 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
         return zeilenZelle(logZeilenText(q, k), i);
     };
     const QString felder = zellenFelder(logKopfzeile(k));
-    Brow->OnSetHeaderFooter = [this, k, felder] { Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile(), {}, {}, felder); };
+    Brow->OnSetHeaderFooter = [this, k, felder] {
+        Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile(), {}, {}, felder);
+    };
     Brow->OnBrowColWidths = [this, k](int i) {
-        const int b = u.kopf ? spaltenBreiteSchirm(u.kopf->neuRecContestKopf, i, Brow->FScale, [this](int w) {
-            return oWinskal ? oWinskal->Wert2Screenalt(formskaliert, w, this) : w;
-        }) : 0;
+        const int b =
+            u.kopf ? spaltenBreiteSchirm(
+                         u.kopf->neuRecContestKopf, i, Brow->FScale,
+                         [this](int w) { return oWinskal ? oWinskal->Wert2Screenalt(formskaliert, w, this) : w; })
+                   : 0;
         if (b > 0) return b;
         // Nothing stored yet: the caption with its blanks gives the width, as wide as the column's text.
         return Brow->brzBreite() * (int(logKopfzeile(k).split(QLatin1Char(';')).value(i - 1).size()) + 1);
@@ -167,7 +174,8 @@ void TKorrekturstd::SpaltenSpeichern()
 {
     if (!u.kopf || !Brow) return;
     TContestKopf k = u.kopf->neuRecContestKopf;
-    korrektur::speichereSpaltenbreiten(k, [this](int col) { return Brow->GridColWidths(col, true, formskaliert); }, Brow->GridColCount(), 0);
+    korrektur::speichereSpaltenbreiten(
+        k, [this](int col) { return Brow->GridColWidths(col, true, formskaliert); }, Brow->GridColCount(), 0);
     if (k == u.kopf->neuRecContestKopf) return;
     u.kopf->setRec(k);
     u.kopf->Change(eDBChangeStd);

@@ -6,8 +6,8 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,9 +26,11 @@ TLEFontscaleForm::TLEFontscaleForm(QWidget* parent) : QDialog(parent)
     QFont f = l2->font();
     f.setBold(true);
     l2->setFont(f);
-    auto* text = new QLabel(QString::fromUtf8("Zusätzlich zur  Einstellung der Schriften im Optionenfenster kann über die beiden Schalter mit dem "
-                                              "großen und kleinen A für die unten aufgeführte Elemente ein  schnelle Größenänderung eingestellt werden."),
-                            this);
+    auto* text = new QLabel(
+        QString::fromUtf8(
+            "Zusätzlich zur  Einstellung der Schriften im Optionenfenster kann über die beiden Schalter mit dem "
+            "großen und kleinen A für die unten aufgeführte Elemente ein  schnelle Größenänderung eingestellt werden."),
+        this);
     text->setObjectName(QStringLiteral("Label2"));
     text->setWordWrap(true);
     cFelder = new QCheckBox(QStringLiteral("QSO-Eingabefelder"), this);
@@ -36,7 +38,8 @@ TLEFontscaleForm::TLEFontscaleForm(QWidget* parent) : QDialog(parent)
     cAndere = new QCheckBox(QStringLiteral("Statistik, DX-Alarm u.a."), this);
     cSpeichern = new QCheckBox(QStringLiteral("Skalierung speichern"), this);
     cAndere->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{l1, l2, text, cFelder, cListe, cAndere, cSpeichern}) v->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{l1, l2, text, cFelder, cListe, cAndere, cSpeichern})
+        v->addWidget(w);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* entfernen = knoepfe->addButton(QStringLiteral("Skalierung entfernen"), QDialogButtonBox::ResetRole);
     entfernen->setObjectName(QStringLiteral("Button1"));
@@ -129,8 +132,10 @@ void ZeigeSucheKlein(ThpBrow& brow, bool contest, const std::function<int(TSuche
 {
     TSucheQE_ f(&brow, contest);
     try {
-        if (zeige) zeige(f);
-        else f.exec();
+        if (zeige)
+            zeige(f);
+        else
+            f.exec();
     } catch (const std::exception&) {
     }
 }

@@ -21,12 +21,20 @@
 
 namespace {
 
-const ToStrings& S() { return ToStrings::current(); }
-const ToDates& D() { return ToDates::current(); }
+const ToStrings& S()
+{
+    return ToStrings::current();
+}
+const ToDates& D()
+{
+    return ToDates::current();
+}
 const QString kUngueltig = QStringLiteral("Ungültige Daten!");
 
-
-QString freqText(float f) { return f == 0 ? QString() : QLocale::c().toString(double(f), 'g', 7); }
+QString freqText(float f)
+{
+    return f == 0 ? QString() : QLocale::c().toString(double(f), 'g', 7);
+}
 
 // The texts of the edits that carry the QSO's fields, for the comparison with the opening state.
 bool gleichSende(const TContestEingabeStd2CtrlRec& a, const TContestEingabeStd2CtrlRec& b)
@@ -40,7 +48,10 @@ bool gleichEmpfang(const TContestEingabeStd2CtrlRec& a, const TContestEingabeStd
 
 } // namespace
 
-bool istNummerArt(int k) { return k == 7 || k == 11 || k == 13; }
+bool istNummerArt(int k)
+{
+    return k == 7 || k == 11 || k == 13;
+}
 
 QString nummerDreistellig(const QString& teil)
 {
@@ -51,7 +62,10 @@ QString nummerDreistellig(const QString& teil)
 
 TContestEingabeStd2Ctrl::TContestEingabeStd2Ctrl(const Umgebung& um) : u(um) {}
 
-bool TContestEingabeStd2Ctrl::prefixMulti() const { return u.rec->MultiSet.test(1) || u.rec->MultiSet.test(22); }
+bool TContestEingabeStd2Ctrl::prefixMulti() const
+{
+    return u.rec->MultiSet.test(1) || u.rec->MultiSet.test(22);
+}
 
 void TContestEingabeStd2Ctrl::QSOInRec(TContestEingabeStd2CtrlRec& r)
 {
@@ -192,7 +206,9 @@ void TContestEingabeStd2Ctrl::empfangeneArt(TContLog& q, int art, const QString&
         q.setDOK1(teil.left(6));
         q.setDOK2(teil.mid(6));
         break;
-    case 12: q.setWAZ_USStaat(TContLogAlle::USStaatok(teil)); break;
+    case 12:
+        q.setWAZ_USStaat(TContLogAlle::USStaatok(teil));
+        break;
     case 15:
         if (!teil.left(2).trimmed().isEmpty()) q.setWAZ_USStaat(teil.left(2));
         break;
@@ -202,7 +218,8 @@ void TContestEingabeStd2Ctrl::empfangeneArt(TContLog& q, int art, const QString&
     case 19:
         if (!teil.left(6).trimmed().isEmpty()) q.setCall2(teil.left(6));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -225,8 +242,8 @@ TContestEingabeStd2Ctrl::Ergebnis TContestEingabeStd2Ctrl::RecInQSO(const TConte
     const bool qslNeu = r.eQSLw_c != a.eQSLw_c || r.eqslr_c != a.eqslr_c;
     const bool nameNeu = r.eName_s != a.eName_s || r.eQTH_s != a.eQTH_s;
     const bool freqNeu = freqText(r.eFreq_si) != freqText(a.eFreq_si);
-    if (!(callNeu || call2Neu || sendeNeu || empfangNeu || modeNeu || bandNeu || datumNeu || zeitNeu || multiNeu || qslNeu || nameNeu
-          || freqNeu))
+    if (!(callNeu || call2Neu || sendeNeu || empfangNeu || modeNeu || bandNeu || datumNeu || zeitNeu || multiNeu ||
+          qslNeu || nameNeu || freqNeu))
         return Ergebnis::unveraendert;
 
     // The new date and time are checked first: a QSO is never stored with a date or time that cannot be read.
@@ -234,7 +251,8 @@ TContestEingabeStd2Ctrl::Ergebnis TContestEingabeStd2Ctrl::RecInQSO(const TConte
     if (datumNeu) datum = D().DateStringToDate(r.eDatum_s, QStringLiteral("dd.mm.yyyy"));
     if (zeitNeu) zeit = D().TimeStringToTime(r.ezeit_s, QStringLiteral("hh:mm"));
     if (datum < 0 || zeit < 0) {
-        oMessages->hpAchtung(kUngueltig, datum < 0 ? QStringLiteral("Fehler bei Datums-Angabe") : QStringLiteral("Fehler bei Zeit-Angabe"));
+        oMessages->hpAchtung(kUngueltig, datum < 0 ? QStringLiteral("Fehler bei Datums-Angabe")
+                                                   : QStringLiteral("Fehler bei Zeit-Angabe"));
         return Ergebnis::fehler;
     }
 
@@ -276,8 +294,10 @@ TContestEingabeStd2Ctrl::Ergebnis TContestEingabeStd2Ctrl::RecInQSO(const TConte
         q.setQSLr(uint8_t(r.eqslr_c));
     }
     if (multiNeu) {
-        if (prefixMulti()) q.setPrefix(r.eMulti_s);
-        else q.setDXCC(r.eMulti_s);
+        if (prefixMulti())
+            q.setPrefix(r.eMulti_s);
+        else
+            q.setDXCC(r.eMulti_s);
     }
     if (bandNeu && oBaender) q.setBandcode(uint8_t(oBaender->BandName2Code(r.band_tss).toLatin1()));
     if (nameNeu) q.setNameQTH((r.eName_s + QLatin1Char(';') + r.eQTH_s).left(25));
@@ -292,9 +312,9 @@ TContestEingabeStd2Ctrl::Ergebnis TContestEingabeStd2Ctrl::RecInQSO(const TConte
     u.dbQSO->neuRecContestQSO = q;
     if (u.punkte) q.setPkt(uint16_t(std::clamp(u.punkte(cr, *u.kopf, *u.dbQSO, nullptr, nullptr, nullptr), 0, 0xFFFF)));
     const auto& m = cr.MultiSet;
-    if ((q.CALL() != o.CALL() && (m.test(10) || m.test(1))) || (q.DXCC() != o.DXCC() && (m.test(2) || m.test(14)))
-        || (q.WAZ_USStaat() != o.WAZ_USStaat() && (m.test(12) || m.test(15))) || (q.Call2() != o.Call2() && (m.test(16) || m.test(19)))
-        || (q.LOC_() != o.LOC_() && (m.test(5) || m.test(6))))
+    if ((q.CALL() != o.CALL() && (m.test(10) || m.test(1))) || (q.DXCC() != o.DXCC() && (m.test(2) || m.test(14))) ||
+        (q.WAZ_USStaat() != o.WAZ_USStaat() && (m.test(12) || m.test(15))) ||
+        (q.Call2() != o.Call2() && (m.test(16) || m.test(19))) || (q.LOC_() != o.LOC_() && (m.test(5) || m.test(6))))
         dosetze = true;
     if (!dosetze && (m.test(4) || m.test(8) || m.test(17)))
         dosetze = (q.DOK1() + q.DOK2()).left(8) != (o.DOK1() + o.DOK2()).left(8);
@@ -339,14 +359,16 @@ TContestEingabeStd2Ctrl::Ergebnis TContestEingabeStd2Ctrl::Execute()
 
 // ---- the form ---------------------------------------------------------------------------------------------
 
-TContestEingabeStd2Form::TContestEingabeStd2Form(TContestEingabeStd2Ctrl* ctrl, QWidget* parent) : ThpForm(parent), Ctrl(ctrl)
+TContestEingabeStd2Form::TContestEingabeStd2Form(TContestEingabeStd2Ctrl* ctrl, QWidget* parent)
+    : ThpForm(parent), Ctrl(ctrl)
 {
     setWindowTitle(QStringLiteral("QSO ändern"));
     auto* g = new QGridLayout(this);
     auto edit = [&](int maxLen, bool gross) {
         auto* e = new ThpEdit(this);
         e->setMaxLength(maxLen);
-        if (gross) connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        if (gross)
+            connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
                 const int pos = e->cursorPosition();
                 e->setText(t.toUpper());
                 e->setCursorPosition(pos);
@@ -410,12 +432,8 @@ TContestEingabeStd2Form::TContestEingabeStd2Form(TContestEingabeStd2Ctrl* ctrl, 
     g->addWidget(BitBtn1, 11, 3);
     btnSpeichern->setAutoDefault(false);
     BitBtn1->setAutoDefault(false);
-    connect(btnSpeichern, &QPushButton::clicked, this, [this] {
-        setModalResult(1);
-    });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        reject();
-    });
+    connect(btnSpeichern, &QPushButton::clicked, this, [this] { setModalResult(1); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { reject(); });
     connect(eCall, &QLineEdit::textChanged, this, [this] { eCallChange(); });
 }
 
@@ -437,10 +455,12 @@ void TContestEingabeStd2Form::DatenInForm(const TContestEingabeStd2CtrlRec& r)
     eCall->setText(r.eCall_s);
     eCall2->setText(r.eCall2_s);
     const std::pair<ThpEdit*, const QString*> texte[] = {
-        {eRSTs1, &r.eRSTs1_s}, {eRSTs2, &r.eRSTs2_s}, {eRSTs3, &r.eRSTs3_s}, {eRSTs4, &r.eRSTs4_s}, {eRSTr1, &r.eRSTr1_s},
-        {eRSTr2, &r.eRSTr2_s}, {eRSTr3, &r.eRSTr3_s}, {eRSTr4, &r.eRSTr4_s}, {eDatum, &r.eDatum_s}, {ezeit, &r.ezeit_s},
-        {eMulti, &r.eMulti_s}, {eName, &r.eName_s},   {eQTH, &r.eQTH_s},     {emode, &r.emode_s}};
-    for (const auto& [e, t] : texte) e->setText(*t);
+        {eRSTs1, &r.eRSTs1_s}, {eRSTs2, &r.eRSTs2_s}, {eRSTs3, &r.eRSTs3_s}, {eRSTs4, &r.eRSTs4_s},
+        {eRSTr1, &r.eRSTr1_s}, {eRSTr2, &r.eRSTr2_s}, {eRSTr3, &r.eRSTr3_s}, {eRSTr4, &r.eRSTr4_s},
+        {eDatum, &r.eDatum_s}, {ezeit, &r.ezeit_s},   {eMulti, &r.eMulti_s}, {eName, &r.eName_s},
+        {eQTH, &r.eQTH_s},     {emode, &r.emode_s}};
+    for (const auto& [e, t] : texte)
+        e->setText(*t);
     eQSLw->setText(r.eQSLw_c ? QString(QLatin1Char(r.eQSLw_c)) : QString());
     eqslr->setText(r.eqslr_c ? QString(QLatin1Char(r.eqslr_c)) : QString());
     eFreq->setText(freqText(r.eFreq_si));
@@ -519,7 +539,8 @@ namespace qsoaendern {
 
 void NachAendern(EntryModel& m, const TContestRec& rec, TdbContest& kopf, bool dosetze)
 {
-    for (QString& s : m.NeuMulties) s.clear();
+    for (QString& s : m.NeuMulties)
+        s.clear();
     m.MultiesInitialisiert = false;
     if (dosetze) qsoloeschen::NeuNummerierung(qsoloeschen::fuerModell(m, rec, kopf), true, true);
     m.BerechneAlleMultiesUndAnzQSO();

@@ -53,10 +53,10 @@ public:
     struct Umgebung
     {
         const TContestRec* rec = nullptr;
-        TdbContest* kopf = nullptr;      // header table, current record = the log's header
-        TdbContest* dbQSO = nullptr;     // positioned on the QSO to change
-        TContLogAlle* regeln = nullptr;  // the log's rules object (prefix values, distance)
-        TBerechnePunkteFunc punkte;      // the one points function of the log
+        TdbContest* kopf = nullptr;                          // header table, current record = the log's header
+        TdbContest* dbQSO = nullptr;                         // positioned on the QSO to change
+        TContLogAlle* regeln = nullptr;                      // the log's rules object (prefix values, distance)
+        TBerechnePunkteFunc punkte;                          // the one points function of the log
         bool eRSTr2 = false, eRSTr3 = false, eRSTr4 = false; // received fields 2..4 shown in the window
         // Shows the form over the record; true when confirmed. Empty: the dialog below.
         std::function<bool(TContestEingabeStd2CtrlRec&, TContestEingabeStd2Ctrl&)> zeigeDialog;

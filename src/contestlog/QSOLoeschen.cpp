@@ -24,8 +24,14 @@ const QString kFehlerNeuaufbau = QStringLiteral("Fehler beim Neuaufbau der Daten
 constexpr int kKeyNummer = 4;
 constexpr int kKeyDatum = 1;
 
-uint8_t kopfTyp(const LogUmgebung& u) { return u.kopf ? uint8_t(u.kopf->neuRecContestKopf.typ()) : 0; }
-int logNummer(const LogUmgebung& u) { return u.kopf ? u.kopf->neuRecContestKopf.Nummer() : 0; }
+uint8_t kopfTyp(const LogUmgebung& u)
+{
+    return u.kopf ? uint8_t(u.kopf->neuRecContestKopf.typ()) : 0;
+}
+int logNummer(const LogUmgebung& u)
+{
+    return u.kopf ? u.kopf->neuRecContestKopf.Nummer() : 0;
+}
 
 // The progress window of the renumbering; absent without windows or when not wanted.
 class Fortschritt
@@ -76,7 +82,8 @@ bool hatLuecke(const std::vector<TContLog>& qsos)
 bool setzeNummer(const QString& tabelle, int32_t jetzt, int32_t soll)
 {
     if (jetzt == soll) return true;
-    const SqlConnectionPtr con = oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return false;
     try {
         sqlite3_stmt* st = con->prepare(QStringLiteral("UPDATE %1 SET hrowID=?1 WHERE hrowID=?2").arg(tabelle));
@@ -92,7 +99,10 @@ bool setzeNummer(const QString& tabelle, int32_t jetzt, int32_t soll)
 
 } // namespace
 
-bool mitLfdNummer(const TContestRec& r) { return r.ZweitRSTs == 7 || r.DrittRSTs == 7 || r.ViertRSTs == 7; }
+bool mitLfdNummer(const TContestRec& r)
+{
+    return r.ZweitRSTs == 7 || r.DrittRSTs == 7 || r.ViertRSTs == 7;
+}
 
 bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
 {
@@ -187,8 +197,9 @@ LoeschErgebnis LoescheQSO(const LogUmgebung& u, qint64 ref)
     TdbContest tab(enumContest::eContestQSO, logNummer(u));
     if (!tab.reloadRef(ref)) return e;
     e.qso = tab.neuRecContestQSO;
-    if (!oMessages->hpJaNeinFrage(QString(), QStringLiteral("Sicherheitsabfrage"),
-                                  QStringLiteral("Eintrag löschen") + QStringLiteral(": ") + e.qso.CALL() + QStringLiteral(" ?"), true))
+    if (!oMessages->hpJaNeinFrage(
+            QString(), QStringLiteral("Sicherheitsabfrage"),
+            QStringLiteral("Eintrag löschen") + QStringLiteral(": ") + e.qso.CALL() + QStringLiteral(" ?"), true))
         return e;
 
     // The serial number of the newest QSO may be given out again.
@@ -196,9 +207,10 @@ LoeschErgebnis LoescheQSO(const LogUmgebung& u, qint64 ref)
     auto nummerArt = [](int k) { return k == 7 || k == 13 || k == 11; };
     if (nummerArt(r.ZweitRSTs) || nummerArt(r.DrittRSTs)) {
         TdbContest letzte(enumContest::eContestQSO, logNummer(u));
-        if (letzte.Letzte(kKeyNummer, eDBLimit1) && letzte.neuRecContestQSO.Nummer() == e.qso.Nummer()
-            && !oMessages->hpJaNeinFrage(QStringLiteral("Contest"), QStringLiteral("lfd.Nummer beibehalten?"),
-                                         QStringLiteral("Soll die lfd. Nummer dieses QSOs für das nächste QSO genutzt werden?"), false))
+        if (letzte.Letzte(kKeyNummer, eDBLimit1) && letzte.neuRecContestQSO.Nummer() == e.qso.Nummer() &&
+            !oMessages->hpJaNeinFrage(
+                QStringLiteral("Contest"), QStringLiteral("lfd.Nummer beibehalten?"),
+                QStringLiteral("Soll die lfd. Nummer dieses QSOs für das nächste QSO genutzt werden?"), false))
             naechste = naechsteNummerNachLoeschen(r, e.qso);
     }
 
@@ -234,10 +246,12 @@ LogUmgebung fuerModell(EntryModel& m, const TContestRec& rec, TdbContest& kopf)
     u.kopf = &kopf;
     u.multi.pruefe = [&m](TContLog& q) {
         m.PruefeNeueMulties(q);
-        for (QString& s : m.NeuMulties) s.clear();
+        for (QString& s : m.NeuMulties)
+            s.clear();
     };
     u.multi.leeren = [&m] {
-        for (int art = 1; art <= TMultiesArray::Arten; ++art) m.Multies.clear(art);
+        for (int art = 1; art <= TMultiesArray::Arten; ++art)
+            m.Multies.clear(art);
     };
     u.multi.bandZaehlerLeeren = [&m] { m.arrMulties.fill(0); };
     return u;

@@ -4,7 +4,10 @@
 #include <QtGlobal>
 #include <cstring>
 
-ByteRecord::ByteRecord(const QByteArray& image, int size) : m_bytes(size, '\0') { assign(image); }
+ByteRecord::ByteRecord(const QByteArray& image, int size) : m_bytes(size, '\0')
+{
+    assign(image);
+}
 
 void ByteRecord::resize(int size)
 {
@@ -20,7 +23,10 @@ void ByteRecord::assign(const QByteArray& image)
     if (n < m_bytes.size()) std::memset(m_bytes.data() + n, 0, size_t(m_bytes.size() - n));
 }
 
-uint8_t ByteRecord::u8(int off) const { return inRange(off, 1) ? static_cast<uint8_t>(m_bytes[off]) : 0; }
+uint8_t ByteRecord::u8(int off) const
+{
+    return inRange(off, 1) ? static_cast<uint8_t>(m_bytes[off]) : 0;
+}
 
 uint16_t ByteRecord::u16(int off) const
 {
@@ -61,7 +67,8 @@ double ByteRecord::f64(int off) const
 std::array<uint8_t, 6> ByteRecord::real48(int off) const
 {
     std::array<uint8_t, 6> r{};
-    for (int i = 0; i < 6; ++i) r[i] = u8(off + i);
+    for (int i = 0; i < 6; ++i)
+        r[i] = u8(off + i);
     return r;
 }
 
@@ -80,7 +87,8 @@ void ByteRecord::setU16(int off, uint16_t v)
 void ByteRecord::setU32(int off, uint32_t v)
 {
     if (!inRange(off, 4)) return;
-    for (int i = 0; i < 4; ++i) m_bytes[off + i] = char((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        m_bytes[off + i] = char((v >> (8 * i)) & 0xFF);
 }
 
 void ByteRecord::setI64(int off, int64_t v)
@@ -107,7 +115,8 @@ void ByteRecord::setF64(int off, double v)
 
 void ByteRecord::setReal48(int off, const std::array<uint8_t, 6>& raw)
 {
-    for (int i = 0; i < 6; ++i) setU8(off + i, raw[i]);
+    for (int i = 0; i < 6; ++i)
+        setU8(off + i, raw[i]);
 }
 
 QByteArray ByteRecord::shortBytes(int off, int capacity) const
@@ -127,7 +136,10 @@ void ByteRecord::setShortBytes(int off, int capacity, const QByteArray& raw)
     if (len > 0) std::memcpy(m_bytes.data() + off + 1, raw.constData(), size_t(len));
 }
 
-QString ByteRecord::shortString(int off, int capacity) const { return cp1252::decode(shortBytes(off, capacity)); }
+QString ByteRecord::shortString(int off, int capacity) const
+{
+    return cp1252::decode(shortBytes(off, capacity));
+}
 
 void ByteRecord::setShortString(int off, int capacity, const QString& text)
 {

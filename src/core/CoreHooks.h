@@ -15,12 +15,12 @@ namespace corehooks {
 
 struct FileDialogRequest
 {
-    bool open = true;      // open dialog (file must exist) or save dialog (asks before overwriting)
-    QString title;         // empty: the system's default title
-    QString startDir;      // empty: no start folder
-    QString fileName;      // proposed file name (may hold a folder)
-    QString filter;        // pairs "description|pattern|description|pattern|", patterns separated by ';'
-    QString defaultExt;    // without the point
+    bool open = true;   // open dialog (file must exist) or save dialog (asks before overwriting)
+    QString title;      // empty: the system's default title
+    QString startDir;   // empty: no start folder
+    QString fileName;   // proposed file name (may hold a folder)
+    QString filter;     // pairs "description|pattern|description|pattern|", patterns separated by ';'
+    QString defaultExt; // without the point
 };
 
 struct Dialogs
@@ -61,7 +61,7 @@ public:
     CoreDialogRecorder& operator=(const CoreDialogRecorder&) = delete;
 
     std::vector<Call> calls;
-    std::deque<bool> antworten;       // answers to questions; empty: the question's default
+    std::deque<bool> antworten;         // answers to questions; empty: the question's default
     std::deque<QString> dateiAntworten; // answers to file dialogs; empty: cancelled
 
 private:

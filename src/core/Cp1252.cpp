@@ -4,8 +4,9 @@ namespace cp1252 {
 namespace {
 // 0x80..0x9F; 0 marks a byte without a character (passes through as the C1 control code).
 const char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 } // namespace
 
@@ -36,13 +37,20 @@ QString decode(const char* data, qsizetype len)
     QString out;
     out.resize(len);
     QChar* d = out.data();
-    for (qsizetype i = 0; i < len; ++i) d[i] = toChar(static_cast<unsigned char>(data[i]));
+    for (qsizetype i = 0; i < len; ++i)
+        d[i] = toChar(static_cast<unsigned char>(data[i]));
     return out;
 }
 
-QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+QString decode(const QByteArray& bytes)
+{
+    return decode(bytes.constData(), bytes.size());
+}
 
-QByteArray encode(const QString& text) { return encodeLeft(text, text.size()); }
+QByteArray encode(const QString& text)
+{
+    return encodeLeft(text, text.size());
+}
 
 QByteArray encodeLeft(const QString& text, qsizetype n)
 {
@@ -72,19 +80,24 @@ QChar upperChar(QChar c)
     return c.toUpper();
 }
 
-QChar lowerChar(QChar c) { return c.toLower(); }
+QChar lowerChar(QChar c)
+{
+    return c.toLower();
+}
 
 QString upper(const QString& s)
 {
     QString r(s);
-    for (QChar& c : r) c = upperChar(c);
+    for (QChar& c : r)
+        c = upperChar(c);
     return r;
 }
 
 QString lower(const QString& s)
 {
     QString r(s);
-    for (QChar& c : r) c = lowerChar(c);
+    for (QChar& c : r)
+        c = lowerChar(c);
     return r;
 }
 

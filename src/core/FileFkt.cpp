@@ -13,7 +13,6 @@ namespace {
 
 const QString kFehlerCaption = QStringLiteral("Fehler");
 
-
 bool isDelim(QChar c) // folder separators of either form
 {
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
@@ -24,8 +23,7 @@ int lastOf(const QString& s, bool withDrive, bool withNul)
 {
     for (int i = s.size(); i >= 1; --i) {
         const QChar c = s[i - 1];
-        if (isDelim(c) || (withDrive && c == QLatin1Char(':')) || (withNul && c.unicode() == 0))
-            return i;
+        if (isDelim(c) || (withDrive && c == QLatin1Char(':')) || (withNul && c.unicode() == 0)) return i;
     }
     return 0;
 }
@@ -41,16 +39,14 @@ QString TFileBaseSS::NativeName(const QString& name)
 
 bool TFileBaseSS::fileexists(const QString& name) const
 {
-    if (name.isEmpty())
-        return false;
+    if (name.isEmpty()) return false;
     const QFileInfo fi(NativeName(name));
     return fi.exists() && !fi.isDir();
 }
 
 bool TFileBaseSS::directoryexists(const QString& name) const
 {
-    if (name.isEmpty())
-        return false;
+    if (name.isEmpty()) return false;
     return QFileInfo(NativeName(name)).isDir();
 }
 
@@ -62,8 +58,7 @@ bool TFileBaseSS::RenameDat(const QString& altname, const QString& neuname)
 
 bool TFileBaseSS::EraseDat(const QString& name)
 {
-    if (!fileexists(name))
-        return true;
+    if (!fileexists(name)) return true;
     return QFile::remove(NativeName(name));
 }
 
@@ -74,8 +69,7 @@ qint64 TFileBaseSS::SizeDat(const QString& name) const
 
 bool TFileBaseSS::CopyFile(const QString& source, const QString& dest)
 {
-    if (!fileexists(source) || dest.isEmpty())
-        return false;
+    if (!fileexists(source) || dest.isEmpty()) return false;
     return dateien::kopiereUeberTemp(dateien::fsPfad(source), dateien::fsPfad(dest));
 }
 
@@ -92,8 +86,7 @@ bool kopiereUeberTemp(const std::filesystem::path& from, const std::filesystem::
     tmp += ".tavrel-tmp";
     std::error_code ec;
     std::filesystem::copy_file(from, tmp, std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec)
-        std::filesystem::rename(tmp, to, ec);
+    if (!ec) std::filesystem::rename(tmp, to, ec);
     if (ec) {
         std::error_code ignore;
         std::filesystem::remove(tmp, ignore);
@@ -106,8 +99,7 @@ bool kopiereUeberTemp(const std::filesystem::path& from, const std::filesystem::
 
 bool TFileBaseSS::ChDir(const QString& s, bool erstellen)
 {
-    if (s.isEmpty())
-        return false;
+    if (s.isEmpty()) return false;
     const QString n = NativeName(s);
     if (erstellen && !QFileInfo(n).isDir()) {
         QDir().mkpath(n);
@@ -116,8 +108,7 @@ bool TFileBaseSS::ChDir(const QString& s, bool erstellen)
             return false;
         }
     }
-    if (!QFileInfo(n).isDir())
-        return false;
+    if (!QFileInfo(n).isDir()) return false;
     return QDir::setCurrent(n);
 }
 
@@ -128,23 +119,19 @@ QString TFileBaseSS::GetDir() const
 
 bool TFileBaseSS::MkDir(const QString& s)
 {
-    if (s.isEmpty())
-        return false;
+    if (s.isEmpty()) return false;
     const QString n = NativeName(s);
-    if (QFileInfo(n).isDir())
-        return true;
+    if (QFileInfo(n).isDir()) return true;
     // One level, as a plain folder creation does; a missing parent is a failure.
     const bool ok = QDir().mkdir(n) && QFileInfo(n).isDir();
-    if (!ok)
-        corehooks::fehler(kFehlerCaption, QStringLiteral("Fehler beim Erstellen des Ordners") + QChar(13) + s);
+    if (!ok) corehooks::fehler(kFehlerCaption, QStringLiteral("Fehler beim Erstellen des Ordners") + QChar(13) + s);
     return ok;
 }
 
 void TFileBaseSS::ForceDirectories(const QString& Dir)
 {
     QString d = Dir;
-    if (d.size() > 1 && isDelim(d.back()))
-        d.chop(1);
+    if (d.size() > 1 && isDelim(d.back())) d.chop(1);
     const QString n = NativeName(d);
     if (d.isEmpty() || !QDir().mkpath(n) || !QFileInfo(n).isDir())
         corehooks::fehler(kFehlerCaption,
@@ -156,39 +143,32 @@ bool TFileBaseSS::MoveFileXP(const QString& fromFile, const QString& toFile, con
 {
     (void)title;
     (void)whandle;
-    if (fromFile.isEmpty() || toFile.isEmpty())
-        return false;
+    if (fromFile.isEmpty() || toFile.isEmpty()) return false;
     const QFileInfo src(NativeName(fromFile));
-    if (!src.exists())
-        return false;
+    if (!src.exists()) return false;
     QString target = NativeName(toFile);
     // A file moved onto an existing folder goes into that folder, as the shell's move does.
-    if (!src.isDir() && QFileInfo(target).isDir())
-        target = AddBackSlash(target) + src.fileName();
-    if (QFileInfo(target).absoluteFilePath() == src.absoluteFilePath())
-        return true;
+    if (!src.isDir() && QFileInfo(target).isDir()) target = AddBackSlash(target) + src.fileName();
+    if (QFileInfo(target).absoluteFilePath() == src.absoluteFilePath()) return true;
     if (QFileInfo::exists(target) && overwrite != 0) {
-        const bool ersetzen = corehooks::jaNeinFrage(
-            QStringLiteral("Datei ersetzen"),
-            QStringLiteral("Die Datei ist bereits vorhanden:") + QChar(13) + target + QChar(13) +
-                QStringLiteral("Soll sie ersetzt werden?"),
-            false);
-        if (!ersetzen)
-            return false;
+        const bool ersetzen =
+            corehooks::jaNeinFrage(QStringLiteral("Datei ersetzen"),
+                                   QStringLiteral("Die Datei ist bereits vorhanden:") + QChar(13) + target + QChar(13) +
+                                       QStringLiteral("Soll sie ersetzt werden?"),
+                                   false);
+        if (!ersetzen) return false;
     }
     const QString parent = QFileInfo(target).absolutePath();
-    if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
-        return false;
-    if (!src.isDir())
-        return TFileSS(src.filePath(), eFileFile, false, false, 1).renameTo(target);
+    if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent)) return false;
+    if (!src.isDir()) return TFileSS(src.filePath(), eFileFile, false, false, 1).renameTo(target);
 
     std::error_code ec;
     std::filesystem::rename(dateien::fsPfad(src.filePath()), dateien::fsPfad(target), ec);
     if (ec == std::errc::cross_device_link) {
         ec.clear();
-        std::filesystem::copy(dateien::fsPfad(src.filePath()), dateien::fsPfad(target), std::filesystem::copy_options::recursive, ec);
-        if (ec)
-            return false;
+        std::filesystem::copy(dateien::fsPfad(src.filePath()), dateien::fsPfad(target),
+                              std::filesystem::copy_options::recursive, ec);
+        if (ec) return false;
         std::filesystem::remove_all(dateien::fsPfad(src.filePath()), ec);
         return true;
     }
@@ -197,24 +177,19 @@ bool TFileBaseSS::MoveFileXP(const QString& fromFile, const QString& toFile, con
 
 QString TFileBaseSS::AddBackSlash(const QString& DirName) const
 {
-    if (DirName.isEmpty())
-        return DirName;
+    if (DirName.isEmpty()) return DirName;
     const QChar last = DirName.back();
-    if (isDelim(last) || last == QLatin1Char(':') || last.unicode() == 0)
-        return DirName;
+    if (isDelim(last) || last == QLatin1Char(':') || last.unicode() == 0) return DirName;
     return DirName + QLatin1Char(PathDelim);
 }
 
 QString TFileBaseSS::JustPathname(const QString& PathName) const
 {
     const int i = lastOf(PathName, true, true);
-    if (i == 0)
-        return {};
-    if (i == 1)
-        return PathName.left(1);
+    if (i == 0) return {};
+    if (i == 1) return PathName.left(1);
     // A separator directly after the drive stays ("C:\"); any other separator is dropped.
-    if (isDelim(PathName[i - 1]) && PathName[i - 2] != QLatin1Char(':'))
-        return PathName.left(i - 1);
+    if (isDelim(PathName[i - 1]) && PathName[i - 2] != QLatin1Char(':')) return PathName.left(i - 1);
     return PathName.left(i);
 }
 
@@ -231,8 +206,7 @@ QString TFileBaseSS::ExtractFilePath(const QString& FileName) const
 QString TFileBaseSS::ExtractFileDir(const QString& FileName) const
 {
     int i = lastOf(FileName, true, false);
-    if (i > 1 && isDelim(FileName[i - 1]) && !isDelim(FileName[i - 2]) && FileName[i - 2] != QLatin1Char(':'))
-        --i;
+    if (i > 1 && isDelim(FileName[i - 1]) && !isDelim(FileName[i - 2]) && FileName[i - 2] != QLatin1Char(':')) --i;
     return FileName.left(i);
 }
 
@@ -260,8 +234,7 @@ QString TFileBaseSS::HoleDateinameDlg(const QString& Frage, const QString& Vorga
     r.startDir = NativeName(VorgabeDir);
     r.filter = Filter;
     const QString path = corehooks::dateiDialog(r);
-    if (path.isEmpty())
-        return {};
+    if (path.isEmpty()) return {};
     const QString name = ExtractFileName(path);
     if (!Testname.isEmpty() && !name.contains(Testname, Qt::CaseInsensitive)) {
         // The wrong file was chosen: say so and hand back nothing, so no caller goes on with it.
@@ -279,17 +252,13 @@ QString TFileBaseSS::SaveDateinameDlg(const QString& Frage, const QString& Vorga
     (void)Frage; // the save dialog shows the system's own title
     corehooks::FileDialogRequest r;
     r.open = false;
-    if (directoryexists(VorgabeDir))
-        r.startDir = NativeName(VorgabeDir);
-    if (!VorgabeName.isEmpty())
-        r.fileName = NativeName(AddBackSlash(VorgabeDir) + VorgabeName);
+    if (directoryexists(VorgabeDir)) r.startDir = NativeName(VorgabeDir);
+    if (!VorgabeName.isEmpty()) r.fileName = NativeName(AddBackSlash(VorgabeDir) + VorgabeName);
     r.filter = Filter;
     r.defaultExt = Ext;
     QString path = corehooks::dateiDialog(r);
-    if (path.isEmpty())
-        return {};
-    if (!Ext.isEmpty() && !path.contains(QLatin1Char('.') + Ext, Qt::CaseInsensitive))
-        path += QLatin1Char('.') + Ext;
+    if (path.isEmpty()) return {};
+    if (!Ext.isEmpty() && !path.contains(QLatin1Char('.') + Ext, Qt::CaseInsensitive)) path += QLatin1Char('.') + Ext;
     return path;
 }
 
@@ -305,8 +274,7 @@ bool componentDialog(TFileDialogComponent& dialog, bool open, const QString& fra
     r.filter = dialog.Filter;
     r.defaultExt = dateiendung.isEmpty() ? dialog.DefaultExt : dateiendung;
     const QString path = corehooks::dateiDialog(r);
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     dialog.FileName = path;
     return true;
 }
@@ -340,8 +308,7 @@ bool TFileBaseSS::OpenSaveFileDialog(QWidget* ParentHandle, const QString& DefEx
     r.filter = Filter;
     r.defaultExt = DefExt;
     const QString path = corehooks::dateiDialog(r);
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     FileName = path;
     return true;
 }

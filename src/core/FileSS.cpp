@@ -20,8 +20,7 @@ TFileSS::~TFileSS()
 
 bool TFileSS::open()
 {
-    if (isopen)
-        return true;
+    if (isopen) return true;
     const QString name = TFileBaseSS::NativeName(fname);
     auto file = std::make_unique<QFile>(name);
     bool ok = false;
@@ -42,22 +41,18 @@ bool TFileSS::open()
         ok = false;
         break;
     }
-    if (ok)
-        m_file = std::move(file);
+    if (ok) m_file = std::move(file);
     isopen = ok;
     return ok;
 }
 
 bool TFileSS::open_append()
 {
-    if (isopen)
-        return true;
-    if (filetyp != eFileText)
-        return false;
+    if (isopen) return true;
+    if (filetyp != eFileText) return false;
     auto file = std::make_unique<QFile>(TFileBaseSS::NativeName(fname));
     const bool ok = file->open(QIODevice::WriteOnly | QIODevice::Append);
-    if (ok)
-        m_file = std::move(file);
+    if (ok) m_file = std::move(file);
     isopen = ok;
     return ok;
 }
@@ -65,8 +60,7 @@ bool TFileSS::open_append()
 void TFileSS::close(bool save)
 {
     (void)save;
-    if (!isopen)
-        return;
+    if (!isopen) return;
     if (m_file) {
         m_file->close();
         m_file.reset();
@@ -76,24 +70,19 @@ void TFileSS::close(bool save)
 
 bool TFileSS::SetBuf(const void* buf, qint64 count)
 {
-    if (!isopen && !open())
-        return false;
-    if (readonly || filetyp != eFileFile || count < 0 || recordsize < 0 || (count > 0 && !buf))
-        return false;
+    if (!isopen && !open()) return false;
+    if (readonly || filetyp != eFileFile || count < 0 || recordsize < 0 || (count > 0 && !buf)) return false;
     const qint64 bytes = count * recordsize;
-    if (bytes == 0)
-        return true;
+    if (bytes == 0) return true;
     return m_file->write(static_cast<const char*>(buf), bytes) == bytes;
 }
 
 bool TFileSS::SetLn(const QString& s, int lineindex, bool nobreak)
 {
     (void)lineindex;
-    if (!isopen || filetyp != eFileText || !m_file || !m_file->isWritable())
-        return false;
+    if (!isopen || filetyp != eFileText || !m_file || !m_file->isWritable()) return false;
     QByteArray data = cp1252::encode(s);
-    if (!nobreak)
-        data += "\r\n";
+    if (!nobreak) data += "\r\n";
     const bool ok = m_file->write(data) == data.size();
     // Lines reach the disk at once, so a protocol survives a crash of the program.
     return m_file->flush() && ok;
@@ -107,29 +96,24 @@ qint64 TFileSS::size() const
 
 bool TFileSS::renameTo(const QString& fname_neu)
 {
-    if (fname_neu == fname)
-        return true;
-    if (fname_neu.isEmpty())
-        return false;
+    if (fname_neu == fname) return true;
+    if (fname_neu.isEmpty()) return false;
     close();
     const std::filesystem::path from = fsPfad(fname);
     const std::filesystem::path to = fsPfad(fname_neu);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(from, ec))
-        return false;
+    if (!std::filesystem::is_regular_file(from, ec)) return false;
     // rename() replaces an existing target atomically; the target is never deleted beforehand, so a failed
     // move leaves both files as they were.
     std::filesystem::rename(from, to, ec);
     if (ec == std::errc::cross_device_link) {
         // Another file system: copy beside the target, swap it in atomically, then remove the source.
         ec.clear();
-        if (!dateien::kopiereUeberTemp(from, to))
-            return false;
+        if (!dateien::kopiereUeberTemp(from, to)) return false;
         std::filesystem::remove(from, ec);
         ec.clear();
     }
-    if (ec)
-        return false;
+    if (ec) return false;
     fname = fname_neu;
     return true;
 }

@@ -18,7 +18,10 @@ const char* const kProtokollDatei = "protokoll.dat";
 int protokollZustand = 0;
 } // namespace
 
-void ProtokollNeuEntscheiden() { protokollZustand = 0; }
+void ProtokollNeuEntscheiden()
+{
+    protokollZustand = 0;
+}
 
 void ProtokollZeile(const QString& s)
 {
@@ -53,7 +56,10 @@ void ProtokollZeile(const QString& s)
 
 void ProtokollLeer(const QString& kategorie, const QString& s) {}
 
-QString TextDE_EN(const QString& de, const QString& en) { return GlobSprache == 1 ? de : en; }
+QString TextDE_EN(const QString& de, const QString& en)
+{
+    return GlobSprache == 1 ? de : en;
+}
 
 bool VergleicheGerundet(std::uint8_t vorkomma, std::uint8_t nachkomma, QChar op, double a, double b)
 {
@@ -64,11 +70,16 @@ bool VergleicheGerundet(std::uint8_t vorkomma, std::uint8_t nachkomma, QChar op,
     const QString sb = str.__Form(mask, b);
     const int c = QString::compare(sa, sb, Qt::CaseSensitive);
     switch (op.unicode()) {
-    case '!': return c != 0;
-    case '<': return c < 0;
-    case '=': return c == 0;
-    case '>': return c > 0;
-    default: return false;
+    case '!':
+        return c != 0;
+    case '<':
+        return c < 0;
+    case '=':
+        return c == 0;
+    case '>':
+        return c > 0;
+    default:
+        return false;
     }
 }
 

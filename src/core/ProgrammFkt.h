@@ -45,11 +45,14 @@ void ProtokollLeer(const QString& kategorie, const QString& s);
 void ProtokollNeuEntscheiden();
 
 QString TextDE_EN(const QString& de, const QString& en);
-inline QString TextDE(const QString& s) { return s; }
+inline QString TextDE(const QString& s)
+{
+    return s;
+}
 
-// Formats both values alike (the string helpers' picture formatter) with a picture of vorkomma '@' places (and ',' plus nachkomma '@' places when
-// nachkomma > 0) and compares the texts ordinally: '!' differ, '<' sorts before, '=' equal, '>' sorts after;
-// any other operator gives False.
+// Formats both values alike (the string helpers' picture formatter) with a picture of vorkomma '@' places (and ',' plus
+// nachkomma '@' places when nachkomma > 0) and compares the texts ordinally: '!' differ, '<' sorts before, '=' equal,
+// '>' sorts after; any other operator gives False.
 bool VergleicheGerundet(std::uint8_t vorkomma, std::uint8_t nachkomma, QChar op, double a, double b);
 
 } // namespace hpbrow

@@ -83,20 +83,44 @@ public:
     float f32(int off) const { return in(off, 4) ? m_crec->f32(m_base + off) : 0.0f; }
     double f64(int off) const { return in(off, 8) ? m_crec->f64(m_base + off) : 0.0; }
     bool boolean(int off) const { return u8(off) != 0; }
-    QString shortString(int off, int cap) const { return in(off, cap + 1) ? m_crec->shortString(m_base + off, cap) : QString(); }
+    QString shortString(int off, int cap) const
+    {
+        return in(off, cap + 1) ? m_crec->shortString(m_base + off, cap) : QString();
+    }
     QByteArray raw(int off, int len) const { return in(off, len) ? m_crec->raw(m_base + off, len) : QByteArray(); }
 
-    void setU8(int off, uint8_t v) { if (w(off, 1)) m_rec->setU8(m_base + off, v); }
+    void setU8(int off, uint8_t v)
+    {
+        if (w(off, 1)) m_rec->setU8(m_base + off, v);
+    }
     void setI8(int off, int8_t v) { setU8(off, static_cast<uint8_t>(v)); }
-    void setU16(int off, uint16_t v) { if (w(off, 2)) m_rec->setU16(m_base + off, v); }
+    void setU16(int off, uint16_t v)
+    {
+        if (w(off, 2)) m_rec->setU16(m_base + off, v);
+    }
     void setI16(int off, int16_t v) { setU16(off, static_cast<uint16_t>(v)); }
-    void setU32(int off, uint32_t v) { if (w(off, 4)) m_rec->setU32(m_base + off, v); }
+    void setU32(int off, uint32_t v)
+    {
+        if (w(off, 4)) m_rec->setU32(m_base + off, v);
+    }
     void setI32(int off, int32_t v) { setU32(off, static_cast<uint32_t>(v)); }
-    void setF32(int off, float v) { if (w(off, 4)) m_rec->setF32(m_base + off, v); }
-    void setF64(int off, double v) { if (w(off, 8)) m_rec->setF64(m_base + off, v); }
+    void setF32(int off, float v)
+    {
+        if (w(off, 4)) m_rec->setF32(m_base + off, v);
+    }
+    void setF64(int off, double v)
+    {
+        if (w(off, 8)) m_rec->setF64(m_base + off, v);
+    }
     void setBoolean(int off, bool v) { setU8(off, v ? 0xFF : 0x00); }
-    void setShortString(int off, int cap, const QString& t) { if (w(off, cap + 1)) m_rec->setShortString(m_base + off, cap, t); }
-    void setRaw(int off, const QByteArray& b) { if (w(off, int(b.size()))) m_rec->setRaw(m_base + off, b); }
+    void setShortString(int off, int cap, const QString& t)
+    {
+        if (w(off, cap + 1)) m_rec->setShortString(m_base + off, cap, t);
+    }
+    void setRaw(int off, const QByteArray& b)
+    {
+        if (w(off, int(b.size()))) m_rec->setRaw(m_base + off, b);
+    }
 
 private:
     bool in(int off, int len) const { return m_crec && off >= 0 && len >= 0 && off + len <= m_size; }
@@ -108,8 +132,7 @@ private:
 };
 
 // A record that owns its image of a fixed size.
-template <int SIZE>
-class FixedRecord : public ByteRecord
+template <int SIZE> class FixedRecord : public ByteRecord
 {
 public:
     static constexpr int Size = SIZE;
@@ -121,19 +144,15 @@ public:
 
 namespace recordlayout {
 
-template <FieldKind K>
-struct Access;
+template <FieldKind K> struct Access;
 
-#define TAVREL_LAYOUT_SIMPLE(K, T, GET, SET)                                                                            \
-    template <>                                                                                                        \
-    struct Access<FieldKind::K>                                                                                        \
+#define TAVREL_LAYOUT_SIMPLE(K, T, GET, SET)                                                                           \
+    template <> struct Access<FieldKind::K>                                                                            \
     {                                                                                                                  \
         using Type = T;                                                                                                \
         using Arg = T;                                                                                                 \
-        template <class R>                                                                                             \
-        static Type get(const R& r, int off, int) { return r.GET(off); }                                              \
-        template <class R>                                                                                             \
-        static void set(R& r, int off, int, Arg v) { r.SET(off, v); }                                                  \
+        template <class R> static Type get(const R& r, int off, int) { return r.GET(off); }                            \
+        template <class R> static void set(R& r, int off, int, Arg v) { r.SET(off, v); }                               \
     };
 TAVREL_LAYOUT_SIMPLE(Int8, std::int8_t, i8, setI8)
 TAVREL_LAYOUT_SIMPLE(UInt8, std::uint8_t, u8, setU8)
@@ -145,72 +164,63 @@ TAVREL_LAYOUT_SIMPLE(Float64, double, f64, setF64)
 TAVREL_LAYOUT_SIMPLE(Float32, float, f32, setF32)
 #undef TAVREL_LAYOUT_SIMPLE
 
-template <>
-struct Access<FieldKind::Bool>
+template <> struct Access<FieldKind::Bool>
 {
     using Type = bool;
     using Arg = bool;
-    template <class R>
-    static bool get(const R& r, int off, int) { return r.u8(off) != 0; }
-    template <class R>
-    static void set(R& r, int off, int, bool v) { r.setU8(off, v ? 1 : 0); }
+    template <class R> static bool get(const R& r, int off, int) { return r.u8(off) != 0; }
+    template <class R> static void set(R& r, int off, int, bool v) { r.setU8(off, v ? 1 : 0); }
 };
 
 // One character through the 8-bit code page; a character outside it is stored as '?'.
-template <>
-struct Access<FieldKind::Char8>
+template <> struct Access<FieldKind::Char8>
 {
     using Type = QChar;
     using Arg = QChar;
-    template <class R>
-    static QChar get(const R& r, int off, int) { return cp1252::toChar(r.u8(off)); }
-    template <class R>
-    static void set(R& r, int off, int, QChar c) { r.setU8(off, cp1252::fromChar(c)); }
+    template <class R> static QChar get(const R& r, int off, int) { return cp1252::toChar(r.u8(off)); }
+    template <class R> static void set(R& r, int off, int, QChar c) { r.setU8(off, cp1252::fromChar(c)); }
 };
 
-template <>
-struct Access<FieldKind::String>
+template <> struct Access<FieldKind::String>
 {
     using Type = QString;
     using Arg = const QString&;
-    template <class R>
-    static QString get(const R& r, int off, int width) { return r.shortString(off, width - 1); }
-    template <class R>
-    static void set(R& r, int off, int width, const QString& v) { r.setShortString(off, width - 1, v); }
+    template <class R> static QString get(const R& r, int off, int width) { return r.shortString(off, width - 1); }
+    template <class R> static void set(R& r, int off, int width, const QString& v)
+    {
+        r.setShortString(off, width - 1, v);
+    }
 };
 
-template <>
-struct Access<FieldKind::Bytes>
+template <> struct Access<FieldKind::Bytes>
 {
     using Type = QByteArray;
     using Arg = const QByteArray&;
-    template <class R>
-    static QByteArray get(const R& r, int off, int width) { return r.raw(off, width); }
-    template <class R>
-    static void set(R& r, int off, int width, const QByteArray& v) { r.setRaw(off, v.left(width)); }
+    template <class R> static QByteArray get(const R& r, int off, int width) { return r.raw(off, width); }
+    template <class R> static void set(R& r, int off, int width, const QByteArray& v) { r.setRaw(off, v.left(width)); }
 };
 
 // A nested layout as raw bytes; its own class gives the typed view.
-template <>
-struct Access<FieldKind::Record> : Access<FieldKind::Bytes>
+template <> struct Access<FieldKind::Record> : Access<FieldKind::Bytes>
 {
 };
 
 // The raw bytes of a short-string field D (keys and other bytes that must not pass the code page).
-template <class D, class R>
-QByteArray kurzBytes(const R& r)
+template <class D, class R> QByteArray kurzBytes(const R& r)
 {
     static_assert(D::kind_ == FieldKind::String, "a short-string field");
     return r.layoutBytes().shortBytes(D::offset, D::width_ - 1);
 }
-template <class D, class R>
-void setKurzBytes(R& r, const QByteArray& b)
+template <class D, class R> void setKurzBytes(R& r, const QByteArray& b)
 {
     static_assert(D::kind_ == FieldKind::String, "a short-string field");
     r.layoutBytes().setShortBytes(D::offset, D::width_ - 1, b);
 }
 
-constexpr int capacity(FieldKind k, int width) { return k == FieldKind::String ? width - 1 : 0; }
+constexpr int capacity(FieldKind k, int width)
+{
+    return k == FieldKind::String ? width - 1 : 0;
+}
 
 // True when the fields follow each other without gap or overlap from byte 0 and end exactly at size.
 constexpr bool lueckenlos(std::span<const RecordField> f, int size)
@@ -226,7 +236,7 @@ constexpr bool lueckenlos(std::span<const RecordField> f, int size)
 } // namespace recordlayout
 
 // Typed accessors name() / setSetter(v) on layoutBytes().
-#define TAVREL_LAYOUT_ACCESSOR(name, Setter, off, kind, width)                                                          \
+#define TAVREL_LAYOUT_ACCESSOR(name, Setter, off, kind, width)                                                         \
     recordlayout::Access<FieldKind::kind>::Type name() const                                                           \
     {                                                                                                                  \
         return recordlayout::Access<FieldKind::kind>::get(this->layoutBytes(), off, width);                            \
@@ -236,19 +246,20 @@ constexpr bool lueckenlos(std::span<const RecordField> f, int size)
         recordlayout::Access<FieldKind::kind>::set(this->layoutBytes(), off, width, v);                                \
     }
 #define TAVREL_LAYOUT_OFFSET(name, Setter, off, kind, width) static constexpr int name = off;
-#define TAVREL_LAYOUT_DESCRIPTOR(name, Setter, off, kind, width)                                                        \
+#define TAVREL_LAYOUT_DESCRIPTOR(name, Setter, off, kind, width)                                                       \
     struct name                                                                                                        \
     {                                                                                                                  \
         static constexpr int offset = off;                                                                             \
         static constexpr int width_ = width;                                                                           \
         static constexpr FieldKind kind_ = FieldKind::kind;                                                            \
     };
-#define TAVREL_LAYOUT_ROW(name, Setter, off, kind, width) {#name, off, width, FieldKind::kind, recordlayout::capacity(FieldKind::kind, width)},
+#define TAVREL_LAYOUT_ROW(name, Setter, off, kind, width)                                                              \
+    {#name, off, width, FieldKind::kind, recordlayout::capacity(FieldKind::kind, width)},
 
 // Inside a class: the accessors of a list.
 #define TAVREL_LAYOUT_ACCESSORS(LIST) LIST(TAVREL_LAYOUT_ACCESSOR)
 // Inside a class: Off::name and Feld::name.
-#define TAVREL_LAYOUT_OFFSETS(LIST)                                                                                     \
+#define TAVREL_LAYOUT_OFFSETS(LIST)                                                                                    \
     struct Off                                                                                                         \
     {                                                                                                                  \
         LIST(TAVREL_LAYOUT_OFFSET)                                                                                     \
@@ -258,6 +269,9 @@ constexpr bool lueckenlos(std::span<const RecordField> f, int size)
         LIST(TAVREL_LAYOUT_DESCRIPTOR)                                                                                 \
     };
 // Inside a class: the field table, fields() over it.
-#define TAVREL_LAYOUT_TABLE(LIST)                                                                                       \
+#define TAVREL_LAYOUT_TABLE(LIST)                                                                                      \
     static constexpr RecordField kFelder[] = {LIST(TAVREL_LAYOUT_ROW)};                                                \
-    static std::span<const RecordField> fields() { return kFelder; }
+    static std::span<const RecordField> fields()                                                                       \
+    {                                                                                                                  \
+        return kFelder;                                                                                                \
+    }

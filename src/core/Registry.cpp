@@ -45,7 +45,8 @@ QString rootPath(Root root)
 
 QString keyFile(Root root, const QString& key)
 {
-    QStringList parts = QString(key).replace(QLatin1Char('/'), QLatin1Char('\\')).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    QStringList parts =
+        QString(key).replace(QLatin1Char('/'), QLatin1Char('\\')).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     for (const QString& p : parts)
         if (p == QLatin1String(".") || p == QLatin1String("..")) return QString(); // stay inside the root
     if (!parts.isEmpty() && parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
@@ -55,8 +56,8 @@ QString keyFile(Root root, const QString& key)
     if (base.isEmpty()) return QString();
     const QString organisation = parts.takeFirst();
     if (parts.isEmpty()) return base + QLatin1Char('/') + organisation + QStringLiteral(".conf");
-    return base + QLatin1Char('/') + organisation + QLatin1Char('/') + parts.join(QLatin1Char('/'))
-           + QStringLiteral(".conf");
+    return base + QLatin1Char('/') + organisation + QLatin1Char('/') + parts.join(QLatin1Char('/')) +
+           QStringLiteral(".conf");
 }
 
 bool keyExists(Root root, const QString& key)

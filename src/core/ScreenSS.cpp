@@ -49,8 +49,7 @@ int TScreenSS::pixelsperinch() const
 
 bool TScreenSS::fontexists(const QString& s) const
 {
-    if (s.isEmpty())
-        return false;
+    if (s.isEmpty()) return false;
     const QStringList families = QFontDatabase::families();
     return families.contains(s, Qt::CaseInsensitive);
 }
@@ -58,8 +57,7 @@ bool TScreenSS::fontexists(const QString& s) const
 bool TScreenSS::Lockwindow(QWidget* handle, const QString& wo)
 {
     (void)wo;
-    if (!handle)
-        return false;
+    if (!handle) return false;
     handle->setUpdatesEnabled(false);
     return true;
 }
@@ -67,8 +65,7 @@ bool TScreenSS::Lockwindow(QWidget* handle, const QString& wo)
 void TScreenSS::Unlockwindow(QWidget* handle, const QString& wo)
 {
     (void)wo;
-    if (!handle)
-        return;
+    if (!handle) return;
     handle->setUpdatesEnabled(true);
     // The whole window with every child is drawn anew.
     handle->update();
@@ -80,8 +77,7 @@ void TScreenSS::Unlockwindow(QWidget* handle, const QString& wo)
 void TScreenSS::SetCBounds(QWidget* Control, const TCBounds& Bounds, bool schnell)
 {
     (void)schnell;
-    if (!Control)
-        return;
+    if (!Control) return;
     const QPoint p = Control->pos();
     const QSize sz = Control->size();
     const bool dl = p.x() != Bounds.left;
@@ -89,8 +85,7 @@ void TScreenSS::SetCBounds(QWidget* Control, const TCBounds& Bounds, bool schnel
     const bool dw = sz.width() != Bounds.width;
     const bool dh = sz.height() != Bounds.height;
     const int changed = int(dl) + int(dt) + int(dw) + int(dh);
-    if (changed == 0)
-        return;
+    if (changed == 0) return;
     if (changed == 1) {
         if (dl || dt)
             Control->move(Bounds.left, Bounds.top);

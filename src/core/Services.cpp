@@ -69,10 +69,10 @@ void ensureCoreSteps()
 const std::vector<ServiceSlot>& serviceStartOrder()
 {
     static const std::vector<ServiceSlot> order = {
-        ServiceSlot::oDates,       ServiceSlot::DpiRequest,      ServiceSlot::oPaintFkt,  ServiceSlot::oGrafik,
-        ServiceSlot::oFileBaseSS,  ServiceSlot::oProtSS,         ServiceSlot::oScreenSS,  ServiceSlot::oProgrammFkt,
-        ServiceSlot::ButtonStyleHook, ServiceSlot::oLayout,      ServiceSlot::oVerzeichnisse, ServiceSlot::oSetups,
-        ServiceSlot::oWinskal,     ServiceSlot::oMessages,       ServiceSlot::oStrings,
+        ServiceSlot::oDates,          ServiceSlot::DpiRequest, ServiceSlot::oPaintFkt,      ServiceSlot::oGrafik,
+        ServiceSlot::oFileBaseSS,     ServiceSlot::oProtSS,    ServiceSlot::oScreenSS,      ServiceSlot::oProgrammFkt,
+        ServiceSlot::ButtonStyleHook, ServiceSlot::oLayout,    ServiceSlot::oVerzeichnisse, ServiceSlot::oSetups,
+        ServiceSlot::oWinskal,        ServiceSlot::oMessages,  ServiceSlot::oStrings,
     };
     return order;
 }
@@ -80,21 +80,36 @@ const std::vector<ServiceSlot>& serviceStartOrder()
 QString serviceSlotName(ServiceSlot slot)
 {
     switch (slot) {
-    case ServiceSlot::oDates: return QStringLiteral("oDates");
-    case ServiceSlot::DpiRequest: return QStringLiteral("DpiRequest");
-    case ServiceSlot::oPaintFkt: return QStringLiteral("oPaintFkt");
-    case ServiceSlot::oGrafik: return QStringLiteral("oGrafik");
-    case ServiceSlot::oFileBaseSS: return QStringLiteral("oFileBaseSS");
-    case ServiceSlot::oProtSS: return QStringLiteral("oProtSS");
-    case ServiceSlot::oScreenSS: return QStringLiteral("oScreenSS");
-    case ServiceSlot::oProgrammFkt: return QStringLiteral("oProgrammFkt");
-    case ServiceSlot::ButtonStyleHook: return QStringLiteral("ButtonStyleHook");
-    case ServiceSlot::oLayout: return QStringLiteral("oLayout");
-    case ServiceSlot::oVerzeichnisse: return QStringLiteral("oVerzeichnisse");
-    case ServiceSlot::oSetups: return QStringLiteral("oSetups");
-    case ServiceSlot::oWinskal: return QStringLiteral("oWinskal");
-    case ServiceSlot::oMessages: return QStringLiteral("oMessages");
-    case ServiceSlot::oStrings: return QStringLiteral("oStrings");
+    case ServiceSlot::oDates:
+        return QStringLiteral("oDates");
+    case ServiceSlot::DpiRequest:
+        return QStringLiteral("DpiRequest");
+    case ServiceSlot::oPaintFkt:
+        return QStringLiteral("oPaintFkt");
+    case ServiceSlot::oGrafik:
+        return QStringLiteral("oGrafik");
+    case ServiceSlot::oFileBaseSS:
+        return QStringLiteral("oFileBaseSS");
+    case ServiceSlot::oProtSS:
+        return QStringLiteral("oProtSS");
+    case ServiceSlot::oScreenSS:
+        return QStringLiteral("oScreenSS");
+    case ServiceSlot::oProgrammFkt:
+        return QStringLiteral("oProgrammFkt");
+    case ServiceSlot::ButtonStyleHook:
+        return QStringLiteral("ButtonStyleHook");
+    case ServiceSlot::oLayout:
+        return QStringLiteral("oLayout");
+    case ServiceSlot::oVerzeichnisse:
+        return QStringLiteral("oVerzeichnisse");
+    case ServiceSlot::oSetups:
+        return QStringLiteral("oSetups");
+    case ServiceSlot::oWinskal:
+        return QStringLiteral("oWinskal");
+    case ServiceSlot::oMessages:
+        return QStringLiteral("oMessages");
+    case ServiceSlot::oStrings:
+        return QStringLiteral("oStrings");
     }
     return QString();
 }
@@ -149,4 +164,7 @@ void stopServices()
     isStarted() = false;
 }
 
-bool servicesStarted() { return isStarted(); }
+bool servicesStarted()
+{
+    return isStarted();
+}

@@ -22,18 +22,16 @@ const QString VDefDatumISO = QStringLiteral("yyyy-mm-dd");
 const QString VDefDatumKurz = QStringLiteral("dd.mm.yy");
 const QString VDefZeit = QStringLiteral("hh:mm:ss");
 
-const char* const ToDates::MonthNames[13] = {"",         "January", "February", "March",     "April",
-                                             "May",      "June",    "July",     "August",    "September",
-                                             "October",  "November", "December"};
-const char* const ToDates::DayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
+const char* const ToDates::MonthNames[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                                             "July", "August",  "September", "October", "November", "December"};
+const char* const ToDates::DayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 namespace {
 
 constexpr int MinYear = 1600;
 constexpr int MaxYear = 3999;
 constexpr int First2Months = 59; // day number of 29 February 1600
-constexpr int LastDay = 876581;   // day number of 31 December 3999
+constexpr int LastDay = 876581;  // day number of 31 December 3999
 constexpr int SecondsPerDay = 86400;
 constexpr int Pivot = 1940;
 
@@ -63,8 +61,7 @@ QString cut(const QString& s)
 int pivotYear(int year)
 {
     const int low = year & 0xFFFF;
-    if (low < 100)
-        return (1900 + low < Pivot) ? 2000 + low : 1900 + low;
+    if (low < 100) return (1900 + low < Pivot) ? 2000 + low : 1900 + low;
     return year;
 }
 
@@ -92,8 +89,7 @@ Field findField(const QString& pic, char letter, bool forReading)
         p = (pl < 0) ? pu : (pu < 0 ? pl : std::min(pl, pu));
     else
         p = (pl >= 0) ? pl : pu;
-    if (p < 0)
-        return {};
+    if (p < 0) return {};
     int e = p;
     while (e < pic.size() && (pic[e] == lc || pic[e] == uc))
         ++e;
@@ -105,11 +101,10 @@ Field findField(const QString& pic, char letter, bool forReading)
 void writeNumber(QString& pic, char letter, int value)
 {
     const Field f = findField(pic, letter, false);
-    if (f.pos < 0)
-        return;
+    if (f.pos < 0) return;
     const QString digits = QString::number(value);
     for (int i = 0; i < f.len; ++i) {
-        const int place = f.pos + f.len - 1 - i;   // from the right
+        const int place = f.pos + f.len - 1 - i; // from the right
         const int di = digits.size() - 1 - i;
         if (di >= 0)
             pic[place] = digits[di];
@@ -123,13 +118,11 @@ void writeNumber(QString& pic, char letter, int value)
 void writeName(QString& pic, char letter, const QString& name)
 {
     const Field f = findField(pic, letter, false);
-    if (f.pos < 0)
-        return;
+    if (f.pos < 0) return;
     for (int i = 0; i < f.len; ++i) {
         const int place = f.pos + i;
         QChar c = i < name.size() ? name[i] : QLatin1Char(' ');
-        if (pic[place].isUpper())
-            c = cp1252::upperChar(c);
+        if (pic[place].isUpper()) c = cp1252::upperChar(c);
         pic[place] = c;
     }
 }
@@ -155,13 +148,11 @@ int decimalOrMinus1(const QString& t)
         neg = t[i] == QLatin1Char('-');
         ++i;
     }
-    if (i >= t.size() || t.size() - i > 9)
-        return -1;
+    if (i >= t.size() || t.size() - i > 9) return -1;
     int v = 0;
     for (; i < t.size(); ++i) {
         const ushort c = t[i].unicode();
-        if (c < '0' || c > '9')
-            return -1;
+        if (c < '0' || c > '9') return -1;
         v = v * 10 + (c - '0');
     }
     return neg ? -v : v;
@@ -172,22 +163,18 @@ int decimalOrMinus1(const QString& t)
 int readField(const QString& pic, const QString& s, char letter, int def)
 {
     const Field f = findField(pic, letter, true);
-    if (f.pos < 0 || s.size() != pic.size())
-        return def;
+    if (f.pos < 0 || s.size() != pic.size()) return def;
     QString t;
     for (int i = f.pos; i < f.pos + f.len; ++i)
-        if (s[i] != QLatin1Char(' '))
-            t += s[i];
-    if (t.isEmpty())
-        return -1;
+        if (s[i] != QLatin1Char(' ')) t += s[i];
+    if (t.isEmpty()) return -1;
     if (letter == 'n') {
         const int w = f.len;
         const QString want = cp1252::upper(t.leftJustified(w, QLatin1Char(' '), true));
         for (int m = 1; m <= 12; ++m) {
             const QString name =
                 cp1252::upper(QString::fromLatin1(ToDates::MonthNames[m]).leftJustified(w, QLatin1Char(' '), true));
-            if (name == want)
-                return m;
+            if (name == want) return m;
         }
         return -1;
     }
@@ -201,8 +188,7 @@ QChar at1(const QString& s, int pos1) // 1-based character, NUL when outside
 
 QString copy1(const QString& s, int pos1, int count) // 1-based copy, forgiving like the string helpers
 {
-    if (pos1 < 1 || count <= 0 || pos1 > s.size())
-        return {};
+    if (pos1 < 1 || count <= 0 || pos1 > s.size()) return {};
     return s.mid(pos1 - 1, count);
 }
 
@@ -218,8 +204,7 @@ bool digitUpTo4(QChar c) // "a digit of 4 or less": any character whose code is 
 
 QString sortKey(int v, bool isam)
 {
-    if (!isam)
-        return QString::number(v);
+    if (!isam) return QString::number(v);
     const quint32 u = static_cast<quint32>(v);
     QString r(4, QChar());
     r[0] = QChar(ushort((u >> 24) & 0xFF));
@@ -252,9 +237,18 @@ int ToDates::DaysInMonth(int Month, int Year) const
 {
     Year = pivotYear(Year);
     switch (Month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
         return 31;
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
         return 30;
     case 2:
         return IsLeapYear(Year) ? 29 : 28;
@@ -266,8 +260,7 @@ int ToDates::DaysInMonth(int Month, int Year) const
 bool ToDates::ValidDate(int Day, int Month, int Year) const
 {
     Year = pivotYear(Year);
-    if (Year < MinYear || Year > MaxYear || Month < 1 || Month > 12)
-        return false;
+    if (Year < MinYear || Year > MaxYear || Month < 1 || Month > 12) return false;
     return Day >= 1 && Day <= DaysInMonth(Month, Year);
 }
 
@@ -278,11 +271,9 @@ bool ToDates::ValidTime(int Hours, int Minutes, int Seconds) const
 
 int ToDates::DMYtoDate(int Day, int Month, int Year) const
 {
-    if (!ValidDate(Day, Month, Year))
-        return BadDate;
+    if (!ValidDate(Day, Month, Year)) return BadDate;
     Year = pivotYear(Year);
-    if (Year == MinYear && Month < 3)
-        return Month == 1 ? Day - 1 : Day + 30;
+    if (Year == MinYear && Month < 3) return Month == 1 ? Day - 1 : Day + 30;
     if (Month > 2) {
         Month -= 3;
     } else {
@@ -329,8 +320,7 @@ void ToDates::DateToDMY(int Julian, int& Day, int& Month, int& Year) const
 
 int ToDates::DayOfWeek(int Julian) const
 {
-    if (Julian < 0 || Julian > LastDay)
-        return 7;
+    if (Julian < 0 || Julian > LastDay) return 7;
     return (Julian + 6) % 7;
 }
 
@@ -341,8 +331,7 @@ int ToDates::DayOfWeekDMY(int Day, int Month, int Year) const
 
 int ToDates::IncDate(int Julian, int Days, int Months, int Years) const
 {
-    if (Julian < 0)
-        return BadDate;
+    if (Julian < 0) return BadDate;
     int d, m, y;
     DateToDMY(Julian, d, m, y);
     // Days beyond the 28th are set aside, so that a month step never lands on a missing day; they are added
@@ -362,11 +351,9 @@ int ToDates::IncDate(int Julian, int Days, int Months, int Years) const
         m -= 12;
         ++year;
     }
-    if (year < 0 || year > MaxYear)
-        return BadDate;
+    if (year < 0 || year > MaxYear) return BadDate;
     const int j = DMYtoDate(d, m, int(year));
-    if (j == BadDate)
-        return BadDate;
+    if (j == BadDate) return BadDate;
     const qint64 r = qint64(j) + Days + excess;
     return r < 0 || r > LastDay ? BadDate : int(r);
 }
@@ -395,18 +382,15 @@ void ToDates::TimeToHMS(int T, int& Hours, int& Minutes, int& Seconds) const
 
 int ToDates::IncTime(int T, int Hours, int Minutes, int Seconds) const
 {
-    if (T < 0 || T >= SecondsPerDay)
-        return BadTime;
+    if (T < 0 || T >= SecondsPerDay) return BadTime;
     return (T + HMStoTime(Hours, Minutes, Seconds)) % SecondsPerDay;
 }
 
 int ToDates::DecTime(int T, int Hours, int Minutes, int Seconds) const
 {
-    if (T < 0 || T >= SecondsPerDay)
-        return BadTime;
+    if (T < 0 || T >= SecondsPerDay) return BadTime;
     int r = T - HMStoTime((Hours & 0xFF) % 24, Minutes, Seconds);
-    if (r < 0)
-        r += 86400;
+    if (r < 0) r += 86400;
     return r;
 }
 
@@ -442,8 +426,7 @@ bool ToDates::DateStringToDMY(const DateString& Picture, const DateString& S, in
     const QString pic = cut(Picture);
     const QString s = cut(S);
     M = readField(pic, s, 'n', 0);
-    if (M == 0)
-        M = readField(pic, s, 'm', 0);
+    if (M == 0) M = readField(pic, s, 'm', 0);
     D = readField(pic, s, 'd', 1);
     Y = readField(pic, s, 'y', 0);
     return ValidDate(D, M, Y);
@@ -454,11 +437,9 @@ int ToDates::DateStringToDate(const DateString& S, const DateString& Picture) co
     const QString s = cut(S);
     QString pic = cut(Picture);
     // ISO dates are accepted wherever the German form is expected.
-    if (pic == VDefDatum && s.size() == 10 && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-'))
-        pic = VDefDatumISO;
+    if (pic == VDefDatum && s.size() == 10 && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-')) pic = VDefDatumISO;
     int d, m, y;
-    if (!DateStringToDMY(pic, s, d, m, y))
-        return BadDate;
+    if (!DateStringToDMY(pic, s, d, m, y)) return BadDate;
     return DMYtoDate(d, m, y);
 }
 
@@ -485,8 +466,7 @@ DateString ToDates::TimeToTimeString(int T, const DateString& Picture) const
         writeNumber(r, 'm', m);
         writeNumber(r, 's', s);
     }
-    if (ePos >= 0)
-        r[ePos] = QLatin1Char('m');
+    if (ePos >= 0) r[ePos] = QLatin1Char('m');
     return r;
 }
 
@@ -505,14 +485,12 @@ int ToDates::TimeStringToTime(const DateString& S, const DateString& Picture) co
         pic += QLatin1String("00");
 
     // A text that does not fit the picture is no time (it must not read as midnight).
-    if (s.size() != pic.size())
-        return BadTime;
+    if (s.size() != pic.size()) return BadTime;
 
     int h = readField(pic, s, 'h', 0);
     const int m = readField(pic, s, 'm', 0);
     const int sec = readField(pic, s, 's', 0);
-    if (h == -1 || m == -1 || sec == -1)
-        return BadTime;
+    if (h == -1 || m == -1 || sec == -1) return BadTime;
 
     constexpr int invalidHour = 99;
     const int tPos = pic.indexOf(QLatin1Char('t'));
@@ -535,11 +513,9 @@ int ToDates::TimeStringToTime(const DateString& S, const DateString& Picture) co
     const int ePos = pic.indexOf(QLatin1Char('e'));
     if (ePos >= 0) {
         const QChar c = cp1252::upperChar(s[ePos]);
-        if (c != QLatin1Char(' ') && c != QLatin1Char('M'))
-            h = invalidHour;
+        if (c != QLatin1Char(' ') && c != QLatin1Char('M')) h = invalidHour;
     }
-    if (!ValidTime(h, m, sec))
-        return BadTime;
+    if (!ValidTime(h, m, sec)) return BadTime;
     return HMStoTime(h, m, sec);
 }
 
@@ -547,8 +523,7 @@ int ToDates::TimeStringToTime(const DateString& S, const DateString& Picture) co
 
 QDateTime ToDates::Now() const
 {
-    if (clockFn())
-        return clockFn()();
+    if (clockFn()) return clockFn()();
     return QDateTime::currentDateTime();
 }
 
@@ -585,10 +560,8 @@ int ToDates::TodayUTC() const
         hu += 24;
     else if (hu > 23)
         hu -= 24;
-    if (o < 0 && hu > h)
-        return IncDate(today, -1, 0, 0);
-    if (o > 0 && hu < h)
-        return IncDate(today, 1, 0, 0);
+    if (o < 0 && hu > h) return IncDate(today, -1, 0, 0);
+    if (o > 0 && hu < h) return IncDate(today, 1, 0, 0);
     return today;
 }
 
@@ -625,8 +598,7 @@ int ToDates::CurrentTime() const
 int ToDates::CurrentTimeUTC() const
 {
     const int o = UTCStundenVersatz;
-    if (o < 0)
-        return DecTime(CurrentTime(), -o, 0, 0);
+    if (o < 0) return DecTime(CurrentTime(), -o, 0, 0);
     return IncTime(CurrentTime(), o, 0, 0);
 }
 
@@ -657,16 +629,14 @@ QDateTime ToDates::DateToDateTime(int aDate) const
     int d, m, y;
     DateToDMY(aDate, d, m, y);
     const QDate date(y, m, d);
-    if (aDate < 0 || !date.isValid())
-        throw EConvertError(QStringLiteral("Ungültiges Datum: %1").arg(aDate));
+    if (aDate < 0 || !date.isValid()) throw EConvertError(QStringLiteral("Ungültiges Datum: %1").arg(aDate));
     return QDateTime(date, QTime(0, 0));
 }
 
 int ToDates::DateTimeToDate(const QDateTime& aDateTime) const
 {
     const QDate d = aDateTime.date();
-    if (!d.isValid())
-        return BadDate;
+    if (!d.isValid()) return BadDate;
     return DMYtoDate(d.day(), d.month(), d.year());
 }
 
@@ -685,18 +655,15 @@ QString ToDates::TimeToSortString(int T, bool Isam) const
 QString ToDates::GetDatumESC(const QString& datums, const QString& zeits) const
 {
     static const QString none = QStringLiteral("1000000000000");
-    if (datums.isEmpty() && zeits.isEmpty())
-        return none;
+    if (datums.isEmpty() && zeits.isEmpty()) return none;
     const QString z = zeits.isEmpty() ? QStringLiteral("00:00") : zeits;
-    const QString digits = copy1(datums, 7, 4) + copy1(datums, 4, 2) + copy1(datums, 1, 2) + copy1(z, 1, 2) +
-                           copy1(z, 4, 2);
+    const QString digits =
+        copy1(datums, 7, 4) + copy1(datums, 4, 2) + copy1(datums, 1, 2) + copy1(z, 1, 2) + copy1(z, 4, 2);
     // Anything but digits (blanks of an empty date, an ISO date, a partly typed text) sorts last instead of
     // breaking the list.
-    if (digits.isEmpty())
-        return none;
+    if (digits.isEmpty()) return none;
     for (QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return none;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return none;
     const qint64 v = digits.toLongLong();
     return QString::number(qint64(1000000000000LL) - v);
 }
@@ -708,8 +675,7 @@ QString ToDates::DMY2YMD(const QString& d) const
 
 QString ToDates::VervollstaendigeDatum(const QString& leer) const
 {
-    if (leer.size() > 10)
-        return leer;
+    if (leer.size() > 10) return leer;
     QString s = leer;
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     s = s.trimmed();
@@ -727,67 +693,50 @@ QString ToDates::VervollstaendigeDatum(const QString& leer) const
 
     switch (s.size()) {
     case 1:
-        if (s == QLatin1String("0"))
-            return heuteText;
+        if (s == QLatin1String("0")) return heuteText;
         return "0" + s + dot + MM + dot + YYYY;
     case 2:
         if (s[0] == QLatin1Char('1') || s[0] == QLatin1Char('2') || s[0] == QLatin1Char('3'))
             return s + dot + MM + dot + YYYY;
-        if (s == QLatin1String("00"))
-            return heuteText;
-        if (s[0] == QLatin1Char('0'))
-            return s + dot + MM + dot + YYYY;
+        if (s == QLatin1String("00")) return heuteText;
+        if (s[0] == QLatin1Char('0')) return s + dot + MM + dot + YYYY;
         return "0" + range1(s, 1, 1) + ".0" + range1(s, 2, 2) + dot + YYYY;
     case 3:
         if (p > 0) {
-            if (at1(s, 3) == QLatin1Char('.'))
-                return range1(s, 1, 2) + ".01." + YYYY;
+            if (at1(s, 3) == QLatin1Char('.')) return range1(s, 1, 2) + ".01." + YYYY;
             return "0" + range1(s, 1, 1) + ".0" + range1(s, 3, 3) + dot + YYYY;
         }
-        if (at1(s, 3) == QLatin1Char('0'))
-            return range1(s, 1, 2) + ".01." + YYYY;
+        if (at1(s, 3) == QLatin1Char('0')) return range1(s, 1, 2) + ".01." + YYYY;
         return range1(s, 1, 2) + ".0" + range1(s, 3, 3) + dot + YYYY;
     case 4:
-        if (p == 2)
-            return "0" + range1(s, 1, 1) + dot + range1(s, 3, 4) + dot + YYYY;
+        if (p == 2) return "0" + range1(s, 1, 1) + dot + range1(s, 3, 4) + dot + YYYY;
         if (p > 0) {
-            if (at1(s, 4) == QLatin1Char('0'))
-                return range1(s, 1, 2) + ".01." + YYYY;
+            if (at1(s, 4) == QLatin1Char('0')) return range1(s, 1, 2) + ".01." + YYYY;
             return range1(s, 1, 2) + ".0" + range1(s, 4, 4) + dot + YYYY;
         }
         return range1(s, 1, 2) + dot + range1(s, 3, 4) + dot + YYYY;
     case 5:
-        if (p > 0)
-            return s + dot + YYYY;
+        if (p > 0) return s + dot + YYYY;
         return range1(s, 1, 2) + ".0" + range1(s, 3, 3) + dot + cent(at1(s, 4)) + range1(s, 4, 5);
     case 6:
-        if (p == 3)
-            return s + YYYY;
-        if (p == 2)
-            return "0" + range1(s, 1, 2) + "0" + range1(s, 3, 4) + cent(at1(s, 5)) + range1(s, 5, 6);
+        if (p == 3) return s + YYYY;
+        if (p == 2) return "0" + range1(s, 1, 2) + "0" + range1(s, 3, 4) + cent(at1(s, 5)) + range1(s, 5, 6);
         return range1(s, 1, 2) + dot + range1(s, 3, 4) + dot + cent(at1(s, 5)) + range1(s, 5, 6);
     case 7:
         if (p == 3) {
-            if (at1(s, 6) == QLatin1Char('.'))
-                return range1(s, 1, 6) + YYYY;
+            if (at1(s, 6) == QLatin1Char('.')) return range1(s, 1, 6) + YYYY;
             return range1(s, 1, 3) + "0" + range1(s, 4, 5) + cent(at1(s, 6)) + range1(s, 6, 7);
         }
-        if (p == 2)
-            return "0" + range1(s, 1, 5) + cent(at1(s, 6)) + range1(s, 6, 7);
-        if (p > 0)
-            return s;
+        if (p == 2) return "0" + range1(s, 1, 5) + cent(at1(s, 6)) + range1(s, 6, 7);
+        if (p > 0) return s;
         return range1(s, 1, 2) + dot + range1(s, 3, 4) + dot + range1(s, 5, 7) + Y3;
     case 8:
-        if (p == 0)
-            return range1(s, 1, 2) + dot + range1(s, 3, 4) + dot + range1(s, 5, 8);
-        if (p == 2)
-            return "0" + range1(s, 1, 2) + "0" + range1(s, 3, 8);
+        if (p == 0) return range1(s, 1, 2) + dot + range1(s, 3, 4) + dot + range1(s, 5, 8);
+        if (p == 2) return "0" + range1(s, 1, 2) + "0" + range1(s, 3, 8);
         return range1(s, 1, 6) + cent(at1(s, 7)) + range1(s, 7, 8);
     case 9:
-        if (p == 2)
-            s = "0" + s;
-        if (at1(s, 5) == QLatin1Char('.'))
-            s = range1(s, 1, 3) + "0" + range1(s, 4, 9);
+        if (p == 2) s = "0" + s;
+        if (at1(s, 5) == QLatin1Char('.')) s = range1(s, 1, 3) + "0" + range1(s, 4, 9);
         return s;
     default:
         return s;
@@ -797,8 +746,7 @@ QString ToDates::VervollstaendigeDatum(const QString& leer) const
 QString ToDates::VervollstaendigeUhrzeit(const QString& leer) const
 {
     QString s = leer.trimmed();
-    if (s.size() > 10)
-        return leer;
+    if (s.size() > 10) return leer;
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     if (s.size() == 4) {
         if (!s.contains(QLatin1Char(':')) && !s.contains(QLatin1Char('.')))
@@ -806,7 +754,6 @@ QString ToDates::VervollstaendigeUhrzeit(const QString& leer) const
         else
             s = "0" + range1(s, 1, 1) + ":" + range1(s, 3, 4);
     }
-    if (s.size() == 3 && !s.contains(QLatin1Char(':')))
-        s = "0" + range1(s, 1, 1) + ":" + range1(s, 2, 3);
+    if (s.size() == 3 && !s.contains(QLatin1Char(':'))) s = "0" + range1(s, 1, 1) + ":" + range1(s, 2, 3);
     return s;
 }

@@ -107,8 +107,8 @@ public:
     QString VervollstaendigeDatum(const QString& leer) const;
     QString VervollstaendigeUhrzeit(const QString& leer) const;
 
-    static const char* const MonthNames[13];  // index 1..12
-    static const char* const DayNames[7];     // Sunday..Saturday
+    static const char* const MonthNames[13]; // index 1..12
+    static const char* const DayNames[7];    // Sunday..Saturday
 };
 
 extern ToDates* oDates;

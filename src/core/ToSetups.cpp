@@ -69,9 +69,15 @@ void ToSetups::ResetAllgExtern()
     Extern.Web.asynchron = true;
 }
 
-void ToSetups::ResetAllgExternCallbook() { Extern.Callbook = ToSetupExternCallBook{}; }
+void ToSetups::ResetAllgExternCallbook()
+{
+    Extern.Callbook = ToSetupExternCallBook{};
+}
 
-void ToSetups::ResetAllgDirs() { Dirs = ToSetupDirs{}; }
+void ToSetups::ResetAllgDirs()
+{
+    Dirs = ToSetupDirs{};
+}
 
 void ToSetups::ResetAllgQSL()
 {
@@ -144,8 +150,10 @@ QString ToSetups::GetGlobCall(bool lang, bool unterstrich, const void* dbProject
     QString s = GlobCall_.left(17);
     int a = 0;
     int e = int(s.size());
-    while (a < e && s.at(a).unicode() <= 0x20) ++a;
-    while (e > a && s.at(e - 1).unicode() <= 0x20) --e;
+    while (a < e && s.at(a).unicode() <= 0x20)
+        ++a;
+    while (e > a && s.at(e - 1).unicode() <= 0x20)
+        --e;
     s = s.mid(a, e - a);
     if (unterstrich) {
         for (QChar& c : s)

@@ -144,9 +144,9 @@ using PoSetupExtern = ToSetupExtern*;
 // Twenty folder paths. Nothing fills them, so every file name built from them is relative to the current folder.
 struct ToSetupDirs
 {
-    QString DirDaten, DirEinstellungen, DirLogbuch, DirStatistik, DirBackup, DirHilfe, DirContest, DirExport,
-        DirDiplom, DirWAV, DirTemp, DirEMailQSL, DirUpdate, DirImport, DirBildertauschQSL, DirEQSLKarten,
-        DirBildertauschOP, DirEtc, DirLotW, AutobackupPfad;
+    QString DirDaten, DirEinstellungen, DirLogbuch, DirStatistik, DirBackup, DirHilfe, DirContest, DirExport, DirDiplom,
+        DirWAV, DirTemp, DirEMailQSL, DirUpdate, DirImport, DirBildertauschQSL, DirEQSLKarten, DirBildertauschOP,
+        DirEtc, DirLotW, AutobackupPfad;
 };
 
 struct ToSetupWeitereUpd
@@ -204,8 +204,8 @@ struct ToSetupWeitere
          lotwImporteqslaendern = false;
     QChar lotwImporteqslsc, lotwImporteqslrc;
     bool lotwImportneqslrsttausch = false;
-    bool OnlineLogImporteqslssetzen = false, OnlineLogImportneqslrsetzen = false,
-         OnlineLogImporteqslutcsetzen = false, OnlineLogImporteqslaendern = false;
+    bool OnlineLogImporteqslssetzen = false, OnlineLogImportneqslrsetzen = false, OnlineLogImporteqslutcsetzen = false,
+         OnlineLogImporteqslaendern = false;
     QChar OnlineLogImporteqslsc, OnlineLogImporteqslrc;
     bool OnlineLogImportneqslrsttausch = false;
     std::int32_t lexLeft = 0, lexTop = 0, lexHeight = 0, lexWidth = 0;
@@ -216,7 +216,7 @@ struct ToSetupWeitere
     std::int8_t AuswFeldnicht1 = 0, AuswFeldnicht2 = 0, AuswFeldnicht3 = 0, AuswFeldnicht4 = 0;
     std::int8_t AuswOpnicht1 = 0, AuswOpnicht2 = 0, AuswOpnicht3 = 0, AuswOpnicht4 = 0;
     QString AuswWertnicht1, AuswWertnicht2, AuswWertnicht3, AuswWertnicht4; // short string 20 each
-    QString hgdatenImportdatei; // short string 255
+    QString hgdatenImportdatei;                                             // short string 255
     std::uint8_t hgdatenImportart = 0, hgdatenImportfeld = 0;
     SetupBlock<6250> DruckdialogEinstellung{};
     ToSetupWeitereUpd Upd;
@@ -290,17 +290,17 @@ struct ToSetupEigDaten
     QString CallPrefix; // short string 255
     QString Name_;
     QString SWLNr;
-    QString VRufzeichen;           // 14
-    QString VStrasse, VOrt, VLand; // 50 each
-    QString VDOK;                  // 10
-    QString VWAZ, VITU;            // 2 each
-    QString VEMail;                // 50
-    QString Vwww;                  // 100
-    QString VQSLManager;           // 14
-    QString VExCall1, VExCall2, VExCall3, VExCall4;                   // 14 each
+    QString VRufzeichen;                                                // 14
+    QString VStrasse, VOrt, VLand;                                      // 50 each
+    QString VDOK;                                                       // 10
+    QString VWAZ, VITU;                                                 // 2 each
+    QString VEMail;                                                     // 50
+    QString Vwww;                                                       // 100
+    QString VQSLManager;                                                // 14
+    QString VExCall1, VExCall2, VExCall3, VExCall4;                     // 14 each
     QString VMitglied1, VMitglied2, VMitglied3, VMitglied4, VMitglied5; // 20 each
-    QString VStation1, VStation2, VStation3;                          // 25 each
-    QString VLDK;                                                     // 3
+    QString VStation1, VStation2, VStation3;                            // 25 each
+    QString VLDK;                                                       // 3
 };
 using PoSetupEigDaten = ToSetupEigDaten*;
 

@@ -11,14 +11,29 @@ namespace {
 QChar g_decimalSeparator = QLatin1Char(',');
 std::function<bool()> g_mitNull;
 
-bool isBlankOrTab(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlankOrTab(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 } // namespace
 
-void ToStrings::setDecimalSeparator(QChar d) { g_decimalSeparator = d; }
-QChar ToStrings::decimalSeparator() { return g_decimalSeparator; }
-void ToStrings::setMitNullSource(std::function<bool()> source) { g_mitNull = std::move(source); }
-bool ToStrings::mitNullOn() { return g_mitNull ? g_mitNull() : false; }
+void ToStrings::setDecimalSeparator(QChar d)
+{
+    g_decimalSeparator = d;
+}
+QChar ToStrings::decimalSeparator()
+{
+    return g_decimalSeparator;
+}
+void ToStrings::setMitNullSource(std::function<bool()> source)
+{
+    g_mitNull = std::move(source);
+}
+bool ToStrings::mitNullOn()
+{
+    return g_mitNull ? g_mitNull() : false;
+}
 
 const ToStrings& ToStrings::current()
 {
@@ -63,7 +78,10 @@ QString ToStrings::strBis(const QString& s, const QString& s1, bool inklusive) c
     return inklusive ? s.left(p - 1 + s1.length()) : s.left(p - 1);
 }
 
-QString ToStrings::strBis(const QString& s, int Zeichen) const { return strCopy1(s, 1, Zeichen); }
+QString ToStrings::strBis(const QString& s, int Zeichen) const
+{
+    return strCopy1(s, 1, Zeichen);
+}
 
 QString ToStrings::strZwischen(const QString& s, const QString& s1, const QString& s2, bool inklusive) const
 {
@@ -122,8 +140,10 @@ bool ToStrings::strEqual(const QString& s1, const QString& s2) const
 QString ToStrings::trim(const QString& s) const
 {
     qsizetype b = 0, e = s.length();
-    while (b < e && s[b].unicode() <= 32) ++b;
-    while (e > b && s[e - 1].unicode() <= 32) --e;
+    while (b < e && s[b].unicode() <= 32)
+        ++b;
+    while (e > b && s[e - 1].unicode() <= 32)
+        --e;
     return s.mid(b, e - b);
 }
 
@@ -131,15 +151,18 @@ QString ToStrings::_TrimSpaces(const QString& S) const
 {
     const QString t = S.left(255);
     qsizetype b = 0, e = t.length();
-    while (e > 0 && isBlankOrTab(t[e - 1])) --e;
-    while (b < e && isBlankOrTab(t[b])) ++b;
+    while (e > 0 && isBlankOrTab(t[e - 1]))
+        --e;
+    while (b < e && isBlankOrTab(t[b]))
+        ++b;
     return t.mid(b, e - b);
 }
 
 QString ToStrings::_TrimLastSpaces(const QString& S) const
 {
     qsizetype e = S.length();
-    while (e > 0 && isBlankOrTab(S[e - 1])) --e;
+    while (e > 0 && isBlankOrTab(S[e - 1]))
+        --e;
     return S.left(e);
 }
 
@@ -147,8 +170,10 @@ QString ToStrings::TrimSpacesmit0(const QString& S) const
 {
     const QString t = S.left(255);
     qsizetype b = 0, e = t.length();
-    while (e > 0 && t[e - 1] == QLatin1Char(' ')) --e;
-    while (b < e && (t[b] == QLatin1Char(' ') || t[b].unicode() == 0)) ++b;
+    while (e > 0 && t[e - 1] == QLatin1Char(' '))
+        --e;
+    while (b < e && (t[b] == QLatin1Char(' ') || t[b].unicode() == 0))
+        ++b;
     return t.mid(b, e - b);
 }
 
@@ -194,8 +219,14 @@ QString ToStrings::CenterCh(const QString& S, QChar Ch, int Width) const
 
 // ---- Case -------------------------------------------------------------------------------------------
 
-QString ToStrings::AnsiUpperCase(const QString& S) const { return cp1252::upper(S); }
-QString ToStrings::AnsiLowerCase(const QString& S) const { return cp1252::lower(S); }
+QString ToStrings::AnsiUpperCase(const QString& S) const
+{
+    return cp1252::upper(S);
+}
+QString ToStrings::AnsiLowerCase(const QString& S) const
+{
+    return cp1252::lower(S);
+}
 
 QString ToStrings::FastUpperCase(const QString& S) const
 {
@@ -233,7 +264,10 @@ QString ToStrings::char2str(QChar c) const
     return QString(c);
 }
 
-QChar ToStrings::str2char(const QString& s) const { return s.isEmpty() ? QChar() : s[0]; }
+QChar ToStrings::str2char(const QString& s) const
+{
+    return s.isEmpty() ? QChar() : s[0];
+}
 
 char ToStrings::str2hpansichar(const QString& s) const
 {
@@ -327,7 +361,8 @@ void ToStrings::explode(const QString& trenner, const QString& s, QStringList* t
 QString ToStrings::implode(const QString& trenner, const QStringList& ts) const
 {
     QString r;
-    for (const QString& item : ts) r += item + trenner;
+    for (const QString& item : ts)
+        r += item + trenner;
     return r;
 }
 

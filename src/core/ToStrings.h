@@ -23,8 +23,7 @@
 class EConvertError : public std::runtime_error
 {
 public:
-    explicit EConvertError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit EConvertError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:
@@ -35,8 +34,7 @@ private:
 class EFOpenError : public std::runtime_error
 {
 public:
-    explicit EFOpenError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit EFOpenError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:
@@ -44,8 +42,7 @@ private:
 };
 
 // A short-string field of fixed capacity N: at most N characters of Windows-1252 text.
-template <int N>
-class hpstring
+template <int N> class hpstring
 {
     static_assert(N >= 1 && N <= 255, "a short string holds 1 to 255 characters");
 
@@ -202,8 +199,8 @@ public:
     QString __LongIntForm(const QString& sMask, int L) const;
 
     // ---- Text to numbers ---------------------------------------------------------------------------
-    int StrToInt(const QString& S) const;             // raises EConvertError
-    long double StrToFloat(const QString& S) const;   // raises EConvertError
+    int StrToInt(const QString& S) const;           // raises EConvertError
+    long double StrToFloat(const QString& S) const; // raises EConvertError
     bool vals(const QString& s, double& r) const;
     bool vals1000000e(const QString& s, long double& r) const;
     double Str2Double(const QString& s) const;
@@ -219,8 +216,7 @@ public:
     QChar hpAnsichar2Char(QChar c) const { return c; }
     char Chr(uint8_t b) const { return char(b); }
     QString Str2hpShortString(const QString& s) const;
-    template <int N>
-    void Short(hpstring<N>& field, const QByteArray& value) const { field.assignBytes(value); }
+    template <int N> void Short(hpstring<N>& field, const QByteArray& value) const { field.assignBytes(value); }
     void Short(ByteRecord& rec, int off, int capacity, const QByteArray& value) const;
     QString dbStr(const QByteArray& a, int l) const;
     QString dbStr(const ByteRecord& rec, int off, int l) const;

@@ -27,7 +27,8 @@ QByteArray keyBytesOf(const QString& s)
     QByteArray r;
     const qsizetype n = qMin<qsizetype>(s.length(), TKeyStr::kMaxLen);
     r.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) r.append(char(s[i].unicode() & 0xFF));
+    for (qsizetype i = 0; i < n; ++i)
+        r.append(char(s[i].unicode() & 0xFF));
     return r;
 }
 
@@ -45,7 +46,8 @@ TKeyStr TKeyStr::fromBytes(const QByteArray& raw)
     TKeyStr k;
     const int n = qMin<int>(int(raw.size()), kMaxLen);
     k.laenge = n;
-    for (int i = 0; i < n; ++i) k.s[size_t(i)] = uint8_t(raw[i]);
+    for (int i = 0; i < n; ++i)
+        k.s[size_t(i)] = uint8_t(raw[i]);
     return k;
 }
 
@@ -63,7 +65,8 @@ TKeyStr TKeyStr::fromImage(const QByteArray& image)
     TKeyStr k;
     k.laenge = rec.i32(0);
     const QByteArray raw = rec.raw(4, kMaxLen);
-    for (int i = 0; i < kMaxLen; ++i) k.s[size_t(i)] = uint8_t(raw[i]);
+    for (int i = 0; i < kMaxLen; ++i)
+        k.s[size_t(i)] = uint8_t(raw[i]);
     return k;
 }
 
@@ -156,13 +159,25 @@ QString ToStrings::StrADIFs(const QString& head, const QString& wert, const QStr
 
 // ---- Keys --------------------------------------------------------------------------------------------
 
-TKeyStr ToStrings::Str2KeyStr(const QString& s) const { return TKeyStr::fromBytes(keyBytesOf(s)); }
+TKeyStr ToStrings::Str2KeyStr(const QString& s) const
+{
+    return TKeyStr::fromBytes(keyBytesOf(s));
+}
 
-TKeyStr ToStrings::Str2KeyStr(const QByteArray& s) const { return TKeyStr::fromBytes(s); }
+TKeyStr ToStrings::Str2KeyStr(const QByteArray& s) const
+{
+    return TKeyStr::fromBytes(s);
+}
 
-QString ToStrings::KeyStr2Str(const TKeyStr& s) const { return QString::fromLatin1(s.bytes()); }
+QString ToStrings::KeyStr2Str(const TKeyStr& s) const
+{
+    return QString::fromLatin1(s.bytes());
+}
 
-int ToStrings::strCmp(const TKeyStr& s1, const TKeyStr& s2) const { return strCmp(KeyStr2Str(s1), KeyStr2Str(s2)); }
+int ToStrings::strCmp(const TKeyStr& s1, const TKeyStr& s2) const
+{
+    return strCmp(KeyStr2Str(s1), KeyStr2Str(s2));
+}
 
 // The ISAM form carries the five key bytes unchanged (byte b as character U+00b), so Str2KeyStr gets the very
 // same bytes back and the keys keep their order.
@@ -182,10 +197,14 @@ QString ToStrings::IncStr(const QString& s, int b, QChar Leerz) const
     for (int pos = b; pos >= 1; --pos) {
         const QChar c = r[pos - 1];
         if (c < QLatin1Char('z')) {
-            if (c == QLatin1Char('9')) r[pos - 1] = QLatin1Char('A');
-            else if (c == QLatin1Char('Z')) r[pos - 1] = QLatin1Char('a');
-            else if (c < QLatin1Char('0')) r[pos - 1] = QLatin1Char('0');
-            else r[pos - 1] = QChar(char16_t(c.unicode() + 1));
+            if (c == QLatin1Char('9'))
+                r[pos - 1] = QLatin1Char('A');
+            else if (c == QLatin1Char('Z'))
+                r[pos - 1] = QLatin1Char('a');
+            else if (c < QLatin1Char('0'))
+                r[pos - 1] = QLatin1Char('0');
+            else
+                r[pos - 1] = QChar(char16_t(c.unicode() + 1));
             return r;
         }
         // Passed over: the carry resets only the second and third positions.
@@ -218,8 +237,8 @@ bool ToStrings::LeseRegistryString(const QString& key, const QString& was, QStri
 bool ToStrings::SchreibeRegistryString(const QString& key, const QString& was, const QString& wert, int iwert) const
 {
     for (Registry::Root root : {Registry::Root::CurrentUser, Registry::Root::LocalMachine}) {
-        const bool ok = iwert >= 1 ? Registry::writeInteger(root, key, was, iwert)
-                                   : Registry::writeString(root, key, was, wert);
+        const bool ok =
+            iwert >= 1 ? Registry::writeInteger(root, key, was, iwert) : Registry::writeString(root, key, was, wert);
         if (ok) return true;
     }
     return false;
@@ -244,14 +263,29 @@ QString ToStrings::Konv2MW(const QString& s) const
     QString r(s);
     for (QChar& c : r) {
         switch (c.unicode()) {
-        case 8222: c = QChar(char16_t(0x00E4)); break; // „ -> ä
-        case 8221: c = QChar(char16_t(0x00F6)); break; // ” -> ö
-        case 8482: c = QChar(char16_t(0x00D6)); break; // ™ -> Ö
-        case 381: c = QChar(char16_t(0x00C4)); break;  // Ž -> Ä
-        case 353: c = QChar(char16_t(0x00DC)); break;  // š -> Ü
-        case 225: c = QChar(char16_t(0x00DF)); break;  // á -> ß
-        case 251: c = QLatin1Char('Y'); break;         // û -> Y
-        default: break;
+        case 8222:
+            c = QChar(char16_t(0x00E4));
+            break; // „ -> ä
+        case 8221:
+            c = QChar(char16_t(0x00F6));
+            break; // ” -> ö
+        case 8482:
+            c = QChar(char16_t(0x00D6));
+            break; // ™ -> Ö
+        case 381:
+            c = QChar(char16_t(0x00C4));
+            break; // Ž -> Ä
+        case 353:
+            c = QChar(char16_t(0x00DC));
+            break; // š -> Ü
+        case 225:
+            c = QChar(char16_t(0x00DF));
+            break; // á -> ß
+        case 251:
+            c = QLatin1Char('Y');
+            break; // û -> Y
+        default:
+            break;
         }
     }
     return r;

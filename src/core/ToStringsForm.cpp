@@ -18,9 +18,12 @@ enum class Fill { Blank, Asterisk, Zero };
 QChar fillChar(Fill f)
 {
     switch (f) {
-    case Fill::Asterisk: return QLatin1Char('*');
-    case Fill::Zero: return QLatin1Char('0');
-    default: return QLatin1Char(' ');
+    case Fill::Asterisk:
+        return QLatin1Char('*');
+    case Fill::Zero:
+        return QLatin1Char('0');
+    default:
+        return QLatin1Char(' ');
     }
 }
 
@@ -109,11 +112,16 @@ QString formPrim(const QString& sMaskIn, bool negative, long double absValue, co
         const QChar c = mask[i - 1];
         if (!kPictureChars.contains(c)) break;
         endF = i;
-        if (c == QLatin1Char('*')) fill = Fill::Asterisk;
-        else if (c == QLatin1Char('@')) fill = Fill::Zero;
-        else if (c == QLatin1Char('$')) floatDollar = true;
-        else if (c == QLatin1Char('+') || c == QLatin1Char('-')) floatMinus = false;
-        else if (c == QLatin1Char(',') || c == QLatin1Char('.')) dotPos = i;
+        if (c == QLatin1Char('*'))
+            fill = Fill::Asterisk;
+        else if (c == QLatin1Char('@'))
+            fill = Fill::Zero;
+        else if (c == QLatin1Char('$'))
+            floatDollar = true;
+        else if (c == QLatin1Char('+') || c == QLatin1Char('-'))
+            floatMinus = false;
+        else if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+            dotPos = i;
     }
 
     if (fill == Fill::Zero) floatDollar = false;
@@ -144,21 +152,25 @@ QString formPrim(const QString& sMaskIn, bool negative, long double absValue, co
     }
     if (S.length() < digits) S = QString(digits - S.length(), QLatin1Char(' ')) + S;
     int blanks = 0;
-    while (blanks < S.length() && S[blanks] == QLatin1Char(' ')) ++blanks;
+    while (blanks < S.length() && S[blanks] == QLatin1Char(' '))
+        ++blanks;
     const int firstDigit = blanks + 1;
 
     if (S.length() > digits || blanks < extras) {
         // The number does not fit: every digit place shows '*'.
         for (int i = startF; i <= endF; ++i) {
             const QChar c = mask[i - 1];
-            if (isDigitPlace(c)) mask[i - 1] = QLatin1Char('*');
-            else if (c == QLatin1Char('+') || c == QLatin1Char('-')) mask[i - 1] = signFor(c, negative);
+            if (isDigitPlace(c))
+                mask[i - 1] = QLatin1Char('*');
+            else if (c == QLatin1Char('+') || c == QLatin1Char('-'))
+                mask[i - 1] = signFor(c, negative);
         }
         return finish(mask);
     }
 
     if (blanks > 0) {
-        for (int i = 0; i < blanks; ++i) S[i] = fc;
+        for (int i = 0; i < blanks; ++i)
+            S[i] = fc;
         if (floatDollar) {
             S[blanks - 1] = QLatin1Char('$');
             --blanks;
@@ -194,7 +206,10 @@ struct IntegerRun
     ~IntegerRun() { g_integerRun = false; }
 };
 
-QString digitMask(QChar ch, int width) { return QString(qMin(width, 255), ch); }
+QString digitMask(QChar ch, int width)
+{
+    return QString(qMin(width, 255), ch);
+}
 
 std::string absDigits(qint64 v)
 {
@@ -215,7 +230,8 @@ bool parseInt64(const QString& text, qint64& out)
     }
     if (i >= t.length()) return false;
     uint64_t acc = 0;
-    const uint64_t limit = neg ? uint64_t(std::numeric_limits<qint64>::max()) + 1 : uint64_t(std::numeric_limits<qint64>::max());
+    const uint64_t limit =
+        neg ? uint64_t(std::numeric_limits<qint64>::max()) + 1 : uint64_t(std::numeric_limits<qint64>::max());
     for (; i < t.length(); ++i) {
         const QChar c = t[i];
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
@@ -260,7 +276,8 @@ bool parseDecimal(const QString& t, long double& out)
         ++i;
         if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) a += char(t[i++].unicode());
         int ed = 0;
-        for (; i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); ++i, ++ed) a += char(t[i].unicode());
+        for (; i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); ++i, ++ed)
+            a += char(t[i].unicode());
         if (ed == 0) return false;
     }
     if (i != n) return false;
@@ -339,7 +356,8 @@ QString ToStrings::Str(long double e, int width, int decimals, QChar Komma) cons
     QString r = __Form(mask, e);
     if (width == 0) r = trim(r);
     if (decimals == -1 && r.contains(Komma)) {
-        while (!r.isEmpty() && r.endsWith(QLatin1Char('0'))) r.chop(1);
+        while (!r.isEmpty() && r.endsWith(QLatin1Char('0')))
+            r.chop(1);
         if (r.endsWith(Komma)) r.chop(1);
     }
     return r;
@@ -379,7 +397,8 @@ QString ToStrings::FloatToStr(long double Value) const
     const std::size_t ePos = s.find('e');
     const int exp10 = std::stoi(s.substr(ePos + 1)) + 1; // value = 0.DIGITS * 10^exp10
     std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     const QChar d = decimalSeparator();
     QString r = neg ? QStringLiteral("-") : QString();
@@ -454,7 +473,8 @@ bool ToStrings::vals(const QString& s, double& r) const
             const QString tail = t.mid(q);
             if (!parseWhole(tail, after)) return false;
             double frac = double(after);
-            for (int k = 0; k < tail.length(); ++k) frac /= 10;
+            for (int k = 0; k < tail.length(); ++k)
+                frac /= 10;
             r = double(before) + frac;
             return true;
         }
@@ -486,7 +506,8 @@ bool ToStrings::vals1000000e(const QString& s, long double& r) const
         if (!parseDecimal(t.left(q - 1), before) || !parseDecimal(tail, after)) return false;
         before *= 1000000;
         after *= 1000000;
-        for (int k = 0; k < tail.length(); ++k) after /= 10;
+        for (int k = 0; k < tail.length(); ++k)
+            after /= 10;
         r = std::trunc(before + after);
         return true;
     }

@@ -11,14 +11,25 @@ namespace {
     throw EConvertError(QStringLiteral("Format '%1' ungültig oder nicht mit dem Argument vereinbar").arg(format));
 }
 
-QChar thousandsSeparator(QChar d) { return d == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(','); }
+QChar thousandsSeparator(QChar d)
+{
+    return d == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+}
 
 bool isIntegral(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         return true;
     default:
         return false;
@@ -61,8 +72,8 @@ QString scientific(double v, int digits, QChar d)
     QString mant = s.left(e);
     mant.replace(QLatin1Char('.'), d);
     const int exp = s.mid(e + 1).toInt();
-    return mant + QLatin1Char('E') + (exp < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-           + QString::number(std::abs(exp)).rightJustified(3, QLatin1Char('0'));
+    return mant + QLatin1Char('E') + (exp < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           QString::number(std::abs(exp)).rightJustified(3, QLatin1Char('0'));
 }
 
 // General form with `digits` significant digits, trailing zeros removed: fixed while the decimal exponent lies
@@ -77,7 +88,8 @@ QString general(double v, int digits, QChar d)
     const std::size_t ePos = s.find('e');
     const int exp10 = std::stoi(s.substr(ePos + 1)) + 1;
     std::string dig = s.substr(0, 1) + (ePos > 2 ? s.substr(2, ePos - 2) : std::string());
-    while (dig.size() > 1 && dig.back() == '0') dig.pop_back();
+    while (dig.size() > 1 && dig.back() == '0')
+        dig.pop_back();
     QString r;
     if (exp10 > digits || exp10 < -3) {
         r += QLatin1Char(dig[0]);
@@ -165,7 +177,8 @@ int ToStrings::FormatBuf(QChar* Buffer, int BufLen, const QString& Format, int F
         const QVariant& a = nextArg();
         QString text;
         switch (type.unicode()) {
-        case 'd': case 'u': {
+        case 'd':
+        case 'u': {
             if (!isIntegral(a)) invalid(fmt);
             const bool neg = type == QLatin1Char('d') && a.toLongLong() < 0;
             QString digits = type == QLatin1Char('u') ? QString::number(quint64(a.toLongLong()) & 0xFFFFFFFFull)
@@ -187,13 +200,17 @@ int ToStrings::FormatBuf(QChar* Buffer, int BufLen, const QString& Format, int F
             break;
         }
         case 's': {
-            if (a.typeId() != QMetaType::QString && a.typeId() != QMetaType::QChar && a.typeId() != QMetaType::QByteArray)
+            if (a.typeId() != QMetaType::QString && a.typeId() != QMetaType::QChar &&
+                a.typeId() != QMetaType::QByteArray)
                 invalid(fmt);
             text = a.typeId() == QMetaType::QByteArray ? cp1252::decode(a.toByteArray()) : a.toString();
             if (prec >= 0) text = text.left(prec);
             break;
         }
-        case 'f': case 'n': case 'e': case 'g': {
+        case 'f':
+        case 'n':
+        case 'e':
+        case 'g': {
             if (!isFloating(a)) invalid(fmt);
             const double v = a.toDouble();
             const bool neg = std::signbit(v) && v != 0;
@@ -227,6 +244,7 @@ int ToStrings::FormatBuf(QChar* Buffer, int BufLen, const QString& Format, int F
 
     if (!Buffer || BufLen <= 0) return 0;
     const int count = qMin(BufLen, int(out.length()));
-    for (int k = 0; k < count; ++k) Buffer[k] = out[k];
+    for (int k = 0; k < count; ++k)
+        Buffer[k] = out[k];
     return count;
 }

@@ -30,14 +30,12 @@ void Tssobject::ssProt(const QString& s, bool erzwingen)
 
 int Tssobject::ssMeldunganAlle(int Meldung, quintptr wp, qintptr lp, const QString& s)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return 0;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 0;
     const bool hatText = !s.isEmpty();
     int n = 0;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
-        if (!w->internalWinId())
-            continue;
+        if (!w->internalWinId()) continue;
         QCoreApplication::postEvent(w, new TssMeldungEvent(Meldung, wp, hatText ? 0 : lp, s, hatText));
         ++n;
     }

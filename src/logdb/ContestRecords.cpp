@@ -7,17 +7,20 @@ namespace contestdb {
 
 namespace {
 
-QString zahl(qint64 v) { return QString::number(v); }
+QString zahl(qint64 v)
+{
+    return QString::number(v);
+}
 
 // One 8-bit character as a column text: empty for #0.
-QString zeichenText(uint8_t c) { return c == 0 ? QString() : QString(cp1252::toChar(c)); }
+QString zeichenText(uint8_t c)
+{
+    return c == 0 ? QString() : QString(cp1252::toChar(c));
+}
 
 const KeyDef kKopfKeys[] = {
-    {"Typ,Name", 26, true},
-    {"Typ,DatumVon", 5, true},
-    {"Nummer AUTOKEY", 5, false},
-    {"_InArbeit", 1, true},
-    {"Name", 25, true},
+    {"Typ,Name", 26, true}, {"Typ,DatumVon", 5, true}, {"Nummer AUTOKEY", 5, false},
+    {"_InArbeit", 1, true}, {"Name", 25, true},
 };
 
 const KeyDef kContLogKeys[] = {
@@ -51,7 +54,10 @@ const KeyDef kContLogKeys[] = {
     {"Prefix", 6, true},
 };
 
-QString selText(uint8_t selektiert) { return selektiert == 1 ? QStringLiteral("1") : QStringLiteral(" "); }
+QString selText(uint8_t selektiert)
+{
+    return selektiert == 1 ? QStringLiteral("1") : QStringLiteral(" ");
+}
 
 } // namespace
 
@@ -59,12 +65,17 @@ QString tabellenName(enumContest art, int nummer)
 {
     const QString nr = QStringLiteral("%1").arg(nummer, 4, 10, QLatin1Char('0'));
     switch (art) {
-    case enumContest::eContestKopf: return QStringLiteral("PVKK");
-    case enumContest::eContestKopfZus: return QStringLiteral("PVKZ");
+    case enumContest::eContestKopf:
+        return QStringLiteral("PVKK");
+    case enumContest::eContestKopfZus:
+        return QStringLiteral("PVKZ");
     case enumContest::eContestQSO:
-    case enumContest::eContestQSO2: return QStringLiteral("PVLK") + nr;
-    case enumContest::eContestQSO99: return QStringLiteral("QUMK") + nr;
-    case enumContest::eContestQSOTemp: return QStringLiteral("PVLKTEMP");
+    case enumContest::eContestQSO2:
+        return QStringLiteral("PVLK") + nr;
+    case enumContest::eContestQSO99:
+        return QStringLiteral("QUMK") + nr;
+    case enumContest::eContestQSOTemp:
+        return QStringLiteral("PVLKTEMP");
     }
     return {};
 }
@@ -72,12 +83,16 @@ QString tabellenName(enumContest art, int nummer)
 int satzGroesse(enumContest art)
 {
     switch (art) {
-    case enumContest::eContestKopf: return TContestKopf::Size;
-    case enumContest::eContestKopfZus: return TContestKopfZus::Size;
+    case enumContest::eContestKopf:
+        return TContestKopf::Size;
+    case enumContest::eContestKopfZus:
+        return TContestKopfZus::Size;
     case enumContest::eContestQSO:
     case enumContest::eContestQSO2:
-    case enumContest::eContestQSOTemp: return TContLog::Size;
-    case enumContest::eContestQSO99: return TContLog99::Size;
+    case enumContest::eContestQSOTemp:
+        return TContLog::Size;
+    case enumContest::eContestQSO99:
+        return TContLog99::Size;
     }
     return 0;
 }
@@ -86,30 +101,49 @@ QStringList spaltenListe(enumContest art)
 {
     switch (art) {
     case enumContest::eContestKopf:
-        return {"Typ:ansichar:KEY", "Name:string:KEY", "DatumVon:longint:KEY", "Nummer:longint:KEY",
-                "_InArbeit:byte:KEY", "Rec:BLOB:"};
-    case enumContest::eContestKopfZus: return {"Nummer:longint:KEY", "Rec:BLOB:"};
+        return {"Typ:ansichar:KEY",   "Name:string:KEY",    "DatumVon:longint:KEY",
+                "Nummer:longint:KEY", "_InArbeit:byte:KEY", "Rec:BLOB:"};
+    case enumContest::eContestKopfZus:
+        return {"Nummer:longint:KEY", "Rec:BLOB:"};
     case enumContest::eContestQSO:
     case enumContest::eContestQSO2:
     case enumContest::eContestQSOTemp:
-        return {"Datum:longint:KEY",   "Zeit:longint:KEY",     "Call:string:KEY",
-                "Loc:string:KEY",      "Nummer:longint:KEY",   "DXCC:string:KEY",
-                "sel:ansichar:KEY",    "Bandcode:ansichar:KEY", "wagBandNrIntern:longint:KEY",
-                "Mode:string:KEY",     "wagBandNr:longint:KEY", "wagNummer:longint:KEY",
-                "District:ansichar:KEY", "SDOK:ansichar:KEY",  "SD:ansichar:KEY",
-                "DOK1:string:KEY",     "DOK2:string:KEY",      "CMulti:string:KEY",
-                "Call2:string:KEY",    "Prefix:string:KEY",    "ModeNr:longint:KEY",
-                "WAZ_USStaat:string:KEY", "DatumS:string[10]", "ZeitS:string[5]",
-                "RSTr:string",         "RSTs:string",          "DOK:string",
+        return {"Datum:longint:KEY",
+                "Zeit:longint:KEY",
+                "Call:string:KEY",
+                "Loc:string:KEY",
+                "Nummer:longint:KEY",
+                "DXCC:string:KEY",
+                "sel:ansichar:KEY",
+                "Bandcode:ansichar:KEY",
+                "wagBandNrIntern:longint:KEY",
+                "Mode:string:KEY",
+                "wagBandNr:longint:KEY",
+                "wagNummer:longint:KEY",
+                "District:ansichar:KEY",
+                "SDOK:ansichar:KEY",
+                "SD:ansichar:KEY",
+                "DOK1:string:KEY",
+                "DOK2:string:KEY",
+                "CMulti:string:KEY",
+                "Call2:string:KEY",
+                "Prefix:string:KEY",
+                "ModeNr:longint:KEY",
+                "WAZ_USStaat:string:KEY",
+                "DatumS:string[10]",
+                "ZeitS:string[5]",
+                "RSTr:string",
+                "RSTs:string",
+                "DOK:string",
                 "Rec:BLOB:"};
     case enumContest::eContestQSO99:
-        return {"Datum:longint:KEY",   "Zeit:longint:KEY",     "Call:string:KEY",
-                "Loc:string:KEY",      "Nummer:longint:KEY",   "DXCC:string:KEY",
-                "sel:ansichar:KEY",    "Bandcode:ansichar:KEY", "wagBandNrIntern:longint:KEY",
-                "Mode:string:KEY",     "wagBandNr:longint:KEY", "wagNummer:longint:KEY",
-                "District:ansichar:KEY", "SDOK:ansichar:KEY",  "SD:ansichar:KEY",
-                "DOK1:string:KEY",     "DOK2:string:KEY",      "Call2:string:KEY",
-                "Prefix:string:KEY",   "WAZ_USStaat:string:KEY", "Rec:BLOB:"};
+        return {"Datum:longint:KEY",     "Zeit:longint:KEY",       "Call:string:KEY",
+                "Loc:string:KEY",        "Nummer:longint:KEY",     "DXCC:string:KEY",
+                "sel:ansichar:KEY",      "Bandcode:ansichar:KEY",  "wagBandNrIntern:longint:KEY",
+                "Mode:string:KEY",       "wagBandNr:longint:KEY",  "wagNummer:longint:KEY",
+                "District:ansichar:KEY", "SDOK:ansichar:KEY",      "SD:ansichar:KEY",
+                "DOK1:string:KEY",       "DOK2:string:KEY",        "Call2:string:KEY",
+                "Prefix:string:KEY",     "WAZ_USStaat:string:KEY", "Rec:BLOB:"};
     }
     return {};
 }
@@ -119,17 +153,24 @@ QList<KeyDef> schluessel(enumContest art)
     QList<KeyDef> r;
     switch (art) {
     case enumContest::eContestKopf:
-        for (const KeyDef& k : kKopfKeys) r.append(k);
+        for (const KeyDef& k : kKopfKeys)
+            r.append(k);
         break;
-    case enumContest::eContestKopfZus: r.append({"Nummer", 5, false}); break;
+    case enumContest::eContestKopfZus:
+        r.append({"Nummer", 5, false});
+        break;
     case enumContest::eContestQSO:
     case enumContest::eContestQSO2:
-        for (const KeyDef& k : kContLogKeys) r.append(k);
+        for (const KeyDef& k : kContLogKeys)
+            r.append(k);
         break;
     case enumContest::eContestQSO99:
-        for (int i = 0; i < 18; ++i) r.append(kContLogKeys[i]);
+        for (int i = 0; i < 18; ++i)
+            r.append(kContLogKeys[i]);
         break;
-    case enumContest::eContestQSOTemp: r.append({"Nummer AUTOKEY", 5, false}); break;
+    case enumContest::eContestQSOTemp:
+        r.append({"Nummer AUTOKEY", 5, false});
+        break;
     }
     return r;
 }
@@ -137,12 +178,16 @@ QList<KeyDef> schluessel(enumContest art)
 int hauptSchluessel(enumContest art)
 {
     switch (art) {
-    case enumContest::eContestKopf: return 3;
-    case enumContest::eContestKopfZus: return 1;
+    case enumContest::eContestKopf:
+        return 3;
+    case enumContest::eContestKopfZus:
+        return 1;
     case enumContest::eContestQSO:
     case enumContest::eContestQSO99:
-    case enumContest::eContestQSO2: return 4;
-    case enumContest::eContestQSOTemp: return 1;
+    case enumContest::eContestQSO2:
+        return 4;
+    case enumContest::eContestQSOTemp:
+        return 1;
     }
     return 0;
 }
@@ -182,7 +227,10 @@ void kopfSpaltenLesen(TContestKopf& k, const Spalten& s)
     k.setNummer(n);
 }
 
-Spalten kopfZusSpaltenSchreiben(const TContestKopfZus& z) { return {{"Nummer", zahl(z.Nummer())}}; }
+Spalten kopfZusSpaltenSchreiben(const TContestKopfZus& z)
+{
+    return {{"Nummer", zahl(z.Nummer())}};
+}
 
 void kopfZusSpaltenLesen(TContestKopfZus& z, const Spalten& s)
 {
@@ -273,10 +321,19 @@ void contLog99SpaltenLesen(TContLog99& q, const Spalten& s)
 }
 
 // The column texts come from the program's date helpers, which work before the global date object exists.
-QString datumText(int32_t tag) { return ToDates::current().DateToDateString(tag, VDefDatum); }
+QString datumText(int32_t tag)
+{
+    return ToDates::current().DateToDateString(tag, VDefDatum);
+}
 
-int32_t datumAusText(const QString& s) { return ToDates::current().DateStringToDate(s, VDefDatum); }
+int32_t datumAusText(const QString& s)
+{
+    return ToDates::current().DateStringToDate(s, VDefDatum);
+}
 
-QString zeitText(int32_t sekunden) { return ToDates::current().TimeToTimeString(sekunden, QStringLiteral("hh:mm")); }
+QString zeitText(int32_t sekunden)
+{
+    return ToDates::current().TimeToTimeString(sekunden, QStringLiteral("hh:mm"));
+}
 
 } // namespace contestdb

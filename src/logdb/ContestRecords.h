@@ -12,8 +12,7 @@
 #include <cstdint>
 
 // Base of the four records: the image, declared field by field in ContestRecordFields.h.
-template <int SIZE>
-class TContestRecordBase
+template <int SIZE> class TContestRecordBase
 {
 public:
     static constexpr int Size = SIZE;
@@ -35,7 +34,7 @@ protected:
 };
 
 // The declarations of a record class: offsets, field table and accessors of its list.
-#define TAVREL_CONTEST_RECORD(NAME, LIST)                                                                               \
+#define TAVREL_CONTEST_RECORD(NAME, LIST)                                                                              \
 public:                                                                                                                \
     using TContestRecordBase::TContestRecordBase;                                                                      \
     TAVREL_LAYOUT_OFFSETS(LIST)                                                                                        \
@@ -56,17 +55,35 @@ class TContestKopfZus : public TContestRecordBase<11608>
 
     // Slot i counts from 1 to 100; a slot outside reads 0 and is not written.
     int32_t datzusQSO(int i) const { return slotOk(i) ? m_rec.i32(Off::datzusQSO_ + (i - 1) * 4) : 0; }
-    void setdatzusQSO(int i, int32_t v) { if (slotOk(i)) m_rec.setI32(Off::datzusQSO_ + (i - 1) * 4, v); }
+    void setdatzusQSO(int i, int32_t v)
+    {
+        if (slotOk(i)) m_rec.setI32(Off::datzusQSO_ + (i - 1) * 4, v);
+    }
     int32_t datzusMulti(int i) const { return slotOk(i) ? m_rec.i32(Off::datzusMulti_ + (i - 1) * 4) : 0; }
-    void setdatzusMulti(int i, int32_t v) { if (slotOk(i)) m_rec.setI32(Off::datzusMulti_ + (i - 1) * 4, v); }
+    void setdatzusMulti(int i, int32_t v)
+    {
+        if (slotOk(i)) m_rec.setI32(Off::datzusMulti_ + (i - 1) * 4, v);
+    }
     int32_t datzusPunkte(int i) const { return slotOk(i) ? m_rec.i32(Off::datzusPunkte_ + (i - 1) * 4) : 0; }
-    void setdatzusPunkte(int i, int32_t v) { if (slotOk(i)) m_rec.setI32(Off::datzusPunkte_ + (i - 1) * 4, v); }
+    void setdatzusPunkte(int i, int32_t v)
+    {
+        if (slotOk(i)) m_rec.setI32(Off::datzusPunkte_ + (i - 1) * 4, v);
+    }
     int16_t datzuscmulti1(int i) const { return slotOk(i) ? m_rec.i16(Off::datzuscmulti1_ + (i - 1) * 2) : 0; }
-    void setdatzuscmulti1(int i, int16_t v) { if (slotOk(i)) m_rec.setI16(Off::datzuscmulti1_ + (i - 1) * 2, v); }
+    void setdatzuscmulti1(int i, int16_t v)
+    {
+        if (slotOk(i)) m_rec.setI16(Off::datzuscmulti1_ + (i - 1) * 2, v);
+    }
     int16_t datzuscmulti2(int i) const { return slotOk(i) ? m_rec.i16(Off::datzuscmulti2_ + (i - 1) * 2) : 0; }
-    void setdatzuscmulti2(int i, int16_t v) { if (slotOk(i)) m_rec.setI16(Off::datzuscmulti2_ + (i - 1) * 2, v); }
+    void setdatzuscmulti2(int i, int16_t v)
+    {
+        if (slotOk(i)) m_rec.setI16(Off::datzuscmulti2_ + (i - 1) * 2, v);
+    }
     int16_t datzuscmulti3(int i) const { return slotOk(i) ? m_rec.i16(Off::datzuscmulti3_ + (i - 1) * 2) : 0; }
-    void setdatzuscmulti3(int i, int16_t v) { if (slotOk(i)) m_rec.setI16(Off::datzuscmulti3_ + (i - 1) * 2, v); }
+    void setdatzuscmulti3(int i, int16_t v)
+    {
+        if (slotOk(i)) m_rec.setI16(Off::datzuscmulti3_ + (i - 1) * 2, v);
+    }
 
 private:
     static bool slotOk(int i) { return i >= 1 && i <= Slots; }

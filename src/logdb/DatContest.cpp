@@ -36,7 +36,8 @@ Spalten leseSpalten(const TSqliteFelder& f, bool mitDatumS)
 
 void schreibeSpalten(TSqliteFelder& f, const Spalten& s)
 {
-    for (const auto& p : s) f.SetWert(p.first, p.second);
+    for (const auto& p : s)
+        f.SetWert(p.first, p.second);
 }
 
 template <class R, class SchreibenFn, class LesenFn>
@@ -62,8 +63,14 @@ QByteArray pad(QByteArray b, int n)
     return b + QByteArray(n - b.size(), ' ');
 }
 
-QByteArray zeichen(uint8_t c) { return QByteArray(1, char(c)); }
-QByteArray nummer(int32_t v) { return OOPShell::LinkToKey(v); }
+QByteArray zeichen(uint8_t c)
+{
+    return QByteArray(1, char(c));
+}
+QByteArray nummer(int32_t v)
+{
+    return OOPShell::LinkToKey(v);
+}
 
 // Date and time keys: the four bytes of the value, most significant first.
 QByteArray sortBytes(int32_t v)
@@ -93,32 +100,51 @@ QByteArray modeCode(const QString& mode)
 constexpr int32_t kAbsteigend = 99999999;
 
 // Keys 1 to 18 are common to the contest log and the older import log; the accessors differ only in names.
-template <class Q>
-IFDKeyStr logKey(const Q& q, int keyNr, const QByteArray& loc, int32_t bandNrIntern)
+template <class Q> IFDKeyStr logKey(const Q& q, int keyNr, const QByteArray& loc, int32_t bandNrIntern)
 {
     const QByteArray datum = sortBytes(q.Datum()), zeit = sortBytes(q.Zeit());
     const uint8_t bc = q.Bandcode();
-    const QByteArray dok = pad(recordlayout::kurzBytes<typename Q::Feld::DOK1>(q) + recordlayout::kurzBytes<typename Q::Feld::DOK2>(q), 8);
+    const QByteArray dok =
+        pad(recordlayout::kurzBytes<typename Q::Feld::DOK1>(q) + recordlayout::kurzBytes<typename Q::Feld::DOK2>(q), 8);
     switch (keyNr) {
-    case 1: return datum + zeit;
-    case 2: return heimatCall(q.CALL()) + datum + zeit;
-    case 3: return pad(loc, 6) + datum + zeit;
-    case 4: return nummer(q.Nummer());
-    case 5: return pad(recordlayout::kurzBytes<typename Q::Feld::DXCC>(q), 6);
-    case 6: return heimatCall(q.CALL());
-    case 7: return q.selektiert() == 1 ? QByteArray("1") : QByteArray(" ");
-    case 8: return zeichen(bc) + nummer(bandNrIntern);
-    case 9: return zeichen(bc) + heimatCall(q.CALL()) + pad(recordlayout::kurzBytes<typename Q::Feld::Mode>(q), 6);
-    case 10: return zeichen(bc) + pad(recordlayout::kurzBytes<typename Q::Feld::DXCC>(q), 6);
-    case 11: return zeichen(bc) + nummer(kAbsteigend - q.NrAufBand());
-    case 12: return zeichen(bc) + nummer(kAbsteigend - bandNrIntern);
-    case 13: return nummer(q.lfdNummer());
-    case 14: return zeichen(bc) + zeichen(q.District());
-    case 15: return zeichen(bc) + zeichen(q.SDOK());
-    case 16: return zeichen(q.District()) + zeichen(q.SDOK());
-    case 17: return zeichen(bc) + zeichen(sdZeichen(q.District(), q.SDOK()));
-    case 18: return dok;
-    default: return {};
+    case 1:
+        return datum + zeit;
+    case 2:
+        return heimatCall(q.CALL()) + datum + zeit;
+    case 3:
+        return pad(loc, 6) + datum + zeit;
+    case 4:
+        return nummer(q.Nummer());
+    case 5:
+        return pad(recordlayout::kurzBytes<typename Q::Feld::DXCC>(q), 6);
+    case 6:
+        return heimatCall(q.CALL());
+    case 7:
+        return q.selektiert() == 1 ? QByteArray("1") : QByteArray(" ");
+    case 8:
+        return zeichen(bc) + nummer(bandNrIntern);
+    case 9:
+        return zeichen(bc) + heimatCall(q.CALL()) + pad(recordlayout::kurzBytes<typename Q::Feld::Mode>(q), 6);
+    case 10:
+        return zeichen(bc) + pad(recordlayout::kurzBytes<typename Q::Feld::DXCC>(q), 6);
+    case 11:
+        return zeichen(bc) + nummer(kAbsteigend - q.NrAufBand());
+    case 12:
+        return zeichen(bc) + nummer(kAbsteigend - bandNrIntern);
+    case 13:
+        return nummer(q.lfdNummer());
+    case 14:
+        return zeichen(bc) + zeichen(q.District());
+    case 15:
+        return zeichen(bc) + zeichen(q.SDOK());
+    case 16:
+        return zeichen(q.District()) + zeichen(q.SDOK());
+    case 17:
+        return zeichen(bc) + zeichen(sdZeichen(q.District(), q.SDOK()));
+    case 18:
+        return dok;
+    default:
+        return {};
     }
 }
 
@@ -127,12 +153,16 @@ IFDKeyStr logKey(const Q& q, int keyNr, const QByteArray& loc, int32_t bandNrInt
 FelderZuordnenProc spaltenZuordnung(enumContest art)
 {
     switch (art) {
-    case enumContest::eContestKopf: return mapper<TContestKopf>(kopfSpaltenSchreiben, kopfSpaltenLesen, false);
-    case enumContest::eContestKopfZus: return mapper<TContestKopfZus>(kopfZusSpaltenSchreiben, kopfZusSpaltenLesen, false);
+    case enumContest::eContestKopf:
+        return mapper<TContestKopf>(kopfSpaltenSchreiben, kopfSpaltenLesen, false);
+    case enumContest::eContestKopfZus:
+        return mapper<TContestKopfZus>(kopfZusSpaltenSchreiben, kopfZusSpaltenLesen, false);
     case enumContest::eContestQSO:
     case enumContest::eContestQSO2:
-    case enumContest::eContestQSOTemp: return mapper<TContLog>(contLogSpaltenSchreiben, contLogSpaltenLesen, true);
-    case enumContest::eContestQSO99: return mapper<TContLog99>(contLog99SpaltenSchreiben, contLog99SpaltenLesen, false);
+    case enumContest::eContestQSOTemp:
+        return mapper<TContLog>(contLogSpaltenSchreiben, contLogSpaltenLesen, true);
+    case enumContest::eContestQSO99:
+        return mapper<TContLog99>(contLog99SpaltenSchreiben, contLog99SpaltenLesen, false);
     }
     return {};
 }
@@ -141,42 +171,68 @@ IFDKeyStr kopfIsamKey(const TContestKopf& k, int keyNr)
 {
     const QByteArray name = pad(recordlayout::kurzBytes<TContestKopf::Feld::Name>(k), 25);
     switch (keyNr) {
-    case 1: return zeichen(k.typ()) + name;
-    case 2: return zeichen(k.typ()) + sortBytes(k.DatumVon());
-    case 3: return nummer(k.Nummer());
-    case 4: return zeichen(k._InArbeit());
-    case 5: return name;
-    default: return {};
+    case 1:
+        return zeichen(k.typ()) + name;
+    case 2:
+        return zeichen(k.typ()) + sortBytes(k.DatumVon());
+    case 3:
+        return nummer(k.Nummer());
+    case 4:
+        return zeichen(k._InArbeit());
+    case 5:
+        return name;
+    default:
+        return {};
     }
 }
 
-IFDKeyStr kopfZusIsamKey(const TContestKopfZus& z, int keyNr) { return keyNr == 1 ? nummer(z.Nummer()) : IFDKeyStr(); }
+IFDKeyStr kopfZusIsamKey(const TContestKopfZus& z, int keyNr)
+{
+    return keyNr == 1 ? nummer(z.Nummer()) : IFDKeyStr();
+}
 
 IFDKeyStr contLogIsamKey(const TContLog& q, int keyNr)
 {
     if (keyNr <= 18) return logKey(q, keyNr, recordlayout::kurzBytes<TContLog::Feld::LOC_>(q), q.wagBandNrIntern_alt());
     const uint8_t bc = q.Bandcode();
-    const QByteArray dok = pad(recordlayout::kurzBytes<TContLog::Feld::DOK1>(q) + recordlayout::kurzBytes<TContLog::Feld::DOK2>(q), 8);
+    const QByteArray dok =
+        pad(recordlayout::kurzBytes<TContLog::Feld::DOK1>(q) + recordlayout::kurzBytes<TContLog::Feld::DOK2>(q), 8);
     switch (keyNr) {
-    case 19: return pad(recordlayout::kurzBytes<TContLog::Feld::CMulti>(q), 6);
-    case 20: return pad(recordlayout::kurzBytes<TContLog::Feld::Call2>(q).left(6), 6);
-    case 21: return zeichen(bc) + dok;
-    case 22: return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::Prefix>(q), 6);
-    case 23: return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::LOC_>(q), 6);
-    case 24: return modeCode(q.Mode()) + nummer(kAbsteigend - q.NrAufMode());
-    case 25: return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::WAZ_USStaat>(q), 2);
-    case 26: return pad(recordlayout::kurzBytes<TContLog::Feld::WAZ_USStaat>(q), 2);
-    case 27: return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::Call2>(q).left(6), 6);
-    case 28: return pad(recordlayout::kurzBytes<TContLog::Feld::Prefix>(q), 6);
-    default: return {};
+    case 19:
+        return pad(recordlayout::kurzBytes<TContLog::Feld::CMulti>(q), 6);
+    case 20:
+        return pad(recordlayout::kurzBytes<TContLog::Feld::Call2>(q).left(6), 6);
+    case 21:
+        return zeichen(bc) + dok;
+    case 22:
+        return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::Prefix>(q), 6);
+    case 23:
+        return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::LOC_>(q), 6);
+    case 24:
+        return modeCode(q.Mode()) + nummer(kAbsteigend - q.NrAufMode());
+    case 25:
+        return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::WAZ_USStaat>(q), 2);
+    case 26:
+        return pad(recordlayout::kurzBytes<TContLog::Feld::WAZ_USStaat>(q), 2);
+    case 27:
+        return zeichen(bc) + pad(recordlayout::kurzBytes<TContLog::Feld::Call2>(q).left(6), 6);
+    case 28:
+        return pad(recordlayout::kurzBytes<TContLog::Feld::Prefix>(q), 6);
+    default:
+        return {};
     }
 }
 
-IFDKeyStr contLogTempIsamKey(const TContLog& q, int keyNr) { return keyNr == 1 ? nummer(q.Nummer()) : IFDKeyStr(); }
+IFDKeyStr contLogTempIsamKey(const TContLog& q, int keyNr)
+{
+    return keyNr == 1 ? nummer(q.Nummer()) : IFDKeyStr();
+}
 
 IFDKeyStr contLog99IsamKey(const TContLog99& q, int keyNr)
 {
-    return keyNr >= 1 && keyNr <= 18 ? logKey(q, keyNr, recordlayout::kurzBytes<TContLog99::Feld::LOC>(q), q.wagBandNrIntern()) : IFDKeyStr();
+    return keyNr >= 1 && keyNr <= 18
+               ? logKey(q, keyNr, recordlayout::kurzBytes<TContLog99::Feld::LOC>(q), q.wagBandNrIntern())
+               : IFDKeyStr();
 }
 
 FuncBuildKey isamSchluessel(enumContest art)
@@ -200,9 +256,12 @@ FuncBuildKey isamSchluessel(enumContest art)
 enumTreiberTabelleGruppe tabellenGruppe(enumContest art)
 {
     switch (art) {
-    case enumContest::eContestQSO99: return eTreiberTabUserImport;
-    case enumContest::eContestQSOTemp: return eTreiberTabUserTempMem;
-    default: return eTreiberTabUserContest;
+    case enumContest::eContestQSO99:
+        return eTreiberTabUserImport;
+    case enumContest::eContestQSOTemp:
+        return eTreiberTabUserTempMem;
+    default:
+        return eTreiberTabUserContest;
     }
 }
 
@@ -210,10 +269,13 @@ enumDBKonvertTyp konvertTyp(enumContest art)
 {
     switch (art) {
     case enumContest::eContestKopf:
-    case enumContest::eContestKopfZus: return eTreiberKonvertAutokey;
+    case enumContest::eContestKopfZus:
+        return eTreiberKonvertAutokey;
     case enumContest::eContestQSO:
-    case enumContest::eContestQSO99: return eTreiberKonvertStd;
-    default: return eTreiberKonvertNo;
+    case enumContest::eContestQSO99:
+        return eTreiberKonvertStd;
+    default:
+        return eTreiberKonvertNo;
     }
 }
 
@@ -224,17 +286,21 @@ enumDBKonvertTyp konvertTyp(enumContest art)
 
 namespace {
 
-const enumContest kReihenfolge[] = {enumContest::eContestKopf,  enumContest::eContestKopfZus, enumContest::eContestQSO,
-                                    enumContest::eContestQSO2, enumContest::eContestQSOTemp, enumContest::eContestQSO99};
+const enumContest kReihenfolge[] = {enumContest::eContestKopf,    enumContest::eContestKopfZus,
+                                    enumContest::eContestQSO,     enumContest::eContestQSO2,
+                                    enumContest::eContestQSOTemp, enumContest::eContestQSO99};
 
 QString ordner(enumContest art)
 {
     if (!oSetups) return QString();
     const ToSetupDirs d = oSetups->getDirs();
     switch (art) {
-    case enumContest::eContestQSO99: return d.DirImport;
-    case enumContest::eContestQSOTemp: return d.DirTemp;
-    default: return d.DirContest;
+    case enumContest::eContestQSO99:
+        return d.DirImport;
+    case enumContest::eContestQSOTemp:
+        return d.DirTemp;
+    default:
+        return d.DirContest;
     }
 }
 
@@ -254,12 +320,18 @@ ToDatContest::~ToDatContest()
 TdbTreiber** ToDatContest::holder(enumContest was)
 {
     switch (was) {
-    case enumContest::eContestKopf: return &dbTreiberContestKopf;
-    case enumContest::eContestKopfZus: return &dbTreiberContestKopfZus;
-    case enumContest::eContestQSO: return &dbTreiberContLog;
-    case enumContest::eContestQSO2: return &dbTreiberContLog2;
-    case enumContest::eContestQSOTemp: return &dbTreiberContLogTemp;
-    case enumContest::eContestQSO99: return &dbTreiberContLog99;
+    case enumContest::eContestKopf:
+        return &dbTreiberContestKopf;
+    case enumContest::eContestKopfZus:
+        return &dbTreiberContestKopfZus;
+    case enumContest::eContestQSO:
+        return &dbTreiberContLog;
+    case enumContest::eContestQSO2:
+        return &dbTreiberContLog2;
+    case enumContest::eContestQSOTemp:
+        return &dbTreiberContLogTemp;
+    case enumContest::eContestQSO99:
+        return &dbTreiberContLog99;
     }
     return nullptr;
 }
@@ -267,9 +339,12 @@ TdbTreiber** ToDatContest::holder(enumContest was)
 QString ToDatContest::GetDatName(enumContest was)
 {
     switch (was) {
-    case enumContest::eContestKopf: return QStringLiteral("PVKK");
-    case enumContest::eContestKopfZus: return QStringLiteral("PVKZ");
-    default: return QString();
+    case enumContest::eContestKopf:
+        return QStringLiteral("PVKK");
+    case enumContest::eContestKopfZus:
+        return QStringLiteral("PVKZ");
+    default:
+        return QString();
     }
 }
 
@@ -279,12 +354,14 @@ bool ToDatContest::oeffneArt(enumContest was, int Nr, TdbTreiber*& TreiberLocal,
     if (!h) return false;
     ToKeys keys;
     const QList<contestdb::KeyDef> defs = contestdb::schluessel(was);
-    for (const contestdb::KeyDef& k : defs) keys.add(uint8_t(k.isamLaenge), k.duplikate, QString::fromLatin1(k.ausdruck));
+    for (const contestdb::KeyDef& k : defs)
+        keys.add(uint8_t(k.isamLaenge), k.duplikate, QString::fromLatin1(k.ausdruck));
     if (!*h) *h = new TdbTreiber();
     const QString name = contestdb::tabellenName(was, Nr);
     const int size = contestdb::satzGroesse(was);
-    const uint8_t r = initTreiber(TreiberTyp, *h, size, size, name, ordner(was) + name, int(defs.size()), contestdb::isamSchluessel(was),
-                                  false, contestdb::tabellenGruppe(was), contestdb::konvertTyp(was), contestdb::spaltenListe(was),
+    const uint8_t r = initTreiber(TreiberTyp, *h, size, size, name, ordner(was) + name, int(defs.size()),
+                                  contestdb::isamSchluessel(was), false, contestdb::tabellenGruppe(was),
+                                  contestdb::konvertTyp(was), contestdb::spaltenListe(was),
                                   contestdb::spaltenZuordnung(was), TreiberLocal, nullptr, &keys, nullptr);
     if (r == 0) {
         if (TreiberTyp == eTreiberIsam && was != enumContest::eContestKopfZus) {

@@ -14,7 +14,8 @@ public:
     enumsetContest() = default;
     enumsetContest(std::initializer_list<enumContest> l)
     {
-        for (enumContest e : l) m_bits |= uint8_t(1u << uint8_t(e));
+        for (enumContest e : l)
+            m_bits |= uint8_t(1u << uint8_t(e));
     }
     bool contains(enumContest e) const { return (m_bits >> uint8_t(e)) & 1u; }
     bool isEmpty() const { return m_bits == 0; }

@@ -18,23 +18,38 @@
 
 namespace {
 
-const ToStrings& strings() { return ToStrings::current(); }
-const ToDates& dates() { return ToDates::current(); }
+const ToStrings& strings()
+{
+    return ToStrings::current();
+}
+const ToDates& dates()
+{
+    return ToDates::current();
+}
 
 const QString kDatum = QStringLiteral("dd.mm.yyyy");
 
-QString basisCall(const QString& call) { return oPrefix ? oPrefix->CallAusCall(call) : call.trimmed().toUpper(); }
+QString basisCall(const QString& call)
+{
+    return oPrefix ? oPrefix->CallAusCall(call) : call.trimmed().toUpper();
+}
 
 // The call-database field behind a derived column (empty for a column that has none).
 QString callDBFeld(int spalte)
 {
     switch (spalte) {
-    case 23: return QStringLiteral("ExCall");
-    case 24: return QStringLiteral("DIG");
-    case 25: return QStringLiteral("AGCW");
-    case 26: return QStringLiteral("MF");
-    case 27: return QStringLiteral("CallBem");
-    default: break;
+    case 23:
+        return QStringLiteral("ExCall");
+    case 24:
+        return QStringLiteral("DIG");
+    case 25:
+        return QStringLiteral("AGCW");
+    case 26:
+        return QStringLiteral("MF");
+    case 27:
+        return QStringLiteral("CallBem");
+    default:
+        break;
     }
     if (spalte >= 51 && spalte <= 56) return QStringLiteral("M") + QString::number(spalte - 50);
     if (spalte >= 79 && spalte <= 82) return QStringLiteral("M") + QString::number(spalte - 72);
@@ -48,9 +63,13 @@ bool aufCall(TdbCall& db, const QString& basis, bool cache)
     return db.FindeCall(basis, cache);
 }
 
-enumTreiberTyp treiber(TdbQSOBase* qso) { return qso ? qso->getTreiberTyp() : eTreiberSQLite; }
+enumTreiberTyp treiber(TdbQSOBase* qso)
+{
+    return qso ? qso->getTreiberTyp() : eTreiberSQLite;
+}
 
-QString Logbuch_CallDBFeld(const TLogbuchHl& rec, int spalte, const QString& F, TdbCall* dbCall, TdbCall* dbCallNotiz, TdbQSOBase* qso)
+QString Logbuch_CallDBFeld(const TLogbuchHl& rec, int spalte, const QString& F, TdbCall* dbCall, TdbCall* dbCallNotiz,
+                           TdbQSOBase* qso)
 {
     const QString basis = basisCall(rec.eintragWert(2));
     if (spalte == 57 || spalte == 58) {
@@ -95,7 +114,10 @@ bool Logbuch_CallDBSchreiben(const TLogbuchHl& rec, int spalte, TdbCall* dbCall,
     return db.Change(eDBChangeFast);
 }
 
-const TLogbuchHl* satz(TdbQSOBase* qso, const TLogbuchHl* rec) { return rec ? rec : qso ? &qso->arbeitsSatz() : nullptr; }
+const TLogbuchHl* satz(TdbQSOBase* qso, const TLogbuchHl* rec)
+{
+    return rec ? rec : qso ? &qso->arbeitsSatz() : nullptr;
+}
 
 // The value of the last DBBlock field of the given names (empty when the layout has none).
 QString fremdNachName(const TLogbuchHl& rec, TLLogbuchRef ll, std::initializer_list<const char*> namen)
@@ -122,9 +144,11 @@ QString formatAnwenden(const QString& v, const QString& F, bool alt)
 {
     QString r = v.size() > 1 ? v.trimmed() : v;
     if (F.isEmpty()) return r;
-    if (F == QLatin1String("BAND")) return oBaender ? oBaender->Freq2BandName(v, enumBandname::eBandnameMitFrageZeichen) : QString();
+    if (F == QLatin1String("BAND"))
+        return oBaender ? oBaender->Freq2BandName(v, enumBandname::eBandnameMitFrageZeichen) : QString();
     bool nurMaske = true;
-    for (QChar c : F) nurMaske = nurMaske && (c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('9'));
+    for (QChar c : F)
+        nurMaske = nurMaske && (c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('9'));
     if (nurMaske) {
         QString m = F;
         m.replace(QLatin1Char('9'), QLatin1Char('#')).replace(QLatin1Char('.'), QLatin1Char(','));
@@ -185,8 +209,14 @@ QString formatAnwenden(const QString& v, const QString& F, bool alt)
 }
 } // namespace
 
-QString Logbuch_FormatAnwenden(const QString& v, const QString& F) { return formatAnwenden(v, F, false); }
-QString A2000_FormatAnwenden(const QString& v, const QString& F) { return formatAnwenden(v, F, true); }
+QString Logbuch_FormatAnwenden(const QString& v, const QString& F)
+{
+    return formatAnwenden(v, F, false);
+}
+QString A2000_FormatAnwenden(const QString& v, const QString& F)
+{
+    return formatAnwenden(v, F, true);
+}
 
 namespace {
 
@@ -196,15 +226,19 @@ struct DatumsBeispiel
     const char* beispiel1;
     const char* beispiel2;
     const char* muster;
-    int polster; // 0 none; 1 "d.m.y" with ".", 2 the same with "/", 3 the same with "/" from 8 characters, 4 "y/m/d", 5 "yyyy/m/d"
+    int polster; // 0 none; 1 "d.m.y" with ".", 2 the same with "/", 3 the same with "/" from 8 characters, 4 "y/m/d", 5
+                 // "yyyy/m/d"
 };
 const DatumsBeispiel kBeispiele[] = {
-    {"1.2.99", "1.2.21", "dd.mm.yy", 1},         {"01.02.99", "01.02.21", "DD.MM.yy", 0},   {"01.02.19", "01.02.20", "DD.MM.yyyy", 0},
-    {"1/2/99", "1/2/21", "d/m/yy", 2},           {"1/2/1999", "1/2/2021", "dd/mm/yyyy", 3}, {"01/02/99", "01/02/21", "DD/MM/yy", 0},
-    {"01/02/19", "01/02/20", "DD/MM/yyyy", 0},   {"99/2/1", "21/2/1", "yy/mm/dd", 4},       {"1999/2/1", "2021/2/1", "yyyy/mm/dd", 5},
-    {"99/02/01", "21/02/01", "yy/MM/DD", 0},     {"99-02-01", "21-02-01", "yy-MM-DD", 0},   {"1999/02/", "2021/02/", "yyyy/MM/DD", 0},
-    {"1999-02-", "2021-02-", "yyyy-MM-DD", 0},   {"010299", "010221", "MMDDyy", 0},         {"310199", "310121", "DDMMyy", 0},
-    {"01021999", "01022021", "MMDDyyyy", 0},     {"31011999", "31012021", "DDMMyyyy", 0},   {"19990201", "20210201", "yyyyMMDD", 0},
+    {"1.2.99", "1.2.21", "dd.mm.yy", 1},       {"01.02.99", "01.02.21", "DD.MM.yy", 0},
+    {"01.02.19", "01.02.20", "DD.MM.yyyy", 0}, {"1/2/99", "1/2/21", "d/m/yy", 2},
+    {"1/2/1999", "1/2/2021", "dd/mm/yyyy", 3}, {"01/02/99", "01/02/21", "DD/MM/yy", 0},
+    {"01/02/19", "01/02/20", "DD/MM/yyyy", 0}, {"99/2/1", "21/2/1", "yy/mm/dd", 4},
+    {"1999/2/1", "2021/2/1", "yyyy/mm/dd", 5}, {"99/02/01", "21/02/01", "yy/MM/DD", 0},
+    {"99-02-01", "21-02-01", "yy-MM-DD", 0},   {"1999/02/", "2021/02/", "yyyy/MM/DD", 0},
+    {"1999-02-", "2021-02-", "yyyy-MM-DD", 0}, {"010299", "010221", "MMDDyy", 0},
+    {"310199", "310121", "DDMMyy", 0},         {"01021999", "01022021", "MMDDyyyy", 0},
+    {"31011999", "31012021", "DDMMyyyy", 0},   {"19990201", "20210201", "yyyyMMDD", 0},
     {"990201", "990201", "yyMMDD", 0},
 };
 
@@ -238,7 +272,8 @@ QString gepolstert(QString v, int art)
             if (v.size() == 9) v.insert(8, QLatin1Char(' '));
         }
         return v;
-    default: return v;
+    default:
+        return v;
     }
 }
 
@@ -249,7 +284,8 @@ QString wandeln(QString v, QChar art, QString eingabe, int breite, QString F, bo
     QString r = Logbuch_FormatAnwenden(v, F);
     if (art == QLatin1Char('D')) {
         if (breite == 6 || v.size() == 6 || v.size() == 8) {
-            const int d = dates().DateStringToDate(v, breite == 6 ? QStringLiteral("YYMMDD") : QStringLiteral("YYYYMMDD"));
+            const int d =
+                dates().DateStringToDate(v, breite == 6 ? QStringLiteral("YYMMDD") : QStringLiteral("YYYYMMDD"));
             r = dates().DateToDateString(d, F.isEmpty() ? kDatum : F);
             IstDatumWert = d;
         }
@@ -266,7 +302,8 @@ QString wandeln(QString v, QChar art, QString eingabe, int breite, QString F, bo
             }
         // The padding lines the digits up with the pattern's positions: only trailing blanks are dropped, so
         // that the padding before the day survives.
-        while (v.endsWith(QLatin1Char(' '))) v.chop(1);
+        while (v.endsWith(QLatin1Char(' ')))
+            v.chop(1);
         const int d = dates().DateStringToDate(v, muster);
         IstDatum = true;
         IstDatumWert = d;
@@ -284,18 +321,24 @@ QString wandeln(QString v, QChar art, QString eingabe, int breite, QString F, bo
             t = t.left(2) + QLatin1Char(':') + t.mid(2, 2);
         }
         QString muster = eingabe;
-        if (t.size() == 4 && eingabe == QLatin1String("hhmmss")) muster = QStringLiteral("hhmm");
-        else if (t.size() == 5 && eingabe == QLatin1String("hh:mm:ss")) muster = QStringLiteral("hh:mm");
-        else if (t.size() == 6 && eingabe == QLatin1String("hhmm")) muster = QStringLiteral("hhmmss");
-        else if (t.size() == 8 && eingabe == QLatin1String("hh:mm")) muster = QStringLiteral("hh:mm:ss");
+        if (t.size() == 4 && eingabe == QLatin1String("hhmmss"))
+            muster = QStringLiteral("hhmm");
+        else if (t.size() == 5 && eingabe == QLatin1String("hh:mm:ss"))
+            muster = QStringLiteral("hh:mm");
+        else if (t.size() == 6 && eingabe == QLatin1String("hhmm"))
+            muster = QStringLiteral("hhmmss");
+        else if (t.size() == 8 && eingabe == QLatin1String("hh:mm"))
+            muster = QStringLiteral("hh:mm:ss");
         return dates().TimeToTimeString(dates().TimeStringToTime(t, muster), aus);
     }
-    if (eingabe == QLatin1String("01:23")) return dates().TimeToTimeString(dates().TimeStringToTime(t, QStringLiteral("hh:mm")), aus);
+    if (eingabe == QLatin1String("01:23"))
+        return dates().TimeToTimeString(dates().TimeStringToTime(t, QStringLiteral("hh:mm")), aus);
     if (eingabe == QLatin1String("1:23")) {
         const QString m = t.size() == 4 ? QStringLiteral("H:mm") : QStringLiteral("HH:mm");
         return dates().TimeToTimeString(dates().TimeStringToTime(t, m), aus);
     }
-    if (eingabe == QLatin1String("0123")) return dates().TimeToTimeString(dates().TimeStringToTime(t, QStringLiteral("hhmm")), aus);
+    if (eingabe == QLatin1String("0123"))
+        return dates().TimeToTimeString(dates().TimeStringToTime(t, QStringLiteral("hhmm")), aus);
     const int d = dates().DateStringToDate(t, eingabe);
     IstDatum = true;
     IstDatumWert = d;
@@ -317,7 +360,8 @@ QString Logbuch_DatumZeitWandeln(const QString& v0, int index, const QString& F,
             eingabe = kDatum;
         }
     } else if (index == 44) {
-        if (F.isEmpty() && !v.contains(QLatin1Char(':')) && v.size() == 4) v = v.left(2) + QLatin1Char(':') + v.right(2);
+        if (F.isEmpty() && !v.contains(QLatin1Char(':')) && v.size() == 4)
+            v = v.left(2) + QLatin1Char(':') + v.right(2);
         if (!F.isEmpty()) {
             art = QLatin1Char('t');
             eingabe = QStringLiteral("hh:mm:ss");
@@ -326,7 +370,8 @@ QString Logbuch_DatumZeitWandeln(const QString& v0, int index, const QString& F,
     return wandeln(v, art, eingabe, 0, F, IstDatum, IstDatumWert);
 }
 
-QString Logbuch_FremdWandeln(const QString& v, TLLogbuchRef ll, int k, const QString& F, bool& IstDatum, int& IstDatumWert)
+QString Logbuch_FremdWandeln(const QString& v, TLLogbuchRef ll, int k, const QString& F, bool& IstDatum,
+                             int& IstDatumWert)
 {
     if (k < 1 || k > 52 || !ll.valid()) return Logbuch_FormatAnwenden(v, F);
     DBFeldRef f = Logbuch_DBFeld(ll, k);
@@ -344,7 +389,8 @@ QString Logbuch_LeseFremd(const TLogbuchHl& rec, TLLogbuchRef ll, int k)
         const QList<QByteArray> teile = zeile.split(tr);
         if (k <= teile.size()) {
             // A separator at the end of a line of type 2 repeats the field before it.
-            if (!leererLetzter && k == teile.size() && k > 1 && teile.last().isEmpty()) return cp1252::decode(teile[k - 2]);
+            if (!leererLetzter && k == teile.size() && k > 1 && teile.last().isEmpty())
+                return cp1252::decode(teile[k - 2]);
             return cp1252::decode(teile[k - 1]);
         }
         return QString();
@@ -352,7 +398,8 @@ QString Logbuch_LeseFremd(const TLogbuchHl& rec, TLLogbuchRef ll, int k)
     switch (typ) {
     case 1: {
         int pos = 2;
-        for (int i = 1; i < k; ++i) pos += feld(i).anz();
+        for (int i = 1; i < k; ++i)
+            pos += feld(i).anz();
         QByteArray b = rec.raw(TLogbuchHl::KopfLaenge + pos - 1, feld(k).anz());
         b.replace('\0', ' ');
         return cp1252::decode(b).trimmed();
@@ -363,7 +410,8 @@ QString Logbuch_LeseFremd(const TLogbuchHl& rec, TLLogbuchRef ll, int k)
         const QByteArray zeile = rec.raw(TLogbuchHl::KopfLaenge + 1, qMin(n, TLogbuchHl::BlockLaenge - 1));
         if (typ == 2) return getrennt(zeile, false);
         int pos = 0;
-        for (int i = 1; i < k; ++i) pos += feld(i).anz();
+        for (int i = 1; i < k; ++i)
+            pos += feld(i).anz();
         return cp1252::decode(zeile.mid(pos, feld(k).anz()));
     }
     case 6: {
@@ -378,13 +426,15 @@ QString Logbuch_LeseFremd(const TLogbuchHl& rec, TLLogbuchRef ll, int k)
     case 7:
     case 14:
     case 15:
-    case 16: return getrennt(rec.raw(TLogbuchHl::KopfLaenge, used), true);
-    default: return QString();
+    case 16:
+        return getrennt(rec.raw(TLogbuchHl::KopfLaenge, used), true);
+    default:
+        return QString();
     }
 }
 
-QString Logbuch_GetFeld(TdbProject* p, TdbQSOBase* qso, int index, const QString& F, enumLbWas was, bool& IstDatum, int& IstDatumWert,
-                        const TLogbuchHl* rec0, TdbCall* dbCall, TdbCall* dbCallNotiz, bool sortKey)
+QString Logbuch_GetFeld(TdbProject* p, TdbQSOBase* qso, int index, const QString& F, enumLbWas was, bool& IstDatum,
+                        int& IstDatumWert, const TLogbuchHl* rec0, TdbCall* dbCall, TdbCall* dbCallNotiz, bool sortKey)
 {
     IstDatum = false;
     const TLogbuchHl* rec = satz(qso, rec0);
@@ -395,7 +445,8 @@ QString Logbuch_GetFeld(TdbProject* p, TdbQSOBase* qso, int index, const QString
     Q_UNUSED(was);
     if (typ == 1 || typ == 2 || typ == 3 || typ == 6 || typ == 7 || (typ >= 14 && typ <= 16)) {
         if (index == 0) return QString();
-        const QString r = Logbuch_FremdWandeln(Logbuch_LeseFremd(*rec, ll, index), ll, index, F, IstDatum, IstDatumWert);
+        const QString r =
+            Logbuch_FremdWandeln(Logbuch_LeseFremd(*rec, ll, index), ll, index, F, IstDatum, IstDatumWert);
         // Texts of fixed-width DOS records carry the DOS letters.
         return typ == 1 ? strings().Konv2MW(r) : r;
     }
@@ -405,7 +456,8 @@ QString Logbuch_GetFeld(TdbProject* p, TdbQSOBase* qso, int index, const QString
     }
     if (typ != 9) return QString();
     if (index <= 0 || index > 255 || rec->LBLaenge() == 0) return QString();
-    if (p->GlobCNr2Internindex(uint8_t(index)) == 0) return Logbuch_CallDBFeld(*rec, index, F, dbCall, dbCallNotiz, qso);
+    if (p->GlobCNr2Internindex(uint8_t(index)) == 0)
+        return Logbuch_CallDBFeld(*rec, index, F, dbCall, dbCallNotiz, qso);
     int pos, len;
     if (!rec->findeEintrag(uint8_t(index), pos, len)) return QString();
     QString r = Logbuch_DatumZeitWandeln(rec->eintragWert(uint8_t(index)), index, F, IstDatum, IstDatumWert);
@@ -427,8 +479,8 @@ QString Logbuch_GetGlobCNrFeld(TdbProject* p, TdbQSOBase* qso, uint8_t GlobCNr, 
     return Logbuch_GetFeld(p, qso, p->GlobCNr2Feldindex(GlobCNr), QString(), was, d, w, rec, nullptr, nullptr, false);
 }
 
-QString Logbuch_GetGlobCNr(TdbProject* p, TdbQSOBase* qso, uint8_t c, enumLbWas was, const TLogbuchHl* rec, TdbCall* dbCall,
-                           TdbCall* dbCallNotiz, bool sortKey)
+QString Logbuch_GetGlobCNr(TdbProject* p, TdbQSOBase* qso, uint8_t c, enumLbWas was, const TLogbuchHl* rec,
+                           TdbCall* dbCall, TdbCall* dbCallNotiz, bool sortKey)
 {
     if (!p) return QString();
     try {
@@ -437,7 +489,9 @@ QString Logbuch_GetGlobCNr(TdbProject* p, TdbQSOBase* qso, uint8_t c, enumLbWas 
         const bool eigen = typ == 9;
         bool d = false;
         int w = 0;
-        auto feld = [&](int idx, bool sk = false) { return Logbuch_GetFeld(p, qso, idx, QString(), was, d, w, rec, dbCall, dbCallNotiz, sk); };
+        auto feld = [&](int idx, bool sk = false) {
+            return Logbuch_GetFeld(p, qso, idx, QString(), was, d, w, rec, dbCall, dbCallNotiz, sk);
+        };
         const int idx = eigen ? (c == 14 ? 16 : c == 28 ? 44 : c) : p->GlobCNr2Feldindex(c);
         QString r = feld(idx, sortKey);
         if (c == 3 && typ != 5 && !eigen && oPrefix) {
@@ -462,19 +516,26 @@ QString Logbuch_GetGlobCNr(TdbProject* p, TdbQSOBase* qso, uint8_t c, enumLbWas 
             case 37:
                 if (typ != 5 && !eigen) {
                     const bool ende = c == 37;
-                    const QString h = zweiStellig(fremdNachName(*(satz(qso, rec)), ll, {ende ? "TIME_OFF_H" : "TIME_ON_H"}));
-                    const QString m = zweiStellig(fremdNachName(*(satz(qso, rec)), ll, {ende ? "TIME_OFF_M" : "TIME_ON_M"}));
-                    if (!h.isEmpty() || !m.isEmpty()) r = h + QLatin1Char(':') + m + (c == 44 ? QStringLiteral(":00") : QString());
+                    const QString h =
+                        zweiStellig(fremdNachName(*(satz(qso, rec)), ll, {ende ? "TIME_OFF_H" : "TIME_ON_H"}));
+                    const QString m =
+                        zweiStellig(fremdNachName(*(satz(qso, rec)), ll, {ende ? "TIME_OFF_M" : "TIME_ON_M"}));
+                    if (!h.isEmpty() || !m.isEmpty())
+                        r = h + QLatin1Char(':') + m + (c == 44 ? QStringLiteral(":00") : QString());
                 }
                 break;
             case 40:
                 if (eigen) {
                     const QString f = feld(41).trimmed();
-                    if (!f.isEmpty() && oBaender) r = oBaender->Freq2BandName(f, enumBandname::eBandnameMitFrageZeichen);
+                    if (!f.isEmpty() && oBaender)
+                        r = oBaender->Freq2BandName(f, enumBandname::eBandnameMitFrageZeichen);
                 }
                 break;
-            case 50: r = feld(ll.CountyNr()); break;
-            default: break;
+            case 50:
+                r = feld(ll.CountyNr());
+                break;
+            default:
+                break;
             }
         }
         if (c == 2 && typ != 5 && !eigen && satz(qso, rec)) {
@@ -510,7 +571,8 @@ QString Logbuch_GetGlobCNr(TdbProject* p, TdbQSOBase* qso, uint8_t c, enumLbWas 
                 r = strings().Str(n, 6);
                 break;
             }
-            default: break;
+            default:
+                break;
             }
         }
         if (c == 14) r = oModi ? strings().char2str(oModi->GetModeCode(r)) : QString();
@@ -527,7 +589,8 @@ QString Logbuch_DateiFormatWandeln(const QString& v, TLLogbuchRef ll, int k)
     DBFeldRef f = Logbuch_DBFeld(ll, k);
     const QChar typ = f.typ();
     if (typ == QLatin1Char('D'))
-        return dates().DateToDateString(dates().DateStringToDate(v, kDatum), f.anz() == 6 ? QStringLiteral("YYMMDD") : QStringLiteral("YYYYMMDD"));
+        return dates().DateToDateString(dates().DateStringToDate(v, kDatum),
+                                        f.anz() == 6 ? QStringLiteral("YYMMDD") : QStringLiteral("YYYYMMDD"));
     const QString format = f.Format();
     if (format.isEmpty()) return v;
     if (typ == QLatin1Char('T') || typ == QLatin1Char('t')) {
@@ -558,7 +621,8 @@ bool schreibeFest(TLogbuchHl& rec, TLLogbuchRef ll, int k, const QString& v)
 {
     if (k < 1 || k > 52) return false;
     int pos = 2;
-    for (int i = 1; i < k; ++i) pos += Logbuch_DBFeld(ll, i).anz();
+    for (int i = 1; i < k; ++i)
+        pos += Logbuch_DBFeld(ll, i).anz();
     const int anz = Logbuch_DBFeld(ll, k).anz();
     if (pos - 1 + anz > TLogbuchHl::BlockLaenge) return false;
     QByteArray b = cp1252::encodeLeft(Logbuch_DateiFormatWandeln(v, ll, k), anz);
@@ -573,7 +637,8 @@ bool schreibeLabel(TLogbuchHl& rec, TLLogbuchRef ll, int k, const QString& v, in
 {
     if (k < 1 || k > 50) return false;
     QStringList zeilen;
-    for (int i = 1; i <= 50; ++i) zeilen << Logbuch_LeseFremd(rec, ll, i).trimmed();
+    for (int i = 1; i <= 50; ++i)
+        zeilen << Logbuch_LeseFremd(rec, ll, i).trimmed();
     zeilen[k - 1] = v;
     QByteArray block;
     for (int i = 0; i < qMin(grenze, 50); ++i) {
@@ -657,8 +722,10 @@ QString Logbuch_GetQSOA2000(const TLogBuchA2000& a, int index, const QString& F,
     auto freq = [&](double f) {
         const int nk = oSetups ? oSetups->getWeitere()->AnzNachkomma : 0;
         if (f <= 0) return st.PadCut(QString(), 6 + nk, false);
-        if (F == QLatin1String("BAND")) return oBaender ? oBaender->Freq2BandName(f, enumBandname::eBandnameNormal) : QString();
-        QString maske = F.isEmpty() ? QStringLiteral("#####,") + QString(nk, QLatin1Char('#')) : QString(F).replace(QLatin1Char('9'), QLatin1Char('#'));
+        if (F == QLatin1String("BAND"))
+            return oBaender ? oBaender->Freq2BandName(f, enumBandname::eBandnameNormal) : QString();
+        QString maske = F.isEmpty() ? QStringLiteral("#####,") + QString(nk, QLatin1Char('#'))
+                                    : QString(F).replace(QLatin1Char('9'), QLatin1Char('#'));
         const QString r = maske.contains(QLatin1Char(',')) || maske.contains(QLatin1Char('.'))
                               ? st.__Form(maske, static_cast<long double>(f))
                               : st.__LongIntForm(maske, int(std::lround(f)));
@@ -673,63 +740,107 @@ QString Logbuch_GetQSOA2000(const TLogBuchA2000& a, int index, const QString& F,
         return db.FindeCall(basisCall(a.amCall()), true) ? db.Notiz() : QString();
     };
     switch (index) {
-    case 1: return text(a.amCall());
+    case 1:
+        return text(a.amCall());
     case 2:
         istdatum = true;
         IstDatumWert = a.amDatum();
         return dates().DateToDateString(a.amDatum(), F.isEmpty() ? kDatum : F.left(40));
-    case 3: return dates().TimeToTimeString(a.amUTCf(), F.isEmpty() ? QStringLiteral("hh:mm") : F);
+    case 3:
+        return dates().TimeToTimeString(a.amUTCf(), F.isEmpty() ? QStringLiteral("hh:mm") : F);
     case 11: {
         const QString t = dates().TimeToTimeString(a.amUTCt(), F.isEmpty() ? QStringLiteral("hh:mm") : F);
         const bool nullZeit = oSetups && oSetups->getWeitere()->NullZeit;
         return t == QLatin1String("00:00") && !nullZeit ? QString() : t;
     }
-    case 4: return freq(logbuch::amFreq1(a));
-    case 12: return freq(logbuch::amFreq2(a));
-    case 47: return oBaender ? oBaender->Freq2BandName(logbuch::amFreq1(a), enumBandname::eBandnameNormal) : QString();
-    case 5: return text(a.amMode());
-    case 6: return text(a.amRSTs());
-    case 7: return text(a.amRSTr());
-    case 8: return text(a.amName());
-    case 9: return text(Logbuch_QSLvia(a.amCall(), a.amDatum(), a.amUTCf(), true));
-    case 10: return text(a.amRemarks_alt());
-    case 13: return text(a.amSat());
-    case 14: return text(a.amMyPwr_alt());
-    case 15: return text(a.amLOC());
-    case 16: return text(a.amMyAnt_alt());
-    case 17: return text(a.amMyTRX_alt());
-    case 18: return text(a.amDOK8());
-    case 19: return text(a.amSpecial_alt());
-    case 20: return text(a.amEigLoc());
-    case 21: return text(a.amQTH());
-    case 22: return st.char2str(a.amQSL_r());
-    case 23: return st.char2str(a.amQSL_w());
-    case 24: return a.amDXCC();
-    case 26: return text(a.amState());
-    case 27: return text(a.amIOTANr());
-    case 28: return text(a._amRSTWKD());
-    case 29: return text(a.amWAZ());
-    case 30: return text(a.amITU());
-    case 31: return text(a.amContinent());
-    case 32: return text(a.amWAE());
-    case 33: return text(callbuch(QStringLiteral("AGCW")));
-    case 34: return text(callbuch(QStringLiteral("DIG")));
-    case 35: return text(callbuch(QStringLiteral("ExCall")));
-    case 36: return text(callbuch(QStringLiteral("MF")));
-    case 37: return text(callbuch(QStringLiteral("CallBem")));
+    case 4:
+        return freq(logbuch::amFreq1(a));
+    case 12:
+        return freq(logbuch::amFreq2(a));
+    case 47:
+        return oBaender ? oBaender->Freq2BandName(logbuch::amFreq1(a), enumBandname::eBandnameNormal) : QString();
+    case 5:
+        return text(a.amMode());
+    case 6:
+        return text(a.amRSTs());
+    case 7:
+        return text(a.amRSTr());
+    case 8:
+        return text(a.amName());
+    case 9:
+        return text(Logbuch_QSLvia(a.amCall(), a.amDatum(), a.amUTCf(), true));
+    case 10:
+        return text(a.amRemarks_alt());
+    case 13:
+        return text(a.amSat());
+    case 14:
+        return text(a.amMyPwr_alt());
+    case 15:
+        return text(a.amLOC());
+    case 16:
+        return text(a.amMyAnt_alt());
+    case 17:
+        return text(a.amMyTRX_alt());
+    case 18:
+        return text(a.amDOK8());
+    case 19:
+        return text(a.amSpecial_alt());
+    case 20:
+        return text(a.amEigLoc());
+    case 21:
+        return text(a.amQTH());
+    case 22:
+        return st.char2str(a.amQSL_r());
+    case 23:
+        return st.char2str(a.amQSL_w());
+    case 24:
+        return a.amDXCC();
+    case 26:
+        return text(a.amState());
+    case 27:
+        return text(a.amIOTANr());
+    case 28:
+        return text(a._amRSTWKD());
+    case 29:
+        return text(a.amWAZ());
+    case 30:
+        return text(a.amITU());
+    case 31:
+        return text(a.amContinent());
+    case 32:
+        return text(a.amWAE());
+    case 33:
+        return text(callbuch(QStringLiteral("AGCW")));
+    case 34:
+        return text(callbuch(QStringLiteral("DIG")));
+    case 35:
+        return text(callbuch(QStringLiteral("ExCall")));
+    case 36:
+        return text(callbuch(QStringLiteral("MF")));
+    case 37:
+        return text(callbuch(QStringLiteral("CallBem")));
     case 38:
     case 39:
     case 40:
     case 41:
     case 42:
-    case 43: return text(callbuch(QStringLiteral("M") + QString::number(index - 37)));
-    case 45: return notiz();
-    case 46: return text(a.lcZus());
-    case 49: return notiz().isEmpty() ? QString() : QStringLiteral("C");
-    case 50: return a.amLocPref();
-    case 51: return QString(QChar(a.selektiert()));
-    case 52: return st.char2str(a.amFestDXCC());
-    case 53: return a.amCountyKZ();
-    default: return QString();
+    case 43:
+        return text(callbuch(QStringLiteral("M") + QString::number(index - 37)));
+    case 45:
+        return notiz();
+    case 46:
+        return text(a.lcZus());
+    case 49:
+        return notiz().isEmpty() ? QString() : QStringLiteral("C");
+    case 50:
+        return a.amLocPref();
+    case 51:
+        return QString(QChar(a.selektiert()));
+    case 52:
+        return st.char2str(a.amFestDXCC());
+    case 53:
+        return a.amCountyKZ();
+    default:
+        return QString();
     }
 }

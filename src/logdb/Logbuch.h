@@ -15,13 +15,14 @@ class TdbCall;
 
 // The field of one global column number with the column rules. The record read is rec, else the QSO
 // object's current record. dbCall and dbCallNotiz are call databases the caller keeps open (or null).
-QString Logbuch_GetGlobCNr(TdbProject* p, TdbQSOBase* qso, uint8_t GlobCNr, enumLbWas was, const TLogbuchHl* rec, TdbCall* dbCall,
-                           TdbCall* dbCallNotiz, bool sortKey);
+QString Logbuch_GetGlobCNr(TdbProject* p, TdbQSOBase* qso, uint8_t GlobCNr, enumLbWas was, const TLogbuchHl* rec,
+                           TdbCall* dbCall, TdbCall* dbCallNotiz, bool sortKey);
 // The field of one global column number through the layout's field index only (no column rules, no format).
 QString Logbuch_GetGlobCNrFeld(TdbProject* p, TdbQSOBase* qso, uint8_t GlobCNr, const TLogbuchHl* rec, enumLbWas was);
 // The field at one field index of the layout, converted to the format string.
-QString Logbuch_GetFeld(TdbProject* p, TdbQSOBase* qso, int index, const QString& FormatString, enumLbWas was, bool& IstDatum,
-                        int& IstDatumWert, const TLogbuchHl* rec, TdbCall* dbCall, TdbCall* dbCallNotiz, bool sortKey);
+QString Logbuch_GetFeld(TdbProject* p, TdbQSOBase* qso, int index, const QString& FormatString, enumLbWas was,
+                        bool& IstDatum, int& IstDatumWert, const TLogbuchHl* rec, TdbCall* dbCall, TdbCall* dbCallNotiz,
+                        bool sortKey);
 // Writes one field into the QSO object's working record (the table is written when the caller posts it).
 // True when the value is stored (own layout: also when it was already stored as given); false when it was
 // dropped (block full, a column the layout cannot write, no project).
@@ -30,7 +31,8 @@ bool Logbuch_SetFeld(TdbProject* p, TdbQSOBase* qso, int index, TdbCall* dbCall,
 // received (12) or sent / to be sent (13) mark; else #0.
 // The same test on a column's text.
 QChar Logbuch_QSLZeichen(const QString& text, uint8_t GlobCNr, QChar test);
-QChar Logbuch_QSLStatus(TdbProject* p, TdbQSOBase* qso, uint8_t GlobCNr, const TLogbuchHl* rec, QChar test, enumLbWas was);
+QChar Logbuch_QSLStatus(TdbProject* p, TdbQSOBase* qso, uint8_t GlobCNr, const TLogbuchHl* rec, QChar test,
+                        enumLbWas was);
 // The QSL manager of a call: the QSL-via list is not searchable by date and time, so the answer comes from
 // the callbook when mitCallDB is set.
 QString Logbuch_QSLvia(const QString& call, int datum, int zeit, bool mitCallDB);
@@ -45,11 +47,14 @@ QString Logbuch_GetQSOA2000(const TLogBuchA2000& a, int index, const QString& F,
 QString Logbuch_DatumZeitWandeln(const QString& v, int index, const QString& F, bool& IstDatum, int& IstDatumWert);
 // The stored text of field k of a foreign layout converted by the field's kind ("D" date as YYMMDD or
 // YYYYMMDD, "d" a date in the format of an example, "T"/"t" a time) and then by the format string.
-QString Logbuch_FremdWandeln(const QString& v, TLLogbuchRef ll, int k, const QString& F, bool& IstDatum, int& IstDatumWert);
+QString Logbuch_FremdWandeln(const QString& v, TLLogbuchRef ll, int k, const QString& F, bool& IstDatum,
+                             int& IstDatumWert);
 // Field description k (1..52) of a logbook definition (an invalid window outside).
 inline DBFeldRef Logbuch_DBFeld(TLLogbuchRef ll, int k)
 {
-    return k >= 1 && k <= 52 ? DBFeldRef(ll.unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size)) : DBFeldRef();
+    return k >= 1 && k <= 52
+               ? DBFeldRef(ll.unterfenster(TLLogbuch::Off::DBBlock + (k - 1) * DBFeld::Size, DBFeld::Size))
+               : DBFeldRef();
 }
 // A display text in the stored form of field k of a foreign layout.
 QString Logbuch_DateiFormatWandeln(const QString& v, TLLogbuchRef ll, int k);

@@ -108,7 +108,8 @@ std::array<uint8_t, 6> doubleZuReal48(double d)
     auto mant = static_cast<uint64_t>(std::llround((f * 2.0 - 1.0) * std::ldexp(1.0, 39)));
     if (mant >= (uint64_t(1) << 39)) mant = (uint64_t(1) << 39) - 1;
     b[0] = uint8_t(exp);
-    for (int i = 1; i <= 5; ++i) b[size_t(i)] = uint8_t((mant >> (8 * (i - 1))) & 0xFF);
+    for (int i = 1; i <= 5; ++i)
+        b[size_t(i)] = uint8_t((mant >> (8 * (i - 1))) & 0xFF);
     if (neg) b[5] |= 0x80;
     return b;
 }
@@ -117,12 +118,19 @@ namespace {
 std::array<uint8_t, 6> sechs(const QByteArray& q)
 {
     std::array<uint8_t, 6> b{};
-    for (int i = 0; i < 6 && i < q.size(); ++i) b[size_t(i)] = uint8_t(q[i]);
+    for (int i = 0; i < 6 && i < q.size(); ++i)
+        b[size_t(i)] = uint8_t(q[i]);
     return b;
 }
 } // namespace
 
-double amFreq1(const TLogBuchA2000& r) { return real48ZuDouble(sechs(r.amFreq1_r48())); }
-double amFreq2(const TLogBuchA2000& r) { return real48ZuDouble(sechs(r.amFreq2_r48())); }
+double amFreq1(const TLogBuchA2000& r)
+{
+    return real48ZuDouble(sechs(r.amFreq1_r48()));
+}
+double amFreq2(const TLogBuchA2000& r)
+{
+    return real48ZuDouble(sechs(r.amFreq2_r48()));
+}
 
 } // namespace logbuch

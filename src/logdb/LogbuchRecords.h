@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#define TAVREL_LOGBUCH_RECORD(NAME, LIST, SIZE)                                                                         \
+#define TAVREL_LOGBUCH_RECORD(NAME, LIST, SIZE)                                                                        \
 public:                                                                                                                \
     using FixedRecord<SIZE>::FixedRecord;                                                                              \
     TAVREL_LAYOUT_OFFSETS(LIST)                                                                                        \

@@ -36,15 +36,33 @@ TSqlBedingung TSqlBedingung::geklammert() const
 
 namespace {
 
-const ToStrings& strings() { return ToStrings::current(); }
-const ToDates& dates() { return ToDates::current(); }
+const ToStrings& strings()
+{
+    return ToStrings::current();
+}
+const ToDates& dates()
+{
+    return ToDates::current();
+}
 
 const QChar kBS(8);
 
-bool istZahlenSpalte(int c) { return c == 18 || c == 41 || c == 68; }
-bool istDezimalSpalte(int c) { return c == 18 || c == 32 || c == 41 || c == 68; }
-bool istZeitSpalte(int c) { return c == 28 || c == 37 || c == 44; }
-bool istBandSpalte(int c) { return c == 15 || c == 17 || c == 40; }
+bool istZahlenSpalte(int c)
+{
+    return c == 18 || c == 41 || c == 68;
+}
+bool istDezimalSpalte(int c)
+{
+    return c == 18 || c == 32 || c == 41 || c == 68;
+}
+bool istZeitSpalte(int c)
+{
+    return c == 28 || c == 37 || c == 44;
+}
+bool istBandSpalte(int c)
+{
+    return c == 15 || c == 17 || c == 40;
+}
 
 // Operators whose items must all pass, and those where the first item decides.
 bool jedesElement(enumMatchOperator o)
@@ -52,19 +70,25 @@ bool jedesElement(enumMatchOperator o)
     return o == eMatchUngleich || o == eMatchBeginntNichtMit || o == eMatchEndetNichtMit || o == eMatchEnthaeltNicht ||
            o == eMatchNichtInDatei;
 }
-bool erstesElement(enumMatchOperator o) { return o == eMatchGroesserAls || o == eMatchKleinerAls; }
-bool leerOperator(enumMatchOperator o) { return o == eMatchLeer || o == eMatchNichtLeer; }
+bool erstesElement(enumMatchOperator o)
+{
+    return o == eMatchGroesserAls || o == eMatchKleinerAls;
+}
+bool leerOperator(enumMatchOperator o)
+{
+    return o == eMatchLeer || o == eMatchNichtLeer;
+}
 // Operators whose SQL fragments are joined with AND.
 bool undVerknuepft(enumMatchOperator o)
 {
-    return o == eMatchUngleich || o == eMatchGroesserAls || o == eMatchKleinerAls || o == eMatchNichtLeer || o == eMatchBeginntNichtMit ||
-           o == eMatchEndetNichtMit || o == eMatchEnthaeltNicht || o == eMatchNichtInDatei;
+    return o == eMatchUngleich || o == eMatchGroesserAls || o == eMatchKleinerAls || o == eMatchNichtLeer ||
+           o == eMatchBeginntNichtMit || o == eMatchEndetNichtMit || o == eMatchEnthaeltNicht ||
+           o == eMatchNichtInDatei;
 }
 
 // Splits the items off the front of a list: first at ",", then ";", then #8. Calls f for each item; f answers
 // true to stop. Answers the remainder after the last separator in rest.
-template <class F>
-bool elementeAbtrennen(QString L, F f, QString& rest)
+template <class F> bool elementeAbtrennen(QString L, F f, QString& rest)
 {
     for (QChar sep : {QChar(u','), QChar(u';'), kBS}) {
         int i;
@@ -85,19 +109,25 @@ long double zahl(const QString& s)
     return r;
 }
 
-template <class T>
-bool vergleiche(T v, T b, enumMatchOperator o)
+template <class T> bool vergleiche(T v, T b, enumMatchOperator o)
 {
     switch (o) {
     case eMatchGleich:
-    case eMatchInDatei: return v == b;
+    case eMatchInDatei:
+        return v == b;
     case eMatchUngleich:
-    case eMatchNichtInDatei: return v != b;
-    case eMatchGroesserAls: return v > b;
-    case eMatchKleinerAls: return v < b;
-    case eMatchGroesserGleich: return v >= b;
-    case eMatchKleinerGleich: return v <= b;
-    default: return false;
+    case eMatchNichtInDatei:
+        return v != b;
+    case eMatchGroesserAls:
+        return v > b;
+    case eMatchKleinerAls:
+        return v < b;
+    case eMatchGroesserGleich:
+        return v >= b;
+    case eMatchKleinerGleich:
+        return v <= b;
+    default:
+        return false;
     }
 }
 
@@ -105,22 +135,37 @@ bool textVergleich(const QString& v, const QString& b, enumMatchOperator o)
 {
     switch (o) {
     case eMatchGleich:
-    case eMatchInDatei: return v == b;
+    case eMatchInDatei:
+        return v == b;
     case eMatchUngleich:
-    case eMatchNichtInDatei: return v != b;
-    case eMatchGroesserAls: return QString::compare(v, b) > 0;
-    case eMatchKleinerAls: return QString::compare(v, b) < 0;
-    case eMatchGroesserGleich: return QString::compare(v, b) >= 0;
-    case eMatchKleinerGleich: return QString::compare(v, b) <= 0;
-    case eMatchLeer: return v.isEmpty();
-    case eMatchNichtLeer: return !v.isEmpty();
-    case eMatchBeginntMit: return v.startsWith(b);
-    case eMatchEndetMit: return v.endsWith(b);
-    case eMatchBeginntNichtMit: return !v.startsWith(b);
-    case eMatchEndetNichtMit: return !v.endsWith(b);
-    case eMatchEnthaelt: return v.contains(b);
-    case eMatchEnthaeltNicht: return !v.contains(b);
-    case eMatchAehnlich: return logbuch::IstAehnlich(b, v);
+    case eMatchNichtInDatei:
+        return v != b;
+    case eMatchGroesserAls:
+        return QString::compare(v, b) > 0;
+    case eMatchKleinerAls:
+        return QString::compare(v, b) < 0;
+    case eMatchGroesserGleich:
+        return QString::compare(v, b) >= 0;
+    case eMatchKleinerGleich:
+        return QString::compare(v, b) <= 0;
+    case eMatchLeer:
+        return v.isEmpty();
+    case eMatchNichtLeer:
+        return !v.isEmpty();
+    case eMatchBeginntMit:
+        return v.startsWith(b);
+    case eMatchEndetMit:
+        return v.endsWith(b);
+    case eMatchBeginntNichtMit:
+        return !v.startsWith(b);
+    case eMatchEndetNichtMit:
+        return !v.endsWith(b);
+    case eMatchEnthaelt:
+        return v.contains(b);
+    case eMatchEnthaeltNicht:
+        return !v.contains(b);
+    case eMatchAehnlich:
+        return logbuch::IstAehnlich(b, v);
     }
     return false;
 }
@@ -133,7 +178,8 @@ QString leistung(QString s)
         s = s.left(i).trimmed();
         const int bl = s.indexOf(QLatin1Char(' '));
         if (bl >= 0) s = s.left(bl);
-        if (strings().IstZahl(s, false)) s = strings().Str(static_cast<long double>(strings().Str2Double(s) * 1000.0), 0, 0, QLatin1Char(','));
+        if (strings().IstZahl(s, false))
+            s = strings().Str(static_cast<long double>(strings().Str2Double(s) * 1000.0), 0, 0, QLatin1Char(','));
     }
     i = s.indexOf(QLatin1Char('W'));
     if (i >= 0) s = s.left(i).trimmed();
@@ -142,8 +188,14 @@ QString leistung(QString s)
     return s;
 }
 
-double bandFrequenz(QChar code) { return oBaender ? oBaender->Code2Freq(code.toLower(), QChar(' ')) : 0.0; }
-QChar bandCode(const QString& s) { return oBaender ? oBaender->BandName2Code(s).toUpper() : QChar(' '); }
+double bandFrequenz(QChar code)
+{
+    return oBaender ? oBaender->Code2Freq(code.toLower(), QChar(' ')) : 0.0;
+}
+QChar bandCode(const QString& s)
+{
+    return oBaender ? oBaender->BandName2Code(s).toUpper() : QChar(' ');
+}
 
 // A date item "dd.mm.yyyy" as "yyyymmdd"; "dd.mm." as "mmdd"; "dd." as "dd".
 QString datumSql(const QString& b, bool voll)
@@ -165,11 +217,17 @@ QString zeitSql(const QString& b)
     return t < 0 ? b : dates().TimeToTimeString(t, QStringLiteral("hhmm"));
 }
 
-bool istVergleichsOp(enumMatchOperator o) { return o <= eMatchKleinerGleich || o == eMatchInDatei || o == eMatchNichtInDatei; }
+bool istVergleichsOp(enumMatchOperator o)
+{
+    return o <= eMatchKleinerGleich || o == eMatchInDatei || o == eMatchNichtInDatei;
+}
 
 // A number column as a number: blanks (the distance is stored right-aligned) and decimal commas do not
 // disturb the comparison, so SQL orders numbers as the in-memory test does.
-QString alsZahl(const QString& N) { return QStringLiteral("CAST(REPLACE(TRIM(ifnull(%1,'')),',','.') AS REAL)").arg(N); }
+QString alsZahl(const QString& N)
+{
+    return QStringLiteral("CAST(REPLACE(TRIM(ifnull(%1,'')),',','.') AS REAL)").arg(N);
+}
 
 } // namespace
 
@@ -183,17 +241,19 @@ bool ToMatchQSO::IstNullWert(const QString& s)
 QString ToMatchQSO::NormalisiereBedingungen(const QString& L0, int c)
 {
     QString L = L0;
-    if (c == 12 && L.size() > 2 && !L.contains(QLatin1Char(',')) && L.contains(QLatin1Char('j')) && L.contains(QLatin1Char('J')) &&
-        L.contains(QLatin1Char('Y'))) {
+    if (c == 12 && L.size() > 2 && !L.contains(QLatin1Char(',')) && L.contains(QLatin1Char('j')) &&
+        L.contains(QLatin1Char('J')) && L.contains(QLatin1Char('Y'))) {
         QStringList z;
-        for (QChar ch : L) z << QString(ch);
+        for (QChar ch : L)
+            z << QString(ch);
         L = z.join(QLatin1Char(','));
     }
     L.replace(QChar(10), QLatin1Char(','));
     L.replace(QChar(13), QLatin1Char(','));
     L.replace(QChar(0x00D8), QLatin1Char('0'));
     for (const QString& d : {QStringLiteral(",,"), QStringLiteral(";;"), QString(2, kBS)})
-        while (L.contains(d)) L.replace(d, d.left(1));
+        while (L.contains(d))
+            L.replace(d, d.left(1));
     if (!L.isEmpty() && (L.back() == QLatin1Char(',') || L.back() == QLatin1Char(';') || L.back() == kBS)) L.chop(1);
     if (istDezimalSpalte(c)) L.replace(QLatin1Char(','), QLatin1Char('.'));
     return L;
@@ -235,10 +295,14 @@ bool ToMatchQSO::VergleicheEinzeln(int c, const QString& v0, const QString& b0, 
             const double fv = v.isEmpty() ? 0.0 : bandFrequenz(v[0]);
             const double fb = b.isEmpty() ? 0.0 : bandFrequenz(b[0]);
             switch (o) {
-            case eMatchGroesserAls: return fv < fb;
-            case eMatchKleinerAls: return fv > fb;
-            case eMatchGroesserGleich: return fv <= fb;
-            default: return fv >= fb;
+            case eMatchGroesserAls:
+                return fv < fb;
+            case eMatchKleinerAls:
+                return fv > fb;
+            case eMatchGroesserGleich:
+                return fv <= fb;
+            default:
+                return fv >= fb;
             }
         }
         return textVergleich(v, b, o);
@@ -246,8 +310,10 @@ bool ToMatchQSO::VergleicheEinzeln(int c, const QString& v0, const QString& b0, 
     if (c == 1 || istZeitSpalte(c)) {
         if (o >= eMatchBeginntMit && o <= eMatchAehnlich) return textVergleich(v, b, o);
         const bool datum = c == 1;
-        const int dv = datum ? dates().DateStringToDate(v, QStringLiteral("dd.mm.yyyy")) : dates().TimeStringToTime(v, QStringLiteral("hh:mm"));
-        const int db = datum ? dates().DateStringToDate(b, QStringLiteral("dd.mm.yyyy")) : dates().TimeStringToTime(b, QStringLiteral("hh:mm"));
+        const int dv = datum ? dates().DateStringToDate(v, QStringLiteral("dd.mm.yyyy"))
+                             : dates().TimeStringToTime(v, QStringLiteral("hh:mm"));
+        const int db = datum ? dates().DateStringToDate(b, QStringLiteral("dd.mm.yyyy"))
+                             : dates().TimeStringToTime(b, QStringLiteral("hh:mm"));
         const int nv = dv < 0 ? -1 : dv, nb = db < 0 ? -1 : db;
         if (o == eMatchLeer || o == eMatchInDatei) return nv == nb;
         if (o == eMatchNichtLeer || o == eMatchNichtInDatei) return nv != nb;
@@ -265,7 +331,8 @@ bool ToMatchQSO::VergleicheEinzeln(int c, const QString& v0, const QString& b0, 
     return textVergleich(v, b, o);
 }
 
-bool ToMatchQSO::ExecuteVergleich(const QString& Feldwert, const QString& Bedingungen, int FeldNr, enumMatchOperator Op) const
+bool ToMatchQSO::ExecuteVergleich(const QString& Feldwert, const QString& Bedingungen, int FeldNr,
+                                  enumMatchOperator Op) const
 {
     const QString L = NormalisiereBedingungen(Bedingungen, FeldNr);
     const QString v = NormalisiereFeldwert(Feldwert, FeldNr);
@@ -291,13 +358,14 @@ bool ToMatchQSO::ExecuteVergleich(const QString& Feldwert, const QString& Beding
     return true;
 }
 
-TSqlBedingung ToMatchQSO::ErstelleSQL(int FeldNr, enumMatchOperator Op, const QString& Bedingungen, TdbProject* p, bool querytable) const
+TSqlBedingung ToMatchQSO::ErstelleSQL(int FeldNr, enumMatchOperator Op, const QString& Bedingungen, TdbProject* p,
+                                      bool querytable) const
 {
     if (!p) return {};
     const bool eigen = p->DateiTyp() == 9;
     if (FeldNr == 17 && eigen) FeldNr = 15;
-    const QString N = FeldNr == 59 ? QStringLiteral("hrowID")
-                                   : p->GlobCNr2Feldname(FeldNr, true, {eProjectFeldSQL}, true, true);
+    const QString N =
+        FeldNr == 59 ? QStringLiteral("hrowID") : p->GlobCNr2Feldname(FeldNr, true, {eProjectFeldSQL}, true, true);
     if (N.isEmpty()) return {};
     const QString L = NormalisiereBedingungen(Bedingungen, FeldNr);
     const QString verbinder = undVerknuepft(Op) ? QStringLiteral(" AND ") : QStringLiteral(" OR  ");
@@ -312,7 +380,8 @@ TSqlBedingung ToMatchQSO::ErstelleSQL(int FeldNr, enumMatchOperator Op, const QS
                 return false;
             },
             rest);
-        if (!rest.isEmpty() || leerOperator(Op)) r.anhaengen(ErstelleSQLEinzeln(FeldNr, N, querytable, p, Op, rest), verbinder);
+        if (!rest.isEmpty() || leerOperator(Op))
+            r.anhaengen(ErstelleSQLEinzeln(FeldNr, N, querytable, p, Op, rest), verbinder);
     } else {
         r = ErstelleSQLEinzeln(FeldNr, N, querytable, p, Op, L);
     }
@@ -324,8 +393,8 @@ TSqlBedingung ToMatchQSO::ErstelleSQL(int FeldNr, enumMatchOperator Op, const QS
     return r;
 }
 
-TSqlBedingung ToMatchQSO::ErstelleSQLEinzeln(int c, const QString& N, bool querytable, TdbProject* p, enumMatchOperator o,
-                                             const QString& b0) const
+TSqlBedingung ToMatchQSO::ErstelleSQLEinzeln(int c, const QString& N, bool querytable, TdbProject* p,
+                                             enumMatchOperator o, const QString& b0) const
 {
     QString b = b0.trimmed();
     const bool eigen = p && p->DateiTyp() == 9;
@@ -344,10 +413,14 @@ TSqlBedingung ToMatchQSO::ErstelleSQLEinzeln(int c, const QString& N, bool query
             b = datumSql(b, false);
         }
         // The stored form puts the year first: "begins" and "ends" change places.
-        if (o == eMatchBeginntMit) o = eMatchEndetMit;
-        else if (o == eMatchEndetMit) o = eMatchBeginntMit;
-        else if (o == eMatchBeginntNichtMit) o = eMatchEndetNichtMit;
-        else if (o == eMatchEndetNichtMit) o = eMatchBeginntNichtMit;
+        if (o == eMatchBeginntMit)
+            o = eMatchEndetMit;
+        else if (o == eMatchEndetMit)
+            o = eMatchBeginntMit;
+        else if (o == eMatchBeginntNichtMit)
+            o = eMatchEndetNichtMit;
+        else if (o == eMatchEndetNichtMit)
+            o = eMatchBeginntNichtMit;
     } else if (istZeitSpalte(c) && eigen) {
         if (istVergleichsOp(o)) {
             if (b.contains(QLatin1Char(':'))) b = zeitSql(b);
@@ -362,7 +435,10 @@ TSqlBedingung ToMatchQSO::ErstelleSQLEinzeln(int c, const QString& N, bool query
                 for (int i = oBaender->MinIndex(); i <= oBaender->MaxIndex(); ++i) {
                     const QChar code = oBaender->Index2BandCode(i);
                     const double g = oBaender->Code2Freq(code, QChar(' '));
-                    const bool ja = o == eMatchKleinerAls ? g > f : o == eMatchKleinerGleich ? g >= f : o == eMatchGroesserAls ? g < f : g <= f;
+                    const bool ja = o == eMatchKleinerAls      ? g > f
+                                    : o == eMatchKleinerGleich ? g >= f
+                                    : o == eMatchGroesserAls   ? g < f
+                                                               : g <= f;
                     if (ja) C += code;
                 }
             if (!C.isEmpty()) frag(QStringLiteral("instr(?,") + N + QStringLiteral(")>0"), {C});
@@ -380,21 +456,51 @@ TSqlBedingung ToMatchQSO::ErstelleSQLEinzeln(int c, const QString& N, bool query
         const QString Z = alsZahl(N);
         const double x = strings().Str2Double(b);
         switch (o) {
-        case eMatchGleich: frag(Z + QStringLiteral(" <= ? AND ") + Z + QStringLiteral(" >= ?"), {(x * 1e6 + 1) / 1e6, (x * 1e6 - 1) / 1e6}); break;
-        case eMatchUngleich: frag(Z + QStringLiteral(" <> ?"), {x}); break;
-        case eMatchGroesserAls: frag(Z + QStringLiteral(" > ?"), {x}); break;
-        case eMatchKleinerAls: frag(Z + QStringLiteral(" < ?"), {x}); break;
-        case eMatchGroesserGleich: frag(Z + QStringLiteral(" >= ?"), {x}); break;
-        case eMatchKleinerGleich: frag(Z + QStringLiteral(" <= ?"), {x}); break;
-        case eMatchLeer: frag(Z + QStringLiteral(" = 0"), {}); break;
-        case eMatchNichtLeer: frag(Z + QStringLiteral(" <> 0"), {}); break;
-        case eMatchBeginntMit: frag(N + QStringLiteral(" like ?"), {b + QLatin1Char('%')}); break;
-        case eMatchEndetMit: frag(N + QStringLiteral(" like ?"), {QLatin1Char('%') + b}); break;
-        case eMatchBeginntNichtMit: frag(N + QStringLiteral(" NOT like ?"), {b + QLatin1Char('%')}); break;
-        case eMatchEndetNichtMit: frag(N + QStringLiteral(" NOT like ?"), {QLatin1Char('%') + b}); break;
-        case eMatchEnthaelt: frag(QStringLiteral("instr(") + N + QStringLiteral(",?)<>0"), {b}); break;
-        case eMatchEnthaeltNicht: frag(QStringLiteral("instr(") + N + QStringLiteral(",?)=0"), {b}); break;
-        default: break;
+        case eMatchGleich:
+            frag(Z + QStringLiteral(" <= ? AND ") + Z + QStringLiteral(" >= ?"),
+                 {(x * 1e6 + 1) / 1e6, (x * 1e6 - 1) / 1e6});
+            break;
+        case eMatchUngleich:
+            frag(Z + QStringLiteral(" <> ?"), {x});
+            break;
+        case eMatchGroesserAls:
+            frag(Z + QStringLiteral(" > ?"), {x});
+            break;
+        case eMatchKleinerAls:
+            frag(Z + QStringLiteral(" < ?"), {x});
+            break;
+        case eMatchGroesserGleich:
+            frag(Z + QStringLiteral(" >= ?"), {x});
+            break;
+        case eMatchKleinerGleich:
+            frag(Z + QStringLiteral(" <= ?"), {x});
+            break;
+        case eMatchLeer:
+            frag(Z + QStringLiteral(" = 0"), {});
+            break;
+        case eMatchNichtLeer:
+            frag(Z + QStringLiteral(" <> 0"), {});
+            break;
+        case eMatchBeginntMit:
+            frag(N + QStringLiteral(" like ?"), {b + QLatin1Char('%')});
+            break;
+        case eMatchEndetMit:
+            frag(N + QStringLiteral(" like ?"), {QLatin1Char('%') + b});
+            break;
+        case eMatchBeginntNichtMit:
+            frag(N + QStringLiteral(" NOT like ?"), {b + QLatin1Char('%')});
+            break;
+        case eMatchEndetNichtMit:
+            frag(N + QStringLiteral(" NOT like ?"), {QLatin1Char('%') + b});
+            break;
+        case eMatchEnthaelt:
+            frag(QStringLiteral("instr(") + N + QStringLiteral(",?)<>0"), {b});
+            break;
+        case eMatchEnthaeltNicht:
+            frag(QStringLiteral("instr(") + N + QStringLiteral(",?)=0"), {b});
+            break;
+        default:
+            break;
         }
         return r.geklammert();
     }
@@ -403,25 +509,50 @@ TSqlBedingung ToMatchQSO::ErstelleSQLEinzeln(int c, const QString& N, bool query
     b = b.toUpper();
     switch (o) {
     case eMatchGleich:
-    case eMatchInDatei: frag(U + QStringLiteral(" = ?"), {b}); break;
+    case eMatchInDatei:
+        frag(U + QStringLiteral(" = ?"), {b});
+        break;
     case eMatchUngleich:
-    case eMatchNichtInDatei: frag(U + QStringLiteral(" <> ?"), {b}); break;
-    case eMatchGroesserAls: frag(U + QStringLiteral(" > ?"), {b}); break;
-    case eMatchKleinerAls: frag(U + QStringLiteral(" < ?"), {b}); break;
-    case eMatchGroesserGleich: frag(U + QStringLiteral(" >= ?"), {b}); break;
-    case eMatchKleinerGleich: frag(U + QStringLiteral(" <= ?"), {b}); break;
-    case eMatchLeer: frag(QStringLiteral("ifnull (") + U + QStringLiteral(",'') = ''"), {}); break;
-    case eMatchNichtLeer: frag(U + QStringLiteral(" <> ''"), {}); break;
+    case eMatchNichtInDatei:
+        frag(U + QStringLiteral(" <> ?"), {b});
+        break;
+    case eMatchGroesserAls:
+        frag(U + QStringLiteral(" > ?"), {b});
+        break;
+    case eMatchKleinerAls:
+        frag(U + QStringLiteral(" < ?"), {b});
+        break;
+    case eMatchGroesserGleich:
+        frag(U + QStringLiteral(" >= ?"), {b});
+        break;
+    case eMatchKleinerGleich:
+        frag(U + QStringLiteral(" <= ?"), {b});
+        break;
+    case eMatchLeer:
+        frag(QStringLiteral("ifnull (") + U + QStringLiteral(",'') = ''"), {});
+        break;
+    case eMatchNichtLeer:
+        frag(U + QStringLiteral(" <> ''"), {});
+        break;
     case eMatchBeginntMit:
         if (!querytable && !strings().IstZahl(b, false) && !b.contains(QLatin1Char('%')))
-            frag(QStringLiteral("(") + U + QStringLiteral(" >= ?) and (") + U + QStringLiteral(" <= ?)"), {b, b + QStringLiteral("zzzz")});
+            frag(QStringLiteral("(") + U + QStringLiteral(" >= ?) and (") + U + QStringLiteral(" <= ?)"),
+                 {b, b + QStringLiteral("zzzz")});
         else
             frag(U + QStringLiteral(" like ?"), {b + QLatin1Char('%')});
         break;
-    case eMatchEndetMit: frag(U + QStringLiteral(" like ?"), {QLatin1Char('%') + b}); break;
-    case eMatchBeginntNichtMit: frag(U + QStringLiteral(" NOT like ?"), {b + QLatin1Char('%')}); break;
-    case eMatchEndetNichtMit: frag(U + QStringLiteral(" NOT like ?"), {QLatin1Char('%') + b}); break;
-    case eMatchEnthaelt: frag(QStringLiteral("instr(") + U + QStringLiteral(",?)>0"), {b}); break;
+    case eMatchEndetMit:
+        frag(U + QStringLiteral(" like ?"), {QLatin1Char('%') + b});
+        break;
+    case eMatchBeginntNichtMit:
+        frag(U + QStringLiteral(" NOT like ?"), {b + QLatin1Char('%')});
+        break;
+    case eMatchEndetNichtMit:
+        frag(U + QStringLiteral(" NOT like ?"), {QLatin1Char('%') + b});
+        break;
+    case eMatchEnthaelt:
+        frag(QStringLiteral("instr(") + U + QStringLiteral(",?)>0"), {b});
+        break;
     case eMatchEnthaeltNicht:
         // A pattern with "%" selects the rows that do not match it, as the other negative operators do.
         if (b.contains(QLatin1Char('%')))
@@ -429,7 +560,8 @@ TSqlBedingung ToMatchQSO::ErstelleSQLEinzeln(int c, const QString& N, bool query
         else
             frag(QStringLiteral("instr(") + U + QStringLiteral(",?)=0"), {b});
         break;
-    case eMatchAehnlich: break;
+    case eMatchAehnlich:
+        break;
     }
     return r.geklammert();
 }
@@ -441,12 +573,18 @@ int Aehnlich_Normalisiere(const QString& s, QString& n)
     n = s;
     for (QChar& c : n) {
         const char16_t u = c.unicode();
-        if (u >= 'a' && u <= 'z') c = QChar(u - 32);
-        else if (u < '0' || u == ':' || u == ';' || u == '<' || u == '=' || u == '>' || u == '[' || u == ']') c = QLatin1Char(' ');
-        else if (u == 0x00C4) c = QChar(0x00E4);
-        else if (u == 0x00D6) c = QChar(0x00F6);
-        else if (u == 0x00DC) c = QChar(0x00FC);
-        else if (u == 0x008E) c = QChar(0x0084);
+        if (u >= 'a' && u <= 'z')
+            c = QChar(u - 32);
+        else if (u < '0' || u == ':' || u == ';' || u == '<' || u == '=' || u == '>' || u == '[' || u == ']')
+            c = QLatin1Char(' ');
+        else if (u == 0x00C4)
+            c = QChar(0x00E4);
+        else if (u == 0x00D6)
+            c = QChar(0x00F6);
+        else if (u == 0x00DC)
+            c = QChar(0x00FC);
+        else if (u == 0x008E)
+            c = QChar(0x0084);
     }
     return int(n.size());
 }

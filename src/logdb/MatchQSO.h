@@ -46,7 +46,8 @@ public:
     bool ExecuteVergleich(const QString& Feldwert, const QString& Bedingungen, int FeldNr, enumMatchOperator Op) const;
     // The SQL condition in parentheses, or an empty one when the project has no SQL column for FeldNr.
     // querytable chooses the "like" form of "begins with" in all cases.
-    TSqlBedingung ErstelleSQL(int FeldNr, enumMatchOperator Op, const QString& Bedingungen, TdbProject* dbProjectFest, bool querytable) const;
+    TSqlBedingung ErstelleSQL(int FeldNr, enumMatchOperator Op, const QString& Bedingungen, TdbProject* dbProjectFest,
+                              bool querytable) const;
 
     // Internal steps, public for their tests.
     static QString NormalisiereBedingungen(const QString& L, int c);

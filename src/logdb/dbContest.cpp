@@ -7,8 +7,14 @@
 
 namespace {
 
-const ToStrings& strings() { return ToStrings::current(); }
-const ToDates& dates() { return ToDates::current(); }
+const ToStrings& strings()
+{
+    return ToStrings::current();
+}
+const ToDates& dates()
+{
+    return ToDates::current();
+}
 
 const QString kBandcodeIst = QStringLiteral("(Bandcode=");
 
@@ -17,15 +23,30 @@ const QString kBandcodeIst = QStringLiteral("(Bandcode=");
 // ---------------------------------------------------------------------------------------------------------
 // Key texts and conditions
 
-QString TdbContest::text(const QString& s, int breite) const { return strings().PadCut(s, breite, istIsam()); }
+QString TdbContest::text(const QString& s, int breite) const
+{
+    return strings().PadCut(s, breite, istIsam());
+}
 
-QString TdbContest::nummer(int n) const { return strings().link2KeyStr(n, istIsam()); }
+QString TdbContest::nummer(int n) const
+{
+    return strings().link2KeyStr(n, istIsam());
+}
 
-QString TdbContest::datum(int d) const { return dates().DateToSortString(d, istIsam()); }
+QString TdbContest::datum(int d) const
+{
+    return dates().DateToSortString(d, istIsam());
+}
 
-QString TdbContest::zeichen(uint8_t c) { return QString(c == 0 ? QChar() : cp1252::toChar(c)); }
+QString TdbContest::zeichen(uint8_t c)
+{
+    return QString(c == 0 ? QChar() : cp1252::toChar(c));
+}
 
-QString TdbContest::quoted(const QString& s) { return strings().QuotedStr(s); }
+QString TdbContest::quoted(const QString& s)
+{
+    return strings().QuotedStr(s);
+}
 
 // The DOK is stored in two columns: its first 6 characters in DOK1 and the rest (2 at most) in DOK2. The old
 // files keyed both together, padded to 8; with SQLite the two parts are separate key values, so that a DOK
@@ -40,10 +61,14 @@ QString TdbContest::dokKey(const QString& dok) const
 QString TdbContest::dokBedingung(const QString& dok)
 {
     const QString d = dok.left(8);
-    return QStringLiteral("(DOK1=") + quoted(d.left(6)) + QStringLiteral(") and (DOK2=") + quoted(d.mid(6)) + QLatin1Char(')');
+    return QStringLiteral("(DOK1=") + quoted(d.left(6)) + QStringLiteral(") and (DOK2=") + quoted(d.mid(6)) +
+           QLatin1Char(')');
 }
 
-bool TdbContest::keyErlaubt(int key) const { return key >= 1 && key <= int(contestdb::schluessel(Typ).size()); }
+bool TdbContest::keyErlaubt(int key) const
+{
+    return key >= 1 && key <= int(contestdb::schluessel(Typ).size());
+}
 
 bool TdbContest::finde(int key, const QString& ks)
 {
@@ -52,18 +77,21 @@ bool TdbContest::finde(int key, const QString& ks)
     return Finde(ks, key, true, eDBLimit1, QString());
 }
 
-bool TdbContest::suche(int key, const QString& ks, enumDBLimitTyp dbLimit, enumDBSearch gleich, const QString& bedingung)
+bool TdbContest::suche(int key, const QString& ks, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                       const QString& bedingung)
 {
     m_letzte = {false, key, ks, bedingung, dbLimit};
     if (!keyErlaubt(key)) return false;
     return Search(ks, key, dbLimit, gleich, bedingung);
 }
 
-bool TdbContest::sucheBand(int key, uint8_t bc, const QString& v, const QString& vKey, enumDBLimitTyp dbLimit, enumDBSearch gleich,
-                           const QString& bedingung)
+bool TdbContest::sucheBand(int key, uint8_t bc, const QString& v, const QString& vKey, enumDBLimitTyp dbLimit,
+                           enumDBSearch gleich, const QString& bedingung)
 {
-    if (v.isEmpty()) return suche(key, zeichen(bc), dbLimit, gleich, kBandcodeIst + quoted(zeichen(bc)) + QLatin1Char(')'));
-    return suche(key, zeichen(bc) + trenner() + vKey, dbLimit, gleich, gleich == eDBSearchCheckedGleich ? bedingung : QString());
+    if (v.isEmpty())
+        return suche(key, zeichen(bc), dbLimit, gleich, kBandcodeIst + quoted(zeichen(bc)) + QLatin1Char(')'));
+    return suche(key, zeichen(bc) + trenner() + vKey, dbLimit, gleich,
+                 gleich == eDBSearchCheckedGleich ? bedingung : QString());
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -79,19 +107,32 @@ bool TdbContest::FindeNr(int Nr)
 bool TdbContest::SearchContestTyp(const QString& contesttyp)
 {
     if (Typ != enumContest::eContestKopf) return false;
-    return suche(2, contesttyp, eDBLimitAll, eDBSearchGleich, QStringLiteral("(Typ=") + quoted(contesttyp) + QLatin1Char(')'));
+    return suche(2, contesttyp, eDBLimitAll, eDBSearchGleich,
+                 QStringLiteral("(Typ=") + quoted(contesttyp) + QLatin1Char(')'));
 }
 
-bool TdbContest::SearchContestTyp(uint8_t contesttyp) { return SearchContestTyp(zeichen(contesttyp)); }
+bool TdbContest::SearchContestTyp(uint8_t contesttyp)
+{
+    return SearchContestTyp(zeichen(contesttyp));
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // QSOs: finds
 
-bool TdbContest::FindeCall(const QString& Call) { return istQSOArt() && finde(6, text(Call, 14)); }
+bool TdbContest::FindeCall(const QString& Call)
+{
+    return istQSOArt() && finde(6, text(Call, 14));
+}
 
-bool TdbContest::FindeDOK(const QString& dok) { return istQSOArt() && finde(18, dokKey(dok)); }
+bool TdbContest::FindeDOK(const QString& dok)
+{
+    return istQSOArt() && finde(18, dokKey(dok));
+}
 
-bool TdbContest::FindeBCNr(uint8_t bc, int Nr) { return istQSOArt() && finde(8, zeichen(bc) + trenner() + nummer(Nr)); }
+bool TdbContest::FindeBCNr(uint8_t bc, int Nr)
+{
+    return istQSOArt() && finde(8, zeichen(bc) + trenner() + nummer(Nr));
+}
 
 bool TdbContest::FindeBCCallMode(uint8_t bc, const QString& call, const QString& mode)
 {
@@ -102,40 +143,44 @@ bool TdbContest::FindeBCCallMode(uint8_t bc, const QString& call, const QString&
 // QSOs: searches over the whole log
 
 namespace {
-QString nurBeiGleich(enumDBSearch gleich, const QString& b) { return gleich == eDBSearchCheckedGleich ? b : QString(); }
+QString nurBeiGleich(enumDBSearch gleich, const QString& b)
+{
+    return gleich == eDBSearchCheckedGleich ? b : QString();
+}
 } // namespace
 
 bool TdbContest::SearchCall(const QString& Call, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt()
-           && suche(2, text(Call, 14), dbLimit, gleich, nurBeiGleich(gleich, QStringLiteral("(Call=") + quoted(Call) + QLatin1Char(')')));
+    return istQSOArt() && suche(2, text(Call, 14), dbLimit, gleich,
+                                nurBeiGleich(gleich, QStringLiteral("(Call=") + quoted(Call) + QLatin1Char(')')));
 }
 
 bool TdbContest::SearchLoc(const QString& Loc, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt()
-           && suche(3, text(Loc, 6), dbLimit, gleich,
-                    nurBeiGleich(gleich, QStringLiteral("(Loc like ") + quoted(Loc + QLatin1Char('%')) + QLatin1Char(')')));
+    return istQSOArt() && suche(3, text(Loc, 6), dbLimit, gleich,
+                                nurBeiGleich(gleich, QStringLiteral("(Loc like ") + quoted(Loc + QLatin1Char('%')) +
+                                                         QLatin1Char(')')));
 }
 
 bool TdbContest::SearchDXCC(const QString& DXCC, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt()
-           && suche(5, text(DXCC, 6), dbLimit, gleich, nurBeiGleich(gleich, QStringLiteral("(DXCC=") + quoted(DXCC) + QLatin1Char(')')));
+    return istQSOArt() && suche(5, text(DXCC, 6), dbLimit, gleich,
+                                nurBeiGleich(gleich, QStringLiteral("(DXCC=") + quoted(DXCC) + QLatin1Char(')')));
 }
 
 bool TdbContest::SearchWAZ_USStaat(const QString& WAZ_USStaat, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt()
-           && suche(26, text(WAZ_USStaat, 2), dbLimit, gleich,
-                    nurBeiGleich(gleich, QStringLiteral("(WAZ_USStaat=") + quoted(WAZ_USStaat) + QLatin1Char(')')));
+    return istQSOArt() &&
+           suche(26, text(WAZ_USStaat, 2), dbLimit, gleich,
+                 nurBeiGleich(gleich, QStringLiteral("(WAZ_USStaat=") + quoted(WAZ_USStaat) + QLatin1Char(')')));
 }
 
 bool TdbContest::SearchCall2(const QString& Call2, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
     // Every match mode but the exact one leaves out the QSOs whose second call is "NM".
-    const QString b = gleich == eDBSearchCheckedGleich ? QStringLiteral("(Call2=") + quoted(Call2) + QLatin1Char(')')
-                                                        : QStringLiteral("(Call2 <> ") + quoted(QStringLiteral("NM")) + QLatin1Char(')');
+    const QString b = gleich == eDBSearchCheckedGleich
+                          ? QStringLiteral("(Call2=") + quoted(Call2) + QLatin1Char(')')
+                          : QStringLiteral("(Call2 <> ") + quoted(QStringLiteral("NM")) + QLatin1Char(')');
     return istQSOArt() && suche(20, text(Call2, 6), dbLimit, gleich, b);
 }
 
@@ -154,8 +199,9 @@ bool TdbContest::SearchDOK(const QString& dok, enumDBLimitTyp dbLimit, enumDBSea
 
 bool TdbContest::SearchDistrikt(const QString& distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt()
-           && suche(16, distrikt, dbLimit, gleich, nurBeiGleich(gleich, QStringLiteral("(District=") + quoted(distrikt) + QLatin1Char(')')));
+    return istQSOArt() &&
+           suche(16, distrikt, dbLimit, gleich,
+                 nurBeiGleich(gleich, QStringLiteral("(District=") + quoted(distrikt) + QLatin1Char(')')));
 }
 
 bool TdbContest::SearchModeNr_ESC(const QString& Mode, int Nr, enumDBLimitTyp dbLimit, enumDBSearch gleich)
@@ -207,28 +253,31 @@ bool TdbContest::SearchCallTag(const QString& call, int datum_, uint8_t bc, cons
 
 bool TdbContest::SearchBCCall(uint8_t bc, const QString& Call, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt() && sucheBand(9, bc, Call, text(Call, 14), dbLimit, gleich, QStringLiteral("(Call=") + quoted(Call) + QLatin1Char(')'));
+    return istQSOArt() && sucheBand(9, bc, Call, text(Call, 14), dbLimit, gleich,
+                                    QStringLiteral("(Call=") + quoted(Call) + QLatin1Char(')'));
 }
 
 bool TdbContest::SearchBCDXCC(uint8_t bc, const QString& DXCC, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt() && sucheBand(10, bc, DXCC, text(DXCC, 6), dbLimit, gleich, QStringLiteral("(DXCC=") + quoted(DXCC) + QLatin1Char(')'));
+    return istQSOArt() && sucheBand(10, bc, DXCC, text(DXCC, 6), dbLimit, gleich,
+                                    QStringLiteral("(DXCC=") + quoted(DXCC) + QLatin1Char(')'));
 }
 
-bool TdbContest::SearchBCWAZ_USStaat(uint8_t bc, const QString& WAZ_USStaat, enumDBLimitTyp dbLimit, enumDBSearch gleich)
+bool TdbContest::SearchBCWAZ_USStaat(uint8_t bc, const QString& WAZ_USStaat, enumDBLimitTyp dbLimit,
+                                     enumDBSearch gleich)
 {
-    return istQSOArt()
-           && sucheBand(25, bc, WAZ_USStaat, text(WAZ_USStaat, 2), dbLimit, gleich,
-                        QStringLiteral("(WAZ_USStaat=") + quoted(WAZ_USStaat) + QLatin1Char(')'));
+    return istQSOArt() && sucheBand(25, bc, WAZ_USStaat, text(WAZ_USStaat, 2), dbLimit, gleich,
+                                    QStringLiteral("(WAZ_USStaat=") + quoted(WAZ_USStaat) + QLatin1Char(')'));
 }
 
 bool TdbContest::SearchBCCall2(uint8_t bc, const QString& Call2, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt()
-           && sucheBand(27, bc, Call2, text(Call2, 6), dbLimit, gleich, QStringLiteral("(Call2=") + quoted(Call2) + QLatin1Char(')'));
+    return istQSOArt() && sucheBand(27, bc, Call2, text(Call2, 6), dbLimit, gleich,
+                                    QStringLiteral("(Call2=") + quoted(Call2) + QLatin1Char(')'));
 }
 
-bool TdbContest::SearchBCPrefix(uint8_t bc, const QString& Prefix, enumDBLimitTyp dbLimit, enumDBSearch gleich, bool nurDL)
+bool TdbContest::SearchBCPrefix(uint8_t bc, const QString& Prefix, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                                bool nurDL)
 {
     if (!istQSOArt()) return false;
     const QString dl = QStringLiteral("(DXCC=") + quoted(QStringLiteral("DL")) + QLatin1Char(')');
@@ -246,33 +295,36 @@ bool TdbContest::SearchBCPrefix(uint8_t bc, const QString& Prefix, enumDBLimitTy
 bool TdbContest::SearchBCDOK(uint8_t bc, const QString& DOK, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
     // A DOK of one character finds every DOK that begins with it.
-    const QString b = DOK.size() == 1 ? QStringLiteral("(DOK1 like ") + quoted(DOK + QLatin1Char('%')) + QLatin1Char(')') : dokBedingung(DOK);
+    const QString b = DOK.size() == 1
+                          ? QStringLiteral("(DOK1 like ") + quoted(DOK + QLatin1Char('%')) + QLatin1Char(')')
+                          : dokBedingung(DOK);
     return istQSOArt() && sucheBand(21, bc, DOK, dokKey(DOK), dbLimit, gleich, b);
 }
 
 bool TdbContest::SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt()
-           && sucheBand(14, bc, Distrikt, Distrikt, dbLimit, gleich, QStringLiteral("(District=") + quoted(Distrikt) + QLatin1Char(')'));
+    return istQSOArt() && sucheBand(14, bc, Distrikt, Distrikt, dbLimit, gleich,
+                                    QStringLiteral("(District=") + quoted(Distrikt) + QLatin1Char(')'));
 }
 
 bool TdbContest::SearchBCDistrict(uint8_t bc, uint8_t district, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
     // District #0 means none: the band's QSOs.
     const QString d = district == 0 ? QString() : zeichen(district);
-    return istQSOArt() && sucheBand(14, bc, d, d, dbLimit, gleich, QStringLiteral("(District=") + quoted(d) + QLatin1Char(')'));
+    return istQSOArt() &&
+           sucheBand(14, bc, d, d, dbLimit, gleich, QStringLiteral("(District=") + quoted(d) + QLatin1Char(')'));
 }
 
 bool TdbContest::SearchBCSDOK(uint8_t bc, const QString& sdok, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt() && sucheBand(15, bc, sdok, sdok, dbLimit, gleich, QStringLiteral("(SDOK=") + quoted(sdok) + QLatin1Char(')'));
+    return istQSOArt() &&
+           sucheBand(15, bc, sdok, sdok, dbLimit, gleich, QStringLiteral("(SDOK=") + quoted(sdok) + QLatin1Char(')'));
 }
 
 bool TdbContest::SearchBCLoc(uint8_t bc, const QString& Loc, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt()
-           && sucheBand(23, bc, Loc, text(Loc, 6), dbLimit, gleich,
-                        QStringLiteral("(Loc like ") + quoted(Loc + QLatin1Char('%')) + QLatin1Char(')'));
+    return istQSOArt() && sucheBand(23, bc, Loc, text(Loc, 6), dbLimit, gleich,
+                                    QStringLiteral("(Loc like ") + quoted(Loc + QLatin1Char('%')) + QLatin1Char(')'));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -302,14 +354,18 @@ bool TdbContest::CopyAddSQL(TdbContest* db2, const QString& zusatz)
     return CopyAddSQLPrim(db2, QString(), zusatz);
 }
 
-QString TdbContest::GetKopfBand(bool mitLeerzeichen) const { return GetKopfBand(neuRecContestKopf, mitLeerzeichen); }
+QString TdbContest::GetKopfBand(bool mitLeerzeichen) const
+{
+    return GetKopfBand(neuRecContestKopf, mitLeerzeichen);
+}
 
 QString TdbContest::GetKopfBand(const TContestKopf& kopf, bool mitLeerzeichen)
 {
     QString s = kopf.BandS();
     s.remove(QLatin1Char(' '));
     // The stored text holds 6 characters at most: "432 MHz" arrives as "432MH", "1296 MHz" as "1296MH".
-    const bool kurz = s.size() == 5 || (s.size() == 6 && (s.endsWith(QLatin1String("MH")) || s.endsWith(QLatin1String("GH"))));
+    const bool kurz =
+        s.size() == 5 || (s.size() == 6 && (s.endsWith(QLatin1String("MH")) || s.endsWith(QLatin1String("GH"))));
     if (kurz) {
         if (s.contains(QLatin1String("MH")) && !s.contains(QLatin1String("MHz"))) s += QLatin1Char('z');
         if (s.contains(QLatin1String("GH")) && !s.contains(QLatin1String("GHz"))) s += QLatin1Char('z');

@@ -93,8 +93,8 @@ private:
     bool suche(int key, const QString& ks, enumDBLimitTyp dbLimit, enumDBSearch gleich, const QString& bedingung);
     // The searches on one band: band alone when the value is empty, else band and value with the condition
     // for eDBSearchCheckedGleich.
-    bool sucheBand(int key, uint8_t bc, const QString& v, const QString& vKey, enumDBLimitTyp dbLimit, enumDBSearch gleich,
-                   const QString& bedingung);
+    bool sucheBand(int key, uint8_t bc, const QString& v, const QString& vKey, enumDBLimitTyp dbLimit,
+                   enumDBSearch gleich, const QString& bedingung);
 
     TContestSuche m_letzte;
 };

@@ -3,10 +3,14 @@
 #include "core/ToStrings.h"
 
 namespace {
-const ToStrings& strings() { return ToStrings::current(); }
+const ToStrings& strings()
+{
+    return ToStrings::current();
+}
 } // namespace
 
-TdbContestBase::TdbContestBase(enumContest Typ_, int Nr, enumTreiberTyp TreiberTyp_) : TdbBase(TreiberTyp_), Typ(Typ_), LogNummer(Nr)
+TdbContestBase::TdbContestBase(enumContest Typ_, int Nr, enumTreiberTyp TreiberTyp_)
+    : TdbBase(TreiberTyp_), Typ(Typ_), LogNummer(Nr)
 {
     if (!getDB() && oDatContest) mitopendb = oDatContest->Open({Typ}, Nr, TreiberLocal, TreiberTyp);
 }
@@ -16,7 +20,10 @@ TdbContestBase::~TdbContestBase()
     if (mitopendb && oDatContest) oDatContest->Close({Typ}, false, TreiberLocal, TreiberTyp);
 }
 
-TdbTreiber* TdbContestBase::getDB() { return oDatContest ? oDatContest->GetDB(Typ, TreiberTyp, TreiberLocal) : nullptr; }
+TdbTreiber* TdbContestBase::getDB()
+{
+    return oDatContest ? oDatContest->GetDB(Typ, TreiberTyp, TreiberLocal) : nullptr;
+}
 
 bool TdbContestBase::istQSOArt() const
 {
@@ -53,44 +60,74 @@ void TdbContestBase::reload_(bool updateNeuRec, bool, bool erzwingen)
 int32_t TdbContestBase::aktuelleNummer() const
 {
     switch (Typ) {
-    case enumContest::eContestKopf: return iRecContestKopf.Nummer();
-    case enumContest::eContestKopfZus: return iRecContestKopfZus.Nummer();
-    case enumContest::eContestQSO99: return iRecContestQSO99.Nummer();
-    default: return iRecContestQSO.Nummer();
+    case enumContest::eContestKopf:
+        return iRecContestKopf.Nummer();
+    case enumContest::eContestKopfZus:
+        return iRecContestKopfZus.Nummer();
+    case enumContest::eContestQSO99:
+        return iRecContestQSO99.Nummer();
+    default:
+        return iRecContestQSO.Nummer();
     }
 }
 
-QString TdbContestBase::getHauptKeyStr() { return strings().link2KeyStr(aktuelleNummer(), istIsam()); }
+QString TdbContestBase::getHauptKeyStr()
+{
+    return strings().link2KeyStr(aktuelleNummer(), istIsam());
+}
 
-uint8_t TdbContestBase::getHauptKeyNr() { return uint8_t(contestdb::hauptSchluessel(Typ)); }
+uint8_t TdbContestBase::getHauptKeyNr()
+{
+    return uint8_t(contestdb::hauptSchluessel(Typ));
+}
 
 QByteArray TdbContestBase::neuBild() const
 {
     switch (Typ) {
-    case enumContest::eContestKopf: return neuRecContestKopf.bytes();
-    case enumContest::eContestKopfZus: return neuRecContestKopfZus.bytes();
-    case enumContest::eContestQSO99: return neuRecContestQSO99.bytes();
-    default: return neuRecContestQSO.bytes();
+    case enumContest::eContestKopf:
+        return neuRecContestKopf.bytes();
+    case enumContest::eContestKopfZus:
+        return neuRecContestKopfZus.bytes();
+    case enumContest::eContestQSO99:
+        return neuRecContestQSO99.bytes();
+    default:
+        return neuRecContestQSO.bytes();
     }
 }
 
 void TdbContestBase::setNeuNummer(int32_t n)
 {
     switch (Typ) {
-    case enumContest::eContestKopf: neuRecContestKopf.setNummer(n); break;
-    case enumContest::eContestKopfZus: neuRecContestKopfZus.setNummer(n); break;
-    case enumContest::eContestQSO99: neuRecContestQSO99.setNummer(n); break;
-    default: neuRecContestQSO.setNummer(n); break;
+    case enumContest::eContestKopf:
+        neuRecContestKopf.setNummer(n);
+        break;
+    case enumContest::eContestKopfZus:
+        neuRecContestKopfZus.setNummer(n);
+        break;
+    case enumContest::eContestQSO99:
+        neuRecContestQSO99.setNummer(n);
+        break;
+    default:
+        neuRecContestQSO.setNummer(n);
+        break;
     }
 }
 
 void TdbContestBase::neuWirdAktuell()
 {
     switch (Typ) {
-    case enumContest::eContestKopf: iRecContestKopf = neuRecContestKopf; break;
-    case enumContest::eContestKopfZus: iRecContestKopfZus = neuRecContestKopfZus; break;
-    case enumContest::eContestQSO99: iRecContestQSO99 = neuRecContestQSO99; break;
-    default: iRecContestQSO = neuRecContestQSO; break;
+    case enumContest::eContestKopf:
+        iRecContestKopf = neuRecContestKopf;
+        break;
+    case enumContest::eContestKopfZus:
+        iRecContestKopfZus = neuRecContestKopfZus;
+        break;
+    case enumContest::eContestQSO99:
+        iRecContestQSO99 = neuRecContestQSO99;
+        break;
+    default:
+        iRecContestQSO = neuRecContestQSO;
+        break;
     }
 }
 
@@ -151,9 +188,18 @@ void TdbContestBase::Clear()
     }
 }
 
-uint8_t TdbContestBase::BandCode() const { return istQSOArt() ? neuRecContestQSO.Bandcode() : 0; }
-QString TdbContestBase::Mode() const { return istQSOArt() ? neuRecContestQSO.Mode() : QString(); }
-QString TdbContestBase::Call() const { return istQSOArt() ? neuRecContestQSO.CALL() : QString(); }
+uint8_t TdbContestBase::BandCode() const
+{
+    return istQSOArt() ? neuRecContestQSO.Bandcode() : 0;
+}
+QString TdbContestBase::Mode() const
+{
+    return istQSOArt() ? neuRecContestQSO.Mode() : QString();
+}
+QString TdbContestBase::Call() const
+{
+    return istQSOArt() ? neuRecContestQSO.CALL() : QString();
+}
 
 void TdbContestBase::getRecKopf(TContestKopf& r) const
 {

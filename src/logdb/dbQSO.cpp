@@ -17,26 +17,48 @@
 
 namespace {
 
-const ToStrings& strings() { return ToStrings::current(); }
-const ToDates& dates() { return ToDates::current(); }
+const ToStrings& strings()
+{
+    return ToStrings::current();
+}
+const ToDates& dates()
+{
+    return ToDates::current();
+}
 const QString kDatum = QStringLiteral("dd.mm.yyyy");
 
 // "dd.mm.yyyy" as "yyyymmdd", character by character.
-QString ymd(const QString& d) { return dates().DMY2YMD(d); }
-QString ymdTag(int tag) { return dates().DateToDateString(tag, QStringLiteral("yyyymmdd")); }
+QString ymd(const QString& d)
+{
+    return dates().DMY2YMD(d);
+}
+QString ymdTag(int tag)
+{
+    return dates().DateToDateString(tag, QStringLiteral("yyyymmdd"));
+}
 // A time text without ":" cut to four characters.
-QString hhmm(const QString& t) { return QString(t).remove(QLatin1Char(':')).left(4); }
-QString minutenText(int m) { return QStringLiteral("%1%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0')); }
+QString hhmm(const QString& t)
+{
+    return QString(t).remove(QLatin1Char(':')).left(4);
+}
+QString minutenText(int m)
+{
+    return QStringLiteral("%1%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+}
 
 void binde(sqlite3_stmt* st, int i, const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: sqlite3_bind_double(st, i, v.toDouble()); break;
+    case QMetaType::Float:
+        sqlite3_bind_double(st, i, v.toDouble());
+        break;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong: sqlite3_bind_int64(st, i, v.toLongLong()); break;
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(st, i, v.toLongLong());
+        break;
     default: {
         const QByteArray u = v.toString().toUtf8();
         sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
@@ -56,32 +78,42 @@ enumQSO TdbQSO::dateiArt(TdbProject* p, enumLbWas& e)
     case eLbExpLog:
     case eLbLog2:
     case eLbQsoEing:
-    case eLbLabelLog: return alt ? eQSOLA2000 : eQSOLPV3;
+    case eLbLabelLog:
+        return alt ? eQSOLA2000 : eQSOLPV3;
     case eLbQSO2:
-    case eLbExpQSO2: return eQSOQPv3_2;
-    case eLbDXAW: return eQSOLDXAW;
-    case eLbUndo: return eQSOLUndo;
-    default: return alt ? eQSOQA2000 : eQSOQPV3;
+    case eLbExpQSO2:
+        return eQSOQPv3_2;
+    case eLbDXAW:
+        return eQSOLDXAW;
+    case eLbUndo:
+        return eQSOLUndo;
+    default:
+        return alt ? eQSOQA2000 : eQSOQPV3;
     }
 }
 
-TdbQSO::TdbQSO(TdbProject* p, enumQSO aTyp, enumDBFlushMode flush_, const QString& DName, enumTreiberTyp TreiberTyp_, bool keinTest)
+TdbQSO::TdbQSO(TdbProject* p, enumQSO aTyp, enumDBFlushMode flush_, const QString& DName, enumTreiberTyp TreiberTyp_,
+               bool keinTest)
     : TdbQSOBase(p, aTyp, DName, TreiberTyp_, keinTest), flush(flush_)
 {
     if (aTyp == eQSOLPv3_2) eLbWas = eLbLog;
 }
 
-TdbQSO::TdbQSO(TdbProject* p, enumLbWas e, enumDBFlushMode flush_, const QString& DName, enumTreiberTyp TreiberTyp_, bool keinTest)
+TdbQSO::TdbQSO(TdbProject* p, enumLbWas e, enumDBFlushMode flush_, const QString& DName, enumTreiberTyp TreiberTyp_,
+               bool keinTest)
     : TdbQSOBase(p, dateiArt(p, e), DName, TreiberTyp_, keinTest), flush(flush_), eLbWas(e)
 {
 }
 
-enumProject TdbQSO::getProjectTyp() const { return dbProjectFest ? dbProjectFest->GetTyp() : eProjectProject; }
+enumProject TdbQSO::getProjectTyp() const
+{
+    return dbProjectFest ? dbProjectFest->GetTyp() : eProjectProject;
+}
 
 bool TdbQSO::istGezaehlt() const
 {
-    return dbProjectFest && (Typ == eQSOLPV3 || Typ == eQSOQPV3 || Typ == eQSOLPv3_2 || Typ == eQSOLDXAW || Typ == eQSOLUndo || Typ == eQSOLB6 ||
-                             Typ == eQSOQPv3_2);
+    return dbProjectFest && (Typ == eQSOLPV3 || Typ == eQSOQPV3 || Typ == eQSOLPv3_2 || Typ == eQSOLDXAW ||
+                             Typ == eQSOLUndo || Typ == eQSOLB6 || Typ == eQSOQPv3_2);
 }
 
 int TdbQSO::zaehlArt() const
@@ -91,20 +123,25 @@ int TdbQSO::zaehlArt() const
     case eLbExpLog:
     case eLbLog2:
     case eLbQsoEing:
-    case eLbLabelLog: return 1;
+    case eLbLabelLog:
+        return 1;
     case eLbQSO2:
     case eLbExpQSO2:
     case eLbDXAW:
-    case eLbUndo: return 0;
-    default: return 2;
+    case eLbUndo:
+        return 0;
+    default:
+        return 2;
     }
 }
 
 void TdbQSO::zaehlerAendern(int delta)
 {
     if (!istGezaehlt()) return;
-    if (zaehlArt() == 1) dbProjectFest->setLogbuchAnzahl(qMax(0, dbProjectFest->LogbuchAnzahl() + delta));
-    else if (zaehlArt() == 2) dbProjectFest->setQSOAnzahl(qMax(0, dbProjectFest->QSOAnzahl() + delta));
+    if (zaehlArt() == 1)
+        dbProjectFest->setLogbuchAnzahl(qMax(0, dbProjectFest->LogbuchAnzahl() + delta));
+    else if (zaehlArt() == 2)
+        dbProjectFest->setQSOAnzahl(qMax(0, dbProjectFest->QSOAnzahl() + delta));
 }
 
 void TdbQSO::projektSchreiben(enumDBChangeTyp fast, const QString& vonwo)
@@ -116,8 +153,7 @@ void TdbQSO::projektSchreiben(enumDBChangeTyp fast, const QString& vonwo)
     dbProjectFest->setFlush(alt);
 }
 
-template <class F>
-bool TdbQSO::mitFlush(F op)
+template <class F> bool TdbQSO::mitFlush(F op)
 {
     TdbTreiber* t = getDB();
     if (!t) return false;
@@ -132,14 +168,18 @@ int TdbQSO::getAnzQSO()
 {
     switch (Typ) {
     case eQSOLPV3:
-    case eQSOLPv3_2: return dbProjectFest ? dbProjectFest->LogbuchAnzahl() : 0;
+    case eQSOLPv3_2:
+        return dbProjectFest ? dbProjectFest->LogbuchAnzahl() : 0;
     case eQSOQPV3:
-    case eQSOQPv3_2: return dbProjectFest ? dbProjectFest->QSOAnzahl() : 0;
+    case eQSOQPv3_2:
+        return dbProjectFest ? dbProjectFest->QSOAnzahl() : 0;
     case eQSOLA2000:
     case eQSOLDXAW:
     case eQSOLUndo:
-    case eQSOQA2000: return getDB() ? UsedRecs() : 0;
-    default: return 0;
+    case eQSOQA2000:
+        return getDB() ? UsedRecs() : 0;
+    default:
+        return 0;
     }
 }
 
@@ -181,8 +221,10 @@ void TdbQSO::LeereTabelle(bool loeschen)
     TdbBase::LeereTabelle(loeschen);
     Clear();
     if (!istGezaehlt()) return;
-    if (zaehlArt() == 1) dbProjectFest->setLogbuchAnzahl(0);
-    else if (zaehlArt() == 2) dbProjectFest->setQSOAnzahl(0);
+    if (zaehlArt() == 1)
+        dbProjectFest->setLogbuchAnzahl(0);
+    else if (zaehlArt() == 2)
+        dbProjectFest->setQSOAnzahl(0);
     dbProjectFest->Change(eDBChangeStd, QStringLiteral("TdbQSO.LeereTabelle"));
 }
 
@@ -191,8 +233,10 @@ int TdbQSO::Zaehle(const QString& sqlzusatz, const QString& distinct)
     if (!getDB()) return 0;
     const int n = TdbBase::Zaehle(sqlzusatz, distinct);
     if (sqlzusatz.isEmpty() && istGezaehlt()) {
-        if (zaehlArt() == 1) dbProjectFest->setLogbuchAnzahl(n);
-        else if (zaehlArt() == 2) dbProjectFest->setQSOAnzahl(n);
+        if (zaehlArt() == 1)
+            dbProjectFest->setLogbuchAnzahl(n);
+        else if (zaehlArt() == 2)
+            dbProjectFest->setQSOAnzahl(n);
         dbProjectFest->Change(eDBChangeFast, QStringLiteral("TdbQSO.Zaehle"));
     }
     return n;
@@ -205,10 +249,11 @@ QString TdbQSO::LbGet(uint8_t Wert, TdbCall* dbCall, TdbCall* dbCallNotiz)
     return Logbuch_GetGlobCNr(dbProjectFest, this, Wert, eLbWas, &arbeitsSatz(), dbCall, dbCallNotiz, false);
 }
 
-QString TdbQSO::Logbuch_GetQSOStr(int index, const QString& FormatString, bool& IstDatum, int& IstDatumWert, TdbCall* dbCall,
-                                  TdbCall* dbCallNotiz)
+QString TdbQSO::Logbuch_GetQSOStr(int index, const QString& FormatString, bool& IstDatum, int& IstDatumWert,
+                                  TdbCall* dbCall, TdbCall* dbCallNotiz)
 {
-    return Logbuch_GetFeld(dbProjectFest, this, index, FormatString, eLbWas, IstDatum, IstDatumWert, nullptr, dbCall, dbCallNotiz, false);
+    return Logbuch_GetFeld(dbProjectFest, this, index, FormatString, eLbWas, IstDatum, IstDatumWert, nullptr, dbCall,
+                           dbCallNotiz, false);
 }
 
 bool TdbQSO::Logbuch_SetQSOStr(int index, const QString& qsostr, TdbCall* dbCall)
@@ -229,8 +274,10 @@ bool TdbQSO::LbSet(uint8_t Wert, const QString& s0, TdbCall* dbCall)
     if (!dbProjectFest) return false;
     QString s = s0;
     const int D = dbProjectFest->DateiTyp();
-    if (Wert == 44 && s.size() == 5) Wert = 28;
-    else if (Wert == 28 && s.size() == 8) Wert = 44;
+    if (Wert == 44 && s.size() == 5)
+        Wert = 28;
+    else if (Wert == 28 && s.size() == 8)
+        Wert = 44;
     if (D == 9 && Wert == 28) {
         Wert = 44;
         if (s.size() == 5) s += QStringLiteral(":00");
@@ -247,7 +294,8 @@ bool TdbQSO::LbSet(uint8_t Wert, const QString& s0, TdbCall* dbCall)
                 if (f > 0) s = strings().FloatToStr(static_cast<long double>(f));
             }
         } else if (Wert == 66) {
-            if ((oSetups && oSetups->pv7erlaubt) || (oSetups && oSetups->GetGlobCall() == QLatin1String("DO9VA"))) s = s.left(250);
+            if ((oSetups && oSetups->pv7erlaubt) || (oSetups && oSetups->GetGlobCall() == QLatin1String("DO9VA")))
+                s = s.left(250);
         }
     }
     bool ergebnis;
@@ -264,10 +312,13 @@ bool TdbQSO::LbSet(uint8_t Wert, const QString& s0, TdbCall* dbCall)
         const QString t = s.trimmed();
         const bool ohne = t.isEmpty() || t == QLatin1String("JO51");
         if (Wert == 6) {
-            if (ohne) Logbuch_SetQSOStr(68, QString());
-            else if (const QString eig = LbGet(42); !eig.isEmpty()) Logbuch_SetQSOStr(68, entfernungsText(eig, s));
+            if (ohne)
+                Logbuch_SetQSOStr(68, QString());
+            else if (const QString eig = LbGet(42); !eig.isEmpty())
+                Logbuch_SetQSOStr(68, entfernungsText(eig, s));
         } else if (Wert == 49 && LbGet(6).isEmpty()) {
-            if (ohne) Logbuch_SetQSOStr(68, QString());
+            if (ohne)
+                Logbuch_SetQSOStr(68, QString());
             else if (const QString eig = LbGet(42); LbGet(3) != QLatin1String("DL") && !eig.isEmpty())
                 Logbuch_SetQSOStr(68, entfernungsText(eig, s));
         } else if (Wert == 42) {
@@ -321,7 +372,8 @@ QChar TdbQSO::getQSLRS(uint8_t Wert, QChar check)
 QChar TdbQSO::getQSLRS_Prim(uint8_t Wert, QChar check, const TLogbuchHl* pc)
 {
     if (!dbProjectFest) return QChar(0);
-    const QString T = strings().FastUpperCase(Logbuch_GetGlobCNr(dbProjectFest, this, Wert, eLbWas, pc, nullptr, nullptr, false));
+    const QString T =
+        strings().FastUpperCase(Logbuch_GetGlobCNr(dbProjectFest, this, Wert, eLbWas, pc, nullptr, nullptr, false));
     return Logbuch_QSLZeichen(T, Wert, check.toUpper());
 }
 
@@ -357,11 +409,15 @@ void TdbQSO::setQSLRS(uint8_t Wert, QChar c, QChar d)
         const QChar B = q ? q->QSLbestaetigt[0].toUpper() : QChar(0);
         if (c != N && c == B && T.contains(N)) ersteEntfernen(T, N);
         if (leer) {
-            if (T == QString(B) || T == QString(N)) T.clear();
-            else loesche({B, N});
+            if (T == QString(B) || T == QString(N))
+                T.clear();
+            else
+                loesche({B, N});
         } else if (c == N || c == B) {
-            if (T == QString(B) || T == QString(N)) T = QString(c);
-            else ersetze({B, N});
+            if (T == QString(B) || T == QString(N))
+                T = QString(c);
+            else
+                ersetze({B, N});
         } else {
             T += c;
         }
@@ -372,11 +428,15 @@ void TdbQSO::setQSLRS(uint8_t Wert, QChar c, QChar d)
         if (c != N && (c == V || c == G) && T.contains(N)) ersteEntfernen(T, N);
         const bool einzeln = T == QString(V) || T == QString(G) || T == QString(A) || T == QString(N);
         if (leer) {
-            if (einzeln) T.clear();
-            else loesche({V, G, A, N});
+            if (einzeln)
+                T.clear();
+            else
+                loesche({V, G, A, N});
         } else if (c == N || c == A || c == V || c == G) {
-            if (einzeln) T = QString(c);
-            else ersetze({V, G, A, N});
+            if (einzeln)
+                T = QString(c);
+            else
+                ersetze({V, G, A, N});
         } else {
             T += c;
         }
@@ -396,7 +456,8 @@ int TdbQSO::zeilenZahl()
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = "SELECT COUNT(*) FROM " + t->SqLiteTreiber->tabelleName().toUtf8();
     int n = 0;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) n = sqlite3_column_int(st, 0);
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
     return n;
 }
@@ -450,21 +511,28 @@ bool TdbQSO::CopyFrom(TdbBase* d, enumDBcopyWie wie, bool schnell, const QString
         const int typ = dbProjectFest->DateiTyp();
         if (!(typ == 9 && (Typ == eQSOQPV3 || Typ == eQSOQPv3_2 || Typ == eQSOLDXAW))) r.setAutore(autore);
         TLLogbuchRef ll = dbProjectFest->getLLP();
-        if (typ == 1) r.setLBLaenge(ll.Satzlaenge());
-        else if (typ == 2 || typ == 3) r.setLBLaenge(r.blockByte(1) + 1);
+        if (typ == 1)
+            r.setLBLaenge(ll.Satzlaenge());
+        else if (typ == 2 || typ == 3)
+            r.setLBLaenge(r.blockByte(1) + 1);
         else if (typ == 6) {
             int p = 1;
-            while (p <= TLogbuchHl::BlockLaenge && r.blockByte(p) != 0) ++p;
+            while (p <= TLogbuchHl::BlockLaenge && r.blockByte(p) != 0)
+                ++p;
             // A label block without a zero byte is used whole.
             r.setLBLaenge(qMin(p, TLogbuchHl::BlockLaenge));
         }
         setRec(r);
     }
     switch (wie) {
-    case eDBcopyAdd: return schnell ? Add(eDBAddFast, false) : Add(eDBAddStd, true);
-    case eDBcopyAddFastChecked: return Add(eDBAddFastChecked, false);
-    case eDBcopyChange: return Change(schnell ? eDBChangeFast : eDBChangeStd);
-    case eDBcopyPrim: return true;
+    case eDBcopyAdd:
+        return schnell ? Add(eDBAddFast, false) : Add(eDBAddStd, true);
+    case eDBcopyAddFastChecked:
+        return Add(eDBAddFastChecked, false);
+    case eDBcopyChange:
+        return Change(schnell ? eDBChangeFast : eDBChangeStd);
+    case eDBcopyPrim:
+        return true;
     }
     return false;
 }
@@ -476,10 +544,12 @@ uint8_t TdbQSO::Schluessel2key(enumSchluessel e)
     if (!dbProjectFest) return 0;
     const QString prog = dbProjectFest->LogbuchProgramm();
     static const int kAlt[] = {1, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 16, 12, 13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    static const int kSpalte[] = {0, 1, 2, 7, 3, 11, 8, 6, 9, 4, 5, 10, 0, 0, 38, 69, 21, 60, 61, 62, 63, 64, 65, 75, 76, 77, 78, 83};
-    static const char* const kName[] = {nullptr,      "QSO_DATE", "CALL", "DARC_DOK", "DXCC_PFX", "WAE", "STATE", "GRIDSQUARE", "CNTY", "CQZ",
-                                        "CONT",       "IOTA",     nullptr, nullptr,   nullptr,    nullptr, nullptr, nullptr, nullptr, nullptr,
-                                        nullptr,      nullptr,    nullptr, nullptr,   nullptr,    nullptr, nullptr, nullptr};
+    static const int kSpalte[] = {0,  1,  2,  7,  3,  11, 8,  6,  9,  4,  5,  10, 0,  0,
+                                  38, 69, 21, 60, 61, 62, 63, 64, 65, 75, 76, 77, 78, 83};
+    static const char* const kName[] = {nullptr,      "QSO_DATE", "CALL",  "DARC_DOK", "DXCC_PFX", "WAE",   "STATE",
+                                        "GRIDSQUARE", "CNTY",     "CQZ",   "CONT",     "IOTA",     nullptr, nullptr,
+                                        nullptr,      nullptr,    nullptr, nullptr,    nullptr,    nullptr, nullptr,
+                                        nullptr,      nullptr,    nullptr, nullptr,    nullptr,    nullptr, nullptr};
     if (prog == QLatin1String("Polvane")) return uint8_t(kAlt[e]);
     if (prog == QLatin1String("Polvane3") || prog == QLatin1String("Polvane4") || prog == QLatin1String("Polvane5") ||
         prog == QLatin1String("Polvane6")) {
@@ -510,8 +580,10 @@ uint8_t TdbQSO::Schluessel2key(enumSchluessel e)
             TdbTreiber* dummy = nullptr;
             oDatQSO->Close(dbProjectFest, {Typ}, true, TreiberLocal, eTreiberSQLite);
             ll.setU8(off + i - 1, uint8_t(p));
-            if (lb) ll.setLBIndexe(ll.LBIndexe() + 1);
-            else ll.setQSOIndexe(ll.QSOIndexe() + 1);
+            if (lb)
+                ll.setLBIndexe(ll.LBIndexe() + 1);
+            else
+                ll.setQSOIndexe(ll.QSOIndexe() + 1);
             dbProjectFest->Change(eDBChangeFast, QString());
             oDatQSO->Open(dbProjectFest, {Typ}, TreiberLocal, eTreiberSQLite);
             Q_UNUSED(dummy);
@@ -550,7 +622,9 @@ bool TdbQSO::sucheGebunden(int keyNr, const QString& key, const TSqlBedingung& b
     QVariantList werte;
     for (int i = 0; i < teile.size() && i < spalten.size(); ++i) {
         const bool letzter = i == teile.size() - 1 || i == spalten.size() - 1;
-        const QString op = !letzter || exakt ? QStringLiteral(" = ?") : teile[i].contains(QLatin1Char('%')) ? QStringLiteral(" LIKE ?") : QStringLiteral(" >= ?");
+        const QString op = !letzter || exakt                     ? QStringLiteral(" = ?")
+                           : teile[i].contains(QLatin1Char('%')) ? QStringLiteral(" LIKE ?")
+                                                                 : QStringLiteral(" >= ?");
         wo << spalten[i] + op;
         werte << teile[i];
     }
@@ -565,7 +639,8 @@ bool TdbQSO::sucheGebunden(int keyNr, const QString& key, const TSqlBedingung& b
     sqlite3_stmt* st = nullptr;
     qint64 id = -1;
     if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
-        for (int i = 0; i < werte.size(); ++i) binde(st, i + 1, werte[i]);
+        for (int i = 0; i < werte.size(); ++i)
+            binde(st, i + 1, werte[i]);
         if (sqlite3_step(st) == SQLITE_ROW) id = sqlite3_column_int64(st, 0);
     }
     sqlite3_finalize(st);
@@ -573,7 +648,8 @@ bool TdbQSO::sucheGebunden(int keyNr, const QString& key, const TSqlBedingung& b
     return FindByRef(id);
 }
 
-bool TdbQSO::Search_(enumSchluessel e, const QString& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich, const TSqlBedingung& b)
+bool TdbQSO::Search_(enumSchluessel e, const QString& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                     const TSqlBedingung& b)
 {
     const uint8_t k = Schluessel2key(e);
     if (k == 0) return false;
@@ -581,7 +657,8 @@ bool TdbQSO::Search_(enumSchluessel e, const QString& Wert, enumDBLimitTyp dbLim
     return TdbBase::Search(Wert, k, dbLimit, gleich, QString());
 }
 
-bool TdbQSO::Search2_(enumSchluessel e, const QString& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich, const TSqlBedingung& b)
+bool TdbQSO::Search2_(enumSchluessel e, const QString& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                      const TSqlBedingung& b)
 {
     const uint8_t k = Schluessel2key(e);
     if (k == 0) return false;
@@ -595,8 +672,8 @@ QString TdbQSO::callTeil(const QString& call) const
     return TreiberTyp == eTreiberIsam ? strings().PadCut(h, 14, true) : h;
 }
 
-bool TdbQSO::searchFeld(enumSchluessel e, const QString& wert, int isamBreite, enumDBLimitTyp dbLimit, enumDBSearch gleich,
-                        const TSqlBedingung& b)
+bool TdbQSO::searchFeld(enumSchluessel e, const QString& wert, int isamBreite, enumDBLimitTyp dbLimit,
+                        enumDBSearch gleich, const TSqlBedingung& b)
 {
     const QString w = TreiberTyp == eTreiberIsam ? strings().PadCut(wert, isamBreite, true) : wert;
     return Search_(e, w, dbLimit, gleich, b);
@@ -618,7 +695,9 @@ bool TdbQSO::SearchCall_(const QString& s, enumDBLimitTyp dbLimit, enumDBSearch 
 
 bool TdbQSO::SearchCall2(const QString& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, const TSqlBedingung& b)
 {
-    if (Typ == eQSOLB6) return TdbBase::Search(TreiberTyp == eTreiberIsam ? strings().PadCut(s.toUpper(), 20, true) : s, 2, dbLimit, gleich, QString());
+    if (Typ == eQSOLB6)
+        return TdbBase::Search(TreiberTyp == eTreiberIsam ? strings().PadCut(s.toUpper(), 20, true) : s, 2, dbLimit,
+                               gleich, QString());
     const int typ = dbProjectFest ? dbProjectFest->DateiTyp() : 9;
     const QString h = oPrefix ? oPrefix->CallAusCall(s) : s.trimmed().toUpper();
     const int breite = typ == 9 ? 14 : typ == 6 ? 20 : qBound(1, int(h.size()), 36);
@@ -631,13 +710,34 @@ bool TdbQSO::SearchDXCC(const QString& s, enumDBLimitTyp l, enumDBSearch g, cons
     const int typ = dbProjectFest ? dbProjectFest->DateiTyp() : 9;
     return searchFeld(eKDXCC, s, typ == 9 ? 6 : typ == 6 ? 20 : 4, l, g, b);
 }
-bool TdbQSO::SearchDOK(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b) { return searchFeld(eKDOK, s, 8, l, g, b); }
-bool TdbQSO::SearchLDK(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b) { return searchFeld(eKLDK, s, 6, l, g, b); }
-bool TdbQSO::SearchIOTA(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b) { return searchFeld(eKIOTA, s, 6, l, g, b); }
-bool TdbQSO::SearchMLoc(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b) { return searchFeld(eKLoc, s, 4, l, g, b); }
-bool TdbQSO::SearchLoc(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b) { return Search_(eKLoc, s, l, g, b); }
-bool TdbQSO::SearchState(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b) { return searchFeld(eKState, s, 2, l, g, b); }
-bool TdbQSO::SearchCounty(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b) { return searchFeld(eKCounty, s, 6, l, g, b); }
+bool TdbQSO::SearchDOK(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b)
+{
+    return searchFeld(eKDOK, s, 8, l, g, b);
+}
+bool TdbQSO::SearchLDK(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b)
+{
+    return searchFeld(eKLDK, s, 6, l, g, b);
+}
+bool TdbQSO::SearchIOTA(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b)
+{
+    return searchFeld(eKIOTA, s, 6, l, g, b);
+}
+bool TdbQSO::SearchMLoc(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b)
+{
+    return searchFeld(eKLoc, s, 4, l, g, b);
+}
+bool TdbQSO::SearchLoc(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b)
+{
+    return Search_(eKLoc, s, l, g, b);
+}
+bool TdbQSO::SearchState(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b)
+{
+    return searchFeld(eKState, s, 2, l, g, b);
+}
+bool TdbQSO::SearchCounty(const QString& s, enumDBLimitTyp l, enumDBSearch g, const TSqlBedingung& b)
+{
+    return searchFeld(eKCounty, s, 6, l, g, b);
+}
 
 bool TdbQSO::SearchDatum(int von, int bis, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
@@ -649,7 +749,9 @@ bool TdbQSO::SearchDatum(int von, int bis, enumDBLimitTyp dbLimit, enumDBSearch 
 
 bool TdbQSO::SearchCallDatum(const QString& call, const QString& datum, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    const QString d = TreiberTyp == eTreiberIsam ? dates().DateToSortString(dates().DateStringToDate(datum, kDatum), true) : ymd(datum);
+    const QString d = TreiberTyp == eTreiberIsam
+                          ? dates().DateToSortString(dates().DateStringToDate(datum, kDatum), true)
+                          : ymd(datum);
     return TdbBase::Search(callTeil(call) + sqlTrenner() + d, 5, dbLimit, gleich, QString());
 }
 
@@ -657,13 +759,15 @@ bool TdbQSO::SearchCallDatumUTC(const QString& call, int datum, int utc, enumDBL
 {
     const bool isam = TreiberTyp == eTreiberIsam;
     const QString d = isam ? dates().DateToSortString(datum, true) : ymdTag(datum);
-    const QString t = isam ? dates().TimeToSortString(utc, true) : dates().TimeToTimeString(utc, QStringLiteral("hhmm"));
+    const QString t =
+        isam ? dates().TimeToSortString(utc, true) : dates().TimeToTimeString(utc, QStringLiteral("hhmm"));
     return TdbBase::Search(callTeil(call) + sqlTrenner() + d + sqlTrenner() + t, 5, dbLimit, gleich, QString());
 }
 
 bool TdbQSO::istSuchArt() const
 {
-    return Typ == eQSOLPV3 || Typ == eQSOQPV3 || Typ == eQSOLPv3_2 || Typ == eQSOLDXAW || Typ == eQSOLUndo || Typ == eQSOQPv3_2;
+    return Typ == eQSOLPV3 || Typ == eQSOQPV3 || Typ == eQSOLPv3_2 || Typ == eQSOLDXAW || Typ == eQSOLUndo ||
+           Typ == eQSOQPv3_2;
 }
 
 bool TdbQSO::FindeCallDatumUTC(const QString& call, const QString& datum, const QString& utc)
@@ -684,11 +788,13 @@ bool TdbQSO::FindeCallDatumUTC(const QString& call, const QString& datum, const 
 
 bool TdbQSO::FindeCallDatumUTC(const QString& call, int datum, int utc)
 {
-    return FindeCallDatumUTC(call, dates().DateToDateString(datum, kDatum), dates().TimeToTimeString(utc, QStringLiteral("hh:mm")));
+    return FindeCallDatumUTC(call, dates().DateToDateString(datum, kDatum),
+                             dates().TimeToTimeString(utc, QStringLiteral("hh:mm")));
 }
 
-bool TdbQSO::SearchCallDatumUTCminuteModeBand(const QString& call, const QString& datum, const QString& utc, const QString& mode,
-                                              const QString& band, enumDBLimitTyp dbLimit, int mindiff)
+bool TdbQSO::SearchCallDatumUTCminuteModeBand(const QString& call, const QString& datum, const QString& utc,
+                                              const QString& mode, const QString& band, enumDBLimitTyp dbLimit,
+                                              int mindiff)
 {
     if (!istSuchArt()) return false;
     if (TreiberTyp == eTreiberIsam) return SearchCallDatumUTCminuteModeBand_alt(call, datum, utc, mode, band, dbLimit);
@@ -701,23 +807,29 @@ bool TdbQSO::SearchCallDatumUTCminuteModeBand(const QString& call, const QString
     auto versuch = [&](int m, const QString& c) {
         const QString h = callTeil(c);
         TSqlBedingung b;
-        if (!mode.isEmpty()) b.anhaengen(oMatchQSO->ErstelleSQL(16, eMatchGleich, mode, dbProjectFest, true), QStringLiteral(" AND "));
+        if (!mode.isEmpty())
+            b.anhaengen(oMatchQSO->ErstelleSQL(16, eMatchGleich, mode, dbProjectFest, true), QStringLiteral(" AND "));
         b.anhaengen(oMatchQSO->ErstelleSQL(17, eMatchGleich, band, dbProjectFest, true), QStringLiteral(" AND "));
         QString key;
         if (m == 0) {
-            key = t == QLatin1String("0000") ? h + QStringLiteral("||") + d : h + QStringLiteral("||") + d + QStringLiteral("||") + t;
+            key = t == QLatin1String("0000") ? h + QStringLiteral("||") + d
+                                             : h + QStringLiteral("||") + d + QStringLiteral("||") + t;
             TSqlBedingung z = oMatchQSO->ErstelleSQL(28, eMatchGroesserGleich, t, dbProjectFest, true);
             if (t == QLatin1String("0000")) {
                 TSqlBedingung leer = oMatchQSO->ErstelleSQL(28, eMatchLeer, QString(), dbProjectFest, true);
                 z.anhaengen(leer, QStringLiteral(" OR "));
                 z = z.geklammert();
             }
-            if (M < 23 * 60 + 59) z.anhaengen(oMatchQSO->ErstelleSQL(28, eMatchKleinerAls, minutenText(M + 1), dbProjectFest, true), QStringLiteral(" AND "));
+            if (M < 23 * 60 + 59)
+                z.anhaengen(oMatchQSO->ErstelleSQL(28, eMatchKleinerAls, minutenText(M + 1), dbProjectFest, true),
+                            QStringLiteral(" AND "));
             b.anhaengen(z, QStringLiteral(" AND "));
         } else if (M - m >= 0 && M + m <= 23 * 60 + 59) {
             key = h + QStringLiteral("||") + d;
-            b.anhaengen(oMatchQSO->ErstelleSQL(28, eMatchGroesserGleich, minutenText(M - m), dbProjectFest, true), QStringLiteral(" AND "));
-            b.anhaengen(oMatchQSO->ErstelleSQL(28, eMatchKleinerGleich, minutenText(M + m), dbProjectFest, true), QStringLiteral(" AND "));
+            b.anhaengen(oMatchQSO->ErstelleSQL(28, eMatchGroesserGleich, minutenText(M - m), dbProjectFest, true),
+                        QStringLiteral(" AND "));
+            b.anhaengen(oMatchQSO->ErstelleSQL(28, eMatchKleinerGleich, minutenText(M + m), dbProjectFest, true),
+                        QStringLiteral(" AND "));
         } else {
             // The window crosses midnight: the end of one day and the start of the next.
             key = h;
@@ -726,10 +838,13 @@ bool TdbQSO::SearchCallDatumUTCminuteModeBand(const QString& call, const QString
             const QString d1 = spaet ? d : ymdTag(tag - 1);
             const QString d2 = spaet ? ymdTag(tag + 1) : d;
             TSqlBedingung a = oMatchQSO->ErstelleSQL(1, eMatchGleich, d1, dbProjectFest, true);
-            a.anhaengen(oMatchQSO->ErstelleSQL(28, eMatchGroesserGleich, minutenText((M - m + 1440) % 1440), dbProjectFest, true),
+            a.anhaengen(oMatchQSO->ErstelleSQL(28, eMatchGroesserGleich, minutenText((M - m + 1440) % 1440),
+                                               dbProjectFest, true),
                         QStringLiteral(" AND "));
             TSqlBedingung z = oMatchQSO->ErstelleSQL(1, eMatchGleich, d2, dbProjectFest, true);
-            z.anhaengen(oMatchQSO->ErstelleSQL(28, eMatchKleinerGleich, minutenText((M + m) % 1440), dbProjectFest, true), QStringLiteral(" AND "));
+            z.anhaengen(
+                oMatchQSO->ErstelleSQL(28, eMatchKleinerGleich, minutenText((M + m) % 1440), dbProjectFest, true),
+                QStringLiteral(" AND "));
             TSqlBedingung beide = a.geklammert();
             beide.anhaengen(z.geklammert(), QStringLiteral(" or "));
             b.anhaengen(beide.geklammert(), QStringLiteral(" AND "));
@@ -745,20 +860,22 @@ bool TdbQSO::SearchCallDatumUTCminuteModeBand(const QString& call, const QString
     return false;
 }
 
-bool TdbQSO::SearchCallDatumUTCminuteModeBand_alt(const QString& call, const QString& datum, const QString& utc, const QString& mode,
-                                                  const QString& band, enumDBLimitTyp dbLimit)
+bool TdbQSO::SearchCallDatumUTCminuteModeBand_alt(const QString& call, const QString& datum, const QString& utc,
+                                                  const QString& mode, const QString& band, enumDBLimitTyp dbLimit)
 {
     if (!istSuchArt()) return false;
     bool gefunden;
     if (TreiberTyp == eTreiberIsam) {
-        const QString key = callTeil(call) + dates().DateToSortString(dates().DateStringToDate(datum, kDatum), true) +
-                            dates().TimeToSortString(dates().TimeStringToTime(utc.left(5), QStringLiteral("hh:mm")), true);
+        const QString key =
+            callTeil(call) + dates().DateToSortString(dates().DateStringToDate(datum, kDatum), true) +
+            dates().TimeToSortString(dates().TimeStringToTime(utc.left(5), QStringLiteral("hh:mm")), true);
         gefunden = TdbBase::Search(key, 5, dbLimit, eDBSearchCheckedAlle, QString());
     } else {
         if (!oMatchQSO) return false;
         TSqlBedingung b = oMatchQSO->ErstelleSQL(16, eMatchGleich, mode, dbProjectFest, true);
         b.anhaengen(oMatchQSO->ErstelleSQL(17, eMatchGleich, band, dbProjectFest, true), QStringLiteral(" AND "));
-        gefunden = sucheGebunden(5, callTeil(call) + QStringLiteral("||") + ymd(datum) + QStringLiteral("||") + hhmm(utc), b, false);
+        gefunden = sucheGebunden(
+            5, callTeil(call) + QStringLiteral("||") + ymd(datum) + QStringLiteral("||") + hhmm(utc), b, false);
     }
     const QString heim = callTeil(call).trimmed();
     const ToStrings& s = strings();
@@ -800,10 +917,11 @@ void TdbQSO::Korrektur()
         gefunden = SearchDXCC(QStringLiteral("Z6"), eDBLimit1, eDBSearchCheckedGleich);
     }
     if (geaendert > 0 && oMessages)
-        oMessages->hpHinweis(QStringLiteral("Polvane"), QStringLiteral("Logbuch ") + (dbProjectFest ? dbProjectFest->Name() : QString()),
-                             QStringLiteral("Z6: Die DXCC-Zuordnung wurde im aktuellen Log geändert. Bauen Sie über den Menüpunkt "
-                                            "\"Statistik\" die Statistik neu auf."),
-                             false);
+        oMessages->hpHinweis(
+            QStringLiteral("Polvane"), QStringLiteral("Logbuch ") + (dbProjectFest ? dbProjectFest->Name() : QString()),
+            QStringLiteral("Z6: Die DXCC-Zuordnung wurde im aktuellen Log geändert. Bauen Sie über den Menüpunkt "
+                           "\"Statistik\" die Statistik neu auf."),
+            false);
 }
 
 void TdbQSO::PostNeueFelder()
@@ -816,7 +934,8 @@ void TdbQSO::PostNeueFelder()
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = "SELECT hrowID FROM " + t->SqLiteTreiber->tabelleName().toUtf8() + " ORDER BY hrowID";
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(st, 0));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            ids.push_back(sqlite3_column_int64(st, 0));
     sqlite3_finalize(st);
     StartCache(true);
     for (qint64 id : ids)

@@ -11,9 +11,34 @@
 class TdbCall;
 
 enum enumSchluessel : uint8_t {
-    eKAll, eKDatum, eKCall, eKDOK, eKDXCC, eKWAE, eKState, eKLoc, eKCounty, eKCQZ, eKCont, eKIOTA, eKDxccQSLrBCMCDatum,
-    eKDxccQSLrMCBCDatum, eKSpecial, eKLDK, eKITU, eKLog1, eKLog2, eKLog3, eKLog4, eKLog5, eKLog6, eKLog7, eKLog8, eKLog9,
-    eKLog10, eKDatumESC,
+    eKAll,
+    eKDatum,
+    eKCall,
+    eKDOK,
+    eKDXCC,
+    eKWAE,
+    eKState,
+    eKLoc,
+    eKCounty,
+    eKCQZ,
+    eKCont,
+    eKIOTA,
+    eKDxccQSLrBCMCDatum,
+    eKDxccQSLrMCBCDatum,
+    eKSpecial,
+    eKLDK,
+    eKITU,
+    eKLog1,
+    eKLog2,
+    eKLog3,
+    eKLog4,
+    eKLog5,
+    eKLog6,
+    eKLog7,
+    eKLog8,
+    eKLog9,
+    eKLog10,
+    eKDatumESC,
 };
 
 class TdbQSO : public TdbQSOBase, public QsoFieldSource
@@ -50,8 +75,8 @@ public:
     // Writes a column into the working record (the table is written by Change or Add). True when the value
     // is stored, also when it was stored already; false when it was dropped.
     bool LbSet(uint8_t Wert, const QString& s, TdbCall* dbCall = nullptr);
-    QString Logbuch_GetQSOStr(int index, const QString& FormatString, bool& IstDatum, int& IstDatumWert, TdbCall* dbCall = nullptr,
-                              TdbCall* dbCallNotiz = nullptr);
+    QString Logbuch_GetQSOStr(int index, const QString& FormatString, bool& IstDatum, int& IstDatumWert,
+                              TdbCall* dbCall = nullptr, TdbCall* dbCallNotiz = nullptr);
     bool Logbuch_SetQSOStr(int index, const QString& qsostr, TdbCall* dbCall = nullptr);
     QString getADIFPrim(const QString& wert);
     // One field of the current older-generation record by its field number.
@@ -72,10 +97,14 @@ public:
     using TdbBase::Letzte;
     bool Erste(enumSchluessel e, enumDBLimitTyp dbLimit, const QString& SQLZusatz = QString());
     bool Letzte(enumSchluessel e, enumDBLimitTyp dbLimit);
-    bool Search_(enumSchluessel e, const QString& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich, const TSqlBedingung& bedingung = {});
-    bool Search2_(enumSchluessel e, const QString& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich, const TSqlBedingung& bedingung = {});
-    bool SearchCall_(const QString& s, enumDBLimitTyp dbLimit = eDBLimit1, enumDBSearch gleich = eDBSearchAlle, const TSqlBedingung& b = {});
-    bool SearchCall2(const QString& s, enumDBLimitTyp dbLimit = eDBLimit1, enumDBSearch gleich = eDBSearchAlle, const TSqlBedingung& b = {});
+    bool Search_(enumSchluessel e, const QString& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                 const TSqlBedingung& bedingung = {});
+    bool Search2_(enumSchluessel e, const QString& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                  const TSqlBedingung& bedingung = {});
+    bool SearchCall_(const QString& s, enumDBLimitTyp dbLimit = eDBLimit1, enumDBSearch gleich = eDBSearchAlle,
+                     const TSqlBedingung& b = {});
+    bool SearchCall2(const QString& s, enumDBLimitTyp dbLimit = eDBLimit1, enumDBSearch gleich = eDBSearchAlle,
+                     const TSqlBedingung& b = {});
     bool SearchDXCC(const QString& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, const TSqlBedingung& b = {});
     bool SearchDOK(const QString& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, const TSqlBedingung& b = {});
     bool SearchLDK(const QString& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, const TSqlBedingung& b = {});
@@ -93,10 +122,11 @@ public:
     bool FindeCallDatumUTC(const QString& call, int datum, int utc);
     // The QSO of a call on a date, with mode (when given) and band, at the time or, failing that, within
     // mindiff minutes of it (across midnight as well).
-    bool SearchCallDatumUTCminuteModeBand(const QString& call, const QString& datum, const QString& utc, const QString& mode,
-                                          const QString& band, enumDBLimitTyp dbLimit, int mindiff);
-    bool SearchCallDatumUTCminuteModeBand_alt(const QString& call, const QString& datum, const QString& utc, const QString& mode,
-                                              const QString& band, enumDBLimitTyp dbLimit);
+    bool SearchCallDatumUTCminuteModeBand(const QString& call, const QString& datum, const QString& utc,
+                                          const QString& mode, const QString& band, enumDBLimitTyp dbLimit,
+                                          int mindiff);
+    bool SearchCallDatumUTCminuteModeBand_alt(const QString& call, const QString& datum, const QString& utc,
+                                              const QString& mode, const QString& band, enumDBLimitTyp dbLimit);
     bool FindeNr(int i);
     bool SearchAbNr(int nr, enumDBLimitTyp dbLimit);
     // Removes the DXCC prefix "Z6" from the QSOs dated before 21.01.2018.
@@ -118,11 +148,11 @@ private:
     int zaehlArt() const;
     void zaehlerAendern(int delta);
     void projektSchreiben(enumDBChangeTyp fast, const QString& vonwo);
-    template <class F>
-    bool mitFlush(F op);
+    template <class F> bool mitFlush(F op);
     bool istSuchArt() const;
     QString callTeil(const QString& call) const;
     QString entfernungsText(const QString& a, const QString& b);
-    bool searchFeld(enumSchluessel e, const QString& wert, int isamBreite, enumDBLimitTyp dbLimit, enumDBSearch gleich, const TSqlBedingung& b);
+    bool searchFeld(enumSchluessel e, const QString& wert, int isamBreite, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                    const TSqlBedingung& b);
     int zeilenZahl();
 };

@@ -21,7 +21,10 @@ TdbQSOBase::~TdbQSOBase()
     if (mitopendb && oDatQSO) oDatQSO->Close(dbProjectFest, {Typ}, false, TreiberLocal, TreiberTyp);
 }
 
-TdbTreiber* TdbQSOBase::getDB() { return oDatQSO ? oDatQSO->getDB(dbProjectFest, Typ, TreiberTyp, TreiberLocal) : nullptr; }
+TdbTreiber* TdbQSOBase::getDB()
+{
+    return oDatQSO ? oDatQSO->getDB(dbProjectFest, Typ, TreiberTyp, TreiberLocal) : nullptr;
+}
 
 void TdbQSOBase::reload_(bool updateNeuRec, bool, bool erzwingen)
 {
@@ -53,12 +56,15 @@ QString TdbQSOBase::getHauptKeyStr()
         return iRecQSLviaPv2.qvCall() + sqlTrenner() + QString::number(iRecQSLviaPv2.qvDatum()) + sqlTrenner() +
                QString::number(iRecQSLviaPv2.qvZeit());
     if (Typ == eQSOLogNotiz)
-        return QString::number(iRecLognotiz.lnLogB()) + sqlTrenner() + QString::number(iRecLognotiz.lnDate()) + sqlTrenner() +
-               QString::number(iRecLognotiz.lnTime());
+        return QString::number(iRecLognotiz.lnLogB()) + sqlTrenner() + QString::number(iRecLognotiz.lnDate()) +
+               sqlTrenner() + QString::number(iRecLognotiz.lnTime());
     return QString();
 }
 
-uint8_t TdbQSOBase::getHauptKeyNr() { return Typ == eQSOLA2000 || Typ == eQSOQA2000 ? 2 : 1; }
+uint8_t TdbQSOBase::getHauptKeyNr()
+{
+    return Typ == eQSOLA2000 || Typ == eQSOQA2000 ? 2 : 1;
+}
 
 namespace {
 // The image and the stored length of the kind's new copy (0: the whole record).
@@ -72,10 +78,17 @@ bool neuesBild(const TdbQSOBase& q, QByteArray& bild, int& laenge)
     }
     switch (q.Typ) {
     case eQSOLA2000:
-    case eQSOQA2000: bild = q.neuRecA2000.bytes(); return true;
-    case eQSOQSLviaPv2: bild = q.neuRecQSLviaPv2.bytes(); return true;
-    case eQSOLogNotiz: bild = q.neuRecLognotiz.bytes(); return true;
-    default: return false;
+    case eQSOQA2000:
+        bild = q.neuRecA2000.bytes();
+        return true;
+    case eQSOQSLviaPv2:
+        bild = q.neuRecQSLviaPv2.bytes();
+        return true;
+    case eQSOLogNotiz:
+        bild = q.neuRecLognotiz.bytes();
+        return true;
+    default:
+        return false;
     }
 }
 } // namespace
@@ -153,11 +166,17 @@ void TdbQSOBase::setRec(const TLogBuchA2000& r)
     iRecA2000 = r;
 }
 
-QChar TdbQSOBase::Abgleich() const { return istLogbuchArt(Typ) ? QChar(neuRecPv3.abgleich()) : QChar(0); }
+QChar TdbQSOBase::Abgleich() const
+{
+    return istLogbuchArt(Typ) ? QChar(neuRecPv3.abgleich()) : QChar(0);
+}
 
 void TdbQSOBase::setAbgleich(QChar c)
 {
     if (istLogbuchArt(Typ)) neuRecPv3.setAbgleich(uint8_t(c.unicode() & 0xFF));
 }
 
-QString TdbQSOBase::getLogNotiz() const { return Typ == eQSOLogNotiz ? neuRecLognotiz.notizText() : QString(); }
+QString TdbQSOBase::getLogNotiz() const
+{
+    return Typ == eQSOLogNotiz ? neuRecLognotiz.notizText() : QString();
+}

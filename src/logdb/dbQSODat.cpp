@@ -28,17 +28,36 @@ void destroyDatQSO()
 
 namespace {
 
-const ToStrings& strings() { return ToStrings::current(); }
-const ToDates& dates() { return ToDates::current(); }
+const ToStrings& strings()
+{
+    return ToStrings::current();
+}
+const ToDates& dates()
+{
+    return ToDates::current();
+}
 
-const enumQSO kReihenfolge[] = {eQSOLPV3, eQSOLPv3_2, eQSOLDXAW, eQSOLUndo, eQSOQSLviaPv2, eQSOLogNotiz, eQSOQPV3, eQSOQPv3_2, eQSOLA2000, eQSOQA2000};
+const enumQSO kReihenfolge[] = {eQSOLPV3,     eQSOLPv3_2, eQSOLDXAW,  eQSOLUndo,  eQSOQSLviaPv2,
+                                eQSOLogNotiz, eQSOQPV3,   eQSOQPv3_2, eQSOLA2000, eQSOQA2000};
 
-bool istSlotArt(enumQSO was) { return was == eQSOLPV3 || was == eQSOLPv3_2 || was == eQSOQPV3 || was == eQSOQPv3_2; }
-bool istQSOTabelle(enumQSO was) { return was == eQSOQPV3 || was == eQSOQPv3_2; }
+bool istSlotArt(enumQSO was)
+{
+    return was == eQSOLPV3 || was == eQSOLPv3_2 || was == eQSOQPV3 || was == eQSOQPv3_2;
+}
+bool istQSOTabelle(enumQSO was)
+{
+    return was == eQSOQPV3 || was == eQSOQPv3_2;
+}
 
-QString sqlName(TdbProject* p, int g) { return p->GlobCNr2Feldname(g, true, {eProjectFeldSQL}, false, true); }
+QString sqlName(TdbProject* p, int g)
+{
+    return p->GlobCNr2Feldname(g, true, {eProjectFeldSQL}, false, true);
+}
 
-ToSetupDirs dirs() { return oSetups ? oSetups->getDirs() : ToSetupDirs{}; }
+ToSetupDirs dirs()
+{
+    return oSetups ? oSetups->getDirs() : ToSetupDirs{};
+}
 
 QString ordner(enumQSO was)
 {
@@ -46,11 +65,15 @@ QString ordner(enumQSO was)
     switch (was) {
     case eQSOLPV3:
     case eQSOLPv3_2:
-    case eQSOLogNotiz: return d.DirLogbuch;
+    case eQSOLogNotiz:
+        return d.DirLogbuch;
     case eQSOLA2000:
-    case eQSOQSLviaPv2: return d.DirImport;
-    case eQSOQA2000: return QString();
-    default: return d.DirTemp;
+    case eQSOQSLviaPv2:
+        return d.DirImport;
+    case eQSOQA2000:
+        return QString();
+    default:
+        return d.DirTemp;
     }
 }
 
@@ -59,10 +82,13 @@ enumTreiberTabelleGruppe gruppe(enumQSO was)
     switch (was) {
     case eQSOLPV3:
     case eQSOLPv3_2:
-    case eQSOLogNotiz: return eTreiberTabUserLogbuch;
+    case eQSOLogNotiz:
+        return eTreiberTabUserLogbuch;
     case eQSOLA2000:
-    case eQSOQSLviaPv2: return eTreiberTabUserImport;
-    default: return eTreiberTabUserTempMem;
+    case eQSOQSLviaPv2:
+        return eTreiberTabUserImport;
+    default:
+        return eTreiberTabUserTempMem;
     }
 }
 
@@ -82,11 +108,14 @@ FelderZuordnenProc dxawZuordnung(TdbProject* p, enumLbWas variante)
             buf.setI32(TLogbuchHl::Off::autore, F.getWert(QStringLiteral("autore")).toInt());
             return;
         }
-        auto get = [&](int g) { return Logbuch_GetGlobCNr(p, nullptr, uint8_t(g), variante, &rec, nullptr, nullptr, false); };
+        auto get = [&](int g) {
+            return Logbuch_GetGlobCNr(p, nullptr, uint8_t(g), variante, &rec, nullptr, nullptr, false);
+        };
         const QString qslr = get(12);
         const QString zeichen = p ? p->DXCCSetupQSLr() : QString();
         bool j = false;
-        for (QChar c : qslr) j = j || zeichen.contains(c);
+        for (QChar c : qslr)
+            j = j || zeichen.contains(c);
         F.SetWert(QStringLiteral("QSLc"), j ? QStringLiteral("J") : QString());
         F.SetWert(QStringLiteral("QSL_RCVD"), qslr);
         F.SetWert(QStringLiteral("QSO_DATE"), get(1));
@@ -180,7 +209,8 @@ QList<Schluessel> logbuchSchluessel(TdbProject* p, enumQSO was)
     if (typ == 9) {
         auto liste = [&](std::initializer_list<int> g) {
             QStringList s;
-            for (int x : g) s << sqlName(p, x);
+            for (int x : g)
+                s << sqlName(p, x);
             return s.join(QLatin1Char(','));
         };
         r << Schluessel{5, false, qso ? QStringLiteral("autore") : QStringLiteral("autore AUTOKEY")};
@@ -202,7 +232,8 @@ QList<Schluessel> logbuchSchluessel(TdbProject* p, enumQSO was)
     }
     r << Schluessel{5, false, QStringLiteral("autore AUTOKEY")};
     if (typ == 6) {
-        for (int k = 1; k <= anzahl; ++k) r << Schluessel{20, true, QStringLiteral("Fe") + QString::number(k)};
+        for (int k = 1; k <= anzahl; ++k)
+            r << Schluessel{20, true, QStringLiteral("Fe") + QString::number(k)};
         return r;
     }
     const QByteArray ordnung = qso ? ll._QSOSchluessel() : ll._LBSchluessel();
@@ -228,12 +259,14 @@ QStringList logbuchSpalten(TdbProject* p)
         r << n + QStringLiteral(":string:KEY");
     };
     if (ll.DateiTyp() == 6) {
-        for (int k = 1; k <= ll.LBIndexe(); ++k) spalte(QStringLiteral("Fe") + QString::number(k));
+        for (int k = 1; k <= ll.LBIndexe(); ++k)
+            spalte(QStringLiteral("Fe") + QString::number(k));
     } else if (ll.DateiTyp() == 9) {
         if (const TLBFelderPV3_100* l = p->getLBFelderP(false))
             for (int i = 1; i <= kLBFelderPV3_100; ++i)
                 if (l->feld(i).keylen() != 0) spalte(sqlName(p, l->feld(i).Wert()));
-        for (int g : {44, 12, 19, 18, 16, 13, 29, 15, 14}) spalte(sqlName(p, g));
+        for (int g : {44, 12, 19, 18, 16, 13, 29, 15, 14})
+            spalte(sqlName(p, g));
     } else {
         for (int i = 1; i <= 52; ++i) {
             DBFeldRef f = Logbuch_DBFeld(ll, i);
@@ -254,7 +287,9 @@ FelderZuordnenProc logbuchZuordnung(TdbProject* p, enumLbWas variante)
         TLogbuchHl rec(buf.bytes());
         TLLogbuchRef ll = p->getLLP();
         const int typ = ll.DateiTyp();
-        auto get = [&](int g) { return Logbuch_GetGlobCNr(p, nullptr, uint8_t(g), variante, &rec, nullptr, nullptr, false); };
+        auto get = [&](int g) {
+            return Logbuch_GetGlobCNr(p, nullptr, uint8_t(g), variante, &rec, nullptr, nullptr, false);
+        };
         int laenge = rec.LBLaenge();
         if (typ == 9) {
             if (const TLBFelderPV3_100* l = p->getLBFelderP(false))
@@ -263,9 +298,12 @@ FelderZuordnenProc logbuchZuordnung(TdbProject* p, enumLbWas variante)
                     if (f.keylen() == 0) continue;
                     const int g = f.Wert();
                     QString v = get(g);
-                    if (g == 1) v = dates().DMY2YMD(v);
-                    else if (g == 2) v = oPrefix ? oPrefix->CallAusCall(v) : v.toUpper();
-                    else if (g == 28 || g == 44) v.remove(QLatin1Char(':'));
+                    if (g == 1)
+                        v = dates().DMY2YMD(v);
+                    else if (g == 2)
+                        v = oPrefix ? oPrefix->CallAusCall(v) : v.toUpper();
+                    else if (g == 28 || g == 44)
+                        v.remove(QLatin1Char(':'));
                     F.SetWert(sqlName(p, g), v);
                 }
             QString t = get(28).remove(QLatin1Char(':'));
@@ -286,7 +324,8 @@ FelderZuordnenProc logbuchZuordnung(TdbProject* p, enumLbWas variante)
             for (int k = 1; k <= ll.LBIndexe(); ++k) {
                 bool istDatum = false;
                 int wert = 0;
-                QString v = Logbuch_GetFeld(p, nullptr, k, QString(), variante, istDatum, wert, &rec, nullptr, nullptr, false);
+                QString v =
+                    Logbuch_GetFeld(p, nullptr, k, QString(), variante, istDatum, wert, &rec, nullptr, nullptr, false);
                 gezaehlt += int(v.size()) + 1;
                 if (v.size() == 10 && v[2] == QLatin1Char('.') && v[5] == QLatin1Char('.')) v = dates().DMY2YMD(v);
                 F.SetWert(QStringLiteral("Fe") + QString::number(k), v);
@@ -310,33 +349,46 @@ ToDatQSO::ToDatQSO() = default;
 ToDatQSO::~ToDatQSO()
 {
     for (Slot* a : {arrTreiberLogbuchHl, arrTreiberQSOHl, arrTreiberQSO2Hl, arrTreiberLogbuchHl_2})
-        for (int i = 0; i < AnzSlots; ++i) delete a[i].holder;
-    for (TdbTreiber* t : {dbTreiberLogbuchHldxaw, dbTreiberLogbuchHlUndo, dbTreiberLogbuchA2000Pv, dbTreiberQSOA2000Pv, dbTreiberQSLviaPv2,
-                          dbTreiberLogNotiz})
+        for (int i = 0; i < AnzSlots; ++i)
+            delete a[i].holder;
+    for (TdbTreiber* t : {dbTreiberLogbuchHldxaw, dbTreiberLogbuchHlUndo, dbTreiberLogbuchA2000Pv, dbTreiberQSOA2000Pv,
+                          dbTreiberQSLviaPv2, dbTreiberLogNotiz})
         delete t;
 }
 
 ToDatQSO::Slot* ToDatQSO::slotArray(enumQSO was)
 {
     switch (was) {
-    case eQSOLPV3: return arrTreiberLogbuchHl;
-    case eQSOQPV3: return arrTreiberQSOHl;
-    case eQSOQPv3_2: return arrTreiberQSO2Hl;
-    case eQSOLPv3_2: return arrTreiberLogbuchHl_2;
-    default: return nullptr;
+    case eQSOLPV3:
+        return arrTreiberLogbuchHl;
+    case eQSOQPV3:
+        return arrTreiberQSOHl;
+    case eQSOQPv3_2:
+        return arrTreiberQSO2Hl;
+    case eQSOLPv3_2:
+        return arrTreiberLogbuchHl_2;
+    default:
+        return nullptr;
     }
 }
 
 TdbTreiber** ToDatQSO::festerHolder(enumQSO was)
 {
     switch (was) {
-    case eQSOLDXAW: return &dbTreiberLogbuchHldxaw;
-    case eQSOLUndo: return &dbTreiberLogbuchHlUndo;
-    case eQSOLA2000: return &dbTreiberLogbuchA2000Pv;
-    case eQSOQA2000: return &dbTreiberQSOA2000Pv;
-    case eQSOQSLviaPv2: return &dbTreiberQSLviaPv2;
-    case eQSOLogNotiz: return &dbTreiberLogNotiz;
-    default: return nullptr;
+    case eQSOLDXAW:
+        return &dbTreiberLogbuchHldxaw;
+    case eQSOLUndo:
+        return &dbTreiberLogbuchHlUndo;
+    case eQSOLA2000:
+        return &dbTreiberLogbuchA2000Pv;
+    case eQSOQA2000:
+        return &dbTreiberQSOA2000Pv;
+    case eQSOQSLviaPv2:
+        return &dbTreiberQSLviaPv2;
+    case eQSOLogNotiz:
+        return &dbTreiberLogNotiz;
+    default:
+        return nullptr;
     }
 }
 
@@ -361,22 +413,36 @@ int ToDatQSO::merkeSlot(TdbProject* p, enumQSO was) const
 {
     if (!p) return 0;
     switch (was) {
-    case eQSOLPV3: return p->getLogitemindex();
-    case eQSOQPV3: return p->getQsoitemindex();
-    case eQSOQPv3_2: return p->getQso2itemindex();
-    case eQSOLPv3_2: return p->getLog2itemindex();
-    default: return 0;
+    case eQSOLPV3:
+        return p->getLogitemindex();
+    case eQSOQPV3:
+        return p->getQsoitemindex();
+    case eQSOQPv3_2:
+        return p->getQso2itemindex();
+    case eQSOLPv3_2:
+        return p->getLog2itemindex();
+    default:
+        return 0;
     }
 }
 
 void ToDatQSO::setzeSlot(TdbProject* p, enumQSO was, int i)
 {
     switch (was) {
-    case eQSOLPV3: p->setLogitemindex(i); break;
-    case eQSOQPV3: p->setQsoitemindex(i); break;
-    case eQSOQPv3_2: p->setQso2itemindex(i); break;
-    case eQSOLPv3_2: p->setLog2itemindex(i); break;
-    default: break;
+    case eQSOLPV3:
+        p->setLogitemindex(i);
+        break;
+    case eQSOQPV3:
+        p->setQsoitemindex(i);
+        break;
+    case eQSOQPv3_2:
+        p->setQso2itemindex(i);
+        break;
+    case eQSOLPv3_2:
+        p->setLog2itemindex(i);
+        break;
+    default:
+        break;
     }
 }
 
@@ -403,16 +469,26 @@ int ToDatQSO::sucheItemIndex(TdbProject* p, enumQSO was)
 QString ToDatQSO::GetDatName(enumQSO was)
 {
     switch (was) {
-    case eQSOLPV3: return QStringLiteral("LB6");
-    case eQSOQPV3: return QStringLiteral("QSO");
-    case eQSOLA2000: return QStringLiteral("LB99");
-    case eQSOLDXAW: return QStringLiteral("LBDXCCAW");
-    case eQSOLUndo: return QStringLiteral("LBUNDO");
-    case eQSOQA2000: return QStringLiteral("HQSO2000");
-    case eQSOQSLviaPv2: return QStringLiteral("PVQSLVIA");
-    case eQSOLogNotiz: return QStringLiteral("PVLNOTE");
-    case eQSOQPv3_2: return QStringLiteral("QO2");
-    default: return QString();
+    case eQSOLPV3:
+        return QStringLiteral("LB6");
+    case eQSOQPV3:
+        return QStringLiteral("QSO");
+    case eQSOLA2000:
+        return QStringLiteral("LB99");
+    case eQSOLDXAW:
+        return QStringLiteral("LBDXCCAW");
+    case eQSOLUndo:
+        return QStringLiteral("LBUNDO");
+    case eQSOQA2000:
+        return QStringLiteral("HQSO2000");
+    case eQSOQSLviaPv2:
+        return QStringLiteral("PVQSLVIA");
+    case eQSOLogNotiz:
+        return QStringLiteral("PVLNOTE");
+    case eQSOQPv3_2:
+        return QStringLiteral("QO2");
+    default:
+        return QString();
     }
 }
 
@@ -421,14 +497,21 @@ QString ToDatQSO::tabellenName(TdbProject* p, enumQSO was) const
     const QString nr = strings().NullStr(projektNummer(p), 5);
     switch (was) {
     case eQSOLPV3:
-    case eQSOLPv3_2: return QStringLiteral("LB6") + nr;
-    case eQSOQPV3: return QStringLiteral("QSO") + nr;
-    case eQSOQPv3_2: return QStringLiteral("QO2") + nr;
-    case eQSOLA2000: return p ? QFileInfo(p->ImportDatei()).fileName() : QString();
-    case eQSOQA2000: return QStringLiteral("HQSO20000001");
+    case eQSOLPv3_2:
+        return QStringLiteral("LB6") + nr;
+    case eQSOQPV3:
+        return QStringLiteral("QSO") + nr;
+    case eQSOQPv3_2:
+        return QStringLiteral("QO2") + nr;
+    case eQSOLA2000:
+        return p ? QFileInfo(p->ImportDatei()).fileName() : QString();
+    case eQSOQA2000:
+        return QStringLiteral("HQSO20000001");
     case eQSOImportA98:
-    case eQSOLB6: return QString();
-    default: return GetDatName(was);
+    case eQSOLB6:
+        return QString();
+    default:
+        return GetDatName(was);
     }
 }
 
@@ -436,11 +519,16 @@ enumQSO ToDatQSO::getEnumQSO(TdbProject* p, enumLbWas e) const
 {
     const bool alt = p && p->LogbuchProgramm() == QLatin1String("Polvane");
     switch (e) {
-    case eLbLog: return alt ? eQSOLA2000 : eQSOLPV3;
-    case eLbQSO2: return eQSOQPv3_2;
-    case eLbDXAW: return eQSOLDXAW;
-    case eLbUndo: return eQSOLUndo;
-    default: return alt ? eQSOQA2000 : eQSOQPV3;
+    case eLbLog:
+        return alt ? eQSOLA2000 : eQSOLPV3;
+    case eLbQSO2:
+        return eQSOQPv3_2;
+    case eLbDXAW:
+        return eQSOLDXAW;
+    case eLbUndo:
+        return eQSOLUndo;
+    default:
+        return alt ? eQSOQA2000 : eQSOQPV3;
     }
 }
 
@@ -452,7 +540,8 @@ bool ToDatQSO::oeffneLogbuch(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLoc
     Slot& s = slotArray(was)[i - 1];
     if (i != merkeSlot(p, was) && p->autore() != 0) {
         setzeSlot(p, was, i);
-        p->Change(eDBChangeFast, was == eQSOLPV3 || was == eQSOLPv3_2 ? QStringLiteral("_Init_hpLogbuchHl1") : QStringLiteral("_Init_hpQSOHl"));
+        p->Change(eDBChangeFast, was == eQSOLPV3 || was == eQSOLPv3_2 ? QStringLiteral("_Init_hpLogbuchHl1")
+                                                                      : QStringLiteral("_Init_hpQSOHl"));
     }
     if (p->inL()) {
         s.projekt = -2;
@@ -464,16 +553,18 @@ bool ToDatQSO::oeffneLogbuch(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLoc
     logbuchdb::wendeSchluesselRegelnAn(ll, was);
     const QList<logbuchdb::Schluessel> defs = logbuchdb::logbuchSchluessel(p, was);
     ToKeys keys;
-    for (const auto& k : defs) keys.add(uint8_t(qBound(0, k.laenge, 255)), k.dup, k.sql);
+    for (const auto& k : defs)
+        keys.add(uint8_t(qBound(0, k.laenge, 255)), k.dup, k.sql);
     if (!s.holder) s.holder = new TdbTreiber();
     const QString name = tabellenName(p, was);
     if (was == eQSOQPV3 || was == eQSOQPv3_2) QDir().mkpath(ordner(was));
     const enumLbWas variante = was == eQSOQPV3 ? eLbQSO : was == eQSOQPv3_2 ? eLbQSO2 : eLbLog;
     const enumDBKonvertTyp konv = was == eQSOLPV3 && ll.DateiTyp() == 6 ? eTreiberKonvertStd : eTreiberKonvertNo;
     const bool warOffen = TreiberLocal && TreiberLocal->trCheckTreiberTyp(TreiberTyp);
-    const uint8_t r = initTreiber(TreiberTyp, s.holder, 8023, TLogbuchHl::KopfLaenge, name, ordner(was) + name, int(defs.size()), FuncBuildKey(), false,
-                                  gruppe(was), konv, logbuchdb::logbuchSpalten(p), logbuchdb::logbuchZuordnung(p, variante), TreiberLocal, p,
-                                  &keys, &keys);
+    const uint8_t r =
+        initTreiber(TreiberTyp, s.holder, 8023, TLogbuchHl::KopfLaenge, name, ordner(was) + name, int(defs.size()),
+                    FuncBuildKey(), false, gruppe(was), konv, logbuchdb::logbuchSpalten(p),
+                    logbuchdb::logbuchZuordnung(p, variante), TreiberLocal, p, &keys, &keys);
     if (r == 2) return false;
     if (r == 0 && !warOffen && was == eQSOLPV3 && ll.DateiTyp() == 9 && ersteOeffnung) {
         ersteOeffnung = false;
@@ -496,14 +587,16 @@ bool ToDatQSO::oeffneFest(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLocal,
     case eQSOLDXAW:
     case eQSOLUndo: {
         varSize = TLogbuchHl::KopfLaenge;
-        const QString k = QStringList{adif(3), QStringLiteral("QSLc"), adif(15), QStringLiteral("MODEc"), adif(1)}.join(QLatin1Char(','));
+        const QString k = QStringList{adif(3), QStringLiteral("QSLc"), adif(15), QStringLiteral("MODEc"), adif(1)}.join(
+            QLatin1Char(','));
         keys.add(5, false, QStringLiteral("autore"));
         keys.add(13, true, k);
         keys.add(13, true, k);
-        spalten = {QStringLiteral("QSLc:string[1]:KEY"), QStringLiteral("QSO_DATE:string:KEY"), QStringLiteral("DXCC_PFX:string:KEY"),
-                   QStringLiteral("DOK:string:KEY"), QStringLiteral("MODEc:string[1]:KEY"), QStringLiteral("BC:string:KEY"),
-                   QStringLiteral("autore:longint:KEY"), QStringLiteral("QSL_RCVD:string"), QStringLiteral("MODE:string"),
-                   QStringLiteral("Rec:BLOB:")};
+        spalten = {QStringLiteral("QSLc:string[1]:KEY"),  QStringLiteral("QSO_DATE:string:KEY"),
+                   QStringLiteral("DXCC_PFX:string:KEY"), QStringLiteral("DOK:string:KEY"),
+                   QStringLiteral("MODEc:string[1]:KEY"), QStringLiteral("BC:string:KEY"),
+                   QStringLiteral("autore:longint:KEY"),  QStringLiteral("QSL_RCVD:string"),
+                   QStringLiteral("MODE:string"),         QStringLiteral("Rec:BLOB:")};
         map = dxawZuordnung(p, was == eQSOLDXAW ? eLbDXAW : eLbUndo);
         break;
     }
@@ -512,7 +605,8 @@ bool ToDatQSO::oeffneFest(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLocal,
         size = varSize = TLogBuchA2000::Size;
         keys.add(8, true, QStringLiteral("amDatum,amUTCf"));
         keys.add(22, false, QString());
-        for (int l : {18, 16, 1, 16, 4, 8, 8, 4, 4, 13, 13, 18, 15, 8}) keys.add(uint8_t(l), true, QString());
+        for (int l : {18, 16, 1, 16, 4, 8, 8, 4, 4, 13, 13, 18, 15, 8})
+            keys.add(uint8_t(l), true, QString());
         if (was == eQSOQA2000) {
             keys.add(28, true, QString());
             keys.add(22, false, QString());
@@ -520,7 +614,8 @@ bool ToDatQSO::oeffneFest(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLocal,
         } else {
             konv = eTreiberKonvertStd;
         }
-        spalten = {QStringLiteral("amDatum:longint:KEY"), QStringLiteral("amUTCf:longint:KEY"), QStringLiteral("Rec:BLOB:")};
+        spalten = {QStringLiteral("amDatum:longint:KEY"), QStringLiteral("amUTCf:longint:KEY"),
+                   QStringLiteral("Rec:BLOB:")};
         map = a2000Zuordnung();
         break;
     }
@@ -528,26 +623,29 @@ bool ToDatQSO::oeffneFest(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLocal,
         size = varSize = TQSLvia::Size;
         konv = eTreiberKonvertStd;
         keys.add(22, false, QStringLiteral("qvCall,qvDatum,qvZeit"));
-        spalten = {QStringLiteral("qvCall:string:KEY"), QStringLiteral("qvDatum:longint:KEY"), QStringLiteral("qvZeit:longint:KEY"),
-                   QStringLiteral("Rec:BLOB:")};
+        spalten = {QStringLiteral("qvCall:string:KEY"), QStringLiteral("qvDatum:longint:KEY"),
+                   QStringLiteral("qvZeit:longint:KEY"), QStringLiteral("Rec:BLOB:")};
         map = qslViaZuordnung();
         break;
     case eQSOLogNotiz:
         size = varSize = TLogNotiz::Size;
         keys.add(27, false, QStringLiteral("lnLogB,lnDate,lnTime"));
         keys.add(22, false, QStringLiteral("lnCall,lnDate,lnTime"));
-        spalten = {QStringLiteral("lnCall:string:KEY"), QStringLiteral("lnDate:longint:KEY"), QStringLiteral("lnTime:longint:KEY"),
-                   QStringLiteral("lnLogB:string:KEY"), QStringLiteral("Rec:BLOB:")};
+        spalten = {QStringLiteral("lnCall:string:KEY"), QStringLiteral("lnDate:longint:KEY"),
+                   QStringLiteral("lnTime:longint:KEY"), QStringLiteral("lnLogB:string:KEY"),
+                   QStringLiteral("Rec:BLOB:")};
         map = logNotizZuordnung();
         break;
-    default: return false;
+    default:
+        return false;
     }
     if (!*h) *h = new TdbTreiber();
     const QString name = tabellenName(p, was);
     if (name.isEmpty()) return false;
     if (gruppe(was) == eTreiberTabUserTempMem && !ordner(was).isEmpty()) QDir().mkpath(ordner(was));
-    const uint8_t r = initTreiber(TreiberTyp, *h, size, varSize, name, ordner(was) + name, keys.getLen(), FuncBuildKey(), false, gruppe(was), konv,
-                                  spalten, map, TreiberLocal, p, &keys, &keys);
+    const uint8_t r =
+        initTreiber(TreiberTyp, *h, size, varSize, name, ordner(was) + name, keys.getLen(), FuncBuildKey(), false,
+                    gruppe(was), konv, spalten, map, TreiberLocal, p, &keys, &keys);
     return r != 2;
 }
 
@@ -569,7 +667,8 @@ bool ToDatQSO::Open(TdbProject* p, enumLbWas e, TdbTreiber*& TreiberLocal, enumT
     return p && Open(p, {getEnumQSO(p, e)}, TreiberLocal, TreiberTyp);
 }
 
-void ToDatQSO::Close(TdbProject* p, enumsetQSO was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp)
+void ToDatQSO::Close(TdbProject* p, enumsetQSO was, bool closekomplett, TdbTreiber*& TreiberLocal,
+                     enumTreiberTyp TreiberTyp)
 {
     if (!p || !DBIstInitialisiert(TreiberTyp)) return;
     for (enumQSO e : kReihenfolge) {
@@ -593,7 +692,8 @@ void ToDatQSO::Close(TdbProject* p, enumsetQSO was, bool closekomplett, TdbTreib
     }
 }
 
-void ToDatQSO::Close(TdbProject* p, enumLbWas e, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp)
+void ToDatQSO::Close(TdbProject* p, enumLbWas e, bool closekomplett, TdbTreiber*& TreiberLocal,
+                     enumTreiberTyp TreiberTyp)
 {
     if (p) Close(p, {getEnumQSO(p, e)}, closekomplett, TreiberLocal, TreiberTyp);
 }
@@ -619,7 +719,8 @@ void ToDatQSO::Korrektur(enumDBKorrektur eK, enumsetQSO was, TdbProject* p, enum
 {
     if (inKorrektur) return;
     inKorrektur = true;
-    if (was.contains(eQSOLPV3) && p && (eK == eDBKorrekturStartImmer || eK == eDBKorrekturClose || eK == eDBKorrekturUpdate)) {
+    if (was.contains(eQSOLPV3) && p &&
+        (eK == eDBKorrekturStartImmer || eK == eDBKorrekturClose || eK == eDBKorrekturUpdate)) {
         TdbQSO q(p, eQSOLPV3, eDBFlushNein, QString(), TreiberTyp, false);
         q.Korrektur();
     }

@@ -35,7 +35,8 @@ public:
     enumsetQSO() = default;
     enumsetQSO(std::initializer_list<enumQSO> l)
     {
-        for (enumQSO e : l) m_bits = uint16_t(m_bits | (1u << unsigned(e)));
+        for (enumQSO e : l)
+            m_bits = uint16_t(m_bits | (1u << unsigned(e)));
     }
     bool contains(enumQSO e) const { return (m_bits >> unsigned(e)) & 1u; }
     bool isEmpty() const { return m_bits == 0; }
@@ -59,8 +60,10 @@ public:
     bool Open(TdbProject* dbProjectFest, enumsetQSO was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
     bool Open(TdbProject* dbProjectFest, enumLbWas eLbWas, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
     // Closes the kinds of the set in the same order; a slot whose holder is freed becomes free again.
-    void Close(TdbProject* dbProjectFest, enumsetQSO was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
-    void Close(TdbProject* dbProjectFest, enumLbWas eLbWas, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
+    void Close(TdbProject* dbProjectFest, enumsetQSO was, bool closekomplett, TdbTreiber*& TreiberLocal,
+               enumTreiberTyp TreiberTyp);
+    void Close(TdbProject* dbProjectFest, enumLbWas eLbWas, bool closekomplett, TdbTreiber*& TreiberLocal,
+               enumTreiberTyp TreiberTyp);
 
     enumQSO getEnumQSO(TdbProject* dbProjectFest, enumLbWas eLbWas) const;
     // The holder of a kind: the caller's own one when set, else the slot's or the shared holder.
@@ -84,7 +87,8 @@ public:
         QString labelKey;
         TdbTreiber* holder = nullptr;
     };
-    Slot arrTreiberLogbuchHl[AnzSlots], arrTreiberQSOHl[AnzSlots], arrTreiberQSO2Hl[AnzSlots], arrTreiberLogbuchHl_2[AnzSlots];
+    Slot arrTreiberLogbuchHl[AnzSlots], arrTreiberQSOHl[AnzSlots], arrTreiberQSO2Hl[AnzSlots],
+        arrTreiberLogbuchHl_2[AnzSlots];
     TdbTreiber* dbTreiberLogbuchHldxaw = nullptr;
     TdbTreiber* dbTreiberLogbuchHlUndo = nullptr;
     TdbTreiber* dbTreiberLogbuchA2000Pv = nullptr;

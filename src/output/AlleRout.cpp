@@ -44,9 +44,15 @@ const ToModi& modi()
     return eigene;
 }
 
-QString eigenesCall(bool dateiname) { return oSetups ? oSetups->GetGlobCall(false, dateiname) : QString(); }
+QString eigenesCall(bool dateiname)
+{
+    return oSetups ? oSetups->GetGlobCall(false, dateiname) : QString();
+}
 
-ToSetupEigDaten eigeneDaten() { return oSetups ? *oSetups->getEigDaten() : ToSetupEigDaten(); }
+ToSetupEigDaten eigeneDaten()
+{
+    return oSetups ? *oSetups->getEigDaten() : ToSetupEigDaten();
+}
 
 } // namespace ausgabe
 
@@ -59,7 +65,10 @@ TAlleRout::~TAlleRout()
     if (m_drucker && m_drucker->Printing()) m_drucker->Enddoc();
 }
 
-QString TAlleRout::webAdresse() { return QStringLiteral("www.polvane.de"); }
+QString TAlleRout::webAdresse()
+{
+    return QStringLiteral("www.polvane.de");
+}
 
 enumPrinterContest TAlleRout::druckerArt(enumDruckContest w)
 {
@@ -69,24 +78,35 @@ enumPrinterContest TAlleRout::druckerArt(enumDruckContest w)
     case W::eDruckContest_PapierMultiListe:
     case W::eDruckContest_PapierBandliste:
     case W::eDruckContest_PapierListe:
-    case W::eDruckContest_PapierKomplett: return P::ePrinterContest_Papier;
+    case W::eDruckContest_PapierKomplett:
+        return P::ePrinterContest_Papier;
     case W::eDruckContest_ELogDeckblatt:
     case W::eDruckContest_EListe:
     case W::eDruckContest_EBandliste:
     case W::eDruckContest_EGesamt:
     case W::eDruckContest_EMultiListe:
-    case W::eDruckContest_EGesamtFunkertag: return P::ePrinterContest_ELog;
-    case W::eDruckContest_STF: return P::ePrinterContest_STF;
-    case W::eDruckContest_ADIF: return P::ePrinterContest_ADIF;
-    case W::eDruckContest_Cabrillo: return P::ePrinterContest_Cabrillo;
-    case W::eDruckContest_CSV: return P::ePrinterContest_CSV;
-    case W::eDruckContest_EDI: return P::ePrinterContest_EDI;
-    case W::eDruckContest_CSV_UKW: return P::ePrinterContest_CSV_UKW;
+    case W::eDruckContest_EGesamtFunkertag:
+        return P::ePrinterContest_ELog;
+    case W::eDruckContest_STF:
+        return P::ePrinterContest_STF;
+    case W::eDruckContest_ADIF:
+        return P::ePrinterContest_ADIF;
+    case W::eDruckContest_Cabrillo:
+        return P::ePrinterContest_Cabrillo;
+    case W::eDruckContest_CSV:
+        return P::ePrinterContest_CSV;
+    case W::eDruckContest_EDI:
+        return P::ePrinterContest_EDI;
+    case W::eDruckContest_CSV_UKW:
+        return P::ePrinterContest_CSV_UKW;
     }
     return P::ePrinterContest_Papier;
 }
 
-bool TAlleRout::dateiOffen() const { return m_datei && m_datei->isOpen(); }
+bool TAlleRout::dateiOffen() const
+{
+    return m_datei && m_datei->isOpen();
+}
 
 void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed)
 {
@@ -104,7 +124,8 @@ void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed)
 
 QString TAlleRout::FS(const QString& s, int b) const
 {
-    if (Drucker == P::ePrinterContest_ADIF || Drucker == P::ePrinterContest_CSV || Drucker == P::ePrinterContest_CSV_UKW)
+    if (Drucker == P::ePrinterContest_ADIF || Drucker == P::ePrinterContest_CSV ||
+        Drucker == P::ePrinterContest_CSV_UKW)
         return trim(s);
     return padCut(s, b);
 }
@@ -115,7 +136,10 @@ void TAlleRout::SetTopXY()
     m_aktpixx = m_linksrand;
 }
 
-int TAlleRout::seite() const { return m_drucker && m_drucker->Printing() ? m_drucker->getPageNumber() : 0; }
+int TAlleRout::seite() const
+{
+    return m_drucker && m_drucker->Printing() ? m_drucker->getPageNumber() : 0;
+}
 
 void TAlleRout::neueSeite()
 {
@@ -141,9 +165,18 @@ void TAlleRout::setFont(bool bold, bool underline)
     m_drucker->setFontParam(QString(), 0, (bold ? vcl::fsBold : 0u) | (underline ? vcl::fsUnderline : 0u), clBlack);
 }
 
-void TAlleRout::setBold() { setFont(true, false); }
-void TAlleRout::setBoldUnderline() { setFont(true, true); }
-void TAlleRout::setNormal() { setFont(false, false); }
+void TAlleRout::setBold()
+{
+    setFont(true, false);
+}
+void TAlleRout::setBoldUnderline()
+{
+    setFont(true, true);
+}
+void TAlleRout::setNormal()
+{
+    setFont(false, false);
+}
 
 bool TAlleRout::InitDrucker(enumDruckContest wasdrucken)
 {
@@ -196,7 +229,8 @@ const DateiArt kDateiArten[] = {
 };
 } // namespace
 
-bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf, const TContestRec& contestRec, QChar band)
+bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf, const TContestRec& contestRec,
+                          QChar band)
 {
     const DateiArt* art = nullptr;
     for (const DateiArt& a : kDateiArten)
@@ -216,18 +250,23 @@ bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf,
         katSauber = QLatin1Char('-') + katDatei;
         katSauber.remove(QLatin1Char(':'));
         katSauber.replace(QLatin1Char('.'), QLatin1Char('-'));
-        for (QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(',')}) katSauber.replace(c, QLatin1Char('_'));
+        for (QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(',')})
+            katSauber.replace(c, QLatin1Char('_'));
     }
     const QString muster = dateiCall + bandText + QLatin1Char('.') + ext;
 
     if (!englisch)
-        ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
-                            QStringLiteral("Geben Sie im folgenden Dialog an, wohin die Datei gespeichert werden soll: ") +
-                                titel + QLatin1Char(' ') + muster);
+        ausgabeUI().hinweis(
+            QString(), QStringLiteral("Dateiausgabe:"),
+            QStringLiteral("Geben Sie im folgenden Dialog an, wohin die Datei gespeichert werden soll: ") + titel +
+                QLatin1Char(' ') + muster);
     QString vorgabe;
-    if (!call.isEmpty() && katDatei.contains(call)) vorgabe = katDatei + QLatin1Char('.') + ext;
-    else if (tn != 0) vorgabe = dateiCall + katSauber + QLatin1Char('.') + ext;
-    else vorgabe = muster;
+    if (!call.isEmpty() && katDatei.contains(call))
+        vorgabe = katDatei + QLatin1Char('.') + ext;
+    else if (tn != 0)
+        vorgabe = dateiCall + katSauber + QLatin1Char('.') + ext;
+    else
+        vorgabe = muster;
     const QString filter = titel + QStringLiteral("(*.") + ext + QStringLiteral(")|") + muster;
 
     const QString pfad = ausgabeUI().speichernUnter(QString(), QString(), vorgabe, filter, ext);
@@ -271,7 +310,8 @@ void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, const TQs
 
 void TAlleRout::FertigMeldung()
 {
-    ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"), QStringLiteral("Datei wurde erstellt: ") + m_dateiName);
+    ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
+                        QStringLiteral("Datei wurde erstellt: ") + m_dateiName);
 }
 
 void TAlleRout::Entferne_Drucker()

@@ -78,13 +78,15 @@ public:
     static void Deckblatt_Get_GesODX_Loc_DXCC(int32_t& gesodx, int32_t& gesloc, int32_t& gesdxcc, QString& gesodxs,
                                               const TQsoListe& qsosNachZeit);
     // The CMulti values of the program's own contest type, each followed by a blank (QSOs in CMulti order).
-    static void Deckblatt_Vorbereitung_Tavrel(QString& sdokk, const TContestKopf& kopf, const TQsoListe& qsosNachCMulti);
+    static void Deckblatt_Vorbereitung_Tavrel(QString& sdokk, const TContestKopf& kopf,
+                                              const TQsoListe& qsosNachCMulti);
     // Per-band QSOs, QSOs with a multiplier and points of the Naval contest.
-    static void Deckblatt_Vorbereitung_Naval(TArrLongint255& arrqsoanz, TArrLongint255& arrmulti, TArrLongint255& arrpts,
-                                             const TContestKopf& kopf, const TQsoListe& qsosNachZeit);
+    static void Deckblatt_Vorbereitung_Naval(TArrLongint255& arrqsoanz, TArrLongint255& arrmulti,
+                                             TArrLongint255& arrpts, const TContestKopf& kopf,
+                                             const TQsoListe& qsosNachZeit);
     void Deckblatt_DruckeWertungszeitraum(const TZeitraumVonBis& zvb);
-    void Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, const TContestKopf& kopf, const TContestKopfZus& zus,
-                                     const TQsoListe& qsosNachZeit);
+    void Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, const TContestKopf& kopf,
+                                     const TContestKopfZus& zus, const TQsoListe& qsosNachZeit);
     // The score of the log from the current totals: the figure the contest log window shows, claimed in
     // Cabrillo and STF, printed on the cover sheet and in the list's end block. For the 50/70 MHz contest's
     // categories that count large locator squares it is multiplied by their number (multges takes it).
@@ -92,8 +94,8 @@ public:
                     const TQsoListe& qsosNachZeit);
 
     // ---- Cabrillo --------------------------------------------------------------------------------------
-    void Liste_DruckeKopf_Cabrillo(const QString& steilnahmeart, const TContestRec& contestRec, const TContestKopf& kopf,
-                                   const TContestKopfZus& zus, const TQsoListe& qsosNachZeit);
+    void Liste_DruckeKopf_Cabrillo(const QString& steilnahmeart, const TContestRec& contestRec,
+                                   const TContestKopf& kopf, const TContestKopfZus& zus, const TQsoListe& qsosNachZeit);
     QString Liste_GetZeile_Cabrillo(const TContestRec& contestRec, const TContestKopf& kopf, const TContLog& qso) const;
     void Liste_DruckeEnde_Cabrillo();
 

@@ -10,8 +10,14 @@
 
 namespace ausgabe {
 
-inline const ToStrings& S() { return ToStrings::current(); }
-inline const ToDates& D() { return ToDates::current(); }
+inline const ToStrings& S()
+{
+    return ToStrings::current();
+}
+inline const ToDates& D()
+{
+    return ToDates::current();
+}
 // The band and mode tables (a private table while the program's own one does not exist).
 const ToBaender& baender();
 const ToModi& modi();
@@ -20,15 +26,33 @@ QString eigenesCall(bool dateiname = false);
 // The own station data (empty values while no settings exist).
 ToSetupEigDaten eigeneDaten();
 // The contest type code of a header as a character.
-inline QChar typ(const TContestKopf& k) { return QChar(char16_t(k.typ())); }
+inline QChar typ(const TContestKopf& k)
+{
+    return QChar(char16_t(k.typ()));
+}
 // Characters i1..i2 (1-based, inclusive) of s; nothing where s is shorter.
-inline QString teil(const QString& s, int i1, int i2) { return S().strCopy1(s, i1, i2 - i1 + 1); }
+inline QString teil(const QString& s, int i1, int i2)
+{
+    return S().strCopy1(s, i1, i2 - i1 + 1);
+}
 // Fixed width: cut to n characters or padded with blanks on the right.
-inline QString padCut(const QString& s, int n) { return S().PadCut(s, n, true); }
-inline QString trim(const QString& s) { return S().trim(s); }
+inline QString padCut(const QString& s, int n)
+{
+    return S().PadCut(s, n, true);
+}
+inline QString trim(const QString& s)
+{
+    return S().trim(s);
+}
 // Day number as "dd.mm.yyyy" and the like.
 // A day number below 1 gives the picture with its letters blanked.
-inline QString datum(int32_t tag, const QString& bild) { return D().DateToDateString(tag < 1 ? -1 : tag, bild); }
-inline QString zeit(int32_t sek, const QString& bild) { return D().TimeToTimeString(sek, bild); }
+inline QString datum(int32_t tag, const QString& bild)
+{
+    return D().DateToDateString(tag < 1 ? -1 : tag, bild);
+}
+inline QString zeit(int32_t sek, const QString& bild)
+{
+    return D().TimeToTimeString(sek, bild);
+}
 
 } // namespace ausgabe

@@ -17,7 +17,8 @@ int32_t summe(const QByteArray& block, int von, int bis, int breite)
         const int off = (i - 1) * breite;
         if (off + breite > block.size()) break;
         uint32_t v = 0;
-        for (int b = breite - 1; b >= 0; --b) v = (v << 8) | uint8_t(block[off + b]);
+        for (int b = breite - 1; b >= 0; --b)
+            v = (v << 8) | uint8_t(block[off + b]);
         s += breite == 2 ? int32_t(int16_t(v)) : int32_t(v);
     }
     return s;
@@ -111,8 +112,8 @@ void TAlleRout::Deckblatt_Vorbereitung_Tavrel(QString& sdokk, const TContestKopf
         if (!q.CMulti().isEmpty()) sdokk += q.CMulti() + QLatin1Char(' ');
 }
 
-void TAlleRout::Deckblatt_Vorbereitung_Naval(TArrLongint255& arrqsoanz, TArrLongint255& arrmulti, TArrLongint255& arrpts,
-                                             const TContestKopf& kopf, const TQsoListe& qsos)
+void TAlleRout::Deckblatt_Vorbereitung_Naval(TArrLongint255& arrqsoanz, TArrLongint255& arrmulti,
+                                             TArrLongint255& arrpts, const TContestKopf& kopf, const TQsoListe& qsos)
 {
     if (kopf.typ() != 'i') return;
     arrqsoanz.fill(0);
@@ -138,18 +139,21 @@ void TAlleRout::Deckblatt_DruckeWertungszeitraum(const TZeitraumVonBis& z)
         if (db[i] > 0) t += datum(db[i], QStringLiteral("dd.mm.yyyy")) + QLatin1Char(' ');
         if (zb[i] > 0) t += zeit(zb[i], QStringLiteral("hh:mm:ss"));
         if (t.isEmpty()) continue;
-        const QString kopfText = i == 0 ? padCut(QStringLiteral("Wertungszeitraum:"), 18) : QString(18, QLatin1Char(' '));
+        const QString kopfText =
+            i == 0 ? padCut(QStringLiteral("Wertungszeitraum:"), 18) : QString(18, QLatin1Char(' '));
         StrOut(kopfText + t);
     }
 }
 
-long long TAlleRout::Score(const TContestRec& r, const TContestKopf& kopf, const TContestKopfZus& zus, const TQsoListe& qsos)
+long long TAlleRout::Score(const TContestRec& r, const TContestKopf& kopf, const TContestKopfZus& zus,
+                           const TQsoListe& qsos)
 {
     const bool ohneMulti = r.MultiSet.none() || r.nMultiMal || r.MultiSindPunkte;
     // The rules' score function over the log's band rows where the score goes band by band, otherwise over
     // the totals of this run (which follow the scoring windows and the WAEDC multiplier weights).
-    const std::vector<BandErgebnis> b = !ohneMulti && r.MultiMalPunkteProBand ? bandErgebnisse(kopf, zus)
-                                                                              : std::vector<BandErgebnis>{{pktges, multges}};
+    const std::vector<BandErgebnis> b = !ohneMulti && r.MultiMalPunkteProBand
+                                            ? bandErgebnisse(kopf, zus)
+                                            : std::vector<BandErgebnis>{{pktges, multges}};
     long long s = contestEndergebnis(r, b);
     // The score line counts a log with points and no multipliers yet as one multiplier.
     if (!ohneMulti && !r.MultiMalPunkteProBand && multges == 0 && pktges > 0) multges = 1;
@@ -170,7 +174,9 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& r, const TContest
     const long long score = Score(r, kopf, zus, qsos);
     StrOut(QStringLiteral(" "));
     const QString label = englisch ? QStringLiteral("Final Score:") : QStringLiteral("Endergebnis:");
-    auto paar = [](const char* de, const char* en) { return hpbrow::TextDE_EN(QString::fromUtf8(de), QString::fromUtf8(en)); };
+    auto paar = [](const char* de, const char* en) {
+        return hpbrow::TextDE_EN(QString::fromUtf8(de), QString::fromUtf8(en));
+    };
     const QString P = QString::number(pktges), M = QString::number(multges), Sc = QString::number(score);
     QString t;
     if (r.MultiMalPunkteProBand && !r.MultiSet.none() && !r.nMultiMal && !r.MultiSindPunkte) {

@@ -21,14 +21,23 @@ public:
     {
         w.Liste_DruckeKopf_Cabrillo(QString(), *l.rec, *l.kopf, *l.zus, *l.qsos);
     }
-    QString zeile(TAlleRout& w, TListenLauf& l, const TContLog& q) override { return w.Liste_GetZeile_Cabrillo(*l.rec, *l.kopf, q); }
+    QString zeile(TAlleRout& w, TListenLauf& l, const TContLog& q) override
+    {
+        return w.Liste_GetZeile_Cabrillo(*l.rec, *l.kopf, q);
+    }
 };
 
 class STFSchreiber : public IListenSchreiber
 {
 public:
-    void kopf(TAlleRout& w, TListenLauf& l, QChar) override { w.Liste_DruckeKopf_STF(QString(), *l.rec, *l.kopf, *l.zus, *l.qsos); }
-    QString zeile(TAlleRout& w, TListenLauf& l, const TContLog& q) override { return w.Liste_GetZeile_STF(*l.rec, *l.kopf, q); }
+    void kopf(TAlleRout& w, TListenLauf& l, QChar) override
+    {
+        w.Liste_DruckeKopf_STF(QString(), *l.rec, *l.kopf, *l.zus, *l.qsos);
+    }
+    QString zeile(TAlleRout& w, TListenLauf& l, const TContLog& q) override
+    {
+        return w.Liste_GetZeile_STF(*l.rec, *l.kopf, q);
+    }
 };
 
 class ADIFSchreiber : public IListenSchreiber
@@ -58,15 +67,18 @@ std::map<P, IListenSchreiber*>& schreiber()
     static ADIFSchreiber adif;
     static CsvUkwSchreiber csv;
     static std::map<P, IListenSchreiber*> m{{P::ePrinterContest_Cabrillo, &cab},
-                                           {P::ePrinterContest_STF, &stf},
-                                           {P::ePrinterContest_ADIF, &adif},
-                                           {P::ePrinterContest_CSV_UKW, &csv}};
+                                            {P::ePrinterContest_STF, &stf},
+                                            {P::ePrinterContest_ADIF, &adif},
+                                            {P::ePrinterContest_CSV_UKW, &csv}};
     return m;
 }
 
 IDeckblattLayout* g_layout = nullptr;
 
-TAlleRout& W() { return *oAlleRout; }
+TAlleRout& W()
+{
+    return *oAlleRout;
+}
 
 } // namespace
 
@@ -102,12 +114,20 @@ IListenSchreiber* listenSchreiber(P art)
 
 void setListenSchreiber(P art, IListenSchreiber* s)
 {
-    if (s) schreiber()[art] = s;
-    else schreiber().erase(art);
+    if (s)
+        schreiber()[art] = s;
+    else
+        schreiber().erase(art);
 }
 
-IDeckblattLayout* deckblattLayout() { return g_layout; }
-void setDeckblattLayout(IDeckblattLayout* l) { g_layout = l; }
+IDeckblattLayout* deckblattLayout()
+{
+    return g_layout;
+}
+void setDeckblattLayout(IDeckblattLayout* l)
+{
+    g_layout = l;
+}
 
 namespace {
 
@@ -121,7 +141,8 @@ void listenKoerper(TListenLauf& lauf, const TZeitraumVonBis& zvb, bool alleBaend
 {
     lauf.vollrst = true;
     if (W().Drucker == P::ePrinterContest_ADIF && typ(*lauf.kopf) != QLatin1Char('A'))
-        lauf.vollrst = ausgabeUI().jaNein(QString(), QString(), QStringLiteral("Von der Kontrollnummer nur RS(T) exportieren?"), true);
+        lauf.vollrst = ausgabeUI().jaNein(QString(), QString(),
+                                          QStringLiteral("Von der Kontrollnummer nur RS(T) exportieren?"), true);
     if (W().TestSeitenende()) listenKopf(lauf, b);
     lauf.lfdnr = 0;
     lauf.MaxZeilenlaenge = 0;
@@ -150,8 +171,9 @@ void listenKoerper(TListenLauf& lauf, const TZeitraumVonBis& zvb, bool alleBaend
 } // namespace
 
 uint8_t DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, const TContestKopf& kopf,
-                    const TContestKopfZus& zus, const QString& edoktext, const QString& ebandtext, const QString& epwrtext,
-                    const QString& etrxtext, const QString& eanttext, uint8_t eeinmannitemindex, bool alleBaender, QChar band)
+                    const TContestKopfZus& zus, const QString& edoktext, const QString& ebandtext,
+                    const QString& epwrtext, const QString& etrxtext, const QString& eanttext,
+                    uint8_t eeinmannitemindex, bool alleBaender, QChar band)
 {
     W().Deckblatt_ZaehleGesamt(contestRec, kopf, zus);
     const TQsoListe qsos = qsoLeser(kopf.Nummer(), 1);
@@ -181,9 +203,11 @@ uint8_t DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, c
         if (bc.isNull()) continue;
         if (i > 0) {
             // Band separator: a new page on paper, four lines of one blank in an E-Log file.
-            if (W().Drucker == P::ePrinterContest_Papier) W().neueSeite();
+            if (W().Drucker == P::ePrinterContest_Papier)
+                W().neueSeite();
             else if (W().Drucker == P::ePrinterContest_ELog)
-                for (int k = 0; k < 4; ++k) W().StrOut(QStringLiteral(" "));
+                for (int k = 0; k < 4; ++k)
+                    W().StrOut(QStringLiteral(" "));
         }
         listenKopf(lauf, bc);
         listenKoerper(lauf, zvb, true, bc, false);
@@ -195,10 +219,12 @@ uint8_t DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, c
 uint8_t DruckeBandliste(const TContestRec& contestRec, const TZeitraumVonBis& zvb, const TContestKopf& kopf,
                         const TContestKopfZus& zus)
 {
-    return DruckeListe(contestRec, zvb, kopf, zus, QString(), QString(), QString(), QString(), QString(), 0, true, QChar());
+    return DruckeListe(contestRec, zvb, kopf, zus, QString(), QString(), QString(), QString(), QString(), 0, true,
+                       QChar());
 }
 
-uint8_t DruckeDeckblatt(const TContestRec& r, const TZeitraumVonBis& zvb, const TContestKopf& kopf, const TContestKopfZus& zus)
+uint8_t DruckeDeckblatt(const TContestRec& r, const TZeitraumVonBis& zvb, const TContestKopf& kopf,
+                        const TContestKopfZus& zus)
 {
     W().SetTopXY();
     const TQsoListe qsos = qsoLeser(kopf.Nummer(), 1);
@@ -284,7 +310,10 @@ struct CheckListe
     }
 };
 
-bool ohneBand(const TContLog& q) { return q.Bandcode() == 0 || q.Bandcode() == ' '; }
+bool ohneBand(const TContLog& q)
+{
+    return q.Bandcode() == 0 || q.Bandcode() == ' ';
+}
 
 } // namespace
 
@@ -311,8 +340,10 @@ uint8_t DruckeMultiCheckliste(const TContestRec& rec, const TContestKopf& kopf)
             if (ohneBand(q)) continue;
             const QString text = trim(q.DXCC());
             bool zaehlt = q.DXCC() != QLatin1String("DL") || m.test(3);
-            if (m.test(23)) zaehlt = zaehlt && q.Cont() != QLatin1String("EU");
-            else if (m.test(9)) zaehlt = zaehlt && q.Cont() == QLatin1String("EU");
+            if (m.test(23))
+                zaehlt = zaehlt && q.Cont() != QLatin1String("EU");
+            else if (m.test(9))
+                zaehlt = zaehlt && q.Cont() == QLatin1String("EU");
             if (!zaehlt) continue;
             if (text != c.gruppe) {
                 c.neueGruppe(text);

@@ -20,10 +20,10 @@ struct TListenLauf
     // EDI station texts (contest type '0' only) and the single-operator choice.
     QString edoktext, ebandtext, epwrtext, etrxtext, eanttext;
     uint8_t eeinmannitemindex = 0;
-    bool mitdok = false;   // set by the EDI header writer, read by its line writer
-    bool schweiz = false;  // station in Switzerland (semicolon VHF list)
-    bool vollrst = true;   // ADIF: report alone in the report fields
-    int lfdnr = 0;         // running number of the selected QSOs of one list
+    bool mitdok = false;     // set by the EDI header writer, read by its line writer
+    bool schweiz = false;    // station in Switzerland (semicolon VHF list)
+    bool vollrst = true;     // ADIF: report alone in the report fields
+    int lfdnr = 0;           // running number of the selected QSOs of one list
     int MaxZeilenlaenge = 0; // longest written line without leading and trailing blanks
 };
 
@@ -81,8 +81,9 @@ uint8_t DruckeDeckblatt(const TContestRec& contestRec, const TZeitraumVonBis& zv
                         const TContestKopfZus& zus);
 // 0 when a list was written, 1 otherwise.
 uint8_t DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, const TContestKopf& kopf,
-                    const TContestKopfZus& zus, const QString& edoktext, const QString& ebandtext, const QString& epwrtext,
-                    const QString& etrxtext, const QString& eanttext, uint8_t eeinmannitemindex, bool alleBaender, QChar band);
+                    const TContestKopfZus& zus, const QString& edoktext, const QString& ebandtext,
+                    const QString& epwrtext, const QString& etrxtext, const QString& eanttext,
+                    uint8_t eeinmannitemindex, bool alleBaender, QChar band);
 uint8_t DruckeBandliste(const TContestRec& contestRec, const TZeitraumVonBis& zvb, const TContestKopf& kopf,
                         const TContestKopfZus& zus);
 uint8_t DruckeMultiCheckliste(const TContestRec& contestRec, const TContestKopf& kopf);

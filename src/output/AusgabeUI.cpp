@@ -18,7 +18,10 @@ TAusgabeUI& standard()
 TAusgabeUI* g_ui = nullptr;
 } // namespace
 
-TAusgabeUI& ausgabeUI() { return g_ui ? *g_ui : standard(); }
+TAusgabeUI& ausgabeUI()
+{
+    return g_ui ? *g_ui : standard();
+}
 
 TAusgabeUI* setAusgabeUI(TAusgabeUI* ui)
 {
@@ -70,12 +73,16 @@ bool TAusgabeUI::druckDialog(QPrinter& printer)
 
 TAusgabeUIRecorder::TAusgabeUIRecorder() : m_vorher(setAusgabeUI(this)) {}
 
-TAusgabeUIRecorder::~TAusgabeUIRecorder() { setAusgabeUI(m_vorher); }
+TAusgabeUIRecorder::~TAusgabeUIRecorder()
+{
+    setAusgabeUI(m_vorher);
+}
 
 int TAusgabeUIRecorder::anzahl(const QString& art) const
 {
     int n = 0;
-    for (const Aufruf& a : aufrufe) n += a.art == art ? 1 : 0;
+    for (const Aufruf& a : aufrufe)
+        n += a.art == art ? 1 : 0;
     return n;
 }
 
@@ -84,7 +91,10 @@ void TAusgabeUIRecorder::hinweis(const QString& caption, const QString& uebersch
     aufrufe.push_back({QStringLiteral("hinweis"), {caption, ueberschrift, text}});
 }
 
-void TAusgabeUIRecorder::fehler(const QString& text) { aufrufe.push_back({QStringLiteral("fehler"), {text}}); }
+void TAusgabeUIRecorder::fehler(const QString& text)
+{
+    aufrufe.push_back({QStringLiteral("fehler"), {text}});
+}
 
 QString TAusgabeUIRecorder::speichernUnter(const QString& frage, const QString& startordner, const QString& vorgabeName,
                                            const QString& filter, const QString& ext)

@@ -15,8 +15,7 @@ QString logDateiHinweis(const QString& cabrilloHinweis)
 
 void ZeigeGeschriebeneLogDatei(const QString& pfad, const QString& cabrilloHinweis)
 {
-    if (!oToolsFkt)
-        return;
+    if (!oToolsFkt) return;
     // What the editor writes back on OK is the only effect; its answer is not needed here.
     QString text;
     oToolsFkt->EingabeMemo(QStringLiteral("Contest-Log"), nullptr, text, pfad, true, true, true, QString(), nullptr,
@@ -25,12 +24,9 @@ void ZeigeGeschriebeneLogDatei(const QString& pfad, const QString& cabrilloHinwe
 
 void createToolsServices()
 {
-    if (!oPrintSS)
-        oPrintSS = new TPrintSS;
-    if (!oToolsFkt)
-        oToolsFkt = new TToolsFkt;
-    if (!oToolsMemoFkt)
-        oToolsMemoFkt = new TToolsMemoFkt;
+    if (!oPrintSS) oPrintSS = new TPrintSS;
+    if (!oToolsFkt) oToolsFkt = new TToolsFkt;
+    if (!oToolsMemoFkt) oToolsMemoFkt = new TToolsMemoFkt;
     installiereAusgabeII();
 }
 

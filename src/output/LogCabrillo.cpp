@@ -7,7 +7,10 @@
 using namespace ausgabe;
 
 namespace {
-QString oderVorgabe(const QString& s, const char* vorgabe) { return s.isEmpty() ? QString::fromLatin1(vorgabe) : s; }
+QString oderVorgabe(const QString& s, const char* vorgabe)
+{
+    return s.isEmpty() ? QString::fromLatin1(vorgabe) : s;
+}
 } // namespace
 
 void TAlleRout::Liste_DruckeKopf_Cabrillo(const QString&, const TContestRec& r, const TContestKopf& kopf,
@@ -16,18 +19,19 @@ void TAlleRout::Liste_DruckeKopf_Cabrillo(const QString&, const TContestRec& r, 
     const ToSetupEigDaten eig = eigeneDaten();
     const QString call = r.SWLMode ? eig.SWLNr : kopf.Call();
     StrOut(QStringLiteral("START-OF-LOG: 3.0"));
-    StrOut(QStringLiteral("CONTEST: ") + (r.CabrilloName.isEmpty() ? cp1252::upper(trim(kopf.Name())) : r.CabrilloName));
+    StrOut(QStringLiteral("CONTEST: ") +
+           (r.CabrilloName.isEmpty() ? cp1252::upper(trim(kopf.Name())) : r.CabrilloName));
     StrOut(QStringLiteral("CALLSIGN: ") + call);
     StrOut(QStringLiteral("CATEGORY-OPERATOR: ") + oderVorgabe(r.CabrilloOperator, "SINGLE-OP"));
     StrOut(QStringLiteral("CATEGORY-BAND: ") + oderVorgabe(r.CabrilloBand, "ALL"));
     StrOut(QStringLiteral("CATEGORY-MODE: ") + oderVorgabe(r.CabrilloMode, "MIXED"));
     StrOut(QStringLiteral("CATEGORY-POWER: ") + oderVorgabe(r.CabrilloPower, "HIGH"));
     const QString eigen = kopf.Call();
-    StrOut(QStringLiteral("CATEGORY-STATION: ") +
-           (eigen.contains(QLatin1String("/P")) ? QStringLiteral("PORTABLE")
-                                                : eigen.contains(QLatin1String("/M")) ? QStringLiteral("MOBILE")
-                                                                                      : QStringLiteral("FIXED")));
-    StrOut(QStringLiteral("CATEGORY-TRANSMITTER: ") + (r.SWLMode ? QStringLiteral("SWL") : oderVorgabe(r.CabrilloTransmitter, "ONE")));
+    StrOut(QStringLiteral("CATEGORY-STATION: ") + (eigen.contains(QLatin1String("/P"))   ? QStringLiteral("PORTABLE")
+                                                   : eigen.contains(QLatin1String("/M")) ? QStringLiteral("MOBILE")
+                                                                                         : QStringLiteral("FIXED")));
+    StrOut(QStringLiteral("CATEGORY-TRANSMITTER: ") +
+           (r.SWLMode ? QStringLiteral("SWL") : oderVorgabe(r.CabrilloTransmitter, "ONE")));
     if (!r.CabrilloTime.isEmpty()) StrOut(QStringLiteral("CATEGORY-TIME: ") + r.CabrilloTime);
     StrOut(QStringLiteral("CATEGORY-ASSISTED: ") + oderVorgabe(r.CabrilloAssi, "NON-ASSISTED"));
     StrOut(QStringLiteral("LOCATION: DX"));
@@ -41,8 +45,10 @@ void TAlleRout::Liste_DruckeKopf_Cabrillo(const QString&, const TContestRec& r, 
     StrOut(QStringLiteral("EMAIL: ") + trim(eig.VEMail));
     StrOut(QStringLiteral("OPERATORS: ") + call);
     QString extra;
-    if (typ(kopf) == QLatin1Char('W') && kopf.ODX() > 0) extra = QStringLiteral("LIC.DATE: ") + datum(kopf.ODX(), QStringLiteral("dd.mm.yyyy"));
-    else if (kopf.typ() == 11 && kopf.ODX() > 0) extra = QStringLiteral("AGE: ") + QString::number(kopf.ODX());
+    if (typ(kopf) == QLatin1Char('W') && kopf.ODX() > 0)
+        extra = QStringLiteral("LIC.DATE: ") + datum(kopf.ODX(), QStringLiteral("dd.mm.yyyy"));
+    else if (kopf.typ() == 11 && kopf.ODX() > 0)
+        extra = QStringLiteral("AGE: ") + QString::number(kopf.ODX());
     StrOut(QStringLiteral("SOAPBOX: ") + extra);
     StrOut(QStringLiteral("SOAPBOX: "));
 }
@@ -58,13 +64,16 @@ QString TAlleRout::cabrilloRST(const TContestRec& r, const TContestKopf& kopf, c
     if (gesendet && t == QLatin1Char('F') && (kopf.Teilnahmeart() == 3 || kopf.Teilnahmeart() == 4)) {
         const QString dok = kopf.DOK();
         const int p = X.indexOf(QLatin1Char('/'));
-        if (X.isEmpty()) X = dok;
-        else if (X.startsWith(QLatin1Char('/'))) X = dok + X;
-        else if (p > 0 && S().IstZahl(X.left(p), false)) X = dok + X.mid(p);
+        if (X.isEmpty())
+            X = dok;
+        else if (X.startsWith(QLatin1Char('/')))
+            X = dok + X;
+        else if (p > 0 && S().IstZahl(X.left(p), false))
+            X = dok + X.mid(p);
     }
     logspalten::rstLeer(R, X);
-    const bool split = t == QLatin1Char('J') || t == QLatin1Char('B') || t == QLatin1Char('1') || t == QLatin1Char('4') ||
-                       (gesendet ? r.DrittRSTs : r.DrittRSTr) != 0;
+    const bool split = t == QLatin1Char('J') || t == QLatin1Char('B') || t == QLatin1Char('1') ||
+                       t == QLatin1Char('4') || (gesendet ? r.DrittRSTs : r.DrittRSTr) != 0;
     if (split) {
         const int p = X.indexOf(QLatin1Char('/'));
         if (p == 0) {
@@ -110,4 +119,7 @@ QString TAlleRout::Liste_GetZeile_Cabrillo(const TContestRec& r, const TContestK
     return S().EntferneStrichNull(z);
 }
 
-void TAlleRout::Liste_DruckeEnde_Cabrillo() { StrOut(QStringLiteral("END-OF-LOG:")); }
+void TAlleRout::Liste_DruckeEnde_Cabrillo()
+{
+    StrOut(QStringLiteral("END-OF-LOG:"));
+}

@@ -19,7 +19,8 @@ void TAlleRout::Liste_DruckeKopf_CSV_UKW(const TContestRec&, const TContestKopf&
     if (schweiz) StrOut(kopf.Call() + QStringLiteral("   ") + kopf.ODXLoc());
 }
 
-QString TAlleRout::Liste_GetZeile_CSV_UKW(const TContestRec&, const TContestKopf&, const TContLog& q, bool schweiz) const
+QString TAlleRout::Liste_GetZeile_CSV_UKW(const TContestRec&, const TContestKopf&, const TContLog& q,
+                                          bool schweiz) const
 {
     auto teilFeld = [schweiz](const QString& e) {
         QString t = teil(e, 1, 3) + (schweiz ? QString() : QStringLiteral(";")) + teil(e, 4, 7);
@@ -29,11 +30,11 @@ QString TAlleRout::Liste_GetZeile_CSV_UKW(const TContestRec&, const TContestKopf
     const QString rcv = teilFeld(TContestFkt::GetRSTr(q));
     const QString snt = teilFeld(TContestFkt::GetRSTs(q));
     const QString loc = schweiz ? QString() : q.LOC_() + QLatin1Char(';');
-    QString z = datum(q.Datum(), QStringLiteral("dd.mm.yyyy")) + QLatin1Char(';') + zeit(q.Zeit(), QStringLiteral("hh:mm")) +
-                QLatin1Char(';') + trim(q.CALL()) + QLatin1Char(';') +
-                baender().BandCode2Freqname(QChar(char16_t(q.Bandcode()))) + QLatin1Char(';') + q.Mode() + QLatin1Char(';') +
-                snt + QLatin1Char(';') + rcv + QLatin1Char(';') + loc + QString::number(q.km()) + QLatin1Char(';') + q.DOK1() +
-                q.DOK2();
+    QString z = datum(q.Datum(), QStringLiteral("dd.mm.yyyy")) + QLatin1Char(';') +
+                zeit(q.Zeit(), QStringLiteral("hh:mm")) + QLatin1Char(';') + trim(q.CALL()) + QLatin1Char(';') +
+                baender().BandCode2Freqname(QChar(char16_t(q.Bandcode()))) + QLatin1Char(';') + q.Mode() +
+                QLatin1Char(';') + snt + QLatin1Char(';') + rcv + QLatin1Char(';') + loc + QString::number(q.km()) +
+                QLatin1Char(';') + q.DOK1() + q.DOK2();
     return S().EntferneStrichNull(z);
 }
 
@@ -46,7 +47,10 @@ void TAlleRout::Liste_DruckeKopf_ADIF(const TContestRec& r)
 }
 
 namespace {
-QString feld(const char* name, const QString& wert) { return S().StrADIFs(QString::fromLatin1(name), wert, QString()); }
+QString feld(const char* name, const QString& wert)
+{
+    return S().StrADIFs(QString::fromLatin1(name), wert, QString());
+}
 
 // The serial fields of one exchange: a number into the number field, any other text into the text field.
 QString serienFelder(const QString& e, const char* nummer, const char* text)
@@ -67,7 +71,8 @@ QString qslZeichen(uint8_t c)
 }
 } // namespace
 
-QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, const TContestKopf& kopf, const TContLog& q) const
+QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, const TContestKopf& kopf,
+                                       const TContLog& q) const
 {
     const QString mode = q.Mode();
     const bool digital = mode == QLatin1String("FT8") || mode == QLatin1String("FT4") || mode == QLatin1String("MFSK");
@@ -118,8 +123,10 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, cons
     const QString dok = (q.DOK1() + q.DOK2()).left(8);
     if (r.MultiSet.test(8)) z += feld("AREA", dok);
     // One LDK field per record: the one taken from the exchange wins over the DOK columns.
-    else if (r.MultiSet.test(17)) z += ldkAusRst ? QString() : feld("LDK", dok);
-    else z += feld("DARC_DOK", dok);
+    else if (r.MultiSet.test(17))
+        z += ldkAusRst ? QString() : feld("LDK", dok);
+    else
+        z += feld("DARC_DOK", dok);
     z += feld("GRIDSQUARE", q.LOC_());
     if (!q.DXCC().isEmpty()) {
         z += feld("DXCC", adifNummerVonDXCC ? adifNummerVonDXCC(q.DXCC()) : QString());

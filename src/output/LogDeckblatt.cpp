@@ -17,25 +17,42 @@ using P = enumPrinterContest;
 
 namespace {
 
-QString pad(const QString& s, int n) { return padCut(s, n); }
-QString rechts(long long v, int n) { return S().LeftPad(QString::number(v), n); }
-QString zehn() { return QString(10, QLatin1Char(' ')); }
-bool papier(const TAlleRout& w) { return w.Drucker == P::ePrinterContest_Papier; }
-QString de_en(const char* de, const char* en) { return hpbrow::TextDE_EN(QString::fromUtf8(de), QString::fromUtf8(en)); }
+QString pad(const QString& s, int n)
+{
+    return padCut(s, n);
+}
+QString rechts(long long v, int n)
+{
+    return S().LeftPad(QString::number(v), n);
+}
+QString zehn()
+{
+    return QString(10, QLatin1Char(' '));
+}
+bool papier(const TAlleRout& w)
+{
+    return w.Drucker == P::ePrinterContest_Papier;
+}
+QString de_en(const char* de, const char* en)
+{
+    return hpbrow::TextDE_EN(QString::fromUtf8(de), QString::fromUtf8(en));
+}
 
 // One little-endian number of `breite` bytes, the n-th (1-based) of a stored block.
 int32_t blockWert(const QByteArray& b, int n, int breite)
 {
     const int off = (n - 1) * breite;
-    if (off < 0 || off + breite > b.size())
-        return 0;
+    if (off < 0 || off + breite > b.size()) return 0;
     uint32_t v = 0;
     for (int i = breite - 1; i >= 0; --i)
         v = (v << 8) | uint8_t(b[off + i]);
     return breite == 2 ? int32_t(int16_t(v)) : int32_t(v);
 }
 
-QString heute() { return ToDates::current().DateToDateString(ToDates::current().Today(), QStringLiteral("dd.mm.yyyy")); }
+QString heute()
+{
+    return ToDates::current().DateToDateString(ToDates::current().Today(), QStringLiteral("dd.mm.yyyy"));
+}
 
 } // namespace
 
@@ -70,18 +87,18 @@ QStringList TDeckblattLayout::kopfZeilen(const TAlleRout& w, const TContestRec& 
     // 3. Numbers (bold stays on until the further header data).
     QString n;
     if (en)
-        n = r.SWLMode ? pad(QStringLiteral("SWL:"), 10) + pad(e.SWLNr, 20) : pad(QStringLiteral("Callsign:"), 10) + pad(kopf.Call(), 20);
+        n = r.SWLMode ? pad(QStringLiteral("SWL:"), 10) + pad(e.SWLNr, 20)
+                      : pad(QStringLiteral("Callsign:"), 10) + pad(kopf.Call(), 20);
     else {
-        n = r.SWLMode ? pad(QStringLiteral("SWL:"), 6) + pad(e.SWLNr, 20) : pad(QStringLiteral("Call:"), 6) + pad(kopf.Call(), 13);
+        n = r.SWLMode ? pad(QStringLiteral("SWL:"), 6) + pad(e.SWLNr, 20)
+                      : pad(QStringLiteral("Call:"), 6) + pad(kopf.Call(), 13);
         n += t == QLatin1Char('A') ? pad(QStringLiteral("LDK:"), 5) + pad(kopf.LDK(), 13)
                                    : pad(QStringLiteral("DOK:"), 5) + pad(kopf.DOK(), 13);
     }
-    if (!e.EigLoc.isEmpty())
-        n += pad(QStringLiteral("Loc:"), 5) + pad(e.EigLoc, 9);
+    if (!e.EigLoc.isEmpty()) n += pad(QStringLiteral("Loc:"), 5) + pad(e.EigLoc, 9);
     const auto nummer = [&](const QString& label) {
         n += label;
-        if (kopf.ODX() > 0)
-            n += QString::number(kopf.ODX()).rightJustified(4, QLatin1Char('0'));
+        if (kopf.ODX() > 0) n += QString::number(kopf.ODX()).rightJustified(4, QLatin1Char('0'));
     };
     if (t == QLatin1Char('7'))
         nummer(QStringLiteral("DIG: "));
@@ -89,13 +106,13 @@ QStringList TDeckblattLayout::kopfZeilen(const TAlleRout& w, const TContestRec& 
         nummer(QStringLiteral("Teiln.-Nr: "));
     else if (t == QLatin1Char('4'))
         nummer(QStringLiteral("RTC: "));
-    if (t == QLatin1Char('0'))
-        n += QStringLiteral("Band: ") + TdbContest::GetKopfBand(kopf, true);
+    if (t == QLatin1Char('0')) n += QStringLiteral("Band: ") + TdbContest::GetKopfBand(kopf, true);
     l << n << QString();
     // 4. Category.
     const int art = kopf.Teilnahmeart();
     const QString kat = art >= 1 && art <= 20 ? r.Kategorien[art - 1].s : QString();
-    l << (kat.isEmpty() ? QString() : (en ? pad(QStringLiteral("Category:"), 10) : pad(QStringLiteral("Teilnahmeart:"), 14)) + kat);
+    l << (kat.isEmpty() ? QString()
+                        : (en ? pad(QStringLiteral("Category:"), 10) : pad(QStringLiteral("Teilnahmeart:"), 14)) + kat);
     l << QString();
     // 5. Further header data.
     if (t == QLatin1Char('P'))
@@ -107,27 +124,33 @@ QStringList TDeckblattLayout::kopfZeilen(const TAlleRout& w, const TContestRec& 
           << B;
     if (t == QLatin1Char('Y')) {
         const int g = kopf.ODX();
-        l << QStringLiteral("Wertungsgruppe: ") +
-                 (g == 0 ? QStringLiteral("Marevo") : g == 1 ? QStringLiteral("Gäste") : g == 2 ? QStringLiteral("SWL") : QString())
+        l << QStringLiteral("Wertungsgruppe: ") + (g == 0   ? QStringLiteral("Marevo")
+                                                   : g == 1 ? QStringLiteral("Gäste")
+                                                   : g == 2 ? QStringLiteral("SWL")
+                                                            : QString())
           << B;
     }
     if (t == QLatin1Char('0')) {
         const QString strich(75, QLatin1Char('-'));
-        l << de_en("Einmann/Mehrmann   : ", "one/several op.s   : ") + (kopf.EinMann() ? QStringLiteral("E") : QStringLiteral("M"));
+        l << de_en("Einmann/Mehrmann   : ", "one/several op.s   : ") +
+                 (kopf.EinMann() ? QStringLiteral("E") : QStringLiteral("M"));
         l << de_en("Punkte pro km      : ", "points per km      : ") + QString::number(kopf.PunktepKm());
         l << strich << de_en("Angaben zur Station:", "station : ") << strich;
         l << (QStringLiteral("TRX                : ") + kopf.TRX()).left(51);
         l << (QStringLiteral("PWR                : ") + kopf.PWR()).left(31);
         l << (QStringLiteral("ANT                : ") + kopf.ANT()).left(51);
-        l << de_en("Höhe über Grund    : ", "Height             : ") + QString::number(kopf.HoeheGrund()) + QStringLiteral(" mtr");
-        l << de_en("Höhe über NN       : ", "NN                 : ") + QString::number(kopf.HoeheNN()) + QStringLiteral(" mtr");
+        l << de_en("Höhe über Grund    : ", "Height             : ") + QString::number(kopf.HoeheGrund()) +
+                 QStringLiteral(" mtr");
+        l << de_en("Höhe über NN       : ", "NN                 : ") + QString::number(kopf.HoeheNN()) +
+                 QStringLiteral(" mtr");
         l << strich;
         l << de_en("Gearb.Größtfelder  : ", "worked squares     : ") + QString::number(kopf.GrossF());
         l << de_en("Gearb.Länder       : ", "worked countries   : ") + QString::number(kopf.Laender());
         l << de_en("Punkte pro QSO     : ", "points per QSO     : ") + QString::number(kopf.PunktepQSO());
         l << de_en("Gültige Verbind.   : ", "valid QSO          : ") + QString::number(kopf.Verbindg());
         l << QStringLiteral("ODX                : ") + QString::number(kopf.ODX());
-        l << de_en("Gesamtpunktzahl    : ", "points             : ") + QString::number(qint64(kopf.PunktepKm()) * kopf.GesKm());
+        l << de_en("Gesamtpunktzahl    : ", "points             : ") +
+                 QString::number(qint64(kopf.PunktepKm()) * kopf.GesKm());
     }
     return l;
 }
@@ -149,28 +172,25 @@ QStringList TDeckblattLayout::tabellenZeilen(const TAlleRout& w, const Lauf& l)
         QString t = zehn() + pad(QStringLiteral("Band"), 8) + QStringLiteral("    QSO  ") +
                     (w.englisch ? QStringLiteral(" Points  ") : QStringLiteral(" Punkte  "));
         for (int k = 0; k < 3; ++k)
-            if (!multi[k].isEmpty())
-                t += S().LeftPad(multi[k], k == 0 ? 8 : 10);
-        if (r.MultiMalPunkteProBand)
-            t += QStringLiteral("    Gesamt");
+            if (!multi[k].isEmpty()) t += S().LeftPad(multi[k], k == 0 ? 8 : 10);
+        if (r.MultiMalPunkteProBand) t += QStringLiteral("    Gesamt");
         z << t;
         for (int i = 1; i <= int(r.BandArray.size()) && i <= 100; ++i) {
             const QChar code = r.BandArray[i - 1];
-            if (code.isNull())
-                continue;
+            if (code.isNull()) continue;
             QString b = zehn();
             if (kopf.NutzeZus()) {
                 b += pad(baender().Code2BandName(code, false), 8);
                 if (typ(kopf) == QLatin1Char('i')) {
                     const int c = code.unicode() & 0xFF;
-                    b += rechts(l.arrqsoanz[c], 7) + QStringLiteral("  ") + rechts(l.arrpts[c], 7) + QStringLiteral("  ") +
-                         rechts(l.arrmulti[c], 7) + QStringLiteral("   ");
+                    b += rechts(l.arrqsoanz[c], 7) + QStringLiteral("  ") + rechts(l.arrpts[c], 7) +
+                         QStringLiteral("  ") + rechts(l.arrmulti[c], 7) + QStringLiteral("   ");
                 } else {
-                    b += rechts(zus.datzusQSO(i), 7) + QStringLiteral("  ") + rechts(zus.datzusPunkte(i), 7) + QStringLiteral("  ");
+                    b += rechts(zus.datzusQSO(i), 7) + QStringLiteral("  ") + rechts(zus.datzusPunkte(i), 7) +
+                         QStringLiteral("  ");
                     const int32_t zc[3] = {zus.datzuscmulti1(i), zus.datzuscmulti2(i), zus.datzuscmulti3(i)};
                     for (int k = 0; k < 3; ++k)
-                        if (!multi[k].isEmpty())
-                            b += rechts(zc[k], 7) + QStringLiteral("   ");
+                        if (!multi[k].isEmpty()) b += rechts(zc[k], 7) + QStringLiteral("   ");
                     if (r.MultiMalPunkteProBand)
                         b += QStringLiteral("  ") + rechts(qint64(zus.datzusMulti(i)) * zus.datzusPunkte(i), 6);
                 }
@@ -183,15 +203,19 @@ QStringList TDeckblattLayout::tabellenZeilen(const TAlleRout& w, const Lauf& l)
                     m1 = blockWert(kopf.zcmultiKopf1(), i, 2);
                     m2 = blockWert(kopf.zcmultiKopf2(), i, 2);
                 } else if (i == 6) {
-                    q = kopf.wagKopf1_6_1(); p = kopf.wagKopf2_6(); m1 = kopf.zcmultiKopf1_6(); m2 = kopf.zcmultiKopf2_6();
+                    q = kopf.wagKopf1_6_1();
+                    p = kopf.wagKopf2_6();
+                    m1 = kopf.zcmultiKopf1_6();
+                    m2 = kopf.zcmultiKopf2_6();
                 } else {
-                    q = kopf.wagKopf1_7_1(); p = kopf.wagKopf2_7(); m1 = kopf.zcmultiKopf1_7(); m2 = kopf.zcmultiKopf2_7();
+                    q = kopf.wagKopf1_7_1();
+                    p = kopf.wagKopf2_7();
+                    m1 = kopf.zcmultiKopf1_7();
+                    m2 = kopf.zcmultiKopf2_7();
                 }
                 b += rechts(q, 7) + QStringLiteral("  ") + rechts(p, 7) + QStringLiteral("  ");
-                if (!multi[0].isEmpty())
-                    b += rechts(m1, 7) + QStringLiteral("   ");
-                if (!multi[1].isEmpty())
-                    b += rechts(m2, 7) + QStringLiteral("   ");
+                if (!multi[0].isEmpty()) b += rechts(m1, 7) + QStringLiteral("   ");
+                if (!multi[1].isEmpty()) b += rechts(m2, 7) + QStringLiteral("   ");
             }
             z << b;
         }
@@ -203,8 +227,7 @@ QStringList TDeckblattLayout::tabellenZeilen(const TAlleRout& w, const Lauf& l)
                         rechts(w.pktges, 7) + QStringLiteral("  ");
             const int32_t ges[3] = {w.zcmultiges, w.zcmulti2ges, w.zcmulti3ges};
             for (int k = 0; k < 3; ++k)
-                if (!multi[k].isEmpty())
-                    s += rechts(ges[k], 7) + QStringLiteral("   ");
+                if (!multi[k].isEmpty()) s += rechts(ges[k], 7) + QStringLiteral("   ");
             z << s;
         }
         z << unterstrich(r);
@@ -247,12 +270,10 @@ QStringList TDeckblattLayout::zusatzZeilen(const Lauf& l)
             datei = leseAnsiZeilen(TAlleRout::programmOrdner() + name);
         } catch (const std::exception&) {
         }
-        if (!datei.isEmpty())
-            z << QStringLiteral(" ") << QStringLiteral("Angaben zur Station:") << datei;
+        if (!datei.isEmpty()) z << QStringLiteral(" ") << QStringLiteral("Angaben zur Station:") << datei;
         z << QStringLiteral(" ");
     }
-    if (t == QLatin1Char('o'))
-        z << QStringLiteral("Z-DOK: ") + l.sdokk << QStringLiteral(" ");
+    if (t == QLatin1Char('o')) z << QStringLiteral("Z-DOK: ") + l.sdokk << QStringLiteral(" ");
     return z;
 }
 
@@ -263,9 +284,7 @@ QStringList TDeckblattLayout::erklaerungZeilen(const TAlleRout& w, const TContes
     const bool aufPapier = papier(w);
     QStringList z;
     QString zeile;
-    const auto umbruch = [&] {
-        z << zeile << B;
-    };
+    const auto umbruch = [&] { z << zeile << B; };
     if (w.englisch) {
         z << QStringLiteral("I affirm that I have observed all rules of ") + r.Druckcaption + QLatin1Char('.') << B;
         zeile = QStringLiteral(" City:") + trim(e.VOrt);
@@ -327,8 +346,7 @@ QStringList TDeckblattLayout::erklaerungZeilen(const TAlleRout& w, const TContes
         zeile = aufPapier ? QStringLiteral("Unterschrift _______________") : B;
     }
     z << zeile;
-    if (aufPapier)
-        z << B;
+    if (aufPapier) z << B;
     z << QStringLiteral("Dieses ContestLog wurde mit ") + r.Progname + QStringLiteral(" erstellt. (") +
              TAlleRout::webAdresse() + QLatin1Char(')')
       << B << B << B;

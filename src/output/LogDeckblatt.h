@@ -5,7 +5,8 @@
 
 #include <QStringList>
 
-class TDeckblattLayout : public IDeckblattLayout {
+class TDeckblattLayout : public IDeckblattLayout
+{
 public:
     void kopfteil(TAlleRout& w, Lauf& lauf) override;
     void tabelle(TAlleRout& w, Lauf& lauf) override;

@@ -30,8 +30,7 @@ QString rapportUndNummer(const QString& r)
 {
     QString s = trim(teil(r, 1, 3)) + QLatin1Char(';') + trim(teil(r, 4, 7));
     const int p = int(s.indexOf(QLatin1Char('/')));
-    if (p >= 0)
-        s = s.left(p);
+    if (p >= 0) s = s.left(p);
     return trim(s);
 }
 
@@ -59,8 +58,7 @@ QString dokText(const TContLog& q)
 
 // ---- dialog -----------------------------------------------------------------------------------------------------
 
-Tuhfteilnehmer::Tuhfteilnehmer(QWidget* parent)
-    : ThpForm(parent)
+Tuhfteilnehmer::Tuhfteilnehmer(QWidget* parent) : ThpForm(parent)
 {
     BorderStyle = TFormBorderStyle::bsDialog;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -128,14 +126,14 @@ Tuhfteilnehmer::Tuhfteilnehmer(QWidget* parent)
     cspeichern->setText(QStringLiteral("Adresse als eigene Standardadresse speichern"));
     cspeichern->setGeometry(10, 470, 400, 22);
     CheckBoxDOK = Create<QCheckBox>(this);
-    CheckBoxDOK->setText(QStringLiteral("evtl. eingetragenen DOK in Datei übernehmen (wenn in Ausschreibung verlangt)"));
+    CheckBoxDOK->setText(
+        QStringLiteral("evtl. eingetragenen DOK in Datei übernehmen (wenn in Ausschreibung verlangt)"));
     CheckBoxDOK->setGeometry(10, 494, 525, 40);
     btnok = Create<ThpBitBtn>(this);
     btnok->sethpKind(bkOK);
     btnok->setCaption(QStringLiteral("OK"));
     btnok->setGeometry(537, 516, 95, 36);
-    if (oLayout)
-        oLayout->FormPv4(this, false, true, true, nullptr);
+    if (oLayout) oLayout->FormPv4(this, false, true, true, nullptr);
 }
 
 void Tuhfteilnehmer::DatenInForm(const TUhfTeilnehmerDaten& d)
@@ -220,13 +218,10 @@ TEDISchreiber::Zaehlung TEDISchreiber::zaehle(TAlleRout& w, const TContestKopf& 
     std::set<QString> dxcc, loc, exch;
     long long best = 0;
     for (const TContLog& q : qsos) {
-        if (!bandlogband.isNull() && q.Bandcode() != bandlogband.unicode())
-            continue;
+        if (!bandlogband.isNull() && q.Bandcode() != bandlogband.unicode()) continue;
         dxcc.insert(q.DXCC());
-        if (!trim(q.LOC_()).isEmpty())
-            loc.insert(q.LOC_().left(4));
-        if (!q.DOK1().isEmpty())
-            exch.insert(dokText(q));
+        if (!trim(q.LOC_()).isEmpty()) loc.insert(q.LOC_().left(4));
+        if (!q.DOK1().isEmpty()) exch.insert(dokText(q));
         const long long wert = typ0 ? q.Pkt() : q.km();
         if (typ0) {
             w.pktges += q.Pkt();
@@ -244,11 +239,10 @@ TEDISchreiber::Zaehlung TEDISchreiber::zaehle(TAlleRout& w, const TContestKopf& 
 }
 
 void TEDISchreiber::fuelle(TUhfTeilnehmerDaten& d, const TContestRec& rec, const TContestKopf& kopf,
-                          const TListenLauf& lauf, QChar bandlogband)
+                           const TListenLauf& lauf, QChar bandlogband)
 {
     const QChar t = typ(kopf);
-    if (t == QLatin1Char('8'))
-        d.psectItems = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    if (t == QLatin1Char('8')) d.psectItems = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     baender().getListeFreqnamen(d.pbandItems);
     d.caption = rec.Progname;
     const ToSetupEigDaten e = eigeneDaten();
@@ -267,17 +261,13 @@ void TEDISchreiber::fuelle(TUhfTeilnehmerDaten& d, const TContestRec& rec, const
     const int art = kopf.Teilnahmeart();
     if (art >= 1 && art <= int(rec.Kategorien.size())) {
         const QString s = rec.Kategorien[art - 1].s;
-        if (!s.isEmpty())
-            d.psect = s.left(1);
+        if (!s.isEmpty()) d.psect = s.left(1);
         const auto waehleBand = [&](QChar code) {
             for (const QString& f : d.pbandItems)
-                if (baender().BandName2Code(baender().FreqName2BandName(f)) == code)
-                    d.pband = f;
+                if (baender().BandName2Code(baender().FreqName2BandName(f)) == code) d.pband = f;
         };
-        if (s.contains(QLatin1String("2m")))
-            waehleBand(QLatin1Char('k'));
-        if (s.contains(QLatin1String("70cm")))
-            waehleBand(QLatin1Char('l'));
+        if (s.contains(QLatin1String("2m"))) waehleBand(QLatin1Char('k'));
+        if (s.contains(QLatin1String("70cm"))) waehleBand(QLatin1Char('l'));
     }
     QFile f(editempDatei());
     if (f.open(QIODevice::ReadOnly)) {
@@ -295,8 +285,7 @@ void TEDISchreiber::fuelle(TUhfTeilnehmerDaten& d, const TContestRec& rec, const
             d.rant = l[5];
         }
     }
-    if (t == QLatin1Char('e'))
-        d.CheckBoxDOK = true;
+    if (t == QLatin1Char('e')) d.CheckBoxDOK = true;
     if (t == QLatin1Char('0')) {
         d.pclub2 = lauf.edoktext;
         d.pband = bandlogband.isNull() ? lauf.ebandtext : baender().BandCode2Freqname(bandlogband);
@@ -347,9 +336,9 @@ QStringList TEDISchreiber::kopfZeilen(const TAlleRout& w, const TUhfTeilnehmerDa
         QStringLiteral("SPowe=") + d.rpower,
         QStringLiteral("SRXEq=") + d.rtrx,
         QStringLiteral("SAnte=") + d.rant,
-        QStringLiteral("SAntH=") + (typ0 ? QString::number(kopf.HoeheGrund()) + QLatin1Char(';') +
-                                               QString::number(kopf.HoeheNN())
-                                         : QStringLiteral("0;0")),
+        QStringLiteral("SAntH=") +
+            (typ0 ? QString::number(kopf.HoeheGrund()) + QLatin1Char(';') + QString::number(kopf.HoeheNN())
+                  : QStringLiteral("0;0")),
         QStringLiteral("CQSOs=") + QString::number(z.qsos) + QStringLiteral(";1"),
         QStringLiteral("CQSOP=") + QString::number(w.pktges),
         QStringLiteral("CWWLs=") + QString::number(z.loc) + QStringLiteral(";0;1"),
@@ -399,12 +388,10 @@ QString TEDISchreiber::record(const TContestKopf& kopf, const TContLog& q, bool 
     const QChar t = typ(kopf);
     QString E;
     const int p = int(R.indexOf(QLatin1Char('/')));
-    if (p >= 0)
-        E = R.mid(p + 1);
+    if (p >= 0) E = R.mid(p + 1);
     if (t == QLatin1Char('8')) {
         const int p2 = int(E.indexOf(QLatin1Char('/')));
-        if (p2 >= 0)
-            E = E.left(p2);
+        if (p2 >= 0) E = E.left(p2);
     } else if (E.isEmpty()) {
         E = dokText(q);
     }
@@ -417,8 +404,7 @@ QString TEDISchreiber::record(const TContestKopf& kopf, const TContLog& q, bool 
         z = anfang + trim(padCut(q.DOK1(), 6) + padCut(q.DOK2(), 2)) + QLatin1Char(';') + trim(padCut(q.LOC_(), 6)) +
             QLatin1Char(';') + QString::number(q.Pkt()) + QStringLiteral(";;;;");
     } else {
-        if (!mitDOK && t != QLatin1Char('8'))
-            E.clear();
+        if (!mitDOK && t != QLatin1Char('8')) E.clear();
         z = anfang + trim(E) + QLatin1Char(';') + trim(padCut(q.LOC_(), 6)) + QLatin1Char(';') +
             QString::number(q.km()) + QStringLiteral(";;;;");
     }

@@ -16,10 +16,11 @@ class QPlainTextEdit;
 class ThpBitBtn;
 
 // The texts of the station dialog's controls.
-struct TUhfTeilnehmerDaten {
+struct TUhfTeilnehmerDaten
+{
     QString caption;
     QString pcall, ploc, padr1, padr2, psect, pband, pclub1 = QStringLiteral("DARC"), pclub2, remail;
-    QStringList psectItems{QStringLiteral("SINGLE"), QStringLiteral("MULTI"), QStringLiteral("Checklog"),
+    QStringList psectItems{QStringLiteral("SINGLE"),    QStringLiteral("MULTI"),   QStringLiteral("Checklog"),
                            QStringLiteral("LOW POWER"), QStringLiteral("6 HOURS"), QString()};
     QStringList pbandItems;
     QString rname, radr1, radr2, rpoco, rcity, rcoun = QStringLiteral("DL");
@@ -31,7 +32,8 @@ struct TUhfTeilnehmerDaten {
 };
 
 // The station dialog.
-class Tuhfteilnehmer : public ThpForm {
+class Tuhfteilnehmer : public ThpForm
+{
     Q_OBJECT
 public:
     explicit Tuhfteilnehmer(QWidget* parent = nullptr);
@@ -51,13 +53,15 @@ public:
 // Shows the station dialog on d; true when closed with OK (the texts are read back in every case).
 bool zeigeStationsDialog(TUhfTeilnehmerDaten& d);
 
-class TEDISchreiber : public IListenSchreiber {
+class TEDISchreiber : public IListenSchreiber
+{
 public:
     void kopf(TAlleRout& w, TListenLauf& lauf, QChar band) override;
     QString zeile(TAlleRout& w, TListenLauf& lauf, const TContLog& qso) override;
 
     // The header lines from filled station texts and the gathered counts (no dialog, no file).
-    struct Zaehlung {
+    struct Zaehlung
+    {
         int qsos = 0, loc = 0, exch = 0, dxcc = 0;
         QString odx;
     };

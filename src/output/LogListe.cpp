@@ -11,8 +11,14 @@ using P = enumPrinterContest;
 
 namespace {
 
-bool istCsv(const TAlleRout& w) { return w.Drucker == P::ePrinterContest_CSV; }
-QString trenner(const TAlleRout& w) { return istCsv(w) ? QStringLiteral(";") : QStringLiteral(" "); }
+bool istCsv(const TAlleRout& w)
+{
+    return w.Drucker == P::ePrinterContest_CSV;
+}
+QString trenner(const TAlleRout& w)
+{
+    return istCsv(w) ? QStringLiteral(";") : QStringLiteral(" ");
+}
 
 // First three characters padded to 3, a blank, characters 4 to 20 padded to breite - 4.
 QString austausch(const QString& s, int breite)
@@ -29,11 +35,9 @@ bool callZugelassen(const TContestRec& r, const QString& call)
 {
     const int p = int(call.indexOf(QLatin1Char('/')));
     const QString basis = p >= 0 ? call.left(p) : call;
-    if (r.CallMultiErlaubtArray[0].isEmpty())
-        return true;
+    if (r.CallMultiErlaubtArray[0].isEmpty()) return true;
     for (const QString& c : r.CallMultiErlaubtArray)
-        if (!c.isEmpty() && c == basis)
-            return true;
+        if (!c.isEmpty() && c == basis) return true;
     return false;
 }
 
@@ -45,13 +49,12 @@ QString TListenSchreiberPapier::bandSpalte(const TAlleRout& w, QChar code)
     b.chop(1);
     b = w.FS(b, 4);
     const int c = int(b.indexOf(QLatin1Char('c')));
-    if (c >= 0)
-        b = b.remove(c, 1) + QLatin1Char(' ');
+    if (c >= 0) b = b.remove(c, 1) + QLatin1Char(' ');
     return b;
 }
 
 QStringList TListenSchreiberPapier::kopfZeilen(const TAlleRout& w, const TContestRec& r, const TContestKopf& kopf,
-                                              QChar band)
+                                               QChar band)
 {
     const QString t = trenner(w);
     QString titel = r.Druckcaption + QStringLiteral("  -  ") +
@@ -60,31 +63,25 @@ QStringList TListenSchreiberPapier::kopfZeilen(const TAlleRout& w, const TContes
     titel = r.SWLMode ? titel + QStringLiteral("     SWL : ") + eigeneDaten().SWLNr
                       : titel + QStringLiteral("     CALL: ") + trim(kopf.Call());
     titel = padCut(titel, 77);
-    if (w.Drucker == P::ePrinterContest_Papier)
-        titel += QStringLiteral("Page :") + QString::number(w.seite());
+    if (w.Drucker == P::ePrinterContest_Papier) titel += QStringLiteral("Page :") + QString::number(w.seite());
     QString k;
-    if (w.Drucker != P::ePrinterContest_CSV)
-        k = QStringLiteral("Nr   ") + t;
+    if (w.Drucker != P::ePrinterContest_CSV) k = QStringLiteral("Nr   ") + t;
     k += QStringLiteral("DATE  ") + t + QStringLiteral("UTC ") + t + padCut(QStringLiteral("CALL "), w.MaxCall) + t +
          QStringLiteral("BAND") + t + QStringLiteral("MODE  ") + t + padCut(QStringLiteral("SENT  "), w.MaxRSTs) + t;
     if (r.SWLMode)
         k += QStringLiteral("CALL2    ") + t + padCut(QStringLiteral("SENT2 "), w.MaxRSTr) + t;
     else
         k += padCut(QStringLiteral("RCVD  "), w.MaxRSTr) + t;
-    if (!r.cMultiName.isEmpty())
-        k += padCut(r.cMultiName, w.MaxCMulti) + t;
-    if (!r.cmulti2name.isEmpty())
-        k += padCut(r.cmulti2name, w.MaxCMulti2) + t;
-    if (!r.cmulti3name.isEmpty())
-        k += padCut(r.cmulti3name, w.MaxCMulti3) + t;
+    if (!r.cMultiName.isEmpty()) k += padCut(r.cMultiName, w.MaxCMulti) + t;
+    if (!r.cmulti2name.isEmpty()) k += padCut(r.cmulti2name, w.MaxCMulti2) + t;
+    if (!r.cmulti3name.isEmpty()) k += padCut(r.cmulti3name, w.MaxCMulti3) + t;
     k += S().LeftPad(w.MaxPkt < 3 ? QStringLiteral("P") : QStringLiteral("Pkt"), w.MaxPkt);
     const QChar ty = typ(kopf);
     if (ty == QLatin1Char('I') || ty == QLatin1Char('l'))
         k += t + QStringLiteral("Name/QTH");
     else if (ty == QLatin1Char('0'))
         k += t + QStringLiteral("Loc");
-    if (istCsv(w))
-        return {k};
+    if (istCsv(w)) return {k};
     return {titel, QStringLiteral(" "), k};
 }
 
@@ -102,37 +99,34 @@ void TListenSchreiberPapier::kopf(TAlleRout& w, TListenLauf& lauf, QChar band)
     }
 }
 
-QString TListenSchreiberPapier::zeileText(const TAlleRout& w, int lfdnr, const TContestRec& r,
-                                          const TContestKopf& kopf, const TContLog& q)
+QString TListenSchreiberPapier::zeileText(const TAlleRout& w, int lfdnr, const TContestRec& r, const TContestKopf& kopf,
+                                          const TContLog& q)
 {
     const QString t = trenner(w);
     const bool csv = istCsv(w);
     const QChar ty = typ(kopf);
     QString datum_ = q.Datum() < 1 ? QStringLiteral("      ")
                                    : datum(q.Datum(), csv ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("ddmmyy"));
-    if (!csv)
-        datum_ = w.FS(datum_, 6);
+    if (!csv) datum_ = w.FS(datum_, 6);
     const QString zeit_ = zeit(q.Zeit(), csv ? QStringLiteral("hh:mm") : QStringLiteral("hhmm"));
     QString rcvd = TContestFkt::GetRSTr(q);
-    if (ty == QLatin1Char('z'))
-        rcvd.remove(QLatin1Char('/'));
+    if (ty == QLatin1Char('z')) rcvd.remove(QLatin1Char('/'));
     const QString sent = TContestFkt::GetRSTs(q);
     QString z;
-    if (!csv)
-        z = rechts(lfdnr, 5) + QLatin1Char(' ') + t;
+    if (!csv) z = rechts(lfdnr, 5) + QLatin1Char(' ') + t;
     z += datum_ + t + zeit_ + t + padCut(q.CALL(), w.MaxCall) + t + bandSpalte(w, QChar(q.Bandcode())) + t +
          w.FS(q.Mode(), 6) + t;
     if (r.SWLMode)
         z += austausch(rcvd, w.MaxRSTr) + t + w.FS(q.Call2(), 9) + t + austausch(sent, w.MaxRSTs) + t;
     else
         z += austausch(sent, w.MaxRSTs) + t + austausch(rcvd, w.MaxRSTr) + t;
-    if (!r.cMultiName.isEmpty())
-        z += padCut(q.CMulti(), w.MaxCMulti) + t;
-    if (!r.cmulti2name.isEmpty())
-        z += padCut(q.cmulti2(), w.MaxCMulti2) + t;
+    if (!r.cMultiName.isEmpty()) z += padCut(q.CMulti(), w.MaxCMulti) + t;
+    if (!r.cmulti2name.isEmpty()) z += padCut(q.cmulti2(), w.MaxCMulti2) + t;
     if (!r.cmulti3name.isEmpty()) {
         if (ty == QLatin1Char('k'))
-            z += (callZugelassen(r, q.CALL()) ? padCut(q.CALL(), w.MaxCMulti3) : QString(w.MaxCMulti3, QLatin1Char(' '))) + t;
+            z += (callZugelassen(r, q.CALL()) ? padCut(q.CALL(), w.MaxCMulti3)
+                                              : QString(w.MaxCMulti3, QLatin1Char(' '))) +
+                 t;
         else
             z += padCut(q.Call2(), w.MaxCMulti3) + t;
     }
@@ -144,8 +138,7 @@ QString TListenSchreiberPapier::zeileText(const TAlleRout& w, int lfdnr, const T
             const QString name = p >= 0 ? nq.left(p) : QString();
             const QString qth = p >= 0 ? nq.mid(p + 1) : QString();
             z += t + name;
-            if (!name.isEmpty() && !qth.isEmpty())
-                z += QLatin1Char('/') + qth;
+            if (!name.isEmpty() && !qth.isEmpty()) z += QLatin1Char('/') + qth;
         }
     } else if (ty == QLatin1Char('0')) {
         z += t + q.LOC_();
@@ -159,8 +152,8 @@ QString TListenSchreiberPapier::zeile(TAlleRout& w, TListenLauf& lauf, const TCo
 }
 
 QStringList TListenSchreiberPapier::endeZeilen(TAlleRout& w, int MaxZeilenlaenge, const TContestRec& r,
-                                              const TContestKopf& kopf, const TContestKopfZus& zus,
-                                              const TQsoListe& qsos)
+                                               const TContestKopf& kopf, const TContestKopfZus& zus,
+                                               const TQsoListe& qsos)
 {
     const auto ausrichten = [&](const QString& s) {
         return QString(std::max(0, MaxZeilenlaenge - int(s.size())), QLatin1Char(' ')) + s;
@@ -175,23 +168,20 @@ QStringList TListenSchreiberPapier::endeZeilen(TAlleRout& w, int MaxZeilenlaenge
         QString formel = QStringLiteral(" ");
         QStringList teile;
         for (int32_t zc : {w.zcmultiges, w.zcmulti2ges, w.zcmulti3ges})
-            if (zc > 0)
-                teile << rechts(zc, 5);
-        if (!teile.isEmpty())
-            formel += QLatin1Char('(') + teile.join(QStringLiteral(" + ")) + QLatin1Char(')');
+            if (zc > 0) teile << rechts(zc, 5);
+        if (!teile.isEmpty()) formel += QLatin1Char('(') + teile.join(QStringLiteral(" + ")) + QLatin1Char(')');
         formel += QStringLiteral(" x ") + rechts(pkt, 7);
         const long long score = w.Score(r, kopf, zus, qsos);
-        l << ausrichten(formel) << ausrichten(QStringLiteral(" ")) << ausrichten(rechts(score, 7) + QStringLiteral(" Punkte"));
+        l << ausrichten(formel) << ausrichten(QStringLiteral(" "))
+          << ausrichten(rechts(score, 7) + QStringLiteral(" Punkte"));
     }
-    if (typ(kopf) == QLatin1Char('5'))
-        l << ausrichten(rechts(w.multges, 7) + QStringLiteral(" PLZ-Bereiche"));
+    if (typ(kopf) == QLatin1Char('5')) l << ausrichten(rechts(w.multges, 7) + QStringLiteral(" PLZ-Bereiche"));
     return l;
 }
 
 void TListenSchreiberPapier::ende(TAlleRout& w, TListenLauf& lauf)
 {
-    if (istCsv(w))
-        return;
+    if (istCsv(w)) return;
     for (const QString& z : endeZeilen(w, lauf.MaxZeilenlaenge, *lauf.rec, *lauf.kopf, *lauf.zus, *lauf.qsos))
         w.StrOut(z);
 }

@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-class TListenSchreiberPapier : public IListenSchreiber {
+class TListenSchreiberPapier : public IListenSchreiber
+{
 public:
     void kopf(TAlleRout& w, TListenLauf& lauf, QChar band) override;
     QString zeile(TAlleRout& w, TListenLauf& lauf, const TContLog& qso) override;

@@ -15,7 +15,10 @@ std::function<QString()> TAlleRout::programmOrdner = [] {
 
 namespace {
 // Header key padded to 13 characters, then the value.
-QString key(const char* k, const QString& wert = QString()) { return padCut(QString::fromLatin1(k), 13) + wert; }
+QString key(const char* k, const QString& wert = QString())
+{
+    return padCut(QString::fromLatin1(k), 13) + wert;
+}
 
 // The lines of a station description file (none when it does not exist).
 QStringList stationsZeilen(const QString& pfad)
@@ -71,9 +74,12 @@ void TAlleRout::Liste_DruckeKopf_STF(const QString& steilnahmeart, const TContes
            D().CurrentTimeString(QStringLiteral("hh:mm")) + QLatin1Char('"'));
     StrOut(QStringLiteral("#STF-Export generated with Quenmark ") + r.Progname + QLatin1Char(' ') + webAdresse());
     StrOut(QStringLiteral("Header"));
-    if (t == QLatin1Char('X')) StrOut(key("Contest", QStringLiteral("DARC-XMAS")));
-    else if (t == QLatin1Char('t')) StrOut(key("Contest", QStringLiteral("Ostercontest")));
-    else StrOut(key("Contest", trim(kopf.Name())));
+    if (t == QLatin1Char('X'))
+        StrOut(key("Contest", QStringLiteral("DARC-XMAS")));
+    else if (t == QLatin1Char('t'))
+        StrOut(key("Contest", QStringLiteral("Ostercontest")));
+    else
+        StrOut(key("Contest", trim(kopf.Name())));
     StrOut(key("MyCall", r.SWLMode ? eig.SWLNr : kopf.Call()));
     StrOut(key("Operators", trim(kopf.Call())));
     QString kat = steilnahmeart;
@@ -102,24 +108,29 @@ void TAlleRout::Liste_DruckeKopf_STF(const QString& steilnahmeart, const TContes
     if (t == QLatin1Char('b') || t == QLatin1Char('j')) {
         QString satz;
         if (t == QLatin1Char('b') && kopf.ODX() == 3)
-            satz = QStringLiteral("Im OQRPC habe ich auf dem 80/40/20m-Band mit einem individuellen Unikat teilgenommen.");
+            satz =
+                QStringLiteral("Im OQRPC habe ich auf dem 80/40/20m-Band mit einem individuellen Unikat teilgenommen.");
         else if (t == QLatin1Char('b') && kopf.ODX() == 2)
-            satz = QStringLiteral("Im OQRPC habe ich auf dem 80/40/20m-Band mit einem von mir selbstgebauten Bausatz teilgenommen.");
-        const QString datei = programmOrdner() + (t == QLatin1Char('b') ? QStringLiteral("OQRP") : QStringLiteral("mssprint")) +
+            satz = QStringLiteral(
+                "Im OQRPC habe ich auf dem 80/40/20m-Band mit einem von mir selbstgebauten Bausatz teilgenommen.");
+        const QString datei = programmOrdner() +
+                              (t == QLatin1Char('b') ? QStringLiteral("OQRP") : QStringLiteral("mssprint")) +
                               S().LeftPad(QString::number(kopf.Nummer()), 6) + QStringLiteral(".STN");
         const QStringList zeilen = stationsZeilen(datei);
         if (zeilen.isEmpty()) {
             StrOut(QString());
         } else {
             QString z = key("Equipment", t == QLatin1Char('b') ? satz + QLatin1Char(' ') : QString());
-            for (const QString& l : zeilen) z += QLatin1Char(' ') + l;
+            for (const QString& l : zeilen)
+                z += QLatin1Char(' ') + l;
             StrOut(z);
         }
     }
     StrOut(QStringLiteral("Power"));
-    StrOut(QStringLiteral("Soapbox") + (t == QLatin1Char('W') && kopf.ODX() > 0
-                                            ? QStringLiteral("      Lic.Date: ") + datum(kopf.ODX(), QStringLiteral("dd.mm.yyyy"))
-                                            : QString()));
+    StrOut(QStringLiteral("Soapbox") +
+           (t == QLatin1Char('W') && kopf.ODX() > 0
+                ? QStringLiteral("      Lic.Date: ") + datum(kopf.ODX(), QStringLiteral("dd.mm.yyyy"))
+                : QString()));
     StrOut(QStringLiteral("Soapbox"));
     StrOut(qsoOrder(kopf));
     StrOut(QStringLiteral("EndHeader"));
@@ -131,20 +142,27 @@ QString TAlleRout::stfRST(const TContestRec& r, const TContestKopf& kopf, const 
 {
     const QChar t = typ(kopf);
     QString R, X;
-    logspalten::rstTeile(gesendet ? TContestFkt::GetRSTs(qso) : TContestFkt::GetRSTr(qso), t,
-                         gesendet ? eigenesCall(false) : (trim(qso.CALL()).isEmpty() ? QStringLiteral("-") : qso.CALL()), R, X);
+    logspalten::rstTeile(
+        gesendet ? TContestFkt::GetRSTs(qso) : TContestFkt::GetRSTr(qso), t,
+        gesendet ? eigenesCall(false) : (trim(qso.CALL()).isEmpty() ? QStringLiteral("-") : qso.CALL()), R, X);
     logspalten::rstLeer(R, X);
     if (t == QLatin1Char('J') || t == QLatin1Char('G') || t == QLatin1Char('B') || t == QLatin1Char('1')) {
         const int p = X.indexOf(QLatin1Char('/'));
-        if (p == 0) X = QStringLiteral("-   ") + X.mid(1);
-        else if (p > 0) X[p] = QLatin1Char(' ');
-        else if (trim(X) == QLatin1String("-") || trim(X).isEmpty()) X = QStringLiteral("-   -");
-        else X += QStringLiteral(" -");
+        if (p == 0)
+            X = QStringLiteral("-   ") + X.mid(1);
+        else if (p > 0)
+            X[p] = QLatin1Char(' ');
+        else if (trim(X) == QLatin1String("-") || trim(X).isEmpty())
+            X = QStringLiteral("-   -");
+        else
+            X += QStringLiteral(" -");
     }
     QString e = R + QLatin1Char(' ') + padCut(X, gesendet ? 17 : 22);
     if (t == QLatin1Char('l')) {
-        if (gesendet) e += nameQth(r.sDrittRSTs, QLatin1Char(' '));
-        else e += nameQth(qso.NameQTH(), QLatin1Char(';'));
+        if (gesendet)
+            e += nameQth(r.sDrittRSTs, QLatin1Char(' '));
+        else
+            e += nameQth(qso.NameQTH(), QLatin1Char(';'));
     }
     return e;
 }
@@ -184,4 +202,7 @@ QString TAlleRout::Liste_GetZeile_STF(const TContestRec& r, const TContestKopf& 
     return S().EntferneStrichNull(f.join(QLatin1Char(' ')));
 }
 
-void TAlleRout::Liste_DruckeEnde_STF() { StrOut(QStringLiteral("EndQSOList")); }
+void TAlleRout::Liste_DruckeEnde_STF()
+{
+    StrOut(QStringLiteral("EndQSOList"));
+}

@@ -14,8 +14,7 @@ int rundeGerade(double v)
 }
 } // namespace
 
-TPrintSS::TPrintSS()
-    : drucker(std::make_unique<TPrinterSS>())
+TPrintSS::TPrintSS() : drucker(std::make_unique<TPrinterSS>())
 {
     resetPageParam(true);
 }
@@ -83,8 +82,8 @@ double TPrintSS::getZeilenhoehe(double zeilenabstand) const
 
 void TPrintSS::setFontParam(const QString& FontName, int FontSize, vcl::TFontStyles FontStyle, TColor FontColor)
 {
-    drucker->setFontParam(FontName.isEmpty() ? DruckFName : FontName, FontSize == 0 ? DruckFSize : FontSize,
-                          FontStyle, FontColor);
+    drucker->setFontParam(FontName.isEmpty() ? DruckFName : FontName, FontSize == 0 ? DruckFSize : FontSize, FontStyle,
+                          FontColor);
 }
 
 void TPrintSS::setlnParam(int start, int step)
@@ -110,13 +109,10 @@ void TPrintSS::newln()
 bool TPrintSS::TestNeueSeite(int AnzZeilen, bool NewPage)
 {
     const int u = getPageHeightPix() - getORandPix() - getURandPix();
-    if (u >= aktypix + AnzZeilen * aktzeilenhoehe)
-        return false;
-    if (NewPage)
-        newpage();
+    if (u >= aktypix + AnzZeilen * aktzeilenhoehe) return false;
+    if (NewPage) newpage();
     aktypix = 0;
-    if (onPrintKopf)
-        onPrintKopf();
+    if (onPrintKopf) onPrintKopf();
     return true;
 }
 
@@ -154,8 +150,7 @@ void TPrintSS::textoutxmm(double x, const QString& s, double breite)
     if (breite > 0) {
         const int h = drucker->textoutbreite(px, py, s, konvmm2Pix(breite, true, true), zeilenhoeheflexibel,
                                              konvmm2Pix(flexzeilenabstand, false, true));
-        if (h > aktzeilenhoehe && h > flexzeilenhoehe)
-            flexzeilenhoehe = h;
+        if (h > aktzeilenhoehe && h > flexzeilenhoehe) flexzeilenhoehe = h;
     } else {
         drucker->textout(px, py, s);
     }
@@ -191,8 +186,7 @@ void TPrintSS::Drawxypix(int x, int y, const QImage& tb)
 
 void TPrintSS::DruckeBildInRechteckPix(const vcl::TRect& tr, const QImage& tb)
 {
-    if (tb.isNull() || tb.width() == 0 || tb.height() == 0)
-        return;
+    if (tb.isNull() || tb.width() == 0 || tb.height() == 0) return;
     const int W = tr.Right - tr.Left, H = tr.Bottom - tr.Top;
     const double s = std::min(double(W) / tb.width(), double(H) / tb.height());
     const int w = int(std::trunc(tb.width() * s)), h = int(std::trunc(tb.height() * s));
@@ -210,12 +204,11 @@ void TPrintSS::printPageNumber(bool obenunten)
 
 void TPrintSS::getFontsTS(QStringList* ts) const
 {
-    if (ts)
-        *ts << drucker->getFonts();
+    if (ts) *ts << drucker->getFonts();
 }
 
-void TPrintSS::SetPrinterSettings_(int PrintQuality, int YResolution, int Papersize, int Schacht,
-                                   bool Benutzerformat, double Breite, double Hoehe)
+void TPrintSS::SetPrinterSettings_(int PrintQuality, int YResolution, int Papersize, int Schacht, bool Benutzerformat,
+                                   double Breite, double Hoehe)
 {
     druckTrace(QStringLiteral("TPrintSS.SetPrinterSettings_ in"));
     drucker->SetPrinterSettings(PrintQuality, YResolution, Papersize, Schacht, Benutzerformat, Breite, Hoehe);

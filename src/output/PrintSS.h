@@ -11,7 +11,8 @@
 
 class QWidget;
 
-class TPrintSS : public Tssobject {
+class TPrintSS : public Tssobject
+{
 public:
     TPrintSS();
     ~TPrintSS() override;
@@ -57,8 +58,8 @@ public:
     // ---- margins, font and line cursor ----
     void resetPageParam(bool start);
     void setPageParamPrim(double lrand, double orand, double rrand, double urand, double zeilenabstand);
-    void setPageParam(double lrand, double orand, double rrand, double urand, double zeilenabstand,
-                      double pagewidthcm_, double pageheightcm_);
+    void setPageParam(double lrand, double orand, double rrand, double urand, double zeilenabstand, double pagewidthcm_,
+                      double pageheightcm_);
     void setPageWidthcm(double d) { pagewidthcm = d == 0 ? 21 : d; }
     void setPageHeightcm(double d) { pageheightcm = d == 0 ? 29.7 : d; }
     double getZeilenhoehe(double zeilenabstand) const;

@@ -22,8 +22,7 @@ std::function<bool(QPrinter*)> TPrinterSS::druckEinrichtungHook;
 
 void druckTrace(const QString& s)
 {
-    if (oProgrammFkt)
-        oProgrammFkt->SQLMonitor(s);
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s);
 }
 
 namespace {
@@ -31,8 +30,7 @@ namespace {
 // Integer multiply-divide, the nearest integer with halves away from zero.
 int mulDiv(int a, int b, int c)
 {
-    if (c == 0)
-        return -1;
+    if (c == 0) return -1;
     const long long q = static_cast<long long>(a) * b;
     const long long aq = std::llabs(q), ac = std::llabs(static_cast<long long>(c));
     const long long r = (2 * aq + ac) / (2 * ac);
@@ -41,8 +39,7 @@ int mulDiv(int a, int b, int c)
 
 QString zahl62(double d)
 {
-    if (oStrings)
-        return oStrings->Str(static_cast<long double>(d), 6, 2, QLatin1Char(','));
+    if (oStrings) return oStrings->Str(static_cast<long double>(d), 6, 2, QLatin1Char(','));
     return QString::number(d, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')).rightJustified(6);
 }
 
@@ -71,52 +68,123 @@ void TPrinterSS::setName(const QString& s)
 
 void TPrinterSS::setNr(int i)
 {
-    if (i < getAnzPrinter())
-        Printer().setPrinterIndex(i);
+    if (i < getAnzPrinter()) Printer().setPrinterIndex(i);
 }
 
-int TPrinterSS::getNr() const { return Printer().PrinterIndex(); }
-int TPrinterSS::getAnzPrinter() const { return int(Printer().Printers().size()); }
-void TPrinterSS::setHochQuer(bool h) { Printer().setPortrait(h); }
-bool TPrinterSS::getHochQuer() const { return Printer().Portrait(); }
-int TPrinterSS::getKopien() const { return Printer().Copies(); }
-void TPrinterSS::setKopien(int i) { Printer().setCopies(i); }
+int TPrinterSS::getNr() const
+{
+    return Printer().PrinterIndex();
+}
+int TPrinterSS::getAnzPrinter() const
+{
+    return int(Printer().Printers().size());
+}
+void TPrinterSS::setHochQuer(bool h)
+{
+    Printer().setPortrait(h);
+}
+bool TPrinterSS::getHochQuer() const
+{
+    return Printer().Portrait();
+}
+int TPrinterSS::getKopien() const
+{
+    return Printer().Copies();
+}
+void TPrinterSS::setKopien(int i)
+{
+    Printer().setCopies(i);
+}
 
-int TPrinterSS::getLogpixelsX() const { return Printer().LogPixelsX(); }
-int TPrinterSS::getLogpixelsY() const { return Printer().LogPixelsY(); }
-int TPrinterSS::getPhysicalOffsetX() const { return Printer().PhysicalOffsetX(); }
-int TPrinterSS::getPhysicalOffsetY() const { return Printer().PhysicalOffsetY(); }
-int TPrinterSS::getPhysicalWidth() const { return Printer().PhysicalWidth(); }
-int TPrinterSS::getPhysicalHeight() const { return Printer().PhysicalHeight(); }
-int TPrinterSS::getHorzRes() const { return Printer().PageWidth(); }
-int TPrinterSS::getVertRes() const { return Printer().PageHeight(); }
-int TPrinterSS::getPageWidth() const { return Printer().PageWidth(); }
-int TPrinterSS::getPageHeight() const { return Printer().PageHeight(); }
+int TPrinterSS::getLogpixelsX() const
+{
+    return Printer().LogPixelsX();
+}
+int TPrinterSS::getLogpixelsY() const
+{
+    return Printer().LogPixelsY();
+}
+int TPrinterSS::getPhysicalOffsetX() const
+{
+    return Printer().PhysicalOffsetX();
+}
+int TPrinterSS::getPhysicalOffsetY() const
+{
+    return Printer().PhysicalOffsetY();
+}
+int TPrinterSS::getPhysicalWidth() const
+{
+    return Printer().PhysicalWidth();
+}
+int TPrinterSS::getPhysicalHeight() const
+{
+    return Printer().PhysicalHeight();
+}
+int TPrinterSS::getHorzRes() const
+{
+    return Printer().PageWidth();
+}
+int TPrinterSS::getVertRes() const
+{
+    return Printer().PageHeight();
+}
+int TPrinterSS::getPageWidth() const
+{
+    return Printer().PageWidth();
+}
+int TPrinterSS::getPageHeight() const
+{
+    return Printer().PageHeight();
+}
 
 bool TPrinterSS::BegindocPrim(const QString& titel)
 {
-    if (!titel.isEmpty())
-        Printer().setTitle(titel);
+    if (!titel.isEmpty()) Printer().setTitle(titel);
     return Printer().BeginDoc();
 }
 
-void TPrinterSS::setTitel(const QString& s) { Printer().setTitle(s); }
-void TPrinterSS::Enddoc() { Printer().EndDoc(); }
-void TPrinterSS::newpage() { Printer().NewPage(); }
-bool TPrinterSS::Printing() const { return Printer().Printing(); }
-int TPrinterSS::getPageNumber() const { return Printer().PageNumber(); }
-QPainter* TPrinterSS::getCanvas() const { return Printer().Canvas(); }
-QStringList TPrinterSS::getFonts() const { return Printer().Fonts(); }
-int TPrinterSS::textheight(const QString& s) const { return Printer().TextHeight(s); }
-int TPrinterSS::textwidth(const QString& s) const { return Printer().TextWidth(s); }
+void TPrinterSS::setTitel(const QString& s)
+{
+    Printer().setTitle(s);
+}
+void TPrinterSS::Enddoc()
+{
+    Printer().EndDoc();
+}
+void TPrinterSS::newpage()
+{
+    Printer().NewPage();
+}
+bool TPrinterSS::Printing() const
+{
+    return Printer().Printing();
+}
+int TPrinterSS::getPageNumber() const
+{
+    return Printer().PageNumber();
+}
+QPainter* TPrinterSS::getCanvas() const
+{
+    return Printer().Canvas();
+}
+QStringList TPrinterSS::getFonts() const
+{
+    return Printer().Fonts();
+}
+int TPrinterSS::textheight(const QString& s) const
+{
+    return Printer().TextHeight(s);
+}
+int TPrinterSS::textwidth(const QString& s) const
+{
+    return Printer().TextWidth(s);
+}
 
 void TPrinterSS::setFontParam(const QString& FontName, int FontSize, TFontStyles FontStyle, TColor FontColor)
 {
     QFont f = Printer().Font();
-    if (!FontName.isEmpty())
-        f.setFamily(FontName);
-    if (FontSize > 0)
-        f.setPointSize(FontSize);
+    if (!FontName.isEmpty()) f.setFamily(FontName);
+    if (FontSize > 0) f.setPointSize(FontSize);
     f.setBold(FontStyle & fsBold);
     f.setItalic(FontStyle & fsItalic);
     f.setUnderline(FontStyle & fsUnderline);
@@ -138,9 +206,15 @@ void TPrinterSS::setBrushParam(TColor BColor, int BStyle)
     Printer().BrushStyle = BStyle;
 }
 
-void TPrinterSS::textout(int x, int y, const QString& s) { Printer().TextOut(x, y, s); }
+void TPrinterSS::textout(int x, int y, const QString& s)
+{
+    Printer().TextOut(x, y, s);
+}
 
-void TPrinterSS::textrect(const QRect& tr, int x, int y, const QString& s) { Printer().TextOut(x, y, s, &tr); }
+void TPrinterSS::textrect(const QRect& tr, int x, int y, const QString& s)
+{
+    Printer().TextOut(x, y, s, &tr);
+}
 
 QStringList TPrinterSS::umbrechen(const QString& s, int breite, const std::function<int(const QString&)>& weite)
 {
@@ -155,8 +229,7 @@ QStringList TPrinterSS::umbrechen(const QString& s, int breite, const std::funct
             const bool bruch = c == QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char(';') || i == n ||
                                (c == QLatin1Char('.') && i < n && r[i] == QLatin1Char(' ')) ||
                                (c == QLatin1Char('-') && i < n);
-            if (bruch && weite(r.left(i)) <= breite)
-                stueck = i;
+            if (bruch && weite(r.left(i)) <= breite) stueck = i;
         }
         if (stueck == 0) {
             // No break point fits: the longest prefix that fits, and at least one character so the loop ends.
@@ -187,12 +260,30 @@ int TPrinterSS::textoutbreite(int x, int y, const QString& s, int breite, bool f
     return ergebnis;
 }
 
-void TPrinterSS::MoveTo(int x, int y) { Printer().MoveTo(x, y); }
-void TPrinterSS::LineTo(int x, int y) { Printer().LineTo(x, y); }
-void TPrinterSS::rectangle(int x1, int y1, int x2, int y2) { Printer().Rectangle(x1, y1, x2, y2); }
-void TPrinterSS::Fillrect(const TRect& r) { Printer().FillRect(r); }
-void TPrinterSS::Draw(int x, int y, const QImage& tb) { Printer().Draw(x, y, tb); }
-void TPrinterSS::StretchDraw(const TRect& T, const QImage& tb) { Printer().StretchDraw(T, tb); }
+void TPrinterSS::MoveTo(int x, int y)
+{
+    Printer().MoveTo(x, y);
+}
+void TPrinterSS::LineTo(int x, int y)
+{
+    Printer().LineTo(x, y);
+}
+void TPrinterSS::rectangle(int x1, int y1, int x2, int y2)
+{
+    Printer().Rectangle(x1, y1, x2, y2);
+}
+void TPrinterSS::Fillrect(const TRect& r)
+{
+    Printer().FillRect(r);
+}
+void TPrinterSS::Draw(int x, int y, const QImage& tb)
+{
+    Printer().Draw(x, y, tb);
+}
+void TPrinterSS::StretchDraw(const TRect& T, const QImage& tb)
+{
+    Printer().StretchDraw(T, tb);
+}
 
 bool TPrinterSS::DoPrintSetupDialog()
 {
@@ -204,8 +295,7 @@ bool TPrinterSS::DoPrintSetupDialog()
         QPageSetupDialog dlg(p);
         ok = dlg.exec() == QDialog::Accepted;
     }
-    if (ok)
-        Printer().uebernimmDialog();
+    if (ok) Printer().uebernimmDialog();
     return ok;
 }
 
@@ -219,13 +309,12 @@ bool TPrinterSS::DoPrintDialog()
         QPrintDialog dlg(p);
         ok = dlg.exec() == QDialog::Accepted;
     }
-    if (ok)
-        Printer().uebernimmDialog();
+    if (ok) Printer().uebernimmDialog();
     return ok;
 }
 
-void TPrinterSS::SetPrinterSettings(int PrintQuality, int YResolution, int Papersize, int Schacht,
-                                    bool Benutzerformat, double Breite, double Hoehe)
+void TPrinterSS::SetPrinterSettings(int PrintQuality, int YResolution, int Papersize, int Schacht, bool Benutzerformat,
+                                    double Breite, double Hoehe)
 {
     using namespace devmode;
     const QString name = getName().toUpper();
@@ -276,8 +365,7 @@ bool TPrinterSS::GetPrinterSettings(QByteArray& DeviceMode) const
 {
     druckTrace(QStringLiteral("TPrinterSS.GetPrinterSettings in"));
     const bool ok = getNr() >= 0;
-    if (ok)
-        DeviceMode = Printer().DevMode();
+    if (ok) DeviceMode = Printer().DevMode();
     druckTrace(QStringLiteral("TPrinterSS.GetPrinterSettings out (result:") +
                (ok ? QStringLiteral("ja") : QStringLiteral("nein")) + QStringLiteral(")"));
     return ok;
@@ -286,8 +374,7 @@ bool TPrinterSS::GetPrinterSettings(QByteArray& DeviceMode) const
 int TPrinterSS::PrintRichEditIntoRect(QTextDocument* doc, const TRect& PageRect, int RectScaling, int StartPos,
                                       int EndPos)
 {
-    if (!doc)
-        return 0;
+    if (!doc) return 0;
     const int laenge = doc->characterCount() - 1;
     TRect r = PageRect;
     if (RectScaling != 0) {
@@ -304,8 +391,7 @@ int TPrinterSS::PrintRichEditIntoRect(QTextDocument* doc, const TRect& PageRect,
     }
     const int start = qBound(0, StartPos, laenge);
     const int ende = (EndPos < 0 || EndPos > laenge) ? laenge : EndPos;
-    if (start >= ende)
-        return laenge;
+    if (start >= ende) return laenge;
 
     // The range as a document of its own, laid out for the printer at the rectangle's width.
     QTextCursor c(doc);

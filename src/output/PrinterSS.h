@@ -16,7 +16,8 @@
 class QPrinter;
 class QTextDocument;
 
-class TPrinterSS {
+class TPrinterSS
+{
 public:
     TPrinterSS() = default;
 
@@ -88,7 +89,8 @@ public:
     // returns the position of the first character that did not fit (the text length when all fitted).
     // RectScaling 0: PageRect in printer pixels; otherwise in 1/(100/|RectScaling|) inch units, measured from the
     // paper's corner; negative: right and bottom are distances from the paper's right and bottom edge.
-    int PrintRichEditIntoRect(QTextDocument* doc, const vcl::TRect& PageRect, int RectScaling, int StartPos, int EndPos);
+    int PrintRichEditIntoRect(QTextDocument* doc, const vcl::TRect& PageRect, int RectScaling, int StartPos,
+                              int EndPos);
 };
 
 // Writes a trace line through the program's trace entry point (nothing while none exists).

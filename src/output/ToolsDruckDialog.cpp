@@ -14,9 +14,7 @@
 #include <cmath>
 #include <exception>
 
-TToolsDruckDialogForm::TToolsDruckDialogForm(QWidget* aowner, TToolsDruckDialogCtrl* ctrl)
-    : ThpForm(aowner)
-    , Ctrl(ctrl)
+TToolsDruckDialogForm::TToolsDruckDialogForm(QWidget* aowner, TToolsDruckDialogCtrl* ctrl) : ThpForm(aowner), Ctrl(ctrl)
 {
     setWindowTitle(QStringLiteral("Druckabfrage"));
     BorderStyle = TFormBorderStyle::bsDialog;
@@ -89,8 +87,7 @@ TToolsDruckDialogForm::TToolsDruckDialogForm(QWidget* aowner, TToolsDruckDialogC
     setTabOrder(elinks, erechts);
     setTabOrder(erechts, eoben);
     setTabOrder(eoben, eunten);
-    if (oLayout)
-        oLayout->FormLayout(this, true);
+    if (oLayout) oLayout->FormLayout(this, true);
 }
 
 void TToolsDruckDialogForm::DatenInForm(const TToolsDruckDialogCtrlRec& R)
@@ -176,10 +173,8 @@ void TToolsDruckDialogCtrl::InitMitDaten(std::int32_t Nr_, std::int32_t linksr_,
 QString TToolsDruckDialogCtrl::schriftZeile(const QString& name, int size, unsigned style)
 {
     QString s = name + QStringLiteral("  ") + QString::number(size) + QStringLiteral("pt");
-    if (style & unsigned(TFontStyle::fsBold))
-        s += QStringLiteral(" fett");
-    if (style & unsigned(TFontStyle::fsItalic))
-        s += QStringLiteral(" kursiv");
+    if (style & unsigned(TFontStyle::fsBold)) s += QStringLiteral(" fett");
+    if (style & unsigned(TFontStyle::fsItalic)) s += QStringLiteral(" kursiv");
     return s;
 }
 
@@ -203,14 +198,12 @@ void TToolsDruckDialogCtrl::RecFuellen(TToolsDruckDialogCtrlRec& R)
         ps.DruckURandmm = untrand;
         R.eunten_en = true;
     }
-    if (!afname.isEmpty())
-        ps.DruckFName = afname;
+    if (!afname.isEmpty()) ps.DruckFName = afname;
     if (afsize > 0) {
         ps.DruckFSize = afsize;
         R.schrift_en = true;
     }
-    if (afcolor != 0)
-        ps.DruckFColor = afcolor;
+    if (afcolor != 0) ps.DruckFColor = afcolor;
     ps.DruckFStyle = afstyle;
     R.ldrucker_s = ps.getAktPrinterName();
     R.elinks_i = int(std::nearbyint(ps.DruckLRandmm));
@@ -233,8 +226,7 @@ bool TToolsDruckDialogCtrl::Execute()
     const QString ordner = oFileBaseSS ? oFileBaseSS->GetDir() : QString();
     bool ok = false;
     try {
-        if (!Form)
-            Form = std::make_unique<TToolsDruckDialogForm>(nullptr, this);
+        if (!Form) Form = std::make_unique<TToolsDruckDialogForm>(nullptr, this);
         TToolsDruckDialogCtrlRec R;
         RecFuellen(R);
         Form->DatenInForm(R);
@@ -246,17 +238,14 @@ bool TToolsDruckDialogCtrl::Execute()
     } catch (const std::exception&) {
         ok = false;
     }
-    if (!(oSetups && oSetups->preloadschecked))
-        Form.reset();
-    if (oFileBaseSS && !ordner.isEmpty())
-        oFileBaseSS->ChDir(ordner, false);
+    if (!(oSetups && oSetups->preloadschecked)) Form.reset();
+    if (oFileBaseSS && !ordner.isEmpty()) oFileBaseSS->ChDir(ordner, false);
     return ok;
 }
 
 bool TToolsDruckDialogCtrl::DruckerDialog(TToolsDruckDialogCtrlRec& R)
 {
-    if (!oPrintSS->DoPrintDialog())
-        return false;
+    if (!oPrintSS->DoPrintDialog()) return false;
     R.ldrucker_s = oPrintSS->getAktPrinterName();
     return true;
 }

@@ -13,7 +13,8 @@ class QLineEdit;
 class ThpBitBtn;
 class ThpPanel;
 
-struct TToolsDruckDialogCtrlRec {
+struct TToolsDruckDialogCtrlRec
+{
     std::int32_t elinks_i = 0, eoben_i = 0, eunten_i = 0, erechts_i = 0;
     bool elinks_en = false, eoben_en = false, eunten_en = false, erechts_en = false;
     bool schrift_en = false;
@@ -22,7 +23,8 @@ struct TToolsDruckDialogCtrlRec {
 
 class TToolsDruckDialogCtrl;
 
-class TToolsDruckDialogForm : public ThpForm {
+class TToolsDruckDialogForm : public ThpForm
+{
     Q_OBJECT
 public:
     TToolsDruckDialogForm(QWidget* aowner, TToolsDruckDialogCtrl* ctrl);
@@ -43,11 +45,12 @@ public:
     TToolsDruckDialogCtrl* Ctrl = nullptr;
 };
 
-class TToolsDruckDialogCtrl {
+class TToolsDruckDialogCtrl
+{
 public:
     TToolsDruckDialogCtrl(std::int32_t Nr, std::int32_t linksr, std::int32_t rechtsr, std::int32_t obrand,
-                          std::int32_t untrand, bool oquer, const QString& afname, std::int32_t afsize,
-                          TColor afcolor, unsigned afstyle);
+                          std::int32_t untrand, bool oquer, const QString& afname, std::int32_t afsize, TColor afcolor,
+                          unsigned afstyle);
     ~TToolsDruckDialogCtrl();
     void InitMitDaten(std::int32_t Nr, std::int32_t linksr, std::int32_t rechtsr, std::int32_t obrand,
                       std::int32_t untrand, bool oquer, const QString& afname, std::int32_t afsize, TColor afcolor,

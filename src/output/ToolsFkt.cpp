@@ -50,14 +50,11 @@ QString ordnerMitTrenner(const QString& d)
 QStringList ladeAuswahl(const QString& datei)
 {
     QFile f(TFileBaseSS::NativeName(datei));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     QStringList l;
     for (QByteArray zeile : f.readAll().split('\n')) {
-        if (zeile.endsWith('\r'))
-            zeile.chop(1);
-        if (!zeile.isEmpty())
-            l << cp1252::decode(zeile);
+        if (zeile.endsWith('\r')) zeile.chop(1);
+        if (!zeile.isEmpty()) l << cp1252::decode(zeile);
     }
     return l;
 }
@@ -65,11 +62,9 @@ QStringList ladeAuswahl(const QString& datei)
 bool speichereAuswahl(const QString& datei, const QStringList& eintraege)
 {
     QSaveFile f(TFileBaseSS::NativeName(datei));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    if (!f.open(QIODevice::WriteOnly)) return false;
     for (const QString& e : eintraege)
-        if (!e.isEmpty())
-            f.write(cp1252::encode(e) + "\r\n");
+        if (!e.isEmpty()) f.write(cp1252::encode(e) + "\r\n");
     return f.commit();
 }
 
@@ -77,8 +72,7 @@ QStringList auswahlMitNeuemWert(const QStringList& eintraege, const QString& wer
 {
     QStringList l = eintraege;
     l.removeAll(QString());
-    if (wert.isEmpty())
-        return l;
+    if (wert.isEmpty()) return l;
     l.removeAll(wert);
     l.prepend(wert);
     return l;
@@ -103,8 +97,7 @@ bool TToolsFkt::EingabeZeile(const QString& caption, const QString& aufforderung
                AuswahlKennung);
         c.SendeZeichenKeyer = SendeZeichenKeyer;
         c.KeyerSchema = KeyerSchema;
-        if (!c.Execute())
-            return false;
+        if (!c.Execute()) return false;
         text = c.text;
         return true;
     } catch (const std::exception&) {
@@ -119,10 +112,8 @@ bool TToolsFkt::EingabeMemo(const QString& caption, QStringList* lines, QString&
     try {
         TToolsMemoCtrl c(nullptr, caption, lines, text, Dateiname, MitSpeichern, MitDrucken, MitEMail, EMailAdresse,
                          Position, hinweistext);
-        if (!c.Execute())
-            return false;
-        if (lines)
-            *lines = c.Lines;
+        if (!c.Execute()) return false;
+        if (lines) *lines = c.Lines;
         text = c.Text;
         return true;
     } catch (const std::exception&) {
@@ -145,26 +136,23 @@ bool TToolsFkt::DoDruckDialog(std::int32_t Nr, std::int32_t linksr, std::int32_t
                               std::int32_t untrand, bool oquer, const QString& afname, std::int32_t afsize,
                               TColor afcolor, unsigned afstyle)
 {
-    if (oPrintSS)
-        oPrintSS->resetPageParam(false);
+    if (oPrintSS) oPrintSS->resetPageParam(false);
     bool ok = false;
     try {
-        if (ToolsDruckDialogCtrl && m_druckDialogSetupid != aktuelleSetupid())
-            ToolsDruckDialogCtrl.reset();
+        if (ToolsDruckDialogCtrl && m_druckDialogSetupid != aktuelleSetupid()) ToolsDruckDialogCtrl.reset();
         if (ToolsDruckDialogCtrl)
             ToolsDruckDialogCtrl->InitMitDaten(Nr, linksr, rechtsr, obrand, untrand, oquer, afname, afsize, afcolor,
                                                afstyle);
         else
-            ToolsDruckDialogCtrl = std::make_unique<TToolsDruckDialogCtrl>(Nr, linksr, rechtsr, obrand, untrand,
-                                                                           oquer, afname, afsize, afcolor, afstyle);
+            ToolsDruckDialogCtrl = std::make_unique<TToolsDruckDialogCtrl>(Nr, linksr, rechtsr, obrand, untrand, oquer,
+                                                                           afname, afsize, afcolor, afstyle);
         m_druckDialogSetupid = aktuelleSetupid();
         ToolsDruckDialogCtrl->setupid = m_druckDialogSetupid;
         ok = ToolsDruckDialogCtrl->Execute();
     } catch (const std::exception&) {
         ok = false;
     }
-    if (!preloads())
-        ToolsDruckDialogCtrl.reset();
+    if (!preloads()) ToolsDruckDialogCtrl.reset();
     if (ok && oPrintSS)
         oPrintSS->setFontParam(oPrintSS->DruckFName, oPrintSS->DruckFSize, oPrintSS->DruckFStyle,
                                oPrintSS->DruckFColor);
@@ -174,12 +162,10 @@ bool TToolsFkt::DoDruckDialog(std::int32_t Nr, std::int32_t linksr, std::int32_t
 QString TToolsFkt::ZeigeKalkloc()
 {
     QString ergebnis;
-    if (!kalklocHook)
-        return ergebnis;
+    if (!kalklocHook) return ergebnis;
     try {
         QString wert;
-        if (kalklocHook(wert))
-            ergebnis = wert;
+        if (kalklocHook(wert)) ergebnis = wert;
     } catch (const std::exception&) {
         ergebnis.clear();
     }
@@ -200,9 +186,7 @@ void TToolsFkt::EntfernePreloads()
 
 // ---- one-line input ---------------------------------------------------------------------------------------------
 
-TToolsZeileEingForm::TToolsZeileEingForm(QWidget* aowner, TToolsZeileEingCtrl* ctrl)
-    : ThpForm(aowner)
-    , Ctrl(ctrl)
+TToolsZeileEingForm::TToolsZeileEingForm(QWidget* aowner, TToolsZeileEingCtrl* ctrl) : ThpForm(aowner), Ctrl(ctrl)
 {
     BorderStyle = TFormBorderStyle::bsDialog;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -239,11 +223,9 @@ TToolsZeileEingForm::TToolsZeileEingForm(QWidget* aowner, TToolsZeileEingCtrl* c
     btnabbruch->sethpKind(bkCancel);
     btnabbruch->setGeometry(317, 4, 90, 32);
     connect(btnemail, &vcl::TVclButton::OnClick, this, [this] {
-        if (Ctrl)
-            Ctrl->EMailDatei();
+        if (Ctrl) Ctrl->EMailDatei();
     });
-    if (oLayout)
-        oLayout->FormPv4(this, true, true, true, nullptr);
+    if (oLayout) oLayout->FormPv4(this, true, true, true, nullptr);
 }
 
 void TToolsZeileEingForm::DatenInForm(const TToolsZeileEingCtrlRec& R)
@@ -251,10 +233,10 @@ void TToolsZeileEingForm::DatenInForm(const TToolsZeileEingCtrlRec& R)
     setWindowTitle(R.caption_s);
     lcaption->setText(R.lcaption_s);
     btnemail->setVisible(R.mitschalteremail_b);
-    lUntereingabe->setText(Ctrl && Ctrl->SendeZeichenKeyer ? QStringLiteral("Betriebszeichen: - = Bindestrich | + = Ende")
-                                                           : R.lUntereingabe_s);
-    if (R.maxzeichen_i > 0)
-        eZeile->lineEdit()->setMaxLength(R.maxzeichen_i);
+    lUntereingabe->setText(Ctrl && Ctrl->SendeZeichenKeyer
+                               ? QStringLiteral("Betriebszeichen: - = Bindestrich | + = Ende")
+                               : R.lUntereingabe_s);
+    if (R.maxzeichen_i > 0) eZeile->lineEdit()->setMaxLength(R.maxzeichen_i);
     eZeile->clear();
     if (!R.auswahlkennung_s.isEmpty()) {
         m_historienDatei = datenOrdner() + R.auswahlkennung_s + QStringLiteral(".txt");
@@ -296,8 +278,7 @@ void TToolsZeileEingCtrl::RecFuellen(TToolsZeileEingCtrlRec& R)
 {
     R = TToolsZeileEingCtrlRec();
     R.caption_s = caption.isEmpty() ? QStringLiteral("Polvane") : caption;
-    if (aufforderung.isEmpty())
-        aufforderung = QStringLiteral("Eingabe Text:");
+    if (aufforderung.isEmpty()) aufforderung = QStringLiteral("Eingabe Text:");
     R.lcaption_s = aufforderung;
     R.ezeile_s = text;
     R.mitschalteremail_b = !SchalterEMailDatei.isEmpty();
@@ -305,8 +286,7 @@ void TToolsZeileEingCtrl::RecFuellen(TToolsZeileEingCtrlRec& R)
     R.auswahlkennung_s = auswahlkennung;
     const QString phrase = QStringLiteral("EMail-Adresse für");
     const int p = int(aufforderung.indexOf(phrase));
-    if (p >= 0)
-        R.CallFuerEMail_s = aufforderung.mid(p + phrase.size()).trimmed();
+    if (p >= 0) R.CallFuerEMail_s = aufforderung.mid(p + phrase.size()).trimmed();
 }
 
 bool TToolsZeileEingCtrl::Execute()
@@ -330,14 +310,12 @@ bool TToolsZeileEingCtrl::Execute()
 
 void TToolsZeileEingCtrl::EMailDatei()
 {
-    if (hpGo2Internet)
-        hpGo2Internet(SchalterEMailDatei);
+    if (hpGo2Internet) hpGo2Internet(SchalterEMailDatei);
 }
 
 // ---- insert question --------------------------------------------------------------------------------------------
 
-TToolsFrageEinfuegenForm::TToolsFrageEinfuegenForm(QWidget* aowner)
-    : ThpForm(aowner)
+TToolsFrageEinfuegenForm::TToolsFrageEinfuegenForm(QWidget* aowner) : ThpForm(aowner)
 {
     setWindowTitle(QStringLiteral("Einfügen von QSOs"));
     BorderStyle = TFormBorderStyle::bsDialog;
@@ -369,8 +347,7 @@ TToolsFrageEinfuegenForm::TToolsFrageEinfuegenForm(QWidget* aowner)
     }
     // Esc means "abbrechen".
     BitBtn[6]->setCancel(true);
-    if (oLayout)
-        oLayout->FormPv4(this, true, false, true, nullptr);
+    if (oLayout) oLayout->FormPv4(this, true, false, true, nullptr);
 }
 
 void TToolsFrageEinfuegenForm::reject()
@@ -385,8 +362,7 @@ std::int32_t TToolsFrageEinfuegenCtrl::Execute()
     std::int32_t ergebnis = 0;
     try {
         ergebnis = form.ShowTransparentModal();
-        if (ergebnis < 0 || ergebnis > 7)
-            ergebnis = 0;
+        if (ergebnis < 0 || ergebnis > 7) ergebnis = 0;
     } catch (const std::exception&) {
     }
     return ergebnis;

@@ -19,12 +19,14 @@ class ThpPanel;
 class TToolsDruckDialogCtrl;
 
 // A window rectangle as the callers keep it (right and bottom inclusive).
-struct TPosition {
+struct TPosition
+{
     std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 using PPosition = TPosition*;
 
-class TToolsFkt {
+class TToolsFkt
+{
 public:
     TToolsFkt();
     virtual ~TToolsFkt();
@@ -63,7 +65,8 @@ QString ordnerMitTrenner(const QString& d);
 
 // ---- one-line input ---------------------------------------------------------------------------------------------
 
-struct TToolsZeileEingCtrlRec {
+struct TToolsZeileEingCtrlRec
+{
     QString caption_s, lcaption_s, ezeile_s, lUntereingabe_s;
     bool mitschalteremail_b = false;
     std::int32_t maxzeichen_i = 0;
@@ -72,7 +75,8 @@ struct TToolsZeileEingCtrlRec {
 
 class TToolsZeileEingCtrl;
 
-class TToolsZeileEingForm : public ThpForm {
+class TToolsZeileEingForm : public ThpForm
+{
     Q_OBJECT
 public:
     TToolsZeileEingForm(QWidget* aowner, TToolsZeileEingCtrl* ctrl);
@@ -94,7 +98,8 @@ private:
     QString m_historienDatei;
 };
 
-class TToolsZeileEingCtrl {
+class TToolsZeileEingCtrl
+{
 public:
     void Init(QWidget* aowner, const QString& caption, const QString& aufforderung, const QString& text,
               const QString& SchalterEMailDatei, std::int32_t maxZeichen, const QString& AuswahlKennung);
@@ -121,7 +126,8 @@ QStringList auswahlMitNeuemWert(const QStringList& eintraege, const QString& wer
 
 // ---- insert question --------------------------------------------------------------------------------------------
 
-class TToolsFrageEinfuegenForm : public ThpForm {
+class TToolsFrageEinfuegenForm : public ThpForm
+{
     Q_OBJECT
 public:
     explicit TToolsFrageEinfuegenForm(QWidget* aowner);
@@ -133,7 +139,8 @@ public:
     void reject() override;
 };
 
-class TToolsFrageEinfuegenCtrl {
+class TToolsFrageEinfuegenCtrl
+{
 public:
     void Init(QWidget* aowner_, const QString& Frage_)
     {

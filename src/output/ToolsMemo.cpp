@@ -45,8 +45,7 @@ TToolsMemoFkt& memoFkt()
 bool schreibeAnsiZeilen(const QString& datei, const QStringList& zeilen)
 {
     QSaveFile f(TFileBaseSS::NativeName(datei));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    if (!f.open(QIODevice::WriteOnly)) return false;
     for (const QString& z : zeilen)
         f.write(cp1252::encode(z) + "\r\n");
     return f.commit();
@@ -59,13 +58,10 @@ QStringList leseAnsiZeilen(const QString& datei)
         throw std::runtime_error("Datei kann nicht gelesen werden: " + datei.toStdString());
     QByteArray alles = f.readAll();
     QStringList l;
-    if (alles.isEmpty())
-        return l;
-    if (alles.endsWith('\n'))
-        alles.chop(1);
+    if (alles.isEmpty()) return l;
+    if (alles.endsWith('\n')) alles.chop(1);
     for (QByteArray zeile : alles.split('\n')) {
-        if (zeile.endsWith('\r'))
-            zeile.chop(1);
+        if (zeile.endsWith('\r')) zeile.chop(1);
         l << cp1252::decode(zeile);
     }
     return l;
@@ -73,9 +69,7 @@ QStringList leseAnsiZeilen(const QString& datei)
 
 // ---- form -------------------------------------------------------------------------------------------------------
 
-TToolsMemoForm::TToolsMemoForm(QWidget* aowner, TToolsMemoCtrl* ctrl)
-    : ThpForm(aowner)
-    , Ctrl(ctrl)
+TToolsMemoForm::TToolsMemoForm(QWidget* aowner, TToolsMemoCtrl* ctrl) : ThpForm(aowner), Ctrl(ctrl)
 {
     setWindowTitle(QStringLiteral("Notizen"));
     resize(610, 423);
@@ -123,8 +117,7 @@ TToolsMemoForm::TToolsMemoForm(QWidget* aowner, TToolsMemoCtrl* ctrl)
     connect(btndruckpv4, &vcl::TVclButton::OnClick, this, [this] { btndruckpv3Click(); });
     connect(btnSpeichernPv4, &vcl::TVclButton::OnClick, this, [this] { btnSpeichernPv4Click(); });
     connect(bkEMailPv4, &vcl::TVclButton::OnClick, this, [this] { bkEMailPv4Click(); });
-    if (oLayout)
-        oLayout->FormPv4(this, false, true, true, nullptr);
+    if (oLayout) oLayout->FormPv4(this, false, true, true, nullptr);
     ordne();
 }
 
@@ -136,8 +129,7 @@ void TToolsMemoForm::ordne()
     int x = 10;
     for (ThpBitBtn* b : {btndruckpv4, btnSpeichernPv4, bkEMailPv4}) {
         b->setGeometry(x, 10, 105, 36);
-        if (b->isVisibleTo(this))
-            x += 111;
+        if (b->isVisibleTo(this)) x += 111;
     }
     btnEndepv4->setGeometry(w - 10 - 95, 10, 95, 36);
     btnabbruchpv4->setGeometry(w - 10 - 2 * 95 - 6, 10, 95, 36);
@@ -178,13 +170,11 @@ void TToolsMemoForm::DatenInForm(const TToolsMemoCtrlRec& R)
         richedit1->setPlainText(leseAnsiZeilen(R.Dateiname_s).join(QLatin1Char('\n')));
     } else {
         memo1->setPlainText(R.lines.join(QLatin1Char('\n')));
-        if (!R.text_s.isEmpty())
-            memo1->setPlainText(R.text_s);
+        if (!R.text_s.isEmpty()) memo1->setPlainText(R.text_s);
         memo1->setVisible(true);
         richedit1->setVisible(false);
     }
-    if (!R.caption_s.isEmpty())
-        setWindowTitle(R.caption_s);
+    if (!R.caption_s.isEmpty()) setWindowTitle(R.caption_s);
     if (!R.hinweistext.isEmpty()) {
         lhinweistext->setText(R.hinweistext);
         lhinweistext->setVisible(true);
@@ -210,8 +200,7 @@ void TToolsMemoForm::DatenAusForm(TToolsMemoCtrlRec& R)
 
 void TToolsMemoForm::btnEndepv4Click()
 {
-    if (Ctrl->SpeichereDatei(sichtbareZeilen()))
-        done(vcl::mrOk);
+    if (Ctrl->SpeichereDatei(sichtbareZeilen())) done(vcl::mrOk);
 }
 
 void TToolsMemoForm::btndruckpv3Click()
@@ -220,8 +209,7 @@ void TToolsMemoForm::btndruckpv3Click()
     const QString t = tempOrdner() + QStringLiteral("MEMO.TMP");
     if (memo1->isVisibleTo(this)) {
         if (!schreibeAnsiZeilen(t, sichtbareZeilen())) {
-            if (oMessages)
-                oMessages->hpFehler(QStringLiteral("Die Datei konnte nicht erstellt werden: ") + t);
+            if (oMessages) oMessages->hpFehler(QStringLiteral("Die Datei konnte nicht erstellt werden: ") + t);
             return;
         }
         QFont f(memo1->font().family());
@@ -244,23 +232,13 @@ void TToolsMemoForm::bkEMailPv4Click()
 
 // ---- controller -------------------------------------------------------------------------------------------------
 
-TToolsMemoCtrl::TToolsMemoCtrl(QWidget* aowner_, const QString& caption_, const QStringList* lines,
-                               const QString& text, const QString& Dateiname_, bool MitSpeichern_, bool MitDrucken_,
-                               bool MitEMail_, const QString& EMailAdresse_, PPosition Position_,
-                               const QString& hinweistext_)
-    : aowner(aowner_)
-    , caption(caption_)
-    , MitSpeichern(MitSpeichern_)
-    , MitDrucken(MitDrucken_)
-    , MitEMail(MitEMail_)
-    , EMailAdresse(EMailAdresse_)
-    , Dateiname(Dateiname_)
-    , Position(Position_)
-    , hinweistext(hinweistext_)
-    , Text(text)
+TToolsMemoCtrl::TToolsMemoCtrl(QWidget* aowner_, const QString& caption_, const QStringList* lines, const QString& text,
+                               const QString& Dateiname_, bool MitSpeichern_, bool MitDrucken_, bool MitEMail_,
+                               const QString& EMailAdresse_, PPosition Position_, const QString& hinweistext_)
+    : aowner(aowner_), caption(caption_), MitSpeichern(MitSpeichern_), MitDrucken(MitDrucken_), MitEMail(MitEMail_),
+      EMailAdresse(EMailAdresse_), Dateiname(Dateiname_), Position(Position_), hinweistext(hinweistext_), Text(text)
 {
-    if (lines)
-        Lines = *lines;
+    if (lines) Lines = *lines;
 }
 
 void TToolsMemoCtrl::RecFuellen(TToolsMemoCtrlRec& R)
@@ -306,19 +284,16 @@ bool TToolsMemoCtrl::Execute()
 
 bool TToolsMemoCtrl::SchreibeDatei(const QString& name)
 {
-    if (!TSSpeichern)
-        return true;
+    if (!TSSpeichern) return true;
     const bool ok = schreibeAnsiZeilen(name, *TSSpeichern);
     TSSpeichern.reset();
-    if (!ok && oMessages)
-        oMessages->hpFehler(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + name);
+    if (!ok && oMessages) oMessages->hpFehler(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + name);
     return ok;
 }
 
 bool TToolsMemoCtrl::SpeichereDatei(const QStringList& ts)
 {
-    if (Dateiname.isEmpty())
-        return true;
+    if (Dateiname.isEmpty()) return true;
     TSSpeichern = ts;
     return SchreibeDatei(Dateiname);
 }
@@ -332,12 +307,10 @@ void TToolsMemoCtrl::SpeichereAlsDatei(const QStringList& ts, const QString& ida
         ext = QStringLiteral("CFD");
     }
     TSSpeichern = ts;
-    if (!oFileBaseSS)
-        return;
+    if (!oFileBaseSS) return;
     const QString name = oFileBaseSS->SaveDateinameDlg(QString(), oFileBaseSS->ExtractFilePath(p),
                                                        oFileBaseSS->ExtractFileName(p), QString(), ext);
-    if (!name.isEmpty())
-        SchreibeDatei(name);
+    if (!name.isEmpty()) SchreibeDatei(name);
 }
 
 void TToolsMemoCtrl::SendeAlsEMail(const QStringList& ts, const QString& idateiname)
@@ -345,12 +318,10 @@ void TToolsMemoCtrl::SendeAlsEMail(const QStringList& ts, const QString& idatein
     TSSpeichern = ts;
     QString name;
     if (caption != QStringLiteral("CFD-Datei")) {
-        if (!oFileBaseSS)
-            return;
+        if (!oFileBaseSS) return;
         name = oFileBaseSS->SaveDateinameDlg(QString(), oFileBaseSS->ExtractFilePath(idateiname),
                                              oFileBaseSS->ExtractFileName(idateiname), QString(), QString());
-        if (name.isEmpty())
-            return;
+        if (name.isEmpty()) return;
     } else {
         name = tempOrdner() + eigenesCall(true) + QStringLiteral(".CFD");
     }
@@ -360,13 +331,11 @@ void TToolsMemoCtrl::SendeAlsEMail(const QStringList& ts, const QString& idatein
 void TToolsMemoCtrl::SpeichereUndVersende(const QString& name)
 {
     if (TSSpeichern && !schreibeAnsiZeilen(name, *TSSpeichern)) {
-        if (oMessages)
-            oMessages->hpFehler(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + name);
+        if (oMessages) oMessages->hpFehler(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + name);
         return;
     }
     Dateiname = name;
-    if (name.isEmpty() || !oMessages)
-        return;
+    if (name.isEmpty() || !oMessages) return;
     if (!oMessages->hpJaNeinFrage(QStringLiteral("Dateiexport"), QStringLiteral("EMail-Versand"),
                                   QStringLiteral("Datei per EMail versenden?"), true))
         return;
@@ -403,16 +372,14 @@ bool mailVorbereiten(const QString& Dateiname, const QString& EMailAdresse, bool
 {
     const QString d = oFileBaseSS ? oFileBaseSS->GetDir() : QString();
     f = Dateiname;
-    if (oFileBaseSS && !oFileBaseSS->IstRootDir(f) && !f.contains(d))
-        f = d + QLatin1Char('/') + Dateiname;
+    if (oFileBaseSS && !oFileBaseSS->IstRootDir(f) && !f.contains(d)) f = d + QLatin1Char('/') + Dateiname;
     adresse = EMailAdresse;
     if (!oToolsFkt ||
         !oToolsFkt->EingabeZeile(QStringLiteral("Datei mit EMail versenden"),
                                  QStringLiteral("An welche EMail-Adresse soll die Datei verschickt werden?"), adresse,
                                  QString(), false, 0, 0, QString()))
         return false;
-    if (Ordneroffen && hpGo2Internet && oFileBaseSS)
-        hpGo2Internet(oFileBaseSS->ExtractFilePath(f));
+    if (Ordneroffen && hpGo2Internet && oFileBaseSS) hpGo2Internet(oFileBaseSS->ExtractFilePath(f));
     return true;
 }
 
@@ -421,11 +388,10 @@ bool mailVorbereiten(const QString& Dateiname, const QString& EMailAdresse, bool
 void TToolsMemoFkt::SendeEMailMitAnhang(const QString& Dateiname, const QString& EMailAdresse, bool Ordneroffen)
 {
     QString f, adresse;
-    if (!mailVorbereiten(Dateiname, EMailAdresse, Ordneroffen, f, adresse))
-        return;
+    if (!mailVorbereiten(Dateiname, EMailAdresse, Ordneroffen, f, adresse)) return;
     const QString betreff = QStringLiteral("Datei ") + eigenesCall(true);
-    const QString text =
-        QStringLiteral("In der Anlage dieser EMail befindet sich die Datei von ") + eigenesCall(false) + QStringLiteral(".");
+    const QString text = QStringLiteral("In der Anlage dieser EMail befindet sich die Datei von ") +
+                         eigenesCall(false) + QStringLiteral(".");
     if (sendMailHook)
         sendMailHook(adresse, betreff, text, f);
     else if (hpGo2Internet)
@@ -435,8 +401,7 @@ void TToolsMemoFkt::SendeEMailMitAnhang(const QString& Dateiname, const QString&
 void TToolsMemoFkt::SendeEMailEinfach(const QString& Dateiname, const QString& EMailAdresse, bool Ordneroffen)
 {
     QString f, adresse;
-    if (!mailVorbereiten(Dateiname, EMailAdresse, Ordneroffen, f, adresse))
-        return;
+    if (!mailVorbereiten(Dateiname, EMailAdresse, Ordneroffen, f, adresse)) return;
     if (hpGo2Internet)
         hpGo2Internet(mailtoAdresse(adresse, QStringLiteral("Datei von ") + eigenesCall(false),
                                     QStringLiteral("Fuegen Sie jetzt als EMail-Anlage die folgende Datei ein: ") + f));
@@ -444,10 +409,8 @@ void TToolsMemoFkt::SendeEMailEinfach(const QString& Dateiname, const QString& E
 
 void TToolsMemoFkt::Drucke(QTextDocument* doc, const QString& datname)
 {
-    if (!oToolsFkt || !oPrintSS)
-        return;
-    if (!oToolsFkt->DoDruckDialog(22, 15, -1, 20, -1, false, QString(), 0, 0, 0))
-        return;
+    if (!oToolsFkt || !oPrintSS) return;
+    if (!oToolsFkt->DoDruckDialog(22, 15, -1, 20, -1, false, QString(), 0, 0, 0)) return;
     TPrintSS& ps = *oPrintSS;
     // The margins confirmed in the dialog a moment ago.
     const vcl::TRect r{ps.konvmm2Pix(ps.DruckLRandmm, true, true), ps.konvmm2Pix(ps.DruckORandmm, false, true),
@@ -462,12 +425,10 @@ void TToolsMemoFkt::Drucke(QTextDocument* doc, const QString& datname)
     int pos = 0;
     bool erste = true;
     while (pos < laenge) {
-        if (!erste)
-            ps.newpage();
+        if (!erste) ps.newpage();
         erste = false;
         const int neu = ps.PrintRichEditIntoRect(doc, r, 0, pos, -1);
-        if (neu <= pos)
-            break;
+        if (neu <= pos) break;
         pos = neu;
     }
     ps.Enddoc();

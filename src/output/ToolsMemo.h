@@ -15,7 +15,8 @@ class QPlainTextEdit;
 class QTextDocument;
 class QTextEdit;
 
-struct TToolsMemoCtrlRec {
+struct TToolsMemoCtrlRec
+{
     QString caption_s;
     QStringList lines;
     QString text_s;
@@ -26,7 +27,8 @@ struct TToolsMemoCtrlRec {
 
 class TToolsMemoCtrl;
 
-class TToolsMemoForm : public ThpForm {
+class TToolsMemoForm : public ThpForm
+{
     Q_OBJECT
 public:
     TToolsMemoForm(QWidget* aowner, TToolsMemoCtrl* ctrl);
@@ -60,7 +62,8 @@ private:
     void ordne();
 };
 
-class TToolsMemoCtrl {
+class TToolsMemoCtrl
+{
 public:
     TToolsMemoCtrl(QWidget* aowner, const QString& caption, const QStringList* lines, const QString& text,
                    const QString& Dateiname, bool MitSpeichern, bool MitDrucken, bool MitEMail,
@@ -88,7 +91,8 @@ private:
     void RecFuellen(TToolsMemoCtrlRec& R);
 };
 
-class TToolsMemoFkt {
+class TToolsMemoFkt
+{
 public:
     // Print dialog no. 22 (left and top margin editable), then the document over as many pages as it needs,
     // inside the margins just confirmed in the dialog.

@@ -30,8 +30,7 @@ QLayoutItem* AlignLayout::itemAt(int index) const
 
 QLayoutItem* AlignLayout::takeAt(int index)
 {
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
+    if (index < 0 || index >= m_items.size()) return nullptr;
     return m_items.takeAt(index).item;
 }
 
@@ -53,8 +52,7 @@ QSize AlignLayout::minimumSize() const
 void AlignLayout::captureAnchors()
 {
     const QWidget* p = parentWidget();
-    if (!p)
-        return;
+    if (!p) return;
     for (Entry& e : m_items) {
         if (QWidget* w = e.item->widget()) {
             e.ref = w->geometry();
@@ -72,8 +70,7 @@ void AlignLayout::setGeometry(const QRect& rect)
     auto place = [&](TAlign which) {
         for (Entry& e : m_items) {
             QWidget* w = e.item->widget();
-            if (!w || w->isHidden() || Align(w) != which)
-                continue;
+            if (!w || w->isHidden() || Align(w) != which) continue;
             QRect g = w->geometry();
             switch (which) {
             case TAlign::alTop:
@@ -113,8 +110,7 @@ void AlignLayout::setGeometry(const QRect& rect)
     const QSize now = rect.size();
     for (Entry& e : m_items) {
         QWidget* w = e.item->widget();
-        if (!w || Align(w) != TAlign::alNone)
-            continue;
+        if (!w || Align(w) != TAlign::alNone) continue;
         if (!e.captured) {
             e.ref = w->geometry();
             e.parentRef = now;
@@ -125,12 +121,15 @@ void AlignLayout::setGeometry(const QRect& rect)
         const int dx = now.width() - e.parentRef.width();
         const int dy = now.height() - e.parentRef.height();
         QRect g = e.ref;
-        if ((a & akRight) && (a & akLeft)) g.setWidth(std::max(0, e.ref.width() + dx));
-        else if (a & akRight) g.moveLeft(e.ref.left() + dx);
-        if ((a & akBottom) && (a & akTop)) g.setHeight(std::max(0, e.ref.height() + dy));
-        else if (a & akBottom) g.moveTop(e.ref.top() + dy);
-        if (g != w->geometry())
-            w->setGeometry(g);
+        if ((a & akRight) && (a & akLeft))
+            g.setWidth(std::max(0, e.ref.width() + dx));
+        else if (a & akRight)
+            g.moveLeft(e.ref.left() + dx);
+        if ((a & akBottom) && (a & akTop))
+            g.setHeight(std::max(0, e.ref.height() + dy));
+        else if (a & akBottom)
+            g.moveTop(e.ref.top() + dy);
+        if (g != w->geometry()) w->setGeometry(g);
     }
     m_lastSize = now;
 }
@@ -143,28 +142,22 @@ TAlign Align(const QWidget* w)
 
 AlignLayout* alignLayoutOf(QWidget* parent)
 {
-    if (!parent)
-        return nullptr;
-    if (auto* al = qobject_cast<AlignLayout*>(parent->layout()))
-        return al;
-    if (parent->layout())
-        return nullptr; // the container is laid out otherwise
+    if (!parent) return nullptr;
+    if (auto* al = qobject_cast<AlignLayout*>(parent->layout())) return al;
+    if (parent->layout()) return nullptr; // the container is laid out otherwise
     return new AlignLayout(parent);
 }
 
 static void ensureManaged(QWidget* w)
 {
     AlignLayout* al = alignLayoutOf(w->parentWidget());
-    if (!al)
-        return;
-    if (al->indexOf(w) < 0)
-        al->addWidget(w);
+    if (!al) return;
+    if (al->indexOf(w) < 0) al->addWidget(w);
 }
 
 void setAlign(QWidget* w, TAlign a)
 {
-    if (!w)
-        return;
+    if (!w) return;
     w->setProperty("vclAlign", int(a));
     ensureManaged(w);
     realign(w->parentWidget());
@@ -178,8 +171,7 @@ TAnchors Anchors(const QWidget* w)
 
 void setAnchors(QWidget* w, TAnchors a)
 {
-    if (!w)
-        return;
+    if (!w) return;
     w->setProperty("vclAnchors", a);
     ensureManaged(w);
     if (auto* al = qobject_cast<AlignLayout*>(w->parentWidget() ? w->parentWidget()->layout() : nullptr))
@@ -188,16 +180,13 @@ void setAnchors(QWidget* w, TAnchors a)
 
 void realign(QWidget* parent)
 {
-    if (!parent)
-        return;
-    if (auto* al = qobject_cast<AlignLayout*>(parent->layout()))
-        al->setGeometry(parent->rect());
+    if (!parent) return;
+    if (auto* al = qobject_cast<AlignLayout*>(parent->layout())) al->setGeometry(parent->rect());
 }
 
 static void scaleFont(QWidget* w, int M, int D)
 {
-    if (!w->testAttribute(Qt::WA_SetFont))
-        return;
+    if (!w->testAttribute(Qt::WA_SetFont)) return;
     QFont f = w->font();
     if (f.pointSize() > 0)
         f.setPointSize(std::max(1, MulDiv(f.pointSize(), M, D)));
@@ -210,15 +199,13 @@ static void scaleChildren(QWidget* w, int M, int D)
 {
     for (QObject* o : w->children()) {
         auto* c = qobject_cast<QWidget*>(o);
-        if (c && !c->isWindow())
-            ChangeScale(c, M, D);
+        if (c && !c->isWindow()) ChangeScale(c, M, D);
     }
 }
 
 void ChangeScale(QWidget* w, int M, int D)
 {
-    if (!w || M == D)
-        return;
+    if (!w || M == D) return;
     const QRect g = w->geometry();
     const int x = MulDiv(g.left(), M, D);
     const int y = MulDiv(g.top(), M, D);
@@ -227,19 +214,16 @@ void ChangeScale(QWidget* w, int M, int D)
     scaleFont(w, M, D);
     scaleChildren(w, M, D);
     w->setGeometry(x, y, wd, ht);
-    if (auto* al = qobject_cast<AlignLayout*>(w->layout()))
-        al->captureAnchors();
+    if (auto* al = qobject_cast<AlignLayout*>(w->layout())) al->captureAnchors();
 }
 
 void ScaleBy(QWidget* w, int M, int D)
 {
-    if (!w || M == D)
-        return;
+    if (!w || M == D) return;
     scaleFont(w, M, D);
     scaleChildren(w, M, D);
     w->resize(MulDiv(w->width(), M, D), MulDiv(w->height(), M, D));
-    if (auto* al = qobject_cast<AlignLayout*>(w->layout()))
-        al->captureAnchors();
+    if (auto* al = qobject_cast<AlignLayout*>(w->layout())) al->captureAnchors();
     realign(w);
 }
 

@@ -12,7 +12,8 @@
 
 namespace vcl {
 
-class AlignLayout : public QLayout {
+class AlignLayout : public QLayout
+{
     Q_OBJECT
 public:
     explicit AlignLayout(QWidget* parent);
@@ -30,10 +31,11 @@ public:
     void captureAnchors();
 
 private:
-    struct Entry {
+    struct Entry
+    {
         QLayoutItem* item;
-        QRect ref;        // geometry when the anchors were captured
-        QSize parentRef;  // parent size at the same time
+        QRect ref;       // geometry when the anchors were captured
+        QSize parentRef; // parent size at the same time
         bool captured = false;
     };
     QList<Entry> m_items;

@@ -11,22 +11,19 @@ bool RequestDpiAwareness()
 
 int QueryDpiAwareness(bool request)
 {
-    if (request && !RequestDpiAwareness())
-        return -1;
+    if (request && !RequestDpiAwareness()) return -1;
     return 0;
 }
 
 bool IsPerMonitorDpiAware(bool request)
 {
-    if (request)
-        RequestedDpiAwareness = 2;
+    if (request) RequestedDpiAwareness = 2;
     return QueryDpiAwareness(request) == 2;
 }
 
 bool IsSystemDpiAware(bool request)
 {
-    if (request)
-        RequestedDpiAwareness = 2;
+    if (request) RequestedDpiAwareness = 2;
     return QueryDpiAwareness(request) == 1;
 }
 

@@ -7,8 +7,7 @@ namespace vcl {
 
 TCanvas::TCanvas(QPainter* painter) : m_painter(painter)
 {
-    if (m_painter)
-        Font = m_painter->font();
+    if (m_painter) Font = m_painter->font();
 }
 
 TCanvas::TCanvas(QImage* image) : m_own(std::make_unique<QPainter>(image)), m_image(image)
@@ -19,8 +18,7 @@ TCanvas::TCanvas(QImage* image) : m_own(std::make_unique<QPainter>(image)), m_im
 
 TCanvas::~TCanvas()
 {
-    if (m_own)
-        m_own->end();
+    if (m_own) m_own->end();
 }
 
 void TCanvas::applyPen()
@@ -60,11 +58,16 @@ void TCanvas::plotLineExclusive(QPoint a, QPoint b)
     while (!(x0 == x1 && y0 == y1)) {
         pts << QPoint(x0, y0);
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
-    if (!pts.isEmpty())
-        m_painter->drawPoints(pts);
+    if (!pts.isEmpty()) m_painter->drawPoints(pts);
 }
 
 void TCanvas::LineTo(int x, int y)
@@ -86,18 +89,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
-    if (x2 - x1 <= 0 || y2 - y1 <= 0)
-        return;
+    if (x2 - x1 <= 0 || y2 - y1 <= 0) return;
     if (Brush.Style != TBrushStyle::bsClear)
         m_painter->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), toQColor(Brush.Color));
-    if (Pen.Style == TPenStyle::psClear)
-        return;
+    if (Pen.Style == TPenStyle::psClear) return;
     const QColor pc = toQColor(Pen.Color);
     const int w = std::max(1, Pen.Width);
     for (int k = 0; k < w; ++k) {
         const int l = x1 + k, t = y1 + k, r = x2 - 1 - k, b = y2 - 1 - k;
-        if (l > r || t > b)
-            break;
+        if (l > r || t > b) break;
         m_painter->fillRect(QRect(l, t, r - l + 1, 1), pc);
         m_painter->fillRect(QRect(l, b, r - l + 1, 1), pc);
         m_painter->fillRect(QRect(l, t, 1, b - t + 1), pc);
@@ -107,15 +107,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::FillRect(const TRect& r)
 {
-    if (Brush.Style == TBrushStyle::bsClear || r.Width() <= 0 || r.Height() <= 0)
-        return;
+    if (Brush.Style == TBrushStyle::bsClear || r.Width() <= 0 || r.Height() <= 0) return;
     m_painter->fillRect(r.toQRect(), toQColor(Brush.Color));
 }
 
 void TCanvas::FrameRect(const TRect& r)
 {
-    if (r.Width() <= 0 || r.Height() <= 0)
-        return;
+    if (r.Width() <= 0 || r.Height() <= 0) return;
     const QColor c = toQColor(Brush.Color);
     m_painter->fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
     m_painter->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
@@ -154,8 +152,7 @@ void TCanvas::Polyline(const QPolygon& points)
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    if (!m_image || !m_image->rect().contains(x, y))
-        return clNone;
+    if (!m_image || !m_image->rect().contains(x, y)) return clNone;
     return fromQColor(m_image->pixelColor(x, y));
 }
 
@@ -169,8 +166,7 @@ void TCanvas::TextOut(int x, int y, const QString& s)
     m_painter->setFont(Font);
     const QFontMetrics fm(Font);
     const QRect r(x, y, fm.horizontalAdvance(s), fm.height());
-    if (Brush.Style != TBrushStyle::bsClear)
-        m_painter->fillRect(r, toQColor(Brush.Color));
+    if (Brush.Style != TBrushStyle::bsClear) m_painter->fillRect(r, toQColor(Brush.Color));
     m_painter->setPen(toQColor(FontColor));
     m_painter->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
     PenPos = QPoint(x + r.width(), y);
@@ -189,14 +185,20 @@ int TCanvas::TextHeight(const QString& s) const
 int TCanvas::DrawText(const QString& s, TRect& r, unsigned flags)
 {
     int qf = 0;
-    if (flags & DT_CENTER) qf |= Qt::AlignHCenter;
-    else if (flags & DT_RIGHT) qf |= Qt::AlignRight;
-    else qf |= Qt::AlignLeft;
+    if (flags & DT_CENTER)
+        qf |= Qt::AlignHCenter;
+    else if (flags & DT_RIGHT)
+        qf |= Qt::AlignRight;
+    else
+        qf |= Qt::AlignLeft;
     if (flags & DT_SINGLELINE) {
         qf |= Qt::TextSingleLine;
-        if (flags & DT_VCENTER) qf |= Qt::AlignVCenter;
-        else if (flags & DT_BOTTOM) qf |= Qt::AlignBottom;
-        else qf |= Qt::AlignTop;
+        if (flags & DT_VCENTER)
+            qf |= Qt::AlignVCenter;
+        else if (flags & DT_BOTTOM)
+            qf |= Qt::AlignBottom;
+        else
+            qf |= Qt::AlignTop;
     } else {
         qf |= (flags & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
     }
@@ -207,8 +209,7 @@ int TCanvas::DrawText(const QString& s, TRect& r, unsigned flags)
     if (flags & DT_CALCRECT) {
         const int w = (flags & DT_WORDBREAK) ? std::max(1, r.Width()) : 100000;
         const QRect br = fm.boundingRect(QRect(0, 0, w, 100000), qf & ~(Qt::AlignVCenter | Qt::AlignBottom), s);
-        if (!(flags & DT_WORDBREAK) || br.width() > r.Width())
-            r.Right = r.Left + br.width();
+        if (!(flags & DT_WORDBREAK) || br.width() > r.Width()) r.Right = r.Left + br.width();
         r.Bottom = r.Top + br.height();
         return br.height();
     }

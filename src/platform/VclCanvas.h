@@ -18,23 +18,33 @@ namespace vcl {
 enum class TPenStyle { psSolid, psDash, psDot, psClear };
 enum class TBrushStyle { bsSolid, bsClear };
 
-struct TPenState {
+struct TPenState
+{
     TColor Color = clBlack;
     int Width = 1;
     TPenStyle Style = TPenStyle::psSolid;
 };
-struct TBrushState {
+struct TBrushState
+{
     TColor Color = clWhite;
     TBrushStyle Style = TBrushStyle::bsSolid;
 };
 
 // Text layout flags of DrawText.
 enum : unsigned {
-    DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
-    DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800
+    DT_LEFT = 0x0,
+    DT_CENTER = 0x1,
+    DT_RIGHT = 0x2,
+    DT_VCENTER = 0x4,
+    DT_BOTTOM = 0x8,
+    DT_WORDBREAK = 0x10,
+    DT_SINGLELINE = 0x20,
+    DT_CALCRECT = 0x400,
+    DT_NOPREFIX = 0x800
 };
 
-class TCanvas {
+class TCanvas
+{
 public:
     // Draws through an existing painter (not owned).
     explicit TCanvas(QPainter* painter);
@@ -71,14 +81,21 @@ public:
     void StretchDraw(const TRect& r, const QImage& img);
 
     // Saved pen, brush and font state for helpers that must leave the canvas as they found it.
-    struct State {
+    struct State
+    {
         TPenState pen;
         TBrushState brush;
         QFont font;
         TColor fontColor;
     };
     State saveState() const { return {Pen, Brush, Font, FontColor}; }
-    void restoreState(const State& s) { Pen = s.pen; Brush = s.brush; Font = s.font; FontColor = s.fontColor; }
+    void restoreState(const State& s)
+    {
+        Pen = s.pen;
+        Brush = s.brush;
+        Font = s.font;
+        FontColor = s.fontColor;
+    }
 
     QPainter* painter() const { return m_painter; }
 

@@ -10,18 +10,15 @@ namespace vcl {
 
 TColor Color(const QWidget* w)
 {
-    if (!w)
-        return clBtnFace;
+    if (!w) return clBtnFace;
     const QVariant v = w->property("vclColor");
-    if (v.isValid())
-        return TColor(v.toInt());
+    if (v.isValid()) return TColor(v.toInt());
     return fromQColor(w->palette().color(QPalette::Window));
 }
 
 void setColor(QWidget* w, TColor c)
 {
-    if (!w)
-        return;
+    if (!w) return;
     w->setProperty("vclColor", int(c));
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, toQColor(ColorToRGB(c)));
@@ -32,18 +29,15 @@ void setColor(QWidget* w, TColor c)
 
 TColor FontColor(const QWidget* w)
 {
-    if (!w)
-        return clBlack;
+    if (!w) return clBlack;
     const QVariant v = w->property("vclFontColor");
-    if (v.isValid())
-        return TColor(v.toInt());
+    if (v.isValid()) return TColor(v.toInt());
     return fromQColor(w->palette().color(QPalette::WindowText));
 }
 
 void setFontColor(QWidget* w, TColor c)
 {
-    if (!w)
-        return;
+    if (!w) return;
     w->setProperty("vclFontColor", int(c));
     const QColor q = toQColor(ColorToRGB(c));
     QPalette pal = w->palette();
@@ -60,8 +54,7 @@ bool ParentFont(const QWidget* w)
 
 void setParentFont(QWidget* w, bool b)
 {
-    if (!w)
-        return;
+    if (!w) return;
     if (b) {
         w->setFont(QFont());
         w->setAttribute(Qt::WA_SetFont, false);
@@ -78,13 +71,11 @@ QList<QWidget*> geschwisterInTabFolge(const QWidget* w)
 {
     QList<QWidget*> out;
     QWidget* p = w ? w->parentWidget() : nullptr;
-    if (!p)
-        return out;
+    if (!p) return out;
     QWidget* x = p->nextInFocusChain();
     int schutz = 0;
     while (x && x != p && schutz++ < 100000) {
-        if (x->parentWidget() == p && !out.contains(x))
-            out << x;
+        if (x->parentWidget() == p && !out.contains(x)) out << x;
         x = x->nextInFocusChain();
     }
     return out;
@@ -103,8 +94,7 @@ namespace {
 void nachVorn(QWidget* w)
 {
     const QList<QWidget*> l = geschwisterInTabFolge(w);
-    if (l.isEmpty() || l.first() == w)
-        return;
+    if (l.isEmpty() || l.first() == w) return;
     QWidget* erster = l.first();
     QWidget::setTabOrder(erster, w);
     QWidget::setTabOrder(w, erster);
@@ -114,11 +104,9 @@ void nachVorn(QWidget* w)
 void setTabOrder(QWidget* w, int pos)
 {
     QList<QWidget*> l = geschwisterInTabFolge(w);
-    if (l.size() < 2 || !l.contains(w))
-        return;
+    if (l.size() < 2 || !l.contains(w)) return;
     pos = std::clamp(pos, 0, int(l.size()) - 1);
-    if (l.indexOf(w) == pos)
-        return;
+    if (l.indexOf(w) == pos) return;
     l.removeAll(w);
     l.insert(pos, w);
     // bring the siblings to the front from the last to the first, which leaves them in the wanted order
@@ -128,7 +116,8 @@ void setTabOrder(QWidget* w, int pos)
 
 namespace {
 // The list of components a plain control owns, kept in a hidden child object.
-class OwnedList : public QObject {
+class OwnedList : public QObject
+{
 public:
     using QObject::QObject;
     QList<QPointer<QObject>> items;
@@ -146,31 +135,26 @@ OwnedList* ownedListOf(const QObject* owner, bool anlegen)
 
 void InsertOwned(QObject* owner, QObject* o)
 {
-    if (!owner || !o)
-        return;
+    if (!owner || !o) return;
     if (auto* f = qobject_cast<TVclForm*>(owner)) {
         f->InsertComponent(o);
         return;
     }
     OwnedList* l = ownedListOf(owner, true);
     for (const auto& p : l->items)
-        if (p == o)
-            return;
+        if (p == o) return;
     l->items.append(o);
     o->setProperty("vclOwner", QVariant::fromValue<QObject*>(owner));
 }
 
 QList<QObject*> OwnedComponents(const QObject* owner)
 {
-    if (!owner)
-        return {};
-    if (auto* f = qobject_cast<const TVclForm*>(owner))
-        return f->Components();
+    if (!owner) return {};
+    if (auto* f = qobject_cast<const TVclForm*>(owner)) return f->Components();
     QList<QObject*> out;
     if (OwnedList* l = ownedListOf(owner, false))
         for (const auto& p : l->items)
-            if (p)
-                out << p.data();
+            if (p) out << p.data();
     return out;
 }
 

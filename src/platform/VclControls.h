@@ -31,7 +31,8 @@ QList<QObject*> OwnedComponents(const QObject* owner);
 
 // A bevel: a sunken line or frame drawn in the two system 3D colours.
 enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
-class TBevel : public QWidget {
+class TBevel : public QWidget
+{
     Q_OBJECT
 public:
     explicit TBevel(QWidget* parent = nullptr);
@@ -43,7 +44,8 @@ protected:
 };
 
 // A static text: a label with a window of its own that can take the focus, so screen readers read it.
-class TStaticText : public QLabel {
+class TStaticText : public QLabel
+{
     Q_OBJECT
 public:
     explicit TStaticText(QWidget* parent = nullptr);

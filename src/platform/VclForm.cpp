@@ -9,9 +9,7 @@
 
 namespace vcl {
 
-TVclForm::TVclForm(QWidget* parent, Qt::WindowFlags f) : QDialog(parent, f)
-{
-}
+TVclForm::TVclForm(QWidget* parent, Qt::WindowFlags f) : QDialog(parent, f) {}
 
 TVclForm::~TVclForm() = default;
 
@@ -19,18 +17,15 @@ QList<QObject*> TVclForm::Components() const
 {
     QList<QObject*> out;
     for (const auto& p : m_components)
-        if (p)
-            out << p.data();
+        if (p) out << p.data();
     return out;
 }
 
 void TVclForm::InsertComponent(QObject* o)
 {
-    if (!o)
-        return;
+    if (!o) return;
     for (const auto& p : m_components)
-        if (p == o)
-            return;
+        if (p == o) return;
     m_components.append(o);
     o->setProperty("vclOwner", QVariant::fromValue<QObject*>(this));
 }
@@ -38,8 +33,7 @@ void TVclForm::InsertComponent(QObject* o)
 void TVclForm::RemoveComponent(QObject* o)
 {
     m_components.removeIf([o](const QPointer<QObject>& p) { return !p || p == o; });
-    if (o)
-        o->setProperty("vclOwner", QVariant());
+    if (o) o->setProperty("vclOwner", QVariant());
 }
 
 void TVclForm::setModalResult(int mr)
@@ -54,8 +48,7 @@ void TVclForm::setModalResult(int mr)
 void TVclForm::checkModalEnd()
 {
     m_checkPending = false;
-    if (m_inModal && m_modalResult != mrNone)
-        QDialog::done(m_modalResult);
+    if (m_inModal && m_modalResult != mrNone) QDialog::done(m_modalResult);
 }
 
 int TVclForm::ShowModal()
@@ -84,26 +77,22 @@ static QList<TVclButton*> formButtons(const TVclForm* f)
 {
     QList<TVclButton*> out = f->findChildren<TVclButton*>();
     for (QObject* o : f->Components())
-        if (auto* b = qobject_cast<TVclButton*>(o); b && !out.contains(b))
-            out << b;
+        if (auto* b = qobject_cast<TVclButton*>(o); b && !out.contains(b)) out << b;
     return out;
 }
 
 TVclButton* TVclForm::defaultButton() const
 {
-    if (auto* fb = qobject_cast<TVclButton*>(focusWidget()); fb && fb->isVisible() && fb->isEnabled())
-        return fb;
+    if (auto* fb = qobject_cast<TVclButton*>(focusWidget()); fb && fb->isVisible() && fb->isEnabled()) return fb;
     for (TVclButton* b : formButtons(this))
-        if (b->Default() && b->isVisible() && b->isEnabled())
-            return b;
+        if (b->Default() && b->isVisible() && b->isEnabled()) return b;
     return nullptr;
 }
 
 TVclButton* TVclForm::cancelButton() const
 {
     for (TVclButton* b : formButtons(this))
-        if (b->Cancel() && b->isVisible() && b->isEnabled())
-            return b;
+        if (b->Cancel() && b->isVisible() && b->isEnabled()) return b;
     return nullptr;
 }
 
@@ -138,10 +127,8 @@ void TVclForm::keyPressEvent(QKeyEvent* e)
 
 TVclForm* ownerForm(const QWidget* w)
 {
-    if (!w)
-        return nullptr;
-    if (auto* f = qobject_cast<TVclForm*>(w->property("vclOwner").value<QObject*>()))
-        return f;
+    if (!w) return nullptr;
+    if (auto* f = qobject_cast<TVclForm*>(w->property("vclOwner").value<QObject*>())) return f;
     return parentForm(w);
 }
 
@@ -183,8 +170,7 @@ void TVclButton::Click()
 
 void TVclButton::inheritedClick()
 {
-    if (TVclForm* f = parentForm(this); f && m_modalResult != mrNone)
-        f->setModalResult(m_modalResult);
+    if (TVclForm* f = parentForm(this); f && m_modalResult != mrNone) f->setModalResult(m_modalResult);
     emit OnClick();
 }
 
@@ -198,10 +184,8 @@ void TVclButton::paintEvent(QPaintEvent*)
     QStyleOptionButton opt;
     opt.initFrom(this);
     opt.text = text();
-    if (isDown())
-        opt.state |= QStyle::State_Sunken;
-    if (m_default)
-        opt.features |= QStyleOptionButton::DefaultButton;
+    if (isDown()) opt.state |= QStyle::State_Sunken;
+    if (m_default) opt.features |= QStyleOptionButton::DefaultButton;
     p.drawControl(QStyle::CE_PushButton, opt);
 }
 

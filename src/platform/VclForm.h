@@ -16,7 +16,8 @@ namespace vcl {
 
 class TVclButton;
 
-class TVclForm : public QDialog {
+class TVclForm : public QDialog
+{
     Q_OBJECT
 public:
     explicit TVclForm(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
@@ -68,7 +69,8 @@ TVclForm* parentForm(const QWidget* w);
 
 // A push button with the roles a form reads. Handlers connect to OnClick, which runs after the form's modal
 // result has been set; subclasses may take over Click().
-class TVclButton : public QAbstractButton {
+class TVclButton : public QAbstractButton
+{
     Q_OBJECT
 public:
     explicit TVclButton(QWidget* parent = nullptr);

@@ -14,14 +14,12 @@ namespace vcl {
 namespace devmode {
 std::int16_t lese16(const QByteArray& dm, int off)
 {
-    if (off + 2 > dm.size())
-        return 0;
+    if (off + 2 > dm.size()) return 0;
     return std::int16_t(quint16(quint8(dm[off])) | quint16(quint8(dm[off + 1])) << 8);
 }
 void schreibe16(QByteArray& dm, int off, std::int16_t v)
 {
-    if (off + 2 > dm.size())
-        return;
+    if (off + 2 > dm.size()) return;
     dm[off] = char(quint16(v) & 0xFF);
     dm[off + 1] = char(quint16(v) >> 8);
 }
@@ -48,24 +46,27 @@ QPageSize seitenFormat(int code)
         return QPageSize(QSizeF(b, h), QPageSize::Millimeter, name, QPageSize::ExactMatch);
     };
     switch (code) {
-    case 1: return mm(215.9, 279.4, QStringLiteral("Letter"));
-    case 5: return mm(215.9, 355.6, QStringLiteral("Legal"));
-    case 8: return mm(297, 420, QStringLiteral("A3"));
-    case 11: return mm(148, 210, QStringLiteral("A5"));
-    case 13: return mm(176, 250, QStringLiteral("B5"));
-    default: return mm(210, 297, QStringLiteral("A4"));
+    case 1:
+        return mm(215.9, 279.4, QStringLiteral("Letter"));
+    case 5:
+        return mm(215.9, 355.6, QStringLiteral("Legal"));
+    case 8:
+        return mm(297, 420, QStringLiteral("A3"));
+    case 11:
+        return mm(148, 210, QStringLiteral("A5"));
+    case 13:
+        return mm(176, 250, QStringLiteral("B5"));
+    default:
+        return mm(210, 297, QStringLiteral("A4"));
     }
 }
 
 // Windows bin codes to the paper sources of the printer object.
 QPrinter::PaperSource schacht(int code)
 {
-    if (code >= 1 && code <= 11)
-        return QPrinter::PaperSource(code - 1);
-    if (code == 14)
-        return QPrinter::Cassette;
-    if (code == 15)
-        return QPrinter::FormSource;
+    if (code >= 1 && code <= 11) return QPrinter::PaperSource(code - 1);
+    if (code == 14) return QPrinter::Cassette;
+    if (code == 15) return QPrinter::FormSource;
     return QPrinter::Auto;
 }
 
@@ -77,35 +78,30 @@ QColor farbe(TColor c)
 
 } // namespace
 
-TPrinter::TPrinter()
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+TPrinter::TPrinter() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSize(10);
     QStringList namen = QPrinterInfo::availablePrinterNames();
-    if (namen.isEmpty())
-        namen << QStringLiteral("PDF");
+    if (namen.isEmpty()) namen << QStringLiteral("PDF");
     setPrinters(namen);
 }
 
 TPrinter::~TPrinter()
 {
-    if (m_painter)
-        m_painter->end();
+    if (m_painter) m_painter->end();
 }
 
 void TPrinter::setPrinters(const QStringList& namen)
 {
     m_printers = namen;
     m_index = -1;
-    if (!namen.isEmpty())
-        setPrinterIndex(0);
+    if (!namen.isEmpty()) setPrinterIndex(0);
 }
 
 void TPrinter::setPrinterIndex(int i)
 {
-    if (i < 0 || i >= m_printers.size())
-        return;
+    if (i < 0 || i >= m_printers.size()) return;
     m_index = i;
     resetToDriverDefaults();
 }
@@ -118,8 +114,8 @@ QByteArray TPrinter::DefaultDevMode() const
     for (int i = 0; i < name.size(); ++i)
         schreibe16(dm, dmDeviceName + 2 * i, std::int16_t(name[i].unicode()));
     schreibe16(dm, dmSize, Groesse);
-    schreibe32(dm, dmFields, DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_DEFAULTSOURCE | DM_PRINTQUALITY |
-                                 DM_YRESOLUTION);
+    schreibe32(dm, dmFields,
+               DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_DEFAULTSOURCE | DM_PRINTQUALITY | DM_YRESOLUTION);
     schreibe16(dm, dmOrientation, 1);
     schreibe16(dm, dmPaperSize, 9);
     schreibe16(dm, dmCopies, 1);
@@ -133,8 +129,7 @@ void TPrinter::setDevMode(const QByteArray& dm)
 {
     m_devmode = dm.left(devmode::Groesse);
     m_devmode.resize(devmode::Groesse, '\0');
-    if (!m_painter)
-        wendeDevModeAn();
+    if (!m_painter) wendeDevModeAn();
 }
 
 void TPrinter::wendeDevModeAn()
@@ -147,8 +142,7 @@ void TPrinter::wendeDevModeAn()
     } else if (p.outputFormat() == QPrinter::NativeFormat) {
         p.setOutputFormat(QPrinter::NativeFormat);
         const QString name = m_printers.value(m_index);
-        if (QPrinterInfo::availablePrinterNames().contains(name))
-            p.setPrinterName(name);
+        if (QPrinterInfo::availablePrinterNames().contains(name)) p.setPrinterName(name);
     }
     const int qualitaet = lese16(m_devmode, dmPrintQuality);
     p.setResolution(qualitaet > 0 ? qualitaet : StandardDpi);
@@ -162,14 +156,12 @@ void TPrinter::wendeDevModeAn()
     p.setCopyCount(qMax<int>(1, lese16(m_devmode, dmCopies)));
     p.setPaperSource(schacht(lese16(m_devmode, dmDefaultSource)));
     // A PDF page is printable to its edges.
-    if (p.outputFormat() == QPrinter::PdfFormat)
-        p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    if (p.outputFormat() == QPrinter::PdfFormat) p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 QPrinter* TPrinter::qprinter()
 {
-    if (!m_painter)
-        wendeDevModeAn();
+    if (!m_painter) wendeDevModeAn();
     return m_printer.get();
 }
 
@@ -177,8 +169,7 @@ void TPrinter::uebernimmDialog()
 {
     using namespace devmode;
     const int i = m_printers.indexOf(m_printer->printerName());
-    if (i >= 0)
-        m_index = i;
+    if (i >= 0) m_index = i;
     schreibe16(m_devmode, dmOrientation, m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
     schreibe16(m_devmode, dmCopies, std::int16_t(m_printer->copyCount()));
     if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
@@ -193,8 +184,7 @@ bool TPrinter::Portrait() const
 void TPrinter::setPortrait(bool hoch)
 {
     devmode::schreibe16(m_devmode, devmode::dmOrientation, hoch ? 1 : 2);
-    if (!m_painter)
-        wendeDevModeAn();
+    if (!m_painter) wendeDevModeAn();
 }
 
 int TPrinter::Copies() const
@@ -205,12 +195,17 @@ int TPrinter::Copies() const
 void TPrinter::setCopies(int n)
 {
     devmode::schreibe16(m_devmode, devmode::dmCopies, std::int16_t(n));
-    if (!m_painter)
-        wendeDevModeAn();
+    if (!m_painter) wendeDevModeAn();
 }
 
-int TPrinter::LogPixelsX() const { return m_printer->logicalDpiX(); }
-int TPrinter::LogPixelsY() const { return m_printer->logicalDpiY(); }
+int TPrinter::LogPixelsX() const
+{
+    return m_printer->logicalDpiX();
+}
+int TPrinter::LogPixelsY() const
+{
+    return m_printer->logicalDpiY();
+}
 
 // Capabilities from the page layout in millimetres, converted at the printer's resolution (the page-size table
 // keeps the named sizes in whole points, which would put A4 a pixel off at 600 dpi).
@@ -248,13 +243,11 @@ int TPrinter::PageHeight() const
 
 bool TPrinter::BeginDoc()
 {
-    if (m_painter)
-        return true;
+    if (m_painter) return true;
     wendeDevModeAn();
     m_printer->setDocName(m_titel);
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(m_printer.get()))
-        return false;
+    if (!painter->begin(m_printer.get())) return false;
     m_painter = std::move(painter);
     m_seite = 1;
     protokoll.clear();
@@ -263,16 +256,14 @@ bool TPrinter::BeginDoc()
 
 void TPrinter::EndDoc()
 {
-    if (!m_painter)
-        return;
+    if (!m_painter) return;
     m_painter->end();
     m_painter.reset();
 }
 
 void TPrinter::NewPage()
 {
-    if (!m_painter)
-        return;
+    if (!m_painter) return;
     m_printer->newPage();
     ++m_seite;
 }
@@ -299,17 +290,14 @@ QStringList TPrinter::Fonts() const
 
 void TPrinter::TextOut(int x, int y, const QString& s, const QRect* clip)
 {
-    if (protokolliere)
-        protokoll.push_back({m_seite, x, y, s});
-    if (!m_painter)
-        return;
+    if (protokolliere) protokoll.push_back({m_seite, x, y, s});
+    if (!m_painter) return;
     QPainter& p = *m_painter;
     p.save();
     p.setFont(druckFont());
     p.setPen(farbe(FontColor));
     const QFontMetrics fm(druckFont(), m_printer.get());
-    if (clip)
-        p.setClipRect(*clip);
+    if (clip) p.setClipRect(*clip);
     p.drawText(QPoint(x, y + fm.ascent()), s);
     p.restore();
 }
@@ -318,8 +306,10 @@ void TPrinter::setzeStift()
 {
     QPen pen(farbe(PenColor));
     pen.setWidth(PenWidth);
-    pen.setStyle(PenStyle == 1 ? Qt::DashLine : PenStyle == 2 ? Qt::DotLine : PenStyle == 3 ? Qt::NoPen
-                                                                                              : Qt::SolidLine);
+    pen.setStyle(PenStyle == 1   ? Qt::DashLine
+                 : PenStyle == 2 ? Qt::DotLine
+                 : PenStyle == 3 ? Qt::NoPen
+                                 : Qt::SolidLine);
     m_painter->setPen(pen);
     m_painter->setBrush(BrushStyle == 1 ? QBrush(Qt::NoBrush) : QBrush(farbe(BrushColor)));
 }
@@ -337,8 +327,7 @@ void TPrinter::LineTo(int x, int y)
 
 void TPrinter::Rectangle(int x1, int y1, int x2, int y2)
 {
-    if (!m_painter)
-        return;
+    if (!m_painter) return;
     m_painter->save();
     setzeStift();
     m_painter->drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
@@ -353,14 +342,12 @@ void TPrinter::FillRect(const TRect& r)
 
 void TPrinter::Draw(int x, int y, const QImage& img)
 {
-    if (m_painter)
-        m_painter->drawImage(QPoint(x, y), img);
+    if (m_painter) m_painter->drawImage(QPoint(x, y), img);
 }
 
 void TPrinter::StretchDraw(const TRect& r, const QImage& img)
 {
-    if (m_painter)
-        m_painter->drawImage(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), img);
+    if (m_painter) m_painter->drawImage(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), img);
 }
 
 TPrinter& Printer()

@@ -40,9 +40,9 @@ constexpr int dmCopies = 86;
 constexpr int dmDefaultSource = 88;
 constexpr int dmPrintQuality = 90;
 constexpr int dmYResolution = 96;
-constexpr std::uint32_t DM_ORIENTATION = 0x0001, DM_PAPERSIZE = 0x0002, DM_PAPERLENGTH = 0x0004,
-                        DM_PAPERWIDTH = 0x0008, DM_COPIES = 0x0100, DM_DEFAULTSOURCE = 0x0200,
-                        DM_PRINTQUALITY = 0x0400, DM_YRESOLUTION = 0x2000;
+constexpr std::uint32_t DM_ORIENTATION = 0x0001, DM_PAPERSIZE = 0x0002, DM_PAPERLENGTH = 0x0004, DM_PAPERWIDTH = 0x0008,
+                        DM_COPIES = 0x0100, DM_DEFAULTSOURCE = 0x0200, DM_PRINTQUALITY = 0x0400,
+                        DM_YRESOLUTION = 0x2000;
 std::int16_t lese16(const QByteArray& dm, int off);
 void schreibe16(QByteArray& dm, int off, std::int16_t v);
 std::uint32_t lese32(const QByteArray& dm, int off);
@@ -50,13 +50,15 @@ void schreibe32(QByteArray& dm, int off, std::uint32_t v);
 } // namespace devmode
 
 // One text drawn on a printed page, in printer pixels of the printable area.
-struct TGedruckterText {
+struct TGedruckterText
+{
     int seite = 0;
     int x = 0, y = 0;
     QString text;
 };
 
-class TPrinter {
+class TPrinter
+{
 public:
     TPrinter();
     ~TPrinter();

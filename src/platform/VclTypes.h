@@ -13,7 +13,10 @@
 // colour (low byte = its index); high byte 0x02 marks a palette-relative colour, kept for exact comparisons.
 // Signed 32 bits as the stored settings hold it (system colours are negative numbers).
 using TColor = std::int32_t;
-constexpr TColor tcolor(std::uint32_t v) { return static_cast<TColor>(v); }
+constexpr TColor tcolor(std::uint32_t v)
+{
+    return static_cast<TColor>(v);
+}
 
 constexpr TColor clBlack = tcolor(0x000000);
 constexpr TColor clWhite = tcolor(0xFFFFFF);
@@ -51,38 +54,79 @@ constexpr TColor clHotLight = tcolor(0xFF00001A);
 
 namespace vcl {
 
-inline bool isSystemColor(TColor c) { return (std::uint32_t(c) & 0xFF000000u) == 0xFF000000u; }
+inline bool isSystemColor(TColor c)
+{
+    return (std::uint32_t(c) & 0xFF000000u) == 0xFF000000u;
+}
 
 // The current RGB value of a colour: system colours through the application palette, every other value with its
 // high byte stripped. The result has high byte 0.
 TColor ColorToRGB(TColor c);
 TColor ColorToRGB(TColor c, const QPalette& pal);
 
-inline int GetRValue(TColor c) { return int(c & 0xFF); }
-inline int GetGValue(TColor c) { return int((c >> 8) & 0xFF); }
-inline int GetBValue(TColor c) { return int((c >> 16) & 0xFF); }
-inline TColor RGB(int r, int g, int b) { return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16); }
+inline int GetRValue(TColor c)
+{
+    return int(c & 0xFF);
+}
+inline int GetGValue(TColor c)
+{
+    return int((c >> 8) & 0xFF);
+}
+inline int GetBValue(TColor c)
+{
+    return int((c >> 16) & 0xFF);
+}
+inline TColor RGB(int r, int g, int b)
+{
+    return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
+}
 
 QColor toQColor(TColor c);
 TColor fromQColor(const QColor& c);
 
 // A rectangle with exclusive right and bottom edges, as the drawing rules of the forms count them.
-struct TRect {
+struct TRect
+{
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     QRect toQRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
     static TRect fromQRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-    void Inflate(int dx, int dy) { Left -= dx; Top -= dy; Right += dx; Bottom += dy; }
-    void Offset(int dx, int dy) { Left += dx; Right += dx; Top += dy; Bottom += dy; }
+    void Inflate(int dx, int dy)
+    {
+        Left -= dx;
+        Top -= dy;
+        Right += dx;
+        Bottom += dy;
+    }
+    void Offset(int dx, int dy)
+    {
+        Left += dx;
+        Right += dx;
+        Top += dy;
+        Bottom += dy;
+    }
     bool operator==(const TRect&) const = default;
 };
-inline TRect Rect(int l, int t, int r, int b) { return {l, t, r, b}; }
+inline TRect Rect(int l, int t, int r, int b)
+{
+    return {l, t, r, b};
+}
 
 // Modal results of the forms. 1 to 7 and 12 are the usual ones, 15 to 17 the program's own.
 enum TModalResult : int {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
-    mrAll = 12, mrWeiter = 15, mrZurueck = 16, mrEdit = 17
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrAll = 12,
+    mrWeiter = 15,
+    mrZurueck = 16,
+    mrEdit = 17
 };
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };

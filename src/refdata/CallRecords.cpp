@@ -10,11 +10,16 @@ namespace callrec {
 int recordSize(enumCall kind)
 {
     switch (kind) {
-    case eCallCBNotiz: return SizeNotiz;
-    case eCallCBPv2: return SizeA2000;
-    case eCallHGPv2: return SizePv2;
-    case eCallContLoc: return SizeContLoc;
-    default: return SizeCallDat;
+    case eCallCBNotiz:
+        return SizeNotiz;
+    case eCallCBPv2:
+        return SizeA2000;
+    case eCallHGPv2:
+        return SizePv2;
+    case eCallContLoc:
+        return SizeContLoc;
+    default:
+        return SizeCallDat;
     }
 }
 
@@ -23,7 +28,10 @@ bool hasTaggedArea(enumCall kind)
     return kind == eCallHG || kind == eCallCB || kind == eCallHG2 || kind == eCallCB2 || kind == eCallHGUpd;
 }
 
-QString trimText(const QString& s) { return ToStrings::current().trim(s); }
+QString trimText(const QString& s)
+{
+    return ToStrings::current().trim(s);
+}
 
 static int usedLength(const ByteRecord& rec)
 {
@@ -44,7 +52,10 @@ ByteRecord loadVariable(const QByteArray& stored)
     return rec;
 }
 
-int storedLength(const ByteRecord& rec) { return FixedPart + usedLength(rec); }
+int storedLength(const ByteRecord& rec)
+{
+    return FixedPart + usedLength(rec);
+}
 
 namespace {
 
@@ -141,7 +152,8 @@ QString birthdayKey(const QString& gebDatum)
     }
     QString key = t.mid(3, 2) + t.mid(0, 2);
     key = key.left(4);
-    while (key.size() < 4) key += QLatin1Char(' ');
+    while (key.size() < 4)
+        key += QLatin1Char(' ');
     return key;
 }
 
@@ -166,7 +178,8 @@ void setNotiz(const QString& text, ByteRecord& rec)
         const uint8_t b = uint8_t(bytes[i]);
         if (b == 0 || b == 26) bytes[i] = '?';
     }
-    for (int i = 0; i < bytes.size(); ++i) rec.setU8(NotizOffNote + i, uint8_t(bytes[i]));
+    for (int i = 0; i < bytes.size(); ++i)
+        rec.setU8(NotizOffNote + i, uint8_t(bytes[i]));
     if (bytes.size() < NotizNoteLen) rec.setU8(NotizOffNote + int(bytes.size()), 26);
 }
 

@@ -9,18 +9,21 @@
 
 // The kind of a call table.
 enum enumCall : uint8_t {
-    eCallHG = 0,       // PV6CALL, CallDat
-    eCallCB = 1,       // PV6CBUCH, TCallbuch
-    eCallHG2 = 2,      // PV5CALL2, CallDat
-    eCallCB2 = 3,      // PV5CBUCH2, TCallbuch
-    eCallCBNotiz = 4,  // PVCNOTE, TCallNotiz
-    eCallCBPv2 = 5,    // PVCBUCH, TCallBuchA2000
-    eCallHGPv2 = 6,    // PVCALL, CallPv2Dat
-    eCallContLoc = 7,  // PVCCL, TContCallLoc
-    eCallHGUpd = 8,    // no table, CallDat
+    eCallHG = 0,      // PV6CALL, CallDat
+    eCallCB = 1,      // PV6CBUCH, TCallbuch
+    eCallHG2 = 2,     // PV5CALL2, CallDat
+    eCallCB2 = 3,     // PV5CBUCH2, TCallbuch
+    eCallCBNotiz = 4, // PVCNOTE, TCallNotiz
+    eCallCBPv2 = 5,   // PVCBUCH, TCallBuchA2000
+    eCallHGPv2 = 6,   // PVCALL, CallPv2Dat
+    eCallContLoc = 7, // PVCCL, TContCallLoc
+    eCallHGUpd = 8,   // no table, CallDat
 };
 using enumsetCall = uint16_t; // bit n = kind n
-constexpr enumsetCall callSet(enumCall k) { return enumsetCall(1u << unsigned(k)); }
+constexpr enumsetCall callSet(enumCall k)
+{
+    return enumsetCall(1u << unsigned(k));
+}
 
 namespace callrec {
 

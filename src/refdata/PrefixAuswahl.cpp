@@ -12,7 +12,10 @@ DxccAuswahlForm& formSlot()
     return f;
 }
 
-QString pad6(const QString& s) { return s.left(6).leftJustified(6, QLatin1Char(' ')); }
+QString pad6(const QString& s)
+{
+    return s.left(6).leftJustified(6, QLatin1Char(' '));
+}
 
 // Puts dbPrefix on the row at place nr (1-based, menu mark "1" on) resolved for the date.
 bool nimmKandidat(TdbPrefix& dbPrefix, const QString& p, int nr, int datum)
@@ -34,7 +37,10 @@ bool nimmKandidat(TdbPrefix& dbPrefix, const QString& p, int nr, int datum)
 
 } // namespace
 
-void setDxccAuswahlForm(DxccAuswahlForm form) { formSlot() = std::move(form); }
+void setDxccAuswahlForm(DxccAuswahlForm form)
+{
+    formSlot() = std::move(form);
+}
 
 std::vector<PrefArrayEl> dxccKandidaten(const QString& pref, int datumIn)
 {
@@ -42,8 +48,8 @@ std::vector<PrefArrayEl> dxccKandidaten(const QString& pref, int datumIn)
     std::vector<PrefArrayEl> pa;
     TdbPrefix walk(ePrefix);
     int i = 0;
-    for (bool ok = walk.SearchPrefixMenue(pref, QStringLiteral("1"), eDBLimitAll); ok && walk.Prefix() == pref && i < 30;
-         ok = walk.Naechste()) {
+    for (bool ok = walk.SearchPrefixMenue(pref, QStringLiteral("1"), eDBLimitAll);
+         ok && walk.Prefix() == pref && i < 30; ok = walk.Naechste()) {
         ++i;
         TdbPrefix row(ePrefix);
         row.SetRecPrefix(walk.GetRecPrefix());

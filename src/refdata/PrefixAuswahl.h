@@ -8,7 +8,8 @@
 class TdbPrefix;
 
 // One candidate as the dialog lists it (its place 1..30 among the rows of the prefix).
-struct PrefArrayEl {
+struct PrefArrayEl
+{
     int Nr = 0;
     QString dxcc, Country, waz, itu, Bemerk;
 };

@@ -4,12 +4,24 @@
 
 namespace prefixdates {
 
-int fromString(const QString& s) { return ToDates::current().DateStringToDate(s, VDefDatum); }
+int fromString(const QString& s)
+{
+    return ToDates::current().DateStringToDate(s, VDefDatum);
+}
 
-QString toString(int day) { return ToDates::current().DateToDateString(day, VDefDatum); }
+QString toString(int day)
+{
+    return ToDates::current().DateToDateString(day, VDefDatum);
+}
 
-int today() { return ToDates::current().Today(); }
+int today()
+{
+    return ToDates::current().Today();
+}
 
-int todayUTC() { return ToDates::current().TodayUTC(); }
+int todayUTC()
+{
+    return ToDates::current().TodayUTC();
+}
 
 } // namespace prefixdates

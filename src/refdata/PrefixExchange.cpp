@@ -25,8 +25,14 @@ QByteArray feld(QByteArray v)
     v.replace('\n', ' ');
     return v;
 }
-QByteArray text(const ByteRecord& r, int off, int cap) { return feld(r.shortBytes(off, cap)); }
-QByteArray num(qint64 v) { return QByteArray::number(v); }
+QByteArray text(const ByteRecord& r, int off, int cap)
+{
+    return feld(r.shortBytes(off, cap));
+}
+QByteArray num(qint64 v)
+{
+    return QByteArray::number(v);
+}
 QByteArray charText(const ByteRecord& r, int off)
 {
     const uint8_t b = r.u8(off);
@@ -58,15 +64,16 @@ QByteArray zeile(const ByteRecord& r)
       << num(r.i32(OffDXCC2bis)) << singleText(r.f32(OffGLaenge)) << text(r, OffDXCC2, CapDXCC2)
       << singleText(r.f32(OffBreite)) << charText(r, OffVonChar) << num(r.i16(OffADIFNr))
       << text(r, OffWiePref, CapWiePref) << (r.boolean(OffInoff) ? QByteArray("+") : QByteArray())
-      << num(r.i16(OffZeitZ)) << text(r, OffBemerk, CapBemerk) << num(r.i32(OffDXCC3bis))
-      << text(r, OffDXCC3, CapDXCC3) << text(r, OffWAE, CapWAE) << charText(r, OffSel) << charText(r, OffIstPref);
+      << num(r.i16(OffZeitZ)) << text(r, OffBemerk, CapBemerk) << num(r.i32(OffDXCC3bis)) << text(r, OffDXCC3, CapDXCC3)
+      << text(r, OffWAE, CapWAE) << charText(r, OffSel) << charText(r, OffIstPref);
     return f.join(';');
 }
 
 bool leseZeile(const QByteArray& lineIn, ByteRecord& r)
 {
     QByteArray line = lineIn;
-    while (line.endsWith('\r') || line.endsWith('\n')) line.chop(1);
+    while (line.endsWith('\r') || line.endsWith('\n'))
+        line.chop(1);
     const QList<QByteArray> f = line.split(';');
     if (f.size() != 28) return false;
     r = ByteRecord(SizePrefix);
@@ -111,7 +118,8 @@ bool leseZeile(const QByteArray& lineIn, ByteRecord& r)
 QByteArray alleZeilen(TdbPrefix& db)
 {
     QByteArray out;
-    for (bool ok = db.Erste(0); ok; ok = db.Naechste(false, true)) out += zeile(db.GetRecPrefix()) + "\r\n";
+    for (bool ok = db.Erste(0); ok; ok = db.Naechste(false, true))
+        out += zeile(db.GetRecPrefix()) + "\r\n";
     return out;
 }
 

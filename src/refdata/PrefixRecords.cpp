@@ -7,9 +7,12 @@ namespace prefixrec {
 int recordSize(enumPrefix kind)
 {
     switch (kind) {
-    case ePrefixPos: return SizePrefixPos;
-    case ePrefixADIFFarbe: return SizeADIF;
-    default: return SizePrefix;
+    case ePrefixPos:
+        return SizePrefixPos;
+    case ePrefixADIFFarbe:
+        return SizeADIF;
+    default:
+        return SizePrefix;
     }
 }
 

@@ -16,7 +16,10 @@ enum enumPrefix : uint8_t {
     ePrefixADIFFarbe = 5, // no table, TADIF
 };
 using enumsetPrefix = uint8_t; // bit n = kind n
-constexpr enumsetPrefix prefixSet(enumPrefix k) { return enumsetPrefix(1u << unsigned(k)); }
+constexpr enumsetPrefix prefixSet(enumPrefix k)
+{
+    return enumsetPrefix(1u << unsigned(k));
+}
 
 namespace prefixrec {
 

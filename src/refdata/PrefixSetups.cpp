@@ -12,7 +12,10 @@ QString prefixDxccHeute(const QString& call)
     return db.DXCC();
 }
 
-void prefixInSetupsUmfeld(SetupsUmfeld& u) { u.dxccFuerCall = [](const QString& call) { return prefixDxccHeute(call); }; }
+void prefixInSetupsUmfeld(SetupsUmfeld& u)
+{
+    u.dxccFuerCall = [](const QString& call) { return prefixDxccHeute(call); };
+}
 
 void callSuffixeAusSetups(const SetupsUmfeld& u)
 {
@@ -26,5 +29,6 @@ void callSuffixeAusSetups(const SetupsUmfeld& u)
 void callSuffixeInSetups(SetupsUmfeld& u)
 {
     if (!oPrefix) return;
-    for (int i = 0; i < ToPrefix::AnzSuffix; ++i) u.callSuffixe[size_t(i)] = oPrefix->getCallSuffix(i + 1).toBytes();
+    for (int i = 0; i < ToPrefix::AnzSuffix; ++i)
+        u.callSuffixe[size_t(i)] = oPrefix->getCallSuffix(i + 1).toBytes();
 }

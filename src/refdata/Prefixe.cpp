@@ -3,9 +3,9 @@
 #include "core/Cp1252.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
-#include "ui/Messages.h"
 #include "refdata/PrefixDates.h"
 #include "refdata/dbPrefix.h"
+#include "ui/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,701 +14,224 @@
 #include <cstring>
 #include <stdexcept>
 
-
 ToPrefix* oPrefix = nullptr;
 
 namespace {
 
 const char16_t* const kAdifTable[ToPrefix::AnzAdif] = {
-// Entries 1 to 522.
-    u"VE   ",
-    u"A1   ",
-    u"YA   ",
-    u"3B6  ",
-    u"OH0  ",
-    u"KL7  ",
-    u"ZA   ",
-    u"VQ9A ",
-    u"KH8  ",
-    u"FT5Z ",
-    u"VU4  ",
-    u"VP2E ",
-    u"CE9  ",
-    u"EK   ",
-    u"RA-AS",
-    u"ZL9  ",
-    u"YV0  ",
-    u"4K   ",
-    u"HK0B ",
-    u"KH1  ",
-    u"EA6  ",
-    u"T8   ",
-    u"1B   ",
-    u"3Y/B ",
-    u"ZC5  ",
-    u"VQ6  ",
-    u"EU   ",
-    u"KZ5  ",
-    u"EA8  ",
-    u"PK6  ",
-    u"T31  ",
-    u"EA9  ",
-    u"VQ9  ",
-    u"ZL7  ",
-    u"VK9X ",
-    u"FO/C ",
-    u"TI9  ",
-    u"VK9C ",
-    u"FHC  ",
-    u"SV9  ",
-    u"FT5W ",
-    u"CR8D ",
-    u"KP5  ",
-    u"VQ9D ",
-    u"SV5  ",
-    u"9M6  ",
-    u"CE0Y ",
-    u"T32  ",
-    u"3C   ",
-    u"XE   ",
-    u"E3   ",
-    u"ES   ",
-    u"ET   ",
-    u"RA-EU",
-    u"VQ9F ",
-    u"PY0F ",
-    u"FQ8  ",
-    u"FI8  ",
-    u"FF   ",
-    u"C6   ",
-    u"R1FJ ",
-    u"8P   ",
-    u"FY   ",
-    u"VP9  ",
-    u"VP2V ",
-    u"V3   ",
-    u"FN8  ",
-    u"8Z5  ",
-    u"ZF   ",
-    u"CM   ",
-    u"HC8  ",
-    u"HI   ",
-    u"     ",
-    u"YS   ",
-    u"4L   ",
-    u"TG   ",
-    u"J3   ",
-    u"HH   ",
-    u"FG   ",
-    u"HR   ",
-    u"DLDM ",
-    u"6Y   ",
-    u"     ",
-    u"FM   ",
-    u"PJ2- ",
-    u"YN   ",
-    u"     ",
-    u"HP   ",
-    u"VP5  ",
-    u"9Y   ",
-    u"P4   ",
-    u"     ",
-    u"1G   ",
-    u"V2   ",
-    u"J7   ",
-    u"VP2M ",
-    u"J6   ",
-    u"J8   ",
-    u"FR/G ",
-    u"LU   ",
-    u"CR8G ",
-    u"ZD4  ",
-    u"KH2  ",
-    u"CP   ",
-    u"KG4  ",
-    u"GU   ",
-    u"3X   ",
-    u"PY   ",
-    u"J5   ",
-    u"KH6  ",
-    u"VK0H ",
-    u"CE   ",
-    u"EA9I ",
-    u"GD   ",
-    u"I5   ",
-    u"HK   ",
-    u"4U1I ",
-    u"JX   ",
-    u"PK   ",
-    u"HC   ",
-    u"     ",
-    u"GJ   ",
-    u"KH3  ",
-    u"FR/J ",
-    u"CE0Z ",
-    u"RA2  ",
-    u"VS9K ",
-    u"UN1  ",
-    u"8R   ",
-    u"UN   ",
-    u"FT5X ",
-    u"ZP   ",
-    u"ZL8  ",
-    u"KH5K ",
-    u"EX   ",
-    u"OA   ",
-    u"HL   ",
-    u"KH7K ",
-    u"VS9H ",
-    u"PZ   ",
-    u"VP8  ",
-    u"VU7  ",
-    u"XW   ",
-    u"CX   ",
-    u"YL   ",
-    u"LY   ",
-    u"VK9L ",
-    u"YV   ",
-    u"CU   ",
-    u"VK   ",
-    u"R1MV ",
-    u"XX9  ",
-    u"VK0M ",
-    u"4W   ",
-    u"VS2  ",
-    u"     ",
-    u"C2   ",
-    u"YJ   ",
-    u"8Q   ",
-    u"A3   ",
-    u"HK0M ",
-    u"FK   ",
-    u"P2   ",
-    u"C9M  ",
-    u"3B8  ",
-    u"KH0  ",
-    u"OJ0  ",
-    u"V7   ",
-    u"FH   ",
-    u"ZL   ",
-    u"VK9M ",
-    u"VP6  ",
-    u"V6   ",
-    u"KH4  ",
-    u"FO/F ",
-    u"3D2  ",
-    u"JD1M ",
-    u"1M   ",
-    u"ER   ",
-    u"SV/A ",
-    u"C9   ",
-    u"KP1  ",
-    u"PK5  ",
-    u"JZ0  ",
-    u"H4   ",
-    u"VO   ",
-    u"5U   ",
-    u"E6   ",
-    u"VK9N ",
-    u"5W   ",
-    u"E5/N ",
-    u"JD1O ",
-    u"KR6  ",
-    u"7J1  ",
-    u"3C0  ",
-    u"ZC6  ",
-    u"KH5  ",
-    u"P2P  ",
-    u"3Y/P ",
-    u"CR10 ",
-    u"ZS8  ",
-    u"KP4  ",
-    u"C3   ",
-    u"XF4  ",
-    u"ZD8  ",
-    u"OE   ",
-    u"3B9  ",
-    u"9U5  ",
-    u"ON   ",
-    u"9S4  ",
-    u"CY0  ",
-    u"LZ   ",
-    u"FS   ",
-    u"TK   ",
-    u"5B   ",
-    u"HK0S ",
-    u"CE0X ",
-    u"OKOM ",
-    u"S9   ",
-    u"VS4  ",
-    u"OZ   ",
-    u"OY   ",
-    u"G    ",
-    u"OH   ",
-    u"IS0  ",
-    u"8Z4  ",
-    u"F    ",
-    u"HK0SB",
-    u"DMY2 ",
-    u"DL   ",
-    u"AC3  ",
-    u"T5   ",
-    u"ZB2  ",
-    u"E5/S ",
-    u"VP8G ",
-    u"SV   ",
-    u"OX   ",
-    u"VP8O ",
-    u"HA   ",
-    u"VP8W ",
-    u"VP8S ",
-    u"TF   ",
-    u"VS9A ",
-    u"ST0- ",
-    u"EI   ",
-    u"1A   ",
-    u"1S   ",
-    u"I    ",
-    u"V4   ",
-    u"ZD7  ",
-    u"HB0  ",
-    u"CY9  ",
-    u"PY0S ",
-    u"LX   ",
-    u"PJ7- ",
-    u"CT3  ",
-    u"9H   ",
-    u"PK4  ",
-    u"JW   ",
-    u"3A   ",
-    u"KS4  ",
-    u"EY   ",
-    u"PA   ",
-    u"CN2  ",
-    u"GI   ",
-    u"LA   ",
-    u"P2T  ",
-    u"AC4  ",
-    u"SP   ",
-    u"ZK3  ",
-    u"I1   ",
-    u"CT   ",
-    u"PY0T ",
-    u"ZD9  ",
-    u"YO   ",
-    u"FR/T ",
-    u"FP   ",
-    u"T7   ",
-    u"GM   ",
-    u"EZ   ",
-    u"EA   ",
-    u"T2   ",
-    u"ZC4  ",
-    u"SM   ",
-    u"KP2  ",
-    u"5X   ",
-    u"HB9  ",
-    u"UR   ",
-    u"4U1U ",
-    u"     ",
-    u"K    ",
-    u"UK   ",
-    u"3W   ",
-    u"GW   ",
-    u"HV   ",
-    u"YU   ",
-    u"KH9  ",
-    u"FW   ",
-    u"9M2  ",
-    u"     ",
-    u"T30  ",
-    u"S0   ",
-    u"VK9W ",
-    u"A9   ",
-    u"S2   ",
-    u"A5   ",
-    u"VQ1  ",
-    u"TI   ",
-    u"XZ   ",
-    u"     ",
-    u"     ",
-    u"XU   ",
-    u"     ",
-    u"     ",
-    u"4S   ",
-    u"     ",
-    u"     ",
-    u"BY   ",
-    u"     ",
-    u"     ",
-    u"VR2  ",
-    u"     ",
-    u"     ",
-    u"VU   ",
-    u"     ",
-    u"     ",
-    u"YB   ",
-    u"     ",
-    u"     ",
-    u"EP   ",
-    u"     ",
-    u"     ",
-    u"YI   ",
-    u"     ",
-    u"     ",
-    u"4X   ",
-    u"     ",
-    u"     ",
-    u"JA   ",
-    u"     ",
-    u"     ",
-    u"JY   ",
-    u"     ",
-    u"P5     ",
-    u"V8   ",
-    u"     ",
-    u"     ",
-    u"9K   ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"OD   ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"JT   ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"9N   ",
-    u"A4   ",
-    u"     ",
-    u"AP   ",
-    u"     ",
-    u"     ",
-    u"DU   ",
-    u"A7   ",
-    u"     ",
-    u"HZ   ",
-    u"S7   ",
-    u"     ",
-    u"9V   ",
-    u"J2   ",
-    u"     ",
-    u"YK   ",
-    u"     ",
-    u"BV   ",
-    u"HS   ",
-    u"     ",
-    u"     ",
-    u"TA   ",
-    u"A6   ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"7X   ",
-    u"D2   ",
-    u"A2   ",
-    u"     ",
-    u"9U   ",
-    u"     ",
-    u"TJ   ",
-    u"     ",
-    u"TL   ",
-    u"D4   ",
-    u"TT   ",
-    u"D6   ",
-    u"TN   ",
-    u"     ",
-    u"9Q   ",
-    u"     ",
-    u"TY   ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"TR   ",
-    u"     ",
-    u"C5   ",
-    u"     ",
-    u"9G   ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"TU   ",
-    u"     ",
-    u"5Z   ",
-    u"     ",
-    u"7P   ",
-    u"     ",
-    u"EL   ",
-    u"     ",
-    u"5A   ",
-    u"     ",
-    u"5R   ",
-    u"     ",
-    u"7Q   ",
-    u"     ",
-    u"TZ   ",
-    u"     ",
-    u"5T   ",
-    u"     ",
-    u"CN   ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"5N   ",
-    u"     ",
-    u"Z2   ",
-    u"FR   ",
-    u"9X   ",
-    u"     ",
-    u"6W   ",
-    u"     ",
-    u"9L   ",
-    u"     ",
-    u"3D2/R",
-    u"     ",
-    u"ZS   ",
-    u"     ",
-    u"V5   ",
-    u"     ",
-    u"ST   ",
-    u"     ",
-    u"3DA  ",
-    u"     ",
-    u"5H   ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"3V   ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"SU   ",
-    u"     ",
-    u"XT   ",
-    u"     ",
-    u"9J   ",
-    u"5V   ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"ZS9  ",
-    u"3D2/C",
-    u"T33  ",
-    u"     ",
-    u"7O   ",
-    u"ZS0  ",
-    u"     ",
-    u"     ",
-    u"     ",
-    u"9A   ",
-    u"     ",
-    u"S5   ",
-    u"     ",
-    u"E7   ",
-    u"Z3   ",
-    u"OK   ",
-    u"OM   ",
-    u"BV9P ",
-    u"BS7  ",
-    u"H40  ",
-    u"FO/A ",
-    u"FO/M ",
-    u"E4   ",
-    u"4W6  ",
-    u"FK/C ",
-    u"VP6D ",
-    u"4O   ",
-    u"KH8S ",
-    u"FJ   ",
-    u"PJ2  ",
-    u"PJ7  ",
-    u"PJ6  ",
-    u"PJ4  ",
-    u"Z8   ",
-    u"Z6   "
-};
+    // Entries 1 to 522.
+    u"VE   ", u"A1   ", u"YA   ",   u"3B6  ", u"OH0  ", u"KL7  ", u"ZA   ", u"VQ9A ", u"KH8  ", u"FT5Z ", u"VU4  ",
+    u"VP2E ", u"CE9  ", u"EK   ",   u"RA-AS", u"ZL9  ", u"YV0  ", u"4K   ", u"HK0B ", u"KH1  ", u"EA6  ", u"T8   ",
+    u"1B   ", u"3Y/B ", u"ZC5  ",   u"VQ6  ", u"EU   ", u"KZ5  ", u"EA8  ", u"PK6  ", u"T31  ", u"EA9  ", u"VQ9  ",
+    u"ZL7  ", u"VK9X ", u"FO/C ",   u"TI9  ", u"VK9C ", u"FHC  ", u"SV9  ", u"FT5W ", u"CR8D ", u"KP5  ", u"VQ9D ",
+    u"SV5  ", u"9M6  ", u"CE0Y ",   u"T32  ", u"3C   ", u"XE   ", u"E3   ", u"ES   ", u"ET   ", u"RA-EU", u"VQ9F ",
+    u"PY0F ", u"FQ8  ", u"FI8  ",   u"FF   ", u"C6   ", u"R1FJ ", u"8P   ", u"FY   ", u"VP9  ", u"VP2V ", u"V3   ",
+    u"FN8  ", u"8Z5  ", u"ZF   ",   u"CM   ", u"HC8  ", u"HI   ", u"     ", u"YS   ", u"4L   ", u"TG   ", u"J3   ",
+    u"HH   ", u"FG   ", u"HR   ",   u"DLDM ", u"6Y   ", u"     ", u"FM   ", u"PJ2- ", u"YN   ", u"     ", u"HP   ",
+    u"VP5  ", u"9Y   ", u"P4   ",   u"     ", u"1G   ", u"V2   ", u"J7   ", u"VP2M ", u"J6   ", u"J8   ", u"FR/G ",
+    u"LU   ", u"CR8G ", u"ZD4  ",   u"KH2  ", u"CP   ", u"KG4  ", u"GU   ", u"3X   ", u"PY   ", u"J5   ", u"KH6  ",
+    u"VK0H ", u"CE   ", u"EA9I ",   u"GD   ", u"I5   ", u"HK   ", u"4U1I ", u"JX   ", u"PK   ", u"HC   ", u"     ",
+    u"GJ   ", u"KH3  ", u"FR/J ",   u"CE0Z ", u"RA2  ", u"VS9K ", u"UN1  ", u"8R   ", u"UN   ", u"FT5X ", u"ZP   ",
+    u"ZL8  ", u"KH5K ", u"EX   ",   u"OA   ", u"HL   ", u"KH7K ", u"VS9H ", u"PZ   ", u"VP8  ", u"VU7  ", u"XW   ",
+    u"CX   ", u"YL   ", u"LY   ",   u"VK9L ", u"YV   ", u"CU   ", u"VK   ", u"R1MV ", u"XX9  ", u"VK0M ", u"4W   ",
+    u"VS2  ", u"     ", u"C2   ",   u"YJ   ", u"8Q   ", u"A3   ", u"HK0M ", u"FK   ", u"P2   ", u"C9M  ", u"3B8  ",
+    u"KH0  ", u"OJ0  ", u"V7   ",   u"FH   ", u"ZL   ", u"VK9M ", u"VP6  ", u"V6   ", u"KH4  ", u"FO/F ", u"3D2  ",
+    u"JD1M ", u"1M   ", u"ER   ",   u"SV/A ", u"C9   ", u"KP1  ", u"PK5  ", u"JZ0  ", u"H4   ", u"VO   ", u"5U   ",
+    u"E6   ", u"VK9N ", u"5W   ",   u"E5/N ", u"JD1O ", u"KR6  ", u"7J1  ", u"3C0  ", u"ZC6  ", u"KH5  ", u"P2P  ",
+    u"3Y/P ", u"CR10 ", u"ZS8  ",   u"KP4  ", u"C3   ", u"XF4  ", u"ZD8  ", u"OE   ", u"3B9  ", u"9U5  ", u"ON   ",
+    u"9S4  ", u"CY0  ", u"LZ   ",   u"FS   ", u"TK   ", u"5B   ", u"HK0S ", u"CE0X ", u"OKOM ", u"S9   ", u"VS4  ",
+    u"OZ   ", u"OY   ", u"G    ",   u"OH   ", u"IS0  ", u"8Z4  ", u"F    ", u"HK0SB", u"DMY2 ", u"DL   ", u"AC3  ",
+    u"T5   ", u"ZB2  ", u"E5/S ",   u"VP8G ", u"SV   ", u"OX   ", u"VP8O ", u"HA   ", u"VP8W ", u"VP8S ", u"TF   ",
+    u"VS9A ", u"ST0- ", u"EI   ",   u"1A   ", u"1S   ", u"I    ", u"V4   ", u"ZD7  ", u"HB0  ", u"CY9  ", u"PY0S ",
+    u"LX   ", u"PJ7- ", u"CT3  ",   u"9H   ", u"PK4  ", u"JW   ", u"3A   ", u"KS4  ", u"EY   ", u"PA   ", u"CN2  ",
+    u"GI   ", u"LA   ", u"P2T  ",   u"AC4  ", u"SP   ", u"ZK3  ", u"I1   ", u"CT   ", u"PY0T ", u"ZD9  ", u"YO   ",
+    u"FR/T ", u"FP   ", u"T7   ",   u"GM   ", u"EZ   ", u"EA   ", u"T2   ", u"ZC4  ", u"SM   ", u"KP2  ", u"5X   ",
+    u"HB9  ", u"UR   ", u"4U1U ",   u"     ", u"K    ", u"UK   ", u"3W   ", u"GW   ", u"HV   ", u"YU   ", u"KH9  ",
+    u"FW   ", u"9M2  ", u"     ",   u"T30  ", u"S0   ", u"VK9W ", u"A9   ", u"S2   ", u"A5   ", u"VQ1  ", u"TI   ",
+    u"XZ   ", u"     ", u"     ",   u"XU   ", u"     ", u"     ", u"4S   ", u"     ", u"     ", u"BY   ", u"     ",
+    u"     ", u"VR2  ", u"     ",   u"     ", u"VU   ", u"     ", u"     ", u"YB   ", u"     ", u"     ", u"EP   ",
+    u"     ", u"     ", u"YI   ",   u"     ", u"     ", u"4X   ", u"     ", u"     ", u"JA   ", u"     ", u"     ",
+    u"JY   ", u"     ", u"P5     ", u"V8   ", u"     ", u"     ", u"9K   ", u"     ", u"     ", u"     ", u"     ",
+    u"     ", u"OD   ", u"     ",   u"     ", u"     ", u"     ", u"     ", u"     ", u"     ", u"     ", u"JT   ",
+    u"     ", u"     ", u"     ",   u"     ", u"     ", u"9N   ", u"A4   ", u"     ", u"AP   ", u"     ", u"     ",
+    u"DU   ", u"A7   ", u"     ",   u"HZ   ", u"S7   ", u"     ", u"9V   ", u"J2   ", u"     ", u"YK   ", u"     ",
+    u"BV   ", u"HS   ", u"     ",   u"     ", u"TA   ", u"A6   ", u"     ", u"     ", u"     ", u"     ", u"     ",
+    u"     ", u"     ", u"     ",   u"7X   ", u"D2   ", u"A2   ", u"     ", u"9U   ", u"     ", u"TJ   ", u"     ",
+    u"TL   ", u"D4   ", u"TT   ",   u"D6   ", u"TN   ", u"     ", u"9Q   ", u"     ", u"TY   ", u"     ", u"     ",
+    u"     ", u"TR   ", u"     ",   u"C5   ", u"     ", u"9G   ", u"     ", u"     ", u"     ", u"TU   ", u"     ",
+    u"5Z   ", u"     ", u"7P   ",   u"     ", u"EL   ", u"     ", u"5A   ", u"     ", u"5R   ", u"     ", u"7Q   ",
+    u"     ", u"TZ   ", u"     ",   u"5T   ", u"     ", u"CN   ", u"     ", u"     ", u"     ", u"5N   ", u"     ",
+    u"Z2   ", u"FR   ", u"9X   ",   u"     ", u"6W   ", u"     ", u"9L   ", u"     ", u"3D2/R", u"     ", u"ZS   ",
+    u"     ", u"V5   ", u"     ",   u"ST   ", u"     ", u"3DA  ", u"     ", u"5H   ", u"     ", u"     ", u"     ",
+    u"3V   ", u"     ", u"     ",   u"     ", u"SU   ", u"     ", u"XT   ", u"     ", u"9J   ", u"5V   ", u"     ",
+    u"     ", u"     ", u"     ",   u"ZS9  ", u"3D2/C", u"T33  ", u"     ", u"7O   ", u"ZS0  ", u"     ", u"     ",
+    u"     ", u"9A   ", u"     ",   u"S5   ", u"     ", u"E7   ", u"Z3   ", u"OK   ", u"OM   ", u"BV9P ", u"BS7  ",
+    u"H40  ", u"FO/A ", u"FO/M ",   u"E4   ", u"4W6  ", u"FK/C ", u"VP6D ", u"4O   ", u"KH8S ", u"FJ   ", u"PJ2  ",
+    u"PJ7  ", u"PJ6  ", u"PJ4  ",   u"Z8   ", u"Z6   "};
 
-struct CountryWord {
+struct CountryWord
+{
     const char16_t* en;
     const char16_t* de;
 };
-const CountryWord kCountryWords[] = {
-    {u"Albania", u"Albanien"},
-    {u"Algeria", u"Algerien"},
-    {u"American Samoa", u"amerikanisch Samoa"},
-    {u"Antarctica", u"Antarktis (Südpolargebiet)"},
-    {u"Antarctic", u"Antarktis (Südpolargebiet)"},
-    {u"Argent.", u"Argentinien"},
-    {u"Argentinia", u"Argentinien"},
-    {u"Argentina", u"Argentinien"},
-    {u"Armenia", u"Armenien"},
-    {u"Australia", u"Australien"},
-    {u"Capital Terr.", u"Hauptterritorium"},
-    {u"External Terr.", u"extern.Terr."},
-    {u"Austria", u"Österreich"},
-    {u"Azerbaijan", u"Aserbaidschan"},
-    {u"Azores", u"Azoren"},
-    {u"Balearic", u"Balearische"},
-    {u"Bangladesh", u"Bangladesch"},
-    {u"Belarus", u"Weißrussland"},
-    {u"Belgium", u"Belgien"},
-    {u"Bolivia", u"Bolivien"},
-    {u"Bosnia-Herzegovina", u"Bosnien und Herzegowina"},
-    {u"Brasil", u"Brasilien"},
-    {u"Britisch Vergin", u"Britische Jungfern"},
-    {u"Bulgaria", u"Bulgarien"},
-    {u"Cambodia", u"Kambodscha"},
-    {u"Cameroon", u"Kamerun"},
-    {u"Canada", u"Kanada"},
-    {u"Canary", u"Kanarische"},
-    {u"Cape Verde", u"Kapverdische Inseln"},
-    {u"Central Africa", u"Zentralafrika"},
-    {u"Central Kiribati", u"Zentralkiribati"},
-    {u"Chad", u"Tschad"},
-    {u"Christmas", u"Weihnachts"},
-    {u"Colombia", u"Kolumbien"},
-    {u"Columbia", u"Kolumbien"},
-    {u"Comoros", u"Komoren"},
-    {u"Congo", u"Kongo"},
-    {u"Corsica", u"Korsika"},
-    {u"Costa Rica", u"Costa Rica"},
-    {u"Crete", u"Kreta"},
-    {u"Croatia", u"Kroatien"},
-    {u"Cuba", u"Kuba"},
-    {u"Cyprus", u"Zypern"},
-    {u"Czech Rep.", u"Tschechische Republik"},
-    {u"Czechoslovakia", u"Tschechoslowakei"},
-    {u"Dem.Rep.of Congo", u"Dem.Republik Kongo"},
-    {u"Denmark", u"Dänemark"},
-    {u"Dominican Rep.:", u"Dominikanische Republik:"},
-    {u"Dominican Republic", u"Dominikanische Republik:"},
-    {u"East Kiribati", u"Ostkiribati"},
-    {u"East Malaysia", u"Ost Malaysia"},
-    {u"East Timor", u"Ost-Timor"},
-    {u"Easter I.", u"Osterinsel"},
-    {u"Egypt", u"Ägypten"},
-    {u"Equatorial Guinea", u"Äquatorial Guinea"},
-    {u"Estonia", u"Estland"},
-    {u"Ethiopia", u"Äthiopien"},
-    {u"Faroe Is.", u"Färöer Inseln"},
-    {u"Fiji", u"Fidschi"},
-    {u"Finland", u"Finnland"},
-    {u"France", u"Frankreich"},
-    {u"French Guiana", u"Franz.Guyana"},
-    {u"French Polynesia", u"Franz.Polynesien"},
-    {u"Gabon", u"Gabun"},
-    {u"GDR", u"DDR"},
-    {u"Georgia", u"Georgien"},
-    {u"Germany", u"Deutschland"},
-    {u"Greece", u"Griechenland"},
-    {u"Greenland", u"Grönland"},
-    {u"Hong Kong", u"Hongkong"},
-    {u"Hungary", u"Ungarn"},
-    {u"Iceland", u"Island"},
-    {u"India", u"Indien"},
-    {u"Indonesia", u"Indonesien"},
-    {u"Iraq", u"Irak"},
-    {u"Northern Ireland", u"Nordirland"},
-    {u"Ireland", u"Irland"},
-    {u"Italy", u"Italien"},
-    {u"Ivory Coast", u"Elfenbeinküste"},
-    {u"Jordan", u"Jordanien"},
-    {u"Kasakhzstan", u"Kasachstan"},
-    {u"Kenya", u"Kenia"},
-    {u"Kyrgyzstan", u"Kirgisien"},
-    {u"Latvia", u"Lettland"},
-    {u"Lebanon", u"Libanon"},
-    {u"Libya", u"Libyen"},
-    {u"Lithuania", u"Litauen"},
-    {u"Luxembourg", u"Luxemburg"},
-    {u"Macao", u"Macau"},
-    {u"Macedonia", u"Mazedonien"},
-    {u"North Macedonia", u"Nordmazedonien"},
-    {u"Madagascar", u"Madagaskar"},
-    {u"Maldives", u"Maldiven"},
-    {u"Mariana Is.", u"Marianen Inseln"},
-    {u"Mauritania", u"Mauretanien"},
-    {u"Mexico", u"Mexiko"},
-    {u"Micronesia", u"Mikronesien"},
-    {u"Moldova", u"Moldawien"},
-    {u"Mongolia", u"Mongolei"},
-    {u"Morocco", u"Marokko"},
-    {u"Mozambique", u"Mosambik"},
-    {u"Myanmar", u"Myanmar (Burma)"},
-    {u"Netherlands", u"Niederlande"},
-    {u"New Caledonia", u"Neukaledonien"},
-    {u"New Zealand", u"Neuseeland"},
-    {u"Nicaragua", u"Nikaragua"},
-    {u"North Korea", u"Nordkorea"},
-    {u"Norway", u"Norwegen"},
-    {u"Palestine", u"Palästina"},
-    {u"Papua New Guinea", u"Papua Neu-Guinea"},
-    {u"Philippines", u"Philippinen"},
-    {u"Poland", u"Polen"},
-    {u"Romania", u"Rumänien"},
-    {u"Russia", u"Russland"},
-    {u"Sardinia", u"Sardinien"},
-    {u"Saudi Arabia", u"Saudi Arabien"},
-    {u"Scotland", u"Schottland"},
-    {u"Serbian Republic", u"Serbien"},
-    {u"Serbia", u"Serbien"},
-    {u"Seychelles", u"Seychellen"},
-    {u"Singapore", u"Singapur"},
-    {u"Slovak.Rep.", u"Slowakei"},
-    {u"Slovenia", u"Slowenien"},
-    {u"South Africa", u"Südafrika"},
-    {u"South Cook", u"Süd Cook"},
-    {u"South Corea", u"Südkorea"},
-    {u"South Korea", u"Südkorea"},
-    {u"Spain", u"Spanien"},
-    {u"Suriname", u"Surinam"},
-    {u"Svalbard", u"Spitzbergen"},
-    {u"Swaziland", u"Swasiland"},
-    {u"Sweden", u"Schweden"},
-    {u"Switzerland", u"Schweiz"},
-    {u"Syria", u"Syrien"},
-    {u"Tajikistan", u"Tadschikistan"},
-    {u"Tanzania", u"Tansania"},
-    {u"Tchetchnia", u"Tschetschenien"},
-    {u"Tunisia", u"Tunesien"},
-    {u"Turkey", u"Türkei"},
-    {u"Turkmenistan", u"Turkmenien"},
-    {u"United Arab.Emirates", u"Vereinigte Arabische Emirate"},
-    {u"United Nations", u"Vereinte Nationen (UN)"},
-    {u"Uzbekistan", u"Usbekistan"},
-    {u"Vatican", u"Vatikanstaat"},
-    {u"Walvis Bay", u"Walfischbucht"},
-    {u"Western Sahara", u"Sahara Republik"},
-    {u"Yemen", u"Jemen"},
-    {u"Yugoslavia", u"Serbien und Montenegro"},
-    {u"Zambia", u"Sambia"},
-    {u"Zanzibar", u"ShpAnsibar"},
-    {u"Zimbabwe", u"Simbabwe"},
-    {u"Foreigners", u"Ausländer"},
-    // A special station as the country names abbreviate it: the first four letters of "special", a dot,
-    // "Station" (the S written as its code).
-    {u"\x53pec.Station", u"Spezialstation"},
-    {u"I.", u"Insel"},
-    {u"Is.", u"Inseln"},
-    {u"City", u"Stadt"}
-};
+const CountryWord kCountryWords[] = {{u"Albania", u"Albanien"},
+                                     {u"Algeria", u"Algerien"},
+                                     {u"American Samoa", u"amerikanisch Samoa"},
+                                     {u"Antarctica", u"Antarktis (Südpolargebiet)"},
+                                     {u"Antarctic", u"Antarktis (Südpolargebiet)"},
+                                     {u"Argent.", u"Argentinien"},
+                                     {u"Argentinia", u"Argentinien"},
+                                     {u"Argentina", u"Argentinien"},
+                                     {u"Armenia", u"Armenien"},
+                                     {u"Australia", u"Australien"},
+                                     {u"Capital Terr.", u"Hauptterritorium"},
+                                     {u"External Terr.", u"extern.Terr."},
+                                     {u"Austria", u"Österreich"},
+                                     {u"Azerbaijan", u"Aserbaidschan"},
+                                     {u"Azores", u"Azoren"},
+                                     {u"Balearic", u"Balearische"},
+                                     {u"Bangladesh", u"Bangladesch"},
+                                     {u"Belarus", u"Weißrussland"},
+                                     {u"Belgium", u"Belgien"},
+                                     {u"Bolivia", u"Bolivien"},
+                                     {u"Bosnia-Herzegovina", u"Bosnien und Herzegowina"},
+                                     {u"Brasil", u"Brasilien"},
+                                     {u"Britisch Vergin", u"Britische Jungfern"},
+                                     {u"Bulgaria", u"Bulgarien"},
+                                     {u"Cambodia", u"Kambodscha"},
+                                     {u"Cameroon", u"Kamerun"},
+                                     {u"Canada", u"Kanada"},
+                                     {u"Canary", u"Kanarische"},
+                                     {u"Cape Verde", u"Kapverdische Inseln"},
+                                     {u"Central Africa", u"Zentralafrika"},
+                                     {u"Central Kiribati", u"Zentralkiribati"},
+                                     {u"Chad", u"Tschad"},
+                                     {u"Christmas", u"Weihnachts"},
+                                     {u"Colombia", u"Kolumbien"},
+                                     {u"Columbia", u"Kolumbien"},
+                                     {u"Comoros", u"Komoren"},
+                                     {u"Congo", u"Kongo"},
+                                     {u"Corsica", u"Korsika"},
+                                     {u"Costa Rica", u"Costa Rica"},
+                                     {u"Crete", u"Kreta"},
+                                     {u"Croatia", u"Kroatien"},
+                                     {u"Cuba", u"Kuba"},
+                                     {u"Cyprus", u"Zypern"},
+                                     {u"Czech Rep.", u"Tschechische Republik"},
+                                     {u"Czechoslovakia", u"Tschechoslowakei"},
+                                     {u"Dem.Rep.of Congo", u"Dem.Republik Kongo"},
+                                     {u"Denmark", u"Dänemark"},
+                                     {u"Dominican Rep.:", u"Dominikanische Republik:"},
+                                     {u"Dominican Republic", u"Dominikanische Republik:"},
+                                     {u"East Kiribati", u"Ostkiribati"},
+                                     {u"East Malaysia", u"Ost Malaysia"},
+                                     {u"East Timor", u"Ost-Timor"},
+                                     {u"Easter I.", u"Osterinsel"},
+                                     {u"Egypt", u"Ägypten"},
+                                     {u"Equatorial Guinea", u"Äquatorial Guinea"},
+                                     {u"Estonia", u"Estland"},
+                                     {u"Ethiopia", u"Äthiopien"},
+                                     {u"Faroe Is.", u"Färöer Inseln"},
+                                     {u"Fiji", u"Fidschi"},
+                                     {u"Finland", u"Finnland"},
+                                     {u"France", u"Frankreich"},
+                                     {u"French Guiana", u"Franz.Guyana"},
+                                     {u"French Polynesia", u"Franz.Polynesien"},
+                                     {u"Gabon", u"Gabun"},
+                                     {u"GDR", u"DDR"},
+                                     {u"Georgia", u"Georgien"},
+                                     {u"Germany", u"Deutschland"},
+                                     {u"Greece", u"Griechenland"},
+                                     {u"Greenland", u"Grönland"},
+                                     {u"Hong Kong", u"Hongkong"},
+                                     {u"Hungary", u"Ungarn"},
+                                     {u"Iceland", u"Island"},
+                                     {u"India", u"Indien"},
+                                     {u"Indonesia", u"Indonesien"},
+                                     {u"Iraq", u"Irak"},
+                                     {u"Northern Ireland", u"Nordirland"},
+                                     {u"Ireland", u"Irland"},
+                                     {u"Italy", u"Italien"},
+                                     {u"Ivory Coast", u"Elfenbeinküste"},
+                                     {u"Jordan", u"Jordanien"},
+                                     {u"Kasakhzstan", u"Kasachstan"},
+                                     {u"Kenya", u"Kenia"},
+                                     {u"Kyrgyzstan", u"Kirgisien"},
+                                     {u"Latvia", u"Lettland"},
+                                     {u"Lebanon", u"Libanon"},
+                                     {u"Libya", u"Libyen"},
+                                     {u"Lithuania", u"Litauen"},
+                                     {u"Luxembourg", u"Luxemburg"},
+                                     {u"Macao", u"Macau"},
+                                     {u"Macedonia", u"Mazedonien"},
+                                     {u"North Macedonia", u"Nordmazedonien"},
+                                     {u"Madagascar", u"Madagaskar"},
+                                     {u"Maldives", u"Maldiven"},
+                                     {u"Mariana Is.", u"Marianen Inseln"},
+                                     {u"Mauritania", u"Mauretanien"},
+                                     {u"Mexico", u"Mexiko"},
+                                     {u"Micronesia", u"Mikronesien"},
+                                     {u"Moldova", u"Moldawien"},
+                                     {u"Mongolia", u"Mongolei"},
+                                     {u"Morocco", u"Marokko"},
+                                     {u"Mozambique", u"Mosambik"},
+                                     {u"Myanmar", u"Myanmar (Burma)"},
+                                     {u"Netherlands", u"Niederlande"},
+                                     {u"New Caledonia", u"Neukaledonien"},
+                                     {u"New Zealand", u"Neuseeland"},
+                                     {u"Nicaragua", u"Nikaragua"},
+                                     {u"North Korea", u"Nordkorea"},
+                                     {u"Norway", u"Norwegen"},
+                                     {u"Palestine", u"Palästina"},
+                                     {u"Papua New Guinea", u"Papua Neu-Guinea"},
+                                     {u"Philippines", u"Philippinen"},
+                                     {u"Poland", u"Polen"},
+                                     {u"Romania", u"Rumänien"},
+                                     {u"Russia", u"Russland"},
+                                     {u"Sardinia", u"Sardinien"},
+                                     {u"Saudi Arabia", u"Saudi Arabien"},
+                                     {u"Scotland", u"Schottland"},
+                                     {u"Serbian Republic", u"Serbien"},
+                                     {u"Serbia", u"Serbien"},
+                                     {u"Seychelles", u"Seychellen"},
+                                     {u"Singapore", u"Singapur"},
+                                     {u"Slovak.Rep.", u"Slowakei"},
+                                     {u"Slovenia", u"Slowenien"},
+                                     {u"South Africa", u"Südafrika"},
+                                     {u"South Cook", u"Süd Cook"},
+                                     {u"South Corea", u"Südkorea"},
+                                     {u"South Korea", u"Südkorea"},
+                                     {u"Spain", u"Spanien"},
+                                     {u"Suriname", u"Surinam"},
+                                     {u"Svalbard", u"Spitzbergen"},
+                                     {u"Swaziland", u"Swasiland"},
+                                     {u"Sweden", u"Schweden"},
+                                     {u"Switzerland", u"Schweiz"},
+                                     {u"Syria", u"Syrien"},
+                                     {u"Tajikistan", u"Tadschikistan"},
+                                     {u"Tanzania", u"Tansania"},
+                                     {u"Tchetchnia", u"Tschetschenien"},
+                                     {u"Tunisia", u"Tunesien"},
+                                     {u"Turkey", u"Türkei"},
+                                     {u"Turkmenistan", u"Turkmenien"},
+                                     {u"United Arab.Emirates", u"Vereinigte Arabische Emirate"},
+                                     {u"United Nations", u"Vereinte Nationen (UN)"},
+                                     {u"Uzbekistan", u"Usbekistan"},
+                                     {u"Vatican", u"Vatikanstaat"},
+                                     {u"Walvis Bay", u"Walfischbucht"},
+                                     {u"Western Sahara", u"Sahara Republik"},
+                                     {u"Yemen", u"Jemen"},
+                                     {u"Yugoslavia", u"Serbien und Montenegro"},
+                                     {u"Zambia", u"Sambia"},
+                                     {u"Zanzibar", u"ShpAnsibar"},
+                                     {u"Zimbabwe", u"Simbabwe"},
+                                     {u"Foreigners", u"Ausländer"},
+                                     // A special station as the country names abbreviate it: the first four letters of
+                                     // "special", a dot, "Station" (the S written as its code).
+                                     {u"\x53pec.Station", u"Spezialstation"},
+                                     {u"I.", u"Insel"},
+                                     {u"Is.", u"Inseln"},
+                                     {u"City", u"Stadt"}};
 
 bool isSepChar(QChar c)
 {
@@ -716,13 +239,25 @@ bool isSepChar(QChar c)
     return !(u == '#' || u == '-' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z'));
 }
 
-bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
-bool isLetterAZ(QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'Z'; }
+bool isDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+bool isLetterAZ(QChar c)
+{
+    return c.unicode() >= 'A' && c.unicode() <= 'Z';
+}
 
 // Digits, blanks, "$", "," and "." only (the lenient number test of the string helpers).
-bool istZahlLenient(const QString& s) { return ToStrings::current().IstZahl(s, false); }
+bool istZahlLenient(const QString& s)
+{
+    return ToStrings::current().IstZahl(s, false);
+}
 
-QString trimmed(const QString& s) { return ToStrings::current().trim(s); }
+QString trimmed(const QString& s)
+{
+    return ToStrings::current().trim(s);
+}
 
 // Normalises a typed call: slashed zeros become "0", letters upper case one character at a time.
 QString normaliseCall(const QString& s)
@@ -768,7 +303,8 @@ QByteArray TCallSuffix::toBytes() const
     QByteArray b(Size, '\0');
     const QByteArray t = cp1252::encodeLeft(C, 3);
     b[0] = char(t.size());
-    for (int i = 0; i < t.size(); ++i) b[1 + i] = t[i];
+    for (int i = 0; i < t.size(); ++i)
+        b[1 + i] = t[i];
     b[4] = char(D);
     return b;
 }
@@ -788,7 +324,8 @@ TCallSuffix TCallSuffix::fromBytes(const QByteArray& b)
 ToPrefix::ToPrefix()
     : PrefixDL(prefixrec::SizePrefix), PrefixDLDM(prefixrec::SizePrefix), PrefixDMY2(prefixrec::SizePrefix)
 {
-    for (int i = 0; i < AnzAdif; ++i) AdifNr[size_t(i)] = QString::fromUtf16(kAdifTable[i]);
+    for (int i = 0; i < AnzAdif; ++i)
+        AdifNr[size_t(i)] = QString::fromUtf16(kAdifTable[i]);
     resetCallSuffix();
     pv7erlaubt = [] { return oSetups ? oSetups->pv7erlaubt : false; };
     dirDaten = [] { return oSetups ? oSetups->DirDaten() : QString(); };
@@ -801,10 +338,11 @@ ToPrefix::~ToPrefix() = default;
 
 void ToPrefix::resetCallSuffix()
 {
-    static const struct {
+    static const struct
+    {
         const char* c;
         uint8_t d;
-    } defaults[9] = {{"A", 255}, {"AM", 0}, {"M", 255}, {"MM", 0}, {"P", 255},
+    } defaults[9] = {{"A", 255},  {"AM", 0},    {"M", 255},  {"MM", 0}, {"P", 255},
                      {"LH", 255}, {"LGT", 255}, {"LT", 255}, {"R", 255}};
     for (int i = 0; i < AnzSuffix; ++i) {
         CallSuffixe[size_t(i)] = TCallSuffix{};
@@ -951,8 +489,7 @@ bool ToPrefix::ortskennerFrage(const QString& B, const QString& whole, bool abfr
         saveSpecialCalls();
         return false;
     }
-    QString frage =
-        QStringLiteral("Der Suffix \"xx\" im Rufzeichen \"xxx\" könnte ein Ortskenner für \"xxxx\" sein.");
+    QString frage = QStringLiteral("Der Suffix \"xx\" im Rufzeichen \"xxx\" könnte ein Ortskenner für \"xxxx\" sein.");
     frage.replace(QStringLiteral("\"xxxx\""),
                   QLatin1Char('"') + db.DXCC() + QLatin1Char('/') + db.Country() + QLatin1Char('"'));
     frage.replace(QStringLiteral("\"xxx\""), QLatin1Char('"') + whole + QLatin1Char('"'));
@@ -988,7 +525,8 @@ void ToPrefix::InitSpecialCalls()
 void ToPrefix::saveSpecialCalls()
 {
     QByteArray out;
-    for (const QString& l : *TSSpecialCalls) out += cp1252::encode(l) + "\r\n";
+    for (const QString& l : *TSSpecialCalls)
+        out += cp1252::encode(l) + "\r\n";
     QFile f(QDir(dirDaten()).filePath(QLatin1String(SpecialCallsFile)));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size())
         throw std::runtime_error("specialcalls.txt: " + f.errorString().toStdString());
@@ -1005,21 +543,29 @@ void ToPrefix::klassifiziereTeile(const QString& A, const QString& B, QString& h
     else
         verdict = ortskennerFrage(B, whole, abfrage, dbQSO) ? ApartCallA : Together;
     switch (verdict) {
-    case Together: home = pref = A + QLatin1Char('/') + B; break;
-    case ApartCallB: home = B; pref = A; break;
-    case ApartCallA: home = A; pref = B; break;
+    case Together:
+        home = pref = A + QLatin1Char('/') + B;
+        break;
+    case ApartCallB:
+        home = B;
+        pref = A;
+        break;
+    case ApartCallA:
+        home = A;
+        pref = B;
+        break;
     }
 }
 
-QString ToPrefix::zerlegeCall(const QString& input, Side side, bool abfrage, const QsoFieldSource* dbQSO,
-                              uint8_t& code)
+QString ToPrefix::zerlegeCall(const QString& input, Side side, bool abfrage, const QsoFieldSource* dbQSO, uint8_t& code)
 {
     code = 255;
     QString s = normaliseCall(input);
     // Leading separators (a blank, tab or "/" typed before the call) go first: left standing they would make
     // an empty first part and a prefix such as "/DL1ABC" that no look-up finds.
     int vorne = 0;
-    while (vorne < s.size() && isSepChar(s.at(vorne))) ++vorne;
+    while (vorne < s.size() && isSepChar(s.at(vorne)))
+        ++vorne;
     s.remove(0, vorne);
     const QString whole = s;
     // Trailing separators go and a run of separators shrinks to its last one.
@@ -1139,7 +685,8 @@ QString ToPrefix::HolePrefixAusCall(const QString& Call, bool wpxkonform) const
     }
     if (!digit) return Call;
     if (!wpxkonform && r.size() == 3) return r;
-    for (; i < Call.size() && isDigit(Call.at(i)); ++i) r += Call.at(i);
+    for (; i < Call.size() && isDigit(Call.at(i)); ++i)
+        r += Call.at(i);
     return r;
 }
 
@@ -1160,10 +707,10 @@ bool isA98SpecialSuffix(const QString& U, const QString& T)
 
 bool a98PatternMatch(const QString& U)
 {
-    static const QStringList table = {
-        "#*", "A",  "B",  "C2", "C3", "C4", "C5", "C6", "C8", "C9", "C*", "D~", "E2", "E3", "E9", "E*",
-        "F",  "G",  "H~", "I",  "J2", "J3", "J4", "J5", "J6", "J7", "J8", "J*", "K",  "L~", "M",  "N",
-        "O*", "P~", "R",  "S~", "T~", "U~", "V~", "W",  "X5", "X*", "Y~", "Z2", "Z3", "Z*"};
+    static const QStringList table = {"#*", "A",  "B",  "C2", "C3", "C4", "C5", "C6", "C8", "C9", "C*", "D~",
+                                      "E2", "E3", "E9", "E*", "F",  "G",  "H~", "I",  "J2", "J3", "J4", "J5",
+                                      "J6", "J7", "J8", "J*", "K",  "L~", "M",  "N",  "O*", "P~", "R",  "S~",
+                                      "T~", "U~", "V~", "W",  "X5", "X*", "Y~", "Z2", "Z3", "Z*"};
     if (U == QLatin1String("MM")) return false;
     QString x = U;
     if (isDigit(x.at(0))) x[0] = QLatin1Char('#');
@@ -1234,7 +781,8 @@ QString ToPrefix::GetCallA98(const QString& cIn, bool Haupt) const
     if (V.size() == 1 && inSet(V.at(0), "ABCEGJMRT")) {
         const QString t2 = T.left(2), t3 = T.left(3);
         const QChar v = V.at(0);
-        if ((t2 == QLatin1String("SV") && v == QLatin1Char('A')) || (t2 == QLatin1String("FO") && v == QLatin1Char('M')) ||
+        if ((t2 == QLatin1String("SV") && v == QLatin1Char('A')) ||
+            (t2 == QLatin1String("FO") && v == QLatin1Char('M')) ||
             (t2 == QLatin1String("JW") && v == QLatin1Char('B')) || (t2 == QLatin1String("FR") && inSet(v, "BEGJT")) ||
             (t3 == QLatin1String("3D2") && inSet(v, "CR")) || (t3 == QLatin1String("FO0") && v == QLatin1Char('A'))) {
             T = T + QLatin1Char('/') + V;
@@ -1349,8 +897,8 @@ void ToPrefix::getPrefixListe(QStringList& ts, bool mitDel, bool dxcc_wae, bool 
     auto zeile = [&](bool dxccListe) {
         QString mark;
         const QChar sel = db.Sel();
-        if (sel == QLatin1Char('D') ||
-            (dxccListe && sel != QLatin1Char('H') && db.Prefix() != QLatin1String("GM") && db.Prefix() != QLatin1String("JW")))
+        if (sel == QLatin1Char('D') || (dxccListe && sel != QLatin1Char('H') && db.Prefix() != QLatin1String("GM") &&
+                                        db.Prefix() != QLatin1String("JW")))
             mark = QStringLiteral("(-)");
         ts << (dxccListe ? db.DXCC() : db.WAE()) + QLatin1Char(';') + db.Country() + QLatin1Char(';') + mark;
         ++zeilen;
@@ -1369,7 +917,8 @@ void ToPrefix::getPrefixListe(QStringList& ts, bool mitDel, bool dxcc_wae, bool 
     };
     if (!dxcc_wae) {
         QString letzte;
-        for (bool ok = db.SearchWAEPrim(QStringLiteral("1"), eDBLimitAll); ok && zeilen < maxZeilen; ok = db.Naechste()) {
+        for (bool ok = db.SearchWAEPrim(QStringLiteral("1"), eDBLimitAll); ok && zeilen < maxZeilen;
+             ok = db.Naechste()) {
             const QString wae = db.WAE();
             if (wae == letzte) continue;
             if (!mitDel && db.IstDeleted()) continue;
@@ -1386,8 +935,8 @@ void ToPrefix::getPrefixListe(QStringList& ts, bool mitDel, bool dxcc_wae, bool 
             letzte = d;
         }
     } else {
-        for (bool ok = db.SearchHauptDXCC(QString(), eDBLimitAll); ok && zeilen < maxZeilen && db.Sel() == QLatin1Char('H');
-             ok = db.Naechste()) {
+        for (bool ok = db.SearchHauptDXCC(QString(), eDBLimitAll);
+             ok && zeilen < maxZeilen && db.Sel() == QLatin1Char('H'); ok = db.Naechste()) {
             if (!sonderzeile()) continue;
             zeile(true);
         }

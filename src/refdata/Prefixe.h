@@ -16,12 +16,13 @@ class TdbPrefix;
 
 // One portable suffix: the text (at most 3 characters) and the code the split reports for it
 // (255 = no code). Stored inside the setup records as 7 bytes.
-struct TCallSuffix {
+struct TCallSuffix
+{
     QString C;
     uint8_t D = 255;
 
     static constexpr int Size = 7;
-    QByteArray toBytes() const;                  // string[3], code, two zero bytes
+    QByteArray toBytes() const; // string[3], code, two zero bytes
     static TCallSuffix fromBytes(const QByteArray& b);
     bool operator==(const TCallSuffix& o) const { return C == o.C && D == o.D; }
 };
@@ -97,8 +98,7 @@ public:
 
 private:
     enum Side { Home, Pref };
-    QString zerlegeCall(const QString& s, Side side, bool abfrageerlaubt, const QsoFieldSource* dbQSO,
-                        uint8_t& code);
+    QString zerlegeCall(const QString& s, Side side, bool abfrageerlaubt, const QsoFieldSource* dbQSO, uint8_t& code);
     bool isCallSuffix(const QString& part, uint8_t& code) const;
     void entscheideCallPrefix(QString& A, QString& B) const;
     void klassifiziereTeile(const QString& A, const QString& B, QString& home, QString& pref, const QString& whole,

@@ -7,14 +7,10 @@
 
 void createRefdataServices()
 {
-    if (!oBaender)
-        oBaender = new ToBaender();
-    if (!oModi)
-        oModi = new ToModi();
-    if (!oLocator)
-        oLocator = new ToLocator();
-    if (!oToolKalkLocFkt)
-        oToolKalkLocFkt = new TToolKalkLocFkt();
+    if (!oBaender) oBaender = new ToBaender();
+    if (!oModi) oModi = new ToModi();
+    if (!oLocator) oLocator = new ToLocator();
+    if (!oToolKalkLocFkt) oToolKalkLocFkt = new TToolKalkLocFkt();
 }
 
 void destroyRefdataServices()

@@ -7,13 +7,10 @@ namespace refdata::text {
 
 int ganz(double x)
 {
-    if (std::isnan(x))
-        return 0;
+    if (std::isnan(x)) return 0;
     const double t = std::trunc(x);
-    if (t >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (t <= static_cast<double>(INT_MIN))
-        return INT_MIN;
+    if (t >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (t <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(t);
 }
 
@@ -56,8 +53,7 @@ QStringList splitCommaText(const QString& s)
         while (istLeer(p))
             ++p;
         if (p < n && s.at(p) == QLatin1Char(',')) {
-            if (p + 1 >= n)
-                out << QString();
+            if (p + 1 >= n) out << QString();
             do
                 ++p;
             while (istLeer(p));

@@ -22,7 +22,8 @@ enum class enumBandname : int {
 };
 
 // One band row (in memory only).
-struct TPv5Band {
+struct TPv5Band
+{
     QChar cCode;
     QString sName;
     QString Gruppe;
@@ -31,7 +32,7 @@ struct TPv5Band {
     double dWertAlt1 = -1; // alternative wavelength numbers a user may type; -1 = none
     double dWertAlt2 = -1;
     QString sFreqName;
-    double dFreqWert = 0; // default frequency in MHz
+    double dFreqWert = 0;              // default frequency in MHz
     double dFreqMin = 0, dFreqMax = 0; // active limits (a copy of one region's limits)
     double dFreqMin1 = 0, dFreqMin2 = 0, dFreqMin3 = 0;
     double dFreqMax1 = 0, dFreqMax2 = 0, dFreqMax3 = 0;
@@ -43,7 +44,8 @@ struct TPv5Band {
 using TarrPv5Band = std::array<TPv5Band, 25>;
 
 // One FT8/FT4 dial-frequency slot: frequency in MHz and the code of the band holding it.
-struct TFTFreq {
+struct TFTFreq
+{
     double dFreq = 0;
     QChar cCode;
 };

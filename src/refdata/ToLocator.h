@@ -21,16 +21,15 @@ public:
 
     // Locator to position. With Entf the longitude gl runs eastward from Greenwich 0..360; without it a
     // western gl is given as a positive number with LRicht "W". All outputs are 0 and blank on failure.
-    bool Loc2GradEx(const QString& Loc, int& Lg, int& Lm, int& Ls, int& Bg, int& Bm, int& Bs, double& gl,
-                    double& gb, double& Lmd, double& Bmd, QChar& LRicht, QChar& BRicht, bool Entf) const;
+    bool Loc2GradEx(const QString& Loc, int& Lg, int& Lm, int& Ls, int& Bg, int& Bm, int& Bs, double& gl, double& gb,
+                    double& Lmd, double& Bmd, QChar& LRicht, QChar& BRicht, bool Entf) const;
     // gl and gb with Entf; both 0 and false for an invalid locator.
     bool Loc2Grad(const QString& Loc, double& Long, double& Lat) const;
 
     // Position to a six-character locator. The hemisphere letters may be corrected in place
     // ("E" becomes "O"; unknown letters become "O" and "N"). Degrees outside 0..360 (longitude) or
     // -90..90 (latitude), minutes or seconds outside 0..60 give an empty locator.
-    void GradEx2Loc(int Lg, int Lm, int Ls, int Bg, int Bm, int Bs, QChar& LRicht, QChar& BRicht,
-                    QString& Loc) const;
+    void GradEx2Loc(int Lg, int Lm, int Ls, int Bg, int Bm, int Bs, QChar& LRicht, QChar& BRicht, QString& Loc) const;
     // Decimal degrees (east and north positive) to the locator of the sub-square that holds the point;
     // empty for a number that is not finite or lies off the globe (|longitude| > 360, |latitude| > 90).
     QString Grad2Loc(double longitude, double latitude) const;
@@ -45,8 +44,7 @@ public:
 
     // Distance (km) and beam (degrees) from EigLoc to GegLoc; Laenge receives the other station's
     // longitude in radians (eastward). False when a locator is invalid or the beam cannot be computed.
-    bool LocLoc2EntfEx(const QString& EigLoc, const QString& GegLoc, double& Entf, double& Beam,
-                       double& Laenge) const;
+    bool LocLoc2EntfEx(const QString& EigLoc, const QString& GegLoc, double& Entf, double& Beam, double& Laenge) const;
     bool LocLoc2Entf(const QString& EigLoc, const QString& GegLoc, double& Entf, double& Beam,
                      const QString& woher = QString()) const;
     // The same from the own locator to a position in decimal degrees (east positive).

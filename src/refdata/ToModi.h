@@ -32,7 +32,8 @@ enum class enumDXAwMode : std::uint8_t {
 };
 
 // One mode row (in memory only).
-struct PV3Mode {
+struct PV3Mode
+{
     QChar code;
     QString Name;
     enumModeGruppe Gruppe = enumModeGruppe::eModeGruppeNotDef;

@@ -13,7 +13,10 @@ namespace {
 
 using refdata::text::ganz;
 
-const ToStrings& str() { return ToStrings::current(); }
+const ToStrings& str()
+{
+    return ToStrings::current();
+}
 
 const ToLocator& locator()
 {
@@ -21,9 +24,15 @@ const ToLocator& locator()
     return oLocator ? *oLocator : ersatz;
 }
 
-QChar blank() { return QLatin1Char(' '); }
+QChar blank()
+{
+    return QLatin1Char(' ');
+}
 
-bool gespiegelt(QChar richt) { return richt == QLatin1Char('W') || richt == QLatin1Char('S'); }
+bool gespiegelt(QChar richt)
+{
+    return richt == QLatin1Char('W') || richt == QLatin1Char('S');
+}
 
 // Degrees with a fraction split into whole degrees, minutes and seconds by truncation; a western or southern
 // magnitude as the locator service splits it (seconds rounded up, so the point stays in its own cell).
@@ -69,18 +78,16 @@ bool locKoordinaten(const QString& loc, LocKoordinaten& k)
 QString TToolKalkLocFkt::GetLocFromGMS(int breite_g, int breite_m, int breite_s, QChar breite_richt, int laenge_g,
                                        int laenge_m, int laenge_s, QChar laenge_richt) const
 {
-    if (breite_g == 0 && breite_m == 0 && breite_s == 0 && laenge_g == 0 && laenge_m == 0 && laenge_s == 0)
-        return {};
+    if (breite_g == 0 && breite_m == 0 && breite_s == 0 && laenge_g == 0 && laenge_m == 0 && laenge_s == 0) return {};
     QString loc;
     locator().GradEx2Loc(laenge_g, laenge_m, laenge_s, breite_g, breite_m, breite_s, laenge_richt, breite_richt, loc);
     return loc;
 }
 
-QString TToolKalkLocFkt::GetLocFromGM(int breite_g, double breite_m, QChar breite_richt, int laenge_g,
-                                      double laenge_m, QChar laenge_richt) const
+QString TToolKalkLocFkt::GetLocFromGM(int breite_g, double breite_m, QChar breite_richt, int laenge_g, double laenge_m,
+                                      QChar laenge_richt) const
 {
-    if (breite_g == 0 && breite_m == 0 && laenge_g == 0 && laenge_m == 0)
-        return {};
+    if (breite_g == 0 && breite_m == 0 && laenge_g == 0 && laenge_m == 0) return {};
     int bm, bs, lm, ls;
     zerlegeMinuten(breite_m, breite_richt, bm, bs);
     zerlegeMinuten(laenge_m, laenge_richt, lm, ls);
@@ -91,8 +98,7 @@ QString TToolKalkLocFkt::GetLocFromGM(int breite_g, double breite_m, QChar breit
 
 QString TToolKalkLocFkt::GetLocFromG(double breite_g, QChar breite_richt, double laenge_g, QChar laenge_richt) const
 {
-    if (breite_g == 0 && laenge_g == 0)
-        return {};
+    if (breite_g == 0 && laenge_g == 0) return {};
     int bg, bm, bs, lg, lm, ls;
     zerlege(breite_g, breite_richt, bg, bm, bs);
     zerlege(laenge_g, laenge_richt, lg, lm, ls);
@@ -101,12 +107,10 @@ QString TToolKalkLocFkt::GetLocFromG(double breite_g, QChar breite_richt, double
     return loc;
 }
 
-bool TToolKalkLocFkt::GetKoordinatenGMS(const QString& loc, int& breite_g, int& breite_m, int& breite_s,
-                                        int& laenge_g, int& laenge_m, int& laenge_s, QChar& breite_richt,
-                                        QChar& laenge_richt) const
+bool TToolKalkLocFkt::GetKoordinatenGMS(const QString& loc, int& breite_g, int& breite_m, int& breite_s, int& laenge_g,
+                                        int& laenge_m, int& laenge_s, QChar& breite_richt, QChar& laenge_richt) const
 {
-    if (str().trim(loc).isEmpty())
-        return true;
+    if (str().trim(loc).isEmpty()) return true;
     LocKoordinaten k;
     if (!locKoordinaten(loc, k)) {
         breite_g = breite_m = breite_s = laenge_g = laenge_m = laenge_s = 0;
@@ -127,8 +131,7 @@ bool TToolKalkLocFkt::GetKoordinatenGMS(const QString& loc, int& breite_g, int& 
 bool TToolKalkLocFkt::GetKoordinatenGM(const QString& loc, int& breite_g, double& breite_m, int& laenge_g,
                                        double& laenge_m, QChar& breite_richt, QChar& laenge_richt) const
 {
-    if (str().trim(loc).isEmpty())
-        return true;
+    if (str().trim(loc).isEmpty()) return true;
     LocKoordinaten k;
     if (!locKoordinaten(loc, k)) {
         breite_g = laenge_g = 0;
@@ -148,8 +151,7 @@ bool TToolKalkLocFkt::GetKoordinatenGM(const QString& loc, int& breite_g, double
 bool TToolKalkLocFkt::GetKoordinatenG(const QString& loc, double& breite_g, double& laenge_g, QChar& breite_richt,
                                       QChar& laenge_richt) const
 {
-    if (str().trim(loc).isEmpty())
-        return true;
+    if (str().trim(loc).isEmpty()) return true;
     LocKoordinaten k;
     if (!locKoordinaten(loc, k)) {
         breite_g = laenge_g = 0;
@@ -175,24 +177,26 @@ const TToolKalkLocFkt& fkt()
 
 QString laengeWort(QChar c)
 {
-    if (c == QLatin1Char('E') || c == QLatin1Char('O'))
-        return QStringLiteral("Ost");
-    if (c == QLatin1Char('W'))
-        return QStringLiteral("West");
+    if (c == QLatin1Char('E') || c == QLatin1Char('O')) return QStringLiteral("Ost");
+    if (c == QLatin1Char('W')) return QStringLiteral("West");
     return {};
 }
 
 QString breiteWort(QChar c)
 {
-    if (c == QLatin1Char('N'))
-        return QStringLiteral("Nord");
-    if (c == QLatin1Char('S'))
-        return QStringLiteral("Süd");
+    if (c == QLatin1Char('N')) return QStringLiteral("Nord");
+    if (c == QLatin1Char('S')) return QStringLiteral("Süd");
     return {};
 }
 
-QChar breiteBuchstabe(int index) { return index == 1 ? QLatin1Char('S') : QLatin1Char('N'); }
-QChar laengeBuchstabe(int index) { return index == 1 ? QLatin1Char('O') : QLatin1Char('W'); }
+QChar breiteBuchstabe(int index)
+{
+    return index == 1 ? QLatin1Char('S') : QLatin1Char('N');
+}
+QChar laengeBuchstabe(int index)
+{
+    return index == 1 ? QLatin1Char('O') : QLatin1Char('W');
+}
 
 const char* const kCaption = "Locatorberechnung";
 const char* const kFalsch = "Falsche Angabe";
@@ -201,14 +205,12 @@ const char* const kFalsch = "Falsche Angabe";
 
 void TToolsKalklocRechner::fehler(const QString& text)
 {
-    if (oMessages)
-        oMessages->hpFehler(text);
+    if (oMessages) oMessages->hpFehler(text);
 }
 
 void TToolsKalklocRechner::hinweis(const QString& text)
 {
-    if (oMessages)
-        oMessages->hpHinweis(QString::fromUtf8(kCaption), QString::fromUtf8(kFalsch), text, false);
+    if (oMessages) oMessages->hpHinweis(QString::fromUtf8(kCaption), QString::fromUtf8(kFalsch), text, false);
 }
 
 void TToolsKalklocRechner::BerechneEntfernung(TToolsKalklocCtrlRec& R)
@@ -276,16 +278,14 @@ void TToolsKalklocRechner::Koordinaten3(TToolsKalklocCtrlRec& R)
 
 bool TToolsKalklocRechner::PruefeMinSek(double wert)
 {
-    if (wert >= 0 && wert <= 60)
-        return true;
+    if (wert >= 0 && wert <= 60) return true;
     hinweis(QStringLiteral("Minuten- und Sekundenangaben erfolgen im Bereich 0..60"));
     return false;
 }
 
 bool TToolsKalklocRechner::PruefeGrad(double wert, bool breite)
 {
-    if (wert >= 0 && wert <= (breite ? 90 : 180))
-        return true;
+    if (wert >= 0 && wert <= (breite ? 90 : 180)) return true;
     hinweis(QStringLiteral("Gradangaben erfolgen im Bereich 0..90 (Breite) und 0..180 (Länge)"));
     return false;
 }
@@ -298,13 +298,11 @@ bool TToolsKalklocRechner::koordinatenGueltig(double bGrad, double lGrad)
 bool TToolsKalklocRechner::GetLoc1(TToolsKalklocCtrlRec& R)
 {
     for (int v : {R.esbmin1_i, R.esbsec1_i, R.eslmin1_i, R.eslsec1_i})
-        if (!PruefeMinSek(v))
-            return false;
+        if (!PruefeMinSek(v)) return false;
     // Whole degrees must not be negative, and degrees with minutes and seconds must stay in range.
     const double breite = R.esbgrad1_i < 0 ? -1 : R.esbgrad1_i + R.esbmin1_i / 60.0 + R.esbsec1_i / 3600.0;
     const double laenge = R.eslgrad1_i < 0 ? -1 : R.eslgrad1_i + R.eslmin1_i / 60.0 + R.eslsec1_i / 3600.0;
-    if (!koordinatenGueltig(breite, laenge))
-        return false;
+    if (!koordinatenGueltig(breite, laenge)) return false;
     R.lsloc1_s = fkt().GetLocFromGMS(R.esbgrad1_i, R.esbmin1_i, R.esbsec1_i, breiteBuchstabe(R.eSBRicht1_i),
                                      R.eslgrad1_i, R.eslmin1_i, R.eslsec1_i, laengeBuchstabe(R.eSLRicht1_i));
     suebernahme = R.lsloc1_s;
@@ -313,12 +311,10 @@ bool TToolsKalklocRechner::GetLoc1(TToolsKalklocCtrlRec& R)
 
 bool TToolsKalklocRechner::GetLoc2(TToolsKalklocCtrlRec& R)
 {
-    if (!PruefeMinSek(R.esbmin2_d) || !PruefeMinSek(R.eslmin2_d))
-        return false;
+    if (!PruefeMinSek(R.esbmin2_d) || !PruefeMinSek(R.eslmin2_d)) return false;
     const double breite = R.esbgrad2_i < 0 ? -1 : R.esbgrad2_i + R.esbmin2_d / 60.0;
     const double laenge = R.eslgrad2_i < 0 ? -1 : R.eslgrad2_i + R.eslmin2_d / 60.0;
-    if (!koordinatenGueltig(breite, laenge))
-        return false;
+    if (!koordinatenGueltig(breite, laenge)) return false;
     R.lsloc2_s = fkt().GetLocFromGM(R.esbgrad2_i, R.esbmin2_d, breiteBuchstabe(R.eSBRicht2_i), R.eslgrad2_i,
                                     R.eslmin2_d, laengeBuchstabe(R.eSLRicht2_i));
     suebernahme = R.lsloc2_s;
@@ -327,10 +323,9 @@ bool TToolsKalklocRechner::GetLoc2(TToolsKalklocCtrlRec& R)
 
 bool TToolsKalklocRechner::GetLoc3(TToolsKalklocCtrlRec& R)
 {
-    if (!koordinatenGueltig(R.esbgrad3_d, R.eslgrad3_d))
-        return false;
-    R.lsloc3_s = fkt().GetLocFromG(R.esbgrad3_d, breiteBuchstabe(R.eSBRicht3_i), R.eslgrad3_d,
-                                   laengeBuchstabe(R.eSLRicht3_i));
+    if (!koordinatenGueltig(R.esbgrad3_d, R.eslgrad3_d)) return false;
+    R.lsloc3_s =
+        fkt().GetLocFromG(R.esbgrad3_d, breiteBuchstabe(R.eSBRicht3_i), R.eslgrad3_d, laengeBuchstabe(R.eSLRicht3_i));
     suebernahme = R.lsloc3_s;
     return true;
 }

@@ -31,7 +31,8 @@ public:
 extern TToolKalkLocFkt* oToolKalkLocFkt;
 
 // The data record exchanged between the calculator's computations and its window.
-struct TToolsKalklocCtrlRec {
+struct TToolsKalklocCtrlRec
+{
     // Distance.
     QString eLoc1_s, eLoc2_s, lQRB_s, lBeam_s;
     // Locator to coordinates, notation 1 (degrees, minutes, seconds).
@@ -65,7 +66,6 @@ struct TToolsKalklocCtrlRec {
 class TToolsKalklocRechner
 {
 public:
-
     void BerechneEntfernung(TToolsKalklocCtrlRec& R);
     void Koordinaten1(TToolsKalklocCtrlRec& R);
     void Koordinaten2(TToolsKalklocCtrlRec& R);

@@ -11,29 +11,37 @@ using namespace callrec;
 
 namespace {
 
-bool isCallDat(enumCall k) { return k == eCallHG || k == eCallHG2 || k == eCallHGUpd; }
-bool isCallbuch(enumCall k) { return k == eCallCB || k == eCallCB2; }
+bool isCallDat(enumCall k)
+{
+    return k == eCallHG || k == eCallHG2 || k == eCallHGUpd;
+}
+bool isCallbuch(enumCall k)
+{
+    return k == eCallCB || k == eCallCB2;
+}
 
-struct FixedField {
+struct FixedField
+{
     int off;
     int cap;
 };
 
 // Tag of a field in the call data and in the callbook (0: the layout has no such field).
-struct TagPair {
+struct TagPair
+{
     const char* name;
     uint8_t hg;
     uint8_t cb;
 };
 const TagPair kTags[] = {
-    {"DIG", 1, 1},       {"AGCW", 2, 2},      {"ExCall", 3, 3},    {"Kennung", 4, 0},  {"Name", 5, 4},
-    {"MF", 6, 5},        {"DOK", 7, 6},       {"ExCall2", 8, 0},   {"ExCall3", 9, 0},  {"Loc", 10, 7},
+    {"DIG", 1, 1},        {"AGCW", 2, 2},       {"ExCall", 3, 3},     {"Kennung", 4, 0},   {"Name", 5, 4},
+    {"MF", 6, 5},         {"DOK", 7, 6},        {"ExCall2", 8, 0},    {"ExCall3", 9, 0},   {"Loc", 10, 7},
     {"GebDatum", 11, 18}, {"EMailwww", 12, 19}, {"Mitglied", 13, 20}, {"GebJahr", 14, 21}, {"M1", 15, 8},
-    {"M2", 16, 9},       {"M3", 17, 10},      {"M4", 18, 11},      {"M5", 19, 12},     {"M6", 20, 13},
-    {"LDK", 21, 14},     {"M7", 22, 32},      {"M8", 23, 33},      {"M9", 24, 34},     {"M10", 25, 35},
-    {"QTH", 26, 15},     {"QSLvia", 0, 16},   {"CallBem", 0, 17},  {"Op1", 0, 22},     {"Op2", 0, 23},
-    {"Op3", 0, 24},      {"Op4", 0, 25},      {"Op5", 0, 26},      {"Op6", 0, 27},     {"Op7", 0, 28},
-    {"Op8", 0, 29},      {"Op9", 0, 30},      {"Op10", 0, 31},
+    {"M2", 16, 9},        {"M3", 17, 10},       {"M4", 18, 11},       {"M5", 19, 12},      {"M6", 20, 13},
+    {"LDK", 21, 14},      {"M7", 22, 32},       {"M8", 23, 33},       {"M9", 24, 34},      {"M10", 25, 35},
+    {"QTH", 26, 15},      {"QSLvia", 0, 16},    {"CallBem", 0, 17},   {"Op1", 0, 22},      {"Op2", 0, 23},
+    {"Op3", 0, 24},       {"Op4", 0, 25},       {"Op5", 0, 26},       {"Op6", 0, 27},      {"Op7", 0, 28},
+    {"Op8", 0, 29},       {"Op9", 0, 30},       {"Op10", 0, 31},
 };
 
 uint8_t tagOf(enumCall k, const QString& name)
@@ -47,16 +55,18 @@ FixedField fixedOf(enumCall k, const QString& n)
 {
     if (k == eCallCBPv2) {
         static const std::pair<const char*, FixedField> f[] = {
-            {"Loc", {A2kLOC, 6}},      {"AGCW", {A2kAGCW, 6}},   {"DIG", {A2kDIG, 6}},      {"Name", {A2kName, 20}},
-            {"QTH", {A2kQTH, 20}},     {"QSLvia", {A2kQSLvia, 10}}, {"ExCall", {A2kExCall, 10}}, {"MF", {A2kMFno, 4}},
-            {"CallBem", {A2kCallBem, 120}}, {"DOK", {A2kDOK8, 8}}, {"M1", {A2kM1, 10}},       {"M2", {A2kM1 + 11, 10}},
-            {"M3", {A2kM1 + 22, 10}},  {"M4", {A2kM1 + 33, 10}}, {"M5", {A2kM1 + 44, 10}},   {"M6", {A2kM1 + 55, 10}}};
+            {"Loc", {A2kLOC, 6}},        {"AGCW", {A2kAGCW, 6}},   {"DIG", {A2kDIG, 6}},
+            {"Name", {A2kName, 20}},     {"QTH", {A2kQTH, 20}},    {"QSLvia", {A2kQSLvia, 10}},
+            {"ExCall", {A2kExCall, 10}}, {"MF", {A2kMFno, 4}},     {"CallBem", {A2kCallBem, 120}},
+            {"DOK", {A2kDOK8, 8}},       {"M1", {A2kM1, 10}},      {"M2", {A2kM1 + 11, 10}},
+            {"M3", {A2kM1 + 22, 10}},    {"M4", {A2kM1 + 33, 10}}, {"M5", {A2kM1 + 44, 10}},
+            {"M6", {A2kM1 + 55, 10}}};
         for (const auto& [name, ff] : f)
             if (n == QLatin1String(name)) return ff;
     } else if (k == eCallHGPv2) {
-        static const std::pair<const char*, FixedField> f[] = {{"DIG", {Pv2DIG, 5}},   {"AGCW", {Pv2AGCW, 5}},
-                                                                {"ExCall", {Pv2ExCall, 9}}, {"Name", {Pv2Name, 20}},
-                                                                {"MF", {Pv2MF, 5}},     {"DOK", {Pv2DOK, 5}}};
+        static const std::pair<const char*, FixedField> f[] = {{"DIG", {Pv2DIG, 5}},       {"AGCW", {Pv2AGCW, 5}},
+                                                               {"ExCall", {Pv2ExCall, 9}}, {"Name", {Pv2Name, 20}},
+                                                               {"MF", {Pv2MF, 5}},         {"DOK", {Pv2DOK, 5}}};
         for (const auto& [name, ff] : f)
             if (n == QLatin1String(name)) return ff;
     } else if (k == eCallContLoc && n == QLatin1String("Loc")) {
@@ -65,7 +75,10 @@ FixedField fixedOf(enumCall k, const QString& n)
     return {0, 0};
 }
 
-QString upperKey(const QString& s) { return cp1252::upper(s); }
+QString upperKey(const QString& s)
+{
+    return cp1252::upper(s);
+}
 
 } // namespace
 
@@ -73,8 +86,8 @@ QString upperKey(const QString& s) { return cp1252::upper(s); }
 
 QString MemCallTable::keyOf(int keyNr, const QByteArray& stored) const
 {
-    const ByteRecord r = callrec::hasTaggedArea(m_kind) ? loadVariable(stored)
-                                                        : ByteRecord(stored, callrec::recordSize(m_kind));
+    const ByteRecord r =
+        callrec::hasTaggedArea(m_kind) ? loadVariable(stored) : ByteRecord(stored, callrec::recordSize(m_kind));
     if (keyNr == 15 && isCallDat(m_kind)) return birthdayKey(getFeld(11, r));
     const int cap = (m_kind == eCallHG || m_kind == eCallCB || m_kind == eCallHG2 || m_kind == eCallCB2 ||
                      m_kind == eCallHGUpd || m_kind == eCallContLoc)
@@ -90,7 +103,10 @@ class MemCallCursor : public CallStore
 public:
     explicit MemCallCursor(std::shared_ptr<MemCallTable> t) : m_t(std::move(t)) {}
     bool finde(int keyNr, const QString& key) override { return query(keyNr, key, true, eDBLimitAll); }
-    bool search(int keyNr, const QString& key, enumDBLimitTyp limit) override { return query(keyNr, key, false, limit); }
+    bool search(int keyNr, const QString& key, enumDBLimitTyp limit) override
+    {
+        return query(keyNr, key, false, limit);
+    }
     bool naechste() override
     {
         if (m_pos < 0 || m_limit1 || m_pos + 1 >= int(m_order.size())) return end();
@@ -126,7 +142,8 @@ private:
     {
         m_limit1 = limit == eDBLimit1;
         std::vector<std::pair<QString, int>> v;
-        for (const auto& [id, bytes] : m_t->m_rows) v.emplace_back(m_t->keyOf(keyNr, bytes), id);
+        for (const auto& [id, bytes] : m_t->m_rows)
+            v.emplace_back(m_t->keyOf(keyNr, bytes), id);
         std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
             const int c = prefixkeys::compareKeyText(a.first, b.first);
             return c != 0 ? c < 0 : a.second < b.second;
@@ -151,14 +168,17 @@ private:
 
 } // namespace
 
-std::unique_ptr<CallStore> MemCallTable::openCursor() { return std::make_unique<MemCallCursor>(shared_from_this()); }
+std::unique_ptr<CallStore> MemCallTable::openCursor()
+{
+    return std::make_unique<MemCallCursor>(shared_from_this());
+}
 
 // --- registry --------------------------------------------------------------------------------------------
 
 QString ToDatCall::GetDatName(enumCall was)
 {
     static const char* const names[] = {"PV6CALL", "PV6CBUCH", "PV5CALL2", "PV5CBUCH2", "PVCNOTE",
-                                         "PVCBUCH", "PVCALL",   "PVCCL",    ""};
+                                        "PVCBUCH", "PVCALL",   "PVCCL",    ""};
     return size_t(was) < 9 ? QString::fromLatin1(names[was]) : QString();
 }
 
@@ -166,23 +186,42 @@ QStringList ToDatCall::columnList(enumCall was)
 {
     QStringList l;
     if (was == eCallHG || was == eCallHG2) {
-        l << "Call:string:KEY" << "CD_DIG:string:KEY" << "CD_AGCW:string:KEY" << "CD_EXCALL:string:KEY"
-          << "CD_Kennung:string:KEY" << "CD_MF:string:KEY" << "CD_DOK:string:KEY" << "CD_LDK:string:KEY";
-        for (int i = 1; i <= 10; ++i) l << QStringLiteral("CD_M%1:string:KEY").arg(i);
-        l << "CD_GebDatum:string:KEY" << "Rec:BLOB:";
+        l << "Call:string:KEY"
+          << "CD_DIG:string:KEY"
+          << "CD_AGCW:string:KEY"
+          << "CD_EXCALL:string:KEY"
+          << "CD_Kennung:string:KEY"
+          << "CD_MF:string:KEY"
+          << "CD_DOK:string:KEY"
+          << "CD_LDK:string:KEY";
+        for (int i = 1; i <= 10; ++i)
+            l << QStringLiteral("CD_M%1:string:KEY").arg(i);
+        l << "CD_GebDatum:string:KEY"
+          << "Rec:BLOB:";
     } else if (was == eCallCB || was == eCallCB2) {
-        l << "cbCall:string:KEY" << "CB_DIG:string:KEY" << "CB_AGCW:string:KEY" << "CB_EXCALL:string:KEY"
-          << "CB_NAME:string:KEY" << "CB_MF:string:KEY" << "CB_DOK:string:KEY" << "CB_LDK:string:KEY";
-        for (int i = 1; i <= 10; ++i) l << QStringLiteral("CB_M%1:string:KEY").arg(i);
+        l << "cbCall:string:KEY"
+          << "CB_DIG:string:KEY"
+          << "CB_AGCW:string:KEY"
+          << "CB_EXCALL:string:KEY"
+          << "CB_NAME:string:KEY"
+          << "CB_MF:string:KEY"
+          << "CB_DOK:string:KEY"
+          << "CB_LDK:string:KEY";
+        for (int i = 1; i <= 10; ++i)
+            l << QStringLiteral("CB_M%1:string:KEY").arg(i);
         l << "Rec:BLOB:";
     } else if (was == eCallCBNotiz) {
-        l << "cnCall:string:KEY" << "Rec:BLOB:";
+        l << "cnCall:string:KEY"
+          << "Rec:BLOB:";
     } else if (was == eCallCBPv2) {
-        l << "cbCall:string:KEY" << "Rec:BLOB:";
+        l << "cbCall:string:KEY"
+          << "Rec:BLOB:";
     } else if (was == eCallHGPv2) {
-        l << "Call:string:KEY" << "Rec:BLOB:";
+        l << "Call:string:KEY"
+          << "Rec:BLOB:";
     } else if (was == eCallContLoc) {
-        l << "Call:string" << "Rec:BLOB:";
+        l << "Call:string"
+          << "Rec:BLOB:";
     }
     return l;
 }
@@ -249,11 +288,14 @@ void TdbCallBase::Clear()
 QString TdbCallBase::Call() const
 {
     switch (m_typ) {
-    case eCallContLoc: return QString();
+    case eCallContLoc:
+        return QString();
     case eCallCBNotiz:
     case eCallCBPv2:
-    case eCallHGPv2: return m_neuRec.shortString(4, 10);
-    default: return m_neuRec.shortString(OffCall, CapCall);
+    case eCallHGPv2:
+        return m_neuRec.shortString(4, 10);
+    default:
+        return m_neuRec.shortString(OffCall, CapCall);
     }
 }
 
@@ -264,7 +306,10 @@ void TdbCallBase::SetCall(const QString& s)
     m_neuRec.setShortString(4, cap, cp1252::upper(s).left(cap));
 }
 
-QString TdbCallBase::Notiz() const { return m_typ == eCallCBNotiz ? getNotiz(m_neuRec) : QString(); }
+QString TdbCallBase::Notiz() const
+{
+    return m_typ == eCallCBNotiz ? getNotiz(m_neuRec) : QString();
+}
 
 void TdbCallBase::SetNotiz(const QString& s)
 {
@@ -279,7 +324,10 @@ QString TdbCallBase::GebDatum() const
     return t;
 }
 
-void TdbCallBase::SetGebDatum(const QString& s) { setFeld(QStringLiteral("GebDatum"), s); }
+void TdbCallBase::SetGebDatum(const QString& s)
+{
+    setFeld(QStringLiteral("GebDatum"), s);
+}
 
 QString TdbCallBase::feld(const QString& name) const
 {

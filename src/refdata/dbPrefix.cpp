@@ -19,11 +19,23 @@ DxccChooser& chooserSlot()
     return c;
 }
 
-bool isWildcard(QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('?') || c == QLatin1Char('~'); }
-bool isDigitC(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
-bool isLetterC(QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'Z'; }
+bool isWildcard(QChar c)
+{
+    return c == QLatin1Char('#') || c == QLatin1Char('?') || c == QLatin1Char('~');
+}
+bool isDigitC(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+bool isLetterC(QChar c)
+{
+    return c.unicode() >= 'A' && c.unicode() <= 'Z';
+}
 
-QString padCut(const QString& s, int n) { return s.left(n).leftJustified(n, QLatin1Char(' ')); }
+QString padCut(const QString& s, int n)
+{
+    return s.left(n).leftJustified(n, QLatin1Char(' '));
+}
 
 // Appends the call area digit to a bare letter prefix.
 void appendAreaDigit(QString& t, const QString& call)
@@ -45,7 +57,8 @@ bool allLetters(const QString& s)
 }
 
 // Restores the global menu switch when a look-up ends.
-struct MenueGuard {
+struct MenueGuard
+{
     bool saved;
     explicit MenueGuard(bool off) : saved(oPrefix ? oPrefix->GlobPrefixMenue : true)
     {
@@ -57,12 +70,21 @@ struct MenueGuard {
     }
 };
 
-bool globMenue() { return oPrefix ? oPrefix->GlobPrefixMenue : true; }
+bool globMenue()
+{
+    return oPrefix ? oPrefix->GlobPrefixMenue : true;
+}
 
 } // namespace
 
-void setDxccChooser(DxccChooser chooser) { chooserSlot() = std::move(chooser); }
-const DxccChooser& dxccChooser() { return chooserSlot(); }
+void setDxccChooser(DxccChooser chooser)
+{
+    chooserSlot() = std::move(chooser);
+}
+const DxccChooser& dxccChooser()
+{
+    return chooserSlot();
+}
 
 TdbPrefix::TdbPrefix(enumPrefix Typ, enumTreiberTyp TreiberTyp)
     : TdbPrefixBase(Typ, TreiberTyp), LastIRec(recordSize(Typ)), LastNeuRec(recordSize(Typ))
@@ -79,15 +101,27 @@ void TdbPrefix::SetRecPrefix(const ByteRecord& TPref)
     if (isT() || isE()) setRecords(TPref);
 }
 
-ByteRecord TdbPrefix::GetRecPrefix() const { return ByteRecord(m_neuRec.bytes(), SizePrefix); }
+ByteRecord TdbPrefix::GetRecPrefix() const
+{
+    return ByteRecord(m_neuRec.bytes(), SizePrefix);
+}
 
-void TdbPrefix::CopyToEig(TdbPrefix& dbPrefixEig) const { dbPrefixEig.SetRecPrefix(GetRecPrefix()); }
+void TdbPrefix::CopyToEig(TdbPrefix& dbPrefixEig) const
+{
+    dbPrefixEig.SetRecPrefix(GetRecPrefix());
+}
 
-void TdbPrefix::CopyFromEig(const TdbPrefix& dbPrefixEig) { SetRecPrefix(dbPrefixEig.GetRecPrefix()); }
+void TdbPrefix::CopyFromEig(const TdbPrefix& dbPrefixEig)
+{
+    SetRecPrefix(dbPrefixEig.GetRecPrefix());
+}
 
 // --- positioning look-ups ----------------------------------------------------------------------------------
 
-bool TdbPrefix::FindeNr(const QString& s) { return finde(1, {s}); }
+bool TdbPrefix::FindeNr(const QString& s)
+{
+    return finde(1, {s});
+}
 
 bool TdbPrefix::FindeAutore(int i)
 {
@@ -98,7 +132,8 @@ bool TdbPrefix::FindeAutore(int i)
 bool TdbPrefix::FindeADIF(int i)
 {
     if (m_typ != ePrefix) return false;
-    PrefixFilter f{QStringLiteral("(sel='H')"), [](const ByteRecord& r) { return charField(r, OffSel) == QLatin1Char('H'); }};
+    PrefixFilter f{QStringLiteral("(sel='H')"),
+                   [](const ByteRecord& r) { return charField(r, OffSel) == QLatin1Char('H'); }};
     if (finde(13, {QString::number(i)}, &f)) return true;
     return finde(13, {QString::number(i)});
 }
@@ -217,7 +252,8 @@ bool TdbPrefix::FindePrefixPrim(const QString& pref)
     if (tscache) {
         const auto& v = *tscache;
         auto less = [](const QString& a, const QString& b) { return prefixkeys::compareKeyText(a, b) < 0; };
-        if (cachedummy > 0 && cachedummy < int(v.size()) && prefixkeys::compareKeyText(v[size_t(cachedummy)], pref) > 0 &&
+        if (cachedummy > 0 && cachedummy < int(v.size()) &&
+            prefixkeys::compareKeyText(v[size_t(cachedummy)], pref) > 0 &&
             prefixkeys::compareKeyText(v[size_t(cachedummy - 1)], pref) < 0)
             return false;
         auto it = std::lower_bound(v.begin(), v.end(), pref, less);
@@ -293,7 +329,8 @@ uint8_t TdbPrefix::FindePrefix(const QString& CallIn, int Datum, const QsoFieldS
         saveLast();
         return result;
     };
-    struct OnExit {
+    struct OnExit
+    {
         std::function<void()> f;
         bool armed = true;
         ~OnExit()
@@ -721,8 +758,10 @@ namespace {
 QString trimmedText(const QString& s)
 {
     int b = 0, e = int(s.size());
-    while (b < e && s.at(b).unicode() <= ' ') ++b;
-    while (e > b && s.at(e - 1).unicode() <= ' ') --e;
+    while (b < e && s.at(b).unicode() <= ' ')
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= ' ')
+        --e;
     return s.mid(b, e - b);
 }
 } // namespace
@@ -796,9 +835,9 @@ bool TdbPrefix::IstDeleted() const
 void TdbPrefix::Korrektur()
 {
     if (m_treiberTyp == eTreiberSQLite || !isE()) return;
-    static const char* const renames[][2] = {{"4O3", "4O"},    {"T9", "E7"},    {"ZK1N", "E5/N"}, {"ZK1/N", "E5/N"},
-                                             {"E5", "E5/N"},   {"ZK1S", "E5/S"}, {"ZK1/S", "E5/S"}, {"E50", "E5/S"},
-                                             {"ST0", "Z8"},    {"ZK2", "E6"},   {"TX0", "FK/C"}};
+    static const char* const renames[][2] = {{"4O3", "4O"},  {"T9", "E7"},     {"ZK1N", "E5/N"},  {"ZK1/N", "E5/N"},
+                                             {"E5", "E5/N"}, {"ZK1S", "E5/S"}, {"ZK1/S", "E5/S"}, {"E50", "E5/S"},
+                                             {"ST0", "Z8"},  {"ZK2", "E6"},    {"TX0", "FK/C"}};
     for (const auto& rn : renames) {
         const QString alt = QLatin1String(rn[0]), neu = QLatin1String(rn[1]);
         int guard = 0;
@@ -828,9 +867,10 @@ void TdbPrefix::InitPrefixCache(bool i)
     }
     auto less = [](const QString& a, const QString& b) { return prefixkeys::compareKeyText(a, b) < 0; };
     std::sort(tscache->begin(), tscache->end(), less);
-    tscache->erase(std::unique(tscache->begin(), tscache->end(),
-                               [](const QString& a, const QString& b) { return prefixkeys::compareKeyText(a, b) == 0; }),
-                   tscache->end());
+    tscache->erase(
+        std::unique(tscache->begin(), tscache->end(),
+                    [](const QString& a, const QString& b) { return prefixkeys::compareKeyText(a, b) == 0; }),
+        tscache->end());
 }
 
 void TdbPrefix::rebuildMerged()

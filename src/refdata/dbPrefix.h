@@ -48,8 +48,8 @@ public:
                           enumDBSearch gleich = eDBSearchAlle);
 
     // Main look-ups. Result 0 found (valid at the date), 1 not found, 2 found but not valid at the date.
-    uint8_t FindePrefix(const QString& Call, int Datum, const QsoFieldSource* qso, bool& MMenue,
-                        TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec, bool MitEigSpec);
+    uint8_t FindePrefix(const QString& Call, int Datum, const QsoFieldSource* qso, bool& MMenue, TdbPrefix* dbPrefixEig,
+                        TdbPrefix* dbPrefixSpec, bool MitEigSpec);
     uint8_t FindePrefixHeute(const QString& Call, bool Menue, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec,
                              bool MitEigSpec);
     uint8_t FindePrefixEigSpec(const QString& Call, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec);
@@ -71,7 +71,8 @@ public:
     int letzteVersuche() const { return m_versuche; }
 
 private:
-    struct Ctx {
+    struct Ctx
+    {
         const QsoFieldSource* qso = nullptr;
         bool heute = false;
         bool mmenue = false;

@@ -94,7 +94,10 @@ void TdbPrefixBase::Clear()
 // --- field accessors -------------------------------------------------------------------------------------
 
 namespace {
-QString str(const ByteRecord& r, int off, int cap) { return r.shortString(off, cap); }
+QString str(const ByteRecord& r, int off, int cap)
+{
+    return r.shortString(off, cap);
+}
 } // namespace
 
 QString TdbPrefixBase::Prefix() const
@@ -132,11 +135,14 @@ void TdbPrefixBase::SetDXCC(const QString& s)
         m_neuRec.setShortString(PosOffDXCC, 6, s.left(6));
 }
 
-#define PREFIX_TEXT_FIELD(getter, setter, off, cap)                                                        \
-    QString TdbPrefixBase::getter() const { return (isT() || isE()) ? str(m_neuRec, off, cap) : QString(); } \
-    void TdbPrefixBase::setter(const QString& s)                                                           \
-    {                                                                                                      \
-        if (isT() || isE()) m_neuRec.setShortString(off, cap, s.left(cap));                                \
+#define PREFIX_TEXT_FIELD(getter, setter, off, cap)                                                                    \
+    QString TdbPrefixBase::getter() const                                                                              \
+    {                                                                                                                  \
+        return (isT() || isE()) ? str(m_neuRec, off, cap) : QString();                                                 \
+    }                                                                                                                  \
+    void TdbPrefixBase::setter(const QString& s)                                                                       \
+    {                                                                                                                  \
+        if (isT() || isE()) m_neuRec.setShortString(off, cap, s.left(cap));                                            \
     }
 
 PREFIX_TEXT_FIELD(DXCC2, SetDXCC2, OffDXCC2, CapDXCC2)
@@ -152,34 +158,46 @@ PREFIX_TEXT_FIELD(Country, SetCountry, OffCountry, CapCountry)
 PREFIX_TEXT_FIELD(Bemerk, SetBemerk, OffBemerk, CapBemerk)
 #undef PREFIX_TEXT_FIELD
 
-QString TdbPrefixBase::QSLBureau() const { return isT() ? str(m_neuRec, OffQSLBureau, CapQSLBureau) : QString(); }
+QString TdbPrefixBase::QSLBureau() const
+{
+    return isT() ? str(m_neuRec, OffQSLBureau, CapQSLBureau) : QString();
+}
 void TdbPrefixBase::SetQSLBureau(const QString& s)
 {
     if (isT()) m_neuRec.setShortString(OffQSLBureau, CapQSLBureau, s.left(CapQSLBureau));
 }
 
-#define PREFIX_CHAR_FIELD(getter, setter, off)                                                             \
-    QChar TdbPrefixBase::getter() const { return (isT() || isE()) ? charField(m_neuRec, off) : QChar(0); }  \
-    void TdbPrefixBase::setter(QChar c)                                                                    \
-    {                                                                                                      \
-        if (isT() || isE()) setCharField(m_neuRec, off, c);                                                \
+#define PREFIX_CHAR_FIELD(getter, setter, off)                                                                         \
+    QChar TdbPrefixBase::getter() const                                                                                \
+    {                                                                                                                  \
+        return (isT() || isE()) ? charField(m_neuRec, off) : QChar(0);                                                 \
+    }                                                                                                                  \
+    void TdbPrefixBase::setter(QChar c)                                                                                \
+    {                                                                                                                  \
+        if (isT() || isE()) setCharField(m_neuRec, off, c);                                                            \
     }
 PREFIX_CHAR_FIELD(VonChar, SetVonChar, OffVonChar)
 PREFIX_CHAR_FIELD(IstPref, SetIstPref, OffIstPref)
 PREFIX_CHAR_FIELD(Sel, SetSel, OffSel)
 #undef PREFIX_CHAR_FIELD
 
-bool TdbPrefixBase::InOff() const { return (isT() || isE()) && m_neuRec.boolean(OffInoff); }
+bool TdbPrefixBase::InOff() const
+{
+    return (isT() || isE()) && m_neuRec.boolean(OffInoff);
+}
 void TdbPrefixBase::SetInOff(bool b)
 {
     if (isT() || isE()) m_neuRec.setBoolean(OffInoff, b);
 }
 
-#define PREFIX_INT_FIELD(getter, setter, off)                                                              \
-    int TdbPrefixBase::getter() const { return (isT() || isE()) ? m_neuRec.i32(off) : 0; }                 \
-    void TdbPrefixBase::setter(int v)                                                                      \
-    {                                                                                                      \
-        if (isT() || isE()) m_neuRec.setI32(off, v);                                                       \
+#define PREFIX_INT_FIELD(getter, setter, off)                                                                          \
+    int TdbPrefixBase::getter() const                                                                                  \
+    {                                                                                                                  \
+        return (isT() || isE()) ? m_neuRec.i32(off) : 0;                                                               \
+    }                                                                                                                  \
+    void TdbPrefixBase::setter(int v)                                                                                  \
+    {                                                                                                                  \
+        if (isT() || isE()) m_neuRec.setI32(off, v);                                                                   \
     }
 PREFIX_INT_FIELD(seit, SetSeit, OffSeit)
 PREFIX_INT_FIELD(bis, SetBis, OffBis)
@@ -206,31 +224,46 @@ void TdbPrefixBase::SetADIFNr(int n)
         m_neuRec.setI32(AdifOffNr, n);
 }
 
-uint8_t TdbPrefixBase::Farbe() const { return m_typ == ePrefixADIFFarbe ? m_neuRec.u8(AdifOffFarbe) : 0; }
+uint8_t TdbPrefixBase::Farbe() const
+{
+    return m_typ == ePrefixADIFFarbe ? m_neuRec.u8(AdifOffFarbe) : 0;
+}
 void TdbPrefixBase::SetFarbe(uint8_t f)
 {
     if (m_typ == ePrefixADIFFarbe) m_neuRec.setU8(AdifOffFarbe, f);
 }
 
-#define POS_INT_FIELD(getter, setter, off)                                                                 \
-    int TdbPrefixBase::getter() const { return m_typ == ePrefixPos ? m_neuRec.i32(off) : 0; }              \
-    void TdbPrefixBase::setter(int v)                                                                      \
-    {                                                                                                      \
-        if (m_typ == ePrefixPos) m_neuRec.setI32(off, v);                                                  \
+#define POS_INT_FIELD(getter, setter, off)                                                                             \
+    int TdbPrefixBase::getter() const                                                                                  \
+    {                                                                                                                  \
+        return m_typ == ePrefixPos ? m_neuRec.i32(off) : 0;                                                            \
+    }                                                                                                                  \
+    void TdbPrefixBase::setter(int v)                                                                                  \
+    {                                                                                                                  \
+        if (m_typ == ePrefixPos) m_neuRec.setI32(off, v);                                                              \
     }
 POS_INT_FIELD(PosOffsetX, SetPosOffsetX, PosOffOffsetX)
 POS_INT_FIELD(PosOffsetY, SetPosOffsetY, PosOffOffsetY)
 POS_INT_FIELD(Groesse, SetGroesse, PosOffGroesse)
 #undef POS_INT_FIELD
 
-double TdbPrefixBase::Long() const { return m_typ == ePrefixPos ? double(m_neuRec.f32(PosOffLong)) : 0.0; }
+double TdbPrefixBase::Long() const
+{
+    return m_typ == ePrefixPos ? double(m_neuRec.f32(PosOffLong)) : 0.0;
+}
 void TdbPrefixBase::SetLong(double v)
 {
     if (m_typ == ePrefixPos) m_neuRec.setF32(PosOffLong, float(v));
 }
-double TdbPrefixBase::Lat() const { return m_typ == ePrefixPos ? double(m_neuRec.f32(PosOffLat)) : 0.0; }
+double TdbPrefixBase::Lat() const
+{
+    return m_typ == ePrefixPos ? double(m_neuRec.f32(PosOffLat)) : 0.0;
+}
 void TdbPrefixBase::SetLat(double v)
 {
     if (m_typ == ePrefixPos) m_neuRec.setF32(PosOffLat, float(v));
 }
-int TdbPrefixBase::Nummer() const { return m_typ == ePrefixPos ? m_neuRec.i32(PosOffAutore) : 0; }
+int TdbPrefixBase::Nummer() const
+{
+    return m_typ == ePrefixPos ? m_neuRec.i32(PosOffAutore) : 0;
+}

@@ -5,11 +5,16 @@ ToDatPrefix* oDatPrefix = nullptr;
 QString ToDatPrefix::GetDatName(enumPrefix was)
 {
     switch (was) {
-    case ePrefix: return QStringLiteral("PVPREFIX");
-    case ePrefixAll: return QStringLiteral("PVPREFIXall");
-    case ePrefixEig: return QStringLiteral("PVPREFEE");
-    case ePrefixSpecial: return QStringLiteral("PVPREFES");
-    default: return QString();
+    case ePrefix:
+        return QStringLiteral("PVPREFIX");
+    case ePrefixAll:
+        return QStringLiteral("PVPREFIXall");
+    case ePrefixEig:
+        return QStringLiteral("PVPREFEE");
+    case ePrefixSpecial:
+        return QStringLiteral("PVPREFES");
+    default:
+        return QString();
     }
 }
 
@@ -17,22 +22,23 @@ QStringList ToDatPrefix::columnList(enumPrefix was)
 {
     switch (was) {
     case ePrefix:
-        return {"Prefix:string:KEY", "Menue:string:KEY", "DXCC:string:KEY", "WAZ:string:KEY", "ITU:string:KEY",
-                "Continent:string:KEY", "Country:string:KEY", "QSLBureau:string:KEY", "WAE:string:KEY",
-                "wiePref:string:KEY", "DXCC2:string:KEY", "ADIFNr:smallint:KEY", "autore:longint:KEY",
-                "sel:ansichar:KEY", "u:ansichar:KEY", "Rec:BLOB:"};
+        return {"Prefix:string:KEY",  "Menue:string:KEY",     "DXCC:string:KEY",    "WAZ:string:KEY",
+                "ITU:string:KEY",     "Continent:string:KEY", "Country:string:KEY", "QSLBureau:string:KEY",
+                "WAE:string:KEY",     "wiePref:string:KEY",   "DXCC2:string:KEY",   "ADIFNr:smallint:KEY",
+                "autore:longint:KEY", "sel:ansichar:KEY",     "u:ansichar:KEY",     "Rec:BLOB:"};
     case ePrefixAll:
-        return {"Prefix:string:KEY", "Menue:string:KEY", "DXCC:string:KEY", "wiePref:string:KEY",
-                "DXCC2:string:KEY", "autore:longint:KEY", "sel:ansichar:KEY", "u:ansichar:KEY", "Rec:BLOB:"};
+        return {"Prefix:string:KEY",  "Menue:string:KEY", "DXCC:string:KEY", "wiePref:string:KEY", "DXCC2:string:KEY",
+                "autore:longint:KEY", "sel:ansichar:KEY", "u:ansichar:KEY",  "Rec:BLOB:"};
     case ePrefixEig:
     case ePrefixSpecial:
-        return {"Menue:string:KEY", "DXCC:string:KEY", "WAZ:string:KEY", "ITU:string:KEY",
-                "Continent:string:KEY", "Country:string:KEY", "WAE:string:KEY", "wiePref:string:KEY",
-                "DXCC2:string:KEY", "ADIFNr:smallint:KEY", "autore:longint:KEY", "Prefix1:string:KEY",
-                "PrefixZus:string:KEY", "u:ansichar:KEY", "Loc:string", "Rec:BLOB:"};
+        return {"Menue:string:KEY",     "DXCC:string:KEY",     "WAZ:string:KEY",     "ITU:string:KEY",
+                "Continent:string:KEY", "Country:string:KEY",  "WAE:string:KEY",     "wiePref:string:KEY",
+                "DXCC2:string:KEY",     "ADIFNr:smallint:KEY", "autore:longint:KEY", "Prefix1:string:KEY",
+                "PrefixZus:string:KEY", "u:ansichar:KEY",      "Loc:string",         "Rec:BLOB:"};
     case ePrefixPos:
         return {"autore:longint:KEY", "Prefix:string:KEY", "Menue:string:KEY", "ADIF:longint:KEY", "Rec:BLOB:"};
-    case ePrefixADIFFarbe: return {"Nr:longint:KEY", "Rec:BLOB:"};
+    case ePrefixADIFFarbe:
+        return {"Nr:longint:KEY", "Rec:BLOB:"};
     }
     return {};
 }

@@ -37,7 +37,7 @@ public:
         }
         const QString name = ToDatPrefix::GetDatName(k);
         const QString dir = oSetups ? oSetups->DirDaten() : QString();
-        const enumTreiberTabelleGruppe gruppe = k == ePrefixAll ? eTreiberTabUserTempMem
+        const enumTreiberTabelleGruppe gruppe = k == ePrefixAll   ? eTreiberTabUserTempMem
                                                 : k == ePrefixEig ? eTreiberTabUserDaten
                                                                   : eTreiberTabDaten;
         const enumDBKonvertTyp konv = k == ePrefixAll ? eTreiberKonvertNo : eTreiberKonvertStd;
@@ -52,8 +52,8 @@ public:
                 f.SetWert(name, prefixkeys::columnValue(k, rec, name));
             }
         };
-        return initTreiber(eTreiberSQLite, holder[k], SizePrefix, SizePrefix, name, dir + name, n, nullptr, false, gruppe, konv,
-                           ToDatPrefix::columnList(k), zuordnen, local, nullptr, &keys, nullptr);
+        return initTreiber(eTreiberSQLite, holder[k], SizePrefix, SizePrefix, name, dir + name, n, nullptr, false,
+                           gruppe, konv, ToDatPrefix::columnList(k), zuordnen, local, nullptr, &keys, nullptr);
     }
     void close(enumPrefix k, TdbTreiber*& local) { CloseTreiber(eTreiberSQLite, holder[k], false, local); }
 };
@@ -68,14 +68,20 @@ PrefixTabellen& tabellen()
 class SqlPrefixStore : public PrefixStore, private TdbBase
 {
 public:
-    explicit SqlPrefixStore(enumPrefix k) : TdbBase(eTreiberSQLite), m_kind(k) { m_offen = tabellen().open(k, TreiberLocal) != 2; }
+    explicit SqlPrefixStore(enumPrefix k) : TdbBase(eTreiberSQLite), m_kind(k)
+    {
+        m_offen = tabellen().open(k, TreiberLocal) != 2;
+    }
     ~SqlPrefixStore() override
     {
         if (m_offen) tabellen().close(m_kind, TreiberLocal);
     }
     bool offen() { return m_offen && getDB(); }
 
-    TdbTreiber* getDB() override { return TreiberLocal && TreiberLocal->trCheckTreiberTyp(eTreiberSQLite) ? TreiberLocal : nullptr; }
+    TdbTreiber* getDB() override
+    {
+        return TreiberLocal && TreiberLocal->trCheckTreiberTyp(eTreiberSQLite) ? TreiberLocal : nullptr;
+    }
     uint8_t getHauptKeyNr() override { return uint8_t(prefixkeys::mainKey(m_kind)); }
 
     bool finde(int keyNr, const QStringList& parts, const PrefixFilter* f) override
@@ -86,7 +92,10 @@ public:
     {
         return m_row = Search(parts.join(sqlTrenner()), keyNr, limit, eDBSearchAlle, f ? f->sql : QString());
     }
-    bool erste(int keyNr, const PrefixFilter* f) override { return m_row = Erste(keyNr, eDBLimitAll, f ? f->sql : QString()); }
+    bool erste(int keyNr, const PrefixFilter* f) override
+    {
+        return m_row = Erste(keyNr, eDBLimitAll, f ? f->sql : QString());
+    }
     bool naechste() override { return m_row = Naechste(false, true); }
     bool hasRow() const override { return m_row; }
     ByteRecord row() const override
@@ -128,7 +137,8 @@ public:
         if (prefix.isEmpty()) return 0;
         // Compared as text (no LIKE), the literal quoted: a "%", "_" or "'" in the prefix is just a character.
         const int vorher = count();
-        LoescheSQL(QStringLiteral("substr(Prefix, 1, %1) = %2 COLLATE NOCASE").arg(prefix.size()).arg(sqlLiteral(prefix)));
+        LoescheSQL(
+            QStringLiteral("substr(Prefix, 1, %1) = %2 COLLATE NOCASE").arg(prefix.size()).arg(sqlLiteral(prefix)));
         return vorher - count();
     }
     int count() const override { return const_cast<SqlPrefixStore*>(this)->Zaehle(QString(), QStringLiteral("*")); }

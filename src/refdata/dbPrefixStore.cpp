@@ -9,23 +9,51 @@ namespace prefixkeys {
 
 QStringList keyColumns(enumPrefix kind, int keyNr)
 {
-    static const std::vector<QStringList> tab = {
-        {"Prefix"}, {"DXCC", "Prefix"}, {"Prefix", "Menue"}, {"WAZ", "Prefix"}, {"ITU", "Prefix"},
-        {"Continent", "Prefix"}, {"Country", "Prefix"}, {"QSLBureau", "Prefix"}, {"WAE"}, {"u", "Prefix"},
-        {"wiePref"}, {"DXCC2"}, {"ADIFNr"}, {"sel", "DXCC"}, {"autore"}};
-    static const std::vector<QStringList> all = {{"Prefix"}, {"DXCC", "Prefix"}, {"Prefix", "Menue"},
-                                                 {"u", "Prefix"}, {"wiePref"}, {"DXCC2"}, {"autore"}};
-    static const std::vector<QStringList> eig = {
-        {"Prefix1"}, {"DXCC", "Prefix1"}, {"Prefix1", "Menue"}, {"WAZ", "Prefix1"}, {"ITU", "Prefix1"},
-        {"Continent", "Prefix1"}, {"Country", "Prefix1"}, {"PrefixZus", "Prefix1"}, {"WAE"}, {"u", "Prefix1"},
-        {"wiePref"}, {"DXCC2"}, {"Prefix1", "PrefixZus"}, {"autore"}};
+    static const std::vector<QStringList> tab = {{"Prefix"},
+                                                 {"DXCC", "Prefix"},
+                                                 {"Prefix", "Menue"},
+                                                 {"WAZ", "Prefix"},
+                                                 {"ITU", "Prefix"},
+                                                 {"Continent", "Prefix"},
+                                                 {"Country", "Prefix"},
+                                                 {"QSLBureau", "Prefix"},
+                                                 {"WAE"},
+                                                 {"u", "Prefix"},
+                                                 {"wiePref"},
+                                                 {"DXCC2"},
+                                                 {"ADIFNr"},
+                                                 {"sel", "DXCC"},
+                                                 {"autore"}};
+    static const std::vector<QStringList> all = {{"Prefix"},  {"DXCC", "Prefix"}, {"Prefix", "Menue"}, {"u", "Prefix"},
+                                                 {"wiePref"}, {"DXCC2"},          {"autore"}};
+    static const std::vector<QStringList> eig = {{"Prefix1"},
+                                                 {"DXCC", "Prefix1"},
+                                                 {"Prefix1", "Menue"},
+                                                 {"WAZ", "Prefix1"},
+                                                 {"ITU", "Prefix1"},
+                                                 {"Continent", "Prefix1"},
+                                                 {"Country", "Prefix1"},
+                                                 {"PrefixZus", "Prefix1"},
+                                                 {"WAE"},
+                                                 {"u", "Prefix1"},
+                                                 {"wiePref"},
+                                                 {"DXCC2"},
+                                                 {"Prefix1", "PrefixZus"},
+                                                 {"autore"}};
     const std::vector<QStringList>* t = nullptr;
     switch (kind) {
-    case ePrefix: t = &tab; break;
-    case ePrefixAll: t = &all; break;
+    case ePrefix:
+        t = &tab;
+        break;
+    case ePrefixAll:
+        t = &all;
+        break;
     case ePrefixEig:
-    case ePrefixSpecial: t = &eig; break;
-    default: return {};
+    case ePrefixSpecial:
+        t = &eig;
+        break;
+    default:
+        return {};
     }
     if (keyNr < 1 || keyNr > int(t->size())) return {};
     return (*t)[size_t(keyNr - 1)];
@@ -34,26 +62,37 @@ QStringList keyColumns(enumPrefix kind, int keyNr)
 int keyCount(enumPrefix kind)
 {
     switch (kind) {
-    case ePrefix: return 15;
-    case ePrefixAll: return 7;
+    case ePrefix:
+        return 15;
+    case ePrefixAll:
+        return 7;
     case ePrefixEig:
-    case ePrefixSpecial: return 14;
-    default: return 0;
+    case ePrefixSpecial:
+        return 14;
+    default:
+        return 0;
     }
 }
 
 int mainKey(enumPrefix kind)
 {
     switch (kind) {
-    case ePrefix: return 15;
-    case ePrefixAll: return 7;
+    case ePrefix:
+        return 15;
+    case ePrefixAll:
+        return 7;
     case ePrefixEig:
-    case ePrefixSpecial: return 14;
-    default: return 1;
+    case ePrefixSpecial:
+        return 14;
+    default:
+        return 1;
     }
 }
 
-bool isNumericColumn(const QString& c) { return c == QLatin1String("autore") || c == QLatin1String("ADIFNr"); }
+bool isNumericColumn(const QString& c)
+{
+    return c == QLatin1String("autore") || c == QLatin1String("ADIFNr");
+}
 
 QString columnValue(enumPrefix kind, const ByteRecord& r, const QString& c)
 {
@@ -111,7 +150,8 @@ QByteArray sortForm(const QString& column, const QString& value)
         const qint64 v = value.trimmed().toLongLong();
         const quint64 u = quint64(v) ^ (quint64(1) << 63);
         QByteArray b(8, '\0');
-        for (int i = 0; i < 8; ++i) b[i] = char((u >> (56 - 8 * i)) & 0xFF);
+        for (int i = 0; i < 8; ++i)
+            b[i] = char((u >> (56 - 8 * i)) & 0xFF);
         return b;
     }
     return fold(value);
@@ -123,7 +163,8 @@ bool likeAt(const QByteArray& p, int pi, const QByteArray& t, int ti)
     while (pi < p.size()) {
         const char pc = p[pi];
         if (pc == '%') {
-            while (pi < p.size() && p[pi] == '%') ++pi;
+            while (pi < p.size() && p[pi] == '%')
+                ++pi;
             if (pi == p.size()) return true;
             for (int k = ti; k <= t.size(); ++k)
                 if (likeAt(p, pi, t, k)) return true;
@@ -138,7 +179,10 @@ bool likeAt(const QByteArray& p, int pi, const QByteArray& t, int ti)
 }
 } // namespace
 
-bool likeMatch(const QString& pattern, const QString& text) { return likeAt(fold(pattern), 0, fold(text), 0); }
+bool likeMatch(const QString& pattern, const QString& text)
+{
+    return likeAt(fold(pattern), 0, fold(text), 0);
+}
 
 } // namespace prefixkeys
 
@@ -201,7 +245,8 @@ const std::vector<MemPrefixTable::Entry>& MemPrefixTable::index(int keyNr)
     for (const auto& [a, r] : m_rows) {
         Entry e;
         e.autore = a;
-        for (const QString& c : cols) e.cols.push_back(prefixkeys::sortForm(c, prefixkeys::columnValue(m_kind, r, c)));
+        for (const QString& c : cols)
+            e.cols.push_back(prefixkeys::sortForm(c, prefixkeys::columnValue(m_kind, r, c)));
         idx.push_back(std::move(e));
     }
     std::stable_sort(idx.begin(), idx.end(), [](const Entry& x, const Entry& y) {
@@ -280,7 +325,8 @@ public:
             const QString p = prefixkeys::columnValue(k, *r, QStringLiteral("Prefix"));
             if (prefixkeys::compareKeyText(p.left(prefix.size()), prefix) == 0) victims.push_back(e.autore);
         }
-        for (int a : victims) m_t->remove(a);
+        for (int a : victims)
+            m_t->remove(a);
         return int(victims.size());
     }
     int count() const override { return m_t->size(); }
@@ -329,13 +375,13 @@ private:
             const int lit = pu >= 0 ? qMin(pc, pu) : pc;
             probe.push_back(prefixkeys::sortForm(m_cols[int(m_eq.size())], m_like.left(lit)));
         }
-        auto it = std::lower_bound(idx.begin(), idx.end(), probe, [](const MemPrefixTable::Entry& e,
-                                                                      const std::vector<QByteArray>& p) {
-            for (size_t i = 0; i < p.size(); ++i) {
-                if (e.cols[i] != p[i]) return e.cols[i] < p[i];
-            }
-            return false;
-        });
+        auto it = std::lower_bound(idx.begin(), idx.end(), probe,
+                                   [](const MemPrefixTable::Entry& e, const std::vector<QByteArray>& p) {
+                                       for (size_t i = 0; i < p.size(); ++i) {
+                                           if (e.cols[i] != p[i]) return e.cols[i] < p[i];
+                                       }
+                                       return false;
+                                   });
         return advance(int(it - idx.begin()));
     }
 
@@ -386,4 +432,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<PrefixStore> MemPrefixTable::openCursor() { return std::make_unique<MemCursor>(shared_from_this()); }
+std::unique_ptr<PrefixStore> MemPrefixTable::openCursor()
+{
+    return std::make_unique<MemCursor>(shared_from_this());
+}

@@ -15,7 +15,8 @@
 #include <vector>
 
 // An extra condition of a find or search: its SQL text for the storage layer and the same test on a record.
-struct PrefixFilter {
+struct PrefixFilter
+{
     QString sql;
     std::function<bool(const ByteRecord&)> pred;
 };
@@ -82,7 +83,8 @@ public:
     int size() const { return int(m_rows.size()); }
 
     // --- used by the cursors
-    struct Entry {
+    struct Entry
+    {
         std::vector<QByteArray> cols;
         int autore;
     };

@@ -10,7 +10,10 @@ ToDBFkt::ToDBFkt()
     DummyTreiber->istDummy = true;
 }
 
-ToDBFkt::~ToDBFkt() { delete DummyTreiber; }
+ToDBFkt::~ToDBFkt()
+{
+    delete DummyTreiber;
+}
 
 bool ToDBFkt::Initialisiere_Datenbanken()
 {

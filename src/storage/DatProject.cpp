@@ -24,23 +24,42 @@ namespace {
 
 constexpr int kAutore = 4; // every record kind but the label keeps its number at offset 4
 
-const enumProject kOeffnen[] = {eProjectProject,       eProjectProjectPv2, eProjectAuswertung,   eProjectLabel,
-                                eProjectLabelVorlage,  eProjectLabelVorlage2, eProjectLabelBsp,  eProjectLabelTemp,
-                                eProjectLabelNotiz,    eProjectVorlageNotiz, eProjectAuswertungNotiz};
-const enumProject kSchliessen[] = {eProjectProject,      eProjectProjectPv2, eProjectAuswertung,    eProjectLabel,
-                                   eProjectLabelTemp,    eProjectLabelBsp,   eProjectLabelVorlage,  eProjectLabelVorlage2,
-                                   eProjectLabelNotiz,   eProjectVorlageNotiz, eProjectAuswertungNotiz};
+const enumProject kOeffnen[] = {eProjectProject,      eProjectProjectPv2,    eProjectAuswertung,     eProjectLabel,
+                                eProjectLabelVorlage, eProjectLabelVorlage2, eProjectLabelBsp,       eProjectLabelTemp,
+                                eProjectLabelNotiz,   eProjectVorlageNotiz,  eProjectAuswertungNotiz};
+const enumProject kSchliessen[] = {eProjectProject,      eProjectProjectPv2,     eProjectAuswertung,
+                                   eProjectLabel,        eProjectLabelTemp,      eProjectLabelBsp,
+                                   eProjectLabelVorlage, eProjectLabelVorlage2,  eProjectLabelNotiz,
+                                   eProjectVorlageNotiz, eProjectAuswertungNotiz};
 
-bool istProjekt(enumProject k) { return k == eProjectProject || k == eProjectProjectPv2 || k == eProjectProjectTemp; }
-bool istLabel(enumProject k) { return k >= eProjectLabel && k <= eProjectLabelTemp; }
-bool istNotiz(enumProject k) { return k >= eProjectLabelNotiz && k <= eProjectAuswertungNotiz; }
+bool istProjekt(enumProject k)
+{
+    return k == eProjectProject || k == eProjectProjectPv2 || k == eProjectProjectTemp;
+}
+bool istLabel(enumProject k)
+{
+    return k >= eProjectLabel && k <= eProjectLabelTemp;
+}
+bool istNotiz(enumProject k)
+{
+    return k >= eProjectLabelNotiz && k <= eProjectAuswertungNotiz;
+}
 
-QString zahl(qint64 v) { return QString::number(v); }
+QString zahl(qint64 v)
+{
+    return QString::number(v);
+}
 // One 8-bit character as a column text; character code 0 gives the empty text.
-QString zeichen(uint8_t c) { return c == 0 ? QString() : QString(cp1252::toChar(c)); }
+QString zeichen(uint8_t c)
+{
+    return c == 0 ? QString() : QString(cp1252::toChar(c));
+}
 
 // The link form of a number in a key of the old files.
-IFDKeyStr link(int32_t v) { return OOPShell::LinkToKey(v); }
+IFDKeyStr link(int32_t v)
+{
+    return OOPShell::LinkToKey(v);
+}
 // A stored short string's bytes, padded with blanks or cut to exactly n bytes (no code page in between).
 IFDKeyStr padCut(const ByteRecord& r, int off, int cap, int n)
 {
@@ -55,12 +74,17 @@ QString ordner(enumProject was, enumTreiberTyp TreiberTyp)
     const ToSetupDirs d = oSetups->getDirs();
     switch (was) {
     case eProjectProject:
-    case eProjectProjectTemp: return TreiberTyp == eTreiberIsam ? d.DirEinstellungen : d.DirLogbuch;
-    case eProjectProjectPv2: return d.DirImport;
+    case eProjectProjectTemp:
+        return TreiberTyp == eTreiberIsam ? d.DirEinstellungen : d.DirLogbuch;
+    case eProjectProjectPv2:
+        return d.DirImport;
     case eProjectAuswertung:
-    case eProjectAuswertungNotiz: return d.DirDiplom;
-    case eProjectLabelTemp: return d.DirTemp;
-    default: return d.DirDaten;
+    case eProjectAuswertungNotiz:
+        return d.DirDiplom;
+    case eProjectLabelTemp:
+        return d.DirTemp;
+    default:
+        return d.DirDaten;
     }
 }
 
@@ -68,14 +92,20 @@ enumTreiberTabelleGruppe gruppe(enumProject was, bool temp)
 {
     switch (was) {
     case eProjectProject:
-    case eProjectProjectTemp: return temp ? eTreiberTabUserTempMem : eTreiberTabUserLogbuch;
-    case eProjectProjectPv2: return eTreiberTabUserImport;
+    case eProjectProjectTemp:
+        return temp ? eTreiberTabUserTempMem : eTreiberTabUserLogbuch;
+    case eProjectProjectPv2:
+        return eTreiberTabUserImport;
     case eProjectAuswertung:
-    case eProjectAuswertungNotiz: return eTreiberTabUserDiplom2;
+    case eProjectAuswertungNotiz:
+        return eTreiberTabUserDiplom2;
     case eProjectLabel:
-    case eProjectLabelNotiz: return eTreiberTabUserLabel;
-    case eProjectLabelTemp: return eTreiberTabUserTempMem;
-    default: return eTreiberTabLabel;
+    case eProjectLabelNotiz:
+        return eTreiberTabUserLabel;
+    case eProjectLabelTemp:
+        return eTreiberTabUserTempMem;
+    default:
+        return eTreiberTabLabel;
     }
 }
 
@@ -84,12 +114,15 @@ enumDBKonvertTyp konvertTyp(enumProject was)
     switch (was) {
     case eProjectProject:
     case eProjectProjectTemp:
-    case eProjectLabelTemp: return eTreiberKonvertNo;
+    case eProjectLabelTemp:
+        return eTreiberKonvertNo;
     case eProjectLabel:
     case eProjectLabelVorlage:
     case eProjectLabelVorlage2:
-    case eProjectLabelBsp: return eTreiberKonvertStd;
-    default: return eTreiberKonvertAutokey;
+    case eProjectLabelBsp:
+        return eTreiberKonvertStd;
+    default:
+        return eTreiberKonvertAutokey;
     }
 }
 
@@ -126,12 +159,16 @@ TdbTreiber*& ToDatProject::holder(enumProject was)
 
 QString ToDatProject::GetDatName(enumProject was)
 {
-    static const char* const namen[kAnzProjectKinds] = {"PV6PRO",   "PVPRO",    "PVDIPA",  "PVLABELS", "PVLABELV", "PVLABELV2",
-                                                        "PVLABELB", "PVLTEMP",  "PVLABELN", "PVLABENV", "PVDIPA",  "PV6PRO"};
+    static const char* const namen[kAnzProjectKinds] = {"PV6PRO",   "PVPRO",     "PVDIPA",   "PVLABELS",
+                                                        "PVLABELV", "PVLABELV2", "PVLABELB", "PVLTEMP",
+                                                        "PVLABELN", "PVLABENV",  "PVDIPA",   "PV6PRO"};
     return int(was) < kAnzProjectKinds ? QString::fromLatin1(namen[was]) : QString();
 }
 
-QString ToDatProject::TempLabelName(uint8_t Nr) { return QStringLiteral("PVLTEMP%1").arg(int(Nr), 4, 10, QLatin1Char('0')); }
+QString ToDatProject::TempLabelName(uint8_t Nr)
+{
+    return QStringLiteral("PVLTEMP%1").arg(int(Nr), 4, 10, QLatin1Char('0'));
+}
 
 int ToDatProject::SatzGroesse(enumProject was)
 {
@@ -167,7 +204,9 @@ ToKeys ToDatProject::Schluessel(enumProject was)
         k.add(8, true, QStringLiteral("LL_Importdatei"));
         k.add(20, true, QStringLiteral("Bemerkung"));
         break;
-    case eProjectProjectPv2: k.add(20, true, QStringLiteral("Name")); break;
+    case eProjectProjectPv2:
+        k.add(20, true, QStringLiteral("Name"));
+        break;
     case eProjectAuswertung:
         k.add(30, true, QStringLiteral("Name"));
         k.add(31, true, QStringLiteral("mark,Name"));
@@ -175,7 +214,8 @@ ToKeys ToDatProject::Schluessel(enumProject was)
         k.add(3, true, QStringLiteral("Ergebnis DESC"));
         k.add(5, true, QStringLiteral("RefLBProject"));
         break;
-    default: break;
+    default:
+        break;
     }
     return k;
 }
@@ -183,21 +223,24 @@ ToKeys ToDatProject::Schluessel(enumProject was)
 QStringList ToDatProject::Spalten(enumProject was)
 {
     if (istLabel(was))
-        return {QStringLiteral("lfdNummer:longint:KEY"), QStringLiteral("Gruppe:string:KEY"), QStringLiteral("Name:string:KEY"),
-                QStringLiteral("Rec:BLOB:")};
+        return {QStringLiteral("lfdNummer:longint:KEY"), QStringLiteral("Gruppe:string:KEY"),
+                QStringLiteral("Name:string:KEY"), QStringLiteral("Rec:BLOB:")};
     if (istNotiz(was)) return {QStringLiteral("autore:longint:KEY"), QStringLiteral("Rec:BLOB:")};
     switch (was) {
     case eProjectProject:
     case eProjectProjectTemp:
-        return {QStringLiteral("autore:longint:KEY"), QStringLiteral("Name:string:KEY"), QStringLiteral("LL_Importdatei:string:KEY"),
-                QStringLiteral("Bemerkung:string:KEY"), QStringLiteral("Rec:BLOB:")};
-    case eProjectProjectPv2: return {QStringLiteral("autore:longint:KEY"), QStringLiteral("Name:string:KEY"), QStringLiteral("Rec:BLOB:")};
+        return {QStringLiteral("autore:longint:KEY"), QStringLiteral("Name:string:KEY"),
+                QStringLiteral("LL_Importdatei:string:KEY"), QStringLiteral("Bemerkung:string:KEY"),
+                QStringLiteral("Rec:BLOB:")};
+    case eProjectProjectPv2:
+        return {QStringLiteral("autore:longint:KEY"), QStringLiteral("Name:string:KEY"), QStringLiteral("Rec:BLOB:")};
     case eProjectAuswertung:
-        return {QStringLiteral("autore:longint:KEY"),  QStringLiteral("Name:string:KEY"),
-                QStringLiteral("mark:ansichar:KEY"),   QStringLiteral("Kennz:ansichar:KEY"),
-                QStringLiteral("Ergebnis:byte:KEY"),   QStringLiteral("RefLBProject:longint:KEY"),
-                QStringLiteral("Bemerkung:string"),    QStringLiteral("Rec:BLOB:")};
-    default: return {};
+        return {QStringLiteral("autore:longint:KEY"), QStringLiteral("Name:string:KEY"),
+                QStringLiteral("mark:ansichar:KEY"),  QStringLiteral("Kennz:ansichar:KEY"),
+                QStringLiteral("Ergebnis:byte:KEY"),  QStringLiteral("RefLBProject:longint:KEY"),
+                QStringLiteral("Bemerkung:string"),   QStringLiteral("Rec:BLOB:")};
+    default:
+        return {};
     }
 }
 
@@ -211,30 +254,37 @@ IFDKeyStr ToDatProject::IsamSchluessel(enumProject was, const ByteRecord& r, uin
     if (istProjekt(was)) {
         using O = TRecProject::Off;
         switch (keyNr) {
-        case 2: return padCut(r, O::Name, 20, 20);
+        case 2:
+            return padCut(r, O::Name, 20, 20);
         case 3:
             if (was == eProjectProjectPv2) break;
             return padCut(r, O::LL + TLLogbuch::Off::ImportDatei, 255, 8);
         case 4:
             if (was == eProjectProjectPv2) break;
             return padCut(r, O::Bemerkung, 200, 20);
-        default: break;
+        default:
+            break;
         }
         return IFDKeyStr();
     }
     if (was == eProjectAuswertung) {
         using O = TAuswertung::Off;
         switch (keyNr) {
-        case 2: return padCut(r, O::Name, 100, 30);
-        case 3: return QByteArray(1, char(r.u8(O::Mark))) + padCut(r, O::Name, 100, 30);
-        case 4: return QByteArray(1, char(r.u8(O::Kennz))) + padCut(r, O::Name, 100, 30);
+        case 2:
+            return padCut(r, O::Name, 100, 30);
+        case 3:
+            return QByteArray(1, char(r.u8(O::Mark))) + padCut(r, O::Name, 100, 30);
+        case 4:
+            return QByteArray(1, char(r.u8(O::Kennz))) + padCut(r, O::Name, 100, 30);
         case 5: {
             // The result counts from 0 to 100; a larger stored value sorts as 100, so the key keeps three digits.
             const int e = qMin(int(r.u8(O::ergebnis)), 100);
             return QByteArray::number(100 - e).rightJustified(3, '0');
         }
-        case 6: return link(r.i32(O::RefLBProject));
-        default: break;
+        case 6:
+            return link(r.i32(O::RefLBProject));
+        default:
+            break;
         }
     }
     return IFDKeyStr();
@@ -258,7 +308,8 @@ void ToDatProject::FelderZuordnen(enumProject was, ByteRecord& r, TSqliteFelder&
             f.SetWert(QStringLiteral("LL_Importdatei"), r.shortString(O::LL + TLLogbuch::Off::ImportDatei, 255));
         }
         // The older generation's table gets its stored length too: a row without one could not be read back.
-        f.SetWert(QStringLiteral("RecSize"), zahl(TRecProject::FesterTeil + qBound(0, r.i32(O::LBlockGroesse), TRecProject::BlockGroesse)));
+        f.SetWert(QStringLiteral("RecSize"),
+                  zahl(TRecProject::FesterTeil + qBound(0, r.i32(O::LBlockGroesse), TRecProject::BlockGroesse)));
     } else if (was == eProjectAuswertung) {
         using O = TAuswertung::Off;
         f.SetWert(QStringLiteral("autore"), zahl(r.i32(kAutore)));
@@ -278,7 +329,8 @@ void ToDatProject::FelderZuordnen(enumProject was, ByteRecord& r, TSqliteFelder&
     } else if (istNotiz(was)) {
         f.SetWert(QStringLiteral("autore"), zahl(r.i32(kAutore)));
         f.SetWert(QStringLiteral("RecSize"),
-                  zahl(TRecLabelNotiz::FesterTeil + qBound(0, r.i32(TRecLabelNotiz::Off::Laenge), TRecLabelNotiz::BlockGroesse)));
+                  zahl(TRecLabelNotiz::FesterTeil +
+                       qBound(0, r.i32(TRecLabelNotiz::Off::Laenge), TRecLabelNotiz::BlockGroesse)));
     }
 }
 
@@ -293,15 +345,17 @@ bool ToDatProject::oeffne(enumProject was, bool temp, TdbTreiber*& TreiberLocal,
         name = TempLabelName(Nr);
         if (!folder.isEmpty()) QDir().mkpath(folder);
     }
-    const bool ordnerBehalten = was == eProjectLabel || was == eProjectLabelNotiz || was == eProjectLabelVorlage || was == eProjectLabelBsp;
+    const bool ordnerBehalten =
+        was == eProjectLabel || was == eProjectLabelNotiz || was == eProjectLabelVorlage || was == eProjectLabelBsp;
     std::optional<TextWaechter> waechter;
     if (ordnerBehalten) waechter.emplace(GlobProgrammPfad);
     const enumProject k = was;
     const uint8_t r = initTreiber(
         TreiberTyp, h, SatzGroesse(was), FesterTeil(was), name, folder + name, keys.getLen(),
-        [k](const ByteRecord& rec, uint16_t nr) { return IsamSchluessel(k, rec, nr); }, false, gruppe(was, temp), konvertTyp(was),
-        Spalten(was), [k](ByteRecord& rec, TSqliteFelder& f, bool in, TSqLiteDriver*) { FelderZuordnen(k, rec, f, in); }, TreiberLocal,
-        nullptr, &keys, nullptr);
+        [k](const ByteRecord& rec, uint16_t nr) { return IsamSchluessel(k, rec, nr); }, false, gruppe(was, temp),
+        konvertTyp(was), Spalten(was),
+        [k](ByteRecord& rec, TSqliteFelder& f, bool in, TSqLiteDriver*) { FelderZuordnen(k, rec, f, in); },
+        TreiberLocal, nullptr, &keys, nullptr);
     waechter.reset();
     if (r == 2) return false;
     TdbTreiber* t = TreiberTyp == eTreiberSQLite ? TreiberLocal : h;
@@ -312,7 +366,8 @@ bool ToDatProject::oeffne(enumProject was, bool temp, TdbTreiber*& TreiberLocal,
         case eProjectProjectTemp:
             if (isam) SetAutoKey_(h, 1, kAutore, TreiberTyp);
             if (t && !t->istDummy) {
-                if (!t->trFinde(1, ToStrings::current().link2KeyStr(1, isam), eDBLimit1, QString()) && !t->trErste(1, eDBLimit1, QString()))
+                if (!t->trFinde(1, ToStrings::current().link2KeyStr(1, isam), eDBLimit1, QString()) &&
+                    !t->trErste(1, eDBLimit1, QString()))
                     t->trClear();
             }
             break;
@@ -327,13 +382,18 @@ bool ToDatProject::oeffne(enumProject was, bool temp, TdbTreiber*& TreiberLocal,
             InitFlush(t, true, TreiberTyp);
             Korrektur(eDBKorrekturStartImmer, {eProjectLabel}, TreiberTyp, TreiberLocal);
             break;
-        case eProjectLabelVorlage: Korrektur(eDBKorrekturStartImmer, {eProjectLabelVorlage}, TreiberTyp, TreiberLocal); break;
-        case eProjectLabelBsp: Korrektur(eDBKorrekturStartImmer, {eProjectLabelBsp}, TreiberTyp, TreiberLocal); break;
+        case eProjectLabelVorlage:
+            Korrektur(eDBKorrekturStartImmer, {eProjectLabelVorlage}, TreiberTyp, TreiberLocal);
+            break;
+        case eProjectLabelBsp:
+            Korrektur(eDBKorrekturStartImmer, {eProjectLabelBsp}, TreiberTyp, TreiberLocal);
+            break;
         case eProjectLabelTemp:
             if (isam && t && !t->trErste(1, eDBLimit1, QString()))
                 if (ByteRecord* b = t->trGetPRec(false)) b->setI32(kAutore, 0);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return true;
@@ -345,7 +405,8 @@ bool ToDatProject::Open(enumsetProject was, TdbTreiber*& TreiberLocal, uint8_t N
     for (enumProject e : kOeffnen) {
         const bool dabei = e == eProjectProject ? (was.contains(eProjectProject) || temp) : was.contains(e);
         if (!dabei) continue;
-        if (!oeffne(e == eProjectProject && temp ? eProjectProjectTemp : e, temp, TreiberLocal, Nr, TreiberTyp)) return false;
+        if (!oeffne(e == eProjectProject && temp ? eProjectProjectTemp : e, temp, TreiberLocal, Nr, TreiberTyp))
+            return false;
     }
     return true;
 }
@@ -354,7 +415,8 @@ void ToDatProject::Close(enumsetProject was, bool closekomplett, TdbTreiber*& Tr
 {
     if (!DBIstInitialisiert(TreiberTyp)) return;
     for (enumProject e : kSchliessen) {
-        const bool dabei = e == eProjectProject ? (was.contains(eProjectProject) || was.contains(eProjectProjectTemp)) : was.contains(e);
+        const bool dabei = e == eProjectProject ? (was.contains(eProjectProject) || was.contains(eProjectProjectTemp))
+                                                : was.contains(e);
         if (dabei) CloseTreiber(TreiberTyp, holder(e), closekomplett, TreiberLocal);
     }
 }
@@ -379,7 +441,10 @@ void ToDatProject::Korrektur(enumDBKorrektur eK, enumsetProject was, enumTreiber
         labelKorrekturGelaufen = true;
         projectKorrekturLauf(eProjectLabel, 1, TreiberTyp);
     }
-    if (was.contains(eProjectLabel) && (eK == eDBKorrekturClose || eK == eDBKorrekturUpdate)) projectKorrekturLauf(eProjectLabel, 2, TreiberTyp);
-    if (was.contains(eProjectLabelBsp) && eK == eDBKorrekturStartImmer) projectKorrekturLauf(eProjectLabelBsp, 1, TreiberTyp);
-    if (was.contains(eProjectLabelVorlage) && eK == eDBKorrekturStartImmer) projectKorrekturLauf(eProjectLabelVorlage, 1, TreiberTyp);
+    if (was.contains(eProjectLabel) && (eK == eDBKorrekturClose || eK == eDBKorrekturUpdate))
+        projectKorrekturLauf(eProjectLabel, 2, TreiberTyp);
+    if (was.contains(eProjectLabelBsp) && eK == eDBKorrekturStartImmer)
+        projectKorrekturLauf(eProjectLabelBsp, 1, TreiberTyp);
+    if (was.contains(eProjectLabelVorlage) && eK == eDBKorrekturStartImmer)
+        projectKorrekturLauf(eProjectLabelVorlage, 1, TreiberTyp);
 }

@@ -89,7 +89,10 @@ void TdbBase::LeereTabelle(bool loeschen)
     if (TdbTreiber* db = getDB()) db->trLeereTabelle(loeschen);
 }
 
-uint8_t TdbBase::wurdeKonvertiert() { return TreiberLocal ? TreiberLocal->wurdekonvertiert : 0; }
+uint8_t TdbBase::wurdeKonvertiert()
+{
+    return TreiberLocal ? TreiberLocal->wurdekonvertiert : 0;
+}
 
 ByteRecord* TdbBase::getPRec(bool erzwingen)
 {
@@ -388,10 +391,13 @@ void TdbBase::VorbereitungCopyAddSQL(TdbBase* db2)
         SqlConnectionPtr ca = a->SqLiteTreiber->connection();
         SqlConnectionPtr cb = b->SqLiteTreiber->connection();
         try {
-            while (ca->depth() > 0) ca->commit();
-            while (cb->depth() > 0) cb->commit();
+            while (ca->depth() > 0)
+                ca->commit();
+            while (cb->depth() > 0)
+                cb->commit();
             QString f = cb->fileName();
-            ca->exec(QStringLiteral("ATTACH '") + f.replace(QLatin1Char('\''), QLatin1String("''")) + QStringLiteral("' AS SecondaryDB;"));
+            ca->exec(QStringLiteral("ATTACH '") + f.replace(QLatin1Char('\''), QLatin1String("''")) +
+                     QStringLiteral("' AS SecondaryDB;"));
             CopyVorbereitet = true;
         } catch (const SqlError& e) {
             storage::errorBox(a->SqLiteTreiber->tabelleName() + QLatin1Char(' ') + e.message);

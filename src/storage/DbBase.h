@@ -19,9 +19,15 @@ public:
     bool CopyVorbereitet = false;
 
     // Virtual operations in their fixed order
-    virtual bool Finde(const QString& was, int index, bool updateNeuRec, enumDBLimitTyp dbLimit, const QString& SQLZusatz);
+    virtual bool Finde(const QString& was, int index, bool updateNeuRec, enumDBLimitTyp dbLimit,
+                       const QString& SQLZusatz);
     virtual TdbTreiber* getDB() { return nullptr; }
-    virtual void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) { Q_UNUSED(updateNeuRec); Q_UNUSED(updateIRec); Q_UNUSED(erzwingen); }
+    virtual void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen)
+    {
+        Q_UNUSED(updateNeuRec);
+        Q_UNUSED(updateIRec);
+        Q_UNUSED(erzwingen);
+    }
     virtual bool Erste(int index, enumDBLimitTyp dbLimit, const QString& SQLZusatz);
     virtual bool Letzte(int index, enumDBLimitTyp dbLimit);
     virtual bool Loesche();
@@ -44,7 +50,10 @@ public:
     {
         return Search(s, index, dbLimit, gleich, SQLZusatz);
     }
-    bool FindWithHauptKeyStr(const QString& keystr) { return Finde(keystr, getHauptKeyNr(), true, eDBLimit1, QString()); }
+    bool FindWithHauptKeyStr(const QString& keystr)
+    {
+        return Finde(keystr, getHauptKeyNr(), true, eDBLimit1, QString());
+    }
     bool FindByRef(qint64 ref);
     bool reloadRef(qint64 ref);
     bool Vorige();

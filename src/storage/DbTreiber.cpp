@@ -26,8 +26,8 @@ QString sqlTyp(const QString& typText)
 {
     const QString t = typText.toLower();
     QString r = QStringLiteral("BLOB");
-    if (t == QLatin1String("bytebool") || t == QLatin1String("int") || t == QLatin1String("byte") || t == QLatin1String("longint")
-        || t == QLatin1String("smallint"))
+    if (t == QLatin1String("bytebool") || t == QLatin1String("int") || t == QLatin1String("byte") ||
+        t == QLatin1String("longint") || t == QLatin1String("smallint"))
         r = QStringLiteral("INTEGER");
     else if (t == QLatin1String("double") || t == QLatin1String("real") || t == QLatin1String("single"))
         r = QStringLiteral("REAL");
@@ -50,7 +50,8 @@ IFDKeyStr keyBytes(const QString& s)
 {
     IFDKeyStr b;
     b.reserve(s.size());
-    for (QChar c : s) b.append(char(c.unicode() & 0xFF));
+    for (QChar c : s)
+        b.append(char(c.unicode() & 0xFF));
     return b;
 }
 
@@ -58,7 +59,8 @@ QString keyText(const IFDKeyStr& b)
 {
     QString s;
     s.reserve(b.size());
-    for (char c : b) s.append(QChar(uchar(c)));
+    for (char c : b)
+        s.append(QChar(uchar(c)));
     return s;
 }
 
@@ -69,7 +71,10 @@ QString keyText(const IFDKeyStr& b)
 
 TdbTreiber::~TdbTreiber() = default;
 
-bool TdbTreiber::isamOk() const { return oIsamEngine && oIsamEngine->IFDError() == 0; }
+bool TdbTreiber::isamOk() const
+{
+    return oIsamEngine && oIsamEngine->IFDError() == 0;
+}
 
 bool TdbTreiber::trErste(int index, enumDBLimitTyp dbLimit, const QString& SQLZusatz)
 {
@@ -78,7 +83,8 @@ bool TdbTreiber::trErste(int index, enumDBLimitTyp dbLimit, const QString& SQLZu
         d->IFDFirstRec(uint16_t(index));
         r = isamOk();
     }
-    if (SqLiteTreiber) r = SqLiteTreiber->Erste(index, dbLimit == eDBLimit1, dbLimit == eDBLimitCache, SQLZusatz, QString());
+    if (SqLiteTreiber)
+        r = SqLiteTreiber->Erste(index, dbLimit == eDBLimit1, dbLimit == eDBLimitCache, SQLZusatz, QString());
     return r;
 }
 
@@ -111,7 +117,8 @@ bool TdbTreiber::trSearch(int index, const QString& was, enumDBLimitTyp dbLimit,
         d->IFDSearchRec(uint16_t(index), storage::keyBytes(was).left(255));
         r = isamOk();
     }
-    if (SqLiteTreiber) r = SqLiteTreiber->Search(index, was, dbLimit == eDBLimit1, dbLimit == eDBLimitAllErzwingen, SQLZusatz);
+    if (SqLiteTreiber)
+        r = SqLiteTreiber->Search(index, was, dbLimit == eDBLimit1, dbLimit == eDBLimitAllErzwingen, SQLZusatz);
     return r;
 }
 
@@ -182,7 +189,8 @@ bool TdbTreiber::trLoesche(bool naechste, int index, const QString& SQLZusatz)
         d->IFDDeleteRec(naechste ? IPNextRec : IPNone);
         r = isamOk();
     }
-    if (SqLiteTreiber) r = !SQLZusatz.isEmpty() ? SqLiteTreiber->LoescheSQL(SQLZusatz) : SqLiteTreiber->Loesche(naechste, index);
+    if (SqLiteTreiber)
+        r = !SQLZusatz.isEmpty() ? SqLiteTreiber->LoescheSQL(SQLZusatz) : SqLiteTreiber->Loesche(naechste, index);
     return r;
 }
 
@@ -383,9 +391,10 @@ ToDatBase::KonvertierungsPruefung& ToDatBase::konvertierung()
     return k;
 }
 
-uint8_t ToDatBase::initTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, int SizeRec, int SizeVarRec, const QString& DatName,
-                               const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc, bool Netz, enumTreiberTabelleGruppe TreiberTab,
-                               enumDBKonvertTyp Konverttyp, const QStringList& sarray, FelderZuordnenProc PZuordnen, TdbTreiber*& TrLocal,
+uint8_t ToDatBase::initTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, int SizeRec, int SizeVarRec,
+                               const QString& DatName, const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc,
+                               bool Netz, enumTreiberTabelleGruppe TreiberTab, enumDBKonvertTyp Konverttyp,
+                               const QStringList& sarray, FelderZuordnenProc PZuordnen, TdbTreiber*& TrLocal,
                                void* Zusatzobject, const ToKeys* arrKey, const ToKeys* arrKeyIsam)
 {
     uint8_t r = 2;
@@ -393,29 +402,31 @@ uint8_t ToDatBase::initTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, int S
         if (!Tr) Tr = new TdbTreiber();
         r = initTreiberIsam(Tr, SizeRec, SizeVarRec, DatName, DateiName, AnzKey, KeyFunc, Netz, arrKey);
     } else if (TreiberTyp == eTreiberSQLite) {
-        r = initTreiberSQLite(TrLocal, TreiberTab, DatName, DateiName, SizeRec, sarray, std::move(PZuordnen), arrKey, SizeRec != SizeVarRec,
-                              Zusatzobject);
+        r = initTreiberSQLite(TrLocal, TreiberTab, DatName, DateiName, SizeRec, sarray, std::move(PZuordnen), arrKey,
+                              SizeRec != SizeVarRec, Zusatzobject);
         if (r == 0 && TrLocal->SqLiteTreiber) {
             const bool leer = TrLocal->trUsedRecs() == 0;
-            if ((leer || Konverttyp == eTreiberKonvertImmer) && !nichtkonvertieren && Konverttyp != eTreiberKonvertNo && konvertierung())
-                konvertierung()(*this, Tr, TrLocal, SizeRec, SizeVarRec, DateiName, AnzKey, KeyFunc, Netz, Konverttyp, Zusatzobject, arrKey,
-                                arrKeyIsam);
+            if ((leer || Konverttyp == eTreiberKonvertImmer) && !nichtkonvertieren && Konverttyp != eTreiberKonvertNo &&
+                konvertierung())
+                konvertierung()(*this, Tr, TrLocal, SizeRec, SizeVarRec, DateiName, AnzKey, KeyFunc, Netz, Konverttyp,
+                                Zusatzobject, arrKey, arrKeyIsam);
         }
     }
     return r;
 }
 
-uint8_t ToDatBase::initTreiberIsam(TdbTreiber* Tr, int SizeRec, int SizeVarRec, const QString& DatName, const QString& DateiName, int AnzKey,
-                                   FuncBuildKey KeyFunc, bool Netz, const ToKeys* arrKey)
+uint8_t ToDatBase::initTreiberIsam(TdbTreiber* Tr, int SizeRec, int SizeVarRec, const QString& DatName,
+                                   const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc, bool Netz,
+                                   const ToKeys* arrKey)
 {
     if (Tr && Tr->istDummy) return 1;
     if (!Tr || !oIsamEngine) return 2;
     if (FindeIsamTreiber(Tr, DatName)) return 1;
     Tr->IsamSize = SizeRec;
     Tr->IsamDrv = oIsamEngine->neuerTreiber();
-    if (!Tr->IsamDrv
-        || !Tr->IsamDrv->InitEMS(&Tr->IsamDrv, DatName.left(kIFDriverNameMax), DateiName, false, Netz, SizeRec != SizeVarRec, true,
-                                 uint16_t(SizeVarRec), uint16_t(AnzKey), SizeRec, KeyFunc, 32)) {
+    if (!Tr->IsamDrv || !Tr->IsamDrv->InitEMS(&Tr->IsamDrv, DatName.left(kIFDriverNameMax), DateiName, false, Netz,
+                                              SizeRec != SizeVarRec, true, uint16_t(SizeVarRec), uint16_t(AnzKey),
+                                              SizeRec, KeyFunc, 32)) {
         Tr->IsamDrv.reset();
         Tr->IsamTreiber = nullptr;
         Tr->IsamRec = nullptr;
@@ -425,13 +436,15 @@ uint8_t ToDatBase::initTreiberIsam(TdbTreiber* Tr, int SizeRec, int SizeVarRec, 
     Tr->IsamRec = &Tr->IsamDrv->IFDGetWorkBufferAddress();
     if (arrKey)
         for (int k = 1; k <= arrKey->getLen(); ++k)
-            if (oIsamEngine->IFDError() == 0) Tr->IsamDrv->IFDDefineKey(uint16_t(k), arrKey->get(k).len, arrKey->get(k).dup);
+            if (oIsamEngine->IFDError() == 0)
+                Tr->IsamDrv->IFDDefineKey(uint16_t(k), arrKey->get(k).len, arrKey->get(k).dup);
     if (oIsamEngine->IFDError() == 0) Tr->IsamDrv->IFDSetReXUserProc(ReXUserProc());
     return 0;
 }
 
-uint8_t ToDatBase::initTreiberSQLite(TdbTreiber*& Tr, enumTreiberTabelleGruppe TreiberTab, const QString& DatName, const QString& DateiPfad,
-                                     int sizerec, const QStringList& sarray, FelderZuordnenProc PZuordnen, const ToKeys* arrKey, bool varrec,
+uint8_t ToDatBase::initTreiberSQLite(TdbTreiber*& Tr, enumTreiberTabelleGruppe TreiberTab, const QString& DatName,
+                                     const QString& DateiPfad, int sizerec, const QStringList& sarray,
+                                     FelderZuordnenProc PZuordnen, const ToKeys* arrKey, bool varrec,
                                      void* Zusatzobject)
 {
     if (!Tr) Tr = new TdbTreiber();
@@ -447,7 +460,8 @@ uint8_t ToDatBase::initTreiberSQLite(TdbTreiber*& Tr, enumTreiberTabelleGruppe T
         felder.add(name, storage::sqlTyp(typ), extra);
     }
     if (varrec) felder.add(QStringLiteral("RecSize"), QStringLiteral("INTEGER"), QString());
-    Tr->SqLiteDrv = std::make_unique<TSqLiteDriver>(sizerec, con, DatName, felder, std::move(PZuordnen), varrec, Zusatzobject);
+    Tr->SqLiteDrv =
+        std::make_unique<TSqLiteDriver>(sizerec, con, DatName, felder, std::move(PZuordnen), varrec, Zusatzobject);
     Tr->SqLiteTreiber = Tr->SqLiteDrv.get();
     if (arrKey)
         for (int k = 1; k <= arrKey->getLen(); ++k) {
@@ -471,7 +485,8 @@ void ToDatBase::CloseTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, bool cl
     if (!Tr && !(TreiberTyp == eTreiberSQLite && TrLocal)) return;
     if (Tr) {
         if (closekomplett) {
-            while (Tr->isam()) CloseIsamTreiber(Tr);
+            while (Tr->isam())
+                CloseIsamTreiber(Tr);
         } else if (TreiberTyp == eTreiberIsam) {
             CloseIsamTreiber(Tr);
         }
@@ -533,7 +548,8 @@ bool ToDatBase::DBIstInitialisiert(enumTreiberTyp TreiberTyp)
     return oIsamEngine && oIsamEngine->IsamInitialized();
 }
 
-void ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp, int SizeRec)
+void ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp,
+                            int SizeRec)
 {
     // The copy itself belongs to the conversion of old files; this base keeps the slot for it.
     Q_UNUSED(IsamTreiber);

@@ -52,7 +52,7 @@ public:
 
     bool istDummy = false;
     std::unique_ptr<IFDriver>* IsamTreiber = nullptr; // the cell of the driver in use (own or shared)
-    std::unique_ptr<IFDriver> IsamDrv;                 // the driver this holder made
+    std::unique_ptr<IFDriver> IsamDrv;                // the driver this holder made
     ByteRecord* IsamRec = nullptr;
     int IsamSize = 0;
     TSqLiteDriver* SqLiteTreiber = nullptr;
@@ -109,14 +109,16 @@ public:
 
     // Opens one table: 0 opened now, 1 already open (or shared, or through the dummy holder), 2 failed.
     uint8_t initTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, int SizeRec, int SizeVarRec, const QString& DatName,
-                        const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc, bool Netz, enumTreiberTabelleGruppe TreiberTab,
-                        enumDBKonvertTyp Konverttyp, const QStringList& sarray, FelderZuordnenProc PZuordnen, TdbTreiber*& TrLocal,
-                        void* Zusatzobject, const ToKeys* arrKey, const ToKeys* arrKeyIsam);
-    uint8_t initTreiberIsam(TdbTreiber* Tr, int SizeRec, int SizeVarRec, const QString& DatName, const QString& DateiName, int AnzKey,
-                            FuncBuildKey KeyFunc, bool Netz, const ToKeys* arrKey);
-    uint8_t initTreiberSQLite(TdbTreiber*& Tr, enumTreiberTabelleGruppe TreiberTab, const QString& DatName, const QString& DateiPfad,
-                              int sizerec, const QStringList& sarray, FelderZuordnenProc PZuordnen, const ToKeys* arrKey, bool varrec,
-                              void* Zusatzobject);
+                        const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc, bool Netz,
+                        enumTreiberTabelleGruppe TreiberTab, enumDBKonvertTyp Konverttyp, const QStringList& sarray,
+                        FelderZuordnenProc PZuordnen, TdbTreiber*& TrLocal, void* Zusatzobject, const ToKeys* arrKey,
+                        const ToKeys* arrKeyIsam);
+    uint8_t initTreiberIsam(TdbTreiber* Tr, int SizeRec, int SizeVarRec, const QString& DatName,
+                            const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc, bool Netz,
+                            const ToKeys* arrKey);
+    uint8_t initTreiberSQLite(TdbTreiber*& Tr, enumTreiberTabelleGruppe TreiberTab, const QString& DatName,
+                              const QString& DateiPfad, int sizerec, const QStringList& sarray,
+                              FelderZuordnenProc PZuordnen, const ToKeys* arrKey, bool varrec, void* Zusatzobject);
     void CloseTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, bool closekomplett, TdbTreiber*& TrLocal);
     void CloseIsamTreiber(TdbTreiber* Tr);
     void CloseSQLiteTreiber(TdbTreiber* Tr);
@@ -126,13 +128,14 @@ public:
     static bool DBIstInitialisiert(enumTreiberTyp TreiberTyp);
 
     // The copy of an old ISAM table into a new SQLite table, run by the conversion of old files.
-    virtual void Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp, int SizeRec);
+    virtual void Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp,
+                             int SizeRec);
 
     // The conversion of old files, run when a SQLite table was opened now and is still empty (or the mode
     // is "always"). The conversion subsystem sets it; without it nothing is converted.
-    using KonvertierungsPruefung = std::function<void(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, int SizeVarRec,
-                                                      const QString& DateiName, int AnzKey, FuncBuildKey KeyFunc, bool Netz,
-                                                      enumDBKonvertTyp Konverttyp, void* Zusatzobject, const ToKeys* arrKey,
-                                                      const ToKeys* arrKeyIsam)>;
+    using KonvertierungsPruefung = std::function<void(
+        ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, int SizeVarRec, const QString& DateiName,
+        int AnzKey, FuncBuildKey KeyFunc, bool Netz, enumDBKonvertTyp Konverttyp, void* Zusatzobject,
+        const ToKeys* arrKey, const ToKeys* arrKeyIsam)>;
     static KonvertierungsPruefung& konvertierung();
 };

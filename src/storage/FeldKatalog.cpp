@@ -96,7 +96,8 @@ const GlobCNrEintrag kGlobCNr[] = {
     {24, "DIG", 6, AdifKein, nullptr, TitelText, u"DIG", 6, 0, "D02", "DIGNr", "DIG", nullptr, 0},
     {25, "AGCW", 6, AdifKein, nullptr, TitelText, u"AGCW", 6, 0, "D01", "AGCWNr", "AGCW", nullptr, 0},
     {26, "MF", 4, AdifKein, nullptr, TitelText, u"MF", 4, 0, "D03", "MFNr", "MF", nullptr, 0},
-    {27, "CALLCOMMENT", 120, AdifKein, nullptr, TitelText, u"Call-Bem", 120, 0, "F04", "CallRemNr", "CALLCOMMENT", nullptr, 0},
+    {27, "CALLCOMMENT", 120, AdifKein, nullptr, TitelText, u"Call-Bem", 120, 0, "F04", "CallRemNr", "CALLCOMMENT",
+     nullptr, 0},
     {28, "TIME_ON", 8, AdifKein, nullptr, TitelKeine, nullptr, 0, 0, "A06", "UTCNr", "TIME_ON", nullptr, 3},
     {29, "COMMENT", 25, AdifKein, nullptr, TitelKeine, nullptr, 0, 0, "F01", "RemNr", "COMMENT", nullptr, 10},
     {30, "RST_SENT", 10, AdifKein, nullptr, TitelKeine, nullptr, 0, 0, "A12", "RSTsNr", "RST_SENT", nullptr, 6},
@@ -110,7 +111,8 @@ const GlobCNrEintrag kGlobCNr[] = {
     {38, "SPECIAL", 10, AdifKein, nullptr, TitelKeine, nullptr, 0, 0, "A16", "SpecialNr", "SPECIAL", nullptr, 19},
     {40, nullptr, 0, AdifKein, nullptr, TitelKeine, nullptr, 0, 0, nullptr, "Band2Nr", "BAND_RX", nullptr, 12},
     {41, "FREQ_RX", 12, AdifKein, nullptr, TitelKeine, nullptr, 0, 0, "A10", "Freq2Nr", "FREQ_RX", nullptr, 12},
-    {42, "MY_GRIDSQUARE", 6, AdifKein, nullptr, TitelKeine, nullptr, 0, 0, "E04", "EigLocNr", "OGRIDSQUARE", "OWN_GRIDSQU", 20},
+    {42, "MY_GRIDSQUARE", 6, AdifKein, nullptr, TitelKeine, nullptr, 0, 0, "E04", "EigLocNr", "OGRIDSQUARE",
+     "OWN_GRIDSQU", 20},
     {44, "TIME_ON", 8, AdifKein, nullptr, TitelKeine, nullptr, 0, 0, "A06", "UTCNr", "TIME_ON", nullptr, 3},
     {45, "WKD", 14, AdifKein, nullptr, TitelKeine, nullptr, 0, 0, "A03", "WKDNr", nullptr, nullptr, 6},
     {46, nullptr, 0, AdifKein, nullptr, TitelLogCheck, u"LogCheck", 6, 0, "A01", nullptr, nullptr, nullptr, 46},
@@ -156,54 +158,54 @@ const GlobCNrEintrag kGlobCNr[] = {
 };
 
 const AltEintrag kAlt[kAltPositionen] = {
-    {u"Call", "CALL", 14, 0}, // 1
-    {u"Datum", "QSO_DATE", 8, 0}, // 2
-    {u"UTC", "TIME_ON", 8, 0}, // 3
-    {u"Freq1", "FREQ", 12, 0}, // 4
-    {u"Mode", "MODE", 6, 0}, // 5
-    {u"RSTs", "RST_SENT", 10, 0}, // 6
-    {u"RSTr", "RST_RCVD", 10, 0}, // 7
-    {u"Name", "NAME", 20, 0}, // 8
-    {u"QSL_VIA", "QSL_VIA", 10, 0}, // 9
-    {u"Remarks", "COMMENT", 25, 0}, // 10
-    {u"ZEnde", "TIME_OFF", 8, 0}, // 11
-    {u"Freq2", "FREQ_RX", 12, 0}, // 12
-    {u"SAT", "SAT_NAME", 6, 0}, // 13
-    {u"Pow", "TX_PWR", 10, 0}, // 14
-    {u"Loc", "GRIDSQUARE", 6, 0}, // 15
-    {u"Ant", "MY_ANT", 10, 0}, // 16
-    {u"TRX", "MY_TRX", 10, 0}, // 17
-    {u"DOK", "DOK", 8, 0}, // 18
-    {u"Special", "SPECIAL", 10, 0}, // 19
-    {u"EigLoc", "MY_GRIDSQUARE", 6, 0}, // 20
-    {u"QTH", "QTH", 20, 0}, // 21
-    {u"Qr", "QSL_RCVD", 3, 0}, // 22
-    {u"Qs", "QSL_SENT", 3, 0}, // 23
-    {u"DXCC", "DXCC_PFX", 6, 0}, // 24
-    {u"USCounty", "CNTY", 25, 0}, // 25
-    {u"USState", "STATE", 5, 0}, // 26
-    {u"IOTA", "IOTA", 6, 0}, // 27
-    {u"RSTWKD", "RSTWKD", 7, 0}, // 28
-    {u"CQ", "CQZ", 3, 0}, // 29
-    {u"ITU", "ITUZ", 4, 0}, // 30
-    {u"Kont", "CONT", 4, 0}, // 31
-    {u"WAE", "WAE", 6, 0}, // 32
-    {u"AGCW", "AGCW", 6, 0}, // 33
-    {u"DIG", "DIG", 6, 0}, // 34
-    {u"ExCall", "EXCALL", 10, 0}, // 35
-    {u"MF", "MF", 4, 0}, // 36
-    {u"Call-Bem", "CALL_COMMENT", 120, 0}, // 37
-    {nullptr, nullptr, 10, 1}, // 38: user field M1
-    {nullptr, nullptr, 10, 2}, // 39: user field M2
-    {nullptr, nullptr, 10, 3}, // 40: user field M3
-    {nullptr, nullptr, 10, 4}, // 41: user field M4
-    {nullptr, nullptr, 10, 5}, // 42: user field M5
-    {nullptr, nullptr, 10, 6}, // 43: user field M6
-    {u"LOGNOTE", "LOGNOTE", 50, 0}, // 44
-    {u"CALLNOTE", "CALLNOTE", 50, 0}, // 45
-    {u"LogCheck", "LogCheck", 6, 0}, // 46
-    {u"Band", "Band", 4, 0}, // 47
-    {u"Lognotiz vorh.", "Lognote_exists", 14, 0}, // 48
+    {u"Call", "CALL", 14, 0},                       // 1
+    {u"Datum", "QSO_DATE", 8, 0},                   // 2
+    {u"UTC", "TIME_ON", 8, 0},                      // 3
+    {u"Freq1", "FREQ", 12, 0},                      // 4
+    {u"Mode", "MODE", 6, 0},                        // 5
+    {u"RSTs", "RST_SENT", 10, 0},                   // 6
+    {u"RSTr", "RST_RCVD", 10, 0},                   // 7
+    {u"Name", "NAME", 20, 0},                       // 8
+    {u"QSL_VIA", "QSL_VIA", 10, 0},                 // 9
+    {u"Remarks", "COMMENT", 25, 0},                 // 10
+    {u"ZEnde", "TIME_OFF", 8, 0},                   // 11
+    {u"Freq2", "FREQ_RX", 12, 0},                   // 12
+    {u"SAT", "SAT_NAME", 6, 0},                     // 13
+    {u"Pow", "TX_PWR", 10, 0},                      // 14
+    {u"Loc", "GRIDSQUARE", 6, 0},                   // 15
+    {u"Ant", "MY_ANT", 10, 0},                      // 16
+    {u"TRX", "MY_TRX", 10, 0},                      // 17
+    {u"DOK", "DOK", 8, 0},                          // 18
+    {u"Special", "SPECIAL", 10, 0},                 // 19
+    {u"EigLoc", "MY_GRIDSQUARE", 6, 0},             // 20
+    {u"QTH", "QTH", 20, 0},                         // 21
+    {u"Qr", "QSL_RCVD", 3, 0},                      // 22
+    {u"Qs", "QSL_SENT", 3, 0},                      // 23
+    {u"DXCC", "DXCC_PFX", 6, 0},                    // 24
+    {u"USCounty", "CNTY", 25, 0},                   // 25
+    {u"USState", "STATE", 5, 0},                    // 26
+    {u"IOTA", "IOTA", 6, 0},                        // 27
+    {u"RSTWKD", "RSTWKD", 7, 0},                    // 28
+    {u"CQ", "CQZ", 3, 0},                           // 29
+    {u"ITU", "ITUZ", 4, 0},                         // 30
+    {u"Kont", "CONT", 4, 0},                        // 31
+    {u"WAE", "WAE", 6, 0},                          // 32
+    {u"AGCW", "AGCW", 6, 0},                        // 33
+    {u"DIG", "DIG", 6, 0},                          // 34
+    {u"ExCall", "EXCALL", 10, 0},                   // 35
+    {u"MF", "MF", 4, 0},                            // 36
+    {u"Call-Bem", "CALL_COMMENT", 120, 0},          // 37
+    {nullptr, nullptr, 10, 1},                      // 38: user field M1
+    {nullptr, nullptr, 10, 2},                      // 39: user field M2
+    {nullptr, nullptr, 10, 3},                      // 40: user field M3
+    {nullptr, nullptr, 10, 4},                      // 41: user field M4
+    {nullptr, nullptr, 10, 5},                      // 42: user field M5
+    {nullptr, nullptr, 10, 6},                      // 43: user field M6
+    {u"LOGNOTE", "LOGNOTE", 50, 0},                 // 44
+    {u"CALLNOTE", "CALLNOTE", 50, 0},               // 45
+    {u"LogCheck", "LogCheck", 6, 0},                // 46
+    {u"Band", "Band", 4, 0},                        // 47
+    {u"Lognotiz vorh.", "Lognote_exists", 14, 0},   // 48
     {u"Callnotiz vorh.", "Callnote_exists", 15, 0}, // 49
 };
 
@@ -215,7 +217,10 @@ const uint8_t kSpalten5[] = {2,  3,  1,  5,  47, 23, 22, 8,  21, 18, 15, 27, 24,
                              34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 48, 49};
 static_assert(sizeof kSpalten9 == 59 && sizeof kSpalten5 == 49);
 
-QString text(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
+QString text(const char16_t* s)
+{
+    return s ? QString::fromUtf16(s) : QString();
+}
 
 void schreibeEintrag(TLBFeldRef f, const StandardEintrag& s)
 {
@@ -233,8 +238,14 @@ void schreibeEintrag(TLBFeldRef f, const StandardEintrag& s)
 
 } // namespace
 
-std::span<const StandardEintrag> standardEintraege() { return kStandard; }
-std::span<const StandardEintrag> auswertungsEintraege() { return kAuswertung; }
+std::span<const StandardEintrag> standardEintraege()
+{
+    return kStandard;
+}
+std::span<const StandardEintrag> auswertungsEintraege()
+{
+    return kAuswertung;
+}
 
 void InitProjectPV3(int nr, TLBFelderPV3_100& liste, enumProject eProj)
 {
@@ -246,7 +257,10 @@ void InitProjectPV3(int nr, TLBFelderPV3_100& liste, enumProject eProj)
     }
 }
 
-std::span<const GlobCNrEintrag> globCNrTabelle() { return kGlobCNr; }
+std::span<const GlobCNrEintrag> globCNrTabelle()
+{
+    return kGlobCNr;
+}
 
 const GlobCNrEintrag* globCNr(int nr)
 {
@@ -255,7 +269,10 @@ const GlobCNrEintrag* globCNr(int nr)
     return nullptr;
 }
 
-const AltEintrag* altPosition(int pos) { return pos >= 1 && pos <= kAltPositionen ? &kAlt[pos - 1] : nullptr; }
+const AltEintrag* altPosition(int pos)
+{
+    return pos >= 1 && pos <= kAltPositionen ? &kAlt[pos - 1] : nullptr;
+}
 
 std::span<const uint8_t> standardSpalten(int dateiTyp)
 {
@@ -292,7 +309,8 @@ QString titelSchreibweise(const QString& s)
 
 QString titelRegel(const QString& s, int laenge, enumsetProjectFeldOptions e)
 {
-    if (e.contains(eProjectFeldMitPunkt)) return s.length() < laenge ? s + QString(laenge - s.length(), QLatin1Char('.')) : s;
+    if (e.contains(eProjectFeldMitPunkt))
+        return s.length() < laenge ? s + QString(laenge - s.length(), QLatin1Char('.')) : s;
     if (e.contains(eProjectFeldKlein)) return titelSchreibweise(s);
     return s;
 }
@@ -300,13 +318,20 @@ QString titelRegel(const QString& s, int laenge, enumsetProjectFeldOptions e)
 QString rangGruppe(QChar c)
 {
     switch (c.unicode()) {
-    case 'A': return QStringLiteral("Hauptfelder");
-    case 'B': return QStringLiteral("Zusatzfelder");
-    case 'C': return QStringLiteral("Gegenstation");
-    case 'D': return QStringLiteral("Mitgliedschaften");
-    case 'E': return QStringLiteral("Eigene Station");
-    case 'F': return QStringLiteral("Bemerkungen");
-    default: return QString();
+    case 'A':
+        return QStringLiteral("Hauptfelder");
+    case 'B':
+        return QStringLiteral("Zusatzfelder");
+    case 'C':
+        return QStringLiteral("Gegenstation");
+    case 'D':
+        return QStringLiteral("Mitgliedschaften");
+    case 'E':
+        return QStringLiteral("Eigene Station");
+    case 'F':
+        return QStringLiteral("Bemerkungen");
+    default:
+        return QString();
     }
 }
 

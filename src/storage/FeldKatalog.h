@@ -28,7 +28,8 @@ public:
     enumsetProjectFeldOptions() = default;
     enumsetProjectFeldOptions(std::initializer_list<enumProjectFeldOptions> l)
     {
-        for (auto o : l) m_bits = uint8_t(m_bits | (1u << o));
+        for (auto o : l)
+            m_bits = uint8_t(m_bits | (1u << o));
     }
     bool contains(enumProjectFeldOptions o) const { return (m_bits >> o) & 1u; }
     uint8_t bits() const { return m_bits; }
@@ -72,19 +73,19 @@ enum TitelArt : uint8_t {
 struct GlobCNrEintrag
 {
     uint8_t nr;
-    const char* adif;     // ADIF name, or null
-    uint8_t adifLaenge;   // length of the ADIF name for the caption rule
+    const char* adif;   // ADIF name, or null
+    uint8_t adifLaenge; // length of the ADIF name for the caption rule
     AdifQuelle adifQuelle;
-    const char* sql;      // SQL column name where it differs from the ADIF name, or null
+    const char* sql; // SQL column name where it differs from the ADIF name, or null
     TitelArt titelArt;
     const char16_t* titel;
     uint8_t titelLaenge;
-    uint8_t zusatzfeld;   // number of the user field (1..10) for TitelZusatzM / TitelZusatzL
-    const char* rang;     // rank code, or null
-    const char* llFeld;   // the logbook definition's field holding the column's DBBlock position, or null
-    const char* dbName1;  // DBBlock field name searched when that field is 0, or null
-    const char* dbName2;  // a second name searched after the first
-    uint8_t position5;    // position in the fixed layout of file type 5 (0: none; may lie beyond its 49 rows)
+    uint8_t zusatzfeld;  // number of the user field (1..10) for TitelZusatzM / TitelZusatzL
+    const char* rang;    // rank code, or null
+    const char* llFeld;  // the logbook definition's field holding the column's DBBlock position, or null
+    const char* dbName1; // DBBlock field name searched when that field is 0, or null
+    const char* dbName2; // a second name searched after the first
+    uint8_t position5;   // position in the fixed layout of file type 5 (0: none; may lie beyond its 49 rows)
 };
 // The entry of a global column number, or null.
 const GlobCNrEintrag* globCNr(int nr);

@@ -31,7 +31,8 @@ enum IFDRestoreMode : uint8_t { ISNoAlternativ, ISAlternativ };
 
 using FuncUserYesNo = std::function<bool(const QString& DrName, IFDUserMsgType Msg)>;
 using FuncBuildKey = std::function<IFDKeyStr(const ByteRecord& rec, uint16_t KeyNr)>;
-using ReXUserProc = std::function<void(const QString& DrName, int CallType, int KeyNr, int DatSNrR, int DatSNrW, const QByteArray& DatS)>;
+using ReXUserProc = std::function<void(const QString& DrName, int CallType, int KeyNr, int DatSNrR, int DatSNrW,
+                                       const QByteArray& DatS)>;
 
 class IFDriver;
 
@@ -52,9 +53,9 @@ public:
     int ifdAnzahl = 0;
 
     // Opens (or creates) the files and registers the driver under its name in the given cell.
-    virtual bool InitEMS(std::unique_ptr<IFDriver>* aIFDAdresse, const QString& IDDriverName, const QString& IDFileName, bool IDSave,
-                         bool IDNet, bool IDVarRec, bool IDCreateOnFail, uint16_t IDDatSLen, uint16_t IDNrOfKeys, int IDBufferSize,
-                         FuncBuildKey IDProcKeyBuild, uint16_t IDRetries) = 0;
+    virtual bool InitEMS(std::unique_ptr<IFDriver>* aIFDAdresse, const QString& IDDriverName, const QString& IDFileName,
+                         bool IDSave, bool IDNet, bool IDVarRec, bool IDCreateOnFail, uint16_t IDDatSLen,
+                         uint16_t IDNrOfKeys, int IDBufferSize, FuncBuildKey IDProcKeyBuild, uint16_t IDRetries) = 0;
     virtual void IFDDefineKey(uint16_t PKeyNr, uint16_t PKeyLen, bool PAllowDupKey) = 0;
     virtual void IFDSetReXUserProc(ReXUserProc proc) = 0;
     // The driver's one record buffer.
@@ -83,7 +84,8 @@ public:
     virtual int32_t IFDGetWorkRefNr() = 0;
     virtual void IFDNextKey(uint16_t KeyNr, int32_t& UserDatRef, IFDKeyStr& UserKey) = 0;
     virtual void IFDPrevKey(uint16_t KeyNr, int32_t& UserDatRef, IFDKeyStr& UserKey) = 0;
-    virtual void IFDFindKeyandRef(uint16_t KeyNr, int32_t& UserDatRef, IFDKeyStr& UserKey, int NotFoundSearchDirection) = 0;
+    virtual void IFDFindKeyandRef(uint16_t KeyNr, int32_t& UserDatRef, IFDKeyStr& UserKey,
+                                  int NotFoundSearchDirection) = 0;
     virtual IFDKeyStr IFDBuildKeyWithNumber(uint16_t KeyNr) = 0;
     virtual void IFDLockFileBlock() = 0;
     virtual void IFDReadLockFileBlock() = 0;
@@ -92,8 +94,10 @@ public:
     virtual void IFDSetLockRetries(uint16_t IDNrRetries, FuncUserYesNo IDUserAnswer) = 0;
     virtual void IFDSaveDriverStatus(uint16_t KeyNr, DStat& DS) = 0;
     virtual void IFDRestoreDriverStatus(DStat& DS, IFDRestoreMode SR) = 0;
-    virtual void IFDGetApprKeyAndRef(uint16_t KeyNr, uint16_t RelPos, uint16_t Scale, IFDKeyStr& UserKey, int32_t& UserDatRef) = 0;
-    virtual void IFDGetApprRelPos(uint16_t KeyNr, uint16_t& RelPos, uint16_t Scale, const IFDKeyStr& UserKey, int32_t UserDatRef) = 0;
+    virtual void IFDGetApprKeyAndRef(uint16_t KeyNr, uint16_t RelPos, uint16_t Scale, IFDKeyStr& UserKey,
+                                     int32_t& UserDatRef) = 0;
+    virtual void IFDGetApprRelPos(uint16_t KeyNr, uint16_t& RelPos, uint16_t Scale, const IFDKeyStr& UserKey,
+                                  int32_t UserDatRef) = 0;
     virtual bool IsNet() const = 0;
     virtual int biSearchKey(uint16_t KeyNr, int32_t& UserDatRef, IFDKeyStr& UserKey) = 0;
     virtual int biNextKey(uint16_t KeyNr, int32_t& UserDatRef, IFDKeyStr& UserKey) = 0;

@@ -21,7 +21,7 @@ TLBFeldRef katalogEintrag(const ByteRecord& rec, int off, int count, int index)
 using projectrecords::katalogEintrag;
 
 // Entries 1..50 sit in LBFelder_50, entries 51..60 in LBFelder_10.
-#define TAVREL_LBFELD_60(CLASS)                                                                                         \
+#define TAVREL_LBFELD_60(CLASS)                                                                                        \
     TLBFeldRef CLASS::lbFeld(int index)                                                                                \
     {                                                                                                                  \
         return index <= 50 ? katalogEintrag(*this, Off::LBFelder_50, 50, index)                                        \
@@ -36,7 +36,10 @@ TAVREL_LBFELD_60(TRecProject)
 TAVREL_LBFELD_60(TAuswertung)
 #undef TAVREL_LBFELD_60
 
-int TRecProject::gespeicherteLaenge() const { return FesterTeil + qBound(0, LBlockGroesse(), BlockGroesse); }
+int TRecProject::gespeicherteLaenge() const
+{
+    return FesterTeil + qBound(0, LBlockGroesse(), BlockGroesse);
+}
 
 int TRecLabel::gespeicherteLaenge() const
 {
@@ -44,4 +47,7 @@ int TRecLabel::gespeicherteLaenge() const
     return n > Size ? 0 : int(n);
 }
 
-int TRecLabelNotiz::gespeicherteLaenge() const { return FesterTeil + qBound(0, Laenge(), BlockGroesse); }
+int TRecLabelNotiz::gespeicherteLaenge() const
+{
+    return FesterTeil + qBound(0, Laenge(), BlockGroesse);
+}

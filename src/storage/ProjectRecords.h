@@ -10,18 +10,18 @@
 
 // The record kind of a project table object.
 enum enumProject : uint8_t {
-    eProjectProject,          // PV6PRO
-    eProjectProjectPv2,       // PVPRO
-    eProjectAuswertung,       // PVDIPA
-    eProjectLabel,            // PVLABELS
-    eProjectLabelVorlage,     // PVLABELV
-    eProjectLabelVorlage2,    // PVLABELV2
-    eProjectLabelBsp,         // PVLABELB
-    eProjectLabelTemp,        // PVLTEMPnnnn
-    eProjectLabelNotiz,       // PVLABELN
-    eProjectVorlageNotiz,     // PVLABENV
-    eProjectAuswertungNotiz,  // PVDIPAN
-    eProjectProjectTemp,      // PV6PRO in memory
+    eProjectProject,         // PV6PRO
+    eProjectProjectPv2,      // PVPRO
+    eProjectAuswertung,      // PVDIPA
+    eProjectLabel,           // PVLABELS
+    eProjectLabelVorlage,    // PVLABELV
+    eProjectLabelVorlage2,   // PVLABELV2
+    eProjectLabelBsp,        // PVLABELB
+    eProjectLabelTemp,       // PVLTEMPnnnn
+    eProjectLabelNotiz,      // PVLABELN
+    eProjectVorlageNotiz,    // PVLABENV
+    eProjectAuswertungNotiz, // PVDIPAN
+    eProjectProjectTemp,     // PV6PRO in memory
 };
 constexpr int kAnzProjectKinds = 12;
 
@@ -50,23 +50,58 @@ private:
 };
 
 enum enumLbWas : uint8_t {
-    eLbLog, eLbQSO, eLbQSO2, eLbExpLog, eLbExpQSO, eLbExpQSO2, eLbLog2, eLbQsoEing, eLbLabelLog, eLbLabelQSO,
-    eLbFiGesamt, eLbFiVorauswahl, eLbFiAuswahl, eLbFiEingereicht, eLbFiBestaetigt, eLbFiGesperrt, eLbDXAW, eLbUndo,
+    eLbLog,
+    eLbQSO,
+    eLbQSO2,
+    eLbExpLog,
+    eLbExpQSO,
+    eLbExpQSO2,
+    eLbLog2,
+    eLbQsoEing,
+    eLbLabelLog,
+    eLbLabelQSO,
+    eLbFiGesamt,
+    eLbFiVorauswahl,
+    eLbFiAuswahl,
+    eLbFiEingereicht,
+    eLbFiBestaetigt,
+    eLbFiGesperrt,
+    eLbDXAW,
+    eLbUndo,
 };
 enum enumLELayoutMode : uint8_t { eLELayoutStd, eLELayoutPapier, eLELayoutXPress };
 enum enumLEFenster : uint8_t {
-    efNone, efEingabe, efLog, efRunde, efWeitere, efCluster, efStat, efSat, efKarte, efQuickCheck, efSchnelleingabe,
-    efWebBrowserHaupt1, efWebBrowserHaupt2,
+    efNone,
+    efEingabe,
+    efLog,
+    efRunde,
+    efWeitere,
+    efCluster,
+    efStat,
+    efSat,
+    efKarte,
+    efQuickCheck,
+    efSchnelleingabe,
+    efWebBrowserHaupt1,
+    efWebBrowserHaupt2,
 };
 enum enumWebdbauto : uint8_t { eWebdbAutoNicht, eWebdbAutoEingabe, eWebdbAutoImport, eWebdbAutoEingabeImport };
 enum enumExternWebdb : uint8_t {
-    eExternWebDBEQSL, eExternWebDBLotW, eExternWebDBOnlineLog, eExternWebDBClubLog, eExternWebDBQRZ, eExternWebDBDCL,
-    eExternWebDB4, eExternWebDB5, eExternWebDBBildertausch, eExternWebDBNone,
+    eExternWebDBEQSL,
+    eExternWebDBLotW,
+    eExternWebDBOnlineLog,
+    eExternWebDBClubLog,
+    eExternWebDBQRZ,
+    eExternWebDBDCL,
+    eExternWebDB4,
+    eExternWebDB5,
+    eExternWebDBBildertausch,
+    eExternWebDBNone,
 };
 
 // Declares a layout: offsets, descriptors and field table in LAYOUT, accessors in the template over the
 // byte source (own image or window).
-#define TAVREL_PROJECT_LAYOUT(LAYOUT, LIST, SIZE)                                                                       \
+#define TAVREL_PROJECT_LAYOUT(LAYOUT, LIST, SIZE)                                                                      \
     struct LAYOUT                                                                                                      \
     {                                                                                                                  \
         static constexpr int Size = SIZE;                                                                              \
@@ -86,9 +121,8 @@ TAVREL_PROJECT_LAYOUT(TRecLabelLayout, TRECLABEL_FIELDS, 63317)
 TAVREL_PROJECT_LAYOUT(TRecLabelNotizLayout, TRECLABELNOTIZ_FIELDS, 61016)
 
 // The accessors of a layout over its byte source B (FixedRecord<Size> or ByteView).
-#define TAVREL_PROJECT_ACCESS(NAME, LAYOUT, LIST)                                                                       \
-    template <class B>                                                                                                 \
-    class NAME : public B, public LAYOUT                                                                               \
+#define TAVREL_PROJECT_ACCESS(NAME, LAYOUT, LIST)                                                                      \
+    template <class B> class NAME : public B, public LAYOUT                                                            \
     {                                                                                                                  \
     public:                                                                                                            \
         using B::B;                                                                                                    \
@@ -132,13 +166,15 @@ public:
     // Entry index 1..100; outside, an invalid window.
     TLBFeldRef feld(int index)
     {
-        return index >= 1 && index <= kLBFelderPV3_100 ? TLBFeldRef(ByteView(this, (index - 1) * kLBFeldGroesse, kLBFeldGroesse))
-                                                       : TLBFeldRef();
+        return index >= 1 && index <= kLBFelderPV3_100
+                   ? TLBFeldRef(ByteView(this, (index - 1) * kLBFeldGroesse, kLBFeldGroesse))
+                   : TLBFeldRef();
     }
     TLBFeldRef feld(int index) const
     {
         return index >= 1 && index <= kLBFelderPV3_100
-                   ? TLBFeldRef(ByteView(static_cast<const ByteRecord*>(this), (index - 1) * kLBFeldGroesse, kLBFeldGroesse))
+                   ? TLBFeldRef(
+                         ByteView(static_cast<const ByteRecord*>(this), (index - 1) * kLBFeldGroesse, kLBFeldGroesse))
                    : TLBFeldRef();
     }
     void setFeld(int index, const QByteArray& entry)
@@ -148,9 +184,15 @@ public:
 };
 
 // Windows to the nested layouts of a record, for the record classes below.
-#define TAVREL_NESTED(Getter, RefType, OFF, SIZE)                                                                       \
-    RefType Getter() { return RefType(ByteView(&this->layoutBytes(), OFF, SIZE)); }                                    \
-    RefType Getter() const { return RefType(ByteView(static_cast<const ByteRecord*>(&this->layoutBytes()), OFF, SIZE)); }
+#define TAVREL_NESTED(Getter, RefType, OFF, SIZE)                                                                      \
+    RefType Getter()                                                                                                   \
+    {                                                                                                                  \
+        return RefType(ByteView(&this->layoutBytes(), OFF, SIZE));                                                     \
+    }                                                                                                                  \
+    RefType Getter() const                                                                                             \
+    {                                                                                                                  \
+        return RefType(ByteView(static_cast<const ByteRecord*>(&this->layoutBytes()), OFF, SIZE));                     \
+    }
 
 class TRecProject : public TRecProjectT<FixedRecord<54699>>
 {

@@ -89,7 +89,10 @@ void ToProjecte::reloadAktProject(int Nr)
     if (aktProject && aktProject->FindeNr(Nr)) aktProject->reload_(true, true, false);
 }
 
-TdbProject* ToProjecte::AktProjectNil() { return aktProject.release(); }
+TdbProject* ToProjecte::AktProjectNil()
+{
+    return aktProject.release();
+}
 
 void ToProjecte::closeAktProject()
 {

@@ -17,7 +17,11 @@ public:
     // Value of field i in the current row; null outside a row.
     virtual QVariant fieldValue(int i) const = 0;
     // Replaces the source's statement and opens it; sources that cannot do that answer false.
-    virtual bool requery(const QString& sql) { Q_UNUSED(sql); return false; }
+    virtual bool requery(const QString& sql)
+    {
+        Q_UNUSED(sql);
+        return false;
+    }
 
     QVariant fieldValue(const QString& name) const
     {

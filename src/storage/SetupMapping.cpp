@@ -18,50 +18,68 @@ struct Abgleich
 
     void str(ByteRecord& r, int off, int cap, QString& v) const
     {
-        if (laden) v = r.shortString(off, cap);
-        else r.setShortString(off, cap, v);
+        if (laden)
+            v = r.shortString(off, cap);
+        else
+            r.setShortString(off, cap, v);
     }
     void flag(ByteRecord& r, int off, bool& v, bool invertiert = false) const
     {
-        if (laden) v = r.boolean(off) != invertiert;
-        else r.setBoolean(off, v != invertiert);
+        if (laden)
+            v = r.boolean(off) != invertiert;
+        else
+            r.setBoolean(off, v != invertiert);
     }
     void u8(ByteRecord& r, int off, std::uint8_t& v) const
     {
-        if (laden) v = r.u8(off);
-        else r.setU8(off, v);
+        if (laden)
+            v = r.u8(off);
+        else
+            r.setU8(off, v);
     }
     void i8(ByteRecord& r, int off, std::int8_t& v) const
     {
-        if (laden) v = r.i8(off);
-        else r.setI8(off, v);
+        if (laden)
+            v = r.i8(off);
+        else
+            r.setI8(off, v);
     }
     void i32(ByteRecord& r, int off, std::int32_t& v) const
     {
-        if (laden) v = r.i32(off);
-        else r.setI32(off, v);
+        if (laden)
+            v = r.i32(off);
+        else
+            r.setI32(off, v);
     }
     void u16(ByteRecord& r, int off, std::int32_t& v) const
     {
-        if (laden) v = r.u16(off);
-        else r.setU16(off, std::uint16_t(v));
+        if (laden)
+            v = r.u16(off);
+        else
+            r.setU16(off, std::uint16_t(v));
     }
     void i16(ByteRecord& r, int off, std::int32_t& v) const
     {
-        if (laden) v = r.i16(off);
-        else r.setI16(off, std::int16_t(v));
+        if (laden)
+            v = r.i16(off);
+        else
+            r.setI16(off, std::int16_t(v));
     }
     void ch(ByteRecord& r, int off, QChar& v) const
     {
-        if (laden) v = cp1252::toChar(r.u8(off));
-        else r.setU8(off, cp1252::fromChar(v));
+        if (laden)
+            v = cp1252::toChar(r.u8(off));
+        else
+            r.setU8(off, cp1252::fromChar(v));
     }
     template <std::size_t N> void block(ByteRecord& r, int off, std::array<std::uint8_t, N>& v) const
     {
         if (laden) {
-            for (std::size_t i = 0; i < N; ++i) v[i] = r.u8(off + int(i));
+            for (std::size_t i = 0; i < N; ++i)
+                v[i] = r.u8(off + int(i));
         } else {
-            for (std::size_t i = 0; i < N; ++i) r.setU8(off + int(i), v[i]);
+            for (std::size_t i = 0; i < N; ++i)
+                r.setU8(off + int(i), v[i]);
         }
     }
 };
@@ -184,14 +202,18 @@ void gleicheFelderAb(const Abgleich& a, TSetupPv& rec, TSetupPvZus& zus, ToSetup
     a.str(zus, Zus::UpdLetztCallAendDatum, 19, w.Upd.UpdLetztCallAendDatum);
     std::int8_t* const nur[] = {&w.AuswFeldnur1, &w.AuswFeldnur2, &w.AuswFeldnur3, &w.AuswFeldnur4,
                                 &w.AuswOpnur1,   &w.AuswOpnur2,   &w.AuswOpnur3,   &w.AuswOpnur4};
-    for (int i = 0; i < 8; ++i) a.i8(zus, Zus::auswFeldnur1 + i, *nur[i]);
+    for (int i = 0; i < 8; ++i)
+        a.i8(zus, Zus::auswFeldnur1 + i, *nur[i]);
     QString* const wertNur[] = {&w.AuswWertnur1, &w.AuswWertnur2, &w.AuswWertnur3, &w.AuswWertnur4};
-    for (int i = 0; i < 4; ++i) a.str(zus, Zus::auswWertnur1 + 21 * i, 20, *wertNur[i]);
+    for (int i = 0; i < 4; ++i)
+        a.str(zus, Zus::auswWertnur1 + 21 * i, 20, *wertNur[i]);
     std::int8_t* const nicht[] = {&w.AuswFeldnicht1, &w.AuswFeldnicht2, &w.AuswFeldnicht3, &w.AuswFeldnicht4,
                                   &w.AuswOpnicht1,   &w.AuswOpnicht2,   &w.AuswOpnicht3,   &w.AuswOpnicht4};
-    for (int i = 0; i < 8; ++i) a.i8(zus, Zus::auswFeldnicht1 + i, *nicht[i]);
+    for (int i = 0; i < 8; ++i)
+        a.i8(zus, Zus::auswFeldnicht1 + i, *nicht[i]);
     QString* const wertNicht[] = {&w.AuswWertnicht1, &w.AuswWertnicht2, &w.AuswWertnicht3, &w.AuswWertnicht4};
-    for (int i = 0; i < 4; ++i) a.str(zus, Zus::auswWertnicht1 + 21 * i, 20, *wertNicht[i]);
+    for (int i = 0; i < 4; ++i)
+        a.str(zus, Zus::auswWertnicht1 + 21 * i, 20, *wertNicht[i]);
     a.flag(zus, Zus::nzahlrechts, w.ZahlRechts, true);
     a.flag(zus, Zus::nMitNull, w.MitNull, true);
     a.flag(zus, Zus::NullZeit, w.NullZeit);
@@ -242,7 +264,8 @@ void gleicheFelderAb(const Abgleich& a, TSetupPv& rec, TSetupPvZus& zus, ToSetup
     a.block(zus, Zus::AutoqslFelder, q.AutoQSLFelder);
     a.block(zus, Zus::AutoqslBaender, q.AutoQSLBaender);
     // Entries 1 to 6 of the auto-QSL modes are a block, the last one a flag byte of its own.
-    for (int i = 0; i < 6; ++i) a.u8(zus, Zus::AutoqslModi + i, q.AutoQSLModi[std::size_t(i)]);
+    for (int i = 0; i < 6; ++i)
+        a.u8(zus, Zus::AutoqslModi + i, q.AutoQSLModi[std::size_t(i)]);
     a.u8(zus, Zus::autoqslmodialle, q.AutoQSLModi[6]);
     a.str(zus, Zus::sQSLversendenDruck, 20, q.sQSLversendenDruck);
 
@@ -302,7 +325,10 @@ void gleicheFelderAb(const Abgleich& a, TSetupPv& rec, TSetupPvZus& zus, ToSetup
     }
 }
 
-QByteArray kuerze(const QByteArray& b, int n) { return b.size() >= n ? b.left(n) : QByteArray(); }
+QByteArray kuerze(const QByteArray& b, int n)
+{
+    return b.size() >= n ? b.left(n) : QByteArray();
+}
 
 } // namespace
 
@@ -345,10 +371,13 @@ void RecordsNachSetups(const TSetupPv& recIn, const TSetupPvZus& zusIn, ToSetups
     ToSetupZusatzfelder z = s.getZusatzfelder();
 
     // Call suffixes: entries 1 to 9 only when stored, 10 to 18 always.
-    for (auto& c : u.callSuffixe) c.clear();
+    for (auto& c : u.callSuffixe)
+        c.clear();
     if (rec.u8(Pv::CallSuffixe) != 0)
-        for (int i = 0; i < 9; ++i) u.callSuffixe[std::size_t(i)] = rec.raw(Pv::CallSuffixe + 7 * i, 7);
-    for (int i = 0; i < 9; ++i) u.callSuffixe[std::size_t(9 + i)] = zus.raw(Zus::CallSuffixe2 + 7 * i, 7);
+        for (int i = 0; i < 9; ++i)
+            u.callSuffixe[std::size_t(i)] = rec.raw(Pv::CallSuffixe + 7 * i, 7);
+    for (int i = 0; i < 9; ++i)
+        u.callSuffixe[std::size_t(9 + i)] = zus.raw(Zus::CallSuffixe2 + 7 * i, 7);
 
     // Clock offsets.
     u.UTCStundenVersatz = rec.UTCDiff();
@@ -386,8 +415,7 @@ void RecordsNachSetups(const TSetupPv& recIn, const TSetupPvZus& zusIn, ToSetups
         GlobListenColor2 = l.ListenColor1;
         GlobListenSchriftColor = l.ListenSchriftColor;
     }
-    const TColor markiert =
-        u.colorProzent ? u.colorProzent(l.HGColorEingFenster_gc, 30) : l.HGColorEingFenster_gc;
+    const TColor markiert = u.colorProzent ? u.colorProzent(l.HGColorEingFenster_gc, 30) : l.HGColorEingFenster_gc;
     GlobMarkierColor = markiert;
     GlobMenueTintColor = markiert;
     if (rec.FStatBestaetigt() > 0) s.FarbeStatBestaetigt_gc = rec.FStatBestaetigt();
@@ -435,14 +463,16 @@ void RecordsNachSetups(const TSetupPv& recIn, const TSetupPvZus& zusIn, ToSetups
     if (w.AnzNachkomma == 0) w.AnzNachkomma = 4;
 
     // Mode table.
-    for (int i = 0; i < 13; ++i) u.modiZus[std::size_t(i)] = zus.shortString(Zus::ModiZus + 101 * i, 100);
+    for (int i = 0; i < 13; ++i)
+        u.modiZus[std::size_t(i)] = zus.shortString(Zus::ModiZus + 101 * i, 100);
     u.einzelModi.clear();
     for (int i = 0; i < 30; ++i) {
         const QString m = zus.shortString(Zus::EinzelModi + 13 * i, 12);
         if (!m.isEmpty()) u.einzelModi << m;
     }
     const int modusOff[] = {Zus::Modertty, Zus::ModeAmtor, Zus::ModePactor, Zus::Modefax, Zus::Modesstv, Zus::Modeatv};
-    for (int i = 0; i < 6; ++i) u.modusNamen[std::size_t(i)] = zus.shortString(modusOff[i], 10);
+    for (int i = 0; i < 6; ++i)
+        u.modusNamen[std::size_t(i)] = zus.shortString(modusOff[i], 10);
     if (GlobSprache > 1) GlobSprache = 1;
 
     // Own country from the prefix table; unchanged when the call is not found.
@@ -524,8 +554,10 @@ void SetupsNachRecords(const ToSetups& sIn, const SetupsUmfeld& u, TSetupPv& rec
     zus.setDiagrammColors(true);
 
     // Mode table: alias lists, then the single modes from entry 1 on after emptying all 30.
-    for (int i = 0; i < 13; ++i) zus.setShortString(Zus::ModiZus + 101 * i, 100, u.modiZus[std::size_t(i)]);
-    for (int i = 0; i < 30; ++i) zus.setU8(Zus::EinzelModi + 13 * i, 0);
+    for (int i = 0; i < 13; ++i)
+        zus.setShortString(Zus::ModiZus + 101 * i, 100, u.modiZus[std::size_t(i)]);
+    for (int i = 0; i < 30; ++i)
+        zus.setU8(Zus::EinzelModi + 13 * i, 0);
     for (int i = 0; i < 30 && i < u.einzelModi.size(); ++i)
         zus.setShortString(Zus::EinzelModi + 13 * i, 12, u.einzelModi.at(i));
     const int modusOff[] = {Zus::Modertty, Zus::ModeAmtor, Zus::ModePactor, Zus::Modefax, Zus::Modesstv, Zus::Modeatv};

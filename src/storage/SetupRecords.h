@@ -9,7 +9,7 @@
 using SetupFieldKind = FieldKind;
 using SetupField = RecordField;
 
-#define TAVREL_SETUP_RECORD(NAME, LIST, SIZE)                                                                           \
+#define TAVREL_SETUP_RECORD(NAME, LIST, SIZE)                                                                          \
     class NAME : public FixedRecord<SIZE>                                                                              \
     {                                                                                                                  \
     public:                                                                                                            \
@@ -18,7 +18,8 @@ using SetupField = RecordField;
         TAVREL_LAYOUT_TABLE(LIST)                                                                                      \
         TAVREL_LAYOUT_ACCESSORS(LIST)                                                                                  \
     };                                                                                                                 \
-    static_assert(recordlayout::lueckenlos(NAME::kFelder, NAME::Size), #NAME " does not cover its bytes exactly once");
+    static_assert(recordlayout::lueckenlos(NAME::kFelder, NAME::Size), #NAME " does not cover its bytes exactly "      \
+                                                                             "once");
 
 TAVREL_SETUP_RECORD(TSetupPv, TSETUPPV_FIELDS, 3530)
 TAVREL_SETUP_RECORD(TSetupPvZus, TSETUPPVZUS_FIELDS, 50408)

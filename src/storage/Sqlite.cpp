@@ -7,7 +7,10 @@
 
 namespace {
 
-QString lastError(sqlite3* db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no database"); }
+QString lastError(sqlite3* db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no database");
+}
 
 void bindValue(sqlite3_stmt* st, int idx, const QVariant& v)
 {
@@ -56,12 +59,14 @@ void leseSpalte(sqlite3_stmt* st, int i, bool blobs, SqlZelle& z)
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
         const int n = sqlite3_column_bytes(st, i);
         bool ascii = p && n > 0 && z.text.isDetached();
-        for (int k = 0; ascii && k < n; ++k) ascii = static_cast<unsigned char>(p[k]) < 0x80;
+        for (int k = 0; ascii && k < n; ++k)
+            ascii = static_cast<unsigned char>(p[k]) < 0x80;
         if (ascii) {
             // Plain ASCII needs no decoding: widened into the storage the text already has.
             z.text.resize(n);
             QChar* d = z.text.data();
-            for (int k = 0; k < n; ++k) d[k] = QLatin1Char(p[k]);
+            for (int k = 0; k < n; ++k)
+                d[k] = QLatin1Char(p[k]);
         } else {
             z.text = QString::fromUtf8(p, n);
         }
@@ -115,7 +120,10 @@ QString sqlLiteral(const QString& s)
 // ---------------------------------------------------------------------------------------------------------
 // SqlConnection
 
-SqlConnection::~SqlConnection() { close(); }
+SqlConnection::~SqlConnection()
+{
+    close();
+}
 
 void SqlConnection::open(const QString& file)
 {
@@ -123,8 +131,8 @@ void SqlConnection::open(const QString& file)
     m_file = file;
     sqlite3* db = nullptr;
     const QByteArray f = file.toUtf8();
-    const int rc = sqlite3_open_v2(f.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(f.constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? lastError(db) : QString::fromUtf8(sqlite3_errstr(rc));
         if (db) sqlite3_close_v2(db);
@@ -138,7 +146,8 @@ void SqlConnection::open(const QString& file)
 
 void SqlConnection::finalizeAll()
 {
-    for (sqlite3_stmt* st : std::as_const(m_cache)) sqlite3_finalize(st);
+    for (sqlite3_stmt* st : std::as_const(m_cache))
+        sqlite3_finalize(st);
     m_cache.clear();
 }
 
@@ -189,10 +198,19 @@ sqlite3_stmt* SqlConnection::prepare(const QString& sql)
     return st;
 }
 
-qint64 SqlConnection::lastInsertRowId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
-int SqlConnection::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+qint64 SqlConnection::lastInsertRowId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+int SqlConnection::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
 
-bool SqlConnection::inTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }
+bool SqlConnection::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
 
 void SqlConnection::begin()
 {
@@ -206,7 +224,8 @@ void SqlConnection::begin()
     if (m_depth == 0) {
         // IMMEDIATE takes the write lock now, waiting for another writer within the busy timeout; a file
         // opened read-only can take no write lock, so its transactions stay deferred (they only read).
-        exec(sqlite3_db_readonly(m_db, "main") == 1 ? QStringLiteral("BEGIN TRANSACTION;") : QStringLiteral("BEGIN IMMEDIATE TRANSACTION;"));
+        exec(sqlite3_db_readonly(m_db, "main") == 1 ? QStringLiteral("BEGIN TRANSACTION;")
+                                                    : QStringLiteral("BEGIN IMMEDIATE TRANSACTION;"));
     } else {
         exec(QStringLiteral("SAVEPOINT tavrel_sp%1;").arg(m_depth));
     }
@@ -313,7 +332,8 @@ void QuerySlot::open()
     const int nc = sqlite3_column_count(st);
     // A result with the columns of the one before shares its name list instead of building it again.
     bool gleich = nc == m_lastNamesUtf8.size();
-    for (int i = 0; gleich && i < nc; ++i) gleich = m_lastNamesUtf8[i] == sqlite3_column_name(st, i);
+    for (int i = 0; gleich && i < nc; ++i)
+        gleich = m_lastNamesUtf8[i] == sqlite3_column_name(st, i);
     if (gleich) {
         m_names = m_lastNames;
     } else {
@@ -331,7 +351,8 @@ void QuerySlot::open()
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const size_t ab = size_t(m_rowCount) * size_t(nc);
         if (m_cells.size() < ab + size_t(nc)) m_cells.resize(ab + size_t(nc));
-        for (int i = 0; i < nc; ++i) leseSpalte(st, i, m_fetchBlobs, m_cells[ab + size_t(i)]);
+        for (int i = 0; i < nc; ++i)
+            leseSpalte(st, i, m_fetchBlobs, m_cells[ab + size_t(i)]);
         ++m_rowCount;
     }
     const QString err = rc == SQLITE_DONE ? QString() : lastError(m_con->handle());
@@ -467,7 +488,8 @@ void QuerySlot::neueZeile()
     const size_t nc = size_t(m_names.size());
     const size_t ab = size_t(m_rowCount) * nc;
     if (m_cells.size() < ab + nc) m_cells.resize(ab + nc);
-    for (size_t i = 0; i < nc; ++i) m_cells[ab + i].typ = SqlZelle::Null;
+    for (size_t i = 0; i < nc; ++i)
+        m_cells[ab + i].typ = SqlZelle::Null;
     ++m_rowCount;
 }
 
@@ -505,7 +527,10 @@ bool QuerySlot::setFieldValue(int i, const QVariant& v)
     return true;
 }
 
-bool QuerySlot::setFieldValue(const QString& name, const QVariant& v) { return setFieldValue(fieldIndex(name), v); }
+bool QuerySlot::setFieldValue(const QString& name, const QVariant& v)
+{
+    return setFieldValue(fieldIndex(name), v);
+}
 
 void QuerySlot::post(const QString& table)
 {
@@ -524,23 +549,28 @@ void QuerySlot::post(const QString& table)
             sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
         else {
             QStringList marks;
-            for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+            for (int i = 0; i < cols.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         }
     } else {
-        if (idCol < 0 || zelle(m_pos, idCol).typ == SqlZelle::Null) throw SqlError(QStringLiteral("Datensatz ohne hrowID"));
+        if (idCol < 0 || zelle(m_pos, idCol).typ == SqlZelle::Null)
+            throw SqlError(QStringLiteral("Datensatz ohne hrowID"));
         if (cols.isEmpty()) {
             m_edit = Edit::None;
             m_rowsAffected = 0;
             return;
         }
         QStringList sets;
-        for (const QString& c : cols) sets << c + QStringLiteral("=?");
+        for (const QString& c : cols)
+            sets << c + QStringLiteral("=?");
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE hrowID=?").arg(table, sets.join(QLatin1Char(',')));
         vals << m_editKey;
     }
     sqlite3_stmt* st = m_con->prepare(sql);
-    for (int i = 0; i < vals.size(); ++i) bindValue(st, i + 1, vals[i]);
+    for (int i = 0; i < vals.size(); ++i)
+        bindValue(st, i + 1, vals[i]);
     const int rc = sqlite3_step(st);
     const QString err = rc == SQLITE_DONE || rc == SQLITE_ROW ? QString() : lastError(m_con->handle());
     sqlite3_reset(st);

@@ -65,8 +65,8 @@ public:
     // stood the same still show the database as it is.
     struct Stand
     {
-        qint64 eigene = -1;  // rows written here plus levels rolled back here
-        qint64 fremde = -1;  // SQLite's data version: moves with every commit of another connection
+        qint64 eigene = -1; // rows written here plus levels rolled back here
+        qint64 fremde = -1; // SQLite's data version: moves with every commit of another connection
         bool operator==(const Stand&) const = default;
     };
     Stand stand();
@@ -158,10 +158,7 @@ public:
     // reader can keep its name look-ups as long as this stays the same.
     quint64 layoutId() const { return m_layoutId; }
     // The held value of field i in the current row, read in place; nullptr outside a row or the fields.
-    const SqlZelle* cell(int i) const
-    {
-        return hasRow() && i >= 0 && i < m_names.size() ? &zelle(m_pos, i) : nullptr;
-    }
+    const SqlZelle* cell(int i) const { return hasRow() && i >= 0 && i < m_names.size() ? &zelle(m_pos, i) : nullptr; }
     // The current row's hrowID, 0 when it has none.
     qint64 rowId() const
     {

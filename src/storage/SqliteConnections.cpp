@@ -15,77 +15,77 @@ struct GroupRow
 };
 
 const GroupRow kGroups[kAnzTreiberTabelleGruppen] = {
-    {"usertemp.db", "DirTemp"}, // UserTemp
-    {":memory:", ""}, // UserTempMem
-    {"userdaten.db", "DirDaten"}, // UserDaten
-    {"userdatendx.db", "DirDaten"}, // UserDatenDX
-    {"userlogbuch.db", "DirLogbuch"}, // UserLogbuch
-    {"usercalls.db", "DirLogbuch"}, // UserCalls
+    {"usertemp.db", "DirTemp"},                   // UserTemp
+    {":memory:", ""},                             // UserTempMem
+    {"userdaten.db", "DirDaten"},                 // UserDaten
+    {"userdatendx.db", "DirDaten"},               // UserDatenDX
+    {"userlogbuch.db", "DirLogbuch"},             // UserLogbuch
+    {"usercalls.db", "DirLogbuch"},               // UserCalls
     {"usereinstellungen.db", "DirEinstellungen"}, // UserEinstellungen
-    {"userdiplom.db", "DirDiplom"}, // UserDiplom
-    {"userdiplom2.db", "DirDiplom"}, // UserDiplom2
-    {"userimport.db", "DirDaten"}, // UserImport
-    {"userstatistik.db", "DirStatistik"}, // UserStatistik
-    {"userstatistik2.db", "DirStatistik"}, // UserStatistik2
-    {"usercontest.db", "DirContest"}, // UserContest
-    {"userLabel.db", "DirDaten"}, // UserLabel
-    {"diplom.db", "DirDiplom"}, // Diplom
-    {"contest.db", "DirContest"}, // Contest
-    {"label.db", "DirDaten"}, // Label
-    {"update.db", "DirUpdate"}, // Update
-    {"daten.db", "DirDaten"}, // Daten
-    {"datenf.db", "DirDaten"}, // Fotos
-    {"userdatenf.db", "DirDaten"}, // UserFotos
-    {"usertemp.db", ""}, // UserTempExtern1
-    {":memory:", ""}, // UserTempMemExtern1
-    {"userdaten.db", ""}, // UserDatenExtern1
-    {"userdatendx.db", ""}, // UserDatenDXExtern1
-    {"userlogbuch.db", ""}, // UserLogbuchExtern1
-    {"usercalls.db", ""}, // UserCallsExtern1
-    {"usereinstellungen.db", ""}, // UserEinstellungenExtern1
-    {"userdiplom.db", ""}, // UserDiplomExtern1
-    {"userdiplom2.db", ""}, // UserDiplom2Extern1
-    {"userimport.db", ""}, // UserImportExtern1
-    {"userstatistik.db", ""}, // UserStatistikExtern1
-    {"userstatistik2.db", ""}, // UserStatistik2Extern1
-    {"usercontest.db", ""}, // UserContestExtern1
-    {"userLabel.db", ""}, // UserLabelExtern1
-    {"diplom.db", ""}, // DiplomExtern1
-    {"contest.db", ""}, // ContestExtern1
-    {"label.db", ""}, // LabelExtern1
-    {"update.db", ""}, // UpdateExtern1
-    {"daten.db", ""}, // DatenExtern1
-    {"datenf.db", ""}, // FotosExtern1
-    {"userdatenf.db", ""}, // UserFotosExtern1
-    {"usertemp.db", ""}, // UserTempExtern2
-    {":memory:", ""}, // UserTempMemExtern2
-    {"userdaten.db", ""}, // UserDatenExtern2
-    {"userdatendx.db", ""}, // UserDatenDXExtern2
-    {"userlogbuch.db", ""}, // UserLogbuchExtern2
-    {"usercalls.db", ""}, // UserCallsExtern2
-    {"usereinstellungen.db", ""}, // UserEinstellungenExtern2
-    {"userdiplom.db", ""}, // UserDiplomExtern2
-    {"userdiplom2.db", ""}, // UserDiplom2Extern2
-    {"userimport.db", ""}, // UserImportExtern2
-    {"userstatistik.db", ""}, // UserStatistikExtern2
-    {"userstatistik2.db", ""}, // UserStatistik2Extern2
-    {"usercontest.db", ""}, // UserContestExtern2
-    {"userLabel.db", ""}, // UserLabelExtern2
-    {"diplom.db", ""}, // DiplomExtern2
-    {"contest.db", ""}, // ContestExtern2
-    {"label.db", ""}, // LabelExtern2
-    {"update.db", ""}, // UpdateExtern2
-    {"daten.db", ""}, // DatenExtern2
-    {"datenf.db", ""}, // FotosExtern2
-    {"userdatenf.db", ""}, // UserFotosExtern2
-    {"datenappcall.db", "DirDaten"}, // DatenAppCall
-    {"datenappcallloc.db", "DirDaten"}, // DatenAppCallLoc
-    {"datenappdok.db", "DirDaten"}, // DatenAppDOK
-    {"firmaadressen.db", "Programm"}, // FirmaOrvik
-    {"firmaquolm.db", "Programm"}, // FirmaQuolm
-    {"firmapirak.db", "Programm"}, // FirmaPirak
-    {"firmatemp.db", "Programm"}, // FirmaTemp
-    {":memory:", ""}, // FirmaTempMem
+    {"userdiplom.db", "DirDiplom"},               // UserDiplom
+    {"userdiplom2.db", "DirDiplom"},              // UserDiplom2
+    {"userimport.db", "DirDaten"},                // UserImport
+    {"userstatistik.db", "DirStatistik"},         // UserStatistik
+    {"userstatistik2.db", "DirStatistik"},        // UserStatistik2
+    {"usercontest.db", "DirContest"},             // UserContest
+    {"userLabel.db", "DirDaten"},                 // UserLabel
+    {"diplom.db", "DirDiplom"},                   // Diplom
+    {"contest.db", "DirContest"},                 // Contest
+    {"label.db", "DirDaten"},                     // Label
+    {"update.db", "DirUpdate"},                   // Update
+    {"daten.db", "DirDaten"},                     // Daten
+    {"datenf.db", "DirDaten"},                    // Fotos
+    {"userdatenf.db", "DirDaten"},                // UserFotos
+    {"usertemp.db", ""},                          // UserTempExtern1
+    {":memory:", ""},                             // UserTempMemExtern1
+    {"userdaten.db", ""},                         // UserDatenExtern1
+    {"userdatendx.db", ""},                       // UserDatenDXExtern1
+    {"userlogbuch.db", ""},                       // UserLogbuchExtern1
+    {"usercalls.db", ""},                         // UserCallsExtern1
+    {"usereinstellungen.db", ""},                 // UserEinstellungenExtern1
+    {"userdiplom.db", ""},                        // UserDiplomExtern1
+    {"userdiplom2.db", ""},                       // UserDiplom2Extern1
+    {"userimport.db", ""},                        // UserImportExtern1
+    {"userstatistik.db", ""},                     // UserStatistikExtern1
+    {"userstatistik2.db", ""},                    // UserStatistik2Extern1
+    {"usercontest.db", ""},                       // UserContestExtern1
+    {"userLabel.db", ""},                         // UserLabelExtern1
+    {"diplom.db", ""},                            // DiplomExtern1
+    {"contest.db", ""},                           // ContestExtern1
+    {"label.db", ""},                             // LabelExtern1
+    {"update.db", ""},                            // UpdateExtern1
+    {"daten.db", ""},                             // DatenExtern1
+    {"datenf.db", ""},                            // FotosExtern1
+    {"userdatenf.db", ""},                        // UserFotosExtern1
+    {"usertemp.db", ""},                          // UserTempExtern2
+    {":memory:", ""},                             // UserTempMemExtern2
+    {"userdaten.db", ""},                         // UserDatenExtern2
+    {"userdatendx.db", ""},                       // UserDatenDXExtern2
+    {"userlogbuch.db", ""},                       // UserLogbuchExtern2
+    {"usercalls.db", ""},                         // UserCallsExtern2
+    {"usereinstellungen.db", ""},                 // UserEinstellungenExtern2
+    {"userdiplom.db", ""},                        // UserDiplomExtern2
+    {"userdiplom2.db", ""},                       // UserDiplom2Extern2
+    {"userimport.db", ""},                        // UserImportExtern2
+    {"userstatistik.db", ""},                     // UserStatistikExtern2
+    {"userstatistik2.db", ""},                    // UserStatistik2Extern2
+    {"usercontest.db", ""},                       // UserContestExtern2
+    {"userLabel.db", ""},                         // UserLabelExtern2
+    {"diplom.db", ""},                            // DiplomExtern2
+    {"contest.db", ""},                           // ContestExtern2
+    {"label.db", ""},                             // LabelExtern2
+    {"update.db", ""},                            // UpdateExtern2
+    {"daten.db", ""},                             // DatenExtern2
+    {"datenf.db", ""},                            // FotosExtern2
+    {"userdatenf.db", ""},                        // UserFotosExtern2
+    {"datenappcall.db", "DirDaten"},              // DatenAppCall
+    {"datenappcallloc.db", "DirDaten"},           // DatenAppCallLoc
+    {"datenappdok.db", "DirDaten"},               // DatenAppDOK
+    {"firmaadressen.db", "Programm"},             // FirmaOrvik
+    {"firmaquolm.db", "Programm"},                // FirmaQuolm
+    {"firmapirak.db", "Programm"},                // FirmaPirak
+    {"firmatemp.db", "Programm"},                 // FirmaTemp
+    {":memory:", ""},                             // FirmaTempMem
 };
 
 const QString kMemory = QStringLiteral(":memory:");
@@ -94,12 +94,15 @@ const QString kMemory = QStringLiteral(":memory:");
 std::vector<int> feldReihenfolge()
 {
     std::vector<int> r;
-    for (int i = 0; i <= eTreiberTabDaten; ++i) r.push_back(i);
+    for (int i = 0; i <= eTreiberTabDaten; ++i)
+        r.push_back(i);
     r.push_back(eTreiberTabDatenAppDOK);
     r.push_back(eTreiberTabDatenAppCall);
     r.push_back(eTreiberTabDatenAppCallLoc);
-    for (int i = eTreiberTabFotos; i <= eTreiberTabUserFotosExtern2; ++i) r.push_back(i);
-    for (int i = eTreiberTabFirmaOrvik; i <= eTreiberTabFirmaTempMem; ++i) r.push_back(i);
+    for (int i = eTreiberTabFotos; i <= eTreiberTabUserFotosExtern2; ++i)
+        r.push_back(i);
+    for (int i = eTreiberTabFirmaOrvik; i <= eTreiberTabFirmaTempMem; ++i)
+        r.push_back(i);
     return r;
 }
 
@@ -115,15 +118,18 @@ QString ordnerTeil(const QString& pfad)
 
 QString addSeparator(const QString& dir)
 {
-    if (dir.isEmpty() || dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\')) || dir.endsWith(QLatin1Char(':'))
-        || dir.endsWith(QChar(0)))
+    if (dir.isEmpty() || dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\')) ||
+        dir.endsWith(QLatin1Char(':')) || dir.endsWith(QChar(0)))
         return dir;
     return dir + QLatin1Char('/');
 }
 
 } // namespace storage
 
-ToSQLiteDriverListe::~ToSQLiteDriverListe() { SchliesseConnections(false); }
+ToSQLiteDriverListe::~ToSQLiteDriverListe()
+{
+    SchliesseConnections(false);
+}
 
 QString ToSQLiteDriverListe::GetDateiName(enumTreiberTabelleGruppe tab)
 {
@@ -136,7 +142,8 @@ QString ToSQLiteDriverListe::GetDateiPfad(enumTreiberTabelleGruppe tab)
     return storage::ordner(QString::fromLatin1(kGroups[tab].ordner));
 }
 
-void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe tab, const QString& DateiPfad, SqlConnectionPtr& aconnection)
+void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe tab, const QString& DateiPfad,
+                                         SqlConnectionPtr& aconnection)
 {
     aconnection.reset();
     if (tab >= kAnzTreiberTabelleGruppen) return;
@@ -175,7 +182,8 @@ void ToSQLiteDriverListe::SchliesseConnections(bool nichtmem)
 {
     for (int i : feldReihenfolge()) {
         if (!m_con[size_t(i)]) continue;
-        if (nichtmem && (i == eTreiberTabUserTempMem || i == eTreiberTabUserTempMemExtern1 || i == eTreiberTabUserTempMemExtern2))
+        if (nichtmem &&
+            (i == eTreiberTabUserTempMem || i == eTreiberTabUserTempMemExtern1 || i == eTreiberTabUserTempMemExtern2))
             continue;
         // Drivers that still hold the connection keep it alive; the list lets go of it.
         m_con[size_t(i)].reset();

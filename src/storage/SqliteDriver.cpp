@@ -24,8 +24,14 @@ void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QStri
     if (Name == QLatin1String("hrowID")) FeldIndexrowID = pos;
 }
 
-TSqLiteFeld* TSqliteFelder::get(int index) { return index >= 1 && index <= getLen() ? &arr[size_t(index - 1)] : nullptr; }
-const TSqLiteFeld* TSqliteFelder::get(int index) const { return index >= 1 && index <= getLen() ? &arr[size_t(index - 1)] : nullptr; }
+TSqLiteFeld* TSqliteFelder::get(int index)
+{
+    return index >= 1 && index <= getLen() ? &arr[size_t(index - 1)] : nullptr;
+}
+const TSqLiteFeld* TSqliteFelder::get(int index) const
+{
+    return index >= 1 && index <= getLen() ? &arr[size_t(index - 1)] : nullptr;
+}
 
 void TSqliteFelder::SetWert(int index, const QString& Wert)
 {
@@ -45,8 +51,14 @@ int TSqliteFelder::indexOf(const QString& Name) const
     return 0;
 }
 
-void TSqliteFelder::SetWert(const QString& Name, const QString& Wert) { SetWert(indexOf(Name), Wert); }
-QString TSqliteFelder::getWert(const QString& Name) const { return getWert(indexOf(Name)); }
+void TSqliteFelder::SetWert(const QString& Name, const QString& Wert)
+{
+    SetWert(indexOf(Name), Wert);
+}
+QString TSqliteFelder::getWert(const QString& Name) const
+{
+    return getWert(indexOf(Name));
+}
 
 void TSqliteFelder::SetTyp(int index, const QString& Typ)
 {
@@ -102,13 +114,14 @@ QString TSqliteFelder::AlleWerte() const
 
 TSqLiteDriver::TSqLiteDriver(int SizeRec_, SqlConnectionPtr con, const QString& tabelle, const TSqliteFelder& F,
                              FelderZuordnenProc P, bool varrec_, void* zusatz)
-    : SizeRec(SizeRec_), WorkBuffer(qMax(0, SizeRec_)), FelderZuordnen(std::move(P)), varrec(varrec_), FDConnection(std::move(con)),
-      TabelleName(tabelle), ZusatzObject_(zusatz)
+    : SizeRec(SizeRec_), WorkBuffer(qMax(0, SizeRec_)), FelderZuordnen(std::move(P)), varrec(varrec_),
+      FDConnection(std::move(con)), TabelleName(tabelle), ZusatzObject_(zusatz)
 {
     SQLMonitorZeile(QStringLiteral("create"), TabelleName);
     cacheLimit = 50;
     InitQuery(0);
-    Felder.add(QStringLiteral("hrowID"), QStringLiteral("INTEGER"), QStringLiteral("PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE"));
+    Felder.add(QStringLiteral("hrowID"), QStringLiteral("INTEGER"),
+               QStringLiteral("PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE"));
     TSqliteFelder& src = const_cast<TSqliteFelder&>(F);
     for (int i = 1; i <= src.getLen(); ++i) {
         const TSqLiteFeld* f = src.get(i);
@@ -185,9 +198,11 @@ void TSqLiteDriver::InitKeys()
     if (A.isEmpty()) return;
     // The autokey lives in hrowID. Only whole column names are replaced, so a longer name that merely
     // contains the autokey's name (lfdNummer for Nummer) stays as it is.
-    const QRegularExpression wort(QStringLiteral("(?<![A-Za-z0-9_])") + QRegularExpression::escape(A) + QStringLiteral("(?![A-Za-z0-9_])"));
+    const QRegularExpression wort(QStringLiteral("(?<![A-Za-z0-9_])") + QRegularExpression::escape(A) +
+                                  QStringLiteral("(?![A-Za-z0-9_])"));
     for (QString& k : sortkeys)
-        if (!k.contains(QLatin1String("altautore")) && !k.contains(QLatin1String("wagNummer"))) k.replace(wort, QStringLiteral("hrowID"));
+        if (!k.contains(QLatin1String("altautore")) && !k.contains(QLatin1String("wagNummer")))
+            k.replace(wort, QStringLiteral("hrowID"));
 }
 
 // The column list of CREATE TABLE: every column but the automatic key, with its constraint when asked.
@@ -211,7 +226,8 @@ bool TSqLiteDriver::InitTable(bool MitIndex)
     try {
         FDConnection->exec(QStringLiteral("PRAGMA legacy_file_format=off;"));
         const QString clauses = spaltenKlauseln(MitIndex);
-        S = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + TabelleName + QStringLiteral(" (") + clauses + QLatin1Char(')');
+        S = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + TabelleName + QStringLiteral(" (") + clauses +
+            QLatin1Char(')');
         FDConnection->exec(S);
         if (MitIndex && !ErstelleIndexe()) return false;
     } catch (const SqlError& e) {
@@ -233,8 +249,9 @@ bool TSqLiteDriver::ErstelleIndexe()
         const QString& k = sortkeys[i];
         if (k.isEmpty() || k == autokeyName) continue;
         try {
-            FDConnection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + TabelleName + QStringLiteral("_index") + QString::number(i)
-                               + QStringLiteral(" ON ") + TabelleName + QStringLiteral(" (") + k + QLatin1Char(')'));
+            FDConnection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + TabelleName + QStringLiteral("_index") +
+                               QString::number(i) + QStringLiteral(" ON ") + TabelleName + QStringLiteral(" (") + k +
+                               QLatin1Char(')'));
         } catch (const SqlError& e) {
             fehler(e);
             return false;
@@ -265,26 +282,31 @@ bool TSqLiteDriver::umbau(bool mitIndex, const QString& a1, const QString& a2, c
         FDConnection->exec(QStringLiteral("PRAGMA foreign_keys=off;"));
         FDConnection->begin();
         begonnen = true;
-        FDConnection->exec(QStringLiteral("ALTER TABLE ") + T + QStringLiteral(" RENAME TO ") + T + QStringLiteral("_old;"));
+        FDConnection->exec(QStringLiteral("ALTER TABLE ") + T + QStringLiteral(" RENAME TO ") + T +
+                           QStringLiteral("_old;"));
         // Build the new table; its indexes follow once the old table (and its index names) is gone.
         Felder.FeldIndexrowID = mitIndex ? hrowIDPos : -1;
         Felder.resetListen();
         const QString clauses = spaltenKlauseln(mitIndex);
-        FDConnection->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + T + QStringLiteral(" (") + clauses + QLatin1Char(')'));
+        FDConnection->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + T + QStringLiteral(" (") + clauses +
+                           QLatin1Char(')'));
         if (!a1.isEmpty() || !a2.isEmpty() || !a3.isEmpty()) {
             const QString L = kopierListe(a1, a2, a3);
-            FDConnection->exec(QStringLiteral("INSERT INTO ") + T + QStringLiteral(" (") + L + QStringLiteral(") SELECT ") + L
-                               + QStringLiteral(" FROM ") + T + QStringLiteral("_old;"));
+            FDConnection->exec(QStringLiteral("INSERT INTO ") + T + QStringLiteral(" (") + L +
+                               QStringLiteral(") SELECT ") + L + QStringLiteral(" FROM ") + T +
+                               QStringLiteral("_old;"));
         } else {
-            FDConnection->exec(QStringLiteral("INSERT INTO ") + T + QStringLiteral(" SELECT * FROM ") + T + QStringLiteral("_old;"));
+            FDConnection->exec(QStringLiteral("INSERT INTO ") + T + QStringLiteral(" SELECT * FROM ") + T +
+                               QStringLiteral("_old;"));
         }
         FDConnection->exec(QStringLiteral("DROP TABLE ") + T + QStringLiteral("_old;"));
         if (mitIndex) {
             for (int i = 0; i < sortkeys.size(); ++i) {
                 const QString& k = sortkeys[i];
                 if (k.isEmpty() || k == autokeyName) continue;
-                FDConnection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + T + QStringLiteral("_index") + QString::number(i)
-                                   + QStringLiteral(" ON ") + T + QStringLiteral(" (") + k + QLatin1Char(')'));
+                FDConnection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + T + QStringLiteral("_index") +
+                                   QString::number(i) + QStringLiteral(" ON ") + T + QStringLiteral(" (") + k +
+                                   QLatin1Char(')'));
             }
         }
         FDConnection->commit();

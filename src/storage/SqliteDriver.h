@@ -45,7 +45,11 @@ public:
     QString AlleParams();
     QString AlleWerte() const;
     // Forgets the insert lists, so that they are built again (when the row-id mode changes).
-    void resetListen() { sAlleFelder.clear(); sAlleParams.clear(); }
+    void resetListen()
+    {
+        sAlleFelder.clear();
+        sAlleParams.clear();
+    }
     int indexOf(const QString& Name) const; // 1-based, 0 when absent
     // True when position i takes part in the insert lists.
     bool inInsertListe(int i) const { return i != FeldIndexAutoKey && i != FeldIndexrowID; }
@@ -65,7 +69,8 @@ private:
 
 // The record-to-column mapping callback of a table: InBuffer false copies record fields into the column
 // values, InBuffer true copies column values back into the record.
-using FelderZuordnenProc = std::function<void(ByteRecord& WorkBuffer, TSqliteFelder& Felder, bool InBuffer, TSqLiteDriver* drv)>;
+using FelderZuordnenProc =
+    std::function<void(ByteRecord& WorkBuffer, TSqliteFelder& Felder, bool InBuffer, TSqLiteDriver* drv)>;
 
 // One kept condition of a key value.
 struct TSqliteBedingung
@@ -134,7 +139,11 @@ public:
     ByteRecord* getPRec(bool erzwingen);
     void LinkTable(IRowSource* DataSet);
     void UnLinkTable() { FDTableLink = nullptr; }
-    void setCacheLimit(int Limit, int Limitab) { cacheLimit = Limit; cacheLimitab = Limitab; }
+    void setCacheLimit(int Limit, int Limitab)
+    {
+        cacheLimit = Limit;
+        cacheLimitab = Limitab;
+    }
     void FetchBlobs(bool janein);
 
     // Writing
@@ -170,7 +179,10 @@ public:
     bool hatQuery(int nr) const { return nr >= 0 && nr < kSlots && slots_[size_t(nr)].q != nullptr; }
     int getAktqref(int nr = -1) const { return slots_[size_t(nr < 0 ? aktFDQuery : nr)].aktqref; }
     QString getAltSqlText(int nr = -1) const { return slots_[size_t(nr < 0 ? aktFDQuery : nr)].altsqltext; }
-    const std::vector<TSqliteBedingung>& bedingungen(int nr = -1) const { return slots_[size_t(nr < 0 ? aktFDQuery : nr)].arrwhere; }
+    const std::vector<TSqliteBedingung>& bedingungen(int nr = -1) const
+    {
+        return slots_[size_t(nr < 0 ? aktFDQuery : nr)].arrwhere;
+    }
     ByteRecord& workBuffer() { return WorkBuffer; }
     TSqliteFelder& felder() { return Felder; }
     const QString& tabelleName() const { return TabelleName; }
@@ -253,11 +265,12 @@ protected:
     int nBytes(int worklen) const;
     bool istAutoKeyAusdruck(const QString& K) const;
     void bindeInsertParameter(QuerySlot& q, int N);
-    void neuerBuildWhere(int index, const QString& was, bool MitWhere, const QString& gg, bool Param, std::vector<TSqliteBedingung>& conds,
-                         QString& R) const;
+    void neuerBuildWhere(int index, const QString& was, bool MitWhere, const QString& gg, bool Param,
+                         std::vector<TSqliteBedingung>& conds, QString& R) const;
     bool umbau(bool mitIndex, const QString& a1, const QString& a2, const QString& a3);
     QString kopierListe(const QString& a1, const QString& a2, const QString& a3) const;
-    QString FindeSearch(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz, const QString& gg, bool& ok);
+    QString FindeSearch(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz,
+                        const QString& gg, bool& ok);
 
     int SizeRec;
     ByteRecord WorkBuffer;
@@ -273,11 +286,14 @@ protected:
     int aktFDQuery = 0;
     bool inTransaction = false;
     IRowSource* FDTableLink = nullptr;
-    int hrowIDPos = 1; // where hrowID stands in the list, whatever the row-id mode
-    QString iusedrecs_d; // the DISTINCT argument the kept count belongs to
+    int hrowIDPos = 1;                    // where hrowID stands in the list, whatever the row-id mode
+    QString iusedrecs_d;                  // the DISTINCT argument the kept count belongs to
     SqlConnection::Stand iusedrecs_stand; // where the database stood when the kept count was taken
     // True while the slot's held rows were read at the database's present state.
-    bool haeltAktuelles(const Slot& s) const { return s.q && s.q->isActive() && FDConnection && s.stand == FDConnection->stand(); }
+    bool haeltAktuelles(const Slot& s) const
+    {
+        return s.q && s.q->isActive() && FDConnection && s.stand == FDConnection->stand();
+    }
     // True while the kept count was taken at the database's present state.
     bool zahlAktuell() const { return FDConnection && iusedrecs_stand == FDConnection->stand(); }
     // Runs the slot's statement and notes where the database stood.

@@ -8,8 +8,14 @@
 #include <sqlite3.h>
 
 namespace {
-QString ms(const QElapsedTimer& t) { return QString::number(t.elapsed()); }
-bool istLabelTabelle(const QString& T) { return T == QLatin1String("PVLABELS") || T == QLatin1String("TKLABELS"); }
+QString ms(const QElapsedTimer& t)
+{
+    return QString::number(t.elapsed());
+}
+bool istLabelTabelle(const QString& T)
+{
+    return T == QLatin1String("PVLABELS") || T == QLatin1String("TKLABELS");
+}
 } // namespace
 
 QString TSqLiteDriver::wertText(const QVariant& v) const
@@ -21,15 +27,20 @@ QString TSqLiteDriver::wertText(const QVariant& v) const
     return v.toString();
 }
 
-bool TSqLiteDriver::monitorAn() const { return !keinSQLMonitor && storage::hooks().sqlMonitor; }
+bool TSqLiteDriver::monitorAn() const
+{
+    return !keinSQLMonitor && storage::hooks().sqlMonitor;
+}
 
 void TSqLiteDriver::wertIn(QString& ziel, const SqlZelle* z) const
 {
     // The column values are written into the texts' own storage where it is not shared, so that reading
     // row after row does not allocate; the held cells are never shared with them and stay reusable too.
     auto inEigenen = [&ziel](int len, auto&& schreiben) {
-        if (!ziel.isDetached() || ziel.capacity() < len) ziel = QString(len, Qt::Uninitialized);
-        else ziel.resize(len);
+        if (!ziel.isDetached() || ziel.capacity() < len)
+            ziel = QString(len, Qt::Uninitialized);
+        else
+            ziel.resize(len);
         schreiben(ziel.data());
     };
     if (!z) {
@@ -42,7 +53,8 @@ void TSqLiteDriver::wertIn(QString& ziel, const SqlZelle* z) const
         const auto r = std::to_chars(buf, buf + sizeof buf, z->ganz);
         const int len = int(r.ptr - buf);
         inEigenen(len, [&](QChar* d) {
-            for (int k = 0; k < len; ++k) d[k] = QLatin1Char(buf[k]);
+            for (int k = 0; k < len; ++k)
+                d[k] = QLatin1Char(buf[k]);
         });
         break;
     }
@@ -84,7 +96,8 @@ bool TSqLiteDriver::ersteZeileNehmen()
     return zeileStehtAuf(ok);
 }
 
-bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit, const QString& SQLZusatz, const QString& nurspalten)
+bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit, const QString& SQLZusatz,
+                          const QString& nurspalten)
 {
     const QString T = TabelleName;
     aktwhere.clear();
@@ -94,7 +107,9 @@ bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit, const QS
         feldanzahleingeschraenkt = true;
     }
     QString G;
-    if (istgroupby) G = !groupbyZusatz.isEmpty() ? QStringLiteral(" GROUP BY ") + groupbyZusatz + QLatin1Char(' ') : AufbauGroupBy(index);
+    if (istgroupby)
+        G = !groupbyZusatz.isEmpty() ? QStringLiteral(" GROUP BY ") + groupbyZusatz + QLatin1Char(' ')
+                                     : AufbauGroupBy(index);
     const QString W = !SQLZusatz.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz + QLatin1Char(' ') : QString();
     aktwhere = W + G;
     S += W + G + AufbauOrder(index, QString(), true, true);
@@ -109,7 +124,8 @@ bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit, const QS
     if (!oeffneUndErsteZeile(S, ok)) return false;
     Slot& s = slot();
     if (monitorAn())
-        SQLMonitorZeile(QStringLiteral("erste (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S + QLatin1Char(' ') + T);
+        SQLMonitorZeile(QStringLiteral("erste (%1)").arg(aktFDQuery),
+                        QString::number(s.aktqref) + QStringLiteral(": ") + S + QLatin1Char(' ') + T);
     return ok;
 }
 
@@ -122,7 +138,8 @@ bool TSqLiteDriver::Letzte(int index, bool nurLetzte, bool MitCacheLimit)
     if (nurLetzte)
         S += AufbauOrder(index, QStringLiteral("<"), true, true) + QStringLiteral(" LIMIT 1");
     else if (MitCacheLimit)
-        S += AufbauOrder(index, QStringLiteral("<"), true, true) + QStringLiteral(" LIMIT ") + QString::number(cacheLimit);
+        S += AufbauOrder(index, QStringLiteral("<"), true, true) + QStringLiteral(" LIMIT ") +
+             QString::number(cacheLimit);
     else
         S += AufbauOrder(index, QString(), true, true);
     Slot& s = slot();
@@ -149,18 +166,21 @@ bool TSqLiteDriver::Letzte(int index, bool nurLetzte, bool MitCacheLimit)
         fehler(e);
         return false;
     }
-    SQLMonitorZeile(QStringLiteral("letzte (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S);
+    SQLMonitorZeile(QStringLiteral("letzte (%1)").arg(aktFDQuery),
+                    QString::number(s.aktqref) + QStringLiteral(": ") + S);
     return ok;
 }
 
 bool TSqLiteDriver::seiteHolen(int index, int offset, int anzahl, bool desc, QString& S)
 {
     Slot& s = slot();
-    const QString basis = QStringLiteral("SELECT * FROM ") + TabelleName + (istgroupby ? QString() : AufbauOrder(index, QString(), true, false))
-                          + aktwhere + AufbauOrder(index, desc ? QStringLiteral("<") : QString(), true, true);
+    const QString basis = QStringLiteral("SELECT * FROM ") + TabelleName +
+                          (istgroupby ? QString() : AufbauOrder(index, QString(), true, false)) + aktwhere +
+                          AufbauOrder(index, desc ? QStringLiteral("<") : QString(), true, true);
     // The trace shows the page as " LIMIT offset,count"; the statement itself takes offset and count as
     // parameters, so every page of a walk runs the one prepared statement again.
-    if (monitorAn()) S = basis + QStringLiteral(" LIMIT ") + QString::number(offset) + QLatin1Char(',') + QString::number(anzahl);
+    if (monitorAn())
+        S = basis + QStringLiteral(" LIMIT ") + QString::number(offset) + QLatin1Char(',') + QString::number(anzahl);
     s.altsqltext.clear();
     s.q->setSql(basis + QStringLiteral(" LIMIT ?,?;"));
     s.q->setPositional({QVariant(qlonglong(offset)), QVariant(qlonglong(anzahl))});
@@ -176,7 +196,8 @@ void TSqLiteDriver::refPositionAufloesen(int index)
     s.nachRef = false;
     aktwhere.clear();
     s.desc = false;
-    const QString S = QStringLiteral("SELECT hrowID FROM ") + TabelleName + AufbauOrder(index, QString(), true, true) + QLatin1Char(';');
+    const QString S = QStringLiteral("SELECT hrowID FROM ") + TabelleName + AufbauOrder(index, QString(), true, true) +
+                      QLatin1Char(';');
     sqlite3_stmt* st = FDConnection->prepare(S);
     int pos = 0, gefunden = -1;
     while (sqlite3_step(st) == SQLITE_ROW) {
@@ -199,12 +220,14 @@ bool TSqLiteDriver::schluesselHatNull(int index, const QStringList& spalten)
     bool da = false;
     if (!spalten.isEmpty()) {
         // One pass over the key's index (it holds every key column), once per selection.
-        const QString S = QStringLiteral("SELECT 1 FROM ") + TabelleName + AufbauOrder(index, QString(), true, false) + QStringLiteral(" WHERE ")
-                          + spalten.join(QStringLiteral(" IS NULL OR ")) + QStringLiteral(" IS NULL LIMIT 1;");
+        const QString S = QStringLiteral("SELECT 1 FROM ") + TabelleName + AufbauOrder(index, QString(), true, false) +
+                          QStringLiteral(" WHERE ") + spalten.join(QStringLiteral(" IS NULL OR ")) +
+                          QStringLiteral(" IS NULL LIMIT 1;");
         sqlite3_stmt* st = FDConnection->prepare(S);
         const int rc = sqlite3_step(st);
         sqlite3_reset(st);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw SqlError(QString::fromUtf8(sqlite3_errmsg(FDConnection->handle())));
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw SqlError(QString::fromUtf8(sqlite3_errmsg(FDConnection->handle())));
         da = rc == SQLITE_ROW;
     }
     s.nullImSchluessel = da ? 1 : 0;
@@ -220,7 +243,9 @@ bool TSqLiteDriver::seiteNachSchluessel(int index, bool vorwaerts, QString& S, b
     QuerySlot& q = *s.q;
     moeglich = false;
     std::vector<TKeysetSpalte> spalten;
-    if (istgroupby || index < 1 || index > anzKeys() || !q.hasRow() || !keysetSpalten(sortKey(index), autokeyName, spalten)) return false;
+    if (istgroupby || index < 1 || index > anzKeys() || !q.hasRow() ||
+        !keysetSpalten(sortKey(index), autokeyName, spalten))
+        return false;
     // The kept condition of the selection goes on bounding every page.
     QString bedingung = aktwhere.trimmed();
     if (s.nachRef) bedingung.clear(); // a walk from a row found by reference runs over the whole key
@@ -247,12 +272,15 @@ bool TSqLiteDriver::seiteNachSchluessel(int index, bool vorwaerts, QString& S, b
     std::vector<QVariant> gebunden;
     const bool keineNull = !keysetBrauchtNullPruefung(spalten, vorwaerts) || !schluesselHatNull(index, namen);
     const QString cond = keysetBedingung(spalten, werte, vorwaerts, false, keineNull, gebunden);
-    const QString text = QStringLiteral("SELECT * FROM ") + TabelleName + AufbauOrder(index, QString(), true, false) + QStringLiteral(" WHERE ")
-                         + (bedingung.isEmpty() ? cond : QLatin1Char('(') + bedingung + QStringLiteral(") AND ") + cond) + QStringLiteral(" ORDER BY ")
-                         + keysetOrder(spalten, vorwaerts) + QStringLiteral(" LIMIT ") + QString::number(cacheLimit);
+    const QString text = QStringLiteral("SELECT * FROM ") + TabelleName + AufbauOrder(index, QString(), true, false) +
+                         QStringLiteral(" WHERE ") +
+                         (bedingung.isEmpty() ? cond : QLatin1Char('(') + bedingung + QStringLiteral(") AND ") + cond) +
+                         QStringLiteral(" ORDER BY ") + keysetOrder(spalten, vorwaerts) + QStringLiteral(" LIMIT ") +
+                         QString::number(cacheLimit);
     if (monitorAn()) {
         QStringList w;
-        for (const QVariant& v : gebunden) w << (v.isNull() ? QStringLiteral("NULL") : wertText(v));
+        for (const QVariant& v : gebunden)
+            w << (v.isNull() ? QStringLiteral("NULL") : wertText(v));
         S = text + QStringLiteral(" [") + w.join(QLatin1Char(',')) + QLatin1Char(']');
     }
     s.altsqltext.clear();
@@ -329,7 +357,9 @@ bool TSqLiteDriver::Naechste(int index)
     ok = zeileStehtAuf(ok);
     if (trace)
         SQLMonitorZeile(QStringLiteral("naechste (%1)").arg(aktFDQuery),
-                        QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S + QLatin1Char(' ') + TabelleName, true);
+                        QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S +
+                            QLatin1Char(' ') + TabelleName,
+                        true);
     return ok;
 }
 
@@ -347,15 +377,19 @@ bool TSqLiteDriver::Vorige(int index)
     return zeileStehtAuf(ok);
 }
 
-QString TSqLiteDriver::FindeSearch(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz, const QString& gg, bool& ok)
+QString TSqLiteDriver::FindeSearch(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz,
+                                   const QString& gg, bool& ok)
 {
     QElapsedTimer t;
     t.start();
     const QString T = TabelleName;
     const bool Param = !istLabelTabelle(T);
     QString W = AufbauWhere(index, was, true, gg, Param);
-    if (!SQLZusatz.isEmpty()) W = W.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz + QLatin1Char(' ') : W + QStringLiteral(" AND ") + SQLZusatz;
-    QString S = QStringLiteral("SELECT * FROM ") + T + AufbauOrder(index, QString(), true, false) + W + AufbauOrder(index, QString(), true, true);
+    if (!SQLZusatz.isEmpty())
+        W = W.isEmpty() ? QStringLiteral(" WHERE ") + SQLZusatz + QLatin1Char(' ')
+                        : W + QStringLiteral(" AND ") + SQLZusatz;
+    QString S = QStringLiteral("SELECT * FROM ") + T + AufbauOrder(index, QString(), true, false) + W +
+                AufbauOrder(index, QString(), true, true);
     if (NurErste)
         S += QStringLiteral(" LIMIT 1");
     else if (!alle)
@@ -400,7 +434,8 @@ QString TSqLiteDriver::FindeSearch(int index, const QString& was, bool NurErste,
     }
     if (monitorAn())
         SQLMonitorZeile(QStringLiteral("findesearch [%1] (%2)").arg(gg).arg(aktFDQuery),
-                        QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S + QStringLiteral(" - ") + paramstr);
+                        QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S +
+                            QStringLiteral(" - ") + paramstr);
     return S;
 }
 
@@ -413,7 +448,8 @@ bool TSqLiteDriver::Finde(int index, const QString& was, bool NurErste, bool all
 
 bool TSqLiteDriver::Search(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz)
 {
-    const QString gg = was.contains(QLatin1Char('%')) && !istLabelTabelle(TabelleName) ? QStringLiteral("like") : QStringLiteral(">=");
+    const QString gg =
+        was.contains(QLatin1Char('%')) && !istLabelTabelle(TabelleName) ? QStringLiteral("like") : QStringLiteral(">=");
     bool ok;
     FindeSearch(index, was, NurErste, alle, SQLZusatz, gg, ok);
     return ok;
@@ -422,8 +458,8 @@ bool TSqLiteDriver::Search(int index, const QString& was, bool NurErste, bool al
 bool TSqLiteDriver::SearchKey(int index, const QString& was, const QString& gg)
 {
     const QString W = AufbauWhere(index, was, true, gg, false);
-    const QString S = QStringLiteral("SELECT * FROM ") + TabelleName + AufbauOrder(index, gg, true, false) + W + AufbauOrder(index, gg, true, true)
-                      + QStringLiteral(" LIMIT 1;");
+    const QString S = QStringLiteral("SELECT * FROM ") + TabelleName + AufbauOrder(index, gg, true, false) + W +
+                      AufbauOrder(index, gg, true, true) + QStringLiteral(" LIMIT 1;");
     bool ok;
     if (!oeffneUndErsteZeile(S, ok)) return false;
     aktwhere = W;
@@ -434,7 +470,8 @@ bool TSqLiteDriver::getrecbyrefnr(qint64 i)
 {
     const QString T = TabelleName;
     Slot& s = slot();
-    const QString einzel = QStringLiteral("SELECT * FROM ") + T + QStringLiteral(" WHERE hrowID='") + QString::number(i) + QStringLiteral("' LIMIT 1");
+    const QString einzel = QStringLiteral("SELECT * FROM ") + T + QStringLiteral(" WHERE hrowID='") +
+                           QString::number(i) + QStringLiteral("' LIMIT 1");
     // The held rows answer a positioning only while they show the database as it is.
     if (Locatestattselect && !haeltAktuelles(s)) Locatestattselect = false;
     if (Locatestattselect) {
@@ -476,7 +513,8 @@ bool TSqLiteDriver::getrecbyrefnr(qint64 i)
         Clear();
         ok = false;
     }
-    SQLMonitorZeile(QStringLiteral("getrecbyrefnr (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + einzel + QLatin1Char(' ') + T);
+    SQLMonitorZeile(QStringLiteral("getrecbyrefnr (%1)").arg(aktFDQuery),
+                    QString::number(s.aktqref) + QStringLiteral(": ") + einzel + QLatin1Char(' ') + T);
     return ok;
 }
 
@@ -558,7 +596,8 @@ bool TSqLiteDriver::DoSQL(const QString& sqlzusatz)
     bool ok;
     if (!oeffneUndErsteZeile(S, ok)) return false;
     Slot& s = slot();
-    SQLMonitorZeile(QStringLiteral("dosql (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S);
+    SQLMonitorZeile(QStringLiteral("dosql (%1)").arg(aktFDQuery),
+                    QString::number(s.aktqref) + QStringLiteral(": ") + S);
     return ok;
 }
 
@@ -575,16 +614,21 @@ bool TSqLiteDriver::NaechsteSQL()
     return ok;
 }
 
-int TSqLiteDriver::RecordCount() { return slot().q->rowCount(); }
+int TSqLiteDriver::RecordCount()
+{
+    return slot().q->rowCount();
+}
 
 int TSqLiteDriver::zaehle(const QString& sqlzusatz, const QString& distinct)
 {
-    const QString D = distinct == QLatin1String("*") ? distinct : QStringLiteral("DISTINCT(") + distinct + QLatin1Char(')');
+    const QString D =
+        distinct == QLatin1String("*") ? distinct : QStringLiteral("DISTINCT(") + distinct + QLatin1Char(')');
     // The kept count belongs to its condition and to what was counted.
     if (iusedrecs_i > 0 && sqlzusatz == iusedrecs_s && D == iusedrecs_d && zahlAktuell()) return iusedrecs_i;
     Slot& s = slot();
     const QString C = !sqlzusatz.isEmpty() ? QStringLiteral(" WHERE ") + sqlzusatz : QString();
-    const QString S = QStringLiteral("SELECT COUNT(") + D + QStringLiteral(") FROM ") + TabelleName + C + QLatin1Char(';');
+    const QString S =
+        QStringLiteral("SELECT COUNT(") + D + QStringLiteral(") FROM ") + TabelleName + C + QLatin1Char(';');
     int n = 0;
     const SqlConnection::Stand stand = FDConnection->stand();
     try {
@@ -601,7 +645,8 @@ int TSqLiteDriver::zaehle(const QString& sqlzusatz, const QString& distinct)
     iusedrecs_s = C;
     iusedrecs_d = D;
     if (monitorAn())
-        SQLMonitorZeile(QStringLiteral("zaehle (%1)").arg(aktFDQuery), QString::number(n) + QStringLiteral(": ") + TabelleName + QLatin1Char(' ') + S);
+        SQLMonitorZeile(QStringLiteral("zaehle (%1)").arg(aktFDQuery),
+                        QString::number(n) + QStringLiteral(": ") + TabelleName + QLatin1Char(' ') + S);
     return n;
 }
 
@@ -670,7 +715,8 @@ bool TSqLiteDriver::getPRecAusSlot(Slot& s)
             // buffer leaves zero bytes behind it, never the bytes of the row read before.
             const SqlZelle* rec = q.cell(s.recSpalte);
             if (rec && rec->typ == SqlZelle::Blob)
-                WorkBuffer.assign(QByteArray::fromRawData(rec->bytes.constData(), qMin<qsizetype>(rec->bytes.size(), N)));
+                WorkBuffer.assign(
+                    QByteArray::fromRawData(rec->bytes.constData(), qMin<qsizetype>(rec->bytes.size(), N)));
             else
                 WorkBuffer.assign(rec ? rec->alsVariant().toByteArray().left(N) : QByteArray());
         }
@@ -704,9 +750,9 @@ ByteRecord* TSqLiteDriver::getPRec(bool erzwingen)
             IRowSource* src = FDTableLink;
             if (!src->hasRow()) return &WorkBuffer;
             if (src->fieldCount() < Felder.getLen() - 1 && !feldanzahleingeschraenkt) {
-                if (!src->requery(QStringLiteral("SELECT * FROM ") + TabelleName + QStringLiteral(" WHERE hrowID='") + QString::number(s.aktid)
-                                  + QStringLiteral("' LIMIT 1;"))
-                    || src->fieldCount() < Felder.getLen() - 1)
+                if (!src->requery(QStringLiteral("SELECT * FROM ") + TabelleName + QStringLiteral(" WHERE hrowID='") +
+                                  QString::number(s.aktid) + QStringLiteral("' LIMIT 1;")) ||
+                    src->fieldCount() < Felder.getLen() - 1)
                     return &WorkBuffer;
             }
             feldanzahleingeschraenkt = false;

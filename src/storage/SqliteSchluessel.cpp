@@ -7,7 +7,8 @@ const QString kTrenner = QStringLiteral("||");
 
 QString ohneEndLeer(QString v)
 {
-    while (!v.isEmpty() && (v.endsWith(QLatin1Char(' ')) || v.endsWith(QLatin1Char('\t')))) v.chop(1);
+    while (!v.isEmpty() && (v.endsWith(QLatin1Char(' ')) || v.endsWith(QLatin1Char('\t'))))
+        v.chop(1);
     return v;
 }
 
@@ -77,7 +78,9 @@ void TSqLiteDriver::neuerBuildWhere(int index, const QString& was, bool MitWhere
     K = ohneDesc(K);
     if (!rest.isEmpty() || conds.empty()) bedingung(K, rest, gg);
     QStringList teile;
-    for (const auto& b : conds) teile << QLatin1Char('(') + b.Spalte + QLatin1Char(' ') + b.Operator + QLatin1Char(' ') + b.Ausdruck + QLatin1Char(')');
+    for (const auto& b : conds)
+        teile << QLatin1Char('(') + b.Spalte + QLatin1Char(' ') + b.Operator + QLatin1Char(' ') + b.Ausdruck +
+                     QLatin1Char(')');
     R = teile.join(QLatin1String(" AND "));
     if (!R.isEmpty()) R = (MitWhere ? QStringLiteral(" WHERE ") : QStringLiteral(" ")) + R;
 }
@@ -87,7 +90,8 @@ QString TSqLiteDriver::AufbauWhere(int index, const QString& was, bool MitWhere,
     Slot& s = slot();
     TSqliteWhere& a = s.altwhere;
     // The same key value with the same arguments gives the kept text (its values are still bound).
-    if (Param && a.gueltig && a.aindex == index && a.aMitWhere == MitWhere && a.agg == gg && a.aParam == Param && a.awas == was)
+    if (Param && a.gueltig && a.aindex == index && a.aMitWhere == MitWhere && a.agg == gg && a.aParam == Param &&
+        a.awas == was)
         return a.aresult;
     // Otherwise the condition is built for this value: a kept text is only ever reused when the new value
     // gives the same columns and operators, which the fresh build yields as the identical text.
@@ -139,7 +143,9 @@ void TSqLiteDriver::SetzeParameter()
 QString TSqLiteDriver::AufbauOrder(int index, const QString& gg, bool MitOrderBy, bool OrderIndexed) const
 {
     QString R;
-    const QString keyword = !MitOrderBy ? QString() : OrderIndexed ? QStringLiteral(" ORDER BY ") : QStringLiteral(" INDEXED BY ");
+    const QString keyword = !MitOrderBy    ? QString()
+                            : OrderIndexed ? QStringLiteral(" ORDER BY ")
+                                           : QStringLiteral(" INDEXED BY ");
     if (index < 1 || index > sortkeys.size()) return R;
     const QString expr = sortKey(index);
     const bool absteigend = gg == QLatin1String("<") || gg == QLatin1String("<Q");
@@ -152,7 +158,8 @@ QString TSqLiteDriver::AufbauOrder(int index, const QString& gg, bool MitOrderBy
                 return t.endsWith(QLatin1String(" DESC")) ? t.left(t.size() - 5) : t + QStringLiteral(" DESC");
             };
             if (gg == QLatin1String("<")) {
-                for (QString& c : cols) c = umdrehen(c);
+                for (QString& c : cols)
+                    c = umdrehen(c);
             } else if (gg == QLatin1String("<Q")) {
                 for (int i = 0; i + 1 < cols.size(); ++i)
                     if (cols[i] == QLatin1String("QSO_DATE")) cols[i] = QStringLiteral("QSO_DATE DESC");
@@ -173,7 +180,8 @@ QString TSqLiteDriver::AufbauGroupBy(int index) const
     if (index < 1 || index > sortkeys.size()) return QString();
     const QString expr = sortKey(index);
     if (istAutoKeyAusdruck(expr)) return QStringLiteral(" GROUP BY hrowID");
-    if (expr.contains(QLatin1Char(','))) return QStringLiteral(" GROUP BY ") + expr.left(expr.indexOf(QLatin1Char(',')));
+    if (expr.contains(QLatin1Char(',')))
+        return QStringLiteral(" GROUP BY ") + expr.left(expr.indexOf(QLatin1Char(',')));
     return QStringLiteral(" GROUP BY ") + expr;
 }
 
@@ -200,7 +208,10 @@ QString TSqLiteDriver::BuildKeyWithNumberExtern(int keynr, IRowSource* ds)
     return V;
 }
 
-QString TSqLiteDriver::BuildKeyWithNumber(int keynr) { return BuildKeyWithNumberExtern(keynr, &query()); }
+QString TSqLiteDriver::BuildKeyWithNumber(int keynr)
+{
+    return BuildKeyWithNumberExtern(keynr, &query());
+}
 
 bool TSqLiteDriver::KeyIstNr(int Keynr) const
 {

@@ -3,7 +3,10 @@
 #include "storage/StorageHooks.h"
 
 namespace {
-QString ms(const QElapsedTimer& t) { return QString::number(t.elapsed()); }
+QString ms(const QElapsedTimer& t)
+{
+    return QString::number(t.elapsed());
+}
 bool istZahl(const QString& s)
 {
     bool ok = false;
@@ -81,8 +84,8 @@ bool TSqLiteDriver::Add(int worklen, bool Fast)
         finalizePRec();
         const int N = nBytes(worklen);
         if (Fast || !Felder.BlobVorhanden) {
-            const QString S = QStringLiteral("INSERT INTO ") + T + QLatin1Char('(') + Felder.AlleFelder() + QStringLiteral(") VALUES (")
-                              + Felder.AlleParams() + QLatin1Char(')');
+            const QString S = QStringLiteral("INSERT INTO ") + T + QLatin1Char('(') + Felder.AlleFelder() +
+                              QStringLiteral(") VALUES (") + Felder.AlleParams() + QLatin1Char(')');
             if (s.altsqltext != S || !s.q->hasParams()) s.q->setSql(S);
             s.altsqltext = S;
             bindeInsertParameter(*s.q, N);
@@ -123,10 +126,11 @@ bool TSqLiteDriver::Add(int worklen, bool Fast)
     iusedrecs_s.clear();
     if (Fast || !Felder.BlobVorhanden)
         SQLMonitorZeile(QStringLiteral("add fast (%1)").arg(aktFDQuery),
-                        QString::number(betroffen) + QStringLiteral(": ") + T + QStringLiteral(" - ") + paramstr + QStringLiteral(" #")
-                            + QString::number(s.aktid));
+                        QString::number(betroffen) + QStringLiteral(": ") + T + QStringLiteral(" - ") + paramstr +
+                            QStringLiteral(" #") + QString::number(s.aktid));
     else
-        SQLMonitorZeile(QStringLiteral("add std (%1)").arg(aktFDQuery), QString::number(s.q->rowCount()) + QStringLiteral(": ") + T);
+        SQLMonitorZeile(QStringLiteral("add std (%1)").arg(aktFDQuery),
+                        QString::number(s.q->rowCount()) + QStringLiteral(": ") + T);
     return ok;
 }
 
@@ -153,7 +157,8 @@ bool TSqLiteDriver::Change(int worklen, bool Fast)
                     sets << f->Name + QStringLiteral("=:") + f->Name;
                 }
             }
-            const QString S = QStringLiteral("UPDATE ") + T + QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE hrowID=:hrowID");
+            const QString S = QStringLiteral("UPDATE ") + T + QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
+                              QStringLiteral(" WHERE hrowID=:hrowID");
             if (s.altsqltext != S || !s.q->hasParams()) s.q->setSql(S);
             s.altsqltext = S;
             bindeInsertParameter(*s.q, N);
@@ -164,9 +169,11 @@ bool TSqLiteDriver::Change(int worklen, bool Fast)
                 if (rowid.isEmpty()) return false;
             }
             // The edited row must be the record's own row: fetch it when the slot stands elsewhere.
-            if (!s.q->hasRow() || s.q->fieldCount() < Felder.getLen() - 1 || wertText(s.q->fieldValue(QStringLiteral("hrowID"))) != rowid) {
+            if (!s.q->hasRow() || s.q->fieldCount() < Felder.getLen() - 1 ||
+                wertText(s.q->fieldValue(QStringLiteral("hrowID"))) != rowid) {
                 if (rowid.isEmpty()) return false;
-                s.q->setSql(QStringLiteral("SELECT * FROM ") + T + QStringLiteral(" WHERE hrowID=") + rowid + QStringLiteral(" LIMIT 1;"));
+                s.q->setSql(QStringLiteral("SELECT * FROM ") + T + QStringLiteral(" WHERE hrowID=") + rowid +
+                            QStringLiteral(" LIMIT 1;"));
                 s.q->open();
             }
             s.altsqltext.clear();
@@ -192,8 +199,10 @@ bool TSqLiteDriver::Change(int worklen, bool Fast)
         betroffen = 0;
     }
     WorkBufferGelesen = false;
-    SQLMonitorZeile(Fast ? QStringLiteral("change fast (%1)").arg(aktFDQuery) : QStringLiteral("change std (%1)").arg(aktFDQuery),
-                    QString::number(betroffen) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + T + (Fast ? QStringLiteral(" - ") + paramstr : QString()));
+    SQLMonitorZeile(Fast ? QStringLiteral("change fast (%1)").arg(aktFDQuery)
+                         : QStringLiteral("change std (%1)").arg(aktFDQuery),
+                    QString::number(betroffen) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + T +
+                        (Fast ? QStringLiteral(" - ") + paramstr : QString()));
     return betroffen > 0;
 }
 
@@ -233,7 +242,8 @@ bool TSqLiteDriver::ChangeSQL(int index, const QString& where, const QString& se
         betroffen = 0;
     }
     WorkBufferGelesen = false;
-    SQLMonitorZeile(QStringLiteral("changesql (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S);
+    SQLMonitorZeile(QStringLiteral("changesql (%1)").arg(aktFDQuery),
+                    QString::number(s.aktqref) + QStringLiteral(": ") + S);
     return betroffen > 0;
 }
 
@@ -314,7 +324,8 @@ bool TSqLiteDriver::Copy(TSqLiteDriver* T2, const QString& Wer, const QString& Z
     WorkBufferGelesen = false;
     iusedrecs_i = -1;
     iusedrecs_s.clear();
-    SQLMonitorZeile(QStringLiteral("copy (%1)").arg(aktFDQuery), QString::number(s.q->rowCount()) + QStringLiteral(": ") + T);
+    SQLMonitorZeile(QStringLiteral("copy (%1)").arg(aktFDQuery),
+                    QString::number(s.q->rowCount()) + QStringLiteral(": ") + T);
     return ok;
 }
 
@@ -327,7 +338,8 @@ bool TSqLiteDriver::Loesche(bool naechste, int index)
     bool ok = false;
     try {
         if (naechste)
-            S = QStringLiteral("DELETE FROM ") + T + QStringLiteral(" WHERE hrowID='") + QString::number(s.aktid) + QLatin1Char('\'');
+            S = QStringLiteral("DELETE FROM ") + T + QStringLiteral(" WHERE hrowID='") + QString::number(s.aktid) +
+                QLatin1Char('\'');
         else {
             S = QStringLiteral("DELETE FROM ") + T + QStringLiteral(" WHERE hrowID=:hrowID");
             s.q->setParam(QStringLiteral("hrowID"), QString::number(s.aktid));
@@ -358,14 +370,16 @@ bool TSqLiteDriver::Loesche(bool naechste, int index)
         fehler(e);
         ok = false;
     }
-    SQLMonitorZeile(QStringLiteral("loesche (%1)").arg(aktFDQuery), QString::number(betroffen) + QStringLiteral(": ") + S);
+    SQLMonitorZeile(QStringLiteral("loesche (%1)").arg(aktFDQuery),
+                    QString::number(betroffen) + QStringLiteral(": ") + S);
     return ok;
 }
 
 bool TSqLiteDriver::LoescheSQL(const QString& where)
 {
     Slot& s = slot();
-    const QString S = QStringLiteral("DELETE FROM ") + TabelleName + QStringLiteral(" WHERE ") + where + QLatin1Char(';');
+    const QString S =
+        QStringLiteral("DELETE FROM ") + TabelleName + QStringLiteral(" WHERE ") + where + QLatin1Char(';');
     int betroffen = 0;
     try {
         s.altsqltext.clear();
@@ -376,7 +390,8 @@ bool TSqLiteDriver::LoescheSQL(const QString& where)
         betroffen = 0;
     }
     Clear();
-    SQLMonitorZeile(QStringLiteral("loeschesql (%1)").arg(aktFDQuery), QString::number(betroffen) + QStringLiteral(": ") + S);
+    SQLMonitorZeile(QStringLiteral("loeschesql (%1)").arg(aktFDQuery),
+                    QString::number(betroffen) + QStringLiteral(": ") + S);
     return betroffen > 0;
 }
 
@@ -413,7 +428,8 @@ int TSqLiteDriver::DoExecuteSQL(const QString& sqlzusatz)
         betroffen = 0;
     }
     Clear();
-    SQLMonitorZeile(QStringLiteral("doexecutesql (%1)").arg(aktFDQuery), QString::number(s.aktqref) + QStringLiteral(": ") + S);
+    SQLMonitorZeile(QStringLiteral("doexecutesql (%1)").arg(aktFDQuery),
+                    QString::number(s.aktqref) + QStringLiteral(": ") + S);
     return betroffen;
 }
 
@@ -465,13 +481,17 @@ void TSqLiteDriver::RollbackCache()
     Clear();
 }
 
-bool TSqLiteDriver::isCached() const { return FDConnection && FDConnection->inTransaction(); }
+bool TSqLiteDriver::isCached() const
+{
+    return FDConnection && FDConnection->inTransaction();
+}
 
 void TSqLiteDriver::ResetDatenbank()
 {
     if (!FDConnection || !FDConnection->isOpen()) return;
     try {
-        while (FDConnection->depth() > 0) FDConnection->commit();
+        while (FDConnection->depth() > 0)
+            FDConnection->commit();
         const QString f = FDConnection->fileName();
         FDConnection->close();
         FDConnection->open(f);

@@ -49,6 +49,9 @@ QString textDeEn(const QString& de, const QString& en)
     return german ? de : en;
 }
 
-QString ordner(const QString& field) { return hooks().ordner ? hooks().ordner(field) : QString(); }
+QString ordner(const QString& field)
+{
+    return hooks().ordner ? hooks().ordner(field) : QString();
+}
 
 } // namespace storage

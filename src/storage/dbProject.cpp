@@ -20,8 +20,7 @@ TdbProject::TdbProject(enumProject Typ_, uint8_t Nr, enumDBFlushMode flush_, enu
 {
 }
 
-template <class F>
-bool TdbProject::mitFlush(F schreiben)
+template <class F> bool TdbProject::mitFlush(F schreiben)
 {
     TdbTreiber* db = getDB();
     if (!db) return false;
@@ -66,7 +65,10 @@ void TdbProject::Clear()
     slots_ = Slots{};
 }
 
-void TdbProject::setLogVorgabe(const TLogVorgabe& LV) { TdbProjectBase::setLogVorgabe(LV); }
+void TdbProject::setLogVorgabe(const TLogVorgabe& LV)
+{
+    TdbProjectBase::setLogVorgabe(LV);
+}
 
 bool TdbProject::FindeNr(int i)
 {
@@ -76,10 +78,13 @@ bool TdbProject::FindeNr(int i)
     case eProjectLabelNotiz:
     case eProjectVorlageNotiz:
     case eProjectAuswertungNotiz:
-    case eProjectProjectTemp: break;
-    default: return false;
+    case eProjectProjectTemp:
+        break;
+    default:
+        return false;
     }
-    const bool r = Finde(ToStrings::current().link2KeyStr(i, getTreiberTyp() == eTreiberIsam), 1, true, eDBLimit1, QString());
+    const bool r =
+        Finde(ToStrings::current().link2KeyStr(i, getTreiberTyp() == eTreiberIsam), 1, true, eDBLimit1, QString());
     // The record loaded now has its own catalogue.
     katalogVerwerfen();
     return r;
@@ -90,7 +95,8 @@ bool TdbProject::FindeGruppeName(const QString& Gruppe, const QString& Name, int
     if (!inL()) return false;
     const ToStrings& s = ToStrings::current();
     const bool isam = getTreiberTyp() == eTreiberIsam;
-    const QString key = s.PadCut(Gruppe, 10, isam) + sqlTrenner() + s.PadCut(Name, 20, isam) + sqlTrenner() + s.int2link(lfdNummer, isam);
+    const QString key = s.PadCut(Gruppe, 10, isam) + sqlTrenner() + s.PadCut(Name, 20, isam) + sqlTrenner() +
+                        s.int2link(lfdNummer, isam);
     return Finde(key, 1, true, eDBLimit1, QString());
 }
 
@@ -98,10 +104,14 @@ enumLEFelderLayout TdbProject::GetLEFelderLayout()
 {
     TLogVorgabeRef v = getLogVorgabeP();
     switch (v.valid() ? v.LogEditorLayout_b() : 0) {
-    case 1: return eLEFelderLayoutEasy;
-    case 2: return eLEFelderLayoutKlein;
-    case 3: return eLEFelderLayoutTabs;
-    default: return eLEFelderLayoutMax;
+    case 1:
+        return eLEFelderLayoutEasy;
+    case 2:
+        return eLEFelderLayoutKlein;
+    case 3:
+        return eLEFelderLayoutTabs;
+    default:
+        return eLEFelderLayoutMax;
     }
 }
 
@@ -131,11 +141,18 @@ namespace {
 bool notizArt(enumProject Typ, enumProject& art)
 {
     switch (Typ) {
-    case eProjectAuswertung: art = eProjectAuswertungNotiz; return true;
-    case eProjectLabel: art = eProjectLabelNotiz; return true;
+    case eProjectAuswertung:
+        art = eProjectAuswertungNotiz;
+        return true;
+    case eProjectLabel:
+        art = eProjectLabelNotiz;
+        return true;
     case eProjectLabelVorlage:
-    case eProjectLabelVorlage2: art = eProjectVorlageNotiz; return true;
-    default: return false;
+    case eProjectLabelVorlage2:
+        art = eProjectVorlageNotiz;
+        return true;
+    default:
+        return false;
     }
 }
 } // namespace
@@ -176,14 +193,16 @@ void TdbProject::Korrektur(uint8_t Durchgang)
             const char* alt;
             const char* neu;
         };
-        static const Umstellung kUm[] = {{"Polvane3", "LB30", "LB60"}, {"Polvane4", "LB40", "LB60"}, {"Polvane5", "LB50", "LB60"}};
+        static const Umstellung kUm[] = {
+            {"Polvane3", "LB30", "LB60"}, {"Polvane4", "LB40", "LB60"}, {"Polvane5", "LB50", "LB60"}};
         for (const Umstellung& u : kUm) {
             for (bool ok = Erste(1, eDBLimitAll, QString()); ok; ok = Naechste(false, true)) {
                 TLLogbuchRef ll = getLLP();
                 if (ll.Logbuchprogramm() != QLatin1String(u.programm)) continue;
                 ll.setLogbuchprogramm(QStringLiteral("Polvane6"));
                 QString datei = ll.ImportDatei();
-                if (datei.toUpper().contains(QLatin1String(u.alt))) ll.setImportDatei(datei.replace(QLatin1String(u.alt), QLatin1String(u.neu)));
+                if (datei.toUpper().contains(QLatin1String(u.alt)))
+                    ll.setImportDatei(datei.replace(QLatin1String(u.alt), QLatin1String(u.neu)));
                 Change(eDBChangeStd, QStringLiteral("Korrektur"));
             }
         }
@@ -193,7 +212,8 @@ void TdbProject::Korrektur(uint8_t Durchgang)
             if (ll.DateiTyp() != 7) continue;
             bool erster = true;
             for (int i = 1; i <= 52; ++i) {
-                DBFeldRef f(ByteView(&neuRecLabel, TRecLabel::Off::LL + TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size));
+                DBFeldRef f(ByteView(
+                    &neuRecLabel, TRecLabel::Off::LL + TLLogbuch::Off::DBBlock + (i - 1) * DBFeld::Size, DBFeld::Size));
                 if (f.s() != QLatin1String("QSL_SENT")) continue;
                 if (erster) {
                     erster = false;
@@ -207,7 +227,8 @@ void TdbProject::Korrektur(uint8_t Durchgang)
         for (bool ok = Erste(1, eDBLimitAll, QString()); ok; ok = Naechste(false, true)) {
             TLLogbuchRef ll = getLLP();
             const QString p = ll.Logbuchprogramm();
-            if (p != QLatin1String("Polvane3") && p != QLatin1String("Polvane4") && p != QLatin1String("Polvane5")) continue;
+            if (p != QLatin1String("Polvane3") && p != QLatin1String("Polvane4") && p != QLatin1String("Polvane5"))
+                continue;
             ll.setLogbuchprogramm(QStringLiteral("Polvane6"));
             ll.setImportDatei(QStringLiteral("LB600000.DAT"));
             Change(eDBChangeStd, QStringLiteral("Korrektur"));

@@ -7,7 +7,12 @@
 
 #include <QStringList>
 
-enum enumLEFelderLayout : uint8_t { eLEFelderLayoutMax, eLEFelderLayoutEasy, eLEFelderLayoutKlein, eLEFelderLayoutTabs };
+enum enumLEFelderLayout : uint8_t {
+    eLEFelderLayoutMax,
+    eLEFelderLayoutEasy,
+    eLEFelderLayoutKlein,
+    eLEFelderLayoutTabs
+};
 
 class TdbProject : public TdbProjectBase
 {
@@ -28,9 +33,15 @@ public:
     enumDBFlushMode getFlush() const { return flush; }
 
     // The slots of the project's open logbook tables in the logbook database's list.
-#define TDBP_SLOT(NAME, SET, GET)                                                                                       \
-    void SET(int i) { slots_.NAME = i; }                                                                               \
-    int GET() const { return slots_.NAME; }
+#define TDBP_SLOT(NAME, SET, GET)                                                                                      \
+    void SET(int i)                                                                                                    \
+    {                                                                                                                  \
+        slots_.NAME = i;                                                                                               \
+    }                                                                                                                  \
+    int GET() const                                                                                                    \
+    {                                                                                                                  \
+        return slots_.NAME;                                                                                            \
+    }
     TDBP_SLOT(log, setLogitemindex, getLogitemindex)
     TDBP_SLOT(logVorauswahl, setLogVorauswahlitemindex, getLogVorauswahlitemindex)
     TDBP_SLOT(logAuswahl, setLogAuswahlitemindex, getLogAuswahlitemindex)
@@ -41,21 +52,33 @@ public:
     TDBP_SLOT(qso, setQsoitemindex, getQsoitemindex)
     TDBP_SLOT(qso2, setQso2itemindex, getQso2itemindex)
 #undef TDBP_SLOT
-    void SaveLogIndexe() { gespeicherteSlots = slots_; }
-    void ResetLogIndexe() { slots_ = gespeicherteSlots; }
+    void SaveLogIndexe()
+    {
+        gespeicherteSlots = slots_;
+    }
+    void ResetLogIndexe()
+    {
+        slots_ = gespeicherteSlots;
+    }
 
     // The record with number i (projects, evaluations, notes).
     bool FindeNr(int i);
     // A label record by its key.
     bool FindeGruppeName(const QString& Gruppe, const QString& Name, int lfdNummer);
-    bool FindeName(const QString&) { return false; }
+    bool FindeName(const QString&)
+    {
+        return false;
+    }
 
     void InitProjectVonNull();
     enumLEFelderLayout GetLEFelderLayout();
     void SetLEFelderLayout(enumLEFelderLayout l);
 
     bool copyFrom_(TdbProjectBase* d, enumDBcopyWie wie, const QString& vonwo);
-    TRecLabel getRecLabel() const { return neuRecLabel; }
+    TRecLabel getRecLabel() const
+    {
+        return neuRecLabel;
+    }
     void setRecLabel(const TRecLabel& r)
     {
         if (inL()) neuRecLabel = r;
@@ -67,7 +90,8 @@ public:
     void Korrektur(uint8_t Durchgang);
 
     // ---- Column numbering of the field catalogue (FeldKatalog.cpp)
-    QString GlobCNr2Feldname(int GlobCNr, bool logcheck, enumsetProjectFeldOptions e, bool EGB, bool GlobCUmsetzungBeiADIF);
+    QString GlobCNr2Feldname(int GlobCNr, bool logcheck, enumsetProjectFeldOptions e, bool EGB,
+                             bool GlobCUmsetzungBeiADIF);
     QString GlobCNr2Feldrang(int GlobCNr, bool logcheck);
     int SpaltenNr2GlobCNr(int index, enumLbWas was);
     int GlobCNr2Feldindex(int GlobCNr);
@@ -75,7 +99,8 @@ public:
     void getSortItems(QStringList& ts, QStringList* tsi, bool LC, enumsetProjectFeldOptions e, bool EGB);
     int GlobCNr2SortListIndex(uint8_t GlobCNr, bool LC, bool EGB);
     int SortlistIndex2GlobCNr_(int sortlistindex, enumsetProjectFeldOptions e, bool LC, bool EGB);
-    int SortlistIndex2KeyNr(int sortlistindex, enumLbWas was, bool& neuschluessel, bool LC, bool EGB, bool nopv3nichtneu);
+    int SortlistIndex2KeyNr(int sortlistindex, enumLbWas was, bool& neuschluessel, bool LC, bool EGB,
+                            bool nopv3nichtneu);
     int GlobCNr2KeyNr_(int GlobCNr, enumLbWas was, bool LC, bool nopv3nichtneu);
     int GlobCNr2KeyNr_neu(int GlobCNr, bool EGB);
     int KeyNr2GlobCNr(uint8_t key);
@@ -99,12 +124,11 @@ public:
 private:
     struct Slots
     {
-        int log = 0, logVorauswahl = 0, logAuswahl = 0, logEingereicht = 0, logBestaetigt = 0, logGesperrt = 0, log2 = 0, qso = 0,
-            qso2 = 0;
+        int log = 0, logVorauswahl = 0, logAuswahl = 0, logEingereicht = 0, logBestaetigt = 0, logGesperrt = 0,
+            log2 = 0, qso = 0, qso2 = 0;
     };
     // Runs a write with the object's flush mode on the driver, putting the driver's mode back afterwards.
-    template <class F>
-    bool mitFlush(F schreiben);
+    template <class F> bool mitFlush(F schreiben);
     // The column numbers of the match list with their captions.
     QList<QPair<int, QString>> matchFelder(bool LC, enumsetProjectFeldOptions e, bool EGB, bool nurSQLFelder);
     // The catalogue entries with a key length, in catalogue order (their Wert).

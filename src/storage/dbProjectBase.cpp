@@ -40,12 +40,19 @@ bool mitBand(int code)
 }
 
 // Element i (from 0) of an array of short strings of capacity cap.
-QString sstrElement(const ByteRecord& r, int off, int cap, int i) { return r.shortString(off + i * (cap + 1), cap); }
-void setSstrElement(ByteRecord& r, int off, int cap, int i, const QString& s) { r.setShortString(off + i * (cap + 1), cap, s); }
+QString sstrElement(const ByteRecord& r, int off, int cap, int i)
+{
+    return r.shortString(off + i * (cap + 1), cap);
+}
+void setSstrElement(ByteRecord& r, int off, int cap, int i, const QString& s)
+{
+    r.setShortString(off + i * (cap + 1), cap, s);
+}
 
 } // namespace
 
-TdbProjectBase::TdbProjectBase(enumProject Typ_, uint8_t Nr, enumTreiberTyp TreiberTyp_) : TdbBase(TreiberTyp_), Typ(Typ_)
+TdbProjectBase::TdbProjectBase(enumProject Typ_, uint8_t Nr, enumTreiberTyp TreiberTyp_)
+    : TdbBase(TreiberTyp_), Typ(Typ_)
 {
     if (!getDB() && oDatProject) mitopendb = oDatProject->Open({Typ}, TreiberLocal, Nr, TreiberTyp);
 }
@@ -55,7 +62,10 @@ TdbProjectBase::~TdbProjectBase()
     if (mitopendb && oDatProject) oDatProject->Close({Typ}, false, TreiberLocal, TreiberTyp);
 }
 
-TdbTreiber* TdbProjectBase::getDB() { return oDatProject ? oDatProject->GetDB(Typ, TreiberTyp, TreiberLocal, false) : nullptr; }
+TdbTreiber* TdbProjectBase::getDB()
+{
+    return oDatProject ? oDatProject->GetDB(Typ, TreiberTyp, TreiberLocal, false) : nullptr;
+}
 
 TdbProjectBase* TdbProjectBase::aktProjekt() const
 {
@@ -101,8 +111,8 @@ QString TdbProjectBase::getHauptKeyStr()
     if (inA()) return s.link2KeyStr(iRecAuswertung.autore(), isam);
     if (inN()) return s.link2KeyStr(iRecNotiz.autore(), isam);
     if (inL())
-        return s.PadCut(iRecLabel.Gruppe(), 10, isam) + sqlTrenner() + s.PadCut(iRecLabel.Name(), 20, isam) + sqlTrenner()
-               + s.int2link(iRecLabel.lfdNummer(), isam);
+        return s.PadCut(iRecLabel.Gruppe(), 10, isam) + sqlTrenner() + s.PadCut(iRecLabel.Name(), 20, isam) +
+               sqlTrenner() + s.int2link(iRecLabel.lfdNummer(), isam);
     return QString();
 }
 
@@ -201,7 +211,10 @@ void TdbProjectBase::setBemerkung(const QString& s)
     if (inA()) neuRecAuswertung.setBemerkung(s);
 }
 
-QString TdbProjectBase::abweichendesRufzeichen() const { return inP1() ? neuRecProject.abweichendesRufzeichen() : QString(); }
+QString TdbProjectBase::abweichendesRufzeichen() const
+{
+    return inP1() ? neuRecProject.abweichendesRufzeichen() : QString();
+}
 void TdbProjectBase::setAbweichendesRufzeichen(const QString& s)
 {
     if (inP1()) neuRecProject.setAbweichendesRufzeichen(s);
@@ -258,27 +271,57 @@ TLLogbuchRef zaehlLL(TdbProjectBase& db)
 }
 } // namespace
 
-int32_t TdbProjectBase::LogbuchAnzahl() const { return zaehlLL(*this).LogbuchAnzahl(); }
-int32_t TdbProjectBase::QSOAnzahl() const { return zaehlLL(*this).QSOAnzahl(); }
-QString TdbProjectBase::LogbuchProgramm() const { return zaehlLL(*this).Logbuchprogramm(); }
-uint8_t TdbProjectBase::DateiTyp() const { return zaehlLL(*this).DateiTyp(); }
-QString TdbProjectBase::ImportDatei() const { return zaehlLL(*this).ImportDatei(); }
-void TdbProjectBase::setLogbuchAnzahl(int32_t i) { zaehlLL(*this).setLogbuchAnzahl(i); }
-void TdbProjectBase::setQSOAnzahl(int32_t i) { zaehlLL(*this).setQSOAnzahl(i); }
+int32_t TdbProjectBase::LogbuchAnzahl() const
+{
+    return zaehlLL(*this).LogbuchAnzahl();
+}
+int32_t TdbProjectBase::QSOAnzahl() const
+{
+    return zaehlLL(*this).QSOAnzahl();
+}
+QString TdbProjectBase::LogbuchProgramm() const
+{
+    return zaehlLL(*this).Logbuchprogramm();
+}
+uint8_t TdbProjectBase::DateiTyp() const
+{
+    return zaehlLL(*this).DateiTyp();
+}
+QString TdbProjectBase::ImportDatei() const
+{
+    return zaehlLL(*this).ImportDatei();
+}
+void TdbProjectBase::setLogbuchAnzahl(int32_t i)
+{
+    zaehlLL(*this).setLogbuchAnzahl(i);
+}
+void TdbProjectBase::setQSOAnzahl(int32_t i)
+{
+    zaehlLL(*this).setQSOAnzahl(i);
+}
 
-int32_t TdbProjectBase::lfdNummer() const { return inP() ? neuRecProject._lfdNummer() : inL() ? neuRecLabel.lfdNummer() : 0; }
+int32_t TdbProjectBase::lfdNummer() const
+{
+    return inP() ? neuRecProject._lfdNummer() : inL() ? neuRecLabel.lfdNummer() : 0;
+}
 void TdbProjectBase::setlfdNummer(int32_t i)
 {
     if (inP()) neuRecProject.set_lfdNummer(i);
     if (inL()) neuRecLabel.setLfdNummer(i);
 }
-int32_t TdbProjectBase::DSAnzahl() const { return inP() ? neuRecProject.DSAnzahl() : inL() ? neuRecLabel.DSAnzahl() : 0; }
+int32_t TdbProjectBase::DSAnzahl() const
+{
+    return inP() ? neuRecProject.DSAnzahl() : inL() ? neuRecLabel.DSAnzahl() : 0;
+}
 void TdbProjectBase::setDSAnzahl(int32_t i)
 {
     if (inP()) neuRecProject.setDSAnzahl(i);
     if (inL()) neuRecLabel.setDSAnzahl(i);
 }
-int32_t TdbProjectBase::LBlockgroesse() const { return inP() ? neuRecProject.LBlockGroesse() : inL() ? neuRecLabel.LBlockGroesse() : 0; }
+int32_t TdbProjectBase::LBlockgroesse() const
+{
+    return inP() ? neuRecProject.LBlockGroesse() : inL() ? neuRecLabel.LBlockGroesse() : 0;
+}
 void TdbProjectBase::setLBlockgroesse(int32_t i)
 {
     if (inP()) neuRecProject.setLBlockGroesse(i);
@@ -298,7 +341,8 @@ TLogBuchA2000Ref TdbProjectBase::getLogVorgabePL()
 {
     TLogVorgabeRef v = getLogVorgabeP();
     if (!v.valid()) return TLogBuchA2000Ref();
-    if (inP1()) return TLogBuchA2000Ref(ByteView(&neuRecProject, PO::LogVorgabe + TLogVorgabe::Off::L_, TLogBuchA2000::Size));
+    if (inP1())
+        return TLogBuchA2000Ref(ByteView(&neuRecProject, PO::LogVorgabe + TLogVorgabe::Off::L_, TLogBuchA2000::Size));
     return aktProjekt()->getLogVorgabePL();
 }
 
@@ -417,7 +461,9 @@ TLBFelderPV3_100 TdbProjectBase::getLBFelder(bool EGB)
 
 void TdbProjectBase::setLBFelder(const TLBFelderPV3_100& liste)
 {
-    ByteRecord* r = inP() ? static_cast<ByteRecord*>(&neuRecProject) : inA() ? static_cast<ByteRecord*>(&neuRecAuswertung) : nullptr;
+    ByteRecord* r = inP()   ? static_cast<ByteRecord*>(&neuRecProject)
+                    : inA() ? static_cast<ByteRecord*>(&neuRecAuswertung)
+                            : nullptr;
     if (!r) return;
     const int off50 = inP() ? PO::LBFelder_50 : AO::LBFelder_50;
     const int off10 = inP() ? PO::LBFelder_10 : AO::LBFelder_10;
@@ -426,8 +472,14 @@ void TdbProjectBase::setLBFelder(const TLBFelderPV3_100& liste)
     katalogVerwerfen();
 }
 
-int TdbProjectBase::LBFeldIndexMin() const { return inP() || inA() || inL() ? 1 : 0; }
-int TdbProjectBase::LBFeldIndexMax() const { return inP() || inA() ? 60 : inL() ? 100 : 0; }
+int TdbProjectBase::LBFeldIndexMin() const
+{
+    return inP() || inA() || inL() ? 1 : 0;
+}
+int TdbProjectBase::LBFeldIndexMax() const
+{
+    return inP() || inA() ? 60 : inL() ? 100 : 0;
+}
 
 int TdbProjectBase::GlobCNr2LBFeldIndex(int wert, bool EGB)
 {
@@ -464,13 +516,25 @@ bool TdbProjectBase::stabn1p25m() const
         b = p->stabn1p25m();
     return b || !mitBand(kBand1p25m);
 }
-bool TdbProjectBase::stabcln33c() const { return (inP() && neuRecProject.stabcln33c()) || !mitBand(kBand33c); }
-bool TdbProjectBase::stabcln1p25m() const { return (inP() && neuRecProject.stabcln1p25m()) || !mitBand(kBand1p25m); }
-bool TdbProjectBase::statalle33c() const { return inP() && neuRecProject.statalle33c() && mitBand(kBand33c); }
-bool TdbProjectBase::statalle1p25m() const { return inP() && neuRecProject.statalle1p25m() && mitBand(kBand1p25m); }
+bool TdbProjectBase::stabcln33c() const
+{
+    return (inP() && neuRecProject.stabcln33c()) || !mitBand(kBand33c);
+}
+bool TdbProjectBase::stabcln1p25m() const
+{
+    return (inP() && neuRecProject.stabcln1p25m()) || !mitBand(kBand1p25m);
+}
+bool TdbProjectBase::statalle33c() const
+{
+    return inP() && neuRecProject.statalle33c() && mitBand(kBand33c);
+}
+bool TdbProjectBase::statalle1p25m() const
+{
+    return inP() && neuRecProject.statalle1p25m() && mitBand(kBand1p25m);
+}
 
 // stabLog7..10 hold the opposite sense of stabnLog7..10.
-#define TDBP_STABNLOG(N)                                                                                                \
+#define TDBP_STABNLOG(N)                                                                                               \
     bool TdbProjectBase::stabnLog##N() const                                                                           \
     {                                                                                                                  \
         if (inP()) return neuRecProject.u8(PO::stabLog##N) == 0;                                                       \
@@ -500,7 +564,8 @@ void TdbProjectBase::setStabEinzelModi(int index, const QString& s)
 }
 QString TdbProjectBase::getStatalleEinzelModi(int index) const
 {
-    return inP() && index >= 1 && index <= 30 ? sstrElement(neuRecProject, PO::statalleEinzelModi, 12, index - 1) : QString();
+    return inP() && index >= 1 && index <= 30 ? sstrElement(neuRecProject, PO::statalleEinzelModi, 12, index - 1)
+                                              : QString();
 }
 void TdbProjectBase::setStatalleEinzelModi(int index, const QString& s)
 {
@@ -509,10 +574,22 @@ void TdbProjectBase::setStatalleEinzelModi(int index, const QString& s)
 
 // ---- Flags stored with the opposite sense --------------------------------------------------------------------
 
-bool TdbProjectBase::LEScaleFelder() const { return inP() && neuRecProject.u8(PO::nLEScaleFelder) == 0; }
-bool TdbProjectBase::LEScaleListe() const { return inP() && neuRecProject.u8(PO::nLEScaleListe) == 0; }
-bool TdbProjectBase::LEScaleAndere() const { return inP() && neuRecProject.u8(PO::nLEScaleAndere) == 0; }
-bool TdbProjectBase::OnlineLognurletzte() const { return inP() && neuRecProject.u8(PO::nOnlineLognurletzte) == 0; }
+bool TdbProjectBase::LEScaleFelder() const
+{
+    return inP() && neuRecProject.u8(PO::nLEScaleFelder) == 0;
+}
+bool TdbProjectBase::LEScaleListe() const
+{
+    return inP() && neuRecProject.u8(PO::nLEScaleListe) == 0;
+}
+bool TdbProjectBase::LEScaleAndere() const
+{
+    return inP() && neuRecProject.u8(PO::nLEScaleAndere) == 0;
+}
+bool TdbProjectBase::OnlineLognurletzte() const
+{
+    return inP() && neuRecProject.u8(PO::nOnlineLognurletzte) == 0;
+}
 bool TdbProjectBase::exportft4varasubmode() const
 {
     if (inP()) return neuRecProject.u8(PO::nexportft4varasubmode) == 0;
@@ -573,7 +650,10 @@ void TdbProjectBase::setExportnachAdresse(const QString& s)
 // ---- Web log services ---------------------------------------------------------------------------------------
 
 namespace {
-bool dienst3bis7(enumExternWebdb e) { return e >= eExternWebDBClubLog && e <= eExternWebDB5; }
+bool dienst3bis7(enumExternWebdb e)
+{
+    return e >= eExternWebDBClubLog && e <= eExternWebDB5;
+}
 } // namespace
 
 QString TdbProjectBase::webdbcall(enumExternWebdb e) const
@@ -581,14 +661,19 @@ QString TdbProjectBase::webdbcall(enumExternWebdb e) const
     if (!inP()) return QString();
     const TRecProject& r = neuRecProject;
     switch (e) {
-    case eExternWebDBEQSL: return r.eqslcall_();
-    case eExternWebDBLotW: return r.lotwcall();
-    case eExternWebDBOnlineLog: return r.OnlineLogcall_();
-    default: break;
+    case eExternWebDBEQSL:
+        return r.eqslcall_();
+    case eExternWebDBLotW:
+        return r.lotwcall();
+    case eExternWebDBOnlineLog:
+        return r.OnlineLogcall_();
+    default:
+        break;
     }
     if (!dienst3bis7(e)) return QString();
     const int i = int(e) - 3;
-    return sstrElement(r, PO::webdbcall_1, 8, i) + sstrElement(r, PO::webdbcall_2, 2, i) + sstrElement(r, PO::webdbcall_3, 2, i);
+    return sstrElement(r, PO::webdbcall_1, 8, i) + sstrElement(r, PO::webdbcall_2, 2, i) +
+           sstrElement(r, PO::webdbcall_3, 2, i);
 }
 
 void TdbProjectBase::setwebdbcall(enumExternWebdb e, const QString& s)
@@ -596,10 +681,17 @@ void TdbProjectBase::setwebdbcall(enumExternWebdb e, const QString& s)
     if (!inP()) return;
     TRecProject& r = neuRecProject;
     switch (e) {
-    case eExternWebDBEQSL: r.setEqslcall_(s); return;
-    case eExternWebDBLotW: r.setLotwcall(s); return;
-    case eExternWebDBOnlineLog: r.setOnlineLogcall_(s); return;
-    default: break;
+    case eExternWebDBEQSL:
+        r.setEqslcall_(s);
+        return;
+    case eExternWebDBLotW:
+        r.setLotwcall(s);
+        return;
+    case eExternWebDBOnlineLog:
+        r.setOnlineLogcall_(s);
+        return;
+    default:
+        break;
     }
     if (!dienst3bis7(e)) return;
     const int i = int(e) - 3;
@@ -612,10 +704,14 @@ QString TdbProjectBase::webdbpasswort(enumExternWebdb e) const
 {
     if (!inP()) return QString();
     switch (e) {
-    case eExternWebDBEQSL: return neuRecProject.eqslpasswort_();
-    case eExternWebDBLotW: return neuRecProject.lotwpasswort_();
-    case eExternWebDBOnlineLog: return neuRecProject.OnlineLogpasswort_();
-    default: return QString();
+    case eExternWebDBEQSL:
+        return neuRecProject.eqslpasswort_();
+    case eExternWebDBLotW:
+        return neuRecProject.lotwpasswort_();
+    case eExternWebDBOnlineLog:
+        return neuRecProject.OnlineLogpasswort_();
+    default:
+        return QString();
     }
 }
 
@@ -623,10 +719,17 @@ void TdbProjectBase::setwebdbpasswort(enumExternWebdb e, const QString& s)
 {
     if (!inP()) return;
     switch (e) {
-    case eExternWebDBEQSL: neuRecProject.setEqslpasswort_(s); break;
-    case eExternWebDBLotW: neuRecProject.setLotwpasswort_(s); break;
-    case eExternWebDBOnlineLog: neuRecProject.setOnlineLogpasswort_(s); break;
-    default: break;
+    case eExternWebDBEQSL:
+        neuRecProject.setEqslpasswort_(s);
+        break;
+    case eExternWebDBLotW:
+        neuRecProject.setLotwpasswort_(s);
+        break;
+    case eExternWebDBOnlineLog:
+        neuRecProject.setOnlineLogpasswort_(s);
+        break;
+    default:
+        break;
     }
 }
 
@@ -634,10 +737,14 @@ QString TdbProjectBase::webdbspezial(enumExternWebdb e) const
 {
     if (!inP()) return QString();
     switch (e) {
-    case eExternWebDBEQSL: return neuRecProject.eqslnickname_();
-    case eExternWebDBLotW: return neuRecProject.lotwusername_();
-    case eExternWebDBOnlineLog: return neuRecProject.OnlineLogname();
-    default: return QString();
+    case eExternWebDBEQSL:
+        return neuRecProject.eqslnickname_();
+    case eExternWebDBLotW:
+        return neuRecProject.lotwusername_();
+    case eExternWebDBOnlineLog:
+        return neuRecProject.OnlineLogname();
+    default:
+        return QString();
     }
 }
 
@@ -645,10 +752,17 @@ void TdbProjectBase::setwebdbspezial(enumExternWebdb e, const QString& s)
 {
     if (!inP()) return;
     switch (e) {
-    case eExternWebDBEQSL: neuRecProject.setEqslnickname_(s); break;
-    case eExternWebDBLotW: neuRecProject.setLotwusername_(s); break;
-    case eExternWebDBOnlineLog: neuRecProject.setOnlineLogname(s); break;
-    default: break;
+    case eExternWebDBEQSL:
+        neuRecProject.setEqslnickname_(s);
+        break;
+    case eExternWebDBLotW:
+        neuRecProject.setLotwusername_(s);
+        break;
+    case eExternWebDBOnlineLog:
+        neuRecProject.setOnlineLogname(s);
+        break;
+    default:
+        break;
     }
 }
 
@@ -666,10 +780,14 @@ int32_t TdbProjectBase::webdbletztdatum(enumExternWebdb e) const
 {
     if (!inP()) return 0;
     switch (e) {
-    case eExternWebDBEQSL: return neuRecProject.eqslletztdatum_();
-    case eExternWebDBLotW: return neuRecProject.lotwletztdatum_();
-    case eExternWebDBOnlineLog: return neuRecProject.OnlineLogletztdatum_();
-    default: break;
+    case eExternWebDBEQSL:
+        return neuRecProject.eqslletztdatum_();
+    case eExternWebDBLotW:
+        return neuRecProject.lotwletztdatum_();
+    case eExternWebDBOnlineLog:
+        return neuRecProject.OnlineLogletztdatum_();
+    default:
+        break;
     }
     return dienst3bis7(e) ? neuRecProject.i32(PO::webdbexportletztdatum + 4 * (int(e) - 3)) : 0;
 }
@@ -678,10 +796,17 @@ void TdbProjectBase::setwebdbletztdatum(enumExternWebdb e, int32_t i)
 {
     if (!inP()) return;
     switch (e) {
-    case eExternWebDBEQSL: neuRecProject.setEqslletztdatum_(i); return;
-    case eExternWebDBLotW: neuRecProject.setLotwletztdatum_(i); return;
-    case eExternWebDBOnlineLog: neuRecProject.setOnlineLogletztdatum_(i); return;
-    default: break;
+    case eExternWebDBEQSL:
+        neuRecProject.setEqslletztdatum_(i);
+        return;
+    case eExternWebDBLotW:
+        neuRecProject.setLotwletztdatum_(i);
+        return;
+    case eExternWebDBOnlineLog:
+        neuRecProject.setOnlineLogletztdatum_(i);
+        return;
+    default:
+        break;
     }
     if (dienst3bis7(e)) neuRecProject.setI32(PO::webdbexportletztdatum + 4 * (int(e) - 3), i);
 }
@@ -695,10 +820,14 @@ QString TdbProjectBase::webdbexportnicht_(enumExternWebdb e) const
     }
     if (!inP()) return QString();
     switch (e) {
-    case eExternWebDBEQSL: return neuRecProject.seqslnicht_();
-    case eExternWebDBLotW: return neuRecProject.slotwnicht_();
-    case eExternWebDBOnlineLog: return neuRecProject.sOnlineLognicht_();
-    default: break;
+    case eExternWebDBEQSL:
+        return neuRecProject.seqslnicht_();
+    case eExternWebDBLotW:
+        return neuRecProject.slotwnicht_();
+    case eExternWebDBOnlineLog:
+        return neuRecProject.sOnlineLognicht_();
+    default:
+        break;
     }
     if (!dienst3bis7(e)) return QString();
     const int i = int(e) - 3;
@@ -715,10 +844,17 @@ void TdbProjectBase::setwebdbexportnicht_(enumExternWebdb e, const QString& s)
     }
     if (!inP()) return;
     switch (e) {
-    case eExternWebDBEQSL: neuRecProject.setSeqslnicht_(s); return;
-    case eExternWebDBLotW: neuRecProject.setSlotwnicht_(s); return;
-    case eExternWebDBOnlineLog: neuRecProject.setSOnlineLognicht_(s); return;
-    default: break;
+    case eExternWebDBEQSL:
+        neuRecProject.setSeqslnicht_(s);
+        return;
+    case eExternWebDBLotW:
+        neuRecProject.setSlotwnicht_(s);
+        return;
+    case eExternWebDBOnlineLog:
+        neuRecProject.setSOnlineLognicht_(s);
+        return;
+    default:
+        break;
     }
     if (!dienst3bis7(e)) return;
     const int i = int(e) - 3;
@@ -730,18 +866,26 @@ QChar TdbProjectBase::webdbexportsent(enumExternWebdb e) const
 {
     if (inA()) {
         switch (e) {
-        case eExternWebDBEQSL: return neuRecAuswertung.cexporteqslsent();
-        case eExternWebDBLotW: return neuRecAuswertung.cexportlotwsent();
-        case eExternWebDBOnlineLog: return neuRecAuswertung.cexportOnlineLogsent();
-        default: return QChar();
+        case eExternWebDBEQSL:
+            return neuRecAuswertung.cexporteqslsent();
+        case eExternWebDBLotW:
+            return neuRecAuswertung.cexportlotwsent();
+        case eExternWebDBOnlineLog:
+            return neuRecAuswertung.cexportOnlineLogsent();
+        default:
+            return QChar();
         }
     }
     if (!inP()) return QChar();
     switch (e) {
-    case eExternWebDBEQSL: return neuRecProject.cexporteqslsent_();
-    case eExternWebDBLotW: return neuRecProject.cexportlotwsent_();
-    case eExternWebDBOnlineLog: return neuRecProject.cexportOnlineLogsent_();
-    default: break;
+    case eExternWebDBEQSL:
+        return neuRecProject.cexporteqslsent_();
+    case eExternWebDBLotW:
+        return neuRecProject.cexportlotwsent_();
+    case eExternWebDBOnlineLog:
+        return neuRecProject.cexportOnlineLogsent_();
+    default:
+        break;
     }
     return dienst3bis7(e) ? cp1252::toChar(neuRecProject.u8(PO::webdbexportsent + int(e) - 3)) : QChar();
 }
@@ -750,19 +894,33 @@ void TdbProjectBase::setwebdbexportsent(enumExternWebdb e, QChar c)
 {
     if (inA()) {
         switch (e) {
-        case eExternWebDBEQSL: neuRecAuswertung.setCexporteqslsent(c); break;
-        case eExternWebDBLotW: neuRecAuswertung.setCexportlotwsent(c); break;
-        case eExternWebDBOnlineLog: neuRecAuswertung.setCexportOnlineLogsent(c); break;
-        default: break;
+        case eExternWebDBEQSL:
+            neuRecAuswertung.setCexporteqslsent(c);
+            break;
+        case eExternWebDBLotW:
+            neuRecAuswertung.setCexportlotwsent(c);
+            break;
+        case eExternWebDBOnlineLog:
+            neuRecAuswertung.setCexportOnlineLogsent(c);
+            break;
+        default:
+            break;
         }
         return;
     }
     if (!inP()) return;
     switch (e) {
-    case eExternWebDBEQSL: neuRecProject.setCexporteqslsent_(c); return;
-    case eExternWebDBLotW: neuRecProject.setCexportlotwsent_(c); return;
-    case eExternWebDBOnlineLog: neuRecProject.setCexportOnlineLogsent_(c); return;
-    default: break;
+    case eExternWebDBEQSL:
+        neuRecProject.setCexporteqslsent_(c);
+        return;
+    case eExternWebDBLotW:
+        neuRecProject.setCexportlotwsent_(c);
+        return;
+    case eExternWebDBOnlineLog:
+        neuRecProject.setCexportOnlineLogsent_(c);
+        return;
+    default:
+        break;
     }
     if (dienst3bis7(e)) neuRecProject.setU8(PO::webdbexportsent + int(e) - 3, cp1252::fromChar(c));
 }
@@ -771,10 +929,14 @@ namespace {
 int webdbautoOffset(enumExternWebdb e)
 {
     switch (e) {
-    case eExternWebDBEQSL: return PO::eqslautoBeiEingabeImport;
-    case eExternWebDBLotW: return PO::lotwautoBeiEingabeImport;
-    case eExternWebDBOnlineLog: return PO::OnlineLogautoBeiEingabeImport;
-    default: return dienst3bis7(e) ? PO::webdbexportautoBeiEingabeImport + int(e) - 3 : -1;
+    case eExternWebDBEQSL:
+        return PO::eqslautoBeiEingabeImport;
+    case eExternWebDBLotW:
+        return PO::lotwautoBeiEingabeImport;
+    case eExternWebDBOnlineLog:
+        return PO::OnlineLogautoBeiEingabeImport;
+    default:
+        return dienst3bis7(e) ? PO::webdbexportautoBeiEingabeImport + int(e) - 3 : -1;
     }
 }
 } // namespace
@@ -785,10 +947,14 @@ enumWebdbauto TdbProjectBase::webdbauto(enumExternWebdb e) const
     if (off < 0) return eWebdbAutoNicht;
     switch (neuRecProject.u8(off)) {
     case 1:
-    case 255: return eWebdbAutoEingabeImport;
-    case 2: return eWebdbAutoEingabe;
-    case 3: return eWebdbAutoImport;
-    default: return eWebdbAutoNicht;
+    case 255:
+        return eWebdbAutoEingabeImport;
+    case 2:
+        return eWebdbAutoEingabe;
+    case 3:
+        return eWebdbAutoImport;
+    default:
+        return eWebdbAutoNicht;
     }
 }
 
@@ -803,11 +969,16 @@ void TdbProjectBase::setwebdbauto(enumExternWebdb e, enumWebdbauto a)
 int TdbProjectBase::webSlot(enumExternWebdb e) const
 {
     switch (e) {
-    case eExternWebDBEQSL: return 5;
-    case eExternWebDBLotW: return 6;
-    case eExternWebDBOnlineLog: return 7;
-    case eExternWebDBBildertausch: return 8;
-    default: return dienst3bis7(e) ? int(e) - 3 : -1;
+    case eExternWebDBEQSL:
+        return 5;
+    case eExternWebDBLotW:
+        return 6;
+    case eExternWebDBOnlineLog:
+        return 7;
+    case eExternWebDBBildertausch:
+        return 8;
+    default:
+        return dienst3bis7(e) ? int(e) - 3 : -1;
     }
 }
 
@@ -853,18 +1024,30 @@ uint8_t TdbProjectBase::LEFenster2byte(enumLEFenster f)
 enumLEFenster TdbProjectBase::Byte2LEFenster(uint8_t b)
 {
     switch (b) {
-    case 1: return efLog;
-    case 2: return efStat;
-    case 3: return efCluster;
-    case 4: return efKarte;
-    case 5: return efSat;
-    case 7: return efRunde;
-    case 8: return efWeitere;
-    case 9: return efQuickCheck;
-    case 10: return efSchnelleingabe;
-    case 11: return efWebBrowserHaupt1;
-    case 13: return efWebBrowserHaupt2;
-    default: return efNone;
+    case 1:
+        return efLog;
+    case 2:
+        return efStat;
+    case 3:
+        return efCluster;
+    case 4:
+        return efKarte;
+    case 5:
+        return efSat;
+    case 7:
+        return efRunde;
+    case 8:
+        return efWeitere;
+    case 9:
+        return efQuickCheck;
+    case 10:
+        return efSchnelleingabe;
+    case 11:
+        return efWebBrowserHaupt1;
+    case 13:
+        return efWebBrowserHaupt2;
+    default:
+        return efNone;
     }
 }
 
@@ -872,9 +1055,12 @@ int TdbProjectBase::modusOffset(int offStd, int offPapier, int offXPress, enumLE
 {
     if (!inP()) return -1;
     switch (m) {
-    case eLELayoutStd: return offStd;
-    case eLELayoutPapier: return offPapier;
-    case eLELayoutXPress: return offXPress;
+    case eLELayoutStd:
+        return offStd;
+    case eLELayoutPapier:
+        return offPapier;
+    case eLELayoutXPress:
+        return offXPress;
     }
     return -1;
 }
@@ -891,9 +1077,15 @@ void TdbProjectBase::fensterSchreiben(int a, int b, int c, enumLELayoutMode m, e
     if (off >= 0) neuRecProject.setU8(off, LEFenster2byte(f));
 }
 
-#define TDBP_FENSTER(GET, SET, STD, PAP, XP)                                                                            \
-    enumLEFenster TdbProjectBase::GET(enumLELayoutMode m) const { return fensterLesen(PO::STD, PO::PAP, PO::XP, m); } \
-    void TdbProjectBase::SET(enumLEFenster f, enumLELayoutMode m) { fensterSchreiben(PO::STD, PO::PAP, PO::XP, m, f); }
+#define TDBP_FENSTER(GET, SET, STD, PAP, XP)                                                                           \
+    enumLEFenster TdbProjectBase::GET(enumLELayoutMode m) const                                                        \
+    {                                                                                                                  \
+        return fensterLesen(PO::STD, PO::PAP, PO::XP, m);                                                              \
+    }                                                                                                                  \
+    void TdbProjectBase::SET(enumLEFenster f, enumLELayoutMode m)                                                      \
+    {                                                                                                                  \
+        fensterSchreiben(PO::STD, PO::PAP, PO::XP, m, f);                                                              \
+    }
 TDBP_FENSTER(LEAnzeigeUnten1, setLEAnzeigeUnten1, LEAnzeigeUnten1Std, LEAnzeigeUnten1Papier, LEAnzeigeUnten1XPress)
 TDBP_FENSTER(LEAnzeigeUnten2, setLEAnzeigeUnten2, LEAnzeigeUnten2Std, LEAnzeigeUnten2Papier, LEAnzeigeUnten2XPress)
 TDBP_FENSTER(LEAnzeigeUnten3, setLEAnzeigeUnten3, LEAnzeigeUnten3Std, LEAnzeigeUnten3Papier, LEAnzeigeUnten3XPress)
@@ -901,7 +1093,7 @@ TDBP_FENSTER(LEAnzeigerechts1, setLEAnzeigerechts1, LEAnzeigerechts1Std, LEAnzei
 TDBP_FENSTER(LEAnzeigerechts2, setLEAnzeigerechts2, LEAnzeigeRechts2Std, LEAnzeigeRechts2Papier, LEAnzeigeRechts2XPress)
 #undef TDBP_FENSTER
 
-#define TDBP_MODUS(GET, SET, T, LESE, SCHREIBE, STD, PAP, XP)                                                           \
+#define TDBP_MODUS(GET, SET, T, LESE, SCHREIBE, STD, PAP, XP)                                                          \
     T TdbProjectBase::GET(enumLELayoutMode m) const                                                                    \
     {                                                                                                                  \
         const int off = modusOffset(PO::STD, PO::PAP, PO::XP, m);                                                      \
@@ -912,22 +1104,27 @@ TDBP_FENSTER(LEAnzeigerechts2, setLEAnzeigerechts2, LEAnzeigeRechts2Std, LEAnzei
         const int off = modusOffset(PO::STD, PO::PAP, PO::XP, m);                                                      \
         if (off >= 0) neuRecProject.SCHREIBE(off, v);                                                                  \
     }
-TDBP_MODUS(splittervh_unten, setSplittervh_unten, bool, boolean, setBoolean, splittervh_untenStd, splittervh_untenPapier,
-           splittervh_untenXPress)
-TDBP_MODUS(LEEingabeunten, setLEEingabeunten, bool, boolean, setBoolean, LEEingabeuntenStd, LEEingabeUntenPapier, LEEingabeUntenXPress)
-TDBP_MODUS(LEFenstereng, setLEFenstereng, bool, boolean, setBoolean, LEFensterEngStd, LEFensterEngPapier, LEFensterEngXPress)
+TDBP_MODUS(splittervh_unten, setSplittervh_unten, bool, boolean, setBoolean, splittervh_untenStd,
+           splittervh_untenPapier, splittervh_untenXPress)
+TDBP_MODUS(LEEingabeunten, setLEEingabeunten, bool, boolean, setBoolean, LEEingabeuntenStd, LEEingabeUntenPapier,
+           LEEingabeUntenXPress)
+TDBP_MODUS(LEFenstereng, setLEFenstereng, bool, boolean, setBoolean, LEFensterEngStd, LEFensterEngPapier,
+           LEFensterEngXPress)
 TDBP_MODUS(externauto, setexternauto, uint8_t, u8, setU8, externautoStd, externautoPapier, externautoXPress)
-TDBP_MODUS(externclusternichtschliessen, setexternclusternichtschliessen, uint8_t, u8, setU8, externclusternichtschliessenStd,
-           externclusternichtschliessenPapier, externclusternichtschliessenXPress)
+TDBP_MODUS(externclusternichtschliessen, setexternclusternichtschliessen, uint8_t, u8, setU8,
+           externclusternichtschliessenStd, externclusternichtschliessenPapier, externclusternichtschliessenXPress)
 #undef TDBP_MODUS
 
 enumLELayoutMode TdbProjectBase::aktlbmode() const
 {
     if (!inP()) return eLELayoutStd;
     switch (neuRecProject.aktlbmode()) {
-    case 2: return eLELayoutPapier;
-    case 3: return eLELayoutXPress;
-    default: return eLELayoutStd;
+    case 2:
+        return eLELayoutPapier;
+    case 3:
+        return eLELayoutXPress;
+    default:
+        return eLELayoutStd;
     }
 }
 
@@ -951,9 +1148,15 @@ void TdbProjectBase::splitterSchreiben(int off, enumLEFenster f, int wert, enumL
     neuRecProject.setU16(off + 2 * (code - 1), uint16_t(wert));
 }
 
-#define TDBP_SPLITTER(GET, SET, FELD)                                                                                   \
-    uint16_t TdbProjectBase::GET(enumLEFenster f, enumLELayoutMode m) const { return splitterLesen(PO::FELD, f, m); }  \
-    void TdbProjectBase::SET(enumLEFenster f, int wert, enumLELayoutMode m) { splitterSchreiben(PO::FELD, f, wert, m); }
+#define TDBP_SPLITTER(GET, SET, FELD)                                                                                  \
+    uint16_t TdbProjectBase::GET(enumLEFenster f, enumLELayoutMode m) const                                            \
+    {                                                                                                                  \
+        return splitterLesen(PO::FELD, f, m);                                                                          \
+    }                                                                                                                  \
+    void TdbProjectBase::SET(enumLEFenster f, int wert, enumLELayoutMode m)                                            \
+    {                                                                                                                  \
+        splitterSchreiben(PO::FELD, f, wert, m);                                                                       \
+    }
 TDBP_SPLITTER(getSplitterrechts1, setsplitterrechts1, splitterrechts1)
 TDBP_SPLITTER(getSplitterrechts2, setsplitterrechts2, splitterrechts2)
 TDBP_SPLITTER(getSplitterrechtsv1, setsplitterrechtsv1, splitterrechtsv1)
@@ -981,7 +1184,10 @@ void TdbProjectBase::setsplitterobenunten_(int wert, enumLELayoutMode m)
 
 // ---- Labels ----------------------------------------------------------------------------------------------
 
-QString TdbProjectBase::drucker() const { return inL() ? neuRecLabel.drucker_() + neuRecLabel.drucker2() : QString(); }
+QString TdbProjectBase::drucker() const
+{
+    return inL() ? neuRecLabel.drucker_() + neuRecLabel.drucker2() : QString();
+}
 
 void TdbProjectBase::setdrucker(const QString& s)
 {
@@ -990,7 +1196,10 @@ void TdbProjectBase::setdrucker(const QString& s)
     neuRecLabel.setDrucker2(s.mid(15, 14));
 }
 
-QByteArray TdbProjectBase::getLBB() const { return inL() ? neuRecLabel.LBB() : QByteArray(); }
+QByteArray TdbProjectBase::getLBB() const
+{
+    return inL() ? neuRecLabel.LBB() : QByteArray();
+}
 void TdbProjectBase::setLBB(const QByteArray& LBB)
 {
     if (inL()) neuRecLabel.setLBB(LBB);
@@ -1000,7 +1209,10 @@ void TdbProjectBase::clearLBB()
     if (inL()) neuRecLabel.setLBB(QByteArray(TRecLabel::BlockGroesse, '\0'));
 }
 
-int32_t TdbProjectBase::RefNotiz() const { return inA() ? neuRecAuswertung.RefNotiz() : inL() ? neuRecLabel.RefNotiz() : 0; }
+int32_t TdbProjectBase::RefNotiz() const
+{
+    return inA() ? neuRecAuswertung.RefNotiz() : inL() ? neuRecLabel.RefNotiz() : 0;
+}
 void TdbProjectBase::setRefNotiz(int32_t i)
 {
     if (inA()) neuRecAuswertung.setRefNotiz(i);
@@ -1018,11 +1230,26 @@ bool TdbProjectBase::spalteSetzen(int off, int index, int wert)
     neuRecAuswertung.setI16(o, v);
     return true;
 }
-bool TdbProjectBase::setVorauswahlSpalte(int i, int w) { return spalteSetzen(AO::VorauswahlSpalten, i, w); }
-bool TdbProjectBase::setAuswahlSpalte(int i, int w) { return spalteSetzen(AO::AuswahlSpalten, i, w); }
-bool TdbProjectBase::setEingereichtSpalte(int i, int w) { return spalteSetzen(AO::EingereichtSpalten, i, w); }
-bool TdbProjectBase::setBestaetigtSpalte(int i, int w) { return spalteSetzen(AO::BestaetigtSpalten, i, w); }
-bool TdbProjectBase::setGesperrtSpalte(int i, int w) { return spalteSetzen(AO::GesperrtSpalten, i, w); }
+bool TdbProjectBase::setVorauswahlSpalte(int i, int w)
+{
+    return spalteSetzen(AO::VorauswahlSpalten, i, w);
+}
+bool TdbProjectBase::setAuswahlSpalte(int i, int w)
+{
+    return spalteSetzen(AO::AuswahlSpalten, i, w);
+}
+bool TdbProjectBase::setEingereichtSpalte(int i, int w)
+{
+    return spalteSetzen(AO::EingereichtSpalten, i, w);
+}
+bool TdbProjectBase::setBestaetigtSpalte(int i, int w)
+{
+    return spalteSetzen(AO::BestaetigtSpalten, i, w);
+}
+bool TdbProjectBase::setGesperrtSpalte(int i, int w)
+{
+    return spalteSetzen(AO::GesperrtSpalten, i, w);
+}
 
 // ---- Notes ------------------------------------------------------------------------------------------------
 
@@ -1049,9 +1276,12 @@ QString TdbProjectBase::ExternADIFStationCall(uint8_t Nr) const
     if (!inP()) return QString();
     QString r;
     switch (Nr) {
-    case 1: return neuRecProject.ExternADIFStationCall1();
-    case 2: return neuRecProject.ExternADIFStationCall2();
-    case 3: return neuRecProject.ExternADIFStationCall3();
+    case 1:
+        return neuRecProject.ExternADIFStationCall1();
+    case 2:
+        return neuRecProject.ExternADIFStationCall2();
+    case 3:
+        return neuRecProject.ExternADIFStationCall3();
     case 4:
     case 5:
     case 6:
@@ -1060,7 +1290,8 @@ QString TdbProjectBase::ExternADIFStationCall(uint8_t Nr) const
             oVerzeichnisse->FindePrim(key, key, r);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return r.isEmpty() ? neuRecProject.ExternADIFStationCall1() : r;
 }

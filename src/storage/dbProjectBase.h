@@ -66,48 +66,58 @@ public:
     // ---- Plain families
 #define TDBP_T(REC, F) recordlayout::Access<REC::Feld::F::kind_>::Type
 #define TDBP_A(REC, F) recordlayout::Access<REC::Feld::F::kind_>::Arg
-#define TDBP_GET_PASK(G, F)                                                                                             \
+#define TDBP_GET_PASK(G, F)                                                                                            \
     TDBP_T(TRecProject, F) G() const                                                                                   \
     {                                                                                                                  \
         if (inP()) return lies<TRecProject::Feld::F>(neuRecProject);                                                   \
         if (TdbProjectBase* p = inA() ? aktProjekt() : nullptr) return p->G();                                         \
         return {};                                                                                                     \
     }
-#define TDBP_GET_P(G, F)                                                                                                \
-    TDBP_T(TRecProject, F) G() const { return inP() ? lies<TRecProject::Feld::F>(neuRecProject) : TDBP_T(TRecProject, F){}; }
-#define TDBP_SET_P(S, F)                                                                                                \
+#define TDBP_GET_P(G, F)                                                                                               \
+    TDBP_T(TRecProject, F) G() const                                                                                   \
+    {                                                                                                                  \
+        return inP() ? lies<TRecProject::Feld::F>(neuRecProject) : TDBP_T(TRecProject, F){};                           \
+    }
+#define TDBP_SET_P(S, F)                                                                                               \
     void S(TDBP_A(TRecProject, F) v)                                                                                   \
     {                                                                                                                  \
         if (inP()) schreib<TRecProject::Feld::F>(neuRecProject, v);                                                    \
     }
-#define TDBP_GET_PA(G, FP, FA)                                                                                          \
+#define TDBP_GET_PA(G, FP, FA)                                                                                         \
     TDBP_T(TRecProject, FP) G() const                                                                                  \
     {                                                                                                                  \
         if (inP()) return lies<TRecProject::Feld::FP>(neuRecProject);                                                  \
         if (inA()) return lies<TAuswertung::Feld::FA>(neuRecAuswertung);                                               \
         return {};                                                                                                     \
     }
-#define TDBP_SET_PA(S, FP, FA)                                                                                          \
+#define TDBP_SET_PA(S, FP, FA)                                                                                         \
     void S(TDBP_A(TRecProject, FP) v)                                                                                  \
     {                                                                                                                  \
         if (inP()) schreib<TRecProject::Feld::FP>(neuRecProject, v);                                                   \
         if (inA()) schreib<TAuswertung::Feld::FA>(neuRecAuswertung, v);                                                \
     }
-#define TDBP_GET_A(G, F)                                                                                                \
-    TDBP_T(TAuswertung, F) G() const { return inA() ? lies<TAuswertung::Feld::F>(neuRecAuswertung) : TDBP_T(TAuswertung, F){}; }
-#define TDBP_SET_A(S, F)                                                                                                \
+#define TDBP_GET_A(G, F)                                                                                               \
+    TDBP_T(TAuswertung, F) G() const                                                                                   \
+    {                                                                                                                  \
+        return inA() ? lies<TAuswertung::Feld::F>(neuRecAuswertung) : TDBP_T(TAuswertung, F){};                        \
+    }
+#define TDBP_SET_A(S, F)                                                                                               \
     void S(TDBP_A(TAuswertung, F) v)                                                                                   \
     {                                                                                                                  \
         if (inA()) schreib<TAuswertung::Feld::F>(neuRecAuswertung, v);                                                 \
     }
-#define TDBP_GET_L(G, F)                                                                                                \
-    TDBP_T(TRecLabel, F) G() const { return inL() ? lies<TRecLabel::Feld::F>(neuRecLabel) : TDBP_T(TRecLabel, F){}; }
-#define TDBP_SET_L(S, F)                                                                                                \
+#define TDBP_GET_L(G, F)                                                                                               \
+    TDBP_T(TRecLabel, F) G() const                                                                                     \
+    {                                                                                                                  \
+        return inL() ? lies<TRecLabel::Feld::F>(neuRecLabel) : TDBP_T(TRecLabel, F){};                                 \
+    }
+#define TDBP_SET_L(S, F)                                                                                               \
     void S(TDBP_A(TRecLabel, F) v)                                                                                     \
     {                                                                                                                  \
         if (inL()) schreib<TRecLabel::Feld::F>(neuRecLabel, v);                                                        \
     }
-    TDBPROJECT_FAMILIEN(TDBP_GET_PASK, TDBP_GET_P, TDBP_SET_P, TDBP_GET_PA, TDBP_SET_PA, TDBP_GET_A, TDBP_SET_A, TDBP_GET_L, TDBP_SET_L)
+    TDBPROJECT_FAMILIEN(TDBP_GET_PASK, TDBP_GET_P, TDBP_SET_P, TDBP_GET_PA, TDBP_SET_PA, TDBP_GET_A, TDBP_SET_A,
+                        TDBP_GET_L, TDBP_SET_L)
 #undef TDBP_GET_PASK
 #undef TDBP_GET_P
 #undef TDBP_SET_P
@@ -305,23 +315,27 @@ public:
     QString ExternADIFStationCall(uint8_t Nr) const;
     void setExternADIFStationCall(uint8_t Nr, const QString& s);
 
-    bool AutoCheck() const { return false; }
+    bool AutoCheck() const
+    {
+        return false;
+    }
     void setAutoCheck(bool) {}
 
 protected:
-    template <class D, class R>
-    static typename recordlayout::Access<D::kind_>::Type lies(const R& r)
+    template <class D, class R> static typename recordlayout::Access<D::kind_>::Type lies(const R& r)
     {
         return recordlayout::Access<D::kind_>::get(r.layoutBytes(), D::offset, D::width_);
     }
-    template <class D, class R, class V>
-    static void schreib(R& r, const V& v)
+    template <class D, class R, class V> static void schreib(R& r, const V& v)
     {
         recordlayout::Access<D::kind_>::set(r.layoutBytes(), D::offset, D::width_, v);
     }
     TdbProjectBase* aktProjekt() const;
     // The packed list must be built again (the record or its catalogue changed).
-    void katalogVerwerfen() { m_katalogGueltig = false; }
+    void katalogVerwerfen()
+    {
+        m_katalogGueltig = false;
+    }
 
 private:
     enumLEFenster fensterLesen(int offStd, int offPapier, int offXPress, enumLELayoutMode m) const;

@@ -12,11 +12,14 @@ namespace {
 
 bool istPolvaneAlt(const QString& p)
 {
-    return p == QLatin1String("Polvane3") || p == QLatin1String("Polvane4") || p == QLatin1String("Polvane5")
-           || p == QLatin1String("Polvane6");
+    return p == QLatin1String("Polvane3") || p == QLatin1String("Polvane4") || p == QLatin1String("Polvane5") ||
+           p == QLatin1String("Polvane6");
 }
 
-QString zweiStellen(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+QString zweiStellen(int i)
+{
+    return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+}
 
 // A field of the logbook definition by its name, read as a number (the column-number fields are bytes or
 // integers).
@@ -25,9 +28,12 @@ int llZahl(const TLLogbuchRef& ll, const char* name)
     for (const RecordField& f : TLLogbuch::fields()) {
         if (qstrcmp(f.name, name) != 0) continue;
         switch (f.kind) {
-        case FieldKind::UInt8: return ll.u8(f.offset);
-        case FieldKind::Int32: return ll.i32(f.offset);
-        default: return 0;
+        case FieldKind::UInt8:
+            return ll.u8(f.offset);
+        case FieldKind::Int32:
+            return ll.i32(f.offset);
+        default:
+            return 0;
         }
     }
     return 0;
@@ -56,10 +62,19 @@ QString zusatzfeldName(TitelArt art, int nr, bool nurSichtbar)
     return !nurSichtbar || r.vis ? r.Name : QString();
 }
 
-QString einstellungDOK() { return oSetups ? oSetups->getWeitere()->DOK : QString(); }
-QString einstellungLDK() { return oSetups ? oSetups->getWeitere()->LDK : QString(); }
+QString einstellungDOK()
+{
+    return oSetups ? oSetups->getWeitere()->DOK : QString();
+}
+QString einstellungLDK()
+{
+    return oSetups ? oSetups->getWeitere()->LDK : QString();
+}
 
-bool filterListe(enumLbWas was) { return was == eLbFiEingereicht || was == eLbFiBestaetigt || was == eLbFiGesperrt; }
+bool filterListe(enumLbWas was)
+{
+    return was == eLbFiEingereicht || was == eLbFiBestaetigt || was == eLbFiGesperrt;
+}
 
 } // namespace
 
@@ -72,7 +87,8 @@ void TdbProject::InitProjectPV3()
 
 // ---- Captions ----------------------------------------------------------------------------------------------
 
-QString TdbProject::GlobCNr2Feldname(int nr, bool logcheck, enumsetProjectFeldOptions e, bool EGB, bool GlobCUmsetzungBeiADIF)
+QString TdbProject::GlobCNr2Feldname(int nr, bool logcheck, enumsetProjectFeldOptions e, bool EGB,
+                                     bool GlobCUmsetzungBeiADIF)
 {
     TLLogbuchRef ll = getLLP();
     if (!ll.valid()) return QString();
@@ -83,7 +99,7 @@ QString TdbProject::GlobCNr2Feldname(int nr, bool logcheck, enumsetProjectFeldOp
         const GlobCNrEintrag* g = globCNr(nr);
         QString r;
         if (g && (e.contains(eProjectFeldADIF) || e.contains(eProjectFeldSQL))) {
-            const QString adif = g->adifQuelle == AdifDOK ? einstellungDOK()
+            const QString adif = g->adifQuelle == AdifDOK   ? einstellungDOK()
                                  : g->adifQuelle == AdifLDK ? einstellungLDK()
                                                             : QString::fromLatin1(g->adif);
             if (!adif.isEmpty()) r = titelRegel(adif, g->adifLaenge, e);
@@ -91,7 +107,9 @@ QString TdbProject::GlobCNr2Feldname(int nr, bool logcheck, enumsetProjectFeldOp
         }
         if (r.isEmpty() && g) {
             switch (g->titelArt) {
-            case TitelText: r = titelRegel(QString::fromUtf16(g->titel), g->titelLaenge, e); break;
+            case TitelText:
+                r = titelRegel(QString::fromUtf16(g->titel), g->titelLaenge, e);
+                break;
             case TitelLogCheck:
                 if (!logcheck) return QString();
                 r = titelRegel(QString::fromUtf16(g->titel), g->titelLaenge, e);
@@ -107,7 +125,8 @@ QString TdbProject::GlobCNr2Feldname(int nr, bool logcheck, enumsetProjectFeldOp
                 r = titelRegel(n, g->titelLaenge, e);
                 break;
             }
-            case TitelKeine: break;
+            case TitelKeine:
+                break;
             }
         }
         if (r.isEmpty()) {
@@ -132,7 +151,8 @@ QString TdbProject::GlobCNr2Feldname(int nr, bool logcheck, enumsetProjectFeldOp
         if (!a) return QString();
         QString t = a->titel ? QString::fromUtf16(a->titel) : zusatzfeldName(TitelZusatzM, a->zusatzfeld, false);
         if (e.contains(eProjectFeldADIF) && a->adif) t = QString::fromLatin1(a->adif);
-        if (GlobCNr2Feldindex(nr) == 6 && getLogVorgabeP().valid() && getLogVorgabeP().swlmode()) t = QStringLiteral("WKD");
+        if (GlobCNr2Feldindex(nr) == 6 && getLogVorgabeP().valid() && getLogVorgabeP().swlmode())
+            t = QStringLiteral("WKD");
         return titelRegel(t, a->laenge, e);
     }
     const int n = GlobCUmsetzungBeiADIF ? GlobCNr2Feldindex(nr) : nr;
@@ -191,10 +211,13 @@ int TdbProject::SpaltenNr2GlobCNr(int index, enumLbWas was)
     };
     switch (was) {
     case eLbLog:
-    case eLbLog2: return gespeichert(ll.LBSpaltenIndexe());
+    case eLbLog2:
+        return gespeichert(ll.LBSpaltenIndexe());
     case eLbQSO:
-    case eLbQSO2: return gespeichert(ll.QSOSpaltenIndexe());
-    case eLbQsoEing: return gespeichert(ll.QESpaltenIndexe());
+    case eLbQSO2:
+        return gespeichert(ll.QSOSpaltenIndexe());
+    case eLbQsoEing:
+        return gespeichert(ll.QESpaltenIndexe());
     case eLbLabelLog:
     case eLbLabelQSO: {
         if (!oSetups) return vorgabe();
@@ -211,7 +234,8 @@ int TdbProject::SpaltenNr2GlobCNr(int index, enumLbWas was)
         if (index > 52 && index <= 72) return uint8_t(b[index - 53]);
         return 0;
     }
-    default: return index;
+    default:
+        return index;
     }
 }
 
@@ -222,10 +246,16 @@ void TdbProject::LoescheSpalten(enumLbWas was)
     const QByteArray leer52(52, '\0');
     switch (was) {
     case eLbLog:
-    case eLbLog2: ll.setLBSpaltenIndexe(leer52); break;
+    case eLbLog2:
+        ll.setLBSpaltenIndexe(leer52);
+        break;
     case eLbQSO:
-    case eLbQSO2: ll.setQSOSpaltenIndexe(leer52); break;
-    case eLbQsoEing: ll.setQESpaltenIndexe(leer52); break;
+    case eLbQSO2:
+        ll.setQSOSpaltenIndexe(leer52);
+        break;
+    case eLbQsoEing:
+        ll.setQESpaltenIndexe(leer52);
+        break;
     case eLbExpLog:
     case eLbExpQSO:
     case eLbExpQSO2:
@@ -238,7 +268,8 @@ void TdbProject::LoescheSpalten(enumLbWas was)
     case eLbLabelQSO:
         if (oSetups) oSetups->getLayout()->spalten.LabelRechtsSpaltenIndexe.fill(0);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -271,7 +302,9 @@ void TdbProject::getSortItems(QStringList& ts, QStringList* tsi, bool LC, enumse
                 const QString rang = GlobCNr2Feldrang(f.Wert(), LC);
                 ts << (rang.isEmpty() ? QStringLiteral("F") : rang.left(1)) + cap + zweiStellen(int(ts.size()));
             } else {
-                ts << (e.contains(eProjectFeldMitNr) ? QStringLiteral("(") + zweiStellen(i) + QStringLiteral(")  ") + cap : cap);
+                ts << (e.contains(eProjectFeldMitNr)
+                           ? QStringLiteral("(") + zweiStellen(i) + QStringLiteral(")  ") + cap
+                           : cap);
             }
         }
         if (neu) {
@@ -287,7 +320,8 @@ void TdbProject::getSortItems(QStringList& ts, QStringList* tsi, bool LC, enumse
         for (int n = 1; n <= 52; ++n) {
             const QString s = dbFeld(ll, n).s();
             if (s.isEmpty()) break;
-            ts << (e.contains(eProjectFeldMitNr) ? QStringLiteral("(") + zweiStellen(n) + QStringLiteral(")  ") + s : s);
+            ts << (e.contains(eProjectFeldMitNr) ? QStringLiteral("(") + zweiStellen(n) + QStringLiteral(")  ") + s
+                                                 : s);
         }
         return;
     }
@@ -393,10 +427,13 @@ void TdbProject::getMatchItems(QStringList& ts, bool LC, enumsetProjectFeldOptio
     ts.clear();
     auto felder = matchFelder(LC, e, EGB, nurSQLFelder);
     const auto text = [&](const QPair<int, QString>& f) {
-        return e.contains(eProjectFeldMitNr) ? QStringLiteral("(") + zweiStellen(f.first) + QStringLiteral(")  ") + f.second : f.second;
+        return e.contains(eProjectFeldMitNr)
+                   ? QStringLiteral("(") + zweiStellen(f.first) + QStringLiteral(")  ") + f.second
+                   : f.second;
     };
     if (!(e.contains(eProjectFeldMitGruppen) && oSetups && oSetups->pv7erlaubt)) {
-        for (const auto& f : felder) ts << text(f);
+        for (const auto& f : felder)
+            ts << text(f);
         return;
     }
     // A field without a rank code ranks F05.
@@ -404,7 +441,8 @@ void TdbProject::getMatchItems(QStringList& ts, bool LC, enumsetProjectFeldOptio
         const QString r = GlobCNr2Feldrang(nr, LC);
         return r.isEmpty() ? QStringLiteral("F05") : r;
     };
-    std::stable_sort(felder.begin(), felder.end(), [&](const auto& a, const auto& b) { return rang(a.first) < rang(b.first); });
+    std::stable_sort(felder.begin(), felder.end(),
+                     [&](const auto& a, const auto& b) { return rang(a.first) < rang(b.first); });
     QChar gruppe;
     for (const auto& f : felder) {
         const QChar g = rang(f.first).at(0);
@@ -455,13 +493,17 @@ QString TdbProject::getFormatString(int index)
         const auto c = [](int n) { return QString(qMax(n, 0), QLatin1Char('c')); };
         if (prog == QLatin1String("Polvane")) {
             switch (index) {
-            case 2: return QStringLiteral("dd.mm.yyyy");
+            case 2:
+                return QStringLiteral("dd.mm.yyyy");
             case 3:
-            case 11: return QStringLiteral("hh:mm");
+            case 11:
+                return QStringLiteral("hh:mm");
             case 4:
-            case 12: return QStringLiteral("9999999.9999");
+            case 12:
+                return QStringLiteral("9999999.9999");
             case 22:
-            case 23: return QStringLiteral("c");
+            case 23:
+                return QStringLiteral("c");
             default: {
                 const AltEintrag* a = altPosition(index);
                 return a ? c(a->laenge) : QString();
@@ -471,14 +513,18 @@ QString TdbProject::getFormatString(int index)
         if (istPolvaneAlt(prog)) {
             switch (index) {
             case 1:
-            case 83: return QStringLiteral("dd.mm.yyyy");
+            case 83:
+                return QStringLiteral("dd.mm.yyyy");
             case 28:
             case 37:
-            case 44: return QStringLiteral("hh:mm");
+            case 44:
+                return QStringLiteral("hh:mm");
             case 18:
-            case 41: return QStringLiteral("9999999.9999");
+            case 41:
+                return QStringLiteral("9999999.9999");
             case 12:
-            case 13: return QStringLiteral("c");
+            case 13:
+                return QStringLiteral("c");
             default: {
                 const int i = GlobCNr2LBFeldIndex(index, true);
                 return i > 0 ? c(getLBFeldP(i, true).FeldLaenge()) : QString();
@@ -492,7 +538,10 @@ QString TdbProject::getFormatString(int index)
     QString r = f.Format();
     const QChar t = f.typ();
     if (t == QLatin1Char('D')) {
-        r = typ == 14 ? QStringLiteral("yyyy-mm-dd") : typ == 15 ? QStringLiteral("yyyymmdd") : typ == 16 ? QStringLiteral("yymmdd") : QStringLiteral("dd.mm.yyyy");
+        r = typ == 14   ? QStringLiteral("yyyy-mm-dd")
+            : typ == 15 ? QStringLiteral("yyyymmdd")
+            : typ == 16 ? QStringLiteral("yymmdd")
+                        : QStringLiteral("dd.mm.yyyy");
     } else if (t == QLatin1Char('T')) {
         if (typ == 7) r = QStringLiteral("hh:mm:ss");
         if (typ >= 14 && typ <= 16) r = QStringLiteral("hhmm");
@@ -511,13 +560,19 @@ QString TdbProject::getSortStringmin(int index)
         const QString prog = ll.Logbuchprogramm();
         if (prog != QLatin1String("Polvane") && !istPolvaneAlt(prog)) return QString();
         switch (index) {
-        case 1: return QStringLiteral("Datum");
-        case 2: return QStringLiteral("Call");
-        case 3: return einstellungDOK();
-        case 4: return QStringLiteral("DXCC");
+        case 1:
+            return QStringLiteral("Datum");
+        case 2:
+            return QStringLiteral("Call");
+        case 3:
+            return einstellungDOK();
+        case 4:
+            return QStringLiteral("DXCC");
         case 5:
-        case 17: return QStringLiteral("LogCheck");
-        default: return QString();
+        case 17:
+            return QStringLiteral("LogCheck");
+        default:
+            return QString();
         }
     }
     return dbFeld(ll, index).s();

@@ -64,10 +64,14 @@ ToDatSetup::~ToDatSetup()
 TdbTreiber*& ToDatSetup::holder(enumSetup was)
 {
     switch (was) {
-    case enumSetup::eSetupPv: return dbTreiberSetupPv;
-    case enumSetup::eSetupPvZus: return dbTreiberSetupPvZus;
-    case enumSetup::eSetupSd: return dbTreiberSetupSD;
-    case enumSetup::eSetupTk: break;
+    case enumSetup::eSetupPv:
+        return dbTreiberSetupPv;
+    case enumSetup::eSetupPvZus:
+        return dbTreiberSetupPvZus;
+    case enumSetup::eSetupSd:
+        return dbTreiberSetupSD;
+    case enumSetup::eSetupTk:
+        break;
     }
     return dbTreiberSetupTK;
 }
@@ -75,10 +79,14 @@ TdbTreiber*& ToDatSetup::holder(enumSetup was)
 QString ToDatSetup::GetDatName(enumSetup was)
 {
     switch (was) {
-    case enumSetup::eSetupPv: return QStringLiteral("PVSETUP");
-    case enumSetup::eSetupPvZus: return QStringLiteral("PVSETUP2");
-    case enumSetup::eSetupTk: return QStringLiteral("ZORINPSETP");
-    case enumSetup::eSetupSd: return QStringLiteral("KXSETUP");
+    case enumSetup::eSetupPv:
+        return QStringLiteral("PVSETUP");
+    case enumSetup::eSetupPvZus:
+        return QStringLiteral("PVSETUP2");
+    case enumSetup::eSetupTk:
+        return QStringLiteral("ZORINPSETP");
+    case enumSetup::eSetupSd:
+        return QStringLiteral("KXSETUP");
     }
     return QString();
 }
@@ -86,10 +94,14 @@ QString ToDatSetup::GetDatName(enumSetup was)
 int ToDatSetup::SatzGroesse(enumSetup was)
 {
     switch (was) {
-    case enumSetup::eSetupPv: return TSetupPv::Size;
-    case enumSetup::eSetupPvZus: return TSetupPvZus::Size;
-    case enumSetup::eSetupTk: return TSetupTk::Size;
-    case enumSetup::eSetupSd: return TSetupSd::Size;
+    case enumSetup::eSetupPv:
+        return TSetupPv::Size;
+    case enumSetup::eSetupPvZus:
+        return TSetupPvZus::Size;
+    case enumSetup::eSetupTk:
+        return TSetupTk::Size;
+    case enumSetup::eSetupSd:
+        return TSetupSd::Size;
     }
     return 0;
 }
@@ -110,8 +122,8 @@ bool ToDatSetup::oeffne(enumSetup was, TdbTreiber*& TreiberLocal, enumTreiberTyp
     const int size = SatzGroesse(was);
     const uint8_t r = initTreiber(TreiberTyp, h, size, size, name, Ordner(was) + name, 1, setupIsamKey, false,
                                   eTreiberTabUserEinstellungen, eTreiberKonvertStd,
-                                  {QStringLiteral("autore:longint:KEY"), QStringLiteral("Rec:BLOB:")}, setupSpalten, TreiberLocal,
-                                  nullptr, &keys, nullptr);
+                                  {QStringLiteral("autore:longint:KEY"), QStringLiteral("Rec:BLOB:")}, setupSpalten,
+                                  TreiberLocal, nullptr, &keys, nullptr);
     if (r == 0 && TreiberTyp == eTreiberIsam) {
         SetAutoKey_(h, 1, kAutoreOffset, TreiberTyp);
         InitFlush(h, true, TreiberTyp);
@@ -160,15 +172,22 @@ TdbSetupBase::~TdbSetupBase()
     if (mitopendb && oDatSetup) oDatSetup->Close__({Typ}, false, TreiberLocal, TreiberTyp);
 }
 
-TdbTreiber* TdbSetupBase::getDB() { return oDatSetup ? oDatSetup->GetDB(Typ, TreiberTyp, TreiberLocal, false) : nullptr; }
+TdbTreiber* TdbSetupBase::getDB()
+{
+    return oDatSetup ? oDatSetup->GetDB(Typ, TreiberTyp, TreiberLocal, false) : nullptr;
+}
 
 ByteRecord& TdbSetupBase::neuRec()
 {
     switch (Typ) {
-    case enumSetup::eSetupPv: return neuRecSetupPv;
-    case enumSetup::eSetupPvZus: return neuRecSetupPVZus;
-    case enumSetup::eSetupSd: return neuRecSetupSD;
-    case enumSetup::eSetupTk: break;
+    case enumSetup::eSetupPv:
+        return neuRecSetupPv;
+    case enumSetup::eSetupPvZus:
+        return neuRecSetupPVZus;
+    case enumSetup::eSetupSd:
+        return neuRecSetupSD;
+    case enumSetup::eSetupTk:
+        break;
     }
     return neuRecSetupTK;
 }
@@ -176,10 +195,14 @@ ByteRecord& TdbSetupBase::neuRec()
 ByteRecord& TdbSetupBase::iRec()
 {
     switch (Typ) {
-    case enumSetup::eSetupPv: return iRecSetupPv;
-    case enumSetup::eSetupPvZus: return iRecSetupPVZus;
-    case enumSetup::eSetupSd: return iRecSetupSD;
-    case enumSetup::eSetupTk: break;
+    case enumSetup::eSetupPv:
+        return iRecSetupPv;
+    case enumSetup::eSetupPvZus:
+        return iRecSetupPVZus;
+    case enumSetup::eSetupSd:
+        return iRecSetupSD;
+    case enumSetup::eSetupTk:
+        break;
     }
     return iRecSetupTK;
 }

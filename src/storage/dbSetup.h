@@ -19,7 +19,8 @@ public:
     enumsetSetup() = default;
     enumsetSetup(std::initializer_list<enumSetup> l)
     {
-        for (enumSetup e : l) m_bits |= uint8_t(1u << uint8_t(e));
+        for (enumSetup e : l)
+            m_bits |= uint8_t(1u << uint8_t(e));
     }
     bool contains(enumSetup e) const { return (m_bits >> uint8_t(e)) & 1u; }
     uint8_t bits() const { return m_bits; }

@@ -15,7 +15,8 @@ static void initUiResources()
 namespace {
 
 // Picture names (lower case, without size suffix) and what stands for them.
-struct Quelle {
+struct Quelle
+{
     const char* name;
     const char* quelle;
 };
@@ -215,8 +216,7 @@ QString basisName(const QString& name)
             break;
         }
     }
-    if (s.endsWith(QLatin1String("png")))
-        s.chop(3);
+    if (s.endsWith(QLatin1String("png"))) s.chop(3);
     while (s.endsWith(QLatin1Char('_')))
         s.chop(1);
     return s;
@@ -227,8 +227,7 @@ void sorgeFuerThema()
     // Without a desktop platform theme the toolkit only looks into its own resources: add the XDG icon folders.
     QStringList pfade = QIcon::themeSearchPaths();
     QStringList xdg = qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (xdg.isEmpty())
-        xdg = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    if (xdg.isEmpty()) xdg = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
     bool geaendert = false;
     for (const QString& d : xdg) {
         const QString p = d + QStringLiteral("/icons");
@@ -237,20 +236,17 @@ void sorgeFuerThema()
             geaendert = true;
         }
     }
-    if (geaendert)
-        QIcon::setThemeSearchPaths(pfade);
+    if (geaendert) QIcon::setThemeSearchPaths(pfade);
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
-    if (QIcon::fallbackThemeName().isEmpty())
-        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    if (QIcon::fallbackThemeName().isEmpty()) QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 }
 
 QImage rendereSvg(const QString& datei, const QString& farbe, const QString& text, int groesse)
 {
     initUiResources();
     QFile f(":/ui/icons/" + datei + ".svg");
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     QByteArray svg = f.readAll();
     svg.replace("#COLOR", farbe.toLatin1());
     svg.replace("#TEXT", text.toUtf8());
@@ -294,10 +290,8 @@ int TFormBildressourcen::GroesseAusName(const QString& name)
 {
     const QString s = name.toLower();
     for (int g : kGroessen)
-        if (s.endsWith(QString::number(g)) && s.size() > 2)
-            return g;
-    if (s.endsWith(QLatin1String("png")))
-        return 15;
+        if (s.endsWith(QString::number(g)) && s.size() > 2) return g;
+    if (s.endsWith(QLatin1String("png"))) return 15;
     return 32;
 }
 
@@ -305,11 +299,9 @@ QString TFormBildressourcen::QuelleFuerName(const QString& name)
 {
     QString b = basisName(name);
     for (const char* suf : {"_weiss", "_schwarz", "_dgrau"})
-        if (b.endsWith(QLatin1String(suf)))
-            b.chop(int(strlen(suf)));
+        if (b.endsWith(QLatin1String(suf))) b.chop(int(strlen(suf)));
     for (const Quelle& q : kQuellen)
-        if (b == QLatin1String(q.name))
-            return QString::fromLatin1(q.quelle);
+        if (b == QLatin1String(q.name)) return QString::fromLatin1(q.quelle);
     return {};
 }
 
@@ -321,10 +313,8 @@ QImage TFormBildressourcen::Rendere(const QString& quelle, int groesse)
     }
     sorgeFuerThema();
     QIcon icon = QIcon::fromTheme(quelle);
-    if (icon.isNull() && !quelle.endsWith(QLatin1String("-symbolic")))
-        icon = QIcon::fromTheme(quelle + "-symbolic");
-    if (icon.isNull())
-        return notbild(quelle, groesse);
+    if (icon.isNull() && !quelle.endsWith(QLatin1String("-symbolic"))) icon = QIcon::fromTheme(quelle + "-symbolic");
+    if (icon.isNull()) return notbild(quelle, groesse);
     QImage img = icon.pixmap(QSize(groesse, groesse)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (img.size() != QSize(groesse, groesse))
         img = img.scaled(groesse, groesse, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -333,8 +323,7 @@ QImage TFormBildressourcen::Rendere(const QString& quelle, int groesse)
 
 QImage TFormBildressourcen::Bild(const QString& name) const
 {
-    if (auto it = m_cache.constFind(name); it != m_cache.constEnd())
-        return *it;
+    if (auto it = m_cache.constFind(name); it != m_cache.constEnd()) return *it;
     const QString q = QuelleFuerName(name);
     QImage img = q.isEmpty() ? QImage() : Rendere(q, GroesseAusName(name));
     m_cache.insert(name, img);
@@ -344,8 +333,7 @@ QImage TFormBildressourcen::Bild(const QString& name) const
 QImage TFormBildressourcen::ListenBild15(const QString& name) const
 {
     const QString key = "list15:" + name;
-    if (auto it = m_cache.constFind(key); it != m_cache.constEnd())
-        return *it;
+    if (auto it = m_cache.constFind(key); it != m_cache.constEnd()) return *it;
     const QString q = QuelleFuerName(name);
     QImage img = q.isEmpty() ? notbild(name, 15) : Rendere(q, 15);
     if (name.endsWith(QLatin1String("_weiss"))) {
@@ -374,8 +362,7 @@ QImage TFormBildressourcen::Ausgegraut(const QImage& bild)
 QImage TFormBildressourcen::KlassischeGlyphe(const QString& resName, int zelle)
 {
     const QString q = QuelleFuerName(resName);
-    if (q.isEmpty() || zelle <= 0)
-        return {};
+    if (q.isEmpty() || zelle <= 0) return {};
     const QImage normal = Rendere(q, zelle);
     QImage bmp(zelle * 2, zelle, QImage::Format_ARGB32);
     bmp.fill(Qt::transparent);

@@ -6,7 +6,8 @@
 #include <QImage>
 #include <QString>
 
-class TFormBildressourcen {
+class TFormBildressourcen
+{
 public:
     TFormBildressourcen();
 

@@ -19,11 +19,12 @@ class ThpMouseDBGrid;
 namespace vcl {
 class TCanvas;
 struct TRect;
-}
+} // namespace vcl
 
 enum class TGridBorderStyle { bsNone, bsSingle };
 
-class ThpBrowSchnittstelle {
+class ThpBrowSchnittstelle
+{
 public:
     virtual ~ThpBrowSchnittstelle() = default;
 
@@ -61,7 +62,7 @@ public:
     // What the list styling (BrowserPv4) reads and calls; each part may be missing.
     virtual ThpMouseGrid* BrowStringGrid() { return nullptr; }
     virtual ThpMouseDBGrid* BrowDBGrid() { return nullptr; }
-    virtual QWidget* BrowListeCtrl() { return nullptr; } // the owner-drawn list's control
+    virtual QWidget* BrowListeCtrl() { return nullptr; }   // the owner-drawn list's control
     virtual QComboBox* SortListBox() { return nullptr; }   // the panel's comboboxSortList
     virtual QComboBox* AnsichtBox() { return nullptr; }    // comboBoxAnsicht
     virtual QLabel* SortierungBild() { return nullptr; }   // ImageSortierung_alt

@@ -12,7 +12,10 @@ namespace {
 TGlyphCache* g_cache = nullptr;
 
 // Delphi's div: toward zero.
-inline int ddiv(int a, int b) { return a / b; }
+inline int ddiv(int a, int b)
+{
+    return a / b;
+}
 
 QRgb pixelOf(const QImage& img, int x, int y)
 {
@@ -38,8 +41,7 @@ int TGlyphList::AddMasked(const QImage& img)
 
 void TGlyphList::Delete(int index)
 {
-    if (index < 0 || index >= m_used.size() || !m_used[index])
-        return;
+    if (index < 0 || index >= m_used.size() || !m_used[index]) return;
     m_used[index] = false;
     m_images[index] = QImage();
     --m_count;
@@ -53,8 +55,7 @@ TGlyphCache::~TGlyphCache()
 TGlyphList* TGlyphCache::GetList(int w, int h)
 {
     for (qsizetype i = m_lists.size() - 1; i >= 0; --i)
-        if (m_lists[i]->size() == QSize(w, h))
-            return m_lists[i];
+        if (m_lists[i]->size() == QSize(w, h)) return m_lists[i];
     auto* l = new TGlyphList(w, h);
     m_lists.append(l);
     return l;
@@ -75,8 +76,7 @@ TGlyphCache* glyphCache()
 
 TButtonGlyph::TButtonGlyph(QWidget* control) : m_control(control)
 {
-    if (!g_cache)
-        g_cache = new TGlyphCache;
+    if (!g_cache) g_cache = new TGlyphCache;
 }
 
 TButtonGlyph::~TButtonGlyph()
@@ -119,8 +119,7 @@ void TButtonGlyph::setImages(const QList<QImage>& images)
         ReleaseImages();
         m_original = QImage();
     }
-    if (OnChange)
-        OnChange();
+    if (OnChange) OnChange();
 }
 
 void TButtonGlyph::setListImage(const QImage& img)
@@ -143,8 +142,7 @@ QImage TButtonGlyph::ListenBildFuer(TButtonState state, bool mouseInside, bool& 
         i = SelectedImageIndex;
     else
         grau = state == TButtonState::bsDisabled;
-    if (i < 0 || i >= m_images.size())
-        return {};
+    if (i < 0 || i >= m_images.size()) return {};
     return m_images[i];
 }
 
@@ -153,30 +151,24 @@ void TButtonGlyph::glyphChanged()
     if (!m_original.isNull() && m_original.height() > 0)
         m_transparentColor = fromQColor(QColor::fromRgba(pixelOf(m_original, 0, m_original.height() - 1)));
     ReleaseImages();
-    if (OnChange)
-        OnChange();
+    if (OnChange) OnChange();
 }
 
 void TButtonGlyph::ReleaseImages()
 {
-    if (!m_glyphList)
-        return;
+    if (!m_glyphList) return;
     for (int& i : m_indexs) {
-        if (i >= 0)
-            m_glyphList->Delete(i);
+        if (i >= 0) m_glyphList->Delete(i);
         i = -1;
     }
-    if (g_cache)
-        g_cache->ReturnList(m_glyphList);
+    if (g_cache) g_cache->ReturnList(m_glyphList);
     m_glyphList = nullptr;
 }
 
 QSize TButtonGlyph::glyphSize() const
 {
-    if (!m_images.isEmpty() && ImageIndex >= 0)
-        return m_images.value(ImageIndex, m_images.first()).size();
-    if (m_original.isNull())
-        return {0, 0};
+    if (!m_images.isEmpty() && ImageIndex >= 0) return m_images.value(ImageIndex, m_images.first()).size();
+    if (m_original.isNull()) return {0, 0};
     return {m_original.width() / std::max(1, m_numGlyphs), m_original.height()};
 }
 
@@ -187,30 +179,22 @@ QImage TButtonGlyph::StateImage(int index) const
 
 int TButtonGlyph::CreateButtonGlyph(TButtonState state, bool inactive, bool mouseInside)
 {
-    if (state == TButtonState::bsDown && m_numGlyphs < 3)
-        state = TButtonState::bsUp;
-    if (inactive)
-        state = TButtonState::bsDisabled;
-    if (mouseInside)
-        state = TButtonState::bsDown;
+    if (state == TButtonState::bsDown && m_numGlyphs < 3) state = TButtonState::bsUp;
+    if (inactive) state = TButtonState::bsDisabled;
+    if (mouseInside) state = TButtonState::bsDown;
     const int s = int(state);
-    if (m_indexs[s] != -1)
-        return m_indexs[s];
-    if (m_original.isNull())
-        return -1;
+    if (m_indexs[s] != -1) return m_indexs[s];
+    if (m_original.isNull()) return -1;
     const int w = m_original.width() / std::max(1, m_numGlyphs), h = m_original.height();
-    if (!g_cache)
-        g_cache = new TGlyphCache;
-    if (!m_glyphList)
-        m_glyphList = g_cache->GetList(w, h);
+    if (!g_cache) g_cache = new TGlyphCache;
+    if (!m_glyphList) m_glyphList = g_cache->GetList(w, h);
     const int cell = s < m_numGlyphs ? s : 0;
     QImage img = m_original.copy(cell * w, 0, w, h).convertToFormat(QImage::Format_ARGB32);
     const QRgb trans = pixelOf(m_original, 0, h - 1);
     auto maskTransparent = [&](QImage& im) {
         for (int y = 0; y < im.height(); ++y)
             for (int x = 0; x < im.width(); ++x)
-                if (im.pixel(x, y) == trans)
-                    im.setPixel(x, y, qRgba(0, 0, 0, 0));
+                if (im.pixel(x, y) == trans) im.setPixel(x, y, qRgba(0, 0, 0, 0));
     };
     if (state != TButtonState::bsDisabled) {
         maskTransparent(img);
@@ -238,15 +222,13 @@ int TButtonGlyph::CreateButtonGlyph(TButtonState state, bool inactive, bool mous
             for (int x = 0; x < w; ++x) {
                 const QRgb p = img.pixel(x, y);
                 if (p != trans && qAlpha(p) > 0 && qGray(p) < 192) {
-                    if (x + 1 < w && y + 1 < h)
-                        out.setPixel(x + 1, y + 1, hi);
+                    if (x + 1 < w && y + 1 < h) out.setPixel(x + 1, y + 1, hi);
                 }
             }
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const QRgb p = img.pixel(x, y);
-                if (p != trans && qAlpha(p) > 0 && qGray(p) < 192)
-                    out.setPixel(x, y, sh);
+                if (p != trans && qAlpha(p) > 0 && qGray(p) < 192) out.setPixel(x, y, sh);
             }
         img = out;
     }
@@ -260,8 +242,10 @@ void TButtonGlyph::CalcButtonLayout(const TRect& client, QSize glyphSize, const 
 {
     const QString caption = captionLines(captionIn);
     if (rtl) {
-        if (layout == TButtonLayout::blGlyphLeft) layout = TButtonLayout::blGlyphRight;
-        else if (layout == TButtonLayout::blGlyphRight) layout = TButtonLayout::blGlyphLeft;
+        if (layout == TButtonLayout::blGlyphLeft)
+            layout = TButtonLayout::blGlyphRight;
+        else if (layout == TButtonLayout::blGlyphRight)
+            layout = TButtonLayout::blGlyphLeft;
     }
     const int W = client.Width() - arrowWidth;
     const int H = client.Height();
@@ -271,9 +255,12 @@ void TButtonGlyph::CalcButtonLayout(const TRect& client, QSize glyphSize, const 
     QSize ts(0, 0);
     if (!caption.isEmpty()) {
         int maxW;
-        if (arrowWidth > 0) maxW = client.Width() - arrowWidth;
-        else if (horiz) maxW = client.Width() - gw - margin - spacing;
-        else maxW = client.Width();
+        if (arrowWidth > 0)
+            maxW = client.Width() - arrowWidth;
+        else if (horiz)
+            maxW = client.Width() - gw - margin - spacing;
+        else
+            maxW = client.Width();
         ts = measure(caption, maxW);
     }
     const int cw = ts.width(), ch = ts.height();
@@ -288,8 +275,7 @@ void TButtonGlyph::CalcButtonLayout(const TRect& client, QSize glyphSize, const 
         tx = ddiv(W - cw + 1, 2);
         gy = ty = 0;
     }
-    if (cw == 0 || gw == 0)
-        spacing = 0;
+    if (cw == 0 || gw == 0) spacing = 0;
     const int axis = horiz ? W : H;
     const int g = horiz ? gw : gh, c = horiz ? cw : ch;
     if (margin == -1) {
@@ -307,8 +293,7 @@ void TButtonGlyph::CalcButtonLayout(const TRect& client, QSize glyphSize, const 
     case TButtonLayout::blGlyphLeft:
         gx = margin;
         tx = gx + gw + spacing;
-        if (tx + tw > W)
-            tw = std::max(0, W - tx);
+        if (tx + tw > W) tw = std::max(0, W - tx);
         break;
     case TButtonLayout::blGlyphRight:
         gx = W - margin - gw;
@@ -333,17 +318,13 @@ void TButtonGlyph::CalcButtonLayout(const TRect& client, QSize glyphSize, const 
 void TButtonGlyph::drawCaption(TCanvas& canvas, const QString& caption, TRect r, TButtonState state, bool bold,
                                bool noWordWrap)
 {
-    if (caption.isEmpty())
-        return;
+    if (caption.isEmpty()) return;
     const TCanvas::State saved = canvas.saveState();
     canvas.Brush.Style = TBrushStyle::bsClear;
-    if (state == TButtonState::bsDisabled)
-        canvas.FontColor = clGray;
-    if (bold)
-        canvas.Font.setBold(true);
+    if (state == TButtonState::bsDisabled) canvas.FontColor = clGray;
+    if (bold) canvas.Font.setBold(true);
     unsigned flags = DT_CENTER | DT_VCENTER;
-    if (!noWordWrap)
-        flags |= DT_WORDBREAK;
+    if (!noWordWrap) flags |= DT_WORDBREAK;
     canvas.DrawText(captionLines(caption), r, flags);
     canvas.restoreState(saved);
 }
@@ -352,12 +333,11 @@ TRect TButtonGlyph::Draw(TCanvas& canvas, const TRect& client, const DrawArgs& a
 {
     const int arrow = a.hasArrow ? (a.noClickHandler ? 12 : 17) : 0;
     QFont mf = canvas.Font;
-    if (a.bold)
-        mf.setBold(true);
+    if (a.bold) mf.setBold(true);
     const QFontMetrics fm(mf);
     const Measure measure = [&fm](const QString& text, int maxWidth) {
-        const QRect br = fm.boundingRect(QRect(0, 0, std::max(1, maxWidth), 100000),
-                                         Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        const QRect br =
+            fm.boundingRect(QRect(0, 0, std::max(1, maxWidth), 100000), Qt::TextWordWrap | Qt::TextShowMnemonic, text);
         return br.size();
     };
     QPoint gp;
@@ -389,8 +369,7 @@ TRect TButtonGlyph::Draw(TCanvas& canvas, const TRect& client, const DrawArgs& a
                     img.setPixel(x, y, qRgba(gr, gr, gr, qAlpha(p) / 2));
                 }
         }
-        if (!img.isNull())
-            canvas.Draw(gp.x(), gp.y(), img);
+        if (!img.isNull()) canvas.Draw(gp.x(), gp.y(), img);
     } else if (!m_original.isNull()) {
         const int idx = CreateButtonGlyph(a.state, a.inactive, a.mouseInside);
         const QImage img = StateImage(idx);

@@ -15,7 +15,8 @@ enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom 
 enum class TButtonState { bsUp = 0, bsDisabled = 1, bsDown = 2, bsExclusive = 3 };
 
 // Images of one cell size; freed slots are reused before the list grows.
-class TGlyphList {
+class TGlyphList
+{
 public:
     TGlyphList(int w, int h) : m_size(w, h) {}
     int AddMasked(const QImage& img);
@@ -32,7 +33,8 @@ private:
 };
 
 // The process-wide collection of glyph lists, at most one per cell size.
-class TGlyphCache {
+class TGlyphCache
+{
 public:
     ~TGlyphCache();
     TGlyphList* GetList(int w, int h);
@@ -47,7 +49,8 @@ private:
 // The one cache (nullptr until the first glyph holder needs it; freed when a holder goes and it is empty).
 TGlyphCache* glyphCache();
 
-class TButtonGlyph {
+class TButtonGlyph
+{
 public:
     explicit TButtonGlyph(QWidget* control);
     ~TButtonGlyph();
@@ -64,8 +67,7 @@ public:
     // images for those states, the normal image otherwise (-1: none).
     void setImages(const QList<QImage>& images);
     const QList<QImage>& Images() const { return m_images; }
-    int ImageIndex = -1, DisabledImageIndex = -1, HotImageIndex = -1, PressedImageIndex = -1,
-        SelectedImageIndex = -1;
+    int ImageIndex = -1, DisabledImageIndex = -1, HotImageIndex = -1, PressedImageIndex = -1, SelectedImageIndex = -1;
     // The list image a state draws (null when its index is outside the list); grau: draw it greyed (the disabled
     // state without an image of its own).
     QImage ListenBildFuer(TButtonState state, bool mouseInside, bool& grau) const;
@@ -90,7 +92,8 @@ public:
                                  const Measure& measure, TButtonLayout layout, int margin, int spacing, bool rtl,
                                  int arrowWidth, QPoint& glyphPos, vcl::TRect& textBounds);
 
-    struct DrawArgs {
+    struct DrawArgs
+    {
         QString caption;
         TButtonLayout layout = TButtonLayout::blGlyphLeft;
         int margin = -1;

@@ -9,8 +9,7 @@ TFortschrittWinForm::TFortschrittWinForm(QWidget* owner) : ThpForm(owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose); // a window closed by the user frees itself
     BorderStyle = TFormBorderStyle::bsSingle;
-    if (oWinskal)
-        Scaled = oWinskal->Skal10(this, false);
+    if (oWinskal) Scaled = oWinskal->Skal10(this, false);
     setWindowTitle("Fortschritt");
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -51,8 +50,7 @@ void TFortschrittWinForm::DatenInForm(const TFortschrittWinRec& R)
     Label1->hide();
     resize(width(), height() - Image1->height());
     mitgrafik = R.MitGrafik;
-    if (isVisible())
-        sofortZeichnen(lfortschritt);
+    if (isVisible()) sofortZeichnen(lfortschritt);
 }
 
 void TFortschrittWinForm::UpdateAnzeige(const QByteArray& zeile, int Progresspos, int Progressmax, bool& Abbruch)
@@ -63,8 +61,7 @@ void TFortschrittWinForm::UpdateAnzeige(const QByteArray& zeile, int Progresspos
         sofortZeichnen(lfortschritt);
     }
     if (Progresspos > 0) {
-        if (Progressmax > 0 && Progressmax != fortschritt->maximum())
-            fortschritt->setMaximum(Progressmax);
+        if (Progressmax > 0 && Progressmax != fortschritt->maximum()) fortschritt->setMaximum(Progressmax);
         fortschritt->setValue(std::min(Progresspos, fortschritt->maximum()));
         sofortZeichnen(fortschritt);
     }
@@ -111,8 +108,6 @@ bool TFortschrittWinCtrl::Execute()
 
 void TFortschrittWinCtrl::UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch, int Neuprogressmax)
 {
-    if (Neuprogressmax > 0)
-        progressmax = Neuprogressmax;
-    if (FortschrittWinForm)
-        FortschrittWinForm->UpdateAnzeige(cp1252::encode(zeile), Progresspos, progressmax, Abbruch);
+    if (Neuprogressmax > 0) progressmax = Neuprogressmax;
+    if (FortschrittWinForm) FortschrittWinForm->UpdateAnzeige(cp1252::encode(zeile), Progresspos, progressmax, Abbruch);
 }

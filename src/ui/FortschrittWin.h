@@ -10,7 +10,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-struct TFortschrittWinRec {
+struct TFortschrittWinRec
+{
     QString caption_text;
     QString lFortschritt_caption;
     int Fortschritt_max = 0;
@@ -20,7 +21,8 @@ struct TFortschrittWinRec {
 
 class TFortschrittWinCtrl;
 
-class TFortschrittWinForm : public ThpForm {
+class TFortschrittWinForm : public ThpForm
+{
     Q_OBJECT
 public:
     explicit TFortschrittWinForm(QWidget* owner = nullptr);
@@ -42,7 +44,8 @@ private:
     void sofortZeichnen(QWidget* w);
 };
 
-class TFortschrittWinCtrl {
+class TFortschrittWinCtrl
+{
 public:
     TFortschrittWinCtrl() = default;
     ~TFortschrittWinCtrl();

@@ -10,9 +10,18 @@ using namespace vcl;
 namespace {
 
 // Delphi's Round: to nearest, ties to even.
-inline int dRound(double x) { return static_cast<int>(std::nearbyint(x)); }
-inline int dTrunc(double x) { return static_cast<int>(std::trunc(x)); }
-inline int clamp255(int v) { return std::clamp(v, 0, 255); }
+inline int dRound(double x)
+{
+    return static_cast<int>(std::nearbyint(x));
+}
+inline int dTrunc(double x)
+{
+    return static_cast<int>(std::trunc(x));
+}
+inline int clamp255(int v)
+{
+    return std::clamp(v, 0, 255);
+}
 
 } // namespace
 
@@ -27,8 +36,7 @@ TColor ToGrafik::GetColorProzent_gc(TColor col, float Prozent) const
 
 TColor ToGrafik::GetColorSchwarzWeiss_gc(TColor col) const
 {
-    if (col == 0xFE7B43 || col == 0xA97313 || col == 0x40AE53 || col == 0x0094F2)
-        return clWhite;
+    if (col == 0xFE7B43 || col == 0xA97313 || col == 0x40AE53 || col == 0x0094F2) return clWhite;
     const TColor c = ColorToRGB(col);
     return (GetRValue(c) + GetGValue(c) + GetBValue(c) <= 382) ? clWhite : clBlack;
 }
@@ -43,9 +51,12 @@ TColor ToGrafik::GetSchattenHSL(TColor col, float faktor) const
     if (cmax != cmin) {
         const float D = cmax - cmin;
         S = L < 0.5f ? D / (cmax + cmin) : D / (2.0f - cmax - cmin);
-        if (R == cmax) H = (G - B) / D;
-        else if (G == cmax) H = 2.0f + (B - R) / D;
-        else H = 4.0f + (R - G) / D;
+        if (R == cmax)
+            H = (G - B) / D;
+        else if (G == cmax)
+            H = 2.0f + (B - R) / D;
+        else
+            H = 4.0f + (R - G) / D;
         H = H / 6.0f;
         if (H < 0) H += 1.0f;
     }
@@ -59,10 +70,14 @@ TColor ToGrafik::GetSchattenHSL(TColor col, float faktor) const
         auto hue = [&](float h) {
             h = h - std::floor(h);
             double v;
-            if (6 * h < 1) v = M1 + (M2 - M1) * h * 6;
-            else if (2 * h < 1) v = M2;
-            else if (3 * h < 2) v = M1 + (M2 - M1) * (2.0 / 3.0 - h) * 6;
-            else v = M1;
+            if (6 * h < 1)
+                v = M1 + (M2 - M1) * h * 6;
+            else if (2 * h < 1)
+                v = M2;
+            else if (3 * h < 2)
+                v = M1 + (M2 - M1) * (2.0 / 3.0 - h) * 6;
+            else
+                v = M1;
             return clamp255(dRound(255.0 * v));
         };
         r = hue(H + 1.0f / 3.0f);
@@ -82,8 +97,7 @@ TColor ToGrafik::Mixcolor_gc(TColor StartColor, TColor EndColor, float step) con
 void ToGrafik::RectTransparent(TCanvas& aCanvas, const TRect& aRect, TColor aColor, quint8 aIntensity) const
 {
     const int w = aRect.Right - aRect.Left + 1, h = aRect.Bottom - aRect.Top + 1;
-    if (w <= 0 || h <= 0 || aIntensity == 0)
-        return;
+    if (w <= 0 || h <= 0 || aIntensity == 0) return;
     QPainter* p = aCanvas.painter();
     p->save();
     p->setOpacity(aIntensity / 255.0);
@@ -120,8 +134,7 @@ void ToGrafik::Polygon_gc(TCanvas& c, const QPolygon& pts, TColor pencolor, TCol
     c.Brush = {fillcolor, fill ? TBrushStyle::bsSolid : TBrushStyle::bsClear};
     c.Pen.Color = pencolor;
     c.Pen.Style = umriss ? TPenStyle::psSolid : TPenStyle::psClear;
-    if (fill || umriss)
-        c.Polygon(pts);
+    if (fill || umriss) c.Polygon(pts);
 }
 
 void ToGrafik::Line_gc(TCanvas& c, int x1, int y1, int x2, int y2, TColor col) const
@@ -195,8 +208,7 @@ void ToGrafik::ZeichneVerlauf(TCanvas& canvas, TColor FStartColor, TColor FEndco
             bool have = false;
             for (int i = 0; i <= 255; ++i) {
                 const int top = i == 0 ? 0 : dTrunc((i - 1) * vs);
-                if (have && T[i] == lastC && top == lastTop)
-                    continue; // same band as the one before
+                if (have && T[i] == lastC && top == lastTop) continue; // same band as the one before
                 have = true;
                 lastC = T[i];
                 lastTop = top;
@@ -265,8 +277,7 @@ void ToGrafik::ZeichneVerlauf(TCanvas& canvas, TColor FStartColor, TColor FEndco
             break;
         }
         case TGradStyle::gsEllipse: {
-            if (W < 10)
-                break;
+            if (W < 10) break;
             const int d = W / 2 - 2;
             const double k = double(H) / W;
             int t = 2, x = 1, y = 1;

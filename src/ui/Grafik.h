@@ -9,13 +9,22 @@
 #include <array>
 
 enum class TGradStyle {
-    gsHorizontal, gsVertical, gsCornerTopLeft, gsCornerTopRight, gsCornerBottomRight, gsCornerBottomLeft,
-    gsDiagonalFalling, gsDiagonalRising, gsEllipse, gsPyramid
+    gsHorizontal,
+    gsVertical,
+    gsCornerTopLeft,
+    gsCornerTopRight,
+    gsCornerBottomRight,
+    gsCornerBottomLeft,
+    gsDiagonalFalling,
+    gsDiagonalRising,
+    gsEllipse,
+    gsPyramid
 };
 enum class TGradDirection { gdDownRight, gdUpLeft };
 using TStepWidth = int; // 1..10
 
-class ToGrafik {
+class ToGrafik
+{
 public:
     ToGrafik() = default;
 

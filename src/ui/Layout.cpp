@@ -16,20 +16,18 @@
 
 ToLayout* oLayout = nullptr;
 
-std::function<bool(QFont&, TColor&, bool, QWidget*)> hpSchriftDialogAnzeigen =
-    [](QFont& font, TColor& color, bool mitFarbe, QWidget* parent) {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, font, parent, QString(), QFontDialog::DontUseNativeDialog);
-        if (!ok)
-            return false;
-        if (mitFarbe) {
-            const QColor c = QColorDialog::getColor(vcl::toQColor(color), parent);
-            if (c.isValid())
-                color = vcl::fromQColor(c);
-        }
-        font = f;
-        return true;
-    };
+std::function<bool(QFont&, TColor&, bool, QWidget*)> hpSchriftDialogAnzeigen = [](QFont& font, TColor& color,
+                                                                                  bool mitFarbe, QWidget* parent) {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, font, parent, QString(), QFontDialog::DontUseNativeDialog);
+    if (!ok) return false;
+    if (mitFarbe) {
+        const QColor c = QColorDialog::getColor(vcl::toQColor(color), parent);
+        if (c.isValid()) color = vcl::fromQColor(c);
+    }
+    font = f;
+    return true;
+};
 
 bool ToLayoutBasis::layoutPv5() const
 {
@@ -55,14 +53,14 @@ TColor ToLayoutBasis::PV7GridCaptionpanelColor() const
 {
     const TColor c = ColorSwitch_gc(0xC9780C, "Panel", "Hintergrund");
     ToGrafik g;
-    if (g.GetColorSchwarzWeiss_gc(0xC9780C) == 0)
-        return g.GetColorProzent_tc(0xC9780C, -15);
+    if (g.GetColorSchwarzWeiss_gc(0xC9780C) == 0) return g.GetColorProzent_tc(0xC9780C, -15);
     return c;
 }
 
 namespace {
 
-struct SymbolRegel {
+struct SymbolRegel
+{
     ThpBitBtnKind kind;
     char32_t mdl2;
     char32_t fallback;
@@ -82,8 +80,7 @@ const SymbolRegel kSymbolRegeln[] = {
 const char* bildFuerKind(ThpBitBtnKind k)
 {
     for (const ThpBitBtnBild& e : hpBitBtnBildTabelle)
-        if (e.kind == k)
-            return e.bild;
+        if (e.kind == k) return e.bild;
     return nullptr;
 }
 
@@ -91,23 +88,18 @@ const char* bildFuerKind(ThpBitBtnKind k)
 
 void ToLayoutBasis::AnpassungEinButtonPv5(ThpBitBtn* t, bool, ThpForm*) const
 {
-    if (!t || !oBildressourcen)
-        return;
+    if (!t || !oBildressourcen) return;
     ThpBitBtnKind kind = t->hpKindPv5;
-    if (kind == bkCustom)
-        kind = t->hpKind();
-    if (kind == bkCustom)
-        return;
+    if (kind == bkCustom) kind = t->hpKind();
+    if (kind == bkCustom) return;
 
     auto bildSchritt = [&](const char* name) {
         const QImage img = oBildressourcen->Bild(QString::fromLatin1(name));
-        if (!img.isNull())
-            t->setImageNormal(img);
+        if (!img.isNull()) t->setImageNormal(img);
     };
 
     for (const SymbolRegel& r : kSymbolRegeln) {
-        if (r.kind != kind)
-            continue;
+        if (r.kind != kind) continue;
         if (!t->hpVirtSchrift) {
             bildSchritt(r.bild);
             return;
@@ -115,8 +107,7 @@ void ToLayoutBasis::AnpassungEinButtonPv5(ThpBitBtn* t, bool, ThpForm*) const
         // Symbol step.
         t->sethpKind(bkCustom);
         t->hpKindPv5 = bkCustom;
-        if (!t->Glyph().isNull())
-            t->setGlyph(QImage());
+        if (!t->Glyph().isNull()) t->setGlyph(QImage());
         auto zeichen = [](char32_t cp) { return QString::fromUcs4(&cp, 1); };
         if (uihooks::fontExists("Segoe MDL2 Assets") && r.mdl2 != 0) {
             QFont f = t->font();
@@ -135,8 +126,7 @@ void ToLayoutBasis::AnpassungEinButtonPv5(ThpBitBtn* t, bool, ThpForm*) const
         const bool weiss = vcl::ColorToRGB(t->FontColor) == 0xFFFFFF;
         QString n = QString::fromLatin1(r.bildname);
         if (n.contains("_dgrau")) {
-            if (weiss)
-                n.replace("_dgrau", "_weiss");
+            if (weiss) n.replace("_dgrau", "_weiss");
         } else {
             n += weiss ? "_weiss" : "_schwarz";
         }
@@ -165,22 +155,19 @@ void ToLayoutBasis::AnpassungEinButtonPv5(ThpBitBtn* t, bool, ThpForm*) const
     default:
         break;
     }
-    if (const char* name = bildFuerKind(kind))
-        bildSchritt(name);
+    if (const char* name = bildFuerKind(kind)) bildSchritt(name);
 }
 
 void ToLayoutBasis::AnpassungButtonsPv5(QWidget* f, ThpForm* ff) const
 {
-    if (!f)
-        return;
+    if (!f) return;
     auto* form = qobject_cast<vcl::TVclForm*>(f);
     QList<QObject*> items;
     if (form) {
         items = form->Components();
     } else {
         for (QObject* o : f->children())
-            if (qobject_cast<QWidget*>(o))
-                items << o;
+            if (qobject_cast<QWidget*>(o)) items << o;
     }
     for (QObject* o : items) {
         if (auto* b = qobject_cast<ThpBitBtn*>(o)) {
@@ -188,8 +175,7 @@ void ToLayoutBasis::AnpassungButtonsPv5(QWidget* f, ThpForm* ff) const
             continue;
         }
         auto* tr = dynamic_cast<ThpKnopfTraeger*>(o);
-        if (!tr)
-            continue;
+        if (!tr) continue;
         if (!tr->istHpEdit()) {
             AnpassungEinButtonPv5(tr->btn(), false, ff);
             continue;
@@ -200,8 +186,7 @@ void ToLayoutBasis::AnpassungButtonsPv5(QWidget* f, ThpForm* ff) const
                 AnpassungEinButtonPv5(ex, false, ff);
             } else if (oBildressourcen) {
                 const QImage img = oBildressourcen->Bild(tr->btndoc() ? "imgbtndoc14" : "imgbtninternet14");
-                if (!img.isNull())
-                    ex->setImageNormal(img);
+                if (!img.isNull()) ex->setImageNormal(img);
             }
         }
         AnpassungEinButtonPv5(tr->btnauswahlbox(), false, ff);
@@ -219,13 +204,13 @@ void ToLayoutBasis::ScrollBoxMouseWheel(QAbstractScrollArea* sender, int WheelDe
 }
 
 namespace {
-class WheelFilter : public QObject {
+class WheelFilter : public QObject
+{
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() != QEvent::Wheel)
-            return false;
+        if (e->type() != QEvent::Wheel) return false;
         QObject* o = watched;
         QAbstractScrollArea* area = nullptr;
         while (o && !(area = qobject_cast<QAbstractScrollArea*>(o)))
@@ -239,8 +224,7 @@ public:
 
 void ToLayoutBasis::installiereScrollBoxMouseWheel(QAbstractScrollArea* box)
 {
-    if (!box)
-        return;
+    if (!box) return;
     auto* filter = new WheelFilter(box);
     box->viewport()->installEventFilter(filter);
 }
@@ -250,25 +234,23 @@ bool ToLayoutBasis::SchriftDialog(QString& fontname, int& fontsize, TFontStyles&
 {
     QFont font(fontname.isEmpty() ? QStringLiteral("Arial") : fontname);
     const int groesse = fontsize == 0 ? 9 : fontsize;
-    font.setPointSize(std::max(1, skalform ? skalform->Wert2ScreenX(groesse, true, enumFontFaktor::eFontFaktorUndef)
-                                           : groesse));
+    font.setPointSize(
+        std::max(1, skalform ? skalform->Wert2ScreenX(groesse, true, enumFontFaktor::eFontFaktorUndef) : groesse));
     font.setBold(fontstyle & unsigned(TFontStyle::fsBold));
     font.setItalic(fontstyle & unsigned(TFontStyle::fsItalic));
     font.setUnderline(fontstyle & unsigned(TFontStyle::fsUnderline));
     font.setStrikeOut(fontstyle & unsigned(TFontStyle::fsStrikeOut));
     TColor farbe = fontcolor;
-    if (!hpSchriftDialogAnzeigen(font, farbe, MitFarbe, skalform))
-        return false;
+    if (!hpSchriftDialogAnzeigen(font, farbe, MitFarbe, skalform)) return false;
     fontname = font.family();
-    fontsize = skalform ? skalform->Screen2WertX(font.pointSize(), true, enumFontFaktor::eFontFaktorUndef)
-                        : font.pointSize();
+    fontsize =
+        skalform ? skalform->Screen2WertX(font.pointSize(), true, enumFontFaktor::eFontFaktorUndef) : font.pointSize();
     TFontStyles st = 0;
     if (font.bold()) st |= unsigned(TFontStyle::fsBold);
     if (font.italic()) st |= unsigned(TFontStyle::fsItalic);
     if (font.underline()) st |= unsigned(TFontStyle::fsUnderline);
     if (font.strikeOut()) st |= unsigned(TFontStyle::fsStrikeOut);
     fontstyle = st;
-    if (MitFarbe)
-        fontcolor = farbe;
+    if (MitFarbe) fontcolor = farbe;
     return true;
 }

@@ -26,18 +26,25 @@ class TBevel;
 class TCanvas;
 struct TRect;
 enum class TPenStyle;
-}
+} // namespace vcl
 
 enum class enumFarbschema : std::uint8_t {
-    eFarbschemaStd, eFarbschemaPV2, eFarbschemaBuntPV5, eFarbschemaBuntPV7, eFarbschemaNachtPV5,
-    eFarbschemaNachtPV7, eFarbschemaKontrastPV5, eFarbschemaKontrastPV7
+    eFarbschemaStd,
+    eFarbschemaPV2,
+    eFarbschemaBuntPV5,
+    eFarbschemaBuntPV7,
+    eFarbschemaNachtPV5,
+    eFarbschemaNachtPV7,
+    eFarbschemaKontrastPV5,
+    eFarbschemaKontrastPV7
 };
 
 enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
 
 // Controls that carry own buttons inside them (own edit, date edit, fetch edit) let the button styling reach them.
-class ThpKnopfTraeger {
+class ThpKnopfTraeger
+{
 public:
     virtual ~ThpKnopfTraeger() = default;
     // Fetch and date edit: their one button.
@@ -49,7 +56,8 @@ public:
     virtual ThpBitBtn* btnauswahlbox() const { return nullptr; }
 };
 
-class ToLayoutBasis {
+class ToLayoutBasis
+{
 public:
     virtual ~ToLayoutBasis() = default;
 
@@ -127,23 +135,25 @@ public:
                               QImage* FBitmap, TVerlaufPuffer* VBitmap, bool current, bool mouseover,
                               bool mitrechtsbuendig) const;
     void GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, int RowNr, TColor& rectbrushcolor,
-                            TColor& rectpencolor, TColor& linepencolor, TColor& fontcolor,
-                            vcl::TPenStyle& linepenstyle, bool LE, bool LEGridmuster, TColor LEColor,
-                            TColor LEColor2, TColor LEGridColor) const;
+                            TColor& rectpencolor, TColor& linepencolor, TColor& fontcolor, vcl::TPenStyle& linepenstyle,
+                            bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2, TColor LEGridColor) const;
     // sender: the data grid, or a control grid (then the cell is only filled with the canvas's brush).
     void ZeichneDBGridRow(QObject* sender, vcl::TCanvas& canvas, vcl::TRect& Rect, QImage* FBitmap,
-                          TVerlaufPuffer* VBitmap, bool current, bool mouseover, unsigned State,
-                          bool mitrechtsbuendig, bool fett, bool LE, bool LEGridmuster, TColor LEColor,
-                          TColor LEColor2, TColor LEGridColor) const;
+                          TVerlaufPuffer* VBitmap, bool current, bool mouseover, unsigned State, bool mitrechtsbuendig,
+                          bool fett, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
+                          TColor LEGridColor) const;
 
     bool SchriftDialog(QString& fontname, int& fontsize, TFontStyles& fontstyle, TColor& fontcolor, ThpForm* skalform,
                        bool MitFarbe) const;
 };
 
-class ToLayout : public ToLayoutBasis {};
+class ToLayout : public ToLayoutBasis
+{
+};
 
 // Locks the buttons for the life of a click handler's action and unlocks them afterwards, also on failure.
-class ThpKnopfSperre {
+class ThpKnopfSperre
+{
 public:
     ThpKnopfSperre(QWidget* p, ThpBrowSchnittstelle* b, QWidget* akt = nullptr);
     ~ThpKnopfSperre();

@@ -23,16 +23,14 @@ namespace {
 QList<ThpBitBtn*> knoepfe(QWidget* p)
 {
     QList<ThpBitBtn*> l;
-    if (!p)
-        return l;
+    if (!p) return l;
     if (qobject_cast<ThpPanel*>(p)) {
         for (QObject* o : p->children()) {
             if (auto* b = qobject_cast<ThpBitBtn*>(o))
                 l << b;
             else if (auto* unter = qobject_cast<ThpPanel*>(o))
                 for (QObject* o2 : unter->children())
-                    if (auto* b2 = qobject_cast<ThpBitBtn*>(o2))
-                        l << b2;
+                    if (auto* b2 = qobject_cast<ThpBitBtn*>(o2)) l << b2;
         }
         return l;
     }
@@ -40,12 +38,10 @@ QList<ThpBitBtn*> knoepfe(QWidget* p)
     for (ThpBitBtn* b : p->findChildren<ThpBitBtn*>())
         l << b;
     for (QObject* o : OwnedComponents(p))
-        if (auto* b = qobject_cast<ThpBitBtn*>(o); b && !l.contains(b))
-            l << b;
+        if (auto* b = qobject_cast<ThpBitBtn*>(o); b && !l.contains(b)) l << b;
     if (auto* f = qobject_cast<TVclForm*>(p))
         for (QObject* o : f->Components())
-            if (auto* b = qobject_cast<ThpBitBtn*>(o); b && !l.contains(b))
-                l << b;
+            if (auto* b = qobject_cast<ThpBitBtn*>(o); b && !l.contains(b)) l << b;
     return l;
 }
 
@@ -58,10 +54,8 @@ void sperre(QWidget* p, bool an)
 QFont layoutSchrift(const QFont& basis, ThpForm* f)
 {
     QFont fo = basis;
-    if (!oSetups)
-        return fo;
-    if (!oSetups->Layout.FontName.isEmpty())
-        fo.setFamily(oSetups->Layout.FontName);
+    if (!oSetups) return fo;
+    if (!oSetups->Layout.FontName.isEmpty()) fo.setFamily(oSetups->Layout.FontName);
     if (oSetups->Layout.FontSize > 0)
         fo.setPointSize(f ? f->Wert2ScreenX(oSetups->Layout.FontSize, true, enumFontFaktor::eFontFaktorUndef)
                           : oSetups->Layout.FontSize);
@@ -69,13 +63,13 @@ QFont layoutSchrift(const QFont& basis, ThpForm* f)
 }
 
 // Runs a function when the watched widget is clicked (installed once per widget).
-class KlickWeiter : public QObject {
+class KlickWeiter : public QObject
+{
 public:
     KlickWeiter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-            m_f();
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) m_f();
         return QObject::eventFilter(o, e);
     }
 
@@ -85,8 +79,7 @@ private:
 
 void beiKlick(QWidget* w, std::function<void()> f)
 {
-    if (!w || w->property("hpKlickWeiter").toBool())
-        return;
+    if (!w || w->property("hpKlickWeiter").toBool()) return;
     w->setProperty("hpKlickWeiter", true);
     w->installEventFilter(new KlickWeiter(w, std::move(f)));
 }
@@ -95,8 +88,7 @@ void beiKlick(QWidget* w, std::function<void()> f)
 
 void ToLayoutBasis::AusForm(QWidget* p, ThpBrowSchnittstelle* b) const
 {
-    if (b)
-        b->setEditorModus(false);
+    if (b) b->setEditorModus(false);
     sperre(p, true);
 }
 
@@ -121,8 +113,7 @@ ThpKnopfSperre::~ThpKnopfSperre()
 
 void ToLayoutBasis::BrowserPv4(ThpBrowSchnittstelle* brow) const
 {
-    if (!brow)
-        return;
+    if (!brow) return;
     ThpPanel* panel = brow->BrowPanel();
     ThpForm* f = brow->GetSkalForm();
     auto hoehe = [f](int n) { return f ? f->Wert2ScreenX(n, false, enumFontFaktor::eFontFaktorHeight) : n; };
@@ -135,29 +126,25 @@ void ToLayoutBasis::BrowserPv4(ThpBrowSchnittstelle* brow) const
             sg->horizontaleLinien = false;
             sg->setShowGrid(false);
         }
-        if (dg && dg->showGrid())
-            dg->setShowGrid(false);
+        if (dg && dg->showGrid()) dg->setShowGrid(false);
     }
     // 2. Fonts of the grids and buttons.
-    if (ThpPaintPanel* cp = brow->CaptionPanel())
-        cp->setBevelOuter(TPanelBevel::bvNone);
+    if (ThpPaintPanel* cp = brow->CaptionPanel()) cp->setBevelOuter(TPanelBevel::bvNone);
     brow->GridSetDefaultdrawing(false);
     brow->GridSetFontSettingsX(QString(), 0, 0);
     for (QWidget* g : {static_cast<QWidget*>(sg), static_cast<QWidget*>(dg), brow->BrowListeCtrl()})
-        if (g)
-            setParentFont(g, false);
+        if (g) setParentFont(g, false);
     if (panel)
         for (ThpBitBtn* b : panel->findChildren<ThpBitBtn*>())
             setParentFont(b, true);
     // 3. Search field, sort list and its label in the layout font.
-    for (QWidget* w : {brow->eSuchFeld(), static_cast<QWidget*>(brow->SortListBox()),
-                       static_cast<QWidget*>(brow->SortLabel())})
+    for (QWidget* w :
+         {brow->eSuchFeld(), static_cast<QWidget*>(brow->SortListBox()), static_cast<QWidget*>(brow->SortLabel())})
         if (w) {
             w->setFont(layoutSchrift(w->font(), f));
             setParentFont(w, false);
         }
-    if (QLabel* sl = brow->SortLabel())
-        sl->setText(QStringLiteral("S&ortierung:"));
+    if (QLabel* sl = brow->SortLabel()) sl->setText(QStringLiteral("S&ortierung:"));
     // 4. The sort menu, once.
     if (!brow->SortMenue) {
         brow->SortMenue = new QMenu(panel);
@@ -168,8 +155,7 @@ void ToLayoutBasis::BrowserPv4(ThpBrowSchnittstelle* brow) const
                 const int auf = int(t.indexOf(QLatin1Char('(')));
                 if (auf >= 0 && brow->SortListIstGruppiert) {
                     const int zu = int(t.indexOf(QLatin1Char(')'), auf));
-                    brow->SortlistItemsadd2(t.left(auf).trimmed(),
-                                            t.mid(auf + 1, (zu < 0 ? t.size() : zu) - auf - 1));
+                    brow->SortlistItemsadd2(t.left(auf).trimmed(), t.mid(auf + 1, (zu < 0 ? t.size() : zu) - auf - 1));
                 } else {
                     brow->SortlistItemsadd2(t, QString());
                 }
@@ -183,8 +169,7 @@ void ToLayoutBasis::BrowserPv4(ThpBrowSchnittstelle* brow) const
         b->sethpMenue(brow->SortMenue);
         brow->SortKnopf = b;
     }
-    if (QLabel* sl = brow->SortLabel())
-        sl->setBuddy(brow->SortKnopf);
+    if (QLabel* sl = brow->SortLabel()) sl->setBuddy(brow->SortKnopf);
     // 7. The sort entry of the current key.
     const int aktuell = brow->GetCurrentKeyNr();
     brow->SortList2KeyOhneAction = true;
@@ -226,11 +211,9 @@ void ToLayoutBasis::BrowserPv4(ThpBrowSchnittstelle* brow) const
     }
     brow->setAnsichtVisible(ansicht && ansicht->count() > 1);
     // 11. to 14. Title row, borders, footer.
-    if (pv5 && sg && sg->rowCount() > 0 && sg->rowHeight(0) != hoehe(24))
-        sg->setRowHeight(0, hoehe(24));
+    if (pv5 && sg && sg->rowCount() > 0 && sg->rowHeight(0) != hoehe(24)) sg->setRowHeight(0, hoehe(24));
     brow->GridSetBorderstyle(TGridBorderStyle::bsNone);
-    if (ThpPaintPanel* gu = brow->GridUntergrund())
-        gu->setBevelOuter(TPanelBevel::bvLowered);
+    if (ThpPaintPanel* gu = brow->GridUntergrund()) gu->setBevelOuter(TPanelBevel::bvLowered);
     brow->footerpanelheight = hoehe(38);
     if (QLabel* img = brow->SortierungBild()) {
         img->setPixmap(QPixmap::fromImage(
@@ -239,16 +222,13 @@ void ToLayoutBasis::BrowserPv4(ThpBrowSchnittstelle* brow) const
         beiKlick(img, [brow] { brow->SortListNeuOnClick(); });
     }
     brow->setSortlistVisible(true);
-    if (QLabel* sl = brow->SortLabel())
-        beiKlick(sl, [brow] { brow->SortListNeuOnClick(); });
-    if (QComboBox* cb = brow->SortListBox())
-        cb->hide();
+    if (QLabel* sl = brow->SortLabel()) beiKlick(sl, [brow] { brow->SortListNeuOnClick(); });
+    if (QComboBox* cb = brow->SortListBox()) cb->hide();
     brow->footerpanelobrand = hoehe(6);
     if (QLabel* img = brow->SchnellsucheBild())
-        img->setPixmap(QPixmap::fromImage(TFormBildressourcen::Rendere(
-            TFormBildressourcen::QuelleFuerName(QStringLiteral("SCHNELLSUCHEPV42")), 16)));
+        img->setPixmap(QPixmap::fromImage(
+            TFormBildressourcen::Rendere(TFormBildressourcen::QuelleFuerName(QStringLiteral("SCHNELLSUCHEPV42")), 16)));
     // 16. Re-arrange; the string-grid view sorts again.
     brow->BrowResize();
-    if (brow->istStringGridAnsicht())
-        brow->Wechsle_Sortierung(true);
+    if (brow->istStringGridAnsicht()) brow->Wechsle_Sortierung(true);
 }

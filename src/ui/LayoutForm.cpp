@@ -37,8 +37,7 @@ namespace {
 // The settings the look reads; the defaults of a fresh settings object while none exists.
 ToSetups& einstellungen()
 {
-    if (oSetups)
-        return *oSetups;
+    if (oSetups) return *oSetups;
     static ToSetups vorgaben;
     return vorgaben;
 }
@@ -98,8 +97,7 @@ void setzeSchriftgroesse(QWidget* w, int pt)
 int schriftgroesse(const QWidget* w)
 {
     const QFont& fo = w->font();
-    if (fo.pointSize() > 0)
-        return fo.pointSize();
+    if (fo.pointSize() > 0) return fo.pointSize();
     return fo.pixelSize() > 0 ? fo.pixelSize() * 72 / 96 : 9;
 }
 
@@ -115,10 +113,8 @@ bool istKnopf(const QObject* o)
 
 bool istDefault(const QObject* o)
 {
-    if (auto* b = qobject_cast<const vcl::TVclButton*>(o))
-        return b->Default();
-    if (auto* b = qobject_cast<const QPushButton*>(o))
-        return b->isDefault();
+    if (auto* b = qobject_cast<const vcl::TVclButton*>(o)) return b->Default();
+    if (auto* b = qobject_cast<const QPushButton*>(o)) return b->isDefault();
     return false;
 }
 
@@ -126,9 +122,8 @@ bool istDefault(const QObject* o)
 bool istSchriftKlasseA(const QObject* o)
 {
     return istLabel(o) || qobject_cast<const QRadioButton*>(o) || qobject_cast<const QLineEdit*>(o) ||
-           qobject_cast<const QGroupBox*>(o) || qobject_cast<const QListView*>(o) ||
-           qobject_cast<const ThpPanel*>(o) || istKnopf(o) || qobject_cast<const QToolButton*>(o) ||
-           qobject_cast<const QCheckBox*>(o);
+           qobject_cast<const QGroupBox*>(o) || qobject_cast<const QListView*>(o) || qobject_cast<const ThpPanel*>(o) ||
+           istKnopf(o) || qobject_cast<const QToolButton*>(o) || qobject_cast<const QCheckBox*>(o);
 }
 // Controls whose bold font becomes the semibold face whatever its name (static texts).
 bool istSchriftKlasseB(const QObject* o)
@@ -154,8 +149,7 @@ void versteckeDirekteKinder(QWidget* t, QString* ersterText)
 {
     for (QObject* o : t->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow())
-            continue;
+        if (!w || w->isWindow()) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
             if (ersterText && ersterText->isEmpty() && !l->text().isEmpty())
                 *ersterText = cp1252::decode(cp1252::encode(l->text())); // through the 8-bit code page
@@ -169,8 +163,7 @@ void versteckeDirekteKinder(QWidget* t, QString* ersterText)
 QWidget* ersteKindControl(QWidget* p)
 {
     for (QObject* o : p->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && o->objectName() != "__vclOwned")
-            return w;
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && o->objectName() != "__vclOwned") return w;
     return nullptr;
 }
 
@@ -182,11 +175,9 @@ void ToLayoutBasis::styleweg(QObject* t) const
 {
     QSet<QObject*> besucht;
     std::function<void(QObject*)> geh = [&](QObject* o) {
-        if (!o || besucht.contains(o))
-            return;
+        if (!o || besucht.contains(o)) return;
         besucht.insert(o);
-        if (auto* p = qobject_cast<ThpPanel*>(o))
-            p->setParentBackground(false);
+        if (auto* p = qobject_cast<ThpPanel*>(o)) p->setParentBackground(false);
         if (qobject_cast<QMenu*>(o) || qobject_cast<QMenuBar*>(o))
             o->setProperty("AutoHotkeys", QStringLiteral("maManual")); // no automatic accelerator letters
         for (QObject* k : vcl::OwnedComponents(o))
@@ -197,8 +188,7 @@ void ToLayoutBasis::styleweg(QObject* t) const
 
 bool ToLayoutBasis::FormLayout(ThpForm* f, bool mitscaleall)
 {
-    if (!f)
-        return false;
+    if (!f) return false;
     const ToSetupLayout& L = lay();
     const bool pv5 = layoutPv5();
     styleweg(f);
@@ -210,38 +200,31 @@ bool ToLayoutBasis::FormLayout(ThpForm* f, bool mitscaleall)
         if (auto* p = qobject_cast<ThpPanel*>(o)) {
             const QString name = p->objectName();
             const QString klein = name.toLower();
-            if (p->font().family() == "Arial" && !L.FontName.isEmpty())
-                setzeSchriftname(p, L.FontName);
+            if (p->font().family() == "Arial" && !L.FontName.isEmpty()) setzeSchriftname(p, L.FontName);
             if (name == "panelAllgemein" || vcl::Tag(p) == 10010) {
                 p->setColor(L.EingPanelColor_gc);
                 vcl::setFontColor(p, L.EingSchriftColor_gc);
                 vcl::setParentFont(p, false);
-                if (pv5)
-                    vcl::setAlign(p, vcl::TAlign::alClient);
+                if (pv5) vcl::setAlign(p, vcl::TAlign::alClient);
                 p->repaint();
             }
             if (name == "panelCaption2" || (vcl::Tag(p) == 10004 && pv5)) {
                 const TColor c = prozent(L.EingPanelColor_gc, -10);
                 p->setColor(c);
                 vcl::setFontColor(p, kontrast(c));
-                if (pv5)
-                    ErstelleUntertitelPv5(f, p, true);
+                if (pv5) ErstelleUntertitelPv5(f, p, true);
                 p->repaint();
             }
             if (name == "panelCaptions") {
                 p->setColor(L.EingPanelColor_gc);
-                if (pv5)
-                    vcl::setAlign(p, vcl::TAlign::alTop);
+                if (pv5) vcl::setAlign(p, vcl::TAlign::alTop);
             }
-            if (name == "panelCaption" && pv5)
-                ErstelleTitelGradientenPv5(f, p, false, false, true, false);
+            if (name == "panelCaption" && pv5) ErstelleTitelGradientenPv5(f, p, false, false, true, false);
             if (name == "panelCaption1") {
                 p->setColor(L.EingCaptionPanelColor_gc);
-                if (pv5)
-                    p->hide();
+                if (pv5) p->hide();
             }
-            if (klein == "panelbuttonspv3")
-                p->hide();
+            if (klein == "panelbuttonspv3") p->hide();
             if (klein == "panelbuttonspv4") {
                 p->setVisible(true);
                 vcl::setAlign(p, vcl::TAlign::alBottom);
@@ -254,18 +237,15 @@ bool ToLayoutBasis::FormLayout(ThpForm* f, bool mitscaleall)
         }
         if (istLabel(o)) {
             auto* l = static_cast<QLabel*>(o);
-            if (l->font().family() == "Arial" && !L.FontName.isEmpty())
-                setzeSchriftname(l, L.FontName);
-            if (l->objectName() == "lCaption1")
-                vcl::setFontColor(l, kontrast(L.EingCaptionPanelColor_gc));
+            if (l->font().family() == "Arial" && !L.FontName.isEmpty()) setzeSchriftname(l, L.FontName);
+            if (l->objectName() == "lCaption1") vcl::setFontColor(l, kontrast(L.EingCaptionPanelColor_gc));
             auto* eltern = qobject_cast<ThpPanel*>(l->parentWidget());
             if (eltern && vcl::Tag(eltern) == 10004 && pv5) {
                 vcl::setFontColor(l, prozent(L.HGColorEingFenster_gc, -60));
                 l->move(0, l->y());
             }
         }
-        if (istKnopf(o) && istDefault(o))
-            vcl::setTabOrder(static_cast<QWidget*>(o), 0);
+        if (istKnopf(o) && istDefault(o)) vcl::setTabOrder(static_cast<QWidget*>(o), 0);
     }
     return FormPv4(f, true, mitscaleall, true, nullptr);
 }
@@ -274,35 +254,28 @@ bool ToLayoutBasis::FormLayout(ThpForm* f, bool mitscaleall)
 
 bool ToLayoutBasis::FormPv4(ThpForm* f, bool autosize, bool mitscaleall, bool mitscaleauto, QWidget* testobject)
 {
-    if (!f)
-        return false;
+    if (!f) return false;
     const ToSetupLayout& L = lay();
-    if (L.FontSize > 0)
-        f->setFontSize(L.FontSize);
+    if (L.FontSize > 0) f->setFontSize(L.FontSize);
     const bool schalter = f->BerechneFontFaktor(false);
-    const double wf = f->Form_SkalFaktorFontWidth, hf = f->Form_SkalFaktorFontHeight,
-                 ff = f->Form_SkalFaktorFontFont;
+    const double wf = f->Form_SkalFaktorFontWidth, hf = f->Form_SkalFaktorFontHeight, ff = f->Form_SkalFaktorFontFont;
     setzeSchriftname(f, L.FontName);
 
     if (autosize) {
-        if (schalter)
-            f->resize(rundeGerade(f->width() * wf), rundeGerade(f->height() * hf));
+        if (schalter) f->resize(rundeGerade(f->width() * wf), rundeGerade(f->height() * hf));
         const bool segoe = L.FontName == "Segoe UI";
         for (QObject* o : f->Components()) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (!w)
-                continue;
+            if (!w) continue;
             if (segoe && (istSchriftKlasseA(w) || istSchriftKlasseB(w))) {
                 QFont fo = w->font();
                 const bool arial = fo.family() == "Arial";
-                if (arial)
-                    fo.setFamily(L.FontName);
+                if (arial) fo.setFamily(L.FontName);
                 if ((arial || istSchriftKlasseB(w)) && nurFett(fo)) {
                     fo.setBold(false);
                     fo.setFamily("Segoe UI Semibold");
                 }
-                if (fo != w->font())
-                    w->setFont(fo);
+                if (fo != w->font()) w->setFont(fo);
             }
             if (schalter)
                 w->setGeometry(rundeGerade(w->x() * wf), rundeGerade(w->y() * hf), rundeGerade(w->width() * wf),
@@ -317,8 +290,7 @@ bool ToLayoutBasis::FormPv4(ThpForm* f, bool autosize, bool mitscaleall, bool mi
             }
             if (auto* b = qobject_cast<ThpBitBtn*>(w); b && b->Margin() > 0 && wf > 1.2)
                 b->setMargin((schriftgroesse(b) - 9) * 3);
-            if (w->property("SAPLinie").toBool())
-                w->resize(w->width(), 1);
+            if (w->property("SAPLinie").toBool()) w->resize(w->width(), 1);
             if (auto* g = qobject_cast<QTableWidget*>(w)) {
                 if (schalter)
                     for (int c = 0; c < g->columnCount(); ++c)
@@ -331,10 +303,8 @@ bool ToLayoutBasis::FormPv4(ThpForm* f, bool autosize, bool mitscaleall, bool mi
         const bool sizeable =
             f->BorderStyle == TFormBorderStyle::bsSizeable || f->BorderStyle == TFormBorderStyle::bsSizeToolWin;
         if (sizeable && !f->isMaximized()) {
-            if (f->width() > desk.width() - 50)
-                f->resize(desk.width() - 50, f->height());
-            if (f->height() > desk.height() - 50)
-                f->resize(f->width(), desk.height() - 50);
+            if (f->width() > desk.width() - 50) f->resize(desk.width() - 50, f->height());
+            if (f->height() > desk.height() - 50) f->resize(f->width(), desk.height() - 50);
         }
     } else {
         for (QObject* o : f->Components())
@@ -343,8 +313,7 @@ bool ToLayoutBasis::FormPv4(ThpForm* f, bool autosize, bool mitscaleall, bool mi
     }
     AnpassungButtonsPv5(f, f);
     styleweg(f);
-    if (mitscaleall && oWinskal)
-        return oWinskal->ScaleForm(f, mitscaleauto, testobject);
+    if (mitscaleall && oWinskal) return oWinskal->ScaleForm(f, mitscaleauto, testobject);
     return false;
 }
 
@@ -352,8 +321,7 @@ bool ToLayoutBasis::FormPv4(ThpForm* f, bool autosize, bool mitscaleall, bool mi
 
 void ToLayoutBasis::ErstelleTitelGradientenPv5(ThpForm* f, ThpPanel* p, bool, bool vollseite, bool mitPv5Logo, bool)
 {
-    if (!f)
-        return;
+    if (!f) return;
     const ToSetupLayout& L = lay();
     ThpPanel* T = p;
     if (!T) {
@@ -365,8 +333,7 @@ void ToLayoutBasis::ErstelleTitelGradientenPv5(ThpForm* f, ThpPanel* p, bool, bo
     QString titelVoll;
     versteckeDirekteKinder(T, vollseite ? &titelVoll : nullptr);
 
-    if (!vollseite)
-        vcl::setAlign(T, vcl::TAlign::alTop);
+    if (!vollseite) vcl::setAlign(T, vcl::TAlign::alTop);
     T->resize(T->width(), einh(f, 40));
     T->setBevelOuter(TPanelBevel::bvNone);
     T->setBevelInner(TPanelBevel::bvNone);
@@ -440,18 +407,15 @@ void ToLayoutBasis::ErstelleTitelGradientenPv5(ThpForm* f, ThpPanel* p, bool, bo
             }
         for (QObject* o : T->children()) {
             auto* pk = qobject_cast<ThpPanel*>(o);
-            if (!pk)
-                continue;
+            if (!pk) continue;
             if (auto* l = qobject_cast<QLabel*>(ersteKindControl(pk)); l && !l->text().isEmpty()) {
                 text = l->text();
                 break;
             }
         }
     }
-    if (text.isEmpty())
-        text = f->windowTitle();
-    if (!vollseite)
-        f->setWindowTitle(QString());
+    if (text.isEmpty()) text = f->windowTitle();
+    if (!vollseite) f->setWindowTitle(QString());
     Lb->setText(text);
     Lb->move(einh(f, p ? 16 : 20), einh(f, 8));
     QFont fo("Segoe UI");
@@ -477,31 +441,26 @@ void ToLayoutBasis::ErstelleTitelGradientenPv5(ThpForm* f, ThpPanel* p, bool, bo
         Lb->move(bild->x() + bild->width() + einh(f, 16), T->height() - Lb->height() - einh(f, 2));
     }
     TColor elternFarbe = T->Color();
-    if (malflaeche)
-        elternFarbe = malflaeche->Color();
+    if (malflaeche) elternFarbe = malflaeche->Color();
     TColor schriftFarbe = kontrast(elternFarbe);
-    if (vcl::ColorToRGB(schriftFarbe) == 0)
-        schriftFarbe = prozent(clBlack, 10); // a dark grey rather than black
+    if (vcl::ColorToRGB(schriftFarbe) == 0) schriftFarbe = prozent(clBlack, 10); // a dark grey rather than black
     vcl::setFontColor(Lb, schriftFarbe);
     Lb->show();
     Lb->raise();
     vcl::realign(T);
-    if (T->parentWidget())
-        vcl::realign(T->parentWidget());
+    if (T->parentWidget()) vcl::realign(T->parentWidget());
 }
 
 void ToLayoutBasis::ErstelleUntertitelPv5(ThpForm* f, ThpPanel* p, bool) const
 {
-    if (!p)
-        return;
+    if (!p) return;
     const ToSetupLayout& L = lay();
     p->setParentColor(true);
     p->setBorderSingle(false);
     p->setBorderWidth(0);
     vcl::setFontColor(p, prozent(L.HGColorEingFenster_gc, -60));
     const int r15 = schlicht(f, 15);
-    if (p->x() < r15)
-        p->setGeometry(r15, p->y(), p->width() + p->x() - r15, p->height());
+    if (p->x() < r15) p->setGeometry(r15, p->y(), p->width() + p->x() - r15, p->height());
     for (QObject* o : p->children())
         if (auto* l = qobject_cast<QLabel*>(o)) {
             vcl::setAlign(l, vcl::TAlign::alLeft);
@@ -523,17 +482,12 @@ void ToLayoutBasis::FormLayoutPv5(vcl::TBevel* bevelunten, vcl::TBevel* bevelunt
                                   ThpPaintPanel* panelbuttonspv4, int paneluntenheight, ThpPaintPanel* pForm,
                                   ThpPanel* panelCalllIstoben, ThpForm* f, bool mitPv5Logo, bool mitMuster)
 {
-    if (!f)
-        return;
-    if (paneluntenheight == 0)
-        paneluntenheight = einh(f, 120);
+    if (!f) return;
+    if (paneluntenheight == 0) paneluntenheight = einh(f, 120);
     styleweg(f);
-    if (pForm && mitMuster)
-        pForm->Muster = enumPaintPanelMuster::ePaintPSeiten;
-    if (bevelunten)
-        bevelunten->hide();
-    if (bevelunten2)
-        bevelunten2->hide();
+    if (pForm && mitMuster) pForm->Muster = enumPaintPanelMuster::ePaintPSeiten;
+    if (bevelunten) bevelunten->hide();
+    if (bevelunten2) bevelunten2->hide();
     const int b = einh(f, 100);
     if (panelunten) {
         if (!panelunten->findChild<TSRGradient*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -550,8 +504,7 @@ void ToLayoutBasis::FormLayoutPv5(vcl::TBevel* bevelunten, vcl::TBevel* bevelunt
             vcl::InsertOwned(panelunten->property("vclOwner").value<QObject*>(), abstand);
             const bool klein = b != 100 || uihooks::screenSize(f).height() < einh(f, 900);
             abstand->resize(panelunten->width(), klein ? einh(f, 8) : einh(f, 30));
-            if (mitMuster)
-                abstand->Muster = enumPaintPanelMuster::ePaintPSeiten;
+            if (mitMuster) abstand->Muster = enumPaintPanelMuster::ePaintPSeiten;
             abstand->setParentColor(true);
             abstand->setBevelOuter(TPanelBevel::bvNone);
             abstand->setBevelInner(TPanelBevel::bvNone);
@@ -566,14 +519,12 @@ void ToLayoutBasis::FormLayoutPv5(vcl::TBevel* bevelunten, vcl::TBevel* bevelunt
         AnpassungPanelUnten(f, paneluntenheight, panelunten, panelbuttonspv4);
         if (mitMuster) {
             panelunten->Muster = enumPaintPanelMuster::ePaintPSeitenHell;
-            if (panelbuttonspv4)
-                panelbuttonspv4->Muster = enumPaintPanelMuster::ePaintPSeitenHell;
+            if (panelbuttonspv4) panelbuttonspv4->Muster = enumPaintPanelMuster::ePaintPSeitenHell;
         }
         if (panelbuttonspv4) {
             QList<ThpBitBtn*> knoepfe = panelbuttonspv4->findChildren<ThpBitBtn*>();
             for (ThpBitBtn* k : knoepfe) {
-                if (mitMuster)
-                    k->zeigehauptuntergrund_startseiten = 2;
+                if (mitMuster) k->zeigehauptuntergrund_startseiten = 2;
                 if (auto* pp = qobject_cast<ThpPanel*>(k->parentWidget())) {
                     k->FontColor = kontrast(pp->Color());
                     k->update();
@@ -587,16 +538,14 @@ void ToLayoutBasis::FormLayoutPv5(vcl::TBevel* bevelunten, vcl::TBevel* bevelunt
 void ToLayoutBasis::AnpassungPanelUnten(ThpForm* f, int paneluntenheight, QWidget* panelunten,
                                         QWidget* panelbuttonspv4) const
 {
-    if (!f || !panelunten)
-        return;
+    if (!f || !panelunten) return;
     auto s = [f](int n) { return einh(f, n); };
     const bool kompakt = s(100) != 100 || uihooks::screenSize(f).height() < s(900);
     int v = paneluntenheight;
     bool geaendert = false;
     auto setzeHoehe = [&](int h) {
         panelunten->resize(panelunten->width(), h);
-        if (panelunten->parentWidget())
-            vcl::realign(panelunten->parentWidget());
+        if (panelunten->parentWidget()) vcl::realign(panelunten->parentWidget());
     };
     if (v == s(120) && kompakt) {
         setzeHoehe(s(80));
@@ -613,14 +562,12 @@ void ToLayoutBasis::AnpassungPanelUnten(ThpForm* f, int paneluntenheight, QWidge
     } else {
         setzeHoehe(v);
     }
-    if (!panelbuttonspv4)
-        return;
+    if (!panelbuttonspv4) return;
     int top = s(32), d = s(32);
     const int hoehe = v - s(45);
     auto eins = [v](std::initializer_list<int> l) {
         for (int x : l)
-            if (x == v)
-                return true;
+            if (x == v) return true;
         return false;
     };
     if (eins({160, 130, 121, f->Screen2WertX(130), f->Screen2WertX(121)}) ||
@@ -632,22 +579,19 @@ void ToLayoutBasis::AnpassungPanelUnten(ThpForm* f, int paneluntenheight, QWidge
             d = s(32);
         }
     }
-    if (eins({130, s(130), 121, s(121)}))
-        geaendert = true;
+    if (eins({130, s(130), 121, s(121)})) geaendert = true;
     panelbuttonspv4->setGeometry(panelbuttonspv4->x(), top, panelbuttonspv4->width(), geaendert ? v - d : hoehe);
 }
 
 void ToLayoutBasis::AnpassungLayoutBrow(ThpForm* tf, ThpPaintPanel* pForm, ThpPanel* panelalle, ThpPanel* paneloben,
                                         ThpPaintPanel* panelunten, ThpBrowSchnittstelle* brow,
-                                        TSRGradient* gradientoben, TSRGradient* gradientunten,
-                                        vcl::TBevel* bevelunten, vcl::TBevel* bevelunten2, QLabel* lcaption,
-                                        QWidget* panelabstand, ThpPaintPanel* panelbuttonspv4, int btnheight,
-                                        ThpPaintPanel* btnRandrechts, ThpPaintPanel* btnRandlinks,
-                                        ThpPaintPanel* browrandrechts, ThpPaintPanel* browrandlinks, bool mitMuster,
-                                        bool hgcolor, int untenheight)
+                                        TSRGradient* gradientoben, TSRGradient* gradientunten, vcl::TBevel* bevelunten,
+                                        vcl::TBevel* bevelunten2, QLabel* lcaption, QWidget* panelabstand,
+                                        ThpPaintPanel* panelbuttonspv4, int btnheight, ThpPaintPanel* btnRandrechts,
+                                        ThpPaintPanel* btnRandlinks, ThpPaintPanel* browrandrechts,
+                                        ThpPaintPanel* browrandlinks, bool mitMuster, bool hgcolor, int untenheight)
 {
-    if (!tf)
-        return;
+    if (!tf) return;
     ToSetups& S = einstellungen();
     const ToSetupLayout& L = S.Layout;
     auto s = [tf](int n) { return einh(tf, n); };
@@ -671,8 +615,7 @@ void ToLayoutBasis::AnpassungLayoutBrow(ThpForm* tf, ThpPaintPanel* pForm, ThpPa
             bp->setBevelOuter(TPanelBevel::bvNone);
         }
         brow->GridSetBorderstyle(TGridBorderStyle::bsNone);
-        if (QLabel* sl = brow->SortLabel())
-            vcl::setFontColor(sl, kontrast(hg));
+        if (QLabel* sl = brow->SortLabel()) vcl::setFontColor(sl, kontrast(hg));
         if (ThpPanel* hp = brow->HeadPanel()) {
             hp->setColor(c);
             hp->resize(hp->width(), h(20));
@@ -702,27 +645,22 @@ void ToLayoutBasis::AnpassungLayoutBrow(ThpForm* tf, ThpPaintPanel* pForm, ThpPa
         gradientunten->setStartColor(g);
         gradientunten->setEndColor(prozent(g, 50));
     }
-    if (paneloben)
-        paneloben->setColor(g);
-    if (lcaption)
-        vcl::setFontColor(lcaption, L.UeberschriftColorKlassisch_gc);
+    if (paneloben) paneloben->setColor(g);
+    if (lcaption) vcl::setFontColor(lcaption, L.UeberschriftColorKlassisch_gc);
     if (panelbuttonspv4 && panelunten) {
         panelbuttonspv4->setGeometry(0, s(5), panelunten->width(), panelbuttonspv4->height());
         panelbuttonspv4->setColor(panelunten->Color());
     }
     if (brow) {
         for (ThpPanel* pp : {static_cast<ThpPanel*>(brow->FooterPanel()), brow->HeadPanel()})
-            if (pp)
-                pp->setColor(S.globBrowColorpv5_gc);
-        if (QLabel* sl = brow->SortLabel())
-            vcl::setFontColor(sl, kontrast(S.globBrowColorpv5_gc));
+            if (pp) pp->setColor(S.globBrowColorpv5_gc);
+        if (QLabel* sl = brow->SortLabel()) vcl::setFontColor(sl, kontrast(S.globBrowColorpv5_gc));
         if (ThpPaintPanel* cp = brow->CaptionPanel()) {
             vcl::setAlign(cp, vcl::TAlign::alClient);
             cp->Muster = enumPaintPanelMuster::ePaintPSeiten;
         }
     }
-    if (panelabstand)
-        panelabstand->hide();
+    if (panelabstand) panelabstand->hide();
     for (ThpPaintPanel* r : {btnRandrechts, btnRandlinks})
         if (r) {
             r->show();

@@ -45,8 +45,7 @@ void linie(TCanvas& c, int x1, int y1, int x2, int y2, TColor farbe)
 bool numerisch(const QString& s)
 {
     for (QChar ch : s)
-        if (!ch.isDigit() && ch != QLatin1Char('.') && ch != QLatin1Char(','))
-            return false;
+        if (!ch.isDigit() && ch != QLatin1Char('.') && ch != QLatin1Char(',')) return false;
     return true;
 }
 
@@ -83,13 +82,12 @@ template <class F> void ueberPuffer(TCanvas& canvas, const TRect& Rect, QImage* 
 void verlaufStrecken(TCanvas& canvas, TVerlaufPuffer* puffer, TColor von, TColor bis, int hoehe, const TRect& ziel,
                      TColor kennung)
 {
-    if (hoehe <= 0)
-        return;
+    if (hoehe <= 0) return;
     if (puffer->farbe != kennung || puffer->bild.height() != hoehe) {
         puffer->bild = QImage(2, hoehe, QImage::Format_ARGB32_Premultiplied);
         TCanvas vc(&puffer->bild);
-        grafik().ZeichneVerlauf(vc, von, bis, 0, 0, 1, hoehe - 1, TGradStyle::gsVertical,
-                                TGradDirection::gdDownRight, 1);
+        grafik().ZeichneVerlauf(vc, von, bis, 0, 0, 1, hoehe - 1, TGradStyle::gsVertical, TGradDirection::gdDownRight,
+                                1);
         puffer->farbe = kennung;
         ++puffer->renderungen;
     }
@@ -101,8 +99,7 @@ void verlaufStrecken(TCanvas& canvas, TVerlaufPuffer* puffer, TColor von, TColor
 TZeilenFarben ZeilenFarben(bool pv5, const TZeilenZustand& zIn)
 {
     TZeilenZustand z = zIn;
-    if (!pv5)
-        z.mouseover = false; // the mouse changes nothing in the classic look
+    if (!pv5) z.mouseover = false; // the mouse changes nothing in the classic look
     TZeilenFarben f;
     const TColor hg = GlobMarkierColor;
     TColor c = layoutCS(hg, "Grid", "ZelleHighlight");
@@ -184,8 +181,7 @@ void ToLayoutBasis::GetColorsGridRowDB(bool current, bool mouseover, bool istmar
     const TZeilenFarben f = ZeilenFarben(
         pv5, datenZeile(current, mouseover, istmarkiert, RowNr, LE, LEGridmuster, LEColor, LEColor2, LEGridColor));
     rectbrushcolor = f.B;
-    if (pv5 && f.mitRahmen)
-        rectpencolor = f.P;
+    if (pv5 && f.mitRahmen) rectpencolor = f.P;
     fontcolor = f.F;
     if (pv5) {
         linepenstyle = TPenStyle::psSolid;
@@ -201,21 +197,19 @@ void zeichneLinien(TCanvas& c, const TRect& r, bool pv5, bool plain, bool mitObe
 {
     if (pv5) {
         linie(c, r.Left, r.Top, r.Left, r.Bottom, GlobMarkierColor);
-        if (plain)
-            linie(c, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1, Prozent(GlobMarkierColor, 40));
+        if (plain) linie(c, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1, Prozent(GlobMarkierColor, 40));
         return;
     }
-    if (GlobListenColor2 == 0)
-        return;
+    if (GlobListenColor2 == 0) return;
     const TColor l = Prozent(GlobListenColor2, -10);
-    if (mitOberkante)
-        linie(c, r.Left, r.Top - 1, r.Right, r.Top - 1, l);
+    if (mitOberkante) linie(c, r.Left, r.Top - 1, r.Right, r.Top - 1, l);
     linie(c, r.Left - 1, r.Top - 1, r.Left - 1, r.Bottom, l);
     linie(c, r.Left, r.Bottom, r.Right, r.Bottom, l);
 }
 
 // Reads "text[n]" segments; false when the text holds none or a width is not a number (then it is plain text).
-struct Segment {
+struct Segment
+{
     QString text;
     int breite;
 };
@@ -225,15 +219,12 @@ bool leseSegmente(const QString& s, QList<Segment>& segmente, QString& rest)
     int pos = 0;
     while (true) {
         const int auf = int(s.indexOf(QLatin1Char('['), pos));
-        if (auf < 0)
-            break;
+        if (auf < 0) break;
         const int zu = int(s.indexOf(QLatin1Char(']'), auf));
-        if (zu < 0)
-            return false;
+        if (zu < 0) return false;
         bool ok = false;
         const int n = s.mid(auf + 1, zu - auf - 1).toInt(&ok);
-        if (!ok || n < 0 || n > 1000)
-            return false;
+        if (!ok || n < 0 || n > 1000) return false;
         segmente.append({s.mid(pos, auf - pos), n});
         pos = zu + 1;
     }
@@ -278,10 +269,8 @@ void ToLayoutBasis::ZeichneStringGridRow(ThpMouseGrid* grid, TCanvas& canvas, TR
                                         TGradStyle::gsVertical, TGradDirection::gdDownRight, 1);
         }
         zeichneLinien(c, r, pv5, f.plain, arow != 1);
-        if (grid->brow)
-            grid->brow->internselect_ZeichneImg(c, r, arow);
-        if (text.trimmed().isEmpty())
-            return;
+        if (grid->brow) grid->brow->internselect_ZeichneImg(c, r, arow);
+        if (text.trimmed().isEmpty()) return;
         const TCanvas::State gesichert = c.saveState();
         c.FontColor = f.F;
         c.Brush.Style = TBrushStyle::bsClear;
@@ -308,8 +297,7 @@ void ToLayoutBasis::ZeichneStringGridRow(ThpMouseGrid* grid, TCanvas& canvas, TR
                 hatSlot = true;
                 links = slotRechts + 1;
             }
-            if (!hatSlot)
-                rechts = r.Right;
+            if (!hatSlot) rechts = r.Right;
             if (!rest.isEmpty()) {
                 if (mitrechtsbuendig && numerisch(rest))
                     textGeclippt(c, clip, rechts - c.TextWidth(rest) - 2, y, rest);
@@ -325,18 +313,15 @@ void ToLayoutBasis::ZeichneStringGridRow(ThpMouseGrid* grid, TCanvas& canvas, TR
     });
 }
 
-void ToLayoutBasis::ZeichneStringGridHeader(ThpMouseGrid* grid, TCanvas& canvas, TRect& Rect, int acol,
-                                            double FScale, bool down, QImage* FBitmap, TVerlaufPuffer* VBitmap,
-                                            bool HoeheAuto) const
+void ToLayoutBasis::ZeichneStringGridHeader(ThpMouseGrid* grid, TCanvas& canvas, TRect& Rect, int acol, double FScale,
+                                            bool down, QImage* FBitmap, TVerlaufPuffer* VBitmap, bool HoeheAuto) const
 {
     const bool pv5 = layoutPv5() || layoutTK5();
     const TColor hgEing = oSetups ? oSetups->Layout.HGColorEingFenster_gc : 0;
     TColor h = layoutCS(hgEing, "Grid", "Header");
     QString text = grid->Cells(acol, 0);
-    if (grid->brow && grid->brow->LayoutKurzOderIcons() && acol > grid->FixedCols)
-        text.clear();
-    if (down)
-        h = Prozent(hgEing, 50);
+    if (grid->brow && grid->brow->LayoutKurzOderIcons() && acol > grid->FixedCols) text.clear();
+    if (down) h = Prozent(hgEing, 50);
     TColor pinsel = h;
     int senkung = 0;
     if (pv5) {
@@ -348,8 +333,7 @@ void ToLayoutBasis::ZeichneStringGridHeader(ThpMouseGrid* grid, TCanvas& canvas,
         if (HoeheAuto) {
             const int x = int(std::nearbyint(FScale * 24));
             const int hoehe = oWinskal ? oWinskal->Wert2Screenalt2(true, x, nullptr) : x;
-            if (grid->rowHeight(0) != hoehe)
-                grid->setRowHeight(0, hoehe);
+            if (grid->rowHeight(0) != hoehe) grid->setRowHeight(0, hoehe);
         }
         pinsel = Prozent(h, 50);
         senkung = 3;
@@ -383,8 +367,7 @@ void ToLayoutBasis::ZeichneStringGridHeader(ThpMouseGrid* grid, TCanvas& canvas,
         }
         const TCanvas::State gesichert = c.saveState();
         TColor F = layoutCS(grafik().GetColorSchwarzWeiss_gc(h), "Grid", "HeaderText");
-        if (F == 0 && pv5)
-            F = 0x111111;
+        if (F == 0 && pv5) F = 0x111111;
         c.FontColor = F;
         c.Brush.Style = TBrushStyle::bsClear;
         textGeclippt(c, TRect{r.Left, r.Top, r.Right - 2, r.Bottom}, r.Left + 3, r.Top + 2 + senkung, text);
@@ -407,8 +390,7 @@ void ToLayoutBasis::ZeichneDBGridRow(QObject* sender, TCanvas& canvas, TRect& Re
     bool marked = (State & (gdSelected | gdRowSelected)) != 0;
     if (!marked && !current) {
         const int zeile = grid->rowAt(Rect.Top);
-        if (zeile >= 0 && grid->istMarkiert(zeile))
-            marked = true;
+        if (zeile >= 0 && grid->istMarkiert(zeile)) marked = true;
     }
     const int n = Rect.Height() > 0 ? Rect.Top / Rect.Height() : 0;
     const TZeilenFarben f =
@@ -422,11 +404,8 @@ void ToLayoutBasis::ZeichneDBGridRow(QObject* sender, TCanvas& canvas, TRect& Re
         canvas.FillRect(pv5 ? TRect{Rect.Left + 1, Rect.Top, Rect.Right, Rect.Bottom + 1} : Rect);
     }
     zeichneLinien(canvas, Rect, pv5, f.plain, true);
-    if (grid->brow)
-        grid->brow->internselect_ZeichneImg(canvas, Rect, grid->rowAt(Rect.Top));
-    if (FBitmap && pv5)
-        canvas.Brush.Style = TBrushStyle::bsClear;
+    if (grid->brow) grid->brow->internselect_ZeichneImg(canvas, Rect, grid->rowAt(Rect.Top));
+    if (FBitmap && pv5) canvas.Brush.Style = TBrushStyle::bsClear;
     canvas.FontColor = f.F;
-    if (fett)
-        canvas.Font.setBold(true);
+    if (fett) canvas.Font.setBold(true);
 }

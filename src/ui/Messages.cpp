@@ -71,8 +71,7 @@ static bool hinweisZeigen(const QString& caption, const QString& ueberschrift, c
     if (weiter) {
         f.hpBitBtn1->sethpKind(bkWeiter);
         f.hpBitBtn1->hpKindPv5 = bkWeiter;
-        if (oLayout)
-            oLayout->AnpassungButtonsPv5(&f, f.GetSkalForm());
+        if (oLayout) oLayout->AnpassungButtonsPv5(&f, f.GetSkalForm());
     }
     bool checked = false;
     zeige(f, [&] { checked = check && f.ccheck->isChecked(); });
@@ -198,8 +197,8 @@ QString meldungsText(const QString& text, const QFontMetrics& fm, int breite)
                     stueck.clear();
                 }
                 stueck += c;
-                if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_') ||
-                    c == QLatin1Char('-') || c == QLatin1Char('.')) {
+                if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('-') ||
+                    c == QLatin1Char('.')) {
                     r += stueck + zwsp;
                     stueck.clear();
                 }
@@ -216,20 +215,19 @@ constexpr int kFensterRahmen = 40;
 
 } // namespace
 
-TMeldungForm::TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent) : ThpForm(parent), m_art(art), m_blinde(blinde)
+TMeldungForm::TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent)
+    : ThpForm(parent), m_art(art), m_blinde(blinde)
 {
     Qt::WindowFlags fl = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    const bool obenauf = !(blinde && (art == TMeldungArt::Achtung || art == TMeldungArt::Fehler)) &&
-                         art != TMeldungArt::FehlerInfo;
-    if (obenauf)
-        fl |= Qt::WindowStaysOnTopHint;
+    const bool obenauf =
+        !(blinde && (art == TMeldungArt::Achtung || art == TMeldungArt::Fehler)) && art != TMeldungArt::FehlerInfo;
+    if (obenauf) fl |= Qt::WindowStaysOnTopHint;
     setWindowFlags(fl);
     BorderStyle = TFormBorderStyle::bsDialog;
     QFont ff("Arial");
     ff.setPixelSize(12);
     setFont(ff);
-    if (oWinskal)
-        Scaled = oWinskal->Skal10(this, false);
+    if (oWinskal) Scaled = oWinskal->Skal10(this, false);
     resize(400, 200);
 
     Panel1 = Create<ThpPanel>(this);
@@ -320,25 +318,21 @@ TMeldungForm::TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent) : ThpF
     if (blinde) {
         QWidget::setTabOrder(Label1, Label2);
         QWidget::setTabOrder(Label2, hpBitBtn1);
-        if (hpBitBtn2)
-            QWidget::setTabOrder(hpBitBtn1, hpBitBtn2);
+        if (hpBitBtn2) QWidget::setTabOrder(hpBitBtn1, hpBitBtn2);
     }
     // The per-control look pass: layout font, button pictures and the window scaling of the current look.
-    if (oLayout)
-        oLayout->FormPv4(this, true, true, true, nullptr);
+    if (oLayout) oLayout->FormPv4(this, true, true, true, nullptr);
 }
 
 int TMeldungForm::zusatzHoehe() const
 {
-    if (m_art == TMeldungArt::FehlerInfo || (m_blinde && m_art == TMeldungArt::Fehler))
-        return 20;
+    if (m_art == TMeldungArt::FehlerInfo || (m_blinde && m_art == TMeldungArt::Fehler)) return 20;
     return 40;
 }
 
 void TMeldungForm::setzeTexte(const QString& caption, const QString& ueberschrift, const QString& text)
 {
-    if (!m_blinde)
-        Label2->setWordWrap(false);
+    if (!m_blinde) Label2->setWordWrap(false);
     setWindowTitle(caption);
     Label1->setText(ueberschrift);
     const int breite = Wert2ScreenX(580, false, enumFontFaktor::eFontFaktorUndef);
@@ -361,10 +355,8 @@ void TMeldungForm::passeAnText(bool mitUeberschrift)
     auto textX = [this] { return m_textRollen ? m_textRollen->x() : Label2->x(); };
     auto textY = [this] { return m_textRollen ? m_textRollen->y() : Label2->y(); };
     int w = W(20) + Label2->width() + textX();
-    if (w < W(320))
-        w = W(320);
-    if (mitUeberschrift && W(20) + Label1->width() + Label1->x() > w)
-        w = W(20) + Label1->width() + Label1->x();
+    if (w < W(320)) w = W(320);
+    if (mitUeberschrift && W(20) + Label1->width() + Label1->x() > w) w = W(20) + Label1->width() + Label1->x();
     if (w > W(600)) {
         Label2->setWordWrap(true);
         const QString text = Label2->text();
@@ -372,8 +364,8 @@ void TMeldungForm::passeAnText(bool mitUeberschrift)
         h += int(text.count(QLatin1Char('\n'))) * W(15);
         // The estimate above ignores what word breaks cost; the text must never be cut, so the height is at
         // least what the wrapped text really needs.
-        const QRect echt = QFontMetrics(Label2->font())
-                               .boundingRect(QRect(0, 0, W(580), 1000000), Qt::TextWordWrap, text);
+        const QRect echt =
+            QFontMetrics(Label2->font()).boundingRect(QRect(0, 0, W(580), 1000000), Qt::TextWordWrap, text);
         h = std::max(h, echt.height());
         Label2->resize(W(580), h + zusatzHoehe());
         w = W(20) + Label2->width() + textX();
@@ -382,11 +374,9 @@ void TMeldungForm::passeAnText(bool mitUeberschrift)
     // left of its centred button, so that no button or text is cut or covered.
     if (m_art == TMeldungArt::FehlerInfo && hpBitBtn2)
         w = std::max(w, hpBitBtn1->width() + hpBitBtn2->width() + 5 + 2 * W(10));
-    if (ccheck && !ccheck->isHidden())
-        w = std::max(w, 2 * (ccheck->x() + ccheck->width() + W(8)) + hpBitBtn1->width());
+    if (ccheck && !ccheck->isHidden()) w = std::max(w, 2 * (ccheck->x() + ccheck->width() + W(8)) + hpBitBtn1->width());
     Panel1->resize(w, Panel1->height());
-    int h = std::max(textY() + Label2->height() + Panel2->height(),
-                     Image1->y() + Image1->height() + Panel2->height());
+    int h = std::max(textY() + Label2->height() + Panel2->height(), Image1->y() + Image1->height() + Panel2->height());
     // A form larger than the screen is fitted to it: the text area scrolls and the button row stays visible.
     const QSize schirm = uihooks::screenSize ? uihooks::screenSize(this) : QSize();
     const int maxH = schirm.height() - kFensterRahmen, maxW = schirm.width() - kFensterRahmen / 2;
@@ -397,8 +387,7 @@ void TMeldungForm::passeAnText(bool mitUeberschrift)
         Label2->setWordWrap(true);
         const int tb = std::max(W(100), w - textX() - W(20));
         Label2->resize(tb, Label2->heightForWidth(tb));
-        h = std::max(textY() + Label2->height() + Panel2->height(),
-                     Image1->y() + Image1->height() + Panel2->height());
+        h = std::max(textY() + Label2->height() + Panel2->height(), Image1->y() + Image1->height() + Panel2->height());
     }
     if (zuHoch || zuBreit || m_textRollen) {
         if (!m_textRollen) {
@@ -416,8 +405,7 @@ void TMeldungForm::passeAnText(bool mitUeberschrift)
                 QWidget::setTabOrder(Label2, hpBitBtn1);
             }
         }
-        if (zuHoch)
-            h = maxH;
+        if (zuHoch) h = maxH;
         const int sb = m_textRollen->verticalScrollBar()->sizeHint().width();
         const int bereichH = std::max(W(15), h - Panel2->height() - m_textRollen->y());
         m_textRollen->setGeometry(m_textRollen->x(), m_textRollen->y(),
@@ -465,8 +453,7 @@ void TMeldungForm::showEvent(QShowEvent* e)
 void TMeldungForm::resizeEvent(QResizeEvent* e)
 {
     ThpForm::resizeEvent(e);
-    if (hpBitBtn1)
-        ordneKnoepfe();
+    if (hpBitBtn1) ordneKnoepfe();
 }
 
 void TMeldungForm::keyPressEvent(QKeyEvent* e)
@@ -489,16 +476,14 @@ ToMessagesRecorder::ToMessagesRecorder() : m_vorher(oMessages)
 
 ToMessagesRecorder::~ToMessagesRecorder()
 {
-    if (oMessages == this)
-        oMessages = m_vorher;
+    if (oMessages == this) oMessages = m_vorher;
 }
 
 bool ToMessagesRecorder::hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage,
                                        bool vorgabe)
 {
     aufrufe.push_back({"frage", caption, ueberschrift, frage, {}, vorgabe});
-    if (antworten.empty())
-        return vorgabe;
+    if (antworten.empty()) return vorgabe;
     const bool a = antworten.front();
     antworten.pop_front();
     return a;
@@ -508,8 +493,7 @@ bool ToMessagesRecorder::hpHinweis(const QString& caption, const QString& uebers
                                    bool check)
 {
     aufrufe.push_back({"hinweis", caption, ueberschrift, hinweis, {}, check});
-    if (!check || antworten.empty())
-        return false;
+    if (!check || antworten.empty()) return false;
     const bool a = antworten.front();
     antworten.pop_front();
     return a;
@@ -519,8 +503,7 @@ bool ToMessagesRecorder::hpWeiter(const QString& caption, const QString& uebersc
                                   bool check)
 {
     aufrufe.push_back({"weiter", caption, ueberschrift, hinweis, {}, check});
-    if (!check || antworten.empty())
-        return false;
+    if (!check || antworten.empty()) return false;
     const bool a = antworten.front();
     antworten.pop_front();
     return a;

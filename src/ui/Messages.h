@@ -15,12 +15,13 @@
 
 class ThpBitBtn;
 
-class ToMessages {
+class ToMessages
+{
 public:
     ToMessages();
     virtual ~ToMessages() = default;
 
-    QString caEingabe; // "Eingabedaten unvollständig!"
+    QString caEingabe;   // "Eingabedaten unvollständig!"
     QString caUngueltig; // "Ungültige Daten!"
 
     virtual bool hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage, bool vorgabe);
@@ -45,7 +46,8 @@ enum class TMeldungArt { JaNeinFrage, Hinweis, Achtung, Fehler, FehlerInfo };
 
 // One message dialog: symbol, headline, text and the button row. The screen-reader variant makes headline and
 // text focusable static texts in the tab order.
-class TMeldungForm : public ThpForm {
+class TMeldungForm : public ThpForm
+{
     Q_OBJECT
 public:
     TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent = nullptr);
@@ -89,9 +91,11 @@ QImage hpMeldungSymbol(TMeldungArt art);
 
 // ---- recorder for tests -----------------------------------------------------------------------------------------
 
-class ToMessagesRecorder : public ToMessages {
+class ToMessagesRecorder : public ToMessages
+{
 public:
-    struct Aufruf {
+    struct Aufruf
+    {
         QString art; // "frage", "hinweis", "weiter", "fertig", "achtung", "fehler", "fehlerinfo"
         QString caption, ueberschrift, text, extra;
         bool flag = false;
@@ -105,7 +109,8 @@ public:
     std::vector<Aufruf> aufrufe;
     std::deque<bool> antworten; // answers to questions and check boxes; empty: the default (vorgabe / false)
 
-    bool hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage, bool vorgabe) override;
+    bool hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage,
+                       bool vorgabe) override;
     bool hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check) override;
     bool hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check) override;
     void hpFertig(const QString& ueberschrift, const QString& hinweis) override;

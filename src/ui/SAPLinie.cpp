@@ -35,8 +35,7 @@ void TSAPLinie::Update()
     QWidget* r = FOwnerRight;
     if (l && r) {
         const int top = r->y() + (r->height() - l->height()) / 2;
-        if (l->y() != top)
-            l->move(l->x(), top);
+        if (l->y() != top) l->move(l->x(), top);
         setGeometry(l->x(), r->y() + r->height() - 1, std::max(0, r->x() - l->x() - 6), 1);
     } else if (l) {
         setGeometry(l->x(), y(), l->width() + 10, 1);

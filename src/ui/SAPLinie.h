@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class TSAPLinie : public QWidget {
+class TSAPLinie : public QWidget
+{
     Q_OBJECT
 public:
     explicit TSAPLinie(QWidget* parent = nullptr);

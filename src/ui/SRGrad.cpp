@@ -15,8 +15,7 @@ void TSRGradient::berechneFarben()
 
 void TSRGradient::setStartColor(TColor c)
 {
-    if (c == m_start)
-        return;
+    if (c == m_start) return;
     m_start = c;
     m_oldWidth = 0;
     berechneFarben();
@@ -25,8 +24,7 @@ void TSRGradient::setStartColor(TColor c)
 
 void TSRGradient::setEndColor(TColor c)
 {
-    if (c == m_end)
-        return;
+    if (c == m_end) return;
     m_end = c;
     m_oldWidth = 0;
     berechneFarben();
@@ -35,8 +33,7 @@ void TSRGradient::setEndColor(TColor c)
 
 void TSRGradient::setDirection(TGradDirection d)
 {
-    if (d == m_direction)
-        return;
+    if (d == m_direction) return;
     m_direction = d;
     m_oldWidth = 0;
     berechneFarben();
@@ -45,8 +42,7 @@ void TSRGradient::setDirection(TGradDirection d)
 
 void TSRGradient::setStyle(TGradStyle s)
 {
-    if (s == m_style)
-        return;
+    if (s == m_style) return;
     m_style = s;
     m_oldWidth = 0;
     update();
@@ -54,8 +50,7 @@ void TSRGradient::setStyle(TGradStyle s)
 
 void TSRGradient::setStepWidth(TStepWidth s)
 {
-    if (s == m_step || s < 1 || s > 10)
-        return;
+    if (s == m_step || s < 1 || s > 10) return;
     m_step = s;
     m_oldWidth = 0;
     update();
@@ -63,8 +58,7 @@ void TSRGradient::setStepWidth(TStepWidth s)
 
 void TSRGradient::setBuffered(bool b)
 {
-    if (b == m_buffered)
-        return;
+    if (b == m_buffered) return;
     m_buffered = b;
     m_bitmap = QImage();
     m_oldWidth = 0;
@@ -75,16 +69,14 @@ void TSRGradient::zeichneVerlauf(QImage& ziel)
 {
     ++m_renderungen;
     vcl::TCanvas c(&ziel);
-    if (m_buffered && m_style == TGradStyle::gsEllipse)
-        ziel.fill(vcl::toQColor(0xC0C0C0));
+    if (m_buffered && m_style == TGradStyle::gsEllipse) ziel.fill(vcl::toQColor(0xC0C0C0));
     ToGrafik g;
     g.ZeichneVerlauf(c, m_start, m_end, 0, 0, width() - 1, height() - 1, m_style, m_direction, m_step);
 }
 
 void TSRGradient::paintEvent(QPaintEvent*)
 {
-    if (width() <= 0 || height() <= 0)
-        return;
+    if (width() <= 0 || height() <= 0) return;
     if (!m_buffered) {
         QImage direkt(size(), QImage::Format_ARGB32_Premultiplied);
         direkt.fill(Qt::transparent);
@@ -105,8 +97,7 @@ void TSRGradient::paintEvent(QPaintEvent*)
         const QRgb silber = qRgb(0xC0, 0xC0, 0xC0);
         for (int y = 0; y < maske.height(); ++y)
             for (int x = 0; x < maske.width(); ++x)
-                if ((maske.pixel(x, y) & 0xFFFFFF) == (silber & 0xFFFFFF))
-                    maske.setPixel(x, y, 0);
+                if ((maske.pixel(x, y) & 0xFFFFFF) == (silber & 0xFFFFFF)) maske.setPixel(x, y, 0);
         p.drawImage(0, 0, maske);
     } else {
         p.drawImage(0, 0, m_bitmap);

@@ -7,7 +7,8 @@
 #include <QWidget>
 #include <array>
 
-class TSRGradient : public QWidget {
+class TSRGradient : public QWidget
+{
     Q_OBJECT
 public:
     explicit TSRGradient(QWidget* parent = nullptr);

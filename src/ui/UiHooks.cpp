@@ -31,7 +31,8 @@ void resetDefaults()
 }
 
 namespace {
-struct Init {
+struct Init
+{
     Init() { resetDefaults(); }
 } init;
 } // namespace

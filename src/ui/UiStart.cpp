@@ -9,8 +9,8 @@
 #include "ui/Layout.h"
 #include "ui/Messages.h"
 #include "ui/UiHooks.h"
-#include "ui/hpPanel.h"
 #include "ui/Winskal.h"
+#include "ui/hpPanel.h"
 
 #include <QFileDialog>
 #include <QFont>
@@ -22,14 +22,14 @@ corehooks::Dialogs g_vorherigeDialoge;
 void verbindeHooks()
 {
     uihooks::layoutPv5 = [] { return oSetups && oSetups->getLayout()->Layoutpv5_intern != 0; };
-    uihooks::eingPanelColor = [] { return oSetups ? TColor(oSetups->getLayout()->EingPanelColor_gc) : TColor(0xFFFFFF); };
+    uihooks::eingPanelColor = [] {
+        return oSetups ? TColor(oSetups->getLayout()->EingPanelColor_gc) : TColor(0xFFFFFF);
+    };
     uihooks::protokollZeile = [](const QString& s) { hpbrow::ProtokollZeile(s); };
     uihooks::desktopSize = [] {
         return oScreenSS ? QSize(oScreenSS->alldesktopwidth(), oScreenSS->alldesktopheight()) : QSize(1920, 1080);
     };
-    uihooks::fontExists = [](const QString& s) {
-        return oScreenSS ? oScreenSS->fontexists(s) : false;
-    };
+    uihooks::fontExists = [](const QString& s) { return oScreenSS ? oScreenSS->fontexists(s) : false; };
     hpBlinde = [] { return oSetups && oSetups->getLayout()->Blinde; };
 
     // Fonts the forms are designed with: "Arial" is Liberation Sans (same metrics) through fontconfig; "Segoe UI"
@@ -41,27 +41,22 @@ void verbindeHooks()
     corehooks::Dialogs& d = corehooks::dialogs();
     g_vorherigeDialoge = d;
     d.fehler = [](const QString&, const QString& text) {
-        if (oMessages)
-            oMessages->hpFehler(text);
+        if (oMessages) oMessages->hpFehler(text);
     };
     d.hinweis = [](const QString& caption, const QString& text) {
-        if (oMessages)
-            oMessages->hpHinweis(caption, QString(), text, false);
+        if (oMessages) oMessages->hpHinweis(caption, QString(), text, false);
     };
     d.jaNeinFrage = [](const QString& caption, const QString& text, bool vorgabe) {
         return oMessages ? oMessages->hpJaNeinFrage(caption, QString(), text, vorgabe) : vorgabe;
     };
     d.dateiDialog = [](const corehooks::FileDialogRequest& r) {
         QString start = r.fileName;
-        if (!r.startDir.isEmpty())
-            start = r.fileName.isEmpty() ? r.startDir : r.startDir + "/" + r.fileName;
+        if (!r.startDir.isEmpty()) start = r.fileName.isEmpty() ? r.startDir : r.startDir + "/" + r.fileName;
         QFileDialog dlg(nullptr, r.title, start, corehooks::qtFilter(r.filter));
         dlg.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dlg.setFileMode(r.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        if (!r.defaultExt.isEmpty())
-            dlg.setDefaultSuffix(r.defaultExt);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return QString();
+        if (!r.defaultExt.isEmpty()) dlg.setDefaultSuffix(r.defaultExt);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
         return dlg.selectedFiles().first();
     };
 }
@@ -70,19 +65,23 @@ void verbindeHooks()
 
 void uiDiensteRegistrieren()
 {
-    registerServiceStep(ServiceSlot::oPaintFkt, {[] { oPaintFkt = new ThpPaintFkt; }, [] {
+    registerServiceStep(ServiceSlot::oPaintFkt, {[] { oPaintFkt = new ThpPaintFkt; },
+                                                 [] {
                                                      delete oPaintFkt;
                                                      oPaintFkt = nullptr;
                                                  }});
-    registerServiceStep(ServiceSlot::oGrafik, {[] { oGrafik = new ToGrafik; }, [] {
+    registerServiceStep(ServiceSlot::oGrafik, {[] { oGrafik = new ToGrafik; },
+                                               [] {
                                                    delete oGrafik;
                                                    oGrafik = nullptr;
                                                }});
-    registerServiceStep(ServiceSlot::oLayout, {[] { oLayout = new ToLayout; }, [] {
+    registerServiceStep(ServiceSlot::oLayout, {[] { oLayout = new ToLayout; },
+                                               [] {
                                                    delete oLayout;
                                                    oLayout = nullptr;
                                                }});
-    registerServiceStep(ServiceSlot::oWinskal, {[] { oWinskal = new ToWinskal; }, [] {
+    registerServiceStep(ServiceSlot::oWinskal, {[] { oWinskal = new ToWinskal; },
+                                                [] {
                                                     delete oWinskal;
                                                     oWinskal = nullptr;
                                                 }});

@@ -14,7 +14,10 @@
 ToWinskal* oWinskal = nullptr;
 
 namespace {
-inline int dRound(double x) { return static_cast<int>(std::nearbyint(x)); }
+inline int dRound(double x)
+{
+    return static_cast<int>(std::nearbyint(x));
+}
 } // namespace
 
 ToWinskal::ToWinskal()
@@ -53,59 +56,51 @@ bool ToWinskal::vergroessert(const ThpForm* f)
 int ToWinskal::Screen2Wertalt(bool FormIstSkaliert, int i, const ThpForm* f)
 {
     const int dpi = getBildschirmAufloesung(f);
-    if (dpi != 96 && FormIstSkaliert && SkalMode == enumSkalMode::eSkalModeNone)
-        return dRound(double(i) * 96 / dpi);
+    if (dpi != 96 && FormIstSkaliert && SkalMode == enumSkalMode::eSkalModeNone) return dRound(double(i) * 96 / dpi);
     return i;
 }
 
 int ToWinskal::Wert2Screenalt(bool FormIstSkaliert, int i, const ThpForm* f)
 {
     const int dpi = getBildschirmAufloesung(f);
-    if (dpi != 96 && FormIstSkaliert && SkalMode == enumSkalMode::eSkalModeNone)
-        return dRound(double(i) * dpi / 96);
+    if (dpi != 96 && FormIstSkaliert && SkalMode == enumSkalMode::eSkalModeNone) return dRound(double(i) * dpi / 96);
     return i;
 }
 
 int ToWinskal::Wert2Screenalt2(bool FormIstSkaliert, int i, const ThpForm* f)
 {
     const int dpi = getBildschirmAufloesung(f);
-    if (dpi != 96 && FormIstSkaliert && SkalMode != enumSkalMode::eSkalModeNone)
-        return dRound(double(i) * dpi / 96);
+    if (dpi != 96 && FormIstSkaliert && SkalMode != enumSkalMode::eSkalModeNone) return dRound(double(i) * dpi / 96);
     return i;
 }
 
 int ToWinskal::Screen2Wertalt2(bool FormIstSkaliert, int i, const ThpForm* f)
 {
     const int dpi = getBildschirmAufloesung(f);
-    if (dpi != 96 && FormIstSkaliert && SkalMode != enumSkalMode::eSkalModeNone)
-        return dRound(double(i) * 96 / dpi);
+    if (dpi != 96 && FormIstSkaliert && SkalMode != enumSkalMode::eSkalModeNone) return dRound(double(i) * 96 / dpi);
     return i;
 }
 
 int ToWinskal::Wert2ScreenX(int i, const ThpForm* f, bool schrift, enumFontFaktor e)
 {
-    if (!f)
-        return i;
+    if (!f) return i;
     if (f->Scaled || f->Form_origscaled || f->Form_warscaled || f->Form_neuscaled) {
         const int dpi = getBildschirmAufloesung(f);
-        const bool bleibt = dpi == 96 || (SkalMode == enumSkalMode::eSkalModeNone && schrift &&
-                                          (f->Scaled || f->Form_origscaled));
-        if (!bleibt)
-            i = dRound(double(i) * dpi / 96);
+        const bool bleibt =
+            dpi == 96 || (SkalMode == enumSkalMode::eSkalModeNone && schrift && (f->Scaled || f->Form_origscaled));
+        if (!bleibt) i = dRound(double(i) * dpi / 96);
     }
     return f->MultFontFaktor(i, e);
 }
 
 int ToWinskal::Screen2WertX(int i, const ThpForm* f, bool schrift, enumFontFaktor e)
 {
-    if (!f)
-        return i;
+    if (!f) return i;
     if (f->Scaled || f->Form_origscaled || f->Form_warscaled || f->Form_neuscaled) {
         const int dpi = getBildschirmAufloesung(f);
-        const bool bleibt = dpi == 96 || (SkalMode == enumSkalMode::eSkalModeNone && schrift &&
-                                          (f->Scaled || f->Form_origscaled));
-        if (!bleibt)
-            i = dRound(double(i) * 96 / dpi);
+        const bool bleibt =
+            dpi == 96 || (SkalMode == enumSkalMode::eSkalModeNone && schrift && (f->Scaled || f->Form_origscaled));
+        if (!bleibt) i = dRound(double(i) * 96 / dpi);
     }
     return f->DivFontFaktor(i, e);
 }
@@ -113,15 +108,13 @@ int ToWinskal::Screen2WertX(int i, const ThpForm* f, bool schrift, enumFontFakto
 bool ToWinskal::Skal10(ThpForm* f, bool)
 {
     f->Form_origscaled = f->Scaled;
-    if (SkalMode == enumSkalMode::eSkalModeWin10)
-        return false;
+    if (SkalMode == enumSkalMode::eSkalModeWin10) return false;
     return f->Scaled;
 }
 
 void ToWinskal::ScaleRichEditInForm(ThpForm* f)
 {
-    if (SkalMode != enumSkalMode::eSkalModeWin10 || !f)
-        return;
+    if (SkalMode != enumSkalMode::eSkalModeWin10 || !f) return;
     const bool skaliert = f->Form_neuscaled || f->Scaled || f->Form_origscaled;
     for (QTextEdit* e : f->findChildren<QTextEdit*>()) {
         QFont fo = e->font();
@@ -140,18 +133,18 @@ static bool istFest(const ThpForm* f)
 
 bool ToWinskal::ScaleForm(ThpForm* f, bool, QWidget* testobject)
 {
-    if (!f)
-        return false;
+    if (!f) return false;
     const int dpi = getBildschirmAufloesung(f);
     const QScreen* scr = f->screen();
     const int monitorPpi = scr ? int(scr->logicalDotsPerInchX()) : 96;
-    QString mode = SkalMode == enumSkalMode::eSkalModeWin10 ? " 10 "
+    QString mode = SkalMode == enumSkalMode::eSkalModeWin10  ? " 10 "
                    : SkalMode == enumSkalMode::eSkalModeWin7 ? " 7 "
                                                              : " None ";
     QString zeile = "ScaleF: " + f->objectName() + mode;
     if (f->Scaled) zeile += " s ";
     if (f->Form_warscaled) zeile += " w ";
-    zeile += QString("%1 %2 96 %3 %4 %5").arg(dpi).arg(f->PixelsPerInch).arg(monitorPpi).arg(f->width()).arg(f->height());
+    zeile +=
+        QString("%1 %2 96 %3 %4 %5").arg(dpi).arg(f->PixelsPerInch).arg(monitorPpi).arg(f->width()).arg(f->height());
     uihooks::protokollZeile(zeile);
 
     bool result;
@@ -175,8 +168,7 @@ bool ToWinskal::ScaleForm(ThpForm* f, bool, QWidget* testobject)
                 vcl::ScaleBy(f, m, d);
             else
                 for (QObject* o : f->children())
-                    if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow())
-                        vcl::ChangeScale(c, m, d);
+                    if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow()) vcl::ChangeScale(c, m, d);
         };
         skaliere(p, 100);
         if (testobject) {
@@ -187,26 +179,22 @@ bool ToWinskal::ScaleForm(ThpForm* f, bool, QWidget* testobject)
                 skaliere(100, 100 + s);
             }
         }
-        if (gridsZurueckskalieren)
-            gridsZurueckskalieren(f, p);
+        if (gridsZurueckskalieren) gridsZurueckskalieren(f, p);
         for (QToolBar* tb : f->findChildren<QToolBar*>()) {
             vcl::ScaleBy(tb, 100, p);
             for (QWidget* b : tb->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 b->move(b->x(), 0);
         }
-        if (maximiert)
-            f->showMaximized();
+        if (maximiert) f->showMaximized();
         f->Form_neuscaled = true;
         const int sh = uihooks::screenSize(f).height();
         if (f->height() > sh - 50 && fest) {
             const int q = (sh - 50) * 100 / std::max(1, f->height());
             vcl::ScaleBy(f, q, 100);
         }
-        if (spaltenbreitenSkalieren)
-            spaltenbreitenSkalieren(f, dpi);
+        if (spaltenbreitenSkalieren) spaltenbreitenSkalieren(f, dpi);
         for (QWidget* w : f->findChildren<QWidget*>())
-            if (w->property("SAPLinie").toBool())
-                w->resize(w->width(), 2);
+            if (w->property("SAPLinie").toBool()) w->resize(w->width(), 2);
         if (!fest && !f->isMaximized() && !f->isMinimized())
             f->setGeometry(dpi * alt.left() / 96, dpi * alt.top() / 96, dpi * alt.width() / 96,
                            dpi * alt.height() / 96);
@@ -219,8 +207,7 @@ bool ToWinskal::ScaleForm(ThpForm* f, bool, QWidget* testobject)
 
 void ToWinskal::RescaleForm(ThpForm* f)
 {
-    if (!f)
-        return;
+    if (!f) return;
     uihooks::protokollZeile(QString("wsrf1:%1 %2").arg(f->width()).arg(f->height()));
     const QSize scr = uihooks::screenSize(f);
     const int SW = scr.width(), SH = scr.height(), Hmax = SH - 50;
@@ -233,12 +220,10 @@ void ToWinskal::RescaleForm(ThpForm* f)
     if (getBildschirmAufloesung(f) == 96 && !f->Form_norescale && (H < Hmax || W < SW) && uihooks::layoutPv5() &&
         frei && H > 0) {
         const int T = std::min(dRound(H * 1.15), Hmax);
-        if (T - H > 20)
-            skaliere(T * 100 / H);
+        if (T - H > 20) skaliere(T * 100 / H);
     }
     W = f->width();
     H = f->height();
-    if ((H > Hmax || W > SW) && f->Form_SkalFaktorRescale == 0 && frei && H > Hmax)
-        skaliere(Hmax * 100 / H);
+    if ((H > Hmax || W > SW) && f->Form_SkalFaktorRescale == 0 && frei && H > Hmax) skaliere(Hmax * 100 / H);
     uihooks::protokollZeile(QString("wsrf2:%1 %2").arg(f->width()).arg(f->height()));
 }

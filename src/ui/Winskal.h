@@ -9,10 +9,15 @@ class ThpForm;
 
 enum class enumSkalMode : std::uint8_t { eSkalModeNone = 0, eSkalModeWin7 = 1, eSkalModeWin10 = 2 };
 enum class enumFontFaktor : std::uint8_t {
-    eFontFaktorNo = 0, eFontFaktorUndef = 1, eFontFaktorFont = 2, eFontFaktorHeight = 3, eFontFaktorWidth = 4
+    eFontFaktorNo = 0,
+    eFontFaktorUndef = 1,
+    eFontFaktorFont = 2,
+    eFontFaktorHeight = 3,
+    eFontFaktorWidth = 4
 };
 
-class ToWinskal {
+class ToWinskal
+{
 public:
     ToWinskal();
 

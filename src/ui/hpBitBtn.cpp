@@ -18,13 +18,11 @@ QImage hpBitBtnKlassischeGlyphe(ThpBitBtnKind k)
     static std::array<QImage, hpBitBtnKindCount> cache;
     static std::array<bool, hpBitBtnKindCount> geladen{};
     const int i = int(k);
-    if (i < 0 || i >= hpBitBtnKindCount)
-        return {};
+    if (i < 0 || i >= hpBitBtnKindCount) return {};
     if (!geladen[i]) {
         geladen[i] = true;
         const QString res = QString::fromLatin1(hpBitBtnKindInfo(k).glyph);
-        if (!res.isEmpty())
-            cache[i] = TFormBildressourcen::KlassischeGlyphe(res, hpBitBtnGlyphZellgroesse(k));
+        if (!res.isEmpty()) cache[i] = TFormBildressourcen::KlassischeGlyphe(res, hpBitBtnGlyphZellgroesse(k));
     }
     return cache[i];
 }
@@ -49,23 +47,19 @@ QSize ThpBitBtn::sizeHint() const
 
 ThpBitBtnKind ThpBitBtn::hpKind()
 {
-    if (m_modifiedGlyph)
-        m_kind = bkCustom;
+    if (m_modifiedGlyph) m_kind = bkCustom;
     return m_kind;
 }
 
 void ThpBitBtn::sethpKind(ThpBitBtnKind k)
 {
-    if (k == m_kind)
-        return;
+    if (k == m_kind) return;
     if (k != bkCustom) {
         setDefault(k == bkOK || k == bkYes || k == bkUebernahme);
         setCancel(k == bkCancel || k == bkNo);
         const ThpBitBtnKindInfo& info = hpBitBtnKindInfo(k);
-        if (!(m_loading && !Caption().isEmpty()) && info.hatCaption)
-            setCaption(hpBitBtnKindCaption(k));
-        if (hpKindPv5 == bkCustom)
-            hpKindPv5 = k;
+        if (!(m_loading && !Caption().isEmpty()) && info.hatCaption) setCaption(hpBitBtnKindCaption(k));
+        if (hpKindPv5 == bkCustom) hpKindPv5 = k;
         setModalResult(info.modalResult);
         m_glyph.setGlyph(hpBitBtnKlassischeGlyphe(k));
         m_glyph.setNumGlyphs(2);
@@ -108,8 +102,7 @@ void ThpBitBtn::setImageNormal(const QImage& img)
 
 void ThpBitBtn::leiteDeaktiviertesBildAb()
 {
-    if (m_imageNormal.isNull())
-        return;
+    if (m_imageNormal.isNull()) return;
     if (m_imageNormal.format() == QImage::Format_Indexed8 || m_imageNormal.format() == QImage::Format_Mono) {
         m_imageDisabled = m_imageNormal; // palette pictures are copied as they are
         return;
@@ -127,18 +120,15 @@ void ThpBitBtn::sethpautoWidth(int n)
 {
     m_autoWidth = n;
     QString text = Caption();
-    if (text.contains(QLatin1Char('&')) && !text.contains(QLatin1String("&&")))
-        text.remove(QLatin1Char('&'));
+    if (text.contains(QLatin1Char('&')) && !text.contains(QLatin1String("&&"))) text.remove(QLatin1Char('&'));
     int w = 0;
     if (n >= 1 && hpTextWidth >= 2) {
         w = n + hpTextWidth;
     } else if (n >= 1) {
         const QWidget* f = ownerForm(this);
-        if (f)
-            w = n + QFontMetrics(f->font()).horizontalAdvance(text);
+        if (f) w = n + QFontMetrics(f->font()).horizontalAdvance(text);
     }
-    if (m_layout == TButtonLayout::blGlyphLeft)
-        w += m_spacing + 24;
+    if (m_layout == TButtonLayout::blGlyphLeft) w += m_spacing + 24;
     if (w != width()) {
         resize(w, height());
         update();
@@ -147,23 +137,21 @@ void ThpBitBtn::sethpautoWidth(int n)
 
 bool ThpBitBtn::IsFocused() const
 {
-    if (hasFocus())
-        return true;
+    if (hasFocus()) return true;
     const TVclForm* f = parentForm(this);
     return Default() && !(f && qobject_cast<TVclButton*>(f->focusWidget()));
 }
 
 void ThpBitBtn::Click()
 {
-    if (m_inClick)
-        return;
+    if (m_inClick) return;
     m_inClick = true;
-    struct Guard {
+    struct Guard
+    {
         bool& b;
         ~Guard() { b = false; }
     } guard{m_inClick};
-    if (m_state == TButtonState::bsDown)
-        m_state = TButtonState::bsUp;
+    if (m_state == TButtonState::bsDown) m_state = TButtonState::bsUp;
 
     if (m_kind == bkHelp) {
         for (const QWidget* w = this; w; w = w->parentWidget()) {
@@ -191,11 +179,10 @@ void ThpBitBtn::Click()
 
 void ThpBitBtn::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && m_state == TButtonState::bsUp)
-        m_state = TButtonState::bsDown;
+    if (e->button() == Qt::LeftButton && m_state == TButtonState::bsUp) m_state = TButtonState::bsDown;
     const int x = int(e->position().x());
-    m_mouseDownInMenue = e->button() == Qt::LeftButton && m_menu &&
-                         (!hasClickHandler() || (width() - 13 < x && x < width()));
+    m_mouseDownInMenue =
+        e->button() == Qt::LeftButton && m_menu && (!hasClickHandler() || (width() - 13 < x && x < width()));
     if (m_mouseDownInMenue) {
         setFocus(Qt::MouseFocusReason);
         Click();
@@ -208,8 +195,7 @@ void ThpBitBtn::mousePressEvent(QMouseEvent* e)
 
 void ThpBitBtn::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (m_state == TButtonState::bsDown)
-        m_state = TButtonState::bsUp;
+    if (m_state == TButtonState::bsDown) m_state = TButtonState::bsUp;
     TVclButton::mouseReleaseEvent(e);
 }
 
@@ -255,8 +241,7 @@ void ThpBitBtn::leaveEvent(QEvent* e)
 void ThpBitBtn::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::EnabledChange) {
-        if (!isEnabled())
-            leiteDeaktiviertesBildAb();
+        if (!isEnabled()) leiteDeaktiviertesBildAb();
         m_state = isEnabled() ? TButtonState::bsUp : TButtonState::bsDisabled;
         update();
     } else if (e->type() == QEvent::FontChange) {
@@ -271,8 +256,7 @@ void ThpBitBtn::zeichneKante(TCanvas& c, const TRect& r, bool gedrueckt)
     const TColor oben = gedrueckt ? clBtnShadow : clBtnHighlight;
     const TColor unten = gedrueckt ? clBtnHighlight : clBtnShadow;
     QPainter* p = c.painter();
-    if (r.Width() <= 0 || r.Height() <= 0)
-        return;
+    if (r.Width() <= 0 || r.Height() <= 0) return;
     p->fillRect(QRect(r.Left, r.Top, r.Width(), 1), toQColor(oben));
     p->fillRect(QRect(r.Left, r.Top, 1, r.Height()), toQColor(oben));
     p->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), toQColor(unten));
@@ -324,8 +308,7 @@ void ThpBitBtn::zeichneKanten(TCanvas& c, const TRect& r, bool selected, bool zw
                 zeichneKante(c, r, false);
             }
         }
-        if (pfeil)
-            zeichnePfeil(c, r, mitHandler, true);
+        if (pfeil) zeichnePfeil(c, r, mitHandler, true);
     } else if (selected) {
         if (!hpFlatBeiMouseover) {
             if (menueFuerKanten && mitHandler) {
@@ -335,8 +318,7 @@ void ThpBitBtn::zeichneKanten(TCanvas& c, const TRect& r, bool selected, bool zw
                 zeichneKante(c, r, true);
             }
         }
-        if (pfeil)
-            zeichnePfeil(c, r, mitHandler, true);
+        if (pfeil) zeichnePfeil(c, r, mitHandler, true);
         m_warDown = true;
     } else if (pfeil) {
         zeichnePfeil(c, r, mitHandler, false);
@@ -348,13 +330,16 @@ void ThpBitBtn::paintEvent(QPaintEvent*)
     QPainter painter(this);
     TCanvas c(&painter);
     const bool selected = isDown() && m_state == TButtonState::bsDown ? true : isDown();
-    if (!isEnabled())
-        m_mouse = false;
+    if (!isEnabled()) m_mouse = false;
     TButtonState state;
-    if (!isEnabled()) state = TButtonState::bsDisabled;
-    else if (selected) state = TButtonState::bsDown;
-    else if (m_deaktiviert) state = TButtonState::bsDisabled;
-    else state = TButtonState::bsUp;
+    if (!isEnabled())
+        state = TButtonState::bsDisabled;
+    else if (selected)
+        state = TButtonState::bsDown;
+    else if (m_deaktiviert)
+        state = TButtonState::bsDisabled;
+    else
+        state = TButtonState::bsUp;
 
     // Background.
     const QWidget* par = parentWidget();
@@ -367,15 +352,17 @@ void ThpBitBtn::paintEvent(QPaintEvent*)
         c.Pen.Width = 2;
     }
     c.Brush.Color = clBtnFace;
-    if (m_nTransparent && m_nTransparentColor != 0) c.Brush.Color = m_nTransparentColor;
-    else if (!m_nTransparent && par) c.Brush.Color = parentColor;
+    if (m_nTransparent && m_nTransparentColor != 0)
+        c.Brush.Color = m_nTransparentColor;
+    else if (!m_nTransparent && par)
+        c.Brush.Color = parentColor;
     c.Brush.Style = zeigehauptuntergrund_startseiten ? TBrushStyle::bsClear : TBrushStyle::bsSolid;
     TRect r = Rect(0, 0, width(), height());
     c.Rectangle(r);
     if (m_nTransparentRahmenColor != 0) {
         c.Brush.Style = TBrushStyle::bsClear;
-        c.Polygon(QPolygon({QPoint(2, 2), QPoint(width() - 3, 2), QPoint(width() - 3, height() - 3),
-                            QPoint(2, height() - 3)}));
+        c.Polygon(QPolygon(
+            {QPoint(2, 2), QPoint(width() - 3, 2), QPoint(width() - 3, height() - 3), QPoint(2, height() - 3)}));
     }
     c.Pen.Width = 1;
 
@@ -391,21 +378,24 @@ void ThpBitBtn::paintEvent(QPaintEvent*)
     }
 
     TRect inner = r;
-    if (IsFocused())
-        inner.Inflate(-1, -1);
+    if (IsFocused()) inner.Inflate(-1, -1);
     c.Font = font();
     c.FontColor = FontColor;
-    if (selected)
-        inner.Offset(1, 1);
+    if (selected) inner.Offset(1, 1);
 
     QImage bild;
     if (!hpVirtSchrift) {
         const bool over = m_mouse && isEnabled();
-        if (selected && !m_imageDown.isNull()) bild = m_imageDown;
-        else if (over && !m_imageOver.isNull()) bild = m_imageOver;
-        else if (over) bild = m_imageNormal;
-        else if (state == TButtonState::bsDisabled) bild = m_imageDisabled.isNull() ? m_imageNormal : m_imageDisabled;
-        else bild = m_imageNormal;
+        if (selected && !m_imageDown.isNull())
+            bild = m_imageDown;
+        else if (over && !m_imageOver.isNull())
+            bild = m_imageOver;
+        else if (over)
+            bild = m_imageNormal;
+        else if (state == TButtonState::bsDisabled)
+            bild = m_imageDisabled.isNull() ? m_imageNormal : m_imageDisabled;
+        else
+            bild = m_imageNormal;
     }
 
     TButtonGlyph::DrawArgs a;
@@ -431,8 +421,7 @@ void ThpBitBtn::paintEvent(QPaintEvent*)
     if (IsFocused() && hasFocus()) {
         TRect fr = r;
         fr.Inflate(-4, -4);
-        if (m_menu && hasClickHandler())
-            fr.Right -= 17;
+        if (m_menu && hasClickHandler()) fr.Right -= 17;
         QPen pen(toQColor(clWindowFrame), 0, Qt::DotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);

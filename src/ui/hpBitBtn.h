@@ -13,7 +13,8 @@
 
 #include <QMenu>
 
-class ThpBitBtn : public vcl::TVclButton {
+class ThpBitBtn : public vcl::TVclButton
+{
     Q_OBJECT
 public:
     explicit ThpBitBtn(QWidget* parent = nullptr);
@@ -27,25 +28,61 @@ public:
     int hpautoWidth() const { return m_autoWidth; }
     void sethpautoWidth(int n);
     bool hpDeaktiviert() const { return m_deaktiviert; }
-    void sethpDeaktiviert(bool b) { m_deaktiviert = b; update(); }
+    void sethpDeaktiviert(bool b)
+    {
+        m_deaktiviert = b;
+        update();
+    }
     bool hpnichtTransparent() const { return m_nTransparent; }
-    void sethpnichtTransparent(bool b) { m_nTransparent = b; update(); }
+    void sethpnichtTransparent(bool b)
+    {
+        m_nTransparent = b;
+        update();
+    }
     TColor hpnichtTransparentColor() const { return m_nTransparentColor; }
-    void sethpnichtTransparentColor(TColor c) { m_nTransparentColor = c; update(); }
+    void sethpnichtTransparentColor(TColor c)
+    {
+        m_nTransparentColor = c;
+        update();
+    }
     TColor hpnichtTransparentRahmenColor() const { return m_nTransparentRahmenColor; }
-    void sethpnichtTransparentRahmenColor(TColor c) { m_nTransparentRahmenColor = c; update(); }
+    void sethpnichtTransparentRahmenColor(TColor c)
+    {
+        m_nTransparentRahmenColor = c;
+        update();
+    }
     bool hpnichtFlat() const { return m_nFlat; }
-    void sethpnichtFlat(bool b) { m_nFlat = b; update(); }
+    void sethpnichtFlat(bool b)
+    {
+        m_nFlat = b;
+        update();
+    }
     bool hpFlatround() const { return m_flatRound; }
-    void sethpFlatround(bool b) { m_flatRound = b; update(); }
+    void sethpFlatround(bool b)
+    {
+        m_flatRound = b;
+        update();
+    }
     QMenu* hpMenue() const { return m_menu; }
-    void sethpMenue(QMenu* m) { m_menu = m; update(); }
+    void sethpMenue(QMenu* m)
+    {
+        m_menu = m;
+        update();
+    }
     TButtonLayout Layout() const { return m_layout; }
-    void setLayout(TButtonLayout l) { m_layout = l; update(); }
+    void setLayout(TButtonLayout l)
+    {
+        m_layout = l;
+        update();
+    }
     int Margin() const { return m_margin; }
     void setMargin(int m);
     int Spacing() const { return m_spacing; }
-    void setSpacing(int s) { m_spacing = s; update(); }
+    void setSpacing(int s)
+    {
+        m_spacing = s;
+        update();
+    }
     const QImage& Glyph() const { return m_glyph.Glyph(); }
     void setGlyph(const QImage& bmp);
     int NumGlyphs() const { return m_glyph.NumGlyphs(); }
@@ -53,9 +90,17 @@ public:
     const QImage& ImageNormal() const { return m_imageNormal; }
     void setImageNormal(const QImage& img);
     const QImage& ImageDown() const { return m_imageDown; }
-    void setImageDown(const QImage& img) { m_imageDown = img; update(); }
+    void setImageDown(const QImage& img)
+    {
+        m_imageDown = img;
+        update();
+    }
     const QImage& ImageOver() const { return m_imageOver; }
-    void setImageOver(const QImage& img) { m_imageOver = img; update(); }
+    void setImageOver(const QImage& img)
+    {
+        m_imageOver = img;
+        update();
+    }
     const QImage& ImageDisabled() const { return m_imageDisabled; }
     // The image-list picture of the symbol buttons (replaces the glyph bitmap).
     void setListImage(const QImage& img) { m_glyph.setListImage(img); }

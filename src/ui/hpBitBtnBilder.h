@@ -2,7 +2,11 @@
 #pragma once
 #include "ui/hpBitBtnKinds.h"
 
-struct ThpBitBtnBild { ThpBitBtnKind kind; const char* bild; };
+struct ThpBitBtnBild
+{
+    ThpBitBtnKind kind;
+    const char* bild;
+};
 inline constexpr ThpBitBtnBild hpBitBtnBildTabelle[] = {
     {bkOK, "imgbtnok24"},
     {bkCancel, "imgbtnabbrechen24"},

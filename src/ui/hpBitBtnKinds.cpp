@@ -214,11 +214,9 @@ QString hpBitBtnKindCaption(ThpBitBtnKind k)
 int hpBitBtnGlyphZellgroesse(ThpBitBtnKind k)
 {
     const int i = int(k);
-    if ((i >= 1 && i <= 21) || i == 30 || i == 36 || i == 50 || i == 64 || i == 65 || i == 66)
-        return 24;
+    if ((i >= 1 && i <= 21) || i == 30 || i == 36 || i == 50 || i == 64 || i == 65 || i == 66) return 24;
     if ((i >= 22 && i <= 29) || (i >= 31 && i <= 35) || (i >= 37 && i <= 49) || i == 51 || i == 52 || i == 69)
         return 32;
-    if (i >= 53 && i <= 61)
-        return 15;
+    if (i >= 53 && i <= 61) return 15;
     return 0;
 }

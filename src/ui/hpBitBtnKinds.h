@@ -204,11 +204,12 @@ enum ThpBitBtnKind : std::uint8_t {
 
 constexpr int hpBitBtnKindCount = 196;
 
-struct ThpBitBtnKindInfo {
-    const char* name;      // the kind's name
-    bool hatCaption;       // the kind sets the caption
-    const char* caption;   // UTF-8
-    const char* glyph;     // classic glyph resource, empty when none
+struct ThpBitBtnKindInfo
+{
+    const char* name;    // the kind's name
+    bool hatCaption;     // the kind sets the caption
+    const char* caption; // UTF-8
+    const char* glyph;   // classic glyph resource, empty when none
     int modalResult;
 };
 

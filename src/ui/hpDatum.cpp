@@ -75,8 +75,7 @@ void TUpDown::paintEvent(QPaintEvent*)
 
 void TUpDown::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
+    if (e->button() != Qt::LeftButton) return;
     m_gedrueckt = e->position().y() < height() / 2 ? 1 : -1;
     update();
 }
@@ -143,8 +142,7 @@ ThpDatum::ThpDatum(QWidget* parent) : ThpEdit(parent)
     ZeitPicker->setDisplayFormat(QStringLiteral("HH:mm"));
     ZeitPicker->installEventFilter(this);
     connect(ZeitPicker, &QTimeEdit::editingFinished, this, [this] {
-        if (ZeitStattDatum && ZeitPicker->isVisible())
-            setText(ZeitPicker->time().toString(QStringLiteral("HH:mm")));
+        if (ZeitStattDatum && ZeitPicker->isVisible()) setText(ZeitPicker->time().toString(QStringLiteral("HH:mm")));
     });
 
     resize(m_btn->width() + UpDown->width() + 75, 23);
@@ -154,14 +152,12 @@ ThpDatum::ThpDatum(QWidget* parent) : ThpEdit(parent)
 ThpDatum::~ThpDatum()
 {
     // The calendar panel may sit on an ancestor; it goes with the field.
-    if (m_tafel && m_tafel->parent() != this)
-        delete m_tafel.data();
+    if (m_tafel && m_tafel->parent() != this) delete m_tafel.data();
 }
 
 void ThpDatum::ordneDatumKinder()
 {
-    if (!m_btn || !UpDown)
-        return;
+    if (!m_btn || !UpDown) return;
     m_btn->setGeometry(width() - m_btn->width() - 4, 0, m_btn->width(), std::max(0, height() - 4));
     UpDown->setGeometry(m_btn->x() - UpDown->width(), 0, UpDown->width(), std::max(0, height() - 4));
     setTextMargins(0, 0, m_btn->width() + UpDown->width() + 2, 0);
@@ -203,17 +199,14 @@ void ThpDatum::neuZeichnen()
 void ThpDatum::platziereTafel()
 {
     QWidget* feldParent = parentWidget();
-    if (!feldParent)
-        return;
-    if (CalBG->parentWidget() != feldParent)
-        CalBG->setParent(feldParent);
+    if (!feldParent) return;
+    if (CalBG->parentWidget() != feldParent) CalBG->setParent(feldParent);
     QWidget* inhalt = ZeitStattDatum ? static_cast<QWidget*>(ZeitPicker) : Calendar;
     const QSize gross = ZeitStattDatum ? QSize(width(), height()) : inhalt->sizeHint();
     // Up to six steps, the panel moves to an ancestor while its parent is lower than the calendar.
     for (int i = 0; i < 6; ++i) {
         QWidget* p = CalBG->parentWidget();
-        if (p->height() >= gross.height() || !p->parentWidget() || p->isWindow())
-            break;
+        if (p->height() >= gross.height() || !p->parentWidget() || p->isWindow()) break;
         CalBG->setParent(p->parentWidget());
     }
     QWidget* p = CalBG->parentWidget();
@@ -227,8 +220,7 @@ void ThpDatum::platziereTafel()
     if (pos.y() + tafel.height() > p->height()) {
         pos.ry() = pos.y() - 2 * height() - tafel.height();
         pos.rx() = pos.x() + width();
-        if (p->width() < pos.x() + tafel.width())
-            pos.rx() = pos.x() - 2 * width();
+        if (p->width() < pos.x() + tafel.width()) pos.rx() = pos.x() - 2 * width();
     }
     pos.rx() = std::max(0, pos.x());
     pos.ry() = std::max(0, pos.y());
@@ -240,13 +232,11 @@ void ThpDatum::KalenderUmschalten()
 {
     QWidget* inhalt = ZeitStattDatum ? static_cast<QWidget*>(ZeitPicker) : Calendar;
     const bool zeigen = !(CalBG->isVisible() && inhalt->isVisible());
-    if (zeigen)
-        platziereTafel();
+    if (zeigen) platziereTafel();
     inhalt->setVisible(zeigen);
     CalBG->setVisible(zeigen);
     erstaufruf = false;
-    if (!zeigen)
-        return;
+    if (!zeigen) return;
     CalBG->raise();
     if (ZeitStattDatum) {
         const int t = ToDates::current().TimeStringToTime(text(), QStringLiteral("hh:mm"));
@@ -282,8 +272,7 @@ bool ThpDatum::eventFilter(QObject* o, QEvent* e)
         e->accept();
         return true;
     }
-    if (e->type() == QEvent::KeyPress)
-        neuZeichnen();
+    if (e->type() == QEvent::KeyPress) neuZeichnen();
     return ThpEdit::eventFilter(o, e);
 }
 
@@ -300,16 +289,14 @@ void ThpDatum::keyPressEvent(QKeyEvent* e)
 
 void ThpDatum::mousePressEvent(QMouseEvent* e)
 {
-    if (KalenderOderZeitpickerSichtbar())
-        HideKalenderOderZeitpicker();
+    if (KalenderOderZeitpickerSichtbar()) HideKalenderOderZeitpicker();
     ThpEdit::mousePressEvent(e);
 }
 
 void ThpDatum::eonenter(QObject* sender)
 {
     ThpEdit::eonenter(sender);
-    if (KalenderOderZeitpickerSichtbar())
-        HideKalenderOderZeitpicker();
+    if (KalenderOderZeitpickerSichtbar()) HideKalenderOderZeitpicker();
     neuZeichnen();
 }
 

@@ -12,7 +12,8 @@ class ThpBitBtn;
 class ThpPanel;
 
 // The up-down control: two arrow halves; a click in the upper half steps up, in the lower half down.
-class TUpDown : public QWidget {
+class TUpDown : public QWidget
+{
     Q_OBJECT
 public:
     explicit TUpDown(QWidget* parent = nullptr);
@@ -30,7 +31,8 @@ private:
     int m_gedrueckt = 0; // 1 up, -1 down
 };
 
-class ThpDatum : public ThpEdit {
+class ThpDatum : public ThpEdit
+{
     Q_OBJECT
 public:
     explicit ThpDatum(QWidget* parent = nullptr);

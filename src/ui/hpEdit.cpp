@@ -6,9 +6,9 @@
 #include "ui/Bildressourcen.h"
 #include "ui/hpBitBtn.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
@@ -35,16 +35,14 @@ QString ohneStrichNull(const QString& s)
 bool passtNicht(const QString& formatiert)
 {
     for (QChar c : formatiert)
-        if (c.isDigit())
-            return false;
+        if (c.isDigit()) return false;
     return formatiert.contains(QLatin1Char('*'));
 }
 
 int nachkommastellen(const QString& maske)
 {
     const int p = int(maske.lastIndexOf(QLatin1Char('.')));
-    if (p < 0)
-        return 0;
+    if (p < 0) return 0;
     int n = 0;
     for (int i = p + 1; i < maske.size() && QStringLiteral("#@*$9").contains(maske[i]); ++i)
         ++n;
@@ -101,8 +99,7 @@ QString ThpEdit::BereinigeEingabe(const QString& s)
             sauber = false;
             break;
         }
-    if (sauber)
-        return s;
+    if (sauber) return s;
     QString t = s;
     while (!t.isEmpty() && (t.back() == QLatin1Char('\r') || t.back() == QLatin1Char('\n')))
         t.chop(1);
@@ -110,8 +107,7 @@ QString ThpEdit::BereinigeEingabe(const QString& s)
     r.reserve(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
         const char16_t u = t[i].unicode();
-        if (u == '\r' && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n'))
-            continue; // CR LF is one break
+        if (u == '\r' && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n')) continue; // CR LF is one break
         if (u == '\r' || u == '\n' || u == '\t' || u == 0x2028 || u == 0x2029)
             r += QLatin1Char(' ');
         else if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
@@ -124,12 +120,10 @@ QString ThpEdit::BereinigeEingabe(const QString& s)
 
 void ThpEdit::bereinigeText()
 {
-    if (m_bereinige)
-        return;
+    if (m_bereinige) return;
     const QString t = text();
     const QString b = BereinigeEingabe(t);
-    if (b == t)
-        return;
+    if (b == t) return;
     m_bereinige = true;
     const int pos = cursorPosition() - int(t.size() - b.size());
     setText(b);
@@ -142,8 +136,7 @@ void ThpEdit::bereinigeText()
 void ThpEdit::setzeText(const QString& s)
 {
     QString t = BereinigeEingabe(s);
-    if (MitNull)
-        t.replace(QLatin1Char('0'), kStrichNull);
+    if (MitNull) t.replace(QLatin1Char('0'), kStrichNull);
     setText(t);
     if (text().isEmpty() && !LeerErlaubt) {
         ClearAuswahl();
@@ -174,8 +167,7 @@ void ThpEdit::zeigeZahl(long double v, bool ganz)
         const int i = r > 2147483647.0L ? 2147483647 : (r < -2147483648.0L ? int(-2147483647 - 1) : int(r));
         text = str.trim(str.__LongIntForm(m_mask, i));
         // A value wider than its picture is shown in plain digits, so that reading it back gives the value.
-        if (passtNicht(text))
-            text = QString::number(i);
+        if (passtNicht(text)) text = QString::number(i);
         setText(text);
         return;
     }
@@ -184,24 +176,19 @@ void ThpEdit::zeigeZahl(long double v, bool ganz)
     case hpeditdatatype::dtDouble:
     case hpeditdatatype::dtExtended: {
         if (DataType == hpeditdatatype::dtDouble) {
-            if (start && double(v) == altdouble)
-                return;
+            if (start && double(v) == altdouble) return;
         } else if (DataType == hpeditdatatype::dtExtended) {
-            if (start && v == altextended)
-                return;
+            if (start && v == altextended) return;
         }
-        if (m_mask.isEmpty())
-            m_mask = QStringLiteral("########.##");
+        if (m_mask.isEmpty()) m_mask = QStringLiteral("########.##");
         text = str.trim(str.__Form(m_mask, v));
-        if (passtNicht(text))
-            text = QString::number(double(v), 'f', nachkommastellen(m_mask));
+        if (passtNicht(text)) text = QString::number(double(v), 'f', nachkommastellen(m_mask));
         if (DataType == hpeditdatatype::dtDouble) {
             setText(text);
             altdouble = double(v);
             start = true;
         } else if (DataType == hpeditdatatype::dtExtended) {
-            if (text != this->text())
-                setText(text);
+            if (text != this->text()) setText(text);
             altextended = v;
             start = true;
         } else {
@@ -266,15 +253,13 @@ bool ThpEdit::DezimalLesen(const QString& text, long double& wert)
             c.unicode() > 0x7F)
             return true; // another character: 0 without an error
     QString t = text;
-    if (t.endsWith(QLatin1Char(',')))
-        t.chop(1);
+    if (t.endsWith(QLatin1Char(','))) t.chop(1);
     const QLocale c = QLocale::c();
     const int k = int(t.indexOf(QLatin1Char(',')));
     if (k < 0) {
         bool ok = false;
         const double d = c.toDouble(t.trimmed(), &ok);
-        if (!ok)
-            return false;
+        if (!ok) return false;
         wert = d;
         return true;
     }
@@ -284,13 +269,11 @@ bool ThpEdit::DezimalLesen(const QString& text, long double& wert)
     if (!ganz.isEmpty() && ganz != QLatin1String("-")) {
         bool ok = false;
         g = c.toDouble(ganz, &ok);
-        if (!ok)
-            return false;
+        if (!ok) return false;
     }
     long double f = 0, teiler = 1;
     for (QChar ch : bruch) {
-        if (!ch.isDigit())
-            return false;
+        if (!ch.isDigit()) return false;
         teiler *= 10;
         f += (ch.unicode() - '0') / teiler;
     }
@@ -368,8 +351,7 @@ quint16 ThpEdit::GetValueX(float& v)
 
 void ThpEdit::erzeugeAuswahl()
 {
-    if (m_auswahlbox)
-        return;
+    if (m_auswahlbox) return;
     auto* box = new QComboBox(this);
     box->setEditable(false);
     box->setFont(font());
@@ -380,8 +362,7 @@ void ThpEdit::erzeugeAuswahl()
     box->hide();
     connect(box, &QComboBox::textActivated, this, [this](const QString& s) {
         setText(BereinigeEingabe(s));
-        if (m_auswahlbox)
-            m_auswahlbox->hide();
+        if (m_auswahlbox) m_auswahlbox->hide();
         knopfZeigen();
         setFocus(Qt::OtherFocusReason);
     });
@@ -391,15 +372,13 @@ void ThpEdit::erzeugeAuswahl()
 
 void ThpEdit::knopfZeigen()
 {
-    if (!m_auswahlbox)
-        return;
+    if (!m_auswahlbox) return;
     if (m_auswahlbox->count() > 1) {
         if (!m_btnauswahlbox) {
             auto* b = new ThpBitBtn(this);
             b->setCaption(QString());
             QImage g = TFormBildressourcen::KlassischeGlyphe(QStringLiteral("HPBAUSWAHL"), 12);
-            if (!g.isNull())
-                b->setGlyph(g.copy(0, 0, g.height(), g.height()));
+            if (!g.isNull()) b->setGlyph(g.copy(0, 0, g.height(), g.height()));
             b->setNumGlyphs(1);
             b->hpKindPv5 = bkKAuswahl;
             b->setFocusPolicy(Qt::NoFocus);
@@ -408,8 +387,7 @@ void ThpEdit::knopfZeigen()
             connect(b, &vcl::TVclButton::OnClick, this, &ThpEdit::ZeigeAuswahl);
             m_btnauswahlbox = b;
         }
-        if (!m_auswahlbox->isVisible())
-            m_btnauswahlbox->show();
+        if (!m_auswahlbox->isVisible()) m_btnauswahlbox->show();
     } else if (m_btnauswahlbox) {
         m_btnauswahlbox->hide();
     }
@@ -418,8 +396,7 @@ void ThpEdit::knopfZeigen()
 
 void ThpEdit::AddAuswahl(const QString& s)
 {
-    if (s.trimmed().isEmpty() && !LeerErlaubt)
-        return;
+    if (s.trimmed().isEmpty() && !LeerErlaubt) return;
     erzeugeAuswahl();
     QComboBox* box = m_auswahlbox;
     const QSignalBlocker sperre(box);
@@ -455,13 +432,11 @@ QStringList ThpEdit::AuswahlEintraege() const
 
 void ThpEdit::ZeigeAuswahl()
 {
-    if (!m_auswahlbox)
-        return;
+    if (!m_auswahlbox) return;
     ordneKinder();
     m_auswahlbox->show();
     m_auswahlbox->raise();
-    if (m_btnauswahlbox)
-        m_btnauswahlbox->hide();
+    if (m_btnauswahlbox) m_btnauswahlbox->hide();
     m_auswahlbox->showPopup();
 }
 
@@ -477,8 +452,8 @@ void ThpEdit::LoadAuswahl(const QString& datei, int dropdowncount, bool sorted)
         QFile f(datei);
         if (f.open(QIODevice::ReadOnly)) {
             const QByteArray kopf = f.read(3);
-            m_dateiMitBom = kopf.startsWith("\xEF\xBB\xBF") || kopf.startsWith("\xFF\xFE") ||
-                            kopf.startsWith("\xFE\xFF");
+            m_dateiMitBom =
+                kopf.startsWith("\xEF\xBB\xBF") || kopf.startsWith("\xFF\xFE") || kopf.startsWith("\xFE\xFF");
         }
         LeerErlaubt = true;
         erzeugeAuswahl();
@@ -488,20 +463,16 @@ void ThpEdit::LoadAuswahl(const QString& datei, int dropdowncount, bool sorted)
             m_auswahlbox->addItem(BereinigeEingabe(z));
     }
     if (m_auswahlbox) {
-        if (sorted)
-            m_auswahlbox->model()->sort(0);
-        if (dropdowncount > 0)
-            m_auswahlbox->setMaxVisibleItems(dropdowncount);
+        if (sorted) m_auswahlbox->model()->sort(0);
+        if (dropdowncount > 0) m_auswahlbox->setMaxVisibleItems(dropdowncount);
         knopfZeigen();
     }
 }
 
 void ThpEdit::SaveAuswahl(const QString& datei) const
 {
-    if (!m_auswahlbox || m_auswahlbox->count() < 1)
-        return;
-    if (m_auswahlbox->count() == 1 && m_auswahlbox->itemText(0).trimmed().isEmpty())
-        return;
+    if (!m_auswahlbox || m_auswahlbox->count() < 1) return;
+    if (m_auswahlbox->count() == 1 && m_auswahlbox->itemText(0).trimmed().isEmpty()) return;
     const QString text = AuswahlEintraege().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     // 8-bit text unless the list came from a file with a byte-order mark, or an entry has a character the
     // 8-bit code page lacks (then UTF-8 with its mark, so nothing is lost).
@@ -516,8 +487,7 @@ void ThpEdit::SaveAuswahl(const QString& datei) const
             }
         }
     QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
+    if (!f.open(QIODevice::WriteOnly)) return;
     if (ansi)
         f.write(cp1252::encode(text));
     else
@@ -527,8 +497,7 @@ void ThpEdit::SaveAuswahl(const QString& datei) const
 
 void ThpEdit::ordneKinder()
 {
-    if (m_auswahlbox)
-        m_auswahlbox->setGeometry(-2, -2, width(), std::max(0, height() - 2));
+    if (m_auswahlbox) m_auswahlbox->setGeometry(-2, -2, width(), std::max(0, height() - 2));
     if (m_btnauswahlbox) {
         m_btnauswahlbox->setGeometry(width() - kKnopfBreite - 3, 0, kKnopfBreite, std::max(0, height() - 3));
     }
@@ -554,8 +523,7 @@ void ThpEdit::KorrekturZeitEingabe()
 
 void ThpEdit::eonenter(QObject*)
 {
-    if (m_btnauswahlbox)
-        m_btnauswahlbox->update();
+    if (m_btnauswahlbox) m_btnauswahlbox->update();
 }
 
 void ThpEdit::eonexit(QObject*)
@@ -564,20 +532,17 @@ void ThpEdit::eonexit(QObject*)
         m_auswahlbox->hide();
         knopfZeigen();
     }
-    if (m_btnauswahlbox)
-        m_btnauswahlbox->update();
+    if (m_btnauswahlbox) m_btnauswahlbox->update();
 }
 
 void ThpEdit::eonchange(QObject*)
 {
-    if (m_btnauswahlbox)
-        m_btnauswahlbox->update();
+    if (m_btnauswahlbox) m_btnauswahlbox->update();
 }
 
 void ThpEdit::eonclick(QObject*)
 {
-    if (m_btnauswahlbox)
-        m_btnauswahlbox->update();
+    if (m_btnauswahlbox) m_btnauswahlbox->update();
 }
 
 void ThpEdit::focusInEvent(QFocusEvent* e)
@@ -625,6 +590,5 @@ void ThpEdit::mousePressEvent(QMouseEvent* e)
 void ThpEdit::changeEvent(QEvent* e)
 {
     QLineEdit::changeEvent(e);
-    if (e->type() == QEvent::EnabledChange && m_btnauswahlbox)
-        m_btnauswahlbox->setEnabled(isEnabled());
+    if (e->type() == QEvent::EnabledChange && m_btnauswahlbox) m_btnauswahlbox->setEnabled(isEnabled());
 }

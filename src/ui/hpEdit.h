@@ -9,14 +9,24 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include <QComboBox>
 #include "ui/hpBitBtn.h"
+#include <QComboBox>
 
 enum class hpeditdatatype : std::uint8_t {
-    dtString, dtInteger, dtWord, dtByte, dtChar, dtLongint, dtReal, dtSingle, dtDouble, dtExtended
+    dtString,
+    dtInteger,
+    dtWord,
+    dtByte,
+    dtChar,
+    dtLongint,
+    dtReal,
+    dtSingle,
+    dtDouble,
+    dtExtended
 };
 
-class ThpEdit : public QLineEdit, public ThpKnopfTraeger {
+class ThpEdit : public QLineEdit, public ThpKnopfTraeger
+{
     Q_OBJECT
 public:
     explicit ThpEdit(QWidget* parent = nullptr);

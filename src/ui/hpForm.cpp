@@ -21,8 +21,7 @@ int ThpForm::Wert2ScreenX(int i, bool schrift, enumFontFaktor e)
 {
     try {
         ThpForm* f = GetSkalForm();
-        if (!oWinskal)
-            return i;
+        if (!oWinskal) return i;
         return oWinskal->Wert2ScreenX(i, f ? f : this, schrift, e);
     } catch (...) {
         return i; // a failed conversion leaves the value as it is
@@ -33,8 +32,7 @@ int ThpForm::Screen2WertX(int i, bool schrift, enumFontFaktor e)
 {
     try {
         ThpForm* f = GetSkalForm();
-        if (!oWinskal)
-            return i;
+        if (!oWinskal) return i;
         return oWinskal->Screen2WertX(i, f ? f : this, schrift, e);
     } catch (...) {
         return i;
@@ -55,8 +53,7 @@ void ThpForm::setFontSize(int pt)
 
 bool ThpForm::BerechneFontFaktor(bool erzwingen)
 {
-    if (Form_SkalFaktorFontFont != 1 && Form_SkalFaktorFontFont != 0 && !erzwingen)
-        return true;
+    if (Form_SkalFaktorFontFont != 1 && Form_SkalFaktorFontFont != 0 && !erzwingen) return true;
     Form_SkalFaktorFontFont = FontSize() / 9.0;
     Form_SkalFaktorFontHeight = Form_SkalFaktorFontFont;
     Form_SkalFaktorFontWidth = Form_SkalFaktorFontFont;
@@ -70,8 +67,7 @@ int ThpForm::ShowTransparentModal(QWidget*)
 
 void ThpForm::KeinFlackern(bool b, bool)
 {
-    if (b)
-        setWindowOpacity(1.0);
+    if (b) setWindowOpacity(1.0);
 }
 
 int ThpForm::aktuelleMonitorNummer() const
@@ -86,8 +82,7 @@ void ThpForm::RescaleZweiterMonitor()
     const int n = aktuelleMonitorNummer();
     if (n != MonitorNum && BorderStyle == TFormBorderStyle::bsDialog) {
         MonitorNum = n;
-        if (oWinskal)
-            oWinskal->RescaleForm(this);
+        if (oWinskal) oWinskal->RescaleForm(this);
     }
 }
 

@@ -9,7 +9,8 @@
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
-class ThpForm : public vcl::TVclForm {
+class ThpForm : public vcl::TVclForm
+{
     Q_OBJECT
 public:
     explicit ThpForm(QWidget* parent = nullptr);

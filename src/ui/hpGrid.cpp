@@ -66,12 +66,9 @@ QString ThpMouseGrid::Cells(int col, int row) const
 
 void ThpMouseGrid::setCells(int col, int row, const QString& s)
 {
-    if (row < 0 || col < 0)
-        return;
-    if (row >= rowCount())
-        setRowCount(row + 1);
-    if (col >= columnCount())
-        setColumnCount(col + 1);
+    if (row < 0 || col < 0) return;
+    if (row >= rowCount()) setRowCount(row + 1);
+    if (col >= columnCount()) setColumnCount(col + 1);
     QTableWidgetItem* it = item(row, col);
     if (!it) {
         it = new QTableWidgetItem;
@@ -88,10 +85,8 @@ int ThpMouseGrid::Objects(int col, int row) const
 
 void ThpMouseGrid::setObjects(int col, int row, int v)
 {
-    if (!item(row, col))
-        setCells(col, row, QString());
-    if (QTableWidgetItem* it = item(row, col))
-        it->setData(Qt::UserRole, v);
+    if (!item(row, col)) setCells(col, row, QString());
+    if (QTableWidgetItem* it = item(row, col)) it->setData(Qt::UserRole, v);
 }
 
 void ThpMouseGrid::MouseToCell(int x, int y, int& col, int& row) const
@@ -103,18 +98,14 @@ void ThpMouseGrid::MouseToCell(int x, int y, int& col, int& row) const
 void ThpMouseGrid::zeichneZelle(TCanvas& c, TRect& r, int col, int row)
 {
     TGridDrawState st = 0;
-    if (row < FixedRows || col < FixedCols)
-        st |= gdFixed;
-    if (row == currentRow())
-        st |= gdSelected;
-    if (row == MouseRow)
-        st |= gdHotTrack;
+    if (row < FixedRows || col < FixedCols) st |= gdFixed;
+    if (row == currentRow()) st |= gdSelected;
+    if (row == MouseRow) st |= gdHotTrack;
     if (OnDrawCell) {
         OnDrawCell(c, r, col, row, st);
         return;
     }
-    if (!oLayout)
-        return;
+    if (!oLayout) return;
     if (row < FixedRows)
         oLayout->ZeichneStringGridHeader(this, c, r, col, 1.0, false, &FBitmap, &VBitmapHeader, true);
     else
@@ -125,8 +116,7 @@ void ThpMouseGrid::zeichneZelle(TCanvas& c, TRect& r, int col, int row)
 void ThpMouseGrid::enterEvent(QEnterEvent* e)
 {
     QTableWidget::enterEvent(e);
-    if (isEnabled())
-        emit OnMouseEnter(this);
+    if (isEnabled()) emit OnMouseEnter(this);
 }
 
 void ThpMouseGrid::leaveEvent(QEvent* e)
@@ -136,8 +126,7 @@ void ThpMouseGrid::leaveEvent(QEvent* e)
         MouseRow = -1;
         viewport()->update();
     }
-    if (isEnabled())
-        emit OnMouseLeave(this);
+    if (isEnabled()) emit OnMouseLeave(this);
 }
 
 void ThpMouseGrid::mouseMoveEvent(QMouseEvent* e)
@@ -196,8 +185,7 @@ void ThpMouseDBGrid::setDefaultRowHeight(int h)
 
 void ThpMouseDBGrid::InvalidateRowGrid(int ARow)
 {
-    if (!model() || ARow < 0 || ARow >= model()->rowCount())
-        return;
+    if (!model() || ARow < 0 || ARow >= model()->rowCount()) return;
     const int y = rowViewportPosition(ARow);
     viewport()->update(QRect(0, y, viewport()->width(), rowHeight(ARow)));
 }
@@ -230,18 +218,14 @@ bool ThpMouseDBGrid::istMarkiert(int row) const
 void ThpMouseDBGrid::zeichneZelle(TCanvas& c, TRect& r, int col, int row, const QString& text)
 {
     TGridDrawState st = 0;
-    if (istMarkiert(row))
-        st |= gdSelected;
-    if (row == currentIndex().row())
-        st |= gdFocused;
-    if (row == MouseRow)
-        st |= gdHotTrack;
+    if (istMarkiert(row)) st |= gdSelected;
+    if (row == currentIndex().row()) st |= gdFocused;
+    if (row == MouseRow) st |= gdHotTrack;
     if (OnDrawCell) {
         OnDrawCell(c, r, col, row, st);
         return;
     }
-    if (!oLayout)
-        return;
+    if (!oLayout) return;
     oLayout->ZeichneDBGridRow(this, c, r, nullptr, nullptr, row == currentIndex().row(), row == MouseRow, st,
                               mitrechtsbuendig, fett, LE, LEGridmuster, LEColor, LEColor2, LEGridColor);
     c.Brush.Style = TBrushStyle::bsClear;
@@ -255,8 +239,7 @@ void ThpMouseDBGrid::zeichneZelle(TCanvas& c, TRect& r, int col, int row, const 
 void ThpMouseDBGrid::enterEvent(QEnterEvent* e)
 {
     QTableView::enterEvent(e);
-    if (isEnabled())
-        emit OnMouseEnter(this);
+    if (isEnabled()) emit OnMouseEnter(this);
 }
 
 void ThpMouseDBGrid::leaveEvent(QEvent* e)
@@ -267,16 +250,14 @@ void ThpMouseDBGrid::leaveEvent(QEvent* e)
         MouseRow = -1;
         InvalidateRowGrid(alt);
     }
-    if (isEnabled())
-        emit OnMouseLeave(this);
+    if (isEnabled()) emit OnMouseLeave(this);
 }
 
 void ThpMouseDBGrid::mouseMoveEvent(QMouseEvent* e)
 {
     QTableView::mouseMoveEvent(e);
     const int x = int(e->position().x()), y = int(e->position().y());
-    if (x == LastMouseX && y == LastMouseY)
-        return;
+    if (x == LastMouseX && y == LastMouseY) return;
     LastMouseX = x;
     LastMouseY = y;
     const int r = rowAt(y);
@@ -309,8 +290,7 @@ void ThpMouseDBGrid::mouseReleaseEvent(QMouseEvent* e)
     if (zog && e->button() == Qt::LeftButton) {
         int c = -1, r = -1;
         MouseToCell(int(e->position().x()), int(e->position().y()), c, r);
-        if (c >= 0 && r >= 0)
-            emit OnCellClick(c);
+        if (c >= 0 && r >= 0) emit OnCellClick(c);
     }
 }
 

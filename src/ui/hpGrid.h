@@ -15,53 +15,63 @@ class ThpBrowSchnittstelle;
 
 // Draw state of a cell.
 enum TGridDrawStateFlag : unsigned {
-    gdSelected = 1, gdFocused = 2, gdFixed = 4, gdRowSelected = 8, gdHotTrack = 16, gdPressed = 32
+    gdSelected = 1,
+    gdFocused = 2,
+    gdFixed = 4,
+    gdRowSelected = 8,
+    gdHotTrack = 16,
+    gdPressed = 32
 };
 using TGridDrawState = unsigned;
 
 // The 2-pixel-wide gradient of a row or title cell, kept between paints and rendered again only when its colour
 // or height changes.
-struct TVerlaufPuffer {
+struct TVerlaufPuffer
+{
     QImage bild;
     TColor farbe = -1;
     int renderungen = 0; // how often the gradient was rendered
 };
 
 // What a row is, for the colour rules.
-struct TZeilenZustand {
+struct TZeilenZustand
+{
     bool current = false;
     bool mouseover = false;
     bool marked = false;
-    bool empty = false; // Pv5 look: a string-grid row all of whose cells are empty
-    int nummer = 1;     // row number for the parity (even rows take the second list colour)
+    bool empty = false;     // Pv5 look: a string-grid row all of whose cells are empty
+    int nummer = 1;         // row number for the parity (even rows take the second list colour)
     bool datenbank = false; // a data-grid (or owner-drawn list) row
     bool LE = false, LEGridmuster = false;
     TColor LEColor = 0, LEColor2 = 0, LEGridColor = 0;
 };
 
 // The colours the rules give a row.
-struct TZeilenFarben {
+struct TZeilenFarben
+{
     TColor c = 0;           // the highlight colour after the mouse-row step
     TColor B = 0;           // background
     bool mitRahmen = false; // data rows highlighted in the Pv5 look get a frame in P
     TColor P = 0;
-    bool verlauf = false;   // string-grid rows highlighted in the Pv5 look get a gradient instead
+    bool verlauf = false; // string-grid rows highlighted in the Pv5 look get a gradient instead
     bool plain = false;
     bool hervorgehoben = false;
-    TColor F = 0;           // font colour
+    TColor F = 0; // font colour
 };
 TZeilenFarben ZeilenFarben(bool pv5, const TZeilenZustand& z);
 
 class ThpMouseGrid;
 
 // Paints each cell through the grid's OnDrawCell, or by the layout service's painters when none is set.
-class ThpGridDelegate : public QStyledItemDelegate {
+class ThpGridDelegate : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };
 
-class ThpMouseGrid : public QTableWidget {
+class ThpMouseGrid : public QTableWidget
+{
     Q_OBJECT
 public:
     explicit ThpMouseGrid(QWidget* parent = nullptr);
@@ -115,13 +125,15 @@ private:
     int m_defaultRowHeight = 24;
 };
 
-struct THotTrackCellInfo {
+struct THotTrackCellInfo
+{
     bool Pressed = false;
     Qt::MouseButton Button = Qt::NoButton;
     QRect Rect;
 };
 
-class ThpMouseDBGrid : public QTableView {
+class ThpMouseDBGrid : public QTableView
+{
     Q_OBJECT
 public:
     explicit ThpMouseDBGrid(QWidget* parent = nullptr);

@@ -36,19 +36,15 @@ void TCustomHorizSplitView::setzeHoehe(int h)
     } else {
         resize(width(), h);
     }
-    if (parentWidget())
-        realign(parentWidget());
+    if (parentWidget()) realign(parentWidget());
 }
 
 void TCustomHorizSplitView::setCompactHeight(int v)
 {
-    if (v == FCompactHeight)
-        return;
+    if (v == FCompactHeight) return;
     FCompactHeight = v;
-    if (MinHeightConstraint > 0 && FCompactHeight < MinHeightConstraint)
-        FCompactHeight = MinHeightConstraint;
-    if (FCompactHeight > FOpenedHeight)
-        FCompactHeight = FOpenedHeight;
+    if (MinHeightConstraint > 0 && FCompactHeight < MinHeightConstraint) FCompactHeight = MinHeightConstraint;
+    if (FCompactHeight > FOpenedHeight) FCompactHeight = FOpenedHeight;
     if (FCloseStyle == THorizSplitViewCloseStyle::hsvcCompact) {
         if (FDisplayMode == THorizSplitViewDisplayMode::hsvmOverlay && FOverlayPadding)
             FOverlayPadding->resize(FOverlayPadding->width(), FCompactHeight);
@@ -59,35 +55,27 @@ void TCustomHorizSplitView::setCompactHeight(int v)
 
 void TCustomHorizSplitView::setOpenedHeight(int v)
 {
-    if (v == FOpenedHeight)
-        return;
+    if (v == FOpenedHeight) return;
     FOpenedHeight = v;
-    if (FOpenedHeight < FCompactHeight)
-        FOpenedHeight = FCompactHeight;
-    if (MaxHeightConstraint > 0 && FOpenedHeight > MaxHeightConstraint)
-        FOpenedHeight = MaxHeightConstraint;
-    if (FState == THorizSplitViewState::hsvsOpened)
-        setzeHoehe(FOpenedHeight);
+    if (FOpenedHeight < FCompactHeight) FOpenedHeight = FCompactHeight;
+    if (MaxHeightConstraint > 0 && FOpenedHeight > MaxHeightConstraint) FOpenedHeight = MaxHeightConstraint;
+    if (FState == THorizSplitViewState::hsvsOpened) setzeHoehe(FOpenedHeight);
 }
 
 void TCustomHorizSplitView::setHeight(int v)
 {
-    if (v == FOpenedHeight)
-        return;
+    if (v == FOpenedHeight) return;
     FOpenedHeight = v;
-    if (FState == THorizSplitViewState::hsvsOpened)
-        setzeHoehe(v);
+    if (FState == THorizSplitViewState::hsvsOpened) setzeHoehe(v);
 }
 
 void TCustomHorizSplitView::setCloseStyle(THorizSplitViewCloseStyle v)
 {
-    if (v == FCloseStyle)
-        return;
+    if (v == FCloseStyle) return;
     FCloseStyle = v;
     if (FState == THorizSplitViewState::hsvsClosed) {
         setzeHoehe(geschlosseneHoehe());
-        if (FOverlayPadding)
-            FOverlayPadding->resize(FOverlayPadding->width(), geschlosseneHoehe());
+        if (FOverlayPadding) FOverlayPadding->resize(FOverlayPadding->width(), geschlosseneHoehe());
     } else if (FState == THorizSplitViewState::hsvsOpened && FDisplayMode == THorizSplitViewDisplayMode::hsvmOverlay &&
                FOverlayPadding) {
         FOverlayPadding->resize(FOverlayPadding->width(), geschlosseneHoehe());
@@ -96,8 +84,7 @@ void TCustomHorizSplitView::setCloseStyle(THorizSplitViewCloseStyle v)
 
 void TCustomHorizSplitView::setDisplayMode(THorizSplitViewDisplayMode v)
 {
-    if (v == FDisplayMode)
-        return;
+    if (v == FDisplayMode) return;
     FDisplayMode = v;
     const bool unten = FPlacement == THorizSplitViewPlacement::hsvpBottom;
     if (v == THorizSplitViewDisplayMode::hsvmDocked) {
@@ -114,8 +101,7 @@ void TCustomHorizSplitView::setDisplayMode(THorizSplitViewDisplayMode v)
             FOverlayPadding = abstand;
         }
         setAlign(this, TAlign::alNone);
-        if (parentWidget())
-            realign(parentWidget());
+        if (parentWidget()) realign(parentWidget());
         if (unten) {
             if (FState == THorizSplitViewState::hsvsClosed && FOverlayPadding)
                 setGeometry(gemerkt.x(), FOverlayPadding->y(), gemerkt.width(), gemerkt.height());
@@ -132,8 +118,7 @@ void TCustomHorizSplitView::setDisplayMode(THorizSplitViewDisplayMode v)
 
 void TCustomHorizSplitView::setPlacement(THorizSplitViewPlacement v)
 {
-    if (v == FPlacement)
-        return;
+    if (v == FPlacement) return;
     FPlacement = v;
     const bool overlay = FDisplayMode == THorizSplitViewDisplayMode::hsvmOverlay;
     if (v == THorizSplitViewPlacement::hsvpBottom) {
@@ -156,8 +141,7 @@ void TCustomHorizSplitView::setPlacement(THorizSplitViewPlacement v)
     }
     if (FOverlayPadding)
         setAlign(FOverlayPadding, v == THorizSplitViewPlacement::hsvpBottom ? TAlign::alBottom : TAlign::alTop);
-    if (parentWidget())
-        realign(parentWidget());
+    if (parentWidget()) realign(parentWidget());
 }
 
 void TCustomHorizSplitView::ApplyState(THorizSplitViewState s)
@@ -179,20 +163,17 @@ void TCustomHorizSplitView::ApplyState(THorizSplitViewState s)
 
 void TCustomHorizSplitView::Open()
 {
-    if (FState != THorizSplitViewState::hsvsOpened)
-        ApplyState(THorizSplitViewState::hsvsOpened);
+    if (FState != THorizSplitViewState::hsvsOpened) ApplyState(THorizSplitViewState::hsvsOpened);
 }
 
 void TCustomHorizSplitView::Close()
 {
-    if (FState != THorizSplitViewState::hsvsClosed)
-        ApplyState(THorizSplitViewState::hsvsClosed);
+    if (FState != THorizSplitViewState::hsvsClosed) ApplyState(THorizSplitViewState::hsvsClosed);
 }
 
 void TCustomHorizSplitView::ChangeScale(int M, int D)
 {
-    if (D == 0)
-        return;
+    if (D == 0) return;
     vcl::ChangeScale(this, M, D);
     setCompactHeight(int(std::llround(double(qint64(M) * FCompactHeight) / D)));
     setOpenedHeight(int(std::llround(double(qint64(M) * FOpenedHeight) / D)));
@@ -230,13 +211,11 @@ ThpMouseImage::ThpMouseImage(QWidget* parent) : QLabel(parent)
 void ThpMouseImage::enterEvent(QEnterEvent* e)
 {
     QLabel::enterEvent(e);
-    if (isEnabled())
-        emit OnMouseEnter(this);
+    if (isEnabled()) emit OnMouseEnter(this);
 }
 
 void ThpMouseImage::leaveEvent(QEvent* e)
 {
     QLabel::leaveEvent(e);
-    if (isEnabled())
-        emit OnMouseLeave(this);
+    if (isEnabled()) emit OnMouseLeave(this);
 }

@@ -12,7 +12,8 @@ enum class THorizSplitViewCloseStyle : std::uint8_t { hsvcCollapse, hsvcCompact 
 enum class THorizSplitViewPlacement : std::uint8_t { hsvpTop, hsvpBottom };
 enum class THorizSplitViewState : std::uint8_t { hsvsOpened, hsvsOpening, hsvsClosed, hsvsClosing };
 
-class TCustomHorizSplitView : public ThpPanel {
+class TCustomHorizSplitView : public ThpPanel
+{
     Q_OBJECT
 public:
     explicit TCustomHorizSplitView(QWidget* parent = nullptr);
@@ -73,13 +74,15 @@ private:
     THorizSplitViewState FState = THorizSplitViewState::hsvsOpened;
 };
 
-class ThpHorizSplitView : public TCustomHorizSplitView {
+class ThpHorizSplitView : public TCustomHorizSplitView
+{
     Q_OBJECT
 public:
     using TCustomHorizSplitView::TCustomHorizSplitView;
 };
 
-class ThpMouseImage : public QLabel {
+class ThpMouseImage : public QLabel
+{
     Q_OBJECT
 public:
     explicit ThpMouseImage(QWidget* parent = nullptr);

@@ -33,15 +33,15 @@ TColor H()
 QFont layoutSchrift(ThpForm* f, const QFont& basis)
 {
     QFont fo = basis;
-    if (oSetups && !oSetups->Layout.FontName.isEmpty())
-        fo.setFamily(oSetups->Layout.FontName);
+    if (oSetups && !oSetups->Layout.FontName.isEmpty()) fo.setFamily(oSetups->Layout.FontName);
     if (oSetups && oSetups->Layout.FontSize > 0)
         fo.setPointSize(f ? f->Wert2ScreenX(oSetups->Layout.FontSize, true, enumFontFaktor::eFontFaktorUndef)
                           : oSetups->Layout.FontSize);
     return fo;
 }
 
-struct IconZeile {
+struct IconZeile
+{
     int index;
     QStringList captions;
     bool bild; // the Pv5 look has a picture of its own
@@ -63,7 +63,9 @@ const QList<IconZeile>& iconTabelle()
         {9, {"Tabelle", "Statistik"}, true, "view-grid-symbolic"},
         {10, {"HTML"}, true, "web-browser"},
         {11, {"Export", "Bild exportieren"}, true, "document-send"},
-        {12, {"Liste", "Zoom", "Eklipsen", "Überflüge", "Bahninfos", "nur Logbuch", "Eintrag aus Liste holen"}, true,
+        {12,
+         {"Liste", "Zoom", "Eklipsen", "Überflüge", "Bahninfos", "nur Logbuch", "Eintrag aus Liste holen"},
+         true,
          "view-list-symbolic"},
         {13, {"Einstellungen", "Fenster \"Optionen\" öffnen", "Spalten"}, true, "preferences-system"},
         {14, {"Auswertung starten"}, false, "media-playback-start"},
@@ -155,8 +157,7 @@ int MenueIconIndex(const QString& caption)
 {
     int index = -1;
     for (const IconZeile& z : iconTabelle())
-        if (z.captions.contains(caption))
-            index = z.index;
+        if (z.captions.contains(caption)) index = z.index;
     return index;
 }
 
@@ -167,16 +168,14 @@ bool MenueIconHatBild(int index)
 
 QImage MenueBild(int index)
 {
-    if (!oBildressourcen || index < 0 || index >= iconTabelle().size())
-        return {};
+    if (!oBildressourcen || index < 0 || index >= iconTabelle().size()) return {};
     return TFormBildressourcen::Rendere(QString::fromLatin1(iconTabelle()[index].quelle), 15);
 }
 
 QImage MenueListenBild(int index)
 {
     const QImage b = MenueBild(index);
-    if (b.isNull())
-        return b;
+    if (b.isNull()) return b;
     QImage img(18, 15, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -214,8 +213,7 @@ TMenueFarben MenueFarben(const TMenueEintrag& e, bool selected, bool allg)
             f.hintergrund = g.GetColorProzent_gc(h, 50);
             f.schrift = g.GetColorSchwarzWeiss_gc(f.hintergrund);
         }
-        if (!e.enabled)
-            f.schrift = (e.header || MenueIstKopf(e.caption)) ? clHighlight : clGray;
+        if (!e.enabled) f.schrift = (e.header || MenueIstKopf(e.caption)) ? clHighlight : clGray;
     }
     f.rahmen = selected;
     f.rahmenFarbe = g.GetColorProzent_gc(h, -20);
@@ -226,8 +224,8 @@ TMenueFarben MenueFarben(const TMenueEintrag& e, bool selected, bool allg)
 QSize GlobPopupMeasureItem(const TMenueEintrag& e, ThpForm* f)
 {
     const QFontMetrics fm(layoutSchrift(f, QFont()));
-    const int w = std::max(U(f, 20) + fm.horizontalAdvance(MenueAnzeigeText(ohneMnemonik(e.caption))) + U(f, 40),
-                           U(f, 120));
+    const int w =
+        std::max(U(f, 20) + fm.horizontalAdvance(MenueAnzeigeText(ohneMnemonik(e.caption))) + U(f, 40), U(f, 120));
     const int h = e.caption == QLatin1String("-") ? U(f, 5) : int(std::nearbyint(1.3 * fm.height()));
     return {w, h};
 }
@@ -263,8 +261,7 @@ void GlobPopupDrawItem(const TMenueEintrag& e, TCanvas& c, const TRect& r, bool 
     p->setClipRect(bereich.toQRect(), Qt::IntersectClip);
     c.TextOut(bereich.Left + U(f, 3), y, text);
     const QString kurz = e.caption.section(QLatin1Char('\t'), 1);
-    if (!kurz.isEmpty())
-        c.TextOut(r.Right - U(f, 24) - c.TextWidth(kurz), y, kurz);
+    if (!kurz.isEmpty()) c.TextOut(r.Right - U(f, 24) - c.TextWidth(kurz), y, kurz);
     p->restore();
     if (e.untermenue || MenueIstUntermenue(e.caption)) {
         const QFont alt = c.Font;
@@ -299,8 +296,7 @@ bool ZeichneMenueIcon(const TMenueEintrag& e, const TRect& r, ThpForm* f, TCanva
     const QString caption = ohneMnemonik(e.caption);
     const int I = MenueIconIndex(caption);
     if (I >= 0) {
-        if (!oBildressourcen)
-            return false;
+        if (!oBildressourcen) return false;
         const bool pv5 = oLayout && oLayout->layoutPv5();
         QImage bild;
         int y = r.Top + U(f, 2);
@@ -310,21 +306,20 @@ bool ZeichneMenueIcon(const TMenueEintrag& e, const TRect& r, ThpForm* f, TCanva
         } else {
             bild = MenueListenBild(I);
         }
-        if (bild.isNull())
-            return false;
-        if (!e.enabled && !(pv5 && MenueIconHatBild(I)))
-            bild = TFormBildressourcen::Ausgegraut(bild);
+        if (bild.isNull()) return false;
+        if (!e.enabled && !(pv5 && MenueIconHatBild(I))) bild = TFormBildressourcen::Ausgegraut(bild);
         c.Draw(r.Left + (pv5 ? 20 : U(f, 20)), y, bild);
         return true;
     }
     // QSL marker boxes.
-    if (!oSetups)
-        return false;
+    if (!oSetups) return false;
     const ToSetupQSL& q = oSetups->QSL;
     const TCanvas::State gesichert = c.saveState();
     const TRect box{r.Left + U(f, 20), r.Top + U(f, 2), r.Left + U(f, 35), r.Top + U(f, 17)};
     const TRect innen{r.Left + U(f, 24), r.Top + U(f, 6), r.Left + U(f, 31), r.Top + U(f, 13)};
-    auto marke = [](const char* art, QChar z) { return QStringLiteral("%1 = \" %2 \"").arg(QLatin1String(art)).arg(z); };
+    auto marke = [](const char* art, QChar z) {
+        return QStringLiteral("%1 = \" %2 \"").arg(QLatin1String(art)).arg(z);
+    };
     bool gezeichnet = false;
     for (int i = 0; i < 5 && !gezeichnet; ++i) {
         if (caption == marke("QSLr", q.QSLbestaetigt[i])) {
@@ -359,8 +354,7 @@ bool ZeichneMenueIcon(const TMenueEintrag& e, const TRect& r, ThpForm* f, TCanva
 QList<int> MenueSpaltenUmbrueche(int anzahl, int jeSpalte)
 {
     QList<int> l;
-    if (jeSpalte <= 0)
-        return l;
+    if (jeSpalte <= 0) return l;
     for (int i = jeSpalte; i < anzahl; i += jeSpalte)
         l << i;
     return l;
@@ -368,9 +362,7 @@ QList<int> MenueSpaltenUmbrueche(int anzahl, int jeSpalte)
 
 // ---- the menu style -------------------------------------------------------------------------------------------
 
-ThpMenueStil::ThpMenueStil(ThpForm* f, bool allg, bool datumZeichen) : m_form(f), m_allg(allg), m_datum(datumZeichen)
-{
-}
+ThpMenueStil::ThpMenueStil(ThpForm* f, bool allg, bool datumZeichen) : m_form(f), m_allg(allg), m_datum(datumZeichen) {}
 
 namespace {
 
@@ -421,27 +413,23 @@ void ThpMenueStil::drawControl(ControlElement ce, const QStyleOption* o, QPainte
 QSize ThpMenueStil::sizeFromContents(ContentsType ct, const QStyleOption* o, const QSize& s, const QWidget* w) const
 {
     const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
-    if (ct != CT_MenuItem || !mi)
-        return QProxyStyle::sizeFromContents(ct, o, s, w);
+    if (ct != CT_MenuItem || !mi) return QProxyStyle::sizeFromContents(ct, o, s, w);
     const TMenueEintrag e = eintragAus(mi);
     return m_allg ? GlobPopupMeasureItemallg(e, m_form) : GlobPopupMeasureItem(e, m_form);
 }
 
 int ThpMenueStil::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const
 {
-    if (m == PM_MenuHMargin || m == PM_MenuVMargin || m == PM_MenuPanelWidth)
-        return 1;
+    if (m == PM_MenuHMargin || m == PM_MenuVMargin || m == PM_MenuPanelWidth) return 1;
     return QProxyStyle::pixelMetric(m, o, w);
 }
 
 void hpMenueEigenGezeichnet(QMenu* m, ThpForm* f, bool allg, bool datumZeichen)
 {
-    if (!m)
-        return;
+    if (!m) return;
     auto* stil = new ThpMenueStil(f, allg, datumZeichen);
     stil->setParent(m);
     m->setStyle(stil);
     for (QAction* a : m->actions())
-        if (a->menu())
-            hpMenueEigenGezeichnet(a->menu(), f, allg, datumZeichen);
+        if (a->menu()) hpMenueEigenGezeichnet(a->menu(), f, allg, datumZeichen);
 }

@@ -15,7 +15,8 @@ class QMenu;
 class ThpForm;
 
 // One menu item as the measure and draw routines see it.
-struct TMenueEintrag {
+struct TMenueEintrag
+{
     QString caption;
     bool enabled = true;
     bool checked = false;
@@ -38,7 +39,8 @@ QImage MenueListenBild(int index);
 QImage MenueBild(int index);
 
 // Colours of an item.
-struct TMenueFarben {
+struct TMenueFarben
+{
     TColor hintergrund;
     TColor schrift;
     bool rahmen = false; // selected: a frame in the highlight colour darkened by 20 %
@@ -62,7 +64,8 @@ QList<int> MenueSpaltenUmbrueche(int anzahl, int jeSpalte = 10);
 
 // The menu style that plugs the routines into a QMenu (headings from QMenu::addSection, radio groups from
 // exclusive QActionGroups, check marks shown as the ticked background).
-class ThpMenueStil : public QProxyStyle {
+class ThpMenueStil : public QProxyStyle
+{
     Q_OBJECT
 public:
     ThpMenueStil(ThpForm* f, bool allg, bool datumZeichen);

@@ -17,8 +17,7 @@ std::function<std::optional<bool>()> ThpPanel::systemSchattenAbfrage = [] { retu
 std::function<QPoint()> ThpPaintDBCtrlGrid::cursorPos = [] { return QCursor::pos(); };
 std::function<QImage(const QRect&)> ThpShadowWindow::bildschirmAusschnitt = [](const QRect& r) {
     QScreen* s = QGuiApplication::screenAt(r.topLeft());
-    if (!s)
-        return QImage();
+    if (!s) return QImage();
     return s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
 };
 
@@ -39,8 +38,7 @@ ThpPanel::~ThpPanel()
 TColor ThpPanel::Color() const
 {
     if (m_parentColor && parentWidget()) {
-        if (auto* p = qobject_cast<ThpPanel*>(parentWidget()))
-            return p->Color();
+        if (auto* p = qobject_cast<ThpPanel*>(parentWidget())) return p->Color();
         return vcl::Color(parentWidget());
     }
     return m_color;
@@ -71,8 +69,7 @@ void ThpPanel::setParentColor(bool b)
     if (b) {
         setProperty("vclColor", QVariant());
         // Back to the parent's colour (a palette of our own would otherwise keep the old one).
-        if (m_paletteGesetzt && parentWidget())
-            setzePalettenFarbe(Color());
+        if (m_paletteGesetzt && parentWidget()) setzePalettenFarbe(Color());
     } else {
         setProperty("vclColor", int(m_color));
         setzePalettenFarbe(m_color);
@@ -126,8 +123,7 @@ void ThpPanel::randNeu()
 
 void ThpPanel::setBorderColor(TColor c)
 {
-    if (c == m_borderColor)
-        return;
+    if (c == m_borderColor) return;
     m_bevelInner = TPanelBevel::bvNone;
     m_bevelOuter = TPanelBevel::bvNone;
     Ctl3D = false;
@@ -138,16 +134,14 @@ void ThpPanel::setBorderColor(TColor c)
 
 void ThpPanel::setLightColor(TColor c)
 {
-    if (c == m_lightColor)
-        return;
+    if (c == m_lightColor) return;
     m_lightColor = c;
     repaint();
 }
 
 void ThpPanel::setShadowColor(TColor c)
 {
-    if (c == m_shadowColor)
-        return;
+    if (c == m_shadowColor) return;
     m_shadowColor = c;
     repaint();
 }
@@ -179,12 +173,10 @@ void ThpPanel::zeichne(QPainter& p)
             r.adjust(1, 1, -1, -1);
         }
     };
-    if (m_bevelOuter != TPanelBevel::bvNone)
-        rahmen3D(m_bevelOuter, m_bevelWidth == 0 ? 1 : m_bevelWidth);
+    if (m_bevelOuter != TPanelBevel::bvNone) rahmen3D(m_bevelOuter, m_bevelWidth == 0 ? 1 : m_bevelWidth);
     p.fillRect(QRect(r.left(), r.top(), r.width(), r.height()), vcl::toQColor(farbe));
     r.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
-    if (m_bevelInner != TPanelBevel::bvNone)
-        rahmen3D(m_bevelInner, m_bevelWidth);
+    if (m_bevelInner != TPanelBevel::bvNone) rahmen3D(m_bevelInner, m_bevelWidth);
     p.fillRect(r, vcl::toQColor(farbe));
     if (!m_caption.isEmpty()) {
         p.setFont(font());
@@ -192,11 +184,10 @@ void ThpPanel::zeichne(QPainter& p)
         const int h = QFontMetrics(font()).height();
         QRect t(r.left(), (r.top() + r.bottom() + 1 - h) / 2, r.width(), h);
         Qt::Alignment a = Qt::AlignVCenter;
-        a |= Alignment == TAlignment::taLeftJustify ? Qt::AlignLeft
+        a |= Alignment == TAlignment::taLeftJustify    ? Qt::AlignLeft
              : Alignment == TAlignment::taRightJustify ? Qt::AlignRight
-                                                        : Qt::AlignHCenter;
-        if (layoutDirection() == Qt::RightToLeft)
-            a |= Qt::AlignAbsolute;
+                                                       : Qt::AlignHCenter;
+        if (layoutDirection() == Qt::RightToLeft) a |= Qt::AlignAbsolute;
         p.drawText(t, int(a) | Qt::TextExpandTabs, vcl::stripMnemonic(m_caption));
     }
 }
@@ -209,8 +200,7 @@ void ThpPanel::paintEvent(QPaintEvent*)
 
 void ThpPanel::setShadow(bool b)
 {
-    if (b == m_shadow)
-        return;
+    if (b == m_shadow) return;
     m_shadow = b;
     const bool fenster = m_bShadow || m_rShadow;
     if (!b && fenster)
@@ -223,38 +213,30 @@ void ThpPanel::setShadow(bool b)
 void ThpPanel::ShowShadows()
 {
     if (systemSchattenAbfrage)
-        if (const std::optional<bool> s = systemSchattenAbfrage())
-            m_shadow = *s;
-    if (!m_shadow)
-        return;
-    if (!m_rShadow)
-        m_rShadow = ThpShadowWindow::CreateShadow(this, TControlSide::csRight);
-    if (!m_bShadow)
-        m_bShadow = ThpShadowWindow::CreateShadow(this, TControlSide::csBottom);
+        if (const std::optional<bool> s = systemSchattenAbfrage()) m_shadow = *s;
+    if (!m_shadow) return;
+    if (!m_rShadow) m_rShadow = ThpShadowWindow::CreateShadow(this, TControlSide::csRight);
+    if (!m_bShadow) m_bShadow = ThpShadowWindow::CreateShadow(this, TControlSide::csBottom);
     m_rShadow->SetControl(this);
     m_bShadow->SetControl(this);
 }
 
 void ThpPanel::HideShadows()
 {
-    if (m_rShadow)
-        m_rShadow->hide();
-    if (m_bShadow)
-        m_bShadow->hide();
+    if (m_rShadow) m_rShadow->hide();
+    if (m_bShadow) m_bShadow->hide();
 }
 
 void ThpPanel::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (m_shadow)
-        ShowShadows();
+    if (m_shadow) ShowShadows();
 }
 
 void ThpPanel::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
-    if (m_shadow)
-        HideShadows();
+    if (m_shadow) HideShadows();
 }
 
 void ThpPanel::moveEvent(QMoveEvent* e)
@@ -271,23 +253,19 @@ void ThpPanel::AnimOpen(enumAnimRichtung eRichtung, QWidget* DockControl, enumAn
 {
     using R = enumAnimRichtung;
     QWidget* P = parentWidget();
-    if (!P || !DockControl)
-        return;
+    if (!P || !DockControl) return;
     const int W = width();
     int H = height();
     R state = eRichtung;
     switch (eRichtung) {
     case R::eAnimRichtungNachLinks:
-        if (x() - W < 0)
-            state = R::eAnimRichtungNachRechts;
+        if (x() - W < 0) state = R::eAnimRichtungNachRechts;
         break;
     case R::eAnimRichtungNachOben:
-        if (y() - H < 0)
-            state = R::eAnimRichtungNachUnten;
+        if (y() - H < 0) state = R::eAnimRichtungNachUnten;
         break;
     case R::eAnimRichtungNachRechts:
-        if (x() + W > P->width())
-            state = R::eAnimRichtungNachLinks;
+        if (x() + W > P->width()) state = R::eAnimRichtungNachLinks;
         break;
     case R::eAnimRichtungNachUnten:
         if (y() + H > P->height()) {
@@ -352,13 +330,10 @@ void ThpPanel::AnimOpen(enumAnimRichtung eRichtung, QWidget* DockControl, enumAn
         break;
     }
     if (vertikal) {
-        if (X + W > P->width())
-            X = ecke(dw, dh).x() - W;
-        if (X < 0)
-            X = 0;
+        if (X + W > P->width()) X = ecke(dw, dh).x() - W;
+        if (X < 0) X = 0;
         move(X, y());
-        if (x() + W > P->width())
-            resize(P->width() - x(), height());
+        if (x() + W > P->width()) resize(P->width() - x(), height());
     }
     raise();
     // The slide itself is not animated here: the panel appears at its place at once.
@@ -376,27 +351,25 @@ void ThpPanel::AnimClose()
 void ThpMousePanel::enterEvent(QEnterEvent* e)
 {
     ThpPanel::enterEvent(e);
-    if (isEnabled())
-        emit OnMouseEnter(this);
+    if (isEnabled()) emit OnMouseEnter(this);
 }
 
 void ThpMousePanel::leaveEvent(QEvent* e)
 {
     ThpPanel::leaveEvent(e);
-    if (isEnabled())
-        emit OnMouseLeave(this);
+    if (isEnabled()) emit OnMouseLeave(this);
 }
 
 // ---- ThpPaintScrollBox ----------------------------------------------------------------------------------------------
 
 namespace {
-class WheelRepaint : public QObject {
+class WheelRepaint : public QObject
+{
 public:
     WheelRepaint(QAbstractScrollArea* box) : QObject(box), m_box(box) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Wheel)
-            m_box->viewport()->update(); // then the standard wheel handling scrolls
+        if (e->type() == QEvent::Wheel) m_box->viewport()->update(); // then the standard wheel handling scrolls
         return false;
     }
 
@@ -420,9 +393,7 @@ void ThpPaintScrollBox::SetMuster(enumPaintPanelMuster m)
 
 // ---- ThpPaintDBCtrlGrid ---------------------------------------------------------------------------------------------
 
-ThpPaintDBCtrlGrid::ThpPaintDBCtrlGrid(QWidget* parent) : QWidget(parent)
-{
-}
+ThpPaintDBCtrlGrid::ThpPaintDBCtrlGrid(QWidget* parent) : QWidget(parent) {}
 
 void ThpPaintDBCtrlGrid::setMuster(enumPaintPanelMuster m)
 {
@@ -457,16 +428,11 @@ constexpr int HLSMAX = 240, RGBMAX = 255;
 
 int hueToRGB(int n1, int n2, int hue)
 {
-    if (hue < 0)
-        hue += HLSMAX;
-    if (hue > HLSMAX)
-        hue -= HLSMAX;
-    if (hue < HLSMAX / 6)
-        return n1 + (((n2 - n1) * hue + HLSMAX / 12) / (HLSMAX / 6));
-    if (hue < HLSMAX / 2)
-        return n2;
-    if (hue < (HLSMAX * 2) / 3)
-        return n1 + (((n2 - n1) * (((HLSMAX * 2) / 3) - hue) + HLSMAX / 12) / (HLSMAX / 6));
+    if (hue < 0) hue += HLSMAX;
+    if (hue > HLSMAX) hue -= HLSMAX;
+    if (hue < HLSMAX / 6) return n1 + (((n2 - n1) * hue + HLSMAX / 12) / (HLSMAX / 6));
+    if (hue < HLSMAX / 2) return n2;
+    if (hue < (HLSMAX * 2) / 3) return n1 + (((n2 - n1) * (((HLSMAX * 2) / 3) - hue) + HLSMAX / 12) / (HLSMAX / 6));
     return n1;
 }
 } // namespace
@@ -495,10 +461,8 @@ void ColorRGBToHLS(TColor rgb, int& H, int& L, int& S)
         H = (HLSMAX / 3) + Rd - Bd;
     else
         H = ((2 * HLSMAX) / 3) + Gd - Rd;
-    if (H < 0)
-        H += HLSMAX;
-    if (H > HLSMAX)
-        H -= HLSMAX;
+    if (H < 0) H += HLSMAX;
+    if (H > HLSMAX) H -= HLSMAX;
 }
 
 TColor ColorHLSToRGB(int H, int L, int S)
@@ -507,8 +471,8 @@ TColor ColorHLSToRGB(int H, int L, int S)
     if (S == 0) {
         R = G = B = (L * RGBMAX) / HLSMAX;
     } else {
-        const int m2 = L <= HLSMAX / 2 ? (L * (HLSMAX + S) + (HLSMAX / 2)) / HLSMAX
-                                       : L + S - ((L * S) + (HLSMAX / 2)) / HLSMAX;
+        const int m2 =
+            L <= HLSMAX / 2 ? (L * (HLSMAX + S) + (HLSMAX / 2)) / HLSMAX : L + S - ((L * S) + (HLSMAX / 2)) / HLSMAX;
         const int m1 = 2 * L - m2;
         R = (hueToRGB(m1, m2, H + (HLSMAX / 3)) * RGBMAX + (HLSMAX / 2)) / HLSMAX;
         G = (hueToRGB(m1, m2, H) * RGBMAX + (HLSMAX / 2)) / HLSMAX;
@@ -522,11 +486,10 @@ TColor ColorHLSToRGB(int H, int L, int S)
 ThpShadowWindow::ThpShadowWindow(QWidget* owner) : QWidget(nullptr)
 {
     // A top-most pop-up of the application, freed with the panel that owns it.
-    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                   Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
+                   Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    if (owner)
-        vcl::InsertOwned(owner, this);
+    if (owner) vcl::InsertOwned(owner, this);
     FDesktop = QImage(1, 1, QImage::Format_RGB32);
     hide();
 }
@@ -540,11 +503,9 @@ ThpShadowWindow* ThpShadowWindow::CreateShadow(QWidget* owner, TControlSide side
 
 void ThpShadowWindow::SetControl(QWidget* c)
 {
-    if (m_control)
-        disconnect(m_control, &QObject::destroyed, this, nullptr);
+    if (m_control) disconnect(m_control, &QObject::destroyed, this, nullptr);
     m_control = c;
-    if (!c)
-        return;
+    if (!c) return;
     connect(c, &QObject::destroyed, this, [this] {
         m_control = nullptr;
         hide();
@@ -561,15 +522,13 @@ void ThpShadowWindow::SetControl(QWidget* c)
         SetBounds(P.x() + 4, P.y() + c->height(), c->width(), 4);
         gesetzt = true;
     }
-    if (gesetzt)
-        show();
+    if (gesetzt) show();
 }
 
 void ThpShadowWindow::SetBounds(int l, int t, int w, int h)
 {
     setGeometry(l, t, w, h);
-    if (isVisible())
-        return;
+    if (isVisible()) return;
     QImage bild = bildschirmAusschnitt ? bildschirmAusschnitt(QRect(l, t, w, h)) : QImage();
     if (bild.isNull() || bild.size() != QSize(w, h)) {
         bild = QImage(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
@@ -600,8 +559,7 @@ void ThpShadowWindow::Abdunkeln(QImage& img, TControlSide side)
                 ColorRGBToHLS(c, h, l, s);
                 letzte = c;
             }
-            if (l <= 57)
-                continue;
+            if (l <= 57) continue;
             int a;
             if (side == TControlSide::csRight)
                 a = i <= W ? j * 15 + (W - i) * 10 - 58 : j * 15 - 58;
@@ -611,7 +569,8 @@ void ThpShadowWindow::Abdunkeln(QImage& img, TControlSide side)
                 a = i * 15 - 58;
             else
                 a = (j + i - H - W) * 15 + 62;
-            const TColor neu = g.Mixcolor_gc(ColorHLSToRGB(h, l, s), clBlack, std::min(1.0f, float(std::abs(a)) / 150.0f));
+            const TColor neu =
+                g.Mixcolor_gc(ColorHLSToRGB(h, l, s), clBlack, std::min(1.0f, float(std::abs(a)) / 150.0f));
             img.setPixelColor(j, i, vcl::toQColor(neu));
         }
     }

@@ -14,30 +14,88 @@
 #include <optional>
 
 enum class enumAnimRichtung : std::uint8_t {
-    eAnimRichtungNachLinks = 0, eAnimRichtungNachOben = 1, eAnimRichtungNachRechts = 2, eAnimRichtungNachUnten = 3
+    eAnimRichtungNachLinks = 0,
+    eAnimRichtungNachOben = 1,
+    eAnimRichtungNachRechts = 2,
+    eAnimRichtungNachUnten = 3
 };
 
 enum class enumPaintPanelMuster : std::uint8_t {
-    ePaintPNone, ePaintPHauptwin, ePaintPHauptwinGrau, ePaintPSeiten, ePaintPSeitenHell, ePaintPSeitenHellHell,
-    ePaintPSeitenGrau, ePaintPListItem, ePaintPListItemAktiv, ePaintPColorItemLine, ePaintPColorItemVoll,
-    ePaintPAbgerundetUG, ePaintPAbgerundetUGO, ePaintPAbgerundetUGL, ePaintPAbgerundetUGU, ePaintPAbgerundetUGR,
-    ePaintPSeitenAbgerundet, ePaintPSeitenAbgerundetO, ePaintPSeitenAbgerundetL, ePaintPSeitenAbgerundetU,
-    ePaintPSeitenAbgerundetR, ePaintPSeitenHellAbgerundet, ePaintPSeitenHellAbgerundetO,
-    ePaintPSeitenHellAbgerundetL, ePaintPSeitenHellAbgerundetU, ePaintPSeitenHellAbgerundetR,
+    ePaintPNone,
+    ePaintPHauptwin,
+    ePaintPHauptwinGrau,
+    ePaintPSeiten,
+    ePaintPSeitenHell,
+    ePaintPSeitenHellHell,
+    ePaintPSeitenGrau,
+    ePaintPListItem,
+    ePaintPListItemAktiv,
+    ePaintPColorItemLine,
+    ePaintPColorItemVoll,
+    ePaintPAbgerundetUG,
+    ePaintPAbgerundetUGO,
+    ePaintPAbgerundetUGL,
+    ePaintPAbgerundetUGU,
+    ePaintPAbgerundetUGR,
+    ePaintPSeitenAbgerundet,
+    ePaintPSeitenAbgerundetO,
+    ePaintPSeitenAbgerundetL,
+    ePaintPSeitenAbgerundetU,
+    ePaintPSeitenAbgerundetR,
+    ePaintPSeitenHellAbgerundet,
+    ePaintPSeitenHellAbgerundetO,
+    ePaintPSeitenHellAbgerundetL,
+    ePaintPSeitenHellAbgerundetU,
+    ePaintPSeitenHellAbgerundetR,
     ePaintPSeitenAbgerundetHell
 };
 
 enum class enumThemaMusterID : std::uint8_t {
-    eThemaMusterIDNone, eThemaMusterIDViereck, eThemaMusterIDKreis, eThemaMusterIDIOTA, eThemaMusterIDEigDaten,
-    eThemaMusterPrinted, eThemaMusterIDCluster, eThemaMusterIDClusterDX, eThemaMusterIDClusterWWV, eThemaMusterIDCB,
-    eThemaMusterIDHG, eThemaMusterIDDOK, eThemaMusterIDLDK, eThemaMusterIDPrefix, eThemaMusterIDStation,
-    eThemaMusterIDUS, eThemaMusterIDDipAuswertung, eThemaMusterIDDipDiplom, eThemaMusterIDDipFilter,
-    eThemaMusterIDStat, eThemaMusterIDContest, eThemaMusterIDContestLog, eThemaMusterIDLighthouse,
-    eThemaMusterIDSat, eThemaMusterIDOrteDL, eThemaMusterIDOrteWelt, eThemaMusterIDLogs, eThemaMusterIDQSLM,
-    eThemaMusterIDQSO, eThemaMusterIDRunde, eThemaMusterIDPrinted, eThemaMusterIDBaken, eThemaMusterIDChat,
-    eThemaMusterIDStatDXCC, eThemaMusterIDStatWAE, eThemaMusterIDStatDOK, eThemaMusterIDStatLDK,
-    eThemaMusterIDStatIOTA, eThemaMusterIDStatCQ, eThemaMusterIDStatITU, eThemaMusterIDStatUSStaat,
-    eThemaMusterIDStatUSCounty, eThemaMusterIDStatKontinent, eThemaMusterIDStatLoc, eThemaMusterIDQSLBibliotheken
+    eThemaMusterIDNone,
+    eThemaMusterIDViereck,
+    eThemaMusterIDKreis,
+    eThemaMusterIDIOTA,
+    eThemaMusterIDEigDaten,
+    eThemaMusterPrinted,
+    eThemaMusterIDCluster,
+    eThemaMusterIDClusterDX,
+    eThemaMusterIDClusterWWV,
+    eThemaMusterIDCB,
+    eThemaMusterIDHG,
+    eThemaMusterIDDOK,
+    eThemaMusterIDLDK,
+    eThemaMusterIDPrefix,
+    eThemaMusterIDStation,
+    eThemaMusterIDUS,
+    eThemaMusterIDDipAuswertung,
+    eThemaMusterIDDipDiplom,
+    eThemaMusterIDDipFilter,
+    eThemaMusterIDStat,
+    eThemaMusterIDContest,
+    eThemaMusterIDContestLog,
+    eThemaMusterIDLighthouse,
+    eThemaMusterIDSat,
+    eThemaMusterIDOrteDL,
+    eThemaMusterIDOrteWelt,
+    eThemaMusterIDLogs,
+    eThemaMusterIDQSLM,
+    eThemaMusterIDQSO,
+    eThemaMusterIDRunde,
+    eThemaMusterIDPrinted,
+    eThemaMusterIDBaken,
+    eThemaMusterIDChat,
+    eThemaMusterIDStatDXCC,
+    eThemaMusterIDStatWAE,
+    eThemaMusterIDStatDOK,
+    eThemaMusterIDStatLDK,
+    eThemaMusterIDStatIOTA,
+    eThemaMusterIDStatCQ,
+    eThemaMusterIDStatITU,
+    eThemaMusterIDStatUSStaat,
+    eThemaMusterIDStatUSCounty,
+    eThemaMusterIDStatKontinent,
+    eThemaMusterIDStatLoc,
+    eThemaMusterIDQSLBibliotheken
 };
 
 enum class TPanelBevel : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
@@ -46,7 +104,8 @@ enum class TControlSide : std::uint8_t { csRight = 0, csBottom = 1 };
 
 class ThpShadowWindow;
 
-class ThpPanel : public QWidget {
+class ThpPanel : public QWidget
+{
     Q_OBJECT
 public:
     explicit ThpPanel(QWidget* parent = nullptr);
@@ -64,7 +123,11 @@ public:
     bool ParentBackground() const { return m_parentBackground; }
     void setParentBackground(bool b);
     QString Caption() const { return m_caption; }
-    void setCaption(const QString& s) { m_caption = s; update(); }
+    void setCaption(const QString& s)
+    {
+        m_caption = s;
+        update();
+    }
     TAlignment Alignment = TAlignment::taCenter;
 
     TPanelBevel BevelOuter() const { return m_bevelOuter; }
@@ -134,7 +197,8 @@ private:
     QPointer<ThpShadowWindow> m_bShadow, m_rShadow;
 };
 
-class ThpMousePanel : public ThpPanel {
+class ThpMousePanel : public ThpPanel
+{
     Q_OBJECT
 public:
     using ThpPanel::ThpPanel;
@@ -148,7 +212,8 @@ protected:
     void leaveEvent(QEvent* e) override;
 };
 
-class ThpPaintPanel : public ThpMousePanel {
+class ThpPaintPanel : public ThpMousePanel
+{
     Q_OBJECT
 public:
     using ThpMousePanel::ThpMousePanel;
@@ -160,7 +225,8 @@ public:
 };
 
 // A scroll box with a pattern choice; the wheel repaints it and scrolls as usual.
-class ThpPaintScrollBox : public QScrollArea {
+class ThpPaintScrollBox : public QScrollArea
+{
     Q_OBJECT
 public:
     explicit ThpPaintScrollBox(QWidget* parent = nullptr);
@@ -179,7 +245,8 @@ private:
 
 // The grid of repeated panels of an owner-drawn list: PanelCount panels in ColCount columns and RowCount rows,
 // each PanelWidth x PanelHeight. The browse lists draw each panel themselves.
-class ThpPaintDBCtrlGrid : public QWidget {
+class ThpPaintDBCtrlGrid : public QWidget
+{
     Q_OBJECT
 public:
     explicit ThpPaintDBCtrlGrid(QWidget* parent = nullptr);
@@ -202,7 +269,8 @@ private:
     enumPaintPanelMuster m_muster = enumPaintPanelMuster::ePaintPNone;
 };
 
-class ThpPaintFkt {
+class ThpPaintFkt
+{
 public:
     bool forcewechselThemaMuster = false;
     // Draws nothing and answers false: the surfaces keep their plain background.
@@ -223,7 +291,8 @@ void ColorRGBToHLS(TColor rgb, int& H, int& L, int& S);
 TColor ColorHLSToRGB(int H, int L, int S);
 
 // The drop shadow beside a control: a top-most window showing the darkened screen below it.
-class ThpShadowWindow : public QWidget {
+class ThpShadowWindow : public QWidget
+{
     Q_OBJECT
 public:
     explicit ThpShadowWindow(QWidget* owner = nullptr);

@@ -28,25 +28,31 @@ bool ThpSplitter::waagerecht() const
 QWidget* ThpSplitter::Nachbar() const
 {
     QWidget* p = parentWidget();
-    if (!p)
-        return nullptr;
+    if (!p) return nullptr;
     const TAlign a = Align(this);
     QWidget* best = nullptr;
     for (QObject* o : p->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w == this || w->isHidden() || Align(w) != a)
-            continue;
+        if (!w || w == this || w->isHidden() || Align(w) != a) continue;
         // The neighbour touches the splitter on the side away from its edge.
         bool beruehrt = false;
         switch (a) {
-        case TAlign::alLeft: beruehrt = w->geometry().right() + 1 == x(); break;
-        case TAlign::alRight: beruehrt = w->x() == geometry().right() + 1; break;
-        case TAlign::alTop: beruehrt = w->geometry().bottom() + 1 == y(); break;
-        case TAlign::alBottom: beruehrt = w->y() == geometry().bottom() + 1; break;
-        default: break;
+        case TAlign::alLeft:
+            beruehrt = w->geometry().right() + 1 == x();
+            break;
+        case TAlign::alRight:
+            beruehrt = w->x() == geometry().right() + 1;
+            break;
+        case TAlign::alTop:
+            beruehrt = w->geometry().bottom() + 1 == y();
+            break;
+        case TAlign::alBottom:
+            beruehrt = w->y() == geometry().bottom() + 1;
+            break;
+        default:
+            break;
         }
-        if (beruehrt)
-            best = w;
+        if (beruehrt) best = w;
     }
     return best;
 }
@@ -55,8 +61,7 @@ int ThpSplitter::Verschiebe(int delta)
 {
     QWidget* n = panel2 ? panel2.data() : Nachbar();
     QWidget* p = parentWidget();
-    if (!n || !p)
-        return -1;
+    if (!n || !p) return -1;
     const TAlign a = Align(this);
     const bool hor = waagerecht();
     const int alt = hor ? n->height() : n->width();
@@ -67,11 +72,9 @@ int ThpSplitter::Verschiebe(int delta)
             client = hor ? w->height() : w->width();
     const int vorzeichen = (a == TAlign::alLeft || a == TAlign::alTop) ? 1 : -1;
     int neu = alt + vorzeichen * delta;
-    if (client >= 0)
-        neu = std::min(neu, alt + client - MinSize);
+    if (client >= 0) neu = std::min(neu, alt + client - MinSize);
     neu = std::max(neu, MinSize);
-    if (neu == alt)
-        return alt;
+    if (neu == alt) return alt;
     if (hor)
         n->resize(n->width(), neu);
     else
@@ -88,22 +91,18 @@ void ThpSplitter::paintEvent(QPaintEvent*)
 
 void ThpSplitter::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
+    if (e->button() != Qt::LeftButton) return;
     m_start = e->globalPosition().toPoint();
     m_startGroesse = 0;
 }
 
 void ThpSplitter::mouseMoveEvent(QMouseEvent* e)
 {
-    if (m_startGroesse < 0 || !(e->buttons() & Qt::LeftButton))
-        return;
+    if (m_startGroesse < 0 || !(e->buttons() & Qt::LeftButton)) return;
     const QPoint g = e->globalPosition().toPoint();
     const int delta = waagerecht() ? g.y() - m_start.y() : g.x() - m_start.x();
-    if (delta == 0)
-        return;
-    if (Verschiebe(delta) >= 0)
-        m_start = g;
+    if (delta == 0) return;
+    if (Verschiebe(delta) >= 0) m_start = g;
 }
 
 void ThpSplitter::mouseReleaseEvent(QMouseEvent* e)

@@ -9,7 +9,8 @@
 
 class ThpPanel;
 
-class ThpSplitter : public QWidget {
+class ThpSplitter : public QWidget
+{
     Q_OBJECT
 public:
     // align: the edge the splitter and its neighbour are aligned to (left, right, top or bottom).

@@ -47,8 +47,7 @@ ThpBitBtn* knopf(QWidget* parent, ThpBitBtnKind kind, ThpBitBtnKind pv5, const Q
     auto* b = new ThpBitBtn(parent);
     b->sethpKind(kind);
     b->hpKindPv5 = pv5;
-    if (!caption.isEmpty())
-        b->setCaption(caption); // otherwise the kind's caption stays
+    if (!caption.isEmpty()) b->setCaption(caption); // otherwise the kind's caption stays
     b->setLayout(TButtonLayout::blGlyphTop);
     b->move(links, 0);
     setAlign(b, TAlign::alRight);
@@ -122,13 +121,14 @@ ThpStatTabelle::ThpStatTabelle(QWidget* owner) : ThpPanel(owner)
     connect(PaintImage, &ThpMouseImage::OnMouseEnter, this, [this](QObject* s) { emit OnMouseEnter(s); });
     connect(PaintImage, &ThpMouseImage::OnMouseLeave, this, [this](QObject* s) { emit OnMouseLeave(s); });
 
-    const struct {
+    const struct
+    {
         const char* name;
         const char* caption;
-    } tabListe[] = {{"ptabCall", "Call"},       {"ptabDXCC", "DXCC"},   {"ptabDOK", "DOK/Gebiet1"},
-                    {"ptabWAE", "WAE"},         {"ptabCQ", "WAZ"},      {"ptabIOTA", "IOTA"},
-                    {"ptabUSStaat", "State"},   {"ptabLocator", "Locator"}, {"ptabSpecial", "Special"},
-                    {"ptabCounty", "County"},   {"ptabLDK", "LDK/Gebiet2"}, {"ptabITU", "ITU"}};
+    } tabListe[] = {{"ptabCall", "Call"},     {"ptabDXCC", "DXCC"},       {"ptabDOK", "DOK/Gebiet1"},
+                    {"ptabWAE", "WAE"},       {"ptabCQ", "WAZ"},          {"ptabIOTA", "IOTA"},
+                    {"ptabUSStaat", "State"}, {"ptabLocator", "Locator"}, {"ptabSpecial", "Special"},
+                    {"ptabCounty", "County"}, {"ptabLDK", "LDK/Gebiet2"}, {"ptabITU", "ITU"}};
     {
         const QSignalBlocker sperre(pcStat);
         for (const auto& t : tabListe) {

@@ -13,18 +13,51 @@ class ThpBitBtn;
 class ThpForm;
 
 enum class enumStatTyp : std::uint8_t {
-    stDXCC, stDOK, stCounty, stState, stIOTA, stLoc2, stLoc4, stLoc6, stCQ, stWAE, stCont, stSpecial, stLDK, stITU,
-    stLog1, stLog2, stLog3, stLog4, stLog5, stLog6, stListLang, stListKurz, stUebersicht, stEuropa, stLog7, stLog8,
-    stLog9, stLog10, stCall, stNone
+    stDXCC,
+    stDOK,
+    stCounty,
+    stState,
+    stIOTA,
+    stLoc2,
+    stLoc4,
+    stLoc6,
+    stCQ,
+    stWAE,
+    stCont,
+    stSpecial,
+    stLDK,
+    stITU,
+    stLog1,
+    stLog2,
+    stLog3,
+    stLog4,
+    stLog5,
+    stLog6,
+    stListLang,
+    stListKurz,
+    stUebersicht,
+    stEuropa,
+    stLog7,
+    stLog8,
+    stLog9,
+    stLog10,
+    stCall,
+    stNone
 };
 enum class enumAktStatDBRefTyp : std::uint8_t { eAktStatCluster, eAktStatLog, eAktStatNone };
 enum class enumStatTab : std::uint8_t {
-    eStatTabLE, eStatTabClusterHaupt, eStatTabStatistikQSO, eStatTabStatistikEine, eStatTabWAG,
-    eStatTabClusterEine, eStatTabLECluster
+    eStatTabLE,
+    eStatTabClusterHaupt,
+    eStatTabStatistikQSO,
+    eStatTabStatistikEine,
+    eStatTabWAG,
+    eStatTabClusterEine,
+    eStatTabLECluster
 };
 
 // The current entry to be marked in a statistics.
-struct TaktStatRec {
+struct TaktStatRec
+{
     QChar bandcode, modecode;
     QString mode, statname, dxcc, caption, lecall, ledok, leldk, lewae, lecqz, leiota, lestate, leituz, lecountyn,
         lespecial;
@@ -35,7 +68,8 @@ struct TaktStatRec {
     enumStatTyp stattyp = enumStatTyp::stNone;
 };
 
-class ThpStatTabelle : public ThpPanel {
+class ThpStatTabelle : public ThpPanel
+{
     Q_OBJECT
 public:
     explicit ThpStatTabelle(QWidget* owner);

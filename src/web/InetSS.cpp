@@ -15,13 +15,15 @@ TInetSS* oInetSS = nullptr;
 
 namespace {
 
-struct Ergebnis {
+struct Ergebnis
+{
     bool ok = false;
     QString fehler;
 };
 
 // The state of one running transfer, shared with libcurl's callbacks.
-struct Lauf {
+struct Lauf
+{
     CURL* curl = nullptr;
     std::function<bool(const char*, size_t)> senke;
     QLabel* label = nullptr;
@@ -46,8 +48,7 @@ void zeige(Lauf& l)
         l.bar->setMaximum(int(qMin<qint64>(l.erwartet, INT_MAX)));
         l.bar->setValue(int(pos));
     }
-    if (l.label)
-        l.label->setText(QStringLiteral("%1 von %2 Byte").arg(l.total).arg(l.erwartet));
+    if (l.label) l.label->setText(QStringLiteral("%1 von %2 Byte").arg(l.total).arg(l.erwartet));
     QCoreApplication::processEvents();
     l.zuletztGezeigt = pos;
 }
@@ -109,8 +110,8 @@ Ergebnis uebertrage(const QString& url, int timeoutMs, bool weboeffnen, const QB
     }
     l.curl = c;
     const QByteArray u = url.toUtf8();
-    const QByteArray agent = postDaten ? QByteArray("Polvane")
-                                       : QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    const QByteArray agent =
+        postDaten ? QByteArray("Polvane") : QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
     char fehlerText[CURL_ERROR_SIZE] = {0};
     curl_slist* kopf = nullptr;
     if (weboeffnen) kopf = curl_slist_append(kopf, "Cache-Control: no-cache");
@@ -176,10 +177,9 @@ bool TInetSS::_GetInetFile(const QString& fileURL, const QString& FileName, bool
         m_fehler = QStringLiteral("%1: %2").arg(FileName, datei.errorString());
         return false;
     }
-    const Ergebnis e = uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), weboeffnen, nullptr, lFortschritt,
-                                  Fortschritt, asize, [&](const char* d, size_t n) {
-                                      return datei.write(d, qint64(n)) == qint64(n);
-                                  });
+    const Ergebnis e =
+        uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), weboeffnen, nullptr, lFortschritt, Fortschritt, asize,
+                   [&](const char* d, size_t n) { return datei.write(d, qint64(n)) == qint64(n); });
     if (!e.ok) {
         datei.cancelWriting();
         m_fehler = e.fehler;
@@ -210,13 +210,13 @@ bool TInetSS::GetInetMem(const QString& fileURL, QByteArray& TMem, bool weboeffn
     return true;
 }
 
-QString TInetSS::InetPost(const QString& Fileonnet, const QString& localfile, const QByteArray& AData,
-                          QByteArray& TMem, int Mittimeout)
+QString TInetSS::InetPost(const QString& Fileonnet, const QString& localfile, const QByteArray& AData, QByteArray& TMem,
+                          int Mittimeout)
 {
     m_fehler.clear();
     QByteArray antwort;
-    const Ergebnis e = uebertrage(Fileonnet, Mittimeout > 0 ? Mittimeout : PostTimeout, false, &AData, nullptr, nullptr, 0,
-                                  [&](const char* d, size_t n) {
+    const Ergebnis e = uebertrage(Fileonnet, Mittimeout > 0 ? Mittimeout : PostTimeout, false, &AData, nullptr, nullptr,
+                                  0, [&](const char* d, size_t n) {
                                       antwort.append(d, qsizetype(n));
                                       return true;
                                   });

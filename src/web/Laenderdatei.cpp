@@ -11,10 +11,11 @@ namespace laenderdatei {
 
 namespace {
 
-struct Ort {
+struct Ort
+{
     QString waz, itu, kontinent;
     double breite = 0, laenge = 0; // north and east positive
-    double zeitzone = 0;          // hours, west positive (as the file writes it)
+    double zeitzone = 0;           // hours, west positive (as the file writes it)
 };
 
 // The overrides a prefix carries behind its text.
@@ -45,13 +46,17 @@ QString leseZusaetze(const QString& token, Ort& o)
     return token.left(ende).toUpper();
 }
 
-QString zahl(double v) { return QString::number(v, 'f', 2); }
+QString zahl(double v)
+{
+    return QString::number(v, 'f', 2);
+}
 
 // The fields as one line of the update files: a ";" inside a field (a damaged file can put one into a name
 // or a prefix) is written as ",", so that the line always reads back with its number of fields.
 QString zeileAus(QStringList f)
 {
-    for (QString& v : f) v.replace(QLatin1Char(';'), QLatin1Char(','));
+    for (QString& v : f)
+        v.replace(QLatin1Char(';'), QLatin1Char(','));
     return f.join(QLatin1Char(';'));
 }
 
@@ -73,7 +78,8 @@ QString deutsch(const QString& name)
 
 bool konvertiere(const QStringList& zeilen, Ergebnis& ergebnis, QString& fehler)
 {
-    struct Entitaet {
+    struct Entitaet
+    {
         QString code, name, dxcc, wae;
         int adif = 0;
         bool stern = false;
@@ -131,12 +137,34 @@ bool konvertiere(const QStringList& zeilen, Ergebnis& ergebnis, QString& fehler)
         auto prefixZeile = [&](const QString& prefix, const Ort& o) {
             const QString sel = hauptZeile ? QStringLiteral("H") : QString();
             hauptZeile = false;
-            const QStringList f{prefix, e.dxcc, QString(), o.waz, o.itu, o.kontinent, land.left(30), QString(),
-                                locator(o), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                QStringLiteral("0"), QStringLiteral("0"), zahl(o.laenge), QString(), zahl(o.breite),
-                                QString(), QString::number(e.adif), QString(), QString(),
-                                QString::number(qRound(o.zeitzone * 60)), bemerk, QStringLiteral("0"), QString(),
-                                e.wae, sel, QString()};
+            const QStringList f{prefix,
+                                e.dxcc,
+                                QString(),
+                                o.waz,
+                                o.itu,
+                                o.kontinent,
+                                land.left(30),
+                                QString(),
+                                locator(o),
+                                QStringLiteral("0"),
+                                QStringLiteral("0"),
+                                QStringLiteral("0"),
+                                QStringLiteral("0"),
+                                QStringLiteral("0"),
+                                zahl(o.laenge),
+                                QString(),
+                                zahl(o.breite),
+                                QString(),
+                                QString::number(e.adif),
+                                QString(),
+                                QString(),
+                                QString::number(qRound(o.zeitzone * 60)),
+                                bemerk,
+                                QStringLiteral("0"),
+                                QString(),
+                                e.wae,
+                                sel,
+                                QString()};
             r.prefixZeilen << zeileAus(f);
         };
         bool hatPrefix = false;
@@ -148,8 +176,8 @@ bool konvertiere(const QStringList& zeilen, Ergebnis& ergebnis, QString& fehler)
             if (t.startsWith(QLatin1Char('='))) {
                 const QString call = leseZusaetze(t.mid(1), o);
                 if (call.isEmpty() || call.size() > 14) continue; // longer than the table's prefix
-                const QStringList f{call,       e.dxcc,     o.waz,     o.itu,  o.kontinent, land.left(30),
-                                    locator(o), bemerk,     QString(), bemerk, e.wae};
+                const QStringList f{call,       e.dxcc, o.waz,     o.itu,  o.kontinent, land.left(30),
+                                    locator(o), bemerk, QString(), bemerk, e.wae};
                 r.specialZeilen << zeileAus(f);
             } else {
                 const QString prefix = leseZusaetze(t, o);

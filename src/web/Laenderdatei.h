@@ -23,7 +23,8 @@
 
 namespace laenderdatei {
 
-struct Ergebnis {
+struct Ergebnis
+{
     QStringList prefixZeilen;  // lines of "pv6prefix.csv"
     QStringList specialZeilen; // lines of "pv6prefixs.csv"
     int entitaeten = 0;

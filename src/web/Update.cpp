@@ -23,7 +23,10 @@ using namespace updatedateien;
 
 namespace {
 
-const ToStrings& str() { return ToStrings::current(); }
+const ToStrings& str()
+{
+    return ToStrings::current();
+}
 
 TWebSS& web()
 {
@@ -31,10 +34,19 @@ TWebSS& web()
     return oWebSS ? *oWebSS : eigener;
 }
 
-ToSetupWeitere weitere() { return oSetups ? *oSetups->getWeitere() : ToSetupWeitere{}; }
-ToSetupDirs dirs() { return oSetups ? oSetups->getDirs() : ToSetupDirs{}; }
+ToSetupWeitere weitere()
+{
+    return oSetups ? *oSetups->getWeitere() : ToSetupWeitere{};
+}
+ToSetupDirs dirs()
+{
+    return oSetups ? oSetups->getDirs() : ToSetupDirs{};
+}
 
-int heute() { return ToDates::current().Today(); }
+int heute()
+{
+    return ToDates::current().Today();
+}
 
 const QString kNichtGeladen = QStringLiteral("Die Datei konnte nicht geladen werden.");
 
@@ -79,7 +91,10 @@ QString updateOrdner(const QString& einstellung, const QString& basis)
     return r;
 }
 
-QString updateBasis() { return webeinstellungen::updateServer(); }
+QString updateBasis()
+{
+    return webeinstellungen::updateServer();
+}
 
 // ---- TUpdateFkt ------------------------------------------------------------------------------------------
 
@@ -161,8 +176,8 @@ bool TUpdateFkt::InfoLaden(TUpdateCtrlRec& R, const QString& DatenDir, QLabel* l
             oSetups->setExtern(kopie);
         }
     }
-    const QString nichtGeladen = kNichtGeladen + QStringLiteral(" (") + QLatin1String(UpdateInfoFile) +
-                                 QLatin1Char(')');
+    const QString nichtGeladen =
+        kNichtGeladen + QStringLiteral(" (") + QLatin1String(UpdateInfoFile) + QLatin1Char(')');
     if (ok && istHtml(datei)) {
         ok = false;
         QFile::remove(datei);
@@ -179,10 +194,11 @@ bool TUpdateFkt::InfoLaden(TUpdateCtrlRec& R, const QString& DatenDir, QLabel* l
     return true;
 }
 
-void TUpdateFkt::werteInfoAus(TUpdateCtrlRec& R, const QString& datei, const QString& ordner, QLabel* lanzbyte, QProgressBar* progress)
+void TUpdateFkt::werteInfoAus(TUpdateCtrlRec& R, const QString& datei, const QString& ordner, QLabel* lanzbyte,
+                              QProgressBar* progress)
 {
-    const QString nichtGeladen = kNichtGeladen + QStringLiteral(" (") + QLatin1String(UpdateInfoFile) +
-                                 QLatin1Char(')');
+    const QString nichtGeladen =
+        kNichtGeladen + QStringLiteral(" (") + QLatin1String(UpdateInfoFile) + QLatin1Char(')');
     const QStringList zeilen = leseZeilen(datei);
     if (zeilen.isEmpty()) fehler(nichtGeladen);
 
@@ -256,7 +272,8 @@ void TUpdateFkt::werteInfoAus(TUpdateCtrlRec& R, const QString& datei, const QSt
 
 // ---- install pass ------------------------------------------------------------------------------------------
 
-struct TUpdateFkt::Pass {
+struct TUpdateFkt::Pass
+{
     QString updateOrdner, tempOrdner;
     PFortschrittUpdateForm callback;
     QLabel* label = nullptr;
@@ -402,7 +419,8 @@ bool TUpdateFkt::LadeDateien(TUpdateCtrlRec& R, const QString& DatenDir, const P
         if (!ok) {
             QFile::remove(delta);
             web().resetLastURL();
-            fehler(kNichtGeladen + QStringLiteral(" (") + QLatin1String(CallUpdateCSV) + QStringLiteral(")\r\n") + grund);
+            fehler(kNichtGeladen + QStringLiteral(" (") + QLatin1String(CallUpdateCSV) + QStringLiteral(")\r\n") +
+                   grund);
             p.fehlerGemeldet = true;
         } else {
             if (progress) {
@@ -495,10 +513,10 @@ bool TUpdateCtrl::LadeDateien(TUpdateCtrlRec& R, const PFortschrittUpdateForm& c
     const zipentpacken::ZipProgress eigener = [](const zipentpacken::ZipProgressDetails& d) {
         if (aktuellesZipFenster) aktuellesZipFenster->ZipProgress(d);
     };
-    const bool ok = fkt().LadeDateien(R, DatenDir, cb, lanzbyte, progress, pv7 && zipprogress ? zipprogress : eigener,
-                                      [this] {
-                                          if (aktuellesZipFenster) aktuellesZipFenster->ZipTick(FNewCount);
-                                      });
+    const bool ok =
+        fkt().LadeDateien(R, DatenDir, cb, lanzbyte, progress, pv7 && zipprogress ? zipprogress : eigener, [this] {
+            if (aktuellesZipFenster) aktuellesZipFenster->ZipTick(FNewCount);
+        });
     UpdateFehler = !ok;
     SpeichereDaten(R);
     return ok;
@@ -530,6 +548,15 @@ QString infoSeite(const char* name)
 }
 } // namespace
 
-QString TUpdateCtrl::InfoDatei() const { return infoSeite("updinfopv6"); }
-QString TUpdateCtrl::TippsDatei() const { return infoSeite("updinfotipps"); }
-void TUpdateCtrl::InfoGross() { web().Go2Internet(InfoDatei()); }
+QString TUpdateCtrl::InfoDatei() const
+{
+    return infoSeite("updinfopv6");
+}
+QString TUpdateCtrl::TippsDatei() const
+{
+    return infoSeite("updinfotipps");
+}
+void TUpdateCtrl::InfoGross()
+{
+    web().Go2Internet(InfoDatei());
+}

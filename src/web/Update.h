@@ -14,7 +14,8 @@ class QLabel;
 class QProgressBar;
 class QWidget;
 
-struct TUpdateRec {
+struct TUpdateRec
+{
     int32_t size = 0;         // thousands of bytes announced; call item: the scaled count of changed records
     int32_t letztesDatum = 0; // day number of the last successful update on this computer
     QString aktuellesDatum;   // the server's version date, "dd.mm.yyyy"
@@ -26,11 +27,13 @@ struct TUpdateRec {
     QString Localname, Webname, Infoname, KurzInfoname, KurzInfo, Zielname, Zielordner;
 };
 
-struct TUpdateRecs {
+struct TUpdateRecs
+{
     TUpdateRec UPrefix, UProgramm, UBeta, UHilfe, USat, UCall, UIOTA, UDOK, ULDK, UQSLM, UDXCCFotos;
 };
 
-struct TUpdateCtrlRec {
+struct TUpdateCtrlRec
+{
     TUpdateRecs U;
     QString lCallaendDatum_s; // newest change date met in this run's call delta
 };
@@ -51,8 +54,8 @@ enum enumUpdateFormFortschritt {
 };
 
 // Progress of a run: the code, the item's Localname and the cancel request the receiver may set.
-using PFortschrittUpdateForm = std::function<void(enumUpdateFormFortschritt mode, const QString& s,
-                                                  bool& abbruchangefordert)>;
+using PFortschrittUpdateForm =
+    std::function<void(enumUpdateFormFortschritt mode, const QString& s, bool& abbruchangefordert)>;
 
 namespace updatedateien {
 inline constexpr const char* UpdateInfoFile = "updinfopv6-.txt";

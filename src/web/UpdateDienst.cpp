@@ -94,16 +94,21 @@ bool TUpdateDienst::PrefixUpdate()
     return serverUpdate(true);
 }
 
-bool TUpdateDienst::CallUpdate() { return serverUpdate(false); }
+bool TUpdateDienst::CallUpdate()
+{
+    return serverUpdate(false);
+}
 
 bool TUpdateDienst::serverUpdate(bool prefix)
 {
     const QString ueberschrift = prefix ? QStringLiteral("Update Präfix-Datei") : QStringLiteral("Update Call-Datei");
     const QString host = webeinstellungen::updateServerHost();
-    const QString fertigText = prefix ? QStringLiteral("Präfixdatei ist aktuell") : QStringLiteral("Calldatei ist aktuell");
+    const QString fertigText =
+        prefix ? QStringLiteral("Präfixdatei ist aktuell") : QStringLiteral("Calldatei ist aktuell");
     if (oMessages) {
         const QString hinweis =
-            prefix ? QStringLiteral("Das Programm lädt jetzt von ") + host + QStringLiteral(" ein Update der Präfix-Datei.")
+            prefix ? QStringLiteral("Das Programm lädt jetzt von ") + host +
+                         QStringLiteral(" ein Update der Präfix-Datei.")
                    : QStringLiteral("Das Programm lädt jetzt von ") + host +
                          QStringLiteral(" ein Update der Call-Datei. Dieser Vorgang kann einige Minuten dauern.\r\n\r\n"
                                         "Anmerkung: Um diese Datei und die Downloadzeit nicht übermäßig groß zu "
@@ -124,9 +129,8 @@ bool TUpdateDienst::serverUpdate(bool prefix)
         R.U.UPrefix.checked = false;
     const TUpdateRec& item = prefix ? R.U.UPrefix : R.U.UCall;
     const int server = ToDates::current().DateStringToDate(item.aktuellesDatum, VDefDatum);
-    const int letzter = oSetups ? (prefix ? oSetups->getWeitere()->Upd.UpdLetztPrefix
-                                          : oSetups->getWeitere()->Upd.UpdLetztCall)
-                                : 0;
+    const int letzter =
+        oSetups ? (prefix ? oSetups->getWeitere()->Upd.UpdLetztPrefix : oSetups->getWeitere()->Upd.UpdLetztCall) : 0;
     bool installiert = false;
     if (geladen && server > letzter && item.checked) {
         if (prefix && schliessePrefixTabellen) schliessePrefixTabellen();

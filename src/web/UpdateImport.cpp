@@ -21,16 +21,23 @@ using namespace updatedateien;
 
 namespace {
 
-const ToStrings& str() { return ToStrings::current(); }
+const ToStrings& str()
+{
+    return ToStrings::current();
+}
 
-QChar ersterBuchstabe(const QString& s) { return s.isEmpty() ? QChar() : s.at(0); }
+QChar ersterBuchstabe(const QString& s)
+{
+    return s.isEmpty() ? QChar() : s.at(0);
+}
 
 // The fields of one line, read with the CSV reader (trimmed, quotes removed); missing fields are empty.
 QStringList felder(const QString& zeile, int anzahl)
 {
     QStringList f;
     f.reserve(anzahl);
-    for (int i = 1; i <= anzahl; ++i) f << str().FindeWertCSV(i, zeile, true);
+    for (int i = 1; i <= anzahl; ++i)
+        f << str().FindeWertCSV(i, zeile, true);
     return f;
 }
 
@@ -160,7 +167,8 @@ bool TUpdateFkt::importierePrefixZeilen(const QStringList& prefixZeilen, const Q
     bool ok = leseRows(db, prefixZeilen, 28, PrefixCSV, &fuellePrefix, rows, grund);
     // A file without a single prefix row would empty the table: it is refused like a bad line.
     if (ok && rows.empty()) {
-        grund = QStringLiteral("Die Datei %1 enthält keine Präfixe. Die bisherigen Daten bleiben erhalten.").arg(QLatin1String(PrefixCSV));
+        grund = QStringLiteral("Die Datei %1 enthält keine Präfixe. Die bisherigen Daten bleiben erhalten.")
+                    .arg(QLatin1String(PrefixCSV));
         ok = false;
     }
     if (ok && specialZeilen) {
@@ -197,7 +205,8 @@ bool TUpdateFkt::ImportierePrefixe(const QString& DatenDir)
         return false;
     }
     if (zeilen.isEmpty()) {
-        fehler(QStringLiteral("Die Datei %1 ist leer. Die bisherigen Daten bleiben erhalten.").arg(QLatin1String(PrefixCSV)));
+        fehler(QStringLiteral("Die Datei %1 ist leer. Die bisherigen Daten bleiben erhalten.")
+                   .arg(QLatin1String(PrefixCSV)));
         return false;
     }
     return importierePrefixZeilen(zeilen, mitSpecial ? &special : nullptr);
@@ -207,10 +216,11 @@ bool TUpdateFkt::ImportierePrefixe(const QString& DatenDir)
 
 namespace {
 
-struct CallZeile {
-    QString call;        // capitals, no blanks
-    QStringList felder;  // fields 2 to 15 after their treatment
-    QString aendDatum;   // field 16
+struct CallZeile
+{
+    QString call;       // capitals, no blanks
+    QStringList felder; // fields 2 to 15 after their treatment
+    QString aendDatum;  // field 16
 };
 
 // The header and footer lines of the source list. Field 1 is trimmed, so the texts are compared trimmed
@@ -222,11 +232,14 @@ bool ueberspringen(const QString& feld1)
     return feld1.isEmpty() || feld1.contains(QLatin1Char('<')) || kopfzeilen.contains(feld1);
 }
 
-QString ohneBlanks(const QString& s) { return QString(s).remove(QLatin1Char(' ')); }
+QString ohneBlanks(const QString& s)
+{
+    return QString(s).remove(QLatin1Char(' '));
+}
 
 // Field names of fields 2 to 15 (field 8 is not used).
-const char* const kCallFelder[14] = {"Name",   "DOK",    "Loc",     "GebDatum", "AGCW",     "DIG",      nullptr,
-                                     "MF",     "ExCall", "ExCall2", "ExCall3",  "EMailwww", "Mitglied", "QTH"};
+const char* const kCallFelder[14] = {"Name", "DOK",    "Loc",     "GebDatum", "AGCW",     "DIG",      nullptr,
+                                     "MF",   "ExCall", "ExCall2", "ExCall3",  "EMailwww", "Mitglied", "QTH"};
 
 CallZeile leseCallZeile(const QString& zeile, const QString& feld1)
 {
@@ -239,12 +252,17 @@ CallZeile leseCallZeile(const QString& zeile, const QString& feld1)
     for (int i = 0; i < 14; ++i) {
         QString v = i < teile.size() ? teile[i] : QString();
         switch (i + 2) {
-        case 3: v = ohneBlanks(str().FastUpperCase(v)); break; // DOK
+        case 3:
+            v = ohneBlanks(str().FastUpperCase(v));
+            break; // DOK
         case 4:
         case 10:
         case 11:
-        case 12: v = str().FastUpperCase(v); break; // locator and former calls
-        default: break;
+        case 12:
+            v = str().FastUpperCase(v);
+            break; // locator and former calls
+        default:
+            break;
         }
         z.felder << v;
     }

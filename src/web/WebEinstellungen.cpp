@@ -32,11 +32,15 @@ QString updateServer()
         const bool https = oSetups && oSetups->getExtern()->Web.https_alle;
         s = ToSetups::DomainHTTPS(https);
     }
-    while (s.endsWith(QLatin1Char('/'))) s.chop(1);
+    while (s.endsWith(QLatin1Char('/')))
+        s.chop(1);
     return s;
 }
 
-bool setUpdateServer(const QString& basis) { return schreibe("Server", basis); }
+bool setUpdateServer(const QString& basis)
+{
+    return schreibe("Server", basis);
+}
 
 QString laenderdatei()
 {
@@ -44,7 +48,10 @@ QString laenderdatei()
     return s.isEmpty() ? QString::fromLatin1(StandardLaenderdatei) : s;
 }
 
-bool setLaenderdatei(const QString& pfad) { return schreibe("Laenderdatei", pfad); }
+bool setLaenderdatei(const QString& pfad)
+{
+    return schreibe("Laenderdatei", pfad);
+}
 
 QString updateServerHost()
 {

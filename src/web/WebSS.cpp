@@ -46,8 +46,8 @@ TWebSS::TWebSS()
     starteProgramm = [](const QString& p, const QStringList& a) { return QProcess::startDetached(p, a); };
     mailProgrammAbfrage = [] {
         QProcess p;
-        p.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                             QStringLiteral("x-scheme-handler/mailto")});
+        p.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
         if (!p.waitForFinished(3000)) {
             p.kill();
             p.waitForFinished(1000);
@@ -57,9 +57,15 @@ TWebSS::TWebSS()
     };
 }
 
-void TWebSS::ssProt(const QString& s, bool erzwingen) { Tssobject::ssProt(QStringLiteral("webss ") + s, erzwingen); }
+void TWebSS::ssProt(const QString& s, bool erzwingen)
+{
+    Tssobject::ssProt(QStringLiteral("webss ") + s, erzwingen);
+}
 
-QString TWebSS::CacheVorReadFile(const QString&, const QString&) const { return QString(); }
+QString TWebSS::CacheVorReadFile(const QString&, const QString&) const
+{
+    return QString();
+}
 
 bool TWebSS::ReadFile(const QString& fileURL, const QString& FileName, bool nutzeCache, const QString& caches,
                       int mittimeout, QLabel* lFortschritt, QProgressBar* Fortschritt, int asize,
@@ -110,8 +116,9 @@ bool TWebSS::ReadFile(const QString& fileURL, const QString& FileName, bool nutz
         ssProt(vorn + QStringLiteral("-------->ok: ") + FileName);
         lastineturl = url;
         lastinetfile = FileName; // kept as written: the file system tells capitals apart
-        ssProt(vorn + (QFileInfo::exists(FileName) ? QStringLiteral("-------->exist ok: ")
-                                                   : QStringLiteral("-------->exist nicht ok: ")) +
+        ssProt(vorn +
+               (QFileInfo::exists(FileName) ? QStringLiteral("-------->exist ok: ")
+                                            : QStringLiteral("-------->exist nicht ok: ")) +
                FileName);
     } else {
         letzterFehler = inet().letzterFehler();
@@ -153,14 +160,15 @@ QString TWebSS::GetDefaultMailApplication()
     return r;
 }
 
-bool TWebSS::SendMail(const QString& Subject, const QString& Mailtext, const QString&, const QString&,
-                      const QString&, const QString& ToAdress, const QString& AttachedFileName, const QString&,
+bool TWebSS::SendMail(const QString& Subject, const QString& Mailtext, const QString&, const QString&, const QString&,
+                      const QString& ToAdress, const QString& AttachedFileName, const QString&,
                       const QString& AttachedFileName2, const QString&, bool, bool Ordneroffen)
 {
     if (!AttachedFileName.isEmpty() && !QFileInfo::exists(AttachedFileName)) {
         if (oMessages)
             oMessages->hpHinweis(QString(), QString(),
-                                 QStringLiteral("Datei nicht gefunden \"") + AttachedFileName + QLatin1Char('"'), false);
+                                 QStringLiteral("Datei nicht gefunden \"") + AttachedFileName + QLatin1Char('"'),
+                                 false);
         return false;
     }
     // Subject and text are percent-encoded, so "&", "#", "%" or "?" in them cannot break the address.
@@ -223,7 +231,8 @@ QString TWebSS::HTTPEncode(const QString& AStr)
             bool ok = false;
             const unsigned char b = cp1252::fromChar(ch, &ok);
             const QByteArray bytes = ok ? QByteArray(1, char(b)) : QString(ch).toUtf8();
-            for (const char c : bytes) r += QStringLiteral("%%1").arg(uint8_t(c), 2, 16, QLatin1Char('0'));
+            for (const char c : bytes)
+                r += QStringLiteral("%%1").arg(uint8_t(c), 2, 16, QLatin1Char('0'));
         }
     }
     return r;
@@ -242,4 +251,7 @@ QString TWebSS::htmlstr(const QString& s)
     return r;
 }
 
-QString TWebSS::urlstr(const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); }
+QString TWebSS::urlstr(const QString& s)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(s));
+}

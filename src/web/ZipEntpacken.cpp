@@ -12,7 +12,8 @@ namespace zipentpacken {
 
 namespace {
 
-struct Eintrag {
+struct Eintrag
+{
     zip_uint64_t index;
     QString name;
     qint64 groesse;
@@ -51,7 +52,8 @@ bool entpacke(const QString& archiv, const QString& zielOrdner, QString& fehler,
         zip_error_fini(&e);
         return false;
     }
-    struct Schliesser {
+    struct Schliesser
+    {
         zip_t* z;
         ~Schliesser() { zip_discard(z); }
     } schliesser{z};

@@ -14,7 +14,8 @@ inline constexpr qint64 MaxEintragBytes = 100LL * 1024 * 1024;
 // Progress kinds of an extraction, as the zip message window shows them.
 enum class ZipProgressTyp { TotalFiles2Process, TotalSize2Process, NewFile, ProgressUpdate, EndOfItem, EndOfBatch };
 
-struct ZipProgressDetails {
+struct ZipProgressDetails
+{
     ZipProgressTyp typ = ZipProgressTyp::NewFile;
     QString name;          // the entry (NewFile, ProgressUpdate, EndOfItem)
     int itemProzent = 0;   // per-cent of the entry (ProgressUpdate)

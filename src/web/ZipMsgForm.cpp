@@ -52,8 +52,7 @@ TZipMsgform::TZipMsgform(QWidget* parent) : vcl::TVclForm(parent)
     Memo1->setPlainText(QStringLiteral("Memo1"));
     FormCreate();
     anordnen();
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TZipMsgform::FormCreate()
@@ -102,7 +101,8 @@ void TZipMsgform::ZipProgress(const zipentpacken::ZipProgressDetails& d)
         ProgressBar1->setValue(qMax(1, d.itemProzent));
         ProgressBar2->setValue(qMax(1, d.gesamtProzent));
         break;
-    case ZipProgressTyp::EndOfItem: break;
+    case ZipProgressTyp::EndOfItem:
+        break;
     case ZipProgressTyp::EndOfBatch:
         FileBeingZipped->clear();
         ProgressBar1->setValue(1);
@@ -110,7 +110,9 @@ void TZipMsgform::ZipProgress(const zipentpacken::ZipProgressDetails& d)
         StatusPanel[1]->clear();
         ProgressBar2->setValue(1);
         break;
-    case ZipProgressTyp::TotalFiles2Process: StatusPanel[1]->setText(QStringLiteral("%1 files").arg(d.anzahl)); break;
+    case ZipProgressTyp::TotalFiles2Process:
+        StatusPanel[1]->setText(QStringLiteral("%1 files").arg(d.anzahl));
+        break;
     case ZipProgressTyp::TotalSize2Process:
         StatusPanel[0]->setText(QStringLiteral("Total size: %1 Kb").arg(d.groesse / 1024));
         ProgressBar2->setValue(1);

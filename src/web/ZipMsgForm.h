@@ -20,7 +20,7 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QWidget* StatusBar1 = nullptr;
     QLabel* StatusPanel[3] = {nullptr, nullptr, nullptr}; // 110, 80 and 150 wide
-    QProgressBar* ProgressBar2 = nullptr;                  // total progress, inside the status bar
+    QProgressBar* ProgressBar2 = nullptr;                 // total progress, inside the status bar
     QWidget* Panel2 = nullptr;
     QPushButton* Button1 = nullptr; // "&Dismiss this Window"
     QPushButton* Button2 = nullptr; // "&Cancel Operation"

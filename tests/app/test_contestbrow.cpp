@@ -5,7 +5,6 @@
 #include "app/ContestBrowCtrl.h"
 #include "app/ModulContestFkt.h"
 #include "app/Programmstart.h"
-#include "programm_umgebung.h"
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/hpBrow.h"
 #include "contest/ContestDienste.h"
@@ -13,6 +12,7 @@
 #include "core/Registry.h"
 #include "core/Services.h"
 #include "logdb/dbContest.h"
+#include "programm_umgebung.h"
 #include "storage/SqliteConnections.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
@@ -29,7 +29,10 @@
 
 namespace {
 
-int32_t tagNr(int y, int m, int d) { return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
+int32_t tagNr(int y, int m, int d)
+{
+    return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
+}
 
 struct KonfigAufruf
 {
@@ -46,7 +49,8 @@ public:
     FakeKonfiguration(std::vector<KonfigAufruf>& a, QChar t, int antwortRef) : aufrufe(a), typ(t), ref(antwortRef) {}
     bool execute(uint8_t wie, bool beimEnde) override
     {
-        const int nr = oModulContestFkt->aktdbContestKopf ? oModulContestFkt->aktdbContestKopf->neuRecContestKopf.Nummer() : -1;
+        const int nr =
+            oModulContestFkt->aktdbContestKopf ? oModulContestFkt->aktdbContestKopf->neuRecContestKopf.Nummer() : -1;
         aufrufe.push_back({typ, wie, beimEnde, nr});
         return ref > 0;
     }
@@ -67,7 +71,8 @@ public:
     void zeigeModal() override
     {
         const TContestKopf& k = oModulContestFkt->aktdbContestKopf->neuRecContestKopf;
-        protokoll.push_back(QStringLiteral("zeige %1 %2 %3").arg(k.Name()).arg(oModulContestFkt->aktcontestnr).arg(w.isMaximized()));
+        protokoll.push_back(
+            QStringLiteral("zeige %1 %2 %3").arg(k.Name()).arg(oModulContestFkt->aktcontestnr).arg(w.isMaximized()));
     }
     bool aktiv() const override { return true; }
     void browAendernClick(ThpBrow*) override {}
@@ -117,20 +122,23 @@ protected:
     {
         TBrowModel* m = fenster->Brow->gridCtrl()->model();
         QStringList r;
-        for (int i = 0; i < m->rowCount(); ++i) r << m->data(m->index(i, c)).toString().trimmed();
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->data(m->index(i, c)).toString().trimmed();
         return r;
     }
     QStringList kopfzeile() const
     {
         TBrowModel* m = fenster->Brow->gridCtrl()->model();
         QStringList r;
-        for (int i = 0; i < m->columnCount(); ++i) r << m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        for (int i = 0; i < m->columnCount(); ++i)
+            r << m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
         return r;
     }
     std::vector<QString> arten() const
     {
         std::vector<QString> r;
-        for (const auto& a : meldungen.aufrufe) r.push_back(a.art + QLatin1Char(':') + a.ueberschrift);
+        for (const auto& a : meldungen.aufrufe)
+            r.push_back(a.art + QLatin1Char(':') + a.ueberschrift);
         return r;
     }
 
@@ -148,7 +156,8 @@ TEST_F(ContestBrowTest, EmptyDataFolderWarnsAboutPrefixesAndOpensNew)
     fenster = std::make_unique<TContestBrow>();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fehler"));
-    EXPECT_TRUE(meldungen.aufrufe[0].text.startsWith(QStringLiteral("Achtung: Die Präfixdatei konnte nicht gefunden werden bzw. ist leer.")));
+    EXPECT_TRUE(meldungen.aufrufe[0].text.startsWith(
+        QStringLiteral("Achtung: Die Präfixdatei konnte nicht gefunden werden bzw. ist leer.")));
     EXPECT_TRUE(fenster->neuBeimStart);
     EXPECT_TRUE(konfig.empty()); // New waits for the window to show
     fenster->starte();
@@ -210,7 +219,8 @@ TEST_F(ContestBrowTest, ListsTheLogsByNameAndByDate)
     // The row text of the string grid: a log without an end date gets 13 blanks in that cell.
     TdbContest kopf(enumContest::eContestKopf, 0);
     ASSERT_TRUE(kopf.Erste(5, eDBLimit1, QString()));
-    while (kopf.neuRecContestKopf.Name() != QStringLiteral("Kurztest")) ASSERT_TRUE(kopf.Naechste(true, true));
+    while (kopf.neuRecContestKopf.Name() != QStringLiteral("Kurztest"))
+        ASSERT_TRUE(kopf.Naechste(true, true));
     RowRec rr;
     rr.Ref = int32_t(kopf.getWorkRefNr());
     b->KeyNr = 1;
@@ -218,9 +228,9 @@ TEST_F(ContestBrowTest, ListsTheLogsByNameAndByDate)
     EXPECT_EQ(rr.Row, QStringLiteral(" Kurztest ;07.11.2023   ;") + QString(13, QLatin1Char(' ')));
     b->KeyNr = 3;
     fenster->ContestBrowCtrl->DoBrowBuildRow(rr);
-    EXPECT_EQ(rr.Row, QStringLiteral(" %1 ;07.11.2023   ;Kurztest ;").arg(kopf.neuRecContestKopf.Nummer(), 6) + QString(13, QLatin1Char(' ')));
+    EXPECT_EQ(rr.Row, QStringLiteral(" %1 ;07.11.2023   ;Kurztest ;").arg(kopf.neuRecContestKopf.Nummer(), 6) +
+                          QString(13, QLatin1Char(' ')));
     b->KeyNr = 2;
-
 }
 
 // Enter and F10 start the current log (configuration, log window, configuration for printing); Escape asks.
@@ -244,7 +254,9 @@ TEST_F(ContestBrowTest, KeysOfTheWindow)
 
     // Saved configuration (F10): the log window for that log, then the end-of-contest configuration.
     konfig.clear();
-    oModulContestFkt->konfigurationFabrik = [this, beta](QChar typ) { return std::make_unique<FakeKonfiguration>(konfig, typ, beta); };
+    oModulContestFkt->konfigurationFabrik = [this, beta](QChar typ) {
+        return std::make_unique<FakeKonfiguration>(konfig, typ, beta);
+    };
     QTest::keyClick(fenster.get(), Qt::Key_F10);
     ASSERT_EQ(konfig.size(), 2u);
     EXPECT_EQ(konfig[0].wie, 1);

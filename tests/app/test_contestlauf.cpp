@@ -20,12 +20,12 @@
 #include "contestlog/ContestLogStd.h"
 #include "contestlog/QSOAendern.h"
 #include "core/ToDates.h"
-#include "refdata/ToBaender.h"
 #include "logdb/ContestRecords.h"
 #include "logdb/dbContest.h"
 #include "output/AusgabeUI.h"
 #include "platform/VclPrinter.h"
 #include "programm_umgebung.h"
+#include "refdata/ToBaender.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
@@ -45,11 +45,17 @@
 #include <sqlite3.h>
 
 // Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
-QString bandName(QChar c) { return oBaender ? oBaender->Code2BandName(c, false) : QString(); }
+QString bandName(QChar c)
+{
+    return oBaender ? oBaender->Code2BandName(c, false) : QString();
+}
 
 // One step of the fixture: a typed QSO (Q), a delete (D) or a change (C) of the newest stored QSO of a call.
 struct Schritt
@@ -74,7 +80,8 @@ QList<Schritt> ladeFixture()
         x.art = s[0][0];
         x.zeile = nr;
         if (x.art == u'Q' && s.size() == 7) {
-            x.zeit = QDateTime(QDate::fromString(s[1], QStringLiteral("yyyy-MM-dd")), QTime::fromString(s[2], QStringLiteral("hh:mm")), Qt::UTC);
+            x.zeit = QDateTime(QDate::fromString(s[1], QStringLiteral("yyyy-MM-dd")),
+                               QTime::fromString(s[2], QStringLiteral("hh:mm")), Qt::UTC);
             x.band = s[3];
             x.mode = s[4];
             x.call = s[5];
@@ -100,7 +107,9 @@ QString station(const QString& call)
 {
     QString best;
     for (const QString& t : call.split(QLatin1Char('/')))
-        if (t.size() >= 3 && t.size() > best.size() && std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) best = t;
+        if (t.size() >= 3 && t.size() > best.size() &&
+            std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+            best = t;
     return best.isEmpty() ? call : best;
 }
 
@@ -125,8 +134,10 @@ Wertung handWertung(const QList<HandQSO>& log)
     for (const HandQSO& q : log) {
         const QString& d = q.dok;
         if (d.size() != 3 || !d[0].isLetter() || !d[1].isDigit() || !d[2].isDigit()) continue;
-        if (d[0] == u'Z') doks.insert(d);
-        else distrikte.insert(d.left(1));
+        if (d[0] == u'Z')
+            doks.insert(d);
+        else
+            distrikte.insert(d.left(1));
     }
     Wertung w;
     w.q = w.p = log.size();
@@ -145,8 +156,10 @@ template <class T> void sobaldOffen(std::function<void(T&)> fn, int versuche = 2
                 fn(*x);
                 return;
             }
-        if (versuche > 0) sobaldOffen<T>(fn, versuche - 1);
-        else ADD_FAILURE() << "the window " << T::staticMetaObject.className() << " never opened";
+        if (versuche > 0)
+            sobaldOffen<T>(fn, versuche - 1);
+        else
+            ADD_FAILURE() << "the window " << T::staticMetaObject.className() << " never opened";
     });
 }
 
@@ -156,8 +169,10 @@ void tippe(QWidget* w, const QString& text)
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w, Qt::Key_Delete);
     for (QChar ch : text) {
-        if (ch.unicode() < 128) QTest::keyClick(w, char(ch.unicode()));
-        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        if (ch.unicode() < 128)
+            QTest::keyClick(w, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 }
 
@@ -205,7 +220,8 @@ protected:
     {
         f.btnstart->click();
         if (f.ModalResult() != 1) {
-            for (const auto& a : meldungen.aufrufe) ADD_FAILURE() << a.text.toStdString();
+            for (const auto& a : meldungen.aufrufe)
+                ADD_FAILURE() << a.text.toStdString();
             f.setModalResult(2);
         }
     }
@@ -218,10 +234,15 @@ protected:
         if (it.hasNext()) datei = it.next();
         sqlite3* db = nullptr;
         int n = -1;
-        if (!datei.isEmpty() && sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        if (!datei.isEmpty() &&
+            sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt* st = nullptr;
-            const QByteArray sql = QStringLiteral("SELECT count(*) FROM %1").arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)).toUtf8();
-            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) n = sqlite3_column_int(st, 0);
+            const QByteArray sql = QStringLiteral("SELECT count(*) FROM %1")
+                                       .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer))
+                                       .toUtf8();
+            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                n = sqlite3_column_int(st, 0);
             sqlite3_finalize(st);
         }
         sqlite3_close(db);
@@ -237,8 +258,14 @@ protected:
     // The score panel's totals against the hand count.
     static void pruefeWertung(TContestLogStd& w, const Wertung& h, const QString& wo)
     {
-        const QString ist = QStringList{label(w, "ltotalqso"), label(w, "ltotalmulti"), label(w, "ltotalpunkte"), label(w, "ltotal")}.join(u'|');
-        const QString soll = QStringLiteral("%1 QSO|%2 Multi x|%3 Punkte =|%4 Pkt.").arg(h.q).arg(h.m > 0 || h.p == 0 ? h.m : 1).arg(h.p).arg(h.s);
+        const QString ist =
+            QStringList{label(w, "ltotalqso"), label(w, "ltotalmulti"), label(w, "ltotalpunkte"), label(w, "ltotal")}
+                .join(u'|');
+        const QString soll = QStringLiteral("%1 QSO|%2 Multi x|%3 Punkte =|%4 Pkt.")
+                                 .arg(h.q)
+                                 .arg(h.m > 0 || h.p == 0 ? h.m : 1)
+                                 .arg(h.p)
+                                 .arg(h.s);
         EXPECT_EQ(ist.toStdString(), soll.toStdString()) << wo.toStdString();
     }
 
@@ -268,11 +295,13 @@ protected:
     // Picks an entry of the window's band or mode list by keys.
     static void waehle(TContestLogStd& w, bool band, const QString& text)
     {
-        QTest::mouseClick(qobject_cast<QPushButton*>(w.control(QLatin1String(band ? "btnBanda1" : "btnModea1"))), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QPushButton*>(w.control(QLatin1String(band ? "btnBanda1" : "btnModea1"))),
+                          Qt::LeftButton);
         QListWidget* l = band ? w.listband : w.listmode;
         ASSERT_TRUE(l->isVisible());
         QTest::keyClick(l, Qt::Key_Home);
-        for (int i = 0; i < l->count() && l->currentItem() && l->currentItem()->text() != text; ++i) QTest::keyClick(l, Qt::Key_Down);
+        for (int i = 0; i < l->count() && l->currentItem() && l->currentItem()->text() != text; ++i)
+            QTest::keyClick(l, Qt::Key_Down);
         ASSERT_EQ(l->currentItem() ? l->currentItem()->text() : QString(), text);
         QTest::keyClick(l, Qt::Key_Return);
     }
@@ -311,7 +340,8 @@ protected:
                 if (doppelt) {
                     // Refused: the warning of the rule, and the entry line is empty again.
                     EXPECT_TRUE(eCall->text().isEmpty()) << wo.toStdString();
-                    EXPECT_TRUE(!meldungen.aufrufe.empty() && meldungen.aufrufe.back().text.startsWith(QStringLiteral("Call bereits in Band und Tag vorhanden")))
+                    EXPECT_TRUE(!meldungen.aufrufe.empty() && meldungen.aufrufe.back().text.startsWith(QStringLiteral(
+                                                                  "Call bereits in Band und Tag vorhanden")))
                         << wo.toStdString();
                     if (!eCall->text().isEmpty()) QTest::keyClick(eCall, Qt::Key_Escape);
                 } else {
@@ -338,10 +368,12 @@ protected:
                 // answered yes), Enter opens the change dialog, which is typed in and saved.
                 QTreeWidgetItem* zeile = nullptr;
                 for (int i = 0; i < w.BrowLogbuch->topLevelItemCount(); ++i)
-                    if (w.BrowLogbuch->topLevelItem(i)->data(0, Qt::UserRole).toLongLong() == ref) zeile = w.BrowLogbuch->topLevelItem(i);
+                    if (w.BrowLogbuch->topLevelItem(i)->data(0, Qt::UserRole).toLongLong() == ref)
+                        zeile = w.BrowLogbuch->topLevelItem(i);
                 ASSERT_NE(zeile, nullptr) << wo.toStdString();
                 w.BrowLogbuch->scrollToItem(zeile);
-                QTest::mouseClick(w.BrowLogbuch->viewport(), Qt::LeftButton, {}, w.BrowLogbuch->visualItemRect(zeile).center());
+                QTest::mouseClick(w.BrowLogbuch->viewport(), Qt::LeftButton, {},
+                                  w.BrowLogbuch->visualItemRect(zeile).center());
                 ASSERT_EQ(w.aktuelleRef(), ref) << wo.toStdString();
                 if (s.art == u'D') {
                     meldungen.antworten = {true, true};
@@ -378,16 +410,21 @@ protected:
         vcl::Printer().resetToDriverDefaults();
         f.zeigeMenue = [](QMenu*, const QPoint&) {};
         f.btnDruckClick();
-        const std::pair<QAction*, const char*> arten[] = {
-            {f.DruckELogDeckblatt, "deckblatt.sum"}, {f.DruckELogListe, "liste.all"}, {f.DruckSTF, "log.stf"},
-            {f.DruckADIF, "log.adi"}, {f.DruckPapierDeckblatt, "deckblatt.pdf"}, {f.DruckPapierListe, "liste.pdf"}};
+        const std::pair<QAction*, const char*> arten[] = {{f.DruckELogDeckblatt, "deckblatt.sum"},
+                                                          {f.DruckELogListe, "liste.all"},
+                                                          {f.DruckSTF, "log.stf"},
+                                                          {f.DruckADIF, "log.adi"},
+                                                          {f.DruckPapierDeckblatt, "deckblatt.pdf"},
+                                                          {f.DruckPapierListe, "liste.pdf"}};
         for (const auto& [a, datei] : arten) {
             SCOPED_TRACE(datei);
             EXPECT_TRUE(a->isEnabled());
             const QString pfad = dir.filePath(QStringLiteral("ausgabe/") + QLatin1String(datei));
             QDir().mkpath(dir.filePath(QStringLiteral("ausgabe")));
-            if (pfad.endsWith(QLatin1String(".pdf"))) vcl::Printer().setPdfAusgabe(pfad);
-            else ausgabe->dateiAntworten.push_back(pfad);
+            if (pfad.endsWith(QLatin1String(".pdf")))
+                vcl::Printer().setPdfAusgabe(pfad);
+            else
+                ausgabe->dateiAntworten.push_back(pfad);
             ausgabe->aufrufe.clear();
             a->trigger();
             QFile geschrieben(pfad);
@@ -396,7 +433,8 @@ protected:
             EXPECT_GT(ist.size(), 0);
             if (pfad.endsWith(QLatin1String(".pdf"))) continue;
             QFile golden(QStringLiteral(TAVREL_TESTDATA "/app/contestlauf/") + QLatin1String(datei));
-            const QByteArray soll = golden.open(QIODevice::ReadOnly) ? golden.readAll() : QByteArrayLiteral("<missing golden file>");
+            const QByteArray soll =
+                golden.open(QIODevice::ReadOnly) ? golden.readAll() : QByteArrayLiteral("<missing golden file>");
             EXPECT_EQ(ist.toStdString(), soll.toStdString());
             if (ist != soll) {
                 QFile aus(QDir::temp().filePath(QStringLiteral("contestlauf_") + QLatin1String(datei)));

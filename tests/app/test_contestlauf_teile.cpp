@@ -15,7 +15,10 @@
 
 namespace {
 
-int32_t tagNr(int y, int m, int d) { return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
+int32_t tagNr(int y, int m, int d)
+{
+    return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
+}
 
 class ContestlaufTeile : public ProgrammUmgebung
 {
@@ -122,6 +125,7 @@ TEST_F(ContestlaufTeile, TheOutputServiceWritesOneListOverAllBands)
     EXPECT_EQ(text.count(QStringLiteral("<EOH>")), 1);
     QStringList calls;
     const QRegularExpression call(QStringLiteral("<CALL:\\d+>(\\S+)"));
-    for (auto it = call.globalMatch(text); it.hasNext();) calls << it.next().captured(1);
+    for (auto it = call.globalMatch(text); it.hasNext();)
+        calls << it.next().captured(1);
     EXPECT_EQ(calls.join(u' ').toStdString(), "DL1AAA DL2BBB DL3CCC");
 }

@@ -157,7 +157,8 @@ TEST_F(EingCont, BandZeilenNachQSOsImZusatz)
 {
     rec.reset();
     const char baender[] = "abcdefghi";
-    for (int i = 0; i < 9; ++i) rec.BandArray[size_t(i)] = QLatin1Char(baender[i]);
+    for (int i = 0; i < 9; ++i)
+        rec.BandArray[size_t(i)] = QLatin1Char(baender[i]);
     TContestKopf k;
     k.setNutzeZus(true);
     kopf->setRec(k);
@@ -170,7 +171,8 @@ TEST_F(EingCont, BandZeilenNachQSOsImZusatz)
     TEingContStdCtrl c(QLatin1Char('o'), kontext());
     EXPECT_EQ(c.GetBandIndexZuZeile(1), 2);
     EXPECT_EQ(c.GetBandIndexZuZeile(2), 5);
-    for (int row = 3; row <= 7; ++row) EXPECT_EQ(c.GetBandIndexZuZeile(row), 0) << row;
+    for (int row = 3; row <= 7; ++row)
+        EXPECT_EQ(c.GetBandIndexZuZeile(row), 0) << row;
     c.wie = 1;
     TEingContStdCtrlRec r;
     c.InitDatenRec(r);
@@ -250,7 +252,8 @@ TEST_F(EingCont, ZusatzfragenSpeichernUndZeigenIhreLeerwerte)
         EXPECT_EQ(rz.ejahre_s, f.gezeigt) << int(f.typ.unicode()) << " " << f.odx;
         rz.ejahre_s = f.eingabe;
         ASSERT_TRUE(c.SpeichereDatenRecZusatz(rz));
-        EXPECT_EQ(gespeicherterKopf(kopf->getRecKopf().Nummer()).ODX(), f.gespeichert) << int(f.typ.unicode()) << " " << f.odx;
+        EXPECT_EQ(gespeicherterKopf(kopf->getRecKopf().Nummer()).ODX(), f.gespeichert)
+            << int(f.typ.unicode()) << " " << f.odx;
     }
 }
 
@@ -283,7 +286,8 @@ TEST_F(EingCont, TeilnahmeartUebernimmtZeitfensterAusserFestenFeldern)
     rec.reset();
     rec.Kategorien[1].s = QStringLiteral("B");
     rec.Kategorien[1].BandBisZeitRef = 2;
-    rec.BandBisZeit[1] = {QStringLiteral("05.05.2024"), QString(), QStringLiteral("08:00:00"), QStringLiteral("10:00:00"), {}};
+    rec.BandBisZeit[1] = {
+        QStringLiteral("05.05.2024"), QString(), QStringLiteral("08:00:00"), QStringLiteral("10:00:00"), {}};
     TContestKopf k;
     k.setDatumZeitFest(4); // the start time was typed
     kopf->setRec(k);
@@ -350,24 +354,42 @@ TEST_F(EingCont, PruefungenKlassischHaltenBeimErstenFehler)
         bool druck = false;
     };
     const std::vector<Fall> faelle = {
-        {[](auto& r) { r.eName_s.clear(); r.eCall_s.clear(); }, QStringLiteral("eName"),
-         QStringLiteral("Eingabe eines Contest-Namens notwendig.")},
-        {[](auto& r) { r.eplz_s = QStringLiteral("  "); }, QStringLiteral("ePLZ"), QStringLiteral("Angabe der Postleitzahl notwendig.")},
-        {[](auto& r) { r.eemail_s.clear(); }, QStringLiteral("eEMail"), QStringLiteral("Angabe der EMail-Adresse notwendig.")},
-        {[](auto& r) { r.eCall_s.clear(); }, QStringLiteral("eCall_"), QStringLiteral("Eingabe des Rufzeichens notwendig.")},
-        {[](auto& r) { r.ecname_s.clear(); }, QStringLiteral("ecname"), QStringLiteral("Eingabe des Namens notwendig."), true},
-        {[](auto& r) { r.estrasse_s.clear(); }, QStringLiteral("eStrasse"), QStringLiteral("Eingabe der Straße notwendig."), true},
-        {[](auto& r) { r.edatumvon_s.clear(); }, QStringLiteral("eDatumvon"), QStringLiteral("Eingabe eines Contest-Datums notwendig.")},
+        {[](auto& r) {
+             r.eName_s.clear();
+             r.eCall_s.clear();
+         },
+         QStringLiteral("eName"), QStringLiteral("Eingabe eines Contest-Namens notwendig.")},
+        {[](auto& r) { r.eplz_s = QStringLiteral("  "); }, QStringLiteral("ePLZ"),
+         QStringLiteral("Angabe der Postleitzahl notwendig.")},
+        {[](auto& r) { r.eemail_s.clear(); }, QStringLiteral("eEMail"),
+         QStringLiteral("Angabe der EMail-Adresse notwendig.")},
+        {[](auto& r) { r.eCall_s.clear(); }, QStringLiteral("eCall_"),
+         QStringLiteral("Eingabe des Rufzeichens notwendig.")},
+        {[](auto& r) { r.ecname_s.clear(); }, QStringLiteral("ecname"), QStringLiteral("Eingabe des Namens notwendig."),
+         true},
+        {[](auto& r) { r.estrasse_s.clear(); }, QStringLiteral("eStrasse"),
+         QStringLiteral("Eingabe der Straße notwendig."), true},
+        {[](auto& r) { r.edatumvon_s.clear(); }, QStringLiteral("eDatumvon"),
+         QStringLiteral("Eingabe eines Contest-Datums notwendig.")},
         {[](auto& r) { r.edatumbis_s = QStringLiteral("31.02.2024"); }, QStringLiteral("eDatumbis"),
          QStringLiteral("Das Contest-Datum (bis) ist kein gültiges Datum (TT.MM.JJJJ).")},
         {[](auto& r) { r.ezeitvon_s = QStringLiteral("25:00"); }, QStringLiteral("eZeitvon"),
          QStringLiteral("Die Zeit (von) ist keine gültige Uhrzeit (hh:mm).")},
         {[](auto& r) { r.rZeitOrt_c = false; }, QStringLiteral("grouputc"),
          QStringLiteral("Es wurde nicht bestimmt, ob der Computer mit Ortszeit läuft.")},
-        {[](auto& r) { r.eTeilnahmeart_i = -1; }, QStringLiteral("groupteilnahmeart"), QStringLiteral("Sie haben keine Teilnahmeart angegeben.")},
-        {[](auto& r) { r.clfdnummerauto_c = false; r.elfdnummer_s = QStringLiteral("12a"); }, QStringLiteral("elfdNummer"),
+        {[](auto& r) { r.eTeilnahmeart_i = -1; }, QStringLiteral("groupteilnahmeart"),
+         QStringLiteral("Sie haben keine Teilnahmeart angegeben.")},
+        {[](auto& r) {
+             r.clfdnummerauto_c = false;
+             r.elfdnummer_s = QStringLiteral("12a");
+         },
+         QStringLiteral("elfdNummer"),
          QStringLiteral("Die nächste laufende Nummer muss eine Zahl von 0 bis 9999 sein.")},
-        {[](auto& r) { r.clfdnummerauto_c = false; r.elfdnummer_s = QStringLiteral("12000"); }, QStringLiteral("elfdNummer"),
+        {[](auto& r) {
+             r.clfdnummerauto_c = false;
+             r.elfdnummer_s = QStringLiteral("12000");
+         },
+         QStringLiteral("elfdNummer"),
          QStringLiteral("Die nächste laufende Nummer muss eine Zahl von 0 bis 9999 sein.")},
     };
     TEingContStdCtrl c(QLatin1Char('o'), kontext());
@@ -410,7 +432,8 @@ TEST_F(EingCont, PruefungenSammelnUndListen)
     r.eort_s.clear();
     EXPECT_TRUE(c.CheckEingabe(r, {}, true, false, false));
     QStringList captions;
-    for (const auto& f : c.Fehler) captions << f.s;
+    for (const auto& f : c.Fehler)
+        captions << f.s;
     EXPECT_EQ(captions, (QStringList{QStringLiteral("PLZ"), QStringLiteral("Ort"), QStringLiteral("Ort")}));
     EXPECT_TRUE(c.ZeigeFehler());
     EXPECT_EQ(meldungen.aufrufe.back().text, QStringLiteral("Eingabe in folgende Felder notwendig:\r\nPLZ, Ort, Ort"));
@@ -435,7 +458,9 @@ TEST_F(EingCont, ZusatzpruefungenUndDSWFrageNachDenDialogwerten)
     };
     const Fall faelle[] = {
         {QLatin1Char('P'), 0, false, QStringLiteral("Sie haben keine Angabe über Ihr DARC-Alter getätigt.")},
-        {QChar(10), 0, true, QStringLiteral("Sie haben nicht das Jahr angegeben, seit dem Sie erstmalig eine halbautomatische Taste gemeistert haben.")},
+        {QChar(10), 0, true,
+         QStringLiteral("Sie haben nicht das Jahr angegeben, seit dem Sie erstmalig eine halbautomatische Taste "
+                        "gemeistert haben.")},
         {QLatin1Char('i'), 4, true, QString()},
         {QLatin1Char('i'), 1, true, QStringLiteral("Sie haben keine Angabe über die Naval-Mitgliedschaft getätigt.")},
         {QLatin1Char('b'), 0, false, QStringLiteral("Sie haben keine Angaben zur Station getätigt.")},
@@ -503,17 +528,37 @@ public:
     QStringList* log;
     bool listeErgebnis = false;
     explicit AusgabeAttrappe(QStringList* l) : log(l) {}
-    bool InitDrucker(enumDruckContest) override { *log << "drucker"; return true; }
-    bool InitDatei(enumDruckContest, const TContestKopf&, const TContestRec&, QChar) override { *log << "datei"; return true; }
+    bool InitDrucker(enumDruckContest) override
+    {
+        *log << "drucker";
+        return true;
+    }
+    bool InitDatei(enumDruckContest, const TContestKopf&, const TContestRec&, QChar) override
+    {
+        *log << "datei";
+        return true;
+    }
     void setEnglisch(bool) override {}
     void Deckblatt(const TContestRec&, const TContestKopf&, const TContestKopfZus&, int zv1, int) override
     {
         *log << QStringLiteral("deckblatt:%1").arg(zv1);
     }
     void neueSeite() override { *log << "seite"; }
-    bool MultiCheckliste(const TContestRec&, const TContestKopf&) override { *log << "multi"; return false; }
-    bool Bandliste(const TContestRec&, const TContestKopf&, const TContestKopfZus&, int, int) override { *log << "band"; return false; }
-    bool Liste(const TContestRec&, const TContestKopf&, const TContestKopfZus&, int, int) override { *log << "liste"; return listeErgebnis; }
+    bool MultiCheckliste(const TContestRec&, const TContestKopf&) override
+    {
+        *log << "multi";
+        return false;
+    }
+    bool Bandliste(const TContestRec&, const TContestKopf&, const TContestKopfZus&, int, int) override
+    {
+        *log << "band";
+        return false;
+    }
+    bool Liste(const TContestRec&, const TContestKopf&, const TContestKopfZus&, int, int) override
+    {
+        *log << "liste";
+        return listeErgebnis;
+    }
     void FertigMeldung() override { *log << "fertig"; }
     void Entferne_Drucker() override { *log << "ende_drucker"; }
     void Entferne_Datei(const TContestRec&) override { *log << "ende_datei"; }

@@ -82,7 +82,8 @@ TEST_F(EingContForm, NeuesLogPerTastaturGespeichertUndGelesen)
         meldungen.aufrufe.clear();
         f.btnOK->click();
         if (f.ModalResult() != 6) {
-            for (const auto& a : meldungen.aufrufe) ADD_FAILURE() << a.text.toStdString();
+            for (const auto& a : meldungen.aufrufe)
+                ADD_FAILURE() << a.text.toStdString();
             f.setModalResult(2);
         }
     });
@@ -215,7 +216,8 @@ TEST_F(EingContForm, BandzeilenAusgabemenueUndBildschirmfoto)
     c.InitDatenRecZusatz(rz);
     f.DatenInFormZusatz(rz);
     int baender = 0;
-    for (const QChar& b : rec.BandArray) baender += b.unicode() != 0;
+    for (const QChar& b : rec.BandArray)
+        baender += b.unicode() != 0;
     for (int n = 0; n < 7; ++n) {
         EXPECT_EQ(!f.lQSO[size_t(n)]->isHidden(), n < baender) << n;
         EXPECT_TRUE(f.lMulti[size_t(n)]->isHidden()) << n; // counted once: no multiplier rows
@@ -252,7 +254,8 @@ TEST_F(EingContForm, FassadeOeffnetDenDialogUeberDenAnschluss)
         if (!f.teilnahmeGruppe->buttons().isEmpty()) f.teilnahmeGruppe->buttons().first()->click();
         f.btnstart->click();
         if (f.ModalResult() != 1) {
-            for (const auto& a : meldungen.aufrufe) ADD_FAILURE() << a.text.toStdString();
+            for (const auto& a : meldungen.aufrufe)
+                ADD_FAILURE() << a.text.toStdString();
             f.setModalResult(2);
         }
     });

@@ -36,14 +36,14 @@ TEST(KopfImport, Dateien)
         // Only the end tag, on the first line.
         {"nurende.cbr", {" ", "", "", "", "", "", "", "", "", "", ""}},
         {"log2.stf",
-         {"DL2STF MAREVO", "ERIKA BEISPIEL", "LINDENWEG 7", "54321", "NEUSTADT", "DL2STF@EXAMPLE.ORG", "B12", "02.03.2024",
-          "13:05", "02.03.2024", "15:30"}},
+         {"DL2STF MAREVO", "ERIKA BEISPIEL", "LINDENWEG 7", "54321", "NEUSTADT", "DL2STF@EXAMPLE.ORG", "B12",
+          "02.03.2024", "13:05", "02.03.2024", "15:30"}},
         // "QSOList" on the last line: no QSO after it.
         {"kurz.stf", {"DL2STF ", "", "", "", "", "", "", "", "", "", ""}},
         // Without RAdr1= the street comes from PAdr1=; the period end from the last QSO record before [END.
         {"log3.edi",
-         {"DL0EDI MAREVO UKW", "OTTO NORMAL", "AM BERG 3", "98765", "BERGDORF", "", "C07", "02.03.2024", "14:00", "02.03.2024",
-          "16:45"}},
+         {"DL0EDI MAREVO UKW", "OTTO NORMAL", "AM BERG 3", "98765", "BERGDORF", "", "C07", "02.03.2024", "14:00",
+          "02.03.2024", "16:45"}},
         {"kurz.edi", {"DL0EDI ", "", "", "", "", "", "", "", "", "", ""}},
     };
     for (const Fall& f : faelle) {

@@ -29,14 +29,16 @@ QString pruefeWerte(const TKopfImportWerte& v, const QString& text)
     for (const auto& [name, z] : zeit)
         if (!z.isEmpty() && !QTime::fromString(z, QStringLiteral("hh:mm")).isValid())
             return QStringLiteral("%1 is no time: %2").arg(QLatin1String(name), z);
-    const std::pair<const char*, QString> texte[] = {{"name", v.name}, {"cname", v.cname},  {"strasse", v.strasse}, {"plz", v.plz},
-                                                     {"ort", v.ort},   {"email", v.email}, {"dok", v.dok}};
+    const std::pair<const char*, QString> texte[] = {{"name", v.name}, {"cname", v.cname}, {"strasse", v.strasse},
+                                                     {"plz", v.plz},   {"ort", v.ort},     {"email", v.email},
+                                                     {"dok", v.dok}};
     for (const auto& [name, t] : texte) {
         for (QChar c : t)
             if (c.toUpper() != c) return QStringLiteral("%1 not in capitals: %2").arg(QLatin1String(name), t);
         // Every value is text of the file (the name joins two of them with a blank).
         for (const QString& teil : QString(t).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (!text.contains(teil)) return QStringLiteral("%1 holds text not in the file: %2").arg(QLatin1String(name), teil);
+            if (!text.contains(teil))
+                return QStringLiteral("%1 holds text not in the file: %2").arg(QLatin1String(name), teil);
     }
     return QString();
 }
@@ -61,16 +63,18 @@ TEST(MutationApp, HeaderImportOfCabrilloStfAndEdi)
         const KopfImportArt art = kopfImportArt(pfad);
         ASSERT_NE(art, KopfImportArt::Keine);
         int mitDatum = 0, mitName = 0;
-        mutationsLauf(gut, f.seed, 10000, art == KopfImportArt::EDI ? ';' : ' ', [&](const QByteArray& e, int) -> QString {
-            QFile out(pfad);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(e) != e.size()) return QStringLiteral("cannot write");
-            out.close();
-            const QStringList zeilen = contestdienste::ladeTextDatei(pfad);
-            const TKopfImportWerte v = leseKopfImport(art, zeilen);
-            mitDatum += !v.datumvon.isEmpty();
-            mitName += !v.cname.isEmpty();
-            return pruefeWerte(v, zeilen.join(QLatin1Char('\n')).toUpper());
-        });
+        mutationsLauf(gut, f.seed, 10000, art == KopfImportArt::EDI ? ';' : ' ',
+                      [&](const QByteArray& e, int) -> QString {
+                          QFile out(pfad);
+                          if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(e) != e.size())
+                              return QStringLiteral("cannot write");
+                          out.close();
+                          const QStringList zeilen = contestdienste::ladeTextDatei(pfad);
+                          const TKopfImportWerte v = leseKopfImport(art, zeilen);
+                          mitDatum += !v.datumvon.isEmpty();
+                          mitName += !v.cname.isEmpty();
+                          return pruefeWerte(v, zeilen.join(QLatin1Char('\n')).toUpper());
+                      });
         // Most damages leave the header readable.
         EXPECT_GT(mitDatum, 5000);
         EXPECT_GT(mitName, 5000);

@@ -1,9 +1,9 @@
 // The whole start and end of the program in a temporary data folder, with the dialogs replaced by recorders.
-#include "app/Programmstart.h"
 #include "app/ModulContestFkt.h"
-#include "programm_umgebung.h"
+#include "app/Programmstart.h"
 #include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
+#include "core/Registry.h"
 #include "core/Services.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
@@ -13,8 +13,10 @@
 #include "logdb/dbQSODat.h"
 #include "output/AlleRout.h"
 #include "output/ToolsFkt.h"
+#include "programm_umgebung.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToModi.h"
+#include "refdata/dbPrefix.h"
 #include "storage/DBFkt.h"
 #include "storage/Projecte.h"
 #include "storage/SetupRecords.h"
@@ -22,8 +24,6 @@
 #include "storage/StorageHooks.h"
 #include "storage/dbSetup.h"
 #include "ui/Messages.h"
-#include "core/Registry.h"
-#include "refdata/dbPrefix.h"
 #include "web/WebEinstellungen.h"
 
 #include <QDir>
@@ -99,8 +99,8 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_TRUE(ProgrammLaeuft());
     // Every instance exists, and the dialogs go to the recorder.
     EXPECT_TRUE(oSetups && oStrings && oDates && oProgrammFkt && oSQLiteDriverListe && oDBFkt && oDatSetup);
-    EXPECT_TRUE(oModi && oPrefix && oDatContest && oContestFkt && oDatProject && oProjecte && oModulContestFkt && oDatQSO
-                && oMatchQSO && oAlleRout && oToolsFkt);
+    EXPECT_TRUE(oModi && oPrefix && oDatContest && oContestFkt && oDatProject && oProjecte && oModulContestFkt &&
+                oDatQSO && oMatchQSO && oAlleRout && oToolsFkt);
     EXPECT_EQ(oMessages, &meldungen);
     EXPECT_EQ(ProgrammPfad, QDir::currentPath() + QLatin1Char('/'));
     // The hooks the lower subsystems left open are wired.
@@ -130,8 +130,8 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     Programmende();
     EXPECT_FALSE(ProgrammLaeuft());
     EXPECT_TRUE(!oSetups && !oStrings && !oMessages && !oSQLiteDriverListe && !oDBFkt && !oDatSetup);
-    EXPECT_TRUE(!oModi && !oPrefix && !oDatContest && !oContestFkt && !oDatProject && !oProjecte && !oModulContestFkt && !oDatQSO
-                && !oMatchQSO && !oAlleRout && !oToolsFkt);
+    EXPECT_TRUE(!oModi && !oPrefix && !oDatContest && !oContestFkt && !oDatProject && !oProjecte && !oModulContestFkt &&
+                !oDatQSO && !oMatchQSO && !oAlleRout && !oToolsFkt);
     EXPECT_FALSE(setupsHooks::leseSetups);
 
     // Created in their order, freed in the reverse.
@@ -144,13 +144,23 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     ASSERT_GE(erwartet.size(), 12);
     EXPECT_EQ(erwartet.first(), QStringLiteral("+oDates"));
     EXPECT_TRUE(erwartet.contains(QStringLiteral("+oMessages")));
-    erwartet << "+oSQLiteDriverListe" << "+oDBFkt" << "+oDatSetup" << "+oBaender, oModi, oLocator" << "+oDatProject, oProjecte" << "+oPrefix, oDatPrefix, oDatCall"
-             << "+oDatContest" << "+oDatQSO, oMatchQSO" << "+oContestFkt" << "+oInetSS, oWebSS, oUpdateFkt"
-             << "+oAlleRout, oPrintSS, oToolsFkt" << "+oModulContestFkt";
+    erwartet << "+oSQLiteDriverListe"
+             << "+oDBFkt"
+             << "+oDatSetup"
+             << "+oBaender, oModi, oLocator"
+             << "+oDatProject, oProjecte"
+             << "+oPrefix, oDatPrefix, oDatCall"
+             << "+oDatContest"
+             << "+oDatQSO, oMatchQSO"
+             << "+oContestFkt"
+             << "+oInetSS, oWebSS, oUpdateFkt"
+             << "+oAlleRout, oPrintSS, oToolsFkt"
+             << "+oModulContestFkt";
     EXPECT_EQ(erzeugt.join(QLatin1Char(' ')).toStdString(), erwartet.join(QLatin1Char(' ')).toStdString());
     QStringList freigegeben = dienste.filter(QRegularExpression(QStringLiteral("^-")));
     std::reverse(freigegeben.begin(), freigegeben.end());
-    for (QString& s : freigegeben) s[0] = QLatin1Char('+');
+    for (QString& s : freigegeben)
+        s[0] = QLatin1Char('+');
     EXPECT_EQ(freigegeben.join(QLatin1Char(' ')).toStdString(), erwartet.join(QLatin1Char(' ')).toStdString());
 
     // The settings database lies in the data folder and holds one record in each of the two tables.

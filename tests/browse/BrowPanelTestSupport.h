@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-
 // The controller of the test list: sort entries Call (key 2), Name (key 3), Nummer (key 4); a calculated
 // column "Länge" with the length of the name.
 class TTestBrowCtrl : public TDatenBrowCtrl
@@ -77,4 +76,3 @@ protected:
     ThpBrow* panel = nullptr;
     std::unique_ptr<TTestBrowCtrl> ctrl;
 };
-

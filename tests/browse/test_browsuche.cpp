@@ -104,12 +104,8 @@ TEST_F(BrowSuche, SearchCharactersOfSqlAreFoundAsTheyStand)
         const char* text;
         QStringList erwartet;
     } faelle[] = {
-        {"%", {QStringLiteral("%rabatt")}},
-        {"_", {QStringLiteral("_unter")}},
-        {"'", {QStringLiteral("'quote")}},
-        {"\\", {QStringLiteral("\\back")}},
-        {"x%", {QStringLiteral("x%y")}},
-        {"x_", {QStringLiteral("x_y")}},
+        {"%", {QStringLiteral("%rabatt")}}, {"_", {QStringLiteral("_unter")}}, {"'", {QStringLiteral("'quote")}},
+        {"\\", {QStringLiteral("\\back")}}, {"x%", {QStringLiteral("x%y")}},   {"x_", {QStringLiteral("x_y")}},
     };
     for (const auto& f : faelle) {
         panel->suchFeld->setText(QString::fromUtf8(f.text));

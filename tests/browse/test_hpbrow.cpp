@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-
 TEST_F(BrowPanel, ListsTheTableSortsBySortListAndHeaderClick)
 {
     fuelle(500);

@@ -18,8 +18,8 @@ protected:
     QStringList treffer(const TSuchBedingung& b)
     {
         QStringList r;
-        sqlite3_stmt* st =
-            con().prepare(QStringLiteral("SELECT Name FROM LISTE WHERE ") + b.sql + QStringLiteral(" ORDER BY hrowID;"));
+        sqlite3_stmt* st = con().prepare(QStringLiteral("SELECT Name FROM LISTE WHERE ") + b.sql +
+                                         QStringLiteral(" ORDER BY hrowID;"));
         EXPECT_NE(st, nullptr) << b.sql.toStdString();
         if (!st) return r;
         for (size_t i = 0; i < b.werte.size(); ++i) {
@@ -175,7 +175,8 @@ TEST_F(SuchPanel, WithoutBrowsePanelThePauseIs100msAndKnownTermsAreOffered)
 {
     ThpSuchPanel p;
     QStringList gesucht;
-    p.InitSuche(QStringLiteral("Suche"), nullptr, 0, [&](QObject*) { gesucht << p.suchbegriff; }, 0, 1, false, nullptr);
+    p.InitSuche(
+        QStringLiteral("Suche"), nullptr, 0, [&](QObject*) { gesucht << p.suchbegriff; }, 0, 1, false, nullptr);
     p.SetEingabe(QStringLiteral("ab"));
     uhr.vergehen(100);
     EXPECT_EQ(gesucht, QStringList{QStringLiteral("ab")});

@@ -49,8 +49,8 @@ protected:
     }
 
     // Adds a stored QSO to the log; returns its number.
-    int32_t speichere(const QString& call, int32_t datum, int32_t zeit, char bc, const QString& mode, int lfd = 0, int nrBand = 0,
-                      int nrMode = 0)
+    int32_t speichere(const QString& call, int32_t datum, int32_t zeit, char bc, const QString& mode, int lfd = 0,
+                      int nrBand = 0, int nrMode = 0)
     {
         log->Clear();
         TContLog& q = log->neuRecContestQSO;

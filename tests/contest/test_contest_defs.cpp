@@ -128,7 +128,8 @@ QList<int> mitglieder(const TByteSet& s)
 QString alleCodes()
 {
     QString s = QStringLiteral("0123456789ABCDEFGHIJKLNOPQRSTUVWXYZabcdefghijklmnopqrstuvwyz!.");
-    for (int c : {2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 18}) s += QChar(c);
+    for (int c : {2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 18})
+        s += QChar(c);
     return s;
 }
 const QString kCodes = alleCodes();
@@ -144,7 +145,8 @@ TEST(ContestDefinitionen, CodesAreUniqueAndTheBlocksBuiltSoFar)
         EXPECT_FALSE(d.titel.isEmpty());
     }
     QSet<char16_t> erwartet;
-    for (QChar c : kCodes) erwartet.insert(c.unicode());
+    for (QChar c : kCodes)
+        erwartet.insert(c.unicode());
     EXPECT_EQ(erwartet.size(), 77);
     EXPECT_EQ(codes, erwartet);
     // Codes are compared exactly: 'q' and 'Q', 'o' and 'O' are different contests.
@@ -187,18 +189,21 @@ TEST(ContestDefinitionen, EveryDefinitionIsConsistent)
                 EXPECT_LE(s.liste.size(), 100);
             if (s.feld == Feld::DistriktErlaubt || s.feld == Feld::DistriktMulti || s.feld == Feld::DistriktPunkte) {
                 EXPECT_LE(s.liste.size(), 26);
-                for (const QString& x : s.liste) EXPECT_EQ(x.size(), 1);
+                for (const QString& x : s.liste)
+                    EXPECT_EQ(x.size(), 1);
             }
             if (s.feld == Feld::Modes)
                 for (const QString& m : s.liste)
                     EXPECT_TRUE(QStringList({"SSB", "CW", "FM", "DIGITAL", "PR", "MGM", "FSK441"}).contains(m))
                         << m.toStdString();
             if (s.feld == Feld::MultiSet || s.feld == Feld::Drucken)
-                for (int z : s.zahlen) EXPECT_TRUE(z >= 0 && z < 256);
+                for (int z : s.zahlen)
+                    EXPECT_TRUE(z >= 0 && z < 256);
         }
         // Time-window references point at defined windows; categories have no gaps.
         EXPECT_LE(maxRef, fenster.size());
-        for (int i = 1; i <= kategorien.size(); ++i) EXPECT_TRUE(kategorien.contains(i)) << i;
+        for (int i = 1; i <= kategorien.size(); ++i)
+            EXPECT_TRUE(kategorien.contains(i)) << i;
         if (d.code != u'0') {
             // Every contest has a module name and fills a record for every kind, even one above its categories.
             for (int art = 0; art <= kategorien.size() + 1; ++art) {
@@ -206,7 +211,8 @@ TEST(ContestDefinitionen, EveryDefinitionIsConsistent)
                 EXPECT_FALSE(r.Progname.isEmpty());
                 EXPECT_TRUE(r.copyrightcaption.startsWith(r.Progname));
                 EXPECT_EQ(r.imgtitelcaption, d.titel);
-                for (QChar c : r.BandArray) EXPECT_NE(c, QChar(u' '));
+                for (QChar c : r.BandArray)
+                    EXPECT_NE(c, QChar(u' '));
             }
         }
     }
@@ -278,7 +284,12 @@ TEST(ContestFkt, CaptionTable)
 
 TEST(ContestFkt, ExchangePackingRoundTrips)
 {
-    struct Fall { const char* text; const char* gesendet; const char* empfangen; };
+    struct Fall
+    {
+        const char* text;
+        const char* gesendet;
+        const char* empfangen;
+    };
     const Fall faelle[] = {
         {"", "", ""},
         {"599/001", "599/001", "599/001"},

@@ -132,8 +132,8 @@ TContestRec regeln()
 std::shared_ptr<const FesteStationen> stationen()
 {
     return std::make_shared<const FesteStationen>(FesteStationen::ausZeilen(
-        {"# test calls", "o;DL0AAA", "Y;DL0AAA", "Y;dk0yyy", "Y-Sonder;DM0SON", "A;DL0AG", "Q;OK1QQ", "2;OE2WN", "3;OE3WN", "k;W1QCW",
-         "Sonderstation;XX9SPC", "kaputt", ";DL1X"}));
+        {"# test calls", "o;DL0AAA", "Y;DL0AAA", "Y;dk0yyy", "Y-Sonder;DM0SON", "A;DL0AG", "Q;OK1QQ", "2;OE2WN",
+         "3;OE3WN", "k;W1QCW", "Sonderstation;XX9SPC", "kaputt", ";DL1X"}));
 }
 
 TEST(Punkte, TableOfEveryRule)
@@ -171,14 +171,16 @@ TEST(Punkte, TableOfEveryRule)
         q.setistdoppelt(f.doppelt);
         ASSERT_EQ(TContestFkt::GetRSTr(q), QString(f.rstr));
         EXPECT_EQ(BerechnePunkte(r, k, q, u), f.soll)
-            << "code " << int(f.typ) << " (" << char(f.typ) << ") call " << f.call << " cat " << f.kat << " rst " << f.rstr << " dok " << f.dok;
+            << "code " << int(f.typ) << " (" << char(f.typ) << ") call " << f.call << " cat " << f.kat << " rst "
+            << f.rstr << " dok " << f.dok;
     }
 }
 
 TEST(Punkte, EveryContestCodeHasRowsInTheTable)
 {
     QSet<int> codes;
-    for (const Fall& f : kFaelle) codes.insert(f.typ);
+    for (const Fall& f : kFaelle)
+        codes.insert(f.typ);
     int n = 0;
     for (const ContestListenZeile& z : contestListenTabelle()) {
         if (z.code == u'0') continue;
@@ -197,8 +199,10 @@ TEST(Punkte, SharedPredicates)
     EXPECT_EQ(punkte::LocatorRing("JO31", "IO91"), 5);
 
     const auto st = stationen();
-    for (const char* c : {"DA0X", "DL0ABC", "DQ123", "DR1ABC", "DM2X", "XX9SPC"}) EXPECT_TRUE(punkte::IstSonderstation(c, st.get())) << c;
-    for (const char* c : {"DL1ABC", "DM0ABC", "DS4X", "OK0ABC", "DL", "DL0"}) EXPECT_EQ(punkte::IstSonderstation(c, st.get()), QString(c) == "DL0") << c;
+    for (const char* c : {"DA0X", "DL0ABC", "DQ123", "DR1ABC", "DM2X", "XX9SPC"})
+        EXPECT_TRUE(punkte::IstSonderstation(c, st.get())) << c;
+    for (const char* c : {"DL1ABC", "DM0ABC", "DS4X", "OK0ABC", "DL", "DL0"})
+        EXPECT_EQ(punkte::IstSonderstation(c, st.get()), QString(c) == "DL0") << c;
     EXPECT_FALSE(punkte::IstSonderstation("XX9SPC", nullptr));
 
     EXPECT_TRUE(punkte::IstEULand("FO/F"));
@@ -217,7 +221,8 @@ TEST(Punkte, ShippedStationFileIsInstalledWhenMissingAndKeptOtherwise)
     ASSERT_FALSE(geliefert.isEmpty());
     auto st = FesteStationen::ausOrdner(d);
     EXPECT_EQ(contestdienste::ladeTextDatei(d + "feststationen.txt"), geliefert);
-    for (const char* l : {"A", "Y", "Y-Sonder", "o", "Q", "2", "3", "k", "p", "Sonderstation", "."}) EXPECT_TRUE(st->liste(l).isEmpty()) << l;
+    for (const char* l : {"A", "Y", "Y-Sonder", "o", "Q", "2", "3", "k", "p", "Sonderstation", "."})
+        EXPECT_TRUE(st->liste(l).isEmpty()) << l;
     ASSERT_TRUE(contestdienste::speichereTextDatei(d + "feststationen.txt", {"o;DL0MAR"}));
     st = FesteStationen::ausOrdner(d);
     EXPECT_TRUE(st->enthaelt("o", "dl0mar"));
@@ -304,8 +309,9 @@ protected:
         oSetups = &setups;
         oDatPrefix = &dat;
         verbindePrefixTabellen();
-        for (RowSpec r : {RowSpec{"DL", "DL", "Germany"}, RowSpec{"HB9", "HB9", "Switzerland"}, RowSpec{"OE", "OE", "Austria"},
-                          RowSpec{"K", "K", "United States"}, RowSpec{"VE", "VE", "Canada"}}) {
+        for (RowSpec r :
+             {RowSpec{"DL", "DL", "Germany"}, RowSpec{"HB9", "HB9", "Switzerland"}, RowSpec{"OE", "OE", "Austria"},
+              RowSpec{"K", "K", "United States"}, RowSpec{"VE", "VE", "Canada"}}) {
             TdbPrefix db(ePrefix);
             ASSERT_TRUE(db.hatTabelle());
             db.SetRecPrefix(makeRow(ePrefix, r));

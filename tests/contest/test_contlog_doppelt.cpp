@@ -23,13 +23,13 @@ struct Eingabe
 
 // The entered QSOs of the matrix, against the stored log of ContLogTest::standardLog.
 const Eingabe kEingaben[] = {
-    {"DL1ABC", 'e', "CW", D},          // the same call, band, mode and day
-    {"DL1ABC/P", 'e', "SSB", D},       // suffixed form after the plain call
-    {"DL/OK1ABC", 'e', "CW", D + 1},   // prefixed form after the plain call, another day
-    {"DL1ABC", 'g', "RTTY", D + 1},    // another band and day; RTTY after CW
-    {"DL3PSK", 'f', "AM", D + 1},      // AM after PSK on the same band
-    {"OK1ABC", 'g', "FM", D},          // FM after SSB on the same day, another band
-    {"DL/OK1ABC", 'e', "CW", D},       // prefixed form after the plain call, same band and day
+    {"DL1ABC", 'e', "CW", D},        // the same call, band, mode and day
+    {"DL1ABC/P", 'e', "SSB", D},     // suffixed form after the plain call
+    {"DL/OK1ABC", 'e', "CW", D + 1}, // prefixed form after the plain call, another day
+    {"DL1ABC", 'g', "RTTY", D + 1},  // another band and day; RTTY after CW
+    {"DL3PSK", 'f', "AM", D + 1},    // AM after PSK on the same band
+    {"OK1ABC", 'g', "FM", D},        // FM after SSB on the same day, another band
+    {"DL/OK1ABC", 'e', "CW", D},     // prefixed form after the plain call, same band and day
 };
 
 enum Pruefung { BandMode, Band, Tag, ModeGruppe, Special, Log, Keine };
@@ -84,14 +84,19 @@ protected:
         s += QString::number(regeln->_prim_Check_CallBand_nvorhanden(e.call, uint8_t(e.band), r, *fenster, typ, m));
         s += QString::number(regeln->_prim_Check_CallTag_nvorhanden(e.call, e.datum, r, *fenster, typ));
         s += regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(e.call, e.mode, r, *fenster) ? 'T' : 'F';
-        s += regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(e.call, uint8_t(e.band), e.datum, r, *fenster, typ) ? 'T' : 'F';
+        s += regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(e.call, uint8_t(e.band), e.datum, r, *fenster, typ)
+                 ? 'T'
+                 : 'F';
         s += QString::number(regeln->_prim_Check_CallDoppelt_nvorhanden(e.call, r, *fenster));
         if (meldung) *meldung = m;
         return s;
     }
 };
 
-QChar neutral(Pruefung p) { return p == ModeGruppe || p == Special ? QLatin1Char('T') : QLatin1Char('0'); }
+QChar neutral(Pruefung p)
+{
+    return p == ModeGruppe || p == Special ? QLatin1Char('T') : QLatin1Char('0');
+}
 
 TEST_F(Doppelt, MatrixOverAllSixteenRules)
 {
@@ -102,7 +107,8 @@ TEST_F(Doppelt, MatrixOverAllSixteenRules)
         // Rule 4 belongs to contest 'o'; every other rule is checked in another contest.
         const uint8_t typ = regel.regel == CB::CallSpecial ? 'o' : 'A';
         for (size_t i = 0; i < std::size(kEingaben); ++i) {
-            SCOPED_TRACE(testing::Message() << "rule " << int(regel.regel) << " entry " << i << " " << kEingaben[i].call);
+            SCOPED_TRACE(testing::Message()
+                         << "rule " << int(regel.regel) << " entry " << i << " " << kEingaben[i].call);
             meldungen.aufrufe.clear();
             beeps = 0;
             const QString s = alle(r, kEingaben[i], typ);
@@ -123,7 +129,8 @@ TEST_F(Doppelt, SpecialRuleOnlyInContestO)
     standardLog();
     TContestRec r;
     r.Callbegrenzung = CB::CallSpecial;
-    for (const Eingabe& e : kEingaben) EXPECT_EQ(alle(r, e, 'A'), QStringLiteral("000TT0")) << e.call;
+    for (const Eingabe& e : kEingaben)
+        EXPECT_EQ(alle(r, e, 'A'), QStringLiteral("000TT0")) << e.call;
     EXPECT_EQ(beeps, 0);
 }
 
@@ -132,11 +139,11 @@ TEST_F(Doppelt, SpecialRuleOnlyInContestO)
 TEST_F(Doppelt, PrefixedCallStoredFirstIsFoundByTheBandAndSpecialChecks)
 {
     speichere("DL/OK1ABC", D, 36000, 'e', "CW");
-    speichere("DK0AA", D, 36100, 'e', "CW"); // a call sorting between the prefixed form and the base call
+    speichere("DK0AA", D, 36100, 'e', "CW");   // a call sorting between the prefixed form and the base call
     speichere("OK1ABCD", D, 36200, 'e', "CW"); // begins with the base call, another station
     const Eingabe faelle[] = {
-        {"OK1ABC", 'e', "CW", D},   {"OK1ABC/P", 'e', "SSB", D}, {"F/OK1ABC", 'e', "CW", D},
-        {"OK1ABC", 'g', "CW", D},   {"OK1ABC", 'e', "CW", D + 1}, {"OK1AB", 'e', "CW", D},
+        {"OK1ABC", 'e', "CW", D},        {"OK1ABC/P", 'e', "SSB", D},  {"F/OK1ABC", 'e', "CW", D},
+        {"OK1ABC", 'g', "CW", D},        {"OK1ABC", 'e', "CW", D + 1}, {"OK1AB", 'e', "CW", D},
         {"F/OK1ABCD", 'e', "CW", D + 1},
     };
     // One character per case: the band check's code, then the special check's answer.
@@ -153,13 +160,16 @@ TEST_F(Doppelt, PrefixedCallStoredFirstIsFoundByTheBandAndSpecialChecks)
     // The look-up of the prefixed forms reads a range of the log's index over the part after the "/", never
     // the whole band (a log of 100,000 QSOs is checked at every call).
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
-    const QString abfrage = QStringLiteral("EXPLAIN QUERY PLAN SELECT Call FROM %1 WHERE (Bandcode = 'e') AND (instr(Call, '/') > 1) AND "
-                                           "(substr(Call, instr(Call, '/') + 1) >= 'OK1ABC') AND (substr(Call, instr(Call, '/') + 1) < 'OK1ABC0')")
-                                .arg(tab);
+    const QString abfrage =
+        QStringLiteral(
+            "EXPLAIN QUERY PLAN SELECT Call FROM %1 WHERE (Bandcode = 'e') AND (instr(Call, '/') > 1) AND "
+            "(substr(Call, instr(Call, '/') + 1) >= 'OK1ABC') AND (substr(Call, instr(Call, '/') + 1) < 'OK1ABC0')")
+            .arg(tab);
     QStringList plan;
     sqlite3_stmt* st = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db(), abfrage.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK);
-    while (sqlite3_step(st) == SQLITE_ROW) plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    while (sqlite3_step(st) == SQLITE_ROW)
+        plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
     sqlite3_finalize(st);
     EXPECT_TRUE(plan.join(' ').contains(tab + "_nachprefix")) << plan.join(' ').toStdString();
 }
@@ -173,14 +183,16 @@ TEST_F(Doppelt, WarningTextsGermanAndEnglish)
     alle(r, kEingaben[1], 'A');
     ASSERT_EQ(achtungen().size(), 1u);
     EXPECT_EQ(achtungen()[0].ueberschrift, QString());
-    EXPECT_EQ(achtungen()[0].text, QStringLiteral("Call bereits auf Band vorhanden: DL1ABC\r\nDL1ABC 01.06.2024 10:00 ") + band + " CW");
+    EXPECT_EQ(achtungen()[0].text,
+              QStringLiteral("Call bereits auf Band vorhanden: DL1ABC\r\nDL1ABC 01.06.2024 10:00 ") + band + " CW");
 
     meldungen.aufrufe.clear();
     GlobSprache = 0;
     r.Callbegrenzung = CB::CallSpecial;
     alle(r, kEingaben[6], 'o');
     ASSERT_EQ(achtungen().size(), 1u);
-    EXPECT_EQ(achtungen()[0].text, QStringLiteral("Call already exists on band and day\r\nOK1ABC 01.06.2024 10:05 ") + band + " SSB");
+    EXPECT_EQ(achtungen()[0].text,
+              QStringLiteral("Call already exists on band and day\r\nOK1ABC 01.06.2024 10:05 ") + band + " SSB");
 
     // The mode-group warning names the stored QSO's base call.
     meldungen.aufrufe.clear();
@@ -194,7 +206,8 @@ TEST_F(Doppelt, WarningTextsGermanAndEnglish)
 TEST_F(Doppelt, OnceRulesWarnOnlyWhileTheQsoIsNotMarked)
 {
     standardLog();
-    for (CB rule : {CB::CallBandModeNurMeldung, CB::CallBandNurMeldung, CB::CallNichtDoppeltNurMeldung, CB::CallTagNurMeldung}) {
+    for (CB rule :
+         {CB::CallBandModeNurMeldung, CB::CallBandNurMeldung, CB::CallNichtDoppeltNurMeldung, CB::CallTagNurMeldung}) {
         TContestRec r;
         r.Callbegrenzung = rule;
         meldungen.aufrufe.clear();
@@ -297,8 +310,9 @@ TEST(ZaehlBand, SlotsByFlagAndCounting)
         bool flag;
         uint8_t slot;
     } faelle[] = {{'b', 0, false, 'b'}, {'b', 1, false, 'b'}, {'b', 0, true, 'b'}, {'b', 2, true, 'b'},
-                  {'b', 1, true, 1},    {'b', 3, true, 1},     {'o', 3, true, 1}};
-    for (const Fall& f : faelle) EXPECT_EQ(GetZaehlBand(f.band, f.multiPro, 'A', f.flag), f.slot) << int(f.multiPro) << f.flag;
+                  {'b', 1, true, 1},    {'b', 3, true, 1},    {'o', 3, true, 1}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(GetZaehlBand(f.band, f.multiPro, 'A', f.flag), f.slot) << int(f.multiPro) << f.flag;
 }
 
 } // namespace

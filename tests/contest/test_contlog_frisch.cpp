@@ -23,11 +23,18 @@ protected:
         eingabe().setDatum(D);
         QString m;
         switch (pruefung) {
-        case 0: return QChar('0' + regeln->_prim_Check_CallBandMode_nvorhanden(call, 'e', QStringLiteral("CW"), r, *fenster));
-        case 1: return QChar('0' + regeln->_prim_Check_CallBand_nvorhanden(call, 'e', r, *fenster, 'A', m));
-        case 2: return QChar('0' + regeln->_prim_Check_CallTag_nvorhanden(call, D, r, *fenster, 'A'));
-        case 3: return regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, QStringLiteral("CW"), r, *fenster) ? 'T' : 'F';
-        default: return QChar('0' + regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *fenster));
+        case 0:
+            return QChar('0' +
+                         regeln->_prim_Check_CallBandMode_nvorhanden(call, 'e', QStringLiteral("CW"), r, *fenster));
+        case 1:
+            return QChar('0' + regeln->_prim_Check_CallBand_nvorhanden(call, 'e', r, *fenster, 'A', m));
+        case 2:
+            return QChar('0' + regeln->_prim_Check_CallTag_nvorhanden(call, D, r, *fenster, 'A'));
+        case 3:
+            return regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, QStringLiteral("CW"), r, *fenster) ? 'T'
+                                                                                                             : 'F';
+        default:
+            return QChar('0' + regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *fenster));
         }
     }
 };

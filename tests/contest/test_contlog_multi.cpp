@@ -1,8 +1,8 @@
 // Multiplier admissibility as tables, the validity tests (loose numbers never count), and the counting per
 // band on real logs: the jump from value to value and the record-by-record walk agree with each other and with
 // the distinct values of random logs; collection, mode restriction, search, keyword and moved QSOs.
-#include "contlog_fixture.h"
 #include "contest/ContestFkt.h"
+#include "contlog_fixture.h"
 #include "refdata/ToModi.h"
 
 #include <QRandomGenerator>
@@ -44,14 +44,20 @@ TEST(Multi, DxccOptionsDoksAndCallsigns)
     d.DOKMultiErlaubtArray[0] = "Z30";
     d.DistriktMultiErlaubtArray[0] = 'B';
     d.DistriktMultiErlaubtArray[1] = 'M';
-    for (auto [dok, soll] : std::initializer_list<std::pair<const char*, bool>>{{"B12", true}, {"Z30", true}, {"M29", false}, {"M28", true},
-                                                                                {"C12", false}, {"NM", false}, {"B1X", false}})
+    for (auto [dok, soll] : std::initializer_list<std::pair<const char*, bool>>{{"B12", true},
+                                                                                {"Z30", true},
+                                                                                {"M29", false},
+                                                                                {"M28", true},
+                                                                                {"C12", false},
+                                                                                {"NM", false},
+                                                                                {"B1X", false}})
         EXPECT_EQ(multi::DOKMultiErlaubt(dok, d, k), soll) << dok;
     // AlleSDOKalsMulti: special DOKs only.
     TContestRec s;
     s.DOKMultiErlaubtArray[0] = "Z30";
     s.AlleSDOKalsMulti = true;
-    for (auto [dok, soll] : std::initializer_list<std::pair<const char*, bool>>{{"DX", true}, {"A01", false}, {"A1B", true}, {"QQ", false}})
+    for (auto [dok, soll] : std::initializer_list<std::pair<const char*, bool>>{
+             {"DX", true}, {"A01", false}, {"A1B", true}, {"QQ", false}})
         EXPECT_EQ(multi::DOKMultiErlaubt(dok, s, k), soll) << dok;
     // Member 8 admits every DOK; "NM" is still no multiplier through TestMulti? It is: member 8 answers first.
     s.MultiSet = byteSet({8});
@@ -86,9 +92,12 @@ TEST(Multi, Arrl10StatesAndNavalKeyword)
     TContestKopf k;
     k.settyp(15);
     MultiUmgebung u;
-    u.dxccHeute = [](const QString& c) { return c.startsWith("VE") ? QString("VE") : c.startsWith("K") ? QString("K") : QString("DL"); };
+    u.dxccHeute = [](const QString& c) {
+        return c.startsWith("VE") ? QString("VE") : c.startsWith("K") ? QString("K") : QString("DL");
+    };
     TContestRec r;
-    const TContLog ki = qsoMit("K1ABC", "K", "NA"), ve = qsoMit("VE3AB", "VE", "NA"), mm = qsoMit("DL1ABC/MM", "DL", "EU");
+    const TContLog ki = qsoMit("K1ABC", "K", "NA"), ve = qsoMit("VE3AB", "VE", "NA"),
+                   mm = qsoMit("DL1ABC/MM", "DL", "EU");
     EXPECT_TRUE(multi::TestMulti(16, "NY", "", r, "", false, k, ki, u));
     EXPECT_TRUE(multi::TestMulti(16, "ON", "", r, "", false, k, ve, u));
     EXPECT_FALSE(multi::TestMulti(16, "NY", "", r, "", false, k, ve, u));
@@ -151,13 +160,14 @@ TEST(Multi, NamesAndExtraWorth)
     EXPECT_FALSE(multi::CheckMultiNamen(2, 1, r));
     EXPECT_TRUE(multi::CheckMultiNamen(2, 3, r));
     EXPECT_TRUE(multi::CheckMultiNamen(14, 3, r));
-    for (int kind = 0; kind < 30; ++kind) EXPECT_FALSE(multi::CheckMultiNamen(uint8_t(kind), 2, r)) << kind;
+    for (int kind = 0; kind < 30; ++kind)
+        EXPECT_FALSE(multi::CheckMultiNamen(uint8_t(kind), 2, r)) << kind;
 
     MultiUmgebung u;
     u.stationen = std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({"p;DL0DSW"}));
     u.istDSWMitglied = [](const QString& v) { return v == "123"; };
-    auto worth = [&](uint8_t kind, uint8_t typ, const char* dok1, char band = 'e', bool flag = false, const char* call = "DL1ABC",
-                     const char* call2 = "") {
+    auto worth = [&](uint8_t kind, uint8_t typ, const char* dok1, char band = 'e', bool flag = false,
+                     const char* call = "DL1ABC", const char* call2 = "") {
         TContestKopf k;
         k.settyp(typ);
         k.setstdeigenbau_ukwrstsnichtsperren(flag);
@@ -233,8 +243,8 @@ protected:
     {
         qsos = 0;
         m1 = m2 = m3 = 0;
-        return regeln->_prim_Zaehle_Multi_auf_Band(kind, band, qsos, m1, m2, m3, mitZaehlen, mitMulties, r, *multies, such, suchmode,
-                                                   *kopfDb, *fenster, nullptr);
+        return regeln->_prim_Zaehle_Multi_auf_Band(kind, band, qsos, m1, m2, m3, mitZaehlen, mitMulties, r, *multies,
+                                                   such, suchmode, *kopfDb, *fenster, nullptr);
     }
     void typ(uint8_t t)
     {
@@ -261,12 +271,14 @@ TEST_F(MultiZaehlen, JumpAndWalkAgreeWithTheDistinctValuesOfRandomLogs)
     QList<QStringList> gespeichert; // band, prefix, dxcc, dok, loc4, loc6, call, waz, prefixDL
     for (int i = 0; i < 260; ++i) {
         const QString call = QStringLiteral("%1%2X").arg(prefixe[rnd.bounded(10)]).arg(QChar('A' + rnd.bounded(6)));
-        const QString pre = prefixe[rnd.bounded(10)], dx = dxccs[rnd.bounded(10)], dok = doks[rnd.bounded(10)], loc = locs[rnd.bounded(10)],
-                      waz = wazs[rnd.bounded(6)];
+        const QString pre = prefixe[rnd.bounded(10)], dx = dxccs[rnd.bounded(10)], dok = doks[rnd.bounded(10)],
+                      loc = locs[rnd.bounded(10)], waz = wazs[rnd.bounded(6)];
         const char b = bands[rnd.bounded(3)];
-        const QByteArray c8 = call.toLatin1(), p8 = pre.toLatin1(), d8 = dx.toLatin1(), o8 = dok.toLatin1(), l8 = loc.toLatin1(), w8 = waz.toLatin1();
+        const QByteArray c8 = call.toLatin1(), p8 = pre.toLatin1(), d8 = dx.toLatin1(), o8 = dok.toLatin1(),
+                         l8 = loc.toLatin1(), w8 = waz.toLatin1();
         add({c8.constData(), p8.constData(), d8.constData(), o8.constData(), l8.constData(), w8.constData(), b});
-        gespeichert << QStringList{QString(b), pre, dx, dok, loc.left(4), loc.left(6), call, waz, dx == "DL" ? pre : QString()};
+        gespeichert << QStringList{
+            QString(b), pre, dx, dok, loc.left(4), loc.left(6), call, waz, dx == "DL" ? pre : QString()};
     }
     TContestRec r;
     r.MultiSet = byteSet({1, 2, 3, 4, 5, 6, 10, 12, 22});
@@ -284,14 +296,10 @@ TEST_F(MultiZaehlen, JumpAndWalkAgreeWithTheDistinctValuesOfRandomLogs)
         uint8_t kind;
         int spalte;
         std::function<bool(const QString&)> zulaessig;
-    } arten[] = {{1, 1, nichtLeer},
-                 {2, 2, nichtLeer},
-                 {4, 3, [](const QString& v) { return !v.isEmpty() && v != "NM"; }},
-                 {5, 4, locOk},
-                 {6, 5, locOk},
-                 {10, 6, nichtLeer},
-                 {12, 7, nichtLeer},
-                 {22, 8, nichtLeer}};
+    } arten[] = {
+        {1, 1, nichtLeer},  {2, 2, nichtLeer}, {4, 3, [](const QString& v) { return !v.isEmpty() && v != "NM"; }},
+        {5, 4, locOk},      {6, 5, locOk},     {10, 6, nichtLeer},
+        {12, 7, nichtLeer}, {22, 8, nichtLeer}};
     for (uint8_t mp : {uint8_t(0), uint8_t(1)}) {
         r.MultiPro = mp;
         for (const auto& a : arten) {
@@ -392,7 +400,8 @@ TEST_F(MultiZaehlen, CollectsAtMostAThousandValues)
 void distrikteOhneJ(TContestRec& r)
 {
     const QString ohneJ = "ABCDEFGHIKLMNOPQRSTUVWXYZ";
-    for (int i = 0; i < ohneJ.size(); ++i) r.DistriktMultiErlaubtArray[size_t(i)] = char(ohneJ[i].toLatin1());
+    for (int i = 0; i < ohneJ.size(); ++i)
+        r.DistriktMultiErlaubtArray[size_t(i)] = char(ohneJ[i].toLatin1());
 }
 
 // District multipliers (kind 18): the value is the district letter of DOK1, admissibility is decided on the DOK
@@ -421,13 +430,27 @@ TEST(Multi, DistrictValuesAreTestedOnTheirDok)
         const char* alt;
         bool soll;
     } faelle[] = {
-        {o, ko, "B12", "", true},   {o, ko, "A01", "", true},  {o, ko, "Z30", "", false}, {o, ko, "J05", "", false},
-        {o, ko, "B1X", "", false},  {o, ko, "B", "", false},   {o, ko, "B123", "", false}, {o, ko, "B12", "B", false},
-        {o, ko, "", "", false},     {o, ko, "NM", "", false},  {o, ko, "12", "", false},
-        {uRec, ku, "B12", "", true}, {uRec, ku, "Z30", "", true}, {uRec, ku, "J05", "", false}, {uRec, ku, "001", "", false},
+        {o, ko, "B12", "", true},
+        {o, ko, "A01", "", true},
+        {o, ko, "Z30", "", false},
+        {o, ko, "J05", "", false},
+        {o, ko, "B1X", "", false},
+        {o, ko, "B", "", false},
+        {o, ko, "B123", "", false},
+        {o, ko, "B12", "B", false},
+        {o, ko, "", "", false},
+        {o, ko, "NM", "", false},
+        {o, ko, "12", "", false},
+        {uRec, ku, "B12", "", true},
+        {uRec, ku, "Z30", "", true},
+        {uRec, ku, "J05", "", false},
+        {uRec, ku, "001", "", false},
         {uRec, ku, "BX1", "", false},
         // Member 21: the letter anywhere in the DOK, longer DOKs admissible; in 'W' every non-empty DOK counts.
-        {frei, kw, "2AB", "", true}, {frei, kw, "XYZW1", "", true}, {frei, ka, "B1234", "", true}, {frei, ka, "B12", "", true},
+        {frei, kw, "2AB", "", true},
+        {frei, kw, "XYZW1", "", true},
+        {frei, ka, "B1234", "", true},
+        {frei, ka, "B12", "", true},
         {frei, ka, "1B2", "", false},
     };
     for (const auto& f : faelle) {
@@ -435,7 +458,8 @@ TEST(Multi, DistrictValuesAreTestedOnTheirDok)
         q.setCALL("DL1ABC");
         q.setDOK1(f.dok);
         const QString wert = multi::multiWert(18, q, f.r);
-        EXPECT_EQ(multi::TestMulti(18, wert, f.alt, f.r, "", false, f.k, q, u), f.soll) << f.dok << " typ " << f.k.typ();
+        EXPECT_EQ(multi::TestMulti(18, wert, f.alt, f.r, "", false, f.k, q, u), f.soll)
+            << f.dok << " typ " << f.k.typ();
     }
 }
 
@@ -457,9 +481,9 @@ TEST_F(MultiZaehlen, DistrictsCountOncePerLetterFromAValidDok)
     r.MultiSet = byteSet({4, 18});
     distrikteOhneJ(r);
     typ('o');
-    EXPECT_EQ(zaehle(18, 'e', r, true), 2);  // B, C
-    EXPECT_EQ(zaehle(18, 'b', r, true), 1);  // C
+    EXPECT_EQ(zaehle(18, 'e', r, true), 2); // B, C
+    EXPECT_EQ(zaehle(18, 'b', r, true), 1); // C
     r.MultiSet = byteSet({2, 3, 14, 18});
     typ('u');
-    EXPECT_EQ(zaehle(18, 'e', r, true), 3);  // B, C, Z
+    EXPECT_EQ(zaehle(18, 'e', r, true), 3); // B, C, Z
 }

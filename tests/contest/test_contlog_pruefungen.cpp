@@ -18,8 +18,10 @@ TEST(Pruefungen, CallokAndGermanCalls)
     {
         const char* s;
         uint8_t soll;
-    } calls[] = {{"XYZSTAYHOME", 0}, {"E2", 1}, {"", 1}, {"12ABC", 2}, {"ABC1D", 2}, {"DL1AB", 0}, {" dl1ab ", 0}, {"DL1AB/P", 0}};
-    for (const auto& c : calls) EXPECT_EQ(TContLogAlle::Callok(c.s), c.soll) << c.s;
+    } calls[] = {{"XYZSTAYHOME", 0}, {"E2", 1},    {"", 1},        {"12ABC", 2},
+                 {"ABC1D", 2},       {"DL1AB", 0}, {" dl1ab ", 0}, {"DL1AB/P", 0}};
+    for (const auto& c : calls)
+        EXPECT_EQ(TContLogAlle::Callok(c.s), c.soll) << c.s;
     oPrefix = vorher;
 
     const struct
@@ -27,9 +29,11 @@ TEST(Pruefungen, CallokAndGermanCalls)
         const char* s;
         uint8_t typ;
         bool soll;
-    } dl[] = {{"DI1ABC", 'A', false}, {"DR1ABC", 'A', true}, {"DS1ABC", 'A', false}, {"DA1ABC", 'A', true}, {"D", 'A', false},
-              {"OK1ABC", 'A', false}, {"OK1ABC", 'B', true},  {"OK1ABC", 'K', true},  {"W1AW", 'z', true}, {"W1AW", 16, true}};
-    for (const auto& c : dl) EXPECT_EQ(TContLogAlle::IstDLCall(c.s, c.typ), c.soll) << c.s << " " << int(c.typ);
+    } dl[] = {{"DI1ABC", 'A', false}, {"DR1ABC", 'A', true},  {"DS1ABC", 'A', false}, {"DA1ABC", 'A', true},
+              {"D", 'A', false},      {"OK1ABC", 'A', false}, {"OK1ABC", 'B', true},  {"OK1ABC", 'K', true},
+              {"W1AW", 'z', true},    {"W1AW", 16, true}};
+    for (const auto& c : dl)
+        EXPECT_EQ(TContLogAlle::IstDLCall(c.s, c.typ), c.soll) << c.s << " " << int(c.typ);
 }
 
 TEST(Pruefungen, DoksCantonsAreasStates)
@@ -39,10 +43,11 @@ TEST(Pruefungen, DoksCantonsAreasStates)
         const char* s;
         uint8_t typ;
         bool soll;
-    } doks[] = {{"X", 'A', false},  {"12", 'A', false}, {"DX", 'A', true},  {"NM", 'A', false}, {"NM", '1', true},
+    } doks[] = {{"X", 'A', false},  {"12", 'A', false},  {"DX", 'A', true},   {"NM", 'A', false},  {"NM", '1', true},
                 {"A01", 'A', true}, {"M29", 'A', false}, {"M26", 'A', false}, {"M36", 'A', false}, {"9N", 'A', true},
-                {"QQ", 'A', false}, {"ZH", 'z', true},  {"A01", 'z', false}, {"ZH", 16, true},   {"ZH", 'A', false}};
-    for (const auto& d : doks) EXPECT_EQ(TContLogAlle::DOKokalle(d.s, d.typ), d.soll) << d.s << " " << int(d.typ);
+                {"QQ", 'A', false}, {"ZH", 'z', true},   {"A01", 'z', false}, {"ZH", 16, true},    {"ZH", 'A', false}};
+    for (const auto& d : doks)
+        EXPECT_EQ(TContLogAlle::DOKokalle(d.s, d.typ), d.soll) << d.s << " " << int(d.typ);
 
     EXPECT_TRUE(TContLogAlle::dokokholyland("F15TA"));
     EXPECT_FALSE(TContLogAlle::dokokholyland("F15XX"));
@@ -154,7 +159,10 @@ TEST_F(Dienste, DeletingAskTwiceAndLeavesNothingBehind)
     EXPECT_EQ(sql("SELECT Nummer FROM PVKZ"), QStringList{QString::number(andere)});
     EXPECT_FALSE(QFile::exists(meineNotiz));
     EXPECT_TRUE(QFile::exists(notiz));
-    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(contestdb::tabellenName(enumContest::eContestQSO, andere))).value(0), "1");
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT count(*) FROM %1").arg(contestdb::tabellenName(enumContest::eContestQSO, andere)))
+            .value(0),
+        "1");
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('|').toStdString();
 }
 
@@ -163,11 +171,15 @@ TEST_F(Dienste, DeleteFailingHalfWayChangesNothing)
     speichere("DL1ABC", tagNr(2024, 6, 1), 36000, 'e', "CW");
     contestdienste::TestKopfZus(nummer, *kopfDb, *zusDb);
     // The header row can't be deleted: the QSO table and the extension must come back.
-    ASSERT_TRUE(ausfuehren("CREATE TRIGGER keinLoeschen BEFORE DELETE ON PVKK BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
+    ASSERT_TRUE(
+        ausfuehren("CREATE TRIGGER keinLoeschen BEFORE DELETE ON PVKK BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
     meldungen.antworten = {true, true};
     EXPECT_FALSE(contestdienste::LoescheContest(*kopfDb, *zusDb, nummer));
     EXPECT_EQ(zeilen(contestdb::tabellenName(enumContest::eContestQSO, nummer)), 1);
-    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(contestdb::tabellenName(enumContest::eContestQSO, nummer))).value(0), "1");
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT count(*) FROM %1").arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)))
+            .value(0),
+        "1");
     EXPECT_EQ(sql("SELECT count(*) FROM PVKZ").value(0), "1");
     EXPECT_EQ(sql("SELECT count(*) FROM PVKK").value(0), "1");
     ASSERT_FALSE(meldungen.aufrufe.empty());
@@ -221,8 +233,17 @@ TEST_F(Dienste, ContestRules)
     {
         uint8_t typ;
         const char* datei; // empty: an address
-    } faelle[] = {{'2', "WNQACr.rtf"}, {'3', "WNCr.rtf"},        {'I', "kwnordseeR.rtf"}, {'g', "ukwnordseer.rtf"},
-                  {'M', "MVPR.RTF"},   {'m', "AUSSCHREIBUNG MOBILTEST.pdf"}, {'W', ""}, {'o', ""}, {2, ""}, {18, ""}, {1, "MVPR.RTF"}};
+    } faelle[] = {{'2', "WNQACr.rtf"},
+                  {'3', "WNCr.rtf"},
+                  {'I', "kwnordseeR.rtf"},
+                  {'g', "ukwnordseer.rtf"},
+                  {'M', "MVPR.RTF"},
+                  {'m', "AUSSCHREIBUNG MOBILTEST.pdf"},
+                  {'W', ""},
+                  {'o', ""},
+                  {2, ""},
+                  {18, ""},
+                  {1, "MVPR.RTF"}};
     for (const auto& f : faelle) {
         const QString r = contestdienste::ZeigeContestRegeln(f.typ, 0, true);
         if (*f.datei)
@@ -231,7 +252,8 @@ TEST_F(Dienste, ContestRules)
             EXPECT_TRUE(r.startsWith(contestdienste::herstellerSeite())) << int(f.typ);
     }
     // Contest '7' has three pages by participation type.
-    const QString a = contestdienste::ZeigeContestRegeln('7', 5, true), b = contestdienste::ZeigeContestRegeln('7', 3, true),
+    const QString a = contestdienste::ZeigeContestRegeln('7', 5, true),
+                  b = contestdienste::ZeigeContestRegeln('7', 3, true),
                   c = contestdienste::ZeigeContestRegeln('7', 1, true);
     EXPECT_EQ(QSet<QString>({a, b, c}).size(), 3);
     EXPECT_EQ(contestdienste::ZeigeContestRegeln('7', 6, true), a);
@@ -251,7 +273,7 @@ TEST_F(Dienste, GermanParticipantHintsAndDokCaption)
     {
         const char *call, *dok;
         bool soll;
-    } faelle[] = {{"OK1ABC", "A01", true}, {"OK1ABC", "A1", false}, {"DI1ABC", "", false}, {"DL1ABC", "", true},
+    } faelle[] = {{"OK1ABC", "A01", true}, {"OK1ABC", "A1", false},  {"DI1ABC", "", false}, {"DL1ABC", "", true},
                   {"", "A01", false},      {"OK1ABC", "1AB", false}, {"DR2X", "", true}};
     for (const auto& f : faelle) {
         TContestKopf k;
@@ -270,7 +292,8 @@ TEST_F(Dienste, GermanParticipantHintsAndDokCaption)
         EXPECT_FALSE(m.flag);
     }
     EXPECT_EQ(meldungen.aufrufe[0].ueberschrift, QStringLiteral("lfd.Nummer"));
-    EXPECT_TRUE(meldungen.aufrufe[0].text.endsWith(QStringLiteral("den Haken bei \"RST sent mit 59(9) fest vorgeben\".")));
+    EXPECT_TRUE(
+        meldungen.aufrufe[0].text.endsWith(QStringLiteral("den Haken bei \"RST sent mit 59(9) fest vorgeben\".")));
     EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QStringLiteral("hochgezählt.\r\nWenn")));
     EXPECT_EQ(meldungen.aufrufe[1].ueberschrift, QStringLiteral("Webabfrage"));
     EXPECT_EQ(meldungen.aufrufe[2].ueberschrift, QStringLiteral("QSOs sofort versenden"));

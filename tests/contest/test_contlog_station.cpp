@@ -53,9 +53,10 @@ TEST_F(Station, MemberListFields)
         const char* zeile;
         int n;
         const char* soll;
-    } faelle[] = {{"DL1ABC;123", 1, "DL1ABC"}, {"DL1ABC;123", 2, "123"}, {"ohne", 1, ""},       {"ohne", 2, ""},
+    } faelle[] = {{"DL1ABC;123", 1, "DL1ABC"}, {"DL1ABC;123", 2, "123"}, {"ohne", 1, ""},         {"ohne", 2, ""},
                   {"a; b ;c", 2, "b"},         {"a;b", 3, "b"},          {" a ;b;c;d;e", 5, "e"}, {"a;b;c", 5, "c"}};
-    for (const auto& f : faelle) EXPECT_EQ(TContLogAlle::mitgliedFeld(f.zeile, f.n), QString(f.soll)) << f.zeile << " " << f.n;
+    for (const auto& f : faelle)
+        EXPECT_EQ(TContLogAlle::mitgliedFeld(f.zeile, f.n), QString(f.soll)) << f.zeile << " " << f.n;
 }
 
 TEST_F(Station, HscNumbersFillAndLearnAcrossASave)

@@ -26,14 +26,17 @@ protected:
     {
         ASSERT_TRUE(ausfuehren("CREATE TABLE aenderungen(n INTEGER)"));
         ASSERT_TRUE(ausfuehren("INSERT INTO aenderungen VALUES(0)"));
-        ASSERT_TRUE(ausfuehren(QStringLiteral("CREATE TRIGGER z AFTER UPDATE ON %1 BEGIN UPDATE aenderungen SET n = n + 1; END;").arg(tabelle)));
+        ASSERT_TRUE(ausfuehren(
+            QStringLiteral("CREATE TRIGGER z AFTER UPDATE ON %1 BEGIN UPDATE aenderungen SET n = n + 1; END;")
+                .arg(tabelle)));
     }
     int aenderungen() { return sql("SELECT max(n) FROM aenderungen").value(0).toInt(); }
 
     void lauf(const TBerechnePunkteFunc& f)
     {
         TContestRec r;
-        regeln->_prim_Zaehle_und_Punkte_alle(startband, r, 'N', arrPunkte, arrQSO, wagqso, wagqsoband, *fenster, *kopfDb, f);
+        regeln->_prim_Zaehle_und_Punkte_alle(startband, r, 'N', arrPunkte, arrQSO, wagqso, wagqsoband, *fenster,
+                                             *kopfDb, f);
     }
 
     QString tabelle;

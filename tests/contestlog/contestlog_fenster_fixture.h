@@ -14,7 +14,8 @@
 #include <functional>
 #include <memory>
 
-inline void testRegelnEinrichten(TContLogAlle& r, std::function<void()> beep = [] {})
+inline void testRegelnEinrichten(
+    TContLogAlle& r, std::function<void()> beep = [] {})
 {
     r.mitFortschritt = false;
     r.beep = std::move(beep);

@@ -45,9 +45,16 @@ constexpr int kLoeschNr = 150;
 QString call(int i)
 {
     const QString buchstaben = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    return QStringLiteral("DL%1%2%3%4").arg(i % 10).arg(buchstaben[(i / 10) % 26]).arg(buchstaben[(i / 260) % 26]).arg(buchstaben[(i / 6760) % 26]);
+    return QStringLiteral("DL%1%2%3%4")
+        .arg(i % 10)
+        .arg(buchstaben[(i / 10) % 26])
+        .arg(buchstaben[(i / 260) % 26])
+        .arg(buchstaben[(i / 6760) % 26]);
 }
-QString dok(int i) { return QStringLiteral("%1%2").arg(QChar(i % 3 == 0 ? u'Z' : u'A' + i % 7)).arg(i % 13, 2, 10, QLatin1Char('0')); }
+QString dok(int i)
+{
+    return QStringLiteral("%1%2").arg(QChar(i % 3 == 0 ? u'Z' : u'A' + i % 7)).arg(i % 13, 2, 10, QLatin1Char('0'));
+}
 
 // One start of the program on the contest database of a folder: the connection list, the contest tables and
 // the header of the log (made on the first start, a log of contest 'o').
@@ -90,8 +97,10 @@ public:
     {
         QStringList r;
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db(), s.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) return {QStringLiteral("<error>")};
-        while (sqlite3_step(st) == SQLITE_ROW) r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (sqlite3_prepare_v2(db(), s.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            return {QStringLiteral("<error>")};
+        while (sqlite3_step(st) == SQLITE_ROW)
+            r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         return r;
     }
@@ -100,13 +109,16 @@ public:
     {
         QStringList r;
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db(), QStringLiteral("SELECT * FROM %1 ORDER BY hrowID").arg(tabelle()).toUtf8().constData(), -1, &st, nullptr)
-            != SQLITE_OK)
+        if (sqlite3_prepare_v2(db(),
+                               QStringLiteral("SELECT * FROM %1 ORDER BY hrowID").arg(tabelle()).toUtf8().constData(),
+                               -1, &st, nullptr) != SQLITE_OK)
             return {QStringLiteral("<error>")};
         while (sqlite3_step(st) == SQLITE_ROW) {
             QStringList zellen;
             for (int i = 0; i < sqlite3_column_count(st); ++i)
-                zellen << QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)).toHex());
+                zellen << QString::fromLatin1(
+                    QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i))
+                        .toHex());
             r << zellen.join(QLatin1Char('|'));
         }
         sqlite3_finalize(st);
@@ -166,7 +178,8 @@ public:
         u.kopfZus = s.zus.get();
         u.qso = &fenster;
         u.regeln = &regeln;
-        u.punkte = punkteFunktion(QStringLiteral("JO31AA"), std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
+                                  std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
         u.uhrUTC = [this] { return uhr; };
         u.leseNaechsteLfdNr = [] { return 0; };
         u.schreibeNaechsteLfdNr = [](int) {};
@@ -271,9 +284,11 @@ public:
     {
         int fd[2];
         if (pipe(fd) != 0) return;
-        const QByteArray o = QByteArray(kOrdnerVar) + '=' + ordner.toUtf8(), a = QByteArray(kAufgabeVar) + '=' + aufgabe;
+        const QByteArray o = QByteArray(kOrdnerVar) + '=' + ordner.toUtf8(),
+                         a = QByteArray(kAufgabeVar) + '=' + aufgabe;
         std::vector<char*> env;
-        for (char** e = environ; *e; ++e) env.push_back(*e);
+        for (char** e = environ; *e; ++e)
+            env.push_back(*e);
         env.push_back(const_cast<char*>(o.constData()));
         env.push_back(const_cast<char*>(a.constData()));
         env.push_back(nullptr);
@@ -327,7 +342,10 @@ private:
     int m_status = 0;
 };
 
-QString integritaet(const LogStart& s) { return s.sql(QStringLiteral("PRAGMA integrity_check")).join(QLatin1Char(' ')); }
+QString integritaet(const LogStart& s)
+{
+    return s.sql(QStringLiteral("PRAGMA integrity_check")).join(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -337,8 +355,10 @@ TEST(AbsturzKind, Laeuft)
     const char* ordner = std::getenv(kOrdnerVar);
     const char* aufgabe = std::getenv(kAufgabeVar);
     if (!ordner || !aufgabe) GTEST_SKIP() << "runs only as the child process of the crash tests";
-    if (QByteArray(aufgabe) == "speichern") speichernBisZumAbbruch(QString::fromUtf8(ordner));
-    else loescheMitNeuaufbau(QString::fromUtf8(ordner), melde);
+    if (QByteArray(aufgabe) == "speichern")
+        speichernBisZumAbbruch(QString::fromUtf8(ordner));
+    else
+        loescheMitNeuaufbau(QString::fromUtf8(ordner), melde);
 }
 
 // The program keeps its contest database so that a committed write survives a kill and a power cut: a
@@ -461,7 +481,9 @@ TEST(Absturz, RebuildKilledLeavesTheOldOrTheNewLog)
         SCOPED_TRACE(lauf);
         // Killed after a random step of the walk; the last but one run right after its last step (while it
         // commits); the last run is not killed: it ends with the new log.
-        const int nach = lauf == 9 ? anzahl + 10 : lauf == 8 ? anzahl - 1 : std::uniform_int_distribution<int>(0, anzahl - 2)(zufall);
+        const int nach = lauf == 9   ? anzahl + 10
+                         : lauf == 8 ? anzahl - 1
+                                     : std::uniform_int_distribution<int>(0, anzahl - 2)(zufall);
         const QString o = kopie(QStringLiteral("lauf%1").arg(lauf));
         {
             Kind k(o, "loeschen");
@@ -479,14 +501,21 @@ TEST(Absturz, RebuildKilledLeavesTheOldOrTheNewLog)
         LogStart s(o);
         ASSERT_EQ(integritaet(s), QStringLiteral("ok"));
         const QStringList jetzt = s.zeilen();
-        if (jetzt == alt) ++alte;
-        else if (jetzt == neu) ++neue;
+        if (jetzt == alt)
+            ++alte;
+        else if (jetzt == neu)
+            ++neue;
         else {
             int i = 0;
-            while (i < jetzt.size() && i < alt.size() && jetzt[i] == alt[i]) ++i;
+            while (i < jetzt.size() && i < alt.size() && jetzt[i] == alt[i])
+                ++i;
             int n = 0;
-            for (int j = 0; j < jetzt.size() && j < alt.size(); ++j) n += jetzt[j] != alt[j];
-            ADD_FAILURE() << "neither the old nor the new log: " << jetzt.size() << " rows, killed after " << nach << ", " << n << " differ, first at " << i << "\n" << jetzt.value(i).toStdString() << "\n" << alt.value(i).toStdString();
+            for (int j = 0; j < jetzt.size() && j < alt.size(); ++j)
+                n += jetzt[j] != alt[j];
+            ADD_FAILURE() << "neither the old nor the new log: " << jetzt.size() << " rows, killed after " << nach
+                          << ", " << n << " differ, first at " << i << "\n"
+                          << jetzt.value(i).toStdString() << "\n"
+                          << alt.value(i).toStdString();
         }
     }
     EXPECT_GE(alte, 1);

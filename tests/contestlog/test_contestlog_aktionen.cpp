@@ -7,11 +7,11 @@
 #include "contest/contlog_fixture.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
-#include "contestlog/contestlog_fenster_fixture.h"
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/KorrekturListe.h"
 #include "contestlog/LogFkt.h"
 #include "contestlog/QSOAendern.h"
+#include "contestlog/contestlog_fenster_fixture.h"
 #include "core/ToSetups.h"
 #include "refdata/ToModi.h"
 #include "ui/hpBitBtn.h"
@@ -54,8 +54,8 @@ protected:
         if (regelnAendern) regelnAendern(rec);
         ASSERT_TRUE(kopfDb->FindeNr(nummer));
         for (int i = 1; i <= n; ++i) {
-            speichere(QStringLiteral("DL%1ABC").arg(i), tagNr(2024, 6, 1), 36000 + 60 * i, char(rec.BandArray[0].toLatin1()),
-                      QStringLiteral("SSB"), i, i, i);
+            speichere(QStringLiteral("DL%1ABC").arg(i), tagNr(2024, 6, 1), 36000 + 60 * i,
+                      char(rec.BandArray[0].toLatin1()), QStringLiteral("SSB"), i, i, i);
             log->neuRecContestQSO.setPkt(2);
             ASSERT_TRUE(log->Change());
         }
@@ -80,20 +80,23 @@ protected:
         QList<TContLog> qsos;
         ladeLogQSOs(nummer, QString(), qsos);
         QStringList r;
-        for (const TContLog& q : qsos) r << QStringLiteral("%1 %2").arg(q.Nummer()).arg(q.CALL());
+        for (const TContLog& q : qsos)
+            r << QStringLiteral("%1 %2").arg(q.Nummer()).arg(q.CALL());
         return r;
     }
     // The stored rows as bytes.
     QStringList roh() const
     {
-        return sql(QStringLiteral("SELECT hrowID||'|'||hex(Rec)||'|'||quote(Call)||'|'||quote(Mode)||'|'||quote(RSTr) FROM %1 ORDER BY hrowID")
+        return sql(QStringLiteral("SELECT hrowID||'|'||hex(Rec)||'|'||quote(Call)||'|'||quote(Mode)||'|'||quote(RSTr) "
+                                  "FROM %1 ORDER BY hrowID")
                        .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)));
     }
     // The calls shown in the window's list.
     QStringList listenCalls() const
     {
         QStringList r;
-        for (int i = 0; i < fenster_->BrowLogbuch->topLevelItemCount(); ++i) r << fenster_->BrowLogbuch->topLevelItem(i)->text(3).trimmed();
+        for (int i = 0; i < fenster_->BrowLogbuch->topLevelItemCount(); ++i)
+            r << fenster_->BrowLogbuch->topLevelItem(i)->text(3).trimmed();
         return r;
     }
     void waehleZeile(int i) { fenster_->BrowLogbuch->setCurrentItem(fenster_->BrowLogbuch->topLevelItem(i)); }
@@ -121,7 +124,8 @@ TEST_F(ContestLogAktionen, DeletingTheSecondOfFourRenumbersRecountsAndKeepsTheTy
     // A write of the rebuild fails: the log stays exactly as it was and the error is shown.
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
     ASSERT_TRUE(ausfuehren(QStringLiteral("CREATE TRIGGER stoerung BEFORE INSERT ON %1 WHEN NEW.Call='DL4ABC' "
-                                          "BEGIN SELECT RAISE(ABORT, 'gestoert'); END;").arg(tab)));
+                                          "BEGIN SELECT RAISE(ABORT, 'gestoert'); END;")
+                               .arg(tab)));
     const QStringList vorher = roh();
     waehleZeile(1);
     meldungen.antworten = {true};
@@ -148,7 +152,9 @@ TEST_F(ContestLogAktionen, DeletingTheSecondOfFourRenumbersRecountsAndKeepsTheTy
     EXPECT_EQ(text("ltotalqso"), QStringLiteral("3 QSO"));
     EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DK9XY"));
     EXPECT_EQ(ed("eRSTr2")->text(), QStringLiteral("Z05"));
-    EXPECT_EQ(fenster_->model()->eintrag().CALL().isEmpty() || fenster_->model()->eintrag().CALL() == QLatin1String("DK9XY"), true)
+    EXPECT_EQ(fenster_->model()->eintrag().CALL().isEmpty() ||
+                  fenster_->model()->eintrag().CALL() == QLatin1String("DK9XY"),
+              true)
         << fenster_->model()->eintrag().CALL().toStdString();
 
     // The typed QSO is saved with its own fields and none of another QSO.
@@ -218,10 +224,11 @@ TEST_F(ContestLogAktionen, ChangeDialogFromTheListWritesOnlyEditsAndRecounts)
     EXPECT_EQ(qsos[0].CALL(), QStringLiteral("OK1ABC"));
     EXPECT_NE(qsos[0].Pkt(), 2); // recomputed by the log's points function
     long long summe = 0;
-    for (const TContLog& q : qsos) summe += q.Pkt();
+    for (const TContLog& q : qsos)
+        summe += q.Pkt();
     EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().P, summe);
     EXPECT_EQ(listenCalls().value(0), QStringLiteral("OK1ABC"));
-    EXPECT_EQ(roh().mid(1), vorher.mid(1)); // the other QSOs untouched
+    EXPECT_EQ(roh().mid(1), vorher.mid(1));                  // the other QSOs untouched
     EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DK9XY")); // the typed QSO stays
 }
 
@@ -461,7 +468,8 @@ TEST_F(ContestLogAktionen, NameIntoItsExchangeFieldAndNoBlanksInReceivedFields)
 TEST_F(ContestLogAktionen, ATypedDigitalModeSetsItsReports)
 {
     regelnAendern = [](TContestRec& r) {
-        for (QString& m : r.ModeArray) m.clear();
+        for (QString& m : r.ModeArray)
+            m.clear();
         r.ModeArray[0] = QStringLiteral("DIGITAL");
     };
     oeffne(0);
@@ -488,15 +496,17 @@ TEST(ContestLogBandplan, SegmentsByContestModeAndBand)
         bool erwartet;
     };
     const Fall faelle[] = {
-        {u'o', "3.58", "CW", 'b', false},   {u'o', "3.55", "CW", 'b', true},    {u'W', "3.58", "CW", 'b', false},
-        {u'W', "3.55", "CW", 'b', true},    {u'o', "abc", "CW", 'a', false},    {u'o', "abc", "SSB", 'e', false},
-        {u'o', "abc", "CW", 'd', true},     {u'o', "abc", "FM", 'b', true},     {u'o', "1.8099", "CW", 'a', true},
-        {u'o', "1.8098", "CW", 'a', false}, {u'o', "1.849", "CW", 'a', true},   {u'o', "3.7", "SSB", 'b', true},
-        {u'o', "3.67", "SSB", 'b', false},  {3, "7.05", "SSB", 'c', false},     {3, "7.08", "SSB", 'c', true},
-        {u'z', "3.58", "CW", 'b', true},    {u'W', "28.3", "SSB", 'i', false},  {u'o', "14.2", "SSB", 'e', true},
+        {u'o', "3.58", "CW", 'b', false},   {u'o', "3.55", "CW", 'b', true},   {u'W', "3.58", "CW", 'b', false},
+        {u'W', "3.55", "CW", 'b', true},    {u'o', "abc", "CW", 'a', false},   {u'o', "abc", "SSB", 'e', false},
+        {u'o', "abc", "CW", 'd', true},     {u'o', "abc", "FM", 'b', true},    {u'o', "1.8099", "CW", 'a', true},
+        {u'o', "1.8098", "CW", 'a', false}, {u'o', "1.849", "CW", 'a', true},  {u'o', "3.7", "SSB", 'b', true},
+        {u'o', "3.67", "SSB", 'b', false},  {3, "7.05", "SSB", 'c', false},    {3, "7.08", "SSB", 'c', true},
+        {u'z', "3.58", "CW", 'b', true},    {u'W', "28.3", "SSB", 'i', false}, {u'o', "14.2", "SSB", 'e', true},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(eingabehilfen::FreqImBandplan(QChar(f.typ), QLatin1String(f.freq), QLatin1String(f.mode), QLatin1Char(f.band)), f.erwartet)
+        EXPECT_EQ(eingabehilfen::FreqImBandplan(QChar(f.typ), QLatin1String(f.freq), QLatin1String(f.mode),
+                                                QLatin1Char(f.band)),
+                  f.erwartet)
             << int(f.typ) << ' ' << f.freq << ' ' << f.mode << ' ' << f.band;
 }
 
@@ -517,7 +527,8 @@ TEST_F(ContestLogAktionen, LeavingTheCallOutsideTheBandPlanGivesTheNotice)
         for (const auto& a : meldungen.aufrufe)
             if (a.art == QLatin1String("hinweis") && a.ueberschrift == QLatin1String("Frequenzbereich verlassen")) {
                 gezeigt = true;
-                EXPECT_EQ(a.text, QStringLiteral("Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."));
+                EXPECT_EQ(a.text,
+                          QStringLiteral("Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."));
             }
         EXPECT_EQ(gezeigt, notiz);
         fenster_->btnCleara1Click();
@@ -539,10 +550,14 @@ TEST(ContestLogMultiStil, LookByStateSwitchAndContestType)
     };
     const QColor grau(0x80, 0x80, 0x80), gruen(0, 0x80, 0), rot(0xFF, 0, 0);
     const Fall faelle[] = {
-        {2, true, u'o', gruen, QColor(), true, true},           {2, false, u'o', Qt::white, QColor(0x18, 0xBE, 0x35), true, false},
-        {1, true, u'o', rot, QColor(), true, true},             {1, false, u'o', Qt::white, QColor(0xFF, 0x5E, 0x5E), true, false},
-        {0, true, u'o', grau, QColor(), true, false},           {0, false, u'o', grau, QColor(), true, false},
-        {1, true, u'H', rot, QColor(), false, true},            {2, false, u'k', Qt::white, QColor(0x18, 0xBE, 0x35), false, false},
+        {2, true, u'o', gruen, QColor(), true, true},
+        {2, false, u'o', Qt::white, QColor(0x18, 0xBE, 0x35), true, false},
+        {1, true, u'o', rot, QColor(), true, true},
+        {1, false, u'o', Qt::white, QColor(0xFF, 0x5E, 0x5E), true, false},
+        {0, true, u'o', grau, QColor(), true, false},
+        {0, false, u'o', grau, QColor(), true, false},
+        {1, true, u'H', rot, QColor(), false, true},
+        {2, false, u'k', Qt::white, QColor(0x18, 0xBE, 0x35), false, false},
     };
     for (const Fall& f : faelle) {
         const eingabehilfen::MultiStil s = multiStil(f.zustand, f.unterstrichen, QChar(f.typ));
@@ -599,7 +614,8 @@ TEST_F(ContestLogAktionen, NewerLayoutCompactsTheListButtons)
     EXPECT_EQ(aendern->text(), QStringLiteral("Aktion"));
     EXPECT_TRUE(fenster_->control(QStringLiteral("btnLoeschen"))->isHidden());
     QStringList aktionen;
-    for (QAction* a : fenster_->PopupLogschalter->actions()) aktionen << a->text();
+    for (QAction* a : fenster_->PopupLogschalter->actions())
+        aktionen << a->text();
     EXPECT_EQ(aktionen, (QStringList{"Ändern [ET]", "Löschen [Entf]"}));
     leiste->resize(600, 30);
     EXPECT_EQ(aendern->text(), QStringLiteral("Ändern [ET]"));
@@ -647,10 +663,13 @@ TEST_F(ContestLogAktionen, MultipliersShowTheirStateAndTheWindowItsLayout)
     QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving
     QApplication::sendEvent(ed("eRSTr2"), &raus);
     const QString unterstrichen = text("panelmulties");
-    EXPECT_TRUE(unterstrichen.contains(QStringLiteral("color:#ff0000;font-weight:bold;text-decoration:underline;\">Z01"))) << unterstrichen.toStdString();
+    EXPECT_TRUE(
+        unterstrichen.contains(QStringLiteral("color:#ff0000;font-weight:bold;text-decoration:underline;\">Z01")))
+        << unterstrichen.toStdString();
     auto* box = qobject_cast<QCheckBox*>(fenster_->control(QStringLiteral("checkboxmulti")));
     box->click();
-    EXPECT_TRUE(text("panelmulties").contains(QStringLiteral("color:#ffffff;background-color:#ff5e5e;font-weight:bold;\">Z01")))
+    EXPECT_TRUE(
+        text("panelmulties").contains(QStringLiteral("color:#ffffff;background-color:#ff5e5e;font-weight:bold;\">Z01")))
         << text("panelmulties").toStdString();
     // A tall window keeps wider margins around its panels than a low one.
     fenster_->resize(1000, 900);

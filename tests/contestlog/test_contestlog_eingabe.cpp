@@ -11,8 +11,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QListWidget>
 #include <QLabel>
+#include <QListWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest/QTest>
@@ -92,12 +92,14 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
     // 3: the first call again: the duplicate warning, or the rule refuses it and nothing is stored.
     tippeCall(QStringLiteral("DL1AAA"));
     const bool markiert = text("lqsopartner") == QStringLiteral("SCHON GEARBEITET");
-    if (markiert) tippeRest(QStringLiteral("Z01"));
+    if (markiert)
+        tippeRest(QStringLiteral("Z01"));
     else {
         // Refused: the rule's warning was shown and the entry line is empty again.
         EXPECT_TRUE(ed("eCall")->text().isEmpty());
         ASSERT_FALSE(achtungen().empty());
-        EXPECT_TRUE(achtungen().back().text.contains(QStringLiteral("Call bereits"))) << achtungen().back().text.toStdString();
+        EXPECT_TRUE(achtungen().back().text.contains(QStringLiteral("Call bereits")))
+            << achtungen().back().text.toStdString();
     }
     EXPECT_GE(beeps, 1);
 
@@ -118,15 +120,18 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
     }
     ASSERT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), erwartet);
     QStringList zellen;
-    for (int c = 0; c < fenster_->BrowLogbuch->columnCount(); ++c) zellen << fenster_->BrowLogbuch->topLevelItem(1)->text(c);
-    EXPECT_TRUE(zellen.join(QLatin1Char('|')).contains(QStringLiteral("DK2BBB"))) << zellen.join(QLatin1Char('|')).toStdString();
+    for (int c = 0; c < fenster_->BrowLogbuch->columnCount(); ++c)
+        zellen << fenster_->BrowLogbuch->topLevelItem(1)->text(c);
+    EXPECT_TRUE(zellen.join(QLatin1Char('|')).contains(QStringLiteral("DK2BBB")))
+        << zellen.join(QLatin1Char('|')).toStdString();
     // Each save added its row below the list: the list is the one a full refill shows, the newest row current.
     auto zeilen = [this] {
         QStringList l;
         for (int i = 0; i < fenster_->BrowLogbuch->topLevelItemCount(); ++i) {
             QTreeWidgetItem* it = fenster_->BrowLogbuch->topLevelItem(i);
             QStringList z{it->data(0, Qt::UserRole).toString()};
-            for (int c = 0; c < fenster_->BrowLogbuch->columnCount(); ++c) z << it->text(c);
+            for (int c = 0; c < fenster_->BrowLogbuch->columnCount(); ++c)
+                z << it->text(c);
             l << z.join(QLatin1Char('|'));
         }
         return l;

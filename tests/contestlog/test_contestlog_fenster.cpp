@@ -5,10 +5,10 @@
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
-#include "contestlog/contestlog_fenster_fixture.h"
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/FontScaleCtrl.h"
 #include "contestlog/LogFkt.h"
+#include "contestlog/contestlog_fenster_fixture.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "ui/hpEdit.h"
@@ -25,8 +25,14 @@
 namespace {
 
 const ToDates kDaten;
-int tag(const char* s) { return kDaten.DateStringToDate(QString::fromLatin1(s), QStringLiteral("dd.mm.yyyy")); }
-int zeit(const char* s) { return kDaten.TimeStringToTime(QString::fromLatin1(s), QStringLiteral("hh:mm:ss")); }
+int tag(const char* s)
+{
+    return kDaten.DateStringToDate(QString::fromLatin1(s), QStringLiteral("dd.mm.yyyy"));
+}
+int zeit(const char* s)
+{
+    return kDaten.TimeStringToTime(QString::fromLatin1(s), QStringLiteral("hh:mm:ss"));
+}
 
 // ---- periods -------------------------------------------------------------------------------------------------
 
@@ -36,18 +42,30 @@ TEST(ContLogPeriode, CurrentOnlyBetweenItsDaysAndWithinItsTime)
     p.Datumvon = QStringLiteral("10.06.2023");
     p.zeitvon = QStringLiteral("14:00:00");
     p.zeitbis = QStringLiteral("15:00:00");
-    struct Fall { const char* bis; const char* heute; const char* jetzt; bool aktuell; };
+    struct Fall
+    {
+        const char* bis;
+        const char* heute;
+        const char* jetzt;
+        bool aktuell;
+    };
     const Fall faelle[] = {
-        {"", "10.06.2023", "14:30:00", true},   {"", "10.06.2023", "14:00:00", true},  {"", "10.06.2023", "15:00:00", false},
-        {"", "10.06.2023", "13:59:59", false},  {"", "11.06.2023", "14:30:00", false},
+        {"", "10.06.2023", "14:30:00", true},
+        {"", "10.06.2023", "14:00:00", true},
+        {"", "10.06.2023", "15:00:00", false},
+        {"", "10.06.2023", "13:59:59", false},
+        {"", "11.06.2023", "14:30:00", false},
         // A period over several days: only on those days and within its time, never at any date and time.
-        {"11.06.2023", "11.06.2023", "14:30:00", true}, {"11.06.2023", "12.06.2023", "14:30:00", false},
-        {"11.06.2023", "01.01.2030", "14:30:00", false}, {"11.06.2023", "11.06.2023", "16:00:00", false},
+        {"11.06.2023", "11.06.2023", "14:30:00", true},
+        {"11.06.2023", "12.06.2023", "14:30:00", false},
+        {"11.06.2023", "01.01.2030", "14:30:00", false},
+        {"11.06.2023", "11.06.2023", "16:00:00", false},
         {"10.06.2023", "10.06.2023", "14:30:00", true},
     };
     for (const Fall& f : faelle) {
         p.Datumbis = QString::fromLatin1(f.bis);
-        EXPECT_EQ(periodeAktuell(p, tag(f.heute), zeit(f.jetzt)), f.aktuell) << f.bis << " " << f.heute << " " << f.jetzt;
+        EXPECT_EQ(periodeAktuell(p, tag(f.heute), zeit(f.jetzt)), f.aktuell)
+            << f.bis << " " << f.heute << " " << f.jetzt;
     }
     TBandBisZeit leer;
     EXPECT_FALSE(periodeAktuell(leer, tag("10.06.2023"), zeit("14:30:00")));
@@ -67,7 +85,8 @@ TContestRec zweiBaender()
 TEST(ContLogSetup, BandByPeriodAndLastIndex)
 {
     TContestRec r = zweiBaender();
-    r.BandBisZeit[0] = {QStringLiteral("10.06.2023"), QString(), QStringLiteral("14:00:00"), QStringLiteral("15:00:00"), {}};
+    r.BandBisZeit[0] = {
+        QStringLiteral("10.06.2023"), QString(), QStringLiteral("14:00:00"), QStringLiteral("15:00:00"), {}};
     r.BandBisZeit[0].band[0] = QLatin1Char('b');
     ContLogSetupEingaben e;
     e.lastBand = 1;
@@ -177,9 +196,11 @@ TEST(FontScale, StepsAndSwitches)
 {
     int s = 100;
     QList<int> auf, ab;
-    for (int i = 0; i < 4; ++i) auf << (s = fontscale::naechsteSkala(s, true));
+    for (int i = 0; i < 4; ++i)
+        auf << (s = fontscale::naechsteSkala(s, true));
     s = 100;
-    for (int i = 0; i < 4; ++i) ab << (s = fontscale::naechsteSkala(s, false));
+    for (int i = 0; i < 4; ++i)
+        ab << (s = fontscale::naechsteSkala(s, false));
     EXPECT_EQ(auf, (QList<int>{120, 144, 173, 208}));
     EXPECT_EQ(ab, (QList<int>{83, 69, 58, 48}));
     EXPECT_EQ(fontscale::naechsteSkala(0, true), 120);
@@ -234,7 +255,13 @@ TEST(FontScale, RecorderRestoresAndScales)
 
 TEST(FontScale, QuickScalingDialogStoresOnOkAndRemove)
 {
-    struct Fall { int ergebnis; bool gespeichert; int skala; bool speichern; };
+    struct Fall
+    {
+        int ergebnis;
+        bool gespeichert;
+        int skala;
+        bool speichern;
+    };
     for (const Fall f : {Fall{1, true, 144, true}, Fall{2, false, 144, true}, Fall{6, true, 100, false}}) {
         ToSetupLayout l;
         l.ContScalei = 144;
@@ -347,8 +374,8 @@ TEST(ContestLogListe, HeaderFooterAndRowsPlainAndListener)
     k.rec = &r;
     k.bandName = [](QChar) { return QStringLiteral("2 m"); };
     const QStringList kopf = logKopfzeile(k).split(QLatin1Char(';'));
-    EXPECT_EQ(kopf.mid(0, 9), (QStringList{"Nr ", " Datum    ", " UTC ", " Call    ", "Band ", "Mode ", " RSTsent      ",
-                                           " RSTrcvd      ", "DOK   "}));
+    EXPECT_EQ(kopf.mid(0, 9), (QStringList{"Nr ", " Datum    ", " UTC ", " Call    ", "Band ", "Mode ",
+                                           " RSTsent      ", " RSTrcvd      ", "DOK   "}));
     EXPECT_EQ(kopf.mid(9, 4), (QStringList{"Pkt", "sQr", "Name      ", "QTH       "}));
     EXPECT_TRUE(kopf.last().startsWith(QStringLiteral("Freq.")));
     EXPECT_EQ(logFusszeile(), QStringLiteral("alle -Nr"));
@@ -403,7 +430,6 @@ protected:
         }
         return r;
     }
-
 };
 
 struct FensterFall
@@ -421,12 +447,12 @@ struct FensterFall
 TEST_F(ContestLogFenster, FiveContestTypesShowTheirFields)
 {
     const FensterFall faelle[] = {
-        {u'o', 1, "&1 : DOK ", "", 7, "Band", "Mode", false},               // the program's own contest, VHF bands
-        {u'o', 4, "&1 : DOK ", "", 2, "Bandwechsel", "Mode", true},          // its listener category on HF
-        {14, 1, "&1 : lfd.Nr. ", "&2 : LOC ", 6, "Band", "Mode", false},    // VHF field day
-        {u'Y', 1, "&1 : DOK ", "", 1, "", "", false},                        // several categories: one band, one mode
-        {u'Y', 3, "&1 : DOK ", "&2 : LOC ", 1, "", "Modewechsel", false},    // another category: two modes
-        {u'!', 1, "&1 : lfd.Nr ", "&2 : DOK ", 1, "", "", false},             // own caption of field 2
+        {u'o', 1, "&1 : DOK ", "", 7, "Band", "Mode", false},             // the program's own contest, VHF bands
+        {u'o', 4, "&1 : DOK ", "", 2, "Bandwechsel", "Mode", true},       // its listener category on HF
+        {14, 1, "&1 : lfd.Nr. ", "&2 : LOC ", 6, "Band", "Mode", false},  // VHF field day
+        {u'Y', 1, "&1 : DOK ", "", 1, "", "", false},                     // several categories: one band, one mode
+        {u'Y', 3, "&1 : DOK ", "&2 : LOC ", 1, "", "Modewechsel", false}, // another category: two modes
+        {u'!', 1, "&1 : lfd.Nr ", "&2 : DOK ", 1, "", "", false},         // own caption of field 2
     };
     for (const FensterFall& f : faelle) {
         SCOPED_TRACE(QStringLiteral("code %1 art %2").arg(int(f.code)).arg(f.art).toStdString());
@@ -595,7 +621,9 @@ TEST_F(ContestLogFenster, Screenshots)
             fenster_->btnSchriftKleinerClick();
             fenster_->btnSchriftKleinerClick();
         }
-        if (!ziel.isEmpty()) fenster_->grab().save(ziel + (mitte ? QStringLiteral("/contestlog_mitte.png") : QStringLiteral("/contestlog_klassisch.png")));
+        if (!ziel.isEmpty())
+            fenster_->grab().save(
+                ziel + (mitte ? QStringLiteral("/contestlog_mitte.png") : QStringLiteral("/contestlog_klassisch.png")));
         fenster_.reset();
     }
     setups.pv7erlaubt = false;

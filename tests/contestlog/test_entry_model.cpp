@@ -1,7 +1,7 @@
 // The entry logic of the contest log window without a window: typing, checking and saving QSOs on a real log,
 // with the score compared against a count made by hand from the fixture.
-#include "contest/contlog_fixture.h"
 #include "contest/ContestFkt.h"
+#include "contest/contlog_fixture.h"
 #include "contestlog/EntryModel.h"
 #include "core/ToDates.h"
 #include "refdata/ToLocator.h"
@@ -31,7 +31,8 @@ protected:
         regeln->callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
         regeln->prefixNachschlagen = [](const QString& call, int, TContLogAlle::PrefixWerte& w) {
             // A tiny prefix table: German, Czech and French calls are known, everything else is not.
-            static const QList<QPair<QString, QString>> tab{{"DL", "DL"}, {"DK", "DL"}, {"DO", "DL"}, {"DN", "DL"}, {"OK", "OK"}, {"F", "F"}};
+            static const QList<QPair<QString, QString>> tab{{"DL", "DL"}, {"DK", "DL"}, {"DO", "DL"},
+                                                            {"DN", "DL"}, {"OK", "OK"}, {"F", "F"}};
             for (const auto& [pre, dxcc] : tab)
                 if (call.startsWith(pre)) {
                     w.dxcc = dxcc;
@@ -66,7 +67,8 @@ protected:
         u.kopfZus = zusDb.get();
         u.qso = fenster.get();
         u.regeln = regeln.get();
-        u.punkte = punkteFunktion(QStringLiteral("JO31AA"), std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
+                                  std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
         u.uhrUTC = [this] { return uhr; };
         u.leseNaechsteLfdNr = [this] { return naechste; };
         u.schreibeNaechsteLfdNr = [this](int n) { naechste = n; };
@@ -102,10 +104,11 @@ protected:
 TEST_F(EntryModelTest, CallNormalisation)
 {
     const QList<QPair<QString, QString>> faelle{
-        {"dl1abc p", "dl1abc/p"}, {"DL1ABC/P 1", "DL1ABC/P1"}, {"DL-1ABC", "DL/1ABC"}, {"DL1ABC#", "DL1ABC/p"}, {"DL#1ABC", "DL#1ABC"},
-        {"OK1A B C", "OK1A/BC"},
+        {"dl1abc p", "dl1abc/p"}, {"DL1ABC/P 1", "DL1ABC/P1"}, {"DL-1ABC", "DL/1ABC"},
+        {"DL1ABC#", "DL1ABC/p"},  {"DL#1ABC", "DL#1ABC"},      {"OK1A B C", "OK1A/BC"},
     };
-    for (const auto& [ein, aus] : faelle) EXPECT_EQ(EntryModel::normalisiereCall(ein), aus) << ein.toStdString();
+    for (const auto& [ein, aus] : faelle)
+        EXPECT_EQ(EntryModel::normalisiereCall(ein), aus) << ein.toStdString();
 }
 
 TEST_F(EntryModelTest, PreparedEntryCarriesSerialsReportsAndExchange)
@@ -194,10 +197,13 @@ TEST_F(EntryModelTest, CallExitNormalisesAndShowsBearingAndDistance)
     EXPECT_EQ(m->eintrag().CALL(), "DL1ABC/P");
     // Centres: JO31AA 6.0417 E 51.0208 N, JO62QM 13.375 E 52.5208 N.
     const double g = M_PI / 180, la1 = 51.0 + 1.25 / 60, lo1 = 6.0 + 2.5 / 60, la2 = 52.5 + 1.25 / 60, lo2 = 13.375;
-    const double d = std::acos(std::sin(la1 * g) * std::sin(la2 * g) + std::cos(la1 * g) * std::cos(la2 * g) * std::cos((lo2 - lo1) * g));
+    const double d = std::acos(std::sin(la1 * g) * std::sin(la2 * g) +
+                               std::cos(la1 * g) * std::cos(la2 * g) * std::cos((lo2 - lo1) * g));
     const double km = d * 6371.0;
     double beam = std::atan2(std::sin((lo2 - lo1) * g) * std::cos(la2 * g),
-                             std::cos(la1 * g) * std::sin(la2 * g) - std::sin(la1 * g) * std::cos(la2 * g) * std::cos((lo2 - lo1) * g)) / g;
+                             std::cos(la1 * g) * std::sin(la2 * g) -
+                                 std::sin(la1 * g) * std::cos(la2 * g) * std::cos((lo2 - lo1) * g)) /
+                  g;
     if (beam < 0) beam += 360;
     ASSERT_TRUE(m->anzeige.lqrb.endsWith(" km")) << m->anzeige.lqrb.toStdString();
     ASSERT_TRUE(m->anzeige.lbeam.endsWith(" °")) << m->anzeige.lbeam.toStdString();
@@ -230,8 +236,8 @@ TEST_F(EntryModelTest, FrequencyExitNormalisesAndSwitchesTheBand)
     const QList<Fall> faelle{
         {"3,55", 3.55, b80},
         {"3.57", 3.57, b80},
-        {"14025", 14.025, b20},                              // kHz of another band: that band becomes current
-        {"999", oBaender->Code2Freq(b20, QChar()), b20},     // no band: the current band's default frequency
+        {"14025", 14.025, b20},                          // kHz of another band: that band becomes current
+        {"999", oBaender->Code2Freq(b20, QChar()), b20}, // no band: the current band's default frequency
     };
     for (const Fall& f : faelle) {
         m->f.eFreq = f.eingabe;
@@ -252,7 +258,8 @@ TEST_F(EntryModelTest, FiftyQsosOfContestO)
     QString letzter;
     for (int i = 0; i < 50; ++i) {
         const QString call = QStringLiteral("DL%1A%2").arg(i % 10).arg(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26);
-        const QString dok = QStringLiteral("%1%2").arg(QChar(i % 3 == 0 ? u'Z' : u'A' + i % 7)).arg(i % 13, 2, 10, QLatin1Char('0'));
+        const QString dok =
+            QStringLiteral("%1%2").arg(QChar(i % 3 == 0 ? u'Z' : u'A' + i % 7)).arg(i % 13, 2, 10, QLatin1Char('0'));
         ASSERT_TRUE(tippe(call, dok)) << call.toStdString();
         doks.insert(dok.startsWith('Z') ? dok : dok.left(1));
         letzter = call;
@@ -271,7 +278,9 @@ TEST_F(EntryModelTest, FiftyQsosOfContestO)
     EXPECT_EQ(p.ltotal, QString::number(50 * M) + " Pkt.");
     // The stored log: every QSO durable with its points and serial; a fresh count gives the same score.
     TdbContest frisch(enumContest::eContestQSO, nummer);
-    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)))[0], "50");
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1")
+                      .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)))[0],
+              "50");
     ASSERT_TRUE(frisch.FindeCall(letzter));
     EXPECT_EQ(frisch.neuRecContestQSO.Pkt(), 1);
     EXPECT_EQ(frisch.neuRecContestQSO.lfdNummer(), 50);
@@ -305,7 +314,8 @@ TEST_F(EntryModelTest, CountsAfterEachSaveEqualARecount)
         const ScorePanel a = m->ZeigeBandauswertung();
         const int wag = m->wagMulti;
         std::vector<QString> werte;
-        for (const TMultiItem& i : m->anzeige.allMulties) werte.push_back(i.s.trimmed());
+        for (const TMultiItem& i : m->anzeige.allMulties)
+            werte.push_back(i.s.trimmed());
         m->nachLogAenderung();
         m->AktualisiereMultiesUndPunkteImEditor();
         const ScorePanel b = m->ZeigeBandauswertung();
@@ -314,7 +324,8 @@ TEST_F(EntryModelTest, CountsAfterEachSaveEqualARecount)
         EXPECT_EQ(a.S, b.S);
         EXPECT_EQ(wag, m->wagMulti);
         std::vector<QString> neu;
-        for (const TMultiItem& i : m->anzeige.allMulties) neu.push_back(i.s.trimmed());
+        for (const TMultiItem& i : m->anzeige.allMulties)
+            neu.push_back(i.s.trimmed());
         EXPECT_EQ(werte, neu);
     };
     ASSERT_TRUE(tippe("DL1AAA", "Z01"));
@@ -378,14 +389,16 @@ TEST_F(EntryModelTest, FiftyQsosOfContestUOnTwoBands)
         const QString pre = vor[i % 5];
         const QString call = pre + QStringLiteral("%1C%2").arg(i % 10).arg(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26);
         const bool dl = pre.startsWith('D');
-        const QString dok = dl ? QStringLiteral("%1%2").arg(QChar(u'A' + i % 5)).arg(i % 11, 2, 10, QLatin1Char('0')) : QString();
+        const QString dok =
+            dl ? QStringLiteral("%1%2").arg(QChar(u'A' + i % 5)).arg(i % 11, 2, 10, QLatin1Char('0')) : QString();
         ASSERT_TRUE(tippe(call, dok)) << call.toStdString();
         P += (pre == "DO" || pre == "DN") ? 2 : 1;
         multis[m->aktBand].insert(dl ? "DL" : pre);
         if (dl) multis[m->aktBand].insert("Distrikt " + dok.left(1));
     }
     long long M = 0;
-    for (const auto& s : multis) M += s.size();
+    for (const auto& s : multis)
+        M += s.size();
     EXPECT_EQ(M, 12);
     const ScorePanel p = m->ZeigeBandauswertung();
     EXPECT_EQ(p.Q, 50);
@@ -408,9 +421,10 @@ TEST_F(EntryModelTest, SaveRetriesLaterAndAFailedAddKeepsTheEntry)
                                .arg(tab)));
     ASSERT_TRUE(tippe("DL1AAA", "B01"));
     // The same second taken: the QSO goes in with the first free time after it.
-    ASSERT_TRUE(ausfuehren(QStringLiteral("CREATE TRIGGER y BEFORE INSERT ON %1 WHEN NEW.Call = 'DL3CCC' AND NEW.Zeit < 36123 "
-                                          "BEGIN SELECT RAISE(ABORT, 'belegt'); END")
-                               .arg(tab)));
+    ASSERT_TRUE(
+        ausfuehren(QStringLiteral("CREATE TRIGGER y BEFORE INSERT ON %1 WHEN NEW.Call = 'DL3CCC' AND NEW.Zeit < 36123 "
+                                  "BEGIN SELECT RAISE(ABORT, 'belegt'); END")
+                       .arg(tab)));
     ASSERT_TRUE(tippe("DL3CCC", "B02"));
     ASSERT_EQ(sql(QStringLiteral("SELECT Zeit FROM %1 WHERE Call = 'DL3CCC'").arg(tab)), QStringList{"36123"});
     ASSERT_TRUE(ausfuehren("INSERT INTO sperre VALUES(1)"));
@@ -439,7 +453,8 @@ TEST_F(EntryModelTest, FailedCommitKeepsEntryLogAndScore)
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
     ASSERT_TRUE(tippe("DL1AAA", "Z01"));
     static bool sperren = false;
-    sqlite3_commit_hook(db(), [](void*) { return sperren ? 1 : 0; }, nullptr);
+    sqlite3_commit_hook(
+        db(), [](void*) { return sperren ? 1 : 0; }, nullptr);
     sperren = true;
     meldungen.aufrufe.clear();
     EXPECT_FALSE(tippe("DL2BBB", "Z02"));
@@ -495,7 +510,8 @@ TEST_F(EntryModelTest, KeptReuseNumberServesOneQso)
 TEST_F(EntryModelTest, BandChangeGivesPerBandSerial)
 {
     oeffne('u');
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tippe(QStringLiteral("OK1A%1").arg(QChar(u'A' + i)), ""));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(tippe(QStringLiteral("OK1A%1").arg(QChar(u'A' + i)), ""));
     m->WechsleBand(rec.BandArray[1]);
     EXPECT_EQ(m->eintrag().NrAufBand(), 1);
     EXPECT_EQ(m->eintrag().lfdNummer(), 4);
@@ -523,7 +539,7 @@ TEST_F(EntryModelTest, PeriodSwitchAtItsBoundaries)
         QChar erwartet;
     };
     const std::vector<Fall> faelle{
-        {QTime(9, 59, 59), 'a', "", 'a'},   {QTime(10, 0, 0), 'a', "", 'k'},     {QTime(11, 30, 0), 'l', "", 'l'},
+        {QTime(9, 59, 59), 'a', "", 'a'},     {QTime(10, 0, 0), 'a', "", 'k'},   {QTime(11, 30, 0), 'l', "", 'l'},
         {QTime(11, 30, 0), 'a', "DL1X", 'a'}, {QTime(11, 59, 59), 'a', "", 'k'}, {QTime(12, 0, 0), 'a', "", 'a'},
     };
     for (const Fall& f : faelle) {
@@ -561,8 +577,12 @@ TEST_F(EntryModelTest, PeriodOverSeveralDaysHoldsOnlyWithinItsTime)
         int tag, zeit;
         bool aktuell;
     };
-    for (const Fall& f : std::vector<Fall>{{tag1, 36000, true}, {tag1, 43200, false}, {tag1 + 1, 39600, true},
-                                           {tag1 + 1, 3600, false}, {tag1 - 1, 39600, false}, {tag1 + 2, 39600, false}})
+    for (const Fall& f : std::vector<Fall>{{tag1, 36000, true},
+                                           {tag1, 43200, false},
+                                           {tag1 + 1, 39600, true},
+                                           {tag1 + 1, 3600, false},
+                                           {tag1 - 1, 39600, false},
+                                           {tag1 + 2, 39600, false}})
         EXPECT_EQ(EntryModel::periodeAktuellJetzt(p, f.tag, f.zeit), f.aktuell) << f.tag - tag1 << " " << f.zeit;
 }
 
@@ -589,7 +609,8 @@ TEST_F(EntryModelTest, TheTypedQsoSurvivesARecountOfTheLog)
     ASSERT_TRUE(m->feldExit("eRSTr2", true));
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
     const QString band = QString(m->aktBand);
-    EXPECT_EQ(sql(QStringLiteral("SELECT Call||'|'||Bandcode||'|'||Mode||'|'||Datum||'|'||Zeit FROM %1 ORDER BY hrowID").arg(tab)),
+    EXPECT_EQ(sql(QStringLiteral("SELECT Call||'|'||Bandcode||'|'||Mode||'|'||Datum||'|'||Zeit FROM %1 ORDER BY hrowID")
+                      .arg(tab)),
               (QStringList{QStringLiteral("DL1AAA|%1|%2|%3|36060").arg(band, m->aktMode).arg(vorher.Datum()),
                            QStringLiteral("DK2BBB|%1|%2|%3|36120").arg(band, m->aktMode).arg(vorher.Datum())}));
     // The band's duplicate check finds it.

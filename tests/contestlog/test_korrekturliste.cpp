@@ -33,21 +33,28 @@ TEST(KorrekturListe, ColumnWidthsStayWithinTheTwentyEntriesAndTheGrid)
     {
         int spalten, fest, geschrieben;
     };
-    for (const Fall& f : {Fall{25, 1, 20}, Fall{21, 0, 20}, Fall{5, 1, 4}, Fall{3, 0, 3}, Fall{1, 1, 0}, Fall{0, 2, 0}}) {
+    for (const Fall& f :
+         {Fall{25, 1, 20}, Fall{21, 0, 20}, Fall{5, 1, 4}, Fall{3, 0, 3}, Fall{1, 1, 0}, Fall{0, 2, 0}}) {
         TContestKopf k;
-        for (int i = 1; i <= kSpalten; ++i) k.layoutBytes().setI16(TContestKopf::Off::KopfSpalten_ + (i - 1) * 2, 7);
+        for (int i = 1; i <= kSpalten; ++i)
+            k.layoutBytes().setI16(TContestKopf::Off::KopfSpalten_ + (i - 1) * 2, 7);
         const QByteArray vorher = k.bytes();
         int hoechste = -1;
-        speichereSpaltenbreiten(k, [&](int col) {
-            hoechste = std::max(hoechste, col);
-            return 100 + col;
-        }, f.spalten, f.fest);
+        speichereSpaltenbreiten(
+            k,
+            [&](int col) {
+                hoechste = std::max(hoechste, col);
+                return 100 + col;
+            },
+            f.spalten, f.fest);
         EXPECT_LT(hoechste, f.spalten) << f.spalten << '/' << f.fest;
         for (int i = 1; i <= kSpalten; ++i)
-            EXPECT_EQ(spaltenBreite(k, i), i <= f.geschrieben ? 100 + f.fest + i - 1 : 7) << f.spalten << '/' << f.fest << " #" << i;
+            EXPECT_EQ(spaltenBreite(k, i), i <= f.geschrieben ? 100 + f.fest + i - 1 : 7)
+                << f.spalten << '/' << f.fest << " #" << i;
         // Nothing outside the 20 entries is touched.
         EXPECT_EQ(k.bytes().left(TContestKopf::Off::KopfSpalten_), vorher.left(TContestKopf::Off::KopfSpalten_));
-        EXPECT_EQ(k.bytes().mid(TContestKopf::Off::KopfSpalten_ + 40), vorher.mid(TContestKopf::Off::KopfSpalten_ + 40));
+        EXPECT_EQ(k.bytes().mid(TContestKopf::Off::KopfSpalten_ + 40),
+                  vorher.mid(TContestKopf::Off::KopfSpalten_ + 40));
     }
     TContestKopf k;
     EXPECT_EQ(spaltenBreite(k, 0), 0);
@@ -155,12 +162,15 @@ TEST_F(KorrekturFensterTest, ChangeAndDeleteGoThroughTheHandlers)
     ASSERT_EQ(m->rowCount(), 2);
     ASSERT_GE(m->columnCount(), 8);
     QStringList calls;
-    for (int r = 0; r < 2; ++r) calls << m->data(m->index(r, 3)).toString().trimmed();
+    for (int r = 0; r < 2; ++r)
+        calls << m->data(m->index(r, 3)).toString().trimmed();
     calls.sort();
     EXPECT_EQ(calls, (QStringList{"DL1ABC", "OK2XY"}));
     // Date and time as in the QSO list, not the stored day and second numbers.
     QStringList zeiten;
-    for (int r = 0; r < 2; ++r) zeiten << m->data(m->index(r, 1)).toString().trimmed() + QLatin1Char(' ') + m->data(m->index(r, 2)).toString().trimmed();
+    for (int r = 0; r < 2; ++r)
+        zeiten << m->data(m->index(r, 1)).toString().trimmed() + QLatin1Char(' ') +
+                      m->data(m->index(r, 2)).toString().trimmed();
     zeiten.sort();
     EXPECT_EQ(zeiten, (QStringList{"06.06.26 01:00", "06.06.26 02:00"}));
     const qint64 ref = w.Brow->GetCurrentDatRef();

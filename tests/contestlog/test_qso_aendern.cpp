@@ -1,7 +1,7 @@
 // The dialog "QSO ändern": nothing is written without an edit, only changed fields are written, the points
 // come from the log's points function, Esc cancels and a failed write is reported.
-#include "contest/contlog_fixture.h"
 #include "contest/ContestFkt.h"
+#include "contest/contlog_fixture.h"
 #include "contestlog/QSOAendern.h"
 #include "ui/hpEdit.h"
 
@@ -46,8 +46,10 @@ protected:
     }
     QString roh() const
     {
-        const QStringList r = sql(QStringLiteral("SELECT hex(Rec)||'|'||quote(Call)||'|'||quote(Mode)||'|'||quote(RSTr) FROM %1 WHERE hrowID=1")
-                                      .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)));
+        const QStringList r =
+            sql(QStringLiteral(
+                    "SELECT hex(Rec)||'|'||quote(Call)||'|'||quote(Mode)||'|'||quote(RSTr) FROM %1 WHERE hrowID=1")
+                    .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)));
         EXPECT_EQ(r.size(), 1);
         EXPECT_GT(r.value(0).size(), 400);
         return r.value(0);
@@ -59,7 +61,8 @@ protected:
         return t.neuRecContestQSO;
     }
     // Runs the controller with an edit applied to the record in place of the form.
-    TContestEingabeStd2Ctrl::Ergebnis aendern(const std::function<void(TContestEingabeStd2CtrlRec&)>& edit, bool bestaetigt = true)
+    TContestEingabeStd2Ctrl::Ergebnis aendern(const std::function<void(TContestEingabeStd2CtrlRec&)>& edit,
+                                              bool bestaetigt = true)
     {
         um.zeigeDialog = [&](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
             edit(r);
@@ -146,10 +149,12 @@ TEST_F(QSOAendernTest, ChangedFieldsAndTheRecountFlag)
     const Fall faelle[] = {
         {"name", [](auto& r) { r.eName_s = QStringLiteral("Ute"); },
          [](const TContLog& q) { EXPECT_EQ(q.NameQTH(), QStringLiteral("Ute;Hans")); }, false},
-        {"time", [](auto& r) { r.ezeit_s = QStringLiteral("02:30"); }, [](const TContLog& q) { EXPECT_EQ(q.Zeit(), 9000); }, false},
+        {"time", [](auto& r) { r.ezeit_s = QStringLiteral("02:30"); },
+         [](const TContLog& q) { EXPECT_EQ(q.Zeit(), 9000); }, false},
         {"serial padded as on save", [](auto& r) { r.eRSTr2_s = QStringLiteral("7"); },
          [](const TContLog& q) { EXPECT_EQ(TContestFkt::GetRSTr(q), QStringLiteral("599007")); }, true},
-        {"band", [](auto& r) {
+        {"band",
+         [](auto& r) {
              r.band_i = 1;
              r.band_tss = r.band_ts.value(1);
          },
@@ -158,7 +163,8 @@ TEST_F(QSOAendernTest, ChangedFieldsAndTheRecountFlag)
              EXPECT_EQ(q.Mode(), QStringLiteral("RTTY"));
          },
          true},
-        {"mode", [](auto& r) {
+        {"mode",
+         [](auto& r) {
              r.mode_i = 1;
              r.mode_tss = QStringLiteral("SSB");
          },
@@ -178,14 +184,16 @@ TEST_F(QSOAendernTest, AnUnreadableTimeOrAFailedWriteIsReportedAndNothingStored)
     const QString vorher = roh();
     EXPECT_EQ(aendern([](auto& r) { r.ezeit_s = QStringLiteral("25:99"); }), E::fehler);
     EXPECT_EQ(roh(), vorher);
-    ASSERT_TRUE(ausfuehren(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;")
-                               .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer))));
+    ASSERT_TRUE(
+        ausfuehren(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;")
+                       .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer))));
     ASSERT_TRUE(fenster->reloadRef(1));
     EXPECT_EQ(aendern([](auto& r) { r.eName_s = QStringLiteral("Ute"); }), E::fehler);
     EXPECT_EQ(roh(), vorher);
     bool gemeldet = false;
     for (const auto& a : meldungen.aufrufe)
-        if (a.art == QLatin1String("fehler") && a.text == QLatin1String("Das QSO konnte nicht gespeichert werden.")) gemeldet = true;
+        if (a.art == QLatin1String("fehler") && a.text == QLatin1String("Das QSO konnte nicht gespeichert werden."))
+            gemeldet = true;
     EXPECT_TRUE(gemeldet);
 }
 

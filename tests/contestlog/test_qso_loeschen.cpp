@@ -45,13 +45,15 @@ protected:
     {
         QStringList r;
         sqlite3_stmt* st = nullptr;
-        const QString q = QStringLiteral("SELECT * FROM %1 ORDER BY hrowID").arg(contestdb::tabellenName(enumContest::eContestQSO, nummer));
+        const QString q = QStringLiteral("SELECT * FROM %1 ORDER BY hrowID")
+                              .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer));
         EXPECT_EQ(sqlite3_prepare_v2(db(), q.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK);
         while (st && sqlite3_step(st) == SQLITE_ROW) {
             QStringList zellen;
             for (int i = 0; i < sqlite3_column_count(st); ++i) {
                 const QByteArray b(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
-                zellen << QString::number(sqlite3_column_type(st, i)) + QLatin1Char(':') + QString::fromLatin1(b.toHex());
+                zellen << QString::number(sqlite3_column_type(st, i)) + QLatin1Char(':') +
+                              QString::fromLatin1(b.toHex());
             }
             r << zellen.join(QLatin1Char('|'));
         }
@@ -61,7 +63,8 @@ protected:
     void vierQSOs()
     {
         for (int i = 1; i <= 4; ++i)
-            speichere(QStringLiteral("DL%1ABC").arg(i), tagNr(2026, 6, 6), 3600 * i, 'd', QStringLiteral("CW"), i, i, i);
+            speichere(QStringLiteral("DL%1ABC").arg(i), tagNr(2026, 6, 6), 3600 * i, 'd', QStringLiteral("CW"), i, i,
+                      i);
     }
 
     TContestRec rec;
@@ -121,7 +124,8 @@ TEST_F(QSOLoeschenTest, AFailedWriteMidWayLeavesTheLogExactlyAsBefore)
     EXPECT_EQ(rohdaten(), vorher);
     bool gemeldet = false;
     for (const auto& a : meldungen.aufrufe)
-        if (a.art == QLatin1String("fehler") && a.text == QLatin1String("Fehler beim Neuaufbau der Datenbank")) gemeldet = true;
+        if (a.art == QLatin1String("fehler") && a.text == QLatin1String("Fehler beim Neuaufbau der Datenbank"))
+            gemeldet = true;
     EXPECT_TRUE(gemeldet);
     // Once the fault is gone the same delete goes through.
     ASSERT_TRUE(ausfuehren(QStringLiteral("DROP TRIGGER stoerung;")));
@@ -148,7 +152,8 @@ TEST_F(QSOLoeschenTest, RenumberingRebuildsOnlyOnAGap)
     speichere(QStringLiteral("DL2A"), tagNr(2026, 6, 6), 200, 'd', QStringLiteral("CW"));
     speichere(QStringLiteral("DL3A"), tagNr(2026, 6, 6), 300, 'd', QStringLiteral("CW"));
     speichere(QStringLiteral("DL4A"), tagNr(2026, 6, 6), 400, 'd', QStringLiteral("CW"));
-    ASSERT_TRUE(ausfuehren(QStringLiteral("DELETE FROM %1 WHERE hrowID=3").arg(contestdb::tabellenName(enumContest::eContestQSO, nummer))));
+    ASSERT_TRUE(ausfuehren(QStringLiteral("DELETE FROM %1 WHERE hrowID=3")
+                               .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer))));
     EXPECT_TRUE(NeuNummerierung(u, false, false));
     EXPECT_EQ(inhalt(), (QStringList{"1 DL1A", "2 DL2A", "3 DL4A"}));
     // Without a gap: evaluated, nothing written.

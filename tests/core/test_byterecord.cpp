@@ -38,7 +38,9 @@ TEST(ByteRecord, EveryFieldTypeRoundTripsByteForByte)
 TEST(ByteRecord, ShortStringsClampAndKeepTrailingBytes)
 {
     ByteRecord r(8);
-    r.setRaw(0, QByteArray("\x09" "abcdefg", 8)); // stored length 9 beyond capacity 5 and beyond the record
+    r.setRaw(0, QByteArray("\x09"
+                           "abcdefg",
+                           8)); // stored length 9 beyond capacity 5 and beyond the record
     EXPECT_EQ(r.shortString(0, 5), "abcde");
     EXPECT_EQ(r.shortString(0, 200), "abcdefg");
     r.setShortString(0, 5, "xy");
@@ -46,7 +48,9 @@ TEST(ByteRecord, ShortStringsClampAndKeepTrailingBytes)
     r.setShortString(0, 5, "123456789");
     EXPECT_EQ(r.shortString(0, 5), "12345");
     // An emoji takes one byte of the field, like any other character the code page lacks.
-    r.setShortString(0, 5, QString::fromUtf8("\xF0\x9F\x98\x80" "ABCDE"));
+    r.setShortString(0, 5,
+                     QString::fromUtf8("\xF0\x9F\x98\x80"
+                                       "ABCDE"));
     EXPECT_EQ(r.shortString(0, 5), "?ABCD");
     r.setShortString(0, 5, QString::fromUtf8("DL\xF0\x9F\x98\x80"));
     EXPECT_EQ(r.shortString(0, 5), "DL?");

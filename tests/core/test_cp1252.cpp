@@ -4,7 +4,8 @@
 TEST(Cp1252, RoundTripsEveryByte)
 {
     QByteArray all;
-    for (int i = 0; i < 256; ++i) all.append(char(i));
+    for (int i = 0; i < 256; ++i)
+        all.append(char(i));
     EXPECT_EQ(cp1252::encode(cp1252::decode(all)), all);
 }
 
@@ -22,7 +23,8 @@ TEST(Cp1252, UpperCaseKeepsLength)
 
 TEST(Cp1252, CharacterOutsideTheBasicPlaneIsOneQuestionMark)
 {
-    const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80" "b"); // a, U+1F600, b
+    const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                            "b"); // a, U+1F600, b
     ASSERT_EQ(emoji.size(), 4);
     EXPECT_EQ(cp1252::encode(emoji), QByteArray("a?b"));
     // A lone half of a pair is a character of its own.

@@ -70,21 +70,27 @@ TEST(Csv, CsvWrittenAndReadBack)
     // A row the program writes (fields joined with ';') reads back field by field.
     const QStringList fields{"DL", "230", "Germany", "", "EU", "14", "28"};
     QString line = fields.join(';');
-    for (int i = 0; i < fields.size(); ++i) EXPECT_EQ(S.FindeWertCSV(i + 1, line, true), fields[i]) << i;
+    for (int i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(S.FindeWertCSV(i + 1, line, true), fields[i]) << i;
     EXPECT_EQ(S.FindeWertCSV(int(fields.size()) + 1, line, true), QString());
 }
 
 TEST(Adif, StrADIFs)
 {
-    struct Case { const char* head; const char* wert; const char* typ; const char* want; };
+    struct Case
+    {
+        const char* head;
+        const char* wert;
+        const char* typ;
+        const char* want;
+    };
     const Case cases[] = {
-        {"NAME", " Anna ", "", "<NAME:4>Anna "},
-        {"RST_SENT", "59", "", "<RST_SENT:2>59 "},
-        {"RST_SENT", "59", "N", "<RST_SENT:2:N>59 "},
-        {"COMMENT", "", "", "<COMMENT:0> "},
+        {"NAME", " Anna ", "", "<NAME:4>Anna "},      {"RST_SENT", "59", "", "<RST_SENT:2>59 "},
+        {"RST_SENT", "59", "N", "<RST_SENT:2:N>59 "}, {"COMMENT", "", "", "<COMMENT:0> "},
         {"call", "dl1abc", "", "<call:6>dl1abc "},
     };
-    for (const auto& c : cases) EXPECT_EQ(S.StrADIFs(c.head, c.wert, c.typ), QString::fromLatin1(c.want)) << c.head;
+    for (const auto& c : cases)
+        EXPECT_EQ(S.StrADIFs(c.head, c.wert, c.typ), QString::fromLatin1(c.want)) << c.head;
     // The length counts characters.
     EXPECT_EQ(S.StrADIFs("QTH", QString::fromUtf8("Köln"), ""), QString::fromUtf8("<QTH:4>Köln "));
 }

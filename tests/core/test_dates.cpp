@@ -30,12 +30,15 @@ using Dates = DatesFixture;
 
 TEST_F(Dates, DayNumbersOfKnownDates)
 {
-    struct Case { int day, month, year, expected; };
+    struct Case
+    {
+        int day, month, year, expected;
+    };
     const Case cases[] = {
-        {1, 1, 1600, 0},       {31, 1, 1600, 30},     {1, 2, 1600, 31},      {29, 2, 1600, 59},
-        {1, 3, 1600, 60},      {1, 1, 1900, 109573},  {1, 1, 2000, 146097},  {31, 12, 3999, 876581},
+        {1, 1, 1600, 0},       {31, 1, 1600, 30},      {1, 2, 1600, 31},        {29, 2, 1600, 59},
+        {1, 3, 1600, 60},      {1, 1, 1900, 109573},   {1, 1, 2000, 146097},    {31, 12, 3999, 876581},
         {1, 1, 4000, BadDate}, {29, 2, 1900, BadDate}, {31, 12, 1599, BadDate}, {31, 4, 2024, BadDate},
-        {0, 1, 2024, BadDate}, {1, 13, 2024, BadDate}, {1, 0, 2024, BadDate},  {29, 2, 2000, 146097 + 59},
+        {0, 1, 2024, BadDate}, {1, 13, 2024, BadDate}, {1, 0, 2024, BadDate},   {29, 2, 2000, 146097 + 59},
     };
     for (const Case& c : cases)
         EXPECT_EQ(d.DMYtoDate(c.day, c.month, c.year), c.expected) << c.day << "." << c.month << "." << c.year;
@@ -47,8 +50,8 @@ TEST_F(Dates, TwoDigitYearsPivotAt1940)
     EXPECT_EQ(d.DMYtoDate(5, 6, 40), d.DMYtoDate(5, 6, 1940));
     EXPECT_EQ(d.DMYtoDate(1, 1, 0), d.DMYtoDate(1, 1, 2000));
     EXPECT_EQ(d.DMYtoDate(1, 1, 99), d.DMYtoDate(1, 1, 1999));
-    EXPECT_EQ(d.DaysInMonth(2, 24), 29);   // 2024
-    EXPECT_EQ(d.DaysInMonth(2, 0), 29);    // 2000
+    EXPECT_EQ(d.DaysInMonth(2, 24), 29); // 2024
+    EXPECT_EQ(d.DaysInMonth(2, 0), 29);  // 2000
     EXPECT_EQ(d.DaysInMonth(2, 1900), 28);
     EXPECT_EQ(d.DaysInMonth(13, 2024), 0);
     EXPECT_FALSE(d.IsLeapYear(4000));
@@ -97,7 +100,12 @@ TEST_F(Dates, TimesOfDay)
 TEST_F(Dates, DateToText)
 {
     const int d5324 = d.DMYtoDate(5, 3, 2024);
-    struct Case { int julian; const char* picture; const char* expected; };
+    struct Case
+    {
+        int julian;
+        const char* picture;
+        const char* expected;
+    };
     const Case cases[] = {
         {d5324, "dd.mm.yyyy", "05.03.2024"},
         {d5324, "DD.MM.yy", " 5. 3.24"},
@@ -118,7 +126,12 @@ TEST_F(Dates, DateToText)
 TEST_F(Dates, TextToDate)
 {
     const int d5324 = d.DMYtoDate(5, 3, 2024);
-    struct Case { const char* text; const char* picture; int expected; };
+    struct Case
+    {
+        const char* text;
+        const char* picture;
+        int expected;
+    };
     const Case cases[] = {
         {"05.03.2024", "dd.mm.yyyy", d5324},
         {"2024-03-05", "dd.mm.yyyy", d5324}, // ISO accepted in place of the German form
@@ -142,7 +155,12 @@ TEST_F(Dates, TextToDate)
 
 TEST_F(Dates, TextToTime)
 {
-    struct Case { const char* text; const char* picture; int expected; };
+    struct Case
+    {
+        const char* text;
+        const char* picture;
+        int expected;
+    };
     const Case cases[] = {
         {"12:30", "hh:mm:ss", 45000},
         {"12:30:45", "hh:mm:ss", 45045},
@@ -172,17 +190,16 @@ TEST_F(Dates, TextToTime)
 
 TEST_F(Dates, TimeToText)
 {
-    struct Case { int t; const char* picture; const char* expected; };
+    struct Case
+    {
+        int t;
+        const char* picture;
+        const char* expected;
+    };
     const Case cases[] = {
-        {45000, "hh:mm", "12:30"},
-        {45045, "hh:mm:ss", "12:30:45"},
-        {32700, "HH:mm", " 9:05"},
-        {3600, "hh:mm te", "01:00 am"},
-        {0, "hh:mm te", "12:00 am"},
-        {46800, "hh:mm te", "01:00 pm"},
-        {43200, "hh:mm te", "12:00 pm"},
-        {45000, "hhmm", "1230"},
-        {BadTime, "hh:mm:ss", "  :  :  "},
+        {45000, "hh:mm", "12:30"},       {45045, "hh:mm:ss", "12:30:45"}, {32700, "HH:mm", " 9:05"},
+        {3600, "hh:mm te", "01:00 am"},  {0, "hh:mm te", "12:00 am"},     {46800, "hh:mm te", "01:00 pm"},
+        {43200, "hh:mm te", "12:00 pm"}, {45000, "hhmm", "1230"},         {BadTime, "hh:mm:ss", "  :  :  "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(d.TimeToTimeString(c.t, c.picture), QString(c.expected)) << c.t << " " << c.picture;
@@ -190,7 +207,12 @@ TEST_F(Dates, TimeToText)
 
 TEST_F(Dates, IncDateMovesMonthsFromDay28AndKeepsTheExcess)
 {
-    struct Case { int from; int days, months, years; int expected; };
+    struct Case
+    {
+        int from;
+        int days, months, years;
+        int expected;
+    };
     const Case cases[] = {
         {d.DMYtoDate(31, 1, 2023), 0, 1, 0, d.DMYtoDate(3, 3, 2023)},
         {d.DMYtoDate(31, 1, 2024), 0, 1, 0, d.DMYtoDate(2, 3, 2024)},
@@ -229,7 +251,13 @@ TEST_F(Dates, UtcClockFollowsTheGlobalOffset)
 {
     const QDate day(2026, 12, 10);
     const int today = d.DMYtoDate(10, 12, 2026);
-    struct Case { QTime local; int offset; int expectedDay; int expectedTime; };
+    struct Case
+    {
+        QTime local;
+        int offset;
+        int expectedDay;
+        int expectedTime;
+    };
     const Case cases[] = {
         {QTime(1, 30), -2, today - 1, 23 * 3600 + 30 * 60},
         {QTime(3, 0), -2, today, 3600},
@@ -266,8 +294,7 @@ TEST_F(Dates, DiffTimeMsWrapsAt16Bits)
 TEST_F(Dates, TimeZoneOffsetInMinutes)
 {
     const QTimeZone berlin("Europe/Berlin");
-    if (!berlin.isValid())
-        GTEST_SKIP() << "no time zone data";
+    if (!berlin.isValid()) GTEST_SKIP() << "no time zone data";
     SetDatesTimeZone(berlin);
     SetDatesClock([&] { return QDateTime(QDate(2024, 7, 1), QTime(12, 0), berlin); });
     EXPECT_EQ(d.getZeitZoneVersatz(), -120);
@@ -308,7 +335,12 @@ TEST_F(Dates, SortStringsHoldRawBytesInDateOrder)
 
 TEST_F(Dates, DescendingDateTimeKey)
 {
-    struct Case { const char* datum; const char* zeit; const char* expected; };
+    struct Case
+    {
+        const char* datum;
+        const char* zeit;
+        const char* expected;
+    };
     const Case cases[] = {
         {"05.03.2024", "12:30", "797596948770"},
         {"05.03.2024", "", "797596950000"},
@@ -329,20 +361,48 @@ TEST_F(Dates, DescendingDateTimeKey)
 TEST_F(Dates, DateCompletionOnTenthOfDecember2026)
 {
     setNow(QDate(2026, 12, 10), QTime(14, 0));
-    struct Case { const char* typed; const char* expected; };
+    struct Case
+    {
+        const char* typed;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"0", "10.12.2026"},        {"5", "05.12.2026"},        {"15", "15.12.2026"},
-        {"00", "10.12.2026"},       {"05", "05.12.2026"},       {"45", "04.05.2026"},
-        {"1,5", "01.05.2026"},      {"12.", "12.01.2026"},      {"120", "12.01.2026"},
-        {"125", "12.05.2026"},      {"1.12", "01.12.2026"},     {"12.5", "12.05.2026"},
-        {"12.0", "12.01.2026"},     {"1205", "12.05.2026"},     {"12.05", "12.05.2026"},
-        {"12524", "12.05.2024"},    {"12575", "12.05.1975"},    {"12.05.", "12.05.2026"},
-        {"1.5.24", "01.05.2024"},   {"1.5.75", "01.05.1975"},   {"120524", "12.05.2024"},
-        {"120575", "12.05.1975"},   {"12.5.24", "12.05.2024"},  {"12.5.75", "12.05.1975"},
-        {"1.05.24", "01.05.2024"},  {"12.05.2", "12.05.2026"},  {"1205202", "12.05.2022"},
-        {"12052024", "12.05.2024"}, {"1.5.2024", "01.05.2024"}, {"12.05.24", "12.05.2024"},
-        {"12.05.75", "12.05.1975"}, {"12.5.2024", "12.05.2024"}, {"1.12.2024", "01.12.2024"},
-        {"12.05.2024", "12.05.2024"}, {" 5 ", "05.12.2026"},    {"", ""},
+        {"0", "10.12.2026"},
+        {"5", "05.12.2026"},
+        {"15", "15.12.2026"},
+        {"00", "10.12.2026"},
+        {"05", "05.12.2026"},
+        {"45", "04.05.2026"},
+        {"1,5", "01.05.2026"},
+        {"12.", "12.01.2026"},
+        {"120", "12.01.2026"},
+        {"125", "12.05.2026"},
+        {"1.12", "01.12.2026"},
+        {"12.5", "12.05.2026"},
+        {"12.0", "12.01.2026"},
+        {"1205", "12.05.2026"},
+        {"12.05", "12.05.2026"},
+        {"12524", "12.05.2024"},
+        {"12575", "12.05.1975"},
+        {"12.05.", "12.05.2026"},
+        {"1.5.24", "01.05.2024"},
+        {"1.5.75", "01.05.1975"},
+        {"120524", "12.05.2024"},
+        {"120575", "12.05.1975"},
+        {"12.5.24", "12.05.2024"},
+        {"12.5.75", "12.05.1975"},
+        {"1.05.24", "01.05.2024"},
+        {"12.05.2", "12.05.2026"},
+        {"1205202", "12.05.2022"},
+        {"12052024", "12.05.2024"},
+        {"1.5.2024", "01.05.2024"},
+        {"12.05.24", "12.05.2024"},
+        {"12.05.75", "12.05.1975"},
+        {"12.5.2024", "12.05.2024"},
+        {"1.12.2024", "01.12.2024"},
+        {"12.05.2024", "12.05.2024"},
+        {" 5 ", "05.12.2026"},
+        {"", ""},
         {"12.05.20245", "12.05.20245"}, // more than 10 characters: as typed
     };
     for (const Case& c : cases)
@@ -351,11 +411,15 @@ TEST_F(Dates, DateCompletionOnTenthOfDecember2026)
 
 TEST_F(Dates, TimeCompletion)
 {
-    struct Case { const char* typed; const char* expected; };
+    struct Case
+    {
+        const char* typed;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"1230", "12:30"}, {"9:30", "09:30"}, {"9,30", "09:30"}, {"9.30", "09:30"},
-        {"930", "09:30"},  {"12:30", "12:30"}, {" 930 ", "09:30"}, {"", ""},
-        {"12:30:45:999", "12:30:45:999"},
+        {"1230", "12:30"},  {"9:30", "09:30"}, {"9,30", "09:30"},
+        {"9.30", "09:30"},  {"930", "09:30"},  {"12:30", "12:30"},
+        {" 930 ", "09:30"}, {"", ""},          {"12:30:45:999", "12:30:45:999"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(d.VervollstaendigeUhrzeit(c.typed), QString(c.expected)) << "'" << c.typed << "'";

@@ -59,7 +59,8 @@ TEST_F(FileObject, AppendCreatesTheTextFileAndWritesWindowsLines)
         // Written lines are on disk while the file is still open.
         EXPECT_EQ(f.size(), qint64(5 + 2 + 12));
     }
-    EXPECT_EQ(read("prot.txt"), QByteArray("Gr\xFC\xDF" "e\r\nohne Umbruch"));
+    EXPECT_EQ(read("prot.txt"), QByteArray("Gr\xFC\xDF"
+                                           "e\r\nohne Umbruch"));
     TFileSS again("prot.txt", eFileText, false, false, 0);
     ASSERT_TRUE(again.open_append());
     EXPECT_TRUE(again.SetLn("mehr"));
@@ -256,7 +257,12 @@ TEST_F(FileHelpers, MoveReplacesSilentlyOrAsksFirst)
 TEST(PathHelpers, AddBackSlashAndJustPathname)
 {
     TFileBaseSS fb;
-    struct Case { const char* in; const char* add; const char* just; };
+    struct Case
+    {
+        const char* in;
+        const char* add;
+        const char* just;
+    };
     const Case cases[] = {
         {"", "", ""},
         {"C:", "C:", "C:"},
@@ -278,7 +284,14 @@ TEST(PathHelpers, AddBackSlashAndJustPathname)
 TEST(PathHelpers, FileNamePartsAndRootDirs)
 {
     TFileBaseSS fb;
-    struct Case { const char* in; const char* name; const char* dir; const char* path; const char* nur; };
+    struct Case
+    {
+        const char* in;
+        const char* name;
+        const char* dir;
+        const char* path;
+        const char* nur;
+    };
     const Case cases[] = {
         {"C:\\daten\\log.2024.adi", "log.2024.adi", "C:\\daten", "C:\\daten\\", "log.2024"},
         {"C:\\log.adi", "log.adi", "C:\\", "C:\\", "log"},
@@ -329,7 +342,11 @@ TEST_F(FileHelpers, SaveDialogAddsTheExtension)
 {
     corehooks::CoreDialogRecorder rec;
     ASSERT_TRUE(QDir().mkdir("export"));
-    struct Case { const char* chosen; const char* expected; };
+    struct Case
+    {
+        const char* chosen;
+        const char* expected;
+    };
     const Case cases[] = {
         {"/tmp/dl0abc", "/tmp/dl0abc.cbr"},
         {"/tmp/dl0abc.CBR", "/tmp/dl0abc.CBR"},
@@ -337,8 +354,7 @@ TEST_F(FileHelpers, SaveDialogAddsTheExtension)
         {"", ""},
     };
     for (const Case& c : cases) {
-        if (*c.chosen)
-            rec.dateiAntworten.push_back(c.chosen);
+        if (*c.chosen) rec.dateiAntworten.push_back(c.chosen);
         EXPECT_EQ(fb.SaveDateinameDlg("Frage", "export", "dl0abc", "Cabrillo|*.cbr|", "cbr"), QString(c.expected));
     }
     ASSERT_FALSE(rec.calls.empty());

@@ -11,7 +11,10 @@ namespace {
 
 const ToStrings S;
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+QByteArray hex(const char* h)
+{
+    return QByteArray::fromHex(h);
+}
 
 int byteCompare(const QByteArray& a, const QByteArray& b)
 {
@@ -20,26 +23,35 @@ int byteCompare(const QByteArray& a, const QByteArray& b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-int sign(long long v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+int sign(long long v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
 
 } // namespace
 
 TEST(LinkToKey, KnownKeys)
 {
-    struct Case { int32_t a; const char* want; };
-    const Case cases[] = {
-        {0, "8180808080"},          {-1, "71ffffffff"},        {INT_MIN, "0180808080"},
-        {INT_MAX, "f1ffffffff"},    {1, "8180808081"},         {127, "81808080ff"},
-        {128, "8180808180"},        {0x10000000, "9180808080"}, {-0x10000000, "7180808080"}, {-0x10000001, "61ffffffff"},
+    struct Case
+    {
+        int32_t a;
+        const char* want;
     };
-    for (const auto& c : cases) EXPECT_EQ(OOPShell::LinkToKey(c.a).toHex(), QByteArray(c.want)) << c.a;
+    const Case cases[] = {
+        {0, "8180808080"},           {-1, "71ffffffff"},          {INT_MIN, "0180808080"}, {INT_MAX, "f1ffffffff"},
+        {1, "8180808081"},           {127, "81808080ff"},         {128, "8180808180"},     {0x10000000, "9180808080"},
+        {-0x10000000, "7180808080"}, {-0x10000001, "61ffffffff"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OOPShell::LinkToKey(c.a).toHex(), QByteArray(c.want)) << c.a;
 }
 
 TEST(LinkToKey, KeysSortLikeTheNumbers)
 {
-    std::vector<int32_t> values{INT_MIN, INT_MIN + 1, -0x10000001, -0x10000000, -129, -128, -2, -1,
-                                0,       1,           127,         128,         0x0FFFFFFF, 0x10000000, INT_MAX - 1, INT_MAX};
-    for (int32_t v = -3000; v <= 3000; v += 7) values.push_back(v);
+    std::vector<int32_t> values{INT_MIN, INT_MIN + 1, -0x10000001, -0x10000000, -129,       -128,        -2,     -1, 0,
+                                1,       127,         128,         0x0FFFFFFF,  0x10000000, INT_MAX - 1, INT_MAX};
+    for (int32_t v = -3000; v <= 3000; v += 7)
+        values.push_back(v);
     std::sort(values.begin(), values.end());
     for (size_t i = 1; i < values.size(); ++i) {
         const QByteArray a = OOPShell::LinkToKey(values[i - 1]);
@@ -84,7 +96,8 @@ TEST(Keys, Str2KeyStrRoundTripAndClamping)
     const TKeyStr ab = S.Str2KeyStr("AB");
     EXPECT_EQ(ab.laenge, 2);
     EXPECT_EQ(S.KeyStr2Str(ab), QStringLiteral("AB"));
-    for (int i = 2; i < TKeyStr::kMaxLen; ++i) ASSERT_EQ(ab.s[size_t(i)], 0) << i;
+    for (int i = 2; i < TKeyStr::kMaxLen; ++i)
+        ASSERT_EQ(ab.s[size_t(i)], 0) << i;
 
     // Low byte of each character, no code page.
     const TKeyStr low = S.Str2KeyStr(QString(QChar(0x20AC)) + QChar(0xE4));
@@ -134,13 +147,19 @@ TEST(Keys, CompareKeyStrings)
 
 TEST(Keys, IncStrCountsThroughDigitsAndLetters)
 {
-    struct Case { const char* s; int b; char leer; const char* want; };
+    struct Case
+    {
+        const char* s;
+        int b;
+        char leer;
+        const char* want;
+    };
     const Case cases[] = {
-        {"a9z", 3, ' ', "aA0"},  {"azz", 3, ' ', "b00"}, {"zzz", 3, ' ', ""},   {"000", 3, ' ', "001"},
-        {"009", 3, ' ', "00A"},  {"00Z", 3, ' ', "00a"}, {"0zz", 3, ' ', "100"}, {"Zzz", 3, ' ', "a00"},
-        {"a", 3, ' ', "a 0"},    {"a", 3, '0', "a01"},   {"abcd", 3, ' ', "abd"}, {"9", 1, ' ', "A"},
-        {"z", 1, ' ', ""},       {"az", 2, ' ', "b0"},   {"", 2, ' ', " 0"},     {"", 0, ' ', ""},
-        {"a!z", 3, ' ', "a00"}, {"a:z", 3, ' ', "a;0"}, {"a z", 3, ' ', "a00"}, {"azzz", 4, ' ', "b00z"},
+        {"a9z", 3, ' ', "aA0"}, {"azz", 3, ' ', "b00"}, {"zzz", 3, ' ', ""},     {"000", 3, ' ', "001"},
+        {"009", 3, ' ', "00A"}, {"00Z", 3, ' ', "00a"}, {"0zz", 3, ' ', "100"},  {"Zzz", 3, ' ', "a00"},
+        {"a", 3, ' ', "a 0"},   {"a", 3, '0', "a01"},   {"abcd", 3, ' ', "abd"}, {"9", 1, ' ', "A"},
+        {"z", 1, ' ', ""},      {"az", 2, ' ', "b0"},   {"", 2, ' ', " 0"},      {"", 0, ' ', ""},
+        {"a!z", 3, ' ', "a00"}, {"a:z", 3, ' ', "a;0"}, {"a z", 3, ' ', "a00"},  {"azzz", 4, ' ', "b00z"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(S.IncStr(c.s, c.b, QChar(c.leer)), QString::fromLatin1(c.want)) << c.s << " " << c.b;

@@ -122,7 +122,13 @@ TEST(ProgrammFkt, TraceFacadeDoesNothing)
 
 TEST(VergleicheGerundet, ComparesFormattedTexts)
 {
-    struct { uint8_t vor, nach; char op; double a, b; bool want; } cases[] = {
+    struct
+    {
+        uint8_t vor, nach;
+        char op;
+        double a, b;
+        bool want;
+    } cases[] = {
         // Frequencies as the band table compares them: equal in the shown places counts as equal.
         {5, 5, '=', 144.300001, 144.3000012, true},
         {5, 5, '!', 144.300001, 144.3000012, false},

@@ -48,8 +48,7 @@ TEST(Screen, FontTestIgnoresLetterCase)
     EXPECT_FALSE(s.fontexists("Keine Solche Schrift 4711"));
     EXPECT_FALSE(s.fontexists(""));
     const QStringList families = QFontDatabase::families();
-    if (families.isEmpty())
-        GTEST_SKIP() << "no fonts installed";
+    if (families.isEmpty()) GTEST_SKIP() << "no fonts installed";
     EXPECT_TRUE(s.fontexists(families.first()));
     EXPECT_TRUE(s.fontexists(families.first().toUpper()));
 }

@@ -1,11 +1,11 @@
 #include "core/FileFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/ScreenSS.h"
+#include "core/Services.h"
 #include "core/ToDates.h"
+#include "core/ToSetups.h"
 #include "core/Tssobject.h"
 #include "core/Verzeichnisse.h"
-#include "core/Services.h"
-#include "core/ToSetups.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -39,7 +39,8 @@ struct ServicesFixture : ::testing::Test
 TEST_F(ServicesFixture, OrderTableIsTheProgramsStartOrder)
 {
     QStringList names;
-    for (ServiceSlot s : serviceStartOrder()) names << serviceSlotName(s);
+    for (ServiceSlot s : serviceStartOrder())
+        names << serviceSlotName(s);
     EXPECT_EQ(names.join(' '), "oDates DpiRequest oPaintFkt oGrafik oFileBaseSS oProtSS oScreenSS oProgrammFkt "
                                "ButtonStyleHook oLayout oVerzeichnisse oSetups oWinskal oMessages oStrings");
 }
@@ -48,11 +49,14 @@ TEST_F(ServicesFixture, StartsInOrderAndStopsInReverse)
 {
     // Register in a scrambled order: the slot, not the registration, decides.
     const auto& order = serviceStartOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) record(*it);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        record(*it);
     startServices();
     QStringList expectStart, expectStop;
-    for (ServiceSlot s : order) expectStart << "+" + serviceSlotName(s);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) expectStop << "-" + serviceSlotName(*it);
+    for (ServiceSlot s : order)
+        expectStart << "+" + serviceSlotName(s);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        expectStop << "-" + serviceSlotName(*it);
     EXPECT_EQ(log, expectStart);
     log.clear();
     stopServices();

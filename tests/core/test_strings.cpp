@@ -10,7 +10,10 @@ namespace {
 
 const ToStrings S;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 struct CopyCase
 {
@@ -49,7 +52,8 @@ TEST(Strings, PositionsAndCopies)
         {"CharReplace", S.CharReplace("a.b.c", '.', ','), "a,b,c"},
         {"Konvert2Filename", S.Konvert2Filename("a/b\\c:d"), "a_b_c_d"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, QString::fromUtf8(c.want)) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, QString::fromUtf8(c.want)) << c.what;
 
     EXPECT_EQ(S.strPos1("b", "abcb"), 2);
     EXPECT_EQ(S.strPos1("x", "abc"), 0);
@@ -59,9 +63,14 @@ TEST(Strings, PositionsAndCopies)
 
 TEST(Strings, DeleteAndInsertFollowTheirRules)
 {
-    struct Del { const char* in; int index, count; const char* want; };
+    struct Del
+    {
+        const char* in;
+        int index, count;
+        const char* want;
+    };
     const Del dels[] = {
-        {"abcdef", 2, 2, "adef"}, {"abcdef", 0, 2, "abcdef"}, {"abcdef", 7, 1, "abcdef"},
+        {"abcdef", 2, 2, "adef"},   {"abcdef", 0, 2, "abcdef"},  {"abcdef", 7, 1, "abcdef"},
         {"abcdef", 2, 0, "abcdef"}, {"abcdef", 2, -3, "abcdef"}, {"abcdef", 5, 99, "abcd"},
     };
     for (const auto& d : dels) {
@@ -73,9 +82,15 @@ TEST(Strings, DeleteAndInsertFollowTheirRules)
         EXPECT_EQ(a, QByteArray(d.want));
     }
 
-    struct Ins { const char* was; const char* into; int pos; const char* want; };
+    struct Ins
+    {
+        const char* was;
+        const char* into;
+        int pos;
+        const char* want;
+    };
     const Ins ins[] = {
-        {"X", "abc", 2, "aXbc"}, {"X", "abc", 0, "Xabc"}, {"X", "abc", -4, "Xabc"},
+        {"X", "abc", 2, "aXbc"}, {"X", "abc", 0, "Xabc"},  {"X", "abc", -4, "Xabc"},
         {"X", "abc", 4, "abcX"}, {"X", "abc", 99, "abcX"}, {"", "abc", 2, "abc"},
     };
     for (const auto& i : ins) {
@@ -118,7 +133,8 @@ TEST(Strings, TrimmingPaddingCentring)
         {"CenterCh equal width unchanged", S.CenterCh("abc", '*', 3), "abc"},
         {"Center", S.Center("a", 4), " a  "},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, QString::fromUtf8(c.want)) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, QString::fromUtf8(c.want)) << c.what;
     // Only TrimSpacesmit0 takes leading NUL characters away.
     EXPECT_EQ(S._TrimSpaces(QString(QChar(0)) + "a "), QString(QChar(0)) + "a");
 }
@@ -180,21 +196,22 @@ TEST(Strings, FixedLengthByteFields)
     EXPECT_EQ(field.left(2), QByteArray("\xAC ", 2));
 
     ByteRecord rec(6);
-    S.putdbStr(rec, 4, 10, "abcdef");  // clamped to the record's end
+    S.putdbStr(rec, 4, 10, "abcdef"); // clamped to the record's end
     EXPECT_EQ(rec.bytes(), QByteArray("\0\0\0\0ab", 6));
     EXPECT_EQ(S.dbStr(rec, 4, 10), QStringLiteral("ab"));
 }
 
 TEST(Strings, ExplodeImplode)
 {
-    struct Case { const char* sep; const char* in; QStringList want; };
+    struct Case
+    {
+        const char* sep;
+        const char* in;
+        QStringList want;
+    };
     const Case cases[] = {
-        {";", ";;a;;b", {"a", "", "b"}},
-        {";", "a;", {"a", ""}},
-        {";", "", {""}},
-        {";", "abc", {"abc"}},
-        {"||", "a||b||", {"a", "b", ""}},
-        {"", "a;b", {"a;b"}},
+        {";", ";;a;;b", {"a", "", "b"}}, {";", "a;", {"a", ""}},           {";", "", {""}},
+        {";", "abc", {"abc"}},           {"||", "a||b||", {"a", "b", ""}}, {"", "a;b", {"a;b"}},
     };
     for (const auto& c : cases) {
         QStringList ts{"old"};
@@ -219,12 +236,18 @@ TEST(Strings, QuotedStrIsASafeLiteral)
 
 TEST(Strings, IstZahl)
 {
-    struct Case { const char* in; bool streng; bool want; };
-    const Case cases[] = {
-        {"", false, false}, {"", true, false}, {"1 234,5", false, true}, {"-1", false, false},
-        {"$1.5", false, true}, {"1 234", true, false}, {"0123", true, true}, {"12a", false, false},
+    struct Case
+    {
+        const char* in;
+        bool streng;
+        bool want;
     };
-    for (const auto& c : cases) EXPECT_EQ(S.IstZahl(c.in, c.streng), c.want) << c.in << " " << c.streng;
+    const Case cases[] = {
+        {"", false, false},    {"", true, false},      {"1 234,5", false, true}, {"-1", false, false},
+        {"$1.5", false, true}, {"1 234", true, false}, {"0123", true, true},     {"12a", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(S.IstZahl(c.in, c.streng), c.want) << c.in << " " << c.streng;
 }
 
 TEST(Strings, LoadIntoStringsReadOnly)

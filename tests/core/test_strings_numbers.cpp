@@ -18,7 +18,8 @@ struct Case
 
 void check(std::initializer_list<Case> cases)
 {
-    for (const auto& c : cases) EXPECT_EQ(c.got, QString::fromLatin1(c.want)) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, QString::fromLatin1(c.want)) << c.what;
 }
 
 // Restores the decimal separator a test changes.
@@ -155,9 +156,13 @@ TEST(Numbers, StrToFloatFollowsTheDecimalSeparator)
 {
     SeparatorGuard g;
     ToStrings::setDecimalSeparator(QChar(','));
-    struct Good { const char* in; long double want; };
-    for (const Good& c : {Good{"1.5", 1.5L}, Good{"1,5", 1.5L}, Good{"1.234,5", 1234.5L}, Good{"  ", 0},
-                          Good{"", 0}, Good{"-3", -3}, Good{"2,5e3", 2500}})
+    struct Good
+    {
+        const char* in;
+        long double want;
+    };
+    for (const Good& c : {Good{"1.5", 1.5L}, Good{"1,5", 1.5L}, Good{"1.234,5", 1234.5L}, Good{"  ", 0}, Good{"", 0},
+                          Good{"-3", -3}, Good{"2,5e3", 2500}})
         EXPECT_DOUBLE_EQ(double(S.StrToFloat(c.in)), double(c.want)) << c.in;
     for (const char* bad : {"abc", "1.2.3", "1,2,3", "1,5x", ","})
         EXPECT_THROW(S.StrToFloat(bad), EConvertError) << bad;
@@ -169,18 +174,17 @@ TEST(Numbers, StrToFloatFollowsTheDecimalSeparator)
 
 TEST(Numbers, Vals)
 {
-    struct Case { const char* in; bool ok; double r; };
+    struct Case
+    {
+        const char* in;
+        bool ok;
+        double r;
+    };
     const Case cases[] = {
-        {"-5", true, 0},       // foreign characters: true with 0
-        {"12a", true, 0},
-        {"12,", true, 12},
-        {"", false, 0},
-        {"1,05", true, 1.05},
-        {"1.5", true, 1.5},
-        {" 7 ", true, 7},
-        {",5", false, 0},      // nothing before the separator
-        {"1,2.3", false, 0},
-        {"1..2", false, 0},    // a second point after the separator
+        {"-5", true, 0}, // foreign characters: true with 0
+        {"12a", true, 0},         {"12,", true, 12},  {"", false, 0},   {"1,05", true, 1.05},
+        {"1.5", true, 1.5},       {" 7 ", true, 7},   {",5", false, 0}, // nothing before the separator
+        {"1,2.3", false, 0},      {"1..2", false, 0},                   // a second point after the separator
         {"1.234,5", true, 1.734}, // the thousands point reads as the decimal point
         {"144,300", true, 144.3},
     };
@@ -200,7 +204,12 @@ TEST(Numbers, Vals)
 
 TEST(Numbers, Vals1000000e)
 {
-    struct Case { const char* in; bool ok; long double r; };
+    struct Case
+    {
+        const char* in;
+        bool ok;
+        long double r;
+    };
     const Case cases[] = {
         {"12,5", true, 12500000}, {"1a", false, 0}, {"3", true, 3000000}, {" 0.000001 ", true, 1},
         {"1,", true, 1000000},    {"", false, 0},   {"1 2", false, 0},    {"0,1234567", true, 123456},
@@ -221,7 +230,12 @@ TEST(Numbers, FormatBuf)
         const int n = S.FormatBuf(buf, bufLen, f, int(f.length()), args);
         return QString(buf, n);
     };
-    struct Case { const char* what; QString got; const char* want; };
+    struct Case
+    {
+        const char* what;
+        QString got;
+        const char* want;
+    };
     const Case cases[] = {
         {"integer", fmt("%d QSOs", {42}), "42 QSOs"},
         {"width and precision", fmt("[%5.3d]", {7}), "[  007]"},
@@ -242,7 +256,8 @@ TEST(Numbers, FormatBuf)
         {"percent", fmt("100%%", {}), "100%"},
         {"buffer limit", fmt("abcdef", {}, 3), "abc"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, QString::fromLatin1(c.want)) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, QString::fromLatin1(c.want)) << c.what;
     // FmtLen limits the pattern.
     QChar buf[20];
     EXPECT_EQ(S.FormatBuf(buf, 20, "abc%d", 3, {}), 3);

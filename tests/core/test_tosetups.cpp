@@ -16,7 +16,12 @@ TEST_F(SetupsFixture, LayoutDefaultsAfterCreation)
     EXPECT_FALSE(l.Blinde);
     EXPECT_EQ(l.Layoutpv5_intern, 0);
     EXPECT_TRUE(l.ZeigeZorinLex);
-    struct { const char* name; TColor got; TColor want; } colours[] = {
+    struct
+    {
+        const char* name;
+        TColor got;
+        TColor want;
+    } colours[] = {
         {"UeberschriftColorKlassisch_gc", l.UeberschriftColorKlassisch_gc, 0x00FFFF},
         {"HGColorEingFenster_gc", l.HGColorEingFenster_gc, 0x02F7D2C0},
         {"SchriftColor", l.SchriftColor, 0xFFFFFF},
@@ -31,9 +36,12 @@ TEST_F(SetupsFixture, LayoutDefaultsAfterCreation)
         {"ListenSchriftColor", l.ListenSchriftColor, 0},
         {"Spaltencolor", l.Spaltencolor, 0},
     };
-    for (const auto& c : colours) EXPECT_EQ(c.got, c.want) << c.name;
-    for (uint8_t b : l.spalten.WAGSpalten) ASSERT_EQ(b, 0);
-    for (uint8_t b : l.ColorQSO) ASSERT_EQ(b, 0);
+    for (const auto& c : colours)
+        EXPECT_EQ(c.got, c.want) << c.name;
+    for (uint8_t b : l.spalten.WAGSpalten)
+        ASSERT_EQ(b, 0);
+    for (uint8_t b : l.ColorQSO)
+        ASSERT_EQ(b, 0);
 }
 
 TEST_F(SetupsFixture, LooseFieldsAndSwitchesAfterCreation)
@@ -61,11 +69,13 @@ TEST_F(SetupsFixture, OwnStationDirsContestAndExternDefaults)
     EXPECT_TRUE(e.Name_.isEmpty());
 
     const ToSetupDirs d = s.getDirs();
-    const QString* paths[] = {&d.DirDaten, &d.DirEinstellungen, &d.DirLogbuch, &d.DirStatistik, &d.DirBackup,
-                              &d.DirHilfe, &d.DirContest, &d.DirExport, &d.DirDiplom, &d.DirWAV, &d.DirTemp,
-                              &d.DirEMailQSL, &d.DirUpdate, &d.DirImport, &d.DirBildertauschQSL, &d.DirEQSLKarten,
-                              &d.DirBildertauschOP, &d.DirEtc, &d.DirLotW, &d.AutobackupPfad};
-    for (const QString* p : paths) EXPECT_TRUE(p->isEmpty());
+    const QString* paths[] = {
+        &d.DirDaten,      &d.DirEinstellungen,  &d.DirLogbuch, &d.DirStatistik, &d.DirBackup,
+        &d.DirHilfe,      &d.DirContest,        &d.DirExport,  &d.DirDiplom,    &d.DirWAV,
+        &d.DirTemp,       &d.DirEMailQSL,       &d.DirUpdate,  &d.DirImport,    &d.DirBildertauschQSL,
+        &d.DirEQSLKarten, &d.DirBildertauschOP, &d.DirEtc,     &d.DirLotW,      &d.AutobackupPfad};
+    for (const QString* p : paths)
+        EXPECT_TRUE(p->isEmpty());
     EXPECT_TRUE(s.DirDaten().isEmpty());
 
     const ToSetupContest& c = *s.getContest();
@@ -178,7 +188,12 @@ TEST_F(SetupsFixture, ResetSetupAllgLeavesContestAlone)
 
 TEST_F(SetupsFixture, GetGlobCallTrimsAndMakesFileNameForm)
 {
-    struct { const char* stored; bool unterstrich; const char* want; } cases[] = {
+    struct
+    {
+        const char* stored;
+        bool unterstrich;
+        const char* want;
+    } cases[] = {
         {" DL1ABC/P ", true, "DL1ABC_P"},
         {" DL1ABC/P ", false, "DL1ABC/P"},
         {"OE/DL1ABC:x\\y", true, "OE_DL1ABC_x_y"},

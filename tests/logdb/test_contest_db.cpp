@@ -12,13 +12,15 @@ QByteArray zufall(int n, quint32 seed)
 {
     QRandomGenerator g(seed);
     QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i) b[i] = char(g.bounded(256));
+    for (int i = 0; i < n; ++i)
+        b[i] = char(g.bounded(256));
     return b;
 }
 
 QString indexSql(const QString& tabelle)
 {
-    return QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='%1' AND name LIKE '%1_index%' ORDER BY name")
+    return QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='%1' AND name LIKE "
+                          "'%1_index%' ORDER BY name")
         .arg(tabelle);
 }
 
@@ -33,8 +35,9 @@ TEST_F(ContestDb, QsoTableOfAContestIsNamedByItsNumberAndGetsAllIndexes)
         ASSERT_NE(log7.getDB(), nullptr);
         ASSERT_NE(log1234.getDB(), nullptr);
     }
-    EXPECT_EQ(sql(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name LIKE 'PVLK%' ORDER BY name")),
-              QStringList({"PVLK0007", "PVLK1234"}));
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name LIKE 'PVLK%' ORDER BY name")),
+        QStringList({"PVLK0007", "PVLK1234"}));
     const QStringList idx = sql(indexSql(QStringLiteral("PVLK0007")));
     // One index per key, named by its 0-based position; the auto key's index is on the row id.
     EXPECT_EQ(idx.size(), 28);
@@ -44,7 +47,8 @@ TEST_F(ContestDb, QsoTableOfAContestIsNamedByItsNumberAndGetsAllIndexes)
     };
     EXPECT_EQ(indexText("PVLK0007_index0"), QStringLiteral("CREATE INDEX PVLK0007_index0 ON PVLK0007 (Datum,Zeit)"));
     EXPECT_EQ(indexText("PVLK0007_index3"), QStringLiteral("CREATE INDEX PVLK0007_index3 ON PVLK0007 (hrowID)"));
-    EXPECT_EQ(indexText("PVLK0007_index10"), QStringLiteral("CREATE INDEX PVLK0007_index10 ON PVLK0007 (Bandcode,wagBandNr DESC)"));
+    EXPECT_EQ(indexText("PVLK0007_index10"),
+              QStringLiteral("CREATE INDEX PVLK0007_index10 ON PVLK0007 (Bandcode,wagBandNr DESC)"));
     EXPECT_EQ(indexText("PVLK0007_index12"), QStringLiteral("CREATE INDEX PVLK0007_index12 ON PVLK0007 (wagNummer)"));
     EXPECT_EQ(sql(indexSql(QStringLiteral("PVLK1234"))).size(), 28);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
@@ -58,13 +62,17 @@ TEST_F(ContestDb, HeaderTablesHaveTheirColumnsAndIndexes)
     ASSERT_NE(kopf.getDB(), nullptr);
     ASSERT_NE(zus.getDB(), nullptr);
     ASSERT_NE(temp.getDB(), nullptr);
-    EXPECT_EQ(sql(indexSql(QStringLiteral("PVKK"))), QStringList({"PVKK_index0", "PVKK_index1", "PVKK_index2", "PVKK_index3", "PVKK_index4"}));
+    EXPECT_EQ(sql(indexSql(QStringLiteral("PVKK"))),
+              QStringList({"PVKK_index0", "PVKK_index1", "PVKK_index2", "PVKK_index3", "PVKK_index4"}));
     EXPECT_EQ(sql(indexSql(QStringLiteral("PVKZ"))), QStringList({"PVKZ_index0"}));
     EXPECT_EQ(sql(QStringLiteral("SELECT name FROM pragma_table_info('PVKK') ORDER BY cid")),
               QStringList({"hrowID", "Typ", "Name", "DatumVon", "_InArbeit", "Rec"}));
-    EXPECT_EQ(sql(QStringLiteral("SELECT type FROM pragma_table_info('PVKK') WHERE name='Typ'")), QStringList({"VARCHAR(1)"}));
-    EXPECT_EQ(sql(QStringLiteral("SELECT name FROM pragma_table_info('PVKZ') ORDER BY cid")), QStringList({"hrowID", "Nummer", "Rec"}));
-    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM pragma_table_info('PVLKTEMP')"), eTreiberTabUserTempMem), QStringList({"28"}));
+    EXPECT_EQ(sql(QStringLiteral("SELECT type FROM pragma_table_info('PVKK') WHERE name='Typ'")),
+              QStringList({"VARCHAR(1)"}));
+    EXPECT_EQ(sql(QStringLiteral("SELECT name FROM pragma_table_info('PVKZ') ORDER BY cid")),
+              QStringList({"hrowID", "Nummer", "Rec"}));
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM pragma_table_info('PVLKTEMP')"), eTreiberTabUserTempMem),
+              QStringList({"28"}));
     EXPECT_EQ(ToDatContest::GetDatName(enumContest::eContestKopf), QStringLiteral("PVKK"));
     EXPECT_EQ(ToDatContest::GetDatName(enumContest::eContestKopfZus), QStringLiteral("PVKZ"));
     EXPECT_TRUE(ToDatContest::GetDatName(enumContest::eContestQSO).isEmpty());
@@ -80,7 +88,8 @@ TEST_F(ContestDb, OpenStopsAtTheFirstKindThatFails)
     ToSetups* vorher = oSetups;
     oSetups = &setups;
     TdbTreiber* lokal = nullptr;
-    EXPECT_FALSE(oDatContest->Open({enumContest::eContestKopf, enumContest::eContestKopfZus}, 0, lokal, eTreiberSQLite));
+    EXPECT_FALSE(
+        oDatContest->Open({enumContest::eContestKopf, enumContest::eContestKopfZus}, 0, lokal, eTreiberSQLite));
     EXPECT_NE(oDatContest->dbTreiberContestKopf, nullptr);
     EXPECT_EQ(oDatContest->dbTreiberContestKopfZus, nullptr);
     EXPECT_EQ(oDatContest->GetDB(enumContest::eContestKopf, eTreiberSQLite, lokal), nullptr);
@@ -172,7 +181,8 @@ TEST_F(ContestDb, NewContestGetsItsOwnQsoTableAndFindsDuplicatesAndSerials)
 
     // A walk of the whole log in number order.
     QList<int> nummern;
-    for (bool ok = log.Erste(4, eDBLimitAll, QString()); ok; ok = log.Naechste(false, true)) nummern << log.iRecContestQSO.Nummer();
+    for (bool ok = log.Erste(4, eDBLimitAll, QString()); ok; ok = log.Naechste(false, true))
+        nummern << log.iRecContestQSO.Nummer();
     EXPECT_EQ(nummern, QList<int>({1, 2, 3, 4, 5}));
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
 }
@@ -188,7 +198,8 @@ TEST_F(ContestDb, ChangeAfterAddWritesTheSameRow)
     kopf.neuRecContestKopf.setName("B2");
     ASSERT_TRUE(kopf.Change());
     EXPECT_EQ(kopf.iRecContestKopf.Name(), QStringLiteral("B2"));
-    EXPECT_EQ(sql(QStringLiteral("SELECT hrowID || ':' || Name FROM PVKK ORDER BY hrowID")), QStringList({"1:A", "2:B2"}));
+    EXPECT_EQ(sql(QStringLiteral("SELECT hrowID || ':' || Name FROM PVKK ORDER BY hrowID")),
+              QStringList({"1:A", "2:B2"}));
 }
 
 TEST_F(ContestDb, ExtensionRowKeepsTheHeaderNumberTheCallerSet)
@@ -254,9 +265,7 @@ TEST_F(ContestDb, QsoColumnsBesideTheImage)
     } const faelle[] = {
         {' ', 'X', 1, " ", "1"}, // a blank district counts as a value
         {0, 'X', 2, "X", " "},   // only 1 counts as selected
-        {0, 0, 0, "", " "},
-        {0, ' ', 0, "", " "},
-        {'B', 'X', 1, "B", "1"},
+        {0, 0, 0, "", " "},      {0, ' ', 0, "", " "}, {'B', 'X', 1, "B", "1"},
     };
     for (const auto& f : faelle) {
         log.Clear();
@@ -299,7 +308,9 @@ TEST_F(ContestDb, DamagedImagesAreClampedAndZeroFilled)
 {
     TdbContest log(enumContest::eContestQSO, 1);
     qso(log, "DL1ABC", tagNr(2024, 1, 1), 0, 'a', "CW");
-    QByteArray kurz("\0\0\0\0\x63\0\0\0\x0C" "DL9ZZZ", 15);
+    QByteArray kurz("\0\0\0\0\x63\0\0\0\x0C"
+                    "DL9ZZZ",
+                    15);
     ASSERT_TRUE(ausfuehren(QStringLiteral("UPDATE PVLK0001 SET Rec=?1 WHERE hrowID=1"), kurz));
     log.Clear();
     ASSERT_TRUE(log.FindByRef(1));
@@ -311,8 +322,8 @@ TEST_F(ContestDb, DamagedImagesAreClampedAndZeroFilled)
     EXPECT_EQ(log.iRecContestQSO.bytes().mid(32), QByteArray(184, '\0'));
 
     QByteArray lang = log.iRecContestQSO.bytes() + QByteArray(50, '\x7F');
-    lang[8] = char(200);     // CALL claims 200 characters
-    lang[36] = char(0xFF);   // Mode claims 255
+    lang[8] = char(200);   // CALL claims 200 characters
+    lang[36] = char(0xFF); // Mode claims 255
     ASSERT_TRUE(ausfuehren(QStringLiteral("UPDATE PVLK0001 SET Rec=?1 WHERE hrowID=1"), lang));
     ASSERT_TRUE(log.FindByRef(1));
     EXPECT_EQ(log.iRecContestQSO.CALL().size(), 12);

@@ -11,7 +11,10 @@
 #include <memory>
 #include <sqlite3.h>
 
-inline int32_t tagNr(int y, int m, int d) { return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
+inline int32_t tagNr(int y, int m, int d)
+{
+    return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
+}
 
 class ContestDb : public ::testing::Test
 {
@@ -49,7 +52,8 @@ protected:
     {
         QStringList r;
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db(g), s.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) return {QStringLiteral("<fehler>")};
+        if (sqlite3_prepare_v2(db(g), s.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            return {QStringLiteral("<fehler>")};
         while (sqlite3_step(st) == SQLITE_ROW) {
             const unsigned char* t = sqlite3_column_text(st, 0);
             r << (t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QStringLiteral("<null>"));
@@ -68,8 +72,8 @@ protected:
     }
 
     // Adds one QSO to the log object; returns its number.
-    static int32_t qso(TdbContest& log, const QString& call, int32_t datum, int32_t zeit, char bc, const QString& mode, int nrAufBand = 0,
-                       int nrAufMode = 0)
+    static int32_t qso(TdbContest& log, const QString& call, int32_t datum, int32_t zeit, char bc, const QString& mode,
+                       int nrAufBand = 0, int nrAufMode = 0)
     {
         log.Clear();
         TContLog& q = log.neuRecContestQSO;

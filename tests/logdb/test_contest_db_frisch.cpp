@@ -4,7 +4,7 @@
 
 TEST_F(ContestDb, ChecksThroughOneTableObjectSeeWritesThroughAnother)
 {
-    TdbContest eingabe(enumContest::eContestQSO, 1); // the entry line's writes
+    TdbContest eingabe(enumContest::eContestQSO, 1);  // the entry line's writes
     TdbContest pruefung(enumContest::eContestQSO, 1); // the checks
     const int32_t d = tagNr(2024, 6, 1);
     qso(eingabe, "DL5MMM", d, 100, 'e', "CW");
@@ -12,8 +12,8 @@ TEST_F(ContestDb, ChecksThroughOneTableObjectSeeWritesThroughAnother)
     // The first row and a repeated SQL look, read once before the writes.
     ASSERT_TRUE(pruefung.Erste(2, eDBLimit1, QString()));
     EXPECT_EQ(pruefung.iRecContestQSO.CALL(), QStringLiteral("DL5MMM"));
-    const QString look = QStringLiteral("SELECT * FROM ") + pruefung.getDB()->SqLiteTreiber->tabelleName()
-                         + QStringLiteral(" WHERE Call='DL1ABC' LIMIT 1");
+    const QString look = QStringLiteral("SELECT * FROM ") + pruefung.getDB()->SqLiteTreiber->tabelleName() +
+                         QStringLiteral(" WHERE Call='DL1ABC' LIMIT 1");
     EXPECT_FALSE(pruefung.DoSQL(look));
     EXPECT_FALSE(pruefung.SearchCallTag("DL1ABC", d, 'e', "CW"));
 

@@ -30,7 +30,8 @@ TEST_F(ContestDb, KeyTextsAndConditionsOfEveryLookUp)
          "(Datum = '%D')AND (Bandcode='e')AND (Mode='CW')"},
         {"SearchCallTag band", [&](TdbContest& t) { t.SearchCallTag("DL1ABC", d, 'e', ""); }, 2, "DL1ABC||%D",
          "(Datum = '%D')AND (Bandcode='e')"},
-        {"SearchCallTag no band", [&](TdbContest& t) { t.SearchCallTag("DL1ABC", d, 0, "CW"); }, 2, "DL1ABC||%D", "(Datum = '%D')"},
+        {"SearchCallTag no band", [&](TdbContest& t) { t.SearchCallTag("DL1ABC", d, 0, "CW"); }, 2, "DL1ABC||%D",
+         "(Datum = '%D')"},
         {"FindeCall", [](TdbContest& t) { t.FindeCall("DL1ABC"); }, 6, "DL1ABC", ""},
         {"FindeDOK", [](TdbContest& t) { t.FindeDOK("G01"); }, 18, "G01", ""},
         {"FindeDOK long", [](TdbContest& t) { t.FindeDOK("MarevoHQ"); }, 18, "Marevo||HQ", ""},
@@ -44,26 +45,34 @@ TEST_F(ContestDb, KeyTextsAndConditionsOfEveryLookUp)
         {"SearchCall2", [&](TdbContest& t) { t.SearchCall2("B", L, G); }, 20, "B", "(Call2='B')"},
         {"SearchCall2 others", [&](TdbContest& t) { t.SearchCall2("B", L, A); }, 20, "B", "(Call2 <> 'NM')"},
         {"SearchPrefix", [&](TdbContest& t) { t.SearchPrefix("DL1", L, G, false); }, 28, "DL1", "(Prefix='DL1')"},
-        {"SearchPrefix DL", [&](TdbContest& t) { t.SearchPrefix("DL1", L, G, true); }, 28, "DL1", "(Prefix='DL1') AND (DXCC='DL')"},
+        {"SearchPrefix DL", [&](TdbContest& t) { t.SearchPrefix("DL1", L, G, true); }, 28, "DL1",
+         "(Prefix='DL1') AND (DXCC='DL')"},
         {"SearchPrefix DL only", [&](TdbContest& t) { t.SearchPrefix("DL1", L, A, true); }, 28, "DL1", "(DXCC='DL')"},
         {"SearchDOK", [&](TdbContest& t) { t.SearchDOK("A01", L, G); }, 18, "A01", "(DOK1='A01') and (DOK2='')"},
-        {"SearchDOK long", [&](TdbContest& t) { t.SearchDOK("MarevoHQ", L, G); }, 18, "Marevo||HQ", "(DOK1='Marevo') and (DOK2='HQ')"},
+        {"SearchDOK long", [&](TdbContest& t) { t.SearchDOK("MarevoHQ", L, G); }, 18, "Marevo||HQ",
+         "(DOK1='Marevo') and (DOK2='HQ')"},
         {"SearchDistrikt", [&](TdbContest& t) { t.SearchDistrikt("B", L, G); }, 16, "B", "(District='B')"},
         {"SearchModeNr_ESC", [&](TdbContest& t) { t.SearchModeNr_ESC("CW", 0, eDBLimit1, G); }, 24, "CW||0", ""},
         {"SearchBCNr_ESC", [&](TdbContest& t) { t.SearchBCNr_ESC('e', 0, eDBLimit1, G); }, 11, "e||0", ""},
         {"SearchBCINr_ESC", [&](TdbContest& t) { t.SearchBCINr_ESC('e', 5, eDBLimit1, G); }, 12, "e||5", ""},
         {"SearchBCNr", [&](TdbContest& t) { t.SearchBCNr('e', L, eDBSearchGleich); }, 8, "e", "(Bandcode='e')"},
-        {"SearchBCCall", [&](TdbContest& t) { t.SearchBCCall('e', "DL1ABC", L, G); }, 9, "e||DL1ABC", "(Call='DL1ABC')"},
+        {"SearchBCCall", [&](TdbContest& t) { t.SearchBCCall('e', "DL1ABC", L, G); }, 9, "e||DL1ABC",
+         "(Call='DL1ABC')"},
         {"SearchBCCall unchecked", [&](TdbContest& t) { t.SearchBCCall('e', "DL1ABC", L, A); }, 9, "e||DL1ABC", ""},
         {"SearchBCCall empty", [&](TdbContest& t) { t.SearchBCCall('e', "", L, A); }, 9, "e", "(Bandcode='e')"},
         {"SearchBCDXCC", [&](TdbContest& t) { t.SearchBCDXCC('e', "OK", L, G); }, 10, "e||OK", "(DXCC='OK')"},
-        {"SearchBCWAZ_USStaat", [&](TdbContest& t) { t.SearchBCWAZ_USStaat('e', "NY", L, G); }, 25, "e||NY", "(WAZ_USStaat='NY')"},
+        {"SearchBCWAZ_USStaat", [&](TdbContest& t) { t.SearchBCWAZ_USStaat('e', "NY", L, G); }, 25, "e||NY",
+         "(WAZ_USStaat='NY')"},
         {"SearchBCCall2", [&](TdbContest& t) { t.SearchBCCall2('e', "X", L, G); }, 27, "e||X", "(Call2='X')"},
-        {"SearchBCPrefix", [&](TdbContest& t) { t.SearchBCPrefix('e', "DL1", L, G, true); }, 22, "e||DL1", "(Prefix='DL1') AND (DXCC='DL')"},
-        {"SearchBCPrefix empty DL", [&](TdbContest& t) { t.SearchBCPrefix('e', "", L, G, true); }, 22, "e", "(Bandcode='e') AND (DXCC='DL')"},
-        {"SearchBCPrefix empty", [&](TdbContest& t) { t.SearchBCPrefix('e', "", L, G, false); }, 22, "e", "(Bandcode='e')"},
+        {"SearchBCPrefix", [&](TdbContest& t) { t.SearchBCPrefix('e', "DL1", L, G, true); }, 22, "e||DL1",
+         "(Prefix='DL1') AND (DXCC='DL')"},
+        {"SearchBCPrefix empty DL", [&](TdbContest& t) { t.SearchBCPrefix('e', "", L, G, true); }, 22, "e",
+         "(Bandcode='e') AND (DXCC='DL')"},
+        {"SearchBCPrefix empty", [&](TdbContest& t) { t.SearchBCPrefix('e', "", L, G, false); }, 22, "e",
+         "(Bandcode='e')"},
         {"SearchBCDOK one", [&](TdbContest& t) { t.SearchBCDOK('e', "A", L, G); }, 21, "e||A", "(DOK1 like 'A%')"},
-        {"SearchBCDOK", [&](TdbContest& t) { t.SearchBCDOK('e', "A01", L, G); }, 21, "e||A01", "(DOK1='A01') and (DOK2='')"},
+        {"SearchBCDOK", [&](TdbContest& t) { t.SearchBCDOK('e', "A01", L, G); }, 21, "e||A01",
+         "(DOK1='A01') and (DOK2='')"},
         {"SearchBCDOK long", [&](TdbContest& t) { t.SearchBCDOK('e', "60BHVI05", L, G); }, 21, "e||60BHVI||05",
          "(DOK1='60BHVI') and (DOK2='05')"},
         {"SearchBCDistrikt", [&](TdbContest& t) { t.SearchBCDistrikt('e', "K", L, G); }, 14, "e||K", "(District='K')"},
@@ -103,7 +112,8 @@ TEST_F(ContestDb, DuplicateCheckRunsItsConditionInTheQuery)
     qso(log, "DL1ABC", d, 0, 'e', "CW");
     ASSERT_TRUE(log.SearchCallTag("DL1ABC", d, 'e', "CW"));
     const QString s = log.getDB()->SqLiteTreiber->getAltSqlText();
-    EXPECT_TRUE(s.contains(QStringLiteral("(Datum = '%1')AND (Bandcode='e')AND (Mode='CW')").arg(d))) << s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("(Datum = '%1')AND (Bandcode='e')AND (Mode='CW')").arg(d)))
+        << s.toStdString();
     EXPECT_TRUE(s.contains(QStringLiteral("ORDER BY Call,Datum,Zeit LIMIT 1"))) << s.toStdString();
 }
 
@@ -123,9 +133,12 @@ protected:
             const char* prefix;
             const char* dxcc;
         } const zeilen[] = {
-            {"DL1AAA", 'e', "A", "NM", "DL1", "DL"},      {"DL2BBB", 'e', "A01", "", "DL2", "DL"},
-            {"DA0HQ", 'e', "MarevoHQ", "NM", "DA0", "DL"}, {"DK0XX", 'f', "Marevo", "", "DK0", "DL"},
-            {"OK1AA", 'e', "", "NM", "OK1", "OK"},         {"DL3CCC", 'e', "A01", "", "DL3", "DL"},
+            {"DL1AAA", 'e', "A", "NM", "DL1", "DL"},
+            {"DL2BBB", 'e', "A01", "", "DL2", "DL"},
+            {"DA0HQ", 'e', "MarevoHQ", "NM", "DA0", "DL"},
+            {"DK0XX", 'f', "Marevo", "", "DK0", "DL"},
+            {"OK1AA", 'e', "", "NM", "OK1", "OK"},
+            {"DL3CCC", 'e', "A01", "", "DL3", "DL"},
             {"F5ABC", 'f', "", "", "F5", "F"},
         };
         for (const auto& z : zeilen) {
@@ -165,7 +178,8 @@ TEST_F(ContestDbLog, LongDokIsFound)
 TEST_F(ContestDbLog, BandDokSearchOfOneLetterFindsEveryDokStartingWithIt)
 {
     ASSERT_TRUE(log->SearchBCDOK('e', "A", eDBLimitAll, eDBSearchCheckedGleich));
-    EXPECT_EQ(log->Zaehle(log->letzteSuche().bedingung + QStringLiteral(" AND (Bandcode='e')"), QStringLiteral("*")), 3);
+    EXPECT_EQ(log->Zaehle(log->letzteSuche().bedingung + QStringLiteral(" AND (Bandcode='e')"), QStringLiteral("*")),
+              3);
     ASSERT_TRUE(log->SearchBCDOK('e', "A01", eDBLimit1, eDBSearchCheckedGleich));
     EXPECT_EQ(log->neuRecContestQSO.DOK1(), QStringLiteral("A01"));
     EXPECT_EQ(log->Zaehle(log->letzteSuche().bedingung, QStringLiteral("*")), 2);
@@ -178,7 +192,8 @@ TEST_F(ContestDbLog, SecondCallNmIsLeftOutExceptOnAnExactSearch)
     for (bool ok = log->SearchCall2("", eDBLimitAll, eDBSearchCheckedAlle); ok; ok = log->Naechste(false, true))
         calls << log->iRecContestQSO.CALL();
     EXPECT_EQ(calls.size(), 4);
-    for (const QString& c : calls) EXPECT_FALSE(c == "DL1AAA" || c == "DA0HQ" || c == "OK1AA") << c.toStdString();
+    for (const QString& c : calls)
+        EXPECT_FALSE(c == "DL1AAA" || c == "DA0HQ" || c == "OK1AA") << c.toStdString();
     ASSERT_TRUE(log->SearchCall2("NM", eDBLimit1, eDBSearchCheckedGleich));
     EXPECT_EQ(log->neuRecContestQSO.Call2(), QStringLiteral("NM"));
 }

@@ -10,7 +10,8 @@ QByteArray zufallsBild(int n, quint32 seed)
 {
     QRandomGenerator g(seed);
     QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i) b[i] = char(g.bounded(256));
+    for (int i = 0; i < n; ++i)
+        b[i] = char(g.bounded(256));
     return b;
 }
 } // namespace
@@ -109,11 +110,13 @@ TEST(ContestRecords, HeaderFieldsSitAtTheirOffsets)
     EXPECT_EQ(b.mid(148, 2).toHex(), "fbff");
     EXPECT_EQ(b.mid(156, 2).toHex(), "cdab");
     EXPECT_EQ(b.mid(158, 4).toHex(), "ffffffff");
-    EXPECT_EQ(b.mid(166, 7), QByteArray("\x06" "DL1ABC"));
+    EXPECT_EQ(b.mid(166, 7), QByteArray("\x06"
+                                        "DL1ABC"));
     EXPECT_EQ(b.mid(183, 5), QByteArray("\x04JN59"));
     EXPECT_EQ(quint8(b[191]), 0x02);
     EXPECT_EQ(quint8(b[251]), 9);
-    EXPECT_EQ(b.mid(294, 6), QByteArray("\x05" "50667"));
+    EXPECT_EQ(b.mid(294, 6), QByteArray("\x05"
+                                        "50667"));
     EXPECT_EQ(quint8(b[300]), 0xFF);
     EXPECT_EQ(b.mid(359, 4).toHex(), "feffffff");
     EXPECT_EQ(quint8(b[369]), 0xFF);
@@ -140,20 +143,24 @@ TEST(ContestRecords, QsoFieldsSitAtTheirOffsets)
     q.set_wrstr("59/001");
     q.setwrstrZus3("ABCD");
     const QByteArray& b = q.bytes();
-    EXPECT_EQ(b.mid(8, 9), QByteArray("\x08" "DL0ABC/P"));
+    EXPECT_EQ(b.mid(8, 9), QByteArray("\x08"
+                                      "DL0ABC/P"));
     EXPECT_EQ(b[132], 'k');
     EXPECT_EQ(b.mid(213, 2).toHex(), "3412");
     EXPECT_EQ(quint8(b[215]), 0xFF);
     EXPECT_EQ(b.mid(194, 2), QByteArray("\x01Q"));
-    EXPECT_EQ(b.mid(183, 7), QByteArray("\x06" "59/001"));
-    EXPECT_EQ(b.mid(110, 5), QByteArray("\x04" "ABCD"));
+    EXPECT_EQ(b.mid(183, 7), QByteArray("\x06"
+                                        "59/001"));
+    EXPECT_EQ(b.mid(110, 5), QByteArray("\x04"
+                                        "ABCD"));
     EXPECT_FLOAT_EQ(TContLog(b).freq(), 144.3f);
 
     TContLog99 a;
     a.setLand("Federal Republic of Germany");
     a.setwrstr("599");
     EXPECT_EQ(quint8(a.bytes()[84]), 27);
-    EXPECT_EQ(a.bytes().mid(183, 4), QByteArray("\x03" "599"));
+    EXPECT_EQ(a.bytes().mid(183, 4), QByteArray("\x03"
+                                                "599"));
 
     TContestKopfZus z;
     z.setdatzusQSO(1, 7);
@@ -192,7 +199,8 @@ TEST(ContestRecords, TableNamesAndKeys)
     EXPECT_EQ(schluessel(enumContest::eContestQSOTemp).size(), 1);
     const auto k = schluessel(enumContest::eContestQSO);
     int ohneDuplikate = 0;
-    for (const auto& key : k) ohneDuplikate += key.duplikate ? 0 : 1;
+    for (const auto& key : k)
+        ohneDuplikate += key.duplikate ? 0 : 1;
     EXPECT_EQ(ohneDuplikate, 1);
     EXPECT_STREQ(k[3].ausdruck, "Nummer AUTOKEY");
     EXPECT_STREQ(k[23].ausdruck, "Mode,ModeNr DESC");
@@ -225,7 +233,11 @@ TEST(ContestRecords, HeaderTypeColumn)
 
 TEST(ContestRecords, SdAndSelColumns)
 {
-    struct Fall { uint8_t district, sdok; const char* sd; };
+    struct Fall
+    {
+        uint8_t district, sdok;
+        const char* sd;
+    };
     const Fall faelle[] = {{' ', 'X', " "}, {0, 'X', "X"}, {0, 0, ""}, {0, ' ', ""}, {'Q', 'X', "Q"}};
     for (const Fall& f : faelle) {
         TContLog q;

@@ -5,9 +5,9 @@
 #include "logdb/MatchQSO.h"
 #include "logdb/dbQSO.h"
 #include "refdata/PrefixServices.h"
-#include "refdata/dbCall.h"
 #include "refdata/RefdataServices.h"
 #include "refdata/ToBaender.h"
+#include "refdata/dbCall.h"
 #include "storage/ProjectTestSupport.h"
 #include "storage/Projecte.h"
 #include "ui/Messages.h"
@@ -18,16 +18,37 @@
 
 namespace {
 
-int tagNr(int y, int m, int d) { return int(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
-QString datumText(int tag) { return QDate(1600, 1, 1).addDays(tag).toString(QStringLiteral("dd.MM.yyyy")); }
-QString ymdText(int tag) { return QDate(1600, 1, 1).addDays(tag).toString(QStringLiteral("yyyyMMdd")); }
-QString zeitText(int minute) { return QStringLiteral("%1:%2").arg(minute / 60, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10, QLatin1Char('0')); }
+int tagNr(int y, int m, int d)
+{
+    return int(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
+}
+QString datumText(int tag)
+{
+    return QDate(1600, 1, 1).addDays(tag).toString(QStringLiteral("dd.MM.yyyy"));
+}
+QString ymdText(int tag)
+{
+    return QDate(1600, 1, 1).addDays(tag).toString(QStringLiteral("yyyyMMdd"));
+}
+QString zeitText(int minute)
+{
+    return QStringLiteral("%1:%2").arg(minute / 60, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10, QLatin1Char('0'));
+}
 // Column 28 as it reads: a start time of 00:00 reads empty there.
-QString spalte28(int minute) { return minute == 0 ? QString() : zeitText(minute); }
+QString spalte28(int minute)
+{
+    return minute == 0 ? QString() : zeitText(minute);
+}
 // The minute of the day of a start time read from column 44 (hh:mm:ss).
-int minuteAus(const QString& hhmmss) { return hhmmss.left(2).toInt() * 60 + hhmmss.mid(3, 2).toInt(); }
+int minuteAus(const QString& hhmmss)
+{
+    return hhmmss.left(2).toInt() * 60 + hhmmss.mid(3, 2).toInt();
+}
 // Bands compare by their code (the band names read back in the table's own spelling).
-QChar bandCode(const QString& b) { return oBaender->BandName2Code(b); }
+QChar bandCode(const QString& b)
+{
+    return oBaender->BandName2Code(b);
+}
 
 struct FixQSO
 {
@@ -42,7 +63,8 @@ struct BandDef
     const char* band;
     const char* freq;
 };
-const BandDef kBaender[] = {{"160m", "1.838"}, {"80m", "3.573"}, {"40m", "7.074"}, {"20m", "14.074"}, {"15m", "21.074"}, {"10m", "28.074"}, {"2m", "144.174"}};
+const BandDef kBaender[] = {{"160m", "1.838"}, {"80m", "3.573"},  {"40m", "7.074"}, {"20m", "14.074"},
+                            {"15m", "21.074"}, {"10m", "28.074"}, {"2m", "144.174"}};
 const char* const kModi[] = {"CW", "SSB", "FT8", "RTTY"};
 const char* const kNamen[] = {"Hans", "O'Brien", "100%", "Jürgen", "Anna_B", "Li"};
 
@@ -107,8 +129,10 @@ protected:
             return -1;
         }
         for (int i = 0; i < werte.size(); ++i) {
-            if (werte[i].typeId() == QMetaType::Double) sqlite3_bind_double(st, i + 1, werte[i].toDouble());
-            else if (werte[i].typeId() == QMetaType::Int) sqlite3_bind_int(st, i + 1, werte[i].toInt());
+            if (werte[i].typeId() == QMetaType::Double)
+                sqlite3_bind_double(st, i + 1, werte[i].toDouble());
+            else if (werte[i].typeId() == QMetaType::Int)
+                sqlite3_bind_int(st, i + 1, werte[i].toInt());
             else {
                 const QByteArray u = werte[i].toString().toUtf8();
                 sqlite3_bind_text(st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
@@ -136,7 +160,12 @@ protected:
         while (qsos.size() < 5000) {
             FixQSO f;
             const int c = wahl(300);
-            f.call = QStringLiteral("%1%2%3").arg(c % 3 == 0 ? "DL" : c % 3 == 1 ? "OK" : "G").arg(c % 10).arg(QChar('A' + c % 26)) +
+            f.call = QStringLiteral("%1%2%3")
+                         .arg(c % 3 == 0   ? "DL"
+                              : c % 3 == 1 ? "OK"
+                                           : "G")
+                         .arg(c % 10)
+                         .arg(QChar('A' + c % 26)) +
                      QChar('A' + (c / 26) % 26) + QChar('A' + (c / 7) % 26);
             f.tag = tagNr(2015, 1, 1) + wahl(6 * 365);
             f.minute = wahl(1440);
@@ -145,24 +174,31 @@ protected:
             f.band = QString::fromLatin1(b.band);
             f.freq = QString::fromLatin1(b.freq);
             f.mode = QString::fromLatin1(kModi[wahl(4)]);
-            f.loc = QStringLiteral("%1%2%3%4LL").arg(QChar('I' + wahl(5))).arg(QChar('K' + wahl(5))).arg(wahl(10)).arg(wahl(10));
+            f.loc = QStringLiteral("%1%2%3%4LL")
+                        .arg(QChar('I' + wahl(5)))
+                        .arg(QChar('K' + wahl(5)))
+                        .arg(wahl(10))
+                        .arg(wahl(10));
             f.name = QString::fromUtf8(kNamen[wahl(6)]);
             qsos.push_back(f);
         }
         TdbQSO q(p.get(), eLbLog, eDBFlushNein);
         q.StartCache(true);
-        for (const FixQSO& f : qsos) ASSERT_TRUE(schreibe(q, f));
+        for (const FixQSO& f : qsos)
+            ASSERT_TRUE(schreibe(q, f));
         q.EndCache(true);
 
         ASSERT_EQ(sqlite3_open(":memory:", &ref), SQLITE_OK);
-        sqlite3_exec(ref, "CREATE TABLE ref(call TEXT, datum TEXT, tag INT, minute INT, band TEXT, mode TEXT, freq REAL, loc TEXT, name TEXT)", nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(ref,
+                     "CREATE TABLE ref(call TEXT, datum TEXT, tag INT, minute INT, band TEXT, mode TEXT, freq REAL, "
+                     "loc TEXT, name TEXT)",
+                     nullptr, nullptr, nullptr);
         sqlite3_exec(ref, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(ref, "INSERT INTO ref VALUES (?,?,?,?,?,?,?,?,?)", -1, &st, nullptr);
         for (const FixQSO& f : qsos) {
-            const QByteArray c = f.call.toUtf8(), d = ymdText(f.tag).toUtf8(), b = f.band.toUtf8(), m = f.mode.toUtf8(), l = f.loc.toUtf8(),
-                             n = f.name.toUtf8();
+            const QByteArray c = f.call.toUtf8(), d = ymdText(f.tag).toUtf8(), b = f.band.toUtf8(), m = f.mode.toUtf8(),
+                             l = f.loc.toUtf8(), n = f.name.toUtf8();
             sqlite3_bind_text(st, 1, c.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 2, d.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(st, 3, f.tag);
@@ -196,11 +232,15 @@ TEST_F(LogbuchMitQSOs, TableCountsAndStoredImages)
     EXPECT_EQ(zahl(logbuchDb(), QStringLiteral("SELECT COUNT(*) FROM ") + tabelle()), 5000);
     EXPECT_EQ(p->LogbuchAnzahl(), 5000);
     // Each row stores the header and the used block: the image is exactly RecSize bytes long.
-    EXPECT_EQ(zahl(logbuchDb(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE length(Rec) <> RecSize OR RecSize < 60").arg(tabelle())), 0);
+    EXPECT_EQ(
+        zahl(logbuchDb(),
+             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE length(Rec) <> RecSize OR RecSize < 60").arg(tabelle())),
+        0);
     TdbQSO q(p.get(), eLbLog, eDBFlushNein);
     ASSERT_TRUE(q.FindeNr(1234));
     EXPECT_EQ(q.getAutore(), 1234);
-    EXPECT_EQ(zahl(logbuchDb(), QStringLiteral("SELECT RecSize FROM %1 WHERE hrowID = 1234").arg(tabelle())), q.arbeitsSatz().LBLaenge() + 23);
+    EXPECT_EQ(zahl(logbuchDb(), QStringLiteral("SELECT RecSize FROM %1 WHERE hrowID = 1234").arg(tabelle())),
+              q.arbeitsSatz().LBLaenge() + 23);
     // Every field reads back as written.
     for (int nr : {1, 17, 999, 2500, 5000}) {
         ASSERT_TRUE(q.FindeNr(nr));
@@ -228,7 +268,9 @@ TEST_F(LogbuchMitQSOs, WorkedBeforeByCallAgreesWithSql)
         const QString call = qsos[i].call;
         ASSERT_TRUE(q.SearchCall_(call, eDBLimit1, eDBSearchAlle)) << call.toStdString();
         ASSERT_EQ(q.LbGet(2), call);
-        const qint64 erster = zahl(ref, QStringLiteral("SELECT tag * 1440 + minute FROM ref WHERE call = ? ORDER BY datum, minute LIMIT 1"), {call});
+        const qint64 erster = zahl(
+            ref, QStringLiteral("SELECT tag * 1440 + minute FROM ref WHERE call = ? ORDER BY datum, minute LIMIT 1"),
+            {call});
         EXPECT_EQ(QString(datumText(int(erster / 1440))), q.LbGet(1));
         EXPECT_EQ(spalte28(int(erster % 1440)), q.LbGet(28));
         ++geprueft;
@@ -251,7 +293,8 @@ TEST_F(LogbuchMitQSOs, CallDateTimeAndToleranceAgreeWithSql)
         EXPECT_EQ(minuteAus(q.LbGet(44)), f.minute);
         // Exact finds of a time next to it agree with the reference.
         const int daneben = (f.minute + 1) % 1440;
-        const bool gibt = zahl(ref, QStringLiteral("SELECT COUNT(*) FROM ref WHERE call=? AND tag=? AND minute=?"), {f.call, f.tag, daneben}) > 0;
+        const bool gibt = zahl(ref, QStringLiteral("SELECT COUNT(*) FROM ref WHERE call=? AND tag=? AND minute=?"),
+                               {f.call, f.tag, daneben}) > 0;
         EXPECT_EQ(q.FindeCallDatumUTC(f.call, f.tag, daneben * 60), gibt);
 
         // Tolerance searches: small and large windows, across midnight too.
@@ -259,14 +302,18 @@ TEST_F(LogbuchMitQSOs, CallDateTimeAndToleranceAgreeWithSql)
             const int delta = int(zufall() % 15) - 7 + (m == 90 ? int(zufall() % 160) - 80 : 0);
             const int ziel = f.tag * 1440 + f.minute + delta;
             const int zTag = ziel >= 0 ? ziel / 1440 : 0, zMin = ((ziel % 1440) + 1440) % 1440;
-            const qint64 erwartet = zahl(ref,
-                                         QStringLiteral("SELECT COUNT(*) FROM ref WHERE call=? AND band=? AND mode=? AND abs(tag*1440+minute - ?) <= ?"),
-                                         {f.call, f.band, f.mode, ziel, m});
-            const bool ok = q.SearchCallDatumUTCminuteModeBand(f.call, datumText(zTag), zeitText(zMin), f.mode, f.band, eDBLimit1, m);
+            const qint64 erwartet = zahl(
+                ref,
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM ref WHERE call=? AND band=? AND mode=? AND abs(tag*1440+minute - ?) <= ?"),
+                {f.call, f.band, f.mode, ziel, m});
+            const bool ok = q.SearchCallDatumUTCminuteModeBand(f.call, datumText(zTag), zeitText(zMin), f.mode, f.band,
+                                                               eDBLimit1, m);
             ASSERT_EQ(ok, erwartet > 0) << f.call.toStdString() << " " << m << " " << delta;
             if (ok) {
                 ++treffer;
-                const int gefunden = QDate::fromString(q.LbGet(1), QStringLiteral("dd.MM.yyyy")).toJulianDay() - QDate(1600, 1, 1).toJulianDay();
+                const int gefunden = QDate::fromString(q.LbGet(1), QStringLiteral("dd.MM.yyyy")).toJulianDay() -
+                                     QDate(1600, 1, 1).toJulianDay();
                 const int abstand = std::abs(gefunden * 1440 + minuteAus(q.LbGet(44)) - ziel);
                 EXPECT_LE(abstand, m);
                 EXPECT_EQ(q.LbGet(2), f.call);
@@ -285,25 +332,32 @@ TEST_F(LogbuchMitQSOs, MinuteToleranceAcrossMidnight)
     // 23:58 with five minutes looks at the same day from 23:53 and the next day up to 00:03; a tolerance of
     // 90 minutes at 01:20 reaches back into the previous evening (the window is counted in minutes).
     TdbQSO q(p.get(), eLbLog, eDBFlushNein);
-    FixQSO a{QStringLiteral("SP9ABC"), tagNr(2021, 3, 4), 2 * 60 + 0, QStringLiteral("40m"), QStringLiteral("CW"), QStringLiteral("7.020"),
+    FixQSO a{QStringLiteral("SP9ABC"), tagNr(2021, 3, 4),    2 * 60 + 0,
+             QStringLiteral("40m"),    QStringLiteral("CW"), QStringLiteral("7.020"),
              QStringLiteral("KO00AA"), QStringLiteral("Jan")};
     FixQSO b = a;
     b.tag = tagNr(2021, 3, 3);
     b.minute = 23 * 60 + 55;
     ASSERT_TRUE(schreibe(q, a));
     ASSERT_TRUE(schreibe(q, b));
-    EXPECT_TRUE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("04.03.2021"), QStringLiteral("00:01"), a.mode, a.band, eDBLimit1, 8));
+    EXPECT_TRUE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("04.03.2021"), QStringLiteral("00:01"),
+                                                   a.mode, a.band, eDBLimit1, 8));
     EXPECT_EQ(q.LbGet(1), QStringLiteral("03.03.2021"));
-    EXPECT_TRUE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("04.03.2021"), QStringLiteral("01:20"), a.mode, a.band, eDBLimit1, 90));
+    EXPECT_TRUE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("04.03.2021"), QStringLiteral("01:20"),
+                                                   a.mode, a.band, eDBLimit1, 90));
     EXPECT_EQ(q.LbGet(1), QStringLiteral("03.03.2021"));
-    EXPECT_FALSE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("04.03.2021"), QStringLiteral("01:20"), a.mode, a.band, eDBLimit1, 30));
-    EXPECT_FALSE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("04.03.2021"), QStringLiteral("02:00"), QStringLiteral("SSB"), a.band, eDBLimit1, 5));
-    EXPECT_TRUE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("04.03.2021"), QStringLiteral("02:00"), QString(), a.band, eDBLimit1, 0));
+    EXPECT_FALSE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("04.03.2021"), QStringLiteral("01:20"),
+                                                    a.mode, a.band, eDBLimit1, 30));
+    EXPECT_FALSE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("04.03.2021"), QStringLiteral("02:00"),
+                                                    QStringLiteral("SSB"), a.band, eDBLimit1, 5));
+    EXPECT_TRUE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("04.03.2021"), QStringLiteral("02:00"),
+                                                   QString(), a.band, eDBLimit1, 0));
     // A call with a portable digit that is not found is searched without it.
-    EXPECT_TRUE(q.SearchCallDatumUTCminuteModeBand(a.call + QStringLiteral("/5"), QStringLiteral("04.03.2021"), QStringLiteral("02:00"), a.mode, a.band,
-                                                   eDBLimit1, 0));
+    EXPECT_TRUE(q.SearchCallDatumUTCminuteModeBand(a.call + QStringLiteral("/5"), QStringLiteral("04.03.2021"),
+                                                   QStringLiteral("02:00"), a.mode, a.band, eDBLimit1, 0));
     // The next day at the same time is no match of the QSO's day.
-    EXPECT_FALSE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("05.03.2021"), QStringLiteral("02:00"), a.mode, a.band, eDBLimit1, 5));
+    EXPECT_FALSE(q.SearchCallDatumUTCminuteModeBand(a.call, QStringLiteral("05.03.2021"), QStringLiteral("02:00"),
+                                                    a.mode, a.band, eDBLimit1, 5));
 }
 
 TEST_F(LogbuchMitQSOs, DateRangeAgreesWithSql)
@@ -312,8 +366,10 @@ TEST_F(LogbuchMitQSOs, DateRangeAgreesWithSql)
     const int von0 = tagNr(2015, 1, 1);
     for (int i = 0; i < 40; ++i) {
         const int von = von0 + i * 53, bis = i % 3 == 0 ? 0 : von + i % 5;
-        const qint64 erwartet = zahl(
-            ref, QStringLiteral("SELECT tag*1440+minute FROM ref WHERE tag >= ? AND (? = 0 OR tag <= ?) ORDER BY datum, minute LIMIT 1"), {von, bis, bis});
+        const qint64 erwartet = zahl(ref,
+                                     QStringLiteral("SELECT tag*1440+minute FROM ref WHERE tag >= ? AND (? = 0 OR tag "
+                                                    "<= ?) ORDER BY datum, minute LIMIT 1"),
+                                     {von, bis, bis});
         const bool ok = q.SearchDatum(von, bis, eDBLimit1, eDBSearchAlle);
         ASSERT_EQ(ok, erwartet >= 0) << von << " " << bis;
         if (ok) {
@@ -359,23 +415,30 @@ TEST_F(LogbuchMitQSOs, ConditionsAgreeInMemoryInSqlAndWithThePlainComputation)
     QList<int> dist;
     ASSERT_TRUE(q.Erste(eKAll, eDBLimitAll));
     do {
-        for (int c : {68, 18, 2, 16, 17, 1, 28, 19}) werte[c] << q.LbGet(uint8_t(c));
+        for (int c : {68, 18, 2, 16, 17, 1, 28, 19})
+            werte[c] << q.LbGet(uint8_t(c));
         dist << q.LbGet(68).trimmed().toInt();
     } while (q.Naechste(false, true));
     ASSERT_EQ(dist.size(), 5000);
     sqlite3_exec(ref, "ALTER TABLE ref ADD COLUMN dist INT", nullptr, nullptr, nullptr);
     for (int i = 0; i < dist.size(); ++i)
-        sqlite3_exec(ref, QStringLiteral("UPDATE ref SET dist = %1 WHERE rowid = %2").arg(dist[i]).arg(i + 1).toUtf8().constData(), nullptr, nullptr,
-                     nullptr);
+        sqlite3_exec(
+            ref,
+            QStringLiteral("UPDATE ref SET dist = %1 WHERE rowid = %2").arg(dist[i]).arg(i + 1).toUtf8().constData(),
+            nullptr, nullptr, nullptr);
     for (const Fall& f : faelle) {
         int imSpeicher = 0;
-        for (const QString& v : werte[f.spalte]) imSpeicher += oMatchQSO->ExecuteVergleich(v, f.liste, f.spalte, f.op) ? 1 : 0;
+        for (const QString& v : werte[f.spalte])
+            imSpeicher += oMatchQSO->ExecuteVergleich(v, f.liste, f.spalte, f.op) ? 1 : 0;
         const TSqlBedingung b = oMatchQSO->ErstelleSQL(f.spalte, f.op, f.liste, p.get(), false);
         ASSERT_FALSE(b.leer());
         // The values are bound: neither the name with its quote nor the injected text reaches the SQL text.
-        EXPECT_FALSE(b.sql.contains(QStringLiteral("BRIEN")) || b.sql.contains(QStringLiteral("'1'")) || b.sql.contains(QStringLiteral("DL")))
+        EXPECT_FALSE(b.sql.contains(QStringLiteral("BRIEN")) || b.sql.contains(QStringLiteral("'1'")) ||
+                     b.sql.contains(QStringLiteral("DL")))
             << b.sql.toStdString();
-        const qint64 inSql = zahl(logbuchDb(), QStringLiteral("SELECT COUNT(*) FROM ") + tabelle() + QStringLiteral(" WHERE ") + b.sql, b.werte);
+        const qint64 inSql =
+            zahl(logbuchDb(), QStringLiteral("SELECT COUNT(*) FROM ") + tabelle() + QStringLiteral(" WHERE ") + b.sql,
+                 b.werte);
         const qint64 plain = zahl(ref, QStringLiteral("SELECT COUNT(*) FROM ref WHERE ") + f.referenz);
         EXPECT_EQ(imSpeicher, plain) << f.spalte << " " << f.liste.toStdString();
         EXPECT_EQ(inSql, plain) << f.spalte << " " << f.liste.toStdString() << " " << b.sql.toStdString();
@@ -383,7 +446,8 @@ TEST_F(LogbuchMitQSOs, ConditionsAgreeInMemoryInSqlAndWithThePlainComputation)
     // The searches accept such conditions too: the first QSO of a call with a name holding a quote.
     const TSqlBedingung name = oMatchQSO->ErstelleSQL(19, eMatchGleich, QStringLiteral("O'Brien"), p.get(), true);
     const QString call = qsos[0].call;
-    const qint64 erwartet = zahl(ref, QStringLiteral("SELECT COUNT(*) FROM ref WHERE call=? AND name=?"), {call, QStringLiteral("O'Brien")});
+    const qint64 erwartet = zahl(ref, QStringLiteral("SELECT COUNT(*) FROM ref WHERE call=? AND name=?"),
+                                 {call, QStringLiteral("O'Brien")});
     EXPECT_EQ(q.SearchCall_(call, eDBLimitAll, eDBSearchAlle, name), erwartet > 0);
     if (erwartet > 0) EXPECT_EQ(q.LbGet(19), QStringLiteral("O'Brien"));
 }
@@ -400,7 +464,8 @@ TEST_F(LogbuchMitQSOs, FastCopyCountsTheRowsCopied)
     }
     work.NachbereitungCopyAddSQL(&log);
     const QString t = oDatQSO->tabellenName(p.get(), eQSOQPV3);
-    const qint64 kopiert = zahl(liste->connection(eTreiberTabUserTempMem)->handle(), QStringLiteral("SELECT COUNT(*) FROM ") + t);
+    const qint64 kopiert =
+        zahl(liste->connection(eTreiberTabUserTempMem)->handle(), QStringLiteral("SELECT COUNT(*) FROM ") + t);
     EXPECT_EQ(kopiert, 20);
     EXPECT_EQ(p->QSOAnzahl(), kopiert);
     EXPECT_EQ(p->LogbuchAnzahl(), 5000);
@@ -419,8 +484,10 @@ TEST_F(LogbuchMitQSOs, FastCopyCountsTheRowsCopied)
 TEST_F(LogbuchDb, LbSetRules)
 {
     TdbQSO q(p.get(), eLbLog, eDBFlushNein);
-    EXPECT_EQ(oDatQSO->tabellenName(p.get(), eQSOLPV3), QStringLiteral("LB6%1").arg(p->autore(), 5, 10, QLatin1Char('0')));
-    EXPECT_EQ(oDatQSO->tabellenName(p.get(), eQSOQPV3), QStringLiteral("QSO%1").arg(p->autore(), 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(oDatQSO->tabellenName(p.get(), eQSOLPV3),
+              QStringLiteral("LB6%1").arg(p->autore(), 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(oDatQSO->tabellenName(p.get(), eQSOQPV3),
+              QStringLiteral("QSO%1").arg(p->autore(), 5, 10, QLatin1Char('0')));
     q.Clear();
     // The start time is stored as hh:mm:ss and reads back in both widths.
     EXPECT_TRUE(q.LbSet(44, QStringLiteral("09:05")));
@@ -460,18 +527,24 @@ TEST_F(LogbuchDb, LbSetRules)
     EXPECT_TRUE(q.LbSet(42, QString()));
     EXPECT_EQ(q.LbGet(68), QStringLiteral("      "));
     // A value the block cannot take any more is reported as not stored.
-    for (int c = 60; c < 65; ++c) EXPECT_TRUE(q.LbSet(uint8_t(c), QString(253, QLatin1Char('x'))));
-    for (int c = 75; c < 79; ++c) EXPECT_TRUE(q.LbSet(uint8_t(c), QString(253, QLatin1Char('x'))));
+    for (int c = 60; c < 65; ++c)
+        EXPECT_TRUE(q.LbSet(uint8_t(c), QString(253, QLatin1Char('x'))));
+    for (int c = 75; c < 79; ++c)
+        EXPECT_TRUE(q.LbSet(uint8_t(c), QString(253, QLatin1Char('x'))));
     int voll = 0;
-    for (int c : {19, 20, 29, 33, 34, 35, 38, 66}) voll += q.LbSet(uint8_t(c), QString(253, QLatin1Char('y'))) ? 0 : 1;
-    for (int c : {30, 31, 32, 45, 48, 69}) voll += q.LbSet(uint8_t(c), QString(250, QLatin1Char('z'))) ? 0 : 1;
-    for (int c : {4, 5, 7, 8, 9, 10, 11, 12, 13, 21, 36, 46, 47}) voll += q.LbSet(uint8_t(c), QString(253, QLatin1Char('w'))) ? 0 : 1;
+    for (int c : {19, 20, 29, 33, 34, 35, 38, 66})
+        voll += q.LbSet(uint8_t(c), QString(253, QLatin1Char('y'))) ? 0 : 1;
+    for (int c : {30, 31, 32, 45, 48, 69})
+        voll += q.LbSet(uint8_t(c), QString(250, QLatin1Char('z'))) ? 0 : 1;
+    for (int c : {4, 5, 7, 8, 9, 10, 11, 12, 13, 21, 36, 46, 47})
+        voll += q.LbSet(uint8_t(c), QString(253, QLatin1Char('w'))) ? 0 : 1;
     EXPECT_GT(voll, 0);
     EXPECT_LE(q.arbeitsSatz().LBLaenge(), 8000);
     // QSO number.
     q.Clear();
-    ASSERT_TRUE(schreibe(q, {QStringLiteral("DL1ABC"), tagNr(2020, 5, 6), 600, QStringLiteral("20m"), QStringLiteral("SSB"), QStringLiteral("14.2"),
-                             QStringLiteral("JO31AA"), QStringLiteral("Max")}));
+    ASSERT_TRUE(
+        schreibe(q, {QStringLiteral("DL1ABC"), tagNr(2020, 5, 6), 600, QStringLiteral("20m"), QStringLiteral("SSB"),
+                     QStringLiteral("14.2"), QStringLiteral("JO31AA"), QStringLiteral("Max")}));
     EXPECT_EQ(q.LbGet(59), QStringLiteral("     1"));
 }
 
@@ -514,9 +587,12 @@ TEST_F(LogbuchDb, KorrekturClearsZ6BeforeTheDateAndStopsOnAFailedWrite)
     // A table that refuses every change: the run ends instead of finding the same record again.
     const QString t = oDatQSO->tabellenName(p.get(), eQSOLPV3);
     sqlite3* db = logbuchDb();
-    ASSERT_EQ(sqlite3_exec(db, ("CREATE TRIGGER nein BEFORE UPDATE ON " + t.toUtf8() + " BEGIN SELECT RAISE(ABORT, 'nein'); END").constData(), nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     ("CREATE TRIGGER nein BEFORE UPDATE ON " + t.toUtf8() + " BEGIN SELECT RAISE(ABORT, 'nein'); END")
+                         .constData(),
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     q.Korrektur();
     EXPECT_EQ(zahl(db, QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE DXCC_PFX = 'Z6'")), 3);
     EXPECT_TRUE(meldungen->aufrufe.empty());

@@ -1,14 +1,17 @@
 // The logbook records as byte images and the own layout's field block: offsets, stored lengths, clamps of
 // lengths that come from stored images, and the tagged entries of the block.
+#include "logdb/Logbuch.h"
 #include "logdb/LogbuchRecords.h"
 #include "logdb/MatchQSO.h"
-#include "logdb/Logbuch.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray eintrag(int spalte, const QByteArray& wert) { return QByteArray(1, char(wert.size() + 2)) + char(spalte) + wert; }
+QByteArray eintrag(int spalte, const QByteArray& wert)
+{
+    return QByteArray(1, char(wert.size() + 2)) + char(spalte) + wert;
+}
 
 TLogbuchHl mitBlock(const QByteArray& block)
 {
@@ -114,7 +117,8 @@ TEST(LogbuchRecords, OwnLayoutBlockWritesEntries)
 TEST(LogbuchRecords, FullBlockRefusesAndKeepsBytes)
 {
     TLogbuchHl r;
-    for (int c = 100; c < 131; ++c) ASSERT_TRUE(r.setzeEintrag(uint8_t(c), QString(253, QLatin1Char('a'))));
+    for (int c = 100; c < 131; ++c)
+        ASSERT_TRUE(r.setzeEintrag(uint8_t(c), QString(253, QLatin1Char('a'))));
     EXPECT_EQ(r.LBLaenge(), 31 * 255);
     const QByteArray vorher = r.bytes();
     // 7,905 + 255 would pass 8,000: the value is not stored and the block stays as it was.
@@ -170,12 +174,14 @@ TEST(LogbuchFormat, FormatStrings)
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {"ABCDEF", "-3", "CDEF"}, {"ABCDEF", "2-4-", "D"},  {"ABCDEF", "3-", "ABC"},       {"ABCDEF", "3-5", "ABC"},
-        {"ABCDEF", "abc de", "ABC DE"}, {"ABC", "ab cd ef", "AB C"}, {"12:34", "hhmm", "1234"}, {"12:34:56", "hhmmss", "123456"},
-        {"ABCDEF", "xyz", "ABC"},  {"ABCDEF", "", "ABCDEF"}, {"ABCDEF", "-0", "AB"},
+        {"ABCDEF", "-3", "CDEF"},  {"ABCDEF", "2-4-", "D"},          {"ABCDEF", "3-", "ABC"},
+        {"ABCDEF", "3-5", "ABC"},  {"ABCDEF", "abc de", "ABC DE"},   {"ABC", "ab cd ef", "AB C"},
+        {"12:34", "hhmm", "1234"}, {"12:34:56", "hhmmss", "123456"}, {"ABCDEF", "xyz", "ABC"},
+        {"ABCDEF", "", "ABCDEF"},  {"ABCDEF", "-0", "AB"},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(Logbuch_FormatAnwenden(QString::fromUtf8(f.v), QString::fromUtf8(f.f)), QString::fromUtf8(f.erwartet)) << f.f;
+        EXPECT_EQ(Logbuch_FormatAnwenden(QString::fromUtf8(f.v), QString::fromUtf8(f.f)), QString::fromUtf8(f.erwartet))
+            << f.f;
     bool d = false;
     int w = 0;
     // An own-layout start time stored as 1234 reads as 12:34.
@@ -205,7 +211,9 @@ TEST(LogbuchFremd, SeparatedAndFixedLines)
     ref.setTrennz(QLatin1Char(';'));
     TLogbuchHl r;
     // Type 2: a line with its length byte; a separator at the end repeats the field before it.
-    r.setRaw(23, QByteArray("\x04" "A;B;", 5));
+    r.setRaw(23, QByteArray("\x04"
+                            "A;B;",
+                            5));
     r.setLBLaenge(5);
     ref.setDateiTyp(2);
     EXPECT_EQ(Logbuch_LeseFremd(r, ref, 1), QStringLiteral("A"));
@@ -219,7 +227,11 @@ TEST(LogbuchFremd, SeparatedAndFixedLines)
     EXPECT_EQ(Logbuch_LeseFremd(r, ref, 2), QStringLiteral("B"));
     EXPECT_EQ(Logbuch_LeseFremd(r, ref, 3), QString());
     // Type 6: label lines, each a length byte and its text.
-    r.setRaw(23, QByteArray("\x03" "Eva" "\x06" "Berlin", 11));
+    r.setRaw(23, QByteArray("\x03"
+                            "Eva"
+                            "\x06"
+                            "Berlin",
+                            11));
     r.setLBLaenge(11);
     ref.setDateiTyp(6);
     EXPECT_EQ(Logbuch_LeseFremd(r, ref, 2), QStringLiteral("Berlin"));
@@ -257,7 +269,9 @@ TEST(LogbuchFremd, FieldKindsConvertDatesAndTimes)
     for (const Fall& f : faelle) {
         bool d = false;
         int w = 0;
-        EXPECT_EQ(Logbuch_FremdWandeln(QString::fromLatin1(f.v), ref, f.k, QString(), d, w), QString::fromLatin1(f.erwartet)) << f.k << f.v;
+        EXPECT_EQ(Logbuch_FremdWandeln(QString::fromLatin1(f.v), ref, f.k, QString(), d, w),
+                  QString::fromLatin1(f.erwartet))
+            << f.k << f.v;
         EXPECT_EQ(d, f.datum) << f.k << f.v;
     }
     bool d = false;
@@ -267,7 +281,8 @@ TEST(LogbuchFremd, FieldKindsConvertDatesAndTimes)
     Logbuch_DatumZeitWandeln(QStringLiteral("01.02.2021"), 1, QString(), d, w2);
     EXPECT_EQ(w, w2);
     // An output format applies after the kind: the date written with it.
-    EXPECT_EQ(Logbuch_FremdWandeln(QStringLiteral("20210201"), ref, 1, QStringLiteral("yyyymmdd"), d, w), QStringLiteral("20210201"));
+    EXPECT_EQ(Logbuch_FremdWandeln(QStringLiteral("20210201"), ref, 1, QStringLiteral("yyyymmdd"), d, w),
+              QStringLiteral("20210201"));
 }
 
 TEST(LogbuchAlt, OlderGenerationFields)

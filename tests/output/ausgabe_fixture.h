@@ -9,9 +9,9 @@
 #include "output/AlleRout.h"
 #include "output/AusgabeTreiber.h"
 #include "output/AusgabeUI.h"
+#include "platform/VclPrinter.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
-#include "platform/VclPrinter.h"
 
 #include <QDate>
 #include <QFile>
@@ -21,10 +21,19 @@
 #include <memory>
 
 // Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
-inline int32_t tagNummer(int y, int m, int d) { return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay()); }
-inline int32_t sek(int h, int m) { return h * 3600 + m * 60; }
+inline int32_t tagNummer(int y, int m, int d)
+{
+    return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
+}
+inline int32_t sek(int h, int m)
+{
+    return h * 3600 + m * 60;
+}
 
 // A header table for the rules initialisation.
 class KopfTabelle : public IContestKopfTabelle
@@ -122,13 +131,22 @@ protected:
     {
         TQsoListe v = qsos;
         auto nach = [&](auto feld) {
-            std::stable_sort(v.begin(), v.end(), [&](const TContLog& a, const TContLog& b) { return feld(a) < feld(b); });
+            std::stable_sort(v.begin(), v.end(),
+                             [&](const TContLog& a, const TContLog& b) { return feld(a) < feld(b); });
         };
         switch (key) {
-        case 5: nach([](const TContLog& q) { return q.DXCC(); }); break;
-        case 18: nach([](const TContLog& q) { return q.DOK1() + QChar(1) + q.DOK2(); }); break;
-        case 19: nach([](const TContLog& q) { return q.CMulti(); }); break;
-        default: nach([](const TContLog& q) { return qint64(q.Datum()) * 100000 + q.Zeit(); }); break;
+        case 5:
+            nach([](const TContLog& q) { return q.DXCC(); });
+            break;
+        case 18:
+            nach([](const TContLog& q) { return q.DOK1() + QChar(1) + q.DOK2(); });
+            break;
+        case 19:
+            nach([](const TContLog& q) { return q.CMulti(); });
+            break;
+        default:
+            nach([](const TContLog& q) { return qint64(q.Datum()) * 100000 + q.Zeit(); });
+            break;
         }
         return v;
     }
@@ -145,9 +163,13 @@ protected:
         if (!w.InitDatei(art, kopf, rec, QChar())) return {};
         w.englisch = false;
         uint8_t e = 1;
-        if (art == W::eDruckContest_EMultiListe) e = stdrout::DruckeMultiCheckliste(rec, kopf);
-        else if (art == W::eDruckContest_EBandliste) e = stdrout::DruckeBandliste(rec, zvb, kopf, zus);
-        else e = stdrout::DruckeListe(rec, zvb, kopf, zus, QString(), QString(), QString(), QString(), QString(), 0, false, QChar());
+        if (art == W::eDruckContest_EMultiListe)
+            e = stdrout::DruckeMultiCheckliste(rec, kopf);
+        else if (art == W::eDruckContest_EBandliste)
+            e = stdrout::DruckeBandliste(rec, zvb, kopf, zus);
+        else
+            e = stdrout::DruckeListe(rec, zvb, kopf, zus, QString(), QString(), QString(), QString(), QString(), 0,
+                                     false, QChar());
         if (e == 0) w.FertigMeldung();
         w.Entferne_Drucker();
         w.Entferne_Datei(rec);

@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class DruckTest : public ::testing::Test {
+class DruckTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -26,8 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        if (vcl::Printer().Printing())
-            vcl::Printer().EndDoc();
+        if (vcl::Printer().Printing()) vcl::Printer().EndDoc();
         vcl::Printer().protokolliere = false;
         vcl::Printer().setPdfAusgabe(QString());
         oPrintSS = vorher;
@@ -38,22 +38,19 @@ protected:
     {
         QStringList l;
         for (const auto& t : vcl::Printer().protokoll)
-            if (t.seite == seite)
-                l << t.text;
+            if (t.seite == seite) l << t.text;
         return l;
     }
 
     // The PDF's text, one string per page (empty list when pdftotext is missing).
     QStringList pdfSeiten() const
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            return {};
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         p.waitForFinished(30000);
         QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(QChar('\f'));
-        if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
-            seiten.removeLast();
+        if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty()) seiten.removeLast();
         return seiten;
     }
 

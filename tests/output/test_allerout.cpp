@@ -25,13 +25,20 @@ TEST_F(AusgabeTest, LinesPerKindCodePageCaseAndLineEnds)
     // "ß" stays "ß" when upper-cased; a character outside the code page becomes "?".
     const QString zeile = QStringLiteral("dl1abc Straße Иван");
     const Fall faelle[] = {
-        {W::eDruckContest_Cabrillo, "DL1ABC STRA\xDF" "E ????\r\n"},
-        {W::eDruckContest_STF, "DL1ABC STRA\xDF" "E ????\r\n"},
-        {W::eDruckContest_ADIF, "dl1abc Stra\xDF" "e ????\r\n"},
-        {W::eDruckContest_CSV, "dl1abc Stra\xDF" "e ????\r\n"},
-        {W::eDruckContest_CSV_UKW, "dl1abc Stra\xDF" "e ????\r\n"},
-        {W::eDruckContest_EDI, "dl1abc Stra\xDF" "e ????\r\n"},
-        {W::eDruckContest_EListe, "     dl1abc Stra\xDF" "e ????\r\n"},
+        {W::eDruckContest_Cabrillo, "DL1ABC STRA\xDF"
+                                    "E ????\r\n"},
+        {W::eDruckContest_STF, "DL1ABC STRA\xDF"
+                               "E ????\r\n"},
+        {W::eDruckContest_ADIF, "dl1abc Stra\xDF"
+                                "e ????\r\n"},
+        {W::eDruckContest_CSV, "dl1abc Stra\xDF"
+                               "e ????\r\n"},
+        {W::eDruckContest_CSV_UKW, "dl1abc Stra\xDF"
+                                   "e ????\r\n"},
+        {W::eDruckContest_EDI, "dl1abc Stra\xDF"
+                               "e ????\r\n"},
+        {W::eDruckContest_EListe, "     dl1abc Stra\xDF"
+                                  "e ????\r\n"},
     };
     TContestKopf kopf;
     TContestRec rec;
@@ -50,8 +57,8 @@ TEST_F(AusgabeTest, LinesPerKindCodePageCaseAndLineEnds)
 
 TEST_F(AusgabeTest, ColumnValuesAreCutPaddedOrTrimmed)
 {
-    const W fest[] = {W::eDruckContest_PapierListe, W::eDruckContest_EListe, W::eDruckContest_STF, W::eDruckContest_Cabrillo,
-                      W::eDruckContest_EDI};
+    const W fest[] = {W::eDruckContest_PapierListe, W::eDruckContest_EListe, W::eDruckContest_STF,
+                      W::eDruckContest_Cabrillo, W::eDruckContest_EDI};
     const W frei[] = {W::eDruckContest_ADIF, W::eDruckContest_CSV, W::eDruckContest_CSV_UKW};
     for (W a : fest) {
         ASSERT_TRUE(oAlleRout->InitDrucker(a));
@@ -188,7 +195,8 @@ TEST_F(AusgabeTest, PaperPagesEndAndFilesNever)
     EXPECT_FALSE(oAlleRout->InitDrucker(W::eDruckContest_PapierDeckblatt));
     // Files never end a page.
     ASSERT_TRUE(oAlleRout->InitDrucker(W::eDruckContest_EListe));
-    for (int i = 0; i < 500; ++i) oAlleRout->StrOut(QStringLiteral("x"));
+    for (int i = 0; i < 500; ++i)
+        oAlleRout->StrOut(QStringLiteral("x"));
     EXPECT_FALSE(oAlleRout->TestSeitenende());
 }
 

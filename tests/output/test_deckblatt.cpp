@@ -12,7 +12,8 @@
 
 namespace {
 
-class DeckblattTest : public AusgabeTest {
+class DeckblattTest : public AusgabeTest
+{
 protected:
     void SetUp() override
     {
@@ -77,7 +78,8 @@ TEST_F(DeckblattTest, PrintedSheetAndELogFile)
 
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         QProcess pr;
-        pr.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(QStringLiteral("druck.pdf")), QStringLiteral("-")});
+        pr.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), dir.filePath(QStringLiteral("druck.pdf")), QStringLiteral("-")});
         pr.waitForFinished(30000);
         const QString pdf = QString::fromUtf8(pr.readAllStandardOutput());
         EXPECT_EQ(pdf.count(QChar('\f')), 1);
@@ -122,7 +124,8 @@ TEST_F(DeckblattTest, DeclarationBreaksAndLanguages)
     EXPECT_TRUE(z.contains(QStringLiteral(" City:Bonn Date 06.12.2026 SWL  DE1234").leftJustified(50) +
                            QStringLiteral("Sign _______________")));
     EXPECT_EQ(z.last(), QStringLiteral("Printed with Polvane ") + TAlleRout::webAdresse());
-    EXPECT_TRUE(TDeckblattLayout::kopfZeilen(w, rec, kopf).contains(QStringLiteral("SWL:      DE1234              Loc: JO31MK   ")));
+    EXPECT_TRUE(TDeckblattLayout::kopfZeilen(w, rec, kopf)
+                    .contains(QStringLiteral("SWL:      DE1234              Loc: JO31MK   ")));
     // In a file the signature word is absent.
     w.Drucker = enumPrinterContest::ePrinterContest_ELog;
     z = TDeckblattLayout::erklaerungZeilen(w, rec, kopf);
@@ -147,9 +150,9 @@ TEST_F(DeckblattTest, SectionsOfSomeContestTypes)
     l.kopf = &kopf;
     const QStringList z = TDeckblattLayout::zusatzZeilen(l);
     EXPECT_EQ(z, (QStringList{QStringLiteral("Im OQRPC habe ich auf dem 80/40/20m-Band"),
-                              QStringLiteral("mit einem von mir selbstgebauten Bausatz teilgenommen."), QStringLiteral(" "),
-                              QStringLiteral(" "), QStringLiteral("Angaben zur Station:"), QStringLiteral("TRX: FT-817"),
-                              QStringLiteral(" ")}));
+                              QStringLiteral("mit einem von mir selbstgebauten Bausatz teilgenommen."),
+                              QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("Angaben zur Station:"),
+                              QStringLiteral("TRX: FT-817"), QStringLiteral(" ")}));
     // Type '0': no band rows and no sum row, the underlines stay.
     kopf.settyp(uint8_t('0'));
     TContestRec r0 = regeln(QLatin1Char('0'), 0, &kopf);

@@ -10,9 +10,9 @@ using namespace vcl;
 TEST_F(DruckTest, MillimetresToPixelsAndPageGeometry)
 {
     EXPECT_EQ(ps->getAktPrinterLogpixelsX(), 600);
-    EXPECT_EQ(ps->konvmm2Pix(10, true, true), 236);   // 236.22
-    EXPECT_EQ(ps->konvmm2Pix(10, true, false), 709);  // 708.66 with the 20 mm left margin
-    EXPECT_EQ(ps->konvmm2Pix(0.127, true, true), 3);  // exactly 3.0
+    EXPECT_EQ(ps->konvmm2Pix(10, true, true), 236);  // 236.22
+    EXPECT_EQ(ps->konvmm2Pix(10, true, false), 709); // 708.66 with the 20 mm left margin
+    EXPECT_EQ(ps->konvmm2Pix(0.127, true, true), 3); // exactly 3.0
     EXPECT_EQ(ps->getPageHeightPix(), 7016);
     EXPECT_EQ(ps->getORandPix(), 591);
     EXPECT_EQ(ps->getURandPix(), 472);
@@ -103,13 +103,16 @@ TEST(Umbruch, BreakPointsAndProgress)
 {
     // Every character 10 pixels wide.
     const auto weite = [](const QString& s) { return int(s.size()) * 10; };
-    struct Fall {
+    struct Fall
+    {
         QString text;
         int breite;
         QStringList zeilen;
     };
     const Fall faelle[] = {
-        {QStringLiteral("Funk-Wettbewerb"), 60, {QStringLiteral("Funk-"), QStringLiteral("Wettbe"), QStringLiteral("werb")}},
+        {QStringLiteral("Funk-Wettbewerb"),
+         60,
+         {QStringLiteral("Funk-"), QStringLiteral("Wettbe"), QStringLiteral("werb")}},
         {QStringLiteral("Ende. Neu"), 50, {QStringLiteral("Ende."), QStringLiteral(" Neu")}},
         {QStringLiteral("ab cd ef"), 60, {QStringLiteral("ab cd "), QStringLiteral("ef")}},
         {QStringLiteral("a,b;c"), 30, {QStringLiteral("a,"), QStringLiteral("b;c")}},
@@ -138,7 +141,7 @@ TEST_F(DruckTest, WrappedTextHeightAndNarrowWidthEnds)
 
 TEST_F(DruckTest, PrinterByNameExactNameWinsWhateverItsLength)
 {
-    const QString lang = QStringLiteral("Laserdrucker Buero Obergeschoss Ost");  // 35 characters
+    const QString lang = QStringLiteral("Laserdrucker Buero Obergeschoss Ost"); // 35 characters
     Printer().setPrinters({lang + QStringLiteral(" (Kopie 2)"), QStringLiteral("Etiketten"), lang});
     TPrinterSS d;
     d.setName(lang);
@@ -217,8 +220,7 @@ TEST_F(DruckTest, RichTextRangeIntoRectangleOverPages)
     const TRect r{20, 20, 20, 20};
     int pos = 0, seiten = 0;
     while (pos < laenge && seiten < 50) {
-        if (seiten > 0)
-            ps->newpage();
+        if (seiten > 0) ps->newpage();
         const int neu = ps->PrintRichEditIntoRect(&doc, r, -2540, pos, -1);
         ASSERT_GT(neu, pos);
         pos = neu;

@@ -16,7 +16,8 @@
 namespace {
 
 // Answers the station dialog as a user who ticks the DOK box and types operators and remarks.
-class StationsUI : public TAusgabeUIRecorder {
+class StationsUI : public TAusgabeUIRecorder
+{
 public:
     TUhfTeilnehmerDaten gesehen;
     bool stationsDialog(TUhfTeilnehmerDaten& d) override
@@ -50,7 +51,8 @@ TContLog qso(int h, int m, const char* call, const char* mode, const char* s, co
     return q;
 }
 
-class EdiTest : public AusgabeTest {
+class EdiTest : public AusgabeTest
+{
 protected:
     void SetUp() override
     {
@@ -105,11 +107,10 @@ TEST_F(EdiTest, VhfLogMatchesHandWrittenFile)
     EXPECT_EQ(ist, golden(QStringLiteral("vhf_0.edi")));
     EXPECT_EQ(sui.anzahl(QStringLiteral("station")), 1);
     EXPECT_EQ(sui.gesehen.pclub1, QStringLiteral("DARC"));
-    EXPECT_EQ(sui.gesehen.rcoun, QString()); // the own country (empty here) replaces the preset
+    EXPECT_EQ(sui.gesehen.rcoun, QString());           // the own country (empty here) replaces the preset
     ASSERT_EQ(sui.anzahl(QStringLiteral("zeige")), 1); // the written file is shown with the contest's hint
     for (const auto& a : sui.aufrufe)
-        if (a.art == QLatin1String("zeige"))
-            EXPECT_EQ(a.werte.value(1), rec.CabrilloHinweis);
+        if (a.art == QLatin1String("zeige")) EXPECT_EQ(a.werte.value(1), rec.CabrilloHinweis);
     // The six station texts are remembered.
     QFile t(dir.filePath(QStringLiteral("editemp.txt")));
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
@@ -130,7 +131,7 @@ TEST_F(EdiTest, EmptyLogAndRememberedTextsOfOtherTypes)
     EXPECT_EQ(sui.gesehen.pclub1, QStringLiteral("VFDB"));
     EXPECT_EQ(sui.gesehen.rant, QStringLiteral("Yagi"));
     EXPECT_TRUE(sui.gesehen.CheckBoxDOK);
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nRCall=F/DL1TAV\r\n")));  // "/" at position 2 keeps the call
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nRCall=F/DL1TAV\r\n"))); // "/" at position 2 keeps the call
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nPClub=Z11\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nSAntH=0;0\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nCQSOs=0;1\r\nCQSOP=0\r\nCWWLs=0;0;1\r\n")));
@@ -148,7 +149,8 @@ TEST(EdiRecord, TypesModesAndExchange)
     k8.settyp(uint8_t('8'));
     const TContLog a = qso(23, 59, "DL2AB", "USB", "59 001", "57 014/B05/X", "B0", "5", "JO31CD99", "DL", 77);
     const TContLog b = qso(0, 5, "DL3CC", "SSB", "59 002", "59 020", "P3", "3", "JO40", "DL", 5);
-    struct Fall {
+    struct Fall
+    {
         const TContestKopf* kopf;
         const TContLog* q;
         bool mitdok;
@@ -183,8 +185,7 @@ TEST_F(EdiTest, StationDialogShowsAndReadsBackTheTexts)
         EXPECT_EQ(f->pclub2->text(), QStringLiteral("G01"));
         EXPECT_EQ(f->pband->currentText(), QStringLiteral("435 MHz"));
         const QString ordner = qEnvironmentVariable("TAVREL_SCREENSHOTS");
-        if (!ordner.isEmpty())
-            f->grab().save(ordner + QStringLiteral("/edistation.png"));
+        if (!ordner.isEmpty()) f->grab().save(ordner + QStringLiteral("/edistation.png"));
         f->rremarks->setPlainText(QStringLiteral("IC-9700, 100 W"));
         f->btnok->Click();
     });
@@ -194,7 +195,8 @@ TEST_F(EdiTest, StationDialogShowsAndReadsBackTheTexts)
 
 namespace {
 // Ticks "Adresse als eigene Standardadresse speichern" and changes the address.
-class AdresseSpeichernUI : public TAusgabeUIRecorder {
+class AdresseSpeichernUI : public TAusgabeUIRecorder
+{
 public:
     bool stationsDialog(TUhfTeilnehmerDaten& d) override
     {

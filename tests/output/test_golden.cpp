@@ -50,7 +50,10 @@ TQsoListe fixtureLog(const TContestRec& rec)
 
 // The log window's score from the same totals: multipliers times points, a multiplier total of 0 counting
 // as 1 once there are points.
-long long logFensterScore(long long punkte, long long multis) { return punkte * (multis > 0 ? multis : 1); }
+long long logFensterScore(long long punkte, long long multis)
+{
+    return punkte * (multis > 0 ? multis : 1);
+}
 
 struct Fall
 {
@@ -117,20 +120,21 @@ TEST_P(GoldenTest, WrittenFileMatchesTheFormat)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Logs, GoldenTest,
-    ::testing::Values(Fall{u'o', "DL1TAV", enumDruckContest::eDruckContest_STF, "o.stf"},
-                      Fall{u'o', "DL1TAV", enumDruckContest::eDruckContest_ADIF, "o.adi"},
-                      Fall{u'X', "DL1TAV", enumDruckContest::eDruckContest_Cabrillo, "x.cbr"},
-                      Fall{u'X', "DL1TAV", enumDruckContest::eDruckContest_ADIF, "x.adi"},
-                      Fall{u'J', "DL1TAV", enumDruckContest::eDruckContest_Cabrillo, "j.cbr"},
-                      Fall{u'J', "DL1TAV", enumDruckContest::eDruckContest_ADIF, "j.adi"},
-                      Fall{u'l', "DL1TAV", enumDruckContest::eDruckContest_STF, "l.stf"},
-                      Fall{u'l', "DL1TAV", enumDruckContest::eDruckContest_ADIF, "l.adi"},
-                      Fall{u'V', "DL1TAV/P", enumDruckContest::eDruckContest_Cabrillo, "v.cbr"},
-                      Fall{u'V', "DL1TAV/P", enumDruckContest::eDruckContest_ADIF, "v.adi"},
-                      Fall{u'V', "DL1TAV/P", enumDruckContest::eDruckContest_EMultiListe, "v.mul"},
-                      Fall{u'0', "DL1TAV", enumDruckContest::eDruckContest_CSV_UKW, "u.csv"}),
-    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.datei).replace(1, 1, "_"); });
+INSTANTIATE_TEST_SUITE_P(Logs, GoldenTest,
+                         ::testing::Values(Fall{u'o', "DL1TAV", enumDruckContest::eDruckContest_STF, "o.stf"},
+                                           Fall{u'o', "DL1TAV", enumDruckContest::eDruckContest_ADIF, "o.adi"},
+                                           Fall{u'X', "DL1TAV", enumDruckContest::eDruckContest_Cabrillo, "x.cbr"},
+                                           Fall{u'X', "DL1TAV", enumDruckContest::eDruckContest_ADIF, "x.adi"},
+                                           Fall{u'J', "DL1TAV", enumDruckContest::eDruckContest_Cabrillo, "j.cbr"},
+                                           Fall{u'J', "DL1TAV", enumDruckContest::eDruckContest_ADIF, "j.adi"},
+                                           Fall{u'l', "DL1TAV", enumDruckContest::eDruckContest_STF, "l.stf"},
+                                           Fall{u'l', "DL1TAV", enumDruckContest::eDruckContest_ADIF, "l.adi"},
+                                           Fall{u'V', "DL1TAV/P", enumDruckContest::eDruckContest_Cabrillo, "v.cbr"},
+                                           Fall{u'V', "DL1TAV/P", enumDruckContest::eDruckContest_ADIF, "v.adi"},
+                                           Fall{u'V', "DL1TAV/P", enumDruckContest::eDruckContest_EMultiListe, "v.mul"},
+                                           Fall{u'0', "DL1TAV", enumDruckContest::eDruckContest_CSV_UKW, "u.csv"}),
+                         [](const ::testing::TestParamInfo<Fall>& i) {
+                             return std::string(i.param.datei).replace(1, 1, "_");
+                         });
 
 } // namespace

@@ -26,7 +26,8 @@ TContLog listenQso(int nr, const QString& call, const QString& sent, const QStri
     return q;
 }
 
-class ListeTest : public AusgabeTest {
+class ListeTest : public AusgabeTest
+{
 protected:
     void SetUp() override
     {
@@ -51,7 +52,8 @@ TEST_F(ListeTest, LineColumnsForPaperELogAndCsv)
     w.MaxRSTs = 9;
     w.MaxRSTr = 9;
     w.MaxPkt = 3;
-    TContLog q = listenQso(1, QStringLiteral("DØABC"), QStringLiteral("59912"), QStringLiteral("59"), QLatin1Char('l'), 95);
+    TContLog q =
+        listenQso(1, QStringLiteral("DØABC"), QStringLiteral("59912"), QStringLiteral("59"), QLatin1Char('l'), 95);
     w.Drucker = enumPrinterContest::ePrinterContest_ELog;
     EXPECT_EQ(TListenSchreiberPapier::zeileText(w, 7, r, kopf, q),
               QStringLiteral("    7  051226 0801 D0ABC    70   CW     599 12    59         95 JO31AB"));
@@ -64,7 +66,8 @@ TEST_F(ListeTest, LineColumnsForPaperELogAndCsv)
     q.setDatum(0);
     q.setBandcode(uint8_t('k'));
     w.Drucker = enumPrinterContest::ePrinterContest_Papier;
-    EXPECT_TRUE(TListenSchreiberPapier::zeileText(w, 1, r, kopf, q).startsWith(QStringLiteral("    1         0801 D0ABC    2    CW")));
+    EXPECT_TRUE(TListenSchreiberPapier::zeileText(w, 1, r, kopf, q)
+                    .startsWith(QStringLiteral("    1         0801 D0ABC    2    CW")));
 }
 
 TEST_F(ListeTest, ScoreBlockRightAlignedToTheLongestLine)
@@ -117,10 +120,8 @@ TEST_F(ListeTest, PrintedListPagesAndPageNumbers)
     QStringList koepfe;
     int zeilen = 0;
     for (const auto& t : p) {
-        if (t.text.contains(QStringLiteral("  -  QSO-Liste")))
-            koepfe << t.text;
-        if (t.text.contains(QStringLiteral(" CW ")))
-            ++zeilen;
+        if (t.text.contains(QStringLiteral("  -  QSO-Liste"))) koepfe << t.text;
+        if (t.text.contains(QStringLiteral(" CW "))) ++zeilen;
     }
     ASSERT_EQ(koepfe.size(), 2);
     EXPECT_EQ(koepfe[0], titel.leftJustified(77) + QStringLiteral("Page :1"));
@@ -135,11 +136,11 @@ TEST_F(ListeTest, PrintedListPagesAndPageNumbers)
 
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         QProcess pr;
-        pr.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(QStringLiteral("druck.pdf")), QStringLiteral("-")});
+        pr.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), dir.filePath(QStringLiteral("druck.pdf")), QStringLiteral("-")});
         pr.waitForFinished(30000);
         QStringList pdf = QString::fromUtf8(pr.readAllStandardOutput()).split(QChar('\f'));
-        if (!pdf.isEmpty() && pdf.last().trimmed().isEmpty())
-            pdf.removeLast();
+        if (!pdf.isEmpty() && pdf.last().trimmed().isEmpty()) pdf.removeLast();
         ASSERT_EQ(pdf.size(), 2);
         EXPECT_TRUE(pdf[0].contains(QStringLiteral("Page :1")));
         EXPECT_TRUE(pdf[1].contains(QStringLiteral("Page :2")));

@@ -11,7 +11,8 @@ namespace {
 
 using W = enumDruckContest;
 
-TContLog qso(const QString& call, int32_t zeit, char band, const QString& mode, const QString& s, const QString& r, int pkt = 1)
+TContLog qso(const QString& call, int32_t zeit, char band, const QString& mode, const QString& s, const QString& r,
+             int pkt = 1)
 {
     TContLog q;
     q.setCALL(call);
@@ -52,7 +53,7 @@ TEST_F(AusgabeTest, TotalsFromOlderHeaderAndFromExtension)
     kopf.setGesKm(850);
     kopf.setPunktepKm(2);
     QByteArray w1(30, 0);
-    w1[0] = 5; // QSOs of band 1
+    w1[0] = 5;  // QSOs of band 1
     w1[10] = 3; // multipliers of band 1
     kopf.setwagKopf1(w1);
     kopf.setwagKopf1_6_1(2);
@@ -65,7 +66,8 @@ TEST_F(AusgabeTest, TotalsFromOlderHeaderAndFromExtension)
     kopf.settyp(3);
     kopf.setNutzeZus(true);
     const int multi[5] = {10, 8, 5, 5, 5};
-    for (int i = 1; i <= 5; ++i) zus.setdatzusMulti(i, multi[i - 1]);
+    for (int i = 1; i <= 5; ++i)
+        zus.setdatzusMulti(i, multi[i - 1]);
     zus.setdatzusPunkte(100, 7);
     zus.setdatzuscmulti3(2, 4);
     oAlleRout->Deckblatt_ZaehleGesamt(rec, kopf, zus);
@@ -104,7 +106,8 @@ TEST_F(AusgabeTest, ScoringWindows)
         {zwei, sek(14, 30), 1, true},
         {zwei, sek(13, 0), 1, false},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(TAlleRout::inzeit(f.zeit, f.datum, f.z), f.drin) << f.zeit << " " << f.datum;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(TAlleRout::inzeit(f.zeit, f.datum, f.z), f.drin) << f.zeit << " " << f.datum;
 
     qsos = {qso("DL1A", sek(10, 5), 'b', "CW", "599", "599", 7), qso("DL1B", sek(11, 5), 'b', "CW", "599", "599", 5),
             qso("DL1C", sek(10, 59), 'c', "CW", "599", "599", 3)};
@@ -114,7 +117,8 @@ TEST_F(AusgabeTest, ScoringWindows)
 
 TEST_F(AusgabeTest, BestDistanceSquaresAndEntitiesSkipEmptyValues)
 {
-    TContLog a = qso("DL1A", 1, 'k', "FM", "", "", 500), b = qso("DL1B", 2, 'k', "FM", "", "", 500), c = qso("DL1C", 3, 'k', "FM", "", "", 0);
+    TContLog a = qso("DL1A", 1, 'k', "FM", "", "", 500), b = qso("DL1B", 2, 'k', "FM", "", "", 500),
+             c = qso("DL1C", 3, 'k', "FM", "", "", 0);
     a.setLOC_(QStringLiteral("JO31AB"));
     b.setLOC_(QStringLiteral("jo31cd"));
     a.setDXCC(QStringLiteral("DL"));
@@ -168,16 +172,66 @@ TEST_F(AusgabeTest, OneScoreInEveryOutput)
     };
     const Fall faelle[] = {
         {"noMulti", [](TContestRec&) {}, 'x', 250, 0, {}, 250, "250 Punkte"},
-        {"multiZero", [](TContestRec& r) { r.MultiSet = byteSet({4}); }, 'x', 250, 0, {}, 250, "250 Punkte x 1 Multi = 250 Punkte"},
-        {"multi", [](TContestRec& r) { r.MultiSet = byteSet({4}); }, 'x', 340, 12, {}, 4080, "340 Punkte x 12 Multi = 4080 Punkte"},
-        {"nMultiMal", [](TContestRec& r) { r.MultiSet = byteSet({4}); r.nMultiMal = true; }, 'x', 234, 45, {}, 234,
+        {"multiZero",
+         [](TContestRec& r) { r.MultiSet = byteSet({4}); },
+         'x',
+         250,
+         0,
+         {},
+         250,
+         "250 Punkte x 1 Multi = 250 Punkte"},
+        {"multi",
+         [](TContestRec& r) { r.MultiSet = byteSet({4}); },
+         'x',
+         340,
+         12,
+         {},
+         4080,
+         "340 Punkte x 12 Multi = 4080 Punkte"},
+        {"nMultiMal",
+         [](TContestRec& r) {
+             r.MultiSet = byteSet({4});
+             r.nMultiMal = true;
+         },
+         'x',
+         234,
+         45,
+         {},
+         234,
          "   23,4 Punkte (45 Multi) = 234 Punkte"},
-        {"plz", [](TContestRec& r) { r.MultiSet = byteSet({15}); r.nMultiMal = true; }, '5', 20, 3, {}, 20,
+        {"plz",
+         [](TContestRec& r) {
+             r.MultiSet = byteSet({15});
+             r.nMultiMal = true;
+         },
+         '5',
+         20,
+         3,
+         {},
+         20,
          "20 Punkte /  3 PLZ-Bereiche"},
-        {"multiSindPunkte", [](TContestRec& r) { r.MultiSet = byteSet({4}); r.MultiSindPunkte = true; }, 'x', 20, 9, {}, 9,
+        {"multiSindPunkte",
+         [](TContestRec& r) {
+             r.MultiSet = byteSet({4});
+             r.MultiSindPunkte = true;
+         },
+         'x',
+         20,
+         9,
+         {},
+         9,
          "9 Punkte"},
-        {"proBand", [](TContestRec& r) { r.MultiSet = byteSet({4}); r.MultiMalPunkteProBand = true; }, 'x', 150, 3,
-         {{3, 100}, {0, 50}}, 350, "   350"},
+        {"proBand",
+         [](TContestRec& r) {
+             r.MultiSet = byteSet({4});
+             r.MultiMalPunkteProBand = true;
+         },
+         'x',
+         150,
+         3,
+         {{3, 100}, {0, 50}},
+         350,
+         "   350"},
     };
     for (const Fall& f : faelle) {
         TContestRec rec;
@@ -193,7 +247,8 @@ TEST_F(AusgabeTest, OneScoreInEveryOutput)
         // The log window's rule on the same counts.
         std::vector<BandErgebnis> b;
         if (f.baender.empty()) b.push_back({f.punkte, f.multis});
-        for (auto [m, p] : f.baender) b.push_back({p, m});
+        for (auto [m, p] : f.baender)
+            b.push_back({p, m});
         EXPECT_EQ(contestEndergebnis(rec, b), f.score) << f.name;
 
         auto setze = [&] {
@@ -233,7 +288,8 @@ TEST_F(AusgabeTest, LargeSquareCategoriesCountNonEmptyLocators)
     kopf.settyp(17);
     kopf.setTeilnahmeart(4);
     TContestKopfZus zus;
-    TContLog a = qso("DL1A", 1, 'j', "FT8", "", ""), b = qso("DL1B", 2, 'j', "FT8", "", ""), c = qso("DL1C", 3, 'j', "FT8", "", "");
+    TContLog a = qso("DL1A", 1, 'j', "FT8", "", ""), b = qso("DL1B", 2, 'j', "FT8", "", ""),
+             c = qso("DL1C", 3, 'j', "FT8", "", "");
     a.setLOC_(QStringLiteral("JO31AB"));
     b.setLOC_(QStringLiteral("JN58CD"));
     oAlleRout->pktges = 1000;
@@ -253,7 +309,8 @@ TEST_F(AusgabeTest, WindowsPrintedOnCoverSheet)
     z.zb2 = sek(15, 30);
     z.dv2 = tagNummer(2026, 12, 5);
     z.db2 = tagNummer(2026, 12, 6);
-    const QStringList l = zeilen(this, dir, ui, W::eDruckContest_EListe, [&] { oAlleRout->Deckblatt_DruckeWertungszeitraum(z); });
+    const QStringList l =
+        zeilen(this, dir, ui, W::eDruckContest_EListe, [&] { oAlleRout->Deckblatt_DruckeWertungszeitraum(z); });
     EXPECT_EQ(l, (QStringList{QStringLiteral("     Wertungszeitraum: 10:00:00 - 11:00:00"),
                               QStringLiteral("                       05.12.2026 14:00:00 - 06.12.2026 15:30:00")}));
 }
@@ -291,14 +348,18 @@ TEST_F(AusgabeTest, CabrilloColumnRules)
     kopf.settyp('x');
     TContLog q = qso("", 0, 'Z', "", "599001", "599002");
     q.setDatum(0);
-    EXPECT_EQ(oAlleRout->Liste_GetZeile_Cabrillo(rec, kopf, q),
-              QStringLiteral("QSO: -     -      -  -   0000 DL1TAV        599 001               -         599 002                   "));
+    EXPECT_EQ(
+        oAlleRout->Liste_GetZeile_Cabrillo(rec, kopf, q),
+        QStringLiteral(
+            "QSO: -     -      -  -   0000 DL1TAV        599 001               -         599 002                   "));
     // listener's form: heard call and its exchange, second call, other exchange; no own call
     rec.SWLMode = true;
     q = qso("OK1AB", sek(9, 5), 'c', "SSB", "59 001", "57 002");
     q.setCall2(QStringLiteral("OK2XY"));
-    EXPECT_EQ(oAlleRout->Liste_GetZeile_Cabrillo(rec, kopf, q),
-              QStringLiteral("QSO: 7000  PH 2026-12-05 0905 OK1AB     57  002                    OK2XY     59  001              "));
+    EXPECT_EQ(
+        oAlleRout->Liste_GetZeile_Cabrillo(rec, kopf, q),
+        QStringLiteral(
+            "QSO: 7000  PH 2026-12-05 0905 OK1AB     57  002                    OK2XY     59  001              "));
 }
 
 TEST_F(AusgabeTest, CabrilloHeaderDefaultsAndSoapbox)
@@ -317,12 +378,28 @@ TEST_F(AusgabeTest, CabrilloHeaderDefaultsAndSoapbox)
         oAlleRout->Liste_DruckeKopf_Cabrillo(QString(), rec, kopf, zus, {});
         oAlleRout->Liste_DruckeEnde_Cabrillo();
     });
-    EXPECT_EQ(l, (QStringList{"START-OF-LOG: 3.0", "CONTEST: WAG CONTEST", "CALLSIGN: DL1TAV/M/P", "CATEGORY-OPERATOR: SINGLE-OP",
-                              "CATEGORY-BAND: ALL", "CATEGORY-MODE: MIXED", "CATEGORY-POWER: HIGH", "CATEGORY-STATION: PORTABLE",
-                              "CATEGORY-TRANSMITTER: ONE", "CATEGORY-ASSISTED: NON-ASSISTED", "LOCATION: DX", "CLAIMED-SCORE: 0",
-                              "CREATED-BY: ", QStringLiteral("NAME: JÖRG MAAß"), QStringLiteral("ADDRESS: HAUPTSTRAßE 5"),
-                              QStringLiteral("ADDRESS: 50667 KÖLN"), "ADDRESS: GERMANY", "EMAIL: DL1TAV@EXAMPLE.ORG",
-                              "OPERATORS: DL1TAV/M/P", "SOAPBOX: LIC.DATE: 01.03.1990", "SOAPBOX: ", "END-OF-LOG:"}));
+    EXPECT_EQ(l, (QStringList{"START-OF-LOG: 3.0",
+                              "CONTEST: WAG CONTEST",
+                              "CALLSIGN: DL1TAV/M/P",
+                              "CATEGORY-OPERATOR: SINGLE-OP",
+                              "CATEGORY-BAND: ALL",
+                              "CATEGORY-MODE: MIXED",
+                              "CATEGORY-POWER: HIGH",
+                              "CATEGORY-STATION: PORTABLE",
+                              "CATEGORY-TRANSMITTER: ONE",
+                              "CATEGORY-ASSISTED: NON-ASSISTED",
+                              "LOCATION: DX",
+                              "CLAIMED-SCORE: 0",
+                              "CREATED-BY: ",
+                              QStringLiteral("NAME: JÖRG MAAß"),
+                              QStringLiteral("ADDRESS: HAUPTSTRAßE 5"),
+                              QStringLiteral("ADDRESS: 50667 KÖLN"),
+                              "ADDRESS: GERMANY",
+                              "EMAIL: DL1TAV@EXAMPLE.ORG",
+                              "OPERATORS: DL1TAV/M/P",
+                              "SOAPBOX: LIC.DATE: 01.03.1990",
+                              "SOAPBOX: ",
+                              "END-OF-LOG:"}));
 }
 
 TEST_F(AusgabeTest, StfColumnRules)
@@ -339,18 +416,15 @@ TEST_F(AusgabeTest, StfColumnRules)
         QString bandWert, sent;
     };
     const Fall faelle[] = {
-        {'p', "599012/B", "5   ", "599 012 B            "},
-        {'l', "599/B", "70  ", "599 -   B            "},
-        {'k', "599012", "2   ", "599 012 -            "},
-        {'s', "599", "1.2 ", "599 -   -            "},
-        {'Z', "", "??  ", " -  -   -            "},
-        {'r', "599", "2190", "599 -   -            "},
+        {'p', "599012/B", "5   ", "599 012 B            "}, {'l', "599/B", "70  ", "599 -   B            "},
+        {'k', "599012", "2   ", "599 012 -            "},   {'s', "599", "1.2 ", "599 -   -            "},
+        {'Z', "", "??  ", " -  -   -            "},         {'r', "599", "2190", "599 -   -            "},
     };
     for (const Fall& f : faelle) {
         TContLog q = qso("DLØA", sek(7, 9), f.band, "", f.s, "");
-        EXPECT_EQ(oAlleRout->Liste_GetZeile_STF(rec, kopf, q),
-                  QStringLiteral("20261205 0709 ") + f.bandWert + QStringLiteral("  -     DL0A     ") + f.sent +
-                      QStringLiteral("  -  -   -                 "))
+        EXPECT_EQ(oAlleRout->Liste_GetZeile_STF(rec, kopf, q), QStringLiteral("20261205 0709 ") + f.bandWert +
+                                                                   QStringLiteral("  -     DL0A     ") + f.sent +
+                                                                   QStringLiteral("  -  -   -                 "))
             << f.band;
     }
     TContLog q = qso("DL1A", 0, 'b', "CW", "599", "599");
@@ -370,13 +444,15 @@ TEST_F(AusgabeTest, StfEquipmentLineFromStationFile)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Rig: QRP 5W\r\nAnt: Dipol\r\n");
     f.close();
-    QStringList l = zeilen(this, dir, ui, W::eDruckContest_STF, [&] { oAlleRout->Liste_DruckeKopf_STF(QString(), rec, kopf, zus, {}); });
+    QStringList l = zeilen(this, dir, ui, W::eDruckContest_STF,
+                           [&] { oAlleRout->Liste_DruckeKopf_STF(QString(), rec, kopf, zus, {}); });
     EXPECT_TRUE(l.contains(QStringLiteral("EQUIPMENT    IM OQRPC HABE ICH AUF DEM 80/40/20M-BAND MIT EINEM VON MIR "
                                           "SELBSTGEBAUTEN BAUSATZ TEILGENOMMEN.  RIG: QRP 5W ANT: DIPOL")));
     EXPECT_FALSE(l.contains(QStringLiteral("CLAIMEDMULT  0"))); // no multipliers: no multiplier lines
     // Without the file an empty line stands in its place.
     kopf.setNummer(43);
-    l = zeilen(this, dir, ui, W::eDruckContest_STF, [&] { oAlleRout->Liste_DruckeKopf_STF(QString(), rec, kopf, zus, {}); });
+    l = zeilen(this, dir, ui, W::eDruckContest_STF,
+               [&] { oAlleRout->Liste_DruckeKopf_STF(QString(), rec, kopf, zus, {}); });
     const int club = int(l.indexOf(QStringLiteral("SPECIFIC     ")));
     ASSERT_GT(club, 0);
     EXPECT_EQ(l.value(club + 1), QString());
@@ -395,20 +471,25 @@ TEST_F(AusgabeTest, AdifRecordRules)
     q.setDOK1(QStringLiteral("NRW"));
     const QString tail = QStringLiteral("<STATION_CALLSIGN:6>DL1TAV <MY_GRIDSQUARE:6>JO31MK <EOR>");
     // A digital mode writes the whole exchange and the end date and time; one LDK field only.
-    EXPECT_EQ(oAlleRout->Liste_GetZeile_ADIF(true, rec, kopf, q),
-              QStringLiteral("<QSO_DATE:8>20261205 <QSO_DATE_OFF:8>20261205 <TIME_ON:4>1234 <TIME_OFF:4>1234 <CALL:4>DL0X "
-                             "<RST_SENT:8>599012/B <RST_RCVD:6>599ABC <LDK:3>ABC <BAND:3>80m <MODE:3>FT8 <PTS:1>1 "
-                             "<GRIDSQUARE:0> ") + tail);
+    EXPECT_EQ(
+        oAlleRout->Liste_GetZeile_ADIF(true, rec, kopf, q),
+        QStringLiteral("<QSO_DATE:8>20261205 <QSO_DATE_OFF:8>20261205 <TIME_ON:4>1234 <TIME_OFF:4>1234 <CALL:4>DL0X "
+                       "<RST_SENT:8>599012/B <RST_RCVD:6>599ABC <LDK:3>ABC <BAND:3>80m <MODE:3>FT8 <PTS:1>1 "
+                       "<GRIDSQUARE:0> ") +
+            tail);
     q.setMode(QStringLiteral("P R"));
     kopf.settyp('x');
     rec.MultiSet = byteSet({8});
-    EXPECT_EQ(oAlleRout->Liste_GetZeile_ADIF(true, rec, kopf, q),
-              QStringLiteral("<QSO_DATE:8>20261205 <TIME_ON:4>1234 <CALL:4>DL0X <RST_SENT:3>599 <RST_RCVD:3>599 <STX:3>012 "
-                             "<STX_STRING:5>012/B <SRX_STRING:3>ABC <BAND:3>80m <MODE:3>PKT <PTS:1>1 <AREA:3>NRW "
-                             "<GRIDSQUARE:0> ") + tail);
+    EXPECT_EQ(
+        oAlleRout->Liste_GetZeile_ADIF(true, rec, kopf, q),
+        QStringLiteral("<QSO_DATE:8>20261205 <TIME_ON:4>1234 <CALL:4>DL0X <RST_SENT:3>599 <RST_RCVD:3>599 <STX:3>012 "
+                       "<STX_STRING:5>012/B <SRX_STRING:3>ABC <BAND:3>80m <MODE:3>PKT <PTS:1>1 <AREA:3>NRW "
+                       "<GRIDSQUARE:0> ") +
+            tail);
     q.setMode(QStringLiteral("MFSK"));
-    EXPECT_TRUE(oAlleRout->Liste_GetZeile_ADIF(false, rec, kopf, q).contains(
-        QStringLiteral("<RST_SENT:8>599012/B <RST_RCVD:6>599ABC <BAND:3>80m <MODE:4>MFSK <SUBMODE:3>FT4 ")));
+    EXPECT_TRUE(oAlleRout->Liste_GetZeile_ADIF(false, rec, kopf, q)
+                    .contains(QStringLiteral(
+                        "<RST_SENT:8>599012/B <RST_RCVD:6>599ABC <BAND:3>80m <MODE:4>MFSK <SUBMODE:3>FT4 ")));
     // A band the table does not know: the VHF contest takes the band of its header.
     kopf.settyp('0');
     TdbContest::SetKopfBand(kopf, QStringLiteral("435 MHz"));
@@ -434,8 +515,10 @@ TEST_F(AusgabeTest, SemicolonVhfListWithAndWithoutSwitzerland)
     q.setDOK1(QStringLiteral("G01"));
     EXPECT_EQ(oAlleRout->Liste_GetZeile_CSV_UKW(rec, kopf, q, false),
               QStringLiteral("05.12.2026;09:07;DL0AB;435 MHz;FM;590;01;590;12/X;JO31AB;321;G01"));
-    EXPECT_EQ(oAlleRout->Liste_GetZeile_CSV_UKW(rec, kopf, q, true), QStringLiteral("05.12.2026;09:07;DL0AB;435 MHz;FM;59001;59012/X;321;G01"));
-    const QStringList l = zeilen(this, dir, ui, W::eDruckContest_CSV_UKW, [&] { oAlleRout->Liste_DruckeKopf_CSV_UKW(rec, kopf, true); });
+    EXPECT_EQ(oAlleRout->Liste_GetZeile_CSV_UKW(rec, kopf, q, true),
+              QStringLiteral("05.12.2026;09:07;DL0AB;435 MHz;FM;59001;59012/X;321;G01"));
+    const QStringList l =
+        zeilen(this, dir, ui, W::eDruckContest_CSV_UKW, [&] { oAlleRout->Liste_DruckeKopf_CSV_UKW(rec, kopf, true); });
     EXPECT_EQ(l, QStringList{QStringLiteral("HB9ABC   JN47AA")});
 }
 
@@ -445,7 +528,8 @@ TEST_F(AusgabeTest, ListDriverQuestionWindowsAndEmptyLog)
     TContestKopf kopf;
     kopf.settyp('E');
     TContestKopfZus zus;
-    qsos = {qso("DL1A", sek(9, 59), 'b', "CW", "599001", "599001", 3), qso("DL1B", sek(10, 30), 'b', "CW", "599002", "599002", 5),
+    qsos = {qso("DL1A", sek(9, 59), 'b', "CW", "599001", "599001", 3),
+            qso("DL1B", sek(10, 30), 'b', "CW", "599002", "599002", 5),
             qso("DL1C", sek(11, 1), 'b', "CW", "599003", "599003", 7)};
     TZeitraumVonBis z;
     z.zv1 = sek(10, 0);
@@ -469,7 +553,8 @@ TEST_F(AusgabeTest, ListDriverQuestionWindowsAndEmptyLog)
     EXPECT_TRUE(cbr.startsWith("START-OF-LOG: 3.0\r\n"));
     EXPECT_TRUE(cbr.endsWith("SOAPBOX: \r\nEND-OF-LOG:\r\n"));
     ASSERT_EQ(ui.anzahl(QStringLiteral("hinweis")), 2);
-    EXPECT_EQ(ui.aufrufe[ui.aufrufe.size() - 2].werte.value(2), QStringLiteral("Datei wurde erstellt: ") + oAlleRout->DateiName());
+    EXPECT_EQ(ui.aufrufe[ui.aufrufe.size() - 2].werte.value(2),
+              QStringLiteral("Datei wurde erstellt: ") + oAlleRout->DateiName());
     EXPECT_EQ(ui.aufrufe.back().art, QStringLiteral("zeige"));
     const QByteArray stf = lauf(W::eDruckContest_STF, rec, kopf, zus);
     EXPECT_TRUE(stf.endsWith("QSOLIST\r\nENDQSOLIST\r\n"));
@@ -512,7 +597,8 @@ TEST_F(AusgabeTest, CheckListGroupsWholeDokTexts)
     QStringList ist = QString::fromLatin1(mul).split(QStringLiteral("\r\n"));
     ist.removeLast();
     QStringList erwartet;
-    for (const QString& s : soll) erwartet << QStringLiteral("     ") + s;
+    for (const QString& s : soll)
+        erwartet << QStringLiteral("     ") + s;
     EXPECT_EQ(ist, erwartet);
 }
 

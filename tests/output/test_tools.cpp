@@ -2,14 +2,14 @@
 // driven through their windows; the memo print goes into a PDF.
 #include "druck_fixture.h"
 
-#include "core/Cp1252.h"
 #include "core/CoreHooks.h"
+#include "core/Cp1252.h"
 #include "core/FileFkt.h"
 #include "core/ToSetups.h"
+#include "output/LogAnzeige.h"
 #include "output/ToolsDruckDialog.h"
 #include "output/ToolsFkt.h"
 #include "output/ToolsMemo.h"
-#include "output/LogAnzeige.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
 
@@ -46,11 +46,11 @@ QByteArray dateiInhalt(const QString& pfad)
 void bildSpeichern(QWidget& w, const QString& name)
 {
     const QString ordner = qEnvironmentVariable("TAVREL_SCREENSHOTS");
-    if (!ordner.isEmpty())
-        w.grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (!ordner.isEmpty()) w.grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-class ToolsTest : public DruckTest {
+class ToolsTest : public DruckTest
+{
 protected:
     void SetUp() override
     {
@@ -97,7 +97,8 @@ TEST_F(ToolsTest, LineInputDefaultsAndHistoryFile)
     });
     ASSERT_TRUE(tools.EingabeZeile(QString(), QString(), text, QString(), false, 0, 0, QStringLiteral("hist")));
     EXPECT_EQ(text, QStringLiteral("Grüße DK0XYZ"));
-    EXPECT_EQ(dateiInhalt(dir.filePath(QStringLiteral("hist.txt"))), cp1252::encode(QStringLiteral("Grüße DK0XYZ\r\n")));
+    EXPECT_EQ(dateiInhalt(dir.filePath(QStringLiteral("hist.txt"))),
+              cp1252::encode(QStringLiteral("Grüße DK0XYZ\r\n")));
 
     // The next call offers it at the top of the history; a second entry goes above it.
     beimZeigen<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
@@ -148,8 +149,7 @@ TEST_F(ToolsTest, InsertQuestionButtonsCloseAndEsc)
             EXPECT_EQ(f.Label1->text(), QStringLiteral("DL1ABC 14.05.2024 12:00"));
             EXPECT_EQ(f.BitBtn[3]->Caption(), QStringLiteral("alle überspringen"));
             EXPECT_EQ(f.BitBtn[6]->Caption(), QStringLiteral("abbrechen"));
-            if (knopf == 4)
-                bildSpeichern(f, QStringLiteral("frageeinfuegen"));
+            if (knopf == 4) bildSpeichern(f, QStringLiteral("frageeinfuegen"));
             f.BitBtn[knopf - 1]->Click();
         });
         EXPECT_EQ(tools.FrageEinfuegen(QStringLiteral("DL1ABC 14.05.2024 12:00")), knopf);
@@ -223,8 +223,8 @@ TEST_F(ToolsTest, MemoLinesAndTextGoBack)
         f.memo1->appendPlainText(QStringLiteral("neu"));
         f.btnEndepv4->Click();
     });
-    ASSERT_TRUE(tools.EingabeMemo(QString(), &zeilen, text, QString(), false, false, false, QString(), nullptr,
-                                  QString()));
+    ASSERT_TRUE(
+        tools.EingabeMemo(QString(), &zeilen, text, QString(), false, false, false, QString(), nullptr, QString()));
     EXPECT_EQ(zeilen, (QStringList{QStringLiteral("ersetzt"), QStringLiteral("die Zeilen"), QStringLiteral("neu")}));
     EXPECT_EQ(text, QStringLiteral("ersetzt\ndie Zeilen\nneu"));
 
@@ -234,8 +234,8 @@ TEST_F(ToolsTest, MemoLinesAndTextGoBack)
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(f.memo1, &esc);
     });
-    EXPECT_FALSE(tools.EingabeMemo(QString(), &zeilen, text, QString(), false, false, false, QString(), nullptr,
-                                   QString()));
+    EXPECT_FALSE(
+        tools.EingabeMemo(QString(), &zeilen, text, QString(), false, false, false, QString(), nullptr, QString()));
     EXPECT_EQ(zeilen.size(), 3);
 }
 
@@ -276,7 +276,8 @@ TEST_F(ToolsTest, MemoFileRewrittenOnOkOnly)
 
 namespace {
 // Answers the print dialog with the given margins, as if typed there.
-class DruckDialogMitRaendern : public TToolsFkt {
+class DruckDialogMitRaendern : public TToolsFkt
+{
 public:
     int aufrufe = 0;
     bool DoDruckDialog(std::int32_t Nr, std::int32_t linksr, std::int32_t rechtsr, std::int32_t obrand,

@@ -25,7 +25,10 @@ TEST_F(ContestDb, DriversReadTheContestTableInKeyOrder)
 class ProbeSchreiber : public IListenSchreiber
 {
 public:
-    void kopf(TAlleRout& w, TListenLauf&, QChar band) override { w.StrOut(QStringLiteral("Kopf ") + (band.isNull() ? QChar(u'-') : band)); }
+    void kopf(TAlleRout& w, TListenLauf&, QChar band) override
+    {
+        w.StrOut(QStringLiteral("Kopf ") + (band.isNull() ? QChar(u'-') : band));
+    }
     QString zeile(TAlleRout&, TListenLauf& l, const TContLog& q) override
     {
         return QString::number(l.lfdnr) + QLatin1Char(' ') + q.CALL();
@@ -64,7 +67,8 @@ TEST_F(AusgabeTest, BandListsOfAnELogFileAreSeparatedAndNumberedAnew)
                               "     Kopf e\r\n"));
     // The single list has the end block.
     const QByteArray all = lauf(W::eDruckContest_EListe, rec, kopf, TContestKopfZus());
-    EXPECT_EQ(all, QByteArray("     Kopf -\r\n     1 DL1A\r\n     2 DL1B\r\n     3 DL1C\r\n     4 DL1D\r\n     Ende 6\r\n"));
+    EXPECT_EQ(all,
+              QByteArray("     Kopf -\r\n     1 DL1A\r\n     2 DL1B\r\n     3 DL1C\r\n     4 DL1D\r\n     Ende 6\r\n"));
     stdrout::setListenSchreiber(enumPrinterContest::ePrinterContest_ELog, nullptr);
     EXPECT_EQ(stdrout::listenSchreiber(enumPrinterContest::ePrinterContest_ELog), nullptr);
 }

@@ -38,7 +38,8 @@ TEST(VclHelpers, MulDivRoundsHalfAwayFromZeroAndCaptionsFollowTheConventions)
     EXPECT_EQ(Tag(&o), 10010);
 }
 
-class CanvasProbe : public ::testing::Test {
+class CanvasProbe : public ::testing::Test
+{
 protected:
     QImage img{20, 20, QImage::Format_RGB32};
     void SetUp() override { img.fill(Qt::white); }
@@ -73,9 +74,9 @@ TEST_F(CanvasProbe, RectangleDrawsInsideAndFillRectExcludesRightAndBottom)
         c.FillRect(Rect(10, 10, 15, 15));
     }
     EXPECT_EQ(px(2, 2), 0u);
-    EXPECT_EQ(px(7, 7), 0u);     // outline ends at x2-1, y2-1
+    EXPECT_EQ(px(7, 7), 0u); // outline ends at x2-1, y2-1
     EXPECT_EQ(px(8, 8), 0xFFFFFF);
-    EXPECT_EQ(px(4, 4), clRed);  // filled inside
+    EXPECT_EQ(px(4, 4), clRed); // filled inside
     EXPECT_EQ(px(10, 10), clBlue);
     EXPECT_EQ(px(14, 14), clBlue);
     EXPECT_EQ(px(15, 14), 0xFFFFFF);
@@ -105,7 +106,7 @@ TEST(AlignLayoutTest, DocksInAlignOrderAndAnchorsFollowTheParent)
     setAnchors(knopf, akRight | akBottom);
     realign(&p);
     EXPECT_EQ(top->geometry(), QRect(0, 0, 300, 30));
-    EXPECT_EQ(top2->geometry(), QRect(0, 30, 300, 5));  // tops in the order they were aligned
+    EXPECT_EQ(top2->geometry(), QRect(0, 30, 300, 5)); // tops in the order they were aligned
     EXPECT_EQ(bottom->geometry(), QRect(0, 180, 300, 20));
     EXPECT_EQ(left->geometry(), QRect(0, 35, 40, 145));
     EXPECT_EQ(client->geometry(), QRect(40, 35, 260, 145));
@@ -133,12 +134,13 @@ TEST(ScaleByTest, ScalesSizesPositionsAndExplicitFonts)
     ScaleBy(&p, 3, 2);
     EXPECT_EQ(p.size(), QSize(300, 150));
     EXPECT_EQ(c->geometry(), QRect(15, 30, 47, 62)); // edges: 41*1.5 = 61.5 -> 62, 61*1.5 = 91.5 -> 92
-    EXPECT_EQ(c->font().pointSize(), 14);             // 13.5 half away from zero
+    EXPECT_EQ(c->font().pointSize(), 14);            // 13.5 half away from zero
     EXPECT_EQ(cc->geometry(), QRect(2, 2, 15, 15));
 }
 
 namespace {
-struct FormFixture : ::testing::Test {
+struct FormFixture : ::testing::Test
+{
     TVclForm form;
     TVclButton* ok = new TVclButton(&form);
     TVclButton* cancel = new TVclButton(&form);
@@ -156,8 +158,7 @@ struct FormFixture : ::testing::Test {
     int runWithKey(int key, QWidget* focus)
     {
         QTimer::singleShot(0, &form, [=, this] {
-            if (focus)
-                focus->setFocus();
+            if (focus) focus->setFocus();
             QWidget* target = focus ? focus : &form;
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
             QApplication::sendEvent(target, &press);
@@ -203,8 +204,7 @@ TEST_F(FormFixture, AHandlerCanKeepTheFormOpen)
 {
     int klicks = 0;
     QObject::connect(ok, &TVclButton::OnClick, &form, [&] {
-        if (++klicks == 1)
-            form.setModalResult(mrNone);
+        if (++klicks == 1) form.setModalResult(mrNone);
     });
     QTimer::singleShot(0, &form, [this] { ok->Click(); });
     QTimer::singleShot(0, &form, [this] {

@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-struct RowSpec {
+struct RowSpec
+{
     const char* prefix;
     const char* dxcc;
     const char* country;
@@ -47,7 +48,10 @@ inline ByteRecord makeRow(enumPrefix kind, const RowSpec& s)
     return tmp.GetRecPrefix();
 }
 
-inline int day(const char* ddmmyyyy) { return prefixdates::fromString(QString::fromLatin1(ddmmyyyy)); }
+inline int day(const char* ddmmyyyy)
+{
+    return prefixdates::fromString(QString::fromLatin1(ddmmyyyy));
+}
 
 class PrefixWorld
 {
@@ -87,7 +91,8 @@ public:
             {"ZY", "ZY", "Loop A", "", "ZZ"},
             {"ZZ", "ZZ", "Loop B", "", "ZY"},
         };
-        for (const RowSpec& r : rows) haupt->insert(makeRow(ePrefix, r));
+        for (const RowSpec& r : rows)
+            haupt->insert(makeRow(ePrefix, r));
         eig->insert(makeRow(ePrefixEig, {"DL1ZZZ", "DL", "Germany"}));
         eig->insert(makeRow(ePrefixEig, {"DL1ZZZ/P", "OE", "Austria"}));
         eig->insert(makeRow(ePrefixEig, {"DQ5", "4U1I", "Own club", "", "", 0, 0, 'J'}));

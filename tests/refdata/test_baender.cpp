@@ -6,7 +6,10 @@
 
 namespace {
 
-QChar c(char ch) { return QLatin1Char(ch); }
+QChar c(char ch)
+{
+    return QLatin1Char(ch);
+}
 const QChar kBlank = QLatin1Char(' ');
 
 class BaenderTest : public ::testing::Test
@@ -15,7 +18,8 @@ protected:
     ToBaender b;
 };
 
-struct FreqCodeFall {
+struct FreqCodeFall
+{
     int region;
     double mhz;
     char code;
@@ -24,11 +28,11 @@ struct FreqCodeFall {
 TEST_F(BaenderTest, Freq2CodeFollowsTheActiveRegionLimits)
 {
     const FreqCodeFall faelle[] = {
-        {1, 3.5, 'b'},     {1, 3.4999, ' '}, {1, 3.9, 'b'},     {1, 3.95, ' '},   {2, 3.95, 'b'},  {3, 3.95, ' '},
-        {1, 5.3, 'v'},     {1, 5.46, ' '},   {1, 5.36, 'v'},    {1, 1.809, ' '},  {2, 1.809, 'a'}, {3, 1.809, 'a'},
-        {1, 7.25, ' '},    {2, 7.25, 'c'},   {1, 147, ' '},     {2, 147, 'k'},    {3, 147, 'k'},   {1, 425, ' '},
-        {2, 425, 'l'},     {1, 3450, 'o'},   {2, 3350, 'o'},    {1, 3350, ' '},   {1, 47088, 't'}, {1, 47050, ' '},
-        {2, 47050, 't'},   {1, 144.3, 'k'},  {1, 0.1370, 'r'},  {1, 0.475, 'w'},  {1, 0, ' '},     {0, 3.95, ' '},
+        {1, 3.5, 'b'},   {1, 3.4999, ' '}, {1, 3.9, 'b'},    {1, 3.95, ' '},  {2, 3.95, 'b'},  {3, 3.95, ' '},
+        {1, 5.3, 'v'},   {1, 5.46, ' '},   {1, 5.36, 'v'},   {1, 1.809, ' '}, {2, 1.809, 'a'}, {3, 1.809, 'a'},
+        {1, 7.25, ' '},  {2, 7.25, 'c'},   {1, 147, ' '},    {2, 147, 'k'},   {3, 147, 'k'},   {1, 425, ' '},
+        {2, 425, 'l'},   {1, 3450, 'o'},   {2, 3350, 'o'},   {1, 3350, ' '},  {1, 47088, 't'}, {1, 47050, ' '},
+        {2, 47050, 't'}, {1, 144.3, 'k'},  {1, 0.1370, 'r'}, {1, 0.475, 'w'}, {1, 0, ' '},     {0, 3.95, ' '},
     };
     for (const auto& f : faelle) {
         b.SetBandgrenzenIARU(f.region);
@@ -121,17 +125,18 @@ TEST_F(BaenderTest, Code2FreqSpecialDefaults)
     EXPECT_DOUBLE_EQ(b.GetFreqWert(99), 0);
 }
 
-struct NameFall {
+struct NameFall
+{
     const char* name;
     char code;
 };
 
 TEST_F(BaenderTest, BandName2CodeByTypedSpellings)
 {
-    const NameFall faelle[] = {{" 2m ", 'k'}, {"1.25", 's'}, {"222M", 'y'},   {"", ' '},     {"2", 'k'},
-                               {"3", 'q'},    {"6", 'j'},    {"6 cm", 'p'},   {"6mm", 't'},  {"70 cm", 'l'},
-                               {"2190", 'r'}, {"160 m", 'a'}, {"1,25 c", 's'}, {"2 M", 'k'},  {"xyz", ' '},
-                               {"1.25 M", ' '}};
+    const NameFall faelle[] = {{" 2m ", 'k'},   {"1.25", 's'},  {"222M", 'y'}, {"", ' '},
+                               {"2", 'k'},      {"3", 'q'},     {"6", 'j'},    {"6 cm", 'p'},
+                               {"6mm", 't'},    {"70 cm", 'l'}, {"2190", 'r'}, {"160 m", 'a'},
+                               {"1,25 c", 's'}, {"2 M", 'k'},   {"xyz", ' '},  {"1.25 M", ' '}};
     for (const auto& f : faelle)
         EXPECT_EQ(b.BandName2Code(QString::fromUtf8(f.name)), c(f.code)) << f.name;
     EXPECT_EQ(b.BandName2Gruppe(QStringLiteral("2m")), QStringLiteral("UKW"));
@@ -190,7 +195,8 @@ TEST_F(BaenderTest, WavelengthConversions)
     EXPECT_EQ(b.Band2Name(7, true), QString());
 }
 
-struct GrenzFall {
+struct GrenzFall
+{
     double eingabe;
     bool zehn;
     double mhz;
@@ -199,12 +205,12 @@ struct GrenzFall {
 TEST_F(BaenderTest, FreqGrenzenNormalisesTypedFrequencies)
 {
     const GrenzFall faelle[] = {
-        {10, true, 10.1},       {10, false, 28},       {2, false, 144},         {3, false, 10000},
-        {14074, false, 14.074}, {21289, false, 21.289}, {2189, false, 0.137},    {432000, false, 432},
-        {145.5, false, 145.5},  {0, false, 0},         {18, false, 18.1},       {1.8, false, 1.815},
-        {24.8, false, 24.89},   {24, false, 24.89},    {5300, false, 5.3},      {10500, false, 10500},
-        {24250, false, 24250},  {24890, false, 24.89}, {50100, false, 50.1},    {7300, false, 7.3},
-        {320000, false, 320000}, {3500, false, 3.5},    {3499.9, false, 3499.9},
+        {10, true, 10.1},        {10, false, 28},        {2, false, 144},         {3, false, 10000},
+        {14074, false, 14.074},  {21289, false, 21.289}, {2189, false, 0.137},    {432000, false, 432},
+        {145.5, false, 145.5},   {0, false, 0},          {18, false, 18.1},       {1.8, false, 1.815},
+        {24.8, false, 24.89},    {24, false, 24.89},     {5300, false, 5.3},      {10500, false, 10500},
+        {24250, false, 24250},   {24890, false, 24.89},  {50100, false, 50.1},    {7300, false, 7.3},
+        {320000, false, 320000}, {3500, false, 3.5},     {3499.9, false, 3499.9},
     };
     for (const auto& f : faelle)
         EXPECT_DOUBLE_EQ(b.FreqGrenzen(f.eingabe, f.zehn), f.mhz) << f.eingabe;
@@ -216,15 +222,26 @@ TEST_F(BaenderTest, FreqGrenzenKHzRangesMatchTheBandLimits)
 {
     const GrenzFall faelle[] = {
         // 160 m: 1.7999 (Region 2/3) .. 2 MHz
-        {1799.9, false, 1799.9}, {1800, false, 1.8},      {1805, false, 1.805},   {2000, false, 2},
+        {1799.9, false, 1799.9},
+        {1800, false, 1.8},
+        {1805, false, 1.805},
+        {2000, false, 2},
         {2000.5, false, 2000.5},
         // 80 m: up to 4 MHz in Region 2
-        {3950, false, 3.95},     {4000, false, 4},        {4000.5, false, 4000.5},
+        {3950, false, 3.95},
+        {4000, false, 4},
+        {4000.5, false, 4000.5},
         // 4 m: 69.7999 .. 71 MHz
-        {69799, false, 69799},   {69800, false, 69.8},    {70150, false, 70.15},  {71000, false, 71},
+        {69799, false, 69799},
+        {69800, false, 69.8},
+        {70150, false, 70.15},
+        {71000, false, 71},
         {71001, false, 71001},
         // 2 m: 143.9999 .. 148 MHz (Region 2/3)
-        {143999, false, 143999}, {144000, false, 144},    {147000, false, 147},   {148000, false, 148},
+        {143999, false, 143999},
+        {144000, false, 144},
+        {147000, false, 147},
+        {148000, false, 148},
         {148001, false, 148001},
     };
     for (const auto& f : faelle)

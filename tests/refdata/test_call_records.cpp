@@ -4,8 +4,14 @@
 
 namespace {
 
-ByteRecord leer() { return ByteRecord(callrec::SizeCallDat); }
-QByteArray area(const ByteRecord& r, int n) { return r.raw(callrec::OffDaten, n); }
+ByteRecord leer()
+{
+    return ByteRecord(callrec::SizeCallDat);
+}
+QByteArray area(const ByteRecord& r, int n)
+{
+    return r.raw(callrec::OffDaten, n);
+}
 
 TEST(CallTaggedArea, KoelnGoldenBytes)
 {
@@ -23,10 +29,14 @@ TEST(CallTaggedArea, AppendReplaceRemoveKeepOrder)
     callrec::setFeld(5, QStringLiteral("Hans"), r);
     callrec::setFeld(7, QStringLiteral("B01"), r);
     callrec::setFeld(5, QStringLiteral("Hans-Peter"), r); // longer, stays first
-    EXPECT_EQ(area(r, 17), QByteArray("\x0C\x05Hans-Peter\x05\x07" "B01", 17));
+    EXPECT_EQ(area(r, 17), QByteArray("\x0C\x05Hans-Peter\x05\x07"
+                                      "B01",
+                                      17));
     callrec::setFeld(5, QString(), r);
     EXPECT_EQ(r.i32(callrec::OffLaenge), 5);
-    EXPECT_EQ(area(r, 6), QByteArray("\x05\x07" "B01\0", 6));
+    EXPECT_EQ(area(r, 6), QByteArray("\x05\x07"
+                                     "B01\0",
+                                     6));
     EXPECT_EQ(callrec::getFeld(5, r), QString());
     EXPECT_EQ(callrec::getFeld(7, r), QStringLiteral("B01"));
 

@@ -12,7 +12,10 @@
 
 namespace {
 
-QChar c(char ch) { return QLatin1Char(ch); }
+QChar c(char ch)
+{
+    return QLatin1Char(ch);
+}
 
 class KalkLocTest : public ::testing::Test
 {
@@ -26,16 +29,14 @@ protected:
     {
         QStringList l;
         for (const auto& a : meldungen.aufrufe)
-            if (a.art == QLatin1String("fehler"))
-                l << a.text;
+            if (a.art == QLatin1String("fehler")) l << a.text;
         return l;
     }
     QStringList hinweise() const
     {
         QStringList l;
         for (const auto& a : meldungen.aufrufe)
-            if (a.art == QLatin1String("hinweis"))
-                l << a.caption + "|" + a.ueberschrift + "|" + a.text;
+            if (a.art == QLatin1String("hinweis")) l << a.caption + "|" + a.ueberschrift + "|" + a.text;
         return l;
     }
 };
@@ -228,12 +229,13 @@ TEST_F(KalkLocTest, OutOfRangeCoordinatesAreRefused)
     ASSERT_EQ(hinweise().size(), 1);
     EXPECT_TRUE(hinweise()[0].startsWith(QStringLiteral("Locatorberechnung|Falsche Angabe|Gradangaben")));
 
-    struct Fall {
+    struct Fall
+    {
         int bg, bm, bs, lg, lm, ls;
         bool ok;
     } const faelle[] = {
-        {90, 0, 0, 180, 0, 0, true},  {90, 0, 1, 10, 0, 0, false}, {10, 0, 0, 180, 1, 0, false},
-        {10, 61, 0, 10, 0, 0, false}, {10, 0, 0, 10, 0, -1, false}, {-1, 60, 0, 10, 0, 0, false},
+        {90, 0, 0, 180, 0, 0, true},    {90, 0, 1, 10, 0, 0, false},  {10, 0, 0, 180, 1, 0, false},
+        {10, 61, 0, 10, 0, 0, false},   {10, 0, 0, 10, 0, -1, false}, {-1, 60, 0, 10, 0, 0, false},
         {10, 60, 60, 10, 60, 60, true}, {0, 0, 0, 181, 0, 0, false},
     };
     for (const auto& f : faelle) {

@@ -10,14 +10,18 @@
 
 namespace {
 
-QChar c(char ch) { return QLatin1Char(ch); }
+QChar c(char ch)
+{
+    return QLatin1Char(ch);
+}
 
 class LocatorTest : public ::testing::Test
 {
 protected:
     ToLocator loc;
 
-    struct Pos {
+    struct Pos
+    {
         bool ok = false;
         int Lg = -1, Lm = -1, Ls = -1, Bg = -1, Bm = -1, Bs = -1;
         double gl = -1, gb = -1, Lmd = -1, Bmd = -1;
@@ -33,11 +37,12 @@ protected:
 
 TEST_F(LocatorTest, CheckLocPrimChecksThePresentCharacters)
 {
-    struct {
+    struct
+    {
         const char* loc;
         bool ok;
-    } const faelle[] = {{"JO62MM", true}, {"jo62mm", false}, {"JO6", true},     {"", true},
-                        {"JZ62", false},  {"JO62MY", false}, {"RR99XX", true},  {"AA00AA", true},
+    } const faelle[] = {{"JO62MM", true}, {"jo62mm", false},  {"JO6", true},    {"", true},
+                        {"JZ62", false},  {"JO62MY", false},  {"RR99XX", true}, {"AA00AA", true},
                         {"JOA2", false},  {"JO62MMzz", true}, {"S", false},     {"JO62M1", false}};
     for (const auto& f : faelle)
         EXPECT_EQ(ToLocator::CheckLocPrim(QString::fromUtf8(f.loc)), f.ok) << f.loc;
@@ -153,7 +158,8 @@ TEST_F(LocatorTest, SlashedZeroReadsAsZero)
     EXPECT_EQ(e, 0);
 }
 
-struct EntfFall {
+struct EntfFall
+{
     const char* eig;
     const char* geg;
     double km;
@@ -228,7 +234,8 @@ TEST_F(LocatorTest, GradGrad2EntfAtThePoleGivesNoBeam)
     EXPECT_NEAR(b, 70, 10);
 }
 
-struct GradFall {
+struct GradFall
+{
     int Lg, Lm, Ls, Bg, Bm, Bs;
     char LR, BR;
     const char* loc;
@@ -237,7 +244,7 @@ struct GradFall {
 TEST_F(LocatorTest, GradEx2Loc)
 {
     const GradFall faelle[] = {
-        {13, 2, 30, 52, 31, 15, 'E', 'N', "JO62MM"}, {72, 42, 30, 41, 43, 45, 'W', 'N', "FN31PR"},
+        {13, 2, 30, 52, 31, 15, 'E', 'N', "JO62MM"},   {72, 42, 30, 41, 43, 45, 'W', 'N', "FN31PR"},
         {151, 12, 30, 33, 51, 15, 'O', 'S', "QF56OD"}, {58, 22, 30, 34, 36, 15, 'W', 'S', "GF05TJ"},
         {0, 7, 30, 0, 6, 15, 'W', 'S', "II99WV"},      {0, 0, 0, 0, 0, 0, 'O', 'N', "JJ00AA"},
         {0, 0, 0, 0, 0, 0, 'W', 'S', "JJ00AA"},        {179, 59, 59, 89, 59, 59, 'O', 'N', "RR99XX"},
@@ -265,12 +272,13 @@ TEST_F(LocatorTest, GradEx2Loc)
 
 TEST_F(LocatorTest, Grad2LocAndBack)
 {
-    struct {
+    struct
+    {
         double lon, lat;
         const char* loc;
-    } const faelle[] = {{13.0417, 52.5208, "JO62MM"}, {-72.7083, 41.7292, "FN31PR"}, {-58.4, -34.6, "GF05TJ"},
-                        {18.4, -33.9, "JF96EC"},      {-0.1, -0.1, "II99WV"},        {0.1, -0.5, "JI09BM"},
-                        {-122.4, 37.8, "CM87TT"},     {0, 0, "JJ00AA"}};
+    } const faelle[] = {
+        {13.0417, 52.5208, "JO62MM"}, {-72.7083, 41.7292, "FN31PR"}, {-58.4, -34.6, "GF05TJ"}, {18.4, -33.9, "JF96EC"},
+        {-0.1, -0.1, "II99WV"},       {0.1, -0.5, "JI09BM"},         {-122.4, 37.8, "CM87TT"}, {0, 0, "JJ00AA"}};
     for (const auto& f : faelle)
         EXPECT_EQ(loc.Grad2Loc(f.lon, f.lat), QString::fromUtf8(f.loc)) << f.loc;
 
@@ -278,8 +286,7 @@ TEST_F(LocatorTest, Grad2LocAndBack)
     for (const char* l : {"JO62MM", "FN31PR", "QF56OD", "GF05TJ", "II99WV", "JI09BM", "CM87TT", "RR99XX", "AA00AA"}) {
         double lon, lat;
         ASSERT_TRUE(loc.Loc2Grad(QString::fromUtf8(l), lon, lat));
-        if (lon > 180)
-            lon -= 360;
+        if (lon > 180) lon -= 360;
         EXPECT_EQ(loc.Grad2Loc(lon, lat), QString::fromUtf8(l)) << l;
     }
 }
@@ -383,8 +390,7 @@ TEST_F(LocatorTest, Grad2LocGivesTheCellHoldingThePointInEveryHemisphere)
         }
         // Points closer to a line than single precision can tell are left out.
         const double x = double(static_cast<float>(lon)) * 12, y = double(static_cast<float>(lat)) * 24;
-        if (std::fabs(x - std::round(x)) < 1e-4 || std::fabs(y - std::round(y)) < 1e-4)
-            continue;
+        if (std::fabs(x - std::round(x)) < 1e-4 || std::fabs(y - std::round(y)) < 1e-4) continue;
         ASSERT_EQ(loc.Grad2Loc(lon, lat), zelleVon(lon, lat)) << lon << " " << lat;
         ++geprueft;
     }
@@ -394,8 +400,16 @@ TEST_F(LocatorTest, Grad2LocGivesTheCellHoldingThePointInEveryHemisphere)
 TEST_F(LocatorTest, NonFiniteAndOffGlobeNumbersAreRefused)
 {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
-    for (const auto& [lon, lat] : std::initializer_list<std::pair<double, double>>{
-             {nan, 10}, {10, nan}, {inf, 10}, {-inf, 10}, {10, inf}, {1e12, 10}, {-1e12, 10}, {3e9, 0}, {10, 91}, {361, 10}}) {
+    for (const auto& [lon, lat] : std::initializer_list<std::pair<double, double>>{{nan, 10},
+                                                                                   {10, nan},
+                                                                                   {inf, 10},
+                                                                                   {-inf, 10},
+                                                                                   {10, inf},
+                                                                                   {1e12, 10},
+                                                                                   {-1e12, 10},
+                                                                                   {3e9, 0},
+                                                                                   {10, 91},
+                                                                                   {361, 10}}) {
         EXPECT_EQ(loc.Grad2Loc(lon, lat), QString()) << lon << " " << lat;
         double e = 1, b = 1, l = 1;
         EXPECT_FALSE(loc.LocGrad2EntfEx(QStringLiteral("JO62MM"), lon, lat, e, b, l)) << lon << " " << lat;
@@ -407,8 +421,9 @@ TEST_F(LocatorTest, NonFiniteAndOffGlobeNumbersAreRefused)
     }
     // Degrees, minutes or seconds past their range give no locator.
     const GradFall falsch[] = {
-        {INT_MAX, 0, 0, 10, 0, 0, 'W', 'N', ""}, {INT_MIN, 0, 0, 10, 0, 0, 'O', 'N', ""}, {361, 0, 0, 10, 0, 0, 'O', 'N', ""},
-        {-1, 0, 0, 10, 0, 0, 'O', 'N', ""},      {10, 0, 0, 91, 0, 0, 'O', 'N', ""},      {10, 0, 0, 10, INT_MAX, 0, 'O', 'S', ""},
+        {INT_MAX, 0, 0, 10, 0, 0, 'W', 'N', ""},  {INT_MIN, 0, 0, 10, 0, 0, 'O', 'N', ""},
+        {361, 0, 0, 10, 0, 0, 'O', 'N', ""},      {-1, 0, 0, 10, 0, 0, 'O', 'N', ""},
+        {10, 0, 0, 91, 0, 0, 'O', 'N', ""},       {10, 0, 0, 10, INT_MAX, 0, 'O', 'S', ""},
         {10, 0, INT_MAX, 10, 0, 0, 'W', 'N', ""}, {10, -5, 0, 10, 0, 0, 'O', 'N', ""},
     };
     for (const auto& f : falsch) {

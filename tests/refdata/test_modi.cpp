@@ -6,7 +6,10 @@
 
 namespace {
 
-QChar c(char ch) { return QLatin1Char(ch); }
+QChar c(char ch)
+{
+    return QLatin1Char(ch);
+}
 
 class ModiTest : public ::testing::Test
 {
@@ -14,7 +17,8 @@ protected:
     ToModi m;
 };
 
-struct CodeFall {
+struct CodeFall
+{
     const char* text;
     char code;
 };
@@ -22,10 +26,12 @@ struct CodeFall {
 TEST_F(ModiTest, GetModeCodeWithDefaultSettings)
 {
     const CodeFall faelle[] = {
-        {" usb ", 'b'},  {"2XCW", 'a'},   {"", ' '},       {"FT8", ' '},    {"FT4", ' '},     {"HELL", ' '},
-        {"JT65", 'l'},   {"DMR", 'l'},    {"PKT", 'm'},    {"PACKET", 'm'}, {"SAT", 'k'},     {"TOR", 'g'},
-        {"sonstige", 'k'}, {"2xSSB", 'b'}, {"rtty", 'e'},   {"AMTOR", 'f'},  {"phone", 'b'},   {"f3e", 'd'},
-        {"A3", 'c'},     {"WSPR", 'e'},   {"SSTV", 'j'},   {"fax", 'h'},    {"PSK", 'l'},     {"RTTY, HELL, MFSK, FSK, WSJT, FSK441, MT63, RY", 'e'},
+        {" usb ", 'b'},    {"2XCW", 'a'},   {"", ' '},     {"FT8", ' '},
+        {"FT4", ' '},      {"HELL", ' '},   {"JT65", 'l'}, {"DMR", 'l'},
+        {"PKT", 'm'},      {"PACKET", 'm'}, {"SAT", 'k'},  {"TOR", 'g'},
+        {"sonstige", 'k'}, {"2xSSB", 'b'},  {"rtty", 'e'}, {"AMTOR", 'f'},
+        {"phone", 'b'},    {"f3e", 'd'},    {"A3", 'c'},   {"WSPR", 'e'},
+        {"SSTV", 'j'},     {"fax", 'h'},    {"PSK", 'l'},  {"RTTY, HELL, MFSK, FSK, WSJT, FSK441, MT63, RY", 'e'},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(m.GetModeCode(QString::fromUtf8(f.text)), c(f.code)) << f.text;
@@ -131,7 +137,8 @@ TEST_F(ModiTest, InMode)
     EXPECT_TRUE(m.InMode(QStringLiteral("CW"), QStringLiteral("XCW")));
 }
 
-struct ErsetzFall {
+struct ErsetzFall
+{
     const char* wert;
     const char* mode;
     const char* submode;
@@ -140,12 +147,12 @@ struct ErsetzFall {
 TEST_F(ModiTest, ModeErsetzungSplitsModeAndSubmode)
 {
     const ErsetzFall faelle[] = {
-        {"BPSK63", "PSK", "PSK63"},   {"PACTOR II", "PAC", "PAC2"}, {"usb", "SSB", "USB"},
-        {"ASCII", "RTTY", "ASCI"},    {"FT8", "FT8", "FT8"},        {"Hellschreiber", "HELL", "HELL"},
-        {"CLOVER", "CLO", "CLO"},     {"PSK", "PSK", "PSK"},        {"JT65B", "JT65", "JT65B"},
-        {"JT44", "JT44", "JT44"},     {"ROS-4", "ROS", "ROS-4"},    {"DOMINO-EX", "DOMINO", "DOMINO-EX"},
-        {"AMTOR", "TOR", "TOR"},      {"PSK2K", "PSK2K", "PSK2K"},  {"voice", "SSB", "SSB"},
-        {"FSK", "FSK31", "FSK"},      {"C-4FM", "C4FM", "C-4FM"},   {"THROB", "THRB", "THRB"},
+        {"BPSK63", "PSK", "PSK63"},  {"PACTOR II", "PAC", "PAC2"}, {"usb", "SSB", "USB"},
+        {"ASCII", "RTTY", "ASCI"},   {"FT8", "FT8", "FT8"},        {"Hellschreiber", "HELL", "HELL"},
+        {"CLOVER", "CLO", "CLO"},    {"PSK", "PSK", "PSK"},        {"JT65B", "JT65", "JT65B"},
+        {"JT44", "JT44", "JT44"},    {"ROS-4", "ROS", "ROS-4"},    {"DOMINO-EX", "DOMINO", "DOMINO-EX"},
+        {"AMTOR", "TOR", "TOR"},     {"PSK2K", "PSK2K", "PSK2K"},  {"voice", "SSB", "SSB"},
+        {"FSK", "FSK31", "FSK"},     {"C-4FM", "C4FM", "C-4FM"},   {"THROB", "THRB", "THRB"},
         {"PACKET", "PKT", "PACKET"},
     };
     for (const auto& f : faelle) {
@@ -155,7 +162,8 @@ TEST_F(ModiTest, ModeErsetzungSplitsModeAndSubmode)
     }
 }
 
-struct ReportFall {
+struct ReportFall
+{
     const char* vorher;
     const char* mode;
     bool contest;
@@ -165,13 +173,24 @@ struct ReportFall {
 TEST_F(ModiTest, Mode59AdaptsTheReport)
 {
     const ReportFall faelle[] = {
-        {"599", "FM", false, "59"},      {"59", "RTTY", false, "599"},   {"599", "FT8", false, "-01"},
-        {"-01", "CW", false, "599"},     {"599", "fm", false, "599"},    {"-1", "SSB", false, "59"},
-        {"59", "SSB", false, "59"},      {"599 005", "SSB", false, "599 005"},
+        {"599", "FM", false, "59"},
+        {"59", "RTTY", false, "599"},
+        {"599", "FT8", false, "-01"},
+        {"-01", "CW", false, "599"},
+        {"599", "fm", false, "599"},
+        {"-1", "SSB", false, "59"},
+        {"59", "SSB", false, "59"},
+        {"599 005", "SSB", false, "599 005"},
         // With a serial number after the report, only the report changes.
-        {"599 005", "SSB", true, "59 005"}, {"-01 005", "CW", true, "599 005"}, {"599001", "FT8", true, "-01001"},
-        {"-1 012", "FM", true, "59 012"},   {"59 012", "CW", true, "599 012"}, {"-1 007", "RTTY", true, "599 007"},
-        {"599", "FT8", true, "-01"},        {"599 005", "CW", true, "599 005"}, {"-01 005", "FT4", true, "-01 005"},
+        {"599 005", "SSB", true, "59 005"},
+        {"-01 005", "CW", true, "599 005"},
+        {"599001", "FT8", true, "-01001"},
+        {"-1 012", "FM", true, "59 012"},
+        {"59 012", "CW", true, "599 012"},
+        {"-1 007", "RTTY", true, "599 007"},
+        {"599", "FT8", true, "-01"},
+        {"599 005", "CW", true, "599 005"},
+        {"-01 005", "FT4", true, "-01 005"},
     };
     for (const auto& f : faelle) {
         QString s = QString::fromUtf8(f.vorher);
@@ -228,7 +247,8 @@ TEST_F(ModiTest, ChoiceAndSingleNameLists)
     EXPECT_EQ(m.AnzEinzelModiAlt(), 0);
 }
 
-struct FreqModeFall {
+struct FreqModeFall
+{
     const char* freq;
     const char* mode;
 };
@@ -239,10 +259,9 @@ TEST_F(ModiTest, ModeFromFrequency)
     ToBaender* alt = oBaender;
     oBaender = &baender;
     const FreqModeFall faelle[] = {
-        {"14.1", "RTTY"},  {"14.2", "SSB"},  {"14.05", "CW"},   {"10.145", "RTTY"}, {"10.12", "CW"},
-        {"29.25", "RTTY"}, {"28.5", "SSB"},  {"28.2", "SSB"},   {"28.05", "CW"},    {"145.5", ""},
-        {"21.13", "CW"},   {"21.2", "SSB"},  {"3,59", "RTTY"},  {"1.85", "SSB"},    {"29.6", "SSB"},
-        {"abc", ""},
+        {"14.1", "RTTY"}, {"14.2", "SSB"}, {"14.05", "CW"}, {"10.145", "RTTY"}, {"10.12", "CW"}, {"29.25", "RTTY"},
+        {"28.5", "SSB"},  {"28.2", "SSB"}, {"28.05", "CW"}, {"145.5", ""},      {"21.13", "CW"}, {"21.2", "SSB"},
+        {"3,59", "RTTY"}, {"1.85", "SSB"}, {"29.6", "SSB"}, {"abc", ""},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(m.ModeAusFreq(QString::fromUtf8(f.freq)), QString::fromUtf8(f.mode)) << f.freq;
@@ -251,7 +270,7 @@ TEST_F(ModiTest, ModeFromFrequency)
     EXPECT_EQ(m.SpecialFreq2Modestring(QStringLiteral("7047")), QStringLiteral("FT4"));
     EXPECT_EQ(m.SpecialFreq2Modestring(QStringLiteral("14100")), QString());
     EXPECT_EQ(m.SpecialFreq2Modestring(QStringLiteral("14074,4")), QStringLiteral("FT8"));
-    EXPECT_EQ(m.SpecialFreq2Modestring(QStringLiteral("7047.5")), QString()); // half to even gives 7048
+    EXPECT_EQ(m.SpecialFreq2Modestring(QStringLiteral("7047.5")), QString());              // half to even gives 7048
     EXPECT_EQ(m.SpecialFreq2Modestring(QStringLiteral("14074.5")), QStringLiteral("FT8")); // 14074 is even
     EXPECT_EQ(m.SpecialFreq2Modestring(QStringLiteral("x14074")), QString());
     EXPECT_EQ(m.SpecialFreq2Modestring(QString()), QString());
@@ -264,9 +283,13 @@ TEST_F(ModiTest, ModeFromFrequency)
 TEST(ModiDialFrequency, SpecialFreq2Modestring)
 {
     const ToModi m;
-    struct { const char* text; const char* mode; } const faelle[] = {
+    struct
+    {
+        const char* text;
+        const char* mode;
+    } const faelle[] = {
         {"14074", "FT8"}, {"14074,4", "FT8"}, {"14074.5", "FT8"}, {"14073,5", "FT8"},
-        {"7047", "FT4"},  {"14075", ""},      {"14 074", ""},      {"abc", ""},
+        {"7047", "FT4"},  {"14075", ""},      {"14 074", ""},     {"abc", ""},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(m.SpecialFreq2Modestring(QString::fromUtf8(f.text)), QString::fromUtf8(f.mode)) << f.text;

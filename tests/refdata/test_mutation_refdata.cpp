@@ -15,7 +15,8 @@ TEST(MutationRefdata, PrefixExchangeLines)
     mutationsLauf(gut, 3201, 10000, ';', [&](const QByteArray& e, int) -> QString {
         for (const QByteArray& line : e.split('\n')) {
             QByteArray ohneEnde = line;
-            while (ohneEnde.endsWith('\r') || ohneEnde.endsWith('\n')) ohneEnde.chop(1);
+            while (ohneEnde.endsWith('\r') || ohneEnde.endsWith('\n'))
+                ohneEnde.chop(1);
             ByteRecord r;
             const bool ok = prefixexchange::leseZeile(line, r);
             // A row is read exactly when the line has its 28 fields.

@@ -9,10 +9,12 @@ namespace {
 TEST(PrefixDates, TextsAndDayNumbers)
 {
     EXPECT_EQ(prefixdates::fromString(QStringLiteral("01.01.1600")), 0);
-    EXPECT_EQ(prefixdates::fromString(QStringLiteral("16.09.1973")), prefixdates::fromString(QStringLiteral("1973-09-16")));
+    EXPECT_EQ(prefixdates::fromString(QStringLiteral("16.09.1973")),
+              prefixdates::fromString(QStringLiteral("1973-09-16")));
     EXPECT_EQ(prefixdates::fromString(QStringLiteral("31.02.2020")), -1);
     EXPECT_EQ(prefixdates::fromString(QString()), -1);
-    EXPECT_EQ(prefixdates::toString(prefixdates::fromString(QStringLiteral("28.02.1994"))), QStringLiteral("28.02.1994"));
+    EXPECT_EQ(prefixdates::toString(prefixdates::fromString(QStringLiteral("28.02.1994"))),
+              QStringLiteral("28.02.1994"));
     EXPECT_EQ(prefixdates::toString(-1), QStringLiteral("  .  .    "));
 }
 

@@ -2,8 +2,8 @@
 #include "refdata/PrefixExchange.h"
 
 #include <QFile>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -58,7 +58,8 @@ TEST(PrefixExchange, OnlyTheMaintainerStationWrites)
 {
     PrefixWorld world;
     bool notice = false;
-    prefixexchange::ExportAlle(QStringLiteral("DL1ABC"), world.dir(), [&](const QString&, const QString&) { notice = true; });
+    prefixexchange::ExportAlle(QStringLiteral("DL1ABC"), world.dir(),
+                               [&](const QString&, const QString&) { notice = true; });
     EXPECT_FALSE(QFile::exists(world.dir() + QStringLiteral("/PV6PREFIX.CSV")));
     EXPECT_FALSE(notice);
 }

@@ -17,7 +17,8 @@ protected:
     }
 };
 
-struct LookupCase {
+struct LookupCase
+{
     const char* call;
     const char* datum;
     int result;
@@ -28,27 +29,28 @@ struct LookupCase {
 TEST_F(PrefixLookup, ResolvesTheFixtureCases)
 {
     const LookupCase cases[] = {
-        {"DL1ABC", "01.06.2024", 0, "DL", "DL1"},      // two-letter row, area digit appended
-        {"dl1abc", "01.06.2024", 0, "DL", "DL1"},      // lower case alike
-        {"K1ABC", "01.06.2024", 0, "K", "K1"},         // one-letter row
-        {"D5XY", "01.06.2024", 0, "D4", "D5"},         // range row D9 from 2 reads as the candidate
-        {"D1XY", "01.06.2024", 1, "", ""},             // below the range start
-        {"FT5XAB", "01.06.2024", 0, "FT5X", "FT5X"},   // wildcard takes the call's digit
-        {"AX2ABC", "01.06.2024", 0, "VK", "AX2"},      // redirection to VK keeps its own prefix text
-        {"Y24ABC", "01.06.1985", 0, "DMY2", "Y2"},    // history: counted for the GDR until 1990
-        {"Y24ABC", "01.06.2000", 0, "DL", "Y2"},      // afterwards the row's own entity
-        {"ZS9ABC", "01.06.2000", 2, "", ""},           // longest row not valid any more
+        {"DL1ABC", "01.06.2024", 0, "DL", "DL1"},    // two-letter row, area digit appended
+        {"dl1abc", "01.06.2024", 0, "DL", "DL1"},    // lower case alike
+        {"K1ABC", "01.06.2024", 0, "K", "K1"},       // one-letter row
+        {"D5XY", "01.06.2024", 0, "D4", "D5"},       // range row D9 from 2 reads as the candidate
+        {"D1XY", "01.06.2024", 1, "", ""},           // below the range start
+        {"FT5XAB", "01.06.2024", 0, "FT5X", "FT5X"}, // wildcard takes the call's digit
+        {"AX2ABC", "01.06.2024", 0, "VK", "AX2"},    // redirection to VK keeps its own prefix text
+        {"Y24ABC", "01.06.1985", 0, "DMY2", "Y2"},   // history: counted for the GDR until 1990
+        {"Y24ABC", "01.06.2000", 0, "DL", "Y2"},     // afterwards the row's own entity
+        {"ZS9ABC", "01.06.2000", 2, "", ""},         // longest row not valid any more
         {"ZS1ABC", "01.06.2000", 0, "ZS", "ZS1"},
         {"ZZ1AA", "01.06.2024", 1, "", ""},            // redirection loop ends
         {"DQ5XYZ", "01.06.2024", 0, "4U1I", ""},       // own "J" row covers the calls that begin with it
-        {"DL1ZZZ/P", "01.06.2024", 0, "OE", "DL1ZZZ"},   // long own call told apart from its shorter row
+        {"DL1ZZZ/P", "01.06.2024", 0, "OE", "DL1ZZZ"}, // long own call told apart from its shorter row
         {"4U1ITU", "01.06.2024", 0, "4U1I", "4U1ITU"}, // special row
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.call);
         TdbPrefix fresh(ePrefix);
         bool m = false;
-        const uint8_t r = fresh.FindePrefix(QString::fromLatin1(c.call), day(c.datum), nullptr, m, nullptr, nullptr, true);
+        const uint8_t r =
+            fresh.FindePrefix(QString::fromLatin1(c.call), day(c.datum), nullptr, m, nullptr, nullptr, true);
         EXPECT_EQ(r, c.result);
         if (c.result == 0) {
             EXPECT_EQ(fresh.DXCC(), QString::fromLatin1(c.dxcc));
@@ -182,15 +184,20 @@ TEST(PrefixRecordFields, OwnPrefixSplitsAcrossTwoFields)
 
 namespace {
 
-struct FakeQso : QsoFieldSource {
+struct FakeQso : QsoFieldSource
+{
     QString dxcc;
     QString lbGet(int col) const override
     {
         switch (col) {
-        case 2: return QStringLiteral("E51ABC");
-        case 3: return dxcc;
-        case 19: return QStringLiteral("Tom");
-        default: return QString();
+        case 2:
+            return QStringLiteral("E51ABC");
+        case 3:
+            return dxcc;
+        case 19:
+            return QStringLiteral("Tom");
+        default:
+            return QString();
         }
     }
 };
@@ -217,7 +224,10 @@ protected:
         });
     }
     void TearDown() override { setDxccAuswahlForm(nullptr); }
-    uint8_t finde(const FakeQso& q) { return db.FindePrefix(QStringLiteral("E51ABC"), day("01.06.2024"), &q, mm, nullptr, nullptr, true); }
+    uint8_t finde(const FakeQso& q)
+    {
+        return db.FindePrefix(QStringLiteral("E51ABC"), day("01.06.2024"), &q, mm, nullptr, nullptr, true);
+    }
 };
 
 TEST_F(DxccChoice, QsoDxccDecidesWithoutAsking)

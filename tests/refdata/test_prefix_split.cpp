@@ -14,23 +14,35 @@ protected:
 
 TEST_F(CallSplit, HomeCallAndPrefixSide)
 {
-    struct Case {
+    struct Case
+    {
         const char* call;
         const char* home;
         const char* pref;
     } cases[] = {
-        {"DL1ABC/P", "DL1ABC", "DL1ABC"},   {"DL1ABC/QRP", "DL1ABC", "DL1ABC"},
-        {"DL1ABC/P/QRP", "DL1ABC", "DL1ABC"}, {"DL1ABC//P/", "DL1ABC", "DL1ABC"},
-        {"EA8/DL1ABC", "DL1ABC", "EA8"},    {"EA8/DL1ABC/P/QRP", "DL1ABC", "EA8"},
-        {"DL1ABC/EA8", "DL1ABC", "EA8"},    {"DL1ABC/5", "DL1ABC/5", "DL1ABC/5"},
-        {"DL1ABC/B", "DL1ABC/B", "DL1ABC/B"}, {"DL1ABC/FD", "DL1ABC/FD", "DL1ABC/FD"},
-        {"DL1ABC/QRPP", "DL1ABC/QRPP", "DL1ABC/QRPP"}, {"FR5AB/T", "FR5AB/T", "FR5AB/T"},
-        {"VK9X/K1A", "K1A", "VK9X"},        {"dl1abc/p", "DL1ABC", "DL1ABC"},
-        {"DL1ABØ", "DL1AB0", "DL1AB0"},     {"", "", ""},
+        {"DL1ABC/P", "DL1ABC", "DL1ABC"},
+        {"DL1ABC/QRP", "DL1ABC", "DL1ABC"},
+        {"DL1ABC/P/QRP", "DL1ABC", "DL1ABC"},
+        {"DL1ABC//P/", "DL1ABC", "DL1ABC"},
+        {"EA8/DL1ABC", "DL1ABC", "EA8"},
+        {"EA8/DL1ABC/P/QRP", "DL1ABC", "EA8"},
+        {"DL1ABC/EA8", "DL1ABC", "EA8"},
+        {"DL1ABC/5", "DL1ABC/5", "DL1ABC/5"},
+        {"DL1ABC/B", "DL1ABC/B", "DL1ABC/B"},
+        {"DL1ABC/FD", "DL1ABC/FD", "DL1ABC/FD"},
+        {"DL1ABC/QRPP", "DL1ABC/QRPP", "DL1ABC/QRPP"},
+        {"FR5AB/T", "FR5AB/T", "FR5AB/T"},
+        {"VK9X/K1A", "K1A", "VK9X"},
+        {"dl1abc/p", "DL1ABC", "DL1ABC"},
+        {"DL1ABØ", "DL1AB0", "DL1AB0"},
+        {"", "", ""},
         // Separators typed before the call are dropped before the split.
-        {" DL1ABC", "DL1ABC", "DL1ABC"},    {"/DL1ABC", "DL1ABC", "DL1ABC"},
-        {"\tDL1ABC", "DL1ABC", "DL1ABC"},   {" DL1ABC/P", "DL1ABC", "DL1ABC"},
-        {" /EA8/DL1ABC", "DL1ABC", "EA8"},  {"/", "", ""},
+        {" DL1ABC", "DL1ABC", "DL1ABC"},
+        {"/DL1ABC", "DL1ABC", "DL1ABC"},
+        {"\tDL1ABC", "DL1ABC", "DL1ABC"},
+        {" DL1ABC/P", "DL1ABC", "DL1ABC"},
+        {" /EA8/DL1ABC", "DL1ABC", "EA8"},
+        {"/", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);

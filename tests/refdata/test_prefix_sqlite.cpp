@@ -1,6 +1,6 @@
 // The prefix look-up on the prefix tables of the SQLite databases.
-#include "prefix_fixture.h"
 #include "core/ToSetups.h"
+#include "prefix_fixture.h"
 #include "refdata/dbPrefixSql.h"
 #include "storage/SqliteConnections.h"
 

@@ -24,7 +24,8 @@ TEST(RefdataText, TruncationAndRounding)
 
 TEST(RefdataText, CommaTextSplitting)
 {
-    struct {
+    struct
+    {
         const char* text;
         QStringList items;
     } const faelle[] = {

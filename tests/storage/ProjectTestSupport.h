@@ -45,7 +45,8 @@ protected:
     }
 
     // The stored images of a table, read past the storage layer (ordered by row id).
-    QList<QByteArray> gespeichert(const QString& datei, const QString& tabelle, const QString& spalte = QStringLiteral("Rec"))
+    QList<QByteArray> gespeichert(const QString& datei, const QString& tabelle,
+                                  const QString& spalte = QStringLiteral("Rec"))
     {
         QList<QByteArray> r;
         sqlite3* db = nullptr;

@@ -22,7 +22,8 @@ struct HookRecorder
         h.errorBox = [this](const QString& t) { fehler << t; };
         h.hpFehler = [this](const QString& t) { fehler << t; };
         h.hpJaNeinFrage = [this](const QString& c, const QString& k, const QString& t, bool d) {
-            fragen << c + QLatin1Char('|') + k + QLatin1Char('|') + t + (d ? QStringLiteral("|ja") : QStringLiteral("|nein"));
+            fragen << c + QLatin1Char('|') + k + QLatin1Char('|') + t +
+                          (d ? QStringLiteral("|ja") : QStringLiteral("|nein"));
             return antwort;
         };
         h.deutsch = [this] { return deutsch; };
@@ -71,7 +72,8 @@ protected:
     QString pfad(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
 
     // Opens the sample table the way the table layer does: columns, keys, prepared keys, table and indexes.
-    TSqLiteDriver* probe(const QString& name = QStringLiteral("PROBE"), enumTreiberTabelleGruppe g = eTreiberTabUserDaten,
+    TSqLiteDriver* probe(const QString& name = QStringLiteral("PROBE"),
+                         enumTreiberTabelleGruppe g = eTreiberTabUserDaten,
                          const QStringList& keys = {QStringLiteral("autore AUTOKEY"), QStringLiteral("Call,Nr")})
     {
         SqlConnectionPtr con;
@@ -101,12 +103,14 @@ protected:
         TSqliteFelder f;
         f.add(QStringLiteral("autore"), QStringLiteral("INTEGER"), QStringLiteral("KEY"));
         auto d = std::make_unique<TSqLiteDriver>(8, con, QStringLiteral("T"), f, nullptr, false, nullptr);
-        for (const char* k : keys) d->addSortKey(QString::fromLatin1(k));
+        for (const char* k : keys)
+            d->addSortKey(QString::fromLatin1(k));
         d->setAutokey(QStringLiteral("autore"));
         d->InitKeys();
         drivers.push_back(std::move(d));
         return drivers.back().get();
     }
+
 public:
     static bool addProbe(TSqLiteDriver* d, const QString& call, int nr) { return addProbeStatic(d, call, nr); }
     static bool addProbeStatic(TSqLiteDriver* d, const QString& call, int nr)

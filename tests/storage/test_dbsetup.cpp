@@ -39,9 +39,11 @@ QStringList tabellen(const QString& datei)
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name", -1, &st,
-                           nullptr);
-        while (st && sqlite3_step(st) == SQLITE_ROW) r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_prepare_v2(
+            db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name", -1, &st,
+            nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
     }
     sqlite3_close(db);
@@ -213,8 +215,10 @@ TEST_F(SetupTabellen, SaveChangesOnlyMappedBytes)
     // Records as another program of the suite may have left them: every byte random.
     QRandomGenerator rng(4711);
     QByteArray a(TSetupPv::Size, '\0'), b(TSetupPvZus::Size, '\0');
-    for (char& c : a) c = char(rng.bounded(256));
-    for (char& c : b) c = char(rng.bounded(256));
+    for (char& c : a)
+        c = char(rng.bounded(256));
+    for (char& c : b)
+        c = char(rng.bounded(256));
     TSetupPv pv(a);
     TSetupPvZus zus(b);
     pv.setAutore(1);
@@ -249,7 +253,9 @@ TEST_F(SetupTabellen, SaveChangesOnlyMappedBytes)
     EXPECT_EQ(TSetupPvZus(zusNeu).ContScaleI(), 130);
 
     // Bytes no field of this program maps are those of the other programs: untouched.
-    auto gleich = [](const QByteArray& x, const QByteArray& y, int off, int len) { return x.mid(off, len) == y.mid(off, len); };
+    auto gleich = [](const QByteArray& x, const QByteArray& y, int off, int len) {
+        return x.mid(off, len) == y.mid(off, len);
+    };
     EXPECT_TRUE(gleich(pvNeu, pv.bytes(), TSetupPv::Off::reserved, 50));
     EXPECT_TRUE(gleich(pvNeu, pv.bytes(), TSetupPv::Off::LogbuchDateiN, 256));
     EXPECT_TRUE(gleich(zusNeu, zus.bytes(), TSetupPvZus::Off::dummy__, TSetupPvZus::Size - TSetupPvZus::Off::dummy__));
@@ -380,7 +386,8 @@ TEST_F(SetupTabellen, SiblingTablesOpenAndKeepTheirRecords)
     geaendert.setRaw(100, QByteArray("geaendert"));
     db.setRec(geaendert);
     ASSERT_TRUE(db.Change(eDBChangeStd));
-    EXPECT_EQ(TSetupSd(gespeicherteSaetze(datei(), QStringLiteral("KXSETUP")).value(0)).raw(100, 9), QByteArray("geaendert"));
+    EXPECT_EQ(TSetupSd(gespeicherteSaetze(datei(), QStringLiteral("KXSETUP")).value(0)).raw(100, 9),
+              QByteArray("geaendert"));
 }
 
 TEST_F(SetupTabellen, SettingsObjectLoadsThroughItsHook)
@@ -393,7 +400,8 @@ TEST_F(SetupTabellen, SettingsObjectLoadsThroughItsHook)
     EXPECT_EQ(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")).size(), 1);
     oSetups->getEigDaten()->VOrt = QStringLiteral("Aachen");
     setupsHooks::schreibeSetups();
-    EXPECT_EQ(TSetupPv(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")).value(0)).VOrt(), QStringLiteral("Aachen"));
+    EXPECT_EQ(TSetupPv(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")).value(0)).VOrt(),
+              QStringLiteral("Aachen"));
     setupsHooks::leseSetups = nullptr;
     setupsHooks::schreibeSetups = nullptr;
 }

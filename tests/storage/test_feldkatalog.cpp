@@ -134,7 +134,8 @@ TEST_F(FeldKatalog, KeysSortListAndSqlColumns)
     };
     // Call, Datum and Locator are the first catalogue entries with a key length; UTC has none.
     const Fall faelle[] = {{2, 5}, {1, 6}, {6, 7}, {44, -1}, {3, 8}};
-    for (const Fall& f : faelle) EXPECT_EQ(p->GlobCNr2KeyNr_neu(f.nr, true), f.key) << f.nr;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(p->GlobCNr2KeyNr_neu(f.nr, true), f.key) << f.nr;
     EXPECT_EQ(p->KeyNr2GlobCNr(7), 6);
     EXPECT_EQ(p->KeyNr2GlobCNr(200), 1);
 
@@ -227,9 +228,12 @@ TEST_F(FeldKatalog, ListColumnsAndOtherFileTypes)
         O e;
         const char* erwartet;
     };
-    const Fall faelle5[] = {{2, {}, "Call"}, {2, {eProjectFeldADIF}, "CALL"}, {44, {}, "UTC"}, {30, {}, "RSTs"},
-                            {22, {}, ""}, {47, {}, ""}, {50, {}, ""}, {12, {eProjectFeldMitPunkt}, "Qr."}};
-    for (const Fall& f : faelle5) EXPECT_EQ(p->GlobCNr2Feldname(f.nr, false, f.e, true, true), QString::fromUtf8(f.erwartet)) << f.nr;
+    const Fall faelle5[] = {{2, {}, "Call"}, {2, {eProjectFeldADIF}, "CALL"},
+                            {44, {}, "UTC"}, {30, {}, "RSTs"},
+                            {22, {}, ""},    {47, {}, ""},
+                            {50, {}, ""},    {12, {eProjectFeldMitPunkt}, "Qr."}};
+    for (const Fall& f : faelle5)
+        EXPECT_EQ(p->GlobCNr2Feldname(f.nr, false, f.e, true, true), QString::fromUtf8(f.erwartet)) << f.nr;
     p->getLogVorgabeP().setSwlmode(true);
     EXPECT_EQ(p->GlobCNr2Feldname(30, false, {}, true, true), QStringLiteral("WKD"));
     EXPECT_EQ(p->GlobCNr2Feldindex(19), 8);

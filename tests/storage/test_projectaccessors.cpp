@@ -11,7 +11,8 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        for (enumProject k : {eProjectProject, eProjectProjectPv2, eProjectAuswertung, eProjectLabel, eProjectLabelNotiz})
+        for (enumProject k :
+             {eProjectProject, eProjectProjectPv2, eProjectAuswertung, eProjectLabel, eProjectLabelNotiz})
             objekte.push_back(std::make_unique<TdbProject>(k, 0, eDBFlushNein, eTreiberSQLite));
         projectUmfeld::hooks().aktProject = [this] { return objekte[0].get(); };
     }
@@ -259,7 +260,8 @@ TEST_F(ProjectAccessors, EdgeCases)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        for (auto& o : objekte) o->Clear();
+        for (auto& o : objekte)
+            o->Clear();
         f.pruefe(*objekte[0], *objekte[1], *objekte[2], *objekte[3], *objekte[4]);
     }
 }

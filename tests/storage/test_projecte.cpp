@@ -19,8 +19,8 @@ protected:
     }
 
     // Adds a label record of a kind.
-    bool neuesLabel(enumProject art, const QString& gruppe, const QString& name, int lfd, const QString& programm = QString(),
-                    const QString& datei = QString())
+    bool neuesLabel(enumProject art, const QString& gruppe, const QString& name, int lfd,
+                    const QString& programm = QString(), const QString& datei = QString())
     {
         TdbProject l(art, 0, eDBFlushNein, eTreiberSQLite);
         l.Clear();
@@ -37,8 +37,8 @@ protected:
         QStringList r;
         TdbProject l(art, 0, eDBFlushNein, eTreiberSQLite);
         for (bool ok = l.Erste(1, eDBLimitAll, QString()); ok; ok = l.Naechste(false, true))
-            r << l.Gruppe() + QLatin1Char('/') + l.Name() + QLatin1Char('/') + l.getLLP().Logbuchprogramm() + QLatin1Char('/')
-                     + l.getLLP().ImportDatei();
+            r << l.Gruppe() + QLatin1Char('/') + l.Name() + QLatin1Char('/') + l.getLLP().Logbuchprogramm() +
+                     QLatin1Char('/') + l.getLLP().ImportDatei();
         return r;
     }
     // Starts a new program run for the project tables (the once-per-run repair runs again).
@@ -94,7 +94,8 @@ TEST_F(Projecte, SwitchingProjectsShowsEachProjectsCatalogue)
 
 TEST_F(Projecte, CurrentProjectRules)
 {
-    for (const char* n : {"A", "B", "C", "D", "E"}) ASSERT_GT(neuesProjekt(QString::fromLatin1(n)), 0);
+    for (const char* n : {"A", "B", "C", "D", "E"})
+        ASSERT_GT(neuesProjekt(QString::fromLatin1(n)), 0);
     for (int nr : {1, 2, 4}) {
         TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
         ASSERT_TRUE(p.FindeNr(nr));
@@ -143,7 +144,8 @@ TEST_F(Projecte, ListOfLogsAndLogbookByFileName)
         const char* erste;
     };
     // Key 2 orders by name, key 1 by number: the current project's position either way.
-    const Fall faelle[] = {{2, 1, "Anton  (LB600001.DAT)"}, {1, 1, "Anton  (LB600001.DAT)"}, {0, 1, "Anton  (LB600001.DAT)"}};
+    const Fall faelle[] = {
+        {2, 1, "Anton  (LB600001.DAT)"}, {1, 1, "Anton  (LB600001.DAT)"}, {0, 1, "Anton  (LB600001.DAT)"}};
     for (const Fall& f : faelle) {
         QStringList l;
         int idx = -1;
@@ -180,9 +182,12 @@ TEST_F(Projecte, TemplateRepairKeepsUniqueTemplates)
 
 TEST_F(Projecte, LabelRepairPasses)
 {
-    ASSERT_TRUE(neuesLabel(eProjectLabel, QStringLiteral("G"), QStringLiteral("Drei"), 1, QStringLiteral("Polvane3"), QStringLiteral("c:\\lb300012.dat")));
-    ASSERT_TRUE(neuesLabel(eProjectLabel, QStringLiteral("G"), QStringLiteral("Fuenf"), 1, QStringLiteral("Polvane5"), QStringLiteral("LB500003.DAT")));
-    ASSERT_TRUE(neuesLabel(eProjectLabel, QStringLiteral("G"), QStringLiteral("Sechs"), 1, QStringLiteral("Polvane6"), QStringLiteral("LB300001.DAT")));
+    ASSERT_TRUE(neuesLabel(eProjectLabel, QStringLiteral("G"), QStringLiteral("Drei"), 1, QStringLiteral("Polvane3"),
+                           QStringLiteral("c:\\lb300012.dat")));
+    ASSERT_TRUE(neuesLabel(eProjectLabel, QStringLiteral("G"), QStringLiteral("Fuenf"), 1, QStringLiteral("Polvane5"),
+                           QStringLiteral("LB500003.DAT")));
+    ASSERT_TRUE(neuesLabel(eProjectLabel, QStringLiteral("G"), QStringLiteral("Sechs"), 1, QStringLiteral("Polvane6"),
+                           QStringLiteral("LB300001.DAT")));
     // Pass 1 ran when the table was first opened in this run (on the empty table): nothing changed yet.
     EXPECT_EQ(labels(eProjectLabel)[0], QStringLiteral("G/Drei/Polvane3/c:\\lb300012.dat"));
     neuerLauf();
@@ -190,7 +195,8 @@ TEST_F(Projecte, LabelRepairPasses)
     EXPECT_EQ(labels(eProjectLabel), (QStringList{"G/Drei/Polvane6/c:\\lb300012.dat", "G/Fuenf/Polvane6/LB600003.DAT",
                                                   "G/Sechs/Polvane6/LB300001.DAT"}));
     // Opening again in the same run does not repeat pass 1.
-    ASSERT_TRUE(neuesLabel(eProjectLabel, QStringLiteral("H"), QStringLiteral("Vier"), 1, QStringLiteral("Polvane4"), QStringLiteral("LB400001.DAT")));
+    ASSERT_TRUE(neuesLabel(eProjectLabel, QStringLiteral("H"), QStringLiteral("Vier"), 1, QStringLiteral("Polvane4"),
+                           QStringLiteral("LB400001.DAT")));
     EXPECT_EQ(labels(eProjectLabel).last(), QStringLiteral("H/Vier/Polvane4/LB400001.DAT"));
 
     // Pass 2: a file type 7 label keeps its first "QSL_SENT" field, later ones get "QSL_SENT_".
@@ -210,11 +216,13 @@ TEST_F(Projecte, LabelRepairPasses)
     TdbProject l(eProjectLabel, 0, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(l.FindeGruppeName(QStringLiteral("H"), QStringLiteral("Vier"), 1));
     QStringList namen;
-    for (int n : {2, 5, 9}) namen << DBFeldRef(l.getLLP().unterfenster(TLLogbuch::Off::DBBlock + (n - 1) * DBFeld::Size, DBFeld::Size)).s();
+    for (int n : {2, 5, 9})
+        namen << DBFeldRef(l.getLLP().unterfenster(TLLogbuch::Off::DBBlock + (n - 1) * DBFeld::Size, DBFeld::Size)).s();
     EXPECT_EQ(namen, (QStringList{"QSL_SENT", "QSL_SENT_", "QSL_SENT_"}));
 
     // Examples: every older program generation becomes the current one with the examples' file.
-    ASSERT_TRUE(neuesLabel(eProjectLabelBsp, QStringLiteral("B"), QStringLiteral("Alt"), 1, QStringLiteral("Polvane4"), QStringLiteral("X.DAT")));
+    ASSERT_TRUE(neuesLabel(eProjectLabelBsp, QStringLiteral("B"), QStringLiteral("Alt"), 1, QStringLiteral("Polvane4"),
+                           QStringLiteral("X.DAT")));
     EXPECT_EQ(labels(eProjectLabelBsp), QStringList{QStringLiteral("B/Alt/Polvane6/LB600000.DAT")});
 }
 

@@ -20,7 +20,8 @@ QByteArray zufall(int n, quint32 seed)
 {
     QRandomGenerator g(seed);
     QByteArray b(n, '\0');
-    for (char& c : b) c = char(g.bounded(256));
+    for (char& c : b)
+        c = char(g.bounded(256));
     return b;
 }
 
@@ -36,17 +37,22 @@ const RecordField* feld(std::span<const RecordField> f, const char* name)
 TEST(ProjectLayouts, EveryFieldTableCoversItsRecordOnce)
 {
     const LayoutFall faelle[] = {
-        {"TRecProject", TRecProject::fields(), 54699},       {"TAuswertung", TAuswertung::fields(), 20098},
-        {"TRecLabel", TRecLabel::fields(), 63317},           {"TRecLabelNotiz", TRecLabelNotiz::fields(), 61016},
-        {"TLLogbuch", TLLogbuch::fields(), 3073},            {"TLogVorgabe", TLogVorgabe::fields(), 1585},
-        {"TLogBuchA2000", TLogBuchA2000::fields(), 293},     {"TLBFeld", TLBFeld::fields(), 120},
+        {"TRecProject", TRecProject::fields(), 54699},
+        {"TAuswertung", TAuswertung::fields(), 20098},
+        {"TRecLabel", TRecLabel::fields(), 63317},
+        {"TRecLabelNotiz", TRecLabelNotiz::fields(), 61016},
+        {"TLLogbuch", TLLogbuch::fields(), 3073},
+        {"TLogVorgabe", TLogVorgabe::fields(), 1585},
+        {"TLogBuchA2000", TLogBuchA2000::fields(), 293},
+        {"TLBFeld", TLBFeld::fields(), 120},
         {"DBFeld", DBFeld::fields(), 33},
     };
     for (const LayoutFall& f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<int> belegt(size_t(f.size), 0);
         for (const RecordField& x : f.felder)
-            for (int i = x.offset; i < x.offset + x.size && i < f.size; ++i) ++belegt[size_t(i)];
+            for (int i = x.offset; i < x.offset + x.size && i < f.size; ++i)
+                ++belegt[size_t(i)];
         EXPECT_EQ(std::count(belegt.begin(), belegt.end(), 1), f.size);
         EXPECT_TRUE(recordlayout::lueckenlos(f.felder, f.size));
     }
@@ -170,7 +176,8 @@ TEST_F(ProjectFixture, RecordsRoundTripByteForByte)
         EXPECT_EQ(roh.last().size(), f.gespeichert);
         EXPECT_EQ(roh.last(), wieGeschrieben);
 
-        // Read back (the number comes from the table's column) through a new object: the stored part comes back, the rest of the image is zero.
+        // Read back (the number comes from the table's column) through a new object: the stored part comes back, the
+        // rest of the image is zero.
         TdbProject db(f.kind, 0, eDBFlushNein, eTreiberSQLite);
         const bool gefunden = f.kind == eProjectLabel ? db.Letzte(1, eDBLimit1) : db.FindeNr(nr);
         ASSERT_TRUE(gefunden);
@@ -181,7 +188,8 @@ TEST_F(ProjectFixture, RecordsRoundTripByteForByte)
 
         // Written back unchanged, the stored image stays the same.
         ASSERT_TRUE(db.Change(eDBChangeStd, QStringLiteral("test")));
-        EXPECT_EQ(gespeichert(QString::fromLatin1(f.datei), QString::fromLatin1(f.tabelle)).last(), bild.bytes().left(f.gespeichert));
+        EXPECT_EQ(gespeichert(QString::fromLatin1(f.datei), QString::fromLatin1(f.tabelle)).last(),
+                  bild.bytes().left(f.gespeichert));
     }
 }
 
@@ -204,9 +212,12 @@ TEST_F(ProjectFixture, ColumnsAndStoredLengthRules)
         db.neuRecLabel.setLfdNummer(lfd++);
         db.neuRecLabel.setLBlockGroesse(f.blockGroesse);
         ASSERT_TRUE(db.Add(QStringLiteral("test")));
-        EXPECT_EQ(gespeichert(QStringLiteral("label.db"), QStringLiteral("PVLABELV2"), QStringLiteral("RecSize")).last(), f.recSize);
+        EXPECT_EQ(
+            gespeichert(QStringLiteral("label.db"), QStringLiteral("PVLABELV2"), QStringLiteral("RecSize")).last(),
+            f.recSize);
     }
-    EXPECT_EQ(gespeichert(QStringLiteral("label.db"), QStringLiteral("PVLABELV2"), QStringLiteral("Gruppe")).last(), QByteArray("QSL"));
+    EXPECT_EQ(gespeichert(QStringLiteral("label.db"), QStringLiteral("PVLABELV2"), QStringLiteral("Gruppe")).last(),
+              QByteArray("QSL"));
 
     // The evaluation's key columns come from the record; its remark is a plain column.
     TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
@@ -217,11 +228,17 @@ TEST_F(ProjectFixture, ColumnsAndStoredLengthRules)
     a.setErgebnis(42);
     a.setRefLBProject(12);
     ASSERT_TRUE(a.Add(QStringLiteral("test")));
-    EXPECT_EQ(gespeichert(QStringLiteral("userdiplom2.db"), QStringLiteral("PVDIPA"), QStringLiteral("mark")).last(), QByteArray("x"));
-    EXPECT_EQ(gespeichert(QStringLiteral("userdiplom2.db"), QStringLiteral("PVDIPA"), QStringLiteral("Ergebnis")).last(), QByteArray("42"));
-    EXPECT_EQ(gespeichert(QStringLiteral("userdiplom2.db"), QStringLiteral("PVDIPA"), QStringLiteral("Bemerkung")).last(),
-              QStringLiteral("Ä-Bemerkung").toUtf8());
-    EXPECT_EQ(gespeichert(QStringLiteral("userdiplom2.db"), QStringLiteral("PVDIPA"), QStringLiteral("RefLBProject")).last(), QByteArray("12"));
+    EXPECT_EQ(gespeichert(QStringLiteral("userdiplom2.db"), QStringLiteral("PVDIPA"), QStringLiteral("mark")).last(),
+              QByteArray("x"));
+    EXPECT_EQ(
+        gespeichert(QStringLiteral("userdiplom2.db"), QStringLiteral("PVDIPA"), QStringLiteral("Ergebnis")).last(),
+        QByteArray("42"));
+    EXPECT_EQ(
+        gespeichert(QStringLiteral("userdiplom2.db"), QStringLiteral("PVDIPA"), QStringLiteral("Bemerkung")).last(),
+        QStringLiteral("Ä-Bemerkung").toUtf8());
+    EXPECT_EQ(
+        gespeichert(QStringLiteral("userdiplom2.db"), QStringLiteral("PVDIPA"), QStringLiteral("RefLBProject")).last(),
+        QByteArray("12"));
 }
 
 TEST_F(ProjectFixture, TableNamesFoldersAndOpeningOrder)
@@ -261,7 +278,8 @@ TEST_F(ProjectFixture, TableNamesFoldersAndOpeningOrder)
 TEST_F(ProjectFixture, OpeningPositionsOnTheLowestProject)
 {
     // Projects 3 and 5 (1 and 2 deleted): a new object's driver stands on project 3.
-    for (const char* n : {"A", "B", "C", "D", "E"}) ASSERT_GT(neuesProjekt(QString::fromLatin1(n)), 0);
+    for (const char* n : {"A", "B", "C", "D", "E"})
+        ASSERT_GT(neuesProjekt(QString::fromLatin1(n)), 0);
     for (int nr : {1, 2, 4}) {
         TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
         ASSERT_TRUE(p.FindeNr(nr));

@@ -36,7 +36,12 @@ TEST(SetupRecords, SizesAndFieldTablesCoverTheRecords)
 
 TEST(SetupRecords, SampleOffsets)
 {
-    struct { const char* field; int got; int want; } cases[] = {
+    struct
+    {
+        const char* field;
+        int got;
+        int want;
+    } cases[] = {
         {"Pv.autore", TSetupPv::Off::autore, 4},
         {"Pv.HGColor", TSetupPv::Off::HGColor, 703},
         {"Pv.CallSuffixe", TSetupPv::Off::CallSuffixe, 723},
@@ -62,7 +67,8 @@ TEST(SetupRecords, SampleOffsets)
         {"Tk.LabelName", TSetupTk::Off::LabelName, 264},
         {"Tk.HGColor", TSetupTk::Off::HGColor, 734},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.field;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.field;
 }
 
 TEST(SetupRecords, FieldsWriteTheirStoredForm)
@@ -104,7 +110,8 @@ TEST(SetupRecords, ReadModifyWriteKeepsEveryUnwrittenByte)
 {
     QByteArray image(TSetupPvZus::Size, '\0');
     QRandomGenerator rng(4711);
-    for (char& c : image) c = char(rng.bounded(256));
+    for (char& c : image)
+        c = char(rng.bounded(256));
     // A stored name with text behind its length byte that a shorter text must leave alone.
     image[TSetupPvZus::Off::AllFontName] = char(20);
 
@@ -115,7 +122,10 @@ TEST(SetupRecords, ReadModifyWriteKeepsEveryUnwrittenByte)
     zus.setFontscalevonwindows(1);
     zus.setQSLart(QByteArray(105, 'x'));
 
-    struct Range { int off, len; } changed[] = {
+    struct Range
+    {
+        int off, len;
+    } changed[] = {
         {TSetupPvZus::Off::AllFontName, 6},
         {TSetupPvZus::Off::blinde, 1},
         {TSetupPvZus::Off::fontscalevonwindows, 1},
@@ -125,7 +135,8 @@ TEST(SetupRecords, ReadModifyWriteKeepsEveryUnwrittenByte)
     ASSERT_EQ(after.size(), image.size());
     for (int i = 0; i < after.size(); ++i) {
         bool inChanged = false;
-        for (const Range& r : changed) inChanged |= i >= r.off && i < r.off + r.len;
+        for (const Range& r : changed)
+            inChanged |= i >= r.off && i < r.off + r.len;
         if (!inChanged) ASSERT_EQ(after[i], image[i]) << "byte " << i;
     }
     EXPECT_EQ(zus.AllFontName(), "Arial");

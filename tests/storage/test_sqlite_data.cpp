@@ -10,11 +10,15 @@ namespace {
 void fuelle(TSqLiteDriver* d, int n)
 {
     d->StartCache(true);
-    for (int i = 1; i <= n; ++i) ASSERT_TRUE(StorageFixture::addProbeStatic(d, QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')), i));
+    for (int i = 1; i <= n; ++i)
+        ASSERT_TRUE(StorageFixture::addProbeStatic(d, QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')), i));
     d->EndCache();
 }
 
-int nrVon(TSqLiteDriver* d) { return d->getPRec(true)->i32(15); }
+int nrVon(TSqLiteDriver* d)
+{
+    return d->getPRec(true)->i32(15);
+}
 
 } // namespace
 
@@ -24,10 +28,13 @@ TEST_F(SqliteData, FirstRowThenNextPageTexts)
     fuelle(d, 3);
     rec.trace.clear();
     ASSERT_TRUE(d->Erste(2, true, false, QString(), QString()));
-    EXPECT_EQ(rec.zeilen(QStringLiteral("erste")).value(0), QStringLiteral("  -  erste (0)  -  1: SELECT * FROM PROBE ORDER BY Call,Nr LIMIT 1; PROBE"));
+    EXPECT_EQ(rec.zeilen(QStringLiteral("erste")).value(0),
+              QStringLiteral("  -  erste (0)  -  1: SELECT * FROM PROBE ORDER BY Call,Nr LIMIT 1; PROBE"));
     ASSERT_TRUE(d->Naechste(2));
-    EXPECT_TRUE(rec.zeilen(QStringLiteral("naechste")).value(0).contains(
-        QStringLiteral("SELECT * FROM PROBE INDEXED BY PROBE_index1 WHERE (Call,Nr,hrowID) > (?,?,?) ORDER BY Call,Nr,hrowID LIMIT 50 [C001,1,1] PROBE")));
+    EXPECT_TRUE(rec.zeilen(QStringLiteral("naechste"))
+                    .value(0)
+                    .contains(QStringLiteral("SELECT * FROM PROBE INDEXED BY PROBE_index1 WHERE (Call,Nr,hrowID) > "
+                                             "(?,?,?) ORDER BY Call,Nr,hrowID LIMIT 50 [C001,1,1] PROBE")));
     EXPECT_EQ(nrVon(d), 2);
 }
 
@@ -46,8 +53,10 @@ TEST_F(SqliteData, WalkOf120RowsPagesAt50And100And120)
     const QStringList seiten = rec.zeilen(QStringLiteral("naechste")).filter(QStringLiteral("SELECT"));
     ASSERT_EQ(seiten.size(), 3);
     // Each page starts after the last row held; the trace shows its key values and the rows fetched so far.
-    EXPECT_TRUE(seiten[0].contains(QStringLiteral("  -  100/")) && seiten[0].contains(QStringLiteral("LIMIT 50 [C050,50,50]")));
-    EXPECT_TRUE(seiten[1].contains(QStringLiteral("  -  120/")) && seiten[1].contains(QStringLiteral("LIMIT 50 [C100,100,100]")));
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("  -  100/")) &&
+                seiten[0].contains(QStringLiteral("LIMIT 50 [C050,50,50]")));
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("  -  120/")) &&
+                seiten[1].contains(QStringLiteral("LIMIT 50 [C100,100,100]")));
     EXPECT_TRUE(seiten[2].contains(QStringLiteral("LIMIT 50 [C120,120,120]")));
     EXPECT_EQ(d->GetWorkRefNr(), -1);
     EXPECT_EQ(d->getAktqref(), 0);
@@ -77,7 +86,9 @@ TEST_F(SqliteData, LastRowStandsOnLargestKeyAndWalksBackwards)
     }
     rec.trace.clear();
     d->Letzte(2, true, false);
-    EXPECT_TRUE(rec.zeilen(QStringLiteral("letzte")).value(0).endsWith(QStringLiteral("SELECT * FROM PROBE ORDER BY Call DESC,Nr DESC LIMIT 1")));
+    EXPECT_TRUE(rec.zeilen(QStringLiteral("letzte"))
+                    .value(0)
+                    .endsWith(QStringLiteral("SELECT * FROM PROBE ORDER BY Call DESC,Nr DESC LIMIT 1")));
 }
 
 TEST_F(SqliteData, NextAfterReferenceFollowsKeyOrder)
@@ -101,7 +112,8 @@ TEST_F(SqliteData, BackwardsPastTheFirstFetchedPage)
     TSqLiteDriver* d = probe();
     fuelle(d, 120);
     ASSERT_TRUE(d->Erste(2, false, true, QString(), QString()));
-    for (int i = 0; i < 60; ++i) ASSERT_TRUE(d->Naechste(2));
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(d->Naechste(2));
     EXPECT_EQ(nrVon(d), 61);
     for (int erwartet = 60; erwartet >= 1; --erwartet) {
         ASSERT_TRUE(d->Vorige(2));
@@ -118,10 +130,12 @@ TEST_F(SqliteData, FindAndSearch)
     rec.trace.clear();
     ASSERT_TRUE(d->Finde(2, QStringLiteral("C005||5"), true, false, QString()));
     EXPECT_EQ(nrVon(d), 5);
-    EXPECT_TRUE(rec.zeilen(QStringLiteral("findesearch [=] (0)"))
-                    .value(0)
-                    .endsWith(QStringLiteral("SELECT * FROM PROBE INDEXED BY PROBE_index1 WHERE (Call = :Call) AND (Nr = :Nr) ORDER BY Call,Nr "
-                                             "LIMIT 1 - ,C005,5")));
+    EXPECT_TRUE(
+        rec.zeilen(QStringLiteral("findesearch [=] (0)"))
+            .value(0)
+            .endsWith(QStringLiteral(
+                "SELECT * FROM PROBE INDEXED BY PROBE_index1 WHERE (Call = :Call) AND (Nr = :Nr) ORDER BY Call,Nr "
+                "LIMIT 1 - ,C005,5")));
     // Case is ignored on text keys.
     ASSERT_TRUE(d->Finde(2, QStringLiteral("c007"), false, false, QString()));
     EXPECT_EQ(nrVon(d), 7);
@@ -148,7 +162,8 @@ TEST_F(SqliteData, LabelTablesSearchWithLiteralsNotLike)
     fuelle(d, 3);
     rec.trace.clear();
     ASSERT_TRUE(d->Search(2, QStringLiteral("C00%"), false, false, QString()));
-    EXPECT_TRUE(rec.zeilen(QStringLiteral("findesearch [>=]")).value(0).contains(QStringLiteral("WHERE (Call >= 'C00%')")));
+    EXPECT_TRUE(
+        rec.zeilen(QStringLiteral("findesearch [>=]")).value(0).contains(QStringLiteral("WHERE (Call >= 'C00%')")));
 }
 
 TEST_F(SqliteData, CountsKeepTheirArgument)
@@ -160,7 +175,9 @@ TEST_F(SqliteData, CountsKeepTheirArgument)
     EXPECT_EQ(d->zaehle(QString(), QStringLiteral("*")), 7);
     EXPECT_TRUE(rec.zeilen(QStringLiteral("zaehle")).value(0).endsWith(QStringLiteral("SELECT COUNT(*) FROM PROBE;")));
     EXPECT_EQ(d->zaehle(QString(), QStringLiteral("Call")), 6);
-    EXPECT_TRUE(rec.zeilen(QStringLiteral("zaehle")).value(1).endsWith(QStringLiteral("SELECT COUNT(DISTINCT(Call)) FROM PROBE;")));
+    EXPECT_TRUE(rec.zeilen(QStringLiteral("zaehle"))
+                    .value(1)
+                    .endsWith(QStringLiteral("SELECT COUNT(DISTINCT(Call)) FROM PROBE;")));
     EXPECT_EQ(d->zaehle(QString(), QStringLiteral("*")), 7);
     EXPECT_EQ(d->zaehle(QStringLiteral("Nr>3"), QStringLiteral("*")), 4);
     EXPECT_EQ(d->UsedKeys(1), 7);
@@ -232,7 +249,8 @@ TEST_F(SqliteData, ShortStoredRecordIsZeroFilled)
     TSqLiteDriver* d = probe();
     ByteRecord& b = d->workBuffer();
     b.clear();
-    for (int i = 4; i < kProbeSize; ++i) b.setU8(i, 0xEE);
+    for (int i = 4; i < kProbeSize; ++i)
+        b.setU8(i, 0xEE);
     b.setShortString(4, 10, QStringLiteral("LONG"));
     ASSERT_TRUE(d->Add(0, false));
     // A row written by an older program with only 8 record bytes.
@@ -242,7 +260,8 @@ TEST_F(SqliteData, ShortStoredRecordIsZeroFilled)
     ASSERT_TRUE(d->getrecbyrefnr(2));
     ByteRecord* r = d->getPRec(true);
     EXPECT_EQ(r->shortString(4, 10), QStringLiteral("S"));
-    for (int i = 8; i < kProbeSize; ++i) EXPECT_EQ(r->u8(i), 0) << i;
+    for (int i = 8; i < kProbeSize; ++i)
+        EXPECT_EQ(r->u8(i), 0) << i;
 }
 
 TEST_F(SqliteData, RebuildWithoutIndexesKeepsNumbersAndRestoresKey)
@@ -337,11 +356,12 @@ TEST_F(SqliteData, VariableRecordsStoreAtMostTheRecordSize)
     f.add(QStringLiteral("Rec"), QStringLiteral("BLOB"), QString());
     f.add(QStringLiteral("RecSize"), QStringLiteral("INTEGER"), QString());
     int recSize = 99;
-    TSqLiteDriver d(16, con, QStringLiteral("V"), f,
-                    [&](ByteRecord&, TSqliteFelder& ff, bool in, TSqLiteDriver*) {
-                        if (!in) ff.SetWert(QStringLiteral("RecSize"), QString::number(recSize));
-                    },
-                    true, nullptr);
+    TSqLiteDriver d(
+        16, con, QStringLiteral("V"), f,
+        [&](ByteRecord&, TSqliteFelder& ff, bool in, TSqLiteDriver*) {
+            if (!in) ff.SetWert(QStringLiteral("RecSize"), QString::number(recSize));
+        },
+        true, nullptr);
     d.addSortKey(QStringLiteral("Call"));
     d.InitKeys();
     ASSERT_TRUE(d.InitTable(true));
@@ -365,18 +385,22 @@ TEST_F(SqliteData, CopyMapsLogFieldsToAwardLayout)
     liste->InitConnection(eTreiberTabUserTempMem, QString(), con);
     auto tabelle = [&](const QString& name, int felder, const QString& extra) {
         QStringList cols{QStringLiteral("hrowID INTEGER PRIMARY KEY AUTOINCREMENT")};
-        for (int i = 1; i < felder; ++i) cols << QStringLiteral("F%1").arg(i);
+        for (int i = 1; i < felder; ++i)
+            cols << QStringLiteral("F%1").arg(i);
         if (!extra.isEmpty()) cols << extra;
         con->exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, cols.join(QLatin1Char(','))));
     };
     tabelle(QStringLiteral("SRC"), 43, QString());
     tabelle(QStringLiteral("DST"), 44, QString());
     QStringList werte;
-    for (int i = 1; i < 43; ++i) werte << QString::number(i * 10);
+    for (int i = 1; i < 43; ++i)
+        werte << QString::number(i * 10);
     con->exec(QStringLiteral("INSERT INTO SRC VALUES (7,%1)").arg(werte.join(QLatin1Char(','))));
     TSqliteFelder fs, fd;
-    for (int i = 1; i < 43; ++i) fs.add(QStringLiteral("F%1").arg(i), QStringLiteral("INTEGER"), QString());
-    for (int i = 1; i < 44; ++i) fd.add(QStringLiteral("F%1").arg(i), QStringLiteral("INTEGER"), QString());
+    for (int i = 1; i < 43; ++i)
+        fs.add(QStringLiteral("F%1").arg(i), QStringLiteral("INTEGER"), QString());
+    for (int i = 1; i < 44; ++i)
+        fd.add(QStringLiteral("F%1").arg(i), QStringLiteral("INTEGER"), QString());
     TSqLiteDriver src(8, con, QStringLiteral("SRC"), fs, nullptr, false, nullptr);
     TSqLiteDriver dst(8, con, QStringLiteral("DST"), fd, nullptr, false, nullptr);
     ASSERT_TRUE(src.DoSQL(QStringLiteral("SELECT * FROM SRC")));
@@ -421,7 +445,8 @@ TEST_F(SqliteData, ConnectionGroupsFoldersAndMemory)
     SqlConnectionPtr x;
     liste->InitConnection(eTreiberTabUserLogbuch, pfad(QStringLiteral("fehlt/T")), x);
     EXPECT_FALSE(x);
-    EXPECT_EQ(rec.fehler.last(), QStringLiteral("Datei kann nicht geöffnet werden. ") + pfad(QStringLiteral("fehlt/userlogbuch.db")));
+    EXPECT_EQ(rec.fehler.last(),
+              QStringLiteral("Datei kann nicht geöffnet werden. ") + pfad(QStringLiteral("fehlt/userlogbuch.db")));
 }
 
 TEST_F(SqliteData, GroupFileNames)
@@ -435,7 +460,9 @@ TEST_F(SqliteData, GroupFileNames)
     EXPECT_EQ(ToSQLiteDriverListe::GetDateiName(eTreiberTabFirmaTempMem), QStringLiteral(":memory:"));
     EXPECT_EQ(int(eTreiberTabFirmaTempMem), 70);
     EXPECT_EQ(int(eTreiberTabUserTempMemExtern1), 22);
-    storage::hooks().ordner = [](const QString& f) { return f == QLatin1String("DirContest") ? QStringLiteral("/c/") : QStringLiteral("/p/"); };
+    storage::hooks().ordner = [](const QString& f) {
+        return f == QLatin1String("DirContest") ? QStringLiteral("/c/") : QStringLiteral("/p/");
+    };
     EXPECT_EQ(ToSQLiteDriverListe::GetDateiPfad(eTreiberTabContest), QStringLiteral("/c/"));
     EXPECT_EQ(ToSQLiteDriverListe::GetDateiPfad(eTreiberTabFirmaPirak), QStringLiteral("/p/"));
     EXPECT_EQ(ToSQLiteDriverListe::GetDateiPfad(eTreiberTabContestExtern1), QString());

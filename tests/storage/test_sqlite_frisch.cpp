@@ -93,7 +93,9 @@ TEST_F(SqliteFrisch, CommitOfAnotherConnectionToTheSameFileIsSeen)
     EXPECT_EQ(ersteNr(a), 5);
     sqlite3* andere = nullptr;
     ASSERT_EQ(sqlite3_open(a->connection()->fileName().toUtf8().constData(), &andere), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(andere, "INSERT INTO PROBE (Call, Nr) VALUES ('OK1XYZ', 2), ('AA0AA', 3);", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(andere, "INSERT INTO PROBE (Call, Nr) VALUES ('OK1XYZ', 2), ('AA0AA', 3);", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
     sqlite3_close(andere);
     EXPECT_TRUE(gibtEs(a, QStringLiteral("OK1XYZ")));
     ASSERT_TRUE(a->Erste(2, true, false, QString(), QString()));

@@ -12,25 +12,33 @@ QString callVon(int i)
 {
     // Texts of changing length, some not plain ASCII, one empty: the held texts are rewritten in place.
     switch (i % 5) {
-    case 0: return QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0'));
-    case 1: return QStringLiteral("Köln%1").arg(i, 4, 10, QLatin1Char('0'));
-    case 2: return QStringLiteral("L%1XYZW").arg(i, 4, 10, QLatin1Char('0'));
-    case 3: return QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0'));
-    default: return QStringLiteral("N%1ß").arg(i, 4, 10, QLatin1Char('0'));
+    case 0:
+        return QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0'));
+    case 1:
+        return QStringLiteral("Köln%1").arg(i, 4, 10, QLatin1Char('0'));
+    case 2:
+        return QStringLiteral("L%1XYZW").arg(i, 4, 10, QLatin1Char('0'));
+    case 3:
+        return QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0'));
+    default:
+        return QStringLiteral("N%1ß").arg(i, 4, 10, QLatin1Char('0'));
     }
 }
 
 void fuelle(TSqLiteDriver* d, int n)
 {
     d->StartCache(true);
-    for (int i = 1; i <= n; ++i) ASSERT_TRUE(StorageFixture::addProbeStatic(d, callVon(i), i));
+    for (int i = 1; i <= n; ++i)
+        ASSERT_TRUE(StorageFixture::addProbeStatic(d, callVon(i), i));
     d->EndCache();
 }
 
 int anzahlAnweisungen(TSqLiteDriver* d)
 {
     int n = 0;
-    for (sqlite3_stmt* st = sqlite3_next_stmt(d->connection()->handle(), nullptr); st; st = sqlite3_next_stmt(d->connection()->handle(), st)) ++n;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(d->connection()->handle(), nullptr); st;
+         st = sqlite3_next_stmt(d->connection()->handle(), st))
+        ++n;
     return n;
 }
 

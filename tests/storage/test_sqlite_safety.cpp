@@ -12,14 +12,18 @@ namespace {
 struct Fremd
 {
     sqlite3* db = nullptr;
-    explicit Fremd(const QString& datei) { sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr); }
+    explicit Fremd(const QString& datei)
+    {
+        sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    }
     ~Fremd() { sqlite3_close_v2(db); }
     int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
     int zahl(const char* sql)
     {
         sqlite3_stmt* st = nullptr;
         int r = -1;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) r = sqlite3_column_int(st, 0);
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            r = sqlite3_column_int(st, 0);
         sqlite3_finalize(st);
         return r;
     }

@@ -32,14 +32,18 @@ TEST_F(SqliteSchema, SetupTableCreateAndIndexTextsAreExact)
     d.InitKeys();
     EXPECT_EQ(d.sortKey(1), QStringLiteral("hrowID"));
     ASSERT_TRUE(d.InitTable(true));
-    const QString create = QStringLiteral("CREATE TABLE IF NOT EXISTS PVSETUP (hrowID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE,Rec BLOB )");
+    const QString create = QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS PVSETUP (hrowID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE,Rec BLOB )");
     EXPECT_EQ(schemaSql(con, QStringLiteral("PVSETUP")), create.mid(0, 13) + create.mid(27));
-    EXPECT_TRUE(rec.zeilen(QStringLiteral("inittable")).contains(QStringLiteral("  -  inittable  -  PVSETUP ") + create));
-    EXPECT_EQ(schemaSql(con, QStringLiteral("PVSETUP_index0")), QStringLiteral("CREATE INDEX PVSETUP_index0 ON PVSETUP (hrowID)"));
+    EXPECT_TRUE(
+        rec.zeilen(QStringLiteral("inittable")).contains(QStringLiteral("  -  inittable  -  PVSETUP ") + create));
+    EXPECT_EQ(schemaSql(con, QStringLiteral("PVSETUP_index0")),
+              QStringLiteral("CREATE INDEX PVSETUP_index0 ON PVSETUP (hrowID)"));
     // A second set-up changes nothing and makes no second index.
     ASSERT_TRUE(d.InitTable(true));
     QuerySlot q(con);
-    q.setSql(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND tbl_name='PVSETUP' AND name NOT LIKE 'sqlite_autoindex%';"));
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND tbl_name='PVSETUP' AND name NOT "
+                            "LIKE 'sqlite_autoindex%';"));
     q.open();
     EXPECT_EQ(q.fieldValue(0).toInt(), 1);
     EXPECT_TRUE(rec.fehler.isEmpty());
@@ -56,11 +60,14 @@ TEST_F(SqliteSchema, ColumnClausesWithAndWithoutIndexes)
     ASSERT_TRUE(a.InitTable(true));
     TSqLiteDriver b(10, con, QStringLiteral("PB"), f, nullptr, false, nullptr);
     ASSERT_TRUE(b.InitTable(false));
-    EXPECT_EQ(rec.zeilen(QStringLiteral("inittable"))[0],
-              QStringLiteral("  -  inittable  -  PA CREATE TABLE IF NOT EXISTS PA (hrowID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL "
-                             "UNIQUE,Prefix VARCHAR COLLATE NOCASE,Rec BLOB )"));
+    EXPECT_EQ(
+        rec.zeilen(QStringLiteral("inittable"))[0],
+        QStringLiteral(
+            "  -  inittable  -  PA CREATE TABLE IF NOT EXISTS PA (hrowID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL "
+            "UNIQUE,Prefix VARCHAR COLLATE NOCASE,Rec BLOB )"));
     EXPECT_EQ(rec.zeilen(QStringLiteral("inittable"))[1],
-              QStringLiteral("  -  inittable  -  PB CREATE TABLE IF NOT EXISTS PB (hrowID INTEGER,Prefix VARCHAR COLLATE NOCASE,Rec BLOB)"));
+              QStringLiteral("  -  inittable  -  PB CREATE TABLE IF NOT EXISTS PB (hrowID INTEGER,Prefix VARCHAR "
+                             "COLLATE NOCASE,Rec BLOB)"));
 }
 
 TEST_F(SqliteSchema, ColumnListRules)
@@ -77,7 +84,8 @@ TEST_F(SqliteSchema, ColumnListRules)
     f.add(QStringLiteral("O'Neil"), QStringLiteral("VARCHAR"), QString());
     f.SetWert(3, QStringLiteral("it's"));
     EXPECT_EQ(f.AlleFelder(), QStringLiteral("Image,Rec,O'Neil"));
-    EXPECT_EQ(f.AlleWerte(), QStringLiteral("'','Rec','it''s'").replace(QStringLiteral("'Rec'"), QStringLiteral("':Rec'")));
+    EXPECT_EQ(f.AlleWerte(),
+              QStringLiteral("'','Rec','it''s'").replace(QStringLiteral("'Rec'"), QStringLiteral("':Rec'")));
     f.SetInaktiv(QStringLiteral("Rec"));
     EXPECT_TRUE(f.get(1)->inaktiv);
     EXPECT_FALSE(f.get(2)->inaktiv);
@@ -123,12 +131,14 @@ TEST_P(SqliteWhere, KeyConditionText)
 {
     TSqLiteDriver* d = nurSchluessel({"autore", "Call,Datum,Zeit"});
     const WhereFall& c = GetParam();
-    EXPECT_EQ(d->AufbauWhere(2, QString::fromUtf8(c.was), true, QString::fromUtf8(c.gg), c.param), QString::fromUtf8(c.erwartet));
+    EXPECT_EQ(d->AufbauWhere(2, QString::fromUtf8(c.was), true, QString::fromUtf8(c.gg), c.param),
+              QString::fromUtf8(c.erwartet));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SqliteWhere,
-    ::testing::Values(WhereFall{"A||B||C", ">=", true, " WHERE (Call = :Call) AND (Datum = :Datum) AND (Zeit >= :Zeit)"},
+    ::testing::Values(WhereFall{"A||B||C", ">=", true,
+                                " WHERE (Call = :Call) AND (Datum = :Datum) AND (Zeit >= :Zeit)"},
                       WhereFall{"A", ">=", true, " WHERE (Call >= :Call)"},
                       WhereFall{"A||B", "=", true, " WHERE (Call = :Call) AND (Datum = :Datum)"},
                       WhereFall{"", ">=", true, " WHERE (Zeit >= :Zeit)"},
@@ -149,7 +159,8 @@ TEST_F(SqliteSchema, SpecialValuesAndKeptValues)
     // The kept condition is reused only for a value of the same shape; another shape builds its own text.
     EXPECT_EQ(d->AufbauWhere(2, QStringLiteral("DL1ABC||20230101"), true, QStringLiteral(">="), true),
               QStringLiteral(" WHERE (Call = :Call) AND (Datum >= :Datum)"));
-    EXPECT_EQ(d->AufbauWhere(2, QStringLiteral("DL"), true, QStringLiteral(">="), true), QStringLiteral(" WHERE (Call >= :Call)"));
+    EXPECT_EQ(d->AufbauWhere(2, QStringLiteral("DL"), true, QStringLiteral(">="), true),
+              QStringLiteral(" WHERE (Call >= :Call)"));
     EXPECT_EQ(d->AufbauWhere(2, QStringLiteral("DK||2024"), true, QStringLiteral(">="), true),
               QStringLiteral(" WHERE (Call = :Call) AND (Datum >= :Datum)"));
     EXPECT_EQ(d->bedingungen()[1].Wert, QStringLiteral("2024"));
@@ -157,20 +168,24 @@ TEST_F(SqliteSchema, SpecialValuesAndKeptValues)
 
 TEST_F(SqliteSchema, RangeConditions)
 {
-    TSqLiteDriver* d = probe(QStringLiteral("R"), eTreiberTabUserDaten, {QStringLiteral("autore AUTOKEY"), QStringLiteral("Call")});
+    TSqLiteDriver* d =
+        probe(QStringLiteral("R"), eTreiberTabUserDaten, {QStringLiteral("autore AUTOKEY"), QStringLiteral("Call")});
     ASSERT_TRUE(d);
     EXPECT_EQ(d->AufbauWhere(2, QStringLiteral("DL"), QStringLiteral("DLzzzzzzz"), true),
               QStringLiteral(" WHERE ( (Call >= 'DL')) AND ( (Call <= 'DLzzzzzzz'))"));
-    EXPECT_EQ(d->AufbauWhere(2, QStringLiteral("DL%"), QStringLiteral("DL%"), true), QStringLiteral(" WHERE ( (Call like 'DL%'))"));
+    EXPECT_EQ(d->AufbauWhere(2, QStringLiteral("DL%"), QStringLiteral("DL%"), true),
+              QStringLiteral(" WHERE ( (Call like 'DL%'))"));
     EXPECT_EQ(d->AufbauWhere(2, QString(), QStringLiteral("DL"), true), QStringLiteral(" WHERE (Call <= 'DL')"));
     EXPECT_EQ(d->AufbauWhere(2, QStringLiteral("DL"), QString(), false), QStringLiteral(" (Call >= 'DL')"));
 }
 
 TEST_F(SqliteSchema, OrderGroupAndNumberKeys)
 {
-    TSqLiteDriver* d = nurSchluessel({"autore", "Gruppe,Name", "QSO_DATE,TIME_ON", "Bandcode,wagBandNr DESC", "lfdNr", "Call"});
+    TSqLiteDriver* d =
+        nurSchluessel({"autore", "Gruppe,Name", "QSO_DATE,TIME_ON", "Bandcode,wagBandNr DESC", "lfdNr", "Call"});
     EXPECT_EQ(d->AufbauOrder(2, QStringLiteral("<"), true, true), QStringLiteral(" ORDER BY Gruppe DESC,Name DESC"));
-    EXPECT_EQ(d->AufbauOrder(3, QStringLiteral("<Q"), true, true), QStringLiteral(" ORDER BY QSO_DATE DESC,TIME_ON DESC"));
+    EXPECT_EQ(d->AufbauOrder(3, QStringLiteral("<Q"), true, true),
+              QStringLiteral(" ORDER BY QSO_DATE DESC,TIME_ON DESC"));
     EXPECT_EQ(d->AufbauOrder(4, QStringLiteral("<"), true, true), QStringLiteral(" ORDER BY Bandcode DESC,wagBandNr"));
     EXPECT_EQ(d->AufbauOrder(2, QString(), true, true), QStringLiteral(" ORDER BY Gruppe,Name"));
     EXPECT_EQ(d->AufbauOrder(3, QString(), true, false), QStringLiteral(" INDEXED BY T_index2"));
@@ -200,6 +215,7 @@ TEST_F(SqliteSchema, KeyValueOfARow)
     d->zaehle(QString(), QStringLiteral("*"));
     EXPECT_EQ(d->BuildKeyWithNumberExtern(2, &d->query()), QString());
     // An empty integer column reads as 0.
-    d->DoSQL(QStringLiteral("SELECT hrowID,autore_x,Call,NULL AS Nr,Rec FROM (SELECT hrowID, 0 AS autore_x, Call, Rec FROM PROBE)"));
+    d->DoSQL(QStringLiteral(
+        "SELECT hrowID,autore_x,Call,NULL AS Nr,Rec FROM (SELECT hrowID, 0 AS autore_x, Call, Rec FROM PROBE)"));
     EXPECT_EQ(d->BuildKeyWithNumber(2), QStringLiteral("DL1ABC||0"));
 }

@@ -16,24 +16,34 @@ public:
         ToKeys keys;
         keys.add(5, false, QStringLiteral("autore AUTOKEY"));
         keys.add(15, true, QStringLiteral("Call,Nr"));
-        return initTreiber(typ, trProbe, kProbeSize, kProbeSize, QStringLiteral("PROBE"), ordner + QStringLiteral("PROBE"), 2, nullptr, false,
-                           eTreiberTabUserDaten, eTreiberKonvertStd,
-                           {QStringLiteral("autore:longint:KEY"), QStringLiteral("Call:string[10]:KEY"), QStringLiteral("Nr:longint:KEY"),
-                            QStringLiteral("Rec:BLOB:")},
+        return initTreiber(typ, trProbe, kProbeSize, kProbeSize, QStringLiteral("PROBE"),
+                           ordner + QStringLiteral("PROBE"), 2, nullptr, false, eTreiberTabUserDaten,
+                           eTreiberKonvertStd,
+                           {QStringLiteral("autore:longint:KEY"), QStringLiteral("Call:string[10]:KEY"),
+                            QStringLiteral("Nr:longint:KEY"), QStringLiteral("Rec:BLOB:")},
                            probeZuordnen, TreiberLocal, nullptr, &keys, nullptr);
     }
-    void Close(TdbTreiber*& TreiberLocal, bool komplett) { CloseTreiber(eTreiberSQLite, trProbe, komplett, TreiberLocal); }
+    void Close(TdbTreiber*& TreiberLocal, bool komplett)
+    {
+        CloseTreiber(eTreiberSQLite, trProbe, komplett, TreiberLocal);
+    }
 };
 
 class TdbProbe : public TdbBase
 {
 public:
-    TdbProbe(ToDatProbe& def) : TdbBase(eTreiberSQLite), m_def(def) { mitopendb = m_def.Open(TreiberLocal, eTreiberSQLite) != 2; }
+    TdbProbe(ToDatProbe& def) : TdbBase(eTreiberSQLite), m_def(def)
+    {
+        mitopendb = m_def.Open(TreiberLocal, eTreiberSQLite) != 2;
+    }
     ~TdbProbe() override
     {
         if (mitopendb) m_def.Close(TreiberLocal, false);
     }
-    TdbTreiber* getDB() override { return TreiberLocal && TreiberLocal->trCheckTreiberTyp(eTreiberSQLite) ? TreiberLocal : nullptr; }
+    TdbTreiber* getDB() override
+    {
+        return TreiberLocal && TreiberLocal->trCheckTreiberTyp(eTreiberSQLite) ? TreiberLocal : nullptr;
+    }
     void reload_(bool updateNeuRec, bool, bool erzwingen) override
     {
         if (ByteRecord* b = getPRec(erzwingen)) {
@@ -142,7 +152,8 @@ TEST(Spalten, DescriptionsGiveTheirSqlTypes)
         EXPECT_EQ(e, QString::fromLatin1(f.extra)) << f.beschreibung;
     }
     ToKeys k;
-    for (int i = 0; i < 25; ++i) k.add(uint8_t(i), i % 2 == 0, QStringLiteral("K%1").arg(i));
+    for (int i = 0; i < 25; ++i)
+        k.add(uint8_t(i), i % 2 == 0, QStringLiteral("K%1").arg(i));
     EXPECT_EQ(k.getLen(), 25);
     EXPECT_EQ(k.get(25).sql, QStringLiteral("K24"));
     EXPECT_EQ(k.get(0).sql, QString());
@@ -154,7 +165,8 @@ TEST_F(Tabellen, SampleRecordClassRoundTrip)
     ASSERT_TRUE(p.mitopendb);
     EXPECT_EQ(p.sqlTrenner(), QStringLiteral("||"));
     const char* calls[] = {"DL5XY", "DK1AA", "DL1ABC", "DA0XX"};
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(p.Add(QString::fromLatin1(calls[i]), i + 1));
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(p.Add(QString::fromLatin1(calls[i]), i + 1));
     EXPECT_EQ(p.iRec.i32(0), 4); // the automatic number comes back in the record
     EXPECT_EQ(p.UsedRecs(), 4);
     // Find by the main key (the automatic number as text).
@@ -163,12 +175,14 @@ TEST_F(Tabellen, SampleRecordClassRoundTrip)
     EXPECT_EQ(p.getCurrentKeyStr(2), QStringLiteral("DL1ABC||3"));
     // Walk key 2 both ways.
     QStringList vor, zurueck;
-    for (bool ok = p.Erste(2, eDBLimitCache, QString()); ok; ok = p.Naechste(false, true)) vor << p.iRec.shortString(4, 10);
+    for (bool ok = p.Erste(2, eDBLimitCache, QString()); ok; ok = p.Naechste(false, true))
+        vor << p.iRec.shortString(4, 10);
     EXPECT_EQ(vor, (QStringList{"DA0XX", "DK1AA", "DL1ABC", "DL5XY"}));
-    for (bool ok = p.Letzte(2, eDBLimitCache); ok; ok = p.Vorige()) zurueck << p.iRec.shortString(4, 10);
+    for (bool ok = p.Letzte(2, eDBLimitCache); ok; ok = p.Vorige())
+        zurueck << p.iRec.shortString(4, 10);
     EXPECT_EQ(zurueck, (QStringList{"DL5XY", "DL1ABC", "DK1AA", "DA0XX"}));
     // Search with a key prefix joined by the separator.
-    ASSERT_TRUE(p.Search(QStringLiteral("DL") , 2, eDBLimitCache, eDBSearchAlle, QString()));
+    ASSERT_TRUE(p.Search(QStringLiteral("DL"), 2, eDBLimitCache, eDBSearchAlle, QString()));
     EXPECT_EQ(p.iRec.shortString(4, 10), QStringLiteral("DL1ABC"));
     ASSERT_TRUE(p.Finde(QStringLiteral("DK1AA") + p.sqlTrenner() + QStringLiteral("2"), 2, true, eDBLimit1, QString()));
     // Delete through the main key; a missing key deletes nothing.
@@ -220,8 +234,9 @@ TEST_F(Tabellen, FailedSetUpLeavesNoDriver)
         {
             ToKeys keys;
             keys.add(5, false, QStringLiteral("Fehlt"));
-            return initTreiber(eTreiberSQLite, tr, 8, 8, QStringLiteral("KAPUTT"), ordner + QStringLiteral("KAPUTT"), 1, nullptr, false,
-                               eTreiberTabUserDaten, eTreiberKonvertNo, {QStringLiteral("Rec:BLOB:")}, nullptr, lokal, nullptr, &keys, nullptr);
+            return initTreiber(eTreiberSQLite, tr, 8, 8, QStringLiteral("KAPUTT"), ordner + QStringLiteral("KAPUTT"), 1,
+                               nullptr, false, eTreiberTabUserDaten, eTreiberKonvertNo, {QStringLiteral("Rec:BLOB:")},
+                               nullptr, lokal, nullptr, &keys, nullptr);
         }
     } k;
     TdbTreiber* lokal = nullptr;
@@ -293,5 +308,6 @@ TEST_F(Tabellen, UserYesNoTexts)
     EXPECT_TRUE(ToDBFkt::UserYesNo(QStringLiteral("T"), IUFileNotExist));
     EXPECT_EQ(rec.fragen.size(), n);
     ToDBFkt::UserYesNo(QString(45, QLatin1Char('X')), IULockRec);
-    EXPECT_TRUE(rec.fragen.last().startsWith(QStringLiteral("||") + QString(40, QLatin1Char('X')) + QStringLiteral(": ")));
+    EXPECT_TRUE(
+        rec.fragen.last().startsWith(QStringLiteral("||") + QString(40, QLatin1Char('X')) + QStringLiteral(": ")));
 }

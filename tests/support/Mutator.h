@@ -23,7 +23,8 @@ public:
     {
         QByteArray b = gut;
         const int n = zahl(1, 3);
-        for (int i = 0; i < n; ++i) einmal(b);
+        for (int i = 0; i < n; ++i)
+            einmal(b);
         return b;
     }
 
@@ -35,7 +36,8 @@ private:
     {
         switch (zahl(0, 8)) {
         case 0: // flipped bits in a few bytes
-            for (int k = zahl(1, 4); k > 0 && !b.isEmpty(); --k) b[zahl(0, int(b.size()) - 1)] ^= char(1 << zahl(0, 7));
+            for (int k = zahl(1, 4); k > 0 && !b.isEmpty(); --k)
+                b[zahl(0, int(b.size()) - 1)] ^= char(1 << zahl(0, 7));
             break;
         case 1: // cut short
             b.truncate(b.isEmpty() ? 0 : zahl(0, int(b.size()) - 1));
@@ -45,7 +47,8 @@ private:
             const QByteArray l = b.mid(z.first, z.second - z.first);
             const int mal = zahl(0, 3) == 0 ? zahl(50, 400) : zahl(1, 3);
             QByteArray viele;
-            for (int k = 0; k < mal; ++k) viele += l;
+            for (int k = 0; k < mal; ++k)
+                viele += l;
             b.insert(z.second, viele);
             break;
         }
@@ -58,7 +61,8 @@ private:
         case 4: { // control characters and NULs
             static const char ctrl[] = {'\0', '\r', '\n', '\x1a', '\t', '\x7f', '\xff', '\x01', '\x1b'};
             QByteArray c;
-            for (int k = zahl(1, 16); k > 0; --k) c += ctrl[zahl(0, int(sizeof ctrl) - 1)];
+            for (int k = zahl(1, 16); k > 0; --k)
+                c += ctrl[zahl(0, int(sizeof ctrl) - 1)];
             b.insert(b.isEmpty() ? 0 : zahl(0, int(b.size())), c);
             break;
         }
@@ -79,7 +83,8 @@ private:
         case 7: // random bytes over a stretch
             if (!b.isEmpty()) {
                 const int p = zahl(0, int(b.size()) - 1);
-                for (int k = p; k < qMin(int(b.size()), p + zahl(1, 64)); ++k) b[k] = char(zahl(0, 255));
+                for (int k = p; k < qMin(int(b.size()), p + zahl(1, 64)); ++k)
+                    b[k] = char(zahl(0, 255));
             }
             break;
         default: // an empty field: two separators meet
@@ -117,7 +122,8 @@ inline void mutationsLauf(const QByteArray& gut, uint32_t seed, int anzahl, char
         const QString was = pruefe(e, i);
         if (!was.isEmpty()) {
             ++fehler;
-            ADD_FAILURE() << "input " << i << ": " << was.toStdString() << "\n  starts: " << e.left(160).toPercentEncoding(" ;,").constData();
+            ADD_FAILURE() << "input " << i << ": " << was.toStdString()
+                          << "\n  starts: " << e.left(160).toPercentEncoding(" ;,").constData();
         }
     }
 }

@@ -15,7 +15,10 @@
 using namespace vcl;
 
 namespace {
-QSize fest40(const QString&, int) { return QSize(40, 13); }
+QSize fest40(const QString&, int)
+{
+    return QSize(40, 13);
+}
 
 QImage zweiZellen(int zelle, QColor a, QColor b)
 {
@@ -58,8 +61,8 @@ TEST(GlyphLayout, MarginAndSpacingRules)
                                    4, true, 0, gp, tb);
     EXPECT_EQ(gp.x(), 16);
     // glyph on top, offset by the client origin
-    TButtonGlyph::CalcButtonLayout(Rect(10, 20, 110, 100), QSize(24, 24), "Text", fest40, TButtonLayout::blGlyphTop,
-                                   -1, 4, false, 0, gp, tb);
+    TButtonGlyph::CalcButtonLayout(Rect(10, 20, 110, 100), QSize(24, 24), "Text", fest40, TButtonLayout::blGlyphTop, -1,
+                                   4, false, 0, gp, tb);
     EXPECT_EQ(gp, QPoint(10 + 38, 20 + 20)); // x (100-24+1) div 2, y (80-24-4-13+1) div 2
     EXPECT_EQ(tb.Top, 20 + 20 + 24 + 4);
     // a split-button arrow takes 17 pixels off the width
@@ -144,12 +147,25 @@ TEST(OwnButton, KindSetsCaptionRolesAndGlyph)
     EXPECT_EQ(b.hpKind(), bkCustom);
     EXPECT_EQ(b.Caption(), "&Zusatz-|funktionen");
 
-    struct Fall { ThpBitBtnKind k; const char* caption; int mr; };
-    const Fall faelle[] = {{bkCancel, "Abbrechen", 2}, {bkHelp, "&Hilfe", 0}, {bkYes, "&Ja", 6},
-                           {bkAbort, "Abbruch", 3}, {bkRetry, "&Wiederholen", 4}, {bkIgnore, "&Ignorieren", 5},
-                           {bkAll, "&Alles", 12}, {bkWeiter, "&Weiter", 15}, {bkZurueck, "&Zurück", 16},
-                           {bkEdit, "&Eigenschaften", 17}, {bkUebernahme, "&Übernehmen", 1},
-                           {bkGSuche, "&erweiterte Suche", 0}, {bkGLabel, "&QSL-Label", 0}};
+    struct Fall
+    {
+        ThpBitBtnKind k;
+        const char* caption;
+        int mr;
+    };
+    const Fall faelle[] = {{bkCancel, "Abbrechen", 2},
+                           {bkHelp, "&Hilfe", 0},
+                           {bkYes, "&Ja", 6},
+                           {bkAbort, "Abbruch", 3},
+                           {bkRetry, "&Wiederholen", 4},
+                           {bkIgnore, "&Ignorieren", 5},
+                           {bkAll, "&Alles", 12},
+                           {bkWeiter, "&Weiter", 15},
+                           {bkZurueck, "&Zurück", 16},
+                           {bkEdit, "&Eigenschaften", 17},
+                           {bkUebernahme, "&Übernehmen", 1},
+                           {bkGSuche, "&erweiterte Suche", 0},
+                           {bkGLabel, "&QSL-Label", 0}};
     for (const Fall& f : faelle) {
         ThpBitBtn x;
         x.sethpKind(f.k);
@@ -264,7 +280,8 @@ TEST(OwnButton, InactiveButtonStillClicksAndEnterEscGiveTheKindsResults)
 }
 
 namespace {
-struct Bilder : ::testing::Test {
+struct Bilder : ::testing::Test
+{
     TFormBildressourcen res;
     void SetUp() override
     {

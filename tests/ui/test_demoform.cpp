@@ -35,16 +35,14 @@ std::unique_ptr<ThpForm> baueDemo(bool pv5, QList<ThpBitBtn*>& knoepfe)
             leer.fill(Qt::transparent);
             b->setGlyph(leer);
         }
-        if (b->Caption().isEmpty())
-            b->setCaption(QString::fromLatin1(hpBitBtnKindInfo(kind).name).mid(2));
+        if (b->Caption().isEmpty()) b->setCaption(QString::fromLatin1(hpBitBtnKindInfo(kind).name).mid(2));
         b->setGeometry(4 + ((k - 1) % spalten) * bw, 4 + ((k - 1) / spalten) * bh, bw - 4, bh - 4);
         QFont fo = b->font();
         fo.setPointSize(7);
         b->setFont(fo);
         knoepfe << b;
     }
-    if (pv5)
-        oLayout->AnpassungButtonsPv5(f.get(), f.get());
+    if (pv5) oLayout->AnpassungButtonsPv5(f.get(), f.get());
     return f;
 }
 
@@ -90,10 +88,8 @@ TEST(DemoForm, EveryKindShowsAPictureInBothLooks)
         for (ThpBitBtn* b : knoepfe) {
             const bool klassischeGlyphe = hpBitBtnGlyphZellgroesse(b->hpKindPv5) > 0 && !b->Glyph().isNull();
             const bool pv5Bild = !b->ImageNormal().isNull() || !b->glyphHolder().ListImage().isNull();
-            if (!pv5 && !klassischeGlyphe)
-                continue; // kinds without a classic glyph are only used for the newer looks
-            if (pv5 && !pv5Bild && !klassischeGlyphe)
-                continue; // kinds the picture table leaves unchanged
+            if (!pv5 && !klassischeGlyphe) continue; // kinds without a classic glyph are only used for the newer looks
+            if (pv5 && !pv5Bild && !klassischeGlyphe) continue; // kinds the picture table leaves unchanged
             if (!hatBild(b, hg)) {
                 ++leer;
                 ADD_FAILURE() << "empty: " << hpBitBtnKindInfo(b->hpKindPv5).name << (pv5 ? " pv5" : " classic");
@@ -101,8 +97,7 @@ TEST(DemoForm, EveryKindShowsAPictureInBothLooks)
         }
         EXPECT_EQ(leer, 0);
         const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            bild.save(QDir(dir).filePath(pv5 ? "demo_knoepfe_pv5.png" : "demo_knoepfe_klassisch.png"));
+        if (!dir.isEmpty()) bild.save(QDir(dir).filePath(pv5 ? "demo_knoepfe_pv5.png" : "demo_knoepfe_klassisch.png"));
     }
     oBildressourcen = nullptr;
     oLayout = nullptr;

@@ -31,7 +31,8 @@ using namespace vcl;
 
 namespace {
 
-struct Demo {
+struct Demo
+{
     std::unique_ptr<ThpForm> f = std::make_unique<ThpForm>();
     QMenu* menue = nullptr;
     QList<QWidget*> steuer;
@@ -171,8 +172,7 @@ Demo baueDemo(bool pv5, QStandardItemModel& modell)
     hpMenueEigenGezeichnet(d.menue, f);
     knopf->sethpMenue(d.menue);
 
-    if (pv5)
-        oLayout->AnpassungButtonsPv5(f, f);
+    if (pv5) oLayout->AnpassungButtonsPv5(f, f);
     return d;
 }
 
@@ -222,8 +222,7 @@ TEST(DemoSteuerelemente, EveryControlShowsInBothLooks)
             for (int yy = 0; yy < teil.height(); yy += 2)
                 for (int xx = 0; xx < teil.width(); xx += 2)
                     farben.insert(teil.pixel(xx, yy));
-            if (qobject_cast<ThpSplitter*>(w))
-                continue;
+            if (qobject_cast<ThpSplitter*>(w)) continue;
             EXPECT_GT(farben.size(), 2) << w->metaObject()->className();
         }
         d.menue->popup(QPoint(0, 0));

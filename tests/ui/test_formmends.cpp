@@ -1,6 +1,5 @@
 // Message dialogs as a user meets them: line breaks by carriage return, long paths, small screens in both looks;
 // panel colours reaching their buttons; theme pictures at the glyph cell's scaled size.
-#include "ui_umgebung.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
@@ -9,6 +8,7 @@
 #include "ui/Winskal.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpPanel.h"
+#include "ui_umgebung.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -19,7 +19,8 @@ using namespace vcl;
 
 namespace {
 
-struct FormTest : UiUmgebung {
+struct FormTest : UiUmgebung
+{
     // Lines of the label's text as it is laid out at the label's width.
     int zeilen(const QLabel* l) const
     {
@@ -45,9 +46,9 @@ TEST_F(FormTest, CarriageReturnsAreLineBreaksInBothQuestionForms)
         EXPECT_FALSE(f.Label2->text().contains('\r'));
         EXPECT_EQ(zeilen(f.Label2), 3) << (blinde ? "screen reader" : "normal");
         // The text area is as high as the text, and the buttons sit below it.
-        const QRect noetig = QFontMetrics(f.Label2->font())
-                                 .boundingRect(QRect(0, 0, f.Label2->width(), 100000), Qt::TextWordWrap,
-                                               f.Label2->text());
+        const QRect noetig =
+            QFontMetrics(f.Label2->font())
+                .boundingRect(QRect(0, 0, f.Label2->width(), 100000), Qt::TextWordWrap, f.Label2->text());
         EXPECT_GE(f.Label2->height(), noetig.height());
         EXPECT_GE(f.hpBitBtn1->mapTo(&f, QPoint(0, 0)).y(), f.Label2->mapTo(&f, QPoint(0, 0)).y() + noetig.height());
         EXPECT_EQ(f.Label2->accessibleDescription(), text);
@@ -61,9 +62,9 @@ TEST_F(FormTest, ALongPathWrapsInsteadOfBeingCut)
     f.setzeTexte("Hinweis", "Hinweis:", "Gespeichert in " + pfad);
     f.show();
     EXPECT_LE(f.Label2->width(), 580);
-    const QRect gebraucht = QFontMetrics(f.Label2->font())
-                                .boundingRect(QRect(0, 0, f.Label2->width(), 100000), Qt::TextWordWrap,
-                                              f.Label2->text());
+    const QRect gebraucht =
+        QFontMetrics(f.Label2->font())
+            .boundingRect(QRect(0, 0, f.Label2->width(), 100000), Qt::TextWordWrap, f.Label2->text());
     EXPECT_LE(gebraucht.width(), f.Label2->width());
     EXPECT_LE(gebraucht.height(), f.Label2->height());
     EXPECT_GE(zeilen(f.Label2), 3);
@@ -146,8 +147,7 @@ TEST_F(FormTest, ThemePicturesFillTheGlyphCellAtItsScaledSize)
         QRect rotBereich;
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x)
-                if (bild.pixel(x, y) == qRgb(255, 0, 0))
-                    rotBereich |= QRect(x, y, 1, 1);
+                if (bild.pixel(x, y) == qRgb(255, 0, 0)) rotBereich |= QRect(x, y, 1, 1);
         const int soll = dpi * 24 / 96;
         EXPECT_EQ(rotBereich.width(), soll) << dpi;
         EXPECT_EQ(rotBereich.height(), soll) << dpi;

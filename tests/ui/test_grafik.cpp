@@ -11,11 +11,16 @@ using namespace vcl;
 TEST(GrafikProzent, MovesTowardsWhiteOrBlack)
 {
     ToGrafik g;
-    struct Fall { TColor c; float p; TColor erwartet; };
+    struct Fall
+    {
+        TColor c;
+        float p;
+        TColor erwartet;
+    };
     const Fall faelle[] = {
-        {0x000000, 50, 0x7F7F7F}, {0xFFFFFF, -10, 0xE6E6E6}, {0x123456, 0, 0x123456}, {0x123456, 150, 0xFFFFFF},
+        {0x000000, 50, 0x7F7F7F},  {0xFFFFFF, -10, 0xE6E6E6},  {0x123456, 0, 0x123456},  {0x123456, 150, 0xFFFFFF},
         {0x123456, 100, 0xFFFFFF}, {0x123456, -100, 0x000000}, {0x000000, 10, 0x191919}, {0x000000, 70, 0xB2B2B2},
-        {0x000000, 90, 0xE5E5E5}, {0x000000, 60, 0x999999}, {0x000000, 20, 0x333333}, {0x808080, -50, 0x404040},
+        {0x000000, 90, 0xE5E5E5},  {0x000000, 60, 0x999999},   {0x000000, 20, 0x333333}, {0x808080, -50, 0x404040},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(g.GetColorProzent_gc(f.c, f.p), f.erwartet) << std::hex << f.c << " " << f.p;
@@ -140,7 +145,11 @@ TEST(Themes, AnswersWithoutAnActiveStyle)
 TEST(TitelBilder, LastMatchingRuleWins)
 {
     auto gross = [](const char* s) { return cp1252::upper(QString::fromUtf8(s)); };
-    struct Fall { const char* titel; const char* bild; };
+    struct Fall
+    {
+        const char* titel;
+        const char* bild;
+    };
     const Fall faelle[] = {
         {"Satelliten", "imghauptsatwgross"},
         {"Logbuch: alle Einträge", "imghauptdiplomwgross"}, // rules 4 and 8: 8 wins

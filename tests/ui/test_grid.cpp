@@ -1,16 +1,16 @@
 // Grids and grid painting: the row-colour rules in both looks, the segment layout of the short list layout,
 // right-aligned numbers, mouse-to-cell, the hot row, and the data grid that never edits in place.
-#include "ui_umgebung.h"
 #include "ui/BrowPanel.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
 #include "ui/UiHooks.h"
 #include "ui/hpGrid.h"
+#include "ui_umgebung.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ using namespace vcl;
 
 namespace {
 
-struct GridTest : UiUmgebung {
+struct GridTest : UiUmgebung
+{
     void SetUp() override
     {
         UiUmgebung::SetUp();
@@ -31,7 +32,8 @@ struct GridTest : UiUmgebung {
     TColor P(TColor c, float p) const { return grafik.GetColorProzent_gc(c, p); }
 };
 
-struct KurzBrow : LeereBrow {
+struct KurzBrow : LeereBrow
+{
     bool LayoutKurzOderIcons() override { return true; }
 };
 

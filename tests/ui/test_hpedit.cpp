@@ -18,8 +18,12 @@
 namespace {
 
 // A fixed "today" (Wednesday 15 May 2024, 10:00) for the date completions.
-struct FesterTag {
-    FesterTag() { SetDatesClock([] { return QDateTime(QDate(2024, 5, 15), QTime(10, 0)); }); }
+struct FesterTag
+{
+    FesterTag()
+    {
+        SetDatesClock([] { return QDateTime(QDate(2024, 5, 15), QTime(10, 0)); });
+    }
     ~FesterTag() { SetDatesClock({}); }
 };
 
@@ -29,7 +33,8 @@ void tippe(QWidget* w, const QString& s)
 }
 
 // A field on a window with a second field to move the focus to.
-struct Fenster {
+struct Fenster
+{
     QWidget w;
     ThpEdit* e = new ThpEdit(&w);
     QLineEdit* andere = new QLineEdit(&w);
@@ -53,15 +58,16 @@ struct Fenster {
 
 TEST(hpEdit, TypedIntegerKindsRoundTrip)
 {
-    struct Fall {
+    struct Fall
+    {
         hpeditdatatype typ;
         QString getippt;
         int erwartet;
     };
     const Fall faelle[] = {
-        {hpeditdatatype::dtLongint, "42", 42},    {hpeditdatatype::dtInteger, "-17", -17},
-        {hpeditdatatype::dtLongint, "12a", 0},    {hpeditdatatype::dtLongint, "", 0},
-        {hpeditdatatype::dtWord, "65537", 1},     {hpeditdatatype::dtByte, "258", 2},
+        {hpeditdatatype::dtLongint, "42", 42}, {hpeditdatatype::dtInteger, "-17", -17},
+        {hpeditdatatype::dtLongint, "12a", 0}, {hpeditdatatype::dtLongint, "", 0},
+        {hpeditdatatype::dtWord, "65537", 1},  {hpeditdatatype::dtByte, "258", 2},
         {hpeditdatatype::dtChar, "  x", 'x'},
     };
     for (const Fall& f : faelle) {
@@ -114,13 +120,13 @@ TEST(hpEdit, LongintDefaultPictureAndWideValuesShownInPlainDigits)
 
 TEST(hpEdit, DecimalReading)
 {
-    struct Fall {
+    struct Fall
+    {
         const char* text;
         double wert;
     };
-    const Fall faelle[] = {{"1,5", 1.5},   {"-1,5", -1.5}, {"1,05", 1.05}, {"3,", 3},      {"1.5", 1.5},
-                           {"1,5a", 0},    {"abc", 0},     {"", 0},        {"-0,25", -0.25}, {"1,-5", 0},
-                           {" 2,5 ", 2.5}, {"1.2.3", 0}};
+    const Fall faelle[] = {{"1,5", 1.5}, {"-1,5", -1.5}, {"1,05", 1.05},   {"3,", 3},   {"1.5", 1.5},   {"1,5a", 0},
+                           {"abc", 0},   {"", 0},        {"-0,25", -0.25}, {"1,-5", 0}, {" 2,5 ", 2.5}, {"1.2.3", 0}};
     for (const Fall& f : faelle) {
         ThpEdit e;
         e.DataType = hpeditdatatype::dtDouble;
@@ -242,11 +248,12 @@ TEST(hpEdit, HistoryFileRoundTrip)
 TEST(hpEdit, DateAndTimeCompletion)
 {
     FesterTag heute;
-    struct Fall {
+    struct Fall
+    {
         const char* getippt;
         const char* datum;
     };
-    const Fall daten[] = {{"3", "03.05.2024"}, {"0", "15.05.2024"}, {"1206", "12.06.2024"},
+    const Fall daten[] = {{"3", "03.05.2024"},    {"0", "15.05.2024"},      {"1206", "12.06.2024"},
                           {"12.6", "12.06.2024"}, {"120699", "12.06.1999"}, {"31.12.2023", "31.12.2023"}};
     for (const Fall& f : daten) {
         ThpEdit e;
@@ -275,7 +282,8 @@ TEST(hpEdit, PastedTextIsCleanedAndCutToTheFieldWidth)
     // The context menu and drops insert without our key handling: the text is cleaned after the change.
     f.e->clear();
     f.e->setMaxLength(32767);
-    f.e->insert("A\nB\x02" "C");
+    f.e->insert("A\nB\x02"
+                "C");
     EXPECT_EQ(f.e->text(), "A BC");
     f.e->SetValue(QString("X\r\nY\x1b"));
     EXPECT_EQ(f.e->text(), "X Y");
@@ -348,12 +356,12 @@ TEST(hpDatum, CalendarOpensWithTodayForABadDateAndDoubleClickTakesTheDate)
 TEST(hpDatum, EscClosesOnlyTheCalendar)
 {
     FesterTag heute;
-    struct Form : QWidget {
+    struct Form : QWidget
+    {
         int escs = 0;
         void keyPressEvent(QKeyEvent* e) override
         {
-            if (e->key() == Qt::Key_Escape)
-                ++escs;
+            if (e->key() == Qt::Key_Escape) ++escs;
         }
     } w;
     w.resize(500, 400);
@@ -415,8 +423,7 @@ TEST(hpDatum, CalendarOnAnAncestorGoesWithTheFieldOrTheForm)
         ASSERT_TRUE(d->KalenderOderZeitpickerSichtbar());
         EXPECT_EQ(d->CalBG->parentWidget(), form);
         EXPECT_EQ(d->CalBG->pos(), QPoint(10, 4 + 23));
-        if (feldZuerst)
-            delete d;
+        if (feldZuerst) delete d;
         delete form; // no double free either way (the sanitizers watch)
     }
 }

@@ -1,5 +1,4 @@
 // The button lock around click handlers, and the list styling of a browse panel (against a small fake panel).
-#include "ui_umgebung.h"
 #include "ui/BrowPanel.h"
 #include "ui/Layout.h"
 #include "ui/UiHooks.h"
@@ -7,6 +6,7 @@
 #include "ui/hpForm.h"
 #include "ui/hpGrid.h"
 #include "ui/hpPanel.h"
+#include "ui_umgebung.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +19,8 @@ namespace {
 using KnopfSperre = UiUmgebung;
 
 // A browse panel with the parts the styling touches.
-struct FakeBrow : LeereBrow {
+struct FakeBrow : LeereBrow
+{
     ThpPanel panel;
     ThpPaintPanel* caption = new ThpPaintPanel(&panel);
     ThpPaintPanel* untergrund = new ThpPaintPanel(&panel);
@@ -129,8 +130,7 @@ TEST_F(KnopfSperre, BrowserStylingMakesMenusOnceAndBreaksViewColumns)
         ASSERT_EQ(a.size(), 25);
         QList<int> brueche;
         for (int i = 0; i < a.size(); ++i)
-            if (a[i]->property("Spaltenumbruch").toBool())
-                brueche << i + 1;
+            if (a[i]->property("Spaltenumbruch").toBool()) brueche << i + 1;
         EXPECT_EQ(brueche, QList<int>({11, 21}));
         EXPECT_TRUE(a[4]->isChecked());
         EXPECT_TRUE(brow.ansichtSichtbar);

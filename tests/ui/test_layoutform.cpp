@@ -21,7 +21,8 @@
 
 namespace {
 
-struct LayoutTest : ::testing::Test {
+struct LayoutTest : ::testing::Test
+{
     ToSetups setups;
     ToLayout layout;
     ToWinskal winskal;
@@ -57,8 +58,7 @@ struct LayoutTest : ::testing::Test {
         auto* p = f.Create<ThpPanel>(parent);
         p->setObjectName(name);
         p->setGeometry(0, 0, 400, h);
-        if (tag)
-            vcl::setTag(p, tag);
+        if (tag) vcl::setTag(p, tag);
         return p;
     }
 };
@@ -77,7 +77,8 @@ TEST_F(LayoutTest, LookSwitchFollowsTheSettingsByteAndTheSiblingLookNever)
 
 TEST_F(LayoutTest, ButtonBarsByLook)
 {
-    struct Fall {
+    struct Fall
+    {
         bool pv5;
         int hoehe, erwartet;
     };
@@ -177,8 +178,7 @@ TEST_F(LayoutTest, TitleOnAGivenPanelAndOnANewOne)
     EXPECT_TRUE(alt->isHidden());
     QList<TSRGradient*> strips = p->findChildren<TSRGradient*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(strips.size(), 2);
-    if (vcl::Align(strips[0]) == vcl::TAlign::alClient)
-        std::swap(strips[0], strips[1]); // upper strip first
+    if (vcl::Align(strips[0]) == vcl::TAlign::alClient) std::swap(strips[0], strips[1]); // upper strip first
     EXPECT_EQ(strips[0]->height(), 13);
     EXPECT_EQ(strips[0]->y(), 10);
     const TColor H = setups.Layout.EingCaptionPanelColor_gc;
@@ -230,8 +230,7 @@ TEST_F(LayoutTest, FullPageTitleTakesTheFirstCaptionAndThePicture)
     EXPECT_EQ(malflaeche->Muster, enumPaintPanelMuster::ePaintPSeiten);
     QLabel* bild = nullptr;
     for (QLabel* k : malflaeche->findChildren<QLabel*>())
-        if (k != l)
-            bild = k;
+        if (k != l) bild = k;
     ASSERT_NE(bild, nullptr);
     ASSERT_FALSE(bild->pixmap().isNull());
     EXPECT_EQ(bild->x(), 30);
@@ -255,8 +254,7 @@ TEST_F(LayoutTest, TitleLabelOnWhiteIsDarkGreyAndSubtitleStrip)
     for (bool mitLabel : {false, true}) {
         ThpPanel* s = panel(f, &f, "s", 20);
         s->setGeometry(5, 50, 300, 20);
-        if (mitLabel)
-            f.Create<QLabel>(s)->setText("Unter");
+        if (mitLabel) f.Create<QLabel>(s)->setText("Unter");
         layout.ErstelleUntertitelPv5(&f, s, true);
         EXPECT_EQ(s->x(), 15);
         EXPECT_EQ(s->width(), 290);
@@ -307,7 +305,8 @@ TEST_F(LayoutTest, LookPassFontRules)
 
 TEST_F(LayoutTest, LookPassFactorsMarginsAndGrids)
 {
-    struct Fall {
+    struct Fall
+    {
         double wf;
         int erwarteteMarge;
     };
@@ -338,7 +337,8 @@ TEST_F(LayoutTest, LookPassFactorsMarginsAndGrids)
 TEST_F(LayoutTest, LookPassFitsSizeableFormsIntoTheDesktop)
 {
     uihooks::desktopSize = [] { return QSize(1000, 800); };
-    struct Fall {
+    struct Fall
+    {
         int breite;
         TFormBorderStyle rand;
         int erwartet;
@@ -368,7 +368,8 @@ TEST_F(LayoutTest, LookPassFitsSizeableFormsIntoTheDesktop)
 
 TEST_F(LayoutTest, BottomPanelHeights)
 {
-    struct Fall {
+    struct Fall
+    {
         int dpi, monitor, v;
         int hoehe, knopfTop, knopfHoehe;
     };
@@ -398,7 +399,8 @@ TEST_F(LayoutTest, BottomPanelHeights)
 
 namespace {
 // A browse panel as the look sees it.
-class FakeBrow : public ThpBrowSchnittstelle {
+class FakeBrow : public ThpBrowSchnittstelle
+{
 public:
     explicit FakeBrow(QWidget* parent)
         : panel(new ThpPanel(parent)), head(new ThpPanel(panel)), caption(new ThpPaintPanel(panel)),
@@ -521,12 +523,10 @@ TEST_F(LayoutTest, ScreenshotsOfADemoFormInBothLooks)
         const QImage bild = f.grab().toImage();
         // classic: the caption panel keeps its own colour; Pv5: the title bar's lower strip (caption colour
         // lightened by 40 %) shows at its left edge
-        const TColor erwartet =
-            look ? grafik.GetColorProzent_gc(setups.Layout.EingCaptionPanelColor_gc, 40)
-                 : vcl::ColorToRGB(setups.Layout.EingCaptionPanelColor_gc);
+        const TColor erwartet = look ? grafik.GetColorProzent_gc(setups.Layout.EingCaptionPanelColor_gc, 40)
+                                     : vcl::ColorToRGB(setups.Layout.EingCaptionPanelColor_gc);
         EXPECT_EQ(vcl::fromQColor(bild.pixelColor(2, look ? 35 : 2)), erwartet) << look;
-        if (!dir.isEmpty())
-            bild.save(QDir(dir).filePath(look ? "formlayout_pv5.png" : "formlayout_klassisch.png"));
+        if (!dir.isEmpty()) bild.save(QDir(dir).filePath(look ? "formlayout_pv5.png" : "formlayout_klassisch.png"));
     }
     oBildressourcen = nullptr;
 }

@@ -1,11 +1,11 @@
 // Owner-drawn popup menus: caption conventions, sizes, colours, icons by caption, QSL marker boxes, the column
 // rule of choice menus, and a real menu with headings and a radio group opened and used with mouse and keys.
-#include "ui_umgebung.h"
 #include "ui/Bildressourcen.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
 #include "ui/UiHooks.h"
 #include "ui/hpMenue.h"
+#include "ui_umgebung.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -16,7 +16,8 @@ using namespace vcl;
 
 namespace {
 
-struct MenueTest : UiUmgebung {
+struct MenueTest : UiUmgebung
+{
     TFormBildressourcen res;
     void SetUp() override
     {

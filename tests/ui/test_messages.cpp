@@ -5,10 +5,10 @@
 #include "ui/Bildressourcen.h"
 #include "ui/FortschrittWin.h"
 #include "ui/Layout.h"
-#include "ui/Winskal.h"
 #include "ui/Messages.h"
 #include "ui/UiHooks.h"
 #include "ui/UiStart.h"
+#include "ui/Winskal.h"
 #include "ui/hpBitBtn.h"
 
 #include <QApplication>
@@ -185,11 +185,10 @@ TEST(MessageService, ScreenReaderFormsMakeTextsFocusable)
 TEST(MessageService, ScreenshotsOfTheDialogs)
 {
     const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
-    for (TMeldungArt art : {TMeldungArt::JaNeinFrage, TMeldungArt::Hinweis, TMeldungArt::Achtung,
-                            TMeldungArt::Fehler, TMeldungArt::FehlerInfo}) {
+    for (TMeldungArt art : {TMeldungArt::JaNeinFrage, TMeldungArt::Hinweis, TMeldungArt::Achtung, TMeldungArt::Fehler,
+                            TMeldungArt::FehlerInfo}) {
         TMeldungForm f(art, false);
-        if (f.hpBitBtn2 && art == TMeldungArt::FehlerInfo)
-            f.hpBitBtn2->setCaption("Hilfe im Internet");
+        if (f.hpBitBtn2 && art == TMeldungArt::FehlerInfo) f.hpBitBtn2->setCaption("Hilfe im Internet");
         f.setzeTexte(f.windowTitle(), f.Label1->text(),
                      QString::fromUtf8("Der Kontakt DL1ABC vom 05.03.2024 wird gelöscht.\rDas kann nicht rückgängig "
                                        "gemacht werden, und die Punkte werden neu berechnet."));
@@ -198,8 +197,7 @@ TEST(MessageService, ScreenshotsOfTheDialogs)
         // the symbol is drawn at 24, 16 and the button row is below the text
         EXPECT_NE(bild.pixelColor(24 + 15, 16 + 50), bild.pixelColor(5, 5));
         EXPECT_GT(f.hpBitBtn1->y() + f.Panel2->y(), f.Label2->y() + f.Label2->height() - 1);
-        if (!dir.isEmpty())
-            bild.save(QDir(dir).filePath(QString("meldung_%1.png").arg(int(art))));
+        if (!dir.isEmpty()) bild.save(QDir(dir).filePath(QString("meldung_%1.png").arg(int(art))));
     }
 }
 
@@ -275,8 +273,7 @@ TEST(ProgressWindow, UpdatesKeepWhatTheyShouldAndNeverCancel)
     EXPECT_EQ(f->lfortschritt->text(), "QSO 50");
     const QImage bild = f->grab().toImage();
     const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        bild.save(QDir(dir).filePath("fortschritt.png"));
+    if (!dir.isEmpty()) bild.save(QDir(dir).filePath("fortschritt.png"));
     f->close(); // the user closed it: it frees itself and the controller forgets it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(c.form(), nullptr);
@@ -309,8 +306,7 @@ TEST(MessageService, DialogsInBothLooks)
                 // the button row lies below the text and inside the window
                 EXPECT_LE(f->Panel1->y() + f->Panel2->y() + f->Panel2->height(), f->height());
                 EXPECT_GE(f->Panel2->y(), f->Label2->y() + f->Label2->height() - f->Panel2->height());
-                if (!dir.isEmpty())
-                    f->grab().save(QDir(dir).filePath(QString("dialog_%1_%2.png").arg(name, look)));
+                if (!dir.isEmpty()) f->grab().save(QDir(dir).filePath(QString("dialog_%1_%2.png").arg(name, look)));
             };
         };
         const int h = pv5 ? 76 : 66;

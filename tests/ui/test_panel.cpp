@@ -58,7 +58,8 @@ TEST(HpPanel, AnimOpenPlacement)
     QWidget dock(&host);
     dock.setGeometry(250, 250, 100, 20);
     host.show();
-    struct Fall {
+    struct Fall
+    {
         enumAnimRichtung richtung, ausdehnung;
         QRect start;
         enumAnimRichtung erwartet;

@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Skal : ::testing::Test {
+struct Skal : ::testing::Test
+{
     ToWinskal w;
     ThpForm f;
     void SetUp() override { uihooks::resetDefaults(); }

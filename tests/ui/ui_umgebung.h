@@ -11,7 +11,8 @@
 #include <QSize>
 #include <gtest/gtest.h>
 
-struct UiUmgebung : ::testing::Test {
+struct UiUmgebung : ::testing::Test
+{
     ToSetups setups;
     ToLayout layout;
     ToGrafik grafik;
@@ -43,7 +44,8 @@ struct UiUmgebung : ::testing::Test {
 };
 
 // A browse panel without parts; tests give it the parts they need.
-struct LeereBrow : ThpBrowSchnittstelle {
+struct LeereBrow : ThpBrowSchnittstelle
+{
     ThpPanel* BrowPanel() override { return nullptr; }
     ThpPanel* HeadPanel() override { return nullptr; }
     ThpPaintPanel* CaptionPanel() override { return nullptr; }

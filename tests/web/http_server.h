@@ -19,7 +19,8 @@
 class TestHttpServer
 {
 public:
-    struct Antwort {
+    struct Antwort
+    {
         int status = 200;
         QByteArray body;
         qint64 angekuendigt = -1; // Content-Length sent; -1: the body's size
@@ -54,7 +55,10 @@ public:
         std::lock_guard<std::mutex> g(m_mutex);
         m_antworten[pfad] = a;
     }
-    void setze(const QString& pfad, const QByteArray& body, int status = 200) { setze(pfad, Antwort{status, body, -1}); }
+    void setze(const QString& pfad, const QByteArray& body, int status = 200)
+    {
+        setze(pfad, Antwort{status, body, -1});
+    }
     QStringList anfragen() const
     {
         std::lock_guard<std::mutex> g(m_mutex);
@@ -93,8 +97,9 @@ private:
             if (m_antworten.contains(pfad)) a = m_antworten.value(pfad);
         }
         const qint64 laenge = a.angekuendigt >= 0 ? a.angekuendigt : a.body.size();
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Length: " +
-                         QByteArray::number(laenge) + "\r\nConnection: close\r\n\r\n" + a.body;
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) +
+                         " X\r\nContent-Length: " + QByteArray::number(laenge) + "\r\nConnection: close\r\n\r\n" +
+                         a.body;
         qsizetype gesendet = 0;
         while (gesendet < out.size()) {
             const ssize_t n = ::send(c, out.constData() + gesendet, size_t(out.size() - gesendet), MSG_NOSIGNAL);

@@ -32,13 +32,13 @@ TEST_F(Laenderdatei, ConvertsEntitiesPrefixesZonesAndExactCalls)
 
     const QStringList dl = felderVon(e.prefixZeilen, QStringLiteral("DA"));
     ASSERT_EQ(dl.size(), 28);
-    EXPECT_EQ(dl[1], QStringLiteral("DL"));  // the program's code of ADIF 230
-    EXPECT_EQ(dl[3], QStringLiteral("14"));  // CQ zone
-    EXPECT_EQ(dl[4], QStringLiteral("28"));  // ITU zone
+    EXPECT_EQ(dl[1], QStringLiteral("DL")); // the program's code of ADIF 230
+    EXPECT_EQ(dl[3], QStringLiteral("14")); // CQ zone
+    EXPECT_EQ(dl[4], QStringLiteral("28")); // ITU zone
     EXPECT_EQ(dl[5], QStringLiteral("EU"));
     EXPECT_EQ(dl[6], QStringLiteral("Deutschland"));
     EXPECT_EQ(dl[8], QStringLiteral("JO51AA")); // 51 N 10 E
-    EXPECT_EQ(dl[14], QStringLiteral("10.00"));  // east positive
+    EXPECT_EQ(dl[14], QStringLiteral("10.00")); // east positive
     EXPECT_EQ(dl[16], QStringLiteral("51.00"));
     EXPECT_EQ(dl[18], QStringLiteral("230"));
     EXPECT_EQ(dl[21], QStringLiteral("-60")); // UTC = local time - 60 minutes
@@ -82,8 +82,8 @@ TEST_F(Laenderdatei, RefusesAMalformedFileAndKeepsTheTable)
                                             QStringLiteral("<html><body>gone</body></html>")},
                                            e, fehler));
     EXPECT_TRUE(fehler.contains(QStringLiteral("Zeile 2"))) << fehler.toStdString();
-    EXPECT_FALSE(laenderdatei::konvertiere({QStringLiteral("DL,Germany,zwei,EU,14,28,51.00,-10.00,-1.0,DL;")}, e,
-                                           fehler));
+    EXPECT_FALSE(
+        laenderdatei::konvertiere({QStringLiteral("DL,Germany,zwei,EU,14,28,51.00,-10.00,-1.0,DL;")}, e, fehler));
 
     // Through the start step: the file is there but unreadable as a country file.
     QFile f(dir.filePath(QStringLiteral("kaputt.csv")));
@@ -103,8 +103,7 @@ TEST_F(Laenderdatei, StartFillsAnEmptyPrefixTableOnce)
     const int n = zeilen(ePrefix);
     EXPECT_GT(n, 25);
     EXPECT_EQ(zeilen(ePrefixSpecial), 7);
-    EXPECT_EQ(setups.Weitere.Upd.UpdLetztPrefix,
-              ToDates::current().DateTimeToDate(QFileInfo(kFixture).lastModified()));
+    EXPECT_EQ(setups.Weitere.Upd.UpdLetztPrefix, ToDates::current().DateTimeToDate(QFileInfo(kFixture).lastModified()));
     EXPECT_EQ(fehlerAnzahl(), 0);
 
     TdbPrefix db(ePrefix);

@@ -51,7 +51,8 @@ protected:
         zaehlerCall = std::make_unique<TdbCall>(eCallHG);
         (void)zaehle(ePrefix);
         (void)zaehleCalls();
-        liste->connection(eTreiberTabDaten)->exec(QStringLiteral("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY;"));
+        liste->connection(eTreiberTabDaten)
+            ->exec(QStringLiteral("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY;"));
     }
     int zaehle(enumPrefix k) { return (k == ePrefix ? zaehlerPrefix : zaehlerSpecial)->Zaehle(); }
     int zaehleCalls() { return zaehlerCall->store() ? zaehlerCall->store()->count() : -1; }
@@ -60,12 +61,13 @@ protected:
     std::unique_ptr<TdbCall> zaehlerCall;
 };
 
-const QByteArray kPrefixCsv = "DL;DL;;14;28;EU;Deutschland;;JO61AA;300;0;0;0;0;10,00;;51.00;;230;;+;-60;Bem;0;;DL;H;\r\n"
-                              ";kommentar\r\n\r\n"
-                              "\"OE\";\"OE\";\"\";\"15\";\"28\";\"EU\";\"Oesterreich\";\"\";\"JN78\";\"0\";\"0\";\"0\";\"0\";\"0\";"
-                              "\"14\";\"\";\"47\";\"\";\"206\";\"\";\"\";\"-60\";\"\";\"0\";\"\";\"OE\";\"H\";\"\"\r\n"
-                              "K;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;H;\r\n"
-                              "W;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;;\r\n";
+const QByteArray kPrefixCsv =
+    "DL;DL;;14;28;EU;Deutschland;;JO61AA;300;0;0;0;0;10,00;;51.00;;230;;+;-60;Bem;0;;DL;H;\r\n"
+    ";kommentar\r\n\r\n"
+    "\"OE\";\"OE\";\"\";\"15\";\"28\";\"EU\";\"Oesterreich\";\"\";\"JN78\";\"0\";\"0\";\"0\";\"0\";\"0\";"
+    "\"14\";\"\";\"47\";\"\";\"206\";\"\";\"\";\"-60\";\"\";\"0\";\"\";\"OE\";\"H\";\"\"\r\n"
+    "K;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;H;\r\n"
+    "W;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;;\r\n";
 const QByteArray kSpecialCsv = "DA0BHV/LGT;DL;14;28;EU;Deutschland;JO61AA;alt;;Leuchtturm;DL\r\n"
                                "N2NL/MM;K;7;8;NA;USA;;;;;\r\n";
 
@@ -73,8 +75,9 @@ const QByteArray kSpecialCsv = "DA0BHV/LGT;DL;14;28;EU;Deutschland;JO61AA;alt;;L
 
 TEST_F(MutationWeb, UpdateInfoList)
 {
-    const QByteArray gut = "PV6PREFIX-;01.02.2024;35;Release\r\nPV6CALLUPD;01.02.2024;1\r\nPROGHILFEPV6;01.01.2024;0\r\n"
-                           "pv6sat-;05.02.2024;120\r\nPV6DOK-;31.12.2023;7;x\r\n";
+    const QByteArray gut =
+        "PV6PREFIX-;01.02.2024;35;Release\r\nPV6CALLUPD;01.02.2024;1\r\nPROGHILFEPV6;01.01.2024;0\r\n"
+        "pv6sat-;05.02.2024;120\r\nPV6DOK-;31.12.2023;7;x\r\n";
     TUpdateCtrl ctrl;
     const QString datei = arbeit() + QLatin1String(updatedateien::UpdateInfoFile);
     int gewaehlt = 0;
@@ -87,8 +90,10 @@ TEST_F(MutationWeb, UpdateInfoList)
         fkt.werteInfoAus(R, datei, arbeit());
         if (fehlerAnzahl() > 2) return QStringLiteral("%1 messages: %2").arg(fehlerAnzahl()).arg(alleFehler());
         for (const TUpdateRec* it : {&R.U.UPrefix, &R.U.USat, &R.U.UDOK, &R.U.UHilfe}) {
-            if (it->checked && (!it->enabled || it->size == 0)) return QStringLiteral("%1 chosen without a size").arg(it->Infoname);
-            if (it->aktuellesDatum.size() > TUpdateFkt::MaxZeilenLaenge) return QStringLiteral("date of %1 characters").arg(it->aktuellesDatum.size());
+            if (it->checked && (!it->enabled || it->size == 0))
+                return QStringLiteral("%1 chosen without a size").arg(it->Infoname);
+            if (it->aktuellesDatum.size() > TUpdateFkt::MaxZeilenLaenge)
+                return QStringLiteral("date of %1 characters").arg(it->aktuellesDatum.size());
             gewaehlt += it->checked;
         }
         return QString();
@@ -112,7 +117,8 @@ TEST_F(MutationWeb, PrefixArchive)
         // Nothing may land beside the target folder.
         const QStringList neben = QDir(arbeit()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QString& n : neben)
-            if (n != QLatin1String("pv6prefix-.zip") && n != QLatin1String("ziel")) return QStringLiteral("left beside the target: ") + n;
+            if (n != QLatin1String("pv6prefix-.zip") && n != QLatin1String("ziel"))
+                return QStringLiteral("left beside the target: ") + n;
         if (!ok) {
             if (fehler.isEmpty()) return QStringLiteral("refused without a reason");
             if (!QDir(ziel).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
@@ -121,7 +127,8 @@ TEST_F(MutationWeb, PrefixArchive)
         }
         ++entpackt;
         qint64 summe = 0;
-        for (QDirIterator it(ziel, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) summe += QFileInfo(it.next()).size();
+        for (QDirIterator it(ziel, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            summe += QFileInfo(it.next()).size();
         if (summe > zipentpacken::MaxEintragBytes) return QStringLiteral("%1 bytes unpacked").arg(summe);
         return QString();
     });
@@ -131,7 +138,8 @@ TEST_F(MutationWeb, PrefixArchive)
 TEST_F(MutationWeb, PrefixUpdateCsvs)
 {
     schnelleTabellen();
-    ASSERT_TRUE(fkt.importierePrefixZeilen({QStringLiteral("K;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;H;")}, nullptr));
+    ASSERT_TRUE(
+        fkt.importierePrefixZeilen({QStringLiteral("K;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;H;")}, nullptr));
     const QString daten = arbeit();
     schreibe(daten + QLatin1String(updatedateien::PrefixCSV), kPrefixCsv);
     schreibe(daten + QLatin1String(updatedateien::PrefixSpecialCSV), kSpecialCsv);
@@ -146,15 +154,18 @@ TEST_F(MutationWeb, PrefixUpdateCsvs)
         meldungen->aufrufe.clear();
         if (fkt.ImportierePrefixe(daten)) {
             ++angenommen;
-            if (!fkt.letzterFehler.isEmpty() || fehlerAnzahl()) return QStringLiteral("accepted with an error: ") + alleFehler();
+            if (!fkt.letzterFehler.isEmpty() || fehlerAnzahl())
+                return QStringLiteral("accepted with an error: ") + alleFehler();
             vorher = zaehle(ePrefix);
             vorherS = zaehle(ePrefixSpecial);
             if (vorher == 0) return QStringLiteral("accepted, but the prefix table is empty");
             return QString();
         }
-        if (fkt.letzterFehler.isEmpty() || fehlerAnzahl() != 1) return QStringLiteral("refused without one clear error: ") + alleFehler();
+        if (fkt.letzterFehler.isEmpty() || fehlerAnzahl() != 1)
+            return QStringLiteral("refused without one clear error: ") + alleFehler();
         // After a refusal the tables are as they were.
-        if (zaehle(ePrefix) != vorher || zaehle(ePrefixSpecial) != vorherS) return QStringLiteral("refused, but the tables changed");
+        if (zaehle(ePrefix) != vorher || zaehle(ePrefixSpecial) != vorherS)
+            return QStringLiteral("refused, but the tables changed");
         return QString();
     });
     EXPECT_GT(angenommen, 100);
@@ -180,11 +191,13 @@ TEST_F(MutationWeb, CallUpdateCsv)
             ++angenommen;
             if (fehlerAnzahl()) return QStringLiteral("accepted with an error: ") + alleFehler();
             const int jetzt = zaehleCalls();
-            if (jetzt < vorher || jetzt > vorher + zeilenZahl) return QStringLiteral("%1 calls after %2").arg(jetzt).arg(vorher);
+            if (jetzt < vorher || jetzt > vorher + zeilenZahl)
+                return QStringLiteral("%1 calls after %2").arg(jetzt).arg(vorher);
             vorher = jetzt;
             return QString();
         }
-        if (fkt.letzterFehler.isEmpty() || fehlerAnzahl() != 1) return QStringLiteral("refused without one clear error: ") + alleFehler();
+        if (fkt.letzterFehler.isEmpty() || fehlerAnzahl() != 1)
+            return QStringLiteral("refused without one clear error: ") + alleFehler();
         if (zaehleCalls() != vorher) return QStringLiteral("refused, but the call table changed");
         return QString();
     });
@@ -203,7 +216,8 @@ TEST_F(MutationWeb, CountryFileConverter)
         schreibe(datei, e);
         laenderdatei::Ergebnis erg;
         QString fehler;
-        if (!laenderdatei::konvertiereDatei(datei, erg, fehler)) return fehler.isEmpty() ? QStringLiteral("refused without a reason") : QString();
+        if (!laenderdatei::konvertiereDatei(datei, erg, fehler))
+            return fehler.isEmpty() ? QStringLiteral("refused without a reason") : QString();
         ++konvertiert;
         // What the converter writes, the prefix import reads as whole rows.
         for (const QString& z : erg.prefixZeilen)
@@ -222,10 +236,12 @@ TEST_F(MutationWeb, SemicolonInsideACountryFileFieldStaysInItsField)
 {
     laenderdatei::Ergebnis erg;
     QString fehler;
-    ASSERT_TRUE(laenderdatei::konvertiere({QStringLiteral("DL,Germ;any,230,EU,14,28,51.00,-10.00,-1.0,DL D;M =DA0;X;")}, erg, fehler))
+    ASSERT_TRUE(laenderdatei::konvertiere({QStringLiteral("DL,Germ;any,230,EU,14,28,51.00,-10.00,-1.0,DL D;M =DA0;X;")},
+                                          erg, fehler))
         << fehler.toStdString();
     ASSERT_EQ(erg.prefixZeilen.size(), 2);
-    for (const QString& z : erg.prefixZeilen) EXPECT_EQ(z.count(QLatin1Char(';')), 27) << z.toStdString();
+    for (const QString& z : erg.prefixZeilen)
+        EXPECT_EQ(z.count(QLatin1Char(';')), 27) << z.toStdString();
     ASSERT_EQ(erg.specialZeilen.size(), 1);
     EXPECT_TRUE(erg.specialZeilen[0].startsWith(QStringLiteral("DA0,X;"))) << erg.specialZeilen[0].toStdString();
     schnelleTabellen();
@@ -236,7 +252,8 @@ TEST_F(MutationWeb, SemicolonInsideACountryFileFieldStaysInItsField)
 TEST_F(MutationWeb, PrefixFileWithoutAnyRowIsRefusedAndTheTableKept)
 {
     schnelleTabellen();
-    ASSERT_TRUE(fkt.importierePrefixZeilen({QStringLiteral("K;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;H;")}, nullptr));
+    ASSERT_TRUE(
+        fkt.importierePrefixZeilen({QStringLiteral("K;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;H;")}, nullptr));
     meldungen->aufrufe.clear();
     EXPECT_FALSE(fkt.importierePrefixZeilen({QStringLiteral(";kommentar"), QString(), QStringLiteral(";;;")}, nullptr));
     EXPECT_EQ(fehlerAnzahl(), 1);

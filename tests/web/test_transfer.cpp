@@ -42,7 +42,8 @@ TEST_F(Transfer, FailedDownloadsNeverReplaceTheFile)
     server.setze(QStringLiteral("/kurz"), TestHttpServer::Antwort{200, QByteArray(100, 'k'), 5000});
     const QString ziel = dir.filePath(QStringLiteral("ziel.txt"));
 
-    struct Fall {
+    struct Fall
+    {
         const char* pfad;
         const char* grund;
     } faelle[] = {{"/fehlt", "Status 404"}, {"/fehler", "Status 500"}, {"/kurz", ""}};
@@ -101,7 +102,8 @@ TEST_F(Transfer, MemoryDownloadAndPost)
     EXPECT_FALSE(inet.GetInetMem(server.basis() + QStringLiteral("/nichts"), mem, true, 0, nullptr, nullptr, 0));
     EXPECT_EQ(mem, QByteArray("xabc"));
     QByteArray antwort;
-    EXPECT_EQ(inet.InetPost(server.basis() + QStringLiteral("/m"), QString(), "a=1", antwort, 0), QStringLiteral("abc"));
+    EXPECT_EQ(inet.InetPost(server.basis() + QStringLiteral("/m"), QString(), "a=1", antwort, 0),
+              QStringLiteral("abc"));
     EXPECT_EQ(inet.timeoutFuer(QStringLiteral("https://xml.QRZ.com/x"), 1000), TInetSS::QrzTimeout);
     EXPECT_EQ(inet.timeoutFuer(QStringLiteral("http://a/b"), 0), TInetSS::StandardTimeout);
 }
@@ -120,7 +122,8 @@ TEST_F(Transfer, LinksAndMailGoToTheDesktop)
     };
     web.mailProgrammAbfrage = [] { return QStringLiteral("org.gnome.Evolution.desktop"); };
 
-    const struct {
+    const struct
+    {
         const char* ein;
         const char* url;
     } links[] = {{"dl1abc@example.org", "mailto:dl1abc@example.org"},
@@ -153,8 +156,8 @@ TEST_F(Transfer, LinksAndMailGoToTheDesktop)
     const QString anhang = dir.filePath(QStringLiteral("log it's.cbr"));
     schreibe(anhang, "x");
     web.mailProgrammAbfrage = [] { return QStringLiteral("thunderbird.desktop"); };
-    EXPECT_TRUE(web.SendMail(QStringLiteral("Log"), QStringLiteral("Text"), {}, {}, {}, QStringLiteral("a@b.de"), anhang,
-                             {}, {}, {}, false, false));
+    EXPECT_TRUE(web.SendMail(QStringLiteral("Log"), QStringLiteral("Text"), {}, {}, {}, QStringLiteral("a@b.de"),
+                             anhang, {}, {}, {}, false, false));
     ASSERT_EQ(gestartet.size(), 3);
     EXPECT_EQ(gestartet[1], QStringLiteral("-compose"));
     EXPECT_TRUE(gestartet[2].startsWith(QStringLiteral("to='a@b.de',attachment='file:///")));

@@ -14,10 +14,11 @@ namespace {
 
 const QString kPrefixZeile1 =
     QStringLiteral("DL;DL;;14;28;EU;Deutschland;;JO61AA;300;0;0;0;0;10,00;;51.00;;230;;+;-60;Bem;0;;DL;H;");
-const QString kPrefixZeile2 =
-    QStringLiteral("\"OE\";\"OE\";\"\";\"15\";\"28\";\"EU\";\"Oesterreich\";\"\";\"JN78\";\"0\";\"0\";\"0\";\"0\";\"0\";"
-                   "\"14\";\"\";\"47\";\"\";\"206\";\"\";\"\";\"-60\";\"\";\"0\";\"\";\"OE\";\"H\";\"\"");
-const QByteArray kPrefixCsv = (kPrefixZeile1 + QStringLiteral("\r\n;kommentar\r\n\r\n") + kPrefixZeile2 + "\r\n").toLatin1();
+const QString kPrefixZeile2 = QStringLiteral(
+    "\"OE\";\"OE\";\"\";\"15\";\"28\";\"EU\";\"Oesterreich\";\"\";\"JN78\";\"0\";\"0\";\"0\";\"0\";\"0\";"
+    "\"14\";\"\";\"47\";\"\";\"206\";\"\";\"\";\"-60\";\"\";\"0\";\"\";\"OE\";\"H\";\"\"");
+const QByteArray kPrefixCsv =
+    (kPrefixZeile1 + QStringLiteral("\r\n;kommentar\r\n\r\n") + kPrefixZeile2 + "\r\n").toLatin1();
 const QByteArray kSpecialCsv = "DA0BHV/LGT;DL;14;28;EU;Deutschland;JO61AA;alt;;Leuchtturm;DL\r\n";
 
 class UpdateLauf : public WebUmgebung
@@ -38,8 +39,9 @@ protected:
         dienst.einstellungenSpeichern = [this] { ++gespeichert; };
         server.setze(QStringLiteral("/download/updinfopv6-.txt"),
                      "PV6PREFIX-;01.02.2024;35;Release\r\nPV6CALLUPD;01.02.2024;1\r\nPROGHILFEPV6;01.01.2024;0\r\n");
-        server.setze(QStringLiteral("/download/pv6prefix-.zip"),
-                     machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}, {QStringLiteral("pv6prefixs.csv"), kSpecialCsv}}));
+        server.setze(
+            QStringLiteral("/download/pv6prefix-.zip"),
+            machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}, {QStringLiteral("pv6prefixs.csv"), kSpecialCsv}}));
         server.setze(QStringLiteral("/getCalldaten.htm?f=d&lDatum=2024-01-01%2012:00:00"),
                      "<html>\r\n3;2024-02-03 10:00:00\r\n</html>\r\n");
         server.setze(QStringLiteral("/getCalldaten.htm?f=ac&reg=Contest&lDatum=2024-01-01%2012:00:00"),
@@ -63,10 +65,9 @@ protected:
     const QStringList alteSpecial{QStringLiteral("N2NL/MM;K;7;8;NA;USA;;;;;")};
     void altePrefixe()
     {
-        ASSERT_TRUE(fkt.importierePrefixZeilen(
-            {QStringLiteral("K;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;H;"),
-             QStringLiteral("W;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;;")},
-            &alteSpecial));
+        ASSERT_TRUE(fkt.importierePrefixZeilen({QStringLiteral("K;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;H;"),
+                                                QStringLiteral("W;K;;5;8;NA;USA;;;0;0;0;0;0;0;;0;;291;;;300;;0;;;;")},
+                                               &alteSpecial));
     }
     void alteCalls()
     {
@@ -77,7 +78,8 @@ protected:
         db.SetDOK(QStringLiteral("C01"));
         ASSERT_TRUE(db.Add(eDBAddStd));
     }
-    struct Stand {
+    struct Stand
+    {
         int prefixe, special, calls;
         int letztPrefix, letztCall;
         QString aendDatum;
@@ -89,8 +91,12 @@ protected:
     };
     Stand stand() const
     {
-        return {zeilen(ePrefix), zeilen(ePrefixSpecial), calls(), setups.Weitere.Upd.UpdLetztPrefix,
-                setups.Weitere.Upd.UpdLetztCall, setups.Weitere.Upd.UpdLetztCallAendDatum};
+        return {zeilen(ePrefix),
+                zeilen(ePrefixSpecial),
+                calls(),
+                setups.Weitere.Upd.UpdLetztPrefix,
+                setups.Weitere.Upd.UpdLetztCall,
+                setups.Weitere.Upd.UpdLetztCallAendDatum};
     }
 };
 
@@ -113,9 +119,9 @@ TEST_F(UpdateLauf, PrefixButtonInstallsTheArchive)
     EXPECT_EQ(db.ADIFNr(), 206);
     ASSERT_TRUE(db.FindeHauptDXCC(QStringLiteral("DL")));
     EXPECT_TRUE(db.InOff());
-    EXPECT_EQ(db.GetRecPrefix().u8(prefixrec::OffGlobusX), 44); // 300 in one byte
+    EXPECT_EQ(db.GetRecPrefix().u8(prefixrec::OffGlobusX), 44);           // 300 in one byte
     EXPECT_FLOAT_EQ(db.GetRecPrefix().f32(prefixrec::OffGLaenge), 10.0f); // "10,00"
-    EXPECT_FLOAT_EQ(db.GetRecPrefix().f32(prefixrec::OffBreite), 51.0f);   // "51.00"
+    EXPECT_FLOAT_EQ(db.GetRecPrefix().f32(prefixrec::OffBreite), 51.0f);  // "51.00"
     TdbPrefix s(ePrefixSpecial);
     ASSERT_TRUE(s.FindePrefixPrim(QStringLiteral("DA0BHV/LGT")));
     EXPECT_EQ(s.Bemerk(), QStringLiteral("Leuchtturm"));
@@ -181,8 +187,9 @@ TEST_F(UpdateLauf, CallButtonMergesTheDelta)
 TEST_F(UpdateLauf, MalformedInfoLinesAreSkippedAndReported)
 {
     server.setze(QStringLiteral("/download/updinfopv6-.txt"),
-                 "PV6PREFIX-;01.02.2024\r\n" + QByteArray(10000, '9') + "\r\npv6prefix-;05.02.2024;10\r\n"
-                 "PV6PREFIX-;01.02.2024;viel\r\nPV6PREFIX-;02.02.2024;35\r\n");
+                 "PV6PREFIX-;01.02.2024\r\n" + QByteArray(10000, '9') +
+                     "\r\npv6prefix-;05.02.2024;10\r\n"
+                     "PV6PREFIX-;01.02.2024;viel\r\nPV6PREFIX-;02.02.2024;35\r\n");
     TUpdateCtrl ctrl;
     TUpdateCtrlRec R;
     ASSERT_TRUE(ctrl.InfoLaden(R));
@@ -198,7 +205,8 @@ TEST_F(UpdateLauf, BadPrefixAnswersKeepTablesAndDates)
     const QByteArray gut = machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}});
     QByteArray langeZeile = kPrefixCsv;
     langeZeile.append(QByteArray(10000, 'X') + ";DL\r\n");
-    const struct {
+    const struct
+    {
         const char* fall;
         TestHttpServer::Antwort antwort;
     } faelle[] = {
@@ -208,11 +216,17 @@ TEST_F(UpdateLauf, BadPrefixAnswersKeepTablesAndDates)
         {"html page", {200, "<!DOCTYPE html><html><body>Wartung</body></html>", -1}},
         {"truncated zip", {200, gut.left(gut.size() - 30), -1}},
         {"zip bomb claim", {200, setzeAngabeGroesse(gut, 150u << 20), -1}},
-        {"zip bomb inflate", {200, setzeAngabeGroesse(machZip({{QStringLiteral("pv6prefix.csv"), QByteArray(1 << 20, ';')}}), 100), -1}},
-        {"dot-dot entry", {200, machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}, {QStringLiteral("../x.csv"), "x"}}), -1}},
+        {"zip bomb inflate",
+         {200, setzeAngabeGroesse(machZip({{QStringLiteral("pv6prefix.csv"), QByteArray(1 << 20, ';')}}), 100), -1}},
+        {"dot-dot entry",
+         {200, machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}, {QStringLiteral("../x.csv"), "x"}}), -1}},
         {"absolute entry", {200, machZip({{QStringLiteral("/tmp/h31-x.csv"), "x"}}), -1}},
         {"10000-character line", {200, machZip({{QStringLiteral("pv6prefix.csv"), langeZeile}}), -1}},
-        {"not a number", {200, machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv + "DM;DL;;14;28;EU;X;;;zehn;0;0;0;0;0;;0;;230;;;0;;0;;;;\r\n"}}), -1}},
+        {"not a number",
+         {200,
+          machZip({{QStringLiteral("pv6prefix.csv"),
+                    kPrefixCsv + "DM;DL;;14;28;EU;X;;;zehn;0;0;0;0;0;;0;;230;;;0;;0;;;;\r\n"}}),
+          -1}},
         {"empty csv", {200, machZip({{QStringLiteral("pv6prefix.csv"), ""}}), -1}},
     };
     const Stand vorher = stand();
@@ -233,7 +247,8 @@ TEST_F(UpdateLauf, BadPrefixAnswersKeepTablesAndDates)
 TEST_F(UpdateLauf, BadCallAnswersKeepTablesAndDates)
 {
     const QString delta = QStringLiteral("/getCalldaten.htm?f=ac&reg=Contest&lDatum=2024-01-01%2012:00:00");
-    const struct {
+    const struct
+    {
         const char* fall;
         TestHttpServer::Antwort antwort;
     } faelle[] = {

@@ -21,13 +21,23 @@ QByteArray lies(const QString& pfad)
 
 TEST(ZipEntpacken, EntryNamesThatLeaveTheTarget)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         bool ok;
-    } faelle[] = {{"a.csv", true},         {"sub/dir/a.csv", true}, {"a..b.csv", true},      {"../a.csv", false},
-                  {"sub/../../a", false},  {"sub\\..\\a", false},   {"/etc/passwd", false},  {"\\x\\a", false},
-                  {"C:a.csv", false},      {"c:\\a.csv", false},    {"", false}};
-    for (const auto& f : faelle) EXPECT_EQ(sichererName(QString::fromLatin1(f.name)), f.ok) << f.name;
+    } faelle[] = {{"a.csv", true},
+                  {"sub/dir/a.csv", true},
+                  {"a..b.csv", true},
+                  {"../a.csv", false},
+                  {"sub/../../a", false},
+                  {"sub\\..\\a", false},
+                  {"/etc/passwd", false},
+                  {"\\x\\a", false},
+                  {"C:a.csv", false},
+                  {"c:\\a.csv", false},
+                  {"", false}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(sichererName(QString::fromLatin1(f.name)), f.ok) << f.name;
 }
 
 class ZipFaelle : public ::testing::Test
@@ -59,13 +69,14 @@ TEST_F(ZipFaelle, ExtractsWithFoldersAndReportsProgress)
     QStringList kinds;
     int ticks = 0;
     QString fehler;
-    ASSERT_TRUE(entpacke(a, ziel(), fehler,
-                         [&](const ZipProgressDetails& d) {
-                             if (d.typ == ZipProgressTyp::TotalFiles2Process) kinds << QString::number(d.anzahl);
-                             if (d.typ == ZipProgressTyp::NewFile) kinds << d.name;
-                             if (d.typ == ZipProgressTyp::EndOfBatch) kinds << QStringLiteral("ende");
-                         },
-                         [&] { ++ticks; }))
+    ASSERT_TRUE(entpacke(
+        a, ziel(), fehler,
+        [&](const ZipProgressDetails& d) {
+            if (d.typ == ZipProgressTyp::TotalFiles2Process) kinds << QString::number(d.anzahl);
+            if (d.typ == ZipProgressTyp::NewFile) kinds << d.name;
+            if (d.typ == ZipProgressTyp::EndOfBatch) kinds << QStringLiteral("ende");
+        },
+        [&] { ++ticks; }))
         << fehler.toStdString();
     EXPECT_EQ(lies(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("neu"));
     EXPECT_EQ(lies(ziel() + QStringLiteral("/sub/b.txt")), gross);
@@ -80,14 +91,17 @@ TEST_F(ZipFaelle, RefusedArchivesLeaveTheTargetAsItWas)
 {
     const QByteArray gut = machZip({{QStringLiteral("pv6prefix.csv"), "neu"}, {QStringLiteral("b.txt"), "b"}});
     const QByteArray nullen(1 << 20, '\0');
-    const struct {
+    const struct
+    {
         const char* fall;
         QByteArray daten;
     } faelle[] = {
         {"dot-dot entry", machZip({{QStringLiteral("pv6prefix.csv"), "neu"}, {QStringLiteral("../boese.txt"), "x"}})},
-        {"absolute entry", machZip({{QStringLiteral("pv6prefix.csv"), "neu"}, {QStringLiteral("/tmp/boese.txt"), "x"}})},
+        {"absolute entry",
+         machZip({{QStringLiteral("pv6prefix.csv"), "neu"}, {QStringLiteral("/tmp/boese.txt"), "x"}})},
         {"drive letter", machZip({{QStringLiteral("pv6prefix.csv"), "neu"}, {QStringLiteral("C:boese.txt"), "x"}})},
-        {"claims more than 100 MB", setzeAngabeGroesse(machZip({{QStringLiteral("pv6prefix.csv"), "neu"}}), 200u << 20)},
+        {"claims more than 100 MB",
+         setzeAngabeGroesse(machZip({{QStringLiteral("pv6prefix.csv"), "neu"}}), 200u << 20)},
         {"inflates beyond its claim", setzeAngabeGroesse(machZip({{QStringLiteral("pv6prefix.csv"), nullen}}), 1000)},
         {"truncated", gut.left(gut.size() / 2)},
         {"html page", "<html><body>Fehler 404</body></html>"},
@@ -134,9 +148,11 @@ TEST(ZipMsgFormTest, ShowsTheExtractionInProgress)
     EXPECT_EQ(f.ProgressBar2->value(), 20);
     // The tick count shows every eighth tick, modulo 128.
     int n = 0;
-    for (int i = 0; i < 8; ++i) f.ZipTick(n);
+    for (int i = 0; i < 8; ++i)
+        f.ZipTick(n);
     EXPECT_EQ(f.StatusPanel[0]->text(), QStringLiteral("8"));
-    for (int i = 0; i < 120; ++i) f.ZipTick(n);
+    for (int i = 0; i < 120; ++i)
+        f.ZipTick(n);
     EXPECT_EQ(f.StatusPanel[0]->text(), QStringLiteral("0"));
     f.grab().save(QStringLiteral("/tmp/h31_zipmsg.png"));
     d.typ = ZipProgressTyp::EndOfBatch;

@@ -76,7 +76,8 @@ protected:
     int fehlerAnzahl() const
     {
         int n = 0;
-        for (const auto& a : meldungen->aufrufe) n += a.art == QLatin1String("fehler");
+        for (const auto& a : meldungen->aufrufe)
+            n += a.art == QLatin1String("fehler");
         return n;
     }
     QString alleFehler() const

@@ -30,9 +30,12 @@ inline QByteArray machZip(const QList<QPair<QString, QByteArray>>& eintraege)
 inline QByteArray setzeAngabeGroesse(QByteArray zip, quint32 groesse)
 {
     auto setze = [&](qsizetype off) {
-        for (int i = 0; i < 4; ++i) zip[off + i] = char((groesse >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            zip[off + i] = char((groesse >> (8 * i)) & 0xFF);
     };
-    for (qsizetype p = zip.indexOf("PK\x03\x04"); p >= 0; p = zip.indexOf("PK\x03\x04", p + 4)) setze(p + 22);
-    for (qsizetype p = zip.indexOf("PK\x01\x02"); p >= 0; p = zip.indexOf("PK\x01\x02", p + 4)) setze(p + 24);
+    for (qsizetype p = zip.indexOf("PK\x03\x04"); p >= 0; p = zip.indexOf("PK\x03\x04", p + 4))
+        setze(p + 22);
+    for (qsizetype p = zip.indexOf("PK\x01\x02"); p >= 0; p = zip.indexOf("PK\x01\x02", p + 4))
+        setze(p + 24);
     return zip;
 }
