@@ -11,7 +11,8 @@ using CB = enumCallBegrenzung;
 
 namespace {
 
-Block cab(const QString& assi, const QString& power, const QString& op)
+// Cabrillo assistance, power and operator of one category.
+Block cabAssiPowerOp(const QString& assi, const QString& power, const QString& op)
 {
     return {feld(F::CabAssi, assi), feld(F::CabPower, power), feld(F::CabOperator, op)};
 }
@@ -45,7 +46,7 @@ std::vector<ContestDefinition> definitionenBlock3()
                     {
                         modul("Zorin WSA Version 2023-2.0", 2023),
                         feld(F::CabName, "Westfalen Süd Aktivitätstag"),
-                        cab("NON-ASSISTED", "HIGH", "SINGLE-OP"),
+                        cabAssiPowerOp("NON-ASSISTED", "HIGH", "SINGLE-OP"),
                         feld(F::CabMode, "MIXED"),
                         feld(F::CabBand, "ALL"),
                         periode("", "", "19:00", "21:00"),
@@ -69,7 +70,7 @@ std::vector<ContestDefinition> definitionenBlock3()
                         modul("Zorin HSC Version 2023-2.0", 2023),
                         feld(F::Druckcaption, "HSC-CW-Contest"),
                         feld(F::CabName, "HSC-CONTEST"),
-                        cab("NON-ASSISTED", "LOW", "SINGLE-OP"),
+                        cabAssiPowerOp("NON-ASSISTED", "LOW", "SINGLE-OP"),
                         feld(F::CabMode, "CW"),
                         fuer({1, 2, 4, 5}, feld(F::CabPower, "HIGH")),
                         fuer({3, 6}, feld(F::CabPower, "QRP")),
@@ -98,7 +99,7 @@ std::vector<ContestDefinition> definitionenBlock3()
             modul("Zorin DIG Version 2023-4.0", 2023),
             feld(F::Druckcaption, "DIG-QSO-Party"),
             feld(F::CabName, "DIG QSO-PARTY"),
-            cab("NON-ASSISTED", "HIGH", "SINGLE-OP"),
+            cabAssiPowerOp("NON-ASSISTED", "HIGH", "SINGLE-OP"),
             feld(F::CabMode, "MIXED"),
             periode("", "", "", ""),
             fenster(1, "11.03.2023", "12:00:00", "17:00:00", {"20 m", "15 m", "10 m"}),
@@ -267,13 +268,13 @@ std::vector<ContestDefinition> definitionenBlock3()
                 modes({"CW", "SSB"}),
                 baender({"160 m", "80 m", "40 m", "20 m", "15 m", "10 m"}),
                 beide(2, rstart::LfdNr),
-                fuer({1}, cab("ASSISTED", "QRP", "SINGLE-OP")),
-                fuer({2}, cab("NON-ASSISTED", "LOW", "SINGLE-OP")),
-                fuer({3}, {cab("NON-ASSISTED", "LOW", "MULTI-OP"), feld(F::CabHinweis, kHinweisMultiOp)}),
-                fuer({4}, {cab("ASSISTED", "LOW", "MULTI-OP"), feld(F::CabHinweis, kHinweisMultiOp)}),
-                fuer({5}, {cab("ASSISTED", "QRP", "MULTI-OP"), feld(F::CabHinweis, kHinweisMultiOp)}),
-                fuer({6}, {cab("ASSISTED", "HIGH", "MULTI-OP"), feld(F::CabHinweis, kHinweisMultiOp)}),
-                fuer({7}, cab("NON-ASSISTED", "HIGH", "SINGLE-OP")),
+                fuer({1}, cabAssiPowerOp("ASSISTED", "QRP", "SINGLE-OP")),
+                fuer({2}, cabAssiPowerOp("NON-ASSISTED", "LOW", "SINGLE-OP")),
+                fuer({3}, {cabAssiPowerOp("NON-ASSISTED", "LOW", "MULTI-OP"), feld(F::CabHinweis, kHinweisMultiOp)}),
+                fuer({4}, {cabAssiPowerOp("ASSISTED", "LOW", "MULTI-OP"), feld(F::CabHinweis, kHinweisMultiOp)}),
+                fuer({5}, {cabAssiPowerOp("ASSISTED", "QRP", "MULTI-OP"), feld(F::CabHinweis, kHinweisMultiOp)}),
+                fuer({6}, {cabAssiPowerOp("ASSISTED", "HIGH", "MULTI-OP"), feld(F::CabHinweis, kHinweisMultiOp)}),
+                fuer({7}, cabAssiPowerOp("NON-ASSISTED", "HIGH", "SINGLE-OP")),
                 menge(F::MultiSet, {2, 3, 14}),
                 feld(F::MultiName1, "DXCC"),
                 dupe(CB::CallBand),
