@@ -2,11 +2,11 @@
 // the calls worked before, some in portable form): band/mode, band (walk over the base call), day, mode group,
 // special (contest 'o') and whole log. Beside each, the same query through plain sqlite3 as the floor.
 #include "contest/ContLogAlle.h"
+#include "core/Messages.h"
 #include "logdb/DatContest.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
 #include "storage/SqliteConnections.h"
-#include "ui/Messages.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -38,7 +38,13 @@ QString gepruefterCall(int i)
 class Still : public ToMessages
 {
 public:
+    bool hpJaNeinFrage(const QString&, const QString&, const QString&, bool vorgabe) override { return vorgabe; }
+    bool hpHinweis(const QString&, const QString&, const QString&, bool) override { return false; }
+    bool hpWeiter(const QString&, const QString&, const QString&, bool) override { return false; }
+    void hpFertig(const QString&, const QString&) override {}
     void hpAchtung(const QString&, const QString&) override {}
+    void hpFehler(const QString&) override {}
+    void hpFehlerInfo(const QString&, const QString&, const QString&) override {}
 };
 
 struct Umgebung

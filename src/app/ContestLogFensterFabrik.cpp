@@ -20,7 +20,7 @@ QDateTime programmUhrUTC()
 
 ContestLogUmgebung umgebung(TPVModulContestFkt& fkt)
 {
-    ContestLogUmgebung u{&fkt.AktContestRec, fkt.aktdbContestKopf, fkt.aktdbContestKopfZus};
+    ContestLogUmgebung u{&fkt.AktContestRec, fkt.aktdbContestKopf, fkt.aktdbContestKopfZus, {}, {}};
     u.uhrUTC = programmUhrUTC;
     return u;
 }

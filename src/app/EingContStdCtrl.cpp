@@ -41,7 +41,7 @@ uint8_t ersterBuchstabe(const QString& s)
 
 ToMessages* msg()
 {
-    static ToMessages ersatz;
+    static ToMessagesDialoge ersatz;
     return oMessages ? oMessages : &ersatz;
 }
 ToSetups& setups()

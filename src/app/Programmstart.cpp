@@ -4,10 +4,15 @@
 
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
+#include "core/FileFkt.h"
 #include "core/ProgrammFkt.h"
+#include "core/ScreenSS.h"
 #include "core/Services.h"
+#include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
+#include "core/Tssobject.h"
+#include "core/Verzeichnisse.h"
 #include "logdb/DatContest.h"
 #include "logdb/MatchQSO.h"
 #include "logdb/dbQSODat.h"
@@ -25,8 +30,12 @@
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
 #include "storage/dbSetup.h"
+#include "ui/Grafik.h"
+#include "ui/Layout.h"
 #include "ui/Messages.h"
 #include "ui/UiStart.h"
+#include "ui/Winskal.h"
+#include "ui/hpPanel.h"
 #include "web/InetSS.h"
 #include "web/Update.h"
 #include "web/UpdateDienst.h"
@@ -43,77 +52,10 @@ QString ProgrammPfad;
 
 namespace {
 
-struct Dienst
-{
-    QString name;
-    std::function<void()> erzeugen;
-    std::function<void()> freigeben;
-};
-
 ProgrammOptionen g_optionen;
 bool g_laeuft = false;
 // The link opener of the forms subsystem, given back when the web service goes.
 std::function<void(const QString&)> g_go2InternetVorher;
-// The program's own instances that were created, in creation order.
-std::vector<Dienst> g_erzeugt;
-// The core and forms steps as they were registered before the start wrapped them.
-std::vector<std::pair<ServiceSlot, ServiceStep>> g_originalSchritte;
-
-void protokolliere(const QString& eintrag)
-{
-    if (g_optionen.dienstProtokoll) g_optionen.dienstProtokoll(eintrag);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// Core and forms instances: their steps are wrapped so the start reports them, and the message service can be
-// replaced by the caller's.
-
-void coreSchritteUmhuellen()
-{
-    g_originalSchritte.clear();
-    for (ServiceSlot slot : serviceStartOrder()) {
-        ServiceStep original = serviceStep(slot);
-        if (!original.create) continue;
-        g_originalSchritte.emplace_back(slot, original);
-        const QString name = serviceSlotName(slot);
-        ServiceStep s;
-        if (slot == ServiceSlot::oMessages) {
-            s.create = [original, name] {
-                original.create();
-                if (ToMessages* ersatz = g_optionen.meldungen) {
-                    ToMessages* eigener = oMessages;
-                    oMessages = ersatz;
-                    if (eigener != ersatz) delete eigener;
-                }
-                protokolliere(QLatin1Char('+') + name);
-            };
-            s.destroy = [original, name] {
-                // The caller's service is not ours to free.
-                if (g_optionen.meldungen && oMessages == g_optionen.meldungen) oMessages = nullptr;
-                if (original.destroy) original.destroy();
-                protokolliere(QLatin1Char('-') + name);
-            };
-        } else {
-            s.create = [original, name] {
-                original.create();
-                protokolliere(QLatin1Char('+') + name);
-            };
-            s.destroy = [original, name] {
-                if (original.destroy) original.destroy();
-                protokolliere(QLatin1Char('-') + name);
-            };
-        }
-        registerServiceStep(slot, std::move(s));
-    }
-}
-
-void coreSchritteWiederherstellen()
-{
-    for (auto& [slot, step] : g_originalSchritte)
-        registerServiceStep(slot, step);
-    g_originalSchritte.clear();
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Hooks of the storage layer
 
@@ -180,8 +122,18 @@ void speicherHooksSetzen()
 // ---------------------------------------------------------------------------------------------------------
 // What the settings exchange with the reference data (the call-sign service and the mode table)
 
+// The look's values in the settings: the font scale switch and the shading of the marked rows.
+void umfeldAussehen(SetupsUmfeld& u)
+{
+    if (oWinskal) u.GlobFontScaleVonWindows = oWinskal->GlobFontScaleVonWindows;
+    u.colorProzent = [](TColor col, double prozent) {
+        return oGrafik ? oGrafik->GetColorProzent_gc(col, float(prozent)) : col;
+    };
+}
+
 void umfeldVorLaden(SetupsUmfeld& u)
 {
+    umfeldAussehen(u);
     // The own call's country without the prefix menu: the load never asks the operator.
     u.dxccFuerCall = [](const QString& call) {
         if (!oPrefix) return QString();
@@ -195,6 +147,7 @@ void umfeldVorLaden(SetupsUmfeld& u)
 
 void umfeldNachLaden(const SetupsUmfeld& u)
 {
+    if (oWinskal) oWinskal->GlobFontScaleVonWindows = u.GlobFontScaleVonWindows;
     callSuffixeAusSetups(u);
     if (!oModi) return;
     oModi->ClearModiZus();
@@ -214,6 +167,7 @@ void umfeldNachLaden(const SetupsUmfeld& u)
 
 void umfeldVorSpeichern(SetupsUmfeld& u)
 {
+    umfeldAussehen(u);
     callSuffixeInSetups(u);
     if (!oModi) return;
     for (int i = 0; i < 13; ++i)
@@ -226,11 +180,25 @@ void umfeldVorSpeichern(SetupsUmfeld& u)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The program's own instances above the forms subsystem, in link order.
+// The program's service instances in start-up order: the core and forms instances, then those of the storage
+// layer, the reference data and the contest subsystems in link order.
 
-std::vector<Dienst> programmDienste()
+ServiceList programmDienste()
 {
     return {
+        instanceStep(QStringLiteral("oDates"), oDates),
+        instanceStep(QStringLiteral("oPaintFkt"), oPaintFkt),
+        instanceStep(QStringLiteral("oGrafik"), oGrafik),
+        instanceStep(QStringLiteral("oFileBaseSS"), oFileBaseSS),
+        instanceStep(QStringLiteral("oProtSS"), oProtSS),
+        instanceStep(QStringLiteral("oScreenSS"), oScreenSS),
+        instanceStep(QStringLiteral("oProgrammFkt"), oProgrammFkt),
+        instanceStep(QStringLiteral("oLayout"), oLayout),
+        instanceStep(QStringLiteral("oVerzeichnisse"), oVerzeichnisse),
+        instanceStep(QStringLiteral("oSetups"), oSetups),
+        instanceStep(QStringLiteral("oWinskal"), oWinskal),
+        uiMeldungenDienst(g_optionen.meldungen),
+        instanceStep(QStringLiteral("oStrings"), oStrings),
         {QStringLiteral("oSQLiteDriverListe"), [] { oSQLiteDriverListe = new ToSQLiteDriverListe; },
          [] {
              if (oSQLiteDriverListe) oSQLiteDriverListe->SchliesseConnections(false);
@@ -344,13 +312,7 @@ std::vector<Dienst> programmDienste()
 
 void alleFreigeben()
 {
-    for (auto it = g_erzeugt.rbegin(); it != g_erzeugt.rend(); ++it) {
-        it->freigeben();
-        protokolliere(QLatin1Char('-') + it->name);
-    }
-    g_erzeugt.clear();
     stopServices();
-    coreSchritteWiederherstellen();
     ToStrings::setMitNullSource(nullptr);
     storage::hooks() = storage::Hooks{};
     g_laeuft = false;
@@ -364,18 +326,8 @@ int Programmstart(const ProgrammOptionen& optionen)
     g_optionen = optionen;
     g_laeuft = true;
 
-    // Core and forms instances in their order; the forms subsystem puts its steps into their slots first.
-    uiDiensteRegistrieren();
-    coreSchritteUmhuellen();
     speicherHooksSetzen();
-    startServices();
-
-    // The instances of the storage layer, the reference data and the contest subsystems.
-    for (Dienst& d : programmDienste()) {
-        d.erzeugen();
-        protokolliere(QLatin1Char('+') + d.name);
-        g_erzeugt.push_back(std::move(d));
-    }
+    startServices(programmDienste(), g_optionen.dienstProtokoll);
     // The slashed zero follows the further options at each call.
     ToStrings::setMitNullSource([] { return oSetups && oSetups->getWeitere()->MitNull; });
 

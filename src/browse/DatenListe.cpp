@@ -4,9 +4,9 @@
 #include "browse/BrowTimer.h"
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
+#include "core/Messages.h"
 #include "core/Registry.h"
 #include "storage/DbBase.h"
-#include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpPanel.h"
 

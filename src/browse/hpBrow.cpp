@@ -3,12 +3,12 @@
 #include "browse/hpBrow.h"
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowTimer.h"
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/Registry.h"
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
 #include "storage/SqliteDriver.h"
-#include "ui/Messages.h"
 
 #include <QActionGroup>
 #include <QComboBox>

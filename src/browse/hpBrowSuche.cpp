@@ -3,13 +3,13 @@
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowTimer.h"
 #include "browse/hpBrow.h"
+#include "core/Messages.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
 #include "platform/VirtualKeys.h"
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
 #include "storage/SqliteDriver.h"
-#include "ui/Messages.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -2,6 +2,7 @@
 
 #include "contest/ContestDienste.h"
 
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
@@ -9,7 +10,6 @@
 #include "refdata/ToBaender.h"
 #include "refdata/dbCall.h"
 #include "refdata/dbPrefix.h"
-#include "ui/Messages.h"
 
 #include <QApplication>
 

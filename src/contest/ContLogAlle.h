@@ -21,7 +21,7 @@
 #include <vector>
 
 class TdbCall;
-class TFortschrittWinCtrl;
+class TFortschrittAnzeige;
 class TdbPrefix;
 
 // One stored multiplier value: at most 8 characters, and the mark the log window keeps with it
@@ -133,7 +133,7 @@ public:
                                     int16_t& multi3, bool mitZaehlen, bool mitMulties, const TContestRec& contestRec,
                                     TMultiesArray& Multies, const QString& SuchMulti, const QString& Suchmode,
                                     TdbContest& dbContestKopf, TdbContest& dbContestQSO,
-                                    TFortschrittWinCtrl* FortschrittWinCtrl);
+                                    TFortschrittAnzeige* FortschrittWinCtrl);
     // The fixed club callsigns of the contest folder, read once per log.
     std::shared_ptr<const FesteStationen> feststationen();
     // ---- station data fill and member lists -------------------------------------------------------------

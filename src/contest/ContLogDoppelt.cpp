@@ -3,13 +3,13 @@
 #include "contest/ContLogAlle.h"
 
 #include "core/Cp1252.h"
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
 #include "storage/SqliteConnections.h"
-#include "ui/Messages.h"
 
 #include <sqlite3.h>
 

@@ -2,13 +2,12 @@
 #include "contest/ContLogAlle.h"
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
+#include "core/Fortschritt.h"
 #include "core/ToStrings.h"
 #include "refdata/ToModi.h"
 #include "storage/Sqlite.h"
 #include "storage/SqliteConnections.h"
-#include "ui/FortschrittWin.h"
 
-#include <QApplication>
 #include <sqlite3.h>
 
 void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec,
@@ -20,12 +19,8 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
     arrQSO.fill(0);
     wagqso = 1;
     wagqsoband = 0;
-    std::unique_ptr<TFortschrittWinCtrl> fortschritt;
-    if (mitFortschritt && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        fortschritt = std::make_unique<TFortschrittWinCtrl>();
-        fortschritt->Init(nullptr, QString(), QStringLiteral("Neuberechnung QSO-Punkte"), 500, false, false, false);
-        fortschritt->Execute();
-    }
+    std::unique_ptr<TFortschrittAnzeige> fortschritt;
+    if (mitFortschritt) fortschritt = hpFortschritt(QString(), QStringLiteral("Neuberechnung QSO-Punkte"), 500);
     // The rows are read and the changed points written through prepared statements on the log's table (the
     // record image and the row number; Pkt has no column of its own), all in one transaction. The points
     // function sees each QSO as the current record of dbContestQSO. The prefix tables are handed over empty:
@@ -209,7 +204,7 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
                                               int16_t& multi2, int16_t& multi3, bool mitZaehlen, bool mitMulties,
                                               const TContestRec& r, TMultiesArray& Multies, const QString& SuchMulti,
                                               const QString& Suchmode, TdbContest& dbContestKopf, TdbContest& db,
-                                              TFortschrittWinCtrl* FortschrittWinCtrl)
+                                              TFortschrittAnzeige* FortschrittWinCtrl)
 {
     const TContestKopf kopf = dbContestKopf.getRecKopf();
     const uint8_t typ = kopf.typ();

@@ -2,12 +2,12 @@
 
 #include "contest/ContLogAlle.h"
 #include "core/Cp1252.h"
+#include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "refdata/Prefixe.h"
 #include "refdata/dbPrefix.h"
 #include "storage/SqliteConnections.h"
-#include "ui/Messages.h"
 
 #include <QDesktopServices>
 #include <QDir>

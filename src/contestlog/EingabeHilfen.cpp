@@ -2,6 +2,7 @@
 
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
+#include "core/ToStrings.h"
 
 #include "platform/VclTypes.h"
 
@@ -174,3 +175,15 @@ LogKnopfLeiste logKnopfLeiste(int leistenBreite, int loeschenRechts, const std::
 }
 
 } // namespace eingabehilfen
+
+bool istNummerArt(int k)
+{
+    return k == 7 || k == 11 || k == 13;
+}
+
+QString nummerDreistellig(const QString& teil)
+{
+    const QString t = teil.trimmed();
+    if ((t.size() == 1 || t.size() == 2) && S().IstZahl(t, false)) return S().LeftPadCh(t, QLatin1Char('0'), 3);
+    return teil;
+}

@@ -75,3 +75,9 @@ struct LogKnopfLeiste
 LogKnopfLeiste logKnopfLeiste(int leistenBreite, int loeschenRechts, const std::function<int(int)>& x);
 
 } // namespace eingabehilfen
+
+// A one- or two-digit serial number part is written with three digits (as when a QSO is saved); anything
+// else stays as typed.
+QString nummerDreistellig(const QString& teil);
+// Report kinds that carry a serial number part (sent or received number, number on band).
+bool istNummerArt(int k);

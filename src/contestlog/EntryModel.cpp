@@ -1,5 +1,5 @@
 #include "contestlog/EntryModel.h"
-#include "contestlog/QSOAendern.h"
+#include "contestlog/EingabeHilfen.h"
 
 #include "contest/ContLogMulti.h"
 #include "contest/ContestDienste.h"
@@ -7,6 +7,7 @@
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
 #include "core/ByteRecord.h"
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
@@ -16,7 +17,6 @@
 #include "refdata/ToBaender.h"
 #include "refdata/ToLocator.h"
 #include "refdata/ToModi.h"
-#include "ui/Messages.h"
 
 #include <algorithm>
 #include <utility>

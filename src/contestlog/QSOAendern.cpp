@@ -48,18 +48,6 @@ bool gleichEmpfang(const TContestEingabeStd2CtrlRec& a, const TContestEingabeStd
 
 } // namespace
 
-bool istNummerArt(int k)
-{
-    return k == 7 || k == 11 || k == 13;
-}
-
-QString nummerDreistellig(const QString& teil)
-{
-    const QString t = teil.trimmed();
-    if ((t.size() == 1 || t.size() == 2) && S().IstZahl(t, false)) return S().LeftPadCh(t, QLatin1Char('0'), 3);
-    return teil;
-}
-
 TContestEingabeStd2Ctrl::TContestEingabeStd2Ctrl(const Umgebung& um) : u(um) {}
 
 bool TContestEingabeStd2Ctrl::prefixMulti() const

@@ -8,6 +8,7 @@
 #include "contest/ContLogAlle.h"
 #include "contest/ContestPunkte.h"
 #include "contest/ContestRec.h"
+#include "contestlog/EingabeHilfen.h"
 #include "logdb/ContestRecords.h"
 #include "ui/hpForm.h"
 
@@ -40,12 +41,6 @@ struct TContestEingabeStd2CtrlRec
     QString band_tss, mode_tss;
     char eQSLw_c = 0, eqslr_c = 0;
 };
-
-// A one- or two-digit serial number part is written with three digits (as when a QSO is saved); anything
-// else stays as typed.
-QString nummerDreistellig(const QString& teil);
-// Report kinds that carry a serial number part (sent or received number, number on band).
-bool istNummerArt(int k);
 
 class TContestEingabeStd2Ctrl
 {

@@ -2,14 +2,13 @@
 
 #include "contest/ContestDienste.h"
 #include "contestlog/EntryModel.h"
+#include "core/Fortschritt.h"
+#include "core/Messages.h"
 #include "core/ToSetups.h"
 #include "logdb/dbContest.h"
 #include "storage/Sqlite.h"
 #include "storage/SqliteConnections.h"
-#include "ui/FortschrittWin.h"
-#include "ui/Messages.h"
 
-#include <QApplication>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -39,10 +38,7 @@ class Fortschritt
 public:
     Fortschritt(bool mit, int max)
     {
-        if (!mit || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-        m_ctrl = std::make_unique<TFortschrittWinCtrl>();
-        m_ctrl->Init(nullptr, QString(), QStringLiteral("Neunummerierung"), std::max(max, 1), false, false, false);
-        m_ctrl->Execute();
+        if (mit) m_ctrl = hpFortschritt(QString(), QStringLiteral("Neunummerierung"), std::max(max, 1));
     }
     // Every 10th step is shown; a cancel request is not honoured.
     void schritt(int pos, int neuMax = 0)
@@ -53,7 +49,7 @@ public:
     }
 
 private:
-    std::unique_ptr<TFortschrittWinCtrl> m_ctrl;
+    std::unique_ptr<TFortschrittAnzeige> m_ctrl;
 };
 
 // Every QSO of the log in the order of the key.

@@ -1,51 +1,34 @@
 #pragma once
-// Start-up and shutdown of the program-wide service instances, in one fixed order; shutdown runs backwards.
-// The core creates its own instances here. Subsystems above the core (the forms and look services) register
-// the create and destroy steps of their instances into their slots before startServices runs; a slot without
-// a step is passed over.
+// Start-up and shutdown of the program-wide service instances: one ordered list of named steps, run in its
+// order at start and backwards at the end. The program's start (app/Programmstart) writes the list, from the
+// core's instances up to the contest subsystems; an observer is told every step that ran.
 #include <QString>
 #include <functional>
 #include <vector>
 
-enum class ServiceSlot {
-    oDates,
-    DpiRequest, // the process DPI request: Qt scales by itself, nothing to do unless a step is registered
-    oPaintFkt,
-    oGrafik,
-    oFileBaseSS,
-    oProtSS,
-    oScreenSS,
-    oProgrammFkt,
-    ButtonStyleHook,
-    oLayout,
-    oVerzeichnisse,
-    oSetups,
-    oWinskal,
-    oMessages,
-    oStrings,
-};
-
 struct ServiceStep
 {
+    QString name;
     std::function<void()> create;
     std::function<void()> destroy;
 };
+using ServiceList = std::vector<ServiceStep>;
 
-// The slots in start-up order.
-const std::vector<ServiceSlot>& serviceStartOrder();
-QString serviceSlotName(ServiceSlot slot);
+// A step that creates the global instance p of class T and, on the way down, frees it and clears p.
+template <class T> ServiceStep instanceStep(const QString& name, T*& p)
+{
+    return {name, [&p] { p = new T; },
+            [&p] {
+                delete p;
+                p = nullptr;
+            }};
+}
 
-// Puts a step into its slot, replacing what the slot held (the core's own steps included).
-void registerServiceStep(ServiceSlot slot, ServiceStep step);
-// The step a slot holds (empty when none).
-ServiceStep serviceStep(ServiceSlot slot);
-// Empties a slot.
-void clearServiceStep(ServiceSlot slot);
-// Back to the core's own steps only (the core's service instances); for tests.
-void resetServiceSteps();
+// Told "+name" after a step created its instances and "-name" after it freed them.
+using ServiceObserver = std::function<void(const QString& eintrag)>;
 
-// Runs the create steps in start-up order; a second call without stopServices does nothing.
-void startServices();
-// Runs the destroy steps of the started slots in reverse order.
+// Runs the create steps of the list in order; a second call without stopServices does nothing.
+void startServices(ServiceList list, ServiceObserver observer = {});
+// Runs the destroy steps of the started list in reverse order.
 void stopServices();
 bool servicesStarted();

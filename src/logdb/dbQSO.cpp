@@ -1,5 +1,6 @@
 #include "logdb/dbQSO.h"
 
+#include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
@@ -8,7 +9,6 @@
 #include "refdata/ToLocator.h"
 #include "storage/SqliteDriver.h"
 #include "storage/dbProject.h"
-#include "ui/Messages.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,6 @@
 #include "logdb/dbQSODat.h"
 
+#include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
@@ -9,7 +10,6 @@
 #include "refdata/ToModi.h"
 #include "storage/Projecte.h"
 #include "storage/dbProject.h"
-#include "ui/Messages.h"
 
 #include <QDir>
 

@@ -1,11 +1,11 @@
 #include "refdata/Prefixe.h"
 
 #include "core/Cp1252.h"
+#include "core/Messages.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
 #include "refdata/PrefixDates.h"
 #include "refdata/dbPrefix.h"
-#include "ui/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,9 +226,9 @@ const CountryWord kCountryWords[] = {{u"Albania", u"Albanien"},
                                      {u"Zanzibar", u"ShpAnsibar"},
                                      {u"Zimbabwe", u"Simbabwe"},
                                      {u"Foreigners", u"Ausländer"},
-                                     // A special station as the country names abbreviate it: the first four letters of
-                                     // "special", a dot, "Station" (the S written as its code).
-                                     {u"\x53pec.Station", u"Spezialstation"},
+                                     // The country names abbreviate "special station" as "Spec." with "Station"
+                                     // following without a blank.
+                                     {u"Spec.Station", u"Spezialstation"},
                                      {u"I.", u"Insel"},
                                      {u"Is.", u"Inseln"},
                                      {u"City", u"Stadt"}};

@@ -1,9 +1,9 @@
 #include "refdata/ToolKalkLocFkt.h"
 
+#include "core/Messages.h"
 #include "core/ToStrings.h"
 #include "refdata/RefdataText.h"
 #include "refdata/ToLocator.h"
-#include "ui/Messages.h"
 
 #include <cmath>
 

@@ -3,8 +3,6 @@
 #include "core/OOPShell.h"
 #include "core/ToDates.h"
 #include "storage/DBFkt.h"
-#include "ui/Grafik.h"
-#include "ui/Winskal.h"
 
 ToDatSetup* oDatSetup = nullptr;
 
@@ -298,7 +296,7 @@ Hooks& hooks()
 
 namespace {
 
-// The values the core and forms services own, and those of the services above (through their hooks).
+// The values the core services own; those of the services above come and go through the hooks.
 SetupsUmfeld umfeldAusDiensten()
 {
     SetupsUmfeld u;
@@ -306,10 +304,6 @@ SetupsUmfeld umfeldAusDiensten()
     u.UTCAutomatisch = UTCAutomatisch;
     u.LokalStundenVersatz = LokalStundenVersatz;
     if (oDates) u.zeitZoneVersatzMinuten = oDates->getZeitZoneVersatz();
-    if (oWinskal) u.GlobFontScaleVonWindows = oWinskal->GlobFontScaleVonWindows;
-    u.colorProzent = [](TColor col, double prozent) {
-        return oGrafik ? oGrafik->GetColorProzent_gc(col, float(prozent)) : col;
-    };
     return u;
 }
 
@@ -349,7 +343,6 @@ void LeseSetups()
     UTCStundenVersatz = u.UTCStundenVersatz;
     UTCAutomatisch = u.UTCAutomatisch;
     LokalStundenVersatz = u.LokalStundenVersatz;
-    if (oWinskal) oWinskal->GlobFontScaleVonWindows = u.GlobFontScaleVonWindows;
     if (setupUmfeld::hooks().nachLaden) setupUmfeld::hooks().nachLaden(u);
 }
 

@@ -5,26 +5,15 @@
 #include "ui/UiHooks.h"
 #include "ui/hpBitBtn.h"
 
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QUrl>
 #include <cmath>
 
-ToMessages* oMessages = nullptr;
 std::function<bool()> hpBlinde = [] { return false; };
-std::function<void(const QString&)> hpGo2Internet = [](const QString& s) {
-    QString t = s;
-    t.replace(QChar(0x00D8), QLatin1Char('0')); // slashed zero back to a digit
-    if (t.contains('@') && !t.contains("http://") && !t.contains("https://") &&
-        !t.contains("mailto", Qt::CaseInsensitive))
-        t = "mailto:" + t;
-    QDesktopServices::openUrl(QUrl::fromUserInput(t));
-};
 
 namespace {
 
@@ -43,12 +32,8 @@ template <class F> int zeige(TMeldungForm& f, F&& danach)
 
 } // namespace
 
-ToMessages::ToMessages()
-    : caEingabe(QString::fromUtf8("Eingabedaten unvollständig!")), caUngueltig(QString::fromUtf8("Ungültige Daten!"))
-{
-}
-
-bool ToMessages::hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage, bool vorgabe)
+bool ToMessagesDialoge::hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage,
+                                      bool vorgabe)
 {
     TMeldungForm f(TMeldungArt::JaNeinFrage, hpBlinde());
     f.setzeTexte(oder(caption, "Abfrage"), oder(ueberschrift, "Abfrage:"), frage);
@@ -78,36 +63,38 @@ static bool hinweisZeigen(const QString& caption, const QString& ueberschrift, c
     return checked;
 }
 
-bool ToMessages::hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check)
+bool ToMessagesDialoge::hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis,
+                                  bool check)
 {
     return hinweisZeigen(caption, ueberschrift, hinweis, false, check);
 }
 
-bool ToMessages::hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check)
+bool ToMessagesDialoge::hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis,
+                                 bool check)
 {
     return hinweisZeigen(caption, ueberschrift, hinweis, true, check);
 }
 
-void ToMessages::hpFertig(const QString& ueberschrift, const QString& hinweis)
+void ToMessagesDialoge::hpFertig(const QString& ueberschrift, const QString& hinweis)
 {
     hinweisZeigen(QString(), ueberschrift, hinweis, false, false);
 }
 
-void ToMessages::hpAchtung(const QString& ueberschrift, const QString& hinweis)
+void ToMessagesDialoge::hpAchtung(const QString& ueberschrift, const QString& hinweis)
 {
     TMeldungForm f(TMeldungArt::Achtung, hpBlinde());
     f.setzeTexte("Achtung", oder(ueberschrift, "Achtung:"), hinweis);
     zeige(f, [] {});
 }
 
-void ToMessages::hpFehler(const QString& fehler)
+void ToMessagesDialoge::hpFehler(const QString& fehler)
 {
     TMeldungForm f(TMeldungArt::Fehler, hpBlinde());
     f.setzeTexte("Fehler", "Fehlermeldung:", fehler);
     zeige(f, [] {});
 }
 
-void ToMessages::hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort)
+void ToMessagesDialoge::hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort)
 {
     TMeldungForm f(TMeldungArt::FehlerInfo, false); // there is no screen-reader variant
     f.hpBitBtn2->setCaption(titelinfo);
@@ -465,66 +452,4 @@ void TMeldungForm::keyPressEvent(QKeyEvent* e)
         return;
     }
     ThpForm::keyPressEvent(e);
-}
-
-// ---- recorder -----------------------------------------------------------------------------------------------------
-
-ToMessagesRecorder::ToMessagesRecorder() : m_vorher(oMessages)
-{
-    oMessages = this;
-}
-
-ToMessagesRecorder::~ToMessagesRecorder()
-{
-    if (oMessages == this) oMessages = m_vorher;
-}
-
-bool ToMessagesRecorder::hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage,
-                                       bool vorgabe)
-{
-    aufrufe.push_back({"frage", caption, ueberschrift, frage, {}, vorgabe});
-    if (antworten.empty()) return vorgabe;
-    const bool a = antworten.front();
-    antworten.pop_front();
-    return a;
-}
-
-bool ToMessagesRecorder::hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis,
-                                   bool check)
-{
-    aufrufe.push_back({"hinweis", caption, ueberschrift, hinweis, {}, check});
-    if (!check || antworten.empty()) return false;
-    const bool a = antworten.front();
-    antworten.pop_front();
-    return a;
-}
-
-bool ToMessagesRecorder::hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis,
-                                  bool check)
-{
-    aufrufe.push_back({"weiter", caption, ueberschrift, hinweis, {}, check});
-    if (!check || antworten.empty()) return false;
-    const bool a = antworten.front();
-    antworten.pop_front();
-    return a;
-}
-
-void ToMessagesRecorder::hpFertig(const QString& ueberschrift, const QString& hinweis)
-{
-    aufrufe.push_back({"fertig", {}, ueberschrift, hinweis, {}, false});
-}
-
-void ToMessagesRecorder::hpAchtung(const QString& ueberschrift, const QString& hinweis)
-{
-    aufrufe.push_back({"achtung", {}, ueberschrift, hinweis, {}, false});
-}
-
-void ToMessagesRecorder::hpFehler(const QString& fehler)
-{
-    aufrufe.push_back({"fehler", {}, {}, fehler, {}, false});
-}
-
-void ToMessagesRecorder::hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort)
-{
-    aufrufe.push_back({"fehlerinfo", {}, titelinfo, fehler, infoort, false});
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The message service: every question, notice, warning and error the program puts before the user. Logic calls
-// it through oMessages; tests install a ToMessagesRecorder, which answers from a queue and never shows a window.
+// The message service's dialogs: the forms that put questions, notices, warnings and errors before the user.
+// Logic calls them through the interface in core/Messages.h.
+#include "core/Messages.h"
 #include "platform/VclControls.h"
 #include "ui/hpForm.h"
 #include "ui/hpPanel.h"
@@ -9,36 +10,26 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
-#include <deque>
 #include <functional>
-#include <vector>
 
 class ThpBitBtn;
 
-class ToMessages
+// The message service as dialogs on the screen.
+class ToMessagesDialoge : public ToMessages
 {
 public:
-    ToMessages();
-    virtual ~ToMessages() = default;
-
-    QString caEingabe;   // "Eingabedaten unvollständig!"
-    QString caUngueltig; // "Ungültige Daten!"
-
-    virtual bool hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage, bool vorgabe);
-    virtual bool hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check);
-    virtual bool hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check);
-    virtual void hpFertig(const QString& ueberschrift, const QString& hinweis);
-    virtual void hpAchtung(const QString& ueberschrift, const QString& hinweis);
-    virtual void hpFehler(const QString& fehler);
-    virtual void hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort);
+    bool hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage,
+                       bool vorgabe) override;
+    bool hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check) override;
+    bool hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check) override;
+    void hpFertig(const QString& ueberschrift, const QString& hinweis) override;
+    void hpAchtung(const QString& ueberschrift, const QString& hinweis) override;
+    void hpFehler(const QString& fehler) override;
+    void hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort) override;
 };
-
-extern ToMessages* oMessages;
 
 // Screen-reader forms are used while this answers true (layout setting Blinde). Default: false.
 extern std::function<bool()> hpBlinde;
-// Opens a web or mail address (the web service hooks in here).
-extern std::function<void(const QString&)> hpGo2Internet;
 
 // ---- the dialog forms -------------------------------------------------------------------------------------------
 
@@ -88,36 +79,3 @@ private:
 
 // The symbol picture of a message kind.
 QImage hpMeldungSymbol(TMeldungArt art);
-
-// ---- recorder for tests -----------------------------------------------------------------------------------------
-
-class ToMessagesRecorder : public ToMessages
-{
-public:
-    struct Aufruf
-    {
-        QString art; // "frage", "hinweis", "weiter", "fertig", "achtung", "fehler", "fehlerinfo"
-        QString caption, ueberschrift, text, extra;
-        bool flag = false;
-    };
-    // Installs itself as oMessages; the previous service comes back when it is destroyed.
-    ToMessagesRecorder();
-    ~ToMessagesRecorder() override;
-    ToMessagesRecorder(const ToMessagesRecorder&) = delete;
-    ToMessagesRecorder& operator=(const ToMessagesRecorder&) = delete;
-
-    std::vector<Aufruf> aufrufe;
-    std::deque<bool> antworten; // answers to questions and check boxes; empty: the default (vorgabe / false)
-
-    bool hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage,
-                       bool vorgabe) override;
-    bool hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check) override;
-    bool hpWeiter(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check) override;
-    void hpFertig(const QString& ueberschrift, const QString& hinweis) override;
-    void hpAchtung(const QString& ueberschrift, const QString& hinweis) override;
-    void hpFehler(const QString& fehler) override;
-    void hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort) override;
-
-private:
-    ToMessages* m_vorher;
-};

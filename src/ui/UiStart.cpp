@@ -1,10 +1,11 @@
 #include "ui/UiStart.h"
 
 #include "core/CoreHooks.h"
+#include "core/Fortschritt.h"
 #include "core/ProgrammFkt.h"
 #include "core/ScreenSS.h"
-#include "core/Services.h"
 #include "core/ToSetups.h"
+#include "ui/FortschrittWin.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
 #include "ui/Messages.h"
@@ -12,12 +13,35 @@
 #include "ui/Winskal.h"
 #include "ui/hpPanel.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFont>
 
 namespace {
 
 corehooks::Dialogs g_vorherigeDialoge;
+
+// The progress window behind the logic's progress display.
+class FortschrittFenster : public TFortschrittAnzeige
+{
+public:
+    void UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch, int Neuprogressmax) override
+    {
+        ctrl.UpdateAnzeige(zeile, Progresspos, Abbruch, Neuprogressmax);
+    }
+    TFortschrittWinCtrl ctrl;
+};
+
+std::unique_ptr<TFortschrittAnzeige> oeffneFortschritt(const QString& caption, const QString& zeile, int max,
+                                                       bool mitAbbruch, bool mitGrafik)
+{
+    // Without windows (a program run without a screen) there is nothing to show.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    auto f = std::make_unique<FortschrittFenster>();
+    f->ctrl.Init(nullptr, caption, zeile, max, mitAbbruch, false, mitGrafik);
+    f->ctrl.Execute();
+    return f;
+}
 
 void verbindeHooks()
 {
@@ -37,6 +61,8 @@ void verbindeHooks()
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Segoe UI", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Segoe UI Semibold", {"Liberation Sans", "DejaVu Sans"});
+
+    hpFortschrittOeffnen = &oeffneFortschritt;
 
     corehooks::Dialogs& d = corehooks::dialogs();
     g_vorherigeDialoge = d;
@@ -63,36 +89,19 @@ void verbindeHooks()
 
 } // namespace
 
-void uiDiensteRegistrieren()
+ServiceStep uiMeldungenDienst(ToMessages* ersatz)
 {
-    registerServiceStep(ServiceSlot::oPaintFkt, {[] { oPaintFkt = new ThpPaintFkt; },
-                                                 [] {
-                                                     delete oPaintFkt;
-                                                     oPaintFkt = nullptr;
-                                                 }});
-    registerServiceStep(ServiceSlot::oGrafik, {[] { oGrafik = new ToGrafik; },
-                                               [] {
-                                                   delete oGrafik;
-                                                   oGrafik = nullptr;
-                                               }});
-    registerServiceStep(ServiceSlot::oLayout, {[] { oLayout = new ToLayout; },
-                                               [] {
-                                                   delete oLayout;
-                                                   oLayout = nullptr;
-                                               }});
-    registerServiceStep(ServiceSlot::oWinskal, {[] { oWinskal = new ToWinskal; },
-                                                [] {
-                                                    delete oWinskal;
-                                                    oWinskal = nullptr;
-                                                }});
-    registerServiceStep(ServiceSlot::oMessages, {[] {
-                                                     oMessages = new ToMessages;
-                                                     verbindeHooks();
-                                                 },
-                                                 [] {
-                                                     corehooks::dialogs() = g_vorherigeDialoge;
-                                                     delete oMessages;
-                                                     oMessages = nullptr;
-                                                     uihooks::resetDefaults();
-                                                 }});
+    return {QStringLiteral("oMessages"),
+            [ersatz] {
+                oMessages = ersatz ? ersatz : new ToMessagesDialoge;
+                verbindeHooks();
+            },
+            [ersatz] {
+                corehooks::dialogs() = g_vorherigeDialoge;
+                hpFortschrittOeffnen = nullptr;
+                // The caller's service is not ours to free.
+                if (oMessages != ersatz) delete oMessages;
+                oMessages = nullptr;
+                uihooks::resetDefaults();
+            }};
 }

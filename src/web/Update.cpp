@@ -1,10 +1,10 @@
 #include "web/Update.h"
 
 #include "core/FileFkt.h"
+#include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
-#include "ui/Messages.h"
 #include "web/WebEinstellungen.h"
 #include "web/WebSS.h"
 #include "web/ZipMsgForm.h"

@@ -1,10 +1,10 @@
 #include "web/UpdateDienst.h"
 
+#include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "refdata/dbPrefix.h"
 #include "storage/dbSetup.h"
-#include "ui/Messages.h"
 #include "web/Laenderdatei.h"
 #include "web/WebEinstellungen.h"
 

@@ -3,12 +3,12 @@
 // one table run in one transaction that is rolled back when a write fails, so a bad file never leaves a
 // half-filled table behind.
 #include "core/ByteRecord.h"
+#include "core/Messages.h"
 #include "core/ToStrings.h"
 #include "refdata/PrefixRecords.h"
 #include "refdata/Prefixe.h"
 #include "refdata/dbCall.h"
 #include "refdata/dbPrefix.h"
-#include "ui/Messages.h"
 #include "web/Update.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "web/WebSS.h"
 
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToStrings.h"
-#include "ui/Messages.h"
 #include "web/InetSS.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "contest/ContestFkt.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
-#include "logdb/test_contest_db_fixture.h"
+#include "logdb/contest_db_fixture.h"
 #include "refdata/ToBaender.h"
 #include "ui/Messages.h"
 

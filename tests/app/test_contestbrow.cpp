@@ -12,7 +12,7 @@
 #include "core/Registry.h"
 #include "core/Services.h"
 #include "logdb/dbContest.h"
-#include "programm_umgebung.h"
+#include "programm_fixture.h"
 #include "storage/SqliteConnections.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"

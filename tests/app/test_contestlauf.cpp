@@ -24,7 +24,7 @@
 #include "logdb/dbContest.h"
 #include "output/AusgabeUI.h"
 #include "platform/VclPrinter.h"
-#include "programm_umgebung.h"
+#include "programm_fixture.h"
 #include "refdata/ToBaender.h"
 #include "ui/hpEdit.h"
 

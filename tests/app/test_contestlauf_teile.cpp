@@ -8,7 +8,7 @@
 #include "core/ToDates.h"
 #include "logdb/dbContest.h"
 #include "output/AusgabeUI.h"
-#include "programm_umgebung.h"
+#include "programm_fixture.h"
 
 #include <QFile>
 #include <QRegularExpression>

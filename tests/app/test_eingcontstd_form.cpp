@@ -3,6 +3,7 @@
 #include "app/EingContestStdForm.h"
 #include "app/KonfigurationAnschluss.h"
 #include "eingcont_fixture.h"
+#include "support/ScopedGlobal.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
@@ -241,8 +242,7 @@ TEST_F(EingContForm, BandzeilenAusgabemenueUndBildschirmfoto)
 TEST_F(EingContForm, FassadeOeffnetDenDialogUeberDenAnschluss)
 {
     TPVModulContestFkt fassade;
-    TPVModulContestFkt* vorher = oModulContestFkt;
-    oModulContestFkt = &fassade;
+    ScopedGlobal<TPVModulContestFkt*> modul(oModulContestFkt, &fassade);
     EXPECT_EQ(neueContestKonfiguration(QLatin1Char('o')), nullptr); // no header tables yet
     fassade.aktdbContestKopf = kopf.get();
     fassade.aktdbContestKopfZus = zus.get();
@@ -264,5 +264,4 @@ TEST_F(EingContForm, FassadeOeffnetDenDialogUeberDenAnschluss)
     ASSERT_TRUE(kopf->FindByRef(ref));
     EXPECT_EQ(kopf->getRecKopf().Name(), QStringLiteral("Fassade"));
     fassade.aktdbContestKopf = fassade.aktdbContestKopfZus = nullptr;
-    oModulContestFkt = vorher;
 }

@@ -13,7 +13,7 @@
 #include "logdb/dbQSODat.h"
 #include "output/AlleRout.h"
 #include "output/ToolsFkt.h"
-#include "programm_umgebung.h"
+#include "programm_fixture.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToModi.h"
 #include "refdata/dbPrefix.h"
@@ -24,6 +24,7 @@
 #include "storage/StorageHooks.h"
 #include "storage/dbSetup.h"
 #include "ui/Messages.h"
+#include "ui/Winskal.h"
 #include "web/WebEinstellungen.h"
 
 #include <QDir>
@@ -126,6 +127,9 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     suffix.D = 7;
     oPrefix->setCallSuffix(12, suffix);
     oSetups->GlobCall_ = QStringLiteral("DL1ABC");
+    // The look's font scale switch is saved with the settings.
+    ASSERT_NE(oWinskal, nullptr);
+    oWinskal->GlobFontScaleVonWindows = 0;
 
     Programmende();
     EXPECT_FALSE(ProgrammLaeuft());
@@ -136,14 +140,22 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
 
     // Created in their order, freed in the reverse.
     const QStringList erzeugt = dienste.filter(QRegularExpression(QStringLiteral("^\\+")));
-    // The core and forms instances in their slots' order (whichever slots the forms subsystem fills), then the
-    // instances of the storage layer, the reference data and the contest subsystems.
+    // The core and forms instances in their fixed order, then the instances of the storage layer, the reference
+    // data and the contest subsystems.
     QStringList erwartet;
-    for (ServiceSlot slot : serviceStartOrder())
-        if (serviceStep(slot).create) erwartet << QLatin1Char('+') + serviceSlotName(slot);
-    ASSERT_GE(erwartet.size(), 12);
-    EXPECT_EQ(erwartet.first(), QStringLiteral("+oDates"));
-    EXPECT_TRUE(erwartet.contains(QStringLiteral("+oMessages")));
+    erwartet << "+oDates"
+             << "+oPaintFkt"
+             << "+oGrafik"
+             << "+oFileBaseSS"
+             << "+oProtSS"
+             << "+oScreenSS"
+             << "+oProgrammFkt"
+             << "+oLayout"
+             << "+oVerzeichnisse"
+             << "+oSetups"
+             << "+oWinskal"
+             << "+oMessages"
+             << "+oStrings";
     erwartet << "+oSQLiteDriverListe"
              << "+oDBFkt"
              << "+oDatSetup"
@@ -171,6 +183,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     ASSERT_EQ(zus.size(), 1);
     EXPECT_EQ(TSetupPv(pv[0]).VOrt(), QStringLiteral("Bonn"));
     EXPECT_EQ(TSetupPvZus(zus[0]).shortString(TSetupPvZus::Off::ModiZus + 2 * 101, 100), QStringLiteral("AM,A3E"));
+    EXPECT_EQ(TSetupPvZus(zus[0]).fontscalevonwindows(), 0);
 
     // The next start brings the saved values back into the settings and the mode table.
     dienste.clear();

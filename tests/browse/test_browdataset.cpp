@@ -1,8 +1,8 @@
 // The keyset data set: order, lazy blocks, positioning, nearest search, refresh, notices; the range
 // condition of the panel's key range (prefix ranges as real prefix tests with bound values).
-#include "BrowseTestSupport.h"
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowDataSet.h"
+#include "browse_fixture.h"
 
 using BrowDataSet = BrowseFixture;
 

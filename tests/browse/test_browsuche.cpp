@@ -1,8 +1,8 @@
 // The browse panel's quick search (filter and row mode, on the manual clock), the row selection by keys and
 // mouse, and the deletion of the current record with its question.
-#include "BrowPanelTestSupport.h"
+#include "browpanel_fixture.h"
 #include "browse/BrowTimer.h"
-#include "ui/Messages.h"
+#include "core/Messages.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

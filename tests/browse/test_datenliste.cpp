@@ -1,11 +1,11 @@
 // The data-list window over the test table: modal and embedded display, marking and deleting exactly the
 // marked rows after one question, take-over, the drag edges and the kept bounds.
-#include "BrowPanelTestSupport.h"
+#include "browpanel_fixture.h"
 #include "browse/BrowTimer.h"
 #include "browse/DatenListe.h"
 #include "browse/hpSuchPanel.h"
+#include "core/Messages.h"
 #include "core/Registry.h"
-#include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 #include "ui/hpPanel.h"

@@ -1,10 +1,10 @@
 // The browse panel on a test form: a controller over the test table, sorted by sort list and header click,
 // paged and positioned exactly, column state kept across a restart, and what it shows of awkward tables.
-#include "BrowPanelTestSupport.h"
+#include "browpanel_fixture.h"
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/DatenBrowCtrl.h"
 #include "browse/hpBrow.h"
-#include "ui/Messages.h"
+#include "core/Messages.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 // The search bar: its condition builders (bound values, run against the test table), its delays on the
 // manual clock, reset, last-search line, the "nur" box and the controller's set-up of it.
-#include "BrowPanelTestSupport.h"
+#include "browpanel_fixture.h"
 #include "browse/BrowTimer.h"
 #include "browse/hpSuchPanel.h"
 #include "ui/hpEdit.h"

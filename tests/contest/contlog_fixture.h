@@ -4,11 +4,11 @@
 #include "contest/ContLogAlle.h"
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
-#include "logdb/test_contest_db_fixture.h"
+#include "logdb/contest_db_fixture.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
-#include "ui/Messages.h"
 
 class ContLogTest : public ContestDb
 {

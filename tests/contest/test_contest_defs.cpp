@@ -3,6 +3,7 @@
 #include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "refdata/ToBaender.h"
+#include "support/ScopedGlobal.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -442,7 +443,7 @@ TEST(ContestFkt, LanguageFollowsTheContest)
     fkt.umgebung = testUmgebung;
     FakeKopfTabelle t;
     TContestRec r;
-    const uint8_t vorher = GlobSprache;
+    ScopedGlobal<uint8_t> sprache(GlobSprache, GlobSprache);
     fkt.InitContestRec(r, &t, QChar(u'H'), false, 1);
     EXPECT_EQ(GlobSprache, 0);
     fkt.InitContestRec(r, &t, QChar(u'V'), false, 1);
@@ -450,5 +451,4 @@ TEST(ContestFkt, LanguageFollowsTheContest)
     fkt.InitContestRec(r, &t, QChar(u'H'), false, 1);
     fkt.InitContestRec(r, &t, QChar(u'x'), false, 1); // no definition: German
     EXPECT_EQ(GlobSprache, 1);
-    GlobSprache = vorher;
 }

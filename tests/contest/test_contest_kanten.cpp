@@ -4,6 +4,7 @@
 #include "contest/ContestFkt.h"
 #include "logdb/ContestRecords.h"
 #include "refdata/ToBaender.h"
+#include "support/ScopedGlobal.h"
 
 #include <QFile>
 #include <QMap>
@@ -163,8 +164,7 @@ const QString kMaximilian = "Maximilian Mustermann";
 TEST(ContestKanten, DefinitionsGiveTheExpectedFields)
 {
     ToBaender eigeneTabelle;
-    ToBaender* vorher = oBaender;
-    if (!oBaender) oBaender = &eigeneTabelle;
+    ScopedGlobal<ToBaender*> baender(oBaender, oBaender ? oBaender : &eigeneTabelle);
 
     const QList<Fall> faelle = {
         // General VHF contest and the bands by kind.
@@ -526,7 +526,6 @@ TEST(ContestKanten, DefinitionsGiveTheExpectedFields)
                 << "code " << int(f.code.unicode()) << " kind " << f.art << " field " << it.key().toStdString();
         }
     }
-    oBaender = vorher;
 }
 
 namespace {
@@ -557,8 +556,7 @@ TEST(ContestKanten, StationsDateiDesMRR)
     EXPECT_EQ(contestdef::stationsDateiName("/prog/", 123456), "/prog/mrr123456.STN");
 
     ToBaender eigeneTabelle;
-    ToBaender* vorher = oBaender;
-    if (!oBaender) oBaender = &eigeneTabelle;
+    ScopedGlobal<ToBaender*> baender(oBaender, oBaender ? oBaender : &eigeneTabelle);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString ordner = dir.path() + "/";
@@ -585,15 +583,13 @@ TEST(ContestKanten, StationsDateiDesMRR)
     // Another contest number looks for another file.
     kopf.setNummer(6);
     EXPECT_EQ(fuelleMitKopf(QChar(u'v'), kopf, ordner).sDrittRSTs, "");
-    oBaender = vorher;
 }
 
 // The DOK list of 'e' has an empty twentieth place; the list is still in force and its later entries count.
 TEST(ContestKanten, NordContestDokListeMitLuecke)
 {
     ToBaender eigeneTabelle;
-    ToBaender* vorher = oBaender;
-    if (!oBaender) oBaender = &eigeneTabelle;
+    ScopedGlobal<ToBaender*> baender(oBaender, oBaender ? oBaender : &eigeneTabelle);
     const TContestRec r = fuelleMitKopf(QChar(u'e'), TContestKopf(), "/nicht/vorhanden/");
     int belegt = 0;
     for (int i = 0; i < 100; ++i)
@@ -608,7 +604,6 @@ TEST(ContestKanten, NordContestDokListeMitLuecke)
     EXPECT_TRUE(inListe(r.DOKMultiErlaubtArray, "OWD30"));
     EXPECT_FALSE(inListe(r.DOKMultiErlaubtArray, ""));
     EXPECT_EQ(QString(r.DistriktPunkteArray.data(), 26).remove(QChar()), "EHIMV");
-    oBaender = vorher;
 }
 
 // A German participant: a call beginning with "D" and a letter A-H or J-R, or a DOK of a letter and a digit.

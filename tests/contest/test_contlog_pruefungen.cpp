@@ -2,6 +2,7 @@
 // of it, the note file, the rules, the German-station test, the hint dialogs and the district-code caption.
 #include "contest/ContestFkt.h"
 #include "contlog_fixture.h"
+#include "support/ScopedGlobal.h"
 
 #include <QFile>
 
@@ -12,17 +13,17 @@ namespace {
 TEST(Pruefungen, CallokAndGermanCalls)
 {
     ToPrefix p;
-    ToPrefix* vorher = oPrefix;
-    oPrefix = &p;
-    const struct
     {
-        const char* s;
-        uint8_t soll;
-    } calls[] = {{"XYZSTAYHOME", 0}, {"E2", 1},    {"", 1},        {"12ABC", 2},
-                 {"ABC1D", 2},       {"DL1AB", 0}, {" dl1ab ", 0}, {"DL1AB/P", 0}};
-    for (const auto& c : calls)
-        EXPECT_EQ(TContLogAlle::Callok(c.s), c.soll) << c.s;
-    oPrefix = vorher;
+        ScopedGlobal<ToPrefix*> prefix(oPrefix, &p);
+        const struct
+        {
+            const char* s;
+            uint8_t soll;
+        } calls[] = {{"XYZSTAYHOME", 0}, {"E2", 1},    {"", 1},        {"12ABC", 2},
+                     {"ABC1D", 2},       {"DL1AB", 0}, {" dl1ab ", 0}, {"DL1AB/P", 0}};
+        for (const auto& c : calls)
+            EXPECT_EQ(TContLogAlle::Callok(c.s), c.soll) << c.s;
+    }
 
     const struct
     {

@@ -4,6 +4,7 @@
 #include "contlog_fixture.h"
 #include "core/Cp1252.h"
 #include "refdata/ToLocator.h"
+#include "support/ScopedGlobal.h"
 
 #include <QFile>
 
@@ -210,15 +211,13 @@ TEST_F(Station, PrefixValuesAndPoints)
 TEST_F(Station, Distance)
 {
     ToLocator loc;
-    ToLocator* vorher = oLocator;
-    oLocator = &loc;
+    ScopedGlobal<ToLocator*> locator(oLocator, &loc);
     regeln->eigLoc = [] { return QStringLiteral("JO31AA"); };
     EXPECT_EQ(regeln->GetContEntf("JO31AA"), 0);
     const int km = regeln->GetContEntf("JO41AA");
     EXPECT_GT(km, 130);
     EXPECT_LT(km, 150);
     EXPECT_EQ(regeln->GetContEntf(""), 0);
-    oLocator = vorher;
 }
 
 } // namespace
@@ -231,8 +230,7 @@ namespace {
 TEST_F(Station, CallDatabaseTablesFillTheDok)
 {
     ToDatCall dat;
-    ToDatCall* vorher = oDatCall;
-    oDatCall = &dat;
+    ScopedGlobal<ToDatCall*> datCall(oDatCall, &dat);
     dat.setMemoryTable(eCallHG, std::make_shared<MemCallTable>(eCallHG));
     dat.setMemoryTable(eCallCB, std::make_shared<MemCallTable>(eCallCB));
     {
@@ -258,7 +256,6 @@ TEST_F(Station, CallDatabaseTablesFillTheDok)
     EXPECT_EQ(qth, QString());
     // The rules object's call tables go before the tables they read.
     regeln.reset();
-    oDatCall = vorher;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
     void oeffne()
     {
         kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
-        ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get()};
+        ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get(), {}, {}};
         umg.uhrUTC = [this] { return uhr; };
         umg.regelnEinrichten = [this](TContLogAlle& r) { testRegelnEinrichten(r, [this] { ++beeps; }); };
         fenster_ = std::make_unique<TContestLogStd>(umg, 0);

@@ -37,7 +37,7 @@ TEST_F(ContestLogEnde, ClosingStoresTheSummaryTheOutputsClaim)
     zusDb->Clear();
     zusDb->neuRecContestKopfZus.setNummer(nummer);
     ASSERT_TRUE(zusDb->Add());
-    ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get()};
+    ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get(), {}, {}};
     umg.uhrUTC = [this] { return uhr; };
     umg.regelnEinrichten = [](TContLogAlle& r) { testRegelnEinrichten(r); };
     fenster_ = std::make_unique<TContestLogStd>(umg, 0);

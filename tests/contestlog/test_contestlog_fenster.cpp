@@ -415,7 +415,7 @@ protected:
     void oeffne(QChar code, int art)
     {
         kopfUndRegeln(code, art, rec, QDate(2023, 6, 10));
-        fenster_ = std::make_unique<TContestLogStd>(ContestLogUmgebung{&rec, kopfDb.get(), zusDb.get()}, 0);
+        fenster_ = std::make_unique<TContestLogStd>(ContestLogUmgebung{&rec, kopfDb.get(), zusDb.get(), {}, {}}, 0);
         fenster_->preeingabe(0, false);
     }
     bool sichtbar(const char* n) const { return !fenster_->control(QLatin1String(n))->isHidden(); }

@@ -5,6 +5,7 @@
 #include "contestlog/EntryModel.h"
 #include "core/ToDates.h"
 #include "refdata/ToLocator.h"
+#include "support/ScopedGlobal.h"
 
 #include <cmath>
 
@@ -183,8 +184,7 @@ TEST_F(EntryModelTest, TypingShowsNewMultiplierThenDuplicateAndUnknownPrefix)
 TEST_F(EntryModelTest, CallExitNormalisesAndShowsBearingAndDistance)
 {
     ToLocator locator;
-    ToLocator* vorher = oLocator;
-    oLocator = &locator;
+    ScopedGlobal<ToLocator*> mitLocator(oLocator, &locator);
     regeln->callNachschlagen = [](enumCall, const QString& call, TContLogAlle::CallDaten& d) {
         if (call != "DL1ABC") return false;
         d.loc = "JO62QM";
@@ -216,7 +216,6 @@ TEST_F(EntryModelTest, CallExitNormalisesAndShowsBearingAndDistance)
     m->CallChangePrim();
     m->eCallExit(false);
     EXPECT_TRUE(m->anzeige.lbeam.isEmpty());
-    oLocator = vorher;
 }
 
 // Leaving the frequency edit: kHz become MHz, a frequency of another band switches the band, one outside every

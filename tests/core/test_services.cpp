@@ -15,66 +15,43 @@ namespace {
 struct ServicesFixture : ::testing::Test
 {
     QStringList log;
-    void SetUp() override { resetServiceSteps(); }
-    void TearDown() override
+    void TearDown() override { stopServices(); }
+    // A step that records its create and destroy calls.
+    ServiceStep record(const QString& name)
     {
-        stopServices();
-        resetServiceSteps();
+        return {name, [this, name] { log << "create " + name; }, [this, name] { log << "destroy " + name; }};
     }
-    // Wraps a slot's step so that its create and destroy calls are recorded, keeping what the step did.
-    void record(ServiceSlot slot, ServiceStep inner = {})
+    ServiceObserver observer()
     {
-        const QString name = serviceSlotName(slot);
-        registerServiceStep(slot, {[this, name, inner] {
-                                       log << "+" + name;
-                                       if (inner.create) inner.create();
-                                   },
-                                   [this, name, inner] {
-                                       log << "-" + name;
-                                       if (inner.destroy) inner.destroy();
-                                   }});
+        return [this](const QString& e) { log << e; };
     }
 };
 
-TEST_F(ServicesFixture, OrderTableIsTheProgramsStartOrder)
+TEST_F(ServicesFixture, StartsInListOrderAndStopsInReverseTellingTheObserver)
 {
-    QStringList names;
-    for (ServiceSlot s : serviceStartOrder())
-        names << serviceSlotName(s);
-    EXPECT_EQ(names.join(' '), "oDates DpiRequest oPaintFkt oGrafik oFileBaseSS oProtSS oScreenSS oProgrammFkt "
-                               "ButtonStyleHook oLayout oVerzeichnisse oSetups oWinskal oMessages oStrings");
-}
-
-TEST_F(ServicesFixture, StartsInOrderAndStopsInReverse)
-{
-    // Register in a scrambled order: the slot, not the registration, decides.
-    const auto& order = serviceStartOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        record(*it);
-    startServices();
-    QStringList expectStart, expectStop;
-    for (ServiceSlot s : order)
-        expectStart << "+" + serviceSlotName(s);
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        expectStop << "-" + serviceSlotName(*it);
-    EXPECT_EQ(log, expectStart);
+    startServices({record("a"), record("b"), {"leer", {}, {}}, record("c")}, observer());
+    EXPECT_EQ(log, (QStringList{"create a", "+a", "create b", "+b", "+leer", "create c", "+c"}));
+    EXPECT_TRUE(servicesStarted());
     log.clear();
     stopServices();
-    EXPECT_EQ(log, expectStop);
+    EXPECT_EQ(log, (QStringList{"destroy c", "-c", "-leer", "destroy b", "-b", "destroy a", "-a"}));
+    EXPECT_FALSE(servicesStarted());
 }
 
-TEST_F(ServicesFixture, CoreInstancesLiveFromStartToStopAndEmptySlotsArePassedOver)
+TEST_F(ServicesFixture, CoreInstancesLiveFromStartToStop)
 {
     bool settingsExistBeforeStrings = false;
-    // The colour helpers exist before the settings object, the string helpers after it.
-    registerServiceStep(ServiceSlot::oGrafik, {[&] { log << "grafik"; }, {}});
-    registerServiceStep(ServiceSlot::oStrings, {[&] {
-                                                    log << "strings";
-                                                    settingsExistBeforeStrings = oSetups != nullptr;
-                                                },
-                                                {}});
+    ServiceList list = {instanceStep("oDates", oDates),
+                        instanceStep("oFileBaseSS", oFileBaseSS),
+                        instanceStep("oProtSS", oProtSS),
+                        instanceStep("oScreenSS", oScreenSS),
+                        instanceStep("oProgrammFkt", oProgrammFkt),
+                        instanceStep("oVerzeichnisse", oVerzeichnisse),
+                        instanceStep("oSetups", oSetups),
+                        {"probe", [&] { settingsExistBeforeStrings = oSetups != nullptr && oStrings == nullptr; }, {}},
+                        instanceStep("oStrings", oStrings)};
     ASSERT_EQ(oSetups, nullptr);
-    startServices();
+    startServices(list, observer());
     ASSERT_NE(oSetups, nullptr);
     ASSERT_NE(oProgrammFkt, nullptr);
     EXPECT_NE(oDates, nullptr);
@@ -82,25 +59,33 @@ TEST_F(ServicesFixture, CoreInstancesLiveFromStartToStopAndEmptySlotsArePassedOv
     EXPECT_NE(oProtSS, nullptr);
     EXPECT_NE(oScreenSS, nullptr);
     EXPECT_NE(oVerzeichnisse, nullptr);
+    EXPECT_NE(oStrings, nullptr);
     EXPECT_TRUE(settingsExistBeforeStrings);
     EXPECT_EQ(oSetups->getLayout()->FontName, "Arial");
-    EXPECT_EQ(log, (QStringList{"grafik", "strings"}));
-    startServices(); // a second start changes nothing
-    EXPECT_EQ(log.size(), 2);
+    EXPECT_EQ(log.size(), 9);
+    startServices(list, observer()); // a second start changes nothing
+    EXPECT_EQ(log.size(), 9);
     stopServices();
     EXPECT_EQ(oSetups, nullptr);
     EXPECT_EQ(oProgrammFkt, nullptr);
     EXPECT_EQ(oDates, nullptr);
     EXPECT_EQ(oVerzeichnisse, nullptr);
+    EXPECT_EQ(oStrings, nullptr);
+    EXPECT_EQ(log.size(), 18);
     stopServices(); // and a second stop neither
+    EXPECT_EQ(log.size(), 18);
 }
 
-TEST_F(ServicesFixture, StepsReplacedAfterStartStillStopWhatWasStarted)
+TEST_F(ServicesFixture, StopRunsTheStepsThatWereStartedEvenWhenTheListIsGone)
 {
-    startServices();
-    registerServiceStep(ServiceSlot::oSetups, {[] {}, [] {}});
+    {
+        ServiceList list = {record("a"), record("b")};
+        startServices(list);
+        list.clear();
+    }
+    log.clear();
     stopServices();
-    EXPECT_EQ(oSetups, nullptr);
+    EXPECT_EQ(log, (QStringList{"destroy b", "destroy a"}));
 }
 
 } // namespace

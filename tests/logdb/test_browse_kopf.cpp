@@ -2,7 +2,7 @@
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/DatenBrowCtrl.h"
 #include "browse/hpBrow.h"
-#include "test_contest_db_fixture.h"
+#include "contest_db_fixture.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,10 +1,12 @@
 // The contest tables in a real SQLite database: opening, columns and indexes, headers with their numbers,
 // QSOs with the duplicate and serial-number look-ups, byte images through the tables.
-#include "test_contest_db_fixture.h"
+#include "contest_db_fixture.h"
 
 #include "core/ToSetups.h"
+#include "support/ScopedGlobal.h"
 
 #include <QRandomGenerator>
+#include <optional>
 
 namespace {
 
@@ -85,15 +87,14 @@ TEST_F(ContestDb, OpenStopsAtTheFirstKindThatFails)
     oSQLiteDriverListe = liste.get();
     ToSetups setups;
     setups.Dirs.DirContest = dir.path() + QStringLiteral("/fehlt/nicht/");
-    ToSetups* vorher = oSetups;
-    oSetups = &setups;
+    std::optional<ScopedGlobal<ToSetups*>> mitSetups(std::in_place, oSetups, &setups);
     TdbTreiber* lokal = nullptr;
     EXPECT_FALSE(
         oDatContest->Open({enumContest::eContestKopf, enumContest::eContestKopfZus}, 0, lokal, eTreiberSQLite));
     EXPECT_NE(oDatContest->dbTreiberContestKopf, nullptr);
     EXPECT_EQ(oDatContest->dbTreiberContestKopfZus, nullptr);
     EXPECT_EQ(oDatContest->GetDB(enumContest::eContestKopf, eTreiberSQLite, lokal), nullptr);
-    oSetups = vorher;
+    mitSetups.reset();
     EXPECT_EQ(fehler.size(), 1);
     delete lokal;
     TdbTreiber* leer = nullptr;

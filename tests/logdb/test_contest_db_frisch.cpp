@@ -1,6 +1,6 @@
 // The contest log's look-ups see the log as it is on disk: a check through one table object answers after
 // a write through another one, never from rows held from before that write.
-#include "test_contest_db_fixture.h"
+#include "contest_db_fixture.h"
 
 TEST_F(ContestDb, ChecksThroughOneTableObjectSeeWritesThroughAnother)
 {

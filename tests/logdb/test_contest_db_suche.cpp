@@ -1,8 +1,8 @@
 // The contest look-ups: the key texts and SQL conditions each one hands to the table, and what they find in a
 // small log (DOKs longer than six characters, second calls "NM", German prefixes, band texts of a header).
+#include "contest_db_fixture.h"
 #include "core/OOPShell.h"
 #include "logdb/DatContest.h"
-#include "test_contest_db_fixture.h"
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 // A project's logbook on a real database: 5,000 fixture QSOs written through the QSO object, then the
 // searches by call, date and time (with tolerance) and the condition matches compared with a plain SQL
 // computation over the same rows, kept in a reference table of their own.
+#include "core/Messages.h"
 #include "logdb/Logbuch.h"
 #include "logdb/MatchQSO.h"
 #include "logdb/dbQSO.h"
@@ -8,9 +9,8 @@
 #include "refdata/RefdataServices.h"
 #include "refdata/ToBaender.h"
 #include "refdata/dbCall.h"
-#include "storage/ProjectTestSupport.h"
 #include "storage/Projecte.h"
-#include "ui/Messages.h"
+#include "storage/project_fixture.h"
 
 #include <QDate>
 #include <random>

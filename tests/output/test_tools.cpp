@@ -10,6 +10,7 @@
 #include "output/ToolsDruckDialog.h"
 #include "output/ToolsFkt.h"
 #include "output/ToolsMemo.h"
+#include "support/ScopedGlobal.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
 
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -338,8 +340,8 @@ TEST_F(ToolsTest, CfdMailWritesTheCallFileInTempWithoutAsking)
     ToMessagesRecorder meldungen;
     meldungen.antworten = {true, false};
     QString geoeffnet;
-    const auto vorher = hpGo2Internet;
-    hpGo2Internet = [&](const QString& s) { geoeffnet = s; };
+    std::optional<ScopedGlobal<std::function<void(const QString&)>>> go2Internet;
+    go2Internet.emplace(hpGo2Internet, [&](const QString& s) { geoeffnet = s; });
     DruckDialogMitRaendern eingabe; // EingabeZeile of the base class would open a window: answer it there
     beimZeigen<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Datei mit EMail versenden"));
@@ -349,7 +351,7 @@ TEST_F(ToolsTest, CfdMailWritesTheCallFileInTempWithoutAsking)
     TToolsMemoCtrl c(nullptr, QStringLiteral("CFD-Datei"), nullptr, QString(), QString(), true, false, true,
                      QStringLiteral("x@y.de"), nullptr, QString());
     c.SendeAlsEMail({QStringLiteral("A"), QStringLiteral("B")}, QString());
-    hpGo2Internet = vorher;
+    go2Internet.reset();
     const QString datei = dir.filePath(QStringLiteral("DL1ABC_P.CFD"));
     EXPECT_EQ(dateiInhalt(datei), QByteArray("A\r\nB\r\n"));
     ASSERT_EQ(meldungen.aufrufe.size(), 2u);

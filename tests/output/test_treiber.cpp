@@ -1,6 +1,6 @@
 // The list drivers over a real contest database and the band lists of an E-Log file.
 #include "ausgabe_fixture.h"
-#include "logdb/test_contest_db_fixture.h"
+#include "logdb/contest_db_fixture.h"
 
 namespace {
 

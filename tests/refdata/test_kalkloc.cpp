@@ -1,10 +1,10 @@
 // Locator calculator logic: converter in three notations and the computations on the data record.
+#include "core/Messages.h"
 #include "refdata/RefdataServices.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToLocator.h"
 #include "refdata/ToModi.h"
 #include "refdata/ToolKalkLocFkt.h"
-#include "ui/Messages.h"
 
 #include <gtest/gtest.h>
 

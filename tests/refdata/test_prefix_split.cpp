@@ -111,7 +111,7 @@ TEST_F(CallSplit, AdifNumbersAndHelpers)
     EXPECT_EQ(p.PrefixDeutsch(QStringLiteral("Christmas I.")), QStringLiteral("Weihnachts Insel"));
     EXPECT_EQ(p.PrefixDeutsch(QStringLiteral("Germanyx")), QStringLiteral("Germanyx"));
     EXPECT_EQ(p.PrefixDeutsch(QStringLiteral("Zanzibar")), QStringLiteral("ShpAnsibar"));
-    EXPECT_EQ(p.PrefixDeutsch(QString::fromUtf16(u"ITU HQ \x53pec.Station")), QStringLiteral("ITU HQ Spezialstation"));
+    EXPECT_EQ(p.PrefixDeutsch(QStringLiteral("ITU HQ Spec.Station")), QStringLiteral("ITU HQ Spezialstation"));
     EXPECT_EQ(p.HolePrefixAusCall(QStringLiteral("DL10AB"), true), QStringLiteral("DL10"));
     EXPECT_EQ(p.HolePrefixAusCall(QStringLiteral("DL10AB"), false), QStringLiteral("DL1"));
     EXPECT_EQ(p.HolePrefixAusCall(QStringLiteral("K10AB"), false), QStringLiteral("K10"));

@@ -1,11 +1,9 @@
 // The setup tables on real database files: first start, loading a stored image, saving back read-modify-write.
-#include "StorageTestSupport.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "storage/DBFkt.h"
 #include "storage/dbSetup.h"
-#include "ui/Grafik.h"
-#include "ui/Winskal.h"
+#include "storage_fixture.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -61,8 +59,6 @@ protected:
         oSetups->Dirs.DirEinstellungen = dir.path() + QStringLiteral("/");
         oSetups->Dirs.DirDaten = dir.path() + QStringLiteral("/");
         oDates = new ToDates;
-        oGrafik = new ToGrafik;
-        oWinskal = new ToWinskal;
         oDBFkt = new ToDBFkt;
         createDatSetup();
         utcAlt = UTCStundenVersatz;
@@ -74,10 +70,6 @@ protected:
         destroyDatSetup();
         delete oDBFkt;
         oDBFkt = nullptr;
-        delete oWinskal;
-        oWinskal = nullptr;
-        delete oGrafik;
-        oGrafik = nullptr;
         delete oDates;
         oDates = nullptr;
         delete oSetups;
@@ -201,8 +193,8 @@ TEST_F(SetupTabellen, StoredImageLoadsIntoTheSettings)
     EXPECT_TRUE(UTCAutomatisch);
     EXPECT_EQ(UTCStundenVersatz, oDates->getZeitZoneVersatz() / 60);
     EXPECT_EQ(LokalStundenVersatz, 3);
-    // A stored font size without the scale switch leaves the switch off.
-    EXPECT_EQ(oWinskal->GlobFontScaleVonWindows, 0);
+    // A stored font size without the scale switch leaves the switch off (for the look, through the hook).
+    EXPECT_EQ(geladen.GlobFontScaleVonWindows, 0);
     // The mode lists reach the services above through the hook.
     EXPECT_EQ(geladen.modiZus[1], QStringLiteral("USB,LSB"));
     EXPECT_EQ(geladen.einzelModi, QStringList{QStringLiteral("JT65")});
@@ -227,6 +219,10 @@ TEST_F(SetupTabellen, SaveChangesOnlyMappedBytes)
     speichere(enumSetup::eSetupPvZus, zus);
     ASSERT_EQ(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")).value(0), pv.bytes());
     ASSERT_EQ(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP2")).value(0), zus.bytes());
+    // The look keeps the font scale switch between load and save, as the program's forms do.
+    std::uint8_t fontScale = 1;
+    setupUmfeld::hooks().nachLaden = [&](const SetupsUmfeld& g) { fontScale = g.GlobFontScaleVonWindows; };
+    setupUmfeld::hooks().vorSpeichern = [&](SetupsUmfeld& g) { g.GlobFontScaleVonWindows = fontScale; };
 
     dbSetup::LeseSetups();
     oSetups->getEigDaten()->VOrt = QStringLiteral("Düsseldorf");
@@ -243,7 +239,7 @@ TEST_F(SetupTabellen, SaveChangesOnlyMappedBytes)
     u.UTCStundenVersatz = UTCStundenVersatz;
     u.UTCAutomatisch = UTCAutomatisch;
     u.LokalStundenVersatz = LokalStundenVersatz;
-    u.GlobFontScaleVonWindows = oWinskal->GlobFontScaleVonWindows;
+    u.GlobFontScaleVonWindows = fontScale;
     TSetupPv pvErwartet = pv;
     TSetupPvZus zusErwartet = zus;
     SetupsNachRecords(*oSetups, u, pvErwartet, zusErwartet);

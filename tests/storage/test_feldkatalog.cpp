@@ -1,6 +1,6 @@
 // The field catalogue and the global column numbering: captions, names, key numbers, list columns and input
 // formats of own logbooks (file type 9), the previous generation's fixed list (5) and foreign definitions.
-#include "ProjectTestSupport.h"
+#include "project_fixture.h"
 #include "storage/Projecte.h"
 
 namespace {

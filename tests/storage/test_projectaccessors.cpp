@@ -1,5 +1,5 @@
 // The accessors of the project record object: the family rule by kind and the accessors that do more.
-#include "ProjectTestSupport.h"
+#include "project_fixture.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // Projects, the current project and its field catalogue, the list of logs and the label repair passes.
-#include "ProjectTestSupport.h"
+#include "project_fixture.h"
 #include "storage/Projecte.h"
 
 namespace {

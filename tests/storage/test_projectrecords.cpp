@@ -1,6 +1,6 @@
 // The project records: stored layouts, their round trip through the project tables, the table definition and
 // the accessors of the project record object.
-#include "ProjectTestSupport.h"
+#include "project_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>

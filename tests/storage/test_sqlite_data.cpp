@@ -1,5 +1,5 @@
 // Reading, paging, counting, writing, transactions and connections of the SQLite driver on real files.
-#include "StorageTestSupport.h"
+#include "storage_fixture.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // Held rows never outlive a write: a query slot answers a repeated statement from the rows it holds only
 // while the database stands where it stood when they were read.
-#include "StorageTestSupport.h"
+#include "storage_fixture.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 // Walks in key order page by page: every walk gives the rows of the whole order in the same order as one
 // ORDER BY over the key and hrowID, forwards and backwards, from the first, the last and a row found by
 // reference; with equal key values, NULL key values and keys with a descending column.
-#include "StorageTestSupport.h"
+#include "storage_fixture.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 // Paging walks and the held rows of a query slot: one prepared page statement per walk, values that stay
 // right while the slot reuses its storage, parameters, column layouts and the append that fails.
-#include "StorageTestSupport.h"
+#include "storage_fixture.h"
 
 #include <sqlite3.h>
 

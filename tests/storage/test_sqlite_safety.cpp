@@ -1,6 +1,6 @@
 // Writes that must not get lost: a COMMIT that fails on a lock, a transaction that has to wait for another
 // writer, and texts holding a NUL character in conditions written as literals.
-#include "StorageTestSupport.h"
+#include "storage_fixture.h"
 
 #include <sqlite3.h>
 

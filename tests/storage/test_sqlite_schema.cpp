@@ -1,5 +1,5 @@
 // Schema texts, key preparation, key conditions, orders and key values of the SQLite driver.
-#include "StorageTestSupport.h"
+#include "storage_fixture.h"
 
 #include <sqlite3.h>
 

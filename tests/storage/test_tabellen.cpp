@@ -1,7 +1,7 @@
 // The table frame: a sample table definition and record class on SQLite, the holders and the start-up.
-#include "StorageTestSupport.h"
 #include "storage/DBFkt.h"
 #include "storage/DbBase.h"
+#include "storage_fixture.h"
 
 namespace {
 

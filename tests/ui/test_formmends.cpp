@@ -8,7 +8,7 @@
 #include "ui/Winskal.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpPanel.h"
-#include "ui_umgebung.h"
+#include "ui_fixture.h"
 
 #include <QApplication>
 #include <QScrollArea>

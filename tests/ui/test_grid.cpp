@@ -5,7 +5,7 @@
 #include "ui/Layout.h"
 #include "ui/UiHooks.h"
 #include "ui/hpGrid.h"
-#include "ui_umgebung.h"
+#include "ui_fixture.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

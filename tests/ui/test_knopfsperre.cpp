@@ -6,7 +6,7 @@
 #include "ui/hpForm.h"
 #include "ui/hpGrid.h"
 #include "ui/hpPanel.h"
-#include "ui_umgebung.h"
+#include "ui_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "ui/Layout.h"
 #include "ui/UiHooks.h"
 #include "ui/hpMenue.h"
-#include "ui_umgebung.h"
+#include "ui_fixture.h"
 
 #include <QActionGroup>
 #include <QMenu>

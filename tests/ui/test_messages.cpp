@@ -2,6 +2,7 @@
 #include "core/CoreHooks.h"
 #include "core/Services.h"
 #include "core/ToSetups.h"
+#include "support/ScopedGlobal.h"
 #include "ui/Bildressourcen.h"
 #include "ui/FortschrittWin.h"
 #include "ui/Layout.h"
@@ -51,7 +52,7 @@ QString textVonBreite(const QFont& f, int breite)
 
 TEST(MessageService, QuestionDefaultsAndAnswers)
 {
-    ToMessages m;
+    ToMessagesDialoge m;
     beimZeigen([](TMeldungForm* f) {
         EXPECT_EQ(f->windowTitle(), "Abfrage");
         EXPECT_EQ(f->Label1->text(), "Abfrage:");
@@ -74,7 +75,7 @@ TEST(MessageService, QuestionDefaultsAndAnswers)
 
 TEST(MessageService, NoticeCheckBoxWarningAndError)
 {
-    ToMessages m;
+    ToMessagesDialoge m;
     beimZeigen([](TMeldungForm* f) {
         EXPECT_EQ(f->windowTitle(), "Hinweis");
         EXPECT_EQ(f->Label1->text(), "Hinweis:");
@@ -116,10 +117,10 @@ TEST(MessageService, NoticeCheckBoxWarningAndError)
 
 TEST(MessageService, ErrorWithInfoOpensTheAddressAndStaysOpen)
 {
-    ToMessages m;
+    ToMessagesDialoge m;
     QString geoeffnet;
-    auto alt = hpGo2Internet;
-    hpGo2Internet = [&](const QString& s) { geoeffnet = s; };
+    ScopedGlobal<std::function<void(const QString&)>> go2Internet(hpGo2Internet,
+                                                                  [&](const QString& s) { geoeffnet = s; });
     beimZeigen([](TMeldungForm* f) {
         EXPECT_EQ(f->hpBitBtn2->Caption(), "Mehr dazu");
         EXPECT_EQ(f->hpBitBtn2->width(), 265);
@@ -132,12 +133,11 @@ TEST(MessageService, ErrorWithInfoOpensTheAddressAndStaysOpen)
     });
     m.hpFehlerInfo("Keine Verbindung", "Mehr dazu", "https://example.org/hilfe");
     EXPECT_EQ(geoeffnet, "https://example.org/hilfe");
-    hpGo2Internet = alt;
 }
 
 TEST(MessageService, LongTextsWrapAndAreNeverCut)
 {
-    ToMessages m;
+    ToMessagesDialoge m;
     QFont tf("Arial");
     tf.setPixelSize(12);
     const QString lang = textVonBreite(tf, 2000);
@@ -166,7 +166,7 @@ TEST(MessageService, LongTextsWrapAndAreNeverCut)
 
 TEST(MessageService, ScreenReaderFormsMakeTextsFocusable)
 {
-    ToMessages m;
+    ToMessagesDialoge m;
     hpBlinde = [] { return true; };
     beimZeigen([](TMeldungForm* f) {
         EXPECT_TRUE(f->blinde());
@@ -203,7 +203,7 @@ TEST(MessageService, ScreenshotsOfTheDialogs)
 
 TEST(MessageRecorder, AnswersFromItsQueueAndRestores)
 {
-    ToMessages echt;
+    ToMessagesDialoge echt;
     oMessages = &echt;
     {
         ToMessagesRecorder rec;
@@ -222,9 +222,7 @@ TEST(MessageRecorder, AnswersFromItsQueueAndRestores)
 
 TEST(UiStart, ServicesStartInOrderAndCoreDialogsReachTheMessageService)
 {
-    resetServiceSteps();
-    uiDiensteRegistrieren();
-    startServices();
+    startServices({instanceStep("oWinskal", oWinskal), uiMeldungenDienst()});
     ASSERT_NE(oMessages, nullptr);
     ASSERT_NE(oWinskal, nullptr);
     {
@@ -239,7 +237,7 @@ TEST(UiStart, ServicesStartInOrderAndCoreDialogsReachTheMessageService)
     }
     stopServices();
     EXPECT_EQ(oMessages, nullptr);
-    resetServiceSteps();
+    EXPECT_EQ(oWinskal, nullptr);
 }
 
 TEST(ProgressWindow, UpdatesKeepWhatTheyShouldAndNeverCancel)
@@ -295,7 +293,7 @@ TEST(MessageService, DialogsInBothLooks)
     oBildressourcen = &res;
     uihooks::screenSize = [](const QWidget*) { return QSize(1920, 1080); };
     const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
-    ToMessages m;
+    ToMessagesDialoge m;
     for (bool pv5 : {false, true}) {
         uihooks::layoutPv5 = [pv5] { return pv5; };
         const QString look = pv5 ? "pv5" : "klassisch";

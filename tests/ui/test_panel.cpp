@@ -1,5 +1,6 @@
 // Own panels (bevel colours, border colour, placement beside a dock control, shadows), the shadow darkening,
 // the pattern painter, the control grid's hot panel and the gradient strip.
+#include "support/ScopedGlobal.h"
 #include "ui/Grafik.h"
 #include "ui/SRGrad.h"
 #include "ui/hpPanel.h"
@@ -110,8 +111,8 @@ TEST(HpPanel, ShadowsFollowTheSystemSetting)
         EXPECT_EQ(p.RShadow(), nullptr);
         EXPECT_EQ(p.BShadow(), nullptr);
     }
-    auto alt = ThpPanel::systemSchattenAbfrage;
-    ThpPanel::systemSchattenAbfrage = [] { return std::optional<bool>(true); };
+    ScopedGlobal<decltype(ThpPanel::systemSchattenAbfrage)> schatten(ThpPanel::systemSchattenAbfrage,
+                                                                     [] { return std::optional<bool>(true); });
     for (int hoehe : {4, 5}) {
         ThpPanel p(&host);
         p.setGeometry(10, 10, 50, hoehe);
@@ -129,7 +130,6 @@ TEST(HpPanel, ShadowsFollowTheSystemSetting)
         p.hide();
         EXPECT_FALSE(p.BShadow()->isVisible());
     }
-    ThpPanel::systemSchattenAbfrage = alt;
 }
 
 TEST(HpPanel, ShadowDarkensOnlyPixelsAboveLuminance57)
@@ -170,8 +170,8 @@ TEST(HpPanel, PainterDrawsNothingAndGridRepaintsOnlyForANewPanel)
     g.resize(100, 300);
     g.move(0, 0);
     QPoint cursor;
-    auto alt = ThpPaintDBCtrlGrid::cursorPos;
-    ThpPaintDBCtrlGrid::cursorPos = [&] { return g.mapToGlobal(cursor); };
+    ScopedGlobal<decltype(ThpPaintDBCtrlGrid::cursorPos)> maus(ThpPaintDBCtrlGrid::cursorPos,
+                                                               [&] { return g.mapToGlobal(cursor); });
     cursor = QPoint(50, 50); // over panel 0, the focus panel
     g.DrawZeileUnterMouse(0, 0);
     EXPECT_EQ(g.invalidiert, 0);
@@ -179,7 +179,6 @@ TEST(HpPanel, PainterDrawsNothingAndGridRepaintsOnlyForANewPanel)
     g.DrawZeileUnterMouse(0, 0);
     EXPECT_EQ(g.invalidiert, 1);
     EXPECT_EQ(g.GetPanelBounds(1), vcl::Rect(0, 100, 100, 200));
-    ThpPaintDBCtrlGrid::cursorPos = alt;
 }
 
 TEST(SRGradient, DefaultsStepWidthAndBuffering)

@@ -1,6 +1,7 @@
 #pragma once
 // The surroundings of the web tests: a temporary data folder as the current folder, the settings, the
 // SQLite prefix and call tables, the registry in the temporary folder and a message recorder.
+#include "core/Messages.h"
 #include "core/Registry.h"
 #include "core/ToSetups.h"
 #include "refdata/Prefixe.h"
@@ -10,7 +11,6 @@
 #include "refdata/dbPrefixDat.h"
 #include "refdata/dbPrefixSql.h"
 #include "storage/SqliteConnections.h"
-#include "ui/Messages.h"
 #include "web/WebEinstellungen.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 // The browse panel on a test form, over the test table, with a controller: sort entries Call (key 2), Name
 // (key 3), Nummer (key 4); a calculated column "Länge" with the length of the name.
-#include "BrowseTestSupport.h"
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/DatenBrowCtrl.h"
 #include "browse/hpBrow.h"
+#include "browse_fixture.h"
 
 #include <QWidget>
 

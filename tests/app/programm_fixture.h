@@ -4,7 +4,6 @@
 // when the test ends.
 #include "app/Programmstart.h"
 #include "core/Registry.h"
-#include "core/Services.h"
 #include "ui/Messages.h"
 #include "web/WebEinstellungen.h"
 
@@ -23,14 +22,12 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(dir.path()));
         Registry::setRootPaths(dir.filePath(QStringLiteral("reg-user")), dir.filePath(QStringLiteral("reg-machine")));
         webeinstellungen::setLaenderdatei(dir.filePath(QStringLiteral("keine-cty.csv")));
-        resetServiceSteps();
         optionen.meldungen = &meldungen;
         optionen.fehlerBox = [this](const QString& t) { fehlerBoxen << t; };
     }
     void TearDown() override
     {
         Programmende();
-        resetServiceSteps();
         Registry::setRootPaths(QString(), QString());
         QDir::setCurrent(altOrdner);
     }

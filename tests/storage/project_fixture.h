@@ -1,10 +1,10 @@
 #pragma once
 // The project tables on real database files in a temporary folder: table definition, settings folders and a
 // recorder of the protocol trace, all made afresh for each test.
-#include "StorageTestSupport.h"
 #include "core/ToSetups.h"
 #include "core/Tssobject.h"
 #include "storage/dbProject.h"
+#include "storage_fixture.h"
 
 #include <sqlite3.h>
 
