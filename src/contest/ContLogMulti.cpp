@@ -50,11 +50,6 @@ QString dxccDesCalls(const TContLog& q, const MultiUmgebung& u)
     return u.dxccHeute ? u.dxccHeute(q.CALL()) : QString();
 }
 
-bool inZus(uint8_t typ, std::initializer_list<uint8_t> l)
-{
-    return std::find(l.begin(), l.end(), typ) != l.end();
-}
-
 } // namespace
 
 QString multiWert(uint8_t kind, const TContLog& q, const TContestRec& r)

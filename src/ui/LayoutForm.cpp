@@ -87,13 +87,6 @@ void setzeSchriftname(QWidget* w, const QString& name)
     w->setFont(fo);
 }
 
-void setzeSchriftgroesse(QWidget* w, int pt)
-{
-    QFont fo = w->font();
-    fo.setPointSize(std::max(1, pt));
-    w->setFont(fo);
-}
-
 int schriftgroesse(const QWidget* w)
 {
     const QFont& fo = w->font();

@@ -1,6 +1,8 @@
 // The points recount on a real log: sums per band slot, only changed QSOs written, 16-bit points, QSOs without
 // a band.
 #include "contlog_fixture.h"
+#include "core/Fortschritt.h"
+#include "support/ScopedGlobal.h"
 
 namespace {
 
@@ -84,6 +86,37 @@ TEST_F(Neuberechnung, SumsPerBandSlotAndWritesOnlyChangedPoints)
     lauf(punkteFunktion(QString(), nullptr));
     EXPECT_EQ(aenderungen(), 1);
     EXPECT_EQ(arrPunkte['b'], 3);
+}
+
+// The recount shows its progress through the installed display: opened once, told every tenth QSO; without the
+// wish for it nothing is opened.
+TEST_F(Neuberechnung, ProgressGoesThroughTheInstalledDisplay)
+{
+    struct Anzeige : TFortschrittAnzeige
+    {
+        explicit Anzeige(QStringList& l) : log(l) {}
+        void UpdateAnzeige(const QString&, int pos, bool&, int) override { log << QString::number(pos); }
+        QStringList& log;
+    };
+    QStringList log;
+    ScopedGlobal<TFortschrittOeffnen> oeffnen(hpFortschrittOeffnen,
+                                              [&](const QString& caption, const QString& zeile, int max, bool abbruch,
+                                                  bool grafik) -> std::unique_ptr<TFortschrittAnzeige> {
+                                                  log << caption + "|" + zeile + "|" + QString::number(max) + "|" +
+                                                             QString::number(abbruch) + QString::number(grafik);
+                                                  return std::make_unique<Anzeige>(log);
+                                              });
+    for (int i = 0; i < 21; ++i)
+        mitPunkten(QStringLiteral("LA%1X").arg(i), 'b', 1);
+    regeln->mitFortschritt = true;
+    lauf(punkteFunktion(QString(), nullptr));
+    EXPECT_EQ(log, (QStringList{"|Neuberechnung QSO-Punkte|500|00", "10", "20"}));
+    EXPECT_EQ(arrQSO['b'], 21);
+
+    log.clear();
+    regeln->mitFortschritt = false;
+    lauf(punkteFunktion(QString(), nullptr));
+    EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(Neuberechnung, PointsAreSixteenBitWords)

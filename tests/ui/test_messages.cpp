@@ -1,5 +1,6 @@
 // Message dialogs (shown offscreen and answered by timed key presses), the recorder, and the progress window.
 #include "core/CoreHooks.h"
+#include "core/Fortschritt.h"
 #include "core/Services.h"
 #include "core/ToSetups.h"
 #include "support/ScopedGlobal.h"
@@ -225,6 +226,9 @@ TEST(UiStart, ServicesStartInOrderAndCoreDialogsReachTheMessageService)
     startServices({instanceStep("oWinskal", oWinskal), uiMeldungenDienst()});
     ASSERT_NE(oMessages, nullptr);
     ASSERT_NE(oWinskal, nullptr);
+    EXPECT_NE(dynamic_cast<ToMessagesDialoge*>(oMessages), nullptr);
+    // The logic's progress display is the progress window.
+    EXPECT_TRUE(hpFortschrittOeffnen);
     {
         ToMessagesRecorder rec;
         rec.antworten = {true};
@@ -238,6 +242,21 @@ TEST(UiStart, ServicesStartInOrderAndCoreDialogsReachTheMessageService)
     stopServices();
     EXPECT_EQ(oMessages, nullptr);
     EXPECT_EQ(oWinskal, nullptr);
+    EXPECT_FALSE(hpFortschrittOeffnen);
+}
+
+TEST(UiStart, ACallersMessageServiceIsUsedAndNotFreed)
+{
+    auto rec = std::make_unique<ToMessagesRecorder>();
+    ToMessagesRecorder* eigener = rec.get();
+    oMessages = nullptr;
+    startServices({uiMeldungenDienst(eigener)});
+    EXPECT_EQ(oMessages, eigener);
+    corehooks::fehler("Fehler", "Platte voll");
+    stopServices();
+    EXPECT_EQ(oMessages, nullptr);
+    ASSERT_EQ(eigener->aufrufe.size(), 1u); // still alive: ASan reports a use after free otherwise
+    EXPECT_EQ(eigener->aufrufe[0].text, "Platte voll");
 }
 
 TEST(ProgressWindow, UpdatesKeepWhatTheyShouldAndNeverCancel)
