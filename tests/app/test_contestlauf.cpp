@@ -397,7 +397,9 @@ protected:
             }
             // Every answer is fresh: the panel and the disk agree with the hand count after each step.
             pruefeWertung(w, handWertung(log), wo);
-            if (s.art != u'Q' || gespeichert % 50 == 0) EXPECT_EQ(zeilenAufPlatte(), log.size()) << wo.toStdString();
+            if (s.art != u'Q' || gespeichert % 50 == 0) {
+                EXPECT_EQ(zeilenAufPlatte(), log.size()) << wo.toStdString();
+            }
             if (::testing::Test::HasFailure()) return; // the first difference tells the story; no flood
         }
     }

@@ -472,9 +472,9 @@ TEST_F(EingCont, ZusatzpruefungenUndDSWFrageNachDenDialogwerten)
         TEingContStdCtrlRec r = vollerRec();
         r.eTeilnahmeart_i = f.teilnahme;
         EXPECT_EQ(c.CheckEingabeZusatz(r, {}), f.ergebnis) << int(f.typ.unicode());
-        if (f.text.isEmpty())
+        if (f.text.isEmpty()) {
             EXPECT_TRUE(meldungen.aufrufe.empty());
-        else {
+        } else {
             ASSERT_EQ(meldungen.aufrufe.size(), 1u);
             EXPECT_EQ(meldungen.aufrufe[0].text, f.text);
         }

@@ -229,7 +229,9 @@ TEST(ContestFkt, CaptionTable)
     QSet<char16_t> codes;
     for (const auto& z : contestListenTabelle()) {
         codes.insert(z.code);
-        if (z.bild[0]) EXPECT_TRUE(contestBildEingebaut(QString::fromUtf8(z.bild))) << z.bild;
+        if (z.bild[0]) {
+            EXPECT_TRUE(contestBildEingebaut(QString::fromUtf8(z.bild))) << z.bild;
+        }
     }
     EXPECT_EQ(codes.size(), 76);
     for (const ContestDefinition& d : alleDefinitionen())

@@ -247,10 +247,11 @@ TEST_F(Dienste, ContestRules)
                   {1, "MVPR.RTF"}};
     for (const auto& f : faelle) {
         const QString r = contestdienste::ZeigeContestRegeln(f.typ, 0, true);
-        if (*f.datei)
+        if (*f.datei) {
             EXPECT_EQ(r, dir + f.datei) << int(f.typ);
-        else
+        } else {
             EXPECT_TRUE(r.startsWith(contestdienste::herstellerSeite())) << int(f.typ);
+        }
     }
     // Contest '7' has three pages by participation type.
     const QString a = contestdienste::ZeigeContestRegeln('7', 5, true),

@@ -4,6 +4,7 @@
 #include "core/Services.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
+#include "core/ToStrings.h"
 #include "core/Tssobject.h"
 #include "core/Verzeichnisse.h"
 

@@ -449,7 +449,9 @@ TEST_F(LogbuchMitQSOs, ConditionsAgreeInMemoryInSqlAndWithThePlainComputation)
     const qint64 erwartet = zahl(ref, QStringLiteral("SELECT COUNT(*) FROM ref WHERE call=? AND name=?"),
                                  {call, QStringLiteral("O'Brien")});
     EXPECT_EQ(q.SearchCall_(call, eDBLimitAll, eDBSearchAlle, name), erwartet > 0);
-    if (erwartet > 0) EXPECT_EQ(q.LbGet(19), QStringLiteral("O'Brien"));
+    if (erwartet > 0) {
+        EXPECT_EQ(q.LbGet(19), QStringLiteral("O'Brien"));
+    }
 }
 
 TEST_F(LogbuchMitQSOs, FastCopyCountsTheRowsCopied)

@@ -110,7 +110,9 @@ TEST_F(EdiTest, VhfLogMatchesHandWrittenFile)
     EXPECT_EQ(sui.gesehen.rcoun, QString());           // the own country (empty here) replaces the preset
     ASSERT_EQ(sui.anzahl(QStringLiteral("zeige")), 1); // the written file is shown with the contest's hint
     for (const auto& a : sui.aufrufe)
-        if (a.art == QLatin1String("zeige")) EXPECT_EQ(a.werte.value(1), rec.CabrilloHinweis);
+        if (a.art == QLatin1String("zeige")) {
+            EXPECT_EQ(a.werte.value(1), rec.CabrilloHinweis);
+        }
     // The six station texts are remembered.
     QFile t(dir.filePath(QStringLiteral("editemp.txt")));
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));

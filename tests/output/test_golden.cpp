@@ -98,7 +98,9 @@ TEST_P(GoldenTest, WrittenFileMatchesTheFormat)
         enumDruckContest a;
         if (rec.Drucken.test(b) && druckbit::ausgabeArt(b, a) && a == f.art) bit = b;
     }
-    if (f.art != enumDruckContest::eDruckContest_CSV_UKW) ASSERT_NE(bit, 0) << "the contest does not write this kind";
+    if (f.art != enumDruckContest::eDruckContest_CSV_UKW) {
+        ASSERT_NE(bit, 0) << "the contest does not write this kind";
+    }
 
     const QByteArray ist = lauf(f.art, rec, kopf, zus);
     const QByteArray soll = golden(QString::fromLatin1(f.datei));

@@ -11,7 +11,9 @@ template <class R> void expectContiguous(const char* what)
     int pos = 0;
     for (const SetupField& f : R::fields()) {
         ASSERT_EQ(f.offset, pos) << what << " " << f.name;
-        if (f.kind == SetupFieldKind::String) EXPECT_EQ(f.size, f.capacity + 1) << what << " " << f.name;
+        if (f.kind == SetupFieldKind::String) {
+            EXPECT_EQ(f.size, f.capacity + 1) << what << " " << f.name;
+        }
         pos += f.size;
     }
     EXPECT_EQ(pos, R::Size) << what;
@@ -137,7 +139,9 @@ TEST(SetupRecords, ReadModifyWriteKeepsEveryUnwrittenByte)
         bool inChanged = false;
         for (const Range& r : changed)
             inChanged |= i >= r.off && i < r.off + r.len;
-        if (!inChanged) ASSERT_EQ(after[i], image[i]) << "byte " << i;
+        if (!inChanged) {
+            ASSERT_EQ(after[i], image[i]) << "byte " << i;
+        }
     }
     EXPECT_EQ(zus.AllFontName(), "Arial");
     // The stale characters of the longer old text are still there behind the new length.

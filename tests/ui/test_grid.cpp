@@ -190,10 +190,11 @@ TEST_F(GridTest, ClickingACellGivesThatCellAndTheMouseRowIsHot)
         EXPECT_NE(aktuell, GlobListenColor);
         EXPECT_NE(aktuell, GlobListenColor2);
         const TColor maus = fromQColor(img.pixelColor(60, 2 * 20 + 10));
-        if (look)
+        if (look) {
             EXPECT_NE(maus, GlobListenColor2) << "the mouse row is highlighted in the Pv5 look";
-        else
+        } else {
             EXPECT_EQ(maus, GlobListenColor2) << "the mouse row looks plain in the classic look";
+        }
     }
 }
 

@@ -146,10 +146,11 @@ TEST(HpPanel, ShadowDarkensOnlyPixelsAboveLuminance57)
         ThpShadowWindow::Abdunkeln(img, TControlSide::csRight);
         // row 1, column 0: amount (4 - 1) * 10 - 58 = -28
         const QColor c = img.pixelColor(0, 1);
-        if (grau == 61)
+        if (grau == 61) {
             EXPECT_EQ(c, QColor(61, 61, 61));
-        else
+        } else {
             EXPECT_LT(c.red(), 62);
+        }
         EXPECT_EQ(img.pixelColor(3, 0), QColor(grau, grau, grau)); // above the diagonal: untouched
     }
 }
