@@ -612,13 +612,9 @@ TEST(ContestTabelle, JederContestUndJedeArtStimmtMitDerUnabhaengigenTabelle)
     ASSERT_EQ(std::size(kContests), size_t(77));
     for (const TabContest& c : kContests) {
         for (int art = 0; art <= c.kategorien + 1; ++art) {
-            const TabZeile* z = nullptr;
             int treffer = 0;
             for (const TabZeile& k : kZeilen)
-                if (k.code == c.code && art >= k.von && art <= k.bis) {
-                    z = &k;
-                    ++treffer;
-                }
+                if (k.code == c.code && art >= k.von && art <= k.bis) ++treffer;
             ASSERT_EQ(treffer, 1) << codeText(c.code).toStdString() << " kind " << art;
         }
     }
