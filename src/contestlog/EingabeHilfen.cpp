@@ -184,6 +184,7 @@ bool istNummerArt(int k)
 QString nummerDreistellig(const QString& teil)
 {
     const QString t = teil.trimmed();
-    if ((t.size() == 1 || t.size() == 2) && S().IstZahl(t, false)) return S().LeftPadCh(t, QLatin1Char('0'), 3);
+    const ToStrings& s = ToStrings::current();
+    if ((t.size() == 1 || t.size() == 2) && s.IstZahl(t, false)) return s.LeftPadCh(t, QLatin1Char('0'), 3);
     return teil;
 }
