@@ -784,6 +784,7 @@ void IsamEngine::addRecPrim(IsamFileBlock* fb, int32_t& refNr, const void* buffe
                 putI32(b, d.FreeHead);
                 d.FreeHead = oldFreeHead;
                 d.FreeCount += 1;
+                IsamResetError();
                 IsamWriteAt(fb->DatF, int64_t(nr) * r, 4, b);
             } else {
                 d.HighestSlot -= 1;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -235,7 +236,7 @@ struct DatFixture
         Bytes b(size_t(recLen) * (slots.size() + 1), 0);
         le32(b, 0, freeHead);
         le32(b, 4, freeCount);
-        le32(b, 8, highestSlot < 0 ? int32_t(slots.size()) : highestSlot);
+        le32(b, 8, highestSlot == -1 ? int32_t(slots.size()) : highestSlot);
         le32(b, 12, recLen);
         le32(b, 16, nrOfKeys);
         b[20] = dirty;
