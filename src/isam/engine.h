@@ -284,6 +284,23 @@ public:
     bool IsamExpandPage(const IsamFileBlock* fb, int keyNr, const uint8_t* disk, IsamPage& page) const;
     int32_t IsamCompressPage(const IsamFileBlock* fb, int keyNr, const IsamPage& page, uint8_t* disk) const;
 
+    // ---- B-tree index (keys are raw bytes, at most 50)
+    static int IsamCompareKeys(const std::string& a, const std::string& b);
+    void IsamAddKey(IsamFileBlock* fb, int keyNr, int32_t refNr, const std::string& key);
+    void IsamDeleteKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, const std::string& key);
+    void IsamDeleteAllKeys(IsamFileBlock* fb, int keyNr);
+    void IsamFindKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, const std::string& key);
+    void IsamSearchKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, std::string& key);
+    void IsamFindKeyAndRef(IsamFileBlock* fb, int keyNr, int32_t& refNr, std::string& key, int notFoundDirection);
+    void IsamSearchKeyAndRef(IsamFileBlock* fb, int keyNr, int32_t& refNr, std::string& key);
+    void IsamNextKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, std::string& key);
+    void IsamPrevKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, std::string& key);
+    void IsamNextDiffKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, std::string& key);
+    void IsamPrevDiffKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, std::string& key);
+    void IsamClearKey(IsamFileBlock* fb, int keyNr);
+    bool IsamKeyExists(IsamFileBlock* fb, int keyNr, int32_t refNr, const std::string& key);
+    int32_t IsamUsedKeys(IsamFileBlock* fb, int keyNr);
+
     // ---- Save log
     void IsamLogPage(PageBuffer* page);
     void IsamLogHeader(IsamFileBlock* fb, int keyNr, const std::array<uint8_t, KeyHeaderSize>& image, int32_t slotLink);
@@ -322,6 +339,22 @@ private:
     void unlinkNode(int i);
     void insertBeforeHead(int i);
     bool checkedKeyHeader(IsamFileBlock* fb, int k);
+    struct KeyOp;
+    bool loadPage(KeyOp& op, int32_t nr, IsamPage& out);
+    bool storePage(KeyOp& op, int32_t nr, const IsamPage& in);
+    bool newPage(KeyOp& op, int32_t& nr);
+    bool freePage(KeyOp& op, int32_t nr);
+    bool searchPath(IsamFileBlock* fb, int k, int32_t& refNr, const std::string& key);
+    void nextKeyPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::string& key);
+    void prevKeyPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::string& key);
+    void findKeyAndRefPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::string& key, int dir);
+    void searchKeyPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::string& key);
+    void insertInto(KeyOp& op, int32_t page, int32_t parent, int descent, int level);
+    bool deleteFrom(KeyOp& op, int32_t page, int level);
+    bool deletePredecessor(KeyOp& op, int32_t page, int32_t target, int targetIndex, int level);
+    bool balance(KeyOp& op, int32_t parent, int s);
+    void keyOpBegin(KeyOp& op);
+    void keyOpEnd(KeyOp& op, bool changed, int32_t repairedError);
 
     std::unique_ptr<FileSystem> ownFs_;
     std::unique_ptr<Clock> ownClock_;
