@@ -1,4 +1,5 @@
 #include "isam/engine.h"
+#include "isam/linkkey.h"
 #include "isam_support.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,34 @@ TEST(IsamFileBlockGolden, CreateWritesTheHeadersByteForByte)
                    zeros(846));
     EXPECT_EQ(readFile(dir.file("T.IX")), ix);
     EXPECT_FALSE(std::filesystem::exists(dir.file("T.DIA")));
+}
+
+TEST(IsamFileBlockGolden, ARecordWithItsLinkKeyGivesAOnePageIndex)
+{
+    TempDir dir;
+    IsamEngine e;
+    ASSERT_EQ(e.IsamInitEngine(0, 160), 160);
+    const std::string name = dir.file("T");
+    e.IsamCreateFileBlock(name, 32, 1, {{5, false}});
+    IsamFileBlock* fb = nullptr;
+    e.IsamOpenFileBlock(fb, name, false, false, false, false, false);
+    ASSERT_TRUE(e.IsamSuccess) << e.IsamErrorNr;
+    const Bytes r = record("ONE", 32);
+    int32_t ref = 0;
+    e.IsamAddRec(fb, ref, r.data());
+    ASSERT_EQ(ref, 1);
+    e.IsamAddKey(fb, 1, ref, LinkToKey(1));
+    ASSERT_TRUE(e.IsamSuccess) << e.IsamErrorNr;
+    e.IsamCloseFileBlock(fb);
+    ASSERT_TRUE(e.IsamSuccess) << e.IsamErrorNr;
+
+    EXPECT_EQ(
+        readFile(name + ".DAT"),
+        cat(cat(hex({0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0, 0x20, 0, 0, 0, 1, 0, 0, 0, 0}), zeros(11)), r));
+    Bytes header = hex(
+        {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0, 0x6A, 0x03, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0x3E, 0x00});
+    Bytes page = hex({0x01, 0x00, 0, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x81, 0x80, 0x80, 0x80, 0x81});
+    EXPECT_EQ(readFile(name + ".IX"), cat(cat(cat(header, zeros(874 - 28)), page), zeros(874 - page.size())));
 }
 
 TEST(IsamFileBlockGolden, AddDeleteAddReusesTheFreedSlot)
