@@ -301,6 +301,18 @@ public:
     bool IsamKeyExists(IsamFileBlock* fb, int keyNr, int32_t refNr, const std::string& key);
     int32_t IsamUsedKeys(IsamFileBlock* fb, int keyNr);
 
+    // ---- Variable-length records: a record is a chain of slots (first section S - 6 record bytes, every
+    // continuation S - 7), each ending in a byte count and the number of the next section.
+    bool CreateSectionBuffer(int32_t size);
+    void ReleaseSectionBuffer();
+    bool SetSectionBufferSize(int32_t size);
+    int32_t sectionBufferSize() const { return static_cast<int32_t>(sectionBuffer_.size()); }
+    void AddVariableRec(IsamFileBlock* fb, int32_t& refNr, const void* data, int32_t len);
+    void PutVariableRec(IsamFileBlock* fb, int32_t refNr, const void* data, int32_t len);
+    void DeleteVariableRec(IsamFileBlock* fb, int32_t refNr);
+    void GetVariableRec(IsamFileBlock* fb, int32_t refNr, void* data, int32_t& len);
+    void GetVariableRecLocked(IsamFileBlock* fb, int32_t refNr, void* data, int32_t& len);
+
     // ---- Save log
     void IsamLogPage(PageBuffer* page);
     void IsamLogHeader(IsamFileBlock* fb, int keyNr, const std::array<uint8_t, KeyHeaderSize>& image, int32_t slotLink);
@@ -353,6 +365,11 @@ private:
     bool deleteFrom(KeyOp& op, int32_t page, int level);
     bool deletePredecessor(KeyOp& op, int32_t page, int32_t target, int targetIndex, int level);
     bool balance(KeyOp& op, int32_t parent, int s);
+    bool ensureSectionBuffer(int32_t size);
+    void writeSections(IsamFileBlock* fb, int32_t& firstRef, const uint8_t* data, int32_t len);
+    void deleteSectionChain(IsamFileBlock* fb, int32_t refNr);
+    bool buildFirstSection(IsamFileBlock* fb, const uint8_t* data, int32_t len, int32_t& chain);
+    void getVariable(IsamFileBlock* fb, int32_t refNr, void* data, int32_t& len, bool locked);
     void keyOpBegin(KeyOp& op);
     void keyOpEnd(KeyOp& op, bool changed, int32_t repairedError);
 
@@ -382,6 +399,7 @@ private:
     std::vector<IsamFileBlock*> openList_;
     std::vector<std::unique_ptr<IsamFileBlock>> owned_;
 
+    std::vector<uint8_t> sectionBuffer_;
     std::vector<PageBuffer> buffers_;
     int head_ = 0; // least recently used node
     int32_t pageReads_ = 0;

@@ -33,7 +33,8 @@ public:
     int failWriteNr = 0;
     int failErrno = ENOSPC;
     int shortWriteNr = 0;
-    int openFailErrno = 0; // the next open fails with this
+    int64_t failWritePos = -1; // the next write at this byte position fails with failErrno
+    int openFailErrno = 0;     // the next open fails with this
     int flushFailErrno = 0;
     int flushFailCount = 0; // how many flushes fail
     int lockFailErrno = 0;  // every lock attempt fails with this
@@ -89,6 +90,10 @@ public:
         if (it == open_.end()) return EBADF;
         ++writes;
         if (writes == failWriteNr) return failErrno;
+        if (pos == failWritePos) {
+            failWritePos = -1;
+            return failErrno;
+        }
         int32_t n = writes == shortWriteNr ? count / 2 : count;
         Bytes& b = *it->second;
         if (int64_t(b.size()) < pos + n) b.resize(size_t(pos + n), 0);
