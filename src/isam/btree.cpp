@@ -596,31 +596,41 @@ void IsamEngine::insertInto(KeyOp& op, int32_t page, int32_t parent, int descent
         fail(err::IndexDefective);
         return;
     }
-    IsamPage p;
-    if (!loadPage(op, page, p)) return;
-    SearchResult r = searchPage(p, op.key, op.ref, op.dup);
+    // The descent only searches: the page is read in its buffer, nothing else is fetched meanwhile.
+    PageBuffer* b = IsamGetPage(op.fb, page, op.k);
+    if (!b) return;
+    SearchResult r = searchPage(b->Page, op.key, op.ref, op.dup);
     if (r.found) {
         op.inserted = false;
         op.grow = false;
         return;
     }
-    insertInto(op, childAt(p, r.hi), page, r.hi, level + 1);
+    insertInto(op, childAt(b->Page, r.hi), page, r.hi, level + 1);
     if (!IsamSuccess || !op.grow) return;
-    if (!loadPage(op, page, p)) return;
     const int hi = r.hi;
-    if (p.Count > op.m) {
+    b = IsamGetPage(op.fb, page, op.k);
+    if (!b) return;
+    if (b->Page.Count > op.m) {
         fail(err::IndexDefective);
         return;
     }
-    if (p.Count < op.m) {
-        for (int i = p.Count; i > hi; --i)
-            p.Items[size_t(i)] = p.Items[size_t(i - 1)];
-        p.Items[size_t(hi)] = op.u;
-        ++p.Count;
+    if (b->Page.Count < op.m) {
+        // Room in the page: the item goes in place.
+        if (op.fb->SaveFB && !op.logged.count(page)) {
+            IsamLogPage(b);
+            if (!IsamSuccess) return;
+            op.logged.insert(page);
+        }
+        IsamPage& q = b->Page;
+        for (int i = q.Count; i > hi; --i)
+            q.Items[size_t(i)] = q.Items[size_t(i - 1)];
+        q.Items[size_t(hi)] = op.u;
+        ++q.Count;
+        b->Changed = true;
         op.grow = false;
-        storePage(op, page, p);
         return;
     }
+    IsamPage p = b->Page;
     // The page's items with U after item hi: M + 1 items in order.
     std::vector<PageItem> seqP(p.Items.begin(), p.Items.begin() + p.Count);
     seqP.insert(seqP.begin() + hi, op.u);

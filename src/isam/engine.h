@@ -278,7 +278,8 @@ public:
     // Node indices from the least to the most recently used (for tests and diagnostics).
     std::vector<int> bufferOrder() const;
     const PageBuffer& buffer(int i) const { return buffers_[static_cast<size_t>(i)]; }
-    int32_t pageReads() const { return pageReads_; }
+    int32_t pageReads() const { return pageReads_; }       // pages read from the index file
+    int64_t pageAccesses() const { return pageAccesses_; } // pages asked of the pool
 
     // Disk form of a page: (count, left page, count items of KeyLength + 9 bytes).
     bool IsamExpandPage(const IsamFileBlock* fb, int keyNr, const uint8_t* disk, IsamPage& page) const;
@@ -403,6 +404,7 @@ private:
     std::vector<PageBuffer> buffers_;
     int head_ = 0; // least recently used node
     int32_t pageReads_ = 0;
+    int64_t pageAccesses_ = 0;
 };
 
 } // namespace tavrel::isam

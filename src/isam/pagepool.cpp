@@ -164,6 +164,7 @@ int32_t IsamEngine::IsamCompressPage(const IsamFileBlock* fb, int keyNr, const I
 PageBuffer* IsamEngine::IsamGetPage(IsamFileBlock* fb, int32_t pageNr, int keyNr)
 {
     const IsamDIDRec& d = fb->DID[size_t(keyNr)];
+    ++pageAccesses_;
     if (pageNr < 1 || pageNr > d.HighestSlot || pageNr > fb->MaxPages) {
         fail(err::IndexDefective);
         return nullptr;
