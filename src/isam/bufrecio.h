@@ -28,6 +28,12 @@ public:
     void RestartReading();
     bool ShrinkBuffers();
     void FlushWriteCache();
+    // Drops both caches without writing (the run is abandoned).
+    void DiscardBuffers()
+    {
+        read_ = ReadCache{};
+        write_ = WriteCache{};
+    }
 
     // State of the caches (for tests and diagnostics).
     bool hasReadCache() const { return read_.capacity > 0; }

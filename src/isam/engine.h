@@ -320,6 +320,9 @@ public:
     void IsamStartNewLog(IsamFileBlock* fb);
     void IsamRecoverFileBlock(IsamFileBlock* fb);
 
+    // Extension of data files; the reindex switches it for a moment to create an index without a data file.
+    std::string DataExtension = "DAT";
+
     // ---- Test seams
     // Largest single allocation that succeeds (the engine asks before big zero-fill buffers); -1: no limit.
     int64_t allocLimit = -1;

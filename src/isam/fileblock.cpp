@@ -239,7 +239,7 @@ void IsamEngine::IsamCreateFileBlock(const std::string& fbName, int32_t recordLe
     IsamFileBlock fb;
     fb.NrOfKeys = static_cast<uint8_t>(nrOfKeys);
     fb.DID.assign(size_t(nrOfKeys) + 1, IsamDIDRec{});
-    IsamFileInit(fb.DatF, IsamForceExtension(datName, "DAT"));
+    IsamFileInit(fb.DatF, IsamForceExtension(datName, DataExtension));
     IsamFileInit(fb.IndF, IsamForceExtension(ixName, "IX"));
 
     IsamFileCreate(fb.DatF, false);
@@ -307,7 +307,7 @@ void IsamEngine::IsamDeleteFileBlock(const std::string& fbName)
     IsamFileInit(f, IsamForceExtension(datName, "DIA"));
     IsamFileDelete(f);
     IsamResetError();
-    IsamFileInit(f, IsamForceExtension(datName, "DAT"));
+    IsamFileInit(f, IsamForceExtension(datName, DataExtension));
     IsamFileDelete(f);
 }
 
@@ -346,7 +346,7 @@ void IsamEngine::openDataAndIndex(IsamFileBlock*& result, const std::string& dat
     result = nullptr;
     auto owner = std::make_unique<IsamFileBlock>();
     IsamFileBlock* fb = owner.get();
-    IsamFileInit(fb->DatF, IsamForceExtension(datName, "DAT"));
+    IsamFileInit(fb->DatF, IsamForceExtension(datName, DataExtension));
     IsamFileInit(fb->IndF, IsamForceExtension(ixName, "IX"));
     IsamFileInit(fb->DiaF, "");
     IsamFileOpen(fb->DatF, net, readOnly, inMemory);
