@@ -537,6 +537,97 @@ int32_t IsamEngine::IsamUsedKeys(IsamFileBlock* fb, int keyNr)
     return IsamSuccess ? n : 0;
 }
 
+// ---- Approximate positions
+
+void IsamEngine::IsamGetApprRelPos(IsamFileBlock* fb, int keyNr, int32_t& relPos, int32_t refNr, const std::string& key,
+                                   int32_t scale)
+{
+    if (IsamEnter(fb, keyFlags(0x600, keyNr))) {
+        const IsamDIDRec& d = fb->DID[size_t(keyNr)];
+        const std::string kk = cut(key);
+        if (scale <= 0) {
+            fail(10425);
+        } else if (d.RootPage == 0) {
+            fail(10285);
+        } else {
+            const int64_t f = d.PageItems - d.PageItems / 4;
+            int64_t i0 = 0, r = 0, i1 = 0, c1 = f;
+            PageBuffer* b = IsamGetPage(fb, d.RootPage, keyNr);
+            if (b) {
+                SearchResult s0 = searchPage(b->Page, kk, refNr, d.DupKeys);
+                i0 = s0.found ? s0.mid : s0.hi;
+                r = b->Page.Count;
+                const int32_t child = s0.found ? 0 : childAt(b->Page, s0.hi);
+                if (child != 0) {
+                    PageBuffer* c = IsamGetPage(fb, child, keyNr);
+                    if (c) {
+                        SearchResult s1 = searchPage(c->Page, kk, refNr, d.DupKeys);
+                        i1 = s1.found ? s1.mid : s1.hi;
+                        c1 = std::max<int64_t>(1, c->Page.Count);
+                    }
+                }
+            }
+            if (IsamSuccess) {
+                const int64_t total = (f + 1) * (r + 1);
+                int64_t position;
+                if (i0 == 0 && i1 == 1) {
+                    position = 1;
+                } else {
+                    const int64_t t = (i1 * (f + 1) * 2) / c1;
+                    position = (t - t / 2) + (f + 1) * i0;
+                }
+                relPos = static_cast<int32_t>(std::min<int64_t>(position * (scale + 1) / total, scale));
+            }
+        }
+    }
+    IsamLeave(fb);
+}
+
+void IsamEngine::IsamGetApprKeyAndRef(IsamFileBlock* fb, int keyNr, int32_t relPos, int32_t& refNr, std::string& key,
+                                      int32_t scale)
+{
+    if (IsamEnter(fb, keyFlags(0x600, keyNr))) {
+        const IsamDIDRec& d = fb->DID[size_t(keyNr)];
+        if (scale <= 0 || relPos < 0 || relPos > scale) {
+            fail(10420);
+        } else if (d.RootPage == 0) {
+            fail(10280);
+        } else if (PageBuffer* b = IsamGetPage(fb, d.RootPage, keyNr)) {
+            const IsamPage root = b->Page;
+            const int64_t f = root.Left == 0 ? 0 : d.PageItems - d.PageItems / 4;
+            const int64_t total = (f + 1) * (root.Count + 1);
+            int64_t n = total * relPos / (scale + 1) + (total / scale) - (total / scale) / 2;
+            if (n >= total) n = total - 1;
+            const int64_t i0 = n / (f + 1), i1 = n % (f + 1);
+            if (root.Left != 0 && i1 > 0) {
+                if (PageBuffer* c = IsamGetPage(fb, childAt(root, int(i0)), keyNr)) {
+                    int64_t l;
+                    if (i1 == 2 && i0 == 0) {
+                        l = 2;
+                    } else {
+                        const int64_t t = (i1 * c->Page.Count * 2) / f;
+                        l = t - t / 2;
+                    }
+                    l = std::clamp<int64_t>(l, 1, std::max<int64_t>(1, c->Page.Count));
+                    if (c->Page.Count == 0) {
+                        fail(err::IndexDefective);
+                    } else {
+                        refNr = c->Page.Items[size_t(l - 1)].Ref;
+                        key = keyOf(c->Page.Items[size_t(l - 1)]);
+                    }
+                }
+            } else if (i0 > 0 && i0 <= root.Count) {
+                refNr = root.Items[size_t(i0 - 1)].Ref;
+                key = keyOf(root.Items[size_t(i0 - 1)]);
+            } else {
+                refNr = 0;
+                key.clear();
+            }
+        }
+    }
+    IsamLeave(fb);
+}
+
 // ---- Insertion
 
 void IsamEngine::keyOpBegin(KeyOp& op)

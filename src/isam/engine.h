@@ -301,6 +301,11 @@ public:
     void IsamClearKey(IsamFileBlock* fb, int keyNr);
     bool IsamKeyExists(IsamFileBlock* fb, int keyNr, int32_t refNr, const std::string& key);
     int32_t IsamUsedKeys(IsamFileBlock* fb, int keyNr);
+    // Approximate positions for scroll bars: where an entry lies in 0 .. scale, and the entry near a position.
+    void IsamGetApprRelPos(IsamFileBlock* fb, int keyNr, int32_t& relPos, int32_t refNr, const std::string& key,
+                           int32_t scale);
+    void IsamGetApprKeyAndRef(IsamFileBlock* fb, int keyNr, int32_t relPos, int32_t& refNr, std::string& key,
+                              int32_t scale);
 
     // ---- Variable-length records: a record is a chain of slots (first section S - 6 record bytes, every
     // continuation S - 7), each ending in a byte count and the number of the next section.

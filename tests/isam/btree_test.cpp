@@ -499,3 +499,45 @@ TEST_F(BTree, RandomInsertsAndDeletesAgreeWithAModelAndKeepTheTreeSound)
     e.IsamCloseFileBlock(fb);
     EXPECT_TRUE(e.IsamSuccess);
 }
+
+TEST_F(BTree, ApproximatePositionsFollowTheOrderOfTheKeys)
+{
+    create({{5, false}});
+    int32_t pos = -1, r = 0;
+    std::string key;
+    e.IsamGetApprRelPos(fb, 1, pos, 0, "A", 100);
+    EXPECT_EQ(e.IsamErrorNr, 10285);
+    e.IsamGetApprKeyAndRef(fb, 1, 10, r, key, 100);
+    EXPECT_EQ(e.IsamErrorNr, 10280);
+    for (int i = 1; i <= 9; ++i)
+        e.IsamAddKey(fb, 1, i, k3(i));
+    // A leaf root of 9 entries: the first lies at 0 .. about a tenth of the scale.
+    e.IsamGetApprRelPos(fb, 1, pos, 0, k3(1), 100);
+    ASSERT_TRUE(e.IsamSuccess);
+    EXPECT_EQ(pos, 10);
+    e.IsamGetApprRelPos(fb, 1, pos, 0, "A", 0);
+    EXPECT_EQ(e.IsamErrorNr, 10425);
+    e.IsamGetApprKeyAndRef(fb, 1, 101, r, key, 100);
+    EXPECT_EQ(e.IsamErrorNr, 10420);
+
+    for (int i = 10; i <= 900; ++i)
+        e.IsamAddKey(fb, 1, i, k3(i));
+    int32_t last = -1;
+    for (int i = 1; i <= 900; i += 7) {
+        e.IsamGetApprRelPos(fb, 1, pos, 0, k3(i), 1000);
+        ASSERT_TRUE(e.IsamSuccess);
+        EXPECT_GE(pos, last) << i; // never backwards
+        EXPECT_NEAR(pos, i * 1000 / 900, 120) << i;
+        last = pos;
+    }
+    std::string prev;
+    for (int p = 0; p <= 1000; p += 50) {
+        e.IsamGetApprKeyAndRef(fb, 1, p, r, key, 1000);
+        ASSERT_TRUE(e.IsamSuccess);
+        EXPECT_GE(IsamEngine::IsamCompareKeys(key, prev), 0) << p;
+        if (!key.empty()) {
+            EXPECT_NEAR(std::stoi(key), p * 900 / 1000, 120) << p;
+        }
+        prev = key;
+    }
+}
