@@ -3,6 +3,7 @@
 // back, so that no operation holds a buffer while another page is fetched. Every page link is checked on the
 // way: a tree deeper than the search path can hold is a defective index.
 
+#include "isam/bytes.h"
 #include "isam/engine.h"
 
 #include <algorithm>
@@ -667,6 +668,16 @@ void IsamEngine::keyOpEnd(KeyOp& op, bool changed, int32_t repairedError)
             IsamStartNewLog(fb);
         } else {
             IsamErrorSnapshot s = IsamSaveError();
+            if (!op.headerLogged) {
+                // The operation failed before its header image reached the log: the replay cannot put the key's
+                // header back, so it is taken back here from the image (the disk still holds it).
+                d.FreeHead = getI32(op.image.data() + 0);
+                d.FreeCount = getI32(op.image.data() + 4);
+                d.HighestSlot = getI32(op.image.data() + 8);
+                d.RootPage = getI32(op.image.data() + 16);
+                d.KeyCount = getI32(op.image.data() + 22);
+                d.HeaderModified = false;
+            }
             IsamRecoverFileBlock(fb);
             if (IsamSuccess)
                 fail(repairedError);

@@ -541,3 +541,43 @@ TEST_F(BTree, ApproximatePositionsFollowTheOrderOfTheKeys)
         prev = key;
     }
 }
+
+TEST_F(BTree, ASaveModeKeyChangeThatFailsAtAnyWriteIsUndoneFromTheLog)
+{
+    // 62 keys fill the root; the 63rd splits it (three pages change, two are new).
+    e.IsamCreateFileBlock("/d/S", 24, 1, {{5, false}});
+    lengths = {5};
+    e.IsamOpenFileBlock(fb, "/d/S", false, false, true, false, false);
+    ASSERT_TRUE(e.IsamSuccess);
+    for (int i = 1; i <= 62; ++i)
+        e.IsamAddKey(fb, 1, i, k3(2 * i));
+    ASSERT_TRUE(e.IsamSuccess);
+    const Bytes before = fs.get("/d/S.IX");
+    int failures = 0;
+    for (int n = 1; n < 40; ++n) {
+        fs.failWriteNr = fs.writes + n;
+        e.IsamAddKey(fb, 1, 63, k3(61));
+        fs.failWriteNr = 0;
+        if (e.IsamSuccess) {
+            // Every write went through: undo it with a delete for the next round (the tree is checked first).
+            IxReport r = checkIndex(fs.get("/d/S.IX"), lengths, 1);
+            ASSERT_EQ(r.error, "") << n;
+            EXPECT_EQ(r.entries.size(), 63u);
+            break;
+        }
+        ++failures;
+        ASSERT_EQ(e.IsamErrorNr, 10003) << n;
+        // The index is as before; blocks appended for new pages stay behind it, unused.
+        Bytes now = fs.get("/d/S.IX");
+        ASSERT_GE(now.size(), before.size()) << n;
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), now.begin())) << n;
+        IxReport r = checkIndex(now, lengths, 1);
+        EXPECT_EQ(r.error, "") << n;
+        EXPECT_EQ(r.entries.size(), 62u) << n;
+        EXPECT_EQ(fs.get("/d/S.DIA"), Bytes{0}) << n;
+        EXPECT_EQ(e.IsamUsedKeys(fb, 1), 62) << n;
+    }
+    EXPECT_GT(failures, 3);
+    e.IsamCloseFileBlock(fb);
+    EXPECT_TRUE(e.IsamSuccess);
+}
