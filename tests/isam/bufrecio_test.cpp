@@ -1,0 +1,136 @@
+#include "isam/bufrecio.h"
+#include "isam_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavrel::isam;
+using namespace isamtest;
+
+namespace {
+struct BufRecIOTest : ::testing::Test
+{
+    MemFileSystem fs;
+    CountingClock clock;
+    FixedRandom rnd;
+    IsamEngine e{fs, clock, rnd};
+    void SetUp() override { ASSERT_EQ(e.IsamInitEngine(0, 16), 16); }
+};
+} // namespace
+
+TEST_F(BufRecIOTest, CacheCapacityFollowsTheRecordLengthAndTheMemoryAtHand)
+{
+    IsamBufRecIO io(e);
+    EXPECT_EQ(io.CacheCapacity(100), 327);
+    EXPECT_EQ(io.CacheCapacity(16384), 2);
+    EXPECT_EQ(io.CacheCapacity(16385), 0);
+    EXPECT_EQ(io.CacheCapacity(0), 0);
+    e.allocLimit = 1000;
+    EXPECT_EQ(io.CacheCapacity(100), 10);
+    e.allocLimit = 150;
+    EXPECT_EQ(io.CacheCapacity(100), 0);
+    e.allocLimit = -1;
+    io.InitBuffers(16385, nullptr);
+    EXPECT_FALSE(io.hasReadCache());
+}
+
+TEST_F(BufRecIOTest, ReadCacheLoadsConsecutiveBlocksForward)
+{
+    DatFixture d;
+    d.recLen = 100;
+    for (int i = 1; i <= 1000; ++i)
+        d.slots.push_back(record("R" + std::to_string(i), 100));
+    fs.put("/d/R.DAT", d.bytes());
+    IsamFile f;
+    e.IsamFileInit(f, "/d/R.DAT");
+    e.IsamFileOpen(f, false, true, false);
+    ASSERT_TRUE(e.IsamSuccess);
+
+    IsamBufRecIO io(e);
+    io.InitBuffers(100, nullptr);
+    ASSERT_EQ(io.readCapacity(), 327);
+    std::vector<std::pair<int32_t, int32_t>> blocks;
+    int loads = 0;
+    for (int32_t r = 1; r <= 1000; ++r) {
+        Bytes buf(100);
+        io.ReadBlock(f, int64_t(r) * 100, 100, buf.data());
+        ASSERT_TRUE(e.IsamSuccess) << r;
+        ASSERT_EQ(buf, record("R" + std::to_string(r), 100)) << r;
+        if (io.readLoads() != loads) {
+            loads = io.readLoads();
+            blocks.push_back({io.readFirst(), io.readFirst() + io.readCount() - 1});
+        }
+    }
+    EXPECT_EQ(blocks, (std::vector<std::pair<int32_t, int32_t>>{{1, 327}, {328, 654}, {655, 981}, {982, 1000}}));
+    // A cached slot marked deleted no longer starts like a record in use.
+    Bytes buf(100);
+    io.MarkRecordDeleted(990);
+    io.ReadBlock(f, 990 * 100, 4, buf.data());
+    EXPECT_EQ(buf[0], 1);
+    io.ReadBlock(f, 1001 * 100, 100, buf.data());
+    EXPECT_EQ(e.IsamErrorNr, 10070);
+    // A new pass starts at slot 1.
+    e.IsamResetError();
+    io.RestartReading();
+    io.ReadBlock(f, 100, 100, buf.data());
+    EXPECT_EQ(buf, record("R1", 100));
+    EXPECT_EQ(io.readFirst(), 1);
+    // Shrinking keeps reading correct.
+    EXPECT_TRUE(io.ShrinkBuffers());
+    EXPECT_EQ(io.readCapacity(), 327 - 11);
+    io.ReadBlock(f, 500 * 100, 100, buf.data());
+    EXPECT_EQ(buf, record("R500", 100));
+    e.IsamFileClose(f);
+}
+
+TEST_F(BufRecIOTest, WriteCacheAppendsRecordsBehindTheHeaderOnlyInAnEmptyFile)
+{
+    e.IsamCreateFileBlock("/d/N", 40, 0, {});
+    IsamFileBlock* fb = nullptr;
+    e.IsamOpenFileBlock(fb, "/d/N", false, false, false, false, false);
+    ASSERT_TRUE(e.IsamSuccess);
+    e.allocLimit = 40 * 3; // a cache of three records
+    IsamBufRecIO io(e);
+    io.InitBuffers(0, fb);
+    ASSERT_EQ(io.writeCapacity(), 3);
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(io.NextWriteRef(fb), i);
+        Bytes r = record("W" + std::to_string(i), 40);
+        io.WriteRecord(fb, r.data());
+        ASSERT_TRUE(e.IsamSuccess);
+    }
+    EXPECT_EQ(e.IsamFileLen(fb), 7); // the last record still waits in the cache
+    io.DoneBuffers();
+    ASSERT_TRUE(e.IsamSuccess);
+    EXPECT_EQ(e.IsamFileLen(fb), 8);
+    for (int i = 1; i <= 7; ++i) {
+        Bytes buf(40);
+        e.IsamGetRec(fb, i, buf.data(), false);
+        EXPECT_EQ(buf, record("W" + std::to_string(i), 40));
+    }
+    // The file holds records now: no write cache, records are added one by one.
+    IsamBufRecIO again(e);
+    again.InitBuffers(0, fb);
+    EXPECT_FALSE(again.hasWriteCache());
+    Bytes r = record("W8", 40);
+    again.WriteRecord(fb, r.data());
+    EXPECT_EQ(e.IsamFileLen(fb), 9);
+    e.IsamCloseFileBlock(fb);
+    ASSERT_TRUE(e.IsamSuccess);
+    EXPECT_EQ(rd32(fs.get("/d/N.DAT"), 8), 8);
+}
+
+TEST_F(BufRecIOTest, AFailedFinalFlushIsLeftInTheResult)
+{
+    e.IsamCreateFileBlock("/d/N", 40, 0, {});
+    IsamFileBlock* fb = nullptr;
+    e.IsamOpenFileBlock(fb, "/d/N", false, false, false, false, false);
+    IsamBufRecIO io(e);
+    io.InitBuffers(0, fb);
+    Bytes r = record("W", 40);
+    io.WriteRecord(fb, r.data());
+    fs.failWriteNr = fs.writes + 1;
+    io.DoneBuffers();
+    EXPECT_EQ(e.IsamErrorNr, 10140);
+    EXPECT_EQ(e.IsamFileLen(fb), 1);
+    e.IsamCloseFileBlock(fb);
+}
