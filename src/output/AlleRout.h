@@ -138,6 +138,8 @@ public:
 
     // The maker's web address in the comment lines of STF and ADIF.
     static QString webAdresse();
+    // The program's name in the PROGRAMID field of an ADIF header.
+    static QString adifProgrammId();
     // Looks up the ADIF entity number of a DXCC prefix in the prefix table; tests replace it.
     static std::function<QString(const QString&)> adifNummerVonDXCC;
     // The program folder with a trailing separator, where the station description files of STF live.

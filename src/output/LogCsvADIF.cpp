@@ -42,17 +42,28 @@ QString TAlleRout::Liste_GetZeile_CSV_UKW(const TContestRec&, const TContestKopf
 
 // ---- ADIF ------------------------------------------------------------------------------------------------------
 
-void TAlleRout::Liste_DruckeKopf_ADIF(const TContestRec& r)
-{
-    StrOut(QStringLiteral("#ADIF-Export generated with Quenmark ") + r.Progname + QLatin1Char(' ') + webAdresse());
-    StrOut(QStringLiteral("<EOH>"));
-}
-
 namespace {
 QString feld(const char* name, const QString& wert)
 {
     return S().StrADIFs(QString::fromLatin1(name), wert, QString());
 }
+} // namespace
+
+QString TAlleRout::adifProgrammId()
+{
+    return QStringLiteral("Quenmark Tavrel");
+}
+
+void TAlleRout::Liste_DruckeKopf_ADIF(const TContestRec& r)
+{
+    StrOut(QStringLiteral("#ADIF-Export generated with Quenmark ") + r.Progname + QLatin1Char(' ') + webAdresse());
+    // The header fields every ADIF file should carry: the version of the format and the writing program.
+    StrOut(trim(feld("ADIF_VER", QStringLiteral("3.1.4"))));
+    StrOut(trim(feld("PROGRAMID", adifProgrammId())));
+    StrOut(QStringLiteral("<EOH>"));
+}
+
+namespace {
 
 // The serial fields of one exchange: a number into the number field, any other text into the text field.
 QString serienFelder(const QString& e, const char* nummer, const char* text)
