@@ -48,8 +48,7 @@ public:
     bool Liste(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1, int zb1) override
     {
         // One list over all bands (the band-by-band lists are the band list's): one head, the QSOs in time order.
-        return stdrout::DruckeListe(rec, fenster(zv1, zb1), kopf, zus, QString(), QString(), QString(), QString(),
-                                    QString(), 0, false, QChar(0)) != 0;
+        return stdrout::DruckeEinzelliste(rec, fenster(zv1, zb1), kopf, zus) != 0;
     }
     void FertigMeldung() override { r().FertigMeldung(); }
     void Entferne_Drucker() override { r().Entferne_Drucker(); }

@@ -76,6 +76,20 @@ bool istEdiQSO(const QString& zeile)
 
 } // namespace
 
+QString ohneSteuerzeichen(const QString& s)
+{
+    QString r;
+    r.reserve(s.size());
+    for (QChar c : s) {
+        if (c.category() != QChar::Other_Control)
+            r += c;
+        else if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\v') ||
+                 c == QLatin1Char('\f'))
+            r += QLatin1Char(' '); // a line break or tab inside a value separates words
+    }
+    return r;
+}
+
 QString vorErstemBlank(const QString& s)
 {
     const int p = int(s.indexOf(QLatin1Char(' ')));
@@ -131,7 +145,7 @@ QString wertInGrossZeilen(const QStringList& zeilen, const QString& key, int nr)
         if (key == QLatin1String("QSO:")) return cabrilloWert(z, nr);
         if (key == QLatin1String("END-OF-LOG:")) return cabrilloWert(vorige, nr);
         if (key == QLatin1String("[QSORECORDS")) return ediWert(naechste, nr);
-        result = z.mid(pos + key.size()).trimmed();
+        result = ohneSteuerzeichen(z.mid(pos + key.size())).trimmed();
         if (++treffer == nr) break;
     }
     return result;
@@ -210,5 +224,9 @@ TKopfImportWerte leseKopfImport(KopfImportArt art, const QStringList& zeilen)
     case KopfImportArt::Keine:
         break;
     }
+    // The values go into one-line edits: nothing of a damaged file's control characters comes with them.
+    for (QString* f : {&v.name, &v.cname, &v.strasse, &v.plz, &v.ort, &v.email, &v.dok, &v.datumvon, &v.zeitvon,
+                       &v.datumbis, &v.zeitbis})
+        *f = ohneSteuerzeichen(*f);
     return v;
 }

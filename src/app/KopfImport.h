@@ -19,6 +19,8 @@ TKopfImportWerte leseKopfImport(KopfImportArt art, const QStringList& zeilen);
 // The value of one key (nr: which matching line; for the QSO keys 1 = date, 2 = time).
 QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr);
 
+// s without control characters (a tab or line break inside becomes a blank).
+QString ohneSteuerzeichen(const QString& s);
 // Text before the first blank (empty when there is none) and after it (all of s when there is none).
 QString vorErstemBlank(const QString& s);
 QString nachErstemBlank(const QString& s);

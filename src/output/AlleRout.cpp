@@ -117,9 +117,44 @@ void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed)
         if (m_drucker && m_drucker->Printing()) m_drucker->textout(m_aktpixx, m_aktpixy, z);
     } else if (dateiOffen()) {
         if (Drucker == P::ePrinterContest_ELog) z = QStringLiteral("     ") + z;
+        merkeNicht1252(z);
         m_datei->write(cp1252::encode(z) + QByteArrayLiteral("\r\n"));
     }
     if (linefeed) m_aktpixy += m_lineheight;
+}
+
+namespace {
+
+// The name of the field of a written line in which position p lies: the ADIF tag before it, the key of a
+// "key=value" or "key: value" line, otherwise the line's first word.
+QString feldAnStelle(const QString& zeile, int p)
+{
+    const int tag = int(zeile.lastIndexOf(QLatin1Char('<'), p));
+    if (tag >= 0) {
+        const int doppelpunkt = int(zeile.indexOf(QLatin1Char(':'), tag));
+        if (doppelpunkt > tag + 1 && doppelpunkt < p) return zeile.mid(tag + 1, doppelpunkt - tag - 1);
+    }
+    const QString davor = zeile.left(p);
+    for (QChar trenner : {QLatin1Char('='), QLatin1Char(':')}) {
+        const int i = int(davor.indexOf(trenner));
+        if (i > 0 && !trim(davor.left(i)).isEmpty()) return trim(davor.left(i));
+    }
+    const QString t = trim(zeile);
+    const int blank = int(t.indexOf(QLatin1Char(' ')));
+    return (blank > 0 ? t.left(blank) : t).left(20);
+}
+
+} // namespace
+
+void TAlleRout::merkeNicht1252(const QString& zeile)
+{
+    for (int i = 0; i < zeile.size(); ++i) {
+        bool ok = true;
+        cp1252::fromChar(zeile.at(i), &ok);
+        if (ok) continue;
+        const QString feld = feldAnStelle(zeile, i);
+        if (!m_nicht1252.contains(feld)) m_nicht1252 << feld;
+    }
 }
 
 QString TAlleRout::FS(const QString& s, int b) const
@@ -272,6 +307,7 @@ bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf,
     const QString pfad = ausgabeUI().speichernUnter(QString(), QString(), vorgabe, filter, ext);
     if (pfad.isEmpty()) return false;
     m_dateiName = pfad;
+    m_nicht1252.clear();
     m_datei = std::make_unique<QFile>(pfad);
     if (!m_datei->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_datei.reset();
@@ -330,6 +366,13 @@ void TAlleRout::Entferne_Datei(const TContestRec& contestRec)
     const bool offen = dateiOffen();
     if (m_datei) m_datei->close();
     m_datei.reset();
+    // Characters the file's code page does not have were written as "?": said once per file, with the fields.
+    if (offen && !m_nicht1252.isEmpty())
+        ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
+                            QStringLiteral("Einige Zeichen gibt es im Zeichensatz der Datei (Windows-1252) nicht; sie "
+                                           "wurden als \"?\" geschrieben. Betroffene Felder: ") +
+                                m_nicht1252.join(QStringLiteral(", ")) + QStringLiteral("\nDatei: ") + m_dateiName);
+    m_nicht1252.clear();
     // Only a file written in this run is shown.
     if (zeigen && offen) ausgabeUI().zeigeDatei(m_dateiName, contestRec.CabrilloHinweis);
 }

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -138,6 +139,8 @@ public:
 
     // The maker's web address in the comment lines of STF and ADIF.
     static QString webAdresse();
+    // The program's name in the PROGRAMID field of an ADIF header.
+    static QString adifProgrammId();
     // Looks up the ADIF entity number of a DXCC prefix in the prefix table; tests replace it.
     static std::function<QString(const QString&)> adifNummerVonDXCC;
     // The program folder with a trailing separator, where the station description files of STF live.
@@ -154,6 +157,8 @@ private:
                         const QString& gearbeitetesCall) const;
     QString stfRST(const TContestRec& r, const TContestKopf& kopf, const TContLog& qso, bool gesendet) const;
     void setFont(bool bold, bool underline);
+    // Notes the fields of a file line that hold characters outside Windows-1252 (written as "?").
+    void merkeNicht1252(const QString& zeile);
 
     int32_t m_aktpixx = 0, m_aktpixy = 0, m_lineheight = 0;
     double m_ppi = 0.0;
@@ -161,6 +166,7 @@ private:
     enumDruckContest m_wasdrucken = enumDruckContest::eDruckContest_PapierDeckblatt;
     QString m_dateiName;
     std::unique_ptr<QFile> m_datei;
+    QStringList m_nicht1252;               // fields of the current file with characters outside Windows-1252
     std::unique_ptr<TPrinterSS> m_drucker; // while a print job runs
 };
 

@@ -216,6 +216,16 @@ uint8_t DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, c
     return ergebnis;
 }
 
+uint8_t DruckeEinzelliste(const TContestRec& contestRec, const TZeitraumVonBis& zvb, const TContestKopf& kopf,
+                          const TContestKopfZus& zus)
+{
+    if (kopf.typ() != '0')
+        return DruckeListe(contestRec, zvb, kopf, zus, QString(), QString(), QString(), QString(), QString(), 0, false,
+                           QChar());
+    return DruckeListe(contestRec, zvb, kopf, zus, trim(kopf.DOK()), TdbContest::GetKopfBand(kopf, true),
+                       trim(kopf.PWR()), trim(kopf.TRX()), trim(kopf.ANT()), kopf.EinMann() ? 0 : 1, false, QChar());
+}
+
 uint8_t DruckeBandliste(const TContestRec& contestRec, const TZeitraumVonBis& zvb, const TContestKopf& kopf,
                         const TContestKopfZus& zus)
 {

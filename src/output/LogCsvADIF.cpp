@@ -22,35 +22,48 @@ void TAlleRout::Liste_DruckeKopf_CSV_UKW(const TContestRec&, const TContestKopf&
 QString TAlleRout::Liste_GetZeile_CSV_UKW(const TContestRec&, const TContestKopf&, const TContLog& q,
                                           bool schweiz) const
 {
+    // The fields are separated by ";": no value brings one of its own.
     auto teilFeld = [schweiz](const QString& e) {
-        QString t = teil(e, 1, 3) + (schweiz ? QString() : QStringLiteral(";")) + teil(e, 4, 7);
+        QString t =
+            ohneTrenner(teil(e, 1, 3)) + (schweiz ? QString() : QStringLiteral(";")) + ohneTrenner(teil(e, 4, 7));
         if (t.endsWith(QLatin1Char('/'))) t.chop(1);
         return t;
     };
     const QString rcv = teilFeld(TContestFkt::GetRSTr(q));
     const QString snt = teilFeld(TContestFkt::GetRSTs(q));
-    const QString loc = schweiz ? QString() : q.LOC_() + QLatin1Char(';');
+    const QString loc = schweiz ? QString() : ohneTrenner(q.LOC_()) + QLatin1Char(';');
     QString z = datum(q.Datum(), QStringLiteral("dd.mm.yyyy")) + QLatin1Char(';') +
-                zeit(q.Zeit(), QStringLiteral("hh:mm")) + QLatin1Char(';') + trim(q.CALL()) + QLatin1Char(';') +
-                baender().BandCode2Freqname(QChar(char16_t(q.Bandcode()))) + QLatin1Char(';') + q.Mode() +
-                QLatin1Char(';') + snt + QLatin1Char(';') + rcv + QLatin1Char(';') + loc + QString::number(q.km()) +
-                QLatin1Char(';') + q.DOK1() + q.DOK2();
+                zeit(q.Zeit(), QStringLiteral("hh:mm")) + QLatin1Char(';') + ohneTrenner(trim(q.CALL())) +
+                QLatin1Char(';') + baender().BandCode2Freqname(QChar(char16_t(q.Bandcode()))) + QLatin1Char(';') +
+                ohneTrenner(q.Mode()) + QLatin1Char(';') + snt + QLatin1Char(';') + rcv + QLatin1Char(';') + loc +
+                QString::number(q.km()) + QLatin1Char(';') + ohneTrenner(q.DOK1() + q.DOK2());
     return S().EntferneStrichNull(z);
 }
 
 // ---- ADIF ------------------------------------------------------------------------------------------------------
-
-void TAlleRout::Liste_DruckeKopf_ADIF(const TContestRec& r)
-{
-    StrOut(QStringLiteral("#ADIF-Export generated with Quenmark ") + r.Progname + QLatin1Char(' ') + webAdresse());
-    StrOut(QStringLiteral("<EOH>"));
-}
 
 namespace {
 QString feld(const char* name, const QString& wert)
 {
     return S().StrADIFs(QString::fromLatin1(name), wert, QString());
 }
+} // namespace
+
+QString TAlleRout::adifProgrammId()
+{
+    return QStringLiteral("Quenmark Tavrel");
+}
+
+void TAlleRout::Liste_DruckeKopf_ADIF(const TContestRec& r)
+{
+    StrOut(QStringLiteral("#ADIF-Export generated with Quenmark ") + r.Progname + QLatin1Char(' ') + webAdresse());
+    // The header fields every ADIF file should carry: the version of the format and the writing program.
+    StrOut(trim(feld("ADIF_VER", QStringLiteral("3.1.4"))));
+    StrOut(trim(feld("PROGRAMID", adifProgrammId())));
+    StrOut(QStringLiteral("<EOH>"));
+}
+
+namespace {
 
 // The serial fields of one exchange: a number into the number field, any other text into the text field.
 QString serienFelder(const QString& e, const char* nummer, const char* text)

@@ -273,7 +273,12 @@ QStringList TDeckblattLayout::zusatzZeilen(const Lauf& l)
         if (!datei.isEmpty()) z << QStringLiteral(" ") << QStringLiteral("Angaben zur Station:") << datei;
         z << QStringLiteral(" ");
     }
-    if (t == QLatin1Char('o')) z << QStringLiteral("Z-DOK: ") + l.sdokk << QStringLiteral(" ");
+    if (t == QLatin1Char('o')) {
+        // The worked multipliers of the contest's multiplier column, under that column's name.
+        const QString name =
+            l.rec && !trim(l.rec->cMultiName).isEmpty() ? trim(l.rec->cMultiName) : QStringLiteral("Multi");
+        z << name + QStringLiteral(": ") + l.sdokk << QStringLiteral(" ");
+    }
     return z;
 }
 

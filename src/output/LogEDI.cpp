@@ -229,7 +229,8 @@ TEDISchreiber::Zaehlung TEDISchreiber::zaehle(TAlleRout& w, const TContestKopf& 
         }
         if (wert > best) {
             best = wert;
-            z.odx = trim(q.CALL()) + QLatin1Char(';') + trim(q.LOC_()) + QLatin1Char(';') + QString::number(wert);
+            z.odx = ohneTrenner(trim(q.CALL())) + QLatin1Char(';') + ohneTrenner(trim(q.LOC_())) + QLatin1Char(';') +
+                    QString::number(wert);
         }
     }
     z.loc = int(loc.size());
@@ -383,7 +384,9 @@ void TEDISchreiber::kopf(TAlleRout& w, TListenLauf& lauf, QChar band)
 
 QString TEDISchreiber::record(const TContestKopf& kopf, const TContLog& q, bool mitDOK)
 {
-    const QString R = TContestFkt::GetRSTr(q), S_ = TContestFkt::GetRSTs(q);
+    // The record's fields are separated by ";": no value brings one of its own.
+    const QString R = ohneTrenner(TContestFkt::GetRSTr(q)), S_ = ohneTrenner(TContestFkt::GetRSTs(q));
+    const QString call = ohneTrenner(trim(q.CALL())), loc = ohneTrenner(trim(padCut(q.LOC_(), 6)));
     const QString empf = rapportUndNummer(R), gesendet = rapportUndNummer(S_);
     const QChar t = typ(kopf);
     QString E;
@@ -393,20 +396,20 @@ QString TEDISchreiber::record(const TContestKopf& kopf, const TContLog& q, bool 
         const int p2 = int(E.indexOf(QLatin1Char('/')));
         if (p2 >= 0) E = E.left(p2);
     } else if (E.isEmpty()) {
-        E = dokText(q);
+        E = ohneTrenner(dokText(q));
     }
     const QString anfang = datum(q.Datum(), QStringLiteral("yymmdd")) + QLatin1Char(';') +
-                           zeit(q.Zeit(), QStringLiteral("hhmm")) + QLatin1Char(';') + trim(q.CALL()) +
-                           QLatin1Char(';') + modusCode(q.Mode()) + QLatin1Char(';') + gesendet + QLatin1Char(';') +
-                           empf + QLatin1Char(';');
+                           zeit(q.Zeit(), QStringLiteral("hhmm")) + QLatin1Char(';') + call + QLatin1Char(';') +
+                           modusCode(q.Mode()) + QLatin1Char(';') + gesendet + QLatin1Char(';') + empf +
+                           QLatin1Char(';');
     QString z;
     if (t == QLatin1Char('e')) {
-        z = anfang + trim(padCut(q.DOK1(), 6) + padCut(q.DOK2(), 2)) + QLatin1Char(';') + trim(padCut(q.LOC_(), 6)) +
+        z = anfang + ohneTrenner(trim(padCut(q.DOK1(), 6) + padCut(q.DOK2(), 2))) + QLatin1Char(';') + loc +
             QLatin1Char(';') + QString::number(q.Pkt()) + QStringLiteral(";;;;");
     } else {
         if (!mitDOK && t != QLatin1Char('8')) E.clear();
-        z = anfang + trim(E) + QLatin1Char(';') + trim(padCut(q.LOC_(), 6)) + QLatin1Char(';') +
-            QString::number(q.km()) + QStringLiteral(";;;;");
+        z = anfang + trim(E) + QLatin1Char(';') + loc + QLatin1Char(';') + QString::number(q.km()) +
+            QStringLiteral(";;;;");
     }
     return S().EntferneStrichNull(z);
 }

@@ -104,44 +104,46 @@ QString TListenSchreiberPapier::zeileText(const TAlleRout& w, int lfdnr, const T
 {
     const QString t = trenner(w);
     const bool csv = istCsv(w);
+    // In a CSV list no value brings a separator of its own (every field would shift after it).
+    const auto v = [csv](const QString& s) { return csv ? ohneTrenner(s) : s; };
     const QChar ty = typ(kopf);
     QString datum_ = q.Datum() < 1 ? QStringLiteral("      ")
                                    : datum(q.Datum(), csv ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("ddmmyy"));
     if (!csv) datum_ = w.FS(datum_, 6);
     const QString zeit_ = zeit(q.Zeit(), csv ? QStringLiteral("hh:mm") : QStringLiteral("hhmm"));
-    QString rcvd = TContestFkt::GetRSTr(q);
+    QString rcvd = v(TContestFkt::GetRSTr(q));
     if (ty == QLatin1Char('z')) rcvd.remove(QLatin1Char('/'));
-    const QString sent = TContestFkt::GetRSTs(q);
+    const QString sent = v(TContestFkt::GetRSTs(q));
     QString z;
     if (!csv) z = rechts(lfdnr, 5) + QLatin1Char(' ') + t;
-    z += datum_ + t + zeit_ + t + padCut(q.CALL(), w.MaxCall) + t + bandSpalte(w, QChar(q.Bandcode())) + t +
-         w.FS(q.Mode(), 6) + t;
+    z += datum_ + t + zeit_ + t + padCut(v(q.CALL()), w.MaxCall) + t + bandSpalte(w, QChar(q.Bandcode())) + t +
+         w.FS(v(q.Mode()), 6) + t;
     if (r.SWLMode)
-        z += austausch(rcvd, w.MaxRSTr) + t + w.FS(q.Call2(), 9) + t + austausch(sent, w.MaxRSTs) + t;
+        z += austausch(rcvd, w.MaxRSTr) + t + w.FS(v(q.Call2()), 9) + t + austausch(sent, w.MaxRSTs) + t;
     else
         z += austausch(sent, w.MaxRSTs) + t + austausch(rcvd, w.MaxRSTr) + t;
-    if (!r.cMultiName.isEmpty()) z += padCut(q.CMulti(), w.MaxCMulti) + t;
-    if (!r.cmulti2name.isEmpty()) z += padCut(q.cmulti2(), w.MaxCMulti2) + t;
+    if (!r.cMultiName.isEmpty()) z += padCut(v(q.CMulti()), w.MaxCMulti) + t;
+    if (!r.cmulti2name.isEmpty()) z += padCut(v(q.cmulti2()), w.MaxCMulti2) + t;
     if (!r.cmulti3name.isEmpty()) {
         if (ty == QLatin1Char('k'))
-            z += (callZugelassen(r, q.CALL()) ? padCut(q.CALL(), w.MaxCMulti3)
+            z += (callZugelassen(r, q.CALL()) ? padCut(v(q.CALL()), w.MaxCMulti3)
                                               : QString(w.MaxCMulti3, QLatin1Char(' '))) +
                  t;
         else
-            z += padCut(q.Call2(), w.MaxCMulti3) + t;
+            z += padCut(v(q.Call2()), w.MaxCMulti3) + t;
     }
     z += rechts(q.Pkt(), w.MaxPkt);
     if (ty == QLatin1Char('I') || ty == QLatin1Char('l')) {
         const QString nq = q.NameQTH();
         if (trim(nq) != QLatin1String(";")) {
             const int p = int(nq.indexOf(QLatin1Char(';')));
-            const QString name = p >= 0 ? nq.left(p) : QString();
-            const QString qth = p >= 0 ? nq.mid(p + 1) : QString();
+            const QString name = v(p >= 0 ? nq.left(p) : QString());
+            const QString qth = v(p >= 0 ? nq.mid(p + 1) : QString());
             z += t + name;
             if (!name.isEmpty() && !qth.isEmpty()) z += QLatin1Char('/') + qth;
         }
     } else if (ty == QLatin1Char('0')) {
-        z += t + q.LOC_();
+        z += t + v(q.LOC_());
     }
     return S().EntferneStrichNull(z);
 }

@@ -129,3 +129,47 @@ TEST_F(ContestlaufTeile, TheOutputServiceWritesOneListOverAllBands)
         calls << it.next().captured(1);
     EXPECT_EQ(calls.join(u' ').toStdString(), "DL1AAA DL2BBB DL3CCC");
 }
+
+// The EDI file the output menu writes for a VHF log (type '0') carries the station data of the log's header, as
+// its cover sheet shows them: the DOK, the band, power, transceiver, antenna and the multi operator choice.
+TEST_F(ContestlaufTeile, TheOutputServiceWritesTheVhfStationDataIntoTheEdiFile)
+{
+    ASSERT_EQ(Programmstart(optionen), 0);
+    TdbContest t(enumContest::eContestKopf, 0);
+    t.Clear();
+    TContestKopf& k = t.neuRecContestKopf;
+    k.setName(QStringLiteral("UKW-Test"));
+    k.settyp('0');
+    k.setCall(QStringLiteral("DL1TAV"));
+    k.setDOK(QStringLiteral("G01"));
+    TdbContest::SetKopfBand(k, QStringLiteral("144 MHz"));
+    k.setPWR(QStringLiteral("100 W"));
+    k.setTRX(QStringLiteral("IC-9700"));
+    k.setANT(QStringLiteral("2x9 el."));
+    k.setEinMann(false);
+    k.setDatumVon(tagNr(2024, 7, 6));
+    k.setDatumBis(tagNr(2024, 7, 7));
+    ASSERT_TRUE(t.Add());
+    TPVModulContestFkt& f = *oModulContestFkt;
+    f.SetAktContest(k.Nummer(), f.AktContestRec);
+    oContestFkt->InitContestRec(f.AktContestRec, f.aktdbContestKopf, QLatin1Char('0'), false, 1);
+    TAusgabeUIRecorder ui;
+    const QString pfad = dir.filePath(QStringLiteral("ukw.edi"));
+    ui.dateiAntworten.push_back(pfad);
+    const TContestKopf kopf = f.aktdbContestKopf->getRecKopf();
+    std::unique_ptr<IContestAusgabe> a = standardContestAusgabe();
+    ASSERT_TRUE(a->InitDrucker(enumDruckContest::eDruckContest_EDI));
+    ASSERT_TRUE(a->InitDatei(enumDruckContest::eDruckContest_EDI, kopf, f.AktContestRec, QChar()));
+    a->setEnglisch(false);
+    EXPECT_FALSE(a->Liste(f.AktContestRec, kopf, TContestKopfZus(), 0, 0));
+    a->Entferne_Drucker();
+    a->Entferne_Datei(f.AktContestRec);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(datei.readAll());
+    for (const char* zeile :
+         {"PSect=MULTI", "PBand=144 MHz", "PClub=G01", "SPowe=100 W", "SRXEq=IC-9700", "SAnte=2x9 el."})
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + QString::fromLatin1(zeile) + QStringLiteral("\r\n")))
+            << zeile << "\n"
+            << text.toStdString();
+}

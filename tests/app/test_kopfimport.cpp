@@ -2,6 +2,8 @@
 #include "app/KopfImport.h"
 #include "contest/ContestDienste.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,4 +76,75 @@ TEST(KopfImport, WertSchluesselUndNummer)
     EXPECT_EQ(kopfImportWert({}, QStringLiteral("LASTQSO"), 1), QString());
     // Dates that do not exist are not taken.
     EXPECT_EQ(kopfImportWert({QStringLiteral("QSO: 3550 CW 2024-02-31 1305 X")}, QStringLiteral("QSO:"), 1), QString());
+}
+
+namespace {
+// The bytes of a literal, NUL bytes included.
+template <size_t N> QByteArray bytes(const char (&s)[N])
+{
+    return QByteArray(s, qsizetype(N - 1));
+}
+} // namespace
+
+// Damaged files: NUL bytes, a lone CR and other control bytes inside the header lines never reach the values.
+TEST(KopfImport, SteuerzeichenBeschaedigterDateien)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Fall
+    {
+        const char* name;
+        QByteArray inhalt;
+        TKopfImportWerte erwartet;
+    };
+    const Fall faelle[] = {
+        {"nul.cbr",
+         bytes("START-OF-LOG: 3.0\r\nCALLSIGN: DL1ABC\0\0\r\nCONTEST: MAREVO\r\nNAME: HANS\rMUSTER\r\n"
+               "ADDRESS: HAUPT\x01STR. 5\r\nADDRESS: 12345\tMUSTER\x7F"
+               "STADT\r\nEMAIL: A@B.DE\x1B[0m\r\nCLUB: A\x00"
+               "01\r\nQSO: 3550 CW 2024-03-02 1305 DL1ABC 599 001 DK2XY 599 005\r\nEND-OF-LOG:\r\n"),
+         {"DL1ABC MAREVO", "HANS MUSTER", "HAUPTSTR. 5", "12345", "MUSTERSTADT", "A@B.DE[0M", "A01", "02.03.2024",
+          "13:05", "02.03.2024", "13:05"}},
+        {"cr.stf",
+         bytes("STF1\r\nMyCall       DL2STF\r\r\nContest      MAR\x00VO\r\nMailAddress  ERIKA\rBEISPIEL\r\n"
+               "MailAddress  LINDEN\x81WEG 7\r\nMailAddress  NEU\x9D"
+               "STADT\r\nMailAddress  5432\x00"
+               "1\r\nEMail        X@Y.DE\r\nSpecific     B1\r2\r\nQsoList\r\n"
+               "20240302 1305 3.5 CW DK2XY 599 599\r\nEndQSOList\r\n"),
+         {"DL2STF MARVO", "ERIKA BEISPIEL", "LINDENWEG 7", "54321", "NEUSTADT", "X@Y.DE", "B1 2", "02.03.2024", "13:05",
+          "02.03.2024", "13:05"}},
+        {"nul.edi",
+         bytes("[REG1TEST;1]\r\nTName=MAREVO\x00UKW\r\nRCall=DL0EDI\r\r\nRName=OTTO\rNORMAL\r\n"
+               "RAdr1=AM BERG\x00 3\r\nRPoCo=98\x0B"
+               "765\r\nRCity=BERG\x08"
+               "DORF\r\nPClub=C\x00"
+               "07\r\n[QSORecords;1]\r\n240302;1400;DK2XY;1;59;001;59;005;;JO31AB;12;;;;\r\n"),
+         {"DL0EDI MAREVOUKW", "OTTO NORMAL", "AM BERG 3", "98 765", "BERGDORF", "", "C07", "02.03.2024", "14:00",
+          "02.03.2024", "14:00"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = dir.filePath(QString::fromLatin1(f.name));
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_EQ(datei.write(f.inhalt), f.inhalt.size());
+        datei.close();
+        const TKopfImportWerte v = leseKopfImport(kopfImportArt(pfad), contestdienste::ladeTextDatei(pfad));
+        const TKopfImportWerte& e = f.erwartet;
+        for (const QString* w : {&v.name, &v.cname, &v.strasse, &v.plz, &v.ort, &v.email, &v.dok, &v.datumvon,
+                                 &v.zeitvon, &v.datumbis, &v.zeitbis})
+            for (QChar c : *w)
+                EXPECT_NE(c.category(), QChar::Other_Control) << w->toStdString();
+        EXPECT_EQ(v.name, e.name);
+        EXPECT_EQ(v.cname, e.cname);
+        EXPECT_EQ(v.strasse, e.strasse);
+        EXPECT_EQ(v.plz, e.plz);
+        EXPECT_EQ(v.ort, e.ort);
+        EXPECT_EQ(v.email, e.email);
+        EXPECT_EQ(v.dok, e.dok);
+        EXPECT_EQ(v.datumvon, e.datumvon);
+        EXPECT_EQ(v.zeitvon, e.zeitvon);
+        EXPECT_EQ(v.datumbis, e.datumbis);
+        EXPECT_EQ(v.zeitbis, e.zeitbis);
+    }
 }

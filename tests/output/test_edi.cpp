@@ -3,6 +3,7 @@
 #include "ausgabe_fixture.h"
 
 #include "core/Cp1252.h"
+#include "logdb/dbContest.h"
 #include "output/LogEDI.h"
 #include "output/ToolsMemo.h"
 #include "ui/hpBitBtn.h"
@@ -235,4 +236,59 @@ TEST_F(EdiTest, OwnAddressSavedOnlyWhenAskedForAndOnlyForTypeZero)
     stdrout::DruckeListe(rec, {}, kopf, TContestKopfZus(), {}, {}, {}, {}, {}, 0, false, QChar());
     w.Entferne_Datei(rec);
     EXPECT_EQ(setups.EigDaten.VOrt, QStringLiteral("50667 Köln"));
+}
+
+// The single list of the VHF contest type '0' takes the station data of the contest header into the EDI file:
+// the DOK, the band, power, transceiver, antenna and the single or multi operator choice, as the cover sheet
+// of the same log shows them.
+TEST_F(EdiTest, SingleListOfTypeZeroTakesTheHeadersStationData)
+{
+    kopf.setDOK(QStringLiteral("G01"));
+    TdbContest::SetKopfBand(kopf, QStringLiteral("432 MHz"));
+    kopf.setPWR(QStringLiteral("50 W"));
+    kopf.setTRX(QStringLiteral("FT-991A"));
+    kopf.setANT(QStringLiteral("2x9 el."));
+    qsos = {qso(8, 0, "DL1AA", "SSB", "59 001", "59 005", "", "", "JO31AB", "DL", 12)};
+    for (bool einMann : {true, false}) {
+        kopf.setEinMann(einMann);
+        TAusgabeUIRecorder sui;
+        const QString pfad = dir.filePath(QStringLiteral("einzel%1.edi").arg(++laeufe));
+        sui.dateiAntworten.push_back(pfad);
+        TAlleRout& w = *oAlleRout;
+        ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_EDI));
+        ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_EDI, kopf, rec, QChar()));
+        EXPECT_EQ(stdrout::DruckeEinzelliste(rec, {}, kopf, TContestKopfZus()), 0);
+        w.Entferne_Datei(rec);
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(f.readAll());
+        EXPECT_TRUE(
+            text.contains(einMann ? QStringLiteral("\r\nPSect=SINGLE\r\n") : QStringLiteral("\r\nPSect=MULTI\r\n")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\nPBand=432 MHz\r\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\nPClub=G01\r\n")));
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("\r\nSTXEq=FT-991A\r\nSPowe=50 W\r\nSRXEq=FT-991A\r\nSAnte=2x9 el.\r\n")))
+            << text.toStdString();
+    }
+}
+
+// Other contest types get no station texts from the header: the remembered ones and the station data stay.
+TEST_F(EdiTest, SingleListOfOtherTypesKeepsTheRememberedTexts)
+{
+    ASSERT_TRUE(schreibeAnsiZeilen(dir.filePath(QStringLiteral("editemp.txt")),
+                                   {QStringLiteral("VFDB"), QStringLiteral("Z11"), QStringLiteral("a@b.de"),
+                                    QStringLiteral("50 W"), QStringLiteral("FT-991"), QStringLiteral("Yagi")}));
+    kopf.settyp(uint8_t('e'));
+    kopf.setPWR(QStringLiteral("750 W"));
+    rec = regeln(QLatin1Char('e'), 0, &kopf);
+    StationsUI sui;
+    sui.dateiAntworten.push_back(dir.filePath(QStringLiteral("e.edi")));
+    TAlleRout& w = *oAlleRout;
+    ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_EDI));
+    ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_EDI, kopf, rec, QChar()));
+    stdrout::DruckeEinzelliste(rec, {}, kopf, TContestKopfZus());
+    w.Entferne_Datei(rec);
+    EXPECT_EQ(sui.gesehen.rpower, QStringLiteral("50 W"));
+    EXPECT_EQ(sui.gesehen.rant, QStringLiteral("Yagi"));
 }

@@ -106,7 +106,8 @@ def main():
 
     # ADIF: the report alone in the report fields, the rest of the exchange as text fields; a DOK of "NM" (no
     # member) is no DOK.
-    adi = ["#ADIF-Export generated with Quenmark %s %s" % (PROGRAMM, WEB), "<EOH>"]
+    adi = ["#ADIF-Export generated with Quenmark %s %s" % (PROGRAMM, WEB), "<ADIF_VER:5>3.1.4",
+           "<PROGRAMID:15>Quenmark Tavrel", "<EOH>"]
     for datum, zeit, band, mode, call, dok in log:
         pfx, nr = land(call)
         r = report(mode)
@@ -154,7 +155,7 @@ def main():
                  "Call:".ljust(6) + CALL.ljust(13) + "DOK:".ljust(5) + DOK.ljust(13) + "Loc:".ljust(5) + LOC.ljust(9), "",
                  "Teilnahmeart:".ljust(14) + "---", "", " ", " ",
                  " " * 10 + "Endergebnis:  %d Punkte x %d Multi = %d Punkte" % (punkte, multis, punkte * multis), " " * 10 + "_" * 47, " ",
-                 "Z-DOK: " + "".join(m + " " for m in sorted(marken)), " ",
+                 "DOK: " + "".join(m + " " for m in sorted(marken)), " ",
                  'Ich erkläre, dass ich die Regeln für "Marevo-Aktivitätstage"',
                  "beachtet und die Lizenzbestimmungen meines Landes eingehalten habe.", "Die Angaben des Logs entsprechen der Wahrheit.", " ",
                  ort, " ", " ", "Dieses ContestLog wurde mit %s erstellt. (%s)" % (PROGRAMM, WEB), " ", " ", " "]
