@@ -1,6 +1,7 @@
 #include "app/Programmstart.h"
 
 #include "app/ModulContestFkt.h"
+#include "app/Startpruefungen.h"
 
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
@@ -350,6 +351,7 @@ void alleFreigeben()
     }
     g_erzeugt.clear();
     stopServices();
+    gibProgrammSperreFrei();
     coreSchritteWiederherstellen();
     ToStrings::setMitNullSource(nullptr);
     storage::hooks() = storage::Hooks{};
@@ -370,6 +372,12 @@ int Programmstart(const ProgrammOptionen& optionen)
     speicherHooksSetzen();
     startServices();
 
+    // A second copy of the program on the same data folder ends here, before it touches any file.
+    if (!nimmProgrammSperre(QDir::currentPath())) {
+        alleFreigeben();
+        return 1;
+    }
+
     // The instances of the storage layer, the reference data and the contest subsystems.
     for (Dienst& d : programmDienste()) {
         d.erzeugen();
@@ -383,6 +391,11 @@ int Programmstart(const ProgrammOptionen& optionen)
 
     // File management: without it the program cannot work and ends with exit code 1.
     if (!oDBFkt->Initialisiere_Datenbanken()) {
+        alleFreigeben();
+        return 1;
+    }
+    // A damaged database ends the start before anything reads from it or writes into it.
+    if (!datenbankenUnbeschaedigt()) {
         alleFreigeben();
         return 1;
     }
