@@ -161,7 +161,7 @@ TEST_F(Startpruefungen, DamagedContestDatabaseEndsTheStartWithOneMessageAndKeeps
     }
 
     // With the file moved aside the program starts again, on a new empty contest database.
-    ASSERT_TRUE(QDir(contestDatei()).removeRecursively());
+    ASSERT_TRUE(QFile::rename(contestDatei(), contestDatei() + QStringLiteral(".defekt")));
     meldungen.aufrufe.clear();
     ASSERT_EQ(Programmstart(optionen), 0);
     EXPECT_TRUE(meldungen.aufrufe.empty());
@@ -255,7 +255,12 @@ private:
 TEST_F(Startpruefungen, SettingsLockedWhileTheyLoadAreNotReplacedByDefaults)
 {
     ASSERT_EQ(Programmstart(optionen), 0);
+    oSetups->getEigDaten()->VOrt = QStringLiteral("Köln");
     oSetups->getWeitere()->AnzNachkomma = 7;
+    Programmende();
+    ASSERT_EQ(Programmstart(optionen), 0);
+    ASSERT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Köln"));
+    ASSERT_EQ(oSetups->getWeitere()->AnzNachkomma, 7);
     Programmende();
     const QString einstellungen = dir.filePath(QStringLiteral("usereinstellungen.db"));
     ASSERT_TRUE(QFileInfo::exists(einstellungen));
@@ -281,9 +286,14 @@ TEST_F(Startpruefungen, SettingsLockedWhileTheyLoadAreNotReplacedByDefaults)
         }
         sperre.loslassen();
         Programmende();
+        ASSERT_EQ(Programmstart(optionen), 0);
+        EXPECT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Köln"));
+        EXPECT_EQ(oSetups->getWeitere()->AnzNachkomma, 7);
+        Programmende();
     }
     SqlConnection::setzeWartezeit(warteVorher);
 
     ASSERT_EQ(Programmstart(optionen), 0);
+    EXPECT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Köln"));
     EXPECT_EQ(oSetups->getWeitere()->AnzNachkomma, 7);
 }
