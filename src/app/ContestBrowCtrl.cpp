@@ -50,13 +50,12 @@ const QString kDownload = QStringLiteral("https://www.tavrel.example/download");
 TContestBrowCtrl::TContestBrowCtrl(ThpBrow* Brow, QChar welcher, QWidget* form, ThpForm* aSkalForm)
     : TDatenBrowCtrl(Brow, false, nullptr, aSkalForm, ebrLayoutLang), contesttyp(welcher), Form(form)
 {
-    // The suite's setup record (added when the table is empty) names the current project.
+    // The suite's setup record (added when the table is empty) names the current project. A record that could
+    // not be read (the table locked by another program, say) is neither asked nor written.
     TdbSetup setup(enumSetup::eSetupPv, eTreiberSQLite);
-    if (!setup.Erste(0, eDBLimit1, QString())) {
-        setup.Clear();
-        setup.Add();
-    }
-    if (oProjecte && setup.neuRecSetupPv.ProjectNr() > 0) oProjecte->GlobAktProject = setup.neuRecSetupPv.ProjectNr();
+    const bool setupGelesen = dbSetup::ErsterSatz(setup);
+    if (setupGelesen && oProjecte && setup.neuRecSetupPv.ProjectNr() > 0)
+        oProjecte->GlobAktProject = setup.neuRecSetupPv.ProjectNr();
 
     // The current project: the remembered one when it exists, otherwise the first.
     if (oProjecte) {
@@ -64,8 +63,10 @@ TContestBrowCtrl::TContestBrowCtrl(ThpBrow* Brow, QChar welcher, QWidget* form, 
         if (!proj.FindeNr(oProjecte->GlobAktProject)) oProjecte->GlobAktProject = -1;
         if (oProjecte->GlobAktProject == -1 && !proj.Erste(proj.getHauptKeyNr(), eDBLimit1, QString())) proj.Clear();
         oProjecte->setAktProject(proj.autore(), false);
-        setup.neuRecSetupPv.setProjectNr(oProjecte->GlobAktProject);
-        setup.Change(eDBChangeStd);
+        if (setupGelesen) {
+            setup.neuRecSetupPv.setProjectNr(oProjecte->GlobAktProject);
+            setup.Change(eDBChangeStd);
+        }
     }
     dbSetup::LeseSetups();
 

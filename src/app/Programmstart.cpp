@@ -1,6 +1,7 @@
 #include "app/Programmstart.h"
 
 #include "app/ModulContestFkt.h"
+#include "app/Startpruefungen.h"
 
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
@@ -313,6 +314,7 @@ ServiceList programmDienste()
 void alleFreigeben()
 {
     stopServices();
+    gibProgrammSperreFrei();
     ToStrings::setMitNullSource(nullptr);
     storage::hooks() = storage::Hooks{};
     g_laeuft = false;
@@ -328,6 +330,12 @@ int Programmstart(const ProgrammOptionen& optionen)
 
     speicherHooksSetzen();
     startServices(programmDienste(), g_optionen.dienstProtokoll);
+
+    // A second copy of the program on the same data folder ends here, before it opens any database.
+    if (!nimmProgrammSperre(QDir::currentPath())) {
+        alleFreigeben();
+        return 1;
+    }
     // The slashed zero follows the further options at each call.
     ToStrings::setMitNullSource([] { return oSetups && oSetups->getWeitere()->MitNull; });
 
@@ -335,6 +343,11 @@ int Programmstart(const ProgrammOptionen& optionen)
 
     // File management: without it the program cannot work and ends with exit code 1.
     if (!oDBFkt->Initialisiere_Datenbanken()) {
+        alleFreigeben();
+        return 1;
+    }
+    // A damaged database ends the start before anything reads from it or writes into it.
+    if (!datenbankenUnbeschaedigt()) {
         alleFreigeben();
         return 1;
     }

@@ -20,8 +20,9 @@ struct ProgrammOptionen
 // The program folder: the current folder at start, with a trailing separator.
 extern QString ProgrammPfad;
 
-// Starts the program: services, hooks, file management, settings. Answers 0, or the exit code (1) when the
-// file management cannot be started; everything started is stopped again in that case.
+// Starts the program: services, hooks, file management, settings. Answers 0, or the exit code (1) when another
+// copy of the program works on the current folder, the file management cannot be started or a database file
+// is damaged (the operator has been told); everything started is stopped again in that case.
 int Programmstart(const ProgrammOptionen& optionen = {});
 // Ends the program: saves the settings, closes the databases and frees every instance. Does nothing when
 // the program was not started.

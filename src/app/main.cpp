@@ -4,11 +4,15 @@
 #include "app/KonfigurationAnschluss.h"
 #include "app/ModulContestFkt.h"
 #include "app/Programmstart.h"
+#include "core/ProgrammFkt.h"
+#include "ui/Messages.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <exception>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -36,12 +40,29 @@ int main(int argc, char** argv)
     if (oModulContestFkt) registriereContestLogFenster(*oModulContestFkt);
 
     int ende = 0;
+    std::unique_ptr<TContestBrow> fenster;
+    try {
+        fenster = std::make_unique<TContestBrow>();
+    } catch (const std::exception& e) {
+        // The list of contest logs could not be set up over its database: told once, and the program ends
+        // cleanly, with every database closed.
+        if (oMessages)
+            oMessages->hpFehler(hpbrow::TextDE_EN(
+                QStringLiteral("Die Liste der Contest-Logs kann nicht geöffnet werden:\n%1\n\nDas Programm wird "
+                               "beendet. Prüfen Sie die Datei usercontest.db im Datenordner \"%2\".")
+                    .arg(QString::fromLocal8Bit(e.what()), QDir::toNativeSeparators(dataDir)),
+                QStringLiteral("The list of contest logs cannot be opened:\n%1\n\nThe program ends. Check the file "
+                               "usercontest.db in the data folder \"%2\".")
+                    .arg(QString::fromLocal8Bit(e.what()), QDir::toNativeSeparators(dataDir))));
+        Programmende();
+        return 1;
+    }
     {
         // The main window: the list of contest logs. The program ends when it is closed.
-        TContestBrow fenster;
-        QObject::connect(&fenster, &QDialog::finished, &app, &QCoreApplication::quit);
-        fenster.starte();
+        QObject::connect(fenster.get(), &QDialog::finished, &app, &QCoreApplication::quit);
+        fenster->starte();
         ende = app.exec();
+        fenster.reset();
     }
     Programmende();
     return ende;

@@ -460,6 +460,7 @@ void RecordsNachSetups(const TSetupPv& recIn, const TSetupPvZus& zusIn, ToSetups
         }
     }
 
+    w.AnzNachkomma = rec.AnzNachkomma();
     if (w.AnzNachkomma == 0) w.AnzNachkomma = 4;
 
     // Mode table.

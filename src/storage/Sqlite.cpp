@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -125,6 +126,20 @@ SqlConnection::~SqlConnection()
     close();
 }
 
+namespace {
+int g_wartezeit = 10000;
+}
+
+int SqlConnection::setzeWartezeit(int ms)
+{
+    return std::exchange(g_wartezeit, ms);
+}
+
+int SqlConnection::wartezeit()
+{
+    return g_wartezeit;
+}
+
 void SqlConnection::open(const QString& file)
 {
     close();
@@ -138,7 +153,7 @@ void SqlConnection::open(const QString& file)
         if (db) sqlite3_close_v2(db);
         throw SqlError(msg);
     }
-    sqlite3_busy_timeout(db, 10000);
+    sqlite3_busy_timeout(db, g_wartezeit);
     sqlite3_extended_result_codes(db, 0);
     m_db = db;
     m_depth = 0;

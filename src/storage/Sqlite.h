@@ -33,9 +33,13 @@ public:
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
 
-    // Opens read/write, creating the file when missing, with a private cache and a 10 s busy timeout.
+    // Opens read/write, creating the file when missing, with a private cache and the busy timeout below.
     // ":memory:" gives a private in-memory database. Raises SqlError on failure.
     void open(const QString& file);
+    // The busy timeout in milliseconds of the connections opened from now on (10,000 unless set); answers the
+    // one it replaces.
+    static int setzeWartezeit(int ms);
+    static int wartezeit();
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString fileName() const { return m_file; }

@@ -142,6 +142,11 @@ QString ToSQLiteDriverListe::GetDateiPfad(enumTreiberTabelleGruppe tab)
     return storage::ordner(QString::fromLatin1(kGroups[tab].ordner));
 }
 
+bool ToSQLiteDriverListe::EigeneDatei(enumTreiberTabelleGruppe tab)
+{
+    return tab < kAnzTreiberTabelleGruppen && *kGroups[tab].ordner && QLatin1String(kGroups[tab].datei) != kMemory;
+}
+
 void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe tab, const QString& DateiPfad,
                                          SqlConnectionPtr& aconnection)
 {

@@ -16,6 +16,9 @@ public:
     static QString GetDateiName(enumTreiberTabelleGruppe tab);
     // The group's standard folder (from the settings' folders or the program folder), empty when none.
     static QString GetDateiPfad(enumTreiberTabelleGruppe tab);
+    // True for the groups whose file is one of the program's own in a folder of its settings or the program
+    // folder (not in memory, not a file of another program's data folder).
+    static bool EigeneDatei(enumTreiberTabelleGruppe tab);
     // The group's connection, made and opened at first use in the folder of DateiPfad. aconnection is
     // null when the database file cannot be created.
     void InitConnection(enumTreiberTabelleGruppe tab, const QString& DateiPfad, SqlConnectionPtr& aconnection);

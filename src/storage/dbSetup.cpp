@@ -307,10 +307,14 @@ SetupsUmfeld umfeldAusDiensten()
     return u;
 }
 
+} // namespace
+
+namespace dbSetup {
+
 // Reads the record of a kind and creates it (zeroed, with a new automatic number) only when the table has no
 // row. Answers false when the read failed with a database error (the driver has shown it): the stored record
 // is then unknown and must not be taken for an empty table.
-bool ersterSatz(TdbSetup& db)
+bool ErsterSatz(TdbSetup& db)
 {
     TdbTreiber* t = db.getDB();
     const TSqLiteDriver* s = t ? t->SqLiteTreiber : nullptr;
@@ -324,17 +328,13 @@ bool ersterSatz(TdbSetup& db)
     return true;
 }
 
-} // namespace
-
-namespace dbSetup {
-
 void LeseSetups()
 {
     if (!oSetups) return;
     TdbSetup pv(enumSetup::eSetupPv, eTreiberSQLite);
-    oSetups->pvSatzNichtGelesen = !ersterSatz(pv);
+    oSetups->pvSatzNichtGelesen = !ErsterSatz(pv);
     TdbSetup zus(enumSetup::eSetupPvZus, eTreiberSQLite);
-    oSetups->pvZusSatzNichtGelesen = !ersterSatz(zus);
+    oSetups->pvZusSatzNichtGelesen = !ErsterSatz(zus);
 
     SetupsUmfeld u = umfeldAusDiensten();
     if (setupUmfeld::hooks().vorLaden) setupUmfeld::hooks().vorLaden(u);
@@ -350,9 +350,9 @@ void SchreibeSetups()
 {
     if (!oSetups) return;
     TdbSetup pv(enumSetup::eSetupPv, eTreiberSQLite);
-    const bool pvSchreiben = !oSetups->pvSatzNichtGelesen && ersterSatz(pv);
+    const bool pvSchreiben = !oSetups->pvSatzNichtGelesen && ErsterSatz(pv);
     TdbSetup zus(enumSetup::eSetupPvZus, eTreiberSQLite);
-    const bool zusSchreiben = !oSetups->pvZusSatzNichtGelesen && ersterSatz(zus);
+    const bool zusSchreiben = !oSetups->pvZusSatzNichtGelesen && ErsterSatz(zus);
     if (!pvSchreiben && !zusSchreiben) return;
     // A table that could not be opened has no record to change: its Change writes nothing.
     SetupsUmfeld u = umfeldAusDiensten();

@@ -137,6 +137,10 @@ Hooks& hooks();
 } // namespace setupUmfeld
 
 namespace dbSetup {
+// Reads the first record of the object's table, creating it (zeroed) only when the table has no row. False
+// when the table could not be opened or read: the stored record is then unknown, and nothing may be written
+// over it.
+bool ErsterSatz(TdbSetup& db);
 // Loads the two suite records into the settings object (creating a missing record first).
 void LeseSetups();
 // Saves the settings object into the two suite records (read, change the mapped fields, write back).

@@ -1,0 +1,96 @@
+#include "storage/DatenbankPruefung.h"
+
+#include "storage/Sqlite.h"
+#include "storage/SqliteConnections.h"
+#include "storage/StorageHooks.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace storage {
+
+namespace {
+
+// Answers that say nothing about the file itself: another program holds it, or a journal is left behind
+// that only a writing connection may roll back. The normal open deals with both.
+bool nichtZuBeurteilen(int rc)
+{
+    const int primaer = rc & 0xff;
+    return primaer == SQLITE_BUSY || primaer == SQLITE_LOCKED || rc == SQLITE_READONLY_ROLLBACK ||
+           rc == SQLITE_READONLY_RECOVERY || rc == SQLITE_READONLY_CANTINIT;
+}
+
+QString fehlerText(sqlite3* db, int rc)
+{
+    return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
+} // namespace
+
+QString pruefeDatenbankDatei(const QString& datei)
+{
+    const QFileInfo fi(datei);
+    if (!fi.exists()) return QString();
+    if (fi.isDir())
+        return textDeEn(QStringLiteral("ein Ordner statt einer Datei"), QStringLiteral("a folder, not a file"));
+    if (!fi.isFile()) return textDeEn(QStringLiteral("keine gewöhnliche Datei"), QStringLiteral("not a regular file"));
+    // An empty file is an empty database: the program creates its database files so.
+    if (fi.size() == 0) return QString();
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(datei).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_PRIVATECACHE,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        const QString grund = fehlerText(db, rc);
+        sqlite3_close_v2(db);
+        return nichtZuBeurteilen(rc) ? QString() : grund;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, SqlConnection::wartezeit());
+
+    QStringList befunde;
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            befunde << QString::fromUtf8(t ? t : "");
+        }
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    QString grund;
+    if (rc != SQLITE_OK) {
+        if (!nichtZuBeurteilen(rc)) grund = fehlerText(db, rc);
+    } else if (befunde != QStringList{QStringLiteral("ok")}) {
+        // The first findings are enough to name the damage; the rest of the list says the same again.
+        grund = befunde.mid(0, 3).join(QStringLiteral("; "));
+        if (grund.isEmpty()) grund = QStringLiteral("quick_check");
+    }
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return grund;
+}
+
+std::vector<DatenbankBefund> pruefeDatenbanken()
+{
+    std::vector<DatenbankBefund> r;
+    QSet<QString> gesehen;
+    for (int i = 0; i < kAnzTreiberTabelleGruppen; ++i) {
+        const auto tab = enumTreiberTabelleGruppe(i);
+        if (!ToSQLiteDriverListe::EigeneDatei(tab)) continue;
+        // The folder as the connection finds it: the folder part of the group's folder text and a name.
+        const QString name = ToSQLiteDriverListe::GetDateiName(tab);
+        const QString datei = ordnerTeil(ToSQLiteDriverListe::GetDateiPfad(tab) + name) + name;
+        const QString absolut = QFileInfo(datei).absoluteFilePath();
+        if (gesehen.contains(absolut)) continue;
+        gesehen.insert(absolut);
+        const QString grund = pruefeDatenbankDatei(datei);
+        if (!grund.isEmpty()) r.push_back({QDir::toNativeSeparators(absolut), grund});
+    }
+    return r;
+}
+
+} // namespace storage

@@ -1,0 +1,25 @@
+#pragma once
+// The check of the database files at start: each file of the program's data groups that exists is opened
+// read-only and asked for SQLite's quick structure check, so that a damaged file is found before anything
+// reads from it or writes into it.
+#include <QString>
+#include <vector>
+
+namespace storage {
+
+struct DatenbankBefund
+{
+    QString datei; // the file as the program names it
+    QString grund; // what is wrong with it, in SQLite's or the file system's words
+};
+
+// Checks one database file without writing to it. Empty when the file is sound, missing, or cannot be judged
+// now (held locked by another program, or a journal left behind that only a writing connection may roll
+// back); otherwise what is wrong.
+QString pruefeDatenbankDatei(const QString& datei);
+
+// Checks every existing database file of the data groups with a folder (the in-memory groups and the
+// external groups are not files of this program's own), each file once.
+std::vector<DatenbankBefund> pruefeDatenbanken();
+
+} // namespace storage

@@ -1,0 +1,299 @@
+// The checks at the program's start: a damaged database file and a second copy of the program on the same data
+// folder each end the start with one message and leave every file as it was.
+#include "app/ContestBrow.h"
+#include "app/Programmstart.h"
+#include "app/Startpruefungen.h"
+#include "core/ToSetups.h"
+#include "logdb/dbContest.h"
+#include "programm_umgebung.h"
+#include "storage/Sqlite.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+QByteArray lies(const QString& datei)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool schreibe(const QString& datei, const QByteArray& inhalt)
+{
+    QFile f(datei);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size();
+}
+
+QByteArray zufall(qsizetype n, quint32 saat)
+{
+    QRandomGenerator g(saat);
+    QByteArray r(n, '\0');
+    for (char& c : r)
+        c = char(g.bounded(256));
+    return r;
+}
+
+int seitenGroesse(const QByteArray& bild)
+{
+    const int n = (quint8(bild[16]) << 8) | quint8(bild[17]);
+    return n == 1 ? 65536 : n;
+}
+
+// The root pages of the indexes of a database file that are leaf pages (the whole index in one page).
+QList<int> blattSeitenVonIndexen(const QString& datei, const QByteArray& bild)
+{
+    QList<int> r;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type='index' AND rootpage>1", -1, &st,
+                               nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const int seite = sqlite3_column_int(st, 0);
+                const qsizetype ab = qsizetype(seite - 1) * seitenGroesse(bild);
+                if (ab < bild.size() && quint8(bild[ab]) == 0x0A) r << seite;
+            }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return r;
+}
+
+class Startpruefungen : public ProgrammUmgebung
+{
+protected:
+    QString contestDatei() const { return dir.filePath(QStringLiteral("usercontest.db")); }
+
+    // A data folder as a run of the program leaves it: settings and a contest database with some logs.
+    void ersterLauf()
+    {
+        ASSERT_EQ(Programmstart(optionen), 0);
+        for (int i = 0; i < 40; ++i) {
+            TdbContest kopf(enumContest::eContestKopf, 0);
+            kopf.Clear();
+            kopf.neuRecContestKopf.setName(QStringLiteral("Aktivitätstag %1").arg(i));
+            kopf.neuRecContestKopf.settyp(uint8_t('o'));
+            kopf.neuRecContestKopf.setDatumVon(150000 + i);
+            ASSERT_TRUE(kopf.Add());
+        }
+        Programmende();
+        meldungen.aufrufe.clear();
+        ASSERT_TRUE(fehlerBoxen.isEmpty());
+    }
+};
+
+struct Schaden
+{
+    const char* name;
+    // Damages the file; false when the damage could not be made.
+    std::function<bool(const QString& datei)> machen;
+};
+
+bool kuerzen(const QString& datei, qint64 laenge)
+{
+    QFile f(datei);
+    return f.resize(laenge);
+}
+
+bool ueberschreibeSeite(const QString& datei, int seite, quint32 saat)
+{
+    QByteArray bild = lies(datei);
+    const int groesse = seitenGroesse(bild);
+    const qsizetype ab = qsizetype(seite - 1) * groesse;
+    if (ab + groesse > bild.size()) return false;
+    bild.replace(ab, groesse, zufall(groesse, saat));
+    return schreibe(datei, bild);
+}
+
+const Schaden kSchaeden[] = {
+    {"gekuerzt auf 4096 Bytes", [](const QString& d) { return kuerzen(d, 4096); }},
+    {"gekuerzt auf 100 Bytes", [](const QString& d) { return kuerzen(d, 100); }},
+    {"auf die Haelfte gekuerzt", [](const QString& d) { return kuerzen(d, QFileInfo(d).size() / 2); }},
+    {"Zufall ueber Seite 1", [](const QString& d) { return ueberschreibeSeite(d, 1, 37); }},
+    {"ein Ordner statt der Datei", [](const QString& d) { return QFile::remove(d) && QDir().mkdir(d); }},
+    {"Zufall ueber das Blatt eines Index",
+     [](const QString& d) {
+         const QList<int> blaetter = blattSeitenVonIndexen(d, lies(d));
+         return !blaetter.isEmpty() && ueberschreibeSeite(d, blaetter.last(), 4711);
+     }},
+};
+
+} // namespace
+
+TEST_F(Startpruefungen, DamagedContestDatabaseEndsTheStartWithOneMessageAndKeepsTheFile)
+{
+    ersterLauf();
+    const QByteArray heil = lies(contestDatei());
+    ASSERT_GT(heil.size(), 4 * seitenGroesse(heil));
+
+    for (const Schaden& s : kSchaeden) {
+        SCOPED_TRACE(s.name);
+        QFileInfo(contestDatei()).isDir() ? void(QDir(contestDatei()).removeRecursively()) : void();
+        ASSERT_TRUE(schreibe(contestDatei(), heil));
+        ASSERT_TRUE(s.machen(contestDatei()));
+        const QByteArray beschaedigt = lies(contestDatei());
+        meldungen.aufrufe.clear();
+        fehlerBoxen.clear();
+
+        EXPECT_EQ(Programmstart(optionen), 1);
+        EXPECT_FALSE(ProgrammLaeuft());
+        EXPECT_EQ(oSetups, nullptr);
+        // One clear message that names the file and says what to do; no raw database error box.
+        ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+        const QString text = meldungen.aufrufe[0].text;
+        EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fehler"));
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QFileInfo(contestDatei()).absoluteFilePath())))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Datensicherung"))) << text.toStdString();
+        EXPECT_TRUE(fehlerBoxen.isEmpty()) << fehlerBoxen.join(QLatin1Char('|')).toStdString();
+        // The damaged file is kept as it was: nothing wrote to it, no journal was left beside it.
+        EXPECT_EQ(lies(contestDatei()), beschaedigt);
+        EXPECT_FALSE(QFileInfo::exists(contestDatei() + QStringLiteral("-journal")));
+    }
+
+    // With the file moved aside the program starts again, on a new empty contest database.
+    ASSERT_TRUE(QFile::rename(contestDatei(), contestDatei() + QStringLiteral(".defekt")));
+    meldungen.aufrufe.clear();
+    ASSERT_EQ(Programmstart(optionen), 0);
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+}
+
+TEST_F(Startpruefungen, SoundDatabasesPassTheCheck)
+{
+    ersterLauf();
+    const QByteArray vorher = lies(contestDatei());
+    ASSERT_EQ(Programmstart(optionen), 0);
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    TdbContest kopf(enumContest::eContestKopf, 0);
+    EXPECT_TRUE(kopf.Erste(1, eDBLimit1, QString()));
+    EXPECT_EQ(lies(contestDatei()), vorher);
+}
+
+TEST_F(Startpruefungen, SecondCopyOnTheSameFolderIsToldAndEnds)
+{
+    // The first copy has held the folder for an hour already.
+    QLockFile ersteKopie(programmSperreDatei(dir.path()));
+    ersteKopie.setStaleLockTime(0);
+    ASSERT_TRUE(ersteKopie.tryLock(0));
+    {
+        QFile f(programmSperreDatei(dir.path()));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
+    EXPECT_EQ(Programmstart(optionen), 1);
+    EXPECT_FALSE(ProgrammLaeuft());
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fehler"));
+    EXPECT_TRUE(
+        meldungen.aufrufe[0].text.startsWith(QStringLiteral("Das Programm läuft bereits mit diesem Datenordner")))
+        << meldungen.aufrufe[0].text.toStdString();
+    EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QDir::toNativeSeparators(dir.path())));
+    // The second copy touched no file of the folder.
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("usereinstellungen.db"))));
+    EXPECT_FALSE(QFileInfo::exists(contestDatei()));
+    EXPECT_TRUE(ersteKopie.isLocked());
+
+    // Once the first copy has ended, the program starts.
+    ersteKopie.unlock();
+    meldungen.aufrufe.clear();
+    ASSERT_EQ(Programmstart(optionen), 0);
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+}
+
+TEST_F(Startpruefungen, RunningProgramHoldsItsFolderUntilItEnds)
+{
+    ASSERT_EQ(Programmstart(optionen), 0);
+    QLockFile zweiteKopie(programmSperreDatei(dir.path()));
+    zweiteKopie.setStaleLockTime(0);
+    EXPECT_FALSE(zweiteKopie.tryLock(0));
+    Programmende();
+    EXPECT_TRUE(zweiteKopie.tryLock(0));
+}
+
+namespace {
+
+// Another program holds the settings database locked (an exclusive transaction) until it is let go.
+class FremdeSperre
+{
+public:
+    explicit FremdeSperre(const QString& datei)
+    {
+        if (sqlite3_open_v2(datei.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            m_gehalten = sqlite3_exec(m_db, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~FremdeSperre()
+    {
+        loslassen();
+        sqlite3_close(m_db);
+    }
+    bool gehalten() const { return m_gehalten; }
+    void loslassen()
+    {
+        if (m_gehalten) sqlite3_exec(m_db, "COMMIT;", nullptr, nullptr, nullptr);
+        m_gehalten = false;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_gehalten = false;
+};
+
+} // namespace
+
+// The settings database is held by another program while the settings load (past the busy timeout, here none),
+// and let go at some point of the run: the stored value survives the run's end either way.
+TEST_F(Startpruefungen, SettingsLockedWhileTheyLoadAreNotReplacedByDefaults)
+{
+    ASSERT_EQ(Programmstart(optionen), 0);
+    oSetups->getEigDaten()->VOrt = QStringLiteral("Köln");
+    oSetups->getWeitere()->AnzNachkomma = 7;
+    Programmende();
+    ASSERT_EQ(Programmstart(optionen), 0);
+    ASSERT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Köln"));
+    ASSERT_EQ(oSetups->getWeitere()->AnzNachkomma, 7);
+    Programmende();
+    const QString einstellungen = dir.filePath(QStringLiteral("usereinstellungen.db"));
+    ASSERT_TRUE(QFileInfo::exists(einstellungen));
+
+    struct Fall
+    {
+        const char* name;
+        bool loslassenVorFenster; // let go after the start, before the main window opens
+    };
+    const int warteVorher = SqlConnection::setzeWartezeit(0);
+    for (const Fall f : {Fall{"bis zum Ende gesperrt", false}, Fall{"vor dem Hauptfenster frei", true}}) {
+        SCOPED_TRACE(f.name);
+        FremdeSperre sperre(einstellungen);
+        ASSERT_TRUE(sperre.gehalten());
+        fehlerBoxen.clear();
+        ASSERT_EQ(Programmstart(optionen), 0);
+        // The load reports the lock.
+        EXPECT_TRUE(fehlerBoxen.join(QLatin1Char('|')).contains(QStringLiteral("locked")))
+            << fehlerBoxen.join(QLatin1Char('|')).toStdString();
+        if (f.loslassenVorFenster) sperre.loslassen();
+        {
+            TContestBrow fenster;
+        }
+        sperre.loslassen();
+        Programmende();
+        ASSERT_EQ(Programmstart(optionen), 0);
+        EXPECT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Köln"));
+        EXPECT_EQ(oSetups->getWeitere()->AnzNachkomma, 7);
+        Programmende();
+    }
+    SqlConnection::setzeWartezeit(warteVorher);
+
+    ASSERT_EQ(Programmstart(optionen), 0);
+    EXPECT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Köln"));
+    EXPECT_EQ(oSetups->getWeitere()->AnzNachkomma, 7);
+}
