@@ -960,9 +960,11 @@ void TContestLogStd::zeigeBandListe(bool band, QWidget* anker)
     if (!anker) {
         // From the keys: the list opens at the value it changes (the band or the mode of the entry line), or
         // at its caption.
-        for (const char* n : band ? std::initializer_list<const char*>{"lband", "leBand1"}
-                                  : std::initializer_list<const char*>{"lMode", "emode", "leMode1"})
-            if (QWidget* w = control(QLatin1String(n)); w && w->isVisibleTo(this)) {
+        const QStringList namen =
+            band ? QStringList{QStringLiteral("lband"), QStringLiteral("leBand1")}
+                 : QStringList{QStringLiteral("lMode"), QStringLiteral("emode"), QStringLiteral("leMode1")};
+        for (const QString& n : namen)
+            if (QWidget* w = control(n); w && w->isVisibleTo(this)) {
                 anker = w;
                 break;
             }

@@ -49,7 +49,7 @@ protected:
     }
     QString tab() const { return contestdb::tabellenName(enumContest::eContestQSO, nummer); }
     int gespeichert() const { return sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab())).value(0).toInt(); }
-    QWidget* fokus() const { return QApplication::focusWidget(); }
+    QWidget* fokus() const { return fenster_->focusWidget(); }
     // Keys into whatever edit holds the focus, as the operator types them.
     void tippe(const QString& text)
     {
