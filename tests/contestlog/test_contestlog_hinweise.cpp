@@ -246,6 +246,10 @@ TEST_F(ContestLogHinweise, FitsASmallScreenWithTheListButtonsInView)
             const QRect r(b->mapTo(fenster_.get(), QPoint(0, 0)), b->size());
             EXPECT_TRUE(fenster_->rect().contains(r)) << n << " at " << r.y() << "+" << r.height();
         }
+        // Whatever the fonts: the score table is no higher than its eight rows of bands and five of totals.
+        QWidget* tabelle = fenster_->control(QStringLiteral("panelBandauswertung"));
+        const int zeile = qobject_cast<QLabel*>(fenster_->control(QStringLiteral("leQSO1_")))->sizeHint().height();
+        EXPECT_LE(tabelle->minimumSizeHint().height(), 14 * zeile + 8);
         // The totals of the score stay in view as well.
         QWidget* total = fenster_->control(QStringLiteral("ltotal"));
         EXPECT_LE(total->mapTo(fenster_.get(), QPoint(0, total->height())).y(), fenster_->height());
