@@ -99,6 +99,9 @@ public:
 
     // The sound of a detected duplicate; tests count it.
     std::function<void()> beep;
+    // Where the warning of a detected duplicate goes while a QSO is typed (the entry line's notice); empty: the
+    // message service.
+    std::function<void(const QString&)> warnungAnzeigen;
 
     // The log's own QSO cursor: searches run here so that the window's current record never moves.
     TdbContest& dbcontestLog() { return *dbcontestLogintern; }

@@ -146,6 +146,7 @@ void TContLogAlle::warnung(const QString& de, const QString& en, const QString& 
     const QString band = oBaender ? oBaender->Code2BandName(QChar(frueher.Bandcode()), false) : QString();
     const QString zeile2 = frueher.CALL() + QLatin1Char(' ') + datumText(frueher.Datum()) + QLatin1Char(' ') +
                            zeitText(frueher.Zeit()) + QLatin1Char(' ') + band + QLatin1Char(' ') + frueher.Mode();
+    if (warnungAnzeigen) return warnungAnzeigen(zeile1 + QStringLiteral("\r\n") + zeile2);
     if (oMessages) oMessages->hpAchtung(QString(), zeile1 + QStringLiteral("\r\n") + zeile2);
 }
 

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -255,6 +256,14 @@ void TContestLogStd::baueFenster()
     connect(checkboxmulti, &QCheckBox::clicked, this, [this] { checkboxmultiClick(); });
     panelEingabe->installEventFilter(this);
     vo->addWidget(panelEingabe);
+    // The notice line of the entry: what a check found, shown beside the typing, never in a box of its own.
+    lhinweis = neu<QLabel>(QStringLiteral("lhinweis"), panelObenUntergrund);
+    lhinweis->setWordWrap(true);
+    lhinweis->setAutoFillBackground(true);
+    lhinweis->setContentsMargins(6, 1, 6, 1);
+    lhinweis->setFocusPolicy(Qt::NoFocus);
+    lhinweis->setMinimumHeight(2 * lhinweis->fontMetrics().lineSpacing() + 4);
+    vo->addWidget(lhinweis);
 
     // Button bar: band and mode, note, font size, end.
     panelButtonsa = neu<QWidget>(QStringLiteral("panelButtonsa"), panelObenUntergrund);
@@ -268,10 +277,14 @@ void TContestLogStd::baueFenster()
         hb->addWidget(b);
         return b;
     };
-    for (const char* n : {"btnBanda1", "btnBanda2"})
-        connect(knopf(n, QStringLiteral("Band")), &QPushButton::clicked, this, [this] { zeigeBandListe(true); });
-    for (const char* n : {"btnModea1", "btnModea2"})
-        connect(knopf(n, QStringLiteral("Mode")), &QPushButton::clicked, this, [this] { zeigeBandListe(false); });
+    for (const char* n : {"btnBanda1", "btnBanda2"}) {
+        QPushButton* b = knopf(n, QStringLiteral("Band"));
+        connect(b, &QPushButton::clicked, this, [this, b] { zeigeBandListe(true, b); });
+    }
+    for (const char* n : {"btnModea1", "btnModea2"}) {
+        QPushButton* b = knopf(n, QStringLiteral("Mode"));
+        connect(b, &QPushButton::clicked, this, [this, b] { zeigeBandListe(false, b); });
+    }
     connect(knopf("btnNotiza1", QStringLiteral("Notiz")), &QPushButton::clicked, this, [this] {
         if (!umg.kopf || !dbContestQSO) return;
         TContestKopf k;
@@ -315,8 +328,16 @@ void TContestLogStd::baueFenster()
     panelpunkte = neu<QFrame>(QStringLiteral("panelpunktemultiqso"), panelLog);
     panelpunkte->setAutoFillBackground(true);
     auto* vp = new QVBoxLayout(panelpunkte);
-    for (const char* n : {"leqso_", "lqso_", "lemulti_", "lmulti_", "lePunkte_", "lPunkte_"})
-        vp->addWidget(neu<QLabel>(QLatin1String(n), panelpunkte));
+    // The current band's score: caption and value side by side.
+    auto* ga = new QGridLayout();
+    ga->setVerticalSpacing(0);
+    int paar = 0;
+    for (const auto& [cap, wert] :
+         {std::pair{"leqso_", "lqso_"}, std::pair{"lemulti_", "lmulti_"}, std::pair{"lePunkte_", "lPunkte_"}}) {
+        ga->addWidget(neu<QLabel>(QLatin1String(cap), panelpunkte), paar, 0);
+        ga->addWidget(neu<QLabel>(QLatin1String(wert), panelpunkte), paar++, 1, Qt::AlignRight);
+    }
+    vp->addLayout(ga);
     // The score table: per band the QSOs, the multipliers and the points, then the totals and the score.
     auto* panelBandauswertung = neu<QFrame>(QStringLiteral("panelBandauswertung"), panelpunkte);
     panelBandauswertung->setAutoFillBackground(true);
@@ -327,7 +348,10 @@ void TContestLogStd::baueFenster()
     auto* g = new QGridLayout(panelBandauswertung);
     g->setContentsMargins(4, 4, 4, 4);
     g->setVerticalSpacing(0);
-    int zeile = 0;
+    g->setHorizontalSpacing(6);
+    // The three blocks stand side by side (band and value columns each), the totals below them: the table is
+    // no higher than eight rows plus the totals, so the window fits a small screen.
+    int spalte = 0;
     const struct
     {
         const char* band;
@@ -341,18 +365,20 @@ void TContestLogStd::baueFenster()
     for (const auto& b : bloecke) {
         neu<QLabel>(QLatin1String(b.band), panelBandauswertung)->setText(QStringLiteral("Band"));
         neu<QLabel>(QLatin1String(b.kopf), panelBandauswertung)->setText(QLatin1String(b.kopfText));
-        g->addWidget(control(QLatin1String(b.band)), zeile, 0);
-        g->addWidget(control(QLatin1String(b.kopf)), zeile++, 1, Qt::AlignRight);
+        g->addWidget(control(QLatin1String(b.band)), 0, spalte);
+        g->addWidget(control(QLatin1String(b.kopf)), 0, spalte + 1, Qt::AlignRight);
         for (int n = 1; n <= 7; ++n) {
-            g->addWidget(neu<QLabel>(QString::fromLatin1(b.name).arg(n), panelBandauswertung), zeile, 0);
-            g->addWidget(neu<QLabel>(QString::fromLatin1(b.wert).arg(n), panelBandauswertung), zeile++, 1,
+            g->addWidget(neu<QLabel>(QString::fromLatin1(b.name).arg(n), panelBandauswertung), n, spalte);
+            g->addWidget(neu<QLabel>(QString::fromLatin1(b.wert).arg(n), panelBandauswertung), n, spalte + 1,
                          Qt::AlignRight);
         }
+        spalte += 2;
     }
+    int zeile = 8;
     neu<QLabel>(QStringLiteral("Label22"), panelBandauswertung)->setText(QStringLiteral("Total"));
-    g->addWidget(control(QStringLiteral("Label22")), zeile++, 0, 1, 2);
+    g->addWidget(control(QStringLiteral("Label22")), zeile++, 0, 1, spalte);
     for (const char* n : {"ltotalqso", "ltotalmulti", "ltotalpunkte", "ltotal"})
-        g->addWidget(neu<QLabel>(QLatin1String(n), panelBandauswertung), zeile++, 0, 1, 2, Qt::AlignRight);
+        g->addWidget(neu<QLabel>(QLatin1String(n), panelBandauswertung), zeile++, 0, 1, spalte, Qt::AlignRight);
     vp->addWidget(panelBandauswertung);
     vp->addStretch(1);
     // As wide as its widest text needs at the current font (at least 150), so no count or total is cut.
@@ -636,7 +662,7 @@ void TContestLogStd::faerbe()
     // The middle look keeps the buttons on top of the entry line.
     auto* vo = qobject_cast<QVBoxLayout*>(control(QStringLiteral("panelObenUntergrund"))->layout());
     vo->removeWidget(panelButtonsa);
-    vo->insertWidget(mitte ? 0 : 1, panelButtonsa);
+    vo->insertWidget(mitte ? 0 : vo->indexOf(lhinweis) + 1, panelButtonsa);
 }
 
 void TContestLogStd::ScaleCont()
@@ -667,6 +693,7 @@ void TContestLogStd::ScaleCont()
     QFont lf = BrowLogbuch->font();
     lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(skala) : 10);
     BrowLogbuch->setFont(lf);
+    spaltenAnpassen(); // the widths of the list's font
     LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
     // A green frame marks the direction the scale has been moved.
     const QString rahmen = QStringLiteral("border: 2px solid #00ff00;");
@@ -727,8 +754,7 @@ void TContestLogStd::ZeigeLog(const QString& suchterm)
     for (const TContLog& q : qsos)
         items << listenZeile(q);
     BrowLogbuch->addTopLevelItems(items);
-    for (int i = 0; i < BrowLogbuch->columnCount(); ++i)
-        BrowLogbuch->resizeColumnToContents(i);
+    spaltenAnpassen();
     if (!items.isEmpty()) {
         BrowLogbuch->setCurrentItem(items.last());
         BrowLogbuch->scrollToItem(items.last());
@@ -770,6 +796,7 @@ void TContestLogStd::ZeigeNeueQSOs()
         BrowLogbuch->scrollToItem(neu);
     }
     m_anzahlQSO += int(qsos.size());
+    if (neu) spaltenAnpassen();
     zeigePunkte();
 }
 
@@ -865,8 +892,17 @@ void TContestLogStd::showEvent(QShowEvent* e)
     if (m_aktiv) return;
     m_aktiv = true;
     ScaleCont();
+    spaltenAnpassen(); // the shown window's fonts may differ from those the list was filled with
     timerzeit->start();
     edit(QStringLiteral("eCall"))->setFocus();
+}
+
+void TContestLogStd::spaltenAnpassen()
+{
+    // Each column as wide as its widest cell and its caption: no column is cut.
+    BrowLogbuch->ensurePolished();
+    for (int i = 0; i < BrowLogbuch->columnCount(); ++i)
+        BrowLogbuch->resizeColumnToContents(i);
 }
 
 void TContestLogStd::closeEvent(QCloseEvent* e)
@@ -917,13 +953,28 @@ void TContestLogStd::DoFormCloseOderHide()
     }
 }
 
-void TContestLogStd::zeigeBandListe(bool band)
+void TContestLogStd::zeigeBandListe(bool band, QWidget* anker)
 {
     QListWidget* l = band ? listband : listmode;
     vorband = QApplication::focusWidget();
-    QWidget* knopf = sender() ? qobject_cast<QWidget*>(sender()) : nullptr;
-    const QPoint p = knopf ? knopf->mapTo(this, QPoint(0, knopf->height())) : QPoint(0, 0);
-    l->setGeometry(p.x(), p.y(), 120, qMin(200, 20 * int(l->count()) + 6));
+    if (!anker) {
+        // From the keys: the list opens at the value it changes (the band or the mode of the entry line), or
+        // at its caption.
+        const QStringList namen =
+            band ? QStringList{QStringLiteral("lband"), QStringLiteral("leBand1")}
+                 : QStringList{QStringLiteral("lMode"), QStringLiteral("emode"), QStringLiteral("leMode1")};
+        for (const QString& n : namen)
+            if (QWidget* w = control(n); w && w->isVisibleTo(this)) {
+                anker = w;
+                break;
+            }
+    }
+    const int hoehe = qMin(200, 20 * int(l->count()) + 6), breite = 120;
+    QPoint p = anker ? anker->mapTo(this, QPoint(0, anker->height())) : QPoint(0, 0);
+    // Inside the window: above the anchor when there is no room below it.
+    if (anker && p.y() + hoehe > height()) p.setY(qMax(0, p.y() - anker->height() - hoehe));
+    p.setX(qBound(0, p.x(), qMax(0, width() - breite)));
+    l->setGeometry(p.x(), p.y(), breite, hoehe);
     l->raise();
     l->show();
     l->setFocus();
@@ -1010,6 +1061,18 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
                     focusNextChild();
                 return true;
             }
+            // A call holds letters, digits and "/" ("-", a blank and "#" become "/" and "/p" when the edit is
+            // left); any other character is refused with a word in the notice line. Control keys edit.
+            const QString zeichen = ke->text();
+            const bool druckbar = std::all_of(zeichen.begin(), zeichen.end(),
+                                              [](QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0x7F; });
+            QString probe = zeichen;
+            probe.remove(QLatin1Char('-')).remove(QLatin1Char(' ')).remove(QLatin1Char('#'));
+            if (druckbar && !EntryModel::callZeichenOk(probe)) {
+                QApplication::beep();
+                zeigeHinweis(EntryModel::callZeichenHinweis(EntryModel::falschesCallZeichen(probe)));
+                return true;
+            }
         }
         if (ed && m_model && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
             feldVerlassen(ed->objectName(), true);
@@ -1091,6 +1154,10 @@ void TContestLogStd::modelAnzeigen()
     label("lqsopartner")->setPalette(pq);
     setzeText(label("lRSTs1"), f.eRSTs[1]);
     setzeText(label("lRSTr1"), f.eRSTr[1]);
+    setzeText(label("lRSTs2_"), a.lRSTs2_);
+    setzeText(label("lRSTr2_"), a.lRSTr2_);
+    setzeText(label("lrstr3"), a.lrstr3);
+    setzeText(label("lrstr4"), a.lrstr4);
     setzeText(label("lMode"), a.lMode);
     setzeText(label("lband"), a.lband);
     setzeText(label("lQSLs"), QString(a.lQSLs).remove(QLatin1Char('&')));
@@ -1111,8 +1178,27 @@ void TContestLogStd::modelAnzeigen()
     setzeText(label("lmulti_"), a.lmulti_.rightJustified(5));
     setzeText(label("lPunkte_"), a.lPunkte_.rightJustified(5));
     zeigeBandauswertung();
+    setzeText(lhinweis, a.hinweis);
+    QPalette ph = lhinweis->palette();
+    ph.setColor(QPalette::Window,
+                a.hinweis.isEmpty() ? panelEingabe->palette().color(QPalette::Window) : QColor(255, 255, 200));
+    ph.setColor(QPalette::WindowText, a.hinweisFehler ? QColor(Qt::red) : QColor(128, 0, 0));
+    lhinweis->setPalette(ph);
     labelsAnpassen();
     if (m_model->beeps > 0) m_model->beeps = 0;
+}
+
+void TContestLogStd::zeigeHinweis(const QString& text)
+{
+    if (m_model) {
+        m_model->anzeige.hinweis = text;
+        m_model->anzeige.hinweisFehler = false;
+    }
+    setzeText(lhinweis, text);
+    QPalette ph = lhinweis->palette();
+    ph.setColor(QPalette::Window, QColor(255, 255, 200));
+    ph.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    lhinweis->setPalette(ph);
 }
 
 void TContestLogStd::zeigeBandauswertung()
@@ -1174,22 +1260,33 @@ void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
     if (!m_model || m_imVerlassen || !edit(feld)) return;
     m_imVerlassen = true;
     TimerCallChange->stop();
-    if (feld == QLatin1String("eCall") && !FreqImBandplan())
-        oMessages->hpHinweis(
-            QStringLiteral("Contest"), QStringLiteral("Frequenzbereich verlassen"),
-            QStringLiteral("Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."), false);
+    const bool imBandplan = feld != QLatin1String("eCall") || FreqImBandplan();
     feldInModel();
     m_model->fokus = modelName(feld);
     // Enter that jumps on to the time or the date only leaves the edit; the date (or the last field) saves.
     QWidget* weiter = enter ? naechstesFeld(feld) : nullptr;
     const bool gespeichert = m_model->feldExit(modelName(feld), enter && !weiter);
+    // Outside the band plan: a notice in the entry line; the typing goes on.
+    if (!imBandplan && m_model->anzeige.hinweis.isEmpty())
+        m_model->anzeige.hinweis =
+            QStringLiteral("Frequenzbereich verlassen: Bitte beachten Sie die Bandplanempfehlungen in der "
+                           "Contest-Ausschreibung.");
     if (gespeichert) {
         // The stored QSO shows in the list (the entry model has prepared the next entry); the next entry starts
         // at the call edit.
         ZeigeNeueQSOs();
     }
     modelAnzeigen();
-    if (enter) {
+    // Enter on a refused entry: the focus goes to the edit that holds what is wrong.
+    ThpEdit* ziel = m_model->anzeige.fokusZiel.isEmpty()
+                        ? nullptr
+                        : edit(m_model->anzeige.fokusZiel == QLatin1String("eZeit")    ? QStringLiteral("ezeitT")
+                               : m_model->anzeige.fokusZiel == QLatin1String("eDatum") ? QStringLiteral("eDatumT")
+                                                                                       : m_model->anzeige.fokusZiel);
+    if (enter && ziel && ziel->isVisible() && !gespeichert) {
+        ziel->setFocus();
+        eingabehilfen::SetRedAktControl(panelEingabe, ziel);
+    } else if (enter) {
         if (gespeichert || m_model->f.eCall.isEmpty())
             edit(QStringLiteral("eCall"))->setFocus();
         else if (weiter)
@@ -1234,10 +1331,10 @@ bool TContestLogStd::funktionsTaste(int key)
         qobject_cast<QPushButton*>(control(QStringLiteral("btnNotiza1")))->click();
         return true;
     case Qt::Key_F7:
-        zeigeBandListe(false);
+        zeigeBandListe(false, nullptr);
         return true;
     case Qt::Key_F8:
-        zeigeBandListe(true);
+        zeigeBandListe(true, nullptr);
         return true;
     case Qt::Key_F9:
         // The name/QTH button is a part of other layouts; where it is shown a click runs it.

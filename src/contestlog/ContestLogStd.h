@@ -178,7 +178,8 @@ private:
     void aendereLayout(const std::function<bool(ToSetupLayout&)>& f);
     void ordneEingabe();
     void faerbe();
-    void zeigeBandListe(bool band);
+    // Opens the band or mode pick list below anker (null: at the entry line's band or mode).
+    void zeigeBandListe(bool band, QWidget* anker);
     void listeGewaehlt(bool band);
     void timerzeitTimer();
     void zeigePunkte();
@@ -186,6 +187,10 @@ private:
     void feldInModel();
     void modelAnzeigen();
     void zeigeBandauswertung();
+    // The list's columns as wide as their contents.
+    void spaltenAnpassen();
+    // A warning in the notice line under the entry.
+    void zeigeHinweis(const QString& text);
     void feldVerlassen(const QString& feld, bool enter);
     // The edit Enter moves to from the last exchange edit, the QTH or the time; null: the next in cursor order.
     QWidget* naechstesFeld(const QString& feld) const;
@@ -214,6 +219,7 @@ private:
     QWidget* panelButtonsa = nullptr;
     QWidget* panelpunkte = nullptr;
     QLabel* lenter = nullptr;
+    QLabel* lhinweis = nullptr; // the notice line under the entry
     QPointer<QWidget> vorband;
     QWidget* PanelUnten = nullptr;
     QWidget* panelbuttonslog = nullptr;

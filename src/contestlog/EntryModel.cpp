@@ -17,6 +17,7 @@
 #include "refdata/ToBaender.h"
 #include "refdata/ToLocator.h"
 #include "refdata/ToModi.h"
+#include "storage/StorageHooks.h"
 
 #include <algorithm>
 #include <utility>
@@ -41,6 +42,48 @@ QString pad8(const QString& s)
 {
     return S().PadCut(s, 8, true);
 }
+
+// The error boxes of the storage layer while one QSO is saved: collected (and written to the protocol file),
+// so that a failed save is told once, with its reason, instead of once for every attempt.
+class SpeicherFehler
+{
+public:
+    SpeicherFehler() : m_box(storage::hooks().errorBox), m_fehler(storage::hooks().hpFehler)
+    {
+        const auto sammle = [this](const QString& t) {
+            m_texte << t;
+            storage::protokollZeile(t);
+        };
+        storage::hooks().errorBox = sammle;
+        storage::hooks().hpFehler = sammle;
+    }
+    ~SpeicherFehler()
+    {
+        storage::hooks().errorBox = m_box;
+        storage::hooks().hpFehler = m_fehler;
+    }
+    SpeicherFehler(const SpeicherFehler&) = delete;
+    SpeicherFehler& operator=(const SpeicherFehler&) = delete;
+
+    // SQLite's words for a full disk (or a database that may not grow).
+    bool datentraegerVoll() const { return enthaelt(QStringLiteral("disk is full")); }
+    // A full or failing disk: trying again at once cannot help.
+    bool keinNeuerVersuch() const { return datentraegerVoll() || enthaelt(QStringLiteral("disk I/O error")); }
+    // The last reason as " (text)"; empty without one.
+    QString grund() const
+    {
+        return m_texte.isEmpty() ? QString() : QStringLiteral(" (") + m_texte.last().trimmed() + QLatin1Char(')');
+    }
+
+private:
+    bool enthaelt(const QString& wort) const
+    {
+        return std::any_of(m_texte.begin(), m_texte.end(),
+                           [&](const QString& t) { return t.contains(wort, Qt::CaseInsensitive); });
+    }
+    std::function<void(const QString&)> m_box, m_fehler;
+    QStringList m_texte;
+};
 
 } // namespace
 
@@ -148,6 +191,55 @@ QString EntryModel::normalisiereCall(const QString& eingabe)
     return c.trimmed();
 }
 
+QString EntryModel::falschesCallZeichen(const QString& call)
+{
+    for (int i = 0; i < call.size(); ++i) {
+        const char16_t u = call[i].unicode();
+        const bool ok = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'/' ||
+                        u == 0x00D8; // the slashed zero stands for a zero
+        if (ok) continue;
+        // A character beyond the first plane is a pair of halves: both name it.
+        if (call[i].isHighSurrogate() && i + 1 < call.size() && call[i + 1].isLowSurrogate()) return call.mid(i, 2);
+        return call.mid(i, 1);
+    }
+    return QString();
+}
+
+bool EntryModel::callZeichenOk(const QString& call)
+{
+    return falschesCallZeichen(call).isEmpty();
+}
+
+QString EntryModel::callZeichenHinweis(const QString& zeichen)
+{
+    // A mark that shows nothing (a direction mark, a joiner, a control character) is named by its code.
+    const uint code = zeichen.isEmpty() ? 0 : zeichen.toUcs4().value(0);
+    const QChar::Category k = QChar::category(char32_t(code));
+    const bool sichtbar = !zeichen.isEmpty() && k != QChar::Other_Format && k != QChar::Other_Control &&
+                          k != QChar::Separator_Space && k != QChar::Other_NotAssigned;
+    const QString name = sichtbar ? QStringLiteral("\u201E%1\u201C (U+%2)")
+                                        .arg(zeichen, QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper())
+                                  : QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    return hpbrow::TextDE_EN(
+        QStringLiteral("Ungültiges Zeichen im Call: %1. Ein Call enthält nur Buchstaben, Ziffern und \u201E/\u201C.")
+            .arg(name),
+        QStringLiteral("Invalid character in the call: %1. A call holds only letters, digits and \"/\".").arg(name));
+}
+
+void EntryModel::melde(const QString& text, bool fehler)
+{
+    anzeige.hinweis = text;
+    anzeige.hinweisFehler = fehler;
+}
+
+QString EntryModel::zeitFeldUngueltig() const
+{
+    const TContLog& q = u.qso->neuRecContestQSO;
+    if (!qsoZeitGueltig(q.Zeit())) return QStringLiteral("eZeit");
+    if (q.Datum() < 1) return QStringLiteral("eDatum");
+    return QString();
+}
+
 // ---- the entry cycle ----------------------------------------------------------------------------------------
 
 void EntryModel::preeingabe()
@@ -155,6 +247,9 @@ void EntryModel::preeingabe()
     const TContestRec& r = *u.rec;
     anzeige.lqsopartner = QStringLiteral("QSO-Partner");
     anzeige.lqsopartnerRot = false;
+    anzeige.hinweis.clear();
+    anzeige.hinweisFehler = false;
+    anzeige.fokusZiel.clear();
     manuellloc.clear();
     istdoppelt = false;
     u.regeln->warprefmenue = false;
@@ -261,6 +356,20 @@ void EntryModel::QSOinEditor()
         s3 = (aktBand == QLatin1Char('k') || aktBand == QLatin1Char('l')) ? r.sDrittRSTs : QString();
     auto& gesendet = r.SWLMode ? f.eRSTr : f.eRSTs;
     gesendet = {QString(), s1, s2, s3, s4};
+    // The read-only twins show the parts after the report joined by "/".
+    auto verbunden = [](const QString& a, const QString& b, const QString& c) {
+        QString t = a;
+        if (!b.isEmpty() || !c.isEmpty()) t += QLatin1Char('/') + b;
+        if (!c.isEmpty()) t += QLatin1Char('/') + c;
+        return t;
+    };
+    if (r.SWLMode) {
+        anzeige.lRSTr2_ = verbunden(s2, s3, s4);
+        anzeige.lrstr3 = s3;
+        anzeige.lrstr4 = s4;
+    } else {
+        anzeige.lRSTs2_ = verbunden(s2, s3, s4);
+    }
     const QString nq = q.NameQTH();
     const int semi = nq.indexOf(QLatin1Char(';'));
     QString name = semi < 0 ? QString() : nq.left(semi);
@@ -274,6 +383,13 @@ void EntryModel::QSOinEditor()
     if (typ() == 'q' && s4.isEmpty() && !name.isEmpty()) s4 = name + QLatin1Char('-');
     auto& empfangen = r.SWLMode ? f.eRSTs : f.eRSTr;
     empfangen = {QString(), s1, s2, s3, s4};
+    if (r.SWLMode) {
+        anzeige.lRSTs2_ = verbunden(s2, s3, s4);
+    } else {
+        anzeige.lRSTr2_ = verbunden(s2, s3, s4);
+        anzeige.lrstr3 = s3;
+        anzeige.lrstr4 = s4;
+    }
     double fr = q.freq();
     if (oBaender && oBaender->Freq2Code(fr) != aktBand)
         fr = oBaender->Code2Freq(aktBand, oModi ? oModi->GetModeCode(aktMode) : QChar());
@@ -288,10 +404,19 @@ void EntryModel::EditorInQSO()
     TContLog q = eintrag();
     q.setCALL(normalisiereCall(f.eCall));
     q.setCall2(f.eCall2.left(12));
-    if (!f.eDatum.isEmpty()) q.setDatum(D().DateStringToDate(f.eDatum, QStringLiteral("dd.mm.yyyy")));
-    QString zeit = f.eZeit;
+    // A shown date or time edit is what the QSO gets: an empty or unreadable text is no date or time (never
+    // midnight or the last QSO's), so such an entry is not saved.
+    const QString datum = f.eDatum.trimmed();
+    if (!datum.isEmpty())
+        q.setDatum(D().DateStringToDate(datum, QStringLiteral("dd.mm.yyyy")));
+    else if (zeigt(QStringLiteral("eDatum")))
+        q.setDatum(BadDate);
+    QString zeit = f.eZeit.trimmed();
     if (zeit.size() == 5) zeit += QStringLiteral(":00");
-    if (!zeit.isEmpty()) q.setZeit(D().TimeStringToTime(zeit, QStringLiteral("hh:mm:ss")));
+    if (!zeit.isEmpty())
+        q.setZeit(D().TimeStringToTime(zeit, QStringLiteral("hh:mm:ss")));
+    else if (zeigt(QStringLiteral("eZeit")))
+        q.setZeit(BadTime);
     QString name = wagCallname, qth = wagCallQTH;
     if (zeigt(QStringLiteral("eName"))) {
         name = f.eName.trimmed();
@@ -326,8 +451,7 @@ void EntryModel::EditorInQSO()
             fokus == QStringLiteral("eRSTr%1").arg(n) || (r.SWLMode && fokus == QStringLiteral("eRSTs%1").arg(n));
         auto setzeDok = [&] {
             if (p.size() == 3 && p[0] == QLatin1Char('J') && p[1].isDigit()) {
-                if (imFokus && oMessages)
-                    oMessages->hpAchtung(QStringLiteral("Ungültige Daten!"), QStringLiteral("Fehler bei DOK-Angabe"));
+                if (imFokus) melde(QStringLiteral("Ungültige Daten! Fehler bei DOK-Angabe"));
                 return;
             }
             q.setDOK1(p.left(6));
@@ -356,9 +480,7 @@ void EntryModel::EditorInQSO()
                     q.setkm(0);
                 }
             } else if (imFokus) {
-                if (oMessages)
-                    oMessages->hpAchtung(QStringLiteral("Ungültige Daten!"),
-                                         QStringLiteral("Fehler bei Locator-Angabe"));
+                melde(QStringLiteral("Ungültige Daten! Fehler bei Locator-Angabe"));
                 q.setkm(0);
             }
             break;
@@ -414,8 +536,17 @@ void EntryModel::CallChangePrim()
 
 bool EntryModel::eCallExit(bool enter)
 {
+    neuerSchritt();
     EditorInQSO();
     const QString vorher = eintrag().CALL();
+    // The typed text is checked: the record would already hold a stand-in for a character it cannot keep.
+    if (const QString falsch = falschesCallZeichen(normalisiereCall(f.eCall)); !falsch.isEmpty()) {
+        // Nothing is looked up for such a call: the operator corrects it in the call edit.
+        melde(callZeichenHinweis(falsch));
+        anzeige.fokusZiel = QStringLiteral("eCall");
+        QSOinEditor();
+        return false;
+    }
     CheckCall();
     if (!vorher.isEmpty() && eintrag().CALL().isEmpty()) return false; // refused duplicate: a new entry is prepared
     CheckMulti();
@@ -446,9 +577,17 @@ bool EntryModel::istLetztesFeld(const QString& name) const
     return std::none_of(it->begin(), it->end(), [this](const QString& n) { return zeigt(n); });
 }
 
+void EntryModel::neuerSchritt()
+{
+    // A warning holds until the next step; an error (a QSO not saved) until the entry is saved or discarded.
+    if (!anzeige.hinweisFehler) anzeige.hinweis.clear();
+    anzeige.fokusZiel.clear();
+}
+
 bool EntryModel::feldExit(const QString& name, bool enter)
 {
     if (name == QLatin1String("eCall")) return eCallExit(enter);
+    neuerSchritt();
     EditorInQSO();
     if (name.startsWith(QLatin1String("eRSTr"))) {
         // A call-less entry still shows the multipliers of its exchange.
@@ -494,7 +633,8 @@ void EntryModel::CheckCall()
             eintrag().setistdoppelt(true);
         });
         if (!ok) {
-            // The rule refuses this QSO: its warning has been shown; the entry starts again.
+            // The rule refuses this QSO: its warning stays in view; the entry starts again.
+            const QString warnung = anzeige.hinweis;
             TContLog& e = eintrag();
             e.setCALL(QString());
             TContestFkt::SetRSTr(S().PadCut(TContestFkt::GetRSTr(e).left(3), 3, true), e);
@@ -502,6 +642,7 @@ void EntryModel::CheckCall()
             wagCallname.clear();
             wagCallQTH.clear();
             btnCleara1Click();
+            melde(warnung);
             return;
         }
         QString name, qth;
@@ -513,14 +654,22 @@ void EntryModel::CheckCall()
         !u.regeln->GetWerteStd(*u.qso, *u.kopf, *u.rec, u.punkte)) {
         ++beeps;
         if (u.regeln->beep) u.regeln->beep();
-        if (oMessages)
-            oMessages->hpAchtung(
-                QString(), hpbrow::TextDE_EN(QStringLiteral("Präfix unbekannt"), QStringLiteral("prefix not found")));
+        melde(hpbrow::TextDE_EN(QStringLiteral("Präfix unbekannt"), QStringLiteral("prefix not found")));
     }
 }
 
 bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::function<void()>& markiere)
 {
+    // The rules' warning of a duplicate goes into the entry line's notice: no box takes the typing.
+    struct WarnungHier
+    {
+        TContLogAlle& r;
+        std::function<void(const QString&)> vorher = r.warnungAnzeigen;
+        ~WarnungHier() { r.warnungAnzeigen = vorher; }
+    } hier{*u.regeln};
+    u.regeln->warnungAnzeigen = [this](const QString& t) {
+        melde(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    };
     const TContestRec& r = *u.rec;
     const uint8_t t = typ(), band = uint8_t(aktBand.unicode());
     bool ok = true;
@@ -581,6 +730,24 @@ bool EntryModel::QSOok()
 {
     const TContestRec& r = *u.rec;
     const TContLog q = eintrag();
+    QString falsch = falschesCallZeichen(normalisiereCall(f.eCall));
+    if (falsch.isEmpty()) falsch = falschesCallZeichen(q.CALL());
+    if (!falsch.isEmpty()) {
+        melde(callZeichenHinweis(falsch));
+        anzeige.fokusZiel = QStringLiteral("eCall");
+        return false;
+    }
+    if (const QString feld = zeitFeldUngueltig(); !feld.isEmpty() && TContLogAlle::Callok(q.CALL()) == 0) {
+        // A QSO without its time or date is not saved; the operator is sent to the edit that lacks it.
+        melde(
+            feld == QLatin1String("eZeit")
+                ? hpbrow::TextDE_EN(QStringLiteral("Keine gültige Uhrzeit (hh:mm): das QSO ist nicht gespeichert."),
+                                    QStringLiteral("No valid time (hh:mm): the QSO has not been saved."))
+                : hpbrow::TextDE_EN(QStringLiteral("Kein gültiges Datum (tt.mm.jjjj): das QSO ist nicht gespeichert."),
+                                    QStringLiteral("No valid date (dd.mm.yyyy): the QSO has not been saved.")));
+        anzeige.fokusZiel = feld;
+        return false;
+    }
     bool ok = q.Datum() >= 1 && qsoZeitGueltig(q.Zeit()) && TContLogAlle::Callok(q.CALL()) == 0;
     if (ok && r.SWLMode) ok = !q.Call2().isEmpty();
     if (ok) ok = doppeltRegeln(q.CALL(), q.Datum(), [this] { eintrag().setistdoppelt(true); });
@@ -590,11 +757,9 @@ bool EntryModel::QSOok()
         if (listeInKraft(r.DOKErlaubtArray)) ok = dokTreffer = inListe(r.DOKErlaubtArray, dok);
         if (listeInKraft(r.DistriktErlaubtArray) && (!listeInKraft(r.DOKErlaubtArray) || !dokTreffer))
             ok = !q.DOK1().isEmpty() && inListe(r.DistriktErlaubtArray, q.DOK1()[0]);
-        if (!ok && !q.DOK1().isEmpty() && oMessages)
-            oMessages->hpHinweis(QStringLiteral("Contest"), QStringLiteral("DOK-Check"),
-                                 QStringLiteral("Station muß aus Distrikt ") + QString(r.DistriktErlaubtArray[0]) +
-                                     QStringLiteral(" sein. Bitte Kontestregeln beachten."),
-                                 false);
+        if (!ok && !q.DOK1().isEmpty())
+            melde(QStringLiteral("DOK-Check: Station muß aus Distrikt ") + QString(r.DistriktErlaubtArray[0]) +
+                  QStringLiteral(" sein. Bitte Kontestregeln beachten."));
     }
     return ok;
 }
@@ -641,12 +806,30 @@ bool EntryModel::speichern(bool vonImport)
     q.setNrAufBand(aktnraufband);
     q.setNrAufMode(uint16_t(aktnraufmode));
     q.setqsls(aktqsls);
-    auto nichtGespeichert = [&q] {
-        if (oMessages)
-            oMessages->hpFehler(
-                hpbrow::TextDE_EN(QStringLiteral("Das QSO mit %1 konnte nicht gespeichert werden.").arg(q.CALL()),
-                                  QStringLiteral("The QSO with %1 could not be saved.").arg(q.CALL())));
+    // The storage errors of this save make one notice, not a box for each attempt.
+    SpeicherFehler fehler;
+    auto nichtGespeichert = [&] {
+        const QString call = q.CALL();
+        if (fehler.datentraegerVoll())
+            melde(hpbrow::TextDE_EN(
+                      QStringLiteral("Das QSO mit %1 ist nicht gespeichert: der Datenträger ist voll. Das QSO steht "
+                                     "weiter in der Eingabe; nach dem Freigeben von Speicherplatz speichert Enter es.")
+                          .arg(call),
+                      QStringLiteral("The QSO with %1 has not been saved: the disk is full. The QSO is still in the "
+                                     "entry; after freeing space, Enter saves it.")
+                          .arg(call)),
+                  true);
+        else
+            melde(hpbrow::TextDE_EN(QStringLiteral("Das QSO mit %1 konnte nicht gespeichert werden%2. Das QSO steht "
+                                                   "weiter in der Eingabe; Enter versucht es erneut.")
+                                        .arg(call, fehler.grund()),
+                                    QStringLiteral("The QSO with %1 could not be saved%2. The QSO is still in the "
+                                                   "entry; Enter tries again.")
+                                        .arg(call, fehler.grund())),
+                  true);
+        anzeige.fokusZiel = fokus; // Enter in the same edit saves it
     };
+    const TContLog getippt = q;
     u.qso->setRec(q);
     // The QSO, its points and the counts read after it are one transaction: one disk sync per QSO, and the
     // QSO is on disk when this returns true.
@@ -657,16 +840,16 @@ bool EntryModel::speichern(bool vonImport)
         tx.reset(); // no transaction to be had: every write commits on its own
     }
     bool hinzu = u.qso->Add();
-    for (int versuch = 0; !hinzu && versuch < 10; ++versuch) {
+    for (int versuch = 0; !hinzu && versuch < 10 && !fehler.keinNeuerVersuch(); ++versuch) {
         // Another QSO may hold the same key: the QSO goes in a second later.
         q.setZeit(q.Zeit() + 1);
         u.qso->setRec(q);
         hinzu = u.qso->Add();
     }
     if (!hinzu) {
-        // Nothing has been written: the entry stays for the operator to correct or retry.
+        // Nothing has been written: the entry stays as it was typed for the operator to correct or retry.
         tx.reset();
-        u.qso->setRec(q);
+        u.qso->setRec(getippt);
         nichtGespeichert();
         return false;
     }
@@ -709,12 +892,7 @@ bool EntryModel::speichern(bool vonImport)
     const TContLog gespeichert = g;
     if (!vonImport) timerzeitTimer();
     u.qso->setRec(gespeichert);
-    if (!u.qso->Change()) {
-        if (oMessages)
-            oMessages->hpFehler(hpbrow::TextDE_EN(
-                QStringLiteral("Punkte des QSOs mit %1 konnten nicht gespeichert werden.").arg(gespeichert.CALL()),
-                QStringLiteral("The points of the QSO with %1 could not be saved.").arg(gespeichert.CALL())));
-    }
+    const bool punkteGeschrieben = u.qso->Change();
     // Learning: the member number goes into the list the station fill reads it from (memory only).
     if (gespeichert.CALL().size() > 2) u.regeln->lerneMitglied(r, t, gespeichert);
     m_zaehlungAktuell = zaehlungAktuell;
@@ -728,11 +906,16 @@ bool EntryModel::speichern(bool vonImport)
             s.clear();
         preeingabe(); // counts the whole log again
         u.qso->Clear();
-        u.qso->setRec(q);
+        u.qso->setRec(getippt);
         QSOinEditor();
         nichtGespeichert();
         return false;
     }
+    if (!punkteGeschrieben)
+        melde(hpbrow::TextDE_EN(
+                  QStringLiteral("Punkte des QSOs mit %1 konnten nicht gespeichert werden.").arg(gespeichert.CALL()),
+                  QStringLiteral("The points of the QSO with %1 could not be saved.").arg(gespeichert.CALL())),
+              true);
     return true;
 }
 

@@ -43,7 +43,15 @@ struct EntryAnzeige
     QString lePunkte_, lemulti_, leqso_; // captions of the current band's score
     QString lPunkte_, lmulti_, lqso_;    // their values
     QString lNummer;
-    std::vector<TMultiItem> allMulties; // the merged multiplier list (non-empty slots)
+    QString lRSTs2_, lRSTr2_, lrstr3, lrstr4; // the exchange parts after the report, where they are not typed
+    std::vector<TMultiItem> allMulties;       // the merged multiplier list (non-empty slots)
+    // The notice of the entry line: what the last step found wrong (a warning, or an error when hinweisFehler
+    // is set). The window shows it beside the entry; it never takes the keyboard. Empty: nothing to say.
+    QString hinweis;
+    bool hinweisFehler = false;
+    // After an entry was refused: the edit that holds what is wrong ("eZeit", "eDatum", "eCall"); the window
+    // puts the focus there. Empty: the focus goes on as usual.
+    QString fokusZiel;
 };
 
 // One row of the score panel.
@@ -100,7 +108,7 @@ public:
     QString aktMode;
     int aktlfdnummer = 1, aktnraufband = 1, aktnraufmode = 1;
     uint8_t aktqsls = 0;
-    int AltDatum = 0, altzeit = 0;
+    int AltDatum = 0, altzeit = -1; // date and time of the last accepted QSO; none at first
     double lastfreq = 0;
     QString AltCall, manuellloc, wagCallname, wagCallQTH;
     bool istdoppelt = false;
@@ -121,6 +129,12 @@ public:
     void btnCleara1Click() { preeingabe(); }
     // The call normalisation of the entry ("-" to "/", blanks, trailing "#" to "/p").
     static QString normalisiereCall(const QString& eingabe);
+    // Whether a call holds only letters A-Z, digits (the slashed zero included) and "/".
+    static bool callZeichenOk(const QString& call);
+    // The first character of a call that no call may hold (both halves of a pair); empty when there is none.
+    static QString falschesCallZeichen(const QString& call);
+    // The notice for a call that holds a character no call has.
+    static QString callZeichenHinweis(const QString& zeichen);
 
     // The typing tick: the light processing of a changed call (prefix values and multipliers only).
     void CallChangePrim();
@@ -181,6 +195,12 @@ public:
 private:
     TContestKopf kopfRec() const;
     QString defaultReport(const QString& mode) const;
+    // Sets the entry line's notice (a warning, or an error).
+    void melde(const QString& text, bool fehler = false);
+    // The start of a step of the entry: the warning of the last step goes.
+    void neuerSchritt();
+    // The edit whose date or time makes the entry unsavable ("eDatum", "eZeit"); empty when both are valid.
+    QString zeitFeldUngueltig() const;
     QString normalisiereReport(QString r, const QString& mode) const;
     bool istLetztesFeld(const QString& name) const;
     // The six duplicate rules in their fixed order; markiere runs for a rule that keeps and marks the QSO.

@@ -523,14 +523,11 @@ TEST_F(ContestLogAktionen, LeavingTheCallOutsideTheBandPlanGivesTheNotice)
         ed("eCall")->setFocus();
         QTest::keyClicks(ed("eCall"), QStringLiteral("DL7ZZ"));
         QTest::keyClick(ed("eCall"), Qt::Key_Return);
-        bool gezeigt = false;
-        for (const auto& a : meldungen.aufrufe)
-            if (a.art == QLatin1String("hinweis") && a.ueberschrift == QLatin1String("Frequenzbereich verlassen")) {
-                gezeigt = true;
-                EXPECT_EQ(a.text,
-                          QStringLiteral("Bitte beachten Sie die Bandplanempfehlungen in der Contest-Ausschreibung."));
-            }
-        EXPECT_EQ(gezeigt, notiz);
+        // The notice is in the entry line's notice label; no box takes the keys typed on.
+        EXPECT_TRUE(meldungen.aufrufe.empty());
+        EXPECT_EQ(text("lhinweis"), notiz ? QStringLiteral("Frequenzbereich verlassen: Bitte beachten Sie die "
+                                                           "Bandplanempfehlungen in der Contest-Ausschreibung.")
+                                          : QString());
         fenster_->btnCleara1Click();
     }
 }

@@ -95,12 +95,12 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
     if (markiert)
         tippeRest(QStringLiteral("Z01"));
     else {
-        // Refused: the rule's warning was shown and the entry line is empty again.
+        // Refused: the rule's warning shows in the entry line (no box takes the keys) and the entry line is
+        // empty again.
         EXPECT_TRUE(ed("eCall")->text().isEmpty());
-        ASSERT_FALSE(achtungen().empty());
-        EXPECT_TRUE(achtungen().back().text.contains(QStringLiteral("Call bereits")))
-            << achtungen().back().text.toStdString();
+        EXPECT_TRUE(text("lhinweis").contains(QStringLiteral("Call bereits"))) << text("lhinweis").toStdString();
     }
+    EXPECT_TRUE(achtungen().empty());
     EXPECT_GE(beeps, 1);
 
     // The stored log.

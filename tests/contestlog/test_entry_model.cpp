@@ -169,14 +169,23 @@ TEST_F(EntryModelTest, TypingShowsNewMultiplierThenDuplicateAndUnknownPrefix)
     EXPECT_TRUE(markiert || abgewiesen);
     EXPECT_GE(beeps + m->beeps, 1);
 
-    // An unknown prefix warns once with the beep.
+    // An unknown prefix warns with the beep in the entry line's notice, not in a box that takes the keys.
     m->btnCleara1Click();
+    EXPECT_TRUE(m->anzeige.hinweis.isEmpty());
     meldungen.aufrufe.clear();
+    const int beepsVorher = beeps + m->beeps;
     m->f.eCall = "XX9ZZ";
     m->CallChangePrim();
     m->eCallExit(false);
-    ASSERT_EQ(achtungen().size(), 1u);
-    EXPECT_EQ(achtungen()[0].text, "Präfix unbekannt");
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    EXPECT_EQ(m->anzeige.hinweis, "Präfix unbekannt");
+    EXPECT_FALSE(m->anzeige.hinweisFehler);
+    EXPECT_GT(beeps + m->beeps, beepsVorher);
+    // The next step with a known call takes the warning away.
+    m->f.eCall = "DL7XYZ";
+    m->CallChangePrim();
+    m->eCallExit(false);
+    EXPECT_TRUE(m->anzeige.hinweis.isEmpty());
 }
 
 // Leaving the call edit normalises the call and fills the station: the locator of the call data gives bearing
@@ -428,11 +437,19 @@ TEST_F(EntryModelTest, SaveRetriesLaterAndAFailedAddKeepsTheEntry)
     ASSERT_EQ(sql(QStringLiteral("SELECT Zeit FROM %1 WHERE Call = 'DL3CCC'").arg(tab)), QStringList{"36123"});
     ASSERT_TRUE(ausfuehren("INSERT INTO sperre VALUES(1)"));
     meldungen.aufrufe.clear();
+    fehler.clear();
+    const int zeitGetippt = (uhr.addSecs(60).time().msecsSinceStartOfDay() / 1000);
     EXPECT_FALSE(tippe("DL2BBB", "C01"));
-    // The error is shown, the entry is kept, nothing else is written and the totals stay.
-    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_EQ(meldungen.aufrufe[0].art, "fehler");
+    // The error is shown once, in the entry line with its reason, the entry is kept as typed, nothing else is
+    // written and the totals stay.
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join('|').toStdString();
+    EXPECT_TRUE(m->anzeige.hinweisFehler);
+    EXPECT_TRUE(m->anzeige.hinweis.contains("DL2BBB")) << m->anzeige.hinweis.toStdString();
+    EXPECT_TRUE(m->anzeige.hinweis.contains("gesperrt")) << m->anzeige.hinweis.toStdString();
+    EXPECT_EQ(m->anzeige.fokusZiel, "eRSTr2");
     EXPECT_EQ(m->eintrag().CALL(), "DL2BBB");
+    EXPECT_EQ(m->eintrag().Zeit(), zeitGetippt);
     EXPECT_EQ(m->ZeigeBandauswertung().Q, 2);
     EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "2");
     TdbContest frisch(enumContest::eContestQSO, nummer);
@@ -458,8 +475,9 @@ TEST_F(EntryModelTest, FailedCommitKeepsEntryLogAndScore)
     meldungen.aufrufe.clear();
     EXPECT_FALSE(tippe("DL2BBB", "Z02"));
     sperren = false;
-    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_EQ(meldungen.aufrufe[0].art, "fehler");
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    EXPECT_TRUE(m->anzeige.hinweisFehler);
+    EXPECT_TRUE(m->anzeige.hinweis.contains("DL2BBB")) << m->anzeige.hinweis.toStdString();
     EXPECT_EQ(sql(QStringLiteral("SELECT Call FROM %1").arg(tab)), QStringList{"DL1AAA"});
     EXPECT_EQ(m->f.eCall, "DL2BBB");
     EXPECT_EQ(m->f.eRSTr[2].trimmed(), "Z02");
@@ -620,6 +638,129 @@ TEST_F(EntryModelTest, TheTypedQsoSurvivesARecountOfTheLog)
     m->CallChangePrim();
     EXPECT_FALSE(m->eCallExit(false));
     EXPECT_TRUE(m->f.eCall.isEmpty());
+}
+
+// A shown date or time edit that is empty or unreadable keeps the QSO from being saved (it is never taken as
+// midnight); the notice says which, and the focus is sent to that edit. A typed 00:00 is a time like any other.
+TEST_F(EntryModelTest, EmptyOrInvalidDateOrTimeIsNotSaved)
+{
+    oeffne('o');
+    m->zeitauto = false;
+    m->sichtbar = {"eRSTr2", "eZeit", "eDatum"};
+    m->preeingabe();
+    // The first entry has no QSO before it: its time and date are empty, not midnight.
+    EXPECT_EQ(m->f.eZeit, "");
+    EXPECT_EQ(m->f.eDatum, "");
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    const struct
+    {
+        const char *zeit, *datum, *feld;
+    } faelle[] = {{"", "01.06.2024", "eZeit"},       {"  :  ", "01.06.2024", "eZeit"},
+                  {"25:61", "01.06.2024", "eZeit"},  {"1234", "01.06.2024", "eZeit"},
+                  {"10:00", "", "eDatum"},           {"10:00", "  .  .    ", "eDatum"},
+                  {"10:00", "31.02.2024", "eDatum"}, {"10:00", "xx.06.2024", "eDatum"}};
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(std::string(c.zeit) + " / " + c.datum);
+        m->btnCleara1Click();
+        m->f.eCall = "DL1AAA";
+        m->fokus = "eCall";
+        m->CallChangePrim();
+        m->eCallExit(true);
+        m->f.eRSTr[2] = "Z01";
+        m->f.eZeit = c.zeit;
+        m->f.eDatum = c.datum;
+        m->fokus = "eDatum";
+        EXPECT_FALSE(m->feldExit("eDatum", true));
+        EXPECT_EQ(m->anzeige.fokusZiel, c.feld);
+        EXPECT_TRUE(m->anzeige.hinweis.contains(QString(c.feld) == "eZeit" ? "Uhrzeit" : "Datum"))
+            << m->anzeige.hinweis.toStdString();
+        EXPECT_FALSE(m->speichernF12());
+        EXPECT_EQ(m->f.eCall, "DL1AAA"); // the entry stays for the correction
+        EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "0");
+    }
+    // Corrected: 00:00 is saved as 00:00.
+    m->f.eZeit = "00:00";
+    m->f.eDatum = "01.06.2024";
+    EXPECT_TRUE(m->feldExit("eDatum", true));
+    EXPECT_EQ(sql(QStringLiteral("SELECT Call||'|'||Zeit FROM %1").arg(tab)), QStringList{"DL1AAA|0"});
+    EXPECT_TRUE(m->anzeige.hinweis.isEmpty());
+}
+
+// A call holds letters, digits and "/" only: a call with any other character (typed or pasted) is not looked up
+// and never saved, the notice names the character, and the focus goes back to the call.
+TEST_F(EntryModelTest, ACallHoldsOnlyLettersDigitsAndSlash)
+{
+    oeffne('o');
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    const struct
+    {
+        QString call, genannt;
+    } falsch[] = {{"DL1;AB", "\u201E;\u201C"},
+                  {"DL\u200F1ABC", "U+200F"},
+                  {QString::fromUtf8("DL1ABC\xF0\x9F\x98\x80"), QString::fromUtf8("\xE2\x80\x9E\xF0\x9F\x98\x80")},
+                  {"DL1.AB", "\u201E.\u201C"},
+                  {"DL1\u00C4B", "\u201E\u00C4\u201C"},
+                  {"DL1\tAB", "U+0009"}};
+    for (const auto& c : falsch) {
+        SCOPED_TRACE(c.call.toStdString());
+        EXPECT_FALSE(EntryModel::callZeichenOk(c.call));
+        m->btnCleara1Click();
+        m->f.eCall = c.call;
+        m->fokus = "eCall";
+        m->CallChangePrim();
+        EXPECT_FALSE(m->eCallExit(true));
+        EXPECT_EQ(m->anzeige.fokusZiel, "eCall");
+        EXPECT_TRUE(m->anzeige.hinweis.startsWith("Ungültiges Zeichen im Call")) << m->anzeige.hinweis.toStdString();
+        EXPECT_TRUE(m->anzeige.hinweis.contains(c.genannt)) << m->anzeige.hinweis.toStdString();
+        m->fokus = "eRSTr2";
+        m->f.eRSTr[2] = "Z01";
+        EXPECT_FALSE(m->feldExit("eRSTr2", true));
+        EXPECT_FALSE(m->speichernF12());
+    }
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "0");
+    // What the entry turns into "/" and "/p", and the slashed zero, are a call's own characters.
+    for (const char* c : {"DL1ABC/P", "OK/DL1ABC", "DL1ABC-P", "DL1ABC P", "DL1ABC#", "D\u00D81ABC"})
+        EXPECT_TRUE(EntryModel::callZeichenOk(EntryModel::normalisiereCall(QString::fromUtf8(c)))) << c;
+    EXPECT_TRUE(tippe("DL1ABC/P", "Z01"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT Call FROM %1").arg(tab)), QStringList{"DL1ABC/P"});
+}
+
+// A full disk: the failed save is told once, in the entry line, saying that the disk is full and that the QSO is
+// still in the entry; no box of the storage layer for each attempt. Enter after space is freed saves it.
+TEST_F(EntryModelTest, FullDiskGivesOneNoticeAndEnterSavesAfterSpaceIsFreed)
+{
+    oeffne('o');
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(tippe("DL1AAA", "Z01"));
+    // Each new QSO needs a megabyte more than the database may grow.
+    ASSERT_TRUE(ausfuehren("CREATE TABLE ballast(b BLOB)"));
+    ASSERT_TRUE(ausfuehren(QStringLiteral("CREATE TRIGGER voll BEFORE INSERT ON %1 BEGIN INSERT INTO ballast "
+                                          "VALUES(zeroblob(1000000)); DELETE FROM ballast; END")
+                               .arg(tab)));
+    const QString seiten = sql("PRAGMA page_count")[0];
+    ASSERT_EQ(sql(QStringLiteral("PRAGMA max_page_count = %1").arg(seiten)), QStringList{seiten});
+    meldungen.aufrufe.clear();
+    fehler.clear();
+    EXPECT_FALSE(tippe("DL2BBB", "Z02"));
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join('|').toStdString();
+    EXPECT_TRUE(m->anzeige.hinweisFehler);
+    EXPECT_TRUE(m->anzeige.hinweis.contains("DL2BBB")) << m->anzeige.hinweis.toStdString();
+    EXPECT_TRUE(m->anzeige.hinweis.contains("Datenträger ist voll")) << m->anzeige.hinweis.toStdString();
+    EXPECT_TRUE(m->anzeige.hinweis.contains("weiter in der Eingabe")) << m->anzeige.hinweis.toStdString();
+    EXPECT_EQ(m->anzeige.fokusZiel, "eRSTr2");
+    EXPECT_EQ(m->f.eCall, "DL2BBB");
+    EXPECT_EQ(m->f.eRSTr[2].trimmed(), "Z02");
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "1");
+    // Leaving another edit keeps the error in view.
+    m->feldExit("eRSTr1", false);
+    EXPECT_TRUE(m->anzeige.hinweis.contains("Datenträger ist voll"));
+    // Space freed: Enter in the same edit saves the kept entry, and the notice goes.
+    sql("PRAGMA max_page_count = 1000000");
+    EXPECT_TRUE(m->feldExit("eRSTr2", true));
+    EXPECT_EQ(sql(QStringLiteral("SELECT Call FROM %1 ORDER BY hrowID").arg(tab)), (QStringList{"DL1AAA", "DL2BBB"}));
+    EXPECT_EQ(m->ZeigeBandauswertung().Q, 2);
+    EXPECT_TRUE(m->anzeige.hinweis.isEmpty());
 }
 
 } // namespace
