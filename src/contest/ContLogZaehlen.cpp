@@ -228,6 +228,12 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
     const MultiUmgebung u = multiUmgebung();
     const QChar suchCode = Suchmode.isEmpty() ? QChar() : Suchmode[0];
     auto wert = [&] { return multi::multiWert(multi, db.neuRecContestQSO, r); };
+    // A district value is the letter of a DOK, but whether it counts is judged on the whole DOK: QSOs of one
+    // letter may differ in that ("Q03" counts, the special DOK "QRP" does not). Such a QSO neither answers the
+    // search for its letter nor lets the count jump over the letter's other QSOs.
+    auto dokZaehlt = [&](const TContLog& q) {
+        return multi != 18 || multi::DistriktMultiErlaubt(q.DOK1().trimmed(), r, kopf);
+    };
 
     // The rows are read a page at a time (a search for one value starts with its first row only): the count jumps
     // over equal values and the search mostly ends at its first row, so neither reads the whole log first.
@@ -269,7 +275,7 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
                     }
                     if (multi::KennwortInRSTr_LeerOderErfuellt(r, q)) last = value;
                 }
-            } else if (!q.istdoppelt() && multi::KennwortInRSTr_LeerOderErfuellt(r, q) &&
+            } else if (!q.istdoppelt() && dokZaehlt(q) && multi::KennwortInRSTr_LeerOderErfuellt(r, q) &&
                        !(mp == 2 && modeCode(q) != suchCode)) {
                 result = 1;
                 if (typ != '6') {
@@ -293,7 +299,8 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
         }
         // A DOK is keyed in two columns: the jump works on its first six characters, a longer DOK is walked.
         const bool gehen = mitZaehlen || suche || multi::KennwortInRSTr_DaUndNichtErfuellt(r, q) || typ == 'L' ||
-                           (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6);
+                           (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6) ||
+                           (value != last && !dokZaehlt(q));
         if (gehen) {
             ok = db.Naechste(false, true);
         } else if (multi == 18 && value == QLatin1String("Z")) {

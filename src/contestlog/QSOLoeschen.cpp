@@ -1,6 +1,7 @@
 #include "contestlog/QSOLoeschen.h"
 
 #include "contest/ContestDienste.h"
+#include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
 #include "core/ToSetups.h"
 #include "logdb/dbContest.h"
@@ -10,6 +11,7 @@
 #include "ui/Messages.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -97,6 +99,16 @@ bool setzeNummer(const QString& tabelle, int32_t jetzt, int32_t soll)
     }
 }
 
+// Whether the QSO's sent exchange carries its overall serial number (a contest without a number field sends
+// it when nothing else is to be sent).
+bool lfdNummerGesendet(const TContLog& q)
+{
+    QString s1, s2, s3, s4;
+    TContLogAlle::ZerlegeRST(TContestFkt::GetRSTs(q), s1, s2, s3, s4);
+    const QString n = QString::number(q.lfdNummer()).rightJustified(3, QLatin1Char('0'));
+    return q.lfdNummer() > 0 && (s2.trimmed() == n || s3.trimmed() == n);
+}
+
 } // namespace
 
 bool mitLfdNummer(const TContestRec& r)
@@ -140,6 +152,9 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
     // The rebuild: the log is emptied and written back in its order, each QSO evaluated against the QSOs
     // before it. All of it is one transaction, so a failure anywhere leaves the log as it was.
     const QString tabelle = contestdb::tabellenName(enumContest::eContestQSO, logNummer(u));
+    // A serial number that went to the other station stays what it was. One that was never sent follows the
+    // record numbers, so the list, the stored number and the number of the next QSO close up together.
+    const bool lfdBleibt = lfd || std::any_of(qsos.begin(), qsos.end(), lfdNummerGesendet);
     bool ok = true;
     try {
         contestdienste::ContestTransaktion t;
@@ -156,6 +171,7 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
             } else if (!immerNeu && !cmultianpassen) {
                 q.setCMulti(alt);
             }
+            if (!lfdBleibt) q.setlfdNummer(i + 1);
             log.Clear();
             log.neuRecContestQSO = q;
             if (!log.Add(eDBAddStd)) {
