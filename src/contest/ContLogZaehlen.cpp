@@ -5,11 +5,9 @@
 #include "core/ToStrings.h"
 #include "refdata/ToModi.h"
 #include "storage/Sqlite.h"
-#include "storage/SqliteConnections.h"
 #include "ui/FortschrittWin.h"
 
 #include <QApplication>
-#include <sqlite3.h>
 
 void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec,
                                                 uint8_t contesttyp, TArrLongint255& arrPunkte, TArrLongint255& arrQSO,
@@ -26,29 +24,17 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
         fortschritt->Init(nullptr, QString(), QStringLiteral("Neuberechnung QSO-Punkte"), 500, false, false, false);
         fortschritt->Execute();
     }
-    // The rows are read and the changed points written through prepared statements on the log's table (the
-    // record image and the row number; Pkt has no column of its own), all in one transaction. The points
-    // function sees each QSO as the current record of dbContestQSO. The prefix tables are handed over empty:
-    // a rule that needs them opens a temporary one.
-    const SqlConnectionPtr con =
-        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
-    if (!con) return;
-    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbContestQSO.GetLogNummer());
+    // The rows are read and the changed points written through the log's QSO table (the record image and the
+    // row number; Pkt has no column of its own), all in one transaction. The points function sees each QSO as
+    // the current record of dbContestQSO. The prefix tables are handed over empty: a rule that needs them
+    // opens a temporary one.
+    ContestQSOTabelle tab(dbContestQSO.GetLogNummer());
+    if (!tab.offen()) return;
     try {
         contestdienste::ContestTransaktion t;
-        sqlite3_stmt* lesen =
-            con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(tab));
         int schritt = 0;
         QList<QPair<qint64, QByteArray>> geaendert;
-        TContLog q;
-        while (sqlite3_step(lesen) == SQLITE_ROW) {
-            const qint64 id = sqlite3_column_int64(lesen, 0);
-            q = TContLog(
-                QByteArray(static_cast<const char*>(sqlite3_column_blob(lesen, 2)), sqlite3_column_bytes(lesen, 2)));
-            contestdb::contLogSpaltenLesen(
-                q, {{QStringLiteral("Nummer"), QString::number(id)},
-                    {QStringLiteral("DatumS"),
-                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lesen, 1)))}});
+        const bool gelesen = tab.alle([&](TContLog& q) {
             const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
                 const uint16_t alt = q.Pkt();
@@ -60,7 +46,7 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
                 arrPunkte[slot] += neu;
                 if (neu != alt) {
                     q.setPkt(neu);
-                    geaendert.append({id, q.bytes()});
+                    geaendert.append({q.Nummer(), q.bytes()});
                 }
                 arrQSO[slot] += 1;
             }
@@ -70,16 +56,11 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
                 bool abbruch = false;
                 fortschritt->UpdateAnzeige(QString(), schritt % 500, abbruch, 0);
             }
-        }
-        sqlite3_reset(lesen);
-        sqlite3_stmt* schreiben = con->prepare(QStringLiteral("UPDATE %1 SET Rec = ?1 WHERE hrowID = ?2").arg(tab));
-        for (const auto& [id, bild] : geaendert) {
-            sqlite3_bind_blob(schreiben, 1, bild.constData(), int(bild.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(schreiben, 2, id);
-            const int rc = sqlite3_step(schreiben);
-            sqlite3_reset(schreiben);
-            if (rc != SQLITE_DONE) throw SqlError(QStringLiteral("UPDATE %1").arg(tab));
-        }
+            return true;
+        });
+        if (!gelesen) return;
+        for (const auto& [id, bild] : geaendert)
+            tab.schreibeBild(id, bild);
         if (!t.commit()) return;
         // The table object shows the last QSO walked, with its new points.
         if (wagqso > 1) dbContestQSO.FindByRef(dbContestQSO.neuRecContestQSO.Nummer());
