@@ -672,7 +672,7 @@ void andererProzessSpeichert(const QString& datei, int32_t logNr, TContLog q)
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     QStringList namen, platz;
-    const Spalten spalten = contestdb::contLogSpaltenSchreiben(q);
+    const contestdb::Spalten spalten = contestdb::contLogSpaltenSchreiben(q);
     for (const auto& [name, wert] : spalten) {
         if (name == QLatin1String("Nummer")) continue;
         namen << name;
@@ -765,7 +765,7 @@ TEST_P(DokReihenfolge, TheCountIsTheSameInEveryOrder)
     oeffne('o');
     meldungen.antworten.clear();
     std::vector<DokQso> reihe = kDokQsos;
-    std::mt19937 zufall(unsigned(GetParam()));
+    std::mt19937 zufall{static_cast<unsigned>(GetParam())};
     std::shuffle(reihe.begin(), reihe.end(), zufall);
     std::string folge;
     for (const DokQso& q : reihe)
