@@ -671,6 +671,7 @@ void andererProzessSpeichert(const QString& datei, int32_t logNr, TContLog q)
 {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(db, 10000); // as the program's own connections wait for a lock
     QStringList namen, platz;
     const contestdb::Spalten spalten = contestdb::contLogSpaltenSchreiben(q);
     for (const auto& [name, wert] : spalten) {
