@@ -10,6 +10,7 @@
 #include "contest/ContLogMulti.h"
 #include "contest/ContestPunkte.h"
 #include "contest/ContestRec.h"
+#include "logdb/ContestQSOTabelle.h"
 #include "logdb/dbContest.h"
 #include "refdata/CallRecords.h"
 
@@ -65,12 +66,7 @@ using TArrLongint255 = std::array<int32_t, 256>;
 uint8_t GetZaehlBand(uint8_t aband, uint8_t MultiPro, uint8_t contesttyp, bool flag);
 
 // The key columns of one stored QSO as the duplicate checks read them.
-struct TContLogZeile
-{
-    QString call, mode;
-    int32_t datum = 0;
-    qint64 nr = 0;
-};
+using TContLogZeile = ContestQSOTabelle::Zeile;
 
 // The duplicate checks' answers: not worked, refuse, keep with a mark, keep with a mark and warn once.
 namespace doppelt {
@@ -230,17 +226,14 @@ private:
     bool callDatenStd(enumCall art, const QString& basis, CallDaten& d);
     bool prefixWerteStd(const QString& call, int datum, PrefixWerte& w);
     void setzeWert(int k, const QString& wert, const TContestRec& r, uint8_t typ, TContLog& q, bool mitCall2);
-    // Call, mode, day and number of the rows of an SQL text over the log's table ("%T"), with the values bound
-    // in order, handed to f until it answers true (then true).
-    bool zeilen(const QString& sql, const QList<QVariant>& werte, const std::function<bool(const TContLogZeile&)>& f);
-    // The whole stored QSO of a number, read through the log's own cursor.
+    // The QSO table of the log, for the look-ups of the duplicate checks and the recount.
+    ContestQSOTabelle qsoTabelle() const;
+    // The whole stored QSO of a number.
     bool lade(qint64 nr, TContLog& q);
     // The walk of a band's QSOs over one base call, shared by the band check and the special check: calls
     // accept(row) for each stored QSO of that base call on the band until it answers true.
     bool walkeBandBasisCall(const QString& Call, uint8_t aktBand,
                             const std::function<bool(const TContLogZeile&)>& accept);
-    // Creates the index of the log over the part of its calls after the first "/" when it is missing.
-    void pruefeBasisIndex();
     // The answer to a duplicate found: beep; refuse with a warning (rule abweisen), mark silently (rule stumm),
     // or mark with a warning shown once.
     uint8_t antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen, enumCallBegrenzung stumm, const QString& de,

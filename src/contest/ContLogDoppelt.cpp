@@ -9,9 +9,6 @@
 #include "core/ToStrings.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
-#include "storage/SqliteConnections.h"
-
-#include <sqlite3.h>
 
 using CB = enumCallBegrenzung;
 
@@ -57,17 +54,8 @@ bool istSelbst(qint64 gespeichert, TdbContestBase& dbContestQSO)
 
 } // namespace
 
-// ---- the look-ups of the checks: prepared statements on the log's table, reading only the key columns; the
-// whole record of a duplicate is then read through the log's own cursor (for the warning) ------------------
-
-namespace {
-
-QByteArray zeichenText(uint8_t c)
-{
-    return QString(cp1252::toChar(c)).toUtf8();
-}
-
-} // namespace
+// ---- the look-ups of the checks: the log's QSO table, reading only the key columns; the whole record of a
+// duplicate is then read by its number (for the warning) ---------------------------------------------------
 
 uint8_t TContLogAlle::antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen, enumCallBegrenzung stumm,
                               const QString& de, const QString& en, const QString& Call, const TContLog& frueher,
@@ -84,60 +72,14 @@ uint8_t TContLogAlle::antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen,
     return doppelt::MarkierenMeldung;
 }
 
-bool TContLogAlle::zeilen(const QString& sql, const QList<QVariant>& werte,
-                          const std::function<bool(const TContLogZeile&)>& f)
+ContestQSOTabelle TContLogAlle::qsoTabelle() const
 {
-    const SqlConnectionPtr con =
-        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
-    if (!con) return false;
-    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbcontestLogintern->GetLogNummer());
-    try {
-        sqlite3_stmt* st = con->prepare(QString(sql).replace(QStringLiteral("%T"), tab));
-        for (int i = 0; i < werte.size(); ++i) {
-            if (werte[i].typeId() == QMetaType::Int) {
-                sqlite3_bind_int(st, i + 1, werte[i].toInt());
-            } else {
-                const QByteArray b =
-                    werte[i].typeId() == QMetaType::QByteArray ? werte[i].toByteArray() : werte[i].toString().toUtf8();
-                sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            }
-        }
-        bool gefunden = false;
-        while (!gefunden && sqlite3_step(st) == SQLITE_ROW) {
-            TContLogZeile z;
-            z.call = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            z.mode = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-            z.datum = sqlite3_column_int(st, 2);
-            z.nr = sqlite3_column_int64(st, 3);
-            if (f(z)) gefunden = true;
-        }
-        sqlite3_reset(st);
-        return gefunden;
-    } catch (const SqlError&) {
-        return false;
-    }
+    return ContestQSOTabelle(dbcontestLogintern->GetLogNummer());
 }
 
 bool TContLogAlle::lade(qint64 nr, TContLog& q)
 {
-    const SqlConnectionPtr con =
-        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
-    if (!con) return false;
-    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbcontestLogintern->GetLogNummer());
-    try {
-        sqlite3_stmt* st = con->prepare(QStringLiteral("SELECT Rec FROM %1 WHERE hrowID = ?1").arg(tab));
-        sqlite3_bind_int64(st, 1, nr);
-        const bool ok = sqlite3_step(st) == SQLITE_ROW;
-        if (ok) {
-            // The stored image; the row id is the QSO's number.
-            q = TContLog(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0)));
-            q.setNummer(int32_t(nr));
-        }
-        sqlite3_reset(st);
-        return ok;
-    } catch (const SqlError&) {
-        return false;
-    }
+    return qsoTabelle().lade(nr, q);
 }
 
 void TContLogAlle::warnung(const QString& de, const QString& en, const QString& basis, const TContLog& frueher)
@@ -153,12 +95,10 @@ void TContLogAlle::warnung(const QString& de, const QString& en, const QString& 
 bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand,
                                       const std::function<bool(const TContLogZeile&)>& accept)
 {
+    ContestQSOTabelle tab = qsoTabelle();
     const QString basis = basisCall(Call);
     // The base call of a stored call; the split is only needed when the call is neither form of the entered one.
     auto gleicheBasis = [&](const QString& c) { return c == Call || c == basis || basisCall(c) == basis; };
-    const QString sql =
-        QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (Call >= ?2) "
-                       "ORDER BY Bandcode, Call, Mode");
     // First from the entered call on (the calls of that form, e.g. the same "DL/OK1ABC"), then from its base
     // call on: the plain call and its suffixed forms ("OK1ABC", "OK1ABC/P") sort together from there.
     bool ende = false;
@@ -166,7 +106,7 @@ bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand,
         if (!gleicheBasis(z.call)) return ende = true;
         return accept(z);
     };
-    if (zeilen(sql, {zeichenText(aktBand), Call}, abCall) && !ende) return true;
+    if (tab.bandAbCall(aktBand, Call, abCall) && !ende) return true;
     if (basis != Call) {
         ende = false;
         // Every stored form that begins with the base call; other calls in between are passed over.
@@ -174,44 +114,17 @@ bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand,
             if (!z.call.startsWith(basis)) return ende = true;
             return gleicheBasis(z.call) && accept(z);
         };
-        if (zeilen(sql, {zeichenText(aktBand), basis}, abBasis) && !ende) return true;
+        if (tab.bandAbCall(aktBand, basis, abBasis) && !ende) return true;
     }
     // A form with an added country prefix ("DL/OK1ABC", "F/OK1ABC/P") sorts under that prefix, away from the
     // base call: it is found by what stands after its first "/", through an index of the log over exactly that
     // (only the QSOs whose call holds a "/" after its first character are in it), so the look-up stays a
     // range read however long the log grows. "0" follows "/" in the order: the range holds the base call and
     // every form of it with a suffix.
-    pruefeBasisIndex();
-    const QString mitPrefix =
-        QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (instr(Call, '/') > 1) AND "
-                       "(substr(Call, instr(Call, '/') + 1) >= ?2) AND (substr(Call, instr(Call, '/') + 1) < ?3) "
-                       "ORDER BY Bandcode, Call, Mode");
-    return zeilen(mitPrefix, {zeichenText(aktBand), basis, basis + QLatin1Char('0')},
-                  [&](const TContLogZeile& z) { return z.call != Call && gleicheBasis(z.call) && accept(z); });
-}
-
-void TContLogAlle::pruefeBasisIndex()
-{
-    const SqlConnectionPtr con =
-        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
-    if (!con) return;
-    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbcontestLogintern->GetLogNummer());
-    const QString name = tab + QStringLiteral("_nachprefix");
-    try {
-        sqlite3_stmt* st =
-            con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
-        const QByteArray n = name.toUtf8();
-        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-        const bool da = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
-        sqlite3_reset(st);
-        if (da) return;
-        // Logs written before the index existed (or rebuilt without it) get it on their first check.
-        con->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (Bandcode, substr(Call, instr(Call, '/') + 1)) "
-                                 "WHERE instr(Call, '/') > 1")
-                      .arg(name, tab));
-    } catch (const SqlError&) {
-        // Without the index (a read-only file) the look-up still answers, only by reading the band.
-    }
+    tab.pruefeNachPrefixIndex();
+    return tab.bandNachPrefix(aktBand, basis, basis + QLatin1Char('0'), [&](const TContLogZeile& z) {
+        return z.call != Call && gleicheBasis(z.call) && accept(z);
+    });
 }
 
 uint8_t TContLogAlle::_prim_Check_CallBandMode_nvorhanden(const QString& Call, uint8_t aktBand, const QString& aktMode,
@@ -221,10 +134,8 @@ uint8_t TContLogAlle::_prim_Check_CallBandMode_nvorhanden(const QString& Call, u
     if (!istEiner(r, {CB::CallBandMode, CB::CallBandModeHinweis, CB::CallBandModeNurMeldung}))
         return doppelt::NichtVorhanden;
     qint64 nr = 0;
-    const bool gefunden = zeilen(
-        QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
-                       "ORDER BY Bandcode, Call, Mode LIMIT 1"),
-        {zeichenText(aktBand), Call, aktMode}, [&](const TContLogZeile& z) { return nr = z.nr, true; });
+    const bool gefunden =
+        qsoTabelle().bandCallMode(aktBand, Call, aktMode, [&](const TContLogZeile& z) { return nr = z.nr, true; });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
     return antwort(r, CB::CallBandMode, CB::CallBandModeHinweis, QStringLiteral("Call bereits auf Band/Mode vorhanden"),
@@ -269,14 +180,11 @@ uint8_t TContLogAlle::_prim_Check_CallTag_nvorhanden(const QString& Call, int da
     // Rule 14 also wants the mode of the QSO being entered.
     const QString mode = r == CB::CallModeTagNurMeldung ? aktQSO(dbContestQSO).Mode() : QString();
     qint64 nr = 0;
-    const bool gefunden =
-        zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) AND (Datum = ?2) "
-                              "ORDER BY Call, Datum, Zeit"),
-               {Call, QVariant(datum)}, [&](const TContLogZeile& z) {
-                   if (!mode.isEmpty() && z.mode != mode) return false;
-                   nr = z.nr;
-                   return true;
-               });
+    const bool gefunden = qsoTabelle().callAmTag(Call, datum, [&](const TContLogZeile& z) {
+        if (!mode.isEmpty() && z.mode != mode) return false;
+        nr = z.nr;
+        return true;
+    });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
     const QString de = r == CB::CallModeTagNurMeldung
@@ -293,13 +201,11 @@ bool TContLogAlle::_prim_Check_CallModeCWSSBDigi_nvorhanden(const QString& Call,
     if (contestRec.Callbegrenzung != CB::CallModeCWSSBDigi) return true;
     const int gruppe = modeGruppe(aMode);
     qint64 nr = 0;
-    const bool gefunden =
-        zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) ORDER BY Call, Datum, Zeit"),
-               {Call}, [&](const TContLogZeile& z) {
-                   if (modeGruppe(z.mode) != gruppe) return false;
-                   nr = z.nr;
-                   return true;
-               });
+    const bool gefunden = qsoTabelle().call(Call, [&](const TContLogZeile& z) {
+        if (modeGruppe(z.mode) != gruppe) return false;
+        nr = z.nr;
+        return true;
+    });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return true;
     if (beep) beep();
@@ -333,9 +239,7 @@ uint8_t TContLogAlle::_prim_Check_CallDoppelt_nvorhanden(const QString& Call, co
     const CB r = contestRec.Callbegrenzung;
     if (r != CB::CallNichtDoppelt && r != CB::CallNichtDoppeltNurMeldung) return doppelt::NichtVorhanden;
     qint64 nr = 0;
-    const bool gefunden =
-        zeilen(QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %T WHERE (Call = ?1) ORDER BY Call LIMIT 1"),
-               {Call}, [&](const TContLogZeile& z) { return nr = z.nr, true; });
+    const bool gefunden = qsoTabelle().call(Call, [&](const TContLogZeile& z) { return nr = z.nr, true; });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
     return antwort(r, CB::CallNichtDoppelt, CB::CallBegrenzungKeine, QStringLiteral("Call bereits vorhanden"),

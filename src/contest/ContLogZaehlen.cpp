@@ -6,9 +6,6 @@
 #include "core/ToStrings.h"
 #include "refdata/ToModi.h"
 #include "storage/Sqlite.h"
-#include "storage/SqliteConnections.h"
-
-#include <sqlite3.h>
 
 void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec,
                                                 uint8_t contesttyp, TArrLongint255& arrPunkte, TArrLongint255& arrQSO,
@@ -21,29 +18,17 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
     wagqsoband = 0;
     std::unique_ptr<TFortschrittAnzeige> fortschritt;
     if (mitFortschritt) fortschritt = hpFortschritt(QString(), QStringLiteral("Neuberechnung QSO-Punkte"), 500);
-    // The rows are read and the changed points written through prepared statements on the log's table (the
-    // record image and the row number; Pkt has no column of its own), all in one transaction. The points
-    // function sees each QSO as the current record of dbContestQSO. The prefix tables are handed over empty:
-    // a rule that needs them opens a temporary one.
-    const SqlConnectionPtr con =
-        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
-    if (!con) return;
-    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, dbContestQSO.GetLogNummer());
+    // The rows are read and the changed points written through the log's QSO table (the record image and the
+    // row number; Pkt has no column of its own), all in one transaction. The points function sees each QSO as
+    // the current record of dbContestQSO. The prefix tables are handed over empty: a rule that needs them
+    // opens a temporary one.
+    ContestQSOTabelle tab(dbContestQSO.GetLogNummer());
+    if (!tab.offen()) return;
     try {
         contestdienste::ContestTransaktion t;
-        sqlite3_stmt* lesen =
-            con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(tab));
         int schritt = 0;
         QList<QPair<qint64, QByteArray>> geaendert;
-        TContLog q;
-        while (sqlite3_step(lesen) == SQLITE_ROW) {
-            const qint64 id = sqlite3_column_int64(lesen, 0);
-            q = TContLog(
-                QByteArray(static_cast<const char*>(sqlite3_column_blob(lesen, 2)), sqlite3_column_bytes(lesen, 2)));
-            contestdb::contLogSpaltenLesen(
-                q, {{QStringLiteral("Nummer"), QString::number(id)},
-                    {QStringLiteral("DatumS"),
-                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lesen, 1)))}});
+        const bool gelesen = tab.alle([&](TContLog& q) {
             const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
                 const uint16_t alt = q.Pkt();
@@ -55,7 +40,7 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
                 arrPunkte[slot] += neu;
                 if (neu != alt) {
                     q.setPkt(neu);
-                    geaendert.append({id, q.bytes()});
+                    geaendert.append({q.Nummer(), q.bytes()});
                 }
                 arrQSO[slot] += 1;
             }
@@ -65,16 +50,11 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
                 bool abbruch = false;
                 fortschritt->UpdateAnzeige(QString(), schritt % 500, abbruch, 0);
             }
-        }
-        sqlite3_reset(lesen);
-        sqlite3_stmt* schreiben = con->prepare(QStringLiteral("UPDATE %1 SET Rec = ?1 WHERE hrowID = ?2").arg(tab));
-        for (const auto& [id, bild] : geaendert) {
-            sqlite3_bind_blob(schreiben, 1, bild.constData(), int(bild.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(schreiben, 2, id);
-            const int rc = sqlite3_step(schreiben);
-            sqlite3_reset(schreiben);
-            if (rc != SQLITE_DONE) throw SqlError(QStringLiteral("UPDATE %1").arg(tab));
-        }
+            return true;
+        });
+        if (!gelesen) return;
+        for (const auto& [id, bild] : geaendert)
+            tab.schreibeBild(id, bild);
         if (!t.commit()) return;
         // The table object shows the last QSO walked, with its new points.
         if (wagqso > 1) dbContestQSO.FindByRef(dbContestQSO.neuRecContestQSO.Nummer());
@@ -223,6 +203,12 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
     const MultiUmgebung u = multiUmgebung();
     const QChar suchCode = Suchmode.isEmpty() ? QChar() : Suchmode[0];
     auto wert = [&] { return multi::multiWert(multi, db.neuRecContestQSO, r); };
+    // A district value is the letter of a DOK, but whether it counts is judged on the whole DOK: QSOs of one
+    // letter may differ in that ("Q03" counts, the special DOK "QRP" does not). Such a QSO neither answers the
+    // search for its letter nor lets the count jump over the letter's other QSOs.
+    auto dokZaehlt = [&](const TContLog& q) {
+        return multi != 18 || multi::DistriktMultiErlaubt(q.DOK1().trimmed(), r, kopf);
+    };
 
     // The rows are read a page at a time (a search for one value starts with its first row only): the count jumps
     // over equal values and the search mostly ends at its first row, so neither reads the whole log first.
@@ -264,7 +250,7 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
                     }
                     if (multi::KennwortInRSTr_LeerOderErfuellt(r, q)) last = value;
                 }
-            } else if (!q.istdoppelt() && multi::KennwortInRSTr_LeerOderErfuellt(r, q) &&
+            } else if (!q.istdoppelt() && dokZaehlt(q) && multi::KennwortInRSTr_LeerOderErfuellt(r, q) &&
                        !(mp == 2 && modeCode(q) != suchCode)) {
                 result = 1;
                 if (typ != '6') {
@@ -288,7 +274,8 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
         }
         // A DOK is keyed in two columns: the jump works on its first six characters, a longer DOK is walked.
         const bool gehen = mitZaehlen || suche || multi::KennwortInRSTr_DaUndNichtErfuellt(r, q) || typ == 'L' ||
-                           (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6);
+                           (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6) ||
+                           (value != last && !dokZaehlt(q));
         if (gehen) {
             ok = db.Naechste(false, true);
         } else if (multi == 18 && value == QLatin1String("Z")) {

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QSet>
 #include <QUrl>
-#include <sqlite3.h>
 
 namespace contestdienste {
 
@@ -135,14 +134,7 @@ void ContestTransaktion::rollback()
 
 bool ContestTransaktion::tabelleVorhanden(const QString& name) const
 {
-    if (!m_con) return false;
-    sqlite3_stmt* st =
-        m_con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1"));
-    const QByteArray n = name.toUtf8();
-    sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-    const bool ja = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
-    sqlite3_reset(st);
-    return ja;
+    return m_con && contestdb::tabelleVorhanden(name);
 }
 
 bool LoescheContest(TdbContest& dbContestKopf, TdbContest& dbContestKopfZus, int Ref)

@@ -4,11 +4,8 @@
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
+#include "logdb/ContestQSOTabelle.h"
 #include "refdata/ToBaender.h"
-#include "storage/Sqlite.h"
-#include "storage/SqliteConnections.h"
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -163,31 +160,8 @@ QString callSuchMuster(const QString& term)
 bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos, qint64 abNummer)
 {
     qsos.clear();
-    const SqlConnectionPtr con =
-        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
-    if (!con) return false;
-    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
-    const bool mitSuche = suchterm.size() >= 2;
-    QString sql = QStringLiteral("SELECT hrowID, Rec FROM %1").arg(tab);
-    sql += QStringLiteral(" WHERE hrowID > ?2");
-    if (mitSuche) sql += QStringLiteral(" AND Call LIKE ?1 ESCAPE '\\'");
-    sql += QStringLiteral(" ORDER BY hrowID");
-    try {
-        sqlite3_stmt* st = con->prepare(sql);
-        if (mitSuche) {
-            const QByteArray b = callSuchMuster(suchterm).toUtf8();
-            sqlite3_bind_text(st, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        }
-        sqlite3_bind_int64(st, 2, abNummer);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, 1));
-            TContLog q(QByteArray(p, sqlite3_column_bytes(st, 1)));
-            q.setNummer(int32_t(sqlite3_column_int64(st, 0)));
-            qsos << q;
-        }
-        sqlite3_reset(st);
-        return true;
-    } catch (const SqlError&) {
-        return false;
-    }
+    ContestQSOTabelle tab(nummer);
+    if (!tab.offen()) return false;
+    const QString muster = suchterm.size() >= 2 ? callSuchMuster(suchterm) : QString();
+    return tab.abNummer(abNummer, muster, [&](TContLog&& q) { qsos << std::move(q); });
 }

@@ -839,6 +839,12 @@ bool EntryModel::speichern(bool vonImport)
     } catch (const std::exception&) {
         tx.reset(); // no transaction to be had: every write commits on its own
     }
+    // With the write lock held, the serial numbers are taken again: another copy of the program saving into
+    // the same log since this entry was prepared has used its numbers, and no number is stored twice.
+    if (tx) {
+        nummernImSpeichern(q);
+        u.qso->setRec(q);
+    }
     bool hinzu = u.qso->Add();
     for (int versuch = 0; !hinzu && versuch < 10 && !fehler.keinNeuerVersuch(); ++versuch) {
         // Another QSO may hold the same key: the QSO goes in a second later.
@@ -917,6 +923,41 @@ bool EntryModel::speichern(bool vonImport)
                   QStringLiteral("The points of the QSO with %1 could not be saved.").arg(gespeichert.CALL())),
               true);
     return true;
+}
+
+void EntryModel::nummernImSpeichern(TContLog& q)
+{
+    const TContestRec& r = *u.rec;
+    int lfd = 0, band = 0, mode = 0;
+    u.regeln->_prim_get_Maxnummern(true, uint8_t(aktBand.unicode()), aktMode, lfd, band, mode);
+    // A number kept after a delete lies above the log's numbers and stays.
+    const int altLfd = aktlfdnummer, altBand = aktnraufband, altMode = aktnraufmode;
+    aktlfdnummer = std::max(aktlfdnummer, lfd);
+    aktnraufband = std::max(aktnraufband, band);
+    aktnraufmode = std::max(aktnraufmode, mode);
+    q.setlfdNummer(aktlfdnummer);
+    q.setNrAufBand(aktnraufband);
+    q.setNrAufMode(uint16_t(aktnraufmode));
+    if (r.SWLMode || (altLfd == aktlfdnummer && altBand == aktnraufband && altMode == aktnraufmode)) return;
+    // The sent exchange carries the number that was prepared: it becomes the number now taken.
+    auto nummer = [&](int art, int& alt, int& neu) {
+        if (art == 13) return alt = altBand, neu = aktnraufband, true;
+        if (art == 11) return alt = altMode, neu = aktnraufmode, true;
+        if (art == 7) return alt = altLfd, neu = aktlfdnummer, true;
+        return false;
+    };
+    QString s1, s2, s3, s4;
+    TContLogAlle::ZerlegeRST(TContestFkt::GetRSTs(q), s1, s2, s3, s4);
+    auto ersetze = [&](QString& teil, int art) {
+        int alt = 0, neu = 0;
+        if (nummer(art, alt, neu) && teil == S().NullStr(alt, 3)) teil = S().NullStr(neu, 3);
+    };
+    // Without a number field the overall serial stands alone in the sent exchange.
+    const bool nurLfd =
+        r.sZweitRSTs.isEmpty() && r.sDrittRSTs.isEmpty() && r.sViertRSTs.isEmpty() && typ() != '7' && typ() != 'p';
+    ersetze(s2, nurLfd ? 7 : r.ZweitRSTs);
+    ersetze(s3, r.DrittRSTs);
+    TContestFkt::SetRSTs(TContLogAlle::ErstelleRST(s1, s2, s3, s4), q);
 }
 
 bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
@@ -1203,6 +1244,8 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
     anzeige.lNummer = QString::number(wagQSO);
     if (!r.SWLMode) {
         const TContLog& q = eintrag();
+        // The number the QSO is stored with.
+        anzeige.lNummer = QString::number(q.lfdNummer());
         for (int art : {7, 13, 11}) {
             if (r.ZweitRSTs != art && r.DrittRSTs != art) continue;
             anzeige.lNummer = QString::number(art == 7 ? q.lfdNummer() : art == 13 ? q.NrAufBand() : q.NrAufMode());

@@ -224,6 +224,8 @@ private:
     // Whether the multiplier tables and counts, with the tentative multipliers of the entry taken over, are
     // what a recount of the log would give after q is saved (then the next entry is prepared without one).
     bool zaehlungNachSpeichernAktuell(const TContLog& q) const;
+    // Takes the serial numbers of the QSO being saved again from the log (inside the save's transaction).
+    void nummernImSpeichern(TContLog& q);
 
     Umgebung u;
     bool m_zaehlungAktuell = false; // set by a save whose counts are current; read once by preeingabe

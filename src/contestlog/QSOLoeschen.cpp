@@ -1,16 +1,16 @@
 #include "contestlog/QSOLoeschen.h"
 
 #include "contest/ContestDienste.h"
+#include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
 #include "core/Fortschritt.h"
 #include "core/Messages.h"
 #include "core/ToSetups.h"
+#include "logdb/ContestQSOTabelle.h"
 #include "logdb/dbContest.h"
-#include "storage/Sqlite.h"
-#include "storage/SqliteConnections.h"
 
+#include <algorithm>
 #include <memory>
-#include <sqlite3.h>
 #include <vector>
 
 namespace qsoloeschen {
@@ -74,23 +74,14 @@ bool hatLuecke(const std::vector<TContLog>& qsos)
     return false;
 }
 
-// Gives the row just added the record number it had before the rebuild.
-bool setzeNummer(const QString& tabelle, int32_t jetzt, int32_t soll)
+// Whether the QSO's sent exchange carries its overall serial number (a contest without a number field sends
+// it when nothing else is to be sent).
+bool lfdNummerGesendet(const TContLog& q)
 {
-    if (jetzt == soll) return true;
-    const SqlConnectionPtr con =
-        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
-    if (!con) return false;
-    try {
-        sqlite3_stmt* st = con->prepare(QStringLiteral("UPDATE %1 SET hrowID=?1 WHERE hrowID=?2").arg(tabelle));
-        sqlite3_bind_int64(st, 1, soll);
-        sqlite3_bind_int64(st, 2, jetzt);
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        return rc == SQLITE_DONE && con->changes() == 1;
-    } catch (const SqlError&) {
-        return false;
-    }
+    QString s1, s2, s3, s4;
+    TContLogAlle::ZerlegeRST(TContestFkt::GetRSTs(q), s1, s2, s3, s4);
+    const QString n = QString::number(q.lfdNummer()).rightJustified(3, QLatin1Char('0'));
+    return q.lfdNummer() > 0 && (s2.trimmed() == n || s3.trimmed() == n);
 }
 
 } // namespace
@@ -135,7 +126,10 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
 
     // The rebuild: the log is emptied and written back in its order, each QSO evaluated against the QSOs
     // before it. All of it is one transaction, so a failure anywhere leaves the log as it was.
-    const QString tabelle = contestdb::tabellenName(enumContest::eContestQSO, logNummer(u));
+    ContestQSOTabelle tabelle(logNummer(u));
+    // A serial number that went to the other station stays what it was. One that was never sent follows the
+    // record numbers, so the list, the stored number and the number of the next QSO close up together.
+    const bool lfdBleibt = lfd || std::any_of(qsos.begin(), qsos.end(), lfdNummerGesendet);
     bool ok = true;
     try {
         contestdienste::ContestTransaktion t;
@@ -152,13 +146,15 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
             } else if (!immerNeu && !cmultianpassen) {
                 q.setCMulti(alt);
             }
+            if (!lfdBleibt) q.setlfdNummer(i + 1);
             log.Clear();
             log.neuRecContestQSO = q;
             if (!log.Add(eDBAddStd)) {
                 ok = false;
                 break;
             }
-            if (lfd && !setzeNummer(tabelle, log.neuRecContestQSO.Nummer(), vorherNr)) {
+            // The row just added gets the record number it had before the rebuild.
+            if (lfd && !tabelle.setzeNummer(log.neuRecContestQSO.Nummer(), vorherNr)) {
                 ok = false;
                 break;
             }

@@ -3,11 +3,15 @@
 #include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
 #include "contestlog/EntryModel.h"
+#include "contestlog/QSOAendern.h"
+#include "contestlog/QSOLoeschen.h"
 #include "core/ToDates.h"
 #include "refdata/ToLocator.h"
 #include "support/ScopedGlobal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include <QSet>
 #include <sqlite3.h>
@@ -762,5 +766,228 @@ TEST_F(EntryModelTest, FullDiskGivesOneNoticeAndEnterSavesAfterSpaceIsFreed)
     EXPECT_EQ(m->ZeigeBandauswertung().Q, 2);
     EXPECT_TRUE(m->anzeige.hinweis.isEmpty());
 }
+
+// After a delete the log's numbers agree: the list's record number, the stored serial, the number the window
+// shows for the next QSO and the number that QSO is stored with. A serial that went to the other station (a
+// log without its own DOK sends the serial in its place) is kept with its gap; one that was never sent closes
+// up with the record numbers.
+class NummernNachLoeschen : public EntryModelTest
+{
+protected:
+    void pruefe(const char* eigenerDok, const QStringList& nachLoeschen, const char* naechste)
+    {
+        kopfDb->neuRecContestKopf.setDOK(QString::fromLatin1(eigenerDok));
+        oeffne('o');
+        for (const char* call : {"DL1AAA", "DL2BBB", "DL3CCC", "DL4DDD", "DL5EEE"})
+            ASSERT_TRUE(tippe(QString::fromLatin1(call), QStringLiteral("B01")));
+        meldungen.antworten = {true};
+        const qsoloeschen::LoeschErgebnis e = qsoloeschen::LoescheQSO(qsoloeschen::fuerModell(*m, rec, *kopfDb), 2);
+        ASSERT_TRUE(e.geloescht);
+        qsoloeschen::NachLoeschen(*m, e);
+        m->preeingabe();
+        m->AktualisiereMultiesUndPunkteImEditor();
+        const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+        const QString abfrage = QStringLiteral("SELECT hrowID||' '||wagNummer||' '||Call FROM %1 ORDER BY hrowID");
+        EXPECT_EQ(sql(abfrage.arg(tab)), nachLoeschen); // record number, stored serial, call
+        EXPECT_EQ(m->anzeige.lNummer, QLatin1String(naechste));
+        ASSERT_TRUE(tippe(QStringLiteral("DL6FFF"), QStringLiteral("B01")));
+        EXPECT_EQ(sql(abfrage.arg(tab)).last(), QStringLiteral("5 %1 DL6FFF").arg(QLatin1String(naechste)));
+    }
+};
+
+TEST_F(NummernNachLoeschen, ANumberNeverSentClosesUp)
+{
+    pruefe("G01", {"1 1 DL1AAA", "2 2 DL3CCC", "3 3 DL4DDD", "4 4 DL5EEE"}, "5");
+}
+
+TEST_F(NummernNachLoeschen, ASentSerialKeepsItsGap)
+{
+    pruefe("", {"1 1 DL1AAA", "2 3 DL3CCC", "3 4 DL4DDD", "4 5 DL5EEE"}, "6");
+}
+
+// Another copy of the program on the same log file: its own connection adds a QSO with the serial numbers it
+// prepared, between this entry's preparation and its save.
+void andererProzessSpeichert(const QString& datei, int32_t logNr, TContLog q)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(db, 10000); // as the program's own connections wait for a lock
+    QStringList namen, platz;
+    const contestdb::Spalten spalten = contestdb::contLogSpaltenSchreiben(q);
+    for (const auto& [name, wert] : spalten) {
+        if (name == QLatin1String("Nummer")) continue;
+        namen << name;
+        platz << QStringLiteral("?");
+    }
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2, Rec) VALUES (%3, ?)")
+            .arg(contestdb::tabellenName(enumContest::eContestQSO, logNr), namen.join(','), platz.join(','));
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, insert.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    int i = 0;
+    for (const auto& [name, wert] : spalten) {
+        if (name == QLatin1String("Nummer")) continue;
+        const QByteArray b = wert.toUtf8();
+        sqlite3_bind_text(st, ++i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    const QByteArray bild = q.bytes();
+    sqlite3_bind_blob(st, ++i, bild.constData(), int(bild.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// Two copies of the program type into one log. The second stores a QSO with the numbers both prepared; the
+// first then saves its entry: it takes the next numbers, and its sent exchange says so.
+TEST_F(EntryModelTest, TwoProgramsOnOneLogNeverStoreASerialTwice)
+{
+    oeffne('o');
+    ASSERT_TRUE(tippe("DL1AAA", "B01"));
+    EXPECT_EQ(m->eintrag().lfdNummer(), 2);
+    EXPECT_TRUE(TContestFkt::GetRSTs(m->eintrag()).endsWith("002"));
+    TContLog fremd = m->eintrag();
+    fremd.setCALL(QStringLiteral("OK1ZZZ"));
+    fremd.setZeit(fremd.Zeit() + 7);
+    andererProzessSpeichert(QString::fromUtf8(sqlite3_db_filename(db(), "main")), nummer, fremd);
+    ASSERT_TRUE(tippe("DL2BBB", "B02"));
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    EXPECT_EQ(sql(QStringLiteral("SELECT Call||' '||wagNummer||' '||wagBandNr||' '||ModeNr||' '||trim(RSTs) FROM %1 "
+                                 "ORDER BY wagNummer, Call")
+                      .arg(tab)),
+              (QStringList{"DL1AAA 1 1 1 59 001", "OK1ZZZ 2 2 2 59 002", "DL2BBB 3 3 3 59 003"}));
+    // The next entry follows on.
+    EXPECT_EQ(m->eintrag().lfdNummer(), 4);
+}
+
+// Contest 'o' counts the Z-DOKs (kind 4) and the districts of the other DOKs (kind 18). A district letter is
+// taken from any DOK, but it counts only for a DOK of that letter and two digits: special DOKs ("QRP", "DX",
+// "YL") and malformed ones ("A1B", "B5") carry a letter that is no multiplier. The score must not depend on
+// which of them came first: in every order the count while typing, after each save, after a change, after a
+// delete and at the end equals the count made by hand over the QSOs in the log.
+struct DokQso
+{
+    const char* call;
+    const char* dok;
+    const char* multi; // what the QSO brings by the rules; empty: nothing
+};
+const std::vector<DokQso> kDokQsos{
+    {"DC3QQ", "QRP", ""},   {"DD4QR", "Q03", "Q"},    {"DL1AAA", "Q17", "Q"},   {"DL2BBB", "DX", ""},
+    {"DL3CCC", "D12", "D"}, {"DL4DDD", "Z30", "Z30"}, {"DL5EEE", "Z30", "Z30"}, {"DL6FFF", "ZRP", ""},
+    {"DL7GGG", "A1B", ""},  {"DL8HHH", "A01", "A"},   {"DL9III", "YL", ""},     {"DK1JJJ", "Y22", "Y"},
+    {"DK2KKK", "B5", ""},   {"DK3LLL", "NM", ""},     {"DK4MMM", "B3X", ""},    {"DK5NNN", "YLZ", ""},
+};
+
+class DokReihenfolge : public EntryModelTest, public testing::WithParamInterface<int>
+{
+protected:
+    static int vonHand(const std::vector<DokQso>& qsos)
+    {
+        QSet<QString> m;
+        for (const DokQso& q : qsos)
+            if (*q.multi) m.insert(QString::fromLatin1(q.multi));
+        return int(m.size());
+    }
+    // The multipliers of the log counted from nothing.
+    int neuGezaehlt()
+    {
+        m->nachLogAenderung();
+        return m->ZeigeBandauswertung().M;
+    }
+    qint64 refVon(const QString& call)
+    {
+        TdbContest t(enumContest::eContestQSO, nummer);
+        EXPECT_TRUE(t.FindeCall(call)) << call.toStdString();
+        return t.neuRecContestQSO.Nummer();
+    }
+};
+
+TEST_P(DokReihenfolge, TheCountIsTheSameInEveryOrder)
+{
+    oeffne('o');
+    meldungen.antworten.clear();
+    std::vector<DokQso> reihe = kDokQsos;
+    std::mt19937 zufall{static_cast<unsigned>(GetParam())};
+    std::shuffle(reihe.begin(), reihe.end(), zufall);
+    std::string folge;
+    for (const DokQso& q : reihe)
+        folge += std::string(q.dok) + ' ';
+    SCOPED_TRACE("order " + folge);
+
+    std::vector<DokQso> imLog;
+    for (const DokQso& q : reihe) {
+        SCOPED_TRACE(q.call);
+        uhr = uhr.addSecs(60);
+        m->timerzeitTimer();
+        m->f.eCall = QString::fromLatin1(q.call);
+        m->fokus = "eCall";
+        m->CallChangePrim();
+        m->eCallExit(false);
+        m->fokus = "eRSTr2";
+        m->f.eRSTr[2] = QString::fromLatin1(q.dok);
+        m->feldExit("eRSTr2", false);
+        std::vector<DokQso> mitDiesem = imLog;
+        mitDiesem.push_back(q);
+        // While typing: the entry's new multiplier is in the score already.
+        EXPECT_EQ(m->ZeigeBandauswertung().M, vonHand(mitDiesem));
+        ASSERT_TRUE(m->speichernF12());
+        imLog = mitDiesem;
+        EXPECT_EQ(m->ZeigeBandauswertung().M, vonHand(imLog)) << "after the save";
+        EXPECT_EQ(neuGezaehlt(), vonHand(imLog)) << "recount";
+    }
+    EXPECT_EQ(vonHand(imLog), 5);
+
+    // A change: D12 becomes the special DOK DN, so district D is gone.
+    TContestEingabeStd2Ctrl::Umgebung cu;
+    cu.rec = &rec;
+    cu.kopf = kopfDb.get();
+    TdbContest tab(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(tab.reloadRef(refVon("DL3CCC")));
+    cu.dbQSO = &tab;
+    cu.regeln = regeln.get();
+    cu.punkte =
+        punkteFunktion(QStringLiteral("JO31AA"), std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+    cu.eRSTr2 = true;
+    cu.zeigeDialog = [](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
+        r.eRSTr2_s = QStringLiteral("DN");
+        return true;
+    };
+    TContestEingabeStd2Ctrl c(cu);
+    ASSERT_EQ(c.Execute(), TContestEingabeStd2Ctrl::Ergebnis::geschrieben);
+    qsoaendern::NachAendern(*m, rec, *kopfDb, c.dosetze);
+    for (DokQso& q : imLog)
+        if (QLatin1String(q.call) == QLatin1String("DL3CCC")) q = {"DL3CCC", "DN", ""};
+    EXPECT_EQ(m->ZeigeBandauswertung().M, vonHand(imLog)) << "after the change";
+    EXPECT_EQ(neuGezaehlt(), vonHand(imLog)) << "recount after the change";
+
+    // Deletes: the first Q03 QSO, then the special QRP one; district Q stays through Q17.
+    for (const char* call : {"DD4QR", "DC3QQ"}) {
+        SCOPED_TRACE(call);
+        meldungen.antworten = {true};
+        const qsoloeschen::LoeschErgebnis e =
+            qsoloeschen::LoescheQSO(qsoloeschen::fuerModell(*m, rec, *kopfDb), refVon(QString::fromLatin1(call)));
+        ASSERT_TRUE(e.geloescht);
+        qsoloeschen::NachLoeschen(*m, e);
+        imLog.erase(std::find_if(imLog.begin(), imLog.end(),
+                                 [&](const DokQso& q) { return QLatin1String(q.call) == QLatin1String(call); }));
+        EXPECT_EQ(m->ZeigeBandauswertung().M, vonHand(imLog)) << "after the delete";
+        EXPECT_EQ(neuGezaehlt(), vonHand(imLog)) << "recount after the delete";
+    }
+    EXPECT_EQ(vonHand(imLog), 4);
+
+    // The end of the contest work: the summary in the header extension, then the marks evaluated again.
+    zusDb->Clear();
+    zusDb->neuRecContestKopfZus.setNummer(nummer);
+    ASSERT_TRUE(zusDb->Add());
+    m->BerechneAlleMultiesUndAnzQSO();
+    qsoloeschen::NeuNummerierung(qsoloeschen::fuerModell(*m, rec, *kopfDb), false, false);
+    TdbContest zus(enumContest::eContestKopfZus, 0);
+    ASSERT_TRUE(zus.FindeNr(nummer));
+    int summe = 0;
+    for (int i = 1; i <= 100; ++i)
+        summe += zus.neuRecContestKopfZus.datzusMulti(i);
+    EXPECT_EQ(summe, vonHand(imLog)) << "at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Zufall, DokReihenfolge, testing::Range(1, 13));
 
 } // namespace

@@ -1,0 +1,245 @@
+#include "logdb/ContestQSOTabelle.h"
+
+#include "core/Cp1252.h"
+#include "storage/Sqlite.h"
+#include "storage/SqliteConnections.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+const char* const kSpalten = "SELECT Call, Mode, Datum, hrowID FROM ";
+
+void bindeText(sqlite3_stmt* st, int i, const QString& s)
+{
+    const QByteArray b = s.toUtf8();
+    sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+// A band code is stored as its character.
+void bindeBand(sqlite3_stmt* st, int i, uint8_t band)
+{
+    const QByteArray b = QString(QChar(cp1252::toChar(band))).toUtf8();
+    sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+QString text(sqlite3_stmt* st, int i)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+}
+
+QByteArray bild(sqlite3_stmt* st, int i)
+{
+    return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+}
+
+sqlite3_stmt* st(void* p)
+{
+    return static_cast<sqlite3_stmt*>(p);
+}
+
+} // namespace
+
+ContestQSOTabelle::ContestQSOTabelle(int logNummer)
+    : m_con(oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr()),
+      m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
+{
+}
+
+ContestQSOTabelle::~ContestQSOTabelle() = default;
+
+bool ContestQSOTabelle::zeilen(const QString& sql, const std::function<void(void*)>& binde, const ZeilenFunk& f)
+{
+    if (!m_con) return false;
+    try {
+        sqlite3_stmt* s = m_con->prepare(QLatin1String(kSpalten) + m_tab + sql);
+        binde(s);
+        bool gefunden = false;
+        while (!gefunden && sqlite3_step(s) == SQLITE_ROW) {
+            Zeile z;
+            z.call = text(s, 0);
+            z.mode = text(s, 1);
+            z.datum = sqlite3_column_int(s, 2);
+            z.nr = sqlite3_column_int64(s, 3);
+            gefunden = f(z);
+        }
+        sqlite3_reset(s);
+        return gefunden;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+bool ContestQSOTabelle::bandCallMode(uint8_t band, const QString& call, const QString& mode, const ZeilenFunk& f)
+{
+    return zeilen(
+        QStringLiteral(" WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
+                       "ORDER BY Bandcode, Call, Mode LIMIT 1"),
+        [&](void* p) {
+            bindeBand(st(p), 1, band);
+            bindeText(st(p), 2, call);
+            bindeText(st(p), 3, mode);
+        },
+        f);
+}
+
+bool ContestQSOTabelle::bandAbCall(uint8_t band, const QString& call, const ZeilenFunk& f)
+{
+    return zeilen(
+        QStringLiteral(" WHERE (Bandcode = ?1) AND (Call >= ?2) ORDER BY Bandcode, Call, Mode"),
+        [&](void* p) {
+            bindeBand(st(p), 1, band);
+            bindeText(st(p), 2, call);
+        },
+        f);
+}
+
+bool ContestQSOTabelle::bandNachPrefix(uint8_t band, const QString& von, const QString& bis, const ZeilenFunk& f)
+{
+    return zeilen(
+        QStringLiteral(" WHERE (Bandcode = ?1) AND (instr(Call, '/') > 1) AND "
+                       "(substr(Call, instr(Call, '/') + 1) >= ?2) AND "
+                       "(substr(Call, instr(Call, '/') + 1) < ?3) ORDER BY Bandcode, Call, Mode"),
+        [&](void* p) {
+            bindeBand(st(p), 1, band);
+            bindeText(st(p), 2, von);
+            bindeText(st(p), 3, bis);
+        },
+        f);
+}
+
+bool ContestQSOTabelle::callAmTag(const QString& call, int32_t datum, const ZeilenFunk& f)
+{
+    return zeilen(
+        QStringLiteral(" WHERE (Call = ?1) AND (Datum = ?2) ORDER BY Call, Datum, Zeit"),
+        [&](void* p) {
+            bindeText(st(p), 1, call);
+            sqlite3_bind_int(st(p), 2, datum);
+        },
+        f);
+}
+
+bool ContestQSOTabelle::call(const QString& call, const ZeilenFunk& f)
+{
+    return zeilen(
+        QStringLiteral(" WHERE (Call = ?1) ORDER BY Call, Datum, Zeit"), [&](void* p) { bindeText(st(p), 1, call); },
+        f);
+}
+
+bool ContestQSOTabelle::lade(qint64 nr, TContLog& q)
+{
+    if (!m_con) return false;
+    try {
+        sqlite3_stmt* s = m_con->prepare(QStringLiteral("SELECT Rec FROM %1 WHERE hrowID = ?1").arg(m_tab));
+        sqlite3_bind_int64(s, 1, nr);
+        const bool ok = sqlite3_step(s) == SQLITE_ROW;
+        if (ok) {
+            // The stored image; the row id is the QSO's number.
+            q = TContLog(bild(s, 0));
+            q.setNummer(int32_t(nr));
+        }
+        sqlite3_reset(s);
+        return ok;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+bool ContestQSOTabelle::alle(const std::function<bool(TContLog&)>& f)
+{
+    if (!m_con) return false;
+    try {
+        sqlite3_stmt* s =
+            m_con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(m_tab));
+        TContLog q;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            q = TContLog(bild(s, 2));
+            contestdb::contLogSpaltenLesen(q, {{QStringLiteral("Nummer"), QString::number(sqlite3_column_int64(s, 0))},
+                                               {QStringLiteral("DatumS"), text(s, 1)}});
+            if (!f(q)) break;
+        }
+        sqlite3_reset(s);
+        return true;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+bool ContestQSOTabelle::abNummer(qint64 ab, const QString& callMuster, const std::function<void(TContLog&&)>& f)
+{
+    if (!m_con) return false;
+    QString sql = QStringLiteral("SELECT hrowID, Rec FROM %1 WHERE hrowID > ?2").arg(m_tab);
+    if (!callMuster.isEmpty()) sql += QStringLiteral(" AND Call LIKE ?1 ESCAPE '\\'");
+    sql += QStringLiteral(" ORDER BY hrowID");
+    try {
+        sqlite3_stmt* s = m_con->prepare(sql);
+        if (!callMuster.isEmpty()) bindeText(s, 1, callMuster);
+        sqlite3_bind_int64(s, 2, ab);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            TContLog q(bild(s, 1));
+            q.setNummer(int32_t(sqlite3_column_int64(s, 0)));
+            f(std::move(q));
+        }
+        sqlite3_reset(s);
+        return true;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+void ContestQSOTabelle::schreibeBild(qint64 nr, const QByteArray& b)
+{
+    if (!m_con) throw SqlError(QStringLiteral("UPDATE %1").arg(m_tab));
+    sqlite3_stmt* s = m_con->prepare(QStringLiteral("UPDATE %1 SET Rec = ?1 WHERE hrowID = ?2").arg(m_tab));
+    sqlite3_bind_blob(s, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(s, 2, nr);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) throw SqlError(QStringLiteral("UPDATE %1").arg(m_tab));
+}
+
+bool ContestQSOTabelle::setzeNummer(qint64 jetzt, qint64 soll)
+{
+    if (jetzt == soll) return true;
+    if (!m_con) return false;
+    try {
+        sqlite3_stmt* s = m_con->prepare(QStringLiteral("UPDATE %1 SET hrowID=?1 WHERE hrowID=?2").arg(m_tab));
+        sqlite3_bind_int64(s, 1, soll);
+        sqlite3_bind_int64(s, 2, jetzt);
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        return rc == SQLITE_DONE && m_con->changes() == 1;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+void ContestQSOTabelle::pruefeNachPrefixIndex()
+{
+    if (!m_con) return;
+    const QString name = m_tab + QStringLiteral("_nachprefix");
+    try {
+        sqlite3_stmt* s =
+            m_con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
+        bindeText(s, 1, name);
+        const bool da = sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) > 0;
+        sqlite3_reset(s);
+        if (da) return;
+        m_con->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (Bandcode, substr(Call, instr(Call, '/') + 1)) "
+                                   "WHERE instr(Call, '/') > 1")
+                        .arg(name, m_tab));
+    } catch (const SqlError&) {
+    }
+}
+
+bool contestdb::tabelleVorhanden(const QString& name)
+{
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return false;
+    sqlite3_stmt* s = con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1"));
+    bindeText(s, 1, name);
+    const bool ja = sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) > 0;
+    sqlite3_reset(s);
+    return ja;
+}

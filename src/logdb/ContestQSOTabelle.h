@@ -1,0 +1,79 @@
+#pragma once
+// The QSO table of one contest log, read and written past the table object: the look-ups of the duplicate
+// rules (key columns only), the walk over every stored record image, the rewrite of one image and of one
+// record number. All of it runs on prepared statements of the contest database's own connection, so it sees
+// and joins the transaction in progress. A failing statement answers "nothing found" or false.
+#include "logdb/ContestRecords.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class SqlConnection;
+
+class ContestQSOTabelle
+{
+public:
+    // The key columns of one QSO row.
+    struct Zeile
+    {
+        QString call, mode;
+        int32_t datum = 0;
+        qint64 nr = 0; // the record number
+    };
+    // Called per row in the look-up's order; true ends the walk (the row is the one looked for).
+    using ZeilenFunk = std::function<bool(const Zeile&)>;
+
+    explicit ContestQSOTabelle(int logNummer);
+    ~ContestQSOTabelle();
+    ContestQSOTabelle(const ContestQSOTabelle&) = delete;
+    ContestQSOTabelle& operator=(const ContestQSOTabelle&) = delete;
+
+    // Whether the contest database is open.
+    bool offen() const { return m_con != nullptr; }
+    const QString& name() const { return m_tab; }
+
+    // ---- look-ups; each returns true when f accepted a row ----
+    // The QSOs of the band with exactly this call and mode.
+    bool bandCallMode(uint8_t band, const QString& call, const QString& mode, const ZeilenFunk& f);
+    // The QSOs of the band from this call on, in call order.
+    bool bandAbCall(uint8_t band, const QString& call, const ZeilenFunk& f);
+    // The QSOs of the band whose call holds a "/" after its first character and whose part after that "/"
+    // lies in [von, bis), in call order (through an index of the log over exactly that part).
+    bool bandNachPrefix(uint8_t band, const QString& von, const QString& bis, const ZeilenFunk& f);
+    // The QSOs with this call on this day, in time order.
+    bool callAmTag(const QString& call, int32_t datum, const ZeilenFunk& f);
+    // The QSOs with this call, in date and time order.
+    bool call(const QString& call, const ZeilenFunk& f);
+
+    // The stored record image of record number nr, with that number set; false when there is none.
+    bool lade(qint64 nr, TContLog& q);
+    // Every QSO in record-number order, its number and its date column applied to the image. f returns false to
+    // stop. False when the table could not be read.
+    bool alle(const std::function<bool(TContLog&)>& f);
+    // The QSOs from record number ab on (exclusive), in record-number order; with a pattern only those whose
+    // call matches it (LIKE, "\" escapes).
+    bool abNummer(qint64 ab, const QString& callMuster, const std::function<void(TContLog&&)>& f);
+
+    // Writes a new record image for record number nr. Raises SqlError when the write fails.
+    void schreibeBild(qint64 nr, const QByteArray& bild);
+    // Gives the row of record number jetzt the number soll; true when exactly that row changed.
+    bool setzeNummer(qint64 jetzt, qint64 soll);
+
+    // Makes sure the index behind bandNachPrefix exists (logs written before it get it on first use; a
+    // read-only file goes without it, the look-up then reads the band).
+    void pruefeNachPrefixIndex();
+
+private:
+    bool zeilen(const QString& sql, const std::function<void(void*)>& binde, const ZeilenFunk& f);
+
+    std::shared_ptr<SqlConnection> m_con;
+    QString m_tab;
+};
+
+namespace contestdb {
+// Whether a table of this name exists in the contest database.
+bool tabelleVorhanden(const QString& name);
+} // namespace contestdb
