@@ -166,10 +166,15 @@ QImage hpMeldungSymbol(TMeldungArt art)
 
 namespace {
 
+// Room a window frame (title bar and borders) takes beside the form's client area.
+constexpr int kFensterRahmen = 40;
+
+} // namespace
+
 // The text as the label shows it: a carriage return (alone or before a line feed) is a line break, and a word
 // wider than the text area (a file path) gets break opportunities, after its separators and, where a piece is
 // still too wide, after every character, so that it wraps instead of being cut.
-QString meldungsText(const QString& text, const QFontMetrics& fm, int breite)
+QString hpUmbruchText(const QString& text, const QFontMetrics& fm, int breite)
 {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -209,11 +214,6 @@ QString meldungsText(const QString& text, const QFontMetrics& fm, int breite)
     }
     return r;
 }
-
-// Room a window frame (title bar and borders) takes beside the form's client area.
-constexpr int kFensterRahmen = 40;
-
-} // namespace
 
 TMeldungForm::TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent)
     : ThpForm(parent), m_art(art), m_blinde(blinde)
@@ -336,7 +336,7 @@ void TMeldungForm::setzeTexte(const QString& caption, const QString& ueberschrif
     setWindowTitle(caption);
     Label1->setText(ueberschrift);
     const int breite = Wert2ScreenX(580, false, enumFontFaktor::eFontFaktorUndef);
-    Label2->setText(meldungsText(text, QFontMetrics(Label2->font()), breite));
+    Label2->setText(hpUmbruchText(text, QFontMetrics(Label2->font()), breite));
     Label2->setAccessibleDescription(text);
     Label1->adjustSize();
     if (m_blinde) {

@@ -6,6 +6,7 @@
 #include "ui/hpPanel.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -85,6 +86,10 @@ private:
     QPointer<QScrollArea> m_textRollen;
     bool m_gezeigt = false;
 };
+
+// The text as a label shows it: a carriage return (alone or before a line feed) is a line break, and a word wider
+// than breite (a file path) gets break opportunities, so that a word-wrapping label wraps it instead of cutting it.
+QString hpUmbruchText(const QString& text, const QFontMetrics& fm, int breite);
 
 // The symbol picture of a message kind.
 QImage hpMeldungSymbol(TMeldungArt art);

@@ -5,6 +5,7 @@
 #include "core/ScreenSS.h"
 #include "core/Services.h"
 #include "core/ToSetups.h"
+#include "ui/FortschrittWin.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
 #include "ui/Messages.h"
@@ -87,10 +88,13 @@ void uiDiensteRegistrieren()
                                                 }});
     registerServiceStep(ServiceSlot::oMessages, {[] {
                                                      oMessages = new ToMessages;
+                                                     oFortschritt = new ToFortschritt;
                                                      verbindeHooks();
                                                  },
                                                  [] {
                                                      corehooks::dialogs() = g_vorherigeDialoge;
+                                                     delete oFortschritt;
+                                                     oFortschritt = nullptr;
                                                      delete oMessages;
                                                      oMessages = nullptr;
                                                      uihooks::resetDefaults();
