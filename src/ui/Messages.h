@@ -84,6 +84,10 @@ private:
     bool m_blinde;
     // The scrolling text area of a form fitted to a small screen (made when first needed).
     QPointer<QScrollArea> m_textRollen;
+    bool m_passeAn = false; // the form is being fitted to its text
+    void erstelleTextRollen();
+    // Keeps the text above the button row at the form's present height (scrolling when it does not fit).
+    void begrenzeTextbereich();
     bool m_gezeigt = false;
 };
 

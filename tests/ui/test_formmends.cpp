@@ -305,3 +305,44 @@ TEST_F(FormTest, TheProgressServiceCancelsByItsButton)
     EXPECT_EQ(dienst.fenster(), nullptr);
     dienst.ende();
 }
+
+// A window manager may make a dialog smaller than asked for (a task bar takes part of the screen): the text area
+// then ends above the button row and scrolls, and grows again with the window.
+TEST_F(FormTest, ADialogMadeSmallerByTheWindowManagerScrollsItsText)
+{
+    schirm = QSize(1366, 768);
+    QString text;
+    for (int i = 1; i <= 40; ++i)
+        text += QString("Zeile %1: Kontakt mit DL%1ABC auf 14 MHz gespeichert\r").arg(i);
+    for (bool look : {false, true})
+        for (TMeldungArt art : {TMeldungArt::JaNeinFrage, TMeldungArt::Hinweis, TMeldungArt::FehlerInfo}) {
+            pv5 = look;
+            const std::string fall =
+                std::string(look ? "Pv5 look, kind " : "classic look, kind ") + std::to_string(int(art));
+            TMeldungForm f(art, false);
+            f.setzeTexte("Meldung", "Ergebnis:", text);
+            f.show();
+            QApplication::processEvents();
+            const int hoehe = f.height();
+            for (int kleiner : {60, 200, 0}) {
+                f.resize(f.width(), hoehe - kleiner);
+                QApplication::processEvents();
+                const QRect reihe = imFenster(f.Panel2);
+                EXPECT_EQ(reihe.bottom(), f.height() - 1) << fall << ", " << kleiner;
+                EXPECT_TRUE(f.rect().contains(imFenster(f.hpBitBtn1))) << fall << ", " << kleiner;
+                auto* rollen = f.findChild<QScrollArea*>();
+                QWidget* bereich = rollen ? static_cast<QWidget*>(rollen) : f.Label2;
+                EXPECT_LE(imFenster(bereich).bottom(), reihe.top())
+                    << fall << ", " << kleiner << " px smaller: the text runs into the button row";
+                const QRect noetig =
+                    QFontMetrics(f.Label2->font())
+                        .boundingRect(QRect(0, 0, f.Label2->width(), 1000000), Qt::TextWordWrap, f.Label2->text());
+                EXPECT_GE(f.Label2->height(), noetig.height()) << fall << ": the text is cut";
+                if (kleiner == 200) {
+                    ASSERT_NE(rollen, nullptr) << fall;
+                    EXPECT_GT(rollen->verticalScrollBar()->maximum(), 0) << fall;
+                    bildSpeichern(&f, QString("verkleinert_%1_%2").arg(look ? "pv5" : "klassisch").arg(int(art)));
+                }
+            }
+        }
+}
