@@ -153,10 +153,15 @@ QImage hpMeldungSymbol(TMeldungArt art)
 
 namespace {
 
+// Room a window frame (title bar and borders) takes beside the form's client area.
+constexpr int kFensterRahmen = 40;
+
+} // namespace
+
 // The text as the label shows it: a carriage return (alone or before a line feed) is a line break, and a word
 // wider than the text area (a file path) gets break opportunities, after its separators and, where a piece is
 // still too wide, after every character, so that it wraps instead of being cut.
-QString meldungsText(const QString& text, const QFontMetrics& fm, int breite)
+QString hpUmbruchText(const QString& text, const QFontMetrics& fm, int breite)
 {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -196,11 +201,6 @@ QString meldungsText(const QString& text, const QFontMetrics& fm, int breite)
     }
     return r;
 }
-
-// Room a window frame (title bar and borders) takes beside the form's client area.
-constexpr int kFensterRahmen = 40;
-
-} // namespace
 
 TMeldungForm::TMeldungForm(TMeldungArt art, bool blinde, QWidget* parent)
     : ThpForm(parent), m_art(art), m_blinde(blinde)
@@ -323,7 +323,7 @@ void TMeldungForm::setzeTexte(const QString& caption, const QString& ueberschrif
     setWindowTitle(caption);
     Label1->setText(ueberschrift);
     const int breite = Wert2ScreenX(580, false, enumFontFaktor::eFontFaktorUndef);
-    Label2->setText(meldungsText(text, QFontMetrics(Label2->font()), breite));
+    Label2->setText(hpUmbruchText(text, QFontMetrics(Label2->font()), breite));
     Label2->setAccessibleDescription(text);
     Label1->adjustSize();
     if (m_blinde) {
@@ -377,21 +377,7 @@ void TMeldungForm::passeAnText(bool mitUeberschrift)
         h = std::max(textY() + Label2->height() + Panel2->height(), Image1->y() + Image1->height() + Panel2->height());
     }
     if (zuHoch || zuBreit || m_textRollen) {
-        if (!m_textRollen) {
-            m_textRollen = new QScrollArea(Panel1);
-            m_textRollen->setFrameShape(QFrame::NoFrame);
-            m_textRollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            m_textRollen->setWidgetResizable(false);
-            m_textRollen->setFocusPolicy(Qt::NoFocus);
-            m_textRollen->viewport()->setAutoFillBackground(false);
-            m_textRollen->move(Label2->pos());
-            m_textRollen->setWidget(Label2);
-            m_textRollen->show();
-            if (m_blinde) {
-                QWidget::setTabOrder(Label1, Label2);
-                QWidget::setTabOrder(Label2, hpBitBtn1);
-            }
-        }
+        erstelleTextRollen();
         if (zuHoch) h = maxH;
         const int sb = m_textRollen->verticalScrollBar()->sizeHint().width();
         const int bereichH = std::max(W(15), h - Panel2->height() - m_textRollen->y());
@@ -399,10 +385,46 @@ void TMeldungForm::passeAnText(bool mitUeberschrift)
                                   std::min(Label2->width() + sb, w - m_textRollen->x() - 2), bereichH);
     }
     Panel1->resize(w, h);
+    m_passeAn = true;
     resize(w, h);
+    m_passeAn = false;
     vcl::realign(this);
     vcl::realign(Panel1);
     ordneKnoepfe();
+}
+
+void TMeldungForm::erstelleTextRollen()
+{
+    if (m_textRollen) return;
+    m_textRollen = new QScrollArea(Panel1);
+    m_textRollen->setFrameShape(QFrame::NoFrame);
+    m_textRollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textRollen->setWidgetResizable(false);
+    m_textRollen->setFocusPolicy(Qt::NoFocus);
+    m_textRollen->viewport()->setAutoFillBackground(false);
+    m_textRollen->move(Label2->pos());
+    m_textRollen->setWidget(Label2);
+    m_textRollen->show();
+    if (m_blinde) {
+        QWidget::setTabOrder(Label1, Label2);
+        QWidget::setTabOrder(Label2, hpBitBtn1);
+    }
+}
+
+void TMeldungForm::begrenzeTextbereich()
+{
+    if (!Label2 || !Panel2) return;
+    // The button row's top edge in the form (the panel holding text and buttons fills the form).
+    const int grenze = height() - Panel2->height();
+    if (!m_textRollen) {
+        if (Label2->y() + Label2->height() <= grenze) return;
+        erstelleTextRollen();
+    }
+    const int sb = m_textRollen->verticalScrollBar()->sizeHint().width();
+    const int minH = Wert2ScreenX(15, false, enumFontFaktor::eFontFaktorUndef);
+    m_textRollen->setGeometry(m_textRollen->x(), m_textRollen->y(),
+                              std::min(Label2->width() + sb, std::max(1, width() - m_textRollen->x() - 2)),
+                              std::max(minH, grenze - m_textRollen->y()));
 }
 
 void TMeldungForm::ordneKnoepfe()
@@ -441,6 +463,9 @@ void TMeldungForm::resizeEvent(QResizeEvent* e)
 {
     ThpForm::resizeEvent(e);
     if (hpBitBtn1) ordneKnoepfe();
+    // A window manager may give the form less height than it asked for (a task bar takes part of the screen):
+    // the text then scrolls above the button row instead of running under it.
+    if (!m_passeAn) begrenzeTextbereich();
 }
 
 void TMeldungForm::keyPressEvent(QKeyEvent* e)

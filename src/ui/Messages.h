@@ -7,6 +7,7 @@
 #include "ui/hpPanel.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -74,8 +75,16 @@ private:
     bool m_blinde;
     // The scrolling text area of a form fitted to a small screen (made when first needed).
     QPointer<QScrollArea> m_textRollen;
+    bool m_passeAn = false; // the form is being fitted to its text
+    void erstelleTextRollen();
+    // Keeps the text above the button row at the form's present height (scrolling when it does not fit).
+    void begrenzeTextbereich();
     bool m_gezeigt = false;
 };
+
+// The text as a label shows it: a carriage return (alone or before a line feed) is a line break, and a word wider
+// than breite (a file path) gets break opportunities, so that a word-wrapping label wraps it instead of cutting it.
+QString hpUmbruchText(const QString& text, const QFontMetrics& fm, int breite);
 
 // The symbol picture of a message kind.
 QImage hpMeldungSymbol(TMeldungArt art);

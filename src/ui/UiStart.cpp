@@ -94,11 +94,14 @@ ServiceStep uiMeldungenDienst(ToMessages* ersatz)
     return {QStringLiteral("oMessages"),
             [ersatz] {
                 oMessages = ersatz ? ersatz : new ToMessagesDialoge;
+                oFortschritt = new ToFortschrittFenster;
                 verbindeHooks();
             },
             [ersatz] {
                 corehooks::dialogs() = g_vorherigeDialoge;
                 hpFortschrittOeffnen = nullptr;
+                delete oFortschritt;
+                oFortschritt = nullptr;
                 // The caller's service is not ours to free.
                 if (oMessages != ersatz) delete oMessages;
                 oMessages = nullptr;

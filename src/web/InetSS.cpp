@@ -1,13 +1,17 @@
 #include "web/InetSS.h"
 
 #include "core/Cp1252.h"
+#include "core/Fortschritt.h"
 #include "core/ToSetups.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QUrl>
+#include <cstdio>
 #include <curl/curl.h>
 #include <functional>
 
@@ -18,6 +22,7 @@ namespace {
 struct Ergebnis
 {
     bool ok = false;
+    bool abgebrochen = false;
     QString fehler;
 };
 
@@ -49,7 +54,6 @@ void zeige(Lauf& l)
         l.bar->setValue(int(pos));
     }
     if (l.label) l.label->setText(QStringLiteral("%1 von %2 Byte").arg(l.total).arg(l.erwartet));
-    QCoreApplication::processEvents();
     l.zuletztGezeigt = pos;
 }
 
@@ -84,8 +88,8 @@ size_t schreibe(char* daten, size_t groesse, size_t anzahl, void* user)
 
 // One transfer. The body goes to senke block by block; the result tells whether it arrived whole.
 // A form request (postDaten given; empty data is sent as GET) carries the form headers and the suite's agent name.
-Ergebnis uebertrage(const QString& url, int timeoutMs, bool weboeffnen, const QByteArray* postDaten, QLabel* label,
-                    QProgressBar* bar, int asize, const std::function<bool(const char*, size_t)>& senke)
+Ergebnis uebertrage(const QString& url, int timeoutMs, int gesamtMs, bool weboeffnen, const QByteArray* postDaten,
+                    QLabel* label, QProgressBar* bar, int asize, const std::function<bool(const char*, size_t)>& senke)
 {
     static const bool initialisiert = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
     Ergebnis e;
@@ -136,7 +140,54 @@ Ergebnis uebertrage(const QString& url, int timeoutMs, bool weboeffnen, const QB
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, postDaten->constData());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postDaten->size()));
     }
-    const CURLcode rc = curl_easy_perform(c);
+    // The transfer runs in steps between which the event loop runs: the window stays responsive, the operator
+    // can cancel through the progress display, and the whole transfer has a time limit.
+    CURLcode rc = CURLE_OK;
+    CURLM* multi = curl_multi_init();
+    if (!multi || curl_multi_add_handle(multi, c) != CURLM_OK) {
+        if (multi) curl_multi_cleanup(multi);
+        curl_easy_cleanup(c);
+        curl_slist_free_all(kopf);
+        e.fehler = QStringLiteral("libcurl nicht verfügbar");
+        return e;
+    }
+    const QString datei = QUrl(url).fileName();
+    const QString wasText = datei.isEmpty() ? QUrl(url).host() : datei;
+    auto zeile = [&] { return QStringLiteral("%1: %2 von %3 Byte").arg(wasText).arg(l.total).arg(l.erwartet); };
+    ToFortschritt* fortschritt = oFortschritt;
+    if (fortschritt) fortschritt->beginne(QStringLiteral("Download"), zeile(), l.erwartet, true);
+    QElapsedTimer uhr;
+    uhr.start();
+    bool zeitUm = false;
+    for (;;) {
+        int laufend = 0;
+        const CURLMcode mc = curl_multi_perform(multi, &laufend);
+        if (mc != CURLM_OK) {
+            rc = CURLE_FAILED_INIT;
+            std::snprintf(fehlerText, sizeof fehlerText, "%s", curl_multi_strerror(mc));
+            break;
+        }
+        if (laufend == 0) {
+            int rest = 0;
+            while (CURLMsg* m = curl_multi_info_read(multi, &rest))
+                if (m->msg == CURLMSG_DONE && m->easy_handle == c) rc = m->data.result;
+            break;
+        }
+        // Timers and painting run; the operator's input goes to the progress window, which takes it itself.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (fortschritt && fortschritt->zeige(zeile(), l.total, l.erwartet)) {
+            e.abgebrochen = true;
+            break;
+        }
+        if (gesamtMs > 0 && uhr.elapsed() >= gesamtMs) {
+            zeitUm = true;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+    }
+    if (fortschritt) fortschritt->ende();
+    curl_multi_remove_handle(multi, c);
+    curl_multi_cleanup(multi);
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     curl_off_t laenge = -1;
@@ -144,7 +195,12 @@ Ergebnis uebertrage(const QString& url, int timeoutMs, bool weboeffnen, const QB
     curl_easy_cleanup(c);
     curl_slist_free_all(kopf);
 
-    if (l.zuGross || rc == CURLE_FILESIZE_EXCEEDED)
+    if (e.abgebrochen)
+        e.fehler = QStringLiteral("Die Übertragung wurde abgebrochen.");
+    else if (zeitUm)
+        e.fehler = QStringLiteral("Die Übertragung dauerte länger als %1 Sekunden und wurde beendet.")
+                       .arg(QString::number(gesamtMs / 1000.0));
+    else if (l.zuGross || rc == CURLE_FILESIZE_EXCEEDED)
         e.fehler = QStringLiteral("Die Antwort des Servers ist größer als %1 Byte").arg(TInetSS::MaxBytes);
     else if (l.senkeFehler)
         e.fehler = QStringLiteral("Die Datei konnte nicht geschrieben werden");
@@ -172,14 +228,16 @@ bool TInetSS::_GetInetFile(const QString& fileURL, const QString& FileName, bool
                            QLabel* lFortschritt, QProgressBar* Fortschritt, int asize)
 {
     m_fehler.clear();
+    m_abgebrochen = false;
     QSaveFile datei(FileName);
     if (!datei.open(QIODevice::WriteOnly)) {
         m_fehler = QStringLiteral("%1: %2").arg(FileName, datei.errorString());
         return false;
     }
     const Ergebnis e =
-        uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), weboeffnen, nullptr, lFortschritt, Fortschritt, asize,
-                   [&](const char* d, size_t n) { return datei.write(d, qint64(n)) == qint64(n); });
+        uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), gesamtLimitMs, weboeffnen, nullptr, lFortschritt,
+                   Fortschritt, asize, [&](const char* d, size_t n) { return datei.write(d, qint64(n)) == qint64(n); });
+    m_abgebrochen = e.abgebrochen;
     if (!e.ok) {
         datei.cancelWriting();
         m_fehler = e.fehler;
@@ -196,12 +254,14 @@ bool TInetSS::GetInetMem(const QString& fileURL, QByteArray& TMem, bool weboeffn
                          QLabel* lFortschritt, QProgressBar* Fortschritt, int asize)
 {
     m_fehler.clear();
+    m_abgebrochen = false;
     QByteArray puffer;
-    const Ergebnis e = uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), weboeffnen, nullptr, lFortschritt,
-                                  Fortschritt, asize, [&](const char* d, size_t n) {
+    const Ergebnis e = uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), gesamtLimitMs, weboeffnen, nullptr,
+                                  lFortschritt, Fortschritt, asize, [&](const char* d, size_t n) {
                                       puffer.append(d, qsizetype(n));
                                       return true;
                                   });
+    m_abgebrochen = e.abgebrochen;
     if (!e.ok) {
         m_fehler = e.fehler;
         return false;
@@ -214,12 +274,14 @@ QString TInetSS::InetPost(const QString& Fileonnet, const QString& localfile, co
                           int Mittimeout)
 {
     m_fehler.clear();
+    m_abgebrochen = false;
     QByteArray antwort;
-    const Ergebnis e = uebertrage(Fileonnet, Mittimeout > 0 ? Mittimeout : PostTimeout, false, &AData, nullptr, nullptr,
-                                  0, [&](const char* d, size_t n) {
+    const Ergebnis e = uebertrage(Fileonnet, Mittimeout > 0 ? Mittimeout : PostTimeout, gesamtLimitMs, false, &AData,
+                                  nullptr, nullptr, 0, [&](const char* d, size_t n) {
                                       antwort.append(d, qsizetype(n));
                                       return true;
                                   });
+    m_abgebrochen = e.abgebrochen;
     if (!e.ok) {
         m_fehler = e.fehler;
         return QString();

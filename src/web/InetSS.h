@@ -3,6 +3,8 @@
 // optional label and bar, and sends a form as POST (or GET). A transfer succeeds only when the server
 // answered with a 2xx status and every announced byte arrived; a file download is written to a temporary
 // file that takes the target's place only then, so a failed download never leaves a partial file behind.
+// The event loop runs while a transfer is under way; the progress service (oFortschritt) shows it with a
+// cancel button, and a transfer that is cancelled or outlasts the total time limit fails.
 #include "core/Tssobject.h"
 
 #include <QByteArray>
@@ -21,6 +23,11 @@ public:
     static constexpr int StandardGroesseK = 10; // expected size in thousands of bytes when none is given
     // Largest body a transfer accepts; a server sending more is cut off and the transfer fails.
     static constexpr qint64 MaxBytes = 100LL * 1024 * 1024;
+    // The longest a whole transfer may take (ms), however slowly the server keeps sending.
+    static constexpr int StandardGesamtLimit = 10 * 60 * 1000;
+
+    // The total time limit of this service's transfers (ms; 0: none).
+    int gesamtLimitMs = StandardGesamtLimit;
 
     // Downloads the address into FileName. True when the whole resource arrived and the file exists.
     bool _GetInetFile(const QString& fileURL, const QString& FileName, bool weboeffnen, int mittimeout,
@@ -35,11 +42,14 @@ public:
 
     // Why the last transfer failed (empty after a success), for the operator's messages.
     QString letzterFehler() const { return m_fehler; }
+    // True when the operator cancelled the last transfer.
+    bool abgebrochen() const { return m_abgebrochen; }
     // The time-out a download of this address gets.
     static int timeoutFuer(const QString& fileURL, int mittimeout);
 
 private:
     QString m_fehler;
+    bool m_abgebrochen = false;
 };
 
 extern TInetSS* oInetSS;

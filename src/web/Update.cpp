@@ -152,7 +152,7 @@ bool TUpdateFkt::InfoLaden(TUpdateCtrlRec& R, const QString& DatenDir, QLabel* l
     const QString datei = ordner + InfoDateiname(false);
 
     bool ok = web().ReadFile(InfoDateiname(true), datei, false, QString(), 0, lanzbyte, progress, 0);
-    if (!ok && oSetups && oSetups->getExtern()->Web.https_alle && oMessages) {
+    if (!ok && !web().letzterAbbruch && oSetups && oSetups->getExtern()->Web.https_alle && oMessages) {
         const QString frage =
             QStringLiteral("Die Updateinfo kann nicht über die sichere Webseite ") + ToSetups::DomainHTTPS(true) +
             QStringLiteral(" geladen werden. Eventuell kann Ihr Internetexplorer die gesicherte Verbindung nicht "
@@ -307,6 +307,8 @@ bool TUpdateFkt::LadeDatei(TUpdateRec& item, qint64 minGroesse, Pass& p)
     const bool ok = web().ReadFile(item.Webname, archiv, false, QString(), 0, p.label, p.bar, item.size);
     web().ssProt(QStringLiteral("Upd LP2 ") + (ok ? QStringLiteral("ja") : QStringLiteral("nein")));
     p.sende(ok ? eUpdateFLadeEnde : eUpdateFLadeNichtOK, item.Localname);
+    // A download the operator cancelled ends the whole pass.
+    if (web().letzterAbbruch) p.abbruch = true;
     const QString meldung = kNichtGeladen + QStringLiteral(" (") + item.Localname + QLatin1Char(')');
     if (!ok) {
         fehler(meldung + QStringLiteral("\r\n") + web().letzterFehler);
@@ -439,9 +441,19 @@ bool TUpdateFkt::LadeDateien(TUpdateCtrlRec& R, const QString& DatenDir, const P
             }
         }
     }
-    // Prefix tables.
-    if (ladeUndEntpacke(R.U.UPrefix, p)) {
-        if (ImportierePrefixe(p.updateOrdner)) {
+    // Prefix tables: only what this archive brings is imported, so the tables of an earlier run go first, and an
+    // archive without the prefix table is a failed update.
+    TUpdateRec& prefix = R.U.UPrefix;
+    if (prefix.checked && prefix.size > 0 && !p.abbruch) {
+        QFile::remove(p.updateOrdner + QLatin1String(PrefixCSV));
+        QFile::remove(p.updateOrdner + QLatin1String(PrefixSpecialCSV));
+    }
+    if (ladeUndEntpacke(prefix, p)) {
+        if (!QFileInfo(p.updateOrdner + QLatin1String(PrefixCSV)).isFile()) {
+            fehler(QStringLiteral("Das Archiv %1 enthält keine Datei %2. Die bisherigen Daten bleiben erhalten.")
+                       .arg(prefix.Localname, QLatin1String(PrefixCSV)));
+            p.fehlerGemeldet = true;
+        } else if (ImportierePrefixe(p.updateOrdner)) {
             p.sende(eUpdateFUpdateEnde, R.U.UPrefix.Localname);
             R.U.UPrefix.letztesDatum = heute();
         } else {
@@ -453,7 +465,8 @@ bool TUpdateFkt::LadeDateien(TUpdateCtrlRec& R, const QString& DatenDir, const P
         p.sende(eUpdateFUpdateEnde, R.U.UHilfe.Localname);
         R.U.UHilfe.letztesDatum = heute();
     }
-    return !p.fehlerGemeldet;
+    // A cancelled pass installed only part of what was chosen: it is no success.
+    return !p.fehlerGemeldet && !p.abbruch;
 }
 
 // ---- TUpdateCtrl ---------------------------------------------------------------------------------------------

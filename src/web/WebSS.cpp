@@ -75,6 +75,7 @@ bool TWebSS::ReadFile(const QString& fileURL, const QString& FileName, bool nutz
     sqlMonitor(QStringLiteral("TWebss.ReadFile in ") + fileURL);
     ssProt(vorn + QStringLiteral("-------->zu ") + FileName + QStringLiteral("(%1)").arg(mittimeout));
     letzterFehler.clear();
+    letzterAbbruch = false;
     const QString url = fileURL.toLower();
 
     // A ready copy.
@@ -112,6 +113,7 @@ bool TWebSS::ReadFile(const QString& fileURL, const QString& FileName, bool nutz
     }
 
     const bool ok = inet()._GetInetFile(fileURL, FileName, true, mittimeout, lFortschritt, Fortschritt, asize);
+    letzterAbbruch = inet().abgebrochen();
     if (ok) {
         ssProt(vorn + QStringLiteral("-------->ok: ") + FileName);
         lastineturl = url;

@@ -64,6 +64,8 @@ public:
 
     // Why the last ReadFile failed (empty after a success).
     QString letzterFehler;
+    // True when the operator cancelled the last ReadFile's download.
+    bool letzterAbbruch = false;
 
     TWebSS();
 };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <vector>
 #include <zip.h>
 
@@ -23,6 +24,39 @@ struct Eintrag
 QString zipFehler(zip_t* z)
 {
     return QString::fromUtf8(zip_error_strerror(zip_get_error(z)));
+}
+
+// What kind of entry the archive says an entry is.
+enum class Art { Datei, Ordner, Anderes };
+
+Art eintragsArt(zip_t* z, zip_uint64_t index, const QString& name)
+{
+    const bool ordnerName = name.endsWith(QLatin1Char('/'));
+    zip_uint8_t system = 0;
+    zip_uint32_t attribute = 0;
+    if (zip_file_get_external_attributes(z, index, 0, &system, &attribute) != 0)
+        return ordnerName ? Art::Ordner : Art::Datei;
+    switch (system) {
+    case ZIP_OPSYS_UNIX: {
+        // The upper half holds the file mode; an archiver that leaves the type out made a plain entry.
+        const mode_t modus = mode_t(attribute >> 16);
+        const mode_t typ = modus & S_IFMT;
+        if (typ == 0) return ordnerName ? Art::Ordner : Art::Datei;
+        if (S_ISDIR(modus)) return Art::Ordner;
+        if (S_ISREG(modus)) return ordnerName ? Art::Ordner : Art::Datei;
+        return Art::Anderes; // links, devices, pipes, sockets
+    }
+    case ZIP_OPSYS_DOS:
+    case ZIP_OPSYS_WINDOWS_NTFS:
+    case ZIP_OPSYS_VFAT: {
+        constexpr zip_uint32_t verzeichnis = 0x10, analysepunkt = 0x400; // directory, reparse point (link)
+        if (attribute & analysepunkt) return Art::Anderes;
+        if ((attribute & verzeichnis) || ordnerName) return Art::Ordner;
+        return Art::Datei;
+    }
+    default:
+        return ordnerName ? Art::Ordner : Art::Datei;
+    }
 }
 
 } // namespace
@@ -74,13 +108,26 @@ bool entpacke(const QString& archiv, const QString& zielOrdner, QString& fehler,
             fehler = QStringLiteral("Das Archiv enthält den unzulässigen Dateinamen \"%1\"").arg(name);
             return false;
         }
+        // Only plain files and folders are unpacked: a link would be written as a file holding its target, or
+        // point outside the folder.
+        const Art art = eintragsArt(z, zip_uint64_t(i), name);
+        if (art == Art::Anderes) {
+            fehler = QStringLiteral("Das Archiv enthält mit \"%1\" einen Eintrag, der keine gewöhnliche Datei ist "
+                                    "(z. B. eine symbolische Verknüpfung)")
+                         .arg(name);
+            return false;
+        }
         const qint64 groesse = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
         if (groesse > MaxEintragBytes || gesamt + groesse > MaxEintragBytes) {
             fehler = QStringLiteral("Das Archiv ist zu groß (\"%1\": %2 Byte)").arg(name).arg(groesse);
             return false;
         }
         gesamt += groesse;
-        eintraege.push_back({zip_uint64_t(i), name, groesse, name.endsWith(QLatin1Char('/'))});
+        if (art == Art::Ordner && groesse > 0) {
+            fehler = QStringLiteral("Das Archiv ist beschädigt: der Ordner \"%1\" enthält Daten").arg(name);
+            return false;
+        }
+        eintraege.push_back({zip_uint64_t(i), name, groesse, art == Art::Ordner});
     }
     auto melde = [&](ZipProgressDetails d) {
         if (progress) progress(d);

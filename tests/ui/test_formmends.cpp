@@ -1,6 +1,7 @@
 // Message dialogs as a user meets them: line breaks by carriage return, long paths, small screens in both looks;
 // panel colours reaching their buttons; theme pictures at the glyph cell's scaled size.
 #include "ui/ButtonGlyph.h"
+#include "ui/FortschrittWin.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
 #include "ui/Messages.h"
@@ -11,6 +12,7 @@
 #include "ui_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -153,4 +155,194 @@ TEST_F(FormTest, ThemePicturesFillTheGlyphCellAtItsScaledSize)
         EXPECT_EQ(rotBereich.height(), soll) << dpi;
         EXPECT_NEAR(rotBereich.center().y(), 30, 1); // centred on the cell
     }
+}
+
+namespace {
+
+// Where a widget lies in its window.
+QRect imFenster(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+void bildSpeichern(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) w->grab().save(QDir(dir).filePath(name + ".png"));
+}
+
+} // namespace
+
+// Texts of every length between one screen line and far more than a screen: in both looks the dialog fits
+// 1366x768, its button row is whole and inside the window, and the text ends above the button row (it scrolls
+// where it is too long) and is never cut.
+TEST_F(FormTest, EveryMessageLengthKeepsItsButtonsInViewInBothLooks)
+{
+    schirm = QSize(1366, 768);
+    for (int anzahl : {25, 35, 40, 45, 60}) {
+        QString text;
+        for (int i = 1; i <= anzahl; ++i)
+            text += QString("Zeile %1: Kontakt mit DL%1ABC auf 14 MHz gespeichert\r").arg(i);
+        for (bool look : {false, true})
+            for (TMeldungArt art : {TMeldungArt::JaNeinFrage, TMeldungArt::Hinweis, TMeldungArt::Achtung,
+                                    TMeldungArt::Fehler, TMeldungArt::FehlerInfo}) {
+                pv5 = look;
+                const std::string fall = std::to_string(anzahl) + (look ? " lines, Pv5 look, kind " : " lines, kind ") +
+                                         std::to_string(int(art));
+                TMeldungForm f(art, false);
+                f.setzeTexte("Meldung", "Ergebnis:", text);
+                f.show();
+                QApplication::processEvents();
+                EXPECT_LE(f.height(), 768 - 40) << fall;
+                EXPECT_LE(f.width(), 1366) << fall;
+                const QRect reihe = imFenster(f.Panel2);
+                EXPECT_LE(reihe.bottom(), f.height() - 1) << fall;
+                for (QWidget* k : {static_cast<QWidget*>(f.hpBitBtn1), static_cast<QWidget*>(f.hpBitBtn2)})
+                    if (k) {
+                        EXPECT_TRUE(f.rect().contains(imFenster(k))) << fall << ": a button is out of view";
+                    }
+                auto* rollen = f.findChild<QScrollArea*>();
+                // What of the text shows: the scrolling area, or the label itself.
+                const QRect sichtbar = rollen ? imFenster(rollen) : imFenster(f.Label2);
+                EXPECT_LE(sichtbar.bottom(), reihe.top()) << fall << ": the text runs into the button row";
+                const QRect noetig =
+                    QFontMetrics(f.Label2->font())
+                        .boundingRect(QRect(0, 0, f.Label2->width(), 1000000), Qt::TextWordWrap, f.Label2->text());
+                EXPECT_GE(f.Label2->height(), noetig.height()) << fall << ": the text is cut";
+                if (rollen && rollen->verticalScrollBar()->maximum() == 0) {
+                    EXPECT_LE(f.Label2->height(), rollen->viewport()->height()) << fall;
+                }
+                if (anzahl == 40)
+                    bildSpeichern(&f, QString("meldung40_%1_%2").arg(look ? "pv5" : "klassisch").arg(int(art)));
+            }
+    }
+}
+
+// A line longer than the window: the progress window widens (up to the screen) or wraps the line, so the whole
+// line shows above the bar; the bar and the cancel button stay in the window, in both looks.
+TEST_F(FormTest, TheProgressWindowShowsLongLinesWhole)
+{
+    schirm = QSize(1366, 768);
+    for (bool look : {false, true})
+        for (bool mitAbbruch : {false, true})
+            for (int breite : {200, 773, 3000}) {
+                pv5 = look;
+                const std::string fall =
+                    std::to_string(breite) + (look ? " px, Pv5" : " px, classic") + (mitAbbruch ? ", with cancel" : "");
+                TFortschrittWinCtrl c;
+                c.Init(nullptr, "Download", "Start", 100, mitAbbruch, false, false);
+                c.Execute();
+                TFortschrittWinForm* f = c.form();
+                ASSERT_NE(f, nullptr);
+                const QFontMetrics fm(f->lfortschritt->font());
+                QString zeile = "/home/operator/.local/share/Tavrel/update/pv6callupd-.zip ";
+                for (int i = 0; fm.horizontalAdvance(zeile) < breite; ++i)
+                    zeile += QString("Block %1 ").arg(i);
+                bool abbruch = false;
+                c.UpdateAnzeige(zeile, 10, abbruch, 0);
+                QApplication::processEvents();
+                EXPECT_LE(f->width(), 1366) << fall;
+                EXPECT_LE(f->height(), 768 - 40) << fall;
+                const QLabel* l = f->lfortschritt;
+                EXPECT_TRUE(f->rect().contains(imFenster(l))) << fall;
+                const QRect noetig =
+                    fm.boundingRect(QRect(0, 0, l->width(), 1000000), l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+                EXPECT_LE(noetig.width(), l->width()) << fall << ": the line is cut";
+                EXPECT_LE(noetig.height(), l->height()) << fall << ": the line is cut";
+                QString gezeigt = l->text();
+                gezeigt.remove(QChar(0x200B));
+                EXPECT_EQ(gezeigt, zeile) << fall;
+                EXPECT_TRUE(f->rect().contains(imFenster(f->fortschritt))) << fall;
+                EXPECT_GE(f->fortschritt->y(), l->y() + l->height()) << fall;
+                EXPECT_EQ(f->Button1->isVisible(), mitAbbruch) << fall;
+                if (mitAbbruch) {
+                    EXPECT_TRUE(f->rect().contains(imFenster(f->Button1))) << fall;
+                    EXPECT_FALSE(imFenster(f->Button1).intersects(imFenster(f->fortschritt))) << fall;
+                }
+                if (breite == 773)
+                    bildSpeichern(
+                        f, QString("fortschritt_%1%2").arg(look ? "pv5" : "klassisch", mitAbbruch ? "_abbruch" : ""));
+            }
+}
+
+// The progress service: the window appears with a cancel button, keeps the rest of the program waiting, and the
+// button's click is the cancel the caller reads; closing the window cancels as well.
+TEST_F(FormTest, TheProgressServiceCancelsByItsButton)
+{
+    ToFortschrittFenster dienst;
+    dienst.verzoegerungMs = 0;
+    dienst.beginne("Download", "pv6prefix-.zip: 0 von 10000 Byte", 10000, true);
+    EXPECT_FALSE(dienst.zeige("pv6prefix-.zip: 100 von 10000 Byte", 100, 10000));
+    ASSERT_NE(dienst.fenster(), nullptr);
+    TFortschrittWinForm* f = dienst.fenster()->form();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->windowTitle(), "Download");
+    EXPECT_EQ(f->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(f->fortschritt->value(), 100);
+    ASSERT_TRUE(f->Button1->isVisible());
+    EXPECT_EQ(f->Button1->text(), "Abbrechen");
+    EXPECT_FALSE(dienst.zeige("", 200, 10000));
+    f->Button1->click();
+    EXPECT_TRUE(dienst.zeige("", 300, 10000));
+    dienst.ende();
+    EXPECT_EQ(dienst.fenster(), nullptr);
+
+    // Sizes beyond the bar's range are shown in thousandths.
+    dienst.beginne("Download", "gross", 0, true);
+    EXPECT_FALSE(dienst.zeige("gross", 3000000000LL, 6000000000LL));
+    EXPECT_EQ(dienst.fenster()->form()->fortschritt->maximum(), 1000);
+    EXPECT_EQ(dienst.fenster()->form()->fortschritt->value(), 500);
+    dienst.fenster()->form()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dienst.zeige("gross", 3100000000LL, 6000000000LL));
+    dienst.ende();
+
+    // Without a cancel button nothing cancels, and before the delay no window appears.
+    dienst.verzoegerungMs = 60000;
+    dienst.beginne("Download", "klein", 10, false);
+    EXPECT_FALSE(dienst.zeige("klein", 5, 10));
+    EXPECT_EQ(dienst.fenster(), nullptr);
+    dienst.ende();
+}
+
+// A window manager may make a dialog smaller than asked for (a task bar takes part of the screen): the text area
+// then ends above the button row and scrolls, and grows again with the window.
+TEST_F(FormTest, ADialogMadeSmallerByTheWindowManagerScrollsItsText)
+{
+    schirm = QSize(1366, 768);
+    QString text;
+    for (int i = 1; i <= 40; ++i)
+        text += QString("Zeile %1: Kontakt mit DL%1ABC auf 14 MHz gespeichert\r").arg(i);
+    for (bool look : {false, true})
+        for (TMeldungArt art : {TMeldungArt::JaNeinFrage, TMeldungArt::Hinweis, TMeldungArt::FehlerInfo}) {
+            pv5 = look;
+            const std::string fall =
+                std::string(look ? "Pv5 look, kind " : "classic look, kind ") + std::to_string(int(art));
+            TMeldungForm f(art, false);
+            f.setzeTexte("Meldung", "Ergebnis:", text);
+            f.show();
+            QApplication::processEvents();
+            const int hoehe = f.height();
+            for (int kleiner : {60, 200, 0}) {
+                f.resize(f.width(), hoehe - kleiner);
+                QApplication::processEvents();
+                const QRect reihe = imFenster(f.Panel2);
+                EXPECT_EQ(reihe.bottom(), f.height() - 1) << fall << ", " << kleiner;
+                EXPECT_TRUE(f.rect().contains(imFenster(f.hpBitBtn1))) << fall << ", " << kleiner;
+                auto* rollen = f.findChild<QScrollArea*>();
+                QWidget* bereich = rollen ? static_cast<QWidget*>(rollen) : f.Label2;
+                EXPECT_LE(imFenster(bereich).bottom(), reihe.top())
+                    << fall << ", " << kleiner << " px smaller: the text runs into the button row";
+                const QRect noetig =
+                    QFontMetrics(f.Label2->font())
+                        .boundingRect(QRect(0, 0, f.Label2->width(), 1000000), Qt::TextWordWrap, f.Label2->text());
+                EXPECT_GE(f.Label2->height(), noetig.height()) << fall << ": the text is cut";
+                if (kleiner == 200) {
+                    ASSERT_NE(rollen, nullptr) << fall;
+                    EXPECT_GT(rollen->verticalScrollBar()->maximum(), 0) << fall;
+                    bildSpeichern(&f, QString("verkleinert_%1_%2").arg(look ? "pv5" : "klassisch").arg(int(art)));
+                }
+            }
+        }
 }

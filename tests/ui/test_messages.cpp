@@ -380,3 +380,70 @@ TEST(MessageService, DialogsInBothLooks)
     oBildressourcen = nullptr;
     uihooks::resetDefaults();
 }
+
+// Long messages through the service, shown modally as the program shows them, on a 1366x768 screen in both
+// looks: the dialog fits the screen, the button row is whole and the text ends above it.
+TEST(MessageService, LongMessagesFitASmallScreenInBothLooks)
+{
+    ToSetups setups;
+    ToLayout layout;
+    ToWinskal winskal;
+    TFormBildressourcen res;
+    oSetups = &setups;
+    oLayout = &layout;
+    oWinskal = &winskal;
+    oBildressourcen = &res;
+    uihooks::screenSize = [](const QWidget*) { return QSize(1366, 768); };
+    uihooks::desktopSize = [] { return QSize(1366, 768); };
+    const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
+    ToMessages m;
+    for (int anzahl : {30, 40, 50}) {
+        QString text;
+        for (int i = 1; i <= anzahl; ++i)
+            text += QString("Zeile %1: Kontakt mit DL%1ABC auf 14 MHz gespeichert\r\n").arg(i);
+        for (bool pv5 : {false, true}) {
+            uihooks::layoutPv5 = [pv5] { return pv5; };
+            const std::string fall = std::to_string(anzahl) + (pv5 ? " lines, Pv5" : " lines, classic");
+            auto pruefe = [&](TMeldungForm* f, const char* name) {
+                EXPECT_LE(f->frameGeometry().height(), 768) << fall << " " << name;
+                EXPECT_LE(f->height(), 768 - 40) << fall << " " << name;
+                const QRect reihe(f->Panel2->mapTo(f, QPoint()), f->Panel2->size());
+                EXPECT_LE(reihe.bottom(), f->height() - 1) << fall << " " << name;
+                const QRect knopf(f->hpBitBtn1->mapTo(f, QPoint()), f->hpBitBtn1->size());
+                EXPECT_TRUE(f->rect().contains(knopf)) << fall << " " << name;
+                auto* rollen = f->findChild<QScrollArea*>();
+                QWidget* text = rollen ? static_cast<QWidget*>(rollen) : f->Label2;
+                const int textEnde = text->mapTo(f, QPoint(0, text->height())).y();
+                EXPECT_LE(textEnde, reihe.top()) << fall << " " << name << ": text ends at " << textEnde
+                                                 << ", the button row begins at " << reihe.top();
+                if (!dir.isEmpty() && anzahl == 40)
+                    f->grab().save(QDir(dir).filePath(QString("lang_%1_%2.png").arg(name, pv5 ? "pv5" : "klassisch")));
+            };
+            beimZeigen([&](TMeldungForm* f) {
+                pruefe(f, "frage");
+                taste(f, Qt::Key_Escape);
+            });
+            m.hpJaNeinFrage("", "", text, false);
+            beimZeigen([&](TMeldungForm* f) {
+                pruefe(f, "hinweis");
+                taste(f, Qt::Key_Escape);
+            });
+            m.hpHinweis("", "", text, false);
+            beimZeigen([&](TMeldungForm* f) {
+                pruefe(f, "weiter");
+                f->hpBitBtn1->Click();
+            });
+            m.hpWeiter("", "", text, false);
+            beimZeigen([&](TMeldungForm* f) {
+                pruefe(f, "fehler");
+                taste(f, Qt::Key_Escape);
+            });
+            m.hpFehler(text);
+        }
+    }
+    oSetups = nullptr;
+    oLayout = nullptr;
+    oWinskal = nullptr;
+    oBildressourcen = nullptr;
+    uihooks::resetDefaults();
+}

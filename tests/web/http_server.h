@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the web tests: serves fixed answers per path (with query) from its
 // own thread, one request per connection. An answer may announce more bytes than it sends (the connection
-// is closed early) to imitate a broken transfer.
+// is closed early) to imitate a broken transfer, or trickle its body one byte at a time like a stalling server
+// (it stops as soon as the client hangs up).
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -54,10 +55,18 @@ public:
     {
         std::lock_guard<std::mutex> g(m_mutex);
         m_antworten[pfad] = a;
+        m_tropfen.remove(pfad);
     }
     void setze(const QString& pfad, const QByteArray& body, int status = 200)
     {
         setze(pfad, Antwort{status, body, -1});
+    }
+    // The body of this path goes out one byte per ms milliseconds.
+    void setzeTropfend(const QString& pfad, const QByteArray& body, int ms)
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_antworten[pfad] = Antwort{200, body, -1};
+        m_tropfen[pfad] = ms;
     }
     QStringList anfragen() const
     {
@@ -91,20 +100,40 @@ private:
         const QList<QByteArray> erste = req.left(req.indexOf("\r\n")).split(' ');
         const QString pfad = erste.size() >= 2 ? QString::fromLatin1(erste[1]) : QString();
         Antwort a{404, "not found", -1};
+        int tropfenMs = 0;
         {
             std::lock_guard<std::mutex> g(m_mutex);
             m_anfragen << pfad;
             if (m_antworten.contains(pfad)) a = m_antworten.value(pfad);
+            tropfenMs = m_tropfen.value(pfad, 0);
         }
         const qint64 laenge = a.angekuendigt >= 0 ? a.angekuendigt : a.body.size();
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) +
-                         " X\r\nContent-Length: " + QByteArray::number(laenge) + "\r\nConnection: close\r\n\r\n" +
-                         a.body;
+        const QByteArray kopf = "HTTP/1.1 " + QByteArray::number(a.status) +
+                                " X\r\nContent-Length: " + QByteArray::number(laenge) + "\r\nConnection: close\r\n\r\n";
+        if (tropfenMs > 0) {
+            tropfe(c, kopf, a.body, tropfenMs);
+            return;
+        }
+        QByteArray out = kopf + a.body;
         qsizetype gesendet = 0;
         while (gesendet < out.size()) {
             const ssize_t n = ::send(c, out.constData() + gesendet, size_t(out.size() - gesendet), MSG_NOSIGNAL);
             if (n <= 0) break;
             gesendet += n;
+        }
+    }
+
+    // Sends the header, then the body byte by byte; waiting between bytes ends early when the client hangs up.
+    void tropfe(int c, const QByteArray& kopf, const QByteArray& body, int ms)
+    {
+        if (::send(c, kopf.constData(), size_t(kopf.size()), MSG_NOSIGNAL) != ssize_t(kopf.size())) return;
+        for (qsizetype i = 0; i < body.size() && !m_stop; ++i) {
+            if (::send(c, body.constData() + i, 1, MSG_NOSIGNAL) != 1) return;
+            pollfd p{c, POLLIN, 0};
+            if (::poll(&p, 1, ms) > 0) {
+                char b;
+                if (::recv(c, &b, 1, MSG_DONTWAIT) <= 0) return; // the client closed the connection
+            }
         }
     }
 
@@ -114,5 +143,6 @@ private:
     std::thread m_thread;
     mutable std::mutex m_mutex;
     QMap<QString, Antwort> m_antworten;
+    QMap<QString, int> m_tropfen;
     QStringList m_anfragen;
 };

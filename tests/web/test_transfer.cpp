@@ -3,12 +3,14 @@
 #include "http_server.h"
 #include "web_fixture.h"
 
+#include "core/Fortschritt.h"
 #include "web/InetSS.h"
 #include "web/WebSS.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -66,6 +68,65 @@ TEST_F(Transfer, FailedDownloadsNeverReplaceTheFile)
     EXPECT_EQ(bar.value(), bar.maximum());
     // Only the file itself is left, no temporary file.
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("ziel*")}, QDir::Files).size(), 1);
+}
+
+// A server that sends one byte at a time. The event loop runs during the transfer (a timer of the program
+// fires), the progress display offers a cancel, and the cancel ends the transfer before its end with a clear
+// reason and without touching the file.
+TEST_F(Transfer, ATricklingDownloadKeepsTheEventLoopRunningAndCanBeCancelled)
+{
+    const QByteArray body(300, 'x');
+    server.setzeTropfend(QStringLiteral("/langsam.zip"), body, 20);
+    const QString ziel = dir.filePath(QStringLiteral("ziel.zip"));
+    schreibe(ziel, "alt");
+    ToFortschrittRecorder fortschritt;
+    bool timerLief = false;
+    QTimer::singleShot(0, [&] {
+        timerLief = true;
+        fortschritt.abbrechen = true; // what the cancel button does
+    });
+    EXPECT_FALSE(web.ReadFile(server.basis() + QStringLiteral("/langsam.zip"), ziel));
+    EXPECT_TRUE(timerLief);
+    EXPECT_TRUE(web.letzterAbbruch);
+    EXPECT_EQ(web.letzterFehler, QStringLiteral("Die Übertragung wurde abgebrochen."));
+    EXPECT_EQ(lies(ziel), QByteArray("alt"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("ziel*")}, QDir::Files).size(), 1);
+    ASSERT_GE(fortschritt.aufrufe.size(), 3u);
+    EXPECT_EQ(fortschritt.aufrufe.front().art, QStringLiteral("beginne"));
+    EXPECT_TRUE(fortschritt.aufrufe.front().mitAbbruch);
+    EXPECT_TRUE(fortschritt.aufrufe.front().text.contains(QStringLiteral("langsam.zip")));
+    EXPECT_EQ(fortschritt.aufrufe.back().art, QStringLiteral("ende"));
+    const auto& letzte = fortschritt.aufrufe[fortschritt.aufrufe.size() - 2];
+    EXPECT_EQ(letzte.art, QStringLiteral("zeige"));
+    EXPECT_LT(letzte.pos, body.size()); // ended before the server was through
+}
+
+// However slowly a server keeps sending, the whole transfer ends at the time limit, with nothing written.
+TEST_F(Transfer, ATricklingTransferEndsAtTheTotalTimeLimit)
+{
+    server.setzeTropfend(QStringLiteral("/langsam"), QByteArray(300, 'x'), 20);
+    const QString url = server.basis() + QStringLiteral("/langsam");
+    TInetSS inet;
+    inet.gesamtLimitMs = 200;
+    TInetSS* vorher = oInetSS;
+    oInetSS = &inet;
+    const QString ziel = dir.filePath(QStringLiteral("ziel.txt"));
+    schreibe(ziel, "alt");
+    EXPECT_FALSE(web.ReadFile(url, ziel));
+    oInetSS = vorher;
+    EXPECT_FALSE(web.letzterAbbruch);
+    const QString grenze = QStringLiteral("länger als 0.2 Sekunden");
+    EXPECT_TRUE(web.letzterFehler.contains(grenze)) << web.letzterFehler.toStdString();
+    EXPECT_EQ(lies(ziel), QByteArray("alt"));
+
+    QByteArray mem("m");
+    EXPECT_FALSE(inet.GetInetMem(url, mem, true, 0, nullptr, nullptr, 0));
+    EXPECT_EQ(mem, QByteArray("m"));
+    EXPECT_TRUE(inet.letzterFehler().contains(grenze));
+    QByteArray antwort("a");
+    EXPECT_EQ(inet.InetPost(url, QString(), "x=1", antwort, 0), QString());
+    EXPECT_EQ(antwort, QByteArray("a"));
+    EXPECT_TRUE(inet.letzterFehler().contains(grenze));
 }
 
 TEST_F(Transfer, TheSameAddressIsFetchedOnceUnlessForced)

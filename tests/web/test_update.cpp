@@ -5,10 +5,13 @@
 #include "web_fixture.h"
 #include "zip_helfer.h"
 
+#include "core/Fortschritt.h"
 #include "core/ToDates.h"
 #include "web/Update.h"
 #include "web/UpdateDienst.h"
 #include "web/WebSS.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -228,6 +231,18 @@ TEST_F(UpdateLauf, BadPrefixAnswersKeepTablesAndDates)
                     kPrefixCsv + "DM;DL;;14;28;EU;X;;;zehn;0;0;0;0;0;;0;;230;;;0;;0;;;;\r\n"}}),
           -1}},
         {"empty csv", {200, machZip({{QStringLiteral("pv6prefix.csv"), ""}}), -1}},
+        {"symbolic link beside the table",
+         {200,
+          machZipMitArten(
+              {{QStringLiteral("pv6prefix.csv"), kPrefixCsv, ZIP_OPSYS_UNIX, unixModus(S_IFREG | 0644)},
+               {QStringLiteral("pv6prefixs.csv"), "/etc/passwd", ZIP_OPSYS_UNIX, unixModus(S_IFLNK | 0777)}}),
+          -1}},
+        {"the table as a symbolic link",
+         {200,
+          machZipMitArten(
+              {{QStringLiteral("pv6prefix.csv"), "../../pv6prefix.csv", ZIP_OPSYS_UNIX, unixModus(S_IFLNK | 0777)}}),
+          -1}},
+        {"no prefix table in the archive", {200, machZip({{QStringLiteral("liesmich.txt"), "Hallo"}}), -1}},
     };
     const Stand vorher = stand();
     for (const auto& f : faelle) {
@@ -294,6 +309,34 @@ TEST_F(UpdateLauf, CancelStopsArchiveDownloads)
     EXPECT_EQ(codes, (QStringList{QStringLiteral("3:pv6prefix-.zip"), QStringLiteral("4:pv6prefix-.zip")}));
     EXPECT_EQ(fehlerAnzahl(), 0);
     EXPECT_EQ(zeilen(ePrefix), 2);
+}
+
+// A server that stalls in the middle of the archive: the operator cancels through the progress display; the pass
+// ends with a message, no half archive is left and no table or date changes.
+TEST_F(UpdateLauf, ACancelledDownloadEndsThePassAndChangesNothing)
+{
+    const QByteArray zip =
+        machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}, {QStringLiteral("pv6prefixs.csv"), kSpecialCsv}});
+    server.setzeTropfend(QStringLiteral("/download/pv6prefix-.zip"), zip, 20);
+    ToFortschrittRecorder fortschritt;
+    fortschritt.beiZeige = [&](const ToFortschrittRecorder::Aufruf& a) {
+        if (a.text.startsWith(QStringLiteral("pv6prefix-.zip")) && a.pos > 0) fortschritt.abbrechen = true;
+    };
+    const Stand vorher = stand();
+    EXPECT_FALSE(dienst.PrefixUpdate());
+    EXPECT_TRUE(stand() == vorher);
+    EXPECT_EQ(fehlerAnzahl(), 1);
+    EXPECT_TRUE(alleFehler().contains(QStringLiteral("abgebrochen"))) << alleFehler().toStdString();
+    for (const auto& a : meldungen->aufrufe)
+        EXPECT_NE(a.text, QStringLiteral("Update beendet."));
+    EXPECT_FALSE(QFile::exists(setups.Dirs.DirUpdate + QStringLiteral("pv6prefix-.zip")));
+    // Every transfer offered the cancel and closed its display.
+    EXPECT_GE(fortschritt.anzahl(QStringLiteral("beginne")), 2);
+    EXPECT_EQ(fortschritt.anzahl(QStringLiteral("beginne")), fortschritt.anzahl(QStringLiteral("ende")));
+    for (const auto& a : fortschritt.aufrufe)
+        if (a.art == QLatin1String("beginne")) {
+            EXPECT_TRUE(a.mitAbbruch);
+        }
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -115,6 +117,53 @@ TEST_F(ZipFaelle, RefusedArchivesLeaveTheTargetAsItWas)
         EXPECT_EQ(QDir(ziel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1) << f.fall;
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("boese.txt")))) << f.fall;
     }
+}
+
+TEST_F(ZipFaelle, EntriesThatAreNoPlainFileRefuseTheArchive)
+{
+    const QByteArray prefix = "neu";
+    const struct
+    {
+        const char* fall;
+        ZipArt eintrag;
+    } faelle[] = {
+        {"symbolic link", {QStringLiteral("link.csv"), "/etc/passwd", ZIP_OPSYS_UNIX, unixModus(S_IFLNK | 0777)}},
+        {"link named like the table",
+         {QStringLiteral("pv6prefixs.csv"), "../../x", ZIP_OPSYS_UNIX, unixModus(S_IFLNK | 0777)}},
+        {"pipe", {QStringLiteral("fifo"), QByteArray(), ZIP_OPSYS_UNIX, unixModus(S_IFIFO | 0644)}},
+        {"character device", {QStringLiteral("dev"), QByteArray(), ZIP_OPSYS_UNIX, unixModus(S_IFCHR | 0644)}},
+        {"socket", {QStringLiteral("sock"), QByteArray(), ZIP_OPSYS_UNIX, unixModus(S_IFSOCK | 0644)}},
+        {"windows link (reparse point)", {QStringLiteral("link.lnk"), "C:\\x", ZIP_OPSYS_DOS, 0x400 | 0x20}},
+        {"folder holding data", {QStringLiteral("ordner/"), "x", ZIP_OPSYS_UNIX, unixModus(S_IFDIR | 0755)}},
+    };
+    for (const auto& f : faelle) {
+        const QByteArray zip = machZipMitArten(
+            {{QStringLiteral("pv6prefix.csv"), prefix, ZIP_OPSYS_UNIX, unixModus(S_IFREG | 0644)}, f.eintrag});
+        QString fehler;
+        EXPECT_FALSE(entpacke(archiv(zip), ziel(), fehler)) << f.fall;
+        EXPECT_TRUE(fehler.contains(f.eintrag.name)) << f.fall << ": " << fehler.toStdString();
+        EXPECT_EQ(lies(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("alt")) << f.fall;
+        EXPECT_EQ(QDir(ziel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1) << f.fall;
+    }
+}
+
+TEST_F(ZipFaelle, PlainFilesAndFoldersOfEveryOriginAreUnpacked)
+{
+    const QByteArray zip = machZipMitArten({
+        {QStringLiteral("pv6prefix.csv"), "unix", ZIP_OPSYS_UNIX, unixModus(S_IFREG | 0644)},
+        {QStringLiteral("ohne-art.txt"), "ohne", ZIP_OPSYS_UNIX, unixModus(0644)},
+        {QStringLiteral("dos.txt"), "dos", ZIP_OPSYS_DOS, 0x20},
+        {QStringLiteral("ordner/"), QByteArray(), ZIP_OPSYS_UNIX, unixModus(S_IFDIR | 0755)},
+        {QStringLiteral("dosordner/"), QByteArray(), ZIP_OPSYS_DOS, 0x10},
+        {QStringLiteral("ordner/b.txt"), "b", ZIP_OPSYS_UNIX, unixModus(S_IFREG | 0600)},
+    });
+    QString fehler;
+    ASSERT_TRUE(entpacke(archiv(zip), ziel(), fehler)) << fehler.toStdString();
+    EXPECT_EQ(lies(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("unix"));
+    EXPECT_EQ(lies(ziel() + QStringLiteral("/ohne-art.txt")), QByteArray("ohne"));
+    EXPECT_EQ(lies(ziel() + QStringLiteral("/dos.txt")), QByteArray("dos"));
+    EXPECT_EQ(lies(ziel() + QStringLiteral("/ordner/b.txt")), QByteArray("b"));
+    EXPECT_TRUE(QFileInfo(ziel() + QStringLiteral("/dosordner")).isDir());
 }
 
 } // namespace
