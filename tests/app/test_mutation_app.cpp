@@ -1,6 +1,6 @@
 // Bad files for the header import of a new contest log: damaged copies of a Cabrillo, an STF and an EDI log,
-// read as the configuration dialog reads them, end in empty fields or in values taken from the file (dates and
-// times only when they are real ones), never in a crash, a hang or a memory error.
+// read as the configuration dialog reads them, end in empty fields or in values taken from the file without its
+// control characters (dates and times only when they are real ones), never in a crash, a hang or a memory error.
 #include "app/KopfImport.h"
 #include "contest/ContestDienste.h"
 #include "support/Mutator.h"
@@ -33,9 +33,13 @@ QString pruefeWerte(const TKopfImportWerte& v, const QString& text)
                                                      {"plz", v.plz},   {"ort", v.ort},     {"email", v.email},
                                                      {"dok", v.dok}};
     for (const auto& [name, t] : texte) {
-        for (QChar c : t)
+        for (QChar c : t) {
             if (c.toUpper() != c) return QStringLiteral("%1 not in capitals: %2").arg(QLatin1String(name), t);
-        // Every value is text of the file (the name joins two of them with a blank).
+            if (c.category() == QChar::Other_Control)
+                return QStringLiteral("%1 holds a control character: %2").arg(QLatin1String(name), t);
+        }
+        // Every value is text of the file, cleaned of its control characters (the name joins two of them with a
+        // blank).
         for (const QString& teil : QString(t).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             if (!text.contains(teil))
                 return QStringLiteral("%1 holds text not in the file: %2").arg(QLatin1String(name), teil);
@@ -73,7 +77,10 @@ TEST(MutationApp, HeaderImportOfCabrilloStfAndEdi)
                           const TKopfImportWerte v = leseKopfImport(art, zeilen);
                           mitDatum += !v.datumvon.isEmpty();
                           mitName += !v.cname.isEmpty();
-                          return pruefeWerte(v, zeilen.join(QLatin1Char('\n')).toUpper());
+                          QStringList sauber;
+                          for (const QString& z : zeilen)
+                              sauber << ohneSteuerzeichen(z);
+                          return pruefeWerte(v, sauber.join(QLatin1Char('\n')).toUpper());
                       });
         // Most damages leave the header readable.
         EXPECT_GT(mitDatum, 5000);
