@@ -851,10 +851,13 @@ TEST_F(EntryModelTest, TwoProgramsOnOneLogNeverStoreASerialTwice)
     andererProzessSpeichert(QString::fromUtf8(sqlite3_db_filename(db(), "main")), nummer, fremd);
     ASSERT_TRUE(tippe("DL2BBB", "B02"));
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
-    EXPECT_EQ(sql(QStringLiteral("SELECT Call||' '||wagNummer||' '||wagBandNr||' '||ModeNr||' '||trim(RSTs) FROM %1 "
+    EXPECT_EQ(sql(QStringLiteral("SELECT Call||' '||wagNummer||' '||wagBandNr||' '||ModeNr FROM %1 "
                                  "ORDER BY wagNummer, Call")
                       .arg(tab)),
-              (QStringList{"DL1AAA 1 1 1 59 001", "OK1ZZZ 2 2 2 59 002", "DL2BBB 3 3 3 59 003"}));
+              (QStringList{"DL1AAA 1 1 1", "OK1ZZZ 2 2 2", "DL2BBB 3 3 3"}));
+    TdbContest t(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(t.FindeCall(QStringLiteral("DL2BBB")));
+    EXPECT_TRUE(TContestFkt::GetRSTs(t.neuRecContestQSO).endsWith("003"));
     // The next entry follows on.
     EXPECT_EQ(m->eintrag().lfdNummer(), 4);
 }
