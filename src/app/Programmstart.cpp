@@ -1,9 +1,11 @@
 #include "app/Programmstart.h"
 
+#include "app/ContestBrow.h"
 #include "app/ModulContestFkt.h"
 
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
+#include "contest/ContestPunkte.h"
 #include "core/ProgrammFkt.h"
 #include "core/Services.h"
 #include "core/ToSetups.h"
@@ -27,6 +29,7 @@
 #include "storage/dbSetup.h"
 #include "ui/Messages.h"
 #include "ui/UiStart.h"
+#include "ui/hpBitBtn.h"
 #include "web/InetSS.h"
 #include "web/Update.h"
 #include "web/UpdateDienst.h"
@@ -52,6 +55,8 @@ struct Dienst
 
 ProgrammOptionen g_optionen;
 bool g_laeuft = false;
+// The contest folder function the contest services had before the start.
+std::function<QString()> g_vorherContestOrdner;
 // The link opener of the forms subsystem, given back when the web service goes.
 std::function<void(const QString&)> g_go2InternetVorher;
 // The program's own instances that were created, in creation order.
@@ -358,6 +363,14 @@ void alleFreigeben()
 
 } // namespace
 
+QString ContestOrdner()
+{
+    QString d = oSetups ? oSetups->getDirs().DirContest : QString();
+    if (d.isEmpty()) d = ProgrammPfad.isEmpty() ? QDir::currentPath() : ProgrammPfad;
+    d = QDir(d).absolutePath();
+    return d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/');
+}
+
 int Programmstart(const ProgrammOptionen& optionen)
 {
     if (g_laeuft) return 0;
@@ -387,6 +400,13 @@ int Programmstart(const ProgrammOptionen& optionen)
         return 1;
     }
     dbSetup::LeseSetups();
+    // Help buttons and the help key of every window open the main window's help.
+    hpHilfeZeigen = &TContestBrow::zeigeHilfe;
+    // The contest rules read their files from the contest folder; the club station file is installed there
+    // at the first start, where the operator finds it and enters the stations.
+    g_vorherContestOrdner = contestdienste::umgebung().dirContest;
+    contestdienste::umgebung().dirContest = &ContestOrdner;
+    FesteStationen::ausOrdner(ContestOrdner());
     // Without a prefix table the program cannot work: an empty one is filled from the country file before
     // anything looks a call up.
     webupdate::fuellePrefixTabelleWennLeer();
@@ -396,6 +416,8 @@ int Programmstart(const ProgrammOptionen& optionen)
 void Programmende()
 {
     if (!g_laeuft) return;
+    hpHilfeZeigen = [](int) {};
+    contestdienste::umgebung().dirContest = std::exchange(g_vorherContestOrdner, {});
     dbSetup::SchreibeSetups();
     QString offeneDatei;
     if (oDBFkt) oDBFkt->Schliesse_Datenbanken(offeneDatei);

@@ -1,17 +1,26 @@
-// Two joints of the whole program that the contest run relies on: the contest log window the facade opens
-// takes the program's clock, and the output service writes a QSO list as one list over all bands.
+// Joints of the whole program that the contest run relies on: the contest log window the facade opens takes
+// the program's clock and scores the club stations of the contest folder, and the output service writes a QSO
+// list as one list over all bands.
 #include "app/ContestLogFensterFabrik.h"
 #include "app/EingContStdCtrl.h"
 #include "app/ModulContestFkt.h"
+#include "app/Programmstart.h"
 #include "contest/ContestFkt.h"
+#include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
 #include "core/ToDates.h"
 #include "logdb/dbContest.h"
 #include "output/AusgabeUI.h"
 #include "programm_umgebung.h"
+#include "ui/hpEdit.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -128,4 +137,55 @@ TEST_F(ContestlaufTeile, TheOutputServiceWritesOneListOverAllBands)
     for (auto it = call.globalMatch(text); it.hasNext();)
         calls << it.next().captured(1);
     EXPECT_EQ(calls.join(u' ').toStdString(), "DL1AAA DL2BBB DL3CCC");
+}
+
+// The club station file is installed in the contest folder at the first start, and a station entered there
+// scores its two points when typed into the log window of contest 'o'; any other station scores one.
+TEST_F(ContestlaufTeile, AListedClubStationScoresTwoPointsThroughTheWindow)
+{
+    const int nr = neuesLog();
+    EXPECT_EQ(QFileInfo(ContestOrdner()).canonicalFilePath(), QFileInfo(dir.path()).canonicalFilePath());
+    QFile datei(ContestOrdner() + QStringLiteral("feststationen.txt"));
+    ASSERT_TRUE(datei.exists());
+    ASSERT_TRUE(datei.open(QIODevice::Append));
+    datei.write("o;DL0ZMV\n");
+    datei.close();
+
+    UTCStundenVersatz = 0;
+    SetDatesClock([] { return QDateTime(QDate(2024, 7, 6), QTime(10, 0)); });
+    registriereContestLogFenster(*oModulContestFkt);
+    bool getippt = false;
+    QString punkte;
+    QTimer::singleShot(0, [&] {
+        TContestLogStd* w = nullptr;
+        for (QWidget* x : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<TContestLogStd*>(x); l && l->isVisible()) w = l;
+        ASSERT_NE(w, nullptr);
+        ThpEdit* eCall = w->edit(QStringLiteral("eCall"));
+        ThpEdit* eDok = w->edit(QStringLiteral("eRSTr2"));
+        ASSERT_TRUE(eCall && eDok);
+        for (const char* call : {"DL0ZMV", "DL1ABC"}) {
+            eCall->setFocus();
+            QTest::keyClicks(eCall, QLatin1String(call));
+            w->TimerCallChangeTimer();
+            QTest::keyClick(eCall, Qt::Key_Return);
+            eDok->setFocus();
+            QTest::keyClicks(eDok, QStringLiteral("B36"));
+            QTest::keyClick(eDok, Qt::Key_Return);
+            EXPECT_TRUE(eCall->text().isEmpty()) << call << " not saved";
+        }
+        const auto* l = qobject_cast<QLabel*>(w->control(QStringLiteral("ltotalpunkte")));
+        punkte = l ? l->text() : QString();
+        getippt = true;
+        w->close();
+    });
+    oModulContestFkt->ZeigeContLog(nullptr);
+    ASSERT_TRUE(getippt);
+    EXPECT_EQ(punkte.toStdString(), "3 Punkte =");
+    QList<TContLog> qsos;
+    ASSERT_TRUE(ladeLogQSOs(nr, QString(), qsos));
+    ASSERT_EQ(qsos.size(), 2);
+    EXPECT_EQ(qsos[0].CALL(), QStringLiteral("DL0ZMV"));
+    EXPECT_EQ(qsos[0].Pkt(), 2);
+    EXPECT_EQ(qsos[1].Pkt(), 1);
 }
