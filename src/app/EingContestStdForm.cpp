@@ -469,8 +469,9 @@ void TEingContestStdForm::passeAnBildschirm(const QRect& frei)
     const int rollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int maxH = frei.height() - rahmenH;
     const int maxB = frei.width() - rahmenB;
-    int h = inhalt.height() + knoepfe;
-    int b = inhalt.width();
+    // A few pixels of slack keep the contents clear of the scroll area's edges.
+    int h = inhalt.height() + knoepfe + 8;
+    int b = inhalt.width() + 8;
     // Contents higher than the room scroll: the width takes the scroll bar too.
     if (h > maxH) b += rollbalken;
     h = std::min(h, maxH);

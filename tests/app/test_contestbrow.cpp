@@ -12,6 +12,7 @@
 #include "core/ProgrammFkt.h"
 #include "core/Registry.h"
 #include "core/Services.h"
+#include "core/ToSetups.h"
 #include "logdb/dbContest.h"
 #include "programm_umgebung.h"
 #include "storage/SqliteConnections.h"

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 
 namespace {
 
@@ -156,10 +157,15 @@ TEST_F(ContestlaufTeile, AListedClubStationScoresTwoPointsThroughTheWindow)
     registriereContestLogFenster(*oModulContestFkt);
     bool getippt = false;
     QString punkte;
-    QTimer::singleShot(0, [&] {
+    // Types once the window is shown by its modal loop; the look re-arms itself until then.
+    std::function<void(int)> sobaldOffen = [&](int versuche) {
         TContestLogStd* w = nullptr;
         for (QWidget* x : QApplication::topLevelWidgets())
             if (auto* l = qobject_cast<TContestLogStd*>(x); l && l->isVisible()) w = l;
+        if (!w && versuche > 0) {
+            QTimer::singleShot(0, [&, versuche] { sobaldOffen(versuche - 1); });
+            return;
+        }
         ASSERT_NE(w, nullptr);
         ThpEdit* eCall = w->edit(QStringLiteral("eCall"));
         ThpEdit* eDok = w->edit(QStringLiteral("eRSTr2"));
@@ -178,7 +184,8 @@ TEST_F(ContestlaufTeile, AListedClubStationScoresTwoPointsThroughTheWindow)
         punkte = l ? l->text() : QString();
         getippt = true;
         w->close();
-    });
+    };
+    QTimer::singleShot(0, [&] { sobaldOffen(2000); });
     oModulContestFkt->ZeigeContLog(nullptr);
     ASSERT_TRUE(getippt);
     EXPECT_EQ(punkte.toStdString(), "3 Punkte =");

@@ -311,7 +311,9 @@ TEST_F(EingContForm, PasstAufDenBildschirmMitDenKnoepfenImBlick)
         // At 1366 x 768 nothing has to scroll.
         f.passeAnBildschirm(QRect(0, 0, 1366, 728));
         QApplication::processEvents();
-        EXPECT_TRUE(f.Inhalt->widget()->height() <= f.Inhalt->viewport()->height());
+        EXPECT_LE(f.Inhalt->widget()->height(), f.Inhalt->viewport()->height())
+            << f.Panel1->sizeHint().width() << "x" << f.Panel1->sizeHint().height() << " in " << f.width() << "x"
+            << f.height();
         f.hide();
     }
     uihooks::layoutPv5 = vorherLook;

@@ -10,6 +10,7 @@
 #include "programm_umgebung.h"
 #include "storage/SetupRecords.h"
 #include "storage/dbSetup.h"
+#include "ui/hpEdit.h"
 
 #include <QApplication>
 #include <QTimeZone>
@@ -169,6 +170,7 @@ protected:
             lief = true;
             fn(*f);
             if (f->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
                 for (const auto& a : meldungen.aufrufe)
                     ADD_FAILURE() << a.text.toStdString();
                 f->setModalResult(2);
@@ -176,6 +178,9 @@ protected:
         });
         const int ref = oModulContestFkt->DoEingabeContestStd(wie, false, QLatin1Char('o'));
         EXPECT_TRUE(lief);
+        if (ref <= 0)
+            for (const auto& a : meldungen.aufrufe)
+                ADD_FAILURE() << a.art.toStdString() << ": " << a.text.toStdString();
         return ref;
     }
     // Starts the program anew and positions the facade on the log with the reference ref.
