@@ -169,8 +169,8 @@ protected:
             if (!f) return;
             lief = true;
             fn(*f);
-            if (f->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open";
+            if (f->ModalResult() != 1 && f->ModalResult() != 6) {
+                ADD_FAILURE() << "the dialog refused to close";
                 for (const auto& a : meldungen.aufrufe)
                     ADD_FAILURE() << a.text.toStdString();
                 f->setModalResult(2);
