@@ -391,7 +391,9 @@ void TContestBrow::pFormContestBrowResize()
     // Title and contest name centred over the list.
     imgtitelsseparat->move(listLeft + (listWidth - imgtitelsseparat->width()) / 2, titelTop);
     lworked->move(listLeft + (listWidth - lworked->width()) / 2, workedTop);
-    schriftfarbe(lworked, vcl::toQColor(15329769));
+    // The contest name under the title in the title's colour: black or white, whichever stands out on the
+    // background (a light grey on the light background could hardly be read).
+    schriftfarbe(lworked, schwarzWeiss(hintergrund()));
 
     // Lower left, bottom-up: call update, prefix update, other programs, then the product label.
     int y = H - u(5);
@@ -477,11 +479,16 @@ void TContestBrow::btnHilfePv3Click()
     ApplicationHelp(1, kHilfeKontext, callHelp);
 }
 
+void TContestBrow::zeigeHilfe(int mapId)
+{
+    const QString seite = hilfeSeite(mapId);
+    if (QFileInfo::exists(seite) && hilfeOeffnen()) hilfeOeffnen()(seite);
+}
+
 bool TContestBrow::ApplicationHelp(int Command, int Data, bool& CallHelp)
 {
     if (Command != 1) return false;
-    const QString seite = hilfeSeite(Data);
-    if (QFileInfo::exists(seite) && hilfeOeffnen()) hilfeOeffnen()(seite);
+    zeigeHilfe(Data);
     CallHelp = false;
     return false;
 }

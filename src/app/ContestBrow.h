@@ -96,6 +96,8 @@ public:
     static QString hilfeSeite(int mapId);
     // How a help page is opened (default: the desktop's browser); tests record it.
     static std::function<void(const QString& datei)>& hilfeOeffnen();
+    // Opens the help page of a map id when it exists: the program's one help, behind every help button and key.
+    static void zeigeHilfe(int mapId);
     // The file chooser of the header import (default: a file dialog); answers the chosen file or empty.
     std::function<QString(const QString& frage, const QString& filter)> holeDateiname;
 

@@ -167,8 +167,10 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& r)
     }
     r.eCall_e = true;
     // 5
+    // A clock on local time keeps the offset following the time zone, so on a zone without offset it is 0 too:
+    // only a zero offset that does not follow the zone is the clock on UTC.
     if (wie != 0) {
-        if (UTCStundenVersatz == 0)
+        if (UTCStundenVersatz == 0 && !UTCAutomatisch)
             r.rZeitUTC_c = true;
         else
             r.rZeitOrt_c = true;
@@ -439,6 +441,9 @@ bool TEingContStdCtrl::SpeichereDatenRec(const TEingContStdCtrlRec& r)
     k.setTeilnahmeart(uint8_t(std::max(0, r.eTeilnahmeart_i + 1)));
     // 6
     UTCStundenVersatz = r.rZeitUTC_c ? 0 : cr.UTCVersatz;
+    // The settings load takes the offset from the time zone while this is on: for a clock on UTC it must be
+    // off, or the next start puts the zone's offset back and the dialog shows local time.
+    UTCAutomatisch = !r.rZeitUTC_c;
     // 7
     TPrefixWerte pw;
     if ((typ() == T7 || typ() == T2 || typ() == T3 || typ() == T4 || typ() == T5 || typ() == T11) && prefixHeute &&
@@ -1002,6 +1007,9 @@ bool TEingContStdCtrl::execute(uint8_t w, bool amEnde)
             Form->DatenAusForm(r);
             Form->DatenAusFormZusatz(rz);
             const bool gespeichert = SpeichereDatenRec(r) && SpeichereDatenRecZusatz(rz);
+            // What the operator confirmed (own station data, clock, serial numbers) goes to disk now, not at
+            // the program's end: a crash in the log window must not take it.
+            if (gespeichert && setupsHooks::schreibeSetups) setupsHooks::schreibeSetups();
             ergebnis = gespeichert && mr == 1;
         }
     } catch (const std::exception& e) {

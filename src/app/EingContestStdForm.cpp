@@ -1,16 +1,24 @@
 #include "app/EingContestStdForm.h"
 
+#include "app/Programmstart.h"
+
 #include "contest/ContestDienste.h"
 #include "core/ToStrings.h"
 #include "refdata/ToBaender.h"
 #include "ui/Messages.h"
+#include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -88,7 +96,6 @@ void TEingContestStdForm::baue()
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     Panel1 = benannt(new QWidget(this), "Panel1");
-    haupt->addWidget(Panel1);
     auto* raster = new QGridLayout(Panel1);
 
     // Contest
@@ -368,6 +375,9 @@ void TEingContestStdForm::baue()
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(btnOK); });
     connect(btnAbbruch, &QPushButton::clicked, this, [this] { setModalResult(2); });
     connect(btnDruck, &QPushButton::clicked, this, [this] { btnDruckClick(); });
+    connect(btnHilfe, &QPushButton::clicked, this, [] {
+        if (hpHilfeZeigen) hpHilfeZeigen(1);
+    });
     connect(btnregeln, &QPushButton::clicked, this, [this] {
         if (Ctrl) Ctrl->zeigecontestregeln(uint8_t(teilnahmeIndex() + 1));
     });
@@ -412,22 +422,71 @@ void TEingContestStdForm::baue()
     DruckPapierMultiListe = item("DruckPapierMultiListe", QStringLiteral("Papierlog - Multi-Checkliste"),
                                  E::eDruckContest_PapierMultiListe);
 
-    // Arrangement: left column contest, participant, questions; right column evaluation, participation,
-    // program settings and clock.
-    auto* links = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{groupallgemein, groupteilnehmer, GroupFrage, groupZusatz,
-                                                      GroupZusatz2, groupzusatz3, groupboxdatum})
-        links->addWidget(w);
-    links->addStretch(1);
-    auto* rechts = new QVBoxLayout;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{GroupAuswertung, groupteilnahmeart, MemoImportDatei, groupProgramm, grouputc})
-        rechts->addWidget(w);
-    rechts->addStretch(1);
-    raster->addLayout(links, 0, 0);
-    raster->addLayout(rechts, 0, 1);
-    raster->addLayout(knoepfe, 1, 0, 1, 2);
+    // The contest folder, where the rules read their data files (club stations, member lists).
+    lContestOrdner = label(groupProgramm, "lContestOrdner", QStringLiteral("Contest-Ordner: ") + ContestOrdner());
+    lContestOrdner->setWordWrap(true);
+    lContestOrdner->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* programmRaster = static_cast<QGridLayout*>(groupProgramm->layout());
+    programmRaster->addWidget(lContestOrdner, programmRaster->rowCount(), 0, 1, 2);
+
+    // Arrangement in three columns, so that the dialog fits a screen 768 pixels high: contest and participant
+    // with the contest-specific questions; evaluation and participation; program settings and clock.
+    auto spalte = [](std::initializer_list<QWidget*> ws) {
+        auto* v = new QVBoxLayout;
+        for (QWidget* w : ws)
+            v->addWidget(w);
+        v->addStretch(1);
+        return v;
+    };
+    raster->addLayout(
+        spalte({groupallgemein, groupteilnehmer, GroupFrage, groupZusatz, GroupZusatz2, groupzusatz3, groupboxdatum}),
+        0, 0);
+    raster->addLayout(spalte({GroupAuswertung, groupteilnahmeart, MemoImportDatei}), 0, 1);
+    raster->addLayout(spalte({groupProgramm, grouputc}), 0, 2);
+
+    // The contents scroll when a screen is still too small; the buttons stay below them, always in view.
+    Inhalt = benannt(new QScrollArea(this), "Inhalt");
+    Inhalt->setFrameShape(QFrame::NoFrame);
+    Inhalt->setWidgetResizable(true);
+    Inhalt->setWidget(Panel1);
+    haupt->addWidget(Inhalt, 1);
+    Knopfleiste = benannt(new QWidget(this), "Knopfleiste");
+    knoepfe->setContentsMargins(raster->contentsMargins().left(), 0, raster->contentsMargins().right(),
+                                raster->contentsMargins().bottom());
+    Knopfleiste->setLayout(knoepfe);
+    haupt->addWidget(Knopfleiste);
     BandZeilen();
+}
+
+void TEingContestStdForm::passeAnBildschirm(const QRect& frei)
+{
+    // Title bar and borders of the window manager: as the frame measures them once shown, otherwise a
+    // usual allowance.
+    const int rahmenH = std::max(40, frameGeometry().height() - height());
+    const int rahmenB = std::max(8, frameGeometry().width() - width());
+    const QSize inhalt = Panel1->sizeHint();
+    const int knoepfe = Knopfleiste->sizeHint().height();
+    const int rollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int maxH = frei.height() - rahmenH;
+    const int maxB = frei.width() - rahmenB;
+    // A few pixels of slack keep the contents clear of the scroll area's edges.
+    int h = inhalt.height() + knoepfe + 8;
+    int b = inhalt.width() + 8;
+    // Contents higher than the room scroll: the width takes the scroll bar too.
+    if (h > maxH) b += rollbalken;
+    h = std::min(h, maxH);
+    b = std::max(std::min(b, maxB), Knopfleiste->sizeHint().width());
+    resize(b, h);
+    // Inside the room, frame included.
+    int x = std::clamp(this->x(), frei.left(), std::max(frei.left(), frei.left() + maxB - b));
+    int y = std::clamp(this->y(), frei.top(), std::max(frei.top(), frei.top() + maxH - h));
+    move(x, y);
+}
+
+void TEingContestStdForm::showEvent(QShowEvent* e)
+{
+    ThpForm::showEvent(e);
+    if (QScreen* s = screen()) passeAnBildschirm(s->availableGeometry());
 }
 
 // ---- band rows and records --------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <array>
 
 class ThpEdit;
+class QScrollArea;
 class QGridLayout;
 
 class TEingContestStdForm : public ThpForm, public IEingContStdForm
@@ -86,11 +87,19 @@ public:
             *DruckELogDeckblatt = nullptr, *DruckELogListe = nullptr, *DruckEBandliste = nullptr,
             *DruckEMultiliste = nullptr, *DruckADIF = nullptr, *DruckCSV = nullptr, *DruckPapierDeckblatt = nullptr,
             *DruckPapierListe = nullptr, *DruckPapierBandliste = nullptr, *DruckPapierMultiListe = nullptr;
+    // The contents (scrolling when the screen is too small) and the button row below them.
+    QScrollArea* Inhalt = nullptr;
+    QWidget* Knopfleiste = nullptr;
+    QLabel* lContestOrdner = nullptr;
+    // Sizes the window to its contents, as far as the room frei (a screen's free area) allows, and keeps it
+    // inside that room; the buttons stay in view in any case.
+    void passeAnBildschirm(const QRect& frei);
     // Shows the output menu (tests replace it so that no menu blocks).
     std::function<void(QMenu*, const QPoint&)> zeigeMenue;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

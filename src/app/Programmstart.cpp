@@ -1,5 +1,6 @@
 #include "app/Programmstart.h"
 
+#include "app/ContestBrow.h"
 #include "app/ModulContestFkt.h"
 #include "app/Startpruefungen.h"
 
@@ -36,6 +37,7 @@
 #include "ui/Messages.h"
 #include "ui/UiStart.h"
 #include "ui/Winskal.h"
+#include "ui/hpBitBtn.h"
 #include "ui/hpPanel.h"
 #include "web/InetSS.h"
 #include "web/Update.h"
@@ -55,6 +57,8 @@ namespace {
 
 ProgrammOptionen g_optionen;
 bool g_laeuft = false;
+// The contest folder function the contest services had before the start.
+std::function<QString()> g_vorherContestOrdner;
 // The link opener of the forms subsystem, given back when the web service goes.
 std::function<void(const QString&)> g_go2InternetVorher;
 // ---------------------------------------------------------------------------------------------------------
@@ -322,6 +326,14 @@ void alleFreigeben()
 
 } // namespace
 
+QString ContestOrdner()
+{
+    QString d = oSetups ? oSetups->getDirs().DirContest : QString();
+    if (d.isEmpty()) d = ProgrammPfad.isEmpty() ? QDir::currentPath() : ProgrammPfad;
+    d = QDir(d).absolutePath();
+    return d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/');
+}
+
 int Programmstart(const ProgrammOptionen& optionen)
 {
     if (g_laeuft) return 0;
@@ -352,6 +364,13 @@ int Programmstart(const ProgrammOptionen& optionen)
         return 1;
     }
     dbSetup::LeseSetups();
+    // Help buttons and the help key of every window open the main window's help.
+    hpHilfeZeigen = &TContestBrow::zeigeHilfe;
+    // The contest rules read their files from the contest folder; the club station file is installed there
+    // at the first start, where the operator finds it and enters the stations.
+    g_vorherContestOrdner = contestdienste::umgebung().dirContest;
+    contestdienste::umgebung().dirContest = &ContestOrdner;
+    FesteStationen::ausOrdner(ContestOrdner());
     // Without a prefix table the program cannot work: an empty one is filled from the country file before
     // anything looks a call up.
     webupdate::fuellePrefixTabelleWennLeer();
@@ -361,6 +380,8 @@ int Programmstart(const ProgrammOptionen& optionen)
 void Programmende()
 {
     if (!g_laeuft) return;
+    hpHilfeZeigen = [](int) {};
+    contestdienste::umgebung().dirContest = std::exchange(g_vorherContestOrdner, {});
     dbSetup::SchreibeSetups();
     QString offeneDatei;
     if (oDBFkt) oDBFkt->Schliesse_Datenbanken(offeneDatei);

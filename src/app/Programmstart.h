@@ -20,6 +20,11 @@ struct ProgrammOptionen
 // The program folder: the current folder at start, with a trailing separator.
 extern QString ProgrammPfad;
 
+// The contest folder: where the contest rules read their data files (the club stations, the member lists)
+// and the notes of the logs are kept. The contest folder of the settings when one is set, otherwise the
+// program folder (the data folder). Absolute, with a trailing separator.
+QString ContestOrdner();
+
 // Starts the program: services, hooks, file management, settings. Answers 0, or the exit code (1) when another
 // copy of the program works on the current folder, the file management cannot be started or a database file
 // is damaged (the operator has been told); everything started is stopped again in that case.

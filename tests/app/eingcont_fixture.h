@@ -30,10 +30,12 @@ protected:
         kopf = std::make_unique<TdbContest>(enumContest::eContestKopf, 0);
         zus = std::make_unique<TdbContest>(enumContest::eContestKopfZus, 0);
         vorherUTC = UTCStundenVersatz;
+        vorherUTCAuto = UTCAutomatisch;
     }
     void TearDown() override
     {
         UTCStundenVersatz = vorherUTC;
+        UTCAutomatisch = vorherUTCAuto;
         kopf.reset();
         zus.reset();
         if (oBaender == &baender) oBaender = nullptr;
@@ -70,4 +72,5 @@ protected:
     std::unique_ptr<TdbContest> kopf, zus;
     QString vorherDir;
     int vorherUTC = 0;
+    bool vorherUTCAuto = true;
 };

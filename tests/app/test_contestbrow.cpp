@@ -3,6 +3,7 @@
 // log window by fakes plugged into the contest module facade.
 #include "app/ContestBrow.h"
 #include "app/ContestBrowCtrl.h"
+#include "app/EingContestStdForm.h"
 #include "app/ModulContestFkt.h"
 #include "app/Programmstart.h"
 #include "browse/BrowDBGridCtrl.h"
@@ -11,6 +12,7 @@
 #include "core/ProgrammFkt.h"
 #include "core/Registry.h"
 #include "core/Services.h"
+#include "core/ToSetups.h"
 #include "logdb/dbContest.h"
 #include "programm_fixture.h"
 #include "storage/SqliteConnections.h"
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -358,6 +361,77 @@ TEST_F(ContestBrowTest, HelpOpensTheLocalPageOfTheMapId)
     EXPECT_FALSE(fenster->ApplicationHelp(2, 1, callHelp));
     EXPECT_TRUE(callHelp); // other commands change nothing
     EXPECT_TRUE(meldungen.aufrufe.empty());
+}
+
+// The help the main window's button opens is behind every help of the program: the help key of the log
+// window (which asks for its map id), a help-kind button in any window and the configuration dialog's button.
+// After the program's end no help function points into it any more.
+TEST_F(ContestBrowTest, EveryHelpButtonAndKeyOpensTheMainWindowsHelp)
+{
+    starteProgramm(0);
+    QStringList geoeffnet;
+    TContestBrow::hilfeOeffnen() = [&](const QString& d) { geoeffnet << d; };
+    for (int id : {1, 4711, 310110029}) {
+        const QString seite = TContestBrow::hilfeSeite(id);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(seite).path()));
+        QFile f(seite);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    hpHilfeZeigen(310110029); // F1 in the contest log window
+    EXPECT_EQ(geoeffnet, QStringList{TContestBrow::hilfeSeite(310110029)});
+
+    geoeffnet.clear();
+    QWidget form;
+    form.setProperty("HelpContext", 4711);
+    auto* knopf = new ThpBitBtn(&form);
+    knopf->sethpKind(bkHelp);
+    knopf->Click();
+    EXPECT_EQ(geoeffnet, QStringList{TContestBrow::hilfeSeite(4711)});
+
+    geoeffnet.clear();
+    {
+        TEingContestStdForm dialog(0, false, nullptr);
+        dialog.btnHilfe->click();
+    }
+    EXPECT_EQ(geoeffnet, QStringList{TContestBrow::hilfeSeite(1)});
+
+    Programmende();
+    geoeffnet.clear();
+    hpHilfeZeigen(1);
+    EXPECT_TRUE(geoeffnet.isEmpty());
+}
+
+// The contest name under the title stands out from the background (contrast ratio of at least 4.5 : 1), on
+// the light default background and on a dark one.
+TEST_F(ContestBrowTest, TheContestNameUnderTheTitleIsReadable)
+{
+    // Relative luminance and contrast ratio as the accessibility guidelines define them.
+    auto leuchtdichte = [](const QColor& c) {
+        auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+    };
+    auto kontrast = [&](const QColor& a, const QColor& b) {
+        const double la = leuchtdichte(a), lb = leuchtdichte(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    for (const TColor hg : {oSetups->getLayout()->Hintergrund_gc, TColor(0x00402010)}) {
+        SCOPED_TRACE(hg);
+        oSetups->getLayout()->Hintergrund_gc = hg;
+        oeffneFenster();
+        fenster->show();
+        fenster->resize(1085, 657);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(fenster->lworked->isVisible());
+        ASSERT_FALSE(fenster->lworked->text().isEmpty());
+        const QColor schrift = fenster->lworked->palette().color(QPalette::WindowText);
+        const QColor grund = fenster->lworked->parentWidget()->palette().color(QPalette::Window);
+        EXPECT_GE(kontrast(schrift, grund), 4.5)
+            << schrift.name().toStdString() << " on " << grund.name().toStdString();
+        fenster.reset();
+    }
 }
 
 // The facade: type '0' opens nothing, missing windows are said so, the log window takes the caller's place.

@@ -1,17 +1,27 @@
-// Two joints of the whole program that the contest run relies on: the contest log window the facade opens
-// takes the program's clock, and the output service writes a QSO list as one list over all bands.
+// Joints of the whole program that the contest run relies on: the contest log window the facade opens takes
+// the program's clock and scores the club stations of the contest folder, and the output service writes a QSO
+// list as one list over all bands.
 #include "app/ContestLogFensterFabrik.h"
 #include "app/EingContStdCtrl.h"
 #include "app/ModulContestFkt.h"
+#include "app/Programmstart.h"
 #include "contest/ContestFkt.h"
+#include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
 #include "core/ToDates.h"
 #include "logdb/dbContest.h"
 #include "output/AusgabeUI.h"
 #include "programm_fixture.h"
+#include "ui/hpEdit.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
 
 namespace {
 
@@ -172,4 +182,14 @@ TEST_F(ContestlaufTeile, TheOutputServiceWritesTheVhfStationDataIntoTheEdiFile)
         EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + QString::fromLatin1(zeile) + QStringLiteral("\r\n")))
             << zeile << "\n"
             << text.toStdString();
+}
+
+// The club station file is installed in the contest folder (the data folder) at the first start, where the
+// configuration dialog names it.
+TEST_F(ContestlaufTeile, TheClubStationFileIsInstalledInTheContestFolderAtTheFirstStart)
+{
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("feststationen.txt"))));
+    neuesLog();
+    EXPECT_EQ(QFileInfo(ContestOrdner()).canonicalFilePath(), QFileInfo(dir.path()).canonicalFilePath());
+    EXPECT_TRUE(QFile::exists(ContestOrdner() + QStringLiteral("feststationen.txt")));
 }

@@ -92,6 +92,32 @@ TEST_F(EingCont, NeuesLogFuelltVorgabenUndSpeichertInKopfZusatzUndEinstellungen)
     EXPECT_EQ(c.getDBRef(), int(kopf->getWorkRefNr()));
 }
 
+// The clock choice comes back as saved, also on a computer whose zone has no offset from UTC, where local time
+// and UTC give the same offset 0.
+TEST_F(EingCont, ComputerzeitKommtWieGespeichertZurueck)
+{
+    regeln(QLatin1Char('o'));
+    rec.UTCVersatz = 0;
+    for (const bool utc : {false, true, false}) {
+        SCOPED_TRACE(utc ? "UTC" : "Ortszeit");
+        TEingContStdCtrl c(QLatin1Char('o'), kontext());
+        TEingContStdCtrlRec r;
+        c.InitDatenRec(r);
+        r.rZeitUTC_c = utc;
+        r.rZeitOrt_c = !utc;
+        ASSERT_TRUE(c.SpeichereDatenRec(r));
+        EXPECT_EQ(UTCStundenVersatz, 0);
+        // The settings load takes the offset from the zone only for a clock on local time.
+        EXPECT_EQ(UTCAutomatisch, !utc);
+        TEingContStdCtrl c2(QLatin1Char('o'), kontext());
+        c2.wie = 1;
+        TEingContStdCtrlRec r2;
+        c2.InitDatenRec(r2);
+        EXPECT_EQ(r2.rZeitUTC_c, utc);
+        EXPECT_EQ(r2.rZeitOrt_c, !utc);
+    }
+}
+
 TEST_F(EingCont, NameMitUmlautBleibtUndBestehendesLogZeigtStartMitQSOs)
 {
     regeln(QLatin1Char('o'));

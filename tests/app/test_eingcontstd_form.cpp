@@ -4,9 +4,11 @@
 #include "app/KonfigurationAnschluss.h"
 #include "eingcont_fixture.h"
 #include "support/ScopedGlobal.h"
+#include "ui/UiHooks.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -264,4 +266,55 @@ TEST_F(EingContForm, FassadeOeffnetDenDialogUeberDenAnschluss)
     ASSERT_TRUE(kopf->FindByRef(ref));
     EXPECT_EQ(kopf->getRecKopf().Name(), QStringLiteral("Fassade"));
     fassade.aktdbContestKopf = fassade.aktdbContestKopfZus = nullptr;
+}
+
+// On a screen of 1366 x 768 (less a panel) the whole dialog shows at once, in both looks and with the two
+// columns of a long category list, and its buttons are inside the window; on a smaller screen the contents
+// scroll and the buttons stay in view.
+TEST_F(EingContForm, PasstAufDenBildschirmMitDenKnoepfenImBlick)
+{
+    const std::function<bool()> vorherLook = uihooks::layoutPv5;
+    for (const bool pv5 : {false, true}) {
+        SCOPED_TRACE(pv5 ? "Pv5" : "classic");
+        setups.Layout.Layoutpv5_intern = pv5 ? 1 : 0;
+        uihooks::layoutPv5 = [pv5] { return pv5; };
+        TEingContStdCtrl c(QLatin1Char('o'), kontext());
+        TEingContestStdForm f(0, false, &c);
+        TEingContStdCtrlRec r;
+        c.InitDatenRec(r);
+        r.eTeilnahmeart_ts = QStringList{"Einmann", "Mehrmann", "QRP",   "SWL",      "Klubstation",
+                                         "Jugend",  "Portabel", "Mobil", "Newcomer", "Senioren"};
+        f.DatenInForm(r);
+        TEingContStdCtrlZusatzRec rz;
+        c.InitDatenRecZusatz(rz);
+        f.DatenInFormZusatz(rz);
+        f.show();
+        QApplication::processEvents();
+        // The natural size of the dialog, title bar (about 40) and a panel (about 40) included, fits 768.
+        const QSize natuerlich(f.Panel1->sizeHint().width(),
+                               f.Panel1->sizeHint().height() + f.Knopfleiste->sizeHint().height());
+        EXPECT_LE(natuerlich.height() + 80, 768);
+        EXPECT_LE(natuerlich.width() + 10, 1366);
+        for (const QRect frei : {QRect(0, 0, 1366, 728), QRect(0, 0, 1024, 560)}) {
+            SCOPED_TRACE(frei.height());
+            f.passeAnBildschirm(frei);
+            QApplication::processEvents();
+            EXPECT_LE(f.height() + 40, frei.height());
+            EXPECT_LE(f.width(), frei.width());
+            for (QPushButton* b : {f.btnDruck, f.btnHilfe, f.btnstart, f.btnOK, f.btnAbbruch}) {
+                EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+                const QRect g(b->mapTo(&f, QPoint(0, 0)), b->size());
+                EXPECT_TRUE(f.rect().contains(g)) << b->objectName().toStdString();
+            }
+        }
+        // At 1366 x 768 nothing has to scroll.
+        f.passeAnBildschirm(QRect(0, 0, 1366, 728));
+        QApplication::processEvents();
+        EXPECT_LE(f.Inhalt->widget()->height(), f.Inhalt->viewport()->height())
+            << f.Panel1->sizeHint().width() << "x" << f.Panel1->sizeHint().height() << " in " << f.width() << "x"
+            << f.height();
+        f.hide();
+    }
+    uihooks::layoutPv5 = vorherLook;
+    setups.Layout.Layoutpv5_intern = 0;
 }

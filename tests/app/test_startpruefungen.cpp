@@ -5,7 +5,7 @@
 #include "app/Startpruefungen.h"
 #include "core/ToSetups.h"
 #include "logdb/dbContest.h"
-#include "programm_umgebung.h"
+#include "programm_fixture.h"
 #include "storage/Sqlite.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // never with a crash, a read past a buffer or an endless loop (the test program runs under AddressSanitizer).
 
 #include "isam/engine.h"
-#include "isam_support.h"
+#include "isam_fixture.h"
 
 #include <gtest/gtest.h>
 

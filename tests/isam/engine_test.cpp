@@ -1,5 +1,5 @@
 #include "isam/engine.h"
-#include "isam_support.h"
+#include "isam_fixture.h"
 
 #include <gtest/gtest.h>
 

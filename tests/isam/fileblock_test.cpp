@@ -1,6 +1,6 @@
 #include "isam/engine.h"
 #include "isam/linkkey.h"
-#include "isam_support.h"
+#include "isam_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "isam/reorg.h"
-#include "isam_support.h"
+#include "isam_fixture.h"
 
 #include <gtest/gtest.h>
 
