@@ -6,6 +6,7 @@
 
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
+#include "contest/ContestPunkte.h"
 #include "core/FileFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/ScreenSS.h"

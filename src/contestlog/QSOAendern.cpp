@@ -21,10 +21,6 @@
 
 namespace {
 
-const ToStrings& S()
-{
-    return ToStrings::current();
-}
 const ToDates& D()
 {
     return ToDates::current();

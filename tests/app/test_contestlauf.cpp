@@ -340,9 +340,10 @@ protected:
                 if (doppelt) {
                     // Refused: the warning of the rule, and the entry line is empty again.
                     EXPECT_TRUE(eCall->text().isEmpty()) << wo.toStdString();
-                    EXPECT_TRUE(!meldungen.aufrufe.empty() && meldungen.aufrufe.back().text.startsWith(QStringLiteral(
-                                                                  "Call bereits in Band und Tag vorhanden")))
-                        << wo.toStdString();
+                    // The rule's warning stands in the entry line's notice; no box takes the keyboard.
+                    EXPECT_TRUE(
+                        label(w, "lhinweis").startsWith(QStringLiteral("Call bereits in Band und Tag vorhanden")))
+                        << wo.toStdString() << " " << label(w, "lhinweis").toStdString();
                     if (!eCall->text().isEmpty()) QTest::keyClick(eCall, Qt::Key_Escape);
                 } else {
                     EXPECT_EQ(eCall->text(), s.call) << wo.toStdString();

@@ -396,7 +396,7 @@ TEST(MessageService, LongMessagesFitASmallScreenInBothLooks)
     uihooks::screenSize = [](const QWidget*) { return QSize(1366, 768); };
     uihooks::desktopSize = [] { return QSize(1366, 768); };
     const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
-    ToMessages m;
+    ToMessagesDialoge m;
     for (int anzahl : {30, 40, 50}) {
         QString text;
         for (int i = 1; i <= anzahl; ++i)
