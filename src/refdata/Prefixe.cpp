@@ -226,8 +226,8 @@ const CountryWord kCountryWords[] = {{u"Albania", u"Albanien"},
                                      {u"Zanzibar", u"ShpAnsibar"},
                                      {u"Zimbabwe", u"Simbabwe"},
                                      {u"Foreigners", u"Ausländer"},
-                                     // The country names abbreviate "special station" as "Spec." with "Station"
-                                     // following without a blank.
+                                     // The country names write a special station as its abbreviation and
+                                     // "Station" without a blank between them.
                                      {u"Spec.Station", u"Spezialstation"},
                                      {u"I.", u"Insel"},
                                      {u"Is.", u"Inseln"},
