@@ -25,6 +25,7 @@
 #include "refdata/PrefixServices.h"
 #include "refdata/PrefixSetups.h"
 #include "refdata/Prefixe.h"
+#include "refdata/RefdataFenster.h"
 #include "refdata/RefdataServices.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
@@ -307,6 +308,17 @@ ServiceList programmDienste()
              contestdienste::umgebung().eingabeMemo = nullptr;
              destroyToolsServices();
              destroyAlleRout();
+         }},
+        // The reference data's windows: the DXCC choice of the prefix look-up, the prefix list's operations and
+        // the locator calculator of the tool facade.
+        {QStringLiteral("oDatenPrefixFkt"),
+         [] {
+             erstelleRefdataFenster();
+             TToolsFkt::kalklocHook = &zeigeKalklocFenster;
+         },
+         [] {
+             TToolsFkt::kalklocHook = nullptr;
+             entferneRefdataFenster();
          }},
         {QStringLiteral("oModulContestFkt"), [] { oModulContestFkt = new TPVModulContestFkt; },
          [] {

@@ -6,6 +6,7 @@
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
 #include "logdb/dbContest.h"
+#include "refdata/DatenPrefixListe.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToLocator.h"
 #include "ui/Messages.h"
@@ -13,10 +14,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
@@ -406,7 +409,20 @@ TContestEingabeStd2Form::TContestEingabeStd2Form(TContestEingabeStd2Ctrl* ctrl, 
     zeile(7, 2, QStringLiteral("Zeit"), ezeit);
     zeile(8, 0, QStringLiteral("&QSL s"), eQSLw);
     zeile(8, 2, QStringLiteral("QSL r"), eqslr);
-    lemulti = zeile(9, 0, QStringLiteral("Präfix"), eMulti);
+    // The multiplier field with the button that picks a DXCC from the prefix list beside it.
+    auto* multiZeile = new QWidget(this);
+    auto* multiBox = new QHBoxLayout(multiZeile);
+    multiBox->setContentsMargins(0, 0, 0, 0);
+    multiBox->addWidget(eMulti, 1);
+    btnHoleDXCC = new QToolButton(multiZeile);
+    btnHoleDXCC->setText(QStringLiteral("DXCC holen"));
+    btnHoleDXCC->setToolTip(QStringLiteral("DXCC aus der DXCC-Liste holen"));
+    btnHoleDXCC->setFocusPolicy(Qt::NoFocus);
+    btnHoleDXCC->hide();
+    multiBox->addWidget(btnHoleDXCC);
+    connect(btnHoleDXCC, &QToolButton::clicked, this, [this] { HoleDXCC(); });
+    lemulti = zeile(9, 0, QStringLiteral("Präfix"), multiZeile);
+    lemulti->setBuddy(eMulti);
     zeile(9, 2, QStringLiteral("Freq"), eFreq);
     zeile(10, 0, QStringLiteral("Name"), eName);
     zeile(10, 2, QStringLiteral("QTH"), eQTH);
@@ -456,6 +472,7 @@ void TContestEingabeStd2Form::DatenInForm(const TContestEingabeStd2CtrlRec& r)
     lnummer->setText(r.lnummer_s);
     lerstr->setText(r.lerstr_s);
     lemulti->setText(r.lemulti_s);
+    btnHoleDXCC->setVisible(r.lemulti_s == QLatin1String("DXCC"));
     eCall2->setVisible(r.eCall2_v);
     lcall2->setVisible(r.lcall2_v);
     if (!r.mode_ts.isEmpty()) {
@@ -469,6 +486,15 @@ void TContestEingabeStd2Form::DatenInForm(const TContestEingabeStd2CtrlRec& r)
     combomode->setCurrentIndex(r.mode_i);
     comboband->setCurrentIndex(r.band_i);
     inDateninform = false;
+}
+
+void TContestEingabeStd2Form::HoleDXCC()
+{
+    if (!oDatenPrefixFkt) return;
+    oDatenPrefixFkt->HolePrefixPrefix(QString(), nullptr, {});
+    QString dxcc;
+    oDatenPrefixFkt->HolePrefixPrefixErgebnis(dxcc);
+    if (!dxcc.isEmpty()) eMulti->setText(dxcc);
 }
 
 void TContestEingabeStd2Form::DatenAusForm(TContestEingabeStd2CtrlRec& r) const

@@ -20,6 +20,7 @@ class ThpEdit;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class EntryModel;
 
 // The form's data record.
@@ -100,6 +101,9 @@ public:
     QComboBox *combomode, *comboband;
     QLabel *lcall2, *lerstr, *lemulti, *lnummer;
     QPushButton *btnSpeichern, *BitBtn1;
+    // Beside the multiplier field when it holds the DXCC: picks one from the prefix list.
+    QToolButton* btnHoleDXCC = nullptr;
+    void HoleDXCC();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -834,6 +834,21 @@ QString ToPrefix::PrefixDeutsch(const QString& PrefName) const
     return s;
 }
 
+int ToPrefix::anzahlLandWoerter()
+{
+    return int(std::size(kCountryWords));
+}
+
+QString ToPrefix::landWortEnglisch(int i)
+{
+    return QString::fromUtf16(kCountryWords[size_t(i)].en);
+}
+
+QString ToPrefix::landWortDeutsch(int i)
+{
+    return QString::fromUtf16(kCountryWords[size_t(i)].de);
+}
+
 bool ToPrefix::HatStateCounty(const QString& dxcc) const
 {
     return oneOf(dxcc, {"K", "KL7", "KH6", "KP5", "KP2", "KP4"});

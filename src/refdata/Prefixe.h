@@ -68,6 +68,10 @@ public:
     const QString& adifEntry(int n) const { return AdifNr[size_t(n - 1)]; }
 
     QString PrefixDeutsch(const QString& PrefName) const;
+    // The English-German country-word pairs behind PrefixDeutsch, in their order.
+    static int anzahlLandWoerter();
+    static QString landWortEnglisch(int i);
+    static QString landWortDeutsch(int i);
     bool HatStateCounty(const QString& dxcc) const;
 
     // Entity lists (one line per DXCC or WAE entity: code;country;mark).

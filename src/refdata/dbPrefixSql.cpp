@@ -157,7 +157,39 @@ private:
     bool m_row = false;
 };
 
+// A table as the list windows bind it.
+class PrefixTabelleDb : public TdbBase
+{
+public:
+    explicit PrefixTabelleDb(enumPrefix k) : TdbBase(eTreiberSQLite), m_kind(k)
+    {
+        m_offen = tabellen().open(k, TreiberLocal) != 2;
+    }
+    ~PrefixTabelleDb() override
+    {
+        if (m_offen) tabellen().close(m_kind, TreiberLocal);
+    }
+    bool offen() { return m_offen && getDB(); }
+    TdbTreiber* getDB() override
+    {
+        return TreiberLocal && TreiberLocal->trCheckTreiberTyp(eTreiberSQLite) ? TreiberLocal : nullptr;
+    }
+    uint8_t getHauptKeyNr() override { return uint8_t(prefixkeys::mainKey(m_kind)); }
+
+private:
+    enumPrefix m_kind;
+    bool m_offen = false;
+};
+
 } // namespace
+
+std::unique_ptr<TdbBase> oeffnePrefixTabelleDb(enumPrefix kind)
+{
+    if (kind > ePrefixSpecial) return nullptr;
+    auto t = std::make_unique<PrefixTabelleDb>(kind);
+    if (!t->offen()) return nullptr;
+    return t;
+}
 
 std::unique_ptr<PrefixStore> oeffnePrefixTabelle(enumPrefix kind, enumTreiberTyp treiberTyp)
 {

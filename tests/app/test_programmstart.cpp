@@ -167,6 +167,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
              << "+oContestFkt"
              << "+oInetSS, oWebSS, oUpdateFkt"
              << "+oAlleRout, oPrintSS, oToolsFkt"
+             << "+oDatenPrefixFkt"
              << "+oModulContestFkt";
     EXPECT_EQ(erzeugt.join(QLatin1Char(' ')).toStdString(), erwartet.join(QLatin1Char(' ')).toStdString());
     QStringList freigegeben = dienste.filter(QRegularExpression(QStringLiteral("^-")));

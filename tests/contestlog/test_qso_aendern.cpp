@@ -3,10 +3,20 @@
 #include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
 #include "contestlog/QSOAendern.h"
+#include "core/ToSetups.h"
+#include "refdata/DatenPrefixListe.h"
+#include "refdata/RefdataFenster.h"
+#include "refdata/dbPrefix.h"
+#include "refdata/dbPrefixDat.h"
+#include "refdata/dbPrefixSql.h"
+#include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -215,6 +225,55 @@ TEST_F(QSOAendernTest, EscAndTheCancelButtonCancelTheForm)
         f.show();
         f.grab().save(QStringLiteral("/tmp/h27_qso_aendern.png"));
     }
+}
+
+TEST_F(QSOAendernTest, DxccButtonTakesTheDxccPickedFromThePrefixList)
+{
+    // A prefix table with one entity in the data folder.
+    ToSetups setups;
+    setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
+    ToSetups* vorherSetups = std::exchange(oSetups, &setups);
+    ToDatPrefix dat;
+    ToDatPrefix* vorherDat = std::exchange(oDatPrefix, &dat);
+    verbindePrefixTabellen();
+    {
+        TdbPrefix p(ePrefix);
+        p.Clear();
+        p.SetPrefix(QStringLiteral("F"));
+        p.SetDXCC(QStringLiteral("F"));
+        p.SetCountry(QStringLiteral("France"));
+        p.SetSel(QLatin1Char('H'));
+        ASSERT_TRUE(p.Add(eDBAddStd));
+    }
+    erstelleRefdataFenster();
+
+    TContestEingabeStd2Ctrl c(um);
+    TContestEingabeStd2CtrlRec r;
+    c.QSOInRec(r);
+    TContestEingabeStd2Form f(&c);
+    r.lemulti_s = QStringLiteral("Präfix");
+    f.DatenInForm(r);
+    EXPECT_FALSE(f.btnHoleDXCC->isVisibleTo(&f)); // only beside a DXCC field
+    r.lemulti_s = QStringLiteral("DXCC");
+    r.eMulti_s = QStringLiteral("DL");
+    f.DatenInForm(r);
+    EXPECT_TRUE(f.btnHoleDXCC->isVisibleTo(&f));
+    // Cancelled: the field stays; taken: the DXCC of the row goes into the field.
+    auto liste = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<TDatenListeForm*>(w); l && l->isVisible()) return l;
+        return static_cast<TDatenListeForm*>(nullptr);
+    };
+    QTimer::singleShot(0, [&] { QTest::keyClick(liste(), Qt::Key_Escape); });
+    f.btnHoleDXCC->click();
+    EXPECT_EQ(f.eMulti->text(), QStringLiteral("DL"));
+    QTimer::singleShot(0, [&] { liste()->btnEndepv4->click(); });
+    f.btnHoleDXCC->click();
+    EXPECT_EQ(f.eMulti->text(), QStringLiteral("F"));
+
+    entferneRefdataFenster();
+    oDatPrefix = vorherDat;
+    oSetups = vorherSetups;
 }
 
 } // namespace

@@ -1,0 +1,466 @@
+#include "refdata/DatenPrefixListe.h"
+
+#include "browse/BrowDataSet.h"
+#include "browse/hpBrow.h"
+#include "browse/hpSuchPanel.h"
+#include "core/Messages.h"
+#include "core/ProgrammFkt.h"
+#include "core/ToSetups.h"
+#include "refdata/Prefixe.h"
+#include "refdata/ToLocator.h"
+#include "refdata/dbPrefix.h"
+#include "refdata/dbPrefixSql.h"
+#include "storage/DbBase.h"
+#include "ui/hpPanel.h"
+
+#include <QApplication>
+#include <set>
+
+TDatenPrefixFkt* oDatenPrefixFkt = nullptr;
+
+namespace {
+
+const QString kSep = QStringLiteral("||");
+
+QString pad(const QString& s, int n)
+{
+    return s.leftJustified(n, QLatin1Char(' '));
+}
+
+QString quoted(const QString& s)
+{
+    QString t = s;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QString gross(const QString& s)
+{
+    QString r = s;
+    for (QChar& c : r)
+        c = c.toUpper();
+    return r;
+}
+
+bool pv7()
+{
+    return oSetups && oSetups->pv7erlaubt;
+}
+
+// The column a "nur" search looks at under a key; empty: no filter.
+QString nurSpalte(int key)
+{
+    switch (key) {
+    case 2:
+    case 14:
+        return QStringLiteral("DXCC");
+    case 4:
+        return QStringLiteral("WAZ");
+    case 5:
+        return QStringLiteral("ITU");
+    case 6:
+        return QStringLiteral("Continent");
+    case 7:
+        return QStringLiteral("Country");
+    case 8:
+        return QStringLiteral("QSLBureau");
+    case 9:
+        return QStringLiteral("WAE");
+    case 11:
+        return QStringLiteral("wiePref");
+    case 12:
+        return QStringLiteral("DXCC2");
+    case 13:
+        return QStringLiteral("ADIFNr");
+    case 0:
+    case 15:
+        return QString();
+    default:
+        return QStringLiteral("Prefix");
+    }
+}
+
+} // namespace
+
+QString prefixliste::alsSql(const TSuchBedingung& b)
+{
+    QString r;
+    size_t n = 0;
+    bool inQuote = false;
+    for (QChar c : b.sql) {
+        if (c == QLatin1Char('\'')) inQuote = !inQuote;
+        if (c == QLatin1Char('?') && !inQuote && n < b.werte.size()) {
+            r += quoted(b.werte[n++].toString());
+            continue;
+        }
+        r += c;
+    }
+    return r;
+}
+
+// ---- browse controller ------------------------------------------------------------------------------------------
+
+TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(ThpBrow* Brow, bool Uebernahme, const QString& aVonLoc, int Keynr,
+                                           bool Karte, TdbBase* dbFeld, ThpForm* aSkalForm)
+    : TDatenBrowCtrl(Brow, Uebernahme, dbFeld, aSkalForm, ebrLayoutLang), VonLoc(aVonLoc), AufKarteWin(Karte)
+{
+    m_brow = Brow;
+    ID = Uebernahme ? 52 : (Karte ? 55 : 51);
+    ConnectEvents();
+    brow->OnCalcFields = [this](const TBrowZeilenZugriff& z, const QString& feld) { return DoBrowCalcFields(z, feld); };
+    brow->SetFDFilter(QString(), true);
+    reinit(Keynr);
+    if (pv7()) {
+        InitSuche(QStringLiteral("Suchbegriff   (DXCC, Land, u.a.)"), 51, Karte ? 0 : 10, Karte ? 10 : 15);
+    }
+}
+
+TDatenPrefixBrowCtrl::~TDatenPrefixBrowCtrl()
+{
+    if (m_brow) {
+        brow->OnBuildRow = nullptr;
+        brow->OnSetHeaderFooter = nullptr;
+        brow->OnInitSortList = nullptr;
+        brow->OnSortList2Key = nullptr;
+        brow->OnSuchFeld2KeyStr = nullptr;
+        brow->OnCalcFields = nullptr;
+    }
+}
+
+TdbPrefix& TDatenPrefixBrowCtrl::buildrow()
+{
+    if (!dbPrefixBuildrow) dbPrefixBuildrow = std::make_unique<TdbPrefix>(ePrefix);
+    return *dbPrefixBuildrow;
+}
+
+int TDatenPrefixBrowCtrl::aktKey() const
+{
+    return brow ? brow->KeyNr : 0;
+}
+
+bool TDatenPrefixBrowCtrl::IstPflegestation()
+{
+    if (!oSetups) return false;
+    const QString call = oSetups->GetGlobCall().trimmed().toUpper();
+    return !call.isEmpty() && call == QLatin1String(prefixliste::kPflegeCall2);
+}
+
+void TDatenPrefixBrowCtrl::reinit(int Keynr)
+{
+    const QString low = Keynr == 7 ? QStringLiteral("A") : Keynr == 14 ? QStringLiteral("H") + kSep + "1" : QString();
+    brow->InitBrowser(ID, browdbFeld, Keynr, low, QString(), !pv7(), SkalForm, false, true, true);
+}
+
+QString TDatenPrefixBrowCtrl::DoBrowGetCalcField(const QString& Fieldname, const TdbPrefix& db) const
+{
+    if (Fieldname == QLatin1String("Land, deutsch")) {
+        QString s = oPrefix ? oPrefix->PrefixDeutsch(db.Country()) : db.Country();
+        if (IstPflegestation() && !pv7()) s += QStringLiteral(" #ADIF:") + QString::number(db.ADIFNr());
+        return s;
+    }
+    if (Fieldname == QLatin1String("Loc")) return db.Loc();
+    if (Fieldname == QLatin1String("bis")) {
+        const QChar v = db.VonChar();
+        if (v.isNull() || db.Prefix().isEmpty()) return QString();
+        return QString(v) + QLatin1Char('-') + db.Prefix().right(1);
+    }
+    if (Fieldname == QLatin1String("Richtung") || Fieldname == QLatin1String("Entfernung")) {
+        const QString eig = oSetups ? oSetups->getEigDaten()->EigLoc : QString();
+        double entf = 0, beam = 0;
+        if (db.Loc().trimmed().isEmpty() || !oLocator || !oLocator->LocLoc2Entf(eig, db.Loc(), entf, beam))
+            return QString();
+        if (Fieldname == QLatin1String("Richtung")) return QStringLiteral("%1").arg(beam, 5, 'f', 1).replace('.', ',');
+        return QStringLiteral("%1").arg(entf, 5, 'f', 0);
+    }
+    return QString();
+}
+
+QVariant TDatenPrefixBrowCtrl::DoBrowCalcFields(const TBrowZeilenZugriff& zeile, const QString& feld)
+{
+    static const QStringList immer = {QStringLiteral("Land, deutsch"), QStringLiteral("Loc"), QStringLiteral("bis")};
+    const int k = aktKey();
+    const bool mitRE = k == 2 || k == 7 || k == 13 || k == 14;
+    if (!immer.contains(feld) && !(mitRE && (feld == QLatin1String("Richtung") || feld == QLatin1String("Entfernung"))))
+        return QVariant();
+    try {
+        TdbPrefix& db = buildrow();
+        if (!db.FindeAutore(int(zeile.id()))) return QVariant();
+        return DoBrowGetCalcField(feld, db);
+    } catch (const std::exception& e) {
+        if (oMessages)
+            oMessages->hpHinweis(QStringLiteral("Datenbankfehler"), QStringLiteral("Feldzugriff fehlgeschlagen"),
+                                 QStringLiteral("PVPREFIX ") + QString::fromUtf8(e.what()), false);
+        return QVariant();
+    }
+}
+
+void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter()
+{
+    if (!brow) return;
+    const bool pflege = IstPflegestation();
+    const QString hDX = QStringLiteral("DXCC");
+    const QString hLand = pad(QStringLiteral("Land"), 21) + QLatin1Char(';') + pad(QStringLiteral("Land, deutsch"), 20);
+    const QString hPB = QStringLiteral("Prefix;bis");
+    const QString hCQ = QStringLiteral("CQ "), hIT = QStringLiteral("IT "), hCo = QStringLiteral("Co ");
+    const QString hLoc = pad(QStringLiteral("Loc"), 7), hW = pad(QStringLiteral("WAE"), 7);
+    const QString hSP = QStringLiteral(" "), hRE = QStringLiteral("Richtung;Entfernung");
+    const QString hQ = QStringLiteral("QSL-Büro");
+    QStringList h;
+    QString footer;
+    switch (aktKey()) {
+    case 2:
+        h = pflege ? QStringList{hDX, hPB, hQ, hLand, hCQ, hIT, hCo, hLoc, hSP, QStringLiteral("ADIF"), hRE}
+                   : QStringList{hDX, hLand, hCQ, hIT, hCo, hLoc, hRE};
+        footer = QStringLiteral("DXCC");
+        break;
+    case 14:
+        h = pflege ? QStringList{hDX, hLand, hCQ, hIT, hCo, hLoc, hSP, hRE}
+                   : QStringList{hDX, hLand, hCQ, hIT, hCo, hLoc, hRE};
+        footer = QStringLiteral("DXCC");
+        break;
+    case 3:
+        h = {hPB, hSP, hDX, hLand, hCQ, hIT, hCo};
+        footer = hpbrow::TextDE_EN(QStringLiteral("Auswahl Region"), QStringLiteral("Select country"));
+        break;
+    case 4:
+        h = {hCQ, hPB, hDX, hIT, hCo, hLoc, hSP, hLand};
+        footer = QStringLiteral("WAZ");
+        break;
+    case 5:
+        h = {hIT, hPB, hDX, hCQ, hCo, hLoc, hSP, hLand};
+        footer = QStringLiteral("ITU");
+        break;
+    case 6:
+        h = {hCo, hLand, hPB, hDX, hCQ, hIT, hLoc, hSP};
+        footer = hpbrow::TextDE_EN(QStringLiteral("Kontinent"), QStringLiteral("Continent"));
+        break;
+    case 7:
+    case 13:
+        h = pflege ? QStringList{hLand, hPB, hDX, hQ, hCQ, hIT, hCo, hLoc, hSP, hRE}
+                   : QStringList{hLand, hDX, hCQ, hIT, hCo, hLoc, hRE};
+        footer = hpbrow::TextDE_EN(QStringLiteral("Land"), QStringLiteral("Country"));
+        break;
+    case 8:
+        h = {hPB, hDX, hCQ, hIT, hCo, hLoc, hSP, hLand};
+        break;
+    case 9:
+        h = {hW, hPB, hDX, hCQ, hIT, hCo, hSP, hLand};
+        footer = QStringLiteral("WAE");
+        break;
+    case 12:
+        h = {QStringLiteral("DXCC2 "), hPB, hDX, hCQ, hIT, hCo, hLoc, hSP, hLand};
+        footer = QStringLiteral("DXCC2");
+        break;
+    case 1:
+    case 10:
+    case 11:
+        h = {hPB, hDX, hQ, hCQ, hIT, hCo, hLoc, hSP, hLand};
+        footer = hPB;
+        break;
+    default:
+        break;
+    }
+    brow->SetHeaderFooter(h.join(QLatin1Char(';')), footer, {}, {},
+                          QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;"));
+}
+
+void TDatenPrefixBrowCtrl::DoBrowInitSortList()
+{
+    brow->Sortlistitemsclear();
+    if (IstPflegestation()) {
+        for (const char* t : {"Prefix", "DXCC", "Menü", "CQZ", "ITU", "Kontinent", "Land", "WAE"})
+            brow->SortlistItemsadd(QString::fromUtf8(t));
+    } else {
+        brow->SortlistItemsadd(QStringLiteral("DXCC"));
+        brow->SortlistItemsadd(QStringLiteral("Land"));
+    }
+}
+
+int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, QString& LKey, QString& HKey)
+{
+    int key = 14;
+    LKey.clear();
+    HKey.clear();
+    if (IstPflegestation()) {
+        static const int keys[] = {1, 2, 3, 4, 5, 6, 7, 9};
+        key = i >= 0 && i < 8 ? keys[i] : 1;
+    } else if (i == 1) {
+        key = 7;
+        LKey = QStringLiteral("A");
+    } else {
+        LKey = QStringLiteral("H") + kSep + QLatin1Char('1');
+    }
+    if (panelsuchetop && !AufKarteWin && i >= 0 && i < brow->SortListItemsCount())
+        panelsuchetop->SetCheckboxNurCaption(brow->SortListItems(i));
+    return key;
+}
+
+QString TDatenPrefixBrowCtrl::DoBrowSuchFeld2KeyStr()
+{
+    const QString s = brow && brow->suchFeld ? gross(brow->suchFeld->text()) : QString();
+    return aktKey() == 14 ? QStringLiteral("H") + kSep + s : s;
+}
+
+QString TDatenPrefixBrowCtrl::suchFilter(QString& s, bool nur)
+{
+    ThpSuchPanel leer; // the builders only read the term they are given
+    ThpSuchPanel& p = panelsuchetop ? *panelsuchetop : leer;
+    const bool pflege = IstPflegestation();
+    const int key = aktKey();
+    const QString S = gross(s);
+    auto beginnt = [&](const QString& f) { return prefixliste::alsSql(p.SQL_BeginntMit(f, s)); };
+    const QString nichtLeer = prefixliste::alsSql(ThpSuchPanel::SQL_NichtLeer(QStringLiteral("DXCC")));
+    if (nur) {
+        const QString F = nurSpalte(key);
+        if (F.isEmpty()) return QString();
+        QString c;
+        if (key == 7) {
+            c = prefixliste::alsSql(p.SQL_Enthaelt(F, s));
+        } else {
+            c = beginnt(F);
+            if (key == 1 || key == 3 || key == 10)
+                c = QLatin1Char('(') + c + QStringLiteral(") or ((instr(") + quoted(S.left(S.size() - 1)) +
+                    QStringLiteral(",substr(") + F + QStringLiteral(",1,") + QString::number(S.size() - 1) +
+                    QStringLiteral("))=1) and (") + F + QLatin1Char('>') + quoted(S) + QStringLiteral("))");
+        }
+        // The entity condition holds for the whole term condition, not only for its last part.
+        if (!pflege) c = QLatin1Char('(') + c + QStringLiteral(") and ") + nichtLeer;
+        return c;
+    }
+    // Free search: an entity for the term, by DXCC, country or a country word.
+    QString E;
+    TdbPrefix such(ePrefix);
+    if (such.FindeDXCC(s, true) == 0) {
+        E = such.DXCC();
+    } else if (s.size() > 2 && such.FindeCountry(s) && gross(such.Country()).contains(S)) {
+        E = such.DXCC();
+    } else if (s.size() > 2) {
+        for (int deutsch = 0; deutsch < 2 && E.isEmpty(); ++deutsch) {
+            for (int i = 0; i < ToPrefix::anzahlLandWoerter(); ++i) {
+                const QString en = gross(ToPrefix::landWortEnglisch(i));
+                const QString wort = deutsch ? gross(ToPrefix::landWortDeutsch(i)) : en;
+                if (!wort.contains(S)) continue;
+                if (such.FindeCountry(en) && gross(such.Country()).contains(en)) E = such.DXCC();
+            }
+        }
+        if (!E.isEmpty()) {
+            s = E;
+            if (panelsuchetop) panelsuchetop->suchbegriff = E;
+        }
+    }
+    QString PL;
+    if (!E.isEmpty() && pflege) {
+        std::set<QString> liste;
+        TdbPrefix w(ePrefix);
+        for (bool ok = w.SearchDXCC(E, eDBLimitAll, eDBSearchGleich); ok && w.DXCC() == E; ok = w.Naechste())
+            liste.insert(w.Prefix());
+        TdbPrefix o(ePrefix);
+        for (bool ok = o.Erste(2, eDBLimitAll); ok; ok = o.Naechste())
+            if (o.DXCC().isEmpty() && liste.count(o.wiePref())) liste.insert(o.Prefix());
+        for (const QString& e : liste)
+            PL += (PL.isEmpty() ? QString() : QStringLiteral(" OR ")) + QStringLiteral("(Prefix=") + quoted(e) +
+                  QLatin1Char(')');
+    }
+    QString c = PL.isEmpty() ? QString() : PL + QStringLiteral(" OR ");
+    QStringList teile;
+    for (const char* f : {"Prefix", "DXCC", "DXCC2", "WAZ", "ITU", "Continent", "WAE", "QSLBureau", "wiePref"})
+        teile << beginnt(QString::fromLatin1(f));
+    c += teile.join(QStringLiteral(" or "));
+    if (s.size() > 3) c += QStringLiteral(" or ") + prefixliste::alsSql(p.SQL_Enthaelt(QStringLiteral("Country"), s));
+    if (!pflege || AufKarteWin) c = QLatin1Char('(') + c + QStringLiteral(") and ") + nichtLeer;
+    return QLatin1Char('(') + c + QLatin1Char(')');
+}
+
+void TDatenPrefixBrowCtrl::DoOnBtnSuche()
+{
+    if (!brow) return;
+    QString s = panelsuchetop ? panelsuchetop->suchbegriff.trimmed() : QString();
+    if (s.isEmpty()) {
+        brow->SetFDFilter(QString(), false);
+        if (aktKey() == 2 || aktKey() == 14) reinit(aktKey());
+    } else {
+        const bool nur = panelsuchetop && panelsuchetop->Checkboxnur_checked();
+        const QString f = suchFilter(s, nur);
+        if (nur && f.isEmpty()) return;
+        brow->SetLowHighKey(QString(), QString());
+        brow->SetFDFilter(f, true);
+        if (panelsuchetop && s != panelsuchetop->GetEingabe().trimmed()) panelsuchetop->SetEingabe(s);
+    }
+    brow->SetAndUpdateBrowser(0, eBrowRefNone, true);
+}
+
+// ---- list controller --------------------------------------------------------------------------------------------
+
+TDatenPrefixListeCtrl::TDatenPrefixListeCtrl(QWidget* AOwner, bool aMitUebernahme, const QString& aVonLoc, int Keynr,
+                                             bool aKarte, ThpPanel* Aufpanel)
+    : VonLoc(aVonLoc), KeyNr(Keynr), Karte(aKarte)
+{
+    // The list binds the table object of the storage layer; without the table it shows nothing.
+    browdbfeld = oeffnePrefixTabelleDb(ePrefix).release();
+    DatenFkt = oDatenPrefixFkt;
+    pv7 = ::pv7();
+    Init(AOwner, aMitUebernahme, QStringLiteral("liPref"), Aufpanel);
+    HelpIndex = 300060001;
+    Caption = QStringLiteral("Präfix");
+}
+
+TDatenPrefixListeCtrl::~TDatenPrefixListeCtrl() = default;
+
+void TDatenPrefixListeCtrl::ErstelleBrowCtrl()
+{
+    BrowCtrl = new TDatenPrefixBrowCtrl(brow(), MitUebernahme, VonLoc, KeyNr, Karte, browdbfeld, DatenListeForm);
+    brow()->internselect = eInternSelectIntern;
+}
+
+// ---- data operations --------------------------------------------------------------------------------------------
+
+bool TDatenPrefixFkt::Loeschen(const QStringList& TS)
+{
+    if (TS.isEmpty()) return false;
+    const QString kopf = QStringLiteral("Sicherheitsabfrage");
+    QString frage = QStringLiteral("alle selektierten Einträge löschen?");
+    TdbPrefix db(ePrefix);
+    if (TS.size() == 1) {
+        if (!db.FindeAutore(TS.front().toInt())) return false;
+        frage = db.Prefix() + QStringLiteral(": ") + QStringLiteral("Präfix löschen?");
+    }
+    if (!oMessages || !oMessages->hpJaNeinFrage(QString(), kopf, frage, true)) return false;
+    for (const QString& r : TS)
+        if (db.FindeAutore(r.toInt())) db.Loesche();
+    return true;
+}
+
+void TDatenPrefixFkt::HolePrefixPrefix(const QString& vloc, ThpPanel* AufPanel,
+                                       std::function<void(QObject*)> FktUebernahme)
+{
+    if (AufPanel && AufPanel->isVisible()) {
+        AufPanel->hide();
+        return;
+    }
+    DatenPrefixListeCtrl.reset();
+    DatenPrefixListeCtrl =
+        std::make_unique<TDatenPrefixListeCtrl>(QApplication::activeWindow(), true, vloc, 14, false, AufPanel);
+    if (AufPanel) {
+        DatenPrefixListeCtrl->ErstelleUndShowForm(std::move(FktUebernahme), false);
+        AufPanel->show();
+        return;
+    }
+    HoleRef = DatenPrefixListeCtrl->Execute() ? DatenPrefixListeCtrl->UebernahmeRef : 0;
+    BeendeHolePrefixPrefix();
+}
+
+QString TDatenPrefixFkt::HolePrefixPrefixErgebnis(QString& dxcc)
+{
+    dxcc.clear();
+    if (DatenPrefixListeCtrl) HoleRef = DatenPrefixListeCtrl->UebernahmeRef;
+    if (HoleRef <= 0) return QString();
+    TdbPrefix db(ePrefix);
+    if (!db.FindeAutore(int(HoleRef))) return QString();
+    dxcc = db.DXCC();
+    return db.Prefix();
+}
+
+void TDatenPrefixFkt::BeendeHolePrefixPrefix()
+{
+    DatenPrefixListeCtrl.reset();
+}

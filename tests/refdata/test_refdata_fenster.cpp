@@ -1,0 +1,504 @@
+// The reference data's windows driven as an operator would: the DXCC choice asked by the prefix look-up, the
+// locator calculator, and the prefix list with its search, pick and deletion.
+#include "core/Messages.h"
+#include "core/ToSetups.h"
+#include "prefix_fixture.h"
+#include "refdata/KalklocForm.h"
+#include "refdata/PrefAuswahlForm.h"
+#include "refdata/RefdataFenster.h"
+#include "refdata/ToLocator.h"
+#include "ui/UiHooks.h"
+#include "ui/hpBitBtn.h"
+#include "ui/hpEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The visible top-level window of type T (nullptr when none is open).
+template <class T> T* offen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+    return nullptr;
+}
+
+// ---- DXCC choice ------------------------------------------------------------------------------------------------
+
+struct FakeQso : QsoFieldSource
+{
+    QString lbGet(int spalte) const override
+    {
+        switch (spalte) {
+        case 2:
+            return QStringLiteral("E51ABC");
+        case 19:
+            return QStringLiteral("Tom");
+        case 20:
+            return QStringLiteral("Rarotonga");
+        default:
+            return QString();
+        }
+    }
+};
+
+class DxccDialog : public ::testing::Test
+{
+protected:
+    PrefixWorld world;
+    TdbPrefix db{ePrefix};
+    bool mm = false;
+    FakeQso qso;
+    ToMessagesRecorder rec;
+
+    void SetUp() override { erstelleRefdataFenster(); }
+    void TearDown() override { entferneRefdataFenster(); }
+    uint8_t finde()
+    {
+        return db.FindePrefix(QStringLiteral("E51ABC"), day("01.06.2024"), &qso, mm, nullptr, nullptr, true);
+    }
+};
+
+TEST_F(DxccDialog, KeysChooseTheCandidateAndTheAnswerIsUsed)
+{
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        TPrefAuswahl* f = offen<TPrefAuswahl>();
+        ASSERT_NE(f, nullptr);
+        gesehen = true;
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Auswahl DXCC"));
+        EXPECT_EQ(f->lQSO1->text(), QStringLiteral("E51ABC  01.06.2024"));
+        EXPECT_EQ(f->lQSO2->text(), QStringLiteral("Tom  Rarotonga"));
+        ASSERT_EQ(f->tab->rowCount(), 2);
+        EXPECT_EQ(f->tab->item(0, 1)->text(), QStringLiteral("E5/N"));
+        EXPECT_EQ(f->tab->item(1, 1)->text(), QStringLiteral("E5/S"));
+        // Nothing chosen: Enter takes nothing and the take-over button is off.
+        QTest::keyClick(f, Qt::Key_Return);
+        EXPECT_EQ(f->ModalResult(), vcl::mrNone);
+        EXPECT_FALSE(f->btnEndepv4->isEnabled());
+        // A click on the list's header chooses nothing.
+        QTest::mouseClick(f->tab->horizontalHeader()->viewport(), Qt::LeftButton);
+        EXPECT_EQ(f->gewaehlteZeile(), -1);
+        // Down from nothing: the first; past the last: the first again; Up from the first: the last.
+        QTest::keyClick(f, Qt::Key_Down);
+        EXPECT_EQ(f->gewaehlteZeile(), 0);
+        QTest::keyClick(f, Qt::Key_Down);
+        QTest::keyClick(f, Qt::Key_Down);
+        EXPECT_EQ(f->gewaehlteZeile(), 0);
+        QTest::keyClick(f, Qt::Key_Up);
+        EXPECT_EQ(f->gewaehlteZeile(), 1);
+        EXPECT_TRUE(f->btnEndepv4->isEnabled());
+        EXPECT_EQ(f->tab->item(1, 4)->background().color(), QColor(0, 0, 128));
+        QTest::keyClick(f, Qt::Key_Return);
+    });
+    EXPECT_EQ(finde(), 0);
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(mm);
+    EXPECT_EQ(db.DXCC(), QStringLiteral("E5/S"));
+    EXPECT_EQ(world.eig->size(), 4); // remembered for the call
+}
+
+TEST_F(DxccDialog, EscapeAssignsNothingAndWithoutTheMenuNothingIsAsked)
+{
+    QTimer::singleShot(0, [&] {
+        TPrefAuswahl* f = offen<TPrefAuswahl>();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, Qt::Key_Down);
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    finde();
+    EXPECT_FALSE(mm);
+    EXPECT_TRUE(db.DXCC().isEmpty());
+    EXPECT_EQ(world.eig->size(), 3);
+
+    // The contest's menu switch off: no window; a window that opened anyway is closed and counted.
+    world.prefix().GlobPrefixMenue = false;
+    int fenster = 0;
+    QTimer::singleShot(0, [&] {
+        if (TPrefAuswahl* f = offen<TPrefAuswahl>()) {
+            ++fenster;
+            f->setModalResult(vcl::mrCancel);
+        }
+    });
+    TdbPrefix db2(ePrefix);
+    bool mm2 = false;
+    EXPECT_EQ(db2.FindePrefix(QStringLiteral("E51XYZ"), day("01.06.2024"), &qso, mm2, nullptr, nullptr, true), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenster, 0);
+    EXPECT_EQ(db2.DXCC(), QStringLiteral("E5/N"));
+}
+
+// Both windows fit a 1366x768 screen with their buttons inside, in the classic and the Pv5 look; with
+// TAVREL_SCREENSHOTS set they are saved as pictures.
+TEST(RefdataFenster, WindowsFitTheSmallScreenInBothLooks)
+{
+    const auto vorher = uihooks::layoutPv5;
+    std::vector<PrefArrayEl> k;
+    for (int i = 1; i <= 30; ++i)
+        k.push_back({i, QStringLiteral("E5/%1").arg(i), QStringLiteral("Cook Islands"), QStringLiteral("32"),
+                     QStringLiteral("62"), i == 2 ? QStringLiteral("  (deleted)") : QString()});
+    for (bool pv5 : {false, true}) {
+        uihooks::layoutPv5 = [pv5] { return pv5; };
+        const QString look = pv5 ? QStringLiteral("pv5") : QStringLiteral("classic");
+        TPrefAuswahl d(QStringLiteral("E5"), QString(), QString(), QString(), 0, k);
+        EXPECT_LE(d.width(), 1366);
+        EXPECT_LE(d.height(), 768);
+        EXPECT_TRUE(d.rect().contains(d.btnabbruchpv4->geometry()));
+        EXPECT_EQ(d.tab->rowCount(), 30);
+        TToolsKalklocCtrl c;
+        c.ErstelleForm();
+        TToolsKalklocForm* f = c.form();
+        EXPECT_LE(f->width(), 1366);
+        EXPECT_LE(f->height(), 768);
+        EXPECT_TRUE(f->rect().contains(f->btnuebernahme->geometry()));
+        if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS")) {
+            d.show();
+            d.grab().save(QStringLiteral("/tmp/refwin-dxcc-") + look + QStringLiteral(".png"));
+            f->show();
+            f->grab().save(QStringLiteral("/tmp/refwin-kalkloc-") + look + QStringLiteral(".png"));
+        }
+    }
+    uihooks::layoutPv5 = vorher;
+}
+
+// ---- locator calculator -----------------------------------------------------------------------------------------
+
+class Kalkloc : public ::testing::Test
+{
+protected:
+    ToMessagesRecorder rec;
+    ToLocator loc;
+    ToLocator* savedLoc = nullptr;
+    TToolKalkLocFkt fkt;
+    TToolKalkLocFkt* savedFkt = nullptr;
+    void SetUp() override
+    {
+        savedLoc = oLocator;
+        savedFkt = oToolKalkLocFkt;
+        oLocator = &loc;
+        oToolKalkLocFkt = &fkt;
+    }
+    void TearDown() override
+    {
+        oLocator = savedLoc;
+        oToolKalkLocFkt = savedFkt;
+    }
+    static void tippe(QWidget* w, const QString& t)
+    {
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Delete);
+        QTest::keyClicks(w, t);
+    }
+    static void druecke(ThpBitBtn* b) { QTest::keyClick(b, Qt::Key_Space); }
+};
+
+TEST_F(Kalkloc, DistanceCoordinatesAndTakeOverByKeys)
+{
+    TToolsKalklocCtrl c;
+    bool geprueft = false;
+    QTimer::singleShot(0, [&] {
+        TToolsKalklocForm* f = c.form();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Locatorberechnungen"));
+        // Distance: lower case is shown in upper case.
+        tippe(f->eLoc1, QStringLiteral("jo62mm"));
+        EXPECT_EQ(f->eLoc1->text(), QStringLiteral("JO62MM"));
+        tippe(f->eLoc2, QStringLiteral("JO31"));
+        druecke(f->btnEntfernung);
+        EXPECT_EQ(f->lQRB->text(), QStringLiteral("    425"));
+        EXPECT_EQ(f->lBeam->text(), QStringLiteral("257,22"));
+        // An invalid locator: the error, both values from 0.
+        tippe(f->eLoc2, QStringLiteral("ZZ99"));
+        druecke(f->btnEntfernung);
+        ASSERT_EQ(rec.aufrufe.size(), 1u);
+        EXPECT_EQ(rec.aufrufe[0].text, QStringLiteral("Ungültige Eingabe: Entfernung kann nicht berechnet werden."));
+        EXPECT_EQ(f->lQRB->text().trimmed(), QStringLiteral("0"));
+        // Locator to coordinates in notation 1, then notation 2 through the choice list.
+        tippe(f->eKLoc[0], QStringLiteral("JO62MM"));
+        druecke(f->btnKoordinaten[0]);
+        EXPECT_EQ(f->lKBgrad1->text() + f->lKBmin1->text() + f->lKBsec1->text() + f->lbricht1->text(),
+                  QStringLiteral("52 grd31 min15 secNord"));
+        EXPECT_EQ(f->lKLgrad1->text() + f->lKLmin1->text() + f->lKLsec1->text() + f->llricht1->text(),
+                  QStringLiteral("13 grd2 min30 secOst"));
+        QTest::keyClick(f->eGradauswahl, Qt::Key_Down);
+        EXPECT_EQ(f->notation(), 2);
+        EXPECT_TRUE(f->Koordinaten[1]->isVisible());
+        EXPECT_FALSE(f->Koordinaten[0]->isVisible());
+        tippe(f->eKLoc[1], QStringLiteral("JO62MM"));
+        druecke(f->btnKoordinaten[1]);
+        EXPECT_EQ(f->lKBmin2->text().trimmed(), QStringLiteral("31,250 min"));
+        EXPECT_EQ(f->lKLmin2->text().trimmed(), QStringLiteral("2,500 min"));
+        // Back to notation 1: coordinates to locator; the take-over waits for a computed locator.
+        QTest::keyClick(f->eGradauswahl, Qt::Key_Up);
+        EXPECT_FALSE(f->btnuebernahme->isEnabled());
+        tippe(f->esbgrad1, QStringLiteral("52"));
+        tippe(f->esbmin1, QStringLiteral("31"));
+        tippe(f->esbsec1, QStringLiteral("15"));
+        tippe(f->eslgrad1, QStringLiteral("13"));
+        tippe(f->eslmin1, QStringLiteral("2"));
+        tippe(f->eslsec1, QStringLiteral("30"));
+        QTest::keyClick(f->eSLRicht[0], Qt::Key_Down);
+        EXPECT_EQ(f->eSLRicht[0]->currentText(), QStringLiteral("Ost"));
+        druecke(f->btnSuchen[0]);
+        EXPECT_EQ(f->lSLoc[0]->text(), QStringLiteral("JO62MM"));
+        EXPECT_TRUE(f->btnuebernahme->isEnabled());
+        geprueft = true;
+        druecke(f->btnuebernahme);
+    });
+    EXPECT_TRUE(c.Execute());
+    EXPECT_TRUE(geprueft);
+    EXPECT_EQ(c.suebernahme, QStringLiteral("JO62MM"));
+    EXPECT_EQ(c.form(), nullptr); // not kept without preloads
+}
+
+TEST_F(Kalkloc, BadInputGetsAClearAnswer)
+{
+    TToolsKalklocCtrl c;
+    QTimer::singleShot(0, [&] {
+        TToolsKalklocForm* f = c.form();
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QApplication::setActiveWindow(f);
+        // Letters and signs cannot be typed into a number edit; a 100-character locator is cut.
+        tippe(f->esbgrad1, QStringLiteral("-9x5"));
+        EXPECT_EQ(f->esbgrad1->text(), QStringLiteral("95"));
+        tippe(f->eLoc1, QString(100, QLatin1Char('J')));
+        EXPECT_LE(f->eLoc1->text().size(), 8);
+        druecke(f->btnEntfernung);
+        ASSERT_EQ(rec.aufrufe.size(), 1u);
+        // Latitude 95 degrees: refused with a notice, no locator, nothing to take over.
+        tippe(f->eslgrad1, QStringLiteral("13"));
+        druecke(f->btnSuchen[0]);
+        ASSERT_EQ(rec.aufrufe.size(), 2u);
+        EXPECT_EQ(rec.aufrufe[1].art, QStringLiteral("hinweis"));
+        EXPECT_TRUE(f->lSLoc[0]->text().isEmpty());
+        EXPECT_FALSE(f->btnuebernahme->isEnabled());
+        // 61 minutes: leaving the edit shows the notice and the focus comes back.
+        f->esbmin1->setFocus();
+        tippe(f->esbmin1, QStringLiteral("61"));
+        f->esbsec1->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(rec.aufrufe.size(), 3u);
+        EXPECT_EQ(rec.aufrufe[2].text, QStringLiteral("Minuten- und Sekundenangaben erfolgen im Bereich 0..60"));
+        EXPECT_EQ(QApplication::focusWidget(), f->esbmin1);
+        // An unknown locator in the coordinates: the error, the results stay.
+        tippe(f->eKLoc[0], QStringLiteral(" JO62MM"));
+        druecke(f->btnKoordinaten[0]);
+        EXPECT_EQ(rec.aufrufe.back().text,
+                  QStringLiteral("Ungültige Eingabe: Koordinaten können nicht ermittelt werden"));
+        EXPECT_TRUE(f->lKBgrad1->text().isEmpty());
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(c.Execute());
+    EXPECT_TRUE(c.suebernahme.isEmpty());
+}
+
+} // namespace
+
+// ---- prefix list --------------------------------------------------------------------------------------------
+
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowModel.h"
+#include "browse/hpBrow.h"
+#include "browse/hpSuchPanel.h"
+#include "refdata/DatenPrefixListe.h"
+#include "refdata/dbPrefixSql.h"
+#include "storage/SqliteConnections.h"
+#include <QTableView>
+
+namespace {
+
+class PrefixListWindow : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    ToSetups setups;
+    ToSetups* savedSetups = nullptr;
+    std::unique_ptr<ToSQLiteDriverListe> liste;
+    ToSQLiteDriverListe* savedListe = nullptr;
+    ToDatPrefix dat;
+    ToDatPrefix* savedDat = nullptr;
+    ToPrefix prefix;
+    ToPrefix* savedPrefix = nullptr;
+    ToLocator loc;
+    ToLocator* savedLoc = nullptr;
+    ToMessagesRecorder rec;
+
+    void SetUp() override
+    {
+        savedSetups = oSetups;
+        savedListe = oSQLiteDriverListe;
+        savedDat = oDatPrefix;
+        savedPrefix = oPrefix;
+        savedLoc = oLocator;
+        setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
+        setups.getEigDaten()->EigLoc = QStringLiteral("JO62MM");
+        oSetups = &setups;
+        liste = std::make_unique<ToSQLiteDriverListe>();
+        oSQLiteDriverListe = liste.get();
+        oDatPrefix = &dat;
+        oPrefix = &prefix;
+        oLocator = &loc;
+        verbindePrefixTabellen();
+        const RowSpec rows[] = {{"DL", "DL", "Germany", "", "", 0, 'H'},      {"DA", "DL", "Germany", "", "", 0, 'H'},
+                                {"F", "F", "France", "", "", 0, 'H'},         {"OE", "OE", "Austria", "", "", 0, 'H'},
+                                {"D9", "D4", "Cape Verde", "", "", '2', 'H'}, {"XX", "", "Nowhere", "", "", 0, 'H'}};
+        for (const RowSpec& r : rows) {
+            TdbPrefix db(ePrefix);
+            ByteRecord b = makeRow(ePrefix, r);
+            db.SetRecPrefix(b);
+            db.SetLoc(QStringLiteral("JO31AA"));
+            ASSERT_TRUE(db.Add(eDBAddStd));
+        }
+        erstelleRefdataFenster();
+    }
+    void TearDown() override
+    {
+        entferneRefdataFenster();
+        oLocator = savedLoc;
+        oDatPrefix = savedDat;
+        oPrefix = savedPrefix;
+        liste.reset();
+        oSQLiteDriverListe = savedListe;
+        oSetups = savedSetups;
+    }
+    static QStringList spalten(ThpBrow* b)
+    {
+        QStringList r;
+        auto* m = b->gridCtrl()->grid()->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            r << m->headerData(c, Qt::Horizontal).toString();
+        return r;
+    }
+    static QStringList zeilen(ThpBrow* b, int spalte)
+    {
+        QStringList r;
+        auto* m = b->gridCtrl()->grid()->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->data(m->index(i, spalte)).toString().trimmed();
+        return r;
+    }
+};
+
+TEST_F(PrefixListWindow, PickByKeysGivesPrefixAndDxccBack)
+{
+    bool geprueft = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = offen<TDatenListeForm>();
+        ASSERT_NE(f, nullptr);
+        ThpBrow* b = f->Brow;
+        // Sorted by entity, the rows without entity left out; the columns of the entity view.
+        EXPECT_EQ(spalten(b).mid(0, 3), (QStringList{"DXCC", "Land", "Land, deutsch"}));
+        EXPECT_TRUE(spalten(b).contains(QStringLiteral("Entfernung")));
+        EXPECT_EQ(zeilen(b, 0), (QStringList{"D4", "DL", "DL", "F", "OE"}));
+        EXPECT_EQ(zeilen(b, 2),
+                  (QStringList{"Kapverdische Inseln", "Deutschland", "Deutschland", "Frankreich", "Österreich"}));
+        EXPECT_EQ(b->SortListItemsCount(), 2);
+        QTableView* g = b->gridCtrl()->grid();
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Down);
+        QTest::keyClick(g, Qt::Key_Down);
+        if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
+            f->grab().save(QStringLiteral("/tmp/refwin-prefixliste.png"));
+        geprueft = true;
+        f->btnEndepv4->click();
+    });
+    oDatenPrefixFkt->HolePrefixPrefix(QString(), nullptr, {});
+    ASSERT_TRUE(geprueft);
+    QString dxcc;
+    const QString pref = oDatenPrefixFkt->HolePrefixPrefixErgebnis(dxcc);
+    EXPECT_EQ(dxcc, QStringLiteral("DL"));
+    EXPECT_FALSE(pref.isEmpty());
+    // Cancelled: nothing comes back.
+    QTimer::singleShot(0, [&] { QTest::keyClick(offen<TDatenListeForm>(), Qt::Key_Escape); });
+    oDatenPrefixFkt->HolePrefixPrefix(QString(), nullptr, {});
+    EXPECT_TRUE(oDatenPrefixFkt->HolePrefixPrefixErgebnis(dxcc).isEmpty());
+    EXPECT_TRUE(dxcc.isEmpty());
+}
+
+TEST_F(PrefixListWindow, SearchBarFindsEntitiesAndSurvivesBadTerms)
+{
+    setups.pv7erlaubt = true;
+    TDatenPrefixListeCtrl c(nullptr, false, QString(), 14, false, nullptr);
+    QTimer::singleShot(0, [&] {
+        TDatenListeForm* f = c.DatenListeForm;
+        ASSERT_NE(f, nullptr);
+        ThpSuchPanel* sp = c.BrowCtrl->panelsuchetop;
+        ASSERT_NE(sp, nullptr);
+        ThpBrow* b = f->Brow;
+        auto suche = [&](const QString& t) {
+            sp->SetEingabe(t);
+            QTest::keyClick(sp->esuche, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        // A country word (German, part of it) becomes its entity in the bar.
+        suche(QStringLiteral("reich"));
+        EXPECT_EQ(sp->GetEingabe(), QStringLiteral("F"));
+        EXPECT_EQ(zeilen(b, 0), (QStringList{"F"}));
+        suche(QStringLiteral("dl"));
+        EXPECT_EQ(zeilen(b, 0), (QStringList{"DL", "DL"}));
+        // A quote, wildcards or 100 characters: an empty list, no error.
+        suche(QStringLiteral("D'%_"));
+        EXPECT_TRUE(zeilen(b, 0).isEmpty());
+        suche(QString(100, QLatin1Char('Q')));
+        EXPECT_TRUE(zeilen(b, 0).isEmpty());
+        // The empty term shows everything with an entity again.
+        suche(QString());
+        EXPECT_EQ(zeilen(b, 0).size(), 5);
+        if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
+            f->grab().save(QStringLiteral("/tmp/refwin-prefixliste-suche.png"));
+        f->btnabbruchpv4->click();
+    });
+    EXPECT_FALSE(c.Execute());
+    EXPECT_TRUE(rec.aufrufe.empty());
+}
+
+TEST_F(PrefixListWindow, WindowFitsTheSmallScreenInBothLooks)
+{
+    const auto vorher = uihooks::layoutPv5;
+    for (bool pv5 : {false, true}) {
+        uihooks::layoutPv5 = [pv5] { return pv5; };
+        TDatenPrefixListeCtrl c(nullptr, true, QString(), 14, false, nullptr);
+        c.ErstelleForm(nullptr, false);
+        TDatenListeForm* f = c.DatenListeForm;
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(f->frameGeometry().width(), 1366);
+        EXPECT_LE(f->frameGeometry().height(), 768);
+        EXPECT_TRUE(f->rect().contains(f->btnEndepv4->mapTo(f, f->btnEndepv4->rect().bottomRight())));
+        if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
+            f->grab().save(QStringLiteral("/tmp/refwin-prefixliste-") + (pv5 ? "pv5" : "classic") + ".png");
+        c.DestroyForm();
+    }
+    uihooks::layoutPv5 = vorher;
+}
+
+TEST_F(PrefixListWindow, DeletionAsksAndNoKeepsTheRow)
+{
+    TdbPrefix db(ePrefix);
+    ASSERT_TRUE(db.Erste(1, eDBLimitAll));
+    const QString ref = QString::number(db.autore());
+    const int vorher = db.Zaehle();
+    rec.antworten.push_back(false);
+    EXPECT_FALSE(oDatenPrefixFkt->Loeschen(QStringList{ref}));
+    ASSERT_EQ(rec.aufrufe.size(), 1u);
+    EXPECT_EQ(rec.aufrufe[0].text, db.Prefix() + QStringLiteral(": Präfix löschen?"));
+    EXPECT_EQ(TdbPrefix(ePrefix).Zaehle(), vorher);
+    rec.antworten.push_back(true);
+    EXPECT_TRUE(oDatenPrefixFkt->Loeschen(QStringList{ref, QString::number(db.autore() + 1)}));
+    EXPECT_EQ(rec.aufrufe[1].text, QStringLiteral("alle selektierten Einträge löschen?"));
+    EXPECT_EQ(TdbPrefix(ePrefix).Zaehle(), vorher - 2);
+    EXPECT_FALSE(oDatenPrefixFkt->Loeschen(QStringList{}));
+    EXPECT_EQ(rec.aufrufe.size(), 2u);
+}
+
+} // namespace
