@@ -108,6 +108,14 @@ TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(ThpBrow* Brow, bool Uebernahme, const
     ID = Uebernahme ? 52 : (Karte ? 55 : 51);
     ConnectEvents();
     brow->OnCalcFields = [this](const TBrowZeilenZugriff& z, const QString& feld) { return DoBrowCalcFields(z, feld); };
+    // Each column as wide as its header piece is laid out (the country names 21 and 20 characters).
+    brow->OnBrowColWidthsEx = [this](int, const QString& caption) {
+        static const QHash<QString, int> zeichen = {
+            {"DXCC", 6}, {"Prefix", 7},   {"bis", 5},         {"Land", 21},    {"Land, deutsch", 20}, {"CQ", 3},
+            {"IT", 3},   {"Co", 3},       {"Loc", 7},         {"WAE", 7},      {"DXCC2", 6},          {"ADIF", 5},
+            {"", 1},     {"Richtung", 8}, {"Entfernung", 10}, {"QSL-Büro", 10}};
+        return brow->brzBreite() * (zeichen.value(caption.trimmed(), int(caption.trimmed().size())) + 1);
+    };
     brow->SetFDFilter(QString(), true);
     reinit(Keynr);
     if (pv7()) {
@@ -124,6 +132,7 @@ TDatenPrefixBrowCtrl::~TDatenPrefixBrowCtrl()
         brow->OnSortList2Key = nullptr;
         brow->OnSuchFeld2KeyStr = nullptr;
         brow->OnCalcFields = nullptr;
+        brow->OnBrowColWidthsEx = nullptr;
     }
 }
 

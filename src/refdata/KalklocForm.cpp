@@ -258,6 +258,9 @@ TToolsKalklocForm::TToolsKalklocForm(TToolsKalklocCtrl* ctrl, QWidget* parent) :
     eGradauswahl->setCurrentIndex(0);
     zeigeNotation();
     if (oLayout) oLayout->FormPv4(this, false, true, true, nullptr);
+    // The look may have scaled the controls: the window takes what they need.
+    const QRect kinder = childrenRect();
+    setFixedSize(std::max(width(), kinder.right() + 13), std::max(height(), kinder.bottom() + 13));
 }
 
 TToolsKalklocRechner& TToolsKalklocForm::rechner() const

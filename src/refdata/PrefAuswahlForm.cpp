@@ -144,6 +144,9 @@ TPrefAuswahl::TPrefAuswahl(const QString& pref, const QString& call, const QStri
     btnabbruchpv4->setGeometry(breite - 10 - 110, y, 110, 32);
     setFixedSize(breite, y + 32 + 12);
     if (oLayout) oLayout->FormPv4(this, false, true, true, nullptr);
+    // The look may have scaled the controls: the window takes what they need.
+    const QRect kinder = childrenRect();
+    setFixedSize(std::max(width(), kinder.right() + 11), std::max(height(), kinder.bottom() + 13));
     zeilenFarben();
 }
 

@@ -7,7 +7,10 @@
 #include "refdata/PrefAuswahlForm.h"
 #include "refdata/RefdataFenster.h"
 #include "refdata/ToLocator.h"
+#include "ui/Grafik.h"
+#include "ui/Layout.h"
 #include "ui/UiHooks.h"
+#include "ui/Winskal.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 
@@ -30,6 +33,32 @@ template <class T> T* offen()
         if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
     return nullptr;
 }
+
+// The look's services for the tests that compare the classic and the Pv5 look.
+struct Aussehen
+{
+    ToSetups setups;
+    ToLayout layout;
+    ToWinskal winskal;
+    ToGrafik grafik;
+    ToSetups* s0 = std::exchange(oSetups, &setups);
+    ToLayout* l0 = std::exchange(oLayout, &layout);
+    ToWinskal* w0 = std::exchange(oWinskal, &winskal);
+    ToGrafik* g0 = std::exchange(oGrafik, &grafik);
+    std::function<bool()> pv50 = uihooks::layoutPv5;
+    void look(bool pv5)
+    {
+        uihooks::layoutPv5 = [pv5] { return pv5; };
+    }
+    ~Aussehen()
+    {
+        uihooks::layoutPv5 = pv50;
+        oSetups = s0;
+        oLayout = l0;
+        oWinskal = w0;
+        oGrafik = g0;
+    }
+};
 
 // ---- DXCC choice ------------------------------------------------------------------------------------------------
 
@@ -140,13 +169,13 @@ TEST_F(DxccDialog, EscapeAssignsNothingAndWithoutTheMenuNothingIsAsked)
 // TAVREL_SCREENSHOTS set they are saved as pictures.
 TEST(RefdataFenster, WindowsFitTheSmallScreenInBothLooks)
 {
-    const auto vorher = uihooks::layoutPv5;
+    Aussehen aussehen;
     std::vector<PrefArrayEl> k;
     for (int i = 1; i <= 30; ++i)
         k.push_back({i, QStringLiteral("E5/%1").arg(i), QStringLiteral("Cook Islands"), QStringLiteral("32"),
                      QStringLiteral("62"), i == 2 ? QStringLiteral("  (deleted)") : QString()});
     for (bool pv5 : {false, true}) {
-        uihooks::layoutPv5 = [pv5] { return pv5; };
+        aussehen.look(pv5);
         const QString look = pv5 ? QStringLiteral("pv5") : QStringLiteral("classic");
         TPrefAuswahl d(QStringLiteral("E5"), QString(), QString(), QString(), 0, k);
         EXPECT_LE(d.width(), 1366);
@@ -166,7 +195,6 @@ TEST(RefdataFenster, WindowsFitTheSmallScreenInBothLooks)
             f->grab().save(QStringLiteral("/tmp/refwin-kalkloc-") + look + QStringLiteral(".png"));
         }
     }
-    uihooks::layoutPv5 = vorher;
 }
 
 // ---- locator calculator -----------------------------------------------------------------------------------------
@@ -463,9 +491,10 @@ TEST_F(PrefixListWindow, SearchBarFindsEntitiesAndSurvivesBadTerms)
 
 TEST_F(PrefixListWindow, WindowFitsTheSmallScreenInBothLooks)
 {
-    const auto vorher = uihooks::layoutPv5;
+    Aussehen aussehen;
+    aussehen.setups.Dirs.DirDaten = setups.Dirs.DirDaten;
     for (bool pv5 : {false, true}) {
-        uihooks::layoutPv5 = [pv5] { return pv5; };
+        aussehen.look(pv5);
         TDatenPrefixListeCtrl c(nullptr, true, QString(), 14, false, nullptr);
         c.ErstelleForm(nullptr, false);
         TDatenListeForm* f = c.DatenListeForm;
@@ -479,7 +508,6 @@ TEST_F(PrefixListWindow, WindowFitsTheSmallScreenInBothLooks)
             f->grab().save(QStringLiteral("/tmp/refwin-prefixliste-") + (pv5 ? "pv5" : "classic") + ".png");
         c.DestroyForm();
     }
-    uihooks::layoutPv5 = vorher;
 }
 
 TEST_F(PrefixListWindow, DeletionAsksAndNoKeepsTheRow)
