@@ -158,6 +158,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
              << "+oStrings";
     erwartet << "+oSQLiteDriverListe"
              << "+oDBFkt"
+             << "+altdaten"
              << "+oDatSetup"
              << "+oBaender, oModi, oLocator"
              << "+oDatProject, oProjecte"
