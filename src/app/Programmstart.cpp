@@ -1,6 +1,7 @@
 #include "app/Programmstart.h"
 
 #include "app/ContestBrow.h"
+#include "app/IsamAnbindung.h"
 #include "app/ModulContestFkt.h"
 #include "app/Startpruefungen.h"
 
@@ -237,6 +238,8 @@ ServiceList programmDienste()
              delete oSQLiteDriverListe;
              oSQLiteDriverListe = nullptr;
          }},
+        // The legacy file engine, through which the start reads the data files of earlier program generations.
+        {QStringLiteral("oIsamEngine"), &isamEngineErzeugen, &isamEngineFreigeben},
         {QStringLiteral("oDBFkt"), [] { oDBFkt = new ToDBFkt; },
          [] {
              delete oDBFkt;

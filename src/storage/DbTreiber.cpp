@@ -597,7 +597,8 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
             d->IFDClearWorkBuffer();
             d->IFDGetNextSequRec();
         }
-        ok = oIsamEngine->IFDError() == kSequEnde;
+        // The regular end: no further record (the first failure of the last call).
+        ok = oIsamEngine->IFDLowError() == kSequEnde;
     } catch (...) {
         // The engine raises its database error as an exception; the copy is then incomplete.
         ok = false;

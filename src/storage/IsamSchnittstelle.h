@@ -77,8 +77,9 @@ public:
     virtual void IFDSearchRec(uint16_t KeyNr, const IFDKeyStr& UserKey) = 0;
     virtual void IFDGetRecByRefNr(int32_t RefNr) = 0;
     // Records in record-number order, without the index: the first valid record, and the next one after the
-    // current record; kSequEnde when there is none. The conversion of old files reads this way. An engine
-    // without sequential reading answers kSequNichtDa (the conversion then leaves the file alone).
+    // current record; when there is none, the call fails with kSequEnde as its first failure (IFDLowError).
+    // The conversion of old files reads this way. An engine without sequential reading answers kSequNichtDa
+    // (the conversion then leaves the file alone).
     virtual void IFDGetFirstSequRec();
     virtual void IFDGetNextSequRec();
     virtual void IFDSetReadWorkLen(uint16_t Len) = 0;
