@@ -589,7 +589,11 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
             if (!neu) throw std::runtime_error("record buffer");
             const int n = qMin(SizeRec, qMin(alt.size(), neu->size()));
             std::memcpy(neu->data(), alt.data(), size_t(n));
-            if (!SQLiteTreiber->trAdd(eDBAddFast, 0)) throw std::runtime_error("add");
+            // A plain INSERT per record; the row-append path keeps every row it appended in its query slot and
+            // is only needed where the old automatic numbers become the row ids.
+            const bool hinzu = Konverttyp == eTreiberKonvertAutokey ? SQLiteTreiber->trAdd(eDBAddFast, 0)
+                                                                    : SQLiteTreiber->SqLiteTreiber->Add(0, true);
+            if (!hinzu) throw std::runtime_error("add");
             if (fortschritt && anzahl % 100 == 0)
                 oFortschritt->zeige(name + QStringLiteral(" (") + QString::number(anzahl) + QLatin1Char(')'),
                                     anzahl % 5000, 5000);
