@@ -1,6 +1,7 @@
 #include "app/Programmstart.h"
 
 #include "app/ContestBrow.h"
+#include "app/IsamAnbindung.h"
 #include "app/ModulContestFkt.h"
 #include "app/Startpruefungen.h"
 
@@ -29,7 +30,9 @@
 #include "refdata/RefdataServices.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
+#include "storage/Altdaten.h"
 #include "storage/DBFkt.h"
+#include "storage/IndexReb.h"
 #include "storage/Projecte.h"
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
@@ -46,16 +49,40 @@
 #include "web/UpdateDienst.h"
 #include "web/WebSS.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QMessageBox>
+#include <QWidget>
 #include <utility>
 #include <vector>
 
 QString ProgrammPfad;
 
 namespace {
+
+// The rebuild progress of old data files, told to every window that exists (none of them acts on it).
+class RebuildNachricht : public QEvent
+{
+public:
+    RebuildNachricht(int msg, qintptr w, qintptr l)
+        : QEvent(QEvent::Type(QEvent::User + (msg & 0x0FFF))), wParam(w), lParam(l)
+    {
+    }
+    qintptr wParam, lParam;
+};
+
+void anAlleFenster(int msg, qintptr wParam, qintptr lParam)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->testAttribute(Qt::WA_WState_Created)) continue;
+        RebuildNachricht e(msg, wParam, lParam);
+        QCoreApplication::sendEvent(w, &e);
+    }
+}
 
 ProgrammOptionen g_optionen;
 bool g_laeuft = false;
@@ -212,10 +239,25 @@ ServiceList programmDienste()
              delete oSQLiteDriverListe;
              oSQLiteDriverListe = nullptr;
          }},
+        // The legacy file engine, through which the start reads the data files of earlier program generations.
+        {QStringLiteral("oIsamEngine"), &isamEngineErzeugen, &isamEngineFreigeben},
         {QStringLiteral("oDBFkt"), [] { oDBFkt = new ToDBFkt; },
          [] {
              delete oDBFkt;
              oDBFkt = nullptr;
+         }},
+        // Old data files are converted when their tables are first opened; what the start converted is
+        // reported once at its end.
+        {QStringLiteral("altdaten"),
+         [] {
+             altdaten::installiere();
+             altdaten::sammle(true);
+             indexreb::sendeAnAlleFormulare() = &anAlleFenster;
+         },
+         [] {
+             altdaten::entferne();
+             altdaten::sammle(false);
+             indexreb::sendeAnAlleFormulare() = nullptr;
          }},
         {QStringLiteral("oDatSetup"),
          [] {
@@ -387,6 +429,7 @@ int Programmstart(const ProgrammOptionen& optionen)
     // Without a prefix table the program cannot work: an empty one is filled from the country file before
     // anything looks a call up.
     webupdate::fuellePrefixTabelleWennLeer();
+    altdaten::berichte();
     return 0;
 }
 

@@ -28,6 +28,7 @@ struct IsamEngine::KeyOp
     std::set<int32_t> logged;
     bool headerLogged = false;
     std::array<uint8_t, KeyHeaderSize> image{};
+    int32_t firstLink = NoSlotLink; // the link logged for the first page taken from the free chain
 };
 
 namespace {
@@ -127,17 +128,31 @@ bool IsamEngine::storePage(KeyOp& op, int32_t nr, const IsamPage& in)
 
 bool IsamEngine::newPage(KeyOp& op, int32_t& nr)
 {
+    std::array<uint8_t, KeyHeaderSize> before{};
+    if (op.fb->SaveFB) before = IsamHeaderImage(op.fb, op.k);
     PageBuffer* b = IsamNewPage(op.fb, op.k, nr);
     if (!b) return false;
     b->Page = IsamPage{};
     b->Changed = true;
     op.logged.insert(nr); // nothing of it to put back
-    if (op.fb->SaveFB && !op.headerLogged) {
-        const IsamDIDRec& d = op.fb->DID[size_t(op.k)];
-        IsamLogHeader(op.fb, op.k, op.image, d.SlotReused ? d.FreeHead : NoSlotLink);
+    if (!op.fb->SaveFB) return true;
+    const IsamDIDRec& d = op.fb->DID[size_t(op.k)];
+    const int32_t link = d.SlotReused ? d.FreeHead : NoSlotLink;
+    if (!op.headerLogged || (d.SlotReused && op.firstLink == NoSlotLink)) {
+        // The header as it was, with the link of the first page taken from the free chain.
+        IsamLogHeader(op.fb, op.k, op.image, link);
         if (!IsamSuccess) return false;
         op.headerLogged = true;
+        op.firstLink = link;
+    } else if (d.SlotReused) {
+        // A further page from the free chain: its link is put back through a header entry of the chain as it
+        // stood before this page was taken; a second entry of the original header then restores the header and
+        // the first page's link, since the replay leaves the header of the last entry.
+        IsamLogHeaderPair(op.fb, op.k, before, link, op.image, op.firstLink);
+        if (!IsamSuccess) return false;
     }
+    // The reused page's link lives only in the log now: the log reaches the disk before the page does.
+    if (d.SlotReused) b->Logged = true;
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "isam/bufrecio.h"
 
+#include "isam/bytes.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace tavrel::isam {
@@ -122,6 +125,106 @@ void IsamBufRecIO::FlushWriteCache()
     fb->DID[0].HeaderModified = true;
     write_.next += write_.count;
     write_.count = 0;
+}
+
+void IsamBufRecIO::WriteVarRec(IsamFileBlock* fb, const void* data, int32_t len)
+{
+    const int32_t s = RecordLength(fb);
+    if (!e_.IsamSuccess) return;
+    if (s < 21 || len < 0) {
+        e_.IsamSuccess = false;
+        e_.IsamErrorNr = err::IoError;
+        return;
+    }
+    std::vector<uint8_t> section(size_t(s), 0);
+    const auto* in = static_cast<const uint8_t*>(data);
+    int32_t off = 0;
+    bool first = true;
+    do {
+        const int32_t room = first ? s - 6 : s - 7;
+        const int32_t count = std::min(room, len - off);
+        std::fill(section.begin(), section.end(), 0);
+        uint8_t* to = section.data();
+        if (!first) *to++ = 1;
+        if (count > 0) std::memcpy(to, in + off, size_t(count));
+        off += count;
+        const bool last = off >= len;
+        putU16(section.data() + s - 6, static_cast<uint16_t>(count));
+        putI32(section.data() + s - 4, last ? 0 : NextWriteRef(fb) + 1);
+        WriteRecord(fb, section.data());
+        if (!e_.IsamSuccess) return;
+        first = false;
+        if (last) break;
+    } while (true);
+}
+
+void IsamBufRecIO::ReadVarRecSeq(IsamFile& f, int32_t s, int32_t& ref, int32_t& len, bool& fits, int32_t maxLen,
+                                 void* dest)
+{
+    e_.IsamResetError();
+    fits = false;
+    len = 0;
+    if (s < 21) {
+        e_.IsamSuccess = false;
+        e_.IsamErrorNr = err::ChainDamaged;
+        return;
+    }
+    // The next record start: a slot whose first 4 bytes are 0.
+    int32_t r = ref;
+    for (;;) {
+        ++r;
+        uint8_t head[4];
+        ReadBlock(f, int64_t(r) * s, 4, head);
+        if (!e_.IsamSuccess) {
+            if (e_.IsamErrorNr == err::ShortRead) e_.IsamResetError();
+            return;
+        }
+        if (getI32(head) == 0) break;
+    }
+    fits = true;
+    ref = r - 1;
+    auto damaged = [&](int32_t nr) {
+        e_.IsamSuccess = false;
+        e_.IsamErrorNr = nr;
+        ref = r;
+        len = 0;
+    };
+    std::vector<uint8_t> section(size_t(s), 0);
+    auto* out = static_cast<uint8_t*>(dest);
+    const int32_t limit = (65525 - s) / (s - 6) + 2;
+    int64_t total = 0;
+    int32_t slot = r;
+    for (int32_t n = 0; slot != 0; ++n) {
+        if (n >= limit || slot < 0) {
+            damaged(err::ChainDamaged);
+            return;
+        }
+        ReadBlock(f, int64_t(slot) * s, s, section.data());
+        if (!e_.IsamSuccess) {
+            if (e_.IsamErrorNr == err::ShortRead) damaged(err::ShortRead);
+            return;
+        }
+        const int32_t count = getU16(section.data() + s - 6);
+        const bool firstSection = n == 0;
+        // Every section holds at most its room, and a continuation starts with the byte 1.
+        if (count > (firstSection ? s - 6 : s - 7) || (!firstSection && section[0] != 1)) {
+            damaged(err::ChainDamaged);
+            return;
+        }
+        if (fits && total + count <= maxLen) {
+            if (count > 0) std::memcpy(out + total, section.data() + (firstSection ? 0 : 1), size_t(count));
+        } else {
+            fits = false;
+        }
+        total += count;
+        slot = getI32(section.data() + s - 4);
+    }
+    if (total == 0 || total > 65535) {
+        damaged(err::ChainDamaged);
+        return;
+    }
+    len = int32_t(total);
+    if (fits) ref = r;
 }
 
 void IsamBufRecIO::MarkRecordDeleted(int32_t ref)

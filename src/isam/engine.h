@@ -322,6 +322,9 @@ public:
     // ---- Save log
     void IsamLogPage(PageBuffer* page);
     void IsamLogHeader(IsamFileBlock* fb, int keyNr, const std::array<uint8_t, KeyHeaderSize>& image, int32_t slotLink);
+    // Two header entries in one write (a further page taken from the free chain in one operation).
+    void IsamLogHeaderPair(IsamFileBlock* fb, int keyNr, const std::array<uint8_t, KeyHeaderSize>& first,
+                           int32_t firstLink, const std::array<uint8_t, KeyHeaderSize>& second, int32_t secondLink);
     void IsamStartNewLog(IsamFileBlock* fb);
     void IsamRecoverFileBlock(IsamFileBlock* fb);
 

@@ -316,6 +316,23 @@ void IsamEngine::IsamLogHeader(IsamFileBlock* fb, int keyNr, const std::array<ui
     IsamWriteHere(fb->DiaF, entry, sizeof entry);
 }
 
+void IsamEngine::IsamLogHeaderPair(IsamFileBlock* fb, int keyNr, const std::array<uint8_t, KeyHeaderSize>& first,
+                                   int32_t firstLink, const std::array<uint8_t, KeyHeaderSize>& second,
+                                   int32_t secondLink)
+{
+    // One write for both entries: a log cut between them would leave the first page out of the free chain.
+    uint8_t entry[72];
+    putU16(entry, 1000);
+    putU16(entry + 2, static_cast<uint16_t>(keyNr));
+    std::memcpy(entry + 4, first.data(), KeyHeaderSize);
+    putI32(entry + 32, firstLink);
+    putU16(entry + 36, 1000);
+    putU16(entry + 38, static_cast<uint16_t>(keyNr));
+    std::memcpy(entry + 40, second.data(), KeyHeaderSize);
+    putI32(entry + 68, secondLink);
+    IsamWriteHere(fb->DiaF, entry, sizeof entry);
+}
+
 void IsamEngine::IsamStartNewLog(IsamFileBlock* fb)
 {
     IsamWriteAt(fb->DiaF, 1, 0, nullptr);

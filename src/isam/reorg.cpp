@@ -2,6 +2,7 @@
 
 #include "isam/bytes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tavrel::isam {
@@ -16,17 +17,30 @@ void IsamReorg::SplitNames(const std::string& fileName, std::string& dat, std::s
     if (second != std::string::npos) sav = fileName.substr(second + 1);
 }
 
+bool IsamReorg::reserve(std::vector<uint8_t>& buffer, int64_t size)
+{
+    for (;;) {
+        if (e_.allocLimit < 0 || size <= e_.allocLimit) {
+            buffer.assign(size_t(size), 0);
+            return true;
+        }
+        if (!io_.ShrinkBuffers() || !e_.IsamSuccess) return false;
+    }
+}
+
 void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int32_t oldRecLen,
-                            const ReorgConvert& convert)
+                            const ReorgConvert& convert, int32_t sizeDelta, bool varRec)
 {
     e_.IsamResetError();
     std::string dat, ix, sav;
     SplitNames(fileName, dat, ix, sav);
-    if (newRecLen > 65535 || oldRecLen > 65535 || oldRecLen < 1 || newRecLen < 1) {
+    const int32_t maxLen = varRec ? 65520 : 65535;
+    if (newRecLen > maxLen || oldRecLen > maxLen || oldRecLen < 1 || newRecLen < 1) {
         e_.IsamSuccess = false;
         e_.IsamErrorNr = 10412;
         return;
     }
+    if (!varRec) sizeDelta = 0;
     const std::string datFile = IsamEngine::IsamForceExtension(dat, e_.DataExtension);
     const std::string savFile = IsamEngine::IsamForceExtension(sav, "SAV");
     auto failWith = [&](int32_t nr) {
@@ -35,6 +49,11 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
     };
     if (e_.IsamFileExists(savFile) && e_.IsamFileExists(datFile)) {
         failWith(10465); // an earlier restructure did not finish: nothing is touched
+        return;
+    }
+    e_.IsamResetError();
+    if (varRec && !e_.SetSectionBufferSize(std::max(newRecLen, oldRecLen))) {
+        failWith(10411);
         return;
     }
     e_.IsamResetError();
@@ -96,22 +115,60 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
         return;
     }
     io_.InitBuffers(oldRecLen, fb);
-    std::vector<uint8_t> oldRec(size_t(oldRecLen), 0), newRec(size_t(std::max(newRecLen, oldRecLen)), 0);
+    // The new record: fixed records newRecLen bytes; variable ones as long as the old record + sizeDelta, or
+    // |sizeDelta| bytes when it is negative.
+    auto newSize = [&](int32_t oldLen) {
+        if (!varRec) return int64_t(std::max(newRecLen, oldRecLen));
+        return sizeDelta < 0 ? int64_t(-sizeDelta) : int64_t(oldLen) + sizeDelta;
+    };
+    std::vector<uint8_t> oldRec, newRec;
+    if (!reserve(oldRec, oldRecLen) || !reserve(newRec, std::max<int64_t>(newSize(oldRecLen), 1))) {
+        cleanup(3, 10411);
+        return;
+    }
     e_.IsamFileOpen(sf, false, true, false);
     if (!e_.IsamSuccess) {
         cleanup(3, e_.IsamErrorNr);
         return;
     }
     int32_t read = 0, written = 0;
+    int32_t ref = 0;
     for (int32_t r = 1;; ++r) {
-        io_.ReadBlock(sf, int64_t(r) * oldRecLen, oldRecLen, oldRec.data());
-        if (!e_.IsamSuccess) {
-            if (e_.IsamErrorNr == err::ShortRead) break;
-            cleanup(4, e_.IsamErrorNr);
-            return;
+        int32_t len = oldRecLen;
+        if (varRec) {
+            bool fits = false;
+            io_.ReadVarRecSeq(sf, oldRecLen, ref, len, fits, int32_t(oldRec.size()), oldRec.data());
+            if (!e_.IsamSuccess) {
+                if (e_.IsamErrorNr == err::ChainDamaged || e_.IsamErrorNr == err::ShortRead) {
+                    e_.IsamResetError(); // a damaged record is left behind
+                    continue;
+                }
+                cleanup(4, e_.IsamErrorNr);
+                return;
+            }
+            if (len == 0) break;
+            if (!fits) {
+                // Too long for the buffers: both grow and the same record is read again.
+                if (!reserve(oldRec, len) || !reserve(newRec, std::max<int64_t>(newSize(len), 1))) {
+                    cleanup(4, 10411);
+                    return;
+                }
+                continue;
+            }
+            if (int64_t(newRec.size()) < newSize(len) && !reserve(newRec, newSize(len))) {
+                cleanup(4, 10411);
+                return;
+            }
+        } else {
+            io_.ReadBlock(sf, int64_t(r) * oldRecLen, oldRecLen, oldRec.data());
+            if (!e_.IsamSuccess) {
+                if (e_.IsamErrorNr == err::ShortRead) break;
+                cleanup(4, e_.IsamErrorNr);
+                return;
+            }
         }
         ++read;
-        int32_t len = oldRecLen;
+        const int32_t lenRead = len;
         std::fill(newRec.begin(), newRec.end(), 0);
         const bool keep = convert(oldRec.data(), newRec.data(), len);
         if (!e_.IsamSuccess) {
@@ -119,7 +176,15 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
             return;
         }
         if (keep) {
-            io_.WriteRecord(fb, newRec.data());
+            if (varRec) {
+                if (len < 0 || int64_t(len) > int64_t(newRec.size())) {
+                    cleanup(4, 10475); // the callback claims more bytes than its buffer holds
+                    return;
+                }
+                io_.WriteVarRec(fb, newRec.data(), len);
+            } else {
+                io_.WriteRecord(fb, newRec.data());
+            }
             if (!e_.IsamSuccess) {
                 cleanup(4, e_.IsamErrorNr);
                 return;
@@ -127,7 +192,7 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
             ++written;
         }
         if (progress) {
-            progress(0, read, written, oldRec.data(), oldRecLen);
+            progress(0, read, written, oldRec.data(), lenRead);
             if (!e_.IsamSuccess) {
                 cleanup(4, 10460);
                 return;
@@ -153,7 +218,7 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
 }
 
 void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std::vector<IsamKeyDef>& keyTable,
-                            bool& reportOpen, bool deleteDuplicates, const ReorgBuildKey& buildKey)
+                            bool& reportOpen, bool deleteDuplicates, const ReorgBuildKey& buildKey, bool varRec)
 {
     e_.IsamResetError();
     reportOpen = false;
@@ -202,8 +267,12 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
             return;
         }
     }
-    if (slotLen > 65535) {
+    if (slotLen > (varRec ? 65520 : 65535)) {
         failWith(10412);
+        return;
+    }
+    if (varRec && !e_.SetSectionBufferSize(slotLen)) {
+        failWith(10411);
         return;
     }
     // A new, empty index: created together with a throw-away data file of another extension.
@@ -255,7 +324,15 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
     e_.IsamOpenFileBlock(fb, dat + ";" + ix, false, false, false, false, false);
     if (!e_.IsamSuccess) return;
     io_.InitBuffers(slotLen, nullptr);
-    std::vector<uint8_t> rec(size_t(slotLen), 0);
+    std::vector<uint8_t> rec;
+    if (!reserve(rec, slotLen)) {
+        io_.DiscardBuffers();
+        e_.IsamResetError();
+        e_.IsamCloseFileBlock(fb);
+        failWith(10411);
+        markDirty();
+        return;
+    }
     IsamFile report;
     e_.IsamFileInit(report, IsamEngine::IsamForceExtension(dat, "MSG"));
     int64_t reportPos = 0;
@@ -285,17 +362,42 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
     for (int k = 1; k <= nrOfKeys; ++k) {
         io_.RestartReading();
         int32_t read = 0, added = 0;
+        int32_t ref = 0;
         for (int32_t r = 1;; ++r) {
-            io_.ReadBlock(fb->DatF, int64_t(r) * slotLen, slotLen, rec.data());
-            if (!e_.IsamSuccess) {
-                if (e_.IsamErrorNr == err::ShortRead) {
-                    e_.IsamResetError();
-                    break;
+            int32_t len = slotLen;
+            if (varRec) {
+                bool fits = false;
+                io_.ReadVarRecSeq(fb->DatF, slotLen, ref, len, fits, int32_t(rec.size()), rec.data());
+                if (!e_.IsamSuccess) {
+                    if (e_.IsamErrorNr == err::ChainDamaged || e_.IsamErrorNr == err::ShortRead) {
+                        e_.IsamResetError(); // a damaged record gets no key
+                        continue;
+                    }
+                    finish(true);
+                    return;
                 }
-                finish(true);
-                return;
+                if (len == 0) break;
+                if (!fits) {
+                    if (!reserve(rec, len)) {
+                        failWith(10411);
+                        finish(true);
+                        return;
+                    }
+                    continue;
+                }
+                r = ref;
+            } else {
+                io_.ReadBlock(fb->DatF, int64_t(r) * slotLen, slotLen, rec.data());
+                if (!e_.IsamSuccess) {
+                    if (e_.IsamErrorNr == err::ShortRead) {
+                        e_.IsamResetError();
+                        break;
+                    }
+                    finish(true);
+                    return;
+                }
+                if (getI32(rec.data()) != 0) continue; // a free slot
             }
-            if (getI32(rec.data()) != 0) continue; // a free slot
             ++read;
             std::string key = buildKey(rec.data(), k);
             if (key.size() > size_t(MaxKeyLength)) key.resize(MaxKeyLength);
@@ -311,9 +413,20 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
                 e_.IsamResetError();
                 std::string entry =
                     "Key:<" + key + "> KeyNr: " + std::to_string(k) + " Ref: " + std::to_string(r) + " not added\r\n";
-                if (deleteDuplicates)
+                if (deleteDuplicates) {
+                    // The record's slot exactly as stored.
+                    std::vector<uint8_t> slot(size_t(slotLen), 0);
+                    if (varRec)
+                        io_.ReadBlock(fb->DatF, int64_t(r) * slotLen, slotLen, slot.data());
+                    else
+                        std::memcpy(slot.data(), rec.data(), size_t(slotLen));
+                    if (!e_.IsamSuccess) {
+                        finish(true);
+                        return;
+                    }
                     entry += "Data record deleted - Dump follows\r\n" +
-                             std::string(reinterpret_cast<const char*>(rec.data()), rec.size()) + "\r\n\r\n";
+                             std::string(reinterpret_cast<const char*>(slot.data()), slot.size()) + "\r\n\r\n";
+                }
                 if (!writeReport(entry)) {
                     failWith(9500 + (e_.IsamOSError != 0 ? e_.IsamOSError : 1));
                     finish(true);
@@ -325,7 +438,10 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
                         e_.IsamDeleteKey(fb, k2, ref, buildKey(rec.data(), k2));
                         e_.IsamResetError();
                     }
-                    e_.IsamDeleteRec(fb, r);
+                    if (varRec)
+                        e_.DeleteVariableRec(fb, r);
+                    else
+                        e_.IsamDeleteRec(fb, r);
                     e_.IsamResetError();
                     io_.MarkRecordDeleted(r);
                 }
@@ -334,7 +450,7 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
                 return;
             }
             if (progress) {
-                progress(k, read, added, rec.data(), slotLen);
+                progress(k, read, added, rec.data(), len);
                 if (!e_.IsamSuccess) {
                     failWith(10460);
                     finish(true);
@@ -349,16 +465,31 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
 void IsamReorg::RebuildFile(const std::string& fileName, int32_t datSLen, int nrOfKeys, const ReorgBuildKey& buildKey,
                             const std::vector<IsamKeyDef>& keyTable)
 {
-    // Records in use start with 4 zero bytes; free slots are dropped, the rest renumbered 1, 2, 3 ...
-    CopyRecords(fileName, datSLen, datSLen, [datSLen](const uint8_t* oldRec, uint8_t* newRec, int32_t& len) {
-        if (getI32(oldRec) != 0) return false;
-        std::memcpy(newRec, oldRec, size_t(datSLen));
-        len = datSLen;
-        return true;
-    });
+    rebuild(fileName, datSLen, nrOfKeys, buildKey, keyTable, false);
+}
+
+void IsamReorg::RebuildVarFile(const std::string& fileName, int32_t datSLen, int nrOfKeys,
+                               const ReorgBuildKey& buildKey, const std::vector<IsamKeyDef>& keyTable)
+{
+    rebuild(fileName, datSLen, nrOfKeys, buildKey, keyTable, true);
+}
+
+void IsamReorg::rebuild(const std::string& fileName, int32_t datSLen, int nrOfKeys, const ReorgBuildKey& buildKey,
+                        const std::vector<IsamKeyDef>& keyTable, bool varRec)
+{
+    // Records in use start with 4 zero bytes; free slots (and continuation sections) are dropped, the rest
+    // renumbered in their old order.
+    CopyRecords(
+        fileName, datSLen, datSLen,
+        [](const uint8_t* oldRec, uint8_t* newRec, int32_t& len) {
+            if (getI32(oldRec) != 0) return false;
+            std::memcpy(newRec, oldRec, size_t(len));
+            return true;
+        },
+        0, varRec);
     if (!e_.IsamSuccess || nrOfKeys == 0) return;
     bool reportOpen = false;
-    RebuildKeys(fileName, nrOfKeys, keyTable, reportOpen, true, buildKey);
+    RebuildKeys(fileName, nrOfKeys, keyTable, reportOpen, true, buildKey, varRec);
 }
 
 } // namespace tavrel::isam

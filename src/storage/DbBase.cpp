@@ -287,7 +287,8 @@ bool TdbBase::ErsteKey(int keynr, int32_t& UserDatRef, QString& UserKey)
     UserDatRef = 0;
     IFDKeyStr k;
     d->IFDFindKeyandRef(uint16_t(keynr), UserDatRef, k, 1);
-    if (oIsamEngine->IFDError() != 0 && oIsamEngine->IFDLowError() != 10210) return false;
+    // The engine answers a larger key with success; 10210 means there is no entry at or after the key.
+    if (oIsamEngine->IFDError() != 0) return false;
     UserKey = storage::keyText(k);
     return true;
 }

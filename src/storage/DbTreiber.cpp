@@ -1,5 +1,11 @@
 #include "storage/DbTreiber.h"
+
+#include "core/Fortschritt.h"
+#include "storage/IndexReb.h"
 #include "storage/SqliteConnections.h"
+
+#include <cstring>
+#include <stdexcept>
 
 // ---------------------------------------------------------------------------------------------------------
 // Column descriptions and key bytes
@@ -342,6 +348,11 @@ void TdbTreiber::trEndcache(bool)
     if (SqLiteTreiber) SqLiteTreiber->EndCache();
 }
 
+void TdbTreiber::trVerwerfeCache()
+{
+    if (SqLiteTreiber) SqLiteTreiber->VerwerfeCache();
+}
+
 void TdbTreiber::trSetCacheLimit(int i)
 {
     if (SqLiteTreiber) SqLiteTreiber->setCacheLimit(i, 0);
@@ -438,7 +449,7 @@ uint8_t ToDatBase::initTreiberIsam(TdbTreiber* Tr, int SizeRec, int SizeVarRec, 
         for (int k = 1; k <= arrKey->getLen(); ++k)
             if (oIsamEngine->IFDError() == 0)
                 Tr->IsamDrv->IFDDefineKey(uint16_t(k), arrKey->get(k).len, arrKey->get(k).dup);
-    if (oIsamEngine->IFDError() == 0) Tr->IsamDrv->IFDSetReXUserProc(ReXUserProc());
+    if (oIsamEngine->IFDError() == 0) Tr->IsamDrv->IFDSetReXUserProc(&indexreb::ReXAnzeige);
     return 0;
 }
 
@@ -548,12 +559,59 @@ bool ToDatBase::DBIstInitialisiert(enumTreiberTyp TreiberTyp)
     return oIsamEngine && oIsamEngine->IsamInitialized();
 }
 
-void ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp,
+bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp,
                             int SizeRec)
 {
-    // The copy itself belongs to the conversion of old files; this base keeps the slot for it.
-    Q_UNUSED(IsamTreiber);
-    Q_UNUSED(SQLiteTreiber);
-    Q_UNUSED(Konverttyp);
-    Q_UNUSED(SizeRec);
+    IFDriver* d = IsamTreiber ? IsamTreiber->isam() : nullptr;
+    if (!d || !oIsamEngine || !SQLiteTreiber || !SQLiteTreiber->SqLiteTreiber) return false;
+    const QString name = SQLiteTreiber->SqLiteTreiber->tabelleName();
+    if (Konverttyp == eTreiberKonvertAutokey) SQLiteTreiber->trLoescheIndexe();
+    SQLiteTreiber->trStartCache(true);
+    bool ok = true;
+    int anzahl = 0;
+    bool fortschritt = false;
+    try {
+        const int32_t vorhanden = d->IFDUsedRecs();
+        if (oIsamEngine->IFDError() != 0) throw std::runtime_error("used records");
+        if (vorhanden > 100 && oFortschritt) {
+            oFortschritt->beginne(QStringLiteral("Konvertiere ") + name, name, 5000, false);
+            fortschritt = true;
+        }
+        ByteRecord& alt = *IsamTreiber->IsamRec;
+        // In record-number order: no index is needed, and every record is read exactly once. The work buffer
+        // is emptied before each read, so a short variable-length record carries no bytes of the one before.
+        d->IFDClearWorkBuffer();
+        d->IFDGetFirstSequRec();
+        while (oIsamEngine->IFDError() == 0) {
+            ++anzahl;
+            SQLiteTreiber->trClear();
+            ByteRecord* neu = SQLiteTreiber->trGetPRec(false);
+            if (!neu) throw std::runtime_error("record buffer");
+            const int n = qMin(SizeRec, qMin(alt.size(), neu->size()));
+            std::memcpy(neu->data(), alt.data(), size_t(n));
+            // A plain INSERT per record; the row-append path keeps every row it appended in its query slot and
+            // is only needed where the old automatic numbers become the row ids.
+            const bool hinzu = Konverttyp == eTreiberKonvertAutokey ? SQLiteTreiber->trAdd(eDBAddFast, 0)
+                                                                    : SQLiteTreiber->SqLiteTreiber->Add(0, true);
+            if (!hinzu) throw std::runtime_error("add");
+            if (fortschritt && anzahl % 100 == 0)
+                oFortschritt->zeige(name + QStringLiteral(" (") + QString::number(anzahl) + QLatin1Char(')'),
+                                    anzahl % 5000, 5000);
+            if (anzahl >= 10000000) throw std::runtime_error("too many records");
+            d->IFDClearWorkBuffer();
+            d->IFDGetNextSequRec();
+        }
+        // The regular end: no further record (the first failure of the last call).
+        ok = oIsamEngine->IFDLowError() == kSequEnde;
+    } catch (...) {
+        // The engine raises its database error as an exception; the copy is then incomplete.
+        ok = false;
+    }
+    if (ok)
+        SQLiteTreiber->trEndcache(true);
+    else
+        SQLiteTreiber->trVerwerfeCache();
+    if (Konverttyp == eTreiberKonvertAutokey) SQLiteTreiber->trErstelleIndexe();
+    if (fortschritt) oFortschritt->ende();
+    return ok;
 }

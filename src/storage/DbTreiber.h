@@ -87,6 +87,8 @@ public:
     QString trBuildkeywithnumber(int KeyNr);
     void trStartCache(bool schluesselsicher);
     void trEndcache(bool mitSpeichern);
+    // Ends the transaction of trStartCache and drops what was written in it.
+    void trVerwerfeCache();
     void trSetCacheLimit(int i);
     void trUnterdrueckeSQLMonitor(bool b);
     bool trFeldVorhanden(IRowSource* DataSet, const QString& Feldname);
@@ -127,8 +129,10 @@ public:
     void InitFlush(TdbTreiber* Treiber, bool an, enumTreiberTyp TreiberTyp);
     static bool DBIstInitialisiert(enumTreiberTyp TreiberTyp);
 
-    // The copy of an old ISAM table into a new SQLite table, run by the conversion of old files.
-    virtual void Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp,
+    // The copy of an old ISAM table into a new SQLite table, run by the conversion of old files: reads the old table in
+    // record-number order and adds every record in one transaction; true when all were copied and committed. Any
+    // failure rolls the whole copy back, so the table stays empty.
+    virtual bool Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp,
                              int SizeRec);
 
     // The conversion of old files, run when a SQLite table was opened now and is still empty (or the mode

@@ -14,6 +14,10 @@
 using IFDKeyStr = QByteArray;
 constexpr int kIFDKeyMax = 50;
 constexpr int kIFDriverNameMax = 40;
+// No further record in record-number order.
+constexpr int32_t kSequEnde = 12357;
+// The driver cannot read in record-number order.
+constexpr int32_t kSequNichtDa = 28742;
 
 enum IFDPositions : uint8_t { IPNone, IPNextRec };
 enum IFDUserMsgType : uint8_t {
@@ -72,6 +76,12 @@ public:
     virtual void IFDFindRec(uint16_t KeyNr, const IFDKeyStr& UserKey) = 0;
     virtual void IFDSearchRec(uint16_t KeyNr, const IFDKeyStr& UserKey) = 0;
     virtual void IFDGetRecByRefNr(int32_t RefNr) = 0;
+    // Records in record-number order, without the index: the first valid record, and the next one after the
+    // current record; when there is none, the call fails with kSequEnde as its first failure (IFDLowError).
+    // The conversion of old files reads this way. An engine without sequential reading answers kSequNichtDa
+    // (the conversion then leaves the file alone).
+    virtual void IFDGetFirstSequRec();
+    virtual void IFDGetNextSequRec();
     virtual void IFDSetReadWorkLen(uint16_t Len) = 0;
     virtual void IFDSetWriteWorkLen(uint16_t Len) = 0;
     virtual void IFDChangeRec() = 0;

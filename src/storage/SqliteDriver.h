@@ -158,6 +158,8 @@ public:
     void Leeretabelle(bool loeschen);
     int DoExecuteSQL(const QString& sqlzusatz);
     void StartCache(bool schluesselsicher);
+    // Ends the transaction of StartCache without keeping its writes.
+    void VerwerfeCache();
     void EndCache();
     // Ends this driver's transaction level without keeping its writes (the innermost level of the connection).
     void RollbackCache();

@@ -449,6 +449,22 @@ void TSqLiteDriver::StartCache(bool)
     SQLMonitorZeile(QStringLiteral("startcache out"), TabelleName);
 }
 
+void TSqLiteDriver::VerwerfeCache()
+{
+    SQLMonitorZeile(QStringLiteral("rollback in"), TabelleName);
+    if (inTransaction) {
+        try {
+            FDConnection->rollback();
+        } catch (const SqlError& e) {
+            storage::errorBox(e.message);
+        }
+        inTransaction = false;
+    }
+    iusedrecs_i = -1;
+    iusedrecs_s.clear();
+    SQLMonitorZeile(QStringLiteral("rollback out"), TabelleName);
+}
+
 void TSqLiteDriver::EndCache()
 {
     SQLMonitorZeile(QStringLiteral("endcache in"), TabelleName);

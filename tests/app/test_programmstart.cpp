@@ -157,7 +157,9 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
              << "+oMessages"
              << "+oStrings";
     erwartet << "+oSQLiteDriverListe"
+             << "+oIsamEngine"
              << "+oDBFkt"
+             << "+altdaten"
              << "+oDatSetup"
              << "+oBaender, oModi, oLocator"
              << "+oDatProject, oProjecte"

@@ -581,3 +581,53 @@ TEST_F(BTree, ASaveModeKeyChangeThatFailsAtAnyWriteIsUndoneFromTheLog)
     e.IsamCloseFileBlock(fb);
     EXPECT_TRUE(e.IsamSuccess);
 }
+
+TEST_F(BTree, ASaveModeSplitThatReusesTwoFreePagesIsUndoneFromTheLogAtAnyWrite)
+{
+    // A two-level tree shrunk back to one leaf root leaves two pages in the free chain; refilling the root and
+    // splitting it then takes both of them in one operation (sibling and new root).
+    e.IsamCreateFileBlock("/d/S", 24, 1, {{5, false}});
+    lengths = {5};
+    e.IsamOpenFileBlock(fb, "/d/S", false, false, true, false, false);
+    ASSERT_TRUE(e.IsamSuccess);
+    for (int i = 1; i <= 63; ++i)
+        e.IsamAddKey(fb, 1, i, k3(2 * i));
+    for (int i = 63; i >= 40; --i) {
+        int32_t r = i;
+        e.IsamDeleteKey(fb, 1, r, k3(2 * i));
+    }
+    ASSERT_TRUE(e.IsamSuccess);
+    for (int i = 40; i <= 62; ++i)
+        e.IsamAddKey(fb, 1, i, k3(2 * i));
+    ASSERT_TRUE(e.IsamSuccess);
+    {
+        IxReport r = checkIndex(fs.get("/d/S.IX"), lengths, 1);
+        ASSERT_EQ(r.error, "");
+        const Bytes ix = fs.get("/d/S.IX");
+        ASSERT_EQ(rd32(ix, 4), 2) << "two free pages wanted"; // FreeCount of key 1
+    }
+    const Bytes ixBefore = fs.get("/d/S.IX");
+    const Bytes header(ixBefore.begin(), ixBefore.begin() + 28);
+    int failures = 0;
+    for (int n = 1; n < 60; ++n) {
+        fs.failWriteNr = fs.writes + n;
+        e.IsamAddKey(fb, 1, 63, k3(61));
+        fs.failWriteNr = 0;
+        const Bytes now = fs.get("/d/S.IX");
+        IxReport r = checkIndex(now, lengths, 1);
+        ASSERT_EQ(r.error, "") << n;
+        if (e.IsamSuccess) {
+            EXPECT_EQ(r.entries.size(), 63u);
+            EXPECT_EQ(rd32(now, 4), 0) << "both free pages reused";
+            break;
+        }
+        ++failures;
+        ASSERT_EQ(e.IsamErrorNr, 10003) << n;
+        EXPECT_EQ(r.entries.size(), 62u) << n;
+        EXPECT_EQ(Bytes(now.begin(), now.begin() + 28), header) << n;
+        EXPECT_EQ(fs.get("/d/S.DIA"), Bytes{0}) << n;
+    }
+    EXPECT_GT(failures, 3);
+    e.IsamCloseFileBlock(fb);
+    EXPECT_TRUE(e.IsamSuccess);
+}

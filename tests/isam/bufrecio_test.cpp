@@ -134,3 +134,119 @@ TEST_F(BufRecIOTest, AFailedFinalFlushIsLeftInTheResult)
     EXPECT_EQ(e.IsamFileLen(fb), 1);
     e.IsamCloseFileBlock(fb);
 }
+
+namespace {
+// A variable-length record in use: 4 zero bytes, then a pattern of its seed.
+Bytes varRecord(int len, int seed)
+{
+    Bytes b(size_t(len), 0);
+    for (int i = 4; i < len; ++i)
+        b[size_t(i)] = uint8_t(seed + i * 3);
+    return b;
+}
+} // namespace
+
+TEST_F(BufRecIOTest, VariableRecordsAreWrittenAsConsecutiveSlotsInForwardOrder)
+{
+    // With and without the write cache (a data file that already holds a record is written record by record).
+    for (bool cached : {true, false}) {
+        SCOPED_TRACE(cached);
+        fs.files.clear();
+        e.IsamCreateFileBlock("/d/W", 100, 0, {});
+        IsamFileBlock* fb = nullptr;
+        e.IsamOpenFileBlock(fb, "/d/W", false, false, false, false, false);
+        ASSERT_TRUE(e.IsamSuccess);
+        DatFixture want;
+        want.recLen = 100;
+        if (!cached) {
+            int32_t ref = 0;
+            const Bytes first = record("X", 100);
+            e.IsamAddRec(fb, ref, first.data());
+            want.slots.push_back(first);
+        }
+        IsamBufRecIO io(e);
+        io.InitBuffers(0, fb);
+        EXPECT_EQ(io.hasWriteCache(), cached);
+        const Bytes a = varRecord(250, 1), b = varRecord(94, 2), c = varRecord(95, 3);
+        for (const Bytes* r : {&a, &b, &c}) {
+            const int32_t n = io.NextWriteRef(fb);
+            for (const Bytes& slot : varSections(*r, 100, n))
+                want.slots.push_back(slot);
+            io.WriteVarRec(fb, r->data(), int32_t(r->size()));
+            ASSERT_TRUE(e.IsamSuccess);
+        }
+        io.DoneBuffers();
+        ASSERT_TRUE(e.IsamSuccess);
+        e.IsamCloseFileBlock(fb);
+        ASSERT_TRUE(e.IsamSuccess);
+        const Bytes dat = fs.get("/d/W.DAT");
+        EXPECT_EQ(dat, want.bytes());
+        // 250 bytes in slots of 100: n, n+1, n+2 with next n+1, n+2, 0.
+        const int32_t n = cached ? 1 : 2;
+        EXPECT_EQ(rd32(dat, size_t(n) * 100 + 96), n + 1);
+        EXPECT_EQ(rd32(dat, size_t(n + 1) * 100 + 96), n + 2);
+        EXPECT_EQ(rd32(dat, size_t(n + 2) * 100 + 96), 0);
+        EXPECT_EQ(dat[size_t(n + 1) * 100], 1);
+    }
+}
+
+TEST_F(BufRecIOTest, VariableRecordsAreReadInSlotOrderSkippingFreeSlotsAndDamagedChains)
+{
+    DatFixture d;
+    d.recLen = 100;
+    const Bytes a = varRecord(250, 1), b = varRecord(40, 2), c = varRecord(120, 3);
+    auto add = [&](const Bytes& r) {
+        for (const Bytes& s : varSections(r, 100, int32_t(d.slots.size()) + 1))
+            d.slots.push_back(s);
+    };
+    add(a);                          // slots 1-3
+    d.slots.push_back(freeSlot(-1)); // slot 4
+    add(b);                          // slot 5
+    Bytes bad = record("", 100);     // slot 6: a first section claiming more bytes than it holds
+    le16(bad, 94, 95);
+    d.slots.push_back(bad);
+    Bytes loop = record("", 100); // slot 7: a chain that points back to itself
+    le16(loop, 94, 10);
+    le32(loop, 96, 7);
+    d.slots.push_back(loop);
+    add(c); // slots 8-9
+    d.freeHead = 4;
+    d.freeCount = 1;
+    fs.put("/d/R.DAT", d.bytes());
+    IsamFile f;
+    e.IsamFileInit(f, "/d/R.DAT");
+    e.IsamFileOpen(f, false, true, false);
+    ASSERT_TRUE(e.IsamSuccess);
+    IsamBufRecIO io(e);
+    io.InitBuffers(100, nullptr);
+    Bytes buf(100, 0);
+    int32_t ref = 0, len = 0;
+    bool fits = true;
+    // Too long for the buffer: its length, and the same record again next time.
+    io.ReadVarRecSeq(f, 100, ref, len, fits, 100, buf.data());
+    ASSERT_TRUE(e.IsamSuccess);
+    EXPECT_FALSE(fits);
+    EXPECT_EQ(len, 250);
+    EXPECT_EQ(ref, 0);
+    buf.assign(300, 0);
+    struct Want
+    {
+        int32_t error, ref, len;
+        const Bytes* rec;
+    };
+    const std::vector<Want> steps = {
+        {0, 1, 250, &a},        {0, 5, 40, &b},  {10415, 6, 0, nullptr},
+        {10415, 7, 0, nullptr}, {0, 8, 120, &c}, {0, 8, 0, nullptr}, // no record left
+    };
+    for (const Want& w : steps) {
+        SCOPED_TRACE(w.ref);
+        io.ReadVarRecSeq(f, 100, ref, len, fits, 300, buf.data());
+        EXPECT_EQ(e.IsamSuccess ? 0 : e.IsamErrorNr, w.error);
+        EXPECT_EQ(ref, w.ref);
+        EXPECT_EQ(len, w.len);
+        if (w.rec) {
+            EXPECT_EQ(Bytes(buf.begin(), buf.begin() + len), *w.rec);
+        }
+    }
+    e.IsamFileClose(f);
+}

@@ -5,6 +5,7 @@
 
 #include "isam/fileops.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -376,6 +377,29 @@ inline void logHeader(Bytes& log, int keyNr, const Bytes& image28, int32_t link)
     for (size_t i = 0; i < image28.size() && i < 28; ++i)
         log[at + 4 + i] = image28[i];
     le32(log, at + 32, link);
+}
+
+// The slots of a variable-length record written forward from slot first (slot length s): a first section of
+// up to s - 6 bytes, continuations (byte 1, then up to s - 7 bytes), each ending in its count and next slot.
+inline std::vector<Bytes> varSections(const Bytes& rec, int s, int32_t first)
+{
+    std::vector<Bytes> out;
+    size_t off = 0;
+    do {
+        const bool head = out.empty();
+        const size_t room = size_t(head ? s - 6 : s - 7);
+        const size_t n = std::min(room, rec.size() - off);
+        Bytes slot(size_t(s), 0);
+        size_t at = 0;
+        if (!head) slot[at++] = 1;
+        for (size_t i = 0; i < n; ++i)
+            slot[at + i] = rec[off + i];
+        off += n;
+        le16(slot, size_t(s - 6), uint16_t(n));
+        le32(slot, size_t(s - 4), off < rec.size() ? first + int32_t(out.size()) + 1 : 0);
+        out.push_back(slot);
+    } while (off < rec.size());
+    return out;
 }
 
 // ---- Real temporary folder

@@ -170,3 +170,70 @@ TEST_F(Reorg, ReindexRefusesAnInconsistentDataFile)
     EXPECT_EQ(e.IsamErrorNr, 10215);
     EXPECT_FALSE(fs.has("/d/T.IX"));
 }
+
+TEST_F(Reorg, RebuildOfVariableRecordsRenumbersKeepsEveryByteAndDeletesDuplicates)
+{
+    // Slot length 100: records longer than 94 bytes take further slots.
+    auto var = [](const std::string& k, int len, int seed) {
+        Bytes r(size_t(len), 0);
+        for (int i = 9; i < len; ++i)
+            r[size_t(i)] = uint8_t(seed + i);
+        std::memcpy(&r[4], k.data(), 4);
+        r[8] = uint8_t('a' + seed % 2);
+        return r;
+    };
+    const Bytes r1 = var("K001", 250, 1), r2 = var("K002", 40, 2), r3 = var("K001", 120, 3), r4 = var("K004", 30, 4);
+    DatFixture d;
+    d.recLen = 100;
+    d.nrOfKeys = 2;
+    auto add = [&](const Bytes& r) {
+        for (const Bytes& s : varSections(r, 100, int32_t(d.slots.size()) + 1))
+            d.slots.push_back(s);
+    };
+    add(r1);                         // 1-3
+    d.slots.push_back(freeSlot(-1)); // 4
+    add(r2);                         // 5
+    Bytes broken = record("", 100);  // 6: a chain leaving the file
+    le16(broken, 94, 94);
+    le32(broken, 96, 999);
+    d.slots.push_back(broken);
+    add(r3); // 7-8
+    add(r4); // 9
+    d.freeHead = 4;
+    d.freeCount = 1;
+    d.dirty = 1;
+    fs.put("/d/V.DAT", d.bytes());
+
+    IsamReorg reorg(e);
+    std::vector<std::pair<int, int32_t>> lengths;
+    reorg.progress = [&](int k, int32_t, int32_t, const uint8_t*, int32_t len) { lengths.push_back({k, len}); };
+    reorg.RebuildVarFile("/d/V", 100, 2, key, keys);
+    ASSERT_TRUE(e.IsamSuccess) << e.IsamErrorNr;
+    EXPECT_FALSE(fs.has("/d/V.SAV"));
+    // The copy reads the four sound records with their whole lengths; the damaged one is left behind.
+    const std::vector<std::pair<int, int32_t>> copy(lengths.begin(), lengths.begin() + 4);
+    EXPECT_EQ(copy, (std::vector<std::pair<int, int32_t>>{{0, 250}, {0, 40}, {0, 120}, {0, 30}}));
+    // New numbers: r1 1-3, r2 4, r3 5-6, r4 7; r3 repeats the unique key of r1 and goes.
+    const std::string dump(reinterpret_cast<const char*>(varSections(r3, 100, 5)[0].data()), 100);
+    const Bytes msg = fs.get("/d/V.MSG");
+    EXPECT_EQ(std::string(msg.begin(), msg.end()),
+              "Key:<K001> KeyNr: 1 Ref: 5 not added\r\nData record deleted - Dump follows\r\n" + dump + "\r\n\r\n");
+
+    IsamFileBlock* fb = nullptr;
+    e.IsamOpenFileBlock(fb, "/d/V", false, false, false, false, false);
+    ASSERT_TRUE(e.IsamSuccess) << e.IsamErrorNr;
+    EXPECT_EQ(walk(fb, 1), (std::vector<std::string>{"K001@1", "K002@4", "K004@7"}));
+    EXPECT_EQ(walk(fb, 2).size(), 3u);
+    for (auto [ref, want] : std::vector<std::pair<int32_t, const Bytes*>>{{1, &r1}, {4, &r2}, {7, &r4}}) {
+        Bytes got(300, 0xEE);
+        int32_t len = 300;
+        e.GetVariableRec(fb, ref, got.data(), len);
+        ASSERT_TRUE(e.IsamSuccess) << ref;
+        got.resize(size_t(len));
+        EXPECT_EQ(got, *want) << ref;
+    }
+    // The duplicate's two slots are free again.
+    EXPECT_EQ(e.IsamFreeRecs(fb), 2);
+    e.IsamCloseFileBlock(fb);
+    EXPECT_TRUE(e.IsamSuccess);
+}

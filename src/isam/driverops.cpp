@@ -1,0 +1,1312 @@
+// The driver's record and key primitives and its public operations, each inside the call frame.
+#include "isam/driver.h"
+#include "isam/linkkey.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavrel::isam {
+
+namespace {
+std::string cut50(const std::string& k)
+{
+    return k.size() > 50 ? k.substr(0, 50) : k;
+}
+
+int32_t first4(const uint8_t* b)
+{
+    return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+}
+
+void put32(uint8_t* b, int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<uint8_t>(uint32_t(v) >> (8 * i));
+}
+
+// A sub-function entered for the duration of one primitive.
+struct Sub
+{
+    Sub(DebugStack& s, uint16_t sf) : st(s), old(s.SetSubFunction(sf)) {}
+    ~Sub() { st.ResetSubFunction(old); }
+    DebugStack& st;
+    uint16_t old;
+};
+} // namespace
+
+bool IFDriver::keyNrValid(uint16_t keyNr, int32_t place)
+{
+    if (keyNr >= 1 && keyNr <= NrOfKeys) return true;
+    push(28709, place, keyNr);
+    return false;
+}
+
+void IFDriver::endStep(int32_t place)
+{
+    e_.IsamResetError();
+    if (FlushAfterWrite && FileBlockPtr) {
+        retry([&] { e_.IsamFlushFileBlock(FileBlockPtr); });
+        if (!e_.IsamSuccess) pushEngine(place);
+    }
+}
+
+// ---- Key primitives
+
+void IFDriver::AddKeyPrim(uint16_t keyNr, int32_t ref, const std::string& key)
+{
+    if (retry([&] { e_.IsamAddKey(FileBlockPtr, keyNr, ref, cut50(key)); }) > 0) pushEngine(1, keyNr, ref);
+}
+
+void IFDriver::DeleteKeyPrim(uint16_t keyNr, int32_t ref, const std::string& key)
+{
+    int32_t r = ref;
+    if (retry([&] { e_.IsamDeleteKey(FileBlockPtr, keyNr, r, cut50(key)); }) > 0) {
+        if (e_.IsamErrorNr == 10220) {
+            sh_.ActiveDebugStack->PosErrorDelKey = true;
+            e_.IsamResetError();
+        } else {
+            pushEngine(1, keyNr, ref);
+        }
+    }
+}
+
+void IFDriver::ChangeKeyPrim(uint16_t keyNr, int32_t ref, const std::string& oldKey, const std::string& newKey)
+{
+    if (oldKey == newKey) return;
+    AddKeyPrim(keyNr, ref, newKey);
+    if (sh_.IFDErrorClass == 0) DeleteKeyPrim(keyNr, ref, oldKey);
+}
+
+void IFDriver::CreateAKPrim(uint16_t keyNr, const std::string& mainLink, int32_t& autoKey, int32_t initValue,
+                            int32_t incValue)
+{
+    const std::string link = cut50(mainLink);
+    std::string probe = link;
+    probe.resize(50, '\xFF');
+    int32_t ref = 2147483647;
+    const int r = retry([&] { e_.IsamFindKeyAndRef(FileBlockPtr, keyNr, ref, probe, -1); });
+    if (r >= 2) {
+        pushEngine(1, keyNr, ref);
+        return;
+    }
+    if (r == 1 || probe.size() < link.size() || probe.compare(0, link.size(), link) != 0) {
+        e_.IsamResetError();
+        autoKey = initValue;
+        return;
+    }
+    const std::optional<int32_t> last = KeyToLink(probe.substr(link.size()));
+    if (!last || int64_t(*last) > 2147483647LL - incValue) {
+        push(24592, 2, keyNr, ref);
+        return;
+    }
+    autoKey = std::max<int32_t>(*last + incValue, initValue);
+}
+
+// ---- Record primitives
+
+void IFDriver::AddPrim()
+{
+    Sub s(*sh_.ActiveDebugStack, 164);
+    if (first4(WorkBuffer.data()) != 0) {
+        push(28689, 1);
+        endStep(1);
+        return;
+    }
+    for (uint16_t i = 1; i <= NrOfKeys && sh_.IFDErrorClass == 0; ++i) {
+        const KeyDescriptorDef& k = KeyDescr[i - 1];
+        if (k.AutoKey < 0) continue;
+        const std::string v = BuildKey(WorkBuffer.data(), i);
+        const std::string mainLink = v.size() > 5 ? v.substr(0, v.size() - 5) : std::string();
+        int32_t n = first4(WorkBuffer.data() + k.AutoKey);
+        CreateAKPrim(i, mainLink, n, k.Initial, k.Increment);
+        put32(WorkBuffer.data() + k.AutoKey, n);
+    }
+    if (sh_.IFDErrorClass != 0) {
+        endStep(1);
+        return;
+    }
+    if (biAddRec() > 0) {
+        pushEngine(3, 0, WorkRefNr);
+        endStep(1);
+        return;
+    }
+    {
+        Sub ks(*sh_.ActiveDebugStack, 163);
+        for (uint16_t i = 1; i <= NrOfKeys; ++i) {
+            const std::string key = BuildKey(WorkBuffer.data(), i);
+            if (retry([&] { e_.IsamAddKey(FileBlockPtr, i, WorkRefNr, key); }) == 0) continue;
+            pushEngine(1, i, WorkRefNr);
+            Sub us(*sh_.ActiveDebugStack, 162);
+            for (uint16_t j = 1; j < i; ++j) {
+                int32_t ref = WorkRefNr;
+                const std::string kj = BuildKey(WorkBuffer.data(), j);
+                if (retry([&] { e_.IsamDeleteKey(FileBlockPtr, j, ref, kj); }) > 0) pushEngine(1, j, WorkRefNr, 4);
+            }
+            if (biDeleteRec() > 0) pushEngine(2, 0, WorkRefNr, 4);
+            WorkRefNr = -1;
+            break;
+        }
+    }
+    if (sh_.IFDErrorClass == 0) SaveWorkBuffer();
+    Sub es(*sh_.ActiveDebugStack, 161);
+    endStep(1);
+}
+
+void IFDriver::keyUndo(int n)
+{
+    Sub s(*sh_.ActiveDebugStack, 168);
+    int done = 0;
+    for (uint16_t i = 1; i <= NrOfKeys && done < n; ++i) {
+        const std::string w = BuildKey(WorkBuffer.data(), i);
+        const std::string v = BuildKey(SaveBuffer.data(), i);
+        if (w == v) continue;
+        const int before = sh_.IFDErrorClass;
+        sh_.IFDErrorClass = 0;
+        ChangeKeyPrim(i, WorkRefNr, w, v);
+        const bool failed = sh_.IFDErrorClass != 0;
+        sh_.IFDErrorClass = std::max(before, sh_.IFDErrorClass);
+        if (failed) {
+            push(24642, 1, i, WorkRefNr);
+            return;
+        }
+        ++done;
+    }
+    if (done < n) push(28690, 2);
+}
+
+void IFDriver::ChangePrim()
+{
+    Sub s(*sh_.ActiveDebugStack, 170);
+    if (WorkRefNr <= 0) {
+        push(28691, 1);
+        endStep(1);
+        return;
+    }
+    if (first4(WorkBuffer.data()) != 0) {
+        push(28692, 2);
+        endStep(1);
+        return;
+    }
+    const uint16_t workLen = VarRec && WriteWorkLen ? WriteWorkLen : WorkLen;
+    if (WorkRefNr == SaveRefNr && buffersEqual(WorkBuffer, workLen, SaveBuffer, SaveLen)) {
+        ResetUserWorkLen();
+        endStep(1);
+        return;
+    }
+    bool keysChanged = false;
+    for (uint16_t i = 1; i <= NrOfKeys && !keysChanged; ++i)
+        keysChanged = BuildKey(WorkBuffer.data(), i) != BuildKey(SaveBuffer.data(), i);
+    int count = 0;
+    if (keysChanged) {
+        Sub ks(*sh_.ActiveDebugStack, 169);
+        for (uint16_t i = 1; i <= NrOfKeys; ++i) {
+            const std::string nw = BuildKey(WorkBuffer.data(), i);
+            const std::string ol = BuildKey(SaveBuffer.data(), i);
+            if (nw == ol) continue;
+            ChangeKeyPrim(i, WorkRefNr, ol, nw);
+            if (sh_.IFDErrorClass == 1) {
+                keyUndo(count);
+                ResetUserWorkLen();
+                endStep(1);
+                return;
+            }
+            if (sh_.IFDErrorClass >= 2) {
+                ResetUserWorkLen();
+                endStep(1);
+                return;
+            }
+            ++count;
+        }
+    }
+    if (biPutRec() > 0) {
+        pushEngine(6, 0, WorkRefNr);
+        keyUndo(count);
+    } else if (sh_.IFDErrorClass == 0) {
+        SaveWorkBuffer();
+    }
+    Sub es(*sh_.ActiveDebugStack, 167);
+    endStep(1);
+}
+
+void IFDriver::DeletePrim(IFDPositions position)
+{
+    Sub s(*sh_.ActiveDebugStack, 186);
+    if (WorkRefNr != SaveRefNr || !buffersEqual(WorkBuffer, WorkLen, SaveBuffer, SaveLen)) {
+        push(28752, 1, 0, WorkRefNr);
+        endStep(1);
+        return;
+    }
+    if (WorkRefNr <= 0) {
+        push(28694, 2);
+        endStep(1);
+        return;
+    }
+    const int32_t ref = WorkRefNr;
+    bool failed = false;
+    {
+        Sub ks(*sh_.ActiveDebugStack, 184);
+        for (uint16_t i = 1; i <= NrOfKeys && !failed; ++i) {
+            int32_t r = WorkRefNr;
+            const std::string k = BuildKey(WorkBuffer.data(), i);
+            const int c = retry([&] { e_.IsamDeleteKey(FileBlockPtr, i, r, k); });
+            if (c == 1) {
+                sh_.ActiveDebugStack->PosErrorDelKey = true;
+            } else if (c >= 2) {
+                pushEngine(1, i, WorkRefNr);
+                failed = true;
+            }
+        }
+    }
+    if (!failed) {
+        Sub rs(*sh_.ActiveDebugStack, 185);
+        if (biDeleteRec() > 0) {
+            pushEngine(1, 0, WorkRefNr);
+        } else {
+            WorkRefNr = SaveRefNr = TempRefNr = -1;
+        }
+    }
+    if (sh_.IFDErrorClass == 0) {
+        WorkRefNr = SaveRefNr = ref;
+        if (position != IPNone) {
+            if (ActiveKeyNr == 0) {
+                switch (position) {
+                case IPEOF:
+                    GetLastSequRecPrim();
+                    break;
+                case IPBOF:
+                    GetFirstSequRecPrim();
+                    break;
+                case IPNextRec:
+                    GetNextSequRecPrim();
+                    break;
+                default:
+                    GetPrevSequRecPrim();
+                    break;
+                }
+            } else if (ActiveKeyNr > NrOfKeys) {
+                push(28714, position == IPEOF ? 8 : position == IPBOF ? 9 : position == IPNextRec ? 6 : 7);
+            } else if (position == IPEOF) {
+                LastRecPrim(ActiveKeyNr);
+            } else if (position == IPBOF) {
+                FirstRecPrim(ActiveKeyNr);
+            } else {
+                NextPrevPrim(ActiveKeyNr, position == IPNextRec);
+            }
+        }
+        if (sh_.IFDErrorClass > 0 || position == IPNone) WorkRefNr = SaveRefNr = -1;
+    }
+    Sub es(*sh_.ActiveDebugStack, 183);
+    endStep(1);
+}
+
+// ---- Positioning
+
+void IFDriver::GetRecAndSetKeyInfo(uint16_t keyNr, int32_t ref, const std::string& key)
+{
+    Sub s(*sh_.ActiveDebugStack, 166);
+    if (sh_.SecondaryLinkFetch) {
+        ActiveKeyNr = 0;
+    } else {
+        LastUserKey = cut50(key);
+        LastKeyRef = ref;
+        ActiveKeyNr = keyNr;
+    }
+    if (hbiGetRec(ref) > 0) pushEngine(1, keyNr, ref);
+}
+
+void IFDriver::NextPrevPrim(uint16_t keyNr, bool next)
+{
+    Sub s(*sh_.ActiveDebugStack, next ? 172 : 173);
+    if (WorkRefNr <= 0) {
+        push(28715, 1);
+        return;
+    }
+    std::string key = BuildKey(SaveBuffer.data(), keyNr);
+    int32_t ref = SaveRefNr;
+    if (ActiveKeyNr != keyNr) {
+        if (retry([&] { e_.IsamFindKeyAndRef(FileBlockPtr, keyNr, ref, key, 0); }) >= 2) {
+            pushEngine(3, keyNr);
+            return;
+        }
+        e_.IsamResetError();
+    }
+    if (retry([&] {
+            if (next)
+                e_.IsamNextKey(FileBlockPtr, keyNr, ref, key);
+            else
+                e_.IsamPrevKey(FileBlockPtr, keyNr, ref, key);
+        }) > 0) {
+        pushEngine(4, keyNr);
+        return;
+    }
+    GetRecAndSetKeyInfo(keyNr, ref, key);
+}
+
+void IFDriver::FirstRecPrim(uint16_t keyNr)
+{
+    Sub s(*sh_.ActiveDebugStack, 181);
+    int32_t ref = 0;
+    std::string key;
+    if (retry([&] { e_.IsamSearchKeyAndRef(FileBlockPtr, keyNr, ref, key); }) > 0) {
+        pushEngine(2, keyNr);
+        return;
+    }
+    GetRecAndSetKeyInfo(keyNr, ref, key);
+}
+
+void IFDriver::LastRecPrim(uint16_t keyNr)
+{
+    Sub s(*sh_.ActiveDebugStack, 182);
+    int32_t ref = 0;
+    std::string key;
+    if (retry([&] { e_.IsamClearKey(FileBlockPtr, keyNr); }) == 0)
+        retry([&] { e_.IsamPrevKey(FileBlockPtr, keyNr, ref, key); });
+    if (!e_.IsamSuccess) {
+        pushEngine(2, keyNr);
+        return;
+    }
+    GetRecAndSetKeyInfo(keyNr, ref, key);
+}
+
+int32_t IFDriver::FileLenPrim()
+{
+    int32_t fl = -1;
+    if (retry([&] { fl = e_.IsamFileLen(FileBlockPtr); }) > 0) {
+        pushEngine(1);
+        return -1;
+    }
+    return fl;
+}
+
+void IFDriver::GetFirstSequRecPrim()
+{
+    Sub s(*sh_.ActiveDebugStack, 205);
+    int32_t n = 0;
+    if (!iFindNextValidRec(n)) {
+        push(12357, 1);
+        return;
+    }
+    if (hbiGetRec(n) > 0) pushEngine(2, 0, n);
+}
+
+void IFDriver::GetLastSequRecPrim()
+{
+    Sub s(*sh_.ActiveDebugStack, 206);
+    const int32_t fl = FileLenPrim();
+    if (fl < 0) return;
+    int32_t p = fl - 1;
+    if (!iFindPrevValidRec(p)) {
+        push(12357, 2);
+        return;
+    }
+    if (hbiGetRec(p) > 0) pushEngine(3, 0, p);
+}
+
+void IFDriver::GetPrevSequRecPrim()
+{
+    Sub s(*sh_.ActiveDebugStack, 207);
+    if (WorkRefNr <= 0) {
+        push(28742, 1);
+        return;
+    }
+    const int32_t fl = FileLenPrim();
+    if (fl < 0) return;
+    int32_t p = std::min(fl, WorkRefNr) - 1;
+    if (!iFindPrevValidRec(p)) {
+        push(12357, 3);
+        return;
+    }
+    if (hbiGetRec(p) > 0) pushEngine(4, 0, p);
+}
+
+void IFDriver::GetNextSequRecPrim()
+{
+    Sub s(*sh_.ActiveDebugStack, 208);
+    if (WorkRefNr <= 0) {
+        push(28742, 1);
+        return;
+    }
+    int32_t n = WorkRefNr;
+    if (!iFindNextValidRec(n)) {
+        push(12357, 2);
+        return;
+    }
+    if (hbiGetRec(n) > 0) pushEngine(4, 0, n);
+}
+
+bool IFDriver::FindSequRecStartPrim(int32_t& found, int nfsd, bool tryOtherDir)
+{
+    Sub s(*sh_.ActiveDebugStack, 218);
+    if (found <= 0) {
+        push(12357, 1);
+        return false;
+    }
+    if (nfsd == 0) {
+        if (iThisRecIsValid(found)) return true;
+        push(12357, 1);
+        return false;
+    }
+    const int32_t fl = FileLenPrim();
+    if (fl < 0) return false;
+    if (found >= fl) found = fl - 1;
+    const int32_t start = found;
+    bool ok = false;
+    if (nfsd > 0) {
+        if (start != fl - 1) found = start - 1;
+        ok = start != fl - 1 && iFindNextValidRec(found);
+        if (!ok && tryOtherDir) {
+            found = start;
+            ok = iFindPrevValidRec(found);
+        }
+    } else {
+        found = start;
+        ok = iFindPrevValidRec(found);
+        if (!ok && tryOtherDir) {
+            found = start;
+            if (start != fl - 1) {
+                found = start - 1;
+                ok = iFindNextValidRec(found);
+            }
+        }
+    }
+    if (ok) return true;
+    push(12357, 3);
+    return false;
+}
+
+// ---- Public operations: settings and buffers (no files needed)
+
+void IFDriver::IFDDefineKey(uint16_t keyNr, uint16_t keyLen, bool allowDup)
+{
+    Frame f(*this, 0x1029);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        if (keyLen > 50)
+            push(28685, 2, keyNr);
+        else if (keyLen == 0)
+            push(28717, 3, keyNr);
+        else
+            KeyDescr[keyNr - 1] = KeyDescriptorDef{true, static_cast<uint8_t>(keyLen), allowDup, -1, 1, 1};
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDSetAutoKey(uint16_t keyNr, int offset)
+{
+    Frame f(*this, 0x102A);
+    if (f.run()) {
+        if (keyNr < 1 || keyNr > NrOfKeys || !KeyDescr[keyNr - 1].Initialized)
+            push(28721, 1, keyNr);
+        else if (offset < 0 || offset + 4 > BufferSize)
+            push(28711, 2, keyNr);
+        else
+            KeyDescr[keyNr - 1].AutoKey = offset;
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDSetAutoValues(uint16_t keyNr, int32_t initValue, int32_t incValue)
+{
+    Frame f(*this, 0x105B);
+    if (f.run()) {
+        if (keyNr < 1 || keyNr > NrOfKeys || !KeyDescr[keyNr - 1].Initialized)
+            push(28709, 1, keyNr);
+        else if (KeyDescr[keyNr - 1].AutoKey < 0)
+            push(28745, 2, keyNr);
+        else if (initValue <= 0)
+            push(28746, 3, keyNr);
+        else if (incValue <= 0)
+            push(28747, 4, keyNr);
+        else {
+            KeyDescr[keyNr - 1].Initial = initValue;
+            KeyDescr[keyNr - 1].Increment = incValue;
+        }
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDSetRetries(uint16_t n)
+{
+    Frame f(*this, 0x102F);
+    if (f.run()) Retries = n;
+    f.exit(false);
+}
+
+void IFDriver::IFDSetLockRetries(uint16_t n, FuncUserYesNo answer)
+{
+    Frame f(*this, 0x1049);
+    if (f.run()) {
+        Retries = n;
+        FuncYesNoRequest = std::move(answer);
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDGetLockRetries(uint16_t& n, FuncUserYesNo& answer)
+{
+    Frame f(*this, 0x104A);
+    if (f.run()) {
+        n = Retries;
+        answer = FuncYesNoRequest;
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDSetFlushAfterWrite_(bool on)
+{
+    Frame f(*this, 0x106C);
+    if (f.run()) FlushAfterWrite = on;
+    f.exit(false);
+}
+
+bool IFDriver::IFDGetFlushAfterWrite_()
+{
+    Frame f(*this, 0x106D);
+    const bool r = f.run() && FlushAfterWrite;
+    f.exit(false);
+    return r;
+}
+
+void IFDriver::IFDSetReXUserProc(ReXUserProc proc)
+{
+    Frame f(*this, 0x1066);
+    if (f.run()) ProcReXUser = std::move(proc);
+    f.exit(false);
+}
+
+void IFDriver::IFDNoReXUserProc()
+{
+    Frame f(*this, 0x1067);
+    if (f.run()) ProcReXUser = nullptr;
+    f.exit(false);
+}
+
+void IFDriver::IFDSetActiveKeyNr(uint16_t keyNr)
+{
+    Frame f(*this, 0x1068);
+    if (f.run() && (keyNr == 0 || keyNrValid(keyNr, 1))) {
+        ActiveKeyNr = keyNr;
+        LastUserKey.clear();
+        LastKeyRef = 0;
+    }
+    f.exit(false);
+}
+
+uint16_t IFDriver::IFDGetActiveKeyNr()
+{
+    Frame f(*this, 0x1076);
+    const uint16_t r = f.run() ? ActiveKeyNr : 0;
+    f.exit(false);
+    return r;
+}
+
+void IFDriver::IFDSetWriteWorkLen(uint16_t len)
+{
+    Frame f(*this, 0x1033);
+    if (f.run() && VarRec) {
+        if (len > BufferSize)
+            push(28716, 1);
+        else if (len <= 4)
+            push(28740, 2);
+        else
+            WriteWorkLen = WorkLen = len;
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDSetReadWorkLen(uint16_t len)
+{
+    Frame f(*this, 0x104B);
+    if (f.run() && VarRec) {
+        if (len < 4)
+            push(28739, 1);
+        else
+            ReadWorkLen = len;
+    }
+    f.exit(false);
+}
+
+uint16_t IFDriver::IFDGetWorkLen()
+{
+    Frame f(*this, 0x1032);
+    const uint16_t r = f.run() ? WorkLen : 0;
+    f.exit(false);
+    return r;
+}
+
+int32_t IFDriver::IFDGetWorkRefNr()
+{
+    Frame f(*this, 0x103E);
+    const int32_t r = f.run() ? WorkRefNr : -1;
+    f.exit(false);
+    return r;
+}
+
+uint8_t* IFDriver::IFDGetWorkBufferAddress()
+{
+    Frame f(*this, 0x105A);
+    uint8_t* r = f.run() ? WorkBuffer.data() : nullptr;
+    f.exit(false);
+    return r;
+}
+
+std::string IFDriver::IFDGetDriverName()
+{
+    Frame f(*this, 0x1064);
+    std::string r = f.run() ? DriverName : std::string();
+    f.exit(false);
+    return r;
+}
+
+std::string IFDriver::IFDGetLastUserKey()
+{
+    Frame f(*this, 0x1030);
+    std::string r = f.run() && LastKeyRef > 0 ? LastUserKey : std::string();
+    f.exit(false);
+    return r;
+}
+
+int32_t IFDriver::IFDGetLastKeyRef()
+{
+    Frame f(*this, 0x1031);
+    const int32_t r = f.run() ? LastKeyRef : 0;
+    f.exit(false);
+    return r;
+}
+
+std::string IFDriver::IFDBuildKeyWithNumber(uint16_t keyNr)
+{
+    Frame f(*this, 0x103F);
+    std::string r;
+    if (f.run() && keyNrValid(keyNr, 1)) r = BuildKey(WorkBuffer.data(), keyNr);
+    f.exit(false);
+    return r;
+}
+
+void IFDriver::IFDRestoreWorkBuffer()
+{
+    Frame f(*this, 0x1038);
+    if (f.run()) {
+        WorkBuffer = SaveBuffer;
+        WorkRefNr = SaveRefNr;
+        if (VarRec) WorkLen = SaveLen;
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDClearWorkBuffer()
+{
+    Frame f(*this, 0x1034);
+    if (f.run()) std::fill(WorkBuffer.begin(), WorkBuffer.end(), 0);
+    f.exit(false);
+}
+
+void IFDriver::IFDClearWorkBufferUnused()
+{
+    Frame f(*this, 0x1035);
+    if (f.run() && WorkLen < WorkBuffer.size()) std::fill(WorkBuffer.begin() + WorkLen, WorkBuffer.end(), 0);
+    f.exit(false);
+}
+
+// ---- Locks and sizes: outside network mode there is nothing to lock.
+
+void IFDriver::IFDOpenFile()
+{
+    Frame f(*this, 0x2019);
+    f.exit(false);
+}
+
+void IFDriver::IFDLockFileBlock()
+{
+    Frame f(*this, 0x2003);
+    f.exit(false);
+}
+
+void IFDriver::IFDReadLockFileBlock()
+{
+    Frame f(*this, 0x2004);
+    f.exit(false);
+}
+
+void IFDriver::IFDUnLockFileBlock()
+{
+    Frame f(*this, 0x2005);
+    f.exit(false);
+}
+
+// ---- Key-only operations
+
+int32_t IFDriver::IFDCountKeys(uint16_t keyNr, const std::string& lowKey, const std::string& highKey, int32_t maxCount)
+{
+    Frame f(*this, 0x304C);
+    int32_t result = -1;
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 202);
+        const std::string lo = cut50(lowKey), hi = cut50(highKey);
+        if (IsamEngine::IsamCompareKeys(hi, lo) >= 0) {
+            std::string key = lo;
+            int32_t ref = 0;
+            int32_t count = 0;
+            retry([&] { e_.IsamSearchKey(FileBlockPtr, keyNr, ref, key); });
+            if (!e_.IsamSuccess && e_.IsamErrorNr != 10210) {
+                pushEngine(2, keyNr);
+            } else {
+                bool failed = false;
+                while (e_.IsamSuccess && IsamEngine::IsamCompareKeys(key, hi) <= 0 && count < maxCount) {
+                    ++count;
+                    retry([&] { e_.IsamNextKey(FileBlockPtr, keyNr, ref, key); });
+                    if (!e_.IsamSuccess && e_.IsamErrorNr != 10250) {
+                        pushEngine(5, keyNr);
+                        failed = true;
+                    }
+                }
+                if (!failed) result = count;
+                e_.IsamResetError();
+            }
+        }
+    }
+    f.exit(false);
+    return result;
+}
+
+#define KEYOP(NAME, FN, SUB, CALL)                                                                                     \
+    void IFDriver::NAME(uint16_t keyNr, int32_t& ref, std::string& key)                                                \
+    {                                                                                                                  \
+        Frame f(*this, FN);                                                                                            \
+        if (f.run() && keyNrValid(keyNr, 1)) {                                                                         \
+            Sub s(*sh_.ActiveDebugStack, SUB);                                                                         \
+            std::string k = cut50(key);                                                                                \
+            int32_t r = ref;                                                                                           \
+            if (retry([&] { CALL; }) > 0)                                                                              \
+                pushEngine(1, keyNr);                                                                                  \
+            else {                                                                                                     \
+                ref = r;                                                                                               \
+                key = k;                                                                                               \
+            }                                                                                                          \
+        }                                                                                                              \
+        f.exit(false);                                                                                                 \
+    }
+
+KEYOP(IFDNextKey, 0x301E, 152, e_.IsamNextKey(FileBlockPtr, keyNr, r, k))
+KEYOP(IFDPrevKey, 0x301F, 153, e_.IsamPrevKey(FileBlockPtr, keyNr, r, k))
+KEYOP(IFDSearchKey, 0x3020, 154, e_.IsamSearchKey(FileBlockPtr, keyNr, r, k))
+KEYOP(IFDSearchKeyandRef, 0x3023, 157, e_.IsamSearchKeyAndRef(FileBlockPtr, keyNr, r, k))
+KEYOP(IFDNextDiffKey, 0x3024, 158, e_.IsamNextDiffKey(FileBlockPtr, keyNr, r, k))
+KEYOP(IFDPrevDiffKey, 0x3025, 159, e_.IsamPrevDiffKey(FileBlockPtr, keyNr, r, k))
+#undef KEYOP
+
+void IFDriver::IFDFindKey(uint16_t keyNr, int32_t& ref, const std::string& key)
+{
+    Frame f(*this, 0x3021);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 155);
+        int32_t r = 0;
+        if (retry([&] { e_.IsamFindKey(FileBlockPtr, keyNr, r, cut50(key)); }) > 0)
+            pushEngine(1, keyNr);
+        else
+            ref = r;
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDFindKeyandRef(uint16_t keyNr, int32_t& ref, std::string& key, int notFoundDirection)
+{
+    Frame f(*this, 0x3022);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 156);
+        std::string k = cut50(key);
+        int32_t r = ref;
+        if (retry([&] { e_.IsamFindKeyAndRef(FileBlockPtr, keyNr, r, k, notFoundDirection); }) > 0) {
+            pushEngine(1, keyNr);
+        } else {
+            ref = r;
+            key = k;
+        }
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDClearKey(uint16_t keyNr)
+{
+    Frame f(*this, 0x301D);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 151);
+        if (retry([&] { e_.IsamClearKey(FileBlockPtr, keyNr); }) > 0) pushEngine(1, keyNr);
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDAddKey(uint16_t keyNr, int32_t ref, const std::string& key)
+{
+    Frame f(*this, 0x300B);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 214);
+        AddKeyPrim(keyNr, ref, key);
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDDeleteKey(uint16_t keyNr, int32_t ref, const std::string& key)
+{
+    Frame f(*this, 0x300F);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 213);
+        DeleteKeyPrim(keyNr, ref, key);
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDDeleteAllKeys(uint16_t keyNr)
+{
+    Frame f(*this, 0x306B);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 217);
+        if (retry([&] { e_.IsamDeleteAllKeys(FileBlockPtr, keyNr); }) > 0) pushEngine(2, keyNr);
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDChangeKey(uint16_t keyNr, int32_t ref, const std::string& oldKey, const std::string& newKey)
+{
+    Frame f(*this, 0x3006);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 212);
+        ChangeKeyPrim(keyNr, ref, cut50(oldKey), cut50(newKey));
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDCreateAutoKey(uint16_t keyNr, const std::string& mainLink, int32_t& autoKey, int32_t initValue,
+                                int32_t incValue)
+{
+    Frame f(*this, 0x300C);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 160);
+        if (initValue <= 0)
+            push(28746, 1, keyNr);
+        else if (incValue <= 0)
+            push(28747, 1, keyNr);
+        else
+            CreateAKPrim(keyNr, mainLink, autoKey, initValue, incValue);
+    }
+    f.exit(false);
+}
+
+bool IFDriver::IFDKeyExists(uint16_t keyNr, int32_t ref, const std::string& key)
+{
+    Frame f(*this, 0x3011);
+    bool found = false;
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 180);
+        if (retry([&] { found = e_.IsamKeyExists(FileBlockPtr, keyNr, ref, cut50(key)); }) > 0) {
+            pushEngine(1, keyNr, ref);
+            found = false;
+        }
+    }
+    f.exit(false);
+    return found;
+}
+
+bool IFDriver::IFDSubKeyExists(uint16_t keyNr, const std::string& key)
+{
+    Frame f(*this, 0x3048);
+    bool found = false;
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 201);
+        const std::string want = cut50(key);
+        std::string k = want;
+        int32_t ref = 0;
+        int r = retry([&] { e_.IsamFindKeyAndRef(FileBlockPtr, keyNr, ref, k, 1); });
+        if (r == 0 && k.compare(0, want.size(), want) != 0) {
+            e_.IsamSuccess = false;
+            e_.IsamErrorNr = 12292;
+            r = 1;
+        }
+        if (r > 0)
+            pushEngine(1, keyNr);
+        else
+            found = true;
+    }
+    f.exit(false);
+    return found;
+}
+
+void IFDriver::IFDGetApprRelPos(uint16_t keyNr, uint16_t& relPos, uint16_t scale, const std::string& key, int32_t ref)
+{
+    Frame f(*this, 0x306F);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        int32_t rp = 0;
+        if (retry([&] { e_.IsamGetApprRelPos(FileBlockPtr, keyNr, rp, ref, cut50(key), scale); }) > 0)
+            pushEngine(1, keyNr);
+        else
+            relPos = static_cast<uint16_t>(rp);
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDGetApprKeyAndRef(uint16_t keyNr, uint16_t relPos, uint16_t scale, std::string& key, int32_t& ref)
+{
+    Frame f(*this, 0x3070);
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        std::string k;
+        int32_t r = 0;
+        if (retry([&] { e_.IsamGetApprKeyAndRef(FileBlockPtr, keyNr, relPos, r, k, scale); }) > 0) {
+            pushEngine(1, keyNr);
+        } else {
+            key = k;
+            ref = r;
+        }
+    }
+    f.exit(false);
+}
+
+int32_t IFDriver::IFDFileLen()
+{
+    Frame f(*this, 0x3054);
+    int32_t r = -1;
+    if (f.run()) {
+        Sub s(*sh_.ActiveDebugStack, 204);
+        r = FileLenPrim();
+    }
+    f.exit(false);
+    return r;
+}
+
+int32_t IFDriver::IFDUsedRecs()
+{
+    Frame f(*this, 0x3036);
+    int32_t n = -1;
+    if (f.run()) {
+        Sub s(*sh_.ActiveDebugStack, 194);
+        if (retry([&] { n = e_.IsamUsedRecs(FileBlockPtr); }) > 0) {
+            pushEngine(1);
+            n = -1;
+        }
+    }
+    f.exit(false);
+    return n;
+}
+
+int32_t IFDriver::IFDFreeRecs()
+{
+    Frame f(*this, 0x3037);
+    int32_t n = -1;
+    if (f.run()) {
+        Sub s(*sh_.ActiveDebugStack, 195);
+        if (retry([&] { n = e_.IsamFreeRecs(FileBlockPtr); }) > 0) {
+            pushEngine(1);
+            n = -1;
+        }
+    }
+    f.exit(false);
+    return n;
+}
+
+int32_t IFDriver::IFDUsedKeys(uint16_t keyNr)
+{
+    Frame f(*this, 0x307B);
+    int32_t n = -1;
+    if (f.run() && keyNrValid(keyNr, 1)) {
+        Sub s(*sh_.ActiveDebugStack, 219);
+        if (retry([&] { n = e_.IsamUsedKeys(FileBlockPtr, keyNr); }) > 0) {
+            pushEngine(1, keyNr);
+            n = -1;
+        }
+    }
+    f.exit(false);
+    return n;
+}
+
+// ---- Record operations
+
+void IFDriver::IFDAddRec()
+{
+    Frame f(*this, 0x400E);
+    if (f.run()) AddPrim();
+    f.exit(false);
+}
+
+void IFDriver::IFDChangeRec()
+{
+    Frame f(*this, 0x4007);
+    if (f.run()) ChangePrim();
+    f.exit(false);
+}
+
+void IFDriver::IFDDeleteRec(IFDPositions position)
+{
+    Frame f(*this, 0x400D);
+    if (f.run()) DeletePrim(position);
+    f.exit(position != IPNone);
+}
+
+void IFDriver::IFDGetRecByRefNr(int32_t refNr)
+{
+    Frame f(*this, 0x4008);
+    if (f.run() && hbiGetRec(refNr) > 0) pushEngine(1, 0, refNr);
+    f.exit(true);
+}
+
+void IFDriver::IFDNextRec(uint16_t keyNr)
+{
+    Frame f(*this, 0x4009);
+    if (f.run() && keyNrValid(keyNr, 1)) NextPrevPrim(keyNr, true);
+    f.exit(true);
+}
+
+void IFDriver::IFDPrevRec(uint16_t keyNr)
+{
+    Frame f(*this, 0x400A);
+    if (f.run() && keyNrValid(keyNr, 1)) NextPrevPrim(keyNr, false);
+    f.exit(true);
+}
+
+#define RECOP(NAME, FN, SUB, CALL, PARAMS)                                                                             \
+    void IFDriver::NAME PARAMS                                                                                         \
+    {                                                                                                                  \
+        Frame f(*this, FN);                                                                                            \
+        if (f.run() && keyNrValid(keyNr, 1)) {                                                                         \
+            Sub s(*sh_.ActiveDebugStack, SUB);                                                                         \
+            std::string k = cut50(key);                                                                                \
+            int32_t r = 0;                                                                                             \
+            if (retry([&] { CALL; }) > 0)                                                                              \
+                pushEngine(2, keyNr);                                                                                  \
+            else                                                                                                       \
+                GetRecAndSetKeyInfo(keyNr, r, k);                                                                      \
+        }                                                                                                              \
+        f.exit(true);                                                                                                  \
+    }
+
+RECOP(IFDSearchRec, 0x4010, 174, e_.IsamSearchKey(FileBlockPtr, keyNr, r, k), (uint16_t keyNr, const std::string& key))
+RECOP(IFDFindRec, 0x4012, 175, e_.IsamFindKey(FileBlockPtr, keyNr, r, k), (uint16_t keyNr, const std::string& key))
+RECOP(IFDFindKeyAndRefRec, 0x4013, 176, (r = ref, e_.IsamFindKeyAndRef(FileBlockPtr, keyNr, r, k, notFoundDirection)),
+      (uint16_t keyNr, int32_t ref, const std::string& key, int notFoundDirection))
+RECOP(IFDSearchKeyAndRefRec, 0x4014, 177, (r = ref, e_.IsamSearchKeyAndRef(FileBlockPtr, keyNr, r, k)),
+      (uint16_t keyNr, int32_t ref, const std::string& key))
+RECOP(IFDNextDiffRec, 0x4015, 178, e_.IsamNextDiffKey(FileBlockPtr, keyNr, r, k),
+      (uint16_t keyNr, const std::string& key))
+RECOP(IFDPrevDiffRec, 0x4016, 179, e_.IsamPrevDiffKey(FileBlockPtr, keyNr, r, k),
+      (uint16_t keyNr, const std::string& key))
+#undef RECOP
+
+void IFDriver::IFDFirstRec(uint16_t keyNr)
+{
+    Frame f(*this, 0x401B);
+    if (f.run() && keyNrValid(keyNr, 1)) FirstRecPrim(keyNr);
+    f.exit(true);
+}
+
+void IFDriver::IFDLastRec(uint16_t keyNr)
+{
+    Frame f(*this, 0x401C);
+    if (f.run() && keyNrValid(keyNr, 1)) LastRecPrim(keyNr);
+    f.exit(true);
+}
+
+void IFDriver::IFDGetFirstSequRec()
+{
+    Frame f(*this, 0x4055);
+    if (f.run()) GetFirstSequRecPrim();
+    f.exit(true);
+}
+
+void IFDriver::IFDGetLastSequRec()
+{
+    Frame f(*this, 0x4056);
+    if (f.run()) GetLastSequRecPrim();
+    f.exit(true);
+}
+
+void IFDriver::IFDGetNextSequRec()
+{
+    Frame f(*this, 0x4058);
+    if (f.run()) GetNextSequRecPrim();
+    f.exit(true);
+}
+
+void IFDriver::IFDGetPrevSequRec()
+{
+    Frame f(*this, 0x4057);
+    if (f.run()) GetPrevSequRecPrim();
+    f.exit(true);
+}
+
+void IFDriver::IFDGetSequRec(int32_t refNr, int nfsd)
+{
+    Frame f(*this, 0x4059);
+    if (f.run()) {
+        Sub s(*sh_.ActiveDebugStack, 209);
+        int32_t n = refNr;
+        if (FindSequRecStartPrim(n, nfsd, false) && hbiGetRec(n) > 0) pushEngine(2, 0, n);
+    }
+    f.exit(true);
+}
+
+void IFDriver::IFDSaveDriverStatus(uint16_t keyNr, DStat& ds)
+{
+    Frame f(*this, 0x1046);
+    if (f.run()) {
+        Sub s(*sh_.ActiveDebugStack, 199);
+        if (keyNr > NrOfKeys) {
+            push(28709, 1, keyNr);
+        } else {
+            ds.SaveSKeyNr = keyNr;
+            ds.SaveSRefNr = SaveRefNr;
+            ds.SaveSKey = keyNr > 0 && SaveRefNr > 0 ? BuildKey(SaveBuffer.data(), keyNr) : std::string();
+            ds.SaveSDriverPtr = this;
+        }
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDRestoreDriverStatus(DStat& ds, IFDStatusRestoreOption sr)
+{
+    Frame f(*this, 0x4047);
+    if (f.run()) {
+        Sub s(*sh_.ActiveDebugStack, 200);
+        if (!sh_.isRegistered(ds.SaveSDriverPtr)) {
+            push(28736, 1);
+        } else if (ds.SaveSRefNr <= 0) {
+            WorkRefNr = TempRefNr = SaveRefNr = -1;
+        } else {
+            const int first = sr == ISNoAlternativ ? 0 : (sr == ISPreferForward || sr == ISOnlyForward) ? 1 : -1;
+            const bool second = sr == ISPreferForward || sr == ISPreferBackward;
+            if (ds.SaveSKeyNr > 0) {
+                int32_t ref = ds.SaveSRefNr;
+                std::string key = cut50(ds.SaveSKey);
+                int r = retry([&] { e_.IsamFindKeyAndRef(FileBlockPtr, ds.SaveSKeyNr, ref, key, first); });
+                if (r == 1 && second) {
+                    ref = ds.SaveSRefNr;
+                    key = cut50(ds.SaveSKey);
+                    r = retry([&] { e_.IsamFindKeyAndRef(FileBlockPtr, ds.SaveSKeyNr, ref, key, -first); });
+                }
+                if (r > 0) {
+                    push(12351, 3, ds.SaveSKeyNr, ds.SaveSRefNr);
+                } else {
+                    GetRecAndSetKeyInfo(ds.SaveSKeyNr, ref, key);
+                    ds.SaveSRefNr = ref;
+                    ds.SaveSKey = key;
+                }
+            } else {
+                int32_t n = ds.SaveSRefNr;
+                if (FindSequRecStartPrim(n, first, second)) {
+                    if (hbiGetRec(n) > 0)
+                        pushEngine(4, 0, n);
+                    else
+                        ds.SaveSRefNr = n;
+                }
+            }
+        }
+    }
+    f.exit(true);
+}
+
+// ---- File operations
+
+void IFDriver::IFDCreateFile()
+{
+    Frame f(*this, 0x1017);
+    if (f.run()) CreateFilePrim();
+    f.exit(false);
+}
+
+void IFDriver::IFDDeleteFile()
+{
+    Frame f(*this, 0x1052);
+    if (f.run()) DeleteFilePrim();
+    f.exit(false);
+}
+
+void IFDriver::IFDCloseFile()
+{
+    Frame f(*this, 0x101A);
+    if (f.run()) CloseFilePrim(-1);
+    f.exit(false);
+}
+
+void IFDriver::IFDRebuildIndex()
+{
+    Frame f(*this, 0x1018);
+    if (f.run()) {
+        if (ReadOnly)
+            push(28767, 1);
+        else
+            RebuildPrim();
+    }
+    f.exit(false);
+}
+
+// ---- Relations: none are ever set, so every question about one has the answer for "no relation".
+
+void IFDriver::IFDGetRelations()
+{
+    Frame f(*this, 0x4053);
+    if (f.run() && WorkRefNr <= 0) push(28715, 1);
+    f.exit(false);
+}
+
+void IFDriver::IFDRemoveRelationDriver(IFDriver* related)
+{
+    Frame f(*this, 0x103B);
+    if (f.run() && (!related || related->CheckIFD(1))) push(12338, 2);
+    f.exit(false);
+}
+
+IFDriver* IFDriver::IFDGetNextRelationDriver(IFDriver* /*related*/)
+{
+    Frame f(*this, 94);
+    f.exit(false);
+    return nullptr;
+}
+
+IFDriver* IFDriver::IFDDependentExist()
+{
+    Frame f(*this, 0x1045);
+    f.exit(false);
+    return nullptr;
+}
+
+bool IFDriver::IFDIsRelated(IFDriver* /*related*/)
+{
+    Frame f(*this, 0x106E);
+    f.exit(false);
+    return false;
+}
+
+bool IFDriver::IFDIsRootDriver()
+{
+    Frame f(*this, 0x108B);
+    f.exit(false);
+    return false;
+}
+
+bool IFDriver::IFDCheckLinkOk(IFDriver* related, bool /*useSecond*/)
+{
+    Frame f(*this, 0x1039);
+    if (f.run() && (!related || related->CheckIFD(1))) push(12338, 2);
+    f.exit(false);
+    return false;
+}
+
+uint16_t IFDriver::IFDGetRelationKeyNr(IFDriver* /*related*/)
+{
+    Frame f(*this, 0x1040);
+    f.exit(false);
+    return 0;
+}
+
+uint16_t IFDriver::IFDGetDerivedKeyNr(IFDriver* /*related*/)
+{
+    Frame f(*this, 0x1041);
+    f.exit(false);
+    return 0;
+}
+
+LastLinkResult IFDriver::IFDGetLastLinkOp()
+{
+    Frame f(*this, 0x103A);
+    const LastLinkResult r = f.run() ? LastLinkOp : LinkHardError;
+    f.exit(false);
+    return r;
+}
+
+} // namespace tavrel::isam

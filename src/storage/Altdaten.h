@@ -1,0 +1,46 @@
+#pragma once
+// The one-time conversion of the data files of earlier program generations: when a table is opened on SQLite
+// and is still empty, its old data file ({folder}{table}.DAT with .IX and .DIA) is read through the legacy
+// engine in record-number order and copied into the new table in one transaction. Only a table that was
+// copied completely has its old files moved into the subfolder PVOLD; a file that cannot be opened or read
+// stays where it is, the table stays empty, and the file is named in the report. The old files are never
+// written by the conversion itself: a file whose index does not fit is read without its index.
+//
+// What the conversion did is collected while the program starts and shown in one message at its end;
+// conversions later on (a table first opened afterwards) are reported at once.
+#include "storage/DbTreiber.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace altdaten {
+
+// Puts the conversion check into the table layer (and takes it out again).
+void installiere();
+void entferne();
+
+// The conversion check of one table, as the table layer calls it.
+void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, int SizeVarRec, const QString& DateiName,
+            int AnzKey, FuncBuildKey KeyFunc, bool Netz, enumDBKonvertTyp Konverttyp, void* Zusatzobject,
+            const ToKeys* arrKey, const ToKeys* arrKeyIsam);
+
+// Collected outcomes since the last report.
+struct Bericht
+{
+    QStringList uebernommen;     // "PVSETUP.DAT: 3 Sätze"
+    QStringList nichtLesbar;     // full paths of old data files that could not be read
+    QStringList nichtArchiviert; // converted, but left in place (the move failed)
+};
+const Bericht& bericht();
+
+// While collecting, outcomes wait for berichte(); otherwise each conversion reports at once.
+void sammle(bool an);
+// Shows one message with everything collected (none when nothing happened), empties the list and ends
+// collecting.
+void berichte();
+
+// The name under which a file exists in folder: the name itself or one differing only in the case of its
+// letters (files copied from Windows); empty when there is none.
+QString findeDatei(const QString& folder, const QString& name);
+
+} // namespace altdaten

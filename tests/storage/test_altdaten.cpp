@@ -1,0 +1,390 @@
+// The conversion of old data files at the first open of a table, run against an in-memory legacy engine:
+// fixed and variable records copied field by field, nothing converted twice, damaged files skipped and named,
+// old files archived only after their table is complete, no record lost to an index that does not fit.
+#include "altdaten_fixture.h"
+#include "core/Cp1252.h"
+#include "core/Fortschritt.h"
+#include "core/Messages.h"
+#include "storage/Altdaten.h"
+#include "storage/DBFkt.h"
+#include "storage/DbBase.h"
+#include "storage/IndexReb.h"
+#include "storage/Sqlite.h"
+#include "storage_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <sqlite3.h>
+
+using namespace altdatentest;
+
+namespace {
+
+// Fixed table: autore int32 at 0, Call string[10] at 4, Nr int32 at 15 (32 bytes).
+// Variable table: autore int32 at 0, length int16 at 4, Call string[10] at 6, a text from 24 up to the length
+// (at most 160 bytes in all); the first 24 bytes are the fixed part.
+constexpr int kVarSize = 160;
+constexpr int kVarFest = 24;
+
+void varZuordnen(ByteRecord& b, TSqliteFelder& f, bool inBuffer, TSqLiteDriver*)
+{
+    if (inBuffer) return;
+    const int len = qBound(kVarFest, int(b.i16(4)), kVarSize);
+    f.SetWert(QStringLiteral("autore"), QString::number(b.i32(0)));
+    f.SetWert(QStringLiteral("Call"), b.shortString(6, 10));
+    f.SetWert(QStringLiteral("Text"), cp1252::decode(b.data() + kVarFest, len - kVarFest));
+    f.SetWert(QStringLiteral("RecSize"), QString::number(len));
+}
+
+class ToDatAlt : public ToDatBase
+{
+public:
+    QString ordner;
+    TdbTreiber* isam = nullptr;
+    uint8_t oeffneFest(const QString& name, TdbTreiber*& local)
+    {
+        ToKeys keys;
+        keys.add(5, false, QStringLiteral("autore"));
+        keys.add(15, true, QStringLiteral("Call,Nr"));
+        return initTreiber(eTreiberSQLite, isam, kProbeSize, kProbeSize, name, ordner + name, 2, nullptr, false,
+                           eTreiberTabUserDaten, eTreiberKonvertStd,
+                           {QStringLiteral("autore:longint:KEY"), QStringLiteral("Call:string[10]:KEY"),
+                            QStringLiteral("Nr:longint:KEY"), QStringLiteral("Rec:BLOB:")},
+                           probeZuordnen, local, nullptr, &keys, nullptr);
+    }
+    uint8_t oeffneVar(const QString& name, TdbTreiber*& local)
+    {
+        ToKeys keys;
+        keys.add(5, false, QStringLiteral("autore"));
+        return initTreiber(eTreiberSQLite, isam, kVarSize, kVarFest, name, ordner + name, 1, nullptr, false,
+                           eTreiberTabUserDaten, eTreiberKonvertStd,
+                           {QStringLiteral("autore:longint:KEY"), QStringLiteral("Call:string[10]:KEY"),
+                            QStringLiteral("Text:string"), QStringLiteral("Rec:BLOB:")},
+                           varZuordnen, local, nullptr, &keys, nullptr);
+    }
+    void schliesse(TdbTreiber*& local)
+    {
+        CloseTreiber(eTreiberSQLite, isam, true, local);
+        delete local;
+        local = nullptr;
+    }
+};
+
+QString call(int i)
+{
+    return QStringLiteral("DÖ%1Ä").arg(i);
+}
+
+QByteArray festerSatz(int i)
+{
+    ByteRecord b(kProbeSize);
+    b.setI32(0, i);
+    b.setShortString(4, 10, call(i));
+    b.setI32(15, i * 3);
+    return b.bytes();
+}
+
+QString text(int i)
+{
+    // Lengths vary so that a short record follows a long one.
+    return QStringLiteral("Grüße aus Köln, Straße %1 ").repeated(1 + (i * 7) % 5).left(kVarSize - kVarFest);
+}
+
+QByteArray varSatz(int i)
+{
+    const QByteArray t = cp1252::encode(text(i));
+    ByteRecord b(kVarFest + int(t.size()));
+    b.setI32(0, i);
+    b.setI16(4, int16_t(b.size()));
+    b.setShortString(6, 10, call(i));
+    std::memcpy(b.data() + kVarFest, t.constData(), size_t(t.size()));
+    return b.bytes();
+}
+
+struct Zeile
+{
+    qint64 autore = 0;
+    QString call, text;
+    qint64 nr = 0, recSize = 0;
+    QByteArray rec;
+};
+
+class Altdaten : public StorageFixture
+{
+protected:
+    void SetUp() override
+    {
+        StorageFixture::SetUp();
+        oSQLiteDriverListe = liste.get();
+        oIsamEngine = &engine;
+        def.ordner = dir.path() + QLatin1Char('/');
+        altdaten::installiere();
+        altdaten::sammle(true);
+    }
+    void TearDown() override
+    {
+        for (auto& [name, tr] : offen)
+            def.schliesse(tr);
+        offen.clear();
+        altdaten::entferne();
+        altdaten::berichte(); // nothing left for the next test
+        oSQLiteDriverListe = nullptr;
+        oIsamEngine = nullptr;
+        StorageFixture::TearDown();
+    }
+    // The files of an old table on disk, and its records in the engine.
+    void alteDateien(const QString& name, const QList<QByteArray>& saetze, const QString& endungen = "DAT IX DIA")
+    {
+        for (const QString& e : endungen.split(QLatin1Char(' '))) {
+            QFile f(pfad(name + QLatin1Char('.') + e));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write((QByteArray("alt ") + name.toLatin1() + e.toLatin1()).leftJustified(64, '.'));
+        }
+        engine.tabellen[name.toUpper()].saetze = saetze;
+    }
+    TdbTreiber*& tabelle(const QString& name) { return offen[name]; }
+    // A new start: the tables are closed and opened again on new connections.
+    void neuerStart()
+    {
+        for (auto& [name, tr] : offen)
+            def.schliesse(tr);
+        offen.clear();
+        liste = std::make_unique<ToSQLiteDriverListe>();
+        oSQLiteDriverListe = liste.get();
+    }
+    std::vector<Zeile> zeilen(const QString& name, bool var)
+    {
+        SqlConnectionPtr con;
+        liste->InitConnection(eTreiberTabUserDaten, pfad(name), con);
+        std::vector<Zeile> r;
+        if (!con) return r;
+        const QString sql = var ? QStringLiteral("SELECT autore, Call, Text, RecSize, Rec FROM %1 ORDER BY autore")
+                                : QStringLiteral("SELECT autore, Call, Nr, 0, Rec FROM %1 ORDER BY autore");
+        sqlite3_stmt* st = con->prepare(sql.arg(name));
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            Zeile z;
+            z.autore = sqlite3_column_int64(st, 0);
+            z.call = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            if (var)
+                z.text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+            else
+                z.nr = sqlite3_column_int64(st, 2);
+            z.recSize = sqlite3_column_int64(st, 3);
+            z.rec = QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 4)), sqlite3_column_bytes(st, 4));
+            r.push_back(z);
+        }
+        sqlite3_reset(st);
+        return r;
+    }
+    bool archiviert(const QString& datei) const
+    {
+        return QFile::exists(pfad(QStringLiteral("PVOLD/") + datei)) && !QFile::exists(pfad(datei));
+    }
+
+    AltEngine engine;
+    ToDatAlt def;
+    std::map<QString, TdbTreiber*> offen;
+    ToMessagesRecorder meldungen;
+    ToFortschrittRecorder fortschritt;
+};
+
+} // namespace
+
+TEST_F(Altdaten, FixedAndVariableRecordsAreCopiedFieldByFieldAndTheOldFilesArchived)
+{
+    QList<QByteArray> fest, var;
+    for (int i = 1; i <= 450; ++i)
+        fest << (i % 37 == 0 ? QByteArray() : festerSatz(i)); // some free slots
+    for (int i = 1; i <= 300; ++i)
+        var << varSatz(i);
+    alteDateien(QStringLiteral("PROBE"), fest);
+    alteDateien(QStringLiteral("VPROBE"), var, QStringLiteral("DAT IX"));
+
+    ASSERT_EQ(def.oeffneFest(QStringLiteral("PROBE"), tabelle(QStringLiteral("PROBE"))), 0);
+    ASSERT_EQ(def.oeffneVar(QStringLiteral("VPROBE"), tabelle(QStringLiteral("VPROBE"))), 0);
+    EXPECT_EQ(tabelle(QStringLiteral("PROBE"))->wurdekonvertiert, 1);
+    EXPECT_EQ(tabelle(QStringLiteral("VPROBE"))->wurdekonvertiert, 1);
+
+    const std::vector<Zeile> f = zeilen(QStringLiteral("PROBE"), false);
+    ASSERT_EQ(f.size(), 450u - 450 / 37);
+    size_t n = 0;
+    for (int i = 1; i <= 450; ++i) {
+        if (i % 37 == 0) continue;
+        const Zeile& z = f[n++];
+        EXPECT_EQ(z.autore, i);
+        EXPECT_EQ(z.call, call(i));
+        EXPECT_EQ(z.nr, i * 3);
+        EXPECT_EQ(z.rec, festerSatz(i)) << i;
+    }
+    const std::vector<Zeile> v = zeilen(QStringLiteral("VPROBE"), true);
+    ASSERT_EQ(v.size(), 300u);
+    for (int i = 1; i <= 300; ++i) {
+        const Zeile& z = v[size_t(i - 1)];
+        EXPECT_EQ(z.autore, i);
+        EXPECT_EQ(z.call, call(i));
+        EXPECT_EQ(z.text, text(i)) << i;
+        EXPECT_EQ(z.recSize, varSatz(i).size());
+        EXPECT_EQ(z.rec, varSatz(i)) << i; // no byte of a longer record before it
+    }
+    for (const char* d : {"PROBE.DAT", "PROBE.IX", "PROBE.DIA", "VPROBE.DAT", "VPROBE.IX"})
+        EXPECT_TRUE(archiviert(QLatin1String(d))) << d;
+    EXPECT_EQ(engine.schreibVersuche, 0);
+
+    // Progress for each table above 100 records, every 100th record.
+    ASSERT_GE(fortschritt.aufrufe.size(), 2u);
+    EXPECT_EQ(fortschritt.aufrufe[0].art, QStringLiteral("beginne"));
+    EXPECT_EQ(fortschritt.aufrufe[0].text, QStringLiteral("Konvertiere PROBE|PROBE"));
+    EXPECT_EQ(fortschritt.aufrufe[1].text, QStringLiteral("PROBE (100)"));
+    EXPECT_EQ(fortschritt.aufrufe[1].pos, 100);
+    EXPECT_EQ(fortschritt.anzahl(QStringLiteral("beginne")), 2);
+    EXPECT_EQ(fortschritt.anzahl(QStringLiteral("ende")), 2);
+
+    // One message at the end of the start, naming both.
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    altdaten::berichte();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fertig"));
+    EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QStringLiteral("PROBE.DAT: 438 Sätze")));
+    EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QStringLiteral("VPROBE.DAT: 300 Sätze")));
+
+    // A second start converts nothing again, even with an old file back in the folder.
+    neuerStart();
+    alteDateien(QStringLiteral("PROBE"), fest);
+    ASSERT_EQ(def.oeffneFest(QStringLiteral("PROBE"), tabelle(QStringLiteral("PROBE"))), 0);
+    EXPECT_EQ(tabelle(QStringLiteral("PROBE"))->wurdekonvertiert, 0);
+    EXPECT_EQ(zeilen(QStringLiteral("PROBE"), false).size(), 450u - 450 / 37);
+    EXPECT_EQ(engine.tabellen[QStringLiteral("PROBE")].oeffnungen, 1);
+    altdaten::berichte();
+    EXPECT_EQ(meldungen.aufrufe.size(), 1u);
+}
+
+TEST_F(Altdaten, DamagedFilesAreSkippedAndNamedOnceAndTheRestGoesOn)
+{
+    QList<QByteArray> saetze;
+    for (int i = 1; i <= 300; ++i)
+        saetze << festerSatz(i);
+    for (const char* t : {"GUT", "WIRFT", "KURZ", "LESEFEHLER"})
+        alteDateien(QLatin1String(t), saetze);
+    engine.tabellen[QStringLiteral("WIRFT")].oeffnenWirft = true;      // record length differs
+    engine.tabellen[QStringLiteral("KURZ")].oeffnenFehler = 10215;     // truncated
+    engine.tabellen[QStringLiteral("LESEFEHLER")].lesefehlerBei = 150; // fails in the middle of the copy
+
+    for (const char* t : {"WIRFT", "KURZ", "LESEFEHLER", "GUT"})
+        ASSERT_EQ(def.oeffneFest(QLatin1String(t), tabelle(QLatin1String(t))), 0) << t;
+    EXPECT_EQ(zeilen(QStringLiteral("GUT"), false).size(), 300u);
+    EXPECT_TRUE(archiviert(QStringLiteral("GUT.DAT")));
+    for (const char* t : {"WIRFT", "KURZ", "LESEFEHLER"}) {
+        // Nothing half-copied, nothing archived: the next start tries again.
+        EXPECT_TRUE(zeilen(QLatin1String(t), false).empty()) << t;
+        EXPECT_EQ(tabelle(QLatin1String(t))->wurdekonvertiert, 0) << t;
+        for (const char* e : {".DAT", ".IX", ".DIA"})
+            EXPECT_TRUE(QFile::exists(pfad(QLatin1String(t) + QLatin1String(e)))) << t << e;
+    }
+    altdaten::berichte();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    const QString m = meldungen.aufrufe[0].text;
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("achtung"));
+    EXPECT_TRUE(m.contains(QStringLiteral("GUT.DAT: 300 Sätze")));
+    for (const char* t : {"WIRFT", "KURZ", "LESEFEHLER"})
+        EXPECT_EQ(m.count(QDir::toNativeSeparators(pfad(QLatin1String(t) + QStringLiteral(".DAT")))), 1) << t;
+
+    // Mended, the file is converted at the next start.
+    neuerStart();
+    engine.tabellen[QStringLiteral("LESEFEHLER")].lesefehlerBei = 0;
+    ASSERT_EQ(def.oeffneFest(QStringLiteral("LESEFEHLER"), tabelle(QStringLiteral("LESEFEHLER"))), 0);
+    EXPECT_EQ(zeilen(QStringLiteral("LESEFEHLER"), false).size(), 300u);
+    EXPECT_TRUE(archiviert(QStringLiteral("LESEFEHLER.DAT")));
+}
+
+TEST_F(Altdaten, AnIndexThatDoesNotFitIsNeitherRebuiltNorCostsARecord)
+{
+    QList<QByteArray> saetze;
+    for (int i = 1; i <= 120; ++i)
+        saetze << festerSatz(i);
+    alteDateien(QStringLiteral("PROBE"), saetze);
+    AltTabelle& t = engine.tabellen[QStringLiteral("PROBE")];
+    t.indexPasstNicht = true;
+    t.duplikate = {3, 5, 77}; // a rebuild with keys would delete these
+    const QByteArray vorher = [&] {
+        QFile f(pfad(QStringLiteral("PROBE.DAT")));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    ASSERT_EQ(def.oeffneFest(QStringLiteral("PROBE"), tabelle(QStringLiteral("PROBE"))), 0);
+    EXPECT_EQ(zeilen(QStringLiteral("PROBE"), false).size(), 120u);
+    EXPECT_EQ(t.saetze.count(QByteArray()), 0);
+    EXPECT_EQ(t.oeffnungenOhneSchluessel, 1);
+    EXPECT_EQ(engine.schreibVersuche, 0);
+    // The old data file itself is archived as it was.
+    QFile f(pfad(QStringLiteral("PVOLD/PROBE.DAT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+}
+
+TEST_F(Altdaten, FilesAreFoundWhateverTheCaseOfTheirNamesAndAbsentOnesLeaveTheTableAlone)
+{
+    alteDateien(QStringLiteral("probe"), {festerSatz(1), festerSatz(2)}, QStringLiteral("dat ix"));
+    ASSERT_EQ(def.oeffneFest(QStringLiteral("PROBE"), tabelle(QStringLiteral("PROBE"))), 0);
+    EXPECT_EQ(zeilen(QStringLiteral("PROBE"), false).size(), 2u);
+    EXPECT_TRUE(archiviert(QStringLiteral("probe.dat")));
+    EXPECT_TRUE(archiviert(QStringLiteral("probe.ix")));
+    // 100 records or fewer: no progress display.
+    EXPECT_EQ(fortschritt.anzahl(QStringLiteral("beginne")), 0);
+
+    ASSERT_EQ(def.oeffneFest(QStringLiteral("NEU"), tabelle(QStringLiteral("NEU"))), 0);
+    EXPECT_EQ(tabelle(QStringLiteral("NEU"))->wurdekonvertiert, 2);
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("PVOLD/NEU.DAT"))));
+}
+
+TEST(IndexReb, ARebuildTellsTheWindowsOfTheFirst499RecordsAndEveryThousandthOfEachPass)
+{
+    std::vector<std::array<qintptr, 3>> gesendet;
+    indexreb::sendeAnAlleFormulare() = [&](int msg, qintptr w, qintptr l) { gesendet.push_back({msg, w, l}); };
+    // A rebuild of 2500 records with two keys: the copy and one pass per key.
+    indexreb::ReXAnzeige(QStringLiteral("PVKK"), indexreb::ReXFirst, 0, 0, 0, {});
+    ASSERT_EQ(gesendet.size(), 1u);
+    EXPECT_EQ(gesendet[0][1], 1);
+    const QByteArray t = indexreb::text();
+    EXPECT_EQ(t, QByteArray("\x19 Indexaufbau Datei: PVKK "));
+    EXPECT_EQ(reinterpret_cast<const char*>(gesendet[0][2]), t.constData());
+    for (int pass = 0; pass <= 2; ++pass)
+        for (int r = 1; r <= 2500; ++r)
+            indexreb::ReXAnzeige(QStringLiteral("PVKK"), indexreb::ReXPerform, pass, r, r, {});
+    indexreb::ReXAnzeige(QStringLiteral("PVKK"), indexreb::ReXFinal, 0, 0, 0, {});
+    indexreb::sendeAnAlleFormulare() = nullptr;
+    std::vector<qintptr> erwartet;
+    for (int pass = 0; pass <= 2; ++pass) {
+        for (int r = 1; r < 500; ++r)
+            erwartet.push_back(r);
+        erwartet.push_back(1000);
+        erwartet.push_back(2000);
+    }
+    std::vector<qintptr> schritte;
+    for (size_t i = 1; i + 1 < gesendet.size(); ++i) {
+        EXPECT_EQ(gesendet[i][0], 0x81D0);
+        EXPECT_EQ(gesendet[i][1], 2);
+        schritte.push_back(gesendet[i][2]);
+    }
+    EXPECT_EQ(schritte, erwartet);
+    EXPECT_EQ(gesendet.back()[1], 3);
+    EXPECT_TRUE(indexreb::text().isEmpty());
+}
+
+TEST(AlteTabelle, TheFirstKeyOfAnIndexWithNoEntryAtOrAfterItIsNoKey)
+{
+    AltEngine engine;
+    oIsamEngine = &engine;
+    struct Tabelle : TdbBase
+    {
+        TdbTreiber h;
+        Tabelle() : TdbBase(eTreiberIsam) {}
+        TdbTreiber* getDB() override { return &h; }
+    } t;
+    t.h.IsamDrv = engine.neuerTreiber();
+    t.h.IsamTreiber = &t.h.IsamDrv;
+    int32_t ref = 0;
+    QString key = QStringLiteral("unverändert");
+    EXPECT_FALSE(t.ErsteKey(1, ref, key));
+    EXPECT_EQ(key, QStringLiteral("unverändert"));
+    oIsamEngine = nullptr;
+}
