@@ -66,37 +66,43 @@ TContLog qso(int i)
     return q;
 }
 
-// The insert of one full row (every column of the table object, the record image last) on a prepared
-// statement whose parameters are in column-list order.
-void bindeZeile(sqlite3_stmt* st, const TContLog& q)
+// The columns of the log's table as it was created (the record number is the row id).
+QStringList tabellenSpalten(sqlite3* db, const QString& tabelle)
+{
+    QStringList r;
+    Stmt s(db, QStringLiteral("PRAGMA table_info(%1)").arg(tabelle));
+    while (sqlite3_step(s.st) == SQLITE_ROW)
+        r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)));
+    return r;
+}
+
+// The insert of one full row: every column of the table bound, the record image in Rec.
+QString insertSql(const QStringList& spalten, const QString& tabelle)
+{
+    QStringList params;
+    for (int p = 1; p <= spalten.size(); ++p)
+        params << QStringLiteral("?%1").arg(p);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabelle, spalten.join(u','), params.join(u','));
+}
+
+void bindeZeile(sqlite3_stmt* st, const QStringList& spalten, const TContLog& q)
 {
     const contestdb::Spalten s = contestdb::contLogSpaltenSchreiben(q);
-    const QStringList spalten = contestdb::spaltenListe(enumContest::eContestQSO);
-    int p = 0;
-    for (const QString& def : spalten) {
-        const QString name = def.section(QLatin1Char(':'), 0, 0);
-        ++p;
+    for (int p = 1; p <= spalten.size(); ++p) {
+        const QString& name = spalten[p - 1];
         if (name == QLatin1String("Rec")) {
             const QByteArray b = q.bytes();
             sqlite3_bind_blob(st, p, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        } else if (def.section(QLatin1Char(':'), 1, 1) == QLatin1String("longint")) {
-            sqlite3_bind_int64(st, p, contestdb::spalte(s, name).toLongLong());
+        } else if (name == QLatin1String("hrowID")) {
+            if (q.Nummer() > 0)
+                sqlite3_bind_int64(st, p, q.Nummer());
+            else
+                sqlite3_bind_null(st, p);
         } else {
             const QByteArray t = contestdb::spalte(s, name).toUtf8();
             sqlite3_bind_text(st, p, t.constData(), int(t.size()), SQLITE_TRANSIENT);
         }
     }
-}
-
-QString insertSql(const QString& tabelle)
-{
-    QStringList namen, params;
-    int p = 0;
-    for (const QString& def : contestdb::spaltenListe(enumContest::eContestQSO)) {
-        namen << def.section(QLatin1Char(':'), 0, 0);
-        params << QStringLiteral("?%1").arg(++p);
-    }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabelle, namen.join(u','), params.join(u','));
 }
 
 // One contest database with a header of contest 'o' and a log of n QSOs.
@@ -108,6 +114,7 @@ struct Log
     TContestRec rec;
     sqlite3* db = nullptr;
     QString tabelle;
+    QStringList spalten;
     int n = 0, nr = 0;
 
     explicit Log(int anzahl) : n(anzahl)
@@ -132,12 +139,13 @@ struct Log
             leer.Add();
         }
         tabelle = contestdb::tabellenName(enumContest::eContestQSO, nr);
+        spalten = tabellenSpalten(db, tabelle);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        Stmt ins(db, insertSql(tabelle));
+        Stmt ins(db, insertSql(spalten, tabelle));
         for (int i = 1; i < n; ++i) {
             TContLog q = qso(i);
             q.setNummer(i + 1);
-            bindeZeile(ins.st, q);
+            bindeZeile(ins.st, spalten, q);
             sqlite3_step(ins.st);
             sqlite3_reset(ins.st);
         }
@@ -258,7 +266,7 @@ void BM_Speichern(benchmark::State& state)
 void BM_SpeichernFloor(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
-    Stmt ins(l.db, insertSql(l.tabelle));
+    Stmt ins(l.db, insertSql(l.spalten, l.tabelle));
     Stmt begin(l.db, QStringLiteral("BEGIN IMMEDIATE"));
     Stmt commit(l.db, QStringLiteral("COMMIT"));
     int i = 0;
@@ -267,7 +275,7 @@ void BM_SpeichernFloor(benchmark::State& state)
         q.setCALL(QStringLiteral("OE%1Y").arg(i++));
         sqlite3_step(begin.st);
         sqlite3_reset(begin.st);
-        bindeZeile(ins.st, q);
+        bindeZeile(ins.st, l.spalten, q);
         sqlite3_step(ins.st);
         sqlite3_reset(ins.st);
         sqlite3_step(commit.st);
