@@ -262,7 +262,7 @@ void EntryModel::preeingabe()
         ZaehleAktMulties();
     }
     int maxnr = 0, nrBand = 0, nrMode = 0;
-    u.regeln->_prim_get_Maxnummern(true, uint8_t(aktBand.unicode()), aktMode, maxnr, nrBand, nrMode);
+    naechsteNummern(maxnr, nrBand, nrMode);
     aktlfdnummer = maxnr;
     aktnraufband = nrBand;
     aktnraufmode = nrMode;
@@ -845,12 +845,37 @@ bool EntryModel::speichern(bool vonImport)
         nummernImSpeichern(q);
         u.qso->setRec(q);
     }
-    bool hinzu = u.qso->Add();
+    // The row is written once, complete: the numbers of the exchange in their stored form and the points,
+    // computed with the QSO as the table's current record, go in with the add.
+    auto nummernTeil = [&](TContLog& z, int art2, int art3, bool gesendet) {
+        if (!istNummerArt(art2) && !istNummerArt(art3)) return;
+        QString s1, s2, s3, s4;
+        TContLogAlle::ZerlegeRST(gesendet ? TContestFkt::GetRSTs(z) : TContestFkt::GetRSTr(z), s1, s2, s3, s4);
+        if (istNummerArt(art2))
+            s2 = nummerDreistellig(s2);
+        else
+            s3 = nummerDreistellig(s3);
+        const QString neu = TContLogAlle::ErstelleRST(s1, s2, s3, s4);
+        if (gesendet)
+            TContestFkt::SetRSTs(neu, z);
+        else
+            TContestFkt::SetRSTr(neu, z);
+    };
+    auto hinzufuegen = [&] {
+        TContLog z = q;
+        nummernTeil(z, r.ZweitRSTs, r.DrittRSTs, true);
+        nummernTeil(z, r.ZweitRSTr, r.DrittRSTr, false);
+        u.qso->setRec(z);
+        const int pkt = u.punkte ? u.punkte(r, *u.kopf, *u.qso, nullptr, nullptr, nullptr) : 0;
+        z.setPkt(uint16_t(std::clamp(pkt, 0, 0xFFFF)));
+        u.qso->setRec(z);
+        return u.qso->Add();
+    };
+    bool hinzu = hinzufuegen();
     for (int versuch = 0; !hinzu && versuch < 10 && !fehler.keinNeuerVersuch(); ++versuch) {
         // Another QSO may hold the same key: the QSO goes in a second later.
         q.setZeit(q.Zeit() + 1);
-        u.qso->setRec(q);
-        hinzu = u.qso->Add();
+        hinzu = hinzufuegen();
     }
     if (!hinzu) {
         // Nothing has been written: the entry stays as it was typed for the operator to correct or retry.
@@ -861,8 +886,7 @@ bool EntryModel::speichern(bool vonImport)
     }
     if (naechsteLfdNr() > 0) setzeNaechsteLfdNr(0);
     TContLog& g = eintrag();
-    const int pkt = u.punkte ? u.punkte(r, *u.kopf, *u.qso, nullptr, nullptr, nullptr) : 0;
-    g.setPkt(uint16_t(std::clamp(pkt, 0, 0xFFFF)));
+    nummernGespeichert(g);
     if (g.ZuBand_alt() == 0) {
         const uint8_t slot = uint8_t(aktBand.unicode());
         wagPunkte += g.Pkt();
@@ -871,22 +895,6 @@ bool EntryModel::speichern(bool vonImport)
         ++wagQSOBand;
         ++arrQSO[slot];
     }
-    auto nummernTeil = [&](int art2, int art3, bool gesendet) {
-        if (!istNummerArt(art2) && !istNummerArt(art3)) return;
-        QString s1, s2, s3, s4;
-        TContLogAlle::ZerlegeRST(gesendet ? TContestFkt::GetRSTs(g) : TContestFkt::GetRSTr(g), s1, s2, s3, s4);
-        if (istNummerArt(art2))
-            s2 = nummerDreistellig(s2);
-        else
-            s3 = nummerDreistellig(s3);
-        const QString neu = TContLogAlle::ErstelleRST(s1, s2, s3, s4);
-        if (gesendet)
-            TContestFkt::SetRSTs(neu, g);
-        else
-            TContestFkt::SetRSTr(neu, g);
-    };
-    nummernTeil(r.ZweitRSTs, r.DrittRSTs, true);
-    nummernTeil(r.ZweitRSTr, r.DrittRSTr, false);
     // The tentative multipliers of the entry are now part of the log. When they are exactly what a recount
     // would find for the saved QSO, the tables are current and the next entry needs no recount.
     const bool zaehlungAktuell = zaehlungNachSpeichernAktuell(g);
@@ -898,7 +906,6 @@ bool EntryModel::speichern(bool vonImport)
     const TContLog gespeichert = g;
     if (!vonImport) timerzeitTimer();
     u.qso->setRec(gespeichert);
-    const bool punkteGeschrieben = u.qso->Change();
     // Learning: the member number goes into the list the station fill reads it from (memory only).
     if (gespeichert.CALL().size() > 2) u.regeln->lerneMitglied(r, t, gespeichert);
     m_zaehlungAktuell = zaehlungAktuell;
@@ -917,11 +924,6 @@ bool EntryModel::speichern(bool vonImport)
         nichtGespeichert();
         return false;
     }
-    if (!punkteGeschrieben)
-        melde(hpbrow::TextDE_EN(
-                  QStringLiteral("Punkte des QSOs mit %1 konnten nicht gespeichert werden.").arg(gespeichert.CALL()),
-                  QStringLiteral("The points of the QSO with %1 could not be saved.").arg(gespeichert.CALL())),
-              true);
     return true;
 }
 
@@ -1046,6 +1048,7 @@ void EntryModel::ZaehleAktMulties()
     int16_t m1 = 0, m2 = 0, m3 = 0;
     wagMulti = zaehleAlleArten(aktBand, false, true, Multies, qso, m1, m2, m3);
     if (!MultiesInitialisiert) {
+        m_nummern = NaechsteNummern();
         u.regeln->_prim_Zaehle_und_Punkte_alle(wagstartband, r, typ(), arrPunkte, arrQSO, wagQSO, wagQSOBand, *u.qso,
                                                *u.kopf, u.punkte);
         arrMulties.fill(0);
@@ -1068,6 +1071,29 @@ void EntryModel::ZaehleAktMulties()
     arrMulties[multiProBandweise(r.MultiPro) ? uint8_t(aktBand.unicode()) : 1] = wagMulti;
     wagPunkte = arrPunkte[uint8_t(aktBand.unicode())];
     wagQSOBand = arrQSO[uint8_t(aktBand.unicode())];
+}
+
+void EntryModel::naechsteNummern(int& lfd, int& band, int& mode)
+{
+    const uint8_t b = uint8_t(aktBand.unicode());
+    if (m_nummern.lfd <= 0 || !m_nummern.band.contains(b) || !m_nummern.mode.contains(aktMode)) {
+        int l = 0, nb = 0, nm = 0;
+        u.regeln->_prim_get_Maxnummern(true, b, aktMode, l, nb, nm);
+        m_nummern.lfd = l;
+        m_nummern.band.insert(b, nb);
+        m_nummern.mode.insert(aktMode, nm);
+    }
+    lfd = m_nummern.lfd;
+    band = m_nummern.band.value(b);
+    mode = m_nummern.mode.value(aktMode);
+}
+
+void EntryModel::nummernGespeichert(const TContLog& q)
+{
+    // A saved QSO raises the next numbers of what is known; what is not known yet is searched when needed.
+    if (m_nummern.lfd > 0) m_nummern.lfd = std::max(m_nummern.lfd, q.lfdNummer() + 1);
+    if (auto it = m_nummern.band.find(q.Bandcode()); it != m_nummern.band.end()) *it = std::max(*it, q.NrAufBand() + 1);
+    if (auto it = m_nummern.mode.find(q.Mode()); it != m_nummern.mode.end()) *it = std::max(*it, q.NrAufMode() + 1);
 }
 
 void EntryModel::BerechneAlleMultiesUndAnzQSO()

@@ -227,7 +227,19 @@ private:
     // Takes the serial numbers of the QSO being saved again from the log (inside the save's transaction).
     void nummernImSpeichern(TContLog& q);
 
+    // The next overall, band and mode numbers of the entry: searched once, then carried on by the saves.
+    void naechsteNummern(int& lfd, int& band, int& mode);
+    void nummernGespeichert(const TContLog& q);
+
     Umgebung u;
+    // The next numbers known so far (overall, per band code, per mode); forgotten with every full count.
+    struct NaechsteNummern
+    {
+        int lfd = 0;
+        QHash<uint8_t, int> band;
+        QHash<QString, int> mode;
+    };
+    NaechsteNummern m_nummern;
     bool m_zaehlungAktuell = false; // set by a save whose counts are current; read once by preeingabe
     TMultiesArray m_scratch;
     // A second view of the log for the look-up of an earlier QSO of the call, opened once.

@@ -153,9 +153,15 @@ bool ContestQSOTabelle::alle(const std::function<bool(TContLog&)>& f)
             m_con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(m_tab));
         TContLog q;
         while (sqlite3_step(s) == SQLITE_ROW) {
-            q = TContLog(bild(s, 2));
-            contestdb::contLogSpaltenLesen(q, {{QStringLiteral("Nummer"), QString::number(sqlite3_column_int64(s, 0))},
-                                               {QStringLiteral("DatumS"), text(s, 1)}});
+            // The image is copied into the one record of the walk; the row id is the number, and an image
+            // without its day takes it from the row's date text.
+            q.assign(QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(s, 2)),
+                                             sqlite3_column_bytes(s, 2)));
+            q.setNummer(int32_t(sqlite3_column_int64(s, 0)));
+            if (q.Datum() == 0) {
+                const QString ds = text(s, 1);
+                if (!ds.isEmpty()) q.setDatum(contestdb::datumAusText(ds));
+            }
             if (!f(q)) break;
         }
         sqlite3_reset(s);

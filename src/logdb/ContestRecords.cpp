@@ -213,11 +213,11 @@ Spalten kopfSpaltenSchreiben(const TContestKopf& k)
 {
     // A stored header (number set) whose type byte is #0 is the general VHF contest "0"; a new one has none yet.
     const QString typ = (k.typ() == 0 && k.Nummer() != 0) ? QStringLiteral("0") : zeichenText(k.typ());
-    return {{"Nummer", zahl(k.Nummer())},
-            {"DatumVon", zahl(k.DatumVon())},
-            {"Typ", typ},
-            {"_InArbeit", zahl(k._InArbeit())},
-            {"Name", k.Name()}};
+    return {{QStringLiteral("Nummer"), zahl(k.Nummer())},
+            {QStringLiteral("DatumVon"), zahl(k.DatumVon())},
+            {QStringLiteral("Typ"), typ},
+            {QStringLiteral("_InArbeit"), zahl(k._InArbeit())},
+            {QStringLiteral("Name"), k.Name()}};
 }
 
 void kopfSpaltenLesen(TContestKopf& k, const Spalten& s)
@@ -229,7 +229,7 @@ void kopfSpaltenLesen(TContestKopf& k, const Spalten& s)
 
 Spalten kopfZusSpaltenSchreiben(const TContestKopfZus& z)
 {
-    return {{"Nummer", zahl(z.Nummer())}};
+    return {{QStringLiteral("Nummer"), zahl(z.Nummer())}};
 }
 
 void kopfZusSpaltenLesen(TContestKopfZus& z, const Spalten& s)
@@ -248,33 +248,33 @@ uint8_t sdZeichen(uint8_t district, uint8_t sdok)
 
 Spalten contLogSpaltenSchreiben(const TContLog& q)
 {
-    return {{"Datum", zahl(q.Datum())},
-            {"Zeit", zahl(q.Zeit())},
-            {"Nummer", zahl(q.Nummer())},
-            {"wagBandNrIntern", zahl(q.wagBandNrIntern_alt())},
-            {"wagBandNr", zahl(q.NrAufBand())},
-            {"wagNummer", zahl(q.lfdNummer())},
-            {"ModeNr", zahl(q.NrAufMode())},
-            {"Call", q.CALL()},
-            {"Loc", q.LOC_()},
-            {"DXCC", q.DXCC()},
-            {"Mode", q.Mode()},
-            {"DOK1", q.DOK1()},
-            {"DOK2", q.DOK2()},
-            {"CMulti", q.CMulti()},
-            {"Call2", q.Call2()},
-            {"Prefix", q.Prefix()},
-            {"WAZ_USStaat", q.WAZ_USStaat()},
-            {"Bandcode", zeichenText(q.Bandcode())},
-            {"District", zeichenText(q.District())},
-            {"SDOK", zeichenText(q.SDOK())},
-            {"sel", selText(q.selektiert())},
-            {"SD", zeichenText(sdZeichen(q.District(), q.SDOK()))},
-            {"DatumS", datumText(q.Datum())},
-            {"ZeitS", zeitText(q.Zeit())},
-            {"RSTr", q.RSTr()},
-            {"RSTs", q.RSTs()},
-            {"DOK", q.DOK1() + q.DOK2()}};
+    return {{QStringLiteral("Datum"), zahl(q.Datum())},
+            {QStringLiteral("Zeit"), zahl(q.Zeit())},
+            {QStringLiteral("Nummer"), zahl(q.Nummer())},
+            {QStringLiteral("wagBandNrIntern"), zahl(q.wagBandNrIntern_alt())},
+            {QStringLiteral("wagBandNr"), zahl(q.NrAufBand())},
+            {QStringLiteral("wagNummer"), zahl(q.lfdNummer())},
+            {QStringLiteral("ModeNr"), zahl(q.NrAufMode())},
+            {QStringLiteral("Call"), q.CALL()},
+            {QStringLiteral("Loc"), q.LOC_()},
+            {QStringLiteral("DXCC"), q.DXCC()},
+            {QStringLiteral("Mode"), q.Mode()},
+            {QStringLiteral("DOK1"), q.DOK1()},
+            {QStringLiteral("DOK2"), q.DOK2()},
+            {QStringLiteral("CMulti"), q.CMulti()},
+            {QStringLiteral("Call2"), q.Call2()},
+            {QStringLiteral("Prefix"), q.Prefix()},
+            {QStringLiteral("WAZ_USStaat"), q.WAZ_USStaat()},
+            {QStringLiteral("Bandcode"), zeichenText(q.Bandcode())},
+            {QStringLiteral("District"), zeichenText(q.District())},
+            {QStringLiteral("SDOK"), zeichenText(q.SDOK())},
+            {QStringLiteral("sel"), selText(q.selektiert())},
+            {QStringLiteral("SD"), zeichenText(sdZeichen(q.District(), q.SDOK()))},
+            {QStringLiteral("DatumS"), datumText(q.Datum())},
+            {QStringLiteral("ZeitS"), zeitText(q.Zeit())},
+            {QStringLiteral("RSTr"), q.RSTr()},
+            {QStringLiteral("RSTs"), q.RSTs()},
+            {QStringLiteral("DOK"), q.DOK1() + q.DOK2()}};
 }
 
 void contLogSpaltenLesen(TContLog& q, const Spalten& s)
@@ -291,26 +291,26 @@ void contLogSpaltenLesen(TContLog& q, const Spalten& s)
 
 Spalten contLog99SpaltenSchreiben(const TContLog99& q)
 {
-    return {{"Datum", zahl(q.Datum())},
-            {"Zeit", zahl(q.Zeit())},
-            {"Nummer", zahl(q.Nummer())},
-            {"wagBandNrIntern", zahl(q.wagBandNrIntern())},
-            {"wagBandNr", zahl(q.NrAufBand())},
-            {"wagNummer", zahl(q.lfdNummer())},
-            {"Call", q.CALL()},
-            {"Loc", q.LOC()},
-            {"DXCC", q.DXCC()},
-            {"Mode", q.Mode()},
-            {"DOK1", q.DOK1()},
-            {"DOK2", q.DOK2()},
-            {"Call2", q.Call2()},
-            {"Prefix", q.Prefix()},
-            {"WAZ_USStaat", q.WAZ()},
-            {"Bandcode", zeichenText(q.Bandcode())},
-            {"District", zeichenText(q.District())},
-            {"SDOK", zeichenText(q.SDOK())},
-            {"sel", selText(q.selektiert())},
-            {"SD", zeichenText(sdZeichen(q.District(), q.SDOK()))}};
+    return {{QStringLiteral("Datum"), zahl(q.Datum())},
+            {QStringLiteral("Zeit"), zahl(q.Zeit())},
+            {QStringLiteral("Nummer"), zahl(q.Nummer())},
+            {QStringLiteral("wagBandNrIntern"), zahl(q.wagBandNrIntern())},
+            {QStringLiteral("wagBandNr"), zahl(q.NrAufBand())},
+            {QStringLiteral("wagNummer"), zahl(q.lfdNummer())},
+            {QStringLiteral("Call"), q.CALL()},
+            {QStringLiteral("Loc"), q.LOC()},
+            {QStringLiteral("DXCC"), q.DXCC()},
+            {QStringLiteral("Mode"), q.Mode()},
+            {QStringLiteral("DOK1"), q.DOK1()},
+            {QStringLiteral("DOK2"), q.DOK2()},
+            {QStringLiteral("Call2"), q.Call2()},
+            {QStringLiteral("Prefix"), q.Prefix()},
+            {QStringLiteral("WAZ_USStaat"), q.WAZ()},
+            {QStringLiteral("Bandcode"), zeichenText(q.Bandcode())},
+            {QStringLiteral("District"), zeichenText(q.District())},
+            {QStringLiteral("SDOK"), zeichenText(q.SDOK())},
+            {QStringLiteral("sel"), selText(q.selektiert())},
+            {QStringLiteral("SD"), zeichenText(sdZeichen(q.District(), q.SDOK()))}};
 }
 
 void contLog99SpaltenLesen(TContLog99& q, const Spalten& s)

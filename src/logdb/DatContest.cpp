@@ -6,6 +6,10 @@
 #include "refdata/Prefixe.h"
 #include "refdata/ToModi.h"
 
+#include <memory>
+#include <type_traits>
+#include <vector>
+
 ToDatContest* oDatContest = nullptr;
 
 void createDatContest()
@@ -26,30 +30,71 @@ namespace {
 // ---------------------------------------------------------------------------------------------------------
 // Column mappers
 
-// The row's column values the read direction needs.
-Spalten leseSpalten(const TSqliteFelder& f, bool mitDatumS)
+// Where the columns a mapper reads and writes stand in a table's column list, worked out once per list (its
+// stand) instead of looking every name up on every row.
+struct SpaltenPlaetze
 {
-    Spalten s{{QStringLiteral("Nummer"), f.getWert(QStringLiteral("Nummer"))}};
-    if (mitDatumS) s.append({QStringLiteral("DatumS"), f.getWert(QStringLiteral("DatumS"))});
-    return s;
-}
+    quint64 stand = 0;
+    std::vector<int> schreiben; // per entry of the written list, in its order
+    int nummer = 0, datumS = 0;
 
-void schreibeSpalten(TSqliteFelder& f, const Spalten& s)
+    void pruefe(const TSqliteFelder& f, const Spalten& s)
+    {
+        if (stand == f.stand() && schreiben.size() == size_t(s.size())) return;
+        schreiben.clear();
+        for (const auto& p : s)
+            schreiben.push_back(f.indexOf(p.first));
+        stand = f.stand();
+    }
+    void pruefe(const TSqliteFelder& f)
+    {
+        if (stand == f.stand() && nummer != 0) return;
+        schreiben.clear();
+        nummer = f.indexOf(QStringLiteral("Nummer"));
+        datumS = f.indexOf(QStringLiteral("DatumS"));
+        stand = f.stand();
+    }
+};
+
+// The row's column values the read direction needs.
+Spalten leseSpalten(const TSqliteFelder& f, const SpaltenPlaetze& p, bool mitDatumS)
 {
-    for (const auto& p : s)
-        f.SetWert(p.first, p.second);
+    Spalten s{{QStringLiteral("Nummer"), f.getWert(p.nummer)}};
+    if (mitDatumS) s.append({QStringLiteral("DatumS"), f.getWert(p.datumS)});
+    return s;
 }
 
 template <class R, class SchreibenFn, class LesenFn>
 FelderZuordnenProc mapper(SchreibenFn schreiben, LesenFn lesen, bool mitDatumS)
 {
-    return [schreiben, lesen, mitDatumS](ByteRecord& buf, TSqliteFelder& f, bool inBuffer, TSqLiteDriver*) {
-        R r(buf.bytes());
+    // A written list always names the same columns in the same order, so positions found once stay valid
+    // for as long as the table's column list is the same.
+    auto lesePlaetze = std::make_shared<SpaltenPlaetze>();
+    auto schreibPlaetze = std::make_shared<SpaltenPlaetze>();
+    return [schreiben, lesen, mitDatumS, lesePlaetze, schreibPlaetze](ByteRecord& buf, TSqliteFelder& f, bool inBuffer,
+                                                                      TSqLiteDriver*) {
         if (inBuffer) {
-            lesen(r, leseSpalten(f, mitDatumS));
-            buf.assign(r.bytes());
+            lesePlaetze->pruefe(f);
+            if constexpr (std::is_same_v<R, TContLog>) {
+                // The QSO of a walk: its number, and its day when the image has none, set in the buffer itself.
+                bool ok = false;
+                const int n = f.getWert(lesePlaetze->nummer).trimmed().toInt(&ok);
+                if (ok) buf.setI32(TContLog::Off::Nummer, n);
+                if (mitDatumS && buf.i32(TContLog::Off::Datum) == 0) {
+                    const QString ds = f.getWert(lesePlaetze->datumS);
+                    if (!ds.isEmpty()) buf.setI32(TContLog::Off::Datum, datumAusText(ds));
+                }
+            } else {
+                R r(buf.bytes());
+                lesen(r, leseSpalten(f, *lesePlaetze, mitDatumS));
+                buf.assign(r.bytes());
+            }
         } else {
-            schreibeSpalten(f, schreiben(r));
+            const R r(buf.bytes());
+            const Spalten s = schreiben(r);
+            schreibPlaetze->pruefe(f, s);
+            for (qsizetype i = 0; i < s.size(); ++i)
+                f.SetWert(schreibPlaetze->schreiben[size_t(i)], s[i].second);
         }
     };
 }

@@ -3,9 +3,17 @@
 #include "storage/StorageHooks.h"
 
 #include <QRegularExpression>
+#include <atomic>
 
 // ---------------------------------------------------------------------------------------------------------
 // TSqliteFelder
+
+namespace {
+// Every change of a column list gets a number no other list has had, so that what a reader worked out for one
+// list (a column's position) is never taken for another list that happens to lie at the same address. A list
+// without columns keeps 0: nothing can be found in any of them.
+std::atomic<quint64> naechsterStand{0};
+} // namespace
 
 void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QString& Schluessel)
 {
@@ -18,7 +26,7 @@ void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QStri
         BlobVorhanden = true;
     }
     arr.push_back(f);
-    ++m_stand;
+    m_stand = ++naechsterStand;
     const int pos = int(arr.size());
     if (FeldTyp == QLatin1String("AUTOKEY")) FeldIndexAutoKey = pos;
     if (Name == QLatin1String("hrowID")) FeldIndexrowID = pos;
@@ -64,7 +72,7 @@ void TSqliteFelder::SetTyp(int index, const QString& Typ)
 {
     if (auto* f = get(index)) {
         f->Feldtyp = Typ;
-        ++m_stand;
+        m_stand = ++naechsterStand;
         if (Typ == QLatin1String("AUTOKEY")) FeldIndexAutoKey = index;
     }
 }

@@ -366,6 +366,47 @@ TEST_F(EntryModelTest, CountsAfterEachSaveEqualARecount)
     gleichNeuGezaehlt("no DOK");
 }
 
+// A save writes its row once, with the points and the stored form of the exchange numbers in it.
+TEST_F(EntryModelTest, ASaveWritesItsRowOnce)
+{
+    oeffne('u');
+    ASSERT_TRUE(tippe("DO1AAA", "A01"));
+    const sqlite3_int64 vorher = sqlite3_total_changes64(db());
+    ASSERT_TRUE(tippe("DN2BBB", "B02"));
+    EXPECT_EQ(sqlite3_total_changes64(db()) - vorher, 1);
+    TdbContest frisch(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(frisch.FindeCall("DN2BBB"));
+    EXPECT_EQ(frisch.neuRecContestQSO.Pkt(), 2);
+    EXPECT_EQ(frisch.neuRecContestQSO.lfdNummer(), 2);
+    EXPECT_EQ(m->ZeigeBandauswertung().P, 4);
+}
+
+// The next numbers are searched once and carried on by the saves: on each band and after a band change they are
+// those of the log.
+TEST_F(EntryModelTest, NumbersCarriedOnBySavesAreTheLogs)
+{
+    oeffne('u');
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(tippe(QStringLiteral("OK1B%1").arg(QChar(u'A' + i)), ""));
+    m->WechsleBand(rec.BandArray[1]);
+    ASSERT_TRUE(tippe("OK2BAA", ""));
+    EXPECT_EQ(m->eintrag().lfdNummer(), 5);
+    EXPECT_EQ(m->eintrag().NrAufBand(), 2);
+    m->WechsleBand(rec.BandArray[0]);
+    EXPECT_EQ(m->eintrag().NrAufBand(), 4);
+    ASSERT_TRUE(tippe("OK3BAA", ""));
+    EXPECT_EQ(m->eintrag().lfdNummer(), 6);
+    EXPECT_EQ(m->eintrag().NrAufBand(), 5);
+    // Another copy of the program saves into the same log: its numbers are taken when this one saves.
+    speichere("OK9ZZZ", 1, 1, char(rec.BandArray[0].unicode()), rec.ModeArray[0], 9, 9, 9);
+    ASSERT_TRUE(tippe("OK4BAA", ""));
+    TdbContest frisch(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(frisch.FindeCall("OK4BAA"));
+    EXPECT_EQ(frisch.neuRecContestQSO.lfdNummer(), 10);
+    EXPECT_EQ(frisch.neuRecContestQSO.NrAufBand(), 10);
+    EXPECT_EQ(m->eintrag().lfdNummer(), 11);
+}
+
 TEST_F(EntryModelTest, FiftyQsosOfContestN)
 {
     oeffne('N');
