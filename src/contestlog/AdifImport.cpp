@@ -269,7 +269,7 @@ QStringList AdifZuordnung::logFelder(const TContestRec& r)
                   QStringLiteral("FREQ"),     QStringLiteral("MODE")};
     for (const QString& c : {r.RST2caption, r.RST3caption, r.RST4caption})
         if (!c.trimmed().isEmpty() && !l.contains(c.trimmed())) l << c.trimmed();
-    for (const char* n : {"SRX", "SRX_STRING", "STX", "STX_STRING", "NAME", "QTH", "GRIDSQUARE"})
+    for (const char* n : {"SRX", "SRX_STRING", "STX", "STX_STRING"})
         if (!l.contains(QLatin1String(n))) l << QLatin1String(n);
     return l;
 }
@@ -338,7 +338,19 @@ QString AdifZuordnung::adifFeld(const QString& logFeld) const
         const int a = int(e.indexOf(QLatin1Char('('))), b = int(e.lastIndexOf(QLatin1Char(')')));
         return a < 0 || b < a ? QString() : e.mid(a + 1, b - a - 1);
     }
-    return QString();
+    // A field the list does not offer is read under its own name.
+    return logFeld;
+}
+
+bool AdifZuordnung::gelesen(const QString& adifName) const
+{
+    if (adifName == QLatin1String("NAME") || adifName == QLatin1String("QTH") ||
+        adifName == QLatin1String("GRIDSQUARE"))
+        return !std::any_of(rechts.begin(), rechts.end(), [&](const QString& e) {
+            return logFeldName(e) == adifName;
+        }) || adifFeld(adifName) == adifName;
+    return std::any_of(rechts.begin(), rechts.end(),
+                       [&](const QString& e) { return e.endsWith(QLatin1Char('(') + adifName + QLatin1Char(')')); });
 }
 
 // ---- report ------------------------------------------------------------------------------------------------
@@ -489,6 +501,7 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
     // The record goes into the entry as the operator would type it: band and mode first, then the fields.
     if (band != m.aktBand) m.WechsleBand(band);
     if (mode.left(6) != m.aktMode) m.WechsleMode(mode);
+    m.QSOinEditor(); // the edits show the entry of this band and mode
     m.f.emode = mode;
     if (mhz > 0) m.f.eFreq = QString::number(mhz, 'f', 4);
     m.f.eDatum = datum;
@@ -662,14 +675,11 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     if (!tx->commit()) return zurueck(QStringLiteral("Das Log konnte nicht gespeichert werden."));
     zurueckAufBandMode();
     // The fields of the file whose values went nowhere.
-    QStringList genommen;
-    if (z)
-        for (const QString& e : z->rechts)
-            genommen << z->adifFeld(AdifZuordnung::logFeldName(e));
-    for (const QString& f : datei.feldnamen) {
-        if (AdifZuordnung::nichtAngeboten(f)) continue;
-        const bool da = z ? genommen.contains(f) : AdifZuordnung::logFelder(r).contains(f);
-        if (!da) b.nichtZugeordnet << f;
-    }
+    AdifZuordnung ohne;
+    ohne.rechts = AdifZuordnung::logFelder(r);
+    for (QString& e : ohne.rechts)
+        e += QStringLiteral(" (") + e + QLatin1Char(')');
+    for (const QString& f : datei.feldnamen)
+        if (!AdifZuordnung::nichtAngeboten(f) && !(z ? *z : ohne).gelesen(f)) b.nichtZugeordnet << f;
     return b;
 }

@@ -88,8 +88,11 @@ public:
     bool ordneZu(int zeile, const QString& adifName);
     // Whether any field is mapped.
     bool zugeordnet() const;
-    // The file field mapped onto a log field; empty when it is unmapped or not in the list.
+    // The file field mapped onto a log field; empty when it is unmapped. A field the list does not hold (the
+    // name, the QTH, the locator) is read under its own name.
     QString adifFeld(const QString& logFeld) const;
+    // Whether the import reads the file field adifName.
+    bool gelesen(const QString& adifName) const;
     static QString logFeldName(const QString& eintrag);
 };
 
