@@ -2,7 +2,9 @@
 
 #include "core/Messages.h"
 #include "core/ToSetups.h"
+#include "platform/VclTypes.h"
 #include "ui/Layout.h"
+#include "ui/hpBitBtn.h"
 
 #include <QCheckBox>
 #include <QDragMoveEvent>
@@ -80,22 +82,26 @@ TContestAdifimportForm::TContestAdifimportForm(const TContestRec& r, const QStri
     hc->addStretch(1);
     v->addLayout(hc);
     auto* hb = new QHBoxLayout;
-    btnimportstart = new QPushButton(QStringLiteral("Start"), this);
+    btnimportstart = new ThpBitBtn(this);
     btnimportstart->setObjectName(QStringLiteral("btnimportstart"));
-    btnimportstart->setEnabled(false);
+    btnimportstart->setCaption(QStringLiteral("Start"));
     btnimportstart->setDefault(true);
-    BitBtn1 = new QPushButton(QStringLiteral("Abbruch"), this);
+    btnimportstart->setEnabled(false);
+    BitBtn1 = new ThpBitBtn(this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
+    BitBtn1->setCaption(QStringLiteral("Abbruch"));
+    BitBtn1->setCancel(true);
+    for (ThpBitBtn* b : {btnimportstart, BitBtn1})
+        b->setMinimumSize(90, 26);
     hb->addStretch(1);
     hb->addWidget(btnimportstart);
     hb->addWidget(BitBtn1);
     v->addLayout(hb);
     connect(btndatei, &QPushButton::clicked, this, [this] { btndateiClick(); });
-    connect(btnimportstart, &QPushButton::clicked, this, [this] {
-        if (m_gelesen) done(1);
+    connect(btnimportstart, &ThpBitBtn::OnClick, this, [this] {
+        if (m_gelesen) done(vcl::mrOk);
     });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { reject(); });
+    connect(BitBtn1, &ThpBitBtn::OnClick, this, [this] { done(vcl::mrCancel); });
 
     // The log's fields are listed before a file is read.
     m_zuordnung.lade(m_rec, {}, false);

@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
+class ThpBitBtn;
 
 class TContestAdifimportForm : public ThpForm
 {
@@ -35,7 +36,8 @@ public:
     const AdifZuordnung& zuordnung() const { return m_zuordnung; }
     AdifImportOptionen optionen() const;
 
-    QPushButton *btndatei = nullptr, *btnimportstart = nullptr, *BitBtn1 = nullptr;
+    QPushButton* btndatei = nullptr;
+    ThpBitBtn *btnimportstart = nullptr, *BitBtn1 = nullptr;
     QLabel* ldatei = nullptr;
     QListWidget *ListeLinks = nullptr, *ListeRechtsLB = nullptr;
     QCheckBox *checkkeincheckModeBand = nullptr, *checkkeincheckDatumZeit = nullptr;

@@ -2,6 +2,7 @@
 #include "contestlog/AdifImportForm.h"
 #include "contestlog_fenster_fixture.h"
 #include "core/Messages.h"
+#include "ui/hpBitBtn.h"
 
 #include <QCheckBox>
 #include <QListWidget>

@@ -396,7 +396,7 @@ TEST_F(AdifImportTest, RefusedRecordsAreCountedByTheirRealReason)
     QByteArray text = satz("DL1AAA", "<DARC_DOK:3>A01") +      // taken
                       satz("", "<NAME:4>OTTO") +               // no call
                       satz("DL2BBB", "<FREQ:5>14,0x") +        // a frequency that is no number
-                      satz("DL3CCC", "<FREQ:6>0.1357") +       // a frequency of no band
+                      satz("DL3CCC", "<FREQ:6>4000.1") +       // a frequency of no band
                       satz("DL4DDD", "", "20240631") +         // no such day
                       satz("DL5EEE", "", "20240601", "") +     // no time
                       satz("DL6FFF", "", "19991231", "0000") + // taken: an old QSO at midnight
@@ -417,7 +417,7 @@ TEST_F(AdifImportTest, RefusedRecordsAreCountedByTheirRealReason)
     EXPECT_TRUE(t.contains("1 fehlende oder ungültige Calls"));
     EXPECT_TRUE(t.contains("2 fehlende oder falsche Bandangaben"));
     EXPECT_TRUE(t.contains("Datensatz 3 (DL2BBB): Frequenz 14,0x ist keine Zahl"));
-    EXPECT_TRUE(t.contains("Datensatz 8 (DL7GGG): Feld CALL"));
+    EXPECT_TRUE(t.contains("Datensatz 8: Feld CALL: Länge 3 passt nicht zum Wert"));
     EXPECT_TRUE(t.contains("Datensatz 10 (DL9III): die Datei endet ohne <EOR>"));
     EXPECT_FALSE(t.contains("Calls doppelt"));
     // The stored QSOs: the old one keeps its year and its midnight time.
@@ -466,6 +466,8 @@ TEST_F(AdifImportTest, DuplicatesAndChecksAsForTypedQsos)
     };
     const QString mode = rec.ModeArray[0];
     const QByteArray m0 = mode.toLatin1();
+    rec.ModeArray.fill(QString());
+    rec.ModeArray[0] = mode; // a contest of one mode
     rec.DatumVon = "01.06.2024";
     rec.Datumbis = "01.06.2024";
     rec.zeitvon = "08:00:00";
