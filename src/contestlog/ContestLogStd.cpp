@@ -2,12 +2,14 @@
 
 #include "contest/ContestDienste.h"
 #include "contest/ContestPunkte.h"
+#include "contestlog/AdifImportForm.h"
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/FontScaleCtrl.h"
 #include "contestlog/KorrekturListe.h"
 #include "contestlog/LogFkt.h"
 #include "contestlog/QSOAendern.h"
 #include "contestlog/QSOLoeschen.h"
+#include "core/Fortschritt.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
@@ -381,6 +383,12 @@ void TContestLogStd::baueFenster()
         g->addWidget(neu<QLabel>(QLatin1String(n), panelBandauswertung), zeile++, 0, 1, spalte, Qt::AlignRight);
     vp->addWidget(panelBandauswertung);
     vp->addStretch(1);
+    // QSOs of another logbook's ADIF file into this log, below the score.
+    auto* btnadifimport = neu<QPushButton>(QStringLiteral("btnadifimport"), panelpunkte);
+    btnadifimport->setText(QStringLiteral("Import von ADIF-Dateien"));
+    btnadifimport->setFocusPolicy(Qt::NoFocus);
+    vp->addWidget(btnadifimport);
+    connect(btnadifimport, &QPushButton::clicked, this, [this] { btnadifimportClick(); });
     // As wide as its widest text needs at the current font (at least 150), so no count or total is cut.
     panelpunkte->setMinimumWidth(150);
     panelpunkte->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -1708,4 +1716,34 @@ void TContestLogStd::panelbuttonslogResize()
     loeschen->setGeometry(loeschenLinks, 2, x(100), hoehe);
     const int bandLinks = (k.loeschenSichtbar ? loeschenRechts : aendern->geometry().right() + 1) + x(8);
     band->setGeometry(bandLinks, 2, x(100), hoehe);
+}
+
+void TContestLogStd::btnadifimportClick()
+{
+    if (!m_model) return;
+    // The clock and the delayed call check stay still while the records pass through the entry.
+    const bool uhrLief = timerzeit->isActive();
+    timerzeit->stop();
+    TimerCallChange->stop();
+    AdifDatei datei;
+    AdifZuordnung zuordnung;
+    AdifImportOptionen opt;
+    const bool start =
+        adifDialog ? adifDialog(datei, zuordnung, opt) : adifImportDialog(m_rec, this, datei, zuordnung, opt);
+    if (start) {
+        m_model->aktBand = aktBand;
+        m_model->aktMode = aktMode;
+        AdifImport imp(*m_model, m_rec);
+        const int n = int(datei.saetze.size());
+        if (oFortschritt) oFortschritt->beginne(QStringLiteral("ADIF-Import"), QString(), n, true);
+        imp.fortschritt = [n](int i, int) {
+            return oFortschritt && (i % 50 == 0 || i == n) && oFortschritt->zeige(QString(), i, n);
+        };
+        const AdifImportBericht bericht = imp.importiere(datei, &zuordnung, opt);
+        if (oFortschritt) oFortschritt->ende();
+        m_model->nachLogAenderung();
+        preeingabe(0, true);
+        if (oMessages) oMessages->hpHinweis(QString(), QString(), bericht.text(), false);
+    }
+    if (uhrLief) timerzeit->start();
 }

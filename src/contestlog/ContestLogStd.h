@@ -35,6 +35,9 @@ class QCheckBox;
 class QLineEdit;
 class QMenu;
 struct ToSetupLayout;
+struct AdifDatei;
+class AdifZuordnung;
+struct AdifImportOptionen;
 struct TContestEingabeStd2CtrlRec;
 class TContestEingabeStd2Ctrl;
 
@@ -140,6 +143,9 @@ public:
     void btnKorrekturaClick();
     void btnCallsuchea1Click();
     void btnBandlisteClick();
+    // "Import von ADIF-Dateien": the mapping dialog, then every record of the file through the entry, and the
+    // report of what was taken and what refused.
+    void btnadifimportClick();
 
     // ---- entry-line handlers ---------------------------------------------------------------------------------
     // The band-plan check of the frequency edit for the current contest, band and mode.
@@ -163,6 +169,8 @@ public:
     std::function<void(TKorrekturstd&)> zeigeKorrektur;
     std::function<QChar(QChar vorwahl)> bandWahl;
     std::function<int(TSucheQE_&)> sucheKlein;
+    // The ADIF import's dialog (empty: the dialog itself); true starts the import with what it filled in.
+    std::function<bool(AdifDatei&, AdifZuordnung&, AdifImportOptionen&)> adifDialog;
     QMenu* PopupLogschalter = nullptr;
 
 protected:

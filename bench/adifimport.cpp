@@ -1,0 +1,187 @@
+// The ADIF import of 10,000 QSOs into an empty contest log (every record through the entry logic: call check,
+// duplicate rules, multipliers, points, save) beside its floor: reading the same file and inserting its rows
+// with raw sqlite3 in one transaction. Both report items per second; the ratio of the two is the cost of
+// entering each record as a typed QSO.
+#include "contestlog/AdifImport.h"
+#include "contest/ContestFkt.h"
+#include "contestlog/EntryModel.h"
+#include "logdb/DatContest.h"
+#include "logdb/dbContest.h"
+#include "refdata/ToBaender.h"
+#include "storage/SqliteConnections.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kQsos = 10000;
+
+ToBaender& baender()
+{
+    static ToBaender b;
+    if (!oBaender) oBaender = &b;
+    return *oBaender;
+}
+
+// An empty log of contest 'o' with its entry model.
+struct Log
+{
+    QTemporaryDir dir;
+    std::unique_ptr<ToSQLiteDriverListe> liste;
+    std::unique_ptr<TdbContest> kopf, zus, qso;
+    std::unique_ptr<TContLogAlle> regeln;
+    std::unique_ptr<EntryModel> m;
+    TContestRec rec;
+    sqlite3* db = nullptr;
+    QString tabelle;
+
+    Log()
+    {
+        baender();
+        liste = std::make_unique<ToSQLiteDriverListe>();
+        oSQLiteDriverListe = liste.get();
+        SqlConnectionPtr c;
+        liste->InitConnection(eTreiberTabUserContest, dir.path() + QStringLiteral("/x"), c);
+        db = c->handle();
+        if (!oDatContest) oDatContest = new ToDatContest();
+        kopf = std::make_unique<TdbContest>(enumContest::eContestKopf, 0);
+        zus = std::make_unique<TdbContest>(enumContest::eContestKopfZus, 0);
+        kopf->Clear();
+        kopf->neuRecContestKopf.settyp('o');
+        kopf->Add();
+        const int nr = kopf->neuRecContestKopf.Nummer();
+        qso = std::make_unique<TdbContest>(enumContest::eContestQSO, nr);
+        tabelle = contestdb::tabellenName(enumContest::eContestQSO, nr);
+        TContestFkt fkt;
+        fkt.umgebung = [] { return ContestUmgebung{}; };
+        fkt.setzeSprache = [](uint8_t) {};
+        fkt.InitContestRec(rec, kopf.get(), QChar(u'o'), false, 1);
+        regeln = std::make_unique<TContLogAlle>(nr);
+        regeln->mitFortschritt = false;
+        regeln->beep = [] {};
+        regeln->eigLoc = [] { return QStringLiteral("JO31AA"); };
+        regeln->callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
+        regeln->prefixNachschlagen = [](const QString& c, int, TContLogAlle::PrefixWerte& w) {
+            w.dxcc = w.wae = QStringLiteral("DL");
+            w.cont = QStringLiteral("EU");
+            w.wpx = c.left(3);
+            return true;
+        };
+        EntryModel::Umgebung u;
+        u.rec = &rec;
+        u.kopf = kopf.get();
+        u.kopfZus = zus.get();
+        u.qso = qso.get();
+        u.regeln = regeln.get();
+        u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
+                                  std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        u.uhrUTC = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); };
+        u.leseNaechsteLfdNr = [] { return 0; };
+        u.schreibeNaechsteLfdNr = [](int) {};
+        m = std::make_unique<EntryModel>(u);
+        m->aktBand = rec.BandArray[0];
+        m->aktMode = rec.ModeArray[0];
+        m->sichtbar = {QStringLiteral("eRSTr2")};
+        m->preeingabe();
+    }
+};
+
+// 10,000 QSOs of another logbook: one record per line, every call once, DOKs from a hundred.
+const QByteArray& datei()
+{
+    static const QByteArray text = [] {
+        Log l;
+        const QString band = baender().Code2BandName(l.rec.BandArray[0], true).trimmed();
+        const QString mode = l.rec.ModeArray[0];
+        QByteArray t = "Export\n<ADIF_VER:5>3.1.4\n<EOH>\n";
+        for (int i = 0; i < kQsos; ++i) {
+            const QString call = QStringLiteral("DL%1AB").arg(i, 5, 10, QLatin1Char('0'));
+            const QString zeit = QStringLiteral("%1%2")
+                                     .arg(i / 600 % 24, 2, 10, QLatin1Char('0'))
+                                     .arg(i / 10 % 60, 2, 10, QLatin1Char('0'));
+            const QString dok = QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0'));
+            t += QStringLiteral("<CALL:%1>%2 <QSO_DATE:8>20240601 <TIME_ON:4>%3 <BAND:%4>%5 <MODE:%6>%7 "
+                                "<RST_SENT:2>59 <RST_RCVD:2>59 <DARC_DOK:3>%8 <EOR>\n")
+                     .arg(call.size())
+                     .arg(call, zeit)
+                     .arg(band.size())
+                     .arg(band)
+                     .arg(mode.size())
+                     .arg(mode, dok)
+                     .toLatin1();
+        }
+        return t;
+    }();
+    return text;
+}
+
+void BM_AdifImport(benchmark::State& state)
+{
+    const QByteArray& text = datei();
+    int genommen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto l = std::make_unique<Log>();
+        state.ResumeTiming();
+        const AdifDatei d = adif::lese(text);
+        AdifZuordnung z;
+        z.lade(l->rec, d.feldnamen, true);
+        AdifImport imp(*l->m, l->rec);
+        genommen = imp.importiere(d, &z, {}).uebernommen;
+        state.PauseTiming();
+        l.reset();
+        state.ResumeTiming();
+    }
+    state.counters["uebernommen"] = genommen;
+    state.SetItemsProcessed(state.iterations() * kQsos);
+}
+
+void BM_AdifFloor(benchmark::State& state)
+{
+    const QByteArray& text = datei();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto l = std::make_unique<Log>();
+        state.ResumeTiming();
+        const AdifDatei d = adif::lese(text);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(
+            l->db,
+            QStringLiteral("INSERT INTO %1 (Datum,Zeit,Call,Bandcode,Mode,Rec) VALUES (?1,?2,?3,?4,?5,?6)")
+                .arg(l->tabelle)
+                .toUtf8()
+                .constData(),
+            -1, &st, nullptr);
+        sqlite3_exec(l->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const QByteArray rec(216, '\0');
+        for (const AdifDatensatz& s : d.saetze) {
+            const QByteArray call = s.wert(QStringLiteral("CALL")).toLatin1();
+            const QByteArray mode = s.wert(QStringLiteral("MODE")).toLatin1();
+            sqlite3_bind_int(st, 1, s.wert(QStringLiteral("QSO_DATE")).toInt());
+            sqlite3_bind_int(st, 2, s.wert(QStringLiteral("TIME_ON")).toInt());
+            sqlite3_bind_text(st, 3, call.constData(), int(call.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 4, "a", 1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 5, mode.constData(), int(mode.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(st, 6, rec.constData(), int(rec.size()), SQLITE_STATIC);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_exec(l->db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_finalize(st);
+        state.PauseTiming();
+        l.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kQsos);
+}
+
+} // namespace
+
+BENCHMARK(BM_AdifImport)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdifFloor)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

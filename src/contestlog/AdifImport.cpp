@@ -1,0 +1,685 @@
+#include "contestlog/AdifImport.h"
+
+#include "contest/ContLogAlle.h"
+#include "contest/ContestDienste.h"
+#include "contestlog/EntryModel.h"
+#include "core/Cp1252.h"
+#include "core/ProgrammFkt.h"
+#include "core/ToDates.h"
+#include "logdb/dbContest.h"
+#include "refdata/ToBaender.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+
+const ToDates& D()
+{
+    return ToDates::current();
+}
+
+bool istLeer(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// A value as text: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
+QString alsText(const QByteArray& b)
+{
+    const bool nurAscii = std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80; });
+    if (nurAscii) return QString::fromLatin1(b);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString s = utf8.decode(b);
+    if (!utf8.hasError()) return s;
+    return cp1252::decode(b);
+}
+
+bool inCp1252(const QString& s)
+{
+    for (QChar c : s) {
+        bool ok = false;
+        cp1252::fromChar(c, &ok);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// The position of the tag name "EOH" (any case) as a whole tag; -1 when the data has none.
+qsizetype kopfEnde(const QByteArray& d)
+{
+    for (qsizetype p = d.indexOf('<'); p >= 0; p = d.indexOf('<', p + 1)) {
+        if (p + 4 < d.size() && qstrnicmp(d.constData() + p, "<EOH>", 5) == 0) return p + 5;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString AdifDatensatz::wert(const QString& name) const
+{
+    for (const AdifFeld& f : felder)
+        if (f.name == name) return f.wert;
+    return QString();
+}
+
+AdifDatei adif::lese(const QByteArray& d)
+{
+    AdifDatei datei;
+    qsizetype pos = 0;
+    // A header is text before the first field; it ends with <EOH>.
+    qsizetype erstes = 0;
+    while (erstes < d.size() && istLeer(d[erstes]))
+        ++erstes;
+    if (erstes < d.size() && d[erstes] != '<') {
+        const qsizetype e = kopfEnde(d);
+        if (e >= 0) pos = e;
+    } else if (const qsizetype e = kopfEnde(d); e >= 0) {
+        // A file that starts with a field and still has a header end: the fields before it are the header's.
+        pos = e;
+    }
+    AdifDatensatz satz;
+    auto neuerSatz = [&] {
+        satz = AdifDatensatz();
+        satz.nummer = int(datei.saetze.size()) + 1;
+    };
+    neuerSatz();
+    bool offen = false; // fields since the last end-of-record mark
+    auto merkeName = [&](const QString& n) {
+        if (!datei.feldnamen.contains(n)) datei.feldnamen << n;
+    };
+    while (pos < d.size()) {
+        const qsizetype lt = d.indexOf('<', pos);
+        if (lt < 0) break;
+        const qsizetype gt = d.indexOf('>', lt + 1);
+        if (gt < 0) break;
+        const qsizetype naechstes = d.indexOf('<', lt + 1);
+        if (naechstes >= 0 && naechstes < gt) {
+            pos = naechstes; // a "<" that opens no tag
+            continue;
+        }
+        const QByteArray tag = d.mid(lt + 1, gt - lt - 1);
+        const QList<QByteArray> teile = tag.split(':');
+        const QString name = QString::fromLatin1(teile.value(0).trimmed()).toUpper();
+        const qsizetype start = gt + 1;
+        if (name == QLatin1String("EOR")) {
+            if (offen) datei.saetze.push_back(satz);
+            neuerSatz();
+            offen = false;
+            pos = start;
+            continue;
+        }
+        if (name == QLatin1String("EOH")) {
+            neuerSatz();
+            offen = false;
+            pos = start;
+            continue;
+        }
+        offen = true;
+        if (!name.isEmpty()) merkeName(name);
+        bool zahl = false;
+        const qlonglong laenge = teile.size() >= 2 ? teile[1].trimmed().toLongLong(&zahl) : -1;
+        auto falscheLaenge = [&](const QString& warum) {
+            if (satz.fehler.isEmpty())
+                satz.fehler = QStringLiteral("Feld %1: %2").arg(name.isEmpty() ? QStringLiteral("?") : name, warum);
+            // Reading goes on at the next tag.
+            const qsizetype weiter = d.indexOf('<', start);
+            pos = weiter < 0 ? d.size() : weiter;
+        };
+        if (name.isEmpty()) {
+            falscheLaenge(QStringLiteral("ohne Namen"));
+            continue;
+        }
+        if (!zahl || laenge < 0) {
+            falscheLaenge(teile.size() < 2 ? QStringLiteral("ohne Längenangabe") : QStringLiteral("Länge ungültig"));
+            continue;
+        }
+        if (laenge > d.size() - start) {
+            falscheLaenge(QStringLiteral("Länge %1 reicht über das Dateiende").arg(laenge));
+            continue;
+        }
+        const qsizetype ende = start + qsizetype(laenge);
+        // After the value only blanks may come before the next tag; otherwise the length is wrong.
+        qsizetype rest = ende;
+        while (rest < d.size() && d[rest] != '<' && istLeer(d[rest]))
+            ++rest;
+        if (rest < d.size() && d[rest] != '<') {
+            falscheLaenge(QStringLiteral("Länge %1 passt nicht zum Wert").arg(laenge));
+            continue;
+        }
+        pos = ende;
+        const QString wert = alsText(d.mid(start, ende - start)).trimmed();
+        if (!inCp1252(wert)) {
+            satz.verworfen << name;
+            continue;
+        }
+        const bool schonDa =
+            std::any_of(satz.felder.begin(), satz.felder.end(), [&](const AdifFeld& f) { return f.name == name; });
+        if (!schonDa) satz.felder.push_back({name, wert});
+    }
+    if (offen) {
+        datei.letzterOhneEOR = true;
+        datei.letzterOhneEORCall = satz.wert(QStringLiteral("CALL"));
+    }
+    return datei;
+}
+
+AdifDatei adif::leseDatei(const QString& pfad)
+{
+    AdifDatei leer;
+    const QFileInfo info(pfad);
+    if (!info.exists() || !info.isFile()) {
+        leer.fehler = QStringLiteral("Datei existiert nicht");
+        return leer;
+    }
+    if (info.size() > kMaxDateiBytes) {
+        leer.fehler = QStringLiteral("Die Datei ist mit %1 MB zu groß für einen Import (höchstens %2 MB).")
+                          .arg((info.size() + 512 * 1024) / (1024 * 1024))
+                          .arg(kMaxDateiBytes / (1024 * 1024));
+        return leer;
+    }
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        leer.fehler = QStringLiteral("Die Datei kann nicht gelesen werden: ") + f.errorString();
+        return leer;
+    }
+    // Read at most one byte more than allowed: a file that grew meanwhile is still refused.
+    const QByteArray daten = f.read(kMaxDateiBytes + 1);
+    if (daten.size() > kMaxDateiBytes) {
+        leer.fehler = QStringLiteral("Die Datei ist zu groß für einen Import (höchstens %1 MB).")
+                          .arg(kMaxDateiBytes / (1024 * 1024));
+        return leer;
+    }
+    return lese(daten);
+}
+
+QString adif::datum(const QString& w)
+{
+    const QString t = w.trimmed();
+    if ((t.size() != 8 && t.size() != 6) ||
+        !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return QString();
+    int jahr = 0, monat = 0, tag = 0;
+    if (t.size() == 8) {
+        jahr = t.left(4).toInt();
+        monat = t.mid(4, 2).toInt();
+        tag = t.mid(6, 2).toInt();
+    } else {
+        // Two-digit years: 80..99 are the last century.
+        const int jj = t.left(2).toInt();
+        jahr = jj >= 80 ? 1900 + jj : 2000 + jj;
+        monat = t.mid(2, 2).toInt();
+        tag = t.mid(4, 2).toInt();
+    }
+    if (!QDate::isValid(jahr, monat, tag) || jahr < 1900) return QString();
+    return QStringLiteral("%1.%2.%3")
+        .arg(tag, 2, 10, QLatin1Char('0'))
+        .arg(monat, 2, 10, QLatin1Char('0'))
+        .arg(jahr, 4, 10, QLatin1Char('0'));
+}
+
+QString adif::zeit(const QString& w)
+{
+    const QString t = w.trimmed();
+    if ((t.size() != 4 && t.size() != 6) ||
+        !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return QString();
+    const int h = t.left(2).toInt(), mi = t.mid(2, 2).toInt(), s = t.size() == 6 ? t.mid(4, 2).toInt() : 0;
+    if (h > 23 || mi > 59 || s > 59) return QString();
+    return QStringLiteral("%1:%2:%3")
+        .arg(h, 2, 10, QLatin1Char('0'))
+        .arg(mi, 2, 10, QLatin1Char('0'))
+        .arg(s, 2, 10, QLatin1Char('0'));
+}
+
+void adif::teileDrei(const QString& text, QString& a, QString& b, QString& c)
+{
+    const int p = int(text.indexOf(QLatin1Char('/')));
+    if (p < 0) {
+        a = text;
+        return;
+    }
+    a = text.left(p);
+    const QString rest = text.mid(p + 1);
+    const int q = int(rest.indexOf(QLatin1Char('/')));
+    if (q < 0) {
+        b = rest;
+        return;
+    }
+    b = rest.left(q);
+    c = rest.mid(q + 1);
+}
+
+bool adif::frequenz(const QString& text, double& mhz)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    mhz = t.toDouble(&ok);
+    return ok && mhz > 0 && std::isfinite(mhz);
+}
+
+// ---- mapping -----------------------------------------------------------------------------------------------
+
+QStringList AdifZuordnung::logFelder(const TContestRec& r)
+{
+    QStringList l{QStringLiteral("CALL"),     QStringLiteral("QSO_DATE"), QStringLiteral("TIME_ON"),
+                  QStringLiteral("RST_SENT"), QStringLiteral("RST_RCVD"), QStringLiteral("BAND"),
+                  QStringLiteral("FREQ"),     QStringLiteral("MODE")};
+    for (const QString& c : {r.RST2caption, r.RST3caption, r.RST4caption})
+        if (!c.trimmed().isEmpty() && !l.contains(c.trimmed())) l << c.trimmed();
+    for (const char* n : {"SRX", "SRX_STRING", "STX", "STX_STRING"})
+        if (!l.contains(QLatin1String(n))) l << QLatin1String(n);
+    return l;
+}
+
+bool AdifZuordnung::nichtAngeboten(const QString& name)
+{
+    static const QStringList nie{QStringLiteral("EOR"),           QStringLiteral("QSO_DATE_OFF"),
+                                 QStringLiteral("TIME_OFF"),      QStringLiteral("STATION_CALLSIGN"),
+                                 QStringLiteral("MY_GRIDSQUARE"), QStringLiteral("COMMENT")};
+    return nie.contains(name);
+}
+
+QString AdifZuordnung::logFeldName(const QString& eintrag)
+{
+    const int p = int(eintrag.indexOf(QStringLiteral(" (")));
+    return p < 0 ? eintrag : eintrag.left(p);
+}
+
+bool AdifZuordnung::lade(const TContestRec& r, const QStringList& feldnamen, bool automatisch)
+{
+    rechts = logFelder(r);
+    links.clear();
+    bool automatischZugeordnet = false;
+    for (const QString& name : feldnamen) {
+        if (nichtAngeboten(name) || links.contains(name)) continue;
+        if (automatisch) {
+            bool schon = false;
+            for (const QString& e : rechts)
+                if (e.endsWith(QLatin1Char('(') + name + QLatin1Char(')'))) schon = true;
+            if (schon) continue;
+            bool gesetzt = false;
+            for (QString& e : rechts) {
+                if (e.contains(QLatin1Char('('))) continue;
+                if (e == name || (e == QLatin1String("DOK") && name == QLatin1String("DARC_DOK")) ||
+                    (e == QLatin1String("LOC") && name == QLatin1String("GRIDSQUARE"))) {
+                    e += QStringLiteral(" (") + name + QLatin1Char(')');
+                    gesetzt = automatischZugeordnet = true;
+                    break;
+                }
+            }
+            if (gesetzt) continue;
+        }
+        links << name;
+    }
+    return automatischZugeordnet;
+}
+
+bool AdifZuordnung::ordneZu(int zeile, const QString& adifName)
+{
+    if (zeile < 0 || zeile >= rechts.size() || rechts[zeile].contains(QLatin1Char('(')) || !links.contains(adifName))
+        return false;
+    rechts[zeile] += QStringLiteral(" (") + adifName + QLatin1Char(')');
+    links.removeAll(adifName);
+    return true;
+}
+
+bool AdifZuordnung::zugeordnet() const
+{
+    return std::any_of(rechts.begin(), rechts.end(), [](const QString& e) { return e.contains(QLatin1Char('(')); });
+}
+
+QString AdifZuordnung::adifFeld(const QString& logFeld) const
+{
+    for (const QString& e : rechts) {
+        if (logFeldName(e) != logFeld) continue;
+        const int a = int(e.indexOf(QLatin1Char('('))), b = int(e.lastIndexOf(QLatin1Char(')')));
+        return a < 0 || b < a ? QString() : e.mid(a + 1, b - a - 1);
+    }
+    // A field the list does not offer is read under its own name.
+    return logFeld;
+}
+
+bool AdifZuordnung::gelesen(const QString& adifName) const
+{
+    if (adifName == QLatin1String("NAME") || adifName == QLatin1String("QTH") ||
+        adifName == QLatin1String("GRIDSQUARE"))
+        return !std::any_of(rechts.begin(), rechts.end(), [&](const QString& e) {
+            return logFeldName(e) == adifName;
+        }) || adifFeld(adifName) == adifName;
+    return std::any_of(rechts.begin(), rechts.end(),
+                       [&](const QString& e) { return e.endsWith(QLatin1Char('(') + adifName + QLatin1Char(')')); });
+}
+
+// ---- report ------------------------------------------------------------------------------------------------
+
+QString AdifImportBericht::text() const
+{
+    if (abgebrochen)
+        return QStringLiteral("Import abgebrochen: kein QSO übernommen.") +
+               (fehler.isEmpty() ? QString() : QStringLiteral("\r\n") + fehler);
+    QString t = QStringLiteral("%1 Datensätze gelesen, %2 importiert").arg(gelesen).arg(uebernommen);
+    if (abgewieseneAnzahl() > 0) t += QStringLiteral(", %1 abgewiesen").arg(abgewieseneAnzahl());
+    const std::pair<Grund, const char*> gruende[] = {
+        {Doppelt, "Calls doppelt"},
+        {Call, "fehlende oder ungültige Calls"},
+        {Band, "fehlende oder falsche Bandangaben"},
+        {Mode, "fehlende oder falsche Modeangaben"},
+        {Zeit, "fehlende oder falsche Zeitangaben"},
+        {Abgewiesen, "von den Contestregeln abgewiesen"},
+        {Fehlerhaft, "mit fehlerhaften ADIF-Feldern"},
+        {Unvollstaendig, "unvollständig (ohne <EOR>)"},
+    };
+    for (const auto& [g, wort] : gruende)
+        if (anzahl[g] > 0) t += QStringLiteral("\r\n%1 %2").arg(anzahl[g]).arg(QString::fromUtf8(wort));
+    constexpr int kZeilen = 20;
+    for (int i = 0; i < abgewiesen.size() && i < kZeilen; ++i)
+        t += QStringLiteral("\r\n  ") + abgewiesen[i];
+    if (abgewiesen.size() > kZeilen) t += QStringLiteral("\r\n  ... (%1 weitere)").arg(abgewiesen.size() - kZeilen);
+    if (!verworfeneFelder.isEmpty())
+        t += QStringLiteral("\r\nFelder mit Zeichen außerhalb von Windows-1252 (nicht übernommen): ") +
+             verworfeneFelder.join(QStringLiteral(", "));
+    if (!nichtZugeordnet.isEmpty())
+        t += QStringLiteral("\r\nNicht zugeordnete Felder (nicht übernommen): ") +
+             nichtZugeordnet.join(QStringLiteral(", "));
+    return t;
+}
+
+// ---- checks ------------------------------------------------------------------------------------------------
+
+bool AdifImport::modeOK(const TContestRec& r, const QString& mode)
+{
+    const bool klassisch = mode == QLatin1String("CW") || mode == QLatin1String("SSB") || mode == QLatin1String("FM");
+    for (const QString& m : r.ModeArray) {
+        if (m.isEmpty()) continue;
+        if (m == mode) return true;
+        if ((m == QLatin1String("DIGITAL") || m == QLatin1String("MGM")) && !klassisch) return true;
+    }
+    return false;
+}
+
+bool AdifImport::bandOK(const TContestRec& r, QChar code)
+{
+    if (code.isNull() || code == QLatin1Char(' ')) return false;
+    return std::any_of(r.BandArray.begin(), r.BandArray.end(), [&](QChar b) { return !b.isNull() && b == code; });
+}
+
+bool AdifImport::datumZeitOK(const TContestRec& r, int datum, int zeit)
+{
+    const QString von = r.DatumVon.trimmed(), bis = r.Datumbis.trimmed();
+    if (von.isEmpty() && bis.isEmpty()) return true;
+    auto tag = [](const QString& s) { return D().DateStringToDate(s, QStringLiteral("dd.mm.yyyy")); };
+    auto sek = [](QString s) {
+        s = s.trimmed();
+        if (s.isEmpty()) return -1;
+        if (s.size() == 5) s += QStringLiteral(":00");
+        return D().TimeStringToTime(s, QStringLiteral("hh:mm:ss"));
+    };
+    // A contest with only one of its dates lasts that one day.
+    const int v = tag(von.isEmpty() ? bis : von), b = tag(bis.isEmpty() ? von : bis);
+    const int zv = sek(r.zeitvon), zb = sek(r.zeitbis);
+    if (v > 0 && (datum < v || (datum == v && zv >= 0 && zeit < zv))) return false;
+    if (b > 0 && (datum > b || (datum == b && zb >= 0 && zeit > zb))) return false;
+    return true;
+}
+
+// ---- import --------------------------------------------------------------------------------------------------
+
+QString AdifImport::wert(const AdifDatensatz& d, const AdifZuordnung* z, const QString& logFeld) const
+{
+    if (logFeld.isEmpty()) return QString();
+    if (!z) return d.wert(logFeld.toUpper());
+    const QString name = z->adifFeld(logFeld);
+    return name.isEmpty() ? QString() : d.wert(name);
+}
+
+AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, const AdifZuordnung* z,
+                                                     const AdifImportOptionen& opt, QString& grund, bool& schreibFehler)
+{
+    using B = AdifImportBericht;
+    schreibFehler = false;
+    auto w = [&](const char* n) { return wert(d, z, QLatin1String(n)); };
+    if (!d.fehler.isEmpty()) {
+        grund = d.fehler;
+        return B::Fehlerhaft;
+    }
+    // Mode: the record's, or the current one when it has none.
+    QString mode = w("MODE").toUpper();
+    if (mode.isEmpty()) mode = m.aktMode;
+    if (opt.modeBandCheck && !modeOK(r, mode)) {
+        grund = QStringLiteral("Mode %1 nicht im Contest").arg(mode);
+        return B::Mode;
+    }
+    // Band: by the frequency when there is one, else by the band's name; the current band when neither.
+    const QString freqText = w("FREQ"), bandText = w("BAND");
+    double mhz = 0;
+    QChar band = m.aktBand;
+    if (!freqText.isEmpty()) {
+        if (!adif::frequenz(freqText, mhz)) {
+            grund = QStringLiteral("Frequenz %1 ist keine Zahl").arg(freqText);
+            return B::Band;
+        }
+        band = oBaender ? oBaender->Freq2Code(double(float(mhz))) : QChar();
+    } else if (!bandText.isEmpty()) {
+        band = oBaender ? oBaender->BandName2Code(bandText) : QChar();
+        if ((band.isNull() || band == QLatin1Char(' ')) && oBaender)
+            for (QChar c : r.BandArray)
+                if (!c.isNull() && (oBaender->Code2BandName(c, true).compare(bandText, Qt::CaseInsensitive) == 0 ||
+                                    oBaender->Code2BandName(c, false).compare(bandText, Qt::CaseInsensitive) == 0))
+                    band = c;
+    }
+    if (band.isNull() || band == QLatin1Char(' ')) {
+        grund = QStringLiteral("Band unbekannt (%1)").arg(freqText.isEmpty() ? bandText : freqText);
+        return B::Band;
+    }
+    if (opt.modeBandCheck && !bandOK(r, band)) {
+        grund = QStringLiteral("Band %1 nicht im Contest").arg(bandText.isEmpty() ? freqText : bandText);
+        return B::Band;
+    }
+    // Date and time must be in the record: the last QSO's never stand in for them.
+    const QString datum = adif::datum(w("QSO_DATE")), zeit = adif::zeit(w("TIME_ON"));
+    if (datum.isEmpty() || zeit.isEmpty()) {
+        grund = datum.isEmpty() ? QStringLiteral("Datum fehlt oder ungültig (%1)").arg(w("QSO_DATE"))
+                                : QStringLiteral("Uhrzeit fehlt oder ungültig (%1)").arg(w("TIME_ON"));
+        return B::Zeit;
+    }
+    const int tag = D().DateStringToDate(datum, QStringLiteral("dd.mm.yyyy"));
+    const int sek = D().TimeStringToTime(zeit, QStringLiteral("hh:mm:ss"));
+    if (opt.datumZeitCheck && !datumZeitOK(r, tag, sek)) {
+        grund = QStringLiteral("%1 %2 außerhalb der Contestzeit").arg(datum, zeit.left(5));
+        return B::Zeit;
+    }
+    const QString call = w("CALL").toUpper();
+    if (call.isEmpty() || TContLogAlle::Callok(EntryModel::normalisiereCall(call)) != 0 ||
+        !EntryModel::falschesCallZeichen(EntryModel::normalisiereCall(call)).isEmpty()) {
+        grund = call.isEmpty() ? QStringLiteral("kein Call") : QStringLiteral("Call %1 ungültig").arg(call);
+        return B::Call;
+    }
+
+    // The record goes into the entry as the operator would type it: band and mode first, then the fields.
+    if (band != m.aktBand) m.WechsleBand(band);
+    if (mode.left(6) != m.aktMode) m.WechsleMode(mode);
+    m.QSOinEditor(); // the edits show the entry of this band and mode
+    m.f.emode = mode;
+    if (mhz > 0) m.f.eFreq = QString::number(mhz, 'f', 4);
+    m.f.eDatum = datum;
+    m.f.eZeit = zeit;
+    m.f.eCall = call;
+    for (int n = 2; n <= 4; ++n) {
+        const int art = n == 2 ? r.ZweitRSTr : n == 3 ? r.DrittRSTr : r.ViertRSTr;
+        const QString loc = w("GRIDSQUARE");
+        if ((art == 5 || art == 6) && !loc.isEmpty()) m.f.eRSTr[size_t(n)] = loc;
+    }
+    m.fokus = QStringLiteral("eCall");
+    m.CallChangePrim();
+    m.eCallExit(false);
+    if (m.eintrag().CALL().isEmpty()) {
+        // A duplicate rule refused the call (its warning is in the entry line's notice).
+        grund = m.anzeige.hinweis.isEmpty() ? QStringLiteral("Call doppelt") : m.anzeige.hinweis;
+        grund.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return B::Doppelt;
+    }
+    // The entry shows the record's date and time again (the call check may have shown the buffer).
+    m.f.eDatum = datum;
+    m.f.eZeit = zeit;
+    if (const QString name = w("NAME"); !name.isEmpty()) m.f.eName = m.wagCallname = name.left(20);
+    if (const QString qth = w("QTH"); !qth.isEmpty()) m.f.eQTH = m.wagCallQTH = qth.left(20);
+
+    // Sent exchange: the report, then its parts (a long RST_SENT carries them, or STX_STRING / STX).
+    auto& s = m.f.eRSTs;
+    const QString rs = w("RST_SENT");
+    if (rs.size() < 4) {
+        if (!rs.isEmpty()) s[1] = rs;
+        QString x = w("STX_STRING");
+        if (x.isEmpty()) x = w("STX");
+        if (!x.isEmpty()) adif::teileDrei(x, s[2], s[3], s[4]);
+    } else {
+        s[1] = rs.left(3);
+        adif::teileDrei(rs.mid(3), s[2], s[3], s[4]);
+    }
+    // Received exchange likewise; fields the contest captions are read from the fields mapped onto them.
+    auto& e = m.f.eRSTr;
+    auto captionWert = [&](const QString& caption) {
+        const QString c = caption.trimmed();
+        if (c.isEmpty()) return QString();
+        const int p = int(c.indexOf(QLatin1Char('/')));
+        if (p < 0) return wert(d, z, c);
+        QString v = wert(d, z, c.left(p).trimmed());
+        if (v.isEmpty()) v = wert(d, z, c.mid(p + 1).trimmed());
+        return v;
+    };
+    const QString rr = w("RST_RCVD");
+    if (rr.size() < 4) {
+        if (!rr.isEmpty()) e[1] = rr;
+        QString x = w("SRX_STRING");
+        if (x.isEmpty()) x = w("SRX");
+        bool geteilt = false;
+        if (!x.isEmpty()) {
+            e[2].clear();
+            adif::teileDrei(x, e[2], e[3], e[4]);
+            geteilt = true;
+        }
+        if (!geteilt) {
+            auto setze = [&](size_t i, const QString& v) {
+                if (!v.isEmpty()) e[i] = v;
+            };
+            setze(2, captionWert(r.RST2caption));
+            setze(3, captionWert(r.RST3caption));
+            setze(4, captionWert(r.RST4caption));
+        }
+    } else {
+        e[1] = rr.left(3);
+        const QString rest = rr.mid(3);
+        const int p = int(rest.indexOf(QLatin1Char('/')));
+        e[2] = p < 0 ? rest : rest.left(p);
+        if (p >= 0) e[3] = rest.mid(p + 1);
+        if (e[2].isEmpty()) e[2] = captionWert(r.RST2caption);
+        if (e[3].isEmpty()) e[3] = captionWert(r.RST3caption);
+        if (const QString v = captionWert(r.RST4caption); !v.isEmpty()) e[4] = v;
+    }
+    // As when the last edit of the line is left with Enter.
+    m.fokus = QStringLiteral("eRSTr2");
+    m.EditorInQSO();
+    m.CheckMulti();
+    if (!m.QSOok()) {
+        grund = m.anzeige.hinweis;
+        grund.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (grund.contains(QLatin1String("bereits")) || grund.contains(QLatin1String("already"))) return B::Doppelt;
+        if (grund.isEmpty()) grund = QStringLiteral("von den Contestregeln abgewiesen");
+        return B::Abgewiesen;
+    }
+    if (!m.speichern(true)) {
+        schreibFehler = true;
+        grund = m.anzeige.hinweis;
+    }
+    return B::Ok;
+}
+
+AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuordnung* z, const AdifImportOptionen& opt)
+{
+    AdifImportBericht b;
+    if (!datei.fehler.isEmpty()) {
+        b.abgebrochen = true;
+        b.fehler = datei.fehler;
+        return b;
+    }
+    const int n = int(datei.saetze.size());
+    b.gelesen = n + (datei.letzterOhneEOR ? 1 : 0);
+    // The whole run is one transaction: the log holds all of its QSOs or none.
+    std::unique_ptr<contestdienste::ContestTransaktion> tx;
+    try {
+        tx = std::make_unique<contestdienste::ContestTransaktion>();
+    } catch (const std::exception& ex) {
+        b.abgebrochen = true;
+        b.fehler = QStringLiteral("Das Log kann nicht geschrieben werden: ") + QString::fromUtf8(ex.what());
+        return b;
+    }
+    // The entry goes back to the operator's band and mode afterwards.
+    const QChar band0 = m.aktBand;
+    const QString mode0 = m.aktMode;
+    auto zurueckAufBandMode = [&] {
+        if (m.aktBand != band0) m.WechsleBand(band0);
+        if (m.aktMode != mode0) m.WechsleMode(mode0);
+        m.preeingabe();
+    };
+    auto zurueck = [&](const QString& warum) {
+        tx.reset();
+        m.nachLogAenderung();
+        zurueckAufBandMode();
+        AdifImportBericht a;
+        a.gelesen = b.gelesen;
+        a.abgebrochen = true;
+        a.fehler = warum;
+        return a;
+    };
+    m.preeingabe();
+    bool frisch = true;
+    for (int i = 0; i < n; ++i) {
+        const AdifDatensatz& d = datei.saetze[size_t(i)];
+        // A refused record leaves its values in the entry: the next record starts from a fresh one.
+        if (!frisch) m.preeingabe();
+        QString grund;
+        bool schreibFehler = false;
+        AdifImportBericht::Grund g = AdifImportBericht::Ok;
+        try {
+            g = importiereEinen(d, z, opt, grund, schreibFehler);
+        } catch (const std::exception& ex) {
+            return zurueck(QStringLiteral("Datensatz %1: %2").arg(d.nummer).arg(QString::fromUtf8(ex.what())));
+        }
+        if (schreibFehler) return zurueck(QStringLiteral("Datensatz %1: %2").arg(d.nummer).arg(grund));
+        frisch = g == AdifImportBericht::Ok;
+        if (frisch) {
+            ++b.uebernommen;
+        } else {
+            ++b.anzahl[g];
+            const QString call = d.wert(QStringLiteral("CALL"));
+            b.abgewiesen << QStringLiteral("Datensatz %1%2: %3")
+                                .arg(d.nummer)
+                                .arg(call.isEmpty() ? QString() : QStringLiteral(" (") + call + QLatin1Char(')'))
+                                .arg(grund);
+        }
+        for (const QString& f : d.verworfen)
+            if (!b.verworfeneFelder.contains(f)) b.verworfeneFelder << f;
+        if (fortschritt && fortschritt(i + 1, n)) return zurueck(QStringLiteral("Vom Benutzer abgebrochen."));
+    }
+    if (datei.letzterOhneEOR) {
+        ++b.anzahl[AdifImportBericht::Unvollstaendig];
+        b.abgewiesen << QStringLiteral("Datensatz %1%2: die Datei endet ohne <EOR>")
+                            .arg(n + 1)
+                            .arg(datei.letzterOhneEORCall.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral(" (") + datei.letzterOhneEORCall + QLatin1Char(')'));
+    }
+    if (!tx->commit()) return zurueck(QStringLiteral("Das Log konnte nicht gespeichert werden."));
+    zurueckAufBandMode();
+    // The fields of the file whose values went nowhere.
+    AdifZuordnung ohne;
+    ohne.rechts = AdifZuordnung::logFelder(r);
+    for (QString& e : ohne.rechts)
+        e += QStringLiteral(" (") + e + QLatin1Char(')');
+    for (const QString& f : datei.feldnamen)
+        if (!AdifZuordnung::nichtAngeboten(f) && !(z ? *z : ohne).gelesen(f)) b.nichtZugeordnet << f;
+    return b;
+}

@@ -1,0 +1,145 @@
+#pragma once
+// Import of an ADIF file of QSOs into the open contest log. The file is read by its tags (the length of each
+// field decides where its value ends, so records written without line breaks are found as well), the operator
+// maps the file's fields onto the fields of the log, and every record then goes through the entry logic as if
+// it had been typed: the call check with its duplicate rules, the multipliers and the points of a typed QSO.
+// Two optional checks refuse records whose mode or band, or whose date and time, do not fit the contest.
+//
+// The import is one transaction: a failed write or a cancelled run leaves the log as it was. The report tells
+// how many records were read, how many were taken and, per reason, how many were refused.
+#include "contest/ContestRec.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+class EntryModel;
+
+// One field of a record: the upper-case name and the value as text.
+struct AdifFeld
+{
+    QString name, wert;
+};
+
+// One record of the file.
+struct AdifDatensatz
+{
+    int nummer = 0; // 1, 2, ... in file order
+    std::vector<AdifFeld> felder;
+    // What makes the record unusable (a field whose length does not fit); empty when it can be imported.
+    QString fehler;
+    // Fields that were dropped from the record (their text has characters the log cannot store).
+    QStringList verworfen;
+    // The value of the first field of that name; empty when there is none.
+    QString wert(const QString& name) const;
+};
+
+struct AdifDatei
+{
+    std::vector<AdifDatensatz> saetze;
+    // The field names of the records in the order they first occur (without the end-of-record mark).
+    QStringList feldnamen;
+    // Why the file cannot be imported at all (missing, too large, unreadable); empty when it was read.
+    QString fehler;
+    // Fields after the last end-of-record mark: an incomplete record, which is not imported.
+    bool letzterOhneEOR = false;
+    QString letzterOhneEORCall;
+};
+
+// Reading ADIF text. A header (text before the first field, ending with <EOH>) is skipped.
+namespace adif {
+// The largest file the import reads.
+constexpr qint64 kMaxDateiBytes = 16 * 1024 * 1024;
+AdifDatei lese(const QByteArray& daten);
+AdifDatei leseDatei(const QString& pfad);
+// "yyyymmdd" (and the short "yymmdd") as "dd.mm.yyyy"; empty when it is no valid date.
+QString datum(const QString& wert);
+// "hhmm" or "hhmmss" as "hh:mm:ss"; empty when it is no valid time.
+QString zeit(const QString& wert);
+// Splits a text at its first two "/" into a, b and c (further "/" stay in c); parts the text does not reach
+// keep their value.
+void teileDrei(const QString& text, QString& a, QString& b, QString& c);
+// A frequency in MHz, "." or "," as decimal separator; false when the text is no number.
+bool frequenz(const QString& text, double& mhz);
+} // namespace adif
+
+// The field mapping: the list of the log's fields, each "NAME" while unmapped and "NAME (ADIFFIELD)" once an
+// ADIF field is mapped onto it, and the file's field names that are still free.
+class AdifZuordnung
+{
+public:
+    // The fields of the log: the standard fields, then the captions of the extra received fields and the
+    // serial fields.
+    static QStringList logFelder(const TContestRec& r);
+    // Fields the mapping never offers (they describe the own station or the end of the QSO).
+    static bool nichtAngeboten(const QString& name);
+
+    QStringList rechts; // the log's fields
+    QStringList links;  // the file's free field names
+
+    // Fills the lists from the field names of a file; with automatisch, each log field takes the file field of
+    // its name (a "DOK" field the DARC_DOK, a "LOC" field the GRIDSQUARE). True when a field was mapped so.
+    bool lade(const TContestRec& r, const QStringList& feldnamen, bool automatisch);
+    // Maps the free file field adifName onto the log field at index zeile; false when that field is mapped
+    // already or the name is not free.
+    bool ordneZu(int zeile, const QString& adifName);
+    // Whether any field is mapped.
+    bool zugeordnet() const;
+    // The file field mapped onto a log field; empty when it is unmapped. A field the list does not hold (the
+    // name, the QTH, the locator) is read under its own name.
+    QString adifFeld(const QString& logFeld) const;
+    // Whether the import reads the file field adifName.
+    bool gelesen(const QString& adifName) const;
+    static QString logFeldName(const QString& eintrag);
+};
+
+struct AdifImportOptionen
+{
+    bool modeBandCheck = false;  // refuse records whose mode or band the contest does not have
+    bool datumZeitCheck = false; // refuse records outside the contest's period
+};
+
+// What one import did.
+struct AdifImportBericht
+{
+    enum Grund { Ok, Mode, Band, Zeit, Call, Doppelt, Abgewiesen, Fehlerhaft, Unvollstaendig };
+    int gelesen = 0, uebernommen = 0;
+    std::array<int, 9> anzahl{};
+    QStringList abgewiesen;      // one line per refused record: number, call and reason
+    QStringList nichtZugeordnet; // fields of the file whose values the log did not take
+    QStringList verworfeneFelder;
+    bool abgebrochen = false; // nothing was taken: cancelled or a write failed
+    QString fehler;           // why the run was not completed
+    // The report as the notice shows it.
+    QString text() const;
+    int abgewieseneAnzahl() const { return gelesen - uebernommen; }
+};
+
+// Enters the records of a file into the log through the entry model of the window.
+class AdifImport
+{
+public:
+    AdifImport(EntryModel& m, TContestRec& r) : m(m), r(r) {}
+
+    // Called after each record with its number and the number of records; true cancels the run.
+    std::function<bool(int, int)> fortschritt;
+
+    AdifImportBericht importiere(const AdifDatei& datei, const AdifZuordnung* zuordnung, const AdifImportOptionen& opt);
+    // One record into the entry and saved when the checks accept it; the reason it was refused otherwise.
+    // A record whose save failed gives Ok with gespeichert false.
+    AdifImportBericht::Grund importiereEinen(const AdifDatensatz& d, const AdifZuordnung* zuordnung,
+                                             const AdifImportOptionen& opt, QString& grund, bool& schreibFehler);
+
+    // The checks, each true when its option is off.
+    static bool modeOK(const TContestRec& r, const QString& mode);
+    static bool bandOK(const TContestRec& r, QChar code);
+    static bool datumZeitOK(const TContestRec& r, int datum, int zeit);
+
+private:
+    QString wert(const AdifDatensatz& d, const AdifZuordnung* z, const QString& logFeld) const;
+    EntryModel& m;
+    TContestRec& r;
+};

@@ -1,0 +1,544 @@
+// The ADIF import into a contest log: reading the file by its tags, the field mapping, the checks, and records
+// entered through the entry logic with the points and the score of typed QSOs.
+#include "contest/ContestFkt.h"
+#include "contest/ContestPunkte.h"
+#include "contest/contlog_fixture.h"
+#include "contestlog/AdifImport.h"
+#include "contestlog/ContestLogListe.h"
+#include "contestlog/EntryModel.h"
+#include "core/Cp1252.h"
+#include "core/ToDates.h"
+#include "output/AlleRout.h"
+#include "support/ScopedGlobal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// ---- reading -------------------------------------------------------------------------------------------------
+
+TEST(AdifLesen, RecordsAreFoundByTheirTagsAndLengths)
+{
+    // A header with a comment line, then three records on one line and one on two lines; a value holding "<"
+    // is read by its length.
+    const QByteArray text = "#export of a logbook\n<ADIF_VER:5>3.1.4 <PROGRAMID:4>Test\n<EOH>\n"
+                            "<CALL:6>DL1AAA<QSO_DATE:8>20240601 <EOR><call:6>dl2bbb <eor><CALL:4>F1AB<NAME:5>a<b>c<EOR>"
+                            "\n<CALL:5>OK1AA\n<TIME_ON:4>1201\n<EOR>\n";
+    const AdifDatei d = adif::lese(text);
+    ASSERT_EQ(d.saetze.size(), 4u);
+    EXPECT_EQ(d.saetze[0].wert("CALL"), "DL1AAA");
+    EXPECT_EQ(d.saetze[0].wert("QSO_DATE"), "20240601");
+    EXPECT_EQ(d.saetze[1].wert("CALL"), "dl2bbb");
+    EXPECT_EQ(d.saetze[2].wert("NAME"), "a<b>c");
+    EXPECT_EQ(d.saetze[3].wert("TIME_ON"), "1201");
+    EXPECT_EQ(d.saetze[3].nummer, 4);
+    EXPECT_EQ(d.feldnamen, QStringList({"CALL", "QSO_DATE", "NAME", "TIME_ON"})); // the header's are not offered
+    EXPECT_FALSE(d.letzterOhneEOR);
+    for (const AdifDatensatz& s : d.saetze)
+        EXPECT_TRUE(s.fehler.isEmpty()) << s.fehler.toStdString();
+}
+
+TEST(AdifLesen, BadInputIsReportedPerRecord)
+{
+    struct Fall
+    {
+        const char* text;
+        const char* fehlerTeil; // in the first record's error; empty: the record is fine
+    };
+    const Fall faelle[] = {
+        {"<CALL:3>DL1AAA <EOR><CALL:4>F1AB<EOR>", "passt nicht"}, // too short: text left before the next tag
+        {"<CALL:9>DL1AAA<QSO_DATE:8>20240601<EOR><CALL:4>F1AB<EOR>", "passt nicht"}, // too long: eats the next tag
+        {"<CALL>DL1AAA<EOR><CALL:4>F1AB<EOR>", "ohne Längenangabe"},
+        {"<CALL:x>DL1AAA<EOR><CALL:4>F1AB<EOR>", "Länge ungültig"},
+        {"<CALL:6>DL1AAA <EOR><CALL:4>F1AB<EOR>", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const AdifDatei d = adif::lese(f.text);
+        ASSERT_EQ(d.saetze.size(), 2u);
+        EXPECT_EQ(d.saetze[0].fehler.isEmpty(), QByteArray(f.fehlerTeil).isEmpty());
+        EXPECT_TRUE(d.saetze[0].fehler.contains(QString::fromUtf8(f.fehlerTeil))) << d.saetze[0].fehler.toStdString();
+        // Reading goes on: the next record is whole.
+        EXPECT_EQ(d.saetze[1].wert("CALL"), "F1AB");
+        EXPECT_TRUE(d.saetze[1].fehler.isEmpty());
+    }
+    // A length beyond the end of the file, and fields after the last end-of-record mark.
+    AdifDatei d = adif::lese("<CALL:4>F1AB<EOR><CALL:40>DL1AAA");
+    ASSERT_EQ(d.saetze.size(), 1u);
+    EXPECT_TRUE(d.letzterOhneEOR);
+    d = adif::lese("<CALL:4>F1AB<EOR><CALL:6>DL1AAA<BAND:3>20m");
+    EXPECT_TRUE(d.letzterOhneEOR);
+    EXPECT_EQ(d.letzterOhneEORCall, "DL1AAA");
+}
+
+TEST(AdifLesen, TextIsUtf8OrWindows1252AndOnlyWhatTheLogCanStoreIsTaken)
+{
+    QByteArray text = "<NAME:7>J\xc3\xbcrgen<QTH:5>K\xf6ln <CALL:4>F1AB<EOR>";
+    text += "<NAME:10>\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd\xd0\xbe<CALL:5>UA1AA<EOR>"; // Cyrillic: not in Windows-1252
+    const AdifDatei d = adif::lese(text);
+    ASSERT_EQ(d.saetze.size(), 2u);
+    EXPECT_EQ(d.saetze[0].wert("NAME"), QString::fromUtf8("Jürgen"));
+    EXPECT_EQ(d.saetze[0].wert("QTH"), QString::fromUtf8("Köln"));
+    EXPECT_TRUE(d.saetze[0].verworfen.isEmpty());
+    EXPECT_EQ(d.saetze[1].wert("NAME"), QString());
+    EXPECT_EQ(d.saetze[1].verworfen, QStringList{"NAME"});
+    EXPECT_EQ(d.saetze[1].wert("CALL"), "UA1AA");
+}
+
+TEST(AdifLesen, MissingAndOversizedFilesAreRefusedWithoutReading)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(adif::leseDatei(dir.filePath("fehlt.adi")).fehler, "Datei existiert nicht");
+    QFile gross(dir.filePath("gross.adi"));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gross.resize(50LL * 1024 * 1024)); // 50 MB, sparse
+    gross.close();
+    const AdifDatei d = adif::leseDatei(gross.fileName());
+    EXPECT_TRUE(d.fehler.contains("zu groß")) << d.fehler.toStdString();
+    EXPECT_TRUE(d.saetze.empty());
+}
+
+TEST(AdifLesen, DateTimeAndSplit)
+{
+    const QList<QPair<QString, QString>> daten{{"20240115", "15.01.2024"}, {"19991231", "31.12.1999"},
+                                               {"240115", "15.01.2024"},   {"991231", "31.12.1999"},
+                                               {"20240230", ""},           {"2024011", ""},
+                                               {"2024O115", ""},           {"", ""}};
+    for (const auto& [ein, aus] : daten)
+        EXPECT_EQ(adif::datum(ein), aus) << ein.toStdString();
+    const QList<QPair<QString, QString>> zeiten{{"123456", "12:34:56"}, {"1234", "12:34:00"}, {"0000", "00:00:00"},
+                                                {"2400", ""},           {"1260", ""},         {"12345", ""}};
+    for (const auto& [ein, aus] : zeiten)
+        EXPECT_EQ(adif::zeit(ein), aus) << ein.toStdString();
+    QString a = "x", b = "y", c = "z";
+    adif::teileDrei("12/AB/CD/EF", a, b, c);
+    EXPECT_EQ(QStringList({a, b, c}), QStringList({"12", "AB", "CD/EF"}));
+    a = "x", b = "y", c = "z";
+    adif::teileDrei("12", a, b, c);
+    EXPECT_EQ(QStringList({a, b, c}), QStringList({"12", "y", "z"}));
+    double mhz = 0;
+    EXPECT_TRUE(adif::frequenz("14,025", mhz));
+    EXPECT_DOUBLE_EQ(mhz, 14.025);
+    EXPECT_FALSE(adif::frequenz("14.0x", mhz));
+    EXPECT_FALSE(adif::frequenz("", mhz));
+}
+
+// ---- mapping and checks ----------------------------------------------------------------------------------
+
+TEST(AdifZuordnungTest, AutomaticMappingAndDrops)
+{
+    TContestRec r;
+    r.RST2caption = "DOK";
+    const QStringList namen{"CALL",    "QSO_DATE", "TIME_ON",          "BAND",
+                            "MODE",    "RST_SENT", "RST_RCVD",         "DARC_DOK",
+                            "COMMENT", "TIME_OFF", "STATION_CALLSIGN", "PTS"};
+    AdifZuordnung z;
+    EXPECT_TRUE(z.lade(r, namen, true));
+    EXPECT_TRUE(z.rechts.contains("DOK (DARC_DOK)"));
+    EXPECT_TRUE(z.rechts.contains("CALL (CALL)"));
+    EXPECT_TRUE(z.rechts.contains("FREQ")); // the file has none
+    EXPECT_EQ(z.links, QStringList{"PTS"}); // never offered: the end time, the own station, the comment
+    EXPECT_EQ(z.adifFeld("DOK"), "DARC_DOK");
+    EXPECT_EQ(z.adifFeld("FREQ"), "");
+    // Without the automatic mapping every field waits at the left; a drop maps it once.
+    EXPECT_FALSE(z.lade(r, namen, false));
+    EXPECT_FALSE(z.zugeordnet());
+    const int call = int(z.rechts.indexOf("CALL"));
+    EXPECT_TRUE(z.ordneZu(call, "CALL"));
+    EXPECT_EQ(z.rechts[call], "CALL (CALL)");
+    EXPECT_FALSE(z.links.contains("CALL"));
+    EXPECT_FALSE(z.ordneZu(call, "MODE"));                          // a mapped field stays as it is
+    EXPECT_FALSE(z.ordneZu(int(z.rechts.indexOf("MODE")), "CALL")); // CALL is no longer free
+    EXPECT_TRUE(z.zugeordnet());
+}
+
+TEST(AdifPruefungen, ModeBandDateAndTime)
+{
+    TContestRec r;
+    r.ModeArray[0] = "CW";
+    r.ModeArray[1] = "DIGITAL";
+    for (const auto& [mode, ok] : {std::pair{"CW", true}, std::pair{"RTTY", true}, std::pair{"FT8", true},
+                                   std::pair{"SSB", false}, std::pair{"FM", false}})
+        EXPECT_EQ(AdifImport::modeOK(r, mode), ok) << mode;
+    r.BandArray[0] = QLatin1Char('b');
+    EXPECT_TRUE(AdifImport::bandOK(r, QLatin1Char('b')));
+    EXPECT_FALSE(AdifImport::bandOK(r, QLatin1Char('c')));
+    EXPECT_FALSE(AdifImport::bandOK(r, QLatin1Char(' ')));
+
+    r.DatumVon = "01.06.2024";
+    r.Datumbis = "02.06.2024";
+    r.zeitvon = "10:00:00";
+    r.zeitbis = "12:00:00";
+    const ToDates& D = ToDates::current();
+    const int erster = D.DateStringToDate("01.06.2024", "dd.mm.yyyy");
+    struct Fall
+    {
+        int tag, sek;
+        bool ok;
+    } faelle[] = {{erster - 1, 11 * 3600, false}, {erster, 9 * 3600 + 59 * 60, false},
+                  {erster, 10 * 3600, true},      {erster, 23 * 3600, true},
+                  {erster + 1, 12 * 3600, true},  {erster + 1, 12 * 3600 + 1, false},
+                  {erster + 2, 0, false}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(AdifImport::datumZeitOK(r, f.tag, f.sek), f.ok) << f.tag - erster << " " << f.sek;
+    r.DatumVon.clear();
+    r.Datumbis.clear();
+    EXPECT_TRUE(AdifImport::datumZeitOK(r, erster + 400, 0)); // a contest without dates
+}
+
+// ---- the import into a log -----------------------------------------------------------------------------------
+
+class AdifImportTest : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        regeln->mitFortschritt = false;
+        regeln->eigLoc = [] { return QStringLiteral("JO31AA"); };
+        regeln->callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
+        regeln->prefixNachschlagen = [](const QString& call, int, TContLogAlle::PrefixWerte& w) {
+            static const QStringList bekannt{"DL", "DK", "DO", "OK", "F"};
+            for (const QString& p : bekannt)
+                if (call.startsWith(p)) {
+                    w.dxcc = w.wae = p == "DK" || p == "DO" ? QStringLiteral("DL") : p;
+                    w.cont = "EU";
+                    w.wpx = call.left(3);
+                    w.prefix = p;
+                    return true;
+                }
+            return false;
+        };
+        kopfUndRegeln(QLatin1Char('o'), 0, rec, QDate(2024, 6, 1));
+        EntryModel::Umgebung u;
+        u.rec = &rec;
+        u.kopf = kopfDb.get();
+        u.kopfZus = zusDb.get();
+        u.qso = fenster.get();
+        u.regeln = regeln.get();
+        u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
+                                  std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        u.uhrUTC = [this] { return uhr; };
+        m = std::make_unique<EntryModel>(u);
+        m->aktBand = rec.BandArray[0];
+        m->aktMode = rec.ModeArray[0];
+        m->zeitauto = true;
+        m->sichtbar = {"eRSTr2"};
+        m->preeingabe();
+    }
+    void TearDown() override
+    {
+        m.reset();
+        ContLogTest::TearDown();
+    }
+
+    bool tippe(const QString& call, const QString& dok)
+    {
+        uhr = uhr.addSecs(60);
+        m->timerzeitTimer();
+        m->f.eCall = call;
+        m->fokus = "eCall";
+        m->CallChangePrim();
+        m->eCallExit(false);
+        m->fokus = "eRSTr2";
+        m->f.eRSTr[2] = dok;
+        return m->feldExit("eRSTr2", true);
+    }
+
+    QString tabelle() const { return contestdb::tabellenName(enumContest::eContestQSO, nummer); }
+    int anzahl() const { return sql("SELECT count(*) FROM " + tabelle()).value(0).toInt(); }
+
+    QList<TContLog> qsos() const
+    {
+        QList<TContLog> l;
+        EXPECT_TRUE(ladeLogQSOs(nummer, QString(), l));
+        return l;
+    }
+    // Every stored QSO as the bytes the log keeps of it (without its record number), in record order; with
+    // ohneFreq the frequency left out as well.
+    QStringList zeilen(bool ohneFreq = false) const
+    {
+        QStringList r;
+        for (TContLog q : qsos()) {
+            q.setNummer(0);
+            if (ohneFreq) q.setfreq(0);
+            r << QString::fromLatin1(q.bytes().toHex());
+        }
+        return r;
+    }
+
+    void leereLog()
+    {
+        ASSERT_TRUE(ausfuehren("DELETE FROM " + tabelle()));
+        m->nachLogAenderung();
+        m->preeingabe();
+        ASSERT_EQ(anzahl(), 0);
+    }
+
+    AdifImportBericht importiere(const QByteArray& text, const AdifImportOptionen& opt = {},
+                                 const AdifZuordnung* z = nullptr)
+    {
+        AdifImport imp(*m, rec);
+        const AdifDatei d = adif::lese(text);
+        AdifZuordnung alle;
+        if (!z) {
+            alle.lade(rec, d.feldnamen, true);
+            z = &alle;
+        }
+        return imp.importiere(d, z, opt);
+    }
+
+    // Thirty QSOs typed on two bands (some duplicates refused or marked by the contest's rule).
+    void tippeDreissig()
+    {
+        for (int i = 0; i < 30; ++i) {
+            if (i == 15) m->WechsleBand(rec.BandArray[1].isNull() ? rec.BandArray[0] : rec.BandArray[1]);
+            const QString call = QStringLiteral("D%1%2A%3").arg(i % 2 ? 'L' : 'K').arg(i % 7).arg(QChar(u'A' + i % 11));
+            tippe(call, QStringLiteral("%1%2").arg(QChar(u'A' + i % 5)).arg(i % 4, 2, 10, QLatin1Char('0')));
+        }
+        m->WechsleBand(rec.BandArray[0]);
+    }
+
+    TContestRec rec;
+    std::unique_ptr<EntryModel> m;
+    QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
+};
+
+// The program's own export of a typed log, imported into the emptied log, gives every QSO again with its points
+// and serials, and the same score.
+TEST_F(AdifImportTest, OwnExportImportsAsTyped)
+{
+    tippeDreissig();
+    const QStringList getippt = zeilen();
+    ASSERT_GE(getippt.size(), 20);
+    const long long score = m->ZeigeBandauswertung().S;
+    ASSERT_GT(score, 0);
+    // Both ways of the writer: the report with separate serial fields, and the whole exchange in the report.
+    TAlleRout rout;
+    ScopedGlobal<TAlleRout*> mitRout(oAlleRout, &rout);
+    TAlleRout::adifNummerVonDXCC = [](const QString&) { return QStringLiteral("230"); };
+    for (const bool vollrst : {true, false}) {
+        SCOPED_TRACE(vollrst);
+        QByteArray text = "#ADIF-Export\n<ADIF_VER:5>3.1.4 <EOH>\n";
+        const TContestKopf kopf = kopfDb->getRecKopf();
+        for (const TContLog& q : qsos())
+            text += cp1252::encode(rout.Liste_GetZeile_ADIF(vollrst, rec, kopf, q)) + "\r\n";
+        leereLog();
+        const AdifImportBericht b = importiere(text);
+        EXPECT_EQ(b.gelesen, getippt.size());
+        EXPECT_EQ(b.uebernommen, getippt.size()) << b.text().toStdString();
+        EXPECT_EQ(zeilen(), getippt);
+        EXPECT_EQ(m->ZeigeBandauswertung().S, score);
+        // The entry is back on the operator's band with the next serial.
+        EXPECT_EQ(m->aktBand, rec.BandArray[0]);
+        EXPECT_EQ(m->eintrag().lfdNummer(), getippt.size() + 1);
+    }
+}
+
+// A file written by hand from the ADIF field list (records on one line and over several, lower-case tags, the
+// type letters of the format) imports as if the same QSOs had been typed.
+TEST_F(AdifImportTest, HandWrittenFileImportsAsTyped)
+{
+    const QChar b0 = rec.BandArray[0];
+    const QString band = oBaender->Code2BandName(b0, true).trimmed();
+    struct Q
+    {
+        const char* call;
+        const char* dok;
+    } liste[] = {{"DL1AAA", "A01"}, {"DK2BBB", "B02"}, {"DL3CCC", "A01"}, {"OK1XYZ", ""}, {"DO4DDD", "Z99"}};
+    for (const Q& q : liste)
+        tippe(q.call, q.dok);
+    const QStringList getipptOhneFreq = zeilen(true);
+    const long long score = m->ZeigeBandauswertung().S;
+    ASSERT_GE(getipptOhneFreq.size(), 3);
+    QByteArray text = "Written by hand\n<adif_ver:5>3.1.4\n<eoh>\n";
+    const TContLog erster = qsos().value(0);
+    const QString mode = erster.Mode().trimmed();
+    int minute = 1;
+    for (const Q& q : liste) {
+        const QString zeit = QStringLiteral("10%1").arg(minute++, 2, 10, QLatin1Char('0'));
+        QString z = QStringLiteral("<call:%1>%2 <qso_date:8:d>20240601 <time_on:4:t>%3 <band:%4>%5 <mode:%6>%7 ")
+                        .arg(strlen(q.call))
+                        .arg(q.call, zeit)
+                        .arg(band.size())
+                        .arg(band)
+                        .arg(mode.size())
+                        .arg(mode);
+        const QString rs = TContestFkt::GetRSTs(erster).left(3).trimmed(),
+                      rr = TContestFkt::GetRSTr(erster).left(3).trimmed();
+        z += QStringLiteral("<rst_sent:%1>%2 <rst_rcvd:%3>%4 ").arg(rs.size()).arg(rs).arg(rr.size()).arg(rr);
+        if (strlen(q.dok)) z += QStringLiteral("<darc_dok:%1>%2 ").arg(strlen(q.dok)).arg(q.dok);
+        z += minute % 2 ? "<eor>\n" : "<eor>"; // some records share a line
+        text += z.toLatin1();
+    }
+    leereLog();
+    const AdifImportBericht b = importiere(text);
+    EXPECT_EQ(b.gelesen, 5);
+    EXPECT_EQ(b.uebernommen, getipptOhneFreq.size()) << b.text().toStdString();
+    EXPECT_EQ(m->ZeigeBandauswertung().S, score);
+    // Equal to the typed QSOs in all but the frequency, which the file did not give.
+    EXPECT_EQ(zeilen(true), getipptOhneFreq);
+}
+
+TEST_F(AdifImportTest, RefusedRecordsAreCountedByTheirRealReason)
+{
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    auto satz = [&](const QString& call, const QString& extra = QString(), const QString& datum = "20240601",
+                    const QString& zeit = "1000") {
+        QString z;
+        if (!call.isEmpty()) z += QStringLiteral("<CALL:%1>%2").arg(call.size()).arg(call);
+        if (!datum.isEmpty()) z += QStringLiteral("<QSO_DATE:%1>%2").arg(datum.size()).arg(datum);
+        if (!zeit.isEmpty()) z += QStringLiteral("<TIME_ON:%1>%2").arg(zeit.size()).arg(zeit);
+        z += QStringLiteral("<BAND:%1>%2").arg(band.size()).arg(band) + extra + "<EOR>\n";
+        return z.toLatin1();
+    };
+    QByteArray text = satz("DL1AAA", "<DARC_DOK:3>A01") +      // taken
+                      satz("", "<NAME:4>OTTO") +               // no call
+                      satz("DL2BBB", "<FREQ:5>14,0x") +        // a frequency that is no number
+                      satz("DL3CCC", "<FREQ:6>4000.1") +       // a frequency of no band
+                      satz("DL4DDD", "", "20240631") +         // no such day
+                      satz("DL5EEE", "", "20240601", "") +     // no time
+                      satz("DL6FFF", "", "19991231", "0000") + // taken: an old QSO at midnight
+                      "<CALL:3>DL7GGG <EOR>" +                 // a wrong length
+                      satz("DL8HHH") +                         // taken
+                      "<CALL:6>DL9III<QSO_DATE:8>20240601";    // no end of record
+    const AdifImportBericht b = importiere(text);
+    EXPECT_EQ(b.gelesen, 10);
+    EXPECT_EQ(b.uebernommen, 3) << b.text().toStdString();
+    EXPECT_EQ(b.anzahl[AdifImportBericht::Call], 1);
+    EXPECT_EQ(b.anzahl[AdifImportBericht::Band], 2);
+    EXPECT_EQ(b.anzahl[AdifImportBericht::Zeit], 2);
+    EXPECT_EQ(b.anzahl[AdifImportBericht::Fehlerhaft], 1);
+    EXPECT_EQ(b.anzahl[AdifImportBericht::Unvollstaendig], 1);
+    EXPECT_EQ(b.anzahl[AdifImportBericht::Doppelt], 0);
+    const QString t = b.text();
+    EXPECT_TRUE(t.startsWith("10 Datensätze gelesen, 3 importiert, 7 abgewiesen")) << t.toStdString();
+    EXPECT_TRUE(t.contains("1 fehlende oder ungültige Calls"));
+    EXPECT_TRUE(t.contains("2 fehlende oder falsche Bandangaben"));
+    EXPECT_TRUE(t.contains("Datensatz 3 (DL2BBB): Frequenz 14,0x ist keine Zahl"));
+    EXPECT_TRUE(t.contains("Datensatz 8: Feld CALL: Länge 3 passt nicht zum Wert"));
+    EXPECT_TRUE(t.contains("Datensatz 10 (DL9III): die Datei endet ohne <EOR>"));
+    EXPECT_FALSE(t.contains("Calls doppelt"));
+    // The stored QSOs: the old one keeps its year and its midnight time.
+    EXPECT_EQ(anzahl(), 3);
+    TdbContest l(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(l.FindeCall("DL6FFF"));
+    EXPECT_EQ(ToDates::current().DateToDateString(l.neuRecContestQSO.Datum(), "dd.mm.yyyy"), "31.12.1999");
+    EXPECT_EQ(l.neuRecContestQSO.Zeit(), 0);
+}
+
+// A refused record leaves nothing in the entry for the next one: its sent exchange, name and QTH do not reach
+// the QSO saved after it.
+TEST_F(AdifImportTest, ARefusedRecordLeavesNothingForTheNext)
+{
+    rec.DOKErlaubtArray[0] = "A01"; // only this DOK may be logged
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    const QString kopfteil =
+        QStringLiteral("<QSO_DATE:8>20240601<TIME_ON:4>1000<BAND:%1>%2").arg(band.size()).arg(band);
+    const QByteArray text = (QStringLiteral("<CALL:6>DL1AAA<DARC_DOK:3>B02<STX_STRING:3>777<NAME:4>OTTO<QTH:5>ESSEN") +
+                             kopfteil + "<EOR>" + "<CALL:6>DL2BBB<DARC_DOK:3>A01" + kopfteil + "<EOR>")
+                                .toLatin1();
+    const AdifImportBericht b = importiere(text);
+    EXPECT_EQ(b.uebernommen, 1) << b.text().toStdString();
+    EXPECT_EQ(b.anzahl[AdifImportBericht::Abgewiesen], 1);
+    EXPECT_TRUE(b.text().contains("DOK-Check")) << b.text().toStdString();
+    TdbContest l(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(l.FindeCall("DL2BBB"));
+    EXPECT_FALSE(TContestFkt::GetRSTs(l.neuRecContestQSO).contains("777"));
+    EXPECT_FALSE(l.neuRecContestQSO.NameQTH().contains("OTTO"));
+    EXPECT_FALSE(l.neuRecContestQSO.NameQTH().contains("ESSEN"));
+}
+
+TEST_F(AdifImportTest, DuplicatesAndChecksAsForTypedQsos)
+{
+    ASSERT_TRUE(tippe("DL1AAA", "A01"));
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    auto satz = [&](const char* call, const char* mode, const char* datum, const char* zeit) {
+        return QStringLiteral("<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:4>%4<BAND:%5>%6<MODE:%7>%8<DARC_DOK:3>A01<EOR>\n")
+            .arg(strlen(call))
+            .arg(call, datum, zeit)
+            .arg(band.size())
+            .arg(band)
+            .arg(strlen(mode))
+            .arg(mode)
+            .toLatin1();
+    };
+    const QString mode = rec.ModeArray[0];
+    const QByteArray m0 = mode.toLatin1();
+    rec.ModeArray.fill(QString());
+    rec.ModeArray[0] = mode; // a contest of one mode
+    rec.DatumVon = "01.06.2024";
+    rec.Datumbis = "01.06.2024";
+    rec.zeitvon = "08:00:00";
+    rec.zeitbis = "11:00:00";
+    const QByteArray text = satz("DL1AAA", m0, "20240601", "1030") +    // the typed call again
+                            satz("DL2BBB", "XYZ", "20240601", "1031") + // a mode the contest does not have
+                            satz("DL3CCC", m0, "20240601", "0759") +    // before the start
+                            satz("DL4DDD", m0, "20240601", "1100");     // at the end: taken
+    AdifImportOptionen opt;
+    opt.modeBandCheck = opt.datumZeitCheck = true;
+    const AdifImportBericht b = importiere(text, opt);
+    EXPECT_EQ(b.uebernommen + b.anzahl[AdifImportBericht::Doppelt], 2) << b.text().toStdString();
+    EXPECT_EQ(b.anzahl[AdifImportBericht::Mode], 1);
+    EXPECT_EQ(b.anzahl[AdifImportBericht::Zeit], 1);
+    // The duplicate is treated as when typed: the rule of the contest refuses it, or keeps and marks it.
+    int dl1 = 0;
+    for (const TContLog& q : qsos())
+        if (q.CALL() == "DL1AAA" && ++dl1 == 2) EXPECT_TRUE(q.istdoppelt());
+    EXPECT_EQ(dl1, 1 + (b.anzahl[AdifImportBericht::Doppelt] == 0 ? 1 : 0));
+    // Both checks off: the mode and the time pass.
+    const AdifImportBericht b2 = importiere(satz("DL5EEE", "XYZ", "20240601", "0700"));
+    EXPECT_EQ(b2.uebernommen, 1) << b2.text().toStdString();
+}
+
+// The import is one transaction: cancelled half-way, the log and the score are as before.
+TEST_F(AdifImportTest, CancelledImportLeavesTheLogAsItWas)
+{
+    ASSERT_TRUE(tippe("DL1AAA", "A01"));
+    const QStringList vorher = zeilen();
+    const long long score = m->ZeigeBandauswertung().S;
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    QByteArray text;
+    for (int i = 0; i < 6; ++i)
+        text += QStringLiteral("<CALL:6>DK%1XYZ<QSO_DATE:8>20240601<TIME_ON:4>11%2<BAND:%3>%4<DARC_DOK:3>B0%1<EOR>")
+                    .arg(i)
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .arg(band.size())
+                    .arg(band)
+                    .toLatin1();
+    AdifImport imp(*m, rec);
+    imp.fortschritt = [](int i, int n) {
+        EXPECT_EQ(n, 6);
+        return i == 4;
+    };
+    AdifZuordnung z;
+    const AdifDatei d = adif::lese(text);
+    z.lade(rec, d.feldnamen, true);
+    const AdifImportBericht b = imp.importiere(d, &z, {});
+    EXPECT_TRUE(b.abgebrochen);
+    EXPECT_TRUE(b.text().startsWith("Import abgebrochen: kein QSO übernommen.")) << b.text().toStdString();
+    EXPECT_EQ(zeilen(), vorher);
+    EXPECT_EQ(m->ZeigeBandauswertung().S, score);
+    EXPECT_EQ(m->eintrag().lfdNummer(), 2);
+    // Run to its end, the same file is taken whole.
+    imp.fortschritt = nullptr;
+    EXPECT_EQ(imp.importiere(d, &z, {}).uebernommen, 6);
+    EXPECT_EQ(anzahl(), 7);
+}
+
+TEST_F(AdifImportTest, AnOversizedFileChangesNothing)
+{
+    QTemporaryDir tmp;
+    QFile gross(tmp.filePath("gross.adi"));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gross.resize(50LL * 1024 * 1024));
+    gross.close();
+    AdifImport imp(*m, rec);
+    const AdifImportBericht b = imp.importiere(adif::leseDatei(gross.fileName()), nullptr, {});
+    EXPECT_TRUE(b.abgebrochen);
+    EXPECT_TRUE(b.text().contains("zu groß")) << b.text().toStdString();
+    EXPECT_EQ(anzahl(), 0);
+}
+
+} // namespace
