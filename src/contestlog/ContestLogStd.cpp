@@ -45,6 +45,7 @@
 namespace {
 
 constexpr int kSpalte = 8; // column unit of the entry line
+constexpr int kZeile = 17; // row unit
 constexpr int kMultiLabels = 1000;
 
 // A page below the maker's web site in the browser.
@@ -52,7 +53,6 @@ void seiteOeffnen(const QString& pfad)
 {
     if (hpGo2Internet) hpGo2Internet(contestdienste::herstellerSeite() + pfad);
 }
-constexpr int kZeile = 17; // row unit
 
 QString bandNameVon(QChar c)
 {
@@ -420,23 +420,6 @@ void TContestLogStd::baueFenster()
         g->addWidget(neu<QLabel>(QLatin1String(n), panelBandauswertung), zeile++, 0, 1, spalte, Qt::AlignRight);
     vp->addWidget(panelBandauswertung);
     vp->addStretch(1);
-    // Below the score: the award page (contest 'A'), the maker's line and the other programs.
-    auto* btnLDKDiplom = neu<QPushButton>(QStringLiteral("btnLDKDiplom"), panelpunkte);
-    btnLDKDiplom->setText(QStringLiteral("LDK-Diplom"));
-    btnLDKDiplom->setFocusPolicy(Qt::NoFocus);
-    connect(btnLDKDiplom, &QPushButton::clicked, this, [] { seiteOeffnen(QStringLiteral("ldk/ldk.htm")); });
-    vp->addWidget(btnLDKDiplom);
-    auto* lCopyright = neu<QLabel>(QStringLiteral("lCopyright"), panelpunkte);
-    lCopyright->setWordWrap(true);
-    lCopyright->setCursor(Qt::PointingHandCursor);
-    lCopyright->setMouseTracking(true);
-    lCopyright->installEventFilter(this);
-    vp->addWidget(lCopyright);
-    auto* btnweitere = neu<QPushButton>(QStringLiteral("btnweitere"), panelpunkte);
-    btnweitere->setText(QStringLiteral("weitere AFU-Programme"));
-    btnweitere->setFocusPolicy(Qt::NoFocus);
-    connect(btnweitere, &QPushButton::clicked, this, [] { contestdienste::InfoFensterProgramme(); });
-    vp->addWidget(btnweitere);
     // As wide as its widest text needs at the current font (at least 150), so no count or total is cut.
     panelpunkte->setMinimumWidth(150);
     panelpunkte->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -469,6 +452,22 @@ void TContestLogStd::baueFenster()
     panelbuttonslog->setMinimumHeight(30);
     panelbuttonslog->installEventFilter(this);
     hu->addWidget(panelbuttonslog, 1);
+    // Beside the list's buttons: the award page (contest 'A'), the maker's line and the other programs.
+    auto* btnLDKDiplom = neu<QPushButton>(QStringLiteral("btnLDKDiplom"), PanelUnten);
+    btnLDKDiplom->setText(QStringLiteral("LDK-Diplom"));
+    btnLDKDiplom->setFocusPolicy(Qt::NoFocus);
+    connect(btnLDKDiplom, &QPushButton::clicked, this, [] { seiteOeffnen(QStringLiteral("ldk/ldk.htm")); });
+    hu->addWidget(btnLDKDiplom);
+    auto* lCopyright = neu<QLabel>(QStringLiteral("lCopyright"), PanelUnten);
+    lCopyright->setCursor(Qt::PointingHandCursor);
+    lCopyright->setMouseTracking(true);
+    lCopyright->installEventFilter(this);
+    hu->addWidget(lCopyright);
+    auto* btnweitere = neu<QPushButton>(QStringLiteral("btnweitere"), PanelUnten);
+    btnweitere->setText(QStringLiteral("weitere AFU-Programme"));
+    btnweitere->setFocusPolicy(Qt::NoFocus);
+    connect(btnweitere, &QPushButton::clicked, this, [] { contestdienste::InfoFensterProgramme(); });
+    hu->addWidget(btnweitere);
     for (const auto& [n, t] : {std::pair{"btnAendern", "Ändern [ET]"}, std::pair{"btnLoeschen", "Löschen [Entf]"},
                                std::pair{"btnBandliste", "Bandlog [F3]"}}) {
         auto* b = neu<QPushButton>(QLatin1String(n), panelbuttonslog);
@@ -1514,10 +1513,11 @@ void TContestLogStd::EnableButtonsOben(bool en)
     m_eingabeModus = en;
     if (en || !pv7) {
         for (const char* n : {"btnBanda1", "btnBanda2", "btnModea1", "btnModea2", "btnNotiza1", "btnCleara1",
-                              "btnListea1", "btnCallsuchea1", "btnKorrektura"})
+                              "btnListea1", "btnCallsuchea1", "btnKorrektura", "btnNameqtha", "btnauswertunga",
+                              "btnkartea1", "btnHilfea", "btnmuf", "btnvocap"})
             control(QLatin1String(n))->setEnabled(en);
         // The newer layout keeps the list's actions on the list's own bar, usable in both modes.
-        for (QPushButton* b : PanelUnten->findChildren<QPushButton*>())
+        for (QPushButton* b : panelbuttonslog->findChildren<QPushButton*>())
             b->setEnabled(!en || pv7);
     }
     auto* cap = qobject_cast<QLabel*>(control(QStringLiteral("lBrowCaption")));

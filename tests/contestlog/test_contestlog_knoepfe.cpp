@@ -10,13 +10,16 @@
 #include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
+#include "ui/UiHooks.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -172,6 +175,83 @@ TEST_F(ContestLogKnoepfe, TheChartsOpenWhereTheLastOneWas)
     imChart = [&](TAuswertungForm& f) { zweites = f.pos(); };
     QTest::keyClick(ed("eCall"), Qt::Key_F11);
     EXPECT_EQ(zweites, QPoint(123, 77));
+}
+
+// A log of 300 QSOs over the contest's hours: every QSO inside the 24 hours is in one bar, and the chart windows
+// are drawn (saved as pictures when TAVREL_SCREENSHOTS names a folder).
+TEST_F(ContestLogKnoepfe, ThreeHundredQsosInTheChartsAndTheBestHour)
+{
+    const QString bilder = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+    for (int i = 0; i < 300; ++i) {
+        // From 15:00 on the start day, one QSO about every 4.5 minutes; ages 0..40 and "XX".
+        const int sek = 15 * 3600 + i * 271 + (i % 7) * 13;
+        const QByteArray rstr =
+            i % 11 == 0 ? QByteArray("599XX") : "599" + QByteArray::number(i % 41).rightJustified(2, '0');
+        qso(QStringLiteral("DL%1A").arg(i).toLatin1().constData(), sek / 86400, sek % 86400, rstr.constData(),
+            1 + i % 3, i % 9 == 0 ? "M" : "");
+    }
+    oeffne(QLatin1Char('W'));
+    imChart = [&](TAuswertungForm& f) {
+        int summe = 0;
+        for (int s = 1; s <= 24; ++s)
+            summe += f.stunden().qso[size_t(s)];
+        EXPECT_EQ(summe, 300);
+        EXPECT_EQ(f.stunden().vorBeginn, 0);
+        EXPECT_FALSE(f.stunden().nachEnde);
+        if (!bilder.isEmpty()) f.grab().save(bilder + QStringLiteral("/auswertung_stunden.png"));
+    };
+    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnauswertunga")))->click();
+    EXPECT_TRUE(achtungen().empty());
+    fenster_.reset();
+    oeffne(QLatin1Char('P'));
+    imChart = [&](TAuswertungForm& f) {
+        f.r5->click();
+        if (!bilder.isEmpty()) f.grab().save(bilder + QStringLiteral("/auswertung_party.png"));
+    };
+    QTest::keyClick(ed("eCall"), Qt::Key_F11);
+    ASSERT_EQ(gezeigt.size(), 2);
+
+    // The best hour of the same log: the window with the most points, proposed in both fields.
+    TzeitraumeutagCtrl c(nummer);
+    QList<auswertung::QSOKurz> l = ladeAuswertungsQSOs(nummer);
+    ASSERT_EQ(l.size(), 300);
+    const auswertung::BesteStunde erwartet = auswertung::sucheBesteStunde(l);
+    c.zeige = [&](TzeitraumeutagForm& f) {
+        f.sucheAusfuehren();
+        EXPECT_EQ(f.Memo1->toPlainText().split(QLatin1Char('\n')).size(), 541);
+        EXPECT_EQ(f.evon->text(), auswertung::zeitText(erwartet.bestStart));
+        EXPECT_EQ(f.ebis->text(), auswertung::zeitText(erwartet.bestStart + 3599));
+        if (!bilder.isEmpty()) f.grab().save(bilder + QStringLiteral("/beste_stunde.png"));
+        // A time that is none keeps the dialog open; "hh:mm" is taken with its seconds.
+        f.evon->setText(QStringLiteral("25:00"));
+        f.Button1->click();
+        EXPECT_EQ(f.ModalResult(), 0);
+        EXPECT_EQ(achtungen().size(), 1u);
+        f.evon->setText(QStringLiteral("16:00"));
+        f.ebis->setText(QStringLiteral("16:59"));
+        f.Button1->click();
+        return f.ModalResult();
+    };
+    ASSERT_TRUE(c.Execute());
+    EXPECT_EQ(c.ErgebnisVon, QStringLiteral("16:00:00"));
+    EXPECT_EQ(c.ErgebnisBis, QStringLiteral("16:59:59"));
+    c.zeige = [](TzeitraumeutagForm&) { return 2; };
+    EXPECT_FALSE(c.Execute());
+
+    if (bilder.isEmpty()) return;
+    // The log window of this log in both looks.
+    const auto vorher = uihooks::layoutPv5;
+    for (bool pv5 : {false, true}) {
+        uihooks::layoutPv5 = [pv5] { return pv5; };
+        fenster_.reset();
+        oeffne(QLatin1Char('W'));
+        fenster_->resize(1366, 768 - 70);
+        QApplication::processEvents();
+        fenster_->MultiesAnordnen();
+        fenster_->grab().save(bilder +
+                              (pv5 ? QStringLiteral("/logfenster_pv5.png") : QStringLiteral("/logfenster.png")));
+    }
+    uihooks::layoutPv5 = vorher;
 }
 
 TEST_F(ContestLogKnoepfe, F9SwitchesFrequencyNameAndQthFields)
