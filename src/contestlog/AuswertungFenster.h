@@ -21,7 +21,6 @@ class QWidget;
 // The drawing area of a chart: paints the chart's elements as they stand, on white.
 class TAuswertungZeichnung : public QWidget
 {
-    Q_OBJECT
 public:
     explicit TAuswertungZeichnung(QWidget* parent = nullptr);
     void setBild(auswertung::Bild b);
@@ -38,7 +37,6 @@ private:
 // Both charts: a fixed drawing area and an "OK" bar; the party chart has the three step switches.
 class TAuswertungForm : public ThpForm
 {
-    Q_OBJECT
 public:
     // Party chart (qsos with their received exchange) or hour chart (qsos and the start day).
     TAuswertungForm(bool party, QList<auswertung::QSOKurz> qsos, int datumVon, QWidget* parent = nullptr);
@@ -80,7 +78,6 @@ class TzeitraumeutagCtrl;
 // "Zeitangabe": the hour that counts, proposed by the search and open to the operator's change.
 class TzeitraumeutagForm : public ThpForm
 {
-    Q_OBJECT
 public:
     TzeitraumeutagForm(TzeitraumeutagCtrl& ctrl, QWidget* parent = nullptr);
     QLineEdit *evon = nullptr, *ebis = nullptr;

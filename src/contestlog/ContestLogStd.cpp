@@ -177,7 +177,8 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         mu.regeln = m_regeln.get();
         const QString eigLoc =
             m_regeln->eigLoc ? m_regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());
-        m_punkte = punkteFunktion(eigLoc, std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        // The club and special stations of the contest folder score as in every recount.
+        m_punkte = punkteFunktion(eigLoc, m_regeln->feststationen());
         mu.punkte = m_punkte;
         mu.uhrUTC = umg.uhrUTC;
         m_model = std::make_unique<EntryModel>(mu);

@@ -598,7 +598,8 @@ bool EntryModel::eCallExit(bool enter)
     const bool blockiert = zeigt(QStringLiteral("eQTH")) || zeigt(QStringLiteral("eRSTr1")) ||
                            zeigt(QStringLiteral("eRSTr2")) || zeigt(QStringLiteral("eRSTr3")) ||
                            zeigt(QStringLiteral("eRSTr4")) || zeigt(QStringLiteral("eZeit"));
-    if (enter && !r.SWLMode && !blockiert && QSOok()) gespeichert = speichern();
+    const bool neuerHinweis = meldeCp1252();
+    if (enter && !r.SWLMode && !blockiert && !neuerHinweis && QSOok()) gespeichert = speichern();
     if (!gespeichert) QSOinEditor();
     return gespeichert;
 }

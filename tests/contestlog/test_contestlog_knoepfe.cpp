@@ -93,7 +93,7 @@ TEST_F(ContestLogKnoepfe, F11ShowsThePartyChartOfScoringQsosPerMembershipAge)
 {
     qso("DL1AAA", 0, 10 * 3600, "59905", 1);
     qso("DL2BBB", 0, 10 * 3600 + 60, "59907", 2);
-    qso("DL3CCC", 0, 10 * 3600 + 120, "59912", 0); // no points: not counted
+    qso("DL", 0, 10 * 3600 + 120, "59912", 0); // too short a call scores nothing: not counted
     qso("DL4DDD", 0, 10 * 3600 + 180, "599XX", 1);
     oeffne(QLatin1Char('P'));
     std::array<int, 91> zaehler5{};
@@ -393,9 +393,11 @@ TEST_F(ContestLogKnoepfe, AListedClubStationScoresItsPointsWhenTyped)
         ed("eRSTr2")->clear();
         QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z01"));
         QTest::keyClick(ed("eRSTr2"), Qt::Key_Return);
-        if (QApplication::focusWidget() == ed("ezeitT")) {
+        if (fenster_->focusWidget() == ed("ezeitT")) {
+            ed("ezeitT")->clear();
             QTest::keyClicks(ed("ezeitT"), QStringLiteral("10:00"));
             QTest::keyClick(ed("ezeitT"), Qt::Key_Return);
+            ed("eDatumT")->clear();
             QTest::keyClicks(ed("eDatumT"), QStringLiteral("01.06.2024"));
             QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
         }
@@ -419,9 +421,11 @@ TEST_F(ContestLogKnoepfe, TheDokColumnShowsTheMultiplierValueOfTheQsoThatBrought
         ed("eRSTr2")->clear();
         QTest::keyClicks(ed("eRSTr2"), QLatin1String(dok));
         QTest::keyClick(ed("eRSTr2"), Qt::Key_Return);
-        if (QApplication::focusWidget() == ed("ezeitT")) {
+        if (fenster_->focusWidget() == ed("ezeitT")) {
+            ed("ezeitT")->clear();
             QTest::keyClicks(ed("ezeitT"), QStringLiteral("10:00"));
             QTest::keyClick(ed("ezeitT"), Qt::Key_Return);
+            ed("eDatumT")->clear();
             QTest::keyClicks(ed("eDatumT"), QStringLiteral("01.06.2024"));
             QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
         }

@@ -223,11 +223,20 @@ TEST_F(EntryModelTest, TextOutsideWindows1252IsNamedBeforeTheSave)
             EXPECT_TRUE(h.contains(QString::fromUtf8(f.hinweis))) << h.toStdString();
     }
 
-    // The Enter that would save shows the notice and keeps the entry; the next Enter saves what it said.
-    m->f.eName = QStringLiteral("Иван");
+    // The Enter that would save shows the notice and keeps the entry (its name edit shows what is stored); the
+    // next Enter saves what it said.
+    m->sichtbar = {"eRSTr2", "eName"};
+    m->f.eName.clear();
     m->f.eQTH.clear();
-    EXPECT_FALSE(tippe("DL1AAA", "Z01"));
+    uhr = uhr.addSecs(60);
+    m->timerzeitTimer();
+    m->f.eCall = QStringLiteral("DL1AAA");
+    m->eCallExit(false);
+    m->f.eName = QStringLiteral("Иван");
+    m->f.eRSTr[2] = QStringLiteral("Z01");
+    EXPECT_FALSE(m->feldExit("eRSTr2", true));
     EXPECT_TRUE(m->anzeige.hinweis.contains(QStringLiteral("\u201E????\u201C"))) << m->anzeige.hinweis.toStdString();
+    EXPECT_EQ(m->f.eName, QStringLiteral("????"));
     QList<TContLog> qsos;
     ASSERT_TRUE(ladeLogQSOs(nummer, QString(), qsos));
     EXPECT_TRUE(qsos.isEmpty());
@@ -235,9 +244,12 @@ TEST_F(EntryModelTest, TextOutsideWindows1252IsNamedBeforeTheSave)
     ASSERT_TRUE(ladeLogQSOs(nummer, QString(), qsos));
     ASSERT_EQ(qsos.size(), 1);
     EXPECT_EQ(qsos[0].NameQTH(), QStringLiteral("????;"));
-    // A text the code page holds saves at the first Enter.
-    m->f.eName = QStringLiteral("Jörg");
+    // Named when the call edit is left: the Enter of the last edit then saves at once. A text the code page holds
+    // saves at the first Enter as well.
+    m->f.eName = QStringLiteral("Łukasz");
     EXPECT_TRUE(tippe("DK2BBB", "Z02"));
+    m->f.eName = QStringLiteral("Jörg");
+    EXPECT_TRUE(tippe("DK3CCC", "Z03"));
     EXPECT_TRUE(m->anzeige.hinweis.isEmpty()) << m->anzeige.hinweis.toStdString();
 }
 
