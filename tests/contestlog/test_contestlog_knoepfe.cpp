@@ -243,6 +243,7 @@ TEST_F(ContestLogKnoepfe, ThreeHundredQsosInTheChartsAndTheBestHour)
     const auto vorher = uihooks::layoutPv5;
     for (bool pv5 : {false, true}) {
         uihooks::layoutPv5 = [pv5] { return pv5; };
+        setups.pv7erlaubt = pv5; // the newer bar and colours
         fenster_.reset();
         oeffne(QLatin1Char('W'));
         fenster_->resize(1366, 768 - 70);
@@ -252,6 +253,7 @@ TEST_F(ContestLogKnoepfe, ThreeHundredQsosInTheChartsAndTheBestHour)
                               (pv5 ? QStringLiteral("/logfenster_pv5.png") : QStringLiteral("/logfenster.png")));
     }
     uihooks::layoutPv5 = vorher;
+    setups.pv7erlaubt = false;
 }
 
 TEST_F(ContestLogKnoepfe, F9SwitchesFrequencyNameAndQthFields)
