@@ -1,13 +1,24 @@
 #include "app/KonfigurationAnschluss.h"
 
 #include "app/EingContStdCtrl.h"
+#include "contestlog/AuswertungFenster.h"
 
 namespace {
 
 class Konfiguration : public IContestKonfiguration
 {
 public:
-    Konfiguration(QChar typ, const TEingContStdKontext& k) : m_ctrl(typ, k) {}
+    Konfiguration(QChar typ, const TEingContStdKontext& k) : m_ctrl(typ, k)
+    {
+        // The outputs of a contest that scores one hour ask for that hour first.
+        m_ctrl.besteStunde = [](int nummer, QString& von, QString& bis) {
+            TzeitraumeutagCtrl c(nummer);
+            if (!c.Execute()) return false;
+            von = c.ErgebnisVon;
+            bis = c.ErgebnisBis;
+            return true;
+        };
+    }
     // True only when the dialog was closed with the start button and the header was saved.
     bool execute(uint8_t wie, bool beimEnde) override { return m_ctrl.execute(wie, beimEnde); }
     int getDBRef() const override { return m_ctrl.getDBRef(); }

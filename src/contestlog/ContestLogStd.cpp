@@ -3,6 +3,7 @@
 #include "contest/ContestDienste.h"
 #include "contest/ContestPunkte.h"
 #include "contestlog/AdifImportForm.h"
+#include "contestlog/AuswertungFenster.h"
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/FontScaleCtrl.h"
 #include "contestlog/KorrekturListe.h"
@@ -10,6 +11,7 @@
 #include "contestlog/QSOAendern.h"
 #include "contestlog/QSOLoeschen.h"
 #include "core/Fortschritt.h"
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
@@ -35,6 +37,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -44,6 +48,13 @@ namespace {
 
 constexpr int kSpalte = 8; // column unit of the entry line
 constexpr int kZeile = 17; // row unit
+constexpr int kMultiLabels = 1000;
+
+// A page below the maker's web site in the browser.
+void seiteOeffnen(const QString& pfad)
+{
+    if (hpGo2Internet) hpGo2Internet(contestdienste::herstellerSeite() + pfad);
+}
 
 QString bandNameVon(QChar c)
 {
@@ -168,7 +179,8 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         mu.regeln = m_regeln.get();
         const QString eigLoc =
             m_regeln->eigLoc ? m_regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());
-        m_punkte = punkteFunktion(eigLoc, std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        // The club and special stations of the contest folder score as in every recount.
+        m_punkte = punkteFunktion(eigLoc, m_regeln->feststationen());
         mu.punkte = m_punkte;
         mu.uhrUTC = umg.uhrUTC;
         m_model = std::make_unique<EntryModel>(mu);
@@ -180,6 +192,13 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
             if (it.value() && it.key().startsWith(QLatin1Char('e'))) m_model->sichtbar.insert(modelName(it.key()));
         for (const QString& n : m_setup.tabFolge)
             m_model->tabFolge << modelName(n);
+        // The notices name the fields by their captions ("&1 : DOK " gives "DOK").
+        for (const auto& l : kLabels) {
+            if (!*l[2]) continue;
+            QString t = qobject_cast<QLabel*>(control(QLatin1String(l[0])))->text().trimmed();
+            if (t.size() > 4 && t.startsWith(QLatin1Char('&')) && t.mid(2, 3) == QLatin1String(" : ")) t = t.mid(5);
+            m_model->feldCaption.insert(modelName(QLatin1String(l[2])), t.remove(QLatin1Char('&')).trimmed());
+        }
     }
     m_tastenVorschau = std::make_unique<TastenVorschau>(this);
     qApp->installEventFilter(m_tastenVorschau.get());
@@ -246,11 +265,21 @@ void TContestLogStd::baueFenster()
         f.setPointSize(w->objectName() == QLatin1String("lNummer") ? 14 : 10);
         w->setFont(f);
     }
-    auto* panelmulties = neu<QLabel>(QStringLiteral("panelmulties"), panelEingabe);
+    // The multipliers: a scroll box of labels, one per multiplier, flowing left to right.
+    auto* panelmulties = neu<QFrame>(QStringLiteral("panelmulties"), panelEingabe);
     panelmulties->setFrameShape(QFrame::Box);
-    panelmulties->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    panelmulties->setWordWrap(true);
-    panelmulties->setTextFormat(Qt::RichText);
+    auto* vm = new QVBoxLayout(panelmulties);
+    vm->setContentsMargins(1, 1, 1, 1);
+    ScrollBoxMulties = neu<QScrollArea>(QStringLiteral("ScrollBoxMulties"), panelmulties);
+    ScrollBoxMulties->setFrameShape(QFrame::NoFrame);
+    ScrollBoxMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBoxMulties->setFocusPolicy(Qt::NoFocus);
+    ScrollBoxMulties->setWidgetResizable(false);
+    m_multiInhalt = new QWidget(ScrollBoxMulties);
+    m_multiInhalt->setObjectName(QStringLiteral("ScrollBoxMultiesInhalt"));
+    ScrollBoxMulties->setWidget(m_multiInhalt);
+    ScrollBoxMulties->viewport()->installEventFilter(this);
+    vm->addWidget(ScrollBoxMulties);
     checkboxmulti = neu<QCheckBox>(QStringLiteral("checkboxmulti"), panelEingabe);
     checkboxmulti->setText(QStringLiteral("unterstrichen"));
     checkboxmulti->setChecked(true);
@@ -301,6 +330,17 @@ void TContestLogStd::baueFenster()
             [this] { btnCallsuchea1Click(); });
     connect(knopf("btnKorrektura", QStringLiteral("Korrektur")), &QPushButton::clicked, this,
             [this] { btnKorrekturaClick(); });
+    connect(knopf("btnNameqtha", QStringLiteral("Name/QTH")), &QPushButton::clicked, this,
+            [this] { btnNameqthaClick(); });
+    connect(knopf("btnauswertunga", QStringLiteral("Auswertung")), &QPushButton::clicked, this,
+            [this] { btnauswertungaClick(); });
+    connect(knopf("btnkartea1", QStringLiteral("Karte")), &QPushButton::clicked, this, [this] { btnkartea1Click(); });
+    connect(knopf("btnHilfea", QStringLiteral("Hilfe")), &QPushButton::clicked, this, [this] { btnHilfeaClick(); });
+    // Pages outside the program: the MUF map and the HF propagation forecast.
+    connect(knopf("btnmuf", QStringLiteral("MUF")), &QPushButton::clicked, this,
+            [] { seiteOeffnen(QStringLiteral("muf/")); });
+    connect(knopf("btnvocap", QStringLiteral("VOCAP")), &QPushButton::clicked, this,
+            [] { seiteOeffnen(QStringLiteral("hf/")); });
     hb->addStretch(1);
     auto* panelSchriftgroessea = neu<QWidget>(QStringLiteral("panelSchriftgroessea"), panelButtonsa);
     auto* hs = new QHBoxLayout(panelSchriftgroessea);
@@ -421,6 +461,22 @@ void TContestLogStd::baueFenster()
     panelbuttonslog->setMinimumHeight(30);
     panelbuttonslog->installEventFilter(this);
     hu->addWidget(panelbuttonslog, 1);
+    // Beside the list's buttons: the award page (contest 'A'), the maker's line and the other programs.
+    auto* btnLDKDiplom = neu<QPushButton>(QStringLiteral("btnLDKDiplom"), PanelUnten);
+    btnLDKDiplom->setText(QStringLiteral("LDK-Diplom"));
+    btnLDKDiplom->setFocusPolicy(Qt::NoFocus);
+    connect(btnLDKDiplom, &QPushButton::clicked, this, [] { seiteOeffnen(QStringLiteral("ldk/ldk.htm")); });
+    hu->addWidget(btnLDKDiplom);
+    auto* lCopyright = neu<QLabel>(QStringLiteral("lCopyright"), PanelUnten);
+    lCopyright->setCursor(Qt::PointingHandCursor);
+    lCopyright->setMouseTracking(true);
+    lCopyright->installEventFilter(this);
+    hu->addWidget(lCopyright);
+    auto* btnweitere = neu<QPushButton>(QStringLiteral("btnweitere"), PanelUnten);
+    btnweitere->setText(QStringLiteral("weitere AFU-Programme"));
+    btnweitere->setFocusPolicy(Qt::NoFocus);
+    connect(btnweitere, &QPushButton::clicked, this, [] { contestdienste::InfoFensterProgramme(); });
+    hu->addWidget(btnweitere);
     for (const auto& [n, t] : {std::pair{"btnAendern", "Ändern [ET]"}, std::pair{"btnLoeschen", "Löschen [Entf]"},
                                std::pair{"btnBandliste", "Bandlog [F3]"}}) {
         auto* b = neu<QPushButton>(QLatin1String(n), panelbuttonslog);
@@ -464,6 +520,19 @@ void TContestLogStd::baueFenster()
     timeranordnen = new QTimer(this);
     timeranordnen->setInterval(2000);
     timeranordnen->setSingleShot(true);
+    connect(timeranordnen, &QTimer::timeout, this, [this] { MultiesAnordnen(); });
+    TimerMultiInScrollboxsichtbar = new QTimer(this);
+    TimerMultiInScrollboxsichtbar->setInterval(500);
+    TimerMultiInScrollboxsichtbar->setSingleShot(true);
+    connect(TimerMultiInScrollboxsichtbar, &QTimer::timeout, this, [this] { MultiInScrollboxSichtbar(); });
+    // The captions light up under the mouse.
+    for (const EditDef& d : kEdits)
+        edit(QLatin1String(d.name))->setMouseTracking(true);
+    for (const auto& l : kLabels)
+        if (*l[2]) {
+            control(QLatin1String(l[0]))->setMouseTracking(true);
+            control(QLatin1String(l[0]))->installEventFilter(this);
+        }
     TimerCallChange = new QTimer(this);
     TimerCallChange->setInterval(200);
     TimerCallChange->setSingleShot(true);
@@ -529,7 +598,10 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         e.pv7 = oSetups->pv7erlaubt;
         e.contestpv7 = oSetups->contestpv7erlaubt;
     }
-    const ContLogSetup s = berechneContLogSetup(r, e);
+    ContLogSetup s = berechneContLogSetup(r, e);
+    // The name/QTH switch of the operator stays as set over every pass.
+    s.sichtbar.insert(QStringLiteral("lcallname"), false);
+    if (m_nameQthUmgeschaltet) eingabehilfen::NameqthChangeVis(s.sichtbar);
     m_setup = s;
     if (mitLayout) {
         aktBand = s.aktBand;
@@ -564,6 +636,15 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
             ->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
         control(QStringLiteral("panelmulties"))->setVisible(r.MultiSet.any());
         checkboxmulti->setVisible(r.MultiSet.any());
+        if (r.MultiSet.any() && m_multiLabels.isEmpty()) erzeugeMultiLabels();
+        control(QStringLiteral("btnauswertunga"))->setVisible(r.SchalterAuswertungSichtbar);
+        control(QStringLiteral("btnLDKDiplom"))->setVisible(typ == u'A');
+        setzeText(qobject_cast<QLabel*>(control(QStringLiteral("lCopyright"))), r.copyrightcaption);
+        control(QStringLiteral("lCopyright"))->setVisible(!r.copyrightcaption.isEmpty());
+        // The help button belongs to the classic bar; the newer one has the two web pages instead.
+        control(QStringLiteral("btnHilfea"))->setVisible(!pv7);
+        control(QStringLiteral("btnmuf"))->setVisible(pv7);
+        control(QStringLiteral("btnvocap"))->setVisible(pv7);
         // The newer layout has no correction button; its list search takes the place of the search list.
         control(QStringLiteral("btnKorrektura"))->setVisible(!pv7);
         ordneEingabe();
@@ -686,7 +767,7 @@ void TContestLogStd::ScaleCont()
         const bool pv7 = oSetups && oSetups->contestpv7erlaubt;
         const double af = fontscale::getAfaktor(fs);
         FontScaleAusnahmen a;
-        a.ausser << lenter;
+        a.ausser << lenter << ScrollBoxMulties; // the multiplier labels are arranged by their own rule
         FontScaleCtrl->ResetEinWC(panelEingabe, true, pv7, a);
         FontScaleCtrl->SetEinWC(panelEingabe, af, pv7 ? af : 0, true, pv7, a);
     }
@@ -1103,7 +1184,22 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         lQSLsClick();
     } else if (e->type() == QEvent::Resize && o == panelbuttonslog) {
         panelbuttonslogResize();
+    } else if (e->type() == QEvent::Resize && ScrollBoxMulties && o == ScrollBoxMulties->viewport()) {
+        timeranordnen->start();
+    } else if (o == control(QStringLiteral("lCopyright"))) {
+        // The maker's line: underlined under the mouse, a click opens the maker's page.
+        auto* l = static_cast<QLabel*>(o);
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
+            QFont f = l->font();
+            f.setUnderline(e->type() != QEvent::Leave);
+            l->setFont(f);
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            contestdienste::AufrufInternet();
+        }
     }
+    if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter || e->type() == QEvent::Leave) &&
+        o->parent() == panelEingabe && (qobject_cast<ThpEdit*>(o) || qobject_cast<QLabel*>(o)))
+        mausUeber(o, e->type());
     return ThpForm::eventFilter(o, e);
 }
 
@@ -1369,12 +1465,15 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
             }
             return true;
         case Qt::Key_F1:
-            if (hpHilfeZeigen) hpHilfeZeigen(kHilfeNummer);
+            btnHilfeaClick();
             return true;
         case Qt::Key_F3:
             return true;
         case Qt::Key_F12:
             btnKorrekturaClick();
+            return true;
+        case Qt::Key_F11:
+            if (typ == u'P' || typ == u'5') zeigePartyauswertung();
             return true;
         default:
             return funktionsTaste(key);
@@ -1395,6 +1494,9 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         btnKorrekturaClick();
         return true;
     case Qt::Key_F3:
+        return true;
+    case Qt::Key_F11:
+        if (typ == u'P' || typ == u'5') zeigePartyauswertung();
         return true;
     default:
         return funktionsTaste(key);
@@ -1420,10 +1522,11 @@ void TContestLogStd::EnableButtonsOben(bool en)
     m_eingabeModus = en;
     if (en || !pv7) {
         for (const char* n : {"btnBanda1", "btnBanda2", "btnModea1", "btnModea2", "btnNotiza1", "btnCleara1",
-                              "btnListea1", "btnCallsuchea1", "btnKorrektura"})
+                              "btnListea1", "btnCallsuchea1", "btnKorrektura", "btnNameqtha", "btnauswertunga",
+                              "btnkartea1", "btnHilfea", "btnmuf", "btnvocap"})
             control(QLatin1String(n))->setEnabled(en);
         // The newer layout keeps the list's actions on the list's own bar, usable in both modes.
-        for (QPushButton* b : PanelUnten->findChildren<QPushButton*>())
+        for (QPushButton* b : panelbuttonslog->findChildren<QPushButton*>())
             b->setEnabled(!en || pv7);
     }
     auto* cap = qobject_cast<QLabel*>(control(QStringLiteral("lBrowCaption")));
@@ -1658,21 +1761,193 @@ void TContestLogStd::checkboxmultiClick()
     zeigeMultis();
 }
 
+void TContestLogStd::erzeugeMultiLabels()
+{
+    // Made once: the labels stay for the window's life and are only moved and written afterwards.
+    const bool schmal = typ == u'H' || typ == u'k' || typ == u'p';
+    const int spalten = (umg.rec && umg.rec->MultiSet.test(10)) ? 5 : schmal ? 4 : 3;
+    QFont f = font();
+    f.setPointSize(8);
+    f.setBold(!schmal);
+    QPalette p = m_multiInhalt->palette();
+    p.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    m_multiLabels.reserve(kMultiLabels);
+    for (int i = 0; i < kMultiLabels; ++i) {
+        auto* l = new QLabel(QStringLiteral("."), m_multiInhalt);
+        l->setObjectName(QStringLiteral("TE%1").arg(i + 1));
+        l->setFont(f);
+        l->setPalette(p);
+        l->setAutoFillBackground(false);
+        l->setProperty("tag", 1000 + i);
+        l->resize(spalten * kSpalte, kZeile + 2);
+        m_multiLabels << l;
+        m_multiAlt << qMakePair(QStringLiteral("."), -1);
+    }
+    MultiesAnordnen();
+}
+
+void TContestLogStd::MultiesAnordnen()
+{
+    if (m_multiLabels.isEmpty()) return;
+    const int rand = 4, luecke = 4;
+    // The cell width of the contest, limited by the content scale; the lines as wide as the box.
+    const bool schmal = typ == u'H' || typ == u'k' || typ == u'p';
+    const int spalten = (umg.rec && umg.rec->MultiSet.test(10)) ? 5 : schmal ? 4 : 3;
+    const int breite = qBound(int(std::lround(LEScaleAlle * 50)), spalten * kSpalte,
+                              qMax(int(std::lround(LEScaleAlle * 50)), int(std::lround(LEScaleAlle * 100))));
+    const int hoehe = m_multiLabels.first()->fontMetrics().height() + 4;
+    const int zeile = qMax(breite + rand, ScrollBoxMulties->viewport()->width() - 20);
+    int x = rand, y = 0;
+    for (QLabel* l : m_multiLabels) {
+        if (x + breite > zeile && x > rand) {
+            x = rand;
+            y += hoehe;
+        }
+        l->setGeometry(x, y, breite, hoehe);
+        x += breite + luecke;
+    }
+    m_multiInhalt->resize(ScrollBoxMulties->viewport()->width(), y + hoehe);
+    ScrollBoxMulties->verticalScrollBar()->setSingleStep(hoehe);
+}
+
+void TContestLogStd::ZeigeMultiInScrollbox(const QString& s)
+{
+    lastmulti = s;
+    TimerMultiInScrollboxsichtbar->start();
+}
+
+void TContestLogStd::MultiInScrollboxSichtbar()
+{
+    TimerMultiInScrollboxsichtbar->stop();
+    const QString schluessel = lastmulti.left(8);
+    if (schluessel.isEmpty()) return;
+    for (QLabel* l : m_multiLabels)
+        if (l->text() == schluessel) ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
+}
+
 void TContestLogStd::zeigeMultis()
 {
-    auto* l = qobject_cast<QLabel*>(control(QStringLiteral("panelmulties")));
-    if (!m_model) return;
-    // Each multiplier in the look of its state: the log has it (green), new with this entry (red), none (grey).
-    QStringList teile;
-    for (const TMultiItem& m : m_model->anzeige.allMulties) {
-        const eingabehilfen::MultiStil st = eingabehilfen::multiStil(m.si, checkboxmulti->isChecked(), typ);
-        QString stil = QStringLiteral("color:%1;").arg(st.schrift.name());
-        if (!st.transparent) stil += QStringLiteral("background-color:%1;").arg(st.hintergrund.name());
-        if (st.fett) stil += QStringLiteral("font-weight:bold;");
-        if (st.unterstrichen) stil += QStringLiteral("text-decoration:underline;");
-        teile << QStringLiteral("<span style=\"%1\">%2</span>").arg(stil, m.s.toHtmlEscaped());
+    if (!m_model || m_multiLabels.isEmpty()) return;
+    // Each label in the look of its multiplier's state: the log has it (green), new with this entry (red), no
+    // multiplier (grey "."). Only labels whose text or look changed are written.
+    const std::vector<TMultiItem>& alle = m_model->anzeige.allMulties;
+    const bool unter = checkboxmulti->isChecked();
+    QString neu;
+    for (int i = 0; i < m_multiLabels.size(); ++i) {
+        const bool da = i < int(alle.size());
+        const QString t = da ? alle[size_t(i)].s.left(8) : QStringLiteral(".");
+        const int zustand = da ? alle[size_t(i)].si : 0;
+        const int look = da ? zustand * 2 + (unter ? 1 : 0) : -2;
+        if (da && zustand == 1 && neu.isEmpty()) neu = t;
+        if (m_multiAlt[i].first == t && m_multiAlt[i].second == look) continue;
+        m_multiAlt[i] = qMakePair(t, look);
+        QLabel* l = m_multiLabels[i];
+        const eingabehilfen::MultiStil st = eingabehilfen::multiStil(zustand, unter, typ, !da);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, st.schrift);
+        if (!st.transparent) p.setColor(QPalette::Window, st.hintergrund);
+        l->setPalette(p);
+        l->setAutoFillBackground(!st.transparent);
+        QFont f = l->font();
+        f.setBold(st.fett);
+        f.setUnderline(st.unterstrichen);
+        l->setFont(f);
+        l->setText(t);
     }
-    setzeText(l, teile.join(QLatin1Char(' ')));
+    // A new multiplier of the entry is brought into view.
+    if (!neu.isEmpty() && neu != lastmulti) ZeigeMultiInScrollbox(neu);
+}
+
+// ---- the bar's further buttons -----------------------------------------------------------------------------------
+
+void TContestLogStd::btnNameqthaClick()
+{
+    listmode->hide();
+    listband->hide();
+    m_nameQthUmgeschaltet = !m_nameQthUmgeschaltet;
+    eingabehilfen::NameqthChangeVis(m_setup.sichtbar);
+    for (const char* n : {"eQTH", "leQTH", "eName", "leName", "eFreq", "leFreq", "lcallname"})
+        control(QLatin1String(n))->setVisible(m_setup.zeigt(QLatin1String(n)));
+    if (m_model)
+        for (const char* n : {"eQTH", "eName", "eFreq"}) {
+            if (m_setup.zeigt(QLatin1String(n)))
+                m_model->sichtbar.insert(QLatin1String(n));
+            else
+                m_model->sichtbar.remove(QLatin1String(n));
+        }
+    // The cursor leaves a field that was hidden under it.
+    QWidget* fw = QApplication::focusWidget();
+    if (!fw || (isAncestorOf(fw) && !fw->isVisibleTo(this))) edit(QStringLiteral("eCall"))->setFocus();
+    labelsAnpassen();
+}
+
+QList<auswertung::QSOKurz> TContestLogStd::auswertungsQSOs() const
+{
+    TContestKopf k;
+    if (umg.kopf) umg.kopf->getRecKopf(k);
+    return ladeAuswertungsQSOs(k.Nummer());
+}
+
+void TContestLogStd::zeigePartyauswertung()
+{
+    TContestKopf k;
+    if (umg.kopf) umg.kopf->getRecKopf(k);
+    auswertungfenster::Umgebung u;
+    u.platz = umg.auswertungPlatz ? umg.auswertungPlatz : &m_posausw;
+    u.zeige = zeigeAuswertung;
+    auswertungfenster::ZeigePartyauswertung(k.DatumVon(), auswertungsQSOs(), u);
+}
+
+void TContestLogStd::btnauswertungaClick()
+{
+    if (typ == u'P' || typ == u'5') {
+        zeigePartyauswertung();
+    } else if (typ == u'W') {
+        TContestKopf k;
+        if (umg.kopf) umg.kopf->getRecKopf(k);
+        auswertungfenster::Umgebung u;
+        u.platz = umg.auswertungPlatz ? umg.auswertungPlatz : &m_posausw;
+        u.zeige = zeigeAuswertung;
+        auswertungfenster::ZeigeWagauswertung(k.DatumVon(), auswertungsQSOs(), u);
+        btnCleara1Click();
+    }
+}
+
+void TContestLogStd::btnHilfeaClick()
+{
+    if (hpHilfeZeigen) hpHilfeZeigen(kHilfeNummer);
+}
+
+void TContestLogStd::btnkartea1Click()
+{
+    QWidget* fw = QApplication::focusWidget();
+    if (auto* e = qobject_cast<ThpEdit*>(fw); e && m_controls.value(e->objectName()) == e)
+        feldVerlassen(e->objectName(), false);
+}
+
+void TContestLogStd::mausUeber(QObject* o, QEvent::Type t)
+{
+    const bool pv7 = oSetups && oSetups->contestpv7erlaubt;
+    QWidget* aktiv = focusWidget();
+    auto* l = qobject_cast<QLabel*>(o);
+    if (pv7) {
+        // The newer contest look: the caption lights up while the mouse is over it or its field.
+        const QColor kontrast = Qt::black;
+        if (!l)
+            for (QLabel* c : panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (c->buddy() == o) l = c;
+        if (!l) return;
+        if (t == QEvent::Enter)
+            eingabehilfen::SetLabelColorMouseEnter(panelEingabe, l, kontrast);
+        else if (t == QEvent::Leave)
+            eingabehilfen::SetLabelColorMouseLeave(l, kontrast);
+        return;
+    }
+    if (t != QEvent::MouseMove) return;
+    if (l)
+        eingabehilfen::SetMaroonMouseLabel(panelEingabe, aktiv, l);
+    else
+        eingabehilfen::SetMaroonMouseControl(panelEingabe, aktiv, static_cast<QWidget*>(o));
 }
 
 void TContestLogStd::resizeEvent(QResizeEvent* e)

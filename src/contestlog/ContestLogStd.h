@@ -8,12 +8,14 @@
 // window (the keys table of FormKeyDown). It switches between entry mode and list mode; in list mode Enter
 // opens the change dialog for the QSO under the cursor and Del deletes it. Changing or deleting a QSO works
 // on a table object of its own, so the QSO being typed stays as it is.
+#include "contestlog/Auswertung.h"
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/EntryModel.h"
 #include "contestlog/FontScaleCtrl.h"
 #include "ui/hpForm.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
 #include <QRect>
@@ -34,6 +36,8 @@ class TSucheQE_;
 class QCheckBox;
 class QLineEdit;
 class QMenu;
+class QScrollArea;
+class TAuswertungForm;
 struct ToSetupLayout;
 struct AdifDatei;
 class AdifZuordnung;
@@ -51,6 +55,8 @@ struct ContestLogUmgebung
     // object (look-ups, beep) before the first entry is prepared.
     std::function<QDateTime()> uhrUTC;
     std::function<void(TContLogAlle&)> regelnEinrichten;
+    // Where the evaluation charts were last shown (shared by both; empty: the window keeps its own).
+    QRect* auswertungPlatz = nullptr;
 };
 
 class TContestLogStd : public ThpForm
@@ -163,6 +169,31 @@ public:
     // Refreshes the multiplier display (the underline switch changed).
     void checkboxmultiClick();
 
+    // ---- the bar's further buttons ---------------------------------------------------------------------------
+    // "Name/QTH" (F9): the frequency, name and QTH fields show or hide; the partner's name from the call data
+    // shows while they are hidden.
+    void btnNameqthaClick();
+    // "Auswertung": the chart of the contest (party contests: QSOs per membership age; 'W': per hour).
+    void btnauswertungaClick();
+    // The membership-age chart of the party contests (F11 there).
+    void zeigePartyauswertung();
+    void btnHilfeaClick();
+    // "Karte": the field the cursor is in is processed as when it is left; no map is shown.
+    void btnkartea1Click();
+
+    // ---- the multipliers ------------------------------------------------------------------------------------
+    // One label per multiplier ("TE1".."TE1000", "." when empty) in the scroll box.
+    QScrollArea* ScrollBoxMulties = nullptr;
+    QLabel* multiLabel(int i) const { return i >= 0 && i < m_multiLabels.size() ? m_multiLabels[i] : nullptr; }
+    // Flows the labels left to right in lines as wide as the scroll box (run by timeranordnen).
+    void MultiesAnordnen();
+    // The multiplier s is brought into view shortly (TimerMultiInScrollboxsichtbar) ...
+    void ZeigeMultiInScrollbox(const QString& s);
+    // ... here: every label showing its first 8 characters is scrolled into view.
+    void MultiInScrollboxSichtbar();
+    QTimer* TimerMultiInScrollboxsichtbar = nullptr;
+    QString lastmulti;
+
     // Test seams (empty: the dialogs themselves): the change form, the correction list's modal show, the
     // band pick of the band log (the chosen band code, #0 for none) and the small call search of the search list.
     std::function<bool(TContestEingabeStd2CtrlRec&, TContestEingabeStd2Ctrl&)> aendernDialog;
@@ -171,6 +202,7 @@ public:
     std::function<int(TSucheQE_&)> sucheKlein;
     // The ADIF import's dialog (empty: the dialog itself); true starts the import with what it filled in.
     std::function<bool(AdifDatei&, AdifZuordnung&, AdifImportOptionen&)> adifDialog;
+    std::function<void(TAuswertungForm&)> zeigeAuswertung;
     QMenu* PopupLogschalter = nullptr;
 
 protected:
@@ -210,6 +242,11 @@ private:
     // the list and the score are shown again.
     void nachLogAenderung();
     void zeigeMultis();
+    void erzeugeMultiLabels();
+    // The mouse over an entry edit or a caption (the captions' highlighting).
+    void mausUeber(QObject* o, QEvent::Type t);
+    // The QSOs of the log for the charts.
+    QList<auswertung::QSOKurz> auswertungsQSOs() const;
 
     ContestLogUmgebung umg;
     std::unique_ptr<TdbContest> dbContestQSO; // the log's QSO table
@@ -241,7 +278,12 @@ private:
     bool m_logKnopfKompakt = false;
     bool keinresize = false;
     bool inpform_resize = false;
-    QRect m_poskorr; // where the correction list was last shown while the log is open
+    QRect m_poskorr;                    // where the correction list was last shown while the log is open
+    QRect m_posausw;                    // where the charts were last shown (when the caller keeps no place of its own)
+    bool m_nameQthUmgeschaltet = false; // the operator switched the frequency, name and QTH fields
+    QWidget* m_multiInhalt = nullptr;
+    QList<QLabel*> m_multiLabels;
+    QList<QPair<QString, int>> m_multiAlt; // text and look of each label as last shown
     bool m_aktiv = false;
     bool InitContLogPrimok = false;
     int m_schliessArbeiten = 0;

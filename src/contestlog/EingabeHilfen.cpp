@@ -74,6 +74,69 @@ void SetRedAktControl(QWidget* panel, QWidget* aktiv, bool contestpv7)
 
 namespace {
 
+const QColor kMaroon(128, 0, 0);
+
+void faerbe(QLabel* l, const QColor& c)
+{
+    if (l->palette().color(QPalette::WindowText) == c) return;
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+} // namespace
+
+void Reseteffekte(QWidget* panel, QWidget* aktiv, bool contestpv7)
+{
+    if (!panel) return;
+    const QColor ruhe = contestpv7 ? QColor(Qt::black) : QColor(0, 128, 128);
+    for (QLabel* l : panel->findChildren<QLabel*>()) {
+        if (!l->buddy() || l->buddy() == aktiv) continue;
+        const QColor c = l->palette().color(QPalette::WindowText);
+        if (c == QColor(Qt::red) || c == kMaroon) faerbe(l, ruhe);
+    }
+}
+
+void SetMaroonMouseControl(QWidget* panel, QWidget* aktiv, QWidget* feld, bool contestpv7)
+{
+    Reseteffekte(panel, aktiv, contestpv7);
+    if (!panel || !feld || feld == aktiv) return;
+    for (QLabel* l : panel->findChildren<QLabel*>())
+        if (l->buddy() == feld) faerbe(l, kMaroon);
+}
+
+void SetMaroonMouseLabel(QWidget* panel, QWidget* aktiv, QLabel* label, bool contestpv7)
+{
+    Reseteffekte(panel, aktiv, contestpv7);
+    if (label && label->buddy() && label->buddy() != aktiv) faerbe(label, kMaroon);
+}
+
+void SetLabelColorMouseEnter(QWidget* panel, QLabel* label, const QColor& kontrast)
+{
+    if (!panel) return;
+    for (QLabel* l : panel->findChildren<QLabel*>())
+        if (l->buddy() && l->palette().color(QPalette::WindowText) == kMaroon) faerbe(l, kontrast);
+    if (label && label->buddy() && label->buddy()->isVisible() &&
+        label->palette().color(QPalette::WindowText) != QColor(Qt::red))
+        faerbe(label, kMaroon);
+}
+
+void SetLabelColorMouseLeave(QLabel* label, const QColor& kontrast)
+{
+    if (label && label->buddy() && label->palette().color(QPalette::WindowText) != QColor(Qt::red))
+        faerbe(label, kontrast);
+}
+
+void NameqthChangeVis(QHash<QString, bool>& s)
+{
+    const bool zeigen = !s.value(QStringLiteral("eQTH"), false);
+    for (const char* n : {"eQTH", "leQTH", "eName", "leName", "eFreq", "leFreq"})
+        s[QLatin1String(n)] = zeigen;
+    s[QStringLiteral("lcallname")] = !zeigen;
+}
+
+namespace {
+
 using Segment = std::pair<float, float>;
 
 bool inSegment(float f, std::initializer_list<Segment> s)

@@ -4,6 +4,7 @@
 // the frequency, the look of a multiplier by its state, and the geometry rules of the window's layout.
 #include <QChar>
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -33,6 +34,22 @@ void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* 
 // Caption highlighting: every label of the panel with a buddy field turns red when its field is aktiv, and
 // teal (black in the newer contest look) otherwise.
 void SetRedAktControl(QWidget* panel, QWidget* aktiv, bool contestpv7 = false);
+
+// Mouse-over highlighting of the captions. Reseteffekte: every red or maroon caption whose field is not the
+// active control goes back to the rest colour. SetMaroonMouseControl: the mouse over a field turns its captions
+// maroon (not when the field is the active control). SetMaroonMouseLabel: the mouse over a caption turns it
+// maroon (not when its field is the active control).
+void Reseteffekte(QWidget* panel, QWidget* aktiv, bool contestpv7 = false);
+void SetMaroonMouseControl(QWidget* panel, QWidget* aktiv, QWidget* feld, bool contestpv7 = false);
+void SetMaroonMouseLabel(QWidget* panel, QWidget* aktiv, QLabel* label, bool contestpv7 = false);
+// The newer contest look: the mouse enters a field or a caption (the caption turns maroon unless red, every
+// other maroon caption gets the contrast colour) or leaves it (the caption, unless red, gets the contrast colour).
+void SetLabelColorMouseEnter(QWidget* panel, QLabel* label, const QColor& kontrast);
+void SetLabelColorMouseLeave(QLabel* label, const QColor& kontrast);
+
+// The name/QTH toggle on the visibility of the entry line's controls: the QTH edit toggles; the name and QTH
+// edits and captions and the frequency follow it; the partner's name from the call data shows the opposite.
+void NameqthChangeVis(QHash<QString, bool>& sichtbar);
 
 // The band-plan check of the entry's frequency (text of the frequency edit in MHz; not a number counts as 0):
 // false when the frequency lies in a segment the contest's rules keep free for the mode, or, in an ordinary

@@ -1,5 +1,7 @@
 #include "contestlog/EntryModel.h"
+
 #include "contestlog/EingabeHilfen.h"
+#include "core/Cp1252.h"
 
 #include "contest/ContLogMulti.h"
 #include "contest/ContestDienste.h"
@@ -226,6 +228,45 @@ QString EntryModel::callZeichenHinweis(const QString& zeichen)
         QStringLiteral("Invalid character in the call: %1. A call holds only letters, digits and \"/\".").arg(name));
 }
 
+QString EntryModel::textHinweisCp1252() const
+{
+    static const char* const felder[] = {"eName",  "eQTH",   "eRSTr2", "eRSTr3", "eRSTr4",
+                                         "eRSTs2", "eRSTs3", "eRSTs4", "eCall2"};
+    QStringList teile;
+    for (const char* n : felder) {
+        const QString name = QLatin1String(n);
+        if (!zeigt(name)) continue;
+        const QString& text = name == QLatin1String("eName")            ? f.eName
+                              : name == QLatin1String("eQTH")           ? f.eQTH
+                              : name == QLatin1String("eCall2")         ? f.eCall2
+                              : name.startsWith(QLatin1String("eRSTr")) ? f.eRSTr[size_t(name.back().digitValue())]
+                                                                        : f.eRSTs[size_t(name.back().digitValue())];
+        const QString gespeichert = cp1252::decode(cp1252::encode(text));
+        if (gespeichert == text) continue;
+        QString caption = feldCaption.value(name).trimmed();
+        if (caption.isEmpty()) caption = name.mid(1);
+        teile << QStringLiteral("%1 „%2“ wird als „%3“ gespeichert").arg(caption, text, gespeichert);
+    }
+    if (teile.isEmpty()) return {};
+    return hpbrow::TextDE_EN(QStringLiteral("Zeichen außerhalb von Windows-1252: ") + teile.join(QStringLiteral("; ")) +
+                                 QStringLiteral("."),
+                             QStringLiteral("Characters outside Windows-1252: ") + teile.join(QStringLiteral("; ")) +
+                                 QStringLiteral(" (stored as shown)."));
+}
+
+bool EntryModel::meldeCp1252()
+{
+    const QString h = textHinweisCp1252();
+    if (h.isEmpty()) {
+        m_cp1252Gewarnt.clear();
+        return false;
+    }
+    if (anzeige.hinweis.isEmpty() || !anzeige.hinweisFehler) melde(h);
+    const bool neu = h != m_cp1252Gewarnt;
+    m_cp1252Gewarnt = h;
+    return neu;
+}
+
 void EntryModel::melde(const QString& text, bool fehler)
 {
     anzeige.hinweis = text;
@@ -250,6 +291,7 @@ void EntryModel::preeingabe()
     anzeige.hinweis.clear();
     anzeige.hinweisFehler = false;
     anzeige.fokusZiel.clear();
+    m_cp1252Gewarnt.clear();
     manuellloc.clear();
     istdoppelt = false;
     u.regeln->warprefmenue = false;
@@ -556,7 +598,8 @@ bool EntryModel::eCallExit(bool enter)
     const bool blockiert = zeigt(QStringLiteral("eQTH")) || zeigt(QStringLiteral("eRSTr1")) ||
                            zeigt(QStringLiteral("eRSTr2")) || zeigt(QStringLiteral("eRSTr3")) ||
                            zeigt(QStringLiteral("eRSTr4")) || zeigt(QStringLiteral("eZeit"));
-    if (enter && !r.SWLMode && !blockiert && QSOok()) gespeichert = speichern();
+    const bool neuerHinweis = meldeCp1252();
+    if (enter && !r.SWLMode && !blockiert && !neuerHinweis && QSOok()) gespeichert = speichern();
     if (!gespeichert) QSOinEditor();
     return gespeichert;
 }
@@ -611,7 +654,10 @@ bool EntryModel::feldExit(const QString& name, bool enter)
             WechsleBand(band);
         }
     }
-    if (enter && istLetztesFeld(name) && QSOok()) return speichern();
+    // Text the log cannot store as typed is named in the notice before the QSO is saved: an Enter that would
+    // save it shows the notice first, the next Enter saves.
+    const bool neuerHinweis = meldeCp1252();
+    if (enter && istLetztesFeld(name) && !neuerHinweis && QSOok()) return speichern();
     QSOinEditor();
     return false;
 }

@@ -135,6 +135,11 @@ public:
     static QString falschesCallZeichen(const QString& call);
     // The notice for a call that holds a character no call has.
     static QString callZeichenHinweis(const QString& zeichen);
+    // The notice for typed texts that the log cannot store as they stand (characters outside Windows-1252
+    // become "?"): each such field with its text and what is stored; empty when every text can be stored.
+    QString textHinweisCp1252() const;
+    // Captions of the entry edits for the notices (the window's captions; empty: the edit's own name).
+    QHash<QString, QString> feldCaption;
 
     // The typing tick: the light processing of a changed call (prefix values and multipliers only).
     void CallChangePrim();
@@ -241,6 +246,10 @@ private:
     };
     NaechsteNummern m_nummern;
     bool m_zaehlungAktuell = false; // set by a save whose counts are current; read once by preeingabe
+    // The texts the operator was last told would not be stored as typed (a save waits for one notice).
+    QString m_cp1252Gewarnt;
+    // Shows the notice of textHinweisCp1252; true when it is new (the operator has not seen it yet).
+    bool meldeCp1252();
     TMultiesArray m_scratch;
     // A second view of the log for the look-up of an earlier QSO of the call, opened once.
     std::unique_ptr<TdbContest> m_such;

@@ -659,15 +659,22 @@ TEST_F(ContestLogAktionen, MultipliersShowTheirStateAndTheWindowItsLayout)
     QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z01"));
     QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving
     QApplication::sendEvent(ed("eRSTr2"), &raus);
-    const QString unterstrichen = text("panelmulties");
-    EXPECT_TRUE(
-        unterstrichen.contains(QStringLiteral("color:#ff0000;font-weight:bold;text-decoration:underline;\">Z01")))
-        << unterstrichen.toStdString();
+    // The multiplier's label among the first of the scroll box.
+    QLabel* z01 = nullptr;
+    for (int i = 0; i < 10 && !z01; ++i)
+        if (fenster_->multiLabel(i)->text().trimmed() == QLatin1String("Z01")) z01 = fenster_->multiLabel(i);
+    ASSERT_NE(z01, nullptr);
+    EXPECT_EQ(z01->palette().color(QPalette::WindowText), QColor(0xff, 0, 0));
+    EXPECT_TRUE(z01->font().bold());
+    EXPECT_TRUE(z01->font().underline());
+    EXPECT_FALSE(z01->autoFillBackground());
     auto* box = qobject_cast<QCheckBox*>(fenster_->control(QStringLiteral("checkboxmulti")));
     box->click();
-    EXPECT_TRUE(
-        text("panelmulties").contains(QStringLiteral("color:#ffffff;background-color:#ff5e5e;font-weight:bold;\">Z01")))
-        << text("panelmulties").toStdString();
+    EXPECT_EQ(z01->palette().color(QPalette::WindowText), QColor(0xff, 0xff, 0xff));
+    EXPECT_TRUE(z01->autoFillBackground());
+    EXPECT_EQ(z01->palette().color(QPalette::Window), QColor(0xff, 0x5e, 0x5e));
+    EXPECT_TRUE(z01->font().bold());
+    EXPECT_FALSE(z01->font().underline());
     // A tall window keeps wider margins around its panels than a low one.
     fenster_->resize(1000, 900);
     const int oben = fenster_->control(QStringLiteral("pFormContlogStd"))->layout()->contentsMargins().top();

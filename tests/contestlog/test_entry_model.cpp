@@ -2,6 +2,7 @@
 // with the score compared against a count made by hand from the fixture.
 #include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
+#include "contestlog/ContestLogListe.h"
 #include "contestlog/EntryModel.h"
 #include "contestlog/QSOAendern.h"
 #include "contestlog/QSOLoeschen.h"
@@ -194,6 +195,64 @@ TEST_F(EntryModelTest, TypingShowsNewMultiplierThenDuplicateAndUnknownPrefix)
 
 // Leaving the call edit normalises the call and fills the station: the locator of the call data gives bearing
 // and distance from the own locator (checked against a great-circle computation of the square centres).
+TEST_F(EntryModelTest, TextOutsideWindows1252IsNamedBeforeTheSave)
+{
+    oeffne('o');
+    m->sichtbar = {"eRSTr2", "eName", "eQTH"};
+    m->feldCaption.insert("eName", "Name");
+    // What each text is stored as; texts the code page holds raise no notice.
+    const struct
+    {
+        const char* name;
+        const char* qth;
+        const char* hinweis;
+    } faelle[] = {
+        {"Müller", "Köln €", ""},
+        {"Иван", "", "Name \u201EИван\u201C wird als \u201E????\u201C gespeichert"},
+        {"Łukasz", "Kraków 😀",
+         "Name \u201EŁukasz\u201C wird als \u201E?ukasz\u201C gespeichert; QTH \u201EKraków 😀\u201C wird als "
+         "\u201EKraków ?\u201C gespeichert"},
+    };
+    for (const auto& f : faelle) {
+        m->f.eName = QString::fromUtf8(f.name);
+        m->f.eQTH = QString::fromUtf8(f.qth);
+        const QString h = m->textHinweisCp1252();
+        if (!*f.hinweis)
+            EXPECT_TRUE(h.isEmpty()) << h.toStdString();
+        else
+            EXPECT_TRUE(h.contains(QString::fromUtf8(f.hinweis))) << h.toStdString();
+    }
+
+    // The Enter that would save shows the notice and keeps the entry (its name edit shows what is stored); the
+    // next Enter saves what it said.
+    m->sichtbar = {"eRSTr2", "eName"};
+    m->f.eName.clear();
+    m->f.eQTH.clear();
+    uhr = uhr.addSecs(60);
+    m->timerzeitTimer();
+    m->f.eCall = QStringLiteral("DL1AAA");
+    m->eCallExit(false);
+    m->f.eName = QStringLiteral("Иван");
+    m->f.eRSTr[2] = QStringLiteral("Z01");
+    EXPECT_FALSE(m->feldExit("eRSTr2", true));
+    EXPECT_TRUE(m->anzeige.hinweis.contains(QStringLiteral("\u201E????\u201C"))) << m->anzeige.hinweis.toStdString();
+    EXPECT_EQ(m->f.eName, QStringLiteral("????"));
+    QList<TContLog> qsos;
+    ASSERT_TRUE(ladeLogQSOs(nummer, QString(), qsos));
+    EXPECT_TRUE(qsos.isEmpty());
+    EXPECT_TRUE(m->feldExit("eRSTr2", true));
+    ASSERT_TRUE(ladeLogQSOs(nummer, QString(), qsos));
+    ASSERT_EQ(qsos.size(), 1);
+    EXPECT_EQ(qsos[0].NameQTH(), QStringLiteral("????;"));
+    // Named when the call edit is left: the Enter of the last edit then saves at once. A text the code page holds
+    // saves at the first Enter as well.
+    m->f.eName = QStringLiteral("Łukasz");
+    EXPECT_TRUE(tippe("DK2BBB", "Z02"));
+    m->f.eName = QStringLiteral("Jörg");
+    EXPECT_TRUE(tippe("DK3CCC", "Z03"));
+    EXPECT_TRUE(m->anzeige.hinweis.isEmpty()) << m->anzeige.hinweis.toStdString();
+}
+
 TEST_F(EntryModelTest, CallExitNormalisesAndShowsBearingAndDistance)
 {
     ToLocator locator;
