@@ -239,7 +239,7 @@ uint8_t TContLogAlle::_prim_Check_CallDoppelt_nvorhanden(const QString& Call, co
     const CB r = contestRec.Callbegrenzung;
     if (r != CB::CallNichtDoppelt && r != CB::CallNichtDoppeltNurMeldung) return doppelt::NichtVorhanden;
     qint64 nr = 0;
-    const bool gefunden = qsoTabelle().call(Call, [&](const TContLogZeile& z) { return nr = z.nr, true; });
+    const bool gefunden = qsoTabelle().einCall(Call, [&](const TContLogZeile& z) { return nr = z.nr, true; });
     TContLog frueher;
     if (!gefunden || !lade(nr, frueher)) return doppelt::NichtVorhanden;
     return antwort(r, CB::CallNichtDoppelt, CB::CallBegrenzungKeine, QStringLiteral("Call bereits vorhanden"),

@@ -126,6 +126,12 @@ bool ContestQSOTabelle::call(const QString& call, const ZeilenFunk& f)
         f);
 }
 
+bool ContestQSOTabelle::einCall(const QString& call, const ZeilenFunk& f)
+{
+    return zeilen(
+        QStringLiteral(" WHERE (Call = ?1) ORDER BY Call LIMIT 1"), [&](void* p) { bindeText(st(p), 1, call); }, f);
+}
+
 bool ContestQSOTabelle::lade(qint64 nr, TContLog& q)
 {
     if (!m_con) return false;

@@ -47,6 +47,9 @@ public:
     bool callAmTag(const QString& call, int32_t datum, const ZeilenFunk& f);
     // The QSOs with this call, in date and time order.
     bool call(const QString& call, const ZeilenFunk& f);
+    // One QSO with this call, whichever the index finds first (the whole-log duplicate check only asks whether
+    // there is one; it need not sort them).
+    bool einCall(const QString& call, const ZeilenFunk& f);
 
     // The stored record image of record number nr, with that number set; false when there is none.
     bool lade(qint64 nr, TContLog& q);
