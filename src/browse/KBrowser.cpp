@@ -95,11 +95,14 @@ bool TKBrowser::finde(RowRec& rr, int richtung)
 {
     qint64 ref = rr.Ref;
     QString ks = QString::fromLatin1(rr.IKS);
+    // A record that is gone is looked for by its key alone.
+    if (ref > 0 && !m_drv->trFindByRef(ref)) ref = 0;
     bool ok = m_drv->trFindKeyAndRef(KeyNr, ref, ks, richtung) && ref > 0;
-    if (ok && rr.Ref > 0 && ref != rr.Ref) {
-        // The entry is gone: the first one at or after its key.
+    if (!ok || (rr.Ref > 0 && ref != rr.Ref)) {
+        // The entry is gone: the first one at or after its key's leading part (the driver compares a key of
+        // several parts part by part).
         ref = 0;
-        ks = QString::fromLatin1(rr.IKS);
+        ks = QString::fromLatin1(rr.IKS).section(QStringLiteral("||"), 0, 0);
         ok = m_drv->trFindKeyAndRef(KeyNr, ref, ks, richtung) && ref > 0;
     }
     if (!ok) return false;

@@ -11,6 +11,7 @@
 #include "storage/DbTreiber.h"
 #include "storage/SqliteDriver.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -789,6 +790,18 @@ void ThpBrow::resizeEvent(QResizeEvent* e)
     AnpassungPanels();
 }
 
+namespace {
+// The width a footer button asks for: its text's width for the own buttons (whose size hint is their present
+// size), else its size hint.
+int knopfBreite(QWidget* w)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (b && !qobject_cast<QToolButton*>(w))
+        return b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 8;
+    return w->sizeHint().width();
+}
+} // namespace
+
 void ThpBrow::AnpassungPanels()
 {
     if (inAnpassung) return;
@@ -857,8 +870,8 @@ void ThpBrow::AnpassungPanels()
     } else {
         // Newer layout: sort label, sort menu button, view button, search field; the search field shrinks
         // first (to 60), then the label goes.
-        const int knopfB = qMin(sortKnopf->sizeHint().width() + 16, qMax(40, raum / 2));
-        const int ansichtB = ansichtZeigen ? ansicht->sizeHint().width() + 16 + abstand : 0;
+        const int knopfB = qMin(knopfBreite(sortKnopf) + 16, qMax(40, raum / 2));
+        const int ansichtB = ansichtZeigen ? knopfBreite(ansicht) + 16 + abstand : 0;
         int suchB = 100;
         bool mitLabel = sortSichtbar;
         const int rest = raum - knopfB - ansichtB - (mitLabel ? labelB + 5 : 0) - abstand;

@@ -35,6 +35,7 @@ protected:
         panel->brLayoutListe1ItemWidth = 0;
         panel->brLayoutListe2ItemWidth = 300;
         panel->InitAnsichtDirekt(kAlle, ebrLayoutLang);
+        panel->show();
         form->show();
         return panel;
     }
@@ -47,6 +48,9 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_EQ(panel->brLayout, v);
         ASSERT_TRUE(liste()->control()->isVisible());
+        // The keys go to the list as to the focused control.
+        liste()->control()->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(liste()->control()->hasFocus());
     }
 };
 
@@ -223,7 +227,8 @@ TEST_F(BrowListe, AwkwardRowsEmptyTablesAndNarrowListsPaintInsideTheirCells)
                     ++fremd;
         EXPECT_EQ(fremd, 0);
         QTest::keyClick(c, Qt::Key_End, Qt::ControlModifier);
-        EXPECT_EQ(panel->GetCurrentDatRef(), 3);
+        EXPECT_EQ(panel->GetCurrentDatRef(), ds().idAt(2)); // the last in key order
+        EXPECT_EQ(ds().pos(), 2);
     }
     // A list narrower than one cell: one column, every key and click still works.
     ansicht(ebrLayoutIcons);
