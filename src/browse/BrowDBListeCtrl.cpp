@@ -411,6 +411,19 @@ std::vector<ThpBrowDBListeCtrl::TSpalte> ThpBrowDBListeCtrl::spalten() const
         s.key = i < owner->brCol2Key.size() ? owner->brCol2Key[i] : 0;
         r.push_back(s);
     }
+    // In the list views the columns share the cell: narrow columns are widened (up to three times) so that
+    // together they fill it.
+    if (owner->brLayout >= ebrLayoutListe1 && !r.empty()) {
+        int summe = 0;
+        for (const TSpalte& s : r)
+            summe += qMax(1, s.breite);
+        const int platz = m_panelW - 2 * skal(4);
+        if (summe > 0 && summe < platz) {
+            const double f = qMin(3.0, double(platz) / summe);
+            for (TSpalte& s : r)
+                s.breite = int(qMax(1, s.breite) * f);
+        }
+    }
     return r;
 }
 
@@ -446,7 +459,7 @@ QString ThpBrowDBListeCtrl::zellText(int pos)
         RowRec rr;
         rr.Ref = int32_t(z->id);
         owner->OnBuildRow(rr);
-        return rr.Row;
+        if (!rr.Row.isEmpty()) return rr.Row;
     }
     // Without a row text: the list's values, each in a part as wide as its column.
     QStringList teile;
@@ -534,7 +547,6 @@ void ThpBrowDBListeCtrl::kopfZeichnen(QPainter& p)
 
 void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z, const TDBListeZelle& c)
 {
-    Q_UNUSED(z);
     const QRect r = c.rect;
     p.fillRect(r, c.hinter);
     p.setPen(c.schrift);
@@ -583,9 +595,15 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
         f.setPointSize(20);
         p.setFont(f);
         const QRect oben(bild.left() + rand, bild.top(), bild.width() - 2 * rand, bild.height() / 2);
-        const QString erster = owner->OnBuildRow
-                                   ? zellText(c.pos)
-                                   : (sp.empty() ? QString() : TBrowModel::zellText(m_ds->wert(c.pos, sp[0].feld)));
+        // The row text the panel builds, else the first value.
+        QString erster;
+        if (owner->OnBuildRow) {
+            RowRec rr;
+            rr.Ref = int32_t(z.id());
+            owner->OnBuildRow(rr);
+            erster = rr.Row;
+        }
+        if (erster.isEmpty() && !sp.empty()) erster = TBrowModel::zellText(m_ds->wert(c.pos, sp[0].feld));
         textIn(p, oben, erster, Qt::AlignHCenter);
         f.setPointSize(qMax(6, p.font().pointSize() / 2));
         p.setFont(f);

@@ -102,6 +102,20 @@ TEST_F(BrowListe, PaintsFromTheRowAccessorWithoutMovingTheCursor)
     ansicht(ebrLayoutKurz);
     panel->SetAndUpdateBrowser(40, eBrowRefExakt, true);
     const int pos = ds().pos();
+    // The standard painting writes each record's values into its cell.
+    EXPECT_TRUE(liste()->zellText(pos).startsWith(QStringLiteral("DL00040[")));
+    {
+        const QImage standard = liste()->control()->grab().toImage();
+        const int n = liste()->ColCount() * liste()->RowCount();
+        for (int i = 0; i < n; ++i) {
+            const QRect r = liste()->zellRect(i);
+            int dunkel = 0;
+            for (int y = r.top(); y < r.bottom(); ++y)
+                for (int x = r.left(); x < r.right(); ++x)
+                    if (standard.pixelColor(x, y).lightness() < 100) ++dunkel;
+            EXPECT_GT(dunkel, 20) << "cell " << i << " shows no text";
+        }
+    }
     const int bloecke = ds().gelesenBloecke();
     std::vector<std::pair<qint64, qint64>> gemalt; // (row accessor's id, id at that place)
     liste()->OnPaintZelle = [&](QPainter& p, const TBrowZeilenZugriff& z, const TDBListeZelle& c) {
