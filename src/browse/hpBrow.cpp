@@ -593,9 +593,26 @@ void ThpBrow::ansichtListeNeu()
     comboBoxAnsicht->addItems(AnsichtNamen());
     const QString aktuell = brLayoutName(brLayout, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name);
     comboBoxAnsicht->setCurrentIndex(int(comboBoxAnsicht->findText(aktuell)));
-    if (AnsichtMenue)
+    if (AnsichtMenue) {
+        // The view menu follows the offered views.
+        QStringList imMenue;
+        for (QAction* a : AnsichtMenue->actions())
+            if (a->isCheckable()) imMenue << a->text();
+        const QStringList namen = AnsichtNamen();
+        if (imMenue != namen) {
+            AnsichtMenue->clear();
+            auto* gruppe = new QActionGroup(AnsichtMenue);
+            gruppe->setExclusive(true);
+            for (int i = 0; i < namen.size(); ++i) {
+                QAction* a = AnsichtMenue->addAction(namen[i]);
+                a->setCheckable(true);
+                gruppe->addAction(a);
+                connect(a, &QAction::triggered, this, [this, i] { AnsichtChange(i); });
+            }
+        }
         for (QAction* a : AnsichtMenue->actions())
             if (a->isCheckable()) a->setChecked(a->text() == aktuell);
+    }
     m_ansichtSichtbar = comboBoxAnsicht->count() > 1;
 }
 

@@ -82,6 +82,12 @@ TEST_F(BrowListe, EachViewIsReachableFromTheFooterAndTheMenuAndKeptAcrossARestar
         EXPECT_EQ(panel->brLayout, erwartet[i]) << namen[i].toStdString();
         EXPECT_EQ(box->currentText(), namen[i]);
     }
+    // Fewer views offered later: the menu offers just those.
+    panel->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutListe1), ebrLayoutLang);
+    ASSERT_EQ(panel->AnsichtMenue->actions().size(), 2);
+    panel->AnsichtMenue->actions()[1]->trigger();
+    EXPECT_EQ(panel->brLayout, ebrLayoutListe1);
+    panel->InitAnsichtDirekt(kAlle, ebrLayoutLang);
     panel->AnsichtChange(2);
     ASSERT_EQ(panel->brLayout, ebrLayoutIcons);
     // A restart: the list comes back in the view it was left in; a list that does not offer it starts in
