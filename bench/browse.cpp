@@ -408,10 +408,13 @@ struct Anzeige
     }
 };
 
+// Made on first use, gone before the application object (main ends it).
+std::unique_ptr<Anzeige> g_anzeige;
+
 Anzeige& anzeige()
 {
-    static Anzeige a;
-    return a;
+    if (!g_anzeige) g_anzeige = std::make_unique<Anzeige>();
+    return *g_anzeige;
 }
 
 // The first page and 50 pages down, each painted whole.
@@ -489,6 +492,7 @@ int main(int argc, char** argv)
     Sammler sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();
+    g_anzeige.reset();
     std::printf("\nratio = ours / floor (goal: list operations within 2, walks within 3; opening under 50 ms)\n");
     for (const auto& [name, t] : sammler.zeiten) {
         if (name.size() > 6 && name.compare(name.size() - 6, 6, "_Floor") == 0) continue;
