@@ -2,15 +2,23 @@
 // plain sqlite3 (the floor): opening the list in key order, jumping to the end, paging down 50 times,
 // locating a row by id and finding the nearest row for a call prefix; and the walk of a whole log through
 // the table object (50-row pages) at 20,000 and 100,000 QSOs in number and in call order.
-// At the end the ratio of each to its floor is printed.
+// Painting one screen page of the owner-drawn list (short and list views) and of the grid, 50 pages down,
+// beside the data set's own page fetch. At the end the ratio of each to its floor is printed.
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowDataSet.h"
+#include "browse/hpBrow.h"
 #include "logdb/dbContest.h"
 #include "storage/DbTreiber.h"
 #include "storage/SqliteConnections.h"
 #include "storage/SqliteDriver.h"
 #include "storage/StorageHooks.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QImage>
+#include <QPainter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -377,6 +385,86 @@ LISTE(BM_LocateId_Floor, benchmark::kMicrosecond);
 LISTE(BM_FindNearestPrefix, benchmark::kMicrosecond);
 LISTE(BM_FindNearestPrefix_Floor, benchmark::kMicrosecond);
 
+// ---- painting pages of the list of 100,000 QSOs
+
+// A browse panel over the 100,000 QSOs in call order with the columns a list of QSOs shows.
+struct Anzeige
+{
+    std::unique_ptr<QWidget> form;
+    ThpBrow* brow = nullptr;
+    QImage bild{1000, 640, QImage::Format_ARGB32_Premultiplied};
+    Anzeige()
+    {
+        form = std::make_unique<QWidget>();
+        form->resize(1000, 700);
+        brow = new ThpBrow(form.get());
+        brow->setGeometry(0, 0, 1000, 700);
+        brow->InitBrowser(1, umgebung().gross.get(), 2, QString(), QString(), true, nullptr);
+        brow->SetHeaderFooter(QStringLiteral("Call;Datum;Zeit;Bandcode;Mode;DOK1"), QString());
+        brow->SetAndUpdateBrowser(0, eBrowRefErste, true);
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) | brLayoutBit(ebrLayoutListe1),
+                                ebrLayoutLang);
+        form->show();
+    }
+};
+
+// Made on first use, gone before the application object (main ends it).
+std::unique_ptr<Anzeige> g_anzeige;
+
+Anzeige& anzeige()
+{
+    if (!g_anzeige) g_anzeige = std::make_unique<Anzeige>();
+    return *g_anzeige;
+}
+
+// The first page and 50 pages down, each painted whole.
+void seitenMalen(benchmark::State& state, enumbrLayoutInhalt ansicht)
+{
+    Anzeige& a = anzeige();
+    a.brow->ChangebrLayout(ansicht);
+    TBrowDataSet& ds = a.brow->gridCtrl()->dataSet();
+    if (ds.RecordCount() != kGross) state.SkipWithError("list not open");
+    const auto malen = [&] {
+        QPainter p(&a.bild);
+        if (ansicht == ebrLayoutLang) {
+            QTableView* g = a.brow->gridCtrl()->grid();
+            p.end();
+            g->viewport()->render(&a.bild);
+        } else {
+            a.brow->listeCtrl()->paint(p, a.bild.rect());
+        }
+    };
+    for (auto _ : state) {
+        ds.vergissZeilen();
+        a.brow->FirstPage();
+        malen();
+        for (int s = 0; s < 50; ++s) {
+            a.brow->PageDown();
+            malen();
+        }
+    }
+    state.counters["Zeilen je Seite"] = ansicht == ebrLayoutLang
+                                            ? a.brow->gridCtrl()->sichtbareZeilen()
+                                            : a.brow->listeCtrl()->ColCount() * a.brow->listeCtrl()->RowCount();
+}
+
+void BM_Liste50SeitenMalen(benchmark::State& s)
+{
+    seitenMalen(s, ebrLayoutListe1);
+}
+void BM_Kurz50SeitenMalen(benchmark::State& s)
+{
+    seitenMalen(s, ebrLayoutKurz);
+}
+void BM_Grid50SeitenMalen(benchmark::State& s)
+{
+    seitenMalen(s, ebrLayoutLang);
+}
+
+LISTE(BM_Liste50SeitenMalen, benchmark::kMillisecond);
+LISTE(BM_Kurz50SeitenMalen, benchmark::kMillisecond);
+LISTE(BM_Grid50SeitenMalen, benchmark::kMillisecond);
+
 class Sammler : public benchmark::ConsoleReporter
 {
 public:
@@ -397,19 +485,26 @@ public:
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     umgebung();
     Sammler sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();
+    g_anzeige.reset();
     std::printf("\nratio = ours / floor (goal: list operations within 2, walks within 3; opening under 50 ms)\n");
     for (const auto& [name, t] : sammler.zeiten) {
         if (name.size() > 6 && name.compare(name.size() - 6, 6, "_Floor") == 0) continue;
         std::string floor = name + "_Floor";
         if (const auto p = name.find("NurSeiten"); p != std::string::npos) floor = name.substr(0, p) + "_Floor";
+        // A painted page against the data set's page fetch: both are the first page and 50 pages down.
+        if (name.find("SeitenMalen") != std::string::npos) floor = "BM_50SeitenRunter_Floor";
         const auto f = sammler.zeiten.find(floor);
         if (f == sammler.zeiten.end()) continue;
         std::printf("%-28s %12.3f ms %12.3f ms  %6.2f\n", name.c_str(), t * 1e3, f->second * 1e3, t / f->second);
+        if (name.find("SeitenMalen") != std::string::npos)
+            std::printf("%-28s %12.3f ms a page (goal: under 16 ms)\n", "", t * 1e3 / 51);
     }
     return 0;
 }

@@ -203,8 +203,8 @@ void ThpBrowSelect::MarkiereAktuelleZeile(int arow, int, Qt::MouseButton Button,
 void ThpBrowSelect::ErstelleImg(int x, int y, bool doppelklick)
 {
     LoescheImg();
-    if (doppelklick || !owner || !owner->gridCtrl() || !owner->gridCtrl()->grid()) return;
-    m_band = new QRubberBand(QRubberBand::Rectangle, owner->gridCtrl()->grid()->viewport());
+    if (doppelklick || !owner || !owner->anzeigeViewport()) return;
+    m_band = new QRubberBand(QRubberBand::Rectangle, owner->anzeigeViewport());
     m_bandRect = QRect(x, y, 1, 1);
     m_altRect = m_bandRect;
     m_band->setGeometry(m_bandRect);

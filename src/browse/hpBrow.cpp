@@ -2,6 +2,7 @@
 // footer arrangement.
 #include "browse/hpBrow.h"
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowTimer.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
@@ -10,7 +11,9 @@
 #include "storage/DbTreiber.h"
 #include "storage/SqliteDriver.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -73,6 +76,10 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
     SortlistMenu = new QMenu(btnSortListNeu);
     btnSortListNeu->setMenu(SortlistMenu);
     btnSortListNeu->hide();
+    comboBoxAnsicht = new QComboBox(m_footer);
+    comboBoxAnsicht->setToolTip(QStringLiteral("Ansicht"));
+    comboBoxAnsicht->hide();
+    connect(comboBoxAnsicht, &QComboBox::activated, this, [this](int i) { AnsichtChange(i); });
     suchFeld = new QLineEdit(m_footer);
     initSuchfeld();
     footerLabel = new QLabel(m_footer);
@@ -145,9 +152,13 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
         ScrollVScrollPos = VertScrollBar->sliderPosition();
         scrollvtimer->start();
     });
+    BrowDBListeCtrl = new ThpBrowDBListeCtrl(this);
+    BrowDBListeCtrl->InitBrow();
+    BrowDBListeCtrl->setDataSet(&BrowDBGridCtrl->dataSet());
     BrowDBGridCtrl->OnDataChange = [this] {
         const QSignalBlocker b(VertScrollBar);
         VertScrollBar->setValue(BrowDBGridCtrl->balkenPosition(VertScrollBar->maximum()));
+        if (BrowDBListeCtrl && listeAktiv()) BrowDBListeCtrl->folgeCursor();
     };
     AnpassungPanels();
 }
@@ -156,6 +167,8 @@ ThpBrow::~ThpBrow()
 {
     Browinternselect.reset();
     speicher_in_registry();
+    delete BrowDBListeCtrl;
+    BrowDBListeCtrl = nullptr;
     delete BrowDBGridCtrl;
     BrowDBGridCtrl = nullptr;
 }
@@ -228,10 +241,7 @@ void ThpBrow::InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& L
     fnr = 5;
     lese_aus_registry();
     fnr = 6;
-    if (getBrowTyp() != eBrowTypDBGrid && !KeinTestbrlayout) {
-        // Only the table view has a display here: every list of an SQLite table is shown in it.
-        brLayout = ebrLayoutLang;
-    }
+    (void)KeinTestbrlayout;
     fnr = 7;
     if (!sqliteTreiber()) throw fehler(); // the lists of the legacy engine are not shown by this panel
     fnr = 8;
@@ -277,33 +287,52 @@ void ThpBrow::SetAndUpdateBrowserEx(const QString& key, qint64 ref, enumBrowRefM
 
 void ThpBrow::FirstPage()
 {
-    BrowDBGridCtrl->FirstPage();
+    if (listeAktiv())
+        BrowDBListeCtrl->FirstPage();
+    else
+        BrowDBGridCtrl->FirstPage();
 }
 void ThpBrow::LastPage()
 {
-    BrowDBGridCtrl->LastPage();
+    if (listeAktiv())
+        BrowDBListeCtrl->LastPage();
+    else
+        BrowDBGridCtrl->LastPage();
 }
 void ThpBrow::PageDown()
 {
-    BrowDBGridCtrl->PageDown();
+    if (listeAktiv())
+        BrowDBListeCtrl->PageDown();
+    else
+        BrowDBGridCtrl->PageDown();
 }
 void ThpBrow::PageUp()
 {
-    BrowDBGridCtrl->PageUp();
+    if (listeAktiv())
+        BrowDBListeCtrl->PageUp();
+    else
+        BrowDBGridCtrl->PageUp();
 }
 void ThpBrow::LineDown()
 {
-    BrowDBGridCtrl->LineDown();
+    if (listeAktiv())
+        BrowDBListeCtrl->LineDown();
+    else
+        BrowDBGridCtrl->LineDown();
 }
 void ThpBrow::LineUp()
 {
-    BrowDBGridCtrl->LineUp();
+    if (listeAktiv())
+        BrowDBListeCtrl->LineUp();
+    else
+        BrowDBGridCtrl->LineUp();
 }
 
 bool ThpBrow::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
 {
     const bool suchfeldEnter = vk == 13 && suchFeld->hasFocus();
-    const bool r = BrowDBGridCtrl->iProcessPostCommand(mods, vk);
+    const bool r =
+        listeAktiv() ? BrowDBListeCtrl->iProcessPostCommand(mods, vk) : BrowDBGridCtrl->iProcessPostCommand(mods, vk);
     if (r && !suchfeldEnter && !suchFeld->text().isEmpty()) {
         // A handled key empties the search field without a new search, and drops a search still waiting
         // (it would move the list back to the text typed before the key).
@@ -544,23 +573,121 @@ QStringList ThpBrow::AnsichtNamen() const
     return l;
 }
 
+enumbrLayoutInhalt ThpBrow::ansichtVonName(const QString& name) const
+{
+    if (name == QLatin1String("Liste")) return ebrLayoutKurz;
+    if (name == QLatin1String("Details")) return ebrLayoutLang;
+    if (name == QLatin1String("Miniaturansicht")) return ebrLayoutIcons;
+    const enumbrLayoutInhalt listen[] = {ebrLayoutListe1, ebrLayoutListe2, ebrLayoutListe3};
+    for (enumbrLayoutInhalt v : listen)
+        if ((brLayoutSet & brLayoutBit(v)) &&
+            name == brLayoutName(v, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name))
+            return v;
+    return ebrLayoutLang;
+}
+
+void ThpBrow::ansichtListeNeu()
+{
+    const QSignalBlocker b(comboBoxAnsicht);
+    comboBoxAnsicht->clear();
+    comboBoxAnsicht->addItems(AnsichtNamen());
+    const QString aktuell = brLayoutName(brLayout, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name);
+    comboBoxAnsicht->setCurrentIndex(int(comboBoxAnsicht->findText(aktuell)));
+    if (AnsichtMenue) {
+        // The view menu follows the offered views.
+        QStringList imMenue;
+        for (QAction* a : AnsichtMenue->actions())
+            if (a->isCheckable()) imMenue << a->text();
+        const QStringList namen = AnsichtNamen();
+        if (imMenue != namen) {
+            AnsichtMenue->clear();
+            auto* gruppe = new QActionGroup(AnsichtMenue);
+            gruppe->setExclusive(true);
+            for (int i = 0; i < namen.size(); ++i) {
+                QAction* a = AnsichtMenue->addAction(namen[i]);
+                a->setCheckable(true);
+                gruppe->addAction(a);
+                connect(a, &QAction::triggered, this, [this, i] { AnsichtChange(i); });
+            }
+        }
+        for (QAction* a : AnsichtMenue->actions())
+            if (a->isCheckable()) a->setChecked(a->text() == aktuell);
+    }
+    m_ansichtSichtbar = comboBoxAnsicht->count() > 1;
+}
+
 void ThpBrow::InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t)
 {
     brLayoutSet = aset;
-    const enumbrLayoutInhalt start = pv7 ? t : ebrLayoutLang;
+    enumbrLayoutInhalt start = pv7 ? t : ebrLayoutLang;
+    // The view the list was left in, when it is still offered.
+    if (m_regAnsicht >= 0 && m_regAnsicht <= ebrLayoutListe3 &&
+        (aset & brLayoutBit(enumbrLayoutInhalt(m_regAnsicht))) &&
+        !(blinde && (m_regAnsicht == ebrLayoutKurz || m_regAnsicht == ebrLayoutIcons)))
+        start = enumbrLayoutInhalt(m_regAnsicht);
+    if (!(aset & brLayoutBit(start))) {
+        // A start view that is not offered: the first offered one.
+        for (int v = ebrLayoutLang; v <= ebrLayoutListe3; ++v)
+            if (aset & brLayoutBit(enumbrLayoutInhalt(v))) {
+                start = enumbrLayoutInhalt(v);
+                break;
+            }
+    }
     if (start != brLayout) ChangebrLayout(start);
+    ansichtListeNeu();
+    AnpassungPanels();
+}
+
+void ThpBrow::AnsichtChange(int index)
+{
+    const QStringList namen = AnsichtNamen();
+    if (index < 0 || index >= namen.size()) return;
+    ChangebrLayout(ansichtVonName(namen[index]));
+}
+
+void ThpBrow::setAnsichtVisible(bool b)
+{
+    m_ansichtSichtbar = b && comboBoxAnsicht->count() > 1;
+    AnpassungPanels();
 }
 
 void ThpBrow::ChangebrLayout(enumbrLayoutInhalt neu)
 {
     Spur spur(QStringLiteral("ChangebrLayout (") +
               brLayoutName(neu, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name) + QLatin1Char(')'));
-    // Outside the Pv7 layout the first list view is the table view. The short, thumbnail and list views
-    // need the string-grid and owner-drawn displays, which this panel does not have: it stays in the table view.
-    if (!pv7 && neu == ebrLayoutListe1) neu = ebrLayoutLang;
-    if (::getBrowTyp(eTreiberSQLite, neu, pv7) != eBrowTypDBGrid) neu = ebrLayoutLang;
+    if (blinde && (neu == ebrLayoutKurz || neu == ebrLayoutIcons)) neu = ebrLayoutLang;
+    const bool anders = neu != brLayout;
     brLayout = neu;
-    if (!inInitBrowser && dbFeld) Wechsle_Sortierung(true);
+    zeigeAnzeige();
+    ansichtListeNeu();
+    if (anders && !inInitBrowser && dbFeld) Wechsle_Sortierung(true);
+    if (listeAktiv()) BrowDBListeCtrl->folgeCursor();
+    AnpassungPanels();
+}
+
+void ThpBrow::zeigeAnzeige()
+{
+    // The table view shows the grid with its scroll bar, every other view the owner-drawn list.
+    const bool liste = listeAktiv();
+    if (QTableView* g = BrowDBGridCtrl->grid()) g->setVisible(!liste);
+    VertScrollBar->setVisible(!liste);
+    if (TBrowListeFlaeche* c = BrowDBListeCtrl->control()) {
+        c->setVisible(liste);
+        if (liste) BrowDBListeCtrl->Reinit_();
+    }
+    if (Browinternselect) Browinternselect->LoescheImg();
+}
+
+QWidget* ThpBrow::BrowListeCtrl()
+{
+    return BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr;
+}
+
+QWidget* ThpBrow::anzeigeViewport() const
+{
+    if (listeAktiv()) return BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr;
+    QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr;
+    return g ? g->viewport() : nullptr;
 }
 
 // ---- column state
@@ -585,6 +712,7 @@ void ThpBrow::speicher_in_registry()
 void ThpBrow::lese_aus_registry()
 {
     RegArr.clear();
+    m_regAnsicht = -1;
     if (BrowID == 0) return;
     hpbrow::ProtokollZeile(QStringLiteral("AusReg Liste") + QString::number(BrowID) + QLatin1Char(':'));
     QString text;
@@ -592,6 +720,7 @@ void ThpBrow::lese_aus_registry()
         return;
     const QScreen* sc = QGuiApplication::primaryScreen();
     RegArr = TRegArr::ausText(text, sc ? sc->geometry().width() / 2 : 1000);
+    m_regAnsicht = RegArr.aktAnsicht;
 }
 
 int ThpBrow::GridColCount()
@@ -678,96 +807,130 @@ void ThpBrow::resizeEvent(QResizeEvent* e)
     AnpassungPanels();
 }
 
+namespace {
+// The width a footer button asks for: its text's width for the own buttons (whose size hint is their present
+// size), else its size hint.
+int knopfBreite(QWidget* w)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (b && !qobject_cast<QToolButton*>(w))
+        return b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 8;
+    return w->sizeHint().width();
+}
+} // namespace
+
 void ThpBrow::AnpassungPanels()
 {
     if (inAnpassung) return;
     inAnpassung = true;
     const int W = qMax(1, width()), H = qMax(1, height());
     const int zeile = comboboxSortList->sizeHint().height();
-    int footerH = zeile + 4;
-    // The tool bar of the six navigation buttons at the right.
+    // The tool bar of the six navigation buttons at the right; it goes when the footer is too narrow for it
+    // and at least a little room left of it.
     const int knopf = qMax(15, zeile - 4);
-    const int leiste = int(navButtons.size()) * knopf;
-    const int links = 2, rechtsRand = 4;
-    int raum = qMax(0, W - leiste - rechtsRand - links);
+    const int links = 2, rechtsRand = 4, abstand = 8;
+    const bool neuereAnordnung = mitSortMenue() || SortKnopf;
+    const bool mitLeiste =
+        MitHochrunter && W >= int(navButtons.size()) * knopf + rechtsRand + 60 && (W >= 200 || !neuereAnordnung);
+    const int leiste = mitLeiste ? int(navButtons.size()) * knopf + rechtsRand : 0;
+    const int raum = qMax(0, W - leiste - links);
     struct Platz
     {
         QWidget* w;
         int x, y, breite;
         bool sichtbar;
+        int mindest; // below this width the control is dropped instead of shrunk
     };
     std::vector<Platz> plaetze;
     const bool sortSichtbar = sortList.count() > 1;
+    QWidget* sortKnopf = SortKnopf ? static_cast<QWidget*>(SortKnopf.data()) : btnSortListNeu;
+    QWidget* ansicht = neuereAnordnung && AnsichtKnopf ? static_cast<QWidget*>(AnsichtKnopf.data()) : comboBoxAnsicht;
+    const bool ansichtZeigen = m_ansichtSichtbar && comboBoxAnsicht->count() > 1;
     int x = links, y = 2, zeilen = 1;
-    if (!mitSortMenue()) {
-        // Older layout: sort label, sort box, search field; the sizes follow the room beside the tool bar.
+    const int labelB = m_sortLabel->sizeHint().width();
+    const int zeileB = checkboxSuchfeldSQL->sizeHint().width();
+    if (!neuereAnordnung) {
+        // Older layout: sort label, sort box, view box, search field; the sizes follow the room beside the
+        // tool bar.
         int sortB = 75, suchB = 60;
         if (raum > 220)
             sortB = suchB = 100;
         else if (raum > 200)
             sortB = 80, suchB = 100;
-        const int labelB = m_sortLabel->sizeHint().width();
+        const int ansichtB = ansichtZeigen ? qMin(110, comboBoxAnsicht->sizeHint().width()) + abstand : 0;
         bool mitLabel = sortSichtbar;
-        if (labelB + sortB + suchB + 16 > raum) mitLabel = false;
+        if (labelB + sortB + ansichtB + suchB + 16 > raum) mitLabel = false;
         comboboxSortList->setEditable(!mitLabel && sortSichtbar);
         if (mitLabel) {
-            plaetze.push_back({m_sortLabel, x, y + 3, labelB, true});
+            plaetze.push_back({m_sortLabel, x, y + 3, labelB, true, labelB});
             x += labelB + 5;
         } else {
-            plaetze.push_back({m_sortLabel, 0, 0, 0, false});
+            plaetze.push_back({m_sortLabel, 0, 0, 0, false, 0});
         }
-        plaetze.push_back({comboboxSortList, x, y, sortB, sortSichtbar});
-        if (sortSichtbar) x += sortB + 8;
-        if (MitSuche && x + suchB > raum + links) {
+        plaetze.push_back({comboboxSortList, x, y, sortB, sortSichtbar, 40});
+        if (sortSichtbar) x += sortB + abstand;
+        plaetze.push_back({comboBoxAnsicht, x, y, ansichtB - abstand, ansichtZeigen, 50});
+        x += ansichtB;
+        if (MitSuche && x + suchB > raum + links && x > links) {
             // The search row moves below.
             ++zeilen;
             x = links;
             y += zeile + 2;
         }
-        plaetze.push_back({suchFeld, x, y, suchB, MitSuche});
-        if (MitSuche) x += suchB + 8;
-        const int zeileB = checkboxSuchfeldSQL->sizeHint().width();
-        plaetze.push_back({checkboxSuchfeldSQL, x, y + 1, zeileB, zeileSichtbar()});
-        if (zeileSichtbar()) x += zeileB + 8;
-        plaetze.push_back({btnSortListNeu, 0, 0, 0, false});
+        plaetze.push_back({suchFeld, x, y, suchB, MitSuche, 40});
+        if (MitSuche) x += suchB + abstand;
+        plaetze.push_back({checkboxSuchfeldSQL, x, y + 1, zeileB, zeileSichtbar(), zeileB});
+        if (zeileSichtbar()) x += zeileB + abstand;
+        plaetze.push_back({btnSortListNeu, 0, 0, 0, false, 0});
+        if (SortKnopf) plaetze.push_back({SortKnopf.data(), 0, 0, 0, false, 0});
+        if (AnsichtKnopf) plaetze.push_back({AnsichtKnopf.data(), 0, 0, 0, false, 0});
     } else {
-        // Newer layout: sort label, sort menu button, search field; the search field shrinks first, then the
-        // label goes.
-        const int labelB = m_sortLabel->sizeHint().width();
-        const int knopfB = qMin(btnSortListNeu->sizeHint().width() + 16, qMax(40, raum / 2));
+        // Newer layout: sort label, sort menu button, view button, search field; the search field shrinks
+        // first (to 60), then the label goes.
+        const int knopfB = qMin(knopfBreite(sortKnopf) + 16, qMax(40, raum / 2));
+        const int ansichtB = ansichtZeigen ? knopfBreite(ansicht) + 16 + abstand : 0;
         int suchB = 100;
         bool mitLabel = sortSichtbar;
-        int rest = raum - knopfB - (mitLabel ? labelB + 5 : 0) - 8;
+        const int rest = raum - knopfB - ansichtB - (mitLabel ? labelB + 5 : 0) - abstand;
         if (rest < suchB) suchB = rest;
         if (suchB < 60) {
             suchB = 60;
-            if (mitLabel && raum - knopfB - 8 - suchB < labelB + 5) mitLabel = false;
+            if (mitLabel && raum - knopfB - ansichtB - abstand - suchB < labelB + 5) mitLabel = false;
         }
         if (mitLabel) {
-            plaetze.push_back({m_sortLabel, x, y + 3, labelB, true});
+            plaetze.push_back({m_sortLabel, x, y + 3, labelB, true, labelB});
             x += labelB + 5;
         } else {
-            plaetze.push_back({m_sortLabel, 0, 0, 0, false});
+            plaetze.push_back({m_sortLabel, 0, 0, 0, false, 0});
         }
-        plaetze.push_back({btnSortListNeu, x, y, knopfB, true});
-        btnSortListNeu->setEnabled(sortSichtbar);
-        x += knopfB + 8;
-        plaetze.push_back({suchFeld, x, y, qMax(1, suchB), MitSuche});
-        if (MitSuche) x += suchB + 8;
-        const int zeileB = checkboxSuchfeldSQL->sizeHint().width();
-        plaetze.push_back({checkboxSuchfeldSQL, x, y + 1, zeileB, zeileSichtbar()});
-        if (zeileSichtbar()) x += zeileB + 8;
-        plaetze.push_back({comboboxSortList, 0, 0, 0, false});
+        plaetze.push_back({sortKnopf, x, y, knopfB, true, 30});
+        sortKnopf->setEnabled(sortSichtbar);
+        x += knopfB + abstand;
+        if (sortKnopf != btnSortListNeu) plaetze.push_back({btnSortListNeu, 0, 0, 0, false, 0});
+        plaetze.push_back({ansicht, x, y, ansichtB - abstand, ansichtZeigen, 40});
+        x += ansichtB;
+        if (ansicht != comboBoxAnsicht) plaetze.push_back({comboBoxAnsicht, 0, 0, 0, false, 0});
+        plaetze.push_back({suchFeld, x, y, qMax(1, suchB), MitSuche, 40});
+        if (MitSuche) x += suchB + abstand;
+        plaetze.push_back({checkboxSuchfeldSQL, x, y + 1, zeileB, zeileSichtbar(), zeileB});
+        if (zeileSichtbar()) x += zeileB + abstand;
+        plaetze.push_back({comboboxSortList, 0, 0, 0, false, 0});
     }
-    footerH = zeilen * (zeile + 2) + 4;
+    const int footerH = zeilen * (zeile + 2) + 4;
     // The footer text fills what is left beside the tool bar.
-    const int textB = qMax(0, W - leiste - rechtsRand - x);
-    plaetze.push_back({footerLabel, x, y + 3, textB, !lwFooter.isEmpty() && textB > 20});
-    const bool mitLeiste = W >= 200 || !mitSortMenue();
+    const int textB = qMax(0, W - leiste - x);
+    plaetze.push_back({footerLabel, x, y + 3, textB, !lwFooter.isEmpty() && textB > 20, 20});
+    // No control reaches into the tool bar or beyond the footer: it shrinks to the room left, or goes.
+    const int grenze = W - leiste - 2;
+    for (Platz& p : plaetze) {
+        if (!p.sichtbar) continue;
+        if (p.x + p.breite > grenze) p.breite = grenze - p.x;
+        if (p.breite < qMax(1, p.mindest)) p.sichtbar = false;
+    }
     for (size_t i = 0; i < navButtons.size(); ++i) {
         // In creation order the buttons run from the right edge leftwards: last page rightmost.
         const int bx = W - rechtsRand - int(i + 1) * knopf;
-        plaetze.push_back({navButtons[i], bx, (footerH - knopf) / 2, knopf, mitLeiste && MitHochrunter});
+        plaetze.push_back({navButtons[i], bx, (footerH - knopf) / 2, knopf, mitLeiste, knopf});
     }
     const int headH = m_caption->isVisible() && !m_caption->Caption().isEmpty() ? 15 : 0;
     m_head->setGeometry(0, 0, W, headH);
@@ -777,20 +940,19 @@ void ThpBrow::AnpassungPanels()
     m_gridUntergrund->setGeometry(0, headH, W, qMax(1, H - footerH - headH));
     for (const Platz& p : plaetze) {
         p.w->setVisible(p.sichtbar);
-        if (p.sichtbar)
-            p.w->setGeometry(p.x, p.y, qMax(1, p.breite),
-                             p.w == m_sortLabel || p.w == footerLabel
-                                 ? zeile - 6
-                                 : (p.w == navButtons.front() ||
-                                            std::find(navButtons.begin(), navButtons.end(), p.w) != navButtons.end()
-                                        ? knopf
-                                        : zeile));
+        if (!p.sichtbar) continue;
+        const bool istKnopf = std::find(navButtons.begin(), navButtons.end(), p.w) != navButtons.end();
+        p.w->setGeometry(p.x, p.y, qMax(1, p.breite),
+                         p.w == m_sortLabel || p.w == footerLabel ? zeile - 6 : (istKnopf ? knopf : zeile));
     }
     footerpanelheight = footerH;
-    const int balken = VertScrollBar ? VertScrollBar->sizeHint().width() : 0;
-    if (VertScrollBar)
+    const bool liste = listeAktiv();
+    const int balken = VertScrollBar && !liste ? VertScrollBar->sizeHint().width() : 0;
+    if (VertScrollBar && !liste)
         VertScrollBar->setGeometry(qMax(0, m_gridUntergrund->width() - balken), 0, balken, m_gridUntergrund->height());
     if (QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr)
         g->setGeometry(0, 0, qMax(1, m_gridUntergrund->width() - balken), m_gridUntergrund->height());
+    if (QWidget* c = BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr)
+        c->setGeometry(0, 0, m_gridUntergrund->width(), m_gridUntergrund->height());
     inAnpassung = false;
 }

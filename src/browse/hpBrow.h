@@ -9,7 +9,9 @@
 #include "ui/BrowPanel.h"
 #include "ui/hpPanel.h"
 
+#include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,7 @@ class TdbBase;
 class TSqLiteDriver;
 class TBrowZeilenZugriff;
 class ThpBrowDBGridCtrl;
+class ThpBrowDBListeCtrl;
 
 class ThpBrow : public ThpPaintPanel, public ThpBrowSchnittstelle
 {
@@ -76,6 +79,11 @@ public:
     enumsetbrLayoutInhalt brLayoutSet = brLayoutBit(ebrLayoutLang);
     QString brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name;
     int brLayoutListe1ItemWidth = 0, brLayoutListe1ItemHeight = 0;
+    int brLayoutListe2ItemWidth = 0, brLayoutListe2ItemHeight = 0;
+    int brLayoutListe3ItemWidth = 0, brLayoutListe3ItemHeight = 0;
+    // Width breakpoints of the list views with one full-width column: below each the rows grow.
+    std::array<std::array<int, 3>, 3> brLayoutListeBreakpoints{};
+    bool browmax = false;
     TRegArr RegArr;
     double FScale = 1.0;
     int sortlistitemindexmanuell = -1;
@@ -121,6 +129,12 @@ public:
     bool GetRef(qint64& aref) const;
     bool iAktueller() const;
     ThpBrowDBGridCtrl* gridCtrl() const { return BrowDBGridCtrl; }
+    // The owner-drawn list display (the short, thumbnail and list views).
+    ThpBrowDBListeCtrl* listeCtrl() const { return BrowDBListeCtrl; }
+    // Whether the owner-drawn list shows (every view but the table view).
+    bool listeAktiv() const { return brLayout != ebrLayoutLang; }
+    // The widget the active display paints its rows on (mouse coordinates and the rubber band).
+    QWidget* anzeigeViewport() const;
 
     // Sort list
     void Sortlistitemsclear();
@@ -143,10 +157,15 @@ public:
     const TBrowSortList& sortListe() const { return sortList; }
     bool SortList2KeyOhneAction_() const { return SortList2KeyOhneAction; }
 
-    // Views (only the table view has a display of its own here; see InitAnsichtDirekt)
+    // Views: the table view in the grid display, the short, thumbnail and list views in the owner-drawn list.
+    // The offered views are chosen in the footer's view box (or, in the styled footer, the view button and
+    // its menu); the chosen view is kept with the column state.
     void InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t);
     QStringList AnsichtNamen() const;
+    // The view of a name of the view list (ebrLayoutLang for an unknown name).
+    enumbrLayoutInhalt ansichtVonName(const QString& name) const;
     void ChangebrLayout(enumbrLayoutInhalt neu);
+    QComboBox* comboBoxAnsicht = nullptr;
 
     // Column state: taken when the panel is destroyed (and by windows that keep their columns) and kept
     // under the list's identity in the program's registry file, read again when a panel of that identity
@@ -240,6 +259,11 @@ public:
     QLabel* SortLabel() override { return m_sortLabel; }
     QWidget* eSuchFeld() override;
     void setEditorModus(bool) override {}
+    QWidget* BrowListeCtrl() override;
+    QComboBox* AnsichtBox() override { return comboBoxAnsicht; }
+    void AnsichtChange(int index) override;
+    void setAnsichtVisible(bool b) override;
+    void BrowResize() override { AnpassungPanels(); }
     void GridSetDefaultdrawing(bool b) override { defaultDrawing = b; }
     void GridSetFontSettingsX(const QString& fname, int fsize, unsigned fstyle) override;
     void GridSetBorderstyle(TGridBorderStyle bs) override;
@@ -277,6 +301,12 @@ private:
     bool SortList2KeyOhneAction = false;
     bool inAnpassung = false;
     ThpBrowDBGridCtrl* BrowDBGridCtrl = nullptr;
+    ThpBrowDBListeCtrl* BrowDBListeCtrl = nullptr;
+    void ansichtListeNeu();
+    void zeigeAnzeige();
+    bool m_ansichtSichtbar = false;
+    int m_regAnsicht = -1; // the view of the column state read at set-up, -1 without one
+    QRect m_altBand;       // the rubber band at its last move (owner-drawn list)
     ThpMousePanel* m_head = nullptr;
     ThpPaintPanel* m_caption = nullptr;
     ThpPaintPanel* m_gridUntergrund = nullptr;

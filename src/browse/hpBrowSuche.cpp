@@ -1,6 +1,7 @@
 // The browse panel's search field (quick search in filter and row mode), its row selection and the deletion
 // of the current record.
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowTimer.h"
 #include "browse/hpBrow.h"
 #include "core/Messages.h"
@@ -217,6 +218,12 @@ void ThpBrow::internselect_LoescheAlleMarker()
 void ThpBrow::GridMouseToCell(int x, int y, int& acol, int& arow) const
 {
     acol = arow = -1;
+    if (listeAktiv()) {
+        // The owner-drawn list: the record's place in the data set stands for the row.
+        arow = listeCtrl() ? listeCtrl()->indexAt(x, y) : -1;
+        acol = arow >= 0 ? 0 : -1;
+        return;
+    }
     QTableView* g = gridCtrl() ? gridCtrl()->grid() : nullptr;
     if (!g) return;
     acol = g->columnAt(x);
@@ -242,6 +249,14 @@ void ThpBrow::BrowGridMouseMove(Qt::MouseButtons buttons, int x, int y)
 {
     if (!(buttons & Qt::LeftButton) || !Browinternselect->bandAktiv()) return;
     int l, t, r, b;
+    if (listeAktiv()) {
+        // Cells side by side: the cells the band overlaps, not a range of rows.
+        if (m_altBand.isNull()) m_altBand = Browinternselect->bandRect();
+        Browinternselect->ImgSetBounds(x, y, l, t, r, b);
+        listeCtrl()->markiereImBand(m_altBand, Browinternselect->bandRect());
+        m_altBand = Browinternselect->bandRect();
+        return;
+    }
     Browinternselect->ImgSetBounds(x, y, l, t, r, b);
     Browinternselect->MarkiereUnterMaus(l, t, r, b);
 }
@@ -249,6 +264,8 @@ void ThpBrow::BrowGridMouseMove(Qt::MouseButtons buttons, int x, int y)
 void ThpBrow::BrowGridMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y)
 {
     Browinternselect->LoescheImg();
+    m_altBand = QRect();
+    if (listeAktiv() && listeCtrl()) listeCtrl()->Neuzeichnen();
     if (mods & Qt::ShiftModifier) {
         int col, row;
         GridMouseToCell(x, y, col, row);

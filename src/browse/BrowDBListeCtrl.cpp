@@ -1,0 +1,705 @@
+// The owner-drawn list display: cell sizes by view, paging, keys, mouse, rubber band and the painting of the
+// cells from the data set's row accessor.
+#include "browse/BrowDBListeCtrl.h"
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowSelect.h"
+#include "browse/hpBrow.h"
+#include "core/ProgrammFkt.h"
+#include "core/ToSetups.h"
+#include "platform/VirtualKeys.h"
+#include "ui/hpForm.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+
+// A text as a cell may show it: control characters as blanks, and no more than a cell can ever hold.
+QString zellSicher(const QString& s)
+{
+    constexpr int kMax = 400;
+    QString r = s.left(kMax);
+    for (QChar& c : r)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
+    return r;
+}
+
+QColor farbe(TColor c, QColor ersatz)
+{
+    return c ? vcl::toQColor(c) : ersatz;
+}
+
+// Text in a rectangle, on one line, cut with "…" when too wide; never outside the rectangle.
+void textIn(QPainter& p, const QRect& r, const QString& s, Qt::Alignment a)
+{
+    if (r.width() < 2 || r.height() < 2) return;
+    const QString t = p.fontMetrics().elidedText(zellSicher(s), Qt::ElideRight, r.width());
+    p.drawText(r, int(a | Qt::AlignVCenter | Qt::TextSingleLine), t);
+}
+
+} // namespace
+
+TBrowListeFlaeche::TBrowListeFlaeche(ThpBrowDBListeCtrl* ctrl, QWidget* parent)
+    : ThpPaintDBCtrlGrid(parent), m_ctrl(ctrl)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TBrowListeFlaeche::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    m_ctrl->paint(p, e->rect());
+}
+
+void TBrowListeFlaeche::resizeEvent(QResizeEvent* e)
+{
+    ThpPaintDBCtrlGrid::resizeEvent(e);
+    m_ctrl->ResizeBrow();
+}
+
+ThpBrowDBListeCtrl::ThpBrowDBListeCtrl(ThpBrow* o) : QObject(o), owner(o) {}
+
+ThpBrowDBListeCtrl::~ThpBrowDBListeCtrl() = default;
+
+void ThpBrowDBListeCtrl::InitBrow()
+{
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(QStringLiteral("ThpBrowDBListeCtrl.InitBrow in"));
+    DBControl = new TBrowListeFlaeche(this, owner->GridUntergrund());
+    DBControl->hide();
+    DBControl->installEventFilter(this);
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(QStringLiteral("ThpBrowDBListeCtrl.InitBrow out"));
+}
+
+int ThpBrowDBListeCtrl::skal(int v) const
+{
+    ThpForm* f = owner->GetSkalForm();
+    return f ? f->Wert2ScreenX(v, false, enumFontFaktor::eFontFaktorUndef) : v;
+}
+
+void ThpBrowDBListeCtrl::Reinit_()
+{
+    if (inreinit) return;
+    inreinit = true;
+    // The line spacing: the list's narrow-row setting, else the large spacing of all lists.
+    int e = 0;
+    if (oSetups) {
+        const auto& l = oSetups->Layout;
+        e = owner->BrowHatEngeZeilen() ? (l.zeilenabstandAltUndLog & 0xFF) : (l.zeilenabstandgrossAllg ? 1 : 0);
+    }
+    const auto faktor = [](int h, double f) { return int(std::nearbyint(h * f)); };
+    int w = AktListeItemWidth, h = AktListeItemHeight;
+    switch (owner->brLayout) {
+    case ebrLayoutKurz:
+        w = 350;
+        h = e == 0 ? 30 : e == 2 ? 50 : e == 3 ? 70 : 40;
+        break;
+    case ebrLayoutIcons:
+        w = 310;
+        h = 220;
+        break;
+    case ebrLayoutListe1:
+    case ebrLayoutListe2:
+    case ebrLayoutListe3: {
+        const int n = owner->brLayout - ebrLayoutListe1;
+        w = n == 0   ? owner->brLayoutListe1ItemWidth
+            : n == 1 ? owner->brLayoutListe2ItemWidth
+                     : owner->brLayoutListe3ItemWidth;
+        h = n == 0   ? owner->brLayoutListe1ItemHeight
+            : n == 1 ? owner->brLayoutListe2ItemHeight
+                     : owner->brLayoutListe3ItemHeight;
+        if (h <= 0) h = n == 0 ? 40 : 50; // a list view without a design height still shows its rows
+        if (e == 0) {
+            h = faktor(h, 0.85);
+            if (n == 0 && !owner->BrowHatEngeZeilen()) h = faktor(h, 0.75);
+        } else if (e == 2) {
+            h = faktor(h, 1.2);
+        } else if (e == 3) {
+            h = faktor(h, 1.6);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (owner->browmax && (owner->brLayout == ebrLayoutKurz || owner->brLayout >= ebrLayoutListe1)) h = 24;
+    AktListeItemWidth = w;
+    AktListeItemHeight = h;
+    ResizeBrow();
+    inreinit = false;
+}
+
+void ThpBrowDBListeCtrl::ResizeBrow()
+{
+    if (!DBControl) return;
+    const int W = DBControl->width(), H = DBControl->height();
+    // The list views have a header line with the column captions.
+    m_kopfH = owner->brLayout >= ebrLayoutListe1 ? skal(22) : 0;
+    const int A = qMax(0, H - m_kopfH);
+    if (AktListeItemWidth < 1) {
+        // One full-width column; narrow panels get taller rows (the columns wrap).
+        int h = qMax(1, skal(AktListeItemHeight > 0 ? AktListeItemHeight : 24));
+        const int n = owner->brLayout >= ebrLayoutListe1 ? owner->brLayout - ebrLayoutListe1 : -1;
+        if (n >= 0) {
+            const auto& bp = owner->brLayoutListeBreakpoints[size_t(n)];
+            if (bp[2] > 0 && W < bp[2]) h = 3 * h + int(std::nearbyint(0.7 * h));
+            if (bp[1] > 0 && W < bp[1]) h = 2 * h + int(std::nearbyint(0.7 * h));
+            if (bp[0] > 0 && W < bp[0]) h = h + int(std::nearbyint(0.7 * h));
+        }
+        m_cols = 1;
+        m_panelW = qMax(1, W);
+        m_panelH = qMax(1, h);
+    } else {
+        m_panelW = qMax(1, skal(AktListeItemWidth));
+        m_panelH = qMax(1, skal(qMax(1, AktListeItemHeight)));
+        // Narrower than one cell: still one column (its cell is cut at the control's edge).
+        m_cols = qMax(1, W / m_panelW);
+    }
+    m_rows = qMax(1, A / m_panelH);
+    DBControl->ColCount = m_cols;
+    DBControl->RowCount = m_rows;
+    CellcountsInitialisiert = true;
+    folgeCursor();
+}
+
+int ThpBrowDBListeCtrl::maxOben() const
+{
+    const int n = m_ds ? m_ds->RecordCount() : 0;
+    if (n <= 0) return 0;
+    const int zeilen = (n + m_cols - 1) / m_cols;
+    return qMax(0, zeilen - m_rows) * m_cols;
+}
+
+void ThpBrowDBListeCtrl::setzeOben(int o)
+{
+    o = qBound(0, o, maxOben());
+    o -= o % m_cols;
+    if (o != m_oben) {
+        m_oben = o;
+        Neuzeichnen();
+    }
+}
+
+void ThpBrowDBListeCtrl::folgeCursor()
+{
+    const int p = m_ds ? m_ds->pos() : -1;
+    int o = m_oben;
+    if (p < 0) {
+        o = 0;
+    } else if (p < m_oben) {
+        o = p - p % m_cols;
+    } else if (p >= m_oben + m_cols * m_rows) {
+        o = (p / m_cols - m_rows + 1) * m_cols;
+    }
+    setzeOben(o);
+    Neuzeichnen();
+}
+
+int ThpBrowDBListeCtrl::schritt(int n)
+{
+    if (!m_ds || !m_ds->Active()) return 0;
+    const int vorher = m_oben;
+    const int bewegt = m_ds->MoveBy(n);
+    // The page moves with the cursor, so that the current record keeps its place on the screen.
+    setzeOben(vorher + bewegt - (vorher + bewegt) % m_cols);
+    folgeCursor();
+    return bewegt;
+}
+
+void ThpBrowDBListeCtrl::FirstPage()
+{
+    if (!m_ds) return;
+    m_ds->First();
+    folgeCursor();
+}
+void ThpBrowDBListeCtrl::LastPage()
+{
+    if (!m_ds) return;
+    m_ds->Last();
+    folgeCursor();
+}
+void ThpBrowDBListeCtrl::PageDown()
+{
+    schritt(qMax(1, m_rows - 1) * m_cols);
+}
+void ThpBrowDBListeCtrl::PageUp()
+{
+    schritt(-qMax(1, m_rows - 1) * m_cols);
+}
+void ThpBrowDBListeCtrl::LineDown()
+{
+    schritt(m_cols);
+}
+void ThpBrowDBListeCtrl::LineUp()
+{
+    schritt(-m_cols);
+}
+void ThpBrowDBListeCtrl::PageRight()
+{
+    schritt(1);
+}
+void ThpBrowDBListeCtrl::PageLeft()
+{
+    schritt(-1);
+}
+
+bool ThpBrowDBListeCtrl::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
+{
+    mods &= ~Qt::KeypadModifier;
+    const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier, alt = mods & Qt::AltModifier;
+    const bool inSortList = owner->comboboxSortList && owner->comboboxSortList->hasFocus();
+    if (alt) return false;
+    if (shift) {
+        // Shift (also with Ctrl, but not Ctrl+Shift+Up) moves and widens the marks.
+        switch (vk) {
+        case vcl::VK_PRIOR:
+        case vcl::VK_NEXT:
+            if (inSortList) return false;
+            vk == vcl::VK_PRIOR ? PageUp() : PageDown();
+            owner->AddSelectRow_Current(2);
+            break;
+        case vcl::VK_END:
+        case vcl::VK_HOME:
+            vk == vcl::VK_END ? LastPage() : FirstPage();
+            owner->AddSelectRow_Current(2);
+            break;
+        case vcl::VK_UP:
+            if (ctrl || inSortList) return false;
+            LineUp();
+            owner->AddSelectRow_Current(3);
+            break;
+        case vcl::VK_DOWN:
+        case vcl::VK_LEFT:
+        case vcl::VK_RIGHT:
+            if (inSortList) return false;
+            vk == vcl::VK_DOWN ? LineDown() : vk == vcl::VK_LEFT ? PageLeft() : PageRight();
+            owner->AddSelectRow_Current(3);
+            break;
+        default:
+            return false;
+        }
+        Neuzeichnen();
+        return true;
+    }
+    if (ctrl) {
+        switch (vk) {
+        case vcl::VK_PRIOR:
+        case vcl::VK_HOME:
+            owner->internselect_LoescheAlleMarker();
+            FirstPage();
+            return true;
+        case vcl::VK_NEXT:
+        case vcl::VK_END:
+            owner->internselect_LoescheAlleMarker();
+            LastPage();
+            return true;
+        case vcl::VK_LEFT:
+        case vcl::VK_RIGHT:
+            owner->internselect_LoescheAlleMarker();
+            vk == vcl::VK_LEFT ? PageLeft() : PageRight();
+            return true;
+        default:
+            return false;
+        }
+    }
+    switch (vk) {
+    case vcl::VK_PRIOR:
+    case vcl::VK_NEXT:
+    case vcl::VK_UP:
+    case vcl::VK_DOWN:
+    case vcl::VK_LEFT:
+    case vcl::VK_RIGHT:
+        if (inSortList) return false;
+        owner->internselect_LoescheAlleMarker();
+        if (vk == vcl::VK_PRIOR)
+            PageUp();
+        else if (vk == vcl::VK_NEXT)
+            PageDown();
+        else if (vk == vcl::VK_UP)
+            LineUp();
+        else if (vk == vcl::VK_DOWN)
+            LineDown();
+        else if (vk == vcl::VK_LEFT)
+            PageLeft();
+        else
+            PageRight();
+        if (owner->internselect == eInternSelectIntern) owner->AddSelectRow_Current(3);
+        return true;
+    case vcl::VK_DELETE:
+        if (DBControl && DBControl->hasFocus()) {
+            owner->iLoeschen_Datensatz();
+            return true;
+        }
+        return false;
+    case vcl::VK_RETURN:
+        if (owner->OnBrowEnter) {
+            owner->OnBrowEnter();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+QRect ThpBrowDBListeCtrl::zellRect(int index) const
+{
+    const int c = index % m_cols, r = index / m_cols;
+    return QRect(c * m_panelW, m_kopfH + r * m_panelH, m_panelW, m_panelH);
+}
+
+int ThpBrowDBListeCtrl::indexAt(int x, int y) const
+{
+    if (!m_ds || !CellcountsInitialisiert || x < 0 || y < m_kopfH) return -1;
+    const int c = x / m_panelW, r = (y - m_kopfH) / m_panelH;
+    if (c >= m_cols || r >= m_rows) return -1;
+    const int p = m_oben + r * m_cols + c;
+    return p < m_ds->RecordCount() ? p : -1;
+}
+
+qint64 ThpBrowDBListeCtrl::getRefFromXY(int x, int y)
+{
+    if (arrZellen.empty()) return -1;
+    const int c = qMax(0, x) / m_panelW, r = qMax(0, y - m_kopfH) / m_panelH;
+    const int index = r * m_cols + qMin(c, m_cols - 1);
+    LastIndexMouseover = index;
+    for (const TZellenArrayCtrl& z : arrZellen)
+        if (z.index == index) return z.hrowID;
+    return arrZellen.back().hrowID;
+}
+
+void ThpBrowDBListeCtrl::markiereImBand(const QRect& vorher, const QRect& jetzt)
+{
+    if (!m_ds || !owner->Browinternselect) return;
+    arrMarkierung.clear();
+    const QRect beide = vorher.united(jetzt);
+    const int n = qMin(m_cols * m_rows, m_ds->RecordCount() - m_oben);
+    for (int i = 0; i < n; ++i) {
+        const QRect r = zellRect(i);
+        const qint64 id = m_ds->idAt(m_oben + i);
+        if (id <= 0) continue;
+        if (r.intersects(jetzt)) {
+            arrMarkierung.push_back({i, id, true, QString()});
+            if (!owner->internselect_istmarkiert_FindRef(id)) owner->Browinternselect->markiere_Current(id, 1);
+        } else if (r.intersects(beide)) {
+            arrMarkierung.push_back({i, id, false, QString()});
+            if (owner->internselect_istmarkiert_FindRef(id)) owner->Browinternselect->markiere_Current(id, 0);
+        }
+    }
+    Neuzeichnen();
+}
+
+std::vector<ThpBrowDBListeCtrl::TSpalte> ThpBrowDBListeCtrl::spalten() const
+{
+    std::vector<TSpalte> r;
+    TBrowModel* m = owner->gridCtrl() ? owner->gridCtrl()->model() : nullptr;
+    if (!m) return r;
+    const auto& sp = m->spalten();
+    for (size_t i = 0; i < sp.size(); ++i) {
+        TSpalte s;
+        s.caption = sp[i].caption;
+        s.feld = sp[i].feld;
+        s.rechts = sp[i].rechts;
+        s.breite = qMax(0, owner->GridColWidths(int(i), false, false));
+        s.key = i < owner->brCol2Key.size() ? owner->brCol2Key[i] : 0;
+        r.push_back(s);
+    }
+    // In the list views the columns share the cell: narrow columns are widened (up to three times) so that
+    // together they fill it.
+    if (owner->brLayout >= ebrLayoutListe1 && !r.empty()) {
+        int summe = 0;
+        for (const TSpalte& s : r)
+            summe += qMax(1, s.breite);
+        const int platz = m_panelW - 2 * skal(4);
+        if (summe > 0 && summe < platz) {
+            const double f = qMin(3.0, double(platz) / summe);
+            for (TSpalte& s : r)
+                s.breite = int(qMax(1, s.breite) * f);
+        }
+    }
+    return r;
+}
+
+bool ThpBrowDBListeCtrl::kopfKlick(int x, int y)
+{
+    if (m_kopfH <= 0 || y >= m_kopfH || y < 0) return false;
+    int links = skal(4);
+    for (const TSpalte& s : spalten()) {
+        const int b = qMax(1, s.breite);
+        if (x >= links && x < links + b) {
+            if (s.key == 0) return false;
+            for (int j = 0; j < owner->SortListItemsCount(); ++j) {
+                QString l, h;
+                if (owner->SortList2Key(j, l, h) == s.key) {
+                    owner->sortlistitemindexmanuell = j;
+                    owner->ResetBrow(j, 0, QString(), QString(), true, true);
+                    return true;
+                }
+            }
+            return false;
+        }
+        links += b;
+    }
+    return false;
+}
+
+QString ThpBrowDBListeCtrl::zellText(int pos)
+{
+    if (!m_ds) return QString();
+    const TBrowZeile* z = m_ds->zeile(pos);
+    if (!z) return QString();
+    if (owner->OnBuildRow) {
+        RowRec rr;
+        rr.Ref = int32_t(z->id);
+        owner->OnBuildRow(rr);
+        if (!rr.Row.isEmpty()) return rr.Row;
+    }
+    // Without a row text: the list's values, each in a part as wide as its column.
+    QStringList teile;
+    const auto sp = spalten();
+    for (size_t i = 0; i < sp.size(); ++i) {
+        const QString v = TBrowModel::zellText(m_ds->wert(pos, sp[i].feld));
+        teile << (i + 1 < sp.size() ? v + QStringLiteral("[%1]").arg(qBound(4, sp[i].breite / 8, 30)) : v);
+    }
+    return teile.join(QString());
+}
+
+void ThpBrowDBListeCtrl::Neuzeichnen()
+{
+    if (DBControl) DBControl->update();
+}
+
+void ThpBrowDBListeCtrl::paint(QPainter& p, const QRect& bereich)
+{
+    const QColor grund(Qt::white);
+    p.fillRect(bereich, grund);
+    arrZellenalt.swap(arrZellen);
+    arrZellen.clear();
+    if (m_kopfH > 0) kopfZeichnen(p);
+    if (!m_ds || !m_ds->Active() || m_ds->IsEmpty() || !CellcountsInitialisiert) return;
+    const int n = m_cols * m_rows;
+    const int aktuell = m_ds->pos();
+    const QColor set1 = farbe(GlobListenColor, Qt::white), set2 = farbe(GlobListenColor2, QColor(242, 242, 242));
+    const QColor markFarbe = farbe(GlobMarkierColor, QColor(168, 202, 236));
+    const QColor schrift = farbe(GlobListenSchriftColor, Qt::black);
+    for (int i = 0; i < n; ++i) {
+        const int pos = m_oben + i;
+        if (pos >= m_ds->RecordCount()) break;
+        const TBrowZeile* z = m_ds->zeile(pos);
+        if (!z) continue;
+        ++zeilenZugriffe;
+        TDBListeZelle c;
+        c.index = i;
+        c.pos = pos;
+        c.rect = zellRect(i);
+        c.aktuell = pos == aktuell;
+        c.markiert = owner->Browinternselect && owner->internselect_istmarkiert_FindRef(z->id);
+        c.maus = i == LastIndexMouseover;
+        const int reihe = i / m_cols, spalte = i % m_cols;
+        bool zweiter = false;
+        if (owner->brLayout == ebrLayoutKurz)
+            zweiter = (reihe + spalte) % 2 == 1;
+        else if (owner->brLayout >= ebrLayoutListe1)
+            zweiter = i % 2 == 0;
+        c.hinter = c.aktuell || c.markiert ? markFarbe : zweiter ? set2 : set1;
+        if (c.maus && !c.aktuell && !c.markiert) c.hinter = c.hinter.darker(106);
+        c.schrift = schrift;
+        arrZellen.push_back({i, z->id, c.markiert, QString()});
+        if (!c.rect.intersects(bereich)) continue;
+        p.save();
+        p.setClipRect(c.rect);
+        const TBrowZeilenZugriff zz(*m_ds, *z);
+        if (OnPaintZelle)
+            OnPaintZelle(p, zz, c);
+        else
+            standardZelle(p, zz, c);
+        if (owner->Browinternselect) owner->Browinternselect->ZeichneImg(p, c.rect);
+        p.restore();
+    }
+}
+
+void ThpBrowDBListeCtrl::kopfZeichnen(QPainter& p)
+{
+    const QRect kopf(0, 0, DBControl ? DBControl->width() : 0, m_kopfH);
+    p.save();
+    p.setClipRect(kopf);
+    p.fillRect(kopf, QColor(230, 230, 230));
+    QFont f = p.font();
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    int links = skal(4);
+    for (const TSpalte& s : spalten()) {
+        const int b = qMax(1, s.breite);
+        textIn(p, QRect(links, 0, b - skal(6), m_kopfH), s.caption, s.rechts ? Qt::AlignRight : Qt::AlignLeft);
+        links += b;
+        if (links >= kopf.width()) break;
+    }
+    p.restore();
+}
+
+void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z, const TDBListeZelle& c)
+{
+    const QRect r = c.rect;
+    p.fillRect(r, c.hinter);
+    p.setPen(c.schrift);
+    const int rand = skal(4);
+    switch (owner->brLayout) {
+    case ebrLayoutKurz: {
+        // Parts ending in "]": a caption "text[n]" takes 4n percent of the cell (at most n letters X);
+        // the last part the rest.
+        const QString text = zellText(c.pos);
+        QStringList teile;
+        int ab = 0;
+        for (int i = 0; i < text.size(); ++i)
+            if (text[i] == QLatin1Char(']')) {
+                teile << text.mid(ab, i - ab + 1);
+                ab = i + 1;
+            }
+        if (ab < text.size()) teile << text.mid(ab);
+        int links = skal(20) < r.width() ? skal(20) : 0;
+        const int xBreite = qMax(1, p.fontMetrics().horizontalAdvance(QLatin1Char('X')));
+        for (int k = 0; k < teile.size() && links < r.width(); ++k) {
+            QString t = teile[k];
+            int breite = r.width() - links;
+            if (k + 1 < teile.size()) {
+                const int auf = int(t.lastIndexOf(QLatin1Char('[')));
+                const int n = auf >= 0 ? t.mid(auf + 1, t.size() - auf - 2).toInt() : 5;
+                if (auf >= 0) t = t.left(auf);
+                breite = qMin(int(std::nearbyint(r.width() * 4.0 * n / 100.0)), n * xBreite);
+                if (n == 0) continue;
+            }
+            textIn(p, QRect(r.left() + links, r.top(), qMin(breite - rand, r.width() - links), r.height()), t,
+                   Qt::AlignLeft);
+            links += qMax(1, breite);
+        }
+        break;
+    }
+    case ebrLayoutIcons: {
+        // A picture area in the middle of the cell: the first value large, the others below.
+        const QRect bild(r.left() + qMax(0, (r.width() - skal(260)) / 2),
+                         r.top() + qMax(0, (r.height() - skal(200)) / 2), qMin(skal(260), r.width()),
+                         qMin(skal(200), r.height()));
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(bild.adjusted(0, 0, -1, -1));
+        p.setPen(c.schrift);
+        const auto sp = spalten();
+        QFont f = p.font();
+        f.setPointSize(20);
+        p.setFont(f);
+        const QRect oben(bild.left() + rand, bild.top(), bild.width() - 2 * rand, bild.height() / 2);
+        // The row text the panel builds, else the first value.
+        QString erster;
+        if (owner->OnBuildRow) {
+            RowRec rr;
+            rr.Ref = int32_t(z.id());
+            owner->OnBuildRow(rr);
+            erster = rr.Row;
+        }
+        if (erster.isEmpty() && !sp.empty()) erster = TBrowModel::zellText(m_ds->wert(c.pos, sp[0].feld));
+        textIn(p, oben, erster, Qt::AlignHCenter);
+        f.setPointSize(qMax(6, p.font().pointSize() / 2));
+        p.setFont(f);
+        int y = oben.bottom() + 1;
+        const int zeile = p.fontMetrics().height();
+        for (size_t i = 1; i < sp.size() && y + zeile <= bild.bottom(); ++i, y += zeile)
+            textIn(p, QRect(bild.left() + rand, y, bild.width() - 2 * rand, zeile),
+                   TBrowModel::zellText(m_ds->wert(c.pos, sp[i].feld)), Qt::AlignHCenter);
+        break;
+    }
+    default: {
+        // The list views: the table's columns side by side; the second list view shows the first one bold,
+        // the third a second line with the other columns.
+        const auto sp = spalten();
+        const bool zweiZeilen = owner->brLayout == ebrLayoutListe3 && r.height() >= 2 * p.fontMetrics().height();
+        int links = r.left() + rand;
+        QFont normal = p.font();
+        for (size_t i = 0; i < sp.size() && links < r.right(); ++i) {
+            const int b = qMax(1, sp[i].breite);
+            const QVariant v = m_ds->wert(c.pos, sp[i].feld);
+            QFont f = normal;
+            f.setBold(i == 0 && owner->brLayout != ebrLayoutListe1);
+            p.setFont(f);
+            if (zweiZeilen) {
+                const int hz = r.height() / 2;
+                if (i == 0)
+                    textIn(p, QRect(r.left() + rand, r.top(), r.width() - 2 * rand, hz), TBrowModel::zellText(v),
+                           Qt::AlignLeft);
+                else
+                    textIn(p, QRect(links, r.top() + hz, b - rand, hz), TBrowModel::zellText(v),
+                           sp[i].rechts ? Qt::AlignRight : Qt::AlignLeft);
+                if (i > 0) links += b;
+                continue;
+            }
+            textIn(p, QRect(links, r.top(), qMin(b - rand, r.right() - links), r.height()), TBrowModel::zellText(v),
+                   sp[i].rechts ? Qt::AlignRight : Qt::AlignLeft);
+            links += b;
+        }
+        p.setFont(normal);
+        break;
+    }
+    }
+    // A line under each cell.
+    p.setPen(QColor(220, 220, 220));
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+}
+
+bool ThpBrowDBListeCtrl::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != DBControl) return QObject::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const int x = int(me->position().x()), y = int(me->position().y());
+        if (e->type() == QEvent::MouseButtonPress) {
+            DBControl->setFocus(Qt::MouseFocusReason);
+            if (me->button() == Qt::LeftButton && kopfKlick(x, y)) return true;
+            getRefFromXY(x, y);
+            owner->BrowGridMouseDown(me->button(), me->modifiers(), x, y, false);
+        } else if (e->type() == QEvent::MouseButtonDblClick) {
+            owner->BrowGridMouseDown(me->button(), me->modifiers(), x, y, true);
+            owner->BrowGridOnDoubleClick();
+        } else if (e->type() == QEvent::MouseMove) {
+            const int alt = LastIndexMouseover;
+            if (!arrZellen.empty()) getRefFromXY(x, y);
+            if (alt != LastIndexMouseover) Neuzeichnen();
+            owner->BrowGridMouseMove(me->buttons(), x, y);
+        } else {
+            owner->BrowGridMouseUp(me->button(), me->modifiers(), x, y);
+        }
+        Neuzeichnen();
+        return true;
+    }
+    case QEvent::Leave:
+        LastIndexMouseover = -1;
+        Neuzeichnen();
+        break;
+    case QEvent::Wheel: {
+        const int d = static_cast<QWheelEvent*>(e)->angleDelta().y();
+        if (d < 0)
+            LineDown();
+        else if (d > 0)
+            LineUp();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const int vk = vcl::VirtualKeyCode(ke);
+        if (vk && owner->iProcessPostCommand(ke->modifiers(), vk)) return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(o, e);
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The owner-drawn list display of a browse panel: the records of the panel's data set laid out as cells,
+// ColCount x RowCount cells a page, filled row by row, for the short view (Kurz), the thumbnail view (Icons)
+// and the three list views. Every cell is painted from a row accessor of the data set (the row at that place,
+// fetched in blocks), never by moving the data set's cursor; the cursor is the current record and only
+// moves on keys, clicks and page moves. A row painter of the owner may replace the standard painting.
+#include "browse/BrowDataSet.h"
+#include "browse/BrowTypes.h"
+#include "ui/hpPanel.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class ThpBrow;
+class QPainter;
+
+// One painted cell: the index of its place on the page, the record's reference, whether it was painted
+// marked, and the text it showed.
+struct TZellenArrayCtrl
+{
+    int index = 0;
+    qint64 hrowID = 0;
+    bool mark = false;
+    QString text;
+};
+
+// What a row painter is told about the cell it paints.
+struct TDBListeZelle
+{
+    int index = 0;        // place on the page (0 = top left)
+    int pos = 0;          // place of the record in the data set (0-based)
+    QRect rect;           // the cell in the control's coordinates; nothing may be painted outside it
+    bool aktuell = false; // the current record
+    bool markiert = false;
+    bool maus = false; // under the mouse
+    QColor hinter, schrift;
+};
+
+class ThpBrowDBListeCtrl;
+
+// The control the cells are painted on: the panel grid of the forms, painted cell by cell by the display.
+class TBrowListeFlaeche : public ThpPaintDBCtrlGrid
+{
+    Q_OBJECT
+public:
+    explicit TBrowListeFlaeche(ThpBrowDBListeCtrl* ctrl, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    ThpBrowDBListeCtrl* m_ctrl;
+};
+
+class ThpBrowDBListeCtrl : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ThpBrowDBListeCtrl(ThpBrow* owner);
+    ~ThpBrowDBListeCtrl() override;
+
+    // Creates the control on the panel's grid background (hidden until a view other than the table shows).
+    void InitBrow();
+    TBrowListeFlaeche* control() const { return DBControl; }
+    // The data set the cells show (the panel's, shared with the grid display).
+    void setDataSet(TBrowDataSet* ds) { m_ds = ds; }
+    TBrowDataSet* dataSet() const { return m_ds; }
+
+    // Cell size of the current view (design units, scaled), then the counts.
+    void Reinit_();
+    // Columns and rows of cells that fit the control (at least one of each), and the page's top.
+    void ResizeBrow();
+    int ColCount() const { return m_cols; }
+    int RowCount() const { return m_rows; }
+    int panelBreite() const { return m_panelW; }
+    int panelHoehe() const { return m_panelH; }
+    int kopfHoehe() const { return m_kopfH; }
+    // Place (0-based, in the data set) of the record in the top left cell.
+    int oben() const { return m_oben; }
+    bool CellcountsInitialisiert = false;
+
+    void FirstPage();
+    void LastPage();
+    void PageDown();
+    void PageUp();
+    void LineDown();
+    void LineUp();
+    void PageLeft();
+    void PageRight();
+    bool iProcessPostCommand(Qt::KeyboardModifiers mods, int vk);
+    // After the data set's cursor moved elsewhere (search, positioning): the page shows it.
+    void folgeCursor();
+    // The place (0-based) of the record whose cell lies under a point of the control, -1 when none.
+    int indexAt(int x, int y) const;
+    // The reference under a point: the record of that cell, the last painted one after the last record,
+    // -1 when nothing is painted.
+    qint64 getRefFromXY(int x, int y);
+    // The cell rectangle of a page place.
+    QRect zellRect(int index) const;
+    // The rubber band: the cells overlapping the current band are marked, those that overlapped only the
+    // band before are unmarked.
+    void markiereImBand(const QRect& vorher, const QRect& jetzt);
+    // A click in the header of the list views: re-sorts by the column's key when it has one.
+    bool kopfKlick(int x, int y);
+
+    // Painting.
+    void paint(QPainter& p, const QRect& bereich);
+    void Neuzeichnen();
+    // The row painter of the owner: paints one cell from the row accessor; the standard painting is used
+    // when it is not set.
+    std::function<void(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)> OnPaintZelle;
+    // The text a cell of the short and thumbnail views shows: the row text the panel builds, or the
+    // list's column values joined.
+    QString zellText(int pos);
+    // The cells painted last and the ones before.
+    std::vector<TZellenArrayCtrl> arrZellen, arrZellenalt;
+    // The cells the rubber band covered at its last move.
+    std::vector<TZellenArrayCtrl> arrMarkierung;
+    int LastIndexMouseover = -1;
+    // The column captions and widths of the list views (design units; the table view's columns).
+    struct TSpalte
+    {
+        QString caption, feld;
+        int breite = 0;
+        bool rechts = false;
+        int key = 0;
+    };
+    std::vector<TSpalte> spalten() const;
+    // Where a cell paints: the cells of a paint pass that were asked for row data (for tests: the data set
+    // must not move while painting).
+    int zeilenZugriffe = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    int skal(int v) const;
+    void setzeOben(int o);
+    int maxOben() const;
+    int schritt(int n);
+    void standardZelle(QPainter& p, const TBrowZeilenZugriff& z, const TDBListeZelle& c);
+    void kopfZeichnen(QPainter& p);
+
+    ThpBrow* owner;
+    TBrowDataSet* m_ds = nullptr;
+    QPointer<TBrowListeFlaeche> DBControl;
+    int AktListeItemWidth = 0, AktListeItemHeight = 0; // design units; width < 1: one full-width column
+    int m_cols = 1, m_rows = 1, m_panelW = 1, m_panelH = 1, m_kopfH = 0;
+    int m_oben = 0;
+    bool inreinit = false;
+    bool m_malt = false;
+};

@@ -1,0 +1,312 @@
+// The views of the browse panel: the owner-drawn list of the short, thumbnail and list views driven by keys
+// and mouse, the choice of view from the footer and the menu kept across a restart, awkward rows, and the
+// footer arrangements at every width.
+#include "browpanel_fixture.h"
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDBListeCtrl.h"
+#include "browse/hpBrow.h"
+#include "ui/Layout.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+constexpr enumsetbrLayoutInhalt kAlle = brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) |
+                                        brLayoutBit(ebrLayoutIcons) | brLayoutBit(ebrLayoutListe1) |
+                                        brLayoutBit(ebrLayoutListe2) | brLayoutBit(ebrLayoutListe3);
+const enumbrLayoutInhalt kListenAnsichten[] = {ebrLayoutKurz, ebrLayoutIcons, ebrLayoutListe1, ebrLayoutListe2,
+                                               ebrLayoutListe3};
+} // namespace
+
+class BrowListe : public BrowPanel
+{
+protected:
+    ThpBrow* mitAnsichten(int browID = 77)
+    {
+        neuesPanel(browID);
+        panel->pv7 = true;
+        panel->brLayoutListe1Name = QStringLiteral("Kontakte");
+        panel->brLayoutListe2Name = QStringLiteral("Karten");
+        panel->brLayoutListe3Name = QStringLiteral("Zweizeilig");
+        panel->brLayoutListe1ItemWidth = 0;
+        panel->brLayoutListe2ItemWidth = 300;
+        panel->InitAnsichtDirekt(kAlle, ebrLayoutLang);
+        panel->show();
+        form->show();
+        return panel;
+    }
+    ThpBrowDBListeCtrl* liste() const { return panel->listeCtrl(); }
+    TBrowDataSet& ds() const { return panel->gridCtrl()->dataSet(); }
+    QPoint mitte(int index) const { return liste()->zellRect(index).center(); }
+    void ansicht(enumbrLayoutInhalt v)
+    {
+        panel->ChangebrLayout(v);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(panel->brLayout, v);
+        ASSERT_TRUE(liste()->control()->isVisible());
+        // The keys go to the list as to the focused control.
+        liste()->control()->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(liste()->control()->hasFocus());
+    }
+};
+
+TEST_F(BrowListe, EachViewIsReachableFromTheFooterAndTheMenuAndKeptAcrossARestart)
+{
+    fuelle(50);
+    mitAnsichten(93);
+    QComboBox* box = panel->comboBoxAnsicht;
+    ASSERT_TRUE(box->isVisible());
+    const QStringList namen = panel->AnsichtNamen();
+    ASSERT_EQ(namen, (QStringList{QStringLiteral("Liste"), QStringLiteral("Details"), QStringLiteral("Miniaturansicht"),
+                                  QStringLiteral("Kontakte"), QStringLiteral("Karten"), QStringLiteral("Zweizeilig")}));
+    const enumbrLayoutInhalt erwartet[] = {ebrLayoutKurz,   ebrLayoutLang,   ebrLayoutIcons,
+                                           ebrLayoutListe1, ebrLayoutListe2, ebrLayoutListe3};
+    for (int i = 0; i < namen.size(); ++i) {
+        emit box->activated(i);
+        EXPECT_EQ(panel->brLayout, erwartet[i]) << namen[i].toStdString();
+        EXPECT_EQ(liste()->control()->isVisible(), erwartet[i] != ebrLayoutLang);
+        EXPECT_EQ(panel->gridCtrl()->grid()->isVisible(), erwartet[i] == ebrLayoutLang);
+        EXPECT_EQ(panel->GetCurrentDatRef(), 1); // the list stays on its record
+    }
+    // The styled footer: a view button with a menu of the same views.
+    ToLayoutBasis().BrowserPv4(panel);
+    ASSERT_TRUE(panel->AnsichtMenue);
+    const QList<QAction*> aktionen = panel->AnsichtMenue->actions();
+    ASSERT_EQ(aktionen.size(), namen.size());
+    for (int i = aktionen.size() - 1; i >= 0; --i) {
+        aktionen[i]->trigger();
+        EXPECT_EQ(panel->brLayout, erwartet[i]) << namen[i].toStdString();
+        EXPECT_EQ(box->currentText(), namen[i]);
+    }
+    // Fewer views offered later: the menu offers just those.
+    panel->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutListe1), ebrLayoutLang);
+    ASSERT_EQ(panel->AnsichtMenue->actions().size(), 2);
+    panel->AnsichtMenue->actions()[1]->trigger();
+    EXPECT_EQ(panel->brLayout, ebrLayoutListe1);
+    panel->InitAnsichtDirekt(kAlle, ebrLayoutLang);
+    panel->AnsichtChange(2);
+    ASSERT_EQ(panel->brLayout, ebrLayoutIcons);
+    // A restart: the list comes back in the view it was left in; a list that does not offer it starts in
+    // its own start view.
+    mitAnsichten(93);
+    EXPECT_EQ(panel->brLayout, ebrLayoutIcons);
+    EXPECT_TRUE(liste()->control()->isVisible());
+    neuesPanel(93);
+    panel->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
+    EXPECT_EQ(panel->brLayout, ebrLayoutLang);
+    EXPECT_FALSE(panel->comboBoxAnsicht->isVisibleTo(form.get()));
+}
+
+TEST_F(BrowListe, PaintsFromTheRowAccessorWithoutMovingTheCursor)
+{
+    fuelle(300);
+    mitAnsichten();
+    ansicht(ebrLayoutKurz);
+    panel->SetAndUpdateBrowser(40, eBrowRefExakt, true);
+    const int pos = ds().pos();
+    // The standard painting writes each record's values into its cell.
+    EXPECT_TRUE(liste()->zellText(pos).startsWith(QStringLiteral("DL00040[")));
+    {
+        const QImage standard = liste()->control()->grab().toImage();
+        const int n = liste()->ColCount() * liste()->RowCount();
+        for (int i = 0; i < n; ++i) {
+            const QRect r = liste()->zellRect(i);
+            int dunkel = 0;
+            for (int y = r.top(); y < r.bottom(); ++y)
+                for (int x = r.left(); x < r.right(); ++x)
+                    if (standard.pixelColor(x, y).lightness() < 100) ++dunkel;
+            EXPECT_GT(dunkel, 20) << "cell " << i << " shows no text";
+        }
+    }
+    const int bloecke = ds().gelesenBloecke();
+    std::vector<std::pair<qint64, qint64>> gemalt; // (row accessor's id, id at that place)
+    liste()->OnPaintZelle = [&](QPainter& p, const TBrowZeilenZugriff& z, const TDBListeZelle& c) {
+        gemalt.emplace_back(z.id(), ds().idAt(c.pos));
+        EXPECT_EQ(ds().pos(), pos); // no cell moves the cursor
+        p.fillRect(c.rect, c.aktuell ? Qt::black : Qt::white);
+    };
+    const QImage bild = liste()->control()->grab().toImage();
+    EXPECT_EQ(ds().pos(), pos);
+    const int n = liste()->ColCount() * liste()->RowCount();
+    ASSERT_GE(n, 2);
+    ASSERT_EQ(int(gemalt.size()), n);
+    for (const auto& [id, erwartet] : gemalt)
+        EXPECT_EQ(id, erwartet);
+    // The current record's cell is on the page and painted as current.
+    ASSERT_LE(liste()->oben(), pos);
+    ASSERT_LT(pos, liste()->oben() + n);
+    EXPECT_EQ(bild.pixelColor(liste()->zellRect(pos - liste()->oben()).center()), QColor(Qt::black));
+    // The rows come in blocks of the data set: one page needs no more than two blocks.
+    EXPECT_LE(ds().gelesenBloecke() - bloecke, 2);
+}
+
+TEST_F(BrowListe, KeysAndMouseDriveEachView)
+{
+    fuelle(400);
+    mitAnsichten();
+    panel->internselect = eInternSelectIntern;
+    for (enumbrLayoutInhalt v : kListenAnsichten) {
+        SCOPED_TRACE(int(v));
+        ansicht(v);
+        QWidget* c = liste()->control();
+        const int cols = liste()->ColCount(), rows = liste()->RowCount();
+        ASSERT_GE(cols, 1);
+        ASSERT_GE(rows, 1);
+        QTest::keyClick(c, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(panel->GetCurrentDatRef(), 1);
+        QTest::keyClick(c, Qt::Key_PageDown);
+        const int seite = qMax(1, rows - 1) * cols;
+        EXPECT_EQ(panel->GetCurrentDatRef(), 1 + seite);
+        QTest::keyClick(c, Qt::Key_Down);
+        EXPECT_EQ(panel->GetCurrentDatRef(), 1 + seite + cols);
+        QTest::keyClick(c, Qt::Key_Right);
+        EXPECT_EQ(panel->GetCurrentDatRef(), 2 + seite + cols);
+        QTest::keyClick(c, Qt::Key_PageUp);
+        EXPECT_EQ(panel->GetCurrentDatRef(), 2 + cols);
+        QTest::keyClick(c, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(panel->GetCurrentDatRef(), 400);
+        EXPECT_LT(400 - 1 - liste()->oben(), cols * rows); // the last record is on the page
+        QTest::keyClick(c, Qt::Key_Home, Qt::ControlModifier);
+        // A click makes a record current and marks it; Ctrl+click adds the next one.
+        const int ziel = qMin(cols * rows - 1, 1);
+        QTest::mouseClick(c, Qt::LeftButton, {}, mitte(ziel));
+        EXPECT_EQ(panel->GetCurrentDatRef(), 1 + ziel);
+        EXPECT_EQ(panel->internselect_anzmarkiert(), 1);
+        if (cols * rows >= 3) {
+            QTest::mouseClick(c, Qt::LeftButton, Qt::ControlModifier, mitte(2));
+            EXPECT_EQ(panel->internselect_anzmarkiert(), 2);
+            EXPECT_TRUE(panel->internselect_istmarkiert_FindRef(3));
+        }
+        // Shift+Down widens the marks from the current record.
+        panel->internselect_LoescheAlleMarker();
+        QTest::keyClick(c, Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_TRUE(panel->internselect_istmarkiert_FindRef(panel->GetCurrentDatRef()));
+        // The rubber band from the first cell over the first two cells of a row (or two rows).
+        panel->internselect_LoescheAlleMarker();
+        QTest::keyClick(c, Qt::Key_Home, Qt::ControlModifier);
+        const QPoint von = liste()->zellRect(0).topLeft() + QPoint(3, 3);
+        const QRect zweite = liste()->zellRect(cols >= 2 ? 1 : cols);
+        const QPoint bis = zweite.topLeft() + QPoint(5, 5);
+        QTest::mousePress(c, Qt::LeftButton, {}, von);
+        QMouseEvent zug(QEvent::MouseMove, QPointF(bis), c->mapToGlobal(QPointF(bis)), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &zug);
+        QTest::mouseRelease(c, Qt::LeftButton, {}, bis);
+        if (rows >= 2 || cols >= 2) {
+            EXPECT_EQ(panel->internselect_anzmarkiert(), 2);
+            EXPECT_TRUE(panel->internselect_istmarkiert_FindRef(ds().idAt(liste()->oben() + (cols >= 2 ? 1 : cols))));
+        }
+        // The wheel moves a row of cells.
+        const int vorher = int(panel->GetCurrentDatRef());
+        QWheelEvent rad(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(c, &rad);
+        EXPECT_EQ(panel->GetCurrentDatRef(), vorher + cols);
+        // The search field finds a record and the page shows it; an empty search gives the whole list back.
+        panel->SuchfeldChangePrim(QStringLiteral("DL00250"));
+        EXPECT_EQ(panel->GetCurrentDatRef(), 250);
+        const int p250 = ds().indexOf(250);
+        EXPECT_LE(liste()->oben(), p250);
+        EXPECT_LT(p250, liste()->oben() + cols * rows);
+        panel->SuchfeldChangePrim(QString());
+        ASSERT_EQ(ds().RecordCount(), 400);
+    }
+}
+
+TEST_F(BrowListe, AwkwardRowsEmptyTablesAndNarrowListsPaintInsideTheirCells)
+{
+    // Rows with an empty, a 10,000-character and a control-character text.
+    sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES ('', '', 1, '')"));
+    sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES ('%1', '%1', 2, '%1')")
+            .arg(QString(10000, QLatin1Char('W'))));
+    sql(QStringLiteral(
+        "INSERT INTO LISTE (Call, Name, Nr, Info) VALUES (char(7,9,10,13,0,27), 'a' || char(8) || 'b', 3, "
+        "char(1))"));
+    mitAnsichten();
+    for (enumbrLayoutInhalt v : kListenAnsichten) {
+        SCOPED_TRACE(int(v));
+        ansicht(v);
+        TBrowListeFlaeche* c = liste()->control();
+        c->resize(800, 300);
+        liste()->ResizeBrow();
+        const QImage bild = c->grab().toImage();
+        ASSERT_EQ(ds().RecordCount(), 3);
+        // Nothing beyond the three cells: everything right of and below the last painted cell stays blank.
+        QRect zellen;
+        for (int i = 0; i < 3; ++i)
+            zellen |= liste()->zellRect(i);
+        const QRect kopf(0, 0, c->width(), liste()->kopfHoehe());
+        int fremd = 0;
+        for (int y = 0; y < bild.height(); y += 2)
+            for (int x = 0; x < bild.width(); x += 2)
+                if (!zellen.contains(x, y) && !kopf.contains(x, y) && bild.pixelColor(x, y) != QColor(Qt::white))
+                    ++fremd;
+        EXPECT_EQ(fremd, 0);
+        QTest::keyClick(c, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(panel->GetCurrentDatRef(), ds().idAt(2)); // the last in key order
+        EXPECT_EQ(ds().pos(), 2);
+    }
+    // A list narrower than one cell: one column, every key and click still works.
+    ansicht(ebrLayoutIcons);
+    liste()->control()->resize(60, 40);
+    liste()->ResizeBrow();
+    EXPECT_EQ(liste()->ColCount(), 1);
+    EXPECT_EQ(liste()->RowCount(), 1);
+    QTest::keyClick(liste()->control(), Qt::Key_PageDown);
+    QTest::keyClick(liste()->control(), Qt::Key_Right);
+    EXPECT_EQ(liste()->indexAt(30, 20), ds().pos());
+    EXPECT_EQ(liste()->indexAt(-5, 20), -1);
+    (void)liste()->control()->grab();
+    // A table with no rows: nothing painted, nothing under the mouse, keys do nothing.
+    sql(QStringLiteral("DELETE FROM LISTE"));
+    panel->SetAndUpdateBrowser(0, eBrowRefErste, true);
+    ansicht(ebrLayoutListe1);
+    liste()->control()->resize(400, 200);
+    liste()->ResizeBrow();
+    (void)liste()->control()->grab();
+    EXPECT_TRUE(liste()->arrZellen.empty());
+    EXPECT_EQ(liste()->getRefFromXY(10, 30), -1);
+    EXPECT_EQ(liste()->indexAt(10, 30), -1);
+    QTest::keyClick(liste()->control(), Qt::Key_PageDown);
+    QTest::mouseClick(liste()->control(), Qt::LeftButton, {}, QPoint(10, 30));
+    EXPECT_EQ(panel->GetCurrentDatRef(), 0);
+}
+
+// Every footer arrangement, at every width the form allows: no control overlaps another or leaves the footer.
+TEST_F(BrowListe, FooterControlsNeverOverlapAtAnyWidth)
+{
+    fuelle(20);
+    for (int gestylt = 0; gestylt < 2; ++gestylt) {
+        SCOPED_TRACE(gestylt ? "view button" : "view box");
+        mitAnsichten();
+        if (gestylt) ToLayoutBasis().BrowserPv4(panel);
+        panel->SetHeaderFooter(QStringLiteral("Call;Name;Nr"), QStringLiteral("Fußzeile der Testliste"));
+        for (int w = 120; w <= 1366; w += 41) {
+            panel->resize(w, 300);
+            panel->AnpassungPanels();
+            QWidget* fuss = panel->FooterPanel();
+            ASSERT_EQ(fuss->width(), w);
+            std::vector<QWidget*> sichtbar;
+            for (QObject* o : fuss->children())
+                if (auto* k = qobject_cast<QWidget*>(o); k && k->isVisibleTo(fuss) && !k->isWindow())
+                    sichtbar.push_back(k);
+            for (size_t i = 0; i < sichtbar.size(); ++i) {
+                const QRect a = sichtbar[i]->geometry();
+                EXPECT_TRUE(fuss->rect().contains(a)) << w << " " << sichtbar[i]->metaObject()->className();
+                for (size_t j = i + 1; j < sichtbar.size(); ++j)
+                    EXPECT_FALSE(a.intersects(sichtbar[j]->geometry()))
+                        << "width " << w << ": " << sichtbar[i]->metaObject()->className() << " over "
+                        << sichtbar[j]->metaObject()->className();
+            }
+            if (w >= 600) {
+                // With room enough the view control and the sort control are both there.
+                EXPECT_TRUE(panel->comboBoxAnsicht->isVisibleTo(fuss) ||
+                            (panel->AnsichtKnopf && panel->AnsichtKnopf->isVisibleTo(fuss)));
+            }
+        }
+    }
+}

@@ -1,0 +1,140 @@
+// The key browser over the test table on the SQLite driver: pages from the start and the end of a key and of
+// a key range, moves that build only the new rows, a page around an entry, the filter, and the relative
+// positions of a scroll bar.
+#include "browse/KBrowser.h"
+#include "browse_fixture.h"
+
+namespace {
+std::vector<qint64> refs(const TKBrowser& kb)
+{
+    std::vector<qint64> r;
+    for (int s = 1; s <= kb.LastDSRow(); ++s)
+        r.push_back(kb.row(s).Ref);
+    return r;
+}
+std::vector<qint64> folge(qint64 von, qint64 bis, qint64 schritt = 1)
+{
+    std::vector<qint64> r;
+    for (qint64 i = von; schritt > 0 ? i <= bis : i >= bis; i += schritt)
+        r.push_back(i);
+    return r;
+}
+} // namespace
+
+class KBrowser : public BrowseFixture
+{
+protected:
+    std::unique_ptr<TKBrowser> neu(int anzahl, const QString& lo = QString(), const QString& hi = QString())
+    {
+        auto kb = std::make_unique<TKBrowser>(&treiber, anzahl, 2, lo, hi);
+        kb->BuildRow = [this](RowRec& r) {
+            ++gebaut;
+            r.Row = QStringLiteral("Zeile %1").arg(r.Ref);
+        };
+        return kb;
+    }
+    int gebaut = 0;
+};
+
+TEST_F(KBrowser, PagesThroughAKeyBuildingOnlyNewRows)
+{
+    fuelle(300);
+    auto kb = neu(20);
+    ASSERT_EQ(kb->BuildFirstPage(), TKBrowser::kOk);
+    EXPECT_EQ(refs(*kb), folge(1, 20));
+    EXPECT_EQ(kb->row(7).Row, QStringLiteral("Zeile 7"));
+    EXPECT_TRUE(kb->row(7).RowBuilt);
+    EXPECT_EQ(gebaut, 20);
+    kb->SetCurDSRow(4);
+    int moved = 0;
+    gebaut = 0;
+    ASSERT_EQ(kb->BuildNextPage(5, moved), TKBrowser::kOk);
+    EXPECT_EQ(moved, 5);
+    EXPECT_EQ(refs(*kb), folge(6, 25));
+    EXPECT_EQ(gebaut, 5); // the rows that stayed are not built again
+    EXPECT_EQ(kb->CurDSRow(), 4);
+    EXPECT_EQ(kb->GetCurrentDatRef(), 9);
+    ASSERT_EQ(kb->BuildPrevPage(10, moved), TKBrowser::kOk);
+    EXPECT_EQ(moved, 5); // only five entries lie before the page
+    EXPECT_EQ(refs(*kb), folge(1, 20));
+    ASSERT_EQ(kb->BuildLastPage(), TKBrowser::kOk);
+    EXPECT_EQ(refs(*kb), folge(281, 300));
+    EXPECT_EQ(kb->GetCurrentDatRef(), 300);
+    // At the end nothing moves and the cursor goes to the last row.
+    kb->SetCurDSRow(3);
+    ASSERT_EQ(kb->BuildNextPage(20, moved), TKBrowser::kOk);
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(kb->CurDSRow(), 20);
+}
+
+TEST_F(KBrowser, StaysWithinTheKeyRange)
+{
+    fuelle(300);
+    // Calls DL00100 .. DL00119.
+    auto kb = neu(30, QStringLiteral("DL0010"), QStringLiteral("DL0011"));
+    ASSERT_EQ(kb->BuildFirstPage(), TKBrowser::kOk);
+    EXPECT_EQ(refs(*kb), folge(100, 119));
+    ASSERT_EQ(kb->BuildLastPage(), TKBrowser::kOk);
+    EXPECT_EQ(refs(*kb), folge(100, 119));
+    int moved = -1;
+    ASSERT_EQ(kb->BuildNextPage(5, moved), TKBrowser::kOk);
+    EXPECT_EQ(moved, 0);
+    EXPECT_TRUE(kb->KeyInRange(QStringLiteral("DL00105||105")));
+    EXPECT_FALSE(kb->KeyInRange(QStringLiteral("DL00120||120")));
+    EXPECT_FALSE(kb->KeyInRange(QStringLiteral("DL00099||99")));
+    // A range with no entry gives an empty page, not an error.
+    auto leer = neu(10, QStringLiteral("XX"), QStringLiteral("XY"));
+    EXPECT_EQ(leer->BuildFirstPage(), TKBrowser::kEnde);
+    EXPECT_EQ(leer->LastDSRow(), 0);
+    EXPECT_EQ(leer->GetCurrentDatRef(), 0);
+    EXPECT_EQ(leer->BuildLastPage(), TKBrowser::kEnde);
+}
+
+TEST_F(KBrowser, BuildsAPageAroundAnEntryAndFilters)
+{
+    fuelle(300);
+    auto kb = neu(20);
+    ASSERT_EQ(kb->BuildNewPage(QStringLiteral("DL00150||150"), 150, 5), TKBrowser::kOk);
+    EXPECT_EQ(kb->CurDSRow(), 5);
+    EXPECT_EQ(kb->GetCurrentDatRef(), 150);
+    EXPECT_EQ(refs(*kb), folge(146, 165));
+    // Near the end the page fills upwards.
+    ASSERT_EQ(kb->BuildNewPage(QStringLiteral("DL00299||299"), 299, 3), TKBrowser::kOk);
+    EXPECT_EQ(refs(*kb), folge(281, 300));
+    EXPECT_EQ(kb->GetCurrentDatRef(), 299);
+    // An entry that is gone: the next one after its key.
+    sql(QStringLiteral("DELETE FROM LISTE WHERE Nr = 150"));
+    ASSERT_EQ(kb->BuildNewPage(QStringLiteral("DL00150||150"), 150, 1), TKBrowser::kOk);
+    EXPECT_EQ(kb->GetCurrentDatRef(), 151);
+    // The filter drops entries from the page.
+    auto gerade = neu(10);
+    gerade->PerformFilter = [](RowRec& r) { return r.Ref % 2 == 0; };
+    ASSERT_EQ(gerade->BuildFirstPage(), TKBrowser::kOk);
+    EXPECT_EQ(refs(*gerade), folge(2, 20, 2));
+}
+
+TEST_F(KBrowser, RelativePositionsForTheScrollBar)
+{
+    fuelle(300);
+    auto kb = neu(20);
+    ASSERT_EQ(kb->BuildNewPage(QStringLiteral("DL00150||150"), 150, 1), TKBrowser::kOk);
+    EXPECT_EQ(kb->HGetApprRelPos(247), 149 * 247 / 299);
+    QString key;
+    qint64 ref = 0;
+    ASSERT_TRUE(kb->HGetApprKeyAndRef(0, 247, key, ref));
+    EXPECT_EQ(ref, 1);
+    ASSERT_TRUE(kb->HGetApprKeyAndRef(247, 247, key, ref));
+    EXPECT_EQ(ref, 300);
+    EXPECT_TRUE(key.startsWith(QStringLiteral("DL00300")));
+    // An empty table: position 0 and no entry.
+    sql(QStringLiteral("DELETE FROM LISTE"));
+    auto leer = neu(20);
+    EXPECT_EQ(leer->BuildFirstPage(), TKBrowser::kEnde);
+    EXPECT_EQ(leer->HGetApprRelPos(247), 0);
+    EXPECT_FALSE(leer->HGetApprKeyAndRef(10, 247, key, ref));
+}
+
+TEST_F(KBrowser, RefusesToStartWithoutADriver)
+{
+    EXPECT_THROW(TKBrowser(nullptr, 20, 1, QString(), QString()), EConstructorInvalid);
+}
