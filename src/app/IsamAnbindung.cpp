@@ -7,6 +7,7 @@
 #include "isam/driver.h"
 #include "isam/engine.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <algorithm>
 #include <cstring>
@@ -361,6 +362,8 @@ void TIsamAnbindung::IFDInitIsam(int netzModus, int seitenPuffer, int dateiHandl
 
 void TIsamAnbindung::IFDExitIsam(QString& name)
 {
+    // The errors of the last call are reported when that call ended the work with a hard error.
+    shell_->ExitProc();
     std::string n;
     try {
         shell_->IFDExitIsam(n);
