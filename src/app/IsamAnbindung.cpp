@@ -449,7 +449,8 @@ TIsamAnbindung* g_anbindung = nullptr;
 
 void isamEngineErzeugen()
 {
-    if (g_anbindung) return;
+    // An engine set before the start (a test's) stays in place.
+    if (g_anbindung || oIsamEngine) return;
     g_anbindung = new TIsamAnbindung;
     oIsamEngine = g_anbindung;
 }

@@ -157,6 +157,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
              << "+oMessages"
              << "+oStrings";
     erwartet << "+oSQLiteDriverListe"
+             << "+oIsamEngine"
              << "+oDBFkt"
              << "+oDatSetup"
              << "+oBaender, oModi, oLocator"
