@@ -7,6 +7,7 @@
 #include "isam/driver.h"
 #include "isam/engine.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <algorithm>
 #include <cstring>
@@ -369,6 +370,8 @@ void TIsamAnbindung::IFDInitIsam(int netzModus, int seitenPuffer, int dateiHandl
 
 void TIsamAnbindung::IFDExitIsam(QString& name)
 {
+    // The errors of the last call are reported when that call ended the work with a hard error.
+    shell_->ExitProc();
     std::string n;
     try {
         shell_->IFDExitIsam(n);
@@ -454,7 +457,8 @@ TIsamAnbindung* g_anbindung = nullptr;
 
 void isamEngineErzeugen()
 {
-    if (g_anbindung) return;
+    // An engine set before the start (a test's) stays in place.
+    if (g_anbindung || oIsamEngine) return;
     g_anbindung = new TIsamAnbindung;
     oIsamEngine = g_anbindung;
 }

@@ -245,7 +245,21 @@ void SpecialDebugStack::ErrorDump(bool /*screenOut*/, bool fileOut)
             if (e.fs().stat(ix, isDir) == 0 && !isDir) e.fs().remove(ix);
         }
     }
-    shell_.IFDCloseAllFiles();
+    // Every open driver is closed. That call has a frame of its own, which must not take this report's
+    // entries and class away from whoever reads them after the dump.
+    if (shell_.IsamInitDone && !shell_.IFDCallActive) {
+        const auto saved = ErrorStack;
+        const uint8_t savedPointer = ErrorStackPointer;
+        const int savedClass = shell_.IFDErrorClass;
+        try {
+            shell_.IFDCloseAllFiles();
+        } catch (const IsamProgramEnd&) {
+            // A close that fails this badly leaves nothing more to do here.
+        }
+        ErrorStack = saved;
+        ErrorStackPointer = savedPointer;
+        shell_.IFDErrorClass = savedClass;
+    }
 }
 
 std::string ShowIsamErrorText(int32_t n, bool en)

@@ -203,6 +203,7 @@ void IsamShell::ExitProc()
         if (d->FileBlockPtr && e_.IsamEngineStarted()) {
             e_.IsamCloseFileBlock(d->FileBlockPtr);
             d->FileBlockPtr = nullptr;
+            ReleaseOpenEntry(d->IsInOpenList());
         }
 }
 

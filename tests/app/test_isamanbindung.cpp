@@ -1,0 +1,105 @@
+// The legacy file engine behind the storage layer's interface.
+#include "app/IsamAnbindung.h"
+#include "core/Messages.h"
+#include "isam/driver.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(IsamAnbindung, AStartThatCannotWorkIsReportedOnceAndLeavesTheEngineStopped)
+{
+    QTemporaryDir dir;
+    ToMessagesRecorder meldungen;
+    TIsamAnbindung a;
+    ASSERT_TRUE(a.SpecialDebugStackInit());
+    a.shell().DataFolder = (dir.path() + QLatin1Char('/')).toStdString();
+    a.SetErrorFileName(QStringLiteral("HP.ERR"));
+    a.IFDInitIsam(2, 160, 6);
+    EXPECT_EQ(a.IFDError(), 5);
+    EXPECT_FALSE(a.IsamInitialized());
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fehler"));
+    EXPECT_TRUE(meldungen.aufrufe[0].text.startsWith(QStringLiteral("Fehlercode: 26\rDas Programm wird abgebrochen.")))
+        << meldungen.aufrufe[0].text.toStdString();
+    EXPECT_TRUE(lies(dir.filePath(QStringLiteral("HP.ERR"))).endsWith("\r\n     - Err: 26\r\n"));
+
+    a.IFDInitIsam(2, 160, 32);
+    EXPECT_EQ(a.IFDError(), 0);
+    EXPECT_TRUE(a.IsamInitialized());
+    QString offen;
+    a.setIFDForcedExit(true);
+    a.IFDExitIsam(offen);
+    EXPECT_TRUE(offen.isEmpty());
+    EXPECT_FALSE(a.IsamInitialized());
+    EXPECT_EQ(meldungen.aufrufe.size(), 1u);
+}
+
+TEST(IsamAnbindung, ATableIsWrittenAndReadThroughTheStorageInterface)
+{
+    QTemporaryDir dir;
+    ToMessagesRecorder meldungen;
+    TIsamAnbindung a;
+    a.IFDInitIsam(2, 160, 32);
+    std::vector<IFDUserMsgType> fragen;
+    a.SetYesNoRequest([&](const QString&, IFDUserMsgType m) {
+        fragen.push_back(m);
+        return true;
+    });
+    std::unique_ptr<IFDriver> drv = a.neuerTreiber();
+    const FuncBuildKey key = [](const ByteRecord& r, uint16_t) { return r.raw(4, 6); };
+    const QString datei = dir.filePath(QStringLiteral("RUF"));
+    ASSERT_TRUE(drv->InitEMS(&drv, QStringLiteral("Rufzeichen"), datei, false, false, false, true, 40, 1, 40, key, 32));
+    drv->IFDDefineKey(1, 6, false);
+    EXPECT_EQ(a.IFDFindDriver(QStringLiteral("rufzeichen")), &drv);
+    EXPECT_EQ(a.IFDFindDriver(QStringLiteral("andere")), nullptr);
+    EXPECT_EQ(a.IFDErrorKind(), 2);
+
+    ByteRecord& rec = drv->IFDGetWorkBufferAddress();
+    const std::pair<const char*, QString> zeilen[] = {
+        {"DL2XYZ", QStringLiteral("Müller")}, {"DK1ABC", QStringLiteral("Größe")}, {"DM3QRS", QStringLiteral("Weiß")}};
+    for (const auto& [ruf, name] : zeilen) {
+        rec.clear();
+        rec.setRaw(4, QByteArray(ruf));
+        rec.setShortString(10, 20, name);
+        drv->IFDAddRec();
+        EXPECT_EQ(a.IFDError(), 0);
+    }
+    EXPECT_EQ(fragen, std::vector<IFDUserMsgType>{IUFileNotExist});
+    EXPECT_EQ(drv->IFDUsedRecs(), 3);
+    QStringList gelesen;
+    for (drv->IFDFirstRec(1); a.IFDError() == 0; drv->IFDNextRec(1))
+        gelesen << QString::fromLatin1(rec.raw(4, 6)) + QLatin1Char(' ') + rec.shortString(10, 20);
+    EXPECT_EQ(gelesen, (QStringList{QStringLiteral("DK1ABC Größe"), QStringLiteral("DL2XYZ Müller"),
+                                    QStringLiteral("DM3QRS Weiß")}));
+    EXPECT_EQ(a.IFDLowError(), 10250);
+    // The texts are stored in the legacy code page.
+    EXPECT_TRUE(lies(datei + QStringLiteral(".DAT")).contains(QByteArray("M\xFCller")));
+
+    // A change goes through the record buffer too; the key follows it.
+    IFDKeyStr k("DL2XYZ");
+    drv->IFDFindRec(1, k);
+    ASSERT_EQ(a.IFDError(), 0);
+    rec.setRaw(4, QByteArray("DA0AAA"));
+    drv->IFDChangeRec();
+    EXPECT_EQ(a.IFDError(), 0);
+    drv->IFDFirstRec(1);
+    EXPECT_EQ(rec.shortString(10, 20), QStringLiteral("Müller"));
+
+    QString offen;
+    a.setIFDForcedExit(true);
+    a.IFDExitIsam(offen);
+    EXPECT_EQ(offen, datei);
+    drv.reset();
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+}
+
+} // namespace
