@@ -20,7 +20,7 @@ struct TWebSS::AsyncLauf
     QTimer takt;
     QElapsedTimer uhr;
     qint64 bytes = 0;
-    qint64 gemeldet = -1;
+    qint64 gemeldet = 0;
     qint64 gesamtMs = 0;
     bool schreibFehler = false;
     bool zuGross = false;

@@ -146,6 +146,8 @@ ThpWebbrow::ThpWebbrow(QWidget* parent) : QFrame(parent)
             if (onBtnObenschliessenClick) onBtnObenschliessenClick(this);
         });
 
+    // Every button is enabled at the start but the large window's.
+    m_enable.abbruch = m_enable.schliessenUnten = true;
     AktualisiereSchalter();
     resize(600, 400);
 }
@@ -300,8 +302,10 @@ bool ThpWebbrow::eventFilter(QObject* o, QEvent* e)
 {
     const QEvent::Type t = e->type();
     if (t == QEvent::MouseButtonPress &&
-        (o == panelwebbrowseroben || o == lCaptionWebbrowser || o == lwebbrowseraktivieren))
+        (o == panelwebbrowseroben || o == lCaptionWebbrowser || o == lwebbrowseraktivieren)) {
         btnwebbrowsereditClick();
+        return true;
+    }
     if (t == QEvent::FocusIn && (o == m_browser1 || o == m_browser2 || o == ewebbrowser || o == m_adresse))
         FreigabeWebbrowser(true);
     if (t == QEvent::KeyPress && o == m_adresse) {

@@ -316,12 +316,16 @@ TEST_F(ListeDruck, PrintsHeadTitlesAndRowsWithScreenWidths)
         if (t.text == QLatin1String("4")) nr4 = t.x;
     EXPECT_EQ(nr4, l + 1440);
 
+    // The head as drawn: title with the own call, the range, on the first page only.
+    EXPECT_EQ(xVon(QStringLiteral("Testliste  (DL1TAV)")), l);
+    EXPECT_EQ(xVon(QStringLiteral("Call  DL00003-DL00005")), l);
     const QStringList seiten = pdfSeiten();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
     ASSERT_EQ(seiten.size(), 1);
     const QString& s = seiten[0];
-    EXPECT_TRUE(s.contains(QStringLiteral("Testliste  (DL1TAV)"))) << s.toStdString();
-    EXPECT_TRUE(s.contains(QStringLiteral("Call  DL00003-DL00005")));
+    // pdftotext gives runs of blanks as one.
+    EXPECT_TRUE(s.contains(QStringLiteral("Testliste (DL1TAV)"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("Call DL00003-DL00005")));
     EXPECT_TRUE(s.contains(QStringLiteral("Seite")));
     for (const QString& c : calls(3, 5))
         EXPECT_TRUE(s.contains(c)) << c.toStdString();

@@ -114,6 +114,7 @@ TEST_F(Webbrow, PagesOfAServerComeThroughTheTransferService)
 TEST_F(Webbrow, BarsAndButtonsFollowTheirFlags)
 {
     panel.resize(700, 300);
+    panel.show();
     auto sichtbar = [&](QWidget* w) { return w->isVisibleTo(&panel); };
     EXPECT_FALSE(sichtbar(panel.btnwebbrowserabbruch));
     panel.setShowBtnAbbruch(true);
