@@ -173,10 +173,9 @@ bool TWebSS::Async_DownloadFile(const QString& FileOnNet, const QString& LocalFi
         if (!FAsync_Ok) a.datei.cancelWriting();
         monitor(QStringLiteral("TWebss.Async_EndDownloadEvent"));
         std::function<void()> ende = std::move(a.Enddownload);
-        // The run's state goes before the end event, so that the event may start the next download; it is
-        // deleted once this step of its own timer is over.
-        AsyncLauf* fertig = m_async.release();
-        QTimer::singleShot(0, [fertig] { delete fertig; });
+        // The run's state goes before the end event, so that the event may start the next download; it is kept
+        // (its timer is in the middle of this step) until the next run ends or the service goes.
+        m_fertig.reset(m_async.release());
         if (ende) ende();
     });
     m_async->takt.start();

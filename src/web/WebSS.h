@@ -111,7 +111,7 @@ public:
     };
 
 private:
-    std::unique_ptr<AsyncLauf, AsyncLoescher> m_async;
+    std::unique_ptr<AsyncLauf, AsyncLoescher> m_async, m_fertig;
 };
 
 extern TWebSS* oWebSS;
