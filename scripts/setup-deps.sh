@@ -12,6 +12,7 @@ PKGS=(
   xvfb xauth adwaita-icon-theme fonts-dejavu-core fonts-liberation2 fontconfig
   hamradio-files
   poppler-utils
+  xdg-utils
 )
 
 missing=()

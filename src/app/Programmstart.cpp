@@ -2,6 +2,7 @@
 
 #include "app/ContestBrow.h"
 #include "app/IsamAnbindung.h"
+#include "app/InfoProgramme.h"
 #include "app/ModulContestFkt.h"
 #include "app/Startpruefungen.h"
 
@@ -23,6 +24,7 @@
 #include "output/AlleRout.h"
 #include "output/LogAnzeige.h"
 #include "output/ToolsFkt.h"
+#include "output/ToolsMemo.h"
 #include "refdata/PrefixServices.h"
 #include "refdata/PrefixSetups.h"
 #include "refdata/Prefixe.h"
@@ -90,6 +92,8 @@ bool g_laeuft = false;
 std::function<QString()> g_vorherContestOrdner;
 // The link opener of the forms subsystem, given back when the web service goes.
 std::function<void(const QString&)> g_go2InternetVorher;
+// The information window of the contest services before the start.
+std::function<void()> g_infoFensterVorher;
 // ---------------------------------------------------------------------------------------------------------
 // Hooks of the storage layer
 
@@ -321,8 +325,18 @@ ServiceList programmDienste()
              hpGo2Internet = [](const QString& s) {
                  if (oWebSS) oWebSS->Go2Internet(s);
              };
+             // The notes editor sends its file as an attachment through the desktop's mail program.
+             TToolsMemoFkt::sendMailHook = [](const QString& an, const QString& betreff, const QString& text,
+                                              const QString& datei) {
+                 return oWebSS && oWebSS->SendMail(betreff, text, QString(), QString(), an, an, datei, datei, QString(),
+                                                   QString(), true, false);
+             };
+             // The buttons for the maker's other programs show the information pages.
+             g_infoFensterVorher = std::exchange(contestdienste::umgebung().infoFenster, &zeigeInfoProgramme);
          },
          [] {
+             contestdienste::umgebung().infoFenster = std::exchange(g_infoFensterVorher, {});
+             TToolsMemoFkt::sendMailHook = nullptr;
              hpGo2Internet = g_go2InternetVorher;
              delete oUpdateFkt;
              oUpdateFkt = nullptr;

@@ -6,6 +6,7 @@
 #include "output/LogListe.h"
 #include "output/PrintSS.h"
 #include "output/ToolsFkt.h"
+#include "output/ToolsListeDruck.h"
 #include "output/ToolsMemo.h"
 
 QString logDateiHinweis(const QString& cabrilloHinweis)
@@ -27,11 +28,13 @@ void createToolsServices()
     if (!oPrintSS) oPrintSS = new TPrintSS;
     if (!oToolsFkt) oToolsFkt = new TToolsFkt;
     if (!oToolsMemoFkt) oToolsMemoFkt = new TToolsMemoFkt;
+    createToolsListeDruck();
     installiereAusgabeII();
 }
 
 void destroyToolsServices()
 {
+    destroyToolsListeDruck();
     delete oToolsMemoFkt;
     oToolsMemoFkt = nullptr;
     delete oToolsFkt;

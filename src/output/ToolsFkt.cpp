@@ -5,6 +5,7 @@
 #include "core/ToSetups.h"
 #include "output/PrintSS.h"
 #include "output/ToolsDruckDialog.h"
+#include "output/ToolsListeDruck.h"
 #include "output/ToolsMemo.h"
 #include "ui/Layout.h"
 #include "ui/Messages.h"
@@ -178,9 +179,25 @@ void TToolsFkt::EntferneKalkloc()
     m_kalklocGehalten = false;
 }
 
+bool TToolsFkt::DoListeDruck(std::int32_t Nr, TZDVonBis* ZDVonBis)
+{
+    if (!ZDVonBis) return false;
+    ToolsListeDruckCtrl = std::make_unique<TToolsListeDruckCtrl>(Nr, ZDVonBis);
+    ToolsListeDruckCtrl->setupID = oSetups ? oSetups->getSetupAllg().setupid : 0;
+    bool ok = false;
+    try {
+        ok = ToolsListeDruckCtrl->Execute();
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!(oSetups && oSetups->preloadschecked)) ToolsListeDruckCtrl.reset();
+    return ok;
+}
+
 void TToolsFkt::EntfernePreloads()
 {
     ToolsDruckDialogCtrl.reset();
+    ToolsListeDruckCtrl.reset();
     EntferneKalkloc();
 }
 

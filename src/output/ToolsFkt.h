@@ -17,6 +17,8 @@ class QLabel;
 class ThpBitBtn;
 class ThpPanel;
 class TToolsDruckDialogCtrl;
+class TToolsListeDruckCtrl;
+class TZDVonBis;
 
 // A window rectangle as the callers keep it (right and bottom inclusive).
 struct TPosition
@@ -42,6 +44,8 @@ public:
                                std::int32_t untrand, bool oquer, const QString& afname, std::int32_t afsize,
                                TColor afcolor, unsigned afstyle);
     virtual QString ZeigeKalkloc();
+    // The list print of a browse window over the rows the range iterator gives (dialog "Druckeinstellungen").
+    bool DoListeDruck(std::int32_t Nr, TZDVonBis* ZDVonBis);
     void EntferneKalkloc();
     void EntfernePreloads();
 
@@ -54,6 +58,7 @@ public:
 
 private:
     std::unique_ptr<TToolsDruckDialogCtrl> ToolsDruckDialogCtrl;
+    std::unique_ptr<TToolsListeDruckCtrl> ToolsListeDruckCtrl;
     int m_druckDialogSetupid = 0;
     bool m_kalklocGehalten = false;
 };

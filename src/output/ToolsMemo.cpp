@@ -20,7 +20,7 @@
 #include <stdexcept>
 
 TToolsMemoFkt* oToolsMemoFkt = nullptr;
-std::function<void(const QString&, const QString&, const QString&, const QString&)> TToolsMemoFkt::sendMailHook;
+std::function<bool(const QString&, const QString&, const QString&, const QString&)> TToolsMemoFkt::sendMailHook;
 
 namespace {
 
@@ -392,10 +392,17 @@ void TToolsMemoFkt::SendeEMailMitAnhang(const QString& Dateiname, const QString&
     const QString betreff = QStringLiteral("Datei ") + eigenesCall(true);
     const QString text = QStringLiteral("In der Anlage dieser EMail befindet sich die Datei von ") +
                          eigenesCall(false) + QStringLiteral(".");
-    if (sendMailHook)
-        sendMailHook(adresse, betreff, text, f);
-    else if (hpGo2Internet)
-        hpGo2Internet(mailtoAdresse(adresse, betreff, text));
+    if (!sendMailHook) {
+        // No mail service to attach the file: the simple mail, whose text asks to attach it by hand.
+        if (hpGo2Internet)
+            hpGo2Internet(
+                mailtoAdresse(adresse, QStringLiteral("Datei von ") + eigenesCall(false),
+                              QStringLiteral("Fuegen Sie jetzt als EMail-Anlage die folgende Datei ein: ") + f));
+        return;
+    }
+    if (!sendMailHook(QStringLiteral("SMTP:") + adresse, betreff, text, f) && oMessages)
+        oMessages->hpFehler(QStringLiteral("Das EMail-Programm konnte nicht gestartet werden. Die Datei liegt in ") +
+                            f);
 }
 
 void TToolsMemoFkt::SendeEMailEinfach(const QString& Dateiname, const QString& EMailAdresse, bool Ordneroffen)

@@ -102,9 +102,9 @@ public:
 
     // The simple mail address: subject and body percent-encoded.
     static QString mailtoAdresse(const QString& an, const QString& betreff, const QString& text);
-    // Sending with an attachment through the mail program (address, subject, text, file); registered by the web
-    // service. Without it the simple mail address is opened.
-    static std::function<void(const QString& an, const QString& betreff, const QString& text, const QString& datei)>
+    // Sending with an attachment through the mail program (address, subject, text, file); true when the mail
+    // program was started. Registered by the web service; without it the simple mail is opened.
+    static std::function<bool(const QString& an, const QString& betreff, const QString& text, const QString& datei)>
         sendMailHook;
 };
 

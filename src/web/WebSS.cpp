@@ -5,13 +5,10 @@
 #include "core/ToStrings.h"
 #include "web/InetSS.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QProcess>
 #include <QUrl>
 
@@ -162,60 +159,51 @@ QString TWebSS::GetDefaultMailApplication()
     return r;
 }
 
+QStringList TWebSS::mailBefehl(const QString& Subject, const QString& Mailtext, const QString& ToAdress,
+                               const QStringList& anhaenge)
+{
+    // Texts and names go as UTF-8 whatever the locale is.
+    QStringList a{QStringLiteral("--utf8")};
+    // The address form of the Windows mail interface ("SMTP:" in front) is not one the desktop knows.
+    QString an = ToAdress.trimmed();
+    if (an.startsWith(QLatin1String("smtp:"), Qt::CaseInsensitive)) an = an.mid(5).trimmed();
+    if (!an.isEmpty()) a << QStringLiteral("--to") << an;
+    if (!Subject.isEmpty()) a << QStringLiteral("--subject") << Subject;
+    if (!Mailtext.isEmpty()) a << QStringLiteral("--body") << Mailtext;
+    for (const QString& f : anhaenge)
+        a << QStringLiteral("--attach") << QFileInfo(f).absoluteFilePath();
+    return a;
+}
+
 bool TWebSS::SendMail(const QString& Subject, const QString& Mailtext, const QString&, const QString&, const QString&,
                       const QString& ToAdress, const QString& AttachedFileName, const QString&,
-                      const QString& AttachedFileName2, const QString&, bool, bool Ordneroffen)
+                      const QString& AttachedFileName2, const QString&, bool, bool)
 {
-    if (!AttachedFileName.isEmpty() && !QFileInfo::exists(AttachedFileName)) {
-        if (oMessages)
-            oMessages->hpHinweis(QString(), QString(),
-                                 QStringLiteral("Datei nicht gefunden \"") + AttachedFileName + QLatin1Char('"'),
-                                 false);
-        return false;
-    }
-    // Subject and text are percent-encoded, so "&", "#", "%" or "?" in them cannot break the address.
-    QString adresse = QStringLiteral("mailto:") + ToAdress + QLatin1Char('?');
-    if (!Subject.isEmpty()) adresse += QStringLiteral("subject=") + urlstr(Subject);
-    if (!Mailtext.isEmpty()) adresse += QStringLiteral("&body=") + urlstr(Mailtext);
-    const QString mailProgramm = GetDefaultMailApplication().toLower();
-    const bool thunderbird = mailProgramm.contains(QLatin1String("thunderbird"));
-
-    if (!AttachedFileName.isEmpty()) {
-        if (!thunderbird && oMessages) {
-            QString text = QStringLiteral("Im sich jetzt öffnenden EMail-Fenster fügen Sie die Datei mit den Tasten "
-                                          "\"Strg+V\" oder mit rechter Maustaste und Auswahlmenü \"Einfügen\" ein.");
-            if (Ordneroffen)
-                text += QStringLiteral("\r\nGleichzeitig mit dem EMail-Fenster öffnet sich auch der Ordner mit den "
-                                       "Dateien, die einfach mit der Maus in die EMail gezogen werden können.");
-            oMessages->hpWeiter(QStringLiteral("EMail"), QStringLiteral("Datei versenden"), text, false);
+    QStringList anhaenge;
+    for (const QString& f : {AttachedFileName, AttachedFileName2}) {
+        if (f.isEmpty()) continue;
+        if (!QFileInfo(f).isFile()) {
+            if (oMessages)
+                oMessages->hpHinweis(QString(), QString(),
+                                     QStringLiteral("Datei nicht gefunden \"") + f + QLatin1Char('"'), false);
+            return false;
         }
-        QList<QUrl> dateien{QUrl::fromLocalFile(QFileInfo(AttachedFileName).absoluteFilePath())};
-        if (!AttachedFileName2.isEmpty())
-            dateien << QUrl::fromLocalFile(QFileInfo(AttachedFileName2).absoluteFilePath());
-        if (QClipboard* cb = QApplication::clipboard()) {
-            auto* mime = new QMimeData;
-            mime->setUrls(dateien);
-            cb->setMimeData(mime);
-        }
+        anhaenge << f;
     }
-    if (!thunderbird) {
+    if (anhaenge.isEmpty()) {
+        // Subject and text are percent-encoded, so "&", "#", "%" or "?" in them cannot break the address.
+        QString adresse = QStringLiteral("mailto:") + ToAdress + QLatin1Char('?');
+        if (!Subject.isEmpty()) adresse += QStringLiteral("subject=") + urlstr(Subject);
+        if (!Mailtext.isEmpty()) adresse += QStringLiteral("&body=") + urlstr(Mailtext);
         const bool ok = oeffneUrl && oeffneUrl(QUrl(adresse, QUrl::TolerantMode));
         ssProt(QStringLiteral("Sendmail ") + adresse);
         return ok;
     }
-    auto dateiUrl = [](const QString& f) { return QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath()).toString(); };
-    QString teile = QStringLiteral("to='") + ToAdress + QLatin1Char('\'');
-    if (!AttachedFileName.isEmpty()) {
-        teile += QStringLiteral(",attachment='") + dateiUrl(AttachedFileName);
-        if (!AttachedFileName2.isEmpty()) teile += QLatin1Char(',') + dateiUrl(AttachedFileName2);
-        teile += QLatin1Char('\'');
-    }
-    teile += QStringLiteral(",subject='") + Subject + QStringLiteral("',body='") + Mailtext + QLatin1Char('\'');
-    const QString programm = QStringLiteral("thunderbird");
-    ssProt(QStringLiteral("Sendmail ") + programm + QStringLiteral(" --- ") + teile + QStringLiteral("###Defmail:") +
-           mailProgramm);
-    // One argument, no shell: quotes in the texts cannot split the command line.
-    return starteProgramm && starteProgramm(programm, {QStringLiteral("-compose"), teile});
+    // The desktop's mail helper opens a new mail in the user's mail program with the files attached. Every
+    // part is one argument of its own and no shell sees them: blanks, quotes and umlauts in names stay intact.
+    const QStringList argumente = mailBefehl(Subject, Mailtext, ToAdress, anhaenge);
+    ssProt(QStringLiteral("Sendmail ") + MailProgramm + QLatin1Char(' ') + argumente.join(QLatin1Char(' ')));
+    return starteProgramm && starteProgramm(MailProgramm, argumente);
 }
 
 QString TWebSS::HTTPEncode(const QString& AStr)

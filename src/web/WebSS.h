@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -38,13 +40,18 @@ public:
     // program. Errors are swallowed.
     void Go2Internet(const QString& s);
 
-    // Opens a new mail in the user's mail program: the address, the subject and the text go into a mailto
-    // address; attachments are put on the clipboard as a file list (Thunderbird gets them on its command
-    // line). False when the attachment is missing or no mail program could be started.
+    // Opens a new mail in the user's mail program. Without attachments a mailto address (subject and text
+    // percent-encoded) goes to the desktop; with attachments the desktop's mail helper (xdg-email) is started
+    // with the address, the subject, the text and the files attached. False when an attachment is missing
+    // (with the notice "Datei nicht gefunden") or the mail program could not be started.
     bool SendMail(const QString& Subject, const QString& Mailtext, const QString& FromName, const QString& FromAdress,
                   const QString& ToName, const QString& ToAdress, const QString& AttachedFileName,
                   const QString& DisplayFileName, const QString& AttachedFileName2, const QString& DisplayFileName2,
                   bool ShowDialog, bool Ordneroffen);
+    // The desktop's mail helper and the arguments SendMail starts it with.
+    static inline const QString MailProgramm = QStringLiteral("xdg-email");
+    static QStringList mailBefehl(const QString& Subject, const QString& Mailtext, const QString& ToAdress,
+                                  const QStringList& anhaenge);
     // The desktop file of the user's mail program for mailto addresses, or empty.
     QString GetDefaultMailApplication();
 
@@ -62,12 +69,49 @@ public:
     std::function<bool(const QString& programm, const QStringList& argumente)> starteProgramm;
     std::function<QString()> mailProgrammAbfrage;
 
+    // The asynchronous download: starts fetching FileOnNet into LocalFileName and returns at once (true when it
+    // started). The transfer runs in steps of the event loop; after every step with new bytes ReceiveData is
+    // called (FAsync_LTime, FAsync_LSpeed, FAsync_Bytes, FAsync_Laenge tell the progress; setting FAsync_LCancel
+    // there cancels), at the end Enddownload (FAsync_Ok and FAsync_Fehler tell the result). A transfer that
+    // outlasts timeout (ms; 0: the default) in all fails. The file takes its new content only after a complete
+    // transfer. One asynchronous download at a time: a second start while one runs is refused.
+    bool Async_DownloadFile(const QString& FileOnNet, const QString& LocalFileName, std::function<void()> ReceiveData,
+                            std::function<void()> Enddownload, int timeout);
+    bool Async_Laeuft() const;
+    quint32 FAsync_LTime = 0;  // ms from the start to the last progress step
+    qint32 FAsync_LSpeed = 0;  // bytes per second at the last progress step
+    qint64 FAsync_Bytes = 0;   // bytes received
+    qint64 FAsync_Laenge = -1; // length the server announced (-1: none)
+    bool FAsync_LCancel = false;
+    bool FAsync_Ok = false;
+    QString FAsync_Fehler;
+
+    // Whether the computer has a network connection: an interface other than loopback that is up, running and
+    // has an address.
+    bool IsOnline() const;
+    struct Schnittstelle
+    {
+        bool oben = false, laeuft = false, loopback = false, mitAdresse = false;
+    };
+    static bool istVerbunden(const std::vector<Schnittstelle>& liste);
+
     // Why the last ReadFile failed (empty after a success).
     QString letzterFehler;
     // True when the operator cancelled the last ReadFile's download.
     bool letzterAbbruch = false;
 
     TWebSS();
+    ~TWebSS() override;
+
+    // The state of the running asynchronous download.
+    struct AsyncLauf;
+    struct AsyncLoescher
+    {
+        void operator()(AsyncLauf* a) const;
+    };
+
+private:
+    std::unique_ptr<AsyncLauf, AsyncLoescher> m_async, m_fertig;
 };
 
 extern TWebSS* oWebSS;

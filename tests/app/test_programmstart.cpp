@@ -1,6 +1,8 @@
 // The whole start and end of the program in a temporary data folder, with the dialogs replaced by recorders.
+#include "app/InfoProgramme.h"
 #include "app/ModulContestFkt.h"
 #include "app/Programmstart.h"
+#include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/Registry.h"
@@ -13,6 +15,7 @@
 #include "logdb/dbQSODat.h"
 #include "output/AlleRout.h"
 #include "output/ToolsFkt.h"
+#include "output/ToolsMemo.h"
 #include "programm_fixture.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToModi.h"
@@ -26,8 +29,10 @@
 #include "ui/Messages.h"
 #include "ui/Winskal.h"
 #include "web/WebEinstellungen.h"
+#include "web/WebSS.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -202,6 +207,35 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_EQ(gespeicherteSaetze(datei(), "PVSETUP").size(), 1);
     EXPECT_EQ(meldungen.aufrufe.size(), 1u); // only the probe above
     EXPECT_EQ(fehlerBoxen.size(), 1);
+}
+
+TEST_F(ProgrammstartTest, TheNotesEditorMailsItsFileThroughTheWebService)
+{
+    ASSERT_EQ(Programmstart(optionen), 0);
+    ASSERT_TRUE(oWebSS && TToolsMemoFkt::sendMailHook);
+    // The buttons for the other programs show the information pages.
+    auto* info = contestdienste::umgebung().infoFenster.target<void (*)()>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(*info, &zeigeInfoProgramme);
+    QString programm;
+    QStringList argumente;
+    oWebSS->starteProgramm = [&](const QString& p, const QStringList& a) {
+        programm = p;
+        argumente = a;
+        return true;
+    };
+    const QString datei = dir.filePath(QStringLiteral("DL1ABC.CFD"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(TToolsMemoFkt::sendMailHook(QStringLiteral("SMTP:a@b.de"), QStringLiteral("Datei DL1ABC"),
+                                            QStringLiteral("Text"), datei));
+    EXPECT_EQ(programm, QStringLiteral("xdg-email"));
+    EXPECT_EQ(argumente.mid(1, 2), (QStringList{QStringLiteral("--to"), QStringLiteral("a@b.de")}));
+    EXPECT_EQ(argumente.mid(argumente.size() - 2),
+              (QStringList{QStringLiteral("--attach"), QFileInfo(datei).absoluteFilePath()}));
+    Programmende();
+    EXPECT_FALSE(TToolsMemoFkt::sendMailHook);
 }
 
 TEST_F(ProgrammstartTest, FileManagementFailureEndsWithExitCodeOne)

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,6 +359,48 @@ TEST_F(ToolsTest, CfdMailWritesTheCallFileInTempWithoutAsking)
     EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Datei per EMail versenden?"));
     EXPECT_TRUE(geoeffnet.startsWith(QStringLiteral("mailto:dok@darc.de?subject=Datei%20von%20DL1ABC%2FP&body=")));
     EXPECT_TRUE(geoeffnet.contains(QStringLiteral("DL1ABC_P.CFD")));
+}
+
+TEST_F(ToolsTest, MapiAnswerYesSendsTheFileAsAttachment)
+{
+    struct Gesendet
+    {
+        QString an, betreff, text, datei;
+    };
+    std::vector<Gesendet> gesendet;
+    bool gestartet = true;
+    ScopedGlobal<std::function<bool(const QString&, const QString&, const QString&, const QString&)>> hook(
+        TToolsMemoFkt::sendMailHook, [&](const QString& an, const QString& b, const QString& t, const QString& d) {
+            gesendet.push_back({an, b, t, d});
+            return gestartet;
+        });
+    QString geoeffnet;
+    ScopedGlobal<std::function<void(const QString&)>> go2Internet(hpGo2Internet,
+                                                                  [&](const QString& s) { geoeffnet = s; });
+    DruckDialogMitRaendern eingabe;
+    for (const bool startet : {true, false}) {
+        gestartet = startet;
+        gesendet.clear();
+        ToMessagesRecorder meldungen;
+        meldungen.antworten = {true, true}; // send by mail, and "per MAPI?" answered yes
+        beimZeigen<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
+            f.eZeile->setEditText(QStringLiteral("dok@darc.de"));
+            f.btnOK->Click();
+        });
+        TToolsMemoCtrl c(nullptr, QStringLiteral("CFD-Datei"), nullptr, QString(), QString(), true, false, true,
+                         QStringLiteral("x@y.de"), nullptr, QString());
+        c.SendeAlsEMail({QStringLiteral("A")}, QString());
+        const QString datei = dir.filePath(QStringLiteral("DL1ABC_P.CFD"));
+        ASSERT_EQ(gesendet.size(), 1u);
+        EXPECT_EQ(gesendet[0].an, QStringLiteral("SMTP:dok@darc.de"));
+        EXPECT_EQ(gesendet[0].betreff, QStringLiteral("Datei DL1ABC_P"));
+        EXPECT_EQ(gesendet[0].text, QStringLiteral("In der Anlage dieser EMail befindet sich die Datei von DL1ABC/P."));
+        EXPECT_EQ(QFileInfo(gesendet[0].datei).absoluteFilePath(), QFileInfo(datei).absoluteFilePath());
+        EXPECT_TRUE(geoeffnet.isEmpty()) << "no mailto beside the attachment";
+        // A mail program that did not start is said, with the file's place.
+        ASSERT_EQ(meldungen.aufrufe.size(), startet ? 2u : 3u);
+        if (!startet) EXPECT_TRUE(meldungen.aufrufe.back().text.endsWith(datei));
+    }
 }
 
 TEST_F(ToolsTest, WrittenLogFileShownWithTheSubmissionHint)

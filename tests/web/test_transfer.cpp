@@ -7,6 +7,8 @@
 #include "web/InetSS.h"
 #include "web/WebSS.h"
 
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -129,6 +131,72 @@ TEST_F(Transfer, ATricklingTransferEndsAtTheTotalTimeLimit)
     EXPECT_TRUE(inet.letzterFehler().contains(grenze));
 }
 
+// The asynchronous download returns at once; the event loop carries it, its progress and its end.
+TEST_F(Transfer, AsynchronousDownloadReportsProgressAndCanBeCancelledOrTimedOut)
+{
+    const QByteArray gross(200000, 'g');
+    server.setze(QStringLiteral("/gross.zip"), gross);
+    server.setzeTropfend(QStringLiteral("/langsam.zip"), QByteArray(300, 'x'), 20);
+    server.setze(QStringLiteral("/fehlt.zip"), "nein", 404);
+    const QString ziel = dir.filePath(QStringLiteral("async.zip"));
+
+    struct Fall
+    {
+        const char* pfad;
+        int timeout;
+        bool abbrechen;
+        bool ok;
+        const char* grund;
+    } faelle[] = {{"/gross.zip", 0, false, true, ""},
+                  {"/langsam.zip", 0, true, false, "abgebrochen"},
+                  {"/langsam.zip", 200, false, false, "länger als 0.2 Sekunden"},
+                  {"/fehlt.zip", 0, false, false, "Status 404"}};
+    for (const Fall& f : faelle) {
+        schreibe(ziel, "alt");
+        QEventLoop warte;
+        int schritte = 0, enden = 0;
+        ASSERT_TRUE(web.Async_DownloadFile(
+            server.basis() + QLatin1String(f.pfad), ziel,
+            [&] {
+                ++schritte;
+                EXPECT_GT(web.FAsync_Bytes, 0);
+                if (f.abbrechen) web.FAsync_LCancel = true;
+            },
+            [&] {
+                ++enden;
+                warte.quit();
+            },
+            f.timeout))
+            << f.pfad;
+        EXPECT_TRUE(web.Async_Laeuft());
+        // A second download while one runs is refused.
+        EXPECT_FALSE(web.Async_DownloadFile(server.basis() + QLatin1String(f.pfad), ziel, {}, {}, 0));
+        EXPECT_EQ(enden, 0); // nothing happened before the event loop ran
+        warte.exec();
+        EXPECT_EQ(enden, 1);
+        EXPECT_FALSE(web.Async_Laeuft());
+        EXPECT_EQ(web.FAsync_Ok, f.ok) << f.pfad;
+        EXPECT_TRUE(web.FAsync_Fehler.contains(QString::fromUtf8(f.grund))) << web.FAsync_Fehler.toStdString();
+        EXPECT_EQ(lies(ziel), f.ok ? gross : QByteArray("alt")) << f.pfad;
+        if (f.ok) {
+            EXPECT_GE(schritte, 1);
+            EXPECT_EQ(web.FAsync_Bytes, gross.size());
+            EXPECT_EQ(web.FAsync_Laenge, gross.size());
+        }
+    }
+}
+
+TEST_F(Transfer, OnlineMeansAnInterfaceBesideLoopbackThatIsUpWithAnAddress)
+{
+    using S = TWebSS::Schnittstelle;
+    EXPECT_FALSE(TWebSS::istVerbunden({}));
+    EXPECT_FALSE(TWebSS::istVerbunden({S{true, true, true, true}}));    // loopback only
+    EXPECT_FALSE(TWebSS::istVerbunden({S{true, false, false, true}}));  // cable out
+    EXPECT_FALSE(TWebSS::istVerbunden({S{false, false, false, true}})); // switched off
+    EXPECT_FALSE(TWebSS::istVerbunden({S{true, true, false, false}}));  // no address
+    EXPECT_TRUE(TWebSS::istVerbunden({S{true, true, true, true}, S{true, true, false, true}}));
+}
+
 TEST_F(Transfer, TheSameAddressIsFetchedOnceUnlessForced)
 {
     server.setze(QStringLiteral("/info.txt"), "inhalt");
@@ -204,6 +272,7 @@ TEST_F(Transfer, LinksAndMailGoToTheDesktop)
     ASSERT_EQ(geoeffnet.size(), 1);
     EXPECT_EQ(geoeffnet[0].toString(QUrl::FullyEncoded),
               QStringLiteral("mailto:a@b.de?subject=Log%20%26%20Liste&body=100%25%20%231%3F"));
+    EXPECT_TRUE(gestartet.isEmpty());
 
     // A missing attachment: a notice, nothing opened.
     geoeffnet.clear();
@@ -212,17 +281,51 @@ TEST_F(Transfer, LinksAndMailGoToTheDesktop)
     EXPECT_TRUE(geoeffnet.isEmpty());
     ASSERT_FALSE(meldungen->aufrufe.empty());
     EXPECT_TRUE(meldungen->aufrufe.back().text.startsWith(QStringLiteral("Datei nicht gefunden \"")));
+}
 
-    // Thunderbird gets the attachment on its command line, as one argument.
-    const QString anhang = dir.filePath(QStringLiteral("log it's.cbr"));
+TEST_F(Transfer, MailWithAttachmentsStartsTheDesktopMailHelper)
+{
+    QString programm;
+    QStringList argumente;
+    int starts = 0;
+    web.oeffneUrl = [](const QUrl&) {
+        ADD_FAILURE() << "a mail with attachments is no mailto address";
+        return false;
+    };
+    web.starteProgramm = [&](const QString& p, const QStringList& a) {
+        ++starts;
+        programm = p;
+        argumente = a;
+        return true;
+    };
+    // Blanks, umlauts and a quote in the folder and the names stay one argument each, unquoted.
+    QDir(dir.path()).mkpath(QStringLiteral("Logs für 2026"));
+    const QString anhang = dir.filePath(QStringLiteral("Logs für 2026/DL1ABC Löwe's.cbr"));
+    const QString anhang2 = dir.filePath(QStringLiteral("Logs für 2026/zwei & drei.edi"));
     schreibe(anhang, "x");
-    web.mailProgrammAbfrage = [] { return QStringLiteral("thunderbird.desktop"); };
-    EXPECT_TRUE(web.SendMail(QStringLiteral("Log"), QStringLiteral("Text"), {}, {}, {}, QStringLiteral("a@b.de"),
-                             anhang, {}, {}, {}, false, false));
-    ASSERT_EQ(gestartet.size(), 3);
-    EXPECT_EQ(gestartet[1], QStringLiteral("-compose"));
-    EXPECT_TRUE(gestartet[2].startsWith(QStringLiteral("to='a@b.de',attachment='file:///")));
-    EXPECT_EQ(gestartet[2].count(QStringLiteral("attachment=")), 1);
+    schreibe(anhang2, "y");
+    EXPECT_TRUE(web.SendMail(QStringLiteral("Datei DL1ABC_P"), QStringLiteral("Anlage & Gruß"), {}, {},
+                             QStringLiteral("dok@example.org"), QStringLiteral("SMTP:dok@example.org"), anhang, anhang,
+                             anhang2, anhang2, true, false));
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(programm, QStringLiteral("xdg-email"));
+    EXPECT_EQ(argumente,
+              (QStringList{QStringLiteral("--utf8"), QStringLiteral("--to"), QStringLiteral("dok@example.org"),
+                           QStringLiteral("--subject"), QStringLiteral("Datei DL1ABC_P"), QStringLiteral("--body"),
+                           QStringLiteral("Anlage & Gruß"), QStringLiteral("--attach"), anhang,
+                           QStringLiteral("--attach"), anhang2}));
+
+    // A missing second attachment: the notice names it, nothing is started.
+    starts = 0;
+    EXPECT_FALSE(web.SendMail({}, {}, {}, {}, {}, QStringLiteral("a@b.de"), anhang, {},
+                              dir.filePath(QStringLiteral("weg.txt")), {}, false, false));
+    EXPECT_EQ(starts, 0);
+    ASSERT_FALSE(meldungen->aufrufe.empty());
+    EXPECT_TRUE(meldungen->aufrufe.back().text.endsWith(QStringLiteral("weg.txt\"")));
+
+    // A mail helper that cannot be started is reported as a failure.
+    web.starteProgramm = [](const QString&, const QStringList&) { return false; };
+    EXPECT_FALSE(web.SendMail({}, {}, {}, {}, {}, QStringLiteral("a@b.de"), anhang, {}, {}, {}, false, false));
 }
 
 TEST_F(Transfer, Encoders)
