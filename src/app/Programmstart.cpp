@@ -1,8 +1,8 @@
 #include "app/Programmstart.h"
 
 #include "app/ContestBrow.h"
-#include "app/IsamAnbindung.h"
 #include "app/InfoProgramme.h"
+#include "app/IsamAnbindung.h"
 #include "app/ModulContestFkt.h"
 #include "app/Startpruefungen.h"
 
