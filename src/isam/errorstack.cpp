@@ -11,28 +11,8 @@ const char* const EngineVersion = "05.53";
 int ResultClass(int32_t err)
 {
     if (err == 0) return 0;
-    if (err < 0x3000) {
-        switch (err) {
-        case 9900:
-        case 10065:
-        case 10110:
-        case 10306:
-        case 10330:
-        case 10332:
-        case 10335:
-        case 10355:
-        case 10360:
-        case 10390:
-        case 10397:
-        case 10399:
-            return 2;
-        default:
-            break;
-        }
-        if (err == 9903 || (err >= 10200 && err <= 10299) || err == 10410) return 1;
-        if (err >= 10001 && err <= 10009) return 3;
-        return 4; // also every negative number
-    }
+    // The engine's own numbers (below 0x3000) have the engine's classes; every negative number is class 4.
+    if (err < 0x3000) return IsamErrorClassOf(err);
     if (err == 28770) return 1;
     if (err < 0x4000) return 1;
     if (err < 0x5000) return 2;
