@@ -5,11 +5,11 @@ cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
 # Every tracked source must be laid out as .clang-format says.
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/tavrel-ccache}"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
-export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+# The test build is unoptimised and skips the compiler cache: the precompiled headers leave the cache almost no
+# hits, and a cold build on a small machine is what counts (with both, the whole cold run needs about three
+# quarters of the processor time it needed at -O1 through the cache; the tests themselves run a fifth longer).
+export CCACHE_DISABLE=1
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
       -DTAVREL_SANITIZE=ON -DTAVREL_TESTS=ON -DTAVREL_WERROR=ON >/dev/null
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
