@@ -852,7 +852,17 @@ void IsamEngine::deleteRecPrim(IsamFileBlock* fb, int32_t refNr)
     IsamMarkDirty(fb);
     if (!IsamSuccess) return;
     if (fb->SaveFB) {
-        IsamLogHeader(fb, 0, IsamHeaderImage(fb, 0), NoSlotLink);
+        // Freeing the slot overwrites the record's first 4 bytes (its in-use mark) with a link of the free
+        // chain, so the log keeps them too: a first entry names the slot as the chain's head with those bytes
+        // as its link (the replay writes them back), the second puts the header back as it was. Both go in
+        // one write, so a log cut short never holds the first without the second.
+        uint8_t mark[4];
+        IsamReadAt(fb->DatF, int64_t(refNr) * d.SlotLength, 4, mark);
+        if (!IsamSuccess) return;
+        const auto image = IsamHeaderImage(fb, 0);
+        auto slotImage = image;
+        putI32(slotImage.data(), refNr);
+        IsamLogHeaderPair(fb, 0, slotImage, getI32(mark), image, NoSlotLink);
         if (!IsamSuccess) return;
         IsamFlushDialog(fb, true);
     }

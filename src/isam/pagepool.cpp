@@ -426,10 +426,11 @@ void IsamEngine::IsamRecoverFileBlock(IsamFileBlock* fb)
             const int32_t fifth = getI32(img + 16);
             const int32_t limit = k == 0 ? dataSlots - 1 : fb->MaxPages;
             // The image must describe this fileblock: same slot length, same number of keys, counts and
-            // links inside the files.
+            // links inside the files (a link 0 is a record's in-use mark, put back when a deletion is undone).
             bool sound = slotLength == d.SlotLength && highest >= 0 && highest <= limit && freeCount >= 0 &&
                          freeCount <= highest && (freeHead == -1 || (freeHead >= 1 && freeHead <= highest)) &&
-                         (link == NoSlotLink || (freeHead >= 1 && (link == -1 || (link >= 1 && link <= highest))));
+                         (link == NoSlotLink ||
+                          (freeHead >= 1 && (link == -1 || (link >= 1 && link <= highest) || (k == 0 && link == 0))));
             if (k == 0)
                 sound = sound && fifth == fb->NrOfKeys;
             else

@@ -173,7 +173,7 @@ public:
     }
     size_t openCount() const { return open_.size(); }
 
-private:
+protected:
     static std::string folder(const std::string& p)
     {
         auto s = p.rfind('/');
