@@ -300,6 +300,8 @@ bool IFDriver::IsLockError()
     if (Retries != 65535) ++sh_.RetryCount;
     const int32_t n = e_.IsamErrorNr;
     if (ResultClass(n) != 2) return false;
+    // A write refused in memory mode stays refused until the driver switches back: no waiting, no question.
+    if (n == err::ReadOnlyWrite && MitMem) return false;
     IFDUserMsgType kind = IULockViolation;
     if (n == 10110) {
         kind = IUDriveNotReady;
@@ -448,7 +450,7 @@ int IFDriver::biOpenFileBlock()
         return ResultClass(c);
     }
     const int r =
-        retry([&] { e_.IsamOpenFileBlock(FileBlockPtr, FileName, ReadOnly, AllReadOnly, Save, Net, false); }, true);
+        retry([&] { e_.IsamOpenFileBlock(FileBlockPtr, FileName, ReadOnly, AllReadOnly, Save, Net, MitMem); }, true);
     if (r != 0) {
         FileBlockPtr = nullptr;
         return r;

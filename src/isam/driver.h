@@ -383,6 +383,11 @@ public:
     void IFDCloseFile();
     void IFDRebuildIndex();
 
+    // ---- Memory mode: the data and index file are read from copies taken at the switch, and every write is
+    // refused (10065) until the driver switches back. WechselZuMem returns the network mode to hand back.
+    bool WechselZuMem();
+    void WechselZuFile(bool altnet, bool mitspeichern);
+
     // ---- Relations: this system sets none, so a driver never has one.
     void IFDGetRelations();
     void IFDRemoveRelationDriver(IFDriver* related);
@@ -401,6 +406,7 @@ public:
     std::string DriverName;
     bool Save = false;
     bool Net = false;
+    bool MitMem = false;
     bool ReadOnly = false;
     bool AllReadOnly = false;
     bool VarRec = false;

@@ -1235,6 +1235,42 @@ void IFDriver::IFDRebuildIndex()
     f.exit(false);
 }
 
+// ---- Memory mode
+
+bool IFDriver::WechselZuMem()
+{
+    if (MitMem) return Net;
+    const bool result = Net;
+    MitMem = true;
+    Net = false;
+    if (FileBlockPtr) {
+        // Pages and headers still waiting go to the files first, so the copies hold everything written so far.
+        e_.IsamFlushFileBlock(FileBlockPtr);
+        if (e_.IsamSuccess && FileBlockPtr->NrOfKeys > 0) e_.IsamFileToMemory(FileBlockPtr->IndF);
+        if (e_.IsamSuccess) e_.IsamFileToMemory(FileBlockPtr->DatF);
+        if (!e_.IsamSuccess) {
+            // Without its copies the driver stays with the files.
+            e_.IsamFileFromMemory(FileBlockPtr->IndF);
+            e_.IsamFileFromMemory(FileBlockPtr->DatF);
+            MitMem = false;
+            Net = result;
+        }
+    }
+    return result;
+}
+
+void IFDriver::WechselZuFile(bool altnet, bool mitspeichern)
+{
+    if (!MitMem) return;
+    if (mitspeichern && FileBlockPtr) e_.IsamFlushFileBlock(FileBlockPtr); // nothing is waiting: writes were refused
+    MitMem = false;
+    Net = altnet;
+    if (FileBlockPtr) {
+        e_.IsamFileFromMemory(FileBlockPtr->IndF);
+        e_.IsamFileFromMemory(FileBlockPtr->DatF);
+    }
+}
+
 // ---- Relations: none are ever set, so every question about one has the answer for "no relation".
 
 void IFDriver::IFDGetRelations()

@@ -180,7 +180,8 @@ bool IsamEngine::IsamEnter(IsamFileBlock* fb, uint16_t flags, bool noFileBlock)
         fail(err::NoFileBlock);
         return false;
     }
-    if ((flags & frame::Writes) && fb->ReadOnlyFB) {
+    // A fileblock held in memory is read-only as well: what was written would never reach the files.
+    if ((flags & frame::Writes) && (fb->ReadOnlyFB || fb->DatF.mem)) {
         fail(err::ReadOnlyWrite);
         return false;
     }

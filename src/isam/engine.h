@@ -53,7 +53,10 @@ struct IsamFile
     int Handle_ = -1;
     std::string Name;
     int64_t Pos = 0;
-    bool mitmem_ = false; // memory mode was asked for; reads and writes still go to the file
+    bool mitmem_ = false; // memory mode was asked for at open
+    // Memory mode: the file's content as it was when the copy was taken. Reads come from it; writes are
+    // refused (10065), since nothing written here would ever reach the file.
+    std::shared_ptr<const std::vector<uint8_t>> mem;
 };
 
 // A page of one key in memory: the item places hold the key in the full 50-byte form.
@@ -210,6 +213,9 @@ public:
     void IsamZeroFill(IsamFile& f, int64_t pos, int32_t count);
     bool IsamFileExists(const std::string& name);
     void IsamCopyFile(const std::string& source, const std::string& dest, bool deleteSource);
+    // Memory mode of one open file: take the memory copy of the whole file, and give it up again.
+    void IsamFileToMemory(IsamFile& f);
+    void IsamFileFromMemory(IsamFile& f) { f.mem.reset(); }
     static void IsamSplitNames(const std::string& fbName, std::string& datName, std::string& ixName);
     static std::string IsamForceExtension(const std::string& name, const std::string& ext);
     // The name under which an existing file is found: the name itself, or a file in the same folder whose name

@@ -614,6 +614,16 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
         }
         fb->DiaOpen = true;
     }
+    if (inMemory) {
+        // The memory copies are taken once a replayed log has been written back to the files.
+        IsamFileToMemory(fb->DatF);
+        if (IsamSuccess && fb->NrOfKeys > 0) IsamFileToMemory(fb->IndF);
+        if (!IsamSuccess) {
+            dia = fb->DiaF;
+            undoAll();
+            return;
+        }
+    }
     result = fb;
 }
 
@@ -633,6 +643,10 @@ void IsamEngine::closeFileBlockPrim(IsamFileBlock*& fb)
         fail(err::NotOpen);
         return;
     }
+    // Nothing can have been written while the files were held in memory, so they are given up first and the
+    // closing header goes to the file.
+    IsamFileFromMemory(fb->DatF);
+    IsamFileFromMemory(fb->IndF);
     if (!fb->SaveFB && !fb->ReadOnlyFB) {
         if (fb->NrOfKeys > 0) {
             IsamWriteAllChanges(fb, true);
@@ -683,7 +697,7 @@ void IsamEngine::IsamCloseAllFileBlocks()
 
 void IsamEngine::IsamFlushFileBlock(IsamFileBlock* fb)
 {
-    if (IsamEnter(fb, 0) && !fb->SaveFB && !fb->ReadOnlyFB) {
+    if (IsamEnter(fb, 0) && !fb->SaveFB && !fb->ReadOnlyFB && !fb->DatF.mem) {
         if (fb->DataBuffered) IsamWriteAllChanges(fb, false);
         if (IsamSuccess) IsamFlushData(fb);
         if (IsamSuccess && fb->NrOfKeys > 0 && fb->DataBuffered) IsamFlushIndex(fb);

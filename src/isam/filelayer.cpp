@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 namespace tavrel::isam {
@@ -105,6 +106,7 @@ void IsamEngine::IsamFileInit(IsamFile& f, const std::string& name)
     f.Name = name.substr(0, 2000);
     f.Pos = 0;
     f.mitmem_ = false;
+    f.mem.reset();
 }
 
 void IsamEngine::IsamFileOpen(IsamFile& f, bool net, bool readOnly, bool inMemory)
@@ -155,6 +157,7 @@ void IsamEngine::IsamFileClose(IsamFile& f)
         failOS(err::InvalidHandle, osfn::Close, 6);
         return;
     }
+    f.mem.reset();
     IsamReleaseHandleLocks(f.Handle_); // its failure is ignored here
     int e = fs_->close(f.Handle_);
     if (e != 0) {
@@ -163,6 +166,24 @@ void IsamEngine::IsamFileClose(IsamFile& f)
         return;
     }
     f.Handle_ = -1;
+}
+
+void IsamEngine::IsamFileToMemory(IsamFile& f)
+{
+    if (f.mem) return;
+    int32_t size = 0;
+    IsamFileSize(f, size);
+    if (!IsamSuccess) return;
+    auto copy = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(size));
+    int32_t done = 0;
+    int e = size > 0 ? fs_->read(f.Handle_, 0, copy->data(), size, done) : 0;
+    if (e != 0) {
+        int32_t code = windowsErrorCode(e);
+        failOS(transferErrorNr(code), osfn::Read, code);
+        return;
+    }
+    copy->resize(static_cast<size_t>(done));
+    f.mem = std::move(copy);
 }
 
 void IsamEngine::IsamFileDelete(IsamFile& f)
@@ -224,6 +245,10 @@ void IsamEngine::IsamFileSize(IsamFile& f, int32_t& size)
         failOS(err::InvalidHandle, osfn::Size, 6);
         return;
     }
+    if (f.mem) {
+        size = static_cast<int32_t>(f.mem->size());
+        return;
+    }
     int64_t s = 0;
     int e = fs_->size(f.Handle_, s);
     if (e != 0) {
@@ -250,6 +275,16 @@ void IsamEngine::IsamFileRead(IsamFile& f, void* buffer, int32_t count, int32_t&
         return;
     }
     int32_t done = 0;
+    if (f.mem) {
+        const int64_t have = static_cast<int64_t>(f.mem->size());
+        if (f.Pos < have) {
+            done = static_cast<int32_t>(std::min<int64_t>(count, have - f.Pos));
+            std::memcpy(buffer, f.mem->data() + f.Pos, static_cast<size_t>(done));
+        }
+        bytesRead = done;
+        f.Pos += done;
+        return;
+    }
     int e = fs_->read(f.Handle_, f.Pos, buffer, count, done);
     if (e != 0) {
         int32_t code = windowsErrorCode(e);
@@ -290,6 +325,10 @@ void IsamEngine::IsamWriteExact(IsamFile& f, const void* buffer, int32_t count)
         failOS(err::IoError, osfn::Write, count < 0 ? WinInvalidParameter : WinDiskFull);
         return;
     }
+    if (f.mem) {
+        fail(err::ReadOnlyWrite); // a write into the memory copy would be lost
+        return;
+    }
     int32_t done = 0;
     int e = fs_->write(f.Handle_, f.Pos, buffer, count, done);
     if (e != 0) {
@@ -325,6 +364,10 @@ void IsamEngine::IsamTruncate(IsamFile& f)
         failOS(err::InvalidHandle, osfn::Write, 6);
         return;
     }
+    if (f.mem) {
+        fail(err::ReadOnlyWrite);
+        return;
+    }
     int e = fs_->truncate(f.Handle_, f.Pos);
     if (e != 0) {
         int32_t code = windowsErrorCode(e);
@@ -339,6 +382,7 @@ void IsamEngine::IsamFlushFile(IsamFile& f, bool& flushed, bool noReopen)
         failOS(err::InvalidHandle, osfn::Flush, 6);
         return;
     }
+    if (f.mem) return; // nothing of the memory copy goes to the file
     int e = fs_->flush(f.Handle_);
     if (e == 0) return;
     int32_t code = windowsErrorCode(e);
