@@ -83,7 +83,7 @@ IFDriver::Frame::~Frame()
     }
 }
 
-void IFDriver::Frame::exit(bool /*linkReq*/)
+void IFDriver::Frame::exit(bool linkReq)
 {
     if (exited_) return;
     exited_ = true;
@@ -91,15 +91,27 @@ void IFDriver::Frame::exit(bool /*linkReq*/)
     IsamShell& sh = d_.sh_;
     DebugStack& st = *sh.ActiveDebugStack;
     if (d_.IFDValid()) d_.ExternLock = d_.ExternReadLock = false;
-    st.InitialDriver = nullptr;
-    st.ActiveSubFunction = 0;
-    sh.IFDCallActive = false;
+    auto leave = [&] {
+        st.InitialDriver = nullptr;
+        st.ActiveSubFunction = 0;
+        sh.IFDCallActive = false;
+    };
     if (sh.IFDErrorClass > 2) {
+        leave();
         const uint8_t i = st.GetMaxErrorIndex();
         const std::string err = i ? std::to_string(ShortErrorNr(st.ErrorStack[i - 1].Error)) : std::string();
         throw EDBError(sh.IFDErrorClass, err, d_.DriverName);
     }
-    // A driver of this system has no relations, so nothing is fetched after a record operation.
+    // The master records of the record just reached follow it, along the automatic relations.
+    if (sh.IFDErrorClass == 0 && linkReq && sh.IFDAutoLink && d_.IFDValid()) {
+        try {
+            d_.GetRelationData();
+        } catch (...) {
+            leave();
+            throw;
+        }
+    }
+    leave();
 }
 
 void IFDriver::push(int32_t err, int32_t subNr, int32_t keyNr, int32_t refNr, int32_t cls)
@@ -243,7 +255,10 @@ bool IFDriver::Destroy()
     if (f.run()) {
         const uint16_t old = sh_.ActiveDebugStack->SetSubFunction(198);
         CloseFilePrim(-1);
-        if (sh_.IFDErrorClass == 0) {
+        if (sh_.IFDErrorClass == 0 && DriverIsRelationDriver()) {
+            push(28723, 1); // another driver still points to this one
+        } else if (sh_.IFDErrorClass == 0) {
+            RelationList.clear();
             auto& v = sh_.Drivers;
             v.erase(std::remove(v.begin(), v.end(), this), v.end());
             if (VarRec) {

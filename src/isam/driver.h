@@ -268,6 +268,20 @@ private:
 
 // ---- The driver
 
+// One relation of a dependent driver to a master driver: the 32-bit number at DerivedKey in the dependent's work
+// buffer names the master record whose key RelationAutoKeyNr is the link form of that number.
+struct RelationDescRec
+{
+    IFDriver* RelationDPtr = nullptr;
+    uint16_t RelationAutoKeyNr = 0;
+    int DerivedKey = -1;       // offset of the number in the dependent's work buffer
+    uint16_t DerivedKeyNr = 0; // the dependent's key that begins with the link form of that number (0: none)
+    int SecondaryLink = -1;    // offset of a second number naming a master record (-1: none)
+    uint16_t SecDerivedKeyNr = 0;
+    bool AutomaticLink = false; // the master record is fetched after every record operation of the dependent
+    uint8_t LinkOptionByte = 0;
+};
+
 class IFDriver
 {
 public:
@@ -388,16 +402,32 @@ public:
     bool WechselZuMem();
     void WechselZuFile(bool altnet, bool mitspeichern);
 
-    // ---- Relations: this system sets none, so a driver never has one.
-    void IFDGetRelations();
+    // ---- Relations between a dependent driver (this one) and its master drivers
+    void IFDSetRelationDriver(IFDriver* related, uint16_t relationAutoKeyNr, int derivedKey, uint16_t derivedKeyNr,
+                              bool automaticLink);
     void IFDRemoveRelationDriver(IFDriver* related);
+    void IFDSetSecondaryRelation(IFDriver* related, int secondaryLink, uint16_t secDerivedKeyNr);
+    void IFDSetRelationDriverLinkOption(IFDriver* related, bool doLink);
+    bool IFDGetRelationDriverLinkOption(IFDriver* related);
+    void IFDSetLinkOptionByte(IFDriver* related, uint8_t option);
+    uint8_t IFDGetLinkOptionByte(IFDriver* related);
+    void IFDGetRelationDescrRec(IFDriver* related, RelationDescRec& rec);
+    void IFDSetCheckRelations(bool check);
+    bool IFDGetCheckRelations();
+    void IFDSetCheckDepExOnDelete(bool check);
+    bool IFDGetCheckDepExOnDelete();
+    void IFDGetRelations();
+    void IFDGetRelationTo(IFDriver* related, bool useSecond);
     IFDriver* IFDGetNextRelationDriver(IFDriver* related);
+    IFDriver* IFDGetNextDependentDriver(IFDriver* dependent);
     IFDriver* IFDDependentExist();
+    IFDriver* IFDCutAutoRelation(IFDriver* related);
     bool IFDIsRelated(IFDriver* related);
     bool IFDIsRootDriver();
     bool IFDCheckLinkOk(IFDriver* related, bool useSecond);
     uint16_t IFDGetRelationKeyNr(IFDriver* related);
     uint16_t IFDGetDerivedKeyNr(IFDriver* related);
+    uint16_t IFDGetSecondaryLinkLen();
     LastLinkResult IFDGetLastLinkOp();
 
     // ---- Fields (read by the owner and by tests)
@@ -431,6 +461,12 @@ public:
     bool ExternLock = false;
     bool ExternReadLock = false;
     LastLinkResult LastLinkOp = LinkUnDef;
+    std::vector<RelationDescRec> RelationList; // in the order the relations were set
+    bool CheckRelations = false;
+    bool CheckDepExOnDelete = false;
+    bool LinkFlag = false;                    // visit mark of the double-link check
+    std::vector<uint8_t> SecondaryLinkBuffer; // the master record last fetched through a secondary link
+    uint16_t SecondaryLinkLen = 0;
     int32_t Signature = 0;
     FuncUserYesNo FuncYesNoRequest;
     FuncBuildKey UserBuildKey;
@@ -534,6 +570,24 @@ protected:
     void GetPrevSequRecPrim();
     bool FindSequRecStartPrim(int32_t& found, int nfsd, bool tryOtherDir);
     void endStep(int32_t place);
+
+    // ---- Relation primitives
+    RelationDescRec* FindRelationDescrInList(IFDriver* related);
+    RelationDescRec* CheckAndFindRelationDescrInList(IFDriver* related);
+    bool IsRelatedPrim(IFDriver* related, int depth = 0);
+    IFDriver* GetNextDependentDriverPrim(IFDriver* dependent);
+    bool DriverIsRelationDriver() const;
+    bool DerivedKeyExForAllDep() const;
+    IFDriver* CutAutoRelationPrim(IFDriver* related, int depth = 0);
+    bool CheckDoubleLink();
+    bool CheckLinkOkPrim(IFDriver* related, bool useSecond);
+    bool CheckRelationKeyExistance();
+    IFDriver* DependentExistPrim();
+    void FindPrim(uint16_t keyNr, const std::string& key);
+    // Fetches the master records of the current record along the automatic relations, depth first.
+    void GetRelationData(int depth = 0);
+    void fetchRelation(const RelationDescRec& rel, bool useSecond, bool follow, int depth);
+    int32_t linkAt(int offset) const;
     bool keyNrValid(uint16_t keyNr, int32_t place);
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 namespace tavrel::isam {
 
@@ -121,7 +123,7 @@ void IFDriver::AddPrim()
         CreateAKPrim(i, mainLink, n, k.Initial, k.Increment);
         put32(WorkBuffer.data() + k.AutoKey, n);
     }
-    if (sh_.IFDErrorClass != 0) {
+    if (sh_.IFDErrorClass != 0 || (CheckRelations && !CheckRelationKeyExistance())) {
         endStep(1);
         return;
     }
@@ -196,6 +198,11 @@ void IFDriver::ChangePrim()
     bool keysChanged = false;
     for (uint16_t i = 1; i <= NrOfKeys && !keysChanged; ++i)
         keysChanged = BuildKey(WorkBuffer.data(), i) != BuildKey(SaveBuffer.data(), i);
+    if (CheckRelations && !CheckRelationKeyExistance()) {
+        ResetUserWorkLen();
+        endStep(1);
+        return;
+    }
     int count = 0;
     if (keysChanged) {
         Sub ks(*sh_.ActiveDebugStack, 169);
@@ -238,6 +245,11 @@ void IFDriver::DeletePrim(IFDPositions position)
     }
     if (WorkRefNr <= 0) {
         push(28694, 2);
+        endStep(1);
+        return;
+    }
+    if (CheckDepExOnDelete && DependentExistPrim()) {
+        if (sh_.IFDErrorClass == 0) push(12353, 5, 0, WorkRefNr);
         endStep(1);
         return;
     }
@@ -1271,70 +1283,599 @@ void IFDriver::WechselZuFile(bool altnet, bool mitspeichern)
     }
 }
 
-// ---- Relations: none are ever set, so every question about one has the answer for "no relation".
+// ---- Relations
 
-void IFDriver::IFDGetRelations()
+int32_t IFDriver::linkAt(int offset) const
 {
-    Frame f(*this, 0x4053);
-    if (f.run() && WorkRefNr <= 0) push(28715, 1);
+    if (offset < 0 || size_t(offset) + 4 > WorkBuffer.size()) return 0;
+    return first4(WorkBuffer.data() + offset);
+}
+
+RelationDescRec* IFDriver::FindRelationDescrInList(IFDriver* related)
+{
+    for (auto& r : RelationList)
+        if (r.RelationDPtr == related) return &r;
+    return nullptr;
+}
+
+RelationDescRec* IFDriver::CheckAndFindRelationDescrInList(IFDriver* related)
+{
+    if (!related || !related->CheckIFD(1)) return nullptr;
+    RelationDescRec* r = FindRelationDescrInList(related);
+    if (!r) push(12338, 2);
+    return r;
+}
+
+bool IFDriver::IsRelatedPrim(IFDriver* related, int depth)
+{
+    // Relations may form a cycle: a walk deeper than there are drivers has been round it.
+    if (depth > int(sh_.Drivers.size())) return false;
+    for (const auto& r : RelationList) {
+        if (r.RelationDPtr == related) return true;
+        if (sh_.isRegistered(r.RelationDPtr) && r.RelationDPtr->IsRelatedPrim(related, depth + 1)) return true;
+    }
+    return false;
+}
+
+IFDriver* IFDriver::GetNextDependentDriverPrim(IFDriver* dependent)
+{
+    const auto& v = sh_.Drivers;
+    size_t i = 0;
+    if (dependent) {
+        auto it = std::find(v.begin(), v.end(), dependent);
+        if (it == v.end()) {
+            dependent->CheckIFD(1);
+            return nullptr;
+        }
+        i = size_t(it - v.begin()) + 1;
+    }
+    for (; i < v.size(); ++i)
+        if (v[i] != this && v[i]->FindRelationDescrInList(this)) return v[i];
+    return nullptr;
+}
+
+bool IFDriver::DriverIsRelationDriver() const
+{
+    for (IFDriver* d : sh_.Drivers)
+        if (d != this)
+            for (const auto& r : d->RelationList)
+                if (r.RelationDPtr == this) return true;
+    return false;
+}
+
+bool IFDriver::DerivedKeyExForAllDep() const
+{
+    for (IFDriver* d : sh_.Drivers)
+        for (const auto& r : d->RelationList)
+            if (r.RelationDPtr == this && r.DerivedKeyNr == 0) return false;
+    return true;
+}
+
+IFDriver* IFDriver::CutAutoRelationPrim(IFDriver* related, int depth)
+{
+    if (depth > int(sh_.Drivers.size())) return nullptr;
+    for (auto& r : RelationList) {
+        if (!r.AutomaticLink) continue;
+        if (r.RelationDPtr == related) {
+            r.AutomaticLink = false;
+            return this;
+        }
+        if (sh_.isRegistered(r.RelationDPtr))
+            if (IFDriver* d = r.RelationDPtr->CutAutoRelationPrim(related, depth + 1)) return d;
+    }
+    return nullptr;
+}
+
+// Whether some driver reaches a driver twice when the automatic relations are followed from this one.
+bool IFDriver::CheckDoubleLink()
+{
+    for (IFDriver* d : sh_.Drivers)
+        d->LinkFlag = false;
+    std::function<bool(IFDriver*)> walk = [&](IFDriver* d) {
+        for (const auto& r : d->RelationList) {
+            if (!r.AutomaticLink || !sh_.isRegistered(r.RelationDPtr)) continue;
+            if (r.RelationDPtr->LinkFlag) return true;
+            r.RelationDPtr->LinkFlag = true;
+            if (walk(r.RelationDPtr)) return true;
+        }
+        return false;
+    };
+    return walk(this);
+}
+
+bool IFDriver::CheckLinkOkPrim(IFDriver* related, bool useSecond)
+{
+    const RelationDescRec* r = CheckAndFindRelationDescrInList(related);
+    if (!r) return false;
+    const int field = useSecond ? r->SecondaryLink : r->DerivedKey;
+    if (field < 0) return false;
+    const uint8_t* master = nullptr;
+    if (useSecond) {
+        if (related->SecondaryLinkLen == 0) return false;
+        master = related->SecondaryLinkBuffer.data();
+    } else {
+        if (related->WorkRefNr <= 0) return false;
+        master = related->WorkBuffer.data();
+    }
+    return related->BuildKey(master, r->RelationAutoKeyNr) == LinkToKey(linkAt(field));
+}
+
+bool IFDriver::CheckRelationKeyExistance()
+{
+    Sub s(*sh_.ActiveDebugStack, 210);
+    bool ok = true;
+    for (const auto& r : RelationList) {
+        for (int field : {r.DerivedKey, r.SecondaryLink}) {
+            const int32_t n = linkAt(field);
+            if (field < 0 || n == 0 || !ok) continue;
+            IFDriver* m = r.RelationDPtr;
+            if (!m->CheckIFD(1)) {
+                ok = false;
+                break;
+            }
+            m->OpenIFD(false);
+            if (sh_.IFDErrorClass > 0) {
+                ok = false;
+                break;
+            }
+            // No question while the master is asked: its lock conflicts count as such at once.
+            FuncUserYesNo saved = std::move(m->FuncYesNoRequest);
+            m->FuncYesNoRequest = IsamShell::DefaultYesNoRequest;
+            bool found = false;
+            const int c =
+                m->retry([&] { found = e_.IsamKeyExists(m->FileBlockPtr, r.RelationAutoKeyNr, 0, LinkToKey(n)); });
+            m->FuncYesNoRequest = std::move(saved);
+            if (c == 0 && !found) {
+                m->push(12372, 2, r.RelationAutoKeyNr);
+                ok = false;
+            } else if (c == 2) {
+                m->push(12373, 3, r.RelationAutoKeyNr);
+                ok = false;
+            } else if (c > 0) {
+                m->pushEngine(4, r.RelationAutoKeyNr);
+                ok = false;
+            }
+        }
+        if (!ok) break;
+    }
+    // Opening a master may have closed this driver's files to free handles.
+    if (sh_.IFDErrorClass == 0) OpenIFD(false);
+    return ok && sh_.IFDErrorClass == 0;
+}
+
+IFDriver* IFDriver::DependentExistPrim()
+{
+    Sub s(*sh_.ActiveDebugStack, 196);
+    IFDriver* found = nullptr;
+    auto subKeyExists = [&](IFDriver* d, uint16_t keyNr, const std::string& value) {
+        std::string k = value;
+        int32_t ref = 0;
+        int r = d->retry([&] { e_.IsamFindKeyAndRef(d->FileBlockPtr, keyNr, ref, k, 1); });
+        if (r == 0 && k.compare(0, value.size(), value) != 0) r = 1;
+        if (r == 1) e_.IsamResetError();
+        return r;
+    };
+    for (IFDriver* d : std::vector<IFDriver*>(sh_.Drivers)) {
+        if (d == this) continue;
+        bool done = false;
+        for (const auto& r : d->RelationList) {
+            if (r.RelationDPtr != this) continue;
+            found = d;
+            if (r.DerivedKeyNr == 0) {
+                push(28731, 1, 0, WorkRefNr);
+                done = true;
+                break;
+            }
+            const std::string value = BuildKey(SaveBuffer.data(), r.RelationAutoKeyNr);
+            if (!d->CheckIFD(3)) {
+                done = true;
+                break;
+            }
+            d->OpenIFD(false);
+            if (sh_.IFDErrorClass > 0) {
+                done = true;
+                break;
+            }
+            int c = subKeyExists(d, r.DerivedKeyNr, value);
+            if (c == 1 && r.SecondaryLink >= 0) {
+                if (r.SecDerivedKeyNr == 0) {
+                    push(28732, 1);
+                    done = true;
+                    break;
+                }
+                c = subKeyExists(d, r.SecDerivedKeyNr, value);
+            }
+            if (c == 1) {
+                found = nullptr;
+                continue;
+            }
+            if (c > 1) pushEngine(1);
+            done = true;
+            break;
+        }
+        if (done) break;
+    }
+    OpenIFD(false);
+    return found;
+}
+
+void IFDriver::FindPrim(uint16_t keyNr, const std::string& key)
+{
+    Sub s(*sh_.ActiveDebugStack, 175);
+    std::string k = cut50(key);
+    int32_t r = 0;
+    if (retry([&] { e_.IsamFindKey(FileBlockPtr, keyNr, r, k); }) > 0)
+        pushEngine(2, keyNr);
+    else
+        GetRecAndSetKeyInfo(keyNr, r, k);
+}
+
+void IFDriver::fetchRelation(const RelationDescRec& rel, bool useSecond, bool follow, int depth)
+{
+    IFDriver* R = rel.RelationDPtr;
+    bool cont = true;
+    auto record = [&](LastLinkResult res) {
+        R->LastLinkOp = res;
+        sh_.MaxLinkResult = std::max<uint8_t>(sh_.MaxLinkResult, res);
+        if (res != LinkOk && res != LinkSecondaryFailed && res != LinkSecondaryLockError &&
+            res != LinkSecondaryHardError)
+            cont = false;
+        if (sh_.IFDErrorClass <= 2) sh_.IFDErrorClass = 0;
+    };
+    auto byClass = [&](bool secondary) {
+        const int c = sh_.IFDErrorClass;
+        if (!secondary) return c == 0 ? LinkOk : c == 1 ? LinkFailed : c == 2 ? LinkLockError : LinkHardError;
+        return c == 1 ? LinkSecondaryFailed : c == 2 ? LinkSecondaryLockError : LinkSecondaryHardError;
+    };
+    if (R->CheckIFD(1) && sh_.IFDErrorClass == 0) R->OpenIFD(true);
+    if (sh_.IFDErrorClass > 0) {
+        record(LinkUnDef);
+        if (sh_.IFDErrorClass > 0) record(LinkHardError);
+    }
+    if (cont && !useSecond) {
+        const int32_t n = linkAt(rel.DerivedKey);
+        if (n == 0) {
+            record(LinkNotReq);
+        } else {
+            R->FindPrim(rel.RelationAutoKeyNr, LinkToKey(n));
+            record(byClass(false));
+        }
+    }
+    if (cont && rel.SecondaryLink >= 0 && (useSecond || follow)) {
+        sh_.SecondaryLinkFetch = true;
+        R->FindPrim(rel.RelationAutoKeyNr, LinkToKey(linkAt(rel.SecondaryLink)));
+        sh_.SecondaryLinkFetch = false;
+        if (sh_.IFDErrorClass == 0) {
+            R->SecondaryLinkBuffer = R->TempBuffer;
+            R->SecondaryLinkLen = R->VarRec ? R->TempLen : R->DatSLen;
+        } else {
+            record(byClass(true));
+        }
+    }
+    if (R->IFDValid()) R->ExternLock = R->ExternReadLock = false;
+    if (sh_.IFDErrorClass > 2) {
+        const uint8_t i = sh_.ActiveDebugStack->GetMaxErrorIndex();
+        throw IsamProgramEnd(i ? ShortErrorNr(sh_.ActiveDebugStack->ErrorStack[i - 1].Error) : 0);
+    }
+    if (follow && cont && sh_.IFDErrorClass == 0) R->GetRelationData(depth + 1);
+}
+
+void IFDriver::GetRelationData(int depth)
+{
+    if (depth > int(sh_.Drivers.size())) return;
+    const std::vector<RelationDescRec> relations = RelationList;
+    for (const auto& r : relations) {
+        if (sh_.MaxLinkResult >= LinkSecondaryHardError) break;
+        if (r.AutomaticLink) fetchRelation(r, false, true, depth);
+    }
+}
+
+void IFDriver::IFDSetRelationDriver(IFDriver* related, uint16_t relationAutoKeyNr, int derivedKey,
+                                    uint16_t derivedKeyNr, bool automaticLink)
+{
+    Frame f(*this, 0x102B);
+    if (f.run() && related && related->CheckIFD(1)) {
+        auto fieldInBuffer = [&](int off) { return off >= 0 && size_t(off) + 4 <= WorkBuffer.size(); };
+        int32_t err = 0, place = 0;
+        if (related == this) {
+            err = 28734, place = 2;
+        } else if (FindRelationDescrInList(related)) {
+            err = 28719, place = 3;
+        } else if (relationAutoKeyNr < 1 || relationAutoKeyNr > related->NrOfKeys ||
+                   !related->KeyDescr[relationAutoKeyNr - 1].Initialized) {
+            err = 28759, place = 4;
+        } else if (related->KeyDescr[relationAutoKeyNr - 1].AllowDupKey) {
+            err = 28758, place = 5;
+        } else if (related->CheckDepExOnDelete && derivedKeyNr == 0) {
+            err = 28750, place = 6;
+        } else if (std::any_of(RelationList.begin(), RelationList.end(),
+                               [&](const RelationDescRec& r) { return r.DerivedKey == derivedKey; })) {
+            err = 28768, place = 8;
+        } else if (derivedKeyNr != 0 &&
+                   std::any_of(RelationList.begin(), RelationList.end(),
+                               [&](const RelationDescRec& r) { return r.DerivedKeyNr == derivedKeyNr; })) {
+            err = 28769, place = 9;
+        } else if (!fieldInBuffer(derivedKey)) {
+            err = derivedKeyNr != 0 ? 28729 : 28711, place = derivedKeyNr != 0 ? 10 : 11;
+        } else if (derivedKeyNr != 0) {
+            // The derived key must begin with the link form of the field.
+            bool begins = derivedKeyNr <= NrOfKeys && KeyDescr[derivedKeyNr - 1].Initialized;
+            for (int32_t probe : {0, INT32_MAX}) {
+                if (!begins) break;
+                std::fill(WorkBuffer.begin(), WorkBuffer.end(), uint8_t(1));
+                put32(WorkBuffer.data() + derivedKey, probe);
+                const std::string k = BuildKey(WorkBuffer.data(), derivedKeyNr);
+                const auto v = k.size() >= 5 ? KeyToLink(k.substr(0, 5)) : std::nullopt;
+                begins = v && *v == probe;
+            }
+            WorkBuffer = SaveBuffer;
+            if (!begins) err = 28729, place = 10;
+        }
+        if (err == 0) {
+            // The master's key must be nothing but the link form of its number.
+            bool pure = true;
+            for (uint8_t fill : {uint8_t(1), uint8_t(127)}) {
+                std::fill(related->WorkBuffer.begin(), related->WorkBuffer.end(), fill);
+                const int32_t n = int32_t(uint32_t(fill) * 0x01010101u);
+                pure = pure && related->BuildKey(related->WorkBuffer.data(), relationAutoKeyNr) == LinkToKey(n);
+            }
+            related->WorkBuffer = related->SaveBuffer;
+            if (!pure) err = 28753, place = 12;
+        }
+        if (err != 0) {
+            push(err, place);
+        } else {
+            RelationDescRec r;
+            r.RelationDPtr = related;
+            r.RelationAutoKeyNr = relationAutoKeyNr;
+            r.DerivedKey = derivedKey;
+            r.DerivedKeyNr = derivedKeyNr;
+            r.AutomaticLink = automaticLink;
+            RelationList.push_back(r);
+            if (automaticLink &&
+                std::any_of(sh_.Drivers.begin(), sh_.Drivers.end(), [](IFDriver* d) { return d->CheckDoubleLink(); })) {
+                RelationList.pop_back();
+                push(28720, 13);
+            }
+        }
+    }
     f.exit(false);
 }
 
 void IFDriver::IFDRemoveRelationDriver(IFDriver* related)
 {
     Frame f(*this, 0x103B);
-    if (f.run() && (!related || related->CheckIFD(1))) push(12338, 2);
+    if (f.run() && CheckAndFindRelationDescrInList(related)) {
+        RelationList.erase(std::remove_if(RelationList.begin(), RelationList.end(),
+                                          [&](const RelationDescRec& r) { return r.RelationDPtr == related; }),
+                           RelationList.end());
+    }
     f.exit(false);
 }
 
-IFDriver* IFDriver::IFDGetNextRelationDriver(IFDriver* /*related*/)
+void IFDriver::IFDSetSecondaryRelation(IFDriver* related, int secondaryLink, uint16_t secDerivedKeyNr)
+{
+    Frame f(*this, 0x103C);
+    if (f.run()) {
+        if (RelationDescRec* r = CheckAndFindRelationDescrInList(related)) {
+            if (secondaryLink < 0 || size_t(secondaryLink) + 4 > WorkBuffer.size()) {
+                push(28711, 3);
+            } else {
+                r->SecondaryLink = secondaryLink;
+                r->SecDerivedKeyNr = secDerivedKeyNr;
+            }
+        }
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDSetRelationDriverLinkOption(IFDriver* related, bool doLink)
+{
+    Frame f(*this, 0x102C);
+    if (f.run()) {
+        if (RelationDescRec* r = CheckAndFindRelationDescrInList(related)) {
+            r->AutomaticLink = doLink;
+            if (doLink &&
+                std::any_of(sh_.Drivers.begin(), sh_.Drivers.end(), [](IFDriver* d) { return d->CheckDoubleLink(); })) {
+                FindRelationDescrInList(related)->AutomaticLink = false;
+                push(28720, 3);
+            }
+        }
+    }
+    f.exit(false);
+}
+
+bool IFDriver::IFDGetRelationDriverLinkOption(IFDriver* related)
+{
+    Frame f(*this, 0x1043);
+    bool on = false;
+    if (f.run())
+        if (const RelationDescRec* r = CheckAndFindRelationDescrInList(related)) on = r->AutomaticLink;
+    f.exit(false);
+    return on;
+}
+
+void IFDriver::IFDSetLinkOptionByte(IFDriver* related, uint8_t option)
+{
+    Frame f(*this, 0x1071);
+    if (f.run())
+        if (RelationDescRec* r = CheckAndFindRelationDescrInList(related)) r->LinkOptionByte = option;
+    f.exit(false);
+}
+
+uint8_t IFDriver::IFDGetLinkOptionByte(IFDriver* related)
+{
+    Frame f(*this, 0x1072);
+    uint8_t b = 0;
+    if (f.run())
+        if (const RelationDescRec* r = CheckAndFindRelationDescrInList(related)) b = r->LinkOptionByte;
+    f.exit(false);
+    return b;
+}
+
+void IFDriver::IFDGetRelationDescrRec(IFDriver* related, RelationDescRec& rec)
+{
+    Frame f(*this, 0x1075);
+    if (f.run())
+        if (const RelationDescRec* r = CheckAndFindRelationDescrInList(related)) rec = *r;
+    f.exit(false);
+}
+
+void IFDriver::IFDSetCheckRelations(bool check)
+{
+    Frame f(*this, 0x1078);
+    if (f.run()) CheckRelations = check;
+    f.exit(false);
+}
+
+bool IFDriver::IFDGetCheckRelations()
+{
+    Frame f(*this, 0x1079);
+    const bool r = f.run() && CheckRelations;
+    f.exit(false);
+    return r;
+}
+
+void IFDriver::IFDSetCheckDepExOnDelete(bool check)
+{
+    Frame f(*this, 0x107C);
+    if (f.run()) {
+        if (check && !DerivedKeyExForAllDep())
+            push(28751, 1);
+        else
+            CheckDepExOnDelete = check;
+    }
+    f.exit(false);
+}
+
+bool IFDriver::IFDGetCheckDepExOnDelete()
+{
+    Frame f(*this, 0x107D);
+    const bool r = f.run() && CheckDepExOnDelete;
+    f.exit(false);
+    return r;
+}
+
+void IFDriver::IFDGetRelations()
+{
+    Frame f(*this, 0x4053);
+    if (f.run()) {
+        if (WorkRefNr <= 0)
+            push(28715, 1);
+        else
+            GetRelationData();
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDGetRelationTo(IFDriver* related, bool useSecond)
+{
+    Frame f(*this, 0x4077);
+    if (f.run()) {
+        if (WorkRefNr <= 0) {
+            push(28715, 1);
+        } else if (const RelationDescRec* r = CheckAndFindRelationDescrInList(related)) {
+            if (useSecond && r->SecondaryLink < 0) {
+                push(28762, 3);
+            } else {
+                const RelationDescRec rel = *r;
+                fetchRelation(rel, useSecond, false, 0);
+            }
+        }
+    }
+    f.exit(false);
+}
+
+IFDriver* IFDriver::IFDGetNextRelationDriver(IFDriver* related)
 {
     Frame f(*this, 94);
+    IFDriver* next = nullptr;
+    if (f.run()) {
+        if (!related) {
+            if (!RelationList.empty()) next = RelationList.front().RelationDPtr;
+        } else {
+            for (size_t i = 0; i + 1 < RelationList.size(); ++i)
+                if (RelationList[i].RelationDPtr == related) next = RelationList[i + 1].RelationDPtr;
+        }
+    }
     f.exit(false);
-    return nullptr;
+    return next;
+}
+
+IFDriver* IFDriver::IFDGetNextDependentDriver(IFDriver* dependent)
+{
+    Frame f(*this, 0x1073);
+    IFDriver* next = f.run() ? GetNextDependentDriverPrim(dependent) : nullptr;
+    f.exit(false);
+    return next;
 }
 
 IFDriver* IFDriver::IFDDependentExist()
 {
     Frame f(*this, 0x1045);
+    IFDriver* d = f.run() ? DependentExistPrim() : nullptr;
     f.exit(false);
-    return nullptr;
+    return sh_.IFDErrorClass == 0 ? d : nullptr;
 }
 
-bool IFDriver::IFDIsRelated(IFDriver* /*related*/)
+IFDriver* IFDriver::IFDCutAutoRelation(IFDriver* related)
+{
+    Frame f(*this, 0x1042);
+    IFDriver* d = f.run() && related && related->CheckIFD(1) ? CutAutoRelationPrim(related) : nullptr;
+    f.exit(false);
+    return d;
+}
+
+bool IFDriver::IFDIsRelated(IFDriver* related)
 {
     Frame f(*this, 0x106E);
+    const bool r = f.run() && related && related->CheckIFD(1) && IsRelatedPrim(related);
     f.exit(false);
-    return false;
+    return r;
 }
 
 bool IFDriver::IFDIsRootDriver()
 {
     Frame f(*this, 0x108B);
+    const bool r = f.run() && DriverIsRelationDriver();
     f.exit(false);
-    return false;
+    return r;
 }
 
-bool IFDriver::IFDCheckLinkOk(IFDriver* related, bool /*useSecond*/)
+bool IFDriver::IFDCheckLinkOk(IFDriver* related, bool useSecond)
 {
     Frame f(*this, 0x1039);
-    if (f.run() && (!related || related->CheckIFD(1))) push(12338, 2);
+    const bool r = f.run() && CheckLinkOkPrim(related, useSecond);
     f.exit(false);
-    return false;
+    return r;
 }
 
-uint16_t IFDriver::IFDGetRelationKeyNr(IFDriver* /*related*/)
+uint16_t IFDriver::IFDGetRelationKeyNr(IFDriver* related)
 {
     Frame f(*this, 0x1040);
+    uint16_t n = 0;
+    if (f.run())
+        if (const RelationDescRec* r = CheckAndFindRelationDescrInList(related)) n = r->RelationAutoKeyNr;
     f.exit(false);
-    return 0;
+    return n;
 }
 
-uint16_t IFDriver::IFDGetDerivedKeyNr(IFDriver* /*related*/)
+uint16_t IFDriver::IFDGetDerivedKeyNr(IFDriver* related)
 {
     Frame f(*this, 0x1041);
+    uint16_t n = 0;
+    if (f.run())
+        if (const RelationDescRec* r = CheckAndFindRelationDescrInList(related)) n = r->DerivedKeyNr;
     f.exit(false);
-    return 0;
+    return n;
+}
+
+uint16_t IFDriver::IFDGetSecondaryLinkLen()
+{
+    Frame f(*this, 0x1051);
+    const uint16_t n = f.run() ? SecondaryLinkLen : 0;
+    f.exit(false);
+    return n;
 }
 
 LastLinkResult IFDriver::IFDGetLastLinkOp()
