@@ -185,6 +185,11 @@ bool IsamEngine::IsamEnter(IsamFileBlock* fb, uint16_t flags, bool noFileBlock)
         fail(err::ReadOnlyWrite);
         return false;
     }
+    const bool inMemory = fb->DatF.mem != nullptr;
+    if (!inMemory && (flags & frame::WriteLock) && fb->NSP && !fb->NSP->Locked) {
+        fail(err::NeedsWriteLock);
+        return false;
+    }
     if (flags & frame::KeyOp) {
         int k = flags & 0xFF;
         if (k == 0 || k > fb->NrOfKeys) {
@@ -192,13 +197,42 @@ bool IsamEngine::IsamEnter(IsamFileBlock* fb, uint16_t flags, bool noFileBlock)
             return false;
         }
     }
+    if (inMemory || !fb->NSP) return true;
+    // A call that reads takes the read lock of this station for its duration, and with it the changes
+    // other stations announced.
+    IsamNetSupport& n = *fb->NSP;
+    n.FlagSetReadLocked = false;
+    if ((flags & frame::ReadLock) && !n.Locked && !n.ReadLocked && !n.AllStationsReadOnly) {
+        IsamSyncFileBlock(fb, false);
+        if (!IsamSuccess) {
+            if (IsamErrorNr == err::IoError) fail(err::TempReadLock);
+            return false;
+        }
+        n.FlagSetReadLocked = true;
+    }
     return true;
 }
 
 void IsamEngine::IsamLeave(IsamFileBlock* fb, bool noFileBlock)
 {
     if (!started_ || IsamErrorNr == err::NoFileBlock || noFileBlock) return;
-    if (IsamErrorNr == err::IoError && fb != nullptr && isLive(fb) && fb->ReadOnlyFB) fail(err::IoOnShared);
+    if (fb == nullptr || !isLive(fb)) return;
+    if (IsamErrorNr == err::IoError && fb->ReadOnlyFB) fail(err::IoOnShared);
+    if (!fb->NSP) return;
+    // An I/O error on a shared file is most often another station at work: worth a retry.
+    if (IsamErrorNr == err::IoError) fail(err::IoOnShared);
+    IsamNetSupport& n = *fb->NSP;
+    if (n.FlagSetReadLocked) {
+        const IsamErrorSnapshot s = IsamSaveError();
+        const int32_t os = IsamOSError;
+        if (IsamUnlockRange(fb->DiaF.Handle_, 3 + int32_t(n.LocalWSNr) * n.SetLen, n.SetLen)) {
+            n.FlagSetReadLocked = false;
+            IsamRestoreError(s);
+            IsamOSError = os;
+        } else {
+            fail(err::StationRelease);
+        }
+    }
 }
 
 // ---- Range-lock registry

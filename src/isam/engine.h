@@ -103,6 +103,23 @@ struct IsamDIDRec
     uint8_t PathDepth = 0;
 };
 
+// Network state of a fileblock opened with network support: the station's slot in the dialog file and the
+// locks this station holds on the fileblock and on records.
+struct IsamNetSupport
+{
+    bool Locked = false;            // this station holds the fileblock write lock
+    bool ReadLocked = false;        // this station holds a fileblock read lock
+    bool FlagSetReadLocked = false; // the call frame took a read lock for the running call
+    bool AllStationsReadOnly = false;
+    bool ReloadAll = false;             // applying a change set failed: the next one counts as a change of all
+    bool SaveFileBlockRepaired = false; // the save log repaired the fileblock while write-locked
+    int32_t DiaLenM3 = 0;               // length of the slot area
+    uint16_t SetLen = 0;                // bytes of one station slot
+    uint16_t LocalWSNr = 0;             // this station's number
+    uint16_t SupNrOfWS = 0;             // highest station number
+    std::vector<int32_t> LockedRecs;    // records this station has locked
+};
+
 struct IsamFileBlock
 {
     int32_t ValidSign = 0;
@@ -116,8 +133,8 @@ struct IsamFileBlock
     bool DataBuffered = false;
     bool ReadOnlyFB = false;
     bool SaveFB = false;
-    bool DiaOpen = false; // the dialog file stays open (save log)
-    void* NSP = nullptr;  // station protocol state; no fileblock of this engine carries one yet
+    bool DiaOpen = false;                // the dialog file stays open (save log)
+    std::unique_ptr<IsamNetSupport> NSP; // nil without network support
 };
 
 // Key definition for a new fileblock: key length 1 .. 50 and whether duplicates are allowed.
@@ -229,6 +246,32 @@ public:
     bool IsamReleaseHandleLocks(int handle);
     void IsamFreeLockRegistry();
     int32_t IsamRegisteredUseCount(int handle, int32_t start) const; // 0 when not registered
+
+    // ---- Network mode: record locks, fileblock locks, station numbers and change sets
+    void IsamLockRec(IsamFileBlock* fb, int32_t refNr);
+    void IsamUnLockRec(IsamFileBlock* fb, int32_t refNr);
+    void IsamUnLockAllRecs(IsamFileBlock* fb);
+    bool IsamRecIsLocked(IsamFileBlock* fb, int32_t refNr);
+    bool IsamAnyRecIsLocked(IsamFileBlock* fb);
+    void IsamLockFileBlock(IsamFileBlock* fb);
+    void IsamReadLockFileBlock(IsamFileBlock* fb);
+    void IsamUnLockFileBlock(IsamFileBlock* fb);
+    bool IsamFileBlockIsLocked(IsamFileBlock* fb) const;
+    bool IsamFileBlockIsReadLocked(IsamFileBlock* fb) const;
+    uint16_t IsamDialogID(IsamFileBlock* fb) const;
+    uint16_t IsamGetStationNr(int diaHandle, uint16_t supNrOfWS);
+    bool IsamStationsFree(int diaHandle);
+    void IsamReleaseStationNr(int diaHandle, uint16_t n);
+    std::vector<uint8_t> IsamBuildChangeSet(IsamFileBlock* fb);
+    void IsamPostChangeSet(IsamFileBlock* fb, const std::vector<uint8_t>& set);
+    void IsamWriteChangeSet(IsamFileBlock* fb);
+    void IsamApplyChangeSet(IsamFileBlock* fb, const std::vector<uint8_t>& set);
+    void IsamSyncFileBlock(IsamFileBlock* fb, bool writeLocked);
+    // Whether another station (process or descriptor) holds a lock that overlaps the range. Byte-range locks
+    // do not stop reads on this system, so the paths that expect a read of a locked range to fail ask first.
+    bool IsamRangeLockedByOther(int handle, int64_t start, int64_t length);
+    static constexpr int32_t StationByte = 2147483647;  // presence of station n: StationByte - n
+    static constexpr int32_t StationProbe = 2147418113; // 65535 bytes: the presence bytes of all stations
 
     // ---- Fileblock and data file
     void IsamCreateFileBlock(const std::string& fbName, int32_t recordLength, int nrOfKeys,

@@ -473,12 +473,9 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
 {
     if (allStationsReadOnly) readOnly = true;
     if (readOnly) save = false;
-    if (net) {
-        // The station protocol of shared fileblocks is not part of this engine yet.
-        fail(err::NoNetSupportMemory);
-        return;
-    }
-    const bool diaNeeded = save;
+    const bool netmode = netMode_ && net;
+    const bool stationLocking = netmode && !allStationsReadOnly;
+    const bool diaNeeded = net ? !allStationsReadOnly : save;
     std::string datName, ixName;
     IsamSplitNames(fbName, datName, ixName);
 
@@ -486,7 +483,7 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
     IsamFileInit(dia, IsamForceExtension(datName, "DIA"));
     bool diaExisted = true;
     bool diaCreated = false;
-    IsamFileOpen(dia, false, readOnly, false);
+    IsamFileOpen(dia, netmode, readOnly, false);
     if (!IsamSuccess) {
         if (IsamErrorNr != err::FileNotFound) return;
         diaExisted = false;
@@ -502,7 +499,7 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
             const uint8_t zero = 0;
             IsamWriteAt(dia, 0, 1, &zero);
             if (IsamSuccess) IsamFileClose(dia);
-            if (IsamSuccess) IsamFileOpen(dia, false, false, false);
+            if (IsamSuccess) IsamFileOpen(dia, netmode, false, false);
             if (!IsamSuccess) {
                 IsamErrorSnapshot s = IsamSaveError();
                 if (dia.Handle_ >= 0) IsamFileClose(dia);
@@ -515,14 +512,23 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
     auto undoDialog = [&] {
         IsamErrorSnapshot s = IsamSaveError();
         int32_t os = IsamOSError;
+        // Closing the dialog file gives back the open lock and the station number with it.
         if (dia.Handle_ >= 0) IsamFileClose(dia);
         if (diaCreated) IsamFileDelete(dia);
         IsamRestoreError(s);
         IsamOSError = os;
+        // An I/O error while opening a shared fileblock is most often another station at work.
+        if (netmode && IsamErrorNr == err::IoError) IsamErrorNr = err::OpenLockBusy;
     };
+    // Opening and initialising are done one station at a time.
+    if (dia.Handle_ >= 0 && stationLocking && !IsamLockRange(dia.Handle_, 3, 1, 64, 3072)) {
+        fail(err::OpenLockBusy);
+        undoDialog();
+        return;
+    }
 
     IsamFileBlock* fb = nullptr;
-    openDataAndIndex(fb, datName, ixName, false, readOnly, inMemory);
+    openDataAndIndex(fb, datName, ixName, netmode, readOnly, inMemory);
     if (!IsamSuccess) {
         undoDialog();
         return;
@@ -533,6 +539,7 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
         if (fb->NrOfKeys > 0 && fb->IndF.Handle_ >= 0) IsamFileClose(fb->IndF);
         if (fb->DatF.Handle_ >= 0) IsamFileClose(fb->DatF);
         fb->DiaF = IsamFile{};
+        fb->NSP.reset();
         destroyFileBlock(fb);
         IsamRestoreError(s);
         IsamOSError = os;
@@ -540,6 +547,7 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
     };
 
     const int32_t setLen = ((fb->NrOfKeys + 1) / 8) + 1;
+    int32_t diaLen = setLen * ((netMode_ ? 5 : 0) + 1) + 3;
     int diaState = 0;
     int32_t diaSize = 0;
     if (diaExisted) {
@@ -556,10 +564,12 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
                 undoAll();
                 return;
             }
-            // A valid one-slot file (the engine is not in network mode here).
-            valid = getU16(m + 1) == 2000 && (diaSize - 3) % setLen == 0 && (diaSize - 3) / setLen == 1;
+            // A valid slot file: several slots in network mode, one otherwise.
+            const int32_t slots = (diaSize - 3) / setLen;
+            valid = getU16(m + 1) == 2000 && (diaSize - 3) % setLen == 0 && (netmode ? slots > 1 : slots == 1);
         }
         diaState = valid ? 0 : (diaSize == 1 ? 1 : 2);
+        if (valid) diaLen = diaSize;
         if (diaState != 0 && readOnly && (diaNeeded || diaSize != 1)) {
             fail(err::ReadOnlyDialog);
             undoAll();
@@ -569,11 +579,34 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
         diaState = diaNeeded ? 1 : 0;
     }
 
+    // A dialog file set up anew needs every other station gone.
+    if (diaState != 0 && stationLocking && !IsamStationsFree(dia.Handle_)) {
+        fail(err::StationsPresent);
+        undoAll();
+        return;
+    }
+
     fb->DiaF = dia;
     fb->ReadOnlyFB = readOnly;
     fb->SaveFB = save;
     fb->NSP = nullptr;
     fb->ValidSign = FileBlockSign;
+    if (net) {
+        fb->NSP = std::make_unique<IsamNetSupport>();
+        IsamNetSupport& n = *fb->NSP;
+        n.AllStationsReadOnly = allStationsReadOnly;
+        n.DiaLenM3 = diaLen - 3;
+        n.SetLen = static_cast<uint16_t>(setLen);
+        n.SupNrOfWS = static_cast<uint16_t>(n.DiaLenM3 / setLen - 1);
+        n.LocalWSNr = 0;
+        if (netmode && !allStationsReadOnly) {
+            n.LocalWSNr = IsamGetStationNr(dia.Handle_, n.SupNrOfWS);
+            if (!IsamSuccess) {
+                undoAll();
+                return;
+            }
+        }
+    }
 
     if (diaState == 2) {
         IsamRecoverFileBlock(fb);
@@ -583,6 +616,21 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
             return;
         }
         dia = fb->DiaF;
+        diaState = 1;
+    }
+    if (diaState == 1 && net) {
+        IsamPostChangeSet(fb, std::vector<uint8_t>(size_t(setLen), 0xFF)); // the slot area and its marker
+        bool flushed = false;
+        if (IsamSuccess && save && singleUser_) IsamFlushFile(fb->DiaF, flushed, false);
+        if (!IsamSuccess) {
+            undoAll();
+            return;
+        }
+    }
+    if (stationLocking && !IsamUnlockRange(dia.Handle_, 3, 1)) {
+        fail(err::OpenLockRelease);
+        undoAll();
+        return;
     }
 
     if (!diaNeeded) {
@@ -602,6 +650,8 @@ void IsamEngine::openFileBlockPrim(IsamFileBlock*& result, const std::string& fb
         }
         fb->DiaF = IsamFile{};
         fb->DiaOpen = false;
+    } else if (net) {
+        fb->DiaOpen = true; // the station slots
     } else {
         // The save log is appended to: position at its end.
         int32_t size = 0;
@@ -643,11 +693,25 @@ void IsamEngine::closeFileBlockPrim(IsamFileBlock*& fb)
         fail(err::NotOpen);
         return;
     }
+    if (fb->NSP) {
+        IsamUnLockAllRecs(fb);
+        if (!IsamSuccess) {
+            fail(err::CloseRecordLocks);
+            return;
+        }
+        if (fb->NSP->Locked || fb->NSP->ReadLocked) {
+            IsamUnLockFileBlock(fb);
+            if (!IsamSuccess) {
+                fail(err::CloseFileBlockLock);
+                return;
+            }
+        }
+    }
     // Nothing can have been written while the files were held in memory, so they are given up first and the
     // closing header goes to the file.
     IsamFileFromMemory(fb->DatF);
     IsamFileFromMemory(fb->IndF);
-    if (!fb->SaveFB && !fb->ReadOnlyFB) {
+    if ((!fb->NSP || !netMode_) && !fb->SaveFB && !fb->ReadOnlyFB) {
         if (fb->NrOfKeys > 0) {
             IsamWriteAllChanges(fb, true);
             if (!IsamSuccess) return;
@@ -656,6 +720,12 @@ void IsamEngine::closeFileBlockPrim(IsamFileBlock*& fb)
         if (!IsamSuccess) return;
     }
     bool failed = false;
+    if (fb->NSP && fb->NSP->LocalWSNr != 0) {
+        IsamReleaseStationNr(fb->DiaF.Handle_, fb->NSP->LocalWSNr);
+        failed |= !IsamSuccess;
+        IsamResetError();
+    }
+    fb->NSP.reset();
     if (fb->DiaOpen && fb->DiaF.Handle_ >= 0) {
         IsamFileClose(fb->DiaF);
         failed |= !IsamSuccess;
@@ -721,7 +791,14 @@ void IsamEngine::IsamGetRecLocked(IsamFileBlock* fb, int32_t refNr, void* buffer
 {
     if (IsamEnter(fb, 0)) {
         const int32_t r = fb->DID[0].SlotLength;
-        IsamReadAt(fb->DatF, int64_t(refNr) * r, r, buffer);
+        // A lock does not stop a read here, so another station's record lock is looked for first: its first 4
+        // bytes are left out as the read of them would fail.
+        if (fb->NSP && IsamRangeLockedByOther(fb->DatF.Handle_, int64_t(refNr) * r, 4)) {
+            IsamSuccess = false;
+            IsamErrorNr = err::IoError;
+        } else {
+            IsamReadAt(fb->DatF, int64_t(refNr) * r, r, buffer);
+        }
         if (!IsamSuccess && IsamErrorNr == err::IoError) {
             // Another station locks the first 4 bytes: the rest of the record can still be read.
             IsamResetError();

@@ -114,6 +114,22 @@ int PosixFileSystem::lockRange(int fd, int64_t start, int64_t length, bool lock)
     return e == EAGAIN ? EACCES : e;
 }
 
+int PosixFileSystem::testRange(int fd, int64_t start, int64_t length, bool& lockedByOther)
+{
+    struct flock fl
+    {
+    };
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = off_t(start);
+    fl.l_len = off_t(length);
+    fl.l_pid = 0;
+    lockedByOther = false;
+    if (::fcntl(fd, F_OFD_GETLK, &fl) != 0) return lastError();
+    lockedByOther = fl.l_type != F_UNLCK;
+    return 0;
+}
+
 int PosixFileSystem::remove(const std::string& path)
 {
     return ::unlink(path.c_str()) == 0 ? 0 : lastError();

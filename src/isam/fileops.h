@@ -28,6 +28,13 @@ public:
     virtual int flush(int fd) = 0;
     // Non-blocking exclusive byte-range lock or unlock between processes; positions beyond the end are allowed.
     virtual int lockRange(int fd, int64_t start, int64_t length, bool lock) = 0;
+    // Whether a lock held through another descriptor (of this or another process) overlaps the range.
+    virtual int testRange(int fd, int64_t start, int64_t length, bool& lockedByOther)
+    {
+        (void)fd, (void)start, (void)length;
+        lockedByOther = false;
+        return 0;
+    }
     virtual int remove(const std::string& path) = 0;
     // Moves a file; an existing target is never replaced (EEXIST).
     virtual int rename(const std::string& from, const std::string& to) = 0;
@@ -53,6 +60,7 @@ public:
     int truncate(int fd, int64_t length) override;
     int flush(int fd) override;
     int lockRange(int fd, int64_t start, int64_t length, bool lock) override;
+    int testRange(int fd, int64_t start, int64_t length, bool& lockedByOther) override;
     int remove(const std::string& path) override;
     int rename(const std::string& from, const std::string& to) override;
     int copy(const std::string& from, const std::string& to) override;
