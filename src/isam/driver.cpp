@@ -331,7 +331,11 @@ bool IFDriver::IsLockError()
     }
     if (Retries > 0) sh_.RandomDelay((int(Retries) - 2 * int(sh_.RetryCount)) * 100 / int(Retries));
     if (sh_.RetryCount >= Retries) {
-        // No open driver of this engine holds a lock (shared fileblocks are not opened), so the user is asked.
+        // A station that holds locks itself does not wait on the user: the other station may be waiting on it.
+        if (kind != IUDriveNotReady && kind != IUNoPathOrDriveNotReady) {
+            for (const auto& o : sh_.OpenList)
+                if (o.DPtr_ && o.DPtr_->LockIsLeft()) return false;
+        }
         if (FuncYesNoRequest && FuncYesNoRequest(DriverName, kind)) {
             sh_.RetryCount = 0;
             return true;
@@ -642,8 +646,8 @@ void IFDriver::OpenIFD(bool relink)
                 int i = start;
                 do {
                     IsamShell::OpenEntry& o = L[size_t(i)];
-                    // A driver that holds locks is never closed; no driver of this engine holds one.
-                    if (o.DPtr_ && o.UsedHandles > 0) {
+                    // A driver that holds locks is never closed.
+                    if (o.DPtr_ && o.UsedHandles > 0 && !o.DPtr_->LockIsLeft()) {
                         if (o.DPtr_ == sh_.LastRoomDriver && relink && !sh_.RoomSearchBackward) {
                             sh_.RoomSearchBackward = true;
                             again = true;

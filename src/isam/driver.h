@@ -341,6 +341,12 @@ public:
     void IFDLockFileBlock();
     void IFDReadLockFileBlock();
     void IFDUnLockFileBlock();
+    void IFDLockRec(int32_t rec);
+    void IFDUnlockRec(int32_t rec);
+    void IFDUnLockAllRecs();
+    uint16_t IFDGetInternalDialogID();
+    // This station holds the write lock, a read lock or a record lock of this driver's open files.
+    bool LockIsLeft() const;
 
     // ---- Key-only operations
     int32_t IFDCountKeys(uint16_t keyNr, const std::string& lowKey, const std::string& highKey, int32_t maxCount);
@@ -570,6 +576,9 @@ protected:
     void GetPrevSequRecPrim();
     bool FindSequRecStartPrim(int32_t& found, int nfsd, bool tryOtherDir);
     void endStep(int32_t place);
+    // A write in network mode takes the fileblock write lock for its duration when the caller does not hold it.
+    bool takeWriteLock(bool& taken);
+    void giveBackWriteLock(bool& taken);
 
     // ---- Relation primitives
     RelationDescRec* FindRelationDescrInList(IFDriver* related);

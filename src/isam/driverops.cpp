@@ -727,22 +727,86 @@ void IFDriver::IFDOpenFile()
     f.exit(false);
 }
 
+bool IFDriver::LockIsLeft() const
+{
+    IsamFileBlock* fb = FileBlockPtr;
+    return fb && fb->NSP && (fb->NSP->Locked || fb->NSP->ReadLocked || !fb->NSP->LockedRecs.empty());
+}
+
 void IFDriver::IFDLockFileBlock()
 {
     Frame f(*this, 0x2003);
+    if (f.run() && retry([&] { e_.IsamLockFileBlock(FileBlockPtr); }, true) > 0) pushEngine(1);
     f.exit(false);
 }
 
 void IFDriver::IFDReadLockFileBlock()
 {
     Frame f(*this, 0x2004);
+    if (f.run() && retry([&] { e_.IsamReadLockFileBlock(FileBlockPtr); }, true) > 0) pushEngine(1);
     f.exit(false);
 }
 
 void IFDriver::IFDUnLockFileBlock()
 {
     Frame f(*this, 0x2005);
+    if (f.run() && retry([&] { e_.IsamUnLockFileBlock(FileBlockPtr); }) > 0) pushEngine(1);
     f.exit(false);
+}
+
+void IFDriver::IFDLockRec(int32_t rec)
+{
+    Frame f(*this, 0x2001);
+    if (f.run() && retry([&] { e_.IsamLockRec(FileBlockPtr, rec); }, true) > 0) pushEngine(1, 0, rec);
+    f.exit(false);
+}
+
+void IFDriver::IFDUnlockRec(int32_t rec)
+{
+    Frame f(*this, 0x2002);
+    if (f.run() && retry([&] { e_.IsamUnLockRec(FileBlockPtr, rec); }) > 0) pushEngine(1, 0, rec);
+    f.exit(false);
+}
+
+void IFDriver::IFDUnLockAllRecs()
+{
+    Frame f(*this, 0x2085);
+    if (f.run() && retry([&] { e_.IsamUnLockAllRecs(FileBlockPtr); }) > 0) pushEngine(1);
+    f.exit(false);
+}
+
+uint16_t IFDriver::IFDGetInternalDialogID()
+{
+    Frame f(*this, 0x2086);
+    const uint16_t n = f.run() ? e_.IsamDialogID(FileBlockPtr) : 0;
+    f.exit(false);
+    return n;
+}
+
+bool IFDriver::takeWriteLock(bool& taken)
+{
+    taken = false;
+    if (!Net || !FileBlockPtr || !FileBlockPtr->NSP || FileBlockPtr->NSP->Locked) return true;
+    Sub s(*sh_.ActiveDebugStack, 220);
+    if (retry([&] { e_.IsamLockFileBlock(FileBlockPtr); }, true) > 0) {
+        pushEngine(1);
+        return false;
+    }
+    taken = true;
+    return true;
+}
+
+void IFDriver::giveBackWriteLock(bool& taken)
+{
+    if (!taken) return;
+    Sub s(*sh_.ActiveDebugStack, 221);
+    taken = false;
+    const IsamErrorSnapshot keep = e_.IsamSaveError();
+    if (retry([&] { e_.IsamUnLockFileBlock(FileBlockPtr); }) > 0) {
+        pushEngine(1, 0, 0, 4);
+        return;
+    }
+    e_.IsamRestoreError(keep);
 }
 
 // ---- Key-only operations
@@ -1033,21 +1097,33 @@ int32_t IFDriver::IFDUsedKeys(uint16_t keyNr)
 void IFDriver::IFDAddRec()
 {
     Frame f(*this, 0x400E);
-    if (f.run()) AddPrim();
+    bool taken = false;
+    if (f.run() && takeWriteLock(taken)) {
+        AddPrim();
+        giveBackWriteLock(taken);
+    }
     f.exit(false);
 }
 
 void IFDriver::IFDChangeRec()
 {
     Frame f(*this, 0x4007);
-    if (f.run()) ChangePrim();
+    bool taken = false;
+    if (f.run() && takeWriteLock(taken)) {
+        ChangePrim();
+        giveBackWriteLock(taken);
+    }
     f.exit(false);
 }
 
 void IFDriver::IFDDeleteRec(IFDPositions position)
 {
     Frame f(*this, 0x400D);
-    if (f.run()) DeletePrim(position);
+    bool taken = false;
+    if (f.run() && takeWriteLock(taken)) {
+        DeletePrim(position);
+        giveBackWriteLock(taken);
+    }
     f.exit(position != IPNone);
 }
 

@@ -1,0 +1,113 @@
+// Drivers of shared fileblocks: the handles they need, the open list that never closes a driver holding locks,
+// and writes that take the fileblock write lock for their duration.
+#include "isam/driver.h"
+#include "isam/linkkey.h"
+#include "isam_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace tavrel::isam;
+using namespace isamtest;
+
+namespace {
+
+std::string keyOf(const uint8_t* r, uint16_t)
+{
+    return std::string(reinterpret_cast<const char*>(r + 4), 5);
+}
+
+struct NetDriver : ::testing::Test
+{
+    MemFileSystem fs;
+    CountingClock clock;
+    FixedRandom rnd;
+    IsamEngine e{fs, clock, rnd};
+    IsamShell sh{e};
+    std::vector<std::unique_ptr<IFDriver>> drivers;
+
+    void start(uint16_t handles)
+    {
+        sh.ProgramPath = "/d/";
+        sh.SetYesNoRequest([](const std::string&, IFDUserMsgType) { return true; });
+        sh.IFDInitIsam(2, 16, handles);
+        ASSERT_TRUE(sh.IsamInitialized());
+    }
+    IFDriver& make(const std::string& file, bool net, uint16_t keys = 1, bool save = false)
+    {
+        drivers.push_back(std::make_unique<IFDriver>(sh));
+        IFDriver& d = *drivers.back();
+        EXPECT_TRUE(d.InitEMS(file, file, save, net, false, true, 24, keys, 24, keys ? keyOf : nullptr, 4));
+        if (keys) d.IFDDefineKey(1, 5, false);
+        return d;
+    }
+    void TearDown() override
+    {
+        for (auto& d : drivers)
+            d->Destroy();
+    }
+    int32_t topError() const { return sh.ActiveDebugStack->ErrorStack[0].Error; }
+};
+
+TEST_F(NetDriver, AHandleBudgetOfSevenClosesTheLeastRecentDriverButNeverOneThatHoldsALock)
+{
+    start(7);
+    EXPECT_EQ(make("OHNE", false, 0).HandlesNeeded(), 1);
+    EXPECT_EQ(make("MIT", false, 1).HandlesNeeded(), 2);
+    IFDriver& a = make("NETZA", true);
+    IFDriver& b = make("NETZB", true);
+    IFDriver& c = make("NETZC", true);
+    EXPECT_EQ(a.HandlesNeeded(), 3); // data, index and dialog file
+
+    a.IFDReadLockFileBlock();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    b.IFDReadLockFileBlock();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    ASSERT_NE(a.FileBlockPtr, nullptr);
+    ASSERT_NE(b.FileBlockPtr, nullptr);
+    EXPECT_TRUE(a.LockIsLeft());
+    // Six handles are in use and both drivers hold a read lock: the third cannot be opened.
+    EXPECT_THROW(c.IFDUsedRecs(), EDBError);
+    EXPECT_EQ(topError(), 24606);
+    EXPECT_NE(a.FileBlockPtr, nullptr);
+    EXPECT_NE(b.FileBlockPtr, nullptr);
+    EXPECT_EQ(c.FileBlockPtr, nullptr);
+
+    // Without the locks the least recently used driver makes room.
+    a.IFDUnLockFileBlock();
+    b.IFDUnLockFileBlock();
+    EXPECT_FALSE(a.LockIsLeft());
+    EXPECT_EQ(c.IFDUsedRecs(), 0);
+    EXPECT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_EQ(a.FileBlockPtr, nullptr);
+    EXPECT_NE(b.FileBlockPtr, nullptr);
+    EXPECT_NE(c.FileBlockPtr, nullptr);
+}
+
+TEST_F(NetDriver, AWriteTakesTheWriteLockForItsDurationUnlessTheCallerHoldsIt)
+{
+    start(32);
+    IFDriver& d = make("NETZ", true);
+    std::fill(d.WorkBuffer.begin(), d.WorkBuffer.end(), 0);
+    std::memcpy(d.WorkBuffer.data() + 4, "AAAAA", 5);
+    d.IFDAddRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_FALSE(e.IsamFileBlockIsLocked(d.FileBlockPtr)) << "given back after the write";
+    EXPECT_NE(d.IFDGetInternalDialogID(), 0);
+
+    d.IFDLockFileBlock();
+    std::memcpy(d.WorkBuffer.data() + 4, "BBBBB", 5);
+    d.IFDAddRec();
+    EXPECT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_TRUE(e.IsamFileBlockIsLocked(d.FileBlockPtr)) << "the caller's lock stays";
+    d.IFDUnLockFileBlock();
+    EXPECT_EQ(d.IFDUsedRecs(), 2);
+
+    d.IFDLockRec(1);
+    EXPECT_TRUE(d.LockIsLeft());
+    d.IFDUnLockAllRecs();
+    EXPECT_FALSE(d.LockIsLeft());
+}
+
+} // namespace
