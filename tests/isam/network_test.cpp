@@ -320,3 +320,43 @@ TEST_F(Network, ARecordLockedByAnotherStationIsReadWithoutItsFirstFourBytes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Network, WithASaveLogTheWriteLockHoldsTheLogAndTheUnlockRewritesTheStationSlots)
+{
+    Station a({0, 1});
+    ASSERT_TRUE(a.start());
+    a.e.IsamOpenFileBlock(a.fb, name, false, false, true, true, false);
+    ASSERT_TRUE(a.e.IsamSuccess) << a.e.IsamErrorNr;
+    IsamFileBlock* other = nullptr; // a second station of this process, with its own descriptors
+    a.e.IsamOpenFileBlock(other, name, false, false, false, true, false);
+    ASSERT_TRUE(a.e.IsamSuccess) << a.e.IsamErrorNr;
+    const Bytes slots = readFile(name + ".DIA");
+    ASSERT_EQ(slots.size(), 9u); // reserved byte, marker, slots 0 .. 5 of one byte
+    EXPECT_EQ(rd16(slots, 1), 2000);
+
+    a.e.IsamLockFileBlock(a.fb);
+    ASSERT_TRUE(a.e.IsamSuccess);
+    EXPECT_EQ(readFile(name + ".DIA"), Bytes{0}) << "while write-locked the dialog file is the save log";
+    ASSERT_TRUE(a.add(1));
+    EXPECT_EQ(readFile(name + ".DIA"), Bytes{0}) << "emptied after the operation";
+    a.e.IsamUnLockFileBlock(a.fb);
+    ASSERT_TRUE(a.e.IsamSuccess);
+    const Bytes after = readFile(name + ".DIA");
+    ASSERT_EQ(after.size(), 9u);
+    EXPECT_EQ(rd16(after, 1), 2000);
+    EXPECT_EQ(after[3 + a.e.IsamDialogID(a.fb)], 0) << "own slot";
+    EXPECT_EQ(after[3 + a.e.IsamDialogID(other)], 0xFF) << "every part changed for the other station";
+
+    // The other station reads the new record.
+    int32_t ref = 0;
+    a.e.IsamFindKey(other, 1, ref, "K1");
+    EXPECT_TRUE(a.e.IsamSuccess);
+    EXPECT_EQ(a.e.IsamUsedRecs(other), 1);
+    a.e.IsamCloseFileBlock(other);
+    a.e.IsamCloseFileBlock(a.fb);
+    EXPECT_TRUE(a.e.IsamSuccess);
+}
+
+} // namespace
