@@ -578,6 +578,7 @@ protected:
     void endStep(int32_t place);
     // A write in network mode takes the fileblock write lock for its duration when the caller does not hold it.
     bool takeWriteLock(bool& taken);
+    bool shared() const; // the files are open as a shared fileblock in network mode
     void giveBackWriteLock(bool& taken);
 
     // ---- Relation primitives

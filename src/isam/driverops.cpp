@@ -198,6 +198,36 @@ void IFDriver::ChangePrim()
     bool keysChanged = false;
     for (uint16_t i = 1; i <= NrOfKeys && !keysChanged; ++i)
         keysChanged = BuildKey(WorkBuffer.data(), i) != BuildKey(SaveBuffer.data(), i);
+    if (shared()) {
+        // Another station may have changed or deleted the record since it was read here.
+        if (biGetRec(WorkRefNr) > 0) {
+            if (e_.IsamErrorNr == 12289 && !ExternLock && !ExternReadLock) {
+                if (FuncYesNoRequest && FuncYesNoRequest(DriverName, IURecDeleted)) {
+                    WorkRefNr = SaveRefNr = -1;
+                    AddPrim(); // stored again as a new record
+                    return;
+                }
+                push(12289, 4, 0, WorkRefNr);
+            } else {
+                pushEngine(3, 0, TempRefNr);
+            }
+            ResetUserWorkLen();
+            endStep(1);
+            return;
+        }
+        if (!buffersEqual(TempBuffer, TempLen, SaveBuffer, SaveLen)) {
+            if (ActBuffersOnDataChange) CopyTempBuffer();
+            push(12309, 5, 0, WorkRefNr);
+            ResetUserWorkLen();
+            endStep(1);
+            return;
+        }
+        if (buffersEqual(TempBuffer, TempLen, WorkBuffer, workLen)) {
+            ResetUserWorkLen();
+            endStep(1);
+            return;
+        }
+    }
     if (CheckRelations && !CheckRelationKeyExistance()) {
         ResetUserWorkLen();
         endStep(1);
@@ -247,6 +277,19 @@ void IFDriver::DeletePrim(IFDPositions position)
         push(28694, 2);
         endStep(1);
         return;
+    }
+    if (shared()) {
+        if (biGetRec(WorkRefNr) > 0) {
+            // Deleted by another station already: nothing more to do.
+            if (e_.IsamErrorNr != 12289) pushEngine(3, 0, TempRefNr);
+            endStep(1);
+            return;
+        }
+        if (!buffersEqual(TempBuffer, TempLen, SaveBuffer, SaveLen)) {
+            push(12309, 4, 0, WorkRefNr);
+            endStep(1);
+            return;
+        }
     }
     if (CheckDepExOnDelete && DependentExistPrim()) {
         if (sh_.IFDErrorClass == 0) push(12353, 5, 0, WorkRefNr);
@@ -783,9 +826,17 @@ uint16_t IFDriver::IFDGetInternalDialogID()
     return n;
 }
 
+bool IFDriver::shared() const
+{
+    return Net && FileBlockPtr && FileBlockPtr->NSP && e_.IsamNetMode();
+}
+
 bool IFDriver::takeWriteLock(bool& taken)
 {
     taken = false;
+    // The locks the caller holds itself.
+    ExternLock = FileBlockPtr && FileBlockPtr->NSP && FileBlockPtr->NSP->Locked;
+    ExternReadLock = FileBlockPtr && FileBlockPtr->NSP && FileBlockPtr->NSP->ReadLocked;
     if (!Net || !FileBlockPtr || !FileBlockPtr->NSP || FileBlockPtr->NSP->Locked) return true;
     Sub s(*sh_.ActiveDebugStack, 220);
     if (retry([&] { e_.IsamLockFileBlock(FileBlockPtr); }, true) > 0) {

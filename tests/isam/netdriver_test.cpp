@@ -3,6 +3,7 @@
 #include "isam/driver.h"
 #include "isam/linkkey.h"
 #include "isam_fixture.h"
+#include "twoproc.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,82 @@ TEST_F(NetDriver, AWriteTakesTheWriteLockForItsDurationUnlessTheCallerHoldsIt)
     EXPECT_TRUE(d.LockIsLeft());
     d.IFDUnLockAllRecs();
     EXPECT_FALSE(d.LockIsLeft());
+}
+
+// ---- Two stations editing the same record
+
+// A station of its own: engine over the real files, a clock that only counts, a shell and one driver.
+struct DriverStation
+{
+    PosixFileSystem fs;
+    CountingClock clock;
+    FixedRandom rnd;
+    IsamEngine e{fs, clock, rnd};
+    IsamShell sh{e};
+    IFDriver d{sh};
+
+    explicit DriverStation(const std::string& file)
+    {
+        sh.SetYesNoRequest([](const std::string&, IFDUserMsgType) { return true; });
+        sh.IFDInitIsam(2, 16, 32);
+        d.InitEMS("Netz", file, false, true, false, true, 24, 1, 24, keyOf, 4);
+        d.IFDDefineKey(1, 5, false);
+    }
+    ~DriverStation() { d.Destroy(); }
+    std::string text() const { return std::string(reinterpret_cast<const char*>(d.WorkBuffer.data() + 9), 4); }
+    void setText(const char* t) { std::memcpy(d.WorkBuffer.data() + 9, t, 4); }
+    int32_t topError() const { return sh.ActiveDebugStack->ErrorStack[0].Error; }
+};
+
+TEST(NetDriverStations, AChangeOverAnotherStationsChangeIsRefusedAndLoadsTheNewVersion)
+{
+    TempDir dir;
+    const std::string file = dir.file("NETZ");
+    Channel toChild, toParent;
+    DriverStation a(file);
+    std::fill(a.d.WorkBuffer.begin(), a.d.WorkBuffer.end(), 0);
+    std::memcpy(a.d.WorkBuffer.data() + 4, "AAAAA", 5);
+    a.setText("eins");
+    a.d.IFDAddRec();
+    ASSERT_EQ(a.sh.IFDErrorClass, 0);
+
+    const pid_t b = spawn([&] {
+        toChild.onlyRead();
+        DriverStation s(file);
+        s.d.IFDFirstRec(1);
+        if (s.sh.IFDErrorClass != 0 || s.text() != "eins") return 1;
+        toParent.send('r');
+        if (toChild.receive() != 'c') return 2;
+        // A changed the record meanwhile: B's change is refused and B now holds A's version.
+        s.setText("drei");
+        s.d.IFDChangeRec();
+        if (s.sh.IFDErrorClass != 1 || s.topError() != 12309) return 3;
+        if (s.text() != "zwei") return 4;
+        s.setText("drei");
+        s.d.IFDChangeRec();
+        if (s.sh.IFDErrorClass != 0) return 5;
+        toParent.send('b');
+        if (toChild.receive() != 'd') return 6;
+        // A deleted it: B's deletion of its copy finds nothing left to do.
+        s.d.IFDDeleteRec(IPNone);
+        if (s.sh.IFDErrorClass != 0) return 7;
+        if (s.d.IFDUsedRecs() != 0) return 8;
+        return 0;
+    });
+    toParent.onlyRead();
+    ASSERT_EQ(toParent.receive(), 'r');
+    a.d.IFDFirstRec(1);
+    a.setText("zwei");
+    a.d.IFDChangeRec();
+    ASSERT_EQ(a.sh.IFDErrorClass, 0);
+    toChild.send('c');
+    ASSERT_EQ(toParent.receive(), 'b');
+    a.d.IFDFirstRec(1);
+    EXPECT_EQ(a.text(), "drei");
+    a.d.IFDDeleteRec(IPNone);
+    EXPECT_EQ(a.sh.IFDErrorClass, 0);
+    toChild.send('d');
+    EXPECT_EQ(join(b), 0);
 }
 
 } // namespace
