@@ -433,6 +433,8 @@ public:
     bool IFDCheckLinkOk(IFDriver* related, bool useSecond);
     uint16_t IFDGetRelationKeyNr(IFDriver* related);
     uint16_t IFDGetDerivedKeyNr(IFDriver* related);
+    // The master's automatic-number key of its current record and this driver's key that begins with it.
+    void IFDGetDerivedKeyAndNr(IFDriver* related, std::string& keyStr, uint16_t& keyNr);
     uint16_t IFDGetSecondaryLinkLen();
     LastLinkResult IFDGetLastLinkOp();
 

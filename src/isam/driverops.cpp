@@ -1997,6 +1997,26 @@ uint16_t IFDriver::IFDGetDerivedKeyNr(IFDriver* related)
     return n;
 }
 
+void IFDriver::IFDGetDerivedKeyAndNr(IFDriver* related, std::string& keyStr, uint16_t& keyNr)
+{
+    Frame f(*this, 0x1074);
+    if (f.run()) {
+        if (const RelationDescRec* r = CheckAndFindRelationDescrInList(related)) {
+            if (r->RelationAutoKeyNr == 0) {
+                push(28695, 1);
+                related->push(28696, 1);
+            } else if (r->DerivedKeyNr == 0) {
+                push(28750, 2);
+                related->push(28751, 2);
+            } else {
+                keyStr = related->BuildKey(related->WorkBuffer.data(), r->RelationAutoKeyNr);
+                keyNr = r->DerivedKeyNr;
+            }
+        }
+    }
+    f.exit(false);
+}
+
 uint16_t IFDriver::IFDGetSecondaryLinkLen()
 {
     Frame f(*this, 0x1051);

@@ -232,6 +232,12 @@ TEST_F(Relations, TheRelationQueriesDescribeBothSides)
     EXPECT_EQ(customers->IFDGetNextDependentDriver(orders.get()), nullptr);
     EXPECT_EQ(orders->IFDGetRelationKeyNr(customers.get()), 1);
     EXPECT_EQ(orders->IFDGetDerivedKeyNr(customers.get()), 2);
+    const int32_t meier = addCustomer("Meier");
+    std::string key;
+    uint16_t keyNr = 0;
+    orders->IFDGetDerivedKeyAndNr(customers.get(), key, keyNr);
+    EXPECT_EQ(key, LinkToKey(meier)); // where the orders of the current customer begin in key 2
+    EXPECT_EQ(keyNr, 2);
     EXPECT_TRUE(orders->IFDGetRelationDriverLinkOption(customers.get()));
     RelationDescRec r;
     orders->IFDGetRelationDescrRec(customers.get(), r);
