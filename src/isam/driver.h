@@ -581,6 +581,8 @@ protected:
     // A write in network mode takes the fileblock write lock for its duration when the caller does not hold it.
     bool takeWriteLock(bool& taken);
     bool shared() const; // the files are open as a shared fileblock in network mode
+    // A read of several engine calls runs under one read lock when the caller holds no lock of its own.
+    void underReadLock(const std::function<void()>& read);
     void giveBackWriteLock(bool& taken);
 
     // ---- Relation primitives

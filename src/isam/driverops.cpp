@@ -831,6 +831,25 @@ bool IFDriver::shared() const
     return Net && FileBlockPtr && FileBlockPtr->NSP && e_.IsamNetMode();
 }
 
+void IFDriver::underReadLock(const std::function<void()>& read)
+{
+    if (!shared() || FileBlockPtr->NSP->Locked || FileBlockPtr->NSP->ReadLocked) {
+        read();
+        return;
+    }
+    if (retry([&] { e_.IsamReadLockFileBlock(FileBlockPtr); }, true) > 0) {
+        pushEngine(1);
+        return;
+    }
+    read();
+    if (!FileBlockPtr) return;
+    const IsamErrorSnapshot keep = e_.IsamSaveError();
+    if (retry([&] { e_.IsamUnLockFileBlock(FileBlockPtr); }) > 0)
+        pushEngine(2, 0, 0, 4);
+    else
+        e_.IsamRestoreError(keep);
+}
+
 bool IFDriver::takeWriteLock(bool& taken)
 {
     taken = false;
@@ -1181,21 +1200,24 @@ void IFDriver::IFDDeleteRec(IFDPositions position)
 void IFDriver::IFDGetRecByRefNr(int32_t refNr)
 {
     Frame f(*this, 0x4008);
-    if (f.run() && hbiGetRec(refNr) > 0) pushEngine(1, 0, refNr);
+    if (f.run())
+        underReadLock([&] {
+            if (hbiGetRec(refNr) > 0) pushEngine(1, 0, refNr);
+        });
     f.exit(true);
 }
 
 void IFDriver::IFDNextRec(uint16_t keyNr)
 {
     Frame f(*this, 0x4009);
-    if (f.run() && keyNrValid(keyNr, 1)) NextPrevPrim(keyNr, true);
+    if (f.run() && keyNrValid(keyNr, 1)) underReadLock([&] { NextPrevPrim(keyNr, true); });
     f.exit(true);
 }
 
 void IFDriver::IFDPrevRec(uint16_t keyNr)
 {
     Frame f(*this, 0x400A);
-    if (f.run() && keyNrValid(keyNr, 1)) NextPrevPrim(keyNr, false);
+    if (f.run() && keyNrValid(keyNr, 1)) underReadLock([&] { NextPrevPrim(keyNr, false); });
     f.exit(true);
 }
 
@@ -1204,13 +1226,15 @@ void IFDriver::IFDPrevRec(uint16_t keyNr)
     {                                                                                                                  \
         Frame f(*this, FN);                                                                                            \
         if (f.run() && keyNrValid(keyNr, 1)) {                                                                         \
-            Sub s(*sh_.ActiveDebugStack, SUB);                                                                         \
-            std::string k = cut50(key);                                                                                \
-            int32_t r = 0;                                                                                             \
-            if (retry([&] { CALL; }) > 0)                                                                              \
-                pushEngine(2, keyNr);                                                                                  \
-            else                                                                                                       \
-                GetRecAndSetKeyInfo(keyNr, r, k);                                                                      \
+            underReadLock([&] {                                                                                        \
+                Sub s(*sh_.ActiveDebugStack, SUB);                                                                     \
+                std::string k = cut50(key);                                                                            \
+                int32_t r = 0;                                                                                         \
+                if (retry([&] { CALL; }) > 0)                                                                          \
+                    pushEngine(2, keyNr);                                                                              \
+                else                                                                                                   \
+                    GetRecAndSetKeyInfo(keyNr, r, k);                                                                  \
+            });                                                                                                        \
         }                                                                                                              \
         f.exit(true);                                                                                                  \
     }
@@ -1230,42 +1254,42 @@ RECOP(IFDPrevDiffRec, 0x4016, 179, e_.IsamPrevDiffKey(FileBlockPtr, keyNr, r, k)
 void IFDriver::IFDFirstRec(uint16_t keyNr)
 {
     Frame f(*this, 0x401B);
-    if (f.run() && keyNrValid(keyNr, 1)) FirstRecPrim(keyNr);
+    if (f.run() && keyNrValid(keyNr, 1)) underReadLock([&] { FirstRecPrim(keyNr); });
     f.exit(true);
 }
 
 void IFDriver::IFDLastRec(uint16_t keyNr)
 {
     Frame f(*this, 0x401C);
-    if (f.run() && keyNrValid(keyNr, 1)) LastRecPrim(keyNr);
+    if (f.run() && keyNrValid(keyNr, 1)) underReadLock([&] { LastRecPrim(keyNr); });
     f.exit(true);
 }
 
 void IFDriver::IFDGetFirstSequRec()
 {
     Frame f(*this, 0x4055);
-    if (f.run()) GetFirstSequRecPrim();
+    if (f.run()) underReadLock([&] { GetFirstSequRecPrim(); });
     f.exit(true);
 }
 
 void IFDriver::IFDGetLastSequRec()
 {
     Frame f(*this, 0x4056);
-    if (f.run()) GetLastSequRecPrim();
+    if (f.run()) underReadLock([&] { GetLastSequRecPrim(); });
     f.exit(true);
 }
 
 void IFDriver::IFDGetNextSequRec()
 {
     Frame f(*this, 0x4058);
-    if (f.run()) GetNextSequRecPrim();
+    if (f.run()) underReadLock([&] { GetNextSequRecPrim(); });
     f.exit(true);
 }
 
 void IFDriver::IFDGetPrevSequRec()
 {
     Frame f(*this, 0x4057);
-    if (f.run()) GetPrevSequRecPrim();
+    if (f.run()) underReadLock([&] { GetPrevSequRecPrim(); });
     f.exit(true);
 }
 

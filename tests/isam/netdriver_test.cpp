@@ -187,4 +187,32 @@ TEST(NetDriverStations, AChangeOverAnotherStationsChangeIsRefusedAndLoadsTheNewV
     EXPECT_EQ(join(b), 0);
 }
 
+TEST(NetDriverStations, AReadUnderAnotherStationsWriteLockFailsAsALockConflictAndKeepsNoLock)
+{
+    TempDir dir;
+    const std::string file = dir.file("NETZ");
+    DriverStation a(file), b(file); // two stations of one process: each has its own descriptors
+    b.sh.SetYesNoRequest([](const std::string&, IFDUserMsgType) { return false; });
+    b.d.FuncYesNoRequest = b.sh.YesNoRequestProc;
+    std::fill(a.d.WorkBuffer.begin(), a.d.WorkBuffer.end(), 0);
+    std::memcpy(a.d.WorkBuffer.data() + 4, "AAAAA", 5);
+    a.setText("eins");
+    a.d.IFDAddRec();
+    ASSERT_EQ(a.sh.IFDErrorClass, 0);
+    EXPECT_EQ(b.d.IFDUsedRecs(), 1);
+
+    a.d.IFDLockFileBlock();
+    ASSERT_EQ(a.sh.IFDErrorClass, 0);
+    b.d.IFDFirstRec(1);
+    EXPECT_EQ(b.sh.IFDErrorClass, 2);
+    EXPECT_EQ(b.topError(), 10332);
+    EXPECT_FALSE(b.d.LockIsLeft());
+    a.d.IFDUnLockFileBlock();
+
+    b.d.IFDFirstRec(1);
+    EXPECT_EQ(b.sh.IFDErrorClass, 0);
+    EXPECT_EQ(b.text(), "eins");
+    EXPECT_FALSE(b.d.LockIsLeft()) << "the read lock of the read is given back";
+}
+
 } // namespace
