@@ -436,6 +436,8 @@ public:
     // The master's automatic-number key of its current record and this driver's key that begins with it.
     void IFDGetDerivedKeyAndNr(IFDriver* related, std::string& keyStr, uint16_t& keyNr);
     uint16_t IFDGetSecondaryLinkLen();
+    // The master record last fetched through a secondary link (nil before the first).
+    const uint8_t* IFDGetSecondaryLinkBuffer();
     LastLinkResult IFDGetLastLinkOp();
 
     // ---- Fields (read by the owner and by tests)

@@ -2041,6 +2041,14 @@ void IFDriver::IFDGetDerivedKeyAndNr(IFDriver* related, std::string& keyStr, uin
     f.exit(false);
 }
 
+const uint8_t* IFDriver::IFDGetSecondaryLinkBuffer()
+{
+    Frame f(*this, 0x104E);
+    const uint8_t* p = f.run() && SecondaryLinkLen > 0 ? SecondaryLinkBuffer.data() : nullptr;
+    f.exit(false);
+    return p;
+}
+
 uint16_t IFDriver::IFDGetSecondaryLinkLen()
 {
     Frame f(*this, 0x1051);

@@ -148,6 +148,41 @@ TEST_F(Relations, ReadingAnOrderFetchesItsCustomer)
     EXPECT_EQ(name(), "Meier");
 }
 
+TEST_F(Relations, ASecondLinkFetchesItsCustomerBesideTheFirst)
+{
+    const int32_t meier = addCustomer("Meier");
+    const int32_t schulz = addCustomer("Schulz");
+    relate();
+    constexpr int InvoiceField = 16; // the customer who pays
+    orders->IFDSetSecondaryRelation(customers.get(), InvoiceField, 0);
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    auto& w = orders->WorkBuffer;
+    std::fill(w.begin(), w.end(), 0);
+    set(w, CustomerField, meier);
+    set(w, InvoiceField, schulz);
+    orders->IFDAddRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_EQ(customers->IFDGetSecondaryLinkBuffer(), nullptr);
+
+    orders->IFDFirstRec(1);
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_EQ(name(), "Meier"); // the first link into the work buffer
+    ASSERT_EQ(customers->IFDGetSecondaryLinkLen(), 32);
+    const uint8_t* second = customers->IFDGetSecondaryLinkBuffer();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(second + 8)), "Schulz");
+    EXPECT_TRUE(orders->IFDCheckLinkOk(customers.get(), true));
+    EXPECT_TRUE(orders->IFDCheckLinkOk(customers.get(), false));
+    // A payer that does not exist is recorded on the master; the read itself succeeds.
+    set(w, InvoiceField, 999);
+    orders->IFDChangeRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    orders->IFDFirstRec(1);
+    EXPECT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_EQ(customers->IFDGetLastLinkOp(), LinkSecondaryFailed);
+    EXPECT_EQ(name(), "Meier");
+}
+
 TEST_F(Relations, AnOrderForACustomerThatDoesNotExistIsRefusedWhenTheLinksAreChecked)
 {
     const int32_t meier = addCustomer("Meier");
