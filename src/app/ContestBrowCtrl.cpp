@@ -20,7 +20,7 @@
 
 namespace {
 
-void spur(const QString& zeile)
+void spurCtrl(const QString& zeile)
 {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(QStringLiteral("TContestBrowCtrl.") + zeile);
 }
@@ -264,7 +264,7 @@ QVariant TContestBrowCtrl::DoBrowCalcFieldsBrow(const TBrowZeilenZugriff& zeile,
 
 int TContestBrowCtrl::Neu(bool mitMeldung)
 {
-    spur(QStringLiteral("Neu in"));
+    spurCtrl(QStringLiteral("Neu in"));
     if (mitMeldung && oMessages) {
         const QString caption = Form ? Form->windowTitle() : QString();
         const QString text = hpbrow::TextDE_EN(
@@ -282,25 +282,25 @@ int TContestBrowCtrl::Neu(bool mitMeldung)
                                  QStringLiteral("In dieser Contestfunktion wird QTC nicht unterstützt."), false);
     }
     const int r = oModulContestFkt->ZeigeKonfigurationsfensterConteste(contesttyp, 0, false);
-    spur(QStringLiteral("Neu out"));
+    spurCtrl(QStringLiteral("Neu out"));
     return r;
 }
 
 bool TContestBrowCtrl::Aendern(int aref)
 {
-    spur(QStringLiteral("Aendern in (aref:%1)").arg(aref));
+    spurCtrl(QStringLiteral("Aendern in (aref:%1)").arg(aref));
     TPVModulContestFkt& fkt = *oModulContestFkt;
     contestdienste::TestKopfZus(aref, *fkt.aktdbContestKopf, *fkt.aktdbContestKopfZus);
     const QChar typ(char16_t(fkt.aktdbContestKopf->neuRecContestKopf.typ()));
     if (oContestFkt) oContestFkt->InitContestRec(fkt.AktContestRec, fkt.aktdbContestKopf, typ, true, 1);
     const bool ok = fkt.ZeigeKonfigurationsfensterConteste(typ, 1, false) > 0;
-    spur(QStringLiteral("Aendern out (Nr:%1)").arg(aktNr()));
+    spurCtrl(QStringLiteral("Aendern out (Nr:%1)").arg(aktNr()));
     return ok;
 }
 
 void TContestBrowCtrl::Start(int aref, bool neu)
 {
-    spur(
+    spurCtrl(
         QStringLiteral("Start in (aref/neu:%1/%2)").arg(aref).arg(neu ? QStringLiteral("ja") : QStringLiteral("nein")));
     TPVModulContestFkt& fkt = *oModulContestFkt;
     fkt.aktdbContestKopf->reloadRef(aref);
@@ -312,16 +312,16 @@ void TContestBrowCtrl::Start(int aref, bool neu)
     if (fkt.aktdbContestKopf && fkt.aktdbContestKopfZus &&
         !fkt.aktdbContestKopfZus->FindeNr(fkt.aktdbContestKopf->neuRecContestKopf.Nummer()))
         fkt.aktdbContestKopfZus->Clear();
-    spur(QStringLiteral("Start out (Nr:%1)").arg(aktNr()));
+    spurCtrl(QStringLiteral("Start out (Nr:%1)").arg(aktNr()));
 }
 
 void TContestBrowCtrl::NachContest()
 {
-    spur(QStringLiteral("NachContest in (Nr:%1)").arg(aktNr()));
+    spurCtrl(QStringLiteral("NachContest in (Nr:%1)").arg(aktNr()));
     TPVModulContestFkt& fkt = *oModulContestFkt;
     const QChar typ(char16_t(fkt.aktdbContestKopf->neuRecContestKopf.typ()));
     fkt.ZeigeKonfigurationsfensterConteste(typ, 1, true);
-    spur(QStringLiteral("NachContest out (Nr:%1)").arg(aktNr()));
+    spurCtrl(QStringLiteral("NachContest out (Nr:%1)").arg(aktNr()));
 }
 
 void TContestBrowCtrl::Loesche(int aRef)

@@ -1,4 +1,5 @@
 #include "app/EingContStdCtrl.h"
+#include "core/Kurz.h"
 
 #include "app/KopfImport.h"
 #include "contest/ContestDienste.h"
@@ -18,10 +19,7 @@ const QString kDatum = QStringLiteral("dd.mm.yyyy");
 const QString kZeit = QStringLiteral("hh:mm");
 const QString kZeitSek = QStringLiteral("hh:mm:ss");
 
-const ToDates& D()
-{
-    return ToDates::current();
-}
+using kurz::D;
 QString str5(int v)
 {
     return ToStrings::current().Str(v, 5);

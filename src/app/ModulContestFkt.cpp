@@ -11,7 +11,7 @@ TPVModulContestFkt* oModulContestFkt = nullptr;
 
 namespace {
 
-void spur(const QString& zeile)
+void spurModul(const QString& zeile)
 {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(QStringLiteral("TPVModulContestFkt.") + zeile);
 }
@@ -33,17 +33,17 @@ void TPVModulContestFkt::nichtVerfuegbar(const QString& was) const
 int TPVModulContestFkt::ZeigeKonfigurationsfensterConteste(QChar ContestTyp, uint8_t ewie, bool ende)
 {
     const QString nr = QStringLiteral("(wie/Nr:%1/%2)").arg(ewie);
-    spur(QStringLiteral("ZeigeKonfigurationsfensterConteste in ") + nr.arg(aktNr()));
+    spurModul(QStringLiteral("ZeigeKonfigurationsfensterConteste in ") + nr.arg(aktNr()));
     int r = 0;
     if (ContestTyp != QLatin1Char('0')) r = DoEingabeContestStd(ewie, ende, ContestTyp);
-    spur(QStringLiteral("ZeigeKonfigurationsfensterConteste out ") + nr.arg(aktNr()));
+    spurModul(QStringLiteral("ZeigeKonfigurationsfensterConteste out ") + nr.arg(aktNr()));
     return r;
 }
 
 int TPVModulContestFkt::DoEingabeContestStd(uint8_t wie, bool beimEnde, QChar contesttyp)
 {
     const QString nr = QStringLiteral("(wie/Nr:%1/%2)").arg(wie);
-    spur(QStringLiteral("DoEingabeContestStd in ") + nr.arg(aktNr()));
+    spurModul(QStringLiteral("DoEingabeContestStd in ") + nr.arg(aktNr()));
     int r = 0;
     if (oContestFkt) oContestFkt->InitContestRec(AktContestRec, aktdbContestKopf, contesttyp, wie != 0, wie);
     if (!konfigurationFabrik) {
@@ -54,7 +54,7 @@ int TPVModulContestFkt::DoEingabeContestStd(uint8_t wie, bool beimEnde, QChar co
             startmitlive = ctrl->StartMitLive();
         }
     }
-    spur(QStringLiteral("DoEingabeContestStd out ") + nr.arg(aktNr()));
+    spurModul(QStringLiteral("DoEingabeContestStd out ") + nr.arg(aktNr()));
     return r;
 }
 
@@ -62,19 +62,19 @@ void TPVModulContestFkt::SetAktContest(int Nr, const TContestRec& contestRec)
 {
     // A copy first: the caller may pass this object's own record.
     const TContestRec kopie = contestRec;
-    spur(QStringLiteral("SetAktContest in (Nr:%1)").arg(Nr));
+    spurModul(QStringLiteral("SetAktContest in (Nr:%1)").arg(Nr));
     if (!aktdbContestKopf) aktdbContestKopf = new TdbContest(enumContest::eContestKopf, 0, eTreiberSQLite);
     if (!aktdbContestKopfZus) aktdbContestKopfZus = new TdbContest(enumContest::eContestKopfZus, 0, eTreiberSQLite);
     aktcontestnr = Nr;
     if (!aktdbContestKopf->FindeNr(Nr)) aktdbContestKopf->Clear();
     if (!aktdbContestKopfZus->FindeNr(Nr)) aktdbContestKopfZus->Clear();
     AktContestRec = kopie;
-    spur(QStringLiteral("SetAktContest out (Nr:%1)").arg(Nr));
+    spurModul(QStringLiteral("SetAktContest out (Nr:%1)").arg(Nr));
 }
 
 void TPVModulContestFkt::ZeigeContLog(QWidget* VonForm)
 {
-    spur(QStringLiteral("ZeigeContLog in (Nr:%1)").arg(aktNr()));
+    spurModul(QStringLiteral("ZeigeContLog in (Nr:%1)").arg(aktNr()));
     const uint8_t typ = aktdbContestKopf ? aktdbContestKopf->neuRecContestKopf.typ() : 0;
     if (typ != uint8_t('0')) {
         std::unique_ptr<IContestLogFenster> fenster = contestLogFabrik ? contestLogFabrik(nullptr) : nullptr;
@@ -97,15 +97,15 @@ void TPVModulContestFkt::ZeigeContLog(QWidget* VonForm)
             ContestLogStd = nullptr;
         }
     }
-    spur(QStringLiteral("ZeigeContLog out (Nr:%1)").arg(aktNr()));
+    spurModul(QStringLiteral("ZeigeContLog out (Nr:%1)").arg(aktNr()));
 }
 
 void TPVModulContestFkt::ContestLogStd_browAendernClick(ThpBrow* brow)
 {
     if (!ContestLogStd) return;
-    spur(QStringLiteral("ContestLogStd_browAendernClick in"));
+    spurModul(QStringLiteral("ContestLogStd_browAendernClick in"));
     ContestLogStd->browAendernClick(brow);
-    spur(QStringLiteral("ContestLogStd_browAendernClick out"));
+    spurModul(QStringLiteral("ContestLogStd_browAendernClick out"));
 }
 
 void TPVModulContestFkt::ContestLogStd_LoeschenPrim(ThpBrow* browprim)

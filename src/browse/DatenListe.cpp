@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kRegistryKey = QStringLiteral("Software\\Quenmark\\Polvane\\6");
 constexpr int kRand = 5;
 
 // Stops the redrawing of a widget while the scope runs.
@@ -101,7 +100,7 @@ TDatenListeCtrl::~TDatenListeCtrl()
         if (DatenListeForm) DatenListeForm->getCBounds(r, maximiert);
         if (DatenListeForm && !maximiert && !ListeKuerzel.isEmpty())
             Registry::writeString(
-                Registry::Root::CurrentUser, kRegistryKey, boundsName(ListeKuerzel),
+                Registry::Root::CurrentUser, kBrowRegistryKey, boundsName(ListeKuerzel),
                 QStringLiteral("%1;%2;%3;%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()));
     }
     if (DatenFkt) DatenFkt->Close();
@@ -111,7 +110,7 @@ TDatenListeCtrl::~TDatenListeCtrl()
 bool TDatenListeCtrl::gespeicherteBounds(const QString& kuerzel, QRect& r)
 {
     QString s;
-    if (!Registry::readString(Registry::Root::CurrentUser, kRegistryKey, boundsName(kuerzel), s)) return false;
+    if (!Registry::readString(Registry::Root::CurrentUser, kBrowRegistryKey, boundsName(kuerzel), s)) return false;
     const QStringList t = s.split(QLatin1Char(';'));
     if (t.size() != 4) return false;
     bool ok[4];

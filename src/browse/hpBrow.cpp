@@ -29,7 +29,6 @@
 #include <cmath>
 
 namespace {
-const QString kRegistryKey = QStringLiteral("Software\\Quenmark\\Polvane\\6");
 
 // Traces entry and exit of a panel operation.
 struct Spur
@@ -706,7 +705,7 @@ void ThpBrow::speicher_in_registry()
     hpbrow::ProtokollZeile(QStringLiteral("InReg Liste") + QString::number(BrowID) + QStringLiteral(":FS(") +
                            QString::number(FScale, 'f', 0) + QLatin1Char(')') + text);
     // Kept in the registry file, so that a list shows its columns as it was left after a restart.
-    Registry::writeString(Registry::Root::CurrentUser, kRegistryKey, registryName(BrowID), text);
+    Registry::writeString(Registry::Root::CurrentUser, kBrowRegistryKey, registryName(BrowID), text);
 }
 
 void ThpBrow::lese_aus_registry()
@@ -716,7 +715,8 @@ void ThpBrow::lese_aus_registry()
     if (BrowID == 0) return;
     hpbrow::ProtokollZeile(QStringLiteral("AusReg Liste") + QString::number(BrowID) + QLatin1Char(':'));
     QString text;
-    if (!Registry::readString(Registry::Root::CurrentUser, kRegistryKey, registryName(BrowID), text) || text.isEmpty())
+    if (!Registry::readString(Registry::Root::CurrentUser, kBrowRegistryKey, registryName(BrowID), text) ||
+        text.isEmpty())
         return;
     const QScreen* sc = QGuiApplication::primaryScreen();
     RegArr = TRegArr::ausText(text, sc ? sc->geometry().width() / 2 : 1000);

@@ -15,6 +15,9 @@
 #include <functional>
 #include <memory>
 
+// The settings key under which the browse panels and data lists keep their state.
+inline const QString kBrowRegistryKey = QStringLiteral("Software\\Quenmark\\Polvane\\6");
+
 class QComboBox;
 class QLabel;
 class QLineEdit;

@@ -19,7 +19,7 @@
 #include <QToolButton>
 
 namespace {
-void spur(const QString& s)
+void spurSuche(const QString& s)
 {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(QStringLiteral("ThpSuchPanel.") + s);
 }
@@ -200,9 +200,9 @@ QString ThpSuchPanel::GetEingabe() const
 
 void ThpSuchPanel::SetEingabe(const QString& s)
 {
-    spur(QStringLiteral("SetEingabe in (") + s + QLatin1Char(')'));
+    spurSuche(QStringLiteral("SetEingabe in (") + s + QLatin1Char(')'));
     esuche->setText(s);
-    spur(QStringLiteral("SetEingabe out"));
+    spurSuche(QStringLiteral("SetEingabe out"));
 }
 
 QStringList ThpSuchPanel::passendeBegriffe(const QStringList& sortiert, const QString& text)
@@ -225,7 +225,7 @@ QStringList ThpSuchPanel::passendeBegriffe(const QStringList& sortiert, const QS
 
 void ThpSuchPanel::OnesucheChange()
 {
-    spur(QStringLiteral("OnesucheChange in (") + esuche->text() + QLatin1Char(')'));
+    spurSuche(QStringLiteral("OnesucheChange in (") + esuche->text() + QLatin1Char(')'));
     if (TimerlFrueher) TimerlFrueher->stop();
     if (ListBoxSuche) {
         const QStringList treffer = passendeBegriffe(tsallebegriffe, esuche->text());
@@ -241,13 +241,13 @@ void ThpSuchPanel::OnesucheChange()
         suchbegriff = esuche->text();
         timersuche->start();
     }
-    spur(QStringLiteral("OnesucheChange out (") + QString::number(ListBoxSuche ? ListBoxSuche->count() : 0) +
-         QStringLiteral("/SB:") + suchbegriff + QLatin1Char(')'));
+    spurSuche(QStringLiteral("OnesucheChange out (") + QString::number(ListBoxSuche ? ListBoxSuche->count() : 0) +
+              QStringLiteral("/SB:") + suchbegriff + QLatin1Char(')'));
 }
 
 void ThpSuchPanel::btnsucheClick(QObject* sender, bool vonFeld)
 {
-    spur(QStringLiteral("OnbtnsucheClick in"));
+    spurSuche(QStringLiteral("OnbtnsucheClick in"));
     listboxsuche_clickvonmaus = false;
     if (ListBoxSuche) {
         ListBoxSuche->clear();
@@ -255,12 +255,12 @@ void ThpSuchPanel::btnsucheClick(QObject* sender, bool vonFeld)
     }
     if (timersuche) timersuche->stop();
     suchbegriff = gross(esuche->text());
-    spur(QStringLiteral("OnbtnsucheClick /SB:") + suchbegriff);
+    spurSuche(QStringLiteral("OnbtnsucheClick /SB:") + suchbegriff);
     if (DoOnBtnSuche) DoOnBtnSuche(this);
     Q_UNUSED(sender);
     if (vonFeld && Brow && Brow->gridCtrl() && Brow->gridCtrl()->grid()) Brow->gridCtrl()->grid()->setFocus();
     refreshFrueher();
-    spur(QStringLiteral("OnbtnsucheClick out /SB:") + suchbegriff);
+    spurSuche(QStringLiteral("OnbtnsucheClick out /SB:") + suchbegriff);
 }
 
 void ThpSuchPanel::DoSuche()
@@ -270,8 +270,8 @@ void ThpSuchPanel::DoSuche()
 
 void ThpSuchPanel::Reset()
 {
-    spur(QStringLiteral("OnbtnresetClick in"));
-    spur(QStringLiteral("OnbtnresetClick /SB:") + suchbegriff);
+    spurSuche(QStringLiteral("OnbtnresetClick in"));
+    spurSuche(QStringLiteral("OnbtnresetClick /SB:") + suchbegriff);
     if (ListBoxSuche) {
         ListBoxSuche->clear();
         ListBoxSuche->hide();
@@ -280,16 +280,16 @@ void ThpSuchPanel::Reset()
     if (timersuche) timersuche->stop();
     suchbegriff.clear();
     if (DoOnBtnSuche) DoOnBtnSuche(this);
-    spur(QStringLiteral("OnbtnresetClick out /SB:") + suchbegriff);
+    spurSuche(QStringLiteral("OnbtnresetClick out /SB:") + suchbegriff);
 }
 
 void ThpSuchPanel::DoOnTimersuche()
 {
-    spur(QStringLiteral("DoOnTimersuche in"));
+    spurSuche(QStringLiteral("DoOnTimersuche in"));
     timersuche->stop();
     if (DoOnBtnSuche) DoOnBtnSuche(timersuche);
     if (TimerlFrueher) TimerlFrueher->start();
-    spur(QStringLiteral("DoOnTimersuche out"));
+    spurSuche(QStringLiteral("DoOnTimersuche out"));
 }
 
 void ThpSuchPanel::listboxUebernahme(bool vonMaus)
@@ -308,7 +308,7 @@ void ThpSuchPanel::listboxUebernahme(bool vonMaus)
 
 bool ThpSuchPanel::OnSucheKeyDown(int vk)
 {
-    spur(QStringLiteral("OnsucheKeyDown in ") + QString::number(vk));
+    spurSuche(QStringLiteral("OnsucheKeyDown in ") + QString::number(vk));
     bool verbraucht = false;
     if (vk == vcl::VK_DOWN && ListBoxSuche && ListBoxSuche->count() > 0) {
         sucheoffen = true;
@@ -325,7 +325,7 @@ bool ThpSuchPanel::OnSucheKeyDown(int vk)
         btnsucheClick(esuche, true);
         verbraucht = true;
     }
-    spur(QStringLiteral("OnsucheKeyDown out ") + QString::number(vk));
+    spurSuche(QStringLiteral("OnsucheKeyDown out ") + QString::number(vk));
     return verbraucht;
 }
 

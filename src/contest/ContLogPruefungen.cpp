@@ -16,7 +16,7 @@ bool istZiffer(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-QSet<QString> menge(const char* liste)
+QSet<QString> textMenge(const char* liste)
 {
     QSet<QString> r;
     for (const QString& s : QString::fromLatin1(liste).split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -27,29 +27,29 @@ QSet<QString> menge(const char* liste)
 const QSet<QString>& sonderDOKs()
 {
     static const QSet<QString> m =
-        menge("BN BS BY CW DC DN DW DX FA FM IM IW JK JL JR KA MF MH ND RP SD SH SQ WN XX YL VO "
-              "1N 2N 3N 4N 5N 6N 7N 8N 9N");
+        textMenge("BN BS BY CW DC DN DW DX FA FM IM IW JK JL JR KA MF MH ND RP SD SH SQ WN XX YL VO "
+                 "1N 2N 3N 4N 5N 6N 7N 8N 9N");
     return m;
 }
 
 const QSet<QString>& kantone()
 {
     static const QSet<QString> m =
-        menge("AG AI AR BE BL BS FR GE GL GR JU LU NE NW OW SG SH SO SZ TG TI UR VD VS ZG ZH");
+        textMenge("AG AI AR BE BL BS FR GE GL GR JU LU NE NW OW SG SH SO SZ TG TI UR VD VS ZG ZH");
     return m;
 }
 
 const QSet<QString>& holylandGebiete()
 {
-    static const QSet<QString> m = menge("AK AS AZ BL BS HB HD HF HG HS JN JS KT PT RA RH RM SM TA TK YN YZ ZF");
+    static const QSet<QString> m = textMenge("AK AS AZ BL BS HB HD HF HG HS JN JS KT PT RA RH RM SM TA TK YN YZ ZF");
     return m;
 }
 
 const QSet<QString>& usStaaten()
 {
     static const QSet<QString> m =
-        menge("AK AL AR AZ CA CO CT DC DE FL GA HI IA ID IL IN KS KY LA MA MD ME MI MN MO MS MT NC ND NE "
-              "NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY");
+        textMenge("AK AL AR AZ CA CO CT DC DE FL GA HI IA ID IL IN KS KY LA MA MD ME MI MN MO MS MT NC ND NE "
+                 "NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY");
     return m;
 }
 

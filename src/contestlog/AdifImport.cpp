@@ -1,4 +1,5 @@
 #include "contestlog/AdifImport.h"
+#include "core/Kurz.h"
 
 #include "contest/ContLogAlle.h"
 #include "contest/ContestDienste.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-const ToDates& D()
-{
-    return ToDates::current();
-}
+using kurz::D;
 
 bool istLeer(char c)
 {

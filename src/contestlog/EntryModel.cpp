@@ -1,4 +1,5 @@
 #include "contestlog/EntryModel.h"
+#include "core/Kurz.h"
 
 #include "contestlog/EingabeHilfen.h"
 #include "core/Cp1252.h"
@@ -26,14 +27,8 @@
 
 namespace {
 
-const ToStrings& S()
-{
-    return ToStrings::current();
-}
-const ToDates& D()
-{
-    return ToDates::current();
-}
+using kurz::D;
+using kurz::S;
 
 // The multiplier kinds every count covers, in the order of the walk.
 constexpr std::array<uint8_t, 12> gezaehlteArten{2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19};

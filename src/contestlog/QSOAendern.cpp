@@ -1,4 +1,5 @@
 #include "contestlog/QSOAendern.h"
+#include "core/Kurz.h"
 
 #include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
@@ -24,10 +25,7 @@
 
 namespace {
 
-const ToDates& D()
-{
-    return ToDates::current();
-}
+using kurz::D;
 const QString kUngueltig = QStringLiteral("Ungültige Daten!");
 
 QString freqText(float f)

@@ -1,4 +1,5 @@
 #include "logdb/Logbuch.h"
+#include "core/Kurz.h"
 
 #include "core/Cp1252.h"
 #include "core/ToDates.h"
@@ -18,14 +19,8 @@
 
 namespace {
 
-const ToStrings& strings()
-{
-    return ToStrings::current();
-}
-const ToDates& dates()
-{
-    return ToDates::current();
-}
+using kurz::dates;
+using kurz::strings;
 
 const QString kDatum = QStringLiteral("dd.mm.yyyy");
 

@@ -1,4 +1,5 @@
 #include "logdb/MatchQSO.h"
+#include "core/Kurz.h"
 
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
@@ -36,14 +37,8 @@ TSqlBedingung TSqlBedingung::geklammert() const
 
 namespace {
 
-const ToStrings& strings()
-{
-    return ToStrings::current();
-}
-const ToDates& dates()
-{
-    return ToDates::current();
-}
+using kurz::dates;
+using kurz::strings;
 
 const QChar kBS(8);
 

@@ -1,4 +1,5 @@
 #include "logdb/dbContest.h"
+#include "core/Kurz.h"
 
 #include "core/Cp1252.h"
 #include "core/ToDates.h"
@@ -7,14 +8,8 @@
 
 namespace {
 
-const ToStrings& strings()
-{
-    return ToStrings::current();
-}
-const ToDates& dates()
-{
-    return ToDates::current();
-}
+using kurz::dates;
+using kurz::strings;
 
 const QString kBandcodeIst = QStringLiteral("(Bandcode=");
 

@@ -1,12 +1,10 @@
 #include "logdb/dbContestBase.h"
+#include "core/Kurz.h"
 
 #include "core/ToStrings.h"
 
 namespace {
-const ToStrings& strings()
-{
-    return ToStrings::current();
-}
+using kurz::strings;
 } // namespace
 
 TdbContestBase::TdbContestBase(enumContest Typ_, int Nr, enumTreiberTyp TreiberTyp_)

@@ -1,4 +1,5 @@
 #include "logdb/dbQSO.h"
+#include "core/Kurz.h"
 
 #include "core/Messages.h"
 #include "core/ToDates.h"
@@ -17,15 +18,9 @@
 
 namespace {
 
-const ToStrings& strings()
-{
-    return ToStrings::current();
-}
-const ToDates& dates()
-{
-    return ToDates::current();
-}
-const QString kDatum = QStringLiteral("dd.mm.yyyy");
+using kurz::dates;
+using kurz::strings;
+const QString kDatumsBild = QStringLiteral("dd.mm.yyyy");
 
 // "dd.mm.yyyy" as "yyyymmdd", character by character.
 QString ymd(const QString& d)
@@ -750,7 +745,7 @@ bool TdbQSO::SearchDatum(int von, int bis, enumDBLimitTyp dbLimit, enumDBSearch 
 bool TdbQSO::SearchCallDatum(const QString& call, const QString& datum, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
     const QString d = TreiberTyp == eTreiberIsam
-                          ? dates().DateToSortString(dates().DateStringToDate(datum, kDatum), true)
+                          ? dates().DateToSortString(dates().DateStringToDate(datum, kDatumsBild), true)
                           : ymd(datum);
     return TdbBase::Search(callTeil(call) + sqlTrenner() + d, 5, dbLimit, gleich, QString());
 }
@@ -775,7 +770,8 @@ bool TdbQSO::FindeCallDatumUTC(const QString& call, const QString& datum, const 
     if (!istSuchArt()) return false;
     if (TreiberTyp == eTreiberIsam) {
         const QString pic = utc.size() == 5 ? QStringLiteral("hh:mm") : QStringLiteral("hh:mm:ss");
-        const QString key = callTeil(call) + dates().DateToSortString(dates().DateStringToDate(datum, kDatum), true) +
+        const QString key = callTeil(call) +
+                            dates().DateToSortString(dates().DateStringToDate(datum, kDatumsBild), true) +
                             dates().TimeToSortString(dates().TimeStringToTime(utc, pic), true);
         return Finde(key, 5, true, eDBLimit1, QString());
     }
@@ -788,7 +784,7 @@ bool TdbQSO::FindeCallDatumUTC(const QString& call, const QString& datum, const 
 
 bool TdbQSO::FindeCallDatumUTC(const QString& call, int datum, int utc)
 {
-    return FindeCallDatumUTC(call, dates().DateToDateString(datum, kDatum),
+    return FindeCallDatumUTC(call, dates().DateToDateString(datum, kDatumsBild),
                              dates().TimeToTimeString(utc, QStringLiteral("hh:mm")));
 }
 
@@ -833,7 +829,7 @@ bool TdbQSO::SearchCallDatumUTCminuteModeBand(const QString& call, const QString
         } else {
             // The window crosses midnight: the end of one day and the start of the next.
             key = h;
-            const int tag = dates().DateStringToDate(datum, kDatum);
+            const int tag = dates().DateStringToDate(datum, kDatumsBild);
             const bool spaet = M + m > 23 * 60 + 59;
             const QString d1 = spaet ? d : ymdTag(tag - 1);
             const QString d2 = spaet ? ymdTag(tag + 1) : d;
@@ -867,7 +863,7 @@ bool TdbQSO::SearchCallDatumUTCminuteModeBand_alt(const QString& call, const QSt
     bool gefunden;
     if (TreiberTyp == eTreiberIsam) {
         const QString key =
-            callTeil(call) + dates().DateToSortString(dates().DateStringToDate(datum, kDatum), true) +
+            callTeil(call) + dates().DateToSortString(dates().DateStringToDate(datum, kDatumsBild), true) +
             dates().TimeToSortString(dates().TimeStringToTime(utc.left(5), QStringLiteral("hh:mm")), true);
         gefunden = TdbBase::Search(key, 5, dbLimit, eDBSearchCheckedAlle, QString());
     } else {
@@ -905,11 +901,11 @@ bool TdbQSO::SearchAbNr(int nr, enumDBLimitTyp dbLimit)
 void TdbQSO::Korrektur()
 {
     if (Typ != eQSOLPV3) return;
-    const int grenze = dates().DateStringToDate(QStringLiteral("21.01.2018"), kDatum);
+    const int grenze = dates().DateStringToDate(QStringLiteral("21.01.2018"), kDatumsBild);
     int geaendert = 0;
     bool gefunden = SearchDXCC(QStringLiteral("Z6"), eDBLimit1, eDBSearchCheckedGleich);
     while (gefunden && LbGet(3) == QLatin1String("Z6")) {
-        if (dates().DateStringToDate(LbGet(1), kDatum) >= grenze) break;
+        if (dates().DateStringToDate(LbGet(1), kDatumsBild) >= grenze) break;
         LbSet(3, QString());
         // A record that cannot be written would be found again and again: the run stops there.
         if (!Change(eDBChangeFast)) break;

@@ -1,4 +1,5 @@
 #include "logdb/dbQSODat.h"
+#include "core/Kurz.h"
 
 #include "core/Messages.h"
 #include "core/ToDates.h"
@@ -28,17 +29,11 @@ void destroyDatQSO()
 
 namespace {
 
-const ToStrings& strings()
-{
-    return ToStrings::current();
-}
-const ToDates& dates()
-{
-    return ToDates::current();
-}
+using kurz::dates;
+using kurz::strings;
 
-const enumQSO kReihenfolge[] = {eQSOLPV3,     eQSOLPv3_2, eQSOLDXAW,  eQSOLUndo,  eQSOQSLviaPv2,
-                                eQSOLogNotiz, eQSOQPV3,   eQSOQPv3_2, eQSOLA2000, eQSOQA2000};
+const enumQSO kQsoReihenfolge[] = {eQSOLPV3,     eQSOLPv3_2, eQSOLDXAW,  eQSOLUndo,  eQSOQSLviaPv2,
+                                   eQSOLogNotiz, eQSOQPV3,   eQSOQPv3_2, eQSOLA2000, eQSOQA2000};
 
 bool istSlotArt(enumQSO was)
 {
@@ -59,7 +54,7 @@ ToSetupDirs dirs()
     return oSetups ? oSetups->getDirs() : ToSetupDirs{};
 }
 
-QString ordner(enumQSO was)
+QString qsoOrdner(enumQSO was)
 {
     const ToSetupDirs d = dirs();
     switch (was) {
@@ -557,12 +552,12 @@ bool ToDatQSO::oeffneLogbuch(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLoc
         keys.add(uint8_t(qBound(0, k.laenge, 255)), k.dup, k.sql);
     if (!s.holder) s.holder = new TdbTreiber();
     const QString name = tabellenName(p, was);
-    if (was == eQSOQPV3 || was == eQSOQPv3_2) QDir().mkpath(ordner(was));
+    if (was == eQSOQPV3 || was == eQSOQPv3_2) QDir().mkpath(qsoOrdner(was));
     const enumLbWas variante = was == eQSOQPV3 ? eLbQSO : was == eQSOQPv3_2 ? eLbQSO2 : eLbLog;
     const enumDBKonvertTyp konv = was == eQSOLPV3 && ll.DateiTyp() == 6 ? eTreiberKonvertStd : eTreiberKonvertNo;
     const bool warOffen = TreiberLocal && TreiberLocal->trCheckTreiberTyp(TreiberTyp);
     const uint8_t r =
-        initTreiber(TreiberTyp, s.holder, 8023, TLogbuchHl::KopfLaenge, name, ordner(was) + name, int(defs.size()),
+        initTreiber(TreiberTyp, s.holder, 8023, TLogbuchHl::KopfLaenge, name, qsoOrdner(was) + name, int(defs.size()),
                     FuncBuildKey(), false, gruppe(was), konv, logbuchdb::logbuchSpalten(p),
                     logbuchdb::logbuchZuordnung(p, variante), TreiberLocal, p, &keys, &keys);
     if (r == 2) return false;
@@ -642,16 +637,16 @@ bool ToDatQSO::oeffneFest(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLocal,
     if (!*h) *h = new TdbTreiber();
     const QString name = tabellenName(p, was);
     if (name.isEmpty()) return false;
-    if (gruppe(was) == eTreiberTabUserTempMem && !ordner(was).isEmpty()) QDir().mkpath(ordner(was));
+    if (gruppe(was) == eTreiberTabUserTempMem && !qsoOrdner(was).isEmpty()) QDir().mkpath(qsoOrdner(was));
     const uint8_t r =
-        initTreiber(TreiberTyp, *h, size, varSize, name, ordner(was) + name, keys.getLen(), FuncBuildKey(), false,
+        initTreiber(TreiberTyp, *h, size, varSize, name, qsoOrdner(was) + name, keys.getLen(), FuncBuildKey(), false,
                     gruppe(was), konv, spalten, map, TreiberLocal, p, &keys, &keys);
     return r != 2;
 }
 
 bool ToDatQSO::Open(TdbProject* p, enumsetQSO was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp)
 {
-    for (enumQSO e : kReihenfolge) {
+    for (enumQSO e : kQsoReihenfolge) {
         if (!was.contains(e)) continue;
         if (istSlotArt(e)) {
             if (!p || !oeffneLogbuch(p, e, TreiberLocal, TreiberTyp)) return false;
@@ -671,7 +666,7 @@ void ToDatQSO::Close(TdbProject* p, enumsetQSO was, bool closekomplett, TdbTreib
                      enumTreiberTyp TreiberTyp)
 {
     if (!p || !DBIstInitialisiert(TreiberTyp)) return;
-    for (enumQSO e : kReihenfolge) {
+    for (enumQSO e : kQsoReihenfolge) {
         if (!was.contains(e)) continue;
         if (istSlotArt(e)) {
             const int i = merkeSlot(p, e);

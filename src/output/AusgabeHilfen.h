@@ -44,6 +44,11 @@ inline QString trim(const QString& s)
 {
     return S().trim(s);
 }
+// A number right-aligned in n places.
+inline QString rechts(long long v, int n)
+{
+    return S().LeftPad(QString::number(v), n);
+}
 // Day number as "dd.mm.yyyy" and the like.
 // A day number below 1 gives the picture with its letters blanked.
 inline QString datum(int32_t tag, const QString& bild)

@@ -21,10 +21,6 @@ QString pad(const QString& s, int n)
 {
     return padCut(s, n);
 }
-QString rechts(long long v, int n)
-{
-    return S().LeftPad(QString::number(v), n);
-}
 QString zehn()
 {
     return QString(10, QLatin1Char(' '));

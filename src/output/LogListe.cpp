@@ -26,11 +26,6 @@ QString austausch(const QString& s, int breite)
     return padCut(teil(s, 1, 3), 3) + QLatin1Char(' ') + padCut(teil(s, 4, 20), breite - 4);
 }
 
-QString rechts(long long v, int n)
-{
-    return S().LeftPad(QString::number(v), n);
-}
-
 bool callZugelassen(const TContestRec& r, const QString& call)
 {
     const int p = int(call.indexOf(QLatin1Char('/')));

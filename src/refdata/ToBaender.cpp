@@ -1,4 +1,5 @@
 #include "refdata/ToBaender.h"
+#include "core/Kurz.h"
 
 #include "core/ProgrammFkt.h"
 #include "core/ToStrings.h"
@@ -12,10 +13,7 @@ namespace {
 
 using refdata::text::splitCommaText;
 
-const ToStrings& str()
-{
-    return ToStrings::current();
-}
+using kurz::str;
 
 // Two wavelengths or typed frequencies are equal when they agree rounded to five decimal places.
 bool gleich5(double a, double b)
@@ -530,10 +528,7 @@ const KHzBereich kKHzBereiche[] = {
     {143999, 148000}, // 2 m (Region 2/3 up to 148 MHz)
 };
 
-QChar blank()
-{
-    return QLatin1Char(' ');
-}
+using kurz::blank;
 
 } // namespace
 

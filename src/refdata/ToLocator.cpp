@@ -1,4 +1,5 @@
 #include "refdata/ToLocator.h"
+#include "core/Kurz.h"
 
 #include "core/Cp1252.h"
 #include "core/ToSetups.h"
@@ -19,10 +20,7 @@ constexpr double kGradZuRad = 0.017453292519943295769;
 constexpr double kKmProRad = 6366.7070194937074956;
 constexpr double kPi = 3.14159265358979323846;
 
-QChar blank()
-{
-    return QLatin1Char(' ');
-}
+using kurz::blank;
 
 // Slashed zeros typed into a locator read as "0".
 QString ohneStrichNull(const QString& s)

@@ -1,4 +1,5 @@
 #include "refdata/ToModi.h"
+#include "core/Kurz.h"
 
 #include "core/Cp1252.h"
 #include "core/ToStrings.h"
@@ -11,10 +12,7 @@ namespace {
 
 using refdata::text::roundEven;
 
-const ToStrings& str()
-{
-    return ToStrings::current();
-}
+using kurz::str;
 
 using G = enumModeGruppe;
 
@@ -48,10 +46,7 @@ const char* const kStandardRTTY = "RTTY, HELL, MFSK, FSK, WSJT, FSK441, MT63, RY
 const char* const kStandardTab[13] = {"CW",  "SSB", "AM",   "FM",       "RTTY", "AMTOR", "PACTOR",
                                       "FAX", "ATV", "SSTV", "sonstige", "PSK",  "PACKET"};
 
-QChar blank()
-{
-    return QLatin1Char(' ');
-}
+using kurz::blank;
 
 bool inListe(const QString& s, std::initializer_list<const char*> liste)
 {

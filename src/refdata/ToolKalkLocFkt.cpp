@@ -1,4 +1,5 @@
 #include "refdata/ToolKalkLocFkt.h"
+#include "core/Kurz.h"
 
 #include "core/Messages.h"
 #include "core/ToStrings.h"
@@ -13,10 +14,7 @@ namespace {
 
 using refdata::text::ganz;
 
-const ToStrings& str()
-{
-    return ToStrings::current();
-}
+using kurz::str;
 
 const ToLocator& locator()
 {
@@ -24,10 +22,7 @@ const ToLocator& locator()
     return oLocator ? *oLocator : ersatz;
 }
 
-QChar blank()
-{
-    return QLatin1Char(' ');
-}
+using kurz::blank;
 
 bool gespiegelt(QChar richt)
 {

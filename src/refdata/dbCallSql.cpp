@@ -132,7 +132,7 @@ public:
     void close(enumCall k, TdbTreiber*& local) { CloseTreiber(eTreiberSQLite, holder[k], false, local); }
 };
 
-CallTabellen& tabellen()
+CallTabellen& callTabellen()
 {
     static CallTabellen t;
     return t;
@@ -143,11 +143,11 @@ class SqlCallStore : public CallStore, private TdbBase
 public:
     explicit SqlCallStore(enumCall k) : TdbBase(eTreiberSQLite), m_kind(k)
     {
-        m_offen = tabellen().open(k, TreiberLocal) != 2;
+        m_offen = callTabellen().open(k, TreiberLocal) != 2;
     }
     ~SqlCallStore() override
     {
-        if (m_offen) tabellen().close(m_kind, TreiberLocal);
+        if (m_offen) callTabellen().close(m_kind, TreiberLocal);
     }
     bool offen() { return m_offen && getDB(); }
     TdbTreiber* getDB() override

@@ -58,7 +58,7 @@ public:
     void close(enumPrefix k, TdbTreiber*& local) { CloseTreiber(eTreiberSQLite, holder[k], false, local); }
 };
 
-PrefixTabellen& tabellen()
+PrefixTabellen& prefixTabellen()
 {
     static PrefixTabellen t;
     return t;
@@ -70,11 +70,11 @@ class SqlPrefixStore : public PrefixStore, private TdbBase
 public:
     explicit SqlPrefixStore(enumPrefix k) : TdbBase(eTreiberSQLite), m_kind(k)
     {
-        m_offen = tabellen().open(k, TreiberLocal) != 2;
+        m_offen = prefixTabellen().open(k, TreiberLocal) != 2;
     }
     ~SqlPrefixStore() override
     {
-        if (m_offen) tabellen().close(m_kind, TreiberLocal);
+        if (m_offen) prefixTabellen().close(m_kind, TreiberLocal);
     }
     bool offen() { return m_offen && getDB(); }
 
@@ -163,11 +163,11 @@ class PrefixTabelleDb : public TdbBase
 public:
     explicit PrefixTabelleDb(enumPrefix k) : TdbBase(eTreiberSQLite), m_kind(k)
     {
-        m_offen = tabellen().open(k, TreiberLocal) != 2;
+        m_offen = prefixTabellen().open(k, TreiberLocal) != 2;
     }
     ~PrefixTabelleDb() override
     {
-        if (m_offen) tabellen().close(m_kind, TreiberLocal);
+        if (m_offen) prefixTabellen().close(m_kind, TreiberLocal);
     }
     bool offen() { return m_offen && getDB(); }
     TdbTreiber* getDB() override

@@ -12,6 +12,12 @@
 #include <memory>
 #include <vector>
 
+// Milliseconds since t started, for the driver's log lines.
+inline QString msSeit(const QElapsedTimer& t)
+{
+    return QString::number(t.elapsed());
+}
+
 class TSqLiteDriver;
 
 // One column of a table.

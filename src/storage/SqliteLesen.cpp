@@ -8,10 +8,6 @@
 #include <sqlite3.h>
 
 namespace {
-QString ms(const QElapsedTimer& t)
-{
-    return QString::number(t.elapsed());
-}
 bool istLabelTabelle(const QString& T)
 {
     return T == QLatin1String("PVLABELS") || T == QLatin1String("TKLABELS");
@@ -357,7 +353,7 @@ bool TSqLiteDriver::Naechste(int index)
     ok = zeileStehtAuf(ok);
     if (trace)
         SQLMonitorZeile(QStringLiteral("naechste (%1)").arg(aktFDQuery),
-                        QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S +
+                        QString::number(s.aktqref) + QLatin1Char('/') + msSeit(t) + QStringLiteral(": ") + S +
                             QLatin1Char(' ') + TabelleName,
                         true);
     return ok;
@@ -434,7 +430,7 @@ QString TSqLiteDriver::FindeSearch(int index, const QString& was, bool NurErste,
     }
     if (monitorAn())
         SQLMonitorZeile(QStringLiteral("findesearch [%1] (%2)").arg(gg).arg(aktFDQuery),
-                        QString::number(s.aktqref) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + S +
+                        QString::number(s.aktqref) + QLatin1Char('/') + msSeit(t) + QStringLiteral(": ") + S +
                             QStringLiteral(" - ") + paramstr);
     return S;
 }

@@ -3,10 +3,6 @@
 #include "storage/StorageHooks.h"
 
 namespace {
-QString ms(const QElapsedTimer& t)
-{
-    return QString::number(t.elapsed());
-}
 bool istZahl(const QString& s)
 {
     bool ok = false;
@@ -201,7 +197,7 @@ bool TSqLiteDriver::Change(int worklen, bool Fast)
     WorkBufferGelesen = false;
     SQLMonitorZeile(Fast ? QStringLiteral("change fast (%1)").arg(aktFDQuery)
                          : QStringLiteral("change std (%1)").arg(aktFDQuery),
-                    QString::number(betroffen) + QLatin1Char('/') + ms(t) + QStringLiteral(": ") + T +
+                    QString::number(betroffen) + QLatin1Char('/') + msSeit(t) + QStringLiteral(": ") + T +
                         (Fast ? QStringLiteral(" - ") + paramstr : QString()));
     return betroffen > 0;
 }

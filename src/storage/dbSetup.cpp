@@ -19,8 +19,10 @@ void destroyDatSetup()
 
 namespace {
 
-const enumSetup kOeffnen[] = {enumSetup::eSetupPv, enumSetup::eSetupSd, enumSetup::eSetupTk, enumSetup::eSetupPvZus};
-const enumSetup kSchliessen[] = {enumSetup::eSetupPv, enumSetup::eSetupPvZus, enumSetup::eSetupTk, enumSetup::eSetupSd};
+const enumSetup kSetupOeffnen[] = {enumSetup::eSetupPv, enumSetup::eSetupSd, enumSetup::eSetupTk,
+                                   enumSetup::eSetupPvZus};
+const enumSetup kSetupSchliessen[] = {enumSetup::eSetupPv, enumSetup::eSetupPvZus, enumSetup::eSetupTk,
+                                      enumSetup::eSetupSd};
 
 // Every setup record starts with dele (int32) and autore (int32).
 constexpr int kAutoreOffset = 4;
@@ -50,7 +52,7 @@ IFDKeyStr setupIsamKey(const ByteRecord& r, uint16_t keyNr)
 
 ToDatSetup::~ToDatSetup()
 {
-    for (enumSetup e : kSchliessen) {
+    for (enumSetup e : kSetupSchliessen) {
         TdbTreiber*& h = holder(e);
         TdbTreiber* keinLokaler = nullptr;
         if (h) CloseTreiber(eTreiberIsam, h, true, keinLokaler);
@@ -131,14 +133,14 @@ bool ToDatSetup::oeffne(enumSetup was, TdbTreiber*& TreiberLocal, enumTreiberTyp
 
 bool ToDatSetup::Open__(enumsetSetup was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp)
 {
-    for (enumSetup e : kOeffnen)
+    for (enumSetup e : kSetupOeffnen)
         if (was.contains(e) && !oeffne(e, TreiberLocal, TreiberTyp)) return false;
     return true;
 }
 
 void ToDatSetup::Close__(enumsetSetup was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp)
 {
-    for (enumSetup e : kSchliessen)
+    for (enumSetup e : kSetupSchliessen)
         if (was.contains(e)) CloseTreiber(TreiberTyp, holder(e), closekomplett, TreiberLocal);
 }
 

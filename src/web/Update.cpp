@@ -1,4 +1,5 @@
 #include "web/Update.h"
+#include "core/Kurz.h"
 
 #include "core/FileFkt.h"
 #include "core/Messages.h"
@@ -23,10 +24,7 @@ using namespace updatedateien;
 
 namespace {
 
-const ToStrings& str()
-{
-    return ToStrings::current();
-}
+using kurz::str;
 
 TWebSS& web()
 {

@@ -3,6 +3,7 @@
 // one table run in one transaction that is rolled back when a write fails, so a bad file never leaves a
 // half-filled table behind.
 #include "core/ByteRecord.h"
+#include "core/Kurz.h"
 #include "core/Messages.h"
 #include "core/ToStrings.h"
 #include "refdata/PrefixRecords.h"
@@ -21,10 +22,7 @@ using namespace updatedateien;
 
 namespace {
 
-const ToStrings& str()
-{
-    return ToStrings::current();
-}
+using kurz::str;
 
 QChar ersterBuchstabe(const QString& s)
 {

@@ -13,6 +13,7 @@
 #include "core/Registry.h"
 #include "core/Services.h"
 #include "core/ToSetups.h"
+#include "logdb/contest_db_fixture.h"
 #include "logdb/dbContest.h"
 #include "programm_fixture.h"
 #include "storage/SqliteConnections.h"
@@ -31,11 +32,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int32_t tagNr(int y, int m, int d)
-{
-    return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
-}
 
 struct KonfigAufruf
 {

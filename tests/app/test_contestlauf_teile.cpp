@@ -25,7 +25,7 @@
 
 namespace {
 
-int32_t tagNr(int y, int m, int d)
+int32_t tagNummer(int y, int m, int d)
 {
     return int32_t(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
 }
@@ -55,8 +55,8 @@ protected:
         kopf.neuRecContestKopf.settyp('o');
         kopf.neuRecContestKopf.setCall(QStringLiteral("DL1TAV"));
         kopf.neuRecContestKopf.setTeilnahmeart(1);
-        kopf.neuRecContestKopf.setDatumVon(tagNr(2024, 7, 6));
-        kopf.neuRecContestKopf.setDatumBis(tagNr(2024, 7, 7));
+        kopf.neuRecContestKopf.setDatumVon(tagNummer(2024, 7, 6));
+        kopf.neuRecContestKopf.setDatumBis(tagNummer(2024, 7, 7));
         EXPECT_TRUE(kopf.Add());
         const int nr = kopf.neuRecContestKopf.Nummer();
         TPVModulContestFkt& f = *oModulContestFkt;
@@ -88,7 +88,7 @@ TEST_F(ContestlaufTeile, TheLogWindowsEntryTakesTheProgramsClock)
     // 01:34 local is 23:34 UTC of the day before.
     EXPECT_EQ(m.f.eZeit.toStdString(), "23:34");
     EXPECT_EQ(m.f.eDatum.toStdString(), "06.07.2024");
-    EXPECT_EQ(m.eintrag().Datum(), tagNr(2024, 7, 6));
+    EXPECT_EQ(m.eintrag().Datum(), tagNummer(2024, 7, 6));
     EXPECT_EQ(m.eintrag().Zeit(), 23 * 3600 + 34 * 60 + 10);
 }
 
@@ -108,7 +108,7 @@ TEST_F(ContestlaufTeile, TheOutputServiceWritesOneListOverAllBands)
         t.Clear();
         TContLog& r = t.neuRecContestQSO;
         r.setCALL(QString::fromLatin1(q.call));
-        r.setDatum(tagNr(2024, 7, 6));
+        r.setDatum(tagNummer(2024, 7, 6));
         r.setZeit(q.zeit);
         r.setBandcode(uint8_t(q.band));
         r.setMode(QStringLiteral("SSB"));
@@ -157,8 +157,8 @@ TEST_F(ContestlaufTeile, TheOutputServiceWritesTheVhfStationDataIntoTheEdiFile)
     k.setTRX(QStringLiteral("IC-9700"));
     k.setANT(QStringLiteral("2x9 el."));
     k.setEinMann(false);
-    k.setDatumVon(tagNr(2024, 7, 6));
-    k.setDatumBis(tagNr(2024, 7, 7));
+    k.setDatumVon(tagNummer(2024, 7, 6));
+    k.setDatumBis(tagNummer(2024, 7, 7));
     ASSERT_TRUE(t.Add());
     TPVModulContestFkt& f = *oModulContestFkt;
     f.SetAktContest(k.Nummer(), f.AktContestRec);

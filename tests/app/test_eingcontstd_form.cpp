@@ -28,7 +28,7 @@ void imDialog(std::function<void(TEingContestStdForm&)> fn)
     });
 }
 
-void tippe(QWidget* w, const QString& text, bool leeren = true)
+void tippeIn(QWidget* w, const QString& text, bool leeren = true)
 {
     w->setFocus();
     if (leeren) {
@@ -62,25 +62,25 @@ TEST_F(EingContForm, NeuesLogPerTastaturGespeichertUndGelesen)
     bool lief = false;
     imDialog([&](TEingContestStdForm& f) {
         lief = true;
-        tippe(f.eName, QStringLiteral("sommer-Aktivität"));
-        tippe(f.eDatumvon, QStringLiteral("06.07.2024"));
-        tippe(f.eDatumbis, QStringLiteral("07.07.2024"));
-        tippe(f.eZeitvon, QStringLiteral("08:00"));
-        tippe(f.eZeitbis, QStringLiteral("11:30"));
-        tippe(f.eDOK, QStringLiteral("c 33"));
-        tippe(f.ecname, QStringLiteral("Erika"));
-        tippe(f.eStrasse, QStringLiteral("Lindenweg 7"));
-        tippe(f.ePLZ, QStringLiteral("54321"));
-        tippe(f.eOrt, QStringLiteral("Neustadt a.d. Weinstraße"));
-        tippe(f.eLand, QStringLiteral("Deutschland"));
-        tippe(f.eLoc, QStringLiteral("jn49aa"));
-        tippe(f.eEMail, QStringLiteral("erika@example.org"));
-        tippe(f.eSWL, QStringLiteral("DE-1234"));
-        tippe(f.eQSLw, QStringLiteral("j"));
+        tippeIn(f.eName, QStringLiteral("sommer-Aktivität"));
+        tippeIn(f.eDatumvon, QStringLiteral("06.07.2024"));
+        tippeIn(f.eDatumbis, QStringLiteral("07.07.2024"));
+        tippeIn(f.eZeitvon, QStringLiteral("08:00"));
+        tippeIn(f.eZeitbis, QStringLiteral("11:30"));
+        tippeIn(f.eDOK, QStringLiteral("c 33"));
+        tippeIn(f.ecname, QStringLiteral("Erika"));
+        tippeIn(f.eStrasse, QStringLiteral("Lindenweg 7"));
+        tippeIn(f.ePLZ, QStringLiteral("54321"));
+        tippeIn(f.eOrt, QStringLiteral("Neustadt a.d. Weinstraße"));
+        tippeIn(f.eLand, QStringLiteral("Deutschland"));
+        tippeIn(f.eLoc, QStringLiteral("jn49aa"));
+        tippeIn(f.eEMail, QStringLiteral("erika@example.org"));
+        tippeIn(f.eSWL, QStringLiteral("DE-1234"));
+        tippeIn(f.eQSLw, QStringLiteral("j"));
         f.ezeitauto->click();
         f.rZeitOrt->click();
         f.clfdnummerauto->click();
-        tippe(f.elfdNummer, QStringLiteral("17"));
+        tippeIn(f.elfdNummer, QStringLiteral("17"));
         if (!f.teilnahmeGruppe->buttons().isEmpty()) f.teilnahmeGruppe->buttons().last()->click();
         meldungen.aufrufe.clear();
         f.btnOK->click();
@@ -140,13 +140,13 @@ TEST_F(EingContForm, FehlerhafteEingabeBleibtStehenUndEscFragt)
     // Bad input: the dialog stays open, the text stays as typed and the field is marked until edited.
     TEingContStdCtrl c(QLatin1Char('o'), kontext());
     imDialog([&](TEingContestStdForm& f) {
-        tippe(f.eDatumvon, QStringLiteral("31.02.2024"));
-        tippe(f.eName, QString());
+        tippeIn(f.eDatumvon, QStringLiteral("31.02.2024"));
+        tippeIn(f.eName, QString());
         f.btnOK->click();
         EXPECT_EQ(f.ModalResult(), 0);
         EXPECT_TRUE(f.istMarkiert(QStringLiteral("eName")));
         EXPECT_EQ(meldungen.aufrufe.back().text, QStringLiteral("Eingabe eines Contest-Namens notwendig."));
-        tippe(f.eName, QStringLiteral("Neu"), false);
+        tippeIn(f.eName, QStringLiteral("Neu"), false);
         EXPECT_FALSE(f.istMarkiert(QStringLiteral("eName")));
         f.btnOK->click();
         EXPECT_EQ(f.ModalResult(), 0);
@@ -165,7 +165,7 @@ TEST_F(EingContForm, FehlerhafteEingabeBleibtStehenUndEscFragt)
     TEingContStdCtrl c2(QLatin1Char('o'), kontext());
     imDialog([&](TEingContestStdForm& f) {
         EXPECT_EQ(f.eName->text(), QStringLiteral("Alt"));
-        tippe(f.eName, QStringLiteral("Geändert"));
+        tippeIn(f.eName, QStringLiteral("Geändert"));
         meldungen.antworten = {true};
         QTest::keyClick(&f, Qt::Key_Escape);
         if (f.ModalResult() != 6) {
@@ -192,13 +192,13 @@ TEST_F(EingContForm, DatumVerlassenSetztNurBeiAenderungDasFesteBit)
     fokus(f.eDatumvon, QEvent::FocusOut); // left unchanged
     EXPECT_EQ(kopf->getRecKopf().DatumZeitFest(), 0);
     fokus(f.eZeitbis, QEvent::FocusIn);
-    tippe(f.eZeitbis, QStringLiteral("22:15"));
+    tippeIn(f.eZeitbis, QStringLiteral("22:15"));
     EXPECT_EQ(f.eZeitbis->text(), QStringLiteral("22:15"));
     fokus(f.eZeitbis, QEvent::FocusOut);
     EXPECT_EQ(kopf->getRecKopf().DatumZeitFest(), 8);
     // A partly typed date is completed first; the completed text differs, so bit 1 is added.
     fokus(f.eDatumvon, QEvent::FocusIn);
-    tippe(f.eDatumvon, QStringLiteral("1.3."));
+    tippeIn(f.eDatumvon, QStringLiteral("1.3."));
     fokus(f.eDatumvon, QEvent::FocusOut);
     EXPECT_EQ(f.eDatumvon->text().size(), 10);
     EXPECT_EQ(kopf->getRecKopf().DatumZeitFest(), 9);
@@ -251,7 +251,7 @@ TEST_F(EingContForm, FassadeOeffnetDenDialogUeberDenAnschluss)
     fassade.AktContestRec = rec;
     fassade.konfigurationFabrik = neueContestKonfiguration;
     imDialog([&](TEingContestStdForm& f) {
-        tippe(f.eName, QStringLiteral("Fassade"));
+        tippeIn(f.eName, QStringLiteral("Fassade"));
         f.rZeitUTC->click();
         if (!f.teilnahmeGruppe->buttons().isEmpty()) f.teilnahmeGruppe->buttons().first()->click();
         f.btnstart->click();

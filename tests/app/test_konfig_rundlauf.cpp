@@ -64,7 +64,7 @@ void PrintTo(const Werte& w, std::ostream* os)
         << " ortszeit=" << w.ortszeit << " utc=" << w.utc << " teilnahme=" << w.teilnahme;
 }
 
-Werte lies(TEingContestStdForm& f)
+Werte liesDatei(TEingContestStdForm& f)
 {
     Werte w;
     w.name = f.eName->text();
@@ -306,7 +306,7 @@ TEST_F(KonfigRundlauf, EveryFieldTheDialogSavesComesBackAfterARestart)
         Werte gezeigt;
         const Werte naechste = runde % 2 == 0 ? zweite : kErste;
         dialog(1, [&](TEingContestStdForm& f) {
-            gezeigt = lies(f);
+            gezeigt = liesDatei(f);
             setze(f, naechste);
             f.btnstart->click();
         });

@@ -20,7 +20,7 @@
 
 namespace {
 
-QByteArray lies(const QString& datei)
+QByteArray liesText(const QString& datei)
 {
     QFile f(datei);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -105,7 +105,7 @@ bool kuerzen(const QString& datei, qint64 laenge)
 
 bool ueberschreibeSeite(const QString& datei, int seite, quint32 saat)
 {
-    QByteArray bild = lies(datei);
+    QByteArray bild = liesText(datei);
     const int groesse = seitenGroesse(bild);
     const qsizetype ab = qsizetype(seite - 1) * groesse;
     if (ab + groesse > bild.size()) return false;
@@ -121,7 +121,7 @@ const Schaden kSchaeden[] = {
     {"ein Ordner statt der Datei", [](const QString& d) { return QFile::remove(d) && QDir().mkdir(d); }},
     {"Zufall ueber das Blatt eines Index",
      [](const QString& d) {
-         const QList<int> blaetter = blattSeitenVonIndexen(d, lies(d));
+         const QList<int> blaetter = blattSeitenVonIndexen(d, liesText(d));
          return !blaetter.isEmpty() && ueberschreibeSeite(d, blaetter.last(), 4711);
      }},
 };
@@ -131,7 +131,7 @@ const Schaden kSchaeden[] = {
 TEST_F(Startpruefungen, DamagedContestDatabaseEndsTheStartWithOneMessageAndKeepsTheFile)
 {
     ersterLauf();
-    const QByteArray heil = lies(contestDatei());
+    const QByteArray heil = liesText(contestDatei());
     ASSERT_GT(heil.size(), 4 * seitenGroesse(heil));
 
     for (const Schaden& s : kSchaeden) {
@@ -139,7 +139,7 @@ TEST_F(Startpruefungen, DamagedContestDatabaseEndsTheStartWithOneMessageAndKeeps
         QFileInfo(contestDatei()).isDir() ? void(QDir(contestDatei()).removeRecursively()) : void();
         ASSERT_TRUE(schreibe(contestDatei(), heil));
         ASSERT_TRUE(s.machen(contestDatei()));
-        const QByteArray beschaedigt = lies(contestDatei());
+        const QByteArray beschaedigt = liesText(contestDatei());
         meldungen.aufrufe.clear();
         fehlerBoxen.clear();
 
@@ -156,7 +156,7 @@ TEST_F(Startpruefungen, DamagedContestDatabaseEndsTheStartWithOneMessageAndKeeps
         EXPECT_TRUE(text.contains(QStringLiteral("Datensicherung"))) << text.toStdString();
         EXPECT_TRUE(fehlerBoxen.isEmpty()) << fehlerBoxen.join(QLatin1Char('|')).toStdString();
         // The damaged file is kept as it was: nothing wrote to it, no journal was left beside it.
-        EXPECT_EQ(lies(contestDatei()), beschaedigt);
+        EXPECT_EQ(liesText(contestDatei()), beschaedigt);
         EXPECT_FALSE(QFileInfo::exists(contestDatei() + QStringLiteral("-journal")));
     }
 
@@ -170,12 +170,12 @@ TEST_F(Startpruefungen, DamagedContestDatabaseEndsTheStartWithOneMessageAndKeeps
 TEST_F(Startpruefungen, SoundDatabasesPassTheCheck)
 {
     ersterLauf();
-    const QByteArray vorher = lies(contestDatei());
+    const QByteArray vorher = liesText(contestDatei());
     ASSERT_EQ(Programmstart(optionen), 0);
     EXPECT_TRUE(meldungen.aufrufe.empty());
     TdbContest kopf(enumContest::eContestKopf, 0);
     EXPECT_TRUE(kopf.Erste(1, eDBLimit1, QString()));
-    EXPECT_EQ(lies(contestDatei()), vorher);
+    EXPECT_EQ(liesText(contestDatei()), vorher);
 }
 
 TEST_F(Startpruefungen, SecondCopyOnTheSameFolderIsToldAndEnds)

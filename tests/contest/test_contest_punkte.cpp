@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Fall
+struct PunkteFall
 {
     uint8_t typ;
     int soll;
@@ -32,7 +32,7 @@ struct Fall
 };
 
 // clang-format off
-const Fall kFaelle[] = {
+const PunkteFall kFaelle[] = {
     // Every QSO: a call of 2 characters and a duplicate score 0, a call of 3 characters is judged; code 0 has no rule.
     {.typ = 'D', .soll = 0, .call = "DL"}, {.typ = 'D', .soll = 2, .call = "W1A"}, {.typ = 'D', .soll = 0, .doppelt = true}, {.typ = 0, .soll = 0},
     {.typ = 'V', .soll = 3, .dok = "A01"}, {.typ = 'V', .soll = 1}, {.typ = 'V', .soll = 1, .kat = 8, .dok = "B12"}, {.typ = 'V', .soll = 0, .kat = 9},
@@ -147,7 +147,7 @@ TEST(Punkte, TableOfEveryRule)
         static const QMap<QString, QString> m{{"K1ABC", "K"}, {"VE3AB", "VE"}, {"DL1ABC", "DL"}, {"OK1ABC", "OK"}};
         return m.value(call);
     };
-    for (const Fall& f : kFaelle) {
+    for (const PunkteFall& f : kFaelle) {
         TContestKopf k;
         k.settyp(f.typ);
         k.setTeilnahmeart(uint8_t(f.kat));
@@ -179,7 +179,7 @@ TEST(Punkte, TableOfEveryRule)
 TEST(Punkte, EveryContestCodeHasRowsInTheTable)
 {
     QSet<int> codes;
-    for (const Fall& f : kFaelle)
+    for (const PunkteFall& f : kFaelle)
         codes.insert(f.typ);
     int n = 0;
     for (const ContestListenZeile& z : contestListenTabelle()) {

@@ -4,15 +4,15 @@
 
 namespace {
 
-using CB = enumCallBegrenzung;
+using CBFrisch = enumCallBegrenzung;
 
-const int32_t D = tagNr(2024, 6, 1);
+const int32_t DFrisch = tagNr(2024, 6, 1);
 
 class Frisch : public ContLogTest
 {
 protected:
-    // The check the rule owns for DL1ABC on band 'e', CW, day D, as one character: the duplicate code or T/F.
-    QChar pruefe(CB regel, int pruefung)
+    // The check the rule owns for DL1ABC on band 'e', CW, day DFrisch, as one character: the duplicate code or T/F.
+    QChar pruefe(CBFrisch regel, int pruefung)
     {
         TContestRec r;
         r.Callbegrenzung = regel;
@@ -20,7 +20,7 @@ protected:
         eingabe().setCALL(call);
         eingabe().setMode(QStringLiteral("CW"));
         eingabe().setBandcode(uint8_t('e'));
-        eingabe().setDatum(D);
+        eingabe().setDatum(DFrisch);
         QString m;
         switch (pruefung) {
         case 0:
@@ -29,7 +29,7 @@ protected:
         case 1:
             return QChar('0' + regeln->_prim_Check_CallBand_nvorhanden(call, 'e', r, *fenster, 'A', m));
         case 2:
-            return QChar('0' + regeln->_prim_Check_CallTag_nvorhanden(call, D, r, *fenster, 'A'));
+            return QChar('0' + regeln->_prim_Check_CallTag_nvorhanden(call, DFrisch, r, *fenster, 'A'));
         case 3:
             return regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, QStringLiteral("CW"), r, *fenster) ? 'T'
                                                                                                              : 'F';
@@ -45,20 +45,20 @@ TEST_F(Frisch, DuplicateRulesSeeSavesChangesAndDeletesThroughAnotherTableObject)
 {
     const struct
     {
-        CB regel;
+        CBFrisch regel;
         int pruefung;
         char frei, doppelt;
-    } faelle[] = {{CB::CallBandMode, 0, '0', '1'},
-                  {CB::CallBand, 1, '0', '1'},
-                  {CB::CallTag, 2, '0', '1'},
-                  {CB::CallModeCWSSBDigi, 3, 'T', 'F'},
-                  {CB::CallNichtDoppelt, 4, '0', '1'}};
-    speichere("OK1ABC", D, 36000, 'e', "CW");
+    } faelle[] = {{CBFrisch::CallBandMode, 0, '0', '1'},
+                  {CBFrisch::CallBand, 1, '0', '1'},
+                  {CBFrisch::CallTag, 2, '0', '1'},
+                  {CBFrisch::CallModeCWSSBDigi, 3, 'T', 'F'},
+                  {CBFrisch::CallNichtDoppelt, 4, '0', '1'}};
+    speichere("OK1ABC", DFrisch, 36000, 'e', "CW");
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << "rule " << int(f.regel));
         EXPECT_EQ(pruefe(f.regel, f.pruefung), QChar(f.frei));
         // Saved through the log's table object, checked through the window's: typed right after its original.
-        speichere("DL1ABC", D, 36060, 'e', "CW");
+        speichere("DL1ABC", DFrisch, 36060, 'e', "CW");
         EXPECT_EQ(pruefe(f.regel, f.pruefung), QChar(f.doppelt)) << "right after the original";
         // The original's call changed.
         ASSERT_TRUE(log->FindeCall(QStringLiteral("DL1ABC")));
@@ -66,7 +66,7 @@ TEST_F(Frisch, DuplicateRulesSeeSavesChangesAndDeletesThroughAnotherTableObject)
         ASSERT_TRUE(log->Change());
         EXPECT_EQ(pruefe(f.regel, f.pruefung), QChar(f.frei)) << "after its QSO was changed";
         // Saved again, then deleted.
-        speichere("DL1ABC", D, 36120, 'e', "CW");
+        speichere("DL1ABC", DFrisch, 36120, 'e', "CW");
         EXPECT_EQ(pruefe(f.regel, f.pruefung), QChar(f.doppelt));
         ASSERT_TRUE(log->LoescheSQL(QStringLiteral("Call='DL1ABC'")));
         EXPECT_EQ(pruefe(f.regel, f.pruefung), QChar(f.frei)) << "after its QSO was deleted";

@@ -1,11 +1,10 @@
 // CSV values in their three line forms, ADIF fields and the DOS-letter repair.
 #include "core/ToStrings.h"
+#include "support/Strings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const ToStrings S;
 
 struct CsvCase
 {

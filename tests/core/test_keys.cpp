@@ -1,6 +1,7 @@
 // Link keys of the ISAM engine, key strings and the key counter.
 #include "core/OOPShell.h"
 #include "core/ToStrings.h"
+#include "support/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,6 @@
 #include <random>
 
 namespace {
-
-const ToStrings S;
 
 QByteArray hex(const char* h)
 {

@@ -1,5 +1,6 @@
 // Positions, copies, trimming, padding, case, characters, byte fields, lists, quoting and text files.
 #include "core/ToStrings.h"
+#include "support/Strings.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const ToStrings S;
 
 QString u(const char* utf8)
 {

@@ -1,13 +1,12 @@
 // Number pictures, Str/NullStr, and decimal text to numbers.
 #include "core/ToStrings.h"
+#include "support/Strings.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
 namespace {
-
-const ToStrings S;
 
 struct Case
 {

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "logdb/Logbuch.h"
 #include "logdb/MatchQSO.h"
+#include "logdb/contest_db_fixture.h"
 #include "logdb/dbQSO.h"
 #include "refdata/PrefixServices.h"
 #include "refdata/RefdataServices.h"
@@ -18,10 +19,6 @@
 
 namespace {
 
-int tagNr(int y, int m, int d)
-{
-    return int(QDate(y, m, d).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
-}
 QString datumText(int tag)
 {
     return QDate(1600, 1, 1).addDays(tag).toString(QStringLiteral("dd.MM.yyyy"));

@@ -9,10 +9,10 @@
 
 namespace {
 
-using W = enumDruckContest;
+using WSumme = enumDruckContest;
 
-TContLog qso(const QString& call, int32_t zeit, char band, const QString& mode, const QString& s, const QString& r,
-             int pkt = 1)
+TContLog qsoSumme(const QString& call, int32_t zeit, char band, const QString& mode, const QString& s, const QString& r,
+                  int pkt = 1)
 {
     TContLog q;
     q.setCALL(call);
@@ -27,7 +27,8 @@ TContLog qso(const QString& call, int32_t zeit, char band, const QString& mode, 
 }
 
 // The lines StrOut wrote into a file run of the given kind while f ran.
-QStringList zeilen(AusgabeTest* t, QTemporaryDir& dir, TAusgabeUIRecorder& ui, W art, const std::function<void()>& f)
+QStringList zeilen(AusgabeTest* t, QTemporaryDir& dir, TAusgabeUIRecorder& ui, WSumme art,
+                   const std::function<void()>& f)
 {
     static int n = 0;
     ui.dateiAntworten.push_back(dir.filePath(QStringLiteral("r%1").arg(++n)));
@@ -109,16 +110,17 @@ TEST_F(AusgabeTest, ScoringWindows)
     for (const Fall& f : faelle)
         EXPECT_EQ(TAlleRout::inzeit(f.zeit, f.datum, f.z), f.drin) << f.zeit << " " << f.datum;
 
-    qsos = {qso("DL1A", sek(10, 5), 'b', "CW", "599", "599", 7), qso("DL1B", sek(11, 5), 'b', "CW", "599", "599", 5),
-            qso("DL1C", sek(10, 59), 'c', "CW", "599", "599", 3)};
+    qsos = {qsoSumme("DL1A", sek(10, 5), 'b', "CW", "599", "599", 7),
+            qsoSumme("DL1B", sek(11, 5), 'b', "CW", "599", "599", 5),
+            qsoSumme("DL1C", sek(10, 59), 'c', "CW", "599", "599", 3)};
     oAlleRout->Deckblatt_ZaehlePunkte_im_Wertungszeitraum(stunde, qsos);
     EXPECT_EQ(oAlleRout->pktges, 10);
 }
 
 TEST_F(AusgabeTest, BestDistanceSquaresAndEntitiesSkipEmptyValues)
 {
-    TContLog a = qso("DL1A", 1, 'k', "FM", "", "", 500), b = qso("DL1B", 2, 'k', "FM", "", "", 500),
-             c = qso("DL1C", 3, 'k', "FM", "", "", 0);
+    TContLog a = qsoSumme("DL1A", 1, 'k', "FM", "", "", 500), b = qsoSumme("DL1B", 2, 'k', "FM", "", "", 500),
+             c = qsoSumme("DL1C", 3, 'k', "FM", "", "", 0);
     a.setLOC_(QStringLiteral("JO31AB"));
     b.setLOC_(QStringLiteral("jo31cd"));
     a.setDXCC(QStringLiteral("DL"));
@@ -140,7 +142,7 @@ TEST_F(AusgabeTest, NavalCountsTakeBandCodeZeroSafely)
 {
     TContestKopf kopf;
     kopf.settyp('i');
-    TContLog a = qso("DL1A", 1, 'b', "CW", "", "", 4), b = qso("DL1B", 2, 0, "CW", "", "", 2);
+    TContLog a = qsoSumme("DL1A", 1, 'b', "CW", "", "", 4), b = qsoSumme("DL1B", 2, 0, "CW", "", "", 2);
     a.setCMulti(QStringLiteral("X"));
     TArrLongint255 q{}, m{}, p{};
     TAlleRout::Deckblatt_Vorbereitung_Naval(q, m, p, kopf, {a, b, a});
@@ -256,18 +258,18 @@ TEST_F(AusgabeTest, OneScoreInEveryOutput)
             oAlleRout->multges = f.multis;
         };
         setze();
-        const QStringList ende = zeilen(this, dir, ui, W::eDruckContest_EListe, [&] {
+        const QStringList ende = zeilen(this, dir, ui, WSumme::eDruckContest_EListe, [&] {
             oAlleRout->englisch = false;
             oAlleRout->Deckblatt_DruckeEndergebnis(rec, kopf, zus, {});
         });
         ASSERT_EQ(ende.size(), 2) << f.name;
         EXPECT_EQ(ende[1], QStringLiteral("               Endergebnis:  ") + QString::fromUtf8(f.zeile)) << f.name;
         setze();
-        const QStringList cab = zeilen(this, dir, ui, W::eDruckContest_Cabrillo,
+        const QStringList cab = zeilen(this, dir, ui, WSumme::eDruckContest_Cabrillo,
                                        [&] { oAlleRout->Liste_DruckeKopf_Cabrillo(QString(), rec, kopf, zus, {}); });
         EXPECT_TRUE(cab.contains(QStringLiteral("CLAIMED-SCORE: %1").arg(f.score))) << f.name;
         setze();
-        const QStringList stf = zeilen(this, dir, ui, W::eDruckContest_STF,
+        const QStringList stf = zeilen(this, dir, ui, WSumme::eDruckContest_STF,
                                        [&] { oAlleRout->Liste_DruckeKopf_STF(QString(), rec, kopf, zus, {}); });
         EXPECT_TRUE(stf.contains(QStringLiteral("CLAIMEDSCORE %1").arg(f.score))) << f.name;
     }
@@ -276,7 +278,7 @@ TEST_F(AusgabeTest, OneScoreInEveryOutput)
     TContestKopf kopf;
     TContestKopfZus zus;
     oAlleRout->pktges = 5;
-    const QStringList en = zeilen(this, dir, ui, W::eDruckContest_EListe,
+    const QStringList en = zeilen(this, dir, ui, WSumme::eDruckContest_EListe,
                                   [&] { oAlleRout->Deckblatt_DruckeEndergebnis(rec, kopf, zus, {}); });
     EXPECT_EQ(en.value(1), QStringLiteral("               Final Score:  5 Punkte"));
 }
@@ -288,8 +290,8 @@ TEST_F(AusgabeTest, LargeSquareCategoriesCountNonEmptyLocators)
     kopf.settyp(17);
     kopf.setTeilnahmeart(4);
     TContestKopfZus zus;
-    TContLog a = qso("DL1A", 1, 'j', "FT8", "", ""), b = qso("DL1B", 2, 'j', "FT8", "", ""),
-             c = qso("DL1C", 3, 'j', "FT8", "", "");
+    TContLog a = qsoSumme("DL1A", 1, 'j', "FT8", "", ""), b = qsoSumme("DL1B", 2, 'j', "FT8", "", ""),
+             c = qsoSumme("DL1C", 3, 'j', "FT8", "", "");
     a.setLOC_(QStringLiteral("JO31AB"));
     b.setLOC_(QStringLiteral("JN58CD"));
     oAlleRout->pktges = 1000;
@@ -310,7 +312,7 @@ TEST_F(AusgabeTest, WindowsPrintedOnCoverSheet)
     z.dv2 = tagNummer(2026, 12, 5);
     z.db2 = tagNummer(2026, 12, 6);
     const QStringList l =
-        zeilen(this, dir, ui, W::eDruckContest_EListe, [&] { oAlleRout->Deckblatt_DruckeWertungszeitraum(z); });
+        zeilen(this, dir, ui, WSumme::eDruckContest_EListe, [&] { oAlleRout->Deckblatt_DruckeWertungszeitraum(z); });
     EXPECT_EQ(l, (QStringList{QStringLiteral("     Wertungszeitraum: 10:00:00 - 11:00:00"),
                               QStringLiteral("                       05.12.2026 14:00:00 - 06.12.2026 15:30:00")}));
 }
@@ -338,7 +340,7 @@ TEST_F(AusgabeTest, CabrilloColumnRules)
     };
     for (const Fall& f : faelle) {
         kopf.settyp(uint8_t(f.typ));
-        TContLog q = qso("DL1ØAB", sek(8, 0), 'b', "CW", f.s, f.r);
+        TContLog q = qsoSumme("DL1ØAB", sek(8, 0), 'b', "CW", f.s, f.r);
         const QString z = oAlleRout->Liste_GetZeile_Cabrillo(rec, kopf, q);
         EXPECT_EQ(z, QStringLiteral("QSO: 3500  CW 2026-12-05 0800 DL1TAV        ") + f.sent.leftJustified(21) +
                          QStringLiteral(" DL10AB    ") + f.recv.leftJustified(26))
@@ -346,7 +348,7 @@ TEST_F(AusgabeTest, CabrilloColumnRules)
     }
     // invalid date, unknown band, no mode group
     kopf.settyp('x');
-    TContLog q = qso("", 0, 'Z', "", "599001", "599002");
+    TContLog q = qsoSumme("", 0, 'Z', "", "599001", "599002");
     q.setDatum(0);
     EXPECT_EQ(
         oAlleRout->Liste_GetZeile_Cabrillo(rec, kopf, q),
@@ -354,7 +356,7 @@ TEST_F(AusgabeTest, CabrilloColumnRules)
             "QSO: -     -      -  -   0000 DL1TAV        599 001               -         599 002                   "));
     // listener's form: heard call and its exchange, second call, other exchange; no own call
     rec.SWLMode = true;
-    q = qso("OK1AB", sek(9, 5), 'c', "SSB", "59 001", "57 002");
+    q = qsoSumme("OK1AB", sek(9, 5), 'c', "SSB", "59 001", "57 002");
     q.setCall2(QStringLiteral("OK2XY"));
     EXPECT_EQ(
         oAlleRout->Liste_GetZeile_Cabrillo(rec, kopf, q),
@@ -374,7 +376,7 @@ TEST_F(AusgabeTest, CabrilloHeaderDefaultsAndSoapbox)
     TContestKopfZus zus;
     oAlleRout->pktges = 0;
     oAlleRout->multges = 0;
-    const QStringList l = zeilen(this, dir, ui, W::eDruckContest_Cabrillo, [&] {
+    const QStringList l = zeilen(this, dir, ui, WSumme::eDruckContest_Cabrillo, [&] {
         oAlleRout->Liste_DruckeKopf_Cabrillo(QString(), rec, kopf, zus, {});
         oAlleRout->Liste_DruckeEnde_Cabrillo();
     });
@@ -421,13 +423,13 @@ TEST_F(AusgabeTest, StfColumnRules)
         {'Z', "", "??  ", " -  -   -            "},         {'r', "599", "2190", "599 -   -            "},
     };
     for (const Fall& f : faelle) {
-        TContLog q = qso("DLØA", sek(7, 9), f.band, "", f.s, "");
+        TContLog q = qsoSumme("DLØA", sek(7, 9), f.band, "", f.s, "");
         EXPECT_EQ(oAlleRout->Liste_GetZeile_STF(rec, kopf, q), QStringLiteral("20261205 0709 ") + f.bandWert +
                                                                    QStringLiteral("  -     DL0A     ") + f.sent +
                                                                    QStringLiteral("  -  -   -                 "))
             << f.band;
     }
-    TContLog q = qso("DL1A", 0, 'b', "CW", "599", "599");
+    TContLog q = qsoSumme("DL1A", 0, 'b', "CW", "599", "599");
     q.setDatum(0);
     EXPECT_TRUE(oAlleRout->Liste_GetZeile_STF(rec, kopf, q).startsWith(QStringLiteral("    -    0000 80  ")));
 }
@@ -444,14 +446,14 @@ TEST_F(AusgabeTest, StfEquipmentLineFromStationFile)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Rig: QRP 5W\r\nAnt: Dipol\r\n");
     f.close();
-    QStringList l = zeilen(this, dir, ui, W::eDruckContest_STF,
+    QStringList l = zeilen(this, dir, ui, WSumme::eDruckContest_STF,
                            [&] { oAlleRout->Liste_DruckeKopf_STF(QString(), rec, kopf, zus, {}); });
     EXPECT_TRUE(l.contains(QStringLiteral("EQUIPMENT    IM OQRPC HABE ICH AUF DEM 80/40/20M-BAND MIT EINEM VON MIR "
                                           "SELBSTGEBAUTEN BAUSATZ TEILGENOMMEN.  RIG: QRP 5W ANT: DIPOL")));
     EXPECT_FALSE(l.contains(QStringLiteral("CLAIMEDMULT  0"))); // no multipliers: no multiplier lines
     // Without the file an empty line stands in its place.
     kopf.setNummer(43);
-    l = zeilen(this, dir, ui, W::eDruckContest_STF,
+    l = zeilen(this, dir, ui, WSumme::eDruckContest_STF,
                [&] { oAlleRout->Liste_DruckeKopf_STF(QString(), rec, kopf, zus, {}); });
     const int club = int(l.indexOf(QStringLiteral("SPECIFIC     ")));
     ASSERT_GT(club, 0);
@@ -467,7 +469,7 @@ TEST_F(AusgabeTest, AdifRecordRules)
     TContestKopf kopf;
     kopf.settyp('A');
     oAlleRout->Drucker = enumPrinterContest::ePrinterContest_ADIF;
-    TContLog q = qso("DLØX", sek(12, 34), 'b', "FT8", "599012/B", "599ABC");
+    TContLog q = qsoSumme("DLØX", sek(12, 34), 'b', "FT8", "599012/B", "599ABC");
     q.setDOK1(QStringLiteral("NRW"));
     const QString tail = QStringLiteral("<STATION_CALLSIGN:6>DL1TAV <MY_GRIDSQUARE:6>JO31MK <EOR>");
     // A digital mode writes the whole exchange and the end date and time; one LDK field only.
@@ -509,7 +511,7 @@ TEST_F(AusgabeTest, SemicolonVhfListWithAndWithoutSwitzerland)
     kopf.setCall(QStringLiteral("HB9ABC"));
     kopf.setODXLoc(QStringLiteral("JN47AA"));
     oAlleRout->Drucker = enumPrinterContest::ePrinterContest_CSV_UKW;
-    TContLog q = qso("DLØAB ", sek(9, 7), 'l', "FM", "59001", "59012/X/");
+    TContLog q = qsoSumme("DLØAB ", sek(9, 7), 'l', "FM", "59001", "59012/X/");
     q.setLOC_(QStringLiteral("JO31AB"));
     q.setkm(321);
     q.setDOK1(QStringLiteral("G01"));
@@ -517,8 +519,8 @@ TEST_F(AusgabeTest, SemicolonVhfListWithAndWithoutSwitzerland)
               QStringLiteral("05.12.2026;09:07;DL0AB;435 MHz;FM;590;01;590;12/X;JO31AB;321;G01"));
     EXPECT_EQ(oAlleRout->Liste_GetZeile_CSV_UKW(rec, kopf, q, true),
               QStringLiteral("05.12.2026;09:07;DL0AB;435 MHz;FM;59001;59012/X;321;G01"));
-    const QStringList l =
-        zeilen(this, dir, ui, W::eDruckContest_CSV_UKW, [&] { oAlleRout->Liste_DruckeKopf_CSV_UKW(rec, kopf, true); });
+    const QStringList l = zeilen(this, dir, ui, WSumme::eDruckContest_CSV_UKW,
+                                 [&] { oAlleRout->Liste_DruckeKopf_CSV_UKW(rec, kopf, true); });
     EXPECT_EQ(l, QStringList{QStringLiteral("HB9ABC   JN47AA")});
 }
 
@@ -528,15 +530,15 @@ TEST_F(AusgabeTest, ListDriverQuestionWindowsAndEmptyLog)
     TContestKopf kopf;
     kopf.settyp('E');
     TContestKopfZus zus;
-    qsos = {qso("DL1A", sek(9, 59), 'b', "CW", "599001", "599001", 3),
-            qso("DL1B", sek(10, 30), 'b', "CW", "599002", "599002", 5),
-            qso("DL1C", sek(11, 1), 'b', "CW", "599003", "599003", 7)};
+    qsos = {qsoSumme("DL1A", sek(9, 59), 'b', "CW", "599001", "599001", 3),
+            qsoSumme("DL1B", sek(10, 30), 'b', "CW", "599002", "599002", 5),
+            qsoSumme("DL1C", sek(11, 1), 'b', "CW", "599003", "599003", 7)};
     TZeitraumVonBis z;
     z.zv1 = sek(10, 0);
     z.zb1 = sek(11, 0);
     // ADIF: the question; "no" writes the whole exchange. Only the QSO inside the best hour is listed.
     ui.jaNeinAntworten.push_back(false);
-    const QString adi = QString::fromLatin1(lauf(W::eDruckContest_ADIF, rec, kopf, zus, z));
+    const QString adi = QString::fromLatin1(lauf(WSumme::eDruckContest_ADIF, rec, kopf, zus, z));
     EXPECT_EQ(ui.anzahl(QStringLiteral("janein")), 1);
     EXPECT_EQ(adi.count(QStringLiteral("<EOR>")), 1);
     EXPECT_TRUE(adi.contains(QStringLiteral("<CALL:4>DL1B <RST_SENT:6>599002 ")));
@@ -544,21 +546,21 @@ TEST_F(AusgabeTest, ListDriverQuestionWindowsAndEmptyLog)
     // No question for the contest type 'A'.
     kopf.settyp('A');
     ui.aufrufe.clear();
-    lauf(W::eDruckContest_ADIF, rec, kopf, zus);
+    lauf(WSumme::eDruckContest_ADIF, rec, kopf, zus);
     EXPECT_EQ(ui.anzahl(QStringLiteral("janein")), 0);
     // An empty log writes the header and the end line, and the file-written notice follows.
     qsos.clear();
     ui.aufrufe.clear();
-    const QByteArray cbr = lauf(W::eDruckContest_Cabrillo, rec, kopf, zus);
+    const QByteArray cbr = lauf(WSumme::eDruckContest_Cabrillo, rec, kopf, zus);
     EXPECT_TRUE(cbr.startsWith("START-OF-LOG: 3.0\r\n"));
     EXPECT_TRUE(cbr.endsWith("SOAPBOX: \r\nEND-OF-LOG:\r\n"));
     ASSERT_EQ(ui.anzahl(QStringLiteral("hinweis")), 2);
     EXPECT_EQ(ui.aufrufe[ui.aufrufe.size() - 2].werte.value(2),
               QStringLiteral("Datei wurde erstellt: ") + oAlleRout->DateiName());
     EXPECT_EQ(ui.aufrufe.back().art, QStringLiteral("zeige"));
-    const QByteArray stf = lauf(W::eDruckContest_STF, rec, kopf, zus);
+    const QByteArray stf = lauf(WSumme::eDruckContest_STF, rec, kopf, zus);
     EXPECT_TRUE(stf.endsWith("QSOLIST\r\nENDQSOLIST\r\n"));
-    EXPECT_TRUE(lauf(W::eDruckContest_CSV_UKW, rec, kopf, zus).isEmpty());
+    EXPECT_TRUE(lauf(WSumme::eDruckContest_CSV_UKW, rec, kopf, zus).isEmpty());
 }
 
 TEST_F(AusgabeTest, CheckListGroupsWholeDokTexts)
@@ -577,13 +579,13 @@ TEST_F(AusgabeTest, CheckListGroupsWholeDokTexts)
         q.setCont(QString::fromLatin1(cont));
         return q;
     };
-    qsos = {mit(qso("DL1A", 1, 'b', "CW", "", ""), "VERBAN", "D1", "DL", "EU"),
-            mit(qso("DL1B", 2, 'b', "CW", "", ""), "VERBAN", "D1", "DL", "EU"),
-            mit(qso("DL1C", 3, 'c', "CW", "", ""), "VERBAN", "D1", "DL", "EU"),
-            mit(qso("W1AW", 4, 'c', "CW", "", ""), "", "", "K", "NA"),
-            mit(qso("OK1A", 5, 'b', "CW", "", ""), "", "", "OK", "EU"),
-            mit(qso("OK1B", 6, 0, "CW", "", ""), "", "", "OK", "EU")};
-    const QByteArray mul = lauf(W::eDruckContest_EMultiListe, rec, kopf, TContestKopfZus());
+    qsos = {mit(qsoSumme("DL1A", 1, 'b', "CW", "", ""), "VERBAN", "D1", "DL", "EU"),
+            mit(qsoSumme("DL1B", 2, 'b', "CW", "", ""), "VERBAN", "D1", "DL", "EU"),
+            mit(qsoSumme("DL1C", 3, 'c', "CW", "", ""), "VERBAN", "D1", "DL", "EU"),
+            mit(qsoSumme("W1AW", 4, 'c', "CW", "", ""), "", "", "K", "NA"),
+            mit(qsoSumme("OK1A", 5, 'b', "CW", "", ""), "", "", "OK", "EU"),
+            mit(qsoSumme("OK1B", 6, 0, "CW", "", ""), "", "", "OK", "EU")};
+    const QByteArray mul = lauf(WSumme::eDruckContest_EMultiListe, rec, kopf, TContestKopfZus());
     const QString b13 = QString(13, QLatin1Char(' '));
     const QStringList soll{QStringLiteral("Test Multiplier Check List   DL1TAV").leftJustified(65),
                            " ",

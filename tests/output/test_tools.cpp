@@ -30,7 +30,7 @@
 namespace {
 
 // Runs f on the modal window of type T as soon as it is shown.
-template <class T> void beimZeigen(std::function<void(T&)> f)
+template <class T> void beimZeigenTools(std::function<void(T&)> f)
 {
     QTimer::singleShot(0, [f] {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
@@ -39,7 +39,7 @@ template <class T> void beimZeigen(std::function<void(T&)> f)
     });
 }
 
-QByteArray dateiInhalt(const QString& pfad)
+QByteArray dateiInhaltTools(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
@@ -88,7 +88,7 @@ protected:
 TEST_F(ToolsTest, LineInputDefaultsAndHistoryFile)
 {
     QString text = QStringLiteral("alt");
-    beimZeigen<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
+    beimZeigenTools<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Polvane"));
         EXPECT_EQ(f.lcaption->text(), QStringLiteral("Eingabe Text:"));
         EXPECT_FALSE(f.btnemail->isVisibleTo(&f));
@@ -100,11 +100,11 @@ TEST_F(ToolsTest, LineInputDefaultsAndHistoryFile)
     });
     ASSERT_TRUE(tools.EingabeZeile(QString(), QString(), text, QString(), false, 0, 0, QStringLiteral("hist")));
     EXPECT_EQ(text, QStringLiteral("Grüße DK0XYZ"));
-    EXPECT_EQ(dateiInhalt(dir.filePath(QStringLiteral("hist.txt"))),
+    EXPECT_EQ(dateiInhaltTools(dir.filePath(QStringLiteral("hist.txt"))),
               cp1252::encode(QStringLiteral("Grüße DK0XYZ\r\n")));
 
     // The next call offers it at the top of the history; a second entry goes above it.
-    beimZeigen<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
+    beimZeigenTools<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
         ASSERT_EQ(f.eZeile->count(), 2);
         EXPECT_EQ(f.eZeile->itemText(0), QString());
         EXPECT_EQ(f.eZeile->itemText(1), QStringLiteral("Grüße DK0XYZ"));
@@ -117,7 +117,7 @@ TEST_F(ToolsTest, LineInputDefaultsAndHistoryFile)
               (QStringList{QStringLiteral("zweiter"), QStringLiteral("Grüße DK0XYZ")}));
 
     // Cancel: nothing saved, text unchanged.
-    beimZeigen<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
+    beimZeigenTools<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
         f.eZeile->setEditText(QStringLiteral("verworfen"));
         f.btnabbruch->Click();
     });
@@ -132,7 +132,7 @@ TEST_F(ToolsTest, LineInputKeyerLabelMaxLengthAndMailCall)
     c.Init(nullptr, QStringLiteral("Mail"), QStringLiteral("EMail-Adresse für  DL1ABC "), QString(),
            QStringLiteral("adressen.txt"), 5, QString());
     c.SendeZeichenKeyer = true;
-    beimZeigen<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
+    beimZeigenTools<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
         EXPECT_EQ(f.lUntereingabe->text(), QStringLiteral("Betriebszeichen: - = Bindestrich | + = Ende"));
         EXPECT_TRUE(f.btnemail->isVisibleTo(&f));
         EXPECT_EQ(f.email_call, QStringLiteral("DL1ABC"));
@@ -147,7 +147,7 @@ TEST_F(ToolsTest, LineInputKeyerLabelMaxLengthAndMailCall)
 TEST_F(ToolsTest, InsertQuestionButtonsCloseAndEsc)
 {
     for (int knopf : {1, 2, 4, 7}) {
-        beimZeigen<TToolsFrageEinfuegenForm>([knopf](TToolsFrageEinfuegenForm& f) {
+        beimZeigenTools<TToolsFrageEinfuegenForm>([knopf](TToolsFrageEinfuegenForm& f) {
             EXPECT_EQ(f.windowTitle(), QStringLiteral("Einfügen von QSOs"));
             EXPECT_EQ(f.Label1->text(), QStringLiteral("DL1ABC 14.05.2024 12:00"));
             EXPECT_EQ(f.BitBtn[3]->Caption(), QStringLiteral("alle überspringen"));
@@ -161,9 +161,9 @@ TEST_F(ToolsTest, InsertQuestionButtonsCloseAndEsc)
 
 TEST_F(ToolsTest, InsertQuestionClosedOrEscNeverOverwritesAll)
 {
-    beimZeigen<TToolsFrageEinfuegenForm>([](TToolsFrageEinfuegenForm& f) { f.close(); });
+    beimZeigenTools<TToolsFrageEinfuegenForm>([](TToolsFrageEinfuegenForm& f) { f.close(); });
     EXPECT_EQ(tools.FrageEinfuegen(QStringLiteral("x")), 0);
-    beimZeigen<TToolsFrageEinfuegenForm>([](TToolsFrageEinfuegenForm& f) {
+    beimZeigenTools<TToolsFrageEinfuegenForm>([](TToolsFrageEinfuegenForm& f) {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&f, &esc);
     });
@@ -179,7 +179,7 @@ TEST_F(ToolsTest, PrintDialogPresetsAndMargins)
               QStringLiteral("Arial  9pt fett kursiv"));
     // The memo print's call: left and top editable, right and bottom disabled at the defaults, no font choice.
     ps->DruckRRandmm = 33;
-    beimZeigen<TToolsDruckDialogForm>([](TToolsDruckDialogForm& f) {
+    beimZeigenTools<TToolsDruckDialogForm>([](TToolsDruckDialogForm& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Druckabfrage"));
         EXPECT_EQ(f.ldrucker->text(), QStringLiteral("PDF"));
         EXPECT_TRUE(f.elinks->isEnabled());
@@ -202,7 +202,7 @@ TEST_F(ToolsTest, PrintDialogPresetsAndMargins)
     EXPECT_EQ(ps->DruckRRandmm, 20);
 
     // The list print's call, cancelled: the presets stay in the print service.
-    beimZeigen<TToolsDruckDialogForm>([](TToolsDruckDialogForm& f) {
+    beimZeigenTools<TToolsDruckDialogForm>([](TToolsDruckDialogForm& f) {
         EXPECT_TRUE(f.erechts->isEnabled());
         EXPECT_TRUE(f.btnschrift->isEnabled());
         EXPECT_EQ(f.lschrift->text(), QStringLiteral("Arial  9pt"));
@@ -218,7 +218,7 @@ TEST_F(ToolsTest, MemoLinesAndTextGoBack)
 {
     QStringList zeilen{QStringLiteral("eins"), QStringLiteral("zwei")};
     QString text = QStringLiteral("ersetzt\ndie Zeilen");
-    beimZeigen<TToolsMemoForm>([](TToolsMemoForm& f) {
+    beimZeigenTools<TToolsMemoForm>([](TToolsMemoForm& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Notizen"));
         EXPECT_TRUE(f.memo1->isVisibleTo(&f));
         EXPECT_EQ(f.memo1->toPlainText(), QStringLiteral("ersetzt\ndie Zeilen"));
@@ -232,7 +232,7 @@ TEST_F(ToolsTest, MemoLinesAndTextGoBack)
     EXPECT_EQ(text, QStringLiteral("ersetzt\ndie Zeilen\nneu"));
 
     // Esc in the memo is Cancel: nothing comes back.
-    beimZeigen<TToolsMemoForm>([](TToolsMemoForm& f) {
+    beimZeigenTools<TToolsMemoForm>([](TToolsMemoForm& f) {
         f.memo1->setPlainText(QStringLiteral("weg"));
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(f.memo1, &esc);
@@ -252,7 +252,7 @@ TEST_F(ToolsTest, MemoFileRewrittenOnOkOnly)
     }
     TPosition pos;
     QString text;
-    beimZeigen<TToolsMemoForm>([](TToolsMemoForm& f) {
+    beimZeigenTools<TToolsMemoForm>([](TToolsMemoForm& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Contest-Log"));
         EXPECT_TRUE(f.richedit1->isVisibleTo(&f));
         EXPECT_FALSE(f.memo1->isVisibleTo(&f));
@@ -261,16 +261,16 @@ TEST_F(ToolsTest, MemoFileRewrittenOnOkOnly)
     });
     EXPECT_FALSE(tools.EingabeMemo(QStringLiteral("Contest-Log"), nullptr, text, datei, true, true, true, QString(),
                                    &pos, QStringLiteral("Bitte beachten:\r\nbis 14 Tage")));
-    EXPECT_EQ(dateiInhalt(datei), cp1252::encode(QStringLiteral("START-OF-LOG: 3.0\nCALLSIGN: DL1ÄBC\n")));
+    EXPECT_EQ(dateiInhaltTools(datei), cp1252::encode(QStringLiteral("START-OF-LOG: 3.0\nCALLSIGN: DL1ÄBC\n")));
     EXPECT_GT(pos.Bottom, pos.Top); // the window's real rectangle comes back
 
-    beimZeigen<TToolsMemoForm>([](TToolsMemoForm& f) {
+    beimZeigenTools<TToolsMemoForm>([](TToolsMemoForm& f) {
         bildSpeichern(f, QStringLiteral("memo_datei"));
         f.btnEndepv4->Click();
     });
     EXPECT_TRUE(tools.EingabeMemo(QStringLiteral("Contest-Log"), nullptr, text, datei, true, true, true, QString(),
                                   nullptr, QString()));
-    EXPECT_EQ(dateiInhalt(datei), cp1252::encode(QStringLiteral("START-OF-LOG: 3.0\r\nCALLSIGN: DL1ÄBC\r\n")));
+    EXPECT_EQ(dateiInhaltTools(datei), cp1252::encode(QStringLiteral("START-OF-LOG: 3.0\r\nCALLSIGN: DL1ÄBC\r\n")));
 
     // A missing file: the facade answers false.
     EXPECT_FALSE(tools.EingabeMemo(QString(), nullptr, text, dir.filePath(QStringLiteral("fehlt.txt")), false, false,
@@ -309,13 +309,13 @@ TEST_F(ToolsTest, MemoPrintUsesTheMarginsJustEntered)
     for (int i = 1; i <= 100; ++i)
         zeilen << QStringLiteral("QSO %1").arg(i);
     QString text;
-    beimZeigen<TToolsMemoForm>([](TToolsMemoForm& f) {
+    beimZeigenTools<TToolsMemoForm>([](TToolsMemoForm& f) {
         f.btndruckpv4->Click();
         f.btnabbruchpv4->Click();
     });
     tools.EingabeMemo(QString(), &zeilen, text, QString(), false, true, false, QString(), nullptr, QString());
     EXPECT_EQ(dialog.aufrufe, 1);
-    EXPECT_EQ(dateiInhalt(dir.filePath(QStringLiteral("MEMO.TMP"))).left(12), QByteArray("QSO 1\r\nQSO 2"));
+    EXPECT_EQ(dateiInhaltTools(dir.filePath(QStringLiteral("MEMO.TMP"))).left(12), QByteArray("QSO 1\r\nQSO 2"));
     const auto& p = vcl::Printer().protokoll;
     ASSERT_EQ(p.size(), 2u); // two pages
     EXPECT_EQ(p[0].x, ps->konvmm2Pix(30, true, true));
@@ -344,7 +344,7 @@ TEST_F(ToolsTest, CfdMailWritesTheCallFileInTempWithoutAsking)
     std::optional<ScopedGlobal<std::function<void(const QString&)>>> go2Internet;
     go2Internet.emplace(hpGo2Internet, [&](const QString& s) { geoeffnet = s; });
     DruckDialogMitRaendern eingabe; // EingabeZeile of the base class would open a window: answer it there
-    beimZeigen<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
+    beimZeigenTools<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Datei mit EMail versenden"));
         f.eZeile->setEditText(QStringLiteral("dok@darc.de"));
         f.btnOK->Click();
@@ -354,7 +354,7 @@ TEST_F(ToolsTest, CfdMailWritesTheCallFileInTempWithoutAsking)
     c.SendeAlsEMail({QStringLiteral("A"), QStringLiteral("B")}, QString());
     go2Internet.reset();
     const QString datei = dir.filePath(QStringLiteral("DL1ABC_P.CFD"));
-    EXPECT_EQ(dateiInhalt(datei), QByteArray("A\r\nB\r\n"));
+    EXPECT_EQ(dateiInhaltTools(datei), QByteArray("A\r\nB\r\n"));
     ASSERT_EQ(meldungen.aufrufe.size(), 2u);
     EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Datei per EMail versenden?"));
     EXPECT_TRUE(geoeffnet.startsWith(QStringLiteral("mailto:dok@darc.de?subject=Datei%20von%20DL1ABC%2FP&body=")));
@@ -383,7 +383,7 @@ TEST_F(ToolsTest, MapiAnswerYesSendsTheFileAsAttachment)
         gesendet.clear();
         ToMessagesRecorder meldungen;
         meldungen.antworten = {true, true}; // send by mail, and "per MAPI?" answered yes
-        beimZeigen<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
+        beimZeigenTools<TToolsZeileEingForm>([](TToolsZeileEingForm& f) {
             f.eZeile->setEditText(QStringLiteral("dok@darc.de"));
             f.btnOK->Click();
         });
@@ -408,7 +408,7 @@ TEST_F(ToolsTest, WrittenLogFileShownWithTheSubmissionHint)
     const QString datei = dir.filePath(QStringLiteral("DL1ABC.CBR"));
     ASSERT_TRUE(schreibeAnsiZeilen(datei, {QStringLiteral("START-OF-LOG: 3.0")}));
     EXPECT_EQ(logDateiHinweis(QString()), QString());
-    beimZeigen<TToolsMemoForm>([](TToolsMemoForm& f) {
+    beimZeigenTools<TToolsMemoForm>([](TToolsMemoForm& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Contest-Log"));
         EXPECT_EQ(f.lhinweistext->text(), QStringLiteral("Bitte beachten:\r\nLog bis 14 Tage nach dem Contest"));
         EXPECT_TRUE(f.btndruckpv4->isVisibleTo(&f));
@@ -419,14 +419,14 @@ TEST_F(ToolsTest, WrittenLogFileShownWithTheSubmissionHint)
         f.btnEndepv4->Click();
     });
     ZeigeGeschriebeneLogDatei(datei, QStringLiteral("Log bis 14 Tage nach dem Contest"));
-    EXPECT_EQ(dateiInhalt(datei), cp1252::encode(QStringLiteral("START-OF-LOG: 3.0\r\nSOAPBOX: geändert\r\n")));
+    EXPECT_EQ(dateiInhaltTools(datei), cp1252::encode(QStringLiteral("START-OF-LOG: 3.0\r\nSOAPBOX: geändert\r\n")));
 }
 
 TEST_F(ToolsTest, PreloadedPrintDialogKeptUntilTheSetupChanges)
 {
     setups.preloadschecked = true;
     const auto bestaetigen = [] {
-        beimZeigen<TToolsDruckDialogForm>([](TToolsDruckDialogForm& f) { f.btnEndepv4->Click(); });
+        beimZeigenTools<TToolsDruckDialogForm>([](TToolsDruckDialogForm& f) { f.btnEndepv4->Click(); });
     };
     bestaetigen();
     ASSERT_TRUE(tools.DoDruckDialog(1, 10, 10, 10, 10, false, QString(), 9, 0, 0));
@@ -453,7 +453,7 @@ TEST_F(ToolsTest, SaveAsThenOkWritesTheChosenFileOnly)
     const QString kopie = dir.filePath(QStringLiteral("kopie.txt"));
     ASSERT_TRUE(schreibeAnsiZeilen(gezeigt, {QStringLiteral("[REG1TEST;1]")}));
     dialoge.dateiAntworten.push_back(kopie);
-    beimZeigen<TToolsMemoForm>([](TToolsMemoForm& f) {
+    beimZeigenTools<TToolsMemoForm>([](TToolsMemoForm& f) {
         f.richedit1->setPlainText(QStringLiteral("[REG1TEST;1]\nTName=geändert"));
         f.btnSpeichernPv4->Click();
         f.btnEndepv4->Click();
@@ -461,8 +461,8 @@ TEST_F(ToolsTest, SaveAsThenOkWritesTheChosenFileOnly)
     QString text;
     EXPECT_TRUE(tools.EingabeMemo(QStringLiteral("Contest-Log"), nullptr, text, gezeigt, true, true, true, QString(),
                                   nullptr, QString()));
-    EXPECT_EQ(dateiInhalt(kopie), cp1252::encode(QStringLiteral("[REG1TEST;1]\r\nTName=geändert\r\n")));
-    EXPECT_EQ(dateiInhalt(gezeigt), QByteArray("[REG1TEST;1]\r\n"));
+    EXPECT_EQ(dateiInhaltTools(kopie), cp1252::encode(QStringLiteral("[REG1TEST;1]\r\nTName=geändert\r\n")));
+    EXPECT_EQ(dateiInhaltTools(gezeigt), QByteArray("[REG1TEST;1]\r\n"));
     ASSERT_EQ(dialoge.calls.size(), 1u);
     EXPECT_FALSE(dialoge.calls[0].request.open);
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-using W = enumDruckContest;
+using WTreiber = enumDruckContest;
 
 // The drivers read the QSOs of the contest's table in the order of the key they walk.
 TEST_F(ContestDb, DriversReadTheContestTableInKeyOrder)
@@ -59,14 +59,14 @@ TEST_F(AusgabeTest, BandListsOfAnELogFileAreSeparatedAndNumberedAnew)
     d.setBandcode('g'); // a band the contest does not list
     d.setZeit(4);
     qsos = {a, b, c, d};
-    const QByteArray bnd = lauf(W::eDruckContest_EBandliste, rec, kopf, TContestKopfZus());
+    const QByteArray bnd = lauf(WTreiber::eDruckContest_EBandliste, rec, kopf, TContestKopfZus());
     EXPECT_EQ(bnd, QByteArray("     Kopf b\r\n     1 DL1A\r\n     2 DL1C\r\n"
                               "      \r\n      \r\n      \r\n      \r\n"
                               "     Kopf c\r\n     1 DL1B\r\n"
                               "      \r\n      \r\n      \r\n      \r\n"
                               "     Kopf e\r\n"));
     // The single list has the end block.
-    const QByteArray all = lauf(W::eDruckContest_EListe, rec, kopf, TContestKopfZus());
+    const QByteArray all = lauf(WTreiber::eDruckContest_EListe, rec, kopf, TContestKopfZus());
     EXPECT_EQ(all,
               QByteArray("     Kopf -\r\n     1 DL1A\r\n     2 DL1B\r\n     3 DL1C\r\n     4 DL1D\r\n     Ende 6\r\n"));
     stdrout::setListenSchreiber(enumPrinterContest::ePrinterContest_ELog, nullptr);

@@ -20,7 +20,7 @@ struct Werte
     const char* multi = "G01";
 };
 
-TContLog qso(const Werte& w)
+TContLog qsoTrenner(const Werte& w)
 {
     TContLog q;
     q.setDatum(tagNummer(2026, 12, 5));
@@ -85,7 +85,7 @@ TEST_F(TrennerTest, EdiRecordKeepsFifteenFields)
     ke.settyp(uint8_t('e'));
     k8.settyp(uint8_t('8'));
     for (const auto& [name, werte] : faelle()) {
-        const TContLog q = qso(werte);
+        const TContLog q = qsoTrenner(werte);
         for (const TContestKopf* k : {&k0, &ke, &k8})
             for (bool mitdok : {false, true}) {
                 const QString z = TEDISchreiber::record(*k, q, mitdok);
@@ -96,7 +96,7 @@ TEST_F(TrennerTest, EdiRecordKeepsFifteenFields)
     // The value keeps what it can: the separator becomes a comma.
     Werte w;
     w.call = "DL1;AB";
-    EXPECT_EQ(TEDISchreiber::record(k0, qso(w), false),
+    EXPECT_EQ(TEDISchreiber::record(k0, qsoTrenner(w), false),
               QStringLiteral("261205;0800;DL1,AB;1;59;001;59;014;;JO31AB;12;;;;"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(TrennerTest, SemicolonVhfListKeepsItsFields)
     kopf.settyp(uint8_t('0'));
     const TContestRec rec = regeln(QLatin1Char('0'), 0, &kopf);
     for (const auto& [name, werte] : faelle()) {
-        const TContLog q = qso(werte);
+        const TContLog q = qsoTrenner(werte);
         const QString ohne = w.Liste_GetZeile_CSV_UKW(rec, kopf, q, false);
         const QString mit = w.Liste_GetZeile_CSV_UKW(rec, kopf, q, true);
         EXPECT_EQ(felder(ohne), 12) << name << ": " << ohne.toStdString();
@@ -128,13 +128,13 @@ TEST_F(TrennerTest, CsvListLinesHaveTheFieldsOfTheColumnHead)
         const TContestRec rec = regeln(typ, 0, &kopf);
         TQsoListe alle;
         for (const auto& [name, werte] : faelle())
-            alle.push_back(qso(werte));
+            alle.push_back(qsoTrenner(werte));
         w.Liste_GetSpaltenbreiten(rec, alle);
         const QStringList kopfZeilen = TListenSchreiberPapier::kopfZeilen(w, rec, kopf, QChar());
         ASSERT_EQ(kopfZeilen.size(), 1);
         const int soll = felder(kopfZeilen[0]);
         for (const auto& [name, werte] : faelle()) {
-            const QString z = TListenSchreiberPapier::zeileText(w, 1, rec, kopf, qso(werte));
+            const QString z = TListenSchreiberPapier::zeileText(w, 1, rec, kopf, qsoTrenner(werte));
             EXPECT_EQ(felder(z), soll) << typ.toLatin1() << " " << name << ": " << z.toStdString();
             EXPECT_TRUE(einzeilig(z)) << name;
         }

@@ -1,15 +1,13 @@
 // Band table: codes, names, frequencies, regions, typed-frequency normalisation, FT8/FT4, band lists.
 #include "core/ToStrings.h"
 #include "refdata/ToBaender.h"
+#include "support/Zeichen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QChar c(char ch)
-{
-    return QLatin1Char(ch);
-}
+using kurz::c;
 const QChar kBlank = QLatin1Char(' ');
 
 class BaenderTest : public ::testing::Test

@@ -5,6 +5,7 @@
 #include "refdata/ToLocator.h"
 #include "refdata/ToModi.h"
 #include "refdata/ToolKalkLocFkt.h"
+#include "support/Zeichen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@
 
 namespace {
 
-QChar c(char ch)
-{
-    return QLatin1Char(ch);
-}
+using kurz::c;
 
 class KalkLocTest : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 // Maidenhead locator arithmetic: checks, positions, locators from positions, distance and beam.
 #include "core/ToSetups.h"
 #include "refdata/ToLocator.h"
+#include "support/Zeichen.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@
 
 namespace {
 
-QChar c(char ch)
-{
-    return QLatin1Char(ch);
-}
+using kurz::c;
 
 class LocatorTest : public ::testing::Test
 {

@@ -1,15 +1,13 @@
 // Mode table: parsing, alias lists, mappings, report defaults, ADIF mode/submode, mode from frequency.
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
+#include "support/Zeichen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QChar c(char ch)
-{
-    return QLatin1Char(ch);
-}
+using kurz::c;
 
 class ModiTest : public ::testing::Test
 {

@@ -62,7 +62,7 @@ struct Aussehen
 
 // ---- DXCC choice ------------------------------------------------------------------------------------------------
 
-struct FakeQso : QsoFieldSource
+struct FensterQso : QsoFieldSource
 {
     QString lbGet(int spalte) const override
     {
@@ -85,7 +85,7 @@ protected:
     PrefixWorld world;
     TdbPrefix db{ePrefix};
     bool mm = false;
-    FakeQso qso;
+    FensterQso qso;
     ToMessagesRecorder rec;
 
     void SetUp() override { erstelleRefdataFenster(); }

@@ -53,7 +53,7 @@ protected:
     }
 };
 
-struct Fall
+struct KeysetFall
 {
     int key;
     const char* order;
@@ -64,7 +64,7 @@ struct Fall
 
 TEST_F(SqliteKeyset, WalksGiveTheWholeOrderInBothDirections)
 {
-    const Fall faelle[] = {
+    const KeysetFall faelle[] = {
         {2, "Call,Nr,hrowID", ""},
         {3, "Call,Nr DESC,hrowID", ""},
         {4, "Nr,hrowID", ""},
@@ -74,7 +74,7 @@ TEST_F(SqliteKeyset, WalksGiveTheWholeOrderInBothDirections)
         {3, "Call,Nr DESC,hrowID", ""},
         {4, "Nr,hrowID", ""},
     };
-    for (const Fall& f : faelle) {
+    for (const KeysetFall& f : faelle) {
         if (*f.vorher) sql(QString::fromLatin1(f.vorher));
         const std::vector<qint64> soll = referenz(f.order);
         ASSERT_EQ(soll.size(), 260u);
@@ -86,7 +86,7 @@ TEST_F(SqliteKeyset, WalksGiveTheWholeOrderInBothDirections)
 TEST_F(SqliteKeyset, TurningRoundMidWalkAndWalkingOnFromAReference)
 {
     sql(QStringLiteral("UPDATE PROBE SET Call = NULL WHERE hrowID % 17 = 0;"));
-    for (const Fall& f : {Fall{2, "Call,Nr,hrowID", ""}, Fall{3, "Call,Nr DESC,hrowID", ""}}) {
+    for (const KeysetFall& f : {KeysetFall{2, "Call,Nr,hrowID", ""}, KeysetFall{3, "Call,Nr DESC,hrowID", ""}}) {
         const std::vector<qint64> soll = referenz(f.order);
         // 120 rows forwards, then back to the first one: each step lands on the row before in key order.
         ASSERT_TRUE(d->Erste(f.key, false, true, QString(), QString()));

@@ -25,7 +25,7 @@ QString callVon(int i)
     }
 }
 
-void fuelle(TSqLiteDriver* d, int n)
+void fuelleMitCalls(TSqLiteDriver* d, int n)
 {
     d->StartCache(true);
     for (int i = 1; i <= n; ++i)
@@ -47,7 +47,7 @@ int anzahlAnweisungen(TSqLiteDriver* d)
 TEST_F(SqlitePaging, WalkRunsOnePreparedPageStatementAndReadsEveryRowRight)
 {
     TSqLiteDriver* d = probe();
-    fuelle(d, 260);
+    fuelleMitCalls(d, 260);
     // Key 1 (the autokey) walks in the order of the numbers.
     ASSERT_TRUE(d->Erste(1, false, true, QString(), QString()));
     const int vorher = anzahlAnweisungen(d);
@@ -77,7 +77,7 @@ TEST_F(SqlitePaging, WalkRunsOnePreparedPageStatementAndReadsEveryRowRight)
 TEST_F(SqlitePaging, PagesOfAKeyConditionKeepItsParameters)
 {
     TSqLiteDriver* d = probe();
-    fuelle(d, 200);
+    fuelleMitCalls(d, 200);
     // The rows at or after "L" in key 2: every page repeats the condition with its bound value.
     ASSERT_TRUE(d->Search(2, QStringLiteral("L"), false, false, QString()));
     int n = 1;
@@ -99,7 +99,7 @@ TEST_F(SqlitePaging, PagesOfAKeyConditionKeepItsParameters)
 TEST_F(SqlitePaging, ChangedColumnLayoutIsReadByName)
 {
     TSqLiteDriver* d = probe();
-    fuelle(d, 3);
+    fuelleMitCalls(d, 3);
     // Columns in another order than the table's: each column value still comes from its own field.
     ASSERT_TRUE(d->Erste(1, false, false, QString(), QStringLiteral("Rec,Nr,Call,hrowID")));
     ASSERT_TRUE(d->Naechste(1));
@@ -117,7 +117,7 @@ TEST_F(SqlitePaging, ChangedColumnLayoutIsReadByName)
 TEST_F(SqlitePaging, LargeResultThenPage)
 {
     TSqLiteDriver* d = probe();
-    fuelle(d, 1200);
+    fuelleMitCalls(d, 1200);
     // All rows at once, then a page: the held storage is given back and built again without stale values.
     ASSERT_TRUE(d->Erste(1, false, false, QString(), QString()));
     EXPECT_EQ(d->RecordCount(), 1200);

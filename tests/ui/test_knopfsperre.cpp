@@ -19,7 +19,7 @@ namespace {
 using KnopfSperre = UiUmgebung;
 
 // A browse panel with the parts the styling touches.
-struct FakeBrow : LeereBrow
+struct SperrBrow : LeereBrow
 {
     ThpPanel panel;
     ThpPaintPanel* caption = new ThpPaintPanel(&panel);
@@ -91,7 +91,7 @@ TEST_F(KnopfSperre, LockOnAFormReachesEveryButtonAndAFailingActionUnlocks)
     auto* oben = f.Create<ThpBitBtn>(&f);
     auto* feld = new QLineEdit(&f);
     f.show();
-    FakeBrow brow;
+    SperrBrow brow;
     try {
         ThpKnopfSperre sperre(&f, &brow, feld);
         EXPECT_TRUE(tief->hpDeaktiviert());
@@ -109,7 +109,7 @@ TEST_F(KnopfSperre, BrowserStylingMakesMenusOnceAndBreaksViewColumns)
 {
     for (bool look : {false, true}) {
         pv5 = look;
-        FakeBrow brow;
+        SperrBrow brow;
         brow.SortListIstGruppiert = true;
         brow.sortList->addItems({"Call", "Datum (2)", "Band (3)"});
         brow.keys = {5, 7, 9};
@@ -152,7 +152,7 @@ TEST_F(KnopfSperre, BrowserStylingMakesMenusOnceAndBreaksViewColumns)
         QTest::mouseClick(brow.sortLabel, Qt::LeftButton);
         EXPECT_EQ(brow.sortKlicks, 1);
     }
-    FakeBrow eine;
+    SperrBrow eine;
     eine.ansicht->addItem("Liste");
     layout.BrowserPv4(&eine);
     EXPECT_FALSE(eine.ansichtSichtbar);

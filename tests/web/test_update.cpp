@@ -20,9 +20,9 @@ const QString kPrefixZeile1 =
 const QString kPrefixZeile2 = QStringLiteral(
     "\"OE\";\"OE\";\"\";\"15\";\"28\";\"EU\";\"Oesterreich\";\"\";\"JN78\";\"0\";\"0\";\"0\";\"0\";\"0\";"
     "\"14\";\"\";\"47\";\"\";\"206\";\"\";\"\";\"-60\";\"\";\"0\";\"\";\"OE\";\"H\";\"\"");
-const QByteArray kPrefixCsv =
+const QByteArray kPrefixCsvUpdate =
     (kPrefixZeile1 + QStringLiteral("\r\n;kommentar\r\n\r\n") + kPrefixZeile2 + "\r\n").toLatin1();
-const QByteArray kSpecialCsv = "DA0BHV/LGT;DL;14;28;EU;Deutschland;JO61AA;alt;;Leuchtturm;DL\r\n";
+const QByteArray kSpecialCsvUpdate = "DA0BHV/LGT;DL;14;28;EU;Deutschland;JO61AA;alt;;Leuchtturm;DL\r\n";
 
 class UpdateLauf : public WebUmgebung
 {
@@ -42,9 +42,9 @@ protected:
         dienst.einstellungenSpeichern = [this] { ++gespeichert; };
         server.setze(QStringLiteral("/download/updinfopv6-.txt"),
                      "PV6PREFIX-;01.02.2024;35;Release\r\nPV6CALLUPD;01.02.2024;1\r\nPROGHILFEPV6;01.01.2024;0\r\n");
-        server.setze(
-            QStringLiteral("/download/pv6prefix-.zip"),
-            machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}, {QStringLiteral("pv6prefixs.csv"), kSpecialCsv}}));
+        server.setze(QStringLiteral("/download/pv6prefix-.zip"),
+                     machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsvUpdate},
+                              {QStringLiteral("pv6prefixs.csv"), kSpecialCsvUpdate}}));
         server.setze(QStringLiteral("/getCalldaten.htm?f=d&lDatum=2024-01-01%2012:00:00"),
                      "<html>\r\n3;2024-02-03 10:00:00\r\n</html>\r\n");
         server.setze(QStringLiteral("/getCalldaten.htm?f=ac&reg=Contest&lDatum=2024-01-01%2012:00:00"),
@@ -205,8 +205,8 @@ TEST_F(UpdateLauf, MalformedInfoLinesAreSkippedAndReported)
 
 TEST_F(UpdateLauf, BadPrefixAnswersKeepTablesAndDates)
 {
-    const QByteArray gut = machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}});
-    QByteArray langeZeile = kPrefixCsv;
+    const QByteArray gut = machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsvUpdate}});
+    QByteArray langeZeile = kPrefixCsvUpdate;
     langeZeile.append(QByteArray(10000, 'X') + ";DL\r\n");
     const struct
     {
@@ -222,19 +222,19 @@ TEST_F(UpdateLauf, BadPrefixAnswersKeepTablesAndDates)
         {"zip bomb inflate",
          {200, setzeAngabeGroesse(machZip({{QStringLiteral("pv6prefix.csv"), QByteArray(1 << 20, ';')}}), 100), -1}},
         {"dot-dot entry",
-         {200, machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}, {QStringLiteral("../x.csv"), "x"}}), -1}},
+         {200, machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsvUpdate}, {QStringLiteral("../x.csv"), "x"}}), -1}},
         {"absolute entry", {200, machZip({{QStringLiteral("/tmp/h31-x.csv"), "x"}}), -1}},
         {"10000-character line", {200, machZip({{QStringLiteral("pv6prefix.csv"), langeZeile}}), -1}},
         {"not a number",
          {200,
           machZip({{QStringLiteral("pv6prefix.csv"),
-                    kPrefixCsv + "DM;DL;;14;28;EU;X;;;zehn;0;0;0;0;0;;0;;230;;;0;;0;;;;\r\n"}}),
+                    kPrefixCsvUpdate + "DM;DL;;14;28;EU;X;;;zehn;0;0;0;0;0;;0;;230;;;0;;0;;;;\r\n"}}),
           -1}},
         {"empty csv", {200, machZip({{QStringLiteral("pv6prefix.csv"), ""}}), -1}},
         {"symbolic link beside the table",
          {200,
           machZipMitArten(
-              {{QStringLiteral("pv6prefix.csv"), kPrefixCsv, ZIP_OPSYS_UNIX, unixModus(S_IFREG | 0644)},
+              {{QStringLiteral("pv6prefix.csv"), kPrefixCsvUpdate, ZIP_OPSYS_UNIX, unixModus(S_IFREG | 0644)},
                {QStringLiteral("pv6prefixs.csv"), "/etc/passwd", ZIP_OPSYS_UNIX, unixModus(S_IFLNK | 0777)}}),
           -1}},
         {"the table as a symbolic link",
@@ -315,8 +315,8 @@ TEST_F(UpdateLauf, CancelStopsArchiveDownloads)
 // ends with a message, no half archive is left and no table or date changes.
 TEST_F(UpdateLauf, ACancelledDownloadEndsThePassAndChangesNothing)
 {
-    const QByteArray zip =
-        machZip({{QStringLiteral("pv6prefix.csv"), kPrefixCsv}, {QStringLiteral("pv6prefixs.csv"), kSpecialCsv}});
+    const QByteArray zip = machZip(
+        {{QStringLiteral("pv6prefix.csv"), kPrefixCsvUpdate}, {QStringLiteral("pv6prefixs.csv"), kSpecialCsvUpdate}});
     server.setzeTropfend(QStringLiteral("/download/pv6prefix-.zip"), zip, 20);
     ToFortschrittRecorder fortschritt;
     fortschritt.beiZeige = [&](const ToFortschrittRecorder::Aufruf& a) {
