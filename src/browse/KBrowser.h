@@ -82,6 +82,7 @@ public:
     bool HGetApprKeyAndRef(int relPos, int scale, QString& key, qint64& ref);
     int KeyNr = 1;
     QString LowKey_, HighKey_;
+    TdbTreiber* treiber() const { return m_drv; }
 
 private:
     bool naechster(RowRec& rr, bool vorwaerts);
