@@ -216,7 +216,8 @@ TContestLogStd::~TContestLogStd()
         if (m_aktiv) DoFormCloseOderHide();
     } catch (...) {
     }
-    // The list goes before its table object.
+    // The list goes before its table object, and tells this window nothing more while it goes.
+    if (QTableView* g = listeAnzeige()) g->removeEventFilter(this);
     BrowCtrlLog.reset();
     delete BrowLogbuch;
     BrowLogbuch = nullptr;
