@@ -431,7 +431,9 @@ void ThpBrowStringGridCtrl::UpdateVertScrollBar()
 {
     if (m_kb) {
         // The scale by the table's records; the position is the key browser's estimate.
-        lwVertScale = vertScale(m_kb->treiber() ? m_kb->treiber()->trRecordCount() : 0);
+        TdbTreiber* t = m_kb->treiber();
+        const int n = !t ? 0 : t->isam() ? t->trRecordCount() : t->trZaehle(1, QString(), QStringLiteral("*"));
+        lwVertScale = vertScale(n);
         if (!VertScrollBar) return;
         VertScrollBar->setMaximum(lwVertScale);
         if (DBControl->RowCount() - DBControl->FixedRows - 1 > 0)

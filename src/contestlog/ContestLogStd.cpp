@@ -992,8 +992,15 @@ void TContestLogStd::spaltenAnpassen()
     QTableView* g = listeAnzeige();
     if (!g || !g->model()) return;
     g->ensurePolished();
-    for (int i = 0; i < g->model()->columnCount(); ++i) {
-        const int noetig = std::max(g->horizontalHeader()->sectionSizeHint(i), g->sizeHintForColumn(i));
+    const QAbstractItemModel* m = g->model();
+    const int oben = std::max(0, g->rowAt(0));
+    int unten = g->rowAt(std::max(0, g->viewport()->height() - 1));
+    if (unten < 0) unten = std::min(m->rowCount() - 1, oben + 60);
+    const QFontMetrics fm(g->font());
+    for (int i = 0; i < m->columnCount(); ++i) {
+        int noetig = g->horizontalHeader()->sectionSizeHint(i);
+        for (int z = oben; z <= unten; ++z)
+            noetig = std::max(noetig, fm.horizontalAdvance(m->data(m->index(z, i)).toString()) + 8);
         if (g->columnWidth(i) < noetig) g->setColumnWidth(i, noetig);
     }
 }

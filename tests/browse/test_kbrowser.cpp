@@ -244,8 +244,9 @@ TEST(KBrowserIsam, TheDriversAccessLocksReadsSilentlyAndEstimatesPositions)
     EXPECT_EQ(probe->retries, 3);
     ASSERT_TRUE(probe->frage);
     EXPECT_TRUE(probe->frage(QString(), IULockRec));
-    EXPECT_EQ(z.satzLesen(13, true, 2, 6), engine.IFDErrorClass()); // asked, and the engine's error class
+    const int k = z.satzLesen(13, true, 2, 6); // asked, and the engine's error class
     EXPECT_NE(engine.IFDErrorClass(), 0);
+    EXPECT_EQ(k, engine.IFDErrorClass());
     EXPECT_TRUE(probe->gefragtBeimLesen);
     // The position around a page completion, for the key given.
     z.positionSichern();

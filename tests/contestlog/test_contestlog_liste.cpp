@@ -90,9 +90,9 @@ protected:
 // block it falls in and becomes the current row.
 TEST_F(ContestLogListeTest, OpensWithOnlyTheRowsOnTheScreenAndStandsOnANewQSO)
 {
-    constexpr int kQSOs = 400;
+    constexpr int kQSOs = 2500; // 50 blocks of rows
     for (int i = 0; i < kQSOs; ++i)
-        speichere(QStringLiteral("DL%1AA").arg(i), 45000, 3600 + i * 60, 'k', QStringLiteral("SSB"), i + 1);
+        speichere(QStringLiteral("DL%1AA").arg(i), 45000, 3600 + i * 20, 'k', QStringLiteral("SSB"), i + 1);
     oeffne();
     fenster_->resize(1000, 640);
     QTableView* g = fenster_->listeAnzeige();
@@ -101,8 +101,9 @@ TEST_F(ContestLogListeTest, OpensWithOnlyTheRowsOnTheScreenAndStandsOnANewQSO)
     ThpBrow* b = fenster_->BrowLogbuch;
     EXPECT_EQ(browliste::zeilen(b), kQSOs);
     EXPECT_EQ(browliste::aktuelleZeile(b), kQSOs - 1);
-    EXPECT_EQ(browliste::zelle(b, kQSOs - 1, 3), QStringLiteral("DL399AA"));
-    EXPECT_LE(bloecke(), 2) << "rows of the whole log were read";
+    EXPECT_EQ(browliste::zelle(b, kQSOs - 1, 3), QStringLiteral("DL2499AA"));
+    // The rows on the screen, read again after each refresh of the opening: a handful of blocks, not 50.
+    EXPECT_LE(bloecke(), 8) << "rows of the whole log were read";
     // A QSO of an earlier time: in date and time order it falls into the first rows.
     const int32_t neu = speichere(QStringLiteral("DK0NEU"), 45000, 60, 'k', QStringLiteral("SSB"), kQSOs + 1);
     const int vorher = bloecke();
