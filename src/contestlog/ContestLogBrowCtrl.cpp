@@ -50,14 +50,14 @@ void TContestLogBrowCtrl::InitBrowLayout()
     DoBrowSetHeaderFooter();
     if (QTableView* g = brow->gridCtrl() ? brow->gridCtrl()->grid() : nullptr) g->setTabKeyNavigation(false);
     brow->gridCtrl()->bookmarkvergleichgesperrt = true;
-    brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+    brow->SetAndUpdateBrowser(0, eBrowRefLetzte, false);
 }
 
 void TContestLogBrowCtrl::DoBrowSetHeaderFooter()
 {
     if (!brow) return;
     const QString kopf = logKopfzeile(kontext);
-    brow->SetHeaderFooter(kopf, logFusszeile(), {}, {}, korrektur::zellenFelder(kopf), true);
+    brow->SetHeaderFooter(kopf, logFusszeile(), {}, {}, korrektur::zellenFelder(kopf), false);
 }
 
 int TContestLogBrowCtrl::DoBrowSortList2Key(int, QString& LKey, QString& HKey)

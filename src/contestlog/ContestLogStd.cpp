@@ -856,8 +856,9 @@ void TContestLogStd::btnSkalierungClick()
 void TContestLogStd::ZeigeLog(const QString& suchterm)
 {
     if (BrowCtrlLog) {
+        // New columns only when the rules changed them; the keyset is read once, by the search below.
         BrowCtrlLog->kontext = m_liste;
-        BrowCtrlLog->DoBrowSetHeaderFooter();
+        if (BrowLogbuch->FDHeader != logKopfzeile(m_liste)) BrowCtrlLog->DoBrowSetHeaderFooter();
         // A term shorter than two characters lists the whole log.
         BrowCtrlLog->sucheCall(suchterm.trimmed().size() >= 2 ? suchterm : QString());
         if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = BrowLogbuch->gridCtrl()->dataSet().RecordCount();
