@@ -117,8 +117,11 @@ int TContestLogBrowCtrl::spaltenBreite(int i)
                 return oWinskal ? oWinskal->Wert2Screenalt(formskaliert, v, SkalForm) : v;
             });
     }
-    // Nothing kept yet: the caption with its blanks, as wide as the column's text.
-    const QString t = logKopfzeile(kontext).split(QLatin1Char(';')).value(i - 1);
+    // Nothing kept yet: the caption with its blanks, as wide as the column's text (the last caption without the
+    // blanks that close the header).
+    const QStringList titel = logKopfzeile(kontext).split(QLatin1Char(';'));
+    QString t = titel.value(i - 1);
+    if (i == titel.size()) t = t.trimmed();
     return brow ? brow->brzBreite() * (int(t.size()) + 1) : 0;
 }
 

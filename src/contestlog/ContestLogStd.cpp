@@ -473,6 +473,8 @@ void TContestLogStd::baueFenster()
         g->installEventFilter(this);
     }
     lBrowFooter = neu<QLabel>(QStringLiteral("lBrowFooter"), panellogbuch);
+    // The panel shows the list's footer itself.
+    if (BrowCtrlLog) lBrowFooter->hide();
     // The search line of the list (newer layout): lists the QSOs whose call contains the typed text.
     panelsuchetop = neu<QLineEdit>(QStringLiteral("panelsuchetop"), panellogbuch);
     panelsuchetop->setPlaceholderText(QStringLiteral("Call suchen"));
@@ -886,6 +888,7 @@ void TContestLogStd::ZeigeNeueQSOs()
         neueste = std::max(neueste, ds.idAt(i));
     if (neueste > 0 && neueste != ds.Bookmark()) BrowLogbuch->SetAndUpdateBrowser(neueste, eBrowRefExakt, false);
     if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = ds.RecordCount();
+    spaltenAnpassen();
     zeigePunkte();
 }
 
