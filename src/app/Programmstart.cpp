@@ -6,6 +6,7 @@
 #include "app/ModulContestFkt.h"
 #include "app/Startpruefungen.h"
 
+#include "browse/DatenBrowCtrl.h"
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
 #include "contest/ContestPunkte.h"
@@ -25,6 +26,7 @@
 #include "output/LogAnzeige.h"
 #include "output/ToolsFkt.h"
 #include "output/ToolsMemo.h"
+#include "output/ZDBrowPanel.h"
 #include "refdata/PrefixServices.h"
 #include "refdata/PrefixSetups.h"
 #include "refdata/Prefixe.h"
@@ -349,6 +351,8 @@ ServiceList programmDienste()
          [] {
              createAlleRout();
              createToolsServices();
+             // The print command of the browse lists opens the list print.
+             TDatenBrowCtrl::listenDruckHook = &listendruck::druckeListe;
              // Notes and contest rules open in the program's own text editor.
              contestdienste::umgebung().eingabeMemo = [](const QString& datei, const QString& caption, QRect& rect) {
                  if (!oToolsFkt) return;
@@ -362,6 +366,7 @@ ServiceList programmDienste()
          },
          [] {
              contestdienste::umgebung().eingabeMemo = nullptr;
+             TDatenBrowCtrl::listenDruckHook = nullptr;
              destroyToolsServices();
              destroyAlleRout();
          }},

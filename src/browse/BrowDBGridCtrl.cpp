@@ -275,10 +275,13 @@ void ThpBrowDBGridCtrl::SetDataQuery(bool updateerzwingen, const QString& NewKey
     const QString sorder = drv->AufbauOrder(owner->KeyNr, QString(), false, false);
     std::vector<QVariant> werte;
     QString swhere = bereichsBedingung(drv, owner->KeyNr, owner->LowKey_, owner->HighKey_, werte);
-    if (!owner->FDFilter.isEmpty())
+    if (!owner->FDFilter.isEmpty()) {
         swhere = swhere.isEmpty()
                      ? owner->FDFilter
                      : QLatin1Char('(') + swhere + QStringLiteral(") and (") + owner->FDFilter + QLatin1Char(')');
+        // The filter's values follow those of the key range, as its "?" follow the range's.
+        werte.insert(werte.end(), owner->FDFilterWerte.begin(), owner->FDFilterWerte.end());
+    }
     SetDataQueryPrim(sorder, swhere, werte, owner->FDHeader, updateerzwingen, NewKeyStr, NewRef, RefMode);
     ds.EnableControls();
 }

@@ -397,6 +397,35 @@ QVariant TBrowDataSet::wert(int p, const QString& feld)
     return OnCalcFields ? OnCalcFields(TBrowZeilenZugriff(*this, *z), feld) : QVariant();
 }
 
+bool TBrowDataSet::zeileLesen(qint64 id, TBrowZeile& z)
+{
+    z = TBrowZeile{};
+    if (!m_open || !m_con) return false;
+    try {
+        sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT ") + m_spaltenListe + QStringLiteral(" FROM ") +
+                                          m_table + QStringLiteral(" WHERE hrowID = ?;"));
+        sqlite3_bind_int64(st, 1, id);
+        jedeZeile(*m_con, st, [&](sqlite3_stmt* s) {
+            z.id = id;
+            const int c = sqlite3_column_count(s);
+            z.werte.resize(size_t(c));
+            for (int k = 0; k < c; ++k)
+                z.werte[size_t(k)] = spaltenWert(s, k);
+        });
+    } catch (const SqlError& e) {
+        m_fehler = e.message;
+        return false;
+    }
+    return z.id >= 0;
+}
+
+QVariant TBrowDataSet::wert(const TBrowZeile& z, const QString& feld)
+{
+    const int i = feldIndex(feld);
+    if (i >= 0) return size_t(i) < z.werte.size() ? z.werte[size_t(i)] : QVariant();
+    return OnCalcFields ? OnCalcFields(TBrowZeilenZugriff(*this, z), feld) : QVariant();
+}
+
 QVariant TBrowDataSet::FieldValue(const QString& name)
 {
     return wert(m_pos, name);

@@ -102,6 +102,11 @@ public:
     // Calculated fields: a column name the table does not have is asked of this callback.
     std::function<QVariant(const TBrowZeilenZugriff& zeile, const QString& feld)> OnCalcFields;
     QVariant wert(int p, const QString& feld);
+    // The row with this hrowID read on its own, also one outside the selection (a print walks the whole
+    // table); false when there is none or the data set is closed. Never moves the cursor.
+    bool zeileLesen(qint64 id, TBrowZeile& z);
+    // A field of such a row (a calculated field through OnCalcFields).
+    QVariant wert(const TBrowZeile& z, const QString& feld);
 
     // Change notices: cursor moves (OnDataChange) and a new keyset (OnReset); none while controls are
     // disabled, one of each kind that was held back when they are enabled again.

@@ -1,8 +1,11 @@
 // The string-grid display.
 #include "browse/BrowStringGridCtrl.h"
+#include "browse/KBrowser.h"
+#include "storage/DbTreiber.h"
 #include "ui/Layout.h"
 #include "ui/hpGrid.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <QFontMetrics>
@@ -98,6 +101,7 @@ ThpBrowStringGridCtrl::ThpBrowStringGridCtrl(QWidget* parent) : QObject(parent)
     DBControl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DBControl->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBControl->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBControl->installEventFilter(this);
     // Cells: the look's header and row painters; without the look service a plain header, the current
     // record highlighted and the text as it stands.
     ThpMouseGrid* g = DBControl;
@@ -206,6 +210,45 @@ void ThpBrowStringGridCtrl::setQuelle(TStringGridQuelle* q)
     UpdateBrowserScreen();
 }
 
+void ThpBrowStringGridCtrl::setKBrowser(TKBrowser* kb)
+{
+    m_kb = kb;
+    ersteZeile = 0;
+    aktSlot = 1;
+    if (m_kb) {
+        m_kb->SetNrOfDSRows(_lwFullPage);
+        m_kb->BuildFirstPage();
+        zeigeKBSeite();
+        return;
+    }
+    UpdateBrowserScreen();
+}
+
+void ThpBrowStringGridCtrl::zeigeKBSeite()
+{
+    ersteZeile = 0;
+    LastDSRow = m_kb->LastDSRow();
+    aktSlot = LastDSRow ? qBound(1, m_kb->CurDSRow(), LastDSRow) : 1;
+    for (int s = 1; s <= _lwFullPage; ++s)
+        WriteStringOut(s <= LastDSRow ? m_kb->row(s).Row : QString(), s);
+    if (LastDSRow) {
+        int r, c;
+        DSRow2RowCol(aktSlot, r, c);
+        DBControl->setCurrentCell(r, qMax(0, c));
+    }
+    UpdateVertScrollBar();
+}
+
+bool ThpBrowStringGridCtrl::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == DBControl && e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const vcl::TKeyCode vk = vcl::VirtualKeyCode(ke);
+        if (vk && iProcessPostCommand(vcl::ShiftState(ke->modifiers()), vk)) return true;
+    }
+    return QObject::eventFilter(o, e);
+}
+
 void ThpBrowStringGridCtrl::setLayout(enumbrLayoutInhalt l)
 {
     m_layout = l == ebrLayoutKurz || l == ebrLayoutIcons ? l : ebrLayoutLang;
@@ -237,11 +280,13 @@ void ThpBrowStringGridCtrl::Reinit()
         for (int c = DBControl->FixedCols + 1; c < DBControl->ColCount(); ++c)
             DBControl->setColumnWidth(c, DBControl->columnWidth(DBControl->FixedCols));
     }
+    if (m_kb) m_kb->SetNrOfDSRows(_lwFullPage);
     UpdateBrowserScreen();
 }
 
 qint64 ThpBrowStringGridCtrl::aktuelleRef() const
 {
+    if (m_kb) return m_kb->GetCurrentDatRef();
     const int z = aktuelleZeile();
     return m_quelle && z >= 0 ? m_quelle->ref(z) : 0;
 }
@@ -264,16 +309,33 @@ void ThpBrowStringGridCtrl::seiteAb(int erste, int slot)
 
 void ThpBrowStringGridCtrl::UpdateBrowserScreen()
 {
+    if (m_kb) {
+        // The page is built again around its current entry (the first page when it has none).
+        const qint64 ref = m_kb->GetCurrentDatRef();
+        if (ref > 0)
+            m_kb->BuildNewPage(m_kb->GetCurrentKeyStr(), ref, aktSlot);
+        else
+            m_kb->BuildFirstPage();
+        return zeigeKBSeite();
+    }
     seiteAb(ersteZeile, aktSlot);
 }
 
 void ThpBrowStringGridCtrl::FirstPage()
 {
+    if (m_kb) {
+        m_kb->BuildFirstPage();
+        return zeigeKBSeite();
+    }
     seiteAb(0, 1);
 }
 
 void ThpBrowStringGridCtrl::LastPage()
 {
+    if (m_kb) {
+        m_kb->BuildLastPage();
+        return zeigeKBSeite();
+    }
     const int n = m_quelle ? m_quelle->anzahl() : 0;
     const int erste = qMax(0, n - _lwFullPage);
     seiteAb(erste, n - erste);
@@ -282,6 +344,11 @@ void ThpBrowStringGridCtrl::LastPage()
 void ThpBrowStringGridCtrl::PageDown()
 {
     // The cursor keeps its slot; at the end it goes to the last filled slot.
+    if (m_kb) {
+        int moved = 0;
+        m_kb->BuildNextPage(_lwFullPage, moved);
+        return zeigeKBSeite();
+    }
     const int n = m_quelle ? m_quelle->anzahl() : 0;
     const int erste = qMin(ersteZeile + _lwFullPage, qMax(0, n - _lwFullPage));
     if (erste == ersteZeile)
@@ -292,12 +359,29 @@ void ThpBrowStringGridCtrl::PageDown()
 
 void ThpBrowStringGridCtrl::PageUp()
 {
+    if (m_kb) {
+        int moved = 0;
+        m_kb->BuildPrevPage(_lwFullPage, moved);
+        return zeigeKBSeite();
+    }
     const int erste = qMax(0, ersteZeile - _lwFullPage);
     seiteAb(erste, erste == ersteZeile ? 1 : aktSlot);
 }
 
 void ThpBrowStringGridCtrl::Linedown()
 {
+    if (m_kb) {
+        const int c = m_kb->CurDSRow(), letzte = m_kb->LastDSRow();
+        if (letzte > 0 && c < letzte) {
+            m_kb->SetCurDSRow(c + 1);
+        } else {
+            // On the last row the page moves one entry on; a page that was not full takes it below instead.
+            int moved = 0;
+            m_kb->BuildNextPage(1, moved);
+            if (m_kb->LastDSRow() > letzte) m_kb->SetCurDSRow(c + 1);
+        }
+        return zeigeKBSeite();
+    }
     const int n = m_quelle ? m_quelle->anzahl() : 0;
     if (aktSlot < LastDSRow)
         seiteAb(ersteZeile, aktSlot + 1);
@@ -309,6 +393,16 @@ void ThpBrowStringGridCtrl::Linedown()
 
 void ThpBrowStringGridCtrl::LineUp()
 {
+    if (m_kb) {
+        const int c = m_kb->CurDSRow();
+        if (c > 1) {
+            m_kb->SetCurDSRow(c - 1);
+        } else {
+            int moved = 0;
+            m_kb->BuildPrevPage(1, moved);
+        }
+        return zeigeKBSeite();
+    }
     if (aktSlot > 1)
         seiteAb(ersteZeile, aktSlot - 1);
     else if (ersteZeile > 0)
@@ -317,6 +411,12 @@ void ThpBrowStringGridCtrl::LineUp()
 
 void ThpBrowStringGridCtrl::MoveToVertPos(int Pos)
 {
+    if (m_kb) {
+        QString key;
+        qint64 ref = 0;
+        if (m_kb->HGetApprKeyAndRef(qMax(0, Pos), lwVertScale, key, ref)) m_kb->BuildNewPage(key, ref, aktSlot);
+        return zeigeKBSeite();
+    }
     const int n = m_quelle ? m_quelle->anzahl() : 0;
     if (n == 0) return;
     Pos = qMax(0, Pos);
@@ -329,6 +429,19 @@ void ThpBrowStringGridCtrl::MoveToVertPos(int Pos)
 
 void ThpBrowStringGridCtrl::UpdateVertScrollBar()
 {
+    if (m_kb) {
+        // The scale by the table's records; the position is the key browser's estimate.
+        TdbTreiber* t = m_kb->treiber();
+        const int n = !t ? 0 : t->isam() ? t->trRecordCount() : t->trZaehle(1, QString(), QStringLiteral("*"));
+        lwVertScale = vertScale(n);
+        if (!VertScrollBar) return;
+        VertScrollBar->setMaximum(lwVertScale);
+        if (DBControl->RowCount() - DBControl->FixedRows - 1 > 0)
+            VertScrollBar->setPageStep(DBControl->RowCount() - DBControl->FixedRows - 1);
+        VertScrollBar->setSingleStep(1);
+        VertScrollBar->setValue(m_kb->HGetApprRelPos(lwVertScale));
+        return;
+    }
     const int n = m_quelle ? m_quelle->anzahl() : 0;
     lwVertScale = vertScale(n);
     if (!VertScrollBar) return;

@@ -15,6 +15,7 @@
 
 class QScrollBar;
 class ThpMouseGrid;
+class TKBrowser;
 
 // The command code of a key (0 for keys without one, for Alt and for other combinations of shift keys).
 void KeyToCommand(int& Comm, vcl::TShiftState Shift, vcl::TKeyCode Key);
@@ -61,6 +62,11 @@ public:
     int RowCol2DSRow(int row, int col) const;
 
     void setQuelle(TStringGridQuelle* q);
+    // The page from a key browser, as a panel shows its table in the string grid: every move is a move of the
+    // key browser's page (first and last page, forward and back, a new page around an entry), the cells show its
+    // built rows and the page is as high as the grid. Null: the row source again. Not owned.
+    void setKBrowser(TKBrowser* kb);
+    TKBrowser* kbrowser() const { return m_kb; }
     void setLayout(enumbrLayoutInhalt l);
     enumbrLayoutInhalt layout() const { return m_layout; }
     // Page size from the grid's size; the page is rebuilt around the current row.
@@ -91,12 +97,19 @@ public:
     int LastDSRow = 0;  // last filled slot
     int brLastComm = 0;
     QString lwHeader, lwFooter;
-    // The current row (index in the source), -1 when the page is empty.
+    // The current row (index in the source; the slot with a key browser), -1 when the page is empty.
     int aktuelleZeile() const { return LastDSRow ? ersteZeile + aktSlot - 1 : -1; }
     qint64 aktuelleRef() const;
 
+protected:
+    // The grid's keys go to iProcessPostCommand; a handled key is consumed.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void seiteAb(int erste, int slot);
+    // Shows the key browser's page: its rows in the cells, its current slot as the grid's current row.
+    void zeigeKBSeite();
+    TKBrowser* m_kb = nullptr;
     ThpMouseGrid* DBControl = nullptr;
     TStringGridQuelle* m_quelle = nullptr;
     enumbrLayoutInhalt m_layout = ebrLayoutLang;

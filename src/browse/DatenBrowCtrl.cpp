@@ -15,6 +15,13 @@ TDatenBrowCtrl::TDatenBrowCtrl(ThpBrow* Brow, bool, TdbBase* dbFeld, ThpForm* aS
     if (brow) brow->GridSetDefaultdrawing(false);
 }
 
+std::function<void(TDatenBrowCtrl&)> TDatenBrowCtrl::listenDruckHook;
+
+void TDatenBrowCtrl::Zeilendruck()
+{
+    if (brow && listenDruckHook) listenDruckHook(*this);
+}
+
 QString TDatenBrowCtrl::DoBrowSuchFeld2KeyStr()
 {
     if (!brow || !brow->suchFeld) return QString();

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ThpBrow;
 class ThpSuchPanel;
@@ -29,7 +30,10 @@ public:
     virtual void DoBrowInitSortList() {}
     // The key number of sort entry i; the base sorts by key 1 and leaves the range empty.
     virtual int DoBrowSortList2Key(int i, QString& LKey, QString& HKey) { return 1; }
-    virtual void Zeilendruck() {}
+    // The print command of the list: the list print of the panel (its rows as shown, or its marked rows), run by
+    // the handler the program registers at start; nothing while none is registered.
+    virtual void Zeilendruck();
+    static std::function<void(TDatenBrowCtrl&)> listenDruckHook;
     // The search field's text, upper-cased, as the search key; empty without a search field.
     virtual QString DoBrowSuchFeld2KeyStr();
     virtual void DoBrowTextausZelle(int, int, const QString&) {}

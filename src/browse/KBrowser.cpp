@@ -1,5 +1,6 @@
 // The key browser: walking the key into a page, moving the page, building its rows.
 #include "browse/KBrowser.h"
+#include "browse/KBrowserIsam.h"
 #include "storage/DbTreiber.h"
 
 #include <algorithm>
@@ -17,8 +18,11 @@ TKBrowser::TKBrowser(TdbTreiber* drv, int anzahl, int keyNr, const QString& lowK
     KeyNr = keyNr > 0 ? keyNr : 1;
     LowKey_ = lowKey;
     HighKey_ = highKey;
-    if (!m_drv || (m_drv->isam() && !m_isam))
-        throw EConstructorInvalid(QStringLiteral("Datenbank kann nicht geöffnet werden!"));
+    if (!m_drv) throw EConstructorInvalid(QStringLiteral("Datenbank kann nicht geöffnet werden!"));
+    if (m_drv->isam() && !m_isam) {
+        m_eigenIsam = std::make_unique<TKBrowserIsamTreiber>(m_drv->isam(), KeyNr);
+        m_isam = m_eigenIsam.get();
+    }
     BSA.resize(static_cast<std::size_t>(qBound(1, anzahl, 255)));
     m_rows = int(BSA.size());
     UseReadLock = m_isam && m_drv->isam() && m_isam->netzwerkModus();

@@ -6,12 +6,13 @@
 //
 // What exists only on the legacy file engine (read locks of the file block while a page is built, silent
 // record reads with retries, the saved driver position, approximate positions from the engine's index
-// pages) is reached through TKBrowserIsamZugang. A table on that engine needs one: without it the key
-// browser refuses to start rather than walk the files unlocked.
+// pages) is reached through TKBrowserIsamZugang. For a table on that engine the key browser takes its
+// driver's access (TKBrowserIsamTreiber) unless it is given one.
 #include "browse/BrowTypes.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TdbTreiber;
@@ -44,8 +45,7 @@ public:
     // Error classes of the operations.
     enum { kOk = 0, kEnde = 1, kSperre = 2 };
 
-    // Raises EConstructorInvalid ("Datenbank kann nicht geöffnet werden!") for a table on the legacy
-    // engine without its engine access.
+    // Raises EConstructorInvalid ("Datenbank kann nicht geöffnet werden!") without a driver holder.
     TKBrowser(TdbTreiber* drv, int anzahl, int keyNr, const QString& lowKey, const QString& highKey,
               TKBrowserIsamZugang* isam = nullptr);
 
@@ -82,6 +82,7 @@ public:
     bool HGetApprKeyAndRef(int relPos, int scale, QString& key, qint64& ref);
     int KeyNr = 1;
     QString LowKey_, HighKey_;
+    TdbTreiber* treiber() const { return m_drv; }
 
 private:
     bool naechster(RowRec& rr, bool vorwaerts);
@@ -90,6 +91,7 @@ private:
     int mitSperre(const std::function<int()>& f);
 
     TdbTreiber* m_drv;
+    std::unique_ptr<TKBrowserIsamZugang> m_eigenIsam; // the driver's access, when none was given
     TKBrowserIsamZugang* m_isam;
     std::vector<RowRec> BSA;
     int m_rows = 1;

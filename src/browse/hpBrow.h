@@ -11,9 +11,11 @@
 
 #include <QRect>
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The settings key under which the browse panels and data lists keep their state.
 inline const QString kBrowRegistryKey = QStringLiteral("Software\\Quenmark\\Polvane\\6");
@@ -74,6 +76,8 @@ public:
     int BrowID = 0;
     ThpForm* SkalForm = nullptr;
     QString FDFilter; // a further filter condition of the list (literal SQL of the program, never user text)
+    // The values bound to the "?" of FDFilter, in order (user text goes in here, never into the condition).
+    std::vector<QVariant> FDFilterWerte;
     bool FilterNoCase = true;
     QString FDHeader, FDFelder, lwHeader, lwFooter;
     TCol2key brCol2Key{};
@@ -204,10 +208,11 @@ public:
         LowKey_ = low;
         HighKey_ = high;
     }
-    void SetFDFilter(const QString& Filter, bool NoCase)
+    void SetFDFilter(const QString& Filter, bool NoCase, std::vector<QVariant> werte = {})
     {
         FDFilter = Filter;
         FilterNoCase = NoCase;
+        FDFilterWerte = std::move(werte);
     }
     QString GetFDFilter() const { return FDFilter; }
     bool Before_Loesch();

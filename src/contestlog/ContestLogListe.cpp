@@ -3,9 +3,13 @@
 #include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
+#include "core/ToSetups.h"
 #include "core/ToStrings.h"
 #include "logdb/ContestQSOTabelle.h"
 #include "refdata/ToBaender.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -165,3 +169,65 @@ bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos, qin
     const QString muster = suchterm.size() >= 2 ? callSuchMuster(suchterm) : QString();
     return tab.abNummer(abNummer, muster, [&](TContLog&& q) { qsos << std::move(q); });
 }
+
+namespace logspalten {
+
+namespace {
+
+// The area and the byte offset of a width in the layout settings; nullptr when outside.
+uint8_t* stelle(QChar code, int keyNr, int i, ToSetupLayoutSpalten& l)
+{
+    if (keyNr < 1 || i < 1 || i > kSpaltenJeSchluessel) return nullptr;
+    uint8_t* anfang = nullptr;
+    size_t groesse = 0;
+    if (code == QChar(u'W')) {
+        anfang = l.WAGSpalten.data();
+        groesse = l.WAGSpalten.size();
+    } else if (code.unicode() == 255) {
+        anfang = l.ClusterWAGSpalten.data();
+        groesse = l.ClusterWAGSpalten.size();
+    } else {
+        anfang = l.XMASSpalten.data();
+        groesse = l.XMASSpalten.size();
+    }
+    const size_t off = (size_t(keyNr - 1) * kSpaltenJeSchluessel + size_t(i - 1)) * 2;
+    return off + 2 <= groesse ? anfang + off : nullptr;
+}
+
+int kopfOffset(int i)
+{
+    return TContestKopf::Off::KopfSpalten_ + (i - 1) * 2;
+}
+
+} // namespace
+
+int gespeichert(QChar code, int keyNr, int i, const ToSetupLayoutSpalten& l, const TContestKopf& k)
+{
+    if (code.isNull()) return i >= 1 && i <= kKopfSpalten ? k.layoutBytes().i16(kopfOffset(i)) : 0;
+    const uint8_t* p = stelle(code, keyNr, i, const_cast<ToSetupLayoutSpalten&>(l));
+    return p ? int16_t(uint16_t(p[0]) | uint16_t(p[1]) << 8) : 0;
+}
+
+bool speichere(QChar code, int keyNr, int i, int breite, ToSetupLayoutSpalten& l, TContestKopf& k)
+{
+    const int16_t w = int16_t(std::clamp(breite, 0, 32767));
+    if (code.isNull()) {
+        if (i < 1 || i > kKopfSpalten) return false;
+        k.layoutBytes().setI16(kopfOffset(i), w);
+        return true;
+    }
+    uint8_t* p = stelle(code, keyNr, i, l);
+    if (!p) return false;
+    p[0] = uint8_t(uint16_t(w) & 0xFF);
+    p[1] = uint8_t(uint16_t(w) >> 8);
+    return true;
+}
+
+int schirmBreite(int gespeichert, double scale, const std::function<int(int)>& wert2Screen)
+{
+    const int s = wert2Screen ? wert2Screen(gespeichert) : gespeichert;
+    const int b = int(std::lround(s * (scale > 0 ? scale : 1.0)));
+    return b <= 1 ? 100 : b;
+}
+
+} // namespace logspalten

@@ -42,3 +42,20 @@ QString callSuchMuster(const QString& term);
 // ignored (the whole log). With abNummer only the QSOs whose record number is greater. False when the log's
 // table cannot be read.
 bool ladeLogQSOs(int nummer, const QString& suchterm, QList<TContLog>& qsos, qint64 abNummer = 0);
+
+struct ToSetupLayoutSpalten;
+
+// The QSO list's column widths, kept per contest code: code 0 in the contest header (one width per column, 20
+// columns, whatever the sort key), 'W' in the layout settings' WAGSpalten, code 255 in ClusterWAGSpalten and every
+// other code in XMASSpalten; in the layout settings 10 widths per sort key, each a 16-bit value.
+namespace logspalten {
+constexpr int kKopfSpalten = 20;
+constexpr int kSpaltenJeSchluessel = 10;
+// The stored width of column i (from 1) for sort key keyNr; 0 when none is stored or the place is outside the area.
+int gespeichert(QChar code, int keyNr, int i, const ToSetupLayoutSpalten& l, const TContestKopf& k);
+// Stores a width (clamped to 0..32767); a place outside the area is left alone. False when it was outside.
+bool speichere(QChar code, int keyNr, int i, int breite, ToSetupLayoutSpalten& l, TContestKopf& k);
+// The width on the screen: the stored value converted to screen units, times the list's scale, rounded; a result
+// of 1 or less gives 100.
+int schirmBreite(int gespeichert, double scale, const std::function<int(int)>& wert2Screen);
+} // namespace logspalten

@@ -1,9 +1,12 @@
 #include "contestlog/ContestLogStd.h"
 
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/hpBrow.h"
 #include "contest/ContestDienste.h"
 #include "contest/ContestPunkte.h"
 #include "contestlog/AdifImportForm.h"
 #include "contestlog/AuswertungFenster.h"
+#include "contestlog/ContestLogBrowCtrl.h"
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/FontScaleCtrl.h"
 #include "contestlog/KorrekturListe.h"
@@ -39,8 +42,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -213,6 +216,12 @@ TContestLogStd::~TContestLogStd()
         if (m_aktiv) DoFormCloseOderHide();
     } catch (...) {
     }
+    // The list goes before its table object, and tells this window nothing more while it goes.
+    if (QTableView* g = listeAnzeige()) g->removeEventFilter(this);
+    BrowCtrlLog.reset();
+    delete BrowLogbuch;
+    BrowLogbuch = nullptr;
+    dbListe.reset();
     dbContestQSO.reset();
 }
 
@@ -439,15 +448,33 @@ void TContestLogStd::baueFenster()
     vl->setSpacing(0);
     auto* lBrowCaption = neu<QLabel>(QStringLiteral("lBrowCaption"), panellogbuch);
     lBrowCaption->setAutoFillBackground(true);
-    BrowLogbuch = neu<QTreeWidget>(QStringLiteral("BrowLogbuch"), panellogbuch);
-    BrowLogbuch->setRootIsDecorated(false);
-    // Entered by a click or from the "Log" button; Tab stays in the entry line.
-    BrowLogbuch->setFocusPolicy(Qt::ClickFocus);
-    BrowLogbuch->setUniformRowHeights(true);
-    BrowLogbuch->setSelectionMode(QAbstractItemView::SingleSelection);
-    BrowLogbuch->installEventFilter(this);
-    connect(BrowLogbuch, &QTreeWidget::itemDoubleClicked, this, [this] { btnAendernKnopf(); });
+    // The QSO list: the browse panel over the log's table, on a table object of its own.
+    BrowLogbuch = neu<ThpBrow>(QStringLiteral("BrowLogbuch"), panellogbuch);
+    TContestKopf kl;
+    if (umg.kopf) umg.kopf->getRecKopf(kl);
+    if (kl.Nummer() > 0) {
+        dbListe = std::make_unique<TdbContest>(enumContest::eContestQSO, kl.Nummer());
+        BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(BrowLogbuch, dbListe.get(), umg.kopf, this, m_liste);
+        BrowLogbuch->OnBrowDoppelKlick = [this] { btnAendernKnopf(); };
+        BrowLogbuch->OnBrowEnter = [this] { btnAendernKnopf(); };
+        BrowLogbuch->OnDatensatz_Loeschen = [this] {
+            btnLoeschenClick();
+            return true;
+        };
+        try {
+            BrowCtrlLog->InitBrowLayout();
+        } catch (const EConstructorInvalid& e) {
+            if (oMessages) oMessages->hpFehler(e.message);
+        }
+    }
+    if (QTableView* g = listeAnzeige()) {
+        // Entered by a click or from the "Log" button; Tab stays in the entry line.
+        g->setFocusPolicy(Qt::ClickFocus);
+        g->installEventFilter(this);
+    }
     lBrowFooter = neu<QLabel>(QStringLiteral("lBrowFooter"), panellogbuch);
+    // The panel shows the list's footer itself.
+    if (BrowCtrlLog) lBrowFooter->hide();
     // The search line of the list (newer layout): lists the QSOs whose call contains the typed text.
     panelsuchetop = neu<QLineEdit>(QStringLiteral("panelsuchetop"), panellogbuch);
     panelsuchetop->setPlaceholderText(QStringLiteral("Call suchen"));
@@ -782,6 +809,10 @@ void TContestLogStd::ScaleCont()
     QFont lf = BrowLogbuch->font();
     lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(skala) : 10);
     BrowLogbuch->setFont(lf);
+    if (QTableView* g = listeAnzeige()) {
+        g->setFont(lf);
+        g->verticalHeader()->setDefaultSectionSize(QFontMetrics(lf).height() + 4);
+    }
     spaltenAnpassen(); // the widths of the list's font
     LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
     // A green frame marks the direction the scale has been moved.
@@ -826,66 +857,38 @@ void TContestLogStd::btnSkalierungClick()
 
 void TContestLogStd::ZeigeLog(const QString& suchterm)
 {
-    m_suchterm = suchterm;
-    BrowLogbuch->clear();
-    const QStringList kopf = logKopfzeile(m_liste).split(QLatin1Char(';'));
-    QStringList titel;
-    for (const QString& t : kopf)
-        titel << t.trimmed();
-    BrowLogbuch->setColumnCount(int(titel.size()));
-    BrowLogbuch->setHeaderLabels(titel);
-    lBrowFooter->setText(logFusszeile());
-    QList<TContLog> qsos;
-    TContestKopf k;
-    if (umg.kopf) umg.kopf->getRecKopf(k);
-    if (k.Nummer() > 0) ladeLogQSOs(k.Nummer(), suchterm, qsos);
-    QList<QTreeWidgetItem*> items;
-    for (const TContLog& q : qsos)
-        items << listenZeile(q);
-    BrowLogbuch->addTopLevelItems(items);
-    spaltenAnpassen();
-    if (!items.isEmpty()) {
-        BrowLogbuch->setCurrentItem(items.last());
-        BrowLogbuch->scrollToItem(items.last());
+    if (BrowCtrlLog) {
+        // New columns only when the rules changed them; the keyset is read once, by the search below.
+        BrowCtrlLog->kontext = m_liste;
+        if (BrowLogbuch->FDHeader != logKopfzeile(m_liste)) BrowCtrlLog->DoBrowSetHeaderFooter();
+        // A term shorter than two characters lists the whole log.
+        BrowCtrlLog->sucheCall(suchterm.trimmed().size() >= 2 ? suchterm : QString());
+        if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = BrowLogbuch->gridCtrl()->dataSet().RecordCount();
     }
-    m_anzahlQSO = int(qsos.size());
+    lBrowFooter->setText(logFusszeile());
+    spaltenAnpassen();
     zeigePunkte();
 }
 
-QTreeWidgetItem* TContestLogStd::listenZeile(const TContLog& q) const
+QTableView* TContestLogStd::listeAnzeige() const
 {
-    QString z = logZeilenText(q, m_liste);
-    if (z.startsWith(QChar(1))) z.remove(0, 1);
-    auto* it = new QTreeWidgetItem(z.split(QStringLiteral("; ")));
-    it->setData(0, Qt::UserRole, qint64(q.Nummer())); // the record reference of the row
-    return it;
+    return BrowLogbuch && BrowLogbuch->gridCtrl() ? BrowLogbuch->gridCtrl()->grid() : nullptr;
 }
 
 void TContestLogStd::ZeigeNeueQSOs()
 {
-    // Saved QSOs get the next record numbers: they are added below the list's last row. A list limited by a
-    // search term, or one whose last row is unknown, is filled again.
-    QTreeWidgetItem* letzte = BrowLogbuch->topLevelItemCount() > 0
-                                  ? BrowLogbuch->topLevelItem(BrowLogbuch->topLevelItemCount() - 1)
-                                  : nullptr;
-    const qint64 ab = letzte ? letzte->data(0, Qt::UserRole).toLongLong() : 0;
-    TContestKopf k;
-    if (umg.kopf) umg.kopf->getRecKopf(k);
-    QList<TContLog> qsos;
-    if (m_suchterm.size() >= 2 || (letzte && ab <= 0) || k.Nummer() <= 0 ||
-        !ladeLogQSOs(k.Nummer(), QString(), qsos, ab)) {
-        ZeigeLog(m_suchterm);
-        return;
-    }
-    QTreeWidgetItem* neu = nullptr;
-    for (const TContLog& q : qsos)
-        BrowLogbuch->addTopLevelItem(neu = listenZeile(q));
-    if (neu) {
-        BrowLogbuch->setCurrentItem(neu);
-        BrowLogbuch->scrollToItem(neu);
-    }
-    m_anzahlQSO += int(qsos.size());
-    if (neu) spaltenAnpassen();
+    // Saved QSOs get the next record numbers: the list reads its keyset again (row ids only) and stands on the
+    // newest QSO, wherever its date and time put it.
+    if (!BrowCtrlLog) return zeigePunkte();
+    ThpBrowDBGridCtrl* g = BrowLogbuch->gridCtrl();
+    BrowLogbuch->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+    TBrowDataSet& ds = g->dataSet();
+    qint64 neueste = -1;
+    for (int i = 0; i < ds.RecordCount(); ++i)
+        neueste = std::max(neueste, ds.idAt(i));
+    if (neueste > 0 && neueste != ds.Bookmark()) BrowLogbuch->SetAndUpdateBrowser(neueste, eBrowRefExakt, false);
+    if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = ds.RecordCount();
+    spaltenAnpassen();
     zeigePunkte();
 }
 
@@ -988,10 +991,22 @@ void TContestLogStd::showEvent(QShowEvent* e)
 
 void TContestLogStd::spaltenAnpassen()
 {
-    // Each column as wide as its widest cell and its caption: no column is cut.
-    BrowLogbuch->ensurePolished();
-    for (int i = 0; i < BrowLogbuch->columnCount(); ++i)
-        BrowLogbuch->resizeColumnToContents(i);
+    // No column is cut: each is widened to its caption and the cells on the screen (only those are read); a
+    // wider kept width stays.
+    QTableView* g = listeAnzeige();
+    if (!g || !g->model()) return;
+    g->ensurePolished();
+    const QAbstractItemModel* m = g->model();
+    const int oben = std::max(0, g->rowAt(0));
+    int unten = g->rowAt(std::max(0, g->viewport()->height() - 1));
+    if (unten < 0) unten = std::min(m->rowCount() - 1, oben + 60);
+    const QFontMetrics fm(g->font());
+    for (int i = 0; i < m->columnCount(); ++i) {
+        int noetig = g->horizontalHeader()->sectionSizeHint(i);
+        for (int z = oben; z <= unten; ++z)
+            noetig = std::max(noetig, fm.horizontalAdvance(m->data(m->index(z, i)).toString()) + 8);
+        if (g->columnWidth(i) < noetig) g->setColumnWidth(i, noetig);
+    }
 }
 
 void TContestLogStd::closeEvent(QCloseEvent* e)
@@ -1022,11 +1037,17 @@ void TContestLogStd::DoFormCloseOderHide()
             qsoloeschen::NeuNummerierung(lu, false, false);
             umg.kopf->getRecKopf(k);
         }
+        // The QSO list's column widths go with the header, its state (columns and view) to the registry.
+        if (BrowCtrlLog && k.Nummer() > 0) {
+            BrowCtrlLog->spaltenInKopf(k);
+            umg.kopf->setRec(k);
+        }
         if (k.Nummer() > 0)
             umg.kopf->Change(eDBChangeStd);
         else
             umg.kopf->Clear();
     }
+    if (BrowCtrlLog) BrowLogbuch->speicher_in_registry();
     if (umg.kopfZus) {
         TContestKopfZus z;
         umg.kopfZus->getRecKopfZus(z);
@@ -1109,7 +1130,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (o == BrowLogbuch) {
+        if (o && o == listeAnzeige()) {
             // The list's keys: Enter opens the change dialog (through the change button), Del deletes.
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
                 btnAendernKnopf();
@@ -1172,7 +1193,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
         eingabehilfen::SetRedAktControl(panelEingabe, static_cast<QWidget*>(o));
         EnableButtonsOben(true);
-    } else if (e->type() == QEvent::FocusIn && o == BrowLogbuch) {
+    } else if (e->type() == QEvent::FocusIn && o && o == listeAnzeige()) {
         BrowLogbuchEnter();
     } else if (e->type() == QEvent::MouseButtonRelease &&
                (o == control(QStringLiteral("eRSTs1")) || o == control(QStringLiteral("eRSTr1")))) {
@@ -1535,7 +1556,7 @@ void TContestLogStd::EnableButtonsOben(bool en)
         // Back in the entry the list's search closes and the whole log shows again.
         if (en) {
             panelsuchetop->hide();
-            if (!m_suchterm.isEmpty()) ZeigeLog();
+            if (BrowCtrlLog && !BrowCtrlLog->suchterm().isEmpty()) ZeigeLog();
         }
         const QString zusatz = QStringLiteral(" (ESC: zurück zur Eingabe)");
         QString t = cap->text();
@@ -1561,10 +1582,10 @@ void TContestLogStd::btnCleara1Click(bool vonKnopf)
         // Esc in the newer layout closes the list's search first; from the list it returns to the entry.
         if (panelsuchetop->isVisible()) {
             panelsuchetop->hide();
-            BrowLogbuch->setFocus();
+            if (listeAnzeige()) listeAnzeige()->setFocus();
             return;
         }
-        if (QApplication::focusWidget() == BrowLogbuch || !m_eingabeModus) {
+        if ((listeAnzeige() && QApplication::focusWidget() == listeAnzeige()) || !m_eingabeModus) {
             EnableButtonsOben(true);
             edit(QStringLiteral("eCall"))->setFocus();
         }
@@ -1575,9 +1596,10 @@ void TContestLogStd::btnCleara1Click(bool vonKnopf)
 void TContestLogStd::btnListea1Click()
 {
     EnableButtonsOben(false);
-    BrowLogbuch->setFocus();
+    QTableView* g = listeAnzeige();
+    if (g) g->setFocus();
     // The focus arrives only in an active window; the list is entered all the same.
-    if (QApplication::focusWidget() != BrowLogbuch) BrowLogbuchEnter();
+    if (!g || QApplication::focusWidget() != g) BrowLogbuchEnter();
 }
 
 void TContestLogStd::BrowLogbuchEnter()
@@ -1611,8 +1633,8 @@ void TContestLogStd::panelEingabeClick()
 
 qint64 TContestLogStd::aktuelleRef() const
 {
-    const QTreeWidgetItem* it = BrowLogbuch->currentItem();
-    return it ? it->data(0, Qt::UserRole).toLongLong() : 0;
+    if (!BrowCtrlLog || !BrowLogbuch->iAktueller()) return 0;
+    return BrowLogbuch->GetCurrentDatRef();
 }
 
 void TContestLogStd::btnAendernClick()

@@ -26,8 +26,9 @@ class QLabel;
 class QPushButton;
 class QListWidget;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTableView;
+class ThpBrow;
+class TContestLogBrowCtrl;
 class QFrame;
 class ThpEdit;
 class TdbContest;
@@ -81,12 +82,14 @@ public:
     void btnSchriftKleinerClick();
     // The settings button: the quick-scaling dialog; its switches take effect at once.
     void btnSkalierungClick();
-    // Refills the QSO list; a search term of two or more characters lists only the calls containing it.
+    // Reads the QSO list anew (only the rows on the screen are fetched) and stands on its last row; a search
+    // term of two or more characters lists only the calls containing it, a shorter one the whole log.
     void ZeigeLog(const QString& suchterm = QString());
-    // Adds the QSOs saved since the list was filled below its last row.
+    // After a save: the list takes the new QSOs and stands on the newest one.
     void ZeigeNeueQSOs();
-    // One row of the QSO list; its first column carries the QSO's record number.
-    QTreeWidgetItem* listenZeile(const TContLog& q) const;
+    // The grid the QSO list's rows are shown in (it takes the list's keys and the focus).
+    QTableView* listeAnzeige() const;
+    TContestLogBrowCtrl* browCtrl() const { return BrowCtrlLog.get(); }
 
     // Work done on closing: runs once per showing.
     void DoFormCloseOderHide();
@@ -100,7 +103,7 @@ public:
     // Controls by their names (entry edits, labels, buttons, panels).
     QWidget* control(const QString& name) const { return m_controls.value(name); }
     ThpEdit* edit(const QString& name) const;
-    QTreeWidget* BrowLogbuch = nullptr;
+    ThpBrow* BrowLogbuch = nullptr;
     QLabel* lBrowFooter = nullptr;
     QListWidget* listband = nullptr;
     QListWidget* listmode = nullptr;
@@ -250,6 +253,9 @@ private:
 
     ContestLogUmgebung umg;
     std::unique_ptr<TdbContest> dbContestQSO; // the log's QSO table
+    // The QSO list's own table object on the log (the list never moves the entry's record) and its controller.
+    std::unique_ptr<TdbContest> dbListe;
+    std::unique_ptr<TContestLogBrowCtrl> BrowCtrlLog;
     std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
     TContestRec m_rec; // the window's copy of the rules record (the entry logic changes its counters)
     std::unique_ptr<TContLogAlle> m_regeln;
@@ -270,7 +276,6 @@ private:
     QWidget* panelbuttonslog = nullptr;
     QCheckBox* checkboxmulti = nullptr;
     QLineEdit* panelsuchetop = nullptr;
-    QString m_suchterm; // the list shows the calls containing it; empty: the whole log
     std::unique_ptr<QObject> m_tastenVorschau;
     TBerechnePunkteFunc m_punkte;
     bool m_eingabeModus = true;

@@ -30,6 +30,21 @@ TColor layoutCS(TColor c, const char* element, const char* teil)
     return oLayout ? oLayout->ColorSwitch_gc(c, QString::fromLatin1(element), QString::fromLatin1(teil)) : c;
 }
 
+// A list or mark colour of 0 is one the settings never gave (a fresh settings record, or one that stored other
+// colours but not these): rows then take plain light colours, never black rows with black text.
+TColor listenFarbe()
+{
+    return GlobListenColor != 0 ? GlobListenColor : TColor(0xFFFFFF);
+}
+TColor listenFarbe2()
+{
+    return GlobListenColor2 != 0 ? GlobListenColor2 : listenFarbe();
+}
+TColor markierFarbe()
+{
+    return GlobMarkierColor != 0 ? GlobMarkierColor : TColor(0xECCAA8);
+}
+
 bool gerade(int n)
 {
     return n % 2 == 0;
@@ -101,7 +116,7 @@ TZeilenFarben ZeilenFarben(bool pv5, const TZeilenZustand& zIn)
     TZeilenZustand z = zIn;
     if (!pv5) z.mouseover = false; // the mouse changes nothing in the classic look
     TZeilenFarben f;
-    const TColor hg = GlobMarkierColor;
+    const TColor hg = markierFarbe();
     TColor c = layoutCS(hg, "Grid", "ZelleHighlight");
     const bool hervor = z.current || z.marked;
     f.plain = !hervor && !z.mouseover;
@@ -116,7 +131,7 @@ TZeilenFarben ZeilenFarben(bool pv5, const TZeilenZustand& zIn)
                 if (gerade(z.nummer) && z.LEGridmuster)
                     f.B = layoutCS(z.LEColor == z.LEGridColor ? clWhite : Prozent(z.LEColor, 40), "Grid", "Zelle");
             } else {
-                f.B = layoutCS(gerade(z.nummer) ? GlobListenColor2 : GlobListenColor, "Grid", "Zelle");
+                f.B = layoutCS(gerade(z.nummer) ? listenFarbe2() : listenFarbe(), "Grid", "Zelle");
             }
         }
         f.hervorgehoben = (hervor || z.mouseover) && !z.empty;
@@ -131,7 +146,7 @@ TZeilenFarben ZeilenFarben(bool pv5, const TZeilenZustand& zIn)
         }
     } else {
         if (!hervor) {
-            f.B = gerade(z.nummer) ? GlobListenColor2 : GlobListenColor;
+            f.B = gerade(z.nummer) ? listenFarbe2() : listenFarbe();
             if (z.datenbank && z.LE && z.LEGridmuster && gerade(z.nummer))
                 f.B = z.LEColor == z.LEGridColor ? clWhite : Prozent(z.LEColor, 40);
         } else {
@@ -185,7 +200,7 @@ void ToLayoutBasis::GetColorsGridRowDB(bool current, bool mouseover, bool istmar
     fontcolor = f.F;
     if (pv5) {
         linepenstyle = TPenStyle::psSolid;
-        linepencolor = f.plain ? Prozent(GlobMarkierColor, 40) : GlobMarkierColor;
+        linepencolor = f.plain ? Prozent(markierFarbe(), 40) : markierFarbe();
     } else if (GlobListenColor2 != 0) {
         linepencolor = Prozent(GlobListenColor2, -10);
     }
@@ -196,8 +211,8 @@ namespace {
 void zeichneLinien(TCanvas& c, const TRect& r, bool pv5, bool plain, bool mitOberkante)
 {
     if (pv5) {
-        linie(c, r.Left, r.Top, r.Left, r.Bottom, GlobMarkierColor);
-        if (plain) linie(c, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1, Prozent(GlobMarkierColor, 40));
+        linie(c, r.Left, r.Top, r.Left, r.Bottom, markierFarbe());
+        if (plain) linie(c, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1, Prozent(markierFarbe(), 40));
         return;
     }
     if (GlobListenColor2 == 0) return;

@@ -26,11 +26,13 @@
 #include "platform/VclPrinter.h"
 #include "programm_fixture.h"
 #include "refdata/ToBaender.h"
+#include "support/BrowListe.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -38,8 +40,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QtTest/QTest>
 #include <functional>
 #include <sqlite3.h>
@@ -367,18 +369,16 @@ protected:
                 ASSERT_GE(k, 0);
                 // The operator picks the row in the QSO list with the mouse; Del deletes it (both questions
                 // answered yes), Enter opens the change dialog, which is typed in and saved.
-                QTreeWidgetItem* zeile = nullptr;
-                for (int i = 0; i < w.BrowLogbuch->topLevelItemCount(); ++i)
-                    if (w.BrowLogbuch->topLevelItem(i)->data(0, Qt::UserRole).toLongLong() == ref)
-                        zeile = w.BrowLogbuch->topLevelItem(i);
-                ASSERT_NE(zeile, nullptr) << wo.toStdString();
-                w.BrowLogbuch->scrollToItem(zeile);
-                QTest::mouseClick(w.BrowLogbuch->viewport(), Qt::LeftButton, {},
-                                  w.BrowLogbuch->visualItemRect(zeile).center());
+                int zeile = -1;
+                for (int i = 0; i < browliste::zeilen(w.BrowLogbuch); ++i)
+                    if (browliste::ref(w.BrowLogbuch, i) == ref) zeile = i;
+                ASSERT_GE(zeile, 0) << wo.toStdString();
+                QTest::mouseClick(w.listeAnzeige()->viewport(), Qt::LeftButton, {},
+                                  browliste::zeilenRect(w.BrowLogbuch, zeile).center());
                 ASSERT_EQ(w.aktuelleRef(), ref) << wo.toStdString();
                 if (s.art == u'D') {
                     meldungen.antworten = {true, true};
-                    QTest::keyClick(w.BrowLogbuch, Qt::Key_Delete);
+                    QTest::keyClick(w.listeAnzeige(), Qt::Key_Delete);
                     log.removeAt(k);
                 } else {
                     bool geaendert = false;
@@ -389,12 +389,12 @@ protected:
                         f.btnSpeichern->click();
                         geaendert = true;
                     });
-                    QTest::keyClick(w.BrowLogbuch, Qt::Key_Return);
+                    QTest::keyClick(w.listeAnzeige(), Qt::Key_Return);
                     ASSERT_TRUE(geaendert) << wo.toStdString();
                     log[k].call = s.neuCall;
                     log[k].dok = s.neuDok;
                 }
-                EXPECT_EQ(w.BrowLogbuch->topLevelItemCount(), log.size()) << wo.toStdString();
+                EXPECT_EQ(browliste::zeilen(w.BrowLogbuch), log.size()) << wo.toStdString();
             }
             // Every answer is fresh: the panel and the disk agree with the hand count after each step.
             pruefeWertung(w, handWertung(log), wo);
@@ -532,7 +532,7 @@ TEST_F(ContestLauf, DreihundertQsosPerTastaturAusgabenUndNeustart)
             EXPECT_EQ(k.DatumVon(), d.DMYtoDate(6, 7, 2024));
             EXPECT_EQ(k.DatumBis(), d.DMYtoDate(7, 7, 2024));
             pruefeWertung(w, soll, QStringLiteral("after the restart"));
-            EXPECT_EQ(w.BrowLogbuch->topLevelItemCount(), 300);
+            EXPECT_EQ(browliste::zeilen(w.BrowLogbuch), 300);
             pruefeGespeichertesLog();
             sobaldOffen<TEingContestStdForm>([&](TEingContestStdForm& e) {
                 wiederEnde = true;

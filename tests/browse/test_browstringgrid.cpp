@@ -1,9 +1,12 @@
 // The string-grid display: the key-to-command table, the page size, the cell geometry of the three layouts,
-// the scroll scale, and paging over a row source.
+// the scroll scale, paging over a row source, and the keys over a key browser's page.
 #include "browse/BrowStringGridCtrl.h"
+#include "browse/KBrowser.h"
+#include "browse_fixture.h"
 #include "ui/hpGrid.h"
 
 #include <QScrollBar>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -180,4 +183,127 @@ TEST(BrowStringGrid, CellsOfTheThreeLayoutsAndPaging)
     EXPECT_EQ(g.lwFooter, QStringLiteral("Fuß"));
     g.SetHeaderFooterPrim(QString(), QString(), true);
     EXPECT_EQ(g.grid()->ColCount(), 1);
+}
+
+// ---- the string grid over a key browser, driven by keys -------------------------------------------------------
+
+class StringGridKBrowser : public BrowseFixture
+{
+protected:
+    // The grid over key 2 (Call,Nr) of the test table; a row is "call;ref".
+    void SetUp() override
+    {
+        BrowseFixture::SetUp();
+        fuelle(300);
+        w.resize(420, 260);
+        g = std::make_unique<ThpBrowStringGridCtrl>(&w);
+        g->grid()->setGeometry(0, 0, 400, 241);
+        bar.setParent(&w);
+        bar.setGeometry(400, 0, 20, 241);
+        g->VertScrollBar = &bar;
+        w.show();
+        g->SetHeaderFooterPrim(QStringLiteral("Call;Ref"), QString(), true);
+        g->Reinit();
+        kb = std::make_unique<TKBrowser>(&treiber, 255, 2, QString(), QString());
+        kb->BuildRow = [this](RowRec& r) {
+            ++gebaut;
+            r.Row = QStringLiteral("DL%1;%2").arg(r.Ref, 5, 10, QLatin1Char('0')).arg(r.Ref);
+        };
+        g->setKBrowser(kb.get());
+        seite = g->_lwFullPage;
+    }
+    void TearDown() override
+    {
+        g.reset();
+        kb.reset();
+        BrowseFixture::TearDown();
+    }
+    void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(g->grid(), k, m); }
+    // The call the grid shows in its current row, and in the first data row.
+    QString aktuell() const { return g->grid()->Cells(0, g->grid()->currentRow()); }
+    QString oben() const { return g->grid()->Cells(0, 1); }
+
+    QWidget w;
+    QScrollBar bar{Qt::Vertical};
+    std::unique_ptr<ThpBrowStringGridCtrl> g;
+    std::unique_ptr<TKBrowser> kb;
+    int seite = 0;
+    int gebaut = 0;
+};
+
+TEST_F(StringGridKBrowser, KeysMoveTheKeyBrowsersPage)
+{
+    ASSERT_GT(seite, 3);
+    EXPECT_EQ(kb->NrOfDSRows(), seite); // the key browser's page is as high as the grid
+    EXPECT_EQ(oben(), QStringLiteral("DL00001"));
+    EXPECT_EQ(g->grid()->Cells(1, 2), QStringLiteral("2"));
+    EXPECT_EQ(aktuell(), QStringLiteral("DL00001"));
+    EXPECT_EQ(bar.maximum(), 299);
+    // Down within the page, then past its last row: the page moves by one entry, only that row is built.
+    taste(Qt::Key_Down);
+    EXPECT_EQ(g->aktuelleRef(), 2);
+    for (int i = 2; i < seite; ++i)
+        taste(Qt::Key_Down);
+    EXPECT_EQ(g->aktuelleRef(), seite);
+    gebaut = 0;
+    taste(Qt::Key_Down);
+    EXPECT_EQ(g->aktuelleRef(), seite + 1);
+    EXPECT_EQ(aktuell(), QStringLiteral("DL%1").arg(seite + 1, 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(oben(), QStringLiteral("DL00002"));
+    EXPECT_EQ(gebaut, 1);
+    // Page Down keeps the cursor's slot, Page Up back.
+    taste(Qt::Key_PageDown);
+    EXPECT_EQ(g->aktuelleRef(), 2 * seite + 1);
+    EXPECT_EQ(oben(), QStringLiteral("DL%1").arg(seite + 2, 5, 10, QLatin1Char('0')));
+    taste(Qt::Key_PageUp);
+    EXPECT_EQ(g->aktuelleRef(), seite + 1);
+    // Ctrl+End: the last page, the cursor on the last entry, the bar at its end.
+    taste(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(g->aktuelleRef(), 300);
+    EXPECT_EQ(aktuell(), QStringLiteral("DL00300"));
+    EXPECT_EQ(bar.value(), 299);
+    taste(Qt::Key_PageDown); // nothing further
+    EXPECT_EQ(g->aktuelleRef(), 300);
+    taste(Qt::Key_Down);
+    EXPECT_EQ(g->aktuelleRef(), 300);
+    // Up on the first row of the page moves the page back by one entry.
+    const qint64 obenRef = 300 - seite + 1;
+    for (int i = 1; i < seite; ++i)
+        taste(Qt::Key_Up);
+    EXPECT_EQ(g->aktuelleRef(), obenRef);
+    taste(Qt::Key_Up);
+    EXPECT_EQ(g->aktuelleRef(), obenRef - 1);
+    EXPECT_EQ(oben(), QStringLiteral("DL%1").arg(obenRef - 1, 5, 10, QLatin1Char('0')));
+    // Ctrl+Home: the first page again; keys without a command are left to the grid.
+    taste(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(g->aktuelleRef(), 1);
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_TRUE(g->iProcessPostCommand(0, vcl::VK_NEXT));
+    EXPECT_EQ(g->brLastComm, 15);
+    // A position of the scroll bar: a new page around the entry there.
+    g->MoveToVertPos(150);
+    EXPECT_NEAR(double(g->aktuelleRef()), 151.0, 2.0);
+}
+
+// A page that is not full (a key range of a few entries) takes a further entry below; an empty range shows an
+// empty grid.
+TEST_F(StringGridKBrowser, ShortRangeAndEmptyRange)
+{
+    TKBrowser kurz(&treiber, 255, 2, QStringLiteral("DL0000"), QStringLiteral("DL0000zzz"));
+    kurz.BuildRow = kb->BuildRow;
+    g->setKBrowser(&kurz);
+    EXPECT_EQ(g->LastDSRow, 9); // DL00001 .. DL00009
+    for (int i = 0; i < 20; ++i)
+        taste(Qt::Key_Down);
+    EXPECT_EQ(g->aktuelleRef(), 9);
+    EXPECT_EQ(g->grid()->Cells(0, 10), QString());
+    TKBrowser leer(&treiber, 255, 2, QStringLiteral("XX"), QStringLiteral("XX"));
+    g->setKBrowser(&leer);
+    EXPECT_EQ(g->LastDSRow, 0);
+    EXPECT_EQ(g->aktuelleRef(), 0);
+    EXPECT_EQ(oben(), QString());
+    taste(Qt::Key_Down);
+    taste(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(g->aktuelleRef(), 0);
+    g->setKBrowser(nullptr);
 }

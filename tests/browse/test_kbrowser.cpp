@@ -1,8 +1,10 @@
 // The key browser over the test table on the SQLite driver: pages from the start and the end of a key and of
 // a key range, moves that build only the new rows, a page around an entry, the filter, and the relative
-// positions of a scroll bar.
+// positions of a scroll bar; and the access of a key browser to a table on the legacy engine.
 #include "browse/KBrowser.h"
+#include "browse/KBrowserIsam.h"
 #include "browse_fixture.h"
+#include "storage/altdaten_fixture.h"
 
 namespace {
 std::vector<qint64> refs(const TKBrowser& kb)
@@ -137,4 +139,129 @@ TEST_F(KBrowser, RelativePositionsForTheScrollBar)
 TEST_F(KBrowser, RefusesToStartWithoutADriver)
 {
     EXPECT_THROW(TKBrowser(nullptr, 20, 1, QString(), QString()), EConstructorInvalid);
+}
+
+// ---- the access to a table on the legacy engine ---------------------------------------------------------------
+
+namespace {
+
+// A driver of the in-memory engine that records the calls of the key browser's access and answers them.
+class IsamProbe : public altdatentest::AltTreiber
+{
+public:
+    explicit IsamProbe(altdatentest::AltEngine& e) : AltTreiber(e), m_engine(e) {}
+    void IFDReadLockFileBlock() override
+    {
+        protokoll << QStringLiteral("lock");
+        leseGesperrt = true;
+    }
+    void IFDUnLockFileBlock() override
+    {
+        protokoll << QStringLiteral("unlock");
+        leseGesperrt = false;
+    }
+    bool biFileBlockIsReadLocked(bool) override { return leseGesperrt; }
+    bool IsNet() const override { return netz; }
+    void IFDGetLockRetries(uint16_t& n, FuncUserYesNo& f) override
+    {
+        n = retries;
+        f = frage;
+    }
+    void IFDSetLockRetries(uint16_t n, FuncUserYesNo f) override
+    {
+        retries = n;
+        frage = std::move(f);
+    }
+    void IFDGetRecByRefNr(int32_t ref) override
+    {
+        // A lock conflict: the question decides whether to go on; the engine reports class 2 when it gave up.
+        gelesen = ref;
+        gefragtBeimLesen = frage && frage(QStringLiteral("LOG"), IULockRec);
+        retriesBeimLesen = retries;
+        m_engine.fehler = ref == 13 ? 2 : 0;
+    }
+    void IFDSaveDriverStatus(uint16_t k, DStat& ds) override
+    {
+        ds.SaveSKeyNr = k;
+        ds.SaveSRefNr = 77;
+        protokoll << QStringLiteral("save %1").arg(k);
+    }
+    void IFDRestoreDriverStatus(DStat& ds, IFDRestoreMode) override
+    {
+        protokoll << QStringLiteral("restore %1").arg(ds.SaveSRefNr);
+    }
+    void IFDGetApprRelPos(uint16_t k, uint16_t& pos, uint16_t scale, const IFDKeyStr& key, int32_t ref) override
+    {
+        pos = uint16_t(scale / 2);
+        protokoll << QStringLiteral("relpos %1 %2 %3").arg(k).arg(QString::fromLatin1(key)).arg(ref);
+        m_engine.fehler = 0;
+    }
+    void IFDGetApprKeyAndRef(uint16_t, uint16_t pos, uint16_t, IFDKeyStr& key, int32_t& ref) override
+    {
+        key = "DL" + QByteArray::number(pos);
+        ref = pos + 1;
+        m_engine.fehler = 0;
+    }
+
+    QStringList protokoll;
+    bool leseGesperrt = false, netz = true, gefragtBeimLesen = false;
+    uint16_t retries = 3, retriesBeimLesen = 0;
+    FuncUserYesNo frage = [](const QString&, IFDUserMsgType) { return true; };
+    int32_t gelesen = 0;
+
+private:
+    altdatentest::AltEngine& m_engine;
+};
+
+} // namespace
+
+TEST(KBrowserIsam, TheDriversAccessLocksReadsSilentlyAndEstimatesPositions)
+{
+    altdatentest::AltEngine engine;
+    IsamEngine* vorher = std::exchange(oIsamEngine, &engine);
+    std::unique_ptr<IFDriver> zelle = std::make_unique<IsamProbe>(engine);
+    auto* probe = static_cast<IsamProbe*>(zelle.get());
+    TdbTreiber treiber;
+    treiber.IsamTreiber = &zelle;
+    {
+        // The key browser over a table on the engine takes the driver's access: network mode reads under a lock.
+        TKBrowser kb(&treiber, 20, 3, QString(), QString());
+        EXPECT_TRUE(kb.UseReadLock);
+        probe->netz = false;
+        TKBrowser ohneNetz(&treiber, 20, 3, QString(), QString());
+        EXPECT_FALSE(ohneNetz.UseReadLock);
+    }
+    TKBrowserIsamTreiber z(probe, 3);
+    EXPECT_EQ(z.leseSperre(), 0);
+    EXPECT_TRUE(z.haeltSperre());
+    EXPECT_EQ(z.entsperre(), 0);
+    EXPECT_FALSE(z.haeltSperre());
+    // A silent read: the user is not asked, the given retries apply, the driver's own come back afterwards.
+    EXPECT_EQ(z.satzLesen(12, false, 6, 6), 0);
+    EXPECT_EQ(probe->gelesen, 12);
+    EXPECT_FALSE(probe->gefragtBeimLesen);
+    EXPECT_EQ(probe->retriesBeimLesen, 6);
+    EXPECT_EQ(probe->retries, 3);
+    ASSERT_TRUE(probe->frage);
+    EXPECT_TRUE(probe->frage(QString(), IULockRec));
+    const int k = z.satzLesen(13, true, 2, 6); // asked, and the engine's error class
+    EXPECT_NE(engine.IFDErrorClass(), 0);
+    EXPECT_EQ(k, engine.IFDErrorClass());
+    EXPECT_TRUE(probe->gefragtBeimLesen);
+    // The position around a page completion, for the key given.
+    z.positionSichern();
+    z.positionZurueck();
+    z.positionZurueck(); // nothing saved any more
+    EXPECT_EQ(probe->protokoll.mid(2), (QStringList{QStringLiteral("save 3"), QStringLiteral("restore 77")}));
+    EXPECT_EQ(z.relPos(3, QStringLiteral("DL1"), 5, 247), 123);
+    EXPECT_EQ(probe->protokoll.last(), QStringLiteral("relpos 3 DL1 5"));
+    EXPECT_EQ(z.relPos(3, QStringLiteral("DL1"), 5, 0), 0);
+    QString key;
+    qint64 ref = 0;
+    ASSERT_TRUE(z.keyAnRelPos(3, 40, 247, key, ref));
+    EXPECT_EQ(key, QStringLiteral("DL40"));
+    EXPECT_EQ(ref, 41);
+    EXPECT_FALSE(z.keyAnRelPos(3, 40, 0, key, ref));
+    treiber.IsamTreiber = nullptr;
+    oIsamEngine = vorher;
 }

@@ -2,15 +2,17 @@
 #include "contestlog/AdifImportForm.h"
 #include "contestlog_fenster_fixture.h"
 #include "core/Messages.h"
+#include "support/BrowListe.h"
 #include "ui/hpBitBtn.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace {
 
@@ -166,7 +168,7 @@ TEST_F(AdifFensterTest, ImportButtonEntersTheFileAndReports)
     EXPECT_EQ(bericht.art, "hinweis");
     EXPECT_TRUE(bericht.text.startsWith("3 Datensätze gelesen, 2 importiert, 1 abgewiesen"))
         << bericht.text.toStdString();
-    EXPECT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 2);
+    EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 2);
     EXPECT_EQ(fenster_->timerzeit->isActive(), uhrLief);
     EXPECT_EQ(ed("eCall")->text(), "");
     EXPECT_EQ(text("ltotalqso"), "2 QSO");

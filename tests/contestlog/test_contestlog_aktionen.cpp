@@ -14,6 +14,7 @@
 #include "contestlog/contestlog_fenster_fixture.h"
 #include "core/ToSetups.h"
 #include "refdata/ToModi.h"
+#include "support/BrowListe.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 
@@ -21,12 +22,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -95,11 +97,11 @@ protected:
     QStringList listenCalls() const
     {
         QStringList r;
-        for (int i = 0; i < fenster_->BrowLogbuch->topLevelItemCount(); ++i)
-            r << fenster_->BrowLogbuch->topLevelItem(i)->text(3).trimmed();
+        for (int i = 0; i < browliste::zeilen(fenster_->BrowLogbuch); ++i)
+            r << browliste::zelle(fenster_->BrowLogbuch, i, 3).trimmed();
         return r;
     }
-    void waehleZeile(int i) { fenster_->BrowLogbuch->setCurrentItem(fenster_->BrowLogbuch->topLevelItem(i)); }
+    void waehleZeile(int i) { browliste::waehle(fenster_->BrowLogbuch, i); }
 
     std::function<void(int)> vorherHilfe;
     QList<int> hilfe, korrekturen;
@@ -129,7 +131,7 @@ TEST_F(ContestLogAktionen, DeletingTheSecondOfFourRenumbersRecountsAndKeepsTheTy
     const QStringList vorher = roh();
     waehleZeile(1);
     meldungen.antworten = {true};
-    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Delete);
+    QTest::keyClick(fenster_->listeAnzeige(), Qt::Key_Delete);
     EXPECT_EQ(roh(), vorher);
     ASSERT_FALSE(meldungen.aufrufe.empty());
     EXPECT_EQ(meldungen.aufrufe.back().text, QStringLiteral("Fehler beim Neuaufbau der Datenbank"));
@@ -141,7 +143,7 @@ TEST_F(ContestLogAktionen, DeletingTheSecondOfFourRenumbersRecountsAndKeepsTheTy
     waehleZeile(1);
     meldungen.aufrufe.clear();
     meldungen.antworten = {true};
-    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Delete);
+    QTest::keyClick(fenster_->listeAnzeige(), Qt::Key_Delete);
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Eintrag löschen: DL2ABC ?"));
     EXPECT_EQ(inhalt(), (QStringList{"1 DL1ABC", "2 DL3ABC", "3 DL4ABC"}));
@@ -179,9 +181,12 @@ TEST_F(ContestLogAktionen, DeleteWithoutARowOrAnsweredNoChangesNothing)
 {
     oeffne(2);
     const QStringList vorher = roh();
-    fenster_->BrowLogbuch->setCurrentItem(nullptr);
+    // A search that lists no QSO leaves the list without a current row.
+    fenster_->ZeigeLog(QStringLiteral("QQQQ"));
+    ASSERT_EQ(fenster_->aktuelleRef(), 0);
     fenster_->btnLoeschenClick();
     EXPECT_TRUE(meldungen.aufrufe.empty());
+    fenster_->ZeigeLog();
     waehleZeile(0);
     meldungen.antworten = {false};
     qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnLoeschen")))->setEnabled(true);
@@ -206,7 +211,7 @@ TEST_F(ContestLogAktionen, ChangeDialogFromTheListWritesOnlyEditsAndRecounts)
             return bestaetigt;
         };
         waehleZeile(0);
-        QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Return);
+        QTest::keyClick(fenster_->listeAnzeige(), Qt::Key_Return);
     }
     EXPECT_EQ(gezeigt, 2);
     EXPECT_EQ(roh(), vorher);
@@ -217,7 +222,7 @@ TEST_F(ContestLogAktionen, ChangeDialogFromTheListWritesOnlyEditsAndRecounts)
         return true;
     };
     waehleZeile(0);
-    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Return);
+    QTest::keyClick(fenster_->listeAnzeige(), Qt::Key_Return);
     QList<TContLog> qsos;
     ladeLogQSOs(nummer, QString(), qsos);
     ASSERT_EQ(qsos.size(), 3);
@@ -262,7 +267,7 @@ TEST_F(ContestLogAktionen, AChangedMultiplierRenumbersAndRecountsTheLog)
         return true;
     };
     waehleZeile(2);
-    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Return);
+    QTest::keyClick(fenster_->listeAnzeige(), Qt::Key_Return);
     ASSERT_TRUE(dosetze);
     QList<TContLog> qsos;
     ladeLogQSOs(nummer, QString(), qsos);
@@ -441,7 +446,7 @@ TEST_F(ContestLogAktionen, EnteringTheListWithACallTypedAsksFirst)
     EXPECT_FALSE(fenster_->control(QStringLiteral("btnCleara1"))->isEnabled());
     EXPECT_TRUE(fenster_->control(QStringLiteral("btnLoeschen"))->isEnabled());
     // Esc returns to the entry.
-    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Escape);
+    QTest::keyClick(fenster_->listeAnzeige(), Qt::Key_Escape);
     EXPECT_TRUE(fenster_->eingabeModus());
     EXPECT_EQ(text("lBrowCaption"), QStringLiteral("Contest-Logbuch"));
     EXPECT_FALSE(fenster_->control(QStringLiteral("btnLoeschen"))->isEnabled());
@@ -642,7 +647,7 @@ TEST_F(ContestLogAktionen, NewerLayoutSearchesInTheWindowsOwnList)
     QTest::keyClick(suche, Qt::Key_Escape);
     EXPECT_FALSE(suche->isVisible());
     EXPECT_FALSE(fenster_->eingabeModus());
-    QTest::keyClick(fenster_->BrowLogbuch, Qt::Key_Escape);
+    QTest::keyClick(fenster_->listeAnzeige(), Qt::Key_Escape);
     EXPECT_TRUE(fenster_->eingabeModus());
     EXPECT_EQ(listenCalls().size(), 3);
     EXPECT_EQ(text("lBrowCaption"), QStringLiteral("Contest-Logbuch"));

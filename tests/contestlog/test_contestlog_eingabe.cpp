@@ -7,14 +7,16 @@
 #include "contestlog/contestlog_fenster_fixture.h"
 #include "core/ToSetups.h"
 #include "refdata/ToModi.h"
+#include "support/BrowListe.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -80,14 +82,14 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
     QApplication::sendEvent(ed("eRSTr2"), &raus);
     EXPECT_EQ(text("leinmulti"), QStringLiteral("neuer Multi:  Z01"));
     tippeRest(QStringLiteral("Z01"));
-    ASSERT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 1);
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1);
     EXPECT_TRUE(ed("eCall")->text().isEmpty());
     EXPECT_EQ(text("lNummer"), QStringLiteral("002"));
 
     // 2: another station with a known DOK.
     tippeCall(QStringLiteral("DK2BBB"));
     tippeRest(QStringLiteral("Z02"));
-    ASSERT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 2);
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 2);
 
     // 3: the first call again: the duplicate warning, or the rule refuses it and nothing is stored.
     tippeCall(QStringLiteral("DL1AAA"));
@@ -118,26 +120,25 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
         EXPECT_EQ(qsos[2].CALL(), QStringLiteral("DL1AAA"));
         EXPECT_TRUE(qsos[2].istdoppelt());
     }
-    ASSERT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), erwartet);
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), erwartet);
     QStringList zellen;
-    for (int c = 0; c < fenster_->BrowLogbuch->columnCount(); ++c)
-        zellen << fenster_->BrowLogbuch->topLevelItem(1)->text(c);
+    for (int c = 0; c < browliste::spalten(fenster_->BrowLogbuch); ++c)
+        zellen << browliste::zelle(fenster_->BrowLogbuch, 1, c);
     EXPECT_TRUE(zellen.join(QLatin1Char('|')).contains(QStringLiteral("DK2BBB")))
         << zellen.join(QLatin1Char('|')).toStdString();
     // Each save added its row below the list: the list is the one a full refill shows, the newest row current.
     auto zeilen = [this] {
         QStringList l;
-        for (int i = 0; i < fenster_->BrowLogbuch->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* it = fenster_->BrowLogbuch->topLevelItem(i);
-            QStringList z{it->data(0, Qt::UserRole).toString()};
-            for (int c = 0; c < fenster_->BrowLogbuch->columnCount(); ++c)
-                z << it->text(c);
+        for (int i = 0; i < browliste::zeilen(fenster_->BrowLogbuch); ++i) {
+            QStringList z{QString::number(browliste::ref(fenster_->BrowLogbuch, i))};
+            for (int c = 0; c < browliste::spalten(fenster_->BrowLogbuch); ++c)
+                z << browliste::zelle(fenster_->BrowLogbuch, i, c);
             l << z.join(QLatin1Char('|'));
         }
         return l;
     };
     const QStringList angefuegt = zeilen();
-    EXPECT_EQ(fenster_->BrowLogbuch->currentItem(), fenster_->BrowLogbuch->topLevelItem(erwartet - 1));
+    EXPECT_EQ(browliste::aktuelleZeile(fenster_->BrowLogbuch), erwartet - 1);
     fenster_->ZeigeLog();
     EXPECT_EQ(zeilen(), angefuegt);
 
@@ -171,7 +172,7 @@ TEST_F(ContestLogEingabe, ModeChangeSetsTheReportsAndEscDiscardsTheEntry)
     tippeCall(QStringLiteral("DL1AAA"));
     QTest::keyClick(ed("eRSTr2"), Qt::Key_Escape);
     EXPECT_TRUE(ed("eCall")->text().isEmpty());
-    EXPECT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 0);
+    EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 0);
 }
 
 } // namespace

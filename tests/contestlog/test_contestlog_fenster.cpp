@@ -11,15 +11,17 @@
 #include "contestlog/contestlog_fenster_fixture.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
+#include "support/BrowListe.h"
 #include "ui/hpEdit.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -483,7 +485,7 @@ TEST_F(ContestLogFenster, FiveContestTypesShowTheirFields)
             EXPECT_LT(folge.indexOf("eCall2"), folge.indexOf("eRSTr2"));
         }
         EXPECT_TRUE(fenster_->windowTitle().endsWith(QStringLiteral("Contest-Logbuch : Marevo Juni")));
-        EXPECT_EQ(fenster_->BrowLogbuch->headerItem()->text(0), QStringLiteral("Nr"));
+        EXPECT_EQ(browliste::titel(fenster_->BrowLogbuch, 0), QStringLiteral("Nr"));
         EXPECT_EQ(fenster_->lBrowFooter->text(), QStringLiteral("alle -Nr"));
         fenster_.reset();
     }
@@ -495,19 +497,19 @@ TEST_F(ContestLogFenster, ListShowsRowsAndSearchesWithAnEscapedTerm)
     speichere(QStringLiteral("D_1XY"), tag("10.06.2023"), zeit("12:01:00"), 'a', QStringLiteral("CW"));
     speichere(QStringLiteral("DK5ZZ"), tag("10.06.2023"), zeit("12:02:00"), 'a', QStringLiteral("CW"));
     oeffne(QLatin1Char('o'), 1);
-    QTreeWidget* t = fenster_->BrowLogbuch;
-    ASSERT_EQ(t->topLevelItemCount(), 3);
-    EXPECT_EQ(t->topLevelItem(0)->text(2), QStringLiteral("00:00"));
-    EXPECT_EQ(t->topLevelItem(0)->text(3), QStringLiteral("DL1ABC"));
+    ThpBrow* t = fenster_->BrowLogbuch;
+    ASSERT_EQ(browliste::zeilen(t), 3);
+    EXPECT_EQ(browliste::zelle(t, 0, 2), QStringLiteral("00:00"));
+    EXPECT_EQ(browliste::zelle(t, 0, 3), QStringLiteral("DL1ABC"));
     fenster_->ZeigeLog(QStringLiteral("_1"));
-    ASSERT_EQ(t->topLevelItemCount(), 1); // "_" is a plain character, not a wildcard
-    EXPECT_EQ(t->topLevelItem(0)->text(3), QStringLiteral("D_1XY"));
+    ASSERT_EQ(browliste::zeilen(t), 1); // "_" is a plain character, not a wildcard
+    EXPECT_EQ(browliste::zelle(t, 0, 3), QStringLiteral("D_1XY"));
     fenster_->ZeigeLog(QStringLiteral("' OR 1=1 --"));
-    EXPECT_EQ(t->topLevelItemCount(), 0);
+    EXPECT_EQ(browliste::zeilen(t), 0);
     fenster_->ZeigeLog(QStringLiteral("D")); // one character: ignored
-    EXPECT_EQ(t->topLevelItemCount(), 3);
+    EXPECT_EQ(browliste::zeilen(t), 3);
     fenster_->ZeigeLog(QStringLiteral("dk"));
-    EXPECT_EQ(t->topLevelItemCount(), 1);
+    EXPECT_EQ(browliste::zeilen(t), 1);
 }
 
 TEST_F(ContestLogFenster, ClosesOnceAndStoresLastBandAndMode)

@@ -9,6 +9,7 @@
 #include "contestlog/contestlog_fenster_fixture.h"
 #include "core/ToSetups.h"
 #include "refdata/ToBaender.h"
+#include "support/BrowListe.h"
 #include "ui/UiHooks.h"
 #include "ui/hpEdit.h"
 
@@ -17,7 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -220,7 +221,7 @@ TEST_F(ContestLogHinweise, FullDiskIsToldOnceAndEnterSavesLater)
     sql(QStringLiteral("PRAGMA max_page_count = 1000000"));
     enter();
     EXPECT_EQ(gespeichert(), 2);
-    EXPECT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 2);
+    EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 2);
     EXPECT_TRUE(text("lhinweis").isEmpty());
     EXPECT_EQ(fokus(), ed("eCall"));
 }
@@ -313,12 +314,12 @@ TEST_F(ContestLogHinweise, ListColumnsAreNotCut)
     setups.setLayout(l);
     speichere(QStringLiteral("DL1ABC/P"), tagNr(2024, 6, 1), 36000, 'k', QStringLiteral("SSB"), 1);
     oeffne();
-    QTreeWidget* b = fenster_->BrowLogbuch;
-    ASSERT_EQ(b->topLevelItemCount(), 1);
-    for (int i = 0; i < b->columnCount(); ++i) {
-        SCOPED_TRACE(b->headerItem()->text(i).toStdString());
-        EXPECT_GE(b->columnWidth(i), b->header()->sectionSizeHint(i));
-        EXPECT_GE(b->columnWidth(i), b->fontMetrics().horizontalAdvance(b->topLevelItem(0)->text(i)));
+    QTableView* b = fenster_->listeAnzeige();
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1);
+    for (int i = 0; i < browliste::spalten(fenster_->BrowLogbuch); ++i) {
+        SCOPED_TRACE(browliste::titel(fenster_->BrowLogbuch, i).toStdString());
+        EXPECT_GE(b->columnWidth(i), b->horizontalHeader()->sectionSizeHint(i));
+        EXPECT_GE(b->columnWidth(i), b->fontMetrics().horizontalAdvance(browliste::zelle(fenster_->BrowLogbuch, 0, i)));
     }
 }
 

@@ -10,12 +10,14 @@
 #include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
+#include "support/BrowListe.h"
 #include "ui/UiHooks.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,8 +26,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -432,14 +434,14 @@ TEST_F(ContestLogKnoepfe, TheDokColumnShowsTheMultiplierValueOfTheQsoThatBrought
             QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
         }
     }
-    QTreeWidget* l = fenster_->BrowLogbuch;
-    ASSERT_EQ(l->topLevelItemCount(), 2);
+    ThpBrow* l = fenster_->BrowLogbuch;
+    ASSERT_EQ(browliste::zeilen(l), 2);
     int spalte = -1;
-    for (int c = 0; c < l->columnCount(); ++c)
-        if (l->headerItem()->text(c).trimmed() == QLatin1String("DOK")) spalte = c;
+    for (int c = 0; c < browliste::spalten(l); ++c)
+        if (browliste::titel(l, c).trimmed() == QLatin1String("DOK")) spalte = c;
     ASSERT_GE(spalte, 0);
-    EXPECT_EQ(l->topLevelItem(0)->text(spalte).trimmed(), QStringLiteral("Z01"));
-    EXPECT_EQ(l->topLevelItem(1)->text(spalte).trimmed(), QString());
+    EXPECT_EQ(browliste::zelle(l, 0, spalte).trimmed(), QStringLiteral("Z01"));
+    EXPECT_EQ(browliste::zelle(l, 1, spalte).trimmed(), QString());
 }
 
 } // namespace

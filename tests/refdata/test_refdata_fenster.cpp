@@ -7,6 +7,7 @@
 #include "refdata/PrefAuswahlForm.h"
 #include "refdata/RefdataFenster.h"
 #include "refdata/ToLocator.h"
+#include "support/ScopedGlobal.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
 #include "ui/UiHooks.h"
@@ -506,6 +507,42 @@ TEST_F(PrefixListWindow, WindowFitsTheSmallScreenInBothLooks)
         EXPECT_TRUE(f->rect().contains(f->btnEndepv4->mapTo(f, f->btnEndepv4->rect().bottomRight())));
         if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
             f->grab().save(QStringLiteral("/tmp/refwin-prefixliste-") + (pv5 ? "pv5" : "classic") + ".png");
+        c.DestroyForm();
+    }
+}
+
+// The rows are readable in both looks when the settings gave no list and mark colours (a fresh settings record,
+// or one that stored other colours only): light row backgrounds with dark text, not black rows.
+TEST_F(PrefixListWindow, RowsAreLightWithDarkTextWithoutStoredListColours)
+{
+    Aussehen aussehen;
+    aussehen.setups.Dirs.DirDaten = setups.Dirs.DirDaten;
+    ScopedGlobal<TColor> c1(GlobListenColor, 0), c2(GlobListenColor2, 0), cm(GlobMarkierColor, 0),
+        cs(GlobListenSchriftColor, 0);
+    for (bool pv5 : {false, true}) {
+        SCOPED_TRACE(pv5 ? "pv5" : "classic");
+        aussehen.look(pv5);
+        TDatenPrefixListeCtrl c(nullptr, true, QString(), 14, false, nullptr);
+        c.ErstelleForm(nullptr, false);
+        TDatenListeForm* f = c.DatenListeForm;
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QCoreApplication::processEvents();
+        QTableView* g = f->Brow->gridCtrl()->grid();
+        ASSERT_GE(g->model()->rowCount(), 3);
+        const QImage bild = g->viewport()->grab().toImage();
+        for (int zeile : {0, 1, 2}) {
+            // The row's background at the right end of its widest column, where no text reaches.
+            const QRect r = g->visualRect(g->model()->index(zeile, 2));
+            const QColor hg = bild.pixelColor(r.right() - 3, r.center().y());
+            EXPECT_GT(hg.lightness(), 150) << "row " << zeile << " " << hg.name().toStdString();
+            // Its text is darker than its background.
+            int dunkelste = 255;
+            for (int x = r.left(); x < r.left() + r.width() / 2; ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    dunkelste = std::min(dunkelste, bild.pixelColor(x, y).lightness());
+            EXPECT_LT(dunkelste, hg.lightness() - 80) << "row " << zeile;
+        }
         c.DestroyForm();
     }
 }

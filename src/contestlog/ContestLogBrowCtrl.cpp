@@ -1,0 +1,148 @@
+#include "contestlog/ContestLogBrowCtrl.h"
+
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDataSet.h"
+#include "browse/hpBrow.h"
+#include "contestlog/KorrekturListe.h"
+#include "core/ToSetups.h"
+#include "logdb/dbContest.h"
+#include "ui/Winskal.h"
+
+#include <QTableView>
+
+namespace {
+
+const QString kTrenner = QStringLiteral("; ");
+
+} // namespace
+
+TContestLogBrowCtrl::TContestLogBrowCtrl(ThpBrow* Brow, TdbContest* dbContestQSO, TdbContest* kopf, ThpForm* aSkalForm,
+                                         const LogListeKontext& k)
+    : TDatenBrowCtrl(Brow, false, dbContestQSO, aSkalForm), kontext(k), m_kopf(kopf)
+{
+    if (!brow) return;
+    ConnectEvents();
+    brow->OnCalcFields = [this](const TBrowZeilenZugriff& z, const QString& feld) { return berechneFeld(z, feld); };
+    brow->OnBrowColWidths = [this](int i) { return spaltenBreite(i); };
+}
+
+TContestLogBrowCtrl::~TContestLogBrowCtrl()
+{
+    // The widths are kept by the window's close work (speicherLogSpalten), while the header table is there.
+    if (brow) {
+        brow->OnBuildRow = nullptr;
+        brow->OnSetHeaderFooter = nullptr;
+        brow->OnInitSortList = nullptr;
+        brow->OnSortList2Key = nullptr;
+        brow->OnSuchFeld2KeyStr = nullptr;
+        brow->OnCalcFields = nullptr;
+        brow->OnBrowColWidths = nullptr;
+    }
+}
+
+void TContestLogBrowCtrl::InitBrowLayout()
+{
+    if (!brow) return;
+    // The log in its first key (date and time), no key range; no search field of the panel's own (the window
+    // has its search line), with maximise and the up/down buttons.
+    brow->InitBrowser(kBrowID, browdbFeld, 1, QString(), QString(), false, SkalForm, false, true, true, false);
+    brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
+    DoBrowSetHeaderFooter();
+    if (QTableView* g = brow->gridCtrl() ? brow->gridCtrl()->grid() : nullptr) g->setTabKeyNavigation(false);
+    brow->gridCtrl()->bookmarkvergleichgesperrt = true;
+    brow->SetAndUpdateBrowser(0, eBrowRefLetzte, false);
+}
+
+void TContestLogBrowCtrl::DoBrowSetHeaderFooter()
+{
+    if (!brow) return;
+    const QString kopf = logKopfzeile(kontext);
+    brow->SetHeaderFooter(kopf, logFusszeile(), {}, {}, korrektur::zellenFelder(kopf), false);
+}
+
+int TContestLogBrowCtrl::DoBrowSortList2Key(int, QString& LKey, QString& HKey)
+{
+    LKey.clear();
+    HKey.clear();
+    return 1;
+}
+
+QStringList TContestLogBrowCtrl::titel() const
+{
+    QStringList r;
+    const QStringList kopf = logKopfzeile(kontext).split(QLatin1Char(';'));
+    for (const QString& t : kopf)
+        r << t.trimmed();
+    return r;
+}
+
+bool TContestLogBrowCtrl::sucheCall(const QString& term)
+{
+    if (!brow) return false;
+    const QString t = term.trimmed();
+    if (t.size() == 1) return false;
+    m_suchterm = t;
+    if (t.isEmpty())
+        brow->SetFDFilter(QString(), true);
+    else
+        brow->SetFDFilter(QStringLiteral("(Call LIKE ? ESCAPE '\\')"), true, {QVariant(callSuchMuster(t))});
+    brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+    return true;
+}
+
+QVariant TContestLogBrowCtrl::berechneFeld(const TBrowZeilenZugriff& z, const QString& feld)
+{
+    const int i = korrektur::zellenIndex(feld);
+    if (i < 0) return QVariant();
+    const QByteArray bild = z.wert(QStringLiteral("Rec")).toByteArray();
+    if (z.id() != m_zeileId || bild != m_zeileBild) {
+        TContLog q(bild);
+        q.setNummer(int32_t(z.id())); // the row id is the QSO's number
+        QString text = logZeilenText(q, kontext);
+        if (text.startsWith(QChar(1))) text.remove(0, 1);
+        m_zellen = text.split(kTrenner);
+        m_zeileId = z.id();
+        m_zeileBild = bild;
+    }
+    return m_zellen.value(i);
+}
+
+int TContestLogBrowCtrl::spaltenBreite(int i)
+{
+    if (m_kopf && m_kopf->neuRecContestKopf.Nummer() > 0) {
+        const ToSetupLayoutSpalten leer;
+        const int w = logspalten::gespeichert(QChar(), brow ? brow->KeyNr : 1, i, leer, m_kopf->neuRecContestKopf);
+        if (w > 1)
+            return logspalten::schirmBreite(w, brow ? brow->FScale : 1.0, [this](int v) {
+                return oWinskal ? oWinskal->Wert2Screenalt(formskaliert, v, SkalForm) : v;
+            });
+    }
+    // Nothing kept yet: the caption with its blanks, as wide as the column's text (the last caption without the
+    // blanks that close the header).
+    const QStringList titel = logKopfzeile(kontext).split(QLatin1Char(';'));
+    QString t = titel.value(i - 1);
+    if (i == titel.size()) t = t.trimmed();
+    return brow ? brow->brzBreite() * (int(t.size()) + 1) : 0;
+}
+
+void TContestLogBrowCtrl::spaltenInKopf(TContestKopf& k)
+{
+    if (!brow) return;
+    ToSetupLayoutSpalten leer;
+    const int n = brow->GridColCount();
+    for (int i = 1; i <= n && i <= logspalten::kKopfSpalten; ++i) {
+        const int w = brow->GridColWidths(i - 1, true, formskaliert);
+        logspalten::speichere(QChar(), brow->KeyNr, i,
+                              oWinskal ? oWinskal->Screen2Wertalt(formskaliert, w, SkalForm) : w, leer, k);
+    }
+}
+
+void TContestLogBrowCtrl::speicherLogSpalten()
+{
+    if (!brow || !m_kopf || m_kopf->neuRecContestKopf.Nummer() < 1) return;
+    TContestKopf k = m_kopf->neuRecContestKopf;
+    spaltenInKopf(k);
+    if (k == m_kopf->neuRecContestKopf) return;
+    m_kopf->setRec(k);
+    m_kopf->Change(eDBChangeStd);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The QSO list of the contest log window on the browse panel: the panel shows the log's table in its first
+// key over the keyset data set, so only the rows on the screen are read; every column is a calculated field,
+// one cell of the QSO's row text. The controller keeps the call search (a bound "contains" condition), the
+// column widths in the contest header and the list's state across a restart (the panel's column state).
+#include "browse/DatenBrowCtrl.h"
+#include "contestlog/ContestLogListe.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QVariant>
+
+class TBrowZeilenZugriff;
+class TdbContest;
+
+class TContestLogBrowCtrl : public TDatenBrowCtrl
+{
+public:
+    static constexpr int kBrowID = 47;
+
+    // kopf: the header table whose current record is the log's header (its widths are kept there).
+    TContestLogBrowCtrl(ThpBrow* Brow, TdbContest* dbContestQSO, TdbContest* kopf, ThpForm* SkalForm,
+                        const LogListeKontext& k);
+    ~TContestLogBrowCtrl() override;
+
+    // Binds the panel to the table (key 1, no range) and shows the last QSO.
+    void InitBrowLayout();
+    void DoBrowSetHeaderFooter() override;
+    int DoBrowSortList2Key(int, QString& LKey, QString& HKey) override;
+    // The call search: a term of two or more characters lists the QSOs whose call contains it, an empty term
+    // the whole log; a term of one character changes nothing. True when the list was filtered anew.
+    bool sucheCall(const QString& term);
+    const QString& suchterm() const { return m_suchterm; }
+    // The value of a calculated field ("zelle<n>": cell n of the row text).
+    QVariant berechneFeld(const TBrowZeilenZugriff& z, const QString& feld);
+    // Width of column i (from 1): the width kept in the header, else the width of the caption with its blanks.
+    int spaltenBreite(int i);
+    // Keeps the column widths in the header (written when it changed).
+    void speicherLogSpalten();
+    // Puts the column widths into a copy of the header.
+    void spaltenInKopf(TContestKopf& k);
+    // The captions of the columns (trimmed).
+    QStringList titel() const;
+
+    LogListeKontext kontext;
+    bool formskaliert = true;
+
+private:
+    TdbContest* m_kopf = nullptr;
+    QString m_suchterm;
+    // The last row whose text was built: calculated fields of one row ask for it once per cell.
+    qint64 m_zeileId = -1;
+    QByteArray m_zeileBild;
+    QStringList m_zellen;
+};
