@@ -3,6 +3,7 @@
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowDataSet.h"
 #include "browse/hpBrow.h"
+#include "contestlog/ContestLogListe.h"
 #include "contestlog/KorrekturListe.h"
 #include "core/ToSetups.h"
 #include "logdb/dbContest.h"
@@ -11,8 +12,6 @@
 #include <QTableView>
 
 namespace {
-
-const QString kTrenner = QStringLiteral("; ");
 
 } // namespace
 
@@ -100,7 +99,7 @@ QVariant TContestLogBrowCtrl::berechneFeld(const TBrowZeilenZugriff& z, const QS
         q.setNummer(int32_t(z.id())); // the row id is the QSO's number
         QString text = logZeilenText(q, kontext);
         if (text.startsWith(QChar(1))) text.remove(0, 1);
-        m_zellen = text.split(kTrenner);
+        m_zellen = text.split(kLogZellenTrenner);
         m_zeileId = z.id();
         m_zeileBild = bild;
     }

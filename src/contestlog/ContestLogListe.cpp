@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString kTrenner = QStringLiteral("; ");
-
 QString teileNachDrei(const QString& s)
 {
     return s.left(3) + QLatin1Char(' ') + s.mid(3);
@@ -105,19 +103,19 @@ QString logZeilenText(const TContLog& q, const LogListeKontext& k)
         recv = teileNachDrei(w("RSTr"));
     } else {
         sent = w("RSTr");
-        recv = q.Call2() + kTrenner + w("RSTs");
+        recv = q.Call2() + kLogZellenTrenner + w("RSTs");
     }
     QString z;
     for (const QString& c :
          {w("Nr"), logDatumZelle(q.Datum()), logZeitZelle(q.Zeit()), q.CALL(), w("Band"), q.Mode(), sent, recv})
-        z += c + kTrenner;
+        z += c + kLogZellenTrenner;
     for (const char* m : {"Multi1", "Multi2", "Multi3"}) {
         const QString v = w(m);
-        if (!v.isEmpty()) z += v + kTrenner;
+        if (!v.isEmpty()) z += v + kLogZellenTrenner;
     }
-    z += w("Pkt") + kTrenner + w("sQr");
+    z += w("Pkt") + kLogZellenTrenner + w("sQr");
     if (!swl(k)) {
-        z += kTrenner + w("Name") + kTrenner + w("QTH") + kTrenner + w("Freq");
+        z += kLogZellenTrenner + w("Name") + kLogZellenTrenner + w("QTH") + kLogZellenTrenner + w("Freq");
         z = ToStrings().AnsiUpperCase(z);
     }
     if (q.selektiert() == 1) z.prepend(QChar(1));

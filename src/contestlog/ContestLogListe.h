@@ -29,6 +29,8 @@ inline bool qsoZeitGueltig(int32_t zeit)
 QString logZeitZelle(int32_t zeit);
 // The date cell: "dd.mm.yy", 8 blanks below 1.
 QString logDatumZelle(int32_t datum);
+// The separator between the cells of a row text.
+inline const QString kLogZellenTrenner = QStringLiteral("; ");
 // Row text of the list (cells separated by "; "), with #1 in front of a selected row.
 QString logZeilenText(const TContLog& q, const LogListeKontext& k);
 // Header (cells separated by ";" plus 200 blanks) and footer of the list.

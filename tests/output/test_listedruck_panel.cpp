@@ -29,7 +29,7 @@
 
 namespace {
 
-template <class T> void beimZeigen(std::function<void(T&)> f)
+template <class T> void beimZeigenPanel(std::function<void(T&)> f)
 {
     QTimer::singleShot(0, [f] {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
@@ -98,7 +98,7 @@ TEST_F(PanelListeDruck, ThePrintCommandOfAListPrintsItsRowsAsShown)
     neuesPanel();
     form->setWindowTitle(QStringLiteral("Testliste"));
     bool gezeigt = false;
-    beimZeigen<TToolsListeDruckForm>([&](TToolsListeDruckForm& f) {
+    beimZeigenPanel<TToolsListeDruckForm>([&](TToolsListeDruckForm& f) {
         gezeigt = true;
         EXPECT_TRUE(f.lalle->isVisibleTo(&f));
         EXPECT_EQ(f.lalle->text(), QStringLiteral("Druck der angezeigten Liste"));
@@ -147,10 +147,10 @@ TEST_F(PanelListeDruck, RowTextOfARecordOutsideTheSelectionAndTheDetailViewRule)
 
 // ---- the range iterator over a project's logbook -------------------------------------------------------------
 
-class TestBrow : public TZDBrowse
+class PanelTestBrow : public TZDBrowse
 {
 public:
-    explicit TestBrow(std::function<QString(qint64)> zeile) : m_zeile(std::move(zeile)) {}
+    explicit PanelTestBrow(std::function<QString(qint64)> zeile) : m_zeile(std::move(zeile)) {}
     bool markiert() override { return false; }
     bool markiertErste() override { return false; }
     bool markiertNaechste() override { return false; }
@@ -201,7 +201,7 @@ protected:
             ASSERT_TRUE(q.Add(eDBAddStd, false));
         }
         leser = std::make_unique<TdbQSO>(p.get(), eLbLog, eDBFlushNein, QString(), eTreiberSQLite);
-        brow = std::make_unique<TestBrow>([this](qint64 ref) {
+        brow = std::make_unique<PanelTestBrow>([this](qint64 ref) {
             return leser->reloadRef(ref) ? leser->LbGet(2) + QStringLiteral(";") + leser->LbGet(1) : QString();
         });
     }
@@ -246,7 +246,7 @@ protected:
     std::unique_ptr<ToMessagesRecorder> meldungen;
     std::unique_ptr<TdbProject> p;
     std::unique_ptr<TdbQSO> leser;
-    std::unique_ptr<TestBrow> brow;
+    std::unique_ptr<PanelTestBrow> brow;
 };
 
 // A date range over the logbook's date field (column 1): the QSOs of the days in the range, in entry order;
