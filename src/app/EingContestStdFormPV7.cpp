@@ -91,7 +91,7 @@ TEingContestStdFormPV7::TEingContestStdFormPV7(uint8_t w, bool beimEnde, TEingCo
     setObjectName(QStringLiteral("EingContestStdFormPV7"));
     BorderStyle = TFormBorderStyle::bsDialog;
     zeigeMenue = [](QMenu* m, const QPoint& p) { m->popup(p); };
-    heute = [] { return oDates ? oDates->Today() : 0; };
+    heute = [] { return ToDates::current().Today(); };
     baue();
     setWindowTitle(QString());
     // Title: the VHF contest by the log's name, the others by the contest's print caption.
@@ -870,8 +870,8 @@ void TEingContestStdFormPV7::DatenInForm(const TEingContStdCtrlRec& r)
     zentriereKnoepfe();
     // 13: live entry only while the contest runs today
     const int tag = heute ? heute() : 0;
-    const ToDates* d = oDates;
-    if (d && rQSOlive->isChecked()) {
+    const ToDates* d = &ToDates::current();
+    if (rQSOlive->isChecked()) {
         const bool vorbei = !edatumvon->text().isEmpty() && d->DateStringToDate(edatumvon->text(), kDatumBild) < tag;
         const bool spaeter = !eDatumBis->text().isEmpty() && d->DateStringToDate(eDatumBis->text(), kDatumBild) > tag;
         if (vorbei || spaeter) rQSOEigen->setChecked(true);
