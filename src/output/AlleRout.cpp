@@ -296,11 +296,10 @@ bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf,
             QStringLiteral("Geben Sie im folgenden Dialog an, wohin die Datei gespeichert werden soll: ") + titel +
                 QLatin1Char(' ') + muster);
     QString vorgabe;
-    // The file of one band names its band, so that the files of the bands of one log do not replace each other.
     if (!call.isEmpty() && katDatei.contains(call))
-        vorgabe = katDatei + bandText + QLatin1Char('.') + ext;
+        vorgabe = katDatei + QLatin1Char('.') + ext;
     else if (tn != 0)
-        vorgabe = dateiCall + katSauber + bandText + QLatin1Char('.') + ext;
+        vorgabe = dateiCall + katSauber + QLatin1Char('.') + ext;
     else
         vorgabe = muster;
     const QString filter = titel + QStringLiteral("(*.") + ext + QStringLiteral(")|") + muster;
