@@ -577,6 +577,8 @@ void TEingContestStdFormPV7::baue()
         h->addWidget(btnDruck);
         h->addWidget(btnOK);
         h->addWidget(btnstart);
+        // Takes half of the free room while a button is hidden, so that the others stand in the middle.
+        h->addStretch(0);
         connect(btnstart, &QPushButton::clicked, this, [this] { btnstartClick(); });
         connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
         connect(btnDruck, &QPushButton::clicked, this, [this] { btnDruckClick(); });
@@ -887,11 +889,10 @@ void TEingContestStdFormPV7::DatenInForm(const TEingContStdCtrlRec& r)
 
 void TEingContestStdFormPV7::zentriereKnoepfe()
 {
-    // The bar's layout centres the one button left of help and the other buttons when the others are hidden.
+    // Print or start hidden: the remaining buttons move to the middle of the bar.
     auto* h = static_cast<QHBoxLayout*>(panelbuttonspv4->layout());
-    const bool druck = !btnDruck->isHidden(), start = !btnstart->isHidden();
-    h->setStretch(1, 1);
-    if (!druck || !start) h->addStretch(1);
+    const bool einerFehlt = btnDruck->isHidden() || btnstart->isHidden();
+    h->setStretch(h->count() - 1, einerFehlt ? 1 : 0);
 }
 
 void TEingContestStdFormPV7::DatenAusForm(TEingContStdCtrlRec& r)

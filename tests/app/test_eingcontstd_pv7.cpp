@@ -3,9 +3,13 @@
 // menu with the per-band EDI files, and the fit on a 1366 x 768 screen.
 #include "app/EingContestStdFormPV7.h"
 #include "eingcont_fixture.h"
+#include "output/AlleRout.h"
+#include "output/AusgabeUI.h"
+#include "output/LogEDI.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +293,57 @@ TEST_F(EingContPV7, UKWKarteAusgabemenueUndEDIJeBand)
     log.clear();
     f->DruckEDI->trigger();
     EXPECT_EQ(log, (QStringList{QStringLiteral("15:k"), QStringLiteral("15:l")}));
+}
+
+// The EDI item of a VHF log with the per-band switch, through the program's output service: one file per band,
+// each with its band's head and QSOs only.
+TEST_F(EingContPV7, EDIDateienJeBandDurchDenAusgabedienst)
+{
+    regeln(QLatin1Char('0'));
+    TEingContStdCtrl c(QLatin1Char('0'), kontext());
+    TEingContStdCtrlRec r0;
+    c.InitDatenRec(r0);
+    r0.eName_s = QStringLiteral("UKW");
+    r0.rZeitUTC_c = true;
+    ASSERT_TRUE(c.SpeichereDatenRec(r0));
+    TEingContStdCtrlZusatzRec rz;
+    c.InitDatenRecZusatz(rz);
+    ASSERT_TRUE(c.SpeichereDatenRecZusatz(rz));
+    {
+        TdbContest log(enumContest::eContestQSO, kopf->getRecKopf().Nummer());
+        qso(log, QStringLiteral("DL1AA"), tagNr(2024, 7, 6), 3600, 'k', QStringLiteral("SSB"));
+        qso(log, QStringLiteral("DL2BB"), tagNr(2024, 7, 6), 3700, 'l', QStringLiteral("SSB"));
+        qso(log, QStringLiteral("DL3CC"), tagNr(2024, 7, 6), 3800, 'k', QStringLiteral("CW"));
+    }
+    TContestKopfZus z;
+    zus->getRecKopfZus(z);
+    z.setukwmitbandnr(true);
+    zus->setRec(z);
+    TEingContStdCtrlRec r;
+    auto f = form(c, r);
+    f->DatenInForm(r);
+    // The output service as the program creates it at start.
+    createAlleRout();
+    struct Ende
+    {
+        ~Ende() { destroyAlleRout(); }
+    } ende;
+    installiereEDISchreiber();
+    TAusgabeUIRecorder ui;
+    const QString k = dir.filePath(QStringLiteral("zwei.edi")), l = dir.filePath(QStringLiteral("siebzig.edi"));
+    ui.dateiAntworten = {k, l};
+    f->DruckEDI->trigger();
+    auto lies = [](const QString& pfad) {
+        QFile d(pfad);
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+    };
+    const QByteArray zwei = lies(k), siebzig = lies(l);
+    EXPECT_TRUE(zwei.contains("\r\nPBand=145 MHz\r\n")) << zwei.toStdString();
+    EXPECT_TRUE(zwei.contains("\r\n[QSORecords;2]\r\n"));
+    EXPECT_TRUE(zwei.contains(";DL1AA;") && zwei.contains(";DL3CC;") && !zwei.contains(";DL2BB;"));
+    EXPECT_TRUE(siebzig.contains("\r\nPBand=435 MHz\r\n")) << siebzig.toStdString();
+    EXPECT_TRUE(siebzig.contains("\r\n[QSORecords;1]\r\n"));
+    EXPECT_TRUE(siebzig.contains(";DL2BB;") && !siebzig.contains(";DL1AA;"));
 }
 
 // Other contests keep the full menu and the plain CSV kind.
