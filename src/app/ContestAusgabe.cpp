@@ -27,6 +27,7 @@ public:
     bool InitDrucker(enumDruckContest art) override { return r().InitDrucker(art); }
     bool InitDatei(enumDruckContest art, const TContestKopf& kopf, const TContestRec& rec, QChar band) override
     {
+        m_band = band;
         return r().InitDatei(art, kopf, rec, band);
     }
     void setEnglisch(bool englisch) override { r().englisch = englisch; }
@@ -47,8 +48,9 @@ public:
     }
     bool Liste(const TContestRec& rec, const TContestKopf& kopf, const TContestKopfZus& zus, int zv1, int zb1) override
     {
-        // One list over all bands (the band-by-band lists are the band list's): one head, the QSOs in time order.
-        return stdrout::DruckeEinzelliste(rec, fenster(zv1, zb1), kopf, zus) != 0;
+        // One list over all bands (the band-by-band lists are the band list's): one head, the QSOs in time order;
+        // a file opened for one band (the EDI file per band of a VHF log) takes that band's QSOs only.
+        return stdrout::DruckeEinzelliste(rec, fenster(zv1, zb1), kopf, zus, m_band) != 0;
     }
     void FertigMeldung() override { r().FertigMeldung(); }
     void Entferne_Drucker() override { r().Entferne_Drucker(); }
@@ -56,6 +58,7 @@ public:
 
 private:
     std::unique_ptr<TAlleRout> m_eigen;
+    QChar m_band;
 };
 
 } // namespace

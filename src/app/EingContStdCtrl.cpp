@@ -8,6 +8,7 @@
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
+#include "storage/dbSetup.h"
 #include "ui/Messages.h"
 
 #include <QDir>
@@ -186,6 +187,7 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& r)
     if (typ() == T15) r.leDOK_s = QStringLiteral("State US,VE,XE");
     // 8
     r.eSWL_s = eig.SWLNr;
+    r.punktepkm_i = k.PunktepKm();
     // 9
     r.edatumvon_s = k.DatumVon() < 1 ? QString() : D().DateToDateString(k.DatumVon(), kDatum);
     r.edatumbis_s = k.DatumBis() < 1 ? QString() : D().DateToDateString(k.DatumBis(), kDatum);
@@ -374,9 +376,12 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& r)
         if (qsos.UsedRecs() <= 0)
             r.btnDruck_v = false;
         else
-            r.btnstart_s = QStringLiteral("Contest-Log öffnen");
+            r.btnstart_s =
+                neuesLayout ? QStringLiteral("QSOs eintragen / ansehen") : QStringLiteral("Contest-Log öffnen");
     }
     if (beimEnde) r.btnStart_v = false;
+    r.neuesLayout = neuesLayout;
+    r.layoutwahl_i = int(dbSetup::LayoutwahlAus(su));
 }
 
 void TEingContStdCtrl::FreigebenDatenRec(TEingContStdCtrlRec& r)
@@ -495,6 +500,13 @@ bool TEingContStdCtrl::SpeichereDatenRec(const TEingContStdCtrlRec& r)
     sc.NaechsteLfdNr = nr;
     sc.ModusLive = r.moduslive;
     su.setContest(sc);
+    // The look: stored at once when the operator changed it, so that it holds across a restart.
+    const int wahl = std::clamp(r.layoutwahl_i, 0, 2);
+    if (wahl != int(dbSetup::LayoutwahlAus(su))) {
+        dbSetup::SetzeLayoutwahl(su, dbSetup::Layoutwahl(wahl));
+        if (!dbSetup::SchreibeLayoutSchalter())
+            msg()->hpFehler(QStringLiteral("Die Wahl des Layouts konnte nicht gespeichert werden."));
+    }
     // 11
     wie = 1;
     initContestRec(1);
@@ -982,6 +994,7 @@ void TEingContStdCtrl::InitDatenRecAusImportDatei(TEingContStdCtrlRec& r)
 // ---- the dialog run --------------------------------------------------------------------------------------------
 
 std::unique_ptr<IEingContStdForm> klassischeEingContestForm(TEingContStdCtrl& ctrl, uint8_t wie, bool beimEnde);
+std::unique_ptr<IEingContStdForm> neueEingContestForm(TEingContStdCtrl& ctrl, uint8_t wie, bool beimEnde);
 
 bool TEingContStdCtrl::execute(uint8_t w, bool amEnde)
 {
@@ -989,8 +1002,12 @@ bool TEingContStdCtrl::execute(uint8_t w, bool amEnde)
     beimEnde = amEnde;
     webhinweis = false;
     bool ergebnis = false;
-    std::unique_ptr<IEingContStdForm> form =
-        formFabrik ? formFabrik(*this) : klassischeEingContestForm(*this, wie, beimEnde);
+    neuesLayout = setups().pv7erlaubt;
+    // The newer dialog lists every missing entry at once.
+    if (neuesLayout) sammeln = true;
+    std::unique_ptr<IEingContStdForm> form = formFabrik    ? formFabrik(*this)
+                                             : neuesLayout ? neueEingContestForm(*this, wie, beimEnde)
+                                                           : klassischeEingContestForm(*this, wie, beimEnde);
     Form = form.get();
     TEingContStdCtrlRec r;
     TEingContStdCtrlZusatzRec rz;
@@ -1018,6 +1035,22 @@ bool TEingContStdCtrl::execute(uint8_t w, bool amEnde)
     FreigebenDatenRec(r);
     Form = nullptr;
     return ergebnis;
+}
+
+void TEingContStdCtrl::SpeichernUndInit()
+{
+    if (!Form || !neuesLayout) return;
+    TEingContStdCtrlRec r;
+    TEingContStdCtrlZusatzRec rz;
+    Form->DatenAusForm(r);
+    Form->DatenAusFormZusatz(rz);
+    if (!SpeichereDatenRec(r) || !SpeichereDatenRecZusatz(rz)) return;
+    FreigebenDatenRec(r);
+    InitDatenRec(r);
+    InitDatenRecZusatz(rz);
+    Form->DatenInForm(r);
+    Form->DatenInFormZusatz(rz);
+    FreigebenDatenRec(r);
 }
 
 // ---- print and export ------------------------------------------------------------------------------------------

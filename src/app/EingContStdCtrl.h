@@ -107,6 +107,11 @@ struct TEingContStdCtrlRec
     QString lgesamtpunkte_s;
     bool btnDruck_v = false;
     bool btnStart_v = false;
+    // The program's look (0 classic, 1 newer, 2 newer with the contest windows); both dialogs offer it among
+    // the program settings, and a changed choice is stored with the settings when the dialog is saved.
+    int layoutwahl_i = 0;
+    // The dialog is the newer one (its start button names the log's QSOs).
+    bool neuesLayout = false;
 };
 
 // The contest-specific questions of the dialog.
@@ -221,7 +226,11 @@ public:
     ~TEingContStdCtrl();
 
     // Runs the dialog once; true only when it was closed with the start button and everything was stored.
+    // The newer dialog is shown while the settings ask for the newer look.
     bool execute(uint8_t wie, bool beimEnde);
+    // The newer dialog's save without closing: takes both records from the form, stores them, fills them anew
+    // and shows them again, so that the evaluation follows at once. Nothing happens without a form.
+    void SpeichernUndInit();
     int getDBRef() const;
 
     // Record fill and save (both used by the form and by tests).
@@ -266,6 +275,8 @@ public:
     uint8_t StartMitLive = 0;
     // Collect errors instead of stopping at the first (the newer layout's way).
     bool sammeln = false;
+    // The form shown is the newer one.
+    bool neuesLayout = false;
 
     // Hooks: the form to show (default: the classic dialog), the own call in today's prefix table, the best-hour
     // dialog of contest 'E' (true when confirmed, with the times "hh:mm:ss"), and the output channel.

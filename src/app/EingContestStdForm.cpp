@@ -48,6 +48,11 @@ template <class T> T* benannt(T* w, const char* name)
 
 } // namespace
 
+QStringList layoutwahlTexte()
+{
+    return {QStringLiteral("klassisch"), QStringLiteral("neu"), QStringLiteral("neu, auch die Contest-Fenster")};
+}
+
 std::unique_ptr<IEingContStdForm> klassischeEingContestForm(TEingContStdCtrl& ctrl, uint8_t wie, bool beimEnde)
 {
     return std::make_unique<TEingContestStdForm>(wie, beimEnde, &ctrl);
@@ -422,11 +427,22 @@ void TEingContestStdForm::baue()
     DruckPapierMultiListe = item("DruckPapierMultiListe", QStringLiteral("Papierlog - Multi-Checkliste"),
                                  E::eDruckContest_PapierMultiListe);
 
+    // The program's look; a changed choice holds from the next window on (the main window at the next start).
+    auto* programmRaster = static_cast<QGridLayout*>(groupProgramm->layout());
+    {
+        cLayoutwahl = benannt(new QComboBox(groupProgramm), "cLayoutwahl");
+        cLayoutwahl->addItems(layoutwahlTexte());
+        auto* zeile = new QHBoxLayout;
+        auto* l = label(groupProgramm, "lLayoutwahl", QStringLiteral("Layout:"));
+        l->setBuddy(cLayoutwahl);
+        zeile->addWidget(l);
+        zeile->addWidget(cLayoutwahl, 1);
+        programmRaster->addLayout(zeile, programmRaster->rowCount(), 0, 1, 2);
+    }
     // The contest folder, where the rules read their data files (club stations, member lists).
     lContestOrdner = label(groupProgramm, "lContestOrdner", QStringLiteral("Contest-Ordner: ") + ContestOrdner());
     lContestOrdner->setWordWrap(true);
     lContestOrdner->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* programmRaster = static_cast<QGridLayout*>(groupProgramm->layout());
     programmRaster->addWidget(lContestOrdner, programmRaster->rowCount(), 0, 1, 2);
 
     // Arrangement in three columns, so that the dialog fits a screen 768 pixels high: contest and participant
@@ -646,6 +662,7 @@ void TEingContestStdForm::DatenInForm(const TEingContStdCtrlRec& r)
         lMultiBand->hide();
         lMultiMulti->hide();
     }
+    cLayoutwahl->setCurrentIndex(std::clamp(r.layoutwahl_i, 0, cLayoutwahl->count() - 1));
     // The classic look keeps the output button: the output kinds report missing data themselves.
 }
 
@@ -709,6 +726,7 @@ void TEingContestStdForm::DatenAusForm(TEingContStdCtrlRec& r)
     r.eCallsuffix_s = eCallSuffix->text();
     r.eTeilnahmeart_e = eteilnahmeart->isEnabled();
     r.eTeilnahmeart_i = teilnahmeIndex();
+    r.layoutwahl_i = cLayoutwahl->currentIndex();
 }
 
 void TEingContestStdForm::DatenInFormZusatz(const TEingContStdCtrlZusatzRec& rz)

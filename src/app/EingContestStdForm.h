@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,9 @@
 class ThpEdit;
 class QScrollArea;
 class QGridLayout;
+
+// The entries of the look choice, in the order of its values (classic, newer, newer with the contest windows).
+QStringList layoutwahlTexte();
 
 class TEingContestStdForm : public ThpForm, public IEingContStdForm
 {
@@ -91,6 +95,8 @@ public:
     QScrollArea* Inhalt = nullptr;
     QWidget* Knopfleiste = nullptr;
     QLabel* lContestOrdner = nullptr;
+    // The program's look (classic, newer, newer with the contest windows), among the program settings.
+    QComboBox* cLayoutwahl = nullptr;
     // Sizes the window to its contents, as far as the room frei (a screen's free area) allows, and keeps it
     // inside that room; the buttons stay in view in any case.
     void passeAnBildschirm(const QRect& frei);

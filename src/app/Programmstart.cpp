@@ -438,6 +438,8 @@ int Programmstart(const ProgrammOptionen& optionen)
         return 1;
     }
     dbSetup::LeseSetups();
+    // The look the operator chose (kept apart from the suite's records).
+    dbSetup::LeseLayoutSchalter();
     // Help buttons and the help key of every window open the main window's help.
     hpHilfeZeigen = &TContestBrow::zeigeHilfe;
     // The contest rules read their files from the contest folder; the club station file is installed there
@@ -458,6 +460,7 @@ void Programmende()
     hpHilfeZeigen = [](int) {};
     contestdienste::umgebung().dirContest = std::exchange(g_vorherContestOrdner, {});
     dbSetup::SchreibeSetups();
+    dbSetup::SchreibeLayoutSchalter();
     QString offeneDatei;
     if (oDBFkt) oDBFkt->Schliesse_Datenbanken(offeneDatei);
     alleFreigeben();

@@ -217,13 +217,13 @@ uint8_t DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, c
 }
 
 uint8_t DruckeEinzelliste(const TContestRec& contestRec, const TZeitraumVonBis& zvb, const TContestKopf& kopf,
-                          const TContestKopfZus& zus)
+                          const TContestKopfZus& zus, QChar band)
 {
     if (kopf.typ() != '0')
         return DruckeListe(contestRec, zvb, kopf, zus, QString(), QString(), QString(), QString(), QString(), 0, false,
-                           QChar());
+                           band);
     return DruckeListe(contestRec, zvb, kopf, zus, trim(kopf.DOK()), TdbContest::GetKopfBand(kopf, true),
-                       trim(kopf.PWR()), trim(kopf.TRX()), trim(kopf.ANT()), kopf.EinMann() ? 0 : 1, false, QChar());
+                       trim(kopf.PWR()), trim(kopf.TRX()), trim(kopf.ANT()), kopf.EinMann() ? 0 : 1, false, band);
 }
 
 uint8_t DruckeBandliste(const TContestRec& contestRec, const TZeitraumVonBis& zvb, const TContestKopf& kopf,

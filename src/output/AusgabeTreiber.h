@@ -84,11 +84,12 @@ uint8_t DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, c
                     const TContestKopfZus& zus, const QString& edoktext, const QString& ebandtext,
                     const QString& epwrtext, const QString& etrxtext, const QString& eanttext,
                     uint8_t eeinmannitemindex, bool alleBaender, QChar band);
-// The single list of an output run (all QSOs, no band): DruckeListe with alleBaender false and band #0. For the
+// The single list of an output run: DruckeListe with alleBaender false, over all QSOs (band #0) or over the
+// QSOs of one band (the band file of a VHF log: head, counts and records of that band only). For the
 // VHF contest type '0' the EDI station texts come from the contest header (DOK, band, power, transceiver,
 // antenna, single or multi operator), for every other type they are empty.
 uint8_t DruckeEinzelliste(const TContestRec& contestRec, const TZeitraumVonBis& zvb, const TContestKopf& kopf,
-                          const TContestKopfZus& zus);
+                          const TContestKopfZus& zus, QChar band = QChar());
 uint8_t DruckeBandliste(const TContestRec& contestRec, const TZeitraumVonBis& zvb, const TContestKopf& kopf,
                         const TContestKopfZus& zus);
 uint8_t DruckeMultiCheckliste(const TContestRec& contestRec, const TContestKopf& kopf);

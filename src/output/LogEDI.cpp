@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <set>
 
 using namespace ausgabe;
@@ -213,7 +214,7 @@ TEDISchreiber::Zaehlung TEDISchreiber::zaehle(TAlleRout& w, const TContestKopf& 
     const bool typ0 = typ(kopf) == QLatin1Char('0');
     if (typ0)
         w.pktges = 0;
-    else
+    else if (bandlogband.isNull())
         z.qsos = int(qsos.size());
     std::set<QString> dxcc, loc, exch;
     long long best = 0;
@@ -223,10 +224,9 @@ TEDISchreiber::Zaehlung TEDISchreiber::zaehle(TAlleRout& w, const TContestKopf& 
         if (!trim(q.LOC_()).isEmpty()) loc.insert(q.LOC_().left(4));
         if (!q.DOK1().isEmpty()) exch.insert(dokText(q));
         const long long wert = typ0 ? q.Pkt() : q.km();
-        if (typ0) {
-            w.pktges += q.Pkt();
-            ++z.qsos;
-        }
+        if (typ0) w.pktges += q.Pkt();
+        // The file of one band counts that band's QSOs alone.
+        if (typ0 || !bandlogband.isNull()) ++z.qsos;
         if (wert > best) {
             best = wert;
             z.odx = ohneTrenner(trim(q.CALL())) + QLatin1Char(';') + ohneTrenner(trim(q.LOC_())) + QLatin1Char(';') +
@@ -376,7 +376,12 @@ void TEDISchreiber::kopf(TAlleRout& w, TListenLauf& lauf, QChar band)
             oSetups->setEigDaten(e);
         }
     }
-    for (const QString& zeile : kopfZeilen(w, d, *lauf.rec, kopf, z, int(lauf.qsos->size())))
+    // The records that follow: every QSO, or those of the file's band.
+    int anzahl = int(lauf.qsos->size());
+    if (!band.isNull())
+        anzahl = int(std::count_if(lauf.qsos->begin(), lauf.qsos->end(),
+                                   [band](const TContLog& q) { return q.Bandcode() == band.unicode(); }));
+    for (const QString& zeile : kopfZeilen(w, d, *lauf.rec, kopf, z, anzahl))
         w.StrOut(zeile);
     if (!schreibeAnsiZeilen(editempDatei(), {d.pclub1, d.pclub2, d.remail, d.rpower, d.rtrx, d.rant}))
         ausgabeUI().fehler(QStringLiteral("Die Datei konnte nicht erstellt werden: ") + editempDatei());

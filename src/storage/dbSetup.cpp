@@ -1,6 +1,7 @@
 #include "storage/dbSetup.h"
 
 #include "core/OOPShell.h"
+#include "core/Registry.h"
 #include "core/ToDates.h"
 #include "storage/DBFkt.h"
 
@@ -376,6 +377,67 @@ void setupsHooksSetzen()
 {
     setupsHooks::leseSetups = &LeseSetups;
     setupsHooks::schreibeSetups = &SchreibeSetups;
+}
+
+} // namespace dbSetup
+
+namespace dbSetup {
+
+namespace {
+
+const QString kPv7 = QStringLiteral("pv7erlaubt");
+const QString kContestPv7 = QStringLiteral("contestpv7erlaubt");
+
+// A stored switch: the user's value when given, else the machine's; absent or unreadable means off.
+bool leseSchalter(const QString& name)
+{
+    for (Registry::Root root : {Registry::Root::CurrentUser, Registry::Root::LocalMachine}) {
+        QString v;
+        if (Registry::readString(root, LayoutSchluessel(), name, v) && !v.trimmed().isEmpty())
+            return v.trimmed() == QLatin1String("1");
+    }
+    return false;
+}
+
+} // namespace
+
+Layoutwahl LayoutwahlAus(const ToSetups& s)
+{
+    if (!s.pv7erlaubt) return Layoutwahl::Klassisch;
+    return s.contestpv7erlaubt ? Layoutwahl::NeuMitContest : Layoutwahl::Neu;
+}
+
+void SetzeLayoutwahl(ToSetups& s, Layoutwahl w)
+{
+    s.pv7erlaubt = w != Layoutwahl::Klassisch;
+    s.contestpv7erlaubt = w == Layoutwahl::NeuMitContest;
+}
+
+QString LayoutSchluessel()
+{
+    return QStringLiteral("Software\\Quenmark\\Tavrel\\Layout");
+}
+
+void LeseLayoutSchalter()
+{
+    if (!oSetups) return;
+    const bool pv7 = leseSchalter(kPv7);
+    // The contest windows' newer look exists only inside the newer look.
+    SetzeLayoutwahl(*oSetups, !pv7                        ? Layoutwahl::Klassisch
+                              : leseSchalter(kContestPv7) ? Layoutwahl::NeuMitContest
+                                                          : Layoutwahl::Neu);
+}
+
+bool SchreibeLayoutSchalter()
+{
+    if (!oSetups) return false;
+    const Layoutwahl w = LayoutwahlAus(*oSetups);
+    const auto text = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    const bool a =
+        Registry::writeString(Registry::Root::CurrentUser, LayoutSchluessel(), kPv7, text(w != Layoutwahl::Klassisch));
+    const bool b = Registry::writeString(Registry::Root::CurrentUser, LayoutSchluessel(), kContestPv7,
+                                         text(w == Layoutwahl::NeuMitContest));
+    return a && b;
 }
 
 } // namespace dbSetup

@@ -147,4 +147,20 @@ void LeseSetups();
 void SchreibeSetups();
 // Puts LeseSetups and SchreibeSetups into the settings object's hooks.
 void setupsHooksSetzen();
+
+// The look the operator chose. The two switches of the settings object (pv7erlaubt: forms and lists in the
+// newer look; contestpv7erlaubt: the contest windows too) are kept in this program's own key of the
+// settings file, not in the suite's records, which the suite's other programs share.
+enum class Layoutwahl : uint8_t { Klassisch = 0, Neu = 1, NeuMitContest = 2 };
+// The choice the switches of s stand for (the contest windows' switch counts only with the newer look).
+Layoutwahl LayoutwahlAus(const ToSetups& s);
+// Sets both switches of s for a choice.
+void SetzeLayoutwahl(ToSetups& s, Layoutwahl w);
+// The key and the value names of the stored choice.
+QString LayoutSchluessel();
+// Reads the stored switches into the settings object (the user's value, else the machine's; missing values
+// leave the classic look).
+void LeseLayoutSchalter();
+// Stores the switches of the settings object; false when the settings file could not be written.
+bool SchreibeLayoutSchalter();
 } // namespace dbSetup

@@ -1,6 +1,7 @@
 // The configuration dialog in the whole program: what the operator confirms is on disk when the dialog closes,
 // and every field the dialog saves shows again as it was set after the program was ended and started anew.
 #include "app/EingContestStdForm.h"
+#include "app/EingContestStdFormPV7.h"
 #include "app/KonfigurationAnschluss.h"
 #include "app/ModulContestFkt.h"
 #include "contest/ContestFkt.h"
@@ -13,6 +14,8 @@
 #include "ui/hpEdit.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTest>
 #include <QTimeZone>
 #include <QTimer>
 #include <functional>
@@ -193,6 +196,29 @@ protected:
         fkt.SetAktContest(fkt.aktdbContestKopf->neuRecContestKopf.Nummer(), fkt.AktContestRec);
     }
     QString einstellungen() const { return dir.path() + QStringLiteral("/usereinstellungen.db"); }
+    // Runs the dialog of a stored log in whichever look the settings ask for; fn gets the classic form or
+    // the newer one (the other is null) and closes it.
+    void dialogEinesLooks(std::function<void(TEingContestStdForm*, TEingContestStdFormPV7*)> fn)
+    {
+        bool lief = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            auto* k = qobject_cast<TEingContestStdForm*>(w);
+            auto* n = qobject_cast<TEingContestStdFormPV7*>(w);
+            if (!k && !n) return;
+            lief = true;
+            fn(k, n);
+            ThpForm* f = k ? static_cast<ThpForm*>(k) : static_cast<ThpForm*>(n);
+            if (f->ModalResult() != 1) {
+                ADD_FAILURE() << "the dialog refused to close";
+                for (const auto& a : meldungen.aufrufe)
+                    ADD_FAILURE() << a.text.toStdString();
+                f->setModalResult(2);
+            }
+        });
+        EXPECT_GT(oModulContestFkt->DoEingabeContestStd(1, false, QLatin1Char('o')), 0);
+        EXPECT_TRUE(lief);
+    }
 };
 
 const Werte kErste{QStringLiteral("Aktivität Sommer"),
@@ -313,4 +339,57 @@ TEST_F(KonfigRundlauf, EveryFieldTheDialogSavesComesBackAfterARestart)
         EXPECT_EQ(gezeigt, erwartet) << "round " << runde;
         erwartet = naechste;
     }
+}
+
+// The look is chosen in the dialog by the keyboard and holds across a restart: the next dialog comes in the
+// chosen look and offers the choice again, back to the classic one.
+TEST_F(KonfigRundlauf, TheLookChosenInTheDialogHoldsAcrossARestart)
+{
+    starte();
+    EXPECT_FALSE(oSetups->pv7erlaubt);
+    oSetups->GlobCall_ = QStringLiteral("DL1ABC");
+    const int ref = dialog(0, [](TEingContestStdForm& f) {
+        setze(f, kErste);
+        EXPECT_EQ(f.cLayoutwahl->currentIndex(), 0);
+        f.cLayoutwahl->setFocus();
+        QTest::keyClick(f.cLayoutwahl, Qt::Key_Down); // "neu"
+        f.btnstart->click();
+    });
+    ASSERT_GT(ref, 0);
+    EXPECT_TRUE(oSetups->pv7erlaubt);
+    EXPECT_FALSE(oSetups->contestpv7erlaubt);
+    // On disk at once, in the program's own settings file.
+    EXPECT_TRUE(QFile::exists(Registry::keyFile(Registry::Root::CurrentUser, dbSetup::LayoutSchluessel())));
+
+    struct Runde
+    {
+        int gezeigt; // the choice the dialog shows
+        bool neu;    // the dialog comes in the newer look
+        int taste;   // the key that changes the choice
+        int danach;  // the choice after the key
+        bool pv7, contestpv7;
+    };
+    const Runde runden[] = {
+        {1, true, Qt::Key_Down, 2, true, true},
+        {2, true, Qt::Key_Home, 0, false, false},
+        {0, false, Qt::Key_End, 2, true, true},
+    };
+    for (const Runde& r : runden) {
+        SCOPED_TRACE(r.gezeigt);
+        neustart(ref);
+        dialogEinesLooks([&](TEingContestStdForm* k, TEingContestStdFormPV7* n) {
+            EXPECT_EQ(n != nullptr, r.neu);
+            QComboBox* wahl = n ? n->cLayoutwahl : k->cLayoutwahl;
+            EXPECT_EQ(wahl->currentIndex(), r.gezeigt);
+            wahl->setFocus();
+            QTest::keyClick(wahl, Qt::Key(r.taste));
+            EXPECT_EQ(wahl->currentIndex(), r.danach);
+            (n ? n->btnstart : k->btnstart)->click();
+        });
+        EXPECT_EQ(oSetups->pv7erlaubt, r.pv7);
+        EXPECT_EQ(oSetups->contestpv7erlaubt, r.contestpv7);
+    }
+    neustart(ref);
+    EXPECT_TRUE(oSetups->pv7erlaubt);
+    EXPECT_TRUE(oSetups->contestpv7erlaubt);
 }

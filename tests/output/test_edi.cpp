@@ -292,3 +292,57 @@ TEST_F(EdiTest, SingleListOfOtherTypesKeepsTheRememberedTexts)
     EXPECT_EQ(sui.gesehen.rpower, QStringLiteral("50 W"));
     EXPECT_EQ(sui.gesehen.rant, QStringLiteral("Yagi"));
 }
+
+// A VHF log with QSOs on 2 m and 70 cm written as one EDI file per band: each file names its band, counts and
+// lists that band's QSOs only.
+TEST_F(EdiTest, OneFilePerBandHoldsOnlyThatBand)
+{
+    auto aufBand = [](TContLog q, char b) {
+        q.setBandcode(uint8_t(b));
+        return q;
+    };
+    qsos = {aufBand(qso(8, 0, "DL1AA", "SSB", "59 001", "59 005", "", "", "JO31AB", "DL", 12), 'k'),
+            aufBand(qso(8, 10, "OK1XY", "CW", "599002", "579012", "", "", "JO70FA", "OK", 480), 'l'),
+            aufBand(qso(8, 20, "DL2AB/P", "FM", "59 003", "59 014", "", "", "JO31XY", "DL", 95), 'k')};
+    kopf.setTeilnahmeart(1);
+    struct Band
+    {
+        char code;
+        QByteArray pband, cqsos, records;
+        QList<QByteArray> calls;
+    };
+    const Band baender[] = {
+        {'k', "PBand=145 MHz", "CQSOs=2;1", "[QSORecords;2]", {";DL1AA;", ";DL2AB/P;"}},
+        {'l', "PBand=435 MHz", "CQSOs=1;1", "[QSORecords;1]", {";OK1XY;"}},
+    };
+    for (const Band& b : baender) {
+        SCOPED_TRACE(b.code);
+        TAusgabeUIRecorder sui;
+        const QString pfad = dir.filePath(QStringLiteral("band_%1.edi").arg(QLatin1Char(b.code)));
+        sui.dateiAntworten.push_back(pfad);
+        TAlleRout& w = *oAlleRout;
+        ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_EDI));
+        ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_EDI, kopf, rec, QLatin1Char(b.code)));
+        stdrout::DruckeEinzelliste(rec, {}, kopf, TContestKopfZus(), QLatin1Char(b.code));
+        w.Entferne_Datei(rec);
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> zeilen = f.readAll().split('\n');
+        auto hat = [&zeilen](const QByteArray& z) { return zeilen.contains(z + '\r'); };
+        auto zeile = [&zeilen](const char* anfang) {
+            for (const QByteArray& z : zeilen)
+                if (z.startsWith(anfang)) return z.toStdString();
+            return std::string();
+        };
+        EXPECT_TRUE(hat(b.pband)) << zeile("PBand=");
+        EXPECT_TRUE(hat(b.cqsos));
+        EXPECT_TRUE(hat(b.records));
+        int qsoZeilen = 0;
+        for (const QByteArray& z : zeilen)
+            if (z.startsWith("261205;")) ++qsoZeilen;
+        EXPECT_EQ(qsoZeilen, b.calls.size());
+        for (const QByteArray& c : b.calls)
+            EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [&c](const QByteArray& z) { return z.contains(c); }))
+                << c.toStdString();
+    }
+}

@@ -1,5 +1,6 @@
 // The setup tables on real database files: first start, loading a stored image, saving back read-modify-write.
 #include "core/ProgrammFkt.h"
+#include "core/Registry.h"
 #include "core/ToDates.h"
 #include "storage/DBFkt.h"
 #include "storage/dbSetup.h"
@@ -7,7 +8,9 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -400,4 +403,38 @@ TEST_F(SetupTabellen, SettingsObjectLoadsThroughItsHook)
               QStringLiteral("Aachen"));
     setupsHooks::leseSetups = nullptr;
     setupsHooks::schreibeSetups = nullptr;
+}
+
+// The look switches in the program's settings file: the user's values before the machine's, the contest
+// windows' newer look only together with the newer look, and what is written reads back.
+TEST(LayoutSchalter, ReadTheUsersChoiceBeforeTheMachinesAndWriteItBack)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    Registry::setRootPaths(d.filePath(QStringLiteral("user")), d.filePath(QStringLiteral("machine")));
+    ToSetups s;
+    ToSetups* vorher = std::exchange(oSetups, &s);
+    const QString key = dbSetup::LayoutSchluessel();
+    auto schreibe = [&key](Registry::Root root, const char* pv7, const char* contest) {
+        EXPECT_TRUE(Registry::writeString(root, key, QStringLiteral("pv7erlaubt"), QString::fromLatin1(pv7)));
+        EXPECT_TRUE(
+            Registry::writeString(root, key, QStringLiteral("contestpv7erlaubt"), QString::fromLatin1(contest)));
+    };
+    dbSetup::LeseLayoutSchalter(); // nothing stored: classic
+    EXPECT_FALSE(s.pv7erlaubt || s.contestpv7erlaubt);
+    schreibe(Registry::Root::LocalMachine, "1", "1");
+    dbSetup::LeseLayoutSchalter();
+    EXPECT_TRUE(s.pv7erlaubt && s.contestpv7erlaubt);
+    schreibe(Registry::Root::CurrentUser, "0", "1"); // the contest windows alone are no look of their own
+    dbSetup::LeseLayoutSchalter();
+    EXPECT_FALSE(s.pv7erlaubt || s.contestpv7erlaubt);
+    EXPECT_EQ(dbSetup::LayoutwahlAus(s), dbSetup::Layoutwahl::Klassisch);
+    dbSetup::SetzeLayoutwahl(s, dbSetup::Layoutwahl::Neu);
+    ASSERT_TRUE(dbSetup::SchreibeLayoutSchalter());
+    s.pv7erlaubt = false;
+    dbSetup::LeseLayoutSchalter();
+    EXPECT_TRUE(s.pv7erlaubt);
+    EXPECT_FALSE(s.contestpv7erlaubt);
+    oSetups = vorher;
+    Registry::setRootPaths(QString(), QString());
 }
