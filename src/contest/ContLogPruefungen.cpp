@@ -28,7 +28,7 @@ const QSet<QString>& sonderDOKs()
 {
     static const QSet<QString> m =
         textMenge("BN BS BY CW DC DN DW DX FA FM IM IW JK JL JR KA MF MH ND RP SD SH SQ WN XX YL VO "
-                 "1N 2N 3N 4N 5N 6N 7N 8N 9N");
+                  "1N 2N 3N 4N 5N 6N 7N 8N 9N");
     return m;
 }
 
@@ -49,7 +49,7 @@ const QSet<QString>& usStaaten()
 {
     static const QSet<QString> m =
         textMenge("AK AL AR AZ CA CO CT DC DE FL GA HI IA ID IL IN KS KY LA MA MD ME MI MN MO MS MT NC ND NE "
-                 "NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY");
+                  "NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY");
     return m;
 }
 
