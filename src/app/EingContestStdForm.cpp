@@ -1,5 +1,6 @@
 #include "app/EingContestStdForm.h"
 
+#include "app/FormBau.h"
 #include "app/Programmstart.h"
 
 #include "contest/ContestDienste.h"
@@ -29,22 +30,8 @@ QGroupBox* gruppe(QWidget* parent, const char* name, const QString& caption, boo
     if (fett) g->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; } QGroupBox * { font-weight: normal; }"));
     return g;
 }
-QLabel* label(QWidget* parent, const char* name, const QString& text, bool fett = false)
-{
-    auto* l = new QLabel(text, parent);
-    if (name) l->setObjectName(QString::fromLatin1(name));
-    if (fett) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-template <class T> T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using formbau::benannt;
+using formbau::label;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/EingContestStdFormPV7.h"
 
 #include "app/EingContestStdForm.h"
+#include "app/FormBau.h"
 #include "app/Programmstart.h"
 #include "contest/ContestBilder.h"
 #include "contest/ContestDienste.h"
@@ -26,23 +27,9 @@
 
 namespace {
 
-template <class T> T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using formbau::benannt;
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, bool fett = false)
-{
-    auto* l = new QLabel(text, parent);
-    if (name) l->setObjectName(QString::fromLatin1(name));
-    if (fett) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
+using formbau::label;
 
 // A section header of the cards: bold white text on the title colour.
 QLabel* kopfzeile(QWidget* parent, const char* name, const QString& text)

@@ -27,6 +27,7 @@
 #include "programm_fixture.h"
 #include "refdata/ToBaender.h"
 #include "support/BrowListe.h"
+#include "support/QStringDruck.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
@@ -45,12 +46,6 @@
 #include <QtTest/QTest>
 #include <functional>
 #include <sqlite3.h>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-void imDialog(std::function<void(TEingContestStdFormPV7&)> fn)
+void imNeuenDialog(std::function<void(TEingContestStdFormPV7&)> fn)
 {
     QTimer::singleShot(0, [fn] {
         auto* f = qobject_cast<TEingContestStdFormPV7*>(QApplication::activeModalWidget());
@@ -25,7 +25,7 @@ void imDialog(std::function<void(TEingContestStdFormPV7&)> fn)
     });
 }
 
-void tippe(QWidget* w, const QString& text)
+void tippeNeu(QWidget* w, const QString& text)
 {
     w->setFocus();
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
@@ -98,16 +98,16 @@ TEST_F(EingContPV7, NeuesLogPerTastaturImNeuenLayout)
     rec.Kategorien[2].s = QStringLiteral("SWL");
     TEingContStdCtrl c(QLatin1Char('o'), kontext());
     bool lief = false;
-    imDialog([&](TEingContestStdFormPV7& f) {
+    imNeuenDialog([&](TEingContestStdFormPV7& f) {
         lief = true;
         EXPECT_EQ(f.lCaption1->text(), QStringLiteral("Konfiguration für ") + rec.Druckcaption);
         EXPECT_TRUE(f.btnOK->isHidden()); // a new log has only the start button
-        tippe(f.eName, QStringLiteral("herbst"));
-        tippe(f.edatumvon, QStringLiteral("05.10.2024"));
-        tippe(f.eDatumBis, QStringLiteral("06.10.2024"));
-        tippe(f.ePLZ, QStringLiteral("01234"));
-        tippe(f.eOrt, QStringLiteral("Altdorf"));
-        tippe(f.eLoc, QStringLiteral("jo62mm"));
+        tippeNeu(f.eName, QStringLiteral("herbst"));
+        tippeNeu(f.edatumvon, QStringLiteral("05.10.2024"));
+        tippeNeu(f.eDatumBis, QStringLiteral("06.10.2024"));
+        tippeNeu(f.ePLZ, QStringLiteral("01234"));
+        tippeNeu(f.eOrt, QStringLiteral("Altdorf"));
+        tippeNeu(f.eLoc, QStringLiteral("jo62mm"));
         f.rZeitUTC->setFocus();
         QTest::keyClick(f.rZeitUTC, Qt::Key_Space);
         EXPECT_TRUE(f.RadioButton[2]->isHidden() == false && f.RadioButton[3]->isHidden());
@@ -144,10 +144,10 @@ TEST_F(EingContPV7, NeuesLogPerTastaturImNeuenLayout)
 TEST_F(EingContPV7, FehlendeAngabenInEinerListe)
 {
     TEingContStdCtrl c(QLatin1Char('o'), kontext());
-    imDialog([&](TEingContestStdFormPV7& f) {
-        tippe(f.eName, QString());
-        tippe(f.ePLZ, QString());
-        tippe(f.eOrt, QString());
+    imNeuenDialog([&](TEingContestStdFormPV7& f) {
+        tippeNeu(f.eName, QString());
+        tippeNeu(f.ePLZ, QString());
+        tippeNeu(f.eOrt, QString());
         meldungen.aufrufe.clear();
         f.btnstart->click();
         EXPECT_EQ(f.ModalResult(), 0);
@@ -155,7 +155,7 @@ TEST_F(EingContPV7, FehlendeAngabenInEinerListe)
         EXPECT_TRUE(meldungen.aufrufe[0].text.startsWith(QStringLiteral("Eingabe in folgende Felder notwendig:")));
         EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QStringLiteral("Contest-Name")));
         EXPECT_TRUE(f.istMarkiert(QStringLiteral("eName")));
-        tippe(f.eName, QStringLiteral("X"));
+        tippeNeu(f.eName, QStringLiteral("X"));
         EXPECT_FALSE(f.istMarkiert(QStringLiteral("eName")));
         meldungen.antworten = {false};
         QTest::keyClick(&f, Qt::Key_Escape);

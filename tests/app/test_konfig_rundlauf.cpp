@@ -11,6 +11,7 @@
 #include "programm_fixture.h"
 #include "storage/SetupRecords.h"
 #include "storage/dbSetup.h"
+#include "support/QStringDruck.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
@@ -20,11 +21,6 @@
 #include <QTimer>
 #include <functional>
 #include <sqlite3.h>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

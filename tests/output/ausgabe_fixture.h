@@ -12,6 +12,7 @@
 #include "platform/VclPrinter.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
+#include "support/QStringDruck.h"
 
 #include <QDate>
 #include <QFile>
@@ -19,12 +20,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 inline int32_t tagNummer(int y, int m, int d)
 {
