@@ -134,6 +134,10 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
         btnendePv4->sethpKind(bkGHome);
         btninfo->show();
         btnAendernPv4->setCaption(QStringLiteral("Contest-Log öffnen"));
+        // Wide enough for its caption beside the glyph.
+        btnAendernPv4->resize(
+            qMax(btnAendernPv4->width(), btnAendernPv4->fontMetrics().horizontalAdvance(btnAendernPv4->Caption()) + 50),
+            btnAendernPv4->height());
         btnNeupv4->setCaption(QStringLiteral("Neu"));
         for (ThpBitBtn* b : {btnNeupv4, btnAendernPv4, btnendePv4})
             b->wichtig = true;
@@ -450,7 +454,8 @@ void TContestBrow::baueNeuenLook()
     v->addWidget(lTitelContest);
     v->addWidget(pBildContest);
     v->addWidget(lTitelHistory);
-    v->addWidget(ControlListHistory, 1);
+    v->addWidget(ControlListHistory, 10);
+    v->addStretch(1); // keeps title and picture at the top while the history is hidden
     panellinks->hide();
     btninfo = Create<ThpBitBtn>(panelbuttonsrechtsPv4);
     btninfo->setObjectName(QStringLiteral("btninfo"));
@@ -495,12 +500,18 @@ void TContestBrow::pFormContestBrowResize()
         lAktualisierenTitel->move(u(20), u(8));
         titelUnten = panelContestTitel->height();
         seite = qMin(u(500), W / 3);
-        panellinks->setGeometry(u(8), titelUnten, seite - u(8), H - titelUnten);
+        // The side panel ends above the update buttons at the lower left.
+        int unten = u(5);
+        for (QToolButton* b : {btncallupdate, btnprefixupdate, btnweitereProgs})
+            unten += b->sizeHint().height() + u(5);
+        panellinks->setGeometry(u(8), titelUnten, seite - u(8), qMax(u(100), H - titelUnten - unten - u(5)));
     }
     const int titelTop = u(48);
     const int workedTop = titelTop + imgtitelsseparat->height();
     const int listTop = neu ? titelUnten + u(20) : workedTop + (lworked->isVisible() ? lworked->height() : 0) + u(10);
-    const int listBottom = H - (neu ? u(30) : u(60));
+    // The list ends above the two hints at the bottom (in the newer look too, whose list would reach 30 units
+    // above the bottom and cover them).
+    const int listBottom = H - u(60);
     const bool breit = W > u(900);
     const int bildLinks = breit ? u(100) : u(32);
     const int abstand = breit ? u(30) : u(10);

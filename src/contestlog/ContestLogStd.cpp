@@ -631,7 +631,8 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         aktBand = s.aktBand;
         aktMode = s.aktMode;
         setWindowTitle(s.fensterCaption);
-        lenter->setText(s.enterStr);
+        // "&&" stands for one "&" (the label has no field to lead to).
+        lenter->setText(QString(s.enterStr).replace(QStringLiteral("&&"), QStringLiteral("&")));
         listband->clear();
         listband->addItems(s.bandNamen);
         listmode->clear();
@@ -1095,7 +1096,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
         timerzeitTimer();
         ZeigeLog();
         if (mitFokus) edit(QStringLiteral("eCall"))->setFocus();
-        eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")));
+        eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")), neuerContestLook());
         return;
     }
     qobject_cast<QLabel*>(control(QStringLiteral("lqsopartner")))->setText(QStringLiteral("QSO-Partner"));
@@ -1114,7 +1115,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
     ZeigeLog();
     labelsAnpassen();
     if (mitFokus) edit(QStringLiteral("eCall"))->setFocus();
-    eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")));
+    eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")), neuerContestLook());
 }
 
 void TContestLogStd::timerzeitTimer()
@@ -1339,7 +1340,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusOut && m_model && !m_imVerlassen && qobject_cast<ThpEdit*>(o)) {
         feldVerlassen(o->objectName(), false);
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
-        eingabehilfen::SetRedAktControl(panelEingabe, static_cast<QWidget*>(o));
+        eingabehilfen::SetRedAktControl(panelEingabe, static_cast<QWidget*>(o), neuerContestLook());
         EnableButtonsOben(true);
     } else if (e->type() == QEvent::FocusIn && o == BrowLogbuch) {
         BrowLogbuchEnter();
@@ -1562,7 +1563,7 @@ void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
                                                                                        : m_model->anzeige.fokusZiel);
     if (enter && ziel && ziel->isVisible() && !gespeichert) {
         ziel->setFocus();
-        eingabehilfen::SetRedAktControl(panelEingabe, ziel);
+        eingabehilfen::SetRedAktControl(panelEingabe, ziel, neuerContestLook());
     } else if (enter) {
         // In the newer contest look Enter in the last field goes back to the first.
         if (gespeichert || m_model->f.eCall.isEmpty() || (!weiter && neuerContestLook()))

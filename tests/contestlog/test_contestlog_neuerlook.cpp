@@ -9,6 +9,8 @@
 #include "ui/hpEdit.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -194,7 +196,13 @@ TEST_F(ContestLogNeuerLook, FieldsStandInTheirColumnsAndTheGridAtTheRight)
     EXPECT_EQ(w("eDatumT")->pos(), QPoint(sp.x[6], 90));
     EXPECT_EQ(w("leNummer")->pos(), QPoint(20, 20));
     EXPECT_EQ(text("leNummer"), QStringLiteral("QSO / lfd.Nr"));
-    EXPECT_EQ(text("lenter"), QStringLiteral("<Enter> = weiter && speichern"));
+    EXPECT_EQ(text("lenter"), QStringLiteral("<Enter> = weiter & speichern"));
+    // Every caption in the contrast colour of the white entry panel (the focused field's in red).
+    ed("eCall")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(fenster_->control(QStringLiteral("leCall"))->palette().color(QPalette::WindowText), QColor(Qt::red));
+    for (const char* n : {"lerstr", "lersts", "leDatum", "lezeit"})
+        EXPECT_EQ(fenster_->control(QLatin1String(n))->palette().color(QPalette::WindowText), QColor(Qt::black)) << n;
     QWidget* p = w("panelEingabe");
     EXPECT_GE(p->height(), 165);
     // The key hint at the bottom right corner, the grid beside the fields, the labels of the classic look hidden.
@@ -226,24 +234,15 @@ TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirst
     ASSERT_NE(g->item(0, 0), nullptr);
     EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("."));
 
-    // A QSO with a new DOK: the grid shows it in the look of a worked multiplier (underlined while
-    // "unterstrichen" is ticked).
+    // A new DOK of the entry: the grid shows it in the look of a new multiplier, underlined while
+    // "unterstrichen" is ticked, in the contrast colour of the grid, and brings it into view.
     ed("eCall")->setFocus();
     QApplication::processEvents();
-    for (int i = 0; i < 12 && fenster_->BrowLogbuch->topLevelItemCount() == 0; ++i) {
-        const QString n = fokus();
-        if (n == QLatin1String("eCall"))
-            tippe(QStringLiteral("DL1AAA"));
-        else if (n == QLatin1String("eRSTr2"))
-            tippe(QStringLiteral("Z01"));
-        else if (n == QLatin1String("eDatumT"))
-            tippe(uhr.date().toString(QStringLiteral("dd.MM.yyyy")));
-        else if (n == QLatin1String("ezeitT"))
-            tippe(uhr.time().toString(QStringLiteral("hh:mm")));
-        else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    ASSERT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 1);
+    tippe(QStringLiteral("DL1AAA"));
+    ed("eRSTr2")->clear();
+    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z01"));
+    QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving
+    QApplication::sendEvent(ed("eRSTr2"), &raus);
     QTableWidgetItem* z01 = nullptr;
     for (int i = 0; i < g->columnCount() * 3 && !z01; ++i)
         if (QTableWidgetItem* it = g->item(i / g->columnCount(), i % g->columnCount());
@@ -251,6 +250,15 @@ TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirst
             z01 = it;
     ASSERT_NE(z01, nullptr);
     EXPECT_TRUE(z01->font().underline());
+    EXPECT_TRUE(z01->font().bold());
+    EXPECT_EQ(z01->foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(fenster_->lastmulti, QStringLiteral("Z01"));
+    EXPECT_TRUE(fenster_->TimerMultiInScrollboxsichtbar->isActive());
+    // Without the underline: white on red.
+    qobject_cast<QCheckBox*>(w("checkboxmulti"))->setChecked(false);
+    fenster_->checkboxmultiClick();
+    EXPECT_EQ(z01->foreground().color(), QColor(Qt::white));
+    EXPECT_EQ(z01->background().color(), QColor(0xff, 0x5e, 0x5e));
 
     // Bringing a multiplier into view: the first cell equal to the first 8 characters becomes the current row.
     const int zeile = g->rowCount() - 2;
