@@ -836,6 +836,12 @@ void ThpBrow::AnpassungPanels()
         inAnpassung = false;
         return;
     }
+    if (suchFeld->parentWidget() != m_footer) {
+        // Back from the newer footer's frame.
+        suchFeld->setParent(m_footer);
+        suchFeld->setFrame(true);
+        suchFeld->setStyleSheet(QString());
+    }
     const int zeile = comboboxSortList->sizeHint().height();
     // The tool bar of the six navigation buttons at the right; it goes when the footer is too narrow for it
     // and at least a little room left of it.
@@ -1003,7 +1009,7 @@ void ThpBrow::erzeugePv7Footer()
     shapesucheklein->setObjectName(QStringLiteral("shapesucheklein"));
     shapesucheklein->setStyleSheet(
         QStringLiteral("#shapesucheklein { border: 1px solid #808080; border-radius: 8px; background: white; }"));
-    imgSuche = new QLabel(m_footer);
+    imgSuche = new QLabel(shapesucheklein);
     imgSuche->setObjectName(QStringLiteral("imgSuche"));
     imgSuche->setText(QStringLiteral("\u2315"));
     imgSuche->setAlignment(Qt::AlignCenter);
@@ -1114,22 +1120,27 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     sortKnopf->setVisible(true);
     sortKnopf->setEnabled(sortList.count() > 1);
     x += sortB + 8;
-    const int rahmenLinks = x + 12;
-    imgSuche->setVisible(f.suchBild);
-    if (f.suchBild) {
-        imgSuche->setGeometry(x + 20, y, 26, knopfH);
-        x += 20 + 26;
-    }
-    const int suchB = qMin(100, rechts - 8 - x - 8);
+    // The search image and field stand inside their rounded frame.
+    const int suchB = qMin(100, rechts - 8 - x - 12 - (f.suchBild ? 34 : 8) - 6);
     const bool feld = MitSuche && suchB >= 40;
-    suchFeld->setVisible(feld);
     shapesucheklein->setVisible(feld);
+    imgSuche->setVisible(feld && f.suchBild);
     if (feld) {
+        if (suchFeld->parentWidget() != shapesucheklein) {
+            suchFeld->setParent(shapesucheklein);
+            suchFeld->show();
+        }
         suchFeld->setFrame(false);
         suchFeld->setStyleSheet(QStringLiteral("background: white;"));
-        suchFeld->setGeometry(x, y + 2, suchB, knopfH - 4);
-        shapesucheklein->setGeometry(rahmenLinks, y - 2, x + suchB + 6 - rahmenLinks, knopfH + 4);
-        shapesucheklein->lower();
+        int innen = 8;
+        if (f.suchBild) {
+            imgSuche->setGeometry(innen, 2, 26, knopfH);
+            innen += 26 + 2;
+        }
+        suchFeld->setGeometry(innen, 4, suchB, knopfH - 4);
+        shapesucheklein->setGeometry(x + 12, y - 2, innen + suchB + 6, knopfH + 4);
+    } else {
+        suchFeld->hide();
     }
     platziereFlaechen(W, H, footerH);
 }

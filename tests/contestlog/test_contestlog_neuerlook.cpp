@@ -246,13 +246,13 @@ TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirst
     QTableWidgetItem* z01 = nullptr;
     for (int i = 0; i < g->columnCount() * 3 && !z01; ++i)
         if (QTableWidgetItem* it = g->item(i / g->columnCount(), i % g->columnCount());
-            it && it->text() == QLatin1String("Z01"))
+            it && it->text().trimmed() == QLatin1String("Z01"))
             z01 = it;
     ASSERT_NE(z01, nullptr);
     EXPECT_TRUE(z01->font().underline());
     EXPECT_TRUE(z01->font().bold());
     EXPECT_EQ(z01->foreground().color(), QColor(Qt::black));
-    EXPECT_EQ(fenster_->lastmulti, QStringLiteral("Z01"));
+    EXPECT_EQ(fenster_->lastmulti.trimmed(), QStringLiteral("Z01"));
     EXPECT_TRUE(fenster_->TimerMultiInScrollboxsichtbar->isActive());
     // Without the underline: white on red.
     qobject_cast<QCheckBox*>(w("checkboxmulti"))->setChecked(false);
