@@ -311,8 +311,10 @@ TEST_F(BrowListe, FooterControlsNeverOverlapAtAnyWidth)
             }
             if (w >= 600) {
                 // With room enough the view control and the sort control are both there.
+                // (In the newer layout's footer the views have a button each.)
                 EXPECT_TRUE(panel->comboBoxAnsicht->isVisibleTo(fuss) ||
-                            (panel->AnsichtKnopf && panel->AnsichtKnopf->isVisibleTo(fuss)));
+                            (panel->AnsichtKnopf && panel->AnsichtKnopf->isVisibleTo(fuss)) ||
+                            (panel->ansichtKnopf[3] && panel->ansichtKnopf[3]->isVisibleTo(fuss)));
             }
         }
     }
