@@ -8,6 +8,7 @@
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
+#include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "logdb/dbContest.h"
 #include "platform/VirtualKeys.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -95,6 +97,7 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
     resize(1085, 657);
     setMinimumSize(800, 600);
     baueKomponenten();
+    baueNeuenLook();
     if (oWinskal) Scaled = oWinskal->Skal10(this, false);
 
     QString caption;
@@ -119,6 +122,33 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
     ContestBrowCtrl->UpdateBrow();
     ContestBrowCtrl->DoNachBtnSuche = [] {};
     if (oModulContestFkt) imgtitelsseparat->setText(oModulContestFkt->AktContestRec.imgtitelcaption);
+    if (neuerLook()) {
+        // The title bar names the list; the side panel shows the contest of the current row.
+        imgtitelsseparat->setText(QStringLiteral("Contest-Logs"));
+        panelContestTitel->show();
+        panellinks->show();
+        for (QWidget* w :
+             {static_cast<QWidget*>(imgtitelsseparat), static_cast<QWidget*>(lworked), static_cast<QWidget*>(imglinks_),
+              static_cast<QWidget*>(btnHilfePv4), static_cast<QWidget*>(btnendePv4)})
+            w->hide();
+        btnendePv4->sethpKind(bkGHome);
+        btninfo->show();
+        btnAendernPv4->setCaption(QStringLiteral("Contest-Log öffnen"));
+        // Wide enough for its caption beside the glyph.
+        btnAendernPv4->resize(
+            qMax(btnAendernPv4->width(), btnAendernPv4->fontMetrics().horizontalAdvance(btnAendernPv4->Caption()) + 50),
+            btnAendernPv4->height());
+        btnNeupv4->setCaption(QStringLiteral("Neu"));
+        for (ThpBitBtn* b : {btnNeupv4, btnAendernPv4, btnendePv4})
+            b->wichtig = true;
+        QChar typ = ContestTyp_;
+        if (Brow->iAktueller()) {
+            qint64 ref = 0;
+            TdbContest kopf(enumContest::eContestKopf, 0, eTreiberSQLite);
+            if (Brow->GetRef(ref) && kopf.reloadRef(ref)) typ = QChar(kopf.neuRecContestKopf.typ());
+        }
+        ZeigeContestTitel(typ, true);
+    }
 
     Brow->MitSuche = true;
     if (oLayout) oLayout->BrowserPv4(Brow);
@@ -140,6 +170,7 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
     schriftfarbe(lhinweisupdate2, schrift == QColor(Qt::black) ? QColor(Qt::darkRed) : QColor(Qt::yellow));
 
     lcopyright->setText(lcopyrightcaption);
+    lcopyright->setVisible(!neuerLook());
     for (QWidget* w : {static_cast<QWidget*>(btnweitereProgs), static_cast<QWidget*>(btnprefixupdate),
                        static_cast<QWidget*>(btncallupdate), static_cast<QWidget*>(lhinweisupdate),
                        static_cast<QWidget*>(lhinweisupdate2)})
@@ -316,11 +347,123 @@ void TContestBrow::ZeigeContestTitel(QChar c, bool vonHistory)
         lworked->show();
     }
     const QImage img = bild.isEmpty() ? QImage() : contestBild(bild);
-    if (!img.isNull()) {
+    if (!img.isNull() && !neuerLook()) {
         imglinks_->setPixmap(QPixmap::fromImage(img));
         imglinks_->resize(img.size());
         imglinks_->show();
     }
+    if (!neuerLook() || !vonHistory) return;
+    // The side panel follows the contest of the current row: its title and picture, and, while the list shows
+    // every contest type, the history of the earlier logs of that contest.
+    lworked->hide();
+    const bool ohneTyp = c.unicode() == 0;
+    panellinks->setVisible(!ohneTyp);
+    for (ThpBitBtn* b : {btnLoeschenPv4, btnAendernPv4})
+        b->setVisible(!ohneTyp);
+    if (ohneTyp || c == lasthistorycontesttyp) return;
+    lTitelContest->setText(QStringLiteral("Contest") + QStringLiteral(" : ") + listCaption);
+    pBildContest->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(img));
+    const bool mitHistory = ContestTyp_.unicode() < 2;
+    lTitelHistory->setVisible(mitHistory);
+    ControlListHistory->setVisible(mitHistory);
+    if (mitHistory) ladeHistory(c, listCaption);
+    pFormContestBrowResize();
+}
+
+QString TContestBrow::historyZeile(int datumVon, const QString& name, qint64 ref)
+{
+    const ToDates d;
+    const QString datum = datumVon > 0 ? d.DateToDateString(datumVon, QStringLiteral("dd.mm.yyyy")) : QString();
+    return datum + QLatin1Char(';') + QString(name).replace(QLatin1Char(';'), QLatin1Char(',')) + QLatin1Char(';') +
+           QString::number(ref);
+}
+
+void TContestBrow::ladeHistory(QChar c, const QString& listCaption)
+{
+    tscontrollisthistory.clear();
+    lasthistorycontesttyp = c;
+    lTitelHistory->setText(QStringLiteral("History meiner bisher erstellten Contest-Logs zum ") + listCaption);
+    // Every header of that contest type, in the order of the headers.
+    TdbContest kopf(enumContest::eContestKopf, 0, eTreiberSQLite);
+    if (kopf.Erste(kopf.getHauptKeyNr(), eDBLimitAll, QString())) {
+        do {
+            const TContestKopf& k = kopf.neuRecContestKopf;
+            if (QChar(k.typ()) == c) tscontrollisthistory << historyZeile(k.DatumVon(), k.Name(), kopf.getWorkRefNr());
+        } while (kopf.Naechste(false, true));
+    }
+    ControlListHistory->clear();
+    for (const QString& z : tscontrollisthistory) {
+        const QStringList f = z.split(QLatin1Char(';'));
+        auto* it = new QListWidgetItem(f.value(0).trimmed() + QStringLiteral("   ") + f.value(1).trimmed(),
+                                       ControlListHistory);
+        it->setData(Qt::UserRole, f.value(2).toLongLong());
+    }
+}
+
+void TContestBrow::ControlListHistoryClick(int index)
+{
+    if (index < 0 || index >= tscontrollisthistory.size()) return;
+    const qint64 ref = tscontrollisthistory[index].section(QLatin1Char(';'), 2, 2).toLongLong();
+    if (ref > 0) Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true);
+}
+
+bool TContestBrow::neuerLook() const
+{
+    return oSetups && oSetups->pv7erlaubt;
+}
+
+void TContestBrow::baueNeuenLook()
+{
+    auto label = [this](const char* name, QWidget* eltern) {
+        auto* l = Create<QLabel>(eltern);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    panelContestTitel = Create<ThpPanel>(pFormContestBrow);
+    panelContestTitel->setObjectName(QStringLiteral("panelContestTitel"));
+    lAktualisierenTitel = label("lAktualisierenTitel", panelContestTitel);
+    lAktualisierenTitel->setText(QStringLiteral("Contest-Logs"));
+    QFont tf = lAktualisierenTitel->font();
+    tf.setPointSize(16);
+    tf.setBold(true);
+    lAktualisierenTitel->setFont(tf);
+    panelContestTitel->hide();
+    panellinks = Create<ThpPanel>(pFormContestBrow);
+    panellinks->setObjectName(QStringLiteral("panellinks"));
+    auto* v = new QVBoxLayout(panellinks);
+    v->setContentsMargins(10, 10, 10, 10);
+    lTitelContest = label("lTitelContest", panellinks);
+    lTitelContest->setWordWrap(true);
+    pBildContest = label("pBildContest", panellinks);
+    pBildContest->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pBildContest->setContentsMargins(55, 0, 0, 0);
+    pBildContest->setMaximumHeight(220);
+    lTitelHistory = label("lTitelHistory", panellinks);
+    lTitelHistory->setWordWrap(true);
+    ControlListHistory = Create<QListWidget>(panellinks);
+    ControlListHistory->setObjectName(QStringLiteral("ControlListHistory"));
+    connect(ControlListHistory, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { ControlListHistoryClick(ControlListHistory->row(it)); });
+    QFont hf = lTitelHistory->font();
+    QFont cf = hf;
+    cf.setPointSize(hf.pointSize() + 2);
+    cf.setBold(true);
+    lTitelContest->setFont(cf);
+    hf.setPointSize(hf.pointSize() + 2);
+    lTitelHistory->setFont(hf);
+    v->addWidget(lTitelContest);
+    v->addWidget(pBildContest);
+    v->addWidget(lTitelHistory);
+    v->addWidget(ControlListHistory, 10);
+    v->addStretch(1); // keeps title and picture at the top while the history is hidden
+    panellinks->hide();
+    btninfo = Create<ThpBitBtn>(panelbuttonsrechtsPv4);
+    btninfo->setObjectName(QStringLiteral("btninfo"));
+    btninfo->sethpKind(bkGInfo);
+    btninfo->setCaption(QStringLiteral("Contest-Infos"));
+    btninfo->resize(110, 30);
+    btninfo->hide();
+    connect(btninfo, &ThpBitBtn::OnClick, this, [this] { btnNeupv3Click(true); });
 }
 
 void TContestBrow::pFormContestBrowResize()
@@ -348,9 +491,26 @@ void TContestBrow::pFormContestBrowResize()
         knoepfe += b->width() + u(4);
     const int mindestBreite = knoepfe + u(10);
 
+    // The newer look: a title bar over the whole width, the side panel 500 units wide below it at the left.
+    const bool neu = neuerLook();
+    int seite = 0, titelUnten = 0;
+    if (neu) {
+        lAktualisierenTitel->adjustSize();
+        panelContestTitel->setGeometry(0, 0, W, lAktualisierenTitel->height() + u(16));
+        lAktualisierenTitel->move(u(20), u(8));
+        titelUnten = panelContestTitel->height();
+        seite = qMin(u(500), W / 3);
+        // The side panel ends above the update buttons at the lower left.
+        int unten = u(5);
+        for (QToolButton* b : {btncallupdate, btnprefixupdate, btnweitereProgs})
+            unten += b->sizeHint().height() + u(5);
+        panellinks->setGeometry(u(8), titelUnten, seite - u(8), qMax(u(100), H - titelUnten - unten - u(5)));
+    }
     const int titelTop = u(48);
     const int workedTop = titelTop + imgtitelsseparat->height();
-    const int listTop = workedTop + (lworked->isVisible() ? lworked->height() : 0) + u(10);
+    const int listTop = neu ? titelUnten + u(20) : workedTop + (lworked->isVisible() ? lworked->height() : 0) + u(10);
+    // The list ends above the two hints at the bottom (in the newer look too, whose list would reach 30 units
+    // above the bottom and cover them).
     const int listBottom = H - u(60);
     const bool breit = W > u(900);
     const int bildLinks = breit ? u(100) : u(32);
@@ -359,8 +519,8 @@ void TContestBrow::pFormContestBrowResize()
 
     // The picture: at most its own size, scaled down so that it ends 20 units before the list.
     QSize bild = imglinks_->isVisible() && imglinks_->pixmap().isNull() == false ? imglinks_->pixmap().size() : QSize();
-    int listLeft = bildLinks;
-    if (bild.isValid()) {
+    int listLeft = neu ? seite + abstand : bildLinks;
+    if (bild.isValid() && !neu) {
         const int maxBreite = qMax(u(60), (W - bildLinks - rechts - mindestBreite) - abstand);
         if (bild.width() > maxBreite) bild = bild.scaled(maxBreite, bild.height(), Qt::KeepAspectRatio);
         const int maxHoehe = qMax(u(40), listBottom - listTop - u(20));
@@ -381,8 +541,8 @@ void TContestBrow::pFormContestBrowResize()
     panelbuttonsPv4->setGeometry(0, u(2), listWidth, bh + u(2));
     btnHilfePv4->move(0, 0);
     int x = 0;
-    for (ThpBitBtn* b : {btnNeupv4, btnAendernPv4, btnKopiepv4, btnLoeschenPv4, btnendePv4}) {
-        if (!b->isVisible() && b == btnKopiepv4) continue;
+    for (ThpBitBtn* b : {btninfo, btnNeupv4, btnAendernPv4, btnKopiepv4, btnLoeschenPv4, btnendePv4}) {
+        if (b->isHidden()) continue;
         b->move(x, 0);
         x += b->width() + u(4);
     }

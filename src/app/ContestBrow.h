@@ -11,6 +11,7 @@
 #include <memory>
 
 class QLabel;
+class QListWidget;
 class QToolButton;
 class QPushButton;
 class ThpBrow;
@@ -56,6 +57,16 @@ public:
     QLabel* lhinweisupdate2 = nullptr;
     QLabel* lCall = nullptr;
     QLabel* lUtils = nullptr;
+    // The newer look: a title bar over everything and at the left the contest's title and picture above the
+    // history of the earlier logs of the same contest; "Contest-Infos" in the button bar.
+    ThpPanel* panelContestTitel = nullptr;
+    QLabel* lAktualisierenTitel = nullptr;
+    ThpPanel* panellinks = nullptr;
+    QLabel* lTitelContest = nullptr;
+    QLabel* pBildContest = nullptr;
+    QLabel* lTitelHistory = nullptr;
+    QListWidget* ControlListHistory = nullptr;
+    ThpBitBtn* btninfo = nullptr;
 
     // Own fields
     QChar ContestTyp_;
@@ -66,6 +77,14 @@ public:
     QWidget* VonForm = nullptr;
     TContestBrowCtrl* ContestBrowCtrl = nullptr;
     bool keinResize = false;
+    // The contest type whose history is loaded, and its lines: start date, name and record reference of each
+    // earlier log, separated by ";".
+    QChar lasthistorycontesttyp;
+    QStringList tscontrollisthistory;
+    // One line of the history of a log.
+    static QString historyZeile(int datumVon, const QString& name, qint64 ref);
+    // A click on a history item: the list goes to that log.
+    void ControlListHistoryClick(int index);
     // Set when the start found no contest log and queued New.
     bool neuBeimStart = false;
 
@@ -110,6 +129,9 @@ protected:
 
 private:
     void baueKomponenten();
+    void baueNeuenLook();
+    void ladeHistory(QChar c, const QString& listCaption);
+    bool neuerLook() const;
     void updateKnopf(bool prefix);
     bool m_gezeigt = false;
 };

@@ -16,6 +16,33 @@ enumBrowTyp getBrowTyp(enumTreiberTyp treiber, enumbrLayoutInhalt layout, bool p
     }
 }
 
+Pv7Footer pv7Footer(int breite, enumsetbrLayoutInhalt angeboten, bool mitSuche, bool sortKnopf, bool mitHochrunter,
+                    bool maxErlaubt)
+{
+    Pv7Footer f;
+    f.suchBild = mitSuche;
+    f.hochRunter = mitHochrunter;
+    f.max = maxErlaubt;
+    const enumbrLayoutInhalt ansichten[4] = {ebrLayoutIcons, ebrLayoutKurz, ebrLayoutLang, ebrLayoutListe1};
+    int n = 0;
+    for (enumbrLayoutInhalt a : ansichten)
+        if (angeboten & brLayoutBit(a)) ++n;
+    bool eineAnsicht = false;
+    for (int i = 0; i < 4; ++i) {
+        f.ansicht[i] = n > 1 && (angeboten & brLayoutBit(ansichten[i]));
+        eineAnsicht = eineAnsicht || f.ansicht[i];
+    }
+    const bool eng = (breite < 500 && mitSuche) || (breite < 400 && sortKnopf) || breite < 200;
+    if (eng && eineAnsicht) {
+        // Their functions stay in the more button's menu.
+        f.mehr = true;
+        for (bool& a : f.ansicht)
+            a = false;
+        f.hochRunter = false;
+    }
+    return f;
+}
+
 QString brLayoutName(enumbrLayoutInhalt l, const QString& liste1, const QString& liste2, const QString& liste3)
 {
     switch (l) {

@@ -61,5 +61,16 @@ public:
 // of an SQLite table, the owner-drawn list for the list views and, in the Pv7 layout, the short and icon views.
 enumBrowTyp getBrowTyp(enumTreiberTyp treiber, enumbrLayoutInhalt layout, bool pv7);
 
+// The footer of the newer layout for a list that offers the first list view: which of its controls show at a
+// footer width (in design units). The layout buttons stand for the offered views (only when more than one is
+// offered); on a narrow footer the "more" button takes their place and that of the up and down buttons.
+struct Pv7Footer
+{
+    bool suchBild = false, hochRunter = false, max = false, mehr = false;
+    bool ansicht[4] = {}; // icons, short, table, bars (the first list view)
+};
+Pv7Footer pv7Footer(int breite, enumsetbrLayoutInhalt angeboten, bool mitSuche, bool sortKnopf, bool mitHochrunter,
+                    bool maxErlaubt);
+
 // The names of the views ("Details", "Liste", "Miniaturansicht"; the list views' names as given).
 QString brLayoutName(enumbrLayoutInhalt l, const QString& liste1, const QString& liste2, const QString& liste3);

@@ -6,6 +6,7 @@
 #include "browse/hpSuchPanel.h"
 #include "core/Messages.h"
 #include "core/Registry.h"
+#include "core/ToSetups.h"
 #include "storage/DbBase.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpPanel.h"
@@ -87,6 +88,9 @@ bool TDatenFkt::Loeschen(TDatenBrowCtrl* BrowCtrl, qint64 ref)
 
 // ---- TDatenListeCtrl
 
+// The layout generation of the settings at creation.
+TDatenListeCtrl::TDatenListeCtrl() : pv7(oSetups && oSetups->pv7erlaubt) {}
+
 TDatenListeCtrl::~TDatenListeCtrl()
 {
     delete BrowCtrl;
@@ -125,6 +129,7 @@ ThpBrow* TDatenListeCtrl::brow() const
 
 void TDatenListeCtrl::Init(QWidget* aOwner, bool aMitUebernahme, const QString& Kuerzel, ThpPanel* AufPanel)
 {
+    // The newer layout searches through the list's search panel: no Search button.
     MitNeu = MitAendern = MitLoeschen = MitDruck = true;
     MitSuche = !pv7;
     aufpanel = AufPanel;

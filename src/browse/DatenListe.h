@@ -55,7 +55,7 @@ public:
 class TDatenListeCtrl
 {
 public:
-    TDatenListeCtrl() = default;
+    TDatenListeCtrl();
     virtual ~TDatenListeCtrl();
     TDatenListeCtrl(const TDatenListeCtrl&) = delete;
     TDatenListeCtrl& operator=(const TDatenListeCtrl&) = delete;

@@ -7,15 +7,19 @@
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/Registry.h"
+#include "core/ToSetups.h"
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
 #include "storage/SqliteDriver.h"
+#include "ui/Grafik.h"
+#include "ui/Layout.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,6 +51,9 @@ struct Spur
 
 ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
 {
+    // The layout generation of the settings at creation: the newer one changes the displays, the sort
+    // button's text, the footer and the row heights.
+    pv7 = oSetups && oSetups->pv7erlaubt;
     setBevelOuter(TPanelBevel::bvNone);
     m_head = new ThpMousePanel(this);
     m_head->setBevelOuter(TPanelBevel::bvNone);
@@ -824,6 +831,17 @@ void ThpBrow::AnpassungPanels()
     if (inAnpassung) return;
     inAnpassung = true;
     const int W = qMax(1, width()), H = qMax(1, height());
+    if (pv7 && (brLayoutSet & brLayoutBit(ebrLayoutListe1))) {
+        pv7FooterAnordnen(W, H);
+        inAnpassung = false;
+        return;
+    }
+    if (suchFeld->parentWidget() != m_footer) {
+        // Back from the newer footer's frame.
+        suchFeld->setParent(m_footer);
+        suchFeld->setFrame(true);
+        suchFeld->setStyleSheet(QString());
+    }
     const int zeile = comboboxSortList->sizeHint().height();
     // The tool bar of the six navigation buttons at the right; it goes when the footer is too narrow for it
     // and at least a little room left of it.
@@ -932,12 +950,6 @@ void ThpBrow::AnpassungPanels()
         const int bx = W - rechtsRand - int(i + 1) * knopf;
         plaetze.push_back({navButtons[i], bx, (footerH - knopf) / 2, knopf, mitLeiste, knopf});
     }
-    const int headH = m_caption->isVisible() && !m_caption->Caption().isEmpty() ? 15 : 0;
-    m_head->setGeometry(0, 0, W, headH);
-    m_caption->setGeometry(0, 0, W, headH);
-    Closebutton->setGeometry(qMax(0, W - 14), 0, 14, 14);
-    m_footer->setGeometry(0, qMax(0, H - footerH), W, footerH);
-    m_gridUntergrund->setGeometry(0, headH, W, qMax(1, H - footerH - headH));
     for (const Platz& p : plaetze) {
         p.w->setVisible(p.sichtbar);
         if (!p.sichtbar) continue;
@@ -945,6 +957,20 @@ void ThpBrow::AnpassungPanels()
         p.w->setGeometry(p.x, p.y, qMax(1, p.breite),
                          p.w == m_sortLabel || p.w == footerLabel ? zeile - 6 : (istKnopf ? knopf : zeile));
     }
+    for (QWidget* w : pv7FooterTeile())
+        w->hide();
+    platziereFlaechen(W, H, footerH);
+    inAnpassung = false;
+}
+
+void ThpBrow::platziereFlaechen(int W, int H, int footerH)
+{
+    const int headH = m_caption->isVisible() && !m_caption->Caption().isEmpty() ? 15 : 0;
+    m_head->setGeometry(0, 0, W, headH);
+    m_caption->setGeometry(0, 0, W, headH);
+    Closebutton->setGeometry(qMax(0, W - 14), 0, 14, 14);
+    m_footer->setGeometry(0, qMax(0, H - footerH), W, footerH);
+    m_gridUntergrund->setGeometry(0, headH, W, qMax(1, H - footerH - headH));
     footerpanelheight = footerH;
     const bool liste = listeAktiv();
     const int balken = VertScrollBar && !liste ? VertScrollBar->sizeHint().width() : 0;
@@ -954,5 +980,167 @@ void ThpBrow::AnpassungPanels()
         g->setGeometry(0, 0, qMax(1, m_gridUntergrund->width() - balken), m_gridUntergrund->height());
     if (QWidget* c = BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr)
         c->setGeometry(0, 0, m_gridUntergrund->width(), m_gridUntergrund->height());
-    inAnpassung = false;
+}
+
+// ---- the footer of the newer layout
+
+bool ThpBrow::MaxErlaubt() const
+{
+    return MitMax && (brLayout == ebrLayoutKurz || brLayout == ebrLayoutListe1 || brLayout == ebrLayoutListe2 ||
+                      brLayout == ebrLayoutListe3);
+}
+
+QList<QWidget*> ThpBrow::pv7FooterTeile() const
+{
+    QList<QWidget*> r;
+    for (QWidget* w :
+         {static_cast<QWidget*>(imgSuche), static_cast<QWidget*>(btnMax), static_cast<QWidget*>(btnMehr),
+          static_cast<QWidget*>(btnHoch), static_cast<QWidget*>(btnRunter), static_cast<QWidget*>(shapesucheklein)})
+        if (w) r << w;
+    for (QToolButton* b : ansichtKnopf)
+        if (b) r << b;
+    return r;
+}
+
+void ThpBrow::erzeugePv7Footer()
+{
+    if (imgSuche) return;
+    shapesucheklein = new QFrame(m_footer);
+    shapesucheklein->setObjectName(QStringLiteral("shapesucheklein"));
+    shapesucheklein->setStyleSheet(
+        QStringLiteral("#shapesucheklein { border: 1px solid #808080; border-radius: 8px; background: white; }"));
+    imgSuche = new QLabel(shapesucheklein);
+    imgSuche->setObjectName(QStringLiteral("imgSuche"));
+    imgSuche->setText(QStringLiteral("\u2315"));
+    imgSuche->setAlignment(Qt::AlignCenter);
+    imgSuche->setStyleSheet(QStringLiteral("color: #808080; background: transparent;"));
+    auto knopf = [this](const char* name, const QString& text, const QString& hinweis) {
+        auto* b = new QToolButton(m_footer);
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        b->setToolTip(hinweis);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    const enumbrLayoutInhalt ansichten[4] = {ebrLayoutIcons, ebrLayoutKurz, ebrLayoutLang, ebrLayoutListe1};
+    const char* namen[4] = {"btnLayoutIcons", "btnLayoutKurz", "btnLayoutTabelle", "btnLayoutBalken"};
+    const QString zeichen[4] = {QStringLiteral("\u25A6"), QStringLiteral("\u2630"), QStringLiteral("\u25A4"),
+                                QStringLiteral("\u25AC")};
+    for (int i = 0; i < 4; ++i) {
+        const enumbrLayoutInhalt a = ansichten[i];
+        ansichtKnopf[i] = knopf(namen[i], zeichen[i], brLayoutName(a, brLayoutListe1Name, QString(), QString()));
+        ansichtKnopf[i]->setCheckable(true);
+        connect(ansichtKnopf[i], &QToolButton::clicked, this, [this, a] { ChangebrLayout(a); });
+    }
+    btnMax = knopf("btnMax", QStringLiteral("\u2922"), QStringLiteral("Liste maximieren"));
+    btnMax->setCheckable(true);
+    connect(btnMax, &QToolButton::toggled, this, [this](bool an) {
+        browmax = an;
+        AnpassungPanels();
+        if (OnDoBrowMax) OnDoBrowMax();
+    });
+    btnHoch = knopf("btnHoch", QStringLiteral("\u25B2"), QStringLiteral("zu erstem Datensatz springen"));
+    connect(btnHoch, &QToolButton::clicked, this, [this] { FirstPage(); });
+    btnRunter = knopf("btnRunter", QStringLiteral("\u25BC"), QStringLiteral("zu letztem Datensatz springen"));
+    connect(btnRunter, &QToolButton::clicked, this, [this] { LastPage(); });
+    btnMehr = knopf("btnMehr", QStringLiteral("\u2026"), QStringLiteral("weitere Funktionen"));
+    btnMehr->setPopupMode(QToolButton::InstantPopup);
+    auto* mehr = new QMenu(btnMehr);
+    btnMehr->setMenu(mehr);
+    // The menu holds what a narrow footer leaves out: the offered views and the two moves.
+    connect(mehr, &QMenu::aboutToShow, this, [this, mehr, ansichten] {
+        mehr->clear();
+        for (enumbrLayoutInhalt a : ansichten)
+            if (brLayoutSet & brLayoutBit(a)) {
+                QAction* act = mehr->addAction(brLayoutName(a, brLayoutListe1Name, QString(), QString()));
+                act->setCheckable(true);
+                act->setChecked(brLayout == a);
+                connect(act, &QAction::triggered, this, [this, a] { ChangebrLayout(a); });
+            }
+        mehr->addSeparator();
+        connect(mehr->addAction(QStringLiteral("zu erstem Datensatz springen")), &QAction::triggered, this,
+                [this] { FirstPage(); });
+        connect(mehr->addAction(QStringLiteral("zu letztem Datensatz springen")), &QAction::triggered, this,
+                [this] { LastPage(); });
+    });
+}
+
+void ThpBrow::pv7FooterAnordnen(int W, int H)
+{
+    erzeugePv7Footer();
+    constexpr int footerH = 40;
+    // The older footer's own controls stay hidden.
+    for (QWidget* w : {static_cast<QWidget*>(m_sortLabel), static_cast<QWidget*>(comboboxSortList),
+                       static_cast<QWidget*>(comboBoxAnsicht), static_cast<QWidget*>(checkboxSuchfeldSQL),
+                       static_cast<QWidget*>(footerLabel)})
+        w->hide();
+    for (QToolButton* b : navButtons)
+        b->hide();
+    if (AnsichtKnopf) AnsichtKnopf->hide();
+    // The colours of the owner-drawn list: its background in the list views, the footer colour in the table.
+    const TColor farbe = listeAktiv() ? (oLayout ? oLayout->PV7GridCaptionpanelColor() : TColor(0xC9780C))
+                                      : (oLayout ? oLayout->PV7GridFooterpanelColor() : TColor(0x565657));
+    const QColor schrift = vcl::toQColor(ToGrafik().GetColorSchwarzWeiss_gc(farbe));
+    QPalette p = m_footer->palette();
+    p.setColor(QPalette::Window, vcl::toQColor(farbe));
+    p.setColor(QPalette::WindowText, schrift);
+    p.setColor(QPalette::ButtonText, schrift);
+    m_footer->setPalette(p);
+    m_footer->setAutoFillBackground(true);
+    for (QWidget* w : pv7FooterTeile())
+        if (w != shapesucheklein && w != imgSuche) w->setPalette(p);
+
+    QWidget* sortKnopf = SortKnopf ? static_cast<QWidget*>(SortKnopf.data()) : btnSortListNeu;
+    if (sortKnopf != btnSortListNeu) btnSortListNeu->hide();
+    const Pv7Footer f = pv7Footer(W, brLayoutSet, MitSuche, true, MitHochrunter, MaxErlaubt());
+    const int knopfH = 26, y = (footerH - knopfH) / 2;
+    // Right to left: more, maximise, the views, down and up.
+    int rechts = W - 4;
+    auto rechtsSetzen = [&](QWidget* w, bool sichtbar, int breite) {
+        w->setVisible(sichtbar);
+        if (!sichtbar) return;
+        rechts -= breite;
+        w->setGeometry(rechts, y, breite, knopfH);
+    };
+    rechtsSetzen(btnMehr, f.mehr, 30);
+    rechtsSetzen(btnMax, f.max, 30);
+    btnMax->setChecked(browmax);
+    const enumbrLayoutInhalt ansichten[4] = {ebrLayoutIcons, ebrLayoutKurz, ebrLayoutLang, ebrLayoutListe1};
+    for (int i = 3; i >= 0; --i) {
+        rechtsSetzen(ansichtKnopf[i], f.ansicht[i], 25);
+        ansichtKnopf[i]->setChecked(brLayout == ansichten[i]);
+    }
+    rechtsSetzen(btnRunter, f.hochRunter, 20);
+    rechtsSetzen(btnHoch, f.hochRunter, 20);
+    // Left to right: the sort button with its own width, the search image and the search field.
+    int x = 4;
+    const int sortB = qMin(knopfBreite(sortKnopf) + 16, qMax(40, (rechts - x) / 2));
+    sortKnopf->setGeometry(x, y, sortB, knopfH);
+    sortKnopf->setVisible(true);
+    sortKnopf->setEnabled(sortList.count() > 1);
+    x += sortB + 8;
+    // The search image and field stand inside their rounded frame.
+    const int suchB = qMin(100, rechts - 8 - x - 12 - (f.suchBild ? 34 : 8) - 6);
+    const bool feld = MitSuche && suchB >= 40;
+    shapesucheklein->setVisible(feld);
+    imgSuche->setVisible(feld && f.suchBild);
+    if (feld) {
+        if (suchFeld->parentWidget() != shapesucheklein) {
+            suchFeld->setParent(shapesucheklein);
+            suchFeld->show();
+        }
+        suchFeld->setFrame(false);
+        suchFeld->setStyleSheet(QStringLiteral("background: white;"));
+        int innen = 8;
+        if (f.suchBild) {
+            imgSuche->setGeometry(innen, 2, 26, knopfH);
+            innen += 26 + 2;
+        }
+        suchFeld->setGeometry(innen, 4, suchB, knopfH - 4);
+        shapesucheklein->setGeometry(x + 12, y - 2, innen + suchB + 6, knopfH + 4);
+    } else {
+        suchFeld->hide();
+    }
+    platziereFlaechen(W, H, footerH);
 }

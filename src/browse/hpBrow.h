@@ -21,6 +21,7 @@
 inline const QString kBrowRegistryKey = QStringLiteral("Software\\Quenmark\\Polvane\\6");
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -251,6 +252,19 @@ public:
 
     // Footer
     void AnpassungPanels();
+    // The footer of the newer layout for a list offering the first list view: the sort button at the left, the
+    // search image and field in a rounded frame, at the right the up and down buttons, one button per offered
+    // view, maximise and "more" (whose menu holds the views and the moves on a narrow footer).
+    QLabel* imgSuche = nullptr;
+    QToolButton* ansichtKnopf[4] = {}; // icons, short, table, bars
+    QToolButton* btnMax = nullptr;
+    QToolButton* btnMehr = nullptr;
+    QToolButton* btnHoch = nullptr;
+    QToolButton* btnRunter = nullptr;
+    QFrame* shapesucheklein = nullptr;
+    // Maximising is offered in the short view and the list views when the list allows it.
+    bool MaxErlaubt() const;
+    std::function<void()> OnDoBrowMax;
     QString footerText() const;
     // Whether the footer arrangement with the sort menu button is used (the newer layouts).
     bool mitSortMenue() const { return pv5layout; }
@@ -300,6 +314,10 @@ protected:
 
 private:
     void initSuchfeld();
+    void platziereFlaechen(int W, int H, int footerH);
+    void pv7FooterAnordnen(int W, int H);
+    void erzeugePv7Footer();
+    QList<QWidget*> pv7FooterTeile() const;
     void sortMenueNeu();
     void sortButtonText(const QString& text);
 

@@ -270,3 +270,46 @@ const QList<ContLogPlatz>& klassischePlaetze()
     };
     return p;
 }
+
+Pv7Spalten pv7Spalten(bool qthSichtbar, bool feld2, bool feld3, bool feld4)
+{
+    Pv7Spalten s;
+    int* x = s.x;
+    x[1] = 150;
+    x[2] = x[1] + 128;
+    x[3] = x[2] + 48;
+    x[4] = x[3] + 96;
+    x[5] = x[4] + 96;
+    x[6] = x[5] + 120;
+    if (!qthSichtbar) {
+        // Tested in this order; the last that applies wins.
+        if (!feld4) x[6] = x[4] + 120;
+        if (!feld3) x[6] = x[3] + 120;
+        if (!feld2) x[6] = x[2] + 120;
+    }
+    x[7] = x[6] + 48;
+    x[8] = x[7] + 96;
+    x[9] = x[8] + 96;
+    return s;
+}
+
+int multiZellBreite(QChar typ, bool mitArt10, double scale)
+{
+    constexpr int spalte = 8;
+    const int n = mitArt10 ? 5 : (typ == u'H' || typ == u'k' || typ == u'p') ? 4 : 3;
+    const int hoechstens = int(std::lround(scale * 100));
+    const int mindestens = int(std::lround(scale * 50));
+    return qMax(mindestens, qMin(n * spalte, hoechstens)) + 4;
+}
+
+MultiGitter multiGitter(int clientBreite, int zelle)
+{
+    MultiGitter g;
+    if (zelle < 1) zelle = 1;
+    g.spalten = qMax(1, clientBreite / zelle);
+    // Every column but the last is one cell wide; the last one fills what is left less a pixel per grid line,
+    // so that the grid never needs a horizontal scroll bar.
+    g.letzteBreite = qMax(1, clientBreite - g.spalten - (g.spalten - 1) * zelle);
+    g.zeilen = 1000 / g.spalten + 1;
+    return g;
+}

@@ -82,3 +82,24 @@ struct ContLogPlatz
     int spalte, zeile, dy, breite;
 };
 const QList<ContLogPlatz>& klassischePlaetze();
+
+// The columns of the entry line in the newer contest look, left edges in design units: x[1] the call, x[2] to
+// x[5] the received report and fields 2 to 4, x[6] to x[9] the sent report and fields 2 to 4. Without the QTH
+// field the sent columns move left behind the last received field in use.
+struct Pv7Spalten
+{
+    int x[10] = {};
+};
+Pv7Spalten pv7Spalten(bool qthSichtbar, bool feld2, bool feld3, bool feld4);
+
+// The multiplier grid of the newer contest look. The cell width of a contest: 3 columns of the character grid
+// (4 for the types H, k and p, 5 with multiplier kind 10), kept between half and the whole of 100 design units
+// at the content scale, plus 4.
+int multiZellBreite(QChar typ, bool mitArt10, double scale);
+// Columns over a client width: as many whole cells as fit (at least one); the last column takes the rest of the
+// width less one pixel per column for the grid lines; rows enough for 1000 cells.
+struct MultiGitter
+{
+    int spalten = 1, letzteBreite = 0, zeilen = 0;
+};
+MultiGitter multiGitter(int clientBreite, int zelle);

@@ -23,7 +23,9 @@
 #include "platform/VclTypes.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
+#include "ui/Grafik.h"
 #include "ui/Messages.h"
+#include "ui/UiHooks.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 
@@ -43,6 +45,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -195,6 +198,7 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
             if (it.value() && it.key().startsWith(QLatin1Char('e'))) m_model->sichtbar.insert(modelName(it.key()));
         for (const QString& n : m_setup.tabFolge)
             m_model->tabFolge << modelName(n);
+        m_model->enterNachFolge = neuerContestLook();
         // The notices name the fields by their captions ("&1 : DOK " gives "DOK").
         for (const auto& l : kLabels) {
             if (!*l[2]) continue;
@@ -289,6 +293,26 @@ void TContestLogStd::baueFenster()
     ScrollBoxMulties->setWidget(m_multiInhalt);
     ScrollBoxMulties->viewport()->installEventFilter(this);
     vm->addWidget(ScrollBoxMulties);
+    // The newer contest look: the multipliers reached, in a grid of cells beside the fields.
+    auto* panelrechtsmulties = neu<QFrame>(QStringLiteral("panelrechtsmulties"), panelEingabe);
+    auto* vr = new QVBoxLayout(panelrechtsmulties);
+    vr->setContentsMargins(0, 0, 0, 0);
+    vr->setSpacing(2);
+    auto* lue = neu<QLabel>(QStringLiteral("lrechtsmultiesueberschrift"), panelrechtsmulties);
+    lue->setText(QStringLiteral("Erreichte Multiplikatoren"));
+    vr->addWidget(lue);
+    GridMulties = neu<QTableWidget>(QStringLiteral("GridMulties"), panelrechtsmulties);
+    GridMulties->horizontalHeader()->hide();
+    GridMulties->verticalHeader()->hide();
+    GridMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridMulties->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    GridMulties->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridMulties->setSelectionMode(QAbstractItemView::NoSelection);
+    GridMulties->setFocusPolicy(Qt::NoFocus);
+    GridMulties->setWordWrap(false);
+    GridMulties->viewport()->installEventFilter(this);
+    vr->addWidget(GridMulties, 1);
+    panelrechtsmulties->hide();
     checkboxmulti = neu<QCheckBox>(QStringLiteral("checkboxmulti"), panelEingabe);
     checkboxmulti->setText(QStringLiteral("unterstrichen"));
     checkboxmulti->setChecked(true);
@@ -634,7 +658,8 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         aktBand = s.aktBand;
         aktMode = s.aktMode;
         setWindowTitle(s.fensterCaption);
-        lenter->setText(s.enterStr);
+        // "&&" stands for one "&" (the label has no field to lead to).
+        lenter->setText(QString(s.enterStr).replace(QStringLiteral("&&"), QStringLiteral("&")));
         listband->clear();
         listband->addItems(s.bandNamen);
         listmode->clear();
@@ -661,9 +686,13 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         // The label has no field of its own: the accelerator mark is not shown.
         qobject_cast<QLabel*>(control(QStringLiteral("lQSLs")))
             ->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
-        control(QStringLiteral("panelmulties"))->setVisible(r.MultiSet.any());
-        checkboxmulti->setVisible(r.MultiSet.any());
-        if (r.MultiSet.any() && m_multiLabels.isEmpty()) erzeugeMultiLabels();
+        // The classic and middle looks show the multipliers as labels in the entry line, the newer contest look
+        // in the grid at its right.
+        const bool neuerLook = e.contestpv7;
+        control(QStringLiteral("panelmulties"))->setVisible(r.MultiSet.any() && !neuerLook);
+        checkboxmulti->setVisible(r.MultiSet.any() && !neuerLook);
+        control(QStringLiteral("panelrechtsmulties"))->setVisible(r.MultiSet.any() && neuerLook);
+        if (r.MultiSet.any() && !neuerLook && m_multiLabels.isEmpty()) erzeugeMultiLabels();
         control(QStringLiteral("btnauswertunga"))->setVisible(r.SchalterAuswertungSichtbar);
         control(QStringLiteral("btnLDKDiplom"))->setVisible(typ == u'A');
         setzeText(qobject_cast<QLabel*>(control(QStringLiteral("lCopyright"))), r.copyrightcaption);
@@ -674,7 +703,10 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         control(QStringLiteral("btnvocap"))->setVisible(pv7);
         // The newer layout has no correction button; its list search takes the place of the search list.
         control(QStringLiteral("btnKorrektura"))->setVisible(!pv7);
-        ordneEingabe();
+        if (neuerLook)
+            ordneEingabePv7();
+        else
+            ordneEingabe();
         faerbe();
     }
     for (auto it = s.sichtbar.begin(); it != s.sichtbar.end(); ++it)
@@ -697,6 +729,8 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         if (vorher) setTabOrder(vorher, e2);
         vorher = e2;
     }
+    if (m_model) m_model->enterNachFolge = e.contestpv7;
+    if (mitLayout && e.contestpv7) ordneRechtsPv7();
     timeranordnen->start();
     InitContLogPrimok = true;
 }
@@ -704,6 +738,9 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
 void TContestLogStd::ordneEingabe()
 {
     auto px = [](int n) { return n; };
+    qobject_cast<QLabel*>(control(QStringLiteral("leNummer")))
+        ->setText(oSetups && oSetups->pv7erlaubt ? QStringLiteral("QSO") : QStringLiteral("Nr."));
+    panelEingabe->setMinimumHeight(0);
     for (const ContLogPlatz& p : klassischePlaetze()) {
         QWidget* w = control(QLatin1String(p.name));
         if (!w) continue;
@@ -742,14 +779,133 @@ void TContestLogStd::ordneEingabe()
     checkboxmulti->move(pm->x(), pm->y() + pm->height() + px(2));
 }
 
+bool TContestLogStd::neuerContestLook() const
+{
+    return oSetups && oSetups->contestpv7erlaubt;
+}
+
+void TContestLogStd::ordneEingabePv7()
+{
+    // Rows and columns in design units; the sent columns close up when the QTH field is hidden.
+    const int zeile1 = 20, feld1 = 40, zeile2 = 70, feld2 = 90, modeZeile = 123;
+    const Pv7Spalten sp = pv7Spalten(m_setup.zeigt(QStringLiteral("eQTH")), m_setup.zeigt(QStringLiteral("eRSTr2")),
+                                     m_setup.zeigt(QStringLiteral("eRSTr3")), m_setup.zeigt(QStringLiteral("eRSTr4")));
+    const int* X = sp.x;
+    auto setze = [this](const char* n, int x, int y, int breite = 0) {
+        QWidget* w = control(QLatin1String(n));
+        if (!w) return;
+        if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();
+        if (breite > 0) w->setFixedWidth(breite);
+        w->move(x, y);
+    };
+    auto rechts = [this](const char* n) { return control(QLatin1String(n))->geometry().right() + 1; };
+    auto* leNummer = qobject_cast<QLabel*>(control(QStringLiteral("leNummer")));
+    leNummer->setText(QStringLiteral("QSO / lfd.Nr"));
+    setze("leNummer", 20, zeile1);
+    auto* lNummer = qobject_cast<QLabel*>(control(QStringLiteral("lNummer")));
+    lNummer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lNummer->adjustSize();
+    lNummer->setMinimumWidth(leNummer->width());
+    setze("lNummer", 20, leNummer->geometry().bottom() + 3);
+    setze("leCall", X[1], zeile1);
+    setze("eCall", X[1], feld1, 112);
+    for (const char* n : {"lcallname", "lqsopartner", "leCall2"})
+        setze(n, X[1], zeile2);
+    setze("eCall2", X[1], feld2, 112);
+    setze("lerstr", X[2], zeile1);
+    const struct
+    {
+        const char* feld;
+        const char* wert;
+        int spalte, breite;
+    } berichte[] = {{"eRSTr1", "lRSTr1", 2, 32}, {"eRSTr2", "lRSTr2_", 3, 80}, {"eRSTr3", "lrstr3", 4, 80},
+                    {"eRSTr4", "lrstr4", 5, 80}, {"eRSTs1", "lRSTs1", 6, 32},  {"eRSTs2", "lRSTs2_", 7, 80},
+                    {"eRSTs3", "", 8, 80},       {"eRSTs4", "", 9, 80}};
+    for (const auto& b : berichte) {
+        setze(b.feld, X[b.spalte], feld1, b.breite);
+        if (*b.wert) setze(b.wert, X[b.spalte], feld1 + 3);
+    }
+    setze("lersts", X[6], zeile1);
+    setze("lRSTsName", X[7], zeile1);
+    // The exchange captions stand on the caption row above their fields.
+    const struct
+    {
+        const char* cap;
+        const char* feld;
+    } ueber[] = {{"lRSTr2Name", "eRSTr2"},  {"lRSTr3Name", "eRSTr3"},  {"lRSTr4Name", "eRSTr4"},
+                 {"lRSTs2Name_", "eRSTs2"}, {"lrsts3Name_", "eRSTs3"}, {"lRSTs4Name_", "eRSTs4"}};
+    for (const auto& u : ueber)
+        setze(u.cap, control(QLatin1String(u.feld))->x(), zeile1);
+    setze("leFreq", X[2], zeile2);
+    setze("eFreq", X[2], feld2, 80);
+    setze("leName", rechts("eFreq") + 16, zeile2);
+    setze("eName", rechts("eFreq") + 16, feld2, 96);
+    setze("leQTH", rechts("eName") + 16, zeile2);
+    setze("eQTH", rechts("eName") + 16, feld2, 96);
+    setze("leDatum", X[6], zeile2, 80 + 40);
+    setze("eDatumT", X[6], feld2, control(QStringLiteral("leDatum"))->width());
+    setze("lDatum", X[6], feld2 + 3);
+    setze("lezeit", rechts("leDatum") + 10, zeile2, 40 + 40);
+    setze("ezeitT", control(QStringLiteral("lezeit"))->x(), feld2, control(QStringLiteral("lezeit"))->width());
+    setze("lZeit", control(QStringLiteral("lezeit"))->x(), feld2 + 3);
+    // Mode and band at the left below the number.
+    setze("leMode1", 10, modeZeile);
+    setze("emode", rechts("leMode1") + 5, modeZeile - 3, 56);
+    setze("lMode", control(QStringLiteral("emode"))->x() + 5, modeZeile);
+    setze("leBand1", 10, feld2);
+    setze("lband", control(QStringLiteral("emode"))->x() + 5, feld2);
+    // Bearing, distance and the new multiplier below the call.
+    setze("lbeam", X[1], feld2 + 3);
+    setze("lqrb", X[1], control(QStringLiteral("lbeam"))->geometry().bottom() + 1);
+    setze("leinmulti", X[1], control(QStringLiteral("lqrb"))->geometry().bottom() + 1);
+    panelEingabe->setMinimumHeight(165);
+    ordneRechtsPv7();
+}
+
+void TContestLogStd::ordneRechtsPv7()
+{
+    // The key hint at the bottom right corner, the QSL label above it, the multiplier grid from the right of the
+    // fields to the panel's right edge, above the two.
+    QWidget* lq = control(QStringLiteral("lQSLs"));
+    lenter->adjustSize();
+    qobject_cast<QLabel*>(lq)->adjustSize();
+    const int b = panelEingabe->width(), h = panelEingabe->height();
+    lenter->move(b - 20 - lenter->width(), h - 10 - lenter->height());
+    lq->move(lenter->x(), lenter->y() - lq->height());
+    int rechtsFelder = 0;
+    for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || w == lenter || w == lq || w->objectName() == QLatin1String("panelrechtsmulties") ||
+            w->objectName() == QLatin1String("lhinweis") || w == listband || w == listmode)
+            continue;
+        if (w->y() < h - 10) rechtsFelder = qMax(rechtsFelder, w->geometry().right() + 1);
+    }
+    QWidget* pr = control(QStringLiteral("panelrechtsmulties"));
+    const int links = rechtsFelder + 20;
+    pr->setGeometry(links, 10, qMax(60, b - 10 - links), qMax(40, lq->y() - 6 - 10));
+}
+
 void TContestLogStd::faerbe()
 {
-    const bool mitte = oSetups && oSetups->pv7erlaubt;
+    const bool neuerLook = neuerContestLook();
+    const bool mitte = oSetups && oSetups->pv7erlaubt && !neuerLook;
+    const ToGrafik grafik;
+    // The newer contest look: the entry panel in the layout's input colour, the captions in the contrast colour
+    // of that, the values lighter, the button bars a darker grey below the entry line.
+    const TColor eingabeFarbe = uihooks::eingPanelColor ? uihooks::eingPanelColor() : clWhite;
+    const QColor kontrast = vcl::toQColor(grafik.GetColorSchwarzWeiss_gc(eingabeFarbe));
+    const QColor wertNeu = kontrast == QColor(Qt::white) ? QColor(192, 192, 192) : QColor(128, 128, 128);
+    const TColor hintergrund = oSetups ? oSetups->HintergrundColor_gc() : clBtnFace;
     QPalette pe = panelEingabe->palette();
-    pe.setColor(QPalette::Window, mitte ? QColor(245, 245, 245) : QColor(212, 208, 200));
+    pe.setColor(QPalette::Window, neuerLook ? vcl::toQColor(eingabeFarbe)
+                                  : mitte   ? QColor(245, 245, 245)
+                                            : QColor(212, 208, 200));
     panelEingabe->setPalette(pe);
     QPalette pb = panelButtonsa->palette();
-    pb.setColor(QPalette::Window, mitte ? QColor(204, 204, 204) : QColor(212, 208, 200));
+    pb.setColor(QPalette::Window, neuerLook
+                                      ? (grafik.GetColorSchwarzWeiss_gc(hintergrund) == clBlack ? QColor(204, 204, 204)
+                                                                                                : QColor(187, 187, 187))
+                                  : mitte ? QColor(204, 204, 204)
+                                          : QColor(212, 208, 200));
     panelButtonsa->setPalette(pb);
     QPalette pp = panelpunkte->palette();
     pp.setColor(QPalette::Window, QColor(255, 255, 225));
@@ -767,13 +923,22 @@ void TContestLogStd::faerbe()
         const bool wert = std::find_if(std::begin(kWerte), std::end(kWerte),
                                        [&](const char* n) { return it.key() == QLatin1String(n); }) != std::end(kWerte);
         QPalette p = l->palette();
+        const QColor wertFarbe = neuerLook ? wertNeu : QColor(0, 0, 128);
+        const QColor capFarbe = neuerLook ? kontrast : QColor(0, 128, 128);
         p.setColor(QPalette::WindowText, it.key() == QLatin1String("lNummer") ? QColor(Qt::red)
-                                         : wert                               ? QColor(0, 0, 128)
-                                                                              : QColor(0, 128, 128));
+                                         : wert                               ? wertFarbe
+                                                                              : capFarbe);
         l->setPalette(p);
         QFont f = l->font();
-        f.setBold(mitte);
+        const bool fettNeu = it.key() == QLatin1String("leCall") || it.key() == QLatin1String("leCall2") ||
+                             it.key() == QLatin1String("lersts") || it.key() == QLatin1String("lerstr");
+        f.setBold(neuerLook ? fettNeu : mitte);
         l->setFont(f);
+    }
+    if (auto* lue = qobject_cast<QLabel*>(control(QStringLiteral("lrechtsmultiesueberschrift")))) {
+        QPalette p = lue->palette();
+        p.setColor(QPalette::WindowText, kontrast);
+        lue->setPalette(p);
     }
     // The middle look keeps the buttons on top of the entry line.
     auto* vo = qobject_cast<QVBoxLayout*>(control(QStringLiteral("panelObenUntergrund"))->layout());
@@ -794,15 +959,20 @@ void TContestLogStd::ScaleCont()
         const bool pv7 = oSetups && oSetups->contestpv7erlaubt;
         const double af = fontscale::getAfaktor(fs);
         FontScaleAusnahmen a;
-        a.ausser << lenter << ScrollBoxMulties; // the multiplier labels are arranged by their own rule
+        // The multiplier labels and the grid are arranged by their own rule.
+        a.ausser << lenter << ScrollBoxMulties << control(QStringLiteral("panelrechtsmulties"));
         FontScaleCtrl->ResetEinWC(panelEingabe, true, pv7, a);
         FontScaleCtrl->SetEinWC(panelEingabe, af, pv7 ? af : 0, true, pv7, a);
     }
     labelsAnpassen();
     int unten = 0;
+    // In the newer contest look the key hint, the QSL label and the multiplier grid keep to the panel's bottom.
+    const bool neuerLook = neuerContestLook();
     for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden()) unten = qMax(unten, w->geometry().bottom());
-    panelEingabe->setMinimumHeight(unten + 4);
+        if (!w->isHidden() && !(neuerLook && (w == lenter || w->objectName() == QLatin1String("lQSLs") ||
+                                              w->objectName() == QLatin1String("panelrechtsmulties"))))
+            unten = qMax(unten, w->geometry().bottom());
+    panelEingabe->setMinimumHeight(qMax(unten + 4, neuerLook ? 165 : 0));
     // The nested layouts take the new height now, not on their next pending event.
     for (QWidget* w : {control(QStringLiteral("panelObenUntergrund")), pFormContlogStd, static_cast<QWidget*>(this)})
         if (w->layout()) w->layout()->activate();
@@ -929,7 +1099,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
         timerzeitTimer();
         ZeigeLog();
         if (mitFokus) edit(QStringLiteral("eCall"))->setFocus();
-        eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")));
+        eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")), neuerContestLook());
         return;
     }
     qobject_cast<QLabel*>(control(QStringLiteral("lqsopartner")))->setText(QStringLiteral("QSO-Partner"));
@@ -948,7 +1118,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
     ZeigeLog();
     labelsAnpassen();
     if (mitFokus) edit(QStringLiteral("eCall"))->setFocus();
-    eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")));
+    eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")), neuerContestLook());
 }
 
 void TContestLogStd::timerzeitTimer()
@@ -1191,7 +1361,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusOut && m_model && !m_imVerlassen && qobject_cast<ThpEdit*>(o)) {
         feldVerlassen(o->objectName(), false);
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
-        eingabehilfen::SetRedAktControl(panelEingabe, static_cast<QWidget*>(o));
+        eingabehilfen::SetRedAktControl(panelEingabe, static_cast<QWidget*>(o), neuerContestLook());
         EnableButtonsOben(true);
     } else if (e->type() == QEvent::FocusIn && o && o == listeAnzeige()) {
         BrowLogbuchEnter();
@@ -1207,6 +1377,10 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         panelbuttonslogResize();
     } else if (e->type() == QEvent::Resize && ScrollBoxMulties && o == ScrollBoxMulties->viewport()) {
         timeranordnen->start();
+    } else if (e->type() == QEvent::Resize && GridMulties && o == GridMulties->viewport()) {
+        timeranordnen->start();
+    } else if (e->type() == QEvent::Resize && o == panelEingabe && neuerContestLook()) {
+        ordneRechtsPv7();
     } else if (o == control(QStringLiteral("lCopyright"))) {
         // The maker's line: underlined under the mouse, a click opens the maker's page.
         auto* l = static_cast<QLabel*>(o);
@@ -1410,9 +1584,10 @@ void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
                                                                                        : m_model->anzeige.fokusZiel);
     if (enter && ziel && ziel->isVisible() && !gespeichert) {
         ziel->setFocus();
-        eingabehilfen::SetRedAktControl(panelEingabe, ziel);
+        eingabehilfen::SetRedAktControl(panelEingabe, ziel, neuerContestLook());
     } else if (enter) {
-        if (gespeichert || m_model->f.eCall.isEmpty())
+        // In the newer contest look Enter in the last field goes back to the first.
+        if (gespeichert || m_model->f.eCall.isEmpty() || (!weiter && neuerContestLook()))
             edit(QStringLiteral("eCall"))->setFocus();
         else if (weiter)
             weiter->setFocus();
@@ -1424,6 +1599,21 @@ void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
 
 QWidget* TContestLogStd::naechstesFeld(const QString& feld) const
 {
+    if (neuerContestLook()) {
+        // The newer contest look walks the numbered edits: the next shown one with a higher number; none after
+        // the last (that Enter saves).
+        const int eigene = edit(feld) ? edit(feld)->property("tag").toInt() : 0;
+        ThpEdit* best = nullptr;
+        int bestTag = 1000;
+        for (ThpEdit* e : panelEingabe->findChildren<ThpEdit*>(Qt::FindDirectChildrenOnly)) {
+            const int t = e->property("tag").toInt();
+            if (t > eigene && t < bestTag && !e->isHidden() && e->isEnabled() && e->focusPolicy() != Qt::NoFocus) {
+                best = e;
+                bestTag = t;
+            }
+        }
+        return best;
+    }
     // After the last exchange edit (or the QTH) comes the time, after the time the date.
     const bool swl = m_rec.SWLMode;
     auto zeigt = [this](const char* n) { return m_setup.zeigt(QLatin1String(n)); };
@@ -1810,6 +2000,21 @@ void TContestLogStd::erzeugeMultiLabels()
 
 void TContestLogStd::MultiesAnordnen()
 {
+    if (neuerContestLook()) {
+        // The grid: as many cells of the contest's width as fit side by side, the last column takes the rest;
+        // then the cells are written again.
+        const int zelle = multiZellBreite(typ, umg.rec && umg.rec->MultiSet.test(10), LEScaleAlle);
+        const MultiGitter g = multiGitter(GridMulties->viewport()->width(), zelle);
+        GridMulties->setColumnCount(g.spalten);
+        for (int c = 0; c + 1 < g.spalten; ++c)
+            GridMulties->setColumnWidth(c, zelle);
+        GridMulties->setColumnWidth(g.spalten - 1, g.letzteBreite);
+        GridMulties->setRowCount(g.zeilen);
+        GridMulties->verticalHeader()->setDefaultSectionSize(kZeile + 2 + 2);
+        m_gitterAlt.clear();
+        zeigeMultisImGitter();
+        return;
+    }
     if (m_multiLabels.isEmpty()) return;
     const int rand = 4, luecke = 4;
     // The cell width of the contest, limited by the content scale; the lines as wide as the box.
@@ -1843,12 +2048,67 @@ void TContestLogStd::MultiInScrollboxSichtbar()
     TimerMultiInScrollboxsichtbar->stop();
     const QString schluessel = lastmulti.left(8);
     if (schluessel.isEmpty()) return;
+    if (neuerContestLook()) {
+        // Row by row, column by column: the first cell with the key brings its row into view.
+        for (int r = 0; r < GridMulties->rowCount(); ++r)
+            for (int c = 0; c < GridMulties->columnCount(); ++c)
+                if (const QTableWidgetItem* it = GridMulties->item(r, c); it && it->text() == schluessel) {
+                    GridMulties->setCurrentCell(r, c);
+                    GridMulties->scrollToItem(it, QAbstractItemView::EnsureVisible);
+                    return;
+                }
+        return;
+    }
     for (QLabel* l : m_multiLabels)
         if (l->text() == schluessel) ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
 }
 
+void TContestLogStd::zeigeMultisImGitter()
+{
+    if (!m_model || GridMulties->columnCount() == 0) return;
+    // Cell i shows multiplier i ("." when empty) in the look of its state; the grey and the underlined looks
+    // take the contrast colour of the grid. Only cells whose text or look changed are written.
+    const std::vector<TMultiItem>& alle = m_model->anzeige.allMulties;
+    const bool unter = checkboxmulti->isChecked();
+    const QColor kontrast = vcl::toQColor(
+        ToGrafik().GetColorSchwarzWeiss_gc(vcl::fromQColor(GridMulties->palette().color(QPalette::Base))));
+    const int spalten = GridMulties->columnCount();
+    const int zellen = qMin(kMultiLabels, spalten * GridMulties->rowCount());
+    if (m_gitterAlt.size() != zellen) m_gitterAlt = QList<QPair<QString, int>>(zellen, qMakePair(QString(), -3));
+    QString neu;
+    for (int i = 0; i < zellen; ++i) {
+        const bool da = i < int(alle.size()) && !alle[size_t(i)].s.isEmpty();
+        const QString t = da ? alle[size_t(i)].s.left(8) : QStringLiteral(".");
+        const int zustand = da ? alle[size_t(i)].si : 0;
+        const int look = da ? zustand * 2 + (unter ? 1 : 0) : -2;
+        if (da && zustand == 1 && neu.isEmpty()) neu = t;
+        if (m_gitterAlt[i].first == t && m_gitterAlt[i].second == look) continue;
+        m_gitterAlt[i] = qMakePair(t, look);
+        const eingabehilfen::MultiStil st = eingabehilfen::multiStil(zustand, unter, typ, !da, kontrast);
+        auto* it = GridMulties->item(i / spalten, i % spalten);
+        if (!it) {
+            it = new QTableWidgetItem;
+            it->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            GridMulties->setItem(i / spalten, i % spalten, it);
+        }
+        it->setText(t);
+        it->setForeground(st.schrift);
+        it->setBackground(st.transparent ? QBrush() : QBrush(st.hintergrund));
+        QFont f = GridMulties->font();
+        f.setPointSize(8);
+        f.setBold(st.fett);
+        f.setUnderline(st.unterstrichen);
+        it->setFont(f);
+    }
+    if (!neu.isEmpty() && neu != lastmulti) ZeigeMultiInScrollbox(neu);
+}
+
 void TContestLogStd::zeigeMultis()
 {
+    if (neuerContestLook()) {
+        zeigeMultisImGitter();
+        return;
+    }
     if (!m_model || m_multiLabels.isEmpty()) return;
     // Each label in the look of its multiplier's state: the log has it (green), new with this entry (red), no
     // multiplier (grey "."). Only labels whose text or look changed are written.

@@ -38,6 +38,7 @@ class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QScrollArea;
+class QTableWidget;
 class TAuswertungForm;
 struct ToSetupLayout;
 struct AdifDatei;
@@ -196,6 +197,8 @@ public:
     void MultiInScrollboxSichtbar();
     QTimer* TimerMultiInScrollboxsichtbar = nullptr;
     QString lastmulti;
+    // The newer contest look shows the multipliers in a grid of cells at the right of the entry line instead.
+    QTableWidget* GridMulties = nullptr;
 
     // Test seams (empty: the dialogs themselves): the change form, the correction list's modal show, the
     // band pick of the band log (the chosen band code, #0 for none) and the small call search of the search list.
@@ -220,6 +223,12 @@ private:
     // Changes a copy of the layout settings; when f says so the copy is stored and the scale applied.
     void aendereLayout(const std::function<bool(ToSetupLayout&)>& f);
     void ordneEingabe();
+    // The entry line of the newer contest look: fixed columns and rows; the key hint at the bottom right and the
+    // multiplier grid between the fields and the right edge.
+    void ordneEingabePv7();
+    void ordneRechtsPv7();
+    bool neuerContestLook() const;
+    void zeigeMultisImGitter();
     void faerbe();
     // Opens the band or mode pick list below anker (null: at the entry line's band or mode).
     void zeigeBandListe(bool band, QWidget* anker);
@@ -288,7 +297,8 @@ private:
     bool m_nameQthUmgeschaltet = false; // the operator switched the frequency, name and QTH fields
     QWidget* m_multiInhalt = nullptr;
     QList<QLabel*> m_multiLabels;
-    QList<QPair<QString, int>> m_multiAlt; // text and look of each label as last shown
+    QList<QPair<QString, int>> m_gitterAlt; // text and look of each grid cell as last written
+    QList<QPair<QString, int>> m_multiAlt;  // text and look of each label as last shown
     bool m_aktiv = false;
     bool InitContLogPrimok = false;
     int m_schliessArbeiten = 0;

@@ -590,9 +590,9 @@ bool EntryModel::eCallExit(bool enter)
     TrageStationEin();
     const TContestRec& r = *u.rec;
     bool gespeichert = false;
-    const bool blockiert = zeigt(QStringLiteral("eQTH")) || zeigt(QStringLiteral("eRSTr1")) ||
-                           zeigt(QStringLiteral("eRSTr2")) || zeigt(QStringLiteral("eRSTr3")) ||
-                           zeigt(QStringLiteral("eRSTr4")) || zeigt(QStringLiteral("eZeit"));
+    const bool blockiert = !enterNachFolge && (zeigt(QStringLiteral("eQTH")) || zeigt(QStringLiteral("eRSTr1")) ||
+                                               zeigt(QStringLiteral("eRSTr2")) || zeigt(QStringLiteral("eRSTr3")) ||
+                                               zeigt(QStringLiteral("eRSTr4")) || zeigt(QStringLiteral("eZeit")));
     const bool neuerHinweis = meldeCp1252();
     if (enter && !r.SWLMode && !blockiert && !neuerHinweis && QSOok()) gespeichert = speichern();
     if (!gespeichert) QSOinEditor();
@@ -601,6 +601,7 @@ bool EntryModel::eCallExit(bool enter)
 
 bool EntryModel::istLetztesFeld(const QString& name) const
 {
+    if (enterNachFolge) return true;
     static const QHash<QString, QStringList> danach{
         {QStringLiteral("eRSTr2"),
          {QStringLiteral("eQTH"), QStringLiteral("eRSTr3"), QStringLiteral("eRSTr4"), QStringLiteral("eZeit")}},

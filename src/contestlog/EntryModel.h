@@ -98,6 +98,9 @@ public:
     // "emode", "eRSTs1".."eRSTs4", "eRSTr1".."eRSTr4"); and the order Enter walks them.
     QSet<QString> sichtbar;
     QStringList tabFolge;
+    // The newer contest look: the window walks its numbered edits on Enter and asks for the save only in the
+    // last one shown; every field then saves a complete entry.
+    bool enterNachFolge = false;
     QString fokus; // name of the edit holding the focus
     bool multiinvers = false;
     bool bandAuto = false; // switch the band by the contest period

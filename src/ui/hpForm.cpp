@@ -1,7 +1,10 @@
 #include "ui/hpForm.h"
+#include "core/ToSetups.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <cmath>
 
@@ -60,9 +63,33 @@ bool ThpForm::BerechneFontFaktor(bool erzwingen)
     return FontSize() != 9;
 }
 
-int ThpForm::ShowTransparentModal(QWidget*)
+int ThpForm::ShowTransparentModal(QWidget* AParent)
 {
-    return ShowModal();
+    // The newer layout darkens the client area of the window below (the given one, else the main window)
+    // while the form is shown.
+    QPointer<QWidget> decke;
+    if (oSetups && oSetups->pv7erlaubt) {
+        QWidget* unten = AParent;
+        if (!unten) {
+            unten = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+            if (unten == this) unten = nullptr;
+        }
+        if (unten && unten->isVisible()) {
+            decke = new QWidget(unten);
+            decke->setObjectName(QStringLiteral("transparentCover"));
+            decke->setAttribute(Qt::WA_TransparentForMouseEvents);
+            decke->setAutoFillBackground(true);
+            QPalette p = decke->palette();
+            p.setColor(QPalette::Window, QColor(0, 0, 0, 96));
+            decke->setPalette(p);
+            decke->setGeometry(unten->rect());
+            decke->show();
+            decke->raise();
+        }
+    }
+    const int r = ShowModal();
+    delete decke;
+    return r;
 }
 
 void ThpForm::KeinFlackern(bool b, bool)

@@ -25,6 +25,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -473,4 +475,74 @@ TEST_F(ContestBrowTest, FacadeWithoutAndWithItsWindows)
     delete fkt.aktdbContestKopf;
     delete fkt.aktdbContestKopfZus;
     fkt.aktdbContestKopf = fkt.aktdbContestKopfZus = nullptr;
+}
+
+// A history line: start date, name (a ";" becomes ","), record reference.
+TEST(ContestBrowHistory, LineOfALog)
+{
+    EXPECT_EQ(TContestBrow::historyZeile(tagNr(2024, 6, 4), QStringLiteral("Juni; Teil 2"), 17),
+              QStringLiteral("04.06.2024;Juni, Teil 2;17"));
+    EXPECT_EQ(TContestBrow::historyZeile(0, QStringLiteral("ohne Datum"), 3), QStringLiteral(";ohne Datum;3"));
+}
+
+// The newer look: title bar, the side panel with the contest of the current row, "Contest-Infos" and
+// "Contest-Log öffnen" in the bar; Enter starts the current log; while the list shows every contest type the
+// side panel holds the history of the earlier logs of that contest, and a click on one goes to it.
+TEST_F(ContestBrowTest, NewerLookTitleSidePanelHistoryAndKeys)
+{
+    starteProgramm(0);
+    const int alpha = neuerKopf(QStringLiteral("Alpha; Teil 1"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    neuerKopf(QStringLiteral("Andere Art"), tagNr(2024, 1, 1), 0, 'X');
+    const int beta = neuerKopf(QStringLiteral("Beta"), tagNr(2024, 3, 1), tagNr(2024, 3, 1));
+    oSetups->pv7erlaubt = true;
+    oeffneFenster();
+    fenster->resize(1366, 740);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenster->panelContestTitel->isVisible());
+    EXPECT_EQ(fenster->lAktualisierenTitel->text(), QStringLiteral("Contest-Logs"));
+    EXPECT_TRUE(fenster->panellinks->isVisible());
+    EXPECT_TRUE(fenster->lTitelContest->text().startsWith(QStringLiteral("Contest : ")))
+        << fenster->lTitelContest->text().toStdString();
+    EXPECT_FALSE(fenster->imgtitelsseparat->isVisible());
+    EXPECT_FALSE(fenster->lcopyright->isVisible());
+    EXPECT_FALSE(fenster->btnHilfePv4->isVisible());
+    EXPECT_FALSE(fenster->btnendePv4->isVisible());
+    EXPECT_TRUE(fenster->btninfo->isVisible());
+    EXPECT_EQ(fenster->btninfo->Caption(), QStringLiteral("Contest-Infos"));
+    EXPECT_EQ(fenster->btnAendernPv4->Caption(), QString::fromUtf8("Contest-Log öffnen"));
+    // The list of this program's type only: no history beside it.
+    EXPECT_FALSE(fenster->ControlListHistory->isVisible());
+    // The side panel stands left of the list; every button in view on a small screen.
+    EXPECT_LE(fenster->panellinks->geometry().right(), fenster->panelContest->x());
+    for (ThpBitBtn* b : fenster->findChildren<ThpBitBtn*>()) {
+        if (!b->isVisible()) continue;
+        const QRect r(b->mapTo(fenster.get(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(fenster->rect().contains(r)) << b->objectName().toStdString();
+    }
+
+    // Enter starts the current log as in the classic look.
+    fenster->Brow->SetAndUpdateBrowser(beta, eBrowRefExakt, true);
+    QTest::keyClick(fenster->Brow->gridCtrl()->grid(), Qt::Key_Return);
+    ASSERT_EQ(konfig.size(), 1u);
+    EXPECT_EQ(konfig[0].typ, QLatin1Char('o'));
+
+    // Every contest type listed: the history of the 'o' logs, oldest header first.
+    fenster->ContestTyp_ = QChar(1);
+    fenster->ZeigeContestTitel(QLatin1Char('o'), true);
+    EXPECT_TRUE(fenster->ControlListHistory->isVisible());
+    EXPECT_TRUE(fenster->lTitelHistory->text().startsWith(
+        QStringLiteral("History meiner bisher erstellten Contest-Logs zum ")));
+    ASSERT_EQ(fenster->tscontrollisthistory.size(), 2);
+    EXPECT_EQ(fenster->tscontrollisthistory[0], QStringLiteral("01.02.2024;Alpha, Teil 1;%1").arg(alpha));
+    EXPECT_EQ(fenster->tscontrollisthistory[1], QStringLiteral("01.03.2024;Beta;%1").arg(beta));
+    ASSERT_EQ(fenster->ControlListHistory->count(), 2);
+    QCoreApplication::processEvents();
+    const QRect r = fenster->ControlListHistory->visualItemRect(fenster->ControlListHistory->item(0));
+    QTest::mouseClick(fenster->ControlListHistory->viewport(), Qt::LeftButton, {}, r.center());
+    qint64 ref = 0;
+    ASSERT_TRUE(fenster->Brow->GetRef(ref));
+    EXPECT_EQ(ref, alpha);
+    if (const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS"); !ziel.isEmpty())
+        fenster->grab().save(ziel + QStringLiteral("/contestbrow_neu.png"));
+    oSetups->pv7erlaubt = false;
 }

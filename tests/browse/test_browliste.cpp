@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 constexpr enumsetbrLayoutInhalt kAlle = brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) |
@@ -59,7 +60,13 @@ TEST_F(BrowListe, EachViewIsReachableFromTheFooterAndTheMenuAndKeptAcrossARestar
     fuelle(50);
     mitAnsichten(93);
     QComboBox* box = panel->comboBoxAnsicht;
-    ASSERT_TRUE(box->isVisible());
+    // The footer of the newer layout for a list with the list views: a button for each of its four views
+    // (icons, short, table, bars) in place of the view box, which still names every view.
+    for (QToolButton* k : panel->ansichtKnopf) {
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(k->isVisible());
+    }
+    EXPECT_FALSE(box->isVisible());
     const QStringList namen = panel->AnsichtNamen();
     ASSERT_EQ(namen, (QStringList{QStringLiteral("Liste"), QStringLiteral("Details"), QStringLiteral("Miniaturansicht"),
                                   QStringLiteral("Kontakte"), QStringLiteral("Karten"), QStringLiteral("Zweizeilig")}));
@@ -304,8 +311,10 @@ TEST_F(BrowListe, FooterControlsNeverOverlapAtAnyWidth)
             }
             if (w >= 600) {
                 // With room enough the view control and the sort control are both there.
+                // (In the newer layout's footer the views have a button each.)
                 EXPECT_TRUE(panel->comboBoxAnsicht->isVisibleTo(fuss) ||
-                            (panel->AnsichtKnopf && panel->AnsichtKnopf->isVisibleTo(fuss)));
+                            (panel->AnsichtKnopf && panel->AnsichtKnopf->isVisibleTo(fuss)) ||
+                            (panel->ansichtKnopf[3] && panel->ansichtKnopf[3]->isVisibleTo(fuss)));
             }
         }
     }

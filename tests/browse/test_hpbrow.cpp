@@ -303,3 +303,106 @@ TEST(BrowClose, AsksOnceWhenToldTo)
     p.Closebutton->click();
     EXPECT_EQ(geklickt, 1);
 }
+
+// The footer of the newer layout: what shows at a width.
+TEST(BrowPv7Footer, ControlsByWidthAndOfferedViews)
+{
+    const enumsetbrLayoutInhalt drei =
+        brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) | brLayoutBit(ebrLayoutListe1);
+    Pv7Footer f = pv7Footer(800, drei, true, true, true, true);
+    EXPECT_TRUE(f.suchBild);
+    EXPECT_TRUE(f.hochRunter);
+    EXPECT_TRUE(f.max);
+    EXPECT_FALSE(f.mehr);
+    EXPECT_FALSE(f.ansicht[0]); // icons not offered
+    EXPECT_TRUE(f.ansicht[1]);
+    EXPECT_TRUE(f.ansicht[2]);
+    EXPECT_TRUE(f.ansicht[3]);
+    // Without the search and the moves: no search image, no up and down.
+    f = pv7Footer(800, drei, false, true, false, false);
+    EXPECT_FALSE(f.suchBild);
+    EXPECT_FALSE(f.hochRunter);
+    EXPECT_FALSE(f.max);
+    // One view only: no layout buttons, and no "more" however narrow.
+    f = pv7Footer(150, brLayoutBit(ebrLayoutListe1), true, true, true, false);
+    for (bool a : f.ansicht)
+        EXPECT_FALSE(a);
+    EXPECT_FALSE(f.mehr);
+    EXPECT_TRUE(f.hochRunter);
+    // Narrow: "more" takes the place of the views and the moves.
+    const struct
+    {
+        int breite;
+        bool suche, sort;
+        bool mehr;
+    } faelle[] = {{499, true, false, true},  {500, true, false, false}, {399, false, true, true},
+                  {400, false, true, false}, {199, false, false, true}, {200, false, false, false}};
+    for (const auto& c : faelle) {
+        f = pv7Footer(c.breite, drei, c.suche, c.sort, true, false);
+        EXPECT_EQ(f.mehr, c.mehr) << c.breite;
+        EXPECT_EQ(f.hochRunter, !c.mehr) << c.breite;
+        EXPECT_EQ(f.ansicht[3], !c.mehr) << c.breite;
+    }
+}
+
+// A list of the newer layout offering the list views: the footer is 40 high, the view buttons switch the
+// view, on a narrow panel the more menu holds them.
+TEST_F(BrowPanel, NewerLayoutFooterOfAListWithListViews)
+{
+    fuelle(30);
+    panel = new ThpBrow(form.get());
+    panel->pv7 = true;
+    panel->pv5layout = true;
+    panel->setGeometry(0, 0, 640, 400);
+    ctrl = std::make_unique<TTestBrowCtrl>(panel, false, db.get(), nullptr);
+    ctrl->ConnectEvents();
+    panel->InitBrowser(0, db.get(), 2, QString(), QString(), true, nullptr, false, true);
+    ctrl->UpdateBrow();
+    panel->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) | brLayoutBit(ebrLayoutListe1),
+                             ebrLayoutLang);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->FooterPanel()->height(), 40);
+    ASSERT_NE(panel->imgSuche, nullptr);
+    EXPECT_TRUE(panel->imgSuche->isVisible());
+    EXPECT_TRUE(panel->suchFeld->isVisible());
+    EXPECT_TRUE(panel->shapesucheklein->isVisible());
+    EXPECT_FALSE(panel->comboboxSortList->isVisible());
+    EXPECT_FALSE(panel->ansichtKnopf[0]->isVisible()); // icons not offered
+    EXPECT_TRUE(panel->ansichtKnopf[2]->isVisible());
+    EXPECT_TRUE(panel->ansichtKnopf[2]->isChecked()); // the table view
+    EXPECT_TRUE(panel->btnHoch->isVisible());
+    EXPECT_FALSE(panel->btnMax->isVisible()); // not in the table view
+    EXPECT_FALSE(panel->btnMehr->isVisible());
+    // Every footer control inside the footer, none overlapping the next.
+    QList<QWidget*> teile;
+    for (QWidget* w : panel->FooterPanel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && w != panel->shapesucheklein) teile << w;
+    for (QWidget* w : teile)
+        EXPECT_TRUE(panel->FooterPanel()->rect().contains(w->geometry())) << w->objectName().toStdString();
+    // The short view by its button: the list display; maximising is offered there.
+    QTest::mouseClick(panel->ansichtKnopf[1], Qt::LeftButton);
+    EXPECT_EQ(panel->brLayout, ebrLayoutKurz);
+    EXPECT_TRUE(panel->ansichtKnopf[1]->isChecked());
+    EXPECT_TRUE(panel->btnMax->isVisible());
+    // Narrow: the more button instead of the view buttons and the moves; its menu switches the view back.
+    panel->resize(300, 300);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->btnMehr->isVisible());
+    EXPECT_FALSE(panel->ansichtKnopf[1]->isVisible());
+    EXPECT_FALSE(panel->btnHoch->isVisible());
+    QMenu* m = panel->btnMehr->menu();
+    ASSERT_NE(m, nullptr);
+    emit m->aboutToShow();
+    QAction* tabelle = nullptr;
+    for (QAction* a : m->actions())
+        if (a->text() == QStringLiteral("Details")) tabelle = a;
+    ASSERT_NE(tabelle, nullptr);
+    tabelle->trigger();
+    EXPECT_EQ(panel->brLayout, ebrLayoutLang);
+    if (const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS"); !ziel.isEmpty()) {
+        panel->resize(640, 400);
+        QCoreApplication::processEvents();
+        form->grab().save(ziel + QStringLiteral("/brow_pv7.png"));
+    }
+}

@@ -8,6 +8,7 @@
 #include "ui/UiHooks.h"
 #include "ui/Winskal.h"
 #include "ui/hpBitBtn.h"
+#include "ui/hpForm.h"
 #include "ui/hpPanel.h"
 #include "ui_fixture.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vcl;
@@ -345,4 +347,31 @@ TEST_F(FormTest, ADialogMadeSmallerByTheWindowManagerScrollsItsText)
                 }
             }
         }
+}
+
+// A modal form in the newer layout darkens the window below while it shows; the cover goes with the form. The
+// older layout shows the form alone.
+TEST_F(FormTest, TheNewerLayoutDarkensTheWindowBelowAModalForm)
+{
+    for (bool neu : {false, true}) {
+        SCOPED_TRACE(neu ? "newer layout" : "older layout");
+        setups.pv7erlaubt = neu;
+        QWidget unten;
+        unten.resize(600, 400);
+        unten.show();
+        ThpForm form(&unten);
+        bool bedeckt = false;
+        QRect flaeche;
+        QTimer::singleShot(0, &form, [&] {
+            if (auto* d = unten.findChild<QWidget*>(QStringLiteral("transparentCover"))) {
+                bedeckt = d->isVisible();
+                flaeche = d->geometry();
+            }
+            form.done(1);
+        });
+        EXPECT_EQ(form.ShowTransparentModal(&unten), 1);
+        EXPECT_EQ(bedeckt, neu);
+        if (neu) EXPECT_EQ(flaeche, unten.rect());
+        EXPECT_EQ(unten.findChild<QWidget*>(QStringLiteral("transparentCover")), nullptr);
+    }
 }
