@@ -1,7 +1,7 @@
 // The multiplier counts over the log read into memory give what the walk over the table gives: the result, the
 // QSO count, the three named counters and the collected values, for every kind on every band of logs of
-// several contest types, counting modes, mixed-case values, values whose jump key holds a LIKE wildcard,
-// moved, duplicate and deleted QSOs.
+// several contest types, counting modes, mixed-case values, values holding characters below "0", moved,
+// duplicate and deleted QSOs.
 #include "contest/ContestFkt.h"
 #include "contlog_fixture.h"
 #include "refdata/ToModi.h"
@@ -51,8 +51,8 @@ protected:
     }
 
     // A log whose values come from small pools: equal values in several cases, empty values, "NM", a DOK
-    // longer than the key's first column, values of a kind's full jump width ending in "$" (the key after them
-    // ends in "%", a LIKE pattern), moved and duplicate QSOs and a few deleted rows.
+    // longer than the key's first column, values of a kind's full jump width ending in "$", moved and
+    // duplicate QSOs and a few deleted rows.
     void fuelle(int anzahl)
     {
         QRandomGenerator rnd(20240601);
@@ -74,7 +74,9 @@ protected:
             q.setDXCC(dxccs[rnd.bounded(10)]);
             q.setDOK1(dok.left(6));
             q.setDOK2(dok.mid(6));
-            q.setDistrict(dok.isEmpty() ? 0 : uint8_t(dok[0].toLatin1()));
+            // The district as a save stores it: the letter the count reads from the DOK.
+            const QString d = TContLogAlle::GetDistriktBuchstabe(dok.left(6), TContestRec());
+            q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
             q.setLOC_(locs[rnd.bounded(10)]);
             q.setWAZ_USStaat(wazs[rnd.bounded(6)]);
             const QString c2 = call2s[rnd.bounded(7)];
