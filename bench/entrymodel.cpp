@@ -60,7 +60,8 @@ void BM_CallTick(benchmark::State& state)
     Log& l = log(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        l.m->f.eCall = call(l.n + 1000000 + (i++ % 1000)).left(5 + i % 3);
+        l.m->f.eCall = call(l.n + 1000000 + (i % 1000)).left(5 + (i + 1) % 3);
+        ++i;
         l.m->CallChangePrim();
     }
     l.m->btnCleara1Click();

@@ -29,7 +29,9 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
         contestdienste::ContestTransaktion t;
         int schritt = 0;
         QList<QPair<qint64, QByteArray>> geaendert;
-        const bool gelesen = tab.alle([&](TContLog& q) {
+        // A full count holding the log in memory reads it from there (in the same order).
+        const bool ausSpeicher = m_abbild && m_abbild->logNummer() == tabNummer && !m_abbild->fehler();
+        const auto proQSO = [&](TContLog& q) {
             const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
                 const uint16_t alt = q.Pkt();
@@ -52,8 +54,11 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
                 fortschritt->UpdateAnzeige(QString(), schritt % 500, abbruch, 0);
             }
             return true;
-        });
-        if (!gelesen) return;
+        };
+        if (ausSpeicher)
+            m_abbild->alle(proQSO);
+        else if (!tab.alle(proQSO))
+            return;
         for (const auto& [id, bild] : geaendert)
             tab.schreibeBild(id, bild);
         if (!t.commit()) return;

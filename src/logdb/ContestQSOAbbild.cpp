@@ -424,6 +424,17 @@ bool ContestQSOAbbild::SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enu
     return sucheBand(14, bc, Distrikt, Distrikt, gleich);
 }
 
+void ContestQSOAbbild::alle(const std::function<bool(TContLog&)>& f) const
+{
+    TContLog q;
+    for (const Zeile& z : m_zeilen) {
+        q.assign(z.bild);
+        q.setNummer(int32_t(z.id));
+        if (q.Datum() == 0 && !z.datumS.isEmpty()) q.setDatum(contestdb::datumAusText(z.datumS));
+        if (!f(q)) break;
+    }
+}
+
 void ContestQSOAbbild::ersetzeBild(qint64 nr, const QByteArray& bild)
 {
     const auto it = m_nachId.constFind(nr);

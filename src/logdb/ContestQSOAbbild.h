@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     bool SearchBCDOK(uint8_t bc, const QString& DOK, enumDBLimitTyp dbLimit, enumDBSearch gleich);
     bool SearchBCLoc(uint8_t bc, const QString& Loc, enumDBLimitTyp dbLimit, enumDBSearch gleich);
     bool SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+
+    // Every QSO in record-number order as ContestQSOTabelle::alle gives it; f returns false to stop.
+    void alle(const std::function<bool(TContLog&)>& f) const;
 
     // A record image written past the walk (the points recount): the held row follows it.
     void ersetzeBild(qint64 nr, const QByteArray& bild);
