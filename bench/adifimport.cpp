@@ -19,15 +19,21 @@ ToBaender& baender()
     return *oBaender;
 }
 
+// Contest 'o', with the band table in place before its rules record is filled.
+QChar contestO()
+{
+    baender();
+    return QLatin1Char('o');
+}
+
 // An empty log of contest 'o' with its entry model.
 struct Log : benchlog::Datenbank
 {
     std::unique_ptr<benchlog::Offen> offen;
     EntryModel* m = nullptr;
 
-    Log()
+    Log() : benchlog::Datenbank(contestO())
     {
-        baender();
         offen = std::make_unique<benchlog::Offen>(*this, rec.BandArray[0], rec.ModeArray[0]);
         m = offen->m.get();
         m->zeitauto = false;
