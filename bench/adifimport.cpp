@@ -3,18 +3,10 @@
 // with raw sqlite3 in one transaction. Both report items per second; the ratio of the two is the cost of
 // entering each record as a typed QSO.
 #include "contestlog/AdifImport.h"
-#include "contest/ContestFkt.h"
-#include "contestlog/EntryModel.h"
-#include "logdb/DatContest.h"
-#include "logdb/dbContest.h"
+#include "benchlog.h"
 #include "refdata/ToBaender.h"
-#include "storage/SqliteConnections.h"
 
-#include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
-#include <sqlite3.h>
 
 namespace {
 
@@ -27,65 +19,24 @@ ToBaender& baender()
     return *oBaender;
 }
 
-// An empty log of contest 'o' with its entry model.
-struct Log
+// Contest 'o', with the band table in place before its rules record is filled.
+QChar contestO()
 {
-    QTemporaryDir dir;
-    std::unique_ptr<ToSQLiteDriverListe> liste;
-    std::unique_ptr<TdbContest> kopf, zus, qso;
-    std::unique_ptr<TContLogAlle> regeln;
-    std::unique_ptr<EntryModel> m;
-    TContestRec rec;
-    sqlite3* db = nullptr;
-    QString tabelle;
+    baender();
+    return QLatin1Char('o');
+}
 
-    Log()
+// An empty log of contest 'o' with its entry model.
+struct Log : benchlog::Datenbank
+{
+    std::unique_ptr<benchlog::Offen> offen;
+    EntryModel* m = nullptr;
+
+    Log() : benchlog::Datenbank(contestO())
     {
-        baender();
-        liste = std::make_unique<ToSQLiteDriverListe>();
-        oSQLiteDriverListe = liste.get();
-        SqlConnectionPtr c;
-        liste->InitConnection(eTreiberTabUserContest, dir.path() + QStringLiteral("/x"), c);
-        db = c->handle();
-        if (!oDatContest) oDatContest = new ToDatContest();
-        kopf = std::make_unique<TdbContest>(enumContest::eContestKopf, 0);
-        zus = std::make_unique<TdbContest>(enumContest::eContestKopfZus, 0);
-        kopf->Clear();
-        kopf->neuRecContestKopf.settyp('o');
-        kopf->Add();
-        const int nr = kopf->neuRecContestKopf.Nummer();
-        qso = std::make_unique<TdbContest>(enumContest::eContestQSO, nr);
-        tabelle = contestdb::tabellenName(enumContest::eContestQSO, nr);
-        TContestFkt fkt;
-        fkt.umgebung = [] { return ContestUmgebung{}; };
-        fkt.setzeSprache = [](uint8_t) {};
-        fkt.InitContestRec(rec, kopf.get(), QChar(u'o'), false, 1);
-        regeln = std::make_unique<TContLogAlle>(nr);
-        regeln->mitFortschritt = false;
-        regeln->beep = [] {};
-        regeln->eigLoc = [] { return QStringLiteral("JO31AA"); };
-        regeln->callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
-        regeln->prefixNachschlagen = [](const QString& c, int, TContLogAlle::PrefixWerte& w) {
-            w.dxcc = w.wae = QStringLiteral("DL");
-            w.cont = QStringLiteral("EU");
-            w.wpx = c.left(3);
-            return true;
-        };
-        EntryModel::Umgebung u;
-        u.rec = &rec;
-        u.kopf = kopf.get();
-        u.kopfZus = zus.get();
-        u.qso = qso.get();
-        u.regeln = regeln.get();
-        u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
-                                  std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
-        u.uhrUTC = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); };
-        u.leseNaechsteLfdNr = [] { return 0; };
-        u.schreibeNaechsteLfdNr = [](int) {};
-        m = std::make_unique<EntryModel>(u);
-        m->aktBand = rec.BandArray[0];
-        m->aktMode = rec.ModeArray[0];
-        m->sichtbar = {QStringLiteral("eRSTr2")};
+        offen = std::make_unique<benchlog::Offen>(*this, rec.BandArray[0], rec.ModeArray[0]);
+        m = offen->m.get();
+        m->zeitauto = false;
         m->preeingabe();
     }
 };
@@ -129,8 +80,8 @@ void BM_AdifImport(benchmark::State& state)
         state.ResumeTiming();
         const AdifDatei d = adif::lese(text);
         AdifZuordnung z;
-        z.lade(l->rec, d.feldnamen, true);
-        AdifImport imp(*l->m, l->rec);
+        z.lade(l->offen->rec, d.feldnamen, true);
+        AdifImport imp(*l->m, l->offen->rec);
         genommen = imp.importiere(d, &z, {}).uebernommen;
         state.PauseTiming();
         l.reset();

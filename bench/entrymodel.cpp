@@ -2,63 +2,32 @@
 // call, the full check of a new call when the call edit is left (duplicate rules, multipliers, prefix), and a
 // save with its score update. Beside them the raw sqlite3 floor of their queries: the duplicate look-up of a
 // call and the insert of one QSO with its commit.
-#include "contestlog/EntryModel.h"
-#include "contest/ContestFkt.h"
-#include "logdb/DatContest.h"
-#include "logdb/dbContest.h"
-#include "storage/SqliteConnections.h"
-#include "storage/StorageHooks.h"
+#include "benchlog.h"
 
-#include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
-#include <memory>
-#include <sqlite3.h>
 
 namespace {
 
-int32_t tag0()
-{
-    return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
-}
+using benchlog::Stmt;
+using benchlog::tag0;
+
 QString call(int i)
 {
     return QStringLiteral("DL%1AB").arg(i, 6, 10, QLatin1Char('0'));
 }
 
-// One contest database with a header of contest 'o' and a log of n QSOs.
-struct Log
+// One contest database with a header of contest 'o', a log of n QSOs on one band and its entry model.
+struct Log : benchlog::Datenbank
 {
-    QTemporaryDir dir;
-    std::unique_ptr<ToSQLiteDriverListe> liste;
-    std::unique_ptr<TdbContest> kopf, zus, qso;
-    std::unique_ptr<TContLogAlle> regeln;
-    std::unique_ptr<EntryModel> m;
-    TContestRec rec;
-    sqlite3* db = nullptr;
-    QString tabelle;
+    std::unique_ptr<benchlog::Offen> offen;
+    EntryModel* m = nullptr;
     int n = 0, naechster = 0;
 
     explicit Log(int anzahl) : n(anzahl), naechster(anzahl)
     {
-        liste = std::make_unique<ToSQLiteDriverListe>();
-        oSQLiteDriverListe = liste.get();
-        SqlConnectionPtr c;
-        liste->InitConnection(eTreiberTabUserContest, dir.path() + QStringLiteral("/x"), c);
-        db = c->handle();
-        if (!oDatContest) oDatContest = new ToDatContest();
-        kopf = std::make_unique<TdbContest>(enumContest::eContestKopf, 0);
-        zus = std::make_unique<TdbContest>(enumContest::eContestKopfZus, 0);
-        kopf->Clear();
-        kopf->neuRecContestKopf.settyp('o');
-        kopf->Add();
-        const int nr = kopf->neuRecContestKopf.Nummer();
-        qso = std::make_unique<TdbContest>(enumContest::eContestQSO, nr);
-        qso->StartCache(true);
-        for (int i = 0; i < n; ++i) {
-            qso->Clear();
-            TContLog& q = qso->neuRecContestQSO;
+        fuelle(n, [](int i) {
+            TContLog q;
             q.setCALL(call(i));
             q.setDatum(tag0());
             q.setZeit(i % 86400);
@@ -69,42 +38,10 @@ struct Log
             q.setDOK1(QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0')));
             q.setDXCC(QStringLiteral("DL"));
             q.setPkt(1);
-            qso->Add(eDBAddFast);
-        }
-        qso->EndCache(true);
-        tabelle = contestdb::tabellenName(enumContest::eContestQSO, nr);
-
-        TContestFkt fkt;
-        fkt.umgebung = [] { return ContestUmgebung{}; };
-        fkt.setzeSprache = [](uint8_t) {};
-        fkt.InitContestRec(rec, kopf.get(), QChar(u'o'), false, 1);
-        regeln = std::make_unique<TContLogAlle>(nr);
-        regeln->mitFortschritt = false;
-        regeln->beep = [] {};
-        regeln->eigLoc = [] { return QStringLiteral("JO31AA"); };
-        regeln->callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
-        regeln->prefixNachschlagen = [](const QString& c, int, TContLogAlle::PrefixWerte& w) {
-            w.dxcc = w.wae = QStringLiteral("DL");
-            w.cont = QStringLiteral("EU");
-            w.wpx = c.left(3);
-            return true;
-        };
-        EntryModel::Umgebung u;
-        u.rec = &rec;
-        u.kopf = kopf.get();
-        u.kopfZus = zus.get();
-        u.qso = qso.get();
-        u.regeln = regeln.get();
-        u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
-                                  std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
-        u.uhrUTC = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); };
-        u.leseNaechsteLfdNr = [] { return 0; };
-        u.schreibeNaechsteLfdNr = [](int) {};
-        m = std::make_unique<EntryModel>(u);
-        m->aktBand = QLatin1Char('a');
-        m->aktMode = QStringLiteral("SSB");
-        m->zeitauto = true;
-        m->sichtbar = {QStringLiteral("eRSTr2")};
+            return q;
+        });
+        offen = std::make_unique<benchlog::Offen>(*this, QLatin1Char('a'), QStringLiteral("SSB"));
+        m = offen->m.get();
         m->preeingabe();
     }
 };
@@ -114,7 +51,7 @@ Log& log(int n)
     static std::map<int, std::unique_ptr<Log>> logs;
     auto& l = logs[n];
     if (!l) l = std::make_unique<Log>(n);
-    oSQLiteDriverListe = l->liste.get();
+    l->aktiv();
     return *l;
 }
 
@@ -123,7 +60,8 @@ void BM_CallTick(benchmark::State& state)
     Log& l = log(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        l.m->f.eCall = call(l.n + 1000000 + (i++ % 1000)).left(5 + i % 3);
+        l.m->f.eCall = call(l.n + 1000000 + (i % 1000)).left(5 + (i + 1) % 3);
+        ++i;
         l.m->CallChangePrim();
     }
     l.m->btnCleara1Click();
@@ -150,13 +88,6 @@ void BM_SaveWithScore(benchmark::State& state)
         benchmark::DoNotOptimize(l.m->speichern());
     }
 }
-
-struct Stmt
-{
-    sqlite3_stmt* st = nullptr;
-    Stmt(sqlite3* db, const QString& sql) { sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr); }
-    ~Stmt() { sqlite3_finalize(st); }
-};
 
 // Floor of the check: the duplicate look-up of a call on the log's call key, reading the row.
 void BM_CheckFloor(benchmark::State& state)

@@ -7,44 +7,23 @@
 //
 // The logs are written once per size into a temporary contest database through raw SQL (the row layout of the
 // table object: every key column and the record image).
-#include "contest/ContestFkt.h"
+#include "benchlog.h"
 #include "contestlog/ContestLogListe.h"
-#include "contestlog/EntryModel.h"
 #include "logdb/ContestQSOTabelle.h"
-#include "logdb/DatContest.h"
-#include "logdb/dbContest.h"
-#include "storage/SqliteConnections.h"
-#include "storage/StorageHooks.h"
 
-#include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
-#include <memory>
-#include <sqlite3.h>
 
 namespace {
 
-int32_t tag0()
-{
-    return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
-}
+using benchlog::Stmt;
+using benchlog::tag0;
+
 QString call(int i)
 {
     return QStringLiteral("DL%1AB").arg(i, 6, 10, QLatin1Char('0'));
 }
 const char kBaender[] = {'e', 'f', 'g', 'h', 'i', 'j'};
-
-struct Stmt
-{
-    sqlite3_stmt* st = nullptr;
-    Stmt(sqlite3* db, const QString& sql)
-    {
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    ~Stmt() { sqlite3_finalize(st); }
-};
 
 // The QSO number i of a generated log: six bands, two modes, a DOK of 200 and a changing call.
 TContLog qso(int i)
@@ -66,95 +45,11 @@ TContLog qso(int i)
     return q;
 }
 
-// The columns of the log's table as it was created (the record number is the row id).
-QStringList tabellenSpalten(sqlite3* db, const QString& tabelle)
-{
-    QStringList r;
-    Stmt s(db, QStringLiteral("PRAGMA table_info(%1)").arg(tabelle));
-    while (sqlite3_step(s.st) == SQLITE_ROW)
-        r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)));
-    return r;
-}
-
-// The insert of one full row: every column of the table bound, the record image in Rec.
-QString insertSql(const QStringList& spalten, const QString& tabelle)
-{
-    QStringList params;
-    for (int p = 1; p <= spalten.size(); ++p)
-        params << QStringLiteral("?%1").arg(p);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabelle, spalten.join(u','), params.join(u','));
-}
-
-void bindeZeile(sqlite3_stmt* st, const QStringList& spalten, const TContLog& q)
-{
-    const contestdb::Spalten s = contestdb::contLogSpaltenSchreiben(q);
-    for (int p = 1; p <= spalten.size(); ++p) {
-        const QString& name = spalten[p - 1];
-        if (name == QLatin1String("Rec")) {
-            const QByteArray b = q.bytes();
-            sqlite3_bind_blob(st, p, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        } else if (name == QLatin1String("hrowID")) {
-            if (q.Nummer() > 0)
-                sqlite3_bind_int64(st, p, q.Nummer());
-            else
-                sqlite3_bind_null(st, p);
-        } else {
-            const QByteArray t = contestdb::spalte(s, name).toUtf8();
-            sqlite3_bind_text(st, p, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        }
-    }
-}
-
 // One contest database with a header of contest 'o' and a log of n QSOs.
-struct Log
+struct Log : benchlog::Datenbank
 {
-    QTemporaryDir dir;
-    std::unique_ptr<ToSQLiteDriverListe> liste;
-    std::unique_ptr<TdbContest> kopf, zus;
-    TContestRec rec;
-    sqlite3* db = nullptr;
-    QString tabelle;
-    QStringList spalten;
-    int n = 0, nr = 0;
-
-    explicit Log(int anzahl) : n(anzahl)
-    {
-        liste = std::make_unique<ToSQLiteDriverListe>();
-        oSQLiteDriverListe = liste.get();
-        SqlConnectionPtr c;
-        liste->InitConnection(eTreiberTabUserContest, dir.path() + QStringLiteral("/x"), c);
-        db = c->handle();
-        if (!oDatContest) oDatContest = new ToDatContest();
-        kopf = std::make_unique<TdbContest>(enumContest::eContestKopf, 0);
-        zus = std::make_unique<TdbContest>(enumContest::eContestKopfZus, 0);
-        kopf->Clear();
-        kopf->neuRecContestKopf.settyp('o');
-        kopf->Add();
-        nr = kopf->neuRecContestKopf.Nummer();
-        {
-            // The table object creates the table with its indexes; the rows go in through raw SQL.
-            TdbContest leer(enumContest::eContestQSO, nr);
-            leer.Clear();
-            leer.neuRecContestQSO = qso(0);
-            leer.Add();
-        }
-        tabelle = contestdb::tabellenName(enumContest::eContestQSO, nr);
-        spalten = tabellenSpalten(db, tabelle);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        Stmt ins(db, insertSql(spalten, tabelle));
-        for (int i = 1; i < n; ++i) {
-            TContLog q = qso(i);
-            q.setNummer(i + 1);
-            bindeZeile(ins.st, spalten, q);
-            sqlite3_step(ins.st);
-            sqlite3_reset(ins.st);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        TContestFkt fkt;
-        fkt.umgebung = [] { return ContestUmgebung{}; };
-        fkt.setzeSprache = [](uint8_t) {};
-        fkt.InitContestRec(rec, kopf.get(), QChar(u'o'), false, 1);
-    }
+    int n = 0;
+    explicit Log(int anzahl) : n(anzahl) { fuelle(n, qso); }
 };
 
 Log& log(int n)
@@ -162,49 +57,14 @@ Log& log(int n)
     static std::map<int, std::unique_ptr<Log>> logs;
     auto& l = logs[n];
     if (!l) l = std::make_unique<Log>(n);
-    oSQLiteDriverListe = l->liste.get();
+    l->aktiv();
     return *l;
 }
 
 // What the window holds of an open log: the QSO table object, the rules object and the entry model.
-struct Offen
+struct Offen : benchlog::Offen
 {
-    std::unique_ptr<TdbContest> qso;
-    std::unique_ptr<TContLogAlle> regeln;
-    std::unique_ptr<EntryModel> m;
-    TContestRec rec;
-
-    explicit Offen(Log& l) : rec(l.rec)
-    {
-        qso = std::make_unique<TdbContest>(enumContest::eContestQSO, l.nr);
-        regeln = std::make_unique<TContLogAlle>(l.nr);
-        regeln->mitFortschritt = false;
-        regeln->beep = [] {};
-        regeln->eigLoc = [] { return QStringLiteral("JO31AA"); };
-        regeln->callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
-        regeln->prefixNachschlagen = [](const QString& c, int, TContLogAlle::PrefixWerte& w) {
-            w.dxcc = w.wae = QStringLiteral("DL");
-            w.cont = QStringLiteral("EU");
-            w.wpx = c.left(3);
-            return true;
-        };
-        EntryModel::Umgebung u;
-        u.rec = &rec;
-        u.kopf = l.kopf.get();
-        u.kopfZus = l.zus.get();
-        u.qso = qso.get();
-        u.regeln = regeln.get();
-        u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
-                                  std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
-        u.uhrUTC = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); };
-        u.leseNaechsteLfdNr = [] { return 0; };
-        u.schreibeNaechsteLfdNr = [](int) {};
-        m = std::make_unique<EntryModel>(u);
-        m->aktBand = QLatin1Char('e');
-        m->aktMode = QStringLiteral("SSB");
-        m->zeitauto = true;
-        m->sichtbar = {QStringLiteral("eRSTr2")};
-    }
+    explicit Offen(Log& l) : benchlog::Offen(l, QLatin1Char('e'), QStringLiteral("SSB")) {}
 };
 
 // The rows of the list's first page that the window shows.
@@ -229,6 +89,50 @@ void BM_Oeffnen(benchmark::State& state)
         benchmark::DoNotOptimize(zeilen);
     }
     state.counters["QSOs"] = double(l.n);
+}
+
+// The opening without the QSO list: model, rules, the full count and the first entry.
+void BM_OeffnenOhneListe(benchmark::State& state)
+{
+    Log& l = log(int(state.range(0)));
+    for (auto _ : state) {
+        Offen o(l);
+        o.m->preeingabe();
+        benchmark::DoNotOptimize(o.m->arrMulties);
+    }
+    state.counters["QSOs"] = double(l.n);
+}
+
+// Every counted multiplier kind on every band of the log, as the full count of the opening makes it: through
+// the table walk (a statement per value), and over the log read once into memory (the reading included).
+void vollzaehlung(Log& l, Offen& o)
+{
+    for (uint8_t k : {2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19})
+        for (char b : kBaender) {
+            uint16_t q = 0;
+            int16_t m1 = 0, m2 = 0, m3 = 0;
+            benchmark::DoNotOptimize(o.regeln->_prim_Zaehle_Multi_auf_Band(k, uint8_t(b), q, m1, m2, m3, false, false,
+                                                                           o.rec, o.m->Multies, QString(), QString(),
+                                                                           *l.kopf, *o.qso, nullptr));
+        }
+}
+
+void BM_VollzaehlungTabelle(benchmark::State& state)
+{
+    Log& l = log(int(state.range(0)));
+    Offen o(l);
+    for (auto _ : state)
+        vollzaehlung(l, o);
+}
+
+void BM_VollzaehlungSpeicher(benchmark::State& state)
+{
+    Log& l = log(int(state.range(0)));
+    Offen o(l);
+    for (auto _ : state) {
+        const TContLogAlle::ZaehlAbbild abbild(*o.regeln);
+        vollzaehlung(l, o);
+    }
 }
 
 // Floor of the opening: the list's last page and one COUNT/SUM pass per band.
@@ -266,7 +170,7 @@ void BM_Speichern(benchmark::State& state)
 void BM_SpeichernFloor(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
-    Stmt ins(l.db, insertSql(l.spalten, l.tabelle));
+    Stmt ins(l.db, benchlog::insertSql(l.spalten, l.tabelle));
     Stmt begin(l.db, QStringLiteral("BEGIN IMMEDIATE"));
     Stmt commit(l.db, QStringLiteral("COMMIT"));
     int i = 0;
@@ -275,7 +179,7 @@ void BM_SpeichernFloor(benchmark::State& state)
         q.setCALL(QStringLiteral("OE%1Y").arg(i++));
         sqlite3_step(begin.st);
         sqlite3_reset(begin.st);
-        bindeZeile(ins.st, l.spalten, q);
+        benchlog::bindeZeile(ins.st, l.spalten, q);
         sqlite3_step(ins.st);
         sqlite3_reset(ins.st);
         sqlite3_step(commit.st);
@@ -333,6 +237,14 @@ void BM_WalkFloor(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Oeffnen)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_OeffnenOhneListe)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_VollzaehlungTabelle)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VollzaehlungSpeicher)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OeffnenFloor)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Speichern)->Arg(20000)->Arg(100000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpeichernFloor)->Arg(20000)->Arg(100000)->Iterations(300)->Unit(benchmark::kMicrosecond);

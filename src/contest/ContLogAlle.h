@@ -10,6 +10,7 @@
 #include "contest/ContLogMulti.h"
 #include "contest/ContestPunkte.h"
 #include "contest/ContestRec.h"
+#include "logdb/ContestQSOAbbild.h"
 #include "logdb/ContestQSOTabelle.h"
 #include "logdb/dbContest.h"
 #include "refdata/CallRecords.h"
@@ -133,6 +134,23 @@ public:
                                     TMultiesArray& Multies, const QString& SuchMulti, const QString& Suchmode,
                                     TdbContest& dbContestKopf, TdbContest& dbContestQSO,
                                     TFortschrittAnzeige* FortschrittWinCtrl);
+    // While it lives, the counts of this rules object (no searches) walk the log read once into memory
+    // instead of the table: one read of the log for all kinds and bands of a full count. The counts read the
+    // log as it was when the object was made; the points recount keeps the images it rewrites current.
+    class ZaehlAbbild
+    {
+    public:
+        explicit ZaehlAbbild(TContLogAlle& regeln);
+        ~ZaehlAbbild();
+        ZaehlAbbild(const ZaehlAbbild&) = delete;
+        ZaehlAbbild& operator=(const ZaehlAbbild&) = delete;
+
+    private:
+        TContLogAlle& m_regeln;
+        bool m_eigenes = false;
+    };
+    // Whether the counts run over the log in memory now.
+    bool zaehltImSpeicher() const { return m_abbild != nullptr; }
     // The fixed club callsigns of the contest folder, read once per log.
     std::shared_ptr<const FesteStationen> feststationen();
     // ---- station data fill and member lists -------------------------------------------------------------
@@ -242,6 +260,7 @@ private:
     void warnung(const QString& de, const QString& en, const QString& basis, const TContLog& frueher);
 
     std::shared_ptr<const FesteStationen> m_stationen;
+    std::unique_ptr<ContestQSOAbbild> m_abbild;
     std::unique_ptr<TdbContest> dbcontestLogintern;
     std::unique_ptr<TdbCall> dbCallCBintern, dbCallHGintern;
     std::unique_ptr<TdbPrefix> dbprefixintern, dbPrefixEigintern, dbPrefixSpezialintern;

@@ -22,13 +22,16 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
     // row number; Pkt has no column of its own), all in one transaction. The points function sees each QSO as
     // the current record of dbContestQSO. The prefix tables are handed over empty: a rule that needs them
     // opens a temporary one.
-    ContestQSOTabelle tab(dbContestQSO.GetLogNummer());
+    const int tabNummer = dbContestQSO.GetLogNummer();
+    ContestQSOTabelle tab(tabNummer);
     if (!tab.offen()) return;
     try {
         contestdienste::ContestTransaktion t;
         int schritt = 0;
         QList<QPair<qint64, QByteArray>> geaendert;
-        const bool gelesen = tab.alle([&](TContLog& q) {
+        // A full count holding the log in memory reads it from there (in the same order).
+        const bool ausSpeicher = m_abbild && m_abbild->logNummer() == tabNummer && !m_abbild->fehler();
+        const auto proQSO = [&](TContLog& q) {
             const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
                 const uint16_t alt = q.Pkt();
@@ -51,11 +54,17 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
                 fortschritt->UpdateAnzeige(QString(), schritt % 500, abbruch, 0);
             }
             return true;
-        });
-        if (!gelesen) return;
+        };
+        if (ausSpeicher)
+            m_abbild->alle(proQSO);
+        else if (!tab.alle(proQSO))
+            return;
         for (const auto& [id, bild] : geaendert)
             tab.schreibeBild(id, bild);
         if (!t.commit()) return;
+        if (m_abbild && m_abbild->logNummer() == tabNummer)
+            for (const auto& [id, bild] : geaendert)
+                m_abbild->ersetzeBild(id, bild);
         // The table object shows the last QSO walked, with its new points.
         if (wagqso > 1) dbContestQSO.FindByRef(dbContestQSO.neuRecContestQSO.Nummer());
     } catch (const SqlError&) {
@@ -117,7 +126,7 @@ bool artDaten(uint8_t kind, ArtDaten& a)
     }
 }
 
-bool sucheAlle(TdbContest& db, uint8_t kind, const QString& v, enumDBLimitTyp l, enumDBSearch g)
+template <class DB> bool sucheAlle(DB& db, uint8_t kind, const QString& v, enumDBLimitTyp l, enumDBSearch g)
 {
     switch (kind) {
     case 1:
@@ -145,7 +154,7 @@ bool sucheAlle(TdbContest& db, uint8_t kind, const QString& v, enumDBLimitTyp l,
     }
 }
 
-bool sucheBand(TdbContest& db, uint8_t kind, uint8_t bc, const QString& v, enumDBLimitTyp l, enumDBSearch g)
+template <class DB> bool sucheBand(DB& db, uint8_t kind, uint8_t bc, const QString& v, enumDBLimitTyp l, enumDBSearch g)
 {
     switch (kind) {
     case 1:
@@ -178,15 +187,12 @@ QChar modeCode(const TContLog& q)
     return oModi ? oModi->GetModeCode(q.Mode()) : QChar();
 }
 
-} // namespace
-
-int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1,
-                                              int16_t& multi2, int16_t& multi3, bool mitZaehlen, bool mitMulties,
-                                              const TContestRec& r, TMultiesArray& Multies, const QString& SuchMulti,
-                                              const QString& Suchmode, TdbContest& dbContestKopf, TdbContest& db,
-                                              TFortschrittAnzeige* FortschrittWinCtrl)
+template <class DB>
+int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1, int16_t& multi2, int16_t& multi3,
+                bool mitZaehlen, bool mitMulties, const TContestRec& r, TMultiesArray& Multies,
+                const QString& SuchMulti, const QString& Suchmode, const TContestKopf& kopf, const MultiUmgebung& u,
+                TFortschrittAnzeige* FortschrittWinCtrl)
 {
-    const TContestKopf kopf = dbContestKopf.getRecKopf();
     const uint8_t typ = kopf.typ();
     int result = 0, i = 0, schritt = 0;
     QString last;
@@ -200,7 +206,6 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
     if (multi == 16 && r.MultiProAbweichendMulti4 != 4) mp = r.MultiProAbweichendMulti4;
     const bool proBand = (mp == 0 || mp == 2) && typ != 'L';
     const bool suche = !SuchMulti.isEmpty();
-    const MultiUmgebung u = multiUmgebung();
     const QChar suchCode = Suchmode.isEmpty() ? QChar() : Suchmode[0];
     auto wert = [&] { return multi::multiWert(multi, db.neuRecContestQSO, r); };
     // A district value is the letter of a DOK, but whether it counts is judged on the whole DOK: QSOs of one
@@ -292,6 +297,49 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
         if (ok && suche) ok = wert() == SuchMulti;
     }
     return result;
+}
+
+} // namespace
+
+int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1,
+                                              int16_t& multi2, int16_t& multi3, bool mitZaehlen, bool mitMulties,
+                                              const TContestRec& r, TMultiesArray& Multies, const QString& SuchMulti,
+                                              const QString& Suchmode, TdbContest& dbContestKopf, TdbContest& db,
+                                              TFortschrittAnzeige* FortschrittWinCtrl)
+{
+    const TContestKopf kopf = dbContestKopf.getRecKopf();
+    const MultiUmgebung u = multiUmgebung();
+    // A count (no search) over the log held in memory walks the same rows in the same order as over the table.
+    if (m_abbild && SuchMulti.isEmpty() && m_abbild->logNummer() == db.GetLogNummer() && !m_abbild->fehler()) {
+        const uint16_t qsoVorher = qso;
+        const int16_t m1 = multi1, m2 = multi2, m3 = multi3;
+        const int r1 = zaehleMulti(*m_abbild, multi, aband, qso, multi1, multi2, multi3, mitZaehlen, mitMulties, r,
+                                   Multies, SuchMulti, Suchmode, kopf, u, FortschrittWinCtrl);
+        if (!m_abbild->fehler()) return r1;
+        // A walk the memory does not serve: the table answers, from the same start.
+        qso = qsoVorher;
+        multi1 = m1;
+        multi2 = m2;
+        multi3 = m3;
+    }
+    return zaehleMulti(db, multi, aband, qso, multi1, multi2, multi3, mitZaehlen, mitMulties, r, Multies, SuchMulti,
+                       Suchmode, kopf, u, FortschrittWinCtrl);
+}
+
+TContLogAlle::ZaehlAbbild::ZaehlAbbild(TContLogAlle& regeln) : m_regeln(regeln)
+{
+    // A count inside another keeps the outer one's memory.
+    if (m_regeln.m_abbild) return;
+    const int nr = m_regeln.dbcontestLog().GetLogNummer();
+    auto a = std::make_unique<ContestQSOAbbild>(nr);
+    if (!a->geladen()) return;
+    m_regeln.m_abbild = std::move(a);
+    m_eigenes = true;
+}
+
+TContLogAlle::ZaehlAbbild::~ZaehlAbbild()
+{
+    if (m_eigenes) m_regeln.m_abbild.reset();
 }
 
 MultiUmgebung TContLogAlle::multiUmgebung()

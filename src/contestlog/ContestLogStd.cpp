@@ -194,6 +194,8 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         m_model->aktMode = aktMode;
         m_model->zeitauto = m_setup.zeitauto;
         m_model->eingabeModus = StartMitLive;
+        // A log left open by a killed program gets its header summary made again before the window shows.
+        m_model->logOeffnen();
         for (auto it = m_setup.sichtbar.begin(); it != m_setup.sichtbar.end(); ++it)
             if (it.value() && it.key().startsWith(QLatin1Char('e'))) m_model->sichtbar.insert(modelName(it.key()));
         for (const QString& n : m_setup.tabFolge)
@@ -1206,6 +1208,9 @@ void TContestLogStd::DoFormCloseOderHide()
             lu.mitFortschritt = m_regeln && m_regeln->mitFortschritt;
             qsoloeschen::NeuNummerierung(lu, false, false);
             umg.kopf->getRecKopf(k);
+            // The summary is current: the next opening need not make it again.
+            EntryModel::arbeitsMarke(k, false);
+            umg.kopf->setRec(k);
         }
         // The QSO list's column widths go with the header, its state (columns and view) to the registry.
         if (BrowCtrlLog && k.Nummer() > 0) {

@@ -23,6 +23,7 @@
 #include "storage/StorageHooks.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -1084,6 +1085,10 @@ void EntryModel::ZaehleAktMulties()
 {
     const TContestRec& r = *u.rec;
     const EintragBleibt bleibt(*u.qso);
+    // The full count reads the log once into memory and counts every kind on every band there; the count of
+    // the current band alone walks the table.
+    std::optional<TContLogAlle::ZaehlAbbild> abbild;
+    if (!MultiesInitialisiert) abbild.emplace(*u.regeln);
     for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k)
         Multies.clear(k);
     uint16_t qso = 0;
@@ -1142,6 +1147,7 @@ void EntryModel::BerechneAlleMultiesUndAnzQSO()
 {
     TContestRec& r = *u.rec;
     const EintragBleibt bleibt(*u.qso);
+    const TContLogAlle::ZaehlAbbild abbild(*u.regeln);
     TContestKopf kopf = u.kopf->getRecKopf();
     TContestKopfZus zus;
     if (u.kopfZus) u.kopfZus->getRecKopfZus(zus);
@@ -1229,6 +1235,20 @@ void EntryModel::BerechneAlleMultiesUndAnzQSO()
         u.kopf->setRec(kopf);
         u.kopf->Change();
     }
+}
+
+void EntryModel::logOeffnen()
+{
+    TContestKopf k = u.kopf->getRecKopf();
+    if (k.Nummer() <= 0) return;
+    if (k._InArbeit() != 0) {
+        if (!MultiesInitialisiert) ZaehleAktMulties();
+        BerechneAlleMultiesUndAnzQSO();
+        k = u.kopf->getRecKopf();
+    }
+    arbeitsMarke(k, true);
+    u.kopf->setRec(k);
+    u.kopf->Change();
 }
 
 ScorePanel EntryModel::ZeigeBandauswertung() const

@@ -180,6 +180,11 @@ public:
     void ZaehleAktMulties();
     // The per-band summary of the log into the header (or its extension).
     void BerechneAlleMultiesUndAnzQSO();
+    // The log is opened for entry. The header's work mark tells whether the last session ended without its
+    // final recount (the program was killed): then the stored summary is stale and is made again at once from
+    // a full count. The mark stays set while the log is open; the clean close clears it (arbeitsMarke).
+    void logOeffnen();
+    static void arbeitsMarke(TContestKopf& k, bool offen) { k.set_InArbeit(offen ? 1 : 0); }
     ScorePanel ZeigeBandauswertung() const;
     void AktualisiereMultiesUndPunkteImEditor();
 

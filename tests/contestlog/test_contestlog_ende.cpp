@@ -65,4 +65,66 @@ TEST_F(ContestLogEnde, ClosingStoresTheSummaryTheOutputsClaim)
     EXPECT_EQ(logErgebnis(rec, kopfDb->getRecKopf(), zus.neuRecContestKopfZus), p.S);
 }
 
+// A program killed with the log open leaves the summary of the session before and the header's work mark set.
+// The next opening makes the summary again from the log before the window shows; the clean close clears the mark.
+TEST_F(ContestLogEnde, AKilledSessionsStaleSummaryIsMadeAgainAtTheNextOpening)
+{
+    kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
+    zusDb->Clear();
+    zusDb->neuRecContestKopfZus.setNummer(nummer);
+    ASSERT_TRUE(zusDb->Add());
+    ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get(), {}, {}};
+    umg.uhrUTC = [this] { return uhr; };
+    umg.regelnEinrichten = [](TContLogAlle& r) { testRegelnEinrichten(r); };
+    auto gespeichert = [this](int& qsos, int& marke) {
+        TdbContest zus(enumContest::eContestKopfZus, 0);
+        TdbContest kopf(enumContest::eContestKopf, 0);
+        ASSERT_TRUE(zus.FindeNr(nummer));
+        ASSERT_TRUE(kopf.FindeNr(nummer));
+        qsos = 0;
+        for (int i = 1; i <= 100; ++i)
+            qsos += zus.neuRecContestKopfZus.datzusQSO(i);
+        marke = kopf.neuRecContestKopf._InArbeit();
+    };
+    int qsos = -1, marke = -1;
+
+    fenster_ = std::make_unique<TContestLogStd>(umg, 0);
+    fenster_->preeingabe(0, false);
+    fenster_->show();
+    gespeichert(qsos, marke);
+    EXPECT_EQ(marke, 1); // open
+    ASSERT_TRUE(speichereQSO(QStringLiteral("DL1AAA"), QStringLiteral("Z01")));
+    fenster_->close();
+    fenster_.reset();
+    gespeichert(qsos, marke);
+    EXPECT_EQ(qsos, 1);
+    EXPECT_EQ(marke, 0);
+
+    // What a killed session leaves: two more QSOs in the log, the summary of one, the mark set.
+    for (const char* call : {"DK2BBB", "DL3CCC"}) {
+        log->Clear();
+        log->neuRecContestQSO.setCALL(QString::fromLatin1(call));
+        log->neuRecContestQSO.setBandcode(uint8_t(rec.BandArray[0].unicode()));
+        log->neuRecContestQSO.setMode(QStringLiteral("SSB"));
+        log->neuRecContestQSO.setDatum(tagNr(2024, 6, 1));
+        ASSERT_TRUE(log->Add());
+    }
+    TContestKopf k = kopfDb->getRecKopf();
+    k.set_InArbeit(1);
+    kopfDb->setRec(k);
+    ASSERT_TRUE(kopfDb->Change());
+
+    fenster_ = std::make_unique<TContestLogStd>(umg, 0);
+    gespeichert(qsos, marke);
+    EXPECT_EQ(qsos, 3);
+    EXPECT_EQ(marke, 1);
+    fenster_->preeingabe(0, false);
+    fenster_->show();
+    EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().Q, 3);
+    fenster_->close();
+    gespeichert(qsos, marke);
+    EXPECT_EQ(qsos, 3);
+    EXPECT_EQ(marke, 0);
+}
+
 } // namespace

@@ -1,0 +1,179 @@
+#pragma once
+// What the contest log benchmarks share: a contest database in a temporary folder with one header, its QSO
+// table filled with generated QSOs through raw SQL in the row layout of the table object (every key column and
+// the record image), and the entry model of the contest log window over it, headless (rules object, points,
+// clock), as the window makes them.
+#include "contest/ContestFkt.h"
+#include "contestlog/EntryModel.h"
+#include "logdb/DatContest.h"
+#include "logdb/dbContest.h"
+#include "storage/SqliteConnections.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace benchlog {
+
+inline int32_t tag0()
+{
+    return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
+}
+
+struct Stmt
+{
+    sqlite3_stmt* st = nullptr;
+    Stmt(sqlite3* db, const QString& sql)
+    {
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    ~Stmt() { sqlite3_finalize(st); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+};
+
+// The columns of a table as it was created (the record number is the row id).
+inline QStringList tabellenSpalten(sqlite3* db, const QString& tabelle)
+{
+    QStringList r;
+    Stmt s(db, QStringLiteral("PRAGMA table_info(%1)").arg(tabelle));
+    while (sqlite3_step(s.st) == SQLITE_ROW)
+        r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)));
+    return r;
+}
+
+// The insert of one full row: every column of the table bound, the record image in Rec.
+inline QString insertSql(const QStringList& spalten, const QString& tabelle)
+{
+    QStringList params;
+    for (int p = 1; p <= spalten.size(); ++p)
+        params << QStringLiteral("?%1").arg(p);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabelle, spalten.join(u','), params.join(u','));
+}
+
+inline void bindeZeile(sqlite3_stmt* st, const QStringList& spalten, const TContLog& q)
+{
+    const contestdb::Spalten s = contestdb::contLogSpaltenSchreiben(q);
+    for (int p = 1; p <= spalten.size(); ++p) {
+        const QString& name = spalten[p - 1];
+        if (name == QLatin1String("Rec")) {
+            const QByteArray b = q.bytes();
+            sqlite3_bind_blob(st, p, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        } else if (name == QLatin1String("hrowID")) {
+            if (q.Nummer() > 0)
+                sqlite3_bind_int64(st, p, q.Nummer());
+            else
+                sqlite3_bind_null(st, p);
+        } else {
+            const QByteArray t = contestdb::spalte(s, name).toUtf8();
+            sqlite3_bind_text(st, p, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
+// One contest database with a header of the contest type and its (empty) QSO table with its indexes.
+struct Datenbank
+{
+    QTemporaryDir dir;
+    std::unique_ptr<ToSQLiteDriverListe> liste;
+    std::unique_ptr<TdbContest> kopf, zus;
+    TContestRec rec;
+    sqlite3* db = nullptr;
+    QString tabelle;
+    QStringList spalten;
+    int nr = 0;
+
+    explicit Datenbank(QChar typ = QLatin1Char('o'))
+    {
+        liste = std::make_unique<ToSQLiteDriverListe>();
+        oSQLiteDriverListe = liste.get();
+        SqlConnectionPtr c;
+        liste->InitConnection(eTreiberTabUserContest, dir.path() + QStringLiteral("/x"), c);
+        db = c->handle();
+        if (!oDatContest) oDatContest = new ToDatContest();
+        kopf = std::make_unique<TdbContest>(enumContest::eContestKopf, 0);
+        zus = std::make_unique<TdbContest>(enumContest::eContestKopfZus, 0);
+        kopf->Clear();
+        kopf->neuRecContestKopf.settyp(uint8_t(typ.unicode()));
+        kopf->Add();
+        nr = kopf->neuRecContestKopf.Nummer();
+        tabelle = contestdb::tabellenName(enumContest::eContestQSO, nr);
+        {
+            // The table object creates the table with its indexes; an added and deleted row leaves it empty.
+            TdbContest leer(enumContest::eContestQSO, nr);
+            leer.Clear();
+            leer.Add();
+        }
+        sqlite3_exec(db, QStringLiteral("DELETE FROM %1").arg(tabelle).toUtf8().constData(), nullptr, nullptr, nullptr);
+        spalten = tabellenSpalten(db, tabelle);
+        TContestFkt fkt;
+        fkt.umgebung = [] { return ContestUmgebung{}; };
+        fkt.setzeSprache = [](uint8_t) {};
+        fkt.InitContestRec(rec, kopf.get(), typ, false, 1);
+    }
+    // The database the globals point to (each benchmark keeps its own logs).
+    void aktiv() { oSQLiteDriverListe = liste.get(); }
+
+    // Adds n QSOs, QSO i given by qso(i), numbered on from 1, in one transaction.
+    void fuelle(int n, const std::function<TContLog(int)>& qso)
+    {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        Stmt ins(db, insertSql(spalten, tabelle));
+        for (int i = 0; i < n; ++i) {
+            TContLog q = qso(i);
+            q.setNummer(i + 1);
+            bindeZeile(ins.st, spalten, q);
+            sqlite3_step(ins.st);
+            sqlite3_reset(ins.st);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+};
+
+// What the window holds of an open log: the QSO table object, the rules object and the entry model (its
+// first entry not yet prepared).
+struct Offen
+{
+    std::unique_ptr<TdbContest> qso;
+    std::unique_ptr<TContLogAlle> regeln;
+    std::unique_ptr<EntryModel> m;
+    TContestRec rec;
+
+    Offen(Datenbank& d, QChar band, const QString& mode) : rec(d.rec)
+    {
+        qso = std::make_unique<TdbContest>(enumContest::eContestQSO, d.nr);
+        regeln = std::make_unique<TContLogAlle>(d.nr);
+        regeln->mitFortschritt = false;
+        regeln->beep = [] {};
+        regeln->eigLoc = [] { return QStringLiteral("JO31AA"); };
+        regeln->callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
+        regeln->prefixNachschlagen = [](const QString& c, int, TContLogAlle::PrefixWerte& w) {
+            w.dxcc = w.wae = QStringLiteral("DL");
+            w.cont = QStringLiteral("EU");
+            w.wpx = c.left(3);
+            return true;
+        };
+        EntryModel::Umgebung u;
+        u.rec = &rec;
+        u.kopf = d.kopf.get();
+        u.kopfZus = d.zus.get();
+        u.qso = qso.get();
+        u.regeln = regeln.get();
+        u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
+                                  std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
+        u.uhrUTC = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); };
+        u.leseNaechsteLfdNr = [] { return 0; };
+        u.schreibeNaechsteLfdNr = [](int) {};
+        m = std::make_unique<EntryModel>(u);
+        m->aktBand = band;
+        m->aktMode = mode;
+        m->zeitauto = true;
+        m->sichtbar = {QStringLiteral("eRSTr2")};
+    }
+};
+
+} // namespace benchlog

@@ -1,0 +1,442 @@
+#include "logdb/ContestQSOAbbild.h"
+
+#include "core/Cp1252.h"
+#include "storage/Sqlite.h"
+#include "storage/SqliteConnections.h"
+
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace {
+
+// The columns read per row, in the order of ContestQSOAbbild::Spalte, and whether the database compares them
+// without regard to case (the text columns are declared COLLATE NOCASE, the one-character columns are not).
+const char* const kNamen[] = {"Bandcode", "Call",   "Loc",         "DXCC",     "DOK1", "DOK2",
+                              "Call2",    "Prefix", "WAZ_USStaat", "District", "SDOK", "Mode"};
+const bool kOhneFall[] = {false, true, true, true, true, true, true, true, true, false, false, true};
+
+int spalteNr(const QString& name)
+{
+    for (int i = 0; i < ContestQSOAbbild::kSpalten; ++i)
+        if (name.compare(QLatin1String(kNamen[i]), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+unsigned char klein(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+
+// The database's comparison of two texts: byte by byte, with NOCASE the ASCII capitals as small letters.
+int vergleicheText(const char* a, int la, const char* b, int lb, bool ohneFall)
+{
+    const int n = std::min(la, lb);
+    for (int i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (ohneFall) {
+            x = klein(x);
+            y = klein(y);
+        }
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return la == lb ? 0 : (la < lb ? -1 : 1);
+}
+
+// The database's LIKE without escape: "%" any run, "_" one character, ASCII letters without regard to case.
+bool like(const QString& muster, int mi, const QString& s, int si)
+{
+    while (mi < muster.size()) {
+        const QChar m = muster[mi];
+        if (m == QLatin1Char('%')) {
+            while (mi < muster.size() && muster[mi] == QLatin1Char('%'))
+                ++mi;
+            if (mi == muster.size()) return true;
+            for (int k = si; k <= s.size(); ++k)
+                if (like(muster, mi, s, k)) return true;
+            return false;
+        }
+        if (si >= s.size()) return false;
+        if (m != QLatin1Char('_')) {
+            const ushort a = m.unicode(), b = s[si].unicode();
+            auto f = [](ushort c) { return (c >= 'A' && c <= 'Z') ? ushort(c + 32) : c; };
+            if (f(a) != f(b)) return false;
+        }
+        ++mi;
+        ++si;
+    }
+    return si == s.size();
+}
+
+// A value of a key text as the storage layer turns it into a condition value.
+QString ohneEndLeer(QString v)
+{
+    while (!v.isEmpty() && (v.endsWith(QLatin1Char(' ')) || v.endsWith(QLatin1Char('\t'))))
+        v.chop(1);
+    return v;
+}
+
+QString zeichen(uint8_t c)
+{
+    return QString(c == 0 ? QChar() : cp1252::toChar(c));
+}
+
+const QString kTrenner = QStringLiteral("||");
+
+} // namespace
+
+ContestQSOAbbild::ContestQSOAbbild(int logNummer)
+    : m_logNummer(logNummer), m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
+{
+    const QList<contestdb::KeyDef> keys = contestdb::schluessel(enumContest::eContestQSO);
+    for (const contestdb::KeyDef& k : keys) {
+        QStringList spalten;
+        for (const QString& s : QString::fromLatin1(k.ausdruck).split(QLatin1Char(',')))
+            spalten << s.trimmed();
+        m_keySpalten.push_back(spalten);
+    }
+    m_folgen.resize(size_t(keys.size()));
+    m_folgeGeladen.assign(size_t(keys.size()), false);
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return;
+    QString sql = QStringLiteral("SELECT hrowID, DatumS, Rec");
+    for (const char* n : kNamen)
+        sql += QStringLiteral(", ") + QLatin1String(n);
+    sql += QStringLiteral(" FROM ") + m_tab + QStringLiteral(" ORDER BY hrowID");
+    try {
+        sqlite3_stmt* s = con->prepare(sql);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            Zeile z;
+            z.id = sqlite3_column_int64(s, 0);
+            z.datumS = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+            z.bild = QByteArray(static_cast<const char*>(sqlite3_column_blob(s, 2)), sqlite3_column_bytes(s, 2));
+            for (int c = 0; c < kSpalten; ++c) {
+                if (sqlite3_column_type(s, 3 + c) == SQLITE_NULL) continue;
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 3 + c));
+                const int l = sqlite3_column_bytes(s, 3 + c);
+                z.zellen[c] = {int32_t(m_texte.size()), int32_t(l)};
+                m_texte.append(t, size_t(l));
+            }
+            m_nachId.insert(z.id, int32_t(m_zeilen.size()));
+            m_zeilen.push_back(std::move(z));
+        }
+        sqlite3_reset(s);
+        m_geladen = true;
+    } catch (const SqlError&) {
+        m_zeilen.clear();
+    }
+}
+
+const std::vector<int32_t>* ContestQSOAbbild::folge(int key)
+{
+    if (key < 1 || key > int(m_folgen.size())) return nullptr;
+    const size_t k = size_t(key - 1);
+    if (m_folgeGeladen[k]) return &m_folgen[k];
+    // The order of the key's index: its columns, rows of equal values by their row number.
+    QStringList spalten = m_keySpalten[k];
+    if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
+    spalten << QStringLiteral("hrowID");
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return nullptr;
+    std::vector<int32_t>& f = m_folgen[k];
+    f.reserve(m_zeilen.size());
+    try {
+        sqlite3_stmt* s = con->prepare(QStringLiteral("SELECT hrowID FROM ") + m_tab + QStringLiteral(" ORDER BY ") +
+                                       spalten.join(QLatin1Char(',')));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const auto it = m_nachId.constFind(sqlite3_column_int64(s, 0));
+            if (it != m_nachId.constEnd()) f.push_back(*it);
+        }
+        sqlite3_reset(s);
+    } catch (const SqlError&) {
+        f.clear();
+        return nullptr;
+    }
+    m_folgeGeladen[k] = true;
+    return &f;
+}
+
+int ContestQSOAbbild::vergleiche(const Zeile& z, int spalte, const std::string& wert) const
+{
+    const Zelle& c = z.zellen[spalte];
+    if (c.laenge < 0) return -1; // NULL sorts first
+    return vergleicheText(m_texte.data() + c.ab, c.laenge, wert.data(), int(wert.size()), kOhneFall[spalte]);
+}
+
+bool ContestQSOAbbild::erfuellt(const Zeile& z, const Bedingung& b) const
+{
+    const Zelle& c = z.zellen[b.spalte];
+    if (c.laenge < 0) return false; // NULL meets no condition
+    switch (b.op) {
+    case Op::Gleich:
+        return vergleiche(z, b.spalte, b.wert) == 0;
+    case Op::AbWert:
+        return vergleiche(z, b.spalte, b.wert) >= 0;
+    case Op::Ungleich:
+        return vergleiche(z, b.spalte, b.wert) != 0;
+    case Op::Like:
+        return like(QString::fromStdString(b.wert), 0, QString::fromUtf8(m_texte.data() + c.ab, c.laenge), 0);
+    }
+    return false;
+}
+
+bool ContestQSOAbbild::stelleAuf(size_t pos)
+{
+    m_pos = pos;
+    const Zeile& z = m_zeilen[size_t((*m_folge)[pos])];
+    // As the table object reads a row: the image, its row id as the number, the day from the date text when
+    // the image has none.
+    neuRecContestQSO.assign(z.bild);
+    neuRecContestQSO.setNummer(int32_t(z.id));
+    if (neuRecContestQSO.Datum() == 0 && !z.datumS.isEmpty())
+        neuRecContestQSO.setDatum(contestdb::datumAusText(z.datumS));
+    return true;
+}
+
+bool ContestQSOAbbild::suchePassende(size_t ab)
+{
+    for (size_t p = ab; m_folge && p < m_folge->size(); ++p) {
+        const Zeile& z = m_zeilen[size_t((*m_folge)[p])];
+        bool ok = true;
+        for (size_t i = 0; i < m_bed.size() && ok; ++i) {
+            if (erfuellt(z, m_bed[i])) continue;
+            // A row past the leading "equal" conditions: every later row lies past them too.
+            if (int(i) < m_praefix) {
+                m_folge = nullptr;
+                return false;
+            }
+            ok = false;
+        }
+        if (ok) return stelleAuf(p);
+    }
+    m_folge = nullptr;
+    return false;
+}
+
+bool ContestQSOAbbild::Erste(int key, enumDBLimitTyp, const QString& SQLZusatz)
+{
+    if (!SQLZusatz.isEmpty()) return nichtBedient();
+    m_folge = folge(key);
+    m_bed.clear();
+    m_praefix = 0;
+    return m_folge && suchePassende(0);
+}
+
+bool ContestQSOAbbild::Naechste(bool, bool)
+{
+    return m_folge && suchePassende(m_pos + 1);
+}
+
+bool ContestQSOAbbild::nichtBedient()
+{
+    m_fehler = true;
+    m_folge = nullptr;
+    return false;
+}
+
+bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung> extra)
+{
+    m_folge = folge(key);
+    if (!m_folge) return false;
+    // The conditions of the key text as the storage layer builds them: the parts of the text, split at the
+    // separator, bind the key's columns in order, each but the last with "equal", the last one "from".
+    const QStringList& spalten = m_keySpalten[size_t(key - 1)];
+    const bool istLike = was.contains(QLatin1Char('%'));
+    std::vector<Bedingung> bed;
+    auto bedingung = [&](const QString& col, QString v, bool letzte) {
+        if (istLike) v.replace(QLatin1String("zzzzzzz"), QLatin1String("%"));
+        if (v.size() == 1 && v[0] == QChar(0))
+            v.clear();
+        else if (v == QLatin1String("["))
+            v = QStringLiteral("ZZZZZZZZZZ");
+        const QString wert = v == QLatin1String(" ") ? v : ohneEndLeer(v);
+        Bedingung b;
+        b.spalte = spalteNr(col);
+        b.op = !letzte ? Op::Gleich : (istLike ? Op::Like : Op::AbWert);
+        b.wert = wert.toStdString();
+        bed.push_back(b);
+        return b.spalte >= 0;
+    };
+    QString rest = was;
+    bool gut = true;
+    for (int i = 0; i + 1 < spalten.size(); ++i) {
+        QString v;
+        bool mehr;
+        const int q = int(rest.indexOf(kTrenner));
+        if (q >= 0) {
+            v = rest.left(q);
+            rest = rest.mid(q + 2);
+            mehr = true;
+        } else {
+            v = rest;
+            rest.clear();
+            mehr = false;
+        }
+        if (v.isEmpty() && !mehr) continue;
+        gut = bedingung(spalten[i], v, rest.isEmpty()) && gut;
+    }
+    if (!rest.isEmpty() || bed.empty()) gut = bedingung(spalten.last(), rest, true) && gut;
+    if (!gut) return nichtBedient();
+    // An extra "equal" on the column the last key condition starts from narrows it to that value.
+    for (auto it = extra.begin(); it != extra.end();) {
+        Bedingung& l = bed.back();
+        if (it->op == Op::Gleich && l.op == Op::AbWert && it->spalte == l.spalte && it->wert == l.wert) {
+            l.op = Op::Gleich;
+            it = extra.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_praefix = 0;
+    while (m_praefix < int(bed.size()) && bed[size_t(m_praefix)].op == Op::Gleich)
+        ++m_praefix;
+    // The first row in key order that can meet the key conditions: the leading equal values and the start
+    // value of the next column (a LIKE pattern is walked from the start of the equal values).
+    const int bis =
+        (m_praefix < int(bed.size()) && bed[size_t(m_praefix)].op == Op::AbWert) ? m_praefix + 1 : m_praefix;
+    auto vor = [&](int32_t zi) {
+        const Zeile& z = m_zeilen[size_t(zi)];
+        for (int i = 0; i < bis; ++i) {
+            const int c = vergleiche(z, bed[size_t(i)].spalte, bed[size_t(i)].wert);
+            if (c != 0) return c < 0;
+        }
+        return false;
+    };
+    const auto start = std::partition_point(m_folge->begin(), m_folge->end(), vor);
+    m_bed = std::move(bed);
+    for (Bedingung& b : extra)
+        m_bed.push_back(std::move(b));
+    return suchePassende(size_t(start - m_folge->begin()));
+}
+
+bool ContestQSOAbbild::sucheBand(int key, uint8_t bc, const QString& v, const QString& vKey, enumDBSearch gleich,
+                                 std::vector<Bedingung> extra)
+{
+    if (v.isEmpty()) {
+        extra.push_back({Bandcode, Op::Gleich, zeichen(bc).toStdString()});
+        return suche(key, zeichen(bc), std::move(extra));
+    }
+    if (gleich == eDBSearchCheckedGleich) return nichtBedient();
+    return suche(key, zeichen(bc) + kTrenner + vKey, std::move(extra));
+}
+
+// ---- the searches of the table object ------------------------------------------------------------------------
+
+bool ContestQSOAbbild::SearchCall(const QString& Call, enumDBLimitTyp, enumDBSearch gleich)
+{
+    if (gleich == eDBSearchCheckedGleich) return nichtBedient();
+    return suche(2, Call, {});
+}
+
+bool ContestQSOAbbild::SearchLoc(const QString& Loc, enumDBLimitTyp, enumDBSearch gleich)
+{
+    if (gleich == eDBSearchCheckedGleich) return nichtBedient();
+    return suche(3, Loc, {});
+}
+
+bool ContestQSOAbbild::SearchDXCC(const QString& DXCC, enumDBLimitTyp, enumDBSearch gleich)
+{
+    if (gleich == eDBSearchCheckedGleich) return nichtBedient();
+    return suche(5, DXCC, {});
+}
+
+bool ContestQSOAbbild::SearchWAZ_USStaat(const QString& v, enumDBLimitTyp, enumDBSearch gleich)
+{
+    if (gleich == eDBSearchCheckedGleich) return nichtBedient();
+    return suche(26, v, {});
+}
+
+bool ContestQSOAbbild::SearchCall2(const QString& Call2, enumDBLimitTyp, enumDBSearch gleich)
+{
+    if (gleich == eDBSearchCheckedGleich) return nichtBedient();
+    // Every match mode but the exact one leaves out the QSOs whose second call is "NM".
+    return suche(20, Call2, {{Spalte::Call2, Op::Ungleich, "NM"}});
+}
+
+bool ContestQSOAbbild::SearchPrefix(const QString& Prefix, enumDBLimitTyp, enumDBSearch gleich, bool nurDL)
+{
+    if (gleich == eDBSearchCheckedGleich) return nichtBedient();
+    std::vector<Bedingung> extra;
+    if (nurDL) extra.push_back({DXCC, Op::Gleich, "DL"});
+    return suche(28, Prefix, std::move(extra));
+}
+
+bool ContestQSOAbbild::SearchDOK(const QString& dok, enumDBLimitTyp, enumDBSearch gleich)
+{
+    if (gleich == eDBSearchCheckedGleich) return nichtBedient();
+    const QString d = dok.left(8);
+    return suche(18, d.size() <= 6 ? d : d.left(6) + kTrenner + d.mid(6), {});
+}
+
+bool ContestQSOAbbild::SearchDistrikt(const QString& distrikt, enumDBLimitTyp, enumDBSearch gleich)
+{
+    if (gleich == eDBSearchCheckedGleich) return nichtBedient();
+    return suche(16, distrikt, {});
+}
+
+bool ContestQSOAbbild::SearchBCCall(uint8_t bc, const QString& Call, enumDBLimitTyp, enumDBSearch gleich)
+{
+    return sucheBand(9, bc, Call, Call, gleich);
+}
+
+bool ContestQSOAbbild::SearchBCDXCC(uint8_t bc, const QString& DXCC, enumDBLimitTyp, enumDBSearch gleich)
+{
+    return sucheBand(10, bc, DXCC, DXCC, gleich);
+}
+
+bool ContestQSOAbbild::SearchBCWAZ_USStaat(uint8_t bc, const QString& v, enumDBLimitTyp, enumDBSearch gleich)
+{
+    return sucheBand(25, bc, v, v, gleich);
+}
+
+bool ContestQSOAbbild::SearchBCCall2(uint8_t bc, const QString& Call2, enumDBLimitTyp, enumDBSearch gleich)
+{
+    return sucheBand(27, bc, Call2, Call2, gleich);
+}
+
+bool ContestQSOAbbild::SearchBCPrefix(uint8_t bc, const QString& Prefix, enumDBLimitTyp, enumDBSearch gleich,
+                                      bool nurDL)
+{
+    std::vector<Bedingung> extra;
+    if (nurDL) extra.push_back({DXCC, Op::Gleich, "DL"});
+    if (Prefix.isEmpty()) {
+        extra.insert(extra.begin(), {Bandcode, Op::Gleich, zeichen(bc).toStdString()});
+        return suche(22, zeichen(bc), std::move(extra));
+    }
+    if (gleich == eDBSearchCheckedGleich) return nichtBedient();
+    return suche(22, zeichen(bc) + kTrenner + Prefix, std::move(extra));
+}
+
+bool ContestQSOAbbild::SearchBCDOK(uint8_t bc, const QString& DOK, enumDBLimitTyp, enumDBSearch gleich)
+{
+    const QString d = DOK.left(8);
+    return sucheBand(21, bc, DOK, d.size() <= 6 ? d : d.left(6) + kTrenner + d.mid(6), gleich);
+}
+
+bool ContestQSOAbbild::SearchBCLoc(uint8_t bc, const QString& Loc, enumDBLimitTyp, enumDBSearch gleich)
+{
+    return sucheBand(23, bc, Loc, Loc, gleich);
+}
+
+bool ContestQSOAbbild::SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enumDBLimitTyp, enumDBSearch gleich)
+{
+    return sucheBand(14, bc, Distrikt, Distrikt, gleich);
+}
+
+void ContestQSOAbbild::alle(const std::function<bool(TContLog&)>& f) const
+{
+    TContLog q;
+    for (const Zeile& z : m_zeilen) {
+        q.assign(z.bild);
+        q.setNummer(int32_t(z.id));
+        if (q.Datum() == 0 && !z.datumS.isEmpty()) q.setDatum(contestdb::datumAusText(z.datumS));
+        if (!f(q)) break;
+    }
+}
+
+void ContestQSOAbbild::ersetzeBild(qint64 nr, const QByteArray& bild)
+{
+    const auto it = m_nachId.constFind(nr);
+    if (it != m_nachId.constEnd()) m_zeilen[size_t(*it)].bild = bild;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The QSOs of one contest log held in memory for the multiplier counts. Every row is read once (its record
+// image and the columns the counts search on) and, per key, the order of the rows as the database sorts them
+// by that key. The walks of the table object that the counts make (the first row of a key, the next row, a
+// search from a value on) then run on these rows, in the same order and under the same conditions, without a
+// statement per step: the count of a kind on a band jumps from value to value by a binary search.
+//
+// The searches take the same arguments as those of TdbContest and build the same key texts and conditions.
+// Only what the counts ask is served: a search for one exact value (eDBSearchCheckedGleich with a value) is
+// not, and answers false with fehler() set.
+#include "logdb/ContestRecords.h"
+#include "storage/DbTypes.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ContestQSOAbbild
+{
+public:
+    // Reads every QSO of the log. geladen() tells whether that worked.
+    explicit ContestQSOAbbild(int logNummer);
+
+    bool geladen() const { return m_geladen; }
+    int logNummer() const { return m_logNummer; }
+    int anzahl() const { return int(m_zeilen.size()); }
+    // A walk was asked that is not served here (see above); its answers are not to be trusted.
+    bool fehler() const { return m_fehler; }
+
+    // The QSO the walk stands on, as the table object shows it after reading its row.
+    TContLog neuRecContestQSO;
+
+    // ---- the walks of the table object ----
+    bool Erste(int key, enumDBLimitTyp dbLimit, const QString& SQLZusatz);
+    bool Naechste(bool mitFindeIntern, bool mitFuelleRec);
+
+    bool SearchCall(const QString& Call, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchLoc(const QString& Loc, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchDXCC(const QString& DXCC, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchWAZ_USStaat(const QString& v, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchCall2(const QString& Call2, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchPrefix(const QString& Prefix, enumDBLimitTyp dbLimit, enumDBSearch gleich, bool nurDL);
+    bool SearchDOK(const QString& dok, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchDistrikt(const QString& distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+
+    bool SearchBCCall(uint8_t bc, const QString& Call, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchBCDXCC(uint8_t bc, const QString& DXCC, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchBCWAZ_USStaat(uint8_t bc, const QString& v, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchBCCall2(uint8_t bc, const QString& Call2, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchBCPrefix(uint8_t bc, const QString& Prefix, enumDBLimitTyp dbLimit, enumDBSearch gleich, bool nurDL);
+    bool SearchBCDOK(uint8_t bc, const QString& DOK, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchBCLoc(uint8_t bc, const QString& Loc, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+
+    // Every QSO in record-number order as ContestQSOTabelle::alle gives it; f returns false to stop.
+    void alle(const std::function<bool(TContLog&)>& f) const;
+
+    // A record image written past the walk (the points recount): the held row follows it.
+    void ersetzeBild(qint64 nr, const QByteArray& bild);
+
+    // The columns a condition can name.
+    enum Spalte : uint8_t { Bandcode, Call, Loc, DXCC, DOK1, DOK2, Call2, Prefix, WAZ_USStaat, District, SDOK, Mode };
+    static constexpr int kSpalten = 12;
+
+private:
+    // One condition on a column: equal, from the value on, or a LIKE pattern; the value as the database
+    // compares it (UTF-8).
+    enum class Op : uint8_t { Gleich, AbWert, Like, Ungleich };
+    struct Bedingung
+    {
+        int spalte = 0;
+        Op op = Op::Gleich;
+        std::string wert;
+    };
+    struct Zelle
+    {
+        int32_t ab = 0;
+        int32_t laenge = -1; // -1: NULL
+    };
+    struct Zeile
+    {
+        qint64 id = 0;
+        QByteArray bild;
+        QString datumS;
+        Zelle zellen[kSpalten];
+    };
+
+    // The rows in the order of key k (1-based), fetched on first use.
+    const std::vector<int32_t>* folge(int key);
+    // A search of the table object: key text was, with the extra conditions (the SQL additions of the table
+    // object's searches, as conditions here).
+    bool suche(int key, const QString& was, std::vector<Bedingung> extra);
+    bool sucheBand(int key, uint8_t bc, const QString& v, const QString& vKey, enumDBSearch gleich,
+                   std::vector<Bedingung> extra = {});
+    bool nichtBedient();
+    bool erfuellt(const Zeile& z, const Bedingung& b) const;
+    int vergleiche(const Zeile& z, int spalte, const std::string& wert) const;
+    bool stelleAuf(size_t pos);
+    bool suchePassende(size_t ab);
+
+    int m_logNummer = 0;
+    bool m_geladen = false;
+    bool m_fehler = false;
+    std::string m_texte;
+    std::vector<Zeile> m_zeilen;
+    QHash<qint64, int32_t> m_nachId;
+    std::vector<std::vector<int32_t>> m_folgen;
+    std::vector<bool> m_folgeGeladen;
+    std::vector<QStringList> m_keySpalten;
+    QString m_tab;
+
+    // The walk: its key order, the position in it and the conditions that bound it (the leading ones are
+    // "equal" conditions on the first columns of the key: once a row fails one of them, the walk is over).
+    const std::vector<int32_t>* m_folge = nullptr;
+    size_t m_pos = 0;
+    std::vector<Bedingung> m_bed;
+    int m_praefix = 0; // how many of m_bed are leading "equal" conditions on key columns
+};

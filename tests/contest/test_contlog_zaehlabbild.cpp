@@ -1,0 +1,194 @@
+// The multiplier counts over the log read into memory give what the walk over the table gives: the result, the
+// QSO count, the three named counters and the collected values, for every kind on every band of logs of
+// several contest types, counting modes, mixed-case values, values holding characters below "0", moved,
+// duplicate and deleted QSOs.
+#include "contest/ContestFkt.h"
+#include "contlog_fixture.h"
+#include "refdata/ToModi.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+class ZaehlAbbildTest : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        vorherModi = oModi;
+        if (!oModi) oModi = &modi;
+        multies = std::make_unique<TMultiesArray>();
+    }
+    void TearDown() override
+    {
+        oModi = vorherModi;
+        ContLogTest::TearDown();
+    }
+    void typ(uint8_t t)
+    {
+        kopfDb->neuRecContestKopf.settyp(t);
+        ASSERT_TRUE(kopfDb->Change());
+    }
+
+    struct Ergebnis
+    {
+        int wert = 0;
+        uint16_t qsos = 0;
+        int16_t m1 = 0, m2 = 0, m3 = 0;
+        QStringList werte;
+        bool operator==(const Ergebnis&) const = default;
+    };
+    Ergebnis zaehle(uint8_t kind, uint8_t band, const TContestRec& r, bool mitZaehlen, const QString& suchmode)
+    {
+        multies->clear(kind);
+        Ergebnis e;
+        e.wert = regeln->_prim_Zaehle_Multi_auf_Band(kind, band, e.qsos, e.m1, e.m2, e.m3, mitZaehlen, true, r,
+                                                     *multies, QString(), suchmode, *kopfDb, *fenster, nullptr);
+        for (int i = 1; i <= TMultiesArray::Werte && !multies->at(kind, i).s.isEmpty(); ++i)
+            e.werte << multies->at(kind, i).s;
+        return e;
+    }
+
+    // A log whose values come from small pools: equal values in several cases, empty values, "NM", a DOK
+    // longer than the key's first column, values of a kind's full jump width ending in "$", moved and
+    // duplicate QSOs and a few deleted rows.
+    void fuelle(int anzahl)
+    {
+        QRandomGenerator rnd(20240601);
+        const char* prefixe[] = {"DL1", "dl1", "DK5", "OK1", "OE3", "F5", "DL1$", "I2", "", "S5"};
+        const char* dxccs[] = {"DL", "dl", "OK", "OE", "F", "ABCDE$", "9A", "", "HB9", "LA"};
+        const char* doks[] = {"A01", "a01", "B12", "C05", "NM", "ABCDEFG", "Z30", "", "K44", "$01"};
+        const char* locs[] = {"JO31AB", "jo31ab", "JO42XX", "JN58AA", "JO3$", "KN05AB", "JO30", "", "JP50AA", "JO31"};
+        const char* wazs[] = {"14", "15", "1$", "20", "", "05"};
+        const char* call2s[] = {"AB12", "ab12", "NM", "CD34", "", "EF1$", "ZZ99"};
+        const char* modes[] = {"SSB", "CW"};
+        const char bands[] = {'b', 'e', 'g'};
+        QList<int32_t> nummern;
+        for (int i = 0; i < anzahl; ++i) {
+            log->Clear();
+            TContLog& q = log->neuRecContestQSO;
+            const QString dok = doks[rnd.bounded(10)];
+            q.setCALL(QStringLiteral("%1%2X").arg(prefixe[rnd.bounded(10)]).arg(QChar('A' + rnd.bounded(5))));
+            q.setPrefix(prefixe[rnd.bounded(10)]);
+            q.setDXCC(dxccs[rnd.bounded(10)]);
+            q.setDOK1(dok.left(6));
+            q.setDOK2(dok.mid(6));
+            // The district as a save stores it: the letter the count reads from the DOK.
+            const QString d = TContLogAlle::GetDistriktBuchstabe(dok.left(6), TContestRec());
+            q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
+            q.setLOC_(locs[rnd.bounded(10)]);
+            q.setWAZ_USStaat(wazs[rnd.bounded(6)]);
+            const QString c2 = call2s[rnd.bounded(7)];
+            q.setCall2(c2);
+            q.setCMulti(rnd.bounded(2) ? c2 : QString());
+            q.setBandcode(uint8_t(bands[rnd.bounded(3)]));
+            q.setMode(modes[rnd.bounded(2)]);
+            q.setCont(rnd.bounded(3) ? "EU" : "NA");
+            q.setZuBand_alt(rnd.bounded(15) == 0 ? 1 : 0);
+            q.setistdoppelt(rnd.bounded(10) == 0);
+            TContestFkt::SetRSTr(rnd.bounded(4) ? "59 A01" : "59 NM", q);
+            ASSERT_TRUE(log->Add());
+            nummern << log->neuRecContestQSO.Nummer();
+        }
+        for (int i = 3; i < nummern.size(); i += 17) {
+            ASSERT_TRUE(log->FindByRef(nummern[i]));
+            ASSERT_TRUE(log->Loesche());
+        }
+    }
+
+    ToModi modi;
+    ToModi* vorherModi = nullptr;
+    std::unique_ptr<TMultiesArray> multies;
+};
+
+TEST_F(ZaehlAbbildTest, CountsInMemoryEqualTheWalkOverTheTable)
+{
+    fuelle(180);
+    const uint8_t arten[] = {1, 2, 4, 5, 6, 10, 12, 15, 16, 18, 19, 22};
+    const struct
+    {
+        uint8_t typ;
+        uint8_t multiPro;
+        uint8_t alt4;
+    } faelle[] = {{'o', 0, 4}, {'o', 1, 4}, {'6', 0, 4}, {'L', 0, 4}, {'i', 1, 4}, {15, 0, 1}, {'o', 2, 4}};
+    for (const auto& f : faelle) {
+        typ(f.typ);
+        TContestRec r;
+        r.MultiSet = byteSet({1, 2, 3, 4, 5, 6, 10, 12, 15, 16, 18, 19, 22});
+        r.MultiPro = f.multiPro;
+        r.MultiProAbweichendMulti4 = f.alt4;
+        QStringList suchmodes{QString()};
+        if (f.multiPro == 2)
+            suchmodes = {QString(oModi->GetModeCode(QStringLiteral("SSB"))),
+                         QString(oModi->GetModeCode(QStringLiteral("CW")))};
+        std::vector<Ergebnis> tabelle, abbild;
+        auto alle = [&](std::vector<Ergebnis>& ziel) {
+            for (uint8_t k : arten)
+                for (char b : {'b', 'e', 'g'})
+                    for (bool mitZaehlen : {false, true})
+                        for (const QString& m : suchmodes)
+                            ziel.push_back(zaehle(k, uint8_t(b), r, mitZaehlen, m));
+        };
+        alle(tabelle);
+        {
+            const TContLogAlle::ZaehlAbbild z(*regeln);
+            ASSERT_TRUE(regeln->zaehltImSpeicher());
+            alle(abbild);
+        }
+        EXPECT_FALSE(regeln->zaehltImSpeicher());
+        ASSERT_EQ(tabelle.size(), abbild.size());
+        size_t i = 0, gezaehlt = 0;
+        for (uint8_t k : arten)
+            for (char b : {'b', 'e', 'g'})
+                for (bool mitZaehlen : {false, true})
+                    for (const QString& m : suchmodes) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "type " << int(f.typ) << " MP " << int(f.multiPro) << " kind " << int(k)
+                                     << " band " << b << " counting " << mitZaehlen << " mode " << m.toStdString());
+                        EXPECT_EQ(abbild[i].wert, tabelle[i].wert);
+                        EXPECT_EQ(abbild[i].qsos, tabelle[i].qsos);
+                        EXPECT_EQ(abbild[i].m1, tabelle[i].m1);
+                        EXPECT_EQ(abbild[i].m2, tabelle[i].m2);
+                        EXPECT_EQ(abbild[i].m3, tabelle[i].m3);
+                        EXPECT_EQ(abbild[i].werte, tabelle[i].werte);
+                        if (tabelle[i].wert > 0) ++gezaehlt;
+                        ++i;
+                    }
+        // The table of logs must count something, or the comparison shows nothing.
+        EXPECT_GT(gezaehlt, size_t(20)) << int(f.typ);
+    }
+}
+
+TEST_F(ZaehlAbbildTest, ReadsEveryStoredRow)
+{
+    fuelle(40);
+    const ContestQSOAbbild a(nummer);
+    ASSERT_TRUE(a.geladen());
+    EXPECT_EQ(
+        a.anzahl(),
+        sql(QStringLiteral("SELECT count(*) FROM %1").arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)))[0]
+            .toInt());
+    EXPECT_EQ(a.anzahl(), 40 - 3); // rows 3, 20 and 37 deleted
+}
+
+TEST_F(ZaehlAbbildTest, SearchesForOneValueStillAskTheTable)
+{
+    fuelle(40);
+    TContestRec r;
+    r.MultiSet = byteSet({2, 3});
+    const TContLogAlle::ZaehlAbbild z(*regeln);
+    uint16_t q = 0;
+    int16_t a = 0, b = 0, c = 0;
+    // "OK" is in the pool of DXCC values, "XX" is not.
+    int gefunden = 0;
+    for (char band : {'b', 'e', 'g'})
+        gefunden += regeln->_prim_Zaehle_Multi_auf_Band(2, uint8_t(band), q, a, b, c, false, false, r, *multies,
+                                                        QStringLiteral("OK"), QString(), *kopfDb, *fenster, nullptr);
+    EXPECT_GT(gefunden, 0);
+    EXPECT_EQ(regeln->_prim_Zaehle_Multi_auf_Band(2, 'b', q, a, b, c, false, false, r, *multies, QStringLiteral("XX"),
+                                                  QString(), *kopfDb, *fenster, nullptr),
+              0);
+}
+
+} // namespace
