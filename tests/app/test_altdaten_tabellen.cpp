@@ -4,6 +4,7 @@
 // logbook tables) every row of the new tables is compared field by field with what was written; the old files
 // are in PVOLD, and a second start converts nothing twice.
 #include "app/Programmstart.h"
+#include "core/Cp1252.h"
 #include "core/ToSetups.h"
 #include "isam/engine.h"
 #include "isam/linkkey.h"
@@ -227,6 +228,33 @@ protected:
         return d;
     }
 
+    // A project of the label layout and its old logbook file in folder, written with the logbook's keys and key
+    // function.
+    void altesLogbuch(TdbProject& p, const QString& ordner, QString& name)
+    {
+        p.Clear();
+        p.setName(QStringLiteral("Altes Logbuch"));
+        p.getLLP().setDateiTyp(6);
+        ASSERT_TRUE(p.Add(QStringLiteral("test")));
+        ASSERT_TRUE(p.FindeNr(p.autore()));
+        logbuchdb::wendeSchluesselRegelnAn(p.getLLP(), eQSOLPV3);
+        const QList<logbuchdb::Schluessel> defs = logbuchdb::logbuchSchluessel(&p, eQSOLPV3);
+        name = oDatQSO->tabellenName(&p, eQSOLPV3);
+        QDir().mkpath(ordner);
+        AlteTabelle lb{pfadIn(ordner, name), TLogbuchHl::KopfLaenge, true, {}, {}, {}};
+        for (const auto& k : defs)
+            lb.keys.push_back({uint8_t(k.laenge), k.dup});
+        const FuncBuildKey lbKey = logbuchdb::logbuchIsamSchluessel(&p, eQSOLPV3, defs);
+        lb.key = [lbKey](const QByteArray& s, int k) {
+            ByteRecord r(TLogbuchHl::Size);
+            std::memcpy(r.data(), s.constData(), size_t(s.size()));
+            return lbKey(r, uint16_t(k));
+        };
+        for (int i = 1; i <= kLogbuchQsos; ++i)
+            lb.saetze << logbuchSatz(i);
+        schreibe(lb);
+    }
+
     QStringList berichte() const
     {
         QStringList r;
@@ -351,27 +379,8 @@ TEST_F(AltdatenTabellen, AStartConvertsTheOldFilesOfEveryTableFieldByField)
 
     // A project's logbook of the label layout, written with the logbook's own keys and key function.
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
-    p.Clear();
-    p.setName(QStringLiteral("Altes Logbuch"));
-    p.getLLP().setDateiTyp(6);
-    ASSERT_TRUE(p.Add(QStringLiteral("test")));
-    ASSERT_TRUE(p.FindeNr(p.autore()));
-    logbuchdb::wendeSchluesselRegelnAn(p.getLLP(), eQSOLPV3);
-    const QList<logbuchdb::Schluessel> defs = logbuchdb::logbuchSchluessel(&p, eQSOLPV3);
-    const QString lbName = oDatQSO->tabellenName(&p, eQSOLPV3);
-    QDir().mkpath(d.DirLogbuch);
-    AlteTabelle lb{pfadIn(d.DirLogbuch, lbName), TLogbuchHl::KopfLaenge, true, {}, {}, {}};
-    for (const auto& k : defs)
-        lb.keys.push_back({uint8_t(k.laenge), k.dup});
-    const FuncBuildKey lbKey = logbuchdb::logbuchIsamSchluessel(&p, eQSOLPV3, defs);
-    lb.key = [lbKey](const QByteArray& s, int k) {
-        ByteRecord r(TLogbuchHl::Size);
-        std::memcpy(r.data(), s.constData(), size_t(s.size()));
-        return lbKey(r, uint16_t(k));
-    };
-    for (int i = 1; i <= kLogbuchQsos; ++i)
-        lb.saetze << logbuchSatz(i);
-    ASSERT_NO_FATAL_FAILURE(schreibe(lb));
+    QString lbName;
+    ASSERT_NO_FATAL_FAILURE(altesLogbuch(p, d.DirLogbuch, lbName));
     {
         TdbTreiber* lokal = nullptr;
         ASSERT_TRUE(oDatQSO->Open(&p, {eQSOLPV3}, lokal, eTreiberSQLite));
@@ -419,6 +428,42 @@ TEST_F(AltdatenTabellen, AStartConvertsTheOldFilesOfEveryTableFieldByField)
     EXPECT_TRUE(berichte().isEmpty());
     EXPECT_EQ(zeilen(dir.path(), QStringLiteral("PVPREFIX")).size(), kPrefixe);
     EXPECT_EQ(zeilen(dir.path(), QStringLiteral("PVSETUP")).size(), 1);
+}
+
+// The old logbook opens on the engine with its keys: it is read in the order of its automatic numbers and found
+// by its first field, and nothing is converted or moved.
+TEST_F(AltdatenTabellen, AnOldLogbookOpensOnTheEngineWithItsKeys)
+{
+    ASSERT_EQ(Programmstart(optionen), 0);
+    QString ordner = oSetups->getDirs().DirLogbuch;
+    if (ordner.isEmpty()) ordner = dir.path();
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    QString name;
+    ASSERT_NO_FATAL_FAILURE(altesLogbuch(p, ordner, name));
+    TdbTreiber* lokal = nullptr;
+    ASSERT_TRUE(oDatQSO->Open(&p, {eQSOLPV3}, lokal, eTreiberIsam));
+    TdbTreiber* h = oDatQSO->getDB(&p, eQSOLPV3, eTreiberIsam, lokal);
+    ASSERT_NE(h, nullptr);
+    IFDriver* drv = h->isam();
+    ASSERT_NE(drv, nullptr);
+    // Variable records: the engine counts the slots in use, several per record.
+    EXPECT_GE(drv->IFDUsedRecs(), kLogbuchQsos);
+    const ByteRecord& rec = drv->IFDGetWorkBufferAddress();
+    int n = 0;
+    for (drv->IFDFirstRec(1); oIsamEngine->IFDError() == 0; drv->IFDNextRec(1)) {
+        ++n;
+        ASSERT_EQ(rec.i32(4), n);
+        ASSERT_EQ(rec.raw(0, int(logbuchSatz(n).size())), logbuchSatz(n));
+    }
+    EXPECT_EQ(n, kLogbuchQsos);
+    // Key 2 is the first field of the label layout, upper-cased and padded to its length.
+    drv->IFDFindRec(2, auffuellen(cp1252::encode(QStringLiteral("DK77üö").toUpper()), 20));
+    EXPECT_EQ(oIsamEngine->IFDError(), 0);
+    EXPECT_EQ(rec.i32(4), 77);
+    oDatQSO->Close(&p, {eQSOLPV3}, true, lokal, eTreiberIsam);
+    delete lokal;
+    EXPECT_TRUE(QFile::exists(pfadIn(ordner, name + QStringLiteral(".DAT"))));
+    EXPECT_TRUE(berichte().isEmpty());
 }
 
 } // namespace
