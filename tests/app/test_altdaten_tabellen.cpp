@@ -12,7 +12,9 @@
 #include "logdb/DatContest.h"
 #include "logdb/dbQSODat.h"
 #include "programm_fixture.h"
+#include "refdata/CallRecords.h"
 #include "refdata/PrefixRecords.h"
+#include "refdata/dbCall.h"
 #include "storage/SetupRecords.h"
 #include "storage/dbProject.h"
 
@@ -180,6 +182,28 @@ QByteArray qsoSatz(int i)
     return q.bytes();
 }
 
+// ---- The contest call list (the locator of a call), and the older call table, written and then cut short.
+
+constexpr int kRufe = 350;
+QString ruf(int i)
+{
+    return QStringLiteral("DF%1ß").arg(i);
+}
+QByteArray rufSatz(int i)
+{
+    ByteRecord b(callrec::SizeContLoc);
+    b.setShortString(callrec::ContLocCall, 14, ruf(i));
+    b.setShortString(callrec::ContLocLoc, 6, QStringLiteral("JO%1AB").arg(i % 100, 2, 10, QLatin1Char('0')));
+    return b.bytes();
+}
+QByteArray alterRufSatz(int i)
+{
+    ByteRecord b(callrec::SizePv2);
+    b.setShortString(callrec::Pv2Call, 10, QStringLiteral("DJ%1").arg(i));
+    b.setShortString(callrec::Pv2Name, 20, QStringLiteral("Bärbel %1").arg(i));
+    return b.bytes();
+}
+
 // ---- A logbook of the label layout: a run of fields, each a length byte and its text; variable length.
 
 constexpr int kLogbuchQsos = 250;
@@ -218,7 +242,7 @@ protected:
         EXPECT_EQ(Programmstart(optionen), 0);
         if (oSetups) d = oSetups->getDirs();
         // A folder the settings leave empty is the data folder itself.
-        for (QString* o : {&d.DirDaten, &d.DirContest, &d.DirLogbuch})
+        for (QString* o : {&d.DirDaten, &d.DirContest, &d.DirLogbuch, &d.DirImport})
             if (o->isEmpty()) *o = dir.path();
         Programmende();
         QDirIterator it(dir.path(), {QStringLiteral("*.db")}, QDir::Files, QDirIterator::Subdirectories);
@@ -311,6 +335,35 @@ TEST_F(AltdatenTabellen, AStartConvertsTheOldFilesOfEveryTableFieldByField)
         log.saetze << qsoSatz(i);
     ASSERT_NO_FATAL_FAILURE(schreibe(log));
 
+    AlteTabelle rufe{pfadIn(d.DirContest, QStringLiteral("PVCCL")), callrec::SizeContLoc, false, {{14, true}}, {}, {}};
+    rufe.key = [](const QByteArray& s, int) {
+        return auffuellen(s.mid(callrec::ContLocCall + 1, s[callrec::ContLocCall]), 14);
+    };
+    for (int i = 1; i <= kRufe; ++i)
+        rufe.saetze << rufSatz(i);
+    ASSERT_NO_FATAL_FAILURE(schreibe(rufe));
+    // The older call table is cut off in the middle of its records.
+    QDir().mkpath(d.DirImport);
+    AlteTabelle alteRufe{pfadIn(d.DirImport, QStringLiteral("PVCALL")), callrec::SizePv2, false, {{10, false}}, {}, {}};
+    for (int len : {5, 5, 10, 1, 5, 3})
+        alteRufe.keys.push_back({uint8_t(len), true});
+    alteRufe.key = [&](const QByteArray& s, int k) {
+        return k == 1 ? auffuellen(s.mid(callrec::Pv2Call + 1, s[callrec::Pv2Call]), 10)
+                      : QByteArray::fromStdString(isam::LinkToKey(s.mid(callrec::Pv2Call + 3, 3).toInt()));
+    };
+    for (int i = 100; i < 300; ++i)
+        alteRufe.saetze << alterRufSatz(i);
+    ASSERT_NO_FATAL_FAILURE(schreibe(alteRufe));
+    const QString alteRufeDat = pfadIn(d.DirImport, QStringLiteral("PVCALL.DAT"));
+    QByteArray abgeschnitten;
+    {
+        QFile f(alteRufeDat);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(callrec::SizePv2 * 120 + 30));
+        f.seek(0);
+        abgeschnitten = f.readAll();
+    }
+
     // The start converts the settings and the prefix table.
     ASSERT_EQ(Programmstart(optionen), 0);
     EXPECT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Köln-Mülheim"));
@@ -377,6 +430,26 @@ TEST_F(AltdatenTabellen, AStartConvertsTheOldFilesOfEveryTableFieldByField)
         }
     }
 
+    // The call tables convert when they are first opened; the cut-off one stays empty and in its place.
+    ASSERT_NE(oDatCall, nullptr);
+    oDatCall->Open(eCallContLoc, eTreiberSQLite).reset();
+    oDatCall->Open(eCallHGPv2, eTreiberSQLite).reset();
+    {
+        const QList<Zeile> z = zeilen(dir.path(), QStringLiteral("PVCCL"));
+        ASSERT_EQ(z.size(), kRufe);
+        for (int i = 1; i <= kRufe; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(z[i - 1].value(QStringLiteral("Call")), utf8(ruf(i)));
+            EXPECT_EQ(z[i - 1].value(QStringLiteral("Rec")), rufSatz(i));
+        }
+    }
+    EXPECT_TRUE(zeilen(dir.path(), QStringLiteral("PVCALL")).isEmpty());
+    {
+        QFile f(alteRufeDat);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), abgeschnitten);
+    }
+
     // A project's logbook of the label layout, written with the logbook's own keys and key function.
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     QString lbName;
@@ -406,11 +479,10 @@ TEST_F(AltdatenTabellen, AStartConvertsTheOldFilesOfEveryTableFieldByField)
     }
 
     // Every old file moved into PVOLD; the report names each table once.
-    const std::pair<QString, QString> alt[] = {{dir.path(), QStringLiteral("PVSETUP")},
-                                               {d.DirDaten, QStringLiteral("PVPREFIX")},
-                                               {d.DirContest, QStringLiteral("PVKK")},
-                                               {d.DirContest, contestdb::tabellenName(enumContest::eContestQSO, 7)},
-                                               {d.DirLogbuch, lbName}};
+    const std::pair<QString, QString> alt[] = {
+        {dir.path(), QStringLiteral("PVSETUP")}, {d.DirDaten, QStringLiteral("PVPREFIX")},
+        {d.DirContest, QStringLiteral("PVKK")},  {d.DirContest, contestdb::tabellenName(enumContest::eContestQSO, 7)},
+        {d.DirContest, QStringLiteral("PVCCL")}, {d.DirLogbuch, lbName}};
     QString alleBerichte = berichte().join(QLatin1Char('\n'));
     for (const auto& [ordner, name] : alt) {
         SCOPED_TRACE(name.toStdString());
@@ -419,7 +491,12 @@ TEST_F(AltdatenTabellen, AStartConvertsTheOldFilesOfEveryTableFieldByField)
         EXPECT_TRUE(QFile::exists(pfadIn(ordner, QStringLiteral("PVOLD/") + name + QStringLiteral(".IX"))));
         EXPECT_EQ(alleBerichte.count(name + QStringLiteral(".DAT: ")), 1) << alleBerichte.toStdString();
     }
-    EXPECT_FALSE(alleBerichte.contains(QStringLiteral("Nicht lesbar"))) << alleBerichte.toStdString();
+    // The cut-off file is named once, as not readable, and nothing else is.
+    const int nichtLesbar = int(alleBerichte.indexOf(QStringLiteral("Nicht lesbar")));
+    ASSERT_GE(nichtLesbar, 0) << alleBerichte.toStdString();
+    EXPECT_EQ(alleBerichte.count(QStringLiteral("PVCALL.DAT")), 1) << alleBerichte.toStdString();
+    EXPECT_GT(alleBerichte.indexOf(QStringLiteral("PVCALL.DAT")), nichtLesbar) << alleBerichte.toStdString();
+    EXPECT_TRUE(QFile::exists(alteRufeDat));
     Programmende();
 
     // A second start converts nothing twice and reports nothing.
