@@ -575,6 +575,9 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
     if (!d || !oIsamEngine || !SQLiteTreiber || !SQLiteTreiber->SqLiteTreiber) return false;
     const QString name = SQLiteTreiber->SqLiteTreiber->tabelleName();
     if (Konverttyp == eTreiberKonvertAutokey) SQLiteTreiber->trLoescheIndexe();
+    // The rows of the copy are not traced one by one in the SQL monitor.
+    const bool monitorWarAus = SQLiteTreiber->SqLiteTreiber->keinSQLMonitor;
+    SQLiteTreiber->trUnterdrueckeSQLMonitor(true);
     SQLiteTreiber->trStartCache(true);
     bool ok = true;
     int anzahl = 0;
@@ -616,6 +619,7 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
         // The engine raises its database error as an exception; the copy is then incomplete.
         ok = false;
     }
+    SQLiteTreiber->trUnterdrueckeSQLMonitor(monitorWarAus);
     if (ok)
         SQLiteTreiber->trEndcache(true);
     else
