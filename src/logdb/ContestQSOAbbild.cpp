@@ -75,7 +75,7 @@ QString ohneEndLeer(QString v)
     return v;
 }
 
-QString zeichenText(uint8_t c)
+QString zeichenAlsText(uint8_t c)
 {
     return QString(c == 0 ? QChar() : cp1252::toChar(c));
 }
@@ -314,11 +314,11 @@ bool ContestQSOAbbild::sucheBand(int key, uint8_t bc, const QString& v, const QS
                                  std::vector<Bedingung> extra)
 {
     if (v.isEmpty()) {
-        extra.push_back({Bandcode, Op::Gleich, zeichenText(bc).toStdString()});
-        return suche(key, zeichenText(bc), std::move(extra));
+        extra.push_back({Bandcode, Op::Gleich, zeichenAlsText(bc).toStdString()});
+        return suche(key, zeichenAlsText(bc), std::move(extra));
     }
     if (gleich == eDBSearchCheckedGleich) return nichtBedient();
-    return suche(key, zeichenText(bc) + kTrenner + vKey, std::move(extra));
+    return suche(key, zeichenAlsText(bc) + kTrenner + vKey, std::move(extra));
 }
 
 // ---- the searches of the table object ------------------------------------------------------------------------
@@ -401,11 +401,11 @@ bool ContestQSOAbbild::SearchBCPrefix(uint8_t bc, const QString& Prefix, enumDBL
     std::vector<Bedingung> extra;
     if (nurDL) extra.push_back({DXCC, Op::Gleich, "DL"});
     if (Prefix.isEmpty()) {
-        extra.insert(extra.begin(), {Bandcode, Op::Gleich, zeichenText(bc).toStdString()});
-        return suche(22, zeichenText(bc), std::move(extra));
+        extra.insert(extra.begin(), {Bandcode, Op::Gleich, zeichenAlsText(bc).toStdString()});
+        return suche(22, zeichenAlsText(bc), std::move(extra));
     }
     if (gleich == eDBSearchCheckedGleich) return nichtBedient();
-    return suche(22, zeichenText(bc) + kTrenner + Prefix, std::move(extra));
+    return suche(22, zeichenAlsText(bc) + kTrenner + Prefix, std::move(extra));
 }
 
 bool ContestQSOAbbild::SearchBCDOK(uint8_t bc, const QString& DOK, enumDBLimitTyp, enumDBSearch gleich)

@@ -1,7 +1,9 @@
 #include "logdb/dbQSODat.h"
 #include "core/Kurz.h"
 
+#include "core/Cp1252.h"
 #include "core/Messages.h"
+#include "core/OOPShell.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
@@ -239,6 +241,112 @@ QList<Schluessel> logbuchSchluessel(TdbProject* p, enumQSO was)
         r << Schluessel{qBound(1, int(f.anz()), 36), true, f.s()};
     }
     return r;
+}
+
+namespace {
+
+// Key texts of the legacy engine: bytes in the legacy code page, padded with blanks or cut to n.
+QByteArray auffuellen(const QString& v, int n)
+{
+    QByteArray b = cp1252::encode(v);
+    if (b.size() >= n) return b.left(n);
+    return b + QByteArray(n - b.size(), ' ');
+}
+
+// Date, time and day keys: the four bytes of the value, most significant first.
+QByteArray sortierBytes(int32_t v)
+{
+    const uint32_t u = uint32_t(v);
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((u >> (24 - 8 * i)) & 0xFF);
+    return b;
+}
+
+int laengeVon(const QList<logbuchdb::Schluessel>& keys, int k)
+{
+    return k >= 1 && k <= keys.size() ? qBound(0, keys[k - 1].laenge, kIFDKeyMax) : 0;
+}
+
+// An own-layout record: the award keys 2 to 4 and a key per keyed field of the project's field list.
+IFDKeyStr eigenerSchluessel(TdbProject* p, enumLbWas variante, const TLogbuchHl& rec, int k,
+                            const QList<logbuchdb::Schluessel>& keys)
+{
+    auto get = [&](int g) {
+        return Logbuch_GetGlobCNr(p, nullptr, uint8_t(g), variante, &rec, nullptr, nullptr, false);
+    };
+    const int tag = dates().DateStringToDate(get(1), QStringLiteral("dd.mm.yyyy"));
+    const int sek = dates().TimeStringToTime(get(44), QStringLiteral("hh:mm:ss"));
+    const QByteArray datum = sortierBytes(tag), zeit = sortierBytes(sek);
+    const QChar qsl = Logbuch_QSLStatus(p, nullptr, 12, &rec, QChar(0), variante);
+    const QByteArray qslZ(1, char(cp1252::fromChar(qsl)));
+    const QString b = get(15);
+    const QByteArray band(1, b.isEmpty() ? ' ' : char(cp1252::fromChar(b[0])));
+    auto award = [&](bool dxcc) {
+        const QChar c = oModi ? ToModi::DXAwMode2Char(oModi->GetModeCodeAward(get(16), dxcc)) : QChar(QLatin1Char(' '));
+        return QByteArray(1, char(cp1252::fromChar(c)));
+    };
+    switch (k) {
+    case 2:
+        return auffuellen(get(3), 6) + qslZ + band + award(true) + datum;
+    case 3:
+        return auffuellen(get(3), 6) + qslZ + award(true) + band + datum;
+    case 4:
+        return auffuellen(get(7), 8) + qslZ + band + award(false) + datum;
+    default:
+        break;
+    }
+    // Keys 5 and on follow the keyed fields of the field list in order.
+    const TLBFelderPV3_100* l = p->getLBFelderP(false);
+    int n = 4;
+    for (int i = 1; l && i <= kLBFelderPV3_100; ++i) {
+        const TLBFeldRef f = l->feld(i);
+        if (f.keylen() == 0 || ++n != k) continue;
+        const int g = f.Wert();
+        if (g == 1) return datum + zeit;
+        if (g == 83) return sortierBytes(876581 - tag) + sortierBytes(86399 - sek);
+        const QString v = g == 2 && oPrefix ? oPrefix->CallAusCall(get(2)) : get(g);
+        return auffuellen(v, qMax(0, laengeVon(keys, k) - 8)) + datum + zeit;
+    }
+    return {};
+}
+
+} // namespace
+
+FuncBuildKey logbuchIsamSchluessel(TdbProject* p, enumQSO was, const QList<Schluessel>& keys)
+{
+    const enumLbWas variante = was == eQSOQPV3 ? eLbQSO : was == eQSOQPv3_2 ? eLbQSO2 : eLbLog;
+    const bool qso = istQSOTabelle(was);
+    return [p, variante, qso, keys](const ByteRecord& r, uint16_t k) -> IFDKeyStr {
+        TLogbuchHl rec(r.bytes());
+        if (k == 1) return OOPShell::LinkToKey(rec.autore());
+        if (!p || k > keys.size()) return {};
+        TLLogbuchRef ll = p->getLLP();
+        const int typ = ll.DateiTyp();
+        if (typ == 9) return eigenerSchluessel(p, variante, rec, k, keys);
+        // Label layouts key their fields in order; the other layouts by the key order table.
+        int feld = k - 1;
+        if (typ != 6) {
+            const QByteArray ordnung = qso ? ll._QSOSchluessel() : ll._LBSchluessel();
+            feld = k - 2 < ordnung.size() ? uint8_t(ordnung[k - 2]) : 0;
+        }
+        if (feld < 1 || feld > 52) return QByteArray(laengeVon(keys, k), ' ');
+        return auffuellen(Logbuch_LeseFremd(rec, ll, feld).toUpper(), laengeVon(keys, k));
+    };
+}
+
+IFDKeyStr qslViaIsamSchluessel(const ByteRecord& r, uint16_t keyNr)
+{
+    const TQSLvia q(r.bytes());
+    return keyNr == 1 ? auffuellen(q.qvCall(), 14) + sortierBytes(q.qvDatum()) + sortierBytes(q.qvZeit()) : IFDKeyStr();
+}
+
+IFDKeyStr logNotizIsamSchluessel(const ByteRecord& r, uint16_t keyNr)
+{
+    const TLogNotiz n(r.bytes());
+    const QByteArray rest = auffuellen(n.lnCall(), 14) + sortierBytes(n.lnDate()) + sortierBytes(n.lnTime());
+    if (keyNr == 1) return OOPShell::LinkToKey(n.lnLogB()) + rest;
+    return keyNr == 2 ? rest : IFDKeyStr();
 }
 
 QStringList logbuchSpalten(TdbProject* p)
@@ -556,10 +664,10 @@ bool ToDatQSO::oeffneLogbuch(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLoc
     const enumLbWas variante = was == eQSOQPV3 ? eLbQSO : was == eQSOQPv3_2 ? eLbQSO2 : eLbLog;
     const enumDBKonvertTyp konv = was == eQSOLPV3 && ll.DateiTyp() == 6 ? eTreiberKonvertStd : eTreiberKonvertNo;
     const bool warOffen = TreiberLocal && TreiberLocal->trCheckTreiberTyp(TreiberTyp);
-    const uint8_t r =
-        initTreiber(TreiberTyp, s.holder, 8023, TLogbuchHl::KopfLaenge, name, qsoOrdner(was) + name, int(defs.size()),
-                    FuncBuildKey(), false, gruppe(was), konv, logbuchdb::logbuchSpalten(p),
-                    logbuchdb::logbuchZuordnung(p, variante), TreiberLocal, p, &keys, &keys);
+    const uint8_t r = initTreiber(TreiberTyp, s.holder, 8023, TLogbuchHl::KopfLaenge, name, qsoOrdner(was) + name,
+                                  int(defs.size()), logbuchdb::logbuchIsamSchluessel(p, was, defs), false, gruppe(was),
+                                  konv, logbuchdb::logbuchSpalten(p), logbuchdb::logbuchZuordnung(p, variante),
+                                  TreiberLocal, p, &keys, &keys);
     if (r == 2) return false;
     if (r == 0 && !warOffen && was == eQSOLPV3 && ll.DateiTyp() == 9 && ersteOeffnung) {
         ersteOeffnung = false;
@@ -577,6 +685,7 @@ bool ToDatQSO::oeffneFest(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLocal,
     FelderZuordnenProc map;
     int size = 8023, varSize = 8023;
     enumDBKonvertTyp konv = eTreiberKonvertNo;
+    FuncBuildKey schluessel;
     auto adif = [p](int g) { return p ? p->GlobCNr2Feldname(g, true, {eProjectFeldADIF}, false, true) : QString(); };
     switch (was) {
     case eQSOLDXAW:
@@ -621,6 +730,7 @@ bool ToDatQSO::oeffneFest(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLocal,
         spalten = {QStringLiteral("qvCall:string:KEY"), QStringLiteral("qvDatum:longint:KEY"),
                    QStringLiteral("qvZeit:longint:KEY"), QStringLiteral("Rec:BLOB:")};
         map = qslViaZuordnung();
+        schluessel = logbuchdb::qslViaIsamSchluessel;
         break;
     case eQSOLogNotiz:
         size = varSize = TLogNotiz::Size;
@@ -630,6 +740,7 @@ bool ToDatQSO::oeffneFest(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLocal,
                    QStringLiteral("lnTime:longint:KEY"), QStringLiteral("lnLogB:string:KEY"),
                    QStringLiteral("Rec:BLOB:")};
         map = logNotizZuordnung();
+        schluessel = logbuchdb::logNotizIsamSchluessel;
         break;
     default:
         return false;
@@ -638,9 +749,8 @@ bool ToDatQSO::oeffneFest(TdbProject* p, enumQSO was, TdbTreiber*& TreiberLocal,
     const QString name = tabellenName(p, was);
     if (name.isEmpty()) return false;
     if (gruppe(was) == eTreiberTabUserTempMem && !qsoOrdner(was).isEmpty()) QDir().mkpath(qsoOrdner(was));
-    const uint8_t r =
-        initTreiber(TreiberTyp, *h, size, varSize, name, qsoOrdner(was) + name, keys.getLen(), FuncBuildKey(), false,
-                    gruppe(was), konv, spalten, map, TreiberLocal, p, &keys, &keys);
+    const uint8_t r = initTreiber(TreiberTyp, *h, size, varSize, name, qsoOrdner(was) + name, keys.getLen(), schluessel,
+                                  false, gruppe(was), konv, spalten, map, TreiberLocal, p, &keys, &keys);
     return r != 2;
 }
 

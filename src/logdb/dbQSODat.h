@@ -130,5 +130,12 @@ QList<Schluessel> logbuchSchluessel(TdbProject* p, enumQSO was);
 QStringList logbuchSpalten(TdbProject* p);
 // The column mapper of a logbook kind: the variant is the logbook kind whose field access fills the columns.
 FelderZuordnenProc logbuchZuordnung(TdbProject* p, enumLbWas variante);
+// The key function of a logbook kind on the legacy engine: key 1 the automatic number as a link key; own
+// layouts the award and field keys; other layouts the value of each key's field, upper-cased and padded or
+// cut to the key's length. It reads the project's layout when it is called.
+FuncBuildKey logbuchIsamSchluessel(TdbProject* p, enumQSO was, const QList<Schluessel>& keys);
+// The key functions of the QSL-via list and the log notes.
+IFDKeyStr qslViaIsamSchluessel(const ByteRecord& r, uint16_t keyNr);
+IFDKeyStr logNotizIsamSchluessel(const ByteRecord& r, uint16_t keyNr);
 
 } // namespace logbuchdb

@@ -434,22 +434,31 @@ uint8_t ToDatBase::initTreiberIsam(TdbTreiber* Tr, int SizeRec, int SizeVarRec, 
     if (!Tr || !oIsamEngine) return 2;
     if (FindeIsamTreiber(Tr, DatName)) return 1;
     Tr->IsamSize = SizeRec;
-    Tr->IsamDrv = oIsamEngine->neuerTreiber();
-    if (!Tr->IsamDrv || !Tr->IsamDrv->InitEMS(&Tr->IsamDrv, DatName.left(kIFDriverNameMax), DateiName, false, Netz,
-                                              SizeRec != SizeVarRec, true, uint16_t(SizeVarRec), uint16_t(AnzKey),
-                                              SizeRec, KeyFunc, 32)) {
+    auto aufgeben = [Tr] {
         Tr->IsamDrv.reset();
         Tr->IsamTreiber = nullptr;
         Tr->IsamRec = nullptr;
-        return 2;
+        return uint8_t(2);
+    };
+    try {
+        Tr->IsamDrv = oIsamEngine->neuerTreiber();
+        if (!Tr->IsamDrv || !Tr->IsamDrv->InitEMS(&Tr->IsamDrv, DatName.left(kIFDriverNameMax), DateiName, false, Netz,
+                                                  SizeRec != SizeVarRec, true, uint16_t(SizeVarRec), uint16_t(AnzKey),
+                                                  SizeRec, KeyFunc, 32))
+            return aufgeben();
+        Tr->IsamTreiber = &Tr->IsamDrv;
+        Tr->IsamRec = &Tr->IsamDrv->IFDGetWorkBufferAddress();
+        if (arrKey)
+            for (int k = 1; k <= arrKey->getLen(); ++k)
+                if (oIsamEngine->IFDError() == 0)
+                    Tr->IsamDrv->IFDDefineKey(uint16_t(k), arrKey->get(k).len, arrKey->get(k).dup);
+        if (oIsamEngine->IFDError() == 0) Tr->IsamDrv->IFDSetReXUserProc(&indexreb::ReXAnzeige);
+    } catch (const std::exception&) {
+        // The engine's database error (a set-up it refuses, such as keys without a key function, or a key
+        // definition it cannot take): the table does not open, and no half-made driver stays in the holder.
+        // The engine keeps the error on its stack for its own report.
+        return aufgeben();
     }
-    Tr->IsamTreiber = &Tr->IsamDrv;
-    Tr->IsamRec = &Tr->IsamDrv->IFDGetWorkBufferAddress();
-    if (arrKey)
-        for (int k = 1; k <= arrKey->getLen(); ++k)
-            if (oIsamEngine->IFDError() == 0)
-                Tr->IsamDrv->IFDDefineKey(uint16_t(k), arrKey->get(k).len, arrKey->get(k).dup);
-    if (oIsamEngine->IFDError() == 0) Tr->IsamDrv->IFDSetReXUserProc(&indexreb::ReXAnzeige);
     return 0;
 }
 
@@ -566,6 +575,9 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
     if (!d || !oIsamEngine || !SQLiteTreiber || !SQLiteTreiber->SqLiteTreiber) return false;
     const QString name = SQLiteTreiber->SqLiteTreiber->tabelleName();
     if (Konverttyp == eTreiberKonvertAutokey) SQLiteTreiber->trLoescheIndexe();
+    // The rows of the copy are not traced one by one in the SQL monitor.
+    const bool monitorWarAus = SQLiteTreiber->SqLiteTreiber->keinSQLMonitor;
+    SQLiteTreiber->trUnterdrueckeSQLMonitor(true);
     SQLiteTreiber->trStartCache(true);
     bool ok = true;
     int anzahl = 0;
@@ -607,6 +619,7 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
         // The engine raises its database error as an exception; the copy is then incomplete.
         ok = false;
     }
+    SQLiteTreiber->trUnterdrueckeSQLMonitor(monitorWarAus);
     if (ok)
         SQLiteTreiber->trEndcache(true);
     else

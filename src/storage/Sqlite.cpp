@@ -316,24 +316,31 @@ sqlite3_stmt* QuerySlot::prepareAndBind()
 {
     if (!m_con) throw SqlError(QStringLiteral("keine Verbindung"));
     sqlite3_stmt* st = m_con->prepare(m_sql);
-    const int n = sqlite3_bind_parameter_count(st);
-    // The positional values go to the last nameless "?" parameters of the text, in order, so that a "?" in
-    // a caller's condition before them never takes one of them; the others stay NULL.
-    int namenlos = 0;
-    if (!m_positional.empty())
+    if (st != m_namenVon || m_sql != m_namenSql) {
+        const int n = sqlite3_bind_parameter_count(st);
+        m_paramNamen.assign(size_t(n), QString());
+        m_namenlos = 0;
         for (int i = 1; i <= n; ++i) {
             const char* nm = sqlite3_bind_parameter_name(st, i);
-            if (!nm || !*nm) ++namenlos;
+            if (!nm || !*nm)
+                ++m_namenlos;
+            else
+                m_paramNamen[size_t(i - 1)] = QString::fromUtf8(nm + 1); // without ':'
         }
-    int stelle = int(m_positional.size()) - namenlos; // index into m_positional of the next nameless one
+        m_namenVon = st;
+        m_namenSql = m_sql;
+    }
+    const int n = int(m_paramNamen.size());
+    // The positional values go to the last nameless "?" parameters of the text, in order, so that a "?" in
+    // a caller's condition before them never takes one of them; the others stay NULL.
+    int stelle = int(m_positional.size()) - m_namenlos; // index into m_positional of the next nameless one
     for (int i = 1; i <= n; ++i) {
-        const char* nm = sqlite3_bind_parameter_name(st, i);
-        if (!nm || !*nm) {
+        const QString& name = m_paramNamen[size_t(i - 1)];
+        if (name.isEmpty()) {
             if (stelle >= 0 && stelle < int(m_positional.size())) bindValue(st, i, m_positional[size_t(stelle)]);
             ++stelle;
             continue;
         }
-        const QString name = QString::fromUtf8(nm + 1); // without ':'
         auto it = m_params.constFind(name);
         if (it != m_params.constEnd()) bindValue(st, i, it.value());
     }

@@ -195,6 +195,12 @@ public:
 private:
     sqlite3_stmt* prepareAndBind();
     SqlConnectionPtr m_con;
+    // The parameter names of the statement bound last (empty for a nameless "?"), so that a statement run
+    // again and again binds without reading its names each time.
+    sqlite3_stmt* m_namenVon = nullptr;
+    QString m_namenSql;
+    std::vector<QString> m_paramNamen;
+    int m_namenlos = 0;
     QString m_sql;
     QMap<QString, QVariant> m_params;
     QStringList m_names;

@@ -212,6 +212,8 @@ public:
     bool keinSQLMonitor = false;
     bool WorkBufferGelesen = false;
     QString paramstr;
+    // The text of the plain INSERT, with the table and column list it was made for.
+    QString m_insertSql, m_insertTabelle, m_insertFelder;
     int iusedrecs_i = -1;
     QString iusedrecs_s;
 

@@ -50,6 +50,8 @@ void TSqLiteDriver::finalizePRec()
 void TSqLiteDriver::bindeInsertParameter(QuerySlot& q, int N)
 {
     paramstr.clear();
+    // The values are listed only for the SQL monitor.
+    const bool liste = monitorAn();
     for (int i = 1; i <= Felder.getLen(); ++i) {
         if (!Felder.inInsertListe(i)) continue;
         const TSqLiteFeld* f = Felder.get(i);
@@ -60,7 +62,7 @@ void TSqLiteDriver::bindeInsertParameter(QuerySlot& q, int N)
                 q.setParam(f->Name, QVariant()); // pictures are written by their own statements
         } else {
             q.setParam(f->Name, f->Wert);
-            paramstr += QLatin1Char(',') + f->Wert;
+            if (liste) paramstr += QLatin1Char(',') + f->Wert;
         }
     }
     if (Felder.FeldIndexrowID == -1 && Felder.FeldIndexAutoKey > 0) {
@@ -80,8 +82,15 @@ bool TSqLiteDriver::Add(int worklen, bool Fast)
         finalizePRec();
         const int N = nBytes(worklen);
         if (Fast || !Felder.BlobVorhanden) {
-            const QString S = QStringLiteral("INSERT INTO ") + T + QLatin1Char('(') + Felder.AlleFelder() +
+            // The statement text is made once for the table and its column list.
+            const QString felder = Felder.AlleFelder();
+            if (m_insertTabelle != T || m_insertFelder != felder) {
+                m_insertSql = QStringLiteral("INSERT INTO ") + T + QLatin1Char('(') + felder +
                               QStringLiteral(") VALUES (") + Felder.AlleParams() + QLatin1Char(')');
+                m_insertTabelle = T;
+                m_insertFelder = felder;
+            }
+            const QString& S = m_insertSql;
             if (s.altsqltext != S || !s.q->hasParams()) s.q->setSql(S);
             s.altsqltext = S;
             bindeInsertParameter(*s.q, N);
@@ -120,6 +129,7 @@ bool TSqLiteDriver::Add(int worklen, bool Fast)
     WorkBufferGelesen = false;
     iusedrecs_i = -1;
     iusedrecs_s.clear();
+    if (!monitorAn()) return ok;
     if (Fast || !Felder.BlobVorhanden)
         SQLMonitorZeile(QStringLiteral("add fast (%1)").arg(aktFDQuery),
                         QString::number(betroffen) + QStringLiteral(": ") + T + QStringLiteral(" - ") + paramstr +

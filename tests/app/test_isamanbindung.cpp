@@ -2,6 +2,7 @@
 #include "app/IsamAnbindung.h"
 #include "core/Messages.h"
 #include "isam/driver.h"
+#include "storage/DbTreiber.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -100,6 +101,56 @@ TEST(IsamAnbindung, ATableIsWrittenAndReadThroughTheStorageInterface)
     EXPECT_EQ(offen, datei);
     drv.reset();
     EXPECT_TRUE(meldungen.aufrufe.empty());
+}
+
+// The engine refuses a set-up with its database error (class 5): the table does not open, the holder keeps no
+// half-made driver, the name stays free, and the same table opens once the set-up is right.
+TEST(IsamAnbindung, ASetUpTheEngineRefusesLeavesTheTableClosedAndTheHolderClean)
+{
+    QTemporaryDir dir;
+    ToMessagesRecorder meldungen;
+    TIsamAnbindung a;
+    a.IFDInitIsam(2, 160, 32);
+    a.SetYesNoRequest([](const QString&, IFDUserMsgType) { return true; });
+    IsamEngine* vorher = oIsamEngine;
+    oIsamEngine = &a;
+    ToDatBase def;
+    TdbTreiber h;
+    ToKeys keys;
+    keys.add(5, false, QStringLiteral("autore"));
+    const QString datei = dir.filePath(QStringLiteral("LB600001"));
+    const struct
+    {
+        const char* fall;
+        int keyLaenge;
+        FuncBuildKey key;
+    } faelle[] = {
+        {"keys without a key function", 5, FuncBuildKey()},
+        {"a key longer than 50", 51, [](const ByteRecord&, uint16_t) { return IFDKeyStr("00000"); }},
+    };
+    for (const auto& f : faelle) {
+        ToKeys k;
+        k.add(uint8_t(f.keyLaenge), false, QStringLiteral("autore"));
+        uint8_t r = 0;
+        EXPECT_NO_THROW(r = def.initTreiberIsam(&h, 40, 40, QStringLiteral("LB600001"), datei, 1, f.key, false, &k))
+            << f.fall;
+        EXPECT_EQ(r, 2) << f.fall;
+        EXPECT_EQ(h.isam(), nullptr) << f.fall;
+        EXPECT_FALSE(h.IsamDrv) << f.fall;
+        EXPECT_EQ(h.IsamRec, nullptr) << f.fall;
+        EXPECT_EQ(a.IFDFindDriver(QStringLiteral("LB600001")), nullptr) << f.fall;
+    }
+    const FuncBuildKey key = [](const ByteRecord& r, uint16_t) { return IFDKeyStr(r.raw(0, 5)); };
+    EXPECT_EQ(def.initTreiberIsam(&h, 40, 40, QStringLiteral("LB600001"), datei, 1, key, false, &keys), 0);
+    ASSERT_NE(h.isam(), nullptr);
+    EXPECT_EQ(h.isam()->IFDUsedRecs(), 0);
+    EXPECT_EQ(a.IFDError(), 0);
+    def.CloseIsamTreiber(&h);
+    oIsamEngine = vorher;
+    QString offen;
+    a.setIFDForcedExit(true);
+    a.IFDExitIsam(offen);
+    EXPECT_TRUE(offen.isEmpty());
 }
 
 } // namespace

@@ -388,3 +388,32 @@ TEST(AlteTabelle, TheFirstKeyOfAnIndexWithNoEntryAtOrAfterItIsNoKey)
     EXPECT_EQ(key, QStringLiteral("unverändert"));
     oIsamEngine = nullptr;
 }
+
+// The copy does not trace its rows one by one in the SQL monitor; afterwards the table traces its writes again,
+// each with its values.
+TEST_F(Altdaten, TheCopyLeavesTheSqlMonitorAsItWas)
+{
+    QStringList zeilenImMonitor;
+    storage::Hooks& h = storage::hooks();
+    const auto vorher = h.sqlMonitor;
+    h.sqlMonitor = [&](const QString& z, bool) { zeilenImMonitor << z; };
+    QList<QByteArray> fest;
+    for (int i = 1; i <= 150; ++i)
+        fest << festerSatz(i);
+    alteDateien(QStringLiteral("PROBE"), fest);
+    ASSERT_EQ(def.oeffneFest(QStringLiteral("PROBE"), tabelle(QStringLiteral("PROBE"))), 0);
+    EXPECT_EQ(zeilen(QStringLiteral("PROBE"), false).size(), 150u);
+    EXPECT_EQ(zeilenImMonitor.filter(QStringLiteral("add fast")).size(), 0) << zeilenImMonitor.join('\n').toStdString();
+
+    TdbTreiber* t = tabelle(QStringLiteral("PROBE"));
+    t->trClear();
+    ByteRecord* r = t->trGetPRec(false);
+    ASSERT_NE(r, nullptr);
+    *r = ByteRecord(festerSatz(151), kProbeSize);
+    EXPECT_TRUE(t->SqLiteTreiber->Add(0, true));
+    const QStringList add = zeilenImMonitor.filter(QStringLiteral("add fast"));
+    ASSERT_EQ(add.size(), 1) << zeilenImMonitor.join('\n').toStdString();
+    EXPECT_TRUE(add[0].contains(call(151))) << add[0].toStdString();
+    EXPECT_TRUE(add[0].contains(QStringLiteral(",453"))) << add[0].toStdString();
+    h.sqlMonitor = vorher;
+}
