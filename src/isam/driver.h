@@ -505,6 +505,11 @@ public:
     // Number of file handles this driver holds while open.
     uint16_t HandlesNeeded() const;
 
+    // The caller's own locks on the fileblock, noted when a call begins (false while the files are closed or
+    // outside network mode) and cleared when it ends.
+    void SetExternLockData();
+    void ResetExternLockData() { ExternLock = ExternReadLock = false; }
+
 protected:
     friend class IsamShell;
     IsamShell& sh_;
@@ -586,6 +591,8 @@ protected:
     // A read of several engine calls runs under one read lock when the caller holds no lock of its own.
     void underReadLock(const std::function<void()>& read);
     void giveBackWriteLock(bool& taken);
+    // Back to the lock the caller held when the call began: its read lock, its write lock, or none.
+    void ResetLockStatus();
 
     // ---- Relation primitives
     RelationDescRec* FindRelationDescrInList(IFDriver* related);

@@ -831,9 +831,28 @@ bool IFDriver::shared() const
     return Net && FileBlockPtr && FileBlockPtr->NSP && e_.IsamNetMode();
 }
 
+void IFDriver::SetExternLockData()
+{
+    ResetExternLockData();
+    if (Net && FileBlockPtr && FileBlockPtr->NSP) {
+        ExternLock = e_.IsamFileBlockIsLocked(FileBlockPtr);
+        ExternReadLock = e_.IsamFileBlockIsReadLocked(FileBlockPtr);
+    }
+}
+
+void IFDriver::ResetLockStatus()
+{
+    if (ExternReadLock)
+        retry([&] { e_.IsamReadLockFileBlock(FileBlockPtr); }, true);
+    else if (ExternLock)
+        retry([&] { e_.IsamLockFileBlock(FileBlockPtr); }, true);
+    else
+        retry([&] { e_.IsamUnLockFileBlock(FileBlockPtr); });
+}
+
 void IFDriver::underReadLock(const std::function<void()>& read)
 {
-    if (!shared() || FileBlockPtr->NSP->Locked || FileBlockPtr->NSP->ReadLocked) {
+    if (!shared() || ExternLock || ExternReadLock || FileBlockPtr->NSP->Locked || FileBlockPtr->NSP->ReadLocked) {
         read();
         return;
     }
@@ -844,7 +863,8 @@ void IFDriver::underReadLock(const std::function<void()>& read)
     read();
     if (!FileBlockPtr) return;
     const IsamErrorSnapshot keep = e_.IsamSaveError();
-    if (retry([&] { e_.IsamUnLockFileBlock(FileBlockPtr); }) > 0)
+    ResetLockStatus();
+    if (!e_.IsamSuccess)
         pushEngine(2, 0, 0, 4);
     else
         e_.IsamRestoreError(keep);
@@ -853,10 +873,7 @@ void IFDriver::underReadLock(const std::function<void()>& read)
 bool IFDriver::takeWriteLock(bool& taken)
 {
     taken = false;
-    // The locks the caller holds itself.
-    ExternLock = FileBlockPtr && FileBlockPtr->NSP && FileBlockPtr->NSP->Locked;
-    ExternReadLock = FileBlockPtr && FileBlockPtr->NSP && FileBlockPtr->NSP->ReadLocked;
-    if (!Net || !FileBlockPtr || !FileBlockPtr->NSP || FileBlockPtr->NSP->Locked) return true;
+    if (!shared() || FileBlockPtr->NSP->Locked) return true;
     Sub s(*sh_.ActiveDebugStack, 220);
     if (retry([&] { e_.IsamLockFileBlock(FileBlockPtr); }, true) > 0) {
         pushEngine(1);
@@ -872,7 +889,9 @@ void IFDriver::giveBackWriteLock(bool& taken)
     Sub s(*sh_.ActiveDebugStack, 221);
     taken = false;
     const IsamErrorSnapshot keep = e_.IsamSaveError();
-    if (retry([&] { e_.IsamUnLockFileBlock(FileBlockPtr); }) > 0) {
+    // A caller that held a read lock keeps it: the write lock goes back to a read lock.
+    ResetLockStatus();
+    if (!e_.IsamSuccess) {
         pushEngine(1, 0, 0, 4);
         return;
     }
@@ -1679,6 +1698,7 @@ void IFDriver::fetchRelation(const RelationDescRec& rel, bool useSecond, bool fo
         return c == 1 ? LinkSecondaryFailed : c == 2 ? LinkSecondaryLockError : LinkSecondaryHardError;
     };
     if (R->CheckIFD(1) && sh_.IFDErrorClass == 0) R->OpenIFD(true);
+    if (sh_.IFDErrorClass == 0) R->SetExternLockData();
     if (sh_.IFDErrorClass > 0) {
         record(LinkUnDef);
         if (sh_.IFDErrorClass > 0) record(LinkHardError);
@@ -1703,7 +1723,7 @@ void IFDriver::fetchRelation(const RelationDescRec& rel, bool useSecond, bool fo
             record(byClass(true));
         }
     }
-    if (R->IFDValid()) R->ExternLock = R->ExternReadLock = false;
+    if (R->IFDValid()) R->ResetExternLockData();
     if (sh_.IFDErrorClass > 2) {
         const uint8_t i = sh_.ActiveDebugStack->GetMaxErrorIndex();
         throw IsamProgramEnd(i ? ShortErrorNr(sh_.ActiveDebugStack->ErrorStack[i - 1].Error) : 0);

@@ -111,6 +111,38 @@ TEST_F(NetDriver, AWriteTakesTheWriteLockForItsDurationUnlessTheCallerHoldsIt)
     EXPECT_FALSE(d.LockIsLeft());
 }
 
+TEST_F(NetDriver, ACallerHoldingAReadLockKeepsItThroughWritesAndReads)
+{
+    start(32);
+    IFDriver& d = make("NETZ", true);
+    std::fill(d.WorkBuffer.begin(), d.WorkBuffer.end(), 0);
+    std::memcpy(d.WorkBuffer.data() + 4, "AAAAA", 5);
+    d.IFDReadLockFileBlock();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    ASSERT_TRUE(e.IsamFileBlockIsReadLocked(d.FileBlockPtr));
+
+    // The add takes the write lock for its duration and goes back to the caller's read lock.
+    d.IFDAddRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_FALSE(e.IsamFileBlockIsLocked(d.FileBlockPtr));
+    EXPECT_TRUE(e.IsamFileBlockIsReadLocked(d.FileBlockPtr));
+    std::memcpy(d.WorkBuffer.data() + 4, "BBBBB", 5);
+    d.IFDChangeRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_TRUE(e.IsamFileBlockIsReadLocked(d.FileBlockPtr));
+    d.IFDFindRec(1, "BBBBB");
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_TRUE(e.IsamFileBlockIsReadLocked(d.FileBlockPtr));
+    d.IFDDeleteRec(IPNone);
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_TRUE(e.IsamFileBlockIsReadLocked(d.FileBlockPtr));
+    EXPECT_FALSE(d.ExternReadLock) << "noted for one call only";
+
+    d.IFDUnLockFileBlock();
+    EXPECT_FALSE(d.LockIsLeft());
+    EXPECT_EQ(d.IFDUsedRecs(), 0);
+}
+
 // ---- Two stations editing the same record
 
 // A station of its own: engine over the real files, a clock that only counts, a shell and one driver.
