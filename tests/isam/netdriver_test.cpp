@@ -248,3 +248,72 @@ TEST(NetDriverStations, AReadUnderAnotherStationsWriteLockFailsAsALockConflictAn
 }
 
 } // namespace
+
+namespace {
+
+// A change of a record another station deleted meanwhile: a caller without a lock of its own is asked whether
+// to store the record again; a caller holding the write lock is not asked and gets the deletion.
+TEST(NetDriverStations, AChangeOfARecordDeletedMeanwhileAsksWhetherToStoreItAgain)
+{
+    struct Case
+    {
+        const char* name;
+        bool answer;
+        bool ownLock;
+        int asked;
+        int errorClass;
+        int32_t error;
+        int32_t records;
+    };
+    const Case cases[] = {
+        {"yes", true, false, 1, 0, 0, 1},
+        {"no", false, false, 1, 1, 12289, 0},
+        {"own write lock", true, true, 0, 1, 12289, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string file = dir.file("NETZ");
+        DriverStation a(file), b(file); // two stations of one process, each with its own descriptors
+        std::vector<std::pair<std::string, IFDUserMsgType>> questions;
+        b.d.FuncYesNoRequest = [&](const std::string& name, IFDUserMsgType m) {
+            questions.emplace_back(name, m);
+            return c.answer;
+        };
+        std::fill(a.d.WorkBuffer.begin(), a.d.WorkBuffer.end(), 0);
+        std::memcpy(a.d.WorkBuffer.data() + 4, "AAAAA", 5);
+        a.setText("eins");
+        a.d.IFDAddRec();
+        ASSERT_EQ(a.sh.IFDErrorClass, 0);
+        b.d.IFDFirstRec(1);
+        ASSERT_EQ(b.sh.IFDErrorClass, 0);
+        a.d.IFDDeleteRec(IPNone);
+        ASSERT_EQ(a.sh.IFDErrorClass, 0);
+
+        if (c.ownLock) b.d.IFDLockFileBlock();
+        b.setText("neu!");
+        b.d.IFDChangeRec();
+        EXPECT_EQ(b.sh.IFDErrorClass, c.errorClass);
+        if (c.errorClass) {
+            EXPECT_EQ(b.topError(), c.error);
+        }
+        ASSERT_EQ(int(questions.size()), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(questions[0].first, "NETZ"); // the driver name, normalised
+            EXPECT_EQ(questions[0].second, IURecDeleted);
+        }
+        if (c.ownLock) b.d.IFDUnLockFileBlock();
+        EXPECT_FALSE(b.d.LockIsLeft());
+        EXPECT_EQ(a.d.IFDUsedRecs(), c.records);
+        if (c.records) {
+            // Stored anew with the changed text; the station that stored it stands on the new record.
+            a.d.IFDFirstRec(1);
+            ASSERT_EQ(a.sh.IFDErrorClass, 0);
+            EXPECT_EQ(a.text(), "neu!");
+            EXPECT_EQ(b.d.WorkRefNr, a.d.WorkRefNr);
+            EXPECT_GT(b.d.WorkRefNr, 0);
+        }
+    }
+}
+
+} // namespace
