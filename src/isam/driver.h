@@ -438,6 +438,11 @@ public:
     uint16_t IFDGetSecondaryLinkLen();
     // The master record last fetched through a secondary link (nil before the first).
     const uint8_t* IFDGetSecondaryLinkBuffer();
+    // Master records fetched through a secondary link are copied into the caller's buffer of size bytes as
+    // well (at most size bytes of each); the reset goes back to the driver's own buffer alone. A null buffer or
+    // a size of 0 counts as the reset.
+    void IFDSetSecondaryLinkBuffer(uint8_t* buffer, size_t size);
+    void IFDResetSecondaryLinkBuffer();
     LastLinkResult IFDGetLastLinkOp();
 
     // ---- Fields (read by the owner and by tests)
@@ -477,6 +482,8 @@ public:
     bool LinkFlag = false;                    // visit mark of the double-link check
     std::vector<uint8_t> SecondaryLinkBuffer; // the master record last fetched through a secondary link
     uint16_t SecondaryLinkLen = 0;
+    uint8_t* SecondaryLinkTarget = nullptr; // the caller's buffer for secondary-link records (null: none)
+    size_t SecondaryLinkTargetSize = 0;
     int32_t Signature = 0;
     FuncUserYesNo FuncYesNoRequest;
     FuncBuildKey UserBuildKey;
@@ -553,6 +560,7 @@ protected:
     std::string BuildKey(const uint8_t* rec, uint16_t keyNr) const;
     void CopyTempBuffer();
     void SaveWorkBuffer();
+    void CopyTempToSecBuffer();
     void ResetUserWorkLen()
     {
         WriteWorkLen = 0;

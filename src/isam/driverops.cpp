@@ -1717,8 +1717,7 @@ void IFDriver::fetchRelation(const RelationDescRec& rel, bool useSecond, bool fo
         R->FindPrim(rel.RelationAutoKeyNr, LinkToKey(linkAt(rel.SecondaryLink)));
         sh_.SecondaryLinkFetch = false;
         if (sh_.IFDErrorClass == 0) {
-            R->SecondaryLinkBuffer = R->TempBuffer;
-            R->SecondaryLinkLen = R->VarRec ? R->TempLen : R->DatSLen;
+            R->CopyTempToSecBuffer();
         } else {
             record(byClass(true));
         }
@@ -2061,12 +2060,48 @@ void IFDriver::IFDGetDerivedKeyAndNr(IFDriver* related, std::string& keyStr, uin
     f.exit(false);
 }
 
+void IFDriver::CopyTempToSecBuffer()
+{
+    SecondaryLinkLen = VarRec ? TempLen : DatSLen;
+    SecondaryLinkBuffer = TempBuffer;
+    if (SecondaryLinkTarget) {
+        const size_t n = std::min<size_t>(SecondaryLinkTargetSize, TempBuffer.size());
+        std::memcpy(SecondaryLinkTarget, TempBuffer.data(), n);
+    }
+}
+
 const uint8_t* IFDriver::IFDGetSecondaryLinkBuffer()
 {
     Frame f(*this, 0x104E);
-    const uint8_t* p = f.run() && SecondaryLinkLen > 0 ? SecondaryLinkBuffer.data() : nullptr;
+    const uint8_t* p = nullptr;
+    if (f.run()) {
+        if (SecondaryLinkTarget)
+            p = SecondaryLinkTarget;
+        else if (SecondaryLinkLen > 0)
+            p = SecondaryLinkBuffer.data();
+    }
     f.exit(false);
     return p;
+}
+
+void IFDriver::IFDSetSecondaryLinkBuffer(uint8_t* buffer, size_t size)
+{
+    Frame f(*this, 0x104F);
+    if (f.run()) {
+        SecondaryLinkTarget = size ? buffer : nullptr;
+        SecondaryLinkTargetSize = SecondaryLinkTarget ? size : 0;
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDResetSecondaryLinkBuffer()
+{
+    Frame f(*this, 0x1050);
+    if (f.run()) {
+        SecondaryLinkTarget = nullptr;
+        SecondaryLinkTargetSize = 0;
+    }
+    f.exit(false);
 }
 
 uint16_t IFDriver::IFDGetSecondaryLinkLen()

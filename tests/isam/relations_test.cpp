@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -181,6 +182,54 @@ TEST_F(Relations, ASecondLinkFetchesItsCustomerBesideTheFirst)
     EXPECT_EQ(sh.IFDErrorClass, 0);
     EXPECT_EQ(customers->IFDGetLastLinkOp(), LinkSecondaryFailed);
     EXPECT_EQ(name(), "Meier");
+}
+
+TEST_F(Relations, TheSecondLinkFetchesIntoTheCallersBufferUntilItIsReset)
+{
+    const int32_t meier = addCustomer("Meier");
+    const int32_t schulz = addCustomer("Schulz");
+    const int32_t bauer = addCustomer("Bauer");
+    relate();
+    constexpr int InvoiceField = 16;
+    orders->IFDSetSecondaryRelation(customers.get(), InvoiceField, 0);
+    auto& w = orders->WorkBuffer;
+    std::fill(w.begin(), w.end(), 0);
+    set(w, CustomerField, meier);
+    set(w, InvoiceField, schulz);
+    orders->IFDAddRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+
+    // A buffer of the record's length and one cut short: the short one gets no byte beyond its size.
+    for (const size_t size : {size_t(32), size_t(10)}) {
+        SCOPED_TRACE(size);
+        std::vector<uint8_t> mine(40, 0xAA);
+        customers->IFDSetSecondaryLinkBuffer(mine.data(), size);
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        orders->IFDFirstRec(1);
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        EXPECT_EQ(customers->IFDGetSecondaryLinkBuffer(), mine.data());
+        EXPECT_EQ(at(mine.data(), 4), schulz);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(mine.data() + 8), 2), "Sc");
+        EXPECT_EQ(size_t(std::count(mine.begin() + long(size), mine.end(), 0xAA)), 40 - size);
+        EXPECT_TRUE(orders->IFDCheckLinkOk(customers.get(), true));
+        EXPECT_EQ(name(), "Meier");
+
+        // After the reset the caller's buffer stays as it is and the driver's own buffer takes the records.
+        customers->IFDResetSecondaryLinkBuffer();
+        set(w, InvoiceField, bauer);
+        orders->IFDChangeRec();
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        orders->IFDFirstRec(1);
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        EXPECT_EQ(at(mine.data(), 4), schulz);
+        const uint8_t* own = customers->IFDGetSecondaryLinkBuffer();
+        ASSERT_NE(own, nullptr);
+        EXPECT_NE(own, mine.data());
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(own + 8)), "Bauer");
+        set(w, InvoiceField, schulz);
+        orders->IFDChangeRec();
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+    }
 }
 
 TEST_F(Relations, AnOrderForACustomerThatDoesNotExistIsRefusedWhenTheLinksAreChecked)
