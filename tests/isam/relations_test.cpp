@@ -290,6 +290,63 @@ TEST_F(Relations, ACustomerWithOrdersIsNotDeletedWhileDependentsAreChecked)
     EXPECT_EQ(customers->IFDUsedRecs(), 0);
 }
 
+// The error entries of the relation checks name the operation, the innermost step, the place and the driver.
+TEST_F(Relations, TheErrorEntriesOfTheRelationChecksNameTheirStep)
+{
+    struct Expected
+    {
+        int32_t error;
+        uint16_t mainProc;
+        uint16_t subProc;
+        int32_t place;
+        IFDriver* driver;
+    };
+    auto check = [&](const Expected& x) {
+        const ErrorEntry& got = sh.ActiveDebugStack->ErrorStack[sh.ActiveDebugStack->GetMaxErrorIndex() - 1];
+        EXPECT_EQ(got.Error, x.error);
+        EXPECT_EQ(got.MainProc, x.mainProc) << x.error;
+        EXPECT_EQ(got.SubProc, x.subProc) << x.error;
+        EXPECT_EQ(got.SubNr, x.place) << x.error;
+        EXPECT_EQ(got.ErrorDriverPtr, x.driver) << x.error;
+    };
+    const int32_t meier = addCustomer("Meier");
+    relate();
+    addOrder(meier, "Kabel");
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+
+    // A link to a master record that does not exist: the link check, on the master.
+    orders->IFDSetCheckRelations(true);
+    addOrder(meier + 1, "falsch");
+    ASSERT_EQ(sh.IFDErrorClass, 1);
+    check({12372, 0x400E, 210, 2, customers.get()});
+    orders->IFDSetCheckRelations(false);
+
+    // A master with dependents is not deleted: the deletion's own step.
+    customers->IFDSetCheckDepExOnDelete(true);
+    customers->IFDFindRec(1, LinkToKey(meier));
+    customers->IFDDeleteRec(IPNone);
+    ASSERT_EQ(sh.IFDErrorClass, 1);
+    check({12353, 0x400D, 186, 5, customers.get()});
+    customers->IFDSetCheckDepExOnDelete(false);
+
+    // No relation to remove.
+    orders->IFDRemoveRelationDriver(orders.get());
+    ASSERT_GT(sh.IFDErrorClass, 0);
+    check({12338, 0x103B, 0, 2, orders.get()});
+
+    // The search for dependents finds a relation without a derived key.
+    orders->IFDRemoveRelationDriver(customers.get());
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    orders->IFDSetRelationDriver(customers.get(), 1, CustomerField, 0, false);
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    customers->IFDFindRec(1, LinkToKey(meier));
+    try {
+        customers->IFDDependentExist();
+    } catch (const EDBError&) {
+    }
+    check({28731, 0x1045, 196, 1, customers.get()});
+}
+
 TEST_F(Relations, TheCheckOfDependentsNeedsADerivedKeyOnEveryRelation)
 {
     orders->IFDSetRelationDriver(customers.get(), 1, CustomerField, 0, false);
