@@ -599,6 +599,9 @@ protected:
     // A read of several engine calls runs under one read lock when the caller holds no lock of its own.
     void underReadLock(const std::function<void()>& read);
     void giveBackWriteLock(bool& taken);
+    // A key write in network mode runs under the fileblock write lock, taken for it when the caller does not
+    // hold it; a failure to go back to the caller's lock afterwards is pushed at givingBackPlace.
+    void underWriteLock(int32_t givingBackPlace, const std::function<void()>& write);
     // Back to the lock the caller held when the call began: its read lock, its write lock, or none.
     void ResetLockStatus();
 

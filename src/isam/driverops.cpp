@@ -56,11 +56,13 @@ void IFDriver::endStep(int32_t place)
 
 void IFDriver::AddKeyPrim(uint16_t keyNr, int32_t ref, const std::string& key)
 {
+    Sub s(*sh_.ActiveDebugStack, 216);
     if (retry([&] { e_.IsamAddKey(FileBlockPtr, keyNr, ref, cut50(key)); }) > 0) pushEngine(1, keyNr, ref);
 }
 
 void IFDriver::DeleteKeyPrim(uint16_t keyNr, int32_t ref, const std::string& key)
 {
+    Sub s(*sh_.ActiveDebugStack, 215);
     int32_t r = ref;
     if (retry([&] { e_.IsamDeleteKey(FileBlockPtr, keyNr, r, cut50(key)); }) > 0) {
         if (e_.IsamErrorNr == 10220) {
@@ -75,6 +77,7 @@ void IFDriver::DeleteKeyPrim(uint16_t keyNr, int32_t ref, const std::string& key
 void IFDriver::ChangeKeyPrim(uint16_t keyNr, int32_t ref, const std::string& oldKey, const std::string& newKey)
 {
     if (oldKey == newKey) return;
+    Sub s(*sh_.ActiveDebugStack, 150);
     AddKeyPrim(keyNr, ref, newKey);
     if (sh_.IFDErrorClass == 0) DeleteKeyPrim(keyNr, ref, oldKey);
 }
@@ -862,10 +865,28 @@ void IFDriver::underReadLock(const std::function<void()>& read)
     }
     read();
     if (!FileBlockPtr) return;
+    Sub s(*sh_.ActiveDebugStack, 171); // back to the caller's lock
     const IsamErrorSnapshot keep = e_.IsamSaveError();
     ResetLockStatus();
     if (!e_.IsamSuccess)
-        pushEngine(2, 0, 0, 4);
+        pushEngine(1, 0, 0, 4);
+    else
+        e_.IsamRestoreError(keep);
+}
+
+void IFDriver::underWriteLock(int32_t givingBackPlace, const std::function<void()>& write)
+{
+    const bool take = shared() && !FileBlockPtr->NSP->Locked;
+    if (take && retry([&] { e_.IsamLockFileBlock(FileBlockPtr); }, true) > 0) {
+        pushEngine(1);
+        return;
+    }
+    write();
+    if (!take || !FileBlockPtr) return;
+    const IsamErrorSnapshot keep = e_.IsamSaveError();
+    ResetLockStatus();
+    if (!e_.IsamSuccess)
+        pushEngine(givingBackPlace, 0, 0, 4);
     else
         e_.IsamRestoreError(keep);
 }
@@ -1005,7 +1026,7 @@ void IFDriver::IFDAddKey(uint16_t keyNr, int32_t ref, const std::string& key)
     Frame f(*this, 0x300B);
     if (f.run() && keyNrValid(keyNr, 1)) {
         Sub s(*sh_.ActiveDebugStack, 214);
-        AddKeyPrim(keyNr, ref, key);
+        underWriteLock(2, [&] { AddKeyPrim(keyNr, ref, key); });
     }
     f.exit(false);
 }
@@ -1015,7 +1036,7 @@ void IFDriver::IFDDeleteKey(uint16_t keyNr, int32_t ref, const std::string& key)
     Frame f(*this, 0x300F);
     if (f.run() && keyNrValid(keyNr, 1)) {
         Sub s(*sh_.ActiveDebugStack, 213);
-        DeleteKeyPrim(keyNr, ref, key);
+        underWriteLock(2, [&] { DeleteKeyPrim(keyNr, ref, key); });
     }
     f.exit(false);
 }
@@ -1025,7 +1046,9 @@ void IFDriver::IFDDeleteAllKeys(uint16_t keyNr)
     Frame f(*this, 0x306B);
     if (f.run() && keyNrValid(keyNr, 1)) {
         Sub s(*sh_.ActiveDebugStack, 217);
-        if (retry([&] { e_.IsamDeleteAllKeys(FileBlockPtr, keyNr); }) > 0) pushEngine(2, keyNr);
+        underWriteLock(3, [&] {
+            if (retry([&] { e_.IsamDeleteAllKeys(FileBlockPtr, keyNr); }) > 0) pushEngine(2, keyNr);
+        });
     }
     f.exit(false);
 }
@@ -1035,7 +1058,7 @@ void IFDriver::IFDChangeKey(uint16_t keyNr, int32_t ref, const std::string& oldK
     Frame f(*this, 0x3006);
     if (f.run() && keyNrValid(keyNr, 1)) {
         Sub s(*sh_.ActiveDebugStack, 212);
-        ChangeKeyPrim(keyNr, ref, cut50(oldKey), cut50(newKey));
+        underWriteLock(2, [&] { ChangeKeyPrim(keyNr, ref, cut50(oldKey), cut50(newKey)); });
     }
     f.exit(false);
 }

@@ -143,6 +143,67 @@ TEST_F(NetDriver, ACallerHoldingAReadLockKeepsItThroughWritesAndReads)
     EXPECT_EQ(d.IFDUsedRecs(), 0);
 }
 
+TEST_F(NetDriver, KeyWritesTakeTheWriteLockForTheirDurationAndGoBackToTheCallersLock)
+{
+    start(32);
+    IFDriver& d = make("NETZ", true);
+    for (const bool readLocked : {false, true}) {
+        SCOPED_TRACE(readLocked);
+        if (readLocked) d.IFDReadLockFileBlock();
+        d.IFDAddKey(1, 7, "AAAAA");
+        EXPECT_EQ(sh.IFDErrorClass, 0);
+        d.IFDChangeKey(1, 7, "AAAAA", "BBBBB");
+        EXPECT_EQ(sh.IFDErrorClass, 0);
+        EXPECT_TRUE(d.IFDKeyExists(1, 7, "BBBBB"));
+        d.IFDDeleteKey(1, 7, "BBBBB");
+        EXPECT_EQ(sh.IFDErrorClass, 0);
+        d.IFDAddKey(1, 8, "CCCCC");
+        d.IFDDeleteAllKeys(1);
+        EXPECT_EQ(sh.IFDErrorClass, 0);
+        EXPECT_EQ(d.IFDUsedKeys(1), 0);
+        EXPECT_FALSE(e.IsamFileBlockIsLocked(d.FileBlockPtr));
+        EXPECT_EQ(e.IsamFileBlockIsReadLocked(d.FileBlockPtr), readLocked);
+        d.IFDUnLockFileBlock();
+    }
+}
+
+// A failing key write names the innermost step: the key step of an add, the key primitive inside a change or
+// a key operation.
+TEST_F(NetDriver, ADuplicateKeyIsReportedByTheInnermostStep)
+{
+    start(32);
+    for (const bool net : {false, true}) {
+        SCOPED_TRACE(net);
+        IFDriver& d = make(net ? "NETZ" : "EINZEL", net);
+        auto expectEntry = [&](uint16_t mainProc, uint16_t subProc) {
+            ASSERT_EQ(sh.IFDErrorClass, 1);
+            const ErrorEntry& x = sh.ActiveDebugStack->ErrorStack[0];
+            EXPECT_EQ(x.Error, 10230);
+            EXPECT_EQ(x.MainProc, mainProc);
+            EXPECT_EQ(x.SubProc, subProc) << mainProc;
+            EXPECT_EQ(x.SubNr, 1);
+            EXPECT_EQ(x.UsedKeyNr, 1);
+        };
+        std::fill(d.WorkBuffer.begin(), d.WorkBuffer.end(), 0);
+        std::memcpy(d.WorkBuffer.data() + 4, "AAAAA", 5);
+        d.IFDAddRec();
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        d.IFDAddRec();
+        expectEntry(0x400E, 163);
+        d.IFDAddKey(1, 9, "AAAAA");
+        expectEntry(0x300B, 216);
+        std::memcpy(d.WorkBuffer.data() + 4, "BBBBB", 5);
+        d.IFDAddRec();
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        std::memcpy(d.WorkBuffer.data() + 4, "AAAAA", 5);
+        d.IFDChangeRec();
+        expectEntry(0x4007, 216);
+        d.IFDChangeKey(1, 9, "CCCCC", "AAAAA");
+        expectEntry(0x3006, 216);
+        EXPECT_FALSE(d.LockIsLeft());
+    }
+}
+
 // ---- Two stations editing the same record
 
 // A station of its own: engine over the real files, a clock that only counts, a shell and one driver.
