@@ -312,6 +312,15 @@ public:
 
     // ---- Settings, buffers
     void IFDDefineKey(uint16_t keyNr, uint16_t keyLen, bool allowDup);
+    void IFDSetKeyName(uint16_t keyNr, const std::string& name); // at most 255 characters are kept
+    std::string IFDGetKeyName(uint16_t keyNr);
+    void IFDSetUserCompare(BufferCompareFunc compare);
+    void IFDResetUserCompare();
+    // Closes the files; the mode holds from the next opening. Refused (28765) while this station holds a lock
+    // of the fileblock or of a record.
+    void IFDSetReadOnlyMode(bool readOnly, bool allReadOnly);
+    void IFDSetActBuffersOnDataChange(bool act);
+    bool IFDGetActBuffersOnDataChange();
     void IFDSetAutoKey(uint16_t keyNr, int offset);
     void IFDSetAutoValues(uint16_t keyNr, int32_t initValue, int32_t incValue);
     void IFDSetRetries(uint16_t n);
@@ -328,6 +337,10 @@ public:
     uint16_t IFDGetWorkLen();
     int32_t IFDGetWorkRefNr();
     uint8_t* IFDGetWorkBufferAddress();
+    uint8_t* IFDGetTempBufferAddress();
+    uint8_t* IFDGetSaveBufferAddress();
+    uint16_t IFDGetTempLen();
+    uint16_t IFDGetSaveLen();
     std::string IFDGetDriverName();
     std::string IFDGetLastUserKey();
     int32_t IFDGetLastKeyRef();
@@ -345,6 +358,10 @@ public:
     void IFDUnlockRec(int32_t rec);
     void IFDUnLockAllRecs();
     uint16_t IFDGetInternalDialogID();
+    // The engine's sizes, passed through as the engine gives them.
+    int32_t IFDMinimumDatKeys(int32_t space);
+    int32_t IFDKeyRecordSize();
+    int32_t IFDDatRecordSize();
     // This station holds the write lock, a read lock or a record lock of this driver's open files.
     bool LockIsLeft() const;
 
@@ -498,6 +515,7 @@ public:
         int AutoKey = -1; // offset of the automatic number in the work buffer, -1 for none
         int32_t Initial = 1;
         int32_t Increment = 1;
+        std::string Name;
     };
     std::vector<KeyDescriptorDef> KeyDescr; // KeyDescr[k - 1] is key k
     std::vector<uint8_t> WorkBuffer;

@@ -543,9 +543,71 @@ void IFDriver::IFDDefineKey(uint16_t keyNr, uint16_t keyLen, bool allowDup)
         else if (keyLen == 0)
             push(28717, 3, keyNr);
         else
-            KeyDescr[keyNr - 1] = KeyDescriptorDef{true, static_cast<uint8_t>(keyLen), allowDup, -1, 1, 1};
+            KeyDescr[keyNr - 1] = KeyDescriptorDef{true, static_cast<uint8_t>(keyLen), allowDup, -1, 1, 1, {}};
     }
     f.exit(false);
+}
+
+void IFDriver::IFDSetKeyName(uint16_t keyNr, const std::string& name)
+{
+    Frame f(*this, 0x1087);
+    if (f.run() && keyNrValid(keyNr, 1)) KeyDescr[keyNr - 1].Name = name.substr(0, 255);
+    f.exit(false);
+}
+
+std::string IFDriver::IFDGetKeyName(uint16_t keyNr)
+{
+    Frame f(*this, 0x1088);
+    std::string r;
+    if (f.run() && keyNrValid(keyNr, 1)) r = KeyDescr[keyNr - 1].Name;
+    f.exit(false);
+    return r;
+}
+
+void IFDriver::IFDSetUserCompare(BufferCompareFunc compare)
+{
+    Frame f(*this, 0x102D);
+    if (f.run()) ProcCompBuffers = std::move(compare);
+    f.exit(false);
+}
+
+void IFDriver::IFDResetUserCompare()
+{
+    Frame f(*this, 0x102E);
+    if (f.run()) ProcCompBuffers = nullptr;
+    f.exit(false);
+}
+
+void IFDriver::IFDSetReadOnlyMode(bool readOnly, bool allReadOnly)
+{
+    Frame f(*this, 0x107F);
+    if (f.run()) {
+        if (LockIsLeft()) {
+            push(28765, 1);
+        } else {
+            if (FileBlockPtr) CloseFilePrim(-1);
+            if (sh_.IFDErrorClass == 0) {
+                AllReadOnly = allReadOnly;
+                ReadOnly = readOnly || allReadOnly;
+            }
+        }
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDSetActBuffersOnDataChange(bool act)
+{
+    Frame f(*this, 0x1069);
+    if (f.run()) ActBuffersOnDataChange = act;
+    f.exit(false);
+}
+
+bool IFDriver::IFDGetActBuffersOnDataChange()
+{
+    Frame f(*this, 0x106A);
+    const bool r = f.run() && ActBuffersOnDataChange;
+    f.exit(false);
+    return r;
 }
 
 void IFDriver::IFDSetAutoKey(uint16_t keyNr, int offset)
@@ -707,6 +769,38 @@ uint8_t* IFDriver::IFDGetWorkBufferAddress()
     return r;
 }
 
+uint8_t* IFDriver::IFDGetTempBufferAddress()
+{
+    Frame f(*this, 0x103D);
+    uint8_t* r = f.run() ? TempBuffer.data() : nullptr;
+    f.exit(false);
+    return r;
+}
+
+uint8_t* IFDriver::IFDGetSaveBufferAddress()
+{
+    Frame f(*this, 0x105C);
+    uint8_t* r = f.run() ? SaveBuffer.data() : nullptr;
+    f.exit(false);
+    return r;
+}
+
+uint16_t IFDriver::IFDGetTempLen()
+{
+    Frame f(*this, 0x104D);
+    const uint16_t r = f.run() ? TempLen : 0;
+    f.exit(false);
+    return r;
+}
+
+uint16_t IFDriver::IFDGetSaveLen()
+{
+    Frame f(*this, 0x105D);
+    const uint16_t r = f.run() ? SaveLen : 0;
+    f.exit(false);
+    return r;
+}
+
 std::string IFDriver::IFDGetDriverName()
 {
     Frame f(*this, 0x1064);
@@ -827,6 +921,30 @@ uint16_t IFDriver::IFDGetInternalDialogID()
     const uint16_t n = f.run() ? e_.IsamDialogID(FileBlockPtr) : 0;
     f.exit(false);
     return n;
+}
+
+int32_t IFDriver::IFDMinimumDatKeys(int32_t space)
+{
+    Frame f(*this, 0x2061);
+    const int32_t r = f.run() ? e_.IsamMinimumDatKeys(FileBlockPtr, space) : -1;
+    f.exit(false);
+    return r;
+}
+
+int32_t IFDriver::IFDKeyRecordSize()
+{
+    Frame f(*this, 0x2062);
+    const int32_t r = f.run() ? e_.IsamKeyRecordSize(FileBlockPtr) : -1;
+    f.exit(false);
+    return r;
+}
+
+int32_t IFDriver::IFDDatRecordSize()
+{
+    Frame f(*this, 0x2063);
+    const int32_t r = f.run() ? e_.IsamDatRecordSize(FileBlockPtr) : -1;
+    f.exit(false);
+    return r;
 }
 
 bool IFDriver::shared() const

@@ -378,3 +378,27 @@ TEST(NetDriverStations, AChangeOfARecordDeletedMeanwhileAsksWhetherToStoreItAgai
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NetDriver, TheReadOnlyModeIsRefusedWhileTheStationHoldsALock)
+{
+    start(32);
+    IFDriver& d = make("NETZ", true);
+    std::fill(d.WorkBuffer.begin(), d.WorkBuffer.end(), 0);
+    std::memcpy(d.WorkBuffer.data() + 4, "AAAAA", 5);
+    d.IFDAddRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    d.IFDLockRec(d.WorkRefNr);
+    ASSERT_TRUE(d.LockIsLeft());
+    EXPECT_THROW(d.IFDSetReadOnlyMode(true, false), EDBError);
+    EXPECT_EQ(topError(), 28765);
+    EXPECT_FALSE(d.ReadOnly);
+    EXPECT_NE(d.FileBlockPtr, nullptr);
+    d.IFDUnLockAllRecs();
+    d.IFDSetReadOnlyMode(true, false);
+    EXPECT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_TRUE(d.ReadOnly);
+}
+
+} // namespace
