@@ -66,6 +66,8 @@ IFDriver::Frame::Frame(IFDriver& d, int actFunc) : d_(d)
     if (group == 0) return;
     const int place = group == 0x1000 ? 2 : group == 0x2000 ? 3 : group == 0x3000 ? 4 : 5;
     d.CheckIFD(place);
+    // The caller's locks are noted before the files are opened: a driver whose files were closed holds none.
+    if (group >= 0x3000 && sh.IFDErrorClass == 0) d.SetExternLockData();
     if (group >= 0x2000 && sh.IFDErrorClass == 0) d.OpenIFD(false);
     if (group >= 0x4000) {
         for (IFDriver* x : sh.Drivers)
@@ -90,7 +92,7 @@ void IFDriver::Frame::exit(bool linkReq)
     if (nested_) return;
     IsamShell& sh = d_.sh_;
     DebugStack& st = *sh.ActiveDebugStack;
-    if (d_.IFDValid()) d_.ExternLock = d_.ExternReadLock = false;
+    if (d_.IFDValid()) d_.ResetExternLockData();
     auto leave = [&] {
         st.InitialDriver = nullptr;
         st.ActiveSubFunction = 0;

@@ -312,6 +312,15 @@ public:
 
     // ---- Settings, buffers
     void IFDDefineKey(uint16_t keyNr, uint16_t keyLen, bool allowDup);
+    void IFDSetKeyName(uint16_t keyNr, const std::string& name); // at most 255 characters are kept
+    std::string IFDGetKeyName(uint16_t keyNr);
+    void IFDSetUserCompare(BufferCompareFunc compare);
+    void IFDResetUserCompare();
+    // Closes the files; the mode holds from the next opening. Refused (28765) while this station holds a lock
+    // of the fileblock or of a record.
+    void IFDSetReadOnlyMode(bool readOnly, bool allReadOnly);
+    void IFDSetActBuffersOnDataChange(bool act);
+    bool IFDGetActBuffersOnDataChange();
     void IFDSetAutoKey(uint16_t keyNr, int offset);
     void IFDSetAutoValues(uint16_t keyNr, int32_t initValue, int32_t incValue);
     void IFDSetRetries(uint16_t n);
@@ -328,6 +337,10 @@ public:
     uint16_t IFDGetWorkLen();
     int32_t IFDGetWorkRefNr();
     uint8_t* IFDGetWorkBufferAddress();
+    uint8_t* IFDGetTempBufferAddress();
+    uint8_t* IFDGetSaveBufferAddress();
+    uint16_t IFDGetTempLen();
+    uint16_t IFDGetSaveLen();
     std::string IFDGetDriverName();
     std::string IFDGetLastUserKey();
     int32_t IFDGetLastKeyRef();
@@ -345,6 +358,10 @@ public:
     void IFDUnlockRec(int32_t rec);
     void IFDUnLockAllRecs();
     uint16_t IFDGetInternalDialogID();
+    // The engine's sizes, passed through as the engine gives them.
+    int32_t IFDMinimumDatKeys(int32_t space);
+    int32_t IFDKeyRecordSize();
+    int32_t IFDDatRecordSize();
     // This station holds the write lock, a read lock or a record lock of this driver's open files.
     bool LockIsLeft() const;
 
@@ -438,6 +455,11 @@ public:
     uint16_t IFDGetSecondaryLinkLen();
     // The master record last fetched through a secondary link (nil before the first).
     const uint8_t* IFDGetSecondaryLinkBuffer();
+    // Master records fetched through a secondary link are copied into the caller's buffer of size bytes as
+    // well (at most size bytes of each); the reset goes back to the driver's own buffer alone. A null buffer or
+    // a size of 0 counts as the reset.
+    void IFDSetSecondaryLinkBuffer(uint8_t* buffer, size_t size);
+    void IFDResetSecondaryLinkBuffer();
     LastLinkResult IFDGetLastLinkOp();
 
     // ---- Fields (read by the owner and by tests)
@@ -477,6 +499,8 @@ public:
     bool LinkFlag = false;                    // visit mark of the double-link check
     std::vector<uint8_t> SecondaryLinkBuffer; // the master record last fetched through a secondary link
     uint16_t SecondaryLinkLen = 0;
+    uint8_t* SecondaryLinkTarget = nullptr; // the caller's buffer for secondary-link records (null: none)
+    size_t SecondaryLinkTargetSize = 0;
     int32_t Signature = 0;
     FuncUserYesNo FuncYesNoRequest;
     FuncBuildKey UserBuildKey;
@@ -491,6 +515,7 @@ public:
         int AutoKey = -1; // offset of the automatic number in the work buffer, -1 for none
         int32_t Initial = 1;
         int32_t Increment = 1;
+        std::string Name;
     };
     std::vector<KeyDescriptorDef> KeyDescr; // KeyDescr[k - 1] is key k
     std::vector<uint8_t> WorkBuffer;
@@ -504,6 +529,11 @@ public:
 
     // Number of file handles this driver holds while open.
     uint16_t HandlesNeeded() const;
+
+    // The caller's own locks on the fileblock, noted when a call begins (false while the files are closed or
+    // outside network mode) and cleared when it ends.
+    void SetExternLockData();
+    void ResetExternLockData() { ExternLock = ExternReadLock = false; }
 
 protected:
     friend class IsamShell;
@@ -548,6 +578,7 @@ protected:
     std::string BuildKey(const uint8_t* rec, uint16_t keyNr) const;
     void CopyTempBuffer();
     void SaveWorkBuffer();
+    void CopyTempToSecBuffer();
     void ResetUserWorkLen()
     {
         WriteWorkLen = 0;
@@ -586,6 +617,11 @@ protected:
     // A read of several engine calls runs under one read lock when the caller holds no lock of its own.
     void underReadLock(const std::function<void()>& read);
     void giveBackWriteLock(bool& taken);
+    // A key write in network mode runs under the fileblock write lock, taken for it when the caller does not
+    // hold it; a failure to go back to the caller's lock afterwards is pushed at givingBackPlace.
+    void underWriteLock(int32_t givingBackPlace, const std::function<void()>& write);
+    // Back to the lock the caller held when the call began: its read lock, its write lock, or none.
+    void ResetLockStatus();
 
     // ---- Relation primitives
     RelationDescRec* FindRelationDescrInList(IFDriver* related);

@@ -56,11 +56,13 @@ void IFDriver::endStep(int32_t place)
 
 void IFDriver::AddKeyPrim(uint16_t keyNr, int32_t ref, const std::string& key)
 {
+    Sub s(*sh_.ActiveDebugStack, 216);
     if (retry([&] { e_.IsamAddKey(FileBlockPtr, keyNr, ref, cut50(key)); }) > 0) pushEngine(1, keyNr, ref);
 }
 
 void IFDriver::DeleteKeyPrim(uint16_t keyNr, int32_t ref, const std::string& key)
 {
+    Sub s(*sh_.ActiveDebugStack, 215);
     int32_t r = ref;
     if (retry([&] { e_.IsamDeleteKey(FileBlockPtr, keyNr, r, cut50(key)); }) > 0) {
         if (e_.IsamErrorNr == 10220) {
@@ -75,6 +77,7 @@ void IFDriver::DeleteKeyPrim(uint16_t keyNr, int32_t ref, const std::string& key
 void IFDriver::ChangeKeyPrim(uint16_t keyNr, int32_t ref, const std::string& oldKey, const std::string& newKey)
 {
     if (oldKey == newKey) return;
+    Sub s(*sh_.ActiveDebugStack, 150);
     AddKeyPrim(keyNr, ref, newKey);
     if (sh_.IFDErrorClass == 0) DeleteKeyPrim(keyNr, ref, oldKey);
 }
@@ -540,9 +543,71 @@ void IFDriver::IFDDefineKey(uint16_t keyNr, uint16_t keyLen, bool allowDup)
         else if (keyLen == 0)
             push(28717, 3, keyNr);
         else
-            KeyDescr[keyNr - 1] = KeyDescriptorDef{true, static_cast<uint8_t>(keyLen), allowDup, -1, 1, 1};
+            KeyDescr[keyNr - 1] = KeyDescriptorDef{true, static_cast<uint8_t>(keyLen), allowDup, -1, 1, 1, {}};
     }
     f.exit(false);
+}
+
+void IFDriver::IFDSetKeyName(uint16_t keyNr, const std::string& name)
+{
+    Frame f(*this, 0x1087);
+    if (f.run() && keyNrValid(keyNr, 1)) KeyDescr[keyNr - 1].Name = name.substr(0, 255);
+    f.exit(false);
+}
+
+std::string IFDriver::IFDGetKeyName(uint16_t keyNr)
+{
+    Frame f(*this, 0x1088);
+    std::string r;
+    if (f.run() && keyNrValid(keyNr, 1)) r = KeyDescr[keyNr - 1].Name;
+    f.exit(false);
+    return r;
+}
+
+void IFDriver::IFDSetUserCompare(BufferCompareFunc compare)
+{
+    Frame f(*this, 0x102D);
+    if (f.run()) ProcCompBuffers = std::move(compare);
+    f.exit(false);
+}
+
+void IFDriver::IFDResetUserCompare()
+{
+    Frame f(*this, 0x102E);
+    if (f.run()) ProcCompBuffers = nullptr;
+    f.exit(false);
+}
+
+void IFDriver::IFDSetReadOnlyMode(bool readOnly, bool allReadOnly)
+{
+    Frame f(*this, 0x107F);
+    if (f.run()) {
+        if (LockIsLeft()) {
+            push(28765, 1);
+        } else {
+            if (FileBlockPtr) CloseFilePrim(-1);
+            if (sh_.IFDErrorClass == 0) {
+                AllReadOnly = allReadOnly;
+                ReadOnly = readOnly || allReadOnly;
+            }
+        }
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDSetActBuffersOnDataChange(bool act)
+{
+    Frame f(*this, 0x1069);
+    if (f.run()) ActBuffersOnDataChange = act;
+    f.exit(false);
+}
+
+bool IFDriver::IFDGetActBuffersOnDataChange()
+{
+    Frame f(*this, 0x106A);
+    const bool r = f.run() && ActBuffersOnDataChange;
+    f.exit(false);
+    return r;
 }
 
 void IFDriver::IFDSetAutoKey(uint16_t keyNr, int offset)
@@ -704,6 +769,38 @@ uint8_t* IFDriver::IFDGetWorkBufferAddress()
     return r;
 }
 
+uint8_t* IFDriver::IFDGetTempBufferAddress()
+{
+    Frame f(*this, 0x103D);
+    uint8_t* r = f.run() ? TempBuffer.data() : nullptr;
+    f.exit(false);
+    return r;
+}
+
+uint8_t* IFDriver::IFDGetSaveBufferAddress()
+{
+    Frame f(*this, 0x105C);
+    uint8_t* r = f.run() ? SaveBuffer.data() : nullptr;
+    f.exit(false);
+    return r;
+}
+
+uint16_t IFDriver::IFDGetTempLen()
+{
+    Frame f(*this, 0x104D);
+    const uint16_t r = f.run() ? TempLen : 0;
+    f.exit(false);
+    return r;
+}
+
+uint16_t IFDriver::IFDGetSaveLen()
+{
+    Frame f(*this, 0x105D);
+    const uint16_t r = f.run() ? SaveLen : 0;
+    f.exit(false);
+    return r;
+}
+
 std::string IFDriver::IFDGetDriverName()
 {
     Frame f(*this, 0x1064);
@@ -826,14 +923,57 @@ uint16_t IFDriver::IFDGetInternalDialogID()
     return n;
 }
 
+int32_t IFDriver::IFDMinimumDatKeys(int32_t space)
+{
+    Frame f(*this, 0x2061);
+    const int32_t r = f.run() ? e_.IsamMinimumDatKeys(FileBlockPtr, space) : -1;
+    f.exit(false);
+    return r;
+}
+
+int32_t IFDriver::IFDKeyRecordSize()
+{
+    Frame f(*this, 0x2062);
+    const int32_t r = f.run() ? e_.IsamKeyRecordSize(FileBlockPtr) : -1;
+    f.exit(false);
+    return r;
+}
+
+int32_t IFDriver::IFDDatRecordSize()
+{
+    Frame f(*this, 0x2063);
+    const int32_t r = f.run() ? e_.IsamDatRecordSize(FileBlockPtr) : -1;
+    f.exit(false);
+    return r;
+}
+
 bool IFDriver::shared() const
 {
     return Net && FileBlockPtr && FileBlockPtr->NSP && e_.IsamNetMode();
 }
 
+void IFDriver::SetExternLockData()
+{
+    ResetExternLockData();
+    if (Net && FileBlockPtr && FileBlockPtr->NSP) {
+        ExternLock = e_.IsamFileBlockIsLocked(FileBlockPtr);
+        ExternReadLock = e_.IsamFileBlockIsReadLocked(FileBlockPtr);
+    }
+}
+
+void IFDriver::ResetLockStatus()
+{
+    if (ExternReadLock)
+        retry([&] { e_.IsamReadLockFileBlock(FileBlockPtr); }, true);
+    else if (ExternLock)
+        retry([&] { e_.IsamLockFileBlock(FileBlockPtr); }, true);
+    else
+        retry([&] { e_.IsamUnLockFileBlock(FileBlockPtr); });
+}
+
 void IFDriver::underReadLock(const std::function<void()>& read)
 {
-    if (!shared() || FileBlockPtr->NSP->Locked || FileBlockPtr->NSP->ReadLocked) {
+    if (!shared() || ExternLock || ExternReadLock || FileBlockPtr->NSP->Locked || FileBlockPtr->NSP->ReadLocked) {
         read();
         return;
     }
@@ -843,9 +983,28 @@ void IFDriver::underReadLock(const std::function<void()>& read)
     }
     read();
     if (!FileBlockPtr) return;
+    Sub s(*sh_.ActiveDebugStack, 171); // back to the caller's lock
     const IsamErrorSnapshot keep = e_.IsamSaveError();
-    if (retry([&] { e_.IsamUnLockFileBlock(FileBlockPtr); }) > 0)
-        pushEngine(2, 0, 0, 4);
+    ResetLockStatus();
+    if (!e_.IsamSuccess)
+        pushEngine(1, 0, 0, 4);
+    else
+        e_.IsamRestoreError(keep);
+}
+
+void IFDriver::underWriteLock(int32_t givingBackPlace, const std::function<void()>& write)
+{
+    const bool take = shared() && !FileBlockPtr->NSP->Locked;
+    if (take && retry([&] { e_.IsamLockFileBlock(FileBlockPtr); }, true) > 0) {
+        pushEngine(1);
+        return;
+    }
+    write();
+    if (!take || !FileBlockPtr) return;
+    const IsamErrorSnapshot keep = e_.IsamSaveError();
+    ResetLockStatus();
+    if (!e_.IsamSuccess)
+        pushEngine(givingBackPlace, 0, 0, 4);
     else
         e_.IsamRestoreError(keep);
 }
@@ -853,10 +1012,7 @@ void IFDriver::underReadLock(const std::function<void()>& read)
 bool IFDriver::takeWriteLock(bool& taken)
 {
     taken = false;
-    // The locks the caller holds itself.
-    ExternLock = FileBlockPtr && FileBlockPtr->NSP && FileBlockPtr->NSP->Locked;
-    ExternReadLock = FileBlockPtr && FileBlockPtr->NSP && FileBlockPtr->NSP->ReadLocked;
-    if (!Net || !FileBlockPtr || !FileBlockPtr->NSP || FileBlockPtr->NSP->Locked) return true;
+    if (!shared() || FileBlockPtr->NSP->Locked) return true;
     Sub s(*sh_.ActiveDebugStack, 220);
     if (retry([&] { e_.IsamLockFileBlock(FileBlockPtr); }, true) > 0) {
         pushEngine(1);
@@ -872,7 +1028,9 @@ void IFDriver::giveBackWriteLock(bool& taken)
     Sub s(*sh_.ActiveDebugStack, 221);
     taken = false;
     const IsamErrorSnapshot keep = e_.IsamSaveError();
-    if (retry([&] { e_.IsamUnLockFileBlock(FileBlockPtr); }) > 0) {
+    // A caller that held a read lock keeps it: the write lock goes back to a read lock.
+    ResetLockStatus();
+    if (!e_.IsamSuccess) {
         pushEngine(1, 0, 0, 4);
         return;
     }
@@ -986,7 +1144,7 @@ void IFDriver::IFDAddKey(uint16_t keyNr, int32_t ref, const std::string& key)
     Frame f(*this, 0x300B);
     if (f.run() && keyNrValid(keyNr, 1)) {
         Sub s(*sh_.ActiveDebugStack, 214);
-        AddKeyPrim(keyNr, ref, key);
+        underWriteLock(2, [&] { AddKeyPrim(keyNr, ref, key); });
     }
     f.exit(false);
 }
@@ -996,7 +1154,7 @@ void IFDriver::IFDDeleteKey(uint16_t keyNr, int32_t ref, const std::string& key)
     Frame f(*this, 0x300F);
     if (f.run() && keyNrValid(keyNr, 1)) {
         Sub s(*sh_.ActiveDebugStack, 213);
-        DeleteKeyPrim(keyNr, ref, key);
+        underWriteLock(2, [&] { DeleteKeyPrim(keyNr, ref, key); });
     }
     f.exit(false);
 }
@@ -1006,7 +1164,9 @@ void IFDriver::IFDDeleteAllKeys(uint16_t keyNr)
     Frame f(*this, 0x306B);
     if (f.run() && keyNrValid(keyNr, 1)) {
         Sub s(*sh_.ActiveDebugStack, 217);
-        if (retry([&] { e_.IsamDeleteAllKeys(FileBlockPtr, keyNr); }) > 0) pushEngine(2, keyNr);
+        underWriteLock(3, [&] {
+            if (retry([&] { e_.IsamDeleteAllKeys(FileBlockPtr, keyNr); }) > 0) pushEngine(2, keyNr);
+        });
     }
     f.exit(false);
 }
@@ -1016,7 +1176,7 @@ void IFDriver::IFDChangeKey(uint16_t keyNr, int32_t ref, const std::string& oldK
     Frame f(*this, 0x3006);
     if (f.run() && keyNrValid(keyNr, 1)) {
         Sub s(*sh_.ActiveDebugStack, 212);
-        ChangeKeyPrim(keyNr, ref, cut50(oldKey), cut50(newKey));
+        underWriteLock(2, [&] { ChangeKeyPrim(keyNr, ref, cut50(oldKey), cut50(newKey)); });
     }
     f.exit(false);
 }
@@ -1679,6 +1839,7 @@ void IFDriver::fetchRelation(const RelationDescRec& rel, bool useSecond, bool fo
         return c == 1 ? LinkSecondaryFailed : c == 2 ? LinkSecondaryLockError : LinkSecondaryHardError;
     };
     if (R->CheckIFD(1) && sh_.IFDErrorClass == 0) R->OpenIFD(true);
+    if (sh_.IFDErrorClass == 0) R->SetExternLockData();
     if (sh_.IFDErrorClass > 0) {
         record(LinkUnDef);
         if (sh_.IFDErrorClass > 0) record(LinkHardError);
@@ -1697,13 +1858,12 @@ void IFDriver::fetchRelation(const RelationDescRec& rel, bool useSecond, bool fo
         R->FindPrim(rel.RelationAutoKeyNr, LinkToKey(linkAt(rel.SecondaryLink)));
         sh_.SecondaryLinkFetch = false;
         if (sh_.IFDErrorClass == 0) {
-            R->SecondaryLinkBuffer = R->TempBuffer;
-            R->SecondaryLinkLen = R->VarRec ? R->TempLen : R->DatSLen;
+            R->CopyTempToSecBuffer();
         } else {
             record(byClass(true));
         }
     }
-    if (R->IFDValid()) R->ExternLock = R->ExternReadLock = false;
+    if (R->IFDValid()) R->ResetExternLockData();
     if (sh_.IFDErrorClass > 2) {
         const uint8_t i = sh_.ActiveDebugStack->GetMaxErrorIndex();
         throw IsamProgramEnd(i ? ShortErrorNr(sh_.ActiveDebugStack->ErrorStack[i - 1].Error) : 0);
@@ -2041,12 +2201,48 @@ void IFDriver::IFDGetDerivedKeyAndNr(IFDriver* related, std::string& keyStr, uin
     f.exit(false);
 }
 
+void IFDriver::CopyTempToSecBuffer()
+{
+    SecondaryLinkLen = VarRec ? TempLen : DatSLen;
+    SecondaryLinkBuffer = TempBuffer;
+    if (SecondaryLinkTarget) {
+        const size_t n = std::min<size_t>(SecondaryLinkTargetSize, TempBuffer.size());
+        std::memcpy(SecondaryLinkTarget, TempBuffer.data(), n);
+    }
+}
+
 const uint8_t* IFDriver::IFDGetSecondaryLinkBuffer()
 {
     Frame f(*this, 0x104E);
-    const uint8_t* p = f.run() && SecondaryLinkLen > 0 ? SecondaryLinkBuffer.data() : nullptr;
+    const uint8_t* p = nullptr;
+    if (f.run()) {
+        if (SecondaryLinkTarget)
+            p = SecondaryLinkTarget;
+        else if (SecondaryLinkLen > 0)
+            p = SecondaryLinkBuffer.data();
+    }
     f.exit(false);
     return p;
+}
+
+void IFDriver::IFDSetSecondaryLinkBuffer(uint8_t* buffer, size_t size)
+{
+    Frame f(*this, 0x104F);
+    if (f.run()) {
+        SecondaryLinkTarget = size ? buffer : nullptr;
+        SecondaryLinkTargetSize = SecondaryLinkTarget ? size : 0;
+    }
+    f.exit(false);
+}
+
+void IFDriver::IFDResetSecondaryLinkBuffer()
+{
+    Frame f(*this, 0x1050);
+    if (f.run()) {
+        SecondaryLinkTarget = nullptr;
+        SecondaryLinkTargetSize = 0;
+    }
+    f.exit(false);
 }
 
 uint16_t IFDriver::IFDGetSecondaryLinkLen()

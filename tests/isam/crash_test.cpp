@@ -112,9 +112,17 @@ struct Scenario
     int victim;
 };
 
-struct CrashRun : ::testing::TestWithParam<std::tuple<Scenario, Death>>
+// A fileblock of one station, or one shared in network mode, where every write runs under the fileblock write
+// lock and the log lives in the dialog file only while the lock is held.
+enum class Mode {
+    Single,
+    Network,
+};
+
+struct CrashRun : ::testing::TestWithParam<std::tuple<Scenario, Death, Mode>>
 {
     CrashFs fs;
+    bool net = false;
     CountingClock clock;
     FixedRandom rnd;
     std::unique_ptr<IsamEngine> e;
@@ -127,9 +135,20 @@ struct CrashRun : ::testing::TestWithParam<std::tuple<Scenario, Death>>
     void start()
     {
         e = std::make_unique<IsamEngine>(fs, clock, rnd);
-        ASSERT_EQ(e->IsamInitEngine(0, 8), 8);
-        e->IsamOpenFileBlock(fb, "/d/C", false, false, true, false, false);
+        ASSERT_EQ(e->IsamInitEngine(net ? 2 : 0, 8), 8);
+        e->IsamOpenFileBlock(fb, "/d/C", false, false, true, net, false);
         ASSERT_TRUE(e->IsamSuccess) << e->IsamErrorNr;
+    }
+    // In network mode the writes of an operation run under the fileblock write lock.
+    bool lock()
+    {
+        if (net) e->IsamLockFileBlock(fb);
+        return e->IsamSuccess;
+    }
+    bool unlock()
+    {
+        if (net) e->IsamUnLockFileBlock(fb);
+        return e->IsamSuccess;
     }
     void add(int i)
     {
@@ -158,30 +177,36 @@ struct CrashRun : ::testing::TestWithParam<std::tuple<Scenario, Death>>
     void prepare(const Scenario& s)
     {
         e = std::make_unique<IsamEngine>(fs, clock, rnd);
-        ASSERT_EQ(e->IsamInitEngine(0, 8), 8);
+        ASSERT_EQ(e->IsamInitEngine(net ? 2 : 0, 8), 8);
         e->IsamCreateFileBlock("/d/C", RecLen, 1, {{5, false}});
         ASSERT_TRUE(e->IsamSuccess);
-        e->IsamOpenFileBlock(fb, "/d/C", false, false, true, false, false);
+        e->IsamOpenFileBlock(fb, "/d/C", false, false, true, net, false);
         ASSERT_TRUE(e->IsamSuccess);
+        ASSERT_TRUE(lock());
         for (int i = 1; i <= s.records; ++i)
             add(i);
+        ASSERT_TRUE(unlock());
         ASSERT_EQ(keys.size(), size_t(s.records));
     }
-    // The operation under test; false when one of its calls failed.
+    // The operation under test (in network mode with the taking and giving back of the write lock); false when
+    // one of its calls failed.
     bool operate(const Scenario& s)
     {
         const size_t r = records.size(), k = keys.size();
+        if (!lock()) return false;
         if (s.insert)
             add(s.records + 1);
         else
             remove(s.victim);
-        return records.size() != r && keys.size() != k;
+        const bool unlocked = unlock();
+        return unlocked && records.size() != r && keys.size() != k;
     }
 };
 
 TEST_P(CrashRun, EveryWriteOfTheOperationRecoversWithEverySucceededCallKept)
 {
-    const auto [s, death] = GetParam();
+    const auto [s, death, mode] = GetParam();
+    net = mode == Mode::Network;
     int crashes = 0;
     for (int n = 1; n < 200; ++n) {
         SCOPED_TRACE("crash at write " + std::to_string(n));
@@ -208,7 +233,14 @@ TEST_P(CrashRun, EveryWriteOfTheOperationRecoversWithEverySucceededCallKept)
 
         start();
         if (HasFatalFailure()) return;
-        EXPECT_EQ(fs.get("/d/C.DIA"), Bytes{0}) << "the log is replayed and emptied";
+        const Bytes dia = fs.get("/d/C.DIA");
+        if (net) {
+            // The log is replayed and the dialog file holds the station slots again.
+            ASSERT_GE(dia.size(), 3u);
+            EXPECT_EQ(rd16(dia, 1), 2000);
+        } else {
+            EXPECT_EQ(dia, Bytes{0}) << "the log is replayed and emptied";
+        }
         e->IsamCloseFileBlock(fb);
         ASSERT_TRUE(e->IsamSuccess);
 
@@ -239,10 +271,12 @@ TEST_P(CrashRun, EveryWriteOfTheOperationRecoversWithEverySucceededCallKept)
             EXPECT_EQ(got, recordFor(i)) << ref;
         }
         // The fileblock keeps working: one more insert and delete go through and leave a sound tree.
+        ASSERT_TRUE(lock()) << e->IsamErrorNr;
         add(900);
         EXPECT_TRUE(e->IsamSuccess) << e->IsamErrorNr;
         remove(900);
         EXPECT_TRUE(e->IsamSuccess) << e->IsamErrorNr;
+        EXPECT_TRUE(unlock()) << e->IsamErrorNr;
         e->IsamCloseFileBlock(fb);
         EXPECT_EQ(checkIndex(fs.get("/d/C.IX"), {5}, 1).error, "");
         e.reset();
@@ -255,15 +289,17 @@ TEST_P(CrashRun, EveryWriteOfTheOperationRecoversWithEverySucceededCallKept)
 const Scenario InsertWithSplit{"InsertWithSplit", 62, true, 0};
 const Scenario DeleteWithMerge{"DeleteWithMerge", 63, false, 1};
 
-std::string runName(const ::testing::TestParamInfo<std::tuple<Scenario, Death>>& info)
+std::string runName(const ::testing::TestParamInfo<std::tuple<Scenario, Death, Mode>>& info)
 {
     static const char* const deaths[] = {"WriteLost", "WriteTorn", "PowerLoss"};
-    return std::string(std::get<0>(info.param).name) + deaths[int(std::get<1>(info.param))];
+    return std::string(std::get<0>(info.param).name) + deaths[int(std::get<1>(info.param))] +
+           (std::get<2>(info.param) == Mode::Network ? "Network" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveLog, CrashRun,
                          ::testing::Combine(::testing::Values(InsertWithSplit, DeleteWithMerge),
-                                            ::testing::Values(Death::WriteLost, Death::WriteTorn, Death::PowerLoss)),
+                                            ::testing::Values(Death::WriteLost, Death::WriteTorn, Death::PowerLoss),
+                                            ::testing::Values(Mode::Single, Mode::Network)),
                          runName);
 
 // The scenarios really split and merge.

@@ -581,3 +581,77 @@ TEST(DriverHandles, TheBudgetClosesTheLeastRecentlyUsedDriver)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Driver, KeyNamesComparisonAndTheBufferQueries)
+{
+    IFDriver& d = make("Namen", "NAMEN");
+    d.IFDSetKeyName(1, "Rufzeichen");
+    d.IFDSetKeyName(2, std::string(300, 'x'));
+    EXPECT_EQ(d.IFDGetKeyName(1), "Rufzeichen");
+    EXPECT_EQ(d.IFDGetKeyName(2).size(), 255u);
+    d.IFDDefineKey(1, 6, false); // a key defined anew has no name
+    EXPECT_EQ(d.IFDGetKeyName(1), "");
+    EXPECT_THROW(d.IFDSetKeyName(3, "zu weit"), EDBError);
+    EXPECT_EQ(sh.ActiveDebugStack->ErrorStack[0].Error, 28709);
+    EXPECT_THROW(d.IFDGetKeyName(3), EDBError);
+
+    fill(d, "DL1ABC", 'A');
+    d.IFDAddRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_EQ(d.IFDGetSaveBufferAddress(), d.SaveBuffer.data());
+    EXPECT_EQ(d.IFDGetTempBufferAddress(), d.TempBuffer.data());
+    EXPECT_EQ(d.IFDGetSaveLen(), 32);
+    EXPECT_EQ(d.IFDGetTempLen(), 32);
+    EXPECT_EQ(d.IFDDatRecordSize(), 32);
+    EXPECT_EQ(d.IFDKeyRecordSize(), 62 * (6 + 9) + 6 + 62 * (1 + 9) + 6);
+    EXPECT_GT(d.IFDMinimumDatKeys(1 << 20), 0);
+
+    // A comparison that finds every two buffers equal: the change has nothing to write.
+    int compared = 0;
+    d.IFDSetUserCompare([&](const uint8_t*, const uint8_t*, uint16_t) {
+        ++compared;
+        return true;
+    });
+    d.WorkBuffer[20] = 'Z';
+    d.IFDChangeRec();
+    EXPECT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_GT(compared, 0);
+    d.IFDFirstRec(1);
+    EXPECT_EQ(d.WorkBuffer[20], 0);
+    d.IFDResetUserCompare();
+    d.WorkBuffer[20] = 'Z';
+    d.IFDChangeRec();
+    d.IFDFirstRec(1);
+    EXPECT_EQ(d.WorkBuffer[20], 'Z');
+
+    EXPECT_TRUE(d.IFDGetActBuffersOnDataChange());
+    d.IFDSetActBuffersOnDataChange(false);
+    EXPECT_FALSE(d.IFDGetActBuffersOnDataChange());
+}
+
+TEST_F(Driver, TheReadOnlyModeClosesTheFilesAndHoldsFromTheNextOpening)
+{
+    IFDriver& d = make("Lesen", "LESEN");
+    fill(d, "DL1ABC", 'A');
+    d.IFDAddRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    ASSERT_NE(d.FileBlockPtr, nullptr);
+    d.IFDSetReadOnlyMode(true, false);
+    EXPECT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_EQ(d.FileBlockPtr, nullptr);
+    EXPECT_TRUE(d.ReadOnly);
+    fill(d, "DL2XYZ", 'B');
+    answer = false; // the refusal counts as a lock conflict: the question after the retries is answered no
+    d.IFDAddRec();
+    EXPECT_EQ(sh.IFDErrorClass, 2);
+    EXPECT_EQ(sh.ActiveDebugStack->ErrorStack[0].Error, 10065);
+    EXPECT_EQ(d.IFDUsedRecs(), 1);
+    d.IFDSetReadOnlyMode(false, false);
+    d.IFDAddRec();
+    EXPECT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_EQ(d.IFDUsedRecs(), 2);
+}
+
+} // namespace

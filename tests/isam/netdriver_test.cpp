@@ -111,6 +111,99 @@ TEST_F(NetDriver, AWriteTakesTheWriteLockForItsDurationUnlessTheCallerHoldsIt)
     EXPECT_FALSE(d.LockIsLeft());
 }
 
+TEST_F(NetDriver, ACallerHoldingAReadLockKeepsItThroughWritesAndReads)
+{
+    start(32);
+    IFDriver& d = make("NETZ", true);
+    std::fill(d.WorkBuffer.begin(), d.WorkBuffer.end(), 0);
+    std::memcpy(d.WorkBuffer.data() + 4, "AAAAA", 5);
+    d.IFDReadLockFileBlock();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    ASSERT_TRUE(e.IsamFileBlockIsReadLocked(d.FileBlockPtr));
+
+    // The add takes the write lock for its duration and goes back to the caller's read lock.
+    d.IFDAddRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_FALSE(e.IsamFileBlockIsLocked(d.FileBlockPtr));
+    EXPECT_TRUE(e.IsamFileBlockIsReadLocked(d.FileBlockPtr));
+    std::memcpy(d.WorkBuffer.data() + 4, "BBBBB", 5);
+    d.IFDChangeRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_TRUE(e.IsamFileBlockIsReadLocked(d.FileBlockPtr));
+    d.IFDFindRec(1, "BBBBB");
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_TRUE(e.IsamFileBlockIsReadLocked(d.FileBlockPtr));
+    d.IFDDeleteRec(IPNone);
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_TRUE(e.IsamFileBlockIsReadLocked(d.FileBlockPtr));
+    EXPECT_FALSE(d.ExternReadLock) << "noted for one call only";
+
+    d.IFDUnLockFileBlock();
+    EXPECT_FALSE(d.LockIsLeft());
+    EXPECT_EQ(d.IFDUsedRecs(), 0);
+}
+
+TEST_F(NetDriver, KeyWritesTakeTheWriteLockForTheirDurationAndGoBackToTheCallersLock)
+{
+    start(32);
+    IFDriver& d = make("NETZ", true);
+    for (const bool readLocked : {false, true}) {
+        SCOPED_TRACE(readLocked);
+        if (readLocked) d.IFDReadLockFileBlock();
+        d.IFDAddKey(1, 7, "AAAAA");
+        EXPECT_EQ(sh.IFDErrorClass, 0);
+        d.IFDChangeKey(1, 7, "AAAAA", "BBBBB");
+        EXPECT_EQ(sh.IFDErrorClass, 0);
+        EXPECT_TRUE(d.IFDKeyExists(1, 7, "BBBBB"));
+        d.IFDDeleteKey(1, 7, "BBBBB");
+        EXPECT_EQ(sh.IFDErrorClass, 0);
+        d.IFDAddKey(1, 8, "CCCCC");
+        d.IFDDeleteAllKeys(1);
+        EXPECT_EQ(sh.IFDErrorClass, 0);
+        EXPECT_EQ(d.IFDUsedKeys(1), 0);
+        EXPECT_FALSE(e.IsamFileBlockIsLocked(d.FileBlockPtr));
+        EXPECT_EQ(e.IsamFileBlockIsReadLocked(d.FileBlockPtr), readLocked);
+        d.IFDUnLockFileBlock();
+    }
+}
+
+// A failing key write names the innermost step: the key step of an add, the key primitive inside a change or
+// a key operation.
+TEST_F(NetDriver, ADuplicateKeyIsReportedByTheInnermostStep)
+{
+    start(32);
+    for (const bool net : {false, true}) {
+        SCOPED_TRACE(net);
+        IFDriver& d = make(net ? "NETZ" : "EINZEL", net);
+        auto expectEntry = [&](uint16_t mainProc, uint16_t subProc) {
+            ASSERT_EQ(sh.IFDErrorClass, 1);
+            const ErrorEntry& x = sh.ActiveDebugStack->ErrorStack[0];
+            EXPECT_EQ(x.Error, 10230);
+            EXPECT_EQ(x.MainProc, mainProc);
+            EXPECT_EQ(x.SubProc, subProc) << mainProc;
+            EXPECT_EQ(x.SubNr, 1);
+            EXPECT_EQ(x.UsedKeyNr, 1);
+        };
+        std::fill(d.WorkBuffer.begin(), d.WorkBuffer.end(), 0);
+        std::memcpy(d.WorkBuffer.data() + 4, "AAAAA", 5);
+        d.IFDAddRec();
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        d.IFDAddRec();
+        expectEntry(0x400E, 163);
+        d.IFDAddKey(1, 9, "AAAAA");
+        expectEntry(0x300B, 216);
+        std::memcpy(d.WorkBuffer.data() + 4, "BBBBB", 5);
+        d.IFDAddRec();
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        std::memcpy(d.WorkBuffer.data() + 4, "AAAAA", 5);
+        d.IFDChangeRec();
+        expectEntry(0x4007, 216);
+        d.IFDChangeKey(1, 9, "CCCCC", "AAAAA");
+        expectEntry(0x3006, 216);
+        EXPECT_FALSE(d.LockIsLeft());
+    }
+}
+
 // ---- Two stations editing the same record
 
 // A station of its own: engine over the real files, a clock that only counts, a shell and one driver.
@@ -213,6 +306,99 @@ TEST(NetDriverStations, AReadUnderAnotherStationsWriteLockFailsAsALockConflictAn
     EXPECT_EQ(b.sh.IFDErrorClass, 0);
     EXPECT_EQ(b.text(), "eins");
     EXPECT_FALSE(b.d.LockIsLeft()) << "the read lock of the read is given back";
+}
+
+} // namespace
+
+namespace {
+
+// A change of a record another station deleted meanwhile: a caller without a lock of its own is asked whether
+// to store the record again; a caller holding the write lock is not asked and gets the deletion.
+TEST(NetDriverStations, AChangeOfARecordDeletedMeanwhileAsksWhetherToStoreItAgain)
+{
+    struct Case
+    {
+        const char* name;
+        bool answer;
+        bool ownLock;
+        int asked;
+        int errorClass;
+        int32_t error;
+        int32_t records;
+    };
+    const Case cases[] = {
+        {"yes", true, false, 1, 0, 0, 1},
+        {"no", false, false, 1, 1, 12289, 0},
+        {"own write lock", true, true, 0, 1, 12289, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string file = dir.file("NETZ");
+        DriverStation a(file), b(file); // two stations of one process, each with its own descriptors
+        std::vector<std::pair<std::string, IFDUserMsgType>> questions;
+        b.d.FuncYesNoRequest = [&](const std::string& name, IFDUserMsgType m) {
+            questions.emplace_back(name, m);
+            return c.answer;
+        };
+        std::fill(a.d.WorkBuffer.begin(), a.d.WorkBuffer.end(), 0);
+        std::memcpy(a.d.WorkBuffer.data() + 4, "AAAAA", 5);
+        a.setText("eins");
+        a.d.IFDAddRec();
+        ASSERT_EQ(a.sh.IFDErrorClass, 0);
+        b.d.IFDFirstRec(1);
+        ASSERT_EQ(b.sh.IFDErrorClass, 0);
+        a.d.IFDDeleteRec(IPNone);
+        ASSERT_EQ(a.sh.IFDErrorClass, 0);
+
+        if (c.ownLock) b.d.IFDLockFileBlock();
+        b.setText("neu!");
+        b.d.IFDChangeRec();
+        EXPECT_EQ(b.sh.IFDErrorClass, c.errorClass);
+        if (c.errorClass) {
+            EXPECT_EQ(b.topError(), c.error);
+        }
+        ASSERT_EQ(int(questions.size()), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(questions[0].first, "NETZ"); // the driver name, normalised
+            EXPECT_EQ(questions[0].second, IURecDeleted);
+        }
+        if (c.ownLock) b.d.IFDUnLockFileBlock();
+        EXPECT_FALSE(b.d.LockIsLeft());
+        EXPECT_EQ(a.d.IFDUsedRecs(), c.records);
+        if (c.records) {
+            // Stored anew with the changed text; the station that stored it stands on the new record.
+            a.d.IFDFirstRec(1);
+            ASSERT_EQ(a.sh.IFDErrorClass, 0);
+            EXPECT_EQ(a.text(), "neu!");
+            EXPECT_EQ(b.d.WorkRefNr, a.d.WorkRefNr);
+            EXPECT_GT(b.d.WorkRefNr, 0);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NetDriver, TheReadOnlyModeIsRefusedWhileTheStationHoldsALock)
+{
+    start(32);
+    IFDriver& d = make("NETZ", true);
+    std::fill(d.WorkBuffer.begin(), d.WorkBuffer.end(), 0);
+    std::memcpy(d.WorkBuffer.data() + 4, "AAAAA", 5);
+    d.IFDAddRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    d.IFDLockRec(d.WorkRefNr);
+    ASSERT_TRUE(d.LockIsLeft());
+    EXPECT_THROW(d.IFDSetReadOnlyMode(true, false), EDBError);
+    EXPECT_EQ(topError(), 28765);
+    EXPECT_FALSE(d.ReadOnly);
+    EXPECT_NE(d.FileBlockPtr, nullptr);
+    d.IFDUnLockAllRecs();
+    d.IFDSetReadOnlyMode(true, false);
+    EXPECT_EQ(sh.IFDErrorClass, 0);
+    EXPECT_TRUE(d.ReadOnly);
 }
 
 } // namespace

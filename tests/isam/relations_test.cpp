@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -183,6 +184,54 @@ TEST_F(Relations, ASecondLinkFetchesItsCustomerBesideTheFirst)
     EXPECT_EQ(name(), "Meier");
 }
 
+TEST_F(Relations, TheSecondLinkFetchesIntoTheCallersBufferUntilItIsReset)
+{
+    const int32_t meier = addCustomer("Meier");
+    const int32_t schulz = addCustomer("Schulz");
+    const int32_t bauer = addCustomer("Bauer");
+    relate();
+    constexpr int InvoiceField = 16;
+    orders->IFDSetSecondaryRelation(customers.get(), InvoiceField, 0);
+    auto& w = orders->WorkBuffer;
+    std::fill(w.begin(), w.end(), 0);
+    set(w, CustomerField, meier);
+    set(w, InvoiceField, schulz);
+    orders->IFDAddRec();
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+
+    // A buffer of the record's length and one cut short: the short one gets no byte beyond its size.
+    for (const size_t size : {size_t(32), size_t(10)}) {
+        SCOPED_TRACE(size);
+        std::vector<uint8_t> mine(40, 0xAA);
+        customers->IFDSetSecondaryLinkBuffer(mine.data(), size);
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        orders->IFDFirstRec(1);
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        EXPECT_EQ(customers->IFDGetSecondaryLinkBuffer(), mine.data());
+        EXPECT_EQ(at(mine.data(), 4), schulz);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(mine.data() + 8), 2), "Sc");
+        EXPECT_EQ(size_t(std::count(mine.begin() + long(size), mine.end(), 0xAA)), 40 - size);
+        EXPECT_TRUE(orders->IFDCheckLinkOk(customers.get(), true));
+        EXPECT_EQ(name(), "Meier");
+
+        // After the reset the caller's buffer stays as it is and the driver's own buffer takes the records.
+        customers->IFDResetSecondaryLinkBuffer();
+        set(w, InvoiceField, bauer);
+        orders->IFDChangeRec();
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        orders->IFDFirstRec(1);
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+        EXPECT_EQ(at(mine.data(), 4), schulz);
+        const uint8_t* own = customers->IFDGetSecondaryLinkBuffer();
+        ASSERT_NE(own, nullptr);
+        EXPECT_NE(own, mine.data());
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(own + 8)), "Bauer");
+        set(w, InvoiceField, schulz);
+        orders->IFDChangeRec();
+        ASSERT_EQ(sh.IFDErrorClass, 0);
+    }
+}
+
 TEST_F(Relations, AnOrderForACustomerThatDoesNotExistIsRefusedWhenTheLinksAreChecked)
 {
     const int32_t meier = addCustomer("Meier");
@@ -239,6 +288,63 @@ TEST_F(Relations, ACustomerWithOrdersIsNotDeletedWhileDependentsAreChecked)
     customers->IFDDeleteRec(IPNone);
     EXPECT_EQ(sh.IFDErrorClass, 0);
     EXPECT_EQ(customers->IFDUsedRecs(), 0);
+}
+
+// The error entries of the relation checks name the operation, the innermost step, the place and the driver.
+TEST_F(Relations, TheErrorEntriesOfTheRelationChecksNameTheirStep)
+{
+    struct Expected
+    {
+        int32_t error;
+        uint16_t mainProc;
+        uint16_t subProc;
+        int32_t place;
+        IFDriver* driver;
+    };
+    auto check = [&](const Expected& x) {
+        const ErrorEntry& got = sh.ActiveDebugStack->ErrorStack[sh.ActiveDebugStack->GetMaxErrorIndex() - 1];
+        EXPECT_EQ(got.Error, x.error);
+        EXPECT_EQ(got.MainProc, x.mainProc) << x.error;
+        EXPECT_EQ(got.SubProc, x.subProc) << x.error;
+        EXPECT_EQ(got.SubNr, x.place) << x.error;
+        EXPECT_EQ(got.ErrorDriverPtr, x.driver) << x.error;
+    };
+    const int32_t meier = addCustomer("Meier");
+    relate();
+    addOrder(meier, "Kabel");
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+
+    // A link to a master record that does not exist: the link check, on the master.
+    orders->IFDSetCheckRelations(true);
+    addOrder(meier + 1, "falsch");
+    ASSERT_EQ(sh.IFDErrorClass, 1);
+    check({12372, 0x400E, 210, 2, customers.get()});
+    orders->IFDSetCheckRelations(false);
+
+    // A master with dependents is not deleted: the deletion's own step.
+    customers->IFDSetCheckDepExOnDelete(true);
+    customers->IFDFindRec(1, LinkToKey(meier));
+    customers->IFDDeleteRec(IPNone);
+    ASSERT_EQ(sh.IFDErrorClass, 1);
+    check({12353, 0x400D, 186, 5, customers.get()});
+    customers->IFDSetCheckDepExOnDelete(false);
+
+    // No relation to remove.
+    orders->IFDRemoveRelationDriver(orders.get());
+    ASSERT_GT(sh.IFDErrorClass, 0);
+    check({12338, 0x103B, 0, 2, orders.get()});
+
+    // The search for dependents finds a relation without a derived key.
+    orders->IFDRemoveRelationDriver(customers.get());
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    orders->IFDSetRelationDriver(customers.get(), 1, CustomerField, 0, false);
+    ASSERT_EQ(sh.IFDErrorClass, 0);
+    customers->IFDFindRec(1, LinkToKey(meier));
+    try {
+        customers->IFDDependentExist();
+    } catch (const EDBError&) {
+    }
+    check({28731, 0x1045, 196, 1, customers.get()});
 }
 
 TEST_F(Relations, TheCheckOfDependentsNeedsADerivedKeyOnEveryRelation)
