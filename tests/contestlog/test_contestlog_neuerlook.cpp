@@ -6,6 +6,7 @@
 #include "contestlog/ContestLogStd.h"
 #include "contestlog/contestlog_fenster_fixture.h"
 #include "core/ToSetups.h"
+#include "support/BrowListe.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -150,10 +150,10 @@ TEST_F(ContestLogNeuerLook, EnterWalksTheNumberedEditsAndSavesAfterTheLast)
             tippe(zeitText);
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // keeps the preset value
-        if (i + 1 < folge.size()) EXPECT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 0) << n.toStdString();
+        if (i + 1 < folge.size()) EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 0) << n.toStdString();
     }
     // Enter in the last edit saved the QSO; the cursor is back in the call edit of a fresh entry.
-    ASSERT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 1) << text("lhinweis").toStdString();
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text("lhinweis").toStdString();
     EXPECT_EQ(fokus(), QStringLiteral("eCall"));
     EXPECT_TRUE(ed("eCall")->text().isEmpty());
     QList<TContLog> qsos;
@@ -177,7 +177,7 @@ TEST_F(ContestLogNeuerLook, EnterInTheLastEditOfAnIncompleteEntryGoesBackToTheCa
     letztes->setFocus();
     QApplication::processEvents();
     QTest::keyClick(letztes, Qt::Key_Return);
-    EXPECT_EQ(fenster_->BrowLogbuch->topLevelItemCount(), 0);
+    EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 0);
     EXPECT_EQ(fokus(), QStringLiteral("eCall"));
 }
 
