@@ -39,7 +39,8 @@ bool ToDBFkt::Initialisiere_Datenbanken()
 void ToDBFkt::Schliesse_Datenbanken(QString& openfilename)
 {
     openfilename.clear();
-    if (oIsamEngine) {
+    // The main window closes the databases and the program's end closes them again: a stopped engine stays as it is.
+    if (oIsamEngine && oIsamEngine->IsamInitialized()) {
         oIsamEngine->setIFDForcedExit(true);
         oIsamEngine->IFDExitIsam(openfilename);
     }

@@ -2,7 +2,9 @@
 #include "app/IsamAnbindung.h"
 #include "core/Messages.h"
 #include "isam/driver.h"
+#include "storage/DBFkt.h"
 #include "storage/DbTreiber.h"
+#include "support/ScopedGlobal.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,6 +44,29 @@ TEST(IsamAnbindung, AStartThatCannotWorkIsReportedOnceAndLeavesTheEngineStopped)
     EXPECT_TRUE(offen.isEmpty());
     EXPECT_FALSE(a.IsamInitialized());
     EXPECT_EQ(meldungen.aufrufe.size(), 1u);
+}
+
+// The databases are closed when the main window closes and again at the program's end: the second close finds the
+// engine stopped and must neither report an error nor write an error file.
+TEST(IsamAnbindung, ClosingTheDatabasesTwiceStopsTheEngineOnceAndReportsNothing)
+{
+    QTemporaryDir dir;
+    ToMessagesRecorder meldungen;
+    TIsamAnbindung a;
+    a.shell().DataFolder = (dir.path() + QLatin1Char('/')).toStdString();
+    ScopedGlobal<IsamEngine*> engine(oIsamEngine, &a);
+    ToDBFkt db;
+    ASSERT_TRUE(db.Initialisiere_Datenbanken());
+    ASSERT_TRUE(a.IsamInitialized());
+    QString offen;
+    db.Schliesse_Datenbanken(offen);
+    EXPECT_FALSE(a.IsamInitialized());
+    db.Schliesse_Datenbanken(offen);
+    EXPECT_TRUE(offen.isEmpty());
+    EXPECT_TRUE(meldungen.aufrufe.empty())
+        << (meldungen.aufrufe.empty() ? std::string() : meldungen.aufrufe[0].text.toStdString());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("IFD.ERR"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("HP.ERR"))));
 }
 
 TEST(IsamAnbindung, ATableIsWrittenAndReadThroughTheStorageInterface)
