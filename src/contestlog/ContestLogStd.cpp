@@ -290,7 +290,7 @@ void TContestLogStd::baueFenster()
     // The newer contest look's date and time fields (a calendar and day steps; the time kept as typed).
     for (const auto& [name, zeit] : {std::pair{"eDatumD", false}, std::pair{"eZeitD", true}}) {
         auto* d = neu<ThpDatum>(QLatin1String(name), panelEingabe);
-        d->ZeitStattDatum = zeit;
+        d->setZeitStattDatum(zeit);
         d->setMaxLength(zeit ? 14 : 10);
         d->setProperty("grossschrift", true);
         d->installEventFilter(this);
@@ -611,6 +611,7 @@ void TContestLogStd::baueFenster()
         QLabel* l = neu<QLabel>(QLatin1String(kopfRechts[s][0]), gridRechts);
         l->setText(QLatin1String(kopfRechts[s][1]));
         l->setFixedHeight(25);
+        l->setContentsMargins(6, 0, 6, 0); // the gaps between the columns, coloured with the row
         gr->addWidget(l, 0, s, s == 0 ? Qt::Alignment() : Qt::AlignRight);
     }
     for (int n = 1; n <= 7; ++n) {
@@ -619,6 +620,7 @@ void TContestLogStd::baueFenster()
         for (int s = 0; s < 4; ++s) {
             QLabel* l = neu<QLabel>(namen[s], gridRechts);
             l->setFixedHeight(20);
+            l->setContentsMargins(6, 0, 6, 0);
             if (s > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             gr->addWidget(l, n, s);
         }
@@ -786,6 +788,9 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         control(QStringLiteral("panelmulties"))->setVisible(r.MultiSet.any() && !neuerLook);
         checkboxmulti->setVisible(r.MultiSet.any() && !neuerLook);
         control(QStringLiteral("panelrechtsmulties"))->setVisible(r.MultiSet.any() && neuerLook);
+        // The current band's score stands in the table at the right in the newer contest look.
+        for (const char* n : {"leqso_", "lqso_", "lemulti_", "lmulti_", "lePunkte_", "lPunkte_"})
+            control(QLatin1String(n))->setVisible(!neuerLook);
         if (r.MultiSet.any() && !neuerLook && m_multiLabels.isEmpty()) erzeugeMultiLabels();
         control(QStringLiteral("btnauswertunga"))->setVisible(r.SchalterAuswertungSichtbar);
         control(QStringLiteral("btnLDKDiplom"))->setVisible(typ == u'A');

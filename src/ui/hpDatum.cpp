@@ -164,6 +164,12 @@ void ThpDatum::ordneDatumKinder()
     setTextMargins(0, 0, m_btn->width() + (ZeitStattDatum ? 0 : UpDown->width()) + 2, 0);
 }
 
+void ThpDatum::setZeitStattDatum(bool zeit)
+{
+    ZeitStattDatum = zeit;
+    ordneDatumKinder();
+}
+
 void ThpDatum::resizeEvent(QResizeEvent* e)
 {
     ThpEdit::resizeEvent(e);
