@@ -170,6 +170,14 @@ public:
     std::function<bool(const QString& call, int datum, PrefixWerte& w)> prefixNachschlagen;
     std::function<QString(const QString& call, bool itu)> prefixZone; // ITU or CQ zone of a call today
     std::function<QString()> eigLoc;                                  // own locator; empty: the settings
+    // The prefix row valid today for a call, without the prefix menu and the own and special tables: its DXCC,
+    // its country name (English) and its locator.
+    struct LandHeute
+    {
+        QString dxcc, land, loc;
+    };
+    std::function<bool(const QString& call, LandHeute& l)> landHeute;
+    bool landHeuteStd(const QString& call, LandHeute& l);
 
     // Field n (1..5) of a member list line: field 1 is the text before the first ";" (empty without one).
     static QString mitgliedFeld(const QString& zeile, int n);

@@ -268,6 +268,16 @@ bool TContLogAlle::prefixWerteStd(const QString& call, int datum, PrefixWerte& w
     return true;
 }
 
+bool TContLogAlle::landHeuteStd(const QString& call, LandHeute& l)
+{
+    if (landHeute) return landHeute(call, l);
+    if (dbprefix().FindePrefixHeute(call, false, nullptr, nullptr, false) != 0) return false;
+    l.dxcc = dbprefix().DXCC();
+    l.land = dbprefix().Country();
+    l.loc = dbprefix().Loc();
+    return true;
+}
+
 bool TContLogAlle::GetWerteStd(TdbContest& dbContestQSO, TdbContest& dbContestKopf, const TContestRec& r,
                                const TBerechnePunkteFunc& f)
 {

@@ -27,6 +27,7 @@
 #include "ui/Messages.h"
 #include "ui/UiHooks.h"
 #include "ui/hpBitBtn.h"
+#include "ui/hpDatum.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -70,8 +72,8 @@ QString bandNameVon(QChar c)
 // The entry logic names the date and time edits without the window's suffix.
 QString modelName(const QString& feld)
 {
-    if (feld == QLatin1String("eDatumT")) return QStringLiteral("eDatum");
-    if (feld == QLatin1String("ezeitT")) return QStringLiteral("eZeit");
+    if (feld == QLatin1String("eDatumT") || feld == QLatin1String("eDatumD")) return QStringLiteral("eDatum");
+    if (feld == QLatin1String("ezeitT") || feld == QLatin1String("eZeitD")) return QStringLiteral("eZeit");
     return feld;
 }
 
@@ -103,8 +105,9 @@ const char* const kLabels[][3] = {{"leCall", "&Call", "eCall"},  {"leCall2", "Ca
                                   {"lrsts3Name_", "", "eRSTs3"}, {"lRSTs4Name_", "", "eRSTs4"},
                                   {"lRSTsName", "", ""},         {"lqsopartner", "QSO-Partner", ""}};
 // Read-only twins of values that are not typed.
-const char* const kWerte[] = {"lRSTs1", "lRSTs2_", "lRSTr1",  "lRSTr2_", "lrstr3", "lrstr4", "lDatum",    "lZeit",
-                              "lMode",  "lband",   "lNummer", "lQSLs",   "lbeam",  "lqrb",   "leinmulti", "lcallname"};
+const char* const kWerte[] = {"lRSTs1", "lRSTs2_", "lRSTr1",    "lRSTr2_",   "lrstr3",   "lrstr4",
+                              "lDatum", "lZeit",   "lMode",     "lband",     "lNummer",  "lQSLs",
+                              "lbeam",  "lqrb",    "leinmulti", "lcallname", "lDXCCLand"};
 
 // The window sees every key of its controls before they do (a key it consumes never reaches the control).
 // Alt keys the window acts on win over the accelerators of the captions.
@@ -147,7 +150,26 @@ template <class T> T* TContestLogStd::neu(const QString& name, QWidget* parent)
 
 ThpEdit* TContestLogStd::edit(const QString& name) const
 {
-    return qobject_cast<ThpEdit*>(m_controls.value(name));
+    return qobject_cast<ThpEdit*>(control(name));
+}
+
+QWidget* TContestLogStd::control(const QString& name) const
+{
+    if (m_datumFelder && name == QLatin1String("eDatumT")) return m_controls.value(QStringLiteral("eDatumD"));
+    if (m_datumFelder && name == QLatin1String("ezeitT")) return m_controls.value(QStringLiteral("eZeitD"));
+    return m_controls.value(name);
+}
+
+void TContestLogStd::waehleDatumFelder(bool datumFelder)
+{
+    m_datumFelder = datumFelder;
+    // The pair not in use stays hidden; the captions lead to the pair in use.
+    for (const char* n : {"eDatumT", "ezeitT", "eDatumD", "eZeitD"}) {
+        const bool datumFeld = n[std::strlen(n) - 1] == 'D';
+        if (datumFeld != datumFelder) m_controls.value(QLatin1String(n))->hide();
+    }
+    qobject_cast<QLabel*>(control(QStringLiteral("leDatum")))->setBuddy(edit(QStringLiteral("eDatumT")));
+    qobject_cast<QLabel*>(control(QStringLiteral("lezeit")))->setBuddy(edit(QStringLiteral("ezeitT")));
 }
 
 TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive, QWidget* parent)
@@ -201,6 +223,7 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         for (const QString& n : m_setup.tabFolge)
             m_model->tabFolge << modelName(n);
         m_model->enterNachFolge = neuerContestLook();
+        m_model->mitLand = oSetups && oSetups->pv7erlaubt;
         // The notices name the fields by their captions ("&1 : DOK " gives "DOK").
         for (const auto& l : kLabels) {
             if (!*l[2]) continue;
@@ -266,6 +289,15 @@ void TContestLogStd::baueFenster()
                 }
             });
     }
+    // The newer contest look's date and time fields (a calendar and day steps; the time kept as typed).
+    for (const auto& [name, zeit] : {std::pair{"eDatumD", false}, std::pair{"eZeitD", true}}) {
+        auto* d = neu<ThpDatum>(QLatin1String(name), panelEingabe);
+        d->setZeitStattDatum(zeit);
+        d->setMaxLength(zeit ? 14 : 10);
+        d->setProperty("grossschrift", true);
+        d->installEventFilter(this);
+        d->hide();
+    }
     for (const auto& l : kLabels) {
         QLabel* lab = neu<QLabel>(QLatin1String(l[0]), panelEingabe);
         lab->setText(QString::fromUtf8(l[1]));
@@ -274,6 +306,14 @@ void TContestLogStd::baueFenster()
     for (const char* n : kWerte)
         neu<QLabel>(QLatin1String(n), panelEingabe);
     lenter = neu<QLabel>(QStringLiteral("lenter"), panelEingabe);
+    // Separator lines of the newer contest look.
+    for (const char* n : {"shTrenner1", "shTrenner2"}) {
+        auto* t = neu<QFrame>(QLatin1String(n), panelEingabe);
+        t->setFrameShape(QFrame::VLine);
+        t->setFrameShadow(QFrame::Plain);
+        t->setFixedWidth(3);
+        t->hide();
+    }
     // The entry line's design font size is 10 (the number 14); scaling starts from there.
     for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QFont f = w->font();
@@ -554,6 +594,61 @@ void TContestLogStd::baueFenster()
     vl->addWidget(lBrowFooter);
     vl->addWidget(PanelUnten);
     hl->addWidget(panellogbuch, 1);
+    // The newer layout's score table at the right of the list: the same rows and totals as the table at the
+    // left (each label copies its twin there), the current band's row highlighted.
+    auto* panelrechtsauswertung = neu<QFrame>(QStringLiteral("panelrechtsauswertung"), panelLog);
+    auto* vra = new QVBoxLayout(panelrechtsauswertung);
+    vra->setContentsMargins(6, 0, 6, 0);
+    vra->setSpacing(4);
+    neu<QLabel>(QStringLiteral("lrechtsauswertungueberschrift"), panelrechtsauswertung)
+        ->setText(QStringLiteral("Contest-Auswertung"));
+    vra->addWidget(control(QStringLiteral("lrechtsauswertungueberschrift")));
+    auto* gridRechts = neu<QFrame>(QStringLiteral("GridPanelBandauswertung"), panelrechtsauswertung);
+    auto* gr = new QGridLayout(gridRechts);
+    gr->setContentsMargins(0, 0, 0, 0);
+    gr->setSpacing(0);
+    const char* const kopfRechts[][2] = {
+        {"Label1", "Band"}, {"Label2", "QSO"}, {"lMultiMulti", "Multi"}, {"lmultipunkte", "Punkte      "}};
+    for (int s = 0; s < 4; ++s) {
+        QLabel* l = neu<QLabel>(QLatin1String(kopfRechts[s][0]), gridRechts);
+        l->setText(QLatin1String(kopfRechts[s][1]));
+        l->setFixedHeight(25);
+        l->setContentsMargins(6, 0, 6, 0); // the gaps between the columns, coloured with the row
+        gr->addWidget(l, 0, s, s == 0 ? Qt::Alignment() : Qt::AlignRight);
+    }
+    for (int n = 1; n <= 7; ++n) {
+        const QString namen[] = {QStringLiteral("lqso%1b").arg(n), QStringLiteral("leQSO%1b").arg(n),
+                                 QStringLiteral("leMulti%1b").arg(n), QStringLiteral("lePunkte%1b").arg(n)};
+        for (int s = 0; s < 4; ++s) {
+            QLabel* l = neu<QLabel>(namen[s], gridRechts);
+            l->setFixedHeight(20);
+            l->setContentsMargins(6, 0, 6, 0);
+            if (s > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            gr->addWidget(l, n, s);
+        }
+    }
+    gr->setRowStretch(8, 1);
+    vra->addWidget(gridRechts);
+    // The totals: the caption in the left half, the numbers in the right half.
+    auto* panelrechtsauswertungunteninner =
+        neu<QWidget>(QStringLiteral("panelrechtsauswertungunteninner"), panelrechtsauswertung);
+    auto* hru = new QHBoxLayout(panelrechtsauswertungunteninner);
+    hru->setContentsMargins(0, 0, 0, 0);
+    neu<QLabel>(QStringLiteral("lCaptionTotal"), panelrechtsauswertungunteninner)->setText(QStringLiteral("Total"));
+    hru->addWidget(control(QStringLiteral("lCaptionTotal")), 1, Qt::AlignTop);
+    auto* vru = new QVBoxLayout();
+    vru->setSpacing(0);
+    for (const char* n : {"ltotalqsob", "ltotalmultib", "ltotalpunkteb", "ltotalb"})
+        vru->addWidget(neu<QLabel>(QLatin1String(n), panelrechtsauswertungunteninner), 0, Qt::AlignRight);
+    QFont fs = control(QStringLiteral("ltotalb"))->font();
+    fs.setBold(true);
+    control(QStringLiteral("ltotalb"))->setFont(fs);
+    hru->addLayout(vru, 1);
+    vra->addWidget(panelrechtsauswertungunteninner);
+    vra->addStretch(1);
+    panelrechtsauswertung->setFixedWidth(260);
+    panelrechtsauswertung->hide();
+    hl->addWidget(panelrechtsauswertung);
     v->addWidget(panelLog, 1);
 
     // Pick lists of the band and mode buttons.
@@ -656,6 +751,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
     s.sichtbar.insert(QStringLiteral("lcallname"), false);
     if (m_nameQthUmgeschaltet) eingabehilfen::NameqthChangeVis(s.sichtbar);
     m_setup = s;
+    waehleDatumFelder(e.contestpv7);
     if (mitLayout) {
         aktBand = s.aktBand;
         aktMode = s.aktMode;
@@ -694,6 +790,9 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         control(QStringLiteral("panelmulties"))->setVisible(r.MultiSet.any() && !neuerLook);
         checkboxmulti->setVisible(r.MultiSet.any() && !neuerLook);
         control(QStringLiteral("panelrechtsmulties"))->setVisible(r.MultiSet.any() && neuerLook);
+        // The current band's score stands in the table at the right in the newer contest look.
+        for (const char* n : {"leqso_", "lqso_", "lemulti_", "lmulti_", "lePunkte_", "lPunkte_"})
+            control(QLatin1String(n))->setVisible(!neuerLook);
         if (r.MultiSet.any() && !neuerLook && m_multiLabels.isEmpty()) erzeugeMultiLabels();
         control(QStringLiteral("btnauswertunga"))->setVisible(r.SchalterAuswertungSichtbar);
         control(QStringLiteral("btnLDKDiplom"))->setVisible(typ == u'A');
@@ -705,6 +804,9 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         control(QStringLiteral("btnvocap"))->setVisible(pv7);
         // The newer layout has no correction button; its list search takes the place of the search list.
         control(QStringLiteral("btnKorrektura"))->setVisible(!pv7);
+        // The newer layout shows the score at the right of the list; the table at the left stays as the source.
+        control(QStringLiteral("panelrechtsauswertung"))->setVisible(pv7);
+        control(QStringLiteral("panelBandauswertung"))->setVisible(!pv7);
         if (neuerLook)
             ordneEingabePv7();
         else
@@ -731,7 +833,13 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         if (vorher) setTabOrder(vorher, e2);
         vorher = e2;
     }
-    if (m_model) m_model->enterNachFolge = e.contestpv7;
+    if (m_model) {
+        m_model->enterNachFolge = e.contestpv7;
+        m_model->mitLand = e.pv7;
+    }
+    // The country line under the call and the separators belong to the newer contest look.
+    for (const char* n : {"lDXCCLand", "shTrenner1", "shTrenner2"})
+        control(QLatin1String(n))->setVisible(e.contestpv7);
     if (mitLayout && e.contestpv7) ordneRechtsPv7();
     timeranordnen->start();
     InitContLogPrimok = true;
@@ -859,7 +967,11 @@ void TContestLogStd::ordneEingabePv7()
     // Bearing, distance and the new multiplier below the call.
     setze("lbeam", X[1], feld2 + 3);
     setze("lqrb", X[1], control(QStringLiteral("lbeam"))->geometry().bottom() + 1);
-    setze("leinmulti", X[1], control(QStringLiteral("lqrb"))->geometry().bottom() + 1);
+    setze("lDXCCLand", X[1], control(QStringLiteral("lqrb"))->geometry().bottom() + 1);
+    setze("leinmulti", X[1], control(QStringLiteral("lDXCCLand"))->geometry().bottom() + 1);
+    // The separators: behind the number, mode and band, and before the sent column; as high as the panel.
+    control(QStringLiteral("shTrenner1"))->move(rechts("emode") + 12, 0);
+    control(QStringLiteral("shTrenner2"))->move(X[6] - 20, 0);
     panelEingabe->setMinimumHeight(165);
     ordneRechtsPv7();
 }
@@ -881,6 +993,8 @@ void TContestLogStd::ordneRechtsPv7()
             continue;
         if (w->y() < h - 10) rechtsFelder = qMax(rechtsFelder, w->geometry().right() + 1);
     }
+    for (const char* n : {"shTrenner1", "shTrenner2"})
+        control(QLatin1String(n))->resize(control(QLatin1String(n))->width(), h);
     QWidget* pr = control(QStringLiteral("panelrechtsmulties"));
     const int links = rechtsFelder + 20;
     pr->setGeometry(links, 10, qMax(60, b - 10 - links), qMax(40, lq->y() - 6 - 10));
@@ -919,6 +1033,7 @@ void TContestLogStd::faerbe()
     pc.setColor(QPalette::WindowText, Qt::white);
     cap->setPalette(pc);
     // Captions teal, values navy; the middle look shows them bold.
+    m_captionFarbe = neuerLook ? kontrast : QColor(0, 128, 128);
     for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
         auto* l = qobject_cast<QLabel*>(it.value());
         if (!l || l->parentWidget() != panelEingabe || it.key() == QLatin1String("panelmulties")) continue;
@@ -926,7 +1041,7 @@ void TContestLogStd::faerbe()
                                        [&](const char* n) { return it.key() == QLatin1String(n); }) != std::end(kWerte);
         QPalette p = l->palette();
         const QColor wertFarbe = neuerLook ? wertNeu : QColor(0, 0, 128);
-        const QColor capFarbe = neuerLook ? kontrast : QColor(0, 128, 128);
+        const QColor capFarbe = m_captionFarbe;
         p.setColor(QPalette::WindowText, it.key() == QLatin1String("lNummer") ? QColor(Qt::red)
                                          : wert                               ? wertFarbe
                                                                               : capFarbe);
@@ -937,10 +1052,31 @@ void TContestLogStd::faerbe()
         f.setBold(neuerLook ? fettNeu : mitte);
         l->setFont(f);
     }
-    if (auto* lue = qobject_cast<QLabel*>(control(QStringLiteral("lrechtsmultiesueberschrift")))) {
+    // The headings at the right and the score table below the first one in the contrast colour of the window.
+    const QColor kontrastFenster = vcl::toQColor(grafik.GetColorSchwarzWeiss_gc(hintergrund));
+    for (const char* n : {"lrechtsmultiesueberschrift", "lrechtsauswertungueberschrift"}) {
+        auto* lue = qobject_cast<QLabel*>(control(QLatin1String(n)));
         QPalette p = lue->palette();
-        p.setColor(QPalette::WindowText, kontrast);
+        p.setColor(QPalette::WindowText,
+                   QLatin1String(n) == QLatin1String("lrechtsmultiesueberschrift") ? kontrast : kontrastFenster);
         lue->setPalette(p);
+    }
+    QWidget* pra = control(QStringLiteral("panelrechtsauswertung"));
+    pra->setAutoFillBackground(true);
+    QPalette ppra = pra->palette();
+    ppra.setColor(QPalette::Window, vcl::toQColor(hintergrund));
+    pra->setPalette(ppra);
+    for (QLabel* l : pra->findChildren<QLabel*>()) {
+        if (l->objectName() == QLatin1String("lrechtsauswertungueberschrift")) continue;
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, kontrastFenster);
+        l->setPalette(p);
+    }
+    for (const char* n : {"shTrenner1", "shTrenner2"}) {
+        QWidget* t = control(QLatin1String(n));
+        QPalette p = t->palette();
+        p.setColor(QPalette::WindowText, wertNeu);
+        t->setPalette(p);
     }
     // The middle look keeps the buttons on top of the entry line.
     auto* vo = qobject_cast<QVBoxLayout*>(control(QStringLiteral("panelObenUntergrund"))->layout());
@@ -1454,7 +1590,7 @@ void TContestLogStd::modelAnzeigen()
     auto label = [this](const char* n) { return qobject_cast<QLabel*>(control(QLatin1String(n))); };
     setzeText(label("lqsopartner"), a.lqsopartner);
     QPalette pq = label("lqsopartner")->palette();
-    pq.setColor(QPalette::WindowText, a.lqsopartnerRot ? QColor(Qt::red) : QColor(0, 128, 128));
+    pq.setColor(QPalette::WindowText, a.lqsopartnerRot ? QColor(Qt::red) : m_captionFarbe);
     label("lqsopartner")->setPalette(pq);
     setzeText(label("lRSTs1"), f.eRSTs[1]);
     setzeText(label("lRSTr1"), f.eRSTr[1]);
@@ -1467,6 +1603,7 @@ void TContestLogStd::modelAnzeigen()
     setzeText(label("lQSLs"), QString(a.lQSLs).remove(QLatin1Char('&')));
     setzeText(label("lbeam"), a.lbeam);
     setzeText(label("lqrb"), a.lqrb);
+    setzeText(label("lDXCCLand"), a.lDXCCLand);
     setzeText(label("lcallname"), a.lcallname);
     setzeText(label("leinmulti"), a.leinmulti);
     QPalette pm = label("leinmulti")->palette();
@@ -1547,6 +1684,53 @@ void TContestLogStd::zeigeBandauswertung()
     setzeText(label(QStringLiteral("ltotalpunkte")), p.ltotalpunkte);
     label(QStringLiteral("ltotalpunkte"))->setVisible(p.punkteBlock);
     setzeText(label(QStringLiteral("ltotal")), p.ltotal);
+    if (oSetups && oSetups->pv7erlaubt) zeigeBandauswertungRechts();
+}
+
+void TContestLogStd::zeigeBandauswertungRechts()
+{
+    // Each label at the right takes the text and the visibility of its twin in the table at the left (which
+    // may itself be hidden: its own switch counts, not its panel's).
+    auto label = [this](const QString& n) { return qobject_cast<QLabel*>(control(n)); };
+    auto uebernimm = [](QLabel* rechts, const QLabel* links, const QString& anhang = QString()) {
+        setzeText(rechts, links->text() + anhang);
+        rechts->setVisible(!links->isHidden());
+    };
+    const QColor ueberschrift =
+        label(QStringLiteral("lrechtsauswertungueberschrift"))->palette().color(QPalette::WindowText);
+    int zeilen = 0;
+    for (int n = 1; n <= 7; ++n) {
+        QLabel* qsoLinks = label(QStringLiteral("leQSO%1_").arg(n));
+        QLabel* name = label(QStringLiteral("lqso%1b").arg(n));
+        QLabel* qso = label(QStringLiteral("leQSO%1b").arg(n));
+        QLabel* multi = label(QStringLiteral("leMulti%1b").arg(n));
+        QLabel* punkte = label(QStringLiteral("lePunkte%1b").arg(n));
+        uebernimm(qso, qsoLinks);
+        uebernimm(name, label(QStringLiteral("lQSO%1_").arg(n)));
+        // The row of the current band (yellow at the left) stands on light orange.
+        const bool aktuell = qsoLinks->palette().color(QPalette::WindowText) == QColor(255, 255, 0);
+        for (QLabel* l : {name, qso, multi, punkte}) {
+            l->setAutoFillBackground(aktuell);
+            QPalette pl = l->palette();
+            if (aktuell) pl.setColor(QPalette::Window, QColor(255, 184, 113));
+            pl.setColor(QPalette::WindowText, aktuell ? QColor(Qt::black) : ueberschrift);
+            l->setPalette(pl);
+        }
+        if (!name->isHidden()) ++zeilen;
+        const QLabel* multiLinks = label(QStringLiteral("leMulti%1_").arg(n));
+        setzeText(multi, multiLinks->isHidden() ? QString() : multiLinks->text());
+        multi->setVisible(!name->isHidden());
+        uebernimm(punkte, label(QStringLiteral("lePunkte%1_").arg(n)), QStringLiteral("      "));
+    }
+    control(QStringLiteral("GridPanelBandauswertung"))->setFixedHeight(25 + 20 * zeilen);
+    control(QStringLiteral("lMultiMulti"))->setVisible(!control(QStringLiteral("Label24"))->isHidden());
+    control(QStringLiteral("lmultipunkte"))->setVisible(!control(QStringLiteral("Label30_"))->isHidden());
+    // The score alone, without its unit.
+    QLabel* total = label(QStringLiteral("ltotal"));
+    setzeText(label(QStringLiteral("ltotalb")), total->text().section(QLatin1Char(' '), 0, 0));
+    label(QStringLiteral("ltotalb"))->setVisible(!total->isHidden());
+    for (const char* n : {"ltotalqso", "ltotalmulti", "ltotalpunkte"})
+        uebernimm(label(QLatin1String(n) + QLatin1Char('b')), label(QLatin1String(n)));
 }
 
 void TContestLogStd::TimerCallChangeTimer()

@@ -15,6 +15,7 @@
 #include "contestlog/FontScaleCtrl.h"
 #include "ui/hpForm.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
@@ -102,7 +103,9 @@ public:
     double LEScaleAlle = 1.0;
     int StartMitLive = 0;
     // Controls by their names (entry edits, labels, buttons, panels).
-    QWidget* control(const QString& name) const { return m_controls.value(name); }
+    // "eDatumT" and "ezeitT" name the date and time edits in use: in the newer contest look the date fields
+    // "eDatumD" and "eZeitD" (the plain edits are hidden there).
+    QWidget* control(const QString& name) const;
     ThpEdit* edit(const QString& name) const;
     ThpBrow* BrowLogbuch = nullptr;
     QLabel* lBrowFooter = nullptr;
@@ -219,6 +222,8 @@ protected:
 
 private:
     void baueFenster();
+    // The date and time edits in use: the date fields (true) or the plain edits; the others are hidden.
+    void waehleDatumFelder(bool datumFelder);
     void labelsAnpassen();
     // Changes a copy of the layout settings; when f says so the copy is stored and the scale applied.
     void aendereLayout(const std::function<bool(ToSetupLayout&)>& f);
@@ -239,6 +244,8 @@ private:
     void feldInModel();
     void modelAnzeigen();
     void zeigeBandauswertung();
+    // The newer layout's score table at the right, copied from the table at the left.
+    void zeigeBandauswertungRechts();
     // The list's columns as wide as their contents.
     void spaltenAnpassen();
     // A warning in the notice line under the entry.
@@ -300,6 +307,8 @@ private:
     QList<QPair<QString, int>> m_gitterAlt; // text and look of each grid cell as last written
     QList<QPair<QString, int>> m_multiAlt;  // text and look of each label as last shown
     bool m_aktiv = false;
+    bool m_datumFelder = false;
+    QColor m_captionFarbe{0, 128, 128}; // the entry captions' colour in the current look
     bool InitContLogPrimok = false;
     int m_schliessArbeiten = 0;
     int m_anzahlQSO = 0;

@@ -293,6 +293,7 @@ void EntryModel::preeingabe()
     u.regeln->warprefmenue = false;
     anzeige.lbeam.clear();
     anzeige.lqrb.clear();
+    anzeige.lDXCCLand.clear();
     if (std::exchange(m_zaehlungAktuell, false)) {
         wagPunkte = arrPunkte[uint8_t(aktBand.unicode())];
         wagQSOBand = arrQSO[uint8_t(aktBand.unicode())];
@@ -757,6 +758,17 @@ void EntryModel::TrageStationEin()
     QSOinEditor();
     anzeige.lbeam.clear();
     anzeige.lqrb.clear();
+    anzeige.lDXCCLand.clear();
+    if (mitLand) {
+        // The country of the call today; a German station without a locator of its own is placed at the
+        // locator of its prefix.
+        TContLogAlle::LandHeute l;
+        if (u.regeln->landHeuteStd(eintrag().CALL(), l)) {
+            if (aLoc.isEmpty() && l.dxcc == QLatin1String("DL")) aLoc = l.loc;
+            anzeige.lDXCCLand = QStringLiteral(" ") + l.dxcc + QStringLiteral(" (") +
+                                (oPrefix ? oPrefix->PrefixDeutsch(l.land) : l.land) + QStringLiteral(")");
+        }
+    }
     if (aLoc.size() > 3 && oLocator) {
         const QString eig =
             u.regeln->eigLoc ? u.regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());

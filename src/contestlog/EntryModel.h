@@ -40,6 +40,7 @@ struct EntryAnzeige
     bool leCallRot = false;
     QString leinmultiname, leinmulti, imgeinmulti = QStringLiteral("contest-multileer");
     QString lbeam, lqrb, lMode, lband, lQSLs, lDatum, lZeit, lcallname;
+    QString lDXCCLand;                   // newer layout: the country of the call, below bearing and distance
     QString lePunkte_, lemulti_, leqso_; // captions of the current band's score
     QString lPunkte_, lmulti_, lqso_;    // their values
     QString lNummer;
@@ -101,6 +102,8 @@ public:
     // The newer contest look: the window walks its numbered edits on Enter and asks for the save only in the
     // last one shown; every field then saves a complete entry.
     bool enterNachFolge = false;
+    // The newer layout: the call's country is looked up for the line below bearing and distance.
+    bool mitLand = false;
     QString fokus; // name of the edit holding the focus
     bool multiinvers = false;
     bool bandAuto = false; // switch the band by the contest period

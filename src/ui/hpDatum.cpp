@@ -160,7 +160,14 @@ void ThpDatum::ordneDatumKinder()
     if (!m_btn || !UpDown) return;
     m_btn->setGeometry(width() - m_btn->width() - 4, 0, m_btn->width(), std::max(0, height() - 4));
     UpDown->setGeometry(m_btn->x() - UpDown->width(), 0, UpDown->width(), std::max(0, height() - 4));
-    setTextMargins(0, 0, m_btn->width() + UpDown->width() + 2, 0);
+    UpDown->setVisible(!ZeitStattDatum);
+    setTextMargins(0, 0, m_btn->width() + (ZeitStattDatum ? 0 : UpDown->width()) + 2, 0);
+}
+
+void ThpDatum::setZeitStattDatum(bool zeit)
+{
+    ZeitStattDatum = zeit;
+    ordneDatumKinder();
 }
 
 void ThpDatum::resizeEvent(QResizeEvent* e)
@@ -257,6 +264,7 @@ void ThpDatum::uebernimmDatum()
 
 void ThpDatum::Schritt(bool hoch)
 {
+    if (ZeitStattDatum) return; // the steps are days
     const ToDates& d = ToDates::current();
     const int t = d.IncDate(tagDesTextes(text()), hoch ? 1 : -1, 0, 0);
     setText(d.DateToDateString(t, kBild));
@@ -303,8 +311,11 @@ void ThpDatum::eonenter(QObject* sender)
 void ThpDatum::eonexit(QObject* sender)
 {
     ThpEdit::eonexit(sender);
-    QString s;
-    GetValue(s, 255);
-    SetValue(ToDates::current().VervollstaendigeDatum(s));
+    // A time is kept as typed: completing it as a date would destroy it.
+    if (!ZeitStattDatum) {
+        QString s;
+        GetValue(s, 255);
+        SetValue(ToDates::current().VervollstaendigeDatum(s));
+    }
     neuZeichnen();
 }

@@ -41,6 +41,8 @@ public:
     TUpDown* UpDown = nullptr;
     bool erstaufruf = true;
     bool ZeitStattDatum = false;
+    // Switches the time mode (time picker, no day steps) and arranges the field's controls for it.
+    void setZeitStattDatum(bool zeit);
     QCalendarWidget* Calendar = nullptr;
     QTimeEdit* ZeitPicker = nullptr;
     ThpPanel* CalBG = nullptr;

@@ -29,6 +29,13 @@ inline void testRegelnEinrichten(
         w.prefix = call.left(2);
         return true;
     };
+    r.landHeute = [](const QString& call, TContLogAlle::LandHeute& l) {
+        if (!call.startsWith(QLatin1String("D"))) return false;
+        l.dxcc = QStringLiteral("DL");
+        l.land = QStringLiteral("Germany");
+        l.loc = QStringLiteral("JO40");
+        return true;
+    };
 }
 
 class ContestLogFensterTest : public ContLogTest

@@ -5,16 +5,22 @@
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
 #include "contestlog/contestlog_fenster_fixture.h"
+#include "core/ToDates.h"
 #include "core/ToSetups.h"
+#include "refdata/ToLocator.h"
 #include "support/BrowListe.h"
+#include "support/ScopedGlobal.h"
+#include "ui/hpDatum.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -103,6 +109,13 @@ protected:
         QApplication::processEvents();
     }
     QWidget* w(const char* n) const { return fenster_->control(QLatin1String(n)); }
+    QWidget* w(const QString& n) const { return fenster_->control(n); }
+    using ContestLogFensterTest::text;
+    QString text(const QString& n) const
+    {
+        auto* l = qobject_cast<QLabel*>(fenster_->control(n));
+        return l ? l->text() : QString();
+    }
     QString fokus() const
     {
         QWidget* f = QApplication::focusWidget();
@@ -118,6 +131,35 @@ protected:
         if (e->objectName() == QLatin1String("eCall")) fenster_->TimerCallChangeTimer();
         QTest::keyClick(e, Qt::Key_Return);
     }
+    // Types a QSO from the call edit through every numbered edit; Enter in the last one saves it.
+    void speichereQSO(const QString& call, const QString& dok)
+    {
+        ed("eCall")->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < 20 && browliste::zeilen(fenster_->BrowLogbuch) == anzahlVorher; ++i) {
+            const QString n = fokus();
+            if (n == QLatin1String("eCall") && i == 0)
+                tippe(call);
+            else if (n == QLatin1String("eRSTr2"))
+                tippe(dok);
+            else if (n == QLatin1String("eDatumD"))
+                tippe(uhr.date().toString(QStringLiteral("dd.MM.yyyy")));
+            else if (n == QLatin1String("eZeitD"))
+                tippe(uhr.time().toString(QStringLiteral("hh:mm")));
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // keeps the preset value
+        }
+        anzahlVorher = browliste::zeilen(fenster_->BrowLogbuch);
+    }
+    // The right-hand score table: the row of the band named, or 0.
+    int zeileRechts(const QString& band) const
+    {
+        for (int n = 1; n <= 7; ++n)
+            if (!w(QStringLiteral("lqso%1b").arg(n))->isHidden() && text(QStringLiteral("lqso%1b").arg(n)) == band)
+                return n;
+        return 0;
+    }
+    int anzahlVorher = 0;
 };
 
 TEST_F(ContestLogNeuerLook, EnterWalksTheNumberedEditsAndSavesAfterTheLast)
@@ -144,9 +186,9 @@ TEST_F(ContestLogNeuerLook, EnterWalksTheNumberedEditsAndSavesAfterTheLast)
             tippe(QStringLiteral("DL1AAA"));
         else if (n == QLatin1String("eRSTr2"))
             tippe(QStringLiteral("Z01"));
-        else if (n == QLatin1String("eDatumT"))
+        else if (n == QLatin1String("eDatumT") || n == QLatin1String("eDatumD"))
             tippe(datum);
-        else if (n == QLatin1String("ezeitT"))
+        else if (n == QLatin1String("ezeitT") || n == QLatin1String("eZeitD"))
             tippe(zeitText);
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // keeps the preset value
@@ -266,6 +308,206 @@ TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirst
     fenster_->lastmulti = QStringLiteral("ABCDEFGHIJ");
     fenster_->MultiInScrollboxSichtbar();
     EXPECT_EQ(g->currentRow(), zeile);
+}
+
+TEST_F(ContestLogNeuerLook, ScoreTableAtTheRightFollowsTheLogAndHighlightsTheCurrentBand)
+{
+    oeffne();
+    QWidget* rechts = w("panelrechtsauswertung");
+    ASSERT_FALSE(rechts->isHidden());
+    EXPECT_TRUE(w("panelBandauswertung")->isHidden());
+    EXPECT_EQ(text("lrechtsauswertungueberschrift"), QStringLiteral("Contest-Auswertung"));
+    EXPECT_EQ(text("lmultipunkte"), QStringLiteral("Punkte      "));
+    // The table stands beside the list, inside the window.
+    EXPECT_LE(rechts->mapTo(fenster_.get(), QPoint(rechts->width(), 0)).x(), fenster_->width());
+
+    speichereQSO(QStringLiteral("DL1AAA"), QStringLiteral("Z01"));
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text("lhinweis").toStdString();
+    const QString band = text("lband");
+    const int aktuell = zeileRechts(band);
+    ASSERT_GT(aktuell, 0) << band.toStdString();
+    int zeilen = 0;
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        auto r = [n](const char* f) { return QString::fromLatin1(f).arg(n); };
+        // Each label copies its twin at the left.
+        EXPECT_EQ(w(r("lqso%1b"))->isHidden(), w(r("lQSO%1_"))->isHidden());
+        if (w(r("lqso%1b"))->isHidden()) continue;
+        ++zeilen;
+        EXPECT_EQ(text(r("lqso%1b")), text(r("lQSO%1_")));
+        EXPECT_EQ(text(r("leQSO%1b")), text(r("leQSO%1_")));
+        EXPECT_EQ(text(r("leMulti%1b")), text(r("leMulti%1_")));
+        EXPECT_EQ(text(r("lePunkte%1b")), text(r("lePunkte%1_")) + QStringLiteral("      "));
+        // Only the current band's row is on light orange, in black.
+        for (const char* f : {"lqso%1b", "leQSO%1b", "leMulti%1b", "lePunkte%1b"}) {
+            auto* l = qobject_cast<QLabel*>(w(r(f)));
+            EXPECT_EQ(l->autoFillBackground(), n == aktuell) << f;
+            if (n == aktuell) {
+                EXPECT_EQ(l->palette().color(QPalette::Window), QColor(255, 184, 113)) << f;
+                EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::black)) << f;
+            }
+        }
+    }
+    EXPECT_EQ(text(QStringLiteral("leQSO%1b").arg(aktuell)), QStringLiteral("    1"));
+    EXPECT_EQ(w("GridPanelBandauswertung")->height(), 25 + 20 * zeilen);
+    // The totals; the score without its unit.
+    EXPECT_EQ(text("ltotalqsob"), QStringLiteral("1 QSO"));
+    EXPECT_EQ(text("ltotalmultib"), text("ltotalmulti"));
+    EXPECT_EQ(text("ltotalpunkteb"), text("ltotalpunkte"));
+    ASSERT_TRUE(text("ltotal").endsWith(QStringLiteral(" Pkt.")));
+    EXPECT_EQ(text("ltotalb"), text("ltotal").chopped(5));
+
+    // Another band by the keys (F8, the list): the highlight moves along.
+    ASSERT_GE(zeilen, 2);
+    QTest::keyClick(ed("eCall"), Qt::Key_F8);
+    ASSERT_TRUE(fenster_->listband->isVisible());
+    fenster_->listband->setCurrentRow(0);
+    if (fenster_->listband->currentItem()->text() == band) QTest::keyClick(fenster_->listband, Qt::Key_Down);
+    QTest::keyClick(fenster_->listband, Qt::Key_Return);
+    ASSERT_NE(text("lband"), band);
+    const int neu = zeileRechts(text("lband"));
+    ASSERT_GT(neu, 0);
+    EXPECT_TRUE(qobject_cast<QLabel*>(w(QStringLiteral("lqso%1b").arg(neu)))->autoFillBackground());
+    EXPECT_FALSE(qobject_cast<QLabel*>(w(QStringLiteral("lqso%1b").arg(aktuell)))->autoFillBackground());
+}
+
+TEST_F(ContestLogNeuerLook, CountryOfTheCallShowsBelowTheCallAndPlacesAGermanStation)
+{
+    ToLocator locator;
+    ScopedGlobal<ToLocator*> mitLocator(oLocator, &locator);
+    oeffne();
+    ASSERT_FALSE(w("lDXCCLand")->isHidden());
+    ed("eCall")->setFocus();
+    QApplication::processEvents();
+    tippe(QStringLiteral("DL1AAA"));
+    EXPECT_EQ(text("lDXCCLand"), QStringLiteral(" DL (Deutschland)"));
+    // No locator of the station's own: the prefix's locator gives bearing and distance.
+    EXPECT_FALSE(text("lqrb").isEmpty());
+    EXPECT_GT(w("lDXCCLand")->y(), w("lqrb")->y());
+    EXPECT_LT(w("lDXCCLand")->geometry().right(), w("panelrechtsmulties")->x());
+    // A call of no known country: the line is empty; so after Esc.
+    ed("eCall")->setFocus();
+    tippe(QStringLiteral("XX1AAA"));
+    EXPECT_TRUE(text("lDXCCLand").isEmpty());
+    ed("eCall")->setFocus();
+    tippe(QStringLiteral("DL2BBB"));
+    ASSERT_FALSE(text("lDXCCLand").isEmpty());
+    QTest::keyClick(ed("eCall"), Qt::Key_Escape);
+    EXPECT_TRUE(text("lDXCCLand").isEmpty());
+}
+
+TEST_F(ContestLogNeuerLook, DateAndTimeAreTypedIntoTheDateFields)
+{
+    oeffne();
+    // The date fields take the place of the plain edits, in their columns.
+    auto* datum = qobject_cast<ThpDatum*>(ed("eDatumT"));
+    auto* zeit = qobject_cast<ThpDatum*>(ed("ezeitT"));
+    ASSERT_NE(datum, nullptr);
+    ASSERT_NE(zeit, nullptr);
+    EXPECT_EQ(datum->objectName(), QStringLiteral("eDatumD"));
+    EXPECT_EQ(zeit->objectName(), QStringLiteral("eZeitD"));
+    ASSERT_FALSE(datum->isHidden());
+    ASSERT_FALSE(zeit->isHidden());
+    for (const char* alt : {"eDatumT", "ezeitT"})
+        EXPECT_TRUE(fenster_->findChild<ThpEdit*>(QLatin1String(alt))->isHidden()) << alt;
+    const Pv7Spalten sp = pv7Spalten(!w("eQTH")->isHidden(), !w("eRSTr2")->isHidden(), !w("eRSTr3")->isHidden(),
+                                     !w("eRSTr4")->isHidden());
+    EXPECT_EQ(datum->pos(), QPoint(sp.x[6], 90));
+    EXPECT_EQ(zeit->x(), w("lezeit")->x());
+
+    // The Enter walk reaches both; what is typed there is saved.
+    ed("eCall")->setFocus();
+    QApplication::processEvents();
+    bool zeitGesehen = false;
+    for (int i = 0; i < 20 && browliste::zeilen(fenster_->BrowLogbuch) == 0; ++i) {
+        const QString n = fokus();
+        if (n == QLatin1String("eCall") && i == 0) {
+            tippe(QStringLiteral("DL1AAA"));
+        } else if (n == QLatin1String("eRSTr2")) {
+            tippe(QStringLiteral("Z01"));
+        } else if (n == QLatin1String("eDatumD")) {
+            tippe(QStringLiteral("01.06.2024"));
+        } else if (n == QLatin1String("eZeitD")) {
+            zeitGesehen = true;
+            tippe(QStringLiteral("09:47"));
+            // Leaving the time field keeps the time as typed.
+            if (fokus() != QLatin1String("eZeitD")) EXPECT_EQ(zeit->text(), QStringLiteral("09:47"));
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+    }
+    EXPECT_TRUE(zeitGesehen);
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text("lhinweis").toStdString();
+    QList<TContLog> qsos;
+    ladeLogQSOs(nummer, QString(), qsos);
+    ASSERT_EQ(qsos.size(), 1);
+    EXPECT_EQ(ToDates().TimeToTimeString(qsos[0].Zeit(), QStringLiteral("hh:mm")), QStringLiteral("09:47"));
+    EXPECT_EQ(ToDates().DateToDateString(qsos[0].Datum(), QStringLiteral("dd.mm.yyyy")), QStringLiteral("01.06.2024"));
+}
+
+TEST_F(ContestLogNeuerLook, TimeFieldKeepsItsTextWhenLeft)
+{
+    oeffne();
+    auto* zeit = qobject_cast<ThpDatum*>(ed("ezeitT"));
+    ASSERT_NE(zeit, nullptr);
+    zeit->setFocus();
+    QApplication::processEvents();
+    zeit->clear();
+    QTest::keyClicks(zeit, QStringLiteral("23:59"));
+    ed("eCall")->setFocus(); // leaves the field without Enter
+    QApplication::processEvents();
+    EXPECT_EQ(zeit->text(), QStringLiteral("23:59"));
+    // Its up-down control steps days, which a time has not: it is not offered.
+    EXPECT_TRUE(zeit->UpDown->isHidden());
+}
+
+TEST_F(ContestLogNeuerLook, SeparatorsStandBetweenTheColumnsAndTheQsoPartnerCaptionTakesTheContrastColour)
+{
+    oeffne();
+    QWidget* p = w("panelEingabe");
+    QWidget* t1 = w("shTrenner1");
+    QWidget* t2 = w("shTrenner2");
+    ASSERT_FALSE(t1->isHidden());
+    ASSERT_FALSE(t2->isHidden());
+    const Pv7Spalten sp = pv7Spalten(!w("eQTH")->isHidden(), !w("eRSTr2")->isHidden(), !w("eRSTr3")->isHidden(),
+                                     !w("eRSTr4")->isHidden());
+    EXPECT_EQ(t1->x(), w("emode")->geometry().right() + 1 + 12);
+    EXPECT_EQ(t2->x(), sp.x[6] - 20);
+    for (QWidget* t : {t1, t2}) {
+        EXPECT_EQ(t->y(), 0);
+        EXPECT_EQ(t->height(), p->height());
+    }
+    // The separators part mode and band from the call, the received fields from the sent ones.
+    EXPECT_LT(t1->x(), w("eCall")->x());
+    EXPECT_LT(w("eRSTr2")->geometry().right(), t2->x());
+    EXPECT_GT(w("eRSTs1")->x(), t2->x());
+
+    // "QSO-Partner" in the colour of the other captions, while the cursor is elsewhere and after typing a call.
+    ed("eCall2")->isHidden() ? ed("eRSTr2")->setFocus() : ed("eCall2")->setFocus();
+    QApplication::processEvents();
+    const QColor caption = fenster_->control(QStringLiteral("lersts"))->palette().color(QPalette::WindowText);
+    EXPECT_EQ(text("lqsopartner"), QStringLiteral("QSO-Partner"));
+    EXPECT_EQ(w("lqsopartner")->palette().color(QPalette::WindowText), caption);
+    ed("eCall")->setFocus();
+    tippe(QStringLiteral("DL1AAA"));
+    EXPECT_EQ(w("lqsopartner")->palette().color(QPalette::WindowText), caption);
+    EXPECT_NE(caption, QColor(0, 128, 128));
+}
+
+TEST_F(ContestLogNeuerLook, ClassicLookKeepsTheScoreAtTheLeft)
+{
+    setups.pv7erlaubt = false;
+    setups.contestpv7erlaubt = false;
+    oeffne();
+    EXPECT_TRUE(w("panelrechtsauswertung")->isHidden());
+    EXPECT_FALSE(w("panelBandauswertung")->isHidden());
+    EXPECT_TRUE(w("lDXCCLand")->isHidden());
+    EXPECT_TRUE(w("shTrenner1")->isHidden());
+    EXPECT_TRUE(w("shTrenner2")->isHidden());
+    // The plain date and time edits.
+    EXPECT_EQ(ed("eDatumT")->objectName(), QStringLiteral("eDatumT"));
+    EXPECT_TRUE(fenster_->findChild<ThpEdit*>(QStringLiteral("eDatumD"))->isHidden());
+    EXPECT_TRUE(fenster_->findChild<ThpEdit*>(QStringLiteral("eZeitD"))->isHidden());
 }
 
 TEST_F(ContestLogNeuerLook, BothLooksFitASmallScreenWithTheButtonsInView)

@@ -14,12 +14,14 @@
 #include "ui/Winskal.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
+#include "ui/hpPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -567,3 +569,108 @@ TEST_F(PrefixListWindow, DeletionAsksAndNoKeepsTheRow)
 }
 
 } // namespace
+
+// ---- the newer layout's card form ----------------------------------------------------------------------------
+
+TEST_F(Kalkloc, CardFormInAHostPanelWorksByKeys)
+{
+    ThpPanel host;
+    TToolsKalklocCtrl c(&host);
+    int uebernommen = 0;
+    c.ErstelleForm([&] { ++uebernommen; });
+    ASSERT_EQ(c.form(), nullptr);
+    TToolsKalklocFormPV7* f = c.formPV7();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Locatorberechnungen"));
+    // The page goes into the host panel, which takes its size, and fits a small screen.
+    c.showform();
+    EXPECT_EQ(f->panelAllgemein->parentWidget(), &host);
+    EXPECT_EQ(host.size(), f->panelAllgemein->size());
+    EXPECT_LE(host.width(), 1366);
+    EXPECT_LE(host.height(), 768);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    EXPECT_EQ(f->CardPanelAlle->currentWidget(), f->CardWas);
+
+    // A link with the cursor on it is underlined and blue; Enter opens its card.
+    auto* link1 = f->links[0];
+    EXPECT_EQ(link1->text(), QStringLiteral("Entfernung zwischen zwei Locatorfeldern"));
+    link1->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(link1->font().underline());
+    EXPECT_EQ(link1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QTest::keyClick(link1, Qt::Key_Return);
+    ASSERT_EQ(f->CardPanelAlle->currentWidget(), f->CardLocLoc);
+    EXPECT_FALSE(link1->font().underline());
+    tippe(f->eLoc1, QStringLiteral("jo62mm"));
+    tippe(f->eLoc2, QStringLiteral("JO31"));
+    druecke(f->btnEntfernung);
+    EXPECT_EQ(f->lQRB->text(), QStringLiteral("    425"));
+    EXPECT_EQ(f->lBeam->text(), QStringLiteral("257,22"));
+    QTest::keyClick(f->imgzurueck[0], Qt::Key_Return);
+    ASSERT_EQ(f->CardPanelAlle->currentWidget(), f->CardWas);
+
+    // Locator to coordinates: all three notations from the one locator; the list switches the card shown.
+    QTest::keyClick(f->links[1], Qt::Key_Space);
+    ASSERT_EQ(f->CardPanelAlle->currentWidget(), f->CardLocGrad);
+    tippe(f->eKLoc3, QStringLiteral("JO62MM"));
+    druecke(f->btnKoordinaten3);
+    EXPECT_EQ(f->lKBgrad1->text() + f->lKBmin1->text() + f->lKBsec1->text() + f->lbricht1->text(),
+              QStringLiteral("52 grd31 min15 secNord"));
+    EXPECT_EQ(f->lKBmin2->text().trimmed(), QStringLiteral("31,250 min"));
+    EXPECT_EQ(f->lKBgrad3->text().trimmed(), QStringLiteral("52,521 grd"));
+    EXPECT_EQ(f->CardPanelKoordinaten->currentWidget(), f->CardKoordinaten[0]);
+    QTest::keyClick(f->eGradauswahl2, Qt::Key_Down);
+    EXPECT_EQ(f->notation(), 2);
+    EXPECT_EQ(f->eGradauswahl1->currentIndex(), 1); // both lists show the same notation
+    EXPECT_EQ(f->CardPanelKoordinaten->currentWidget(), f->CardKoordinaten[1]);
+    EXPECT_EQ(f->CardPanelSuchen->currentWidget(), f->CardSuchen[1]);
+    QTest::keyClick(f->imgzurueck[2], Qt::Key_Return);
+
+    // Coordinates to locator, offered for take-over once computed.
+    QTest::keyClick(f->links[2], Qt::Key_Return);
+    ASSERT_EQ(f->CardPanelAlle->currentWidget(), f->CardGradLoc);
+    QTest::keyClick(f->eGradauswahl1, Qt::Key_Up);
+    EXPECT_EQ(f->CardPanelSuchen->currentWidget(), f->CardSuchen[0]);
+    EXPECT_FALSE(f->btnuebernahme->isEnabled());
+    tippe(f->esbgrad1, QStringLiteral("52"));
+    tippe(f->esbmin1, QStringLiteral("31"));
+    tippe(f->esbsec1, QStringLiteral("15"));
+    tippe(f->eslgrad1, QStringLiteral("13"));
+    tippe(f->eslmin1, QStringLiteral("2"));
+    tippe(f->eslsec1, QStringLiteral("30"));
+    QTest::keyClick(f->eSLRicht[0], Qt::Key_Down);
+    druecke(f->btnSuchen3);
+    EXPECT_EQ(f->lSLoc3->text(), QStringLiteral("JO62MM"));
+    EXPECT_EQ(c.GetErgebnis(), QStringLiteral("JO62MM"));
+    ASSERT_TRUE(f->btnuebernahme->isEnabled());
+    druecke(f->btnuebernahme);
+    EXPECT_EQ(uebernommen, 1);
+    EXPECT_EQ(c.suebernahme, QStringLiteral("JO62MM"));
+    // Another notation clears the locator found.
+    QTest::keyClick(f->eGradauswahl1, Qt::Key_Down);
+    EXPECT_TRUE(f->lSLoc3->text().isEmpty());
+
+    // The close button shuts the host panel; the page goes back onto its form.
+    druecke(f->btnschliessen[2]);
+    EXPECT_TRUE(host.isHidden());
+    EXPECT_TRUE(c.hideform());
+    EXPECT_EQ(f->panelAllgemein->parentWidget(), f);
+    EXPECT_FALSE(c.hideform());
+}
+
+TEST_F(Kalkloc, CardFormShownByItselfClosesAsCancel)
+{
+    ThpPanel host;
+    TToolsKalklocCtrl c(&host);
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        TToolsKalklocFormPV7* f = c.formPV7();
+        ASSERT_NE(f, nullptr);
+        gesehen = true;
+        druecke(f->btnschliessen[0]);
+    });
+    EXPECT_FALSE(c.Execute());
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(c.suebernahme.isEmpty());
+}
