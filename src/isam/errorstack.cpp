@@ -127,7 +127,7 @@ std::string rightAligned(int v, int width)
 
 std::string twoDigits(int v)
 {
-    char b[8];
+    char b[12];
     std::snprintf(b, sizeof b, "%02d", v);
     return b;
 }
