@@ -53,11 +53,16 @@ public:
     // Called after a search of the list (the main window's handler).
     std::function<void()> DoNachBtnSuche;
 
+    // The list's filter to one contest type in the newer look, and the type such a filter names (#0 when none).
+    static QString typFilter(QChar typ);
+    static QChar typAusFilter(const QString& filter);
+
     QChar contesttyp;
     QWidget* Form = nullptr;
     TdbContest* dbContestbuildrow = nullptr;
 
 private:
+    static bool neuerLook();
     void keyAuswahl(int& keyNr, QString& low, QString& high) const;
     int aktNr() const;
 };
