@@ -93,6 +93,8 @@ QString TContestBrow::hilfeSeite(int mapId)
 TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
 {
     spur(QStringLiteral("FormCreate in"));
+    // The look is chosen once: a choice made while the window shows holds from the next start.
+    m_neuerLook = oSetups && oSetups->pv7erlaubt;
     setObjectName(QStringLiteral("ContestBrow"));
     setWindowFlags(Qt::Window);
     resize(1085, 657);
@@ -446,7 +448,7 @@ void TContestBrow::ControlListHistoryClick(int index)
 
 bool TContestBrow::neuerLook() const
 {
-    return oSetups && oSetups->pv7erlaubt;
+    return m_neuerLook;
 }
 
 void TContestBrow::baueNeuenLook()

@@ -141,4 +141,5 @@ private:
     bool neuerLook() const;
     void updateKnopf(bool prefix);
     bool m_gezeigt = false;
+    bool m_neuerLook = false;
 };

@@ -51,7 +51,8 @@ const QString kDownload = QStringLiteral("https://www.tavrel.example/download");
 } // namespace
 
 TContestBrowCtrl::TContestBrowCtrl(ThpBrow* Brow, QChar welcher, QWidget* form, ThpForm* aSkalForm)
-    : TDatenBrowCtrl(Brow, false, nullptr, aSkalForm, ebrLayoutLang), contesttyp(welcher), Form(form)
+    : TDatenBrowCtrl(Brow, false, nullptr, aSkalForm, ebrLayoutLang), contesttyp(welcher), Form(form),
+      m_neuerLook(oSetups && oSetups->pv7erlaubt)
 {
     // The suite's setup record (added when the table is empty) names the current project. A record that could
     // not be read (the table locked by another program, say) is neither asked nor written.
@@ -129,9 +130,9 @@ TContestBrowCtrl::TContestBrowCtrl(ThpBrow* Brow, QChar welcher, QWidget* form, 
         brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
 }
 
-bool TContestBrowCtrl::neuerLook()
+bool TContestBrowCtrl::neuerLook() const
 {
-    return oSetups && oSetups->pv7erlaubt;
+    return m_neuerLook;
 }
 
 QString TContestBrowCtrl::typFilter(QChar typ)

@@ -62,7 +62,9 @@ public:
     TdbContest* dbContestbuildrow = nullptr;
 
 private:
-    static bool neuerLook();
+    // The look the list was made for (chosen at its creation).
+    bool neuerLook() const;
+    bool m_neuerLook = false;
     void keyAuswahl(int& keyNr, QString& low, QString& high) const;
     int aktNr() const;
 };

@@ -673,3 +673,31 @@ TEST(ContestBrowFilter, TypeOfAFilter)
     EXPECT_EQ(TContestBrowCtrl::typAusFilter(QString()), QChar(0));
     EXPECT_EQ(TContestBrowCtrl::typAusFilter(QStringLiteral("(Name LIKE ?)")), QChar(0));
 }
+
+// The look chosen in the configuration dialog while the window shows holds from the next start: the window
+// stays in the look it was made in (a cancelled New keeps its list and title, a started log is followed by the
+// configuration for printing).
+TEST_F(ContestBrowTest, TheLookChosenWhileTheWindowShowsHoldsFromTheNextStart)
+{
+    starteProgramm(0);
+    const int alpha = neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    oeffneFenster();
+    const QString titel = fenster->windowTitle();
+    const QString ueberschrift = fenster->imgtitelsseparat->text();
+    oSetups->pv7erlaubt = true;
+    fenster->btnNeupv4->Click();
+    ASSERT_EQ(konfig.size(), 1u);
+    EXPECT_EQ(fenster->ContestTyp_, QLatin1Char('o'));
+    EXPECT_EQ(fenster->windowTitle(), titel);
+    EXPECT_EQ(fenster->imgtitelsseparat->text(), ueberschrift);
+    EXPECT_FALSE(fenster->panelContestTitel->isVisible());
+
+    konfig.clear();
+    oModulContestFkt->konfigurationFabrik = [this, alpha](QChar typ) {
+        return std::make_unique<FakeKonfiguration>(konfig, typ, alpha);
+    };
+    fenster->Brow->SetAndUpdateBrowser(alpha, eBrowRefExakt, true);
+    QTest::keyClick(fenster.get(), Qt::Key_F10);
+    ASSERT_EQ(konfig.size(), 2u);
+    EXPECT_TRUE(konfig[1].ende);
+}
