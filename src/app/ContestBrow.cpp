@@ -4,6 +4,7 @@
 #include "app/ModulContestFkt.h"
 #include "app/Programmstart.h"
 #include "browse/hpBrow.h"
+#include "browse/hpSuchPanel.h"
 #include "contest/ContestBilder.h"
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
@@ -92,6 +93,8 @@ QString TContestBrow::hilfeSeite(int mapId)
 TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
 {
     spur(QStringLiteral("FormCreate in"));
+    // The look is chosen once: a choice made while the window shows holds from the next start.
+    m_neuerLook = oSetups && oSetups->pv7erlaubt;
     setObjectName(QStringLiteral("ContestBrow"));
     setWindowFlags(Qt::Window);
     resize(1085, 657);
@@ -120,7 +123,7 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
 
     ContestBrowCtrl = new TContestBrowCtrl(Brow, ContestTyp_, this, GetSkalForm());
     ContestBrowCtrl->UpdateBrow();
-    ContestBrowCtrl->DoNachBtnSuche = [] {};
+    ContestBrowCtrl->DoNachBtnSuche = [this] { AktualisiereNachSuche(); };
     if (oModulContestFkt) imgtitelsseparat->setText(oModulContestFkt->AktContestRec.imgtitelcaption);
     if (neuerLook()) {
         // The title bar names the list; the side panel shows the contest of the current row.
@@ -150,7 +153,11 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
         ZeigeContestTitel(typ, true);
     }
 
-    Brow->MitSuche = true;
+    // The list's own search field in the classic look; the newer look has its search bar.
+    Brow->MitSuche = !neuerLook();
+    // Typing goes to the list's data control, not to a search field.
+    QWidget* daten = Brow->datenControl();
+    if (daten && daten->focusPolicy() != Qt::NoFocus) daten->setFocus();
     if (oLayout) oLayout->BrowserPv4(Brow);
     faerbe(pFormContestBrow, hintergrund());
 
@@ -335,8 +342,9 @@ void TContestBrow::ZeigeContestTitel(QChar c, bool vonHistory)
     imglinks_->hide();
     lcopyrightcaption.clear();
     QString caption;
+    const bool alleTypen = c == QChar(1);
     if (oContestFkt) oContestFkt->InitTypCaptionTitelImg(c, caption, lcopyrightcaption);
-    if (!vonHistory) setWindowTitle(caption);
+    if (!vonHistory) setWindowTitle(neuerLook() && alleTypen ? QString() : caption);
     QString listCaption, bild, bildPv7;
     if (oContestFkt) oContestFkt->GetListeCaptionLinksImg(c, listCaption, bild, bildPv7, true);
     if (!vonHistory && !listCaption.isEmpty()) {
@@ -358,8 +366,9 @@ void TContestBrow::ZeigeContestTitel(QChar c, bool vonHistory)
     lworked->hide();
     const bool ohneTyp = c.unicode() == 0;
     panellinks->setVisible(!ohneTyp);
+    // Start and Delete only while there is a log to start or delete.
     for (ThpBitBtn* b : {btnLoeschenPv4, btnAendernPv4})
-        b->setVisible(!ohneTyp);
+        b->setVisible(!ohneTyp && Brow->iAktueller());
     if (ohneTyp || c == lasthistorycontesttyp) return;
     lTitelContest->setText(QStringLiteral("Contest") + QStringLiteral(" : ") + listCaption);
     pBildContest->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(img));
@@ -367,6 +376,36 @@ void TContestBrow::ZeigeContestTitel(QChar c, bool vonHistory)
     lTitelHistory->setVisible(mitHistory);
     ControlListHistory->setVisible(mitHistory);
     if (mitHistory) ladeHistory(c, listCaption);
+    pFormContestBrowResize();
+}
+
+void TContestBrow::ZeigealleConteste()
+{
+    SetContestTyp(QChar(1));
+}
+
+void TContestBrow::SetContestTyp(QChar c)
+{
+    ContestTyp_ = c;
+    ZeigeContestTitel(c, false);
+    if (oContestFkt && oModulContestFkt)
+        oContestFkt->InitContestRec(oModulContestFkt->AktContestRec, oModulContestFkt->aktdbContestKopf, ContestTyp_,
+                                    false, 1);
+    QString titel = oModulContestFkt ? oModulContestFkt->AktContestRec.imgtitelcaption : QString();
+    if (c == QChar(1) || neuerLook()) titel = QStringLiteral("Contest-Logs");
+    imgtitelsseparat->setText(titel);
+    if (!neuerLook()) pFormContestBrowResize();
+    if (ContestBrowCtrl) ContestBrowCtrl->ResetContestTyp(c);
+}
+
+void TContestBrow::AktualisiereNachSuche()
+{
+    // The copy button has no function and stays hidden.
+    const bool mitZeile = Brow->iAktueller();
+    for (QWidget* w : {static_cast<QWidget*>(btnLoeschenPv4), static_cast<QWidget*>(btnAendernPv4),
+                       static_cast<QWidget*>(panellinks)})
+        w->setVisible(mitZeile);
+    if (!mitZeile) ZeigeContestTitel(TContestBrowCtrl::typAusFilter(Brow->GetFDFilter()), true);
     pFormContestBrowResize();
 }
 
@@ -409,7 +448,7 @@ void TContestBrow::ControlListHistoryClick(int index)
 
 bool TContestBrow::neuerLook() const
 {
-    return oSetups && oSetups->pv7erlaubt;
+    return m_neuerLook;
 }
 
 void TContestBrow::baueNeuenLook()
@@ -537,7 +576,13 @@ void TContestBrow::pFormContestBrowResize()
     panelContest->setGeometry(listLeft, listTop, listWidth, qMax(u(80), listBottom - listTop));
     const int untenH = bh + u(6);
     PanelUnten->setGeometry(0, panelContest->height() - untenH, listWidth, untenH);
-    Brow->setGeometry(0, 0, listWidth, panelContest->height() - untenH);
+    int suchH = 0;
+    if (ThpSuchPanel* suche = ContestBrowCtrl->panelsuchetop; suche && !suche->isHidden()) {
+        suche->setGeometry(0, 0, listWidth, qMin(suche->height(), (panelContest->height() - untenH) / 2));
+        // The bar may take the height its box needs.
+        suchH = suche->height();
+    }
+    Brow->setGeometry(0, suchH, listWidth, panelContest->height() - untenH - suchH);
     panelbuttonsPv4->setGeometry(0, u(2), listWidth, bh + u(2));
     btnHilfePv4->move(0, 0);
     int x = 0;
@@ -590,8 +635,14 @@ void TContestBrow::btnNeupv3Click(bool mitMeldung)
     if (NewRef > 0) {
         Brow->SetAndUpdateBrowser(NewRef, eBrowRefExakt, true);
         ContestBrowCtrl->Start(NewRef, true);
-        ContestBrowCtrl->NachContest();
+        // The classic look shows the configuration again for printing and export; the newer look goes back
+        // to the list.
+        if (!neuerLook()) ContestBrowCtrl->NachContest();
         Brow->SetAndUpdateBrowser(NewRef, eBrowRefExakt, true);
+    } else if (neuerLook()) {
+        // Nothing created: the list shows every contest log again.
+        Brow->SetFDFilter(QString(), true);
+        ZeigealleConteste();
     }
 }
 
@@ -605,7 +656,7 @@ void TContestBrow::btnAendernPv3Click()
     Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true);
     if (ok) {
         ContestBrowCtrl->Start(int(ref), false);
-        ContestBrowCtrl->NachContest();
+        if (!neuerLook()) ContestBrowCtrl->NachContest();
         Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true);
     }
 }
@@ -721,12 +772,17 @@ void TContestBrow::BrowBrowDoppelKlick()
 
 bool TContestBrow::FormKeyDown(int key, Qt::KeyboardModifiers mods)
 {
+    ThpSuchPanel* suche = ContestBrowCtrl && neuerLook() ? ContestBrowCtrl->panelsuchetop : nullptr;
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F10) &&
         !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Enter in the search bar searches.
+        if (suche && suche->HatFocus()) return false;
         btnAendernPv4->Click();
         return true;
     }
     if (key == Qt::Key_Escape) {
+        // An open search is closed first.
+        if (suche && suche->CloseSuche()) return true;
         if (oMessages && oMessages->hpJaNeinFrage(windowTitle(), QString(), QStringLiteral("Programm beenden?"), false))
             close();
         return true;

@@ -108,6 +108,13 @@ public:
     void pFormContestBrowResize();
     void ZeigeContestTitel(QChar c, bool vonHistory);
     ThpForm* GetSkalForm() override { return this; }
+    // The newer look after a cancelled New: the list shows the logs of every contest type.
+    void ZeigealleConteste();
+    void ZeigeeinigeConteste() {}
+    // Switches the window and its list to contest type c (#1: every type).
+    void SetContestTyp(QChar c);
+    // After a search of the newer look's search bar: the buttons and the side panel follow the result.
+    void AktualisiereNachSuche();
 
     // Context help: command 1 opens the page of the map id. Answers false (the help is shown here or not at all).
     bool ApplicationHelp(int Command, int Data, bool& CallHelp);
@@ -134,4 +141,5 @@ private:
     bool neuerLook() const;
     void updateKnopf(bool prefix);
     bool m_gezeigt = false;
+    bool m_neuerLook = false;
 };

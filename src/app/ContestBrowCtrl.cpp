@@ -3,10 +3,12 @@
 #include "app/ModulContestFkt.h"
 #include "browse/BrowDataSet.h"
 #include "browse/hpBrow.h"
+#include "browse/hpSuchPanel.h"
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
+#include "core/ToSetups.h"
 #include "logdb/dbContest.h"
 #include "storage/DBFkt.h"
 #include "storage/Projecte.h"
@@ -15,6 +17,7 @@
 #include "ui/Messages.h"
 #include "web/UpdateDienst.h"
 
+#include <QDate>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -48,7 +51,8 @@ const QString kDownload = QStringLiteral("https://www.tavrel.example/download");
 } // namespace
 
 TContestBrowCtrl::TContestBrowCtrl(ThpBrow* Brow, QChar welcher, QWidget* form, ThpForm* aSkalForm)
-    : TDatenBrowCtrl(Brow, false, nullptr, aSkalForm, ebrLayoutLang), contesttyp(welcher), Form(form)
+    : TDatenBrowCtrl(Brow, false, nullptr, aSkalForm, ebrLayoutLang), contesttyp(welcher), Form(form),
+      m_neuerLook(oSetups && oSetups->pv7erlaubt)
 {
     // The suite's setup record (added when the table is empty) names the current project. A record that could
     // not be read (the table locked by another program, say) is neither asked nor written.
@@ -104,10 +108,44 @@ TContestBrowCtrl::TContestBrowCtrl(ThpBrow* Brow, QChar welcher, QWidget* form, 
     int keyNr = 3;
     QString low, high;
     keyAuswahl(keyNr, low, high);
-    brow->InitBrowser(48, fkt.aktdbContestKopf, keyNr, low, high, true, SkalForm, false, true, true, false);
-    brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
-    brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
-    (void)startRef; // the newer look positions on it; the classic list starts on its last row
+    const bool neu = neuerLook();
+    brow->InitBrowser(48, fkt.aktdbContestKopf, keyNr, low, high, !neu, SkalForm, false, true, true, false);
+    if (neu) {
+        // The newer look lists by the internal number and keeps to one contest type with a filter; a search
+        // bar above the list takes the place of the list's own search field.
+        if (contesttyp.unicode() > 1) brow->SetFDFilter(typFilter(contesttyp), false);
+        InitSuche(QStringLiteral("Suchbegriff") + QStringLiteral("   (") + QStringLiteral("Contest") +
+                      QLatin1Char(',') + QStringLiteral("Name") + QLatin1Char(',') + QStringLiteral("Datum") +
+                      QLatin1Char(')'),
+                  48, 5, 15);
+    }
+    // The bars of the newer look; the table in the classic look and for a screen reader.
+    if (!neu || (oSetups && oSetups->getLayout()->Blinde))
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
+    else
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
+    if (neu && startRef > 0)
+        brow->SetAndUpdateBrowser(startRef, eBrowRefExakt, true);
+    else
+        brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+}
+
+bool TContestBrowCtrl::neuerLook() const
+{
+    return m_neuerLook;
+}
+
+QString TContestBrowCtrl::typFilter(QChar typ)
+{
+    const QString t(typ);
+    return QStringLiteral("((Typ>='") + t + QStringLiteral("') AND (Typ<'") + t + QStringLiteral("zzzzz'))");
+}
+
+QChar TContestBrowCtrl::typAusFilter(const QString& filter)
+{
+    if (!filter.startsWith(QStringLiteral("((Typ>="))) return QChar(0);
+    const int z = filter.indexOf(QStringLiteral("zzzzz"), 1);
+    return z > 1 ? filter.at(z - 1) : QChar(0);
 }
 
 TContestBrowCtrl::~TContestBrowCtrl()
@@ -150,7 +188,7 @@ void TContestBrowCtrl::keyAuswahl(int& keyNr, QString& low, QString& high) const
     keyNr = 3;
     low.clear();
     high.clear();
-    if (contesttyp.unicode() >= 2) {
+    if (!neuerLook() && contesttyp.unicode() >= 2) {
         keyNr = 1;
         low = high = QString(contesttyp);
     }
@@ -158,6 +196,36 @@ void TContestBrowCtrl::keyAuswahl(int& keyNr, QString& low, QString& high) const
 
 void TContestBrowCtrl::DoOnBtnSuche()
 {
+    if (brow && panelsuchetop) {
+        // The term narrows the list of the chosen contest type: a log whose name holds it, a log of a contest
+        // whose caption holds it, or a log that starts on the day it names ("dd.mm.yyyy").
+        const QString begriff = panelsuchetop->suchbegriff.trimmed();
+        QString filter = contesttyp.unicode() > 1 ? typFilter(contesttyp) : QString();
+        std::vector<QVariant> werte;
+        if (!begriff.isEmpty()) {
+            const TSuchBedingung name = panelsuchetop->SQL_Enthaelt(QStringLiteral("Name"), begriff);
+            QStringList oder{name.sql};
+            werte = name.werte;
+            QStringList typen;
+            for (const ContestListenZeile& z : contestListenTabelle())
+                if (QString::fromUtf8(z.caption).contains(begriff, Qt::CaseInsensitive)) {
+                    typen << QStringLiteral("?");
+                    werte.emplace_back(QString(QChar(z.code)));
+                }
+            if (!typen.isEmpty())
+                oder << QStringLiteral("(Typ IN (") + typen.join(QLatin1Char(',')) + QStringLiteral("))");
+            const QDate tag = QDate::fromString(begriff, QStringLiteral("dd.MM.yyyy"));
+            if (tag.isValid()) {
+                oder << QStringLiteral("(DatumVon = ?)");
+                werte.emplace_back(ToDates::current().DMYtoDate(tag.day(), tag.month(), tag.year()));
+            }
+            const QString termin = QLatin1Char('(') + oder.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+            // The type condition stays in front, where the window reads the type from.
+            filter = filter.isEmpty() ? termin : filter + QStringLiteral(" AND ") + termin;
+        }
+        brow->SetFDFilter(filter, false, werte);
+        brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+    }
     if (DoNachBtnSuche) DoNachBtnSuche();
 }
 
@@ -340,6 +408,6 @@ void TContestBrowCtrl::ResetContestTyp(QChar c)
     int keyNr = 3;
     QString low, high;
     keyAuswahl(keyNr, low, high);
-    brow->InitBrowser(48, fkt.aktdbContestKopf, keyNr, low, high, true, SkalForm, false, true, true, false);
+    brow->InitBrowser(48, fkt.aktdbContestKopf, keyNr, low, high, !neuerLook(), SkalForm, false, true, true, false);
     brow->SetAndUpdateBrowser(fkt.aktdbContestKopf->getWorkRefNr(), eBrowRefLetzte, true);
 }

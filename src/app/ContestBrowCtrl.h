@@ -53,11 +53,18 @@ public:
     // Called after a search of the list (the main window's handler).
     std::function<void()> DoNachBtnSuche;
 
+    // The list's filter to one contest type in the newer look, and the type such a filter names (#0 when none).
+    static QString typFilter(QChar typ);
+    static QChar typAusFilter(const QString& filter);
+
     QChar contesttyp;
     QWidget* Form = nullptr;
     TdbContest* dbContestbuildrow = nullptr;
 
 private:
+    // The look the list was made for (chosen at its creation).
+    bool neuerLook() const;
+    bool m_neuerLook = false;
     void keyAuswahl(int& keyNr, QString& low, QString& high) const;
     int aktNr() const;
 };

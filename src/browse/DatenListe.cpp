@@ -478,6 +478,14 @@ void TDatenListeForm::resizeEvent(QResizeEvent* e)
 
 void TDatenListeForm::SetCBounds(const QRect& cbounds, bool maximized)
 {
+    if (ctrl && ctrl->pv7) {
+        // The newer layout takes the state and the bounds: a maximised window keeps them for its restore, a
+        // normal one (also one maximised before) stands at them.
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setGeometry(cbounds);
+        if (maximized) setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
     if (maximized)
         showMaximized();
     else

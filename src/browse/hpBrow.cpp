@@ -11,6 +11,7 @@
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
 #include "storage/SqliteDriver.h"
+#include "ui/Bildressourcen.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
 
@@ -273,6 +274,7 @@ void ThpBrow::SetHeaderFooter(const QString& AHeader, const QString& AFooter, co
 void ThpBrow::SetAndUpdateBrowser(qint64 ref, enumBrowRefMode mode, bool force)
 {
     Spur spur(QStringLiteral("SetAndUpdateBrowser"));
+    FensterSperre sperre(*this);
     // The key to stand on comes from the database object's driver: the record of a positive reference, or
     // with reference 0 in exact mode the driver's current record; otherwise none.
     QString key;
@@ -443,6 +445,17 @@ void ThpBrow::SortListChange()
 {
     sortlistitemindexmanuell = GetSortlistItemIndex();
     SortListChangePrim(true, true, true);
+    // In the newer layout the keys go on to the list, not to the sort control just used.
+    if (pv7) {
+        QWidget* daten = datenControl();
+        if (daten && daten->isEnabled() && daten->isVisible() && daten->focusPolicy() != Qt::NoFocus) daten->setFocus();
+    }
+}
+
+QWidget* ThpBrow::datenControl() const
+{
+    if (listeAktiv()) return BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr;
+    return BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr;
 }
 
 int ThpBrow::SortList2Key(int i, QString& LKey, QString& HKey)
@@ -472,9 +485,10 @@ void ThpBrow::SortListChangePrim(bool updatebrowser, bool resetkeys, bool aktual
         KeyNr = key;
         LowKey_ = low;
         HighKey_ = high;
-        if (neueSortierung)
+        if (neueSortierung) {
+            FensterSperre sperre(*this);
             Wechsle_Sortierung(aktualisierebrowser);
-        else if (bereichNeu && aktualisierebrowser)
+        } else if (bereichNeu && aktualisierebrowser)
             SetAndUpdateBrowserEx(BrowDBGridCtrl->aktuellerKey(), GetCurrentDatRef(), eBrowRefExakt, true);
     }
     Suchfelddontchange = true;
@@ -661,6 +675,7 @@ void ThpBrow::ChangebrLayout(enumbrLayoutInhalt neu)
 {
     Spur spur(QStringLiteral("ChangebrLayout (") +
               brLayoutName(neu, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name) + QLatin1Char(')'));
+    FensterSperre sperre(*this);
     if (blinde && (neu == ebrLayoutKurz || neu == ebrLayoutIcons)) neu = ebrLayoutLang;
     const bool anders = neu != brLayout;
     brLayout = neu;
@@ -811,7 +826,47 @@ QString ThpBrow::footerText() const
 void ThpBrow::resizeEvent(QResizeEvent* e)
 {
     ThpPaintPanel::resizeEvent(e);
+    // In the newer layout a run of size changes (a window dragged bigger) is laid out once, when it has
+    // come to rest.
+    if (pv7 && !resizeerzwingen && isVisible()) {
+        if (!TimerResize) {
+            TimerResize = new TBrowTimer(this, 100);
+            TimerResize->OnTimer = [this] { ResizePrim(); };
+        }
+        TimerResize->start(100);
+        return;
+    }
+    ResizePrim();
+}
+
+bool ThpBrow::TimerResizeEnabled() const
+{
+    return TimerResize && TimerResize->isActive();
+}
+
+void ThpBrow::ResizePrim()
+{
+    if (TimerResize) TimerResize->stop();
+    if (keinresize) return;
+    Spur spur(QStringLiteral("ResizePrim"));
+    FensterSperre sperre(*this);
     AnpassungPanels();
+}
+
+ThpBrow::FensterSperre::FensterSperre(ThpBrow& b) : brow(b)
+{
+    // Only the newer layout stops the drawing, and only once for nested work.
+    if (!brow.pv7 || brow.BrowWindowLocked) return;
+    brow.BrowWindowLocked = true;
+    brow.setUpdatesEnabled(false);
+    gesperrt = true;
+}
+
+ThpBrow::FensterSperre::~FensterSperre()
+{
+    if (!gesperrt) return;
+    brow.setUpdatesEnabled(true);
+    brow.BrowWindowLocked = false;
 }
 
 namespace {
@@ -830,6 +885,7 @@ void ThpBrow::AnpassungPanels()
 {
     if (inAnpassung) return;
     inAnpassung = true;
+    FensterSperre sperre(*this);
     const int W = qMax(1, width()), H = qMax(1, height());
     if (pv7 && (brLayoutSet & brLayoutBit(ebrLayoutListe1))) {
         pv7FooterAnordnen(W, H);
@@ -1066,6 +1122,27 @@ void ThpBrow::erzeugePv7Footer()
     });
 }
 
+namespace {
+// A footer button of the newer layout shows its named picture (and the inactive one while disabled); without
+// pictures it keeps its text symbol.
+void setzeFooterBild(QToolButton* b, const QString& name, const QString& inaktiv)
+{
+    if (!b) return;
+    b->setProperty("bildname", name);
+    if (!oBildressourcen) return;
+    const QImage bild = oBildressourcen->BildInGroesse(name, 20);
+    if (bild.isNull()) return;
+    QIcon icon(QPixmap::fromImage(bild));
+    if (!inaktiv.isEmpty()) {
+        const QImage grau = oBildressourcen->BildInGroesse(inaktiv, 20);
+        if (!grau.isNull()) icon.addPixmap(QPixmap::fromImage(grau), QIcon::Disabled);
+    }
+    b->setIcon(icon);
+    b->setIconSize(QSize(20, 20));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+} // namespace
+
 void ThpBrow::pv7FooterAnordnen(int W, int H)
 {
     erzeugePv7Footer();
@@ -1090,6 +1167,24 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     m_footer->setAutoFillBackground(true);
     for (QWidget* w : pv7FooterTeile())
         if (w != shapesucheklein && w != imgSuche) w->setPalette(p);
+
+    // The named pictures in the footer's contrast colour: white ones on a dark footer, grey ones otherwise.
+    const bool weiss = schrift == QColor(Qt::white);
+    const QString farbname = weiss ? QStringLiteral("_weiss") : QStringLiteral("_grau");
+    const QString ug = weiss ? QStringLiteral("_weiss_weisserUG") : QStringLiteral("_grau_weisserUG");
+    setzeFooterBild(btnHoch, QStringLiteral("brow_top") + farbname, QStringLiteral("brow_top_grau_inaktiv"));
+    setzeFooterBild(btnRunter, QStringLiteral("brow_bottom") + farbname, QStringLiteral("brow_bottom_grau_inaktiv"));
+    setzeFooterBild(btnMax, (browmax ? QStringLiteral("brow_normal") : QStringLiteral("brow_max")) + farbname,
+                    QString());
+    const char* ansichtBilder[4] = {"brow_layout_icons", "brow_layout_kurz", "brow_layout_tabelle",
+                                    "brow_layout_balken"};
+    for (int i = 0; i < 4; ++i)
+        setzeFooterBild(ansichtKnopf[i], QLatin1String(ansichtBilder[i]) + ug, QString());
+    if (oBildressourcen) {
+        const QImage such = oBildressourcen->BildInGroesse(QStringLiteral("brow_suche_grau"), 18);
+        imgSuche->setProperty("bildname", QStringLiteral("brow_suche_grau"));
+        if (!such.isNull()) imgSuche->setPixmap(QPixmap::fromImage(such));
+    }
 
     QWidget* sortKnopf = SortKnopf ? static_cast<QWidget*>(SortKnopf.data()) : btnSortListNeu;
     if (sortKnopf != btnSortListNeu) btnSortListNeu->hide();
@@ -1139,8 +1234,16 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
         }
         suchFeld->setGeometry(innen, 4, suchB, knopfH - 4);
         shapesucheklein->setGeometry(x + 12, y - 2, innen + suchB + 6, knopfH + 4);
+        x = shapesucheklein->geometry().right() + 1;
     } else {
         suchFeld->hide();
+    }
+    // A legend of the controller fills the room between the search field and the buttons at the right.
+    if (brLayoutListeLegende) {
+        if (brLayoutListeLegende->parentWidget() != m_footer) brLayoutListeLegende->setParent(m_footer);
+        const int links = x + 8, breite = rechts - 8 - links;
+        brLayoutListeLegende->setVisible(breite > 0);
+        if (breite > 0) brLayoutListeLegende->setGeometry(links, 0, breite, footerH);
     }
     platziereFlaechen(W, H, footerH);
 }

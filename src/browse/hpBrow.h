@@ -9,6 +9,7 @@
 #include "ui/BrowPanel.h"
 #include "ui/hpPanel.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -143,6 +144,28 @@ public:
     bool listeAktiv() const { return brLayout != ebrLayoutLang; }
     // The widget the active display paints its rows on (mouse coordinates and the rubber band).
     QWidget* anzeigeViewport() const;
+    // Size changes: in the newer layout laid out 100 ms after the last one (unless resizeerzwingen), else at once.
+    bool keinresize = false;
+    bool resizeerzwingen = false;
+    bool TimerResizeEnabled() const;
+    void ResizePrim();
+    // The panel does not redraw while a change runs (newer layout; a nested change does not lock again).
+    bool BrowWindowLocked = false;
+    class FensterSperre
+    {
+    public:
+        explicit FensterSperre(ThpBrow& b);
+        ~FensterSperre();
+        FensterSperre(const FensterSperre&) = delete;
+        FensterSperre& operator=(const FensterSperre&) = delete;
+
+    private:
+        ThpBrow& brow;
+        bool gesperrt = false;
+    };
+
+    // The control that shows the rows and takes the keys: the owner-drawn list or the grid.
+    QWidget* datenControl() const;
 
     // Sort list
     void Sortlistitemsclear();
@@ -303,6 +326,10 @@ public:
     // The vertical scroll bar of the grid display (positions 0 to 63); its moves reach the grid after 100 ms.
     QScrollBar* VertScrollBar = nullptr;
     QTimer* scrollvtimer = nullptr;
+    TBrowTimer* TimerResize = nullptr;
+    // A legend of the list views a controller may supply; the newer footer places it (it becomes the footer's
+    // child).
+    QPointer<QWidget> brLayoutListeLegende;
     static constexpr int lwVertScale = 63;
     // What the scroll timer passes on when it fires (tests call it instead of waiting).
     void scrollTimerAbgelaufen();

@@ -22,6 +22,19 @@ struct Quelle
 };
 const Quelle kQuellen[] = {
     {"imgbtnok", "emblem-default"},
+    // The footer of the browse lists in the newer layout.
+    {"brow_top", "go-top"},
+    {"brow_bottom", "go-bottom"},
+    {"brow_max", "view-fullscreen"},
+    {"brow_normal", "view-restore"},
+    {"brow_layout_icons", "view-grid-symbolic"},
+    {"brow_layout_kurz", "view-list-compact-symbolic"},
+    {"brow_layout_tabelle", "x-office-spreadsheet-symbolic"},
+    {"brow_layout_balken", "view-list-symbolic"},
+    {"brow_sortierung", "view-sort-ascending-symbolic"},
+    {"brow_suche", "edit-find-symbolic"},
+    {"pfeil_normal-fett_links", "go-previous-symbolic"},
+    {"pfeil_normal-fett_rechts", "go-next-symbolic"},
     {"imgbtnabbrechen", "process-stop"},
     {"imgbtnhilfe", "help-browser"},
     {"imgbtnclose", "window-close"},
@@ -298,8 +311,15 @@ int TFormBildressourcen::GroesseAusName(const QString& name)
 QString TFormBildressourcen::QuelleFuerName(const QString& name)
 {
     QString b = basisName(name);
-    for (const char* suf : {"_weiss", "_schwarz", "_dgrau"})
-        if (b.endsWith(QLatin1String(suf))) b.chop(int(strlen(suf)));
+    // Colour and state variants share their picture: "..._grau_inaktiv", "..._weiss_weisserUG" and the like.
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (const char* suf : {"_weisserug", "_inaktiv", "_weiss", "_schwarz", "_dgrau", "_grau"})
+            if (b.endsWith(QLatin1String(suf))) {
+                b.chop(int(strlen(suf)));
+                weiter = true;
+            }
+    }
     for (const Quelle& q : kQuellen)
         if (b == QLatin1String(q.name)) return QString::fromLatin1(q.quelle);
     return {};
@@ -327,6 +347,24 @@ QImage TFormBildressourcen::Bild(const QString& name) const
     const QString q = QuelleFuerName(name);
     QImage img = q.isEmpty() ? QImage() : Rendere(q, GroesseAusName(name));
     m_cache.insert(name, img);
+    return img;
+}
+
+QImage TFormBildressourcen::BildInGroesse(const QString& name, int groesse) const
+{
+    const QString key = QStringLiteral("groesse%1:").arg(groesse) + name;
+    if (auto it = m_cache.constFind(key); it != m_cache.constEnd()) return *it;
+    const QString q = QuelleFuerName(name);
+    QImage img = q.isEmpty() ? QImage() : Rendere(q, groesse);
+    const QString n = name.toLower();
+    if (!img.isNull() && n.contains(QLatin1String("_weiss"))) {
+        // the white variant for a dark background: keep the shape, paint it white
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(img.rect(), Qt::white);
+    }
+    if (!img.isNull() && n.endsWith(QLatin1String("_inaktiv"))) img = Ausgegraut(img);
+    m_cache.insert(key, img);
     return img;
 }
 

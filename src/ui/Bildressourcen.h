@@ -15,6 +15,9 @@ public:
     QImage Bild(const QString& name) const;
     bool hatBild(const QString& name) const { return !Bild(name).isNull(); }
 
+    // The picture of that name at a pixel size (cached); names with "_weiss" are drawn white, names ending in
+    // "_inaktiv" greyed. A null image for a name without a picture.
+    QImage BildInGroesse(const QString& name, int groesse) const;
     // A picture of the 15-pixel image list beside the right-hand panel ("webbrow-zurueck_weiss" and the like).
     QImage ListenBild15(const QString& name) const;
 

@@ -7,7 +7,9 @@
 #include "app/ModulContestFkt.h"
 #include "app/Programmstart.h"
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/hpBrow.h"
+#include "browse/hpSuchPanel.h"
 #include "contest/ContestDienste.h"
 #include "core/ProgrammFkt.h"
 #include "core/Registry.h"
@@ -19,6 +21,7 @@
 #include "storage/SqliteConnections.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
+#include "ui/hpEdit.h"
 #include "web/WebEinstellungen.h"
 
 #include <QApplication>
@@ -545,4 +548,156 @@ TEST_F(ContestBrowTest, NewerLookTitleSidePanelHistoryAndKeys)
     if (const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS"); !ziel.isEmpty())
         fenster->grab().save(ziel + QStringLiteral("/contestbrow_neu.png"));
     oSetups->pv7erlaubt = false;
+}
+
+// The newer look goes back to the list when the contest log window closes: the configuration dialog is not
+// shown again, neither after Start nor after a saved New (the classic look shows it for printing and export).
+TEST_F(ContestBrowTest, NewerLookShowsNoConfigurationAfterTheLogWindow)
+{
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    const int beta = neuerKopf(QStringLiteral("Beta"), tagNr(2024, 3, 1), tagNr(2024, 3, 1));
+    oSetups->pv7erlaubt = true;
+    oModulContestFkt->konfigurationFabrik = [this, beta](QChar typ) {
+        return std::make_unique<FakeKonfiguration>(konfig, typ, beta);
+    };
+    oeffneFenster();
+    fenster->Brow->SetAndUpdateBrowser(beta, eBrowRefExakt, true);
+    QTest::keyClick(fenster.get(), Qt::Key_F10);
+    ASSERT_EQ(konfig.size(), 1u);
+    EXPECT_EQ(konfig[0].wie, 1);
+    EXPECT_FALSE(konfig[0].ende);
+    ASSERT_EQ(logFenster.size(), 2u);
+    EXPECT_TRUE(logFenster[1].startsWith(QStringLiteral("zeige Beta")));
+
+    konfig.clear();
+    logFenster.clear();
+    fenster->btnNeupv4->Click();
+    ASSERT_EQ(konfig.size(), 1u);
+    EXPECT_EQ(konfig[0].wie, 0);
+    EXPECT_EQ(logFenster.size(), 2u);
+}
+
+namespace {
+
+// The references the list holds, in its order.
+std::vector<qint64> listenRefs(ThpBrow* b)
+{
+    std::vector<qint64> r;
+    TBrowDataSet* ds = b->listeCtrl() ? b->listeCtrl()->dataSet() : nullptr;
+    for (int i = 0; ds && i < ds->RecordCount(); ++i)
+        r.push_back(ds->idAt(i));
+    return r;
+}
+
+} // namespace
+
+// The newer look's list: the program's contest type through a filter, the bars view and a search bar in place of
+// the list's own search field. The term narrows the list by name, contest or start day; Enter in the bar
+// searches, Escape there closes the search before the question to end the program; a search without result
+// hides Start and Delete. A cancelled New lists the logs of every contest type.
+TEST_F(ContestBrowTest, NewerLookSearchBarFilterAndEveryContest)
+{
+    starteProgramm(0);
+    const int alpha = neuerKopf(QStringLiteral("Alpha Juni"), tagNr(2024, 6, 1), tagNr(2024, 6, 2));
+    const int andere = neuerKopf(QStringLiteral("Andere Art"), tagNr(2024, 1, 1), 0, 'X');
+    const int beta = neuerKopf(QStringLiteral("Beta"), tagNr(2024, 3, 1), tagNr(2024, 3, 1));
+    oSetups->pv7erlaubt = true;
+    oeffneFenster();
+    fenster->resize(1366, 740);
+    QCoreApplication::processEvents();
+    ThpBrow* b = fenster->Brow;
+    EXPECT_EQ(b->KeyNr, 3);
+    EXPECT_EQ(b->GetFDFilter(), QStringLiteral("((Typ>='o') AND (Typ<'ozzzzz'))"));
+    EXPECT_EQ(b->brLayout, ebrLayoutListe1);
+    EXPECT_FALSE(b->MitSuche);
+    EXPECT_EQ(listenRefs(b), (std::vector<qint64>{alpha, beta}));
+    ThpSuchPanel* suche = fenster->ContestBrowCtrl->panelsuchetop;
+    ASSERT_NE(suche, nullptr);
+    EXPECT_TRUE(suche->isVisible());
+    EXPECT_EQ(suche->etexthint, QStringLiteral("Suchbegriff   (Contest,Name,Datum)"));
+    // The search bar sits above the list, inside the window.
+    EXPECT_LE(suche->geometry().bottom(), b->y());
+    EXPECT_TRUE(fenster->rect().contains(QRect(suche->mapTo(fenster.get(), QPoint(0, 0)), suche->size())));
+
+    struct Fall
+    {
+        QString begriff;
+        std::vector<qint64> refs;
+    };
+    for (const Fall& f : {Fall{QStringLiteral("beta"), {beta}}, Fall{QStringLiteral("01.06.2024"), {alpha}},
+                          Fall{QStringLiteral("marevo"), {alpha, beta}}, Fall{QStringLiteral("Art"), {}},
+                          Fall{QStringLiteral("' OR 1=1 --"), {}}}) {
+        SCOPED_TRACE(f.begriff.toStdString());
+        suche->esuche->setFocus();
+        ASSERT_TRUE(suche->HatFocus());
+        suche->SetEingabe(QString());
+        QTest::keyClicks(suche->esuche, f.begriff);
+        QTest::keyClick(suche->esuche, Qt::Key_Return);
+        EXPECT_TRUE(konfig.empty()); // Enter in the search bar starts no log
+        EXPECT_EQ(listenRefs(b), f.refs);
+        EXPECT_EQ(fenster->btnAendernPv4->isVisible(), !f.refs.empty());
+        EXPECT_EQ(fenster->btnLoeschenPv4->isVisible(), !f.refs.empty());
+        EXPECT_TRUE(b->GetFDFilter().startsWith(QStringLiteral("((Typ>='o')")));
+    }
+
+    // Escape with a term in the bar: the search is closed and the whole list is back, no question.
+    meldungen.aufrufe.clear();
+    suche->esuche->setFocus();
+    QTest::keyClick(suche->esuche, Qt::Key_Escape);
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    EXPECT_EQ(listenRefs(b), (std::vector<qint64>{alpha, beta}));
+    EXPECT_TRUE(fenster->btnAendernPv4->isVisible());
+    // Then Escape asks to end the program.
+    meldungen.antworten = {false};
+    QTest::keyClick(fenster.get(), Qt::Key_Escape);
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Programm beenden?"));
+
+    // A cancelled New: every contest type listed, the title names the list.
+    meldungen.aufrufe.clear();
+    fenster->btnNeupv4->Click();
+    ASSERT_EQ(konfig.size(), 1u);
+    EXPECT_EQ(fenster->ContestTyp_, QChar(1));
+    EXPECT_TRUE(b->GetFDFilter().isEmpty());
+    EXPECT_EQ(listenRefs(b), (std::vector<qint64>{alpha, andere, beta}));
+    EXPECT_EQ(fenster->imgtitelsseparat->text(), QStringLiteral("Contest-Logs"));
+    EXPECT_TRUE(fenster->windowTitle().isEmpty());
+    EXPECT_EQ(fenster->ContestBrowCtrl->contesttyp, QChar(1));
+}
+
+// The contest type a list filter names.
+TEST(ContestBrowFilter, TypeOfAFilter)
+{
+    EXPECT_EQ(TContestBrowCtrl::typAusFilter(TContestBrowCtrl::typFilter(QLatin1Char('o'))), QLatin1Char('o'));
+    EXPECT_EQ(TContestBrowCtrl::typAusFilter(QString()), QChar(0));
+    EXPECT_EQ(TContestBrowCtrl::typAusFilter(QStringLiteral("(Name LIKE ?)")), QChar(0));
+}
+
+// The look chosen in the configuration dialog while the window shows holds from the next start: the window
+// stays in the look it was made in (a cancelled New keeps its list and title, a started log is followed by the
+// configuration for printing).
+TEST_F(ContestBrowTest, TheLookChosenWhileTheWindowShowsHoldsFromTheNextStart)
+{
+    starteProgramm(0);
+    const int alpha = neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    oeffneFenster();
+    const QString titel = fenster->windowTitle();
+    const QString ueberschrift = fenster->imgtitelsseparat->text();
+    oSetups->pv7erlaubt = true;
+    fenster->btnNeupv4->Click();
+    ASSERT_EQ(konfig.size(), 1u);
+    EXPECT_EQ(fenster->ContestTyp_, QLatin1Char('o'));
+    EXPECT_EQ(fenster->windowTitle(), titel);
+    EXPECT_EQ(fenster->imgtitelsseparat->text(), ueberschrift);
+    EXPECT_FALSE(fenster->panelContestTitel->isVisible());
+
+    konfig.clear();
+    oModulContestFkt->konfigurationFabrik = [this, alpha](QChar typ) {
+        return std::make_unique<FakeKonfiguration>(konfig, typ, alpha);
+    };
+    fenster->Brow->SetAndUpdateBrowser(alpha, eBrowRefExakt, true);
+    QTest::keyClick(fenster.get(), Qt::Key_F10);
+    ASSERT_EQ(konfig.size(), 2u);
+    EXPECT_TRUE(konfig[1].ende);
 }

@@ -247,3 +247,34 @@ TEST_F(DatenListe, EmbeddedWindowResizesByItsEdgesAndKeepsItsBounds)
     c.reset();
     EXPECT_FALSE(TDatenListeCtrl::gespeicherteBounds(QStringLiteral("liTest"), r));
 }
+
+// The window's placement: in the newer layout the state and then the bounds, so a maximised window placed
+// normal stands at the bounds, and one placed maximised keeps them for its restore. The older layout only
+// maximises a maximised placement.
+TEST_F(DatenListe, PlacementTakesStateAndBounds)
+{
+    fuelle(5);
+    TTestFkt fkt(con());
+    const QRect ort(60, 70, 520, 380);
+    for (const bool pv7 : {true, false}) {
+        SCOPED_TRACE(pv7);
+        TTestListeCtrl c(db.get(), &fkt, nullptr, false, nullptr, pv7);
+        c.ErstelleForm(nullptr, false);
+        TDatenListeForm* f = c.DatenListeForm;
+        ASSERT_NE(f, nullptr);
+        f->show();
+        f->SetCBounds(ort, true);
+        QRect r;
+        bool maximiert = false;
+        f->getCBounds(r, maximiert);
+        EXPECT_TRUE(maximiert);
+        if (pv7) {
+            EXPECT_EQ(f->normalGeometry(), ort);
+            f->SetCBounds(ort, false);
+            f->getCBounds(r, maximiert);
+            EXPECT_FALSE(maximiert);
+            EXPECT_EQ(r, ort);
+        }
+        c.DestroyForm();
+    }
+}

@@ -2,12 +2,16 @@
 // paged and positioned exactly, column state kept across a restart, and what it shows of awkward tables.
 #include "browpanel_fixture.h"
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowTimer.h"
 #include "browse/DatenBrowCtrl.h"
 #include "browse/hpBrow.h"
 #include "core/Messages.h"
+#include "support/ScopedGlobal.h"
+#include "ui/Bildressourcen.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -349,6 +353,7 @@ TEST(BrowPv7Footer, ControlsByWidthAndOfferedViews)
 // view, on a narrow panel the more menu holds them.
 TEST_F(BrowPanel, NewerLayoutFooterOfAListWithListViews)
 {
+    TBrowUhr uhr; // the newer layout lays a size change out after 100 ms
     fuelle(30);
     panel = new ThpBrow(form.get());
     panel->pv7 = true;
@@ -388,6 +393,7 @@ TEST_F(BrowPanel, NewerLayoutFooterOfAListWithListViews)
     // Narrow: the more button instead of the view buttons and the moves; its menu switches the view back.
     panel->resize(300, 300);
     QCoreApplication::processEvents();
+    uhr.vergehen(100);
     EXPECT_TRUE(panel->btnMehr->isVisible());
     EXPECT_FALSE(panel->ansichtKnopf[1]->isVisible());
     EXPECT_FALSE(panel->btnHoch->isVisible());
@@ -403,6 +409,152 @@ TEST_F(BrowPanel, NewerLayoutFooterOfAListWithListViews)
     if (const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS"); !ziel.isEmpty()) {
         panel->resize(640, 400);
         QCoreApplication::processEvents();
+        uhr.vergehen(100);
         form->grab().save(ziel + QStringLiteral("/brow_pv7.png"));
     }
+}
+
+// The newer layout lays out a run of size changes once, 100 ms after the last one, and not at all while
+// resizing is off; forced, or in the older layouts, a size change is laid out at once.
+TEST_F(BrowPanel, NewerLayoutLaysOutASizeChangeWhenItHasComeToRest)
+{
+    TBrowUhr uhr;
+    fuelle(10);
+    neuesPanel();
+    panel->pv7 = true;
+    panel->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) | brLayoutBit(ebrLayoutListe1),
+                             ebrLayoutLang);
+    form->show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(panel->btnMehr->isVisible());
+
+    panel->resize(500, 300);
+    panel->resize(300, 300);
+    EXPECT_TRUE(panel->TimerResizeEnabled());
+    uhr.vergehen(99);
+    EXPECT_FALSE(panel->btnMehr->isVisible()); // not yet laid out
+    uhr.vergehen(1);
+    EXPECT_FALSE(panel->TimerResizeEnabled());
+    EXPECT_TRUE(panel->btnMehr->isVisible());
+    EXPECT_EQ(panel->FooterPanel()->width(), 300);
+
+    panel->keinresize = true;
+    panel->resize(640, 300);
+    uhr.vergehen(100);
+    EXPECT_TRUE(panel->btnMehr->isVisible());
+    panel->keinresize = false;
+
+    panel->resizeerzwingen = true;
+    panel->resize(640, 320);
+    EXPECT_FALSE(panel->TimerResizeEnabled());
+    EXPECT_FALSE(panel->btnMehr->isVisible());
+    panel->resizeerzwingen = false;
+
+    panel->pv7 = false;
+    panel->resize(600, 320);
+    EXPECT_FALSE(panel->TimerResizeEnabled());
+    EXPECT_EQ(panel->FooterPanel()->width(), 600);
+}
+
+// While the newer layout re-sorts, the panel does not draw (once, also for the nested refresh) and draws again
+// afterwards; the keys then go to the list, not to the sort control. The older layout locks nothing.
+TEST_F(BrowPanel, NewerLayoutLocksDrawingWhileItSortsAndFocusesTheList)
+{
+    fuelle(10);
+    for (const bool pv7 : {true, false}) {
+        SCOPED_TRACE(pv7);
+        neuesPanel();
+        panel->pv7 = pv7;
+        form->show();
+        QCoreApplication::processEvents();
+        std::vector<bool> zeichnet, gesperrt;
+        panel->OnSetHeaderFooter = [&] {
+            zeichnet.push_back(panel->updatesEnabled());
+            gesperrt.push_back(panel->BrowWindowLocked);
+            ctrl->DoBrowSetHeaderFooter();
+        };
+        form->activateWindow();
+        panel->comboboxSortList->setFocus();
+        panel->SetSortlistItemIndex(1);
+        panel->SortListChange();
+        ASSERT_FALSE(zeichnet.empty());
+        for (size_t i = 0; i < zeichnet.size(); ++i) {
+            EXPECT_EQ(zeichnet[i], !pv7);
+            EXPECT_EQ(gesperrt[i], pv7);
+        }
+        EXPECT_TRUE(panel->updatesEnabled());
+        EXPECT_FALSE(panel->BrowWindowLocked);
+        if (pv7) {
+            EXPECT_EQ(QApplication::focusWidget(), panel->datenControl());
+        }
+    }
+}
+
+// The newer footer's buttons show their named pictures in the footer's contrast colour (the inactive picture
+// for a disabled move), and the search image its picture; without pictures they keep their text symbols.
+TEST_F(BrowPanel, NewerLayoutFooterShowsNamedPictures)
+{
+    fuelle(10);
+    neuesPanel();
+    panel->pv7 = true;
+    panel->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
+    form->show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(panel->btnHoch, nullptr);
+    EXPECT_TRUE(panel->btnHoch->icon().isNull());
+    EXPECT_FALSE(panel->btnHoch->text().isEmpty());
+
+    TFormBildressourcen bilder;
+    ScopedGlobal<TFormBildressourcen*> g(oBildressourcen, &bilder);
+    panel->AnpassungPanels();
+    // The footer's writing is in its contrast colour.
+    const bool weiss = panel->FooterPanel()->palette().color(QPalette::WindowText) == QColor(Qt::white);
+    const QString farbe = weiss ? QStringLiteral("_weiss") : QStringLiteral("_grau");
+    struct Fall
+    {
+        QToolButton* knopf;
+        QString name;
+    };
+    for (const Fall& f : {Fall{panel->btnHoch, QStringLiteral("brow_top") + farbe},
+                          Fall{panel->btnRunter, QStringLiteral("brow_bottom") + farbe},
+                          Fall{panel->btnMax, QStringLiteral("brow_max") + farbe},
+                          Fall{panel->ansichtKnopf[2], QStringLiteral("brow_layout_tabelle") + farbe + "_weisserUG"},
+                          Fall{panel->ansichtKnopf[3], QStringLiteral("brow_layout_balken") + farbe + "_weisserUG"}}) {
+        SCOPED_TRACE(f.name.toStdString());
+        EXPECT_EQ(f.knopf->property("bildname").toString(), f.name);
+        EXPECT_FALSE(TFormBildressourcen::QuelleFuerName(f.name).isEmpty());
+        EXPECT_FALSE(f.knopf->icon().isNull());
+        EXPECT_EQ(f.knopf->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    }
+    EXPECT_FALSE(panel->btnHoch->icon().pixmap(20, QIcon::Disabled).isNull());
+    EXPECT_EQ(panel->imgSuche->property("bildname").toString(), QStringLiteral("brow_suche_grau"));
+    EXPECT_FALSE(panel->imgSuche->pixmap().isNull());
+    // The same picture for every colour and state variant of a name.
+    EXPECT_EQ(TFormBildressourcen::QuelleFuerName(QStringLiteral("brow_top_grau_inaktiv")),
+              TFormBildressourcen::QuelleFuerName(QStringLiteral("brow_top_weiss")));
+}
+
+// A legend the controller supplies stands in the newer footer between the search field and the buttons at the
+// right.
+TEST_F(BrowPanel, NewerLayoutFooterPlacesTheLegendBetweenSearchAndButtons)
+{
+    fuelle(10);
+    neuesPanel();
+    panel->pv7 = true;
+    panel->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
+    auto* legende = new QLabel(QStringLiteral("rot = Dupe"));
+    panel->brLayoutListeLegende = legende;
+    form->show();
+    panel->AnpassungPanels();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(legende->parentWidget(), panel->FooterPanel());
+    ASSERT_TRUE(legende->isVisible());
+    ASSERT_TRUE(panel->shapesucheklein->isVisible());
+    EXPECT_GT(legende->x(), panel->shapesucheklein->geometry().right());
+    int rechts = panel->FooterPanel()->width();
+    for (QWidget* w : {static_cast<QWidget*>(panel->btnHoch), static_cast<QWidget*>(panel->btnRunter),
+                       static_cast<QWidget*>(panel->ansichtKnopf[2]), static_cast<QWidget*>(panel->ansichtKnopf[3]),
+                       static_cast<QWidget*>(panel->btnMax), static_cast<QWidget*>(panel->btnMehr)})
+        if (w->isVisible()) rechts = qMin(rechts, w->x());
+    EXPECT_LT(legende->geometry().right(), rechts);
 }
