@@ -811,8 +811,7 @@ void TEingContestStdForm::DatenAusFormZusatz(TEingContStdCtrlZusatzRec& rz)
 void TEingContestStdForm::markiere(const QString& name)
 {
     if (auto* w = findChild<QWidget*>(name)) {
-        vcl::setColor(w, kFehlerFarbe);
-        w->setAutoFillBackground(true);
+        formbau::markieren(w);
     }
 }
 
@@ -829,12 +828,12 @@ void TEingContestStdForm::fokussiere(const QString& name)
 bool TEingContestStdForm::istMarkiert(const QString& name) const
 {
     const auto* w = findChild<QWidget*>(name);
-    return w && vcl::Color(w) == kFehlerFarbe;
+    return formbau::markiert(w);
 }
 
 void TEingContestStdForm::clearMark(QWidget* w)
 {
-    if (vcl::Color(w) == kFehlerFarbe) vcl::setColor(w, clWindow);
+    formbau::markeLoeschen(w);
 }
 
 int TEingContestStdForm::importMemoLeft() const
@@ -850,15 +849,7 @@ int TEingContestStdForm::importMemoTop() const
 
 void TEingContestStdForm::datumZeitVerlassen(ThpEdit* e, bool datum, const QString& beimEintritt, uint8_t bit)
 {
-    if (datum)
-        e->KorrekturDatumEingabe();
-    else
-        e->KorrekturZeitEingabe();
-    if (!Ctrl || !Ctrl->kontext().aktdbContestKopf) return;
-    TdbContest& kt = *Ctrl->kontext().aktdbContestKopf;
-    TContestKopf k = kt.getRecKopf();
-    if (e->text() != beimEintritt) k.setDatumZeitFest(uint8_t(k.DatumZeitFest() | bit));
-    kt.setRec(k);
+    formbau::datumZeitVerlassen(Ctrl, e, datum, beimEintritt, bit);
 }
 
 bool TEingContestStdForm::eventFilter(QObject* o, QEvent* e)

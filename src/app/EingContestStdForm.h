@@ -42,7 +42,6 @@ public:
     int importMemoTop() const override;
 
     // Light red of a marked field, and whether a control carries the mark.
-    static constexpr TColor kFehlerFarbe = 8421631;
     bool istMarkiert(const QString& name) const;
 
     // The accept logic; sender nullptr runs it without checks.

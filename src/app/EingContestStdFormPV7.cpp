@@ -1108,8 +1108,7 @@ QString eigenerName(const QString& name)
 void TEingContestStdFormPV7::markiere(const QString& name)
 {
     if (auto* w = findChild<QWidget*>(eigenerName(name))) {
-        vcl::setColor(w, kFehlerFarbe);
-        w->setAutoFillBackground(true);
+        formbau::markieren(w);
     }
 }
 
@@ -1121,27 +1120,19 @@ void TEingContestStdFormPV7::fokussiere(const QString& name)
 bool TEingContestStdFormPV7::istMarkiert(const QString& name) const
 {
     const auto* w = findChild<QWidget*>(eigenerName(name));
-    return w && vcl::Color(w) == kFehlerFarbe;
+    return formbau::markiert(w);
 }
 
 void TEingContestStdFormPV7::clearMark(QWidget* w)
 {
-    if (vcl::Color(w) == kFehlerFarbe) vcl::setColor(w, clWindow);
+    formbau::markeLoeschen(w);
 }
 
 // ---- handlers ---------------------------------------------------------------------------------------------------
 
 void TEingContestStdFormPV7::datumZeitVerlassen(ThpEdit* e, bool datum, const QString& beimEintritt, uint8_t bit)
 {
-    if (datum)
-        e->KorrekturDatumEingabe();
-    else
-        e->KorrekturZeitEingabe();
-    if (!Ctrl || !Ctrl->kontext().aktdbContestKopf) return;
-    TdbContest& kt = *Ctrl->kontext().aktdbContestKopf;
-    TContestKopf k = kt.getRecKopf();
-    if (e->text() != beimEintritt) k.setDatumZeitFest(uint8_t(k.DatumZeitFest() | bit));
-    kt.setRec(k);
+    formbau::datumZeitVerlassen(Ctrl, e, datum, beimEintritt, bit);
 }
 
 bool TEingContestStdFormPV7::eventFilter(QObject* o, QEvent* e)

@@ -40,7 +40,6 @@ public:
     void markiere(const QString& name) override;
     void fokussiere(const QString& name) override;
 
-    static constexpr TColor kFehlerFarbe = 8421631;
     bool istMarkiert(const QString& name) const;
 
     // The accept logic: with mitPruefung the controller's checks and its list of missing entries; vonStart

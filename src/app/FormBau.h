@@ -1,5 +1,12 @@
 #pragma once
-// Small helpers that build the controls of the configuration dialogs: a named control and a label.
+// Small helpers of the two looks of the configuration dialog: building a named control and a label, the error mark
+// of a control, and what leaving a date or time edit stores.
+#include "app/EingContStdCtrl.h"
+#include "logdb/dbContest.h"
+#include "platform/VclControls.h"
+#include "platform/VclTypes.h"
+#include "ui/hpEdit.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QString>
@@ -25,6 +32,38 @@ inline QLabel* label(QWidget* parent, const char* name, const QString& text, boo
         l->setFont(f);
     }
     return l;
+}
+
+// The colour that marks a control whose entry is missing or wrong.
+constexpr TColor kFehlerFarbe = 8421631;
+
+inline void markieren(QWidget* w)
+{
+    vcl::setColor(w, kFehlerFarbe);
+    w->setAutoFillBackground(true);
+}
+inline bool markiert(const QWidget* w)
+{
+    return w && vcl::Color(w) == kFehlerFarbe;
+}
+inline void markeLoeschen(QWidget* w)
+{
+    if (vcl::Color(w) == kFehlerFarbe) vcl::setColor(w, clWindow);
+}
+
+// Leaving a date or time edit completes what was typed; a changed value marks that part of the contest period as
+// fixed by the operator (bit) in the header of the log being configured.
+inline void datumZeitVerlassen(TEingContStdCtrl* ctrl, ThpEdit* e, bool datum, const QString& beimEintritt, uint8_t bit)
+{
+    if (datum)
+        e->KorrekturDatumEingabe();
+    else
+        e->KorrekturZeitEingabe();
+    if (!ctrl || !ctrl->kontext().aktdbContestKopf) return;
+    TdbContest& kt = *ctrl->kontext().aktdbContestKopf;
+    TContestKopf k = kt.getRecKopf();
+    if (e->text() != beimEintritt) k.setDatumZeitFest(uint8_t(k.DatumZeitFest() | bit));
+    kt.setRec(k);
 }
 
 } // namespace formbau
