@@ -310,9 +310,13 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
             const QString naechster = ToStrings::current().IncStr(value, multi == 4 ? 6 : art.skip, QLatin1Char(' '));
             ok = proBand ? sucheBand(db, multi, aband, naechster, eDBLimit1, eDBSearchCheckedAlle)
                          : sucheAlle(db, multi, naechster, eDBLimit1, eDBSearchCheckedAlle);
-            // A jump that does not move the walk on (a row already met, a value not past this one) is not taken:
-            // the walk is set back on this row and steps on from it.
-            if (ok && (gesehen.contains(db.neuRecContestQSO.Nummer()) || wert() <= value)) {
+            // Landing on the same value ends the walk. A jump that lands behind the walk (on a row already met, or
+            // on a value before this one in key order, which ignores case) is not taken: the walk is set back on
+            // this row and steps on from it.
+            if (ok && wert() == value) {
+                ok = false;
+            } else if (ok && (gesehen.contains(db.neuRecContestQSO.Nummer()) ||
+                              QString::compare(wert(), value, Qt::CaseInsensitive) < 0)) {
                 ok = anfang();
                 while (ok && db.neuRecContestQSO.Nummer() != nr)
                     ok = db.Naechste(false, true);
