@@ -7,6 +7,8 @@
 #include "refdata/ToModi.h"
 #include "storage/Sqlite.h"
 
+#include <QSet>
+
 void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec,
                                                 uint8_t contesttyp, TArrLongint255& arrPunkte, TArrLongint255& arrQSO,
                                                 int& wagqso, int& wagqsoband, TdbContest& dbContestQSO,
@@ -215,11 +217,16 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
         return multi != 18 || multi::DistriktMultiErlaubt(q.DOK1().trimmed(), r, kopf);
     };
 
+    // The start of a count walk: the first row of the log (or of the band) in key order.
+    auto anfang = [&] {
+        return proBand ? sucheBand(db, multi, aband, SuchMulti, eDBLimit1, eDBSearchCheckedGleich)
+                       : db.Erste(art.key, eDBLimitCache, QString());
+    };
     // The rows are read a page at a time (a search for one value starts with its first row only): the count jumps
     // over equal values and the search mostly ends at its first row, so neither reads the whole log first.
     bool ok;
     if (!proBand && !suche) {
-        ok = db.Erste(art.key, eDBLimitCache, QString());
+        ok = anfang();
     } else if (!proBand) {
         ok = sucheAlle(db, multi, SuchMulti, eDBLimit1, eDBSearchCheckedGleich);
         ok = ok && (db.neuRecContestQSO.Bandcode() == aband || typ == 'i' || typ == 5) && wert() == SuchMulti;
@@ -228,16 +235,25 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
         ok = ok && (!suche || wert() == SuchMulti) && db.neuRecContestQSO.Bandcode() == aband;
     }
 
+    // The rows met and the values counted so far. A jump can land behind the walk when a row's key columns do not
+    // agree with its record or a value holds a character the key search reads as a pattern: such a jump is not
+    // taken (the walk steps on from its last row instead), a row met again is not counted again and a value
+    // already counted does not count twice.
+    QSet<qint64> gesehen;
+    QSet<QString> gezaehlteWerte;
     while (ok) {
         const TContLog q = db.neuRecContestQSO;
         const QString value = wert();
+        const qint64 nr = q.Nummer();
+        const bool wieder = gesehen.contains(nr);
+        gesehen.insert(nr);
         bool erzwungen = false;
         bool ende = false;
-        if (q.ZuBand_alt() == 0) {
+        if (!wieder && q.ZuBand_alt() == 0) {
             bool zaehleQSO = zaehltQSOs;
             if (!suche) {
                 const bool neu = multi::TestMulti(multi, value, last, r, QString(), mitZaehlen, kopf, q, u, false) &&
-                                 (multi != 2 || value != last);
+                                 (multi != 2 || value != last) && !gezaehlteWerte.contains(value);
                 if (neu && mp == 2 && modeCode(q) != suchCode) {
                     erzwungen = true;
                 } else if (neu) {
@@ -253,7 +269,10 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
                         if (!(multi == 4 && value == QLatin1String("NM") && typ == '1'))
                             Multies.at(multi, i).s = value.leftJustified(art.breite, QLatin1Char(' '), true).left(8);
                     }
-                    if (multi::KennwortInRSTr_LeerOderErfuellt(r, q)) last = value;
+                    if (multi::KennwortInRSTr_LeerOderErfuellt(r, q)) {
+                        last = value;
+                        gezaehlteWerte.insert(value);
+                    }
                 }
             } else if (!q.istdoppelt() && dokZaehlt(q) && multi::KennwortInRSTr_LeerOderErfuellt(r, q) &&
                        !(mp == 2 && modeCode(q) != suchCode)) {
@@ -278,8 +297,8 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
             FortschrittWinCtrl->UpdateAnzeige(QString(), schritt % 500, abbruch, 0);
         }
         // A DOK is keyed in two columns: the jump works on its first six characters, a longer DOK is walked.
-        const bool gehen = mitZaehlen || suche || multi::KennwortInRSTr_DaUndNichtErfuellt(r, q) || typ == 'L' ||
-                           (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6) ||
+        const bool gehen = wieder || mitZaehlen || suche || multi::KennwortInRSTr_DaUndNichtErfuellt(r, q) ||
+                           typ == 'L' || (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6) ||
                            (value != last && !dokZaehlt(q));
         if (gehen) {
             ok = db.Naechste(false, true);
@@ -291,7 +310,18 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
             const QString naechster = ToStrings::current().IncStr(value, multi == 4 ? 6 : art.skip, QLatin1Char(' '));
             ok = proBand ? sucheBand(db, multi, aband, naechster, eDBLimit1, eDBSearchCheckedAlle)
                          : sucheAlle(db, multi, naechster, eDBLimit1, eDBSearchCheckedAlle);
-            ok = ok && wert() != value;
+            // Landing on the same value ends the walk. A jump that lands behind the walk (on a row already met, or
+            // on a value before this one in key order, which ignores case) is not taken: the walk is set back on
+            // this row and steps on from it.
+            if (ok && wert() == value) {
+                ok = false;
+            } else if (ok && (gesehen.contains(db.neuRecContestQSO.Nummer()) ||
+                              QString::compare(wert(), value, Qt::CaseInsensitive) < 0)) {
+                ok = anfang();
+                while (ok && db.neuRecContestQSO.Nummer() != nr)
+                    ok = db.Naechste(false, true);
+                ok = ok && db.Naechste(false, true);
+            }
         }
         if (ok && proBand) ok = db.neuRecContestQSO.Bandcode() == aband;
         if (ok && suche) ok = wert() == SuchMulti;

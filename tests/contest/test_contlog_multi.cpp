@@ -3,10 +3,17 @@
 // the distinct values of random logs; collection, mode restriction, search, keyword and moved QSOs.
 #include "contest/ContestFkt.h"
 #include "contlog_fixture.h"
+#include "logdb/ContestQSOTabelle.h"
 #include "refdata/ToModi.h"
 
 #include <QRandomGenerator>
 #include <QSet>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -486,4 +493,96 @@ TEST_F(MultiZaehlen, DistrictsCountOncePerLetterFromAValidDok)
     r.MultiSet = byteSet({2, 3, 14, 18});
     typ('u');
     EXPECT_EQ(zaehle(18, 'e', r, true), 3); // B, C, Z
+}
+
+namespace {
+
+// Runs f and ends the test program when f has not returned within a minute: a count that never ends fails
+// instead of hanging the run.
+int mitWaechter(const char* name, const std::function<int()>& f)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool fertig = false;
+    std::thread waechter([&] {
+        std::unique_lock<std::mutex> l(m);
+        if (!cv.wait_for(l, std::chrono::minutes(1), [&] { return fertig; })) {
+            std::fprintf(stderr, "the multiplier count does not end: %s\n", name);
+            std::_Exit(1);
+        }
+    });
+    const int n = f();
+    {
+        std::lock_guard<std::mutex> l(m);
+        fertig = true;
+    }
+    cv.notify_one();
+    waechter.join();
+    return n;
+}
+
+} // namespace
+
+// A jump to the next value can land behind the walk: on a row whose key columns disagree with its record, or,
+// for a value holding "%", on an earlier row the key search matches as a pattern ("DL%0" matches "DL$0"). The
+// count still ends, over the table and over the log held in memory, with the number of distinct values: the
+// count of the same QSOs written normally.
+TEST_F(MultiZaehlen, JumpBehindTheWalkStillEndsWithTheRightCount)
+{
+    struct Zeile
+    {
+        Werte w;
+        const char* gespeichertDok = nullptr; // the DOK the key columns are written from, when not w's
+    };
+    const struct
+    {
+        const char* name;
+        uint8_t kind;
+        char band; // each case on a band of its own
+        std::vector<Zeile> zeilen;
+        int soll;
+    } faelle[] = {
+        {"district columns of B05 written as D00",
+         18,
+         'e',
+         {{{"DL1AA", "DL1", "DL", "A01", "", "", 'e'}},
+          {{"DL1AB", "DL1", "DL", "B05", "", "", 'e'}, "D00"},
+          {{"DL1AC", "DL1", "DL", "C01", "", "", 'e'}}},
+         3},
+        {"prefix holding a percent sign",
+         1,
+         'g',
+         {{{"DL0AA", "DL$0", "DL", "", "", "", 'g'}},
+          {{"DL1AB", "DL%", "DL", "", "", "", 'g'}},
+          {{"OK1AC", "OK1", "OK", "", "", "", 'g'}}},
+         3},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TContestRec r;
+        r.MultiSet = byteSet({1, 4, 18});
+        distrikteOhneJ(r);
+        std::vector<std::pair<qint64, const char*>> umschreiben;
+        for (const Zeile& z : fall.zeilen) {
+            add(z.w);
+            if (z.gespeichertDok) umschreiben.push_back({log->neuRecContestQSO.Nummer(), z.gespeichertDok});
+        }
+        EXPECT_EQ(mitWaechter(fall.name, [&] { return zaehle(fall.kind, uint8_t(fall.band), r, false); }), fall.soll);
+        // The key columns follow the other DOK, the stored record stays as it was.
+        for (const auto& [nr, dok] : umschreiben) {
+            ASSERT_TRUE(log->FindByRef(int(nr)));
+            const QByteArray bild = log->iRecContestQSO.bytes();
+            log->neuRecContestQSO = log->iRecContestQSO;
+            log->neuRecContestQSO.setDOK1(dok);
+            log->neuRecContestQSO.setDistrict(uint8_t(dok[0]));
+            ASSERT_TRUE(log->Change());
+            ContestQSOTabelle(nummer).schreibeBild(nr, bild);
+        }
+        EXPECT_EQ(mitWaechter(fall.name, [&] { return zaehle(fall.kind, uint8_t(fall.band), r, false); }), fall.soll);
+        {
+            TContLogAlle::ZaehlAbbild abbild(*regeln);
+            EXPECT_EQ(mitWaechter(fall.name, [&] { return zaehle(fall.kind, uint8_t(fall.band), r, false); }),
+                      fall.soll);
+        }
+    }
 }
