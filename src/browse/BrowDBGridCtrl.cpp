@@ -382,6 +382,19 @@ void ThpBrowDBGridCtrl::refresh_Position2()
     ds.EnableControls();
 }
 
+void ThpBrowDBGridCtrl::neueZeilenZeigen()
+{
+    if (!ds.Active()) return SetDataQuery(true, QString(), 0, eBrowRefExakt);
+    ds.DisableControls();
+    if (!ds.neueZeilenEinfuegen()) {
+        prot(QStringLiteral("DB refresh"));
+        ds.Refresh();
+    }
+    FilterCount = ds.RecordCount();
+    ds.EnableControls();
+    zeigeCursor();
+}
+
 void ThpBrowDBGridCtrl::FirstPage()
 {
     ds.First();

@@ -33,6 +33,9 @@ public:
     void SetDataQuery(bool updateerzwingen, const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode RefMode);
     void refresh_Position();
     void refresh_Position2();
+    // Rows stored since the keyset was read join it at their places (the keyset is read again only when that
+    // fails); only the rows on the screen are fetched again. The current row stays.
+    void neueZeilenZeigen();
     void FirstPage();
     void LastPage();
     void PageDown();

@@ -1,6 +1,7 @@
 // The keyset data set of the browse displays.
 #include "browse/BrowDataSet.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -122,6 +123,7 @@ void TBrowDataSet::Close()
 {
     m_open = false;
     m_ids.clear();
+    m_maxId = -1;
     m_idPos.clear();
     m_idPosGueltig = false;
     m_bloecke.clear();
@@ -148,6 +150,9 @@ void TBrowDataSet::keysetLesen()
     ids.reserve(m_ids.capacity());
     jedeZeile(*m_con, st, [&](sqlite3_stmt* s) { ids.push_back(sqlite3_column_int64(s, 0)); });
     m_ids.swap(ids);
+    m_maxId = m_ids.empty() ? -1 : *std::max_element(m_ids.begin(), m_ids.end());
+    ++m_keysetsGelesen;
+    m_idsGelesen += qint64(m_ids.size());
     m_idPos.clear();
     m_idPosGueltig = false;
     m_bloecke.clear();
@@ -318,10 +323,83 @@ void TBrowDataSet::Refresh()
     } catch (const SqlError& e) {
         m_fehler = e.message;
         m_ids.clear();
+        m_maxId = -1;
     }
     const int p = alt >= 0 ? indexOf(alt) : -1;
     setzeCursor(p >= 0 ? p : altPos);
     gemeldet(true);
+}
+
+bool TBrowDataSet::neueZeilenEinfuegen()
+{
+    if (!m_open) return false;
+    const QString order = QStringLiteral(" ORDER BY ") + keysetOrder(m_spalten, true);
+    const QString index = m_index.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + m_index;
+    const QString filter = m_filter.isEmpty() ? QString() : QLatin1Char('(') + m_filter + QStringLiteral(") AND ");
+    QStringList spalten;
+    for (const TKeysetSpalte& sp : m_spalten)
+        spalten << sp.name;
+    const qint64 alteGrenze = m_maxId;
+    // The new rows with their key values, in key order: rows that meet the same old row go in one after the other.
+    std::vector<std::vector<QVariant>> neue;
+    try {
+        sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT ") + spalten.join(QLatin1Char(',')) +
+                                          QStringLiteral(" FROM ") + m_table + QStringLiteral(" WHERE ") + filter +
+                                          QStringLiteral("hrowID > ?") + order + QLatin1Char(';'));
+        int i = 1;
+        for (const QVariant& v : m_filterWerte)
+            binde(st, i++, v);
+        sqlite3_bind_int64(st, i, alteGrenze);
+        jedeZeile(*m_con, st, [&](sqlite3_stmt* s) {
+            std::vector<QVariant> w;
+            for (int c = 0; c < int(spalten.size()); ++c)
+                w.push_back(spaltenWert(s, c));
+            neue.push_back(std::move(w));
+        });
+        if (neue.empty()) return true;
+        // The old row each new one stands before: the first row after it in the order among the rows the keyset
+        // was read with.
+        for (std::vector<QVariant>& w : neue) {
+            std::vector<QVariant> gebunden;
+            const QString cond = keysetBedingung(m_spalten, w, true, false, false, gebunden);
+            const QString rest = QStringLiteral(" WHERE ") + filter + QStringLiteral("hrowID <= ? AND ") + cond +
+                                 order + QStringLiteral(" LIMIT 1;");
+            sqlite3_stmt* nach = nullptr;
+            try {
+                nach = m_con->prepare(QStringLiteral("SELECT hrowID FROM ") + m_table + index + rest);
+            } catch (const SqlError&) {
+                // The key's index is missing: the same order without it.
+                nach = m_con->prepare(QStringLiteral("SELECT hrowID FROM ") + m_table + rest);
+            }
+            int k = 1;
+            for (const QVariant& v : m_filterWerte)
+                binde(nach, k++, v);
+            sqlite3_bind_int64(nach, k++, alteGrenze);
+            for (const QVariant& v : gebunden)
+                binde(nach, k++, v);
+            qint64 naechste = -1;
+            jedeZeile(*m_con, nach, [&](sqlite3_stmt* s) { naechste = sqlite3_column_int64(s, 0); });
+            const qint64 id = w.back().toLongLong();
+            int p = RecordCount();
+            if (naechste >= 0) {
+                p = indexOf(naechste);
+                if (p < 0) return false; // a row of the selection the keyset does not know
+            }
+            m_ids.insert(m_ids.begin() + p, id);
+            m_maxId = std::max(m_maxId, id);
+            m_idPos.clear();
+            m_idPosGueltig = false;
+            if (m_pos >= 0 && p <= m_pos) ++m_pos; // the cursor stays on its row
+        }
+    } catch (const SqlError& e) {
+        m_fehler = e.message;
+        return false;
+    }
+    m_bloecke.clear();
+    m_lru.clear();
+    if (m_pos < 0) setzeCursor(0);
+    gemeldet(true);
+    return true;
 }
 
 void TBrowDataSet::blockLesen(int b)

@@ -85,6 +85,13 @@ public:
     bool FindNearest(const QStringList& teile);
     // Reads the selection again and stays on the same row, or on the same place when the row is gone.
     void Refresh();
+    // Adds the rows of the selection stored after the keyset was read (row ids above every id it holds) at
+    // their places in the order, without reading the keyset again; the cursor stays on its row and the
+    // fetched rows are forgotten. False when a place could not be found (a row of the selection that the
+    // keyset does not hold, e.g. one changed into the filter since, or an error): Refresh is needed then.
+    bool neueZeilenEinfuegen();
+    // The highest row id in the keyset, -1 when empty.
+    qint64 hoechsteId() const { return m_maxId; }
     // Where the row with this hrowID stands (0-based), -1 when not in the selection.
     int indexOf(qint64 id) const;
     qint64 idAt(int p) const { return p >= 0 && p < RecordCount() ? m_ids[size_t(p)] : -1; }
@@ -124,6 +131,9 @@ public:
     }
     // Row blocks read so far (for tests and the benchmark).
     int gelesenBloecke() const { return m_bloeckeGelesen; }
+    // Keysets read so far (each one all row ids of the selection) and the row ids read by them.
+    int gelesenKeysets() const { return m_keysetsGelesen; }
+    qint64 gelesenIds() const { return m_idsGelesen; }
 
 private:
     void gemeldet(bool reset);
@@ -142,6 +152,7 @@ private:
     bool m_open = false;
     QString m_fehler;
     std::vector<qint64> m_ids;
+    qint64 m_maxId = -1;
     mutable QHash<qint64, int> m_idPos; // built on the first look-up by id
     mutable bool m_idPosGueltig = false;
     QStringList m_namen;
@@ -153,6 +164,8 @@ private:
     std::unordered_map<int, std::vector<TBrowZeile>> m_bloecke;
     std::list<int> m_lru;
     int m_bloeckeGelesen = 0;
+    int m_keysetsGelesen = 0;
+    qint64 m_idsGelesen = 0;
     int m_disabled = 0;
     bool m_wartetChange = false, m_wartetReset = false;
 };

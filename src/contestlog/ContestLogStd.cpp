@@ -1185,15 +1185,13 @@ QTableView* TContestLogStd::listeAnzeige() const
 
 void TContestLogStd::ZeigeNeueQSOs()
 {
-    // Saved QSOs get the next record numbers: the list reads its keyset again (row ids only) and stands on the
-    // newest QSO, wherever its date and time put it.
+    // Saved QSOs get the next record numbers: they join the list's keyset at their places in date and time order
+    // (the log is not read again, only the rows on the screen) and the list stands on the newest QSO.
     if (!BrowCtrlLog) return zeigePunkte();
     ThpBrowDBGridCtrl* g = BrowLogbuch->gridCtrl();
-    BrowLogbuch->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+    g->neueZeilenZeigen();
     TBrowDataSet& ds = g->dataSet();
-    qint64 neueste = -1;
-    for (int i = 0; i < ds.RecordCount(); ++i)
-        neueste = std::max(neueste, ds.idAt(i));
+    const qint64 neueste = ds.hoechsteId();
     if (neueste > 0 && neueste != ds.Bookmark()) BrowLogbuch->SetAndUpdateBrowser(neueste, eBrowRefExakt, false);
     if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = ds.RecordCount();
     spaltenAnpassen();

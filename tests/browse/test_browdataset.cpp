@@ -4,6 +4,8 @@
 #include "browse/BrowDataSet.h"
 #include "browse_fixture.h"
 
+#include <algorithm>
+
 using BrowDataSet = BrowseFixture;
 
 namespace {
@@ -188,4 +190,70 @@ TEST(Praefix, NextPrefixCountsTheLastCharacterUp)
     EXPECT_EQ(naechsterPraefix(QString()), QString());
     EXPECT_EQ(naechsterPraefix(QStringLiteral("a") + QString::fromUcs4(U"\U0010FFFF")), QStringLiteral("b"));
     EXPECT_EQ(naechsterPraefix(QString(QChar(0xD7FF))), QString(QChar(0xE000)));
+}
+
+// Rows stored after the keyset was read join it at their places in every key order (NULLs, equal key values,
+// descending columns, before the first and after the last row), within the filter, without the keyset being
+// read again; the cursor stays on its row.
+TEST_F(BrowDataSet, NewRowsJoinTheKeysetAtTheirPlacesWithoutReadingItAgain)
+{
+    const struct
+    {
+        int key;
+        const char* order;
+        const char* filter; // with one bound value "DL%"
+    } faelle[] = {{1, "hrowID", nullptr},
+                  {2, "Call,Nr,hrowID", nullptr},
+                  {3, "Name,hrowID", nullptr},
+                  {4, "Nr DESC,Call,hrowID", nullptr},
+                  {2, "Call,Nr,hrowID", "Call LIKE ?"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.order);
+        sql(QStringLiteral("DELETE FROM LISTE;"));
+        fuelle(300);
+        sql(QStringLiteral("UPDATE LISTE SET Name = NULL WHERE Nr % 7 = 0; UPDATE LISTE SET Nr = Nr % 10;"));
+        TBrowDataSet ds(drv->connection());
+        int resets = 0;
+        ds.OnReset = [&] { ++resets; };
+        const QString filter = f.filter ? QString::fromLatin1(f.filter) : QString();
+        const std::vector<QVariant> werte =
+            f.filter ? std::vector<QVariant>{QStringLiteral("DL%")} : std::vector<QVariant>{};
+        ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(f.key), drv->getAutoKey(),
+                            drv->AufbauOrder(f.key, QString(), false, false), filter, werte));
+        const qint64 aktuell = ds.idAt(150);
+        ds.setPos(150);
+        ds.zeile(150);
+        const int keysets = ds.gelesenKeysets(), bloecke = ds.gelesenBloecke();
+        // Before the first, after the last, equal to existing rows, NULL name, and one outside the filter.
+        sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr) VALUES ('AA1A', 'Aal', 9), ('ZZ9Z', 'zz', 0), "
+                           "('DL00150', 'Meier', 0), ('DL00150', NULL, 0), ('DL00007', 'müller', 5), "
+                           "('XX1X', 'Abel', 3);"));
+        resets = 0;
+        ASSERT_TRUE(ds.neueZeilenEinfuegen()) << ds.fehler().toStdString();
+        EXPECT_EQ(alle(ds),
+                  referenz(QString::fromLatin1(f.order), f.filter ? QStringLiteral("Call LIKE 'DL%'") : QString()));
+        EXPECT_EQ(ds.Bookmark(), aktuell);
+        EXPECT_EQ(ds.gelesenKeysets(), keysets);
+        EXPECT_EQ(resets, 1);
+        const std::vector<qint64> ids = alle(ds);
+        EXPECT_EQ(ds.hoechsteId(), *std::max_element(ids.begin(), ids.end()));
+        // The rows on the screen are read again, now in their new places.
+        EXPECT_EQ(ds.wert(ds.pos(), QStringLiteral("hrowID")).toLongLong(), aktuell);
+        EXPECT_EQ(ds.gelesenBloecke(), bloecke + 1);
+        // Nothing new: nothing changes.
+        ASSERT_TRUE(ds.neueZeilenEinfuegen());
+        EXPECT_EQ(int(alle(ds).size()), ds.RecordCount());
+        EXPECT_EQ(alle(ds),
+                  referenz(QString::fromLatin1(f.order), f.filter ? QStringLiteral("Call LIKE 'DL%'") : QString()));
+    }
+    // A row of the selection the keyset does not hold (changed into the filter since) right after a new row: no
+    // place can be told, the keyset has to be read again.
+    TBrowDataSet ds(drv->connection());
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1"),
+                        QStringLiteral("Call LIKE ?"), {QStringLiteral("DL%")}));
+    sql(QStringLiteral("UPDATE LISTE SET Call = 'DL99999' WHERE Call = 'ZZ9Z'; "
+                       "INSERT INTO LISTE (Call, Nr) VALUES ('DL99998', 0);"));
+    EXPECT_FALSE(ds.neueZeilenEinfuegen());
+    ds.Refresh();
+    EXPECT_EQ(alle(ds), referenz(QStringLiteral("Call,Nr,hrowID"), QStringLiteral("Call LIKE 'DL%'")));
 }

@@ -1,10 +1,15 @@
 // The contest log window's QSO entry driven by key events: typing a call, leaving the call edit, the exchange
 // and Enter in the last field store the QSO; the list and the score panel follow the stored log.
+#include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDataSet.h"
+#include "browse/hpBrow.h"
 #include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
 #include "contestlog/contestlog_fenster_fixture.h"
+#include "core/Kurz.h"
+#include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "refdata/ToModi.h"
 #include "support/BrowListe.h"
@@ -156,6 +161,52 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
 
     const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
     if (!ziel.isEmpty()) fenster_->grab().save(ziel + QStringLiteral("/contestlog_eingabe.png"));
+}
+
+// A typed save in a log of some thousand QSOs: the new QSO joins the list at its place in date and time order
+// and becomes the current row; the log's keyset is not read again, only the rows on the screen are fetched.
+TEST_F(ContestLogEingabe, SaveInALongLogAddsTheRowWithoutReadingTheLogAgain)
+{
+    constexpr int kFrueher = 1200, kSpaeter = 800; // QSOs dated before and after the typed one
+    const int32_t heute =
+        kurz::D().DateStringToDate(uhr.date().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("dd.mm.yyyy"));
+    for (int i = 0; i < kFrueher; ++i)
+        speichere(QStringLiteral("DL%1AA").arg(i), heute - 1, 3600 + i * 20, 'k', QStringLiteral("SSB"), i + 1);
+    for (int i = 0; i < kSpaeter; ++i)
+        speichere(QStringLiteral("DK%1ZZ").arg(i), heute + 1, 3600 + i * 20, 'k', QStringLiteral("SSB"),
+                  kFrueher + i + 1);
+    oeffne();
+    ThpBrow* b = fenster_->BrowLogbuch;
+    TBrowDataSet& ds = b->gridCtrl()->dataSet();
+    ASSERT_EQ(browliste::zeilen(b), kFrueher + kSpaeter);
+    (void)fenster_->listeAnzeige()->grab();
+    const int keysets = ds.gelesenKeysets(), bloecke = ds.gelesenBloecke();
+    const qint64 ids = ds.gelesenIds();
+
+    tippeCall(QStringLiteral("DL1NEU"));
+    tippeRest(QStringLiteral("Z01"));
+    (void)fenster_->listeAnzeige()->grab();
+
+    ASSERT_EQ(browliste::zeilen(b), kFrueher + kSpaeter + 1);
+    EXPECT_EQ(ds.gelesenKeysets() - keysets, 0) << "the whole keyset was read again";
+    EXPECT_EQ(ds.gelesenIds() - ids, 0);
+    EXPECT_LE(ds.gelesenBloecke() - bloecke, 3);
+    // Current: the new QSO, between the earlier and the later ones.
+    EXPECT_EQ(browliste::aktuelleZeile(b), kFrueher);
+    EXPECT_EQ(fenster_->aktuelleRef(), ds.hoechsteId());
+    QStringList zellen;
+    for (int c = 0; c < browliste::spalten(b); ++c)
+        zellen << browliste::zelle(b, kFrueher, c);
+    EXPECT_TRUE(zellen.contains(QStringLiteral("DL1NEU"))) << zellen.join(QLatin1Char('|')).toStdString();
+    // The same list a full refill shows.
+    std::vector<qint64> eingefuegt;
+    for (int p = 0; p < ds.RecordCount(); ++p)
+        eingefuegt.push_back(ds.idAt(p));
+    ds.Refresh();
+    std::vector<qint64> neuGelesen;
+    for (int p = 0; p < ds.RecordCount(); ++p)
+        neuGelesen.push_back(ds.idAt(p));
+    EXPECT_EQ(eingefuegt, neuGelesen);
 }
 
 TEST_F(ContestLogEingabe, ModeChangeSetsTheReportsAndEscDiscardsTheEntry)

@@ -86,8 +86,8 @@ protected:
     int bloecke() const { return fenster_->BrowLogbuch->gridCtrl()->dataSet().gelesenBloecke(); }
 };
 
-// Opening reads the keyset and the rows the grid shows, not the whole log; a QSO saved later is read with the
-// block it falls in and becomes the current row.
+// Opening reads the keyset and the rows the grid shows, not the whole log; a QSO saved later joins the keyset at
+// its place (the keyset is not read again), is read with the block it falls in and becomes the current row.
 TEST_F(ContestLogListeTest, OpensWithOnlyTheRowsOnTheScreenAndStandsOnANewQSO)
 {
     constexpr int kQSOs = 2500; // 50 blocks of rows
@@ -107,12 +107,14 @@ TEST_F(ContestLogListeTest, OpensWithOnlyTheRowsOnTheScreenAndStandsOnANewQSO)
     // A QSO of an earlier time: in date and time order it falls into the first rows.
     const int32_t neu = speichere(QStringLiteral("DK0NEU"), 45000, 60, 'k', QStringLiteral("SSB"), kQSOs + 1);
     const int vorher = bloecke();
+    const int keysets = b->gridCtrl()->dataSet().gelesenKeysets();
     fenster_->ZeigeNeueQSOs();
     (void)g->grab();
     EXPECT_EQ(browliste::zeilen(b), kQSOs + 1);
     EXPECT_EQ(fenster_->aktuelleRef(), neu);
     EXPECT_EQ(browliste::zelle(b, browliste::aktuelleZeile(b), 3), QStringLiteral("DK0NEU"));
     EXPECT_LE(bloecke() - vorher, 3);
+    EXPECT_EQ(b->gridCtrl()->dataSet().gelesenKeysets(), keysets) << "the log's keyset was read again";
 }
 
 // A column width set by the operator is kept in the log's header and shown again when the log is opened anew.
