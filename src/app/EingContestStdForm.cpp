@@ -66,21 +66,7 @@ TEingContestStdForm::~TEingContestStdForm() = default;
 
 ThpEdit* TEingContestStdForm::edit(const char* name, int maxLen, bool upper)
 {
-    auto* e = new ThpEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLen > 0) e->setMaxLength(maxLen);
-    if (upper)
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            const QString u = t.toUpper();
-            if (u != t) {
-                const int pos = e->cursorPosition();
-                e->setText(u);
-                e->setCursorPosition(pos);
-            }
-        });
-    // Editing a marked field clears its mark.
-    connect(e, &QLineEdit::textChanged, this, [this, e] { clearMark(e); });
-    return e;
+    return formbau::edit(this, name, maxLen, upper);
 }
 
 void TEingContestStdForm::baue()

@@ -102,20 +102,7 @@ TEingContestStdFormPV7::~TEingContestStdFormPV7() = default;
 
 ThpEdit* TEingContestStdFormPV7::edit(QWidget* parent, const char* name, int maxLen, bool upper)
 {
-    auto* e = new ThpEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLen > 0) e->setMaxLength(maxLen);
-    if (upper)
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            const QString u = t.toUpper();
-            if (u != t) {
-                const int pos = e->cursorPosition();
-                e->setText(u);
-                e->setCursorPosition(pos);
-            }
-        });
-    connect(e, &QLineEdit::textChanged, this, [this, e] { clearMark(e); });
-    return e;
+    return formbau::edit(parent, name, maxLen, upper);
 }
 
 void TEingContestStdFormPV7::baue()

@@ -51,6 +51,26 @@ inline void markeLoeschen(QWidget* w)
     if (vcl::Color(w) == kFehlerFarbe) vcl::setColor(w, clWindow);
 }
 
+// An edit of the dialog: named, limited to maxLen characters when maxLen is above 0, upper-casing what is typed on
+// request; editing a marked edit clears its mark.
+inline ThpEdit* edit(QWidget* parent, const char* name, int maxLen, bool upper)
+{
+    auto* e = new ThpEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (maxLen > 0) e->setMaxLength(maxLen);
+    if (upper)
+        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+            const QString u = t.toUpper();
+            if (u != t) {
+                const int pos = e->cursorPosition();
+                e->setText(u);
+                e->setCursorPosition(pos);
+            }
+        });
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] { markeLoeschen(e); });
+    return e;
+}
+
 // Leaving a date or time edit completes what was typed; a changed value marks that part of the contest period as
 // fixed by the operator (bit) in the header of the log being configured.
 inline void datumZeitVerlassen(TEingContStdCtrl* ctrl, ThpEdit* e, bool datum, const QString& beimEintritt, uint8_t bit)
