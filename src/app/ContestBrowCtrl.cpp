@@ -336,7 +336,9 @@ void TContestBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff
     // The row's stored header image: the listed table's position never moves for painting.
     const QByteArray bild = zeile.wert(QStringLiteral("Rec")).toByteArray();
     if (bild.size() < TContestKopf::Size) return;
-    const TContestKopf kopf(bild.left(TContestKopf::Size));
+    TContestKopf kopf(bild.left(TContestKopf::Size));
+    // A header's number is its row's: the stored image of a new header still holds 0.
+    if (kopf.Nummer() <= 0) kopf.setNummer(int32_t(zeile.id()));
     if (!liste->PaintPanelVorTextout(p, zelle, zeile.id(), QString::number(kopf.Nummer()) + kopf.Name())) return;
     const int key = brow->KeyNr;
     const QStringList t = balkenTexte(kopf, key);

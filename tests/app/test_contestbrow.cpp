@@ -11,6 +11,7 @@
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
 #include "contest/ContestDienste.h"
+#include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/Registry.h"
 #include "core/Services.h"
