@@ -15,6 +15,7 @@
 #include "ui/Bildressourcen.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
+#include "ui/hpGrid.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
