@@ -1208,6 +1208,8 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     p.setColor(QPalette::ButtonText, schrift);
     m_footer->setPalette(p);
     m_footer->setAutoFillBackground(true);
+    // The panel paints its own colour: the pictures' contrast colour is chosen for this one.
+    m_footer->setColor(farbe);
     for (QWidget* w : pv7FooterTeile())
         if (w != shapesucheklein && w != imgSuche) w->setPalette(p);
 

@@ -96,8 +96,13 @@ TEST_F(BrowPfeileListe, WideBarsShiftByTheFooterArrowsAndTheKeys)
     EXPECT_TRUE(panel->pimgnachlinksrechts->isVisible());
     EXPECT_TRUE(panel->btnnachrechts->isEnabled());
     EXPECT_FALSE(panel->btnnachlinks->isEnabled());
-    // The arrows in the footer's contrast colour (white on the list's footer), dark grey while disabled.
-    const bool weiss = panel->FooterPanel()->palette().color(QPalette::WindowText) == QColor(Qt::white);
+    // The arrows in the contrast colour of the footer as it is painted (white on the list's dark footer), dark
+    // grey while disabled.
+    const QImage footer = panel->FooterPanel()->grab().toImage();
+    const QColor grund = footer.pixelColor(footer.width() / 2, footer.height() - 3);
+    const bool weiss = grund.lightness() < 128;
+    EXPECT_EQ(panel->FooterPanel()->palette().color(QPalette::WindowText),
+              weiss ? QColor(Qt::white) : QColor(Qt::black));
     EXPECT_EQ(panel->btnnachrechts->property("bildname").toString(),
               weiss ? QStringLiteral("pfeil_normal-fett_rechts_weiss")
                     : QStringLiteral("pfeil_normal-fett_rechts_dgrau"));
