@@ -1221,9 +1221,6 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     setzeFooterBild(btnRunter, QStringLiteral("brow_bottom") + farbname, QStringLiteral("brow_bottom_grau_inaktiv"));
     setzeFooterBild(btnMax, (browmax ? QStringLiteral("brow_normal") : QStringLiteral("brow_max")) + farbname,
                     QString());
-    // The shift arrows: white or dark grey, the dark grey one while a button cannot shift.
-    setzeFooterBild(btnnachlinks, pfeilBild(false, farbe, true), pfeilBild(false, farbe, false));
-    setzeFooterBild(btnnachrechts, pfeilBild(true, farbe, true), pfeilBild(true, farbe, false));
     const char* ansichtBilder[4] = {"brow_layout_icons", "brow_layout_kurz", "brow_layout_tabelle",
                                     "brow_layout_balken"};
     for (int i = 0; i < 4; ++i)
@@ -1266,6 +1263,12 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
         btnnachrechts->setGeometry(20, 0, 20, knopfH);
         btnnachlinks->setEnabled(BrowDBListeCtrl->nachLinksMoeglich());
         btnnachrechts->setEnabled(BrowDBListeCtrl->nachRechtsMoeglich());
+    }
+    // The shift arrows: white or dark grey by the footer's colour, dark grey while a button cannot shift (the
+    // picture itself, whatever look the style gives a disabled button).
+    for (QToolButton* b : {btnnachlinks, btnnachrechts}) {
+        const QString name = pfeilBild(b == btnnachrechts, farbe, b->isEnabled());
+        if (b->property("bildname").toString() != name) setzeFooterBild(b, name, QString());
     }
     // Left to right: the sort button with its own width, the search image and the search field.
     int x = 4;

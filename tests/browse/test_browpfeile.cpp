@@ -106,8 +106,9 @@ TEST_F(BrowPfeileListe, WideBarsShiftByTheFooterArrowsAndTheKeys)
     EXPECT_EQ(panel->btnnachrechts->property("bildname").toString(),
               weiss ? QStringLiteral("pfeil_normal-fett_rechts_weiss")
                     : QStringLiteral("pfeil_normal-fett_rechts_dgrau"));
-    EXPECT_EQ(einzigeFarbe(panel->btnnachlinks->icon().pixmap(20, QIcon::Disabled).toImage()),
-              TFormBildressourcen::kDunkelgrau);
+    // The disabled left arrow shows the dark grey picture itself.
+    EXPECT_EQ(panel->btnnachlinks->property("bildname").toString(), QStringLiteral("pfeil_normal-fett_links_dgrau"));
+    EXPECT_EQ(einzigeFarbe(panel->btnnachlinks->icon().pixmap(20).toImage()), TFormBildressourcen::kDunkelgrau);
     // The panel stays inside the footer.
     EXPECT_TRUE(panel->FooterPanel()->rect().contains(panel->pimgnachlinksrechts->geometry()));
 
@@ -118,6 +119,9 @@ TEST_F(BrowPfeileListe, WideBarsShiftByTheFooterArrowsAndTheKeys)
     EXPECT_EQ(liste()->kopfLinks(), links0 - 200);
     EXPECT_TRUE(panel->btnnachlinks->isEnabled());
     EXPECT_TRUE(panel->btnnachrechts->isEnabled());
+    EXPECT_EQ(panel->btnnachlinks->property("bildname").toString(),
+              weiss ? QStringLiteral("pfeil_normal-fett_links_weiss")
+                    : QStringLiteral("pfeil_normal-fett_links_dgrau"));
     // The right key shifts up to the columns' end, without moving the current record; then it moves it.
     const qint64 ref = panel->GetCurrentDatRef();
     liste()->control()->setFocus();
