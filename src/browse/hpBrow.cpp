@@ -1267,8 +1267,11 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     // The shift arrows: white or dark grey by the footer's colour, dark grey while a button cannot shift (the
     // picture itself, whatever look the style gives a disabled button).
     for (QToolButton* b : {btnnachlinks, btnnachrechts}) {
-        const QString name = pfeilBild(b == btnnachrechts, farbe, b->isEnabled());
-        if (b->property("bildname").toString() != name) setzeFooterBild(b, name, QString());
+        setzeFooterBild(b, pfeilBild(b == btnnachrechts, farbe, b->isEnabled()), QString());
+        // Without pictures the arrow characters stand in, dark grey as well while disabled.
+        QPalette pp = p;
+        pp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
+        b->setPalette(pp);
     }
     // Left to right: the sort button with its own width, the search image and the search field.
     int x = 4;

@@ -750,6 +750,13 @@ TEST_F(ContestBrowTest, NewerLookBarsShowTheLogsAndSortByTheirHeader)
     const QString nrBeta = QString::number(kopf.neuRecContestKopf.Nummer());
     EXPECT_EQ(bar(alpha), nrAlpha + QStringLiteral("Alpha|Alpha|01.02.2024|02.02.2024|") + caption);
     EXPECT_EQ(bar(beta), nrBeta + QStringLiteral("Beta|Beta||01.03.2024|") + caption);
+    // The four columns are wider than the list: the footer offers the shift to the right only.
+    QCoreApplication::processEvents();
+    ASSERT_NE(b->pimgnachlinksrechts, nullptr);
+    EXPECT_TRUE(b->pimgnachlinksrechts->isVisible());
+    EXPECT_FALSE(b->btnnachlinks->isEnabled());
+    EXPECT_TRUE(b->btnnachrechts->isEnabled());
+    EXPECT_TRUE(b->btnnachlinks->property("bildname").toString().endsWith(QStringLiteral("_dgrau")));
 
     // A header click: the column's first key.
     const auto klickAuf = [l](const QString& spalte) {

@@ -109,6 +109,9 @@ TEST_F(BrowPfeileListe, WideBarsShiftByTheFooterArrowsAndTheKeys)
     // The disabled left arrow shows the dark grey picture itself.
     EXPECT_EQ(panel->btnnachlinks->property("bildname").toString(), QStringLiteral("pfeil_normal-fett_links_dgrau"));
     EXPECT_EQ(einzigeFarbe(panel->btnnachlinks->icon().pixmap(20).toImage()), TFormBildressourcen::kDunkelgrau);
+    // Without pictures its character is dark grey too.
+    EXPECT_EQ(panel->btnnachlinks->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              TFormBildressourcen::kDunkelgrau);
     // The panel stays inside the footer.
     EXPECT_TRUE(panel->FooterPanel()->rect().contains(panel->pimgnachlinksrechts->geometry()));
 
