@@ -261,7 +261,7 @@ public:
     std::function<void(const QString& header, const QString& value)> OnBrowEditorModusSave;
     // The edit button of the footer ("direktes Editieren in der Liste"): down while the mode is on.
     QToolButton* EditButton = nullptr;
-    // Whether the edit button is offered: with OnBrowTextausZelle, in the newer layout only in the table view.
+    // Whether the edit button is offered: with OnBrowTextausZelle, and only in the table view.
     bool EditButtonSichtbar() const;
     // A click on the edit button: switches the mode on (the notice "Direkteingabe" the first time in a program
     // run, then the list is rebuilt in the string grid over its whole table) or off again (the list as before).

@@ -111,8 +111,7 @@ void ThpBrow::erzeugeEditButton()
 
 bool ThpBrow::EditButtonSichtbar() const
 {
-    if (!OnBrowTextausZelle) return false;
-    return !pv7 || brLayout == ebrLayoutLang;
+    return OnBrowTextausZelle && brLayout == ebrLayoutLang;
 }
 
 void ThpBrow::SetEditorModus(bool an)

@@ -73,6 +73,17 @@ TEST_F(BrowEditor, TheEditButtonShowsOnlyForATypingListInTheTableView)
     panel->ChangebrLayout(ebrLayoutLang);
     QCoreApplication::processEvents();
     EXPECT_TRUE(panel->EditButton->isVisible());
+
+    // The classic footer: left of the tool bar, apart from it.
+    neuesPanel();
+    panel->OnBrowTextausZelle = [](int, int, const QString&) {};
+    panel->show();
+    panel->AnpassungPanels();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel->EditButton->isVisible());
+    EXPECT_TRUE(panel->FooterPanel()->rect().contains(panel->EditButton->geometry()));
+    for (QToolButton* b : panel->navButtons)
+        if (b->isVisible()) EXPECT_LE(panel->EditButton->geometry().right() + 10, b->geometry().left());
 }
 
 TEST_F(BrowEditor, TypingIntoTheCellsOfTheWholeTable)
