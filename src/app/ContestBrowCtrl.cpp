@@ -1,6 +1,7 @@
 #include "app/ContestBrowCtrl.h"
 
 #include "app/ModulContestFkt.h"
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowDataSet.h"
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
@@ -297,6 +298,61 @@ int TContestBrowCtrl::DoBrowSortList2Key(int i, QString& LKey, QString& HKey)
 {
     LKey = HKey = QString(contesttyp);
     return i + 1;
+}
+
+QString TContestBrowCtrl::listenUeberschrift(int keyNr)
+{
+    if (keyNr == 3)
+        return QStringLiteral(" ,4,50;") + QStringLiteral("Contest-Log") + QStringLiteral(",50,300,1;") +
+               QStringLiteral("Datum (von)") + QStringLiteral(",25,100,2-3;") + QStringLiteral("Datum (bis)") +
+               QStringLiteral(",25,100;") + QStringLiteral("Name des Contestes") + QStringLiteral(",50,1000;");
+    return QStringLiteral(" ,4,50;") + QStringLiteral("Contest-Log") + QStringLiteral(",50,500,1;") +
+           QStringLiteral("Datum (von)") + QStringLiteral(",25,150,2;") + QStringLiteral("Datum (bis)") +
+           QStringLiteral(",100,1000;");
+}
+
+void TContestBrowCtrl::DoDBListeUeberschrift()
+{
+    if (brow) brow->brLayoutListe1Ueberschrift = listenUeberschrift(brow->KeyNr);
+}
+
+QStringList TContestBrowCtrl::balkenTexte(const TContestKopf& kopf, int keyNr)
+{
+    const auto datum = [](int tag) { return tag > 0 ? datumText(tag) : QString(); };
+    QStringList r{kopf.Name(), datum(kopf.DatumVon()), datum(kopf.DatumBis())};
+    if (keyNr == 3) {
+        QString caption, bild, bildPv7;
+        if (oContestFkt)
+            oContestFkt->GetListeCaptionLinksImg(QChar(char16_t(kopf.typ())), caption, bild, bildPv7, false);
+        r << caption;
+    }
+    return r;
+}
+
+void TContestBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
+{
+    ThpBrowDBListeCtrl* liste = brow ? brow->listeCtrl() : nullptr;
+    if (!liste) return;
+    // The row's stored header image: the listed table's position never moves for painting.
+    const QByteArray bild = zeile.wert(QStringLiteral("Rec")).toByteArray();
+    if (bild.size() < TContestKopf::Size) return;
+    TContestKopf kopf(bild.left(TContestKopf::Size));
+    // A header's number is its row's: the stored image of a new header still holds 0.
+    if (kopf.Nummer() <= 0) kopf.setNummer(int32_t(zeile.id()));
+    if (!liste->PaintPanelVorTextout(p, zelle, zeile.id(), QString::number(kopf.Nummer()) + kopf.Name())) return;
+    const int key = brow->KeyNr;
+    const QStringList t = balkenTexte(kopf, key);
+    int left = liste->GetTextLinks(4, 50);
+    if (key == 3) {
+        liste->DoText(p, zelle, t[0], left, 50, 300, false, true);
+        liste->DoText(p, zelle, t[1], left, 25, 100, true, true);
+        liste->DoText(p, zelle, t[2], left, 25, 100, false, true);
+        liste->DoText(p, zelle, t[3], left, 50, 1000, false, true);
+    } else {
+        liste->DoText(p, zelle, t[0], left, 50, 500, key == 1, true);
+        liste->DoText(p, zelle, t[1], left, 25, 150, key == 2, true);
+        liste->DoText(p, zelle, t[2], left, 100, 1000, false, true);
+    }
 }
 
 QString TContestBrowCtrl::DoBrowGetCalcField(const QString& Fieldname, const TContestKopf& kopf)

@@ -9,6 +9,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QWidget;
@@ -29,6 +30,13 @@ public:
     void DoBrowSetHeaderFooter() override;
     void DoBrowInitSortList() override;
     int DoBrowSortList2Key(int i, QString& LKey, QString& HKey) override;
+    // The bar view of the newer look: its columns for the list's current key, and one bar a log.
+    void DoDBListeUeberschrift() override;
+    void DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle) override;
+    // The column list of the bar view for a key.
+    static QString listenUeberschrift(int keyNr);
+    // The texts of a log's bar, column by column: name, from, to, and with key 3 the contest's list caption.
+    static QStringList balkenTexte(const TContestKopf& kopf, int keyNr);
 
     // New contest log through the configuration dialog: the new header's record reference, or 0.
     int Neu(bool mitMeldung);

@@ -243,10 +243,13 @@ void ThpBrowDBListeCtrl::LineUp()
 }
 void ThpBrowDBListeCtrl::PageRight()
 {
+    // In the first list view the columns wider than the cell shift first.
+    if (owner->brLayout != ebrLayoutIcons && ListeNachRechts()) return;
     schritt(1);
 }
 void ThpBrowDBListeCtrl::PageLeft()
 {
+    if (owner->brLayout != ebrLayoutIcons && ListeNachLinks()) return;
     schritt(-1);
 }
 
@@ -398,6 +401,7 @@ void ThpBrowDBListeCtrl::markiereImBand(const QRect& vorher, const QRect& jetzt)
 
 std::vector<ThpBrowDBListeCtrl::TSpalte> ThpBrowDBListeCtrl::spalten() const
 {
+    if (std::vector<TSpalte> eigene = spaltenAusUeberschrift(); !eigene.empty()) return eigene;
     std::vector<TSpalte> r;
     TBrowModel* m = owner->gridCtrl() ? owner->gridCtrl()->model() : nullptr;
     if (!m) return r;
@@ -430,7 +434,7 @@ std::vector<ThpBrowDBListeCtrl::TSpalte> ThpBrowDBListeCtrl::spalten() const
 bool ThpBrowDBListeCtrl::kopfKlick(int x, int y)
 {
     if (m_kopfH <= 0 || y >= m_kopfH || y < 0) return false;
-    int links = skal(4);
+    int links = kopfLinks();
     for (const TSpalte& s : spalten()) {
         const int b = qMax(1, s.breite);
         if (x >= links && x < links + b) {
@@ -535,7 +539,7 @@ void ThpBrowDBListeCtrl::kopfZeichnen(QPainter& p)
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::black);
-    int links = skal(4);
+    int links = kopfLinks();
     for (const TSpalte& s : spalten()) {
         const int b = qMax(1, s.breite);
         textIn(p, QRect(links, 0, b - skal(6), m_kopfH), s.caption, s.rechts ? Qt::AlignRight : Qt::AlignLeft);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -133,6 +134,40 @@ public:
         int key = 0;
     };
     std::vector<TSpalte> spalten() const;
+    // The columns of the first list view from the panel's column list (brLayoutListe1Ueberschrift, the form that
+    // starts with a blank: "caption,percent,width[,key[-key]];..."), each as wide as a painted column; empty
+    // when the list has no such text.
+    std::vector<TSpalte> spaltenAusUeberschrift() const;
+    // Asked before the header is built: the owner sets the panel's column list for the current key.
+    std::function<void()> OnGetueberschrift;
+
+    // What a row painter of the owner uses, per cell: PaintPanelVorTextout paints the background, takes the
+    // cell's text and says whether text is to be drawn; the columns then go from GetTextLinks onward, each
+    // DoText drawing one column and advancing left (coordinates inside the cell, shifted by linksstart).
+    bool PaintPanelVorTextout(QPainter& p, const TDBListeZelle& zelle, qint64 aref, const QString& text);
+    // min(scaled(maxwidth), prozent % of the cell width), shifted by linksstart: where the first column starts.
+    int GetTextLinks(int prozent, int maxwidth) const;
+    void DoText(QPainter& p, const TDBListeZelle& zelle, const QString& s, int& left, int prozent, int maxwidth,
+                bool fett, bool umbruch);
+    // The standard painting of a cell (what the list shows without a row painter of the owner).
+    void standardZeichnen(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
+    {
+        standardZelle(p, zeile, zelle);
+    }
+    // The columns of the first list view may be wider than the cell: they are shifted by steps of 200 units.
+    // linksstart is the offset (0 or negative), Alltextwidth the width the row painter's columns take.
+    int linksstart = 0;
+    int Alltextwidth = 0;
+    // The column texts the row painter drew at each place of the page during the last paint, in their order.
+    std::vector<QStringList> gezeichneteTexte;
+    bool ListeNachLinks();
+    bool ListeNachRechts();
+    // Whether the shift buttons show, and whether each of them can shift.
+    bool linksRechtsSichtbar() const;
+    bool nachLinksMoeglich() const;
+    bool nachRechtsMoeglich() const;
+    // Where the header's columns start.
+    int kopfLinks() const;
     // Where a cell paints: the cells of a paint pass that were asked for row data (for tests: the data set
     // must not move while painting).
     int zeilenZugriffe = 0;
@@ -156,4 +191,6 @@ private:
     int m_oben = 0;
     bool inreinit = false;
     bool m_malt = false;
+    mutable int m_textEnde = 0; // where the row painter's columns end, unshifted
+    int m_pfeilZustand = 0;     // the shift buttons' state the footer was last laid out for
 };

@@ -241,7 +241,7 @@ void ThpBrowStringGridCtrl::zeigeKBSeite()
 
 bool ThpBrowStringGridCtrl::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == DBControl && e->type() == QEvent::KeyPress) {
+    if (o == DBControl && e->type() == QEvent::KeyPress && !editorModus) {
         auto* ke = static_cast<QKeyEvent*>(e);
         const vcl::TKeyCode vk = vcl::VirtualKeyCode(ke);
         if (vk && iProcessPostCommand(vcl::ShiftState(ke->modifiers()), vk)) return true;

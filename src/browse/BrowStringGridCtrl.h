@@ -97,6 +97,8 @@ public:
     int LastDSRow = 0;  // last filled slot
     int brLastComm = 0;
     QString lwHeader, lwFooter;
+    // In the editor mode the grid's keys stay with the grid (they move between cells and type into them).
+    bool editorModus = false;
     // The current row (index in the source; the slot with a key browser), -1 when the page is empty.
     int aktuelleZeile() const { return LastDSRow ? ersteZeile + aktSlot - 1 : -1; }
     qint64 aktuelleRef() const;

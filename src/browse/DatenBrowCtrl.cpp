@@ -1,6 +1,7 @@
 // The browse controller base.
 #include "browse/DatenBrowCtrl.h"
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
 #include "core/ToStrings.h"
@@ -13,6 +14,31 @@ TDatenBrowCtrl::TDatenBrowCtrl(ThpBrow* Brow, bool, TdbBase* dbFeld, ThpForm* aS
     : browdbFeld(dbFeld), brow(Brow), SkalForm(aSkalForm)
 {
     if (brow) brow->GridSetDefaultdrawing(false);
+    // The newer look: the owner-drawn list asks this controller for its columns and rows; its first list view
+    // is the bar view, one full-width bar a record.
+    if (brow && brow->listeCtrl() && brow->pv7) {
+        m_liste = brow->listeCtrl();
+        m_liste->OnGetueberschrift = [this] { DoDBListeUeberschrift(); };
+        m_liste->OnPaintZelle = [this](QPainter& p, const TBrowZeilenZugriff& z, const TDBListeZelle& c) {
+            DoDBListePaintPanel(p, z, c);
+        };
+        brow->brLayoutListe1Name = QStringLiteral("Balken");
+        brow->brLayoutListe1ItemWidth = 0;
+        brow->brLayoutListe1ItemHeight = 50;
+    }
+}
+
+TDatenBrowCtrl::~TDatenBrowCtrl()
+{
+    if (m_liste) {
+        m_liste->OnGetueberschrift = nullptr;
+        m_liste->OnPaintZelle = nullptr;
+    }
+}
+
+void TDatenBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
+{
+    if (brow && brow->listeCtrl()) brow->listeCtrl()->standardZeichnen(p, zeile, zelle);
 }
 
 std::function<void(TDatenBrowCtrl&)> TDatenBrowCtrl::listenDruckHook;

@@ -6,12 +6,17 @@
 // defaults (no row text, key number 1).
 #include "browse/BrowTypes.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class ThpBrow;
+class ThpBrowDBListeCtrl;
 class ThpSuchPanel;
+class QPainter;
+class TBrowZeilenZugriff;
+struct TDBListeZelle;
 class ThpForm;
 class TdbBase;
 
@@ -20,11 +25,17 @@ class TDatenBrowCtrl
 public:
     TDatenBrowCtrl(ThpBrow* Brow, bool Uebernahme, TdbBase* dbFeld, ThpForm* SkalForm,
                    enumbrLayoutInhalt ebrLayout = ebrLayoutLang);
-    virtual ~TDatenBrowCtrl() = default;
+    virtual ~TDatenBrowCtrl();
+    TDatenBrowCtrl(const TDatenBrowCtrl&) = delete;
+    TDatenBrowCtrl& operator=(const TDatenBrowCtrl&) = delete;
 
     // What a search from the search panel does (the panel's term is in panelsuchetop->suchbegriff).
     virtual void DoOnBtnSuche() {}
+    // The owner-drawn list of the newer look (installed by the constructor there): the column list of the first
+    // list view for the current key (the panel's brLayoutListe1Ueberschrift), and the painting of one cell
+    // (the base paints it as the list does without a controller).
     virtual void DoDBListeUeberschrift() {}
+    virtual void DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle);
     virtual void DoBrowBuildRow(RowRec&) {}
     virtual void DoBrowSetHeaderFooter() {}
     virtual void DoBrowInitSortList() {}
@@ -64,4 +75,8 @@ public:
     TdbBase* browdbFeld = nullptr;
     ThpBrow* brow = nullptr;
     ThpForm* SkalForm = nullptr;
+
+private:
+    // The owner-drawn list whose handlers this controller installed (they are removed again with it).
+    QPointer<ThpBrowDBListeCtrl> m_liste;
 };

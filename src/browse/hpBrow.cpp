@@ -3,6 +3,7 @@
 #include "browse/hpBrow.h"
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowDBListeCtrl.h"
+#include "browse/BrowStringGridCtrl.h"
 #include "browse/BrowTimer.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
@@ -14,6 +15,7 @@
 #include "ui/Bildressourcen.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
+#include "ui/hpGrid.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -159,6 +161,7 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
         ScrollVScrollPos = VertScrollBar->sliderPosition();
         scrollvtimer->start();
     });
+    erzeugeEditButton();
     BrowDBListeCtrl = new ThpBrowDBListeCtrl(this);
     BrowDBListeCtrl->InitBrow();
     BrowDBListeCtrl->setDataSet(&BrowDBGridCtrl->dataSet());
@@ -268,6 +271,12 @@ void ThpBrow::SetHeaderFooter(const QString& AHeader, const QString& AFooter, co
     BrowDBGridCtrl->SetHeaderFooterPrim(AHeader, AFooter, true, col2key, format, sFelder, updateerzwingen,
                                         !keineAktualisierung_bei_wechslesortierung);
     footerLabel->setText(lwFooter);
+    // The owner-drawn list's columns for the new key: they start unshifted.
+    if (BrowDBListeCtrl) {
+        if (BrowDBListeCtrl->OnGetueberschrift) BrowDBListeCtrl->OnGetueberschrift();
+        BrowDBListeCtrl->linksstart = 0;
+        BrowDBListeCtrl->Neuzeichnen();
+    }
     AnpassungPanels();
 }
 
@@ -454,6 +463,7 @@ void ThpBrow::SortListChange()
 
 QWidget* ThpBrow::datenControl() const
 {
+    if (forceeditormodus && BrowStringGridCtrl) return BrowStringGridCtrl->grid();
     if (listeAktiv()) return BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr;
     return BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr;
 }
@@ -677,6 +687,11 @@ void ThpBrow::ChangebrLayout(enumbrLayoutInhalt neu)
               brLayoutName(neu, brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name) + QLatin1Char(')'));
     FensterSperre sperre(*this);
     if (blinde && (neu == ebrLayoutKurz || neu == ebrLayoutIcons)) neu = ebrLayoutLang;
+    // Another view ends the editor mode.
+    if (forceeditormodus && neu != ebrLayoutLang) {
+        editorModusAus();
+        if (EditButton) EditButton->setChecked(false);
+    }
     const bool anders = neu != brLayout;
     brLayout = neu;
     zeigeAnzeige();
@@ -992,7 +1007,7 @@ void ThpBrow::AnpassungPanels()
     }
     const int footerH = zeilen * (zeile + 2) + 4;
     // The footer text fills what is left beside the tool bar.
-    const int textB = qMax(0, W - leiste - x);
+    const int textB = qMax(0, W - leiste - x - (EditButtonSichtbar() ? 40 : 0));
     plaetze.push_back({footerLabel, x, y + 3, textB, !lwFooter.isEmpty() && textB > 20, 20});
     // No control reaches into the tool bar or beyond the footer: it shrinks to the room left, or goes.
     const int grenze = W - leiste - 2;
@@ -1006,6 +1021,9 @@ void ThpBrow::AnpassungPanels()
         const int bx = W - rechtsRand - int(i + 1) * knopf;
         plaetze.push_back({navButtons[i], bx, (footerH - knopf) / 2, knopf, mitLeiste, knopf});
     }
+    // The edit button: left of the tool bar, 10 apart.
+    const bool edit = EditButtonSichtbar() && W - leiste - 10 - 30 >= x;
+    plaetze.push_back({EditButton, W - leiste - 10 - 30, (footerH - 20) / 2, 30, edit, 30});
     for (const Platz& p : plaetze) {
         p.w->setVisible(p.sichtbar);
         if (!p.sichtbar) continue;
@@ -1036,6 +1054,7 @@ void ThpBrow::platziereFlaechen(int W, int H, int footerH)
         g->setGeometry(0, 0, qMax(1, m_gridUntergrund->width() - balken), m_gridUntergrund->height());
     if (QWidget* c = BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr)
         c->setGeometry(0, 0, m_gridUntergrund->width(), m_gridUntergrund->height());
+    if (BrowStringGridCtrl) BrowStringGridCtrl->grid()->setGeometry(m_gridUntergrund->rect());
 }
 
 // ---- the footer of the newer layout
@@ -1049,9 +1068,9 @@ bool ThpBrow::MaxErlaubt() const
 QList<QWidget*> ThpBrow::pv7FooterTeile() const
 {
     QList<QWidget*> r;
-    for (QWidget* w :
-         {static_cast<QWidget*>(imgSuche), static_cast<QWidget*>(btnMax), static_cast<QWidget*>(btnMehr),
-          static_cast<QWidget*>(btnHoch), static_cast<QWidget*>(btnRunter), static_cast<QWidget*>(shapesucheklein)})
+    for (QWidget* w : {static_cast<QWidget*>(imgSuche), static_cast<QWidget*>(btnMax), static_cast<QWidget*>(btnMehr),
+                       static_cast<QWidget*>(btnHoch), static_cast<QWidget*>(btnRunter),
+                       static_cast<QWidget*>(shapesucheklein), static_cast<QWidget*>(pimgnachlinksrechts)})
         if (w) r << w;
     for (QToolButton* b : ansichtKnopf)
         if (b) r << b;
@@ -1100,6 +1119,23 @@ void ThpBrow::erzeugePv7Footer()
     connect(btnHoch, &QToolButton::clicked, this, [this] { FirstPage(); });
     btnRunter = knopf("btnRunter", QStringLiteral("\u25BC"), QStringLiteral("zu letztem Datensatz springen"));
     connect(btnRunter, &QToolButton::clicked, this, [this] { LastPage(); });
+    // The shift of the list view's columns: left button at the left, right button at the right of its panel.
+    pimgnachlinksrechts = new QWidget(m_footer);
+    pimgnachlinksrechts->setObjectName(QStringLiteral("pimgnachlinksrechts"));
+    btnnachlinks = new QToolButton(pimgnachlinksrechts);
+    btnnachlinks->setObjectName(QStringLiteral("btnnachlinks"));
+    btnnachlinks->setText(QStringLiteral("\u276E"));
+    btnnachlinks->setToolTip(QStringLiteral("Inhalt links anzeigen"));
+    btnnachrechts = new QToolButton(pimgnachlinksrechts);
+    btnnachrechts->setObjectName(QStringLiteral("btnnachrechts"));
+    btnnachrechts->setText(QStringLiteral("\u276F"));
+    btnnachrechts->setToolTip(QStringLiteral("rechts mehr anzeigen"));
+    for (QToolButton* b : {btnnachlinks, btnnachrechts}) {
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(btnnachlinks, &QToolButton::clicked, this, [this] { BrowDBListeCtrl->ListeNachLinks(); });
+    connect(btnnachrechts, &QToolButton::clicked, this, [this] { BrowDBListeCtrl->ListeNachRechts(); });
     btnMehr = knopf("btnMehr", QStringLiteral("\u2026"), QStringLiteral("weitere Funktionen"));
     btnMehr->setPopupMode(QToolButton::InstantPopup);
     auto* mehr = new QMenu(btnMehr);
@@ -1143,6 +1179,13 @@ void setzeFooterBild(QToolButton* b, const QString& name, const QString& inaktiv
 }
 } // namespace
 
+QString ThpBrow::pfeilBild(bool rechts, TColor footerfarbe, bool aktiv)
+{
+    const bool weiss = aktiv && ToGrafik().GetColorSchwarzWeiss_gc(footerfarbe) == TColor(0xFFFFFF);
+    return QStringLiteral("pfeil_normal-fett_") + (rechts ? QStringLiteral("rechts") : QStringLiteral("links")) +
+           (weiss ? QStringLiteral("_weiss") : QStringLiteral("_dgrau"));
+}
+
 void ThpBrow::pv7FooterAnordnen(int W, int H)
 {
     erzeugePv7Footer();
@@ -1165,6 +1208,8 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     p.setColor(QPalette::ButtonText, schrift);
     m_footer->setPalette(p);
     m_footer->setAutoFillBackground(true);
+    // The panel paints its own colour: the pictures' contrast colour is chosen for this one.
+    m_footer->setColor(farbe);
     for (QWidget* w : pv7FooterTeile())
         if (w != shapesucheklein && w != imgSuche) w->setPalette(p);
 
@@ -1208,6 +1253,26 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     }
     rechtsSetzen(btnRunter, f.hochRunter, 20);
     rechtsSetzen(btnHoch, f.hochRunter, 20);
+    rechtsSetzen(EditButton, EditButtonSichtbar(), 30);
+    EditButton->setChecked(forceeditormodus);
+    // The shift panel: both buttons while the columns reach beyond the list or are shifted.
+    const bool schieben = BrowDBListeCtrl->linksRechtsSichtbar();
+    rechtsSetzen(pimgnachlinksrechts, schieben, 40);
+    if (schieben) {
+        btnnachlinks->setGeometry(0, 0, 20, knopfH);
+        btnnachrechts->setGeometry(20, 0, 20, knopfH);
+        btnnachlinks->setEnabled(BrowDBListeCtrl->nachLinksMoeglich());
+        btnnachrechts->setEnabled(BrowDBListeCtrl->nachRechtsMoeglich());
+    }
+    // The shift arrows: white or dark grey by the footer's colour, dark grey while a button cannot shift (the
+    // picture itself, whatever look the style gives a disabled button).
+    for (QToolButton* b : {btnnachlinks, btnnachrechts}) {
+        setzeFooterBild(b, pfeilBild(b == btnnachrechts, farbe, b->isEnabled()), QString());
+        // Without pictures the arrow characters stand in, dark grey as well while disabled.
+        QPalette pp = p;
+        pp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
+        b->setPalette(pp);
+    }
     // Left to right: the sort button with its own width, the search image and the search field.
     int x = 4;
     const int sortB = qMin(knopfBreite(sortKnopf) + 16, qMax(40, (rechts - x) / 2));

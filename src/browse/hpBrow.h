@@ -38,6 +38,8 @@ class TSqLiteDriver;
 class TBrowZeilenZugriff;
 class ThpBrowDBGridCtrl;
 class ThpBrowDBListeCtrl;
+class ThpBrowStringGridCtrl;
+class TStringGridQuelle;
 
 class ThpBrow : public ThpPaintPanel, public ThpBrowSchnittstelle
 {
@@ -88,6 +90,9 @@ public:
     enumsetbrLayoutInhalt brLayoutSet = brLayoutBit(ebrLayoutLang);
     QString brLayoutListe1Name, brLayoutListe2Name, brLayoutListe3Name;
     int brLayoutListe1ItemWidth = 0, brLayoutListe1ItemHeight = 0;
+    // The column list of the first list view a controller writes ("caption,percent,width[,keys];" per column,
+    // led by a blank); the owner-drawn list's header and columns follow it.
+    QString brLayoutListe1Ueberschrift;
     int brLayoutListe2ItemWidth = 0, brLayoutListe2ItemHeight = 0;
     int brLayoutListe3ItemWidth = 0, brLayoutListe3ItemHeight = 0;
     // Width breakpoints of the list views with one full-width column: below each the rows grow.
@@ -244,9 +249,31 @@ public:
     bool Datensatz_Loeschen();
     // The delete command: asks "Löschen "Datensatz"" and deletes the current record on yes.
     void iLoeschen_Datensatz();
-    // The editor mode of the string grid (no string grid here: always off).
-    bool GetEditorModus() const { return false; }
-    void SetEditorModus(bool) {}
+    // ---- editor mode: typing straight into the cells of the string grid
+    // The cell events (grid column and row; row 0 is the title row): the text a cell's editor starts with, the
+    // text typed into a cell (the edit button is offered only while this one is set), the input mask of a cell,
+    // and whether a cell may be entered (false keeps the cursor where it was; the column's title is given).
+    std::function<QString(int col, int row)> OnBrowTextinZelle;
+    std::function<void(int col, int row, const QString& value)> OnBrowTextausZelle;
+    std::function<QString(int col, int row)> OnBrowTextEditmask;
+    std::function<bool(int col, int row, const QString& header)> OnBrowTextSelectCell;
+    // A save of the edited values by column title (for lists that keep them elsewhere).
+    std::function<void(const QString& header, const QString& value)> OnBrowEditorModusSave;
+    // The edit button of the footer ("direktes Editieren in der Liste"): down while the mode is on.
+    QToolButton* EditButton = nullptr;
+    // Whether the edit button is offered: with OnBrowTextausZelle, and only in the table view.
+    bool EditButtonSichtbar() const;
+    // A click on the edit button: switches the mode on (the notice "Direkteingabe" the first time in a program
+    // run, then the list is rebuilt in the string grid over its whole table) or off again (the list as before).
+    void EditButtonClick();
+    bool GetEditorModus() const { return forceeditormodus; }
+    // On: the edit button is clicked when the mode is off; off: only when it is on.
+    void SetEditorModus(bool an);
+    bool forceeditormodus = false;
+    bool TextausZelleChanged = false;
+    // Whether the notice of the editor mode was shown in this program run.
+    static bool& direkteingabeGezeigt();
+    ThpBrowStringGridCtrl* stringGridCtrl() const { return BrowStringGridCtrl; }
     void AddSelectRow_Current(int mode);
     int internselect_anzmarkiert() const;
     bool internselect_markiert();
@@ -285,6 +312,14 @@ public:
     QToolButton* btnHoch = nullptr;
     QToolButton* btnRunter = nullptr;
     QFrame* shapesucheklein = nullptr;
+    // The shift of the first list view's columns when they are wider than the list: the panel at the right of
+    // the footer with the left and the right button (shown only while there is something to shift).
+    QWidget* pimgnachlinksrechts = nullptr;
+    QToolButton* btnnachlinks = nullptr;
+    QToolButton* btnnachrechts = nullptr;
+    // The picture of a shift button on a footer of that colour: white on a footer whose contrast colour is
+    // white, dark grey otherwise and whenever the button cannot shift.
+    static QString pfeilBild(bool rechts, TColor footerfarbe, bool aktiv);
     // Maximising is offered in the short view and the list views when the list allows it.
     bool MaxErlaubt() const;
     std::function<void()> OnDoBrowMax;
@@ -303,7 +338,7 @@ public:
     ThpPaintPanel* FooterPanel() override { return m_footer; }
     QLabel* SortLabel() override { return m_sortLabel; }
     QWidget* eSuchFeld() override;
-    void setEditorModus(bool) override {}
+    void setEditorModus(bool b) override { SetEditorModus(b); }
     QWidget* BrowListeCtrl() override;
     QComboBox* AnsichtBox() override { return comboBoxAnsicht; }
     void AnsichtChange(int index) override;
@@ -355,6 +390,14 @@ private:
     bool inAnpassung = false;
     ThpBrowDBGridCtrl* BrowDBGridCtrl = nullptr;
     ThpBrowDBListeCtrl* BrowDBListeCtrl = nullptr;
+    // The string grid of the editor mode (made when the mode is first switched on) and its rows.
+    ThpBrowStringGridCtrl* BrowStringGridCtrl = nullptr;
+    std::unique_ptr<TStringGridQuelle> m_editorQuelle;
+    QString m_editorLowKey, m_editorHighKey; // the key range before the mode
+    bool m_inZellwechsel = false;
+    void erzeugeEditButton();
+    void editorModusAn();
+    void editorModusAus();
     void ansichtListeNeu();
     void zeigeAnzeige();
     bool m_ansichtSichtbar = false;

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 
 TFormBildressourcen* oBildressourcen = nullptr;
+const QColor TFormBildressourcen::kDunkelgrau(0x40, 0x40, 0x40);
 
 static void initUiResources()
 {
@@ -362,6 +363,12 @@ QImage TFormBildressourcen::BildInGroesse(const QString& name, int groesse) cons
         QPainter p(&img);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(img.rect(), Qt::white);
+    }
+    if (!img.isNull() && n.contains(QLatin1String("_dgrau"))) {
+        // the dark grey variant for a light background
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(img.rect(), kDunkelgrau);
     }
     if (!img.isNull() && n.endsWith(QLatin1String("_inaktiv"))) img = Ausgegraut(img);
     m_cache.insert(key, img);

@@ -2,6 +2,7 @@
 // The named pictures of buttons, menus and titles. Each name stands for a picture of the desktop's icon theme
 // (freedesktop names) or, where no theme icon fits, one of the program's own small SVG drawings; the size is the
 // one the name ends in (12, 14, 15, 18, 24 or 32 pixels).
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -15,8 +16,8 @@ public:
     QImage Bild(const QString& name) const;
     bool hatBild(const QString& name) const { return !Bild(name).isNull(); }
 
-    // The picture of that name at a pixel size (cached); names with "_weiss" are drawn white, names ending in
-    // "_inaktiv" greyed. A null image for a name without a picture.
+    // The picture of that name at a pixel size (cached); names with "_weiss" are drawn white, names with "_dgrau"
+    // dark grey (kDunkelgrau), names ending in "_inaktiv" greyed. A null image for a name without a picture.
     QImage BildInGroesse(const QString& name, int groesse) const;
     // A picture of the 15-pixel image list beside the right-hand panel ("webbrow-zurueck_weiss" and the like).
     QImage ListenBild15(const QString& name) const;
@@ -34,6 +35,7 @@ public:
 
     // Renders a source ("icon-name" or "svg:file:#rrggbb[:text]") at a size; never null for a known source.
     static QImage Rendere(const QString& quelle, int groesse);
+    static const QColor kDunkelgrau;
 
 private:
     mutable QHash<QString, QImage> m_cache;

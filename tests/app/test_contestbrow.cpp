@@ -11,6 +11,7 @@
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
 #include "contest/ContestDienste.h"
+#include "contest/ContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "core/Registry.h"
 #include "core/Services.h"
@@ -700,4 +701,95 @@ TEST_F(ContestBrowTest, TheLookChosenWhileTheWindowShowsHoldsFromTheNextStart)
     QTest::keyClick(fenster.get(), Qt::Key_F10);
     ASSERT_EQ(konfig.size(), 2u);
     EXPECT_TRUE(konfig[1].ende);
+}
+
+// The newer look's bars: the columns for the internal number's key (four named ones), a click on a column's
+// header sorts by its first key and the columns follow the key; each bar shows the log's name, its dates (none
+// for a day 0) and, by the number, the contest's list caption, and keeps number and name as its text.
+TEST_F(ContestBrowTest, NewerLookBarsShowTheLogsAndSortByTheirHeader)
+{
+    starteProgramm(0);
+    const int alpha = neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 2));
+    const int beta = neuerKopf(QStringLiteral("Beta"), 0, tagNr(2024, 3, 1));
+    oSetups->pv7erlaubt = true;
+    oeffneFenster();
+    fenster->resize(1366, 740);
+    QCoreApplication::processEvents();
+    ThpBrow* b = fenster->Brow;
+    ThpBrowDBListeCtrl* l = b->listeCtrl();
+    ASSERT_EQ(b->brLayout, ebrLayoutListe1);
+    ASSERT_EQ(b->KeyNr, 3);
+    EXPECT_EQ(b->brLayoutListe1Name, QStringLiteral("Balken"));
+    EXPECT_EQ(b->brLayoutListe1Ueberschrift, QStringLiteral(" ,4,50;Contest-Log,50,300,1;Datum (von),25,100,2-3;"
+                                                            "Datum (bis),25,100;Name des Contestes,50,1000;"));
+    const auto captions = [l] {
+        QStringList r;
+        for (const auto& s : l->spalten())
+            r << s.caption;
+        return r;
+    };
+    EXPECT_EQ(captions(),
+              (QStringList{QStringLiteral(" "), QStringLiteral("Contest-Log"), QStringLiteral("Datum (von)"),
+                           QStringLiteral("Datum (bis)"), QStringLiteral("Name des Contestes")}));
+
+    QString caption, bild, bildPv7;
+    oContestFkt->GetListeCaptionLinksImg(QLatin1Char('o'), caption, bild, bildPv7, false);
+    ASSERT_FALSE(caption.isEmpty());
+    // What the bars of a key show, read back from a paint.
+    const auto bar = [l](qint64 ref) {
+        l->control()->grab();
+        for (const TZellenArrayCtrl& z : l->arrZellen)
+            if (z.hrowID == ref && size_t(z.index) < l->gezeichneteTexte.size())
+                return z.text + QLatin1Char('|') + l->gezeichneteTexte[size_t(z.index)].join(QLatin1Char('|'));
+        return QString();
+    };
+    TdbContest kopf(enumContest::eContestKopf, 0);
+    ASSERT_TRUE(kopf.reloadRef(alpha));
+    const QString nrAlpha = QString::number(kopf.neuRecContestKopf.Nummer());
+    ASSERT_TRUE(kopf.reloadRef(beta));
+    const QString nrBeta = QString::number(kopf.neuRecContestKopf.Nummer());
+    EXPECT_EQ(bar(alpha), nrAlpha + QStringLiteral("Alpha|Alpha|01.02.2024|02.02.2024|") + caption);
+    EXPECT_EQ(bar(beta), nrBeta + QStringLiteral("Beta|Beta||01.03.2024|") + caption);
+    // The four columns are wider than the list: the footer offers the shift to the right only.
+    QCoreApplication::processEvents();
+    ASSERT_NE(b->pimgnachlinksrechts, nullptr);
+    EXPECT_TRUE(b->pimgnachlinksrechts->isVisible());
+    EXPECT_FALSE(b->btnnachlinks->isEnabled());
+    EXPECT_TRUE(b->btnnachrechts->isEnabled());
+    EXPECT_TRUE(b->btnnachlinks->property("bildname").toString().endsWith(QStringLiteral("_dgrau")));
+
+    // A header click: the column's first key.
+    const auto klickAuf = [l](const QString& spalte) {
+        int x = l->kopfLinks();
+        for (const auto& s : l->spalten()) {
+            if (s.caption == spalte) break;
+            x += s.breite;
+        }
+        QTest::mouseClick(l->control(), Qt::LeftButton, {}, QPoint(x + 5, l->kopfHoehe() / 2));
+        QCoreApplication::processEvents();
+    };
+    klickAuf(QStringLiteral("Datum (bis)")); // a column without a key sorts nothing
+    EXPECT_EQ(b->KeyNr, 3);
+    klickAuf(QStringLiteral("Contest-Log"));
+    EXPECT_EQ(b->KeyNr, 1);
+    EXPECT_EQ(b->brLayoutListe1Ueberschrift,
+              QStringLiteral(" ,4,50;Contest-Log,50,500,1;Datum (von),25,150,2;Datum (bis),100,1000;"));
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral(" "), QStringLiteral("Contest-Log"),
+                                       QStringLiteral("Datum (von)"), QStringLiteral("Datum (bis)")}));
+    EXPECT_EQ(bar(alpha), nrAlpha + QStringLiteral("Alpha|Alpha|01.02.2024|02.02.2024"));
+    klickAuf(QStringLiteral("Datum (von)"));
+    EXPECT_EQ(b->KeyNr, 2);
+    EXPECT_EQ(bar(beta), nrBeta + QStringLiteral("Beta|Beta||01.03.2024"));
+    oSetups->pv7erlaubt = false;
+}
+
+// The column lists of the bars by key.
+TEST(ContestBrowBars, ColumnListOfAKey)
+{
+    const QString nummer = QStringLiteral(" ,4,50;Contest-Log,50,300,1;Datum (von),25,100,2-3;Datum (bis),25,100;"
+                                          "Name des Contestes,50,1000;");
+    const QString andere = QStringLiteral(" ,4,50;Contest-Log,50,500,1;Datum (von),25,150,2;Datum (bis),100,1000;");
+    for (int key : {1, 2, 5, 0})
+        EXPECT_EQ(TContestBrowCtrl::listenUeberschrift(key), andere) << key;
+    EXPECT_EQ(TContestBrowCtrl::listenUeberschrift(3), nummer);
 }
