@@ -13,6 +13,7 @@
 #include "core/ToSetups.h"
 #include "logdb/dbContest.h"
 #include "platform/VirtualKeys.h"
+#include "ui/Bildressourcen.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
 #include "ui/Messages.h"
@@ -101,6 +102,11 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
     setMinimumSize(800, 600);
     baueKomponenten();
     baueNeuenLook();
+    // The named pictures of buttons, menus and titles live as long as the main window.
+    if (!oBildressourcen) {
+        oBildressourcen = new TFormBildressourcen;
+        m_eigeneBilder = true;
+    }
     if (oWinskal) Scaled = oWinskal->Skal10(this, false);
 
     QString caption;
@@ -197,6 +203,10 @@ TContestBrow::~TContestBrow()
 {
     qApp->removeEventFilter(this);
     PreFormDestroy();
+    if (m_eigeneBilder) {
+        delete oBildressourcen;
+        oBildressourcen = nullptr;
+    }
 }
 
 void TContestBrow::baueKomponenten()

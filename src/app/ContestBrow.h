@@ -142,4 +142,6 @@ private:
     void updateKnopf(bool prefix);
     bool m_gezeigt = false;
     bool m_neuerLook = false;
+    // The window made the named pictures and frees them.
+    bool m_eigeneBilder = false;
 };

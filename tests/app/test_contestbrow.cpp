@@ -20,6 +20,7 @@
 #include "logdb/dbContest.h"
 #include "programm_fixture.h"
 #include "storage/SqliteConnections.h"
+#include "ui/Bildressourcen.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
@@ -434,6 +435,20 @@ TEST_F(ContestBrowTest, TheContestNameUnderTheTitleIsReadable)
             << schrift.name().toStdString() << " on " << grund.name().toStdString();
         fenster.reset();
     }
+}
+
+// The main window makes the named pictures for its run: its own buttons show theirs, and the pictures go with it.
+TEST_F(ContestBrowTest, TheWindowMakesTheNamedPicturesItsButtonsShow)
+{
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    ASSERT_EQ(oBildressourcen, nullptr);
+    oeffneFenster();
+    ASSERT_NE(oBildressourcen, nullptr);
+    EXPECT_FALSE(fenster->btnNeupv4->ImageNormal().isNull());
+    EXPECT_FALSE(fenster->btnendePv4->ImageNormal().isNull());
+    fenster.reset();
+    EXPECT_EQ(oBildressourcen, nullptr);
 }
 
 // The facade: type '0' opens nothing, missing windows are said so, the log window takes the caller's place.
