@@ -22,7 +22,8 @@ void ThpGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
         return;
     }
     if (auto* g = qobject_cast<ThpMouseDBGrid*>(parent())) {
-        g->zeichneZelle(c, r, i.column(), i.row(), i.data(Qt::DisplayRole).toString());
+        // A cell painter of the owner reads the cell's value itself.
+        g->zeichneZelle(c, r, i.column(), i.row(), g->OnDrawCell ? QString() : i.data(Qt::DisplayRole).toString());
         return;
     }
     QStyledItemDelegate::paint(p, o, i);
