@@ -19,8 +19,8 @@ bool TBrowZellTexte::einfach(const QString& s)
     for (const QChar c : s) {
         const char16_t u = c.unicode();
         // U+009C separates length variants for the font metrics; from U+0590 on come the right-to-left
-        // scripts, the line and paragraph separators and the surrogates.
-        if (u < 0x20 || u == 0x7F || u == 0x9C || u >= 0x590) return false;
+        // scripts, the line and paragraph separators and the surrogates. The "…" of a cut text is plain.
+        if (u < 0x20 || u == 0x7F || u == 0x9C || (u >= 0x590 && u != 0x2026)) return false;
     }
     return true;
 }
@@ -100,7 +100,7 @@ void TBrowZellTexte::zeichne(QPainter& p, const QRect& r, int flags, const QStri
 {
     flags |= Qt::TextSingleLine;
     if (s.isEmpty() || p.pen().style() == Qt::NoPen) return; // drawText paints nothing either
-    if ((flags & ~kAusrichtung) != 0 || p.layoutDirection() != Qt::LeftToRight || !einfach(s)) {
+    if ((flags & ~kAusrichtung) != 0 || p.layoutDirection() == Qt::RightToLeft || !einfach(s)) {
         p.drawText(r, flags, s);
         return;
     }
