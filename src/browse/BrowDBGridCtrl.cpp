@@ -102,6 +102,8 @@ void ThpBrowDBGridCtrl::InitBrow()
         }
         p->restore();
     };
+    // The cell painter paints each cell whole; the grid has no spans and no delegates of its own.
+    g->zellenDirekt = true;
     g->setModel(m_model);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
