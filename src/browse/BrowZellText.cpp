@@ -130,15 +130,15 @@ QString TBrowZellTexte::gekuerzt(const QFont& f, const QString& s, Qt::TextElide
 {
     if (mode == Qt::ElideNone || s.size() <= 1) return s;
     if (!einfach(s)) return QFontMetrics(f).elidedText(s, mode, breite);
-    Schrift& sch = schrift(f);
-    Zeile& z = zeile(sch, s);
-    // A text that fits stays as it is; a text too wide is cut, once for each room.
-    if (gemessen(sch, z, s) <= breite) return s;
-    if (z.gekuerztFuer != breite || z.gekuerztWie != mode) {
-        z.gekuerzt = QFontMetrics(f).elidedText(s, mode, breite);
-        z.gekuerztFuer = breite;
-        z.gekuerztWie = mode;
-    }
+    Zeile& z = zeile(schrift(f), s);
+    // Cut once for each room (a text that fits comes back as it is); a text measured before that fits
+    // the room needs no cutting.
+    if (z.gekuerztFuer == breite && z.gekuerztWie == mode) return z.gekuerzt;
+    if (z.breite >= 0 && z.breite <= breite) return s;
+    z.gekuerzt = QFontMetrics(f).elidedText(s, mode, breite);
+    z.gekuerztFuer = breite;
+    z.gekuerztWie = mode;
+    ++m_messungen;
     return z.gekuerzt;
 }
 

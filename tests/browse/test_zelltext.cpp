@@ -82,9 +82,20 @@ TEST(BrowZellTexte, CutAndPaintedExactlyAsTheFontMetricsAndDrawTextDo)
         std::string erste;
         // Once with new texts, once more with the texts kept.
         EXPECT_EQ(abweichungen(texte, liste, f, erste), 0) << erste;
-        const int layouts = texte.layouts(), messungen = texte.messungen();
-        EXPECT_GT(layouts, 0);
+        EXPECT_GT(texte.layouts(), 0);
         EXPECT_EQ(abweichungen(texte, liste, f, erste), 0) << erste;
+        // A text painted again into a column of the same width is neither measured nor laid out again.
+        QImage bild = leeresBild();
+        QPainter p(&bild);
+        p.setFont(f);
+        const auto spalte = [&] {
+            for (const QString& s : liste)
+                texte.zeichne(p, QRect(0, 0, 50, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                              texte.gekuerzt(p.font(), s, Qt::ElideRight, 50));
+        };
+        spalte();
+        const int layouts = texte.layouts(), messungen = texte.messungen();
+        spalte();
         EXPECT_EQ(texte.layouts(), layouts);
         EXPECT_EQ(texte.messungen(), messungen);
     }
