@@ -692,9 +692,9 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
         break;
     }
     }
-    // A line under each cell.
+    // A line under each cell (one pixel high, filled).
     p.setPen(QColor(220, 220, 220));
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(220, 220, 220));
 }
 
 bool ThpBrowDBListeCtrl::eventFilter(QObject* o, QEvent* e)
