@@ -601,29 +601,68 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
     case ebrLayoutKurz: {
         // Parts ending in "]": a caption "text[n]" takes 4n percent of the cell (at most n letters X);
         // the last part the rest.
-        const QString text = zellText(c.pos, sp);
-        QStringList teile;
-        int ab = 0;
-        for (int i = 0; i < text.size(); ++i)
-            if (text[i] == QLatin1Char(']')) {
-                teile << text.mid(ab, i - ab + 1);
-                ab = i + 1;
+        struct TTeil
+        {
+            QString text;
+            int n = 0;
+            bool rest = false;
+        };
+        std::vector<TTeil> teile;
+        QString zeilenText;
+        if (owner->OnBuildRow) {
+            RowRec rr;
+            rr.Ref = int32_t(z.id());
+            owner->OnBuildRow(rr);
+            zeilenText = rr.Row;
+        }
+        if (zeilenText.isEmpty() && !sp.empty()) {
+            // The list's values, each in a part as wide as its column. Values with brackets of their own, or
+            // an empty last value, are joined and read like a row text.
+            for (size_t i = 0; i < sp.size(); ++i) {
+                QString v = spaltenText(z, c.pos, i);
+                const bool letzter = i + 1 == sp.size();
+                if (v.contains(QLatin1Char('[')) || v.contains(QLatin1Char(']')) || (letzter && v.isEmpty())) {
+                    teile.clear();
+                    for (size_t j = 0; j < sp.size(); ++j) {
+                        zeilenText += spaltenText(z, c.pos, j);
+                        if (j + 1 < sp.size())
+                            zeilenText +=
+                                QLatin1Char('[') + QString::number(qBound(4, sp[j].breite / 8, 30)) + QLatin1Char(']');
+                    }
+                    break;
+                }
+                teile.push_back({std::move(v), letzter ? 0 : qBound(4, sp[i].breite / 8, 30), letzter});
             }
-        if (ab < text.size()) teile << text.mid(ab);
+        }
+        if (!zeilenText.isEmpty()) {
+            int ab = 0;
+            for (int i = 0; i < zeilenText.size(); ++i)
+                if (zeilenText[i] == QLatin1Char(']')) {
+                    teile.push_back({zeilenText.mid(ab, i - ab + 1)});
+                    ab = i + 1;
+                }
+            if (ab < zeilenText.size()) teile.push_back({zeilenText.mid(ab)});
+            // "text[n]": the caption and n (5 without "["); the last part is taken whole.
+            for (size_t k = 0; k < teile.size(); ++k) {
+                TTeil& t = teile[k];
+                t.rest = k + 1 == teile.size();
+                if (t.rest) break;
+                const int auf = int(t.text.lastIndexOf(QLatin1Char('[')));
+                t.n = auf >= 0 ? t.text.mid(auf + 1, t.text.size() - auf - 2).toInt() : 5;
+                if (auf >= 0) t.text = t.text.left(auf);
+            }
+        }
         int links = skal(20) < r.width() ? skal(20) : 0;
         const int xBreite = m_seite.xBreite;
-        for (int k = 0; k < teile.size() && links < r.width(); ++k) {
-            QString t = teile[k];
+        for (size_t k = 0; k < teile.size() && links < r.width(); ++k) {
+            const TTeil& t = teile[k];
             int breite = r.width() - links;
-            if (k + 1 < teile.size()) {
-                const int auf = int(t.lastIndexOf(QLatin1Char('[')));
-                const int n = auf >= 0 ? t.mid(auf + 1, t.size() - auf - 2).toInt() : 5;
-                if (auf >= 0) t = t.left(auf);
-                breite = qMin(int(std::nearbyint(r.width() * 4.0 * n / 100.0)), n * xBreite);
-                if (n == 0) continue;
+            if (!t.rest) {
+                breite = qMin(int(std::nearbyint(r.width() * 4.0 * t.n / 100.0)), t.n * xBreite);
+                if (t.n == 0) continue;
             }
-            textIn(m_texte, p, QRect(r.left() + links, r.top(), qMin(breite - rand, r.width() - links), r.height()), t,
-                   Qt::AlignLeft);
+            textIn(m_texte, p, QRect(r.left() + links, r.top(), qMin(breite - rand, r.width() - links), r.height()),
+                   t.text, Qt::AlignLeft);
             links += qMax(1, breite);
         }
         break;
