@@ -35,15 +35,27 @@ int TBrowZellTexte::gehalten() const
 
 TBrowZellTexte::Schrift& TBrowZellTexte::schrift(const QFont& f)
 {
+    // The fonts asked for last: an unchanged copy of one of them is that font.
+    for (const auto& [font, sch] : m_zuletzt)
+        if (sch && f.isCopyOf(font)) return *sch;
     const qreal h = QFontMetricsF(f).height();
+    Schrift* gefunden = nullptr;
     for (const auto& s : m_schriften)
-        if (s->hoehe == h && s->font == f) return *s;
-    if (m_schriften.size() >= kMaxSchriften) m_schriften.erase(m_schriften.begin());
-    auto s = std::make_unique<Schrift>();
-    s->font = f;
-    s->hoehe = h;
-    m_schriften.push_back(std::move(s));
-    return *m_schriften.back();
+        if (s->hoehe == h && s->font == f) gefunden = s.get();
+    if (!gefunden) {
+        if (m_schriften.size() >= kMaxSchriften) {
+            m_schriften.erase(m_schriften.begin());
+            m_zuletzt = {};
+        }
+        auto s = std::make_unique<Schrift>();
+        s->font = f;
+        s->hoehe = h;
+        m_schriften.push_back(std::move(s));
+        gefunden = m_schriften.back().get();
+    }
+    m_zuletzt[1] = m_zuletzt[0];
+    m_zuletzt[0] = {f, gefunden};
+    return *gefunden;
 }
 
 TBrowZellTexte::Zeile& TBrowZellTexte::zeile(Schrift& sch, const QString& s)

@@ -9,7 +9,9 @@
 #include <QRect>
 #include <QString>
 #include <QTextLayout>
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -61,5 +63,6 @@ private:
     qreal gemessen(Schrift& sch, Zeile& z, const QString& s);
 
     std::vector<std::unique_ptr<Schrift>> m_schriften;
+    std::array<std::pair<QFont, Schrift*>, 2> m_zuletzt{};
     int m_layouts = 0, m_messungen = 0;
 };
