@@ -7,15 +7,21 @@
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowDataSet.h"
+#include "browse/BrowSelect.h"
 #include "browse/hpBrow.h"
+#include "core/ToSetups.h"
 #include "logdb/dbContest.h"
 #include "storage/DbTreiber.h"
 #include "storage/SqliteConnections.h"
 #include "storage/SqliteDriver.h"
 #include "storage/StorageHooks.h"
+#include "ui/Grafik.h"
+#include "ui/Layout.h"
+#include "ui/UiHooks.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTableView>
@@ -465,6 +471,59 @@ LISTE(BM_Liste50SeitenMalen, benchmark::kMillisecond);
 LISTE(BM_Kurz50SeitenMalen, benchmark::kMillisecond);
 LISTE(BM_Grid50SeitenMalen, benchmark::kMillisecond);
 
+// With TAVREL_BENCH_BILDER=<folder> the program paints pages of every view into that folder instead of
+// measuring: without the look service, with it and a second list colour and some rows marked, and in the
+// newer look. Two runs, before and after a change to the painting, compare file by file.
+void bilderSchreiben(const QString& ordner)
+{
+    QDir().mkpath(ordner);
+    Anzeige& a = anzeige();
+    a.brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) | brLayoutBit(ebrLayoutIcons) |
+                                  brLayoutBit(ebrLayoutListe1) | brLayoutBit(ebrLayoutListe2) |
+                                  brLayoutBit(ebrLayoutListe3),
+                              ebrLayoutLang);
+    ToSetups setups;
+    ToLayout look;
+    ToGrafik grafik;
+    const enumbrLayoutInhalt ansichten[] = {ebrLayoutLang,   ebrLayoutKurz,   ebrLayoutIcons,
+                                            ebrLayoutListe1, ebrLayoutListe2, ebrLayoutListe3};
+    for (int variante = 0; variante < 3; ++variante) {
+        if (variante >= 1) {
+            oSetups = &setups;
+            oLayout = &look;
+            oGrafik = &grafik;
+            GlobListenColor2 = 0xE8E0D8;
+            GlobMarkierColor = 0xF0C8A0;
+            a.brow->internselect = eInternSelectIntern;
+            for (int k = 0; k < 400; k += 7)
+                a.brow->Browinternselect->markiere_Current(a.brow->gridCtrl()->dataSet().idAt(k), 1);
+        }
+        if (variante == 2) uihooks::layoutPv5 = [] { return true; };
+        for (enumbrLayoutInhalt v : ansichten) {
+            a.brow->ChangebrLayout(v);
+            QCoreApplication::processEvents();
+            a.brow->FirstPage();
+            for (int s = 0; s < 6; ++s) {
+                a.bild.fill(Qt::gray);
+                if (v == ebrLayoutLang) {
+                    a.brow->gridCtrl()->grid()->viewport()->render(&a.bild);
+                } else {
+                    QPainter p(&a.bild);
+                    a.brow->listeCtrl()->paint(p, a.bild.rect());
+                }
+                a.bild.save(QStringLiteral("%1/v%2_a%3_s%4.png").arg(ordner).arg(variante).arg(int(v)).arg(s));
+                a.brow->PageDown();
+            }
+        }
+    }
+    a.brow->internselect = eInternSelectNone;
+    oSetups = nullptr;
+    oLayout = nullptr;
+    oGrafik = nullptr;
+    GlobListenColor2 = GlobMarkierColor = 0;
+    uihooks::resetDefaults();
+}
+
 class Sammler : public benchmark::ConsoleReporter
 {
 public:
@@ -489,6 +548,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     umgebung();
+    if (const QString ordner = qEnvironmentVariable("TAVREL_BENCH_BILDER"); !ordner.isEmpty()) {
+        bilderSchreiben(ordner);
+        g_anzeige.reset();
+        return 0;
+    }
     Sammler sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();

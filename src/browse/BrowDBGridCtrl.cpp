@@ -79,20 +79,31 @@ void ThpBrowDBGridCtrl::InitBrow()
         const QRect innen = rect.adjusted(2, 0, -3, 0);
         p->save();
         p->setClipRect(rect);
-        const QFontMetrics fm(oLayout ? p->font() : g->font());
-        const QString gezeigt = fm.elidedText(text, rechts ? Qt::ElideLeft : Qt::ElideRight, qMax(1, innen.width()));
+        // Measured in the painter's font with the look, else in the grid's; the texts laid out before are kept.
+        const QFont messen = oLayout ? p->font() : g->font();
+        const QString gezeigt =
+            m_texte.gekuerzt(messen, text, rechts ? Qt::ElideLeft : Qt::ElideRight, qMax(1, innen.width()));
         if (oLayout) {
-            // The look has set the canvas's font colour for the row.
+            // The look has set the canvas's font colour for the row; the text goes where the canvas's text
+            // output puts it (its rectangle as wide as the text, as high as the font).
             c.Brush.Style = vcl::TBrushStyle::bsClear;
-            c.TextOut(rechts ? innen.right() - fm.horizontalAdvance(gezeigt) : innen.left(), r.Top + 2, gezeigt);
+            const int x = rechts ? innen.right() - m_texte.breite(messen, gezeigt) : innen.left();
+            p->setFont(c.Font);
+            const QRect aus(x, r.Top + 2, m_texte.breite(c.Font, gezeigt), QFontMetrics(c.Font).height());
+            p->setPen(vcl::toQColor(c.FontColor));
+            m_texte.zeichne(*p, aus, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, gezeigt);
+            c.PenPos = QPoint(x + aus.width(), aus.top());
         } else {
             p->setPen(schrift);
             p->setFont(g->font());
-            p->drawText(innen, int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
-                        gezeigt);
+            m_texte.zeichne(*p, innen,
+                            int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+                            gezeigt);
         }
         p->restore();
     };
+    // The cell painter paints each cell whole; the grid has no spans and no delegates of its own.
+    g->zellenDirekt = true;
     g->setModel(m_model);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);

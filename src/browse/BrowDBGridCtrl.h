@@ -6,6 +6,7 @@
 #include "browse/BrowDataSet.h"
 #include "browse/BrowModel.h"
 #include "browse/BrowTypes.h"
+#include "browse/BrowZellText.h"
 
 #include <QObject>
 #include <QPointer>
@@ -94,6 +95,7 @@ private:
     TBrowDataSet ds;
     TBrowModel* m_model = nullptr;
     QPointer<QTableView> m_grid;
-    bool m_folgt = false; // the view follows the data set (no echo back)
-    int m_obenZeile = -1; // the top row the grid takes with the next showing of the cursor
+    TBrowZellTexte m_texte; // the cell texts painted lately
+    bool m_folgt = false;   // the view follows the data set (no echo back)
+    int m_obenZeile = -1;   // the top row the grid takes with the next showing of the cursor
 };

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -24,6 +25,10 @@ namespace {
 QString zellSicher(const QString& s)
 {
     constexpr int kMax = 400;
+    bool sauber = s.size() <= kMax;
+    for (int i = 0; sauber && i < s.size(); ++i)
+        sauber = s[i].unicode() >= 0x20 && s[i].unicode() != 0x7F;
+    if (sauber) return s;
     QString r = s.left(kMax);
     for (QChar& c : r)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
@@ -36,11 +41,11 @@ QColor farbe(TColor c, QColor ersatz)
 }
 
 // Text in a rectangle, on one line, cut with "…" when too wide; never outside the rectangle.
-void textIn(QPainter& p, const QRect& r, const QString& s, Qt::Alignment a)
+void textIn(TBrowZellTexte& texte, QPainter& p, const QRect& r, const QString& s, Qt::Alignment a)
 {
     if (r.width() < 2 || r.height() < 2) return;
-    const QString t = p.fontMetrics().elidedText(zellSicher(s), Qt::ElideRight, r.width());
-    p.drawText(r, int(a | Qt::AlignVCenter | Qt::TextSingleLine), t);
+    const QString t = texte.gekuerzt(p.font(), zellSicher(s), Qt::ElideRight, r.width());
+    texte.zeichne(p, r, int(a | Qt::AlignVCenter | Qt::TextSingleLine), t);
 }
 
 } // namespace
@@ -456,6 +461,11 @@ bool ThpBrowDBListeCtrl::kopfKlick(int x, int y)
 
 QString ThpBrowDBListeCtrl::zellText(int pos)
 {
+    return zellText(pos, spalten());
+}
+
+QString ThpBrowDBListeCtrl::zellText(int pos, const std::vector<TSpalte>& sp)
+{
     if (!m_ds) return QString();
     const TBrowZeile* z = m_ds->zeile(pos);
     if (!z) return QString();
@@ -466,13 +476,16 @@ QString ThpBrowDBListeCtrl::zellText(int pos)
         if (!rr.Row.isEmpty()) return rr.Row;
     }
     // Without a row text: the list's values, each in a part as wide as its column.
-    QStringList teile;
-    const auto sp = spalten();
+    QString text;
     for (size_t i = 0; i < sp.size(); ++i) {
-        const QString v = TBrowModel::zellText(m_ds->wert(pos, sp[i].feld));
-        teile << (i + 1 < sp.size() ? v + QStringLiteral("[%1]").arg(qBound(4, sp[i].breite / 8, 30)) : v);
+        text += TBrowModel::zellText(m_ds->wert(pos, sp[i].feld));
+        if (i + 1 < sp.size()) {
+            text += QLatin1Char('[');
+            text += QString::number(qBound(4, sp[i].breite / 8, 30));
+            text += QLatin1Char(']');
+        }
     }
-    return teile.join(QString());
+    return text;
 }
 
 void ThpBrowDBListeCtrl::Neuzeichnen()
@@ -483,50 +496,84 @@ void ThpBrowDBListeCtrl::Neuzeichnen()
 void ThpBrowDBListeCtrl::paint(QPainter& p, const QRect& bereich)
 {
     const QColor grund(Qt::white);
-    p.fillRect(bereich, grund);
+    // The standard painting fills each cell it paints and the header fills its line: the background is
+    // filled only where neither paints. A row painter of the owner paints on the filled background.
+    const bool selbst = !OnPaintZelle;
+    QRegion frei(bereich);
+    if (!selbst) p.fillRect(bereich, grund);
     arrZellenalt.swap(arrZellen);
     arrZellen.clear();
-    if (m_kopfH > 0) kopfZeichnen(p);
-    if (!m_ds || !m_ds->Active() || m_ds->IsEmpty() || !CellcountsInitialisiert) return;
-    const int n = m_cols * m_rows;
-    const int aktuell = m_ds->pos();
-    const QColor set1 = farbe(GlobListenColor, Qt::white), set2 = farbe(GlobListenColor2, QColor(242, 242, 242));
-    const QColor markFarbe = farbe(GlobMarkierColor, QColor(168, 202, 236));
-    const QColor schrift = farbe(GlobListenSchriftColor, Qt::black);
-    for (int i = 0; i < n; ++i) {
-        const int pos = m_oben + i;
-        if (pos >= m_ds->RecordCount()) break;
-        const TBrowZeile* z = m_ds->zeile(pos);
-        if (!z) continue;
-        ++zeilenZugriffe;
-        TDBListeZelle c;
-        c.index = i;
-        c.pos = pos;
-        c.rect = zellRect(i);
-        c.aktuell = pos == aktuell;
-        c.markiert = owner->Browinternselect && owner->internselect_istmarkiert_FindRef(z->id);
-        c.maus = i == LastIndexMouseover;
-        const int reihe = i / m_cols, spalte = i % m_cols;
-        bool zweiter = false;
-        if (owner->brLayout == ebrLayoutKurz)
-            zweiter = (reihe + spalte) % 2 == 1;
-        else if (owner->brLayout >= ebrLayoutListe1)
-            zweiter = i % 2 == 0;
-        c.hinter = c.aktuell || c.markiert ? markFarbe : zweiter ? set2 : set1;
-        if (c.maus && !c.aktuell && !c.markiert) c.hinter = c.hinter.darker(106);
-        c.schrift = schrift;
-        arrZellen.push_back({i, z->id, c.markiert, QString()});
-        if (!c.rect.intersects(bereich)) continue;
-        p.save();
-        p.setClipRect(c.rect);
-        const TBrowZeilenZugriff zz(*m_ds, *z);
-        if (OnPaintZelle)
-            OnPaintZelle(p, zz, c);
-        else
-            standardZelle(p, zz, c);
-        if (owner->Browinternselect) owner->Browinternselect->ZeichneImg(p, c.rect);
-        p.restore();
+    seiteVorbereiten(p);
+    if (m_kopfH > 0) {
+        kopfZeichnen(p);
+        frei -= QRect(0, 0, DBControl ? DBControl->width() : 0, m_kopfH);
     }
+    if (m_ds && m_ds->Active() && !m_ds->IsEmpty() && CellcountsInitialisiert) {
+        const int n = m_cols * m_rows;
+        const int aktuell = m_ds->pos();
+        const QColor set1 = farbe(GlobListenColor, Qt::white), set2 = farbe(GlobListenColor2, QColor(242, 242, 242));
+        const QColor markFarbe = farbe(GlobMarkierColor, QColor(168, 202, 236));
+        const QColor schrift = farbe(GlobListenSchriftColor, Qt::black);
+        for (int i = 0; i < n; ++i) {
+            const int pos = m_oben + i;
+            if (pos >= m_ds->RecordCount()) break;
+            const TBrowZeile* z = m_ds->zeile(pos);
+            if (!z) continue;
+            ++zeilenZugriffe;
+            TDBListeZelle c;
+            c.index = i;
+            c.pos = pos;
+            c.rect = zellRect(i);
+            c.aktuell = pos == aktuell;
+            c.markiert = owner->Browinternselect && owner->internselect_istmarkiert_FindRef(z->id);
+            c.maus = i == LastIndexMouseover;
+            const int reihe = i / m_cols, spalte = i % m_cols;
+            bool zweiter = false;
+            if (owner->brLayout == ebrLayoutKurz)
+                zweiter = (reihe + spalte) % 2 == 1;
+            else if (owner->brLayout >= ebrLayoutListe1)
+                zweiter = i % 2 == 0;
+            c.hinter = c.aktuell || c.markiert ? markFarbe : zweiter ? set2 : set1;
+            if (c.maus && !c.aktuell && !c.markiert) c.hinter = c.hinter.darker(106);
+            c.schrift = schrift;
+            arrZellen.push_back({i, z->id, c.markiert, QString()});
+            if (!c.rect.intersects(bereich)) continue;
+            p.save();
+            p.setClipRect(c.rect);
+            const TBrowZeilenZugriff zz(*m_ds, *z);
+            if (OnPaintZelle) {
+                OnPaintZelle(p, zz, c);
+            } else {
+                standardZelle(p, zz, c);
+                frei -= c.rect;
+            }
+            if (owner->Browinternselect) owner->Browinternselect->ZeichneImg(p, c.rect);
+            p.restore();
+        }
+    }
+    if (selbst)
+        for (const QRect& r : frei)
+            p.fillRect(r, grund);
+    m_seite.spalten.clear();
+}
+
+void ThpBrowDBListeCtrl::seiteVorbereiten(QPainter& p)
+{
+    m_seite.spalten = spalten();
+    m_seite.felder.clear();
+    for (const TSpalte& s : m_seite.spalten)
+        m_seite.felder.push_back(m_ds ? m_ds->feldIndex(s.feld) : -1);
+    m_seite.duenn = m_seite.fett = p.font();
+    m_seite.duenn.setBold(false);
+    m_seite.fett.setBold(true);
+    m_seite.xBreite = qMax(1, p.fontMetrics().horizontalAdvance(QLatin1Char('X')));
+    m_seite.zeilenHoehe = p.fontMetrics().height();
+}
+
+QString ThpBrowDBListeCtrl::spaltenText(const TBrowZeilenZugriff& z, int pos, size_t i)
+{
+    const int f = m_seite.felder[i];
+    return TBrowModel::zellText(f >= 0 ? z.wert(f) : m_ds->wert(pos, m_seite.spalten[i].feld));
 }
 
 void ThpBrowDBListeCtrl::kopfZeichnen(QPainter& p)
@@ -535,14 +582,12 @@ void ThpBrowDBListeCtrl::kopfZeichnen(QPainter& p)
     p.save();
     p.setClipRect(kopf);
     p.fillRect(kopf, QColor(230, 230, 230));
-    QFont f = p.font();
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(m_seite.fett);
     p.setPen(Qt::black);
     int links = kopfLinks();
-    for (const TSpalte& s : spalten()) {
+    for (const TSpalte& s : m_seite.spalten) {
         const int b = qMax(1, s.breite);
-        textIn(p, QRect(links, 0, b - skal(6), m_kopfH), s.caption, s.rechts ? Qt::AlignRight : Qt::AlignLeft);
+        textIn(m_texte, p, QRect(links, 0, b - skal(6), m_kopfH), s.caption, s.rechts ? Qt::AlignRight : Qt::AlignLeft);
         links += b;
         if (links >= kopf.width()) break;
     }
@@ -555,33 +600,73 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
     p.fillRect(r, c.hinter);
     p.setPen(c.schrift);
     const int rand = skal(4);
+    const std::vector<TSpalte>& sp = m_seite.spalten;
     switch (owner->brLayout) {
     case ebrLayoutKurz: {
         // Parts ending in "]": a caption "text[n]" takes 4n percent of the cell (at most n letters X);
         // the last part the rest.
-        const QString text = zellText(c.pos);
-        QStringList teile;
-        int ab = 0;
-        for (int i = 0; i < text.size(); ++i)
-            if (text[i] == QLatin1Char(']')) {
-                teile << text.mid(ab, i - ab + 1);
-                ab = i + 1;
+        struct TTeil
+        {
+            QString text;
+            int n = 0;
+            bool rest = false;
+        };
+        std::vector<TTeil> teile;
+        QString zeilenText;
+        if (owner->OnBuildRow) {
+            RowRec rr;
+            rr.Ref = int32_t(z.id());
+            owner->OnBuildRow(rr);
+            zeilenText = rr.Row;
+        }
+        if (zeilenText.isEmpty() && !sp.empty()) {
+            // The list's values, each in a part as wide as its column. Values with brackets of their own, or
+            // an empty last value, are joined and read like a row text.
+            for (size_t i = 0; i < sp.size(); ++i) {
+                QString v = spaltenText(z, c.pos, i);
+                const bool letzter = i + 1 == sp.size();
+                if (v.contains(QLatin1Char('[')) || v.contains(QLatin1Char(']')) || (letzter && v.isEmpty())) {
+                    teile.clear();
+                    for (size_t j = 0; j < sp.size(); ++j) {
+                        zeilenText += spaltenText(z, c.pos, j);
+                        if (j + 1 < sp.size())
+                            zeilenText +=
+                                QLatin1Char('[') + QString::number(qBound(4, sp[j].breite / 8, 30)) + QLatin1Char(']');
+                    }
+                    break;
+                }
+                teile.push_back({std::move(v), letzter ? 0 : qBound(4, sp[i].breite / 8, 30), letzter});
             }
-        if (ab < text.size()) teile << text.mid(ab);
+        }
+        if (!zeilenText.isEmpty()) {
+            int ab = 0;
+            for (int i = 0; i < zeilenText.size(); ++i)
+                if (zeilenText[i] == QLatin1Char(']')) {
+                    teile.push_back({zeilenText.mid(ab, i - ab + 1)});
+                    ab = i + 1;
+                }
+            if (ab < zeilenText.size()) teile.push_back({zeilenText.mid(ab)});
+            // "text[n]": the caption and n (5 without "["); the last part is taken whole.
+            for (size_t k = 0; k < teile.size(); ++k) {
+                TTeil& t = teile[k];
+                t.rest = k + 1 == teile.size();
+                if (t.rest) break;
+                const int auf = int(t.text.lastIndexOf(QLatin1Char('[')));
+                t.n = auf >= 0 ? t.text.mid(auf + 1, t.text.size() - auf - 2).toInt() : 5;
+                if (auf >= 0) t.text = t.text.left(auf);
+            }
+        }
         int links = skal(20) < r.width() ? skal(20) : 0;
-        const int xBreite = qMax(1, p.fontMetrics().horizontalAdvance(QLatin1Char('X')));
-        for (int k = 0; k < teile.size() && links < r.width(); ++k) {
-            QString t = teile[k];
+        const int xBreite = m_seite.xBreite;
+        for (size_t k = 0; k < teile.size() && links < r.width(); ++k) {
+            const TTeil& t = teile[k];
             int breite = r.width() - links;
-            if (k + 1 < teile.size()) {
-                const int auf = int(t.lastIndexOf(QLatin1Char('[')));
-                const int n = auf >= 0 ? t.mid(auf + 1, t.size() - auf - 2).toInt() : 5;
-                if (auf >= 0) t = t.left(auf);
-                breite = qMin(int(std::nearbyint(r.width() * 4.0 * n / 100.0)), n * xBreite);
-                if (n == 0) continue;
+            if (!t.rest) {
+                breite = qMin(int(std::nearbyint(r.width() * 4.0 * t.n / 100.0)), t.n * xBreite);
+                if (t.n == 0) continue;
             }
-            textIn(p, QRect(r.left() + links, r.top(), qMin(breite - rand, r.width() - links), r.height()), t,
-                   Qt::AlignLeft);
+            textIn(m_texte, p, QRect(r.left() + links, r.top(), qMin(breite - rand, r.width() - links), r.height()),
+                   t.text, Qt::AlignLeft);
             links += qMax(1, breite);
         }
         break;
@@ -594,7 +679,6 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
         p.setPen(QColor(160, 160, 160));
         p.drawRect(bild.adjusted(0, 0, -1, -1));
         p.setPen(c.schrift);
-        const auto sp = spalten();
         QFont f = p.font();
         f.setPointSize(20);
         p.setFont(f);
@@ -607,42 +691,43 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
             owner->OnBuildRow(rr);
             erster = rr.Row;
         }
-        if (erster.isEmpty() && !sp.empty()) erster = TBrowModel::zellText(m_ds->wert(c.pos, sp[0].feld));
-        textIn(p, oben, erster, Qt::AlignHCenter);
+        if (erster.isEmpty() && !sp.empty()) erster = spaltenText(z, c.pos, 0);
+        textIn(m_texte, p, oben, erster, Qt::AlignHCenter);
         f.setPointSize(qMax(6, p.font().pointSize() / 2));
         p.setFont(f);
         int y = oben.bottom() + 1;
         const int zeile = p.fontMetrics().height();
         for (size_t i = 1; i < sp.size() && y + zeile <= bild.bottom(); ++i, y += zeile)
-            textIn(p, QRect(bild.left() + rand, y, bild.width() - 2 * rand, zeile),
-                   TBrowModel::zellText(m_ds->wert(c.pos, sp[i].feld)), Qt::AlignHCenter);
+            textIn(m_texte, p, QRect(bild.left() + rand, y, bild.width() - 2 * rand, zeile), spaltenText(z, c.pos, i),
+                   Qt::AlignHCenter);
         break;
     }
     default: {
         // The list views: the table's columns side by side; the second list view shows the first one bold,
         // the third a second line with the other columns.
-        const auto sp = spalten();
-        const bool zweiZeilen = owner->brLayout == ebrLayoutListe3 && r.height() >= 2 * p.fontMetrics().height();
+        const bool zweiZeilen = owner->brLayout == ebrLayoutListe3 && r.height() >= 2 * m_seite.zeilenHoehe;
         int links = r.left() + rand;
-        QFont normal = p.font();
+        const QFont normal = p.font();
+        const QFont* gesetzt = nullptr;
         for (size_t i = 0; i < sp.size() && links < r.right(); ++i) {
             const int b = qMax(1, sp[i].breite);
-            const QVariant v = m_ds->wert(c.pos, sp[i].feld);
-            QFont f = normal;
-            f.setBold(i == 0 && owner->brLayout != ebrLayoutListe1);
-            p.setFont(f);
+            const QFont& f = i == 0 && owner->brLayout != ebrLayoutListe1 ? m_seite.fett : m_seite.duenn;
+            if (gesetzt != &f) {
+                p.setFont(f);
+                gesetzt = &f;
+            }
+            const QString text = spaltenText(z, c.pos, i);
             if (zweiZeilen) {
                 const int hz = r.height() / 2;
                 if (i == 0)
-                    textIn(p, QRect(r.left() + rand, r.top(), r.width() - 2 * rand, hz), TBrowModel::zellText(v),
-                           Qt::AlignLeft);
+                    textIn(m_texte, p, QRect(r.left() + rand, r.top(), r.width() - 2 * rand, hz), text, Qt::AlignLeft);
                 else
-                    textIn(p, QRect(links, r.top() + hz, b - rand, hz), TBrowModel::zellText(v),
+                    textIn(m_texte, p, QRect(links, r.top() + hz, b - rand, hz), text,
                            sp[i].rechts ? Qt::AlignRight : Qt::AlignLeft);
                 if (i > 0) links += b;
                 continue;
             }
-            textIn(p, QRect(links, r.top(), qMin(b - rand, r.right() - links), r.height()), TBrowModel::zellText(v),
+            textIn(m_texte, p, QRect(links, r.top(), qMin(b - rand, r.right() - links), r.height()), text,
                    sp[i].rechts ? Qt::AlignRight : Qt::AlignLeft);
             links += b;
         }
@@ -650,9 +735,9 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
         break;
     }
     }
-    // A line under each cell.
+    // A line under each cell (one pixel high, filled).
     p.setPen(QColor(220, 220, 220));
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(220, 220, 220));
 }
 
 bool ThpBrowDBListeCtrl::eventFilter(QObject* o, QEvent* e)

@@ -6,6 +6,7 @@
 // moves on keys, clicks and page moves. A row painter of the owner may replace the standard painting.
 #include "browse/BrowDataSet.h"
 #include "browse/BrowTypes.h"
+#include "browse/BrowZellText.h"
 #include "ui/hpPanel.h"
 
 #include <QColor>
@@ -182,6 +183,21 @@ private:
     int schritt(int n);
     void standardZelle(QPainter& p, const TBrowZeilenZugriff& z, const TDBListeZelle& c);
     void kopfZeichnen(QPainter& p);
+    // What a paint pass works out once for all its cells: the columns with their places in the row, the
+    // fonts and measures.
+    struct TSeite
+    {
+        std::vector<TSpalte> spalten;
+        std::vector<int> felder; // the column's place in the row, -1 for a calculated field
+        QFont duenn, fett;
+        int xBreite = 1, zeilenHoehe = 0;
+    };
+    void seiteVorbereiten(QPainter& p);
+    QString zellText(int pos, const std::vector<TSpalte>& sp);
+    // The text of column i of the page's columns in a row.
+    QString spaltenText(const TBrowZeilenZugriff& z, int pos, size_t i);
+    TSeite m_seite;
+    TBrowZellTexte m_texte;
 
     ThpBrow* owner;
     TBrowDataSet* m_ds = nullptr;

@@ -94,6 +94,7 @@ bool TBrowDataSet::Open(const QString& table, const QString& keyExpr, const QStr
         sqlite3_reset(st);
         m_namen.clear();
         m_namenIndex.clear();
+        m_feldGefragt.clear();
         if (m_auswahl.isEmpty()) {
             m_namen = tabelle;
             m_spaltenListe = QStringLiteral("*");
@@ -173,9 +174,14 @@ int TBrowDataSet::indexOf(qint64 id) const
 
 int TBrowDataSet::feldIndex(const QString& name) const
 {
-    if (name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) == 0)
-        return m_namenIndex.value(QStringLiteral("HROWID"), 0);
-    return m_namenIndex.value(name.toUpper(), -1);
+    // The names asked for are few (the columns shown): each is looked up once as it is spelt.
+    if (const auto it = m_feldGefragt.constFind(name); it != m_feldGefragt.cend()) return *it;
+    const int i = name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) == 0
+                      ? m_namenIndex.value(QStringLiteral("HROWID"), 0)
+                      : m_namenIndex.value(name.toUpper(), -1);
+    if (m_feldGefragt.size() >= 256) m_feldGefragt.clear();
+    m_feldGefragt.insert(name, i);
+    return i;
 }
 
 void TBrowDataSet::gemeldet(bool reset)

@@ -157,6 +157,7 @@ private:
     mutable bool m_idPosGueltig = false;
     QStringList m_namen;
     QHash<QString, int> m_namenIndex;
+    mutable QHash<QString, int> m_feldGefragt; // names as asked, with their column (-1: none)
     int m_pos = -1;
     bool m_eof = true, m_bof = true;
     // Fetched blocks, the most recently used first; at most kMaxBloecke kept.

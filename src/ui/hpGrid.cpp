@@ -5,8 +5,10 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <vector>
 
 using namespace vcl;
 
@@ -22,7 +24,8 @@ void ThpGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
         return;
     }
     if (auto* g = qobject_cast<ThpMouseDBGrid*>(parent())) {
-        g->zeichneZelle(c, r, i.column(), i.row(), i.data(Qt::DisplayRole).toString());
+        // A cell painter of the owner reads the cell's value itself.
+        g->zeichneZelle(c, r, i.column(), i.row(), g->OnDrawCell ? QString() : i.data(Qt::DisplayRole).toString());
         return;
     }
     QStyledItemDelegate::paint(p, o, i);
@@ -234,6 +237,95 @@ void ThpMouseDBGrid::zeichneZelle(TCanvas& c, TRect& r, int col, int row, const 
     p->setClipRect(QRect(r.Left, r.Top, r.Width() - 2, r.Height()));
     c.TextOut(r.Left + 2, r.Top + 2, text);
     p->restore();
+}
+
+void ThpMouseDBGrid::paintEvent(QPaintEvent* e)
+{
+    QHeaderView* hh = horizontalHeader();
+    QHeaderView* vh = verticalHeader();
+    if (!zellenDirekt || !OnDrawCell || !model() || isRightToLeft() || alternatingRowColors() ||
+        (showGrid() && gridStyle() != Qt::SolidLine) || !dynamic_cast<ThpGridDelegate*>(itemDelegate())) {
+        QTableView::paintEvent(e);
+        return;
+    }
+    // The table's own painting, cell by cell and row by row over the dirty rectangles, with the cells
+    // handed to OnDrawCell directly (it paints each cell whole: the style's item panel would not show).
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const bool gitter = showGrid();
+    const int gitterBreite = gitter ? 1 : 0;
+    const QColor gitterFarbe =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter painter(viewport());
+    if (hh->count() == 0 || vh->count() == 0) return;
+    const int xMax = hh->length() - hh->offset() - 1;
+    const int yMax = vh->length() - vh->offset() - 1;
+    const int ersteZeile = qMax(vh->visualIndexAt(0), 0);
+    int letzteZeile = vh->visualIndexAt(vh->height());
+    if (letzteZeile == -1) letzteZeile = model()->rowCount(rootIndex()) - 1;
+    int ersteSpalte = hh->visualIndexAt(0);
+    int letzteSpalte = hh->visualIndexAt(hh->width());
+    if (ersteSpalte == -1) ersteSpalte = 0;
+    if (letzteSpalte == -1) letzteSpalte = hh->count() - 1;
+    const int spalten = letzteSpalte - ersteSpalte + 1;
+    std::vector<bool> gemalt(size_t(qMax(0, (letzteZeile - ersteZeile + 1) * spalten)));
+    for (QRect bereich : e->region()) {
+        bereich.setBottom(qMin(bereich.bottom(), yMax));
+        bereich.setRight(qMin(bereich.right(), xMax));
+        if (!bereich.isValid()) continue;
+        int links = hh->visualIndexAt(bereich.left());
+        int rechts = hh->visualIndexAt(bereich.right());
+        if (links == -1) links = 0;
+        if (rechts == -1) rechts = hh->count() - 1;
+        int unten = vh->visualIndexAt(bereich.bottom());
+        if (unten == -1) unten = vh->count() - 1;
+        const int oben = vh->visualIndexAt(bereich.top());
+        if (oben == -1 || oben > unten) continue;
+        for (int vz = oben; vz <= unten; ++vz) {
+            const int row = vh->logicalIndex(vz);
+            if (vh->isSectionHidden(row)) continue;
+            const int y = rowViewportPosition(row);
+            const int h = rowHeight(row) - gitterBreite;
+            for (int vs = links; vs <= rechts; ++vs) {
+                const int bit = (vz - ersteZeile) * spalten + vs - ersteSpalte;
+                if (bit < 0 || size_t(bit) >= gemalt.size() || gemalt[size_t(bit)]) continue;
+                gemalt[size_t(bit)] = true;
+                const int col = hh->logicalIndex(vs);
+                if (hh->isSectionHidden(col) || !model()->index(row, col, rootIndex()).isValid()) continue;
+                TCanvas c(&painter);
+                c.Font = option.font;
+                TRect r = TRect::fromQRect(QRect(columnViewportPosition(col), y, columnWidth(col) - gitterBreite, h));
+                zeichneZelle(c, r, col, row, QString());
+            }
+        }
+        if (!gitter) continue;
+        // The grid lines, one pixel wide: under each row and right of each column.
+        while (unten > 0 && vh->isSectionHidden(vh->logicalIndex(unten)))
+            --unten;
+        for (int vz = oben; vz <= unten; ++vz) {
+            const int row = vh->logicalIndex(vz);
+            if (vh->isSectionHidden(row)) continue;
+            const int y = rowViewportPosition(row) + rowHeight(row) - gitterBreite;
+            painter.fillRect(QRect(bereich.left(), y, bereich.width(), 1), gitterFarbe);
+        }
+        for (int vs = links; vs <= rechts; ++vs) {
+            const int col = hh->logicalIndex(vs);
+            if (hh->isSectionHidden(col)) continue;
+            const int x = columnViewportPosition(col) + columnWidth(col) - gitterBreite;
+            painter.fillRect(QRect(x, bereich.top(), 1, bereich.height()), gitterFarbe);
+        }
+        const bool auchLinksOben = style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
+        if (auchLinksOben && hh->isHidden()) {
+            const int row = vh->logicalIndex(oben);
+            if (!vh->isSectionHidden(row) && rowViewportPosition(row) == bereich.top())
+                painter.fillRect(QRect(bereich.left(), bereich.top(), bereich.width(), 1), gitterFarbe);
+        }
+        if (auchLinksOben && vh->isHidden()) {
+            const int col = hh->logicalIndex(links);
+            if (!hh->isSectionHidden(col) && columnViewportPosition(col) == bereich.left())
+                painter.fillRect(QRect(bereich.left(), bereich.top(), 1, bereich.height()), gitterFarbe);
+        }
+    }
 }
 
 void ThpMouseDBGrid::enterEvent(QEnterEvent* e)

@@ -158,6 +158,10 @@ public:
     std::function<void(Qt::MouseButton, unsigned, int, int)> OnMouseDown;
     // Cell painting; without it the layout service's painters draw the background and the text is drawn plain.
     std::function<void(vcl::TCanvas&, vcl::TRect&, int col, int row, TGridDrawState)> OnDrawCell;
+    // Set by an owner whose OnDrawCell paints every cell whole and that gives the grid neither spans nor
+    // delegates of its own: the cells are then painted straight through OnDrawCell, without the style's item
+    // panels under them, and solid grid lines are filled; what is painted stays the same.
+    bool zellenDirekt = false;
     bool fett = false;
     bool mitrechtsbuendig = false;
     bool LE = false, LEGridmuster = false;
@@ -178,6 +182,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void spaltenbreiteGeaendert();

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 
 namespace {
 constexpr enumsetbrLayoutInhalt kAlle = brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) |
@@ -149,6 +150,31 @@ TEST_F(BrowListe, PaintsFromTheRowAccessorWithoutMovingTheCursor)
     EXPECT_EQ(bild.pixelColor(liste()->zellRect(pos - liste()->oben()).center()), QColor(Qt::black));
     // The rows come in blocks of the data set: one page needs no more than two blocks.
     EXPECT_LE(ds().gelesenBloecke() - bloecke, 2);
+}
+
+// The short view paints a row's values in parts as wide as their columns; painted straight from the values
+// they look exactly as the same values joined into a row text ("value[n]value[n]...value") are painted, also
+// for values with brackets of their own, an empty last value and plain rows.
+TEST_F(BrowListe, ShortViewPaintsTheValuesAsTheirJoinedRowText)
+{
+    fuelle(6);
+    sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES ('X]Y', 'a[b]c', 7, 'i[2]')"));
+    sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES ('LEER', 'Name', 8, '')"));
+    sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES ('[', ']', 9, '[3]')"));
+    mitAnsichten();
+    panel->OnBuildRow = nullptr; // no row text: the values are painted
+    ansicht(ebrLayoutKurz);
+    liste()->control()->resize(800, 400);
+    liste()->ResizeBrow();
+    ASSERT_GE(liste()->ColCount() * liste()->RowCount(), 9);
+    std::map<qint64, QString> texte;
+    for (int p = 0; p < ds().RecordCount(); ++p)
+        texte[ds().idAt(p)] = liste()->zellText(p);
+    const QImage ausWerten = liste()->control()->grab().toImage();
+    panel->OnBuildRow = [&](RowRec& rr) { rr.Row = texte[rr.Ref]; };
+    const QImage ausText = liste()->control()->grab().toImage();
+    panel->OnBuildRow = nullptr;
+    EXPECT_EQ(ausWerten, ausText);
 }
 
 TEST_F(BrowListe, KeysAndMouseDriveEachView)

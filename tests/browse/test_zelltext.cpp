@@ -1,0 +1,119 @@
+// The kept cell texts: cut and painted pixel for pixel as the font metrics cut and QPainter::drawText paints
+// them, for plain, awkward and overlong texts, every alignment and narrow and low rectangles; a text used
+// again is neither measured nor laid out again, and no more texts are kept than the two generations hold.
+#include "browse/BrowZellText.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage leeresBild()
+{
+    QImage b(260, 40, QImage::Format_ARGB32_Premultiplied);
+    b.fill(QColor(250, 240, 230));
+    return b;
+}
+
+// Paints every text into every rectangle both ways and answers the cases that differ.
+int abweichungen(TBrowZellTexte& texte, const QStringList& liste, const QFont& font, std::string& erste)
+{
+    const int ausrichtungen[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+                                 Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop};
+    int n = 0;
+    for (const QString& s : liste) {
+        const int w = QFontMetrics(font).horizontalAdvance(s);
+        const int h = QFontMetrics(font).height();
+        // Room for the text, exactly its width, one pixel less, very narrow, lower than the font.
+        for (const QRect& r : {QRect(7, 5, 240, 30), QRect(7, 5, qMax(1, w), h + 2), QRect(7, 5, qMax(1, w - 1), h + 2),
+                               QRect(3, 4, 2, 20), QRect(10, 9, 60, qMax(1, h - 5))})
+            for (const int a : ausrichtungen)
+                for (const Qt::TextElideMode wie : {Qt::ElideRight, Qt::ElideLeft}) {
+                    QImage soll = leeresBild(), ist = leeresBild();
+                    {
+                        QPainter p(&soll);
+                        p.setFont(font);
+                        p.setPen(Qt::darkBlue);
+                        p.drawText(r, a | Qt::TextSingleLine, p.fontMetrics().elidedText(s, wie, r.width()));
+                    }
+                    {
+                        QPainter p(&ist);
+                        p.setFont(font);
+                        p.setPen(Qt::darkBlue);
+                        texte.zeichne(p, r, a | Qt::TextSingleLine, texte.gekuerzt(p.font(), s, wie, r.width()));
+                    }
+                    if (soll != ist) {
+                        if (n++ == 0) erste = s.left(40).toStdString() + " in " + std::to_string(r.width());
+                    }
+                }
+        if (texte.breite(font, s) != QFontMetrics(font).horizontalAdvance(s)) {
+            if (n++ == 0) erste = "width of " + s.left(40).toStdString();
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+TEST(BrowZellTexte, CutAndPaintedExactlyAsTheFontMetricsAndDrawTextDo)
+{
+    const QStringList liste{QStringLiteral("DL12345ABC"),
+                            QStringLiteral("e"),
+                            QString(),
+                            QStringLiteral(" "),
+                            QStringLiteral("  vorne"),
+                            QStringLiteral("hinten  "),
+                            QStringLiteral("Grüße aus Köln, Öl & Fisch"),
+                            QStringLiteral("fi fl ffi AV To"),
+                            QStringLiteral("12.500"),
+                            QStringLiteral("DL…"),
+                            QStringLiteral("Tab\tText"),
+                            QStringLiteral("Zeile\nzwei"),
+                            QStringLiteral("אבג עברית"),
+                            QStringLiteral("ab") + QChar(0x9C) + QStringLiteral("a"),
+                            QString(10000, QLatin1Char('W')),
+                            QStringLiteral("&Menü")};
+    QFont normal = QFont(QStringLiteral("Sans Serif"), 9), fett = normal;
+    fett.setBold(true);
+    for (const QFont& f : {normal, fett}) {
+        TBrowZellTexte texte;
+        std::string erste;
+        // Once with new texts, once more with the texts kept.
+        EXPECT_EQ(abweichungen(texte, liste, f, erste), 0) << erste;
+        EXPECT_GT(texte.layouts(), 0);
+        EXPECT_EQ(abweichungen(texte, liste, f, erste), 0) << erste;
+        // A text painted again into a column of the same width is neither measured nor laid out again.
+        QImage bild = leeresBild();
+        QPainter p(&bild);
+        p.setFont(f);
+        const auto spalte = [&] {
+            for (const QString& s : liste)
+                texte.zeichne(p, QRect(0, 0, 50, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                              texte.gekuerzt(p.font(), s, Qt::ElideRight, 50));
+        };
+        spalte();
+        const int layouts = texte.layouts(), messungen = texte.messungen();
+        spalte();
+        EXPECT_EQ(texte.layouts(), layouts);
+        EXPECT_EQ(texte.messungen(), messungen);
+    }
+}
+
+TEST(BrowZellTexte, KeepsNoMoreThanTwoGenerationsAndKeepsWhatIsUsedAgain)
+{
+    TBrowZellTexte texte;
+    const QFont f(QStringLiteral("Sans Serif"), 9);
+    QImage bild = leeresBild();
+    QPainter p(&bild);
+    p.setFont(f);
+    const QRect r(0, 0, 200, 30);
+    for (int i = 0; i < 5 * TBrowZellTexte::kProGeneration; ++i) {
+        texte.zeichne(p, r, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("immer"));
+        texte.zeichne(p, r, Qt::AlignLeft | Qt::AlignVCenter, QString::number(i));
+        EXPECT_LE(texte.gehalten(), 2 * TBrowZellTexte::kProGeneration);
+    }
+    // The text painted all along was laid out once; each number once.
+    EXPECT_EQ(texte.layouts(), 1 + 5 * TBrowZellTexte::kProGeneration);
+}
