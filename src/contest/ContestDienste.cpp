@@ -132,6 +132,13 @@ void ContestTransaktion::rollback()
     }
 }
 
+bool ContestTransaktion::offen()
+{
+    const std::shared_ptr<SqlConnection> con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : nullptr;
+    return con && con->inTransaction();
+}
+
 bool ContestTransaktion::tabelleVorhanden(const QString& name) const
 {
     return m_con && contestdb::tabelleVorhanden(name);

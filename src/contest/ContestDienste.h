@@ -44,6 +44,8 @@ public:
     ContestTransaktion& operator=(const ContestTransaktion&) = delete;
     bool commit();
     void rollback();
+    // Whether a transaction over the contest database is open (one made here or by the caller's own).
+    static bool offen();
     // Whether a table of the contest database exists.
     bool tabelleVorhanden(const QString& name) const;
 

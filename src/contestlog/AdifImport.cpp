@@ -632,6 +632,8 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         a.fehler = warum;
         return a;
     };
+    // The serial numbers are searched again now that the run holds the write lock; its saves carry them on.
+    m.nummernNeuSuchen();
     m.preeingabe();
     bool frisch = true;
     for (int i = 0; i < n; ++i) {

@@ -887,17 +887,24 @@ bool EntryModel::speichern(bool vonImport)
     const TContLog getippt = q;
     u.qso->setRec(q);
     // The QSO, its points and the counts read after it are one transaction: one disk sync per QSO, and the
-    // QSO is on disk when this returns true.
+    // QSO is on disk when this returns true. The import saves inside the one transaction of its whole run,
+    // which holds the write lock and is written whole or not at all: a save point of its own per QSO would
+    // only copy every page the insert touches once more.
     std::unique_ptr<contestdienste::ContestTransaktion> tx;
-    try {
-        tx = std::make_unique<contestdienste::ContestTransaktion>();
-    } catch (const std::exception&) {
-        tx.reset(); // no transaction to be had: every write commits on its own
+    const bool imImport = vonImport && contestdienste::ContestTransaktion::offen();
+    if (!imImport) {
+        try {
+            tx = std::make_unique<contestdienste::ContestTransaktion>();
+        } catch (const std::exception&) {
+            tx.reset(); // no transaction to be had: every write commits on its own
+        }
     }
     // With the write lock held, the serial numbers are taken again: another copy of the program saving into
-    // the same log since this entry was prepared has used its numbers, and no number is stored twice.
-    if (tx) {
-        nummernImSpeichern(q);
+    // the same log since this entry was prepared has used its numbers, and no number is stored twice. The
+    // import holds the lock for its whole run and has searched the numbers under it (nummernNeuSuchen):
+    // what it knows is what the log holds.
+    if (tx || imImport) {
+        nummernImSpeichern(q, !imImport);
         u.qso->setRec(q);
     }
     // The row is written once, complete: the numbers of the exchange in their stored form and the points,
@@ -982,11 +989,14 @@ bool EntryModel::speichern(bool vonImport)
     return true;
 }
 
-void EntryModel::nummernImSpeichern(TContLog& q)
+void EntryModel::nummernImSpeichern(TContLog& q, bool ausLog)
 {
     const TContestRec& r = *u.rec;
     int lfd = 0, band = 0, mode = 0;
-    u.regeln->_prim_get_Maxnummern(true, uint8_t(aktBand.unicode()), aktMode, lfd, band, mode);
+    if (ausLog)
+        u.regeln->_prim_get_Maxnummern(true, uint8_t(aktBand.unicode()), aktMode, lfd, band, mode);
+    else
+        naechsteNummern(lfd, band, mode);
     // A number kept after a delete lies above the log's numbers and stays.
     const int altLfd = aktlfdnummer, altBand = aktnraufband, altMode = aktnraufmode;
     aktlfdnummer = std::max(aktlfdnummer, lfd);

@@ -168,6 +168,9 @@ public:
         EditorInQSO();
         return QSOok() && speichern();
     }
+    // The next serial numbers are searched in the log again when next needed (a writer that takes the write
+    // lock for a run of saves calls it once the lock is held).
+    void nummernNeuSuchen() { m_nummern = NaechsteNummern(); }
     // After the log was renumbered or edited: every count is made again from the log, so no tentative or
     // stale multiplier inflates the score.
     void nachLogAenderung()
@@ -240,8 +243,9 @@ private:
     // Whether the multiplier tables and counts, with the tentative multipliers of the entry taken over, are
     // what a recount of the log would give after q is saved (then the next entry is prepared without one).
     bool zaehlungNachSpeichernAktuell(const TContLog& q) const;
-    // Takes the serial numbers of the QSO being saved again from the log (inside the save's transaction).
-    void nummernImSpeichern(TContLog& q);
+    // Takes the serial numbers of the QSO being saved again (inside the save's transaction): from the log, or
+    // without ausLog from the numbers known (searched under the write lock the caller holds).
+    void nummernImSpeichern(TContLog& q, bool ausLog);
 
     // The next overall, band and mode numbers of the entry: searched once, then carried on by the saves.
     void naechsteNummern(int& lfd, int& band, int& mode);
