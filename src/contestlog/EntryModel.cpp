@@ -716,12 +716,27 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     };
     const TContestRec& r = *u.rec;
     const uint8_t t = typ(), band = uint8_t(aktBand.unicode());
-    bool ok = true;
+    // The same call checked again (leaving the call edit, the checks before the save, the save) while nothing
+    // was written to the log: when no rule found an earlier QSO the last time, none finds one now.
+    const KeinDoppel frage{call,
+                           aktMode,
+                           eintrag().Mode(),
+                           datum,
+                           eintrag().Nummer(),
+                           u.qso->GetLogNummer(),
+                           band,
+                           t,
+                           uint8_t(r.Callbegrenzung),
+                           contestdienste::datenStand()};
+    if (m_keinDoppel && *m_keinDoppel == frage) return true;
+    m_keinDoppel.reset();
+    bool ok = true, gefunden = false;
     auto code = [&](uint8_t c) {
         if (c == doppelt::Abweisen)
             ok = false;
         else if (c != doppelt::NichtVorhanden)
             markiere();
+        if (c != doppelt::NichtVorhanden) gefunden = true;
     };
     QString meldung;
     code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, aktMode, r, *u.qso));
@@ -731,6 +746,7 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     if (ok && r.Callbegrenzung == enumCallBegrenzung::CallSpecial)
         ok = u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(call, band, datum, r, *u.qso, t);
     if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
+    if (ok && !gefunden) m_keinDoppel = frage;
     return ok;
 }
 
@@ -962,9 +978,7 @@ bool EntryModel::speichern(bool vonImport)
     const bool zaehlungAktuell = zaehlungNachSpeichernAktuell(g);
     for (QString& s : NeuMulties)
         s.clear();
-    for (uint8_t k : markierteArten)
-        for (int i = 1; i <= TMultiesArray::Werte; ++i)
-            Multies.at(k, i).si = 0;
+    markenLoeschen();
     const TContLog gespeichert = g;
     if (!vonImport) timerzeitTimer();
     u.qso->setRec(gespeichert);
@@ -1497,6 +1511,7 @@ void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
         if (m.s.isEmpty()) break;
         if (pad8(m.s) != v) continue;
         m.si = 2;
+        m_markeBis[kind] = std::max(m_markeBis[kind], i);
         anzeige.leinmultiname = m.s.trimmed();
         anzeige.imgeinmulti = multiinvers ? QStringLiteral("contest-multirot") : QStringLiteral("contest-multigruen");
         anzeige.leinmulti = QStringLiteral("Multi bereits vorhanden:  ") + anzeige.leinmultiname;
@@ -1516,9 +1531,12 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
         for (int i = 1; i <= TMultiesArray::Werte; ++i) {
             TMultiItem& m = Multies.at(kind, i);
             if (m.s.isEmpty() || m.s > wert) {
-                if (!m.s.isEmpty())
+                if (!m.s.isEmpty()) {
                     for (int j = TMultiesArray::Werte; j > i; --j)
                         Multies.at(kind, j) = Multies.at(kind, j - 1);
+                    // The marks behind the new value moved up with their values.
+                    if (m_markeBis[kind] >= i) m_markeBis[kind] = std::min(m_markeBis[kind] + 1, TMultiesArray::Werte);
+                }
                 Multies.at(kind, i) = TMultiItem{w8, 0};
                 ziel = i;
                 break;
@@ -1527,18 +1545,26 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
     }
     if (ziel < 0) return;
     Multies.at(kind, ziel).si = 1;
+    m_markeBis[kind] = std::max(m_markeBis[kind], ziel);
     anzeige.leinmultiname = Multies.at(kind, ziel).s.trimmed();
     anzeige.imgeinmulti = multiinvers ? QStringLiteral("contest-multigruen") : QStringLiteral("contest-multirot");
     anzeige.leinmulti = QStringLiteral("neuer Multi:  ") + anzeige.leinmultiname;
     NeuMulties[kind] = wert;
 }
 
+void EntryModel::markenLoeschen()
+{
+    for (uint8_t k : markierteArten) {
+        for (int i = 1; i <= m_markeBis[k]; ++i)
+            Multies.at(k, i).si = 0;
+        m_markeBis[k] = 0;
+    }
+}
+
 void EntryModel::NeueMultiesZuruecknehmen()
 {
     const TContestRec& r = *u.rec;
-    for (uint8_t k : markierteArten)
-        for (int i = 1; i <= TMultiesArray::Werte; ++i)
-            Multies.at(k, i).si = 0;
+    markenLoeschen();
     if (NeuMulties[4].trimmed() == QLatin1String("NM")) NeuMulties[4].clear();
     if (!NeuMulties[2].trimmed().isEmpty() && (NeuMulties[2].trimmed() != QLatin1String("DL") || r.MultiSet.test(3))) {
         NeuMulties[2] = pad8(NeuMulties[2]);

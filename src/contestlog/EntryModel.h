@@ -21,6 +21,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class TdbContest;
@@ -119,6 +121,8 @@ public:
     QString AltCall, manuellloc, wagCallname, wagCallQTH;
     bool istdoppelt = false;
 
+    // The multipliers of the current band (or contest), sorted per kind. Their marks (si: new, or already
+    // in the log) are set only by this model, which knows how far down each kind's marks reach.
     TMultiesArray Multies;
     TNeuMultiesArray NeuMulties;
     TArrLongint255 arrMulties{}, arrPunkte{}, arrQSO{};
@@ -265,7 +269,23 @@ private:
     QString m_cp1252Gewarnt;
     // Shows the notice of textHinweisCp1252; true when it is new (the operator has not seen it yet).
     bool meldeCp1252();
+    // The last duplicate check that found no earlier QSO: what it asked and where the log stood.
+    struct KeinDoppel
+    {
+        QString call, aktMode, eintragMode;
+        int datum = 0;
+        int32_t nummer = 0;
+        int log = 0;
+        uint8_t band = 0, typ = 0, regel = 0;
+        std::pair<qint64, qint64> stand;
+        bool operator==(const KeinDoppel&) const = default;
+    };
+    std::optional<KeinDoppel> m_keinDoppel;
     TMultiesArray m_scratch;
+    // Per kind the last place in Multies that may hold a mark (0: none); every place behind it holds none.
+    std::array<int, TMultiesArray::Arten + 1> m_markeBis{};
+    // Takes the marks of the entry off the multiplier rows.
+    void markenLoeschen();
     // A second view of the log for the look-up of an earlier QSO of the call, opened once.
     std::unique_ptr<TdbContest> m_such;
 };
