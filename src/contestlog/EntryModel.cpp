@@ -668,7 +668,8 @@ void EntryModel::CheckCall()
         AltCall = call.left(14);
         if (!m_such || m_such->GetLogNummer() != u.qso->GetLogNummer())
             m_such = std::make_unique<TdbContest>(enumContest::eContestQSO, u.qso->GetLogNummer());
-        if (m_such->FindeCall(call) && q.NameQTH().isEmpty()) q.setNameQTH(m_such->neuRecContestQSO.NameQTH());
+        // An earlier QSO's name and QTH fill only an entry without them: only then is it looked up.
+        if (q.NameQTH().isEmpty() && m_such->FindeCall(call)) q.setNameQTH(m_such->neuRecContestQSO.NameQTH());
         anzeige.lqsopartnerRot = false;
         const bool ok = doppeltRegeln(call, eintrag().Datum(), [this] {
             anzeige.lqsopartner = QStringLiteral("SCHON GEARBEITET");
@@ -1380,8 +1381,10 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
     static constexpr std::array<uint8_t, 12> reihen{2, 5, 6, 10, 1, 22, 12, 15, 16, 19, 18, 4};
     std::array<int, 12> pos{};
     pos.fill(1);
-    anzeige.allMulties.clear();
-    while (int(anzeige.allMulties.size()) < TMultiesArray::Werte) {
+    // The list is written over in place: a place that shows the same value as before is left alone.
+    std::vector<TMultiItem>& alle = anzeige.allMulties;
+    size_t n = 0;
+    while (int(n) < TMultiesArray::Werte) {
         int beste = -1;
         for (size_t k = 0; k < reihen.size(); ++k) {
             if (pos[k] > TMultiesArray::Werte) continue;
@@ -1390,9 +1393,15 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
             if (beste < 0 || s < Multies.at(reihen[size_t(beste)], pos[size_t(beste)]).s) beste = int(k);
         }
         if (beste < 0) break;
-        anzeige.allMulties.push_back(Multies.at(reihen[size_t(beste)], pos[size_t(beste)]));
+        const TMultiItem& m = Multies.at(reihen[size_t(beste)], pos[size_t(beste)]);
+        if (n == alle.size())
+            alle.push_back(m);
+        else if (alle[n].si != m.si || alle[n].s.constData() != m.s.constData() || alle[n].s.size() != m.s.size())
+            alle[n] = m;
+        ++n;
         ++pos[size_t(beste)];
     }
+    alle.resize(n);
     if (std::none_of(anzeige.allMulties.begin(), anzeige.allMulties.end(),
                      [](const TMultiItem& m) { return m.si != 0; })) {
         anzeige.imgeinmulti = QStringLiteral("contest-multileer");
