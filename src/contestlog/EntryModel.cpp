@@ -486,8 +486,11 @@ void EntryModel::EditorInQSO()
         const QString p = f.eRSTr[size_t(n)].isEmpty() && r.SWLMode
                               ? f.eRSTs[size_t(n)]
                               : (r.SWLMode ? f.eRSTs[size_t(n)] : f.eRSTr[size_t(n)]);
-        const bool imFokus =
-            fokus == QStringLiteral("eRSTr%1").arg(n) || (r.SWLMode && fokus == QStringLiteral("eRSTs%1").arg(n));
+        static const std::array<QString, 5> empfEdit{QString(), QString(), QStringLiteral("eRSTr2"),
+                                                     QStringLiteral("eRSTr3"), QStringLiteral("eRSTr4")};
+        static const std::array<QString, 5> sendEdit{QString(), QString(), QStringLiteral("eRSTs2"),
+                                                     QStringLiteral("eRSTs3"), QStringLiteral("eRSTs4")};
+        const bool imFokus = fokus == empfEdit[size_t(n)] || (r.SWLMode && fokus == sendEdit[size_t(n)]);
         auto setzeDok = [&] {
             if (p.size() == 3 && p[0] == QLatin1Char('J') && p[1].isDigit()) {
                 if (imFokus) melde(QStringLiteral("Ungültige Daten! Fehler bei DOK-Angabe"));
@@ -1383,13 +1386,17 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
     pos.fill(1);
     // The list is written over in place: a place that shows the same value as before is left alone.
     std::vector<TMultiItem>& alle = anzeige.allMulties;
+    // A row ends at its first empty place.
+    std::array<int, 12> ende{};
+    for (size_t k = 0; k < reihen.size(); ++k)
+        while (ende[k] < TMultiesArray::Werte && !Multies.at(reihen[k], ende[k] + 1).s.isEmpty())
+            ++ende[k];
     size_t n = 0;
     while (int(n) < TMultiesArray::Werte) {
         int beste = -1;
         for (size_t k = 0; k < reihen.size(); ++k) {
-            if (pos[k] > TMultiesArray::Werte) continue;
+            if (pos[k] > ende[k]) continue;
             const QString& s = Multies.at(reihen[k], pos[k]).s;
-            if (s.isEmpty()) continue;
             if (beste < 0 || s < Multies.at(reihen[size_t(beste)], pos[size_t(beste)]).s) beste = int(k);
         }
         if (beste < 0) break;
