@@ -132,6 +132,23 @@ void ContestTransaktion::rollback()
     }
 }
 
+std::pair<qint64, qint64> datenStand()
+{
+    static qint64 nie = 0;
+    const std::shared_ptr<SqlConnection> con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : nullptr;
+    if (!con || !con->isOpen()) return {-1, --nie};
+    const SqlConnection::Stand st = con->stand();
+    return {st.eigene, st.fremde};
+}
+
+bool ContestTransaktion::offen()
+{
+    const std::shared_ptr<SqlConnection> con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : nullptr;
+    return con && con->inTransaction();
+}
+
 bool ContestTransaktion::tabelleVorhanden(const QString& name) const
 {
     return m_con && contestdb::tabelleVorhanden(name);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class SqlConnection;
 
@@ -44,6 +45,8 @@ public:
     ContestTransaktion& operator=(const ContestTransaktion&) = delete;
     bool commit();
     void rollback();
+    // Whether a transaction over the contest database is open (one made here or by the caller's own).
+    static bool offen();
     // Whether a table of the contest database exists.
     bool tabelleVorhanden(const QString& name) const;
 
@@ -51,6 +54,10 @@ private:
     std::shared_ptr<SqlConnection> m_con;
     bool m_offen = false;
 };
+
+// Where the contest database stands: the same value again means that no row of it was written in between, by
+// this program or by another (see SqlConnection::stand). Without a contest database it never repeats.
+std::pair<qint64, qint64> datenStand();
 
 // Makes sure the header (record Ref, or the current one for Ref 0) has an extension record.
 void TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus);

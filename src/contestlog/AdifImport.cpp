@@ -429,7 +429,15 @@ QString AdifImport::wert(const AdifDatensatz& d, const AdifZuordnung* z, const Q
 {
     if (logFeld.isEmpty()) return QString();
     if (!z) return d.wert(logFeld.toUpper());
-    const QString name = z->adifFeld(logFeld);
+    QString name;
+    if (z == m_feldVon) {
+        // Within one run the mapping stands: each log field's file field is looked up once.
+        auto it = m_feld.constFind(logFeld);
+        if (it == m_feld.cend()) it = m_feld.insert(logFeld, z->adifFeld(logFeld));
+        name = *it;
+    } else {
+        name = z->adifFeld(logFeld);
+    }
     return name.isEmpty() ? QString() : d.wert(name);
 }
 
@@ -605,6 +613,14 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     }
     const int n = int(datei.saetze.size());
     b.gelesen = n + (datei.letzterOhneEOR ? 1 : 0);
+    // The file fields of the mapping, looked up once per run.
+    m_feld.clear();
+    m_feldVon = z;
+    struct Ende
+    {
+        AdifImport& i;
+        ~Ende() { i.m_feldVon = nullptr; }
+    } ende{*this};
     // The whole run is one transaction: the log holds all of its QSOs or none.
     std::unique_ptr<contestdienste::ContestTransaktion> tx;
     try {
@@ -617,21 +633,26 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     // The entry goes back to the operator's band and mode afterwards.
     const QChar band0 = m.aktBand;
     const QString mode0 = m.aktMode;
-    auto zurueckAufBandMode = [&] {
+    // After a saved last record the entry is already the next one, prepared by that save with the counts it
+    // left current; after a refused one (or none taken, or a run ended early) it is prepared afresh.
+    auto zurueckAufBandMode = [&](bool eintragFrisch) {
+        const bool wechsel = m.aktBand != band0 || m.aktMode != mode0;
         if (m.aktBand != band0) m.WechsleBand(band0);
         if (m.aktMode != mode0) m.WechsleMode(mode0);
-        m.preeingabe();
+        if (wechsel || !eintragFrisch) m.preeingabe();
     };
     auto zurueck = [&](const QString& warum) {
         tx.reset();
         m.nachLogAenderung();
-        zurueckAufBandMode();
+        zurueckAufBandMode(false);
         AdifImportBericht a;
         a.gelesen = b.gelesen;
         a.abgebrochen = true;
         a.fehler = warum;
         return a;
     };
+    // The serial numbers are searched again now that the run holds the write lock; its saves carry them on.
+    m.nummernNeuSuchen();
     m.preeingabe();
     bool frisch = true;
     for (int i = 0; i < n; ++i) {
@@ -671,7 +692,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
                                      : QStringLiteral(" (") + datei.letzterOhneEORCall + QLatin1Char(')'));
     }
     if (!tx->commit()) return zurueck(QStringLiteral("Das Log konnte nicht gespeichert werden."));
-    zurueckAufBandMode();
+    zurueckAufBandMode(frisch && b.uebernommen > 0);
     // The fields of the file whose values went nowhere.
     AdifZuordnung ohne;
     ohne.rechts = AdifZuordnung::logFelder(r);

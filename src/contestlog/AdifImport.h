@@ -10,6 +10,7 @@
 #include "contest/ContestRec.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -142,4 +143,7 @@ private:
     QString wert(const AdifDatensatz& d, const AdifZuordnung* z, const QString& logFeld) const;
     EntryModel& m;
     TContestRec& r;
+    // While a run reads through a mapping: the file field of each log field asked for so far.
+    const AdifZuordnung* m_feldVon = nullptr;
+    mutable QHash<QString, QString> m_feld;
 };

@@ -486,8 +486,11 @@ void EntryModel::EditorInQSO()
         const QString p = f.eRSTr[size_t(n)].isEmpty() && r.SWLMode
                               ? f.eRSTs[size_t(n)]
                               : (r.SWLMode ? f.eRSTs[size_t(n)] : f.eRSTr[size_t(n)]);
-        const bool imFokus =
-            fokus == QStringLiteral("eRSTr%1").arg(n) || (r.SWLMode && fokus == QStringLiteral("eRSTs%1").arg(n));
+        static const std::array<QString, 5> empfEdit{QString(), QString(), QStringLiteral("eRSTr2"),
+                                                     QStringLiteral("eRSTr3"), QStringLiteral("eRSTr4")};
+        static const std::array<QString, 5> sendEdit{QString(), QString(), QStringLiteral("eRSTs2"),
+                                                     QStringLiteral("eRSTs3"), QStringLiteral("eRSTs4")};
+        const bool imFokus = fokus == empfEdit[size_t(n)] || (r.SWLMode && fokus == sendEdit[size_t(n)]);
         auto setzeDok = [&] {
             if (p.size() == 3 && p[0] == QLatin1Char('J') && p[1].isDigit()) {
                 if (imFokus) melde(QStringLiteral("Ungültige Daten! Fehler bei DOK-Angabe"));
@@ -668,7 +671,8 @@ void EntryModel::CheckCall()
         AltCall = call.left(14);
         if (!m_such || m_such->GetLogNummer() != u.qso->GetLogNummer())
             m_such = std::make_unique<TdbContest>(enumContest::eContestQSO, u.qso->GetLogNummer());
-        if (m_such->FindeCall(call) && q.NameQTH().isEmpty()) q.setNameQTH(m_such->neuRecContestQSO.NameQTH());
+        // An earlier QSO's name and QTH fill only an entry without them: only then is it looked up.
+        if (q.NameQTH().isEmpty() && m_such->FindeCall(call)) q.setNameQTH(m_such->neuRecContestQSO.NameQTH());
         anzeige.lqsopartnerRot = false;
         const bool ok = doppeltRegeln(call, eintrag().Datum(), [this] {
             anzeige.lqsopartner = QStringLiteral("SCHON GEARBEITET");
@@ -716,12 +720,27 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     };
     const TContestRec& r = *u.rec;
     const uint8_t t = typ(), band = uint8_t(aktBand.unicode());
-    bool ok = true;
+    // The same call checked again (leaving the call edit, the checks before the save, the save) while nothing
+    // was written to the log: when no rule found an earlier QSO the last time, none finds one now.
+    const KeinDoppel frage{call,
+                           aktMode,
+                           eintrag().Mode(),
+                           datum,
+                           eintrag().Nummer(),
+                           u.qso->GetLogNummer(),
+                           band,
+                           t,
+                           uint8_t(r.Callbegrenzung),
+                           contestdienste::datenStand()};
+    if (m_keinDoppel && *m_keinDoppel == frage) return true;
+    m_keinDoppel.reset();
+    bool ok = true, gefunden = false;
     auto code = [&](uint8_t c) {
         if (c == doppelt::Abweisen)
             ok = false;
         else if (c != doppelt::NichtVorhanden)
             markiere();
+        if (c != doppelt::NichtVorhanden) gefunden = true;
     };
     QString meldung;
     code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, aktMode, r, *u.qso));
@@ -731,6 +750,7 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     if (ok && r.Callbegrenzung == enumCallBegrenzung::CallSpecial)
         ok = u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(call, band, datum, r, *u.qso, t);
     if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
+    if (ok && !gefunden) m_keinDoppel = frage;
     return ok;
 }
 
@@ -887,17 +907,24 @@ bool EntryModel::speichern(bool vonImport)
     const TContLog getippt = q;
     u.qso->setRec(q);
     // The QSO, its points and the counts read after it are one transaction: one disk sync per QSO, and the
-    // QSO is on disk when this returns true.
+    // QSO is on disk when this returns true. The import saves inside the one transaction of its whole run,
+    // which holds the write lock and is written whole or not at all: a save point of its own per QSO would
+    // only copy every page the insert touches once more.
     std::unique_ptr<contestdienste::ContestTransaktion> tx;
-    try {
-        tx = std::make_unique<contestdienste::ContestTransaktion>();
-    } catch (const std::exception&) {
-        tx.reset(); // no transaction to be had: every write commits on its own
+    const bool imImport = vonImport && contestdienste::ContestTransaktion::offen();
+    if (!imImport) {
+        try {
+            tx = std::make_unique<contestdienste::ContestTransaktion>();
+        } catch (const std::exception&) {
+            tx.reset(); // no transaction to be had: every write commits on its own
+        }
     }
     // With the write lock held, the serial numbers are taken again: another copy of the program saving into
-    // the same log since this entry was prepared has used its numbers, and no number is stored twice.
-    if (tx) {
-        nummernImSpeichern(q);
+    // the same log since this entry was prepared has used its numbers, and no number is stored twice. The
+    // import holds the lock for its whole run and has searched the numbers under it (nummernNeuSuchen):
+    // what it knows is what the log holds.
+    if (tx || imImport) {
+        nummernImSpeichern(q, !imImport);
         u.qso->setRec(q);
     }
     // The row is written once, complete: the numbers of the exchange in their stored form and the points,
@@ -955,9 +982,7 @@ bool EntryModel::speichern(bool vonImport)
     const bool zaehlungAktuell = zaehlungNachSpeichernAktuell(g);
     for (QString& s : NeuMulties)
         s.clear();
-    for (uint8_t k : markierteArten)
-        for (int i = 1; i <= TMultiesArray::Werte; ++i)
-            Multies.at(k, i).si = 0;
+    markenLoeschen();
     const TContLog gespeichert = g;
     if (!vonImport) timerzeitTimer();
     u.qso->setRec(gespeichert);
@@ -982,11 +1007,14 @@ bool EntryModel::speichern(bool vonImport)
     return true;
 }
 
-void EntryModel::nummernImSpeichern(TContLog& q)
+void EntryModel::nummernImSpeichern(TContLog& q, bool ausLog)
 {
     const TContestRec& r = *u.rec;
     int lfd = 0, band = 0, mode = 0;
-    u.regeln->_prim_get_Maxnummern(true, uint8_t(aktBand.unicode()), aktMode, lfd, band, mode);
+    if (ausLog)
+        u.regeln->_prim_get_Maxnummern(true, uint8_t(aktBand.unicode()), aktMode, lfd, band, mode);
+    else
+        naechsteNummern(lfd, band, mode);
     // A number kept after a delete lies above the log's numbers and stays.
     const int altLfd = aktlfdnummer, altBand = aktnraufband, altMode = aktnraufmode;
     aktlfdnummer = std::max(aktlfdnummer, lfd);
@@ -1356,19 +1384,31 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
     static constexpr std::array<uint8_t, 12> reihen{2, 5, 6, 10, 1, 22, 12, 15, 16, 19, 18, 4};
     std::array<int, 12> pos{};
     pos.fill(1);
-    anzeige.allMulties.clear();
-    while (int(anzeige.allMulties.size()) < TMultiesArray::Werte) {
+    // The list is written over in place: a place that shows the same value as before is left alone.
+    std::vector<TMultiItem>& alle = anzeige.allMulties;
+    // A row ends at its first empty place.
+    std::array<int, 12> ende{};
+    for (size_t k = 0; k < reihen.size(); ++k)
+        while (ende[k] < TMultiesArray::Werte && !Multies.at(reihen[k], ende[k] + 1).s.isEmpty())
+            ++ende[k];
+    size_t n = 0;
+    while (int(n) < TMultiesArray::Werte) {
         int beste = -1;
         for (size_t k = 0; k < reihen.size(); ++k) {
-            if (pos[k] > TMultiesArray::Werte) continue;
+            if (pos[k] > ende[k]) continue;
             const QString& s = Multies.at(reihen[k], pos[k]).s;
-            if (s.isEmpty()) continue;
             if (beste < 0 || s < Multies.at(reihen[size_t(beste)], pos[size_t(beste)]).s) beste = int(k);
         }
         if (beste < 0) break;
-        anzeige.allMulties.push_back(Multies.at(reihen[size_t(beste)], pos[size_t(beste)]));
+        const TMultiItem& m = Multies.at(reihen[size_t(beste)], pos[size_t(beste)]);
+        if (n == alle.size())
+            alle.push_back(m);
+        else if (alle[n].si != m.si || alle[n].s.constData() != m.s.constData() || alle[n].s.size() != m.s.size())
+            alle[n] = m;
+        ++n;
         ++pos[size_t(beste)];
     }
+    alle.resize(n);
     if (std::none_of(anzeige.allMulties.begin(), anzeige.allMulties.end(),
                      [](const TMultiItem& m) { return m.si != 0; })) {
         anzeige.imgeinmulti = QStringLiteral("contest-multileer");
@@ -1487,6 +1527,7 @@ void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
         if (m.s.isEmpty()) break;
         if (pad8(m.s) != v) continue;
         m.si = 2;
+        m_markeBis[kind] = std::max(m_markeBis[kind], i);
         anzeige.leinmultiname = m.s.trimmed();
         anzeige.imgeinmulti = multiinvers ? QStringLiteral("contest-multirot") : QStringLiteral("contest-multigruen");
         anzeige.leinmulti = QStringLiteral("Multi bereits vorhanden:  ") + anzeige.leinmultiname;
@@ -1506,9 +1547,12 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
         for (int i = 1; i <= TMultiesArray::Werte; ++i) {
             TMultiItem& m = Multies.at(kind, i);
             if (m.s.isEmpty() || m.s > wert) {
-                if (!m.s.isEmpty())
+                if (!m.s.isEmpty()) {
                     for (int j = TMultiesArray::Werte; j > i; --j)
                         Multies.at(kind, j) = Multies.at(kind, j - 1);
+                    // The marks behind the new value moved up with their values.
+                    if (m_markeBis[kind] >= i) m_markeBis[kind] = std::min(m_markeBis[kind] + 1, TMultiesArray::Werte);
+                }
                 Multies.at(kind, i) = TMultiItem{w8, 0};
                 ziel = i;
                 break;
@@ -1517,18 +1561,26 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
     }
     if (ziel < 0) return;
     Multies.at(kind, ziel).si = 1;
+    m_markeBis[kind] = std::max(m_markeBis[kind], ziel);
     anzeige.leinmultiname = Multies.at(kind, ziel).s.trimmed();
     anzeige.imgeinmulti = multiinvers ? QStringLiteral("contest-multigruen") : QStringLiteral("contest-multirot");
     anzeige.leinmulti = QStringLiteral("neuer Multi:  ") + anzeige.leinmultiname;
     NeuMulties[kind] = wert;
 }
 
+void EntryModel::markenLoeschen()
+{
+    for (uint8_t k : markierteArten) {
+        for (int i = 1; i <= m_markeBis[k]; ++i)
+            Multies.at(k, i).si = 0;
+        m_markeBis[k] = 0;
+    }
+}
+
 void EntryModel::NeueMultiesZuruecknehmen()
 {
     const TContestRec& r = *u.rec;
-    for (uint8_t k : markierteArten)
-        for (int i = 1; i <= TMultiesArray::Werte; ++i)
-            Multies.at(k, i).si = 0;
+    markenLoeschen();
     if (NeuMulties[4].trimmed() == QLatin1String("NM")) NeuMulties[4].clear();
     if (!NeuMulties[2].trimmed().isEmpty() && (NeuMulties[2].trimmed() != QLatin1String("DL") || r.MultiSet.test(3))) {
         NeuMulties[2] = pad8(NeuMulties[2]);

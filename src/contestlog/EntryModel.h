@@ -21,6 +21,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class TdbContest;
@@ -119,6 +121,8 @@ public:
     QString AltCall, manuellloc, wagCallname, wagCallQTH;
     bool istdoppelt = false;
 
+    // The multipliers of the current band (or contest), sorted per kind. Their marks (si: new, or already
+    // in the log) are set only by this model, which knows how far down each kind's marks reach.
     TMultiesArray Multies;
     TNeuMultiesArray NeuMulties;
     TArrLongint255 arrMulties{}, arrPunkte{}, arrQSO{};
@@ -168,6 +172,9 @@ public:
         EditorInQSO();
         return QSOok() && speichern();
     }
+    // The next serial numbers are searched in the log again when next needed (a writer that takes the write
+    // lock for a run of saves calls it once the lock is held).
+    void nummernNeuSuchen() { m_nummern = NaechsteNummern(); }
     // After the log was renumbered or edited: every count is made again from the log, so no tentative or
     // stale multiplier inflates the score.
     void nachLogAenderung()
@@ -240,8 +247,9 @@ private:
     // Whether the multiplier tables and counts, with the tentative multipliers of the entry taken over, are
     // what a recount of the log would give after q is saved (then the next entry is prepared without one).
     bool zaehlungNachSpeichernAktuell(const TContLog& q) const;
-    // Takes the serial numbers of the QSO being saved again from the log (inside the save's transaction).
-    void nummernImSpeichern(TContLog& q);
+    // Takes the serial numbers of the QSO being saved again (inside the save's transaction): from the log, or
+    // without ausLog from the numbers known (searched under the write lock the caller holds).
+    void nummernImSpeichern(TContLog& q, bool ausLog);
 
     // The next overall, band and mode numbers of the entry: searched once, then carried on by the saves.
     void naechsteNummern(int& lfd, int& band, int& mode);
@@ -261,7 +269,23 @@ private:
     QString m_cp1252Gewarnt;
     // Shows the notice of textHinweisCp1252; true when it is new (the operator has not seen it yet).
     bool meldeCp1252();
+    // The last duplicate check that found no earlier QSO: what it asked and where the log stood.
+    struct KeinDoppel
+    {
+        QString call, aktMode, eintragMode;
+        int datum = 0;
+        int32_t nummer = 0;
+        int log = 0;
+        uint8_t band = 0, typ = 0, regel = 0;
+        std::pair<qint64, qint64> stand;
+        bool operator==(const KeinDoppel&) const = default;
+    };
+    std::optional<KeinDoppel> m_keinDoppel;
     TMultiesArray m_scratch;
+    // Per kind the last place in Multies that may hold a mark (0: none); every place behind it holds none.
+    std::array<int, TMultiesArray::Arten + 1> m_markeBis{};
+    // Takes the marks of the entry off the multiplier rows.
+    void markenLoeschen();
     // A second view of the log for the look-up of an earlier QSO of the call, opened once.
     std::unique_ptr<TdbContest> m_such;
 };

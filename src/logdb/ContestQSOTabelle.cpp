@@ -4,6 +4,7 @@
 #include "storage/Sqlite.h"
 #include "storage/SqliteConnections.h"
 
+#include <QHash>
 #include <sqlite3.h>
 
 namespace {
@@ -229,17 +230,30 @@ bool ContestQSOTabelle::setzeNummer(qint64 jetzt, qint64 soll)
 void ContestQSOTabelle::pruefeNachPrefixIndex()
 {
     if (!m_con) return;
+    // Every duplicate check asks: the answer is kept per file and table for as long as the schema of the file
+    // stands (any index or table made or dropped, here or by another program, moves its version on).
+    static QHash<QString, int> gesehen;
     const QString name = m_tab + QStringLiteral("_nachprefix");
+    const QString wo = m_con->fileName() + QLatin1Char('|') + name;
     try {
+        sqlite3_stmt* v = m_con->prepare(QStringLiteral("PRAGMA schema_version;"));
+        const int version = sqlite3_step(v) == SQLITE_ROW ? sqlite3_column_int(v, 0) : -1;
+        sqlite3_reset(v);
+        if (const auto it = gesehen.constFind(wo); it != gesehen.cend() && version >= 0 && *it == version) return;
         sqlite3_stmt* s =
             m_con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
         bindeText(s, 1, name);
         const bool da = sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) > 0;
         sqlite3_reset(s);
-        if (da) return;
-        m_con->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (Bandcode, substr(Call, instr(Call, '/') + 1)) "
-                                   "WHERE instr(Call, '/') > 1")
-                        .arg(name, m_tab));
+        if (!da)
+            m_con->exec(
+                QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (Bandcode, substr(Call, instr(Call, '/') + 1)) "
+                               "WHERE instr(Call, '/') > 1")
+                    .arg(name, m_tab));
+        // The version once the index is there (its making moved it on).
+        sqlite3_stmt* n = m_con->prepare(QStringLiteral("PRAGMA schema_version;"));
+        if (sqlite3_step(n) == SQLITE_ROW) gesehen.insert(wo, sqlite3_column_int(n, 0));
+        sqlite3_reset(n);
     } catch (const SqlError&) {
     }
 }

@@ -565,18 +565,7 @@ void QuerySlot::post(const QString& table)
             cols << m_names[i];
             vals << zelle(m_pos, i).alsVariant();
         }
-    QString sql;
-    if (m_edit == Edit::Append) {
-        if (cols.isEmpty())
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
-        else {
-            QStringList marks;
-            for (int i = 0; i < cols.size(); ++i)
-                marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        }
-    } else {
+    if (m_edit == Edit::Edit) {
         if (idCol < 0 || zelle(m_pos, idCol).typ == SqlZelle::Null)
             throw SqlError(QStringLiteral("Datensatz ohne hrowID"));
         if (cols.isEmpty()) {
@@ -584,12 +573,34 @@ void QuerySlot::post(const QString& table)
             m_rowsAffected = 0;
             return;
         }
-        QStringList sets;
-        for (const QString& c : cols)
-            sets << c + QStringLiteral("=?");
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE hrowID=?").arg(table, sets.join(QLatin1Char(',')));
-        vals << m_editKey;
     }
+    // The statement text of the last post is kept: rows written one after the other with the same columns
+    // (every save of a QSO) reuse it.
+    if (m_postEdit != m_edit || m_postTabelle != table || m_postSpalten != cols) {
+        QString sql;
+        if (m_edit == Edit::Append) {
+            if (cols.isEmpty())
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+            else {
+                QStringList marks;
+                for (int i = 0; i < cols.size(); ++i)
+                    marks << QStringLiteral("?");
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+            }
+        } else {
+            QStringList sets;
+            for (const QString& c : cols)
+                sets << c + QStringLiteral("=?");
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE hrowID=?").arg(table, sets.join(QLatin1Char(',')));
+        }
+        m_postEdit = m_edit;
+        m_postTabelle = table;
+        m_postSpalten = cols;
+        m_postSql = sql;
+    }
+    if (m_edit == Edit::Edit) vals << m_editKey;
+    const QString& sql = m_postSql;
     sqlite3_stmt* st = m_con->prepare(sql);
     for (int i = 0; i < vals.size(); ++i)
         bindValue(st, i + 1, vals[i]);

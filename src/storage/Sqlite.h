@@ -223,4 +223,8 @@ private:
     std::vector<bool> m_changed;
     QVariant m_editKey; // hrowID of the edited row before the edit
     int m_rowsAffected = 0;
+    // The statement of the last post, with what it was made for.
+    Edit m_postEdit = Edit::None;
+    QString m_postTabelle, m_postSql;
+    QStringList m_postSpalten;
 };

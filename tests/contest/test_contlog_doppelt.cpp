@@ -4,6 +4,7 @@
 // and the band slot of a counter.
 #include "contlog_fixture.h"
 #include "core/ProgrammFkt.h"
+#include "logdb/ContestQSOTabelle.h"
 
 #include <sqlite3.h>
 
@@ -172,6 +173,25 @@ TEST_F(Doppelt, PrefixedCallStoredFirstIsFoundByTheBandAndSpecialChecks)
         plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
     sqlite3_finalize(st);
     EXPECT_TRUE(plan.join(' ').contains(tab + "_nachprefix")) << plan.join(' ').toStdString();
+}
+
+// The index behind that look-up is looked for once while the file's schema stands: a log whose index went (a
+// rebuild of the table without its indexes) has it again at its next duplicate check.
+TEST_F(Doppelt, ThePrefixIndexComesBackAfterItWasDropped)
+{
+    standardLog();
+    const QString index = contestdb::tabellenName(enumContest::eContestQSO, nummer) + "_nachprefix";
+    auto da = [&] {
+        return sql(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
+                       .arg(index)) == QStringList{"1"};
+    };
+    ContestQSOTabelle(nummer).pruefeNachPrefixIndex();
+    ASSERT_TRUE(da());
+    ContestQSOTabelle(nummer).pruefeNachPrefixIndex();
+    ASSERT_TRUE(ausfuehren("DROP INDEX " + index));
+    ASSERT_FALSE(da());
+    ContestQSOTabelle(nummer).pruefeNachPrefixIndex();
+    EXPECT_TRUE(da());
 }
 
 TEST_F(Doppelt, WarningTextsGermanAndEnglish)

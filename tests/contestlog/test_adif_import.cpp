@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 namespace {
 
@@ -525,6 +526,60 @@ TEST_F(AdifImportTest, CancelledImportLeavesTheLogAsItWas)
     imp.fortschritt = nullptr;
     EXPECT_EQ(imp.importiere(d, &z, {}).uebernommen, 6);
     EXPECT_EQ(anzahl(), 7);
+}
+
+// Another copy of the program stores a QSO into the log between the preparation of the entry and the import:
+// the import's records follow its numbers, none is stored twice.
+TEST_F(AdifImportTest, TheImportFollowsNumbersAnotherCopyStoredMeanwhile)
+{
+    ASSERT_TRUE(tippe("DL1AAA", "A01"));
+    ASSERT_EQ(m->eintrag().lfdNummer(), 2);
+    TContLog fremd = m->eintrag();
+    fremd.setCALL(QStringLiteral("OK1ZZZ"));
+    fremd.setZeit(fremd.Zeit() + 7);
+    {
+        // Its own connection on the same file.
+        sqlite3* anderer = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(sqlite3_db_filename(db(), "main"), &anderer, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        QStringList namen, platz;
+        const contestdb::Spalten spalten = contestdb::contLogSpaltenSchreiben(fremd);
+        for (const auto& [name, wert] : spalten)
+            if (name != QLatin1String("Nummer")) namen << name, platz << QStringLiteral("?");
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(anderer,
+                                     QStringLiteral("INSERT INTO %1 (%2, Rec) VALUES (%3, ?)")
+                                         .arg(tabelle(), namen.join(','), platz.join(','))
+                                         .toUtf8()
+                                         .constData(),
+                                     -1, &st, nullptr),
+                  SQLITE_OK);
+        int i = 0;
+        for (const auto& [name, wert] : spalten)
+            if (name != QLatin1String("Nummer")) {
+                const QByteArray b = wert.toUtf8();
+                sqlite3_bind_text(st, ++i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            }
+        const QByteArray bild = fremd.bytes();
+        sqlite3_bind_blob(st, ++i, bild.constData(), int(bild.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        sqlite3_close(anderer);
+    }
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    QByteArray text;
+    for (const char* call : {"DL2BBB", "DL3CCC"})
+        text += QStringLiteral("<CALL:6>%1<QSO_DATE:8>20240601<TIME_ON:4>1130<BAND:%2>%3<DARC_DOK:3>B02<EOR>")
+                    .arg(QLatin1String(call))
+                    .arg(band.size())
+                    .arg(band)
+                    .toLatin1();
+    EXPECT_EQ(importiere(text).uebernommen, 2);
+    EXPECT_EQ(sql(QStringLiteral("SELECT Call||' '||wagNummer||' '||wagBandNr||' '||ModeNr FROM %1 "
+                                 "ORDER BY wagNummer, Call")
+                      .arg(tabelle())),
+              (QStringList{"DL1AAA 1 1 1", "OK1ZZZ 2 2 2", "DL2BBB 3 3 3", "DL3CCC 4 4 4"}));
+    EXPECT_EQ(m->eintrag().lfdNummer(), 5);
 }
 
 TEST_F(AdifImportTest, AnOversizedFileChangesNothing)

@@ -962,6 +962,39 @@ TEST_F(EntryModelTest, TwoProgramsOnOneLogNeverStoreASerialTwice)
     EXPECT_EQ(m->eintrag().lfdNummer(), 4);
 }
 
+// The duplicate rules are asked again before the save: a QSO of the call stored since the call edit was left,
+// through this program's own connection or by another copy of the program, is found then.
+TEST_F(EntryModelTest, ADuplicateStoredSinceTheCallWasCheckedIsFound)
+{
+    oeffne('o');
+    ASSERT_TRUE(tippe("DL1AAA", "B01"));
+    auto nimm = [&](const QString& call) {
+        uhr = uhr.addSecs(60);
+        m->timerzeitTimer();
+        m->f.eCall = call;
+        m->fokus = "eCall";
+        m->CallChangePrim();
+        m->eCallExit(false);
+        m->fokus = "eRSTr2";
+        m->f.eRSTr[2] = "B02";
+        m->EditorInQSO();
+    };
+    // The contest refuses a call worked on the same band and day.
+    nimm("DL2BBB");
+    ASSERT_TRUE(m->QSOok());
+    const TContLog q = m->eintrag();
+    speichere("DL2BBB", q.Datum(), q.Zeit() - 30, char(q.Bandcode()), q.Mode(), 90, 90, 90);
+    EXPECT_FALSE(m->QSOok());
+    m->preeingabe();
+    nimm("DL3CCC");
+    ASSERT_TRUE(m->QSOok());
+    TContLog fremd = m->eintrag();
+    fremd.setZeit(fremd.Zeit() - 20);
+    fremd.setlfdNummer(91);
+    andererProzessSpeichert(QString::fromUtf8(sqlite3_db_filename(db(), "main")), nummer, fremd);
+    EXPECT_FALSE(m->QSOok());
+}
+
 // Contest 'o' counts the Z-DOKs (kind 4) and the districts of the other DOKs (kind 18). A district letter is
 // taken from any DOK, but it counts only for a DOK of that letter and two digits: special DOKs ("QRP", "DX",
 // "YL") and malformed ones ("A1B", "B5") carry a letter that is no multiplier. The score must not depend on
