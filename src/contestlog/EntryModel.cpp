@@ -1099,9 +1099,11 @@ void EntryModel::ZaehleAktMulties()
     const TContestRec& r = *u.rec;
     const EintragBleibt bleibt(*u.qso);
     // The full count reads the log once into memory and counts every kind on every band there; the count of
-    // the current band alone walks the table.
+    // the current band alone walks the table, except the first one after the summary stood in for the full
+    // count: a table walk that cannot jump (values that do not count) steps the log a page at a time, far
+    // slower than reading it once.
     std::optional<TContLogAlle::ZaehlAbbild> abbild;
-    if (!MultiesInitialisiert) abbild.emplace(*u.regeln);
+    if (!MultiesInitialisiert || std::exchange(m_ersteZaehlung, false)) abbild.emplace(*u.regeln);
     for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k)
         Multies.clear(k);
     uint16_t qso = 0;
@@ -1326,6 +1328,7 @@ bool EntryModel::kopfsummeUebernehmen()
     if (z.gesamt > 0) wagstartband = z.letztesBand;
     m_nummern = NaechsteNummern();
     MultiesInitialisiert = true;
+    m_ersteZaehlung = true;
     return true;
 }
 
