@@ -172,6 +172,29 @@ TEST_F(ZaehlAbbildTest, ReadsEveryStoredRow)
     EXPECT_EQ(a.anzahl(), 40 - 3); // rows 3, 20 and 37 deleted
 }
 
+// The memory holds a key text in at most 255 bytes. A row whose key column holds more (written past the
+// table object) is not held cut short: the log is not held at all and the counts ask the table.
+TEST_F(ZaehlAbbildTest, AKeyTextTooLongToHoldLeavesTheCountsToTheTable)
+{
+    fuelle(40);
+    TContestRec r;
+    r.MultiSet = byteSet({2, 3});
+    auto zaehleDxcc = [&] {
+        uint16_t q = 0;
+        int16_t a = 0, b = 0, c = 0;
+        return regeln->_prim_Zaehle_Multi_auf_Band(2, 'b', q, a, b, c, false, false, r, *multies, QString(), QString(),
+                                                   *kopfDb, *fenster, nullptr);
+    };
+    const int vorher = zaehleDxcc();
+    ASSERT_GT(vorher, 0);
+    sql(QStringLiteral("UPDATE %1 SET Call = '%2' WHERE hrowID = 2")
+            .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer), QString(300, QLatin1Char('K'))));
+    EXPECT_FALSE(ContestQSOAbbild(nummer).geladen());
+    const TContLogAlle::ZaehlAbbild z(*regeln);
+    EXPECT_FALSE(regeln->zaehltImSpeicher());
+    EXPECT_EQ(zaehleDxcc(), vorher);
+}
+
 TEST_F(ZaehlAbbildTest, SearchesForOneValueStillAskTheTable)
 {
     fuelle(40);

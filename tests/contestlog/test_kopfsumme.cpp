@@ -39,6 +39,11 @@ const Fall kFaelle[] = {
     {"ClubNummer", 0, {4, 16}, "efg", false, false, false},
 };
 
+void PrintTo(const Fall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class KopfsummeTest : public ContLogTest, public testing::WithParamInterface<Fall>
 {
 protected:
