@@ -115,20 +115,23 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer)
         }
         sqlite3_reset(n);
         sqlite3_stmt* s = con->prepare(sql);
+        TContLog bild;
         bool passt = true;
         while (passt && sqlite3_step(s) == SQLITE_ROW) {
             Zeile z;
             z.id = sqlite3_column_int64(s, 0);
-            if (sqlite3_column_type(s, 1) != SQLITE_NULL) {
-                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-                const int l = sqlite3_column_bytes(s, 1);
-                if (l > 0) z.tag = contestdb::datumAusText(QString::fromUtf8(t, l));
-            }
             // The image as the record takes it: a short one zero-filled, a long one cut.
             const size_t ab = m_bilder.size();
             m_bilder.resize(ab + size_t(TContLog::Size), '\0');
             const int lb = std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size));
             if (lb > 0) std::memcpy(m_bilder.data() + ab, sqlite3_column_blob(s, 2), size_t(lb));
+            // The day of the date text, needed only by an image without its own.
+            bild.assign(QByteArray::fromRawData(m_bilder.data() + ab, TContLog::Size));
+            if (bild.Datum() == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+                const int l = sqlite3_column_bytes(s, 1);
+                if (l > 0) z.tag = contestdb::datumAusText(QString::fromUtf8(t, l));
+            }
             for (int c = 0; c < kSpalten; ++c) {
                 z.zellen[c] = kNull;
                 if (sqlite3_column_type(s, 3 + c) == SQLITE_NULL) continue;
