@@ -1257,8 +1257,14 @@ void EntryModel::logOeffnen()
     TContestKopf k = u.kopf->getRecKopf();
     if (k.Nummer() <= 0) return;
     if (k._InArbeit() != 0) {
-        if (!MultiesInitialisiert) ZaehleAktMulties();
-        BerechneAlleMultiesUndAnzQSO();
+        {
+            // One read of the log into memory serves the full count and the summary.
+            const TContLogAlle::ZaehlAbbild abbild(*u.regeln);
+            if (!MultiesInitialisiert) ZaehleAktMulties();
+            BerechneAlleMultiesUndAnzQSO();
+        }
+        // The first entry counts its band again: over the log in memory, as after the summary.
+        m_ersteZaehlung = true;
         k = u.kopf->getRecKopf();
     } else if (!MultiesInitialisiert) {
         kopfsummeUebernehmen();
