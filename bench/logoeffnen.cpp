@@ -8,6 +8,7 @@
 // The logs are written once per size into a temporary contest database through raw SQL (the row layout of the
 // table object: every key column and the record image).
 #include "benchlog.h"
+#include "contest/ContestDienste.h"
 #include "contestlog/ContestLogListe.h"
 #include "logdb/ContestQSOTabelle.h"
 
@@ -45,11 +46,41 @@ TContLog qso(int i)
     return q;
 }
 
-// One contest database with a header of contest 'o' and a log of n QSOs.
+// What the window holds of an open log: the QSO table object, the rules object and the entry model.
+struct Offen : benchlog::Offen
+{
+    explicit Offen(benchlog::Datenbank& l) : benchlog::Offen(l, QLatin1Char('e'), QStringLiteral("SSB")) {}
+};
+
+// The header's work mark as a clean close leaves it (cleared) or a killed session (set).
+void setzeMarke(benchlog::Datenbank& d, bool offen)
+{
+    TContestKopf k = d.kopf->getRecKopf();
+    EntryModel::arbeitsMarke(k, offen);
+    d.kopf->setRec(k);
+    d.kopf->Change();
+}
+
+// One contest database with a header of contest 'o' and a log of n QSOs, closed cleanly once: the header holds
+// the log's summary, as after a session of the window.
 struct Log : benchlog::Datenbank
 {
     int n = 0;
-    explicit Log(int anzahl) : n(anzahl) { fuelle(n, qso); }
+    explicit Log(int anzahl) : n(anzahl)
+    {
+        // The contest's bands are those of the generated QSOs.
+        rec.BandArray.fill(QChar());
+        for (size_t i = 0; i < sizeof kBaender; ++i)
+            rec.BandArray[i] = QLatin1Char(kBaender[i]);
+        fuelle(n, qso);
+        // The start of a log gives its header its extension, where the summary of contest 'o' lives.
+        contestdienste::TestKopfZus(0, *kopf, *zus);
+        Offen o(*this);
+        o.m->logOeffnen();
+        o.m->preeingabe();
+        o.m->BerechneAlleMultiesUndAnzQSO();
+        setzeMarke(*this, false);
+    }
 };
 
 Log& log(int n)
@@ -60,12 +91,6 @@ Log& log(int n)
     l->aktiv();
     return *l;
 }
-
-// What the window holds of an open log: the QSO table object, the rules object and the entry model.
-struct Offen : benchlog::Offen
-{
-    explicit Offen(Log& l) : benchlog::Offen(l, QLatin1Char('e'), QStringLiteral("SSB")) {}
-};
 
 // The rows of the list's first page that the window shows.
 constexpr int kSeite = 30;
@@ -80,6 +105,7 @@ void BM_Oeffnen(benchmark::State& state)
     k.bandName = [](QChar c) { return QString(c); };
     for (auto _ : state) {
         Offen o(l);
+        o.m->logOeffnen();
         o.m->preeingabe();
         QList<TContLog> qsos;
         ladeLogQSOs(l.nr, QString(), qsos);
@@ -87,19 +113,47 @@ void BM_Oeffnen(benchmark::State& state)
         for (const TContLog& q : qsos)
             zeilen << logZeilenText(q, k);
         benchmark::DoNotOptimize(zeilen);
+        state.PauseTiming();
+        setzeMarke(l, false);
+        state.ResumeTiming();
     }
     state.counters["QSOs"] = double(l.n);
 }
 
-// The opening without the QSO list: model, rules, the full count and the first entry.
+// The opening without the QSO list: model, rules, the header's work mark and summary, the first entry. The
+// close between two openings (the mark cleared) is not timed.
 void BM_OeffnenOhneListe(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
     for (auto _ : state) {
+        {
+            Offen o(l);
+            o.m->logOeffnen();
+            o.m->preeingabe();
+            benchmark::DoNotOptimize(o.m->arrMulties);
+        }
+        state.PauseTiming();
+        setzeMarke(l, false);
+        state.ResumeTiming();
+    }
+    state.counters["QSOs"] = double(l.n);
+}
+
+// The opening after a killed session (the work mark set): the full count of the log and the summary made
+// again before the first entry.
+void BM_OeffnenNachAbbruch(benchmark::State& state)
+{
+    Log& l = log(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        setzeMarke(l, true);
+        state.ResumeTiming();
         Offen o(l);
+        o.m->logOeffnen();
         o.m->preeingabe();
         benchmark::DoNotOptimize(o.m->arrMulties);
     }
+    setzeMarke(l, false);
     state.counters["QSOs"] = double(l.n);
 }
 
@@ -238,6 +292,12 @@ void BM_WalkFloor(benchmark::State& state)
 
 BENCHMARK(BM_Oeffnen)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_OeffnenOhneListe)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_OeffnenNachAbbruch)
     ->Arg(1000)
     ->Arg(20000)
     ->Arg(100000)

@@ -399,6 +399,9 @@ bool TEingContStdCtrl::SpeichereDatenRec(const TEingContStdCtrlRec& r)
     const bool mit17 = cr.MultiSet.test(17);
 
     TContestKopf k = kt.getRecKopf();
+    // What the log's stored summary was counted under: the header and the own locator as they were.
+    const TContestKopf vorher = k;
+    const QString eigLocVorher = su.getEigDaten()->EigLoc;
     // 1
     QString name = r.eName_s.left(25);
     if (!name.isEmpty() && name.at(0) >= QLatin1Char('a') && name.at(0) <= QLatin1Char('z'))
@@ -459,6 +462,9 @@ bool TEingContStdCtrl::SpeichereDatenRec(const TEingContStdCtrlRec& r)
     k = kt.getRecKopf();
     k.setdoppelqso(r.cdoppelqso_c ? 1 : 2);
     if (!k.NutzeZus()) k.setstdeigenbau_ukwrstsnichtsperren(r.crstsnichtsperren_c);
+    // Changed settings of a stored log (own call, DOK, locator, category...) may score its QSOs otherwise:
+    // its summary no longer stands for the log, and the next opening counts the log again.
+    if (k.Nummer() > 0 && (k.bytes() != vorher.bytes() || su.getEigDaten()->EigLoc != eigLocVorher)) k.set_InArbeit(1);
     kt.setRec(k);
     // 9
     bool ok = true;

@@ -15,6 +15,7 @@
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
+#include "logdb/ContestQSOTabelle.h"
 #include "logdb/dbContest.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
@@ -1126,9 +1127,11 @@ void EntryModel::ZaehleAktMulties()
     const TContestRec& r = *u.rec;
     const EintragBleibt bleibt(*u.qso);
     // The full count reads the log once into memory and counts every kind on every band there; the count of
-    // the current band alone walks the table.
+    // the current band alone walks the table, except the first one after the summary stood in for the full
+    // count: a table walk that cannot jump (values that do not count) steps the log a page at a time, far
+    // slower than reading it once.
     std::optional<TContLogAlle::ZaehlAbbild> abbild;
-    if (!MultiesInitialisiert) abbild.emplace(*u.regeln);
+    if (!MultiesInitialisiert || std::exchange(m_ersteZaehlung, false)) abbild.emplace(*u.regeln);
     for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k)
         Multies.clear(k);
     uint16_t qso = 0;
@@ -1282,13 +1285,85 @@ void EntryModel::logOeffnen()
     TContestKopf k = u.kopf->getRecKopf();
     if (k.Nummer() <= 0) return;
     if (k._InArbeit() != 0) {
-        if (!MultiesInitialisiert) ZaehleAktMulties();
-        BerechneAlleMultiesUndAnzQSO();
+        {
+            // One read of the log into memory serves the full count and the summary.
+            const TContLogAlle::ZaehlAbbild abbild(*u.regeln);
+            if (!MultiesInitialisiert) ZaehleAktMulties();
+            BerechneAlleMultiesUndAnzQSO();
+        }
+        // The first entry counts its band again: over the log in memory, as after the summary.
+        m_ersteZaehlung = true;
         k = u.kopf->getRecKopf();
+    } else if (!MultiesInitialisiert) {
+        kopfsummeUebernehmen();
     }
     arbeitsMarke(k, true);
     u.kopf->setRec(k);
     u.kopf->Change();
+}
+
+bool EntryModel::kopfsummeUebernehmen()
+{
+    const TContestRec& r = *u.rec;
+    const TContestKopf k = u.kopf->getRecKopf();
+    if (k.Nummer() <= 0 || k._InArbeit() != 0) return false;
+    // The summary counts the multipliers with the multiplier fields of the QSOs taken into account; the
+    // window's count does so only for these kinds where it does not: there the two may differ. A contest
+    // counted over all bands even per band counts its whole log on a band without QSOs.
+    for (uint8_t art : {uint8_t(15), uint8_t(16), uint8_t(19)})
+        if (r.MultiSet.test(art)) return false;
+    if (typ() == 'L') return false;
+    const bool mitZus = k.NutzeZus();
+    TContestKopfZus zus;
+    if (mitZus) {
+        if (!u.kopfZus) return false;
+        u.kopfZus->getRecKopfZus(zus);
+        if (zus.Nummer() != k.Nummer()) return false;
+    }
+    const bool bandweise = multiProBandweise(r.MultiPro);
+    const ByteRecord k1(k.wagKopf1(), 30), k2(k.wagKopf2(), 20);
+    auto qsos = [&](int i) -> int {
+        if (mitZus) return zus.datzusQSO(i);
+        return i <= 5 ? k1.u16((i - 1) * 2) : i == 6 ? k.wagKopf1_6_1() : k.wagKopf1_7_1();
+    };
+    auto punkte = [&](int i) -> int {
+        if (mitZus) return zus.datzusPunkte(i);
+        return i <= 5 ? k2.i32((i - 1) * 4) : i == 6 ? k.wagKopf2_6() : k.wagKopf2_7();
+    };
+    auto multies = [&](int i) -> int {
+        if (mitZus) return zus.datzusMulti(i);
+        return i <= 5 ? k1.u16((4 + i) * 2) : i == 6 ? k.wagKopf1_6_2() : k.wagKopf1_7_2();
+    };
+    // The summary stands for the log only when it holds exactly the log's QSOs on every band: QSOs written
+    // past the window (or more than a header word holds) are not in it.
+    ContestQSOTabelle tab(u.qso->GetLogNummer());
+    ContestQSOTabelle::BandZahlen z;
+    if (!tab.zaehleBaender(z) || z.fremd != 0) return false;
+    TArrLongint255 p{}, q{}, m{};
+    std::array<bool, 256> gehalten{};
+    const int positionen = mitZus ? 100 : 7;
+    for (int i = 1; i <= positionen; ++i) {
+        const QChar b = r.BandArray[size_t(i - 1)];
+        if (b < QLatin1Char('a') || b > QLatin1Char('z')) continue;
+        const uint8_t slot = uint8_t(b.unicode());
+        if (gehalten[slot]) return false;
+        gehalten[slot] = true;
+        q[slot] = qsos(i);
+        p[slot] = punkte(i);
+        if (bandweise) m[slot] = multies(i);
+        if (q[slot] != z.qsos[slot] || (q[slot] == 0 && (p[slot] != 0 || m[slot] != 0))) return false;
+    }
+    for (size_t slot = 0; slot < z.qsos.size(); ++slot)
+        if (z.qsos[slot] != 0 && !gehalten[slot]) return false;
+    arrPunkte = p;
+    arrQSO = q;
+    arrMulties = m;
+    wagQSO = z.gesamt + 1;
+    if (z.gesamt > 0) wagstartband = z.letztesBand;
+    m_nummern = NaechsteNummern();
+    MultiesInitialisiert = true;
+    m_ersteZaehlung = true;
+    return true;
 }
 
 ScorePanel EntryModel::ZeigeBandauswertung() const

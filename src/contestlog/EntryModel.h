@@ -192,7 +192,9 @@ public:
     void BerechneAlleMultiesUndAnzQSO();
     // The log is opened for entry. The header's work mark tells whether the last session ended without its
     // final recount (the program was killed): then the stored summary is stale and is made again at once from
-    // a full count. The mark stays set while the log is open; the clean close clears it (arbeitsMarke).
+    // a full count. The mark stays set while the log is open; the clean close clears it (arbeitsMarke). A
+    // clean summary that agrees with the log's QSOs per band gives the counts of every band, so the first
+    // entry only counts the multipliers of its own band.
     void logOeffnen();
     static void arbeitsMarke(TContestKopf& k, bool offen) { k.set_InArbeit(offen ? 1 : 0); }
     ScorePanel ZeigeBandauswertung() const;
@@ -251,6 +253,10 @@ private:
     // without ausLog from the numbers known (searched under the write lock the caller holds).
     void nummernImSpeichern(TContLog& q, bool ausLog);
 
+    // The counts of every band taken from the summary a clean close stored in the header, where that summary
+    // is what the full count would give; false (nothing changed) where it cannot stand in for the count.
+    bool kopfsummeUebernehmen();
+
     // The next overall, band and mode numbers of the entry: searched once, then carried on by the saves.
     void naechsteNummern(int& lfd, int& band, int& mode);
     void nummernGespeichert(const TContLog& q);
@@ -264,6 +270,7 @@ private:
         QHash<QString, int> mode;
     };
     NaechsteNummern m_nummern;
+    bool m_ersteZaehlung = false;   // the counts came from the header summary; the first count reads the log
     bool m_zaehlungAktuell = false; // set by a save whose counts are current; read once by preeingabe
     // The texts the operator was last told would not be stored as typed (a save waits for one notice).
     QString m_cp1252Gewarnt;

@@ -5,6 +5,7 @@
 #include "storage/SqliteConnections.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -104,27 +105,80 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer)
         sql += QStringLiteral(", ") + QLatin1String(n);
     sql += QStringLiteral(" FROM ") + m_tab + QStringLiteral(" ORDER BY hrowID");
     try {
+        // Room for every row at once: no copy of the images while they are read.
+        sqlite3_stmt* n = con->prepare(QStringLiteral("SELECT count(*) FROM ") + m_tab);
+        if (sqlite3_step(n) == SQLITE_ROW) {
+            const size_t anzahl = size_t(std::max<sqlite3_int64>(0, sqlite3_column_int64(n, 0)));
+            m_zeilen.reserve(anzahl);
+            m_bilder.reserve(anzahl * size_t(TContLog::Size));
+            m_texte.reserve(anzahl * 48);
+        }
+        sqlite3_reset(n);
         sqlite3_stmt* s = con->prepare(sql);
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        TContLog bild;
+        bool passt = true;
+        while (passt && sqlite3_step(s) == SQLITE_ROW) {
             Zeile z;
             z.id = sqlite3_column_int64(s, 0);
-            z.datumS = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
-            z.bild = QByteArray(static_cast<const char*>(sqlite3_column_blob(s, 2)), sqlite3_column_bytes(s, 2));
+            // The image as the record takes it: a short one zero-filled, a long one cut.
+            const size_t ab = m_bilder.size();
+            m_bilder.resize(ab + size_t(TContLog::Size), '\0');
+            const int lb = std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size));
+            if (lb > 0) std::memcpy(m_bilder.data() + ab, sqlite3_column_blob(s, 2), size_t(lb));
+            // The day of the date text, needed only by an image without its own.
+            bild.assign(QByteArray::fromRawData(m_bilder.data() + ab, TContLog::Size));
+            if (bild.Datum() == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+                const int l = sqlite3_column_bytes(s, 1);
+                if (l > 0) z.tag = contestdb::datumAusText(QString::fromUtf8(t, l));
+            }
             for (int c = 0; c < kSpalten; ++c) {
+                z.zellen[c] = kNull;
                 if (sqlite3_column_type(s, 3 + c) == SQLITE_NULL) continue;
                 const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 3 + c));
                 const int l = sqlite3_column_bytes(s, 3 + c);
-                z.zellen[c] = {int32_t(m_texte.size()), int32_t(l)};
+                // A key text longer than a length byte holds is no text of a QSO: the table answers instead.
+                if (l > 255) {
+                    passt = false;
+                    break;
+                }
+                z.zellen[c] = uint32_t(m_texte.size());
+                m_texte.push_back(char(uint8_t(l)));
                 m_texte.append(t, size_t(l));
             }
-            m_nachId.insert(z.id, int32_t(m_zeilen.size()));
-            m_zeilen.push_back(std::move(z));
+            // The rows come in record-number order; the look-up of a number relies on it.
+            if (!m_zeilen.empty() && z.id <= m_zeilen.back().id) passt = false;
+            m_zeilen.push_back(z);
         }
         sqlite3_reset(s);
-        m_geladen = true;
+        m_geladen = passt && m_texte.size() < size_t(kNull);
     } catch (const SqlError&) {
-        m_zeilen.clear();
+        m_geladen = false;
     }
+    if (!m_geladen) {
+        m_zeilen.clear();
+        m_bilder.clear();
+        m_texte.clear();
+    }
+    m_zeilen.shrink_to_fit();
+    m_bilder.shrink_to_fit();
+    m_texte.shrink_to_fit();
+}
+
+int ContestQSOAbbild::zeileVonId(qint64 id) const
+{
+    const auto it =
+        std::lower_bound(m_zeilen.begin(), m_zeilen.end(), id, [](const Zeile& z, qint64 v) { return z.id < v; });
+    return (it != m_zeilen.end() && it->id == id) ? int(it - m_zeilen.begin()) : -1;
+}
+
+bool ContestQSOAbbild::zelle(const Zeile& z, int spalte, const char*& text, int& laenge) const
+{
+    const uint32_t ab = z.zellen[spalte];
+    if (ab == kNull) return false;
+    laenge = int(uint8_t(m_texte[ab]));
+    text = m_texte.data() + ab + 1;
+    return true;
 }
 
 const std::vector<int32_t>* ContestQSOAbbild::folge(int key)
@@ -145,8 +199,8 @@ const std::vector<int32_t>* ContestQSOAbbild::folge(int key)
         sqlite3_stmt* s = con->prepare(QStringLiteral("SELECT hrowID FROM ") + m_tab + QStringLiteral(" ORDER BY ") +
                                        spalten.join(QLatin1Char(',')));
         while (sqlite3_step(s) == SQLITE_ROW) {
-            const auto it = m_nachId.constFind(sqlite3_column_int64(s, 0));
-            if (it != m_nachId.constEnd()) f.push_back(*it);
+            const int zi = zeileVonId(sqlite3_column_int64(s, 0));
+            if (zi >= 0) f.push_back(int32_t(zi));
         }
         sqlite3_reset(s);
     } catch (const SqlError&) {
@@ -159,15 +213,17 @@ const std::vector<int32_t>* ContestQSOAbbild::folge(int key)
 
 int ContestQSOAbbild::vergleiche(const Zeile& z, int spalte, const std::string& wert) const
 {
-    const Zelle& c = z.zellen[spalte];
-    if (c.laenge < 0) return -1; // NULL sorts first
-    return vergleicheText(m_texte.data() + c.ab, c.laenge, wert.data(), int(wert.size()), kOhneFall[spalte]);
+    const char* t = nullptr;
+    int l = 0;
+    if (!zelle(z, spalte, t, l)) return -1; // NULL sorts first
+    return vergleicheText(t, l, wert.data(), int(wert.size()), kOhneFall[spalte]);
 }
 
 bool ContestQSOAbbild::erfuellt(const Zeile& z, const Bedingung& b) const
 {
-    const Zelle& c = z.zellen[b.spalte];
-    if (c.laenge < 0) return false; // NULL meets no condition
+    const char* t = nullptr;
+    int l = 0;
+    if (!zelle(z, b.spalte, t, l)) return false; // NULL meets no condition
     switch (b.op) {
     case Op::Gleich:
         return vergleiche(z, b.spalte, b.wert) == 0;
@@ -176,7 +232,7 @@ bool ContestQSOAbbild::erfuellt(const Zeile& z, const Bedingung& b) const
     case Op::Ungleich:
         return vergleiche(z, b.spalte, b.wert) != 0;
     case Op::Like:
-        return like(QString::fromStdString(b.wert), 0, QString::fromUtf8(m_texte.data() + c.ab, c.laenge), 0);
+        return like(QString::fromStdString(b.wert), 0, QString::fromUtf8(t, l), 0);
     }
     return false;
 }
@@ -184,13 +240,13 @@ bool ContestQSOAbbild::erfuellt(const Zeile& z, const Bedingung& b) const
 bool ContestQSOAbbild::stelleAuf(size_t pos)
 {
     m_pos = pos;
-    const Zeile& z = m_zeilen[size_t((*m_folge)[pos])];
+    const size_t zi = size_t((*m_folge)[pos]);
+    const Zeile& z = m_zeilen[zi];
     // As the table object reads a row: the image, its row id as the number, the day from the date text when
     // the image has none.
-    neuRecContestQSO.assign(z.bild);
+    neuRecContestQSO.assign(QByteArray::fromRawData(bild(zi), TContLog::Size));
     neuRecContestQSO.setNummer(int32_t(z.id));
-    if (neuRecContestQSO.Datum() == 0 && !z.datumS.isEmpty())
-        neuRecContestQSO.setDatum(contestdb::datumAusText(z.datumS));
+    if (neuRecContestQSO.Datum() == 0 && z.tag != 0) neuRecContestQSO.setDatum(z.tag);
     return true;
 }
 
@@ -427,16 +483,21 @@ bool ContestQSOAbbild::SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enu
 void ContestQSOAbbild::alle(const std::function<bool(TContLog&)>& f) const
 {
     TContLog q;
-    for (const Zeile& z : m_zeilen) {
-        q.assign(z.bild);
+    for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
+        const Zeile& z = m_zeilen[zi];
+        q.assign(QByteArray::fromRawData(bild(zi), TContLog::Size));
         q.setNummer(int32_t(z.id));
-        if (q.Datum() == 0 && !z.datumS.isEmpty()) q.setDatum(contestdb::datumAusText(z.datumS));
+        if (q.Datum() == 0 && z.tag != 0) q.setDatum(z.tag);
         if (!f(q)) break;
     }
 }
 
-void ContestQSOAbbild::ersetzeBild(qint64 nr, const QByteArray& bild)
+void ContestQSOAbbild::ersetzeBild(qint64 nr, const QByteArray& neu)
 {
-    const auto it = m_nachId.constFind(nr);
-    if (it != m_nachId.constEnd()) m_zeilen[size_t(*it)].bild = bild;
+    const int zi = zeileVonId(nr);
+    if (zi < 0) return;
+    char* ziel = m_bilder.data() + size_t(zi) * size_t(TContLog::Size);
+    const int n = std::min(int(neu.size()), int(TContLog::Size));
+    std::memset(ziel, 0, size_t(TContLog::Size));
+    if (n > 0) std::memcpy(ziel, neu.constData(), size_t(n));
 }

@@ -12,7 +12,6 @@
 #include "storage/DbTypes.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -76,18 +75,19 @@ private:
         Op op = Op::Gleich;
         std::string wert;
     };
-    struct Zelle
-    {
-        int32_t ab = 0;
-        int32_t laenge = -1; // -1: NULL
-    };
+    // A row held lean: its number, the day of its date text (for an image without its day), and per column
+    // where its text starts in m_texte (a length byte, then the text), or kNull. The record image of row i is
+    // the i-th of m_bilder, all of the record size.
+    static constexpr uint32_t kNull = 0xFFFFFFFFu;
     struct Zeile
     {
         qint64 id = 0;
-        QByteArray bild;
-        QString datumS;
-        Zelle zellen[kSpalten];
+        int32_t tag = 0;
+        uint32_t zellen[kSpalten];
     };
+    const char* bild(size_t zeile) const { return m_bilder.data() + zeile * size_t(TContLog::Size); }
+    bool zelle(const Zeile& z, int spalte, const char*& text, int& laenge) const;
+    int zeileVonId(qint64 id) const;
 
     // The rows in the order of key k (1-based), fetched on first use.
     const std::vector<int32_t>* folge(int key);
@@ -106,8 +106,8 @@ private:
     bool m_geladen = false;
     bool m_fehler = false;
     std::string m_texte;
-    std::vector<Zeile> m_zeilen;
-    QHash<qint64, int32_t> m_nachId;
+    std::vector<char> m_bilder;
+    std::vector<Zeile> m_zeilen; // in record-number order
     std::vector<std::vector<int32_t>> m_folgen;
     std::vector<bool> m_folgeGeladen;
     std::vector<QStringList> m_keySpalten;

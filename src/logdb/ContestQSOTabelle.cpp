@@ -200,6 +200,35 @@ bool ContestQSOTabelle::abNummer(qint64 ab, const QString& callMuster, const std
     }
 }
 
+bool ContestQSOTabelle::zaehleBaender(BandZahlen& z)
+{
+    z = BandZahlen();
+    if (!m_con) return false;
+    try {
+        sqlite3_stmt* s =
+            m_con->prepare(QStringLiteral("SELECT Bandcode, count(*) FROM %1 GROUP BY Bandcode").arg(m_tab));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const QString b = text(s, 0);
+            const int n = sqlite3_column_int(s, 1);
+            bool ok = b.size() <= 1;
+            const uint8_t code = b.isEmpty() ? uint8_t(0) : cp1252::fromChar(b[0], &ok);
+            if (ok)
+                z.qsos[code] += n;
+            else
+                z.fremd += n;
+            z.gesamt += n;
+        }
+        sqlite3_reset(s);
+        sqlite3_stmt* l = m_con->prepare(QStringLiteral("SELECT Rec FROM %1 ORDER BY hrowID DESC LIMIT 1").arg(m_tab));
+        if (sqlite3_step(l) == SQLITE_ROW) z.letztesBand = TContLog(bild(l, 0)).Bandcode();
+        sqlite3_reset(l);
+        return true;
+    } catch (const SqlError&) {
+        z = BandZahlen();
+        return false;
+    }
+}
+
 void ContestQSOTabelle::schreibeBild(qint64 nr, const QByteArray& b)
 {
     if (!m_con) throw SqlError(QStringLiteral("UPDATE %1").arg(m_tab));

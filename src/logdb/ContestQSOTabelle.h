@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,6 +60,17 @@ public:
     // The QSOs from record number ab on (exclusive), in record-number order; with a pattern only those whose
     // call matches it (LIKE, "\" escapes).
     bool abNummer(qint64 ab, const QString& callMuster, const std::function<void(TContLog&&)>& f);
+
+    // The QSOs per band code, counted over an index of the band column, and the band of the last QSO in
+    // record-number order (0 in an empty log). A band column that names no single band code counts in fremd.
+    struct BandZahlen
+    {
+        std::array<int, 256> qsos{};
+        int gesamt = 0;
+        int fremd = 0;
+        uint8_t letztesBand = 0;
+    };
+    bool zaehleBaender(BandZahlen& z);
 
     // Writes a new record image for record number nr. Raises SqlError when the write fails.
     void schreibeBild(qint64 nr, const QByteArray& bild);

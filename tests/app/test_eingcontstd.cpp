@@ -152,6 +152,38 @@ TEST_F(EingCont, NameMitUmlautBleibtUndBestehendesLogZeigtStartMitQSOs)
     EXPECT_FALSE(r.btnStart_v);
 }
 
+// A stored log's summary stands for the log only under the settings it was counted with: saving the dialog
+// unchanged leaves it, a changed own DOK or locator marks it for a recount at the next opening.
+TEST_F(EingCont, GeaenderteEinstellungenMachenDieKopfsummeUngueltig)
+{
+    regeln(QLatin1Char('o'));
+    TEingContStdCtrl c(QLatin1Char('o'), kontext());
+    TEingContStdCtrlRec r;
+    c.InitDatenRec(r);
+    ASSERT_TRUE(c.SpeichereDatenRec(r));
+    const int nr = kopf->getRecKopf().Nummer();
+    EXPECT_EQ(gespeicherterKopf(nr)._InArbeit(), 0);
+
+    TEingContStdCtrl c2(QLatin1Char('o'), kontext());
+    c2.wie = 1;
+    c2.InitDatenRec(r);
+    ASSERT_TRUE(c2.SpeichereDatenRec(r));
+    EXPECT_EQ(gespeicherterKopf(nr)._InArbeit(), 0) << "saved unchanged";
+
+    r.edok_s = QStringLiteral("B07");
+    ASSERT_TRUE(c2.SpeichereDatenRec(r));
+    EXPECT_NE(gespeicherterKopf(nr)._InArbeit(), 0) << "own DOK changed";
+
+    TContestKopf k = kopf->getRecKopf();
+    k.set_InArbeit(0);
+    kopf->setRec(k);
+    ASSERT_TRUE(kopf->Change());
+    c2.InitDatenRec(r);
+    r.eLoc_s = QStringLiteral("JN58TD");
+    ASSERT_TRUE(c2.SpeichereDatenRec(r));
+    EXPECT_NE(gespeicherterKopf(nr)._InArbeit(), 0) << "own locator changed";
+}
+
 TEST_F(EingCont, RufzeichenMitSuffixNurFuerDieFestenRufzeichen)
 {
     regeln(QLatin1Char('o'));

@@ -4,6 +4,7 @@
 // duplicate and deleted QSOs.
 #include "contest/ContestFkt.h"
 #include "contlog_fixture.h"
+#include "logdb/ContestQSOTabelle.h"
 #include "refdata/ToModi.h"
 
 #include <QRandomGenerator>
@@ -170,6 +171,66 @@ TEST_F(ZaehlAbbildTest, ReadsEveryStoredRow)
         sql(QStringLiteral("SELECT count(*) FROM %1").arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)))[0]
             .toInt());
     EXPECT_EQ(a.anzahl(), 40 - 3); // rows 3, 20 and 37 deleted
+}
+
+// The memory holds a key text in at most 255 bytes. A row whose key column holds more (written past the
+// table object) is not held cut short: the log is not held at all and the counts ask the table.
+TEST_F(ZaehlAbbildTest, AKeyTextTooLongToHoldLeavesTheCountsToTheTable)
+{
+    fuelle(40);
+    TContestRec r;
+    r.MultiSet = byteSet({2, 3});
+    auto zaehleDxcc = [&] {
+        uint16_t q = 0;
+        int16_t a = 0, b = 0, c = 0;
+        return regeln->_prim_Zaehle_Multi_auf_Band(2, 'b', q, a, b, c, false, false, r, *multies, QString(), QString(),
+                                                   *kopfDb, *fenster, nullptr);
+    };
+    const int vorher = zaehleDxcc();
+    ASSERT_GT(vorher, 0);
+    sql(QStringLiteral("UPDATE %1 SET Call = '%2' WHERE hrowID = 2")
+            .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer), QString(300, QLatin1Char('K'))));
+    EXPECT_FALSE(ContestQSOAbbild(nummer).geladen());
+    const TContLogAlle::ZaehlAbbild z(*regeln);
+    EXPECT_FALSE(regeln->zaehltImSpeicher());
+    EXPECT_EQ(zaehleDxcc(), vorher);
+}
+
+// The memory gives each QSO as the table does, also one whose image lacks its day (it comes from the row's
+// date text) and one whose image was rewritten past the walk.
+TEST_F(ZaehlAbbildTest, TheMemoryGivesEveryQsoAsTheTableDoes)
+{
+    fuelle(30);
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    sql(QStringLiteral("UPDATE %1 SET DatumS = '%2' WHERE hrowID IN (2, 9)")
+            .arg(tab, contestdb::datumText(tagNr(2024, 6, 3))));
+    ContestQSOAbbild a(nummer);
+    ASSERT_TRUE(a.geladen());
+    TContLog neu;
+    ASSERT_TRUE(log->FindByRef(9));
+    neu = log->neuRecContestQSO;
+    neu.setCALL(QStringLiteral("OE9NEU"));
+    neu.setDatum(0);
+    a.ersetzeBild(9, neu.bytes());
+    ContestQSOTabelle t(nummer);
+    t.schreibeBild(9, neu.bytes());
+    std::vector<TContLog> ausTabelle, ausSpeicher;
+    ASSERT_TRUE(t.alle([&](TContLog& q) {
+        ausTabelle.push_back(q);
+        return true;
+    }));
+    a.alle([&](TContLog& q) {
+        ausSpeicher.push_back(q);
+        return true;
+    });
+    ASSERT_EQ(ausSpeicher.size(), ausTabelle.size());
+    for (size_t i = 0; i < ausTabelle.size(); ++i)
+        EXPECT_EQ(ausSpeicher[i].bytes(), ausTabelle[i].bytes()) << "row " << i;
+    int mitTag = 0;
+    for (const TContLog& q : ausSpeicher)
+        if (q.Datum() == tagNr(2024, 6, 3)) ++mitTag;
+    EXPECT_EQ(mitTag, 2);
+    EXPECT_EQ(ausSpeicher[7].CALL(), QStringLiteral("OE9NEU"));
 }
 
 TEST_F(ZaehlAbbildTest, SearchesForOneValueStillAskTheTable)
