@@ -528,6 +528,40 @@ TEST_F(AdifImportTest, CancelledImportLeavesTheLogAsItWas)
     EXPECT_EQ(anzahl(), 7);
 }
 
+// More DOKs than the database connection keeps prepared statements for: every DOK counts once, a DOK met again
+// in a second file counts no more, and the score is what a count of the whole log gives.
+TEST_F(AdifImportTest, ManyDistinctDoksCountOnceEach)
+{
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    auto datei = [&](int erster) {
+        QByteArray text;
+        for (int i = 0; i < 260; ++i) {
+            const QString call = QStringLiteral("DL%1X").arg(erster + i, 4, 10, QLatin1Char('0'));
+            const QString dok = QStringLiteral("%1%2").arg(QChar(u'A' + i / 100)).arg(i % 100, 2, 10, QLatin1Char('0'));
+            text += QStringLiteral("<CALL:%1>%2<QSO_DATE:8>20240601<TIME_ON:4>%3<BAND:%4>%5<DARC_DOK:3>%6<EOR>\n")
+                        .arg(call.size())
+                        .arg(call)
+                        .arg(1000 + i / 60 * 100 + i % 60, 4, 10, QLatin1Char('0'))
+                        .arg(band.size())
+                        .arg(band, dok)
+                        .toLatin1();
+        }
+        return text;
+    };
+    ASSERT_EQ(importiere(datei(0)).uebernommen, 260);
+    const ScorePanel erste = m->ZeigeBandauswertung();
+    EXPECT_GE(erste.M, 260);
+    ASSERT_EQ(importiere(datei(5000)).uebernommen, 260);
+    const ScorePanel beide = m->ZeigeBandauswertung();
+    EXPECT_EQ(beide.M, erste.M);
+    EXPECT_EQ(beide.Q, 2 * erste.Q);
+    m->nachLogAenderung();
+    m->preeingabe();
+    const ScorePanel neu = m->ZeigeBandauswertung();
+    EXPECT_EQ(neu.M, beide.M);
+    EXPECT_EQ(neu.S, beide.S);
+}
+
 // Another copy of the program stores a QSO into the log between the preparation of the entry and the import:
 // the import's records follow its numbers, none is stored twice.
 TEST_F(AdifImportTest, TheImportFollowsNumbersAnotherCopyStoredMeanwhile)
