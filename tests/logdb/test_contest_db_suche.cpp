@@ -3,6 +3,7 @@
 #include "contest_db_fixture.h"
 #include "core/OOPShell.h"
 #include "logdb/DatContest.h"
+#include "support/QStringDruck.h"
 
 #include <functional>
 
