@@ -616,11 +616,17 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     // The file fields of the mapping, looked up once per run.
     m_feld.clear();
     m_feldVon = z;
+    // The score and multiplier texts of the entry are made once, when the run has ended.
     struct Ende
     {
         AdifImport& i;
-        ~Ende() { i.m_feldVon = nullptr; }
+        ~Ende()
+        {
+            i.m_feldVon = nullptr;
+            i.m.anzeigeRuhen(false);
+        }
     } ende{*this};
+    m.anzeigeRuhen(true);
     // The whole run is one transaction: the log holds all of its QSOs or none.
     std::unique_ptr<contestdienste::ContestTransaktion> tx;
     try {

@@ -1433,8 +1433,15 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
     return p;
 }
 
+void EntryModel::anzeigeRuhen(bool ruhen)
+{
+    m_anzeigeRuht = ruhen;
+    if (!ruhen) AktualisiereMultiesUndPunkteImEditor();
+}
+
 void EntryModel::AktualisiereMultiesUndPunkteImEditor()
 {
+    if (m_anzeigeRuht) return;
     const TContestRec& r = *u.rec;
     const QString bn = bandName(aktBand);
     anzeige.lePunkte_ = hpbrow::TextDE_EN(QStringLiteral("Punkte "), QStringLiteral("Score ")) + bn;

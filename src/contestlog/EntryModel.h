@@ -199,6 +199,10 @@ public:
     static void arbeitsMarke(TContestKopf& k, bool offen) { k.set_InArbeit(offen ? 1 : 0); }
     ScorePanel ZeigeBandauswertung() const;
     void AktualisiereMultiesUndPunkteImEditor();
+    // While a run of many records passes through the entry (the ADIF import), the display texts of score,
+    // number and multiplier list are not read: they rest and are made once, from the final counts, when the
+    // run ends (ruhen false).
+    void anzeigeRuhen(bool ruhen);
 
     // ---- multipliers of the entry ---------------------------------------------------------------------------
     void PruefeNeueMulties(TContLog& qso);
@@ -270,7 +274,8 @@ private:
         QHash<QString, int> mode;
     };
     NaechsteNummern m_nummern;
-    bool m_ersteZaehlung = false;   // the counts came from the header summary; the first count reads the log
+    bool m_ersteZaehlung = false; // the counts came from the header summary; the first count reads the log
+    bool m_anzeigeRuht = false;
     bool m_zaehlungAktuell = false; // set by a save whose counts are current; read once by preeingabe
     // The texts the operator was last told would not be stored as typed (a save waits for one notice).
     QString m_cp1252Gewarnt;

@@ -5,6 +5,8 @@
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
 #include "refdata/ToModi.h"
+#include "storage/DbTreiber.h"
+#include "storage/SqliteDriver.h"
 
 namespace {
 
@@ -60,6 +62,20 @@ QString TdbContest::dokBedingung(const QString& dok)
            QLatin1Char(')');
 }
 
+// The same condition for the SQLite table with the two parts as bound values of the table's query: every DOK
+// runs the one statement text, where a text per DOK would be prepared anew for each one and crowd the
+// connection's kept statements out. The values stay bound for the walk that goes on from the row found.
+QString TdbContest::dokBedingungGebunden(const QString& dok)
+{
+    TdbTreiber* t = istIsam() ? nullptr : getDB();
+    if (!t || !t->SqLiteTreiber) return dokBedingung(dok);
+    const QString d = dok.left(8);
+    QuerySlot& q = t->SqLiteTreiber->query();
+    q.setParam(QStringLiteral("dokTeil1"), d.left(6));
+    q.setParam(QStringLiteral("dokTeil2"), d.size() > 6 ? d.mid(6) : QStringLiteral(""));
+    return QStringLiteral("(DOK1=:dokTeil1) and (DOK2=:dokTeil2)");
+}
+
 bool TdbContest::keyErlaubt(int key) const
 {
     return key >= 1 && key <= int(contestdb::schluessel(Typ).size());
@@ -73,20 +89,21 @@ bool TdbContest::finde(int key, const QString& ks)
 }
 
 bool TdbContest::suche(int key, const QString& ks, enumDBLimitTyp dbLimit, enumDBSearch gleich,
-                       const QString& bedingung)
+                       const QString& bedingung, const QString& gebunden)
 {
     m_letzte = {false, key, ks, bedingung, dbLimit};
     if (!keyErlaubt(key)) return false;
-    return Search(ks, key, dbLimit, gleich, bedingung);
+    return Search(ks, key, dbLimit, gleich, gebunden.isEmpty() ? bedingung : gebunden);
 }
 
 bool TdbContest::sucheBand(int key, uint8_t bc, const QString& v, const QString& vKey, enumDBLimitTyp dbLimit,
-                           enumDBSearch gleich, const QString& bedingung)
+                           enumDBSearch gleich, const QString& bedingung, const QString& gebunden)
 {
     if (v.isEmpty())
         return suche(key, zeichen(bc), dbLimit, gleich, kBandcodeIst + quoted(zeichen(bc)) + QLatin1Char(')'));
-    return suche(key, zeichen(bc) + trenner() + vKey, dbLimit, gleich,
-                 gleich == eDBSearchCheckedGleich ? bedingung : QString());
+    const bool mit = gleich == eDBSearchCheckedGleich;
+    return suche(key, zeichen(bc) + trenner() + vKey, dbLimit, gleich, mit ? bedingung : QString(),
+                 mit ? gebunden : QString());
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -189,7 +206,9 @@ bool TdbContest::SearchPrefix(const QString& Prefix, enumDBLimitTyp dbLimit, enu
 
 bool TdbContest::SearchDOK(const QString& dok, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
-    return istQSOArt() && suche(18, dokKey(dok), dbLimit, gleich, nurBeiGleich(gleich, dokBedingung(dok)));
+    if (!istQSOArt()) return false;
+    const QString b = nurBeiGleich(gleich, dokBedingung(dok));
+    return suche(18, dokKey(dok), dbLimit, gleich, b, b.isEmpty() ? QString() : dokBedingungGebunden(dok));
 }
 
 bool TdbContest::SearchDistrikt(const QString& distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich)
@@ -290,10 +309,12 @@ bool TdbContest::SearchBCPrefix(uint8_t bc, const QString& Prefix, enumDBLimitTy
 bool TdbContest::SearchBCDOK(uint8_t bc, const QString& DOK, enumDBLimitTyp dbLimit, enumDBSearch gleich)
 {
     // A DOK of one character finds every DOK that begins with it.
-    const QString b = DOK.size() == 1
-                          ? QStringLiteral("(DOK1 like ") + quoted(DOK + QLatin1Char('%')) + QLatin1Char(')')
-                          : dokBedingung(DOK);
-    return istQSOArt() && sucheBand(21, bc, DOK, dokKey(DOK), dbLimit, gleich, b);
+    if (!istQSOArt()) return false;
+    const bool einzeln = DOK.size() == 1;
+    const QString b =
+        einzeln ? QStringLiteral("(DOK1 like ") + quoted(DOK + QLatin1Char('%')) + QLatin1Char(')') : dokBedingung(DOK);
+    const bool gebunden = !einzeln && !DOK.isEmpty() && gleich == eDBSearchCheckedGleich;
+    return sucheBand(21, bc, DOK, dokKey(DOK), dbLimit, gleich, b, gebunden ? dokBedingungGebunden(DOK) : QString());
 }
 
 bool TdbContest::SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich)

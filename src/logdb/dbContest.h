@@ -88,13 +88,17 @@ private:
     static QString quoted(const QString& s);
     QString dokKey(const QString& dok) const;
     static QString dokBedingung(const QString& dok);
+    QString dokBedingungGebunden(const QString& dok);
     bool keyErlaubt(int key) const;
     bool finde(int key, const QString& ks);
-    bool suche(int key, const QString& ks, enumDBLimitTyp dbLimit, enumDBSearch gleich, const QString& bedingung);
+    // bedingung is what the search asks (kept as letzteSuche()); gebunden, when given, is the same condition
+    // with bound values, sent in its place.
+    bool suche(int key, const QString& ks, enumDBLimitTyp dbLimit, enumDBSearch gleich, const QString& bedingung,
+               const QString& gebunden = QString());
     // The searches on one band: band alone when the value is empty, else band and value with the condition
     // for eDBSearchCheckedGleich.
     bool sucheBand(int key, uint8_t bc, const QString& v, const QString& vKey, enumDBLimitTyp dbLimit,
-                   enumDBSearch gleich, const QString& bedingung);
+                   enumDBSearch gleich, const QString& bedingung, const QString& gebunden = QString());
 
     TContestSuche m_letzte;
 };

@@ -474,10 +474,32 @@ bool QuerySlot::locate(qint64 id)
     return false;
 }
 
+bool QuerySlot::namenEindeutig() const
+{
+    // The names held are those of the current layout (or none at all).
+    if (m_eindeutigFuer != m_layoutId) {
+        m_eindeutig = true;
+        for (int i = 0; m_eindeutig && i < m_lastNames.size(); ++i)
+            for (int j = i + 1; m_eindeutig && j < m_lastNames.size(); ++j)
+                m_eindeutig = m_lastNames[i].compare(m_lastNames[j], Qt::CaseInsensitive) != 0;
+        m_eindeutigFuer = m_layoutId;
+    }
+    return m_eindeutig;
+}
+
 int QuerySlot::fieldIndex(const QString& name) const
 {
-    for (int i = 0; i < m_names.size(); ++i)
-        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    const int n = int(m_names.size());
+    const int k = m_naechsteSpalte;
+    if (k < n && m_names[k].compare(name, Qt::CaseInsensitive) == 0 && namenEindeutig()) {
+        m_naechsteSpalte = k + 1;
+        return k;
+    }
+    for (int i = 0; i < n; ++i)
+        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) {
+            m_naechsteSpalte = i + 1;
+            return i;
+        }
     return -1;
 }
 

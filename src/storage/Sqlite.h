@@ -207,6 +207,12 @@ private:
     QStringList m_lastNames; // the columns of the previous result, kept across close()
     QList<QByteArray> m_lastNamesUtf8;
     quint64 m_layoutId = 0;
+    // fieldIndex tries the column after the one it found last first: names are mostly asked for in column
+    // order. Such a hit answers only when the names of the layout are distinct (checked once per layout).
+    mutable int m_naechsteSpalte = 0;
+    mutable quint64 m_eindeutigFuer = ~quint64(0);
+    mutable bool m_eindeutig = false;
+    bool namenEindeutig() const;
     int m_idCol = -1;
     std::vector<QVariant> m_positional;
     // The held rows one after the other, fieldCount() values each. The cells outlive a result (only

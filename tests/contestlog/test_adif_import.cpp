@@ -528,6 +528,68 @@ TEST_F(AdifImportTest, CancelledImportLeavesTheLogAsItWas)
     EXPECT_EQ(anzahl(), 7);
 }
 
+// More DOKs than the database connection keeps prepared statements for: every DOK counts once, a DOK met again
+// in a second file counts no more, and the score is what a count of the whole log gives.
+TEST_F(AdifImportTest, ManyDistinctDoksCountOnceEach)
+{
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    auto datei = [&](int erster) {
+        QByteArray text;
+        for (int i = 0; i < 260; ++i) {
+            const QString call = QStringLiteral("DL%1X").arg(erster + i, 4, 10, QLatin1Char('0'));
+            const QString dok = QStringLiteral("%1%2").arg(QChar(u'A' + i / 100)).arg(i % 100, 2, 10, QLatin1Char('0'));
+            text += QStringLiteral("<CALL:%1>%2<QSO_DATE:8>20240601<TIME_ON:4>%3<BAND:%4>%5<DARC_DOK:3>%6<EOR>\n")
+                        .arg(call.size())
+                        .arg(call)
+                        .arg(1000 + i / 60 * 100 + i % 60, 4, 10, QLatin1Char('0'))
+                        .arg(band.size())
+                        .arg(band, dok)
+                        .toLatin1();
+        }
+        return text;
+    };
+    ASSERT_EQ(importiere(datei(0)).uebernommen, 260);
+    const ScorePanel erste = m->ZeigeBandauswertung();
+    EXPECT_GT(erste.M, 0);
+    ASSERT_EQ(importiere(datei(5000)).uebernommen, 260);
+    const ScorePanel beide = m->ZeigeBandauswertung();
+    EXPECT_EQ(beide.M, erste.M);
+    EXPECT_EQ(beide.Q, 2 * erste.Q);
+    m->nachLogAenderung();
+    m->preeingabe();
+    const ScorePanel neu = m->ZeigeBandauswertung();
+    EXPECT_EQ(neu.M, beide.M);
+    EXPECT_EQ(neu.S, beide.S);
+}
+
+// The score, number and multiplier texts of the entry show the log as the import left it.
+TEST_F(AdifImportTest, TheEntryShowsTheScoreTheImportLeft)
+{
+    ASSERT_TRUE(tippe("DL1AAA", "A01"));
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    QByteArray text;
+    for (int i = 0; i < 5; ++i)
+        text += QStringLiteral("<CALL:6>DK%1XYZ<QSO_DATE:8>20240601<TIME_ON:4>11%2<BAND:%3>%4<DARC_DOK:3>B0%1<EOR>")
+                    .arg(i)
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .arg(band.size())
+                    .arg(band)
+                    .toLatin1();
+    ASSERT_EQ(importiere(text).uebernommen, 5);
+    const auto gezeigt = m->anzeige;
+    m->AktualisiereMultiesUndPunkteImEditor();
+    EXPECT_EQ(gezeigt.lqso_, QStringLiteral("6"));
+    EXPECT_EQ(gezeigt.lqso_, m->anzeige.lqso_);
+    EXPECT_EQ(gezeigt.lmulti_, m->anzeige.lmulti_);
+    EXPECT_EQ(gezeigt.lPunkte_, m->anzeige.lPunkte_);
+    EXPECT_EQ(gezeigt.lNummer, m->anzeige.lNummer);
+    EXPECT_EQ(gezeigt.lNummer, QStringLiteral("7"));
+    ASSERT_EQ(gezeigt.allMulties.size(), m->anzeige.allMulties.size());
+    EXPECT_EQ(gezeigt.allMulties.size(), 2u); // the districts A and B
+    for (size_t i = 0; i < gezeigt.allMulties.size(); ++i)
+        EXPECT_EQ(gezeigt.allMulties[i].s, m->anzeige.allMulties[i].s);
+}
+
 // Another copy of the program stores a QSO into the log between the preparation of the entry and the import:
 // the import's records follow its numbers, none is stored twice.
 TEST_F(AdifImportTest, TheImportFollowsNumbersAnotherCopyStoredMeanwhile)

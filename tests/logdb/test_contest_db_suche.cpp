@@ -3,6 +3,7 @@
 #include "contest_db_fixture.h"
 #include "core/OOPShell.h"
 #include "logdb/DatContest.h"
+#include "support/QStringDruck.h"
 
 #include <functional>
 
@@ -184,6 +185,35 @@ TEST_F(ContestDbLog, BandDokSearchOfOneLetterFindsEveryDokStartingWithIt)
     EXPECT_EQ(log->neuRecContestQSO.DOK1(), QStringLiteral("A01"));
     EXPECT_EQ(log->Zaehle(log->letzteSuche().bedingung, QStringLiteral("*")), 2);
     EXPECT_FALSE(log->SearchBCDOK('f', "A01", eDBLimit1, eDBSearchCheckedGleich));
+}
+
+// A DOK search sends its values bound: every DOK runs the one prepared statement, and a walk from the row found
+// still keeps to the DOK searched.
+TEST_F(ContestDbLog, DokSearchesOfDifferentDoksShareOneStatement)
+{
+    auto statements = [this] {
+        int n = 0;
+        for (sqlite3_stmt* st = sqlite3_next_stmt(db(), nullptr); st; st = sqlite3_next_stmt(db(), st))
+            ++n;
+        return n;
+    };
+    ASSERT_TRUE(log->SearchDOK("A01", eDBLimit1, eDBSearchCheckedGleich));
+    const QString text = log->getDB()->SqLiteTreiber->getAltSqlText();
+    const int vorher = statements();
+    for (const char* dok : {"Marevo", "B77", "X'Y", "A01"}) {
+        SCOPED_TRACE(dok);
+        const bool gefunden = log->SearchDOK(dok, eDBLimit1, eDBSearchCheckedGleich);
+        EXPECT_EQ(gefunden, QByteArray(dok) != "B77" && QByteArray(dok) != "X'Y");
+        EXPECT_EQ(log->getDB()->SqLiteTreiber->getAltSqlText(), text);
+        EXPECT_EQ(statements(), vorher);
+    }
+    ASSERT_TRUE(log->SearchDOK("A01", eDBLimit1, eDBSearchCheckedGleich));
+    QStringList calls;
+    for (bool ok = true; ok; ok = log->Naechste(false, true))
+        calls << log->iRecContestQSO.CALL();
+    EXPECT_EQ(calls, (QStringList{"DL2BBB", "DL3CCC"}));
+    ASSERT_TRUE(log->SearchBCDOK('f', "Marevo", eDBLimit1, eDBSearchCheckedGleich));
+    EXPECT_EQ(log->Call(), QStringLiteral("DK0XX"));
 }
 
 TEST_F(ContestDbLog, SecondCallNmIsLeftOutExceptOnAnExactSearch)

@@ -468,3 +468,28 @@ TEST_F(SqliteData, GroupFileNames)
     EXPECT_EQ(ToSQLiteDriverListe::GetDateiPfad(eTreiberTabContestExtern1), QString());
     EXPECT_EQ(ToSQLiteDriverListe::GetDateiPfad(eTreiberTabUserTempMem), QString());
 }
+
+// A column is found by its name in any case; with two columns of one name the first answers, whichever name
+// was asked for before.
+TEST_F(SqliteData, ColumnsAreFoundByNameInAnyOrder)
+{
+    QuerySlot q(probe()->connection());
+    struct Fall
+    {
+        const char* sql;
+        std::vector<std::pair<const char*, int>> fragen;
+    };
+    const Fall faelle[] = {
+        {"SELECT 1 AS Nr, 2 AS Call, 3 AS Rec;",
+         {{"Nr", 0}, {"call", 1}, {"REC", 2}, {"Rec", 2}, {"nr", 0}, {"X", -1}}},
+        {"SELECT 1 AS a, 2 AS b, 3 AS A;", {{"b", 1}, {"A", 0}, {"b", 1}, {"a", 0}, {"a", 0}}},
+        {"SELECT 1 AS b, 2 AS a, 3 AS c, 4 AS A;", {{"c", 2}, {"A", 1}, {"a", 1}, {"c", 2}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sql);
+        q.setSql(QString::fromLatin1(f.sql));
+        q.open();
+        for (const auto& [name, index] : f.fragen)
+            EXPECT_EQ(q.fieldIndex(QString::fromLatin1(name)), index) << name;
+    }
+}
