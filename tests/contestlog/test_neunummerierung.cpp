@@ -4,6 +4,7 @@
 #include "contest/contlog_fixture.h"
 #include "contestlog/QSOLoeschen.h"
 #include "logdb/ContestQSOTabelle.h"
+#include "support/QStringDruck.h"
 
 #include <vector>
 
