@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qsoloeschen {
@@ -22,6 +23,8 @@ const QString kFehlerNeuaufbau = QStringLiteral("Fehler beim Neuaufbau der Daten
 // Key 4 orders by record number, key 1 by date and time.
 constexpr int kKeyNummer = 4;
 constexpr int kKeyDatum = 1;
+// How many rows of the rebuild one table object writes.
+constexpr size_t kSchreibLauf = 512;
 
 uint8_t kopfTyp(const LogUmgebung& u)
 {
@@ -52,28 +55,6 @@ private:
     std::unique_ptr<TFortschrittAnzeige> m_ctrl;
 };
 
-// Every QSO of the log in the order of the key.
-std::vector<TContLog> alleQSOs(TdbContest& log, int key)
-{
-    std::vector<TContLog> r;
-    if (!log.Erste(key, eDBLimitAll, QString())) return r;
-    do {
-        r.push_back(log.neuRecContestQSO);
-    } while (log.Naechste(false, true));
-    return r;
-}
-
-// The record numbers close without a gap from 1 on.
-bool hatLuecke(const std::vector<TContLog>& qsos)
-{
-    int32_t vorher = 0;
-    for (const TContLog& q : qsos) {
-        if (q.Nummer() - 1 > vorher) return true;
-        vorher = q.Nummer();
-    }
-    return false;
-}
-
 // Whether the QSO's sent exchange carries its overall serial number (a contest without a number field sends
 // it when nothing else is to be sent).
 bool lfdNummerGesendet(const TContLog& q)
@@ -98,6 +79,7 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
     if (u.multi.leeren) u.multi.leeren();
 
     TdbContest log(enumContest::eContestQSO, logNummer(u));
+    ContestQSOTabelle tabelle(logNummer(u));
     const bool lfd = mitLfdNummer(r);
     const int anzahl = log.UsedRecs();
     if (lfd && anzahl == 0) {
@@ -108,34 +90,65 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
     const uint8_t typ = kopfTyp(u);
     const bool immerNeu = typ == 'E' || typ == 7;
     // The order of the log: record numbers with a sent serial number, else date and time.
-    const std::vector<TContLog> qsos = alleQSOs(log, lfd ? kKeyNummer : kKeyDatum);
+    const int key = lfd ? kKeyNummer : kKeyDatum;
 
     bool voll = erzwingen || immerNeu;
-    if (!voll && !lfd) voll = hatLuecke(alleQSOs(log, kKeyNummer));
+    if (!voll && !lfd) {
+        bool ohne = false;
+        if (!tabelle.ohneLuecke(ohne)) return false;
+        voll = !ohne;
+    }
 
     if (!voll) {
-        // The numbers are in order: only the marks are evaluated again, nothing is written.
+        // The numbers are in order: only the marks are evaluated again, nothing is written. The walk is one read
+        // of the database: the searches of the evaluation share its lock instead of taking one each.
         if (typ == 'L' && u.multi.bandZaehlerLeeren) u.multi.bandZaehlerLeeren();
+        std::optional<contestdienste::ContestTransaktion> lesen;
+        try {
+            lesen.emplace();
+        } catch (const std::exception&) {
+            // Without it every search takes its own lock; the walk is the same.
+        }
         int i = 0;
-        for (TContLog q : qsos) {
+        const bool ok = tabelle.alleNachSchluessel(key, [&](TContLog& q) {
             if (u.multi.pruefe) u.multi.pruefe(q);
             fortschritt.schritt(++i);
-        }
-        return true;
+            return true;
+        });
+        if (lesen) lesen->commit();
+        return ok;
     }
+
+    // The log in its order, held as record images only while it is rebuilt: the table is emptied below.
+    std::vector<char> bilder;
+    bilder.reserve(size_t(std::max(anzahl, 0)) * size_t(TContLog::Size));
+    // A serial number that went to the other station stays what it was. One that was never sent follows the
+    // record numbers, so the list, the stored number and the number of the next QSO close up together.
+    bool lfdBleibt = lfd;
+    if (!tabelle.alleNachSchluessel(key, [&](TContLog& q) {
+            const QByteArray b = q.bytes();
+            bilder.insert(bilder.end(), b.constData(), b.constData() + TContLog::Size);
+            if (!lfdBleibt && lfdNummerGesendet(q)) lfdBleibt = true;
+            return true;
+        })) {
+        if (oMessages) oMessages->hpFehler(kFehlerNeuaufbau);
+        return false;
+    }
+    const size_t zahl = bilder.size() / size_t(TContLog::Size);
 
     // The rebuild: the log is emptied and written back in its order, each QSO evaluated against the QSOs
     // before it. All of it is one transaction, so a failure anywhere leaves the log as it was.
-    ContestQSOTabelle tabelle(logNummer(u));
-    // A serial number that went to the other station stays what it was. One that was never sent follows the
-    // record numbers, so the list, the stored number and the number of the next QSO close up together.
-    const bool lfdBleibt = lfd || std::any_of(qsos.begin(), qsos.end(), lfdNummerGesendet);
     bool ok = true;
     try {
         contestdienste::ContestTransaktion t;
         log.LeereTabelle(false);
-        int i = 0;
-        for (TContLog q : qsos) {
+        // The table object keeps every row it added in its buffer: a fresh one for each run of rows keeps
+        // that small.
+        std::unique_ptr<TdbContest> schreiber;
+        for (size_t i = 0; i < zahl; ++i) {
+            if (i % kSchreibLauf == 0) schreiber = std::make_unique<TdbContest>(enumContest::eContestQSO, logNummer(u));
+            TdbContest& ziel = *schreiber;
+            TContLog q(QByteArray(bilder.data() + i * size_t(TContLog::Size), TContLog::Size));
             const int32_t vorherNr = q.Nummer();
             const QString alt = q.CMulti();
             const QString distrikt = TContLogAlle::GetDistriktBuchstabe(q.DOK1(), r);
@@ -146,19 +159,19 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
             } else if (!immerNeu && !cmultianpassen) {
                 q.setCMulti(alt);
             }
-            if (!lfdBleibt) q.setlfdNummer(i + 1);
-            log.Clear();
-            log.neuRecContestQSO = q;
-            if (!log.Add(eDBAddStd)) {
+            if (!lfdBleibt) q.setlfdNummer(int(i) + 1);
+            ziel.Clear();
+            ziel.neuRecContestQSO = q;
+            if (!ziel.Add(eDBAddStd)) {
                 ok = false;
                 break;
             }
             // The row just added gets the record number it had before the rebuild.
-            if (lfd && !tabelle.setzeNummer(log.neuRecContestQSO.Nummer(), vorherNr)) {
+            if (lfd && !tabelle.setzeNummer(ziel.neuRecContestQSO.Nummer(), vorherNr)) {
                 ok = false;
                 break;
             }
-            fortschritt.schritt(++i);
+            fortschritt.schritt(int(i) + 1);
         }
         if (ok) ok = t.commit();
     } catch (const std::exception&) {

@@ -154,10 +154,27 @@ bool ContestQSOTabelle::lade(qint64 nr, TContLog& q)
 
 bool ContestQSOTabelle::alle(const std::function<bool(TContLog&)>& f)
 {
+    return walk(QStringLiteral("hrowID"), f);
+}
+
+bool ContestQSOTabelle::alleNachSchluessel(int key, const std::function<bool(TContLog&)>& f)
+{
+    const QList<contestdb::KeyDef> keys = contestdb::schluessel(enumContest::eContestQSO);
+    if (key < 1 || key > keys.size()) return false;
+    QStringList spalten;
+    for (const QString& sp : QString::fromLatin1(keys[key - 1].ausdruck).split(QLatin1Char(',')))
+        spalten << sp.trimmed();
+    if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
+    spalten << QStringLiteral("hrowID");
+    return walk(spalten.join(QLatin1Char(',')), f);
+}
+
+bool ContestQSOTabelle::walk(const QString& ordnung, const std::function<bool(TContLog&)>& f)
+{
     if (!m_con) return false;
     try {
         sqlite3_stmt* s =
-            m_con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(m_tab));
+            m_con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY %2").arg(m_tab, ordnung));
         TContLog q;
         while (sqlite3_step(s) == SQLITE_ROW) {
             // The image is copied into the one record of the walk; the row id is the number, and an image
@@ -173,6 +190,28 @@ bool ContestQSOTabelle::alle(const std::function<bool(TContLog&)>& f)
         }
         sqlite3_reset(s);
         return true;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+bool ContestQSOTabelle::ohneLuecke(bool& ohne)
+{
+    ohne = false;
+    if (!m_con) return false;
+    try {
+        sqlite3_stmt* s =
+            m_con->prepare(QStringLiteral("SELECT count(*), min(hrowID), max(hrowID) FROM %1").arg(m_tab));
+        const bool ok = sqlite3_step(s) == SQLITE_ROW;
+        if (ok) {
+            const qint64 anzahl = sqlite3_column_int64(s, 0);
+            const qint64 kleinste = sqlite3_column_int64(s, 1), groesste = sqlite3_column_int64(s, 2);
+            // The numbers are distinct: they step by exactly 1 when they fill the range from the smallest to the
+            // largest, and the first one is compared with 0.
+            ohne = anzahl == 0 || (kleinste <= 1 && groesste - kleinste + 1 == anzahl);
+        }
+        sqlite3_reset(s);
+        return ok;
     } catch (const SqlError&) {
         return false;
     }

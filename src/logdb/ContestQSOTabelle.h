@@ -57,6 +57,13 @@ public:
     // Every QSO in record-number order, its number and its date column applied to the image. f returns false to
     // stop. False when the table could not be read.
     bool alle(const std::function<bool(TContLog&)>& f);
+    // The same walk in the order of key k (1-based) of the table object: the key's columns, rows of equal
+    // values by record number. One row is held at a time.
+    bool alleNachSchluessel(int key, const std::function<bool(TContLog&)>& f);
+    // Whether the record numbers, walked upwards from 0, step by at most 1 (a walk of key "Nummer" finds no
+    // number more than one above the number before it). True in an empty log; false when the table could not
+    // be read.
+    bool ohneLuecke(bool& ohne);
     // The QSOs from record number ab on (exclusive), in record-number order; with a pattern only those whose
     // call matches it (LIKE, "\" escapes).
     bool abNummer(qint64 ab, const QString& callMuster, const std::function<void(TContLog&&)>& f);
@@ -82,6 +89,8 @@ public:
     void pruefeNachPrefixIndex();
 
 private:
+    // Every QSO in the order of the SQL ordering given.
+    bool walk(const QString& ordnung, const std::function<bool(TContLog&)>& f);
     bool zeilen(const QString& sql, const std::function<void(void*)>& binde, const ZeilenFunk& f);
 
     std::shared_ptr<SqlConnection> m_con;
