@@ -90,6 +90,7 @@ void TFortschrittWinForm::DatenInForm(const TFortschrittWinRec& R)
     lfortschritt->show();
     fortschritt->setMaximum(std::max(0, R.Fortschritt_max));
     fortschritt->setValue(0);
+    m_balkenBild = {-1, -1};
     // The cancel button only where the caller can stop; the rate chart is never shown.
     m_mitAbbruch = R.MitAbbruch;
     Button1->setVisible(R.MitAbbruch);
@@ -111,9 +112,18 @@ void TFortschrittWinForm::UpdateAnzeige(const QByteArray& zeile, int Progresspos
     if (Progresspos > 0) {
         if (Progressmax > 0 && Progressmax != fortschritt->maximum()) fortschritt->setMaximum(Progressmax);
         fortschritt->setValue(std::min(Progresspos, fortschritt->maximum()));
-        sofortZeichnen(fortschritt);
+        // A long run steps thousands of times: the bar is drawn again only when its filled part or its
+        // percentage would look different.
+        const int spanne = std::max(1, fortschritt->maximum() - fortschritt->minimum());
+        const qint64 teil = qint64(fortschritt->value() - fortschritt->minimum());
+        const QPair<int, int> bild(int(teil * fortschritt->width() / spanne), int(teil * 100 / spanne));
+        if (bild != m_balkenBild) {
+            m_balkenBild = bild;
+            sofortZeichnen(fortschritt);
+        }
     }
-    sofortZeichnen(this);
+    // Window-system events still pass at every step, so the window stays alive.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Abbruch = Abbruchverlangt;
 }
 

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPair>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -54,6 +55,8 @@ public:
 private:
     void sofortZeichnen(QWidget* w);
     bool m_mitAbbruch = false;
+    // Filled width and percentage of the bar as last drawn.
+    QPair<int, int> m_balkenBild{-1, -1};
 };
 
 class TFortschrittWinCtrl

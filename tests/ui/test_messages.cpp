@@ -298,6 +298,34 @@ TEST(ProgressWindow, UpdatesKeepWhatTheyShouldAndNeverCancel)
     EXPECT_FALSE(abbruch);
 }
 
+// A long run steps the window thousands of times: the bar is drawn only when it would look different, and it
+// ends full.
+TEST(ProgressWindow, TheBarIsDrawnOnlyWhenItChanges)
+{
+    TFortschrittWinCtrl c;
+    c.Init(nullptr, "", "Neunummerierung", 100000, false, false, false);
+    ASSERT_TRUE(c.Execute());
+    TFortschrittWinForm* f = c.form();
+    ASSERT_NE(f, nullptr);
+    struct Zaehler : QObject
+    {
+        int malen = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++malen;
+            return false;
+        }
+    } zaehler;
+    f->fortschritt->installEventFilter(&zaehler);
+    bool abbruch = false;
+    for (int i = 10; i <= 100000; i += 10)
+        c.UpdateAnzeige("", i, abbruch, 0);
+    EXPECT_GT(zaehler.malen, 50);
+    EXPECT_LE(zaehler.malen, f->fortschritt->width() + 102);
+    EXPECT_EQ(f->fortschritt->value(), 100000);
+    f->fortschritt->removeEventFilter(&zaehler);
+}
+
 // The dialogs with the look pass of both looks: they show, answer as in the classic look, and the Pv5 look
 // enlarges them by its 15 per cent.
 TEST(MessageService, DialogsInBothLooks)
