@@ -137,6 +137,14 @@ TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(ThpBrow* Brow, bool Uebernahme, const
             {"", 1},     {"Richtung", 8}, {"Entfernung", 10}, {"QSL-Büro", 10}};
         return brow->brzBreite() * (zeichen.value(caption.trimmed(), int(caption.trimmed().size())) + 1);
     };
+    // Maximising the list changes the list view's columns.
+    brow->OnDoBrowMax = [this] {
+        DoDBListeUeberschrift();
+        if (brow->listeCtrl()) {
+            brow->listeCtrl()->linksstart = 0;
+            brow->listeCtrl()->Neuzeichnen();
+        }
+    };
     brow->SetFDFilter(QString(), true);
     reinit(Keynr);
     // The views: the table, short and thumbnail views in the classic look (and for a screen reader), the short
@@ -170,6 +178,7 @@ TDatenPrefixBrowCtrl::~TDatenPrefixBrowCtrl()
         brow->OnSuchFeld2KeyStr = nullptr;
         brow->OnCalcFields = nullptr;
         brow->OnBrowColWidthsEx = nullptr;
+        brow->OnDoBrowMax = nullptr;
     }
 }
 
@@ -342,7 +351,8 @@ void TDatenPrefixBrowCtrl::PrefixBrowOnDrawColumnCell(QPainter& p, const QRect& 
         oLayout ? oLayout->ColorSwitch_gc(clWhite, QStringLiteral("Grid"), QStringLiteral("Zelle")) : clWhite;
     p.save();
     p.fillRect(r, vcl::toQColor(zelle));
-    // The cross's corners are 2 pixels inside the cell (right and bottom as the last pixel inside).
+    // The cross's ends lie 2 pixels inside the cell's edges (right and bottom edges counted outside it, as the
+    // forms count rectangles).
     const int l = r.left() + 2, t = r.top() + 2, re = r.left() + r.width() - 2, u = r.top() + r.height() - 2;
     if (!text.isEmpty() && text.front() == QLatin1Char('-')) {
         p.setRenderHint(QPainter::Antialiasing, false);
