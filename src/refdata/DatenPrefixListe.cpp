@@ -374,12 +374,18 @@ void TDatenPrefixBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZug
         DoBrowListePaint(p, zeile, zelle);
         return;
     }
-    brow->listeCtrl()->standardZeichnen(p, zeile, zelle);
-    // The short view carries the flag in its cells' first pixels.
-    if (brow->brLayout == ebrLayoutKurz && flaggenliste()) {
-        TdbPrefix& db = buildrow();
-        if (db.FindeAutore(int(zeile.id()))) PrefixBrowOnDrawColumnCell(p, zelle.rect, flaggenText(db), false, true);
+    // The short view carries the flag in its cells' first 30 pixels: the cell's text starts after them, so that
+    // the flag hides none of it.
+    if (brow->brLayout != ebrLayoutKurz || !flaggenliste()) {
+        brow->listeCtrl()->standardZeichnen(p, zeile, zelle);
+        return;
     }
+    TDBListeZelle rest = zelle;
+    rest.rect.setLeft(zelle.rect.left() + qMin(30, zelle.rect.width()));
+    brow->listeCtrl()->standardZeichnen(p, zeile, rest);
+    TdbPrefix& db = buildrow();
+    PrefixBrowOnDrawColumnCell(p, zelle.rect, db.FindeAutore(int(zeile.id())) ? flaggenText(db) : QString(), false,
+                               true);
 }
 
 void TDatenPrefixBrowCtrl::DoBrowListePaint(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)

@@ -790,6 +790,28 @@ TEST_F(PrefixListView, FlagCrossMarksRowsNoLongerValid)
     };
     EXPECT_GT(kreuzInZeile("OE"), 10);
     EXPECT_EQ(kreuzInZeile("F"), 0);
+    if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
+        ctrl->DatenListeForm->grab().save(QStringLiteral("/tmp/refwin-prefixliste-listenansicht.png"));
+
+    // The short view: the cross in the cell's first 30 pixels, and the cell's text after them, whole.
+    brow->ChangebrLayout(ebrLayoutKurz);
+    QCoreApplication::processEvents();
+    const auto zelleBild = [this](const char* prefix) {
+        const int i = platz(ref(prefix));
+        EXPECT_GE(i, 0) << prefix;
+        return liste->control()->grab().toImage().copy(liste->zellRect(i));
+    };
+    const QImage oe = zelleBild("OE");
+    EXPECT_TRUE(rot(oe, 2, 2));
+    EXPECT_TRUE(rot(oe, 28, oe.height() - 2));
+    const QImage f = zelleBild("F");
+    if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
+        ctrl->DatenListeForm->grab().save(QStringLiteral("/tmp/refwin-prefixliste-kurz.png"));
+    a.Flaggenlist = false;
+    setups.setAnimation(a);
+    liste->Neuzeichnen();
+    const QImage fOhne = zelleBild("F");
+    EXPECT_EQ(f.copy(30, 0, 30, f.height()), fOhne.copy(0, 0, 30, fOhne.height()));
 }
 
 // The classic look keeps the table with the short and thumbnail views and paints nothing of its own.
