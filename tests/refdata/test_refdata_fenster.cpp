@@ -820,7 +820,9 @@ TEST_F(PrefixListView, ClassicLookKeepsTheTable)
     setups.pv7erlaubt = false;
     oeffne(14);
     EXPECT_EQ(brow->brLayoutSet, brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) | brLayoutBit(ebrLayoutIcons));
-    EXPECT_EQ(brow->brLayout, ebrLayoutLang);
+    // The view the list was left in is kept (here perhaps the short view of an earlier list); never the list view.
+    EXPECT_NE(brow->brLayout, ebrLayoutListe1);
+    EXPECT_FALSE(brow->AnsichtNamen().contains(brLayoutName(ebrLayoutListe1, brow->brLayoutListe1Name, {}, {})));
     EXPECT_FALSE(liste && liste->OnPaintZelle);
 }
 
