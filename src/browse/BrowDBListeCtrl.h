@@ -150,6 +150,9 @@ public:
     int GetTextLinks(int prozent, int maxwidth) const;
     void DoText(QPainter& p, const TDBListeZelle& zelle, const QString& s, int& left, int prozent, int maxwidth,
                 bool fett, bool umbruch);
+    // Two texts side by side in one column: each takes half of it (bold each on its own).
+    void DoText2(QPainter& p, const TDBListeZelle& zelle, const QString& text1, const QString& text2, int& left,
+                 int prozent, int maxwidth, bool fett1, bool fett2, bool umbruch);
     // The standard painting of a cell (what the list shows without a row painter of the owner).
     void standardZeichnen(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
     {
@@ -178,6 +181,11 @@ protected:
 
 private:
     int skal(int v) const;
+    // The width a column of the first list view takes in a cell (prozent 100: maxwidth as it stands).
+    int spaltenBreite(const TDBListeZelle& zelle, int prozent, int maxwidth) const;
+    // Draws one text into the a pixels from left on (inside the cell) and notes it among the painted texts.
+    void textInSpalte(QPainter& p, const TDBListeZelle& zelle, const QString& text, int left, int a, bool fett,
+                      bool umbruch);
     void setzeOben(int o);
     int maxOben() const;
     int schritt(int n);

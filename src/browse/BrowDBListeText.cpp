@@ -100,18 +100,17 @@ int ThpBrowDBListeCtrl::GetTextLinks(int prozent, int maxwidth) const
     return start + linksstart;
 }
 
-void ThpBrowDBListeCtrl::DoText(QPainter& p, const TDBListeZelle& zelle, const QString& text, int& left, int prozent,
-                                int maxwidth, bool fett, bool umbruch)
+int ThpBrowDBListeCtrl::spaltenBreite(const TDBListeZelle& zelle, int prozent, int maxwidth) const
 {
-    const int P = zelle.rect.width(), H = zelle.rect.height();
+    return prozent == 100 ? maxwidth
+                          : qMin(skal(maxwidth), int(std::nearbyint(prozent * double(zelle.rect.width()) / 100.0)));
+}
+
+void ThpBrowDBListeCtrl::textInSpalte(QPainter& p, const TDBListeZelle& zelle, const QString& text, int left, int a,
+                                      bool fett, bool umbruch)
+{
+    const int H = zelle.rect.height();
     QString s = spaltenSicher(text).trimmed();
-    const int e = prozent == 100 ? 0 : skal(10);
-    const int voll = prozent == 100 ? maxwidth : qMin(skal(maxwidth), int(std::nearbyint(prozent * double(P) / 100.0)));
-    // The columns may reach beyond the cell (then the list shifts); what is drawn ends at the cell's edge.
-    m_textEnde += qMax(0, voll);
-    Alltextwidth = qMax(Alltextwidth, m_textEnde);
-    const int g = qMin(voll, P - left);
-    const int a = g - e;
     QFont normal = p.font();
     QFont f = normal;
     f.setBold(fett);
@@ -140,7 +139,37 @@ void ThpBrowDBListeCtrl::DoText(QPainter& p, const TDBListeZelle& zelle, const Q
     }
     if (zelle.index >= 0 && size_t(zelle.index) < gezeichneteTexte.size()) gezeichneteTexte[size_t(zelle.index)] << s;
     p.setFont(normal);
+}
+
+void ThpBrowDBListeCtrl::DoText(QPainter& p, const TDBListeZelle& zelle, const QString& text, int& left, int prozent,
+                                int maxwidth, bool fett, bool umbruch)
+{
+    const int P = zelle.rect.width();
+    const int e = prozent == 100 ? 0 : skal(10);
+    const int voll = spaltenBreite(zelle, prozent, maxwidth);
+    // The columns may reach beyond the cell (then the list shifts); what is drawn ends at the cell's edge.
+    m_textEnde += qMax(0, voll);
+    Alltextwidth = qMax(Alltextwidth, m_textEnde);
+    const int g = qMin(voll, P - left);
+    const int a = g - e;
+    textInSpalte(p, zelle, text, left, a, fett, umbruch);
     left += prozent == 100 && a < 10 ? maxwidth : g;
+}
+
+void ThpBrowDBListeCtrl::DoText2(QPainter& p, const TDBListeZelle& zelle, const QString& text1, const QString& text2,
+                                 int& left, int prozent, int maxwidth, bool fett1, bool fett2, bool umbruch)
+{
+    const int P = zelle.rect.width();
+    const int e = prozent == 100 ? 0 : skal(10);
+    const int voll = spaltenBreite(zelle, prozent, maxwidth);
+    m_textEnde += qMax(0, voll);
+    Alltextwidth = qMax(Alltextwidth, m_textEnde);
+    // The column's two halves, each with its own gap; the second ends where the column (or the cell) ends.
+    const int g = qMin(voll, P - left);
+    const int haelfte = qMax(0, voll) / 2;
+    textInSpalte(p, zelle, text1, left, qMin(haelfte, g) - e, fett1, umbruch);
+    textInSpalte(p, zelle, text2, left + haelfte, g - haelfte - e, fett2, umbruch);
+    left += g;
 }
 
 bool ThpBrowDBListeCtrl::nachRechtsMoeglich() const

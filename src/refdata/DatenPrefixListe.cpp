@@ -1,19 +1,24 @@
 #include "refdata/DatenPrefixListe.h"
 
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowDataSet.h"
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
+#include "core/ToDates.h"
 #include "core/ToSetups.h"
+#include "platform/VclTypes.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToLocator.h"
 #include "refdata/dbPrefix.h"
 #include "refdata/dbPrefixSql.h"
 #include "storage/DbBase.h"
+#include "ui/Layout.h"
 #include "ui/hpPanel.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <set>
 
 TDatenPrefixFkt* oDatenPrefixFkt = nullptr;
@@ -45,6 +50,22 @@ QString gross(const QString& s)
 bool pv7()
 {
     return oSetups && oSetups->pv7erlaubt;
+}
+
+bool flaggenliste()
+{
+    return oSetups && oSetups->getAnimation().Flaggenlist;
+}
+
+bool gleichOhneFall(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// "label:  value", or nothing without a value.
+QString mitWert(const QString& label, const QString& wert)
+{
+    return wert.trimmed().isEmpty() ? QString() : label + QStringLiteral(":  ") + wert;
 }
 
 // The column a "nur" search looks at under a key; empty: no filter.
@@ -116,8 +137,32 @@ TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(ThpBrow* Brow, bool Uebernahme, const
             {"", 1},     {"Richtung", 8}, {"Entfernung", 10}, {"QSL-Büro", 10}};
         return brow->brzBreite() * (zeichen.value(caption.trimmed(), int(caption.trimmed().size())) + 1);
     };
+    // Maximising the list changes the list view's columns.
+    brow->OnDoBrowMax = [this] {
+        DoDBListeUeberschrift();
+        if (brow->listeCtrl()) {
+            brow->listeCtrl()->linksstart = 0;
+            brow->listeCtrl()->Neuzeichnen();
+        }
+    };
     brow->SetFDFilter(QString(), true);
     reinit(Keynr);
+    // The views: the table, short and thumbnail views in the classic look (and for a screen reader), the short
+    // and thumbnail views and the list view in the newer look; the map window only lists.
+    const bool klassisch = !pv7() || oSetups->getLayout()->Blinde;
+    if (Karte && !Uebernahme) {
+        brow->brLayoutListe1ItemHeight = 35;
+        if (klassisch)
+            brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
+        else
+            brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
+    } else if (klassisch) {
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) | brLayoutBit(ebrLayoutIcons),
+                                ebrLayoutLang);
+    } else {
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutKurz) | brLayoutBit(ebrLayoutIcons) | brLayoutBit(ebrLayoutListe1),
+                                ebrLayoutLang);
+    }
     if (pv7()) {
         InitSuche(QStringLiteral("Suchbegriff   (DXCC, Land, u.a.)"), 51, Karte ? 0 : 10, Karte ? 10 : 15);
     }
@@ -133,6 +178,7 @@ TDatenPrefixBrowCtrl::~TDatenPrefixBrowCtrl()
         brow->OnSuchFeld2KeyStr = nullptr;
         brow->OnCalcFields = nullptr;
         brow->OnBrowColWidthsEx = nullptr;
+        brow->OnDoBrowMax = nullptr;
     }
 }
 
@@ -271,6 +317,159 @@ void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter()
     }
     brow->SetHeaderFooter(h.join(QLatin1Char(';')), footer, {}, {},
                           QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;"));
+}
+
+QString TDatenPrefixBrowCtrl::listenUeberschrift(bool karte, bool maximiert)
+{
+    if (karte)
+        return QStringLiteral(" ,15,50;") + QStringLiteral("DXCC") + QStringLiteral(",20,60;") +
+               QStringLiteral("Name") + QStringLiteral(",100,1000;");
+    return QStringLiteral(" ,4,50;") + QStringLiteral("Präfix") + QStringLiteral(",8,100,1-10-11;") +
+           QStringLiteral("DXCC") + (maximiert ? QStringLiteral(",32,450,2-14;") : QStringLiteral(",28,350,2-14;")) +
+           QStringLiteral("weitere Angaben") + QStringLiteral(",100,1000;");
+}
+
+void TDatenPrefixBrowCtrl::DoDBListeUeberschrift()
+{
+    if (brow) brow->brLayoutListe1Ueberschrift = listenUeberschrift(AufKarteWin, brow->browmax);
+}
+
+QString TDatenPrefixBrowCtrl::flaggenText(const TdbPrefix& db)
+{
+    QString t = QString::number(db.ADIFNr()).rightJustified(4, QLatin1Char(' '));
+    if (db.IstDeleted()) t[0] = QLatin1Char('-');
+    return t;
+}
+
+void TDatenPrefixBrowCtrl::PrefixBrowOnDrawColumnCell(QPainter& p, const QRect& rect, const QString& text, bool fokus,
+                                                      bool kurz)
+{
+    if (!flaggenliste()) return;
+    QRect r = rect;
+    if (kurz) r.setWidth(qMin(30, rect.width()));
+    const TColor zelle =
+        oLayout ? oLayout->ColorSwitch_gc(clWhite, QStringLiteral("Grid"), QStringLiteral("Zelle")) : clWhite;
+    p.save();
+    p.fillRect(r, vcl::toQColor(zelle));
+    // The cross's ends lie 2 pixels inside the cell's edges (right and bottom edges counted outside it, as the
+    // forms count rectangles).
+    const int l = r.left() + 2, t = r.top() + 2, re = r.left() + r.width() - 2, u = r.top() + r.height() - 2;
+    if (!text.isEmpty() && text.front() == QLatin1Char('-')) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(Qt::red), 1, Qt::SolidLine));
+        p.drawLine(l, t, re, u);
+        p.drawLine(l, u, re, t);
+    }
+    if (!text.isEmpty() && fokus) {
+        p.setPen(QPen(QColor(Qt::black), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    p.restore();
+}
+
+void TDatenPrefixBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
+{
+    if (!brow || !brow->listeCtrl()) return;
+    if (brow->brLayout == ebrLayoutListe1) {
+        DoBrowListePaint(p, zeile, zelle);
+        return;
+    }
+    // The short view carries the flag in its cells' first 30 pixels: the cell's text starts after them, so that
+    // the flag hides none of it.
+    if (brow->brLayout != ebrLayoutKurz || !flaggenliste()) {
+        brow->listeCtrl()->standardZeichnen(p, zeile, zelle);
+        return;
+    }
+    TDBListeZelle rest = zelle;
+    rest.rect.setLeft(zelle.rect.left() + qMin(30, zelle.rect.width()));
+    brow->listeCtrl()->standardZeichnen(p, zeile, rest);
+    TdbPrefix& db = buildrow();
+    PrefixBrowOnDrawColumnCell(p, zelle.rect, db.FindeAutore(int(zeile.id())) ? flaggenText(db) : QString(), false,
+                               true);
+}
+
+void TDatenPrefixBrowCtrl::DoBrowListePaint(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
+{
+    ThpBrowDBListeCtrl* liste = brow->listeCtrl();
+    TdbPrefix& db = buildrow();
+    if (!db.FindeAutore(int(zeile.id()))) {
+        liste->PaintPanelVorTextout(p, zelle, -1, QString());
+        return;
+    }
+    if (!liste->PaintPanelVorTextout(p, zelle, zeile.id(), db.Prefix() + db.DXCC())) return;
+    const int key = aktKey();
+    const bool flaggen = flaggenliste();
+    int left = AufKarteWin ? (flaggen ? liste->GetTextLinks(15, 50) : liste->GetTextLinks(5, 20))
+                           : liste->GetTextLinks(10, 80);
+    // The flag in the row's left margin.
+    if (flaggen)
+        PrefixBrowOnDrawColumnCell(p, QRect(zelle.rect.left(), zelle.rect.top(), qMax(0, left), zelle.rect.height()),
+                                   flaggenText(db), false, false);
+    const QString country = db.Country();
+    const QString deutsch = oPrefix ? oPrefix->PrefixDeutsch(country) : country;
+    const bool gleich = gleichOhneFall(deutsch, country);
+    if (AufKarteWin) {
+        liste->DoText(p, zelle, db.DXCC(), left, 20, 60, false, true);
+        QString name = country;
+        if (!gleich) name += QStringLiteral("  (") + deutsch + QLatin1Char(')');
+        if (db.DXCC() != db.Prefix()) name += QStringLiteral(" [") + db.Prefix() + QLatin1Char(']');
+        liste->DoText(p, zelle, name, left, 100, 1000, false, true);
+        return;
+    }
+    const QString pref = db.Prefix();
+    const QChar von = db.VonChar();
+    QString pt = pref;
+    if (!von.isNull() && !pref.isEmpty())
+        pt = pref.chopped(1) + von + QLatin1Char(' ') + QStringLiteral("bis") + QLatin1Char(' ') + pref;
+    liste->DoText(p, zelle, pt, left, 10, 100, key == 1 || key == 10 || key == 11, true);
+    if (!db.wiePref().isEmpty())
+        liste->DoText(p, zelle, QStringLiteral("siehe") + QLatin1Char(' ') + db.wiePref(), left, 10, 100, false, true);
+    else
+        liste->DoText(p, zelle, db.DXCC(), left, 10, 100, key == 2 || key == 14, true);
+    const bool landFett = key == 7 || key == 8 || key == 13;
+    const bool pflege = IstPflegestation();
+    const QString beam = DoBrowGetCalcField(QStringLiteral("Richtung"), db).trimmed();
+    const QString entf = DoBrowGetCalcField(QStringLiteral("Entfernung"), db).trimmed();
+    const QString beamText = beam.isEmpty() ? QString() : QStringLiteral("Richtg.:  ") + beam + QStringLiteral(" grd");
+    const QString entfText = entf.isEmpty() ? QString() : QStringLiteral("Entfg:  ") + entf + QStringLiteral(" km");
+    const QString wae = db.WAE().isEmpty() ? QString() : QStringLiteral("WAE:  ") + db.WAE();
+    if (brow->browmax) {
+        liste->DoText(p, zelle, country, left, 15, 200, landFett, true);
+        liste->DoText(p, zelle, gleich ? QString() : QLatin1Char('(') + deutsch + QLatin1Char(')'), left, 15, 150,
+                      false, true);
+        liste->DoText(p, zelle, QStringLiteral("CQ:  ") + db.WAZ(), left, 10, 60, key == 4, true);
+        liste->DoText(p, zelle, QStringLiteral("ITU:  ") + db.ITU(), left, 10, 60, key == 5, true);
+        liste->DoText(p, zelle, QStringLiteral("Kont.:  ") + db.Continent(), left, 15, 80, key == 6, true);
+        liste->DoText(p, zelle, QStringLiteral("Loc:  ") + db.Loc(), left, 15, 80, false, true);
+        liste->DoText(p, zelle, wae, left, 10, 60, key == 9, true);
+        if (!pflege) {
+            liste->DoText(p, zelle, beamText, left, 5, 100, false, true);
+            liste->DoText(p, zelle, entfText, left, 5, 100, false, true);
+        }
+    } else {
+        if (gleich)
+            liste->DoText(p, zelle, country, left, 15, 250, landFett, true);
+        else
+            liste->DoText2(p, zelle, country, QLatin1Char('(') + deutsch + QLatin1Char(')'), left, 15, 250, landFett,
+                           false, true);
+        liste->DoText2(p, zelle, mitWert(QStringLiteral("CQ"), db.WAZ()), mitWert(QStringLiteral("ITU"), db.ITU()),
+                       left, 10, 100, key == 4, key == 5, true);
+        liste->DoText2(p, zelle, mitWert(QStringLiteral("Kontinent"), db.Continent()),
+                       mitWert(QStringLiteral("Loc"), db.Loc()), left, 20, 130, key == 6, false, true);
+        liste->DoText2(p, zelle, wae, QString(), left, 10, 100, key == 9, false, true);
+        liste->DoText2(p, zelle, beamText, entfText, left, 15, 200, false, false, true);
+    }
+    if (pflege) {
+        const auto datum = [](int tag) { return ToDates::current().DateToDateString(tag, VDefDatum); };
+        QStringList teile;
+        if (db.seit() > 0) teile << QStringLiteral("seit ") + datum(db.seit());
+        if (db.bis() > 0) teile << QStringLiteral("bis ") + datum(db.bis());
+        if (!db.DXCC2().isEmpty())
+            teile << QStringLiteral("vorher ") + db.DXCC2() + QStringLiteral(" bis ") + datum(db.DXCC2bis());
+        if (!db.DXCC3().isEmpty())
+            teile << QStringLiteral("vorher ") + db.DXCC3() + QStringLiteral(" bis ") + datum(db.DXCC3bis());
+        liste->DoText(p, zelle, teile.join(QStringLiteral(" , ")), left, 100, 1000, false, true);
+    }
 }
 
 void TDatenPrefixBrowCtrl::DoBrowInitSortList()

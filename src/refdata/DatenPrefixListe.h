@@ -14,6 +14,8 @@
 class TdbPrefix;
 class TBrowZeilenZugriff;
 struct TSuchBedingung;
+class QPainter;
+class QRect;
 
 class TDatenPrefixBrowCtrl : public TDatenBrowCtrl
 {
@@ -30,6 +32,18 @@ public:
     void DoBrowInitSortList() override;
     int DoBrowSortList2Key(int i, QString& LKey, QString& HKey) override;
     QString DoBrowSuchFeld2KeyStr() override;
+    // The newer look's list view: its column list by map mode and maximised list, and the painting of its rows
+    // (the other views are painted as the list paints them, with the flag column on top).
+    void DoDBListeUeberschrift() override;
+    void DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle) override;
+    void DoBrowListePaint(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle);
+    static QString listenUeberschrift(bool karte, bool maximiert);
+    // The flag cell of a row (only with the flag list on): the cell (in the short view its first 30 pixels)
+    // in the grid's cell colour, a red cross when the text begins with "-", the focus frame on a focused cell.
+    static void PrefixBrowOnDrawColumnCell(QPainter& p, const QRect& rect, const QString& text, bool fokus, bool kurz);
+    // The text of a row's flag cell: the ADIF number in four places, its first character "-" when the row is
+    // not valid today.
+    static QString flaggenText(const TdbPrefix& db);
 
     // The value of a calculated column for the row dbPrefix holds ("Land, deutsch", "Loc", "bis", "Richtung",
     // "Entfernung"); empty for any other name.

@@ -21,10 +21,12 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -337,6 +339,7 @@ TEST_F(Kalkloc, BadInputGetsAClearAnswer)
 // ---- prefix list --------------------------------------------------------------------------------------------
 
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowModel.h"
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
@@ -566,6 +569,261 @@ TEST_F(PrefixListWindow, DeletionAsksAndNoKeepsTheRow)
     EXPECT_EQ(TdbPrefix(ePrefix).Zaehle(), vorher - 2);
     EXPECT_FALSE(oDatenPrefixFkt->Loeschen(QStringList{}));
     EXPECT_EQ(rec.aufrufe.size(), 2u);
+}
+
+// The newer look's list view of the prefix list: offered beside the short and thumbnail views, its column list by
+// map mode and maximised list, and its rows as painted (read back): a normal row, a range row, a row that points
+// to another prefix and, for the maintainer station, the validity line.
+class PrefixListView : public PrefixListWindow
+{
+protected:
+    std::unique_ptr<TDatenPrefixListeCtrl> ctrl;
+    ThpBrow* brow = nullptr;
+    ThpBrowDBListeCtrl* liste = nullptr;
+
+    void oeffne(int key, bool karte = false)
+    {
+        ctrl = std::make_unique<TDatenPrefixListeCtrl>(nullptr, false, QString(), key, karte, nullptr);
+        ctrl->ErstelleForm(nullptr, false);
+        ctrl->DatenListeForm->resize(1200, 700);
+        ctrl->DatenListeForm->show();
+        QCoreApplication::processEvents();
+        brow = ctrl->DatenListeForm->Brow;
+        liste = brow->listeCtrl();
+    }
+    void TearDown() override
+    {
+        if (ctrl) ctrl->DestroyForm();
+        ctrl.reset();
+        PrefixListWindow::TearDown();
+    }
+    void zurListe()
+    {
+        const int i = brow->AnsichtNamen().indexOf(brLayoutName(ebrLayoutListe1, brow->brLayoutListe1Name, {}, {}));
+        ASSERT_GE(i, 0);
+        brow->AnsichtChange(i);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(brow->brLayout, ebrLayoutListe1);
+    }
+    qint64 ref(const char* prefix) const
+    {
+        TdbPrefix db(ePrefix);
+        for (bool ok = db.Erste(1, eDBLimitAll); ok; ok = db.Naechste())
+            if (db.Prefix() == QLatin1String(prefix)) return db.autore();
+        return -1;
+    }
+    // The cell text and the texts painted in the row of a record, read back from a paint; empty when the row was
+    // not painted.
+    QStringList zeile(qint64 r)
+    {
+        liste->control()->grab();
+        for (const TZellenArrayCtrl& z : liste->arrZellen)
+            if (z.hrowID == r && size_t(z.index) < liste->gezeichneteTexte.size())
+                return QStringList{z.text} + liste->gezeichneteTexte[size_t(z.index)];
+        return {};
+    }
+    // The row's place on the painted page, -1 when it was not painted.
+    int platz(qint64 r)
+    {
+        liste->control()->grab();
+        for (const TZellenArrayCtrl& z : liste->arrZellen)
+            if (z.hrowID == r) return z.index;
+        return -1;
+    }
+};
+
+TEST_F(PrefixListView, ColumnListsFollowMapModeAndMaximising)
+{
+    EXPECT_EQ(TDatenPrefixBrowCtrl::listenUeberschrift(true, false),
+              QStringLiteral(" ,15,50;DXCC,20,60;Name,100,1000;"));
+    EXPECT_EQ(TDatenPrefixBrowCtrl::listenUeberschrift(true, true),
+              QStringLiteral(" ,15,50;DXCC,20,60;Name,100,1000;"));
+    EXPECT_EQ(TDatenPrefixBrowCtrl::listenUeberschrift(false, true),
+              QStringLiteral(" ,4,50;Präfix,8,100,1-10-11;DXCC,32,450,2-14;weitere Angaben,100,1000;"));
+    EXPECT_EQ(TDatenPrefixBrowCtrl::listenUeberschrift(false, false),
+              QStringLiteral(" ,4,50;Präfix,8,100,1-10-11;DXCC,28,350,2-14;weitere Angaben,100,1000;"));
+
+    setups.pv7erlaubt = true;
+    oeffne(14);
+    // Short, thumbnail and list view; the table is not offered.
+    EXPECT_EQ(brow->brLayoutSet,
+              brLayoutBit(ebrLayoutKurz) | brLayoutBit(ebrLayoutIcons) | brLayoutBit(ebrLayoutListe1));
+    zurListe();
+    EXPECT_EQ(brow->brLayoutListe1Ueberschrift, TDatenPrefixBrowCtrl::listenUeberschrift(false, false));
+    QStringList captions;
+    for (const auto& sp : liste->spalten())
+        captions << sp.caption;
+    EXPECT_EQ(captions, (QStringList{" ", "Präfix", "DXCC", "weitere Angaben"}));
+    // Maximising widens the entity column; back again narrows it.
+    brow->btnMax->setChecked(true);
+    EXPECT_EQ(brow->brLayoutListe1Ueberschrift, TDatenPrefixBrowCtrl::listenUeberschrift(false, true));
+    brow->btnMax->setChecked(false);
+    EXPECT_EQ(brow->brLayoutListe1Ueberschrift, TDatenPrefixBrowCtrl::listenUeberschrift(false, false));
+    ctrl->DestroyForm();
+    ctrl.reset();
+
+    // The map window lists only, in rows 35 high, with its own columns.
+    oeffne(14, true);
+    EXPECT_EQ(brow->brLayoutSet, brLayoutBit(ebrLayoutListe1));
+    EXPECT_EQ(brow->brLayout, ebrLayoutListe1);
+    EXPECT_EQ(brow->brLayoutListe1ItemHeight, 35);
+    EXPECT_EQ(brow->brLayoutListe1Ueberschrift, TDatenPrefixBrowCtrl::listenUeberschrift(true, false));
+    const QStringList dl = zeile(ref("DL"));
+    ASSERT_FALSE(dl.isEmpty());
+    EXPECT_EQ(dl.mid(1), (QStringList{"DL", "Germany  (Deutschland)"}));
+    const QStringList da = zeile(ref("DA"));
+    ASSERT_FALSE(da.isEmpty());
+    EXPECT_EQ(da.mid(1), (QStringList{"DL", "Germany  (Deutschland) [DA]"}));
+}
+
+TEST_F(PrefixListView, RowsShowPrefixRangeEntityAndDetails)
+{
+    setups.pv7erlaubt = true;
+    oeffne(14);
+    zurListe();
+    auto* bc = static_cast<TDatenPrefixBrowCtrl*>(ctrl->BrowCtrl);
+    TdbPrefix db(ePrefix);
+    ASSERT_TRUE(db.FindeAutore(int(ref("DL"))));
+    const QString richtung = QStringLiteral("Richtg.:  ") +
+                             bc->DoBrowGetCalcField(QStringLiteral("Richtung"), db).trimmed() + QStringLiteral(" grd");
+    const QString entf = QStringLiteral("Entfg:  ") +
+                         bc->DoBrowGetCalcField(QStringLiteral("Entfernung"), db).trimmed() + QStringLiteral(" km");
+    ASSERT_NE(richtung, QStringLiteral("Richtg.:   grd"));
+    // Not maximised: the pairs side by side; the entity is bold under this key (not readable here).
+    EXPECT_EQ(zeile(ref("DL")), (QStringList{"DLDL", "DL", "DL", "Germany", "(Deutschland)", "CQ:  14", "ITU:  28",
+                                             "Kontinent:  EU", "Loc:  JO31AA", "", "", richtung, entf}));
+    // A range row: from its first to its last prefix.
+    EXPECT_EQ(zeile(ref("D9")).mid(0, 5),
+              (QStringList{"D9D4", "D2 bis D9", "D4", "Cape Verde", "(Kapverdische Inseln)"}));
+    // Maximised: one text a column, the German name in brackets, the short continent label.
+    brow->btnMax->setChecked(true);
+    EXPECT_EQ(zeile(ref("DL")), (QStringList{"DLDL", "DL", "DL", "Germany", "(Deutschland)", "CQ:  14", "ITU:  28",
+                                             "Kont.:  EU", "Loc:  JO31AA", "", richtung, entf}));
+}
+
+TEST_F(PrefixListView, MaintainerSeesRedirectionsAndTheValidityLine)
+{
+    setups.pv7erlaubt = true;
+    setups.GlobCall_ = QString::fromLatin1(prefixliste::kPflegeCall2);
+    ASSERT_TRUE(TDatenPrefixBrowCtrl::IstPflegestation());
+    {
+        TdbPrefix db(ePrefix);
+        db.SetRecPrefix(makeRow(ePrefix, {"DR", "", "Germany", "", "DL", 0, 'H'}));
+        ASSERT_TRUE(db.Add(eDBAddStd));
+        db.SetRecPrefix(makeRow(ePrefix, {"Z6", "Z6", "Kosovo", "", "", 0, 'H', 0, day("21.01.2018"), day("31.12.2099"),
+                                          "YU", day("20.01.2018")}));
+        db.SetDXCC3(QStringLiteral("4N"));
+        db.SetDXCC3Bis(day("01.01.1992"));
+        ASSERT_TRUE(db.Add(eDBAddStd));
+    }
+    oeffne(1);
+    zurListe();
+    ASSERT_EQ(brow->KeyNr, 1);
+    const QStringList dr = zeile(ref("DR"));
+    ASSERT_GE(dr.size(), 3);
+    EXPECT_EQ(dr.mid(0, 3), (QStringList{"DR", "DR", "siehe DL"}));
+    EXPECT_EQ(dr.back(), QString());
+    const QStringList z6 = zeile(ref("Z6"));
+    ASSERT_FALSE(z6.isEmpty());
+    EXPECT_EQ(z6.back(), QStringLiteral("seit 21.01.2018 , bis 31.12.2099 , vorher YU bis 20.01.2018 , vorher 4N bis "
+                                        "01.01.1992"));
+}
+
+// The flag cell: with the flag list on, the cell in the grid's cell colour and a red cross for a row whose text
+// begins with "-"; nothing with the flag list off; the short view's cell only in its first 30 pixels.
+TEST_F(PrefixListView, FlagCrossMarksRowsNoLongerValid)
+{
+    const auto male = [](const QString& text, bool kurz) {
+        QImage bild(60, 20, QImage::Format_RGB32);
+        bild.fill(QColor(0, 0, 128));
+        QPainter p(&bild);
+        TDatenPrefixBrowCtrl::PrefixBrowOnDrawColumnCell(p, QRect(0, 0, 60, 20), text, false, kurz);
+        p.end();
+        return bild;
+    };
+    const auto rot = [](const QImage& b, int x, int y) { return b.pixelColor(x, y) == QColor(Qt::red); };
+    // Off: nothing drawn.
+    ToSetupAnimation aus = setups.getAnimation();
+    aus.Flaggenlist = false;
+    setups.setAnimation(aus);
+    EXPECT_EQ(male(QStringLiteral("-230"), false).pixelColor(10, 10), QColor(0, 0, 128));
+    ToSetupAnimation a = setups.getAnimation();
+    a.Flaggenlist = true;
+    setups.setAnimation(a);
+    const QImage kreuz = male(QStringLiteral("-230"), false);
+    // From 2 pixels inside the corners (right and bottom edges counted outside the cell).
+    EXPECT_TRUE(rot(kreuz, 2, 2));
+    EXPECT_TRUE(rot(kreuz, 58, 18));
+    EXPECT_TRUE(rot(kreuz, 2, 18));
+    EXPECT_TRUE(rot(kreuz, 58, 2));
+    EXPECT_FALSE(rot(kreuz, 1, 1));
+    EXPECT_EQ(kreuz.pixelColor(30, 3), QColor(Qt::white));
+    const QImage gueltig = male(QStringLiteral(" 230"), false);
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 20; ++y)
+            ASSERT_EQ(gueltig.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    const QImage kurz = male(QStringLiteral("-230"), true);
+    EXPECT_TRUE(rot(kurz, 28, 18));
+    EXPECT_FALSE(rot(kurz, 58, 18));
+    EXPECT_EQ(kurz.pixelColor(40, 10), QColor(0, 0, 128));
+
+    // In the list: the row that is no longer valid carries the cross in its left margin, the valid one does not.
+    {
+        TdbPrefix db(ePrefix);
+        ASSERT_TRUE(db.FindeAutore(int(ref("OE"))));
+        db.SetBis(day("01.01.2000"));
+        ASSERT_TRUE(db.Change());
+    }
+    setups.pv7erlaubt = true;
+    oeffne(14);
+    zurListe();
+    const auto kreuzInZeile = [this](const char* prefix) {
+        const int i = platz(ref(prefix));
+        EXPECT_GE(i, 0) << prefix;
+        const QImage bild = liste->control()->grab().toImage();
+        const QRect r = liste->zellRect(i);
+        int rote = 0;
+        for (int x = r.left(); x < r.left() + liste->GetTextLinks(10, 80); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                rote += bild.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+        return rote;
+    };
+    EXPECT_GT(kreuzInZeile("OE"), 10);
+    EXPECT_EQ(kreuzInZeile("F"), 0);
+    if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
+        ctrl->DatenListeForm->grab().save(QStringLiteral("/tmp/refwin-prefixliste-listenansicht.png"));
+
+    // The short view: the cross in the cell's first 30 pixels, and the cell's text after them, whole.
+    brow->ChangebrLayout(ebrLayoutKurz);
+    QCoreApplication::processEvents();
+    const auto zelleBild = [this](const char* prefix) {
+        const int i = platz(ref(prefix));
+        EXPECT_GE(i, 0) << prefix;
+        return liste->control()->grab().toImage().copy(liste->zellRect(i));
+    };
+    const QImage oe = zelleBild("OE");
+    EXPECT_TRUE(rot(oe, 2, 2));
+    EXPECT_TRUE(rot(oe, 28, oe.height() - 2));
+    const QImage f = zelleBild("F");
+    if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
+        ctrl->DatenListeForm->grab().save(QStringLiteral("/tmp/refwin-prefixliste-kurz.png"));
+    a.Flaggenlist = false;
+    setups.setAnimation(a);
+    liste->Neuzeichnen();
+    const QImage fOhne = zelleBild("F");
+    EXPECT_EQ(f.copy(30, 0, 30, f.height()), fOhne.copy(0, 0, 30, fOhne.height()));
+}
+
+// The classic look keeps the table with the short and thumbnail views and paints nothing of its own.
+TEST_F(PrefixListView, ClassicLookKeepsTheTable)
+{
+    setups.pv7erlaubt = false;
+    oeffne(14);
+    EXPECT_EQ(brow->brLayoutSet, brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz) | brLayoutBit(ebrLayoutIcons));
+    // The view the list was left in is kept (here perhaps the short view of an earlier list); never the list view.
+    EXPECT_NE(brow->brLayout, ebrLayoutListe1);
+    EXPECT_FALSE(brow->AnsichtNamen().contains(brLayoutName(ebrLayoutListe1, brow->brLayoutListe1Name, {}, {})));
+    EXPECT_FALSE(liste && liste->OnPaintZelle);
 }
 
 } // namespace
