@@ -1,6 +1,7 @@
 #include "contestlog/ContestLogBrowCtrl.h"
 
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowDataSet.h"
 #include "browse/hpBrow.h"
 #include "contestlog/ContestLogListe.h"
@@ -9,11 +10,8 @@
 #include "logdb/dbContest.h"
 #include "ui/Winskal.h"
 
+#include <QPainter>
 #include <QTableView>
-
-namespace {
-
-} // namespace
 
 TContestLogBrowCtrl::TContestLogBrowCtrl(ThpBrow* Brow, TdbContest* dbContestQSO, TdbContest* kopf, ThpForm* aSkalForm,
                                          const LogListeKontext& k)
@@ -23,6 +21,8 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(ThpBrow* Brow, TdbContest* dbContestQSO
     ConnectEvents();
     brow->OnCalcFields = [this](const TBrowZeilenZugriff& z, const QString& feld) { return berechneFeld(z, feld); };
     brow->OnBrowColWidths = [this](int i) { return spaltenBreite(i); };
+    // The rows of the newer look are low: one line of columns.
+    if (brow->pv7) brow->brLayoutListe1ItemHeight = 30;
 }
 
 TContestLogBrowCtrl::~TContestLogBrowCtrl()
@@ -45,7 +45,10 @@ void TContestLogBrowCtrl::InitBrowLayout()
     // The log in its first key (date and time), no key range; no search field of the panel's own (the window
     // has its search line), with maximise and the up/down buttons.
     brow->InitBrowser(kBrowID, browdbFeld, 1, QString(), QString(), false, SkalForm, false, true, true, false);
-    brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
+    if (zeigtListe())
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
+    else
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
     DoBrowSetHeaderFooter();
     if (QTableView* g = brow->gridCtrl() ? brow->gridCtrl()->grid() : nullptr) g->setTabKeyNavigation(false);
     brow->gridCtrl()->bookmarkvergleichgesperrt = true;
@@ -57,6 +60,68 @@ void TContestLogBrowCtrl::DoBrowSetHeaderFooter()
     if (!brow) return;
     const QString kopf = logKopfzeile(kontext);
     brow->SetHeaderFooter(kopf, logFusszeile(), {}, {}, korrektur::zellenFelder(kopf), false);
+    if (zeigtListe()) DoDBListeUeberschrift();
+}
+
+bool TContestLogBrowCtrl::zeigtListe() const
+{
+    return brow && brow->pv7 && brow->listeCtrl() && !(oSetups && oSetups->getLayout()->Blinde);
+}
+
+std::vector<TContestLogBrowCtrl::ListenSpalte> TContestLogBrowCtrl::listenSpalten() const
+{
+    std::vector<ListenSpalte> r;
+    if (!brow) return r;
+    const QList<LogListenFeld> felder = logListenFelder(kontext);
+    QList<LogListenBreite> breiten;
+    for (const LogListenFeld& f : felder)
+        breiten << logListenBreite(f.nummer, kontext.rec);
+    ThpBrowDBListeCtrl* l = brow->listeCtrl();
+    const int links = l ? l->GetTextLinks(100, 5) - l->linksstart : 5;
+    const int platz = (l ? l->panelBreite() : brow->width()) - links;
+    const QList<int> pixel = logListenPixel(breiten, platz, brow->brzBreite());
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        ListenSpalte s;
+        s.feld = felder[i];
+        s.pixel = pixel.value(i);
+        s.rechts = breiten[i].rechts;
+        // A column narrower than its caption shows the short caption.
+        if (!breiten[i].kurz.isEmpty() && s.pixel < brow->brzBreite() * int(s.feld.caption.size()))
+            s.feld.caption = breiten[i].kurz;
+        r.push_back(s);
+    }
+    return r;
+}
+
+void TContestLogBrowCtrl::DoDBListeUeberschrift()
+{
+    if (!zeigtListe() || brow->brLayout != ebrLayoutListe1) return;
+    ThpBrowDBListeCtrl* l = brow->listeCtrl();
+    QString t = QStringLiteral(" ,100,%1;").arg(l->GetTextLinks(100, 5) - l->linksstart);
+    for (const ListenSpalte& s : listenSpalten())
+        t += s.feld.caption + QStringLiteral(",100,%1").arg(s.pixel) +
+             (s.rechts ? QStringLiteral(",-r;") : QStringLiteral(";"));
+    brow->brLayoutListe1Ueberschrift = t;
+}
+
+void TContestLogBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
+{
+    ThpBrowDBListeCtrl* l = brow ? brow->listeCtrl() : nullptr;
+    if (!l) return;
+    // The row's stored record: the list's own position never moves for painting.
+    const QByteArray bild = zeile.wert(QStringLiteral("Rec")).toByteArray();
+    TContLog q(bild);
+    q.setNummer(int32_t(zeile.id())); // the row id is the QSO's number
+    if (!l->PaintPanelVorTextout(p, zelle, zeile.id(), q.CALL() + QString::number(q.Zeit()))) return;
+    const std::vector<ListenSpalte> sp = listenSpalten();
+    const bool callFett = oSetups && oSetups->getWeitere()->Callfett;
+    int left = l->GetTextLinks(100, 5);
+    for (size_t i = 0; i < sp.size(); ++i) {
+        const bool letzte = i + 1 == sp.size();
+        const int breite = letzte ? (sp[i].rechts ? 80 : 1000) : sp[i].pixel;
+        l->DoText(p, zelle, logListenWert(sp[i].feld.nummer, q, kontext), left, 100, breite,
+                  callFett && sp[i].feld.nummer == 24, false);
+    }
 }
 
 int TContestLogBrowCtrl::DoBrowSortList2Key(int, QString& LKey, QString& HKey)

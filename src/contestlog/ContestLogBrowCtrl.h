@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QVariant>
+#include <vector>
 
 class TBrowZeilenZugriff;
 class TdbContest;
@@ -41,6 +42,19 @@ public:
     void spaltenInKopf(TContestKopf& k);
     // The captions of the columns (trimmed).
     QStringList titel() const;
+
+    // The newer look (not for a screen reader) shows the QSOs as owner-drawn rows, one column a field.
+    bool zeigtListe() const;
+    void DoDBListeUeberschrift() override;
+    void DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle) override;
+    // The list's columns with their widths in pixels for the current row width (the header is written from them).
+    struct ListenSpalte
+    {
+        LogListenFeld feld;
+        int pixel = 0;
+        bool rechts = false;
+    };
+    std::vector<ListenSpalte> listenSpalten() const;
 
     LogListeKontext kontext;
     bool formskaliert = true;
