@@ -93,15 +93,20 @@ std::vector<TContestLogBrowCtrl::ListenSpalte> TContestLogBrowCtrl::listenSpalte
     return r;
 }
 
+QString TContestLogBrowCtrl::listenKopf(const std::vector<ListenSpalte>& sp) const
+{
+    ThpBrowDBListeCtrl* l = brow->listeCtrl();
+    QString t = QStringLiteral(" ,100,%1;").arg(l->GetTextLinks(100, 5) - l->linksstart);
+    for (const ListenSpalte& s : sp)
+        t += s.feld.caption + QStringLiteral(",100,%1").arg(s.pixel) +
+             (s.rechts ? QStringLiteral(",-r;") : QStringLiteral(";"));
+    return t;
+}
+
 void TContestLogBrowCtrl::DoDBListeUeberschrift()
 {
     if (!zeigtListe() || brow->brLayout != ebrLayoutListe1) return;
-    ThpBrowDBListeCtrl* l = brow->listeCtrl();
-    QString t = QStringLiteral(" ,100,%1;").arg(l->GetTextLinks(100, 5) - l->linksstart);
-    for (const ListenSpalte& s : listenSpalten())
-        t += s.feld.caption + QStringLiteral(",100,%1").arg(s.pixel) +
-             (s.rechts ? QStringLiteral(",-r;") : QStringLiteral(";"));
-    brow->brLayoutListe1Ueberschrift = t;
+    brow->brLayoutListe1Ueberschrift = listenKopf(listenSpalten());
 }
 
 void TContestLogBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
@@ -114,6 +119,14 @@ void TContestLogBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugr
     q.setNummer(int32_t(zeile.id())); // the row id is the QSO's number
     if (!l->PaintPanelVorTextout(p, zelle, zeile.id(), q.CALL() + QString::number(q.Zeit()))) return;
     const std::vector<ListenSpalte> sp = listenSpalten();
+    // The widths follow the row's width: after a resize the header is laid out anew (and painted again).
+    if (zelle.index == 0 && brow->brLayout == ebrLayoutListe1) {
+        const QString kopf = listenKopf(sp);
+        if (kopf != brow->brLayoutListe1Ueberschrift) {
+            brow->brLayoutListe1Ueberschrift = kopf;
+            if (l->control()) l->control()->update();
+        }
+    }
     const bool callFett = oSetups && oSetups->getWeitere()->Callfett;
     int left = l->GetTextLinks(100, 5);
     for (size_t i = 0; i < sp.size(); ++i) {

@@ -55,11 +55,12 @@ public:
         bool rechts = false;
     };
     std::vector<ListenSpalte> listenSpalten() const;
-
     LogListeKontext kontext;
     bool formskaliert = true;
 
 private:
+    // The column list of the first list view for these columns (a margin, then "caption,100,pixels[,-r]").
+    QString listenKopf(const std::vector<ListenSpalte>& sp) const;
     TdbContest* m_kopf = nullptr;
     QString m_suchterm;
     // The last row whose text was built: calculated fields of one row ask for it once per cell.

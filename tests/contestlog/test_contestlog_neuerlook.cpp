@@ -688,6 +688,25 @@ TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
     EXPECT_EQ(spalte(23), QStringLiteral("12:34"));
     EXPECT_EQ(spalte(26), QStringLiteral("CW"));
     EXPECT_EQ(spalte(21), QString::number(qsos[0].Nummer()));
+
+    // A narrower window: the columns share the narrower row, and the header follows the painted columns.
+    const auto summe = [](const std::vector<TContestLogBrowCtrl::ListenSpalte>& sp) {
+        int n = 0;
+        for (const auto& s : sp)
+            n += s.pixel;
+        return n;
+    };
+    const int breitVorher = summe(fenster_->browCtrl()->listenSpalten());
+    fenster_->resize(900, 740);
+    QApplication::processEvents();
+    l->control()->grab();
+    QApplication::processEvents();
+    const std::vector<TContestLogBrowCtrl::ListenSpalte> sp = fenster_->browCtrl()->listenSpalten();
+    EXPECT_LT(summe(sp), breitVorher);
+    const auto kopf = l->spalten();
+    ASSERT_EQ(kopf.size(), sp.size() + 1);
+    for (size_t i = 0; i < sp.size(); ++i)
+        EXPECT_EQ(kopf[i + 1].breite, sp[i].pixel) << i;
 }
 
 TEST_F(ContestLogNeuerLook, ScreenReaderAndClassicLookKeepTheTable)
