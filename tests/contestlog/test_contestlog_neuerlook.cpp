@@ -709,6 +709,23 @@ TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
         EXPECT_EQ(kopf[i + 1].breite, sp[i].pixel) << i;
 }
 
+// The list's keys belong to the list shown: Del on the owner-drawn rows deletes the current QSO.
+TEST_F(ContestLogNeuerLook, TheShownListTakesTheListKeys)
+{
+    speichere(QStringLiteral("DL1AAA"), ToDates().DMYtoDate(1, 6, 2024), ToDates().HMStoTime(12, 34, 0), '8',
+              QStringLiteral("CW"));
+    oeffne();
+    ThpBrowDBListeCtrl* l = fenster_->BrowLogbuch->listeCtrl();
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(fenster_->listeFokus(), l->control());
+    EXPECT_TRUE(l->control()->isVisibleTo(fenster_.get()));
+    meldungen.antworten = {true, true};
+    QTest::keyClick(l->control(), Qt::Key_Delete);
+    QList<TContLog> qsos;
+    ASSERT_TRUE(ladeLogQSOs(nummer, QString(), qsos));
+    EXPECT_TRUE(qsos.isEmpty());
+}
+
 TEST_F(ContestLogNeuerLook, ScreenReaderAndClassicLookKeepTheTable)
 {
     for (int fall = 0; fall < 2; ++fall) {
