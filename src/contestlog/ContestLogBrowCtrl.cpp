@@ -10,6 +10,7 @@
 #include "logdb/dbContest.h"
 #include "ui/Winskal.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTableView>
 
@@ -23,10 +24,27 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(ThpBrow* Brow, TdbContest* dbContestQSO
     brow->OnBrowColWidths = [this](int i) { return spaltenBreite(i); };
     // The rows of the newer look are low: one line of columns.
     if (brow->pv7) brow->brLayoutListe1ItemHeight = 30;
+    // The columns share the row's width: a resized list lays its header out anew, rows or none.
+    if (brow->listeCtrl() && brow->listeCtrl()->control()) {
+        m_breitenWaechter = std::make_unique<TListenBreitenWaechter>([this] {
+            if (!zeigtListe() || brow->brLayout != ebrLayoutListe1) return;
+            const QString alt = brow->brLayoutListe1Ueberschrift;
+            DoDBListeUeberschrift();
+            if (alt != brow->brLayoutListe1Ueberschrift) brow->listeCtrl()->control()->update();
+        });
+        brow->listeCtrl()->control()->installEventFilter(m_breitenWaechter.get());
+    }
+}
+
+bool TListenBreitenWaechter::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Resize && m_nachher) m_nachher();
+    return QObject::eventFilter(o, e);
 }
 
 TContestLogBrowCtrl::~TContestLogBrowCtrl()
 {
+    m_breitenWaechter.reset();
     // The widths are kept by the window's close work (speicherLogSpalten), while the header table is there.
     if (brow) {
         brow->OnBuildRow = nullptr;
@@ -78,7 +96,7 @@ std::vector<TContestLogBrowCtrl::ListenSpalte> TContestLogBrowCtrl::listenSpalte
         breiten << logListenBreite(f.nummer, kontext.rec);
     ThpBrowDBListeCtrl* l = brow->listeCtrl();
     const int links = l ? l->GetTextLinks(100, 5) - l->linksstart : 5;
-    const int platz = (l ? l->panelBreite() : brow->width()) - links;
+    const int platz = (l && l->control() ? l->control()->width() : brow->width()) - links;
     const QList<int> pixel = logListenPixel(breiten, platz, brow->brzBreite());
     for (qsizetype i = 0; i < felder.size(); ++i) {
         ListenSpalte s;

@@ -7,12 +7,26 @@
 #include "contestlog/ContestLogListe.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class TBrowZeilenZugriff;
 class TdbContest;
+
+// Calls back after the watched widget was resized.
+class TListenBreitenWaechter : public QObject
+{
+public:
+    explicit TListenBreitenWaechter(std::function<void()> nachher) : m_nachher(std::move(nachher)) {}
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::function<void()> m_nachher;
+};
 
 class TContestLogBrowCtrl : public TDatenBrowCtrl
 {
@@ -61,6 +75,7 @@ public:
 private:
     // The column list of the first list view for these columns (a margin, then "caption,100,pixels[,-r]").
     QString listenKopf(const std::vector<ListenSpalte>& sp) const;
+    std::unique_ptr<TListenBreitenWaechter> m_breitenWaechter;
     TdbContest* m_kopf = nullptr;
     QString m_suchterm;
     // The last row whose text was built: calculated fields of one row ask for it once per cell.

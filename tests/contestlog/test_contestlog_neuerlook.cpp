@@ -726,6 +726,28 @@ TEST_F(ContestLogNeuerLook, TheShownListTakesTheListKeys)
     EXPECT_TRUE(qsos.isEmpty());
 }
 
+// An empty log: no row is painted, yet the header shares the list's width after a resize.
+TEST_F(ContestLogNeuerLook, HeaderOfAnEmptyListFollowsTheWidth)
+{
+    oeffne();
+    ThpBrowDBListeCtrl* l = fenster_->BrowLogbuch->listeCtrl();
+    ASSERT_NE(l, nullptr);
+    for (int breite : {1366, 900}) {
+        fenster_->resize(breite, 740);
+        QApplication::processEvents();
+        const std::vector<TContestLogBrowCtrl::ListenSpalte> sp = fenster_->browCtrl()->listenSpalten();
+        const auto kopf = l->spalten();
+        ASSERT_EQ(kopf.size(), sp.size() + 1);
+        int summe = 0;
+        for (size_t i = 0; i < sp.size(); ++i) {
+            EXPECT_EQ(kopf[i + 1].breite, sp[i].pixel) << breite << " " << i;
+            summe += sp[i].pixel;
+        }
+        // The columns take the row up to their optimal widths.
+        EXPECT_GE(summe + l->GetTextLinks(100, 5), std::min(l->control()->width(), 600) - 30) << breite;
+    }
+}
+
 TEST_F(ContestLogNeuerLook, ScreenReaderAndClassicLookKeepTheTable)
 {
     for (int fall = 0; fall < 2; ++fall) {
