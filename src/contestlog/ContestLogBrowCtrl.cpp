@@ -11,8 +11,10 @@
 #include "ui/Winskal.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTableView>
+#include <algorithm>
 
 TContestLogBrowCtrl::TContestLogBrowCtrl(ThpBrow* Brow, TdbContest* dbContestQSO, TdbContest* kopf, ThpForm* aSkalForm,
                                          const LogListeKontext& k)
@@ -97,14 +99,18 @@ std::vector<TContestLogBrowCtrl::ListenSpalte> TContestLogBrowCtrl::listenSpalte
     ThpBrowDBListeCtrl* l = brow->listeCtrl();
     const int links = l ? l->GetTextLinks(100, 5) - l->linksstart : 5;
     const int platz = (l && l->control() ? l->control()->width() : brow->width()) - links;
-    const QList<int> pixel = logListenPixel(breiten, platz, brow->brzBreite());
+    // Characters of the font the rows are drawn in.
+    const int zeichen = l && l->control()
+                            ? std::max(1, QFontMetrics(l->control()->font()).horizontalAdvance(QLatin1Char('X')))
+                            : brow->brzBreite();
+    const QList<int> pixel = logListenPixel(breiten, platz, zeichen);
     for (qsizetype i = 0; i < felder.size(); ++i) {
         ListenSpalte s;
         s.feld = felder[i];
         s.pixel = pixel.value(i);
         s.rechts = breiten[i].rechts;
         // A column narrower than its caption shows the short caption.
-        if (!breiten[i].kurz.isEmpty() && s.pixel < brow->brzBreite() * int(s.feld.caption.size()))
+        if (!breiten[i].kurz.isEmpty() && s.pixel < zeichen * int(s.feld.caption.size()))
             s.feld.caption = breiten[i].kurz;
         r.push_back(s);
     }

@@ -688,6 +688,8 @@ TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
     EXPECT_EQ(spalte(23), QStringLiteral("12:34"));
     EXPECT_EQ(spalte(26), QStringLiteral("CW"));
     EXPECT_EQ(spalte(21), QString::number(qsos[0].Nummer()));
+    if (const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS"); !ziel.isEmpty())
+        fenster_->grab().save(ziel + QStringLiteral("/contestlog_neu_liste.png"));
 
     // A narrower window: the columns share the narrower row, and the header follows the painted columns.
     const auto summe = [](const std::vector<TContestLogBrowCtrl::ListenSpalte>& sp) {
