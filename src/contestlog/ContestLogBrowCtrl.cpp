@@ -1,6 +1,7 @@
 #include "contestlog/ContestLogBrowCtrl.h"
 
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowDataSet.h"
 #include "browse/hpBrow.h"
 #include "contestlog/ContestLogListe.h"
@@ -9,11 +10,11 @@
 #include "logdb/dbContest.h"
 #include "ui/Winskal.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTableView>
-
-namespace {
-
-} // namespace
+#include <algorithm>
 
 TContestLogBrowCtrl::TContestLogBrowCtrl(ThpBrow* Brow, TdbContest* dbContestQSO, TdbContest* kopf, ThpForm* aSkalForm,
                                          const LogListeKontext& k)
@@ -23,10 +24,29 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(ThpBrow* Brow, TdbContest* dbContestQSO
     ConnectEvents();
     brow->OnCalcFields = [this](const TBrowZeilenZugriff& z, const QString& feld) { return berechneFeld(z, feld); };
     brow->OnBrowColWidths = [this](int i) { return spaltenBreite(i); };
+    // The rows of the newer look are low: one line of columns.
+    if (brow->pv7) brow->brLayoutListe1ItemHeight = 30;
+    // The columns share the row's width: a resized list lays its header out anew, rows or none.
+    if (brow->listeCtrl() && brow->listeCtrl()->control()) {
+        m_breitenWaechter = std::make_unique<TListenBreitenWaechter>([this] {
+            if (!zeigtListe() || brow->brLayout != ebrLayoutListe1) return;
+            const QString alt = brow->brLayoutListe1Ueberschrift;
+            DoDBListeUeberschrift();
+            if (alt != brow->brLayoutListe1Ueberschrift) brow->listeCtrl()->control()->update();
+        });
+        brow->listeCtrl()->control()->installEventFilter(m_breitenWaechter.get());
+    }
+}
+
+bool TListenBreitenWaechter::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Resize && m_nachher) m_nachher();
+    return QObject::eventFilter(o, e);
 }
 
 TContestLogBrowCtrl::~TContestLogBrowCtrl()
 {
+    m_breitenWaechter.reset();
     // The widths are kept by the window's close work (speicherLogSpalten), while the header table is there.
     if (brow) {
         brow->OnBuildRow = nullptr;
@@ -45,7 +65,10 @@ void TContestLogBrowCtrl::InitBrowLayout()
     // The log in its first key (date and time), no key range; no search field of the panel's own (the window
     // has its search line), with maximise and the up/down buttons.
     brow->InitBrowser(kBrowID, browdbFeld, 1, QString(), QString(), false, SkalForm, false, true, true, false);
-    brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
+    if (zeigtListe())
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
+    else
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
     DoBrowSetHeaderFooter();
     if (QTableView* g = brow->gridCtrl() ? brow->gridCtrl()->grid() : nullptr) g->setTabKeyNavigation(false);
     brow->gridCtrl()->bookmarkvergleichgesperrt = true;
@@ -57,6 +80,85 @@ void TContestLogBrowCtrl::DoBrowSetHeaderFooter()
     if (!brow) return;
     const QString kopf = logKopfzeile(kontext);
     brow->SetHeaderFooter(kopf, logFusszeile(), {}, {}, korrektur::zellenFelder(kopf), false);
+    if (zeigtListe()) DoDBListeUeberschrift();
+}
+
+bool TContestLogBrowCtrl::zeigtListe() const
+{
+    return brow && brow->pv7 && brow->listeCtrl() && !(oSetups && oSetups->getLayout()->Blinde);
+}
+
+std::vector<TContestLogBrowCtrl::ListenSpalte> TContestLogBrowCtrl::listenSpalten() const
+{
+    std::vector<ListenSpalte> r;
+    if (!brow) return r;
+    const QList<LogListenFeld> felder = logListenFelder(kontext);
+    QList<LogListenBreite> breiten;
+    for (const LogListenFeld& f : felder)
+        breiten << logListenBreite(f.nummer, kontext.rec);
+    ThpBrowDBListeCtrl* l = brow->listeCtrl();
+    const int links = l ? l->GetTextLinks(100, 5) - l->linksstart : 5;
+    const int platz = (l && l->control() ? l->control()->width() : brow->width()) - links;
+    // Characters of the font the rows are drawn in.
+    const int zeichen = l && l->control()
+                            ? std::max(1, QFontMetrics(l->control()->font()).horizontalAdvance(QLatin1Char('X')))
+                            : brow->brzBreite();
+    const QList<int> pixel = logListenPixel(breiten, platz, zeichen);
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        ListenSpalte s;
+        s.feld = felder[i];
+        s.pixel = pixel.value(i);
+        s.rechts = breiten[i].rechts;
+        // A column narrower than its caption shows the short caption.
+        if (!breiten[i].kurz.isEmpty() && s.pixel < zeichen * int(s.feld.caption.size()))
+            s.feld.caption = breiten[i].kurz;
+        r.push_back(s);
+    }
+    return r;
+}
+
+QString TContestLogBrowCtrl::listenKopf(const std::vector<ListenSpalte>& sp) const
+{
+    ThpBrowDBListeCtrl* l = brow->listeCtrl();
+    QString t = QStringLiteral(" ,100,%1;").arg(l->GetTextLinks(100, 5) - l->linksstart);
+    for (const ListenSpalte& s : sp)
+        t += s.feld.caption + QStringLiteral(",100,%1").arg(s.pixel) +
+             (s.rechts ? QStringLiteral(",-r;") : QStringLiteral(";"));
+    return t;
+}
+
+void TContestLogBrowCtrl::DoDBListeUeberschrift()
+{
+    if (!zeigtListe() || brow->brLayout != ebrLayoutListe1) return;
+    brow->brLayoutListe1Ueberschrift = listenKopf(listenSpalten());
+}
+
+void TContestLogBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
+{
+    ThpBrowDBListeCtrl* l = brow ? brow->listeCtrl() : nullptr;
+    if (!l) return;
+    // The row's stored record: the list's own position never moves for painting.
+    const QByteArray bild = zeile.wert(QStringLiteral("Rec")).toByteArray();
+    TContLog q(bild);
+    q.setNummer(int32_t(zeile.id())); // the row id is the QSO's number
+    if (!l->PaintPanelVorTextout(p, zelle, zeile.id(), q.CALL() + QString::number(q.Zeit()))) return;
+    const std::vector<ListenSpalte> sp = listenSpalten();
+    // The widths follow the row's width: after a resize the header is laid out anew (and painted again).
+    if (zelle.index == 0 && brow->brLayout == ebrLayoutListe1) {
+        const QString kopf = listenKopf(sp);
+        if (kopf != brow->brLayoutListe1Ueberschrift) {
+            brow->brLayoutListe1Ueberschrift = kopf;
+            if (l->control()) l->control()->update();
+        }
+    }
+    const bool callFett = oSetups && oSetups->getWeitere()->Callfett;
+    int left = l->GetTextLinks(100, 5);
+    for (size_t i = 0; i < sp.size(); ++i) {
+        const bool letzte = i + 1 == sp.size();
+        const int breite = letzte ? (sp[i].rechts ? 80 : 1000) : sp[i].pixel;
+        l->DoText(p, zelle, logListenWert(sp[i].feld.nummer, q, kontext), left, 100, breite,
+                  callFett && sp[i].feld.nummer == 24, false);
+    }
 }
 
 int TContestLogBrowCtrl::DoBrowSortList2Key(int, QString& LKey, QString& HKey)

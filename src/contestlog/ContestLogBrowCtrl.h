@@ -7,11 +7,26 @@
 #include "contestlog/ContestLogListe.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
 
 class TBrowZeilenZugriff;
 class TdbContest;
+
+// Calls back after the watched widget was resized.
+class TListenBreitenWaechter : public QObject
+{
+public:
+    explicit TListenBreitenWaechter(std::function<void()> nachher) : m_nachher(std::move(nachher)) {}
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::function<void()> m_nachher;
+};
 
 class TContestLogBrowCtrl : public TDatenBrowCtrl
 {
@@ -42,10 +57,25 @@ public:
     // The captions of the columns (trimmed).
     QStringList titel() const;
 
+    // The newer look (not for a screen reader) shows the QSOs as owner-drawn rows, one column a field.
+    bool zeigtListe() const;
+    void DoDBListeUeberschrift() override;
+    void DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle) override;
+    // The list's columns with their widths in pixels for the current row width (the header is written from them).
+    struct ListenSpalte
+    {
+        LogListenFeld feld;
+        int pixel = 0;
+        bool rechts = false;
+    };
+    std::vector<ListenSpalte> listenSpalten() const;
     LogListeKontext kontext;
     bool formskaliert = true;
 
 private:
+    // The column list of the first list view for these columns (a margin, then "caption,100,pixels[,-r]").
+    QString listenKopf(const std::vector<ListenSpalte>& sp) const;
+    std::unique_ptr<TListenBreitenWaechter> m_breitenWaechter;
     TdbContest* m_kopf = nullptr;
     QString m_suchterm;
     // The last row whose text was built: calculated fields of one row ask for it once per cell.

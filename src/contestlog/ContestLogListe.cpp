@@ -122,6 +122,213 @@ QString logZeilenText(const TContLog& q, const LogListeKontext& k)
     return z;
 }
 
+QList<LogListenFeld> logListenFelder(const LogListeKontext& k)
+{
+    const TContestRec leer;
+    const TContestRec& r = k.rec ? *k.rec : leer;
+    QList<LogListenFeld> f{{QStringLiteral("Nr"), 21},   {QStringLiteral("Datum"), 22}, {QStringLiteral("UTC"), 23},
+                           {QStringLiteral("Call"), 24}, {QStringLiteral("Band"), 25},  {QStringLiteral("Mode"), 26}};
+    if (swl(k))
+        f << LogListenFeld{QStringLiteral("RSTsent"), 27} << LogListenFeld{QStringLiteral("Call2"), 28}
+          << LogListenFeld{QStringLiteral("RSTsent2"), 29};
+    else
+        f << LogListenFeld{QStringLiteral("RSTsent"), 40} << LogListenFeld{QStringLiteral("RSTrcvd"), 30};
+    if (!r.cMultiName.isEmpty()) f << LogListenFeld{QStringLiteral("Multi 1"), 31};
+    if (!r.cmulti2name.isEmpty()) f << LogListenFeld{QStringLiteral("Multi 2"), 32};
+    if (!r.cmulti3name.isEmpty()) f << LogListenFeld{QStringLiteral("Multi 3"), 33};
+    f << LogListenFeld{QStringLiteral("Punkte"), 39};
+    if (!swl(k)) f << LogListenFeld{QStringLiteral("Name"), 36} << LogListenFeld{QStringLiteral("QTH"), 37};
+    return f;
+}
+
+namespace {
+
+// What one part of the received exchange adds to the exchange column (minimum, optimum).
+std::pair<int, int> austauschZuschlag(int art)
+{
+    switch (art) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 9:
+    case 14:
+    case 16:
+        return {3, 5};
+    case 5:
+        return {4, 5};
+    case 6:
+        return {5, 7};
+    case 7:
+    case 8:
+        return {3, 7};
+    case 10:
+        return {6, 14};
+    case 11:
+    case 13:
+    case 17:
+        return {2, 4};
+    case 12:
+    case 15:
+        return {2, 3};
+    case 18:
+        return {1, 2};
+    case 19:
+    case 99:
+        return {4, 7};
+    case 20:
+        return {6, 15};
+    case 21:
+    case 22:
+        return {3, 3};
+    default:
+        return {0, 0};
+    }
+}
+
+} // namespace
+
+LogListenBreite logListenBreite(int nummer, const TContestRec* rec)
+{
+    LogListenBreite b;
+    const auto setze = [&b](int mi, int op) {
+        b.minimum = mi;
+        b.optimal = op;
+    };
+    switch (nummer) {
+    case 21:
+        setze(3, 4);
+        b.rechts = true;
+        break;
+    case 22:
+        setze(6, 10);
+        break;
+    case 23:
+        setze(5, 5);
+        break;
+    case 24:
+    case 28:
+        setze(8, 14);
+        break;
+    case 25:
+        setze(5, 6);
+        break;
+    case 26:
+        setze(5, 8);
+        break;
+    case 27:
+    case 29:
+        setze(7, 14);
+        break;
+    case 31:
+        setze(4, 8);
+        b.kurz = QStringLiteral("Multi");
+        break;
+    case 32:
+        setze(5, 8);
+        b.kurz = QStringLiteral("Multi2");
+        break;
+    case 33:
+        setze(5, 8);
+        b.kurz = QStringLiteral("Multi3");
+        break;
+    case 39:
+        setze(3, 6);
+        b.kurz = QStringLiteral("Pkt");
+        b.mitte = true;
+        break;
+    case 36:
+    case 37:
+        setze(9, 20);
+        break;
+    case 30:
+    case 40:
+        setze(5, 6);
+        if (rec)
+            for (int art : {rec->ZweitRSTr, rec->DrittRSTr, rec->ViertRSTr}) {
+                const auto [mi, op] = austauschZuschlag(art);
+                b.minimum += mi;
+                b.optimal += op;
+            }
+        break;
+    default:
+        break;
+    }
+    if (b.optimal < 1) b.optimal = b.minimum;
+    return b;
+}
+
+QList<int> logListenPixel(const QList<LogListenBreite>& b, int breite, int zeichen)
+{
+    zeichen = std::max(1, zeichen);
+    int summeMin = 0, summeOpt = 0;
+    for (const LogListenBreite& x : b) {
+        summeMin += x.minimum;
+        summeOpt += std::max(x.minimum, x.optimal);
+    }
+    const int verfuegbar = std::max(0, breite / zeichen);
+    QList<int> r;
+    for (const LogListenBreite& x : b) {
+        const int op = std::max(x.minimum, x.optimal);
+        int z = x.minimum;
+        if (verfuegbar >= summeOpt)
+            z = op;
+        else if (verfuegbar > summeMin && summeOpt > summeMin)
+            z = x.minimum + (op - x.minimum) * (verfuegbar - summeMin) / (summeOpt - summeMin);
+        r << z * zeichen;
+    }
+    return r;
+}
+
+QString logListenWert(int nummer, const TContLog& q, const LogListeKontext& k)
+{
+    const auto w = [&](const char* n) { return logAnzeigeWert(QLatin1String(n), q, k); };
+    switch (nummer) {
+    case 21:
+        return w("Nr");
+    case 22:
+        return w("Datum");
+    case 23:
+        return logZeitZelle(q.Zeit());
+    case 24:
+        return q.CALL();
+    case 25:
+        return w("Band");
+    case 26:
+        return q.Mode();
+    case 27:
+        return w("RSTs");
+    case 28:
+        return q.Call2();
+    case 29:
+        return w("RSTr");
+    case 30:
+        return teileNachDrei(w("RSTr"));
+    case 40:
+        return teileNachDrei(w("RSTs"));
+    case 31:
+        return w("Multi1");
+    case 32:
+        return w("Multi2");
+    case 33:
+        return w("Multi3");
+    case 34:
+        return w("QSLs");
+    case 35:
+        return w("QSLr");
+    case 36:
+        return w("Name");
+    case 37:
+        return w("QTH");
+    case 38:
+        return w("Freq");
+    case 39:
+        return w("Pkt");
+    default:
+        return {};
+    }
+}
+
 QString logKopfzeile(const LogListeKontext& k)
 {
     const TContestRec leer;

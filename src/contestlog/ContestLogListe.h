@@ -37,6 +37,30 @@ QString logZeilenText(const TContLog& q, const LogListeKontext& k);
 QString logKopfzeile(const LogListeKontext& k);
 QString logFusszeile();
 
+// The owner-drawn list of the newer look: its columns (caption and column number) in their order, each column's
+// width in characters (minimum and optimum, with its alignment and a short caption for a narrow header), and the
+// text a column shows for a QSO, taken from the display values above.
+struct LogListenFeld
+{
+    QString caption;
+    int nummer = 0;
+    bool operator==(const LogListenFeld&) const = default;
+};
+QList<LogListenFeld> logListenFelder(const LogListeKontext& k);
+struct LogListenBreite
+{
+    int minimum = 0, optimal = 0;
+    bool rechts = false, mitte = false;
+    QString kurz; // caption for a narrow column; empty: the column's caption
+};
+// Column nummer's widths; the exchange columns (30, 40) grow by the kinds of the received exchange's second to
+// fourth part of the rules record.
+LogListenBreite logListenBreite(int nummer, const TContestRec* rec);
+// Fits the columns into a row of breite pixels with zeichen pixels a character: the optimal widths when they fit,
+// else the minimum widths plus an even share of what is left up to the optimum, at least the minimum widths.
+QList<int> logListenPixel(const QList<LogListenBreite>& b, int breite, int zeichen);
+QString logListenWert(int nummer, const TContLog& q, const LogListeKontext& k);
+
 // The LIKE pattern of a call search: the term between "%" with "\", "%" and "_" escaped by "\".
 QString callSuchMuster(const QString& term);
 // The QSOs of log nummer in record order; with a term of two or more characters only the QSOs whose call

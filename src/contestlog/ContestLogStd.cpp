@@ -1,6 +1,7 @@
 #include "contestlog/ContestLogStd.h"
 
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowDBListeCtrl.h"
 #include "browse/hpBrow.h"
 #include "contest/ContestDienste.h"
 #include "contest/ContestPunkte.h"
@@ -247,6 +248,8 @@ TContestLogStd::~TContestLogStd()
     }
     // The list goes before its table object, and tells this window nothing more while it goes.
     if (QTableView* g = listeAnzeige()) g->removeEventFilter(this);
+    if (BrowLogbuch && BrowLogbuch->listeCtrl() && BrowLogbuch->listeCtrl()->control())
+        BrowLogbuch->listeCtrl()->control()->removeEventFilter(this);
     BrowCtrlLog.reset();
     delete BrowLogbuch;
     BrowLogbuch = nullptr;
@@ -533,11 +536,13 @@ void TContestLogStd::baueFenster()
             if (oMessages) oMessages->hpFehler(e.message);
         }
     }
-    if (QTableView* g = listeAnzeige()) {
-        // Entered by a click or from the "Log" button; Tab stays in the entry line.
-        g->setFocusPolicy(Qt::ClickFocus);
-        g->installEventFilter(this);
-    }
+    // Entered by a click or from the "Log" button; Tab stays in the entry line.
+    for (QWidget* g : {static_cast<QWidget*>(listeAnzeige()),
+                       BrowLogbuch->listeCtrl() ? static_cast<QWidget*>(BrowLogbuch->listeCtrl()->control()) : nullptr})
+        if (g) {
+            g->setFocusPolicy(Qt::ClickFocus);
+            g->installEventFilter(this);
+        }
     lBrowFooter = neu<QLabel>(QStringLiteral("lBrowFooter"), panellogbuch);
     // The panel shows the list's footer itself.
     if (BrowCtrlLog) lBrowFooter->hide();
@@ -1183,6 +1188,20 @@ QTableView* TContestLogStd::listeAnzeige() const
     return BrowLogbuch && BrowLogbuch->gridCtrl() ? BrowLogbuch->gridCtrl()->grid() : nullptr;
 }
 
+QWidget* TContestLogStd::listeFokus() const
+{
+    if (BrowLogbuch && BrowLogbuch->brLayout != ebrLayoutLang && BrowLogbuch->listeCtrl() &&
+        BrowLogbuch->listeCtrl()->control())
+        return BrowLogbuch->listeCtrl()->control();
+    return listeAnzeige();
+}
+
+bool TContestLogStd::istListe(const QObject* o) const
+{
+    return o && (o == listeAnzeige() ||
+                 (BrowLogbuch && BrowLogbuch->listeCtrl() && o == BrowLogbuch->listeCtrl()->control()));
+}
+
 void TContestLogStd::ZeigeNeueQSOs()
 {
     // Saved QSOs get the next record numbers: they join the list's keyset at their places in date and time order
@@ -1439,7 +1458,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (o && o == listeAnzeige()) {
+        if (istListe(o)) {
             // The list's keys: Enter opens the change dialog (through the change button), Del deletes.
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
                 btnAendernKnopf();
@@ -1502,7 +1521,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
         eingabehilfen::SetRedAktControl(panelEingabe, static_cast<QWidget*>(o), neuerContestLook());
         EnableButtonsOben(true);
-    } else if (e->type() == QEvent::FocusIn && o && o == listeAnzeige()) {
+    } else if (e->type() == QEvent::FocusIn && istListe(o)) {
         BrowLogbuchEnter();
     } else if (e->type() == QEvent::MouseButtonRelease &&
                (o == control(QStringLiteral("eRSTs1")) || o == control(QStringLiteral("eRSTr1")))) {
@@ -1959,10 +1978,10 @@ void TContestLogStd::btnCleara1Click(bool vonKnopf)
         // Esc in the newer layout closes the list's search first; from the list it returns to the entry.
         if (panelsuchetop->isVisible()) {
             panelsuchetop->hide();
-            if (listeAnzeige()) listeAnzeige()->setFocus();
+            if (listeFokus()) listeFokus()->setFocus();
             return;
         }
-        if ((listeAnzeige() && QApplication::focusWidget() == listeAnzeige()) || !m_eingabeModus) {
+        if ((listeFokus() && QApplication::focusWidget() == listeFokus()) || !m_eingabeModus) {
             EnableButtonsOben(true);
             edit(QStringLiteral("eCall"))->setFocus();
         }
@@ -1973,7 +1992,7 @@ void TContestLogStd::btnCleara1Click(bool vonKnopf)
 void TContestLogStd::btnListea1Click()
 {
     EnableButtonsOben(false);
-    QTableView* g = listeAnzeige();
+    QWidget* g = listeFokus();
     if (g) g->setFocus();
     // The focus arrives only in an active window; the list is entered all the same.
     if (!g || QApplication::focusWidget() != g) BrowLogbuchEnter();

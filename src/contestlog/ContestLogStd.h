@@ -91,6 +91,9 @@ public:
     void ZeigeNeueQSOs();
     // The grid the QSO list's rows are shown in (it takes the list's keys and the focus).
     QTableView* listeAnzeige() const;
+    // The widget that shows the QSO list now: the owner-drawn rows of the newer look, else the table.
+    QWidget* listeFokus() const;
+    bool istListe(const QObject* o) const;
     TContestLogBrowCtrl* browCtrl() const { return BrowCtrlLog.get(); }
 
     // Work done on closing: runs once per showing.

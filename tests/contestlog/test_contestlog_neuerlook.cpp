@@ -1,7 +1,10 @@
 // The contest log window in the newer contest look: the entry line in fixed columns, Enter walking the numbered
 // edits and saving after the last, the multiplier grid at the right, and the window on a small screen.
+#include "browse/BrowDBListeCtrl.h"
+#include "browse/hpBrow.h"
 #include "contest/contlog_fixture.h"
 #include "contestlog/ContLogSetup.h"
+#include "contestlog/ContestLogBrowCtrl.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/ContestLogStd.h"
 #include "contestlog/contestlog_fenster_fixture.h"
@@ -545,6 +548,224 @@ TEST_F(ContestLogNeuerLook, Screenshots)
                               (neu ? QStringLiteral("/contestlog_neu.png") : QStringLiteral("/contestlog_alt.png")));
         fenster_.reset();
     }
+}
+
+// ---- the QSO list of the newer look ----------------------------------------------------------------------------
+
+QList<int> listenNummern(const QList<LogListenFeld>& f)
+{
+    QList<int> r;
+    for (const LogListenFeld& x : f)
+        r << x.nummer;
+    return r;
+}
+
+TEST(ContLogListe1, FieldTableFollowsMultipliersAndListenerMode)
+{
+    TContestRec ohne;
+    TContestRec mit;
+    mit.cMultiName = QStringLiteral("DXCC");
+    mit.cmulti3name = QStringLiteral("WPX");
+    TContestRec swl = mit;
+    swl.SWLMode = true;
+    struct Fall
+    {
+        const TContestRec* rec;
+        QList<int> nummern;
+    };
+    const Fall faelle[] = {
+        {&ohne, {21, 22, 23, 24, 25, 26, 40, 30, 39, 36, 37}},
+        {&mit, {21, 22, 23, 24, 25, 26, 40, 30, 31, 33, 39, 36, 37}},
+        {&swl, {21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 33, 39}},
+    };
+    for (const Fall& f : faelle) {
+        LogListeKontext k;
+        k.rec = f.rec;
+        EXPECT_EQ(listenNummern(logListenFelder(k)), f.nummern);
+    }
+    LogListeKontext k;
+    k.rec = &swl;
+    QStringList captions;
+    for (const LogListenFeld& x : logListenFelder(k))
+        captions << x.caption;
+    EXPECT_EQ(captions, (QStringList{"Nr", "Datum", "UTC", "Call", "Band", "Mode", "RSTsent", "Call2", "RSTsent2",
+                                     "Multi 1", "Multi 3", "Punkte"}));
+    k.rec = &mit;
+    EXPECT_EQ(logListenFelder(k).at(6).caption, QStringLiteral("RSTsent"));
+    EXPECT_EQ(logListenFelder(k).at(7).caption, QStringLiteral("RSTrcvd"));
+}
+
+TEST(ContLogListe1, ExchangeColumnsWidenByTheReceivedParts)
+{
+    TContestRec a; // a long second part
+    a.ZweitRSTr = 10;
+    TContestRec b; // three parts, the last of an unknown kind
+    b.ZweitRSTr = 5;
+    b.DrittRSTr = 18;
+    b.ViertRSTr = 42;
+    TContestRec c;
+    c.ZweitRSTr = 20;
+    c.DrittRSTr = 19;
+    c.ViertRSTr = 12;
+    struct Fall
+    {
+        const TContestRec* rec;
+        int minimum, optimal;
+    };
+    const Fall faelle[] = {{nullptr, 5, 6}, {&a, 11, 20}, {&b, 10, 13}, {&c, 17, 31}};
+    for (const Fall& f : faelle)
+        for (int nr : {30, 40}) {
+            const LogListenBreite w = logListenBreite(nr, f.rec);
+            EXPECT_EQ(w.minimum, f.minimum) << nr;
+            EXPECT_EQ(w.optimal, f.optimal) << nr;
+        }
+    // The other columns keep their widths whatever the exchange.
+    EXPECT_EQ(logListenBreite(24, &a).minimum, 8);
+    EXPECT_EQ(logListenBreite(24, &a).optimal, 14);
+    EXPECT_TRUE(logListenBreite(21, &a).rechts);
+    EXPECT_TRUE(logListenBreite(39, &a).mitte);
+    EXPECT_EQ(logListenBreite(39, &a).kurz, QStringLiteral("Pkt"));
+    EXPECT_EQ(logListenBreite(23, &a).optimal, 5);
+}
+
+TEST(ContLogListe1, ColumnsFitTheRow)
+{
+    const QList<LogListenBreite> b{{3, 4}, {6, 10}};
+    EXPECT_EQ(logListenPixel(b, 200, 10), (QList<int>{40, 100})); // room for the optimum
+    EXPECT_EQ(logListenPixel(b, 115, 10), (QList<int>{30, 70}));  // a share of what is left
+    EXPECT_EQ(logListenPixel(b, 90, 10), (QList<int>{30, 60}));   // the minimum
+    EXPECT_EQ(logListenPixel(b, 0, 10), (QList<int>{30, 60}));    // never less (the list shifts)
+}
+
+TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
+{
+    const int32_t tag = ToDates().DMYtoDate(1, 6, 2024);
+    speichere(QStringLiteral("DL1AAA"), tag, ToDates().HMStoTime(12, 34, 0), '8', QStringLiteral("CW"));
+    oeffne();
+    ThpBrow* b = fenster_->BrowLogbuch;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->brLayoutSet, brLayoutBit(ebrLayoutListe1));
+    EXPECT_EQ(b->brLayout, ebrLayoutListe1);
+    EXPECT_EQ(b->brLayoutListe1ItemHeight, 30);
+    ThpBrowDBListeCtrl* l = b->listeCtrl();
+    ASSERT_NE(l, nullptr);
+    const LogListeKontext& k = fenster_->browCtrl()->kontext;
+    const QList<LogListenFeld> felder = logListenFelder(k);
+
+    // The header: a margin, then one column a field, in the field table's order.
+    QStringList captions;
+    for (const auto& s : l->spalten())
+        captions << s.caption;
+    ASSERT_EQ(captions.size(), felder.size() + 1);
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        const LogListenBreite w = logListenBreite(felder[i].nummer, k.rec);
+        EXPECT_TRUE(captions[i + 1] == felder[i].caption || captions[i + 1] == w.kurz) << captions[i + 1].toStdString();
+    }
+
+    // The painted row: every column's display value of the stored QSO.
+    l->control()->grab();
+    ASSERT_FALSE(l->gezeichneteTexte.empty());
+    const QStringList gemalt = l->gezeichneteTexte[0];
+    ASSERT_EQ(gemalt.size(), felder.size());
+    QList<TContLog> qsos;
+    ASSERT_TRUE(ladeLogQSOs(nummer, QString(), qsos));
+    ASSERT_EQ(qsos.size(), 1);
+    // A date too wide for its column is drawn without the century (the list's own rule).
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        const QString wert = logListenWert(felder[i].nummer, qsos[0], k).trimmed();
+        if (felder[i].nummer == 22 && gemalt[i].size() == 8)
+            EXPECT_EQ(gemalt[i], wert.left(6) + wert.mid(8));
+        else
+            EXPECT_EQ(gemalt[i], wert) << felder[i].caption.toStdString();
+    }
+    const auto spalte = [&](int nr) {
+        for (qsizetype i = 0; i < felder.size(); ++i)
+            if (felder[i].nummer == nr) return gemalt[i];
+        return QString();
+    };
+    EXPECT_EQ(spalte(24), QStringLiteral("DL1AAA"));
+    EXPECT_TRUE(spalte(22) == QStringLiteral("01.06.2024") || spalte(22) == QStringLiteral("01.06.24"));
+    EXPECT_EQ(spalte(23), QStringLiteral("12:34"));
+    EXPECT_EQ(spalte(26), QStringLiteral("CW"));
+    EXPECT_EQ(spalte(21), QString::number(qsos[0].Nummer()));
+    if (const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS"); !ziel.isEmpty())
+        fenster_->grab().save(ziel + QStringLiteral("/contestlog_neu_liste.png"));
+
+    // A narrower window: the columns share the narrower row, and the header follows the painted columns.
+    const auto summe = [](const std::vector<TContestLogBrowCtrl::ListenSpalte>& sp) {
+        int n = 0;
+        for (const auto& s : sp)
+            n += s.pixel;
+        return n;
+    };
+    const int breitVorher = summe(fenster_->browCtrl()->listenSpalten());
+    fenster_->resize(900, 740);
+    QApplication::processEvents();
+    l->control()->grab();
+    QApplication::processEvents();
+    const std::vector<TContestLogBrowCtrl::ListenSpalte> sp = fenster_->browCtrl()->listenSpalten();
+    EXPECT_LT(summe(sp), breitVorher);
+    const auto kopf = l->spalten();
+    ASSERT_EQ(kopf.size(), sp.size() + 1);
+    for (size_t i = 0; i < sp.size(); ++i)
+        EXPECT_EQ(kopf[i + 1].breite, sp[i].pixel) << i;
+}
+
+// The list's keys belong to the list shown: Del on the owner-drawn rows deletes the current QSO.
+TEST_F(ContestLogNeuerLook, TheShownListTakesTheListKeys)
+{
+    speichere(QStringLiteral("DL1AAA"), ToDates().DMYtoDate(1, 6, 2024), ToDates().HMStoTime(12, 34, 0), '8',
+              QStringLiteral("CW"));
+    oeffne();
+    ThpBrowDBListeCtrl* l = fenster_->BrowLogbuch->listeCtrl();
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(fenster_->listeFokus(), l->control());
+    EXPECT_TRUE(l->control()->isVisibleTo(fenster_.get()));
+    meldungen.antworten = {true, true};
+    QTest::keyClick(l->control(), Qt::Key_Delete);
+    QList<TContLog> qsos;
+    ASSERT_TRUE(ladeLogQSOs(nummer, QString(), qsos));
+    EXPECT_TRUE(qsos.isEmpty());
+}
+
+// An empty log: no row is painted, yet the header shares the list's width after a resize.
+TEST_F(ContestLogNeuerLook, HeaderOfAnEmptyListFollowsTheWidth)
+{
+    oeffne();
+    ThpBrowDBListeCtrl* l = fenster_->BrowLogbuch->listeCtrl();
+    ASSERT_NE(l, nullptr);
+    for (int breite : {1366, 900}) {
+        fenster_->resize(breite, 740);
+        QApplication::processEvents();
+        const std::vector<TContestLogBrowCtrl::ListenSpalte> sp = fenster_->browCtrl()->listenSpalten();
+        const auto kopf = l->spalten();
+        ASSERT_EQ(kopf.size(), sp.size() + 1);
+        int summe = 0;
+        for (size_t i = 0; i < sp.size(); ++i) {
+            EXPECT_EQ(kopf[i + 1].breite, sp[i].pixel) << breite << " " << i;
+            summe += sp[i].pixel;
+        }
+        // The columns take the row up to their optimal widths.
+        EXPECT_GE(summe + l->GetTextLinks(100, 5), std::min(l->control()->width(), 600) - 30) << breite;
+    }
+}
+
+TEST_F(ContestLogNeuerLook, ScreenReaderAndClassicLookKeepTheTable)
+{
+    for (int fall = 0; fall < 2; ++fall) {
+        SCOPED_TRACE(fall == 0 ? "classic look" : "screen reader");
+        setups.pv7erlaubt = fall == 1;
+        setups.contestpv7erlaubt = fall == 1;
+        setups.getLayout()->Blinde = fall == 1;
+        oeffne();
+        ThpBrow* b = fenster_->BrowLogbuch;
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->brLayoutSet, brLayoutBit(ebrLayoutLang));
+        EXPECT_EQ(b->brLayout, ebrLayoutLang);
+        EXPECT_FALSE(fenster_->browCtrl()->zeigtListe());
+        fenster_.reset();
+    }
+    setups.getLayout()->Blinde = false;
 }
 
 } // namespace
