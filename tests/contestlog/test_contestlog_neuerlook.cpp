@@ -165,6 +165,17 @@ protected:
     int anzahlVorher = 0;
 };
 
+// The window opens ready for typing: the call takes the keys, not the list below it.
+TEST_F(ContestLogNeuerLook, AtOpeningTheCallTakesTheKeys)
+{
+    oeffne();
+    QApplication::setActiveWindow(fenster_.get());
+    QApplication::processEvents();
+    EXPECT_EQ(fokus(), QStringLiteral("eCall"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("DL2XYZ"));
+    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL2XYZ"));
+}
+
 TEST_F(ContestLogNeuerLook, EnterWalksTheNumberedEditsAndSavesAfterTheLast)
 {
     oeffne();
