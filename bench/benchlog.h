@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -175,5 +176,46 @@ struct Offen
         m->sichtbar = {QStringLiteral("eRSTr2")};
     }
 };
+
+// The six bands of the generated logs.
+inline constexpr char kBaender[] = {'e', 'f', 'g', 'h', 'i', 'j'};
+
+// The QSO number i of a generated log: six bands, two modes, a DOK of 200 and a changing call.
+inline TContLog generierteQSO(int i)
+{
+    TContLog q;
+    q.setCALL(QStringLiteral("DL%1AB").arg(i, 6, 10, QLatin1Char('0')));
+    q.setDatum(tag0() + i / 86400);
+    q.setZeit(i % 86400);
+    q.setBandcode(uint8_t(kBaender[i % 6]));
+    q.setMode(i % 3 ? QStringLiteral("SSB") : QStringLiteral("CW"));
+    q.setlfdNummer(i + 1);
+    q.setNrAufBand(i / 6 + 1);
+    q.setNrAufMode(uint16_t(i / 2 + 1));
+    q.setDOK1(QStringLiteral("Z%1").arg(i % 200, 2, 10, QLatin1Char('0')));
+    q.setDXCC(QStringLiteral("DL"));
+    q.setRSTs(QStringLiteral("59 %1").arg(i + 1, 3, 10, QLatin1Char('0')));
+    q.setRSTr(QStringLiteral("59 Z%1").arg(i % 200, 2, 10, QLatin1Char('0')));
+    q.setPkt(1);
+    return q;
+}
+
+// The contest's bands are those of the generated QSOs.
+inline void generierteBaender(TContestRec& rec)
+{
+    rec.BandArray.fill(QChar());
+    for (size_t i = 0; i < sizeof kBaender; ++i)
+        rec.BandArray[i] = QLatin1Char(kBaender[i]);
+}
+
+// One log of each size, made on first use and made the current database when asked for.
+template <class L> L& jeGroesse(int n)
+{
+    static std::map<int, std::unique_ptr<L>> logs;
+    auto& l = logs[n];
+    if (!l) l = std::make_unique<L>(n);
+    l->aktiv();
+    return *l;
+}
 
 } // namespace benchlog

@@ -48,11 +48,7 @@ struct Log : benchlog::Datenbank
 
 Log& log(int n)
 {
-    static std::map<int, std::unique_ptr<Log>> logs;
-    auto& l = logs[n];
-    if (!l) l = std::make_unique<Log>(n);
-    l->aktiv();
-    return *l;
+    return benchlog::jeGroesse<Log>(n);
 }
 
 void BM_CallTick(benchmark::State& state)

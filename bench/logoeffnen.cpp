@@ -20,31 +20,8 @@ namespace {
 using benchlog::Stmt;
 using benchlog::tag0;
 
-QString call(int i)
-{
-    return QStringLiteral("DL%1AB").arg(i, 6, 10, QLatin1Char('0'));
-}
-const char kBaender[] = {'e', 'f', 'g', 'h', 'i', 'j'};
-
-// The QSO number i of a generated log: six bands, two modes, a DOK of 200 and a changing call.
-TContLog qso(int i)
-{
-    TContLog q;
-    q.setCALL(call(i));
-    q.setDatum(tag0() + i / 86400);
-    q.setZeit(i % 86400);
-    q.setBandcode(uint8_t(kBaender[i % 6]));
-    q.setMode(i % 3 ? QStringLiteral("SSB") : QStringLiteral("CW"));
-    q.setlfdNummer(i + 1);
-    q.setNrAufBand(i / 6 + 1);
-    q.setNrAufMode(uint16_t(i / 2 + 1));
-    q.setDOK1(QStringLiteral("Z%1").arg(i % 200, 2, 10, QLatin1Char('0')));
-    q.setDXCC(QStringLiteral("DL"));
-    q.setRSTs(QStringLiteral("59 %1").arg(i + 1, 3, 10, QLatin1Char('0')));
-    q.setRSTr(QStringLiteral("59 Z%1").arg(i % 200, 2, 10, QLatin1Char('0')));
-    q.setPkt(1);
-    return q;
-}
+using benchlog::generierteQSO;
+using benchlog::kBaender;
 
 // What the window holds of an open log: the QSO table object, the rules object and the entry model.
 struct Offen : benchlog::Offen
@@ -68,11 +45,8 @@ struct Log : benchlog::Datenbank
     int n = 0;
     explicit Log(int anzahl) : n(anzahl)
     {
-        // The contest's bands are those of the generated QSOs.
-        rec.BandArray.fill(QChar());
-        for (size_t i = 0; i < sizeof kBaender; ++i)
-            rec.BandArray[i] = QLatin1Char(kBaender[i]);
-        fuelle(n, qso);
+        benchlog::generierteBaender(rec);
+        fuelle(n, generierteQSO);
         // The start of a log gives its header its extension, where the summary of contest 'o' lives.
         contestdienste::TestKopfZus(0, *kopf, *zus);
         Offen o(*this);
@@ -85,11 +59,7 @@ struct Log : benchlog::Datenbank
 
 Log& log(int n)
 {
-    static std::map<int, std::unique_ptr<Log>> logs;
-    auto& l = logs[n];
-    if (!l) l = std::make_unique<Log>(n);
-    l->aktiv();
-    return *l;
+    return benchlog::jeGroesse<Log>(n);
 }
 
 // The rows of the list's first page that the window shows.
@@ -229,7 +199,7 @@ void BM_SpeichernFloor(benchmark::State& state)
     Stmt commit(l.db, QStringLiteral("COMMIT"));
     int i = 0;
     for (auto _ : state) {
-        TContLog q = qso(l.n + 500000 + i);
+        TContLog q = generierteQSO(l.n + 500000 + i);
         q.setCALL(QStringLiteral("OE%1Y").arg(i++));
         sqlite3_step(begin.st);
         sqlite3_reset(begin.st);

@@ -15,48 +15,20 @@
 
 namespace {
 
-const char kBaender[] = {'e', 'f', 'g', 'h', 'i', 'j'};
-
-// The QSO number i of a generated log: six bands, two modes, a DOK of 200 and a changing call.
-TContLog qso(int i)
-{
-    TContLog q;
-    q.setCALL(QStringLiteral("DL%1AB").arg(i, 6, 10, QLatin1Char('0')));
-    q.setDatum(benchlog::tag0() + i / 86400);
-    q.setZeit(i % 86400);
-    q.setBandcode(uint8_t(kBaender[i % 6]));
-    q.setMode(i % 3 ? QStringLiteral("SSB") : QStringLiteral("CW"));
-    q.setlfdNummer(i + 1);
-    q.setNrAufBand(i / 6 + 1);
-    q.setNrAufMode(uint16_t(i / 2 + 1));
-    q.setDOK1(QStringLiteral("Z%1").arg(i % 200, 2, 10, QLatin1Char('0')));
-    q.setDXCC(QStringLiteral("DL"));
-    q.setRSTs(QStringLiteral("59 %1").arg(i + 1, 3, 10, QLatin1Char('0')));
-    q.setRSTr(QStringLiteral("59 Z%1").arg(i % 200, 2, 10, QLatin1Char('0')));
-    q.setPkt(1);
-    return q;
-}
-
 struct Log : benchlog::Datenbank
 {
     int n = 0;
     explicit Log(int anzahl) : n(anzahl)
     {
-        rec.BandArray.fill(QChar());
-        for (size_t i = 0; i < sizeof kBaender; ++i)
-            rec.BandArray[i] = QLatin1Char(kBaender[i]);
-        fuelle(n, qso);
+        benchlog::generierteBaender(rec);
+        fuelle(n, benchlog::generierteQSO);
         contestdienste::TestKopfZus(0, *kopf, *zus);
     }
 };
 
 Log& log(int n)
 {
-    static std::map<int, std::unique_ptr<Log>> logs;
-    auto& l = logs[n];
-    if (!l) l = std::make_unique<Log>(n);
-    l->aktiv();
-    return *l;
+    return benchlog::jeGroesse<Log>(n);
 }
 
 void renumeriere(benchmark::State& state, bool erzwingen)
