@@ -464,17 +464,21 @@ QString ThpBrowDBListeCtrl::zellText(int pos)
     return zellText(pos, spalten());
 }
 
+QString ThpBrowDBListeCtrl::zeilenText(qint64 id) const
+{
+    if (!owner->OnBuildRow) return QString();
+    RowRec rr;
+    rr.Ref = int32_t(id);
+    owner->OnBuildRow(rr);
+    return rr.Row;
+}
+
 QString ThpBrowDBListeCtrl::zellText(int pos, const std::vector<TSpalte>& sp)
 {
     if (!m_ds) return QString();
     const TBrowZeile* z = m_ds->zeile(pos);
     if (!z) return QString();
-    if (owner->OnBuildRow) {
-        RowRec rr;
-        rr.Ref = int32_t(z->id);
-        owner->OnBuildRow(rr);
-        if (!rr.Row.isEmpty()) return rr.Row;
-    }
+    if (QString zeile = zeilenText(z->id); !zeile.isEmpty()) return zeile;
     // Without a row text: the list's values, each in a part as wide as its column.
     QString text;
     for (size_t i = 0; i < sp.size(); ++i) {
@@ -612,14 +616,8 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
             bool rest = false;
         };
         std::vector<TTeil> teile;
-        QString zeilenText;
-        if (owner->OnBuildRow) {
-            RowRec rr;
-            rr.Ref = int32_t(z.id());
-            owner->OnBuildRow(rr);
-            zeilenText = rr.Row;
-        }
-        if (zeilenText.isEmpty() && !sp.empty()) {
+        QString zeile = zeilenText(z.id());
+        if (zeile.isEmpty() && !sp.empty()) {
             // The list's values, each in a part as wide as its column. Values with brackets of their own, or
             // an empty last value, are joined and read like a row text.
             for (size_t i = 0; i < sp.size(); ++i) {
@@ -628,9 +626,9 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
                 if (v.contains(QLatin1Char('[')) || v.contains(QLatin1Char(']')) || (letzter && v.isEmpty())) {
                     teile.clear();
                     for (size_t j = 0; j < sp.size(); ++j) {
-                        zeilenText += spaltenText(z, c.pos, j);
+                        zeile += spaltenText(z, c.pos, j);
                         if (j + 1 < sp.size())
-                            zeilenText +=
+                            zeile +=
                                 QLatin1Char('[') + QString::number(qBound(4, sp[j].breite / 8, 30)) + QLatin1Char(']');
                     }
                     break;
@@ -638,14 +636,14 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
                 teile.push_back({std::move(v), letzter ? 0 : qBound(4, sp[i].breite / 8, 30), letzter});
             }
         }
-        if (!zeilenText.isEmpty()) {
+        if (!zeile.isEmpty()) {
             int ab = 0;
-            for (int i = 0; i < zeilenText.size(); ++i)
-                if (zeilenText[i] == QLatin1Char(']')) {
-                    teile.push_back({zeilenText.mid(ab, i - ab + 1)});
+            for (int i = 0; i < zeile.size(); ++i)
+                if (zeile[i] == QLatin1Char(']')) {
+                    teile.push_back({zeile.mid(ab, i - ab + 1)});
                     ab = i + 1;
                 }
-            if (ab < zeilenText.size()) teile.push_back({zeilenText.mid(ab)});
+            if (ab < zeile.size()) teile.push_back({zeile.mid(ab)});
             // "text[n]": the caption and n (5 without "["); the last part is taken whole.
             for (size_t k = 0; k < teile.size(); ++k) {
                 TTeil& t = teile[k];
@@ -684,13 +682,7 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
         p.setFont(f);
         const QRect oben(bild.left() + rand, bild.top(), bild.width() - 2 * rand, bild.height() / 2);
         // The row text the panel builds, else the first value.
-        QString erster;
-        if (owner->OnBuildRow) {
-            RowRec rr;
-            rr.Ref = int32_t(z.id());
-            owner->OnBuildRow(rr);
-            erster = rr.Row;
-        }
+        QString erster = zeilenText(z.id());
         if (erster.isEmpty() && !sp.empty()) erster = spaltenText(z, c.pos, 0);
         textIn(m_texte, p, oben, erster, Qt::AlignHCenter);
         f.setPointSize(qMax(6, p.font().pointSize() / 2));

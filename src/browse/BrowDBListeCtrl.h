@@ -204,6 +204,8 @@ private:
     QString zellText(int pos, const std::vector<TSpalte>& sp);
     // The text of column i of the page's columns in a row.
     QString spaltenText(const TBrowZeilenZugriff& z, int pos, size_t i);
+    // The row text the panel builds for a record (empty without one).
+    QString zeilenText(qint64 id) const;
     TSeite m_seite;
     TBrowZellTexte m_texte;
 
