@@ -149,7 +149,7 @@ public:
     // min(scaled(maxwidth), prozent % of the cell width), shifted by linksstart: where the first column starts.
     int GetTextLinks(int prozent, int maxwidth) const;
     void DoText(QPainter& p, const TDBListeZelle& zelle, const QString& s, int& left, int prozent, int maxwidth,
-                bool fett, bool umbruch);
+                bool fett, bool umbruch, Qt::Alignment ausrichtung = Qt::AlignLeft);
     // Two texts side by side in one column: each takes half of it (bold each on its own).
     void DoText2(QPainter& p, const TDBListeZelle& zelle, const QString& text1, const QString& text2, int& left,
                  int prozent, int maxwidth, bool fett1, bool fett2, bool umbruch);
@@ -185,7 +185,7 @@ private:
     int spaltenBreite(const TDBListeZelle& zelle, int prozent, int maxwidth) const;
     // Draws one text into the a pixels from left on (inside the cell) and notes it among the painted texts.
     void textInSpalte(QPainter& p, const TDBListeZelle& zelle, const QString& text, int left, int a, bool fett,
-                      bool umbruch);
+                      bool umbruch, Qt::Alignment ausrichtung = Qt::AlignLeft);
     void setzeOben(int o);
     int maxOben() const;
     int schritt(int n);

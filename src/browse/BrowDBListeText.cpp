@@ -107,7 +107,7 @@ int ThpBrowDBListeCtrl::spaltenBreite(const TDBListeZelle& zelle, int prozent, i
 }
 
 void ThpBrowDBListeCtrl::textInSpalte(QPainter& p, const TDBListeZelle& zelle, const QString& text, int left, int a,
-                                      bool fett, bool umbruch)
+                                      bool fett, bool umbruch, Qt::Alignment ausrichtung)
 {
     const int H = zelle.rect.height();
     QString s = spaltenSicher(text).trimmed();
@@ -129,11 +129,11 @@ void ThpBrowDBListeCtrl::textInSpalte(QPainter& p, const TDBListeZelle& zelle, c
         if (fm.horizontalAdvance(s) > a && umbrechen &&
             (s.contains(QLatin1Char('-')) || s.contains(QLatin1Char(' '))) && !owner->browmax) {
             s.replace(QStringLiteral("-"), QStringLiteral("- "));
-            QTextOption o(Qt::AlignLeft | Qt::AlignVCenter);
+            QTextOption o(ausrichtung | Qt::AlignVCenter);
             o.setWrapMode(QTextOption::WordWrap);
             p.drawText(QRectF(r), s, o);
         } else {
-            p.drawText(r, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), s);
+            p.drawText(r, int(ausrichtung | Qt::AlignVCenter | Qt::TextSingleLine), s);
         }
         p.restore();
     }
@@ -142,7 +142,7 @@ void ThpBrowDBListeCtrl::textInSpalte(QPainter& p, const TDBListeZelle& zelle, c
 }
 
 void ThpBrowDBListeCtrl::DoText(QPainter& p, const TDBListeZelle& zelle, const QString& text, int& left, int prozent,
-                                int maxwidth, bool fett, bool umbruch)
+                                int maxwidth, bool fett, bool umbruch, Qt::Alignment ausrichtung)
 {
     const int P = zelle.rect.width();
     const int e = prozent == 100 ? 0 : skal(10);
@@ -152,7 +152,7 @@ void ThpBrowDBListeCtrl::DoText(QPainter& p, const TDBListeZelle& zelle, const Q
     Alltextwidth = qMax(Alltextwidth, m_textEnde);
     const int g = qMin(voll, P - left);
     const int a = g - e;
-    textInSpalte(p, zelle, text, left, a, fett, umbruch);
+    textInSpalte(p, zelle, text, left, a, fett, umbruch, ausrichtung);
     left += prozent == 100 && a < 10 ? maxwidth : g;
 }
 

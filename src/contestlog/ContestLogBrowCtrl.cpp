@@ -109,6 +109,7 @@ std::vector<TContestLogBrowCtrl::ListenSpalte> TContestLogBrowCtrl::listenSpalte
         s.feld = felder[i];
         s.pixel = pixel.value(i);
         s.rechts = breiten[i].rechts;
+        s.mitte = breiten[i].mitte;
         // A column narrower than its caption shows the short caption.
         if (!breiten[i].kurz.isEmpty() && s.pixel < zeichen * int(s.feld.caption.size()))
             s.feld.caption = breiten[i].kurz;
@@ -156,8 +157,11 @@ void TContestLogBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugr
     for (size_t i = 0; i < sp.size(); ++i) {
         const bool letzte = i + 1 == sp.size();
         const int breite = letzte ? (sp[i].rechts ? 80 : 1000) : sp[i].pixel;
+        const Qt::Alignment ausrichtung = sp[i].mitte    ? Qt::AlignHCenter
+                                          : sp[i].rechts ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
         l->DoText(p, zelle, logListenWert(sp[i].feld.nummer, q, kontext), left, 100, breite,
-                  callFett && sp[i].feld.nummer == 24, false);
+                  callFett && sp[i].feld.nummer == 24, false, ausrichtung);
     }
 }
 

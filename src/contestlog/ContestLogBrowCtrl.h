@@ -67,6 +67,7 @@ public:
         LogListenFeld feld;
         int pixel = 0;
         bool rechts = false;
+        bool mitte = false;
     };
     std::vector<ListenSpalte> listenSpalten() const;
     LogListeKontext kontext;
