@@ -154,12 +154,7 @@ TContestBrowCtrl::~TContestBrowCtrl()
     // Closing the window must always complete: failures here are dropped.
     try {
         if (brow) {
-            brow->OnBuildRow = nullptr;
-            brow->OnSetHeaderFooter = nullptr;
-            brow->OnInitSortList = nullptr;
-            brow->OnSortList2Key = nullptr;
-            brow->OnSuchFeld2KeyStr = nullptr;
-            brow->OnCalcFields = nullptr;
+            listenEreignisseLoesen();
             brow->OnBrowColWidthsEx = nullptr;
         }
         delete dbContestbuildrow;

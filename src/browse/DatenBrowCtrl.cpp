@@ -36,6 +36,17 @@ TDatenBrowCtrl::~TDatenBrowCtrl()
     }
 }
 
+void TDatenBrowCtrl::listenEreignisseLoesen()
+{
+    if (!brow) return;
+    brow->OnBuildRow = nullptr;
+    brow->OnSetHeaderFooter = nullptr;
+    brow->OnInitSortList = nullptr;
+    brow->OnSortList2Key = nullptr;
+    brow->OnSuchFeld2KeyStr = nullptr;
+    brow->OnCalcFields = nullptr;
+}
+
 void TDatenBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
 {
     if (brow && brow->listeCtrl()) brow->listeCtrl()->standardZeichnen(p, zeile, zelle);

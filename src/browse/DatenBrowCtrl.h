@@ -28,6 +28,9 @@ public:
     virtual ~TDatenBrowCtrl();
     TDatenBrowCtrl(const TDatenBrowCtrl&) = delete;
     TDatenBrowCtrl& operator=(const TDatenBrowCtrl&) = delete;
+    // Detaches the list's row, header, sort, search-key and calculated-field events from this controller (a
+    // controller going calls it before it frees what they use).
+    void listenEreignisseLoesen();
 
     // What a search from the search panel does (the panel's term is in panelsuchetop->suchbegriff).
     virtual void DoOnBtnSuche() {}

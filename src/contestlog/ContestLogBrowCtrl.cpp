@@ -49,12 +49,7 @@ TContestLogBrowCtrl::~TContestLogBrowCtrl()
     m_breitenWaechter.reset();
     // The widths are kept by the window's close work (speicherLogSpalten), while the header table is there.
     if (brow) {
-        brow->OnBuildRow = nullptr;
-        brow->OnSetHeaderFooter = nullptr;
-        brow->OnInitSortList = nullptr;
-        brow->OnSortList2Key = nullptr;
-        brow->OnSuchFeld2KeyStr = nullptr;
-        brow->OnCalcFields = nullptr;
+        listenEreignisseLoesen();
         brow->OnBrowColWidths = nullptr;
     }
 }

@@ -171,12 +171,7 @@ TDatenPrefixBrowCtrl::TDatenPrefixBrowCtrl(ThpBrow* Brow, bool Uebernahme, const
 TDatenPrefixBrowCtrl::~TDatenPrefixBrowCtrl()
 {
     if (m_brow) {
-        brow->OnBuildRow = nullptr;
-        brow->OnSetHeaderFooter = nullptr;
-        brow->OnInitSortList = nullptr;
-        brow->OnSortList2Key = nullptr;
-        brow->OnSuchFeld2KeyStr = nullptr;
-        brow->OnCalcFields = nullptr;
+        listenEreignisseLoesen();
         brow->OnBrowColWidthsEx = nullptr;
         brow->OnDoBrowMax = nullptr;
     }
