@@ -277,6 +277,20 @@ protected:
         ASSERT_EQ(anzahl(), 0);
     }
 
+    // n QSOs DK0XYZ, DK1XYZ ... on the contest's first band from 11:00 on, with DOKs B00, B01 ...
+    QByteArray dkQsos(int n) const
+    {
+        const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+        QByteArray text;
+        for (int i = 0; i < n; ++i)
+            text += QStringLiteral("<CALL:6>DK%1XYZ<QSO_DATE:8>20240601<TIME_ON:4>11%2<BAND:%3>%4<DARC_DOK:3>B0%1<EOR>")
+                        .arg(i)
+                        .arg(i, 2, 10, QLatin1Char('0'))
+                        .arg(band.size())
+                        .arg(band)
+                        .toLatin1();
+        return text;
+    }
     AdifImportBericht importiere(const QByteArray& text, const AdifImportOptionen& opt = {},
                                  const AdifZuordnung* z = nullptr)
     {
@@ -499,15 +513,7 @@ TEST_F(AdifImportTest, CancelledImportLeavesTheLogAsItWas)
     ASSERT_TRUE(tippe("DL1AAA", "A01"));
     const QStringList vorher = zeilen();
     const long long score = m->ZeigeBandauswertung().S;
-    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
-    QByteArray text;
-    for (int i = 0; i < 6; ++i)
-        text += QStringLiteral("<CALL:6>DK%1XYZ<QSO_DATE:8>20240601<TIME_ON:4>11%2<BAND:%3>%4<DARC_DOK:3>B0%1<EOR>")
-                    .arg(i)
-                    .arg(i, 2, 10, QLatin1Char('0'))
-                    .arg(band.size())
-                    .arg(band)
-                    .toLatin1();
+    const QByteArray text = dkQsos(6);
     AdifImport imp(*m, rec);
     imp.fortschritt = [](int i, int n) {
         EXPECT_EQ(n, 6);
@@ -566,15 +572,7 @@ TEST_F(AdifImportTest, ManyDistinctDoksCountOnceEach)
 TEST_F(AdifImportTest, TheEntryShowsTheScoreTheImportLeft)
 {
     ASSERT_TRUE(tippe("DL1AAA", "A01"));
-    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
-    QByteArray text;
-    for (int i = 0; i < 5; ++i)
-        text += QStringLiteral("<CALL:6>DK%1XYZ<QSO_DATE:8>20240601<TIME_ON:4>11%2<BAND:%3>%4<DARC_DOK:3>B0%1<EOR>")
-                    .arg(i)
-                    .arg(i, 2, 10, QLatin1Char('0'))
-                    .arg(band.size())
-                    .arg(band)
-                    .toLatin1();
+    const QByteArray text = dkQsos(5);
     ASSERT_EQ(importiere(text).uebernommen, 5);
     const auto gezeigt = m->anzeige;
     m->AktualisiereMultiesUndPunkteImEditor();

@@ -28,18 +28,29 @@ protected:
         m.preeingabe();
         return ok;
     }
+    // A log of contest 'o' whose header has its extension (where the summary lives).
+    bool logMitErweiterung()
+    {
+        kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
+        zusDb->Clear();
+        zusDb->neuRecContestKopfZus.setNummer(nummer);
+        return zusDb->Add();
+    }
+    // What the window is opened with: this log, the test clock and the test rules.
+    ContestLogUmgebung umgebung()
+    {
+        ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get(), {}, {}};
+        umg.uhrUTC = [this] { return uhr; };
+        umg.regelnEinrichten = [](TContLogAlle& r) { testRegelnEinrichten(r); };
+        return umg;
+    }
 };
 
 // QSOs saved after an earlier summary (a delete or a change writes one) are in the summary after the close.
 TEST_F(ContestLogEnde, ClosingStoresTheSummaryTheOutputsClaim)
 {
-    kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
-    zusDb->Clear();
-    zusDb->neuRecContestKopfZus.setNummer(nummer);
-    ASSERT_TRUE(zusDb->Add());
-    ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get(), {}, {}};
-    umg.uhrUTC = [this] { return uhr; };
-    umg.regelnEinrichten = [](TContLogAlle& r) { testRegelnEinrichten(r); };
+    ASSERT_TRUE(logMitErweiterung());
+    ContestLogUmgebung umg = umgebung();
     fenster_ = std::make_unique<TContestLogStd>(umg, 0);
     fenster_->preeingabe(0, false);
     fenster_->show();
@@ -69,13 +80,8 @@ TEST_F(ContestLogEnde, ClosingStoresTheSummaryTheOutputsClaim)
 // The next opening makes the summary again from the log before the window shows; the clean close clears the mark.
 TEST_F(ContestLogEnde, AKilledSessionsStaleSummaryIsMadeAgainAtTheNextOpening)
 {
-    kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
-    zusDb->Clear();
-    zusDb->neuRecContestKopfZus.setNummer(nummer);
-    ASSERT_TRUE(zusDb->Add());
-    ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get(), {}, {}};
-    umg.uhrUTC = [this] { return uhr; };
-    umg.regelnEinrichten = [](TContLogAlle& r) { testRegelnEinrichten(r); };
+    ASSERT_TRUE(logMitErweiterung());
+    ContestLogUmgebung umg = umgebung();
     auto gespeichert = [this](int& qsos, int& marke) {
         TdbContest zus(enumContest::eContestKopfZus, 0);
         TdbContest kopf(enumContest::eContestKopf, 0);
