@@ -9,6 +9,9 @@
 #include "logdb/contest_db_fixture.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
+#include "refdata/ToModi.h"
+
+#include <memory>
 
 class ContLogTest : public ContestDb
 {
@@ -107,4 +110,25 @@ protected:
     std::unique_ptr<TContLogAlle> regeln;
     int32_t nummer = 0;
     int beeps = 0;
+};
+
+// The multiplier counts: a mode table in place and a multiplier array to count into.
+class ContLogMultiTest : public ContLogTest
+{
+protected:
+    void SetUp() override
+    {
+        ContLogTest::SetUp();
+        vorherModi = oModi;
+        if (!oModi) oModi = &modi;
+        multies = std::make_unique<TMultiesArray>();
+    }
+    void TearDown() override
+    {
+        oModi = vorherModi;
+        ContLogTest::TearDown();
+    }
+    ToModi modi;
+    ToModi* vorherModi = nullptr;
+    std::unique_ptr<TMultiesArray> multies;
 };

@@ -204,21 +204,9 @@ TEST(Multi, NamesAndExtraWorth)
 
 // ---- counting per band -----------------------------------------------------------------------------------
 
-class MultiZaehlen : public ContLogTest
+class MultiZaehlen : public ContLogMultiTest
 {
 protected:
-    void SetUp() override
-    {
-        ContLogTest::SetUp();
-        vorherModi = oModi;
-        if (!oModi) oModi = &modi;
-        multies = std::make_unique<TMultiesArray>();
-    }
-    void TearDown() override
-    {
-        oModi = vorherModi;
-        ContLogTest::TearDown();
-    }
     struct Werte
     {
         const char *call, *prefix, *dxcc, *dok, *loc, *waz;
@@ -259,9 +247,6 @@ protected:
         ASSERT_TRUE(kopfDb->Change());
     }
 
-    ToModi modi;
-    ToModi* vorherModi = nullptr;
-    std::unique_ptr<TMultiesArray> multies;
     uint16_t qsos = 0;
     int16_t m1 = 0, m2 = 0, m3 = 0;
 };

@@ -11,21 +11,9 @@
 
 namespace {
 
-class ZaehlAbbildTest : public ContLogTest
+class ZaehlAbbildTest : public ContLogMultiTest
 {
 protected:
-    void SetUp() override
-    {
-        ContLogTest::SetUp();
-        vorherModi = oModi;
-        if (!oModi) oModi = &modi;
-        multies = std::make_unique<TMultiesArray>();
-    }
-    void TearDown() override
-    {
-        oModi = vorherModi;
-        ContLogTest::TearDown();
-    }
     void typ(uint8_t t)
     {
         kopfDb->neuRecContestKopf.settyp(t);
@@ -97,10 +85,6 @@ protected:
             ASSERT_TRUE(log->Loesche());
         }
     }
-
-    ToModi modi;
-    ToModi* vorherModi = nullptr;
-    std::unique_ptr<TMultiesArray> multies;
 };
 
 TEST_F(ZaehlAbbildTest, CountsInMemoryEqualTheWalkOverTheTable)
