@@ -1279,6 +1279,15 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     sortKnopf->setGeometry(x, y, sortB, knopfH);
     sortKnopf->setVisible(true);
     sortKnopf->setEnabled(sortList.count() > 1);
+    if (sortKnopf == btnSortListNeu) {
+        // The sort button paints its own light face: its text contrasts with that face, not with the footer.
+        QPalette sp = p;
+        const QColor text = sp.color(QPalette::Button).lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+        sp.setColor(QPalette::Active, QPalette::ButtonText, text);
+        sp.setColor(QPalette::Inactive, QPalette::ButtonText, text);
+        sp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
+        btnSortListNeu->setPalette(sp);
+    }
     x += sortB + 8;
     // The search image and field stand inside their rounded frame.
     const int suchB = qMin(100, rechts - 8 - x - 12 - (f.suchBild ? 34 : 8) - 6);

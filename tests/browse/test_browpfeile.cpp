@@ -112,6 +112,15 @@ TEST_F(BrowPfeileListe, WideBarsShiftByTheFooterArrowsAndTheKeys)
     // Without pictures its character is dark grey too.
     EXPECT_EQ(panel->btnnachlinks->palette().color(QPalette::Disabled, QPalette::ButtonText),
               TFormBildressourcen::kDunkelgrau);
+    // The sort button paints its own light face: its text is readable on it, enabled or not (the footer's white
+    // would vanish).
+    ASSERT_TRUE(panel->btnSortListNeu->isVisible());
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Disabled}) {
+        const QPalette& sp = panel->btnSortListNeu->palette();
+        EXPECT_GE(std::abs(sp.color(g, QPalette::Button).lightness() - sp.color(g, QPalette::ButtonText).lightness()),
+                  100)
+            << int(g);
+    }
     // The panel stays inside the footer.
     EXPECT_TRUE(panel->FooterPanel()->rect().contains(panel->pimgnachlinksrechts->geometry()));
 
