@@ -143,10 +143,9 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
         btnendePv4->sethpKind(bkGHome);
         btninfo->show();
         btnAendernPv4->setCaption(QStringLiteral("Contest-Log öffnen"));
-        // Wide enough for its caption beside the glyph.
-        btnAendernPv4->resize(
-            qMax(btnAendernPv4->width(), btnAendernPv4->fontMetrics().horizontalAdvance(btnAendernPv4->Caption()) + 50),
-            btnAendernPv4->height());
+        // Wide enough for their captions beside the glyph.
+        for (ThpBitBtn* b : {btninfo, btnAendernPv4})
+            b->resize(qMax(b->width(), b->fontMetrics().horizontalAdvance(b->Caption()) + 50), b->height());
         btnNeupv4->setCaption(QStringLiteral("Neu"));
         for (ThpBitBtn* b : {btnNeupv4, btnAendernPv4, btnendePv4})
             b->wichtig = true;

@@ -342,7 +342,8 @@ TRect TButtonGlyph::Draw(TCanvas& canvas, const TRect& client, const DrawArgs& a
     };
     QPoint gp;
     TRect tb;
-    const QSize gs = glyphSize();
+    // A picture without a glyph of its own takes the glyph's place in the layout at its own size.
+    const QSize gs = glyphSize().isEmpty() && !a.picture.isNull() ? a.picture.size() : glyphSize();
     CalcButtonLayout(client, gs, a.caption, measure, a.layout, a.margin, a.spacing, a.rtl, arrow, gp, tb);
 
     if (!a.picture.isNull()) {

@@ -159,6 +159,33 @@ TEST_F(FormTest, ThemePicturesFillTheGlyphCellAtItsScaledSize)
     }
 }
 
+TEST_F(FormTest, APictureWithoutGlyphTakesItsPlaceBesideTheCaption)
+{
+    // A button kind with a theme picture but no glyph of its own: the caption stands beside the picture, not on it.
+    winskal.dpiQuelle = [] { return 96; };
+    winskal.SkalMode = enumSkalMode::eSkalModeNone;
+    QImage rot(24, 24, QImage::Format_ARGB32);
+    rot.fill(Qt::red);
+    QWidget w;
+    TButtonGlyph g(&w);
+    QImage bild(150, 30, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    TRect text;
+    {
+        TCanvas c(&bild);
+        TButtonGlyph::DrawArgs a;
+        a.picture = rot;
+        a.caption = "Contest-Infos";
+        text = g.Draw(c, TRect{0, 0, 150, 30}, a);
+    }
+    QRect rotBereich;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) == qRgb(255, 0, 0)) rotBereich |= QRect(x, y, 1, 1);
+    EXPECT_EQ(rotBereich.size(), QSize(24, 24));
+    EXPECT_LT(rotBereich.right(), text.Left);
+}
+
 namespace {
 
 // Where a widget lies in its window.
