@@ -1433,6 +1433,12 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
     return p;
 }
 
+void EntryModel::laufHaeltLog(bool an)
+{
+    m_laufHaeltLog = an;
+    m_multiAntworten.clear();
+}
+
 void EntryModel::anzeigeRuhen(bool ruhen)
 {
     m_anzeigeRuht = ruhen;
@@ -1565,11 +1571,11 @@ void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_
     bool gefunden = false;
     if (!(kind == 4 && typ() == 'L')) {
         if (multiProBandweise(modus)) {
-            gefunden = zaehleArt(kind, QChar(q.Bandcode()), false, false, m_scratch, wert, mode) == 1;
+            gefunden = multiGearbeitet(kind, QChar(q.Bandcode()), wert, mode);
         } else {
             for (QChar b : r.BandArray) {
                 if (b.isNull()) continue;
-                if (zaehleArt(kind, b, false, false, m_scratch, wert, mode) == 1) {
+                if (multiGearbeitet(kind, b, wert, mode)) {
                     gefunden = true;
                     break;
                 }
@@ -1599,6 +1605,25 @@ void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_
     const int z = multi::ZusatzMultiPunkte(kind, q, kopf, r, u.regeln->multiUmgebung());
     wagMulti += z + 1;
     arrMulties[GetZaehlBand(uint8_t(aktBand.unicode()), modus, typ(), true)] += z + 1;
+}
+
+bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode)
+{
+    if (!m_laufHaeltLog) return zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
+    // Within the run, a write of the run (a save, a rewrite of points) moves the count on: what was found before
+    // is found again.
+    if (const qint64 stand = contestdienste::eigeneAenderungen(); stand != m_antwortStand) {
+        m_multiAntworten.clear();
+        m_antwortStand = stand;
+    }
+    const uint8_t modus = zaehlModus(kind), t = typ();
+    for (const MultiAntwort& a : m_multiAntworten)
+        if (a.kind == kind && a.band == band && a.modus == modus && a.typ == t && a.wert == wert && a.mode == mode)
+            return a.gearbeitet;
+    const bool gearbeitet = zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
+    if (m_multiAntworten.size() >= 64) m_multiAntworten.clear();
+    m_multiAntworten.push_back({kind, modus, t, band, wert, mode, gearbeitet});
+    return gearbeitet;
 }
 
 void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
