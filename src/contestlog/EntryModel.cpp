@@ -386,9 +386,14 @@ void EntryModel::QSOinEditor()
     f.eCall2 = q.Call2();
     anzeige.lMode = q.Mode();
     anzeige.lband = bandName(QChar(q.Bandcode()));
-    f.eDatum = q.Datum() < 1 ? QString() : D().DateToDateString(q.Datum(), QStringLiteral("dd.mm.yyyy"));
+    const ToDates& dates = D();
+    f.eDatum = q.Datum() < 1 ? QString() : m_datumAlsText(&dates, q.Datum(), [&](int t) {
+        return dates.DateToDateString(t, QStringLiteral("dd.mm.yyyy"));
+    });
     anzeige.lDatum = f.eDatum;
-    f.eZeit = q.Zeit() < 0 ? QString() : D().TimeToTimeString(q.Zeit(), QStringLiteral("hh:mm"));
+    f.eZeit = q.Zeit() < 0 ? QString() : m_zeitAlsText(&dates, q.Zeit(), [&](int z) {
+        return dates.TimeToTimeString(z, QStringLiteral("hh:mm"));
+    });
     anzeige.lZeit = f.eZeit;
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(TContestFkt::GetRSTs(q), s1, s2, s3, s4);
@@ -433,7 +438,7 @@ void EntryModel::QSOinEditor()
     double fr = q.freq();
     if (oBaender && oBaender->Freq2Code(fr) != aktBand)
         fr = oBaender->Code2Freq(aktBand, oModi ? oModi->GetModeCode(aktMode) : QChar());
-    f.eFreq = fr > 0 ? QString::number(fr, 'f', 3) : QString();
+    f.eFreq = fr > 0 ? m_freqAlsText(nullptr, fr, [](double x) { return QString::number(x, 'f', 3); }) : QString();
     AktualisiereMultiesUndPunkteImEditor();
 }
 
@@ -448,13 +453,15 @@ void EntryModel::EditorInQSO()
     // midnight or the last QSO's), so such an entry is not saved.
     const QString datum = f.eDatum.trimmed();
     if (!datum.isEmpty())
-        q.setDatum(D().DateStringToDate(datum, QStringLiteral("dd.mm.yyyy")));
+        q.setDatum(m_datumAusText(
+            &D(), datum, [](const QString& t) { return D().DateStringToDate(t, QStringLiteral("dd.mm.yyyy")); }));
     else if (zeigt(QStringLiteral("eDatum")))
         q.setDatum(BadDate);
     QString zeit = f.eZeit.trimmed();
     if (zeit.size() == 5) zeit += QStringLiteral(":00");
     if (!zeit.isEmpty())
-        q.setZeit(D().TimeStringToTime(zeit, QStringLiteral("hh:mm:ss")));
+        q.setZeit(m_zeitAusText(&D(), zeit,
+                                [](const QString& t) { return D().TimeStringToTime(t, QStringLiteral("hh:mm:ss")); }));
     else if (zeigt(QStringLiteral("eZeit")))
         q.setZeit(BadTime);
     QString name = wagCallname, qth = wagCallQTH;
@@ -467,7 +474,9 @@ void EntryModel::EditorInQSO()
         if (!qth.isEmpty()) wagCallQTH = qth;
     }
     q.setNameQTH((name + QLatin1Char(';') + qth).left(25));
-    if (!f.eFreq.isEmpty()) q.setfreq(float(S().Str2Double(f.eFreq))); // "3,55" as well as "3.55"
+    // "3,55" as well as "3.55"
+    if (!f.eFreq.isEmpty())
+        q.setfreq(float(m_freqAusText(&S(), f.eFreq, [](const QString& t) { return S().Str2Double(t); })));
     if (zeigt(QStringLiteral("emode")) && !f.emode.isEmpty()) q.setMode(f.emode.left(6));
 
     auto baue = [&](const std::array<QString, 5>& e) {

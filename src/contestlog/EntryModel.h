@@ -299,6 +299,29 @@ private:
         bool operator==(const KeinDoppel&) const = default;
     };
     std::optional<KeinDoppel> m_keinDoppel;
+    // The entry turns the same date, time and frequency back and forth between text and value several times per
+    // QSO: the last conversion of each way is kept (with the service that made it) and answers the same question.
+    template <class Von, class Nach> struct Umrechnung
+    {
+        const void* dienst = nullptr;
+        Von von{};
+        Nach nach{};
+        bool gueltig = false;
+        template <class F> const Nach& operator()(const void* d, const Von& v, F&& rechne)
+        {
+            if (!gueltig || dienst != d || !(von == v)) {
+                nach = rechne(v);
+                von = v;
+                dienst = d;
+                gueltig = true;
+            }
+            return nach;
+        }
+    };
+    Umrechnung<QString, int> m_datumAusText, m_zeitAusText;
+    Umrechnung<QString, double> m_freqAusText;
+    Umrechnung<int, QString> m_datumAlsText, m_zeitAlsText;
+    Umrechnung<double, QString> m_freqAlsText;
     // The answers of the multiplier search while a run holds the log (laufHaeltLog), with the state of the
     // log they were found at.
     struct MultiAntwort
