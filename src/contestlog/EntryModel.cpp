@@ -42,6 +42,15 @@ QString pad8(const QString& s)
     return S().PadCut(s, 8, true);
 }
 
+// Whether s cut or blank-padded to 8 characters is v8 (a text of 8 characters), without making that text.
+bool gleichPad8(const QString& s, const QString& v8)
+{
+    if (v8.size() != 8) return pad8(s) == v8;
+    for (int i = 0; i < 8; ++i)
+        if ((i < s.size() ? s[i] : QLatin1Char(' ')) != v8[i]) return false;
+    return true;
+}
+
 // The error boxes of the storage layer while one QSO is saved: collected (and written to the protocol file),
 // so that a failed save is told once, with its reason, instead of once for every attempt.
 class SpeicherFehler
@@ -1080,7 +1089,7 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
         for (int i = 1; i <= TMultiesArray::Werte && !vorhanden; ++i) {
             const QString& m = Multies.at(k, i).s;
             if (m.isEmpty()) break;
-            vorhanden = m.trimmed() == v;
+            vorhanden = QStringView(m).trimmed() == v;
         }
         if (!vorhanden) return false;
     }
@@ -1641,7 +1650,7 @@ void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
     for (int i = 1; i <= TMultiesArray::Werte; ++i) {
         TMultiItem& m = Multies.at(kind, i);
         if (m.s.isEmpty()) break;
-        if (pad8(m.s) != v) continue;
+        if (!gleichPad8(m.s, v)) continue;
         m.si = 2;
         m_markeBis[kind] = std::max(m_markeBis[kind], i);
         anzeige.leinmultiname = m.s.trimmed();
@@ -1654,10 +1663,11 @@ void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
 void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
 {
     const QString w8 = wert.left(8);
+    const QString w8p = pad8(w8);
     int ziel = -1;
     for (int i = 1; i <= TMultiesArray::Werte && ziel < 0; ++i) {
         TMultiItem& m = Multies.at(kind, i);
-        if (!m.s.isEmpty() && pad8(m.s) == pad8(w8)) ziel = i;
+        if (!m.s.isEmpty() && gleichPad8(m.s, w8p)) ziel = i;
     }
     if (ziel < 0) {
         for (int i = 1; i <= TMultiesArray::Werte; ++i) {
