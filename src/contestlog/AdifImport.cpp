@@ -102,7 +102,7 @@ AdifDatei adif::lese(const QByteArray& d)
         const QString name = QString::fromLatin1(teile.value(0).trimmed()).toUpper();
         const qsizetype start = gt + 1;
         if (name == QLatin1String("EOR")) {
-            if (offen) datei.saetze.push_back(satz);
+            if (offen) datei.saetze.push_back(std::move(satz));
             neuerSatz();
             offen = false;
             pos = start;
