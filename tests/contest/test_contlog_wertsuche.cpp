@@ -93,7 +93,7 @@ TEST_F(WertSucheTest, TheLeanSearchAnswersAsTheWalkOverTheTable)
         e.setBandcode('e');
         return e;
     }();
-    int gefunden = 0, neu = 0;
+    int gefunden = 0, neu = 0, schlank = 0;
     for (const auto& f : faelle) {
         typ(f.typ);
         TContestRec r;
@@ -117,11 +117,15 @@ TEST_F(WertSucheTest, TheLeanSearchAnswersAsTheWalkOverTheTable)
                         const int schnell = suche(k, uint8_t(b), r, w, m, true);
                         EXPECT_EQ(schnell, alt);
                         (alt > 0 ? gefunden : neu) += 1;
+                        // The lean look-up leaves the window's table alone; the walk of the table object moves it.
+                        if (fenster->neuRecContestQSO.CALL() == eintrag.CALL()) ++schlank;
                     }
     }
     // Both answers must occur often, or the comparison shows little.
     EXPECT_GT(gefunden, 300);
     EXPECT_GT(neu, 300);
+    // Most searches take the lean way (patterns, blanks, "[" and "|" and a DOK of one character on a band do not).
+    EXPECT_GT(schlank, (gefunden + neu) * 3 / 4);
 }
 
 // The lean search reads the log past the window's table: the QSO being entered stays in its buffer.
