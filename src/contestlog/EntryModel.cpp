@@ -1534,12 +1534,17 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
     q.setcmulti2(QString());
     static const QList<uint8_t> mitCall2{'7', 'f', 'w', 'i', 'k', 'n', 'p', 'v', 7, 2, 4, 15};
     if (!r.SWLMode && !mitCall2.contains(t)) q.setCall2(QString());
-    if (QList<uint8_t>{'7', 'n', 'i', 'f', '8', 'k'}.contains(t) && q.Call2() == QLatin1String("0"))
-        q.setCall2(QString());
+    static const QList<uint8_t> ohneNull{'7', 'n', 'i', 'f', '8', 'k'};
+    if (ohneNull.contains(t) && q.Call2() == QLatin1String("0")) q.setCall2(QString());
 
     std::array<QString, 100> w{};
-    for (uint8_t k : {2, 1, 22, 12, 15, 16, 19, 4, 18, 10, 5, 6})
-        w[k] = multi::multiWert(k, q, r);
+    // The values of the kinds the contest counts, as the QSO holds them now (no other value is asked for; the
+    // prefix kinds take the prefix itself).
+    auto gezaehlt = [&](uint8_t k) {
+        return k == 4 ? r.MultiSet.test(4) || r.MultiSet.test(8) || r.MultiSet.test(17) : r.MultiSet.test(k);
+    };
+    for (uint8_t k : {2, 12, 15, 16, 19, 4, 18, 10, 5, 6})
+        if (gezaehlt(k)) w[k] = multi::multiWert(k, q, r);
     w[1] = q.Prefix();
     w[22] = q.Prefix();
     const MultiUmgebung um = u.regeln->multiUmgebung();
