@@ -134,6 +134,9 @@ public:
                                     TMultiesArray& Multies, const QString& SuchMulti, const QString& Suchmode,
                                     TdbContest& dbContestKopf, TdbContest& dbContestQSO,
                                     TFortschrittAnzeige* FortschrittWinCtrl);
+    // A search for one value reads the rows of that value by one lean look-up of the table; off, it walks the
+    // table object as a count does (the two give the same answer).
+    bool wertSucheSchnell = true;
     // While it lives, the counts of this rules object (no searches) walk the log read once into memory
     // instead of the table: one read of the log for all kinds and bands of a full count. The counts read the
     // log as it was when the object was made; the points recount keeps the images it rewrites current.

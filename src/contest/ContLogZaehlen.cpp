@@ -2,6 +2,7 @@
 #include "contest/ContLogAlle.h"
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
+#include "core/Cp1252.h"
 #include "core/Fortschritt.h"
 #include "core/ToStrings.h"
 #include "refdata/ToModi.h"
@@ -184,6 +185,113 @@ template <class DB> bool sucheBand(DB& db, uint8_t kind, uint8_t bc, const QStri
     }
 }
 
+// The search for one value of a kind (on a band or over the whole log) on one lean look-up of the table: the
+// rows the table object's search for exactly that value finds and steps on to, in the same order, read by one
+// prepared statement. It serves the walk of zaehleMulti for a search; anything else it is asked (a jump to
+// another value, the first row of the log) it does not serve and says so (fehler), and the table object answers.
+class WertSuche
+{
+public:
+    WertSuche(ContestQSOTabelle& t, int key, const QList<QPair<QString, QString>>& gleich) : m_werte(t, key, gleich) {}
+
+    TContLog neuRecContestQSO;
+
+    bool ersteZeile()
+    {
+        if (m_gesucht) return nichtBedient();
+        m_gesucht = true;
+        return Naechste(false, true);
+    }
+    bool Naechste(bool, bool)
+    {
+        if (m_werte.naechste(neuRecContestQSO)) return true;
+        neuRecContestQSO = TContLog();
+        return false;
+    }
+    bool Erste(int, enumDBLimitTyp, const QString&) { return nichtBedient(); }
+    bool fehler() const { return m_fehler || m_werte.fehler(); }
+
+private:
+    bool nichtBedient()
+    {
+        m_fehler = true;
+        return false;
+    }
+    ContestQSOTabelle::Werte m_werte;
+    bool m_gesucht = false;
+    bool m_fehler = false;
+};
+
+bool sucheAlle(WertSuche& db, uint8_t, const QString&, enumDBLimitTyp, enumDBSearch)
+{
+    return db.ersteZeile();
+}
+
+bool sucheBand(WertSuche& db, uint8_t, uint8_t, const QString&, enumDBLimitTyp, enumDBSearch)
+{
+    return db.ersteZeile();
+}
+
+// The key and the conditions of the table object's search for exactly the value v of a kind: with band over
+// the band's key (the band column first), else over the kind's key for the whole log. False where that search
+// is no plain look-up of equal values (a locator is searched as a pattern, so is a DOK of one character on a
+// band) or where the key text the storage layer makes of v would read otherwise than v (a pattern character,
+// the key separator, blanks it drops, its stand-ins for a lone #0 or "["), and for a band the key text of no
+// character of its own.
+bool wertSucheVon(uint8_t kind, const uint8_t* band, const QString& v, int& key, QList<QPair<QString, QString>>& gleich)
+{
+    if (v.isEmpty() || v == QLatin1String("[") || v.contains(QLatin1Char('%')) || v.contains(QLatin1Char('|')) ||
+        std::any_of(v.begin(), v.end(), [](QChar c) { return c.unicode() <= 0x20; }))
+        return false;
+    gleich.clear();
+    if (band) {
+        if (*band <= 0x20) return false;
+        gleich.append({QStringLiteral("Bandcode"), QString(cp1252::toChar(*band))});
+    }
+    auto gleichWert = [&](const char* spalte) { gleich.append({QLatin1String(spalte), v}); };
+    switch (kind) {
+    case 1:
+    case 22:
+        key = band ? 22 : 28;
+        gleichWert("Prefix");
+        if (kind == 22) gleich.append({QStringLiteral("DXCC"), QStringLiteral("DL")});
+        return true;
+    case 2:
+        key = band ? 10 : 5;
+        gleichWert("DXCC");
+        return true;
+    case 4: {
+        if (band && v.size() == 1) return false;
+        key = band ? 21 : 18;
+        // A DOK is keyed in two columns: its first six characters and the rest (of eight at most).
+        const QString d = v.left(8);
+        gleich.append({QStringLiteral("DOK1"), d.left(6)});
+        gleich.append({QStringLiteral("DOK2"), d.mid(6)});
+        return true;
+    }
+    case 10:
+        key = band ? 9 : 2;
+        gleichWert("Call");
+        return true;
+    case 12:
+    case 15:
+        key = band ? 25 : 26;
+        gleichWert("WAZ_USStaat");
+        return true;
+    case 16:
+    case 19:
+        key = band ? 27 : 20;
+        gleichWert("Call2");
+        return true;
+    case 18:
+        key = band ? 14 : 16;
+        gleichWert("District");
+        return true;
+    default:
+        return false;
+    }
+}
+
 QChar modeCode(const TContLog& q)
 {
     return oModi ? oModi->GetModeCode(q.Mode()) : QChar();
@@ -339,6 +447,33 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
 {
     const TContestKopf kopf = dbContestKopf.getRecKopf();
     const MultiUmgebung u = multiUmgebung();
+    // A search for one value asks one lean look-up of the table for the rows of that value.
+    if (!SuchMulti.isEmpty() && wertSucheSchnell && db.GetTyp() == enumContest::eContestQSO &&
+        db.getTreiberTyp() == eTreiberSQLite) {
+        uint8_t mp = r.MultiPro;
+        if (multi == 16 && r.MultiProAbweichendMulti4 != 4) mp = r.MultiProAbweichendMulti4;
+        const bool proBand = (mp == 0 || mp == 2) && kopf.typ() != 'L';
+        int key = 0;
+        QList<QPair<QString, QString>> gleich;
+        if (wertSucheVon(multi, proBand ? &aband : nullptr, SuchMulti, key, gleich)) {
+            ContestQSOTabelle tab(db.GetLogNummer());
+            const uint16_t qsoVorher = qso;
+            const int16_t m1 = multi1, m2 = multi2, m3 = multi3;
+            int r1 = 0;
+            bool bedient = false;
+            {
+                WertSuche w(tab, key, gleich);
+                r1 = zaehleMulti(w, multi, aband, qso, multi1, multi2, multi3, mitZaehlen, mitMulties, r, Multies,
+                                 SuchMulti, Suchmode, kopf, u, FortschrittWinCtrl);
+                bedient = !w.fehler();
+            }
+            if (bedient) return r1;
+            qso = qsoVorher;
+            multi1 = m1;
+            multi2 = m2;
+            multi3 = m3;
+        }
+    }
     // A count (no search) over the log held in memory walks the same rows in the same order as over the table.
     if (m_abbild && SuchMulti.isEmpty() && m_abbild->logNummer() == db.GetLogNummer() && !m_abbild->fehler()) {
         const uint16_t qsoVorher = qso;

@@ -142,6 +142,15 @@ std::pair<qint64, qint64> datenStand()
     return {st.eigene, st.fremde};
 }
 
+qint64 eigeneAenderungen()
+{
+    static qint64 nie = 0;
+    const std::shared_ptr<SqlConnection> con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : nullptr;
+    if (!con || !con->isOpen()) return --nie;
+    return con->eigeneAenderungen();
+}
+
 bool ContestTransaktion::offen()
 {
     const std::shared_ptr<SqlConnection> con =

@@ -58,6 +58,9 @@ private:
 // Where the contest database stands: the same value again means that no row of it was written in between, by
 // this program or by another (see SqlConnection::stand). Without a contest database it never repeats.
 std::pair<qint64, qint64> datenStand();
+// The first half of datenStand: the rows this program wrote (and the levels it rolled back). Enough to tell
+// that nothing was written while this program holds the write lock in a transaction of its own.
+qint64 eigeneAenderungen();
 
 // Makes sure the header (record Ref, or the current one for Ref 0) has an extension record.
 void TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus);

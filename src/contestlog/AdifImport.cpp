@@ -102,7 +102,7 @@ AdifDatei adif::lese(const QByteArray& d)
         const QString name = QString::fromLatin1(teile.value(0).trimmed()).toUpper();
         const qsizetype start = gt + 1;
         if (name == QLatin1String("EOR")) {
-            if (offen) datei.saetze.push_back(satz);
+            if (offen) datei.saetze.push_back(std::move(satz));
             neuerSatz();
             offen = false;
             pos = start;
@@ -623,6 +623,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         ~Ende()
         {
             i.m_feldVon = nullptr;
+            i.m.laufHaeltLog(false);
             i.m.anzeigeRuhen(false);
         }
     } ende{*this};
@@ -649,6 +650,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     };
     auto zurueck = [&](const QString& warum) {
         tx.reset();
+        m.laufHaeltLog(false);
         m.nachLogAenderung();
         zurueckAufBandMode(false);
         AdifImportBericht a;
@@ -658,7 +660,9 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         return a;
     };
     // The serial numbers are searched again now that the run holds the write lock; its saves carry them on.
+    // Nothing but the run writes to the log until it ends.
     m.nummernNeuSuchen();
+    m.laufHaeltLog(true);
     m.preeingabe();
     bool frisch = true;
     for (int i = 0; i < n; ++i) {
@@ -698,6 +702,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
                                      : QStringLiteral(" (") + datei.letzterOhneEORCall + QLatin1Char(')'));
     }
     if (!tx->commit()) return zurueck(QStringLiteral("Das Log konnte nicht gespeichert werden."));
+    m.laufHaeltLog(false);
     zurueckAufBandMode(frisch && b.uebernommen > 0);
     // The fields of the file whose values went nowhere.
     AdifZuordnung ohne;

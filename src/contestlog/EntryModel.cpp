@@ -42,6 +42,15 @@ QString pad8(const QString& s)
     return S().PadCut(s, 8, true);
 }
 
+// Whether s cut or blank-padded to 8 characters is v8 (a text of 8 characters), without making that text.
+bool gleichPad8(const QString& s, const QString& v8)
+{
+    if (v8.size() != 8) return pad8(s) == v8;
+    for (int i = 0; i < 8; ++i)
+        if ((i < s.size() ? s[i] : QLatin1Char(' ')) != v8[i]) return false;
+    return true;
+}
+
 // The error boxes of the storage layer while one QSO is saved: collected (and written to the protocol file),
 // so that a failed save is told once, with its reason, instead of once for every attempt.
 class SpeicherFehler
@@ -386,9 +395,14 @@ void EntryModel::QSOinEditor()
     f.eCall2 = q.Call2();
     anzeige.lMode = q.Mode();
     anzeige.lband = bandName(QChar(q.Bandcode()));
-    f.eDatum = q.Datum() < 1 ? QString() : D().DateToDateString(q.Datum(), QStringLiteral("dd.mm.yyyy"));
+    const ToDates& dates = D();
+    f.eDatum = q.Datum() < 1 ? QString() : m_datumAlsText(&dates, q.Datum(), [&](int t) {
+        return dates.DateToDateString(t, QStringLiteral("dd.mm.yyyy"));
+    });
     anzeige.lDatum = f.eDatum;
-    f.eZeit = q.Zeit() < 0 ? QString() : D().TimeToTimeString(q.Zeit(), QStringLiteral("hh:mm"));
+    f.eZeit = q.Zeit() < 0 ? QString() : m_zeitAlsText(&dates, q.Zeit(), [&](int z) {
+        return dates.TimeToTimeString(z, QStringLiteral("hh:mm"));
+    });
     anzeige.lZeit = f.eZeit;
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(TContestFkt::GetRSTs(q), s1, s2, s3, s4);
@@ -433,7 +447,7 @@ void EntryModel::QSOinEditor()
     double fr = q.freq();
     if (oBaender && oBaender->Freq2Code(fr) != aktBand)
         fr = oBaender->Code2Freq(aktBand, oModi ? oModi->GetModeCode(aktMode) : QChar());
-    f.eFreq = fr > 0 ? QString::number(fr, 'f', 3) : QString();
+    f.eFreq = fr > 0 ? m_freqAlsText(nullptr, fr, [](double x) { return QString::number(x, 'f', 3); }) : QString();
     AktualisiereMultiesUndPunkteImEditor();
 }
 
@@ -448,13 +462,15 @@ void EntryModel::EditorInQSO()
     // midnight or the last QSO's), so such an entry is not saved.
     const QString datum = f.eDatum.trimmed();
     if (!datum.isEmpty())
-        q.setDatum(D().DateStringToDate(datum, QStringLiteral("dd.mm.yyyy")));
+        q.setDatum(m_datumAusText(
+            &D(), datum, [](const QString& t) { return D().DateStringToDate(t, QStringLiteral("dd.mm.yyyy")); }));
     else if (zeigt(QStringLiteral("eDatum")))
         q.setDatum(BadDate);
     QString zeit = f.eZeit.trimmed();
     if (zeit.size() == 5) zeit += QStringLiteral(":00");
     if (!zeit.isEmpty())
-        q.setZeit(D().TimeStringToTime(zeit, QStringLiteral("hh:mm:ss")));
+        q.setZeit(m_zeitAusText(&D(), zeit,
+                                [](const QString& t) { return D().TimeStringToTime(t, QStringLiteral("hh:mm:ss")); }));
     else if (zeigt(QStringLiteral("eZeit")))
         q.setZeit(BadTime);
     QString name = wagCallname, qth = wagCallQTH;
@@ -467,7 +483,9 @@ void EntryModel::EditorInQSO()
         if (!qth.isEmpty()) wagCallQTH = qth;
     }
     q.setNameQTH((name + QLatin1Char(';') + qth).left(25));
-    if (!f.eFreq.isEmpty()) q.setfreq(float(S().Str2Double(f.eFreq))); // "3,55" as well as "3.55"
+    // "3,55" as well as "3.55"
+    if (!f.eFreq.isEmpty())
+        q.setfreq(float(m_freqAusText(&S(), f.eFreq, [](const QString& t) { return S().Str2Double(t); })));
     if (zeigt(QStringLiteral("emode")) && !f.emode.isEmpty()) q.setMode(f.emode.left(6));
 
     auto baue = [&](const std::array<QString, 5>& e) {
@@ -1071,7 +1089,7 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
         for (int i = 1; i <= TMultiesArray::Werte && !vorhanden; ++i) {
             const QString& m = Multies.at(k, i).s;
             if (m.isEmpty()) break;
-            vorhanden = m.trimmed() == v;
+            vorhanden = QStringView(m).trimmed() == v;
         }
         if (!vorhanden) return false;
     }
@@ -1433,6 +1451,12 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
     return p;
 }
 
+void EntryModel::laufHaeltLog(bool an)
+{
+    m_laufHaeltLog = an;
+    m_multiAntworten.clear();
+}
+
 void EntryModel::anzeigeRuhen(bool ruhen)
 {
     m_anzeigeRuht = ruhen;
@@ -1510,12 +1534,17 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
     q.setcmulti2(QString());
     static const QList<uint8_t> mitCall2{'7', 'f', 'w', 'i', 'k', 'n', 'p', 'v', 7, 2, 4, 15};
     if (!r.SWLMode && !mitCall2.contains(t)) q.setCall2(QString());
-    if (QList<uint8_t>{'7', 'n', 'i', 'f', '8', 'k'}.contains(t) && q.Call2() == QLatin1String("0"))
-        q.setCall2(QString());
+    static const QList<uint8_t> ohneNull{'7', 'n', 'i', 'f', '8', 'k'};
+    if (ohneNull.contains(t) && q.Call2() == QLatin1String("0")) q.setCall2(QString());
 
     std::array<QString, 100> w{};
-    for (uint8_t k : {2, 1, 22, 12, 15, 16, 19, 4, 18, 10, 5, 6})
-        w[k] = multi::multiWert(k, q, r);
+    // The values of the kinds the contest counts, as the QSO holds them now (no other value is asked for; the
+    // prefix kinds take the prefix itself).
+    auto gezaehlt = [&](uint8_t k) {
+        return k == 4 ? r.MultiSet.test(4) || r.MultiSet.test(8) || r.MultiSet.test(17) : r.MultiSet.test(k);
+    };
+    for (uint8_t k : {2, 12, 15, 16, 19, 4, 18, 10, 5, 6})
+        if (gezaehlt(k)) w[k] = multi::multiWert(k, q, r);
     w[1] = q.Prefix();
     w[22] = q.Prefix();
     const MultiUmgebung um = u.regeln->multiUmgebung();
@@ -1565,11 +1594,11 @@ void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_
     bool gefunden = false;
     if (!(kind == 4 && typ() == 'L')) {
         if (multiProBandweise(modus)) {
-            gefunden = zaehleArt(kind, QChar(q.Bandcode()), false, false, m_scratch, wert, mode) == 1;
+            gefunden = multiGearbeitet(kind, QChar(q.Bandcode()), wert, mode);
         } else {
             for (QChar b : r.BandArray) {
                 if (b.isNull()) continue;
-                if (zaehleArt(kind, b, false, false, m_scratch, wert, mode) == 1) {
+                if (multiGearbeitet(kind, b, wert, mode)) {
                     gefunden = true;
                     break;
                 }
@@ -1601,13 +1630,32 @@ void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_
     arrMulties[GetZaehlBand(uint8_t(aktBand.unicode()), modus, typ(), true)] += z + 1;
 }
 
+bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode)
+{
+    if (!m_laufHaeltLog) return zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
+    // Within the run, a write of the run (a save, a rewrite of points) moves the count on: what was found before
+    // is found again.
+    if (const qint64 stand = contestdienste::eigeneAenderungen(); stand != m_antwortStand) {
+        m_multiAntworten.clear();
+        m_antwortStand = stand;
+    }
+    const uint8_t modus = zaehlModus(kind), t = typ();
+    for (const MultiAntwort& a : m_multiAntworten)
+        if (a.kind == kind && a.band == band && a.modus == modus && a.typ == t && a.wert == wert && a.mode == mode)
+            return a.gearbeitet;
+    const bool gearbeitet = zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
+    if (m_multiAntworten.size() >= 64) m_multiAntworten.clear();
+    m_multiAntworten.push_back({kind, modus, t, band, wert, mode, gearbeitet});
+    return gearbeitet;
+}
+
 void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
 {
     const QString v = pad8(kind == 10 && oPrefix ? oPrefix->CallAusCall(wert) : wert);
     for (int i = 1; i <= TMultiesArray::Werte; ++i) {
         TMultiItem& m = Multies.at(kind, i);
         if (m.s.isEmpty()) break;
-        if (pad8(m.s) != v) continue;
+        if (!gleichPad8(m.s, v)) continue;
         m.si = 2;
         m_markeBis[kind] = std::max(m_markeBis[kind], i);
         anzeige.leinmultiname = m.s.trimmed();
@@ -1620,10 +1668,11 @@ void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
 void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
 {
     const QString w8 = wert.left(8);
+    const QString w8p = pad8(w8);
     int ziel = -1;
     for (int i = 1; i <= TMultiesArray::Werte && ziel < 0; ++i) {
         TMultiItem& m = Multies.at(kind, i);
-        if (!m.s.isEmpty() && pad8(m.s) == pad8(w8)) ziel = i;
+        if (!m.s.isEmpty() && gleichPad8(m.s, w8p)) ziel = i;
     }
     if (ziel < 0) {
         for (int i = 1; i <= TMultiesArray::Werte; ++i) {

@@ -203,6 +203,10 @@ public:
     // number and multiplier list are not read: they rest and are made once, from the final counts, when the
     // run ends (ruhen false).
     void anzeigeRuhen(bool ruhen);
+    // A run of records that holds the log's write lock in one transaction for its whole length (the ADIF
+    // import): nothing but the run writes to the log, so the search of the entry for a worked multiplier value
+    // answers from what it found before as long as the run has written nothing since.
+    void laufHaeltLog(bool an);
 
     // ---- multipliers of the entry ---------------------------------------------------------------------------
     void PruefeNeueMulties(TContLog& qso);
@@ -242,6 +246,8 @@ private:
     int zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso, int16_t& m1,
                         int16_t& m2, int16_t& m3);
     void pruefeMultiArt(TContLog& q, std::array<QString, 100>& werte, uint8_t kind, int breite);
+    // Whether the value of a kind is worked on the band (the search of zaehleArt).
+    bool multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode);
     void zeigeMultiVorhanden(uint8_t kind, const QString& wert);
     void fuegeNeuenMultiEin(uint8_t kind, const QString& wert);
     void nimmMultiZurueck(uint8_t kind);
@@ -293,6 +299,41 @@ private:
         bool operator==(const KeinDoppel&) const = default;
     };
     std::optional<KeinDoppel> m_keinDoppel;
+    // The entry turns the same date, time and frequency back and forth between text and value several times per
+    // QSO: the last conversion of each way is kept (with the service that made it) and answers the same question.
+    template <class Von, class Nach> struct Umrechnung
+    {
+        const void* dienst = nullptr;
+        Von von{};
+        Nach nach{};
+        bool gueltig = false;
+        template <class F> const Nach& operator()(const void* d, const Von& v, F&& rechne)
+        {
+            if (!gueltig || dienst != d || !(von == v)) {
+                nach = rechne(v);
+                von = v;
+                dienst = d;
+                gueltig = true;
+            }
+            return nach;
+        }
+    };
+    Umrechnung<QString, int> m_datumAusText, m_zeitAusText;
+    Umrechnung<QString, double> m_freqAusText;
+    Umrechnung<int, QString> m_datumAlsText, m_zeitAlsText;
+    Umrechnung<double, QString> m_freqAlsText;
+    // The answers of the multiplier search while a run holds the log (laufHaeltLog), with the state of the
+    // log they were found at.
+    struct MultiAntwort
+    {
+        uint8_t kind = 0, modus = 0, typ = 0;
+        QChar band;
+        QString wert, mode;
+        bool gearbeitet = false;
+    };
+    bool m_laufHaeltLog = false;
+    qint64 m_antwortStand = 0;
+    std::vector<MultiAntwort> m_multiAntworten;
     TMultiesArray m_scratch;
     // Per kind the last place in Multies that may hold a mark (0: none); every place behind it holds none.
     std::array<int, TMultiesArray::Arten + 1> m_markeBis{};

@@ -5,7 +5,9 @@
 #include "storage/SqliteConnections.h"
 
 #include <QHash>
+#include <algorithm>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -131,6 +133,69 @@ bool ContestQSOTabelle::einCall(const QString& call, const ZeilenFunk& f)
 {
     return zeilen(
         QStringLiteral(" WHERE (Call = ?1) ORDER BY Call LIMIT 1"), [&](void* p) { bindeText(st(p), 1, call); }, f);
+}
+
+ContestQSOTabelle::Werte::Werte(ContestQSOTabelle& t, int key, const QList<QPair<QString, QString>>& gleich)
+{
+    // The order of each key of the table object, made once: its columns, then the record number. A key with a
+    // column ordered downwards (or the record number alone) is none these look-ups walk: empty.
+    static const std::vector<QString> ordnungen = [] {
+        std::vector<QString> o;
+        for (const contestdb::KeyDef& k : contestdb::schluessel(enumContest::eContestQSO)) {
+            QStringList spalten;
+            for (const QString& sp : QString::fromLatin1(k.ausdruck).split(QLatin1Char(',')))
+                spalten << sp.trimmed();
+            const bool geht = std::none_of(spalten.begin(), spalten.end(),
+                                           [](const QString& sp) { return sp.contains(QLatin1Char(' ')); });
+            o.push_back(geht ? spalten.join(QLatin1Char(',')) + QStringLiteral(",hrowID") : QString());
+        }
+        return o;
+    }();
+    if (!t.m_con || key < 1 || key > int(ordnungen.size()) || ordnungen[size_t(key - 1)].isEmpty() ||
+        gleich.isEmpty()) {
+        m_fehler = true;
+        return;
+    }
+    QString sql = QStringLiteral("SELECT hrowID, DatumS, Rec FROM ") + t.m_tab + QStringLiteral(" WHERE ");
+    for (int i = 0; i < gleich.size(); ++i) {
+        if (i > 0) sql += QStringLiteral(" AND ");
+        sql += QLatin1Char('(') + gleich[i].first + QStringLiteral(" = ?") + QString::number(i + 1) + QLatin1Char(')');
+    }
+    sql += QStringLiteral(" ORDER BY ") + ordnungen[size_t(key - 1)];
+    try {
+        sqlite3_stmt* s = t.m_con->prepare(sql);
+        for (int i = 0; i < gleich.size(); ++i)
+            bindeText(s, i + 1, gleich[i].second);
+        m_st = s;
+    } catch (const SqlError&) {
+        m_fehler = true;
+    }
+}
+
+ContestQSOTabelle::Werte::~Werte()
+{
+    if (m_st) sqlite3_reset(st(m_st));
+}
+
+bool ContestQSOTabelle::Werte::naechste(TContLog& q)
+{
+    if (!m_st || m_ende) return false;
+    sqlite3_stmt* s = st(m_st);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW) {
+        m_ende = true;
+        if (rc != SQLITE_DONE) m_fehler = true;
+        return false;
+    }
+    // As the table object reads a row: the image, the row id as the number, and for an image without its day
+    // the day of the row's date text.
+    q.assign(QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(s, 2)), sqlite3_column_bytes(s, 2)));
+    q.setNummer(int32_t(sqlite3_column_int64(s, 0)));
+    if (q.Datum() == 0) {
+        const QString ds = text(s, 1);
+        if (!ds.isEmpty()) q.setDatum(contestdb::datumAusText(ds));
+    }
+    return true;
 }
 
 bool ContestQSOTabelle::lade(qint64 nr, TContLog& q)

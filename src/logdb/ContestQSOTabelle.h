@@ -6,6 +6,8 @@
 #include "logdb/ContestRecords.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -51,6 +53,29 @@ public:
     // One QSO with this call, whichever the index finds first (the whole-log duplicate check only asks whether
     // there is one; it need not sort them).
     bool einCall(const QString& call, const ZeilenFunk& f);
+
+    // The look-up of one key value: the QSOs whose columns hold exactly the values given (compared with "=", the
+    // text columns without regard to case as the table declares them), in the order of key k of the table
+    // object (its columns, rows of equal values by record number), as the table object's search for that value
+    // and its steps on from the row found give them. One prepared statement, stepped a row at a time while the
+    // object lives; nothing else may use the table's connection between two steps.
+    class Werte
+    {
+    public:
+        Werte(ContestQSOTabelle& t, int key, const QList<QPair<QString, QString>>& gleich);
+        ~Werte();
+        Werte(const Werte&) = delete;
+        Werte& operator=(const Werte&) = delete;
+        // The next row into q (its number and its date column applied to the image); false after the last one.
+        bool naechste(TContLog& q);
+        // The look-up could not be made or a step failed: its answers are not to be trusted.
+        bool fehler() const { return m_fehler; }
+
+    private:
+        void* m_st = nullptr;
+        bool m_fehler = false;
+        bool m_ende = false;
+    };
 
     // The stored record image of record number nr, with that number set; false when there is none.
     bool lade(qint64 nr, TContLog& q);

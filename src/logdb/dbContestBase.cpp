@@ -221,9 +221,9 @@ void TdbContestBase::getRecQSO99(TContLog99& r) const
 
 TContestKopf TdbContestBase::getRecKopf() const
 {
-    TContestKopf r;
-    getRecKopf(r);
-    return r;
+    // The new copy shares its bytes; only the other kinds make an empty record.
+    if (Typ == enumContest::eContestKopf) return neuRecContestKopf;
+    return TContestKopf();
 }
 
 void TdbContestBase::setRec(const TContestKopf& r)

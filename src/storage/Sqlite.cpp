@@ -270,6 +270,11 @@ void SqlConnection::commit()
     if (level == 0) m_outerForeign = false;
 }
 
+qint64 SqlConnection::eigeneAenderungen() const
+{
+    return m_db ? qint64(sqlite3_total_changes64(m_db)) + m_verworfen : -1;
+}
+
 SqlConnection::Stand SqlConnection::stand()
 {
     Stand st;
@@ -404,6 +409,7 @@ int QuerySlot::execSql()
 void QuerySlot::close()
 {
     m_rowCount = 0;
+    m_angehaengt = 0;
     if (m_cells.size() > kZellenBehalten) {
         // The storage of a large result is given back; that of a page stays for the next one.
         m_cells.clear();
@@ -546,6 +552,9 @@ bool QuerySlot::requery(const QString& sql)
 
 void QuerySlot::append()
 {
+    // The rows appended before are written already: they make room for this one.
+    m_rowCount -= m_angehaengt;
+    m_angehaengt = 1;
     neueZeile();
     m_pos = m_rowCount - 1;
     m_bof = m_eof = false;
@@ -636,6 +645,7 @@ void QuerySlot::post(const QString& table)
             const auto ab = m_cells.begin() + qsizetype(m_pos) * nc;
             std::rotate(ab, ab + nc, m_cells.begin() + qsizetype(m_rowCount) * nc);
             --m_rowCount;
+            m_angehaengt = 0;
             m_pos = m_rowCount == 0 ? -1 : qMin(m_pos, m_rowCount - 1);
         }
         m_edit = Edit::None;

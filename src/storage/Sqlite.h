@@ -74,6 +74,9 @@ public:
         bool operator==(const Stand&) const = default;
     };
     Stand stand();
+    // Only the first half of stand(), without asking SQLite for the data version: enough while this connection
+    // holds the write lock in a transaction of its own, where no other connection can commit.
+    qint64 eigeneAenderungen() const;
 
 private:
     void finalizeAll();
@@ -223,6 +226,9 @@ private:
     const SqlZelle& zelle(int row, int i) const { return m_cells[size_t(row) * size_t(m_names.size()) + size_t(i)]; }
     // Makes room for one more row of cells, all null.
     void neueZeile();
+    // Rows at the end added by append since the last result: a row written goes on being held only until the
+    // next one is appended, so a slot that only writes (row after row of an import) holds one row, not all.
+    int m_angehaengt = 0;
     int m_pos = -1;
     bool m_bof = true, m_eof = true, m_active = false, m_fetchBlobs = true;
     enum class Edit { None, Append, Edit } m_edit = Edit::None;

@@ -373,6 +373,49 @@ TEST_F(EntryModelTest, FiftyQsosOfContestO)
     EXPECT_EQ(logErgebnis(rec, kopfDb->getRecKopf(), zus.neuRecContestKopfZus), 50 * M);
 }
 
+// While a run holds the log, the entry's search for a worked multiplier answers from what it found before only
+// as long as nothing was written: a QSO the run saves, and one written past the entry, are seen at once.
+TEST_F(EntryModelTest, WhileARunHoldsTheLogEveryWriteIsSeenByTheMultiplierSearch)
+{
+    oeffne('o');
+    contestdienste::ContestTransaktion tx;
+    m->laufHaeltLog(true);
+    auto pruefe = [&](const QString& call, const QString& dok) {
+        m->f.eCall = call;
+        m->fokus = "eCall";
+        m->CallChangePrim();
+        m->eCallExit(false);
+        m->f.eRSTr[2] = dok;
+        m->fokus = "eRSTr2";
+        m->feldExit("eRSTr2", false);
+        m->feldExit("eRSTr2", false);
+        return m->anzeige.leinmulti;
+    };
+    EXPECT_EQ(pruefe("DK2BBB", "Z05"), "neuer Multi:  Z05");
+    EXPECT_EQ(m->NeuMulties[4].trimmed(), "Z05");
+    // Written past the entry, in the run's transaction.
+    log->Clear();
+    log->neuRecContestQSO.setCALL("DL7XYZ");
+    log->neuRecContestQSO.setDatum(tagNr(2024, 6, 1));
+    log->neuRecContestQSO.setZeit(3600);
+    log->neuRecContestQSO.setBandcode(uint8_t(rec.BandArray[0].unicode()));
+    log->neuRecContestQSO.setMode(rec.ModeArray[0]);
+    log->neuRecContestQSO.setDOK1("Z05");
+    ASSERT_TRUE(log->Add());
+    // Found in the log (the multiplier list of the entry learns of it only with the next count).
+    EXPECT_NE(pruefe("DK2BBB", "Z05"), "neuer Multi:  Z05");
+    EXPECT_TRUE(m->NeuMulties[4].isEmpty());
+    m->btnCleara1Click();
+    // Saved by the run itself.
+    EXPECT_EQ(pruefe("DK3CCC", "Z06"), "neuer Multi:  Z06");
+    ASSERT_TRUE(m->speichern(true));
+    EXPECT_EQ(pruefe("DK4DDD", "Z06"), "Multi bereits vorhanden:  Z06");
+    m->laufHaeltLog(false);
+    EXPECT_EQ(pruefe("DK4DDD", "Z06"), "Multi bereits vorhanden:  Z06");
+    EXPECT_EQ(pruefe("DK4DDD", "Z07"), "neuer Multi:  Z07");
+    ASSERT_TRUE(tx.commit());
+}
+
 // Contest 'N': a locator multiplier, but the score is the points alone (1, /P 2, /MM 3).
 // After each save the counts the entry carries on with (the tentative multipliers taken over, no recount when
 // they are what a recount gives) equal a recount of the log: a new DOK, a worked one, a district, an exchange

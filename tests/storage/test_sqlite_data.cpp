@@ -493,3 +493,25 @@ TEST_F(SqliteData, ColumnsAreFoundByNameInAnyOrder)
             EXPECT_EQ(q.fieldIndex(QString::fromLatin1(name)), index) << name;
     }
 }
+
+// A table object that adds row after row (an import) holds the last row written, not every one: its held rows
+// stay one, and the row it stands on is the last one added, as the table has it.
+TEST_F(SqliteData, RowsAddedOneAfterAnotherAreNotAllHeld)
+{
+    TSqLiteDriver* d = probe();
+    fuelle(d, 3);
+    ASSERT_TRUE(d->Erste(2, false, true, QString(), QString()));
+    const int gelesen = d->query().rowCount();
+    ASSERT_EQ(gelesen, 3);
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(addProbe(d, QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')), 500 + i));
+    // The rows read before the adds stay; of the rows added only the last one is held.
+    EXPECT_EQ(d->query().rowCount(), gelesen + 1);
+    EXPECT_EQ(d->GetWorkRefNr(), 43);
+    EXPECT_EQ(nrVon(d), 539);
+    EXPECT_EQ(d->getPRec(true)->shortString(4, 10), QStringLiteral("N039"));
+    QuerySlot q(d->connection());
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM PROBE;"));
+    q.open();
+    EXPECT_EQ(q.fieldValue(0).toInt(), 43);
+}
