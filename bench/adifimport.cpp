@@ -1,7 +1,8 @@
 // The ADIF import of 10,000 QSOs into an empty contest log (every record through the entry logic: call check,
 // duplicate rules, multipliers, points, save) beside its floor: reading the same file and inserting its rows
 // with raw sqlite3 in one transaction. Both report items per second; the ratio of the two is the cost of
-// entering each record as a typed QSO.
+// entering each record as a typed QSO. The first floor writes six columns of each row; the second writes the very
+// rows the import stored, every column with its real values in the log's indexes.
 #include "contestlog/AdifImport.h"
 #include "benchlog.h"
 #include "refdata/ToBaender.h"
@@ -130,9 +131,89 @@ void BM_AdifFloor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kQsos);
 }
 
+// The rows the import writes, as stored: every column but the row id, read back from one import.
+struct GespeicherteZeilen
+{
+    QStringList spalten;
+    std::vector<std::vector<sqlite3_value*>> zeilen;
+};
+
+const GespeicherteZeilen& importierteZeilen()
+{
+    static const GespeicherteZeilen z = [] {
+        GespeicherteZeilen r;
+        Log l;
+        const AdifDatei d = adif::lese(datei());
+        AdifZuordnung zu;
+        zu.lade(l.offen->rec, d.feldnamen, true);
+        AdifImport imp(*l.m, l.offen->rec);
+        imp.importiere(d, &zu, {});
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(l.db, QStringLiteral("SELECT * FROM %1 ORDER BY hrowID").arg(l.tabelle).toUtf8().constData(),
+                           -1, &st, nullptr);
+        const int n = sqlite3_column_count(st);
+        for (int i = 0; i < n; ++i)
+            r.spalten << QString::fromUtf8(sqlite3_column_name(st, i));
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<sqlite3_value*> zeile;
+            for (int i = 0; i < n; ++i)
+                zeile.push_back(sqlite3_value_dup(sqlite3_column_value(st, i)));
+            r.zeilen.push_back(std::move(zeile));
+        }
+        sqlite3_finalize(st);
+        return r;
+    }();
+    return z;
+}
+
+// The floor with the import's own rows: reading the file, then inserting the very rows the import stored (every
+// column bound, the log's indexes filled with the real values) with raw sqlite3 in one transaction.
+void BM_AdifFloorGespeicherteZeilen(benchmark::State& state)
+{
+    const QByteArray& text = datei();
+    const GespeicherteZeilen& z = importierteZeilen();
+    const qsizetype id = z.spalten.indexOf(QStringLiteral("hrowID"));
+    QStringList namen, platz;
+    for (qsizetype i = 0; i < z.spalten.size(); ++i)
+        if (i != id) {
+            namen << z.spalten[i];
+            platz << QStringLiteral("?");
+        }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto l = std::make_unique<Log>();
+        state.ResumeTiming();
+        const AdifDatei d = adif::lese(text);
+        benchmark::DoNotOptimize(d.saetze.size());
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(l->db,
+                           QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(l->tabelle, namen.join(QLatin1Char(',')), platz.join(QLatin1Char(',')))
+                               .toUtf8()
+                               .constData(),
+                           -1, &st, nullptr);
+        sqlite3_exec(l->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const std::vector<sqlite3_value*>& zeile : z.zeilen) {
+            int k = 1;
+            for (qsizetype i = 0; i < qsizetype(zeile.size()); ++i)
+                if (i != id) sqlite3_bind_value(st, k++, zeile[size_t(i)]);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_exec(l->db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_finalize(st);
+        state.PauseTiming();
+        l.reset();
+        state.ResumeTiming();
+    }
+    state.counters["zeilen"] = double(z.zeilen.size());
+    state.SetItemsProcessed(state.iterations() * kQsos);
+}
+
 } // namespace
 
 BENCHMARK(BM_AdifImport)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdifFloor)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdifFloorGespeicherteZeilen)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
