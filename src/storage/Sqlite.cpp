@@ -349,6 +349,7 @@ sqlite3_stmt* QuerySlot::prepareAndBind()
 
 void QuerySlot::open()
 {
+    if (vorAenderung) vorAenderung();
     close();
     sqlite3_stmt* st = prepareAndBind();
     const int nc = sqlite3_column_count(st);
@@ -389,6 +390,7 @@ void QuerySlot::open()
 
 int QuerySlot::execSql()
 {
+    if (vorAenderung) vorAenderung();
     close();
     sqlite3_stmt* st = prepareAndBind();
     int rc;
@@ -403,6 +405,7 @@ int QuerySlot::execSql()
 
 void QuerySlot::close()
 {
+    if (vorAenderung) vorAenderung();
     m_rowCount = 0;
     if (m_cells.size() > kZellenBehalten) {
         // The storage of a large result is given back; that of a page stays for the next one.
@@ -539,6 +542,7 @@ void QuerySlot::neueZeile()
 
 bool QuerySlot::requery(const QString& sql)
 {
+    if (vorAenderung) vorAenderung();
     m_sql = sql;
     open();
     return true;
@@ -546,6 +550,7 @@ bool QuerySlot::requery(const QString& sql)
 
 void QuerySlot::append()
 {
+    if (vorAenderung) vorAenderung();
     neueZeile();
     m_pos = m_rowCount - 1;
     m_bof = m_eof = false;
@@ -555,6 +560,7 @@ void QuerySlot::append()
 
 void QuerySlot::edit()
 {
+    if (vorAenderung) vorAenderung();
     if (!hasRow()) throw SqlError(QStringLiteral("Kein aktueller Datensatz"));
     m_edit = Edit::Edit;
     m_editKey = fieldValue(fieldIndex(QStringLiteral("hrowID")));
@@ -563,6 +569,7 @@ void QuerySlot::edit()
 
 bool QuerySlot::setFieldValue(int i, const QVariant& v)
 {
+    if (vorAenderung) vorAenderung();
     if (m_edit == Edit::None || !hasRow() || i < 0 || i >= m_names.size()) return false;
     SqlZelle& z = zelle(m_pos, i);
     z.typ = SqlZelle::Gesetzt;
@@ -578,6 +585,7 @@ bool QuerySlot::setFieldValue(const QString& name, const QVariant& v)
 
 void QuerySlot::post(const QString& table)
 {
+    if (vorAenderung) vorAenderung();
     if (m_edit == Edit::None || !hasRow()) throw SqlError(QStringLiteral("Kein Datensatz zum Speichern"));
     const int idCol = fieldIndex(QStringLiteral("hrowID"));
     QStringList cols;
