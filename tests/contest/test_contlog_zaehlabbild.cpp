@@ -177,7 +177,8 @@ TEST_F(ZaehlAbbildTest, ReadsEveryStoredRow)
 }
 
 // The memory holds a key text in at most 255 bytes. A row whose key column holds more (written past the
-// table object) is not held cut short: the log is not held at all and the counts ask the table.
+// table object) is not held cut short: the log is not held at all and the counts ask the table; searched lean,
+// the count that meets the row asks the table.
 TEST_F(ZaehlAbbildTest, AKeyTextTooLongToHoldLeavesTheCountsToTheTable)
 {
     fuelle(40);
@@ -194,8 +195,14 @@ TEST_F(ZaehlAbbildTest, AKeyTextTooLongToHoldLeavesTheCountsToTheTable)
     sql(QStringLiteral("UPDATE %1 SET Call = '%2' WHERE hrowID = 2")
             .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer), QString(300, QLatin1Char('K'))));
     EXPECT_FALSE(ContestQSOAbbild(nummer).geladen());
-    const TContLogAlle::ZaehlAbbild z(*regeln);
-    EXPECT_FALSE(regeln->zaehltImSpeicher());
+    {
+        const TContLogAlle::ZaehlAbbild z(*regeln);
+        EXPECT_FALSE(regeln->zaehltImSpeicher());
+        EXPECT_EQ(zaehleDxcc(), vorher);
+    }
+    // Searched lean, the row is met on the walk: the count is left to the table there.
+    const TContLogAlle::ZaehlAbbild schlank(*regeln, true);
+    EXPECT_TRUE(regeln->zaehltImSpeicher());
     EXPECT_EQ(zaehleDxcc(), vorher);
 }
 
