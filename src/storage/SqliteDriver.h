@@ -35,7 +35,8 @@ class TSqliteFelder
 {
 public:
     TSqliteFelder() { arr.reserve(100); }
-    // A copy holds the values as they are (fetched first when they are still owed), never the owing.
+    // A copy holds the values as they are (fetched first when they are still owed), never the owing; a list
+    // assigned to keeps the way its owner fills in owed values.
     TSqliteFelder(const TSqliteFelder& o) { kopiere(o); }
     TSqliteFelder& operator=(const TSqliteFelder& o)
     {
@@ -106,7 +107,6 @@ private:
         FeldIndexAutoKey = o.FeldIndexAutoKey;
         FeldIndexrowID = o.FeldIndexrowID;
         m_schuldet = false;
-        m_nachholen = nullptr;
     }
     mutable bool m_schuldet = false;
     std::function<void()> m_nachholen;
