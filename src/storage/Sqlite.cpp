@@ -46,19 +46,23 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v)
 // Reads column i of the current row into z, reusing z's text and byte storage where it is not shared.
 void leseSpalte(sqlite3_stmt* st, int i, bool blobs, SqlZelle& z)
 {
-    switch (sqlite3_column_type(st, i)) {
+    // The column is fetched once and its type and contents read off its value: each column call of the
+    // statement takes and drops the connection's lock, which a page of rows would do a hundred times a row.
+    // The value is read at once, before the next step, by the one thread that uses the connection.
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
         z.typ = SqlZelle::Ganz;
-        z.ganz = sqlite3_column_int64(st, i);
+        z.ganz = sqlite3_value_int64(v);
         return;
     case SQLITE_FLOAT:
         z.typ = SqlZelle::Real;
-        z.real = sqlite3_column_double(st, i);
+        z.real = sqlite3_value_double(v);
         return;
     case SQLITE_TEXT: {
         z.typ = SqlZelle::Text;
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        const int n = sqlite3_column_bytes(st, i);
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const int n = sqlite3_value_bytes(v);
         bool ascii = p && n > 0 && z.text.isDetached();
         for (int k = 0; ascii && k < n; ++k)
             ascii = static_cast<unsigned char>(p[k]) < 0x80;
@@ -79,8 +83,8 @@ void leseSpalte(sqlite3_stmt* st, int i, bool blobs, SqlZelle& z)
             return;
         }
         z.typ = SqlZelle::Blob;
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
-        const int n = sqlite3_column_bytes(st, i);
+        const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+        const int n = sqlite3_value_bytes(v);
         if (p && n > 0 && z.bytes.isDetached()) {
             z.bytes.resize(n);
             std::memcpy(z.bytes.data(), p, size_t(n));
