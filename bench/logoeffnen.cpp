@@ -8,12 +8,15 @@
 // The logs are written once per size into a temporary contest database through raw SQL (the row layout of the
 // table object: every key column and the record image).
 #include "benchlog.h"
+#include "browse/BrowDataSet.h"
 #include "contest/ContestDienste.h"
-#include "contestlog/ContestLogListe.h"
 #include "logdb/ContestQSOTabelle.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -65,24 +68,28 @@ Log& log(int n)
 // The rows of the list's first page that the window shows.
 constexpr int kSeite = 30;
 
-// Opening as the window does it: model, rules, counts and numbers of the first entry, and the QSO list.
+// Opening as the window does it: model, rules, counts and numbers of the first entry, and the QSO list as its
+// data set opens it (the ordered row ids of the log in date and time order, then the rows of the screen at the
+// end, where the list stands). The close between two openings (the mark cleared) is not timed.
 void BM_Oeffnen(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
-    LogListeKontext k;
-    k.rec = &l.rec;
-    k.typ = QChar(u'o');
-    k.bandName = [](QChar c) { return QString(c); };
     for (auto _ : state) {
-        Offen o(l);
-        o.m->logOeffnen();
-        o.m->preeingabe();
-        QList<TContLog> qsos;
-        ladeLogQSOs(l.nr, QString(), qsos);
-        QStringList zeilen;
-        for (const TContLog& q : qsos)
-            zeilen << logZeilenText(q, k);
-        benchmark::DoNotOptimize(zeilen);
+        {
+            Offen o(l);
+            o.m->logOeffnen();
+            o.m->preeingabe();
+            TBrowDataSet liste(oSQLiteDriverListe->connection(eTreiberTabUserContest));
+            if (!liste.Open(l.tabelle, QStringLiteral("Datum,Zeit"), QStringLiteral("Nummer"),
+                            l.tabelle + QStringLiteral("_index0")))
+                state.SkipWithError("list not opened");
+            liste.Last();
+            int zeilen = 0;
+            for (int p = std::max(0, liste.RecordCount() - kSeite); p < liste.RecordCount(); ++p)
+                zeilen += liste.zeile(p) != nullptr;
+            benchmark::DoNotOptimize(zeilen);
+            benchmark::DoNotOptimize(o.m->arrMulties);
+        }
         state.PauseTiming();
         setzeMarke(l, false);
         state.ResumeTiming();
@@ -106,6 +113,24 @@ void BM_OeffnenOhneListe(benchmark::State& state)
         setzeMarke(l, false);
         state.ResumeTiming();
     }
+    state.counters["QSOs"] = double(l.n);
+}
+
+// A band change after a clean opening: the count of the new band and its numbers, as the window makes it.
+void BM_Bandwechsel(benchmark::State& state)
+{
+    Log& l = log(int(state.range(0)));
+    {
+        Offen o(l);
+        o.m->logOeffnen();
+        o.m->preeingabe();
+        size_t i = 0;
+        for (auto _ : state) {
+            o.m->WechsleBand(QLatin1Char(kBaender[++i % sizeof kBaender]));
+            benchmark::DoNotOptimize(o.m->wagMulti);
+        }
+    }
+    setzeMarke(l, false);
     state.counters["QSOs"] = double(l.n);
 }
 
@@ -267,6 +292,7 @@ BENCHMARK(BM_OeffnenOhneListe)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
+BENCHMARK(BM_Bandwechsel)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_OeffnenNachAbbruch)
     ->Arg(1000)
     ->Arg(20000)
@@ -282,4 +308,54 @@ BENCHMARK(BM_WalkKey4)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkTabelle)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkFloor)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+namespace {
+
+// Collects each benchmark's CPU time in milliseconds under its name and argument (a repeated one with its
+// median) for the ratios printed after the runs.
+class Sammler : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")) continue;
+            const std::string name = r.run_name.function_name + "/" + r.run_name.args;
+            ms[name] = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // a / b, with the goal when there is one (ziel > 0).
+    void verhaeltnis(const char* text, const std::string& a, const std::string& b, double ziel = 0) const
+    {
+        const auto x = ms.find(a), y = ms.find(b);
+        if (x == ms.end() || y == ms.end() || y->second <= 0) return;
+        std::printf("%-40s %10.3f ms / %10.3f ms = %6.2f", text, x->second, y->second, x->second / y->second);
+        if (ziel > 0) std::printf("  (goal: at most %.0f)", ziel);
+        std::printf("\n");
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Sammler s;
+    benchmark::RunSpecifiedBenchmarks(&s);
+    benchmark::Shutdown();
+    std::printf("\nCPU time ratios (medians where repeated)\n");
+    for (const char* b : {"BM_Oeffnen", "BM_OeffnenOhneListe"}) {
+        const std::string n = b;
+        s.verhaeltnis((n + " 100k / 1k").c_str(), n + "/100000", n + "/1000", 3);
+        s.verhaeltnis((n + " 20k / 1k").c_str(), n + "/20000", n + "/1000", 3);
+        for (const char* g : {"1000", "20000", "100000"})
+            s.verhaeltnis((n + " / floor, " + g).c_str(), n + "/" + g, std::string("BM_OeffnenFloor/") + g);
+    }
+    const auto o = s.ms.find("BM_Oeffnen/100000");
+    if (o != s.ms.end()) std::printf("%-40s %10.3f ms  (goal: under 300 ms)\n", "BM_Oeffnen 100k", o->second);
+    s.verhaeltnis("BM_Bandwechsel 100k / 1k", "BM_Bandwechsel/100000", "BM_Bandwechsel/1000", 3);
+    s.verhaeltnis("BM_WalkKey4 / BM_WalkFloor, 20k", "BM_WalkKey4/20000", "BM_WalkFloor/20000", 2);
+    return 0;
+}

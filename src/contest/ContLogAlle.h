@@ -34,25 +34,32 @@ struct TMultiItem
     uint8_t si = 0;
 };
 
-// Up to 1000 distinct values for each multiplier kind 1..100 (about a megabyte, so it lives on the heap).
+// Up to 1000 distinct values for each multiplier kind 1..100. A contest counts a handful of kinds: the values
+// of a kind are held from its first write on, an untouched kind reads as empty, and clearing drops what a kind
+// holds, so that an entry model that counts two kinds does not build and sweep a hundred.
 class TMultiesArray
 {
 public:
     static constexpr int Arten = 100;
     static constexpr int Werte = 1000;
-    TMultiesArray() : m_items(size_t(Arten) * Werte) {}
+    TMultiesArray() : m_arten(size_t(Arten)) {}
     // kind 1..100, i 1..1000
-    TMultiItem& at(int art, int i) { return m_items[index(art, i)]; }
-    const TMultiItem& at(int art, int i) const { return m_items[index(art, i)]; }
-    void clear(int art)
+    TMultiItem& at(int art, int i)
     {
-        for (int i = 1; i <= Werte; ++i)
-            at(art, i) = TMultiItem{};
+        std::vector<TMultiItem>& w = m_arten[size_t(art - 1)];
+        if (w.empty()) w.resize(size_t(Werte));
+        return w[size_t(i - 1)];
     }
+    const TMultiItem& at(int art, int i) const
+    {
+        static const TMultiItem leer;
+        const std::vector<TMultiItem>& w = m_arten[size_t(art - 1)];
+        return w.empty() ? leer : w[size_t(i - 1)];
+    }
+    void clear(int art) { std::vector<TMultiItem>().swap(m_arten[size_t(art - 1)]); }
 
 private:
-    static size_t index(int art, int i) { return size_t(art - 1) * Werte + size_t(i - 1); }
-    std::vector<TMultiItem> m_items;
+    std::vector<std::vector<TMultiItem>> m_arten;
 };
 
 // The new multipliers of the current entry, one text per kind.
@@ -140,10 +147,12 @@ public:
     // While it lives, the counts of this rules object (no searches) walk the log read once into memory
     // instead of the table: one read of the log for all kinds and bands of a full count. The counts read the
     // log as it was when the object was made; the points recount keeps the images it rewrites current.
+    // Made lean, nothing is read up front: the counts seek through the log's indexes one row at a time (see
+    // ContestQSOAbbild), which suits the count of one band; the points recount then reads the table.
     class ZaehlAbbild
     {
     public:
-        explicit ZaehlAbbild(TContLogAlle& regeln);
+        explicit ZaehlAbbild(TContLogAlle& regeln, bool schlank = false);
         ~ZaehlAbbild();
         ZaehlAbbild(const ZaehlAbbild&) = delete;
         ZaehlAbbild& operator=(const ZaehlAbbild&) = delete;

@@ -33,7 +33,8 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
         int schritt = 0;
         QList<QPair<qint64, QByteArray>> geaendert;
         // A full count holding the log in memory reads it from there (in the same order).
-        const bool ausSpeicher = m_abbild && m_abbild->logNummer() == tabNummer && !m_abbild->fehler();
+        const bool ausSpeicher =
+            m_abbild && m_abbild->ganzesLog() && m_abbild->logNummer() == tabNummer && !m_abbild->fehler();
         const auto proQSO = [&](TContLog& q) {
             const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
@@ -292,6 +293,24 @@ bool wertSucheVon(uint8_t kind, const uint8_t* band, const QString& v, int& key,
     }
 }
 
+// Whether one of the DOKs the count of districts walks over (of the band, or of the log) can make a district
+// count. The table walk does not ask: it meets every QSO anyway; nor does a search for one value, which never
+// counts districts.
+bool distriktMoeglich(TdbContest&, uint8_t, const std::function<bool(const QString&)>&)
+{
+    return true;
+}
+
+bool distriktMoeglich(WertSuche&, uint8_t, const std::function<bool(const QString&)>&)
+{
+    return true;
+}
+
+bool distriktMoeglich(ContestQSOAbbild& db, uint8_t bc, const std::function<bool(const QString&)>& f)
+{
+    return db.einDOK(bc, f);
+}
+
 QChar modeCode(const TContLog& q)
 {
     return oModi ? oModi->GetModeCode(q.Mode()) : QChar();
@@ -317,6 +336,17 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
     const bool proBand = (mp == 0 || mp == 2) && typ != 'L';
     const bool suche = !SuchMulti.isEmpty();
     const QChar suchCode = Suchmode.isEmpty() ? QChar() : Suchmode[0];
+    // A district counts only from a DOK that passes as one. Where no DOK of the QSOs walked does, in any case
+    // of its letters (the index finds DOKs without regard to case), the count is 0 and collects nothing: the
+    // walk, which cannot jump over such QSOs, is not made.
+    if (multi == 18 && !suche) {
+        const auto kannZaehlen = [&](const QString& dok) {
+            const QString d = dok.trimmed();
+            return multi::DistriktMultiErlaubt(d, r, kopf) || multi::DistriktMultiErlaubt(d.toUpper(), r, kopf) ||
+                   multi::DistriktMultiErlaubt(d.toLower(), r, kopf);
+        };
+        if (!distriktMoeglich(db, proBand ? aband : 0, kannZaehlen)) return 0;
+    }
     auto wert = [&] { return multi::multiWert(multi, db.neuRecContestQSO, r); };
     // A district value is the letter of a DOK, but whether it counts is judged on the whole DOK: QSOs of one
     // letter may differ in that ("Q03" counts, the special DOK "QRP" does not). Such a QSO neither answers the
@@ -491,12 +521,12 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
                        Suchmode, kopf, u, FortschrittWinCtrl);
 }
 
-TContLogAlle::ZaehlAbbild::ZaehlAbbild(TContLogAlle& regeln) : m_regeln(regeln)
+TContLogAlle::ZaehlAbbild::ZaehlAbbild(TContLogAlle& regeln, bool schlank) : m_regeln(regeln)
 {
     // A count inside another keeps the outer one's memory.
     if (m_regeln.m_abbild) return;
     const int nr = m_regeln.dbcontestLog().GetLogNummer();
-    auto a = std::make_unique<ContestQSOAbbild>(nr);
+    auto a = std::make_unique<ContestQSOAbbild>(nr, schlank);
     if (!a->geladen()) return;
     m_regeln.m_abbild = std::move(a);
     m_eigenes = true;

@@ -24,7 +24,6 @@
 #include "storage/StorageHooks.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -1144,12 +1143,11 @@ void EntryModel::ZaehleAktMulties()
 {
     const TContestRec& r = *u.rec;
     const EintragBleibt bleibt(*u.qso);
-    // The full count reads the log once into memory and counts every kind on every band there; the count of
-    // the current band alone walks the table, except the first one after the summary stood in for the full
-    // count: a table walk that cannot jump (values that do not count) steps the log a page at a time, far
-    // slower than reading it once.
-    std::optional<TContLogAlle::ZaehlAbbild> abbild;
-    if (!MultiesInitialisiert || std::exchange(m_ersteZaehlung, false)) abbild.emplace(*u.regeln);
+    // The full count reads the log once into memory and counts every kind on every band there. The count of
+    // the current band alone seeks through the log's indexes one row at a time: it reads a row per value it
+    // meets (or per QSO of the band where it cannot jump), never the rest of the log, so the first entry of
+    // a log opened with its summary costs the same for a small log and a large one.
+    const TContLogAlle::ZaehlAbbild abbild(*u.regeln, MultiesInitialisiert);
     for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k)
         Multies.clear(k);
     uint16_t qso = 0;
@@ -1309,8 +1307,6 @@ void EntryModel::logOeffnen()
             if (!MultiesInitialisiert) ZaehleAktMulties();
             BerechneAlleMultiesUndAnzQSO();
         }
-        // The first entry counts its band again: over the log in memory, as after the summary.
-        m_ersteZaehlung = true;
         k = u.kopf->getRecKopf();
     } else if (!MultiesInitialisiert) {
         kopfsummeUebernehmen();
@@ -1380,7 +1376,6 @@ bool EntryModel::kopfsummeUebernehmen()
     if (z.gesamt > 0) wagstartband = z.letztesBand;
     m_nummern = NaechsteNummern();
     MultiesInitialisiert = true;
-    m_ersteZaehlung = true;
     return true;
 }
 

@@ -280,7 +280,6 @@ private:
         QHash<QString, int> mode;
     };
     NaechsteNummern m_nummern;
-    bool m_ersteZaehlung = false; // the counts came from the header summary; the first count reads the log
     bool m_anzeigeRuht = false;
     bool m_zaehlungAktuell = false; // set by a save whose counts are current; read once by preeingabe
     // The texts the operator was last told would not be stored as typed (a save waits for one notice).

@@ -83,10 +83,19 @@ QString zeichenAlsText(uint8_t c)
 
 const QString kTrenner = QStringLiteral("||");
 
+// The columns every walk reads per row: the number, the date text, the image and the condition columns.
+QString kopfSql(const QString& tab)
+{
+    QString sql = QStringLiteral("SELECT hrowID, DatumS, Rec");
+    for (const char* n : kNamen)
+        sql += QStringLiteral(", ") + QLatin1String(n);
+    return sql + QStringLiteral(" FROM ") + tab;
+}
+
 } // namespace
 
-ContestQSOAbbild::ContestQSOAbbild(int logNummer)
-    : m_logNummer(logNummer), m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
+ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
+    : m_logNummer(logNummer), m_schlank(schlank), m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
 {
     const QList<contestdb::KeyDef> keys = contestdb::schluessel(enumContest::eContestQSO);
     for (const contestdb::KeyDef& k : keys) {
@@ -100,10 +109,12 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer)
     const SqlConnectionPtr con =
         oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return;
-    QString sql = QStringLiteral("SELECT hrowID, DatumS, Rec");
-    for (const char* n : kNamen)
-        sql += QStringLiteral(", ") + QLatin1String(n);
-    sql += QStringLiteral(" FROM ") + m_tab + QStringLiteral(" ORDER BY hrowID");
+    if (m_schlank) {
+        // Nothing is read now; a statement that cannot be made later answers through fehler().
+        m_con = con;
+        m_geladen = con->handle() != nullptr;
+        return;
+    }
     try {
         // Room for every row at once: no copy of the images while they are read.
         sqlite3_stmt* n = con->prepare(QStringLiteral("SELECT count(*) FROM ") + m_tab);
@@ -114,38 +125,12 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer)
             m_texte.reserve(anzahl * 48);
         }
         sqlite3_reset(n);
-        sqlite3_stmt* s = con->prepare(sql);
-        TContLog bild;
+        sqlite3_stmt* s = con->prepare(kopfSql(m_tab) + QStringLiteral(" ORDER BY hrowID"));
         bool passt = true;
         while (passt && sqlite3_step(s) == SQLITE_ROW) {
             Zeile z;
-            z.id = sqlite3_column_int64(s, 0);
-            // The image as the record takes it: a short one zero-filled, a long one cut.
-            const size_t ab = m_bilder.size();
-            m_bilder.resize(ab + size_t(TContLog::Size), '\0');
-            const int lb = std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size));
-            if (lb > 0) std::memcpy(m_bilder.data() + ab, sqlite3_column_blob(s, 2), size_t(lb));
-            // The day of the date text, needed only by an image without its own.
-            bild.assign(QByteArray::fromRawData(m_bilder.data() + ab, TContLog::Size));
-            if (bild.Datum() == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {
-                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-                const int l = sqlite3_column_bytes(s, 1);
-                if (l > 0) z.tag = contestdb::datumAusText(QString::fromUtf8(t, l));
-            }
-            for (int c = 0; c < kSpalten; ++c) {
-                z.zellen[c] = kNull;
-                if (sqlite3_column_type(s, 3 + c) == SQLITE_NULL) continue;
-                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 3 + c));
-                const int l = sqlite3_column_bytes(s, 3 + c);
-                // A key text longer than a length byte holds is no text of a QSO: the table answers instead.
-                if (l > 255) {
-                    passt = false;
-                    break;
-                }
-                z.zellen[c] = uint32_t(m_texte.size());
-                m_texte.push_back(char(uint8_t(l)));
-                m_texte.append(t, size_t(l));
-            }
+            passt = leseZeile(s, z);
+            leseBild(s, z);
             // The rows come in record-number order; the look-up of a number relies on it.
             if (!m_zeilen.empty() && z.id <= m_zeilen.back().id) passt = false;
             m_zeilen.push_back(z);
@@ -163,6 +148,60 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer)
     m_zeilen.shrink_to_fit();
     m_bilder.shrink_to_fit();
     m_texte.shrink_to_fit();
+}
+
+ContestQSOAbbild::~ContestQSOAbbild()
+{
+    for (auto& [text, st] : m_anweisungen)
+        sqlite3_finalize(st);
+    sqlite3_finalize(m_halter);
+}
+
+void ContestQSOAbbild::halteLesend()
+{
+    if (m_halter || !m_con || !m_con->handle()) return;
+    // A statement that stands on its one row holds the read transaction open until it is finalized.
+    const QByteArray u = (QStringLiteral("SELECT (SELECT 1 FROM ") + m_tab + QStringLiteral(" LIMIT 1)")).toUtf8();
+    if (sqlite3_prepare_v2(m_con->handle(), u.constData(), int(u.size()), &m_halter, nullptr) == SQLITE_OK && m_halter)
+        sqlite3_step(m_halter);
+}
+
+bool ContestQSOAbbild::leseZeile(sqlite3_stmt* s, Zeile& z)
+{
+    z.id = sqlite3_column_int64(s, 0);
+    z.tag = 0;
+    bool passt = true;
+    for (int c = 0; c < kSpalten; ++c) {
+        z.zellen[c] = kNull;
+        if (!passt || sqlite3_column_type(s, 3 + c) == SQLITE_NULL) continue;
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 3 + c));
+        const int l = sqlite3_column_bytes(s, 3 + c);
+        // A key text longer than a length byte holds is no text of a QSO: the table answers instead.
+        if (l > 255) {
+            passt = false;
+            continue;
+        }
+        z.zellen[c] = uint32_t(m_texte.size());
+        m_texte.push_back(char(uint8_t(l)));
+        m_texte.append(t, size_t(l));
+    }
+    return passt;
+}
+
+void ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z)
+{
+    // The image as the record takes it: a short one zero-filled, a long one cut.
+    const size_t ab = m_bilder.size();
+    m_bilder.resize(ab + size_t(TContLog::Size), '\0');
+    const int lb = std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size));
+    if (lb > 0) std::memcpy(m_bilder.data() + ab, sqlite3_column_blob(s, 2), size_t(lb));
+    // The day of the date text, needed only by an image without its own.
+    m_lese.assign(QByteArray::fromRawData(m_bilder.data() + ab, TContLog::Size));
+    if (m_lese.Datum() == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        const int l = sqlite3_column_bytes(s, 1);
+        if (l > 0) z.tag = contestdb::datumAusText(QString::fromUtf8(t, l));
+    }
 }
 
 int ContestQSOAbbild::zeileVonId(qint64 id) const
@@ -273,14 +312,16 @@ bool ContestQSOAbbild::suchePassende(size_t ab)
 bool ContestQSOAbbild::Erste(int key, enumDBLimitTyp, const QString& SQLZusatz)
 {
     if (!SQLZusatz.isEmpty()) return nichtBedient();
-    m_folge = folge(key);
     m_bed.clear();
     m_praefix = 0;
+    if (m_schlank) return oeffneSchlank(key, m_bed, 0) && naechsteSchlank();
+    m_folge = folge(key);
     return m_folge && suchePassende(0);
 }
 
 bool ContestQSOAbbild::Naechste(bool, bool)
 {
+    if (m_schlank) return m_schritt && naechsteSchlank();
     return m_folge && suchePassende(m_pos + 1);
 }
 
@@ -288,13 +329,102 @@ bool ContestQSOAbbild::nichtBedient()
 {
     m_fehler = true;
     m_folge = nullptr;
+    schliesseSchlank();
     return false;
+}
+
+bool ContestQSOAbbild::oeffneSchlank(int key, const std::vector<Bedingung>& bed, int bis)
+{
+    schliesseSchlank();
+    if (key < 1 || key > int(m_keySpalten.size()) || !m_con || !m_con->handle()) return false;
+    halteLesend();
+    // The order of the key's index: its columns, rows of equal values by their row number; from the leading
+    // equal values and the start value on (the rows before them fail these conditions or lie before them).
+    QStringList spalten = m_keySpalten[size_t(key - 1)];
+    if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
+    spalten << QStringLiteral("hrowID");
+    QString sql = kopfSql(m_tab);
+    for (int i = 0; i < bis; ++i) {
+        const Bedingung& b = bed[size_t(i)];
+        sql += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QLatin1String(kNamen[b.spalte]) +
+               (b.op == Op::Gleich ? QStringLiteral(" = ?") : QStringLiteral(" >= ?"));
+    }
+    sql += QStringLiteral(" ORDER BY ") + spalten.join(QLatin1Char(','));
+    sqlite3_stmt* st = nullptr;
+    for (const auto& [text, s] : m_anweisungen)
+        if (text == sql) st = s;
+    if (!st) {
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_con->handle(), u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK || !st) {
+            sqlite3_finalize(st);
+            return nichtBedient();
+        }
+        m_anweisungen.emplace_back(sql, st);
+    }
+    for (int i = 0; i < bis; ++i) {
+        const std::string& w = bed[size_t(i)].wert;
+        sqlite3_bind_text(st, i + 1, w.data(), int(w.size()), SQLITE_TRANSIENT);
+    }
+    m_schritt = st;
+    return true;
+}
+
+bool ContestQSOAbbild::naechsteSchlank()
+{
+    while (m_schritt) {
+        const int rc = sqlite3_step(m_schritt);
+        if (rc != SQLITE_ROW) {
+            // A read that fails is no end of the rows: the table answers instead.
+            if (rc != SQLITE_DONE) return nichtBedient();
+            schliesseSchlank();
+            return false;
+        }
+        // One row held at a time: the row before is dropped.
+        m_zeilen.clear();
+        m_bilder.clear();
+        m_texte.clear();
+        Zeile z;
+        if (!leseZeile(m_schritt, z)) return nichtBedient();
+        bool ok = true;
+        for (size_t i = 0; i < m_bed.size() && ok; ++i) {
+            if (erfuellt(z, m_bed[i])) continue;
+            // A row past the leading "equal" conditions: every later row lies past them too.
+            if (int(i) < m_praefix) {
+                schliesseSchlank();
+                return false;
+            }
+            ok = false;
+        }
+        if (!ok) continue;
+        leseBild(m_schritt, z);
+        m_zeilen.push_back(z);
+        neuRecContestQSO.assign(QByteArray::fromRawData(bild(0), TContLog::Size));
+        neuRecContestQSO.setNummer(int32_t(z.id));
+        if (neuRecContestQSO.Datum() == 0 && z.tag != 0) neuRecContestQSO.setDatum(z.tag);
+        return true;
+    }
+    return false;
+}
+
+void ContestQSOAbbild::schliesseSchlank()
+{
+    // A statement left standing on a row would keep the database's read lock past the walk.
+    if (m_schritt) {
+        sqlite3_reset(m_schritt);
+        sqlite3_clear_bindings(m_schritt);
+    }
+    m_schritt = nullptr;
 }
 
 bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung> extra)
 {
-    m_folge = folge(key);
-    if (!m_folge) return false;
+    if (m_schlank) {
+        schliesseSchlank();
+        if (key < 1 || key > int(m_keySpalten.size())) return false;
+    } else {
+        m_folge = folge(key);
+        if (!m_folge) return false;
+    }
     // The conditions of the key text as the storage layer builds them: the parts of the text, split at the
     // separator, bind the key's columns in order, each but the last with "equal", the last one "from".
     const QStringList& spalten = m_keySpalten[size_t(key - 1)];
@@ -351,6 +481,12 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
     // value of the next column (a LIKE pattern is walked from the start of the equal values).
     const int bis =
         (m_praefix < int(bed.size()) && bed[size_t(m_praefix)].op == Op::AbWert) ? m_praefix + 1 : m_praefix;
+    if (m_schlank) {
+        m_bed = std::move(bed);
+        for (Bedingung& b : extra)
+            m_bed.push_back(std::move(b));
+        return oeffneSchlank(key, m_bed, bis) && naechsteSchlank();
+    }
     auto vor = [&](int32_t zi) {
         const Zeile& z = m_zeilen[size_t(zi)];
         for (int i = 0; i < bis; ++i) {
@@ -480,8 +616,48 @@ bool ContestQSOAbbild::SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enu
     return sucheBand(14, bc, Distrikt, Distrikt, gleich);
 }
 
+bool ContestQSOAbbild::einDOK(uint8_t bc, const std::function<bool(const QString&)>& f)
+{
+    if (!m_schlank || !m_con || !m_con->handle()) return true;
+    halteLesend();
+    QString sql = QStringLiteral("SELECT DOK1 FROM ") + m_tab + QStringLiteral(" WHERE ");
+    if (bc != 0) sql += QStringLiteral("Bandcode = ?2 AND ");
+    sql += QStringLiteral("DOK1 > ?1 ORDER BY ");
+    if (bc != 0) sql += QStringLiteral("Bandcode, ");
+    sql += QStringLiteral("DOK1 LIMIT 1");
+    sqlite3_stmt* st = nullptr;
+    const QByteArray u = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_con->handle(), u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK || !st) {
+        sqlite3_finalize(st);
+        return true;
+    }
+    const std::string band = zeichenAlsText(bc).toStdString();
+    // From the empty DOK on (an empty or missing DOK is none); each next DOK is the first one greater than
+    // the one before, as the index compares them.
+    std::string nach;
+    bool gefunden = false, fertig = false;
+    while (!gefunden && !fertig) {
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, nach.data(), int(nach.size()), SQLITE_TRANSIENT);
+        if (bc != 0) sqlite3_bind_text(st, 2, band.data(), int(band.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) {
+            fertig = true;
+        } else if (rc != SQLITE_ROW) {
+            gefunden = true;
+        } else {
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            nach.assign(t ? t : "", size_t(sqlite3_column_bytes(st, 0)));
+            gefunden = f(QString::fromStdString(nach));
+        }
+    }
+    sqlite3_finalize(st);
+    return gefunden;
+}
+
 void ContestQSOAbbild::alle(const std::function<bool(TContLog&)>& f) const
 {
+    if (m_schlank) return;
     TContLog q;
     for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
         const Zeile& z = m_zeilen[zi];
@@ -494,6 +670,7 @@ void ContestQSOAbbild::alle(const std::function<bool(TContLog&)>& f) const
 
 void ContestQSOAbbild::ersetzeBild(qint64 nr, const QByteArray& neu)
 {
+    if (m_schlank) return;
     const int zi = zeileVonId(nr);
     if (zi < 0) return;
     char* ziel = m_bilder.data() + size_t(zi) * size_t(TContLog::Size);

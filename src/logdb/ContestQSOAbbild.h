@@ -8,6 +8,11 @@
 // The searches take the same arguments as those of TdbContest and build the same key texts and conditions.
 // Only what the counts ask is served: a search for one exact value (eDBSearchCheckedGleich with a value) is
 // not, and answers false with fehler() set.
+//
+// Made lean, nothing is read up front: every search and first row seeks through the key's index with one
+// statement over the few columns the conditions name, and the walk steps that statement on, one row held at
+// a time. A count of one band then reads one row per value it meets, not the log. The same rows come in the
+// same order and meet the same conditions as in the held log.
 #include "logdb/ContestRecords.h"
 #include "storage/DbTypes.h"
 
@@ -15,14 +20,26 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class SqlConnection;
 
 class ContestQSOAbbild
 {
 public:
-    // Reads every QSO of the log. geladen() tells whether that worked.
-    explicit ContestQSOAbbild(int logNummer);
+    // Reads every QSO of the log, or with schlank nothing until asked (see above). geladen() tells whether that
+    // worked.
+    explicit ContestQSOAbbild(int logNummer, bool schlank = false);
+    ~ContestQSOAbbild();
+    ContestQSOAbbild(const ContestQSOAbbild&) = delete;
+    ContestQSOAbbild& operator=(const ContestQSOAbbild&) = delete;
+
+    // Whether the whole log is held (not lean): only then are alle() and ersetzeBild() served.
+    bool ganzesLog() const { return !m_schlank; }
 
     bool geladen() const { return m_geladen; }
     int logNummer() const { return m_logNummer; }
@@ -55,7 +72,12 @@ public:
     bool SearchBCLoc(uint8_t bc, const QString& Loc, enumDBLimitTyp dbLimit, enumDBSearch gleich);
     bool SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich);
 
-    // Every QSO in record-number order as ContestQSOTabelle::alle gives it; f returns false to stop.
+    // Whether f holds for one of the DOKs (first column) of the QSOs of band bc (0: of the log), each asked once
+    // for all DOKs equal to it without regard to case, through the DOK index a seek per DOK. Lean only: the
+    // log held in memory, or a read that fails, answers true (it cannot tell).
+    bool einDOK(uint8_t bc, const std::function<bool(const QString&)>& f);
+
+    // Every QSO in record-number order as ContestQSOTabelle::alle gives it; f returns false to stop. Lean, none.
     void alle(const std::function<bool(TContLog&)>& f) const;
 
     // A record image written past the walk (the points recount): the held row follows it.
@@ -101,8 +123,21 @@ private:
     int vergleiche(const Zeile& z, int spalte, const std::string& wert) const;
     bool stelleAuf(size_t pos);
     bool suchePassende(size_t ab);
+    // Reads the row a statement stands on: its number and the condition columns (from column 3 on); false for a
+    // key text longer than a QSO has. leseBild adds its image and the day of its date text (columns 2 and 1).
+    bool leseZeile(sqlite3_stmt* s, Zeile& z);
+    void leseBild(sqlite3_stmt* s, Zeile& z);
+    // Lean: the statement of a walk in key order, from the leading equal values and the start value of the
+    // conditions on; the row it finds next that meets every condition.
+    bool oeffneSchlank(int key, const std::vector<Bedingung>& bed, int bis);
+    bool naechsteSchlank();
+    void schliesseSchlank();
+    // Lean: keeps the database's read lock from the first statement to the end of the object, so that a seek
+    // does not take and drop it each time.
+    void halteLesend();
 
     int m_logNummer = 0;
+    bool m_schlank = false;
     bool m_geladen = false;
     bool m_fehler = false;
     std::string m_texte;
@@ -119,4 +154,11 @@ private:
     size_t m_pos = 0;
     std::vector<Bedingung> m_bed;
     int m_praefix = 0; // how many of m_bed are leading "equal" conditions on key columns
+
+    // Lean: the statements made so far (by their text, finalized with the object) and the one the walk steps.
+    std::vector<std::pair<QString, sqlite3_stmt*>> m_anweisungen;
+    sqlite3_stmt* m_schritt = nullptr;
+    sqlite3_stmt* m_halter = nullptr;
+    std::shared_ptr<SqlConnection> m_con;
+    TContLog m_lese; // a row's image while it is read
 };

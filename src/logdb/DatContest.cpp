@@ -72,16 +72,18 @@ FelderZuordnenProc mapper(SchreibenFn schreiben, LesenFn lesen, bool mitDatumS)
     auto lesePlaetze = std::make_shared<SpaltenPlaetze>();
     auto schreibPlaetze = std::make_shared<SpaltenPlaetze>();
     return [schreiben, lesen, mitDatumS, lesePlaetze, schreibPlaetze](ByteRecord& buf, TSqliteFelder& f, bool inBuffer,
-                                                                      TSqLiteDriver*) {
+                                                                      TSqLiteDriver* drv) {
         if (inBuffer) {
             lesePlaetze->pruefe(f);
             if constexpr (std::is_same_v<R, TContLog>) {
                 // The QSO of a walk: its number, and its day when the image has none, set in the buffer itself.
+                // Only these two columns are read of the row: the others stay owed by the field list.
+                auto wert = [&](int i) { return drv ? drv->feldWert(i) : f.getWert(i); };
                 bool ok = false;
-                const int n = f.getWert(lesePlaetze->nummer).trimmed().toInt(&ok);
+                const int n = wert(lesePlaetze->nummer).trimmed().toInt(&ok);
                 if (ok) buf.setI32(TContLog::Off::Nummer, n);
                 if (mitDatumS && buf.i32(TContLog::Off::Datum) == 0) {
-                    const QString ds = f.getWert(lesePlaetze->datumS);
+                    const QString ds = wert(lesePlaetze->datumS);
                     if (!ds.isEmpty()) buf.setI32(TContLog::Off::Datum, datumAusText(ds));
                 }
             } else {

@@ -46,19 +46,23 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v)
 // Reads column i of the current row into z, reusing z's text and byte storage where it is not shared.
 void leseSpalte(sqlite3_stmt* st, int i, bool blobs, SqlZelle& z)
 {
-    switch (sqlite3_column_type(st, i)) {
+    // The column is fetched once and its type and contents read off its value: each column call of the
+    // statement takes and drops the connection's lock, which a page of rows would do a hundred times a row.
+    // The value is read at once, before the next step, by the one thread that uses the connection.
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
         z.typ = SqlZelle::Ganz;
-        z.ganz = sqlite3_column_int64(st, i);
+        z.ganz = sqlite3_value_int64(v);
         return;
     case SQLITE_FLOAT:
         z.typ = SqlZelle::Real;
-        z.real = sqlite3_column_double(st, i);
+        z.real = sqlite3_value_double(v);
         return;
     case SQLITE_TEXT: {
         z.typ = SqlZelle::Text;
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        const int n = sqlite3_column_bytes(st, i);
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const int n = sqlite3_value_bytes(v);
         bool ascii = p && n > 0 && z.text.isDetached();
         for (int k = 0; ascii && k < n; ++k)
             ascii = static_cast<unsigned char>(p[k]) < 0x80;
@@ -79,8 +83,8 @@ void leseSpalte(sqlite3_stmt* st, int i, bool blobs, SqlZelle& z)
             return;
         }
         z.typ = SqlZelle::Blob;
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
-        const int n = sqlite3_column_bytes(st, i);
+        const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+        const int n = sqlite3_value_bytes(v);
         if (p && n > 0 && z.bytes.isDetached()) {
             z.bytes.resize(n);
             std::memcpy(z.bytes.data(), p, size_t(n));
@@ -354,6 +358,7 @@ sqlite3_stmt* QuerySlot::prepareAndBind()
 
 void QuerySlot::open()
 {
+    if (vorAenderung) vorAenderung();
     close();
     sqlite3_stmt* st = prepareAndBind();
     const int nc = sqlite3_column_count(st);
@@ -394,6 +399,7 @@ void QuerySlot::open()
 
 int QuerySlot::execSql()
 {
+    if (vorAenderung) vorAenderung();
     close();
     sqlite3_stmt* st = prepareAndBind();
     int rc;
@@ -408,6 +414,7 @@ int QuerySlot::execSql()
 
 void QuerySlot::close()
 {
+    if (vorAenderung) vorAenderung();
     m_rowCount = 0;
     m_angehaengt = 0;
     if (m_cells.size() > kZellenBehalten) {
@@ -545,6 +552,7 @@ void QuerySlot::neueZeile()
 
 bool QuerySlot::requery(const QString& sql)
 {
+    if (vorAenderung) vorAenderung();
     m_sql = sql;
     open();
     return true;
@@ -552,6 +560,7 @@ bool QuerySlot::requery(const QString& sql)
 
 void QuerySlot::append()
 {
+    if (vorAenderung) vorAenderung();
     // The rows appended before are written already: they make room for this one.
     m_rowCount -= m_angehaengt;
     m_angehaengt = 1;
@@ -564,6 +573,7 @@ void QuerySlot::append()
 
 void QuerySlot::edit()
 {
+    if (vorAenderung) vorAenderung();
     if (!hasRow()) throw SqlError(QStringLiteral("Kein aktueller Datensatz"));
     m_edit = Edit::Edit;
     m_editKey = fieldValue(fieldIndex(QStringLiteral("hrowID")));
@@ -572,6 +582,7 @@ void QuerySlot::edit()
 
 bool QuerySlot::setFieldValue(int i, const QVariant& v)
 {
+    if (vorAenderung) vorAenderung();
     if (m_edit == Edit::None || !hasRow() || i < 0 || i >= m_names.size()) return false;
     SqlZelle& z = zelle(m_pos, i);
     z.typ = SqlZelle::Gesetzt;
@@ -587,6 +598,7 @@ bool QuerySlot::setFieldValue(const QString& name, const QVariant& v)
 
 void QuerySlot::post(const QString& table)
 {
+    if (vorAenderung) vorAenderung();
     if (m_edit == Edit::None || !hasRow()) throw SqlError(QStringLiteral("Kein Datensatz zum Speichern"));
     const int idCol = fieldIndex(QStringLiteral("hrowID"));
     QStringList cols;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -166,6 +167,11 @@ public:
     quint64 layoutId() const { return m_layoutId; }
     // The held value of field i in the current row, read in place; nullptr outside a row or the fields.
     const SqlZelle* cell(int i) const { return hasRow() && i >= 0 && i < m_names.size() ? &zelle(m_pos, i) : nullptr; }
+    // The held value of field i in row r (0-based), whichever row is current; nullptr outside the rows or fields.
+    const SqlZelle* cellAt(int r, int i) const
+    {
+        return r >= 0 && r < m_rowCount && i >= 0 && i < m_names.size() ? &zelle(r, i) : nullptr;
+    }
     // The current row's hrowID, 0 when it has none.
     qint64 rowId() const
     {
@@ -175,6 +181,9 @@ public:
 
     // Whether BLOB contents are fetched (else BLOB fields read as null).
     void setFetchBlobs(bool on) { m_fetchBlobs = on; }
+    // Called before the held rows change (a new result, an edit, closing): a reader that still owes values
+    // of a held row takes them now.
+    std::function<void()> vorAenderung;
 
     // Appending and editing the current row, written by post() as INSERT or UPDATE ... WHERE hrowID.
     void append();

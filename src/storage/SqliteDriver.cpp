@@ -3,7 +3,9 @@
 #include "storage/StorageHooks.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <atomic>
+#include <sqlite3.h>
 
 // ---------------------------------------------------------------------------------------------------------
 // TSqliteFelder
@@ -17,6 +19,7 @@ std::atomic<quint64> naechsterStand{0};
 
 void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QString& Schluessel)
 {
+    holeNach();
     TSqLiteFeld f;
     f.Name = Name;
     f.Feldtyp = FeldTyp;
@@ -34,11 +37,13 @@ void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QStri
 
 TSqLiteFeld* TSqliteFelder::get(int index)
 {
-    return index >= 1 && index <= getLen() ? &arr[size_t(index - 1)] : nullptr;
+    holeNach();
+    return roh(index);
 }
 const TSqLiteFeld* TSqliteFelder::get(int index) const
 {
-    return index >= 1 && index <= getLen() ? &arr[size_t(index - 1)] : nullptr;
+    holeNach();
+    return roh(index);
 }
 
 void TSqliteFelder::SetWert(int index, const QString& Wert)
@@ -79,6 +84,7 @@ void TSqliteFelder::SetTyp(int index, const QString& Typ)
 
 void TSqliteFelder::SetInaktiv(const QString& AktNamen)
 {
+    holeNach();
     for (auto& f : arr) {
         if (AktNamen.isEmpty())
             f.inaktiv = false;
@@ -111,6 +117,7 @@ QString TSqliteFelder::AlleParams()
 
 QString TSqliteFelder::AlleWerte() const
 {
+    holeNach();
     QStringList l;
     for (int i = 1; i <= getLen(); ++i)
         if (inInsertListe(i)) l << sqlLiteral(arr[size_t(i - 1)].Wert);
@@ -136,6 +143,7 @@ TSqLiteDriver::TSqLiteDriver(int SizeRec_, SqlConnectionPtr con, const QString& 
         Felder.add(f->Name, f->Feldtyp, f->Schluessel);
     }
     hrowIDPos = Felder.FeldIndexrowID;
+    Felder.setNachholen([this] { felderNachholen(); });
     Clear();
 }
 
@@ -151,6 +159,8 @@ void TSqLiteDriver::InitQuery(int Nr)
 {
     if (Nr < 0 || Nr >= kSlots || slots_[size_t(Nr)].q) return;
     slots_[size_t(Nr)].q = std::make_unique<QuerySlot>(FDConnection);
+    // Before the rows change, the field list takes the values it still owes of one of them.
+    slots_[size_t(Nr)].q->vorAenderung = [this] { Felder.holeNach(); };
 }
 
 void TSqLiteDriver::setAktFDQuery(int Nr)
@@ -253,9 +263,24 @@ bool TSqLiteDriver::ErstelleIndexe()
     if (Felder.FeldIndexrowID == -1) return ResetIndexeFuerTabelle(QString(), QString(), QString());
     Felder.FeldIndexrowID = hrowIDPos;
     Felder.resetListen();
+    // The indexes the table has already: asking for one of them again would find its name and do nothing, at
+    // the cost of a statement and a lock each time a table object opens the table.
+    QSet<QString> vorhanden;
+    try {
+        sqlite3_stmt* st = FDConnection->prepare(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE"));
+        const QByteArray t = TabelleName.toUtf8();
+        sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            vorhanden.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower());
+        sqlite3_reset(st);
+    } catch (const SqlError&) {
+        vorhanden.clear();
+    }
     for (int i = 0; i < sortkeys.size(); ++i) {
         const QString& k = sortkeys[i];
         if (k.isEmpty() || k == autokeyName) continue;
+        if (vorhanden.contains((TabelleName + QStringLiteral("_index") + QString::number(i)).toLower())) continue;
         try {
             FDConnection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + TabelleName + QStringLiteral("_index") +
                                QString::number(i) + QStringLiteral(" ON ") + TabelleName + QStringLiteral(" (") + k +

@@ -35,6 +35,14 @@ class TSqliteFelder
 {
 public:
     TSqliteFelder() { arr.reserve(100); }
+    // A copy holds the values as they are (fetched first when they are still owed), never the owing; a list
+    // assigned to keeps the way its owner fills in owed values.
+    TSqliteFelder(const TSqliteFelder& o) { kopiere(o); }
+    TSqliteFelder& operator=(const TSqliteFelder& o)
+    {
+        if (this != &o) kopiere(o);
+        return *this;
+    }
     void add(const QString& Name, const QString& FeldTyp, const QString& Schluessel);
     TSqLiteFeld* get(int index);
     const TSqLiteFeld* get(int index) const;
@@ -67,7 +75,41 @@ public:
     int FeldIndexAutoKey = 0;
     int FeldIndexrowID = 0;
 
+    // The values of the row read last are owed: nachholen fills them in before anything of the list is used
+    // (read, written or changed). The driver reads a row without copying every column into its field; a walk
+    // that asks only for the record then copies none.
+    void setNachholen(std::function<void()> nachholen) { m_nachholen = std::move(nachholen); }
+    void schulde() { m_schuldet = true; }
+    bool schuldet() const { return m_schuldet; }
+    void holeNach() const
+    {
+        if (!m_schuldet) return;
+        m_schuldet = false;
+        if (m_nachholen) m_nachholen();
+    }
+    // The field without fetching owed values first: for the driver that fills them in.
+    TSqLiteFeld* roh(int index) { return index >= 1 && index <= getLen() ? &arr[size_t(index - 1)] : nullptr; }
+    const TSqLiteFeld* roh(int index) const
+    {
+        return index >= 1 && index <= getLen() ? &arr[size_t(index - 1)] : nullptr;
+    }
+
 private:
+    void kopiere(const TSqliteFelder& o)
+    {
+        o.holeNach();
+        arr.reserve(100);
+        arr = o.arr;
+        sAlleFelder = o.sAlleFelder;
+        sAlleParams = o.sAlleParams;
+        m_stand = o.m_stand;
+        BlobVorhanden = o.BlobVorhanden;
+        FeldIndexAutoKey = o.FeldIndexAutoKey;
+        FeldIndexrowID = o.FeldIndexrowID;
+        m_schuldet = false;
+    }
+    mutable bool m_schuldet = false;
+    std::function<void()> m_nachholen;
     std::vector<TSqLiteFeld> arr;
     QString sAlleFelder, sAlleParams;
     quint64 m_stand = 0;
@@ -143,6 +185,9 @@ public:
     int zaehle(const QString& sqlzusatz, const QString& distinct);
     int UsedKeys(int keynr);
     ByteRecord* getPRec(bool erzwingen);
+    // The value of field i (1-based) of the row read last, as the field list gives it, without filling in the
+    // other values the list still owes (a record mapper that needs two columns of each row).
+    QString feldWert(int i);
     void LinkTable(IRowSource* DataSet);
     void UnLinkTable() { FDTableLink = nullptr; }
     void setCacheLimit(int Limit, int Limitab)
@@ -247,6 +292,15 @@ protected:
         std::vector<char> art;
         int recSpalte = -1, recSizeSpalte = -1;
     };
+    // The row whose column values the field list still owes (see TSqliteFelder::schulde): its slot, its row
+    // and the slot's column layout then. felderNachholen fills them in.
+    Slot* m_schuldSlot = nullptr;
+    int m_schuldZeile = -1;
+    quint64 m_schuldLayout = 0;
+    void felderNachholen();
+    // The held cell field i of the owed row reads, false when the field keeps its value.
+    bool schuldZelle(const Slot& s, int i, const SqlZelle*& z) const;
+
     Slot& slot() { return slots_[size_t(aktFDQuery)]; }
     const Slot& slot() const { return slots_[size_t(aktFDQuery)]; }
 

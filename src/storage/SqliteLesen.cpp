@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 bool istLabelTabelle(const QString& T)
@@ -694,7 +695,13 @@ bool TSqLiteDriver::getPRecAusSlot(Slot& s)
     if (s.aktid == -1 || !q.hasRow()) return false;
     if (q.fieldCount() < Felder.getLen() - 1 && !feldanzahleingeschraenkt) return false;
     feldanzahleingeschraenkt = false;
-    if (s.spaltenLayout != q.layoutId() || s.spaltenFelderStand != Felder.stand()) spaltenZuordnen(s);
+    // Values still owed of a row of another result are filled in first, as a copy then would have left them,
+    // and before the columns are mapped anew.
+    if (Felder.schuldet() && (m_schuldSlot != &s || m_schuldLayout != q.layoutId())) Felder.holeNach();
+    if (s.spaltenLayout != q.layoutId() || s.spaltenFelderStand != Felder.stand()) {
+        Felder.holeNach();
+        spaltenZuordnen(s);
+    }
     if (Felder.BlobVorhanden) {
         int N = SizeRec;
         bool lesen = true;
@@ -717,22 +724,53 @@ bool TSqLiteDriver::getPRecAusSlot(Slot& s)
                 WorkBuffer.assign(rec ? rec->alsVariant().toByteArray().left(N) : QByteArray());
         }
     }
+    // The column values are owed, not copied: they are filled into the fields when the list is first used (or
+    // before the held rows change), so a walk that asks only for the record copies none.
+    m_schuldSlot = &s;
+    m_schuldZeile = q.recNo();
+    m_schuldLayout = q.layoutId();
+    Felder.schulde();
+    return true;
+}
+
+bool TSqLiteDriver::schuldZelle(const Slot& s, int i, const SqlZelle*& z) const
+{
+    const QuerySlot& q = *s.q;
+    const int art = s.art[size_t(i)];
+    if (art == 1 && hrowIDPos > 0) {
+        z = q.cellAt(m_schuldZeile, q.idColumn());
+        return true;
+    }
+    if (art == 0 && s.spalten[size_t(i)] >= 0) {
+        z = q.cellAt(m_schuldZeile, s.spalten[size_t(i)]);
+        return true;
+    }
+    return false; // a column the result has no field for keeps its value, as does a BLOB
+}
+
+void TSqLiteDriver::felderNachholen()
+{
+    Slot* s = std::exchange(m_schuldSlot, nullptr);
+    if (!s || !s->q || s->q->layoutId() != m_schuldLayout) return;
     const int n = Felder.getLen();
     for (int i = 1; i <= n; ++i) {
-        TSqLiteFeld* f = Felder.get(i);
-        if (f->inaktiv) continue;
-        switch (s.art[size_t(i)]) {
-        case 1:
-            if (hrowIDPos > 0) wertIn(f->Wert, q.cell(q.idColumn()));
-            break;
-        case 0:
-            if (const int di = s.spalten[size_t(i)]; di >= 0) wertIn(f->Wert, q.cell(di));
-            break;
-        default:
-            break;
-        }
+        TSqLiteFeld* f = Felder.roh(i);
+        const SqlZelle* z = nullptr;
+        if (!f->inaktiv && schuldZelle(*s, i, z)) wertIn(f->Wert, z);
     }
-    return true;
+}
+
+QString TSqLiteDriver::feldWert(int i)
+{
+    const TSqLiteFeld* f = Felder.roh(i);
+    if (!f) return QString();
+    const SqlZelle* z = nullptr;
+    if (!Felder.schuldet() || !m_schuldSlot || !m_schuldSlot->q || m_schuldSlot->q->layoutId() != m_schuldLayout ||
+        f->inaktiv || !schuldZelle(*m_schuldSlot, i, z))
+        return f->Wert;
+    QString w;
+    wertIn(w, z);
+    return w;
 }
 
 ByteRecord* TSqLiteDriver::getPRec(bool erzwingen)

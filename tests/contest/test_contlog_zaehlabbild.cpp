@@ -1,7 +1,7 @@
-// The multiplier counts over the log read into memory give what the walk over the table gives: the result, the
-// QSO count, the three named counters and the collected values, for every kind on every band of logs of
-// several contest types, counting modes, mixed-case values, values holding characters below "0", moved,
-// duplicate and deleted QSOs.
+// The multiplier counts over the log read into memory, and over the log searched lean through its indexes,
+// give what the walk over the table gives: the result, the QSO count, the three named counters and the
+// collected values, for every kind on every band of logs of several contest types, counting modes, district
+// lists, mixed-case values, values holding characters below "0", moved, duplicate and deleted QSOs.
 #include "contest/ContestFkt.h"
 #include "contlog_fixture.h"
 #include "logdb/ContestQSOTabelle.h"
@@ -96,13 +96,18 @@ TEST_F(ZaehlAbbildTest, CountsInMemoryEqualTheWalkOverTheTable)
         uint8_t typ;
         uint8_t multiPro;
         uint8_t alt4;
-    } faelle[] = {{'o', 0, 4}, {'o', 1, 4}, {'6', 0, 4}, {'L', 0, 4}, {'i', 1, 4}, {15, 0, 1}, {'o', 2, 4}};
+        const char* distrikte = ""; // the letters whose DOKs count as districts
+    } faelle[] = {{'o', 0, 4},      {'o', 1, 4},       {'6', 0, 4},          {'L', 0, 4},          {'i', 1, 4},
+                  {15, 0, 1},       {'o', 2, 4},       {'o', 0, 4, "ABCKZ"}, {'o', 1, 4, "ABCKZ"}, {'o', 0, 4, "Z"},
+                  {'o', 1, 4, "a"}, {'L', 0, 4, "BK"}, {'u', 0, 4},          {'u', 1, 4}};
     for (const auto& f : faelle) {
         typ(f.typ);
         TContestRec r;
         r.MultiSet = byteSet({1, 2, 3, 4, 5, 6, 10, 12, 15, 16, 18, 19, 22});
         r.MultiPro = f.multiPro;
         r.MultiProAbweichendMulti4 = f.alt4;
+        for (size_t i = 0; f.distrikte[i]; ++i)
+            r.DistriktMultiErlaubtArray[i] = QLatin1Char(f.distrikte[i]);
         QStringList suchmodes{QString()};
         if (f.multiPro == 2)
             suchmodes = {QString(oModi->GetModeCode(QStringLiteral("SSB"))),
@@ -122,7 +127,14 @@ TEST_F(ZaehlAbbildTest, CountsInMemoryEqualTheWalkOverTheTable)
             alle(abbild);
         }
         EXPECT_FALSE(regeln->zaehltImSpeicher());
+        std::vector<Ergebnis> schlank;
+        {
+            const TContLogAlle::ZaehlAbbild z(*regeln, true);
+            ASSERT_TRUE(regeln->zaehltImSpeicher());
+            alle(schlank);
+        }
         ASSERT_EQ(tabelle.size(), abbild.size());
+        ASSERT_EQ(tabelle.size(), schlank.size());
         size_t i = 0, gezaehlt = 0;
         for (uint8_t k : arten)
             for (char b : {'b', 'e', 'g'})
@@ -137,11 +149,18 @@ TEST_F(ZaehlAbbildTest, CountsInMemoryEqualTheWalkOverTheTable)
                         EXPECT_EQ(abbild[i].m2, tabelle[i].m2);
                         EXPECT_EQ(abbild[i].m3, tabelle[i].m3);
                         EXPECT_EQ(abbild[i].werte, tabelle[i].werte);
+                        EXPECT_EQ(schlank[i], tabelle[i]) << "lean";
                         if (tabelle[i].wert > 0) ++gezaehlt;
                         ++i;
                     }
         // The table of logs must count something, or the comparison shows nothing.
         EXPECT_GT(gezaehlt, size_t(20)) << int(f.typ);
+        if (f.distrikte[0] != '\0' && std::string(f.distrikte) != "Z") {
+            int distrikte = 0;
+            for (char b : {'b', 'e', 'g'})
+                distrikte += zaehle(18, uint8_t(b), r, false, suchmodes[0]).wert;
+            EXPECT_GT(distrikte, 0) << f.distrikte;
+        }
     }
 }
 
@@ -158,7 +177,8 @@ TEST_F(ZaehlAbbildTest, ReadsEveryStoredRow)
 }
 
 // The memory holds a key text in at most 255 bytes. A row whose key column holds more (written past the
-// table object) is not held cut short: the log is not held at all and the counts ask the table.
+// table object) is not held cut short: the log is not held at all and the counts ask the table; searched lean,
+// the count that meets the row asks the table.
 TEST_F(ZaehlAbbildTest, AKeyTextTooLongToHoldLeavesTheCountsToTheTable)
 {
     fuelle(40);
@@ -175,8 +195,14 @@ TEST_F(ZaehlAbbildTest, AKeyTextTooLongToHoldLeavesTheCountsToTheTable)
     sql(QStringLiteral("UPDATE %1 SET Call = '%2' WHERE hrowID = 2")
             .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer), QString(300, QLatin1Char('K'))));
     EXPECT_FALSE(ContestQSOAbbild(nummer).geladen());
-    const TContLogAlle::ZaehlAbbild z(*regeln);
-    EXPECT_FALSE(regeln->zaehltImSpeicher());
+    {
+        const TContLogAlle::ZaehlAbbild z(*regeln);
+        EXPECT_FALSE(regeln->zaehltImSpeicher());
+        EXPECT_EQ(zaehleDxcc(), vorher);
+    }
+    // Searched lean, the row is met on the walk: the count is left to the table there.
+    const TContLogAlle::ZaehlAbbild schlank(*regeln, true);
+    EXPECT_TRUE(regeln->zaehltImSpeicher());
     EXPECT_EQ(zaehleDxcc(), vorher);
 }
 

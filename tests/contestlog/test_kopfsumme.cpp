@@ -244,6 +244,23 @@ TEST_P(KopfsummeTest, TheOpeningCountsWhatAFullCountGives)
     gleichEinerVollzaehlung("clean opening");
 }
 
+// After a clean opening the band changes: the count of the new band, searched through the log's indexes,
+// is what a full count gives on that band.
+TEST_P(KopfsummeTest, TheBandChangedAfterTheOpeningCountsWhatAFullCountGives)
+{
+    fuelle(240);
+    neuesModell();
+    m->preeingabe();
+    schliesse();
+
+    neuesModell();
+    m->preeingabe();
+    const QChar anderes = QLatin1Char(GetParam().baender[0]);
+    ASSERT_NE(anderes, m->aktBand);
+    m->WechsleBand(anderes);
+    gleichEinerVollzaehlung("band changed after the opening");
+}
+
 // A killed session leaves QSOs the summary does not hold and the work mark set: the opening counts the log.
 TEST_P(KopfsummeTest, AStaleSummaryIsCountedAgain)
 {

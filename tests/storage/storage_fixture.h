@@ -74,7 +74,8 @@ protected:
     // Opens the sample table the way the table layer does: columns, keys, prepared keys, table and indexes.
     TSqLiteDriver* probe(const QString& name = QStringLiteral("PROBE"),
                          enumTreiberTabelleGruppe g = eTreiberTabUserDaten,
-                         const QStringList& keys = {QStringLiteral("autore AUTOKEY"), QStringLiteral("Call,Nr")})
+                         const QStringList& keys = {QStringLiteral("autore AUTOKEY"), QStringLiteral("Call,Nr")},
+                         FelderZuordnenProc zuordnen = probeZuordnen)
     {
         SqlConnectionPtr con;
         liste->InitConnection(g, pfad(name), con);
@@ -84,7 +85,7 @@ protected:
         f.add(QStringLiteral("Call"), QStringLiteral("VARCHAR(10) COLLATE NOCASE"), QStringLiteral("KEY"));
         f.add(QStringLiteral("Nr"), QStringLiteral("INTEGER"), QStringLiteral("KEY"));
         f.add(QStringLiteral("Rec"), QStringLiteral("BLOB"), QString());
-        auto d = std::make_unique<TSqLiteDriver>(kProbeSize, con, name, f, probeZuordnen, false, nullptr);
+        auto d = std::make_unique<TSqLiteDriver>(kProbeSize, con, name, f, std::move(zuordnen), false, nullptr);
         for (const QString& k : keys) {
             const int p = int(k.indexOf(QLatin1String(" AUTOKEY")));
             d->addSortKey(p >= 0 ? k.left(p) : k);

@@ -74,6 +74,55 @@ TEST_F(SqlitePaging, WalkRunsOnePreparedPageStatementAndReadsEveryRowRight)
     EXPECT_EQ(anzahlAnweisungen(d) - vorher, 1);
 }
 
+// A walk that reads rows for their record alone (the mapper asks for one column) leaves the other field values
+// owed. Whenever they are asked for they are those of the row read last: also after the walk stepped on
+// without reading, within the page and onto the next page, and when that row is written.
+TEST_F(SqlitePaging, OwedFieldValuesAreThoseOfTheRowReadLast)
+{
+    const FelderZuordnenProc nurNummer = [](ByteRecord& b, TSqliteFelder& f, bool inBuffer, TSqLiteDriver* drv) {
+        if (inBuffer)
+            b.setI32(0, drv->feldWert(f.indexOf(QStringLiteral("autore"))).toInt());
+        else
+            probeZuordnen(b, f, false, drv);
+    };
+    TSqLiteDriver* d = probe(QStringLiteral("PROBE"), eTreiberTabUserDaten,
+                             {QStringLiteral("autore AUTOKEY"), QStringLiteral("Call,Nr")}, nurNummer);
+    fuelleMitCalls(d, 130);
+    auto call = [&] { return d->felder().getWert(QStringLiteral("Call")); };
+    ASSERT_TRUE(d->Erste(1, false, true, QString(), QString()));
+    for (int n = 1; n <= 130; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(d->getPRec(false)->i32(0), n);
+        EXPECT_TRUE(d->felder().schuldet());
+        // Rows 20 (within the first page) and 50 (its last row): the walk steps on, then the values are asked.
+        if (n == 20 || n == 50) {
+            ASSERT_TRUE(d->Naechste(1));
+            EXPECT_EQ(call(), callVon(n));
+            EXPECT_EQ(d->felder().getWert(QStringLiteral("Nr")), QString::number(n));
+            ASSERT_EQ(d->getPRec(false)->i32(0), ++n);
+        }
+        if (n % 9 == 0) {
+            EXPECT_EQ(call(), callVon(n));
+            EXPECT_EQ(d->felder().getWert(QStringLiteral("hrowID")), QString::number(n));
+            EXPECT_FALSE(d->felder().schuldet());
+        }
+        if (n == 90) {
+            // The row read last is the row written.
+            d->getPRec(false)->setShortString(4, 10, QStringLiteral("DL0NEU"));
+            ASSERT_TRUE(d->Change(0, false));
+        }
+        if (n < 130) ASSERT_TRUE(d->Naechste(1));
+    }
+    ASSERT_TRUE(d->getrecbyrefnr(90));
+    EXPECT_EQ(d->getPRec(false)->shortString(4, 10), QStringLiteral("DL0NEU"));
+    EXPECT_EQ(d->felder().getWert(QStringLiteral("Nr")), QStringLiteral("90"));
+    for (int n : {89, 91}) {
+        ASSERT_TRUE(d->getrecbyrefnr(n));
+        EXPECT_EQ(d->getPRec(false)->shortString(4, 10), callVon(n));
+    }
+    EXPECT_TRUE(rec.fehler.isEmpty()) << rec.fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(SqlitePaging, PagesOfAKeyConditionKeepItsParameters)
 {
     TSqLiteDriver* d = probe();
