@@ -452,6 +452,7 @@ void seitenMalen(benchmark::State& state, enumbrLayoutInhalt ansicht)
     state.counters["Zeilen je Seite"] = ansicht == ebrLayoutLang
                                             ? a.brow->gridCtrl()->sichtbareZeilen()
                                             : a.brow->listeCtrl()->ColCount() * a.brow->listeCtrl()->RowCount();
+    state.counters["Spalten"] = ds.geholteSpalten();
 }
 
 void BM_Liste50SeitenMalen(benchmark::State& s)

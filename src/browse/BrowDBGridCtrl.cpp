@@ -202,6 +202,11 @@ void ThpBrowDBGridCtrl::spaltenBauen()
         s.rechts = i < int(owner->brFormat.size()) && owner->brFormat[size_t(i)] == kbrFormatRechts;
         sp.push_back(s);
     }
+    // The rows are fetched with the columns shown (others when first asked for).
+    QStringList felder;
+    for (const TBrowSpalte& s : sp)
+        felder << s.feld;
+    ds.setGezeigteFelder(felder);
     m_model->setSpalten(std::move(sp));
 }
 
