@@ -2,6 +2,7 @@
 #include "browse/BrowDataSet.h"
 
 #include <algorithm>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -556,8 +557,15 @@ QVariant TBrowDataSet::wertVon(const TBrowZeile& z, int i) const
     if (z.block >= 0) {
         // Rows of a block belong to the data set: a column their block lacks is fetched into them.
         const auto it = m_bloecke.find(z.block);
-        if (it != m_bloecke.end() && size_t(i) < it->second.geholt.size() && !it->second.geholt[size_t(i)])
+        if (it != m_bloecke.end() && size_t(i) < it->second.geholt.size() && !it->second.geholt[size_t(i)]) {
             const_cast<TBrowDataSet*>(this)->nachholen(z.block, i);
+            // A copy of a row takes the value from the block's own row.
+            const std::vector<TBrowZeile>& zeilen = it->second.zeilen;
+            const std::less<const TBrowZeile*> vor;
+            if (vor(&z, zeilen.data()) || !vor(&z, zeilen.data() + zeilen.size()))
+                for (const TBrowZeile& r : zeilen)
+                    if (r.id == z.id && size_t(i) < r.werte.size()) return r.werte[size_t(i)];
+        }
     }
     return z.werte[size_t(i)];
 }

@@ -81,6 +81,7 @@ TEST_F(BrowDataSet, RowsComeInBlocksByIdAndReadingNeverMovesTheCursor)
 TEST_F(BrowDataSet, RowsComeWithTheShownColumnsAndOthersWhenAskedFor)
 {
     fuelle(120); // three blocks
+    sql(QStringLiteral("UPDATE LISTE SET Rec = CAST('r' || Nr AS BLOB)"));
     TBrowDataSet ds(drv->connection());
     ds.setGezeigteFelder({QStringLiteral("call"), QStringLiteral("Länge")}); // "Länge" is calculated
     ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1")));
@@ -104,6 +105,9 @@ TEST_F(BrowDataSet, RowsComeWithTheShownColumnsAndOthersWhenAskedFor)
     EXPECT_EQ(z->werte[size_t(name)].toString(), QStringLiteral("Abel"));
     EXPECT_EQ(z->werte[size_t(info)].toString(), QStringLiteral("x"));
     EXPECT_EQ(ds.gelesenBloecke(), 1);
+    // A copy of a row held before a column is fetched gets the column's value too.
+    const TBrowZeile kopie = *ds.zeile(10);
+    EXPECT_EQ(ds.wertVon(kopie, ds.feldIndex(QStringLiteral("Rec"))).toByteArray(), QByteArray("r11")); // Nr 11
     // The next block comes with them.
     const TBrowZeile* weiter = ds.zeile(59);
     ASSERT_NE(weiter, nullptr);
