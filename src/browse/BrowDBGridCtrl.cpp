@@ -89,7 +89,7 @@ void ThpBrowDBGridCtrl::InitBrow()
             c.Brush.Style = vcl::TBrushStyle::bsClear;
             const int x = rechts ? innen.right() - m_texte.breite(messen, gezeigt) : innen.left();
             p->setFont(c.Font);
-            const QRect aus(x, r.Top + 2, m_texte.breite(c.Font, gezeigt), QFontMetrics(c.Font).height());
+            const QRect aus(x, r.Top + 2, m_texte.breite(c.Font, gezeigt), m_texte.hoehe(c.Font));
             p->setPen(vcl::toQColor(c.FontColor));
             m_texte.zeichne(*p, aus, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, gezeigt);
             c.PenPos = QPoint(x + aus.width(), aus.top());
