@@ -701,11 +701,17 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
         int links = r.left() + rand;
         const QFont normal = p.font();
         const QFont* gesetzt = nullptr;
+        bool geaendert = false;
         for (size_t i = 0; i < sp.size() && links < r.right(); ++i) {
             const int b = qMax(1, sp[i].breite);
             const QFont& f = i == 0 && owner->brLayout != ebrLayoutListe1 ? m_seite.fett : m_seite.duenn;
             if (gesetzt != &f) {
-                p.setFont(f);
+                // A font the painter has already is not set again (setting makes it a new font each time,
+                // which the kept texts would have to look up anew).
+                if (!(p.font() == f)) {
+                    p.setFont(f);
+                    geaendert = true;
+                }
                 gesetzt = &f;
             }
             const QString text = spaltenText(z, c.pos, i);
@@ -723,7 +729,7 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
                    sp[i].rechts ? Qt::AlignRight : Qt::AlignLeft);
             links += b;
         }
-        p.setFont(normal);
+        if (geaendert) p.setFont(normal);
         break;
     }
     }
