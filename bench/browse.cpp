@@ -440,6 +440,7 @@ void seitenMalen(benchmark::State& state, enumbrLayoutInhalt ansicht)
             a.brow->listeCtrl()->paint(p, a.bild.rect());
         }
     };
+    const int bloecke = ds.gelesenBloecke();
     for (auto _ : state) {
         ds.vergissZeilen();
         a.brow->FirstPage();
@@ -452,6 +453,8 @@ void seitenMalen(benchmark::State& state, enumbrLayoutInhalt ansicht)
     state.counters["Zeilen je Seite"] = ansicht == ebrLayoutLang
                                             ? a.brow->gridCtrl()->sichtbareZeilen()
                                             : a.brow->listeCtrl()->ColCount() * a.brow->listeCtrl()->RowCount();
+    state.counters["Spalten"] = ds.geholteSpalten();
+    state.counters["Bloecke"] = double(ds.gelesenBloecke() - bloecke) / double(state.iterations());
 }
 
 void BM_Liste50SeitenMalen(benchmark::State& s)

@@ -89,7 +89,7 @@ void ThpBrowDBGridCtrl::InitBrow()
             c.Brush.Style = vcl::TBrushStyle::bsClear;
             const int x = rechts ? innen.right() - m_texte.breite(messen, gezeigt) : innen.left();
             p->setFont(c.Font);
-            const QRect aus(x, r.Top + 2, m_texte.breite(c.Font, gezeigt), QFontMetrics(c.Font).height());
+            const QRect aus(x, r.Top + 2, m_texte.breite(c.Font, gezeigt), m_texte.hoehe(c.Font));
             p->setPen(vcl::toQColor(c.FontColor));
             m_texte.zeichne(*p, aus, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, gezeigt);
             c.PenPos = QPoint(x + aus.width(), aus.top());
@@ -202,6 +202,11 @@ void ThpBrowDBGridCtrl::spaltenBauen()
         s.rechts = i < int(owner->brFormat.size()) && owner->brFormat[size_t(i)] == kbrFormatRechts;
         sp.push_back(s);
     }
+    // The rows are fetched with the columns shown (others when first asked for).
+    QStringList felder;
+    for (const TBrowSpalte& s : sp)
+        felder << s.feld;
+    ds.setGezeigteFelder(felder);
     m_model->setSpalten(std::move(sp));
 }
 

@@ -644,14 +644,14 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
                     ab = i + 1;
                 }
             if (ab < zeile.size()) teile.push_back({zeile.mid(ab)});
-            // "text[n]": the caption and n (5 without "["); the last part is taken whole.
+            // "text[n]": the caption and n (5 without "["). The last part takes the rest of the cell; it too
+            // shows only its caption when it is one ("text[n]"), the text as it stands otherwise.
             for (size_t k = 0; k < teile.size(); ++k) {
                 TTeil& t = teile[k];
                 t.rest = k + 1 == teile.size();
-                if (t.rest) break;
-                const int auf = int(t.text.lastIndexOf(QLatin1Char('[')));
-                t.n = auf >= 0 ? t.text.mid(auf + 1, t.text.size() - auf - 2).toInt() : 5;
-                if (auf >= 0) t.text = t.text.left(auf);
+                const int auf = t.text.endsWith(QLatin1Char(']')) ? int(t.text.lastIndexOf(QLatin1Char('['))) : -1;
+                if (!t.rest) t.n = auf >= 0 ? t.text.mid(auf + 1, t.text.size() - auf - 2).toInt() : 5;
+                if (auf >= 0) t.text.truncate(auf);
             }
         }
         int links = skal(20) < r.width() ? skal(20) : 0;
@@ -701,11 +701,17 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
         int links = r.left() + rand;
         const QFont normal = p.font();
         const QFont* gesetzt = nullptr;
+        bool geaendert = false;
         for (size_t i = 0; i < sp.size() && links < r.right(); ++i) {
             const int b = qMax(1, sp[i].breite);
             const QFont& f = i == 0 && owner->brLayout != ebrLayoutListe1 ? m_seite.fett : m_seite.duenn;
             if (gesetzt != &f) {
-                p.setFont(f);
+                // A font the painter has already is not set again (setting makes it a new font each time,
+                // which the kept texts would have to look up anew).
+                if (!(p.font() == f)) {
+                    p.setFont(f);
+                    geaendert = true;
+                }
                 gesetzt = &f;
             }
             const QString text = spaltenText(z, c.pos, i);
@@ -723,7 +729,7 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
                    sp[i].rechts ? Qt::AlignRight : Qt::AlignLeft);
             links += b;
         }
-        p.setFont(normal);
+        if (geaendert) p.setFont(normal);
         break;
     }
     }

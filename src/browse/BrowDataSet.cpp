@@ -2,6 +2,7 @@
 #include "browse/BrowDataSet.h"
 
 #include <algorithm>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -58,6 +59,11 @@ QVariant TBrowZeilenZugriff::wert(const QString& feld) const
     return wert(m_ds.feldIndex(feld));
 }
 
+QVariant TBrowZeilenZugriff::wert(int i) const
+{
+    return m_ds.wertVon(m_z, i);
+}
+
 void TBrowDataSet::setConnection(SqlConnectionPtr con)
 {
     Close();
@@ -108,6 +114,7 @@ bool TBrowDataSet::Open(const QString& table, const QString& keyExpr, const QStr
         }
         for (int c = 0; c < m_namen.size(); ++c)
             m_namenIndex.insert(m_namen[c].toUpper(), c);
+        holenBestimmen();
         m_findTeile = -1;
     } catch (const SqlError& e) {
         m_fehler = e.message;
@@ -408,47 +415,159 @@ bool TBrowDataSet::neueZeilenEinfuegen()
     return true;
 }
 
+void TBrowDataSet::setGezeigteFelder(const QStringList& felder)
+{
+    if (felder == m_gezeigt) return;
+    m_gezeigt = felder;
+    holenBestimmen();
+}
+
+void TBrowDataSet::holenBestimmen()
+{
+    m_holen.assign(size_t(m_namen.size()), m_gezeigt.isEmpty() ? 1 : 0);
+    if (m_gezeigt.isEmpty()) return;
+    const auto holen = [&](const QString& name) {
+        const int i = feldIndex(name);
+        if (i >= 0 && size_t(i) < m_holen.size()) m_holen[size_t(i)] = 1;
+    };
+    holen(QStringLiteral("hrowID"));
+    for (const TKeysetSpalte& k : m_spalten)
+        holen(k.name);
+    for (const QString& f : m_gezeigt)
+        holen(f);
+    for (int i = 0; i < m_namen.size(); ++i)
+        if (m_nachgefragt.contains(m_namen[i].toUpper())) m_holen[size_t(i)] = 1;
+}
+
+int TBrowDataSet::geholteSpalten() const
+{
+    return int(std::count(m_holen.begin(), m_holen.end(), 1));
+}
+
+namespace {
+
+// The statement for the rows of a block by their ids: one for every block, the ids of a shorter block are
+// padded with NULL.
+QString blockSql(const QStringList& spalten, const QString& tabelle)
+{
+    static const QString fragen = [] {
+        QStringList l;
+        for (int i = 0; i < TBrowDataSet::kBlock; ++i)
+            l << QStringLiteral("?");
+        return l.join(QLatin1Char(','));
+    }();
+    return QStringLiteral("SELECT ") + spalten.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + tabelle +
+           QStringLiteral(" WHERE hrowID IN (") + fragen + QStringLiteral(");");
+}
+
+} // namespace
+
 void TBrowDataSet::blockLesen(int b)
 {
     const int ab = b * kBlock;
     const int n = qMin(kBlock, RecordCount() - ab);
-    std::vector<TBrowZeile> zeilen(size_t(qMax(0, n)));
+    TBlock blk;
+    blk.zeilen.resize(size_t(qMax(0, n)));
+    blk.geholt = m_holen;
     if (n > 0) {
-        // One statement for every block: the ids of a shorter last block are padded with NULL.
-        static const QString fragen = [] {
-            QStringList l;
-            for (int i = 0; i < kBlock; ++i)
-                l << QStringLiteral("?");
-            return l.join(QLatin1Char(','));
-        }();
-        sqlite3_stmt* st =
-            m_con->prepare(QStringLiteral("SELECT ") + m_spaltenListe + QStringLiteral(" FROM ") + m_table +
-                           QStringLiteral(" WHERE hrowID IN (") + fragen + QStringLiteral(");"));
+        // The columns to fetch (hrowID first), and where each goes in a row.
+        QStringList spalten{QStringLiteral("hrowID")};
+        std::vector<int> ziel{feldIndex(QStringLiteral("hrowID"))};
+        if (ziel[0] >= m_namen.size()) ziel[0] = -1;
+        for (int i = 0; i < m_namen.size(); ++i)
+            if (m_holen[size_t(i)] && i != ziel[0]) {
+                spalten << m_namen[i];
+                ziel.push_back(i);
+            }
+        sqlite3_stmt* st = m_con->prepare(blockSql(spalten, m_table));
         QHash<qint64, int> platz;
         for (int i = 0; i < n; ++i) {
             sqlite3_bind_int64(st, i + 1, m_ids[size_t(ab + i)]);
             platz.insert(m_ids[size_t(ab + i)], i);
         }
-        const int idSpalte = feldIndex(QStringLiteral("hrowID"));
+        const size_t breite = size_t(m_namen.size());
         jedeZeile(*m_con, st, [&](sqlite3_stmt* s) {
-            const qint64 id = sqlite3_column_int64(s, idSpalte);
+            const qint64 id = sqlite3_column_int64(s, 0);
             const int i = platz.value(id, -1);
             if (i < 0) return;
-            TBrowZeile& z = zeilen[size_t(i)];
+            TBrowZeile& z = blk.zeilen[size_t(i)];
             z.id = id;
-            const int c = sqlite3_column_count(s);
-            z.werte.resize(size_t(c));
-            for (int k = 0; k < c; ++k)
-                z.werte[size_t(k)] = spaltenWert(s, k);
+            z.block = b;
+            z.werte.resize(breite);
+            if (ziel[0] >= 0) z.werte[size_t(ziel[0])] = QVariant(id);
+            for (size_t k = 1; k < ziel.size(); ++k)
+                z.werte[size_t(ziel[k])] = spaltenWert(s, int(k));
         });
     }
     ++m_bloeckeGelesen;
-    m_bloecke[b] = std::move(zeilen);
+    m_bloecke[b] = std::move(blk);
     m_lru.push_front(b);
     while (m_lru.size() > kMaxBloecke) {
         m_bloecke.erase(m_lru.back());
         m_lru.pop_back();
     }
+}
+
+void TBrowDataSet::nachholen(int b, int i)
+{
+    const auto it = m_bloecke.find(b);
+    if (it == m_bloecke.end() || size_t(i) >= m_holen.size()) return;
+    TBlock& blk = it->second;
+    // From now on every block comes with this column.
+    if (!m_holen[size_t(i)]) {
+        m_holen[size_t(i)] = 1;
+        m_nachgefragt.insert(m_namen[i].toUpper());
+    }
+    QStringList spalten{QStringLiteral("hrowID")};
+    std::vector<int> ziel{-1};
+    for (size_t k = 0; k < m_holen.size(); ++k)
+        if (m_holen[k] && !blk.geholt[k]) {
+            spalten << m_namen[int(k)];
+            ziel.push_back(int(k));
+        }
+    try {
+        sqlite3_stmt* st = m_con->prepare(blockSql(spalten, m_table));
+        QHash<qint64, int> platz;
+        int n = 0;
+        for (size_t k = 0; k < blk.zeilen.size(); ++k)
+            if (blk.zeilen[k].id >= 0) {
+                sqlite3_bind_int64(st, ++n, blk.zeilen[k].id);
+                platz.insert(blk.zeilen[k].id, int(k));
+            }
+        while (n < kBlock)
+            sqlite3_bind_null(st, ++n);
+        jedeZeile(*m_con, st, [&](sqlite3_stmt* s) {
+            const int z = platz.value(sqlite3_column_int64(s, 0), -1);
+            if (z < 0) return;
+            std::vector<QVariant>& werte = blk.zeilen[size_t(z)].werte;
+            for (size_t k = 1; k < ziel.size(); ++k)
+                werte[size_t(ziel[k])] = spaltenWert(s, int(k));
+        });
+    } catch (const SqlError& e) {
+        m_fehler = e.message;
+        return;
+    }
+    for (size_t k = 1; k < ziel.size(); ++k)
+        blk.geholt[size_t(ziel[k])] = 1;
+}
+
+QVariant TBrowDataSet::wertVon(const TBrowZeile& z, int i) const
+{
+    if (i < 0 || size_t(i) >= z.werte.size()) return QVariant();
+    if (z.block >= 0) {
+        // Rows of a block belong to the data set: a column their block lacks is fetched into them.
+        const auto it = m_bloecke.find(z.block);
+        if (it != m_bloecke.end() && size_t(i) < it->second.geholt.size() && !it->second.geholt[size_t(i)]) {
+            const_cast<TBrowDataSet*>(this)->nachholen(z.block, i);
+            // A copy of a row takes the value from the block's own row.
+            const std::vector<TBrowZeile>& zeilen = it->second.zeilen;
+            const std::less<const TBrowZeile*> vor;
+            if (vor(&z, zeilen.data()) || !vor(&z, zeilen.data() + zeilen.size()))
+                for (const TBrowZeile& r : zeilen)
+                    if (r.id == z.id && size_t(i) < r.werte.size()) return r.werte[size_t(i)];
+        }
+    }
+    return z.werte[size_t(i)];
 }
 
 const TBrowZeile* TBrowDataSet::zeile(int p)
@@ -468,7 +587,7 @@ const TBrowZeile* TBrowDataSet::zeile(int p)
         m_lru.remove(b);
         m_lru.push_front(b);
     }
-    const TBrowZeile& z = it->second[size_t(p - b * kBlock)];
+    const TBrowZeile& z = it->second.zeilen[size_t(p - b * kBlock)];
     return z.id >= 0 ? &z : nullptr;
 }
 
@@ -477,7 +596,7 @@ QVariant TBrowDataSet::wert(int p, const QString& feld)
     const TBrowZeile* z = zeile(p);
     if (!z) return QVariant();
     const int i = feldIndex(feld);
-    if (i >= 0) return z->werte[size_t(i)];
+    if (i >= 0) return wertVon(*z, i);
     return OnCalcFields ? OnCalcFields(TBrowZeilenZugriff(*this, *z), feld) : QVariant();
 }
 
@@ -506,7 +625,7 @@ bool TBrowDataSet::zeileLesen(qint64 id, TBrowZeile& z)
 QVariant TBrowDataSet::wert(const TBrowZeile& z, const QString& feld)
 {
     const int i = feldIndex(feld);
-    if (i >= 0) return size_t(i) < z.werte.size() ? z.werte[size_t(i)] : QVariant();
+    if (i >= 0) return wertVon(z, i);
     return OnCalcFields ? OnCalcFields(TBrowZeilenZugriff(*this, z), feld) : QVariant();
 }
 

@@ -8,6 +8,7 @@
 #include "storage/SqliteKeyset.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,11 +18,13 @@
 #include <unordered_map>
 #include <vector>
 
-// One fetched row: its hrowID and every column of the table in table order.
+// One fetched row: its hrowID and the columns of the data set in their order (those not fetched yet are
+// fetched when asked for through the data set).
 struct TBrowZeile
 {
     qint64 id = -1;
     std::vector<QVariant> werte;
+    int block = -1; // the block the row was fetched with; -1: read on its own, with every column
 };
 
 class TBrowDataSet;
@@ -33,7 +36,7 @@ public:
     TBrowZeilenZugriff(const TBrowDataSet& ds, const TBrowZeile& z) : m_ds(ds), m_z(z) {}
     qint64 id() const { return m_z.id; }
     QVariant wert(const QString& feld) const;
-    QVariant wert(int i) const { return i >= 0 && size_t(i) < m_z.werte.size() ? m_z.werte[size_t(i)] : QVariant(); }
+    QVariant wert(int i) const;
 
 private:
     const TBrowDataSet& m_ds;
@@ -101,6 +104,15 @@ public:
     // at the next Open.
     void setFeldAuswahl(const QStringList& felder) { m_auswahl = felder; }
     const QStringList& feldNamen() const { return m_namen; }
+    // The columns the displays show (field names; names the table does not have are left aside): a block of
+    // rows is fetched with these, the key's columns and hrowID only. Any other column is fetched for a block
+    // when a row of it is first asked for it (a calculated field, a row painter) and from then on with every
+    // block. Empty (as at first): every column.
+    void setGezeigteFelder(const QStringList& felder);
+    // Columns fetched with a block (for tests and the benchmark).
+    int geholteSpalten() const;
+    // The value of column i of a fetched row; a column its block was fetched without is fetched for the block.
+    QVariant wertVon(const TBrowZeile& z, int i) const;
     int feldIndex(const QString& name) const;
     // The row at place p (0-based), fetched with its block when needed; nullptr outside the keyset or
     // when the row has been deleted meanwhile. Never moves the cursor.
@@ -139,6 +151,10 @@ private:
     void gemeldet(bool reset);
     void keysetLesen();
     void blockLesen(int b);
+    // The columns fetched with a block: the shown ones, the key's, hrowID and those asked for since.
+    void holenBestimmen();
+    // Fetches the columns to be fetched that block b lacks (column i among them) into its rows.
+    void nachholen(int b, int i);
     void setzeCursor(int p);
 
     SqlConnectionPtr m_con;
@@ -162,7 +178,15 @@ private:
     bool m_eof = true, m_bof = true;
     // Fetched blocks, the most recently used first; at most kMaxBloecke kept.
     static constexpr size_t kMaxBloecke = 64;
-    std::unordered_map<int, std::vector<TBrowZeile>> m_bloecke;
+    struct TBlock
+    {
+        std::vector<TBrowZeile> zeilen;
+        std::vector<char> geholt; // per column: fetched
+    };
+    std::unordered_map<int, TBlock> m_bloecke;
+    QStringList m_gezeigt;
+    QSet<QString> m_nachgefragt; // columns (upper case) asked for beyond the shown ones
+    std::vector<char> m_holen;   // per column: fetched with a block
     std::list<int> m_lru;
     int m_bloeckeGelesen = 0;
     int m_keysetsGelesen = 0;

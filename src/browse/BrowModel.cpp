@@ -4,6 +4,7 @@
 #include "platform/VclTypes.h"
 
 #include <QBrush>
+#include <algorithm>
 
 TBrowModel::TBrowModel(TBrowDataSet& ds, QObject* parent) : QAbstractTableModel(parent), m_ds(ds) {}
 
@@ -35,8 +36,11 @@ QString TBrowModel::zellText(const QVariant& v)
     if (v.isNull() || !v.isValid()) return QString();
     if (v.typeId() == QMetaType::QByteArray) return QString(); // record images are not shown as text
     QString s = v.toString();
+    // Control characters show as blanks (the text is copied only when it has any).
+    const auto steuer = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
+    if (std::none_of(s.cbegin(), s.cend(), steuer)) return s;
     for (QChar& c : s)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
+        if (steuer(c)) c = QLatin1Char(' ');
     return s;
 }
 

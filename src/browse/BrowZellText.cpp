@@ -161,3 +161,10 @@ int TBrowZellTexte::breite(const QFont& f, const QString& s)
     Schrift& sch = schrift(f);
     return qRound(gemessen(sch, zeile(sch, s), s));
 }
+
+int TBrowZellTexte::hoehe(const QFont& f)
+{
+    Schrift& sch = schrift(f);
+    if (sch.zeilenHoehe < 0) sch.zeilenHoehe = QFontMetrics(sch.font).height();
+    return sch.zeilenHoehe;
+}

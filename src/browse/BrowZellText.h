@@ -28,6 +28,8 @@ public:
     QString gekuerzt(const QFont& f, const QString& s, Qt::TextElideMode mode, int breite);
     // QFontMetrics(f).horizontalAdvance(s).
     int breite(const QFont& f, const QString& s);
+    // QFontMetrics(f).height(), asked once per font.
+    int hoehe(const QFont& f);
 
     // Texts laid out and measured so far (for tests: a text painted again is neither laid out nor
     // measured again).
@@ -51,7 +53,8 @@ private:
     struct Schrift
     {
         QFont font;
-        qreal hoehe = 0; // tells fonts of equal description apart that are resolved for another resolution
+        qreal hoehe = 0;      // tells fonts of equal description apart that are resolved for another resolution
+        int zeilenHoehe = -1; // QFontMetrics::height (-1: not asked yet)
         QHash<QString, std::shared_ptr<Zeile>> jetzt, vorher;
     };
     // Whether a text can take the kept layout: one left-to-right line with nothing the plain drawing treats

@@ -76,6 +76,51 @@ TEST_F(BrowDataSet, RowsComeInBlocksByIdAndReadingNeverMovesTheCursor)
     EXPECT_EQ(ds.feldIndex(QStringLiteral("Name")), -1);
 }
 
+// The displays fetch the columns they show; a column asked for beyond them (a calculated field, a row
+// painter) is fetched for the rows already held and from then on with every block.
+TEST_F(BrowDataSet, RowsComeWithTheShownColumnsAndOthersWhenAskedFor)
+{
+    fuelle(120); // three blocks
+    sql(QStringLiteral("UPDATE LISTE SET Rec = CAST('r' || Nr AS BLOB)"));
+    TBrowDataSet ds(drv->connection());
+    ds.setGezeigteFelder({QStringLiteral("call"), QStringLiteral("Länge")}); // "Länge" is calculated
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1")));
+    // hrowID, Call and the key's Nr.
+    EXPECT_EQ(ds.geholteSpalten(), 3);
+    const int name = ds.feldIndex(QStringLiteral("Name")), info = ds.feldIndex(QStringLiteral("Info"));
+    ASSERT_GE(name, 0);
+    ASSERT_GE(info, 0);
+    const TBrowZeile* z = ds.zeile(3);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->werte[size_t(ds.feldIndex(QStringLiteral("Call")))].toString(), QStringLiteral("DL00004"));
+    EXPECT_FALSE(z->werte[size_t(name)].isValid()); // not fetched
+    EXPECT_EQ(ds.gelesenBloecke(), 1);
+    // Asked for through the data set and through a row accessor (a calculated field reading another column).
+    EXPECT_EQ(ds.wert(3, QStringLiteral("Name")).toString(), QStringLiteral("Abel"));
+    ds.OnCalcFields = [](const TBrowZeilenZugriff& r, const QString&) { return r.wert(QStringLiteral("Info")); };
+    EXPECT_EQ(ds.wert(7, QStringLiteral("Länge")).toString(), QStringLiteral("x"));
+    EXPECT_EQ(ds.geholteSpalten(), 5);
+    // The row held before has the columns now, in place; the block was not read again.
+    EXPECT_EQ(z, ds.zeile(3));
+    EXPECT_EQ(z->werte[size_t(name)].toString(), QStringLiteral("Abel"));
+    EXPECT_EQ(z->werte[size_t(info)].toString(), QStringLiteral("x"));
+    EXPECT_EQ(ds.gelesenBloecke(), 1);
+    // A copy of a row held before a column is fetched gets the column's value too.
+    const TBrowZeile kopie = *ds.zeile(10);
+    EXPECT_EQ(ds.wertVon(kopie, ds.feldIndex(QStringLiteral("Rec"))).toByteArray(), QByteArray("r11")); // Nr 11
+    // The next block comes with them.
+    const TBrowZeile* weiter = ds.zeile(59);
+    ASSERT_NE(weiter, nullptr);
+    EXPECT_EQ(weiter->werte[size_t(name)].toString(), QStringLiteral("Meier")); // Nr 60
+    EXPECT_EQ(weiter->werte[size_t(info)].toString(), QStringLiteral("x"));
+    // The current record's values, a row of the last, shorter block, and every column again without a choice.
+    ds.setPos(119);
+    EXPECT_EQ(ds.FieldValue(QStringLiteral("Nr")).toLongLong(), 120);
+    EXPECT_EQ(ds.FieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Meier"));
+    ds.setGezeigteFelder({});
+    EXPECT_EQ(ds.geholteSpalten(), int(ds.feldNamen().size()));
+}
+
 TEST_F(BrowDataSet, PositioningByBookmarkNearestKeyAndMoves)
 {
     fuelle(200);

@@ -177,6 +177,82 @@ TEST_F(BrowListe, ShortViewPaintsTheValuesAsTheirJoinedRowText)
     EXPECT_EQ(ausWerten, ausText);
 }
 
+// An empty value of the short view leaves its part empty, also the last one: a cell never shows the
+// "[n]" that gives a part its width. The values are painted as the row text that ends with the last value
+// shown (its own part reaching to the end of the cell); a row of empty values paints no text at all.
+TEST_F(BrowListe, ShortViewLeavesEmptyValuesEmptyWhereverTheyStand)
+{
+    struct Fall
+    {
+        const char* wo;
+        const char *call, *name, *info;
+        bool nr;
+    };
+    const Fall faelle[] = {
+        {"first empty", "", "Erster", "i1", true},
+        {"middle empty", "DL1MID", "", "i2", true},
+        {"last empty", "DL2END", "Letzter", "", true},
+        {"all empty", "", "", "", false},
+    };
+    std::vector<qint64> ids;
+    for (const Fall& f : faelle) {
+        sqlite3_stmt* st =
+            con().prepare(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr, Info) VALUES (?, ?, ?, ?);"));
+        sqlite3_bind_text(st, 1, f.call, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, f.name, -1, SQLITE_TRANSIENT);
+        if (f.nr)
+            sqlite3_bind_int(st, 3, int(ids.size()) + 1);
+        else
+            sqlite3_bind_null(st, 3);
+        sqlite3_bind_text(st, 4, f.info, -1, SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+        ids.push_back(sqlite3_last_insert_rowid(con().handle()));
+    }
+    mitAnsichten();
+    // The calculated length is empty for an empty name.
+    panel->OnCalcFields = [](const TBrowZeilenZugriff& z, const QString& feld) -> QVariant {
+        const QString name = z.wert(QStringLiteral("Name")).toString();
+        return feld == QStringLiteral("Länge") && !name.isEmpty() ? QVariant(qlonglong(name.size())) : QVariant();
+    };
+    panel->OnBuildRow = nullptr;
+    ansicht(ebrLayoutKurz);
+    liste()->control()->resize(800, 400);
+    liste()->ResizeBrow();
+    ASSERT_GE(liste()->ColCount() * liste()->RowCount(), int(ids.size()));
+    // The row texts as joined (each value with its "[n]", an empty last one too) and as the cells are to look:
+    // the joined text without the width of an empty last value.
+    std::map<qint64, QString> verbunden, erwartet;
+    for (qint64 id : ids) {
+        QString t = liste()->zellText(ds().indexOf(id));
+        verbunden[id] = t;
+        if (t.endsWith(QLatin1Char(']'))) t.truncate(t.lastIndexOf(QLatin1Char('[')));
+        erwartet[id] = t;
+    }
+    const QImage ausWerten = liste()->control()->grab().toImage();
+    panel->OnBuildRow = [&](RowRec& rr) { rr.Row = erwartet[rr.Ref]; };
+    const QImage ausText = liste()->control()->grab().toImage();
+    panel->OnBuildRow = [&](RowRec& rr) { rr.Row = verbunden[rr.Ref]; };
+    const QImage ausVerbunden = liste()->control()->grab().toImage();
+    panel->OnBuildRow = nullptr;
+    for (size_t k = 0; k < ids.size(); ++k) {
+        SCOPED_TRACE(faelle[k].wo);
+        const QRect r = liste()->zellRect(ds().indexOf(ids[k]) - liste()->oben());
+        EXPECT_TRUE(ausWerten.copy(r) == ausText.copy(r));
+        EXPECT_TRUE(ausVerbunden.copy(r) == ausText.copy(r));
+    }
+    // The row of empty values: nothing but the cell's background above its bottom line.
+    const QRect leer = liste()->zellRect(ds().indexOf(ids.back()) - liste()->oben());
+    for (const QImage& bild : {ausWerten, ausVerbunden}) {
+        int andere = 0;
+        const QRgb grund = bild.pixel(leer.topLeft());
+        for (int y = leer.top(); y < leer.bottom(); ++y)
+            for (int x = leer.left(); x <= leer.right(); ++x)
+                if (bild.pixel(x, y) != grund) ++andere;
+        EXPECT_EQ(andere, 0);
+    }
+}
+
 TEST_F(BrowListe, KeysAndMouseDriveEachView)
 {
     fuelle(400);

@@ -51,6 +51,9 @@ int abweichungen(TBrowZellTexte& texte, const QStringList& liste, const QFont& f
         if (texte.breite(font, s) != QFontMetrics(font).horizontalAdvance(s)) {
             if (n++ == 0) erste = "width of " + s.left(40).toStdString();
         }
+        if (texte.hoehe(font) != QFontMetrics(font).height()) {
+            if (n++ == 0) erste = "height of the font";
+        }
     }
     return n;
 }
