@@ -92,7 +92,9 @@ void BM_AdifImport(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kQsos);
 }
 
-void BM_AdifFloor(benchmark::State& state)
+// Reading the file and inserting rows with raw sqlite3 in one transaction: "INSERT INTO <table> " + rest, each
+// row written by zeilen(file read, statement).
+template <class Zeilen> void rohEinfuegen(benchmark::State& state, const QString& rest, Zeilen zeilen)
 {
     const QByteArray& text = datei();
     for (auto _ : state) {
@@ -101,27 +103,10 @@ void BM_AdifFloor(benchmark::State& state)
         state.ResumeTiming();
         const AdifDatei d = adif::lese(text);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(
-            l->db,
-            QStringLiteral("INSERT INTO %1 (Datum,Zeit,Call,Bandcode,Mode,Rec) VALUES (?1,?2,?3,?4,?5,?6)")
-                .arg(l->tabelle)
-                .toUtf8()
-                .constData(),
-            -1, &st, nullptr);
+        sqlite3_prepare_v2(l->db, (QStringLiteral("INSERT INTO ") + l->tabelle + rest).toUtf8().constData(), -1, &st,
+                           nullptr);
         sqlite3_exec(l->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        const QByteArray rec(216, '\0');
-        for (const AdifDatensatz& s : d.saetze) {
-            const QByteArray call = s.wert(QStringLiteral("CALL")).toLatin1();
-            const QByteArray mode = s.wert(QStringLiteral("MODE")).toLatin1();
-            sqlite3_bind_int(st, 1, s.wert(QStringLiteral("QSO_DATE")).toInt());
-            sqlite3_bind_int(st, 2, s.wert(QStringLiteral("TIME_ON")).toInt());
-            sqlite3_bind_text(st, 3, call.constData(), int(call.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 4, "a", 1, SQLITE_STATIC);
-            sqlite3_bind_text(st, 5, mode.constData(), int(mode.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_blob(st, 6, rec.constData(), int(rec.size()), SQLITE_STATIC);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
+        zeilen(d, st);
         sqlite3_exec(l->db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_finalize(st);
         state.PauseTiming();
@@ -129,6 +114,26 @@ void BM_AdifFloor(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kQsos);
+}
+
+void BM_AdifFloor(benchmark::State& state)
+{
+    const QByteArray rec(216, '\0');
+    rohEinfuegen(state, QStringLiteral(" (Datum,Zeit,Call,Bandcode,Mode,Rec) VALUES (?1,?2,?3,?4,?5,?6)"),
+                 [&](const AdifDatei& d, sqlite3_stmt* st) {
+                     for (const AdifDatensatz& s : d.saetze) {
+                         const QByteArray call = s.wert(QStringLiteral("CALL")).toLatin1();
+                         const QByteArray mode = s.wert(QStringLiteral("MODE")).toLatin1();
+                         sqlite3_bind_int(st, 1, s.wert(QStringLiteral("QSO_DATE")).toInt());
+                         sqlite3_bind_int(st, 2, s.wert(QStringLiteral("TIME_ON")).toInt());
+                         sqlite3_bind_text(st, 3, call.constData(), int(call.size()), SQLITE_TRANSIENT);
+                         sqlite3_bind_text(st, 4, "a", 1, SQLITE_STATIC);
+                         sqlite3_bind_text(st, 5, mode.constData(), int(mode.size()), SQLITE_TRANSIENT);
+                         sqlite3_bind_blob(st, 6, rec.constData(), int(rec.size()), SQLITE_STATIC);
+                         sqlite3_step(st);
+                         sqlite3_reset(st);
+                     }
+                 });
 }
 
 // The rows the import writes, as stored: every column but the row id, read back from one import.
@@ -170,7 +175,6 @@ const GespeicherteZeilen& importierteZeilen()
 // column bound, the log's indexes filled with the real values) with raw sqlite3 in one transaction.
 void BM_AdifFloorGespeicherteZeilen(benchmark::State& state)
 {
-    const QByteArray& text = datei();
     const GespeicherteZeilen& z = importierteZeilen();
     const qsizetype id = z.spalten.indexOf(QStringLiteral("hrowID"));
     QStringList namen, platz;
@@ -179,35 +183,18 @@ void BM_AdifFloorGespeicherteZeilen(benchmark::State& state)
             namen << z.spalten[i];
             platz << QStringLiteral("?");
         }
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto l = std::make_unique<Log>();
-        state.ResumeTiming();
-        const AdifDatei d = adif::lese(text);
-        benchmark::DoNotOptimize(d.saetze.size());
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(l->db,
-                           QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(l->tabelle, namen.join(QLatin1Char(',')), platz.join(QLatin1Char(',')))
-                               .toUtf8()
-                               .constData(),
-                           -1, &st, nullptr);
-        sqlite3_exec(l->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (const std::vector<sqlite3_value*>& zeile : z.zeilen) {
-            int k = 1;
-            for (qsizetype i = 0; i < qsizetype(zeile.size()); ++i)
-                if (i != id) sqlite3_bind_value(st, k++, zeile[size_t(i)]);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_exec(l->db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_finalize(st);
-        state.PauseTiming();
-        l.reset();
-        state.ResumeTiming();
-    }
+    rohEinfuegen(state,
+                 QStringLiteral(" (%1) VALUES (%2)").arg(namen.join(QLatin1Char(',')), platz.join(QLatin1Char(','))),
+                 [&](const AdifDatei&, sqlite3_stmt* st) {
+                     for (const std::vector<sqlite3_value*>& zeile : z.zeilen) {
+                         int k = 1;
+                         for (qsizetype i = 0; i < qsizetype(zeile.size()); ++i)
+                             if (i != id) sqlite3_bind_value(st, k++, zeile[size_t(i)]);
+                         sqlite3_step(st);
+                         sqlite3_reset(st);
+                     }
+                 });
     state.counters["zeilen"] = double(z.zeilen.size());
-    state.SetItemsProcessed(state.iterations() * kQsos);
 }
 
 } // namespace

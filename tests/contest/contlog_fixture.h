@@ -11,6 +11,7 @@
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
 
+#include <QRandomGenerator>
 #include <memory>
 
 class ContLogTest : public ContestDb
@@ -131,4 +132,61 @@ protected:
     ToModi modi;
     ToModi* vorherModi = nullptr;
     std::unique_ptr<TMultiesArray> multies;
+
+    void typ(uint8_t t)
+    {
+        kopfDb->neuRecContestKopf.settyp(t);
+        ASSERT_TRUE(kopfDb->Change());
+    }
+
+    // The pools a log of random QSOs takes its values from; locators, the second call as a multiplier and the
+    // continent only where asked. Every jeLoeschen-th QSO from ersterGeloescht on is deleted again.
+    struct Zufallswerte
+    {
+        quint32 saat = 0;
+        QStringList prefixe, dxccs, doks, locs, wazs, call2s;
+        int buchstaben = 4;
+        bool cmulti = false, kontinent = false;
+        int zuBandAltJe = 12, doppeltJe = 6;
+        int ersterGeloescht = 2, jeLoeschen = 11;
+    };
+    void fuelleZufaellig(const Zufallswerte& w, int anzahl)
+    {
+        QRandomGenerator rnd(w.saat);
+        auto aus = [&rnd](const QStringList& l) { return l[int(rnd.bounded(int(l.size())))]; };
+        const char* modes[] = {"SSB", "CW"};
+        const char bands[] = {'b', 'e', 'g'};
+        QList<int32_t> nummern;
+        for (int i = 0; i < anzahl; ++i) {
+            log->Clear();
+            TContLog& q = log->neuRecContestQSO;
+            const QString dok = aus(w.doks);
+            const QString prefix = aus(w.prefixe);
+            q.setCALL(QStringLiteral("%1%2X").arg(prefix).arg(QChar('A' + rnd.bounded(w.buchstaben))));
+            q.setPrefix(aus(w.prefixe));
+            q.setDXCC(aus(w.dxccs));
+            q.setDOK1(dok.left(6));
+            q.setDOK2(dok.mid(6));
+            // The district as a save stores it: the letter the count reads from the DOK.
+            const QString d = TContLogAlle::GetDistriktBuchstabe(dok.left(6), TContestRec());
+            q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
+            if (!w.locs.isEmpty()) q.setLOC_(aus(w.locs));
+            q.setWAZ_USStaat(aus(w.wazs));
+            const QString c2 = aus(w.call2s);
+            q.setCall2(c2);
+            if (w.cmulti) q.setCMulti(rnd.bounded(2) ? c2 : QString());
+            q.setBandcode(uint8_t(bands[rnd.bounded(3)]));
+            q.setMode(modes[rnd.bounded(2)]);
+            if (w.kontinent) q.setCont(rnd.bounded(3) ? "EU" : "NA");
+            q.setZuBand_alt(rnd.bounded(w.zuBandAltJe) == 0 ? 1 : 0);
+            q.setistdoppelt(rnd.bounded(w.doppeltJe) == 0);
+            TContestFkt::SetRSTr(rnd.bounded(4) ? "59 A01" : "59 NM", q);
+            ASSERT_TRUE(log->Add());
+            nummern << log->neuRecContestQSO.Nummer();
+        }
+        for (qsizetype i = w.ersterGeloescht; i < nummern.size(); i += w.jeLoeschen) {
+            ASSERT_TRUE(log->FindByRef(nummern[i]));
+            ASSERT_TRUE(log->Loesche());
+        }
+    }
 };

@@ -241,12 +241,6 @@ protected:
         return regeln->_prim_Zaehle_Multi_auf_Band(kind, band, qsos, m1, m2, m3, mitZaehlen, mitMulties, r, *multies,
                                                    such, suchmode, *kopfDb, *fenster, nullptr);
     }
-    void typ(uint8_t t)
-    {
-        kopfDb->neuRecContestKopf.settyp(t);
-        ASSERT_TRUE(kopfDb->Change());
-    }
-
     uint16_t qsos = 0;
     int16_t m1 = 0, m2 = 0, m3 = 0;
 };

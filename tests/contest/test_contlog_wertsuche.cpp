@@ -13,12 +13,6 @@ namespace {
 class WertSucheTest : public ContLogMultiTest
 {
 protected:
-    void typ(uint8_t t)
-    {
-        kopfDb->neuRecContestKopf.settyp(t);
-        ASSERT_TRUE(kopfDb->Change());
-    }
-
     int suche(uint8_t kind, uint8_t band, const TContestRec& r, const QString& wert, const QString& mode, bool schnell)
     {
         regeln->wertSucheSchnell = schnell;
@@ -34,40 +28,14 @@ protected:
     // moved and duplicate QSOs on three bands, and a few deleted rows.
     void fuelle(int anzahl)
     {
-        QRandomGenerator rnd(20241213);
-        const char* prefixe[] = {"DL1", "dl1", "DK5", "OK1", "F5", "DL1$", "S5"};
-        const char* dxccs[] = {"DL", "dl", "OK", "F", "ABCDE$", "9A"};
-        const char* doks[] = {"A01", "a01", "B12", "NM", "ABCDEFG", "Z30", "K44", "Z"};
-        const char* wazs[] = {"14", "15", "1$", "05"};
-        const char* call2s[] = {"AB12", "ab12", "NM", "CD34", "EF1$"};
-        const char* modes[] = {"SSB", "CW"};
-        const char bands[] = {'b', 'e', 'g'};
-        QList<int32_t> nummern;
-        for (int i = 0; i < anzahl; ++i) {
-            log->Clear();
-            TContLog& q = log->neuRecContestQSO;
-            const QString dok = doks[rnd.bounded(8)];
-            q.setCALL(QStringLiteral("%1%2X").arg(prefixe[rnd.bounded(7)]).arg(QChar('A' + rnd.bounded(4))));
-            q.setPrefix(prefixe[rnd.bounded(7)]);
-            q.setDXCC(dxccs[rnd.bounded(6)]);
-            q.setDOK1(dok.left(6));
-            q.setDOK2(dok.mid(6));
-            const QString d = TContLogAlle::GetDistriktBuchstabe(dok.left(6), TContestRec());
-            q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
-            q.setWAZ_USStaat(wazs[rnd.bounded(4)]);
-            q.setCall2(call2s[rnd.bounded(5)]);
-            q.setBandcode(uint8_t(bands[rnd.bounded(3)]));
-            q.setMode(modes[rnd.bounded(2)]);
-            q.setZuBand_alt(rnd.bounded(12) == 0 ? 1 : 0);
-            q.setistdoppelt(rnd.bounded(6) == 0);
-            TContestFkt::SetRSTr(rnd.bounded(4) ? "59 A01" : "59 NM", q);
-            ASSERT_TRUE(log->Add());
-            nummern << log->neuRecContestQSO.Nummer();
-        }
-        for (int i = 2; i < nummern.size(); i += 11) {
-            ASSERT_TRUE(log->FindByRef(nummern[i]));
-            ASSERT_TRUE(log->Loesche());
-        }
+        Zufallswerte w;
+        w.saat = 20241213;
+        w.prefixe = {"DL1", "dl1", "DK5", "OK1", "F5", "DL1$", "S5"};
+        w.dxccs = {"DL", "dl", "OK", "F", "ABCDE$", "9A"};
+        w.doks = {"A01", "a01", "B12", "NM", "ABCDEFG", "Z30", "K44", "Z"};
+        w.wazs = {"14", "15", "1$", "05"};
+        w.call2s = {"AB12", "ab12", "NM", "CD34", "EF1$"};
+        fuelleZufaellig(w, anzahl);
     }
 };
 

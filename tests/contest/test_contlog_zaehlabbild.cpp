@@ -14,12 +14,6 @@ namespace {
 class ZaehlAbbildTest : public ContLogMultiTest
 {
 protected:
-    void typ(uint8_t t)
-    {
-        kopfDb->neuRecContestKopf.settyp(t);
-        ASSERT_TRUE(kopfDb->Change());
-    }
-
     struct Ergebnis
     {
         int wert = 0;
@@ -44,46 +38,21 @@ protected:
     // duplicate QSOs and a few deleted rows.
     void fuelle(int anzahl)
     {
-        QRandomGenerator rnd(20240601);
-        const char* prefixe[] = {"DL1", "dl1", "DK5", "OK1", "OE3", "F5", "DL1$", "I2", "", "S5"};
-        const char* dxccs[] = {"DL", "dl", "OK", "OE", "F", "ABCDE$", "9A", "", "HB9", "LA"};
-        const char* doks[] = {"A01", "a01", "B12", "C05", "NM", "ABCDEFG", "Z30", "", "K44", "$01"};
-        const char* locs[] = {"JO31AB", "jo31ab", "JO42XX", "JN58AA", "JO3$", "KN05AB", "JO30", "", "JP50AA", "JO31"};
-        const char* wazs[] = {"14", "15", "1$", "20", "", "05"};
-        const char* call2s[] = {"AB12", "ab12", "NM", "CD34", "", "EF1$", "ZZ99"};
-        const char* modes[] = {"SSB", "CW"};
-        const char bands[] = {'b', 'e', 'g'};
-        QList<int32_t> nummern;
-        for (int i = 0; i < anzahl; ++i) {
-            log->Clear();
-            TContLog& q = log->neuRecContestQSO;
-            const QString dok = doks[rnd.bounded(10)];
-            q.setCALL(QStringLiteral("%1%2X").arg(prefixe[rnd.bounded(10)]).arg(QChar('A' + rnd.bounded(5))));
-            q.setPrefix(prefixe[rnd.bounded(10)]);
-            q.setDXCC(dxccs[rnd.bounded(10)]);
-            q.setDOK1(dok.left(6));
-            q.setDOK2(dok.mid(6));
-            // The district as a save stores it: the letter the count reads from the DOK.
-            const QString d = TContLogAlle::GetDistriktBuchstabe(dok.left(6), TContestRec());
-            q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
-            q.setLOC_(locs[rnd.bounded(10)]);
-            q.setWAZ_USStaat(wazs[rnd.bounded(6)]);
-            const QString c2 = call2s[rnd.bounded(7)];
-            q.setCall2(c2);
-            q.setCMulti(rnd.bounded(2) ? c2 : QString());
-            q.setBandcode(uint8_t(bands[rnd.bounded(3)]));
-            q.setMode(modes[rnd.bounded(2)]);
-            q.setCont(rnd.bounded(3) ? "EU" : "NA");
-            q.setZuBand_alt(rnd.bounded(15) == 0 ? 1 : 0);
-            q.setistdoppelt(rnd.bounded(10) == 0);
-            TContestFkt::SetRSTr(rnd.bounded(4) ? "59 A01" : "59 NM", q);
-            ASSERT_TRUE(log->Add());
-            nummern << log->neuRecContestQSO.Nummer();
-        }
-        for (int i = 3; i < nummern.size(); i += 17) {
-            ASSERT_TRUE(log->FindByRef(nummern[i]));
-            ASSERT_TRUE(log->Loesche());
-        }
+        Zufallswerte w;
+        w.saat = 20240601;
+        w.prefixe = {"DL1", "dl1", "DK5", "OK1", "OE3", "F5", "DL1$", "I2", "", "S5"};
+        w.dxccs = {"DL", "dl", "OK", "OE", "F", "ABCDE$", "9A", "", "HB9", "LA"};
+        w.doks = {"A01", "a01", "B12", "C05", "NM", "ABCDEFG", "Z30", "", "K44", "$01"};
+        w.locs = {"JO31AB", "jo31ab", "JO42XX", "JN58AA", "JO3$", "KN05AB", "JO30", "", "JP50AA", "JO31"};
+        w.wazs = {"14", "15", "1$", "20", "", "05"};
+        w.call2s = {"AB12", "ab12", "NM", "CD34", "", "EF1$", "ZZ99"};
+        w.buchstaben = 5;
+        w.cmulti = w.kontinent = true;
+        w.zuBandAltJe = 15;
+        w.doppeltJe = 10;
+        w.ersterGeloescht = 3;
+        w.jeLoeschen = 17;
+        fuelleZufaellig(w, anzahl);
     }
 };
 

@@ -125,6 +125,20 @@ TEST_F(FormTest, AButtonThatIsNotOpaqueShowsItsPanelsColour)
     EXPECT_EQ(b2->grab().toImage().pixelColor(0, 0), QColor(Qt::white));
 }
 
+namespace {
+
+// The bounding rectangle of the pure red pixels of a picture.
+QRect roteFlaeche(const QImage& bild)
+{
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) == qRgb(255, 0, 0)) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace
+
 TEST_F(FormTest, ThemePicturesFillTheGlyphCellAtItsScaledSize)
 {
     QImage rot(40, 40, QImage::Format_ARGB32);
@@ -148,10 +162,7 @@ TEST_F(FormTest, ThemePicturesFillTheGlyphCellAtItsScaledSize)
             a.caption = "OK";
             g.Draw(c, TRect{0, 0, 120, 60}, a);
         }
-        QRect rotBereich;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                if (bild.pixel(x, y) == qRgb(255, 0, 0)) rotBereich |= QRect(x, y, 1, 1);
+        const QRect rotBereich = roteFlaeche(bild);
         const int soll = dpi * 24 / 96;
         EXPECT_EQ(rotBereich.width(), soll) << dpi;
         EXPECT_EQ(rotBereich.height(), soll) << dpi;
@@ -178,10 +189,7 @@ TEST_F(FormTest, APictureWithoutGlyphTakesItsPlaceBesideTheCaption)
         a.caption = "Contest-Infos";
         text = g.Draw(c, TRect{0, 0, 150, 30}, a);
     }
-    QRect rotBereich;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixel(x, y) == qRgb(255, 0, 0)) rotBereich |= QRect(x, y, 1, 1);
+    const QRect rotBereich = roteFlaeche(bild);
     EXPECT_EQ(rotBereich.size(), QSize(24, 24));
     EXPECT_LT(rotBereich.right(), text.Left);
 }
