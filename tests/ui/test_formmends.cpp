@@ -137,6 +137,19 @@ QRect roteFlaeche(const QImage& bild)
     return r;
 }
 
+// Draws a picture and a caption with a glyph holder onto a white image of the given size; gives the caption's
+// rectangle.
+TRect zeichneMitBild(TButtonGlyph& g, QImage& bild, QSize groesse, const QImage& picture, const QString& caption)
+{
+    bild = QImage(groesse, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    TCanvas c(&bild);
+    TButtonGlyph::DrawArgs a;
+    a.picture = picture;
+    a.caption = caption;
+    return g.Draw(c, TRect{0, 0, groesse.width(), groesse.height()}, a);
+}
+
 } // namespace
 
 TEST_F(FormTest, ThemePicturesFillTheGlyphCellAtItsScaledSize)
@@ -152,16 +165,8 @@ TEST_F(FormTest, ThemePicturesFillTheGlyphCellAtItsScaledSize)
         TButtonGlyph g(&w);
         g.setGlyph(glyph);
         EXPECT_EQ(g.NumGlyphs(), 2);
-        QImage bild(120, 60, QImage::Format_ARGB32);
-        bild.fill(Qt::white);
-        QPoint gp;
-        {
-            TCanvas c(&bild);
-            TButtonGlyph::DrawArgs a;
-            a.picture = rot;
-            a.caption = "OK";
-            g.Draw(c, TRect{0, 0, 120, 60}, a);
-        }
+        QImage bild;
+        zeichneMitBild(g, bild, QSize(120, 60), rot, QStringLiteral("OK"));
         const QRect rotBereich = roteFlaeche(bild);
         const int soll = dpi * 24 / 96;
         EXPECT_EQ(rotBereich.width(), soll) << dpi;
@@ -179,16 +184,8 @@ TEST_F(FormTest, APictureWithoutGlyphTakesItsPlaceBesideTheCaption)
     rot.fill(Qt::red);
     QWidget w;
     TButtonGlyph g(&w);
-    QImage bild(150, 30, QImage::Format_ARGB32);
-    bild.fill(Qt::white);
-    TRect text;
-    {
-        TCanvas c(&bild);
-        TButtonGlyph::DrawArgs a;
-        a.picture = rot;
-        a.caption = "Contest-Infos";
-        text = g.Draw(c, TRect{0, 0, 150, 30}, a);
-    }
+    QImage bild;
+    const TRect text = zeichneMitBild(g, bild, QSize(150, 30), rot, QStringLiteral("Contest-Infos"));
     const QRect rotBereich = roteFlaeche(bild);
     EXPECT_EQ(rotBereich.size(), QSize(24, 24));
     EXPECT_LT(rotBereich.right(), text.Left);
