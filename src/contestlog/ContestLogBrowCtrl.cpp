@@ -98,6 +98,23 @@ std::vector<TContestLogBrowCtrl::ListenSpalte> TContestLogBrowCtrl::listenSpalte
     const int zeichen = l && l->control()
                             ? std::max(1, QFontMetrics(l->control()->font()).horizontalAdvance(QLatin1Char('X')))
                             : brow->brzBreite();
+    // A number or a date cut at its edge reads as another one: the QSO number's column holds the log's highest
+    // number and a digit's gap before the date (it stands right-aligned), the date column the date's short form,
+    // however narrow the others become.
+    if (l && l->control()) {
+        const QFontMetrics fm(l->control()->font());
+        const auto inZeichen = [&](const QString& t) { return (fm.horizontalAdvance(t) + zeichen - 1) / zeichen; };
+        const qint64 hoechste = l->dataSet() ? std::max<qint64>(1, l->dataSet()->hoechsteId()) : 1;
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            LogListenBreite& b = breiten[i];
+            if (felder[i].nummer == 21)
+                b.minimum =
+                    std::max(b.minimum, inZeichen(QString(QString::number(hoechste).size() + 1, QLatin1Char('9'))));
+            else if (felder[i].nummer == 22)
+                b.minimum = std::max(b.minimum, inZeichen(QStringLiteral("00.00.00")));
+            b.optimal = std::max(b.optimal, b.minimum);
+        }
+    }
     const QList<int> pixel = logListenPixel(breiten, platz, zeichen);
     for (qsizetype i = 0; i < felder.size(); ++i) {
         ListenSpalte s;
@@ -155,8 +172,11 @@ void TContestLogBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugr
         const Qt::Alignment ausrichtung = sp[i].mitte    ? Qt::AlignHCenter
                                           : sp[i].rechts ? Qt::AlignRight
                                                          : Qt::AlignLeft;
-        l->DoText(p, zelle, logListenWert(sp[i].feld.nummer, q, kontext), left, 100, breite,
+        // A right-aligned column keeps a blank's gap to the column after it.
+        const int luecke = sp[i].rechts && !letzte ? QFontMetrics(p.font()).horizontalAdvance(QLatin1Char(' ')) : 0;
+        l->DoText(p, zelle, logListenWert(sp[i].feld.nummer, q, kontext), left, 100, breite - luecke,
                   callFett && sp[i].feld.nummer == 24, false, ausrichtung);
+        left += luecke;
     }
 }
 

@@ -735,6 +735,32 @@ TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
         EXPECT_EQ(kopf[i + 1].breite, sp[i].pixel) << i;
 }
 
+// A QSO number of six digits and the date stand whole in their columns, in a wide and a narrow window: a number
+// cut at its left edge would read as another number.
+TEST_F(ContestLogNeuerLook, NumberAndDateColumnsHoldTheirTextsWhole)
+{
+    speichere(QStringLiteral("DL1AAA"), ToDates().DMYtoDate(1, 6, 2024), ToDates().HMStoTime(12, 34, 0), '8',
+              QStringLiteral("CW"));
+    ASSERT_TRUE(ausfuehren(QStringLiteral("UPDATE %1 SET hrowID = 123456")
+                               .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer))));
+    oeffne();
+    ThpBrowDBListeCtrl* l = fenster_->BrowLogbuch->listeCtrl();
+    ASSERT_NE(l, nullptr);
+    const QFontMetrics fm(l->control()->font());
+    for (int breite : {1366, 900}) {
+        fenster_->resize(breite, 740);
+        QApplication::processEvents();
+        l->control()->grab();
+        const std::vector<TContestLogBrowCtrl::ListenSpalte> sp = fenster_->browCtrl()->listenSpalten();
+        for (const auto& s : sp) {
+            if (s.feld.nummer == 21) EXPECT_GE(s.pixel, fm.horizontalAdvance(QStringLiteral("123456"))) << breite;
+            if (s.feld.nummer == 22) EXPECT_GE(s.pixel, fm.horizontalAdvance(QStringLiteral("01.06.24"))) << breite;
+        }
+        ASSERT_FALSE(l->gezeichneteTexte.empty());
+        EXPECT_EQ(l->gezeichneteTexte[0].value(0), QStringLiteral("123456"));
+    }
+}
+
 // The list's keys belong to the list shown: Del on the owner-drawn rows deletes the current QSO.
 TEST_F(ContestLogNeuerLook, TheShownListTakesTheListKeys)
 {
