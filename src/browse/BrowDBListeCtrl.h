@@ -183,6 +183,9 @@ private:
     int skal(int v) const;
     // The width a column of the first list view takes in a cell (prozent 100: maxwidth as it stands).
     int spaltenBreite(const TDBListeZelle& zelle, int prozent, int maxwidth) const;
+    // Starts a text column at left: its full width (voll) counts toward the texts' width; gives the width drawn
+    // within the cell.
+    int spalteBeginnen(const TDBListeZelle& zelle, int left, int prozent, int maxwidth, int& voll);
     // Draws one text into the a pixels from left on (inside the cell) and notes it among the painted texts.
     void textInSpalte(QPainter& p, const TDBListeZelle& zelle, const QString& text, int left, int a, bool fett,
                       bool umbruch, Qt::Alignment ausrichtung = Qt::AlignLeft);

@@ -141,16 +141,21 @@ void ThpBrowDBListeCtrl::textInSpalte(QPainter& p, const TDBListeZelle& zelle, c
     p.setFont(normal);
 }
 
-void ThpBrowDBListeCtrl::DoText(QPainter& p, const TDBListeZelle& zelle, const QString& text, int& left, int prozent,
-                                int maxwidth, bool fett, bool umbruch, Qt::Alignment ausrichtung)
+int ThpBrowDBListeCtrl::spalteBeginnen(const TDBListeZelle& zelle, int left, int prozent, int maxwidth, int& voll)
 {
-    const int P = zelle.rect.width();
-    const int e = prozent == 100 ? 0 : skal(10);
-    const int voll = spaltenBreite(zelle, prozent, maxwidth);
+    voll = spaltenBreite(zelle, prozent, maxwidth);
     // The columns may reach beyond the cell (then the list shifts); what is drawn ends at the cell's edge.
     m_textEnde += qMax(0, voll);
     Alltextwidth = qMax(Alltextwidth, m_textEnde);
-    const int g = qMin(voll, P - left);
+    return qMin(voll, zelle.rect.width() - left);
+}
+
+void ThpBrowDBListeCtrl::DoText(QPainter& p, const TDBListeZelle& zelle, const QString& text, int& left, int prozent,
+                                int maxwidth, bool fett, bool umbruch, Qt::Alignment ausrichtung)
+{
+    const int e = prozent == 100 ? 0 : skal(10);
+    int voll = 0;
+    const int g = spalteBeginnen(zelle, left, prozent, maxwidth, voll);
     const int a = g - e;
     textInSpalte(p, zelle, text, left, a, fett, umbruch, ausrichtung);
     left += prozent == 100 && a < 10 ? maxwidth : g;
@@ -159,13 +164,10 @@ void ThpBrowDBListeCtrl::DoText(QPainter& p, const TDBListeZelle& zelle, const Q
 void ThpBrowDBListeCtrl::DoText2(QPainter& p, const TDBListeZelle& zelle, const QString& text1, const QString& text2,
                                  int& left, int prozent, int maxwidth, bool fett1, bool fett2, bool umbruch)
 {
-    const int P = zelle.rect.width();
     const int e = prozent == 100 ? 0 : skal(10);
-    const int voll = spaltenBreite(zelle, prozent, maxwidth);
-    m_textEnde += qMax(0, voll);
-    Alltextwidth = qMax(Alltextwidth, m_textEnde);
+    int voll = 0;
+    const int g = spalteBeginnen(zelle, left, prozent, maxwidth, voll);
     // The column's two halves, each with its own gap; the second ends where the column (or the cell) ends.
-    const int g = qMin(voll, P - left);
     const int haelfte = qMax(0, voll) / 2;
     textInSpalte(p, zelle, text1, left, qMin(haelfte, g) - e, fett1, umbruch);
     textInSpalte(p, zelle, text2, left + haelfte, g - haelfte - e, fett2, umbruch);

@@ -90,6 +90,12 @@ protected:
     // Enter in the last edit. Returns whether it was saved.
     bool tippe(const QString& call, const QString& austausch)
     {
+        fuelleEin(call, austausch);
+        return m->feldExit("eRSTr2", true);
+    }
+    // The same up to the exchange typed, without the Enter that saves.
+    void fuelleEin(const QString& call, const QString& austausch)
+    {
         uhr = uhr.addSecs(60);
         m->timerzeitTimer();
         m->f.eCall = call;
@@ -98,7 +104,6 @@ protected:
         m->eCallExit(false);
         m->fokus = "eRSTr2";
         m->f.eRSTr[2] = austausch;
-        return m->feldExit("eRSTr2", true);
     }
 
     TContestRec rec;
@@ -1012,14 +1017,7 @@ TEST_F(EntryModelTest, ADuplicateStoredSinceTheCallWasCheckedIsFound)
     oeffne('o');
     ASSERT_TRUE(tippe("DL1AAA", "B01"));
     auto nimm = [&](const QString& call) {
-        uhr = uhr.addSecs(60);
-        m->timerzeitTimer();
-        m->f.eCall = call;
-        m->fokus = "eCall";
-        m->CallChangePrim();
-        m->eCallExit(false);
-        m->fokus = "eRSTr2";
-        m->f.eRSTr[2] = "B02";
+        fuelleEin(call, QStringLiteral("B02"));
         m->EditorInQSO();
     };
     // The contest refuses a call worked on the same band and day.
