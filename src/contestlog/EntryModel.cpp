@@ -1348,14 +1348,17 @@ bool EntryModel::kopfsummeUebernehmen()
         if (mitZus) return zus.datzusMulti(i);
         return i <= 5 ? k1.u16((4 + i) * 2) : i == 6 ? k.wagKopf1_6_2() : k.wagKopf1_7_2();
     };
-    // The summary stands for the log only when it holds exactly the log's QSOs on every band: QSOs written
-    // past the window (or more than a header word holds) are not in it.
+    // The summary stands for the log only when it holds exactly the log's QSOs: its bands together hold as many
+    // as the log has. QSOs written past the window, on a band the header has no place for, without a band or
+    // more than a header word holds make the sums differ. Every writer that moves a QSO to another band holds
+    // the work mark (the log window, a changed configuration), so the bands need no count of their own.
     ContestQSOTabelle tab(u.qso->GetLogNummer());
-    ContestQSOTabelle::BandZahlen z;
-    if (!tab.zaehleBaender(z) || z.fremd != 0) return false;
+    ContestQSOTabelle::LogStand z;
+    if (!tab.stand(z)) return false;
     TArrLongint255 p{}, q{}, m{};
     std::array<bool, 256> gehalten{};
     const int positionen = mitZus ? 100 : 7;
+    qint64 summe = 0;
     for (int i = 1; i <= positionen; ++i) {
         const QChar b = r.BandArray[size_t(i - 1)];
         if (b < QLatin1Char('a') || b > QLatin1Char('z')) continue;
@@ -1365,10 +1368,10 @@ bool EntryModel::kopfsummeUebernehmen()
         q[slot] = qsos(i);
         p[slot] = punkte(i);
         if (bandweise) m[slot] = multies(i);
-        if (q[slot] != z.qsos[slot] || (q[slot] == 0 && (p[slot] != 0 || m[slot] != 0))) return false;
+        if (q[slot] < 0 || (q[slot] == 0 && (p[slot] != 0 || m[slot] != 0))) return false;
+        summe += q[slot];
     }
-    for (size_t slot = 0; slot < z.qsos.size(); ++slot)
-        if (z.qsos[slot] != 0 && !gehalten[slot]) return false;
+    if (summe != z.gesamt) return false;
     arrPunkte = p;
     arrQSO = q;
     arrMulties = m;

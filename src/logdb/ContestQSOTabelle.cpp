@@ -304,59 +304,21 @@ bool ContestQSOTabelle::abNummer(qint64 ab, const QString& callMuster, const std
     }
 }
 
-bool ContestQSOTabelle::zaehleBaender(BandZahlen& z)
+bool ContestQSOTabelle::stand(LogStand& z)
 {
-    z = BandZahlen();
+    z = LogStand();
     if (!m_con) return false;
     try {
-        // The band codes one after the other by seeks over the band's index, each counted on the index: no
-        // pass over every row (a GROUP BY reads them all).
-        auto zaehle = [&](sqlite3_value* wert, int n) {
-            bool ok = true;
-            uint8_t code = 0;
-            if (wert && sqlite3_value_type(wert) != SQLITE_NULL) {
-                const QString b = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(wert)));
-                ok = b.size() <= 1;
-                if (!b.isEmpty()) code = cp1252::fromChar(b[0], &ok);
-            }
-            if (ok)
-                z.qsos[code] += n;
-            else
-                z.fremd += n;
-            z.gesamt += n;
-        };
-        sqlite3_stmt* ohne =
-            m_con->prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE Bandcode IS NULL").arg(m_tab));
-        const int nOhne = sqlite3_step(ohne) == SQLITE_ROW ? sqlite3_column_int(ohne, 0) : 0;
-        sqlite3_reset(ohne);
-        if (nOhne > 0) zaehle(nullptr, nOhne);
-        sqlite3_stmt* erster = m_con->prepare(
-            QStringLiteral("SELECT Bandcode FROM %1 WHERE Bandcode IS NOT NULL ORDER BY Bandcode LIMIT 1").arg(m_tab));
-        sqlite3_stmt* naechster = m_con->prepare(
-            QStringLiteral("SELECT Bandcode FROM %1 WHERE Bandcode > ?1 ORDER BY Bandcode LIMIT 1").arg(m_tab));
-        sqlite3_stmt* anzahl = m_con->prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE Bandcode = ?1").arg(m_tab));
-        sqlite3_value* wert = nullptr;
-        if (sqlite3_step(erster) == SQLITE_ROW) wert = sqlite3_value_dup(sqlite3_column_value(erster, 0));
-        sqlite3_reset(erster);
-        while (wert) {
-            sqlite3_bind_value(anzahl, 1, wert);
-            const int n = sqlite3_step(anzahl) == SQLITE_ROW ? sqlite3_column_int(anzahl, 0) : 0;
-            sqlite3_reset(anzahl);
-            zaehle(wert, n);
-            sqlite3_bind_value(naechster, 1, wert);
-            sqlite3_value_free(wert);
-            wert = nullptr;
-            if (sqlite3_step(naechster) == SQLITE_ROW) wert = sqlite3_value_dup(sqlite3_column_value(naechster, 0));
-            sqlite3_reset(naechster);
-        }
-        sqlite3_clear_bindings(anzahl);
-        sqlite3_clear_bindings(naechster);
+        // A count(*) without a condition is answered from the pages of the smallest index.
+        sqlite3_stmt* n = m_con->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(m_tab));
+        if (sqlite3_step(n) == SQLITE_ROW) z.gesamt = sqlite3_column_int(n, 0);
+        sqlite3_reset(n);
         sqlite3_stmt* l = m_con->prepare(QStringLiteral("SELECT Rec FROM %1 ORDER BY hrowID DESC LIMIT 1").arg(m_tab));
         if (sqlite3_step(l) == SQLITE_ROW) z.letztesBand = TContLog(bild(l, 0)).Bandcode();
         sqlite3_reset(l);
         return true;
     } catch (const SqlError&) {
-        z = BandZahlen();
+        z = LogStand();
         return false;
     }
 }

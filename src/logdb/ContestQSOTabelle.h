@@ -93,16 +93,14 @@ public:
     // call matches it (LIKE, "\" escapes).
     bool abNummer(qint64 ab, const QString& callMuster, const std::function<void(TContLog&&)>& f);
 
-    // The QSOs per band code, counted over an index of the band column, and the band of the last QSO in
-    // record-number order (0 in an empty log). A band column that names no single band code counts in fremd.
-    struct BandZahlen
+    // The number of QSOs in the log and the band of the last QSO in record-number order (0 in an empty log):
+    // a count by the table's pages and one seek, no pass over the rows.
+    struct LogStand
     {
-        std::array<int, 256> qsos{};
         int gesamt = 0;
-        int fremd = 0;
         uint8_t letztesBand = 0;
     };
-    bool zaehleBaender(BandZahlen& z);
+    bool stand(LogStand& z);
 
     // Writes a new record image for record number nr. Raises SqlError when the write fails.
     void schreibeBild(qint64 nr, const QByteArray& bild);
