@@ -154,8 +154,8 @@ qint64 TBrowDataSet::anzahlLesen(qint64& maxId) const
     };
     if (m_filter.isEmpty()) {
         // Without a condition the count goes by the pages of the smallest index, the highest id is one seek.
-        jedeZeile(*m_con, m_con->prepare(QStringLiteral("SELECT count(*), NULL FROM ") + m_table + QLatin1Char(';')),
-                  lesen);
+        jedeZeile(*m_con, m_con->prepare(QStringLiteral("SELECT count(*) FROM ") + m_table + QLatin1Char(';')),
+                  [&](sqlite3_stmt* s) { n = sqlite3_column_int64(s, 0); });
         jedeZeile(*m_con, m_con->prepare(QStringLiteral("SELECT max(hrowID) FROM ") + m_table + QLatin1Char(';')),
                   [&](sqlite3_stmt* s) {
                       if (sqlite3_column_type(s, 0) != SQLITE_NULL) maxId = sqlite3_column_int64(s, 0);
