@@ -365,9 +365,9 @@ void TBrowDataSet::stueckHolen(int p) const
             break;
         }
         vorwaerts = weg == nachVorigem;
-        // A seek against the key's direction needs to know that no NULL stands in a key column: one pass,
-        // worth it only where the ends are far.
-        if (!vorwaerts && m_ohneNull < 0 && kosten + 4 * kStueck > std::min<qint64>(ab, n - bis)) continue;
+        // A seek against the key's direction needs to know that no NULL stands in a key column: one pass over
+        // the keyset, not worth it while an end is near.
+        if (!vorwaerts && m_ohneNull < 0 && std::min(ab, n - bis) <= std::max(kStueck, n / 8)) continue;
         std::vector<QVariant> werte;
         if (!schluessel(vorwaerts ? vorId : nachId, false, werte) || !suchbar(werte, vorwaerts)) continue;
         std::vector<QVariant> gebunden;

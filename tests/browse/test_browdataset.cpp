@@ -342,6 +342,9 @@ TEST_F(BrowDataSet, KeysetReadInPiecesMatchesAFullRead)
         {"equal key values", 2, "Call,Nr,hrowID", "Call", 1300,
          "UPDATE LISTE SET Call = substr(Call, 1, 5), Nr = Nr % 3", nullptr, nullptr},
         {"NULLs", 3, "Name,hrowID", "Name", 1300, "UPDATE LISTE SET Name = NULL WHERE Nr % 7 = 0", nullptr, nullptr},
+        {"NULLs in a later key column", 2, "Call,Nr,hrowID", "Call", 1300,
+         "UPDATE LISTE SET Call = substr(Call, 1, 6), Nr = CASE WHEN Nr % 4 = 0 THEN NULL ELSE Nr % 3 END", nullptr,
+         nullptr},
         {"descending column", 4, "Nr DESC,Call,hrowID", "Nr", 1300, "UPDATE LISTE SET Nr = Nr % 10", nullptr, nullptr},
         {"filter", 2, "Call,Nr,hrowID", "Call", 1300, nullptr, "Call LIKE ? AND Nr > ?",
          "Call LIKE 'DL0%' AND Nr > 100"},
@@ -383,7 +386,7 @@ TEST_F(BrowDataSet, KeysetReadInPiecesMatchesAFullRead)
         std::mt19937 zufall(7);
         ds.Last();
         pruefen("last");
-        for (int k = 0; k < 12; ++k) {
+        for (int k = 0; k < 20; ++k) {
             ds.MoveBy(-50);
             pruefen("page up");
         }
@@ -442,9 +445,10 @@ TEST_F(BrowDataSet, KeysetReadInPiecesMatchesAFullRead)
         const int keysets = ds.gelesenKeysets();
         sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr) VALUES ('DL0000', 'AAA', 100000), ('DL0999Z', 'zzzz', "
                            "-5), ('XX1', 'Abc', 50);"));
+        // With unique key values the copy of a row goes in right after it: at a piece's first place here.
         if (n > 0)
             sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr) SELECT Call, Name, Nr FROM LISTE WHERE hrowID = %1;")
-                    .arg(ref[size_t(mitte)]));
+                    .arg(ref[size_t(n > TBrowDataSet::kStueck ? TBrowDataSet::kStueck - 1 : mitte)]));
         ASSERT_TRUE(ds.neueZeilenEinfuegen()) << ds.fehler().toStdString();
         ref = referenz(order, filterSql);
         EXPECT_EQ(ds.RecordCount(), int(ref.size()));
