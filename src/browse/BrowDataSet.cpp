@@ -137,7 +137,6 @@ void TBrowDataSet::Close()
     m_stuecke.clear();
     m_idPos.clear();
     m_idPosGueltig = false;
-    m_ohneNull = -1;
     m_bloecke.clear();
     m_lru.clear();
     m_pos = -1;
@@ -177,7 +176,6 @@ void TBrowDataSet::keysetLesen()
     m_stuecke.clear();
     m_idPos.clear();
     m_idPosGueltig = false;
-    m_ohneNull = -1;
     m_bloecke.clear();
     m_lru.clear();
     ++m_keysetsGelesen;
@@ -267,36 +265,17 @@ bool TBrowDataSet::schluessel(qint64 id, bool imFilter, std::vector<QVariant>& w
     return !werte.empty();
 }
 
-bool TBrowDataSet::ohneNull() const
-{
-    if (m_ohneNull < 0) {
-        QStringList null;
-        for (const TKeysetSpalte& sp : m_spalten)
-            if (sp.name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) != 0)
-                null << sp.name + QStringLiteral(" IS NULL");
-        bool da = false;
-        if (!null.isEmpty()) {
-            // One pass over the key's columns, once per keyset.
-            jedeZeile(*m_con,
-                      m_con->prepare(QStringLiteral("SELECT 1 FROM ") + m_table + QStringLiteral(" WHERE ") +
-                                     null.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1;")),
-                      [&](sqlite3_stmt*) { da = true; });
-        }
-        m_ohneNull = da ? 0 : 1;
-    }
-    return m_ohneNull == 1;
-}
-
 bool TBrowDataSet::suchbar(const std::vector<QVariant>& werte, bool vorwaerts) const
 {
-    // One row-value comparison in one direction; descending in the fetch only when no key column holds NULL
-    // (a NULL would follow the row there), which is looked up once when it comes to that.
+    // One row-value comparison in one direction. Descending in the fetch only in the order of the row ids: a
+    // NULL in a key column would follow the row there, and to know there is none takes a pass over the keyset
+    // that costs more than the offset walks it would spare.
     const size_t n = std::min(m_spalten.size(), werte.size());
     if (n == 0) return false;
     const bool ab = m_spalten[0].desc == vorwaerts;
     for (size_t i = 0; i < n; ++i)
         if ((m_spalten[i].desc == vorwaerts) != ab || werte[i].isNull()) return false;
-    return !ab || ohneNull();
+    return !ab || m_spalten.size() == 1;
 }
 
 QString TBrowDataSet::bedingung(const std::vector<QVariant>& werte, bool vorwaerts, bool mitGleich,
@@ -365,9 +344,6 @@ void TBrowDataSet::stueckHolen(int p) const
             break;
         }
         vorwaerts = weg == nachVorigem;
-        // A seek against the key's direction needs to know that no NULL stands in a key column: one pass over
-        // the keyset, not worth it while an end is near.
-        if (!vorwaerts && m_ohneNull < 0 && std::min(ab, n - bis) <= std::max(kStueck, n / 8)) continue;
         std::vector<QVariant> werte;
         if (!schluessel(vorwaerts ? vorId : nachId, false, werte) || !suchbar(werte, vorwaerts)) continue;
         std::vector<QVariant> gebunden;
@@ -383,25 +359,42 @@ void TBrowDataSet::stueckHolen(int p) const
 
 qint64 TBrowDataSet::zaehleVor(const std::vector<QVariant>& werte, qint64 bis, qint64 anzahl) const
 {
-    // Counted over one range of the key's index: the rows at and after the values where that is one, else the
-    // rows before them.
-    const bool danach = suchbar(werte, true);
-    std::vector<QVariant> gebunden;
-    const QString cond = bedingung(werte, danach, danach, gebunden);
-    sqlite3_stmt* st =
-        mitIndex(QStringLiteral("SELECT count(*) FROM ") + m_table,
-                 QStringLiteral(" WHERE ") +
-                     (m_filter.isEmpty() ? QString() : QLatin1Char('(') + m_filter + QStringLiteral(") AND ")) +
-                     (bis >= 0 ? QStringLiteral("hrowID <= ? AND ") : QString()) + cond + QLatin1Char(';'));
-    int i = 1;
-    for (const QVariant& v : m_filterWerte)
-        binde(st, i++, v);
-    if (bis >= 0) sqlite3_bind_int64(st, i++, bis);
-    for (const QVariant& v : gebunden)
-        binde(st, i++, v);
-    qint64 c = 0;
-    jedeZeile(*m_con, st, [&](sqlite3_stmt* s) { c = sqlite3_column_int64(s, 0); });
-    return danach ? anzahl - c : c;
+    const auto zaehlen = [&](const QString& cond, const std::vector<QVariant>& gebunden) {
+        sqlite3_stmt* st =
+            mitIndex(QStringLiteral("SELECT count(*) FROM ") + m_table,
+                     QStringLiteral(" WHERE ") +
+                         (m_filter.isEmpty() ? QString() : QLatin1Char('(') + m_filter + QStringLiteral(") AND ")) +
+                         (bis >= 0 ? QStringLiteral("hrowID <= ? AND ") : QString()) + cond + QLatin1Char(';'));
+        int i = 1;
+        for (const QVariant& v : m_filterWerte)
+            binde(st, i++, v);
+        if (bis >= 0) sqlite3_bind_int64(st, i++, bis);
+        for (const QVariant& v : gebunden)
+            binde(st, i++, v);
+        qint64 c = 0;
+        jedeZeile(*m_con, st, [&](sqlite3_stmt* s) { c = sqlite3_column_int64(s, 0); });
+        return c;
+    };
+    if (!suchbar(werte, true)) {
+        std::vector<QVariant> gebunden;
+        const QString cond = bedingung(werte, false, false, gebunden);
+        return zaehlen(cond, gebunden);
+    }
+    // An ascending key: the rows at and after the values are those after the first column's value (a plain range
+    // of the key's index, counted without comparing each row) and those with that value at and after the others.
+    const QString erste = m_spalten.front().name;
+    qint64 c = zaehlen(erste + QStringLiteral(" > ?"), {werte.front()});
+    if (werte.size() > 1) {
+        const std::vector<TKeysetSpalte> rest(m_spalten.begin() + 1, m_spalten.end());
+        std::vector<QVariant> gebunden;
+        const QString cond =
+            keysetBedingung(rest, std::vector<QVariant>(werte.begin() + 1, werte.end()), true, true, true, gebunden);
+        gebunden.insert(gebunden.begin(), werte.front());
+        c += zaehlen(erste + QStringLiteral(" = ? AND ") + cond, gebunden);
+    } else {
+        c += zaehlen(erste + QStringLiteral(" = ?"), {werte.front()});
+    }
+    return anzahl - c;
 }
 
 int TBrowDataSet::indexOf(qint64 id) const

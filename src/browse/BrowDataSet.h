@@ -168,7 +168,6 @@ private:
     bool suchbar(const std::vector<QVariant>& werte, bool vorwaerts) const;
     QString bedingung(const std::vector<QVariant>& werte, bool vorwaerts, bool mitGleich,
                       std::vector<QVariant>& gebunden) const;
-    bool ohneNull() const;
     // The place of a held row id, -1 when none of the held pieces has it.
     int gehalten(qint64 id) const;
     // The rows of the selection now and the highest row id among them.
@@ -202,7 +201,6 @@ private:
     mutable std::map<int, std::vector<qint64>> m_stuecke; // held row ids by their first place
     mutable QHash<qint64, int> m_idPos;                   // the places of the held ids, built on first use
     mutable bool m_idPosGueltig = false;
-    mutable int m_ohneNull = -1; // no key column holds NULL: 1, 0 or -1 (not known yet)
     QStringList m_namen;
     QHash<QString, int> m_namenIndex;
     mutable QHash<QString, int> m_feldGefragt; // names as asked, with their column (-1: none)
