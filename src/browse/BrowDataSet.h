@@ -93,10 +93,11 @@ public:
     bool FindNearest(const QStringList& teile);
     // Reads the selection again and stays on the same row, or on the same place when the row is gone.
     void Refresh();
-    // Adds the rows of the selection stored after the keyset was read (row ids above every id it holds) at
-    // their places in the order, without reading the keyset again; the cursor stays on its row and the
-    // fetched rows are forgotten. False when a place could not be found (a row of the selection that the
-    // keyset does not hold, e.g. one changed into the filter since, or an error): Refresh is needed then.
+    // Adds the rows of the selection stored after the keyset was counted (row ids above the highest one) at
+    // their places in the order, without reading the keyset again; the cursor stays on its row, the held
+    // row ids after a new row move on by one and the fetched rows are forgotten. False when the other rows
+    // are no longer those counted (a row changed into or out of the selection, or deleted, since) or on an
+    // error: Refresh is needed then.
     bool neueZeilenEinfuegen();
     // The highest row id in the keyset, -1 when empty.
     qint64 hoechsteId() const { return m_maxId; }
@@ -151,7 +152,8 @@ public:
     }
     // Row blocks read so far (for tests and the benchmark).
     int gelesenBloecke() const { return m_bloeckeGelesen; }
-    // Keysets set up so far (Open and Refresh: each a count of the selection) and the row ids read for them.
+    // Keysets set up so far (Open and Refresh: each a count of the selection) and the row ids read in pieces
+    // since the data set was made.
     int gelesenKeysets() const { return m_keysetsGelesen; }
     qint64 gelesenIds() const { return m_idsGelesen; }
 
