@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <sqlite3.h>
 
 namespace {
@@ -118,11 +119,12 @@ bool TBrowDataSet::Open(const QString& table, const QString& keyExpr, const QStr
         m_findTeile = -1;
     } catch (const SqlError& e) {
         m_fehler = e.message;
-        m_ids.clear();
+        m_anzahl = 0;
+        m_stuecke.clear();
         return false;
     }
     m_open = true;
-    setzeCursor(m_ids.empty() ? -1 : 0);
+    setzeCursor(m_anzahl == 0 ? -1 : 0);
     gemeldet(true);
     return true;
 }
@@ -130,8 +132,9 @@ bool TBrowDataSet::Open(const QString& table, const QString& keyExpr, const QStr
 void TBrowDataSet::Close()
 {
     m_open = false;
-    m_ids.clear();
+    m_anzahl = 0;
     m_maxId = -1;
+    m_stuecke.clear();
     m_idPos.clear();
     m_idPosGueltig = false;
     m_bloecke.clear();
@@ -140,43 +143,288 @@ void TBrowDataSet::Close()
     m_eof = m_bof = true;
 }
 
-void TBrowDataSet::keysetLesen()
+qint64 TBrowDataSet::anzahlLesen(qint64& maxId) const
 {
-    const QString basis = QStringLiteral("SELECT hrowID FROM ") + m_table;
-    const QString rest = (m_filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_filter) +
-                         QStringLiteral(" ORDER BY ") + keysetOrder(m_spalten, true) + QLatin1Char(';');
-    sqlite3_stmt* st = nullptr;
-    try {
-        st = m_con->prepare(basis + (m_index.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + m_index) + rest);
-    } catch (const SqlError&) {
-        // The key's index is missing: the same order without it.
-        st = m_con->prepare(basis + rest);
+    qint64 n = 0;
+    maxId = -1;
+    const auto lesen = [&](sqlite3_stmt* s) {
+        n = sqlite3_column_int64(s, 0);
+        if (sqlite3_column_type(s, 1) != SQLITE_NULL) maxId = sqlite3_column_int64(s, 1);
+    };
+    if (m_filter.isEmpty()) {
+        // Without a condition the count goes by the pages of the smallest index, the highest id is one seek.
+        jedeZeile(*m_con, m_con->prepare(QStringLiteral("SELECT count(*) FROM ") + m_table + QLatin1Char(';')),
+                  [&](sqlite3_stmt* s) { n = sqlite3_column_int64(s, 0); });
+        jedeZeile(*m_con, m_con->prepare(QStringLiteral("SELECT max(hrowID) FROM ") + m_table + QLatin1Char(';')),
+                  [&](sqlite3_stmt* s) {
+                      if (sqlite3_column_type(s, 0) != SQLITE_NULL) maxId = sqlite3_column_int64(s, 0);
+                  });
+        return n;
     }
+    sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT count(*), max(hrowID) FROM ") + m_table +
+                                      QStringLiteral(" WHERE ") + m_filter + QLatin1Char(';'));
     for (size_t i = 0; i < m_filterWerte.size(); ++i)
         binde(st, int(i) + 1, m_filterWerte[i]);
-    std::vector<qint64> ids;
-    ids.reserve(m_ids.capacity());
-    jedeZeile(*m_con, st, [&](sqlite3_stmt* s) { ids.push_back(sqlite3_column_int64(s, 0)); });
-    m_ids.swap(ids);
-    m_maxId = m_ids.empty() ? -1 : *std::max_element(m_ids.begin(), m_ids.end());
-    ++m_keysetsGelesen;
-    m_idsGelesen += qint64(m_ids.size());
+    jedeZeile(*m_con, st, lesen);
+    return n;
+}
+
+void TBrowDataSet::keysetLesen()
+{
+    m_anzahl = 0;
+    m_maxId = -1;
+    m_stuecke.clear();
     m_idPos.clear();
     m_idPosGueltig = false;
     m_bloecke.clear();
     m_lru.clear();
+    ++m_keysetsGelesen;
+    qint64 maxId = -1;
+    const qint64 n = anzahlLesen(maxId);
+    m_anzahl = qBound(qint64(0), n, qint64(std::numeric_limits<int>::max()));
+    m_maxId = maxId;
+}
+
+sqlite3_stmt* TBrowDataSet::mitIndex(const QString& vor, const QString& nach) const
+{
+    if (m_index.isEmpty()) return m_con->prepare(vor + nach);
+    try {
+        return m_con->prepare(vor + QStringLiteral(" INDEXED BY ") + m_index + nach);
+    } catch (const SqlError&) {
+        // The key's index is missing: the same order without it.
+        return m_con->prepare(vor + nach);
+    }
+}
+
+const std::vector<qint64>* TBrowDataSet::stueckMit(int p) const
+{
+    auto it = m_stuecke.upper_bound(p);
+    if (it == m_stuecke.begin()) return nullptr;
+    --it;
+    return p - it->first < int(it->second.size()) ? &it->second : nullptr;
+}
+
+qint64 TBrowDataSet::idAt(int p) const
+{
+    if (!m_open || p < 0 || p >= RecordCount()) return -1;
+    if (!stueckMit(p)) {
+        try {
+            stueckHolen(p);
+        } catch (const SqlError& e) {
+            m_fehler = e.message;
+            return -1;
+        }
+    }
+    auto it = m_stuecke.upper_bound(p);
+    if (it == m_stuecke.begin()) return -1;
+    --it;
+    const size_t i = size_t(p - it->first);
+    return i < it->second.size() ? it->second[i] : -1;
+}
+
+void TBrowDataSet::halten(int ab, std::vector<qint64> ids) const
+{
+    if (m_idPosGueltig)
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] >= 0) m_idPos.insert(ids[i], ab + int(i));
+    m_stuecke[ab] = std::move(ids);
+}
+
+int TBrowDataSet::gehalten(qint64 id) const
+{
+    if (!m_idPosGueltig) {
+        m_idPos.clear();
+        for (const auto& [ab, ids] : m_stuecke)
+            for (size_t i = 0; i < ids.size(); ++i)
+                if (ids[i] >= 0) m_idPos.insert(ids[i], ab + int(i));
+        m_idPosGueltig = true;
+    }
+    return m_idPos.value(id, -1);
+}
+
+bool TBrowDataSet::schluessel(qint64 id, bool imFilter, std::vector<QVariant>& werte) const
+{
+    werte.clear();
+    QStringList namen;
+    for (const TKeysetSpalte& sp : m_spalten)
+        namen << sp.name;
+    const bool filter = imFilter && !m_filter.isEmpty();
+    sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT ") + namen.join(QLatin1Char(',')) +
+                                      QStringLiteral(" FROM ") + m_table + QStringLiteral(" WHERE ") +
+                                      (filter ? QLatin1Char('(') + m_filter + QStringLiteral(") AND ") : QString()) +
+                                      QStringLiteral("hrowID = ?;"));
+    int i = 1;
+    if (filter)
+        for (const QVariant& v : m_filterWerte)
+            binde(st, i++, v);
+    sqlite3_bind_int64(st, i, id);
+    jedeZeile(*m_con, st, [&](sqlite3_stmt* s) {
+        for (int c = 0; c < int(namen.size()); ++c)
+            werte.push_back(spaltenWert(s, c));
+    });
+    return !werte.empty();
+}
+
+bool TBrowDataSet::suchbar(const std::vector<QVariant>& werte, bool vorwaerts) const
+{
+    // One row-value comparison in one direction. Descending in the fetch only in the order of the row ids: a
+    // NULL in a key column would follow the row there, and to know there is none takes a pass over the keyset
+    // that costs more than the offset walks it would spare.
+    const size_t n = std::min(m_spalten.size(), werte.size());
+    if (n == 0) return false;
+    const bool ab = m_spalten[0].desc == vorwaerts;
+    for (size_t i = 0; i < n; ++i)
+        if ((m_spalten[i].desc == vorwaerts) != ab || werte[i].isNull()) return false;
+    return !ab || m_spalten.size() == 1;
+}
+
+QString TBrowDataSet::bedingung(const std::vector<QVariant>& werte, bool vorwaerts, bool mitGleich,
+                                std::vector<QVariant>& gebunden) const
+{
+    return keysetBedingung(m_spalten, werte, vorwaerts, mitGleich, suchbar(werte, vorwaerts), gebunden);
+}
+
+std::vector<qint64> TBrowDataSet::idsLesen(const QString& cond, const std::vector<QVariant>& gebunden, bool vorwaerts,
+                                           int ueber, int n) const
+{
+    QString wo = m_filter.isEmpty() ? QString() : QLatin1Char('(') + m_filter + QLatin1Char(')');
+    if (!cond.isEmpty()) wo += (wo.isEmpty() ? QString() : QStringLiteral(" AND ")) + cond;
+    sqlite3_stmt* st =
+        mitIndex(QStringLiteral("SELECT hrowID FROM ") + m_table,
+                 (wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo) + QStringLiteral(" ORDER BY ") +
+                     keysetOrder(m_spalten, vorwaerts) + QStringLiteral(" LIMIT ? OFFSET ?;"));
+    int i = 1;
+    for (const QVariant& v : m_filterWerte)
+        binde(st, i++, v);
+    for (const QVariant& v : gebunden)
+        binde(st, i++, v);
+    sqlite3_bind_int(st, i++, n);
+    sqlite3_bind_int(st, i, ueber);
+    std::vector<qint64> ids;
+    ids.reserve(size_t(n));
+    jedeZeile(*m_con, st, [&](sqlite3_stmt* s) { ids.push_back(sqlite3_column_int64(s, 0)); });
+    m_idsGelesen += qint64(ids.size());
+    return ids;
+}
+
+void TBrowDataSet::stueckHolen(int p) const
+{
+    const int n = RecordCount();
+    // The gap between the held pieces around p, and the piece of it to read: p's piece of kStueck places.
+    int lueckeAb = 0, lueckeBis = n;
+    const auto nach = m_stuecke.upper_bound(p);
+    qint64 vorId = -1, nachId = -1;
+    if (nach != m_stuecke.end()) {
+        lueckeBis = std::min(n, nach->first);
+        nachId = nach->second.empty() ? -1 : nach->second.front();
+    }
+    if (nach != m_stuecke.begin()) {
+        const auto vor = std::prev(nach);
+        lueckeAb = vor->first + int(vor->second.size());
+        vorId = vor->second.empty() ? -1 : vor->second.back();
+    }
+    const int ab = std::max(lueckeAb, p / kStueck * kStueck);
+    const int bis = std::min(lueckeBis, ab + kStueck);
+    const int len = bis - ab;
+    if (len <= 0) return;
+    // The ways to it and the places each skips: from the first or the last row by offset, or by the key values
+    // of the edge row of the held piece before or after (a seek into the key's index, then an offset).
+    enum Weg { vomAnfang, vomEnde, nachVorigem, vorNaechstem };
+    std::vector<std::pair<qint64, Weg>> wege{{ab, vomAnfang}, {qint64(n) - bis, vomEnde}};
+    constexpr qint64 kSuche = 16; // a seek costs about as much as skipping a few places
+    if (vorId >= 0) wege.push_back({ab - lueckeAb + kSuche, nachVorigem});
+    if (nachId >= 0) wege.push_back({lueckeBis - bis + kSuche, vorNaechstem});
+    std::stable_sort(wege.begin(), wege.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<qint64> ids;
+    bool vorwaerts = true;
+    for (const auto& [kosten, weg] : wege) {
+        if (weg == vomAnfang || weg == vomEnde) {
+            vorwaerts = weg == vomAnfang;
+            ids = idsLesen(QString(), {}, vorwaerts, vorwaerts ? ab : n - bis, len);
+            break;
+        }
+        vorwaerts = weg == nachVorigem;
+        std::vector<QVariant> werte;
+        if (!schluessel(vorwaerts ? vorId : nachId, false, werte) || !suchbar(werte, vorwaerts)) continue;
+        std::vector<QVariant> gebunden;
+        const QString cond = bedingung(werte, vorwaerts, false, gebunden);
+        ids = idsLesen(cond, gebunden, vorwaerts, vorwaerts ? ab - lueckeAb : lueckeBis - bis, len);
+        break;
+    }
+    // Rows deleted since the count leave places without a row (-1).
+    ids.resize(size_t(len), -1);
+    if (!vorwaerts) std::reverse(ids.begin(), ids.end());
+    halten(ab, std::move(ids));
+}
+
+qint64 TBrowDataSet::zaehleVor(const std::vector<QVariant>& werte, qint64 bis, qint64 anzahl) const
+{
+    const auto zaehlen = [&](const QString& cond, const std::vector<QVariant>& gebunden) {
+        sqlite3_stmt* st =
+            mitIndex(QStringLiteral("SELECT count(*) FROM ") + m_table,
+                     QStringLiteral(" WHERE ") +
+                         (m_filter.isEmpty() ? QString() : QLatin1Char('(') + m_filter + QStringLiteral(") AND ")) +
+                         (bis >= 0 ? QStringLiteral("hrowID <= ? AND ") : QString()) + cond + QLatin1Char(';'));
+        int i = 1;
+        for (const QVariant& v : m_filterWerte)
+            binde(st, i++, v);
+        if (bis >= 0) sqlite3_bind_int64(st, i++, bis);
+        for (const QVariant& v : gebunden)
+            binde(st, i++, v);
+        qint64 c = 0;
+        jedeZeile(*m_con, st, [&](sqlite3_stmt* s) { c = sqlite3_column_int64(s, 0); });
+        return c;
+    };
+    if (!suchbar(werte, true)) {
+        std::vector<QVariant> gebunden;
+        const QString cond = bedingung(werte, false, false, gebunden);
+        return zaehlen(cond, gebunden);
+    }
+    // An ascending key: the rows at and after the values are those after the first column's value (a plain range
+    // of the key's index, counted without comparing each row) and those with that value at and after the others.
+    const QString erste = m_spalten.front().name;
+    qint64 c = zaehlen(erste + QStringLiteral(" > ?"), {werte.front()});
+    if (werte.size() > 1) {
+        const std::vector<TKeysetSpalte> rest(m_spalten.begin() + 1, m_spalten.end());
+        std::vector<QVariant> gebunden;
+        const QString cond =
+            keysetBedingung(rest, std::vector<QVariant>(werte.begin() + 1, werte.end()), true, true, true, gebunden);
+        gebunden.insert(gebunden.begin(), werte.front());
+        c += zaehlen(erste + QStringLiteral(" = ? AND ") + cond, gebunden);
+    } else {
+        c += zaehlen(erste + QStringLiteral(" = ?"), {werte.front()});
+    }
+    return anzahl - c;
 }
 
 int TBrowDataSet::indexOf(qint64 id) const
 {
-    if (!m_idPosGueltig) {
-        m_idPos.clear();
-        m_idPos.reserve(qsizetype(m_ids.size()));
-        for (size_t i = 0; i < m_ids.size(); ++i)
-            m_idPos.insert(m_ids[i], int(i));
-        m_idPosGueltig = true;
+    if (!m_open || id < 0 || m_anzahl == 0) return -1;
+    if (const int p = gehalten(id); p >= 0) return p;
+    try {
+        std::vector<QVariant> werte;
+        if (!schluessel(id, true, werte)) return -1;
+        const qint64 p = zaehleVor(werte, -1, m_anzahl);
+        // A row stored by another writer since the count has no place in this keyset until Refresh.
+        if (p < 0 || p >= m_anzahl) return -1;
+        if (stueckMit(int(p))) return int(p);
+        // The row's piece starts at the row: one seek from its key values.
+        const auto nach = m_stuecke.upper_bound(int(p));
+        const int len = int(std::min<qint64>(kStueck, (nach == m_stuecke.end() ? m_anzahl : nach->first) - p));
+        if (!suchbar(werte, true)) {
+            stueckHolen(int(p));
+            return int(p);
+        }
+        std::vector<QVariant> gebunden;
+        const QString cond = bedingung(werte, true, true, gebunden);
+        std::vector<qint64> ids = idsLesen(cond, gebunden, true, 0, len);
+        ids.resize(size_t(len), -1);
+        halten(int(p), std::move(ids));
+        return int(p);
+    } catch (const SqlError& e) {
+        m_fehler = e.message;
+        return -1;
     }
-    return m_idPos.value(id, -1);
 }
 
 int TBrowDataSet::feldIndex(const QString& name) const
@@ -335,7 +583,7 @@ void TBrowDataSet::Refresh()
         keysetLesen();
     } catch (const SqlError& e) {
         m_fehler = e.message;
-        m_ids.clear();
+        m_anzahl = 0;
         m_maxId = -1;
     }
     const int p = alt >= 0 ? indexOf(alt) : -1;
@@ -347,14 +595,15 @@ bool TBrowDataSet::neueZeilenEinfuegen()
 {
     if (!m_open) return false;
     const QString order = QStringLiteral(" ORDER BY ") + keysetOrder(m_spalten, true);
-    const QString index = m_index.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + m_index;
     const QString filter = m_filter.isEmpty() ? QString() : QLatin1Char('(') + m_filter + QStringLiteral(") AND ");
     QStringList spalten;
     for (const TKeysetSpalte& sp : m_spalten)
         spalten << sp.name;
-    const qint64 alteGrenze = m_maxId;
+    const qint64 alteGrenze = m_maxId, alteAnzahl = m_anzahl;
     // The new rows with their key values, in key order: rows that meet the same old row go in one after the other.
     std::vector<std::vector<QVariant>> neue;
+    // For each new row the old rows before it.
+    std::vector<qint64> davor;
     try {
         sqlite3_stmt* st = m_con->prepare(QStringLiteral("SELECT ") + spalten.join(QLatin1Char(',')) +
                                           QStringLiteral(" FROM ") + m_table + QStringLiteral(" WHERE ") + filter +
@@ -370,44 +619,64 @@ bool TBrowDataSet::neueZeilenEinfuegen()
             neue.push_back(std::move(w));
         });
         if (neue.empty()) return true;
+        // The old rows must be those counted: a row changed into the selection or out of it, or deleted, since
+        // (another writer) leaves no sound places.
+        qint64 maxId = -1;
+        if (anzahlLesen(maxId) != alteAnzahl + qint64(neue.size())) return false;
         // The old row each new one stands before: the first row after it in the order among the rows the keyset
-        // was read with.
-        for (std::vector<QVariant>& w : neue) {
+        // was read with; its place is held or counted.
+        for (const std::vector<QVariant>& w : neue) {
             std::vector<QVariant> gebunden;
             const QString cond = keysetBedingung(m_spalten, w, true, false, false, gebunden);
-            const QString rest = QStringLiteral(" WHERE ") + filter + QStringLiteral("hrowID <= ? AND ") + cond +
-                                 order + QStringLiteral(" LIMIT 1;");
-            sqlite3_stmt* nach = nullptr;
-            try {
-                nach = m_con->prepare(QStringLiteral("SELECT hrowID FROM ") + m_table + index + rest);
-            } catch (const SqlError&) {
-                // The key's index is missing: the same order without it.
-                nach = m_con->prepare(QStringLiteral("SELECT hrowID FROM ") + m_table + rest);
-            }
+            sqlite3_stmt* nach = mitIndex(QStringLiteral("SELECT ") + spalten.join(QLatin1Char(',')) +
+                                              QStringLiteral(" FROM ") + m_table,
+                                          QStringLiteral(" WHERE ") + filter + QStringLiteral("hrowID <= ? AND ") +
+                                              cond + order + QStringLiteral(" LIMIT 1;"));
             int k = 1;
             for (const QVariant& v : m_filterWerte)
                 binde(nach, k++, v);
             sqlite3_bind_int64(nach, k++, alteGrenze);
             for (const QVariant& v : gebunden)
                 binde(nach, k++, v);
-            qint64 naechste = -1;
-            jedeZeile(*m_con, nach, [&](sqlite3_stmt* s) { naechste = sqlite3_column_int64(s, 0); });
-            const qint64 id = w.back().toLongLong();
-            int p = RecordCount();
-            if (naechste >= 0) {
-                p = indexOf(naechste);
-                if (p < 0) return false; // a row of the selection the keyset does not know
+            std::vector<QVariant> naechste;
+            jedeZeile(*m_con, nach, [&](sqlite3_stmt* s) {
+                for (int c = 0; c < int(spalten.size()); ++c)
+                    naechste.push_back(spaltenWert(s, c));
+            });
+            qint64 p = alteAnzahl;
+            if (!naechste.empty()) {
+                p = gehalten(naechste.back().toLongLong());
+                if (p < 0) p = zaehleVor(naechste, alteGrenze, alteAnzahl);
             }
-            m_ids.insert(m_ids.begin() + p, id);
-            m_maxId = std::max(m_maxId, id);
-            m_idPos.clear();
-            m_idPosGueltig = false;
-            if (m_pos >= 0 && p <= m_pos) ++m_pos; // the cursor stays on its row
+            if (p < 0 || p > alteAnzahl) return false;
+            davor.push_back(p);
         }
     } catch (const SqlError& e) {
         m_fehler = e.message;
         return false;
     }
+    // Each new row at its place among the old and the new ones before it: the held pieces after it move on by
+    // one, the piece it ends or stands in takes it.
+    const int altePos = m_pos;
+    for (size_t k = 0; k < neue.size(); ++k) {
+        const int p = int(davor[k]) + int(k);
+        const qint64 id = neue[k].back().toLongLong();
+        std::map<int, std::vector<qint64>> stuecke;
+        for (auto& [ab, ids] : m_stuecke) {
+            if (ab >= p) {
+                stuecke.emplace(ab + 1, std::move(ids));
+                continue;
+            }
+            if (p <= ab + int(ids.size())) ids.insert(ids.begin() + (p - ab), id);
+            stuecke.emplace(ab, std::move(ids));
+        }
+        m_stuecke.swap(stuecke);
+        m_maxId = std::max(m_maxId, id);
+        if (altePos >= 0 && davor[k] <= altePos) ++m_pos; // the cursor stays on its row
+    }
+    m_anzahl += qint64(neue.size());
+    m_idPos.clear();
+    m_idPosGueltig = false;
     m_bloecke.clear();
     m_lru.clear();
     if (m_pos < 0) setzeCursor(0);
@@ -479,11 +748,15 @@ void TBrowDataSet::blockLesen(int b)
                 spalten << m_namen[i];
                 ziel.push_back(i);
             }
+        // The ids first: reading them may prepare other statements.
+        std::vector<qint64> ids(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            ids[size_t(i)] = idAt(ab + i);
         sqlite3_stmt* st = m_con->prepare(blockSql(spalten, m_table));
         QHash<qint64, int> platz;
         for (int i = 0; i < n; ++i) {
-            sqlite3_bind_int64(st, i + 1, m_ids[size_t(ab + i)]);
-            platz.insert(m_ids[size_t(ab + i)], i);
+            sqlite3_bind_int64(st, i + 1, ids[size_t(i)]);
+            platz.insert(ids[size_t(i)], i);
         }
         const size_t breite = size_t(m_namen.size());
         jedeZeile(*m_con, st, [&](sqlite3_stmt* s) {

@@ -1,9 +1,11 @@
 #pragma once
 // The data set behind the database displays of a browse panel: a keyset cursor over one SQLite table in one
-// key order. Opening reads only the ordered row ids of the selection (hrowID, in key order with hrowID
-// last, within the key range and filter); whole rows are fetched in blocks of 50 by row id when they are
-// shown. The bookmark of a row is its hrowID, RecNo its place in the keyset. Painting reads rows through
-// row(), which never moves the cursor.
+// key order. Opening counts the rows of the selection (within the key range and filter) and reads no row
+// id; the ordered row ids (hrowID, in key order with hrowID last) are read in pieces of 256 places when a
+// place is first asked for: next to a held piece by the key values of its edge row, elsewhere by an offset
+// from the nearer end. Whole rows are fetched in blocks of 50 by row id when they are shown. The bookmark
+// of a row is its hrowID, RecNo its place in the keyset. Painting reads rows through row(), which never
+// moves the cursor.
 #include "storage/Sqlite.h"
 #include "storage/SqliteKeyset.h"
 
@@ -14,6 +16,7 @@
 #include <QVariant>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +50,8 @@ class TBrowDataSet
 {
 public:
     static constexpr int kBlock = 50;
+    // Places of row ids read at once.
+    static constexpr int kStueck = 256;
 
     explicit TBrowDataSet(SqlConnectionPtr con = nullptr) : m_con(std::move(con)) {}
 
@@ -64,12 +69,12 @@ public:
     const QString& filter() const { return m_filter; }
 
     // Cursor
-    int RecordCount() const { return int(m_ids.size()); }
+    int RecordCount() const { return int(m_anzahl); }
     int RecNo() const { return m_pos + 1; } // 1-based, 0 when empty
     int pos() const { return m_pos; }       // 0-based, -1 when empty
     bool Eof() const { return m_eof; }
     bool Bof() const { return m_bof; }
-    bool IsEmpty() const { return m_ids.empty(); }
+    bool IsEmpty() const { return m_anzahl == 0; }
     void First();
     void Last();
     void Next();
@@ -78,7 +83,7 @@ public:
     int MoveBy(int n);
     void setPos(int p);
     // Bookmark: the hrowID of the current row, -1 without one.
-    qint64 Bookmark() const { return m_pos >= 0 ? m_ids[size_t(m_pos)] : -1; }
+    qint64 Bookmark() const { return idAt(m_pos); }
     bool BookmarkValid(qint64 id) const { return indexOf(id) >= 0; }
     bool GotoBookmark(qint64 id) { return Locate(id); }
     // Positions on the row with that hrowID; false (cursor unchanged) when it is not in the selection.
@@ -88,16 +93,20 @@ public:
     bool FindNearest(const QStringList& teile);
     // Reads the selection again and stays on the same row, or on the same place when the row is gone.
     void Refresh();
-    // Adds the rows of the selection stored after the keyset was read (row ids above every id it holds) at
-    // their places in the order, without reading the keyset again; the cursor stays on its row and the
-    // fetched rows are forgotten. False when a place could not be found (a row of the selection that the
-    // keyset does not hold, e.g. one changed into the filter since, or an error): Refresh is needed then.
+    // Adds the rows of the selection stored after the keyset was counted (row ids above the highest one) at
+    // their places in the order, without reading the keyset again; the cursor stays on its row, the held
+    // row ids after a new row move on by one and the fetched rows are forgotten. False when the other rows
+    // are no longer those counted (a row changed into or out of the selection, or deleted, since) or on an
+    // error: Refresh is needed then.
     bool neueZeilenEinfuegen();
     // The highest row id in the keyset, -1 when empty.
     qint64 hoechsteId() const { return m_maxId; }
-    // Where the row with this hrowID stands (0-based), -1 when not in the selection.
+    // Where the row with this hrowID stands (0-based), -1 when not in the selection (or, with rows stored by
+    // another writer since the count, not within it until Refresh).
     int indexOf(qint64 id) const;
-    qint64 idAt(int p) const { return p >= 0 && p < RecordCount() ? m_ids[size_t(p)] : -1; }
+    // The row id at place p (0-based), -1 outside the keyset or where the row could not be read (rows deleted
+    // by another writer since the count).
+    qint64 idAt(int p) const;
 
     // Rows
     // The columns a row is fetched with (hrowID always); empty: every column of the table. Takes effect
@@ -143,13 +152,35 @@ public:
     }
     // Row blocks read so far (for tests and the benchmark).
     int gelesenBloecke() const { return m_bloeckeGelesen; }
-    // Keysets read so far (each one all row ids of the selection) and the row ids read by them.
+    // Keysets set up so far (Open and Refresh: each a count of the selection) and the row ids read in pieces
+    // since the data set was made.
     int gelesenKeysets() const { return m_keysetsGelesen; }
     qint64 gelesenIds() const { return m_idsGelesen; }
 
 private:
     void gemeldet(bool reset);
     void keysetLesen();
+    // The pieces of row ids held, by their first place; reading one holds it.
+    const std::vector<qint64>* stueckMit(int p) const;
+    void stueckHolen(int p) const;
+    void halten(int ab, std::vector<qint64> ids) const;
+    // The key values (hrowID last) of a row, within the filter with imFilter; false when there is none.
+    bool schluessel(qint64 id, bool imFilter, std::vector<QVariant>& werte) const;
+    // Whether a condition from these key values in this direction is one range of the key's index.
+    bool suchbar(const std::vector<QVariant>& werte, bool vorwaerts) const;
+    QString bedingung(const std::vector<QVariant>& werte, bool vorwaerts, bool mitGleich,
+                      std::vector<QVariant>& gebunden) const;
+    // The place of a held row id, -1 when none of the held pieces has it.
+    int gehalten(qint64 id) const;
+    // The rows of the selection now and the highest row id among them.
+    qint64 anzahlLesen(qint64& maxId) const;
+    // Row ids in key order (vorwaerts) or against it, after the condition (empty: from the end), skipping
+    // ueber of them, at most n.
+    std::vector<qint64> idsLesen(const QString& cond, const std::vector<QVariant>& gebunden, bool vorwaerts, int ueber,
+                                 int n) const;
+    // The rows of the selection before these key values (with bis >= 0 only those with hrowID <= bis).
+    qint64 zaehleVor(const std::vector<QVariant>& werte, qint64 bis, qint64 anzahl) const;
+    sqlite3_stmt* mitIndex(const QString& vor, const QString& nach) const;
     void blockLesen(int b);
     // The columns fetched with a block: the shown ones, the key's, hrowID and those asked for since.
     void holenBestimmen();
@@ -166,10 +197,11 @@ private:
     int m_findTeile = -1;   // number of values the kept nearest-row statement compares
     QString m_findSql;
     bool m_open = false;
-    QString m_fehler;
-    std::vector<qint64> m_ids;
+    mutable QString m_fehler;
+    qint64 m_anzahl = 0; // rows of the selection
     qint64 m_maxId = -1;
-    mutable QHash<qint64, int> m_idPos; // built on the first look-up by id
+    mutable std::map<int, std::vector<qint64>> m_stuecke; // held row ids by their first place
+    mutable QHash<qint64, int> m_idPos;                   // the places of the held ids, built on first use
     mutable bool m_idPosGueltig = false;
     QStringList m_namen;
     QHash<QString, int> m_namenIndex;
@@ -190,7 +222,7 @@ private:
     std::list<int> m_lru;
     int m_bloeckeGelesen = 0;
     int m_keysetsGelesen = 0;
-    qint64 m_idsGelesen = 0;
+    mutable qint64 m_idsGelesen = 0;
     int m_disabled = 0;
     bool m_wartetChange = false, m_wartetReset = false;
 };

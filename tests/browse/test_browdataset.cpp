@@ -5,6 +5,9 @@
 #include "browse_fixture.h"
 
 #include <algorithm>
+#include <map>
+#include <random>
+#include <set>
 
 using BrowDataSet = BrowseFixture;
 
@@ -301,4 +304,203 @@ TEST_F(BrowDataSet, NewRowsJoinTheKeysetAtTheirPlacesWithoutReadingItAgain)
     EXPECT_FALSE(ds.neueZeilenEinfuegen());
     ds.Refresh();
     EXPECT_EQ(alle(ds), referenz(QStringLiteral("Call,Nr,hrowID"), QStringLiteral("Call LIKE 'DL%'")));
+}
+
+namespace {
+// The value of a column of every row by its id (NULL as an invalid value).
+std::map<qint64, QVariant> spalte(SqlConnection& con, const QString& name)
+{
+    std::map<qint64, QVariant> r;
+    sqlite3_stmt* st = con.prepare(QStringLiteral("SELECT hrowID, ") + name + QStringLiteral(" FROM LISTE;"));
+    while (sqlite3_step(st) == SQLITE_ROW)
+        r[sqlite3_column_int64(st, 0)] =
+            sqlite3_column_type(st, 1) == SQLITE_NULL
+                ? QVariant()
+                : QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+    sqlite3_reset(st);
+    return r;
+}
+} // namespace
+
+// The row ids are read in pieces when places are first asked for: every way to a place (from either end, next to
+// a held piece in both directions, from a row found by id or key) gives the places of a plain full read of the
+// same order, also after new rows joined the keyset and after a refresh with rows deleted.
+TEST_F(BrowDataSet, KeysetReadInPiecesMatchesAFullRead)
+{
+    const struct
+    {
+        const char* name;
+        int key;
+        const char* order;
+        const char* erste; // the first key column (FindNearest)
+        int zeilen;
+        const char* vorher;
+        const char* filter; // bound values "DL0%" and 100
+        const char* filterSql;
+    } faelle[] = {
+        {"row ids", 1, "hrowID", nullptr, 1300, nullptr, nullptr, nullptr},
+        {"equal key values", 2, "Call,Nr,hrowID", "Call", 1300,
+         "UPDATE LISTE SET Call = substr(Call, 1, 5), Nr = Nr % 3", nullptr, nullptr},
+        {"NULLs", 3, "Name,hrowID", "Name", 1300, "UPDATE LISTE SET Name = NULL WHERE Nr % 7 = 0", nullptr, nullptr},
+        {"NULLs in a later key column", 2, "Call,Nr,hrowID", "Call", 1300,
+         "UPDATE LISTE SET Call = substr(Call, 1, 6), Nr = CASE WHEN Nr % 4 = 0 THEN NULL ELSE Nr % 3 END", nullptr,
+         nullptr},
+        {"descending column", 4, "Nr DESC,Call,hrowID", "Nr", 1300, "UPDATE LISTE SET Nr = Nr % 10", nullptr, nullptr},
+        {"filter", 2, "Call,Nr,hrowID", "Call", 1300, nullptr, "Call LIKE ? AND Nr > ?",
+         "Call LIKE 'DL0%' AND Nr > 100"},
+        {"empty", 2, "Call,Nr,hrowID", "Call", 0, nullptr, nullptr, nullptr},
+        {"one row", 3, "Name,hrowID", "Name", 1, nullptr, nullptr, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        sql(QStringLiteral("DELETE FROM LISTE;"));
+        fuelle(f.zeilen);
+        if (f.vorher) sql(QString::fromLatin1(f.vorher));
+        const QString order = QString::fromLatin1(f.order);
+        const QString filterSql = f.filterSql ? QString::fromLatin1(f.filterSql) : QString();
+        const QString filter = f.filter ? QString::fromLatin1(f.filter) : QString();
+        const std::vector<QVariant> werte =
+            f.filter ? std::vector<QVariant>{QStringLiteral("DL0%"), 100} : std::vector<QVariant>{};
+        const auto oeffnen = [&](TBrowDataSet& ds) {
+            return ds.Open(QStringLiteral("LISTE"), drv->sortKey(f.key), drv->getAutoKey(),
+                           drv->AufbauOrder(f.key, QString(), false, false), filter, werte);
+        };
+        TBrowDataSet ds(drv->connection());
+        ASSERT_TRUE(oeffnen(ds)) << ds.fehler().toStdString();
+        std::vector<qint64> ref = referenz(order, filterSql);
+        const int n = int(ref.size());
+        ASSERT_EQ(ds.RecordCount(), n);
+        EXPECT_EQ(ds.gelesenIds(), 0);
+        EXPECT_EQ(ds.hoechsteId(), ref.empty() ? -1 : *std::max_element(ref.begin(), ref.end()));
+        // What a list shows around the cursor, checked at every step of a walk.
+        const auto pruefen = [&](const char* schritt) {
+            SCOPED_TRACE(schritt);
+            ASSERT_EQ(ds.RecordCount(), n);
+            if (n == 0) return;
+            ASSERT_GE(ds.pos(), 0);
+            ASSERT_LT(ds.pos(), n);
+            EXPECT_EQ(ds.Bookmark(), ref[size_t(ds.pos())]) << ds.pos();
+            for (int p = std::max(0, ds.pos() - 30); p < std::min(n, ds.pos() + 30); ++p)
+                ASSERT_EQ(ds.idAt(p), ref[size_t(p)]) << p;
+        };
+        std::mt19937 zufall(7);
+        ds.Last();
+        pruefen("last");
+        for (int k = 0; k < 20; ++k) {
+            ds.MoveBy(-50);
+            pruefen("page up");
+        }
+        ds.First();
+        pruefen("first");
+        for (int k = 0; k < 12; ++k) {
+            ds.MoveBy(50);
+            pruefen("page down");
+        }
+        for (int k = 0; k < 10 && n > 0; ++k) {
+            ds.setPos(int(zufall() % unsigned(n)));
+            pruefen("jump");
+            ds.MoveBy(k % 2 ? 300 : -300);
+            pruefen("page steps");
+        }
+        EXPECT_EQ(alle(ds), ref);
+        EXPECT_EQ(ds.idAt(-1), -1);
+        EXPECT_EQ(ds.idAt(n), -1);
+        // Every id by itself in a keyset holding nothing yet (its place counted), and the places around it.
+        for (int i = 0; i < n; i += 7) {
+            TBrowDataSet frisch(drv->connection());
+            ASSERT_TRUE(oeffnen(frisch));
+            ASSERT_EQ(frisch.indexOf(ref[size_t(i)]), i);
+            for (int p = std::max(0, i - 3); p < std::min(n, i + 3); ++p)
+                ASSERT_EQ(frisch.idAt(p), ref[size_t(p)]) << i << " " << p;
+        }
+        TBrowDataSet suche(drv->connection());
+        ASSERT_TRUE(oeffnen(suche));
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(suche.indexOf(ref[size_t(i)]), i);
+        EXPECT_EQ(suche.indexOf(999999), -1);
+        if (f.filter) EXPECT_EQ(suche.indexOf(1), -1); // a row outside the filter
+        // The nearest row for the leading key value of a row: the first row with that value.
+        if (f.erste && n > 0) {
+            const std::map<qint64, QVariant> erste = spalte(con(), QString::fromLatin1(f.erste));
+            for (int i = 0; i < n; i += 11) {
+                const QVariant w = erste.at(ref[size_t(i)]);
+                if (w.isNull()) continue;
+                TBrowDataSet nah(drv->connection());
+                ASSERT_TRUE(oeffnen(nah));
+                ASSERT_TRUE(nah.FindNearest({w.toString()}));
+                int j = i;
+                while (j > 0 && erste.at(ref[size_t(j - 1)]).toString().compare(w.toString(), Qt::CaseInsensitive) == 0)
+                    --j;
+                EXPECT_EQ(nah.pos(), j) << w.toString().toStdString();
+                EXPECT_EQ(nah.Bookmark(), ref[size_t(j)]);
+            }
+        }
+        // New rows before the first, in the middle (equal to a row's key values) and after the last, with pieces
+        // held before and after their places and the cursor in the middle.
+        const int mitte = n / 2;
+        ds.setPos(mitte);
+        ds.idAt(0);
+        ds.idAt(n - 1);
+        const qint64 aktuell = ds.Bookmark();
+        const int keysets = ds.gelesenKeysets();
+        sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr) VALUES ('DL0000', 'AAA', 100000), ('DL0999Z', 'zzzz', "
+                           "-5), ('XX1', 'Abc', 50);"));
+        // With unique key values the copy of a row goes in right after it: at a piece's first place here.
+        if (n > 0)
+            sql(QStringLiteral("INSERT INTO LISTE (Call, Name, Nr) SELECT Call, Name, Nr FROM LISTE WHERE hrowID = %1;")
+                    .arg(ref[size_t(n > TBrowDataSet::kStueck ? TBrowDataSet::kStueck - 1 : mitte)]));
+        ASSERT_TRUE(ds.neueZeilenEinfuegen()) << ds.fehler().toStdString();
+        ref = referenz(order, filterSql);
+        EXPECT_EQ(ds.RecordCount(), int(ref.size()));
+        EXPECT_EQ(ds.Bookmark(), n > 0 ? aktuell : ref.front());
+        EXPECT_EQ(ds.gelesenKeysets(), keysets);
+        EXPECT_EQ(ds.hoechsteId(), *std::max_element(ref.begin(), ref.end()));
+        EXPECT_EQ(alle(ds), ref);
+        for (size_t i = 0; i < ref.size(); ++i)
+            ASSERT_EQ(ds.indexOf(ref[i]), int(i));
+        // Another writer deletes rows: no place leaves the keyset and deleted rows read as none until Refresh,
+        // which keeps the current row.
+        ds.setPos(int(ref.size()) / 2);
+        const qint64 bleibt = ds.Bookmark();
+        sql(QStringLiteral("DELETE FROM LISTE WHERE Nr % 5 = 1 AND hrowID <> %1;").arg(bleibt));
+        const std::vector<qint64> uebrig = referenz(order, filterSql);
+        const std::set<qint64> da(uebrig.begin(), uebrig.end());
+        for (int p = 0; p < ds.RecordCount(); ++p) {
+            const qint64 id = ds.idAt(p);
+            if (id >= 0 && !da.count(id)) EXPECT_EQ(ds.zeile(p), nullptr) << p;
+        }
+        EXPECT_EQ(ds.idAt(ds.RecordCount()), -1);
+        ds.Refresh();
+        EXPECT_EQ(ds.RecordCount(), int(uebrig.size()));
+        EXPECT_EQ(ds.Bookmark(), bleibt);
+        EXPECT_EQ(alle(ds), uebrig);
+    }
+}
+
+// Opening, the end and 50 pages up, and a look-up by id with 50 pages down read only the ids they show.
+TEST_F(BrowDataSet, PagingAtTheEndReadsOnlyTheIdsItShows)
+{
+    fuelle(20000);
+    const std::vector<qint64> ref = referenz(QStringLiteral("Call,Nr,hrowID"));
+    TBrowDataSet ds(drv->connection());
+    ASSERT_TRUE(ds.Open(QStringLiteral("LISTE"), drv->sortKey(2), QString(), QStringLiteral("LISTE_index1")));
+    EXPECT_EQ(ds.RecordCount(), 20000);
+    EXPECT_EQ(ds.gelesenIds(), 0);
+    ds.Last();
+    for (int s = 0; s < 50; ++s) {
+        ds.MoveBy(-50);
+        for (int p = ds.pos(); p < ds.pos() + 50; ++p)
+            ASSERT_EQ(ds.idAt(p), ref[size_t(p)]);
+    }
+    EXPECT_LE(ds.gelesenIds(), 3000);
+    ASSERT_TRUE(ds.Locate(ref[10000]));
+    EXPECT_EQ(ds.pos(), 10000);
+    const qint64 vorher = ds.gelesenIds();
+    for (int s = 0; s < 50; ++s) {
+        ds.MoveBy(s % 2 ? 50 : -50);
+        for (int p = ds.pos(); p < ds.pos() + 50; ++p)
+            ASSERT_EQ(ds.idAt(p), ref[size_t(p)]);
+    }
+    EXPECT_LE(ds.gelesenIds() - vorher, 600);
+    EXPECT_EQ(ds.gelesenKeysets(), 1);
 }

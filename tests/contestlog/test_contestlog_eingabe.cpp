@@ -189,7 +189,8 @@ TEST_F(ContestLogEingabe, SaveInALongLogAddsTheRowWithoutReadingTheLogAgain)
 
     ASSERT_EQ(browliste::zeilen(b), kFrueher + kSpaeter + 1);
     EXPECT_EQ(ds.gelesenKeysets() - keysets, 0) << "the whole keyset was read again";
-    EXPECT_EQ(ds.gelesenIds() - ids, 0);
+    // Only the ids of the rows around the new one, not the log's.
+    EXPECT_LE(ds.gelesenIds() - ids, 2 * TBrowDataSet::kStueck);
     EXPECT_LE(ds.gelesenBloecke() - bloecke, 3);
     // Current: the new QSO, between the earlier and the later ones.
     EXPECT_EQ(browliste::aktuelleZeile(b), kFrueher);
