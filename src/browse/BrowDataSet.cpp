@@ -176,6 +176,8 @@ void TBrowDataSet::keysetLesen()
     m_stuecke.clear();
     m_idPos.clear();
     m_idPosGueltig = false;
+    m_alleGehalten = false;
+    m_zaehlungen = 0;
     m_bloecke.clear();
     m_lru.clear();
     ++m_keysetsGelesen;
@@ -357,6 +359,20 @@ void TBrowDataSet::stueckHolen(int p) const
     halten(ab, std::move(ids));
 }
 
+void TBrowDataSet::alleHalten() const
+{
+    const int n = RecordCount();
+    std::vector<qint64> alle = idsLesen(QString(), {}, true, 0, n);
+    // Rows deleted since the count leave places without a row (-1) at the end.
+    alle.resize(size_t(n), -1);
+    m_stuecke.clear();
+    m_idPos.clear();
+    m_idPosGueltig = false;
+    for (int ab = 0; ab < n; ab += kStueck)
+        m_stuecke.emplace(ab, std::vector<qint64>(alle.begin() + ab, alle.begin() + std::min(n, ab + kStueck)));
+    m_alleGehalten = true;
+}
+
 qint64 TBrowDataSet::zaehleVor(const std::vector<QVariant>& werte, qint64 bis, qint64 anzahl) const
 {
     const auto zaehlen = [&](const QString& cond, const std::vector<QVariant>& gebunden) {
@@ -401,9 +417,17 @@ int TBrowDataSet::indexOf(qint64 id) const
 {
     if (!m_open || id < 0 || m_anzahl == 0) return -1;
     if (const int p = gehalten(id); p >= 0) return p;
+    if (m_alleGehalten) return -1;
     try {
         std::vector<QVariant> werte;
         if (!schluessel(id, true, werte)) return -1;
+        if (m_zaehlungen > 0) {
+            // Places asked for again and again (a search typed letter by letter, a walk by row ids): one ordered
+            // read of every id costs about as much as a few counts, and answers every later question from memory.
+            alleHalten();
+            return gehalten(id);
+        }
+        ++m_zaehlungen;
         const qint64 p = zaehleVor(werte, -1, m_anzahl);
         // A row stored by another writer since the count has no place in this keyset until Refresh.
         if (p < 0 || p >= m_anzahl) return -1;
@@ -662,14 +686,20 @@ bool TBrowDataSet::neueZeilenEinfuegen()
         const int p = int(davor[k]) + int(k);
         const qint64 id = neue[k].back().toLongLong();
         std::map<int, std::vector<qint64>> stuecke;
+        bool genommen = false;
         for (auto& [ab, ids] : m_stuecke) {
             if (ab >= p) {
                 stuecke.emplace(ab + 1, std::move(ids));
                 continue;
             }
-            if (p <= ab + int(ids.size())) ids.insert(ids.begin() + (p - ab), id);
+            if (p <= ab + int(ids.size())) {
+                ids.insert(ids.begin() + (p - ab), id);
+                genommen = true;
+            }
             stuecke.emplace(ab, std::move(ids));
         }
+        // Between held pieces the new row is a piece of its own: it is shown and made current next.
+        if (!genommen) stuecke.emplace(p, std::vector<qint64>{id});
         m_stuecke.swap(stuecke);
         m_maxId = std::max(m_maxId, id);
         if (altePos >= 0 && davor[k] <= altePos) ++m_pos; // the cursor stays on its row

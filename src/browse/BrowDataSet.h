@@ -164,6 +164,8 @@ private:
     const std::vector<qint64>* stueckMit(int p) const;
     void stueckHolen(int p) const;
     void halten(int ab, std::vector<qint64> ids) const;
+    // Reads every row id of the selection in one ordered pass and holds them all.
+    void alleHalten() const;
     // The key values (hrowID last) of a row, within the filter with imFilter; false when there is none.
     bool schluessel(qint64 id, bool imFilter, std::vector<QVariant>& werte) const;
     // Whether a condition from these key values in this direction is one range of the key's index.
@@ -203,6 +205,8 @@ private:
     mutable std::map<int, std::vector<qint64>> m_stuecke; // held row ids by their first place
     mutable QHash<qint64, int> m_idPos;                   // the places of the held ids, built on first use
     mutable bool m_idPosGueltig = false;
+    mutable bool m_alleGehalten = false; // every place of the keyset is held
+    mutable int m_zaehlungen = 0;        // places found by a count since the keyset was set up
     QStringList m_namen;
     QHash<QString, int> m_namenIndex;
     mutable QHash<QString, int> m_feldGefragt; // names as asked, with their column (-1: none)

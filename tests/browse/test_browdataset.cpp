@@ -503,4 +503,17 @@ TEST_F(BrowDataSet, PagingAtTheEndReadsOnlyTheIdsItShows)
     }
     EXPECT_LE(ds.gelesenIds() - vorher, 600);
     EXPECT_EQ(ds.gelesenKeysets(), 1);
+
+    // Places asked for again and again (a search typed letter by letter) are answered from one read of the
+    // keyset: after it no look-up reads an id, and every place is right.
+    for (int i = 0; i < 3; ++i) {
+        const size_t p = (size_t(i) * 7919 + 3000) % ref.size();
+        ASSERT_EQ(ds.indexOf(ref[p]), int(p));
+    }
+    const qint64 danach = ds.gelesenIds();
+    for (size_t p = 0; p < ref.size(); p += 97)
+        ASSERT_EQ(ds.indexOf(ref[p]), int(p));
+    EXPECT_EQ(ds.gelesenIds(), danach);
+    EXPECT_EQ(ds.indexOf(999999), -1);
+    EXPECT_EQ(ds.gelesenIds(), danach);
 }
