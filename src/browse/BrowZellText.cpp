@@ -1,10 +1,11 @@
-// The kept cell texts: a text is laid out once per font (QTextLayout, one line of unlimited width) and then
+// The kept cell texts: a text is laid out once per font (QTextLayout, one line of unlimited width), its glyphs kept,
 // placed and painted the way QPainter::drawText places a single line in a rectangle.
 #include "browse/BrowZellText.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextLine>
 #include <QTextOption>
 
@@ -46,6 +47,7 @@ TBrowZellTexte::Schrift& TBrowZellTexte::schrift(const QFont& f)
         if (m_schriften.size() >= kMaxSchriften) {
             m_schriften.erase(m_schriften.begin());
             m_zuletzt = {};
+            m_gekuerztZuletzt = {};
         }
         auto s = std::make_unique<Schrift>();
         s->font = f;
@@ -58,9 +60,9 @@ TBrowZellTexte::Schrift& TBrowZellTexte::schrift(const QFont& f)
     return *gefunden;
 }
 
-TBrowZellTexte::Zeile& TBrowZellTexte::zeile(Schrift& sch, const QString& s)
+std::shared_ptr<TBrowZellTexte::Zeile> TBrowZellTexte::zeilePtr(Schrift& sch, const QString& s)
 {
-    if (const auto it = sch.jetzt.constFind(s); it != sch.jetzt.cend()) return **it;
+    if (const auto it = sch.jetzt.constFind(s); it != sch.jetzt.cend()) return *it;
     std::shared_ptr<Zeile> z;
     if (const auto it = sch.vorher.find(s); it != sch.vorher.end()) {
         z = *it;
@@ -73,7 +75,13 @@ TBrowZellTexte::Zeile& TBrowZellTexte::zeile(Schrift& sch, const QString& s)
         sch.jetzt = {};
     }
     sch.jetzt.insert(s, z);
-    return *z;
+    return z;
+}
+
+TBrowZellTexte::Zeile& TBrowZellTexte::zeile(Schrift& sch, const QString& s)
+{
+    if (const auto it = sch.jetzt.constFind(s); it != sch.jetzt.cend()) return **it;
+    return *zeilePtr(sch, s);
 }
 
 qreal TBrowZellTexte::gemessen(Schrift& sch, Zeile& z, const QString& s)
@@ -87,16 +95,16 @@ qreal TBrowZellTexte::gemessen(Schrift& sch, Zeile& z, const QString& s)
 
 void TBrowZellTexte::auslegen(Schrift& sch, Zeile& z, const QString& s)
 {
-    if (z.layout) return;
-    z.layout = std::make_unique<QTextLayout>(s, sch.font);
-    z.layout->setCacheEnabled(true);
+    if (z.ausgelegt) return;
+    QTextLayout layout(s, sch.font);
+    layout.setCacheEnabled(true); // the glyphs are taken after the layout: it is shaped once
     QTextOption o;
     o.setTextDirection(Qt::LeftToRight);
     o.setWrapMode(QTextOption::NoWrap);
     o.setFlags(QTextOption::IncludeTrailingSpaces);
-    z.layout->setTextOption(o);
-    z.layout->beginLayout();
-    QTextLine l = z.layout->createLine();
+    layout.setTextOption(o);
+    layout.beginLayout();
+    QTextLine l = layout.createLine();
     if (l.isValid()) {
         l.setLineWidth(0x01000000);
         l.setPosition(QPointF(0, 0));
@@ -104,7 +112,10 @@ void TBrowZellTexte::auslegen(Schrift& sch, Zeile& z, const QString& s)
         z.natuerlich = l.naturalTextWidth();
         z.hoehe = l.height();
     }
-    z.layout->endLayout();
+    layout.endLayout();
+    // The glyphs as the layout would draw them from its origin; painting them needs no layout any more.
+    z.glyphen = layout.glyphRuns();
+    z.ausgelegt = true;
     ++m_layouts;
 }
 
@@ -117,7 +128,10 @@ void TBrowZellTexte::zeichne(QPainter& p, const QRect& r, int flags, const QStri
         return;
     }
     Schrift& sch = schrift(p.font());
-    Zeile& z = zeile(sch, s);
+    // The text cut last in this font is painted next as a rule: its line is at hand without a look-up.
+    Zeile& z = m_gekuerztZuletzt.zeile && m_gekuerztZuletzt.schrift == &sch && m_gekuerztZuletzt.text == s
+                   ? *m_gekuerztZuletzt.zeile
+                   : zeile(sch, s);
     auslegen(sch, z, s);
     qreal xoff = 0, yoff = 0;
     if (flags & Qt::AlignBottom)
@@ -134,7 +148,9 @@ void TBrowZellTexte::zeichne(QPainter& p, const QRect& r, int flags, const QStri
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
     }
-    z.layout->draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+    const QPointF ursprung(r.x() + xoff, r.y() + yoff);
+    for (const QGlyphRun& g : z.glyphen)
+        p.drawGlyphRun(ursprung, g);
     if (clip) p.restore();
 }
 
@@ -142,16 +158,26 @@ QString TBrowZellTexte::gekuerzt(const QFont& f, const QString& s, Qt::TextElide
 {
     if (mode == Qt::ElideNone || s.size() <= 1) return s;
     if (!einfach(s)) return QFontMetrics(f).elidedText(s, mode, breite);
-    Zeile& z = zeile(schrift(f), s);
+    Schrift& sch = schrift(f);
+    std::shared_ptr<Zeile> zp = zeilePtr(sch, s);
+    Zeile& z = *zp;
+    const auto antwort = [&](const QString& t, std::shared_ptr<Zeile> tz) {
+        m_gekuerztZuletzt = {t, &sch, std::move(tz)};
+        return t;
+    };
     // Cut once for each room (a text that fits comes back as it is); a text measured before that fits
     // the room needs no cutting.
-    if (z.gekuerztFuer == breite && z.gekuerztWie == mode) return z.gekuerzt;
-    if (z.breite >= 0 && z.breite <= breite) return s;
+    if (z.gekuerztFuer == breite && z.gekuerztWie == mode)
+        return antwort(z.gekuerzt, z.gekuerztGanz ? zp : z.gekuerztZeile);
+    if (z.breite >= 0 && z.breite <= breite) return antwort(s, zp);
     z.gekuerzt = QFontMetrics(f).elidedText(s, mode, breite);
     z.gekuerztFuer = breite;
     z.gekuerztWie = mode;
     ++m_messungen;
-    return z.gekuerzt;
+    // A cut text is a text of its own (the same cut text stands for many texts of a column).
+    z.gekuerztGanz = z.gekuerzt == s;
+    z.gekuerztZeile = z.gekuerztGanz || !einfach(z.gekuerzt) ? nullptr : zeilePtr(sch, z.gekuerzt);
+    return antwort(z.gekuerzt, z.gekuerztGanz ? zp : z.gekuerztZeile);
 }
 
 int TBrowZellTexte::breite(const QFont& f, const QString& s)

@@ -5,10 +5,11 @@
 // The texts of the last pages are kept (two generations of at most kProGeneration texts per font: a text
 // used again moves into the current generation, the older generation is dropped when the current is full).
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QRect>
 #include <QString>
-#include <QTextLayout>
 #include <array>
 #include <memory>
 #include <utility>
@@ -42,12 +43,15 @@ private:
     struct Zeile
     {
         qreal breite = -1; // the text's width as the font metrics measure it (-1: not measured yet)
-        // The text cut for a room, kept for the room it was cut for.
+        // The text cut for a room, kept for the room it was cut for, with its own kept line.
         QString gekuerzt;
         int gekuerztFuer = -1;
         Qt::TextElideMode gekuerztWie = Qt::ElideNone;
-        // The text laid out on one line (made on its first painting).
-        std::unique_ptr<QTextLayout> layout;
+        bool gekuerztGanz = false; // the text fits: it stands as it is
+        std::shared_ptr<Zeile> gekuerztZeile;
+        // The text laid out on one line (made on its first painting): its glyphs placed from the line's origin.
+        bool ausgelegt = false;
+        QList<QGlyphRun> glyphen;
         qreal vorschub = 0, natuerlich = 0, hoehe = 0;
     };
     struct Schrift
@@ -62,10 +66,18 @@ private:
     static bool einfach(const QString& s);
     Schrift& schrift(const QFont& f);
     Zeile& zeile(Schrift& sch, const QString& s);
+    std::shared_ptr<Zeile> zeilePtr(Schrift& sch, const QString& s);
     void auslegen(Schrift& sch, Zeile& z, const QString& s);
     qreal gemessen(Schrift& sch, Zeile& z, const QString& s);
 
     std::vector<std::unique_ptr<Schrift>> m_schriften;
     std::array<std::pair<QFont, Schrift*>, 2> m_zuletzt{};
+    // The text gekuerzt answered last, in the font it was cut for, with its line: painted next as a rule.
+    struct Zuletzt
+    {
+        QString text;
+        Schrift* schrift = nullptr;
+        std::shared_ptr<Zeile> zeile;
+    } m_gekuerztZuletzt;
     int m_layouts = 0, m_messungen = 0;
 };
