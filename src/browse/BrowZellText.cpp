@@ -1,4 +1,4 @@
-// The kept cell texts: a text is laid out once per font (QTextLayout, one line of unlimited width), its glyphs kept,
+// The kept cell texts: a text is laid out once per font (QTextLayout, one line of unlimited width) and then
 // placed and painted the way QPainter::drawText places a single line in a rectangle.
 #include "browse/BrowZellText.h"
 
@@ -110,10 +110,11 @@ void TBrowZellTexte::auslegen(Schrift& sch, Zeile& z, const QString& s)
         l.setPosition(QPointF(0, 0));
         z.vorschub = l.horizontalAdvance();
         z.natuerlich = l.naturalTextWidth();
-        z.hoehe = l.height();
+        // The line's height as drawText places it: ascent and descent as they are (QTextLine::height rounds up).
+        z.hoehe = l.ascent() + l.descent();
     }
     layout.endLayout();
-    // The glyphs as the layout would draw them from its origin; painting them needs no layout any more.
+    // The glyphs as the layout draws them from its origin; painting them needs no layout any more.
     z.glyphen = layout.glyphRuns();
     z.ausgelegt = true;
     ++m_layouts;
