@@ -64,13 +64,14 @@ void ThpBrowDBGridCtrl::InitBrow()
         const bool rechts = col >= 0 && col < int(m_model->spalten().size()) && m_model->spalten()[size_t(col)].rechts;
         QPainter* p = c.painter();
         const QRect rect = r.toQRect();
-        QColor schrift = g->palette().color(QPalette::Text);
+        QColor schrift;
         if (oLayout) {
             oLayout->ZeichneDBGridRow(g, c, r, nullptr, nullptr, aktuell, row == g->MouseRow, st, rechts, false, false,
                                       false, 0, 0, 0);
         } else {
-            p->fillRect(rect, aktuell ? g->palette().color(QPalette::Highlight) : g->palette().color(QPalette::Base));
-            if (aktuell) schrift = g->palette().color(QPalette::HighlightedText);
+            const QPalette& pal = g->palette();
+            p->fillRect(rect, pal.color(aktuell ? QPalette::Highlight : QPalette::Base));
+            schrift = pal.color(aktuell ? QPalette::HighlightedText : QPalette::Text);
         }
         if (!aktuell && owner->internselect_istmarkiert_ColRow(col, row))
             p->fillRect(rect, GlobMarkierColor ? vcl::toQColor(GlobMarkierColor) : QColor(168, 202, 236));
@@ -80,7 +81,8 @@ void ThpBrowDBGridCtrl::InitBrow()
         p->save();
         p->setClipRect(rect);
         // Measured in the painter's font with the look, else in the grid's; the texts laid out before are kept.
-        const QFont messen = oLayout ? p->font() : g->font();
+        // (Used before the painter's font changes below.)
+        const QFont& messen = oLayout ? p->font() : g->font();
         const QString gezeigt =
             m_texte.gekuerzt(messen, text, rechts ? Qt::ElideLeft : Qt::ElideRight, qMax(1, innen.width()));
         if (oLayout) {
@@ -95,7 +97,8 @@ void ThpBrowDBGridCtrl::InitBrow()
             c.PenPos = QPoint(x + aus.width(), aus.top());
         } else {
             p->setPen(schrift);
-            p->setFont(g->font());
+            // A font the painter has already is not set again (setting makes a new font of it each time).
+            if (!(p->font() == g->font())) p->setFont(g->font());
             m_texte.zeichne(*p, innen,
                             int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
                             gezeigt);

@@ -186,5 +186,8 @@ protected:
 
 private:
     void spaltenbreiteGeaendert();
+    // The draw state of the cells of a row.
+    TGridDrawState zustand(int row) const;
+    void zeichneZelle(vcl::TCanvas& c, vcl::TRect& r, int col, int row, const QString& text, TGridDrawState st);
     bool m_ziehtSpalte = false;
 };
