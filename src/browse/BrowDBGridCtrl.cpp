@@ -69,7 +69,7 @@ void ThpBrowDBGridCtrl::InitBrow()
             oLayout->ZeichneDBGridRow(g, c, r, nullptr, nullptr, aktuell, row == g->MouseRow, st, rechts, false, false,
                                       false, 0, 0, 0);
         } else {
-            const QPalette& pal = g->palette();
+            const QPalette& pal = g->malPalette();
             p->fillRect(rect, pal.color(aktuell ? QPalette::Highlight : QPalette::Base));
             schrift = pal.color(aktuell ? QPalette::HighlightedText : QPalette::Text);
         }
@@ -78,6 +78,9 @@ void ThpBrowDBGridCtrl::InitBrow()
         if (owner->Browinternselect) owner->Browinternselect->ZeichneImg(*p, rect);
         const QString text = m_model->data(m_model->index(row, col)).toString();
         const QRect innen = rect.adjusted(2, 0, -3, 0);
+        // Without the look the text is in the grid's font: set before the painter's state is saved, it stays for
+        // the next cells, which take it as they find it (setting it makes a new font of it each time).
+        if (!oLayout && !(p->font() == g->font())) p->setFont(g->font());
         p->save();
         p->setClipRect(rect);
         // Measured in the painter's font with the look, else in the grid's; the texts laid out before are kept.
@@ -97,8 +100,6 @@ void ThpBrowDBGridCtrl::InitBrow()
             c.PenPos = QPoint(x + aus.width(), aus.top());
         } else {
             p->setPen(schrift);
-            // A font the painter has already is not set again (setting makes a new font of it each time).
-            if (!(p->font() == g->font())) p->setFont(g->font());
             m_texte.zeichne(*p, innen,
                             int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
                             gezeigt);

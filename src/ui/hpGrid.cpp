@@ -251,6 +251,14 @@ void ThpMouseDBGrid::zeichneZelle(TCanvas& c, TRect& r, int col, int row, const 
 
 void ThpMouseDBGrid::paintEvent(QPaintEvent* e)
 {
+    // The palette is the same for every cell of a pass (asking it finds out anew whether the window is active).
+    m_malPalette = palette();
+    m_malt = true;
+    struct Ende
+    {
+        bool& malt;
+        ~Ende() { malt = false; }
+    } ende{m_malt};
     QHeaderView* hh = horizontalHeader();
     QHeaderView* vh = verticalHeader();
     if (!zellenDirekt || !OnDrawCell || !model() || isRightToLeft() || alternatingRowColors() ||
