@@ -78,32 +78,33 @@ void ThpBrowDBGridCtrl::InitBrow()
         if (owner->Browinternselect) owner->Browinternselect->ZeichneImg(*p, rect);
         const QString text = m_model->data(m_model->index(row, col)).toString();
         const QRect innen = rect.adjusted(2, 0, -3, 0);
-        // Without the look the text is in the grid's font: set before the painter's state is saved, it stays for
-        // the next cells, which take it as they find it (setting it makes a new font of it each time).
-        if (!oLayout && !(p->font() == g->font())) p->setFont(g->font());
+        if (!oLayout) {
+            // The text in the grid's font and colour, clipped to the cell. Font and pen stay set for the next
+            // cells, which set their own (a font the painter has already is not set again: setting makes a new
+            // font of it each time); the clip is set only where the text reaches out of the cell.
+            if (!(p->font() == g->font())) p->setFont(g->font());
+            p->setPen(schrift);
+            m_texte.zeichneIn(
+                *p, rect, innen, int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+                m_texte.gekuerzt(g->font(), text, rechts ? Qt::ElideLeft : Qt::ElideRight, qMax(1, innen.width())));
+            return;
+        }
         p->save();
         p->setClipRect(rect);
-        // Measured in the painter's font with the look, else in the grid's; the texts laid out before are kept.
-        // (Used before the painter's font changes below.)
-        const QFont& messen = oLayout ? p->font() : g->font();
+        // Measured in the painter's font; the texts laid out before are kept. (Used before the painter's font
+        // changes below.)
+        const QFont& messen = p->font();
         const QString gezeigt =
             m_texte.gekuerzt(messen, text, rechts ? Qt::ElideLeft : Qt::ElideRight, qMax(1, innen.width()));
-        if (oLayout) {
-            // The look has set the canvas's font colour for the row; the text goes where the canvas's text
-            // output puts it (its rectangle as wide as the text, as high as the font).
-            c.Brush.Style = vcl::TBrushStyle::bsClear;
-            const int x = rechts ? innen.right() - m_texte.breite(messen, gezeigt) : innen.left();
-            p->setFont(c.Font);
-            const QRect aus(x, r.Top + 2, m_texte.breite(c.Font, gezeigt), m_texte.hoehe(c.Font));
-            p->setPen(vcl::toQColor(c.FontColor));
-            m_texte.zeichne(*p, aus, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, gezeigt);
-            c.PenPos = QPoint(x + aus.width(), aus.top());
-        } else {
-            p->setPen(schrift);
-            m_texte.zeichne(*p, innen,
-                            int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
-                            gezeigt);
-        }
+        // The look has set the canvas's font colour for the row; the text goes where the canvas's text output puts
+        // it (its rectangle as wide as the text, as high as the font).
+        c.Brush.Style = vcl::TBrushStyle::bsClear;
+        const int x = rechts ? innen.right() - m_texte.breite(messen, gezeigt) : innen.left();
+        p->setFont(c.Font);
+        const QRect aus(x, r.Top + 2, m_texte.breite(c.Font, gezeigt), m_texte.hoehe(c.Font));
+        p->setPen(vcl::toQColor(c.FontColor));
+        m_texte.zeichne(*p, aus, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, gezeigt);
+        c.PenPos = QPoint(x + aus.width(), aus.top());
         p->restore();
     };
     // The cell painter paints each cell whole; the grid has no spans and no delegates of its own.

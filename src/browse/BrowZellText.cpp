@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextLine>
 #include <QTextOption>
@@ -95,16 +96,16 @@ qreal TBrowZellTexte::gemessen(Schrift& sch, Zeile& z, const QString& s)
 
 void TBrowZellTexte::auslegen(Schrift& sch, Zeile& z, const QString& s)
 {
-    if (z.ausgelegt) return;
-    QTextLayout layout(s, sch.font);
-    layout.setCacheEnabled(true); // the glyphs are taken after the layout: it is shaped once
+    if (z.layout) return;
+    z.layout = std::make_unique<QTextLayout>(s, sch.font);
+    z.layout->setCacheEnabled(true);
     QTextOption o;
     o.setTextDirection(Qt::LeftToRight);
     o.setWrapMode(QTextOption::NoWrap);
     o.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(o);
-    layout.beginLayout();
-    QTextLine l = layout.createLine();
+    z.layout->setTextOption(o);
+    z.layout->beginLayout();
+    QTextLine l = z.layout->createLine();
     if (l.isValid()) {
         l.setLineWidth(0x01000000);
         l.setPosition(QPointF(0, 0));
@@ -113,19 +114,46 @@ void TBrowZellTexte::auslegen(Schrift& sch, Zeile& z, const QString& s)
         // The line's height as drawText places it: ascent and descent as they are (QTextLine::height rounds up).
         z.hoehe = l.ascent() + l.descent();
     }
-    layout.endLayout();
-    // The glyphs as the layout draws them from its origin; painting them needs no layout any more.
-    z.glyphen = layout.glyphRuns();
-    z.ausgelegt = true;
+    z.layout->endLayout();
+    // Where the glyphs' ink lies (wider all round for the rasterising and a bold face made up by it); unknown
+    // with lines drawn through or along the text and for slanted faces (a slant the rasteriser makes up is not
+    // in the glyphs' outlines).
+    z.tinte = QRectF();
+    bool bekannt = sch.font.style() == QFont::StyleNormal;
+    for (const QGlyphRun& g : z.layout->glyphRuns()) {
+        bekannt = bekannt && !g.overline() && !g.underline() && !g.strikeOut();
+        const QRawFont f = g.rawFont();
+        const QList<quint32> glyphen = g.glyphIndexes();
+        const QList<QPointF> orte = g.positions();
+        for (qsizetype i = 0; i < glyphen.size() && i < orte.size(); ++i)
+            z.tinte |= f.boundingRect(glyphen[i]).translated(orte[i]);
+    }
+    const qreal rand = qMax<qreal>(2, z.hoehe / 6);
+    z.tinte = bekannt && !z.tinte.isNull() ? z.tinte.adjusted(-rand, -rand, rand, rand) : QRectF();
     ++m_layouts;
 }
 
 void TBrowZellTexte::zeichne(QPainter& p, const QRect& r, int flags, const QString& s)
 {
+    malen(p, r, flags, s, nullptr);
+}
+
+void TBrowZellTexte::zeichneIn(QPainter& p, const QRect& zelle, const QRect& r, int flags, const QString& s)
+{
+    malen(p, r, flags, s, &zelle);
+}
+
+void TBrowZellTexte::malen(QPainter& p, const QRect& r, int flags, const QString& s, const QRect* zelle)
+{
     flags |= Qt::TextSingleLine;
     if (s.isEmpty() || p.pen().style() == Qt::NoPen) return; // drawText paints nothing either
     if ((flags & ~kAusrichtung) != 0 || p.layoutDirection() == Qt::RightToLeft || !einfach(s)) {
+        if (zelle) {
+            p.save();
+            p.setClipRect(*zelle);
+        }
         p.drawText(r, flags, s);
+        if (zelle) p.restore();
         return;
     }
     Schrift& sch = schrift(p.font());
@@ -143,16 +171,21 @@ void TBrowZellTexte::zeichne(QPainter& p, const QRect& r, int flags, const QStri
         xoff = r.width() - z.vorschub;
     else if (flags & Qt::AlignHCenter)
         xoff = (r.width() - z.vorschub) / 2;
-    // A text larger than its rectangle is clipped to it, as drawText clips it.
-    const bool clip = !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, z.natuerlich, z.hoehe));
-    if (clip) {
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-    }
     const QPointF ursprung(r.x() + xoff, r.y() + yoff);
-    for (const QGlyphRun& g : z.glyphen)
-        p.drawGlyphRun(ursprung, g);
-    if (clip) p.restore();
+    // A text larger than its rectangle is clipped to it, as drawText clips it.
+    const bool clip = !QRectF(r).contains(QRectF(ursprung, QSizeF(z.natuerlich, z.hoehe)));
+    // The cell clips what reaches out of it: needed only when the text's ink (with a margin for the rasterising)
+    // is not inside the cell, and not when the cell holds the text's own clip.
+    const bool zellClip =
+        zelle && (p.hasClipping() || (!(clip && zelle->contains(r)) &&
+                                      (z.tinte.isNull() || !QRectF(*zelle).contains(z.tinte.translated(ursprung)))));
+    if (clip || zellClip) {
+        p.save();
+        if (zellClip) p.setClipRect(*zelle);
+        if (clip) p.setClipRect(r, Qt::IntersectClip);
+    }
+    z.layout->draw(&p, ursprung);
+    if (clip || zellClip) p.restore();
 }
 
 QString TBrowZellTexte::gekuerzt(const QFont& f, const QString& s, Qt::TextElideMode mode, int breite)

@@ -5,11 +5,10 @@
 // The texts of the last pages are kept (two generations of at most kProGeneration texts per font: a text
 // used again moves into the current generation, the older generation is dropped when the current is full).
 #include <QFont>
-#include <QGlyphRun>
 #include <QHash>
-#include <QList>
 #include <QRect>
 #include <QString>
+#include <QTextLayout>
 #include <array>
 #include <memory>
 #include <utility>
@@ -25,6 +24,9 @@ public:
     // Paints s on one line into r as QPainter::drawText(r, flags | Qt::TextSingleLine, s) does with the
     // painter's current font and pen (clipped to r when it does not fit, like drawText).
     void zeichne(QPainter& p, const QRect& r, int flags, const QString& s);
+    // The same painted as after QPainter::setClipRect(zelle) (the painter's clip replaced by the cell); the
+    // painter's state is as before afterwards. The clip is set only where the text reaches out of the cell.
+    void zeichneIn(QPainter& p, const QRect& zelle, const QRect& r, int flags, const QString& s);
     // QFontMetrics(f).elidedText(s, mode, breite).
     QString gekuerzt(const QFont& f, const QString& s, Qt::TextElideMode mode, int breite);
     // QFontMetrics(f).horizontalAdvance(s).
@@ -49,9 +51,9 @@ private:
         Qt::TextElideMode gekuerztWie = Qt::ElideNone;
         bool gekuerztGanz = false; // the text fits: it stands as it is
         std::shared_ptr<Zeile> gekuerztZeile;
-        // The text laid out on one line (made on its first painting): its glyphs placed from the line's origin.
-        bool ausgelegt = false;
-        QList<QGlyphRun> glyphen;
+        // The text laid out on one line (made on its first painting).
+        std::unique_ptr<QTextLayout> layout;
+        QRectF tinte; // the glyphs' ink from the origin, with a margin (null: not known)
         qreal vorschub = 0, natuerlich = 0, hoehe = 0;
     };
     struct Schrift
@@ -68,6 +70,7 @@ private:
     Zeile& zeile(Schrift& sch, const QString& s);
     std::shared_ptr<Zeile> zeilePtr(Schrift& sch, const QString& s);
     void auslegen(Schrift& sch, Zeile& z, const QString& s);
+    void malen(QPainter& p, const QRect& r, int flags, const QString& s, const QRect* zelle);
     qreal gemessen(Schrift& sch, Zeile& z, const QString& s);
 
     std::vector<std::unique_ptr<Schrift>> m_schriften;
