@@ -115,6 +115,13 @@ void TBrowZellTexte::auslegen(Schrift& sch, Zeile& z, const QString& s)
         z.hoehe = l.ascent() + l.descent();
     }
     z.layout->endLayout();
+    ++m_layouts;
+}
+
+const QRectF& TBrowZellTexte::tinte(Schrift& sch, Zeile& z)
+{
+    if (z.tinteGefragt) return z.tinte;
+    z.tinteGefragt = true;
     // Where the glyphs' ink lies (wider all round for the rasterising and a bold face made up by it); unknown
     // with lines drawn through or along the text and for slanted faces (a slant the rasteriser makes up is not
     // in the glyphs' outlines).
@@ -130,7 +137,7 @@ void TBrowZellTexte::auslegen(Schrift& sch, Zeile& z, const QString& s)
     }
     const qreal rand = qMax<qreal>(2, z.hoehe / 6);
     z.tinte = bekannt && !z.tinte.isNull() ? z.tinte.adjusted(-rand, -rand, rand, rand) : QRectF();
-    ++m_layouts;
+    return z.tinte;
 }
 
 void TBrowZellTexte::zeichne(QPainter& p, const QRect& r, int flags, const QString& s)
@@ -176,9 +183,10 @@ void TBrowZellTexte::malen(QPainter& p, const QRect& r, int flags, const QString
     const bool clip = !QRectF(r).contains(QRectF(ursprung, QSizeF(z.natuerlich, z.hoehe)));
     // The cell clips what reaches out of it: needed only when the text's ink (with a margin for the rasterising)
     // is not inside the cell, and not when the cell holds the text's own clip.
-    const bool zellClip =
-        zelle && (p.hasClipping() || (!(clip && zelle->contains(r)) &&
-                                      (z.tinte.isNull() || !QRectF(*zelle).contains(z.tinte.translated(ursprung)))));
+    const bool zellClip = zelle && (p.hasClipping() || (!(clip && zelle->contains(r)) && [&] {
+                                        const QRectF& t = tinte(sch, z);
+                                        return t.isNull() || !QRectF(*zelle).contains(t.translated(ursprung));
+                                    }()));
     if (clip || zellClip) {
         p.save();
         if (zellClip) p.setClipRect(*zelle);

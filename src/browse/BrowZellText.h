@@ -53,7 +53,8 @@ private:
         std::shared_ptr<Zeile> gekuerztZeile;
         // The text laid out on one line (made on its first painting).
         std::unique_ptr<QTextLayout> layout;
-        QRectF tinte; // the glyphs' ink from the origin, with a margin (null: not known)
+        QRectF tinte; // the glyphs' ink from the origin, with a margin (null: not known); found when first asked
+        bool tinteGefragt = false;
         qreal vorschub = 0, natuerlich = 0, hoehe = 0;
     };
     struct Schrift
@@ -71,6 +72,7 @@ private:
     std::shared_ptr<Zeile> zeilePtr(Schrift& sch, const QString& s);
     void auslegen(Schrift& sch, Zeile& z, const QString& s);
     void malen(QPainter& p, const QRect& r, int flags, const QString& s, const QRect* zelle);
+    const QRectF& tinte(Schrift& sch, Zeile& z);
     qreal gemessen(Schrift& sch, Zeile& z, const QString& s);
 
     std::vector<std::unique_ptr<Schrift>> m_schriften;
