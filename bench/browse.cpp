@@ -3,7 +3,8 @@
 // locating a row by id and finding the nearest row for a call prefix; and the walk of a whole log through
 // the table object (50-row pages) at 20,000 and 100,000 QSOs in number and in call order.
 // Painting one screen page of the owner-drawn list (short and list views) and of the grid, 50 pages down,
-// beside the data set's own page fetch. At the end the ratio of each to its floor is printed.
+// each beside the raw fetch of the very pages that view shows. At the end the ratio of each to its floor is
+// printed.
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowDataSet.h"
@@ -457,22 +458,124 @@ void seitenMalen(benchmark::State& state, enumbrLayoutInhalt ansicht)
     state.counters["Bloecke"] = double(ds.gelesenBloecke() - bloecke) / double(state.iterations());
 }
 
+// The pages a view paints in that run: the place of each page's top row and the rows a page shows (the
+// grid also paints the row cut at its bottom edge).
+struct Seiten
+{
+    std::vector<int> oben;
+    int zeilen = 0;
+};
+
+Seiten gezeigteSeiten(enumbrLayoutInhalt ansicht)
+{
+    Anzeige& a = anzeige();
+    a.brow->ChangebrLayout(ansicht);
+    Seiten s;
+    const auto merken = [&] {
+        if (ansicht == ebrLayoutLang) {
+            QTableView* g = a.brow->gridCtrl()->grid();
+            const int oben = g->rowAt(0);
+            int unten = g->rowAt(g->viewport()->height() - 1);
+            if (unten < 0) unten = g->model()->rowCount() - 1;
+            s.oben.push_back(oben);
+            s.zeilen = qMax(s.zeilen, unten - oben + 1);
+        } else {
+            ThpBrowDBListeCtrl* l = a.brow->listeCtrl();
+            s.oben.push_back(l->oben());
+            s.zeilen = l->ColCount() * l->RowCount();
+        }
+    };
+    a.brow->FirstPage();
+    merken();
+    for (int k = 0; k < 50; ++k) {
+        a.brow->PageDown();
+        merken();
+    }
+    return s;
+}
+
+// The floor of a view's painting: the same pages fetched raw, each page's rows with the columns the view shows,
+// the first from the start of the order and each further one from its top row's key (taken from the rows of the
+// page before).
+void seitenFloor(benchmark::State& state, enumbrLayoutInhalt ansicht)
+{
+    const Seiten seiten = gezeigteSeiten(ansicht);
+    sqlite3* db = umgebung().con->handle();
+    const QString grenze = QStringLiteral(" LIMIT ") + QString::number(seiten.zeilen);
+    Stmt erste(db, QStringLiteral("SELECT ") + kSpalten +
+                       QStringLiteral(" FROM PVLK0002 ORDER BY Call,Datum,Zeit,hrowID") + grenze);
+    Stmt weiter(db, QStringLiteral("SELECT ") + kSpalten +
+                        QStringLiteral(" FROM PVLK0002 INDEXED BY PVLK0002_index1 WHERE (Call,Datum,Zeit,hrowID) >= "
+                                       "(?,?,?,?) ORDER BY Call,Datum,Zeit,hrowID") +
+                        grenze);
+    for (auto _ : state) {
+        QByteArray c;
+        qint64 d = 0, z = 0, id = 0;
+        int n = 0;
+        // Reads a page; keeps the key of the row at place naechste (the next page's top).
+        auto seite = [&](sqlite3_stmt* st, int naechste) {
+            int k = 0;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int i = 0; i < sqlite3_column_count(st); ++i)
+                    benchmark::DoNotOptimize(sqlite3_column_bytes(st, i));
+                if (k++ == naechste) {
+                    id = sqlite3_column_int64(st, 0);
+                    c = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+                    d = sqlite3_column_int64(st, 1);
+                    z = sqlite3_column_int64(st, 2);
+                }
+            }
+            sqlite3_reset(st);
+            n += k;
+        };
+        for (size_t p = 0; p < seiten.oben.size(); ++p) {
+            const int naechste = p + 1 < seiten.oben.size() ? seiten.oben[p + 1] - seiten.oben[p] : -1;
+            if (p == 0) {
+                seite(erste.st, naechste);
+                continue;
+            }
+            sqlite3_bind_text(weiter.st, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(weiter.st, 2, d);
+            sqlite3_bind_int64(weiter.st, 3, z);
+            sqlite3_bind_int64(weiter.st, 4, id);
+            seite(weiter.st, naechste);
+        }
+        if (n != int(seiten.oben.size()) * seiten.zeilen) state.SkipWithError("pages incomplete");
+    }
+    state.counters["Zeilen je Seite"] = seiten.zeilen;
+}
+
 void BM_Liste50SeitenMalen(benchmark::State& s)
 {
     seitenMalen(s, ebrLayoutListe1);
+}
+void BM_Liste50SeitenMalen_Floor(benchmark::State& s)
+{
+    seitenFloor(s, ebrLayoutListe1);
 }
 void BM_Kurz50SeitenMalen(benchmark::State& s)
 {
     seitenMalen(s, ebrLayoutKurz);
 }
+void BM_Kurz50SeitenMalen_Floor(benchmark::State& s)
+{
+    seitenFloor(s, ebrLayoutKurz);
+}
 void BM_Grid50SeitenMalen(benchmark::State& s)
 {
     seitenMalen(s, ebrLayoutLang);
 }
+void BM_Grid50SeitenMalen_Floor(benchmark::State& s)
+{
+    seitenFloor(s, ebrLayoutLang);
+}
 
 LISTE(BM_Liste50SeitenMalen, benchmark::kMillisecond);
+LISTE(BM_Liste50SeitenMalen_Floor, benchmark::kMillisecond);
 LISTE(BM_Kurz50SeitenMalen, benchmark::kMillisecond);
+LISTE(BM_Kurz50SeitenMalen_Floor, benchmark::kMillisecond);
 LISTE(BM_Grid50SeitenMalen, benchmark::kMillisecond);
+LISTE(BM_Grid50SeitenMalen_Floor, benchmark::kMillisecond);
 
 // With TAVREL_BENCH_BILDER=<folder> the program paints pages of every view into that folder instead of
 // measuring: without the look service, with it and a second list colour and some rows marked, and in the
@@ -565,8 +668,6 @@ int main(int argc, char** argv)
         if (name.size() > 6 && name.compare(name.size() - 6, 6, "_Floor") == 0) continue;
         std::string floor = name + "_Floor";
         if (const auto p = name.find("NurSeiten"); p != std::string::npos) floor = name.substr(0, p) + "_Floor";
-        // A painted page against the data set's page fetch: both are the first page and 50 pages down.
-        if (name.find("SeitenMalen") != std::string::npos) floor = "BM_50SeitenRunter_Floor";
         const auto f = sammler.zeiten.find(floor);
         if (f == sammler.zeiten.end()) continue;
         std::printf("%-28s %12.3f ms %12.3f ms  %6.2f\n", name.c_str(), t * 1e3, f->second * 1e3, t / f->second);

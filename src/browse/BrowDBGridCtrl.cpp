@@ -64,42 +64,50 @@ void ThpBrowDBGridCtrl::InitBrow()
         const bool rechts = col >= 0 && col < int(m_model->spalten().size()) && m_model->spalten()[size_t(col)].rechts;
         QPainter* p = c.painter();
         const QRect rect = r.toQRect();
-        QColor schrift = g->palette().color(QPalette::Text);
+        QColor schrift;
         if (oLayout) {
             oLayout->ZeichneDBGridRow(g, c, r, nullptr, nullptr, aktuell, row == g->MouseRow, st, rechts, false, false,
                                       false, 0, 0, 0);
         } else {
-            p->fillRect(rect, aktuell ? g->palette().color(QPalette::Highlight) : g->palette().color(QPalette::Base));
-            if (aktuell) schrift = g->palette().color(QPalette::HighlightedText);
+            const QPalette& pal = g->malPalette();
+            p->fillRect(rect, pal.color(aktuell ? QPalette::Highlight : QPalette::Base));
+            schrift = pal.color(aktuell ? QPalette::HighlightedText : QPalette::Text);
         }
         if (!aktuell && owner->internselect_istmarkiert_ColRow(col, row))
             p->fillRect(rect, GlobMarkierColor ? vcl::toQColor(GlobMarkierColor) : QColor(168, 202, 236));
         if (owner->Browinternselect) owner->Browinternselect->ZeichneImg(*p, rect);
-        const QString text = m_model->data(m_model->index(row, col)).toString();
+        // The cell's text as the model gives it, read straight from the data set.
+        const QString text = col >= 0 && col < int(m_model->spalten().size()) && row >= 0
+                                 ? TBrowModel::zellText(ds.wert(row, m_model->spalten()[size_t(col)].feld))
+                                 : QString();
         const QRect innen = rect.adjusted(2, 0, -3, 0);
+        if (!oLayout) {
+            // The text in the grid's font and colour, clipped to the cell. Font and pen stay set for the next
+            // cells, which set their own (a font the painter has already is not set again: setting makes a new
+            // font of it each time); the clip is set only where the text reaches out of the cell.
+            if (!(p->font() == g->font())) p->setFont(g->font());
+            p->setPen(schrift);
+            m_texte.zeichneIn(
+                *p, rect, innen, int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+                m_texte.gekuerzt(g->font(), text, rechts ? Qt::ElideLeft : Qt::ElideRight, qMax(1, innen.width())));
+            return;
+        }
         p->save();
         p->setClipRect(rect);
-        // Measured in the painter's font with the look, else in the grid's; the texts laid out before are kept.
-        const QFont messen = oLayout ? p->font() : g->font();
+        // Measured in the painter's font; the texts laid out before are kept. (Used before the painter's font
+        // changes below.)
+        const QFont& messen = p->font();
         const QString gezeigt =
             m_texte.gekuerzt(messen, text, rechts ? Qt::ElideLeft : Qt::ElideRight, qMax(1, innen.width()));
-        if (oLayout) {
-            // The look has set the canvas's font colour for the row; the text goes where the canvas's text
-            // output puts it (its rectangle as wide as the text, as high as the font).
-            c.Brush.Style = vcl::TBrushStyle::bsClear;
-            const int x = rechts ? innen.right() - m_texte.breite(messen, gezeigt) : innen.left();
-            p->setFont(c.Font);
-            const QRect aus(x, r.Top + 2, m_texte.breite(c.Font, gezeigt), m_texte.hoehe(c.Font));
-            p->setPen(vcl::toQColor(c.FontColor));
-            m_texte.zeichne(*p, aus, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, gezeigt);
-            c.PenPos = QPoint(x + aus.width(), aus.top());
-        } else {
-            p->setPen(schrift);
-            p->setFont(g->font());
-            m_texte.zeichne(*p, innen,
-                            int(rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
-                            gezeigt);
-        }
+        // The look has set the canvas's font colour for the row; the text goes where the canvas's text output puts
+        // it (its rectangle as wide as the text, as high as the font).
+        c.Brush.Style = vcl::TBrushStyle::bsClear;
+        const int x = rechts ? innen.right() - m_texte.breite(messen, gezeigt) : innen.left();
+        p->setFont(c.Font);
+        const QRect aus(x, r.Top + 2, m_texte.breite(c.Font, gezeigt), m_texte.hoehe(c.Font));
+        p->setPen(vcl::toQColor(c.FontColor));
+        m_texte.zeichne(*p, aus, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, gezeigt);
+        c.PenPos = QPoint(x + aus.width(), aus.top());
         p->restore();
     };
     // The cell painter paints each cell whole; the grid has no spans and no delegates of its own.

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTextLine>
 #include <QTextOption>
 
@@ -46,6 +48,7 @@ TBrowZellTexte::Schrift& TBrowZellTexte::schrift(const QFont& f)
         if (m_schriften.size() >= kMaxSchriften) {
             m_schriften.erase(m_schriften.begin());
             m_zuletzt = {};
+            m_gekuerztZuletzt = {};
         }
         auto s = std::make_unique<Schrift>();
         s->font = f;
@@ -58,9 +61,9 @@ TBrowZellTexte::Schrift& TBrowZellTexte::schrift(const QFont& f)
     return *gefunden;
 }
 
-TBrowZellTexte::Zeile& TBrowZellTexte::zeile(Schrift& sch, const QString& s)
+std::shared_ptr<TBrowZellTexte::Zeile> TBrowZellTexte::zeilePtr(Schrift& sch, const QString& s)
 {
-    if (const auto it = sch.jetzt.constFind(s); it != sch.jetzt.cend()) return **it;
+    if (const auto it = sch.jetzt.constFind(s); it != sch.jetzt.cend()) return *it;
     std::shared_ptr<Zeile> z;
     if (const auto it = sch.vorher.find(s); it != sch.vorher.end()) {
         z = *it;
@@ -73,7 +76,13 @@ TBrowZellTexte::Zeile& TBrowZellTexte::zeile(Schrift& sch, const QString& s)
         sch.jetzt = {};
     }
     sch.jetzt.insert(s, z);
-    return *z;
+    return z;
+}
+
+TBrowZellTexte::Zeile& TBrowZellTexte::zeile(Schrift& sch, const QString& s)
+{
+    if (const auto it = sch.jetzt.constFind(s); it != sch.jetzt.cend()) return **it;
+    return *zeilePtr(sch, s);
 }
 
 qreal TBrowZellTexte::gemessen(Schrift& sch, Zeile& z, const QString& s)
@@ -102,22 +111,63 @@ void TBrowZellTexte::auslegen(Schrift& sch, Zeile& z, const QString& s)
         l.setPosition(QPointF(0, 0));
         z.vorschub = l.horizontalAdvance();
         z.natuerlich = l.naturalTextWidth();
-        z.hoehe = l.height();
+        // The line's height as drawText places it: ascent and descent as they are (QTextLine::height rounds up).
+        z.hoehe = l.ascent() + l.descent();
     }
     z.layout->endLayout();
     ++m_layouts;
 }
 
+const QRectF& TBrowZellTexte::tinte(Schrift& sch, Zeile& z)
+{
+    if (z.tinteGefragt) return z.tinte;
+    z.tinteGefragt = true;
+    // Where the glyphs' ink lies (wider all round for the rasterising and a bold face made up by it); unknown
+    // with lines drawn through or along the text and for slanted faces (a slant the rasteriser makes up is not
+    // in the glyphs' outlines).
+    z.tinte = QRectF();
+    bool bekannt = sch.font.style() == QFont::StyleNormal;
+    for (const QGlyphRun& g : z.layout->glyphRuns()) {
+        bekannt = bekannt && !g.overline() && !g.underline() && !g.strikeOut();
+        const QRawFont f = g.rawFont();
+        const QList<quint32> glyphen = g.glyphIndexes();
+        const QList<QPointF> orte = g.positions();
+        for (qsizetype i = 0; i < glyphen.size() && i < orte.size(); ++i)
+            z.tinte |= f.boundingRect(glyphen[i]).translated(orte[i]);
+    }
+    const qreal rand = qMax<qreal>(2, z.hoehe / 6);
+    z.tinte = bekannt && !z.tinte.isNull() ? z.tinte.adjusted(-rand, -rand, rand, rand) : QRectF();
+    return z.tinte;
+}
+
 void TBrowZellTexte::zeichne(QPainter& p, const QRect& r, int flags, const QString& s)
+{
+    malen(p, r, flags, s, nullptr);
+}
+
+void TBrowZellTexte::zeichneIn(QPainter& p, const QRect& zelle, const QRect& r, int flags, const QString& s)
+{
+    malen(p, r, flags, s, &zelle);
+}
+
+void TBrowZellTexte::malen(QPainter& p, const QRect& r, int flags, const QString& s, const QRect* zelle)
 {
     flags |= Qt::TextSingleLine;
     if (s.isEmpty() || p.pen().style() == Qt::NoPen) return; // drawText paints nothing either
     if ((flags & ~kAusrichtung) != 0 || p.layoutDirection() == Qt::RightToLeft || !einfach(s)) {
+        if (zelle) {
+            p.save();
+            p.setClipRect(*zelle);
+        }
         p.drawText(r, flags, s);
+        if (zelle) p.restore();
         return;
     }
     Schrift& sch = schrift(p.font());
-    Zeile& z = zeile(sch, s);
+    // The text cut last in this font is painted next as a rule: its line is at hand without a look-up.
+    Zeile& z = m_gekuerztZuletzt.zeile && m_gekuerztZuletzt.schrift == &sch && m_gekuerztZuletzt.text == s
+                   ? *m_gekuerztZuletzt.zeile
+                   : zeile(sch, s);
     auslegen(sch, z, s);
     qreal xoff = 0, yoff = 0;
     if (flags & Qt::AlignBottom)
@@ -128,30 +178,48 @@ void TBrowZellTexte::zeichne(QPainter& p, const QRect& r, int flags, const QStri
         xoff = r.width() - z.vorschub;
     else if (flags & Qt::AlignHCenter)
         xoff = (r.width() - z.vorschub) / 2;
+    const QPointF ursprung(r.x() + xoff, r.y() + yoff);
     // A text larger than its rectangle is clipped to it, as drawText clips it.
-    const bool clip = !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, z.natuerlich, z.hoehe));
-    if (clip) {
+    const bool clip = !QRectF(r).contains(QRectF(ursprung, QSizeF(z.natuerlich, z.hoehe)));
+    // The cell clips what reaches out of it: needed only when the text's ink (with a margin for the rasterising)
+    // is not inside the cell, and not when the cell holds the text's own clip.
+    const bool zellClip = zelle && (p.hasClipping() || (!(clip && zelle->contains(r)) && [&] {
+                                        const QRectF& t = tinte(sch, z);
+                                        return t.isNull() || !QRectF(*zelle).contains(t.translated(ursprung));
+                                    }()));
+    if (clip || zellClip) {
         p.save();
-        p.setClipRect(r, Qt::IntersectClip);
+        if (zellClip) p.setClipRect(*zelle);
+        if (clip) p.setClipRect(r, Qt::IntersectClip);
     }
-    z.layout->draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
-    if (clip) p.restore();
+    z.layout->draw(&p, ursprung);
+    if (clip || zellClip) p.restore();
 }
 
 QString TBrowZellTexte::gekuerzt(const QFont& f, const QString& s, Qt::TextElideMode mode, int breite)
 {
     if (mode == Qt::ElideNone || s.size() <= 1) return s;
     if (!einfach(s)) return QFontMetrics(f).elidedText(s, mode, breite);
-    Zeile& z = zeile(schrift(f), s);
+    Schrift& sch = schrift(f);
+    std::shared_ptr<Zeile> zp = zeilePtr(sch, s);
+    Zeile& z = *zp;
+    const auto antwort = [&](const QString& t, std::shared_ptr<Zeile> tz) {
+        m_gekuerztZuletzt = {t, &sch, std::move(tz)};
+        return t;
+    };
     // Cut once for each room (a text that fits comes back as it is); a text measured before that fits
     // the room needs no cutting.
-    if (z.gekuerztFuer == breite && z.gekuerztWie == mode) return z.gekuerzt;
-    if (z.breite >= 0 && z.breite <= breite) return s;
+    if (z.gekuerztFuer == breite && z.gekuerztWie == mode)
+        return antwort(z.gekuerzt, z.gekuerztGanz ? zp : z.gekuerztZeile);
+    if (z.breite >= 0 && z.breite <= breite) return antwort(s, zp);
     z.gekuerzt = QFontMetrics(f).elidedText(s, mode, breite);
     z.gekuerztFuer = breite;
     z.gekuerztWie = mode;
     ++m_messungen;
-    return z.gekuerzt;
+    // A cut text is a text of its own (the same cut text stands for many texts of a column).
+    z.gekuerztGanz = z.gekuerzt == s;
+    z.gekuerztZeile = z.gekuerztGanz || !einfach(z.gekuerzt) ? nullptr : zeilePtr(sch, z.gekuerzt);
+    return antwort(z.gekuerzt, z.gekuerztGanz ? zp : z.gekuerztZeile);
 }
 
 int TBrowZellTexte::breite(const QFont& f, const QString& s)

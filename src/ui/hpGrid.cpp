@@ -218,12 +218,22 @@ bool ThpMouseDBGrid::istMarkiert(int row) const
     return selectionModel() && model() && selectionModel()->isRowSelected(row, QModelIndex());
 }
 
-void ThpMouseDBGrid::zeichneZelle(TCanvas& c, TRect& r, int col, int row, const QString& text)
+TGridDrawState ThpMouseDBGrid::zustand(int row) const
 {
     TGridDrawState st = 0;
     if (istMarkiert(row)) st |= gdSelected;
     if (row == currentIndex().row()) st |= gdFocused;
     if (row == MouseRow) st |= gdHotTrack;
+    return st;
+}
+
+void ThpMouseDBGrid::zeichneZelle(TCanvas& c, TRect& r, int col, int row, const QString& text)
+{
+    zeichneZelle(c, r, col, row, text, zustand(row));
+}
+
+void ThpMouseDBGrid::zeichneZelle(TCanvas& c, TRect& r, int col, int row, const QString& text, TGridDrawState st)
+{
     if (OnDrawCell) {
         OnDrawCell(c, r, col, row, st);
         return;
@@ -241,6 +251,14 @@ void ThpMouseDBGrid::zeichneZelle(TCanvas& c, TRect& r, int col, int row, const 
 
 void ThpMouseDBGrid::paintEvent(QPaintEvent* e)
 {
+    // The palette is the same for every cell of a pass (asking it finds out anew whether the window is active).
+    m_malPalette = palette();
+    m_malt = true;
+    struct Ende
+    {
+        bool& malt;
+        ~Ende() { malt = false; }
+    } ende{m_malt};
     QHeaderView* hh = horizontalHeader();
     QHeaderView* vh = verticalHeader();
     if (!zellenDirekt || !OnDrawCell || !model() || isRightToLeft() || alternatingRowColors() ||
@@ -286,6 +304,7 @@ void ThpMouseDBGrid::paintEvent(QPaintEvent* e)
             if (vh->isSectionHidden(row)) continue;
             const int y = rowViewportPosition(row);
             const int h = rowHeight(row) - gitterBreite;
+            const TGridDrawState st = zustand(row); // the same for every cell of the row
             for (int vs = links; vs <= rechts; ++vs) {
                 const int bit = (vz - ersteZeile) * spalten + vs - ersteSpalte;
                 if (bit < 0 || size_t(bit) >= gemalt.size() || gemalt[size_t(bit)]) continue;
@@ -295,7 +314,7 @@ void ThpMouseDBGrid::paintEvent(QPaintEvent* e)
                 TCanvas c(&painter);
                 c.Font = option.font;
                 TRect r = TRect::fromQRect(QRect(columnViewportPosition(col), y, columnWidth(col) - gitterBreite, h));
-                zeichneZelle(c, r, col, row, QString());
+                zeichneZelle(c, r, col, row, QString(), st);
             }
         }
         if (!gitter) continue;

@@ -162,6 +162,8 @@ public:
     // delegates of its own: the cells are then painted straight through OnDrawCell, without the style's item
     // panels under them, and solid grid lines are filled; what is painted stays the same.
     bool zellenDirekt = false;
+    // The grid's palette as it stands for the paint pass under way (asked once a pass), else as it stands now.
+    const QPalette& malPalette() const { return m_malt ? m_malPalette : palette(); }
     bool fett = false;
     bool mitrechtsbuendig = false;
     bool LE = false, LEGridmuster = false;
@@ -186,5 +188,10 @@ protected:
 
 private:
     void spaltenbreiteGeaendert();
+    // The draw state of the cells of a row.
+    TGridDrawState zustand(int row) const;
+    void zeichneZelle(vcl::TCanvas& c, vcl::TRect& r, int col, int row, const QString& text, TGridDrawState st);
     bool m_ziehtSpalte = false;
+    bool m_malt = false;
+    QPalette m_malPalette;
 };

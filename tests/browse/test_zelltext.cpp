@@ -70,6 +70,7 @@ TEST(BrowZellTexte, CutAndPaintedExactlyAsTheFontMetricsAndDrawTextDo)
                             QStringLiteral("hinten  "),
                             QStringLiteral("Grüße aus Köln, Öl & Fisch"),
                             QStringLiteral("fi fl ffi AV To"),
+                            QStringLiteral("fff/"),
                             QStringLiteral("12.500"),
                             QStringLiteral("DL…"),
                             QStringLiteral("Tab\tText"),
@@ -78,9 +79,10 @@ TEST(BrowZellTexte, CutAndPaintedExactlyAsTheFontMetricsAndDrawTextDo)
                             QStringLiteral("ab") + QChar(0x9C) + QStringLiteral("a"),
                             QString(10000, QLatin1Char('W')),
                             QStringLiteral("&Menü")};
-    QFont normal = QFont(QStringLiteral("Sans Serif"), 9), fett = normal;
+    QFont normal = QFont(QStringLiteral("Sans Serif"), 9), fett = normal, gross = normal;
     fett.setBold(true);
-    for (const QFont& f : {normal, fett}) {
+    gross.setPointSize(14);
+    for (const QFont& f : {normal, fett, gross}) {
         TBrowZellTexte texte;
         std::string erste;
         // Once with new texts, once more with the texts kept.
@@ -119,4 +121,107 @@ TEST(BrowZellTexte, KeepsNoMoreThanTwoGenerationsAndKeepsWhatIsUsedAgain)
     }
     // The text painted all along was laid out once; each number once.
     EXPECT_EQ(texte.layouts(), 1 + 5 * TBrowZellTexte::kProGeneration);
+}
+
+// The text cut last is painted next without a look-up: only when it is that very text in that very font. The same
+// text cut for one font or room and painted in another font, another pen or cut for another room paints as
+// drawText paints what it is given.
+TEST(BrowZellTexte, ACutTextIsPaintedInThePaintersFontPenAndRoomNotInThoseItWasCutFor)
+{
+    const QFont normal(QStringLiteral("Sans Serif"), 9);
+    QFont fett = normal, gross = normal;
+    fett.setBold(true);
+    gross.setPointSize(14);
+    const QString s = QStringLiteral("DL12345ABC");
+    struct Fall
+    {
+        QFont gemessen, gemalt;
+        int breite, malBreite;
+        QColor stift;
+    };
+    const Fall faelle[] = {
+        {normal, fett, 40, 40, Qt::darkBlue},    {normal, gross, 40, 40, Qt::darkBlue},
+        {fett, normal, 40, 40, Qt::darkBlue},    {normal, normal, 40, 40, Qt::red},
+        {normal, normal, 40, 240, Qt::darkBlue}, {normal, normal, 240, 40, Qt::darkGreen},
+    };
+    TBrowZellTexte texte;
+    for (int runde = 0; runde < 2; ++runde)
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.breite);
+            // Cut s for the room and font the case measures in, then paint what comes back and, right after the
+            // same cut, what that cut gives in the other room: each exactly as drawText paints it.
+            const QString einmal = texte.gekuerzt(f.gemessen, s, Qt::ElideRight, f.breite);
+            for (const QString& t : {einmal, QFontMetrics(f.gemalt).elidedText(s, Qt::ElideRight, f.malBreite)}) {
+                texte.gekuerzt(f.gemessen, s, Qt::ElideRight, f.breite);
+                const QRect r(5, 5, f.malBreite, 30);
+                QImage soll = leeresBild(), ist = leeresBild();
+                {
+                    QPainter p(&soll);
+                    p.setFont(f.gemalt);
+                    p.setPen(f.stift);
+                    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t);
+                }
+                {
+                    QPainter p(&ist);
+                    p.setFont(f.gemalt);
+                    p.setPen(f.stift);
+                    texte.zeichne(p, r, Qt::AlignLeft | Qt::AlignVCenter, t);
+                }
+                EXPECT_EQ(soll, ist) << t.toStdString();
+            }
+        }
+    // The cut form of a text is kept for the room it was cut for: another room cuts it anew.
+    EXPECT_NE(texte.gekuerzt(normal, s, Qt::ElideRight, 40), texte.gekuerzt(normal, s, Qt::ElideRight, 240));
+    EXPECT_EQ(texte.gekuerzt(normal, s, Qt::ElideRight, 40), QFontMetrics(normal).elidedText(s, Qt::ElideRight, 40));
+}
+
+// A text painted into a cell paints as drawText does on a painter clipped to the cell, however its ink reaches out
+// of the text's rectangle or of the cell (overhanging glyphs, descenders, texts wider than the cell), also on a
+// painter that is clipped already and for texts the plain drawing paints; the painter's state stays as it was.
+TEST(BrowZellTexte, ATextInACellPaintsAsDrawTextClippedToTheCell)
+{
+    QFont normal(QStringLiteral("Sans Serif"), 9), fett = normal, gross = normal;
+    fett.setBold(true);
+    gross.setPointSize(14);
+    const QStringList texte{QStringLiteral("jjjy"),       QStringLiteral("fff/"),           QStringLiteral("ÖÄÜ Åg"),
+                            QStringLiteral("DL12345ABC"), QString(10000, QLatin1Char('W')), QStringLiteral("Tab\tText"),
+                            QStringLiteral("אבג עברית")};
+    const QRect zellen[] = {QRect(10, 4, 80, 24), QRect(10, 4, 14, 24), QRect(3, 2, 60, 12), QRect(0, 0, 3, 30)};
+    int n = 0;
+    for (const QFont& f : {normal, fett, gross}) {
+        TBrowZellTexte zt;
+        for (int runde = 0; runde < 2; ++runde)
+            for (const QString& s : texte)
+                for (const QRect& zelle : zellen)
+                    for (const QRect& r : {zelle.adjusted(2, 0, -3, 0), zelle, zelle.adjusted(-6, -3, 6, 3)})
+                        for (const int a : {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter})
+                            for (const bool vorher : {false, true}) {
+                                const QString t = QFontMetrics(f).elidedText(s, Qt::ElideRight, qMax(1, r.width()));
+                                QImage soll = leeresBild(), ist = leeresBild();
+                                const QRect alt(0, 0, 70, 40); // a clip the painter has before
+                                {
+                                    QPainter p(&soll);
+                                    if (vorher) p.setClipRect(alt);
+                                    p.setFont(f);
+                                    p.setPen(Qt::darkBlue);
+                                    p.save();
+                                    p.setClipRect(zelle);
+                                    p.drawText(r, a | Qt::TextSingleLine, t);
+                                    p.restore();
+                                    p.fillRect(QRect(0, 36, 260, 4), p.pen().color()); // what the painter has after
+                                }
+                                {
+                                    QPainter p(&ist);
+                                    if (vorher) p.setClipRect(alt);
+                                    p.setFont(f);
+                                    p.setPen(Qt::darkBlue);
+                                    zt.zeichneIn(p, zelle, r, a, t);
+                                    p.fillRect(QRect(0, 36, 260, 4), p.pen().color());
+                                }
+                                if (soll != ist && n++ < 5)
+                                    ADD_FAILURE() << s.left(20).toStdString() << " cell " << zelle.width() << " rect "
+                                                  << r.width() << " bold " << f.bold() << " size " << f.pointSize();
+                            }
+    }
+    EXPECT_EQ(n, 0);
 }
