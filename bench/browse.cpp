@@ -545,6 +545,28 @@ void seitenFloor(benchmark::State& state, enumbrLayoutInhalt ansicht)
     state.counters["Zeilen je Seite"] = seiten.zeilen;
 }
 
+// The view's own page fetch: the same pages read through the data set the view paints from (the rows a page
+// shows, with the columns a block is fetched with), nothing painted.
+void seitenHolen(benchmark::State& state, enumbrLayoutInhalt ansicht)
+{
+    const Seiten seiten = gezeigteSeiten(ansicht);
+    TBrowDataSet& ds = anzeige().brow->gridCtrl()->dataSet();
+    int n = 0;
+    for (auto _ : state) {
+        ds.vergissZeilen();
+        n = 0;
+        for (const int oben : seiten.oben)
+            for (int p = oben; p < oben + seiten.zeilen && p < ds.RecordCount(); ++p)
+                if (const TBrowZeile* z = ds.zeile(p)) {
+                    for (const QVariant& v : z->werte)
+                        benchmark::DoNotOptimize(v.constData());
+                    ++n;
+                }
+    }
+    if (n != int(seiten.oben.size()) * seiten.zeilen) state.SkipWithError("pages incomplete");
+    state.counters["Zeilen je Seite"] = seiten.zeilen;
+}
+
 void BM_Liste50SeitenMalen(benchmark::State& s)
 {
     seitenMalen(s, ebrLayoutListe1);
@@ -552,6 +574,10 @@ void BM_Liste50SeitenMalen(benchmark::State& s)
 void BM_Liste50SeitenMalen_Floor(benchmark::State& s)
 {
     seitenFloor(s, ebrLayoutListe1);
+}
+void BM_Liste50SeitenMalen_Holen(benchmark::State& s)
+{
+    seitenHolen(s, ebrLayoutListe1);
 }
 void BM_Kurz50SeitenMalen(benchmark::State& s)
 {
@@ -561,6 +587,10 @@ void BM_Kurz50SeitenMalen_Floor(benchmark::State& s)
 {
     seitenFloor(s, ebrLayoutKurz);
 }
+void BM_Kurz50SeitenMalen_Holen(benchmark::State& s)
+{
+    seitenHolen(s, ebrLayoutKurz);
+}
 void BM_Grid50SeitenMalen(benchmark::State& s)
 {
     seitenMalen(s, ebrLayoutLang);
@@ -569,13 +599,20 @@ void BM_Grid50SeitenMalen_Floor(benchmark::State& s)
 {
     seitenFloor(s, ebrLayoutLang);
 }
+void BM_Grid50SeitenMalen_Holen(benchmark::State& s)
+{
+    seitenHolen(s, ebrLayoutLang);
+}
 
 LISTE(BM_Liste50SeitenMalen, benchmark::kMillisecond);
 LISTE(BM_Liste50SeitenMalen_Floor, benchmark::kMillisecond);
+LISTE(BM_Liste50SeitenMalen_Holen, benchmark::kMillisecond);
 LISTE(BM_Kurz50SeitenMalen, benchmark::kMillisecond);
 LISTE(BM_Kurz50SeitenMalen_Floor, benchmark::kMillisecond);
+LISTE(BM_Kurz50SeitenMalen_Holen, benchmark::kMillisecond);
 LISTE(BM_Grid50SeitenMalen, benchmark::kMillisecond);
 LISTE(BM_Grid50SeitenMalen_Floor, benchmark::kMillisecond);
+LISTE(BM_Grid50SeitenMalen_Holen, benchmark::kMillisecond);
 
 // With TAVREL_BENCH_BILDER=<folder> the program paints pages of every view into that folder instead of
 // measuring: without the look service, with it and a second list colour and some rows marked, and in the
@@ -666,13 +703,18 @@ int main(int argc, char** argv)
     std::printf("\nratio = ours / floor (goal: list operations within 2, walks within 3; opening under 50 ms)\n");
     for (const auto& [name, t] : sammler.zeiten) {
         if (name.size() > 6 && name.compare(name.size() - 6, 6, "_Floor") == 0) continue;
+        if (name.size() > 6 && name.compare(name.size() - 6, 6, "_Holen") == 0) continue;
         std::string floor = name + "_Floor";
         if (const auto p = name.find("NurSeiten"); p != std::string::npos) floor = name.substr(0, p) + "_Floor";
         const auto f = sammler.zeiten.find(floor);
         if (f == sammler.zeiten.end()) continue;
         std::printf("%-28s %12.3f ms %12.3f ms  %6.2f\n", name.c_str(), t * 1e3, f->second * 1e3, t / f->second);
-        if (name.find("SeitenMalen") != std::string::npos)
-            std::printf("%-28s %12.3f ms a page (goal: under 16 ms)\n", "", t * 1e3 / 51);
+        if (name.find("SeitenMalen") == std::string::npos) continue;
+        std::printf("%-28s %12.3f ms a page (goal: under 16 ms)\n", "", t * 1e3 / 51);
+        // Beside the view's own page fetch through the data set (the pages read, nothing painted).
+        if (const auto h = sammler.zeiten.find(name + "_Holen"); h != sammler.zeiten.end())
+            std::printf("%-28s %12.3f ms %12.3f ms  %6.2f  (own page fetch; goal: within 2)\n", "", t * 1e3,
+                        h->second * 1e3, t / h->second);
     }
     return 0;
 }
