@@ -217,7 +217,7 @@ bool oeffnen(TBrowDataSet& ds, bool gezeigte = false)
     return ds.Open(kTab, QString::fromLatin1(kOrder), QString(), kIndex);
 }
 
-// The first screen: the ordered row ids (the list's length and order) and the first 50 rows.
+// The first screen: the list's length and the first 50 rows.
 void BM_ListeOeffnen(benchmark::State& state)
 {
     TBrowDataSet ds(umgebung().con);
@@ -231,15 +231,12 @@ void BM_ListeOeffnen(benchmark::State& state)
 void BM_ListeOeffnen_Floor(benchmark::State& state)
 {
     sqlite3* db = umgebung().con->handle();
-    Stmt ids(db,
-             QStringLiteral("SELECT hrowID FROM PVLK0002 INDEXED BY PVLK0002_index1 ORDER BY Call,Datum,Zeit,hrowID"));
+    Stmt anzahl(db, QStringLiteral("SELECT count(*) FROM PVLK0002"));
     Stmt erste(db, QStringLiteral("SELECT * FROM PVLK0002 ORDER BY Call,Datum,Zeit,hrowID LIMIT 50"));
-    std::vector<qint64> v;
     for (auto _ : state) {
-        v.clear();
-        while (sqlite3_step(ids.st) == SQLITE_ROW)
-            v.push_back(sqlite3_column_int64(ids.st, 0));
-        sqlite3_reset(ids.st);
+        if (sqlite3_step(anzahl.st) != SQLITE_ROW || sqlite3_column_int64(anzahl.st, 0) != kGross)
+            state.SkipWithError("count failed");
+        sqlite3_reset(anzahl.st);
         benchmark::DoNotOptimize(zeilenLesen(erste.st));
     }
 }
