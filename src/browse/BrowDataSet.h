@@ -3,9 +3,10 @@
 // key order. Opening counts the rows of the selection (within the key range and filter) and reads no row
 // id; the ordered row ids (hrowID, in key order with hrowID last) are read in pieces of 256 places when a
 // place is first asked for: next to a held piece by the key values of its edge row, elsewhere by an offset
-// from the nearer end. Whole rows are fetched in blocks of 50 by row id when they are shown. The bookmark
-// of a row is its hrowID, RecNo its place in the keyset. Painting reads rows through row(), which never
-// moves the cursor.
+// from the nearer end. The place of a row id no held piece has is counted in the key's index; from the second
+// such count on, every id is read once and held. Whole rows are fetched in blocks of 50 by row id when they
+// are shown. The bookmark of a row is its hrowID, RecNo its place in the keyset. Painting reads rows through
+// row(), which never moves the cursor.
 #include "storage/Sqlite.h"
 #include "storage/SqliteKeyset.h"
 
