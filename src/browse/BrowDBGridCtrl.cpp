@@ -76,10 +76,8 @@ void ThpBrowDBGridCtrl::InitBrow()
         if (!aktuell && owner->internselect_istmarkiert_ColRow(col, row))
             p->fillRect(rect, GlobMarkierColor ? vcl::toQColor(GlobMarkierColor) : QColor(168, 202, 236));
         if (owner->Browinternselect) owner->Browinternselect->ZeichneImg(*p, rect);
-        // The cell's text as the model gives it, read straight from the data set.
-        const QString text = col >= 0 && col < int(m_model->spalten().size()) && row >= 0
-                                 ? TBrowModel::zellText(ds.wert(row, m_model->spalten()[size_t(col)].feld))
-                                 : QString();
+        // The cell's text as the model gives it, without a model index and a variant around it.
+        const QString text = m_model->text(row, col);
         const QRect innen = rect.adjusted(2, 0, -3, 0);
         if (!oLayout) {
             // The text in the grid's font and colour, clipped to the cell. Font and pen stay set for the next

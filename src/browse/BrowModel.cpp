@@ -48,13 +48,18 @@ QVariant TBrowModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() >= int(m_spalten.size())) return QVariant();
     const TBrowSpalte& sp = m_spalten[size_t(index.column())];
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return zellText(const_cast<TBrowDataSet&>(m_ds).wert(index.row(), sp.feld));
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return text(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment((sp.rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     if (role == Qt::BackgroundRole && istMarkiert && istMarkiert(index.row()))
         return QBrush(GlobMarkierColor ? vcl::toQColor(GlobMarkierColor) : QColor(168, 202, 236));
     return QVariant();
+}
+
+QString TBrowModel::text(int row, int col) const
+{
+    if (row < 0 || col < 0 || col >= int(m_spalten.size())) return QString();
+    return zellText(const_cast<TBrowDataSet&>(m_ds).wert(row, m_spalten[size_t(col)].feld));
 }
 
 QVariant TBrowModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -34,6 +34,8 @@ public:
     // The text a cell shows: the value as it stands (numbers are never reformatted), control characters
     // shown as blanks.
     static QString zellText(const QVariant& v);
+    // The text of cell (row, col), both 0-based; empty outside the columns.
+    QString text(int row, int col) const;
     // Whether a row (0-based) is marked by the row selection; marked rows take the mark colour.
     std::function<bool(int row)> istMarkiert;
 
