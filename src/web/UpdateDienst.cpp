@@ -4,6 +4,7 @@
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "refdata/dbPrefix.h"
+#include "storage/Altdaten.h"
 #include "storage/dbSetup.h"
 #include "web/Laenderdatei.h"
 #include "web/WebEinstellungen.h"
@@ -46,6 +47,14 @@ bool fuellePrefixTabelleWennLeer()
     {
         TdbPrefix db(ePrefix, eTreiberSQLite);
         if (!db.hatTabelle() || db.Zaehle() > 0) return db.hatTabelle();
+    }
+    // The old prefix file that could not be converted waits for the table to stay empty: filled from the country
+    // file, the table would never take the old file over once it is mended.
+    if (altdaten::wartet(QStringLiteral("PVPREFIX"))) {
+        altdaten::hinweis(QStringLiteral("Die Präfixtabelle bleibt leer, solange PVPREFIX.DAT wartet; ohne sie "
+                                         "findet das Programm zu keinem Rufzeichen das Land. Wird die Datei "
+                                         "verschoben, füllt der nächste Start die Tabelle aus der Länderdatei."));
+        return false;
     }
     if (!QFileInfo::exists(webeinstellungen::laenderdatei())) return false;
     fuellePrefixAusLaenderdatei(true);
