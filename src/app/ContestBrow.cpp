@@ -732,11 +732,11 @@ void TContestBrow::updateKnopf(bool prefix)
         knopf->setText(s);
         knopf->adjustSize();
     };
+    // The service leaves the caption as the outcome was: current, or the button's own after a failure.
     if (prefix)
         dienst.PrefixUpdate();
     else
         dienst.CallUpdate();
-    knopf->setText(prefix ? QStringLiteral("Präfixdatei ist aktuell") : QStringLiteral("Calldatei ist aktuell"));
     pFormContestBrowResize();
 }
 

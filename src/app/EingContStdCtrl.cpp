@@ -12,6 +12,7 @@
 #include "ui/Messages.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 
 namespace {
@@ -215,6 +216,8 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& r)
     r.eDatumauto_e = r.ezeitauto_e = r.ebandauto_e = !k.nurCall();
     r.eaktrsts_e = r.eaktrstr_e = true;
     r.clfdnummerauto_v = r.clfdnummerauto_c = true;
+    // The entry mode chosen last time: the next dialog offers it again.
+    r.moduslive = std::min<uint8_t>(su.getContest()->ModusLive, 2);
     // 13
     r.ecname_s = eig.Name_;
     r.eplz_s = vorErstemBlank(eig.VOrt);

@@ -103,15 +103,20 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     }
     LogListeKontext k;
     k.rec = u.rec;
+    // The row id is the QSO's number (the record image does not carry it), as in the log window's list.
     Brow->OnBuildRow = [this, k](RowRec& rr) {
-        if (dbZeile->reloadRef(rr.Ref)) rr.Row = logZeilenText(dbZeile->neuRecContestQSO, k);
+        if (!dbZeile->reloadRef(rr.Ref)) return;
+        TContLog q = dbZeile->neuRecContestQSO;
+        q.setNummer(int32_t(rr.Ref));
+        rr.Row = logZeilenText(q, k);
     };
     // Every column is a calculated one: the cell of the QSO list's row text (date "dd.mm.yy", time "hh:mm"),
     // never the raw value of a table column of the same name.
     Brow->OnCalcFields = [k](const TBrowZeilenZugriff& z, const QString& feld) -> QVariant {
         const int i = zellenIndex(feld);
         if (i < 0) return QVariant();
-        const TContLog q(z.wert(QStringLiteral("Rec")).toByteArray());
+        TContLog q(z.wert(QStringLiteral("Rec")).toByteArray());
+        q.setNummer(int32_t(z.id()));
         return zeilenZelle(logZeilenText(q, k), i);
     };
     const QString felder = zellenFelder(logKopfzeile(k));
@@ -151,7 +156,7 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     Brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
     Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile(), {}, {}, felder, true);
     // The search variant starts with the small call search on the list.
-    if (_was == Variante::CallSuche) ZeigeSucheKlein(*Brow, true, u.sucheKlein);
+    if (_was == Variante::CallSuche) m_sucheAbgebrochen = !ZeigeSucheKlein(*Brow, true, u.sucheKlein);
     Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
     setWindowTitle(titel(_was));
 }

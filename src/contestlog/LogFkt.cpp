@@ -128,15 +128,13 @@ void TSucheQE_::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void ZeigeSucheKlein(ThpBrow& brow, bool contest, const std::function<int(TSucheQE_&)>& zeige)
+bool ZeigeSucheKlein(ThpBrow& brow, bool contest, const std::function<int(TSucheQE_&)>& zeige)
 {
     TSucheQE_ f(&brow, contest);
     try {
-        if (zeige)
-            zeige(f);
-        else
-            f.exec();
+        return (zeige ? zeige(f) : f.exec()) == 1;
     } catch (const std::exception&) {
+        return false;
     }
 }
 
