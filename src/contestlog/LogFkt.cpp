@@ -17,7 +17,8 @@
 TLEFontscaleForm::TLEFontscaleForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LEFontscaleForm"));
-    setWindowTitle(QStringLiteral("DXCluster"));
+    // The window title says what the dialog is (its title bar's second line).
+    setWindowTitle(QStringLiteral("Schnelle Skalierung"));
     auto* v = new QVBoxLayout(this);
     auto* l1 = new QLabel(QStringLiteral("Schrifteinstellung"), this);
     l1->setObjectName(QStringLiteral("lCaption1"));

@@ -231,7 +231,8 @@ bool TAlleRout::InitDrucker(enumDruckContest wasdrucken)
         if (wasdrucken == W::eDruckContest_PapierMultiListe) groesse = 10;
         drucker->setFontParam(QStringLiteral("Courier New"), groesse, 0, clBlack);
         if (!drucker->BegindocPrim(QString())) {
-            ausgabeUI().fehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden"));
+            if (!drucker->abgebrochen())
+                ausgabeUI().fehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden"));
             return false;
         }
         m_drucker = std::move(drucker);

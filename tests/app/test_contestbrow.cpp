@@ -353,7 +353,13 @@ TEST_F(ContestBrowTest, HelpOpensTheLocalPageOfTheMapId)
     const QString seite = TContestBrow::hilfeSeite(1);
     EXPECT_TRUE(seite.endsWith(QStringLiteral("/1.html")));
     fenster->btnHilfePv4->Click();
-    EXPECT_TRUE(geoeffnet.isEmpty()); // no help pages ship: nothing opens, nothing is said
+    // No help pages ship: nothing opens, and the operator is told so once, with the page looked for.
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("hinweis"));
+    EXPECT_EQ(meldungen.aufrufe[0].ueberschrift, QStringLiteral("Keine Hilfeseite vorhanden"));
+    EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QDir::toNativeSeparators(seite)));
+    meldungen.aufrufe.clear();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(seite).path()));
     QFile f(seite);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
