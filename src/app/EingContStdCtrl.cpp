@@ -12,7 +12,6 @@
 #include "ui/Messages.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 
 namespace {
@@ -217,7 +216,7 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& r)
     r.eaktrsts_e = r.eaktrstr_e = true;
     r.clfdnummerauto_v = r.clfdnummerauto_c = true;
     // The entry mode chosen last time: the next dialog offers it again.
-    r.moduslive = std::min<uint8_t>(su.getContest()->ModusLive, 2);
+    r.moduslive = su.getContest()->ModusLive <= 2 ? su.getContest()->ModusLive : 0;
     // 13
     r.ecname_s = eig.Name_;
     r.eplz_s = vorErstemBlank(eig.VOrt);

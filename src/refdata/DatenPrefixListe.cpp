@@ -582,20 +582,21 @@ void TDatenPrefixBrowCtrl::DoOnBtnSuche()
               panelsuchetop && panelsuchetop->Checkboxnur_checked());
 }
 
-void TDatenPrefixBrowCtrl::sucheNach(QString s, bool nur)
+QString TDatenPrefixBrowCtrl::sucheNach(QString s, bool nur)
 {
-    if (!brow) return;
+    if (!brow) return s;
     if (s.isEmpty()) {
         brow->SetFDFilter(QString(), false);
         if (aktKey() == 2 || aktKey() == 14) reinit(aktKey());
     } else {
         const QString f = suchFilter(s, nur);
-        if (nur && f.isEmpty()) return;
+        if (nur && f.isEmpty()) return s;
         brow->SetLowHighKey(QString(), QString());
         brow->SetFDFilter(f, true);
         if (panelsuchetop && s != panelsuchetop->GetEingabe().trimmed()) panelsuchetop->SetEingabe(s);
     }
     brow->SetAndUpdateBrowser(0, eBrowRefNone, true);
+    return s;
 }
 
 // ---- list controller --------------------------------------------------------------------------------------------
@@ -662,9 +663,9 @@ void TDatenPrefixFkt::Suche(TDatenBrowCtrl* BrowCtrl)
     if (!c || !suchbegriffFragen) return;
     QString term = m_letzterSuchbegriff;
     if (!suchbegriffFragen(term)) return;
-    m_letzterSuchbegriff = term.trimmed();
-    // The same search as the newer look's search bar, over every column (not only the sorted one).
-    c->sucheNach(m_letzterSuchbegriff, false);
+    // The same search as the newer look's search bar, over every column (not only the sorted one); a country
+    // word is offered next time as the entity it found.
+    m_letzterSuchbegriff = c->sucheNach(term.trimmed(), false);
 }
 
 bool TDatenPrefixFkt::Loeschen(const QStringList& TS)

@@ -56,7 +56,8 @@ public:
     // the term may be replaced by the entity found for a country word.
     QString suchFilter(QString& term, bool nur);
     // Limits the list to a search term as the search bar does (nur: only the sorted column); empty: all rows.
-    void sucheNach(QString term, bool nur);
+    // Answers the term searched for (a country word becomes its entity).
+    QString sucheNach(QString term, bool nur);
 
     QString VonLoc;
     bool AufKarteWin = false;

@@ -534,6 +534,19 @@ TEST_F(ContestBrowTest, NewerLookTitleSidePanelHistoryAndKeys)
     EXPECT_FALSE(fenster->btnendePv4->isVisible());
     EXPECT_TRUE(fenster->btninfo->isVisible());
     EXPECT_EQ(fenster->btninfo->Caption(), QStringLiteral("Contest-Infos"));
+    {
+        // "Contest-Infos" shows the rules of the current log's contest; it makes no new log.
+        fenster->Brow->SetAndUpdateBrowser(beta, eBrowRefExakt, true);
+        QStringList geoeffnet;
+        auto& go = contestdienste::umgebung().go2Internet;
+        const auto vorherGo = go;
+        go = [&](const QString& url) { geoeffnet << url; };
+        const size_t vorherKonfig = konfig.size();
+        fenster->btninfo->Click();
+        go = vorherGo;
+        EXPECT_EQ(konfig.size(), vorherKonfig);
+        EXPECT_EQ(geoeffnet, QStringList{contestdienste::ZeigeContestRegeln('o', 0, true)});
+    }
     EXPECT_EQ(fenster->btnAendernPv4->Caption(), QString::fromUtf8("Contest-Log öffnen"));
     // The list of this program's type only: no history beside it.
     EXPECT_FALSE(fenster->ControlListHistory->isVisible());
