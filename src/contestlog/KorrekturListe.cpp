@@ -130,8 +130,13 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
                          [this](int w) { return oWinskal ? oWinskal->Wert2Screenalt(formskaliert, w, this) : w; })
                    : 0;
         if (b > 0) return b;
-        // Nothing stored yet: the caption with its blanks gives the width, as wide as the column's text.
-        return Brow->brzBreite() * (int(logKopfzeile(k).split(QLatin1Char(';')).value(i - 1).size()) + 1);
+        // Nothing stored yet: the caption with its blanks gives the width, as wide as the column's text. The
+        // last caption carries the header's filler blanks: its own text alone counts, or its title would stand
+        // far out of view in a column hundreds of characters wide.
+        const QStringList titel = logKopfzeile(k).split(QLatin1Char(';'));
+        QString t = titel.value(i - 1);
+        if (i == titel.size()) t = t.trimmed() + QStringLiteral("      ");
+        return Brow->brzBreite() * (int(t.size()) + 1);
     };
     auto enter = [this] {
         if (Brow->iAktueller() && u.aendern) u.aendern(Brow->GetCurrentDatRef());

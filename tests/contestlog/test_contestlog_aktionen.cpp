@@ -102,6 +102,13 @@ protected:
         return r;
     }
     void waehleZeile(int i) { browliste::waehle(fenster_->BrowLogbuch, i); }
+    // The window is the active one, as for an operator at the keyboard.
+    void aktiv()
+    {
+        fenster_->activateWindow();
+        QApplication::setActiveWindow(fenster_.get());
+        QApplication::processEvents();
+    }
     QString fokus() const
     {
         QWidget* f = QApplication::focusWidget();
@@ -112,6 +119,7 @@ protected:
     void tippeQSO(const QString& call, const QString& dok)
     {
         const int vorher = browliste::zeilen(fenster_->BrowLogbuch);
+        aktiv();
         ed("eCall")->setFocus();
         for (int i = 0; i < 25 && browliste::zeilen(fenster_->BrowLogbuch) == vorher; ++i) {
             auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -742,7 +750,8 @@ TEST_F(ContestLogAktionen, FirstQsoAfterAModeChangeByF7CarriesThatModesReports)
         fenster_->listmode->setCurrentItem(treffer[0]);
         QTest::keyClick(fenster_->listmode, Qt::Key_Return);
         for (int i = 0; i < 2; ++i) {
-            tippeQSO(QStringLiteral("DL%1XY").arg(++nr), QStringLiteral("Z%1").arg(nr, 2, 10, QLatin1Char('0')));
+            ++nr;
+            tippeQSO(QStringLiteral("DL%1XY").arg(nr), QStringLiteral("Z%1").arg(nr, 2, 10, QLatin1Char('0')));
             QList<TContLog> qsos;
             ladeLogQSOs(nummer, QString(), qsos);
             ASSERT_EQ(qsos.size(), nr);
@@ -773,7 +782,9 @@ TEST_F(ContestLogAktionen, CorrectionListsNumberTheQsosAndACancelledSearchShowsN
         for (int c = 0; c < spalten; ++c) {
             if (browliste::anzeige(w.Brow)->isColumnHidden(c)) continue;
             ++titelSpalten;
-            if (browliste::titel(w.Brow, c).trimmed().isEmpty()) leereTitel << QString::number(c);
+            // A caption shows only where its column is narrow enough for the title to be seen in the window.
+            if (browliste::titel(w.Brow, c).trimmed().isEmpty() || browliste::anzeige(w.Brow)->columnWidth(c) > 400)
+                leereTitel << QString::number(c);
         }
     };
     struct Fall
@@ -830,6 +841,7 @@ TEST_F(ContestLogAktionen, ShiftTabFromTheCallReachesDateAndTime)
     fenster_->InitContLogPrim(false);
     ASSERT_TRUE(ed("eDatumT")->isVisible());
     ASSERT_TRUE(ed("ezeitT")->isVisible());
+    aktiv();
     ed("eCall")->setFocus();
     QTest::keyClick(ed("eCall"), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(fokus(), QStringLiteral("eDatumT"));

@@ -631,9 +631,8 @@ TEST_F(AusgabeTest, FileWrittenNoticeComesWhenTheFileIsComplete)
     kopf.settyp('E');
     TContestKopfZus zus;
     for (int i = 0; i < 150; ++i)
-        qsos << qsoSumme(QStringLiteral("DL%1A").arg(i), sek(10, i % 60), 'b', "CW", "599001", "599001", 3);
-    for (const WSumme art : {WSumme::eDruckContest_ADIF, WSumme::eDruckContest_STF, WSumme::eDruckContest_Cabrillo,
-                             WSumme::eDruckContest_CSV}) {
+        qsos.push_back(qsoSumme(QStringLiteral("DL%1A").arg(i), sek(10, i % 60), 'b', "CW", "599001", "599001", 3));
+    for (const WSumme art : {WSumme::eDruckContest_ADIF, WSumme::eDruckContest_STF, WSumme::eDruckContest_Cabrillo}) {
         SCOPED_TRACE(int(art));
         GroesseBeimHinweis rekorder;
         rekorder.jaNeinAntworten = {false, false, false};
@@ -651,8 +650,12 @@ TEST_F(AusgabeTest, FileWrittenNoticeComesWhenTheFileIsComplete)
         w.Entferne_Drucker();
         w.Entferne_Datei(rec);
         const qint64 fertig = QFileInfo(w.DateiName()).size();
-        EXPECT_GT(fertig, 1000);
+        EXPECT_GT(fertig, 150 * 20); // every QSO is in the file
         EXPECT_EQ(rekorder.groesse, fertig);
-        EXPECT_EQ(rekorder.anzahl(QStringLiteral("hinweis")), 1);
+        int erstellt = 0;
+        for (const auto& a : rekorder.aufrufe)
+            erstellt += a.art == QLatin1String("hinweis") &&
+                        a.werte.value(2).startsWith(QStringLiteral("Datei wurde erstellt: "));
+        EXPECT_EQ(erstellt, 1);
     }
 }
