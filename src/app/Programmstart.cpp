@@ -23,11 +23,11 @@
 #include "logdb/MatchQSO.h"
 #include "logdb/dbQSODat.h"
 #include "output/AlleRout.h"
-#include "platform/VclPrinter.h"
 #include "output/LogAnzeige.h"
 #include "output/ToolsFkt.h"
 #include "output/ToolsMemo.h"
 #include "output/ZDBrowPanel.h"
+#include "platform/VclPrinter.h"
 #include "refdata/PrefixServices.h"
 #include "refdata/PrefixSetups.h"
 #include "refdata/Prefixe.h"
@@ -62,9 +62,9 @@
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QWidget>
 #include <memory>
 #include <utility>

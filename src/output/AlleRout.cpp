@@ -384,8 +384,7 @@ void TAlleRout::Entferne_Datei(const TContestRec& contestRec)
             ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
                                 QStringLiteral("Datei wurde erstellt: ") + m_dateiName);
         else
-            ausgabeUI().fehler(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden: ") +
-                               m_dateiName);
+            ausgabeUI().fehler(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden: ") + m_dateiName);
     }
     // Characters the file's code page does not have were written as "?": said once per file, with the fields.
     if (offen && !m_nicht1252.isEmpty())

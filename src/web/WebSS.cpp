@@ -161,8 +161,7 @@ bool TWebSS::desktopHelfer(const QString& programm, const QStringList& argumente
     QObject::connect(p, &QProcess::finished, p, [p, programm, was](int code, QProcess::ExitStatus status) {
         if (status != QProcess::NormalExit || code != 0)
             nichtGeoeffnet(was, QStringLiteral("Der Desktop hat dafür kein Programm gefunden (") + programm +
-                                    QStringLiteral(" endete mit Code ") + QString::number(code) +
-                                    QStringLiteral(")."));
+                                    QStringLiteral(" endete mit Code ") + QString::number(code) + QStringLiteral(")."));
         p->deleteLater();
     });
     p->start();

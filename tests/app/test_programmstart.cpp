@@ -31,13 +31,13 @@
 #include "web/WebEinstellungen.h"
 #include "web/WebSS.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QLibraryInfo>
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

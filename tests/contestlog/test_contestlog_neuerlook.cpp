@@ -17,14 +17,17 @@
 #include "ui/hpDatum.h"
 #include "ui/hpEdit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -890,10 +893,8 @@ TEST_F(ContestLogNeuerLook, TimeTypedWithoutColonIsTakenAndAnUnreadableOneIsSaid
         const char* danach;
         bool hinweis;
     };
-    const Fall faelle[] = {{"0805", "08:05", false},
-                           {"805", "08:05", false},
-                           {"08:05", "08:05", false},
-                           {"2361", "", true}};
+    const Fall faelle[] = {
+        {"0805", "08:05", false}, {"805", "08:05", false}, {"08:05", "08:05", false}, {"2361", "", true}};
     oeffne();
     auto* zeit = ed("ezeitT");
     for (const Fall& f : faelle) {
@@ -965,6 +966,18 @@ TEST_F(ContestLogNeuerLook, CorrectionKeysLeadIntoTheQsoList)
         QTest::keyClick(ed("eCall"), key, mods);
         EXPECT_FALSE(fenster_->eingabeModus());
         EXPECT_EQ(QApplication::focusWidget(), fenster_->listeFokus());
+    }
+}
+
+// The QSO list has no sort entries: no sort button stands in its footer that would open nothing.
+TEST_F(ContestLogNeuerLook, QsoListShowsNoSortButtonWithoutSortEntries)
+{
+    oeffne();
+    QApplication::processEvents();
+    for (QAbstractButton* b : fenster_->BrowLogbuch->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(fenster_.get())) continue;
+        EXPECT_NE(b->text(), QStringLiteral("Sortierung"));
+        if (auto* t = qobject_cast<QToolButton*>(b)) EXPECT_EQ(t->menu() == nullptr || !t->menu()->isEmpty(), true);
     }
 }
 

@@ -10,8 +10,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -180,6 +180,15 @@ TEST_F(KnopfSperre, SortButtonMenuOffersTheSortEntriesAndChoosesOne)
     brow.sortList->setCurrentIndex(0);
     int gewaehlt = -1;
     QObject::connect(brow.sortList, &QComboBox::activated, [&](int i) { gewaehlt = i; });
+    // A click on the sort button opens the menu with the entries.
+    brow.panel.resize(600, 300);
+    brow.panel.show();
+    ASSERT_TRUE(brow.SortKnopf);
+    QTest::mouseClick(brow.SortKnopf, Qt::LeftButton);
+    EXPECT_TRUE(brow.SortMenue->isVisible());
+    EXPECT_EQ(brow.SortMenue->actions().size(), 3);
+    brow.SortMenue->hide();
+    QCoreApplication::processEvents();
     for (int runde = 0; runde < 2; ++runde) {
         SCOPED_TRACE(runde);
         emit brow.SortMenue->aboutToShow();

@@ -314,7 +314,8 @@ TEST_F(Transfer, AnAddressTheDesktopCannotOpenIsSaidOnce)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(fehlerAnzahl(), f.fehler);
-        if (f.fehler > 0) EXPECT_TRUE(meldungen->aufrufe.back().text.contains(QStringLiteral("www.tavrel.example/muf")));
+        if (f.fehler > 0)
+            EXPECT_TRUE(meldungen->aufrufe.back().text.contains(QStringLiteral("www.tavrel.example/muf")));
     }
     TWebSS::OeffnenProgramm = vorher;
 }

@@ -315,7 +315,9 @@ TEST_F(UpdateLauf, FailedDownloadNeverCallsTheDataCurrent)
         {"prefix update, no server answers", true,
          [] { webeinstellungen::setUpdateServer(QStringLiteral("http://127.0.0.1:1")); }},
         {"call update, info refused", false,
-         [this] { server.setze(QStringLiteral("/download/updinfopv6-.txt"), {500, "<html>Error</html>", -1}); }},
+         [this] {
+             server.setze(QStringLiteral("/download/updinfopv6-.txt"), {500, "<html>Error</html>", -1});
+         }},
         {"call update, broken call data", false,
          [this, delta] {
              server.setze(QStringLiteral("/download/updinfopv6-.txt"),
