@@ -992,9 +992,10 @@ void ThpBrow::AnpassungPanels()
         } else {
             plaetze.push_back({m_sortLabel, 0, 0, 0, false, 0});
         }
-        plaetze.push_back({sortKnopf, x, y, knopfB, true, 30});
+        // A list without sort entries (the contest log's QSO list) shows no sort button: it would open nothing.
+        plaetze.push_back({sortKnopf, x, y, knopfB, sortSichtbar, 30});
         sortKnopf->setEnabled(sortSichtbar);
-        x += knopfB + abstand;
+        if (sortSichtbar) x += knopfB + abstand;
         if (sortKnopf != btnSortListNeu) plaetze.push_back({btnSortListNeu, 0, 0, 0, false, 0});
         plaetze.push_back({ansicht, x, y, ansichtB - abstand, ansichtZeigen, 40});
         x += ansichtB;

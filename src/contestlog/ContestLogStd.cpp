@@ -217,6 +217,9 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         m_model->aktMode = aktMode;
         m_model->zeitauto = m_setup.zeitauto;
         m_model->eingabeModus = StartMitLive;
+        // The entry mode chosen in the configuration dialog (newer look): the set-up above already applied it
+        // to the fields; the entry logic takes it too.
+        if (oSetups && oSetups->pv7erlaubt) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
         // A log left open by a killed program gets its header summary made again before the window shows.
         m_model->logOeffnen();
         for (auto it = m_setup.sichtbar.begin(); it != m_setup.sichtbar.end(); ++it)
@@ -751,6 +754,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         e.pv7 = oSetups->pv7erlaubt;
         e.contestpv7 = oSetups->contestpv7erlaubt;
     }
+    e.eingabeModusAnwenden(StartMitLive);
     ContLogSetup s = berechneContLogSetup(r, e);
     // The name/QTH switch of the operator stays as set over every pass.
     s.sichtbar.insert(QStringLiteral("lcallname"), false);
@@ -838,6 +842,14 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         if (vorher) setTabOrder(vorher, e2);
         vorher = e2;
     }
+    // The classic order ends with the exchange: the time and the date edits follow it (as after the last
+    // exchange edit with Enter); Shift+Tab from the call goes round to the last of them (FormKeyDown).
+    if (!e.contestpv7)
+        for (const char* n : {"ezeitT", "eDatumT"})
+            if (ThpEdit* e2 = edit(QLatin1String(n)); e2 && vorher) {
+                setTabOrder(vorher, e2);
+                vorher = e2;
+            }
     if (m_model) {
         m_model->enterNachFolge = e.contestpv7;
         m_model->mitLand = e.pv7;
@@ -1896,6 +1908,7 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
             return funktionsTaste(key);
         }
     }
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && m == Qt::ShiftModifier)) return rueckwaertsVomCall();
     if (m != Qt::AltModifier) return false;
     if ((mods & Qt::KeypadModifier) && key >= Qt::Key_1 && key <= Qt::Key_3) {
         ThpEdit* e = edit(QStringLiteral("eRSTr%1").arg(key - Qt::Key_1 + 2));
@@ -1918,6 +1931,21 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     default:
         return funktionsTaste(key);
     }
+}
+
+bool TContestLogStd::rueckwaertsVomCall()
+{
+    // Shift+Tab in the first entry edit goes round to the last one that is shown (in the classic look the
+    // date, then the time); elsewhere the focus chain does it.
+    QList<ThpEdit*> folge;
+    for (const QString& n : m_setup.tabFolge)
+        if (ThpEdit* e = edit(n); e && e->isVisible() && e->isEnabled()) folge << e;
+    if (!neuerContestLook())
+        for (const char* n : {"ezeitT", "eDatumT"})
+            if (ThpEdit* e = edit(QLatin1String(n)); e && e->isVisible() && e->isEnabled()) folge << e;
+    if (folge.size() < 2 || QApplication::focusWidget() != folge.first()) return false;
+    folge.last()->setFocus(Qt::BacktabFocusReason);
+    return true;
 }
 
 void TContestLogStd::lQSLsClick()
@@ -2127,6 +2155,8 @@ void TContestLogStd::korrekturListe(int was, QChar band)
         return i >= 0 && i < m_setup.bandCodes.size() ? m_setup.bandCodes[i] : QChar();
     });
     TKorrekturstd w(ku, korrektur::Variante(was), band);
+    // A cancelled call search ends the search there: no list of the whole log instead.
+    if (w.sucheAbgebrochen()) return;
     // Shown where it was last time while the log is open.
     if (m_poskorr.isValid())
         w.setGeometry(m_poskorr);
@@ -2141,7 +2171,12 @@ void TContestLogStd::korrekturListe(int was, QChar band)
 
 void TContestLogStd::btnKorrekturaClick()
 {
-    if (oSetups && oSetups->pv7erlaubt) return;
+    // The newer layout has no correction list: its keys (F12, Alt+W) lead into the window's own QSO list, where
+    // Enter changes and Del deletes the QSO under the cursor as in the correction list.
+    if (oSetups && oSetups->pv7erlaubt) {
+        btnListea1Click();
+        return;
+    }
     korrekturListe(int(korrektur::Variante::GanzesLog), QChar());
     ZeigeLog();
     btnCleara1Click();

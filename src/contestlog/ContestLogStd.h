@@ -127,6 +127,8 @@ public:
     // ---- keys -----------------------------------------------------------------------------------------------
     // The window's keys before the focused control sees them; true when the key was consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    // Shift+Tab in the first entry edit: the focus goes to the last entry edit shown; false elsewhere.
+    bool rueckwaertsVomCall();
     // The number of the window's help page (F1).
     static constexpr int kHilfeNummer = 310110029;
 

@@ -465,13 +465,21 @@ void EntryModel::EditorInQSO()
             &D(), datum, [](const QString& t) { return D().DateStringToDate(t, QStringLiteral("dd.mm.yyyy")); }));
     else if (zeigt(QStringLiteral("eDatum")))
         q.setDatum(BadDate);
-    QString zeit = f.eZeit.trimmed();
+    // A time typed without its colon ("0805", "805") is completed as the time edits of the program complete it.
+    QString zeit = D().VervollstaendigeUhrzeit(f.eZeit.trimmed());
     if (zeit.size() == 5) zeit += QStringLiteral(":00");
-    if (!zeit.isEmpty())
+    if (!zeit.isEmpty()) {
         q.setZeit(m_zeitAusText(&D(), zeit,
                                 [](const QString& t) { return D().TimeStringToTime(t, QStringLiteral("hh:mm:ss")); }));
-    else if (zeigt(QStringLiteral("eZeit")))
+        // An unreadable time is no time: the edit is emptied, and the notice line says what was not taken.
+        if (!qsoZeitGueltig(q.Zeit()) && zeigt(QStringLiteral("eZeit")))
+            melde(hpbrow::TextDE_EN(QStringLiteral("Keine gültige Uhrzeit (hh:mm): \"") + f.eZeit.trimmed() +
+                                        QStringLiteral("\" wurde nicht übernommen."),
+                                    QStringLiteral("No valid time (hh:mm): \"") + f.eZeit.trimmed() +
+                                        QStringLiteral("\" was not taken.")));
+    } else if (zeigt(QStringLiteral("eZeit"))) {
         q.setZeit(BadTime);
+    }
     QString name = wagCallname, qth = wagCallQTH;
     if (zeigt(QStringLiteral("eName"))) {
         name = f.eName.trimmed();
@@ -1789,11 +1797,15 @@ void EntryModel::WechsleMode(const QString& mode)
         const QString gesendet = TContestFkt::GetRSTs(kopie);
         QString report = gesendet.left(3), rest = gesendet.mid(3);
         const bool emode = zeigt(QStringLiteral("emode"));
+        // The default report follows the mode the QSO is saved in (the typed digital mode where that field is
+        // shown): "59" for phone, "-01" for the weak-signal modes, "599" for CW and the other modes.
         auto vorgabe = [&] {
-            QString rep =
-                (kopie.Mode() == QLatin1String("CW") || emode) ? QStringLiteral("599") : QStringLiteral("59 ");
-            if (emode && (f.emode == QLatin1String("FT4") || f.emode == QLatin1String("FT8")))
-                rep = QStringLiteral("-01");
+            const QString m = emode && !f.emode.trimmed().isEmpty() ? f.emode.trimmed() : kopie.Mode();
+            QString rep = QStringLiteral("599");
+            if (oModi)
+                oModi->Mode59(rep, m, false);
+            else if (!emode && m != QLatin1String("CW"))
+                rep = QStringLiteral("59");
             return rep;
         };
         if (typ() != 'j') report = vorgabe();

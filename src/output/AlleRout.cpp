@@ -8,6 +8,7 @@
 #include "platform/VclPrinter.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace ausgabe;
 using P = enumPrinterContest;
@@ -230,7 +231,8 @@ bool TAlleRout::InitDrucker(enumDruckContest wasdrucken)
         if (wasdrucken == W::eDruckContest_PapierMultiListe) groesse = 10;
         drucker->setFontParam(QStringLiteral("Courier New"), groesse, 0, clBlack);
         if (!drucker->BegindocPrim(QString())) {
-            ausgabeUI().fehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden"));
+            if (!drucker->abgebrochen())
+                ausgabeUI().fehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden"));
             return false;
         }
         m_drucker = std::move(drucker);
@@ -346,6 +348,12 @@ void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, const TQs
 
 void TAlleRout::FertigMeldung()
 {
+    // While the file is still open its last lines may not be on the disk: the notice waits for the close
+    // (Entferne_Datei), which also tells whether the file is complete.
+    if (dateiOffen()) {
+        m_fertigMelden = true;
+        return;
+    }
     ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
                         QStringLiteral("Datei wurde erstellt: ") + m_dateiName);
 }
@@ -364,8 +372,20 @@ void TAlleRout::Entferne_Datei(const TContestRec& contestRec)
                         m_wasdrucken == W::eDruckContest_STF || m_wasdrucken == W::eDruckContest_Cabrillo ||
                         m_wasdrucken == W::eDruckContest_EDI;
     const bool offen = dateiOffen();
-    if (m_datei) m_datei->close();
+    bool vollstaendig = true;
+    if (m_datei) {
+        vollstaendig = m_datei->flush() && m_datei->error() == QFileDevice::NoError;
+        m_datei->close();
+        vollstaendig = vollstaendig && m_datei->error() == QFileDevice::NoError;
+    }
     m_datei.reset();
+    if (std::exchange(m_fertigMelden, false)) {
+        if (vollstaendig)
+            ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
+                                QStringLiteral("Datei wurde erstellt: ") + m_dateiName);
+        else
+            ausgabeUI().fehler(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden: ") + m_dateiName);
+    }
     // Characters the file's code page does not have were written as "?": said once per file, with the fields.
     if (offen && !m_nicht1252.isEmpty())
         ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),

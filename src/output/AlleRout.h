@@ -167,6 +167,7 @@ private:
     QString m_dateiName;
     std::unique_ptr<QFile> m_datei;
     QStringList m_nicht1252;               // fields of the current file with characters outside Windows-1252
+    bool m_fertigMelden = false;           // the "file written" notice waits for the file to be closed
     std::unique_ptr<TPrinterSS> m_drucker; // while a print job runs
 };
 

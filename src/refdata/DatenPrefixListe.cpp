@@ -18,6 +18,8 @@
 #include "ui/hpPanel.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <set>
 
@@ -576,20 +578,25 @@ QString TDatenPrefixBrowCtrl::suchFilter(QString& s, bool nur)
 
 void TDatenPrefixBrowCtrl::DoOnBtnSuche()
 {
-    if (!brow) return;
-    QString s = panelsuchetop ? panelsuchetop->suchbegriff.trimmed() : QString();
+    sucheNach(panelsuchetop ? panelsuchetop->suchbegriff.trimmed() : QString(),
+              panelsuchetop && panelsuchetop->Checkboxnur_checked());
+}
+
+QString TDatenPrefixBrowCtrl::sucheNach(QString s, bool nur)
+{
+    if (!brow) return s;
     if (s.isEmpty()) {
         brow->SetFDFilter(QString(), false);
         if (aktKey() == 2 || aktKey() == 14) reinit(aktKey());
     } else {
-        const bool nur = panelsuchetop && panelsuchetop->Checkboxnur_checked();
         const QString f = suchFilter(s, nur);
-        if (nur && f.isEmpty()) return;
+        if (nur && f.isEmpty()) return s;
         brow->SetLowHighKey(QString(), QString());
         brow->SetFDFilter(f, true);
         if (panelsuchetop && s != panelsuchetop->GetEingabe().trimmed()) panelsuchetop->SetEingabe(s);
     }
     brow->SetAndUpdateBrowser(0, eBrowRefNone, true);
+    return s;
 }
 
 // ---- list controller --------------------------------------------------------------------------------------------
@@ -616,6 +623,50 @@ void TDatenPrefixListeCtrl::ErstelleBrowCtrl()
 }
 
 // ---- data operations --------------------------------------------------------------------------------------------
+
+namespace {
+void nurDurchUpdate()
+{
+    if (oMessages)
+        oMessages->hpHinweis(QStringLiteral("Präfix"), QStringLiteral("Präfixe werden nicht von Hand gepflegt"),
+                             QStringLiteral("Neue und geänderte Präfixe kommen mit dem Präfix-Update "
+                                            "(\"Präfixdatei aktualisieren\" im Hauptfenster); die Liste selbst "
+                                            "ändert keinen Eintrag."),
+                             false);
+}
+} // namespace
+
+bool TDatenPrefixFkt::Aendern(qint64, QWidget*)
+{
+    nurDurchUpdate();
+    return false;
+}
+
+bool TDatenPrefixFkt::Neu(qint64&, QWidget*)
+{
+    nurDurchUpdate();
+    return false;
+}
+
+std::function<bool(QString&)> TDatenPrefixFkt::suchbegriffFragen = [](QString& term) {
+    bool ok = false;
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("erweiterte Suche"),
+                                            QStringLiteral("Suchbegriff (DXCC, Land, Präfix; leer: alle):"),
+                                            QLineEdit::Normal, term, &ok);
+    if (ok) term = t;
+    return ok;
+};
+
+void TDatenPrefixFkt::Suche(TDatenBrowCtrl* BrowCtrl)
+{
+    auto* c = dynamic_cast<TDatenPrefixBrowCtrl*>(BrowCtrl);
+    if (!c || !suchbegriffFragen) return;
+    QString term = m_letzterSuchbegriff;
+    if (!suchbegriffFragen(term)) return;
+    // The same search as the newer look's search bar, over every column (not only the sorted one); a country
+    // word is offered next time as the entity it found.
+    m_letzterSuchbegriff = c->sucheNach(term.trimmed(), false);
+}
 
 bool TDatenPrefixFkt::Loeschen(const QStringList& TS)
 {

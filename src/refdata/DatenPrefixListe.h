@@ -55,6 +55,9 @@ public:
     // The filter of a search term: what DoOnBtnSuche sets (also for a term given without a search bar);
     // the term may be replaced by the entity found for a country word.
     QString suchFilter(QString& term, bool nur);
+    // Limits the list to a search term as the search bar does (nur: only the sorted column); empty: all rows.
+    // Answers the term searched for (a country word becomes its entity).
+    QString sucheNach(QString term, bool nur);
 
     QString VonLoc;
     bool AufKarteWin = false;
@@ -89,9 +92,14 @@ public:
     using TDatenFkt::Neu;
     bool Open() override { return true; }
     void Close() override {}
-    // New and Change change no prefix row.
-    bool Aendern(qint64, QWidget*) override { return false; }
-    bool Neu(qint64&, QWidget*) override { return false; }
+    // New and Change change no prefix row: the operator is told that prefixes come with the prefix update.
+    bool Aendern(qint64, QWidget*) override;
+    bool Neu(qint64&, QWidget*) override;
+    // "erweiterte Suche": asks for a search term (the last one offered again) and limits the list to it as the
+    // search bar does; an empty term shows the whole list again.
+    void Suche(TDatenBrowCtrl* BrowCtrl) override;
+    // The question for the term (true when confirmed); tests give their own.
+    static std::function<bool(QString& term)> suchbegriffFragen;
     // Deletes the listed rows after one question ("yes" as default); false without rows or on "no".
     bool Loeschen(const QStringList& TS) override;
 
@@ -103,6 +111,9 @@ public:
 
     std::unique_ptr<TDatenPrefixListeCtrl> DatenPrefixListeCtrl;
     qint64 HoleRef = 0;
+
+private:
+    QString m_letzterSuchbegriff;
 };
 
 extern TDatenPrefixFkt* oDatenPrefixFkt;

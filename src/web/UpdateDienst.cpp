@@ -74,6 +74,11 @@ void pruefePrefixTabelle()
 
 } // namespace webupdate
 
+QString TUpdateDienst::knopfStandard(bool prefix)
+{
+    return prefix ? QStringLiteral("Präfixdatei aktualisieren") : QStringLiteral("Calldatei aktualisieren");
+}
+
 void TUpdateDienst::text(const QString& s)
 {
     if (knopfText) knopfText(s);
@@ -88,7 +93,8 @@ bool TUpdateDienst::PrefixUpdate()
         if (schliessePrefixTabellen) schliessePrefixTabellen();
         text(QStringLiteral("Speichere Daten ..."));
         const bool ok = webupdate::fuellePrefixAusLaenderdatei(true);
-        text(QStringLiteral("Präfixdatei ist aktuell"));
+        // Only data that was taken is called current; a failed import leaves the button as it was.
+        text(ok ? QStringLiteral("Präfixdatei ist aktuell") : knopfStandard(true));
         if (ok) {
             if (oMessages)
                 oMessages->hpHinweis(QStringLiteral("Contest"), QStringLiteral("Update Präfix-Datei"),
@@ -147,7 +153,7 @@ bool TUpdateDienst::serverUpdate(bool prefix)
         text(QStringLiteral("Speichere Daten ..."));
         installiert = ctrl.LadeDateien(R);
         if (prefix) QFile::remove(QStringLiteral("pv6prefix-.zip"));
-        text(fertigText);
+        text(installiert ? fertigText : knopfStandard(prefix));
         if (installiert && oMessages)
             oMessages->hpHinweis(QStringLiteral("Contest"), ueberschrift, QStringLiteral("Update beendet."), false);
         if (!prefix) QFile::remove(QStringLiteral("pv6callupd.csv"));
@@ -155,10 +161,17 @@ bool TUpdateDienst::serverUpdate(bool prefix)
             einstellungenSpeichern();
         else
             dbSetup::SchreibeSetups();
-    } else if (geladen && oMessages) {
+        return installiert;
+    }
+    if (!geladen) {
+        // Nothing could be asked of the server (the transfer has said why): the program says nothing new about
+        // its data, and the button keeps its own caption.
+        text(knopfStandard(prefix));
+        return false;
+    }
+    if (oMessages)
         oMessages->hpHinweis(QStringLiteral("Contest"), ueberschrift, QStringLiteral("Kein neues Update vorhanden."),
                              false);
-    }
     text(fertigText);
-    return installiert;
+    return false;
 }

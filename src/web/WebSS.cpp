@@ -5,7 +5,6 @@
 #include "core/ToStrings.h"
 #include "web/InetSS.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,8 +38,13 @@ bool verschiebe(const QString& von, const QString& nach)
 
 TWebSS::TWebSS()
 {
-    oeffneUrl = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
-    starteProgramm = [](const QString& p, const QStringList& a) { return QProcess::startDetached(p, a); };
+    oeffneUrl = [](const QUrl& u) {
+        return desktopHelfer(OeffnenProgramm, {u.toString(QUrl::FullyEncoded)},
+                             u.isLocalFile() ? u.toLocalFile() : u.toString());
+    };
+    starteProgramm = [](const QString& p, const QStringList& a) {
+        return desktopHelfer(p, a, QStringLiteral("Die neue E-Mail"));
+    };
     mailProgrammAbfrage = [] {
         QProcess p;
         p.start(QStringLiteral("xdg-mime"),
@@ -138,17 +142,49 @@ int TWebSS::UrlDownloadFile(const QString& URL, const QString& Dateiname)
     return r;
 }
 
+namespace {
+void nichtGeoeffnet(const QString& was, const QString& grund)
+{
+    if (oMessages)
+        oMessages->hpFehler(QStringLiteral("Konnte nicht geöffnet werden: ") + was + QStringLiteral("\n\n") + grund);
+}
+} // namespace
+
+bool TWebSS::desktopHelfer(const QString& programm, const QStringList& argumente, const QString& was)
+{
+    auto* p = new QProcess;
+    p->setProgram(programm);
+    p->setArguments(argumente);
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [p, programm, was](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            nichtGeoeffnet(was, QStringLiteral("Der Desktop hat dafür kein Programm gefunden (") + programm +
+                                    QStringLiteral(" endete mit Code ") + QString::number(code) + QStringLiteral(")."));
+        p->deleteLater();
+    });
+    p->start();
+    if (p->waitForStarted(5000)) return true;
+    delete p;
+    return false;
+}
+
 void TWebSS::Go2Internet(const QString& s)
 {
     QString t = ToStrings::current().EntferneStrichNull(s);
     if (t.contains(QLatin1Char('@')) && !t.contains(QLatin1String("http://")) &&
         !t.contains(QLatin1String("https://")) && !t.toUpper().contains(QLatin1String("MAILTO")))
         t = QStringLiteral("mailto:") + t;
+    bool ok = false;
     try {
-        if (oeffneUrl) oeffneUrl(QUrl::fromUserInput(t));
+        ok = oeffneUrl && oeffneUrl(QUrl::fromUserInput(t));
     } catch (...) {
-        // Nothing is shown when the desktop cannot open the address.
+        ok = false;
     }
+    if (!ok)
+        nichtGeoeffnet(t, QStringLiteral("Das Programm des Desktops zum Öffnen von Adressen (") + OeffnenProgramm +
+                              QStringLiteral(", Debian-Paket xdg-utils) konnte nicht gestartet werden."));
 }
 
 QString TWebSS::GetDefaultMailApplication()

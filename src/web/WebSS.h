@@ -37,7 +37,7 @@ public:
     int UrlDownloadFile(const QString& URL, const QString& Dateiname);
 
     // Opens a web address, a file or a mail address (a bare address gets "mailto:") with the desktop's
-    // program. Errors are swallowed.
+    // program. When the desktop cannot open it, the operator is told so once.
     void Go2Internet(const QString& s);
 
     // Opens a new mail in the user's mail program. Without attachments a mailto address (subject and text
@@ -64,9 +64,16 @@ public:
     // Percent-encoding of an address part (RFC 3986).
     static QString urlstr(const QString& s);
 
-    // The desktop's handlers; tests replace them.
+    // The desktop's handlers; tests replace them. By default both start a desktop helper (xdg-open for an
+    // address, xdg-email for a mail with files): false when it cannot be started; when it ends with an error
+    // later, the operator is told what was not opened (desktopHelfer).
     std::function<bool(const QUrl&)> oeffneUrl;
     std::function<bool(const QString& programm, const QStringList& argumente)> starteProgramm;
+    // Starts a desktop helper program for the operator and returns at once (false when it cannot be started).
+    // When it ends with an error code, one notice names was (the address or the mail) as not opened.
+    static bool desktopHelfer(const QString& programm, const QStringList& argumente, const QString& was);
+    // The desktop's program that opens addresses and files (tests put one of their own here).
+    static inline QString OeffnenProgramm = QStringLiteral("xdg-open");
     std::function<QString()> mailProgrammAbfrage;
 
     // The asynchronous download: starts fetching FileOnNet into LocalFileName and returns at once (true when it

@@ -353,7 +353,13 @@ TEST_F(ContestBrowTest, HelpOpensTheLocalPageOfTheMapId)
     const QString seite = TContestBrow::hilfeSeite(1);
     EXPECT_TRUE(seite.endsWith(QStringLiteral("/1.html")));
     fenster->btnHilfePv4->Click();
-    EXPECT_TRUE(geoeffnet.isEmpty()); // no help pages ship: nothing opens, nothing is said
+    // No help pages ship: nothing opens, and the operator is told so once, with the page looked for.
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("hinweis"));
+    EXPECT_EQ(meldungen.aufrufe[0].ueberschrift, QStringLiteral("Keine Hilfeseite vorhanden"));
+    EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QDir::toNativeSeparators(seite)));
+    meldungen.aufrufe.clear();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(seite).path()));
     QFile f(seite);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -528,6 +534,19 @@ TEST_F(ContestBrowTest, NewerLookTitleSidePanelHistoryAndKeys)
     EXPECT_FALSE(fenster->btnendePv4->isVisible());
     EXPECT_TRUE(fenster->btninfo->isVisible());
     EXPECT_EQ(fenster->btninfo->Caption(), QStringLiteral("Contest-Infos"));
+    {
+        // "Contest-Infos" shows the rules of the current log's contest; it makes no new log.
+        fenster->Brow->SetAndUpdateBrowser(beta, eBrowRefExakt, true);
+        QStringList geoeffnet;
+        auto& go = contestdienste::umgebung().go2Internet;
+        const auto vorherGo = go;
+        go = [&](const QString& url) { geoeffnet << url; };
+        const size_t vorherKonfig = konfig.size();
+        fenster->btninfo->Click();
+        go = vorherGo;
+        EXPECT_EQ(konfig.size(), vorherKonfig);
+        EXPECT_EQ(geoeffnet, QStringList{contestdienste::ZeigeContestRegeln('o', 0, true)});
+    }
     EXPECT_EQ(fenster->btnAendernPv4->Caption(), QString::fromUtf8("Contest-Log öffnen"));
     // The list of this program's type only: no history beside it.
     EXPECT_FALSE(fenster->ControlListHistory->isVisible());

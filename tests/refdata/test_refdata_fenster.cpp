@@ -495,6 +495,48 @@ TEST_F(PrefixListWindow, SearchBarFindsEntitiesAndSurvivesBadTerms)
     EXPECT_TRUE(rec.aufrufe.empty());
 }
 
+// The classic list's commands each do something: New and Change say that prefixes come with the prefix update,
+// "erweiterte Suche" asks for a term and limits the list to it (an empty term shows all again).
+TEST_F(PrefixListWindow, ClassicCommandsNewChangeAndSearchAnswer)
+{
+    setups.pv7erlaubt = false;
+    QStringList fragen;
+    QStringList begriffe{QStringLiteral("reich"), QString()};
+    ScopedGlobal<std::function<bool(QString&)>> frage{TDatenPrefixFkt::suchbegriffFragen, [&](QString& t) {
+                                                          fragen << t;
+                                                          t = begriffe.takeFirst();
+                                                          return true;
+                                                      }};
+    TDatenPrefixListeCtrl c(nullptr, false, QString(), 14, false, nullptr);
+    QTimer::singleShot(0, [&] {
+        TDatenListeForm* f = c.DatenListeForm;
+        ASSERT_NE(f, nullptr);
+        ThpBrow* b = f->Brow;
+        const int alle = int(zeilen(b, 0).size());
+        ASSERT_GT(alle, 1);
+        for (QAction* a : {f->mNeu, f->mAendern}) {
+            SCOPED_TRACE(a->text().toStdString());
+            ASSERT_TRUE(a->isVisible());
+            rec.aufrufe.clear();
+            a->trigger();
+            ASSERT_EQ(rec.aufrufe.size(), 1u);
+            EXPECT_EQ(rec.aufrufe[0].art, QStringLiteral("hinweis"));
+            EXPECT_TRUE(rec.aufrufe[0].text.contains(QStringLiteral("Präfix-Update")));
+            EXPECT_EQ(int(zeilen(b, 0).size()), alle); // no row changed
+        }
+        ASSERT_TRUE(f->btnSuchepv4->isVisible());
+        f->btnSuchepv4->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zeilen(b, 0), (QStringList{"F"}));
+        f->mSuche->trigger(); // the last term is offered again; empty shows all
+        QCoreApplication::processEvents();
+        EXPECT_EQ(int(zeilen(b, 0).size()), alle);
+        f->btnabbruchpv4->click();
+    });
+    EXPECT_FALSE(c.Execute());
+    EXPECT_EQ(fragen, (QStringList{QString(), QStringLiteral("F")}));
+}
+
 TEST_F(PrefixListWindow, WindowFitsTheSmallScreenInBothLooks)
 {
     Aussehen aussehen;
