@@ -1277,9 +1277,11 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     // Left to right: the sort button with its own width, the search image and the search field.
     int x = 4;
     const int sortB = qMin(knopfBreite(sortKnopf) + 16, qMax(40, (rechts - x) / 2));
+    // A list without sort entries shows no sort button here either: it would open nothing.
+    const bool sortZeigen = sortList.count() > 1;
     sortKnopf->setGeometry(x, y, sortB, knopfH);
-    sortKnopf->setVisible(true);
-    sortKnopf->setEnabled(sortList.count() > 1);
+    sortKnopf->setVisible(sortZeigen);
+    sortKnopf->setEnabled(sortZeigen);
     if (sortKnopf == btnSortListNeu) {
         // The sort button paints its own light face: its text contrasts with that face, not with the footer.
         QPalette sp = p;
@@ -1289,7 +1291,7 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
         sp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
         btnSortListNeu->setPalette(sp);
     }
-    x += sortB + 8;
+    if (sortZeigen) x += sortB + 8;
     // The search image and field stand inside their rounded frame.
     const int suchB = qMin(100, rechts - 8 - x - 12 - (f.suchBild ? 34 : 8) - 6);
     const bool feld = MitSuche && suchB >= 40;

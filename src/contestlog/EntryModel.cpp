@@ -1,4 +1,5 @@
 #include "contestlog/EntryModel.h"
+
 #include "core/Kurz.h"
 
 #include "contestlog/EingabeHilfen.h"
@@ -22,6 +23,8 @@
 #include "refdata/ToLocator.h"
 #include "refdata/ToModi.h"
 #include "storage/StorageHooks.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <utility>
@@ -469,8 +472,13 @@ void EntryModel::EditorInQSO()
     QString zeit = D().VervollstaendigeUhrzeit(f.eZeit.trimmed());
     if (zeit.size() == 5) zeit += QStringLiteral(":00");
     if (!zeit.isEmpty()) {
-        q.setZeit(m_zeitAusText(&D(), zeit,
-                                [](const QString& t) { return D().TimeStringToTime(t, QStringLiteral("hh:mm:ss")); }));
+        // Only hh:mm(:ss) is a time: "12345" is no 12:34 nor 123:45.
+        static const QRegularExpression form(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+        q.setZeit(
+            form.match(zeit).hasMatch()
+                ? m_zeitAusText(&D(), zeit,
+                                [](const QString& t) { return D().TimeStringToTime(t, QStringLiteral("hh:mm:ss")); })
+                : BadTime);
         // An unreadable time is no time: the edit is emptied, and the notice line says what was not taken.
         if (!qsoZeitGueltig(q.Zeit()) && zeigt(QStringLiteral("eZeit")))
             melde(hpbrow::TextDE_EN(QStringLiteral("Keine gültige Uhrzeit (hh:mm): \"") + f.eZeit.trimmed() +

@@ -143,6 +143,8 @@ int TWebSS::UrlDownloadFile(const QString& URL, const QString& Dateiname)
 }
 
 namespace {
+int helferLaufend = 0;
+
 void nichtGeoeffnet(const QString& was, const QString& grund)
 {
     if (oMessages)
@@ -162,12 +164,20 @@ bool TWebSS::desktopHelfer(const QString& programm, const QStringList& argumente
         if (status != QProcess::NormalExit || code != 0)
             nichtGeoeffnet(was, QStringLiteral("Der Desktop hat dafür kein Programm gefunden (") + programm +
                                     QStringLiteral(" endete mit Code ") + QString::number(code) + QStringLiteral(")."));
+        --helferLaufend;
         p->deleteLater();
     });
+    ++helferLaufend;
     p->start();
     if (p->waitForStarted(5000)) return true;
+    --helferLaufend;
     delete p;
     return false;
+}
+
+int TWebSS::laufendeHelfer()
+{
+    return helferLaufend;
 }
 
 void TWebSS::Go2Internet(const QString& s)

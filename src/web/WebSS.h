@@ -72,6 +72,8 @@ public:
     // Starts a desktop helper program for the operator and returns at once (false when it cannot be started).
     // When it ends with an error code, one notice names was (the address or the mail) as not opened.
     static bool desktopHelfer(const QString& programm, const QStringList& argumente, const QString& was);
+    // How many desktop helpers started here have not ended yet.
+    static int laufendeHelfer();
     // The desktop's program that opens addresses and files (tests put one of their own here).
     static inline QString OeffnenProgramm = QStringLiteral("xdg-open");
     std::function<QString()> mailProgrammAbfrage;

@@ -310,8 +310,9 @@ TEST_F(Transfer, AnAddressTheDesktopCannotOpenIsSaidOnce)
         t.start();
         while (fehlerAnzahl() < f.fehler && t.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-        for (int i = 0; i < 20 && f.fehler == 0 && t.elapsed() < 2000; ++i)
+        while (TWebSS::laufendeHelfer() > 0 && t.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        EXPECT_EQ(TWebSS::laufendeHelfer(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(fehlerAnzahl(), f.fehler);
         if (f.fehler > 0)
