@@ -185,7 +185,7 @@ TdbPrefix& TDatenPrefixBrowCtrl::buildrow()
 
 int TDatenPrefixBrowCtrl::aktKey() const
 {
-    return brow ? brow->KeyNr : 0;
+    return brow ? brow->GetCurrentKeyNr() : 0;
 }
 
 bool TDatenPrefixBrowCtrl::IstPflegestation()

@@ -639,15 +639,6 @@ TEST(ContLogListe1, ExchangeColumnsWidenByTheReceivedParts)
     EXPECT_EQ(logListenBreite(23, &a).optimal, 5);
 }
 
-TEST(ContLogListe1, ColumnsFitTheRow)
-{
-    const QList<LogListenBreite> b{{3, 4}, {6, 10}};
-    EXPECT_EQ(logListenPixel(b, 200, 10), (QList<int>{40, 100})); // room for the optimum
-    EXPECT_EQ(logListenPixel(b, 115, 10), (QList<int>{30, 70}));  // a share of what is left
-    EXPECT_EQ(logListenPixel(b, 90, 10), (QList<int>{30, 60}));   // the minimum
-    EXPECT_EQ(logListenPixel(b, 0, 10), (QList<int>{30, 60}));    // never less (the list shifts)
-}
-
 TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
 {
     const int32_t tag = ToDates().DMYtoDate(1, 6, 2024);

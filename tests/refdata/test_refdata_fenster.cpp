@@ -718,7 +718,7 @@ TEST_F(PrefixListView, MaintainerSeesRedirectionsAndTheValidityLine)
     }
     oeffne(1);
     zurListe();
-    ASSERT_EQ(brow->KeyNr, 1);
+    ASSERT_EQ(brow->GetCurrentKeyNr(), 1);
     const QStringList dr = zeile(ref("DR"));
     ASSERT_GE(dr.size(), 3);
     EXPECT_EQ(dr.mid(0, 3), (QStringList{"DR", "DR", "siehe DL"}));
