@@ -1,7 +1,9 @@
 #pragma once
 // The browse panel: the list panel of every list window. It shows a table of its database object through
-// its display (the grid display over the keyset data set for SQLite tables in the table view), with the head
-// panel, the footer (sort list, search field, navigation buttons) and the sort list, views and column state.
+// one of its displays (the grid display over the keyset data set for SQLite tables in the table view, the
+// owner-drawn list for their list views, the string grid over the key browser's pages for the tables of the
+// legacy engine, the classic short and thumbnail views and the editor mode), with the head panel, the footer
+// (sort list, search field, navigation buttons) and the sort list, views and column state.
 // The owner connects the panel's events to its browse controller; the panel never calls a controller.
 #include "browse/BrowSelect.h"
 #include "browse/BrowSortList.h"

@@ -1,5 +1,6 @@
 // The string-grid display: the key-to-command table, the page size, the cell geometry of the three layouts,
-// the scroll scale, paging over a row source, and the keys over a key browser's page.
+// the scroll scale, paging over a row source, the keys over a key browser's page, and a list on the string grid
+// through the browse panel (its key browser, views, keys, mouse, marks and deletion).
 #include "browpanel_fixture.h"
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowDBListeCtrl.h"
