@@ -9,6 +9,8 @@
 #include "browse/hpBrow.h"
 #include "browse_fixture.h"
 #include "core/Messages.h"
+#include "storage/altdaten_fixture.h"
+#include "support/ScopedGlobal.h"
 #include "ui/hpGrid.h"
 
 #include <QApplication>
@@ -608,4 +610,199 @@ TEST_F(BrowPanelStringGrid, MarksAndDeletionInTheStringGrid)
     EXPECT_EQ(zellen()->Cells(c, r), QStringLiteral("DL00011;zorn;11"));
     for (int slot = 1; slot <= sg()->LastDSRow; ++slot)
         EXPECT_NE(panel->PBrowser->row(slot).Ref, 10) << slot;
+}
+
+// ---- a table of the legacy engine on the browse panel ---------------------------------------------------------
+
+namespace {
+
+// A table on the legacy engine held in memory: one key (the call, "DL0001" ...), its entries in key order.
+class TIsamListe : public altdatentest::AltTreiber
+{
+public:
+    TIsamListe(altdatentest::AltEngine& e, int n) : AltTreiber(e), m_e(e)
+    {
+        for (int i = 1; i <= n; ++i)
+            eintraege.push_back({QByteArray("DL") + QByteArray::number(i).rightJustified(4, '0'), i});
+    }
+    struct TEintrag
+    {
+        IFDKeyStr key;
+        int32_t ref;
+    };
+    std::vector<TEintrag> eintraege;
+
+    void IFDFindKeyandRef(uint16_t, int32_t& ref, IFDKeyStr& key, int NFSD) override
+    {
+        const size_t i = ab(key, ref);
+        if (i < eintraege.size() && eintraege[i].key == key && eintraege[i].ref == ref) return nimm(i, ref, key);
+        if (NFSD > 0 && i < eintraege.size()) return nimm(i, ref, key);
+        if (NFSD < 0 && i > 0) return nimm(i - 1, ref, key);
+        m_e.fehler = 10;
+    }
+    void IFDNextKey(uint16_t, int32_t& ref, IFDKeyStr& key) override
+    {
+        size_t i = ab(key, ref);
+        if (i < eintraege.size() && eintraege[i].key == key && eintraege[i].ref == ref) ++i;
+        if (i < eintraege.size()) return nimm(i, ref, key);
+        m_e.fehler = 10;
+    }
+    void IFDPrevKey(uint16_t, int32_t& ref, IFDKeyStr& key) override
+    {
+        const size_t i = ab(key, ref);
+        if (i > 0) return nimm(i - 1, ref, key);
+        m_e.fehler = 10;
+    }
+    void IFDGetRecByRefNr(int32_t ref) override
+    {
+        const bool da =
+            std::any_of(eintraege.begin(), eintraege.end(), [ref](const TEintrag& e) { return e.ref == ref; });
+        if (da) akt = ref;
+        m_e.fehler = da ? 0 : 10;
+    }
+    void IFDSearchRec(uint16_t, const IFDKeyStr& key) override
+    {
+        const size_t i = ab(key, 0);
+        if (i < eintraege.size()) akt = eintraege[i].ref;
+        m_e.fehler = i < eintraege.size() ? 0 : 10;
+    }
+    void IFDPrevRec(uint16_t) override
+    {
+        const size_t i = platz();
+        if (i > 0 && i < eintraege.size()) akt = eintraege[i - 1].ref;
+        m_e.fehler = i > 0 && i < eintraege.size() ? 0 : 10;
+    }
+    void IFDFirstRec(uint16_t) override
+    {
+        if (!eintraege.empty()) akt = eintraege.front().ref;
+        m_e.fehler = eintraege.empty() ? 10 : 0;
+    }
+    void IFDLastRec(uint16_t) override
+    {
+        if (!eintraege.empty()) akt = eintraege.back().ref;
+        m_e.fehler = eintraege.empty() ? 10 : 0;
+    }
+    int32_t IFDUsedRecs() override { return int32_t(eintraege.size()); }
+    int32_t IFDGetWorkRefNr() override { return akt; }
+    IFDKeyStr IFDBuildKeyWithNumber(uint16_t) override
+    {
+        const size_t i = platz();
+        return i < eintraege.size() ? eintraege[i].key : IFDKeyStr();
+    }
+    void IFDGetApprRelPos(uint16_t, uint16_t& pos, uint16_t scale, const IFDKeyStr& key, int32_t ref) override
+    {
+        const size_t n = eintraege.size();
+        pos = n > 1 ? uint16_t(ab(key, ref) * scale / (n - 1)) : 0;
+        m_e.fehler = 0;
+    }
+    void IFDGetApprKeyAndRef(uint16_t, uint16_t pos, uint16_t scale, IFDKeyStr& key, int32_t& ref) override
+    {
+        const size_t n = eintraege.size();
+        const size_t i = scale > 0 ? std::min(n - 1, size_t(pos) * (n - 1) / scale) : 0;
+        key = eintraege[i].key;
+        ref = eintraege[i].ref;
+        m_e.fehler = 0;
+    }
+
+private:
+    // The first entry at or after (key, ref).
+    size_t ab(const IFDKeyStr& key, int32_t ref) const
+    {
+        size_t i = 0;
+        while (i < eintraege.size() && (eintraege[i].key < key || (eintraege[i].key == key && eintraege[i].ref < ref)))
+            ++i;
+        return i;
+    }
+    size_t platz() const
+    {
+        for (size_t i = 0; i < eintraege.size(); ++i)
+            if (eintraege[i].ref == akt) return i;
+        return eintraege.size();
+    }
+    void nimm(size_t i, int32_t& ref, IFDKeyStr& key)
+    {
+        ref = eintraege[i].ref;
+        key = eintraege[i].key;
+        akt = ref;
+        m_e.fehler = 0;
+    }
+    altdatentest::AltEngine& m_e;
+    int32_t akt = 0;
+};
+
+class TdbIsamListe : public TdbBase
+{
+public:
+    explicit TdbIsamListe(TdbTreiber* t) : TdbBase(eTreiberIsam), m_t(t) {}
+    TdbTreiber* getDB() override { return m_t; }
+
+private:
+    TdbTreiber* m_t;
+};
+
+} // namespace
+
+// A table of the legacy engine is shown in the string grid whatever the view: paged by its key browser through the
+// engine's key calls, searched row by row.
+TEST(BrowPanelIsam, ATableOfTheLegacyEngineShowsInTheStringGridWhateverTheView)
+{
+    altdatentest::AltEngine engine;
+    ScopedGlobal<IsamEngine*> e(oIsamEngine, &engine);
+    std::unique_ptr<IFDriver> zelle = std::make_unique<TIsamListe>(engine, 120);
+    TdbTreiber treiber;
+    treiber.IsamTreiber = &zelle;
+    TdbIsamListe db(&treiber);
+    QWidget form;
+    form.resize(640, 400);
+    auto* panel = new ThpBrow(&form);
+    panel->setGeometry(0, 0, 640, 400);
+    panel->OnBuildRow = [&treiber](RowRec& rr) {
+        if (treiber.trFindByRef(rr.Ref))
+            rr.Row = treiber.trBuildkeywithnumber(1) + QLatin1Char(';') + QString::number(rr.Ref);
+    };
+    panel->InitBrowser(0, &db, 1, QString(), QString(), true, nullptr);
+    panel->SetHeaderFooter(QStringLiteral("Call;Ref"), QStringLiteral("Isam"));
+    form.show();
+    QApplication::processEvents();
+    ThpBrowStringGridCtrl* sg = panel->stringGridCtrl();
+    ThpMouseGrid* g = sg->grid();
+    ASSERT_NE(panel->PBrowser, nullptr);
+    EXPECT_EQ(panel->getBrowTreiberTyp(), eTreiberIsam);
+    EXPECT_EQ(panel->getBrowTyp(), eBrowTypStringgrid);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_FALSE(panel->gridCtrl()->grid()->isVisible());
+    EXPECT_EQ(g->Cells(0, 0), QStringLiteral("Call"));
+    EXPECT_EQ(panel->footerText(), QStringLiteral("Isam"));
+    panel->FirstPage();
+    EXPECT_EQ(g->Cells(0, 1), QStringLiteral("DL0001"));
+    EXPECT_EQ(g->Cells(1, 2), QStringLiteral("2"));
+    EXPECT_EQ(panel->GetCurrentDatRef(), 1);
+    const int seite = sg->_lwFullPage;
+    ASSERT_GT(seite, 3);
+    QTest::keyClick(g, Qt::Key_Down);
+    QTest::keyClick(g, Qt::Key_PageDown);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 2 + seite);
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 120);
+    EXPECT_TRUE(panel->iAktueller());
+    qint64 ref = 0;
+    EXPECT_TRUE(panel->GetRef(ref));
+    EXPECT_EQ(ref, 120);
+    // Another view: still the string grid.
+    panel->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutListe1), ebrLayoutLang);
+    panel->ChangebrLayout(ebrLayoutListe1);
+    EXPECT_EQ(panel->getBrowTyp(), eBrowTypStringgrid);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(panel->GetCurrentDatRef(), 120);
+    panel->ChangebrLayout(ebrLayoutLang);
+    // The search goes row by row: a key's start, a text between two keys (the record before the next greater key),
+    // and a text after every key (the list stays).
+    panel->SuchfeldChangePrim(QStringLiteral("DL005"));
+    EXPECT_EQ(panel->GetCurrentDatRef(), 50);
+    panel->SuchfeldChangePrim(QStringLiteral("DL0070A"));
+    EXPECT_EQ(panel->GetCurrentDatRef(), 70);
+    panel->SuchfeldChangePrim(QStringLiteral("ZZ"));
+    EXPECT_EQ(panel->GetCurrentDatRef(), 70);
+    delete panel;
+    treiber.IsamTreiber = nullptr;
 }
