@@ -390,6 +390,15 @@ public:
     int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) override;
     void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) override;
     ThpForm* GetSkalForm() override { return SkalForm; }
+    // The string grid for the look's painters: its cells hold a record each in the short and thumbnail views
+    // (pieces of "[n]" widths), the rubber band lies over them.
+    ThpMouseGrid* BrowStringGrid() override;
+    bool LayoutKurzOderIcons() override
+    {
+        return stringGridAktiv() && (brLayout == ebrLayoutKurz || brLayout == ebrLayoutIcons);
+    }
+    bool istStringGridAnsicht() override { return stringGridAktiv(); }
+    void internselect_ZeichneImg(vcl::TCanvas& canvas, const vcl::TRect& rect, int row) override;
 
     QComboBox* comboboxSortList = nullptr;
     QToolButton* btnSortListNeu = nullptr;

@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
+#include "platform/VclCanvas.h"
 #include "platform/VirtualKeys.h"
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
@@ -247,6 +248,16 @@ void ThpBrow::internselect_LoescheAlleMarker()
     Browinternselect->LoescheAlleMarker();
     if (OnInternselect) OnInternselect();
     if (stringGridAktiv() && BrowStringGridCtrl) BrowStringGridCtrl->markenZeigen();
+}
+
+ThpMouseGrid* ThpBrow::BrowStringGrid()
+{
+    return BrowStringGridCtrl ? BrowStringGridCtrl->grid() : nullptr;
+}
+
+void ThpBrow::internselect_ZeichneImg(vcl::TCanvas& canvas, const vcl::TRect& rect, int)
+{
+    if (Browinternselect && canvas.painter()) Browinternselect->ZeichneImg(*canvas.painter(), rect.toQRect());
 }
 
 qint64 ThpBrow::refAnZelle(int acol, int arow) const
