@@ -141,6 +141,7 @@ std::vector<TContestLogBrowCtrl::ListenSpalte> TContestLogBrowCtrl::listenSpalte
         ListenSpalte s;
         s.feld = i < felder.size() ? felder[i] : LogListenFeld{f.OptAnzeigeName, f.globcindex};
         s.pixel = f.aktwidth + abstand;
+        s.text = f.aktwidth;
         s.rechts = f.rechtsbuendig_;
         s.mitte = f.mittig;
         // A column narrower than its caption shows the short caption.
@@ -173,15 +174,14 @@ void TContestLogBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugr
     int left = l->GetTextLinks(100, 5);
     for (size_t i = 0; i < sp.size(); ++i) {
         const bool letzte = i + 1 == sp.size();
-        const int breite = letzte ? (sp[i].rechts ? 80 : 1000) : sp[i].pixel;
+        // Each text in its room, then the gap to the next column (the last one takes the rest of the row).
+        const int breite = letzte ? (sp[i].rechts ? 80 : 1000) : sp[i].text;
         const Qt::Alignment ausrichtung = sp[i].mitte    ? Qt::AlignHCenter
                                           : sp[i].rechts ? Qt::AlignRight
                                                          : Qt::AlignLeft;
-        // A right-aligned column keeps a blank's gap to the column after it.
-        const int luecke = sp[i].rechts && !letzte ? QFontMetrics(p.font()).horizontalAdvance(QLatin1Char(' ')) : 0;
-        l->DoText(p, zelle, logListenWert(sp[i].feld.nummer, q, kontext), left, 100, breite - luecke,
+        l->DoText(p, zelle, logListenWert(sp[i].feld.nummer, q, kontext), left, 100, breite,
                   callFett && sp[i].feld.nummer == 24, false, ausrichtung);
-        left += luecke;
+        if (!letzte) left += sp[i].pixel - sp[i].text;
     }
 }
 

@@ -66,7 +66,8 @@ public:
     struct ListenSpalte
     {
         LogListenFeld feld;
-        int pixel = 0;
+        int pixel = 0; // the column with the gap after it (as the header has it)
+        int text = 0;  // the room of its text
         bool rechts = false;
         bool mitte = false;
     };
