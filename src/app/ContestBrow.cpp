@@ -676,7 +676,7 @@ void TContestBrow::btnLoeschenPv3Click()
     qint64 ref = 0;
     if (!Brow->GetRef(ref)) return;
     ContestBrowCtrl->Loesche(int(ref));
-    if (Brow->KeyNr == 3)
+    if (Brow->GetCurrentKeyNr() == 3)
         Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
     else
         Brow->SetAndUpdateBrowser(0, eBrowRefExakt, true);

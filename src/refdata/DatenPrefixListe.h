@@ -29,6 +29,11 @@ public:
     void reinit(int Keynr);
     void DoOnBtnSuche() override;
     void DoBrowSetHeaderFooter() override;
+    // The row text of the string grid's short and thumbnail views (the classic look): the record's pieces by the
+    // current key, with "[n]" giving each piece's width; the flag number ahead with the flag list on (its first
+    // character "-" for a row no longer valid). Empty in the other views and displays (the table shows the grid's
+    // columns, the newer look paints its cells).
+    void DoBrowBuildRow(RowRec& RR) override;
     void DoBrowInitSortList() override;
     int DoBrowSortList2Key(int i, QString& LKey, QString& HKey) override;
     QString DoBrowSuchFeld2KeyStr() override;

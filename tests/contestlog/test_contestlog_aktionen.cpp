@@ -334,7 +334,7 @@ TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindo
     };
     inKorrektur = [&](TKorrekturstd& w) {
         titel << w.windowTitle();
-        schluessel << w.Brow->KeyNr;
+        schluessel << w.Brow->GetCurrentKeyNr();
         zeilen << w.Brow->gridCtrl()->model()->rowCount();
         w.resize(700, 260);
         w.show();

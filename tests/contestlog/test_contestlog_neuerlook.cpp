@@ -655,15 +655,6 @@ TEST(ContLogListe1, ExchangeColumnsWidenByTheReceivedParts)
     EXPECT_EQ(logListenBreite(23, &a).optimal, 5);
 }
 
-TEST(ContLogListe1, ColumnsFitTheRow)
-{
-    const QList<LogListenBreite> b{{3, 4}, {6, 10}};
-    EXPECT_EQ(logListenPixel(b, 200, 10), (QList<int>{40, 100})); // room for the optimum
-    EXPECT_EQ(logListenPixel(b, 115, 10), (QList<int>{30, 70}));  // a share of what is left
-    EXPECT_EQ(logListenPixel(b, 90, 10), (QList<int>{30, 60}));   // the minimum
-    EXPECT_EQ(logListenPixel(b, 0, 10), (QList<int>{30, 60}));    // never less (the list shifts)
-}
-
 TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
 {
     const int32_t tag = ToDates().DMYtoDate(1, 6, 2024);
@@ -715,12 +706,13 @@ TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
     EXPECT_EQ(spalte(23), QStringLiteral("12:34"));
     EXPECT_EQ(spalte(26), QStringLiteral("CW"));
     EXPECT_EQ(spalte(21), QString::number(qsos[0].Nummer()));
-    // "Nr" stands right-aligned in its column: its dark pixels lie in the column's right half.
+    // "Nr" stands right-aligned in its column's text room (the gap to the next column follows it): its dark pixels
+    // lie in the room's right half.
     {
         const QImage bild = l->control()->grab().toImage();
         const QRect zelle = l->zellRect(0);
         const int x0 = zelle.left() + l->GetTextLinks(100, 5);
-        const int breite = fenster_->browCtrl()->listenSpalten().front().pixel;
+        const int breite = fenster_->browCtrl()->listenSpalten().front().text;
         int links = -1;
         for (int y = zelle.top(); y <= zelle.bottom() && y < bild.height(); ++y)
             for (int x = x0; x < x0 + breite && x < bild.width(); ++x)

@@ -14,6 +14,7 @@
 #include "ui/Winskal.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
+#include "ui/hpGrid.h"
 #include "ui/hpPanel.h"
 
 #include <QApplication>
@@ -341,6 +342,7 @@ TEST_F(Kalkloc, BadInputGetsAClearAnswer)
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowModel.h"
+#include "browse/BrowStringGridCtrl.h"
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
 #include "refdata/DatenPrefixListe.h"
@@ -760,7 +762,7 @@ TEST_F(PrefixListView, MaintainerSeesRedirectionsAndTheValidityLine)
     }
     oeffne(1);
     zurListe();
-    ASSERT_EQ(brow->KeyNr, 1);
+    ASSERT_EQ(brow->GetCurrentKeyNr(), 1);
     const QStringList dr = zeile(ref("DR"));
     ASSERT_GE(dr.size(), 3);
     EXPECT_EQ(dr.mid(0, 3), (QStringList{"DR", "DR", "siehe DL"}));
@@ -866,6 +868,69 @@ TEST_F(PrefixListView, ClassicLookKeepsTheTable)
     EXPECT_NE(brow->brLayout, ebrLayoutListe1);
     EXPECT_FALSE(brow->AnsichtNamen().contains(brLayoutName(ebrLayoutListe1, brow->brLayoutListe1Name, {}, {})));
     EXPECT_FALSE(liste && liste->OnPaintZelle);
+}
+
+// The classic look's short and thumbnail views show the list in the string grid: each record a cell with its
+// pieces by the current key ("[n]" their widths), one caption, the flag number ahead with the flag list on.
+TEST_F(PrefixListView, ClassicShortAndThumbnailViewsShowTheRowTextsInTheStringGrid)
+{
+    setups.pv7erlaubt = false;
+    {
+        // Austria is no longer valid.
+        TdbPrefix db(ePrefix);
+        ASSERT_TRUE(db.FindeAutore(int(ref("OE"))));
+        db.SetBis(day("01.01.2000"));
+        ASSERT_TRUE(db.Change());
+    }
+    ToSetupAnimation a = setups.getAnimation();
+    a.Flaggenlist = false;
+    setups.setAnimation(a);
+    oeffne(14);
+    brow->ChangebrLayout(ebrLayoutKurz);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(brow->stringGridAktiv());
+    ThpMouseGrid* g = brow->stringGridCtrl()->grid();
+    ASSERT_TRUE(g->isVisible());
+    const auto texte = [g] {
+        QStringList r;
+        for (int row = g->FixedRows; row < g->RowCount(); ++row)
+            for (int col = 0; col < g->ColCount(); ++col)
+                if (!g->Cells(col, row).isEmpty()) r << g->Cells(col, row);
+        return r;
+    };
+    const QString oe = oPrefix->PrefixDeutsch(QStringLiteral("Austria"));
+    const QString kv = oPrefix->PrefixDeutsch(QStringLiteral("Cape Verde"));
+    // Key 14 (DXCC): the DXCC and the country; the caption without its widths.
+    EXPECT_EQ(g->Cells(0, 0).trimmed(), QStringLiteral("DXCC / Name"));
+    EXPECT_TRUE(texte().contains(QStringLiteral("OE[8] ") + oe)) << texte().join(QLatin1Char('|')).toStdString();
+    // Key 1 (prefix): a range row names its first and last prefix.
+    brow->SetKeyNr(1);
+    brow->SetLowHighKey(QString(), QString());
+    brow->Wechsle_Sortierung(true);
+    brow->SetAndUpdateBrowser(0, eBrowRefErste, true);
+    EXPECT_EQ(g->Cells(0, 0).trimmed(), QStringLiteral("Prefix / Name"));
+    EXPECT_TRUE(texte().contains(QStringLiteral("D2; 9 [8] ") + kv)) << texte().join(QLatin1Char('|')).toStdString();
+    // The flag list: the ADIF number ahead, "-" for the row no longer valid.
+    a.Flaggenlist = true;
+    setups.setAnimation(a);
+    brow->UpdateBrowserScreen();
+    EXPECT_TRUE(texte().contains(QStringLiteral("-  0[0]OE[8] ") + oe)) << texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texte().contains(QStringLiteral("   0[0]F[8] ") + oPrefix->PrefixDeutsch(QStringLiteral("France"))));
+    a.Flaggenlist = false;
+    setups.setAnimation(a);
+    // The thumbnails: prefix, DXCC, ADIF number, country and the key's piece; a caption of 30.
+    brow->ChangebrLayout(ebrLayoutIcons);
+    ASSERT_TRUE(brow->stringGridAktiv());
+    EXPECT_EQ(g->Cells(0, 0).size(), 30);
+    EXPECT_TRUE(texte().contains(QStringLiteral("OE[7]OE[7]   0[0]") + oe + QStringLiteral("[15]OE[8]")))
+        << texte().join(QLatin1Char('|')).toStdString();
+    // The table view shows the grid's columns again, without row texts.
+    brow->ChangebrLayout(ebrLayoutLang);
+    EXPECT_FALSE(brow->stringGridAktiv());
+    RowRec rr;
+    rr.Ref = int32_t(ref("OE"));
+    ctrl->BrowCtrl->DoBrowBuildRow(rr);
+    EXPECT_TRUE(rr.Row.isEmpty());
 }
 
 } // namespace
