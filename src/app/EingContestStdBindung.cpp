@@ -872,8 +872,11 @@ void TEingContestStdBindung::btnDruckClick()
     if (ukwKarte)
         for (QAction* a : {DruckPapierListe, DruckEDI, DruckADIF})
             a->setEnabled(true);
-    if (!DruckSTF->isEnabled()) DruckSTF->setText(QStringLiteral("STF-Datei"));
-    if (!DruckEDI->isEnabled()) DruckEDI->setText(QStringLiteral("EDI-Datei"));
+    // A file the contest does not take is not recommended: its greyed item drops "(empfohlen)".
+    const std::initializer_list<std::pair<QAction*, const char*>> dateien = {
+        {DruckCabrillo, "Cabrillo-Datei"}, {DruckSTF, "STF-Datei"}, {DruckEDI, "EDI-Datei"}};
+    for (const auto& [a, text] : dateien)
+        a->setText(QString::fromLatin1(text) + (a->isEnabled() ? QStringLiteral(" (empfohlen)") : QString()));
     ELogGesamtdatei1->setEnabled(true);
     DruckCSV->setEnabled(true);
     // The newer look opens it at the right end of the button's top edge.
