@@ -10,6 +10,7 @@
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -294,6 +295,9 @@ void TEingContestStdBindung::passeAnBildschirm(const QRect& frei)
 void TEingContestStdBindung::showEvent(QShowEvent* e)
 {
     ThpForm::showEvent(e);
+    // Showing the controls styles them (the bold group titles of the classic look); their layouts learn the new
+    // sizes only from posted requests, which are handled before the window is measured.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QScreen* s = screen()) passeAnBildschirm(s->availableGeometry());
 }
 

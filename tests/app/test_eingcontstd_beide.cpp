@@ -1,27 +1,24 @@
 // The configuration dialog in both looks, driven by keys as an operator would: the same entries meet the same
 // rules, and the output menu names as recommended only the files the contest takes.
-#include "app/EingContestStdForm.h"
-#include "app/EingContestStdFormPV7.h"
+#include "app/EingContestStdBindung.h"
 #include "eingcont_fixture.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
 // Runs fn on the dialog, in whichever look it came, once it is shown modally.
-template <class Fn> void imDialog(bool& lief, Fn fn)
+void imDialog(bool& lief, std::function<void(TEingContestStdBindung&)> fn)
 {
     QTimer::singleShot(0, [&lief, fn] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (auto* k = qobject_cast<TEingContestStdForm*>(w)) {
+        if (auto* f = qobject_cast<TEingContestStdBindung*>(QApplication::activeModalWidget())) {
             lief = true;
-            fn(*k);
-        } else if (auto* n = qobject_cast<TEingContestStdFormPV7*>(w)) {
-            lief = true;
-            fn(*n);
+            fn(*f);
         }
     });
 }
@@ -60,13 +57,14 @@ protected:
         qso(log, QStringLiteral("DL1AA"), tagNr(2024, 7, 6), 3600, 'k', QStringLiteral("SSB"));
     }
     // Runs the dialog of the stored log in the look asked for; fn closes it.
-    template <class Fn> int oeffne(bool neu, Fn fn)
+    int oeffne(bool neu, const std::function<void(TEingContestStdBindung&)>& fn)
     {
         setups.pv7erlaubt = neu;
         TEingContStdCtrl c(QLatin1Char('o'), kontext());
         bool lief = false;
         int ergebnis = -1;
-        imDialog(lief, [&](auto& f) {
+        imDialog(lief, [&](TEingContestStdBindung& f) {
+            EXPECT_EQ(f.inherits("TEingContestStdFormPV7"), neu);
             fn(f);
             ergebnis = f.ModalResult();
             if (ergebnis != 1 && ergebnis != 6) f.setModalResult(2);
@@ -92,9 +90,9 @@ TEST_F(EingContBeide, OhneStrasseSchliessenBeideLooksUndDruckenVerlangtSie)
         for (const Fall fall : {Fall{"btnOK", 6}, Fall{"btnstart", 1}}) {
             SCOPED_TRACE(fall.knopf);
             meldungen.aufrufe.clear();
-            const int mr = oeffne(neu, [&](auto& f) {
+            const int mr = oeffne(neu, [&](TEingContestStdBindung& f) {
                 leeren(f.eStrasse);
-                druecke(f.template findChild<QPushButton*>(QString::fromLatin1(fall.knopf)));
+                druecke(f.findChild<QPushButton*>(QString::fromLatin1(fall.knopf)));
             });
             EXPECT_EQ(mr, fall.ergebnis);
             for (const auto& a : meldungen.aufrufe)
@@ -102,7 +100,7 @@ TEST_F(EingContBeide, OhneStrasseSchliessenBeideLooksUndDruckenVerlangtSie)
         }
         meldungen.aufrufe.clear();
         bool markiert = false;
-        oeffne(neu, [&](auto& f) {
+        oeffne(neu, [&](TEingContestStdBindung& f) {
             f.zeigeMenue = [](QMenu*, const QPoint&) {};
             leeren(f.eStrasse);
             druecke(f.btnDruck);
@@ -130,14 +128,13 @@ TEST_F(EingContBeide, AusgegrauteDateiartHeisstNichtEmpfohlen)
     for (const bool neu : {false, true}) {
         QStringList texte;
         QList<bool> aktiv;
-        oeffne(neu, [&](auto& f) {
+        oeffne(neu, [&](TEingContestStdBindung& f) {
             QMenu* gezeigt = nullptr;
             f.zeigeMenue = [&gezeigt](QMenu* m, const QPoint&) { gezeigt = m; };
             druecke(f.btnDruck);
             EXPECT_EQ(gezeigt, f.druckwagpopup);
             for (const Fall& fall : faelle) {
-                const QAction* a =
-                    f.druckwagpopup->template findChild<QAction*>(QStringLiteral("Druck%1").arg(fall.art));
+                const QAction* a = f.druckwagpopup->findChild<QAction*>(QStringLiteral("Druck%1").arg(fall.art));
                 texte << (a ? a->text() : QString());
                 aktiv << (a && a->isEnabled());
             }
@@ -151,5 +148,33 @@ TEST_F(EingContBeide, AusgegrauteDateiartHeisstNichtEmpfohlen)
             EXPECT_EQ(texte[qsizetype(i)], QLatin1String(fall.art) + QStringLiteral("-Datei") +
                                                (fall.nimmt ? QStringLiteral(" (empfohlen)") : QString()));
         }
+    }
+}
+
+// Shown on the screen, each look takes the size its styled controls need at once: measuring again once everything
+// is laid out changes nothing, and contents that fit the screen need no scrolling. (On a real display the controls
+// take their style only when shown; the offscreen platform styles them before.)
+TEST_F(EingContBeide, BeimZeigenPasstDasFensterZuSeinenGestaltetenFeldern)
+{
+    for (const bool neu : {false, true}) {
+        SCOPED_TRACE(neu ? "newer look" : "classic look");
+        QSize gezeigt, danach;
+        QRect frei;
+        int inhalt = 0, sichtbar = 0;
+        oeffne(neu, [&](TEingContestStdBindung& f) {
+            gezeigt = f.size();
+            QApplication::processEvents();
+            frei = f.screen()->availableGeometry();
+            f.passeAnBildschirm(frei);
+            danach = f.size();
+            QApplication::processEvents();
+            inhalt = f.Inhalt->widget()->height();
+            sichtbar = f.Inhalt->viewport()->height();
+            druecke(f.btnOK);
+        });
+        EXPECT_EQ(gezeigt.width(), danach.width());
+        EXPECT_EQ(gezeigt.height(), danach.height());
+        // A window that fits the room shows all of its contents.
+        if (danach.height() + 40 < frei.height() && danach.width() + 8 < frei.width()) EXPECT_LE(inhalt, sichtbar);
     }
 }
