@@ -883,8 +883,8 @@ void TEingContestStdBindung::btnDruckClick()
         a->setText(QString::fromLatin1(text) + (a->isEnabled() ? QStringLiteral(" (empfohlen)") : QString()));
     ELogGesamtdatei1->setEnabled(true);
     DruckCSV->setEnabled(true);
-    // The newer look opens it at the right end of the button's top edge.
-    zeigeMenue(druckwagpopup, neu ? btnDruck->mapToGlobal(QPoint(btnDruck->width(), 0)) : mapToGlobal(btnDruck->pos()));
+    // At the button: its top left corner, in the newer look the right end of its top edge.
+    zeigeMenue(druckwagpopup, btnDruck->mapToGlobal(QPoint(neu ? btnDruck->width() : 0, 0)));
 }
 
 void TEingContestStdBindung::DruckCSVClick()

@@ -178,3 +178,21 @@ TEST_F(EingContBeide, BeimZeigenPasstDasFensterZuSeinenGestaltetenFeldern)
         if (danach.height() + 40 < frei.height() && danach.width() + 8 < frei.width()) EXPECT_LE(inhalt, sichtbar);
     }
 }
+
+// The output menu opens at the output button: at its top left corner in the classic look, at the right end of its
+// top edge in the newer look.
+TEST_F(EingContBeide, AusgabemenueOeffnetAmKnopf)
+{
+    for (const bool neu : {false, true}) {
+        SCOPED_TRACE(neu ? "newer look" : "classic look");
+        QPoint gezeigt, erwartet;
+        oeffne(neu, [&](TEingContestStdBindung& f) {
+            f.zeigeMenue = [&gezeigt](QMenu*, const QPoint& p) { gezeigt = p; };
+            druecke(f.btnDruck);
+            erwartet = f.btnDruck->mapToGlobal(QPoint(neu ? f.btnDruck->width() : 0, 0));
+            druecke(f.btnOK);
+        });
+        EXPECT_EQ(gezeigt.x(), erwartet.x());
+        EXPECT_EQ(gezeigt.y(), erwartet.y());
+    }
+}
