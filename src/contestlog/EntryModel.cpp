@@ -456,7 +456,10 @@ void EntryModel::EditorInQSO()
     const TContestKopf kopf = kopfRec();
     TContLog q = eintrag();
     q.setCALL(normalisiereCall(f.eCall));
-    q.setCall2(f.eCall2.left(12));
+    // The second call is typed only in listener logs. Elsewhere the field holds what the entry logic put there
+    // (an exchange value, the contest's third multiplier mark), which the hidden edit does not know of: a mark
+    // set by the multiplier check after the edits were last shown must not be taken back by the save.
+    if (r.SWLMode || zeigt(QStringLiteral("eCall2"))) q.setCall2(f.eCall2.left(12));
     // A shown date or time edit is what the QSO gets: an empty or unreadable text is no date or time (never
     // midnight or the last QSO's), so such an entry is not saved.
     const QString datum = f.eDatum.trimmed();

@@ -10,6 +10,7 @@
 #include "core/Fortschritt.h"
 #include "core/ToDates.h"
 #include "output/AlleRout.h"
+#include "output/LogListe.h"
 #include "support/ScopedGlobal.h"
 
 #include <QFile>
@@ -463,7 +464,7 @@ protected:
                 }
             return false;
         };
-        kopfUndRegeln(QLatin1Char('o'), 0, rec, QDate(2024, 6, 1));
+        kopfUndRegeln(contest, art, rec, QDate(2024, 6, 1));
         EntryModel::Umgebung u;
         u.rec = &rec;
         u.kopf = kopfDb.get();
@@ -570,6 +571,9 @@ protected:
     TContestRec rec;
     std::unique_ptr<EntryModel> m;
     QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
+    // The contest and the participation kind of the log (set before SetUp).
+    QChar contest = QLatin1Char('o');
+    int art = 0;
 };
 
 // The program's own export of a typed log, imported into the emptied log, gives every QSO again with its points
@@ -989,6 +993,101 @@ TEST_F(AdifImportTest, AnOversizedFileChangesNothing)
     EXPECT_TRUE(b.abgebrochen);
     EXPECT_TRUE(b.text().contains("zu groß")) << b.text().toStdString();
     EXPECT_EQ(anzahl(), 0);
+}
+
+// The Hamburg contest on 2 m: DOK, DXCC and the locator square are multipliers; the locator is typed into the
+// third received field.
+class AdifHamburgTest : public AdifImportTest
+{
+protected:
+    void SetUp() override
+    {
+        contest = QLatin1Char('J');
+        art = 2;
+        AdifImportTest::SetUp();
+        m->sichtbar = {"eRSTr2", "eRSTr3"};
+    }
+    // A QSO as the operator types it: the call, the DOK, the locator, Enter in the locator's edit.
+    bool tippeMitLoc(const QString& call, const QString& dok, const QString& loc)
+    {
+        uhr = uhr.addSecs(60);
+        m->timerzeitTimer();
+        m->f.eCall = call;
+        m->fokus = "eCall";
+        m->CallChangePrim();
+        m->eCallExit(false);
+        m->fokus = "eRSTr2";
+        m->f.eRSTr[2] = dok;
+        m->feldExit("eRSTr2", false);
+        m->fokus = "eRSTr3";
+        m->f.eRSTr[3] = loc;
+        return m->feldExit("eRSTr3", true);
+    }
+};
+
+// A typed QSO that brings a new locator square carries the locator multiplier mark ("Loc", the contest's third
+// multiplier) as the same QSO imported from a file does; the list's Loc column and the outputs read it there.
+TEST_F(AdifHamburgTest, TypedQsosCarryTheLocatorMarkAsImportedOnes)
+{
+    ASSERT_EQ(rec.cmulti3name, "Loc");
+    ASSERT_TRUE(rec.MultiSet.test(5));
+    struct Q
+    {
+        const char* call;
+        const char* dok;
+        const char* loc;
+        const char* marke; // the locator mark the QSO carries
+    } liste[] = {{"DL1AAA", "A01", "JO31AB", "JO31"},
+                 {"DL2BBB", "B02", "JO40CD", "JO40"},
+                 {"DL3CCC", "A01", "JO31EF", ""}, // the square again: no new multiplier
+                 {"OK1XYZ", "", "JN79AB", "JN79"}};
+    for (const Q& q : liste)
+        ASSERT_TRUE(tippeMitLoc(q.call, q.dok, q.loc)) << q.call << " " << m->anzeige.hinweis.toStdString();
+    const QList<TContLog> getippt = qsos();
+    ASSERT_EQ(getippt.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(getippt[i].LOC_().trimmed(), QString::fromLatin1(liste[i].loc));
+        EXPECT_EQ(getippt[i].Call2().trimmed(), QString::fromLatin1(liste[i].marke)) << liste[i].call;
+    }
+    const long long score = m->ZeigeBandauswertung().S;
+    // The CSV list shows the mark in its Loc column.
+    TAlleRout rout;
+    ScopedGlobal<TAlleRout*> mitRout(oAlleRout, &rout);
+    rout.Drucker = enumPrinterContest::ePrinterContest_CSV;
+    const TQsoListe alle(getippt.begin(), getippt.end());
+    rout.Liste_GetSpaltenbreiten(rec, alle);
+    const TContestKopf kopf = kopfDb->getRecKopf();
+    QStringList spalten = TListenSchreiberPapier::kopfZeilen(rout, rec, kopf, QChar()).value(0).split(';');
+    for (QString& sp : spalten)
+        sp = sp.trimmed();
+    const qsizetype loc = spalten.indexOf("Loc");
+    ASSERT_GE(loc, 0) << spalten.join('|').toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(TListenSchreiberPapier::zeileText(rout, i + 1, rec, kopf, getippt[i]).split(';').value(loc).trimmed(),
+                  QString::fromLatin1(liste[i].marke));
+
+    // The same QSOs from a file.
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    QByteArray text;
+    int minute = 1;
+    for (const Q& q : liste) {
+        text += QStringLiteral("<CALL:%1>%2<QSO_DATE:8>20240601<TIME_ON:4>10%3<BAND:%4>%5<GRIDSQUARE:6>%6")
+                    .arg(strlen(q.call))
+                    .arg(q.call)
+                    .arg(minute++, 2, 10, QLatin1Char('0'))
+                    .arg(band.size())
+                    .arg(band, q.loc)
+                    .toLatin1();
+        if (strlen(q.dok)) text += QStringLiteral("<DARC_DOK:3>%1").arg(q.dok).toLatin1();
+        text += "<EOR>\n";
+    }
+    leereLog();
+    ASSERT_EQ(importiere(text).uebernommen, 4);
+    const QList<TContLog> importiert = qsos();
+    ASSERT_EQ(importiert.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(importiert[i].Call2(), getippt[i].Call2()) << liste[i].call;
+    EXPECT_EQ(m->ZeigeBandauswertung().S, score);
 }
 
 } // namespace
