@@ -309,7 +309,8 @@ QStringList TEDISchreiber::kopfZeilen(const TAlleRout& w, const TUhfTeilnehmerDa
                               ? QStringLiteral("0;0")
                               : datum(kopf.DatumVon(), QStringLiteral("yyyymmdd")) + QLatin1Char(';') +
                                     datum(kopf.DatumBis(), QStringLiteral("yyyymmdd"));
-    const long long score = typ0 && kopf.stdBandauto_ukwlocmulti() ? (long long)w.pktges * z.loc : w.pktges;
+    long long score = typ0 && kopf.stdBandauto_ukwlocmulti() ? (long long)w.pktges * z.loc : w.pktges;
+    if (!typ0 && z.score >= 0) score = z.score;
     QStringList l{
         QStringLiteral("[REG1TEST;1]"),
         QStringLiteral("TName=") + (typ0 ? trim(kopf.Name()) : rec.Druckcaption),
@@ -361,7 +362,10 @@ QStringList TEDISchreiber::kopfZeilen(const TAlleRout& w, const TUhfTeilnehmerDa
 void TEDISchreiber::kopf(TAlleRout& w, TListenLauf& lauf, QChar band)
 {
     const TContestKopf& kopf = *lauf.kopf;
-    const Zaehlung z = zaehle(w, kopf, *lauf.qsos, band);
+    Zaehlung z = zaehle(w, kopf, *lauf.qsos, band);
+    // The score the other outputs and the log window claim: with multipliers it is not the points alone.
+    if (typ(kopf) != QLatin1Char('0') && lauf.rec && lauf.zus)
+        z.score = w.Score(*lauf.rec, kopf, *lauf.zus, *lauf.qsos);
     TUhfTeilnehmerDaten d;
     fuelle(d, *lauf.rec, kopf, lauf, band);
     const bool ok = ausgabeUI().stationsDialog(d);
