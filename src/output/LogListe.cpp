@@ -100,7 +100,7 @@ QString TListenSchreiberPapier::zeileText(const TAlleRout& w, int lfdnr, const T
     const QString t = trenner(w);
     const bool csv = istCsv(w);
     // In a CSV list no value brings a separator of its own (every field would shift after it).
-    const auto v = [csv](const QString& s) { return csv ? ohneTrenner(s) : s; };
+    const auto v = [csv, &q](const QString& s) { return csv ? ohneTrenner(s, &q) : s; };
     const QChar ty = typ(kopf);
     QString datum_ = q.Datum() < 1 ? QStringLiteral("      ")
                                    : datum(q.Datum(), csv ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("ddmmyy"));
