@@ -14,7 +14,6 @@
 #include "contestlog/LogFkt.h"
 #include "contestlog/QSOAendern.h"
 #include "contestlog/QSOLoeschen.h"
-#include "core/Fortschritt.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
@@ -2531,14 +2530,9 @@ void TContestLogStd::btnadifimportClick()
     if (start) {
         m_model->aktBand = aktBand;
         m_model->aktMode = aktMode;
+        // The import shows its progress, with a cancel, on the progress display itself.
         AdifImport imp(*m_model, m_rec);
-        const int n = int(datei.saetze.size());
-        if (oFortschritt) oFortschritt->beginne(QStringLiteral("ADIF-Import"), QString(), n, true);
-        imp.fortschritt = [n](int i, int) {
-            return oFortschritt && (i % 50 == 0 || i == n) && oFortschritt->zeige(QString(), i, n);
-        };
         const AdifImportBericht bericht = imp.importiere(datei, &zuordnung, opt);
-        if (oFortschritt) oFortschritt->ende();
         m_model->nachLogAenderung();
         preeingabe(0, true);
         if (oMessages) oMessages->hpHinweis(QString(), QString(), bericht.text(), false);

@@ -459,7 +459,10 @@ void EntryModel::EditorInQSO()
     const TContestKopf kopf = kopfRec();
     TContLog q = eintrag();
     q.setCALL(normalisiereCall(f.eCall));
-    q.setCall2(f.eCall2.left(12));
+    // The second call is typed only in listener logs. Elsewhere the field holds what the entry logic put there
+    // (an exchange value, the contest's third multiplier mark), which the hidden edit does not know of: a mark
+    // set by the multiplier check after the edits were last shown must not be taken back by the save.
+    if (r.SWLMode || zeigt(QStringLiteral("eCall2"))) q.setCall2(f.eCall2.left(12));
     // A shown date or time edit is what the QSO gets: an empty or unreadable text is no date or time (never
     // midnight or the last QSO's), so such an entry is not saved.
     const QString datum = f.eDatum.trimmed();
@@ -1440,6 +1443,14 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
     }
     // The score is the rules' own function, the same the outputs apply.
     p.S = contestEndergebnis(r, baender);
+    if (typ() == 3 && multiProBandweise(r.MultiPro)) {
+        // The WAEDC contest weights its multipliers by band, as its outputs claim them.
+        std::vector<long long> proPosition;
+        for (QChar b : r.BandArray)
+            proPosition.push_back(b.isNull() ? 0 : arrMulties[uint8_t(b.unicode())]);
+        p.M = multiplikatorenGesamt(typ(), proPosition);
+        p.S = contestEndergebnis(r, {{p.P, p.M}});
+    }
     long long M = p.M;
     if (r.MultiSet.any() && !r.nMultiMal && !r.MultiSindPunkte && !r.MultiMalPunkteProBand && M == 0 && p.P > 0) M = 1;
     p.ltotalqso = QString::number(p.Q) + QStringLiteral(" QSO");
@@ -1641,7 +1652,15 @@ void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_
     fuegeNeuenMultiEin(kind, gepolstert);
     const int z = multi::ZusatzMultiPunkte(kind, q, kopf, r, u.regeln->multiUmgebung());
     wagMulti += z + 1;
-    arrMulties[GetZaehlBand(uint8_t(aktBand.unicode()), modus, typ(), true)] += z + 1;
+    arrMulties[multiSlot()] += z + 1;
+}
+
+uint8_t EntryModel::multiSlot() const
+{
+    // The count puts every kind's multipliers into the slot the contest's counting mode gives (its band, or the
+    // whole contest), also a kind that is searched over the whole contest while the contest counts per band (the
+    // club numbers of a contest with MultiProAbweichendMulti4 1 count on the band where they first came).
+    return GetZaehlBand(uint8_t(aktBand.unicode()), u.rec->MultiPro, typ(), true);
 }
 
 bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode)
@@ -1758,7 +1777,7 @@ void EntryModel::nimmMultiZurueck(uint8_t kind)
             v = v > z ? v - z : 0;
         };
         ab(wagMulti);
-        ab(arrMulties[GetZaehlBand(uint8_t(aktBand.unicode()), modus, typ(), true)]);
+        ab(arrMulties[multiSlot()]);
     }
     NeuMulties[kind].clear();
 }
