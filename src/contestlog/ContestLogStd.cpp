@@ -2692,11 +2692,18 @@ void TContestLogStd::clusterSchalterLook()
     btnTX->setVisible(!pv7);
     // In the newer layout the map menu's button is an option button without an arrow.
     btnKarteMenue_->setStyleSheet(pv7 ? QStringLiteral("QToolButton::menu-indicator { image: none; }") : QString());
-    // Only the newer layout's bar may become compact.
-    const ClusterKnopfLeiste voll = clusterKnopfLeiste(QWIDGETSIZE_MAX, [this](int v) { return Wert2ScreenX(v); });
-    const ClusterKnopfLeiste eng = clusterKnopfLeiste(0, [this](int v) { return Wert2ScreenX(v); });
-    panelbuttonsdxalarm->setMinimumWidth(pv7 ? eng.monitorLinks + eng.monitorBreite + 4
-                                             : voll.dxAlarmLinks + Wert2ScreenX(80) + 4);
+    // Only the newer layout's bar may become compact: it shares the row's room with the list's buttons. The
+    // classic bar is as wide as its three switches, at the right of the list's buttons.
+    const auto x = [this](int v) { return Wert2ScreenX(v); };
+    const ClusterKnopfLeiste voll = clusterKnopfLeiste(QWIDGETSIZE_MAX, x);
+    const ClusterKnopfLeiste eng = clusterKnopfLeiste(0, x);
+    if (pv7) {
+        panelbuttonsdxalarm->setMinimumWidth(eng.monitorLinks + eng.monitorBreite + 4);
+        panelbuttonsdxalarm->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        panelbuttonsdxalarm->setFixedWidth(voll.dxAlarmLinks + x(96) + 4);
+    }
+    qobject_cast<QHBoxLayout*>(PanelUnten->layout())->setStretchFactor(panelbuttonsdxalarm, pv7 ? 1 : 0);
     panelbuttonsdxalarmResize();
 }
 
@@ -2714,8 +2721,8 @@ void TContestLogStd::panelbuttonsdxalarmResize()
     btnMonitor->setGeometry(l.monitorLinks, 2, l.monitorBreite, hoehe);
     btnDXSpot->setVisible(l.spotsSichtbar);
     btndxalarm->setVisible(l.spotsSichtbar);
-    btnDXSpot->setGeometry(l.dxSpotLinks, 2, x(80), hoehe);
-    btndxalarm->setGeometry(l.dxAlarmLinks, 2, x(80), hoehe);
+    btnDXSpot->setGeometry(l.dxSpotLinks, 2, x(96), hoehe);
+    btndxalarm->setGeometry(l.dxAlarmLinks, 2, x(96), hoehe);
     clusterHaken();
 }
 

@@ -49,11 +49,13 @@ public:
             if (pidVon(w) != pid) continue;
             const uint32_t werte[] = {uint32_t(int32_t(platz.x())), uint32_t(int32_t(platz.y())),
                                       uint32_t(std::max(1, platz.width())), uint32_t(std::max(1, platz.height()))};
-            xcb_configure_window(
-                m_c, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                werte);
-            xcb_flush(m_c);
-            return true;
+            // Checked: the answer comes once the server has carried the request out.
+            const uint16_t maske =
+                XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+            xcb_generic_error_t* fehler = xcb_request_check(m_c, xcb_configure_window_checked(m_c, w, maske, werte));
+            const bool ok = !fehler;
+            free(fehler);
+            return ok;
         }
         return false;
     }
