@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -42,12 +43,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -705,6 +709,7 @@ void TContestLogStd::baueFenster()
     control(QStringLiteral("lQSLs"))->installEventFilter(this);
     connect(edit(QStringLiteral("eName")), &QLineEdit::textEdited, this, [this] { eNameChange(); });
     connect(edit(QStringLiteral("emode")), &QLineEdit::textEdited, this, [this] { emodeChange(); });
+    baueClusterSchalter();
     EnableButtonsOben(true);
 }
 
@@ -820,6 +825,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         else
             ordneEingabe();
         faerbe();
+        clusterSchalterLook();
     }
     for (auto it = s.sichtbar.begin(); it != s.sichtbar.end(); ++it)
         if (QWidget* w = control(it.key())) w->setVisible(it.value());
@@ -1881,6 +1887,7 @@ bool TContestLogStd::funktionsTaste(int key)
 bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
 {
     // Without a CW keyer bar the keys act on the window's buttons. Only no modifier and Alt alone act.
+    if (clusterTaste(key, mods)) return true;
     const Qt::KeyboardModifiers m = mods & ~Qt::KeypadModifier;
     if (m == Qt::NoModifier) {
         switch (key) {
@@ -2538,4 +2545,283 @@ void TContestLogStd::btnadifimportClick()
         if (oMessages) oMessages->hpHinweis(QString(), QString(), bericht.text(), false);
     }
     if (uhrLief) timerzeit->start();
+}
+
+// ---- the cluster and map switches and the frequency scan -------------------------------------------------------
+
+namespace {
+
+// Hands the events of the cluster controls and of the frequency edit to the window's handlers.
+class ClusterEreignisFilter : public QObject
+{
+public:
+    explicit ClusterEreignisFilter(std::function<bool(QObject*, QEvent*)> f) : m_f(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override { return m_f(o, e); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_f;
+};
+
+// The frequency-scan symbol: an arrow up and an arrow down.
+QIcon freqscanSymbol()
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0, 0, 128));
+    g.drawPolygon(QPolygonF({QPointF(8, 1), QPointF(13, 7), QPointF(3, 7)}));
+    g.drawPolygon(QPolygonF({QPointF(8, 15), QPointF(13, 9), QPointF(3, 9)}));
+    return QIcon(p);
+}
+
+} // namespace
+
+void TContestLogStd::baueClusterSchalter()
+{
+    // The switch bar beside the list's buttons: monitor, DX spots, alarm spots; then "TX" and the map menu.
+    panelbuttonsdxalarm = new QWidget(PanelUnten);
+    panelbuttonsdxalarm->setObjectName(QStringLiteral("panelbuttonsdxalarm"));
+    panelbuttonsdxalarm->setMinimumHeight(30);
+    auto knopf = [](const char* name, const QString& text, QWidget* parent) {
+        auto* b = new QPushButton(text, parent);
+        b->setObjectName(QLatin1String(name));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    btnMonitor = knopf("btnMonitor", QStringLiteral("Monitor"), panelbuttonsdxalarm);
+    btnDXSpot = knopf("btnDXSpot", QStringLiteral("DX-Spots"), panelbuttonsdxalarm);
+    btndxalarm = knopf("btndxalarm", QStringLiteral("Alarm-Spots"), panelbuttonsdxalarm);
+    for (QPushButton* b : {btnMonitor, btnDXSpot, btndxalarm})
+        b->setCheckable(true);
+    connect(btnMonitor, &QPushButton::clicked, this, [this] {
+        if (m_clusterKompakt)
+            PopupClusterschalterZeigen();
+        else
+            btnMonitorClick();
+    });
+    connect(btnDXSpot, &QPushButton::clicked, this, [this] { btnDXSpotClick(); });
+    connect(btndxalarm, &QPushButton::clicked, this, [this] { btndxalarmClick(); });
+    btnTX = knopf("btnTX", QStringLiteral("TX"), PanelUnten);
+    connect(btnTX, &QPushButton::clicked, this, [this] { btnTXClick(); });
+
+    PopupClusterschalter = new QMenu(this);
+    PopupClusterschalter->setObjectName(QStringLiteral("PopupClusterschalter"));
+    menClusterMonitor = PopupClusterschalter->addAction(QStringLiteral("Monitor"));
+    menClusterDXSpots = PopupClusterschalter->addAction(QStringLiteral("DX-Spots"));
+    menClusterAlarmSpots = PopupClusterschalter->addAction(QStringLiteral("Alarm-Spots"));
+    menClusterEinstellungen = PopupClusterschalter->addAction(QStringLiteral("Einstellungen"));
+    for (QAction* a : {menClusterMonitor, menClusterDXSpots, menClusterAlarmSpots})
+        a->setCheckable(true);
+    // There are no cluster settings to make.
+    menClusterEinstellungen->setEnabled(false);
+    connect(menClusterMonitor, &QAction::triggered, this, [this] { btnMonitorClick(); });
+    connect(menClusterDXSpots, &QAction::triggered, this, [this] { btnDXSpotClick(); });
+    connect(menClusterAlarmSpots, &QAction::triggered, this, [this] { btndxalarmClick(); });
+
+    // The map menu: without a map only the spot setting does something.
+    PopupContestKarte = new QMenu(this);
+    PopupContestKarte->setObjectName(QStringLiteral("PopupContestKarte"));
+    for (const char* t :
+         {"Welt", "Umkreis 10000 km", "Umkreis 6000 km", "Umkreis 3000 km", "Umkreis 1000 km", "Umkreis 500 km"})
+        PopupContestKarte->addAction(QLatin1String(t))->setEnabled(false);
+    menContestKarteSpots = PopupContestKarte->addAction(QStringLiteral("Spots für 15min stehenlassen"));
+    menContestKarteSpots->setCheckable(true);
+    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
+    connect(menContestKarteSpots, &QAction::triggered, this, [this] { menContestKarteSpotsClick(); });
+    menContestKarteSpotsloeschen = PopupContestKarte->addAction(QStringLiteral("Spots löschen"));
+    connect(menContestKarteSpotsloeschen, &QAction::triggered, this, [this] { menContestKarteSpotsloeschenClick(); });
+    PopupContestKarte->addAction(QStringLiteral("Einstellungen"))->setEnabled(false);
+    btnKarteMenue_ = new QToolButton(PanelUnten);
+    btnKarteMenue_->setObjectName(QStringLiteral("btnKarteMenue_"));
+    btnKarteMenue_->setText(QStringLiteral("Karte"));
+    btnKarteMenue_->setFocusPolicy(Qt::NoFocus);
+    btnKarteMenue_->setPopupMode(QToolButton::InstantPopup);
+    btnKarteMenue_->setMenu(PopupContestKarte);
+    btnKarteMenue_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    // The radio group "Log" / "DX-Cluster" stays hidden: no cluster list exists to switch to.
+    radioDXAlarm = new QGroupBox(PanelUnten);
+    radioDXAlarm->setObjectName(QStringLiteral("radioDXAlarm"));
+    auto* hr = new QHBoxLayout(radioDXAlarm);
+    hr->setContentsMargins(2, 0, 2, 0);
+    radioDXAlarmLog = new QRadioButton(QStringLiteral("Log"), radioDXAlarm);
+    radioDXAlarmCluster = new QRadioButton(QStringLiteral("DX-Cluster"), radioDXAlarm);
+    radioDXAlarmLog->setChecked(true);
+    hr->addWidget(radioDXAlarmLog);
+    hr->addWidget(radioDXAlarmCluster);
+    radioDXAlarm->hide();
+
+    auto* hu = qobject_cast<QHBoxLayout*>(PanelUnten->layout());
+    // The award button, the maker's line and the other programs' button go to the bottom of the left column,
+    // around the ADIF import (the award button above it, the other two below): the row below the list keeps its
+    // room for the list's buttons and the switches.
+    auto* vp = qobject_cast<QVBoxLayout*>(panelpunkte->layout());
+    QWidget* adif = control(QStringLiteral("btnadifimport"));
+    for (const char* n : {"btnLDKDiplom", "lCopyright", "btnweitere"}) {
+        QWidget* w = control(QLatin1String(n));
+        const bool versteckt = w->isHidden();
+        hu->removeWidget(w);
+        w->setParent(panelpunkte);
+        if (QLatin1String(n) == QLatin1String("btnLDKDiplom"))
+            vp->insertWidget(vp->indexOf(adif), w);
+        else
+            vp->addWidget(w);
+        w->setHidden(versteckt);
+    }
+    int i = hu->indexOf(panelbuttonslog) + 1;
+    hu->insertWidget(i++, panelbuttonsdxalarm, 1);
+    hu->insertWidget(i++, btnTX);
+    hu->insertWidget(i++, btnKarteMenue_);
+    hu->insertWidget(i++, radioDXAlarm);
+
+    // The cluster text line stands just below the list's buttons.
+    panelclustertext = new QWidget(PanelUnten->parentWidget());
+    panelclustertext->setObjectName(QStringLiteral("panelclustertext"));
+    auto* ht = new QHBoxLayout(panelclustertext);
+    ht->setContentsMargins(0, 2, 0, 2);
+    eclustertext = new QLineEdit(panelclustertext);
+    eclustertext->setObjectName(QStringLiteral("eclustertext"));
+    btnClustertextsenden = new QPushButton(QStringLiteral("absenden"), panelclustertext);
+    btnClustertextsenden->setObjectName(QStringLiteral("btnClustertextsenden"));
+    btnClustertextsenden->setFocusPolicy(Qt::NoFocus);
+    btnClustertextsenden->setEnabled(false);
+    ht->addWidget(eclustertext, 1);
+    ht->addWidget(btnClustertextsenden);
+    auto* vl = qobject_cast<QVBoxLayout*>(PanelUnten->parentWidget()->layout());
+    vl->insertWidget(vl->indexOf(PanelUnten) + 1, panelclustertext);
+    panelclustertext->hide();
+
+    // The frequency-scan switch inside the frequency edit, at its right edge.
+    imgfreqscan = new QAction(freqscanSymbol(), QStringLiteral("Frequenz-Scan"), this);
+    imgfreqscan->setObjectName(QStringLiteral("imgfreqscan"));
+    edit(QStringLiteral("eFreq"))->addAction(imgfreqscan, QLineEdit::TrailingPosition);
+    connect(imgfreqscan, &QAction::triggered, this, [this] { imgfreqscanClick(); });
+
+    m_clusterFilter = std::make_unique<ClusterEreignisFilter>([this](QObject* o, QEvent* e) {
+        if (o == panelbuttonsdxalarm && e->type() == QEvent::Resize) {
+            panelbuttonsdxalarmResize();
+        } else if (o == eclustertext && e->type() == QEvent::FocusIn) {
+            // Like the list, the text line is outside the entry: leaving a typed call asks first.
+            BrowLogbuchEnter();
+        }
+        return false;
+    });
+    panelbuttonsdxalarm->installEventFilter(m_clusterFilter.get());
+    eclustertext->installEventFilter(m_clusterFilter.get());
+}
+
+void TContestLogStd::clusterSchalterLook()
+{
+    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    // "TX" does nothing in the newer layout.
+    btnTX->setVisible(!pv7);
+    // In the newer layout the map menu's button is an option button without an arrow.
+    btnKarteMenue_->setStyleSheet(pv7 ? QStringLiteral("QToolButton::menu-indicator { image: none; }") : QString());
+    // Only the newer layout's bar may become compact: it shares the row's room with the list's buttons. The
+    // classic bar is as wide as its three switches, at the right of the list's buttons.
+    const auto x = [this](int v) { return Wert2ScreenX(v); };
+    const ClusterKnopfLeiste voll = clusterKnopfLeiste(QWIDGETSIZE_MAX, x);
+    const ClusterKnopfLeiste eng = clusterKnopfLeiste(0, x);
+    if (pv7) {
+        panelbuttonsdxalarm->setMinimumWidth(eng.monitorLinks + eng.monitorBreite + 4);
+        panelbuttonsdxalarm->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        panelbuttonsdxalarm->setFixedWidth(voll.dxAlarmLinks + x(96) + 4);
+    }
+    qobject_cast<QHBoxLayout*>(PanelUnten->layout())->setStretchFactor(panelbuttonsdxalarm, pv7 ? 1 : 0);
+    panelbuttonsdxalarmResize();
+}
+
+void TContestLogStd::panelbuttonsdxalarmResize()
+{
+    if (!panelbuttonsdxalarm) return;
+    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    const auto x = [this](int v) { return Wert2ScreenX(v); };
+    const ClusterKnopfLeiste l = clusterKnopfLeiste(pv7 ? panelbuttonsdxalarm->width() : QWIDGETSIZE_MAX, x);
+    m_clusterKompakt = l.kompakt;
+    const int hoehe = panelbuttonsdxalarm->height() - 4;
+    btnMonitor->setText(l.monitorText);
+    // The compact "Liste" opens the menu; it shows no choice of its own.
+    btnMonitor->setCheckable(!l.kompakt);
+    btnMonitor->setGeometry(l.monitorLinks, 2, l.monitorBreite, hoehe);
+    btnDXSpot->setVisible(l.spotsSichtbar);
+    btndxalarm->setVisible(l.spotsSichtbar);
+    btnDXSpot->setGeometry(l.dxSpotLinks, 2, x(96), hoehe);
+    btndxalarm->setGeometry(l.dxAlarmLinks, 2, x(96), hoehe);
+    clusterHaken();
+}
+
+void TContestLogStd::clusterHaken()
+{
+    using L = ClusterSchalter::Liste;
+    const L l = m_cluster.liste;
+    menClusterMonitor->setChecked(l == L::Monitor);
+    menClusterDXSpots->setChecked(l == L::DXSpots);
+    menClusterAlarmSpots->setChecked(l == L::AlarmSpots);
+    btnMonitor->setChecked(btnMonitor->isCheckable() && l == L::Monitor);
+    btnDXSpot->setChecked(l == L::DXSpots);
+    btndxalarm->setChecked(l == L::AlarmSpots);
+    panelclustertext->setVisible(m_cluster.textzeile);
+}
+
+void TContestLogStd::btnMonitorClick()
+{
+    m_cluster.Monitor();
+    clusterHaken();
+}
+
+void TContestLogStd::btnDXSpotClick()
+{
+    m_cluster.DXSpots();
+    clusterHaken();
+}
+
+void TContestLogStd::btndxalarmClick()
+{
+    m_cluster.AlarmSpots();
+    clusterHaken();
+}
+
+void TContestLogStd::btnTXClick()
+{
+    if (!m_cluster.TX(oSetups && oSetups->pv7erlaubt)) return;
+    clusterHaken();
+    eclustertext->setFocus();
+}
+
+void TContestLogStd::PopupClusterschalterZeigen()
+{
+    PopupClusterschalter->popup(btnMonitor->mapToGlobal(QPoint(btnMonitor->width(), 0)));
+}
+
+bool TContestLogStd::clusterTaste(int key, Qt::KeyboardModifiers mods)
+{
+    if (QApplication::focusWidget() != eclustertext || key != Qt::Key_Escape ||
+        (mods & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    eclustertext->setText(ClusterSchalter::escText());
+    eclustertext->setCursorPosition(int(eclustertext->text().size()));
+    return true;
+}
+
+void TContestLogStd::menContestKarteSpotsClick()
+{
+    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpotsUmschalten());
+}
+
+void TContestLogStd::menContestKarteSpotsloeschenClick()
+{
+    ClusterSchalter::KarteSpotsLoeschen();
+    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
+}
+
+void TContestLogStd::imgfreqscanClick()
+{
+    m_cluster.freqscanUmschalten();
+    ThpEdit* f = edit(QStringLiteral("eFreq"));
+    if (f->isVisible() && f->isEnabled()) f->setFocus();
 }

@@ -2,13 +2,16 @@
 
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
+#include "core/ScreenSS.h"
 #include "core/ToStrings.h"
+#include "platform/ProzessFenster.h"
 #include "web/InetSS.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QUrl>
 
 TWebSS* oWebSS = nullptr;
@@ -45,6 +48,11 @@ TWebSS::TWebSS()
     starteProgramm = [](const QString& p, const QStringList& a) {
         return desktopHelfer(p, a, QStringLiteral("Die neue E-Mail"));
     };
+    starteProzess = [](const QString& p, const QStringList& a) {
+        qint64 pid = 0;
+        return QProcess::startDetached(p, a, QString(), &pid) ? pid : qint64(0);
+    };
+    platziereFenster = [](qint64 pid, const QRect& platz) { prozessfenster::platziere(pid, platz); };
     mailProgrammAbfrage = [] {
         QProcess p;
         p.start(QStringLiteral("xdg-mime"),
@@ -178,6 +186,51 @@ bool TWebSS::desktopHelfer(const QString& programm, const QStringList& argumente
 int TWebSS::laufendeHelfer()
 {
     return helferLaufend;
+}
+
+bool TWebSS::LadeDateiSynchron(const QString& FileOnNet, const QString& LocalFilename)
+{
+    sqlMonitor(QStringLiteral("TWebss.LadeDateiSynchron in ") + FileOnNet);
+    QByteArray inhalt;
+    long status = 0;
+    QString text;
+    const bool antwort = inet().GetInetAntwort(FileOnNet, inhalt, status, text);
+    bool ok = false;
+    if (antwort) {
+        // The answer is kept whatever its status; a file that cannot be written makes the call fail.
+        QSaveFile f(LocalFilename);
+        const bool gespeichert = f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit();
+        ok = gespeichert && status == 200 && text == QLatin1String("OK");
+    }
+    const QString janein = ok ? QStringLiteral("ja") : QStringLiteral("nein");
+    if (antwort)
+        ssProt(QStringLiteral("LadeDatei %1 %2 %3 %4").arg(janein).arg(status).arg(text, LocalFilename));
+    else
+        ssProt(QStringLiteral("LadeDatei %1 iResponse=nil %2").arg(janein, LocalFilename));
+    sqlMonitor(QStringLiteral("TWebss.LadeDateiSynchron out ") + FileOnNet);
+    return ok;
+}
+
+QRect TWebSS::fensterMitte(int desktopBreite, int desktopHoehe, int AWidth, int AHeight)
+{
+    // Integer division towards zero, also for a window larger than the desktop.
+    return QRect((desktopBreite - AWidth) / 2, (desktopHoehe - AHeight) / 2, AWidth, AHeight);
+}
+
+qint64 TWebSS::Go2InternetWin(const QString& ACommandLine, int AWidth, int AHeight)
+{
+    if (ACommandLine.isEmpty()) return 0;
+    // The line is split at blanks (double quotes keep them together); no shell runs it.
+    QStringList teile = QProcess::splitCommand(ACommandLine);
+    if (teile.isEmpty()) return 0;
+    const QString programm = teile.takeFirst();
+    const qint64 pid = starteProzess ? starteProzess(programm, teile) : 0;
+    if (pid <= 0) return 0;
+    const TScreenSS eigener;
+    const TScreenSS& schirm = oScreenSS ? *oScreenSS : eigener;
+    if (platziereFenster)
+        platziereFenster(pid, fensterMitte(schirm.alldesktopwidth(), schirm.alldesktopheight(), AWidth, AHeight));
+    return pid;
 }
 
 void TWebSS::Go2Internet(const QString& s)

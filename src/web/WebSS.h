@@ -3,6 +3,7 @@
 // and mail addresses in the desktop's programs and hands a mail with attachments to the mail program.
 #include "core/Tssobject.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,6 +36,18 @@ public:
     QString CacheVorReadFile(const QString& fileurl, const QString& filename) const;
     // A plain download; 0 on success, 1 otherwise.
     int UrlDownloadFile(const QString& URL, const QString& Dateiname);
+
+    // Fetches FileOnNet over the program's HTTP client and saves what the server answered to LocalFilename,
+    // whatever the status. True only for the status 200 with the status text "OK"; a transfer that breaks off
+    // (or a file that cannot be written) gives false and saves nothing. The protocol gets "LadeDatei ja|nein"
+    // with the status code, the status text and the file, or "iResponse=nil" when no whole answer came.
+    bool LadeDateiSynchron(const QString& FileOnNet, const QString& LocalFilename);
+
+    // Starts the command line as a program of its own and asks for its window to be AWidth x AHeight in the
+    // middle of the whole desktop. The process id, 0 when the line is empty or the program could not start.
+    qint64 Go2InternetWin(const QString& ACommandLine, int AWidth, int AHeight);
+    // The window's place: ((desktop width - AWidth) div 2, (desktop height - AHeight) div 2), AWidth x AHeight.
+    static QRect fensterMitte(int desktopBreite, int desktopHoehe, int AWidth, int AHeight);
 
     // Opens a web address, a file or a mail address (a bare address gets "mailto:") with the desktop's
     // program. When the desktop cannot open it, the operator is told so once.
@@ -77,6 +90,10 @@ public:
     // The desktop's program that opens addresses and files (tests put one of their own here).
     static inline QString OeffnenProgramm = QStringLiteral("xdg-open");
     std::function<QString()> mailProgrammAbfrage;
+    // Starts a program detached; gives its process id (0: not started).
+    std::function<qint64(const QString& programm, const QStringList& argumente)> starteProzess;
+    // Places the window the process will show (the desktop decides whether it can).
+    std::function<void(qint64 pid, const QRect& platz)> platziereFenster;
 
     // The asynchronous download: starts fetching FileOnNet into LocalFileName and returns at once (true when it
     // started). The transfer runs in steps of the event loop; after every step with new bytes ReceiveData is
