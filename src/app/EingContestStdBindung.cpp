@@ -467,8 +467,10 @@ void TEingContestStdBindung::DatenInForm(const TEingContStdCtrlRec& r)
         btnOK->setText(BeimEnde ? QStringLiteral("Beenden") : QStringLiteral("Schließen"));
         ordneKnoepfe();
     }
-    // Entry mode: live entry only while the contest runs today.
+    // Entry mode: the stored one, live entry only while the contest runs today.
     if (pqsolive) {
+        QRadioButton* const modi[] = {rQSOEigen, rQSOlive, rQSONachtrag};
+        modi[r.moduslive <= 2 ? r.moduslive : 0]->setChecked(true);
         const int tag = heute ? heute() : 0;
         const ToDates* d = &ToDates::current();
         if (rQSOlive->isChecked()) {

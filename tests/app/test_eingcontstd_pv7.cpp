@@ -218,12 +218,28 @@ TEST_F(EingContPV7, LiveEingabeNurAmContesttagUndKnoepfeAmEnde)
         TEingContStdCtrlRec r;
         auto f = form(c, r);
         f->heute = [heute] { return heute; };
-        f->rQSOlive->setChecked(true);
+        r.moduslive = 1;
         r.edatumvon_s = fall.von;
         r.edatumbis_s = fall.bis;
         f->DatenInForm(r);
         EXPECT_EQ(f->rQSOlive->isChecked(), fall.live) << fall.von.toStdString() << " " << fall.bis.toStdString();
         EXPECT_EQ(f->btnOK->text(), QStringLiteral("Schließen"));
+    }
+    // A reopened dialog shows the stored entry mode (own settings, live, after the contest).
+    for (uint8_t modus : {uint8_t(2), uint8_t(0), uint8_t(1)}) {
+        TEingContStdCtrl c(QLatin1Char('o'), kontext());
+        TEingContStdCtrlRec r;
+        auto f = form(c, r);
+        f->heute = [heute] { return heute; };
+        r.edatumvon_s = r.edatumbis_s = QStringLiteral("06.07.2024");
+        r.moduslive = modus;
+        f->DatenInForm(r);
+        EXPECT_EQ(f->rQSOEigen->isChecked(), modus == 0);
+        EXPECT_EQ(f->rQSOlive->isChecked(), modus == 1);
+        EXPECT_EQ(f->rQSONachtrag->isChecked(), modus == 2);
+        TEingContStdCtrlRec aus = r;
+        f->DatenAusForm(aus);
+        EXPECT_EQ(aus.moduslive, modus);
     }
     TEingContStdCtrl c(QLatin1Char('o'), kontext());
     TEingContStdCtrlRec r;
