@@ -2666,6 +2666,8 @@ void TContestLogStd::baueClusterSchalter()
         const bool versteckt = w->isHidden();
         hu->removeWidget(w);
         w->setParent(panelpunkte);
+        // The maker's line wraps in the narrow column rather than widening it (and narrowing the QSO list).
+        if (auto* label = qobject_cast<QLabel*>(w)) label->setWordWrap(true);
         if (QLatin1String(n) == QLatin1String("btnLDKDiplom"))
             vp->insertWidget(vp->indexOf(adif), w);
         else

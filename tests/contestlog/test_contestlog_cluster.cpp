@@ -222,7 +222,7 @@ TEST_F(ContestLogCluster, NewerLayoutCompactsTheBarAndHasNoTextLine)
     {
         int fensterBreite, fensterHoehe;
         bool kompakt;
-    } faelle[] = {{2200, 698, false}, {1366, 698, true}, {640, 480, true}};
+    } faelle[] = {{2200, 698, false}, {1366, 698, false}, {1240, 698, true}, {640, 480, true}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fensterBreite);
         oeffne(true, fall.fensterBreite, fall.fensterHoehe);
@@ -365,9 +365,11 @@ TEST_F(ContestLogCluster, SwitchesFitASmallScreenInBothLooks)
                                       f().control(QStringLiteral("btnBandliste")),
                                       f().control(QStringLiteral("lCopyright")),
                                       f().control(QStringLiteral("btnweitere"))};
-        // The classic bar has room for all three switches; the newer one shows "Liste" at this width.
-        EXPECT_EQ(f().btnDXSpot->isVisible(), !pv7);
-        if (!pv7) knoepfe.insert(knoepfe.end(), {f().btnDXSpot, f().btndxalarm});
+        // The classic bar has room for all three switches; the newer one shows them while its bar is 400 wide,
+        // else "Liste".
+        const bool alle = !pv7 || f().panelbuttonsdxalarm->width() >= 400;
+        EXPECT_EQ(f().btnDXSpot->isVisible(), alle);
+        if (alle) knoepfe.insert(knoepfe.end(), {f().btnDXSpot, f().btndxalarm});
         if (!pv7) knoepfe.push_back(f().btnTX);
         if (!pv7) knoepfe.push_back(f().eclustertext);
         for (QWidget* b : knoepfe) {
