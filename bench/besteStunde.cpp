@@ -2,7 +2,7 @@
 // 541 windows), the same with the log read from its table, and beside them the naive search that reads every QSO
 // once per window. Goal: the search with the log read stays under 200 ms and grows linearly with the log.
 #include "contestlog/Auswertung.h"
-#include "contestlog/AuswertungFenster.h"
+#include "contestlog_fenster/AuswertungFenster.h"
 #include "logdb/DatContest.h"
 #include "logdb/dbContest.h"
 #include "storage/SqliteConnections.h"

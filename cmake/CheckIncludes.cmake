@@ -4,10 +4,9 @@
 #   FILES    its sources, ';'-separated (passed with '|' in place of ';')
 #   ALLOWED  the source folders it may include from (its own and those of every library it links)
 #   DIRECT   the source folders of the libraries it links directly
-#   FORBIDDEN headers of its own folder it must not include (they belong to a library above it)
 #   STAMP    the file written when the check passed
 cmake_minimum_required(VERSION 3.25)
-foreach(v FILES ALLOWED DIRECT FORBIDDEN)
+foreach(v FILES ALLOWED DIRECT)
   string(REPLACE "|" ";" ${v} "${${v}}")
 endforeach()
 
@@ -21,8 +20,6 @@ foreach(f IN LISTS FILES)
     list(APPEND _used ${_dir})
     if(NOT _dir IN_LIST ALLOWED)
       string(APPEND _errors "  ${f}: includes ${_hdr}, but ${LIBRARY} does not link the ${_dir} library\n")
-    elseif(_hdr IN_LIST FORBIDDEN)
-      string(APPEND _errors "  ${f}: includes ${_hdr}, which belongs to a library above ${LIBRARY}\n")
     endif()
   endforeach()
 endforeach()

@@ -1,7 +1,7 @@
 #include "app/ContestLogFensterFabrik.h"
 
 #include "app/ModulContestFkt.h"
-#include "contestlog/ContestLogStd.h"
+#include "contestlog_fenster/ContestLogStd.h"
 #include "core/ToDates.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "app/KonfigurationAnschluss.h"
 
 #include "app/EingContStdCtrl.h"
-#include "contestlog/AuswertungFenster.h"
+#include "contestlog_fenster/AuswertungFenster.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/Programmstart.h"
 #include "contest/ContestFkt.h"
 #include "contestlog/ContestLogListe.h"
-#include "contestlog/ContestLogStd.h"
+#include "contestlog_fenster/ContestLogStd.h"
 #include "core/ToDates.h"
 #include "logdb/dbContest.h"
 #include "output/AusgabeUI.h"

@@ -4,7 +4,7 @@
 // knows the German calls: every call starting with "D"), and access to the window's controls.
 #include "contest/ContLogAlle.h"
 #include "contest/contlog_fixture.h"
-#include "contestlog/ContestLogStd.h"
+#include "contestlog_fenster/ContestLogStd.h"
 #include "core/ToSetups.h"
 #include "refdata/ToModi.h"
 #include "ui/hpEdit.h"

@@ -1,5 +1,5 @@
 // The ADIF import's dialog worked from the keyboard, and the log window's import button.
-#include "contestlog/AdifImportForm.h"
+#include "contestlog_fenster/AdifImportForm.h"
 #include "contestlog_fenster_fixture.h"
 #include "core/Messages.h"
 #include "support/BrowListe.h"

@@ -3,8 +3,8 @@
 // bar of the newer layout, the map's spot setting and the two notices of the frequency scan.
 #include "contest/contlog_fixture.h"
 #include "contestlog/ClusterSchalter.h"
-#include "contestlog/ContestLogStd.h"
 #include "contestlog/contestlog_fenster_fixture.h"
+#include "contestlog_fenster/ContestLogStd.h"
 #include "core/Messages.h"
 #include "core/ToSetups.h"
 

@@ -3,10 +3,10 @@
 // station's points and the "DOK" column of the list.
 #include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
-#include "contestlog/AuswertungFenster.h"
 #include "contestlog/ContestLogListe.h"
-#include "contestlog/ContestLogStd.h"
 #include "contestlog/contestlog_fenster_fixture.h"
+#include "contestlog_fenster/AuswertungFenster.h"
+#include "contestlog_fenster/ContestLogStd.h"
 #include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"

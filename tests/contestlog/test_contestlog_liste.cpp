@@ -1,10 +1,10 @@
 // The QSO list of the contest log window on the browse panel: only the rows on the screen are read, a saved QSO
 // becomes the current row without a walk of the log, and the column widths are kept per contest code.
 #include "browse/BrowDataSet.h"
-#include "contestlog/ContestLogBrowCtrl.h"
 #include "contestlog/ContestLogListe.h"
-#include "contestlog/ContestLogStd.h"
 #include "contestlog/contestlog_fenster_fixture.h"
+#include "contestlog_fenster/ContestLogBrowCtrl.h"
+#include "contestlog_fenster/ContestLogStd.h"
 #include "core/ToSetups.h"
 #include "support/BrowListe.h"
 

@@ -1,6 +1,6 @@
 // The correction list: key ranges of its three variants and the column widths kept in the header.
-#include "contestlog/KorrekturListe.h"
-#include "contestlog/LogFkt.h"
+#include "contestlog_fenster/KorrekturListe.h"
+#include "contestlog_fenster/LogFkt.h"
 #include "core/ToStrings.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // come from the log's points function, Esc cancels and a failed write is reported.
 #include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
-#include "contestlog/QSOAendern.h"
+#include "contestlog_fenster/QSOAendern.h"
 #include "core/ToSetups.h"
-#include "refdata/DatenPrefixListe.h"
-#include "refdata/RefdataFenster.h"
 #include "refdata/dbPrefix.h"
 #include "refdata/dbPrefixDat.h"
 #include "refdata/dbPrefixSql.h"
+#include "refdata_fenster/DatenPrefixListe.h"
+#include "refdata_fenster/RefdataFenster.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 

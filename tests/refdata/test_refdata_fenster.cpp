@@ -3,10 +3,10 @@
 #include "core/Messages.h"
 #include "core/ToSetups.h"
 #include "prefix_fixture.h"
-#include "refdata/KalklocForm.h"
-#include "refdata/PrefAuswahlForm.h"
-#include "refdata/RefdataFenster.h"
 #include "refdata/ToLocator.h"
+#include "refdata_fenster/KalklocForm.h"
+#include "refdata_fenster/PrefAuswahlForm.h"
+#include "refdata_fenster/RefdataFenster.h"
 #include "support/ScopedGlobal.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
@@ -345,8 +345,8 @@ TEST_F(Kalkloc, BadInputGetsAClearAnswer)
 #include "browse/BrowStringGridCtrl.h"
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
-#include "refdata/DatenPrefixListe.h"
 #include "refdata/dbPrefixSql.h"
+#include "refdata_fenster/DatenPrefixListe.h"
 #include "storage/SqliteConnections.h"
 #include <QTableView>
 

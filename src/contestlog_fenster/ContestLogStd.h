@@ -13,7 +13,7 @@
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/EntryModel.h"
-#include "contestlog/FontScaleCtrl.h"
+#include "contestlog_fenster/FontScaleCtrl.h"
 #include "ui/hpForm.h"
 
 #include <QColor>

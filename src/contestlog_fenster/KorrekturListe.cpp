@@ -1,9 +1,9 @@
-#include "contestlog/KorrekturListe.h"
+#include "contestlog_fenster/KorrekturListe.h"
 
 #include "browse/BrowDataSet.h"
 #include "browse/hpBrow.h"
 #include "contestlog/ContestLogListe.h"
-#include "contestlog/LogFkt.h"
+#include "contestlog_fenster/LogFkt.h"
 #include "core/ToStrings.h"
 #include "logdb/dbContest.h"
 #include "ui/Winskal.h"

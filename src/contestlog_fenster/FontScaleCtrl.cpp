@@ -1,4 +1,4 @@
-#include "contestlog/FontScaleCtrl.h"
+#include "contestlog_fenster/FontScaleCtrl.h"
 
 #include "core/ToSetups.h"
 

@@ -1,4 +1,4 @@
-#include "contestlog/QSOAendern.h"
+#include "contestlog_fenster/QSOAendern.h"
 #include "core/Kurz.h"
 
 #include "contest/ContestFkt.h"
@@ -7,9 +7,9 @@
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
 #include "logdb/dbContest.h"
-#include "refdata/DatenPrefixListe.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToLocator.h"
+#include "refdata_fenster/DatenPrefixListe.h"
 #include "ui/Messages.h"
 #include "ui/hpEdit.h"
 

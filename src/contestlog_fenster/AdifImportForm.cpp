@@ -1,4 +1,4 @@
-#include "contestlog/AdifImportForm.h"
+#include "contestlog_fenster/AdifImportForm.h"
 
 #include "core/Messages.h"
 #include "core/ToSetups.h"

@@ -1,10 +1,10 @@
-#include "refdata/RefdataFenster.h"
+#include "refdata_fenster/RefdataFenster.h"
 
 #include "core/ToSetups.h"
-#include "refdata/DatenPrefixListe.h"
-#include "refdata/KalklocForm.h"
-#include "refdata/PrefAuswahlForm.h"
 #include "refdata/PrefixAuswahl.h"
+#include "refdata_fenster/DatenPrefixListe.h"
+#include "refdata_fenster/KalklocForm.h"
+#include "refdata_fenster/PrefAuswahlForm.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "contestlog/AuswertungFenster.h"
+#include "contestlog_fenster/AuswertungFenster.h"
 
 #include "contestlog/ContestLogListe.h"
 #include "core/Messages.h"

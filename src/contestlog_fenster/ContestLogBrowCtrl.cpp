@@ -1,11 +1,11 @@
-#include "contestlog/ContestLogBrowCtrl.h"
+#include "contestlog_fenster/ContestLogBrowCtrl.h"
 
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowDataSet.h"
 #include "browse/hpBrow.h"
 #include "contestlog/ContestLogListe.h"
-#include "contestlog/KorrekturListe.h"
+#include "contestlog_fenster/KorrekturListe.h"
 #include "core/ToSetups.h"
 #include "logdb/dbContest.h"
 #include "ui/Winskal.h"

@@ -1,4 +1,4 @@
-#include "refdata/KalklocForm.h"
+#include "refdata_fenster/KalklocForm.h"
 
 #include "core/ToSetups.h"
 #include "ui/Layout.h"

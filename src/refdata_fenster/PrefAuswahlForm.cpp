@@ -1,4 +1,4 @@
-#include "refdata/PrefAuswahlForm.h"
+#include "refdata_fenster/PrefAuswahlForm.h"
 
 #include "refdata/PrefixDates.h"
 #include "storage/Projecte.h"

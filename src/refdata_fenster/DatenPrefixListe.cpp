@@ -1,4 +1,4 @@
-#include "refdata/DatenPrefixListe.h"
+#include "refdata_fenster/DatenPrefixListe.h"
 
 #include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowDataSet.h"

@@ -1,4 +1,4 @@
-#include "contestlog/LogFkt.h"
+#include "contestlog_fenster/LogFkt.h"
 
 #include "browse/hpBrow.h"
 #include "core/ToSetups.h"
