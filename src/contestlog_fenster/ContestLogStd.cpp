@@ -969,7 +969,8 @@ void TContestLogStd::ordneEingabePv7()
     for (const auto& u : ueber)
         setze(u.cap, control(QLatin1String(u.feld))->x(), zeile1);
     setze("leFreq", X[2], zeile2);
-    setze("eFreq", X[2], feld2, 80);
+    // The frequency edit holds the frequency-scan switch at its right edge: room for ten characters beside it.
+    setze("eFreq", X[2], feld2, 112);
     setze("leName", rechts("eFreq") + 16, zeile2);
     setze("eName", rechts("eFreq") + 16, feld2, 96);
     setze("leQTH", rechts("eName") + 16, zeile2);
@@ -2404,6 +2405,8 @@ void TContestLogStd::btnNameqthaClick()
             else
                 m_model->sichtbar.remove(QLatin1String(n));
         }
+    // The newer contest look places its fields by the ones shown: the row is laid out again.
+    if (neuerContestLook()) ordneEingabePv7();
     // The cursor leaves a field that was hidden under it.
     QWidget* fw = QApplication::focusWidget();
     if (!fw || (isAncestorOf(fw) && !fw->isVisibleTo(this))) edit(QStringLiteral("eCall"))->setFocus();

@@ -350,6 +350,46 @@ TEST_F(ContestLogCluster, FrequencyScanSwitchShowsItsTwoNotices)
     }
 }
 
+// The frequency row (F9) in both looks: a frequency of up to ten characters stays whole beside the scan switch at
+// the edit's right edge, and the row's fields and captions cover neither each other nor the date and time.
+TEST_F(ContestLogCluster, TheFrequencyRowShowsItsTextsWhole)
+{
+    for (bool pv7 : {false, true}) {
+        SCOPED_TRACE(pv7 ? "Pv7" : "classic");
+        oeffne(pv7);
+        QTest::keyClick(ed("eCall"), Qt::Key_F9);
+        QApplication::processEvents();
+        ThpEdit* freq = ed("eFreq");
+        ASSERT_TRUE(freq->isVisible());
+        QToolButton* schalter = nullptr;
+        for (QToolButton* b : freq->findChildren<QToolButton*>())
+            if (b->defaultAction() == f().imgfreqscan) schalter = b;
+        ASSERT_NE(schalter, nullptr);
+        for (const QString& t : {QStringLiteral("144.000"), QStringLiteral("10368.100")}) {
+            freq->setText(t);
+            freq->setCursorPosition(int(t.size()));
+            // With the caret behind the text, the text starts inside the edit (not scrolled out at the left) and
+            // ends before the switch.
+            const int ende = freq->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            EXPECT_GE(ende - freq->fontMetrics().horizontalAdvance(t), 0) << t.toStdString();
+            EXPECT_LE(ende, schalter->x()) << t.toStdString();
+        }
+        QWidget* panel = freq->parentWidget();
+        std::vector<QWidget*> teile;
+        for (const char* n : {"leFreq", "eFreq", "leName", "eName", "leQTH", "eQTH", "leDatum", "lDatum", "eDatumT",
+                              "lezeit", "lZeit", "ezeitT", "eCall", "eRSTr2"}) {
+            QWidget* w = f().control(QLatin1String(n));
+            if (w && w->isVisible() && w->parentWidget() == panel) teile.push_back(w);
+        }
+        ASSERT_GE(teile.size(), 8u);
+        for (size_t i = 0; i < teile.size(); ++i)
+            for (size_t j = i + 1; j < teile.size(); ++j)
+                EXPECT_FALSE(teile[i]->geometry().intersects(teile[j]->geometry()))
+                    << teile[i]->objectName().toStdString() << " " << teile[j]->objectName().toStdString();
+        fenster_.reset();
+    }
+}
+
 // The cluster switches and the map button stay inside a 1366x768 screen in both looks, also with the text line.
 TEST_F(ContestLogCluster, SwitchesFitASmallScreenInBothLooks)
 {
