@@ -86,6 +86,8 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
     SortlistMenu = new QMenu(btnSortListNeu);
     btnSortListNeu->setMenu(SortlistMenu);
     btnSortListNeu->hide();
+    // The look's sort button of the newer footer opens this menu too: it holds the list's entries.
+    SortMenue = SortlistMenu;
     comboBoxAnsicht = new QComboBox(m_footer);
     comboBoxAnsicht->setToolTip(QStringLiteral("Ansicht"));
     comboBoxAnsicht->hide();
@@ -615,7 +617,9 @@ void ThpBrow::Sortlistitemsclear()
 
 void ThpBrow::SortlistItemsadd(const QString& s, const QString& i)
 {
-    sortList.add(s, i, pv7, mitSortMenue());
+    // The sort menu holds the entries in every look: the look's styling may give the footer its sort button
+    // after the list was filled, and the button opens this menu.
+    sortList.add(s, i, pv7, true);
     comboboxSortList->addItem(sortList.comboTexte().back());
     sortMenueNeu();
 }
@@ -652,6 +656,27 @@ void ThpBrow::sortButtonText(const QString& text)
     btnSortListNeu->setText(pv7 && !text.isEmpty() && !text.contains(QStringLiteral("Sortieren nach:"))
                                 ? QStringLiteral("Sortieren nach:|") + text
                                 : text);
+    // The look's sort button is one line high on the footer: it names the order alone, and gets its width.
+    if (SortKnopf) {
+        QString caption = text.contains(QStringLiteral("Sortieren nach:")) ? text.section(QLatin1Char('|'), 1) : text;
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (caption != SortKnopf->Caption()) {
+            SortKnopf->setCaption(caption);
+            if (SortKnopf->isVisibleTo(this)) AnpassungPanels();
+        }
+    }
+}
+
+int ThpBrow::SortListKeyNr(int i)
+{
+    if (sortList.comboPos(i) < 0) return -1;
+    QString low, high;
+    return SortList2Key(i, low, high);
+}
+
+void ThpBrow::SortListNeuOnClick()
+{
+    if (SortKnopf && SortKnopf->isVisible() && SortKnopf->isEnabled()) SortKnopf->Click();
 }
 
 int ThpBrow::ChangeSortlistItems(const QString& sorig, const QString& sneu)

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The settings key under which the browse panels and data lists keep their state.
@@ -398,6 +399,12 @@ public:
         return stringGridAktiv() && (brLayout == ebrLayoutKurz || brLayout == ebrLayoutIcons);
     }
     bool istStringGridAnsicht() override { return stringGridAktiv(); }
+    // What the look's styling needs of the sort list: the key number of entry i (-1 without that entry), the
+    // current key, choosing an entry without sorting, and the click on the sort label or picture.
+    int SortListKeyNr(int i) override;
+    int GetCurrentKeyNr() override { return std::as_const(*this).GetCurrentKeyNr(); }
+    void setSortlistItemIndex(int i) override { SetSortlistItemIndex(i); }
+    void SortListNeuOnClick() override;
     void internselect_ZeichneImg(vcl::TCanvas& canvas, const vcl::TRect& rect, int row) override;
 
     QComboBox* comboboxSortList = nullptr;

@@ -421,3 +421,58 @@ TEST_F(BrowListe, FooterControlsNeverOverlapAtAnyWidth)
         }
     }
 }
+
+// The sort button on the newer footer, styled by the look as in the main window: it names the current sort
+// order, a click on its caption or on its arrow opens the list's sort entries, and choosing one sorts the list
+// and renames the button.
+TEST_F(BrowListe, NewerFooterSortButtonNamesTheOrderAndSortsThroughItsMenu)
+{
+    fuelle(50);
+    mitAnsichten();
+    ToLayoutBasis().BrowserPv4(panel);
+    QCoreApplication::processEvents();
+    ThpBitBtn* knopf = panel->SortKnopf;
+    ASSERT_TRUE(knopf);
+    ASSERT_TRUE(knopf->isVisible());
+    EXPECT_EQ(knopf->Caption(), QStringLiteral("Call"));
+    EXPECT_GE(knopf->width(), knopf->fontMetrics().horizontalAdvance(QStringLiteral("Call")) + 13);
+    EXPECT_EQ(zelle(0, 0), QStringLiteral("DL00001"));
+
+    struct Fall
+    {
+        const char* wahl;
+        int taste; // key number of the chosen order
+        bool aufPfeil;
+        const char* ersteZeile; // call of the first row afterwards
+    };
+    const Fall faelle[] = {{"Nummer", 4, false, "DL00050"}, {"Call", 2, true, "DL00001"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wahl);
+        const QPoint wo =
+            fall.aufPfeil ? QPoint(knopf->width() - 5, knopf->height() / 2) : QPoint(8, knopf->height() / 2);
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, wo);
+        QMenu* menue = knopf->hpMenue();
+        ASSERT_TRUE(menue);
+        ASSERT_TRUE(menue->isVisible());
+        QStringList eintraege;
+        QAction* gewaehlt = nullptr;
+        QString angehakt;
+        for (QAction* a : menue->actions()) {
+            if (!a->isCheckable()) continue;
+            eintraege << a->text();
+            if (a->isChecked()) angehakt = a->text();
+            if (a->text() == QLatin1String(fall.wahl)) gewaehlt = a;
+        }
+        EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Call"), QStringLiteral("Name"), QStringLiteral("Nummer")}));
+        EXPECT_EQ(angehakt, knopf->Caption());
+        ASSERT_TRUE(gewaehlt);
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(gewaehlt).center());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(menue->isVisible());
+        EXPECT_EQ(panel->GetCurrentKeyNr(), fall.taste);
+        EXPECT_EQ(knopf->Caption(), QLatin1String(fall.wahl));
+        EXPECT_EQ(zelle(0, 0), QLatin1String(fall.ersteZeile));
+        EXPECT_TRUE(knopf->isVisible());
+        EXPECT_GE(knopf->width(), knopf->fontMetrics().horizontalAdvance(QLatin1String(fall.wahl)) + 13);
+    }
+}
