@@ -4,6 +4,7 @@
 #   FILES    its sources, ';'-separated (passed with '|' in place of ';')
 #   ALLOWED  the source folders it may include from (its own and those of every library it links)
 #   DIRECT   the source folders of the libraries it links directly
+#   WIDGETS  true for a library with windows; any other may include no header of Qt's widget modules
 #   STAMP    the file written when the check passed
 cmake_minimum_required(VERSION 3.25)
 foreach(v FILES ALLOWED DIRECT)
@@ -23,6 +24,17 @@ foreach(f IN LISTS FILES)
     endif()
   endforeach()
 endforeach()
+# Below the forms the widget headers are not on the include path; this catches the module-qualified form
+# (<QtWidgets/QLabel>), which the common Qt include folder would otherwise find.
+if(NOT WIDGETS)
+  foreach(f IN LISTS FILES)
+    file(STRINGS "${f}" _lines REGEX "^[ \t]*#[ \t]*include[ \t]*<(QtWidgets|QtSvg[A-Za-z]*|QtPrintSupport)[/>]")
+    foreach(line IN LISTS _lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*$" "\\1" _hdr "${line}")
+      string(APPEND _errors "  ${f}: includes <${_hdr}>, but ${LIBRARY} is a library without windows\n")
+    endforeach()
+  endforeach()
+endif()
 foreach(d IN LISTS DIRECT)
   if(NOT d IN_LIST _used)
     string(APPEND _errors "  ${LIBRARY} links the ${d} library but includes nothing from it\n")

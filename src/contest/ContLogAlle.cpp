@@ -4,14 +4,13 @@
 
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
+#include "core/Signalton.h"
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
 #include "refdata/dbCall.h"
 #include "refdata/dbPrefix.h"
-
-#include <QApplication>
 
 uint8_t GetZaehlBand(uint8_t aband, uint8_t MultiPro, uint8_t contesttyp, bool flag)
 {
@@ -21,8 +20,7 @@ uint8_t GetZaehlBand(uint8_t aband, uint8_t MultiPro, uint8_t contesttyp, bool f
 }
 
 TContLogAlle::TContLogAlle(int LogNummer)
-    : beep([] { QApplication::beep(); }),
-      dbcontestLogintern(std::make_unique<TdbContest>(enumContest::eContestQSO, LogNummer))
+    : beep([] { signalton(); }), dbcontestLogintern(std::make_unique<TdbContest>(enumContest::eContestQSO, LogNummer))
 {
 }
 

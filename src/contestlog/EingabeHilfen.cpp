@@ -1,14 +1,10 @@
 #include "contestlog/EingabeHilfen.h"
 
 #include "core/ProgrammFkt.h"
-#include "core/ToDates.h"
 #include "core/ToStrings.h"
 
-#include "platform/VclTypes.h"
-
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -43,88 +39,6 @@ QString lQSLsClick(QChar& aktqsls)
     }
     aktqsls = QLatin1Char('Y');
     return QStringLiteral("&QSL senden: ja");
-}
-
-void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* eDatum, QLabel* lDatum,
-                QLineEdit* eZeit, QLabel* lZeit)
-{
-    const ToDates d;
-    if (datumAuto) {
-        const QString s = d.DateToDateString(heute, QStringLiteral("dd.mm.yyyy"));
-        if (eDatum) eDatum->setText(s);
-        if (lDatum) lDatum->setText(s);
-    }
-    if (zeitAuto) {
-        if (eZeit) eZeit->setText(d.TimeToTimeString(jetzt, QStringLiteral("hh:mm")));
-        if (lZeit) lZeit->setText(d.TimeToTimeString(jetzt, QStringLiteral("hh:mm:ss")));
-    }
-}
-
-void SetRedAktControl(QWidget* panel, QWidget* aktiv, bool contestpv7)
-{
-    if (!panel) return;
-    const QColor ruhe = contestpv7 ? QColor(Qt::black) : QColor(0, 128, 128);
-    for (QLabel* l : panel->findChildren<QLabel*>()) {
-        if (!l->buddy()) continue;
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, l->buddy() == aktiv ? QColor(Qt::red) : ruhe);
-        l->setPalette(p);
-    }
-}
-
-namespace {
-
-const QColor kMaroon(128, 0, 0);
-
-void faerbe(QLabel* l, const QColor& c)
-{
-    if (l->palette().color(QPalette::WindowText) == c) return;
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
-
-} // namespace
-
-void Reseteffekte(QWidget* panel, QWidget* aktiv, bool contestpv7)
-{
-    if (!panel) return;
-    const QColor ruhe = contestpv7 ? QColor(Qt::black) : QColor(0, 128, 128);
-    for (QLabel* l : panel->findChildren<QLabel*>()) {
-        if (!l->buddy() || l->buddy() == aktiv) continue;
-        const QColor c = l->palette().color(QPalette::WindowText);
-        if (c == QColor(Qt::red) || c == kMaroon) faerbe(l, ruhe);
-    }
-}
-
-void SetMaroonMouseControl(QWidget* panel, QWidget* aktiv, QWidget* feld, bool contestpv7)
-{
-    Reseteffekte(panel, aktiv, contestpv7);
-    if (!panel || !feld || feld == aktiv) return;
-    for (QLabel* l : panel->findChildren<QLabel*>())
-        if (l->buddy() == feld) faerbe(l, kMaroon);
-}
-
-void SetMaroonMouseLabel(QWidget* panel, QWidget* aktiv, QLabel* label, bool contestpv7)
-{
-    Reseteffekte(panel, aktiv, contestpv7);
-    if (label && label->buddy() && label->buddy() != aktiv) faerbe(label, kMaroon);
-}
-
-void SetLabelColorMouseEnter(QWidget* panel, QLabel* label, const QColor& kontrast)
-{
-    if (!panel) return;
-    for (QLabel* l : panel->findChildren<QLabel*>())
-        if (l->buddy() && l->palette().color(QPalette::WindowText) == kMaroon) faerbe(l, kontrast);
-    if (label && label->buddy() && label->buddy()->isVisible() &&
-        label->palette().color(QPalette::WindowText) != QColor(Qt::red))
-        faerbe(label, kMaroon);
-}
-
-void SetLabelColorMouseLeave(QLabel* label, const QColor& kontrast)
-{
-    if (label && label->buddy() && label->palette().color(QPalette::WindowText) != QColor(Qt::red))
-        faerbe(label, kontrast);
 }
 
 void NameqthChangeVis(QHash<QString, bool>& s)
@@ -186,20 +100,30 @@ bool FreqImBandplan(QChar typ, const QString& freqText, const QString& aktMode, 
     return true;
 }
 
+namespace {
+
+// A colour as the settings write it (0x00BBGGRR: red in the lowest byte).
+QColor ausBGR(std::uint32_t v)
+{
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+} // namespace
+
 MultiStil multiStil(int zustand, bool unterstreichen, QChar typ, bool leer, const QColor& kontrast)
 {
     MultiStil s;
-    const QColor grau = vcl::toQColor(0x808080);
+    const QColor grau = ausBGR(0x808080);
     s.schrift = grau;
     s.fett = true;
     if (!leer && (zustand == 1 || zustand == 2)) {
         const bool neu = zustand == 1;
         if (unterstreichen) {
-            s.schrift = vcl::toQColor(neu ? 0x0000FF : 0x008000);
+            s.schrift = ausBGR(neu ? 0x0000FF : 0x008000);
             s.unterstrichen = true;
         } else {
             s.schrift = Qt::white;
-            s.hintergrund = vcl::toQColor(neu ? 0x5E5EFF : 0x35BE18);
+            s.hintergrund = ausBGR(neu ? 0x5E5EFF : 0x35BE18);
             s.transparent = false;
         }
     }

@@ -1,16 +1,13 @@
 #pragma once
-// Helpers of the contest log window's entry line: the call key filter, the QSL-send toggle, the clock fill
-// of date and time, the highlighting of the caption of the field that has the focus, the band-plan check of
-// the frequency, the look of a multiplier by its state, and the geometry rules of the window's layout.
+// Helpers of the contest log window's entry line: the call key filter, the QSL-send toggle, the band-plan check
+// of the frequency, the look of a multiplier by its state, and the geometry rules of the window's layout. The
+// helpers that work on the window's controls (the clock fill of date and time, the highlighting of captions)
+// are in contestlog_fenster/EingabeHilfenFenster.h.
 #include <QChar>
 #include <QColor>
 #include <QHash>
 #include <QString>
 #include <functional>
-
-class QLabel;
-class QLineEdit;
-class QWidget;
 
 namespace eingabehilfen {
 
@@ -25,27 +22,6 @@ CallTaste CallKeyPress(QString& text, QChar key, bool mitNull, bool istECall);
 QString lQSLsClick(QChar& aktqsls);
 // The caption of the QSL-send label for a flag (#0, blank, "N" or "n": no).
 QString qslCaption(QChar qsls);
-
-// Date and time of the entry from the clock: with datumAuto the date ("dd.mm.yyyy") in the edit and the
-// label; with zeitAuto the time ("hh:mm" in the edit, "hh:mm:ss" in the label). Null controls are skipped.
-void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* eDatum, QLabel* lDatum,
-                QLineEdit* eZeit, QLabel* lZeit);
-
-// Caption highlighting: every label of the panel with a buddy field turns red when its field is aktiv, and
-// teal (black in the newer contest look) otherwise.
-void SetRedAktControl(QWidget* panel, QWidget* aktiv, bool contestpv7 = false);
-
-// Mouse-over highlighting of the captions. Reseteffekte: every red or maroon caption whose field is not the
-// active control goes back to the rest colour. SetMaroonMouseControl: the mouse over a field turns its captions
-// maroon (not when the field is the active control). SetMaroonMouseLabel: the mouse over a caption turns it
-// maroon (not when its field is the active control).
-void Reseteffekte(QWidget* panel, QWidget* aktiv, bool contestpv7 = false);
-void SetMaroonMouseControl(QWidget* panel, QWidget* aktiv, QWidget* feld, bool contestpv7 = false);
-void SetMaroonMouseLabel(QWidget* panel, QWidget* aktiv, QLabel* label, bool contestpv7 = false);
-// The newer contest look: the mouse enters a field or a caption (the caption turns maroon unless red, every
-// other maroon caption gets the contrast colour) or leaves it (the caption, unless red, gets the contrast colour).
-void SetLabelColorMouseEnter(QWidget* panel, QLabel* label, const QColor& kontrast);
-void SetLabelColorMouseLeave(QLabel* label, const QColor& kontrast);
 
 // The name/QTH toggle on the visibility of the entry line's controls: the QTH edit toggles; the name and QTH
 // edits and captions and the frequency follow it; the partner's name from the call data shows the opposite.

@@ -10,6 +10,7 @@
 #include "contestlog_fenster/AdifImportForm.h"
 #include "contestlog_fenster/AuswertungFenster.h"
 #include "contestlog_fenster/ContestLogBrowCtrl.h"
+#include "contestlog_fenster/EingabeHilfenFenster.h"
 #include "contestlog_fenster/FontScaleCtrl.h"
 #include "contestlog_fenster/KorrekturListe.h"
 #include "contestlog_fenster/LogFkt.h"

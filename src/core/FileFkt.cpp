@@ -139,7 +139,7 @@ void TFileBaseSS::ForceDirectories(const QString& Dir)
 }
 
 bool TFileBaseSS::MoveFileXP(const QString& fromFile, const QString& toFile, const QString& title,
-                             std::uint8_t overwrite, QWidget* whandle)
+                             std::uint8_t overwrite, QWindow* whandle)
 {
     (void)title;
     (void)whandle;
@@ -281,21 +281,21 @@ bool componentDialog(TFileDialogComponent& dialog, bool open, const QString& fra
 
 } // namespace
 
-bool TFileBaseSS::OpenFileOrOpenDialog(QWidget* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
+bool TFileBaseSS::OpenFileOrOpenDialog(QWindow* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
                                        const QString& dateiendung)
 {
     (void)Parenthandle;
     return componentDialog(dialog, true, frage, dateiendung);
 }
 
-bool TFileBaseSS::SaveFileOrSaveDialog(QWidget* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
+bool TFileBaseSS::SaveFileOrSaveDialog(QWindow* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
                                        const QString& dateiendung)
 {
     (void)Parenthandle;
     return componentDialog(dialog, false, frage, dateiendung);
 }
 
-bool TFileBaseSS::OpenSaveFileDialog(QWidget* ParentHandle, const QString& DefExt, const QString& Filter,
+bool TFileBaseSS::OpenSaveFileDialog(QWindow* ParentHandle, const QString& DefExt, const QString& Filter,
                                      const QString& InitialDir, const QString& Title, QString& FileName,
                                      bool IsOpenDialog)
 {

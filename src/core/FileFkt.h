@@ -10,7 +10,7 @@
 #include <QString>
 #include <filesystem>
 
-class QWidget;
+class QWindow;
 
 // What an open or save dialog component holds: the file name (written back after a confirmed choice), the
 // filter ("description|pattern|" pairs), the start folder, the default extension and the title.
@@ -55,7 +55,7 @@ public:
     // Moves a file or folder. overwrite 0: an existing target is replaced without asking; otherwise the user
     // is asked first. The title and the owner window have no use here.
     bool MoveFileXP(const QString& fromFile, const QString& toFile, const QString& title, std::uint8_t overwrite,
-                    QWidget* whandle = nullptr);
+                    QWindow* whandle = nullptr);
 
     // Path and file-name helpers
     QString AddBackSlash(const QString& DirName) const;
@@ -78,12 +78,12 @@ public:
                              const QString& Filter, const QString& Ext);
     // Open (save) dialog built from the component; frage replaces its title and dateiendung its default
     // extension when given. The chosen name is written back into the component; True when confirmed.
-    bool OpenFileOrOpenDialog(QWidget* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
+    bool OpenFileOrOpenDialog(QWindow* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
                               const QString& dateiendung);
-    bool SaveFileOrSaveDialog(QWidget* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
+    bool SaveFileOrSaveDialog(QWindow* Parenthandle, TFileDialogComponent& dialog, const QString& frage,
                               const QString& dateiendung);
     // Open or save dialog; True and FileName set when the user confirmed.
-    bool OpenSaveFileDialog(QWidget* ParentHandle, const QString& DefExt, const QString& Filter,
+    bool OpenSaveFileDialog(QWindow* ParentHandle, const QString& DefExt, const QString& Filter,
                             const QString& InitialDir, const QString& Title, QString& FileName, bool IsOpenDialog);
 };
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-class QWidget;
+class QWindow;
 
 class TProgrammFkt
 {
@@ -15,9 +15,10 @@ public:
     void SQLMonitor(const QString& s, bool dummy = false) {}
     // Switches the trace window's display and answers the previous state; there is none, so always False.
     bool SQLMonitorGetSetAnzeige(bool b) { return false; }
-    // The main window, against which scaling and layout measure; nullptr until the main window registers itself.
-    QWidget* GetHauptSkalForm() const { return m_hauptForm; }
-    void SetHauptSkalForm(QWidget* form) { m_hauptForm = form; }
+    // The main window, against which scaling and layout measure; nullptr until the main window registers itself
+    // (with its native window: the core sees no widgets).
+    QWindow* GetHauptSkalForm() const { return m_hauptForm; }
+    void SetHauptSkalForm(QWindow* form) { m_hauptForm = form; }
     // No image collections for a right-hand side panel exist in this program.
     void* imagecollectionrechts() const { return nullptr; }
     void* virtualimagelistrechts_20() const { return nullptr; }
@@ -25,7 +26,7 @@ public:
     void* virtualimagelistrechts_15() const { return nullptr; }
 
 private:
-    QWidget* m_hauptForm = nullptr;
+    QWindow* m_hauptForm = nullptr;
 };
 
 extern TProgrammFkt* oProgrammFkt;

@@ -5,7 +5,7 @@ ToSetups* oSetups = nullptr;
 namespace setupsHooks {
 std::function<void()> leseSetups;
 std::function<void()> schreibeSetups;
-std::function<QWidget*(QWidget*)> browDBControl;
+std::function<QObject*(QObject*)> browDBControl;
 } // namespace setupsHooks
 
 TColor GlobListenColor = 0;
@@ -168,7 +168,7 @@ QString ToSetups::DomainHTTPS(bool https, bool onlinelog)
     return https ? QStringLiteral("https://www.polvane.example") : QStringLiteral("http://www.polvane.example");
 }
 
-QWidget* ToSetups::ControlweicheFuerPV7(QWidget* brow) const
+QObject* ToSetups::ControlweicheFuerPV7(QObject* brow) const
 {
     if (!brow || !setupsHooks::browDBControl) return nullptr;
     return setupsHooks::browDBControl(brow);

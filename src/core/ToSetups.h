@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-class QWidget;
+class QObject;
 
 // A platform colour value: red in the lowest byte, then green, then blue; a high byte of 0x02 marks a
 // palette-relative colour and 0xFF a system colour. The value is kept as stored.
@@ -411,8 +411,9 @@ public:
     // Scheme and host of the suite's web and update server, without a trailing slash. Asked for https, the
     // secure address is given, so downloads that want a protected connection get one.
     static QString DomainHTTPS(bool https, bool onlinelog = false);
-    // The data control of a browse panel (its grid or list), through the hook the browse lists register.
-    QWidget* ControlweicheFuerPV7(QWidget* brow) const;
+    // The data control of a browse panel (its grid or list), through the hook the browse lists register. Panel and
+    // control are widgets, which the core sees as plain objects.
+    QObject* ControlweicheFuerPV7(QObject* brow) const;
 
     // Runs the settings load when the settings are not loaded yet or erzwingen is set, for the suite's own kind only.
     void InitSetupAllg(bool erzwingen, enumSetup was);
@@ -427,7 +428,7 @@ namespace setupsHooks {
 extern std::function<void()> leseSetups;
 extern std::function<void()> schreibeSetups;
 // The browse panel's data control (ThpBrow.GetDBControl).
-extern std::function<QWidget*(QWidget*)> browDBControl;
+extern std::function<QObject*(QObject*)> browDBControl;
 } // namespace setupsHooks
 
 // Program-wide list and menu colours, set by the settings load and read by the grid and list painting and the

@@ -1,8 +1,8 @@
 #include "core/Tssobject.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QWidget>
+#include <QGuiApplication>
+#include <QWindow>
 
 TProtSS* oProtSS = nullptr;
 
@@ -30,12 +30,14 @@ void Tssobject::ssProt(const QString& s, bool erzwingen)
 
 int Tssobject::ssMeldunganAlle(int Meldung, quintptr wp, qintptr lp, const QString& s)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 0;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
     const bool hatText = !s.isEmpty();
     int n = 0;
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        if (!w->internalWinId()) continue;
+    // A top-level widget with a native window has its own QWindow, which hands the posted message on to the
+    // widget.
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow* w : windows) {
+        if (!w->handle()) continue;
         QCoreApplication::postEvent(w, new TssMeldungEvent(Meldung, wp, hatText ? 0 : lp, s, hatText));
         ++n;
     }

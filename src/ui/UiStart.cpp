@@ -4,6 +4,7 @@
 #include "core/Fortschritt.h"
 #include "core/ProgrammFkt.h"
 #include "core/ScreenSS.h"
+#include "core/Signalton.h"
 #include "core/ToSetups.h"
 #include "ui/FortschrittWin.h"
 #include "ui/Grafik.h"
@@ -63,6 +64,7 @@ void verbindeHooks()
     QFont::insertSubstitutions("Segoe UI Semibold", {"Liberation Sans", "DejaVu Sans"});
 
     hpFortschrittOeffnen = &oeffneFortschritt;
+    hpSignalton = [] { QApplication::beep(); };
 
     corehooks::Dialogs& d = corehooks::dialogs();
     g_vorherigeDialoge = d;
@@ -100,6 +102,7 @@ ServiceStep uiMeldungenDienst(ToMessages* ersatz)
             [ersatz] {
                 corehooks::dialogs() = g_vorherigeDialoge;
                 hpFortschrittOeffnen = nullptr;
+                hpSignalton = nullptr;
                 delete oFortschritt;
                 oFortschritt = nullptr;
                 // The caller's service is not ours to free.

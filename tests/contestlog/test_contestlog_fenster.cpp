@@ -7,6 +7,7 @@
 #include "contestlog/EingabeHilfen.h"
 #include "contestlog/contestlog_fenster_fixture.h"
 #include "contestlog_fenster/ContestLogStd.h"
+#include "contestlog_fenster/EingabeHilfenFenster.h"
 #include "contestlog_fenster/FontScaleCtrl.h"
 #include "contestlog_fenster/LogFkt.h"
 #include "core/ToDates.h"

@@ -249,7 +249,7 @@ TEST(ToSetupsHooks, ControlweicheWithoutBrowseHookGivesNull)
     QWidget w;
     EXPECT_EQ(s.ControlweicheFuerPV7(&w), nullptr);
     QWidget inner;
-    setupsHooks::browDBControl = [&](QWidget* b) { return b == &w ? &inner : nullptr; };
+    setupsHooks::browDBControl = [&](QObject* b) -> QObject* { return b == &w ? &inner : nullptr; };
     EXPECT_EQ(s.ControlweicheFuerPV7(&w), &inner);
     setupsHooks::browDBControl = nullptr;
 }
