@@ -197,8 +197,37 @@ void BM_AdifFloorGespeicherteZeilen(benchmark::State& state)
     state.counters["zeilen"] = double(z.zeilen.size());
 }
 
+// Reading files whose size alone decides the work, at 1 MB and at 2 MB side by side: the time per byte stays
+// the same when the size doubles. The first is a file of "<" with one ">" at its end (each "<" opens a tag that
+// never closes); the second a file of many short fields with distinct names, whose mapping is made as well
+// (every name is offered once in the dialog).
+void BM_AdifLesenKlammern(benchmark::State& state)
+{
+    const QByteArray text = QByteArray(qsizetype(state.range(0)) - 1, '<') + '>';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(adif::lese(text).schritte);
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
+void BM_AdifLesenVieleNamen(benchmark::State& state)
+{
+    QByteArray text;
+    for (int i = 0; text.size() < state.range(0); ++i)
+        text += "<F" + QByteArray::number(i) + ":1>x";
+    TContestRec r;
+    for (auto _ : state) {
+        const AdifDatei d = adif::lese(text);
+        AdifZuordnung z;
+        z.lade(r, d.feldnamen, true);
+        benchmark::DoNotOptimize(z.links.size());
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_AdifLesenKlammern)->Arg(1 << 20)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdifLesenVieleNamen)->Arg(1 << 20)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdifImport)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdifFloor)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdifFloorGespeicherteZeilen)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -402,6 +402,8 @@ struct Anzeige
         form = std::make_unique<QWidget>();
         form->resize(1000, 700);
         brow = new ThpBrow(form.get());
+        // The newer layout: its short view is the owner-drawn list (the classic one shows it in the string grid).
+        brow->pv7 = true;
         brow->setGeometry(0, 0, 1000, 700);
         brow->InitBrowser(1, umgebung().gross.get(), 2, QString(), QString(), true, nullptr);
         brow->SetHeaderFooter(QStringLiteral("Call;Datum;Zeit;Bandcode;Mode;DOK1"), QString());

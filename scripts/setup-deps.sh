@@ -6,8 +6,8 @@ set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools
-  libqt6svg6 libqt6charts6 qt6-qpa-plugins
-  libsqlite3-dev libcurl4-openssl-dev libzip-dev zlib1g-dev
+  libqt6svg6 libqt6charts6 qt6-qpa-plugins qt6-translations-l10n
+  libsqlite3-dev libcurl4-openssl-dev libzip-dev zlib1g-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth adwaita-icon-theme fonts-dejavu-core fonts-liberation2 fontconfig
   hamradio-files

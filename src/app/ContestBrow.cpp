@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,8 +77,9 @@ QColor schwarzWeiss(TColor c)
 
 std::function<void(const QString&)>& TContestBrow::hilfeOeffnen()
 {
+    // Through the web service: when the desktop cannot show the page, the operator is told.
     static std::function<void(const QString&)> f = [](const QString& datei) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
+        if (hpGo2Internet) hpGo2Internet(QUrl::fromLocalFile(datei).toString());
     };
     return f;
 }
@@ -511,7 +511,7 @@ void TContestBrow::baueNeuenLook()
     btninfo->setCaption(QStringLiteral("Contest-Infos"));
     btninfo->resize(110, 30);
     btninfo->hide();
-    connect(btninfo, &ThpBitBtn::OnClick, this, [this] { btnNeupv3Click(true); });
+    connect(btninfo, &ThpBitBtn::OnClick, this, [this] { btninfoClick(); });
 }
 
 void TContestBrow::pFormContestBrowResize()
@@ -676,7 +676,7 @@ void TContestBrow::btnLoeschenPv3Click()
     qint64 ref = 0;
     if (!Brow->GetRef(ref)) return;
     ContestBrowCtrl->Loesche(int(ref));
-    if (Brow->KeyNr == 3)
+    if (Brow->GetCurrentKeyNr() == 3)
         Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
     else
         Brow->SetAndUpdateBrowser(0, eBrowRefExakt, true);
@@ -702,7 +702,16 @@ void TContestBrow::btnHilfePv3Click()
 void TContestBrow::zeigeHilfe(int mapId)
 {
     const QString seite = hilfeSeite(mapId);
-    if (QFileInfo::exists(seite) && hilfeOeffnen()) hilfeOeffnen()(seite);
+    if (!QFileInfo::exists(seite)) {
+        // No help pages ship: the operator learns that there is none, and where one would be read from.
+        if (oMessages)
+            oMessages->hpHinweis(QStringLiteral("Hilfe"), QStringLiteral("Keine Hilfeseite vorhanden"),
+                                 QStringLiteral("Zu diesem Fenster gibt es keine Hilfeseite.\n(Gesucht: ") +
+                                     QDir::toNativeSeparators(seite) + QLatin1Char(')'),
+                                 false);
+        return;
+    }
+    if (hilfeOeffnen()) hilfeOeffnen()(seite);
 }
 
 bool TContestBrow::ApplicationHelp(int Command, int Data, bool& CallHelp)
@@ -711,6 +720,20 @@ bool TContestBrow::ApplicationHelp(int Command, int Data, bool& CallHelp)
     zeigeHilfe(Data);
     CallHelp = false;
     return false;
+}
+
+void TContestBrow::btninfoClick()
+{
+    // The information about the contest of the current log (its rules), or of the contest the list shows.
+    QChar typ = ContestTyp_;
+    uint8_t teilnahmeart = 0;
+    qint64 ref = 0;
+    TdbContest kopf(enumContest::eContestKopf, 0, eTreiberSQLite);
+    if (Brow->iAktueller() && Brow->GetRef(ref) && ref != 0 && kopf.reloadRef(ref)) {
+        typ = QChar(kopf.neuRecContestKopf.typ());
+        teilnahmeart = uint8_t(kopf.neuRecContestKopf.Teilnahmeart());
+    }
+    contestdienste::ZeigeContestRegeln(uint8_t(typ.unicode()), teilnahmeart, false);
 }
 
 void TContestBrow::btnendepv3Click()
@@ -732,11 +755,11 @@ void TContestBrow::updateKnopf(bool prefix)
         knopf->setText(s);
         knopf->adjustSize();
     };
+    // The service leaves the caption as the outcome was: current, or the button's own after a failure.
     if (prefix)
         dienst.PrefixUpdate();
     else
         dienst.CallUpdate();
-    knopf->setText(prefix ? QStringLiteral("Präfixdatei ist aktuell") : QStringLiteral("Calldatei ist aktuell"));
     pFormContestBrowResize();
 }
 

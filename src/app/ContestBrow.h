@@ -95,6 +95,8 @@ public:
     void btnHilfePv3Click();
     void btnendepv3Click();
     void btnweitereProgsClick();
+    // "Contest-Infos" (newer look): the rules of the current log's contest.
+    void btninfoClick();
     void btnprefixupdateClick();
     void btncallupdateClick();
     void btnimportstfcabrilloClick();

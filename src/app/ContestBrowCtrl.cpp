@@ -234,7 +234,7 @@ void TContestBrowCtrl::DoBrowBuildRow(RowRec& rr)
     const QString bis = datumZelle(k.DatumBis());
     const QString nr = QStringLiteral("%1 ").arg(k.Nummer(), 6);
     QStringList zellen;
-    switch (brow->KeyNr) {
+    switch (brow->GetCurrentKeyNr()) {
     case 1:
     case 5:
         zellen = {name, von, bis};
@@ -260,7 +260,7 @@ void TContestBrowCtrl::DoBrowSetHeaderFooter()
     const QString nr = hpbrow::TextDE_EN(QStringLiteral("Nr     "), QStringLiteral("No     "));
     QStringList zellen;
     QString footer;
-    switch (brow->KeyNr) {
+    switch (brow->GetCurrentKeyNr()) {
     case 1:
     case 5:
         zellen = {name, von, bis};
@@ -308,7 +308,7 @@ QString TContestBrowCtrl::listenUeberschrift(int keyNr)
 
 void TContestBrowCtrl::DoDBListeUeberschrift()
 {
-    if (brow) brow->brLayoutListe1Ueberschrift = listenUeberschrift(brow->KeyNr);
+    if (brow) brow->brLayoutListe1Ueberschrift = listenUeberschrift(brow->GetCurrentKeyNr());
 }
 
 QStringList TContestBrowCtrl::balkenTexte(const TContestKopf& kopf, int keyNr)
@@ -335,7 +335,7 @@ void TContestBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff
     // A header's number is its row's: the stored image of a new header still holds 0.
     if (kopf.Nummer() <= 0) kopf.setNummer(int32_t(zeile.id()));
     if (!liste->PaintPanelVorTextout(p, zelle, zeile.id(), QString::number(kopf.Nummer()) + kopf.Name())) return;
-    const int key = brow->KeyNr;
+    const int key = brow->GetCurrentKeyNr();
     const QStringList t = balkenTexte(kopf, key);
     int left = liste->GetTextLinks(4, 50);
     if (key == 3) {

@@ -215,6 +215,8 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& r)
     r.eDatumauto_e = r.ezeitauto_e = r.ebandauto_e = !k.nurCall();
     r.eaktrsts_e = r.eaktrstr_e = true;
     r.clfdnummerauto_v = r.clfdnummerauto_c = true;
+    // The entry mode chosen last time: the next dialog offers it again.
+    r.moduslive = su.getContest()->ModusLive <= 2 ? su.getContest()->ModusLive : 0;
     // 13
     r.ecname_s = eig.Name_;
     r.eplz_s = vorErstemBlank(eig.VOrt);

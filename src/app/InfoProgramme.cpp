@@ -3,12 +3,15 @@
 #include "core/Messages.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace infoprogramme {
 QString suiteSeite()
@@ -82,7 +85,10 @@ QPushButton* linkKnopf(QWidget* parent, const QString& text, const QRect& r, int
     f.setUnderline(unterstrichen);
     b->setFont(f);
     b->setStyleSheet(QStringLiteral("QPushButton { color: blue; border: none; background: transparent; }"));
-    b->setGeometry(r);
+    // As wide as its text at least: an address must never be cut.
+    QRect platz = r;
+    platz.setWidth(std::max(r.width(), QFontMetrics(f).horizontalAdvance(text) + 8));
+    b->setGeometry(platz);
     return b;
 }
 
@@ -126,6 +132,7 @@ Twagprogramme2::Twagprogramme2(QWidget* owner) : ThpForm(owner)
     Label1->setStyleSheet(QStringLiteral("color: navy"));
     Label1->setGeometry(256, 552, 512, 16);
     SpeedButton4 = linkKnopf(this, infoprogramme::suiteMail(), QRect(774, 546, 200, 24), 12, false);
+    if (SpeedButton4->geometry().right() > 975) SpeedButton4->move(975 - SpeedButton4->width(), 546);
     connect(SpeedButton1, &QPushButton::clicked, this, [] { oeffne(infoprogramme::suiteSeite()); });
     connect(SpeedButton4, &QPushButton::clicked, this,
             [] { oeffne(QStringLiteral("mailto:") + infoprogramme::suiteMail()); });
@@ -157,9 +164,10 @@ Twagprogramme::Twagprogramme(QWidget* owner) : ThpForm(owner)
     SpeedButton1 = linkKnopf(this, hostVon(infoprogramme::suiteSeite()), QRect(374, 140, 150, 25), 12, true);
     SpeedButton3 = linkKnopf(this, hostVon(infoprogramme::tenkorSeite()), QRect(374, 288, 150, 25), 12, true);
     SpeedButton2 = linkKnopf(this, hostVon(infoprogramme::sirdalSeite()), QRect(374, 439, 150, 25), 12, true);
-    Label1 = new QLabel(infoprogramme::adressZeile(), this);
-    Label1->setGeometry(130, 601, 660, 17);
     SpeedButton4 = linkKnopf(this, infoprogramme::herstellerMail(), QRect(10, 601, 111, 17), 11, false);
+    // The address line follows the mail address, whatever width that takes.
+    Label1 = new QLabel(infoprogramme::adressZeile(), this);
+    Label1->setGeometry(SpeedButton4->geometry().right() + 10, 601, 790 - SpeedButton4->geometry().right() - 10, 17);
     connect(SpeedButton1, &QPushButton::clicked, this, [] { oeffne(infoprogramme::suiteSeite()); });
     connect(SpeedButton3, &QPushButton::clicked, this, [] { oeffne(infoprogramme::tenkorSeite()); });
     connect(SpeedButton2, &QPushButton::clicked, this, [] { oeffne(infoprogramme::sirdalSeite()); });
@@ -173,11 +181,23 @@ Twagprogramme::Twagprogramme(QWidget* owner) : ThpForm(owner)
     Timer->start();
 }
 
-bool Twagprogramme::event(QEvent* e)
+void Twagprogramme::keyPressEvent(QKeyEvent* e)
 {
-    // Every return to this page brings the second page back after a second.
-    if (e->type() == QEvent::WindowActivate) Timer->start();
-    return ThpForm::event(e);
+    // Esc closes the page (it has no Cancel button of its own).
+    if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        reject();
+        return;
+    }
+    ThpForm::keyPressEvent(e);
+}
+
+void Twagprogramme2::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        reject();
+        return;
+    }
+    ThpForm::keyPressEvent(e);
 }
 
 void Twagprogramme::TimerTimer()

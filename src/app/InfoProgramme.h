@@ -1,8 +1,8 @@
 #pragma once
 // The two information pages about the maker's other amateur-radio programs, opened from the "weitere
 // AFU-Programme" buttons: the first page with links to the suite's page and the pages of Tenkor and Sirdal, a
-// mail link and the maker's address; one second after it becomes the active window it shows the second page
-// (the suite with its page and mail address) modally on top of itself.
+// mail link and the maker's address; one second after it is shown it shows the second page (the suite with its
+// page and mail address) modally on top of itself, once. Each page closes with Esc or its window button.
 #include "ui/hpForm.h"
 
 #include <QString>
@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QKeyEvent;
 class QTimer;
 
 namespace infoprogramme {
@@ -33,6 +34,9 @@ public:
     QPushButton* SpeedButton1 = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* SpeedButton4 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class Twagprogramme : public ThpForm
@@ -43,7 +47,7 @@ public:
 
     // Shows the second page modally; tests replace it (default: the page's own modal display).
     static std::function<void(Twagprogramme2&)> zeigeSeite2;
-    // Opens the second page now (what the timer does one second after the page became active).
+    // Opens the second page now (what the timer does once, one second after the page was made).
     void TimerTimer();
 
     QLabel* Image1 = nullptr;
@@ -53,7 +57,7 @@ public:
     QTimer* Timer = nullptr;
 
 protected:
-    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The information window of the main window's and the contest log's buttons: the first page, modal.

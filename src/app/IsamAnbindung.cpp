@@ -6,6 +6,7 @@
 #include "core/ToSetups.h"
 #include "isam/driver.h"
 #include "isam/engine.h"
+#include "storage/IndexReb.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +14,24 @@
 #include <cstring>
 
 namespace isam = tavrel::isam;
+
+// The storage layer names the engine's codes without seeing the engine; each one is the engine's own.
+static_assert(int(IUNone) == int(isam::IUNone));
+static_assert(int(IULockViolation) == int(isam::IULockViolation));
+static_assert(int(IULockRec) == int(isam::IULockRec));
+static_assert(int(IULockFile) == int(isam::IULockFile));
+static_assert(int(IURecDeleted) == int(isam::IURecDeleted));
+static_assert(int(IUIndexDefect) == int(isam::IUIndexDefect));
+static_assert(int(IUFileNotExist) == int(isam::IUFileNotExist));
+static_assert(int(IUDriveNotReady) == int(isam::IUDriveNotReady));
+static_assert(int(IUNoPathOrDriveNotReady) == int(isam::IUNoPathOrDriveNotReady));
+static_assert(int(indexreb::ReXFirst) == int(isam::ReXFirst) && int(indexreb::ReXPerform) == int(isam::ReXPerform) &&
+              int(indexreb::ReXFinal) == int(isam::ReXFinal));
+static_assert(kSequEnde == isam::NoFurtherSequRec);
+static_assert(kSequNichtDa == isam::NoSequRecPosition);
+static_assert(kIsamKurzGelesen == isam::err::ShortRead);
+static_assert(kIsamKetteDefekt == isam::err::ChainDamaged);
+static_assert(kIFDKeyMax == isam::MaxKeyLength);
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "output/ToolsFkt.h"
 #include "output/ToolsMemo.h"
 #include "output/ZDBrowPanel.h"
+#include "platform/VclPrinter.h"
 #include "refdata/PrefixServices.h"
 #include "refdata/PrefixSetups.h"
 #include "refdata/Prefixe.h"
@@ -58,8 +59,14 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTranslator>
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -442,6 +449,18 @@ int Programmstart(const ProgrammOptionen& optionen)
     dbSetup::LeseLayoutSchalter();
     // Help buttons and the help key of every window open the main window's help.
     hpHilfeZeigen = &TContestBrow::zeigeHilfe;
+    // Without a printer set up a print goes to a PDF file the operator names (the dialog asks before it
+    // replaces a file).
+    vcl::TPrinter::pdfDateiFragen = [](const QString& vorschlag) {
+        QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
+        QString datei = QFileDialog::getSaveFileName(
+            QApplication::activeWindow(), QStringLiteral("Druck als PDF-Datei speichern (kein Drucker eingerichtet)"),
+            QDir(ordner).filePath(vorschlag), QStringLiteral("PDF-Dateien (*.pdf)"));
+        if (!datei.isEmpty() && !datei.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            datei += QStringLiteral(".pdf");
+        return datei;
+    };
     // The contest rules read their files from the contest folder; the club station file is installed there
     // at the first start, where the operator finds it and enters the stations.
     g_vorherContestOrdner = contestdienste::umgebung().dirContest;
@@ -458,6 +477,7 @@ void Programmende()
 {
     if (!g_laeuft) return;
     hpHilfeZeigen = [](int) {};
+    vcl::TPrinter::pdfDateiFragen = nullptr;
     contestdienste::umgebung().dirContest = std::exchange(g_vorherContestOrdner, {});
     dbSetup::SchreibeSetups();
     dbSetup::SchreibeLayoutSchalter();
@@ -469,4 +489,24 @@ void Programmende()
 bool ProgrammLaeuft()
 {
     return g_laeuft;
+}
+
+bool ladeQtUebersetzung(bool deutsch, const QString& ordner)
+{
+    static QTranslator* qtTexte = nullptr;
+    if (qtTexte) {
+        QCoreApplication::removeTranslator(qtTexte);
+        delete qtTexte;
+        qtTexte = nullptr;
+    }
+    if (!deutsch || !QCoreApplication::instance()) return false;
+    const QString pfad = ordner.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : ordner;
+    auto t = std::make_unique<QTranslator>();
+    // "qt_de" takes in the base, the print support and the other modules' texts.
+    if (!t->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt"), QStringLiteral("_"), pfad) &&
+        !t->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"), pfad))
+        return false;
+    qtTexte = t.release();
+    QCoreApplication::installTranslator(qtTexte);
+    return true;
 }

@@ -33,3 +33,9 @@ int Programmstart(const ProgrammOptionen& optionen = {});
 // the program was not started.
 void Programmende();
 bool ProgrammLaeuft();
+
+// Qt's own texts (file and print dialogs, standard buttons) in the program's language: with deutsch the German
+// translation of Qt (Debian qt6-translations-l10n) is installed from ordner (empty: Qt's translations folder).
+// True when a translation is in force afterwards; false for English and when the files are missing (Qt's
+// English texts stay). A second call replaces the translation of the first.
+bool ladeQtUebersetzung(bool deutsch, const QString& ordner = QString());

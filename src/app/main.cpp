@@ -34,6 +34,8 @@ int main(int argc, char** argv)
     // Services, databases and settings; without the file management the program ends with exit code 1.
     const int rc = Programmstart();
     if (rc != 0) return rc;
+    // Qt's own dialogs (files, printing) speak the program's language.
+    ladeQtUebersetzung(GlobSprache == 1);
     // New and Change of the main window open the contest configuration dialog.
     if (oModulContestFkt) oModulContestFkt->konfigurationFabrik = neueContestKonfiguration;
     // Start opens the contest log window.

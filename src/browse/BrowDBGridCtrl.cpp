@@ -294,9 +294,9 @@ void ThpBrowDBGridCtrl::SetDataQuery(bool updateerzwingen, const QString& NewKey
     TSqLiteDriver* drv = owner->sqliteTreiber();
     if (!drv) return;
     ds.DisableControls();
-    const QString sorder = drv->AufbauOrder(owner->KeyNr, QString(), false, false);
+    const QString sorder = drv->AufbauOrder(owner->GetCurrentKeyNr(), QString(), false, false);
     std::vector<QVariant> werte;
-    QString swhere = bereichsBedingung(drv, owner->KeyNr, owner->LowKey_, owner->HighKey_, werte);
+    QString swhere = bereichsBedingung(drv, owner->GetCurrentKeyNr(), owner->LowKey(), owner->HighKey(), werte);
     if (!owner->FDFilter.isEmpty()) {
         swhere = swhere.isEmpty()
                      ? owner->FDFilter
@@ -325,7 +325,8 @@ void ThpBrowDBGridCtrl::SetDataQueryPrim(const QString& sorder, const QString& s
         altsqltext = schluessel;
         prot(QStringLiteral("dataquery open ") + drv->tabelleName() + QLatin1Char(':') + sorder +
              QStringLiteral(" Fi:") + swhere);
-        if (!ds.Open(drv->tabelleName(), drv->sortKey(owner->KeyNr), drv->getAutoKey(), sorder, swhere, werte)) {
+        if (!ds.Open(drv->tabelleName(), drv->sortKey(owner->GetCurrentKeyNr()), drv->getAutoKey(), sorder, swhere,
+                     werte)) {
             altsqltext.clear();
             prot(QStringLiteral("dataquery error ") + ds.fehler());
         }
@@ -548,7 +549,7 @@ QString ThpBrowDBGridCtrl::aktuellerKey()
     TSqLiteDriver* drv = owner->sqliteTreiber();
     if (!drv || !ds.Active() || ds.pos() < 0) return QString();
     std::vector<TKeysetSpalte> spalten;
-    if (!keysetSpalten(drv->sortKey(owner->KeyNr), drv->getAutoKey(), spalten)) return QString();
+    if (!keysetSpalten(drv->sortKey(owner->GetCurrentKeyNr()), drv->getAutoKey(), spalten)) return QString();
     if (spalten.size() > 1) spalten.pop_back(); // hrowID orders equal values only
     QStringList teile;
     for (const TKeysetSpalte& sp : spalten) {
@@ -573,7 +574,7 @@ int ThpBrowDBGridCtrl::GridResetColwidths()
             const int b = owner->OnBrowColWidthsEx(i + 1, e);
             if (b > 0) breite = b;
         } else if (!owner->OnBrowColWidths || !lang) {
-            const int k = owner->KeyNr;
+            const int k = owner->GetCurrentKeyNr();
             if (lang && k >= 1 && k <= TRegArr::kKeys && i < TRegArr::kSpalten) {
                 const int gespeichert = owner->RegArr.Spalten[k - 1][i];
                 const int gw = qMax(m_grid->width(), 1);

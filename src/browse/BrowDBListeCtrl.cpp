@@ -7,6 +7,8 @@
 #include "core/ProgrammFkt.h"
 #include "core/ToSetups.h"
 #include "platform/VirtualKeys.h"
+#include "ui/Grafik.h"
+#include "ui/Layout.h"
 #include "ui/hpForm.h"
 
 #include <QComboBox>
@@ -33,11 +35,6 @@ QString zellSicher(const QString& s)
     for (QChar& c : r)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
     return r;
-}
-
-QColor farbe(TColor c, QColor ersatz)
-{
-    return c ? vcl::toQColor(c) : ersatz;
 }
 
 // Text in a rectangle, on one line, cut with "…" when too wide; never outside the rectangle.
@@ -70,7 +67,10 @@ void TBrowListeFlaeche::resizeEvent(QResizeEvent* e)
     m_ctrl->ResizeBrow();
 }
 
-ThpBrowDBListeCtrl::ThpBrowDBListeCtrl(ThpBrow* o) : QObject(o), owner(o) {}
+ThpBrowDBListeCtrl::ThpBrowDBListeCtrl(ThpBrow* o) : QObject(o), owner(o)
+{
+    MitColorSpalte = oSetups && oSetups->Layout.MitSpaltenColorAllg;
+}
 
 ThpBrowDBListeCtrl::~ThpBrowDBListeCtrl() = default;
 
@@ -80,6 +80,8 @@ void ThpBrowDBListeCtrl::InitBrow()
     DBControl = new TBrowListeFlaeche(this, owner->GridUntergrund());
     DBControl->hide();
     DBControl->installEventFilter(this);
+    bool geaendert = false;
+    SetDBListeHeaderPanelGroesse(true, geaendert);
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(QStringLiteral("ThpBrowDBListeCtrl.InitBrow out"));
 }
 
@@ -87,6 +89,111 @@ int ThpBrowDBListeCtrl::skal(int v) const
 {
     ThpForm* f = owner->GetSkalForm();
     return f ? f->Wert2ScreenX(v, false, enumFontFaktor::eFontFaktorUndef) : v;
+}
+
+int ThpBrowDBListeCtrl::skalHoehe(int v) const
+{
+    ThpForm* f = owner->GetSkalForm();
+    return f ? f->Wert2ScreenX(v, false, enumFontFaktor::eFontFaktorHeight) : v;
+}
+
+void ThpBrowDBListeCtrl::SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized)
+{
+    resized = false;
+    headpanelklein = !grossklein;
+    int h = skalHoehe(40);
+    if (headpanelklein) {
+        // Compact: one and a half compact rows when their height is known, else 30.
+        h = skalHoehe(30);
+        if (DefaultrowheightUnskaliert > 0) {
+            double d = DefaultrowheightUnskaliert * 1.5 * LiRowheightfaktor;
+            if (RowheightScale > 0.1) d *= RowheightScale;
+            h = skal(int(std::nearbyint(d)));
+        }
+    }
+    h = qMax(1, h);
+    if (h == m_kopfHoehe) return;
+    m_kopfHoehe = h;
+    resized = true;
+    ResizeBrow();
+}
+
+void ThpBrowDBListeCtrl::SetDefaultRowHeightFaktor(int h_unskaliert, double FScale, double Rowheightfaktor)
+{
+    const bool anders =
+        h_unskaliert != DefaultrowheightUnskaliert || FScale != RowheightScale || Rowheightfaktor != LiRowheightfaktor;
+    DefaultrowheightUnskaliert = h_unskaliert;
+    RowheightScale = FScale;
+    LiRowheightfaktor = Rowheightfaktor;
+    if (!headpanelklein || !anders) return;
+    bool resized = false;
+    SetDBListeHeaderPanelGroesse(false, resized);
+    if (!resized) ResizeBrow();
+}
+
+void ThpBrowDBListeCtrl::SetDBListeColor(TColor rectbrushcolorallg1, TColor rectpencolorallg1, TColor linepencolorallg1,
+                                         TColor fontcolorallg1, TColor rectbrushcolorallg2, TColor rectpencolorallg2,
+                                         TColor linepencolorallg2, TColor fontcolorallg2, TColor rectbrushcolorcurrent,
+                                         TColor rectpencolorcurrent, TColor linepencolorcurrent,
+                                         TColor fontcolorcurrent, TColor rectbrushcolormark, TColor rectpencolormark,
+                                         TColor linepencolormark, TColor fontcolormark, bool aliniens, bool alinienw,
+                                         bool mitcolorspalte)
+{
+    farbeAllg1 = {rectbrushcolorallg1, rectpencolorallg1, linepencolorallg1, fontcolorallg1};
+    farbeAllg2 = {rectbrushcolorallg2, rectpencolorallg2, linepencolorallg2, fontcolorallg2};
+    farbeCurrent = {rectbrushcolorcurrent, rectpencolorcurrent, linepencolorcurrent, fontcolorcurrent};
+    farbeMark = {rectbrushcolormark, rectpencolormark, linepencolormark, fontcolormark};
+    liniens = aliniens;
+    linienw = alinienw;
+    MitColorSpalte = mitcolorspalte;
+    colorsuebergeben = true;
+}
+
+void ThpBrowDBListeCtrl::zellFarben(TDBListeZelle& c) const
+{
+    const bool hervor = c.aktuell || c.markiert;
+    const int reihe = c.index / qMax(1, m_cols), spalte = c.index % qMax(1, m_cols);
+    const enumbrLayoutInhalt l = owner->brLayout;
+    // The rows of the short and list views leave their last pixel row free (for the line under them).
+    c.reserveUnten = l == ebrLayoutKurz || l >= ebrLayoutListe1 ? 1 : 0;
+    if (!colorsuebergeben) {
+        // The list's own colours: the settings' row colours, the mark colour for the current and marked records.
+        const QColor set1 = GlobListenColor ? vcl::toQColor(GlobListenColor) : QColor(Qt::white);
+        const QColor set2 = GlobListenColor2 ? vcl::toQColor(GlobListenColor2) : QColor(242, 242, 242);
+        bool zweiter = false;
+        if (l == ebrLayoutKurz)
+            zweiter = (reihe + spalte) % 2 == 1;
+        else if (l >= ebrLayoutListe1)
+            zweiter = c.index % 2 == 0;
+        c.hinter = hervor    ? (GlobMarkierColor ? vcl::toQColor(GlobMarkierColor) : QColor(168, 202, 236))
+                   : zweiter ? set2
+                             : set1;
+        if (c.maus && !hervor) c.hinter = c.hinter.darker(106);
+        c.schrift = GlobListenSchriftColor ? vcl::toQColor(GlobListenSchriftColor) : QColor(Qt::black);
+        return;
+    }
+    // The given sets: the marked and current records in the mark colours, the cell under the mouse in the
+    // current colours, the others alternating (the short view like a chessboard); the thumbnails show the
+    // current record in the current colours.
+    const TDBListeFarbSatz* f = &farbeAllg1;
+    if (l == ebrLayoutKurz || l >= ebrLayoutListe1) {
+        if (hervor)
+            f = &farbeMark;
+        else if (c.index == LastIndexMouseover)
+            f = &farbeCurrent;
+        else if (l == ebrLayoutKurz ? (reihe + spalte) % 2 == 1 : c.index % 2 == 0)
+            f = &farbeAllg2;
+    } else if (c.aktuell) {
+        f = &farbeCurrent;
+    } else if (c.markiert) {
+        f = &farbeMark;
+    }
+    c.hinter = vcl::toQColor(f->brush);
+    // A text in its fill's own colour could not be read: it takes the colour that contrasts with the fill.
+    c.schrift = vcl::toQColor(f->font == f->brush ? ToGrafik().GetColorSchwarzWeiss_gc(f->brush) : f->font);
+    c.linieUnten = linienw;
+    c.linienSpalten = liniens;
+    c.linienFarbe = vcl::toQColor(f->linie);
 }
 
 void ThpBrowDBListeCtrl::Reinit_()
@@ -134,6 +241,17 @@ void ThpBrowDBListeCtrl::Reinit_()
     default:
         break;
     }
+    // Compact rows: from the default row height and its factor.
+    if (headpanelklein && DefaultrowheightUnskaliert > 0) {
+        if (owner->brLayout == ebrLayoutKurz) {
+            h = faktor(DefaultrowheightUnskaliert, LiRowheightfaktor);
+        } else if (owner->brLayout >= ebrLayoutListe1) {
+            h = DefaultrowheightUnskaliert;
+            if (LiRowheightfaktor > 0) h = faktor(DefaultrowheightUnskaliert, LiRowheightfaktor);
+        }
+    }
+    if ((owner->brLayout == ebrLayoutKurz || owner->brLayout >= ebrLayoutListe1) && RowheightScale > 0.1)
+        h = faktor(h, RowheightScale);
     if (owner->browmax && (owner->brLayout == ebrLayoutKurz || owner->brLayout >= ebrLayoutListe1)) h = 24;
     AktListeItemWidth = w;
     AktListeItemHeight = h;
@@ -146,7 +264,7 @@ void ThpBrowDBListeCtrl::ResizeBrow()
     if (!DBControl) return;
     const int W = DBControl->width(), H = DBControl->height();
     // The list views have a header line with the column captions.
-    m_kopfH = owner->brLayout >= ebrLayoutListe1 ? skal(22) : 0;
+    m_kopfH = owner->brLayout >= ebrLayoutListe1 ? m_kopfHoehe : 0;
     const int A = qMax(0, H - m_kopfH);
     if (AktListeItemWidth < 1) {
         // One full-width column; narrow panels get taller rows (the columns wrap).
@@ -383,23 +501,36 @@ qint64 ThpBrowDBListeCtrl::getRefFromXY(int x, int y)
     return arrZellen.back().hrowID;
 }
 
-void ThpBrowDBListeCtrl::markiereImBand(const QRect& vorher, const QRect& jetzt)
+void ThpBrowDBListeCtrl::ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright, int maxbottom,
+                                                        int aktleft, int akttop, int aktright, int aktbottom)
 {
-    if (!m_ds || !owner->Browinternselect) return;
     arrMarkierung.clear();
-    const QRect beide = vorher.united(jetzt);
-    const int n = qMin(m_cols * m_rows, m_ds->RecordCount() - m_oben);
+    if (!m_ds || !CellcountsInitialisiert) return;
+    // The cells of the page as they are painted (a list narrower than a cell still has one column of them).
+    const QRect max = QRect(QPoint(maxleft, maxtop), QPoint(maxright, maxbottom)).normalized();
+    const QRect akt = QRect(QPoint(aktleft, akttop), QPoint(aktright, aktbottom)).normalized();
+    const int n = qMin(qMax(1, m_cols) * qMax(1, m_rows), m_ds->RecordCount() - m_oben);
     for (int i = 0; i < n; ++i) {
         const QRect r = zellRect(i);
         const qint64 id = m_ds->idAt(m_oben + i);
         if (id <= 0) continue;
-        if (r.intersects(jetzt)) {
+        if (r.intersects(akt))
             arrMarkierung.push_back({i, id, true, QString()});
-            if (!owner->internselect_istmarkiert_FindRef(id)) owner->Browinternselect->markiere_Current(id, 1);
-        } else if (r.intersects(beide)) {
+        else if (r.intersects(max))
             arrMarkierung.push_back({i, id, false, QString()});
-            if (owner->internselect_istmarkiert_FindRef(id)) owner->Browinternselect->markiere_Current(id, 0);
-        }
+    }
+}
+
+void ThpBrowDBListeCtrl::markiereImBand(const QRect& vorher, const QRect& jetzt)
+{
+    if (!m_ds || !owner->Browinternselect) return;
+    const QRect beide = vorher.united(jetzt);
+    ErstelleArrMarkierungImBereich(beide.left(), beide.top(), beide.right(), beide.bottom(), jetzt.left(), jetzt.top(),
+                                   jetzt.right(), jetzt.bottom());
+    for (const TZellenArrayCtrl& z : arrMarkierung) {
+        const bool ist = owner->internselect_istmarkiert_FindRef(z.hrowID);
+        if (z.mark && !ist) owner->Browinternselect->markiere_Current(z.hrowID, 1);
+        if (!z.mark && ist) owner->Browinternselect->markiere_Current(z.hrowID, 0);
     }
     Neuzeichnen();
 }
@@ -515,9 +646,8 @@ void ThpBrowDBListeCtrl::paint(QPainter& p, const QRect& bereich)
     if (m_ds && m_ds->Active() && !m_ds->IsEmpty() && CellcountsInitialisiert) {
         const int n = m_cols * m_rows;
         const int aktuell = m_ds->pos();
-        const QColor set1 = farbe(GlobListenColor, Qt::white), set2 = farbe(GlobListenColor2, QColor(242, 242, 242));
-        const QColor markFarbe = farbe(GlobMarkierColor, QColor(168, 202, 236));
-        const QColor schrift = farbe(GlobListenSchriftColor, Qt::black);
+        // The owner's colour sets, once for the page.
+        if (OnGetColors) OnGetColors();
         for (int i = 0; i < n; ++i) {
             const int pos = m_oben + i;
             if (pos >= m_ds->RecordCount()) break;
@@ -531,15 +661,7 @@ void ThpBrowDBListeCtrl::paint(QPainter& p, const QRect& bereich)
             c.aktuell = pos == aktuell;
             c.markiert = owner->Browinternselect && owner->internselect_istmarkiert_FindRef(z->id);
             c.maus = i == LastIndexMouseover;
-            const int reihe = i / m_cols, spalte = i % m_cols;
-            bool zweiter = false;
-            if (owner->brLayout == ebrLayoutKurz)
-                zweiter = (reihe + spalte) % 2 == 1;
-            else if (owner->brLayout >= ebrLayoutListe1)
-                zweiter = i % 2 == 0;
-            c.hinter = c.aktuell || c.markiert ? markFarbe : zweiter ? set2 : set1;
-            if (c.maus && !c.aktuell && !c.markiert) c.hinter = c.hinter.darker(106);
-            c.schrift = schrift;
+            zellFarben(c);
             arrZellen.push_back({i, z->id, c.markiert, QString()});
             if (!c.rect.intersects(bereich)) continue;
             p.save();
@@ -601,7 +723,9 @@ void ThpBrowDBListeCtrl::kopfZeichnen(QPainter& p)
 void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z, const TDBListeZelle& c)
 {
     const QRect r = c.rect;
-    p.fillRect(r, c.hinter);
+    if (c.reserveUnten > 0 && !c.linieUnten) p.fillRect(r, Qt::white); // a line fills the last row otherwise
+    p.fillRect(r.adjusted(0, 0, 0, -c.reserveUnten), c.hinter);
+    if (owner->brLayout >= ebrLayoutListe1) spaltenBand(p, c, m_seite.spalten);
     p.setPen(c.schrift);
     const int rand = skal(4);
     const std::vector<TSpalte>& sp = m_seite.spalten;
@@ -734,8 +858,7 @@ void ThpBrowDBListeCtrl::standardZelle(QPainter& p, const TBrowZeilenZugriff& z,
     }
     }
     // A line under each cell (one pixel high, filled).
-    p.setPen(QColor(220, 220, 220));
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(220, 220, 220));
+    if (c.linieUnten) p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c.linienFarbe);
 }
 
 bool ThpBrowDBListeCtrl::eventFilter(QObject* o, QEvent* e)

@@ -7,6 +7,7 @@
 #include "browse/BrowDataSet.h"
 #include "browse/BrowTypes.h"
 #include "browse/BrowZellText.h"
+#include "platform/VclTypes.h"
 #include "ui/hpPanel.h"
 
 #include <QColor>
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -42,6 +44,33 @@ struct TDBListeZelle
     bool markiert = false;
     bool maus = false; // under the mouse
     QColor hinter, schrift;
+    // Lines: under the cell (in the line colour), and between the text columns.
+    bool linieUnten = true, linienSpalten = false;
+    QColor linienFarbe{220, 220, 220};
+    // The rows leave their last pixel row free (the short and list views with colour sets).
+    int reserveUnten = 0;
+};
+
+// One column of the first list view as a browse controller gives it (field, captions, widths in characters, the
+// sort key text of its header, alignment) and what the width computation makes of it (pixel widths).
+struct TBrowDBListeFelderRec
+{
+    QString Feldname, OptAnzeigeName, MinAnzeigeName, Wert;
+    int globcindex = 0; // the column's number; 0 or less: an empty slot (the used slots are a prefix)
+    int minZeichen = 0, optzeichen = 0, maxzeichen = 0;
+    QString key;
+    int aktwidth = 0, minwidth = 0, optwidth = 0, optAnzWidth = 0;
+    int durchgang = 0; // the last shrinking pass that visited the column
+    bool rechtsbuendig_ = false, mittig = false, fettschrift = false;
+    QString Zusatz;
+    bool operator==(const TBrowDBListeFelderRec&) const = default;
+};
+using TarrBrowDBListeFelder = std::array<TBrowDBListeFelderRec, 100>;
+
+// One colour set of the owner-drawn list's cells: fill, frame, line and text colour.
+struct TDBListeFarbSatz
+{
+    TColor brush = 0, pen = 0, linie = 0, font = 0;
 };
 
 class ThpBrowDBListeCtrl;
@@ -131,8 +160,9 @@ public:
     {
         QString caption, feld;
         int breite = 0;
-        bool rechts = false;
+        bool rechts = false, mitte = false;
         int key = 0;
+        QString keys; // every key the column stands for ("2-3")
     };
     std::vector<TSpalte> spalten() const;
     // The columns of the first list view from the panel's column list (brLayoutListe1Ueberschrift, the form that
@@ -146,6 +176,49 @@ public:
     // cell's text and says whether text is to be drawn; the columns then go from GetTextLinks onward, each
     // DoText drawing one column and advancing left (coordinates inside the cell, shifted by linksstart).
     bool PaintPanelVorTextout(QPainter& p, const TDBListeZelle& zelle, qint64 aref, const QString& text);
+
+    // The columns of the first list view: the used slots (up to the first empty one, at most 100).
+    TarrBrowDBListeFelder DBListeFelder, DBListeFelderAlt;
+    int DBListeFelderGeswidth = 0, DBListeFelderAbstand = 0, DBListeFelderGesanz = 0, DBListeFelderZWidth = 0;
+    static int anzahlFelder(const TarrBrowDBListeFelder& f);
+    // Fits the columns of DBListeFelder into one cell after a fixed space at its start: each column gets its
+    // optimal width in characters and a gap of 2 to 10 characters when they fit; else they shrink by a tenth of
+    // their optimal width over their minimum at a time, the last first, down to their minimum (the gap then
+    // takes what is left, at least a character). Writes the column list of the first list view
+    // (brLayoutListe1Ueberschrift) with each column's width and gap, its short caption where the optimal one
+    // does not fit, and its key or alignment. The character width is the X of the list's font (mitcanvas), else
+    // 7 scaled. Nothing is computed again while the cell width, the character width and the columns stay.
+    void BerechneDBListeFeldBreiten(int FesterPlatzAmAnfang, int& abstand, bool mitcanvas);
+
+    // The header of the list views: normal (grossklein) or compact height; resized tells whether it changed.
+    void SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized);
+    // The compact rows' inputs: the default row height before scaling, its scale and the row height factor.
+    void SetDefaultRowHeightFaktor(int h_unskaliert, double FScale, double Rowheightfaktor);
+    bool headpanelklein = false;
+    double LiRowheightfaktor = 0, RowheightScale = 0;
+    int DefaultrowheightUnskaliert = 0;
+
+    // The four colour sets of the cells (normal rows 1 and 2, the cell under the mouse or the current one, and
+    // the marked one), the separator lines and the band behind the sort column. Used once given.
+    void SetDBListeColor(TColor rectbrushcolorallg1, TColor rectpencolorallg1, TColor linepencolorallg1,
+                         TColor fontcolorallg1, TColor rectbrushcolorallg2, TColor rectpencolorallg2,
+                         TColor linepencolorallg2, TColor fontcolorallg2, TColor rectbrushcolorcurrent,
+                         TColor rectpencolorcurrent, TColor linepencolorcurrent, TColor fontcolorcurrent,
+                         TColor rectbrushcolormark, TColor rectpencolormark, TColor linepencolormark,
+                         TColor fontcolormark, bool aliniens, bool alinienw, bool mitcolorspalte);
+    TDBListeFarbSatz farbeAllg1, farbeAllg2, farbeCurrent, farbeMark;
+    bool liniens = false, linienw = false, colorsuebergeben = false;
+    // The band behind the sort column's cells of the list views (from the layout setting at first).
+    bool MitColorSpalte = false;
+    // Asked before the cells are painted: the owner gives its colour sets (SetDBListeColor).
+    std::function<void()> OnGetColors;
+    // The colours of a cell by the view and its state (the colour sets, else the list's own colours).
+    void zellFarben(TDBListeZelle& c) const;
+
+    // The painted cells under the rubber band: those overlapping the current band (akt) with mark set, those
+    // overlapping only the enclosing band (max, the current and the previous one together) with mark cleared.
+    void ErstelleArrMarkierungImBereich(int maxleft, int maxtop, int maxright, int maxbottom, int aktleft, int akttop,
+                                        int aktright, int aktbottom);
     // min(scaled(maxwidth), prozent % of the cell width), shifted by linksstart: where the first column starts.
     int GetTextLinks(int prozent, int maxwidth) const;
     void DoText(QPainter& p, const TDBListeZelle& zelle, const QString& s, int& left, int prozent, int maxwidth,
@@ -181,6 +254,10 @@ protected:
 
 private:
     int skal(int v) const;
+    int skalHoehe(int v) const;
+    // The band behind the sort column in a cell of the list views (first column of cells only).
+    void spaltenBand(QPainter& p, const TDBListeZelle& zelle, const std::vector<TSpalte>& sp) const;
+    int m_kopfHoehe = 40; // the header of the list views (SetDBListeHeaderPanelGroesse)
     // The width a column of the first list view takes in a cell (prozent 100: maxwidth as it stands).
     int spaltenBreite(const TDBListeZelle& zelle, int prozent, int maxwidth) const;
     // Starts a text column at left: its full width (voll) counts toward the texts' width; gives the width drawn

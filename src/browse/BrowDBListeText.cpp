@@ -2,6 +2,9 @@
 // columns its row painter draws, and the left/right shift of columns wider than the cell.
 #include "browse/BrowDBListeCtrl.h"
 #include "browse/hpBrow.h"
+#include "core/ToSetups.h"
+#include "ui/Grafik.h"
+#include "ui/Layout.h"
 #include "ui/hpForm.h"
 
 #include <QFontMetrics>
@@ -46,10 +49,15 @@ std::vector<ThpBrowDBListeCtrl::TSpalte> ThpBrowDBListeCtrl::spaltenAusUeberschr
         s.breite = qMax(0, s.breite);
         if (t.size() > 3) {
             const QString k = t[3].trimmed();
-            if (k == QLatin1String("-r"))
+            if (k == QLatin1String("-r")) {
                 s.rechts = true;
-            else if (k != QLatin1String("-m"))
+            } else if (k == QLatin1String("-m")) {
+                s.mitte = true;
+            } else {
+                // A header click sorts by the first key; the sort column's band shows for each of them.
                 s.key = k.section(QLatin1Char('-'), 0, 0).toInt();
+                s.keys = k;
+            }
         }
         r.push_back(s);
     }
@@ -86,11 +94,137 @@ bool ThpBrowDBListeCtrl::PaintPanelVorTextout(QPainter& p, const TDBListeZelle& 
             it->text = text;
             break;
         }
-    p.fillRect(zelle.rect, zelle.hinter);
-    p.setPen(QColor(220, 220, 220));
-    p.drawLine(zelle.rect.left(), zelle.rect.bottom(), zelle.rect.right(), zelle.rect.bottom());
+    // The cell's fill (the rows of the short and list views leave their last pixel row to the list's ground), the
+    // band behind the sort column, the line under the cell.
+    if (zelle.reserveUnten > 0 && !zelle.linieUnten) p.fillRect(zelle.rect, Qt::white);
+    p.fillRect(zelle.rect.adjusted(0, 0, 0, -zelle.reserveUnten), zelle.hinter);
+    if (owner->brLayout >= ebrLayoutListe1)
+        spaltenBand(p, zelle, m_seite.spalten.empty() ? spalten() : m_seite.spalten);
+    if (zelle.linieUnten)
+        p.fillRect(QRect(zelle.rect.left(), zelle.rect.bottom(), zelle.rect.width(), 1), zelle.linienFarbe);
     p.setPen(zelle.schrift);
     return aref >= 0;
+}
+
+void ThpBrowDBListeCtrl::spaltenBand(QPainter& p, const TDBListeZelle& zelle, const std::vector<TSpalte>& sp) const
+{
+    // Only in the cells of the first column of cells, and only with a colour (none for a colour of 0 outside the
+    // night schemes: a black band would hide the texts).
+    if (!MitColorSpalte || zelle.index % qMax(1, m_cols) != 0 || !oSetups) return;
+    const bool nacht = oLayout && (oLayout->Farbschema() == enumFarbschema::eFarbschemaNachtPV5 ||
+                                   oLayout->Farbschema() == enumFarbschema::eFarbschemaNachtPV7);
+    TColor band = nacht ? 0 : oSetups->Layout.SpaltenColor_;
+    if (band == 0 && !nacht) return;
+    const ToGrafik g;
+    if (zelle.aktuell || zelle.markiert) band = g.GetSchattenHSL(band, nacht ? 1.8f : 0.8f);
+    const QString kn = QString::number(owner->GetCurrentKeyNr());
+    const int m = skal(10) / 2;
+    const int hoehe = zelle.rect.height() - zelle.reserveUnten;
+    int links = kopfLinks();
+    for (const TSpalte& s : sp) {
+        const int breite = qMax(1, s.breite);
+        // The column stands for the current key when one of its keys ("2-3") is that key.
+        if (s.keys.split(QLatin1Char('-')).contains(kn)) {
+            const QRect r(zelle.rect.left() + links - m, zelle.rect.top(), breite, hoehe);
+            p.fillRect(r.intersected(zelle.rect), vcl::toQColor(band));
+            const QRect unten(r.left(), r.top() + hoehe - 1, breite, 1);
+            p.fillRect(unten.intersected(zelle.rect), vcl::toQColor(g.GetColorProzent_gc(band, 30)));
+        }
+        links += breite;
+    }
+}
+
+int ThpBrowDBListeCtrl::anzahlFelder(const TarrBrowDBListeFelder& f)
+{
+    int u = 0;
+    while (u < int(f.size()) && f[size_t(u)].globcindex > 0)
+        ++u;
+    return u;
+}
+
+void ThpBrowDBListeCtrl::BerechneDBListeFeldBreiten(int FesterPlatzAmAnfang, int& abstand, bool mitcanvas)
+{
+    const int P = m_panelW, F = FesterPlatzAmAnfang;
+    int c = skal(7);
+    if (mitcanvas && DBControl) c = QFontMetrics(DBControl->font()).horizontalAdvance(QLatin1Char('X'));
+    if (c <= 0) c = qMax(1, skal(7));
+    if (DBListeFelderGeswidth == P && DBListeFelderZWidth == c && DBListeFelder == DBListeFelderAlt) {
+        abstand = DBListeFelderAbstand;
+        return;
+    }
+    const int u = anzahlFelder(DBListeFelder);
+    const auto rnd = [](double x) { return int(std::nearbyint(x)); };
+    if (P != DBListeFelderGeswidth || u != DBListeFelderGesanz || c != DBListeFelderZWidth ||
+        DBListeFelder[0].optwidth == 0) {
+        for (int i = 0; i < u; ++i) {
+            TBrowDBListeFelderRec& f = DBListeFelder[size_t(i)];
+            if (f.optzeichen == 0) f.optzeichen = f.minZeichen;
+            f.optwidth = f.optzeichen * c;
+            f.minwidth = f.minZeichen * c;
+            f.aktwidth = f.optwidth;
+            f.optAnzWidth = c * int(f.OptAnzeigeName.size());
+            f.durchgang = 0;
+        }
+        DBListeFelderGeswidth = P;
+        DBListeFelderGesanz = u;
+        DBListeFelderZWidth = c;
+    }
+    // The columns fit with a gap of 2n characters (n from 5 down to 1); else the gap is what is left, at least a
+    // character.
+    int g = c;
+    const auto passt = [&]() {
+        int S = 0;
+        for (int i = 0; i < u; ++i)
+            S += DBListeFelder[size_t(i)].aktwidth;
+        for (int n = 5; n >= 1; --n)
+            if (S + 2 * c * n * u <= P - F) {
+                g = 2 * c * n;
+                DBListeFelderAbstand = g;
+                return true;
+            }
+        g = u > 0 ? qMax(rnd(double(P - F - S) / u), c) : c;
+        DBListeFelderAbstand = g;
+        return false;
+    };
+    // Shrinking, the last column first, by a tenth of each column's room above its minimum.
+    bool fertig = passt();
+    for (int j = 1; j <= 100 && !fertig; ++j) {
+        bool verkleinert = false;
+        for (int k = 0; k < u && !fertig; ++k) {
+            int i = u - 1;
+            while (i >= 0 && DBListeFelder[size_t(i)].durchgang >= j)
+                --i;
+            if (i < 0) break;
+            TBrowDBListeFelderRec& f = DBListeFelder[size_t(i)];
+            f.durchgang = j;
+            const int d = rnd((f.optwidth - f.minwidth) * 10.0 / 100.0);
+            if (d > 0 && f.aktwidth > f.minwidth + d) {
+                f.aktwidth -= d;
+                verkleinert = true;
+                fertig = passt();
+            }
+        }
+        if (!verkleinert) break;
+    }
+    abstand = g;
+    // The column list of the first list view: the fixed space, then each column with its width and the gap.
+    QString t = QStringLiteral(" ,100,") + QString::number(F) + QLatin1Char(';');
+    for (int i = 0; i < u; ++i) {
+        const TBrowDBListeFelderRec& f = DBListeFelder[size_t(i)];
+        const bool kurz =
+            f.aktwidth < f.optAnzWidth && !f.MinAnzeigeName.isEmpty() && f.MinAnzeigeName != f.OptAnzeigeName;
+        QString suffix;
+        if (f.mittig)
+            suffix = QStringLiteral(",-m");
+        else if (f.rechtsbuendig_)
+            suffix = QStringLiteral(",-r");
+        else if (!f.key.isEmpty())
+            suffix = QLatin1Char(',') + f.key;
+        t += (kurz ? f.MinAnzeigeName : f.OptAnzeigeName) + QStringLiteral(",100,") + QString::number(f.aktwidth + g) +
+             suffix + QLatin1Char(';');
+    }
+    owner->brLayoutListe1Ueberschrift = t;
+    DBListeFelderAlt = DBListeFelder;
 }
 
 int ThpBrowDBListeCtrl::GetTextLinks(int prozent, int maxwidth) const
@@ -158,6 +292,12 @@ void ThpBrowDBListeCtrl::DoText(QPainter& p, const TDBListeZelle& zelle, const Q
     const int g = spalteBeginnen(zelle, left, prozent, maxwidth, voll);
     const int a = g - e;
     textInSpalte(p, zelle, text, left, a, fett, umbruch, ausrichtung);
+    if (zelle.linienSpalten && a > 0) {
+        // The separator after the column, in the middle of its gap.
+        const int x = zelle.rect.left() + left + a + (e > 0 ? e : skal(10)) / 2;
+        if (x < zelle.rect.right())
+            p.fillRect(QRect(x, zelle.rect.top(), 1, zelle.rect.height() - zelle.reserveUnten), zelle.linienFarbe);
+    }
     left += prozent == 100 && a < 10 ? maxwidth : g;
 }
 

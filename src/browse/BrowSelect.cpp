@@ -1,9 +1,12 @@
 // The row selection of a browse panel.
 #include "browse/BrowSelect.h"
 #include "browse/BrowDBGridCtrl.h"
+#include "browse/BrowStringGridCtrl.h"
+#include "browse/KBrowser.h"
 #include "browse/hpBrow.h"
 #include "core/ProgrammFkt.h"
 #include "storage/DbBase.h"
+#include "storage/DbTreiber.h"
 
 #include <QPainter>
 #include <QRubberBand>
@@ -134,10 +137,25 @@ bool ThpBrowSelect::istmarkiert_(qint64 aref)
     return aref > 0 && std::find(internselectarray.begin(), internselectarray.end(), aref) != internselectarray.end();
 }
 
-bool ThpBrowSelect::istmarkiert_ColRow(int, int arow)
+bool ThpBrowSelect::istmarkiert_ColRow(int acol, int arow)
 {
     if (!owner || !owner->gridCtrl()) return false;
-    return istmarkiert_(owner->gridCtrl()->dataSet().idAt(arow));
+    return istmarkiert_(owner->refAnZelle(acol, arow));
+}
+
+void ThpBrowSelect::bereichImSchluessel(qint64 von, const QString& vonKey, qint64 bis, const QString& bisKey)
+{
+    // From the anchor along the current key (forward when its key stands before the current one) to the current
+    // record, marking every record on the way; the walk ends at the end of the key.
+    TdbTreiber* t = owner->PBrowser ? owner->PBrowser->treiber() : nullptr;
+    const int k = owner->GetCurrentKeyNr();
+    if (!t || von <= 0) return;
+    const bool vorwaerts = vonKey < bisKey || (vonKey == bisKey && von < bis);
+    qint64 ref = von;
+    QString ks = vonKey;
+    markiere_Current(ref, 1);
+    while (ref != bis && (vorwaerts ? t->trNextKey(k, ref, ks) : t->trPrevKey(k, ref, ks)) && ref > 0)
+        markiere_Current(ref, 1);
 }
 
 void ThpBrowSelect::AddSelectRow_Current(int Mode)
@@ -145,6 +163,22 @@ void ThpBrowSelect::AddSelectRow_Current(int Mode)
     if (!owner || !owner->gridCtrl()) return;
     TBrowDataSet& ds = owner->gridCtrl()->dataSet();
     const qint64 aktuell = owner->GetCurrentDatRef();
+    if (owner->stringGridAktiv()) {
+        // The string grid: the current record becomes the anchor; a range runs from the anchor before it.
+        const qint64 vorher = internselectbookmark;
+        const QString vorherKey = internSelectkeystr_;
+        if (aktuell <= 0) return;
+        internselectbookmark = aktuell;
+        internSelectkeystr_ = owner->GetCurrentKeyStr();
+        if (Mode == 1 || Mode == 3 || Mode == 4) markiere_Current(aktuell, Mode == 1 ? 2 : Mode == 3 ? 1 : 0);
+        if (Mode == 2) {
+            if (vorher > 0)
+                bereichImSchluessel(vorher, vorherKey, aktuell, internSelectkeystr_);
+            else
+                markiere_Current(aktuell, 1);
+        }
+        return;
+    }
     switch (Mode) {
     case 1:
         markiere_Current(aktuell, 2);
@@ -176,10 +210,27 @@ void ThpBrowSelect::AddSelectRow_Current(int Mode)
     markiere_Current(aktuell, 1);
 }
 
-void ThpBrowSelect::MarkiereAktuelleZeile(int arow, int, Qt::MouseButton Button, Qt::KeyboardModifiers Shift)
+void ThpBrowSelect::MarkiereAktuelleZeile(int arow, int acol, Qt::MouseButton Button, Qt::KeyboardModifiers Shift)
 {
     spur(QStringLiteral("MarkiereAktuelleZeile in ") + QString::number(arow));
-    if (owner && !owner->GetEditorModus() && owner->gridCtrl()) {
+    if (owner && !owner->GetEditorModus() && owner->stringGridAktiv()) {
+        // The string grid: the clicked cell's record becomes the key browser's current one.
+        ThpBrowStringGridCtrl* sg = owner->stringGridCtrl();
+        const int slot = sg->RowCol2DSRow(arow, acol);
+        if (owner->PBrowser && slot >= 1 && slot <= owner->PBrowser->LastDSRow()) {
+            owner->PBrowser->SetCurDSRow(slot);
+            sg->aktSlot = slot;
+            const bool intern = owner->internselect == eInternSelectIntern;
+            int mode = 3;
+            if ((Shift & Qt::ControlModifier) || (Button == Qt::RightButton && !intern))
+                mode = 1;
+            else if (Shift & Qt::ShiftModifier)
+                mode = 2;
+            else if (!intern)
+                mode = 0;
+            owner->AddSelectRow_Current(mode);
+        }
+    } else if (owner && !owner->GetEditorModus() && owner->gridCtrl()) {
         TBrowDataSet& ds = owner->gridCtrl()->dataSet();
         const bool intern = owner->internselect == eInternSelectIntern;
         if (arow >= 0 && arow < ds.RecordCount()) {
@@ -237,11 +288,19 @@ void ThpBrowSelect::MarkiereUnterMaus(int acolleft, int arowtop, int acolright, 
     owner->GridMouseToCell(m_altRect.right(), m_altRect.bottom(), c1, r1);
     m_altRect = m_bandRect;
     const int oben = std::min({arowtop, r0, arowbottom}), unten = std::max({arowbottom, r1, arowtop});
-    for (int row = std::max(0, oben); row <= unten; ++row) {
-        const bool innen = row >= std::min(arowtop, arowbottom) && row <= std::max(arowtop, arowbottom);
-        zelleMarkieren(innen ? 3 : 4, 1, row);
-    }
-    if (owner->gridCtrl()->grid()) owner->gridCtrl()->grid()->viewport()->update();
+    // The string grid's short and thumbnail views hold a record a cell: every cell of the range counts.
+    const bool zellen = owner->stringGridAktiv() && owner->brLayout != ebrLayoutLang;
+    const int links = zellen ? std::max(0, std::min({acolleft, c0, acolright})) : 1;
+    const int rechts = zellen ? std::max({acolright, c1, acolleft}) : 1;
+    for (int row = std::max(0, oben); row <= unten; ++row)
+        for (int col = links; col <= rechts; ++col) {
+            const bool innen =
+                row >= std::min(arowtop, arowbottom) && row <= std::max(arowtop, arowbottom) &&
+                (!zellen || (col >= std::min(acolleft, acolright) && col <= std::max(acolleft, acolright)));
+            zelleMarkieren(innen ? 3 : 4, col, row);
+        }
+    if (owner->stringGridAktiv()) owner->stringGridCtrl()->markenZeigen();
+    if (QWidget* v = owner->anzeigeViewport()) v->update();
     spur(QStringLiteral("MarkiereUnterMaus out ") + QString::number(arowtop) + QLatin1Char('-') +
          QString::number(arowbottom));
 }
@@ -253,7 +312,7 @@ void ThpBrowSelect::zelleMarkieren(int mode, int col, int row)
         if (MausFeld[size_t(row)][size_t(col)] == mode) return;
         MausFeld[size_t(row)][size_t(col)] = (unsigned char)mode;
     }
-    const qint64 ref = owner->gridCtrl()->dataSet().idAt(row);
+    const qint64 ref = owner->refAnZelle(col, row);
     if (ref <= 0) return;
     const bool ist = istmarkiert_(ref);
     if (mode == 3 && !ist) markiere_Current(ref, 1);
@@ -268,7 +327,7 @@ void ThpBrowSelect::LoescheImg()
     m_bandRect = QRect();
     for (auto& z : MausFeld)
         z.fill(0);
-    if (owner && owner->gridCtrl() && owner->gridCtrl()->grid()) owner->gridCtrl()->grid()->viewport()->update();
+    if (QWidget* v = owner ? owner->anzeigeViewport() : nullptr) v->update();
 }
 
 void ThpBrowSelect::ZeichneImg(QPainter& p, const QRect& zelle) const

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QRubberBand>
+#include <QString>
 #include <Qt>
 #include <array>
 #include <vector>
@@ -65,6 +66,8 @@ public:
 private:
     void geaendert();
     void zelleMarkieren(int mode, int col, int row);
+    // Marks the records along the current key from one (reference, key text) to the other.
+    void bereichImSchluessel(qint64 von, const QString& vonKey, qint64 bis, const QString& bisKey);
     bool nurFreiePlaetze();
 
     ThpBrow* owner;
@@ -76,4 +79,5 @@ private:
     QRect m_bandRect;
     QRect m_altRect;                  // the band at the last marking (its rows may need unmarking)
     qint64 internselectbookmark = -1; // anchor of a Shift range (its hrowID)
+    QString internSelectkeystr_;      // string grid: the anchor's key text in the current key
 };

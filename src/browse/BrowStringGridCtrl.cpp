@@ -1,15 +1,21 @@
 // The string-grid display.
 #include "browse/BrowStringGridCtrl.h"
 #include "browse/KBrowser.h"
+#include "browse/hpBrow.h"
+#include "core/ToSetups.h"
 #include "storage/DbTreiber.h"
 #include "ui/Layout.h"
 #include "ui/hpGrid.h"
 
-#include <QKeyEvent>
-#include <QPainter>
-
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <cmath>
 
@@ -99,28 +105,35 @@ ThpBrowStringGridCtrl::ThpBrowStringGridCtrl(QWidget* parent) : QObject(parent)
     DBControl->setDefaultRowHeight(qRound(QFontMetrics(DBControl->font()).height() * 1.2));
     DBControl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DBControl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBControl->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     DBControl->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBControl->setSelectionMode(QAbstractItemView::SingleSelection);
     DBControl->installEventFilter(this);
+    DBControl->viewport()->installEventFilter(this);
+    connect(DBControl, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int, int) { zelleGewechselt(row, col); });
     // Cells: the look's header and row painters; without the look service a plain header, the current
-    // record highlighted and the text as it stands.
+    // record highlighted, a marked one in the mark colour, and the text as it stands.
     ThpMouseGrid* g = DBControl;
-    g->OnDrawCell = [g](vcl::TCanvas& c, vcl::TRect& r, int col, int row, TGridDrawState) {
+    g->OnDrawCell = [this, g](vcl::TCanvas& c, vcl::TRect& r, int col, int row, TGridDrawState) {
+        const bool aktuell = row >= g->FixedRows && isCurRowCol(row, col);
         if (oLayout) {
             if (row < g->FixedRows)
                 oLayout->ZeichneStringGridHeader(g, c, r, col, 1.0, false, &g->FBitmap, &g->VBitmapHeader, true);
             else
-                oLayout->ZeichneStringGridRow(g, c, r, row, col, &g->FBitmap, &g->VBitmapZeile, row == g->currentRow(),
+                oLayout->ZeichneStringGridRow(g, c, r, row, col, &g->FBitmap, &g->VBitmapZeile, aktuell,
                                               row == g->MouseRow, g->mitrechtsbuendig);
             return;
         }
         QPainter* p = c.painter();
         const QRect rect = r.toQRect();
-        const bool kopf = row < g->FixedRows, aktuell = !kopf && row == g->currentRow();
+        const bool kopf = row < g->FixedRows, markiert = !kopf && g->Objects(col, row) == 1;
         const QPalette& pal = g->palette();
-        p->fillRect(rect, kopf      ? pal.color(QPalette::Button)
-                          : aktuell ? pal.color(QPalette::Highlight)
-                                    : pal.color(QPalette::Base));
+        QColor grund = kopf      ? pal.color(QPalette::Button)
+                       : aktuell ? pal.color(QPalette::Highlight)
+                                 : pal.color(QPalette::Base);
+        if (markiert && !aktuell) grund = GlobMarkierColor ? vcl::toQColor(GlobMarkierColor) : QColor(168, 202, 236);
+        p->fillRect(rect, grund);
         p->setPen(kopf      ? pal.color(QPalette::ButtonText)
                   : aktuell ? pal.color(QPalette::HighlightedText)
                             : pal.color(QPalette::Text));
@@ -202,6 +215,15 @@ int ThpBrowStringGridCtrl::RowCol2DSRow(int row, int col) const
     return row - fr + 1;
 }
 
+bool ThpBrowStringGridCtrl::isCurRowCol(int row, int col) const
+{
+    if (!LastDSRow) return false;
+    int r, c;
+    DSRow2RowCol(aktSlot, r, c);
+    if (m_layout == ebrLayoutKurz || m_layout == ebrLayoutIcons) return r == row && c == col;
+    return r == row;
+}
+
 void ThpBrowStringGridCtrl::setQuelle(TStringGridQuelle* q)
 {
     m_quelle = q;
@@ -210,14 +232,14 @@ void ThpBrowStringGridCtrl::setQuelle(TStringGridQuelle* q)
     UpdateBrowserScreen();
 }
 
-void ThpBrowStringGridCtrl::setKBrowser(TKBrowser* kb)
+void ThpBrowStringGridCtrl::setKBrowser(TKBrowser* kb, bool ersteSeite)
 {
     m_kb = kb;
     ersteZeile = 0;
     aktSlot = 1;
     if (m_kb) {
         m_kb->SetNrOfDSRows(_lwFullPage);
-        m_kb->BuildFirstPage();
+        if (ersteSeite) m_kb->BuildFirstPage();
         zeigeKBSeite();
         return;
     }
@@ -229,22 +251,98 @@ void ThpBrowStringGridCtrl::zeigeKBSeite()
     ersteZeile = 0;
     LastDSRow = m_kb->LastDSRow();
     aktSlot = LastDSRow ? qBound(1, m_kb->CurDSRow(), LastDSRow) : 1;
+    m_zeigt = true;
     for (int s = 1; s <= _lwFullPage; ++s)
         WriteStringOut(s <= LastDSRow ? m_kb->row(s).Row : QString(), s);
+    markenZeigen();
     if (LastDSRow) {
         int r, c;
         DSRow2RowCol(aktSlot, r, c);
+        // In the table layout the cursor keeps its column (the editor mode moves between the cells of a row).
+        if (m_layout != ebrLayoutKurz && m_layout != ebrLayoutIcons)
+            c = qBound(DBControl->FixedCols, DBControl->currentColumn(), qMax(0, DBControl->ColCount() - 1));
         DBControl->setCurrentCell(r, qMax(0, c));
     }
+    m_zeigt = false;
+    DBControl->viewport()->update();
     UpdateVertScrollBar();
+}
+
+void ThpBrowStringGridCtrl::zelleGewechselt(int row, int col)
+{
+    if (m_zeigt || row < DBControl->FixedRows) return;
+    const int slot = RowCol2DSRow(row, col);
+    if (slot < 1 || slot > LastDSRow) return;
+    aktSlot = slot;
+    if (m_kb) m_kb->SetCurDSRow(slot);
+    DBControl->viewport()->update();
+    UpdateVertScrollBar();
+}
+
+void ThpBrowStringGridCtrl::markenZeigen()
+{
+    if (!m_kb) return;
+    for (int s = 1; s <= _lwFullPage; ++s) {
+        int r, c;
+        DSRow2RowCol(s, r, c);
+        if (r < 0 || r >= DBControl->RowCount() || c < 0 || c >= DBControl->ColCount()) continue;
+        const qint64 ref = s <= LastDSRow ? m_kb->row(s).Ref : 0;
+        const int mark = ref > 0 && m_owner && m_owner->internselect_istmarkiert_FindRef(ref) ? 1 : 0;
+        const bool ganzeZeile = m_layout != ebrLayoutKurz && m_layout != ebrLayoutIcons;
+        for (int k = ganzeZeile ? 0 : c; k < (ganzeZeile ? DBControl->ColCount() : c + 1); ++k)
+            if (DBControl->Objects(k, r) != mark) DBControl->setObjects(k, r, mark);
+    }
+    DBControl->viewport()->update();
+}
+
+void ThpBrowStringGridCtrl::offenenEditorUebernehmen()
+{
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!e || !DBControl->isAncestorOf(e)) return;
+    emit DBControl->itemDelegate()->commitData(e);
+    emit DBControl->itemDelegate()->closeEditor(e, QAbstractItemDelegate::NoHint);
+    DBControl->setFocus(Qt::OtherFocusReason);
 }
 
 bool ThpBrowStringGridCtrl::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == DBControl && e->type() == QEvent::KeyPress && !editorModus) {
+    if (o == DBControl && e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         const vcl::TKeyCode vk = vcl::VirtualKeyCode(ke);
-        if (vk && iProcessPostCommand(vcl::ShiftState(ke->modifiers()), vk)) return true;
+        const vcl::TShiftState st = vcl::ShiftState(ke->modifiers());
+        if (!vk) return QObject::eventFilter(o, e);
+        if (editorModus) {
+            // The editor mode: the page moves as always; every other key stays with the grid and its cells.
+            const bool seite = vk == vcl::VK_UP || vk == vcl::VK_DOWN || vk == vcl::VK_PRIOR || vk == vcl::VK_NEXT;
+            if (!seite) return QObject::eventFilter(o, e);
+            offenenEditorUebernehmen();
+        }
+        if (OnKeyDown ? OnKeyDown(st, vk) : iProcessPostCommand(st, vk)) return true;
+        return QObject::eventFilter(o, e);
+    }
+    if (o == DBControl->viewport() && m_owner && m_kb) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            const int x = int(me->position().x()), y = int(me->position().y());
+            if (e->type() == QEvent::MouseButtonPress) {
+                if (!m_kb->SperreNachUebernahme) m_owner->BrowGridMouseDown(me->button(), me->modifiers(), x, y, false);
+            } else if (e->type() == QEvent::MouseButtonDblClick) {
+                m_owner->BrowGridMouseDown(me->button(), me->modifiers(), x, y, true);
+                m_owner->BrowGridOnDoubleClick();
+            } else if (e->type() == QEvent::MouseMove) {
+                m_owner->BrowGridMouseMove(me->buttons(), x, y);
+            } else {
+                m_owner->BrowGridMouseUp(me->button(), me->modifiers(), x, y);
+            }
+            break;
+        }
+        default:
+            break;
+        }
     }
     return QObject::eventFilter(o, e);
 }
@@ -252,6 +350,10 @@ bool ThpBrowStringGridCtrl::eventFilter(QObject* o, QEvent* e)
 void ThpBrowStringGridCtrl::setLayout(enumbrLayoutInhalt l)
 {
     m_layout = l == ebrLayoutKurz || l == ebrLayoutIcons ? l : ebrLayoutLang;
+    // Kurz and Icons show a record a cell: the cursor is a cell, not a row.
+    DBControl->setSelectionBehavior(m_layout == ebrLayoutLang ? QAbstractItemView::SelectRows
+                                                              : QAbstractItemView::SelectItems);
+    DBControl->setHorizontalScrollBarPolicy(m_layout == ebrLayoutLang ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     Reinit();
 }
 
@@ -271,7 +373,8 @@ void ThpBrowStringGridCtrl::Reinit()
     const TStringGridSeite s = BerechneAnzRows(m, _lwFullPage);
     RowProPage = s.RowProPage;
     ColProPage = s.ColProPage;
-    _lwFullPage = qBound(1, s.FullPage, 255);
+    const int vorher = _lwFullPage;
+    _lwFullPage = qBound(1, s.FullPage, m_kb ? m_kb->AllocNrOfDSRows() : 255);
     if (m_layout == ebrLayoutLang) {
         DBControl->setRowCount(_lwFullPage + DBControl->FixedRows);
     } else {
@@ -280,7 +383,18 @@ void ThpBrowStringGridCtrl::Reinit()
         for (int c = DBControl->FixedCols + 1; c < DBControl->ColCount(); ++c)
             DBControl->setColumnWidth(c, DBControl->columnWidth(DBControl->FixedCols));
     }
-    if (m_kb) m_kb->SetNrOfDSRows(_lwFullPage);
+    if (m_kb) {
+        // The page takes the new height and is built again around the record the cursor stood on.
+        const qint64 ref = m_kb->GetCurrentDatRef();
+        const QString key = m_kb->GetCurrentKeyStr();
+        if (_lwFullPage != vorher || m_kb->NrOfDSRows() != _lwFullPage) m_kb->SetNrOfDSRows(_lwFullPage);
+        aktSlot = qBound(1, aktSlot, _lwFullPage);
+        if (ref > 0)
+            m_kb->BuildNewPage(key, ref, aktSlot);
+        else
+            m_kb->BuildFirstPage();
+        return zeigeKBSeite();
+    }
     UpdateBrowserScreen();
 }
 
@@ -297,6 +411,7 @@ void ThpBrowStringGridCtrl::seiteAb(int erste, int slot)
     ersteZeile = qBound(0, erste, qMax(0, n - 1));
     LastDSRow = qBound(0, n - ersteZeile, _lwFullPage);
     aktSlot = LastDSRow ? qBound(1, slot, LastDSRow) : 1;
+    m_zeigt = true;
     for (int s = 1; s <= _lwFullPage; ++s)
         WriteStringOut(s <= LastDSRow ? m_quelle->zeile(ersteZeile + s - 1) : QString(), s);
     if (LastDSRow) {
@@ -304,6 +419,7 @@ void ThpBrowStringGridCtrl::seiteAb(int erste, int slot)
         DSRow2RowCol(aktSlot, r, c);
         DBControl->setCurrentCell(r, qMax(0, c));
     }
+    m_zeigt = false;
     UpdateVertScrollBar();
 }
 
@@ -319,6 +435,16 @@ void ThpBrowStringGridCtrl::UpdateBrowserScreen()
         return zeigeKBSeite();
     }
     seiteAb(ersteZeile, aktSlot);
+}
+
+void ThpBrowStringGridCtrl::InvalidateBrowserScreen(bool komplett)
+{
+    if (m_kb) {
+        zeigeKBSeite();
+    } else if (komplett) {
+        seiteAb(ersteZeile, aktSlot);
+    }
+    if (komplett) DBControl->viewport()->update();
 }
 
 void ThpBrowStringGridCtrl::FirstPage()
@@ -343,10 +469,17 @@ void ThpBrowStringGridCtrl::LastPage()
 
 void ThpBrowStringGridCtrl::PageDown()
 {
-    // The cursor keeps its slot; at the end it goes to the last filled slot.
+    // The cursor keeps its slot; at the end it goes to the last filled slot. In Icons a cursor above the last
+    // row of cells first goes down to it.
     if (m_kb) {
+        const int w = qMax(1, DBControl->ColCount() - DBControl->FixedCols);
+        const int letzte = m_kb->LastDSRow();
+        if (m_layout == ebrLayoutIcons && letzte > 0 && (aktSlot - 1) / w < (letzte - 1) / w) {
+            m_kb->SetCurDSRow(qMin(letzte, ((letzte - 1) / w) * w + (aktSlot - 1) % w + 1));
+            return zeigeKBSeite();
+        }
         int moved = 0;
-        m_kb->BuildNextPage(_lwFullPage, moved);
+        m_kb->BuildNextPage(m_layout == ebrLayoutIcons ? qMax(1, _lwFullPage - w) : _lwFullPage, moved);
         return zeigeKBSeite();
     }
     const int n = m_quelle ? m_quelle->anzahl() : 0;
@@ -360,8 +493,13 @@ void ThpBrowStringGridCtrl::PageDown()
 void ThpBrowStringGridCtrl::PageUp()
 {
     if (m_kb) {
+        const int w = qMax(1, DBControl->ColCount() - DBControl->FixedCols);
+        if (m_layout == ebrLayoutIcons && aktSlot > w) {
+            m_kb->SetCurDSRow((aktSlot - 1) % w + 1);
+            return zeigeKBSeite();
+        }
         int moved = 0;
-        m_kb->BuildPrevPage(_lwFullPage, moved);
+        m_kb->BuildPrevPage(m_layout == ebrLayoutIcons ? qMax(1, _lwFullPage - w) : _lwFullPage, moved);
         return zeigeKBSeite();
     }
     const int erste = qMax(0, ersteZeile - _lwFullPage);
@@ -371,14 +509,18 @@ void ThpBrowStringGridCtrl::PageUp()
 void ThpBrowStringGridCtrl::Linedown()
 {
     if (m_kb) {
+        // Icons: one row of cells down; the other layouts one record.
+        const int schritt = m_layout == ebrLayoutIcons ? qMax(1, DBControl->ColCount() - DBControl->FixedCols) : 1;
         const int c = m_kb->CurDSRow(), letzte = m_kb->LastDSRow();
-        if (letzte > 0 && c < letzte) {
-            m_kb->SetCurDSRow(c + 1);
+        if (letzte > 0 && c + schritt <= letzte) {
+            m_kb->SetCurDSRow(c + schritt);
+        } else if (letzte > 0 && m_layout == ebrLayoutIcons && (c - 1) / schritt < (letzte - 1) / schritt) {
+            m_kb->SetCurDSRow(letzte); // the last row of cells is not full
         } else {
-            // On the last row the page moves one entry on; a page that was not full takes it below instead.
+            // On the last row the page moves on; a page that was not full takes the entry below instead.
             int moved = 0;
-            m_kb->BuildNextPage(1, moved);
-            if (m_kb->LastDSRow() > letzte) m_kb->SetCurDSRow(c + 1);
+            m_kb->BuildNextPage(schritt, moved);
+            if (moved > 0 && m_kb->LastDSRow() > letzte) m_kb->SetCurDSRow(qMin(c + schritt, m_kb->LastDSRow()));
         }
         return zeigeKBSeite();
     }
@@ -394,12 +536,13 @@ void ThpBrowStringGridCtrl::Linedown()
 void ThpBrowStringGridCtrl::LineUp()
 {
     if (m_kb) {
+        const int schritt = m_layout == ebrLayoutIcons ? qMax(1, DBControl->ColCount() - DBControl->FixedCols) : 1;
         const int c = m_kb->CurDSRow();
-        if (c > 1) {
-            m_kb->SetCurDSRow(c - 1);
+        if (c - schritt >= 1) {
+            m_kb->SetCurDSRow(c - schritt);
         } else {
             int moved = 0;
-            m_kb->BuildPrevPage(1, moved);
+            m_kb->BuildPrevPage(schritt, moved);
         }
         return zeigeKBSeite();
     }
@@ -407,6 +550,85 @@ void ThpBrowStringGridCtrl::LineUp()
         seiteAb(ersteZeile, aktSlot - 1);
     else if (ersteZeile > 0)
         seiteAb(ersteZeile - 1, 1);
+}
+
+void ThpBrowStringGridCtrl::LineRight()
+{
+    if (m_layout == ebrLayoutLang || !m_kb) {
+        // The table layout: the view one column further right.
+        const int links = DBControl->columnAt(0);
+        if (links >= 0 && links + 1 < DBControl->ColCount())
+            DBControl->horizontalScrollBar()->setValue(DBControl->horizontalHeader()->sectionPosition(links + 1));
+        return;
+    }
+    const int c = m_kb->CurDSRow(), letzte = m_kb->LastDSRow();
+    if (letzte == 0) return;
+    if (m_layout == ebrLayoutKurz) {
+        // One column of records to the right; from the last column the page moves on by a column.
+        const int h = qMax(1, DBControl->RowCount() - DBControl->FixedRows);
+        if ((c - 1) / h < (letzte - 1) / h) {
+            m_kb->SetCurDSRow(qMin(c + h, letzte));
+        } else {
+            int moved = 0;
+            m_kb->BuildNextPage(h, moved);
+        }
+        return zeigeKBSeite();
+    }
+    // Icons: the next record; past the page's last one the page moves on by a row of cells.
+    if (c < letzte) {
+        m_kb->SetCurDSRow(c + 1);
+    } else {
+        const int w = qMax(1, DBControl->ColCount() - DBControl->FixedCols);
+        int moved = 0;
+        m_kb->BuildNextPage(w, moved);
+        if (moved > 0) m_kb->SetCurDSRow(qMin(c + 1 - moved, m_kb->LastDSRow()));
+    }
+    zeigeKBSeite();
+}
+
+void ThpBrowStringGridCtrl::LineLeft()
+{
+    if (m_layout == ebrLayoutLang || !m_kb) {
+        const int links = DBControl->columnAt(0);
+        if (links > DBControl->FixedCols)
+            DBControl->horizontalScrollBar()->setValue(DBControl->horizontalHeader()->sectionPosition(links - 1));
+        else
+            DBControl->horizontalScrollBar()->setValue(0);
+        return;
+    }
+    const int c = m_kb->CurDSRow();
+    if (m_kb->LastDSRow() == 0) return;
+    if (m_layout == ebrLayoutKurz) {
+        const int h = qMax(1, DBControl->RowCount() - DBControl->FixedRows);
+        if (c > h) {
+            m_kb->SetCurDSRow(c - h);
+        } else {
+            int moved = 0;
+            m_kb->BuildPrevPage(h, moved);
+        }
+        return zeigeKBSeite();
+    }
+    if (c > 1) {
+        m_kb->SetCurDSRow(c - 1);
+    } else {
+        const int w = qMax(1, DBControl->ColCount() - DBControl->FixedCols);
+        int moved = 0;
+        m_kb->BuildPrevPage(w, moved);
+        if (moved > 0) m_kb->SetCurDSRow(moved);
+    }
+    zeigeKBSeite();
+}
+
+void ThpBrowStringGridCtrl::LeftHome()
+{
+    if (m_layout == ebrLayoutIcons) return FirstPage();
+    DBControl->horizontalScrollBar()->setValue(0);
+}
+
+void ThpBrowStringGridCtrl::RightHome()
+{
+    if (m_layout == ebrLayoutIcons) return LastPage();
+    DBControl->horizontalScrollBar()->setValue(DBControl->horizontalScrollBar()->maximum());
 }
 
 void ThpBrowStringGridCtrl::MoveToVertPos(int Pos)
@@ -427,6 +649,37 @@ void ThpBrowStringGridCtrl::MoveToVertPos(int Pos)
     seiteAb(erste, zeile - erste + 1);
 }
 
+void ThpBrowStringGridCtrl::SetAndUpdateBrowserEx(const QString& NewKeyStr, qint64 NewRef, enumBrowRefMode mode)
+{
+    if (!m_kb) return;
+    QString key = NewKeyStr.left(50);
+    if (key.isEmpty() && NewRef > 0) {
+        // The key of the record with that reference in the walked key.
+        TdbTreiber* t = m_kb->treiber();
+        if (t && t->trFindByRef(NewRef)) key = t->trBuildkeywithnumber(m_kb->KeyNr).left(50);
+    }
+    if (key.isEmpty() && NewRef <= 0) {
+        if (mode == eBrowRefLetzte)
+            m_kb->BuildLastPage();
+        else if (mode == eBrowRefNone)
+            return UpdateBrowserScreen();
+        else
+            m_kb->BuildFirstPage();
+    } else {
+        m_kb->BuildNewPage(key, NewRef, aktSlot);
+    }
+    if (m_kb->StatusOK && m_owner && m_owner->internselect_anzmarkiert() > 0) m_owner->internselect_LoescheAlleMarker();
+    zeigeKBSeite();
+}
+
+int ThpBrowStringGridCtrl::GetCurrentRec()
+{
+    if (!m_kb) return 5;
+    const qint64 ref = m_kb->GetCurrentDatRef();
+    TdbTreiber* t = m_kb->treiber();
+    return ref > 0 && t && t->trFindByRef(ref) ? 0 : 1;
+}
+
 void ThpBrowStringGridCtrl::UpdateVertScrollBar()
 {
     if (m_kb) {
@@ -435,6 +688,7 @@ void ThpBrowStringGridCtrl::UpdateVertScrollBar()
         const int n = !t ? 0 : t->isam() ? t->trRecordCount() : t->trZaehle(1, QString(), QStringLiteral("*"));
         lwVertScale = vertScale(n);
         if (!VertScrollBar) return;
+        const QSignalBlocker b(VertScrollBar);
         VertScrollBar->setMaximum(lwVertScale);
         if (DBControl->RowCount() - DBControl->FixedRows - 1 > 0)
             VertScrollBar->setPageStep(DBControl->RowCount() - DBControl->FixedRows - 1);
@@ -445,6 +699,7 @@ void ThpBrowStringGridCtrl::UpdateVertScrollBar()
     const int n = m_quelle ? m_quelle->anzahl() : 0;
     lwVertScale = vertScale(n);
     if (!VertScrollBar) return;
+    const QSignalBlocker b(VertScrollBar);
     VertScrollBar->setMaximum(lwVertScale);
     if (DBControl->RowCount() - DBControl->FixedRows - 1 > 0)
         VertScrollBar->setPageStep(DBControl->RowCount() - DBControl->FixedRows - 1);
@@ -453,43 +708,138 @@ void ThpBrowStringGridCtrl::UpdateVertScrollBar()
     VertScrollBar->setValue(n > 1 && z >= 0 ? int(std::lround(double(z) * lwVertScale / (n - 1))) : 0);
 }
 
+bool ThpBrowStringGridCtrl::listeHatFokus() const
+{
+    return DBControl->hasFocus() || (m_owner && m_owner->hasFocus());
+}
+
+bool ThpBrowStringGridCtrl::sortHatFokus() const
+{
+    return m_owner && m_owner->comboboxSortList && m_owner->comboboxSortList->hasFocus();
+}
+
+bool ThpBrowStringGridCtrl::suchHatFokus() const
+{
+    return m_owner && m_owner->suchFeld && m_owner->suchFeld->hasFocus();
+}
+
+void ThpBrowStringGridCtrl::markenLoeschen()
+{
+    if (m_owner) m_owner->internselect_LoescheAlleMarker();
+}
+
+void ThpBrowStringGridCtrl::auswahl(int mode)
+{
+    if (!m_owner) return;
+    m_owner->AddSelectRow_Current(mode);
+    markenZeigen();
+}
+
 bool ThpBrowStringGridCtrl::iProcessPostCommand(vcl::TShiftState BS, vcl::TKeyCode BK)
 {
     brLastComm = 0;
     KeyToCommand(brLastComm, BS, BK);
+    if (!m_kb && !m_quelle) return false;
     const vcl::TShiftState s = BS & (vcl::ssShift | vcl::ssAlt | vcl::ssCtrl);
-    if (s == 0 || s == vcl::ssShift) {
+    const bool intern = m_owner && m_owner->internselect == eInternSelectIntern;
+    if (s == 0) {
         switch (BK) {
+        case vcl::VK_RETURN:
+            if (!m_owner) return false;
+            if (listeHatFokus() && m_owner->OnBrowEnter) {
+                m_owner->OnBrowEnter();
+                return true;
+            }
+            if (!suchHatFokus()) return false;
+            if (m_owner->OnBrowSuchfeldEnter) {
+                m_owner->OnBrowSuchfeldEnter();
+                return true;
+            }
+            if (m_owner->OnBrowEnter) {
+                m_owner->OnBrowEnter();
+                return true;
+            }
+            return false;
         case vcl::VK_PRIOR:
-            PageUp();
-            return true;
         case vcl::VK_NEXT:
-            PageDown();
-            return true;
         case vcl::VK_UP:
-            LineUp();
-            return true;
         case vcl::VK_DOWN:
-            Linedown();
+            if (sortHatFokus()) return false;
+            markenLoeschen();
+            if (BK == vcl::VK_PRIOR)
+                PageUp();
+            else if (BK == vcl::VK_NEXT)
+                PageDown();
+            else if (BK == vcl::VK_UP)
+                LineUp();
+            else
+                Linedown();
+            if (intern) auswahl(3);
             return true;
         case vcl::VK_HOME:
-            if (s == vcl::ssShift) FirstPage();
+            LeftHome();
             return true;
         case vcl::VK_END:
-            if (s == vcl::ssShift) LastPage();
+            RightHome();
+            return true;
+        case vcl::VK_LEFT:
+        case vcl::VK_RIGHT:
+            // In the editor mode the cursor moves between the cells of a row.
+            if (editorModus || !listeHatFokus()) return false;
+            BK == vcl::VK_LEFT ? LineLeft() : LineRight();
+            return true;
+        case vcl::VK_DELETE:
+            if (editorModus || !m_owner || !(listeHatFokus() || suchHatFokus())) return false;
+            m_owner->iLoeschen_Datensatz();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (s == vcl::ssShift) {
+        switch (BK) {
+        case vcl::VK_PRIOR:
+        case vcl::VK_NEXT:
+        case vcl::VK_UP:
+        case vcl::VK_DOWN:
+            if (sortHatFokus()) return false;
+            if (BK == vcl::VK_PRIOR)
+                PageUp();
+            else if (BK == vcl::VK_NEXT)
+                PageDown();
+            else if (BK == vcl::VK_UP)
+                LineUp();
+            else
+                Linedown();
+            auswahl(BK == vcl::VK_PRIOR || BK == vcl::VK_NEXT ? 2 : 3);
+            return true;
+        case vcl::VK_HOME:
+        case vcl::VK_END:
+            BK == vcl::VK_HOME ? FirstPage() : LastPage();
+            auswahl(2);
             return true;
         default:
             return false;
         }
     }
     if (s == vcl::ssCtrl) {
-        if (BK == vcl::VK_PRIOR || BK == vcl::VK_HOME) {
+        switch (BK) {
+        case vcl::VK_PRIOR:
+        case vcl::VK_HOME:
+            markenLoeschen();
             FirstPage();
             return true;
-        }
-        if (BK == vcl::VK_NEXT || BK == vcl::VK_END) {
+        case vcl::VK_NEXT:
+        case vcl::VK_END:
+            markenLoeschen();
             LastPage();
             return true;
+        case vcl::VK_LEFT:
+        case vcl::VK_RIGHT:
+            BK == vcl::VK_LEFT ? PageLeft() : PageRight();
+            return true;
+        default:
+            return false;
         }
     }
     return false;
@@ -500,17 +850,28 @@ void ThpBrowStringGridCtrl::SetHeaderFooterPrim(const QString& AHeader, const QS
     lwHeader = AHeader;
     const int fc = DBControl->FixedCols;
     const QStringList titel = AHeader.split(QLatin1Char(';'));
-    const int w = QFontMetrics(DBControl->font()).averageCharWidth();
+    const int w = m_owner ? m_owner->brzBreite() : QFontMetrics(DBControl->font()).averageCharWidth();
     if (start) {
         DBControl->setColCount(fc + qMax(1, int(titel.size())));
         int summe = 5;
+        const int client = DBControl->viewport()->width();
         for (int k = 0; k < titel.size(); ++k) {
-            const int breite = (int(titel[k].size()) + 1) * w;
+            int breite = (int(titel[k].size()) + 1) * w;
+            if (m_owner && m_layout == ebrLayoutLang) {
+                if (m_owner->OnBrowColWidths) {
+                    // The owner's width of column k + 1 (0: the title's).
+                    if (const int b = m_owner->OnBrowColWidths(k + 1); b > 0) breite = b;
+                } else if (const int key = m_owner->GetCurrentKeyNr();
+                           key >= 1 && key <= TRegArr::kKeys && k + 1 < 51) {
+                    // The width kept in the panel's column state for this key.
+                    const int b = m_owner->RegArr.Spalten[size_t(key - 1)][size_t(k + 1)];
+                    if (b > 0 && b < client) breite = b;
+                }
+            }
             DBControl->setColumnWidth(fc + k, breite);
             DBControl->setCells(fc + k, 0, titel[k]);
             summe += breite + 1;
         }
-        const int client = DBControl->viewport()->width();
         if (m_layout == ebrLayoutLang && summe < client) {
             const int letzte = DBControl->ColCount() - 1;
             DBControl->setColumnWidth(letzte, DBControl->columnWidth(letzte) + client - summe);

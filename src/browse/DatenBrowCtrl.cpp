@@ -4,8 +4,12 @@
 #include "browse/BrowDBListeCtrl.h"
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
+#include "core/ToSetups.h"
 #include "core/ToStrings.h"
+#include "platform/VclCanvas.h"
 #include "storage/DbBase.h"
+#include "ui/Grafik.h"
+#include "ui/Layout.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -22,6 +26,7 @@ TDatenBrowCtrl::TDatenBrowCtrl(ThpBrow* Brow, bool, TdbBase* dbFeld, ThpForm* aS
         m_liste->OnPaintZelle = [this](QPainter& p, const TBrowZeilenZugriff& z, const TDBListeZelle& c) {
             DoDBListePaintPanel(p, z, c);
         };
+        m_liste->OnGetColors = [this] { DoDBListeColors(); };
         brow->brLayoutListe1Name = QStringLiteral("Balken");
         brow->brLayoutListe1ItemWidth = 0;
         brow->brLayoutListe1ItemHeight = 50;
@@ -33,6 +38,7 @@ TDatenBrowCtrl::~TDatenBrowCtrl()
     if (m_liste) {
         m_liste->OnGetueberschrift = nullptr;
         m_liste->OnPaintZelle = nullptr;
+        m_liste->OnGetColors = nullptr;
     }
 }
 
@@ -50,6 +56,30 @@ void TDatenBrowCtrl::listenEreignisseLoesen()
 void TDatenBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
 {
     if (brow && brow->listeCtrl()) brow->listeCtrl()->standardZeichnen(p, zeile, zelle);
+}
+
+void TDatenBrowCtrl::DoDBListeColors()
+{
+    ThpBrowDBListeCtrl* l = brow ? brow->listeCtrl() : nullptr;
+    if (!l || !oLayout) return; // without the look service the list keeps its own colours
+    TColor b[4] = {}, pe[4] = {}, li[4] = {}, fo[4] = {};
+    vcl::TPenStyle st = vcl::TPenStyle::psSolid;
+    // Normal rows 1 and 2, the current row and the marked row (both as row 1).
+    const struct
+    {
+        bool current, marked;
+        int row;
+    } arten[4] = {{false, false, 1}, {false, false, 2}, {true, false, 1}, {false, true, 1}};
+    for (int i = 0; i < 4; ++i)
+        oLayout->GetColorsGridRowDB(arten[i].current, false, arten[i].marked, arten[i].row, b[i], pe[i], li[i], fo[i],
+                                    st, false, false, 0, 0, 0);
+    const ToGrafik g;
+    const enumFarbschema schema = oLayout->Farbschema();
+    const bool dunkel = g.GetColorSchwarzWeiss_gc(b[3]) == clWhite || schema == enumFarbschema::eFarbschemaNachtPV5 ||
+                        schema == enumFarbschema::eFarbschemaNachtPV7;
+    b[2] = g.GetColorProzent_gc(b[3], dunkel ? -60.0f : 60.0f);
+    l->SetDBListeColor(b[0], pe[0], li[0], fo[0], b[1], pe[1], li[1], fo[1], b[2], pe[2], li[2], fo[2], b[3], pe[3],
+                       li[3], fo[3], false, false, oSetups && oSetups->Layout.MitSpaltenColorAllg);
 }
 
 std::function<void(TDatenBrowCtrl&)> TDatenBrowCtrl::listenDruckHook;

@@ -39,6 +39,11 @@ public:
     // (the base paints it as the list does without a controller).
     virtual void DoDBListeUeberschrift() {}
     virtual void DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle);
+    // The owner-drawn list's colour sets (installed by the constructor in the newer look): the look's row colours
+    // for the normal rows 1 and 2, the current and the marked row; the cell under the mouse in the mark colour
+    // moved 60 % towards white (towards black when that colour is dark or under a night scheme); no lines; the
+    // sort column's band by the layout setting.
+    virtual void DoDBListeColors();
     virtual void DoBrowBuildRow(RowRec&) {}
     virtual void DoBrowSetHeaderFooter() {}
     virtual void DoBrowInitSortList() {}

@@ -28,6 +28,22 @@ TKBrowser::TKBrowser(TdbTreiber* drv, int anzahl, int keyNr, const QString& lowK
     UseReadLock = m_isam && m_drv->isam() && m_isam->netzwerkModus();
 }
 
+void TKBrowser::setTreiber(TdbTreiber* drv)
+{
+    if (!drv) return;
+    m_drv = drv;
+    if (m_eigenIsam) {
+        m_eigenIsam.reset();
+        m_isam = nullptr;
+    }
+    if (m_drv->isam() && !m_isam) {
+        m_eigenIsam = std::make_unique<TKBrowserIsamTreiber>(m_drv->isam(), KeyNr);
+        m_isam = m_eigenIsam.get();
+    }
+    UseReadLock = m_isam && m_drv->isam() && m_isam->netzwerkModus();
+    StatusOK = false;
+}
+
 bool TKBrowser::KeyInRange(const QString& k) const
 {
     // Ordinal comparison of the leading characters: a prefix of the range's keys is within it.
@@ -196,9 +212,11 @@ int TKBrowser::BuildLastPage()
                     ende = letzte;
                     gefunden = finde(ende, -1);
                 } else {
-                    // The first entry after the range: the one before it is the last one within.
-                    gefunden = naechster(e, false);
-                    ende = e;
+                    // The first entry after the range: the one before it is the last one within (the driver is put
+                    // on that entry itself first, so that it steps back in the key's whole order).
+                    RowRec danach = e;
+                    gefunden = finde(danach, 1) && naechster(danach, false);
+                    ende = danach;
                 }
             }
         }
@@ -314,9 +332,9 @@ int TKBrowser::BuildNewPage(const QString& key, qint64 ref, int curSlot)
         if (!finde(m2, 1)) return int(kEnde);
         auto ab = sammle(
             m2, true, m_rows - int(davor.size()), [this](RowRec& r) { return naechster(r, true); }, passt, nach);
-        if (int(davor.size() + ab.size()) < m_rows && !davor.empty()) {
-            // Near the end of the range the page fills upwards.
-            RowRec erste = davor.front();
+        if (int(davor.size() + ab.size()) < m_rows && !(davor.empty() && ab.empty())) {
+            // Near the end of the range the page fills upwards (from the entry itself when it is wanted on top).
+            RowRec erste = davor.empty() ? ab.front() : davor.front();
             if (finde(erste, -1)) {
                 auto mehr = sammle(
                     erste, false, m_rows - int(davor.size() + ab.size()),

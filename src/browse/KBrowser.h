@@ -83,6 +83,10 @@ public:
     int KeyNr = 1;
     QString LowKey_, HighKey_;
     TdbTreiber* treiber() const { return m_drv; }
+    // Another driver holder of the same table (the legacy engine's access follows it).
+    void setTreiber(TdbTreiber* drv);
+    // Set by the panel after a record was taken over: the display then ignores mouse clicks.
+    bool SperreNachUebernahme = false;
 
 private:
     bool naechster(RowRec& rr, bool vorwaerts);

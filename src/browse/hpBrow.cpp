@@ -5,6 +5,7 @@
 #include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowStringGridCtrl.h"
 #include "browse/BrowTimer.h"
+#include "browse/KBrowser.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/Registry.h"
@@ -152,6 +153,21 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
             break;
         }
         if (OnBrowScroll) OnBrowScroll();
+        if (stringGridAktiv()) {
+            // The string grid takes every move at once: a line or (thumbnails) a page, else the position.
+            ThpBrowStringGridCtrl* sg = BrowStringGridCtrl;
+            if (code == C::scLineUp)
+                sg->LineUp();
+            else if (code == C::scLineDown)
+                sg->Linedown();
+            else if (code == C::scPageUp && brLayout == ebrLayoutIcons)
+                sg->PageUp();
+            else if (code == C::scPageDown && brLayout == ebrLayoutIcons)
+                sg->PageDown();
+            else
+                sg->MoveToVertPos(VertScrollBar->sliderPosition());
+            return;
+        }
         if (code == C::scLineUp || code == C::scLineDown) {
             int pos = VertScrollBar->sliderPosition();
             BrowDBGridCtrl->OnScroll(code, pos, VertScrollBar->maximum());
@@ -162,10 +178,24 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
         scrollvtimer->start();
     });
     erzeugeEditButton();
+    // The string grid: the display of the tables of the legacy engine, of the short and thumbnail views in the
+    // classic layout and of the editor mode; its keys go through the panel's key handling.
+    BrowStringGridCtrl = new ThpBrowStringGridCtrl(m_gridUntergrund);
+    BrowStringGridCtrl->setOwner(this);
+    BrowStringGridCtrl->grid()->brow = this;
+    BrowStringGridCtrl->grid()->hide();
+    BrowStringGridCtrl->OnKeyDown = [this](vcl::TShiftState st, vcl::TKeyCode vk) {
+        Qt::KeyboardModifiers m;
+        if (st & vcl::ssShift) m |= Qt::ShiftModifier;
+        if (st & vcl::ssCtrl) m |= Qt::ControlModifier;
+        if (st & vcl::ssAlt) m |= Qt::AltModifier;
+        return iProcessPostCommand(m, vk);
+    };
     BrowDBListeCtrl = new ThpBrowDBListeCtrl(this);
     BrowDBListeCtrl->InitBrow();
     BrowDBListeCtrl->setDataSet(&BrowDBGridCtrl->dataSet());
     BrowDBGridCtrl->OnDataChange = [this] {
+        if (stringGridAktiv()) return; // the bar is the string grid's
         const QSignalBlocker b(VertScrollBar);
         VertScrollBar->setValue(BrowDBGridCtrl->balkenPosition(VertScrollBar->maximum()));
         if (BrowDBListeCtrl && listeAktiv()) BrowDBListeCtrl->folgeCursor();
@@ -177,6 +207,10 @@ ThpBrow::~ThpBrow()
 {
     Browinternselect.reset();
     speicher_in_registry();
+    // The string grid goes before the key browser whose page it shows.
+    delete BrowStringGridCtrl;
+    BrowStringGridCtrl = nullptr;
+    PBrowser.reset();
     delete BrowDBListeCtrl;
     BrowDBListeCtrl = nullptr;
     delete BrowDBGridCtrl;
@@ -217,7 +251,130 @@ TSqLiteDriver* ThpBrow::sqliteTreiber() const
 
 enumBrowTyp ThpBrow::getBrowTyp() const
 {
-    return ::getBrowTyp(dbFeld ? dbFeld->getTreiberTyp() : eTreiberSQLite, brLayout, pv7);
+    // The editor mode shows the string grid, whichever view and layout: the keys go to the display that shows.
+    if (forceeditormodus) return eBrowTypStringgrid;
+    return ::getBrowTyp(BrowTreiberTyp, brLayout, pv7);
+}
+
+bool ThpBrow::CanCallLowBrowser() const
+{
+    // The engines answer at once (no call runs in the background), so a connected key browser is usable.
+    return PBrowser && lwFInitDone;
+}
+
+int ThpBrow::GetCurrentKeyNr() const
+{
+    return PBrowser ? PBrowser->KeyNr : 0;
+}
+
+void ThpBrow::SetKeyNr(int Value)
+{
+    if (CanCallLowBrowser() && Value > 0) PBrowser->KeyNr = Value;
+}
+
+void ThpBrow::SetLowHighKey(const QString& ALowKey_, const QString& AHighKey_)
+{
+    if (!CanCallLowBrowser()) return;
+    PBrowser->LowKey_ = ALowKey_;
+    PBrowser->HighKey_ = AHighKey_;
+}
+
+QString ThpBrow::LowKey() const
+{
+    return PBrowser ? PBrowser->LowKey_ : QString();
+}
+
+QString ThpBrow::HighKey() const
+{
+    return PBrowser ? PBrowser->HighKey_ : QString();
+}
+
+void ThpBrow::ChangeTreiber(TdbTreiber* iTreiber)
+{
+    if (PBrowser) PBrowser->setTreiber(iTreiber);
+}
+
+void ThpBrow::kbEinrichten()
+{
+    // The rows of the key browser's page: the owner's row text, else the list's column values.
+    PBrowser->BuildRow = [this](RowRec& rr) {
+        if (OnBuildRow) OnBuildRow(rr);
+        if (rr.Row.isEmpty()) rr.Row = spaltenZeile(rr.Ref);
+    };
+}
+
+QString ThpBrow::spaltenZeile(qint64 ref)
+{
+    TBrowModel* m = BrowDBGridCtrl ? BrowDBGridCtrl->model() : nullptr;
+    TBrowDataSet& ds = BrowDBGridCtrl->dataSet();
+    TBrowZeile z;
+    if (!m || m->spalten().empty() || !ds.zeileLesen(ref, z)) return QString();
+    QStringList zellen;
+    for (const TBrowSpalte& s : m->spalten())
+        zellen << TBrowModel::zellText(ds.wert(z, s.feld));
+    // A record of the short and thumbnail views is one cell: its values side by side.
+    return zellen.join(brLayout == ebrLayoutKurz || brLayout == ebrLayoutIcons ? QStringLiteral("  ")
+                                                                               : QStringLiteral(";"));
+}
+
+void ThpBrow::anzeigeEinrichten()
+{
+    // The active display is set up once for the connected key browser.
+    lwFInitDone = false;
+    if (stringGridAktiv() && PBrowser) {
+        BrowStringGridCtrl->setLayout(brLayout);
+        BrowStringGridCtrl->setKBrowser(PBrowser.get(), false);
+    } else {
+        BrowStringGridCtrl->setKBrowser(nullptr);
+    }
+    lwFInitDone = PBrowser != nullptr;
+}
+
+bool ThpBrow::ConnectLowBrowser(std::unique_ptr<TKBrowser> ABrowser, const QString& AHeader, const QString& AFooter)
+{
+    if (!ABrowser) return false;
+    BrowStringGridCtrl->setKBrowser(nullptr);
+    PBrowser = std::move(ABrowser);
+    if (!PBrowser->BuildRow) kbEinrichten();
+    lwHeader = AHeader;
+    lwFooter = AFooter;
+    anzeigeEinrichten();
+    if (stringGridAktiv()) {
+        BrowStringGridCtrl->SetHeaderFooterPrim(lwHeader, lwFooter, true);
+        BrowStringGridCtrl->Reinit();
+        footerLabel->setText(BrowStringGridCtrl->lwFooter);
+    }
+    return true;
+}
+
+QString ThpBrow::GetCurrentKeyStr()
+{
+    if (!CanCallLowBrowser()) return QString();
+    if (stringGridAktiv()) return PBrowser->GetCurrentKeyStr();
+    return BrowDBGridCtrl->aktuellerKey();
+}
+
+int ThpBrow::GetCurrentRec() const
+{
+    if (!CanCallLowBrowser()) return 5;
+    if (stringGridAktiv()) return BrowStringGridCtrl->GetCurrentRec();
+    return BrowDBGridCtrl->GetCurrentRec();
+}
+
+void ThpBrow::UpdateBrowserScreen()
+{
+    if (CanCallLowBrowser() && stringGridAktiv()) BrowStringGridCtrl->UpdateBrowserScreen();
+}
+
+void ThpBrow::InvalidateBrowserScreen(bool komplett)
+{
+    if (CanCallLowBrowser() && stringGridAktiv()) BrowStringGridCtrl->InvalidateBrowserScreen(komplett);
+}
+
+void ThpBrow::RefreshBrow()
+{
+    UpdateBrowserScreen();
+    if (!Datenzugriff_gesperrt && sqliteTreiber() && !stringGridAktiv()) BrowDBGridCtrl->refresh_Position();
 }
 
 void ThpBrow::InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& LKey, const QString& HKey,
@@ -235,27 +392,36 @@ void ThpBrow::InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& L
         bool& b;
         ~Ende() { b = false; }
     } ende{inInitBrowser};
-    if (!db) throw fehler();
-    fnr = 2;
-    dbFeld = db;
-    if (!db->getDB()) throw fehler();
-    fnr = 4;
     BrowID = aBrowID;
     SkalForm = aSkalForm;
     MitSuche = aMitSuche;
     MitMax = aMitMax;
     MitHochrunter = aMitHochrunter;
-    KeyNr = aKeyNr > 0 ? aKeyNr : 1;
-    LowKey_ = LKey;
-    HighKey_ = HKey;
-    fnr = 5;
-    lese_aus_registry();
-    fnr = 6;
     (void)KeinTestbrlayout;
-    fnr = 7;
-    if (!sqliteTreiber()) throw fehler(); // the lists of the legacy engine are not shown by this panel
-    fnr = 8;
-    BrowDBGridCtrl->InitDataSource(reinitfields);
+    if (!db) throw fehler();
+    dbFeld = db;
+    BrowTreiberTyp = db->getTreiberTyp();
+    lese_aus_registry();
+    fnr = 2;
+    TdbTreiber* treiber = db->getDB();
+    if (!treiber) throw fehler();
+    fnr = 4;
+    // The key browser over the table's driver, whichever it is: it holds the key number and the key range, and
+    // pages the table in the string grid. An SQLite table's database displays read their own data set.
+    BrowStringGridCtrl->setKBrowser(nullptr);
+    PBrowser.reset();
+    lwFInitDone = false;
+    try {
+        PBrowser = std::make_unique<TKBrowser>(treiber, 250, aKeyNr, LKey, HKey);
+    } catch (const std::exception&) {
+        throw fehler();
+    }
+    kbEinrichten();
+    if (sqliteTreiber()) BrowDBGridCtrl->InitDataSource(reinitfields);
+    fnr = 5;
+    zeigeAnzeige();
+    fnr = 6;
+    anzeigeEinrichten();
     fnr = 9;
     InitSortList();
     fnr = 10;
@@ -268,8 +434,33 @@ void ThpBrow::SetHeaderFooter(const QString& AHeader, const QString& AFooter, co
                               const TbrFormat& format, const QString& sFelder, bool updateerzwingen)
 {
     Spur spur(QStringLiteral("SetHeaderFooter"));
-    BrowDBGridCtrl->SetHeaderFooterPrim(AHeader, AFooter, true, col2key, format, sFelder, updateerzwingen,
-                                        !keineAktualisierung_bei_wechslesortierung);
+    QString kopf = AHeader;
+    if (brLayout == ebrLayoutKurz) {
+        // The short view shows no sizes: every part from a "[" to the next "]" goes.
+        for (int a = int(kopf.indexOf(QLatin1Char('['))); a >= 0; a = int(kopf.indexOf(QLatin1Char('[')))) {
+            const int z = int(kopf.indexOf(QLatin1Char(']'), a));
+            kopf.remove(a, z < 0 ? kopf.size() - a : z - a + 1);
+        }
+    }
+    const bool sg = stringGridAktiv();
+    if (sqliteTreiber()) {
+        // The columns of the database displays (they read their data set only while one of them shows).
+        BrowDBGridCtrl->SetHeaderFooterPrim(kopf, AFooter, true, col2key, format, sFelder, updateerzwingen,
+                                            !sg && !keineAktualisierung_bei_wechslesortierung);
+    } else {
+        brCol2Key = col2key;
+        brFormat = format;
+        lwHeader = kopf;
+        FDFelder = QString(sFelder).remove(QLatin1Char(' '));
+        FDHeader = kopf;
+        lwFooter = AFooter == QString(QChar(0xFE)) ? QString() : AFooter;
+    }
+    if (sg && CanCallLowBrowser()) {
+        // The string grid: its columns, then the page as high as the grid, built again around its current row.
+        BrowStringGridCtrl->SetHeaderFooterPrim(kopf, AFooter, true);
+        lwFooter = BrowStringGridCtrl->lwFooter;
+        BrowStringGridCtrl->Reinit();
+    }
     footerLabel->setText(lwFooter);
     // The owner-drawn list's columns for the new key: they start unshifted.
     if (BrowDBListeCtrl) {
@@ -282,16 +473,18 @@ void ThpBrow::SetHeaderFooter(const QString& AHeader, const QString& AFooter, co
 
 void ThpBrow::SetAndUpdateBrowser(qint64 ref, enumBrowRefMode mode, bool force)
 {
+    if (!PBrowser) return;
     Spur spur(QStringLiteral("SetAndUpdateBrowser"));
     FensterSperre sperre(*this);
-    // The key to stand on comes from the database object's driver: the record of a positive reference, or
-    // with reference 0 in exact mode the driver's current record; otherwise none.
+    // The key to stand on comes from the key browser's driver: the record of a positive reference, or with
+    // reference 0 in exact mode the driver's current record; otherwise none.
     QString key;
-    if (TdbTreiber* t = dbFeld ? dbFeld->getDB() : nullptr) {
+    if (TdbTreiber* t = PBrowser->treiber()) {
+        const int k = GetCurrentKeyNr();
         if (ref > 0) {
-            if (t->trFindByRef(ref)) key = t->trBuildkeywithnumber(KeyNr);
+            if (t->trFindByRef(ref)) key = t->trBuildkeywithnumber(k);
         } else if (ref == 0 && mode == eBrowRefExakt && t->trGetWorkRefNr() > 0) {
-            key = t->trBuildkeywithnumber(KeyNr);
+            key = t->trBuildkeywithnumber(k);
         }
     }
     SetAndUpdateBrowserEx(key.left(50), ref < 1 ? 0 : ref, mode, force);
@@ -299,47 +492,69 @@ void ThpBrow::SetAndUpdateBrowser(qint64 ref, enumBrowRefMode mode, bool force)
 
 void ThpBrow::SetAndUpdateBrowserEx(const QString& key, qint64 ref, enumBrowRefMode mode, bool force)
 {
-    BrowDBGridCtrl->SetAndUpdateBrowserEx(key, ref, mode, force);
+    if (!CanCallLowBrowser()) return;
+    if (stringGridAktiv())
+        BrowStringGridCtrl->SetAndUpdateBrowserEx(key, ref, mode);
+    else if (sqliteTreiber())
+        BrowDBGridCtrl->SetAndUpdateBrowserEx(key, ref, mode, force);
 }
 
 void ThpBrow::FirstPage()
 {
-    if (listeAktiv())
+    if (!CanCallLowBrowser()) return;
+    if (stringGridAktiv())
+        BrowStringGridCtrl->FirstPage();
+    else if (listeAktiv())
         BrowDBListeCtrl->FirstPage();
     else
         BrowDBGridCtrl->FirstPage();
 }
 void ThpBrow::LastPage()
 {
-    if (listeAktiv())
+    if (!CanCallLowBrowser()) return;
+    if (stringGridAktiv())
+        BrowStringGridCtrl->LastPage();
+    else if (listeAktiv())
         BrowDBListeCtrl->LastPage();
     else
         BrowDBGridCtrl->LastPage();
 }
 void ThpBrow::PageDown()
 {
-    if (listeAktiv())
+    if (!CanCallLowBrowser()) return;
+    if (stringGridAktiv())
+        BrowStringGridCtrl->PageDown();
+    else if (listeAktiv())
         BrowDBListeCtrl->PageDown();
     else
         BrowDBGridCtrl->PageDown();
 }
 void ThpBrow::PageUp()
 {
-    if (listeAktiv())
+    if (!CanCallLowBrowser()) return;
+    if (stringGridAktiv())
+        BrowStringGridCtrl->PageUp();
+    else if (listeAktiv())
         BrowDBListeCtrl->PageUp();
     else
         BrowDBGridCtrl->PageUp();
 }
 void ThpBrow::LineDown()
 {
-    if (listeAktiv())
+    if (!CanCallLowBrowser()) return;
+    if (stringGridAktiv())
+        BrowStringGridCtrl->Linedown();
+    else if (listeAktiv())
         BrowDBListeCtrl->LineDown();
     else
         BrowDBGridCtrl->LineDown();
 }
 void ThpBrow::LineUp()
 {
-    if (listeAktiv())
+    if (!CanCallLowBrowser()) return;
+    if (stringGridAktiv())
+        BrowStringGridCtrl->LineUp();
+    else if (listeAktiv())
         BrowDBListeCtrl->LineUp();
     else
         BrowDBGridCtrl->LineUp();
@@ -347,9 +562,15 @@ void ThpBrow::LineUp()
 
 bool ThpBrow::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
 {
+    if (!CanCallLowBrowser()) return false;
     const bool suchfeldEnter = vk == 13 && suchFeld->hasFocus();
-    const bool r =
-        listeAktiv() ? BrowDBListeCtrl->iProcessPostCommand(mods, vk) : BrowDBGridCtrl->iProcessPostCommand(mods, vk);
+    bool r = false;
+    if (stringGridAktiv())
+        r = BrowStringGridCtrl->iProcessPostCommand(vcl::ShiftState(mods), vcl::TKeyCode(vk));
+    else if (listeAktiv())
+        r = BrowDBListeCtrl->iProcessPostCommand(mods, vk);
+    else
+        r = BrowDBGridCtrl->iProcessPostCommand(mods, vk);
     if (r && !suchfeldEnter && !suchFeld->text().isEmpty()) {
         // A handled key empties the search field without a new search, and drops a search still waiting
         // (it would move the list back to the text typed before the key).
@@ -362,18 +583,25 @@ bool ThpBrow::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
 }
 qint64 ThpBrow::GetCurrentDatRef() const
 {
+    if (!CanCallLowBrowser()) return 0;
+    if (stringGridAktiv()) return BrowStringGridCtrl->aktuelleRef();
     return BrowDBGridCtrl->GetCurrentDatRef();
 }
 
 bool ThpBrow::GetRef(qint64& aref) const
 {
-    aref = GetCurrentDatRef();
+    aref = 0;
+    if (!iAktueller()) return false;
+    // The string grid has read the current record into the driver's work record.
+    aref = stringGridAktiv() ? PBrowser->treiber()->trGetWorkRefNr() : GetCurrentDatRef();
     return aref > 0;
 }
 
 bool ThpBrow::iAktueller() const
 {
-    return BrowDBGridCtrl->GetCurrentRec() == 0;
+    TdbTreiber* t = PBrowser ? PBrowser->treiber() : nullptr;
+    if (!t || !(t->SqLiteTreiber || t->trUsedRecs() > 0)) return false;
+    return GetCurrentRec() == 0;
 }
 
 // ---- sort list
@@ -463,7 +691,7 @@ void ThpBrow::SortListChange()
 
 QWidget* ThpBrow::datenControl() const
 {
-    if (forceeditormodus && BrowStringGridCtrl) return BrowStringGridCtrl->grid();
+    if (stringGridAktiv() && BrowStringGridCtrl) return BrowStringGridCtrl->grid();
     if (listeAktiv()) return BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr;
     return BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr;
 }
@@ -477,29 +705,37 @@ int ThpBrow::SortList2Key(int i, QString& LKey, QString& HKey)
 
 void ThpBrow::SortListChangePrim(bool updatebrowser, bool resetkeys, bool aktualisierebrowser)
 {
+    if (!PBrowser) return;
     Spur spur(QStringLiteral("SortListChangePrim"));
     const int gewaehlt = GetSortlistItemIndex();
     QString low, high;
     const int key = SortList2Key(gewaehlt, low, high);
     if (!updatebrowser) {
-        if (key > 0) KeyNr = key;
+        SetKeyNr(key);
     } else {
         if (key == 0) return; // the list stays as it is, the search field too
         if (!resetkeys) {
-            low = LowKey_;
-            high = HighKey_;
+            low = LowKey();
+            high = HighKey();
         }
         TSqLiteDriver* drv = sqliteTreiber();
-        const bool neueSortierung = key != KeyNr || (key == 9 && drv && drv->tabelleName() == QLatin1String("PVCI"));
-        const bool bereichNeu = low != LowKey_ || high != HighKey_;
-        KeyNr = key;
-        LowKey_ = low;
-        HighKey_ = high;
+        const bool neueSortierung =
+            key != GetCurrentKeyNr() || (key == 9 && drv && drv->tabelleName() == QLatin1String("PVCI"));
+        const bool bereichNeu = low != LowKey() || high != HighKey();
+        // The current record, to stand on it again in the new order.
+        const qint64 ref = GetCurrentDatRef();
+        SetKeyNr(key);
+        SetLowHighKey(low, high);
         if (neueSortierung) {
             FensterSperre sperre(*this);
             Wechsle_Sortierung(aktualisierebrowser);
-        } else if (bereichNeu && aktualisierebrowser)
-            SetAndUpdateBrowserEx(BrowDBGridCtrl->aktuellerKey(), GetCurrentDatRef(), eBrowRefExakt, true);
+            if (stringGridAktiv()) {
+                SetAndUpdateBrowser(ref, eBrowRefExakt, true);
+                BrowStringGridCtrl->LeftHome();
+            }
+        } else if (bereichNeu && aktualisierebrowser) {
+            SetAndUpdateBrowser(ref, eBrowRefExakt, true);
+        }
     }
     Suchfelddontchange = true;
     suchFeld->clear();
@@ -509,6 +745,8 @@ void ThpBrow::SortListChangePrim(bool updatebrowser, bool resetkeys, bool aktual
 void ThpBrow::Wechsle_Sortierung(bool aktualisierebrowser)
 {
     keineAktualisierung_bei_wechslesortierung = !aktualisierebrowser;
+    // The owner-drawn list's column table is the controller's to fill again for the new key.
+    if (BrowDBListeCtrl) BrowDBListeCtrl->DBListeFelder = {};
     if (OnSetHeaderFooter) OnSetHeaderFooter();
     keineAktualisierung_bei_wechslesortierung = false;
 }
@@ -518,19 +756,16 @@ void ThpBrow::ResetBrow(int sortlistindex, int aKeyNr, const QString& Lkey, cons
 {
     Spur spur(QStringLiteral("ResetBrow"));
     if (aKeyNr != 0)
-        KeyNr = aKeyNr;
+        SetKeyNr(aKeyNr);
     else
         SetSortlistItemIndex(sortlistindex);
-    if (!Lkey.isEmpty() || !HKey.isEmpty()) {
-        LowKey_ = Lkey;
-        HighKey_ = HKey;
-    }
+    if (!Lkey.isEmpty() || !HKey.isEmpty()) SetLowHighKey(Lkey, HKey);
     SortListChangePrim(true, resetkeys, aktualisierebrowser);
     if (!Lkey.isEmpty() || !HKey.isEmpty()) {
-        LowKey_ = Lkey;
-        HighKey_ = HKey;
+        SetLowHighKey(Lkey, HKey);
         SetAndUpdateBrowser(0, eBrowRefExakt, true);
     }
+    UpdateBrowserScreen();
 }
 
 int ThpBrow::GetCol2KeyVis(int acol)
@@ -553,7 +788,7 @@ int ThpBrow::GetCol2KeyVis(int acol)
 bool ThpBrow::GetCol2CurKeyVis(int acol) const
 {
     if (brLayout != ebrLayoutLang || sortList.count() == 0 || acol < 0 || acol >= int(brCol2Key.size())) return false;
-    return brCol2Key[size_t(acol)] == KeyNr;
+    return brCol2Key[size_t(acol)] == GetCurrentKeyNr();
 }
 
 void ThpBrow::InitSortList()
@@ -693,20 +928,36 @@ void ThpBrow::ChangebrLayout(enumbrLayoutInhalt neu)
         if (EditButton) EditButton->setChecked(false);
     }
     const bool anders = neu != brLayout;
+    const enumBrowTyp vorher = getBrowTyp();
+    // The record the list stands on stays the current one in the other display.
+    const qint64 ref = GetCurrentDatRef();
     brLayout = neu;
     zeigeAnzeige();
+    const bool andereAnzeige = getBrowTyp() != vorher;
+    if (andereAnzeige || stringGridAktiv()) anzeigeEinrichten();
     ansichtListeNeu();
     if (anders && !inInitBrowser && dbFeld) Wechsle_Sortierung(true);
+    if (andereAnzeige && !inInitBrowser && ref > 0) SetAndUpdateBrowser(ref, eBrowRefExakt, true);
     if (listeAktiv()) BrowDBListeCtrl->folgeCursor();
     AnpassungPanels();
 }
 
 void ThpBrow::zeigeAnzeige()
 {
-    // The table view shows the grid with its scroll bar, every other view the owner-drawn list.
-    const bool liste = listeAktiv();
-    if (QTableView* g = BrowDBGridCtrl->grid()) g->setVisible(!liste);
+    // The active display shows: the grid, the string grid (both with the vertical scroll bar) or the owner-drawn
+    // list.
+    const enumBrowTyp typ = getBrowTyp();
+    const bool liste = typ == eBrowTypDBliste, sg = typ == eBrowTypStringgrid;
+    if (QTableView* g = BrowDBGridCtrl->grid()) g->setVisible(typ == eBrowTypDBGrid);
     VertScrollBar->setVisible(!liste);
+    BrowStringGridCtrl->grid()->setVisible(sg);
+    BrowStringGridCtrl->VertScrollBar = sg ? VertScrollBar : nullptr;
+    if (!sg) {
+        // The grid display's scale again.
+        const QSignalBlocker b(VertScrollBar);
+        VertScrollBar->setRange(0, lwVertScale);
+        VertScrollBar->setValue(BrowDBGridCtrl->balkenPosition(lwVertScale));
+    }
     if (TBrowListeFlaeche* c = BrowDBListeCtrl->control()) {
         c->setVisible(liste);
         if (liste) BrowDBListeCtrl->Reinit_();
@@ -721,6 +972,7 @@ QWidget* ThpBrow::BrowListeCtrl()
 
 QWidget* ThpBrow::anzeigeViewport() const
 {
+    if (stringGridAktiv()) return BrowStringGridCtrl ? BrowStringGridCtrl->grid()->viewport() : nullptr;
     if (listeAktiv()) return BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr;
     QTableView* g = BrowDBGridCtrl ? BrowDBGridCtrl->grid() : nullptr;
     return g ? g->viewport() : nullptr;
@@ -731,12 +983,13 @@ QWidget* ThpBrow::anzeigeViewport() const
 void ThpBrow::speicher_in_registry()
 {
     if (BrowID == 0 || !BrowDBGridCtrl) return;
-    RegArr.aktKey = uint8_t(qBound(0, KeyNr, 255));
+    const int keyNr = GetCurrentKeyNr();
+    RegArr.aktKey = uint8_t(qBound(0, keyNr, 255));
     RegArr.aktAnsicht = uint8_t(brLayout);
-    if (brLayout == ebrLayoutLang && KeyNr >= 1 && KeyNr <= TRegArr::kKeys) {
+    if (brLayout == ebrLayoutLang && !stringGridAktiv() && keyNr >= 1 && keyNr <= TRegArr::kKeys) {
         const double fs = FScale > 0 ? FScale : 1.0;
         for (int i = 0; i < GridColCount() && i < 50; ++i)
-            RegArr.Spalten[KeyNr - 1][i] = int(std::lround(GridColWidths(i, false, false) / fs));
+            RegArr.Spalten[keyNr - 1][i] = int(std::lround(GridColWidths(i, false, false) / fs));
     }
     const QString text = RegArr.text(freeohnespalten);
     hpbrow::ProtokollZeile(QStringLiteral("InReg Liste") + QString::number(BrowID) + QStringLiteral(":FS(") +
@@ -793,7 +1046,23 @@ void ThpBrow::GridSetFontSettingsX(const QString& fname, int fsize, unsigned)
     if (fsize > 0) f.setPointSizeF(fsize * FScale);
     g->setFont(f);
     const int x = QFontMetrics(f).height();
-    g->verticalHeader()->setDefaultSectionSize(qMax(1, int(std::lround(GetRowHeightFaktor(0, false) * x))));
+    const int h = qMax(1, int(std::lround(GetRowHeightFaktor(0, false) * x)));
+    g->verticalHeader()->setDefaultSectionSize(h);
+    // The string grid takes the font and the row height as well (its page follows the new height).
+    if (BrowStringGridCtrl) {
+        ThpMouseGrid* sg = BrowStringGridCtrl->grid();
+        sg->setFont(f);
+        sg->setDefaultRowHeight(h);
+        if (stringGridAktiv() && CanCallLowBrowser()) BrowStringGridCtrl->Reinit();
+    }
+    // In the newer layout the short and list views' compact rows follow the height of an X in the list's font.
+    if (pv7 && BrowDBListeCtrl && BrowDBListeCtrl->control() &&
+        (brLayout == ebrLayoutKurz || brLayout >= ebrLayoutListe1)) {
+        const int zeilenabstand = oSetups ? (oSetups->Layout.zeilenabstandAltUndLog & 0xFF) : 0;
+        const bool gross = oSetups && oSetups->Layout.zeilenabstandgrossAllg;
+        BrowDBListeCtrl->SetDefaultRowHeightFaktor(QFontMetrics(BrowDBListeCtrl->control()->font()).height(), FScale,
+                                                   GetRowHeightFaktor(zeilenabstand, gross));
+    }
 }
 
 void ThpBrow::GridSetBorderstyle(TGridBorderStyle bs)
@@ -992,9 +1261,10 @@ void ThpBrow::AnpassungPanels()
         } else {
             plaetze.push_back({m_sortLabel, 0, 0, 0, false, 0});
         }
-        plaetze.push_back({sortKnopf, x, y, knopfB, true, 30});
+        // A list without sort entries (the contest log's QSO list) shows no sort button: it would open nothing.
+        plaetze.push_back({sortKnopf, x, y, knopfB, sortSichtbar, 30});
         sortKnopf->setEnabled(sortSichtbar);
-        x += knopfB + abstand;
+        if (sortSichtbar) x += knopfB + abstand;
         if (sortKnopf != btnSortListNeu) plaetze.push_back({btnSortListNeu, 0, 0, 0, false, 0});
         plaetze.push_back({ansicht, x, y, ansichtB - abstand, ansichtZeigen, 40});
         x += ansichtB;
@@ -1054,7 +1324,15 @@ void ThpBrow::platziereFlaechen(int W, int H, int footerH)
         g->setGeometry(0, 0, qMax(1, m_gridUntergrund->width() - balken), m_gridUntergrund->height());
     if (QWidget* c = BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr)
         c->setGeometry(0, 0, m_gridUntergrund->width(), m_gridUntergrund->height());
-    if (BrowStringGridCtrl) BrowStringGridCtrl->grid()->setGeometry(m_gridUntergrund->rect());
+    if (BrowStringGridCtrl) {
+        // The string grid beside the vertical scroll bar; a changed height changes its page.
+        ThpMouseGrid* sg = BrowStringGridCtrl->grid();
+        const int sgBalken = stringGridAktiv() && VertScrollBar ? VertScrollBar->sizeHint().width() : 0;
+        const QRect r(0, 0, qMax(1, m_gridUntergrund->width() - sgBalken), m_gridUntergrund->height());
+        const bool neu = sg->geometry() != r;
+        sg->setGeometry(r);
+        if (neu && stringGridAktiv() && CanCallLowBrowser() && !inInitBrowser) BrowStringGridCtrl->Reinit();
+    }
 }
 
 // ---- the footer of the newer layout
@@ -1276,9 +1554,11 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     // Left to right: the sort button with its own width, the search image and the search field.
     int x = 4;
     const int sortB = qMin(knopfBreite(sortKnopf) + 16, qMax(40, (rechts - x) / 2));
+    // A list without sort entries shows no sort button here either: it would open nothing.
+    const bool sortZeigen = sortList.count() > 1;
     sortKnopf->setGeometry(x, y, sortB, knopfH);
-    sortKnopf->setVisible(true);
-    sortKnopf->setEnabled(sortList.count() > 1);
+    sortKnopf->setVisible(sortZeigen);
+    sortKnopf->setEnabled(sortZeigen);
     if (sortKnopf == btnSortListNeu) {
         // The sort button paints its own light face: its text contrasts with that face, not with the footer.
         QPalette sp = p;
@@ -1288,7 +1568,7 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
         sp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
         btnSortListNeu->setPalette(sp);
     }
-    x += sortB + 8;
+    if (sortZeigen) x += sortB + 8;
     // The search image and field stand inside their rounded frame.
     const int suchB = qMin(100, rechts - 8 - x - 12 - (f.suchBild ? 34 : 8) - 6);
     const bool feld = MitSuche && suchB >= 40;

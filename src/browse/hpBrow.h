@@ -1,7 +1,9 @@
 #pragma once
 // The browse panel: the list panel of every list window. It shows a table of its database object through
-// its display (the grid display over the keyset data set for SQLite tables in the table view), with the head
-// panel, the footer (sort list, search field, navigation buttons) and the sort list, views and column state.
+// one of its displays (the grid display over the keyset data set for SQLite tables in the table view, the
+// owner-drawn list for their list views, the string grid over the key browser's pages for the tables of the
+// legacy engine, the classic short and thumbnail views and the editor mode), with the head panel, the footer
+// (sort list, search field, navigation buttons) and the sort list, views and column state.
 // The owner connects the panel's events to its browse controller; the panel never calls a controller.
 #include "browse/BrowSelect.h"
 #include "browse/BrowSortList.h"
@@ -35,11 +37,12 @@ class ThpSuchPanel;
 class QTimer;
 class TdbBase;
 class TSqLiteDriver;
+class TdbTreiber;
+class TKBrowser;
 class TBrowZeilenZugriff;
 class ThpBrowDBGridCtrl;
 class ThpBrowDBListeCtrl;
 class ThpBrowStringGridCtrl;
-class TStringGridQuelle;
 
 class ThpBrow : public ThpPaintPanel, public ThpBrowSchnittstelle
 {
@@ -77,6 +80,10 @@ public:
 
     // Binding and state
     TdbBase* dbFeld = nullptr;
+    // The driver of the table as InitBrowser found it (the display's kind follows it, also when the database
+    // object is gone before the panel).
+    enumTreiberTyp BrowTreiberTyp = eTreiberSQLite;
+    enumTreiberTyp getBrowTreiberTyp() const { return BrowTreiberTyp; }
     int BrowID = 0;
     ThpForm* SkalForm = nullptr;
     QString FDFilter; // a further filter condition of the list (literal SQL of the program, never user text)
@@ -109,9 +116,38 @@ public:
     bool inInitBrowser = false;
     bool blinde = false; // screen-reader mode: no short or thumbnail view
     bool pv7 = false;
-    // The current key number and key range of the list (the key browser's in the string-grid display).
-    int KeyNr = 1;
-    QString LowKey_, HighKey_;
+
+    // The key browser: it holds the list's key number and key range, and the page of the string-grid display.
+    // InitBrowser makes it over the table's driver (whichever driver the table has); ConnectLowBrowser puts
+    // another one in its place. Without one (before InitBrowser) the list has key number 0 and every row
+    // operation does nothing.
+    std::unique_ptr<TKBrowser> PBrowser;
+    // The display was set up again since the key browser was connected.
+    bool lwFInitDone = false;
+    // Whether the key browser may be called: one is connected and the display was set up since.
+    bool CanCallLowBrowser() const;
+    // Puts ABrowser in place of the key browser (false for none), keeps header and footer and sets the
+    // display up again once.
+    bool ConnectLowBrowser(std::unique_ptr<TKBrowser> ABrowser, const QString& AHeader, const QString& AFooter);
+    // The key browser uses this driver holder from now on.
+    void ChangeTreiber(TdbTreiber* iTreiber);
+    // The current sort key (0 without key browser), and the key range.
+    int GetCurrentKeyNr() const;
+    void SetKeyNr(int Value);
+    void SetLowHighKey(const QString& ALowKey_, const QString& AHighKey_);
+    QString LowKey() const;
+    QString HighKey() const;
+    // The current row's key text (string grid: the key browser's; else the current record's key in the
+    // current key); empty when the key browser may not be called.
+    QString GetCurrentKeyStr();
+    // The current record read into the driver's work record: 0 on success (5 when the key browser may not
+    // be called).
+    int GetCurrentRec() const;
+    // String grid only: the page built again around its current row, and repainted.
+    void UpdateBrowserScreen();
+    void InvalidateBrowserScreen(bool komplett);
+    // The string grid's screen, and the database displays' rows read again at their position.
+    void RefreshBrow();
 
     // Binds the panel to a database object's table and builds the display. Raises EConstructorInvalid with
     // "Fehler beim Erstellen der Liste! (FNr n)" naming the step that failed.
@@ -119,6 +155,8 @@ public:
                      ThpForm* aSkalForm, bool reinitfields = false, bool aMitMax = false, bool aMitHochrunter = true,
                      bool KeinTestbrlayout = false);
     TSqLiteDriver* sqliteTreiber() const;
+    // Which display is active: by the table's driver, the view and the layout generation, and the string
+    // grid while the editor mode is on (the display that shows then).
     enumBrowTyp getBrowTyp() const;
 
     // Header ("Call;Datum;Zeit"), footer, column-to-key and format maps, caption-to-field map
@@ -145,8 +183,11 @@ public:
     ThpBrowDBGridCtrl* gridCtrl() const { return BrowDBGridCtrl; }
     // The owner-drawn list display (the short, thumbnail and list views).
     ThpBrowDBListeCtrl* listeCtrl() const { return BrowDBListeCtrl; }
-    // Whether the owner-drawn list shows (every view but the table view).
-    bool listeAktiv() const { return brLayout != ebrLayoutLang; }
+    // Whether the owner-drawn list shows (the list views; the short and thumbnail views in the newer layout).
+    bool listeAktiv() const { return getBrowTyp() == eBrowTypDBliste; }
+    // Whether the string grid shows (every table of the legacy engine; the short and thumbnail views of the
+    // classic layout; the editor mode).
+    bool stringGridAktiv() const { return getBrowTyp() == eBrowTypStringgrid; }
     // The widget the active display paints its rows on (mouse coordinates and the rubber band).
     QWidget* anzeigeViewport() const;
     // Size changes: in the newer layout laid out 100 ms after the last one (unless resizeerzwingen), else at once.
@@ -232,11 +273,6 @@ public:
     bool zeileSichtbar() const;
     // A click on the "Zeile" box: the pending search stops, row mode empties the key range, then searches.
     void checkboxSuchfeldSQLKlick();
-    void SetLowHighKey(const QString& low, const QString& high)
-    {
-        LowKey_ = low;
-        HighKey_ = high;
-    }
     void SetFDFilter(const QString& Filter, bool NoCase, std::vector<QVariant> werte = {})
     {
         FDFilter = Filter;
@@ -283,7 +319,10 @@ public:
     bool internselect_istmarkiert_FindRef(qint64 aref);
     bool internselect_istmarkiert_ColRow(int acol, int arow);
     void internselect_LoescheAlleMarker();
-    // The cell under a point of the grid's viewport (0-based data row; -1 where there is none).
+    // The record of a cell (the string grid's grid row and column; the data row of the grid display), -1 for none.
+    qint64 refAnZelle(int acol, int arow) const;
+    // The cell under a point of the display (the grid display: 0-based data row; the string grid: its cell, row 0
+    // the title row; -1 where there is none).
     void GridMouseToCell(int x, int y, int& acol, int& arow) const;
     // Mouse on the grid display: a click marks (Shift range, Ctrl toggle), a drag draws the rubber band,
     // the release ends it.
@@ -351,6 +390,15 @@ public:
     int GridColWidths(int index, bool fuerSpeichern, bool formskaliert) override;
     void GridSetColwidths(int index, int width, bool ausLaden, bool formskaliert) override;
     ThpForm* GetSkalForm() override { return SkalForm; }
+    // The string grid for the look's painters: its cells hold a record each in the short and thumbnail views
+    // (pieces of "[n]" widths), the rubber band lies over them.
+    ThpMouseGrid* BrowStringGrid() override;
+    bool LayoutKurzOderIcons() override
+    {
+        return stringGridAktiv() && (brLayout == ebrLayoutKurz || brLayout == ebrLayoutIcons);
+    }
+    bool istStringGridAnsicht() override { return stringGridAktiv(); }
+    void internselect_ZeichneImg(vcl::TCanvas& canvas, const vcl::TRect& rect, int row) override;
 
     QComboBox* comboboxSortList = nullptr;
     QToolButton* btnSortListNeu = nullptr;
@@ -390,10 +438,18 @@ private:
     bool inAnpassung = false;
     ThpBrowDBGridCtrl* BrowDBGridCtrl = nullptr;
     ThpBrowDBListeCtrl* BrowDBListeCtrl = nullptr;
-    // The string grid of the editor mode (made when the mode is first switched on) and its rows.
+    // The string-grid display (made with the panel, shown while it is the active display).
     ThpBrowStringGridCtrl* BrowStringGridCtrl = nullptr;
-    std::unique_ptr<TStringGridQuelle> m_editorQuelle;
-    QString m_editorLowKey, m_editorHighKey; // the key range before the mode
+    QString m_editorLowKey, m_editorHighKey; // the key range before the editor mode
+    bool m_editorDelegate = false;           // the string grid's cells have the editor mode's editors
+    // The row builder of the key browser: the owner's row text, else the list's column values.
+    void kbEinrichten();
+    QString spaltenZeile(qint64 ref);
+    // Sets the active display up once for the connected key browser.
+    void anzeigeEinrichten();
+    // Row mode of the search through the key browser's driver (the string grid; every table of the legacy
+    // engine).
+    void zeilenSucheTreiber(const QString& ss);
     bool m_inZellwechsel = false;
     void erzeugeEditButton();
     void editorModusAn();

@@ -15,42 +15,6 @@
 
 namespace {
 
-// The rows of the editor mode: the list's data set in its order, each as the row text the owner builds (its
-// cells split at ";"), or the list's column values when the owner builds none.
-class TEditorQuelle : public TStringGridQuelle
-{
-public:
-    explicit TEditorQuelle(ThpBrow& b) : brow(b) {}
-    int anzahl() override { return ds() ? ds()->RecordCount() : 0; }
-    QString zeile(int index) override
-    {
-        const TBrowZeile* z = ds() ? ds()->zeile(index) : nullptr;
-        if (!z) return QString();
-        if (const QString eigene = eigeneZeile(z->id); !eigene.isEmpty()) return eigene;
-        QStringList zellen;
-        if (TBrowModel* m = brow.gridCtrl()->model())
-            for (int c = 0; c < m->columnCount(); ++c)
-                zellen << m->data(m->index(index, c)).toString();
-        return zellen.join(QLatin1Char(';'));
-    }
-    qint64 ref(int index) override { return ds() ? ds()->idAt(index) : 0; }
-    // The row text the owner builds for a record (empty when it builds none).
-    QString eigeneZeile(qint64 id) const
-    {
-        if (!brow.OnBuildRow) return QString();
-        RowRec rr;
-        rr.Ref = int32_t(id);
-        brow.OnBuildRow(rr);
-        return rr.Row;
-    }
-    // Whether the rows are the owner's row texts (then the titles are the list's header cells).
-    bool eigeneZeilen() { return anzahl() > 0 && !eigeneZeile(ref(0)).isEmpty(); }
-
-private:
-    TBrowDataSet* ds() const { return brow.gridCtrl() ? &brow.gridCtrl()->dataSet() : nullptr; }
-    ThpBrow& brow;
-};
-
 // The cells' editors: they start with the owner's text and mask and hand the typed text to the owner.
 class TEditorDelegate : public ThpGridDelegate
 {
@@ -140,23 +104,24 @@ void ThpBrow::EditButtonClick()
 
 void ThpBrow::editorModusAn()
 {
-    if (!dbFeld || !BrowDBGridCtrl) return;
+    if (!dbFeld || !CanCallLowBrowser()) return;
     FensterSperre sperre(*this);
-    if (listeAktiv()) ChangebrLayout(ebrLayoutLang);
-    forceeditormodus = true;
-    // The whole table: the key range is emptied for the mode (and given back when it ends).
-    m_editorLowKey = LowKey_;
-    m_editorHighKey = HighKey_;
+    if (brLayout != ebrLayoutLang) ChangebrLayout(ebrLayoutLang);
+    // The record the list stands on stays the current one; the mode pages through the whole table (the key
+    // range is given back when it ends).
+    const qint64 ref = GetCurrentDatRef();
+    m_editorLowKey = LowKey();
+    m_editorHighKey = HighKey();
     SetLowHighKey(QString(), QString());
-    SetAndUpdateBrowser(0, eBrowRefErste, true);
-    if (!BrowStringGridCtrl) {
-        BrowStringGridCtrl = new ThpBrowStringGridCtrl(m_gridUntergrund);
-        ThpMouseGrid* g = BrowStringGridCtrl->grid();
+    forceeditormodus = true;
+    ThpMouseGrid* g = BrowStringGridCtrl->grid();
+    if (!m_editorDelegate) {
+        m_editorDelegate = true;
         g->setItemDelegate(new TEditorDelegate(*this, g));
         connect(g, &QTableWidget::currentCellChanged, this, [this, g](int row, int col, int altRow, int altCol) {
             // A cell the owner refuses is not entered: the cursor goes back.
             if (!forceeditormodus || m_inZellwechsel || !OnBrowTextSelectCell || row < g->FixedRows || altRow < 0 ||
-                altCol < 0)
+                altCol < 0 || col == altCol)
                 return;
             if (OnBrowTextSelectCell(col, row, g->Cells(col, 0).trimmed())) return;
             m_inZellwechsel = true;
@@ -164,35 +129,16 @@ void ThpBrow::editorModusAn()
             m_inZellwechsel = false;
         });
     }
-    if (!m_editorQuelle) m_editorQuelle = std::make_unique<TEditorQuelle>(*this);
-    auto* quelle = static_cast<TEditorQuelle*>(m_editorQuelle.get());
-    ThpMouseGrid* g = BrowStringGridCtrl->grid();
     BrowStringGridCtrl->editorModus = true;
-    g->setSelectionBehavior(QAbstractItemView::SelectItems);
     g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::AnyKeyPressed);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    if (QTableView* t = BrowDBGridCtrl->grid()) t->hide();
-    VertScrollBar->hide();
-    g->setGeometry(m_gridUntergrund->rect());
-    g->show();
     m_inZellwechsel = true;
-    BrowStringGridCtrl->setQuelle(m_editorQuelle.get());
-    QString kopf = lwHeader;
-    if (!quelle->eigeneZeilen()) {
-        QStringList titel;
-        if (TBrowModel* m = BrowDBGridCtrl->model())
-            for (int c = 0; c < m->columnCount(); ++c)
-                titel << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        kopf = titel.join(QLatin1Char(';'));
-    }
-    BrowStringGridCtrl->SetHeaderFooterPrim(kopf, lwFooter, true);
+    zeigeAnzeige();
+    anzeigeEinrichten();
+    g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    BrowStringGridCtrl->SetHeaderFooterPrim(lwHeader, lwFooter, true);
     BrowStringGridCtrl->Reinit();
-    // The rows of the whole table stand in the grid at once, so that every cell can be reached.
-    g->setRowCount(g->FixedRows + qMax(1, m_editorQuelle->anzahl()));
-    for (int i = 0; i < m_editorQuelle->anzahl(); ++i)
-        BrowStringGridCtrl->WriteStringOut(m_editorQuelle->zeile(i), i + 1);
-    g->setCurrentCell(g->FixedRows, g->FixedCols);
+    SetAndUpdateBrowser(ref, eBrowRefExakt, true);
     m_inZellwechsel = false;
     g->setFocus(Qt::OtherFocusReason);
     AnpassungPanels();
@@ -201,21 +147,18 @@ void ThpBrow::editorModusAn()
 void ThpBrow::editorModusAus()
 {
     FensterSperre sperre(*this);
+    // A cell still being typed into is taken first.
+    BrowStringGridCtrl->offenenEditorUebernehmen();
+    const qint64 ref = GetCurrentDatRef();
     forceeditormodus = false;
-    if (BrowStringGridCtrl) {
-        ThpMouseGrid* g = BrowStringGridCtrl->grid();
-        // A cell still being typed into is taken first.
-        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && g->isAncestorOf(e)) {
-            emit g->itemDelegate()->commitData(e);
-            emit g->itemDelegate()->closeEditor(e);
-        }
-        BrowStringGridCtrl->editorModus = false;
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->hide();
-    }
-    // The list as before: its key range again, the grid display on the first record.
+    ThpMouseGrid* g = BrowStringGridCtrl->grid();
+    BrowStringGridCtrl->editorModus = false;
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The list as before: its key range again, on the record the mode stood on when the range holds it.
     SetLowHighKey(m_editorLowKey, m_editorHighKey);
     zeigeAnzeige();
-    SetAndUpdateBrowser(0, eBrowRefErste, true);
+    anzeigeEinrichten();
+    if (stringGridAktiv()) Wechsle_Sortierung(true);
+    SetAndUpdateBrowser(ref, eBrowRefExakt, true);
     AnpassungPanels();
 }

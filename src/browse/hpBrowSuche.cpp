@@ -2,11 +2,14 @@
 // of the current record.
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowDBListeCtrl.h"
+#include "browse/BrowStringGridCtrl.h"
 #include "browse/BrowTimer.h"
+#include "browse/KBrowser.h"
 #include "browse/hpBrow.h"
 #include "core/Messages.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
+#include "platform/VclCanvas.h"
 #include "platform/VirtualKeys.h"
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
@@ -17,6 +20,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
+
+#include "ui/hpGrid.h"
 
 namespace {
 // The key as the prefix test compares it: without blanks, upper-cased.
@@ -92,10 +97,29 @@ void ThpBrow::checkboxSuchfeldSQLKlick()
     SuchfeldChangePrim(suchfelds);
 }
 
+void ThpBrow::zeilenSucheTreiber(const QString& ss)
+{
+    TdbTreiber* t = PBrowser->treiber();
+    const int k = GetCurrentKeyNr();
+    const bool isam = !sqliteTreiber();
+    // The first record whose key is at least ss; when its key does not start with ss, the one before it.
+    bool gefunden = t->trSearch(k, ss, eDBLimit1, eDBSearchCheckedAlle, QString());
+    if (gefunden) {
+        const QString key = t->trBuildkeywithnumber(k);
+        const bool gleich =
+            isam ? key.left(ss.size()) == ss : ohneBlanks(key).left(ohneBlanks(ss).size()) == ohneBlanks(ss);
+        if (!gleich && !t->trVorige(k)) gefunden = t->trSearch(k, ss, eDBLimit1, eDBSearchCheckedAlle, QString());
+    }
+    if (!gefunden) return; // the list stays where it stands
+    SetAndUpdateBrowserEx(t->trBuildkeywithnumber(k), isam ? 0 : t->trGetWorkRefNr(), eBrowRefExakt, isam);
+}
+
 void ThpBrow::SuchfeldChangePrim(const QString& ss)
 {
+    if (!dbFeld || !CanCallLowBrowser() || !PBrowser->treiber()) return;
     TSqLiteDriver* drv = sqliteTreiber();
-    if (!dbFeld || !drv) return;
+    // A table of the legacy engine is always searched row by row, as is the string grid in row mode.
+    if (!drv || (zeilenModus() && stringGridAktiv())) return zeilenSucheTreiber(ss);
     if (zeilenModus()) {
         // Row mode: the first record whose key is at least ss; when its key does not start with ss, the one
         // before it. Nothing found leaves the list where it stands.
@@ -126,7 +150,7 @@ void ThpBrow::SuchfeldChangePrim(const QString& ss)
         return;
     }
     if (OnSuchFeldChange && OnSuchFeldChange(ss)) return;
-    if (drv->KeyIstNr(KeyNr) && (ss.isEmpty() || istZahl(ss)))
+    if (drv->KeyIstNr(GetCurrentKeyNr()) && (ss.isEmpty() || istZahl(ss)))
         SetLowHighKey(ss, ss);
     else
         SetLowHighKey(ss, ss + QStringLiteral("zzzzzzz"));
@@ -162,7 +186,16 @@ void ThpBrow::iLoeschen_Datensatz()
     }
     const QString frage = QStringLiteral("Löschen \"") + Loesch_Feld() + QLatin1Char('"');
     if (!oMessages || !oMessages->hpJaNeinFrage(QString(), QStringLiteral("Sicherheitsabfrage"), frage, true)) return;
+    // The string grid stands on the deleted record's place afterwards: the entry after it in the key (the last one
+    // when it was the last).
+    const QString key = stringGridAktiv() ? PBrowser->GetCurrentKeyStr() : QString();
+    const qint64 ref = stringGridAktiv() ? PBrowser->GetCurrentDatRef() : 0;
     if (!Datensatz_Loeschen()) return; // a failed deletion changes nothing on the screen
+    if (stringGridAktiv()) {
+        SetAndUpdateBrowserEx(key, ref, eBrowRefExakt, true);
+        update();
+        return;
+    }
     // The list stays at the place of the deleted row, now on the record that followed it.
     gridCtrl()->refresh_Position2();
     update();
@@ -177,6 +210,7 @@ void ThpBrow::AddSelectRow_Current(int mode)
         return;
     }
     if (internselect == eInternSelectIntern && !GetEditorModus()) Browinternselect->AddSelectRow_Current(mode);
+    if (stringGridAktiv()) BrowStringGridCtrl->markenZeigen();
 }
 
 int ThpBrow::internselect_anzmarkiert() const
@@ -213,11 +247,37 @@ void ThpBrow::internselect_LoescheAlleMarker()
     if (internselect != eInternSelectIntern) return;
     Browinternselect->LoescheAlleMarker();
     if (OnInternselect) OnInternselect();
+    if (stringGridAktiv() && BrowStringGridCtrl) BrowStringGridCtrl->markenZeigen();
+}
+
+ThpMouseGrid* ThpBrow::BrowStringGrid()
+{
+    return BrowStringGridCtrl ? BrowStringGridCtrl->grid() : nullptr;
+}
+
+void ThpBrow::internselect_ZeichneImg(vcl::TCanvas& canvas, const vcl::TRect& rect, int)
+{
+    if (Browinternselect && canvas.painter()) Browinternselect->ZeichneImg(*canvas.painter(), rect.toQRect());
+}
+
+qint64 ThpBrow::refAnZelle(int acol, int arow) const
+{
+    if (stringGridAktiv()) {
+        // The key browser's row of the cell.
+        const int slot = BrowStringGridCtrl->RowCol2DSRow(arow, acol);
+        return PBrowser && slot >= 1 && slot <= PBrowser->LastDSRow() ? PBrowser->row(slot).Ref : -1;
+    }
+    return gridCtrl() ? gridCtrl()->dataSet().idAt(arow) : -1;
 }
 
 void ThpBrow::GridMouseToCell(int x, int y, int& acol, int& arow) const
 {
     acol = arow = -1;
+    if (stringGridAktiv()) {
+        // The string grid: its cell (row 0 is the title row).
+        BrowStringGridCtrl->grid()->MouseToCell(x, y, acol, arow);
+        return;
+    }
     if (listeAktiv()) {
         // The owner-drawn list: the record's place in the data set stands for the row.
         arow = listeCtrl() ? listeCtrl()->indexAt(x, y) : -1;
@@ -236,7 +296,7 @@ void ThpBrow::BrowGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
     GridMouseToCell(x, y, col, row);
     const bool intern = internselect == eInternSelectIntern && !GetEditorModus();
     if (intern && button == Qt::LeftButton && !(mods & (Qt::AltModifier | Qt::ControlModifier))) {
-        const qint64 ref = gridCtrl()->dataSet().idAt(row);
+        const qint64 ref = refAnZelle(col, row);
         if (!Browinternselect->istmarkiert_(ref) || doppelklick) internselect_LoescheAlleMarker();
         Browinternselect->ErstelleImg(x, y, doppelklick);
     }

@@ -317,7 +317,9 @@ bool CheckMultiNamen(uint8_t multi, uint8_t Nr, const TContestRec& r)
         {15, {"PLZ", "AGE", "Alter"}},
         {16, {"DIG", "IBFD", "AGCW", "QCWA", "CQ-Zone", "Multi", "State-Multi"}},
         {18, {"DOK", "Distrikt"}},
-        {19, {"Naval", "QCWA", "DSW", "MRR", "ITU/HQ", "EUR"}},
+        // The IBFD contest counts its member numbers as kind 19 under the name "IBFD": without the name the
+        // numbers would never be marked in a QSO and the final count would find none of them.
+        {19, {"Naval", "QCWA", "DSW", "MRR", "ITU/HQ", "EUR", "IBFD"}},
         {22, {"Prefix"}},
     };
     return namen.value(multi).contains(name);

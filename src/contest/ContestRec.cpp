@@ -130,6 +130,16 @@ QString rstCaptionAusArt(int art, QChar code)
     }
 }
 
+long long multiplikatorenGesamt(uint8_t typ, const std::vector<long long>& proPosition)
+{
+    auto an = [&](size_t i) { return i < proPosition.size() ? proPosition[i] : 0; };
+    if (typ == 3) return 4 * an(0) + 3 * an(1) + 2 * (an(2) + an(3) + an(4));
+    long long summe = 0;
+    for (long long m : proPosition)
+        summe += m;
+    return summe;
+}
+
 long long contestEndergebnis(const TContestRec& r, const std::vector<BandErgebnis>& baender)
 {
     long long punkte = 0, multis = 0;

@@ -249,3 +249,8 @@ struct BandErgebnis
 };
 // The final score as the outputs compute it from the rules record and the points and multipliers per band.
 long long contestEndergebnis(const TContestRec& r, const std::vector<BandErgebnis>& baender);
+// The multipliers a log claims from its multipliers per band position (entry 0 is the first band of BandArray):
+// their sum. The WAEDC contest (type code 3) weights them by band: four times on its first band (80 m), three
+// times on the second (40 m), twice on the third to the fifth (20, 15, 10 m); further positions do not count.
+// The log window and the outputs take the total from here.
+long long multiplikatorenGesamt(uint8_t typ, const std::vector<long long>& proPosition);

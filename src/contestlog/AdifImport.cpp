@@ -5,6 +5,7 @@
 #include "contest/ContestDienste.h"
 #include "contestlog/EntryModel.h"
 #include "core/Cp1252.h"
+#include "core/Fortschritt.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "logdb/dbContest.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace {
@@ -44,15 +46,6 @@ bool inCp1252(const QString& s)
     return true;
 }
 
-// The position of the tag name "EOH" (any case) as a whole tag; -1 when the data has none.
-qsizetype kopfEnde(const QByteArray& d)
-{
-    for (qsizetype p = d.indexOf('<'); p >= 0; p = d.indexOf('<', p + 1)) {
-        if (p + 4 < d.size() && qstrnicmp(d.constData() + p, "<EOH>", 5) == 0) return p + 5;
-    }
-    return -1;
-}
-
 } // namespace
 
 QString AdifDatensatz::wert(const QString& name) const
@@ -62,105 +55,290 @@ QString AdifDatensatz::wert(const QString& name) const
     return QString();
 }
 
-AdifDatei adif::lese(const QByteArray& d)
+namespace {
+
+// The reader: one pass over the data, each byte looked at a few times at most (the counter shows it).
+class AdifLeser
 {
-    AdifDatei datei;
-    qsizetype pos = 0;
-    // A header is text before the first field; it ends with <EOH>.
-    qsizetype erstes = 0;
-    while (erstes < d.size() && istLeer(d[erstes]))
-        ++erstes;
-    if (erstes < d.size() && d[erstes] != '<') {
-        const qsizetype e = kopfEnde(d);
-        if (e >= 0) pos = e;
-    } else if (const qsizetype e = kopfEnde(d); e >= 0) {
-        // A file that starts with a field and still has a header end: the fields before it are the header's.
-        pos = e;
+public:
+    explicit AdifLeser(const QByteArray& d) : d(d), n(d.size()) {}
+
+    AdifDatei lies();
+
+private:
+    char at(qsizetype i)
+    {
+        ++schritte;
+        return d[i];
     }
+    // A short piece of the data from p for a reason text: control characters shown as "?".
+    QString stueck(qsizetype p, qsizetype bis = -1) const
+    {
+        constexpr qsizetype kLaenge = 24;
+        qsizetype e = bis < 0 ? p + kLaenge : std::min(bis, p + kLaenge);
+        e = std::min(e, n);
+        QString s = cp1252::decode(d.mid(p, e - p));
+        for (QChar& c : s)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = QLatin1Char('?');
+        return e < n && (bis < 0 || e < bis) ? s.trimmed() + QStringLiteral("…") : s.trimmed();
+    }
+    static bool nameOk(const QByteArray& name)
+    {
+        if (name.isEmpty()) return false;
+        for (char c : name) {
+            const uchar u = uchar(c);
+            if (u <= 0x20 || u >= 0x7f || c == ',' || c == ':' || c == '<' || c == '>' || c == '{' || c == '}')
+                return false;
+        }
+        return true;
+    }
+    // Whether the value d[von, bis) holds a whole field or end mark of its own ("<NAME:4>", "<EOR>"): then the
+    // length of its tag reaches over the next field. Its text is returned.
+    QString eingeschlossenesFeld(qsizetype von, qsizetype bis);
+    // The record's first fault is its reason; the text is made only for that one.
+    template <class Text> void fehler(Text&& text)
+    {
+        if (satz.fehler.isEmpty()) satz.fehler = text();
+    }
+    void feld(const QString& name, const QString& wert);
+    void satzEnde(bool mitEOR);
+    void neuerSatz();
+
+    const QByteArray& d;
+    const qsizetype n;
+    qint64 schritte = 0;
+    AdifDatei datei;
+    QSet<QString> bekannt;            // the field names of datei.feldnamen
+    QHash<QByteArray, QString> namen; // the upper-case text of each tag name met (one shared string per name)
+    // The record being read.
     AdifDatensatz satz;
-    auto neuerSatz = [&] {
-        satz = AdifDatensatz();
-        satz.nummer = int(datei.saetze.size()) + 1;
-    };
+    bool offen = false;
+    int naechsteNummer = 1;
+    QString erstesFeld;
+    int anfaenge = 0; // how often the first field began a QSO in the record
+    bool seitAnfangAndere = false;
+    QHash<QString, int> imSatz; // occurrences of each name in the record
+    QString doppelt;            // the first name that came twice (not as a new QSO)
+};
+
+QString AdifLeser::eingeschlossenesFeld(qsizetype von, qsizetype bis)
+{
+    for (qsizetype p = von; p < bis; ++p) {
+        if (at(p) != '<') continue;
+        // Up to the next ">" of the value; a "<" before it starts the next candidate.
+        qsizetype q = p + 1;
+        while (q < bis) {
+            const char c = at(q);
+            if (c == '>' || c == '<') break;
+            ++q;
+        }
+        if (q >= bis || d[q] == '<') {
+            p = q - 1;
+            continue;
+        }
+        const QByteArray tag = d.mid(p + 1, q - p - 1);
+        const QByteArray oben = tag.toUpper();
+        const QList<QByteArray> teile = tag.split(':');
+        bool zahl = false;
+        if (teile.size() >= 2) teile[1].toLongLong(&zahl);
+        if (oben == "EOR" || oben == "EOH" || (zahl && nameOk(teile[0])))
+            return QLatin1Char('<') + QString::fromLatin1(tag) + QLatin1Char('>');
+        p = q;
+    }
+    return QString();
+}
+
+void AdifLeser::neuerSatz()
+{
+    satz = AdifDatensatz();
+    satz.nummer = naechsteNummer;
+    offen = false;
+    erstesFeld.clear();
+    anfaenge = 0;
+    seitAnfangAndere = false;
+    imSatz.clear();
+    doppelt.clear();
+}
+
+void AdifLeser::feld(const QString& name, const QString& wert)
+{
+    // A record begins with its first field; when that field comes again after others, an end-of-record mark was
+    // lost between two QSOs. A field that comes again otherwise is a field twice.
+    if (erstesFeld.isEmpty()) {
+        erstesFeld = name;
+        anfaenge = 1;
+    } else if (name == erstesFeld && seitAnfangAndere) {
+        ++anfaenge;
+        seitAnfangAndere = false;
+    } else {
+        if (name != erstesFeld) seitAnfangAndere = true;
+        if (imSatz.value(name) > 0 && doppelt.isEmpty() && name != erstesFeld) doppelt = name;
+        if (name == erstesFeld && doppelt.isEmpty()) doppelt = name;
+    }
+    ++imSatz[name];
+    satz.felder.push_back({name, wert});
+}
+
+void AdifLeser::satzEnde(bool mitEOR)
+{
+    satz.anzahl = std::max(1, anfaenge);
+    if (satz.anzahl > 1) {
+        const QString text =
+            QStringLiteral("kein <EOR> zwischen den QSOs (Feld %1 kommt %2-mal vor)").arg(erstesFeld).arg(satz.anzahl);
+        satz.fehler = satz.fehler.isEmpty() ? text : text + QStringLiteral("; ") + satz.fehler;
+    } else if (!doppelt.isEmpty()) {
+        fehler([&] { return QStringLiteral("Feld %1 doppelt im Datensatz").arg(doppelt); });
+    }
+    for (const AdifFeld& f : satz.felder)
+        if (!bekannt.contains(f.name)) {
+            bekannt.insert(f.name);
+            datei.feldnamen << f.name;
+        }
+    naechsteNummer += satz.anzahl;
+    if (mitEOR) {
+        datei.saetze.push_back(std::move(satz));
+    } else {
+        datei.letzterOhneEOR = true;
+        datei.letzterOhneEORCall = satz.wert(QStringLiteral("CALL"));
+        datei.letzterOhneEORNummer = satz.nummer;
+        datei.letzterOhneEORAnzahl = satz.anzahl;
+    }
     neuerSatz();
-    bool offen = false; // fields since the last end-of-record mark
-    auto merkeName = [&](const QString& n) {
-        if (!datei.feldnamen.contains(n)) datei.feldnamen << n;
-    };
-    while (pos < d.size()) {
-        const qsizetype lt = d.indexOf('<', pos);
-        if (lt < 0) break;
-        const qsizetype gt = d.indexOf('>', lt + 1);
-        if (gt < 0) break;
-        const qsizetype naechstes = d.indexOf('<', lt + 1);
-        if (naechstes >= 0 && naechstes < gt) {
-            pos = naechstes; // a "<" that opens no tag
+}
+
+AdifDatei AdifLeser::lies()
+{
+    qsizetype pos = 0;
+    neuerSatz();
+    qsizetype textAnfang = -1; // text outside the fields since the last tag
+    while (pos < n) {
+        const char c = at(pos);
+        if (c != '<') {
+            if (istLeer(c)) {
+                ++pos;
+            } else if (c == '#' && (pos == 0 || d[pos - 1] == '\n' || d[pos - 1] == '\r')) {
+                // A comment line.
+                while (pos < n && at(pos) != '\n')
+                    ++pos;
+            } else {
+                if (textAnfang < 0) textAnfang = pos;
+                ++pos;
+            }
+            continue;
+        }
+        if (textAnfang >= 0) {
+            // Text outside a field belongs to no value: a tag lost its "<", or something was written between the
+            // fields. The record it stands in is broken.
+            offen = true;
+            fehler([&] { return QStringLiteral("Text außerhalb eines Feldes: \"%1\"").arg(stueck(textAnfang, pos)); });
+            textAnfang = -1;
+        }
+        const qsizetype lt = pos;
+        qsizetype gt = lt + 1;
+        while (gt < n) {
+            const char k = at(gt);
+            if (k == '>' || k == '<') break;
+            ++gt;
+        }
+        if (gt >= n || d[gt] == '<') {
+            offen = true;
+            fehler([&] { return QStringLiteral("Tag ohne \">\": %1").arg(stueck(lt, gt)); });
+            pos = gt;
             continue;
         }
         const QByteArray tag = d.mid(lt + 1, gt - lt - 1);
-        const QList<QByteArray> teile = tag.split(':');
-        const QString name = QString::fromLatin1(teile.value(0).trimmed()).toUpper();
+        const qsizetype doppelpunkt = tag.indexOf(':');
+        const QByteArray roh = (doppelpunkt < 0 ? tag : tag.left(doppelpunkt)).trimmed();
         const qsizetype start = gt + 1;
+        if (!nameOk(roh)) {
+            offen = true;
+            fehler([&] { return QStringLiteral("Tag ungültig: %1").arg(stueck(lt, start)); });
+            pos = start;
+            continue;
+        }
+        auto it = namen.constFind(roh);
+        if (it == namen.cend()) it = namen.insert(roh, QString::fromLatin1(roh).toUpper());
+        const QString& name = *it;
         if (name == QLatin1String("EOR")) {
-            if (offen) datei.saetze.push_back(std::move(satz));
-            neuerSatz();
-            offen = false;
+            if (offen) satzEnde(true);
             pos = start;
             continue;
         }
         if (name == QLatin1String("EOH")) {
+            // Everything before it was the header (of the file, or of a second file appended to it).
             neuerSatz();
-            offen = false;
             pos = start;
             continue;
         }
         offen = true;
-        if (!name.isEmpty()) merkeName(name);
-        bool zahl = false;
-        const qlonglong laenge = teile.size() >= 2 ? teile[1].trimmed().toLongLong(&zahl) : -1;
-        auto falscheLaenge = [&](const QString& warum) {
-            if (satz.fehler.isEmpty())
-                satz.fehler = QStringLiteral("Feld %1: %2").arg(name.isEmpty() ? QStringLiteral("?") : name, warum);
+        auto falsch = [&](auto&& warum) {
+            fehler([&] { return QStringLiteral("Feld %1: %2").arg(name, warum()); });
             // Reading goes on at the next tag.
-            const qsizetype weiter = d.indexOf('<', start);
-            pos = weiter < 0 ? d.size() : weiter;
+            qsizetype weiter = start;
+            while (weiter < n && at(weiter) != '<')
+                ++weiter;
+            pos = weiter;
         };
-        if (name.isEmpty()) {
-            falscheLaenge(QStringLiteral("ohne Namen"));
+        if (doppelpunkt < 0) {
+            falsch([] { return QStringLiteral("ohne Längenangabe"); });
             continue;
         }
+        const QByteArray laengeText = tag.mid(doppelpunkt + 1).split(':').value(0).trimmed();
+        bool zahl = false;
+        const qlonglong laenge = laengeText.toLongLong(&zahl);
         if (!zahl || laenge < 0) {
-            falscheLaenge(teile.size() < 2 ? QStringLiteral("ohne Längenangabe") : QStringLiteral("Länge ungültig"));
+            falsch([] { return QStringLiteral("Länge ungültig"); });
             continue;
         }
-        if (laenge > d.size() - start) {
-            falscheLaenge(QStringLiteral("Länge %1 reicht über das Dateiende").arg(laenge));
+        if (laenge > n - start) {
+            falsch([&] { return QStringLiteral("Länge %1 reicht über das Dateiende").arg(laenge); });
             continue;
         }
         const qsizetype ende = start + qsizetype(laenge);
         // After the value only blanks may come before the next tag; otherwise the length is wrong.
         qsizetype rest = ende;
-        while (rest < d.size() && d[rest] != '<' && istLeer(d[rest]))
+        while (rest < n) {
+            const char k = at(rest);
+            if (k == '<' || !istLeer(k)) break;
             ++rest;
-        if (rest < d.size() && d[rest] != '<') {
-            falscheLaenge(QStringLiteral("Länge %1 passt nicht zum Wert").arg(laenge));
+        }
+        if (rest < n && d[rest] != '<') {
+            falsch([&] { return QStringLiteral("Länge %1 passt nicht zum Wert").arg(laenge); });
+            continue;
+        }
+        // A value that holds a field of its own: the length reaches over the next field.
+        if (const QString drin = eingeschlossenesFeld(start, ende); !drin.isEmpty()) {
+            falsch([&] { return QStringLiteral("Länge %1 schließt das Feld %2 ein").arg(laenge).arg(drin); });
             continue;
         }
         pos = ende;
-        const QString wert = alsText(d.mid(start, ende - start)).trimmed();
-        if (!inCp1252(wert)) {
-            satz.verworfen << name;
+        bool steuer = false;
+        for (qsizetype i = start; i < ende && !steuer; ++i) {
+            const uchar u = uchar(at(i));
+            steuer = (u < 0x20 && u != '\t' && u != '\r' && u != '\n') || u == 0x7f;
+        }
+        if (steuer) {
+            fehler([&] { return QStringLiteral("Feld %1: Steuerzeichen im Wert").arg(name); });
             continue;
         }
-        const bool schonDa =
-            std::any_of(satz.felder.begin(), satz.felder.end(), [&](const AdifFeld& f) { return f.name == name; });
-        if (!schonDa) satz.felder.push_back({name, wert});
+        const QString wert = alsText(d.mid(start, ende - start)).trimmed();
+        if (!inCp1252(wert)) {
+            if (!satz.verworfen.contains(name)) satz.verworfen << name;
+            feld(name, QString());
+            continue;
+        }
+        feld(name, wert);
     }
-    if (offen) {
-        datei.letzterOhneEOR = true;
-        datei.letzterOhneEORCall = satz.wert(QStringLiteral("CALL"));
-    }
-    return datei;
+    if (offen) satzEnde(false);
+    datei.schritte = schritte;
+    return std::move(datei);
+}
+
+} // namespace
+
+AdifDatei adif::lese(const QByteArray& d)
+{
+    return AdifLeser(d).lies();
 }
 
 AdifDatei adif::leseDatei(const QString& pfad)
@@ -291,8 +469,10 @@ bool AdifZuordnung::lade(const TContestRec& r, const QStringList& feldnamen, boo
     rechts = logFelder(r);
     links.clear();
     bool automatischZugeordnet = false;
+    // A file may bring very many names: each is looked up once.
+    QSet<QString> frei;
     for (const QString& name : feldnamen) {
-        if (nichtAngeboten(name) || links.contains(name)) continue;
+        if (nichtAngeboten(name) || frei.contains(name)) continue;
         if (automatisch) {
             bool schon = false;
             for (const QString& e : rechts)
@@ -311,6 +491,7 @@ bool AdifZuordnung::lade(const TContestRec& r, const QStringList& feldnamen, boo
             if (gesetzt) continue;
         }
         links << name;
+        frei.insert(name);
     }
     return automatischZugeordnet;
 }
@@ -355,9 +536,16 @@ bool AdifZuordnung::gelesen(const QString& adifName) const
 
 QString AdifImportBericht::text() const
 {
-    if (abgebrochen)
-        return QStringLiteral("Import abgebrochen: kein QSO übernommen.") +
-               (fehler.isEmpty() ? QString() : QStringLiteral("\r\n") + fehler);
+    if (abgebrochen) {
+        QString t = QStringLiteral("Import abgebrochen: kein QSO übernommen.");
+        if (abbruchBei > 0)
+            t += QStringLiteral("\r\nAbgebrochen bei Datensatz %1 von %2: die %3 bis dahin importierten QSOs wurden "
+                                "zurückgenommen, das Log ist unverändert.")
+                     .arg(abbruchBei)
+                     .arg(abbruchVon)
+                     .arg(vorAbbruch);
+        return t + (fehler.isEmpty() ? QString() : QStringLiteral("\r\n") + fehler);
+    }
     QString t = QStringLiteral("%1 Datensätze gelesen, %2 importiert").arg(gelesen).arg(uebernommen);
     if (abgewieseneAnzahl() > 0) t += QStringLiteral(", %1 abgewiesen").arg(abgewieseneAnzahl());
     const std::pair<Grund, const char*> gruende[] = {
@@ -368,6 +556,7 @@ QString AdifImportBericht::text() const
         {Zeit, "fehlende oder falsche Zeitangaben"},
         {Abgewiesen, "von den Contestregeln abgewiesen"},
         {Fehlerhaft, "mit fehlerhaften ADIF-Feldern"},
+        {Verschmolzen, "ohne <EOR> zwischen den QSOs"},
         {Unvollstaendig, "unvollständig (ohne <EOR>)"},
     };
     for (const auto& [g, wort] : gruende)
@@ -449,7 +638,7 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
     auto w = [&](const char* n) { return wert(d, z, QLatin1String(n)); };
     if (!d.fehler.isEmpty()) {
         grund = d.fehler;
-        return B::Fehlerhaft;
+        return d.anzahl > 1 ? B::Verschmolzen : B::Fehlerhaft;
     }
     // Mode: the record's, or the current one when it has none.
     QString mode = w("MODE").toUpper();
@@ -612,7 +801,20 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         return b;
     }
     const int n = int(datei.saetze.size());
-    b.gelesen = n + (datei.letzterOhneEOR ? 1 : 0);
+    b.gelesen = datei.letzterOhneEOR ? std::max(1, datei.letzterOhneEORAnzahl) : 0;
+    for (const AdifDatensatz& d : datei.saetze)
+        b.gelesen += d.anzahl;
+    // The progress display, closed whichever way the run ends.
+    struct Anzeige
+    {
+        ToFortschritt* f = oFortschritt;
+        ~Anzeige()
+        {
+            if (f) f->ende();
+        }
+    } anzeige;
+    if (anzeige.f) anzeige.f->beginne(QStringLiteral("ADIF-Import"), QString(), n, true);
+    const int schritt = std::max(1, n / 200);
     // The file fields of the mapping, looked up once per run.
     m_feld.clear();
     m_feldVon = z;
@@ -648,7 +850,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         if (m.aktMode != mode0) m.WechsleMode(mode0);
         if (wechsel || !eintragFrisch) m.preeingabe();
     };
-    auto zurueck = [&](const QString& warum) {
+    auto zurueck = [&](const QString& warum, int bei) {
         tx.reset();
         m.laufHaeltLog(false);
         m.nachLogAenderung();
@@ -657,7 +859,20 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         a.gelesen = b.gelesen;
         a.abgebrochen = true;
         a.fehler = warum;
+        a.abbruchBei = bei;
+        a.abbruchVon = b.gelesen;
+        a.vorAbbruch = b.uebernommen;
         return a;
+    };
+    // The records of the file a record stands for, and its calls.
+    auto nummern = [](int nummer, int anzahl) {
+        return anzahl > 1 ? QStringLiteral("%1–%2").arg(nummer).arg(nummer + anzahl - 1) : QString::number(nummer);
+    };
+    auto calls = [](const AdifDatensatz& d) {
+        QStringList l;
+        for (const AdifFeld& f : d.felder)
+            if (f.name == QLatin1String("CALL") && !f.wert.isEmpty()) l << f.wert;
+        return l.isEmpty() ? QString() : QStringLiteral(" (") + l.join(QStringLiteral(", ")) + QLatin1Char(')');
     };
     // The serial numbers are searched again now that the run holds the write lock; its saves carry them on.
     // Nothing but the run writes to the log until it ends.
@@ -675,33 +890,36 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         try {
             g = importiereEinen(d, z, opt, grund, schreibFehler);
         } catch (const std::exception& ex) {
-            return zurueck(QStringLiteral("Datensatz %1: %2").arg(d.nummer).arg(QString::fromUtf8(ex.what())));
+            return zurueck(QStringLiteral("Datensatz %1: %2").arg(d.nummer).arg(QString::fromUtf8(ex.what())),
+                           d.nummer);
         }
-        if (schreibFehler) return zurueck(QStringLiteral("Datensatz %1: %2").arg(d.nummer).arg(grund));
+        if (schreibFehler) return zurueck(QStringLiteral("Datensatz %1: %2").arg(d.nummer).arg(grund), d.nummer);
         frisch = g == AdifImportBericht::Ok;
         if (frisch) {
             ++b.uebernommen;
         } else {
-            ++b.anzahl[g];
-            const QString call = d.wert(QStringLiteral("CALL"));
-            b.abgewiesen << QStringLiteral("Datensatz %1%2: %3")
-                                .arg(d.nummer)
-                                .arg(call.isEmpty() ? QString() : QStringLiteral(" (") + call + QLatin1Char(')'))
-                                .arg(grund);
+            b.anzahl[g] += d.anzahl;
+            b.abgewiesen << QStringLiteral("Datensatz %1%2: %3").arg(nummern(d.nummer, d.anzahl), calls(d), grund);
         }
         for (const QString& f : d.verworfen)
             if (!b.verworfeneFelder.contains(f)) b.verworfeneFelder << f;
-        if (fortschritt && fortschritt(i + 1, n)) return zurueck(QStringLiteral("Vom Benutzer abgebrochen."));
+        const bool zeigen = anzeige.f && ((i + 1) % schritt == 0 || i + 1 == n);
+        if ((zeigen &&
+             anzeige.f->zeige(QStringLiteral("Datensatz %1 von %2").arg(d.nummer).arg(b.gelesen), i + 1, n)) ||
+            (fortschritt && fortschritt(i + 1, n)))
+            return zurueck(QStringLiteral("Vom Benutzer abgebrochen."), d.nummer + d.anzahl - 1);
     }
     if (datei.letzterOhneEOR) {
-        ++b.anzahl[AdifImportBericht::Unvollstaendig];
+        const int anzahl = std::max(1, datei.letzterOhneEORAnzahl);
+        const int nummer = datei.letzterOhneEORNummer > 0 ? datei.letzterOhneEORNummer : b.gelesen - anzahl + 1;
+        b.anzahl[AdifImportBericht::Unvollstaendig] += anzahl;
         b.abgewiesen << QStringLiteral("Datensatz %1%2: die Datei endet ohne <EOR>")
-                            .arg(n + 1)
+                            .arg(nummern(nummer, anzahl))
                             .arg(datei.letzterOhneEORCall.isEmpty()
                                      ? QString()
                                      : QStringLiteral(" (") + datei.letzterOhneEORCall + QLatin1Char(')'));
     }
-    if (!tx->commit()) return zurueck(QStringLiteral("Das Log konnte nicht gespeichert werden."));
+    if (!tx->commit()) return zurueck(QStringLiteral("Das Log konnte nicht gespeichert werden."), 0);
     m.laufHaeltLog(false);
     zurueckAufBandMode(frisch && b.uebernommen > 0);
     // The fields of the file whose values went nowhere.

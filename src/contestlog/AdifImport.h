@@ -6,7 +6,9 @@
 // Two optional checks refuse records whose mode or band, or whose date and time, do not fit the contest.
 //
 // The import is one transaction: a failed write or a cancelled run leaves the log as it was. The report tells
-// how many records were read, how many were taken and, per reason, how many were refused.
+// how many records were read, how many were taken and, per reason, how many were refused; a record whose
+// structure is broken (a lost end-of-record mark, a tag without its end, a length that does not fit its value,
+// text outside the fields, a field twice) is refused and named, never read in part.
 #include "contest/ContestRec.h"
 
 #include <QByteArray>
@@ -29,8 +31,12 @@ struct AdifFeld
 struct AdifDatensatz
 {
     int nummer = 0; // 1, 2, ... in file order
+    // How many QSOs of the file the record stands for: more than one where the end-of-record marks between them
+    // are missing or broken (the record's first field comes again), and the next record's number follows them.
+    int anzahl = 1;
     std::vector<AdifFeld> felder;
-    // What makes the record unusable (a field whose length does not fit); empty when it can be imported.
+    // What makes the record unusable (a field whose length does not fit, a broken tag, text outside the fields,
+    // a field that comes twice); empty when it can be imported.
     QString fehler;
     // Fields that were dropped from the record (their text has characters the log cannot store).
     QStringList verworfen;
@@ -48,6 +54,9 @@ struct AdifDatei
     // Fields after the last end-of-record mark: an incomplete record, which is not imported.
     bool letzterOhneEOR = false;
     QString letzterOhneEORCall;
+    int letzterOhneEORNummer = 0, letzterOhneEORAnzahl = 0;
+    // How many times the reader looked at a byte of the data: a few times the data's size, whatever it holds.
+    qint64 schritte = 0;
 };
 
 // Reading ADIF text. A header (text before the first field, ending with <EOH>) is skipped.
@@ -106,14 +115,19 @@ struct AdifImportOptionen
 // What one import did.
 struct AdifImportBericht
 {
-    enum Grund { Ok, Mode, Band, Zeit, Call, Doppelt, Abgewiesen, Fehlerhaft, Unvollstaendig };
+    enum Grund { Ok, Mode, Band, Zeit, Call, Doppelt, Abgewiesen, Fehlerhaft, Unvollstaendig, Verschmolzen };
+    // The QSOs of the file (a record without its end-of-record mark between two QSOs counts both) and those taken.
     int gelesen = 0, uebernommen = 0;
-    std::array<int, 9> anzahl{};
+    // Per reason the refused QSOs; together with those taken they are the QSOs read.
+    std::array<int, 10> anzahl{};
     QStringList abgewiesen;      // one line per refused record: number, call and reason
     QStringList nichtZugeordnet; // fields of the file whose values the log did not take
     QStringList verworfeneFelder;
     bool abgebrochen = false; // nothing was taken: cancelled or a write failed
     QString fehler;           // why the run was not completed
+    // Where a run that had begun ended early: the record it had come to, of how many, and how many QSOs it had
+    // taken by then (all taken back).
+    int abbruchBei = 0, abbruchVon = 0, vorAbbruch = 0;
     // The report as the notice shows it.
     QString text() const;
     int abgewieseneAnzahl() const { return gelesen - uebernommen; }
@@ -125,7 +139,8 @@ class AdifImport
 public:
     AdifImport(EntryModel& m, TContestRec& r) : m(m), r(r) {}
 
-    // Called after each record with its number and the number of records; true cancels the run.
+    // Called after each record with its number and the number of records; true cancels the run. Besides it the
+    // run shows its progress on the program's progress display (oFortschritt), whose cancel ends it as well.
     std::function<bool(int, int)> fortschritt;
 
     AdifImportBericht importiere(const AdifDatei& datei, const AdifZuordnung* zuordnung, const AdifImportOptionen& opt);

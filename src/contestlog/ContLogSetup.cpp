@@ -38,6 +38,14 @@ void ContLogSetupEingaben::ausKopf(const TContestKopf& k, bool stdshowRSTs)
     showRSTs = stdshowRSTs;
 }
 
+void ContLogSetupEingaben::eingabeModusAnwenden(int modus)
+{
+    if (!pv7 || (modus != 1 && modus != 2)) return;
+    const bool live = modus == 1;
+    datumAuto = zeitAuto = live;
+    rstsVorgeben = rstrVorgeben = showRSTs = !live;
+}
+
 bool feldCaptionAusArt(int art, QChar code, QString& text)
 {
     if (art == rstart::Name) {

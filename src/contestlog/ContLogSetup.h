@@ -33,6 +33,10 @@ struct ContLogSetupEingaben
     std::function<QString(QChar)> bandName; // band code -> band name
     // Fills the inputs from a header (and the header extension's stdshowRSTs).
     void ausKopf(const TContestKopf& k, bool stdshowRSTs);
+    // The entry mode of the newer look (pv7): 1 live entry (reports and further sent fields fixed, date and
+    // time from the clock), 2 entering QSOs afterwards (all of them typed, the clock stays out); 0 and other
+    // values keep the header's own settings, as does the classic look.
+    void eingabeModusAnwenden(int modus);
 };
 
 struct ContLogSetup

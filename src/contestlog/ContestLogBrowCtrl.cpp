@@ -24,8 +24,14 @@ TContestLogBrowCtrl::TContestLogBrowCtrl(ThpBrow* Brow, TdbContest* dbContestQSO
     ConnectEvents();
     brow->OnCalcFields = [this](const TBrowZeilenZugriff& z, const QString& feld) { return berechneFeld(z, feld); };
     brow->OnBrowColWidths = [this](int i) { return spaltenBreite(i); };
-    // The rows of the newer look are low: one line of columns.
-    if (brow->pv7) brow->brLayoutListe1ItemHeight = 30;
+    // The rows of the newer look are low: one line of columns under a compact header.
+    if (brow->pv7) {
+        brow->brLayoutListe1ItemHeight = 30;
+        if (brow->listeCtrl()) {
+            bool geaendert = false;
+            brow->listeCtrl()->SetDBListeHeaderPanelGroesse(false, geaendert);
+        }
+    }
     // The columns share the row's width: a resized list lays its header out anew, rows or none.
     if (brow->listeCtrl() && brow->listeCtrl()->control()) {
         m_breitenWaechter = std::make_unique<TListenBreitenWaechter>([this] {
@@ -74,6 +80,17 @@ void TContestLogBrowCtrl::DoBrowSetHeaderFooter()
 {
     if (!brow) return;
     const QString kopf = logKopfzeile(kontext);
+    // The list's column table for this log's fields (their widths follow when the list is laid out).
+    if (ThpBrowDBListeCtrl* l = brow->listeCtrl()) {
+        l->DBListeFelder = {};
+        const QList<LogListenFeld> felder = logListenFelder(kontext);
+        for (qsizetype i = 0; i < felder.size() && i < qsizetype(l->DBListeFelder.size()); ++i) {
+            TBrowDBListeFelderRec& f = l->DBListeFelder[size_t(i)];
+            f.Feldname = f.OptAnzeigeName = felder[i].caption;
+            f.MinAnzeigeName = logListenBreite(felder[i].nummer, kontext.rec).kurz;
+            f.globcindex = felder[i].nummer;
+        }
+    }
     brow->SetHeaderFooter(kopf, logFusszeile(), {}, {}, korrektur::zellenFelder(kopf), false);
     if (zeigtListe()) DoDBListeUeberschrift();
 }
@@ -86,64 +103,58 @@ bool TContestLogBrowCtrl::zeigtListe() const
 std::vector<TContestLogBrowCtrl::ListenSpalte> TContestLogBrowCtrl::listenSpalten() const
 {
     std::vector<ListenSpalte> r;
-    if (!brow) return r;
-    const QList<LogListenFeld> felder = logListenFelder(kontext);
-    QList<LogListenBreite> breiten;
-    for (const LogListenFeld& f : felder)
-        breiten << logListenBreite(f.nummer, kontext.rec);
-    ThpBrowDBListeCtrl* l = brow->listeCtrl();
-    const int links = l ? l->GetTextLinks(100, 5) - l->linksstart : 5;
-    const int platz = (l && l->control() ? l->control()->width() : brow->width()) - links;
-    // Characters of the font the rows are drawn in.
-    const int zeichen = l && l->control()
-                            ? std::max(1, QFontMetrics(l->control()->font()).horizontalAdvance(QLatin1Char('X')))
-                            : brow->brzBreite();
-    // A number or a date cut at its edge reads as another one: the QSO number's column holds the log's highest
-    // number and a digit's gap before the date (it stands right-aligned), the date column the date's short form,
-    // however narrow the others become.
-    if (l && l->control()) {
-        const QFontMetrics fm(l->control()->font());
-        const auto inZeichen = [&](const QString& t) { return (fm.horizontalAdvance(t) + zeichen - 1) / zeichen; };
-        const qint64 hoechste = l->dataSet() ? std::max<qint64>(1, l->dataSet()->hoechsteId()) : 1;
-        for (qsizetype i = 0; i < felder.size(); ++i) {
-            LogListenBreite& b = breiten[i];
-            if (felder[i].nummer == 21)
-                b.minimum =
-                    std::max(b.minimum, inZeichen(QString(QString::number(hoechste).size() + 1, QLatin1Char('9'))));
-            else if (felder[i].nummer == 22)
-                b.minimum = std::max(b.minimum, inZeichen(QStringLiteral("00.00.00")));
-            b.optimal = std::max(b.optimal, b.minimum);
+    ThpBrowDBListeCtrl* l = brow ? brow->listeCtrl() : nullptr;
+    if (!l) return r;
+    TarrBrowDBListeFelder& t = l->DBListeFelder;
+    const int u = ThpBrowDBListeCtrl::anzahlFelder(t);
+    // The widths in characters of each column (a number or a date cut at its edge reads as another one: the QSO
+    // number's column holds the log's highest number and a digit's gap before the date, it stands right-aligned;
+    // the date column the date's short form). A changed width makes the columns be fitted again.
+    const QFontMetrics fm(l->control() ? l->control()->font() : brow->font());
+    const int zeichen = std::max(1, fm.horizontalAdvance(QLatin1Char('X')));
+    const auto inZeichen = [&](const QString& text) { return (fm.horizontalAdvance(text) + zeichen - 1) / zeichen; };
+    const qint64 hoechste = l->dataSet() ? std::max<qint64>(1, l->dataSet()->hoechsteId()) : 1;
+    for (int i = 0; i < u; ++i) {
+        TBrowDBListeFelderRec& f = t[size_t(i)];
+        const LogListenBreite b = logListenBreite(f.globcindex, kontext.rec);
+        int minimum = b.minimum;
+        if (f.globcindex == 21)
+            minimum = std::max(minimum, inZeichen(QString(QString::number(hoechste).size() + 1, QLatin1Char('9'))));
+        else if (f.globcindex == 22)
+            minimum = std::max(minimum, inZeichen(QStringLiteral("00.00.00")));
+        const int optimal = std::max(b.optimal, minimum);
+        if (f.minZeichen != minimum || f.optzeichen != optimal || f.rechtsbuendig_ != b.rechts || f.mittig != b.mitte) {
+            f.minZeichen = minimum;
+            f.optzeichen = optimal;
+            f.rechtsbuendig_ = b.rechts;
+            f.mittig = b.mitte;
         }
     }
-    const QList<int> pixel = logListenPixel(breiten, platz, zeichen);
-    for (qsizetype i = 0; i < felder.size(); ++i) {
+    // Fitted into the row after the margin; the column list of the first list view follows.
+    const QString vorher = brow->brLayoutListe1Ueberschrift;
+    int abstand = 0;
+    l->BerechneDBListeFeldBreiten(l->GetTextLinks(100, 5) - l->linksstart, abstand, true);
+    if (brow->brLayout != ebrLayoutListe1) brow->brLayoutListe1Ueberschrift = vorher;
+    const QList<LogListenFeld> felder = logListenFelder(kontext);
+    for (int i = 0; i < u; ++i) {
+        const TBrowDBListeFelderRec& f = t[size_t(i)];
         ListenSpalte s;
-        s.feld = felder[i];
-        s.pixel = pixel.value(i);
-        s.rechts = breiten[i].rechts;
-        s.mitte = breiten[i].mitte;
+        s.feld = i < felder.size() ? felder[i] : LogListenFeld{f.OptAnzeigeName, f.globcindex};
+        s.pixel = f.aktwidth + abstand;
+        s.text = f.aktwidth;
+        s.rechts = f.rechtsbuendig_;
+        s.mitte = f.mittig;
         // A column narrower than its caption shows the short caption.
-        if (!breiten[i].kurz.isEmpty() && s.pixel < zeichen * int(s.feld.caption.size()))
-            s.feld.caption = breiten[i].kurz;
+        if (f.aktwidth < f.optAnzWidth && !f.MinAnzeigeName.isEmpty()) s.feld.caption = f.MinAnzeigeName;
         r.push_back(s);
     }
     return r;
 }
 
-QString TContestLogBrowCtrl::listenKopf(const std::vector<ListenSpalte>& sp) const
-{
-    ThpBrowDBListeCtrl* l = brow->listeCtrl();
-    QString t = QStringLiteral(" ,100,%1;").arg(l->GetTextLinks(100, 5) - l->linksstart);
-    for (const ListenSpalte& s : sp)
-        t += s.feld.caption + QStringLiteral(",100,%1").arg(s.pixel) +
-             (s.rechts ? QStringLiteral(",-r;") : QStringLiteral(";"));
-    return t;
-}
-
 void TContestLogBrowCtrl::DoDBListeUeberschrift()
 {
     if (!zeigtListe() || brow->brLayout != ebrLayoutListe1) return;
-    brow->brLayoutListe1Ueberschrift = listenKopf(listenSpalten());
+    listenSpalten();
 }
 
 void TContestLogBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle)
@@ -155,28 +166,22 @@ void TContestLogBrowCtrl::DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugr
     TContLog q(bild);
     q.setNummer(int32_t(zeile.id())); // the row id is the QSO's number
     if (!l->PaintPanelVorTextout(p, zelle, zeile.id(), q.CALL() + QString::number(q.Zeit()))) return;
-    const std::vector<ListenSpalte> sp = listenSpalten();
     // The widths follow the row's width: after a resize the header is laid out anew (and painted again).
-    if (zelle.index == 0 && brow->brLayout == ebrLayoutListe1) {
-        const QString kopf = listenKopf(sp);
-        if (kopf != brow->brLayoutListe1Ueberschrift) {
-            brow->brLayoutListe1Ueberschrift = kopf;
-            if (l->control()) l->control()->update();
-        }
-    }
+    const QString kopf = brow->brLayoutListe1Ueberschrift;
+    const std::vector<ListenSpalte> sp = listenSpalten();
+    if (kopf != brow->brLayoutListe1Ueberschrift && l->control()) l->control()->update();
     const bool callFett = oSetups && oSetups->getWeitere()->Callfett;
     int left = l->GetTextLinks(100, 5);
     for (size_t i = 0; i < sp.size(); ++i) {
         const bool letzte = i + 1 == sp.size();
-        const int breite = letzte ? (sp[i].rechts ? 80 : 1000) : sp[i].pixel;
+        // Each text in its room, then the gap to the next column (the last one takes the rest of the row).
+        const int breite = letzte ? (sp[i].rechts ? 80 : 1000) : sp[i].text;
         const Qt::Alignment ausrichtung = sp[i].mitte    ? Qt::AlignHCenter
                                           : sp[i].rechts ? Qt::AlignRight
                                                          : Qt::AlignLeft;
-        // A right-aligned column keeps a blank's gap to the column after it.
-        const int luecke = sp[i].rechts && !letzte ? QFontMetrics(p.font()).horizontalAdvance(QLatin1Char(' ')) : 0;
-        l->DoText(p, zelle, logListenWert(sp[i].feld.nummer, q, kontext), left, 100, breite - luecke,
+        l->DoText(p, zelle, logListenWert(sp[i].feld.nummer, q, kontext), left, 100, breite,
                   callFett && sp[i].feld.nummer == 24, false, ausrichtung);
-        left += luecke;
+        if (!letzte) left += sp[i].pixel - sp[i].text;
     }
 }
 
@@ -231,7 +236,8 @@ int TContestLogBrowCtrl::spaltenBreite(int i)
 {
     if (m_kopf && m_kopf->neuRecContestKopf.Nummer() > 0) {
         const ToSetupLayoutSpalten leer;
-        const int w = logspalten::gespeichert(QChar(), brow ? brow->KeyNr : 1, i, leer, m_kopf->neuRecContestKopf);
+        const int w =
+            logspalten::gespeichert(QChar(), brow ? brow->GetCurrentKeyNr() : 1, i, leer, m_kopf->neuRecContestKopf);
         if (w > 1)
             return logspalten::schirmBreite(w, brow ? brow->FScale : 1.0, [this](int v) {
                 return oWinskal ? oWinskal->Wert2Screenalt(formskaliert, v, SkalForm) : v;
@@ -252,7 +258,7 @@ void TContestLogBrowCtrl::spaltenInKopf(TContestKopf& k)
     const int n = brow->GridColCount();
     for (int i = 1; i <= n && i <= logspalten::kKopfSpalten; ++i) {
         const int w = brow->GridColWidths(i - 1, true, formskaliert);
-        logspalten::speichere(QChar(), brow->KeyNr, i,
+        logspalten::speichere(QChar(), brow->GetCurrentKeyNr(), i,
                               oWinskal ? oWinskal->Screen2Wertalt(formskaliert, w, SkalForm) : w, leer, k);
     }
 }

@@ -61,11 +61,13 @@ public:
     bool zeigtListe() const;
     void DoDBListeUeberschrift() override;
     void DoDBListePaintPanel(QPainter& p, const TBrowZeilenZugriff& zeile, const TDBListeZelle& zelle) override;
-    // The list's columns with their widths in pixels for the current row width (the header is written from them).
+    // The list's columns with their widths in pixels for the current row width, fitted by the owner-drawn list
+    // (which writes the header of the first list view from them).
     struct ListenSpalte
     {
         LogListenFeld feld;
-        int pixel = 0;
+        int pixel = 0; // the column with the gap after it (as the header has it)
+        int text = 0;  // the room of its text
         bool rechts = false;
         bool mitte = false;
     };
@@ -74,8 +76,6 @@ public:
     bool formskaliert = true;
 
 private:
-    // The column list of the first list view for these columns (a margin, then "caption,100,pixels[,-r]").
-    QString listenKopf(const std::vector<ListenSpalte>& sp) const;
     std::unique_ptr<TListenBreitenWaechter> m_breitenWaechter;
     TdbContest* m_kopf = nullptr;
     QString m_suchterm;

@@ -258,28 +258,6 @@ LogListenBreite logListenBreite(int nummer, const TContestRec* rec)
     return b;
 }
 
-QList<int> logListenPixel(const QList<LogListenBreite>& b, int breite, int zeichen)
-{
-    zeichen = std::max(1, zeichen);
-    int summeMin = 0, summeOpt = 0;
-    for (const LogListenBreite& x : b) {
-        summeMin += x.minimum;
-        summeOpt += std::max(x.minimum, x.optimal);
-    }
-    const int verfuegbar = std::max(0, breite / zeichen);
-    QList<int> r;
-    for (const LogListenBreite& x : b) {
-        const int op = std::max(x.minimum, x.optimal);
-        int z = x.minimum;
-        if (verfuegbar >= summeOpt)
-            z = op;
-        else if (verfuegbar > summeMin && summeOpt > summeMin)
-            z = x.minimum + (op - x.minimum) * (verfuegbar - summeMin) / (summeOpt - summeMin);
-        r << z * zeichen;
-    }
-    return r;
-}
-
 QString logListenWert(int nummer, const TContLog& q, const LogListeKontext& k)
 {
     const auto w = [&](const char* n) { return logAnzeigeWert(QLatin1String(n), q, k); };

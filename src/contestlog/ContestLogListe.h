@@ -56,9 +56,6 @@ struct LogListenBreite
 // Column nummer's widths; the exchange columns (30, 40) grow by the kinds of the received exchange's second to
 // fourth part of the rules record.
 LogListenBreite logListenBreite(int nummer, const TContestRec* rec);
-// Fits the columns into a row of breite pixels with zeichen pixels a character: the optimal widths when they fit,
-// else the minimum widths plus an even share of what is left up to the optimum, at least the minimum widths.
-QList<int> logListenPixel(const QList<LogListenBreite>& b, int breite, int zeichen);
 QString logListenWert(int nummer, const TContLog& q, const LogListeKontext& k);
 
 // The LIKE pattern of a call search: the term between "%" with "\", "%" and "_" escaped by "\".

@@ -14,7 +14,6 @@
 #include "contestlog/LogFkt.h"
 #include "contestlog/QSOAendern.h"
 #include "contestlog/QSOLoeschen.h"
-#include "core/Fortschritt.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
@@ -35,6 +34,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -43,12 +43,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -217,6 +220,9 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         m_model->aktMode = aktMode;
         m_model->zeitauto = m_setup.zeitauto;
         m_model->eingabeModus = StartMitLive;
+        // The entry mode chosen in the configuration dialog (newer look): the set-up above already applied it
+        // to the fields; the entry logic takes it too.
+        if (oSetups && oSetups->pv7erlaubt) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
         // A log left open by a killed program gets its header summary made again before the window shows.
         m_model->logOeffnen();
         for (auto it = m_setup.sichtbar.begin(); it != m_setup.sichtbar.end(); ++it)
@@ -703,6 +709,7 @@ void TContestLogStd::baueFenster()
     control(QStringLiteral("lQSLs"))->installEventFilter(this);
     connect(edit(QStringLiteral("eName")), &QLineEdit::textEdited, this, [this] { eNameChange(); });
     connect(edit(QStringLiteral("emode")), &QLineEdit::textEdited, this, [this] { emodeChange(); });
+    baueClusterSchalter();
     EnableButtonsOben(true);
 }
 
@@ -751,6 +758,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         e.pv7 = oSetups->pv7erlaubt;
         e.contestpv7 = oSetups->contestpv7erlaubt;
     }
+    e.eingabeModusAnwenden(StartMitLive);
     ContLogSetup s = berechneContLogSetup(r, e);
     // The name/QTH switch of the operator stays as set over every pass.
     s.sichtbar.insert(QStringLiteral("lcallname"), false);
@@ -817,6 +825,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         else
             ordneEingabe();
         faerbe();
+        clusterSchalterLook();
     }
     for (auto it = s.sichtbar.begin(); it != s.sichtbar.end(); ++it)
         if (QWidget* w = control(it.key())) w->setVisible(it.value());
@@ -838,6 +847,14 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         if (vorher) setTabOrder(vorher, e2);
         vorher = e2;
     }
+    // The classic order ends with the exchange: the time and the date edits follow it (as after the last
+    // exchange edit with Enter); Shift+Tab from the call goes round to the last of them (FormKeyDown).
+    if (!e.contestpv7)
+        for (const char* n : {"ezeitT", "eDatumT"})
+            if (ThpEdit* e2 = edit(QLatin1String(n)); e2 && vorher) {
+                setTabOrder(vorher, e2);
+                vorher = e2;
+            }
     if (m_model) {
         m_model->enterNachFolge = e.contestpv7;
         m_model->mitLand = e.pv7;
@@ -1870,6 +1887,7 @@ bool TContestLogStd::funktionsTaste(int key)
 bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
 {
     // Without a CW keyer bar the keys act on the window's buttons. Only no modifier and Alt alone act.
+    if (clusterTaste(key, mods)) return true;
     const Qt::KeyboardModifiers m = mods & ~Qt::KeypadModifier;
     if (m == Qt::NoModifier) {
         switch (key) {
@@ -1896,6 +1914,7 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
             return funktionsTaste(key);
         }
     }
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && m == Qt::ShiftModifier)) return rueckwaertsVomCall();
     if (m != Qt::AltModifier) return false;
     if ((mods & Qt::KeypadModifier) && key >= Qt::Key_1 && key <= Qt::Key_3) {
         ThpEdit* e = edit(QStringLiteral("eRSTr%1").arg(key - Qt::Key_1 + 2));
@@ -1918,6 +1937,21 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     default:
         return funktionsTaste(key);
     }
+}
+
+bool TContestLogStd::rueckwaertsVomCall()
+{
+    // Shift+Tab in the first entry edit goes round to the last one that is shown (in the classic look the
+    // date, then the time); elsewhere the focus chain does it.
+    QList<ThpEdit*> folge;
+    for (const QString& n : m_setup.tabFolge)
+        if (ThpEdit* e = edit(n); e && e->isVisible() && e->isEnabled()) folge << e;
+    if (!neuerContestLook())
+        for (const char* n : {"ezeitT", "eDatumT"})
+            if (ThpEdit* e = edit(QLatin1String(n)); e && e->isVisible() && e->isEnabled()) folge << e;
+    if (folge.size() < 2 || QApplication::focusWidget() != folge.first()) return false;
+    folge.last()->setFocus(Qt::BacktabFocusReason);
+    return true;
 }
 
 void TContestLogStd::lQSLsClick()
@@ -2127,6 +2161,8 @@ void TContestLogStd::korrekturListe(int was, QChar band)
         return i >= 0 && i < m_setup.bandCodes.size() ? m_setup.bandCodes[i] : QChar();
     });
     TKorrekturstd w(ku, korrektur::Variante(was), band);
+    // A cancelled call search ends the search there: no list of the whole log instead.
+    if (w.sucheAbgebrochen()) return;
     // Shown where it was last time while the log is open.
     if (m_poskorr.isValid())
         w.setGeometry(m_poskorr);
@@ -2141,7 +2177,12 @@ void TContestLogStd::korrekturListe(int was, QChar band)
 
 void TContestLogStd::btnKorrekturaClick()
 {
-    if (oSetups && oSetups->pv7erlaubt) return;
+    // The newer layout has no correction list: its keys (F12, Alt+W) lead into the window's own QSO list, where
+    // Enter changes and Del deletes the QSO under the cursor as in the correction list.
+    if (oSetups && oSetups->pv7erlaubt) {
+        btnListea1Click();
+        return;
+    }
     korrekturListe(int(korrektur::Variante::GanzesLog), QChar());
     ZeigeLog();
     btnCleara1Click();
@@ -2496,17 +2537,291 @@ void TContestLogStd::btnadifimportClick()
     if (start) {
         m_model->aktBand = aktBand;
         m_model->aktMode = aktMode;
+        // The import shows its progress, with a cancel, on the progress display itself.
         AdifImport imp(*m_model, m_rec);
-        const int n = int(datei.saetze.size());
-        if (oFortschritt) oFortschritt->beginne(QStringLiteral("ADIF-Import"), QString(), n, true);
-        imp.fortschritt = [n](int i, int) {
-            return oFortschritt && (i % 50 == 0 || i == n) && oFortschritt->zeige(QString(), i, n);
-        };
         const AdifImportBericht bericht = imp.importiere(datei, &zuordnung, opt);
-        if (oFortschritt) oFortschritt->ende();
         m_model->nachLogAenderung();
         preeingabe(0, true);
         if (oMessages) oMessages->hpHinweis(QString(), QString(), bericht.text(), false);
     }
     if (uhrLief) timerzeit->start();
+}
+
+// ---- the cluster and map switches and the frequency scan -------------------------------------------------------
+
+namespace {
+
+// Hands the events of the cluster controls and of the frequency edit to the window's handlers.
+class ClusterEreignisFilter : public QObject
+{
+public:
+    explicit ClusterEreignisFilter(std::function<bool(QObject*, QEvent*)> f) : m_f(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override { return m_f(o, e); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_f;
+};
+
+// The frequency-scan symbol: an arrow up and an arrow down.
+QIcon freqscanSymbol()
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0, 0, 128));
+    g.drawPolygon(QPolygonF({QPointF(8, 1), QPointF(13, 7), QPointF(3, 7)}));
+    g.drawPolygon(QPolygonF({QPointF(8, 15), QPointF(13, 9), QPointF(3, 9)}));
+    return QIcon(p);
+}
+
+} // namespace
+
+void TContestLogStd::baueClusterSchalter()
+{
+    // The switch bar beside the list's buttons: monitor, DX spots, alarm spots; then "TX" and the map menu.
+    panelbuttonsdxalarm = new QWidget(PanelUnten);
+    panelbuttonsdxalarm->setObjectName(QStringLiteral("panelbuttonsdxalarm"));
+    panelbuttonsdxalarm->setMinimumHeight(30);
+    auto knopf = [](const char* name, const QString& text, QWidget* parent) {
+        auto* b = new QPushButton(text, parent);
+        b->setObjectName(QLatin1String(name));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    btnMonitor = knopf("btnMonitor", QStringLiteral("Monitor"), panelbuttonsdxalarm);
+    btnDXSpot = knopf("btnDXSpot", QStringLiteral("DX-Spots"), panelbuttonsdxalarm);
+    btndxalarm = knopf("btndxalarm", QStringLiteral("Alarm-Spots"), panelbuttonsdxalarm);
+    for (QPushButton* b : {btnMonitor, btnDXSpot, btndxalarm})
+        b->setCheckable(true);
+    connect(btnMonitor, &QPushButton::clicked, this, [this] {
+        if (m_clusterKompakt)
+            PopupClusterschalterZeigen();
+        else
+            btnMonitorClick();
+    });
+    connect(btnDXSpot, &QPushButton::clicked, this, [this] { btnDXSpotClick(); });
+    connect(btndxalarm, &QPushButton::clicked, this, [this] { btndxalarmClick(); });
+    btnTX = knopf("btnTX", QStringLiteral("TX"), PanelUnten);
+    connect(btnTX, &QPushButton::clicked, this, [this] { btnTXClick(); });
+
+    PopupClusterschalter = new QMenu(this);
+    PopupClusterschalter->setObjectName(QStringLiteral("PopupClusterschalter"));
+    menClusterMonitor = PopupClusterschalter->addAction(QStringLiteral("Monitor"));
+    menClusterDXSpots = PopupClusterschalter->addAction(QStringLiteral("DX-Spots"));
+    menClusterAlarmSpots = PopupClusterschalter->addAction(QStringLiteral("Alarm-Spots"));
+    menClusterEinstellungen = PopupClusterschalter->addAction(QStringLiteral("Einstellungen"));
+    for (QAction* a : {menClusterMonitor, menClusterDXSpots, menClusterAlarmSpots})
+        a->setCheckable(true);
+    // There are no cluster settings to make.
+    menClusterEinstellungen->setEnabled(false);
+    connect(menClusterMonitor, &QAction::triggered, this, [this] { btnMonitorClick(); });
+    connect(menClusterDXSpots, &QAction::triggered, this, [this] { btnDXSpotClick(); });
+    connect(menClusterAlarmSpots, &QAction::triggered, this, [this] { btndxalarmClick(); });
+
+    // The map menu: without a map only the spot setting does something.
+    PopupContestKarte = new QMenu(this);
+    PopupContestKarte->setObjectName(QStringLiteral("PopupContestKarte"));
+    for (const char* t :
+         {"Welt", "Umkreis 10000 km", "Umkreis 6000 km", "Umkreis 3000 km", "Umkreis 1000 km", "Umkreis 500 km"})
+        PopupContestKarte->addAction(QLatin1String(t))->setEnabled(false);
+    menContestKarteSpots = PopupContestKarte->addAction(QStringLiteral("Spots für 15min stehenlassen"));
+    menContestKarteSpots->setCheckable(true);
+    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
+    connect(menContestKarteSpots, &QAction::triggered, this, [this] { menContestKarteSpotsClick(); });
+    menContestKarteSpotsloeschen = PopupContestKarte->addAction(QStringLiteral("Spots löschen"));
+    connect(menContestKarteSpotsloeschen, &QAction::triggered, this, [this] { menContestKarteSpotsloeschenClick(); });
+    PopupContestKarte->addAction(QStringLiteral("Einstellungen"))->setEnabled(false);
+    btnKarteMenue_ = new QToolButton(PanelUnten);
+    btnKarteMenue_->setObjectName(QStringLiteral("btnKarteMenue_"));
+    btnKarteMenue_->setText(QStringLiteral("Karte"));
+    btnKarteMenue_->setFocusPolicy(Qt::NoFocus);
+    btnKarteMenue_->setPopupMode(QToolButton::InstantPopup);
+    btnKarteMenue_->setMenu(PopupContestKarte);
+    btnKarteMenue_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    // The radio group "Log" / "DX-Cluster" stays hidden: no cluster list exists to switch to.
+    radioDXAlarm = new QGroupBox(PanelUnten);
+    radioDXAlarm->setObjectName(QStringLiteral("radioDXAlarm"));
+    auto* hr = new QHBoxLayout(radioDXAlarm);
+    hr->setContentsMargins(2, 0, 2, 0);
+    radioDXAlarmLog = new QRadioButton(QStringLiteral("Log"), radioDXAlarm);
+    radioDXAlarmCluster = new QRadioButton(QStringLiteral("DX-Cluster"), radioDXAlarm);
+    radioDXAlarmLog->setChecked(true);
+    hr->addWidget(radioDXAlarmLog);
+    hr->addWidget(radioDXAlarmCluster);
+    radioDXAlarm->hide();
+
+    auto* hu = qobject_cast<QHBoxLayout*>(PanelUnten->layout());
+    // The award button, the maker's line and the other programs' button go to the bottom of the left column,
+    // around the ADIF import (the award button above it, the other two below): the row below the list keeps its
+    // room for the list's buttons and the switches.
+    auto* vp = qobject_cast<QVBoxLayout*>(panelpunkte->layout());
+    QWidget* adif = control(QStringLiteral("btnadifimport"));
+    for (const char* n : {"btnLDKDiplom", "lCopyright", "btnweitere"}) {
+        QWidget* w = control(QLatin1String(n));
+        const bool versteckt = w->isHidden();
+        hu->removeWidget(w);
+        w->setParent(panelpunkte);
+        if (QLatin1String(n) == QLatin1String("btnLDKDiplom"))
+            vp->insertWidget(vp->indexOf(adif), w);
+        else
+            vp->addWidget(w);
+        w->setHidden(versteckt);
+    }
+    int i = hu->indexOf(panelbuttonslog) + 1;
+    hu->insertWidget(i++, panelbuttonsdxalarm, 1);
+    hu->insertWidget(i++, btnTX);
+    hu->insertWidget(i++, btnKarteMenue_);
+    hu->insertWidget(i++, radioDXAlarm);
+
+    // The cluster text line stands just below the list's buttons.
+    panelclustertext = new QWidget(PanelUnten->parentWidget());
+    panelclustertext->setObjectName(QStringLiteral("panelclustertext"));
+    auto* ht = new QHBoxLayout(panelclustertext);
+    ht->setContentsMargins(0, 2, 0, 2);
+    eclustertext = new QLineEdit(panelclustertext);
+    eclustertext->setObjectName(QStringLiteral("eclustertext"));
+    btnClustertextsenden = new QPushButton(QStringLiteral("absenden"), panelclustertext);
+    btnClustertextsenden->setObjectName(QStringLiteral("btnClustertextsenden"));
+    btnClustertextsenden->setFocusPolicy(Qt::NoFocus);
+    btnClustertextsenden->setEnabled(false);
+    ht->addWidget(eclustertext, 1);
+    ht->addWidget(btnClustertextsenden);
+    auto* vl = qobject_cast<QVBoxLayout*>(PanelUnten->parentWidget()->layout());
+    vl->insertWidget(vl->indexOf(PanelUnten) + 1, panelclustertext);
+    panelclustertext->hide();
+
+    // The frequency-scan switch inside the frequency edit, at its right edge.
+    imgfreqscan = new QAction(freqscanSymbol(), QStringLiteral("Frequenz-Scan"), this);
+    imgfreqscan->setObjectName(QStringLiteral("imgfreqscan"));
+    edit(QStringLiteral("eFreq"))->addAction(imgfreqscan, QLineEdit::TrailingPosition);
+    connect(imgfreqscan, &QAction::triggered, this, [this] { imgfreqscanClick(); });
+
+    m_clusterFilter = std::make_unique<ClusterEreignisFilter>([this](QObject* o, QEvent* e) {
+        if (o == panelbuttonsdxalarm && e->type() == QEvent::Resize) {
+            panelbuttonsdxalarmResize();
+        } else if (o == eclustertext && e->type() == QEvent::FocusIn) {
+            // Like the list, the text line is outside the entry: leaving a typed call asks first.
+            BrowLogbuchEnter();
+        }
+        return false;
+    });
+    panelbuttonsdxalarm->installEventFilter(m_clusterFilter.get());
+    eclustertext->installEventFilter(m_clusterFilter.get());
+}
+
+void TContestLogStd::clusterSchalterLook()
+{
+    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    // "TX" does nothing in the newer layout.
+    btnTX->setVisible(!pv7);
+    // In the newer layout the map menu's button is an option button without an arrow.
+    btnKarteMenue_->setStyleSheet(pv7 ? QStringLiteral("QToolButton::menu-indicator { image: none; }") : QString());
+    // Only the newer layout's bar may become compact: it shares the row's room with the list's buttons. The
+    // classic bar is as wide as its three switches, at the right of the list's buttons.
+    const auto x = [this](int v) { return Wert2ScreenX(v); };
+    const ClusterKnopfLeiste voll = clusterKnopfLeiste(QWIDGETSIZE_MAX, x);
+    const ClusterKnopfLeiste eng = clusterKnopfLeiste(0, x);
+    if (pv7) {
+        panelbuttonsdxalarm->setMinimumWidth(eng.monitorLinks + eng.monitorBreite + 4);
+        panelbuttonsdxalarm->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        panelbuttonsdxalarm->setFixedWidth(voll.dxAlarmLinks + x(96) + 4);
+    }
+    qobject_cast<QHBoxLayout*>(PanelUnten->layout())->setStretchFactor(panelbuttonsdxalarm, pv7 ? 1 : 0);
+    panelbuttonsdxalarmResize();
+}
+
+void TContestLogStd::panelbuttonsdxalarmResize()
+{
+    if (!panelbuttonsdxalarm) return;
+    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    const auto x = [this](int v) { return Wert2ScreenX(v); };
+    const ClusterKnopfLeiste l = clusterKnopfLeiste(pv7 ? panelbuttonsdxalarm->width() : QWIDGETSIZE_MAX, x);
+    m_clusterKompakt = l.kompakt;
+    const int hoehe = panelbuttonsdxalarm->height() - 4;
+    btnMonitor->setText(l.monitorText);
+    // The compact "Liste" opens the menu; it shows no choice of its own.
+    btnMonitor->setCheckable(!l.kompakt);
+    btnMonitor->setGeometry(l.monitorLinks, 2, l.monitorBreite, hoehe);
+    btnDXSpot->setVisible(l.spotsSichtbar);
+    btndxalarm->setVisible(l.spotsSichtbar);
+    btnDXSpot->setGeometry(l.dxSpotLinks, 2, x(96), hoehe);
+    btndxalarm->setGeometry(l.dxAlarmLinks, 2, x(96), hoehe);
+    clusterHaken();
+}
+
+void TContestLogStd::clusterHaken()
+{
+    using L = ClusterSchalter::Liste;
+    const L l = m_cluster.liste;
+    menClusterMonitor->setChecked(l == L::Monitor);
+    menClusterDXSpots->setChecked(l == L::DXSpots);
+    menClusterAlarmSpots->setChecked(l == L::AlarmSpots);
+    btnMonitor->setChecked(btnMonitor->isCheckable() && l == L::Monitor);
+    btnDXSpot->setChecked(l == L::DXSpots);
+    btndxalarm->setChecked(l == L::AlarmSpots);
+    panelclustertext->setVisible(m_cluster.textzeile);
+}
+
+void TContestLogStd::btnMonitorClick()
+{
+    m_cluster.Monitor();
+    clusterHaken();
+}
+
+void TContestLogStd::btnDXSpotClick()
+{
+    m_cluster.DXSpots();
+    clusterHaken();
+}
+
+void TContestLogStd::btndxalarmClick()
+{
+    m_cluster.AlarmSpots();
+    clusterHaken();
+}
+
+void TContestLogStd::btnTXClick()
+{
+    if (!m_cluster.TX(oSetups && oSetups->pv7erlaubt)) return;
+    clusterHaken();
+    eclustertext->setFocus();
+}
+
+void TContestLogStd::PopupClusterschalterZeigen()
+{
+    PopupClusterschalter->popup(btnMonitor->mapToGlobal(QPoint(btnMonitor->width(), 0)));
+}
+
+bool TContestLogStd::clusterTaste(int key, Qt::KeyboardModifiers mods)
+{
+    if (QApplication::focusWidget() != eclustertext || key != Qt::Key_Escape ||
+        (mods & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    eclustertext->setText(ClusterSchalter::escText());
+    eclustertext->setCursorPosition(int(eclustertext->text().size()));
+    return true;
+}
+
+void TContestLogStd::menContestKarteSpotsClick()
+{
+    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpotsUmschalten());
+}
+
+void TContestLogStd::menContestKarteSpotsloeschenClick()
+{
+    ClusterSchalter::KarteSpotsLoeschen();
+    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
+}
+
+void TContestLogStd::imgfreqscanClick()
+{
+    m_cluster.freqscanUmschalten();
+    ThpEdit* f = edit(QStringLiteral("eFreq"));
+    if (f->isVisible() && f->isEnabled()) f->setFocus();
 }

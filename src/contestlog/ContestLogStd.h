@@ -9,6 +9,7 @@
 // opens the change dialog for the QSO under the cursor and Del deletes it. Changing or deleting a QSO works
 // on a table object of its own, so the QSO being typed stays as it is.
 #include "contestlog/Auswertung.h"
+#include "contestlog/ClusterSchalter.h"
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/EntryModel.h"
@@ -40,6 +41,10 @@ class QLineEdit;
 class QMenu;
 class QScrollArea;
 class QTableWidget;
+class QAction;
+class QGroupBox;
+class QRadioButton;
+class QToolButton;
 class TAuswertungForm;
 struct ToSetupLayout;
 struct AdifDatei;
@@ -127,6 +132,8 @@ public:
     // ---- keys -----------------------------------------------------------------------------------------------
     // The window's keys before the focused control sees them; true when the key was consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    // Shift+Tab in the first entry edit: the focus goes to the last entry edit shown; false elsewhere.
+    bool rueckwaertsVomCall();
     // The number of the window's help page (F1).
     static constexpr int kHilfeNummer = 310110029;
 
@@ -217,6 +224,48 @@ public:
     std::function<void(TAuswertungForm&)> zeigeAuswertung;
     QMenu* PopupLogschalter = nullptr;
 
+    // ---- the cluster and map switches and the frequency scan -------------------------------------------------
+    // No cluster, map or rig connection feeds them: the switches keep their check marks, show or hide the cluster
+    // text line and write the map's spot setting (ClusterSchalter holds their state).
+    QWidget* panelbuttonsdxalarm = nullptr;
+    QPushButton* btnMonitor = nullptr;
+    QPushButton* btnDXSpot = nullptr;
+    QPushButton* btndxalarm = nullptr;
+    QPushButton* btnTX = nullptr;
+    // The map menu's button.
+    QToolButton* btnKarteMenue_ = nullptr;
+    // "Log" / "DX-Cluster"; hidden, as nothing fills a cluster list.
+    QGroupBox* radioDXAlarm = nullptr;
+    QRadioButton* radioDXAlarmLog = nullptr;
+    QRadioButton* radioDXAlarmCluster = nullptr;
+    // The cluster text line below the list's buttons, hidden until "TX"; its "absenden" has nothing to send to.
+    QWidget* panelclustertext = nullptr;
+    QLineEdit* eclustertext = nullptr;
+    QPushButton* btnClustertextsenden = nullptr;
+    QMenu* PopupClusterschalter = nullptr;
+    QAction* menClusterMonitor = nullptr;
+    QAction* menClusterDXSpots = nullptr;
+    QAction* menClusterAlarmSpots = nullptr;
+    QAction* menClusterEinstellungen = nullptr;
+    QMenu* PopupContestKarte = nullptr;
+    QAction* menContestKarteSpots = nullptr;
+    QAction* menContestKarteSpotsloeschen = nullptr;
+    // The frequency-scan switch at the right edge of the frequency edit.
+    QAction* imgfreqscan = nullptr;
+    const ClusterSchalter& clusterSchalter() const { return m_cluster; }
+    void btnMonitorClick();
+    void btnDXSpotClick();
+    void btndxalarmClick();
+    // Outside the newer layout: the cluster text line shows below the list's buttons and takes the focus.
+    void btnTXClick();
+    // Pops the cluster menu up at the top right corner of the monitor button.
+    void PopupClusterschalterZeigen();
+    void menContestKarteSpotsClick();
+    void menContestKarteSpotsloeschenClick();
+    void imgfreqscanClick();
+    // The newer layout's compact cluster bar.
+    void panelbuttonsdxalarmResize();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -269,6 +318,17 @@ private:
     void mausUeber(QObject* o, QEvent::Type t);
     // The QSOs of the log for the charts.
     QList<auswertung::QSOKurz> auswertungsQSOs() const;
+    // The cluster and map switches and the frequency-scan switch: built once, their look set by each set-up pass.
+    void baueClusterSchalter();
+    void clusterSchalterLook();
+    // The check marks of the cluster menu (and the switch buttons) after a choice.
+    void clusterHaken();
+    // A key in the cluster text line (Esc belongs to it there); true when consumed.
+    bool clusterTaste(int key, Qt::KeyboardModifiers mods);
+    ClusterSchalter m_cluster;
+    bool m_clusterKompakt = false;
+    // The events of the cluster controls; it goes with the window's own part, before the controls do.
+    std::unique_ptr<QObject> m_clusterFilter;
 
     ContestLogUmgebung umg;
     std::unique_ptr<TdbContest> dbContestQSO; // the log's QSO table

@@ -1,4 +1,5 @@
 #include "contestlog/EntryModel.h"
+
 #include "core/Kurz.h"
 
 #include "contestlog/EingabeHilfen.h"
@@ -22,6 +23,8 @@
 #include "refdata/ToLocator.h"
 #include "refdata/ToModi.h"
 #include "storage/StorageHooks.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <utility>
@@ -456,7 +459,10 @@ void EntryModel::EditorInQSO()
     const TContestKopf kopf = kopfRec();
     TContLog q = eintrag();
     q.setCALL(normalisiereCall(f.eCall));
-    q.setCall2(f.eCall2.left(12));
+    // The second call is typed only in listener logs. Elsewhere the field holds what the entry logic put there
+    // (an exchange value, the contest's third multiplier mark), which the hidden edit does not know of: a mark
+    // set by the multiplier check after the edits were last shown must not be taken back by the save.
+    if (r.SWLMode || zeigt(QStringLiteral("eCall2"))) q.setCall2(f.eCall2.left(12));
     // A shown date or time edit is what the QSO gets: an empty or unreadable text is no date or time (never
     // midnight or the last QSO's), so such an entry is not saved.
     const QString datum = f.eDatum.trimmed();
@@ -465,13 +471,26 @@ void EntryModel::EditorInQSO()
             &D(), datum, [](const QString& t) { return D().DateStringToDate(t, QStringLiteral("dd.mm.yyyy")); }));
     else if (zeigt(QStringLiteral("eDatum")))
         q.setDatum(BadDate);
-    QString zeit = f.eZeit.trimmed();
+    // A time typed without its colon ("0805", "805") is completed as the time edits of the program complete it.
+    QString zeit = D().VervollstaendigeUhrzeit(f.eZeit.trimmed());
     if (zeit.size() == 5) zeit += QStringLiteral(":00");
-    if (!zeit.isEmpty())
-        q.setZeit(m_zeitAusText(&D(), zeit,
-                                [](const QString& t) { return D().TimeStringToTime(t, QStringLiteral("hh:mm:ss")); }));
-    else if (zeigt(QStringLiteral("eZeit")))
+    if (!zeit.isEmpty()) {
+        // Only hh:mm(:ss) is a time: "12345" is no 12:34 nor 123:45.
+        static const QRegularExpression form(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+        q.setZeit(
+            form.match(zeit).hasMatch()
+                ? m_zeitAusText(&D(), zeit,
+                                [](const QString& t) { return D().TimeStringToTime(t, QStringLiteral("hh:mm:ss")); })
+                : BadTime);
+        // An unreadable time is no time: the edit is emptied, and the notice line says what was not taken.
+        if (!qsoZeitGueltig(q.Zeit()) && zeigt(QStringLiteral("eZeit")))
+            melde(hpbrow::TextDE_EN(QStringLiteral("Keine gültige Uhrzeit (hh:mm): \"") + f.eZeit.trimmed() +
+                                        QStringLiteral("\" wurde nicht übernommen."),
+                                    QStringLiteral("No valid time (hh:mm): \"") + f.eZeit.trimmed() +
+                                        QStringLiteral("\" was not taken.")));
+    } else if (zeigt(QStringLiteral("eZeit"))) {
         q.setZeit(BadTime);
+    }
     QString name = wagCallname, qth = wagCallQTH;
     if (zeigt(QStringLiteral("eName"))) {
         name = f.eName.trimmed();
@@ -1424,6 +1443,14 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
     }
     // The score is the rules' own function, the same the outputs apply.
     p.S = contestEndergebnis(r, baender);
+    if (typ() == 3 && multiProBandweise(r.MultiPro)) {
+        // The WAEDC contest weights its multipliers by band, as its outputs claim them.
+        std::vector<long long> proPosition;
+        for (QChar b : r.BandArray)
+            proPosition.push_back(b.isNull() ? 0 : arrMulties[uint8_t(b.unicode())]);
+        p.M = multiplikatorenGesamt(typ(), proPosition);
+        p.S = contestEndergebnis(r, {{p.P, p.M}});
+    }
     long long M = p.M;
     if (r.MultiSet.any() && !r.nMultiMal && !r.MultiSindPunkte && !r.MultiMalPunkteProBand && M == 0 && p.P > 0) M = 1;
     p.ltotalqso = QString::number(p.Q) + QStringLiteral(" QSO");
@@ -1625,7 +1652,15 @@ void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_
     fuegeNeuenMultiEin(kind, gepolstert);
     const int z = multi::ZusatzMultiPunkte(kind, q, kopf, r, u.regeln->multiUmgebung());
     wagMulti += z + 1;
-    arrMulties[GetZaehlBand(uint8_t(aktBand.unicode()), modus, typ(), true)] += z + 1;
+    arrMulties[multiSlot()] += z + 1;
+}
+
+uint8_t EntryModel::multiSlot() const
+{
+    // The count puts every kind's multipliers into the slot the contest's counting mode gives (its band, or the
+    // whole contest), also a kind that is searched over the whole contest while the contest counts per band (the
+    // club numbers of a contest with MultiProAbweichendMulti4 1 count on the band where they first came).
+    return GetZaehlBand(uint8_t(aktBand.unicode()), u.rec->MultiPro, typ(), true);
 }
 
 bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode)
@@ -1742,7 +1777,7 @@ void EntryModel::nimmMultiZurueck(uint8_t kind)
             v = v > z ? v - z : 0;
         };
         ab(wagMulti);
-        ab(arrMulties[GetZaehlBand(uint8_t(aktBand.unicode()), modus, typ(), true)]);
+        ab(arrMulties[multiSlot()]);
     }
     NeuMulties[kind].clear();
 }
@@ -1789,11 +1824,15 @@ void EntryModel::WechsleMode(const QString& mode)
         const QString gesendet = TContestFkt::GetRSTs(kopie);
         QString report = gesendet.left(3), rest = gesendet.mid(3);
         const bool emode = zeigt(QStringLiteral("emode"));
+        // The default report follows the mode the QSO is saved in (the typed digital mode where that field is
+        // shown): "59" for phone, "-01" for the weak-signal modes, "599" for CW and the other modes.
         auto vorgabe = [&] {
-            QString rep =
-                (kopie.Mode() == QLatin1String("CW") || emode) ? QStringLiteral("599") : QStringLiteral("59 ");
-            if (emode && (f.emode == QLatin1String("FT4") || f.emode == QLatin1String("FT8")))
-                rep = QStringLiteral("-01");
+            const QString m = emode && !f.emode.trimmed().isEmpty() ? f.emode.trimmed() : kopie.Mode();
+            QString rep = QStringLiteral("599");
+            if (oModi)
+                oModi->Mode59(rep, m, false);
+            else if (!emode && m != QLatin1String("CW"))
+                rep = QStringLiteral("59");
             return rep;
         };
         if (typ() != 'j') report = vorgabe();

@@ -241,6 +241,8 @@ private:
     bool doppeltRegeln(const QString& call, int datum, const std::function<void()>& markiere);
     bool zeigt(const QString& name) const { return sichtbar.contains(name); }
     uint8_t zaehlModus(uint8_t kind) const;
+    // The slot of arrMulties the multipliers of the entry's band go to.
+    uint8_t multiSlot() const;
     int zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m,
                   const QString& such = QString(), const QString& suchmode = QString());
     int zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso, int16_t& m1,

@@ -103,15 +103,20 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     }
     LogListeKontext k;
     k.rec = u.rec;
+    // The row id is the QSO's number (the record image does not carry it), as in the log window's list.
     Brow->OnBuildRow = [this, k](RowRec& rr) {
-        if (dbZeile->reloadRef(rr.Ref)) rr.Row = logZeilenText(dbZeile->neuRecContestQSO, k);
+        if (!dbZeile->reloadRef(rr.Ref)) return;
+        TContLog q = dbZeile->neuRecContestQSO;
+        q.setNummer(int32_t(rr.Ref));
+        rr.Row = logZeilenText(q, k);
     };
     // Every column is a calculated one: the cell of the QSO list's row text (date "dd.mm.yy", time "hh:mm"),
     // never the raw value of a table column of the same name.
     Brow->OnCalcFields = [k](const TBrowZeilenZugriff& z, const QString& feld) -> QVariant {
         const int i = zellenIndex(feld);
         if (i < 0) return QVariant();
-        const TContLog q(z.wert(QStringLiteral("Rec")).toByteArray());
+        TContLog q(z.wert(QStringLiteral("Rec")).toByteArray());
+        q.setNummer(int32_t(z.id()));
         return zeilenZelle(logZeilenText(q, k), i);
     };
     const QString felder = zellenFelder(logKopfzeile(k));
@@ -125,8 +130,13 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
                          [this](int w) { return oWinskal ? oWinskal->Wert2Screenalt(formskaliert, w, this) : w; })
                    : 0;
         if (b > 0) return b;
-        // Nothing stored yet: the caption with its blanks gives the width, as wide as the column's text.
-        return Brow->brzBreite() * (int(logKopfzeile(k).split(QLatin1Char(';')).value(i - 1).size()) + 1);
+        // Nothing stored yet: the caption with its blanks gives the width, as wide as the column's text. The
+        // last caption carries the header's filler blanks: its own text alone counts, or its title would stand
+        // far out of view in a column hundreds of characters wide.
+        const QStringList titel = logKopfzeile(k).split(QLatin1Char(';'));
+        QString t = titel.value(i - 1);
+        if (i == titel.size()) t = t.trimmed() + QStringLiteral("      ");
+        return Brow->brzBreite() * (int(t.size()) + 1);
     };
     auto enter = [this] {
         if (Brow->iAktueller() && u.aendern) u.aendern(Brow->GetCurrentDatRef());
@@ -151,7 +161,7 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
     Brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
     Brow->SetHeaderFooter(logKopfzeile(k), logFusszeile(), {}, {}, felder, true);
     // The search variant starts with the small call search on the list.
-    if (_was == Variante::CallSuche) ZeigeSucheKlein(*Brow, true, u.sucheKlein);
+    if (_was == Variante::CallSuche) m_sucheAbgebrochen = !ZeigeSucheKlein(*Brow, true, u.sucheKlein);
     Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
     setWindowTitle(titel(_was));
 }

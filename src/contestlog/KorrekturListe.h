@@ -79,6 +79,8 @@ public:
 
     // Stores the column widths into the header (also done when the window closes).
     void SpaltenSpeichern();
+    // The search variant: the operator cancelled the call search, so the list is not shown at all.
+    bool sucheAbgebrochen() const { return m_sucheAbgebrochen; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -87,4 +89,5 @@ private:
     Umgebung u;
     std::unique_ptr<TdbContest> dbContestQSO, dbZeile;
     bool m_gespeichert = false;
+    bool m_sucheAbgebrochen = false;
 };

@@ -17,7 +17,8 @@
 TLEFontscaleForm::TLEFontscaleForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LEFontscaleForm"));
-    setWindowTitle(QStringLiteral("DXCluster"));
+    // The window title says what the dialog is (its title bar's second line).
+    setWindowTitle(QStringLiteral("Schnelle Skalierung"));
     auto* v = new QVBoxLayout(this);
     auto* l1 = new QLabel(QStringLiteral("Schrifteinstellung"), this);
     l1->setObjectName(QStringLiteral("lCaption1"));
@@ -128,15 +129,13 @@ void TSucheQE_::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void ZeigeSucheKlein(ThpBrow& brow, bool contest, const std::function<int(TSucheQE_&)>& zeige)
+bool ZeigeSucheKlein(ThpBrow& brow, bool contest, const std::function<int(TSucheQE_&)>& zeige)
 {
     TSucheQE_ f(&brow, contest);
     try {
-        if (zeige)
-            zeige(f);
-        else
-            f.exec();
+        return (zeige ? zeige(f) : f.exec()) == 1;
     } catch (const std::exception&) {
+        return false;
     }
 }
 

@@ -61,8 +61,8 @@ private:
 };
 
 // Shows the small call search over the list; zeige runs it modally and returns its result (tests give their
-// own). A failure inside the search leaves the list as it was.
-void ZeigeSucheKlein(ThpBrow& brow, bool contest, const std::function<int(TSucheQE_&)>& zeige = {});
+// own). True when the search was started; false when it was cancelled or failed (the list stays as it was).
+bool ZeigeSucheKlein(ThpBrow& brow, bool contest, const std::function<int(TSucheQE_&)>& zeige = {});
 
 // The band pick list: Enter and a double click end with 1, Esc with 2.
 class Tstdband : public QDialog

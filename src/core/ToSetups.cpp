@@ -164,7 +164,8 @@ QString ToSetups::GetGlobCall(bool lang, bool unterstrich, const void* dbProject
 
 QString ToSetups::DomainHTTPS(bool https, bool onlinelog)
 {
-    return https ? QStringLiteral("https://www.polvane.de") : QStringLiteral("http://www.polvane.de");
+    // The maker's update server is a placeholder: a reserved name that can never reach anybody's server.
+    return https ? QStringLiteral("https://www.polvane.example") : QStringLiteral("http://www.polvane.example");
 }
 
 QWidget* ToSetups::ControlweicheFuerPV7(QWidget* brow) const

@@ -516,6 +516,7 @@ void IFDriver::biRebuild()
     const std::string name = DriverName;
     if (rex) rex(name, ReXFirst, 0, 0, 0, WorkBuffer.data(), 0);
     IsamReorg reorg(e_);
+    reorg.keyRecordSize = BufferSize;
     if (rex)
         reorg.progress = [&](int keyNr, int32_t read, int32_t done, const uint8_t* rec, int32_t len) {
             rex(name, ReXPerform, keyNr, read, done, rec, static_cast<uint16_t>(len));
@@ -523,7 +524,7 @@ void IFDriver::biRebuild()
     const ReorgBuildKey build = [this](const uint8_t* rec, int k) { return BuildKey(rec, uint16_t(k)); };
     retry([&] {
         if (VarRec)
-            setEngineError(e_, err::IndexDefective); // the reorganisation handles fixed-length records only
+            reorg.RebuildVarFile(FileName, DatSLen, NrOfKeys, build, keys);
         else
             reorg.RebuildFile(FileName, DatSLen, NrOfKeys, build, keys);
     });
@@ -564,9 +565,27 @@ bool IFDriver::iFindNextValidRec(int32_t& ref)
     for (;;) {
         ++ref;
         int32_t b = -1;
-        if (iGetStartingLongInt(ref, b) != 0) return false;
+        ScanError = iGetStartingLongInt(ref, b);
+        if (ScanError != 0) return false;
         if (b == 0) return true;
     }
+}
+
+void IFDriver::pushSequStop(int32_t ref, int32_t subNr)
+{
+    // A read that failed for another reason than the end of the file is that failure, not the end.
+    if (ScanError != err::ShortRead) {
+        pushEngine(subNr, 0, ref);
+        return;
+    }
+    // The file ends before the slots its header counts: it was cut short, and the records past the cut are
+    // missing, not absent.
+    const int32_t fl = FileLenPrim();
+    if (fl < 0) return;
+    if (ref < fl)
+        push(err::ShortRead, subNr, 0, ref);
+    else
+        push(NoFurtherSequRec, subNr);
 }
 
 bool IFDriver::iFindPrevValidRec(int32_t& ref)

@@ -33,6 +33,10 @@ int32_t ShortErrorNr(int32_t err);
 int32_t LowErrorNr(int32_t err);
 extern const char* const EngineVersion;
 
+// Numbers of the reading in record-number order: no further record, and no current record to go on from.
+constexpr int32_t NoFurtherSequRec = 12357;
+constexpr int32_t NoSequRecPosition = 28742;
+
 enum IFDUserMsgType : uint8_t {
     IUNone,
     IULockViolation,
@@ -480,6 +484,7 @@ public:
     int32_t WorkRefNr = -1;
     int32_t TempRefNr = -1;
     int32_t SaveRefNr = -1;
+    int32_t ScanError = 0; // the engine number that ended the last forward scan for a valid record
     uint16_t ReadWorkLen = 65520;
     uint16_t WriteWorkLen = 0;
     uint16_t WorkLen = 0;
@@ -587,6 +592,9 @@ protected:
     int32_t iGetStartingLongInt(int32_t refNr, int32_t& buf);
     bool iThisRecIsValid(int32_t ref);
     bool iFindNextValidRec(int32_t& ref);
+    // After iFindNextValidRec failed at ref: pushes the regular end of a forward scan in record-number order
+    // (12357), or why the scan could not go on.
+    void pushSequStop(int32_t ref, int32_t subNr);
     bool iFindPrevValidRec(int32_t& ref);
     bool buffersEqual(const std::vector<uint8_t>& a, uint16_t lenA, const std::vector<uint8_t>& b, uint16_t lenB) const;
 

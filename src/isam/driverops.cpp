@@ -441,7 +441,7 @@ void IFDriver::GetFirstSequRecPrim()
     Sub s(*sh_.ActiveDebugStack, 205);
     int32_t n = 0;
     if (!iFindNextValidRec(n)) {
-        push(12357, 1);
+        pushSequStop(n, 1);
         return;
     }
     if (hbiGetRec(n) > 0) pushEngine(2, 0, n);
@@ -454,7 +454,7 @@ void IFDriver::GetLastSequRecPrim()
     if (fl < 0) return;
     int32_t p = fl - 1;
     if (!iFindPrevValidRec(p)) {
-        push(12357, 2);
+        push(NoFurtherSequRec, 2);
         return;
     }
     if (hbiGetRec(p) > 0) pushEngine(3, 0, p);
@@ -464,14 +464,14 @@ void IFDriver::GetPrevSequRecPrim()
 {
     Sub s(*sh_.ActiveDebugStack, 207);
     if (WorkRefNr <= 0) {
-        push(28742, 1);
+        push(NoSequRecPosition, 1);
         return;
     }
     const int32_t fl = FileLenPrim();
     if (fl < 0) return;
     int32_t p = std::min(fl, WorkRefNr) - 1;
     if (!iFindPrevValidRec(p)) {
-        push(12357, 3);
+        push(NoFurtherSequRec, 3);
         return;
     }
     if (hbiGetRec(p) > 0) pushEngine(4, 0, p);
@@ -481,12 +481,12 @@ void IFDriver::GetNextSequRecPrim()
 {
     Sub s(*sh_.ActiveDebugStack, 208);
     if (WorkRefNr <= 0) {
-        push(28742, 1);
+        push(NoSequRecPosition, 1);
         return;
     }
     int32_t n = WorkRefNr;
     if (!iFindNextValidRec(n)) {
-        push(12357, 2);
+        pushSequStop(n, 2);
         return;
     }
     if (hbiGetRec(n) > 0) pushEngine(4, 0, n);
@@ -496,12 +496,12 @@ bool IFDriver::FindSequRecStartPrim(int32_t& found, int nfsd, bool tryOtherDir)
 {
     Sub s(*sh_.ActiveDebugStack, 218);
     if (found <= 0) {
-        push(12357, 1);
+        push(NoFurtherSequRec, 1);
         return false;
     }
     if (nfsd == 0) {
         if (iThisRecIsValid(found)) return true;
-        push(12357, 1);
+        push(NoFurtherSequRec, 1);
         return false;
     }
     const int32_t fl = FileLenPrim();
@@ -528,7 +528,7 @@ bool IFDriver::FindSequRecStartPrim(int32_t& found, int nfsd, bool tryOtherDir)
         }
     }
     if (ok) return true;
-    push(12357, 3);
+    push(NoFurtherSequRec, 3);
     return false;
 }
 

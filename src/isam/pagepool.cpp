@@ -426,11 +426,13 @@ void IsamEngine::IsamRecoverFileBlock(IsamFileBlock* fb)
             const int32_t fifth = getI32(img + 16);
             const int32_t limit = k == 0 ? dataSlots - 1 : fb->MaxPages;
             // The image must describe this fileblock: same slot length, same number of keys, counts and
-            // links inside the files (a link 0 is a record's in-use mark, put back when a deletion is undone).
-            bool sound = slotLength == d.SlotLength && highest >= 0 && highest <= limit && freeCount >= 0 &&
-                         freeCount <= highest && (freeHead == -1 || (freeHead >= 1 && freeHead <= highest)) &&
-                         (link == NoSlotLink ||
-                          (freeHead >= 1 && (link == -1 || (link >= 1 && link <= highest) || (k == 0 && link == 0))));
+            // links inside the files. A link of the data file may be any 4 bytes: when a deletion is undone it
+            // is what the slot held before (a record's in-use mark 0, or the byte 1 and the first record bytes
+            // of a continuation section).
+            bool sound =
+                slotLength == d.SlotLength && highest >= 0 && highest <= limit && freeCount >= 0 &&
+                freeCount <= highest && (freeHead == -1 || (freeHead >= 1 && freeHead <= highest)) &&
+                (link == NoSlotLink || (freeHead >= 1 && (k == 0 || link == -1 || (link >= 1 && link <= highest))));
             if (k == 0)
                 sound = sound && fifth == fb->NrOfKeys;
             else

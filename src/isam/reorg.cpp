@@ -325,7 +325,7 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
     if (!e_.IsamSuccess) return;
     io_.InitBuffers(slotLen, nullptr);
     std::vector<uint8_t> rec;
-    if (!reserve(rec, slotLen)) {
+    if (!reserve(rec, std::max(slotLen, keyRecordSize))) {
         io_.DiscardBuffers();
         e_.IsamResetError();
         e_.IsamCloseFileBlock(fb);
@@ -378,7 +378,7 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
                 }
                 if (len == 0) break;
                 if (!fits) {
-                    if (!reserve(rec, len)) {
+                    if (!reserve(rec, std::max(len, keyRecordSize))) {
                         failWith(10411);
                         finish(true);
                         return;
@@ -386,6 +386,8 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
                     continue;
                 }
                 r = ref;
+                // The key builder sees no bytes of a longer record read before this one.
+                std::fill(rec.begin() + len, rec.end(), uint8_t(0));
             } else {
                 io_.ReadBlock(fb->DatF, int64_t(r) * slotLen, slotLen, rec.data());
                 if (!e_.IsamSuccess) {

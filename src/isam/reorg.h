@@ -25,6 +25,9 @@ public:
     explicit IsamReorg(IsamEngine& engine) : e_(engine), io_(engine) {}
 
     ReorgProgress progress; // may stay empty
+    // The key builder of a reindex reads this many bytes of every record (a driver's whole record buffer): the
+    // record buffer is never smaller, and its bytes past a variable-length record are zero.
+    int32_t keyRecordSize = 0;
 
     // Variable-length records: the new record buffer holds |sizeDelta| bytes when sizeDelta is negative, else
     // the old record's length + sizeDelta; convert may change len. Fixed records always write newRecLen bytes.

@@ -1,11 +1,13 @@
-// Variable-length records as chains of fixed slots. Every chain walk is bounded by the number of slots in the
-// file, and every byte count is checked against the section it comes from: a damaged chain is 10415.
+// Variable-length records as chains of fixed slots. A chain must stay inside the slots of the file and pass no
+// section twice, and every byte count is checked against the section it comes from: a damaged chain is 10415.
 
 #include "isam/bytes.h"
 #include "isam/engine.h"
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
+#include <vector>
 
 namespace tavrel::isam {
 
@@ -171,10 +173,30 @@ void IsamEngine::getVariable(IsamFileBlock* fb, int32_t refNr, void* data, int32
     int32_t pos = 0;
     int32_t next = refNr;
     bool lockedFirst = false;
-    for (int64_t section = 0; next != 0 && remaining > 0; ++section) {
-        if (section > fb->DID[0].HighestSlot) {
-            fail(err::ChainDamaged); // a cycle
-            break;
+    // The whole chain is walked, also past the bytes wanted: a chain that comes back to a section it passed,
+    // leaves the slots of the file or holds more than a record can is a damaged record, not data.
+    std::vector<int32_t> passed;
+    std::unordered_set<int32_t> passedMany;
+    int64_t total = 0;
+    for (int64_t section = 0; next != 0; ++section) {
+        if (section > 0) {
+            if (next < 0 || next > fb->DID[0].HighestSlot) {
+                fail(err::ChainDamaged);
+                break;
+            }
+            if (section == 1) passed.push_back(refNr);
+            bool again = false;
+            if (passed.size() < 32) {
+                again = std::find(passed.begin(), passed.end(), next) != passed.end();
+                passed.push_back(next);
+                if (passed.size() == 32) passedMany.insert(passed.begin(), passed.end());
+            } else {
+                again = !passedMany.insert(next).second;
+            }
+            if (again) {
+                fail(err::ChainDamaged);
+                break;
+            }
         }
         IsamReadAt(fb->DatF, int64_t(next) * s, s, b);
         if (!IsamSuccess && locked && section == 0 && IsamErrorNr == err::IoError) {
@@ -186,8 +208,9 @@ void IsamEngine::getVariable(IsamFileBlock* fb, int32_t refNr, void* data, int32
         if (!IsamSuccess) break;
         const int32_t count = getU16(b + s - 6);
         const int32_t room = section == 0 ? s - 6 : s - 7;
+        total += count;
         // A continuation starts with the byte 1 and carries bytes; no section holds more than its room.
-        if (count > room || (section > 0 && (b[0] != 1 || count == 0))) {
+        if (count > room || (section > 0 && (b[0] != 1 || count == 0)) || total > 65535) {
             fail(err::ChainDamaged);
             break;
         }
@@ -196,12 +219,6 @@ void IsamEngine::getVariable(IsamFileBlock* fb, int32_t refNr, void* data, int32
         pos += d;
         remaining -= d;
         next = getI32(b + s - 4);
-        if (next < 0 || next > fb->DID[0].HighestSlot) {
-            if (next != 0 && remaining > 0) {
-                fail(err::ChainDamaged);
-                break;
-            }
-        }
     }
     if (IsamSuccess) {
         len = pos;

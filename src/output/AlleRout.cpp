@@ -8,6 +8,7 @@
 #include "platform/VclPrinter.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace ausgabe;
 using P = enumPrinterContest;
@@ -117,6 +118,8 @@ void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed)
         if (m_drucker && m_drucker->Printing()) m_drucker->textout(m_aktpixx, m_aktpixy, z);
     } else if (dateiOffen()) {
         if (Drucker == P::ePrinterContest_ELog) z = QStringLiteral("     ") + z;
+        // One line stays one line, whatever a value holds.
+        z = wertFuerDatei(z, false, m_aktQso);
         merkeNicht1252(z);
         m_datei->write(cp1252::encode(z) + QByteArrayLiteral("\r\n"));
     }
@@ -155,6 +158,55 @@ void TAlleRout::merkeNicht1252(const QString& zeile)
         const QString feld = feldAnStelle(zeile, i);
         if (!m_nicht1252.contains(feld)) m_nicht1252 << feld;
     }
+}
+
+QString TAlleRout::wertFuerDatei(const QString& s, bool semikolon, const TContLog* qso) const
+{
+    QString r = s;
+    int erste = -1;
+    for (int i = 0; i < r.size(); ++i) {
+        QChar& c = r[i];
+        if (semikolon && c == QLatin1Char(';'))
+            c = QLatin1Char(',');
+        else if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+        else
+            continue;
+        if (erste < 0) erste = i;
+    }
+    if (erste >= 0) merkeGeaendert(qso ? qso : m_aktQso, r, erste);
+    return r;
+}
+
+void TAlleRout::merkeGeaendert(const TContLog* qso, const QString& zeile, int p) const
+{
+    if (!qso) {
+        const QString feld = feldAnStelle(zeile, p);
+        if (!m_geaendertFelder.contains(feld)) m_geaendertFelder << feld;
+        return;
+    }
+    // The QSO as the operator finds it in the log: its number and its call (a control character shown as a blank).
+    QString call = trim(qso->CALL());
+    for (QChar& c : call)
+        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    const QString name = qso->lfdNummer() > 0
+                             ? QStringLiteral("Nr. %1 %2").arg(qso->lfdNummer()).arg(call)
+                             : call + QLatin1Char(' ') + datum(qso->Datum(), QStringLiteral("dd.mm.yyyy")) +
+                                   QLatin1Char(' ') + zeit(qso->Zeit(), QStringLiteral("hh:mm"));
+    if (!m_geaendertQsos.contains(name)) m_geaendertQsos << name;
+}
+
+QString ausgabe::ohneTrenner(const QString& s, const TContLog* qso)
+{
+    if (oAlleRout) return oAlleRout->wertFuerDatei(s, true, qso);
+    QString r = s;
+    for (QChar& c : r) {
+        if (c == QLatin1Char(';'))
+            c = QLatin1Char(',');
+        else if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return r;
 }
 
 QString TAlleRout::FS(const QString& s, int b) const
@@ -230,7 +282,8 @@ bool TAlleRout::InitDrucker(enumDruckContest wasdrucken)
         if (wasdrucken == W::eDruckContest_PapierMultiListe) groesse = 10;
         drucker->setFontParam(QStringLiteral("Courier New"), groesse, 0, clBlack);
         if (!drucker->BegindocPrim(QString())) {
-            ausgabeUI().fehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden"));
+            if (!drucker->abgebrochen())
+                ausgabeUI().fehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden"));
             return false;
         }
         m_drucker = std::move(drucker);
@@ -308,6 +361,9 @@ bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf,
     if (pfad.isEmpty()) return false;
     m_dateiName = pfad;
     m_nicht1252.clear();
+    m_geaendertQsos.clear();
+    m_geaendertFelder.clear();
+    m_aktQso = nullptr;
     m_datei = std::make_unique<QFile>(pfad);
     if (!m_datei->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_datei.reset();
@@ -346,6 +402,12 @@ void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, const TQs
 
 void TAlleRout::FertigMeldung()
 {
+    // While the file is still open its last lines may not be on the disk: the notice waits for the close
+    // (Entferne_Datei), which also tells whether the file is complete.
+    if (dateiOffen()) {
+        m_fertigMelden = true;
+        return;
+    }
     ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
                         QStringLiteral("Datei wurde erstellt: ") + m_dateiName);
 }
@@ -364,15 +426,53 @@ void TAlleRout::Entferne_Datei(const TContestRec& contestRec)
                         m_wasdrucken == W::eDruckContest_STF || m_wasdrucken == W::eDruckContest_Cabrillo ||
                         m_wasdrucken == W::eDruckContest_EDI;
     const bool offen = dateiOffen();
-    if (m_datei) m_datei->close();
+    bool vollstaendig = true;
+    if (m_datei) {
+        vollstaendig = m_datei->flush() && m_datei->error() == QFileDevice::NoError;
+        m_datei->close();
+        vollstaendig = vollstaendig && m_datei->error() == QFileDevice::NoError;
+    }
     m_datei.reset();
-    // Characters the file's code page does not have were written as "?": said once per file, with the fields.
-    if (offen && !m_nicht1252.isEmpty())
-        ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
-                            QStringLiteral("Einige Zeichen gibt es im Zeichensatz der Datei (Windows-1252) nicht; sie "
-                                           "wurden als \"?\" geschrieben. Betroffene Felder: ") +
-                                m_nicht1252.join(QStringLiteral(", ")) + QStringLiteral("\nDatei: ") + m_dateiName);
+    if (std::exchange(m_fertigMelden, false)) {
+        if (vollstaendig)
+            ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
+                                QStringLiteral("Datei wurde erstellt: ") + m_dateiName);
+        else
+            ausgabeUI().fehler(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden: ") + m_dateiName);
+    }
+    // What was written otherwise than it stands is said once per file: characters the file's code page does not
+    // have (written as "?"), with their fields, and values changed so that lines and fields stay whole, with their
+    // QSOs.
+    if (offen && (!m_nicht1252.isEmpty() || !m_geaendertQsos.isEmpty() || !m_geaendertFelder.isEmpty())) {
+        auto liste = [](const QStringList& l) {
+            constexpr int kHoechstens = 20;
+            QString t = l.mid(0, kHoechstens).join(QStringLiteral(", "));
+            if (l.size() > kHoechstens) t += QStringLiteral(" … (%1 weitere)").arg(l.size() - kHoechstens);
+            return t;
+        };
+        QString text;
+        if (!m_nicht1252.isEmpty())
+            text += QStringLiteral("Einige Zeichen gibt es im Zeichensatz der Datei (Windows-1252) nicht; sie wurden "
+                                   "als \"?\" geschrieben. Betroffene Felder: ") +
+                    m_nicht1252.join(QStringLiteral(", ")) + QLatin1Char('\n');
+        if (!m_geaendertQsos.isEmpty() || !m_geaendertFelder.isEmpty()) {
+            const bool semikolon = Drucker == P::ePrinterContest_EDI || Drucker == P::ePrinterContest_CSV ||
+                                   Drucker == P::ePrinterContest_CSV_UKW;
+            text += semikolon ? QStringLiteral("Einige Werte enthalten das Trennzeichen der Datei (\";\") oder einen "
+                                               "Zeilenumbruch; geschrieben wurde \",\" statt \";\" und ein "
+                                               "Leerzeichen statt des Zeilenumbruchs.")
+                              : QStringLiteral("Einige Werte enthalten einen Zeilenumbruch oder ein anderes "
+                                               "Steuerzeichen; es wurde als Leerzeichen geschrieben.");
+            if (!m_geaendertQsos.isEmpty()) text += QStringLiteral(" Betroffene QSOs: ") + liste(m_geaendertQsos);
+            if (!m_geaendertFelder.isEmpty()) text += QStringLiteral(" Betroffene Zeilen: ") + liste(m_geaendertFelder);
+            text += QLatin1Char('\n');
+        }
+        ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"), text + QStringLiteral("Datei: ") + m_dateiName);
+    }
     m_nicht1252.clear();
+    m_geaendertQsos.clear();
+    m_geaendertFelder.clear();
+    m_aktQso = nullptr;
     // Only a file written in this run is shown.
     if (zeigen && offen) ausgabeUI().zeigeDatei(m_dateiName, contestRec.CabrilloHinweis);
 }

@@ -66,6 +66,14 @@ public:
     static enumPrinterContest druckerArt(enumDruckContest wasdrucken);
     // True while a file of the current run is open.
     bool dateiOffen() const;
+    // A value as the file of the current run can hold it: a control character (a line break would end the line)
+    // becomes a blank, and with semikolon (a file whose fields ";" separates) a ";" becomes ",". The length stays.
+    // A value written otherwise than it stands is noted with its QSO (qso, or the QSO whose line is being written;
+    // without one, the field of the line) and told once, when the file is closed. Every writer goes through here
+    // (StrOut does for the control characters of every line), so all of them tell the same way.
+    QString wertFuerDatei(const QString& s, bool semikolon, const TContLog* qso = nullptr) const;
+    // The QSO whose line the writers are making (set by the list driver around each QSO line); nullptr: none.
+    void setzeAktQso(const TContLog* qso) { m_aktQso = qso; }
     // The page number of the print job (1 on the first page; 0 without a print job).
     int seite() const;
     // Starts a new printer page (nothing for files).
@@ -159,6 +167,8 @@ private:
     void setFont(bool bold, bool underline);
     // Notes the fields of a file line that hold characters outside Windows-1252 (written as "?").
     void merkeNicht1252(const QString& zeile);
+    // Notes a value written changed: with its QSO, or without one the field of the line at position p.
+    void merkeGeaendert(const TContLog* qso, const QString& zeile, int p) const;
 
     int32_t m_aktpixx = 0, m_aktpixy = 0, m_lineheight = 0;
     double m_ppi = 0.0;
@@ -166,7 +176,11 @@ private:
     enumDruckContest m_wasdrucken = enumDruckContest::eDruckContest_PapierDeckblatt;
     QString m_dateiName;
     std::unique_ptr<QFile> m_datei;
-    QStringList m_nicht1252;               // fields of the current file with characters outside Windows-1252
+    QStringList m_nicht1252;     // fields of the current file with characters outside Windows-1252
+    bool m_fertigMelden = false; // the "file written" notice waits for the file to be closed
+    // The QSOs (and the lines outside a QSO) of the current file with values written changed.
+    mutable QStringList m_geaendertQsos, m_geaendertFelder;
+    const TContLog* m_aktQso = nullptr;
     std::unique_ptr<TPrinterSS> m_drucker; // while a print job runs
 };
 

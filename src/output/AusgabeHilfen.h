@@ -62,17 +62,8 @@ inline QString zeit(int32_t sek, const QString& bild)
 
 // A value for a file whose fields are separated by ";" (EDI records, the CSV lists): a ";" inside the value
 // becomes ",", a control character (a line break would end the record) a blank, so every record keeps its
-// number of fields. The length stays the same.
-inline QString ohneTrenner(const QString& s)
-{
-    QString r = s;
-    for (QChar& c : r) {
-        if (c == QLatin1Char(';'))
-            c = QLatin1Char(',');
-        else if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return r;
-}
+// number of fields. The length stays the same. A changed value is noted with its QSO (qso, or the QSO whose line
+// is being written) for the notice of the written file (TAlleRout::wertFuerDatei).
+QString ohneTrenner(const QString& s, const TContLog* qso = nullptr);
 
 } // namespace ausgabe

@@ -54,17 +54,17 @@ void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, const TContestKopf& k
         return;
     }
     qsoges = multges = pktges = zcmultiges = zcmulti2ges = zcmulti3ges = 0;
+    std::vector<long long> multis;
     for (int i = 1; i <= TContestKopfZus::Slots; ++i) {
-        multges += zus.datzusMulti(i);
+        multis.push_back(zus.datzusMulti(i));
         pktges += zus.datzusPunkte(i);
         qsoges += zus.datzusQSO(i);
         zcmultiges += zus.datzuscmulti1(i);
         zcmulti2ges += zus.datzuscmulti2(i);
         zcmulti3ges += zus.datzuscmulti3(i);
     }
-    if (kopf.typ() == 3)
-        multges = 4 * zus.datzusMulti(1) + 3 * zus.datzusMulti(2) +
-                  2 * (zus.datzusMulti(3) + zus.datzusMulti(4) + zus.datzusMulti(5));
+    // The WAEDC contest weights its multipliers by band (as the log window does).
+    multges = int32_t(multiplikatorenGesamt(kopf.typ(), multis));
 }
 
 void TAlleRout::Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, const TQsoListe& qsos)

@@ -153,8 +153,11 @@ void listenKoerper(TListenLauf& lauf, const TZeitraumVonBis& zvb, bool alleBaend
         if (!TAlleRout::inzeit(q.Zeit(), q.Datum(), zvb)) continue;
         if (nachBand && q.Bandcode() != b.unicode()) continue;
         ++lauf.lfdnr;
+        // A value the file cannot hold as it stands is told with this QSO.
+        W().setzeAktQso(&q);
         const QString z = s ? s->zeile(W(), lauf, q) : QString();
         W().StrOut(z, true, true);
+        W().setzeAktQso(nullptr);
         lauf.MaxZeilenlaenge = std::max(lauf.MaxZeilenlaenge, int(trim(z).length()));
     }
     const P art = W().Drucker;
@@ -308,7 +311,7 @@ struct CheckListe
     void merke(const TContLog& q)
     {
         QString& s = faecher[q.Bandcode()];
-        if (s.isEmpty()) s = q.CALL().left(12);
+        if (s.isEmpty()) s = W().wertFuerDatei(q.CALL().left(12), false, &q);
     }
     // A new group line starts whenever the multiplier text changes. The group keeps the whole text (up to 8
     // characters, the width of the column), so a longer DOK text groups like a short one.

@@ -23,20 +23,20 @@ QString TAlleRout::Liste_GetZeile_CSV_UKW(const TContestRec&, const TContestKopf
                                           bool schweiz) const
 {
     // The fields are separated by ";": no value brings one of its own.
-    auto teilFeld = [schweiz](const QString& e) {
-        QString t =
-            ohneTrenner(teil(e, 1, 3)) + (schweiz ? QString() : QStringLiteral(";")) + ohneTrenner(teil(e, 4, 7));
+    auto teilFeld = [schweiz, &q](const QString& e) {
+        QString t = ohneTrenner(teil(e, 1, 3), &q) + (schweiz ? QString() : QStringLiteral(";")) +
+                    ohneTrenner(teil(e, 4, 7), &q);
         if (t.endsWith(QLatin1Char('/'))) t.chop(1);
         return t;
     };
     const QString rcv = teilFeld(TContestFkt::GetRSTr(q));
     const QString snt = teilFeld(TContestFkt::GetRSTs(q));
-    const QString loc = schweiz ? QString() : ohneTrenner(q.LOC_()) + QLatin1Char(';');
+    const QString loc = schweiz ? QString() : ohneTrenner(q.LOC_(), &q) + QLatin1Char(';');
     QString z = datum(q.Datum(), QStringLiteral("dd.mm.yyyy")) + QLatin1Char(';') +
-                zeit(q.Zeit(), QStringLiteral("hh:mm")) + QLatin1Char(';') + ohneTrenner(trim(q.CALL())) +
+                zeit(q.Zeit(), QStringLiteral("hh:mm")) + QLatin1Char(';') + ohneTrenner(trim(q.CALL()), &q) +
                 QLatin1Char(';') + baender().BandCode2Freqname(QChar(char16_t(q.Bandcode()))) + QLatin1Char(';') +
-                ohneTrenner(q.Mode()) + QLatin1Char(';') + snt + QLatin1Char(';') + rcv + QLatin1Char(';') + loc +
-                QString::number(q.km()) + QLatin1Char(';') + ohneTrenner(q.DOK1() + q.DOK2());
+                ohneTrenner(q.Mode(), &q) + QLatin1Char(';') + snt + QLatin1Char(';') + rcv + QLatin1Char(';') + loc +
+                QString::number(q.km()) + QLatin1Char(';') + ohneTrenner(q.DOK1() + q.DOK2(), &q);
     return S().EntferneStrichNull(z);
 }
 

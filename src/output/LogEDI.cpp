@@ -229,8 +229,8 @@ TEDISchreiber::Zaehlung TEDISchreiber::zaehle(TAlleRout& w, const TContestKopf& 
         if (typ0 || !bandlogband.isNull()) ++z.qsos;
         if (wert > best) {
             best = wert;
-            z.odx = ohneTrenner(trim(q.CALL())) + QLatin1Char(';') + ohneTrenner(trim(q.LOC_())) + QLatin1Char(';') +
-                    QString::number(wert);
+            z.odx = ohneTrenner(trim(q.CALL()), &q) + QLatin1Char(';') + ohneTrenner(trim(q.LOC_()), &q) +
+                    QLatin1Char(';') + QString::number(wert);
         }
     }
     z.loc = int(loc.size());
@@ -309,7 +309,8 @@ QStringList TEDISchreiber::kopfZeilen(const TAlleRout& w, const TUhfTeilnehmerDa
                               ? QStringLiteral("0;0")
                               : datum(kopf.DatumVon(), QStringLiteral("yyyymmdd")) + QLatin1Char(';') +
                                     datum(kopf.DatumBis(), QStringLiteral("yyyymmdd"));
-    const long long score = typ0 && kopf.stdBandauto_ukwlocmulti() ? (long long)w.pktges * z.loc : w.pktges;
+    long long score = typ0 && kopf.stdBandauto_ukwlocmulti() ? (long long)w.pktges * z.loc : w.pktges;
+    if (!typ0 && z.score >= 0) score = z.score;
     QStringList l{
         QStringLiteral("[REG1TEST;1]"),
         QStringLiteral("TName=") + (typ0 ? trim(kopf.Name()) : rec.Druckcaption),
@@ -361,7 +362,10 @@ QStringList TEDISchreiber::kopfZeilen(const TAlleRout& w, const TUhfTeilnehmerDa
 void TEDISchreiber::kopf(TAlleRout& w, TListenLauf& lauf, QChar band)
 {
     const TContestKopf& kopf = *lauf.kopf;
-    const Zaehlung z = zaehle(w, kopf, *lauf.qsos, band);
+    Zaehlung z = zaehle(w, kopf, *lauf.qsos, band);
+    // The score the other outputs and the log window claim: with multipliers it is not the points alone.
+    if (typ(kopf) != QLatin1Char('0') && lauf.rec && lauf.zus)
+        z.score = w.Score(*lauf.rec, kopf, *lauf.zus, *lauf.qsos);
     TUhfTeilnehmerDaten d;
     fuelle(d, *lauf.rec, kopf, lauf, band);
     const bool ok = ausgabeUI().stationsDialog(d);
@@ -390,8 +394,8 @@ void TEDISchreiber::kopf(TAlleRout& w, TListenLauf& lauf, QChar band)
 QString TEDISchreiber::record(const TContestKopf& kopf, const TContLog& q, bool mitDOK)
 {
     // The record's fields are separated by ";": no value brings one of its own.
-    const QString R = ohneTrenner(TContestFkt::GetRSTr(q)), S_ = ohneTrenner(TContestFkt::GetRSTs(q));
-    const QString call = ohneTrenner(trim(q.CALL())), loc = ohneTrenner(trim(padCut(q.LOC_(), 6)));
+    const QString R = ohneTrenner(TContestFkt::GetRSTr(q), &q), S_ = ohneTrenner(TContestFkt::GetRSTs(q), &q);
+    const QString call = ohneTrenner(trim(q.CALL()), &q), loc = ohneTrenner(trim(padCut(q.LOC_(), 6)), &q);
     const QString empf = rapportUndNummer(R), gesendet = rapportUndNummer(S_);
     const QChar t = typ(kopf);
     QString E;
@@ -401,7 +405,7 @@ QString TEDISchreiber::record(const TContestKopf& kopf, const TContLog& q, bool 
         const int p2 = int(E.indexOf(QLatin1Char('/')));
         if (p2 >= 0) E = E.left(p2);
     } else if (E.isEmpty()) {
-        E = ohneTrenner(dokText(q));
+        E = ohneTrenner(dokText(q), &q);
     }
     const QString anfang = datum(q.Datum(), QStringLiteral("yymmdd")) + QLatin1Char(';') +
                            zeit(q.Zeit(), QStringLiteral("hhmm")) + QLatin1Char(';') + call + QLatin1Char(';') +
@@ -409,7 +413,7 @@ QString TEDISchreiber::record(const TContestKopf& kopf, const TContLog& q, bool 
                            QLatin1Char(';');
     QString z;
     if (t == QLatin1Char('e')) {
-        z = anfang + ohneTrenner(trim(padCut(q.DOK1(), 6) + padCut(q.DOK2(), 2))) + QLatin1Char(';') + loc +
+        z = anfang + ohneTrenner(trim(padCut(q.DOK1(), 6) + padCut(q.DOK2(), 2)), &q) + QLatin1Char(';') + loc +
             QLatin1Char(';') + QString::number(q.Pkt()) + QStringLiteral(";;;;");
     } else {
         if (!mitDOK && t != QLatin1Char('8')) E.clear();

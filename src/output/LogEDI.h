@@ -64,6 +64,9 @@ public:
     {
         int qsos = 0, loc = 0, exch = 0, dxcc = 0;
         QString odx;
+        // The claimed score of a contest other than the VHF contest: the log's score as every output claims it
+        // (the points times the multipliers where the contest has them); below 0 the points are claimed.
+        long long score = -1;
     };
     static Zaehlung zaehle(TAlleRout& w, const TContestKopf& kopf, const TQsoListe& qsos, QChar bandlogband);
     static void fuelle(TUhfTeilnehmerDaten& d, const TContestRec& rec, const TContestKopf& kopf,

@@ -100,7 +100,7 @@ QString TListenSchreiberPapier::zeileText(const TAlleRout& w, int lfdnr, const T
     const QString t = trenner(w);
     const bool csv = istCsv(w);
     // In a CSV list no value brings a separator of its own (every field would shift after it).
-    const auto v = [csv](const QString& s) { return csv ? ohneTrenner(s) : s; };
+    const auto v = [csv, &q](const QString& s) { return csv ? ohneTrenner(s, &q) : s; };
     const QChar ty = typ(kopf);
     QString datum_ = q.Datum() < 1 ? QStringLiteral("      ")
                                    : datum(q.Datum(), csv ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("ddmmyy"));
@@ -162,13 +162,23 @@ QStringList TListenSchreiberPapier::endeZeilen(TAlleRout& w, int MaxZeilenlaenge
         // The log's one score (see TAlleRout::Score).
         l << ausrichten(rechts(w.Score(r, kopf, zus, qsos), 7) + QStringLiteral(" Punkte"));
     } else {
+        const int32_t vorher = w.multges;
+        const long long score = w.Score(r, kopf, zus, qsos);
+        // The score counts a log without multipliers as one multiplier: no multiplier to show then.
+        const int32_t multis = vorher == 0 && w.multges == 1 ? 0 : w.multges;
+        // The multipliers of the score: per multiplier column where the columns hold them all, otherwise (a
+        // multiplier without a column, the band weights of a contest) their total.
         QString formel = QStringLiteral(" ");
         QStringList teile;
+        long long spalten = 0;
         for (int32_t zc : {w.zcmultiges, w.zcmulti2ges, w.zcmulti3ges})
-            if (zc > 0) teile << rechts(zc, 5);
+            if (zc > 0) {
+                teile << rechts(zc, 5);
+                spalten += zc;
+            }
+        if (multis > 0 && spalten != multis) teile = QStringList{rechts(multis, 5)};
         if (!teile.isEmpty()) formel += QLatin1Char('(') + teile.join(QStringLiteral(" + ")) + QLatin1Char(')');
         formel += QStringLiteral(" x ") + rechts(pkt, 7);
-        const long long score = w.Score(r, kopf, zus, qsos);
         l << ausrichten(formel) << ausrichten(QStringLiteral(" "))
           << ausrichten(rechts(score, 7) + QStringLiteral(" Punkte"));
     }

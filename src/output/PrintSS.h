@@ -114,6 +114,7 @@ public:
     int getAnzPrinter() const { return drucker->getAnzPrinter(); }
     void getFontsTS(QStringList* ts) const;
     bool BegindocPrim(const QString& titel) { return drucker->BegindocPrim(titel); }
+    bool abgebrochen() const { return drucker->abgebrochen(); }
     void setTitel(const QString& s) { drucker->setTitel(s); }
     void Enddoc() { drucker->Enddoc(); }
     void newpage() { drucker->newpage(); }

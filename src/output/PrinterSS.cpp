@@ -1,9 +1,12 @@
 #include "output/PrinterSS.h"
 
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToStrings.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -150,6 +153,18 @@ void TPrinterSS::setTitel(const QString& s)
 void TPrinterSS::Enddoc()
 {
     Printer().EndDoc();
+    // A job the operator sent to a PDF file: said where the file is.
+    const QString pdf = Printer().nimmLetztePdf();
+    if (!pdf.isEmpty() && oMessages)
+        oMessages->hpHinweis(QStringLiteral("Drucken"), QStringLiteral("Druck als PDF-Datei"),
+                             QStringLiteral("Der Druck wurde gespeichert in der Datei ") +
+                                 QDir::toNativeSeparators(QFileInfo(pdf).absoluteFilePath()),
+                             false);
+}
+
+bool TPrinterSS::abgebrochen() const
+{
+    return Printer().abgebrochen();
 }
 void TPrinterSS::newpage()
 {

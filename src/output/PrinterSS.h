@@ -44,6 +44,9 @@ public:
 
     // Sets the job title when titel is not empty, then starts the job. False when the printer cannot be opened.
     bool BegindocPrim(const QString& titel);
+    // The last BegindocPrim did not start because the operator gave no PDF file (no printer set up): nothing to
+    // report as an error.
+    bool abgebrochen() const;
     void setTitel(const QString& s);
     void Enddoc();
     void newpage();

@@ -11,6 +11,7 @@
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpPanel.h"
+#include "web/Webbrow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -242,6 +243,21 @@ TToolsZeileEingForm::TToolsZeileEingForm(QWidget* aowner, TToolsZeileEingCtrl* c
     connect(btnemail, &vcl::TVclButton::OnClick, this, [this] {
         if (Ctrl) Ctrl->EMailDatei();
     });
+    panelwebbrowparse = Create<QWidget>(this);
+    panelwebbrowparse->setGeometry(width() + 20, 0, 200, 100);
+    panelwebbrowparse->setEnabled(false);
+    hpWebbrowParse = new ThpWebbrow(panelwebbrowparse);
+    hpWebbrowParse->setObjectName(QStringLiteral("hpWebbrowParse"));
+    hpWebbrowParse->setShowTitel(false);
+    hpWebbrowParse->setShowButtons(false);
+    hpWebbrowParse->setShowBtnSchliessen(false);
+    for (auto zeige :
+         {&ThpWebbrow::setShowBtnEinstellungen, &ThpWebbrow::setShowBtnFavoriten, &ThpWebbrow::setShowBtnEdit,
+          &ThpWebbrow::setShowBtnReset, &ThpWebbrow::setShowBtnVorwaerts, &ThpWebbrow::setShowBtnzurueck,
+          &ThpWebbrow::setShoweWebbrowser, &ThpWebbrow::setShowBtnSchliessenUnten, &ThpWebbrow::setShowBtnExtern,
+          &ThpWebbrow::setShowBtnAbbruch})
+        (hpWebbrowParse->*zeige)(false);
+    hpWebbrowParse->setGeometry(0, 0, 200, 100);
     if (oLayout) oLayout->FormPv4(this, true, true, true, nullptr);
 }
 

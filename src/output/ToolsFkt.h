@@ -79,6 +79,7 @@ struct TToolsZeileEingCtrlRec
 };
 
 class TToolsZeileEingCtrl;
+class ThpWebbrow;
 
 class TToolsZeileEingForm : public ThpForm
 {
@@ -95,6 +96,10 @@ public:
     ThpBitBtn* btnOK = nullptr;
     ThpBitBtn* btnabbruch = nullptr;
     ThpBitBtn* btnemail = nullptr;
+    // A browser panel outside the visible area, in a disabled container, with no bars or buttons; the dialog
+    // never loads a page into it.
+    QWidget* panelwebbrowparse = nullptr;
+    ThpWebbrow* hpWebbrowParse = nullptr;
     bool closeverlangt = false;
     QString email_call;
     TToolsZeileEingCtrl* Ctrl = nullptr;

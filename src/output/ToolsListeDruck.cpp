@@ -61,6 +61,14 @@ bool TToolsListeDruckFkt::DruckeListe(TZDVonBis& zd, const PFortschrittListendru
         const int dpi = ps.getAktPrinterLogpixelsX();
         s *= dpi < 1 ? 100 : dpi;
         imDruck = ps.BegindocPrim(QString());
+        if (!imDruck) {
+            // Nothing was printed: said so, unless the operator gave no file for the PDF himself.
+            if (oMessages && !ps.abgebrochen())
+                oMessages->hpFehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden: ") +
+                                    ps.getAktPrinterName());
+            melde(eListendruckFEnd, QString());
+            return false;
+        }
         const int r = int(std::trunc(ps.getZeilenhoehe(1.1)));
 
         spalten.fill(0);
@@ -166,7 +174,8 @@ bool TToolsListeDruckFkt::DruckeListe(TZDVonBis& zd, const PFortschrittListendru
 
 TToolsListeDruckForm::TToolsListeDruckForm(QWidget* aowner, TToolsListeDruckCtrl* ctrl) : ThpForm(aowner), Ctrl(ctrl)
 {
-    setWindowTitle(QStringLiteral("ToolsListeDruckForm"));
+    // The window title says what the dialog is (its caption panel), not the class it is made of.
+    setWindowTitle(QStringLiteral("Druckeinstellungen"));
     BorderStyle = TFormBorderStyle::bsDialog;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(420, 330);

@@ -424,7 +424,7 @@ void TToolsMemoFkt::Drucke(QTextDocument* doc, const QString& datname)
                        ps.getPageWidthPix() - ps.konvmm2Pix(ps.DruckRRandmm, true, true),
                        ps.getPageHeightPix() - ps.konvmm2Pix(ps.DruckURandmm, false, true)};
     if (!ps.BegindocPrim(datname)) {
-        if (oMessages)
+        if (oMessages && !ps.abgebrochen())
             oMessages->hpFehler(QStringLiteral("Der Drucker konnte nicht geöffnet werden: ") + ps.getAktPrinterName());
         return;
     }

@@ -37,7 +37,7 @@ qint64 TZDBrowPanel::tabellenRef()
 
 int TZDBrowPanel::keyNr()
 {
-    return m_brow ? m_brow->KeyNr : 1;
+    return m_brow ? m_brow->GetCurrentKeyNr() : 1;
 }
 
 QString TZDBrowPanel::baueZeile(qint64 ref)
@@ -67,7 +67,7 @@ void TZDBrowPanel::aktualisiere()
 
 bool TZDBrowPanel::detailAnsicht()
 {
-    return m_brow && !m_brow->listeAktiv();
+    return m_brow && m_brow->brLayout == ebrLayoutLang;
 }
 
 int TZDBrowPanel::spaltenAnzahl()

@@ -136,9 +136,10 @@ void TPrinter::wendeDevModeAn()
 {
     using namespace devmode;
     QPrinter& p = *m_printer;
-    if (!m_pdf.isEmpty()) {
+    const QString pdf = !m_jobPdf.isEmpty() ? m_jobPdf : m_pdf;
+    if (!pdf.isEmpty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(m_pdf);
+        p.setOutputFileName(pdf);
     } else if (p.outputFormat() == QPrinter::NativeFormat) {
         p.setOutputFormat(QPrinter::NativeFormat);
         const QString name = m_printers.value(m_index);
@@ -173,7 +174,20 @@ void TPrinter::uebernimmDialog()
     schreibe16(m_devmode, dmOrientation, m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
     schreibe16(m_devmode, dmCopies, std::int16_t(m_printer->copyCount()));
     if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
-        m_pdf = m_printer->outputFileName();
+        m_jobPdf = m_printer->outputFileName();
+}
+
+bool TPrinter::druckerVorhanden() const
+{
+    return m_index >= 0 && QPrinterInfo::availablePrinterNames().contains(m_printers.value(m_index));
+}
+
+std::function<QString(const QString&)> TPrinter::pdfDateiFragen;
+
+void TPrinter::neuerDrucker()
+{
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    wendeDevModeAn();
 }
 
 bool TPrinter::Portrait() const
@@ -244,10 +258,29 @@ int TPrinter::PageHeight() const
 bool TPrinter::BeginDoc()
 {
     if (m_painter) return true;
+    m_abgebrochen = false;
+    if (m_pdf.isEmpty() && m_jobPdf.isEmpty() && !druckerVorhanden()) {
+        // No printer is set up: the job goes to a PDF file that the operator names (the question also asks
+        // before an existing file is replaced).
+        QString vorschlag = m_titel.trimmed();
+        for (QChar& c : vorschlag)
+            if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_')) c = QLatin1Char('_');
+        if (vorschlag.isEmpty()) vorschlag = QStringLiteral("Druck");
+        m_jobPdf = pdfDateiFragen ? pdfDateiFragen(vorschlag + QStringLiteral(".pdf")) : QString();
+        if (m_jobPdf.isEmpty()) {
+            m_abgebrochen = true;
+            return false;
+        }
+    }
     wendeDevModeAn();
     m_printer->setDocName(m_titel);
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(m_printer.get())) return false;
+    if (!painter->begin(m_printer.get())) {
+        // A printer object whose start failed stays in its error state: the next job gets a fresh one.
+        m_jobPdf.clear();
+        neuerDrucker();
+        return false;
+    }
     m_painter = std::move(painter);
     m_seite = 1;
     protokoll.clear();
@@ -259,6 +292,11 @@ void TPrinter::EndDoc()
     if (!m_painter) return;
     m_painter->end();
     m_painter.reset();
+    if (!m_jobPdf.isEmpty()) {
+        // The operator's file served this job only; the next job asks again (or goes to the printer).
+        m_letztePdf = std::exchange(m_jobPdf, QString());
+        neuerDrucker();
+    }
 }
 
 void TPrinter::NewPage()

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPrinter;
@@ -97,8 +98,19 @@ public:
     QString PdfAusgabe() const { return m_pdf; }
     // The underlying printer object (print dialogs act on it). The device mode is applied before it is handed out.
     QPrinter* qprinter();
-    // Takes over printer, orientation and copies after a platform dialog changed the printer object.
+    // Takes over printer, orientation and copies after a platform dialog changed the printer object. A PDF file
+    // chosen there is the file of the next job only.
     void uebernimmDialog();
+    // A system printer is selected (otherwise a job goes to a PDF file).
+    bool druckerVorhanden() const;
+    // Asks the operator for the PDF file of a job when no system printer is set up and no PDF output is set
+    // (argument: a suggested file name); an empty answer leaves the job unstarted. Set by the forms at start.
+    static std::function<QString(const QString& vorschlag)> pdfDateiFragen;
+    // The last BeginDoc did not start because the operator gave no file.
+    bool abgebrochen() const { return m_abgebrochen; }
+    // The PDF file the last finished job went to when the operator chose it (print dialog or question); empty
+    // otherwise. Taken (and cleared) by whoever tells the operator where the file is.
+    QString nimmLetztePdf() { return std::exchange(m_letztePdf, QString()); }
 
     // ---- capabilities (printer pixels) ----
     int LogPixelsX() const;
@@ -111,7 +123,8 @@ public:
     int PageHeight() const; // printable height
 
     // ---- job ----
-    // Starts a job; false when the printer cannot be opened (for example an unwritable PDF file).
+    // Starts a job; false when the printer cannot be opened (for example an unwritable PDF file) or the operator
+    // gave no PDF file. A failed start leaves the printer object fresh, so the next job can start.
     bool BeginDoc();
     void EndDoc();
     void NewPage();
@@ -146,6 +159,9 @@ public:
 
 private:
     void wendeDevModeAn();
+    // A new printer object with the current device mode (after a failed start, and after a job that went to a
+    // file of its own).
+    void neuerDrucker();
     QFont druckFont() const;
     void setzeStift();
 
@@ -154,6 +170,9 @@ private:
     QByteArray m_devmode;
     QString m_titel;
     QString m_pdf;
+    QString m_jobPdf;    // the PDF file of the current (or next) job only
+    QString m_letztePdf; // the operator's PDF file of the last finished job
+    bool m_abgebrochen = false;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     int m_seite = 0;

@@ -18,6 +18,8 @@
 #include "ui/hpPanel.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <set>
 
@@ -185,7 +187,7 @@ TdbPrefix& TDatenPrefixBrowCtrl::buildrow()
 
 int TDatenPrefixBrowCtrl::aktKey() const
 {
-    return brow ? brow->KeyNr : 0;
+    return brow ? brow->GetCurrentKeyNr() : 0;
 }
 
 bool TDatenPrefixBrowCtrl::IstPflegestation()
@@ -310,8 +312,214 @@ void TDatenPrefixBrowCtrl::DoBrowSetHeaderFooter()
     default:
         break;
     }
-    brow->SetHeaderFooter(h.join(QLatin1Char(';')), footer, {}, {},
+    QString kopf = h.join(QLatin1Char(';'));
+    // The string grid's short and thumbnail views (the classic look) show one caption; the newer look's cells
+    // keep the columns.
+    const bool sg = brow->stringGridAktiv();
+    const bool kurz = sg && brow->brLayout == ebrLayoutKurz, icons = sg && brow->brLayout == ebrLayoutIcons;
+    if (kurz || icons) {
+        // The short and thumbnail views: one caption (the country as one column of 30).
+        const QString land = pad(QStringLiteral("Land"), 30);
+        QStringList k;
+        switch (aktKey()) {
+        case 2:
+        case 14:
+            k = {hDX, land};
+            break;
+        case 3:
+            k = {hPB, land};
+            break;
+        case 4:
+            k = {hCQ, hPB, land};
+            break;
+        case 5:
+            k = {hIT, hPB, land};
+            break;
+        case 6:
+            k = {hCo, hPB, land};
+            break;
+        case 7:
+        case 13:
+        case 8:
+            k = {land};
+            break;
+        case 9:
+            k = {hW, hPB, land};
+            break;
+        case 12:
+            k = {QStringLiteral("DXCC2 ") + hPB, land};
+            break;
+        case 1:
+        case 10:
+        case 11:
+            k = {hPB, land};
+            break;
+        default:
+            break;
+        }
+        kopf = k.join(QLatin1Char(' '));
+    }
+    // (The table view keeps its columns: its header is left as it is.)
+    if (flaggenliste() && icons) kopf = QStringLiteral(" .;") + kopf;
+    if (kurz || icons) kopf.remove(QLatin1Char(';'));
+    if (kurz) {
+        // The short view names its pieces ("[n]" their widths).
+        QString c;
+        switch (aktKey()) {
+        case 1:
+        case 10:
+        case 11:
+            c = QStringLiteral("Prefix[8] / Name");
+            break;
+        case 2:
+        case 14:
+            c = QStringLiteral("DXCC[8] / Name");
+            break;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            c = footer + QStringLiteral("[2] / Prefix[8] / Gebiet");
+            break;
+        case 7:
+        case 13:
+            c = footer;
+            break;
+        case 8:
+            c = footer + QStringLiteral("[8] / Gebiet");
+            break;
+        case 9:
+        case 12:
+            c = footer + QStringLiteral("[8] / Prefix[8] / Gebiet");
+            break;
+        default:
+            c = footer + QStringLiteral(" / DXCC");
+            break;
+        }
+        kopf = aktKey() == 7 || aktKey() == 13 ? c : pad(c, 40);
+    } else if (icons) {
+        kopf = kopf.leftJustified(30, QLatin1Char(' '), true);
+    }
+    brow->SetHeaderFooter(kopf, footer, {}, {},
                           QStringLiteral(".:ADIFNr;CQ:WAZ;IT:ITU;Co:Continent;Land:Country;QSL-Büro:QSLBureau;"));
+}
+
+void TDatenPrefixBrowCtrl::DoBrowBuildRow(RowRec& RR)
+{
+    // Only the string grid shows these texts (the newer look paints its short and thumbnail cells itself).
+    if (!brow || !brow->stringGridAktiv()) return;
+    const bool kurz = brow->brLayout == ebrLayoutKurz, icons = brow->brLayout == ebrLayoutIcons;
+    if (!kurz && !icons) return;
+    TdbPrefix& db = buildrow();
+    if (!db.FindeAutore(int(RR.Ref))) return;
+    const int key = aktKey();
+    const bool inoff = db.InOff();
+    const QString prefix = db.Prefix();
+    const QChar von = db.VonChar();
+    const bool bereich = !prefix.isEmpty() && ((von >= QLatin1Char('0') && von <= QLatin1Char('9')) ||
+                                               (von >= QLatin1Char('A') && von <= QLatin1Char('Z')));
+    // The pieces: prefix (a range "DA0; 9 "), DXCC, zones, continent, menu, the German country name.
+    QString P;
+    if (bereich) {
+        const QString v = inoff && !icons ? QLatin1Char('(') + QString(von) + QLatin1Char(')') : QString(von);
+        P = prefix.chopped(1) + v + QStringLiteral("; ") + prefix.right(1) + QLatin1Char(' ');
+    } else {
+        P = inoff ? QLatin1Char('(') + prefix + QLatin1Char(')') : prefix;
+    }
+    QString D = db.DXCC();
+    if (inoff && !D.isEmpty() && !icons) D = QLatin1Char('(') + D + QLatin1Char(')');
+    QString M = db.Menue();
+    if (IstPflegestation()) M += QLatin1Char('-') + QString(db.Sel()) + QLatin1Char('-') + QString::number(db.ADIFNr());
+    const QString G = DoBrowGetCalcField(QStringLiteral("Land, deutsch"), db);
+    const QString T = db.wiePref().isEmpty() ? G : QStringLiteral("wie ") + db.wiePref();
+    const QString A3 = QString::number(db.ADIFNr()).rightJustified(3, QLatin1Char(' '));
+    const QString A4 = QString::number(db.ADIFNr()).rightJustified(4, QLatin1Char(' '));
+    const QString X2 = db.DXCC2().leftJustified(6, QLatin1Char(' '), true);
+    QString r;
+    if (kurz) {
+        switch (key) {
+        case 2:
+        case 14:
+            r = D + QStringLiteral("[8] ") + T;
+            break;
+        case 3:
+        case 4:
+        case 5:
+        case 6: {
+            const QString erst = key == 3 ? M : key == 4 ? db.WAZ() : key == 5 ? db.ITU() : db.Continent();
+            r = erst + QStringLiteral("[2] ") + P + QStringLiteral("[8] ") + T;
+            break;
+        }
+        case 7:
+            r = T;
+            break;
+        case 9:
+            r = db.WAE() + QStringLiteral("[8] ") + P + QStringLiteral("[8] ") + T;
+            break;
+        case 12:
+            r = X2 + QStringLiteral("[8] ") + P + QStringLiteral("[8] ") + T;
+            break;
+        case 13:
+            r = A3 + QLatin1Char(';') + T;
+            break;
+        case 1:
+        case 8:
+        case 10:
+        case 11:
+            r = P + QStringLiteral("[8] ") + T;
+            break;
+        default:
+            return;
+        }
+    } else {
+        QString stueck;
+        switch (key) {
+        case 2:
+            stueck = D + QStringLiteral("[8]");
+            break;
+        case 9:
+            stueck = db.WAE() + QStringLiteral("[8]");
+            break;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            stueck = (key == 3   ? M
+                      : key == 4 ? db.WAZ()
+                      : key == 5 ? db.ITU()
+                                 : db.Continent()) +
+                     QStringLiteral("[2]");
+            break;
+        case 7:
+            stueck = db.Country() + QStringLiteral("[15]");
+            break;
+        case 8:
+        case 14:
+            stueck = D + QStringLiteral("[7]");
+            break;
+        case 12:
+            stueck = db.DXCC2() + QStringLiteral("[7]");
+            break;
+        case 13:
+            stueck = A4 + QStringLiteral("[4]");
+            break;
+        case 1:
+        case 10:
+        case 11:
+            stueck = P + QStringLiteral("[8]");
+            break;
+        default:
+            break;
+        }
+        r = P + QStringLiteral("[7]") + D + QStringLiteral("[7]") + A4 + QStringLiteral("[0]") + G +
+            QStringLiteral("[15]") + stueck;
+    }
+    // The flag number ahead (the short view of the classic look); a row no longer valid starts with "-".
+    if (flaggenliste() && !icons && !pv7()) {
+        r = A4 + QStringLiteral("[0]") + r;
+        if (db.IstDeleted()) r[0] = QLatin1Char('-');
+    }
+    RR.Row = r;
 }
 
 QString TDatenPrefixBrowCtrl::listenUeberschrift(bool karte, bool maximiert)
@@ -576,20 +784,25 @@ QString TDatenPrefixBrowCtrl::suchFilter(QString& s, bool nur)
 
 void TDatenPrefixBrowCtrl::DoOnBtnSuche()
 {
-    if (!brow) return;
-    QString s = panelsuchetop ? panelsuchetop->suchbegriff.trimmed() : QString();
+    sucheNach(panelsuchetop ? panelsuchetop->suchbegriff.trimmed() : QString(),
+              panelsuchetop && panelsuchetop->Checkboxnur_checked());
+}
+
+QString TDatenPrefixBrowCtrl::sucheNach(QString s, bool nur)
+{
+    if (!brow) return s;
     if (s.isEmpty()) {
         brow->SetFDFilter(QString(), false);
         if (aktKey() == 2 || aktKey() == 14) reinit(aktKey());
     } else {
-        const bool nur = panelsuchetop && panelsuchetop->Checkboxnur_checked();
         const QString f = suchFilter(s, nur);
-        if (nur && f.isEmpty()) return;
+        if (nur && f.isEmpty()) return s;
         brow->SetLowHighKey(QString(), QString());
         brow->SetFDFilter(f, true);
         if (panelsuchetop && s != panelsuchetop->GetEingabe().trimmed()) panelsuchetop->SetEingabe(s);
     }
     brow->SetAndUpdateBrowser(0, eBrowRefNone, true);
+    return s;
 }
 
 // ---- list controller --------------------------------------------------------------------------------------------
@@ -616,6 +829,50 @@ void TDatenPrefixListeCtrl::ErstelleBrowCtrl()
 }
 
 // ---- data operations --------------------------------------------------------------------------------------------
+
+namespace {
+void nurDurchUpdate()
+{
+    if (oMessages)
+        oMessages->hpHinweis(QStringLiteral("Präfix"), QStringLiteral("Präfixe werden nicht von Hand gepflegt"),
+                             QStringLiteral("Neue und geänderte Präfixe kommen mit dem Präfix-Update "
+                                            "(\"Präfixdatei aktualisieren\" im Hauptfenster); die Liste selbst "
+                                            "ändert keinen Eintrag."),
+                             false);
+}
+} // namespace
+
+bool TDatenPrefixFkt::Aendern(qint64, QWidget*)
+{
+    nurDurchUpdate();
+    return false;
+}
+
+bool TDatenPrefixFkt::Neu(qint64&, QWidget*)
+{
+    nurDurchUpdate();
+    return false;
+}
+
+std::function<bool(QString&)> TDatenPrefixFkt::suchbegriffFragen = [](QString& term) {
+    bool ok = false;
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("erweiterte Suche"),
+                                            QStringLiteral("Suchbegriff (DXCC, Land, Präfix; leer: alle):"),
+                                            QLineEdit::Normal, term, &ok);
+    if (ok) term = t;
+    return ok;
+};
+
+void TDatenPrefixFkt::Suche(TDatenBrowCtrl* BrowCtrl)
+{
+    auto* c = dynamic_cast<TDatenPrefixBrowCtrl*>(BrowCtrl);
+    if (!c || !suchbegriffFragen) return;
+    QString term = m_letzterSuchbegriff;
+    if (!suchbegriffFragen(term)) return;
+    // The same search as the newer look's search bar, over every column (not only the sorted one); a country
+    // word is offered next time as the entity it found.
+    m_letzterSuchbegriff = c->sucheNach(term.trimmed(), false);
+}
 
 bool TDatenPrefixFkt::Loeschen(const QStringList& TS)
 {

@@ -29,6 +29,11 @@ public:
     void reinit(int Keynr);
     void DoOnBtnSuche() override;
     void DoBrowSetHeaderFooter() override;
+    // The row text of the string grid's short and thumbnail views (the classic look): the record's pieces by the
+    // current key, with "[n]" giving each piece's width; the flag number ahead with the flag list on (its first
+    // character "-" for a row no longer valid). Empty in the other views and displays (the table shows the grid's
+    // columns, the newer look paints its cells).
+    void DoBrowBuildRow(RowRec& RR) override;
     void DoBrowInitSortList() override;
     int DoBrowSortList2Key(int i, QString& LKey, QString& HKey) override;
     QString DoBrowSuchFeld2KeyStr() override;
@@ -55,6 +60,9 @@ public:
     // The filter of a search term: what DoOnBtnSuche sets (also for a term given without a search bar);
     // the term may be replaced by the entity found for a country word.
     QString suchFilter(QString& term, bool nur);
+    // Limits the list to a search term as the search bar does (nur: only the sorted column); empty: all rows.
+    // Answers the term searched for (a country word becomes its entity).
+    QString sucheNach(QString term, bool nur);
 
     QString VonLoc;
     bool AufKarteWin = false;
@@ -89,9 +97,14 @@ public:
     using TDatenFkt::Neu;
     bool Open() override { return true; }
     void Close() override {}
-    // New and Change change no prefix row.
-    bool Aendern(qint64, QWidget*) override { return false; }
-    bool Neu(qint64&, QWidget*) override { return false; }
+    // New and Change change no prefix row: the operator is told that prefixes come with the prefix update.
+    bool Aendern(qint64, QWidget*) override;
+    bool Neu(qint64&, QWidget*) override;
+    // "erweiterte Suche": asks for a search term (the last one offered again) and limits the list to it as the
+    // search bar does; an empty term shows the whole list again.
+    void Suche(TDatenBrowCtrl* BrowCtrl) override;
+    // The question for the term (true when confirmed); tests give their own.
+    static std::function<bool(QString& term)> suchbegriffFragen;
     // Deletes the listed rows after one question ("yes" as default); false without rows or on "no".
     bool Loeschen(const QStringList& TS) override;
 
@@ -103,6 +116,9 @@ public:
 
     std::unique_ptr<TDatenPrefixListeCtrl> DatenPrefixListeCtrl;
     qint64 HoleRef = 0;
+
+private:
+    QString m_letzterSuchbegriff;
 };
 
 extern TDatenPrefixFkt* oDatenPrefixFkt;

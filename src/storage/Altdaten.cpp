@@ -3,10 +3,14 @@
 #include "core/Messages.h"
 #include "storage/DBFkt.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <utility>
 
 namespace altdaten {
@@ -15,6 +19,17 @@ namespace {
 
 Bericht g_bericht;
 bool g_sammeln = false;
+
+// Old data files whose conversion failed in this run, by their full path, as they were then: a later open of the
+// same table does not read the unchanged file again and does not name it a second time.
+struct Fehlschlag
+{
+    qint64 groesse = 0;
+    QDateTime geaendert;
+};
+QHash<QString, Fehlschlag> g_fehlschlaege;
+// The tables (upper-cased names) whose old data file waits in its place.
+QSet<QString> g_wartend;
 
 const char* const kEndungen[] = {".DAT", ".IX", ".DIA"};
 
@@ -41,33 +56,91 @@ bool frageMitSchluesseln(const QString&, IFDUserMsgType)
     return false;
 }
 
-// The record count of the data file header lies at bytes 16..19: a working copy that claims no keys is read
-// without its index.
-bool ohneSchluesselKopieren(const QString& quelle, const QString& ziel)
+int32_t i32(const QByteArray& b, qint64 at)
 {
-    QFile in(quelle);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QByteArray b = in.readAll();
-    if (in.error() != QFileDevice::NoError || b.size() < 21) return false;
-    for (int i = 16; i < 20; ++i)
-        b[i] = '\0';
+    return qFromLittleEndian<qint32>(b.constData() + at);
+}
+
+// The bytes of an old data file, checked before the engine sees them: the header (slot 0: free chain head, free
+// count, highest slot, record length, keys, dirty mark) must describe the table and the file must hold every
+// slot the header counts. Empty when the file can be read, else the reason; erwartet is then the number of
+// records a complete copy reads: the header's count, or, for variable records and for a file that was not
+// closed (whose header may lag behind), the slots that begin a record (first 4 bytes 0).
+QString pruefeBytes(const QByteArray& b, int satzLaenge, bool variabel, int& erwartet)
+{
+    if (b.isEmpty()) return QStringLiteral("die Datei ist leer (0 Bytes)");
+    if (b.size() < 21) return QStringLiteral("die Datei ist zu kurz (%1 Bytes)").arg(b.size());
+    const int32_t freeHead = i32(b, 0), freeCount = i32(b, 4), hoechster = i32(b, 8), laenge = i32(b, 12);
+    if (laenge != satzLaenge) return QStringLiteral("Satzlänge %1 statt %2").arg(laenge).arg(satzLaenge);
+    if (laenge < 21 || hoechster < 0 || freeCount < 0 || freeCount > hoechster ||
+        (freeHead != -1 && (freeHead < 1 || freeHead > hoechster)))
+        return QStringLiteral("der Dateikopf ist beschädigt");
+    const bool geschlossen = b[20] != 1;
+    const qint64 ganze = b.size() / laenge - 1; // whole slots after the header
+    int anfaenge = 0, anfaengeImKopf = 0;
+    for (qint64 s = 1; s <= ganze; ++s)
+        if (i32(b, s * laenge) == 0) {
+            ++anfaenge;
+            if (s <= hoechster) ++anfaengeImKopf;
+        }
+    if (ganze < hoechster) {
+        if (variabel)
+            return QStringLiteral("die Datei ist abgeschnitten: sie endet nach %1 von %2 Blöcken, %3 Sätze davor")
+                .arg(ganze)
+                .arg(hoechster)
+                .arg(anfaengeImKopf);
+        return QStringLiteral("die Datei ist abgeschnitten: %1 von %2 Sätzen lesbar")
+            .arg(anfaengeImKopf)
+            .arg(hoechster - freeCount);
+    }
+    erwartet = variabel || !geschlossen ? anfaenge : hoechster - freeCount;
+    return {};
+}
+
+// Why a copy ended without all records.
+QString grundDerKopie(const ToDatBase::KonvertStand& st)
+{
+    const QString von = st.erwartet >= 0 ? QStringLiteral(" von %1").arg(st.erwartet) : QString();
+    if (st.schreibfehler) return QStringLiteral("die neue Tabelle nahm Satz %1%2 nicht an").arg(st.gelesen).arg(von);
+    if (st.fehler == kIsamKurzGelesen)
+        return QStringLiteral("die Datei ist abgeschnitten: %1%2 Sätzen lesbar").arg(st.gelesen).arg(von);
+    if (st.fehler == kIsamKetteDefekt)
+        return QStringLiteral("die Abschnitte eines Satzes sind beschädigt (nach %1%2 Sätzen)")
+            .arg(st.gelesen)
+            .arg(von);
+    if (st.fehler != 0) return QStringLiteral("Lesefehler %1 nach %2%3 Sätzen").arg(st.fehler).arg(st.gelesen).arg(von);
+    return QStringLiteral("nur %1%2 Sätzen lesbar").arg(st.gelesen).arg(von);
+}
+
+bool schreibe(const QString& ziel, const QByteArray& b)
+{
     QFile out(ziel);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return out.write(b) == b.size() && out.flush();
 }
 
-// Opens the old table in holder h: 0 opened, else not.
+// Opens the old table in holder h: true when opened; else nummer is the engine's number of the failure.
 bool oeffne(ToDatBase& def, TdbTreiber* h, int SizeRec, int SizeVarRec, const QString& name, const QString& pfad,
-            const ToKeys& keys, FuncBuildKey KeyFunc, bool Netz)
+            const ToKeys& keys, FuncBuildKey KeyFunc, bool Netz, int32_t& nummer)
 {
-    if (def.initTreiberIsam(h, SizeRec, SizeVarRec, name, pfad, keys.getLen(), std::move(KeyFunc), Netz, &keys) != 0)
-        return false;
-    IFDriver* d = h->isam();
-    if (!d) return false;
-    oIsamEngine->setIFDError(0);
-    d->IFDOpenFile();
-    if (oIsamEngine->IFDError() == 0) return true;
-    def.CloseIsamTreiber(h);
+    nummer = 0;
+    try {
+        if (def.initTreiberIsam(h, SizeRec, SizeVarRec, name, pfad, keys.getLen(), std::move(KeyFunc), Netz, &keys) !=
+            0) {
+            nummer = oIsamEngine->IFDLowError();
+            return false;
+        }
+        IFDriver* d = h->isam();
+        if (!d) return false;
+        oIsamEngine->setIFDError(0);
+        d->IFDOpenFile();
+        if (oIsamEngine->IFDError() == 0) return true;
+    } catch (...) {
+        // The engine's database error: the file does not open.
+    }
+    nummer = oIsamEngine->IFDLowError();
+    while (h->isam())
+        def.CloseIsamTreiber(h);
     return false;
 }
 
@@ -106,6 +179,8 @@ void installiere()
 void entferne()
 {
     ToDatBase::konvertierung() = nullptr;
+    g_fehlschlaege.clear();
+    g_wartend.clear();
 }
 
 const Bericht& bericht()
@@ -118,6 +193,16 @@ void sammle(bool an)
     g_sammeln = an;
 }
 
+bool wartet(const QString& tabelle)
+{
+    return g_wartend.contains(tabelle.toUpper());
+}
+
+void hinweis(const QString& text)
+{
+    if (!g_bericht.hinweise.contains(text)) g_bericht.hinweise << text;
+}
+
 void berichte()
 {
     g_sammeln = false;
@@ -128,7 +213,12 @@ void berichte()
         text += QStringLiteral("Übernommen:\n") + b.uebernommen.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!b.nichtLesbar.isEmpty())
         text += QStringLiteral("\nNicht lesbar, nicht übernommen (die Dateien bleiben an ihrem Platz):\n") +
-                b.nichtLesbar.join(QLatin1Char('\n')) + QLatin1Char('\n');
+                b.nichtLesbar.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                QStringLiteral("\nLegen Sie eine heile Kopie der Datei an dieselbe Stelle: sie wird beim nächsten "
+                               "Start übernommen, solange ihre Tabelle leer ist. Oder verschieben Sie die Datei "
+                               "(mit ihren .IX- und .DIA-Dateien) aus dem Ordner: dann bleibt es bei der neuen "
+                               "Tabelle.\n");
+    if (!b.hinweise.isEmpty()) text += b.hinweise.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!b.nichtArchiviert.isEmpty())
         text += QStringLiteral("\nÜbernommen, aber nicht nach PVOLD verschoben:\n") +
                 b.nichtArchiviert.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -146,7 +236,7 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
 {
     if (!TrLocal) return;
     const QFileInfo info(DateiName);
-    const QString ordner = info.path() + QLatin1Char('/');
+    const QString ordner = info.absolutePath() + QLatin1Char('/');
     QString name = info.fileName();
     // The table of the earlier generation under its old name.
     if (name.compare(QLatin1String("PV6IOTA"), Qt::CaseInsensitive) == 0 &&
@@ -157,44 +247,96 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
     const QString dat = findeDatei(ordner, name + QStringLiteral(".DAT"));
     if (dat.isEmpty()) {
         TrLocal->wurdekonvertiert = 2;
+        g_wartend.remove(name.toUpper());
         return;
     }
     if (!oIsamEngine || !oIsamEngine->IsamInitialized()) return; // nothing can read it: it waits
+    const QString pfad = ordner + dat;
+    const QFileInfo datInfo(pfad);
+    // Refused before in this run and not changed since: it still waits, and was named already.
+    const auto vorher = g_fehlschlaege.constFind(pfad);
+    if (vorher != g_fehlschlaege.cend() && vorher->groesse == datInfo.size() &&
+        vorher->geaendert == datInfo.lastModified())
+        return;
+
     // The engine opens the files under the name they have on disk.
     const QString stamm = dat.left(dat.size() - 4);
-    if (Konverttyp == eTreiberKonvertImmer) TrLocal->trLeereTabelle(false);
-
-    const ToKeys keys = ersteSchluessel(arrKeyIsam ? arrKeyIsam : arrKey, AnzKey);
-    TdbTreiber eigener;
-    TdbTreiber* h = Tr ? Tr : &eigener;
+    const bool variabel = SizeRec != SizeVarRec;
+    QString grund;
+    ToDatBase::KonvertStand stand;
     bool ok = false;
+    // The old files are only read. The engine works on copies of them: it may replay a log in the dialog file,
+    // rebuild an index, or write the header when it closes the file.
+    QByteArray bytes;
+    {
+        QFile in(pfad);
+        if (!in.open(QIODevice::ReadOnly))
+            grund = QStringLiteral("die Datei lässt sich nicht öffnen (%1)").arg(in.errorString());
+        else {
+            bytes = in.readAll();
+            if (in.error() != QFileDevice::NoError)
+                grund = QStringLiteral("die Datei lässt sich nicht lesen (%1)").arg(in.errorString());
+        }
+    }
+    if (grund.isEmpty()) grund = pruefeBytes(bytes, SizeVarRec, variabel, stand.erwartet);
     QTemporaryDir arbeit;
-    try {
-        // First with the table's keys; when the index does not fit them, a copy of the data file is read
-        // without any index.
+    if (grund.isEmpty() && !arbeit.isValid())
+        grund = QStringLiteral("kein Platz für eine Arbeitskopie (%1)").arg(arbeit.errorString());
+    const QString mit = arbeit.filePath(QStringLiteral("mit/"));
+    const QString ohne = arbeit.filePath(QStringLiteral("ohne/"));
+    if (grund.isEmpty()) {
+        bool kopiert =
+            QDir().mkpath(mit) && QDir().mkpath(ohne) && schreibe(mit + stamm + QStringLiteral(".DAT"), bytes);
+        for (const char* endung : {".IX", ".DIA"}) {
+            const QString datei = findeDatei(ordner, name + QLatin1String(endung));
+            if (kopiert && !datei.isEmpty()) kopiert = QFile::copy(ordner + datei, mit + stamm + QLatin1String(endung));
+        }
+        // Without keys: the header claims none (bytes 16..19), and the index is not copied.
+        QByteArray ohneSchluessel = bytes;
+        for (int i = 16; i < 20; ++i)
+            ohneSchluessel[i] = '\0';
+        bytes.clear();
+        if (!kopiert || !schreibe(ohne + stamm + QStringLiteral(".DAT"), ohneSchluessel))
+            grund = QStringLiteral("die Arbeitskopie lässt sich nicht anlegen");
+    }
+
+    if (grund.isEmpty()) {
+        const ToKeys keys = ersteSchluessel(arrKeyIsam ? arrKeyIsam : arrKey, AnzKey);
+        TdbTreiber eigener;
+        TdbTreiber* h = Tr ? Tr : &eigener;
+        int32_t nummer = 0;
+        // First with the table's keys; when the index does not fit them, the copy without keys is read without
+        // any index.
         oIsamEngine->SetYesNoRequest(&frageMitSchluesseln);
-        bool offen = oeffne(def, h, SizeRec, SizeVarRec, name, ordner + stamm, keys, KeyFunc, Netz);
-        if (!offen && arbeit.isValid() &&
-            ohneSchluesselKopieren(ordner + dat, arbeit.filePath(stamm + QStringLiteral(".DAT")))) {
+        bool offen = oeffne(def, h, SizeRec, SizeVarRec, name, mit + stamm, keys, KeyFunc, Netz, nummer);
+        if (!offen) {
             oIsamEngine->SetYesNoRequest(&frageOhneSchluessel);
-            offen = oeffne(def, h, SizeRec, SizeVarRec, name, arbeit.filePath(stamm), ToKeys(), FuncBuildKey(), false);
+            offen = oeffne(def, h, SizeRec, SizeVarRec, name, ohne + stamm, ToKeys(), FuncBuildKey(), false, nummer);
         }
         if (offen) {
-            ok = def.Konvertiere(h, TrLocal, Konverttyp, SizeRec);
-            def.CloseIsamTreiber(h);
+            if (Konverttyp == eTreiberKonvertImmer) TrLocal->trLeereTabelle(false);
+            try {
+                ok = def.Konvertiere(h, TrLocal, Konverttyp, SizeRec, &stand);
+            } catch (...) {
+                ok = false;
+            }
+            while (h->isam())
+                def.CloseIsamTreiber(h);
+            if (!ok) grund = grundDerKopie(stand);
+        } else {
+            grund = QStringLiteral("die Datei lässt sich nicht öffnen (Fehler %1)").arg(nummer);
         }
-    } catch (...) {
-        // The engine's database error (a record length that differs, a damaged file): this file is skipped.
-        ok = false;
-        while (h->isam())
-            def.CloseIsamTreiber(h);
+        oIsamEngine->SetYesNoRequest(&ToDBFkt::UserYesNo);
     }
-    oIsamEngine->SetYesNoRequest(&ToDBFkt::UserYesNo);
     if (!ok) {
-        g_bericht.nichtLesbar << QDir::toNativeSeparators(ordner + dat);
+        g_fehlschlaege.insert(pfad, {datInfo.size(), datInfo.lastModified()});
+        g_wartend.insert(name.toUpper());
+        g_bericht.nichtLesbar << QDir::toNativeSeparators(pfad) + QStringLiteral(": ") + grund;
         melde();
         return;
     }
+    g_fehlschlaege.remove(pfad);
+    g_wartend.remove(name.toUpper());
     TrLocal->wurdekonvertiert = 1;
     const int saetze = TrLocal->trUsedRecs();
     g_bericht.uebernommen << dat + QStringLiteral(": ") + QString::number(saetze) +
@@ -207,7 +349,7 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
         const QString datei = findeDatei(ordner, name + QLatin1String(endung));
         if (!datei.isEmpty() && !verschiebe(ordner + datei, archiv + datei)) alleVerschoben = false;
     }
-    if (!alleVerschoben) g_bericht.nichtArchiviert << QDir::toNativeSeparators(ordner + dat);
+    if (!alleVerschoben) g_bericht.nichtArchiviert << QDir::toNativeSeparators(pfad);
     melde();
 }
 

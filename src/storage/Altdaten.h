@@ -2,9 +2,11 @@
 // The one-time conversion of the data files of earlier program generations: when a table is opened on SQLite
 // and is still empty, its old data file ({folder}{table}.DAT with .IX and .DIA) is read through the legacy
 // engine in record-number order and copied into the new table in one transaction. Only a table that was
-// copied completely has its old files moved into the subfolder PVOLD; a file that cannot be opened or read
-// stays where it is, the table stays empty, and the file is named in the report. The old files are never
-// written by the conversion itself: a file whose index does not fit is read without its index.
+// copied completely (every record the old file counts) has its old files moved into the subfolder PVOLD; a
+// file that cannot be opened or read completely stays where it is, the table stays empty, and the file is
+// named in the report with the reason. The old files are only ever read: the engine works on copies of them,
+// so that replaying a log, rebuilding an index or closing a file cannot change them. A file that failed is
+// tried again at the next start (once per start), as long as its table is still empty.
 //
 // What the conversion did is collected while the program starts and shown in one message at its end;
 // conversions later on (a table first opened afterwards) are reported at once.
@@ -28,10 +30,17 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
 struct Bericht
 {
     QStringList uebernommen;     // "PVSETUP.DAT: 3 Sätze"
-    QStringList nichtLesbar;     // full paths of old data files that could not be read
+    QStringList nichtLesbar;     // "<full path of the old data file>: <why it was not converted>"
     QStringList nichtArchiviert; // converted, but left in place (the move failed)
+    QStringList hinweise;        // what follows for the program from the files that wait
 };
 const Bericht& bericht();
+
+// Whether the old data file of the table of that name could not be converted in this run and waits in its place
+// (its table is then still empty).
+bool wartet(const QString& tabelle);
+// A line for the report about what follows from a file that waits.
+void hinweis(const QString& text);
 
 // While collecting, outcomes wait for berichte(); otherwise each conversion reports at once.
 void sammle(bool an);

@@ -569,8 +569,13 @@ bool ToDatBase::DBIstInitialisiert(enumTreiberTyp TreiberTyp)
 }
 
 bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp,
-                            int SizeRec)
+                            int SizeRec, KonvertStand* stand)
 {
+    KonvertStand eigener;
+    KonvertStand& st = stand ? *stand : eigener;
+    st.gelesen = 0;
+    st.fehler = 0;
+    st.schreibfehler = false;
     IFDriver* d = IsamTreiber ? IsamTreiber->isam() : nullptr;
     if (!d || !oIsamEngine || !SQLiteTreiber || !SQLiteTreiber->SqLiteTreiber) return false;
     const QString name = SQLiteTreiber->SqLiteTreiber->tabelleName();
@@ -585,6 +590,8 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
     try {
         const int32_t vorhanden = d->IFDUsedRecs();
         if (oIsamEngine->IFDError() != 0) throw std::runtime_error("used records");
+        // Fixed records: every slot in use is a record. Variable ones count their sections.
+        if (!d->VarRec()) st.erwartet = qMax(st.erwartet, int(vorhanden));
         if (vorhanden > 100 && oFortschritt) {
             oFortschritt->beginne(QStringLiteral("Konvertiere ") + name, name, 5000, false);
             fortschritt = true;
@@ -598,14 +605,20 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
             ++anzahl;
             SQLiteTreiber->trClear();
             ByteRecord* neu = SQLiteTreiber->trGetPRec(false);
-            if (!neu) throw std::runtime_error("record buffer");
+            if (!neu) {
+                st.schreibfehler = true;
+                throw std::runtime_error("record buffer");
+            }
             const int n = qMin(SizeRec, qMin(alt.size(), neu->size()));
             std::memcpy(neu->data(), alt.data(), size_t(n));
             // A plain INSERT per record; the row-append path keeps every row it appended in its query slot and
             // is only needed where the old automatic numbers become the row ids.
             const bool hinzu = Konverttyp == eTreiberKonvertAutokey ? SQLiteTreiber->trAdd(eDBAddFast, 0)
                                                                     : SQLiteTreiber->SqLiteTreiber->Add(0, true);
-            if (!hinzu) throw std::runtime_error("add");
+            if (!hinzu) {
+                st.schreibfehler = true;
+                throw std::runtime_error("add");
+            }
             if (fortschritt && anzahl % 100 == 0)
                 oFortschritt->zeige(name + QStringLiteral(" (") + QString::number(anzahl) + QLatin1Char(')'),
                                     anzahl % 5000, 5000);
@@ -613,12 +626,19 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
             d->IFDClearWorkBuffer();
             d->IFDGetNextSequRec();
         }
-        // The regular end: no further record (the first failure of the last call).
-        ok = oIsamEngine->IFDLowError() == kSequEnde;
+        // The regular end: no further record (the first failure of the last call). Anything else ended the
+        // reading early: a damaged file, a read error.
+        const int32_t ende = oIsamEngine->IFDLowError();
+        if (ende != kSequEnde) st.fehler = ende;
+        ok = ende == kSequEnde;
     } catch (...) {
         // The engine raises its database error as an exception; the copy is then incomplete.
         ok = false;
+        if (!st.schreibfehler && oIsamEngine->IFDLowError() != kSequEnde) st.fehler = oIsamEngine->IFDLowError();
     }
+    // A count that the reading does not reach means records it could not find.
+    st.gelesen = anzahl;
+    if (ok && anzahl < st.erwartet) ok = false;
     SQLiteTreiber->trUnterdrueckeSQLMonitor(monitorWarAus);
     if (ok)
         SQLiteTreiber->trEndcache(true);

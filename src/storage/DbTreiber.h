@@ -129,11 +129,22 @@ public:
     void InitFlush(TdbTreiber* Treiber, bool an, enumTreiberTyp TreiberTyp);
     static bool DBIstInitialisiert(enumTreiberTyp TreiberTyp);
 
+    // What a copy of an old table found. erwartet: given by the caller, the records a complete copy reads (-1: no
+    // count of its own); the copy raises it to the records the old table counts when it has fixed records.
+    struct KonvertStand
+    {
+        int erwartet = -1;
+        int gelesen = 0;            // records read before the copy ended
+        int32_t fehler = 0;         // the engine's number that ended the reading early; 0: it ended regularly
+        bool schreibfehler = false; // the new table refused a record
+    };
+
     // The copy of an old ISAM table into a new SQLite table, run by the conversion of old files: reads the old table in
-    // record-number order and adds every record in one transaction; true when all were copied and committed. Any
-    // failure rolls the whole copy back, so the table stays empty.
+    // record-number order and adds every record in one transaction; true when all were copied and committed: the
+    // reading ended regularly and read no fewer records than expected. Any failure rolls the whole copy back, so
+    // the table stays empty.
     virtual bool Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp,
-                             int SizeRec);
+                             int SizeRec, KonvertStand* stand = nullptr);
 
     // The conversion of old files, run when a SQLite table was opened now and is still empty (or the mode
     // is "always"). The conversion subsystem sets it; without it nothing is converted.

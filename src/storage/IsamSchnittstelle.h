@@ -18,6 +18,10 @@ constexpr int kIFDriverNameMax = 40;
 constexpr int32_t kSequEnde = 12357;
 // The driver cannot read in record-number order.
 constexpr int32_t kSequNichtDa = 28742;
+// Engine numbers of a damaged file: a read past the end of the file (a file cut short), and a variable-length
+// record whose chain of sections is damaged.
+constexpr int32_t kIsamKurzGelesen = 10070;
+constexpr int32_t kIsamKetteDefekt = 10415;
 
 enum IFDPositions : uint8_t { IPNone, IPNextRec };
 enum IFDUserMsgType : uint8_t {

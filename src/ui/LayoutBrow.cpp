@@ -12,8 +12,11 @@
 #include "ui/hpPanel.h"
 
 #include <QActionGroup>
+#include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 using namespace vcl;
 
@@ -149,6 +152,32 @@ void ToLayoutBasis::BrowserPv4(ThpBrowSchnittstelle* brow) const
     if (!brow->SortMenue) {
         brow->SortMenue = new QMenu(panel);
         hpMenueEigenGezeichnet(brow->SortMenue, f, false);
+        // A list whose sort entries come after this styling (or a panel that keeps no menu entries of its own)
+        // would leave the button with an empty menu: it offers the entries of the sort list as it is then.
+        QMenu* menue = brow->SortMenue;
+        QObject::connect(menue, &QMenu::aboutToShow, menue, [brow, menue] {
+            QComboBox* cb = brow->SortListBox();
+            if (!cb || !menue->actions().isEmpty()) return;
+            auto* gruppe = new QActionGroup(menue);
+            gruppe->setExclusive(true);
+            for (int i = 0; i < cb->count(); ++i) {
+                QAction* a = menue->addAction(cb->itemText(i));
+                a->setCheckable(true);
+                a->setChecked(i == cb->currentIndex());
+                gruppe->addAction(a);
+                QObject::connect(a, &QAction::triggered, cb, [cb, i] {
+                    cb->setCurrentIndex(i);
+                    emit cb->activated(i);
+                });
+            }
+            // Built anew at the next opening: the list's entries or its current one may change.
+            QObject::connect(menue, &QMenu::aboutToHide, gruppe, [menue, gruppe] {
+                QTimer::singleShot(0, menue, [menue, gruppe] {
+                    qDeleteAll(gruppe->actions());
+                    delete gruppe;
+                });
+            });
+        });
         if (QComboBox* cb = brow->SortListBox())
             for (int i = 0; i < cb->count(); ++i) {
                 const QString t = cb->itemText(i);

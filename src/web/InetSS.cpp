@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QUrl>
 #include <cstdio>
+#include <cstring>
 #include <curl/curl.h>
 #include <functional>
 
@@ -22,8 +23,12 @@ namespace {
 struct Ergebnis
 {
     bool ok = false;
+    // The whole answer arrived, whatever its status.
+    bool antwort = false;
     bool abgebrochen = false;
     QString fehler;
+    long status = 0;
+    QString statusText;
 };
 
 // The state of one running transfer, shared with libcurl's callbacks.
@@ -39,6 +44,7 @@ struct Lauf
     bool laengeGelesen = false;
     bool zuGross = false;
     bool senkeFehler = false;
+    QByteArray statuszeile; // the last status line ("HTTP/1.1 200 OK")
 };
 
 void zeige(Lauf& l)
@@ -86,10 +92,30 @@ size_t schreibe(char* daten, size_t groesse, size_t anzahl, void* user)
     return n;
 }
 
+size_t kopfzeile(char* daten, size_t groesse, size_t anzahl, void* user)
+{
+    Lauf& l = *static_cast<Lauf*>(user);
+    const size_t n = groesse * anzahl;
+    // After a redirect or an interim answer the last status line is the answer's.
+    if (n >= 5 && std::memcmp(daten, "HTTP/", 5) == 0) l.statuszeile = QByteArray(daten, qsizetype(n)).trimmed();
+    return n;
+}
+
+// The text after the status code of a status line ("OK" of "HTTP/1.1 200 OK").
+QString statusText(const QByteArray& zeile)
+{
+    const qsizetype a = zeile.indexOf(' ');
+    if (a < 0) return QString();
+    const qsizetype b = zeile.indexOf(' ', a + 1);
+    return b < 0 ? QString() : QString::fromLatin1(zeile.mid(b + 1));
+}
+
 // One transfer. The body goes to senke block by block; the result tells whether it arrived whole.
 // A form request (postDaten given; empty data is sent as GET) carries the form headers and the suite's agent name.
+// With http11 the request asks for HTTP/1.1, whose status line carries a status text.
 Ergebnis uebertrage(const QString& url, int timeoutMs, int gesamtMs, bool weboeffnen, const QByteArray* postDaten,
-                    QLabel* label, QProgressBar* bar, int asize, const std::function<bool(const char*, size_t)>& senke)
+                    QLabel* label, QProgressBar* bar, int asize, const std::function<bool(const char*, size_t)>& senke,
+                    bool http11 = false)
 {
     static const bool initialisiert = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
     Ergebnis e;
@@ -135,6 +161,9 @@ Ergebnis uebertrage(const QString& url, int timeoutMs, int gesamtMs, bool weboef
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &schreibe);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &l);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehlerText);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &kopfzeile);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &l);
+    if (http11) curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     if (kopf) curl_easy_setopt(c, CURLOPT_HTTPHEADER, kopf);
     if (postDaten && !postDaten->isEmpty()) {
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, postDaten->constData());
@@ -206,12 +235,16 @@ Ergebnis uebertrage(const QString& url, int timeoutMs, int gesamtMs, bool weboef
         e.fehler = QStringLiteral("Die Datei konnte nicht geschrieben werden");
     else if (rc != CURLE_OK)
         e.fehler = QString::fromUtf8(*fehlerText ? fehlerText : curl_easy_strerror(rc));
-    else if (status < 200 || status > 299)
-        e.fehler = QStringLiteral("Der Server antwortet mit Status %1").arg(status);
     else if (laenge >= 0 && laenge != l.total)
         e.fehler = QStringLiteral("Unvollständige Übertragung: %1 von %2 Byte").arg(l.total).arg(qint64(laenge));
     else
-        e.ok = true;
+        e.antwort = true;
+    e.status = status;
+    e.statusText = statusText(l.statuszeile);
+    if (e.antwort && (status < 200 || status > 299))
+        e.fehler = QStringLiteral("Der Server antwortet mit Status %1").arg(status);
+    else
+        e.ok = e.antwort;
     if (bar) bar->setValue(l.total > 0 ? bar->maximum() : 0);
     return e;
 }
@@ -267,6 +300,30 @@ bool TInetSS::GetInetMem(const QString& fileURL, QByteArray& TMem, bool weboeffn
         return false;
     }
     TMem.append(puffer);
+    return true;
+}
+
+bool TInetSS::GetInetAntwort(const QString& fileURL, QByteArray& body, long& status, QString& statusText,
+                             int mittimeout)
+{
+    m_fehler.clear();
+    m_abgebrochen = false;
+    QByteArray puffer;
+    const Ergebnis e = uebertrage(
+        fileURL, timeoutFuer(fileURL, mittimeout), gesamtLimitMs, true, nullptr, nullptr, nullptr, 0,
+        [&](const char* d, size_t n) {
+            puffer.append(d, qsizetype(n));
+            return true;
+        },
+        true);
+    m_abgebrochen = e.abgebrochen;
+    status = e.status;
+    statusText = e.statusText;
+    if (!e.antwort) {
+        m_fehler = e.fehler;
+        return false;
+    }
+    body = puffer;
     return true;
 }
 

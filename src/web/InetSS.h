@@ -35,6 +35,10 @@ public:
     // Downloads the address and appends the bytes to TMem.
     bool GetInetMem(const QString& fileURL, QByteArray& TMem, bool weboeffnen, int mittimeout, QLabel* lFortschritt,
                     QProgressBar* Fortschritt, int asize);
+    // A GET that takes the answer whatever its status: the body, the status code and the text of the status
+    // line (HTTP/1.1 is asked for, whose status line carries it). False when no whole answer arrived.
+    bool GetInetAntwort(const QString& fileURL, QByteArray& body, long& status, QString& statusText,
+                        int mittimeout = 0);
     // Sends AData as a form POST (a GET when AData is empty) and returns the answer as text (empty when
     // nothing was received). With localfile the answer is also saved there, otherwise it goes into TMem.
     QString InetPost(const QString& Fileonnet, const QString& localfile, const QByteArray& AData, QByteArray& TMem,

@@ -4,6 +4,7 @@
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "refdata/dbPrefix.h"
+#include "storage/Altdaten.h"
 #include "storage/dbSetup.h"
 #include "web/Laenderdatei.h"
 #include "web/WebEinstellungen.h"
@@ -47,6 +48,14 @@ bool fuellePrefixTabelleWennLeer()
         TdbPrefix db(ePrefix, eTreiberSQLite);
         if (!db.hatTabelle() || db.Zaehle() > 0) return db.hatTabelle();
     }
+    // The old prefix file that could not be converted waits for the table to stay empty: filled from the country
+    // file, the table would never take the old file over once it is mended.
+    if (altdaten::wartet(QStringLiteral("PVPREFIX"))) {
+        altdaten::hinweis(QStringLiteral("Die Präfixtabelle bleibt leer, solange PVPREFIX.DAT wartet; ohne sie "
+                                         "findet das Programm zu keinem Rufzeichen das Land. Wird die Datei "
+                                         "verschoben, füllt der nächste Start die Tabelle aus der Länderdatei."));
+        return false;
+    }
     if (!QFileInfo::exists(webeinstellungen::laenderdatei())) return false;
     fuellePrefixAusLaenderdatei(true);
     TdbPrefix db(ePrefix, eTreiberSQLite);
@@ -65,6 +74,11 @@ void pruefePrefixTabelle()
 
 } // namespace webupdate
 
+QString TUpdateDienst::knopfStandard(bool prefix)
+{
+    return prefix ? QStringLiteral("Präfixdatei aktualisieren") : QStringLiteral("Calldatei aktualisieren");
+}
+
 void TUpdateDienst::text(const QString& s)
 {
     if (knopfText) knopfText(s);
@@ -79,7 +93,8 @@ bool TUpdateDienst::PrefixUpdate()
         if (schliessePrefixTabellen) schliessePrefixTabellen();
         text(QStringLiteral("Speichere Daten ..."));
         const bool ok = webupdate::fuellePrefixAusLaenderdatei(true);
-        text(QStringLiteral("Präfixdatei ist aktuell"));
+        // Only data that was taken is called current; a failed import leaves the button as it was.
+        text(ok ? QStringLiteral("Präfixdatei ist aktuell") : knopfStandard(true));
         if (ok) {
             if (oMessages)
                 oMessages->hpHinweis(QStringLiteral("Contest"), QStringLiteral("Update Präfix-Datei"),
@@ -138,7 +153,7 @@ bool TUpdateDienst::serverUpdate(bool prefix)
         text(QStringLiteral("Speichere Daten ..."));
         installiert = ctrl.LadeDateien(R);
         if (prefix) QFile::remove(QStringLiteral("pv6prefix-.zip"));
-        text(fertigText);
+        text(installiert ? fertigText : knopfStandard(prefix));
         if (installiert && oMessages)
             oMessages->hpHinweis(QStringLiteral("Contest"), ueberschrift, QStringLiteral("Update beendet."), false);
         if (!prefix) QFile::remove(QStringLiteral("pv6callupd.csv"));
@@ -146,10 +161,17 @@ bool TUpdateDienst::serverUpdate(bool prefix)
             einstellungenSpeichern();
         else
             dbSetup::SchreibeSetups();
-    } else if (geladen && oMessages) {
+        return installiert;
+    }
+    if (!geladen) {
+        // Nothing could be asked of the server (the transfer has said why): the program says nothing new about
+        // its data, and the button keeps its own caption.
+        text(knopfStandard(prefix));
+        return false;
+    }
+    if (oMessages)
         oMessages->hpHinweis(QStringLiteral("Contest"), ueberschrift, QStringLiteral("Kein neues Update vorhanden."),
                              false);
-    }
     text(fertigText);
-    return installiert;
+    return false;
 }

@@ -9,7 +9,8 @@
 class TUpdateDienst
 {
 public:
-    // The caption of the pressed button ("Lade Daten ...", "Speichere Daten ...", "Präfixdatei ist aktuell").
+    // The caption of the pressed button ("Lade Daten ...", "Speichere Daten ...", "Präfixdatei ist aktuell" once
+    // the data is known to be current; after a failure the button's own caption again).
     std::function<void(const QString&)> knopfText;
     // Closes every table the caller holds open of the kind that is replaced (prefix or call tables).
     std::function<void()> schliessePrefixTabellen;
@@ -23,6 +24,8 @@ public:
     bool PrefixUpdate();
     // The call data update from the update server. True when new data was installed.
     bool CallUpdate();
+    // The button's own caption, which it keeps (or gets back) when an update failed.
+    static QString knopfStandard(bool prefix);
 
 private:
     bool serverUpdate(bool prefix);

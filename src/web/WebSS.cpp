@@ -2,14 +2,16 @@
 
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
+#include "core/ScreenSS.h"
 #include "core/ToStrings.h"
+#include "platform/ProzessFenster.h"
 #include "web/InetSS.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QUrl>
 
 TWebSS* oWebSS = nullptr;
@@ -39,8 +41,18 @@ bool verschiebe(const QString& von, const QString& nach)
 
 TWebSS::TWebSS()
 {
-    oeffneUrl = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
-    starteProgramm = [](const QString& p, const QStringList& a) { return QProcess::startDetached(p, a); };
+    oeffneUrl = [](const QUrl& u) {
+        return desktopHelfer(OeffnenProgramm, {u.toString(QUrl::FullyEncoded)},
+                             u.isLocalFile() ? u.toLocalFile() : u.toString());
+    };
+    starteProgramm = [](const QString& p, const QStringList& a) {
+        return desktopHelfer(p, a, QStringLiteral("Die neue E-Mail"));
+    };
+    starteProzess = [](const QString& p, const QStringList& a) {
+        qint64 pid = 0;
+        return QProcess::startDetached(p, a, QString(), &pid) ? pid : qint64(0);
+    };
+    platziereFenster = [](qint64 pid, const QRect& platz) { prozessfenster::platziere(pid, platz); };
     mailProgrammAbfrage = [] {
         QProcess p;
         p.start(QStringLiteral("xdg-mime"),
@@ -138,17 +150,104 @@ int TWebSS::UrlDownloadFile(const QString& URL, const QString& Dateiname)
     return r;
 }
 
+namespace {
+int helferLaufend = 0;
+
+void nichtGeoeffnet(const QString& was, const QString& grund)
+{
+    if (oMessages)
+        oMessages->hpFehler(QStringLiteral("Konnte nicht geöffnet werden: ") + was + QStringLiteral("\n\n") + grund);
+}
+} // namespace
+
+bool TWebSS::desktopHelfer(const QString& programm, const QStringList& argumente, const QString& was)
+{
+    auto* p = new QProcess;
+    p->setProgram(programm);
+    p->setArguments(argumente);
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [p, programm, was](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            nichtGeoeffnet(was, QStringLiteral("Der Desktop hat dafür kein Programm gefunden (") + programm +
+                                    QStringLiteral(" endete mit Code ") + QString::number(code) + QStringLiteral(")."));
+        --helferLaufend;
+        p->deleteLater();
+    });
+    ++helferLaufend;
+    p->start();
+    if (p->waitForStarted(5000)) return true;
+    --helferLaufend;
+    delete p;
+    return false;
+}
+
+int TWebSS::laufendeHelfer()
+{
+    return helferLaufend;
+}
+
+bool TWebSS::LadeDateiSynchron(const QString& FileOnNet, const QString& LocalFilename)
+{
+    sqlMonitor(QStringLiteral("TWebss.LadeDateiSynchron in ") + FileOnNet);
+    QByteArray inhalt;
+    long status = 0;
+    QString text;
+    const bool antwort = inet().GetInetAntwort(FileOnNet, inhalt, status, text);
+    bool ok = false;
+    if (antwort) {
+        // The answer is kept whatever its status; a file that cannot be written makes the call fail.
+        QSaveFile f(LocalFilename);
+        const bool gespeichert = f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit();
+        ok = gespeichert && status == 200 && text == QLatin1String("OK");
+    }
+    const QString janein = ok ? QStringLiteral("ja") : QStringLiteral("nein");
+    if (antwort)
+        ssProt(QStringLiteral("LadeDatei %1 %2 %3 %4").arg(janein).arg(status).arg(text, LocalFilename));
+    else
+        ssProt(QStringLiteral("LadeDatei %1 iResponse=nil %2").arg(janein, LocalFilename));
+    sqlMonitor(QStringLiteral("TWebss.LadeDateiSynchron out ") + FileOnNet);
+    return ok;
+}
+
+QRect TWebSS::fensterMitte(int desktopBreite, int desktopHoehe, int AWidth, int AHeight)
+{
+    // Integer division towards zero, also for a window larger than the desktop.
+    return QRect((desktopBreite - AWidth) / 2, (desktopHoehe - AHeight) / 2, AWidth, AHeight);
+}
+
+qint64 TWebSS::Go2InternetWin(const QString& ACommandLine, int AWidth, int AHeight)
+{
+    if (ACommandLine.isEmpty()) return 0;
+    // The line is split at blanks (double quotes keep them together); no shell runs it.
+    QStringList teile = QProcess::splitCommand(ACommandLine);
+    if (teile.isEmpty()) return 0;
+    const QString programm = teile.takeFirst();
+    const qint64 pid = starteProzess ? starteProzess(programm, teile) : 0;
+    if (pid <= 0) return 0;
+    const TScreenSS eigener;
+    const TScreenSS& schirm = oScreenSS ? *oScreenSS : eigener;
+    if (platziereFenster)
+        platziereFenster(pid, fensterMitte(schirm.alldesktopwidth(), schirm.alldesktopheight(), AWidth, AHeight));
+    return pid;
+}
+
 void TWebSS::Go2Internet(const QString& s)
 {
     QString t = ToStrings::current().EntferneStrichNull(s);
     if (t.contains(QLatin1Char('@')) && !t.contains(QLatin1String("http://")) &&
         !t.contains(QLatin1String("https://")) && !t.toUpper().contains(QLatin1String("MAILTO")))
         t = QStringLiteral("mailto:") + t;
+    bool ok = false;
     try {
-        if (oeffneUrl) oeffneUrl(QUrl::fromUserInput(t));
+        ok = oeffneUrl && oeffneUrl(QUrl::fromUserInput(t));
     } catch (...) {
-        // Nothing is shown when the desktop cannot open the address.
+        ok = false;
     }
+    if (!ok)
+        nichtGeoeffnet(t, QStringLiteral("Das Programm des Desktops zum Öffnen von Adressen (") + OeffnenProgramm +
+                              QStringLiteral(", Debian-Paket xdg-utils) konnte nicht gestartet werden."));
 }
 
 QString TWebSS::GetDefaultMailApplication()

@@ -3,6 +3,7 @@
 // and mail addresses in the desktop's programs and hands a mail with attachments to the mail program.
 #include "core/Tssobject.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,8 +37,20 @@ public:
     // A plain download; 0 on success, 1 otherwise.
     int UrlDownloadFile(const QString& URL, const QString& Dateiname);
 
+    // Fetches FileOnNet over the program's HTTP client and saves what the server answered to LocalFilename,
+    // whatever the status. True only for the status 200 with the status text "OK"; a transfer that breaks off
+    // (or a file that cannot be written) gives false and saves nothing. The protocol gets "LadeDatei ja|nein"
+    // with the status code, the status text and the file, or "iResponse=nil" when no whole answer came.
+    bool LadeDateiSynchron(const QString& FileOnNet, const QString& LocalFilename);
+
+    // Starts the command line as a program of its own and asks for its window to be AWidth x AHeight in the
+    // middle of the whole desktop. The process id, 0 when the line is empty or the program could not start.
+    qint64 Go2InternetWin(const QString& ACommandLine, int AWidth, int AHeight);
+    // The window's place: ((desktop width - AWidth) div 2, (desktop height - AHeight) div 2), AWidth x AHeight.
+    static QRect fensterMitte(int desktopBreite, int desktopHoehe, int AWidth, int AHeight);
+
     // Opens a web address, a file or a mail address (a bare address gets "mailto:") with the desktop's
-    // program. Errors are swallowed.
+    // program. When the desktop cannot open it, the operator is told so once.
     void Go2Internet(const QString& s);
 
     // Opens a new mail in the user's mail program. Without attachments a mailto address (subject and text
@@ -64,10 +77,23 @@ public:
     // Percent-encoding of an address part (RFC 3986).
     static QString urlstr(const QString& s);
 
-    // The desktop's handlers; tests replace them.
+    // The desktop's handlers; tests replace them. By default both start a desktop helper (xdg-open for an
+    // address, xdg-email for a mail with files): false when it cannot be started; when it ends with an error
+    // later, the operator is told what was not opened (desktopHelfer).
     std::function<bool(const QUrl&)> oeffneUrl;
     std::function<bool(const QString& programm, const QStringList& argumente)> starteProgramm;
+    // Starts a desktop helper program for the operator and returns at once (false when it cannot be started).
+    // When it ends with an error code, one notice names was (the address or the mail) as not opened.
+    static bool desktopHelfer(const QString& programm, const QStringList& argumente, const QString& was);
+    // How many desktop helpers started here have not ended yet.
+    static int laufendeHelfer();
+    // The desktop's program that opens addresses and files (tests put one of their own here).
+    static inline QString OeffnenProgramm = QStringLiteral("xdg-open");
     std::function<QString()> mailProgrammAbfrage;
+    // Starts a program detached; gives its process id (0: not started).
+    std::function<qint64(const QString& programm, const QStringList& argumente)> starteProzess;
+    // Places the window the process will show (the desktop decides whether it can).
+    std::function<void(qint64 pid, const QRect& platz)> platziereFenster;
 
     // The asynchronous download: starts fetching FileOnNet into LocalFileName and returns at once (true when it
     // started). The transfer runs in steps of the event loop; after every step with new bytes ReceiveData is

@@ -1,12 +1,16 @@
 #include "web/Webbrow.h"
 
 #include "core/Messages.h"
+#include "core/ToSetups.h"
 #include "core/ToStrings.h"
 #include "web/InetSS.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -347,7 +351,9 @@ void ThpWebbrow::NavigateTo(const QString& pfad)
         if (!b) return;
         const QUrl url = QFileInfo(p).isAbsolute() ? QUrl::fromLocalFile(p) : QUrl(p, QUrl::TolerantMode);
         bool abbrechen = false;
+        WebbrowProtokoll(QStringLiteral("BeforeNav1 ") + url.toString());
         if (onBeforeNavigate2) onBeforeNavigate2(this, url, abbrechen);
+        WebbrowProtokoll(QStringLiteral("BeforeNav2 ") + url.toString());
         if (abbrechen) return;
         b->setSource(url);
     } catch (...) {
@@ -357,8 +363,24 @@ void ThpWebbrow::NavigateTo(const QString& pfad)
 
 void ThpWebbrow::geladen(const QUrl& url)
 {
-    setURL(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    const QString adresse = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    WebbrowProtokoll(QStringLiteral("Navcomplete 1 ") + adresse);
+    WebbrowProtokoll(QStringLiteral("Navcomplete 2 ") + adresse);
+    setURL(adresse);
+    WebbrowProtokoll(QStringLiteral("DocComplete1 ") + adresse);
     if (onDocumentComplete) onDocumentComplete(this, url);
+    WebbrowProtokoll(QStringLiteral("DocComplete2 ") + adresse);
+}
+
+void ThpWebbrow::WebbrowProtokoll(const QString& s)
+{
+    if (!protokollAn || !oSetups) return;
+    const QString ordner = oSetups->getDirs().DirTemp;
+    if (ordner.isEmpty() || !QDir().mkpath(ordner)) return;
+    QFile f(QDir(ordner).filePath(QStringLiteral("WEBBROWPROTOKOLL.TXT")));
+    if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    f.write((jetzt.toString(QStringLiteral("dd.MM hh:mm ")) + s + QLatin1Char('\n')).toUtf8());
 }
 
 void ThpWebbrow::FreigabeWebbrowser(bool frei)
@@ -439,6 +461,16 @@ int ThpWebbrow::anzFormsI() const
     return 0; // the text browser shows no forms
 }
 
+QVariant ThpWebbrow::getFormI(int) const
+{
+    return QVariant();
+}
+
+QVariant ThpWebbrow::getScriptI(int) const
+{
+    return QVariant(); // no scripts run here
+}
+
 QString ThpWebbrow::getDocumentTextI() const
 {
     QTextBrowser* b = getWebbrowser1I();
@@ -499,8 +531,10 @@ uint8_t ThpWebbrow::ClickElementI(uint8_t, const QString&, bool, bool)
 
 void ThpWebbrow::SaveAsHTML(const QString& FileName)
 {
+    WebbrowProtokoll(QStringLiteral("save in ") + FileName);
     QTextBrowser* b = getWebbrowser1I();
     if (!b) return;
+    WebbrowProtokoll(QStringLiteral("save ot") + FileName);
     if (b->document()->isEmpty()) {
         if (oMessages) oMessages->hpFehler(QStringLiteral("Document not loaded!"));
         return;

@@ -120,6 +120,9 @@ public:
     QVariant getDocumentI() const;
     QVariant getBodyI() const;
     int anzFormsI() const;
+    // Form i and script i of the page: Null, the text browser has neither.
+    QVariant getFormI(int i) const;
+    QVariant getScriptI(int i) const;
     QString getDocumentTextI() const;
     QString getInnerHTMLI(const QString& atag, const QString& id) const;
     bool ClickElementByIDI(const QString& atag, const QString& id);
@@ -138,6 +141,12 @@ public:
     void ShowFavoriten(QObject* sender);
     // The address a favourite's address is navigated as, and the page action it sets (unchanged: -1).
     static QString favoritenZiel(const QString& adresse, int& aktion);
+
+    // ---- protocol
+    // While protokollAn is set (nothing in the program sets it), each line goes with the day and the time
+    // ("dd.mm hh:mm ") to WEBBROWPROTOKOLL.TXT in the temporary folder.
+    static inline bool protokollAn = false;
+    static void WebbrowProtokoll(const QString& s);
 
     // ---- public state for the owner
     enumWebbrowclick webbrowclick = WBC_NONE;

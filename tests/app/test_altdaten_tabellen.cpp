@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <functional>
 #include <sqlite3.h>
@@ -541,6 +542,257 @@ TEST_F(AltdatenTabellen, AnOldLogbookOpensOnTheEngineWithItsKeys)
     delete lokal;
     EXPECT_TRUE(QFile::exists(pfadIn(ordner, name + QStringLiteral(".DAT"))));
     EXPECT_TRUE(berichte().isEmpty());
+}
+
+QByteArray dateiInhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool schreibeDatei(const QString& pfad, const QByteArray& b)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size();
+}
+
+// A fresh data folder for the next start: the databases, the archive and the old files of the tables named are
+// removed.
+void leereOrdner(const QString& ordner, const QStringList& tabellen)
+{
+    QDirIterator it(ordner, {QStringLiteral("*.db")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::remove(it.next());
+    QDir(QDir(ordner).filePath(QStringLiteral("PVOLD"))).removeRecursively();
+    for (const QString& t : tabellen)
+        for (const char* e : {".DAT", ".IX", ".DIA"})
+            QFile::remove(QDir(ordner).filePath(t + QLatin1String(e)));
+}
+
+// The prefix table of the earlier generation, written by the engine with the table's keys.
+void altePrefixe(const QString& ordner)
+{
+    AlteTabelle prefix{pfadIn(ordner, QStringLiteral("PVPREFIX")), prefixrec::SizePrefix, false, {}, {}, {}};
+    for (int len : {6, 12, 9, 8, 8, 8, 36, 14, 13, 7, 6, 6, 5, 7, 5})
+        prefix.keys.push_back({uint8_t(len), true});
+    prefix.key = [](const QByteArray& s, int k) {
+        return k == 1
+                   ? auffuellen(ByteRecord(s, int(s.size())).raw(prefixrec::OffPrefix + 1, 6), 6)
+                   : QByteArray::fromStdString(isam::LinkToKey(ByteRecord(s, int(s.size())).i32(prefixrec::OffAutore)));
+    };
+    for (int i = 1; i <= kPrefixe; ++i)
+        prefix.saetze << prefixSatz(i);
+    schreibeAlteTabelle(prefix);
+}
+
+// An old prefix file cut short converts nothing: it stays in its place, the report names it once with its full
+// path, the reason and what the operator can do, and the prefix table is not filled from the country file while
+// the file waits, so that the next start takes the file over once it is mended. Moved away, the next start
+// fills the table from the country file.
+TEST_F(AltdatenTabellen, AnOldPrefixFileCutShortWaitsInItsPlaceUntilItIsMendedOrMovedAway)
+{
+    const ToSetupDirs d = ordnerDerTabellen();
+    webeinstellungen::setLaenderdatei(QStringLiteral(TAVREL_TESTDATA "/web/cty_klein.csv"));
+    const QString dat = pfadIn(d.DirDaten, QStringLiteral("PVPREFIX.DAT"));
+    const QString voll = QDir::toNativeSeparators(QFileInfo(dat).absoluteFilePath());
+    for (const bool repariert : {true, false}) {
+        SCOPED_TRACE(repariert ? "mended" : "moved away");
+        leereOrdner(d.DirDaten, {QStringLiteral("PVPREFIX")});
+        ASSERT_NO_FATAL_FAILURE(altePrefixe(d.DirDaten));
+        const QByteArray heil = dateiInhalt(dat);
+        ASSERT_EQ(heil.size(), qsizetype(prefixrec::SizePrefix) * (kPrefixe + 1));
+        const QByteArray kurz = heil.left(prefixrec::SizePrefix * 35 + 10); // 34 whole records
+        ASSERT_TRUE(schreibeDatei(dat, kurz));
+        const QByteArray ix = dateiInhalt(pfadIn(d.DirDaten, QStringLiteral("PVPREFIX.IX")));
+
+        // Twice: the file waits, and each start says so once.
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            meldungen.aufrufe.clear();
+            ASSERT_EQ(Programmstart(optionen), 0);
+            EXPECT_TRUE(zeilen(dir.path(), QStringLiteral("PVPREFIX")).isEmpty());
+            Programmende();
+            const QString b = berichte().join(QLatin1Char('\n'));
+            EXPECT_EQ(b.count(QStringLiteral("PVPREFIX.DAT")), 2) << b.toStdString(); // its line and the hint
+            EXPECT_TRUE(b.contains(voll + QStringLiteral(": die Datei ist abgeschnitten: 34 von 300 Sätzen lesbar")))
+                << b.toStdString();
+            EXPECT_FALSE(b.contains(QStringLiteral("Übernommen"))) << b.toStdString();
+            EXPECT_TRUE(b.contains(QStringLiteral("beim nächsten Start übernommen"))) << b.toStdString();
+            EXPECT_TRUE(b.contains(QStringLiteral("Die Präfixtabelle bleibt leer"))) << b.toStdString();
+            EXPECT_EQ(dateiInhalt(dat), kurz);
+            EXPECT_EQ(dateiInhalt(pfadIn(d.DirDaten, QStringLiteral("PVPREFIX.IX"))), ix);
+            EXPECT_FALSE(QFile::exists(pfadIn(d.DirDaten, QStringLiteral("PVOLD/PVPREFIX.DAT"))));
+        }
+
+        meldungen.aufrufe.clear();
+        if (repariert) {
+            ASSERT_TRUE(schreibeDatei(dat, heil));
+        } else {
+            for (const char* e : {".DAT", ".IX"})
+                ASSERT_TRUE(QFile::remove(pfadIn(d.DirDaten, QStringLiteral("PVPREFIX") + QLatin1String(e))));
+        }
+        ASSERT_EQ(Programmstart(optionen), 0);
+        const QList<Zeile> z = zeilen(dir.path(), QStringLiteral("PVPREFIX"));
+        const QString b = berichte().join(QLatin1Char('\n'));
+        if (repariert) {
+            ASSERT_EQ(z.size(), kPrefixe);
+            for (int i = 1; i <= kPrefixe; ++i)
+                EXPECT_EQ(z[i - 1].value(QStringLiteral("Rec")), prefixSatz(i)) << i;
+            EXPECT_TRUE(b.contains(QStringLiteral("PVPREFIX.DAT: 300 Sätze"))) << b.toStdString();
+            EXPECT_EQ(dateiInhalt(pfadIn(d.DirDaten, QStringLiteral("PVOLD/PVPREFIX.DAT"))), heil);
+            EXPECT_FALSE(QFile::exists(dat));
+        } else {
+            // The country file's entities.
+            EXPECT_GT(z.size(), 0);
+            EXPECT_NE(z.size(), kPrefixe);
+            EXPECT_TRUE(b.isEmpty()) << b.toStdString();
+        }
+        Programmende();
+    }
+}
+
+// The old files are only ever read: whatever the engine would write to open, repair or close them happens on
+// copies, so that the files in their place, or in the archive after a conversion, are byte for byte as they
+// were.
+TEST_F(AltdatenTabellen, TheOldFilesAreOnlyReadWhateverTheyHold)
+{
+    const auto setupDatei = [&](const char* e) { return dir.filePath(QStringLiteral("PVSETUP") + QLatin1String(e)); };
+    const auto linkKey = [](const QByteArray& s, int) {
+        return QByteArray::fromStdString(isam::LinkToKey(ByteRecord(s, int(s.size())).i32(4)));
+    };
+    const struct
+    {
+        const char* was;
+        std::function<void()> beschaedige;
+        bool uebernommen;
+    } faelle[] = {
+        {"an empty data file beside its index", [&] { schreibeDatei(setupDatei(".DAT"), {}); }, false},
+        {"a data file cut inside its header",
+         [&] { schreibeDatei(setupDatei(".DAT"), dateiInhalt(setupDatei(".DAT")).left(12)); }, false},
+        {"a dialog file of garbage", [&] { schreibeDatei(setupDatei(".DIA"), QByteArray("\x07\x00kaputt!!", 10)); },
+         true},
+        {"a dialog file that looks like a log",
+         [&] { schreibeDatei(setupDatei(".DIA"), QByteArray("\x00\xe8\x03\x00\x00", 5) + QByteArray(40, '\x11')); },
+         true},
+        {"a dirty mark of 2",
+         [&] {
+             QByteArray b = dateiInhalt(setupDatei(".DAT"));
+             b[20] = 2;
+             schreibeDatei(setupDatei(".DAT"), b);
+         },
+         true},
+        {"a dirty mark of 1",
+         [&] {
+             QByteArray b = dateiInhalt(setupDatei(".DAT"));
+             b[20] = 1;
+             schreibeDatei(setupDatei(".DAT"), b);
+         },
+         true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        leereOrdner(dir.path(), {QStringLiteral("PVSETUP")});
+        ASSERT_NO_FATAL_FAILURE(schreibeAlteTabelle({dir.filePath(QStringLiteral("PVSETUP")),
+                                                     TSetupPv::Size,
+                                                     false,
+                                                     {{5, false}},
+                                                     linkKey,
+                                                     {einstellungen()}}));
+        f.beschaedige();
+        QMap<QString, QByteArray> vorher;
+        for (const char* e : {".DAT", ".IX", ".DIA"})
+            if (QFile::exists(setupDatei(e))) vorher[QLatin1String(e)] = dateiInhalt(setupDatei(e));
+
+        meldungen.aufrufe.clear();
+        ASSERT_EQ(Programmstart(optionen), 0);
+        EXPECT_EQ(oSetups->getEigDaten()->VOrt == QStringLiteral("Köln-Mülheim"), f.uebernommen);
+        Programmende();
+        const QString b = berichte().join(QLatin1Char('\n'));
+        EXPECT_EQ(b.count(QStringLiteral("PVSETUP.DAT")), 1) << b.toStdString();
+        EXPECT_EQ(b.contains(QStringLiteral("PVSETUP.DAT: 1 Satz")), f.uebernommen) << b.toStdString();
+        for (const char* e : {".DAT", ".IX", ".DIA"}) {
+            const QString ort =
+                f.uebernommen ? dir.filePath(QStringLiteral("PVOLD/PVSETUP") + QLatin1String(e)) : setupDatei(e);
+            EXPECT_EQ(QFile::exists(ort), vorher.contains(QLatin1String(e))) << e;
+            EXPECT_EQ(dateiInhalt(ort), vorher.value(QLatin1String(e))) << e;
+        }
+    }
+}
+
+// Old logbooks (variable-length records) convert when their index is missing or the program that wrote them did
+// not close them (the working copy is rebuilt); a record whose chain of sections comes back to its first section
+// is damaged, and the logbook is not converted rather than converted with that record's bytes made up.
+TEST_F(AltdatenTabellen, ALogbookWithoutIndexOrNotClosedConvertsAndOneWithALoopingRecordDoesNot)
+{
+    ASSERT_EQ(Programmstart(optionen), 0);
+    QString ordner = oSetups->getDirs().DirLogbuch;
+    if (ordner.isEmpty()) ordner = dir.path();
+    const struct
+    {
+        const char* was;
+        std::function<void(const QString& stamm)> beschaedige;
+        bool uebernommen;
+    } faelle[] = {
+        {"without its index", [](const QString& stamm) { QFile::remove(stamm + QStringLiteral(".IX")); }, true},
+        {"not closed",
+         [](const QString& stamm) {
+             QByteArray b = dateiInhalt(stamm + QStringLiteral(".DAT"));
+             b[20] = 1;
+             schreibeDatei(stamm + QStringLiteral(".DAT"), b);
+         },
+         true},
+        {"a record whose last section links back to its first",
+         [](const QString& stamm) {
+             QByteArray b = dateiInhalt(stamm + QStringLiteral(".DAT"));
+             const int s = TLogbuchHl::KopfLaenge;
+             const auto i32 = [&](qsizetype at) { return ByteRecord(b.mid(at, 4), 4).i32(0); };
+             // The 100th record: the 100th slot that begins with 4 zero bytes.
+             int32_t erster = 0;
+             for (int32_t slot = 1, n = 0; n < 100; ++slot)
+                 if (i32(qsizetype(slot) * s) == 0 && ++n == 100) erster = slot;
+             int32_t letzter = erster;
+             while (i32(qsizetype(letzter) * s + s - 4) != 0)
+                 letzter = i32(qsizetype(letzter) * s + s - 4);
+             ASSERT_NE(letzter, erster);
+             ByteRecord link(4);
+             link.setI32(0, erster);
+             b.replace(qsizetype(letzter) * s + s - 4, 4, link.bytes());
+             schreibeDatei(stamm + QStringLiteral(".DAT"), b);
+         },
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        meldungen.aufrufe.clear();
+        TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        QString name;
+        ASSERT_NO_FATAL_FAILURE(altesLogbuch(p, ordner, name));
+        const QString stamm = pfadIn(ordner, name);
+        ASSERT_NO_FATAL_FAILURE(f.beschaedige(stamm));
+        const QByteArray vorher = dateiInhalt(stamm + QStringLiteral(".DAT"));
+        TdbTreiber* lokal = nullptr;
+        ASSERT_TRUE(oDatQSO->Open(&p, {eQSOLPV3}, lokal, eTreiberSQLite));
+        oDatQSO->Close(&p, {eQSOLPV3}, false, lokal, eTreiberSQLite);
+        delete lokal;
+        const QList<Zeile> z = zeilen(dir.path(), name);
+        const QString b = berichte().join(QLatin1Char('\n'));
+        if (f.uebernommen) {
+            ASSERT_EQ(z.size(), kLogbuchQsos) << b.toStdString();
+            for (int i = 1; i <= kLogbuchQsos; ++i)
+                EXPECT_EQ(z[i - 1].value(QStringLiteral("Rec")), logbuchSatz(i)) << i;
+            EXPECT_EQ(dateiInhalt(pfadIn(ordner, QStringLiteral("PVOLD/") + name + QStringLiteral(".DAT"))), vorher);
+        } else {
+            EXPECT_TRUE(z.isEmpty());
+            EXPECT_EQ(dateiInhalt(stamm + QStringLiteral(".DAT")), vorher);
+            EXPECT_TRUE(
+                b.contains(QStringLiteral("die Abschnitte eines Satzes sind beschädigt (nach 99 von 250 Sätzen)")))
+                << b.toStdString();
+        }
+        // The engine's damaged record is the report's, not a box of its own.
+        for (const auto& a : meldungen.aufrufe)
+            EXPECT_FALSE(a.text.contains(QStringLiteral("Programm wird abgebrochen"))) << a.text.toStdString();
+        EXPECT_TRUE(fehlerBoxen.isEmpty()) << fehlerBoxen.join('\n').toStdString();
+    }
 }
 
 } // namespace

@@ -203,14 +203,14 @@ TEST_F(ContestBrowTest, ListsTheLogsByNameAndByDate)
     oeffneFenster();
     ThpBrow* b = fenster->Brow;
     EXPECT_EQ(b->BrowID, 48);
-    EXPECT_EQ(b->KeyNr, 1);
+    EXPECT_EQ(b->GetCurrentKeyNr(), 1);
     EXPECT_EQ(kopfzeile(), (QStringList{"Name", "Datum (von)", "Datum (bis)"}));
     EXPECT_EQ(spalte(0), (QStringList{"Aktivitätstag März", "Kurztest", "Marevo Juni"}));
     EXPECT_EQ(spalte(1), (QStringList{"05.03.2024", "07.11.2023", "04.06.2024"}));
     EXPECT_EQ(b->footerText(), QStringLiteral("Name"));
 
     b->ResetBrow(1, 0, QString(), QString(), true, true);
-    EXPECT_EQ(b->KeyNr, 2);
+    EXPECT_EQ(b->GetCurrentKeyNr(), 2);
     EXPECT_EQ(kopfzeile(), (QStringList{"Datum (von)", "Name", "Datum (bis)"}));
     EXPECT_EQ(spalte(1), (QStringList{"Kurztest", "Aktivitätstag März", "Marevo Juni"}));
     EXPECT_EQ(spalte(0), (QStringList{"07.11.2023", "05.03.2024", "04.06.2024"}));
@@ -229,14 +229,14 @@ TEST_F(ContestBrowTest, ListsTheLogsByNameAndByDate)
         ASSERT_TRUE(kopf.Naechste(true, true));
     RowRec rr;
     rr.Ref = int32_t(kopf.getWorkRefNr());
-    b->KeyNr = 1;
+    b->SetKeyNr(1);
     fenster->ContestBrowCtrl->DoBrowBuildRow(rr);
     EXPECT_EQ(rr.Row, QStringLiteral(" Kurztest ;07.11.2023   ;") + QString(13, QLatin1Char(' ')));
-    b->KeyNr = 3;
+    b->SetKeyNr(3);
     fenster->ContestBrowCtrl->DoBrowBuildRow(rr);
     EXPECT_EQ(rr.Row, QStringLiteral(" %1 ;07.11.2023   ;Kurztest ;").arg(kopf.neuRecContestKopf.Nummer(), 6) +
                           QString(13, QLatin1Char(' ')));
-    b->KeyNr = 2;
+    b->SetKeyNr(2);
 }
 
 // Enter and F10 start the current log (configuration, log window, configuration for printing); Escape asks.
@@ -353,7 +353,13 @@ TEST_F(ContestBrowTest, HelpOpensTheLocalPageOfTheMapId)
     const QString seite = TContestBrow::hilfeSeite(1);
     EXPECT_TRUE(seite.endsWith(QStringLiteral("/1.html")));
     fenster->btnHilfePv4->Click();
-    EXPECT_TRUE(geoeffnet.isEmpty()); // no help pages ship: nothing opens, nothing is said
+    // No help pages ship: nothing opens, and the operator is told so once, with the page looked for.
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("hinweis"));
+    EXPECT_EQ(meldungen.aufrufe[0].ueberschrift, QStringLiteral("Keine Hilfeseite vorhanden"));
+    EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QDir::toNativeSeparators(seite)));
+    meldungen.aufrufe.clear();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(seite).path()));
     QFile f(seite);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -528,6 +534,19 @@ TEST_F(ContestBrowTest, NewerLookTitleSidePanelHistoryAndKeys)
     EXPECT_FALSE(fenster->btnendePv4->isVisible());
     EXPECT_TRUE(fenster->btninfo->isVisible());
     EXPECT_EQ(fenster->btninfo->Caption(), QStringLiteral("Contest-Infos"));
+    {
+        // "Contest-Infos" shows the rules of the current log's contest; it makes no new log.
+        fenster->Brow->SetAndUpdateBrowser(beta, eBrowRefExakt, true);
+        QStringList geoeffnet;
+        auto& go = contestdienste::umgebung().go2Internet;
+        const auto vorherGo = go;
+        go = [&](const QString& url) { geoeffnet << url; };
+        const size_t vorherKonfig = konfig.size();
+        fenster->btninfo->Click();
+        go = vorherGo;
+        EXPECT_EQ(konfig.size(), vorherKonfig);
+        EXPECT_EQ(geoeffnet, QStringList{contestdienste::ZeigeContestRegeln('o', 0, true)});
+    }
     EXPECT_EQ(fenster->btnAendernPv4->Caption(), QString::fromUtf8("Contest-Log öffnen"));
     // The list of this program's type only: no history beside it.
     EXPECT_FALSE(fenster->ControlListHistory->isVisible());
@@ -623,7 +642,7 @@ TEST_F(ContestBrowTest, NewerLookSearchBarFilterAndEveryContest)
     fenster->resize(1366, 740);
     QCoreApplication::processEvents();
     ThpBrow* b = fenster->Brow;
-    EXPECT_EQ(b->KeyNr, 3);
+    EXPECT_EQ(b->GetCurrentKeyNr(), 3);
     EXPECT_EQ(b->GetFDFilter(), QStringLiteral("((Typ>='o') AND (Typ<'ozzzzz'))"));
     EXPECT_EQ(b->brLayout, ebrLayoutListe1);
     EXPECT_FALSE(b->MitSuche);
@@ -733,7 +752,7 @@ TEST_F(ContestBrowTest, NewerLookBarsShowTheLogsAndSortByTheirHeader)
     ThpBrow* b = fenster->Brow;
     ThpBrowDBListeCtrl* l = b->listeCtrl();
     ASSERT_EQ(b->brLayout, ebrLayoutListe1);
-    ASSERT_EQ(b->KeyNr, 3);
+    ASSERT_EQ(b->GetCurrentKeyNr(), 3);
     EXPECT_EQ(b->brLayoutListe1Name, QStringLiteral("Balken"));
     EXPECT_EQ(b->brLayoutListe1Ueberschrift, QStringLiteral(" ,4,50;Contest-Log,50,300,1;Datum (von),25,100,2-3;"
                                                             "Datum (bis),25,100;Name des Contestes,50,1000;"));
@@ -784,16 +803,16 @@ TEST_F(ContestBrowTest, NewerLookBarsShowTheLogsAndSortByTheirHeader)
         QCoreApplication::processEvents();
     };
     klickAuf(QStringLiteral("Datum (bis)")); // a column without a key sorts nothing
-    EXPECT_EQ(b->KeyNr, 3);
+    EXPECT_EQ(b->GetCurrentKeyNr(), 3);
     klickAuf(QStringLiteral("Contest-Log"));
-    EXPECT_EQ(b->KeyNr, 1);
+    EXPECT_EQ(b->GetCurrentKeyNr(), 1);
     EXPECT_EQ(b->brLayoutListe1Ueberschrift,
               QStringLiteral(" ,4,50;Contest-Log,50,500,1;Datum (von),25,150,2;Datum (bis),100,1000;"));
     EXPECT_EQ(captions(), (QStringList{QStringLiteral(" "), QStringLiteral("Contest-Log"),
                                        QStringLiteral("Datum (von)"), QStringLiteral("Datum (bis)")}));
     EXPECT_EQ(bar(alpha), nrAlpha + QStringLiteral("Alpha|Alpha|01.02.2024|02.02.2024"));
     klickAuf(QStringLiteral("Datum (von)"));
-    EXPECT_EQ(b->KeyNr, 2);
+    EXPECT_EQ(b->GetCurrentKeyNr(), 2);
     EXPECT_EQ(bar(beta), nrBeta + QStringLiteral("Beta|Beta||01.03.2024"));
     oSetups->pv7erlaubt = false;
 }

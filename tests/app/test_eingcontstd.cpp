@@ -689,3 +689,18 @@ TEST_F(EingCont, KopfImportUeberschreibtDieFelderUndSetztDieOptionen)
     EXPECT_FALSE(c.execute(0, false));
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM PVKK")), QStringList{QStringLiteral("0")});
 }
+
+// The entry mode chosen last time ("meine Einstellungen", live, afterwards) comes back with the next dialog; a
+// stored value that is none of them gives the own settings.
+TEST_F(EingCont, EntryModeChosenLastTimeComesBack)
+{
+    regeln(QLatin1Char('o'));
+    for (const auto& [gespeichert, erwartet] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{7, 0}}) {
+        SCOPED_TRACE(gespeichert);
+        setups.Contest.ModusLive = uint8_t(gespeichert);
+        TEingContStdCtrl c(QLatin1Char('o'), kontext());
+        TEingContStdCtrlRec r;
+        c.InitDatenRec(r);
+        EXPECT_EQ(r.moduslive, erwartet);
+    }
+}

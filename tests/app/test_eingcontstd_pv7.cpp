@@ -103,8 +103,8 @@ TEST_F(EingContPV7, NeuesLogPerTastaturImNeuenLayout)
         EXPECT_EQ(f.lCaption1->text(), QStringLiteral("Konfiguration für ") + rec.Druckcaption);
         EXPECT_TRUE(f.btnOK->isHidden()); // a new log has only the start button
         tippeNeu(f.eName, QStringLiteral("herbst"));
-        tippeNeu(f.edatumvon, QStringLiteral("05.10.2024"));
-        tippeNeu(f.eDatumBis, QStringLiteral("06.10.2024"));
+        tippeNeu(f.eDatumvon, QStringLiteral("05.10.2024"));
+        tippeNeu(f.eDatumbis, QStringLiteral("06.10.2024"));
         tippeNeu(f.ePLZ, QStringLiteral("01234"));
         tippeNeu(f.eOrt, QStringLiteral("Altdorf"));
         tippeNeu(f.eLoc, QStringLiteral("jo62mm"));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,12 +67,47 @@ TEST_F(InfoProgramme, TheSecondPageFollowsASecondAfterTheFirstIsActive)
     EXPECT_FALSE(f.Timer->isActive());
     EXPECT_EQ(geoeffnet,
               (QStringList{infoprogramme::suiteSeite(), QStringLiteral("mailto:") + infoprogramme::suiteMail()}));
-    // Back on the first page: the timer runs again.
+    // Back on the first page after closing the second: the second page does not come again.
     QEvent aktiv(QEvent::WindowActivate);
     QApplication::sendEvent(&f, &aktiv);
-    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_FALSE(f.Timer->isActive());
     // The first page closed within that second: no second page.
     f.close();
     f.TimerTimer();
     EXPECT_EQ(seite2, 1);
+}
+
+// Both pages close with Esc (and with their window button), once; their mail addresses are shown whole.
+TEST_F(InfoProgramme, BothPagesCloseWithEscAndShowTheirMailAddressWhole)
+{
+    {
+        Twagprogramme f;
+        f.show();
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.ModalResult(), vcl::mrCancel);
+    }
+    {
+        Twagprogramme2 s;
+        s.show();
+        QTest::keyClick(s.SpeedButton1, Qt::Key_Escape); // Esc from a link button too
+        EXPECT_FALSE(s.isVisible());
+    }
+    {
+        Twagprogramme f;
+        f.show();
+        f.close(); // the window button
+        EXPECT_FALSE(f.isVisible());
+        f.TimerTimer();
+        EXPECT_EQ(seite2, 0);
+    }
+    Twagprogramme f;
+    Twagprogramme2 s;
+    for (QPushButton* b : {f.SpeedButton4, s.SpeedButton4}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()));
+        EXPECT_LE(b->geometry().right(), b->parentWidget()->width());
+    }
+    // The address line beside the first page's mail address does not cover it.
+    EXPECT_GT(f.Label1->x(), f.SpeedButton4->geometry().right());
 }

@@ -31,9 +31,11 @@
 #include "web/WebEinstellungen.h"
 #include "web/WebSS.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -266,4 +268,25 @@ TEST_F(ProgrammstartTest, AnEmptyPrefixTableIsFilledFromTheCountryFile)
     }
     EXPECT_GT(oSetups->getWeitere()->Upd.UpdLetztPrefix, 0);
     EXPECT_TRUE(meldungen.aufrufe.empty());
+}
+
+// Qt's own dialogs follow the program's language: German loads Qt's German texts where the translation package
+// is installed; English, and a folder without them, leave Qt's English texts (and say so).
+TEST(QtUebersetzung, GermanProgramLoadsQtsGermanTexts)
+{
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const bool paket = QFileInfo::exists(ordner + QStringLiteral("/qtbase_de.qm"));
+    const QString englisch = QStringLiteral("&Yes");
+    EXPECT_EQ(ladeQtUebersetzung(true), paket);
+    const QString ja = QCoreApplication::translate("QPlatformTheme", "&Yes");
+    if (paket)
+        EXPECT_EQ(ja, QStringLiteral("&Ja"));
+    else
+        EXPECT_EQ(ja, englisch);
+    // English: the translation goes again.
+    EXPECT_FALSE(ladeQtUebersetzung(false));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), englisch);
+    QTemporaryDir leer;
+    EXPECT_FALSE(ladeQtUebersetzung(true, leer.path()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), englisch);
 }

@@ -1,8 +1,10 @@
 // The editor mode of the browse panel in the newer layout: the edit button offered only for a list that takes
-// typed cells and only in the table view, the notice once a program run, the list in the string grid over its
-// whole table, the cell events (start text, mask, typed text, refused cells) and the way back.
+// typed cells and only in the table view, the notice once a program run, the list in the string grid paged by
+// the key browser over its whole table, the cell events (start text, mask, typed text, refused cells) and the way
+// back.
 #include "browpanel_fixture.h"
 #include "browse/BrowStringGridCtrl.h"
+#include "browse/KBrowser.h"
 #include "browse/hpBrow.h"
 #include "core/Messages.h"
 #include "ui/hpGrid.h"
@@ -86,15 +88,22 @@ TEST_F(BrowEditor, TheEditButtonShowsOnlyForATypingListInTheTableView)
         if (b->isVisible()) EXPECT_LE(panel->EditButton->geometry().right() + 10, b->geometry().left());
 }
 
-TEST_F(BrowEditor, TypingIntoTheCellsOfTheWholeTable)
+TEST_F(BrowEditor, TypingIntoTheCellsPageByPageOverTheWholeTable)
 {
-    fuelle(12);
+    fuelle(60);
     ToMessagesRecorder meldungen;
     editierbar();
-    // A list narrowed to a key range: the editor mode shows the whole table and gives the range back after.
+    // The record each typed text is meant for: the list's current record when the text arrives.
+    std::vector<qint64> fuerRef;
+    panel->OnBrowTextausZelle = [this, &fuerRef](int col, int row, const QString& v) {
+        eingaben.push_back({col, row, v});
+        fuerRef.push_back(panel->GetCurrentDatRef());
+    };
+    // A list narrowed to a key range: the editor mode pages through the whole table and gives the range back after.
     panel->SetLowHighKey(QStringLiteral("DL00003"), QStringLiteral("DL00005"));
     panel->SetAndUpdateBrowser(0, eBrowRefErste, true);
     ASSERT_EQ(panel->gridCtrl()->dataSet().RecordCount(), 3);
+    ASSERT_EQ(panel->GetCurrentDatRef(), 3);
 
     QTest::mouseClick(panel->EditButton, Qt::LeftButton);
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
@@ -104,18 +113,37 @@ TEST_F(BrowEditor, TypingIntoTheCellsOfTheWholeTable)
                                                            "Programm keine Überprüfungen auf Fehleingaben durch."));
     EXPECT_TRUE(panel->GetEditorModus());
     EXPECT_TRUE(panel->EditButton->isChecked());
+    EXPECT_EQ(panel->getBrowTyp(), eBrowTypStringgrid);
     ThpMouseGrid* g = zellen();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->isVisible());
     EXPECT_FALSE(panel->gridCtrl()->grid()->isVisible());
     EXPECT_EQ(panel->datenControl(), g);
-    EXPECT_EQ(g->RowCount(), g->FixedRows + 12);
+    EXPECT_EQ(panel->LowKey(), QString());
+    EXPECT_EQ(panel->HighKey(), QString());
+    // One page of the key browser, as high as the grid, on the record the list stood on.
+    const int seite = panel->stringGridCtrl()->_lwFullPage;
+    ASSERT_GT(seite, 4);
+    ASSERT_LT(seite, 60);
+    EXPECT_EQ(g->RowCount(), g->FixedRows + seite);
     EXPECT_EQ(g->Cells(0, 0), QStringLiteral("Call"));
-    EXPECT_EQ(g->Cells(0, 1), QStringLiteral("DL00001"));
-    EXPECT_EQ(g->Cells(0, 12), QStringLiteral("DL00012"));
+    EXPECT_EQ(g->Cells(0, 1), QStringLiteral("DL00003"));
+    EXPECT_EQ(g->Cells(1, 1), QStringLiteral("Öztürk"));
+    EXPECT_EQ(panel->GetCurrentDatRef(), 3);
+    // Up on the page's first row moves the page back; Page Down a page on, over records outside the old range.
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 2);
+    EXPECT_EQ(g->Cells(0, 1), QStringLiteral("DL00002"));
+    QTest::keyClick(g, Qt::Key_PageDown);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 2 + seite);
+    EXPECT_EQ(g->Cells(0, 1), QStringLiteral("DL%1").arg(2 + seite, 5, 10, QLatin1Char('0')));
 
-    // F2 opens the cell's editor with the owner's text; what is typed goes to the owner with Enter.
+    // F2 opens the cell's editor with the owner's text; what is typed goes to the owner with Enter, while the
+    // list stands on that row's record.
     g->setCurrentCell(3, 1);
+    const qint64 zeile3 = panel->PBrowser->row(3).Ref;
+    EXPECT_EQ(panel->GetCurrentDatRef(), zeile3);
     QTest::keyClick(g, Qt::Key_F2);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
@@ -128,8 +156,25 @@ TEST_F(BrowEditor, TypingIntoTheCellsOfTheWholeTable)
     EXPECT_EQ(eingaben[0].col, 1);
     EXPECT_EQ(eingaben[0].row, 3);
     EXPECT_EQ(eingaben[0].wert, QStringLiteral("Neuer Name"));
+    EXPECT_EQ(fuerRef[0], zeile3);
     EXPECT_EQ(g->Cells(1, 3), QStringLiteral("Neuer Name"));
     EXPECT_FALSE(panel->TextausZelleChanged);
+
+    // A text still being typed in the page's last row when Down moves the page: it goes to its own record first.
+    g->setCurrentCell(seite, 1);
+    const qint64 letzte = panel->PBrowser->row(seite).Ref;
+    QTest::keyClick(g, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Unten"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(eingaben.size(), 2u);
+    EXPECT_EQ(eingaben[1].wert, QStringLiteral("Unten"));
+    EXPECT_EQ(fuerRef[1], letzte);
+    EXPECT_EQ(panel->GetCurrentDatRef(), letzte + 1); // then the page moved on by one record
+    EXPECT_EQ(g->currentColumn(), 1);                 // in the same column
 
     // The number column is refused: the cursor stays; the call column may be entered.
     g->setFocus();
@@ -145,17 +190,21 @@ TEST_F(BrowEditor, TypingIntoTheCellsOfTheWholeTable)
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the editor hands its text over once the key is done
-    ASSERT_EQ(eingaben.size(), 2u);
-    EXPECT_EQ(eingaben[1].col, 0);
-    EXPECT_EQ(eingaben[1].wert, QStringLiteral("X"));
+    ASSERT_EQ(eingaben.size(), 3u);
+    EXPECT_EQ(eingaben[2].col, 0);
+    EXPECT_EQ(eingaben[2].wert, QStringLiteral("X"));
 
-    // The button again: the list as before, with its key range; the notice is not shown a second time.
+    // The button again: the list as before, with its key range, on the first record of it (the mode stood
+    // outside it); the notice is not shown a second time.
     QTest::mouseClick(panel->EditButton, Qt::LeftButton);
     EXPECT_FALSE(panel->GetEditorModus());
     EXPECT_FALSE(panel->EditButton->isChecked());
     EXPECT_FALSE(g->isVisible());
     EXPECT_TRUE(panel->gridCtrl()->grid()->isVisible());
+    EXPECT_EQ(panel->getBrowTyp(), eBrowTypDBGrid);
+    EXPECT_EQ(panel->LowKey(), QStringLiteral("DL00003"));
     EXPECT_EQ(panel->gridCtrl()->dataSet().RecordCount(), 3);
+    EXPECT_EQ(panel->GetCurrentDatRef(), 3);
     panel->SetEditorModus(true);
     EXPECT_TRUE(panel->GetEditorModus());
     EXPECT_TRUE(panel->EditButton->isChecked());

@@ -45,7 +45,7 @@ TEST_F(BrowSuche, FilterModeNarrowsAfterTheDelayAndFindsKeysAboveZ)
     fuelle(12);
     neuesPanel();
     sortiere(1); // Name, key 3
-    ASSERT_EQ(panel->KeyNr, 3);
+    ASSERT_EQ(panel->GetCurrentKeyNr(), 3);
     ASSERT_FALSE(panel->zeilenModus());
     // Two letters wait 700 ms after the last keystroke.
     panel->suchFeld->setText(QStringLiteral("m"));
@@ -54,8 +54,8 @@ TEST_F(BrowSuche, FilterModeNarrowsAfterTheDelayAndFindsKeysAboveZ)
     uhr.vergehen(699);
     EXPECT_EQ(namen().size(), 12);
     uhr.vergehen(1);
-    EXPECT_EQ(panel->LowKey_, QStringLiteral("MÜ"));
-    EXPECT_EQ(panel->HighKey_, QStringLiteral("MÜzzzzzzz"));
+    EXPECT_EQ(panel->LowKey(), QStringLiteral("MÜ"));
+    EXPECT_EQ(panel->HighKey(), QStringLiteral("MÜzzzzzzz"));
     // "M" finds "müller" too, although "ü" sorts after "z".
     panel->suchFeld->setText(QStringLiteral("m"));
     uhr.vergehen(700);
@@ -69,20 +69,20 @@ TEST_F(BrowSuche, FilterModeNarrowsAfterTheDelayAndFindsKeysAboveZ)
     // Clearing shows every row again at once, "Öztürk" and "zorn" included.
     panel->suchFeld->clear();
     uhr.vergehen(10);
-    EXPECT_EQ(panel->LowKey_, QString());
-    EXPECT_EQ(panel->HighKey_, QStringLiteral("zzzzzzz"));
+    EXPECT_EQ(panel->LowKey(), QString());
+    EXPECT_EQ(panel->HighKey(), QStringLiteral("zzzzzzz"));
     EXPECT_EQ(namen().size(), 12);
     EXPECT_TRUE(namen().contains(QStringLiteral("Öztürk")));
     // Over a numeric key an empty text sets both keys empty, a number both to it.
     sortiere(2);
     panel->suchFeld->setText(QStringLiteral("7"));
     uhr.vergehen(700);
-    EXPECT_EQ(panel->LowKey_, QStringLiteral("7"));
-    EXPECT_EQ(panel->HighKey_, QStringLiteral("7"));
+    EXPECT_EQ(panel->LowKey(), QStringLiteral("7"));
+    EXPECT_EQ(panel->HighKey(), QStringLiteral("7"));
     EXPECT_EQ(calls(), QStringList{QStringLiteral("DL00007")});
     panel->suchFeld->clear();
     uhr.vergehen(10);
-    EXPECT_EQ(panel->HighKey_, QString());
+    EXPECT_EQ(panel->HighKey(), QString());
     EXPECT_EQ(namen().size(), 12);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }

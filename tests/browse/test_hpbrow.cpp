@@ -36,19 +36,19 @@ TEST_F(BrowPanel, ListsTheTableSortsBySortListAndHeaderClick)
     // The sort list: entry Nummer sorts by key 4 (Nr descending).
     panel->comboboxSortList->setCurrentIndex(2);
     panel->SortListChange();
-    EXPECT_EQ(panel->KeyNr, 4);
+    EXPECT_EQ(panel->GetCurrentKeyNr(), 4);
     EXPECT_EQ(zelle(0, 0), QStringLiteral("DL00500"));
     // A click on the title of the Name column, in its middle: sorted by key 3.
     QHeaderView* h = panel->gridCtrl()->grid()->horizontalHeader();
     const int mitte = h->sectionViewportPosition(1) + h->sectionSize(1) / 2;
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(mitte, h->height() / 2));
-    EXPECT_EQ(panel->KeyNr, 3);
+    EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
     EXPECT_EQ(panel->GetSortlistItemIndex(), 1);
     EXPECT_EQ(zelle(0, 1), QStringLiteral("Abel"));
     // Within 5 pixels of a column border nothing is re-sorted.
     const int rand = h->sectionViewportPosition(2) + 2;
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(rand, h->height() / 2));
-    EXPECT_EQ(panel->KeyNr, 3);
+    EXPECT_EQ(panel->GetCurrentKeyNr(), 3);
     QImage bild = form->grab().toImage();
     bild.save(QStringLiteral("/tmp/h19_brow.png"));
 }
@@ -276,7 +276,7 @@ TEST_F(BrowPanel, NewerFooterSortsThroughTheMenuButton)
         if (a->isCheckable()) eintraege << a;
     ASSERT_EQ(eintraege.size(), 3);
     eintraege[2]->trigger();
-    EXPECT_EQ(panel->KeyNr, 4);
+    EXPECT_EQ(panel->GetCurrentKeyNr(), 4);
     EXPECT_EQ(panel->btnSortListNeu->text(), QStringLiteral("Nummer"));
     EXPECT_EQ(panel->getSortListCaption(), QStringLiteral("Nummer"));
     EXPECT_EQ(zelle(0, 2), QStringLiteral("50"));

@@ -84,6 +84,12 @@ TEST_F(KBrowser, StaysWithinTheKeyRange)
     EXPECT_TRUE(kb->KeyInRange(QStringLiteral("DL00105||105")));
     EXPECT_FALSE(kb->KeyInRange(QStringLiteral("DL00120||120")));
     EXPECT_FALSE(kb->KeyInRange(QStringLiteral("DL00099||99")));
+    // A range whose high key no entry starts with (a typed prefix): the last page ends before the first entry
+    // after the range, also on a page higher than the range.
+    auto prefix = neu(30, QStringLiteral("DL0001"), QStringLiteral("DL0001zzz"));
+    ASSERT_EQ(prefix->BuildLastPage(), TKBrowser::kOk);
+    EXPECT_EQ(refs(*prefix), folge(10, 19));
+    EXPECT_EQ(prefix->GetCurrentDatRef(), 19);
     // A range with no entry gives an empty page, not an error.
     auto leer = neu(10, QStringLiteral("XX"), QStringLiteral("XY"));
     EXPECT_EQ(leer->BuildFirstPage(), TKBrowser::kEnde);
@@ -100,10 +106,13 @@ TEST_F(KBrowser, BuildsAPageAroundAnEntryAndFilters)
     EXPECT_EQ(kb->CurDSRow(), 5);
     EXPECT_EQ(kb->GetCurrentDatRef(), 150);
     EXPECT_EQ(refs(*kb), folge(146, 165));
-    // Near the end the page fills upwards.
-    ASSERT_EQ(kb->BuildNewPage(QStringLiteral("DL00299||299"), 299, 3), TKBrowser::kOk);
-    EXPECT_EQ(refs(*kb), folge(281, 300));
-    EXPECT_EQ(kb->GetCurrentDatRef(), 299);
+    // Near the end the page fills upwards, also when the entry is wanted in the first slot.
+    for (int slot : {3, 1}) {
+        ASSERT_EQ(kb->BuildNewPage(QStringLiteral("DL00299||299"), 299, slot), TKBrowser::kOk);
+        EXPECT_EQ(refs(*kb), folge(281, 300)) << slot;
+        EXPECT_EQ(kb->GetCurrentDatRef(), 299) << slot;
+        EXPECT_EQ(kb->CurDSRow(), 19) << slot;
+    }
     // An entry that is gone: the next one after its key.
     sql(QStringLiteral("DELETE FROM LISTE WHERE Nr = 150"));
     ASSERT_EQ(kb->BuildNewPage(QStringLiteral("DL00150||150"), 150, 1), TKBrowser::kOk);

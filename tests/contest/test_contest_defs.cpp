@@ -1,3 +1,4 @@
+#include "contest/ContLogMulti.h"
 #include "contest/ContestBilder.h"
 #include "contest/ContestDefinitionen.h"
 #include "contest/ContestFkt.h"
@@ -453,4 +454,24 @@ TEST(ContestFkt, LanguageFollowsTheContest)
     fkt.InitContestRec(r, &t, QChar(u'H'), false, 1);
     fkt.InitContestRec(r, &t, QChar(u'x'), false, 1); // no definition: German
     EXPECT_EQ(GlobSprache, 1);
+}
+
+// The final count takes the values of the kinds 15, 16 and 19 (postcodes and ages, club and member numbers) only
+// from a QSO's first two multiplier marks, which the entry writes under the contest's first two multiplier names:
+// every such kind a contest counts answers to one of those names, or the final count finds none of its values.
+TEST(ContestDefinitionen, EveryNumberKindTheContestCountsHasAMultiplierName)
+{
+    for (const ContestDefinition& d : alleDefinitionen()) {
+        for (int art = 0; art <= 20; ++art) {
+            const TContestRec r = fuelle(QChar(d.code), art);
+            if (art > 0 && r.Kategorien[size_t(art - 1)].s.isEmpty()) break;
+            for (uint8_t k : {uint8_t(15), uint8_t(16), uint8_t(19)}) {
+                if (!r.MultiSet.test(k)) continue;
+                EXPECT_TRUE(multi::CheckMultiNamen(k, 1, r) || multi::CheckMultiNamen(k, 2, r))
+                    << "contest " << (d.code < 32 ? std::to_string(int(d.code)) : std::string(1, char(d.code)))
+                    << " kind " << art << ": multiplier kind " << int(k) << " under the names '"
+                    << r.cMultiName.toStdString() << "', '" << r.cmulti2name.toStdString() << "'";
+            }
+        }
+    }
 }

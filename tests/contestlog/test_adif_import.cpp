@@ -7,12 +7,15 @@
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/EntryModel.h"
 #include "core/Cp1252.h"
+#include "core/Fortschritt.h"
 #include "core/ToDates.h"
 #include "output/AlleRout.h"
+#include "output/LogListe.h"
 #include "support/ScopedGlobal.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <random>
 #include <sqlite3.h>
 
 namespace {
@@ -71,6 +74,256 @@ TEST(AdifLesen, BadInputIsReportedPerRecord)
     d = adif::lese("<CALL:4>F1AB<EOR><CALL:6>DL1AAA<BAND:3>20m");
     EXPECT_TRUE(d.letzterOhneEOR);
     EXPECT_EQ(d.letzterOhneEORCall, "DL1AAA");
+}
+
+// ---- broken structure ------------------------------------------------------------------------------------------
+
+// n records of another logbook, one per line; every field with its length.
+QByteArray saetzeMitNamen(int n)
+{
+    QByteArray t = "Export\n<ADIF_VER:5>3.1.4\n<EOH>\n";
+    for (int i = 1; i <= n; ++i)
+        t += QStringLiteral("<CALL:6>DL%1AAA<QSO_DATE:8>20240601<TIME_ON:4>10%2<BAND:3>40M<MODE:3>SSB"
+                            "<NAME:4>OTTO<QTH:5>ESSEN<EOR>\n")
+                 .arg(i % 10)
+                 .arg(i, 2, 10, QLatin1Char('0'))
+                 .toLatin1();
+    return t;
+}
+
+// Where record nr (1-based) of text begins, and the position of its n-th occurrence of what.
+qsizetype satzAnfang(const QByteArray& text, int nr)
+{
+    qsizetype p = text.indexOf("<EOH>") + 5;
+    for (int i = 1; i < nr; ++i)
+        p = text.indexOf("<EOR>", p) + 5;
+    return text.indexOf('<', p);
+}
+qsizetype imSatz(const QByteArray& text, int nr, const QByteArray& was)
+{
+    return text.indexOf(was, satzAnfang(text, nr));
+}
+
+// The records the reader found, each as many as it stands for, together with an incomplete last one.
+int gezaehlt(const AdifDatei& d)
+{
+    int n = d.letzterOhneEOR ? d.letzterOhneEORAnzahl : 0;
+    for (const AdifDatensatz& s : d.saetze)
+        n += s.anzahl;
+    return n;
+}
+
+// Every record the reader takes as sound is one of the file's records as written: same fields, same values.
+void gesundeSindUnveraendert(const AdifDatei& d, const AdifDatei& original, const std::string& fall)
+{
+    for (const AdifDatensatz& s : d.saetze) {
+        if (!s.fehler.isEmpty()) continue;
+        const bool gleich = std::any_of(original.saetze.begin(), original.saetze.end(), [&](const AdifDatensatz& o) {
+            if (o.felder.size() != s.felder.size()) return false;
+            for (size_t i = 0; i < o.felder.size(); ++i)
+                if (o.felder[i].name != s.felder[i].name || o.felder[i].wert != s.felder[i].wert) return false;
+            return true;
+        });
+        EXPECT_TRUE(gleich) << fall << ": record " << s.nummer << " (" << s.wert("CALL").toStdString()
+                            << ") was taken with values the file does not give it";
+    }
+}
+
+// Damage to the structure of a file of ten QSOs: each damaged record is refused with its reason, the others are
+// read as written, and the records the reader reports add up to the ten of the file.
+TEST(AdifLesen, BrokenStructureIsRefusedAndNamed)
+{
+    const QByteArray heil = saetzeMitNamen(10);
+    const AdifDatei original = adif::lese(heil);
+    ASSERT_EQ(original.saetze.size(), 10u);
+    struct Fall
+    {
+        const char* name;
+        std::function<void(QByteArray&)> schaden;
+        std::vector<int> abgewiesen; // the first numbers of the refused records
+        int anzahl;                  // how many QSOs the first refused record stands for
+        const char* grund;           // part of the first refused record's reason
+    };
+    auto eor = [](int nr) { return [nr](QByteArray& t) { t.remove(imSatz(t, nr, "<EOR>"), 5); }; };
+    const Fall faelle[] = {
+        {"one <EOR> missing", eor(3), {3}, 2, "<EOR>"},
+        {"two <EOR> missing", [eor](QByteArray& t) { eor(3)(t), eor(3)(t); }, {3}, 3, "<EOR>"},
+        {"NUL inside <EOR>", [](QByteArray& t) { t.insert(imSatz(t, 3, "<EOR>") + 3, '\0'); }, {3}, 2, "<EOR>"},
+        {"<EOR> without its >", [](QByteArray& t) { t.remove(imSatz(t, 3, "<EOR>") + 4, 1); }, {3}, 2, "<EOR>"},
+        {"<EOR> without its <", [](QByteArray& t) { t.remove(imSatz(t, 3, "<EOR>"), 1); }, {3}, 2, "<EOR>"},
+        {"a tag without its >", [](QByteArray& t) { t.remove(imSatz(t, 5, "<NAME:4>") + 7, 1); }, {5}, 1, "\">\""},
+        {"a length that covers the next field",
+         [](QByteArray& t) { t.replace(imSatz(t, 5, "<NAME:4>"), 8, "<NAME:16>"); },
+         {5},
+         1,
+         "<QTH:5>"},
+        {"a field twice", [](QByteArray& t) { t.insert(imSatz(t, 6, "<NAME:4>"), "<NAME:4>OTTO"); }, {6}, 1, "NAME"},
+        {"text between records", [](QByteArray& t) { t.insert(satzAnfang(t, 7), "QSO 7: "); }, {7}, 1, "QSO 7"},
+        {"a control character in a value",
+         [](QByteArray& t) { t[imSatz(t, 8, "OTTO") + 1] = '\x01'; },
+         {8},
+         1,
+         "Steuerzeichen"},
+        {"a tag name with a NUL",
+         [](QByteArray& t) { t.insert(imSatz(t, 9, "<QTH") + 2, '\0'); },
+         {9},
+         1,
+         "Tag ungültig: <Q?TH:5>"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QByteArray text = heil;
+        f.schaden(text);
+        const AdifDatei d = adif::lese(text);
+        EXPECT_EQ(gezaehlt(d), 10);
+        EXPECT_FALSE(d.letzterOhneEOR);
+        std::vector<int> abgewiesen;
+        const AdifDatensatz* erster = nullptr;
+        for (const AdifDatensatz& s : d.saetze)
+            if (!s.fehler.isEmpty()) {
+                abgewiesen.push_back(s.nummer);
+                if (!erster) erster = &s;
+            }
+        EXPECT_EQ(abgewiesen, f.abgewiesen);
+        ASSERT_NE(erster, nullptr);
+        EXPECT_EQ(erster->anzahl, f.anzahl);
+        EXPECT_TRUE(erster->fehler.contains(QString::fromUtf8(f.grund))) << erster->fehler.toStdString();
+        // The records after the damaged ones keep their numbers in the file.
+        EXPECT_EQ(d.saetze.back().nummer, 10);
+        gesundeSindUnveraendert(d, original, f.name);
+    }
+    // A file cut in its last record: that record is named as incomplete, with its number.
+    const AdifDatei d = adif::lese(heil.left(imSatz(heil, 10, "<NAME")));
+    EXPECT_EQ(gezaehlt(d), 10);
+    EXPECT_TRUE(d.letzterOhneEOR);
+    EXPECT_EQ(d.letzterOhneEORNummer, 10);
+}
+
+// Random damage of the kinds a broken transfer or a careless edit does (a lost or doubled character, a cut, a
+// repeated field or record): whatever the damage, no record is taken with values other than the file's, and the
+// reader accounts for every record of the file.
+TEST(AdifLesen, NoDamageChangesAValueOrLosesARecordSilently)
+{
+    const QByteArray heil = saetzeMitNamen(10);
+    const AdifDatei original = adif::lese(heil);
+    ASSERT_EQ(original.saetze.size(), 10u);
+    std::vector<qsizetype> anfaenge;
+    for (int i = 1; i <= 10; ++i)
+        anfaenge.push_back(satzAnfang(heil, i));
+    std::mt19937 zufall(4711);
+    auto irgendwo = [&](qsizetype von, qsizetype bis) {
+        return std::uniform_int_distribution<qsizetype>(von, bis - 1)(zufall);
+    };
+    // The positions of a character in the records.
+    auto stellen = [&](const QByteArray& t, char c) {
+        std::vector<qsizetype> v;
+        for (qsizetype p = anfaenge[0]; p < t.size(); ++p)
+            if (t[p] == c) v.push_back(p);
+        return v;
+    };
+    const auto kleiner = stellen(heil, '<'), groesser = stellen(heil, '>'), doppelpunkte = stellen(heil, ':');
+    auto eine = [&](const std::vector<qsizetype>& v) { return v[size_t(irgendwo(0, qsizetype(v.size())))]; };
+    for (int runde = 0; runde < 400; ++runde) {
+        QByteArray t = heil;
+        int erwartet = 10;
+        std::string art;
+        switch (runde % 8) {
+        case 0:
+            art = "drop <";
+            t.remove(eine(kleiner), 1);
+            break;
+        case 1:
+            art = "drop >";
+            t.remove(eine(groesser), 1);
+            break;
+        case 2: {
+            art = "NUL in a tag";
+            const qsizetype p = eine(kleiner);
+            t.insert(irgendwo(p + 1, t.indexOf('>', p) + 1), '\0');
+            break;
+        }
+        case 3: {
+            art = "other length";
+            const qsizetype p = eine(doppelpunkte) + 1;
+            char neu = t[p];
+            while (neu == t[p])
+                neu = char('0' + irgendwo(0, 10));
+            t[p] = neu;
+            break;
+        }
+        case 4: {
+            art = "field twice";
+            const qsizetype p = eine(kleiner);
+            const qsizetype ende = t.indexOf('<', p + 1);
+            if (t.mid(p, 5) == "<EOR>") continue;
+            t.insert(ende, t.mid(p, ende - p));
+            break;
+        }
+        case 5: {
+            art = "record twice";
+            const int nr = int(irgendwo(0, 10));
+            const qsizetype p = anfaenge[size_t(nr)], ende = heil.indexOf("<EOR>", p) + 5;
+            t.insert(ende, t.mid(p, ende - p));
+            erwartet = 11;
+            break;
+        }
+        case 6: {
+            art = "cut";
+            const qsizetype p = irgendwo(anfaenge[0], t.size());
+            t.truncate(p);
+            erwartet = int(std::count_if(anfaenge.begin(), anfaenge.end(), [&](qsizetype a) { return a < p; }));
+            break;
+        }
+        case 7: {
+            art = "byte of a value lost";
+            const qsizetype p = eine(groesser);
+            if (t.mid(p - 4, 5) == "<EOR>") continue;
+            t.remove(p + 1, 1);
+            break;
+        }
+        }
+        SCOPED_TRACE(art + " in round " + std::to_string(runde));
+        const AdifDatei d = adif::lese(t);
+        EXPECT_EQ(gezaehlt(d), erwartet) << t.toStdString();
+        gesundeSindUnveraendert(d, original, art);
+    }
+}
+
+// Reading takes a few looks at each byte, whatever the bytes are: the work grows with the size of the file, never
+// with its square (a file of "<" with one ">" at its end, a tag that never closes, many short fields).
+TEST(AdifLesen, ReadingLooksAtEachByteAFewTimes)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<QByteArray(int)> text;
+    };
+    const Fall faelle[] = {
+        {"< and one >", [](int n) { return QByteArray(n, '<') + '>'; }},
+        {"a tag that never closes", [](int n) { return "<" + QByteArray(n, 'A'); }},
+        {"< followed by text", [](int n) { return QByteArray("<A").repeated(n / 2) + ">"; }},
+        {"short fields", [](int n) { return QByteArray("<A:1>x").repeated(n / 6); }},
+        {"distinct names",
+         [](int n) {
+             QByteArray t;
+             for (int i = 0; t.size() < n; ++i)
+                 t += "<F" + QByteArray::number(i) + ":0>";
+             return t;
+         }},
+        {"records of one field twice", [](int n) { return QByteArray("<A:0><A:0><EOR>").repeated(n / 15); }},
+        {"values full of tags", [](int n) { return "<A:" + QByteArray::number(n) + ">" + QByteArray(n, '<'); }},
+        {"a header without end", [](int n) { return "Export " + QByteArray("<X>").repeated(n / 3); }},
+        {"lengths beyond the end", [](int n) { return QByteArray("<A:99999999>").repeated(n / 12); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (int n : {20000, 40000}) {
+            const QByteArray text = f.text(n);
+            const AdifDatei d = adif::lese(text);
+            EXPECT_GT(d.schritte, 0);
+            EXPECT_LE(d.schritte, 4 * qint64(text.size()) + 16) << text.size() << " bytes";
+        }
+    }
 }
 
 TEST(AdifLesen, TextIsUtf8OrWindows1252AndOnlyWhatTheLogCanStoreIsTaken)
@@ -211,7 +464,7 @@ protected:
                 }
             return false;
         };
-        kopfUndRegeln(QLatin1Char('o'), 0, rec, QDate(2024, 6, 1));
+        kopfUndRegeln(contest, art, rec, QDate(2024, 6, 1));
         EntryModel::Umgebung u;
         u.rec = &rec;
         u.kopf = kopfDb.get();
@@ -318,6 +571,9 @@ protected:
     TContestRec rec;
     std::unique_ptr<EntryModel> m;
     QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
+    // The contest and the participation kind of the log (set before SetUp).
+    QChar contest = QLatin1Char('o');
+    int art = 0;
 };
 
 // The program's own export of a typed log, imported into the emptied log, gives every QSO again with its points
@@ -507,6 +763,89 @@ TEST_F(AdifImportTest, DuplicatesAndChecksAsForTypedQsos)
     EXPECT_EQ(b2.uebernommen, 1) << b2.text().toStdString();
 }
 
+// n QSOs DL0AA, DL1AA ... DL9AA, DL0AB ... on the contest's first band from 11:00 on, each with a DOK.
+QByteArray vieleQsos(const QString& band, int n)
+{
+    QByteArray text = "Export\n<ADIF_VER:5>3.1.4\n<EOH>\n";
+    for (int i = 0; i < n; ++i)
+        text += QStringLiteral("<CALL:5>DL%1A%2<QSO_DATE:8>20240601<TIME_ON:4>%3<BAND:%4>%5<DARC_DOK:3>B%6<EOR>\n")
+                    .arg(i % 10)
+                    .arg(QChar(u'A' + i / 10))
+                    .arg(1100 + i / 60 * 100 + i % 60, 4, 10, QLatin1Char('0'))
+                    .arg(band.size())
+                    .arg(band)
+                    .arg(i % 100, 2, 10, QLatin1Char('0'))
+                    .toLatin1();
+    return text;
+}
+
+// Fifty QSOs with one end-of-record mark missing: the two QSOs it joins are refused and named, none is lost
+// without a word, and the report's counts add up to the fifty of the file.
+TEST_F(AdifImportTest, AMissingEndOfRecordRefusesBothQsosAndTheCountsAddUp)
+{
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    QByteArray text = vieleQsos(band, 50);
+    // The end of the 17th record (DL6AB) goes; the 18th (DL7AB) runs into it.
+    qsizetype p = 0;
+    for (int i = 0; i < 17; ++i)
+        p = text.indexOf("<EOR>", p) + 5;
+    text.remove(p - 5, 5);
+    const AdifImportBericht b = importiere(text);
+    EXPECT_EQ(b.gelesen, 50);
+    EXPECT_EQ(b.uebernommen, 48) << b.text().toStdString();
+    EXPECT_EQ(b.abgewieseneAnzahl(), 2);
+    const QString t = b.text();
+    EXPECT_TRUE(t.startsWith("50 Datensätze gelesen, 48 importiert, 2 abgewiesen")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Datensatz 17–18 (DL6AB, DL7AB): kein <EOR> zwischen den QSOs")) << t.toStdString();
+    EXPECT_EQ(anzahl(), 48);
+    TdbContest l(enumContest::eContestQSO, nummer);
+    EXPECT_FALSE(l.FindeCall("DL6AB"));
+    EXPECT_FALSE(l.FindeCall("DL7AB"));
+    // The records after them keep their numbers in the file.
+    EXPECT_TRUE(l.FindeCall("DL8AB"));
+}
+
+// A long import shows its progress through the program's progress display and can be cancelled there; the
+// cancelled run leaves the log as it was and says how far it had come.
+TEST_F(AdifImportTest, ALongImportShowsItsProgressAndCanBeCancelled)
+{
+    ASSERT_TRUE(tippe("DL1AAA", "A01"));
+    const QStringList vorher = zeilen();
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    const QByteArray text = vieleQsos(band, 30);
+    ToFortschrittRecorder fortschritt;
+    fortschritt.beiZeige = [&](const ToFortschrittRecorder::Aufruf& a) {
+        if (a.pos >= 12) fortschritt.abbrechen = true;
+    };
+    const AdifImportBericht b = importiere(text);
+    ASSERT_EQ(fortschritt.anzahl("beginne"), 1);
+    EXPECT_TRUE(fortschritt.aufrufe.front().mitAbbruch);
+    EXPECT_EQ(fortschritt.aufrufe.front().max, 30);
+    EXPECT_EQ(fortschritt.anzahl("ende"), 1);
+    EXPECT_EQ(fortschritt.aufrufe.back().art, "ende");
+    EXPECT_TRUE(b.abgebrochen);
+    const QString t = b.text();
+    EXPECT_TRUE(t.startsWith("Import abgebrochen: kein QSO übernommen.")) << t.toStdString();
+    EXPECT_TRUE(t.contains("bei Datensatz 12 von 30")) << t.toStdString();
+    EXPECT_TRUE(t.contains("die 12 bis dahin importierten QSOs wurden zurückgenommen")) << t.toStdString();
+    EXPECT_EQ(zeilen(), vorher);
+    EXPECT_EQ(m->eintrag().lfdNummer(), 2);
+
+    // Run to its end, the bar goes step by step up to the last record.
+    fortschritt.aufrufe.clear();
+    fortschritt.beiZeige = nullptr;
+    fortschritt.abbrechen = false;
+    EXPECT_EQ(importiere(text).uebernommen, 30);
+    qint64 zuletzt = 0;
+    for (const ToFortschrittRecorder::Aufruf& a : fortschritt.aufrufe) {
+        if (a.art != "zeige") continue;
+        EXPECT_GE(a.pos, zuletzt);
+        zuletzt = a.pos;
+    }
+    EXPECT_EQ(zuletzt, 30);
+    EXPECT_EQ(anzahl(), 31);
+}
+
 // The import is one transaction: cancelled half-way, the log and the score are as before.
 TEST_F(AdifImportTest, CancelledImportLeavesTheLogAsItWas)
 {
@@ -654,6 +993,101 @@ TEST_F(AdifImportTest, AnOversizedFileChangesNothing)
     EXPECT_TRUE(b.abgebrochen);
     EXPECT_TRUE(b.text().contains("zu groß")) << b.text().toStdString();
     EXPECT_EQ(anzahl(), 0);
+}
+
+// The Hamburg contest on 2 m: DOK, DXCC and the locator square are multipliers; the locator is typed into the
+// third received field.
+class AdifHamburgTest : public AdifImportTest
+{
+protected:
+    void SetUp() override
+    {
+        contest = QLatin1Char('J');
+        art = 2;
+        AdifImportTest::SetUp();
+        m->sichtbar = {"eRSTr2", "eRSTr3"};
+    }
+    // A QSO as the operator types it: the call, the DOK, the locator, Enter in the locator's edit.
+    bool tippeMitLoc(const QString& call, const QString& dok, const QString& loc)
+    {
+        uhr = uhr.addSecs(60);
+        m->timerzeitTimer();
+        m->f.eCall = call;
+        m->fokus = "eCall";
+        m->CallChangePrim();
+        m->eCallExit(false);
+        m->fokus = "eRSTr2";
+        m->f.eRSTr[2] = dok;
+        m->feldExit("eRSTr2", false);
+        m->fokus = "eRSTr3";
+        m->f.eRSTr[3] = loc;
+        return m->feldExit("eRSTr3", true);
+    }
+};
+
+// A typed QSO that brings a new locator square carries the locator multiplier mark ("Loc", the contest's third
+// multiplier) as the same QSO imported from a file does; the list's Loc column and the outputs read it there.
+TEST_F(AdifHamburgTest, TypedQsosCarryTheLocatorMarkAsImportedOnes)
+{
+    ASSERT_EQ(rec.cmulti3name, "Loc");
+    ASSERT_TRUE(rec.MultiSet.test(5));
+    struct Q
+    {
+        const char* call;
+        const char* dok;
+        const char* loc;
+        const char* marke; // the locator mark the QSO carries
+    } liste[] = {{"DL1AAA", "A01", "JO31AB", "JO31"},
+                 {"DL2BBB", "B02", "JO40CD", "JO40"},
+                 {"DL3CCC", "A01", "JO31EF", ""}, // the square again: no new multiplier
+                 {"OK1XYZ", "", "JN79AB", "JN79"}};
+    for (const Q& q : liste)
+        ASSERT_TRUE(tippeMitLoc(q.call, q.dok, q.loc)) << q.call << " " << m->anzeige.hinweis.toStdString();
+    const QList<TContLog> getippt = qsos();
+    ASSERT_EQ(getippt.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(getippt[i].LOC_().trimmed(), QString::fromLatin1(liste[i].loc));
+        EXPECT_EQ(getippt[i].Call2().trimmed(), QString::fromLatin1(liste[i].marke)) << liste[i].call;
+    }
+    const long long score = m->ZeigeBandauswertung().S;
+    // The CSV list shows the mark in its Loc column.
+    TAlleRout rout;
+    ScopedGlobal<TAlleRout*> mitRout(oAlleRout, &rout);
+    rout.Drucker = enumPrinterContest::ePrinterContest_CSV;
+    const TQsoListe alle(getippt.begin(), getippt.end());
+    rout.Liste_GetSpaltenbreiten(rec, alle);
+    const TContestKopf kopf = kopfDb->getRecKopf();
+    QStringList spalten = TListenSchreiberPapier::kopfZeilen(rout, rec, kopf, QChar()).value(0).split(';');
+    for (QString& sp : spalten)
+        sp = sp.trimmed();
+    const qsizetype loc = spalten.indexOf("Loc");
+    ASSERT_GE(loc, 0) << spalten.join('|').toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(TListenSchreiberPapier::zeileText(rout, i + 1, rec, kopf, getippt[i]).split(';').value(loc).trimmed(),
+                  QString::fromLatin1(liste[i].marke));
+
+    // The same QSOs from a file.
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    QByteArray text;
+    int minute = 1;
+    for (const Q& q : liste) {
+        text += QStringLiteral("<CALL:%1>%2<QSO_DATE:8>20240601<TIME_ON:4>10%3<BAND:%4>%5<GRIDSQUARE:6>%6")
+                    .arg(strlen(q.call))
+                    .arg(q.call)
+                    .arg(minute++, 2, 10, QLatin1Char('0'))
+                    .arg(band.size())
+                    .arg(band, q.loc)
+                    .toLatin1();
+        if (strlen(q.dok)) text += QStringLiteral("<DARC_DOK:3>%1").arg(q.dok).toLatin1();
+        text += "<EOR>\n";
+    }
+    leereLog();
+    ASSERT_EQ(importiere(text).uebernommen, 4);
+    const QList<TContLog> importiert = qsos();
+    ASSERT_EQ(importiert.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(importiert[i].Call2(), getippt[i].Call2()) << liste[i].call;
+    EXPECT_EQ(m->ZeigeBandauswertung().S, score);
 }
 
 } // namespace

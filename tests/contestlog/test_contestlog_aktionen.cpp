@@ -70,7 +70,7 @@ protected:
             if (inKorrektur) inKorrektur(w);
         };
         fenster_->bandWahl = [](QChar vorwahl) { return vorwahl; };
-        fenster_->sucheKlein = [](TSucheQE_&) { return 2; }; // the small call search closed at once
+        fenster_->sucheKlein = [](TSucheQE_&) { return 1; }; // the small call search confirmed at once
         fenster_->preeingabe(0, false);
         fenster_->resize(1000, 640);
         fenster_->show();
@@ -102,6 +102,44 @@ protected:
         return r;
     }
     void waehleZeile(int i) { browliste::waehle(fenster_->BrowLogbuch, i); }
+    // The window is the active one, as for an operator at the keyboard.
+    void aktiv()
+    {
+        fenster_->activateWindow();
+        QApplication::setActiveWindow(fenster_.get());
+        QApplication::processEvents();
+    }
+    QString fokus() const
+    {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QString();
+    }
+    // Types a QSO as an operator does: the call, Enter through the entry line (the DOK, date and time typed where
+    // their edits take the cursor), until the list holds one QSO more.
+    void tippeQSO(const QString& call, const QString& dok)
+    {
+        const int vorher = browliste::zeilen(fenster_->BrowLogbuch);
+        aktiv();
+        ed("eCall")->setFocus();
+        for (int i = 0; i < 25 && browliste::zeilen(fenster_->BrowLogbuch) == vorher; ++i) {
+            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(e, nullptr) << fokus().toStdString();
+            const QString n = e->objectName();
+            QString t;
+            if (n == QLatin1String("eCall") && e->text().isEmpty()) t = call;
+            if (n == QLatin1String("eRSTr2")) t = dok;
+            if (n.startsWith(QLatin1String("eDatum"))) t = uhr.date().toString(QStringLiteral("dd.MM.yyyy"));
+            if (n.startsWith(QLatin1String("ezeit")) || n == QLatin1String("eZeitD"))
+                t = uhr.time().toString(QStringLiteral("hh:mm"));
+            if (!t.isEmpty()) {
+                e->clear();
+                QTest::keyClicks(e, t);
+                if (n == QLatin1String("eCall")) fenster_->TimerCallChangeTimer();
+            }
+            QTest::keyClick(e, Qt::Key_Return);
+        }
+        ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), vorher + 1) << text("lhinweis").toStdString();
+    }
 
     std::function<void(int)> vorherHilfe;
     QList<int> hilfe, korrekturen;
@@ -296,7 +334,7 @@ TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindo
     };
     inKorrektur = [&](TKorrekturstd& w) {
         titel << w.windowTitle();
-        schluessel << w.Brow->KeyNr;
+        schluessel << w.Brow->GetCurrentKeyNr();
         zeilen << w.Brow->gridCtrl()->model()->rowCount();
         w.resize(700, 260);
         w.show();
@@ -687,6 +725,138 @@ TEST_F(ContestLogAktionen, MultipliersShowTheirStateAndTheWindowItsLayout)
     EXPECT_GT(oben, fenster_->control(QStringLiteral("pFormContlogStd"))->layout()->contentsMargins().top());
     const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
     if (!ziel.isEmpty()) fenster_->grab().save(ziel + QStringLiteral("/contestlog_aktionen.png"));
+}
+
+// ---- what an operator meets: reports after a mode change, the correction list, Shift+Tab --------------------
+
+// F7 and a mode from the list: the very next QSO carries the reports of that mode, as every later one does.
+TEST_F(ContestLogAktionen, FirstQsoAfterAModeChangeByF7CarriesThatModesReports)
+{
+    struct Fall
+    {
+        const char* mode;
+        const char* report;
+    };
+    const Fall faelle[] = {{"DIGITAL", "599"}, {"CW", "599"}, {"SSB", "59"}, {"FM", "59"}};
+    oeffne(0);
+    int nr = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.mode);
+        ed("eCall")->setFocus();
+        QTest::keyClick(ed("eCall"), Qt::Key_F7);
+        ASSERT_TRUE(fenster_->listmode->isVisible());
+        const auto treffer = fenster_->listmode->findItems(QLatin1String(f.mode), Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1);
+        fenster_->listmode->setCurrentItem(treffer[0]);
+        QTest::keyClick(fenster_->listmode, Qt::Key_Return);
+        for (int i = 0; i < 2; ++i) {
+            ++nr;
+            tippeQSO(QStringLiteral("DL%1XY").arg(nr), QStringLiteral("Z%1").arg(nr, 2, 10, QLatin1Char('0')));
+            QList<TContLog> qsos;
+            ladeLogQSOs(nummer, QString(), qsos);
+            ASSERT_EQ(qsos.size(), nr);
+            EXPECT_EQ(qsos.last().Mode(), QLatin1String(f.mode).left(6));
+            EXPECT_EQ(TContestFkt::GetRSTs(qsos.last()).left(3).trimmed(), QLatin1String(f.report)) << "QSO " << i;
+            EXPECT_EQ(TContestFkt::GetRSTr(qsos.last()).left(3).trimmed(), QLatin1String(f.report)) << "QSO " << i;
+        }
+    }
+}
+
+// The correction lists number the QSOs as the log does, every column has its caption, and a cancelled call
+// search (F4, then Esc or "Abbrechen") shows no list at all.
+TEST_F(ContestLogAktionen, CorrectionListsNumberTheQsosAndACancelledSearchShowsNone)
+{
+    oeffne(4);
+    QStringList nummern, leereTitel;
+    int spalten = 0, titelSpalten = 0;
+    inKorrektur = [&](TKorrekturstd& w) {
+        w.resize(900, 300);
+        w.show();
+        QCoreApplication::processEvents();
+        nummern.clear();
+        for (int i = 0; i < browliste::zeilen(w.Brow); ++i)
+            nummern << browliste::zelle(w.Brow, i, 0).trimmed();
+        spalten = browliste::spalten(w.Brow);
+        leereTitel.clear();
+        titelSpalten = 0;
+        for (int c = 0; c < spalten; ++c) {
+            if (browliste::anzeige(w.Brow)->isColumnHidden(c)) continue;
+            ++titelSpalten;
+            // A caption shows only where its column is narrow enough for the title to be seen in the window.
+            if (browliste::titel(w.Brow, c).trimmed().isEmpty() || browliste::anzeige(w.Brow)->columnWidth(c) > 400)
+                leereTitel << QString::number(c);
+        }
+    };
+    struct Fall
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int suche; // the small search's result
+        int variante;
+    };
+    const Fall faelle[] = {{"F12", Qt::Key_F12, Qt::NoModifier, 0, 0},
+                           {"Alt+W", Qt::Key_W, Qt::AltModifier, 0, 0},
+                           {"F4, search started", Qt::Key_F4, Qt::NoModifier, 1, 1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        korrekturen.clear();
+        fenster_->sucheKlein = [&f](TSucheQE_&) { return f.suche; };
+        ed("eCall")->setFocus();
+        QTest::keyClick(ed("eCall"), f.key, f.mods);
+        ASSERT_EQ(korrekturen, QList<int>{f.variante});
+        EXPECT_EQ(nummern, (QStringList{"1", "2", "3", "4"}));
+        EXPECT_GT(titelSpalten, 8);
+        EXPECT_TRUE(leereTitel.isEmpty()) << leereTitel.join(QLatin1Char(',')).toStdString();
+    }
+    // Cancelled search: Esc in the search form, and its cancel button.
+    for (const bool knopf : {false, true}) {
+        SCOPED_TRACE(knopf ? "Abbrechen" : "Esc");
+        korrekturen.clear();
+        fenster_->sucheKlein = [knopf](TSucheQE_& s) {
+            s.show();
+            if (knopf)
+                s.btnAbbruchpv4->click();
+            else
+                QTest::keyClick(s.eSuche, Qt::Key_Escape);
+            return s.result();
+        };
+        ed("eCall")->setFocus();
+        QTest::keyClick(ed("eCall"), Qt::Key_F4);
+        EXPECT_TRUE(korrekturen.isEmpty());
+    }
+}
+
+// Shift+Tab from the call goes round to the date and time edits of the classic look, as Tab comes from them.
+TEST_F(ContestLogAktionen, ShiftTabFromTheCallReachesDateAndTime)
+{
+    regelnAendern = [](TContestRec&) {};
+    oeffne(0);
+    // The log's header has date and time typed (no clock): both edits are in the entry line.
+    TContestKopf k = kopfDb->getRecKopf();
+    k.setDatumAuto(false);
+    k.setZeitAuto(false);
+    kopfDb->setRec(k);
+    ASSERT_TRUE(kopfDb->Change());
+    fenster_->InitContLogPrim(false);
+    ASSERT_TRUE(ed("eDatumT")->isVisible());
+    ASSERT_TRUE(ed("ezeitT")->isVisible());
+    aktiv();
+    ed("eCall")->setFocus();
+    QTest::keyClick(ed("eCall"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), QStringLiteral("eDatumT"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), QStringLiteral("ezeitT"));
+    // And forwards again: from the time to the date, from the date round to the call.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), QStringLiteral("eDatumT"));
+}
+
+// The quick-scaling dialog's window title says what it is.
+TEST(SchnelleSkalierung, DialogTitleSaysWhatItIs)
+{
+    TLEFontscaleForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Schnelle Skalierung"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // edits and saving after the last, the multiplier grid at the right, and the window on a small screen.
 #include "browse/BrowDBListeCtrl.h"
 #include "browse/hpBrow.h"
+#include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogBrowCtrl.h"
@@ -16,13 +17,17 @@
 #include "ui/hpDatum.h"
 #include "ui/hpEdit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -102,10 +107,16 @@ protected:
     void oeffne(QChar code = QLatin1Char('o'), int art = 1)
     {
         kopfUndRegeln(code, art, rec, QDate(2024, 6, 1));
+        if (kopfAendern) {
+            TContestKopf k = kopfDb->getRecKopf();
+            kopfAendern(k);
+            kopfDb->setRec(k);
+            ASSERT_TRUE(kopfDb->Change());
+        }
         ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get(), {}, {}};
         umg.uhrUTC = [this] { return uhr; };
         umg.regelnEinrichten = [](TContLogAlle& r) { testRegelnEinrichten(r); };
-        fenster_ = std::make_unique<TContestLogStd>(umg, 0);
+        fenster_ = std::make_unique<TContestLogStd>(umg, startModus);
         fenster_->preeingabe(0, false);
         fenster_->resize(1366, 740);
         fenster_->show();
@@ -163,6 +174,11 @@ protected:
         return 0;
     }
     int anzahlVorher = 0;
+    // The entry mode the configuration dialog hands the window, and a change of the log's header before it opens.
+    uint8_t startModus = 0;
+    std::function<void(TContestKopf&)> kopfAendern;
+    // One tick of the entry clock.
+    void uhrTick() { QMetaObject::invokeMethod(fenster_->timerzeit, "timeout"); }
 };
 
 // The window opens ready for typing: the call takes the keys, not the list below it.
@@ -639,15 +655,6 @@ TEST(ContLogListe1, ExchangeColumnsWidenByTheReceivedParts)
     EXPECT_EQ(logListenBreite(23, &a).optimal, 5);
 }
 
-TEST(ContLogListe1, ColumnsFitTheRow)
-{
-    const QList<LogListenBreite> b{{3, 4}, {6, 10}};
-    EXPECT_EQ(logListenPixel(b, 200, 10), (QList<int>{40, 100})); // room for the optimum
-    EXPECT_EQ(logListenPixel(b, 115, 10), (QList<int>{30, 70}));  // a share of what is left
-    EXPECT_EQ(logListenPixel(b, 90, 10), (QList<int>{30, 60}));   // the minimum
-    EXPECT_EQ(logListenPixel(b, 0, 10), (QList<int>{30, 60}));    // never less (the list shifts)
-}
-
 TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
 {
     const int32_t tag = ToDates().DMYtoDate(1, 6, 2024);
@@ -699,12 +706,13 @@ TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
     EXPECT_EQ(spalte(23), QStringLiteral("12:34"));
     EXPECT_EQ(spalte(26), QStringLiteral("CW"));
     EXPECT_EQ(spalte(21), QString::number(qsos[0].Nummer()));
-    // "Nr" stands right-aligned in its column: its dark pixels lie in the column's right half.
+    // "Nr" stands right-aligned in its column's text room (the gap to the next column follows it): its dark pixels
+    // lie in the room's right half.
     {
         const QImage bild = l->control()->grab().toImage();
         const QRect zelle = l->zellRect(0);
         const int x0 = zelle.left() + l->GetTextLinks(100, 5);
-        const int breite = fenster_->browCtrl()->listenSpalten().front().pixel;
+        const int breite = fenster_->browCtrl()->listenSpalten().front().text;
         int links = -1;
         for (int y = zelle.top(); y <= zelle.bottom() && y < bild.height(); ++y)
             for (int x = x0; x < x0 + breite && x < bild.width(); ++x)
@@ -816,6 +824,153 @@ TEST_F(ContestLogNeuerLook, ScreenReaderAndClassicLookKeepTheTable)
         fenster_.reset();
     }
     setups.getLayout()->Blinde = false;
+}
+
+// The entry mode chosen in the configuration dialog: "QSOs nachtragen" frees date, time and reports even where
+// the header lets the clock fill them; "QSOs live eintragen" has the clock fill them and fixes the reports.
+TEST_F(ContestLogNeuerLook, EntryModeFromTheDialogDecidesDateTimeAndReports)
+{
+    struct Fall
+    {
+        const char* name;
+        uint8_t modus;
+        bool kopfUhr; // the header's own setting: date and time from the clock
+        bool getippt; // date and time are typed (edits shown, the clock stays out)
+    };
+    const Fall faelle[] = {{"afterwards, header with clock", 2, true, true},
+                           {"afterwards, header without clock", 2, false, true},
+                           {"live, header without clock", 1, false, false},
+                           {"own settings, header with clock", 0, true, false},
+                           {"own settings, header without clock", 0, false, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fenster_.reset();
+        startModus = f.modus;
+        kopfAendern = [&f](TContestKopf& k) {
+            k.setDatumAuto(f.kopfUhr);
+            k.setZeitAuto(f.kopfUhr);
+        };
+        oeffne();
+        auto* datum = ed("eDatumT");
+        auto* zeit = ed("ezeitT");
+        EXPECT_EQ(!datum->isHidden(), f.getippt);
+        EXPECT_EQ(!zeit->isHidden(), f.getippt);
+        EXPECT_EQ(!w("lZeit")->isHidden(), !f.getippt);
+        if (f.modus == 1) EXPECT_TRUE(w("eRSTs1")->isHidden()); // the report is fixed while live
+        if (f.modus == 2) EXPECT_FALSE(w("eRSTs1")->isHidden());
+        if (!f.getippt) continue;
+        EXPECT_FALSE(zeit->isReadOnly());
+        EXPECT_TRUE(zeit->isEnabled());
+        // A QSO of an earlier day: what is typed is kept through the clock's ticks and saved.
+        zeit->setFocus();
+        zeit->clear();
+        QTest::keyClicks(zeit, QStringLiteral("07:15"));
+        datum->setFocus();
+        datum->clear();
+        QTest::keyClicks(datum, QStringLiteral("30.05.2024"));
+        ed("eCall")->setFocus();
+        uhrTick();
+        uhrTick();
+        EXPECT_EQ(zeit->text(), QStringLiteral("07:15"));
+        EXPECT_EQ(datum->text(), QStringLiteral("30.05.2024"));
+    }
+}
+
+// A time typed without its colon is taken as in the classic look; an unreadable one is said so.
+TEST_F(ContestLogNeuerLook, TimeTypedWithoutColonIsTakenAndAnUnreadableOneIsSaid)
+{
+    struct Fall
+    {
+        const char* getippt;
+        const char* danach;
+        bool hinweis;
+    };
+    const Fall faelle[] = {
+        {"0805", "08:05", false}, {"805", "08:05", false}, {"08:05", "08:05", false}, {"2361", "", true}};
+    oeffne();
+    auto* zeit = ed("ezeitT");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        fenster_->btnCleara1Click();
+        ed("eCall")->setFocus();
+        QTest::keyClicks(ed("eCall"), QStringLiteral("DL1AAA"));
+        zeit->setFocus();
+        zeit->clear();
+        QTest::keyClicks(zeit, QLatin1String(f.getippt));
+        ed("eCall")->setFocus(); // leaves the field
+        QApplication::processEvents();
+        EXPECT_EQ(zeit->text(), QLatin1String(f.danach));
+        EXPECT_EQ(text("lhinweis").contains(QStringLiteral("Keine gültige Uhrzeit")), f.hinweis)
+            << text("lhinweis").toStdString();
+        if (f.hinweis) EXPECT_TRUE(text("lhinweis").contains(QLatin1String(f.getippt)));
+    }
+    // Saved with the time typed without its colon.
+    fenster_->btnCleara1Click();
+    ed("eCall")->setFocus();
+    for (int i = 0; i < 20 && browliste::zeilen(fenster_->BrowLogbuch) == 0; ++i) {
+        const QString n = fokus();
+        if (n == QLatin1String("eCall") && i == 0)
+            tippe(QStringLiteral("DL1AAA"));
+        else if (n == QLatin1String("eRSTr2"))
+            tippe(QStringLiteral("Z01"));
+        else if (n == QLatin1String("eDatumD"))
+            tippe(QStringLiteral("01.06.2024"));
+        else if (n == QLatin1String("eZeitD"))
+            tippe(QStringLiteral("0805"));
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QList<TContLog> qsos;
+    ladeLogQSOs(nummer, QString(), qsos);
+    ASSERT_EQ(qsos.size(), 1);
+    EXPECT_EQ(ToDates().TimeToTimeString(qsos[0].Zeit(), QStringLiteral("hh:mm")), QStringLiteral("08:05"));
+}
+
+// The first QSO after F7 and "DIGITAL" carries 599 in both reports in the newer look too.
+TEST_F(ContestLogNeuerLook, FirstQsoAfterSwitchingToDigitalCarries599)
+{
+    oeffne();
+    ed("eCall")->setFocus();
+    QTest::keyClick(ed("eCall"), Qt::Key_F7);
+    const auto treffer = fenster_->listmode->findItems(QStringLiteral("DIGITAL"), Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1);
+    fenster_->listmode->setCurrentItem(treffer[0]);
+    QTest::keyClick(fenster_->listmode, Qt::Key_Return);
+    speichereQSO(QStringLiteral("DL1AAA"), QStringLiteral("Z01"));
+    QList<TContLog> qsos;
+    ladeLogQSOs(nummer, QString(), qsos);
+    ASSERT_EQ(qsos.size(), 1);
+    EXPECT_EQ(TContestFkt::GetRSTs(qsos[0]).left(3), QStringLiteral("599"));
+    EXPECT_EQ(TContestFkt::GetRSTr(qsos[0]).left(3), QStringLiteral("599"));
+}
+
+// F12 and Alt+W, the correction list's keys, lead into the window's own QSO list in the newer look.
+TEST_F(ContestLogNeuerLook, CorrectionKeysLeadIntoTheQsoList)
+{
+    oeffne();
+    speichereQSO(QStringLiteral("DL1AAA"), QStringLiteral("Z01"));
+    for (const auto& [key, mods] : {std::pair{Qt::Key_F12, Qt::KeyboardModifiers(Qt::NoModifier)},
+                                    std::pair{Qt::Key_W, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
+        SCOPED_TRACE(QKeySequence(key | mods).toString().toStdString());
+        fenster_->btnCleara1Click();
+        ed("eCall")->setFocus();
+        ASSERT_TRUE(fenster_->eingabeModus());
+        QTest::keyClick(ed("eCall"), key, mods);
+        EXPECT_FALSE(fenster_->eingabeModus());
+        EXPECT_EQ(QApplication::focusWidget(), fenster_->listeFokus());
+    }
+}
+
+// The QSO list has no sort entries: no sort button stands in its footer that would open nothing.
+TEST_F(ContestLogNeuerLook, QsoListShowsNoSortButtonWithoutSortEntries)
+{
+    oeffne();
+    QApplication::processEvents();
+    for (QAbstractButton* b : fenster_->BrowLogbuch->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(fenster_.get())) continue;
+        EXPECT_NE(b->text(), QStringLiteral("Sortierung"));
+        if (auto* t = qobject_cast<QToolButton*>(b)) EXPECT_EQ(t->menu() == nullptr || !t->menu()->isEmpty(), true);
+    }
 }
 
 } // namespace

@@ -808,7 +808,7 @@ TEST_F(EntryModelTest, EmptyOrInvalidDateOrTimeIsNotSaved)
     {
         const char *zeit, *datum, *feld;
     } faelle[] = {{"", "01.06.2024", "eZeit"},       {"  :  ", "01.06.2024", "eZeit"},
-                  {"25:61", "01.06.2024", "eZeit"},  {"1234", "01.06.2024", "eZeit"},
+                  {"25:61", "01.06.2024", "eZeit"},  {"12345", "01.06.2024", "eZeit"},
                   {"10:00", "", "eDatum"},           {"10:00", "  .  .    ", "eDatum"},
                   {"10:00", "31.02.2024", "eDatum"}, {"10:00", "xx.06.2024", "eDatum"}};
     for (const auto& c : faelle) {

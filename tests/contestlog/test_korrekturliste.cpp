@@ -131,13 +131,13 @@ TEST_F(KorrekturFensterTest, TheThreeVariantsOpenOnTheirKeys)
     } faelle[] = {{Variante::GanzesLog, 13, "log"}, {Variante::CallSuche, 2, "suche"}, {Variante::Band, 8, "band"}};
     for (const auto& f : faelle) {
         TKorrekturstd w(u, f.v, QLatin1Char('d'));
-        EXPECT_EQ(w.Brow->KeyNr, f.key);
+        EXPECT_EQ(w.Brow->GetCurrentKeyNr(), f.key);
         EXPECT_EQ(w.windowTitle(), titel(f.v));
         EXPECT_EQ(suchen, f.v == Variante::CallSuche ? 1 : 0); // the search list starts with the small call search
         suchen = 0;
         if (f.v == Variante::Band) {
             EXPECT_EQ(gewaehlt, QLatin1Char('d'));
-            EXPECT_EQ(w.Brow->LowKey_, QStringLiteral("d"));
+            EXPECT_EQ(w.Brow->LowKey(), QStringLiteral("d"));
         }
         w.resize(700, 300);
         w.show();

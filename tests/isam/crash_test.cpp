@@ -330,4 +330,82 @@ TEST(CrashScenarios, TheInsertSplitsTheRootAndTheDeleteMergesTwoLeaves)
     e.IsamCloseFileBlock(fb);
 }
 
+// A fileblock of variable-length records kept with a save log. The engine dies at every write of the deletion
+// of a record of three sections in turn; each section is freed as an operation of its own, and freeing a
+// continuation section logs its first 4 bytes (the byte 1 and the first record bytes), which the replay puts
+// back. Opening again always replays the log: the log is empty afterwards, the free chain and the count of
+// slots in use agree, the other records read back and the file keeps working.
+TEST(CrashVarRecords, EveryWriteOfDeletingAChainedRecordIsReplayedAtTheNextOpening)
+{
+    const Bytes before = record("VORHER", 40), chained = record(std::string(240, 'K'), 250),
+                after = record("NACHHER", 40);
+    for (Death death : {Death::WriteLost, Death::WriteTorn, Death::PowerLoss}) {
+        int crashes = 0;
+        for (int n = 1; n < 100; ++n) {
+            SCOPED_TRACE("death " + std::to_string(int(death)) + ", crash at write " + std::to_string(n));
+            CrashFs fs;
+            CountingClock clock;
+            FixedRandom rnd;
+            auto e = std::make_unique<IsamEngine>(fs, clock, rnd);
+            ASSERT_EQ(e->IsamInitEngine(0, 8), 8);
+            e->IsamCreateFileBlock("/d/V", 100, 0, {});
+            IsamFileBlock* fb = nullptr;
+            e->IsamOpenFileBlock(fb, "/d/V", false, false, true, false, false);
+            ASSERT_TRUE(e->IsamSuccess);
+            int32_t refBefore = 0, refChained = 0, refAfter = 0;
+            e->AddVariableRec(fb, refBefore, before.data(), 40);
+            e->AddVariableRec(fb, refChained, chained.data(), 250);
+            e->AddVariableRec(fb, refAfter, after.data(), 40);
+            ASSERT_TRUE(e->IsamSuccess);
+            ASSERT_EQ(e->IsamUsedRecs(fb), 5);
+
+            fs.arm(n, death == Death::WriteTorn);
+            e->DeleteVariableRec(fb, refChained);
+            if (!fs.dead) {
+                ASSERT_TRUE(e->IsamSuccess) << e->IsamErrorNr;
+                break;
+            }
+            ++crashes;
+            e->reset();
+            e.reset();
+            if (death == Death::PowerLoss) fs.losePower();
+            fs.restart();
+
+            e = std::make_unique<IsamEngine>(fs, clock, rnd);
+            ASSERT_EQ(e->IsamInitEngine(0, 8), 8);
+            fb = nullptr;
+            e->IsamOpenFileBlock(fb, "/d/V", false, false, true, false, false);
+            ASSERT_TRUE(e->IsamSuccess) << e->IsamErrorNr;
+            EXPECT_EQ(fs.get("/d/V.DIA"), Bytes{0}) << "the log is replayed and emptied";
+            for (const auto& [ref, rec] : {std::pair{refBefore, before}, std::pair{refAfter, after}}) {
+                Bytes got(300, 0xEE);
+                int32_t len = 300;
+                e->GetVariableRec(fb, ref, got.data(), len);
+                ASSERT_TRUE(e->IsamSuccess) << ref << ": " << e->IsamErrorNr;
+                got.resize(size_t(len));
+                EXPECT_EQ(got, rec) << ref;
+            }
+            // The free chain holds as many slots as the header counts, each once, and every slot is either
+            // on it or in use.
+            const Bytes dat = fs.get("/d/V.DAT");
+            const int32_t highest = rd32(dat, 8), freeCount = rd32(dat, 4);
+            std::set<int32_t> onChain;
+            for (int32_t s = rd32(dat, 0); s != -1; s = rd32(dat, size_t(s) * 100)) {
+                ASSERT_TRUE(s >= 1 && s <= highest) << s;
+                ASSERT_TRUE(onChain.insert(s).second) << s;
+            }
+            EXPECT_EQ(int32_t(onChain.size()), freeCount);
+            EXPECT_EQ(e->IsamUsedRecs(fb), highest - freeCount);
+            // The fileblock keeps working.
+            int32_t again = 0;
+            e->AddVariableRec(fb, again, chained.data(), 250);
+            ASSERT_TRUE(e->IsamSuccess) << e->IsamErrorNr;
+            e->DeleteVariableRec(fb, again);
+            EXPECT_TRUE(e->IsamSuccess) << e->IsamErrorNr;
+            e->IsamCloseFileBlock(fb);
+        }
+        EXPECT_GT(crashes, 4);
+    }
+}
+
 } // namespace

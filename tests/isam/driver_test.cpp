@@ -655,3 +655,131 @@ TEST_F(Driver, TheReadOnlyModeClosesTheFilesAndHoldsFromTheNextOpening)
 }
 
 } // namespace
+
+// Reading in record-number order ends regularly only past the slots the data header counts. A file cut short
+// (a copy that broke off, a full disk) stops with the short read after the last whole record before the cut, so
+// that whoever copies the file does not take the part for the whole.
+TEST_F(Driver, ASequentialReadOfAFileCutShortStopsWithTheShortReadNotWithTheEnd)
+{
+    DatFixture f;
+    for (const char* t : {"EINS  a", "ZWEI  b", "DREI  c", "VIER  d", "", "SECHS f"})
+        f.slots.push_back(record(t, 32));
+    f.slots[4] = freeSlot(-1);
+    f.freeHead = 5;
+    f.freeCount = 1;
+    const Bytes whole = f.bytes();
+    struct Case
+    {
+        const char* what;
+        size_t keep; // bytes of the file left
+        std::vector<int32_t> refs;
+        int32_t stop;
+    };
+    const Case cases[] = {
+        {"whole file", whole.size(), {1, 2, 3, 4, 6}, 12357},
+        {"cut inside slot 4", 32 * 4 + 10, {1, 2, 3}, 10070},
+        {"cut after slot 4", 32 * 5, {1, 2, 3, 4}, 10070},
+        {"cut after the free slot 5", 32 * 6, {1, 2, 3, 4}, 10070},
+        {"cut inside the last slot", 32 * 7 - 1, {1, 2, 3, 4}, 10070},
+        {"cut inside the header", 20, {}, 10070},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "ALT" + std::to_string(++n);
+        fs.put("/d/" + name + ".DAT", Bytes(whole.begin(), whole.begin() + ptrdiff_t(c.keep)));
+        owned.push_back(std::make_unique<IFDriver>(sh));
+        IFDriver& d = *owned.back();
+        ASSERT_TRUE(d.InitEMS(name, name, false, false, false, false, 32, 0, 32, keyOf, 32));
+        std::vector<int32_t> refs;
+        std::vector<std::string> names;
+        try {
+            for (d.IFDGetFirstSequRec(); sh.IFDErrorClass == 0; d.IFDGetNextSequRec()) {
+                refs.push_back(d.WorkRefNr);
+                names.push_back(keyOf(d.WorkBuffer.data(), 1));
+            }
+        } catch (const EDBError&) {
+            // A damaged file is an error of the call, not the end of the records.
+        }
+        EXPECT_EQ(refs, c.refs);
+        EXPECT_EQ(sh.ActiveDebugStack->GetFirstError(), c.stop);
+        const std::vector<std::string> all = {"EINS  ", "ZWEI  ", "DREI  ", "VIER  ", "", "SECHS "};
+        for (size_t i = 0; i < refs.size(); ++i)
+            EXPECT_EQ(names[i], all[size_t(refs[i] - 1)]);
+    }
+}
+
+// A file of variable-length records whose index is missing, or which a program left without closing it (the
+// dirty mark), is rebuilt as a fixed-record one is: every record keeps every byte, and the key builder, which
+// reads the driver's whole record buffer, is handed a buffer of that size.
+TEST_F(Driver, AVariableRecordFileIsRebuiltWhenItsIndexIsMissingOrItWasNotClosed)
+{
+    const auto wholeBuffer = [](const uint8_t* rec, uint16_t k) {
+        uint8_t last = rec[199]; // the last byte of the record buffer
+        return keyOf(rec, k) + std::string(last != 0 ? 1 : 0, '+');
+    };
+    const std::vector<std::pair<std::string, int>> written = {{"MMMMMM", 150}, {"AAAAAA", 40}, {"ZZZZZZ", 90}};
+    const auto recordOf = [](const std::string& k1, int len) {
+        std::vector<uint8_t> r(size_t(len), 0);
+        std::memcpy(r.data() + 4, k1.data(), 6);
+        r[10] = 'v';
+        for (int i = 11; i < len; ++i)
+            r[size_t(i)] = uint8_t(i * 3 + len);
+        return r;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"index missing", [&] { fs.remove("/d/VAR.IX"); }},
+        {"dirty mark",
+         [&] {
+             Bytes b = fs.get("/d/VAR.DAT");
+             b[20] = 1;
+             fs.put("/d/VAR.DAT", b);
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs.remove("/d/VAR.DAT");
+        fs.remove("/d/VAR.IX");
+        owned.push_back(std::make_unique<IFDriver>(sh));
+        IFDriver& w = *owned.back();
+        ASSERT_TRUE(w.InitEMS("W" + std::to_string(++n), "VAR", false, false, true, true, 32, 2, 200, wholeBuffer, 32));
+        w.IFDDefineKey(1, 7, false);
+        w.IFDDefineKey(2, 1, true);
+        for (const auto& [k1, len] : written) {
+            const std::vector<uint8_t> r = recordOf(k1, len);
+            std::fill(w.WorkBuffer.begin(), w.WorkBuffer.end(), 0);
+            std::memcpy(w.WorkBuffer.data(), r.data(), r.size());
+            w.IFDSetWriteWorkLen(uint16_t(len));
+            w.IFDAddRec();
+            ASSERT_EQ(sh.IFDErrorClass, 0);
+        }
+        w.IFDCloseFile();
+        c.damage();
+
+        asked.clear();
+        owned.push_back(std::make_unique<IFDriver>(sh));
+        IFDriver& d = *owned.back();
+        ASSERT_TRUE(d.InitEMS("R" + std::to_string(n), "VAR", false, false, true, false, 32, 2, 200, wholeBuffer, 32));
+        d.IFDDefineKey(1, 7, false);
+        d.IFDDefineKey(2, 1, true);
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> got;
+        for (d.IFDFirstRec(1); sh.IFDErrorClass == 0; d.IFDNextRec(1))
+            got.emplace_back(keyOf(d.WorkBuffer.data(), 1),
+                             std::vector<uint8_t>(d.WorkBuffer.begin(), d.WorkBuffer.begin() + d.WorkLen));
+        EXPECT_EQ(sh.IFDErrorClass, 1);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].second, IUIndexDefect);
+        ASSERT_EQ(got.size(), 3u);
+        const std::vector<std::pair<std::string, int>> inKeyOrder = {written[1], written[0], written[2]};
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].first, inKeyOrder[i].first);
+            EXPECT_EQ(got[i].second, recordOf(inKeyOrder[i].first, inKeyOrder[i].second));
+        }
+        d.IFDCloseFile();
+    }
+}

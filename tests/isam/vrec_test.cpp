@@ -160,3 +160,55 @@ TEST_F(VarRec, DamagedChainsAreRefusedNotFollowed)
         EXPECT_EQ(e.IsamSuccess, !c.linksBroken) << c.what;
     }
 }
+
+// A read that wants more bytes than the record holds (the driver reads into its whole record buffer) or fewer
+// still walks the whole chain: a chain that comes back to a section it passed, or leaves the slots of the file,
+// is a damaged record whatever the length wanted, never bytes of other sections delivered as the record.
+TEST_F(VarRec, AChainThatComesBackOrLeavesTheFileIsDamagedWhateverTheLengthRead)
+{
+    const Bytes d = data(250, 8);
+    struct Case
+    {
+        const char* what;
+        std::function<void(Bytes&)> damage; // on the whole data file; slots 3 -> 2 -> 1, and slot 4 after it
+    };
+    const std::vector<Case> cases = {
+        {"last section links back to the first", [](Bytes& f) { le32(f, 100 * 1 + 96, 3); }},
+        {"last section links to itself", [](Bytes& f) { le32(f, 100 * 1 + 96, 1); }},
+        {"middle section links back to the first", [](Bytes& f) { le32(f, 100 * 2 + 96, 3); }},
+        {"last section links past the last slot", [](Bytes& f) { le32(f, 100 * 1 + 96, 9); }},
+        {"last section links before slot 0", [](Bytes& f) { le32(f, 100 * 1 + 96, -1); }},
+    };
+    for (const auto& c : cases) {
+        for (int32_t want : {250, 300, 2000, 120}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(want) + " bytes wanted");
+            e.IsamCloseFileBlock(fb);
+            e.IsamCreateFileBlock("/d/V", 100, 0, {});
+            e.IsamOpenFileBlock(fb, "/d/V", false, false, false, false, false);
+            int32_t ref = 0;
+            e.AddVariableRec(fb, ref, d.data(), 250);
+            ASSERT_EQ(ref, 3);
+            const Bytes single = data(40, 9);
+            int32_t other = 0;
+            e.AddVariableRec(fb, other, single.data(), 40);
+            ASSERT_EQ(other, 4);
+            // Sound, the record reads as written, also in part.
+            EXPECT_EQ(read(3, want), Bytes(d.begin(), d.begin() + std::min(want, 250)));
+            e.IsamCloseFileBlock(fb);
+            Bytes f = fs.get("/d/V.DAT");
+            c.damage(f);
+            fs.put("/d/V.DAT", f);
+            e.IsamOpenFileBlock(fb, "/d/V", false, false, false, false, false);
+            ASSERT_TRUE(e.IsamSuccess);
+            Bytes buf(size_t(want), 0xEE);
+            int32_t len = want;
+            e.GetVariableRec(fb, 3, buf.data(), len);
+            EXPECT_FALSE(e.IsamSuccess);
+            EXPECT_EQ(e.IsamErrorNr, 10415);
+            EXPECT_EQ(len, 0);
+            // The record after it is not touched by the damage.
+            EXPECT_EQ(read(4), single);
+            EXPECT_TRUE(e.IsamSuccess);
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include "core/Cp1252.h"
 #include "logdb/dbContest.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace {
@@ -605,3 +606,56 @@ TEST_F(AusgabeTest, CheckListGroupsWholeDokTexts)
 }
 
 } // namespace
+
+namespace {
+// Notes how large the written file is at the moment the file-written notice is shown.
+class GroesseBeimHinweis : public TAusgabeUIRecorder
+{
+public:
+    qint64 groesse = -1;
+    void hinweis(const QString& caption, const QString& ueberschrift, const QString& text) override
+    {
+        TAusgabeUIRecorder::hinweis(caption, ueberschrift, text);
+        const QString kopf = QStringLiteral("Datei wurde erstellt: ");
+        if (text.startsWith(kopf)) groesse = QFileInfo(text.mid(kopf.size())).size();
+    }
+};
+} // namespace
+
+// "Datei wurde erstellt" is said when the file is closed and complete: the file then has every byte the writer
+// wrote, for each of the file outputs that end with that notice.
+TEST_F(AusgabeTest, FileWrittenNoticeComesWhenTheFileIsComplete)
+{
+    TContestRec rec;
+    TContestKopf kopf;
+    kopf.settyp('E');
+    TContestKopfZus zus;
+    for (int i = 0; i < 150; ++i)
+        qsos.push_back(qsoSumme(QStringLiteral("DL%1A").arg(i), sek(10, i % 60), 'b', "CW", "599001", "599001", 3));
+    for (const WSumme art : {WSumme::eDruckContest_ADIF, WSumme::eDruckContest_STF, WSumme::eDruckContest_Cabrillo}) {
+        SCOPED_TRACE(int(art));
+        GroesseBeimHinweis rekorder;
+        rekorder.jaNeinAntworten = {false, false, false};
+        const QString pfad = dir.filePath(QStringLiteral("voll%1").arg(int(art)));
+        rekorder.dateiAntworten.push_back(pfad);
+        TAlleRout& w = *oAlleRout;
+        ASSERT_TRUE(w.InitDrucker(art));
+        ASSERT_TRUE(w.InitDatei(art, kopf, rec, QChar()));
+        w.englisch = false;
+        const uint8_t e = stdrout::DruckeListe(rec, {}, kopf, zus, QString(), QString(), QString(), QString(),
+                                               QString(), 0, false, QChar());
+        ASSERT_EQ(e, 0);
+        w.FertigMeldung();
+        EXPECT_EQ(rekorder.groesse, -1) << "no notice while the file is open";
+        w.Entferne_Drucker();
+        w.Entferne_Datei(rec);
+        const qint64 fertig = QFileInfo(w.DateiName()).size();
+        EXPECT_GT(fertig, 150 * 20); // every QSO is in the file
+        EXPECT_EQ(rekorder.groesse, fertig);
+        int erstellt = 0;
+        for (const auto& a : rekorder.aufrufe)
+            erstellt += a.art == QLatin1String("hinweis") &&
+                        a.werte.value(2).startsWith(QStringLiteral("Datei wurde erstellt: "));
+        EXPECT_EQ(erstellt, 1);
+    }
+}

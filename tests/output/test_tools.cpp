@@ -13,6 +13,7 @@
 #include "support/ScopedGlobal.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"
+#include "web/Webbrow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -124,6 +125,36 @@ TEST_F(ToolsTest, LineInputDefaultsAndHistoryFile)
     EXPECT_FALSE(tools.EingabeZeile(QString(), QString(), text, QString(), false, 0, 0, QStringLiteral("hist")));
     EXPECT_EQ(text, QStringLiteral("zweiter"));
     EXPECT_EQ(ladeAuswahl(dir.filePath(QStringLiteral("hist.txt"))).size(), 2);
+}
+
+// The dialog carries a browser panel outside its visible area, in a disabled container, with no bars or buttons;
+// it never loads a page into it.
+TEST_F(ToolsTest, LineInputCarriesAHiddenBrowserPanelThatNeverLoads)
+{
+    QString text;
+    int laden = 0;
+    beimZeigenTools<TToolsZeileEingForm>([&](TToolsZeileEingForm& f) {
+        ThpWebbrow* p = f.hpWebbrowParse;
+        ASSERT_NE(p, nullptr);
+        p->ladeSeite = [&](const QUrl&) {
+            ++laden;
+            return QByteArray();
+        };
+        EXPECT_EQ(p->objectName(), QStringLiteral("hpWebbrowParse"));
+        EXPECT_FALSE(f.panelwebbrowparse->isEnabled());
+        EXPECT_FALSE(f.rect().intersects(f.panelwebbrowparse->geometry()));
+        EXPECT_FALSE(p->ShowTitel());
+        EXPECT_FALSE(p->ShowButtons());
+        EXPECT_FALSE(p->ShowBtnSchliessen());
+        EXPECT_TRUE(p->getActiveURL().isEmpty());
+        // The panel takes no focus from the edit, and an address typed into the dialog goes nowhere else.
+        EXPECT_FALSE(p->isAncestorOf(f.focusWidget()));
+        f.eZeile->setEditText(QStringLiteral("www.example.org"));
+        f.btnOK->Click();
+    });
+    ASSERT_TRUE(tools.EingabeZeile(QString(), QString(), text, QString(), false, 0, 0, QString()));
+    EXPECT_EQ(text, QStringLiteral("www.example.org"));
+    EXPECT_EQ(laden, 0);
 }
 
 TEST_F(ToolsTest, LineInputKeyerLabelMaxLengthAndMailCall)

@@ -14,6 +14,7 @@
 #include "ui/Winskal.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
+#include "ui/hpGrid.h"
 #include "ui/hpPanel.h"
 
 #include <QApplication>
@@ -341,6 +342,7 @@ TEST_F(Kalkloc, BadInputGetsAClearAnswer)
 #include "browse/BrowDBGridCtrl.h"
 #include "browse/BrowDBListeCtrl.h"
 #include "browse/BrowModel.h"
+#include "browse/BrowStringGridCtrl.h"
 #include "browse/hpBrow.h"
 #include "browse/hpSuchPanel.h"
 #include "refdata/DatenPrefixListe.h"
@@ -493,6 +495,48 @@ TEST_F(PrefixListWindow, SearchBarFindsEntitiesAndSurvivesBadTerms)
     });
     EXPECT_FALSE(c.Execute());
     EXPECT_TRUE(rec.aufrufe.empty());
+}
+
+// The classic list's commands each do something: New and Change say that prefixes come with the prefix update,
+// "erweiterte Suche" asks for a term and limits the list to it (an empty term shows all again).
+TEST_F(PrefixListWindow, ClassicCommandsNewChangeAndSearchAnswer)
+{
+    setups.pv7erlaubt = false;
+    QStringList fragen;
+    QStringList begriffe{QStringLiteral("reich"), QString()};
+    ScopedGlobal<std::function<bool(QString&)>> frage{TDatenPrefixFkt::suchbegriffFragen, [&](QString& t) {
+                                                          fragen << t;
+                                                          t = begriffe.takeFirst();
+                                                          return true;
+                                                      }};
+    TDatenPrefixListeCtrl c(nullptr, false, QString(), 14, false, nullptr);
+    QTimer::singleShot(0, [&] {
+        TDatenListeForm* f = c.DatenListeForm;
+        ASSERT_NE(f, nullptr);
+        ThpBrow* b = f->Brow;
+        const int alle = int(zeilen(b, 0).size());
+        ASSERT_GT(alle, 1);
+        for (QAction* a : {f->mNeu, f->mAendern}) {
+            SCOPED_TRACE(a->text().toStdString());
+            ASSERT_TRUE(a->isVisible());
+            rec.aufrufe.clear();
+            a->trigger();
+            ASSERT_EQ(rec.aufrufe.size(), 1u);
+            EXPECT_EQ(rec.aufrufe[0].art, QStringLiteral("hinweis"));
+            EXPECT_TRUE(rec.aufrufe[0].text.contains(QStringLiteral("Präfix-Update")));
+            EXPECT_EQ(int(zeilen(b, 0).size()), alle); // no row changed
+        }
+        ASSERT_TRUE(f->btnSuchepv4->isVisible());
+        f->btnSuchepv4->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zeilen(b, 0), (QStringList{"F"}));
+        f->mSuche->trigger(); // the last term is offered again; empty shows all
+        QCoreApplication::processEvents();
+        EXPECT_EQ(int(zeilen(b, 0).size()), alle);
+        f->btnabbruchpv4->click();
+    });
+    EXPECT_FALSE(c.Execute());
+    EXPECT_EQ(fragen, (QStringList{QString(), QStringLiteral("F")}));
 }
 
 TEST_F(PrefixListWindow, WindowFitsTheSmallScreenInBothLooks)
@@ -718,7 +762,7 @@ TEST_F(PrefixListView, MaintainerSeesRedirectionsAndTheValidityLine)
     }
     oeffne(1);
     zurListe();
-    ASSERT_EQ(brow->KeyNr, 1);
+    ASSERT_EQ(brow->GetCurrentKeyNr(), 1);
     const QStringList dr = zeile(ref("DR"));
     ASSERT_GE(dr.size(), 3);
     EXPECT_EQ(dr.mid(0, 3), (QStringList{"DR", "DR", "siehe DL"}));
@@ -824,6 +868,69 @@ TEST_F(PrefixListView, ClassicLookKeepsTheTable)
     EXPECT_NE(brow->brLayout, ebrLayoutListe1);
     EXPECT_FALSE(brow->AnsichtNamen().contains(brLayoutName(ebrLayoutListe1, brow->brLayoutListe1Name, {}, {})));
     EXPECT_FALSE(liste && liste->OnPaintZelle);
+}
+
+// The classic look's short and thumbnail views show the list in the string grid: each record a cell with its
+// pieces by the current key ("[n]" their widths), one caption, the flag number ahead with the flag list on.
+TEST_F(PrefixListView, ClassicShortAndThumbnailViewsShowTheRowTextsInTheStringGrid)
+{
+    setups.pv7erlaubt = false;
+    {
+        // Austria is no longer valid.
+        TdbPrefix db(ePrefix);
+        ASSERT_TRUE(db.FindeAutore(int(ref("OE"))));
+        db.SetBis(day("01.01.2000"));
+        ASSERT_TRUE(db.Change());
+    }
+    ToSetupAnimation a = setups.getAnimation();
+    a.Flaggenlist = false;
+    setups.setAnimation(a);
+    oeffne(14);
+    brow->ChangebrLayout(ebrLayoutKurz);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(brow->stringGridAktiv());
+    ThpMouseGrid* g = brow->stringGridCtrl()->grid();
+    ASSERT_TRUE(g->isVisible());
+    const auto texte = [g] {
+        QStringList r;
+        for (int row = g->FixedRows; row < g->RowCount(); ++row)
+            for (int col = 0; col < g->ColCount(); ++col)
+                if (!g->Cells(col, row).isEmpty()) r << g->Cells(col, row);
+        return r;
+    };
+    const QString oe = oPrefix->PrefixDeutsch(QStringLiteral("Austria"));
+    const QString kv = oPrefix->PrefixDeutsch(QStringLiteral("Cape Verde"));
+    // Key 14 (DXCC): the DXCC and the country; the caption without its widths.
+    EXPECT_EQ(g->Cells(0, 0).trimmed(), QStringLiteral("DXCC / Name"));
+    EXPECT_TRUE(texte().contains(QStringLiteral("OE[8] ") + oe)) << texte().join(QLatin1Char('|')).toStdString();
+    // Key 1 (prefix): a range row names its first and last prefix.
+    brow->SetKeyNr(1);
+    brow->SetLowHighKey(QString(), QString());
+    brow->Wechsle_Sortierung(true);
+    brow->SetAndUpdateBrowser(0, eBrowRefErste, true);
+    EXPECT_EQ(g->Cells(0, 0).trimmed(), QStringLiteral("Prefix / Name"));
+    EXPECT_TRUE(texte().contains(QStringLiteral("D2; 9 [8] ") + kv)) << texte().join(QLatin1Char('|')).toStdString();
+    // The flag list: the ADIF number ahead, "-" for the row no longer valid.
+    a.Flaggenlist = true;
+    setups.setAnimation(a);
+    brow->UpdateBrowserScreen();
+    EXPECT_TRUE(texte().contains(QStringLiteral("-  0[0]OE[8] ") + oe)) << texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texte().contains(QStringLiteral("   0[0]F[8] ") + oPrefix->PrefixDeutsch(QStringLiteral("France"))));
+    a.Flaggenlist = false;
+    setups.setAnimation(a);
+    // The thumbnails: prefix, DXCC, ADIF number, country and the key's piece; a caption of 30.
+    brow->ChangebrLayout(ebrLayoutIcons);
+    ASSERT_TRUE(brow->stringGridAktiv());
+    EXPECT_EQ(g->Cells(0, 0).size(), 30);
+    EXPECT_TRUE(texte().contains(QStringLiteral("OE[7]OE[7]   0[0]") + oe + QStringLiteral("[15]OE[8]")))
+        << texte().join(QLatin1Char('|')).toStdString();
+    // The table view shows the grid's columns again, without row texts.
+    brow->ChangebrLayout(ebrLayoutLang);
+    EXPECT_FALSE(brow->stringGridAktiv());
+    RowRec rr;
+    rr.Ref = int32_t(ref("OE"));
+    ctrl->BrowCtrl->DoBrowBuildRow(rr);
+    EXPECT_TRUE(rr.Row.isEmpty());
 }
 
 } // namespace

@@ -21,6 +21,7 @@ struct AltTabelle
     bool oeffnenWirft = false; // the engine's database error at open (a record length that differs)
     int32_t oeffnenFehler = 0; // the open fails with this engine number (a truncated or damaged file)
     int lesefehlerBei = 0;     // reading this record number fails
+    int endeNach = 0;          // the reading says "no further record" after this many records (a file cut short)
     int oeffnungen = 0;        // how often a driver opened it
     int oeffnungenOhneSchluessel = 0;
 };
@@ -205,7 +206,11 @@ inline void AltTreiber::lies(int ab)
         m_e.fehler = 9903;
         return;
     }
+    int gelesen = 0;
+    for (int r = 1; r < ab && r <= t->saetze.size(); ++r)
+        gelesen += t->saetze[r - 1].isEmpty() ? 0 : 1;
     for (int r = ab; r <= t->saetze.size(); ++r) {
+        if (t->endeNach > 0 && gelesen >= t->endeNach) break;
         if (r == t->lesefehlerBei) {
             m_e.fehler = 10140;
             return;

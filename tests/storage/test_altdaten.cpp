@@ -132,25 +132,58 @@ protected:
         oIsamEngine = nullptr;
         StorageFixture::TearDown();
     }
-    // The files of an old table on disk, and its records in the engine.
-    void alteDateien(const QString& name, const QList<QByteArray>& saetze, const QString& endungen = "DAT IX DIA")
+    // The files of an old table on disk, and its records in the engine. The data file is laid out as the engine
+    // writes it (header, one slot of satzLaenge bytes per record, a record in use beginning with 4 zero bytes, a
+    // free slot with the link of the free chain); index and dialog file only have to be there.
+    void alteDateien(const QString& name, const QList<QByteArray>& saetze, const QString& endungen = "DAT IX DIA",
+                     int satzLaenge = kProbeSize)
     {
         for (const QString& e : endungen.split(QLatin1Char(' '))) {
             QFile f(pfad(name + QLatin1Char('.') + e));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write((QByteArray("alt ") + name.toLatin1() + e.toLatin1()).leftJustified(64, '.'));
+            if (e.compare(QLatin1String("DAT"), Qt::CaseInsensitive) == 0)
+                f.write(alteDatei(saetze, satzLaenge));
+            else
+                f.write((QByteArray("alt ") + name.toLatin1() + e.toLatin1()).leftJustified(64, '.'));
         }
         engine.tabellen[name.toUpper()].saetze = saetze;
     }
+    static QByteArray alteDatei(const QList<QByteArray>& saetze, int satzLaenge)
+    {
+        const int n = int(saetze.size());
+        ByteRecord b(satzLaenge * (n + 1));
+        int32_t frei = -1, anzahlFrei = 0;
+        for (int i = n; i >= 1; --i) {
+            if (!saetze[i - 1].isEmpty()) continue;
+            b.setI32(i * satzLaenge, frei);
+            frei = i;
+            ++anzahlFrei;
+        }
+        b.setI32(0, frei);
+        b.setI32(4, anzahlFrei);
+        b.setI32(8, n);
+        b.setI32(12, satzLaenge);
+        return b.bytes();
+    }
+    QByteArray inhalt(const QString& datei) const
+    {
+        QFile f(pfad(datei));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     TdbTreiber*& tabelle(const QString& name) { return offen[name]; }
-    // A new start: the tables are closed and opened again on new connections.
+    // A new start: the tables are closed and opened again on new connections, and the conversion begins anew
+    // (as the end of the program takes it out and the start puts it in).
     void neuerStart()
     {
         for (auto& [name, tr] : offen)
             def.schliesse(tr);
         offen.clear();
+        altdaten::entferne();
+        altdaten::berichte();
         liste = std::make_unique<ToSQLiteDriverListe>();
         oSQLiteDriverListe = liste.get();
+        altdaten::installiere();
+        altdaten::sammle(true);
     }
     std::vector<Zeile> zeilen(const QString& name, bool var)
     {
@@ -198,7 +231,7 @@ TEST_F(Altdaten, FixedAndVariableRecordsAreCopiedFieldByFieldAndTheOldFilesArchi
     for (int i = 1; i <= 300; ++i)
         var << varSatz(i);
     alteDateien(QStringLiteral("PROBE"), fest);
-    alteDateien(QStringLiteral("VPROBE"), var, QStringLiteral("DAT IX"));
+    alteDateien(QStringLiteral("VPROBE"), var, QStringLiteral("DAT IX"), kVarFest);
 
     ASSERT_EQ(def.oeffneFest(QStringLiteral("PROBE"), tabelle(QStringLiteral("PROBE"))), 0);
     ASSERT_EQ(def.oeffneVar(QStringLiteral("VPROBE"), tabelle(QStringLiteral("VPROBE"))), 0);
@@ -266,7 +299,7 @@ TEST_F(Altdaten, DamagedFilesAreSkippedAndNamedOnceAndTheRestGoesOn)
     for (const char* t : {"GUT", "WIRFT", "KURZ", "LESEFEHLER"})
         alteDateien(QLatin1String(t), saetze);
     engine.tabellen[QStringLiteral("WIRFT")].oeffnenWirft = true;      // record length differs
-    engine.tabellen[QStringLiteral("KURZ")].oeffnenFehler = 10215;     // truncated
+    engine.tabellen[QStringLiteral("KURZ")].oeffnenFehler = 10215;     // a header the engine refuses
     engine.tabellen[QStringLiteral("LESEFEHLER")].lesefehlerBei = 150; // fails in the middle of the copy
 
     for (const char* t : {"WIRFT", "KURZ", "LESEFEHLER", "GUT"})
@@ -416,4 +449,86 @@ TEST_F(Altdaten, TheCopyLeavesTheSqlMonitorAsItWas)
     EXPECT_TRUE(add[0].contains(call(151))) << add[0].toStdString();
     EXPECT_TRUE(add[0].contains(QStringLiteral(",453"))) << add[0].toStdString();
     h.sqlMonitor = vorher;
+}
+
+// A copy that does not reach every record of the old file converts nothing: not when the engine's reading ends
+// before the count of the file's header, nor when the file holds fewer slots than its header counts. The file
+// stays in its place and is named once, with its full path and the reason, also when the table is opened again
+// in the same run or under a relative folder.
+TEST_F(Altdaten, ACopyThatDoesNotReachEveryRecordIsNoConversionAndTheFileStays)
+{
+    QList<QByteArray> fest, var;
+    for (int i = 1; i <= 290; ++i)
+        fest << festerSatz(i);
+    for (int i = 1; i <= 120; ++i)
+        var << varSatz(i);
+    struct Fall
+    {
+        const char* name;
+        bool variabel;
+        int endeNach;   // the engine's reading ends after this many records
+        qint64 kuerzen; // the data file is cut to this many bytes (0: whole)
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"ENDETFRUEH", false, 34, 0, "34 von 290 Sätzen"},
+        {"ABGESCHNITTEN", false, 0, kProbeSize * 35 + 10, "die Datei ist abgeschnitten: 34 von 290 Sätzen lesbar"},
+        {"VARFRUEH", true, 50, 0, "50 von 120 Sätzen"},
+    };
+    struct Zurueck
+    {
+        QString ordner = QDir::currentPath();
+        ~Zurueck() { QDir::setCurrent(ordner); }
+    } zurueck;
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    for (const Fall& f : faelle) {
+        const QString name = QLatin1String(f.name);
+        alteDateien(name, f.variabel ? var : fest, QStringLiteral("DAT IX DIA"), f.variabel ? kVarFest : kProbeSize);
+        engine.tabellen[name].endeNach = f.endeNach;
+        if (f.kuerzen > 0) ASSERT_TRUE(QFile::resize(pfad(name + QStringLiteral(".DAT")), f.kuerzen));
+    }
+    QMap<QString, QByteArray> vorher;
+    for (const Fall& f : faelle)
+        for (const char* e : {".DAT", ".IX", ".DIA"})
+            vorher[QLatin1String(f.name) + QLatin1String(e)] = inhalt(QLatin1String(f.name) + QLatin1String(e));
+
+    // Opened twice in the same run, under a folder given relative to the current one.
+    def.ordner = QStringLiteral("./");
+    for (int runde = 0; runde < 2; ++runde)
+        for (const Fall& f : faelle) {
+            const QString name = QLatin1String(f.name);
+            TdbTreiber*& t = tabelle(name);
+            ASSERT_EQ(f.variabel ? def.oeffneVar(name, t) : def.oeffneFest(name, t), 0) << f.name;
+            EXPECT_EQ(t->wurdekonvertiert, 0) << f.name;
+            EXPECT_EQ(t->trUsedRecs(), 0) << f.name;
+            def.schliesse(t);
+            offen.erase(name);
+        }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_TRUE(zeilen(QLatin1String(f.name), f.variabel).empty());
+        for (const char* e : {".DAT", ".IX", ".DIA"}) {
+            const QString datei = QLatin1String(f.name) + QLatin1String(e);
+            EXPECT_EQ(inhalt(datei), vorher[datei]) << e;
+            EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("PVOLD/") + datei))) << e;
+        }
+    }
+    altdaten::berichte();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("achtung"));
+    const QString m = meldungen.aufrufe[0].text;
+    EXPECT_FALSE(m.contains(QStringLiteral("Übernommen:"))) << m.toStdString();
+    for (const Fall& f : faelle) {
+        const QString voll =
+            QDir::toNativeSeparators(QDir(dir.path()).absoluteFilePath(QLatin1String(f.name) + QStringLiteral(".DAT")));
+        EXPECT_EQ(m.count(QLatin1String(f.name) + QStringLiteral(".DAT")), 1) << m.toStdString();
+        const qsizetype zeile = m.indexOf(voll + QStringLiteral(": "));
+        ASSERT_GE(zeile, 0) << f.name << "\n" << m.toStdString();
+        EXPECT_EQ(m.mid(zeile + voll.size() + 2).section(QLatin1Char('\n'), 0, 0).contains(QString::fromUtf8(f.grund)),
+                  true)
+            << f.name << "\n"
+            << m.toStdString();
+    }
+    // What the operator can do.
+    EXPECT_TRUE(m.contains(QStringLiteral("beim nächsten Start übernommen"))) << m.toStdString();
 }

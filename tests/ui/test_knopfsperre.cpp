@@ -8,8 +8,10 @@
 #include "ui/hpPanel.h"
 #include "ui_fixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -156,4 +158,49 @@ TEST_F(KnopfSperre, BrowserStylingMakesMenusOnceAndBreaksViewColumns)
     eine.ansicht->addItem("Liste");
     layout.BrowserPv4(&eine);
     EXPECT_FALSE(eine.ansichtSichtbar);
+}
+
+namespace {
+// A browse panel like the program's: it keeps no sort menu entries of its own.
+struct OhneMenueEintraege : SperrBrow
+{
+    void SortlistItemsadd2(const QString&, const QString&) override {}
+};
+} // namespace
+
+// The newer look's sort button opens a menu of the list's sort entries, also when they came after the styling;
+// choosing one changes the sort as the sort list does.
+TEST_F(KnopfSperre, SortButtonMenuOffersTheSortEntriesAndChoosesOne)
+{
+    pv5 = true;
+    OhneMenueEintraege brow;
+    layout.BrowserPv4(&brow);
+    ASSERT_TRUE(brow.SortMenue);
+    brow.sortList->addItems({"Call", "Datum", "Band"});
+    brow.sortList->setCurrentIndex(0);
+    int gewaehlt = -1;
+    QObject::connect(brow.sortList, &QComboBox::activated, [&](int i) { gewaehlt = i; });
+    // A click on the sort button opens the menu with the entries.
+    brow.panel.resize(600, 300);
+    brow.panel.show();
+    ASSERT_TRUE(brow.SortKnopf);
+    QTest::mouseClick(brow.SortKnopf, Qt::LeftButton);
+    EXPECT_TRUE(brow.SortMenue->isVisible());
+    EXPECT_EQ(brow.SortMenue->actions().size(), 3);
+    brow.SortMenue->hide();
+    QCoreApplication::processEvents();
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
+        emit brow.SortMenue->aboutToShow();
+        const QList<QAction*> a = brow.SortMenue->actions();
+        ASSERT_EQ(a.size(), 3);
+        EXPECT_EQ(a[2]->text(), QStringLiteral("Band"));
+        EXPECT_TRUE(a[runde == 0 ? 0 : 2]->isChecked());
+        emit brow.SortMenue->aboutToHide();
+        a[2]->trigger();
+        EXPECT_EQ(gewaehlt, 2);
+        EXPECT_EQ(brow.sortList->currentIndex(), 2);
+        QCoreApplication::processEvents(); // the entries are made anew at the next opening
+        EXPECT_TRUE(brow.SortMenue->actions().isEmpty());
+    }
 }

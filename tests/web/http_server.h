@@ -25,6 +25,7 @@ public:
         int status = 200;
         QByteArray body;
         qint64 angekuendigt = -1; // Content-Length sent; -1: the body's size
+        QByteArray grund = "X";   // the status text of the status line
     };
 
     TestHttpServer()
@@ -108,8 +109,8 @@ private:
             tropfenMs = m_tropfen.value(pfad, 0);
         }
         const qint64 laenge = a.angekuendigt >= 0 ? a.angekuendigt : a.body.size();
-        const QByteArray kopf = "HTTP/1.1 " + QByteArray::number(a.status) +
-                                " X\r\nContent-Length: " + QByteArray::number(laenge) + "\r\nConnection: close\r\n\r\n";
+        const QByteArray kopf = "HTTP/1.1 " + QByteArray::number(a.status) + " " + a.grund +
+                                "\r\nContent-Length: " + QByteArray::number(laenge) + "\r\nConnection: close\r\n\r\n";
         if (tropfenMs > 0) {
             tropfe(c, kopf, a.body, tropfenMs);
             return;

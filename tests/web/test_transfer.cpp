@@ -7,7 +7,9 @@
 #include "web/InetSS.h"
 #include "web/WebSS.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -281,6 +283,42 @@ TEST_F(Transfer, LinksAndMailGoToTheDesktop)
     EXPECT_TRUE(geoeffnet.isEmpty());
     ASSERT_FALSE(meldungen->aufrufe.empty());
     EXPECT_TRUE(meldungen->aufrufe.back().text.startsWith(QStringLiteral("Datei nicht gefunden \"")));
+}
+
+// When the desktop cannot open an address (its helper is missing, or ends with an error because no program
+// takes the address), the operator is told once what was not opened; a helper that works says nothing.
+TEST_F(Transfer, AnAddressTheDesktopCannotOpenIsSaidOnce)
+{
+    const QString vorher = TWebSS::OeffnenProgramm;
+    struct Fall
+    {
+        const char* name;
+        QString programm;
+        int fehler;
+    };
+    const Fall faelle[] = {{"helper ends with an error", QStringLiteral("false"), 1},
+                           {"helper missing", QStringLiteral("/nonexistent/xdg-open"), 1},
+                           {"helper opens it", QStringLiteral("true"), 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TWebSS::OeffnenProgramm = f.programm;
+        TWebSS desktop; // the program's own handlers
+        meldungen->aufrufe.clear();
+        desktop.Go2Internet(QStringLiteral("https://www.tavrel.example/muf/"));
+        // The helper runs on its own: wait (on its events, not on a clock) until it has ended.
+        QElapsedTimer t;
+        t.start();
+        while (fehlerAnzahl() < f.fehler && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        while (TWebSS::laufendeHelfer() > 0 && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        EXPECT_EQ(TWebSS::laufendeHelfer(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(fehlerAnzahl(), f.fehler);
+        if (f.fehler > 0)
+            EXPECT_TRUE(meldungen->aufrufe.back().text.contains(QStringLiteral("www.tavrel.example/muf")));
+    }
+    TWebSS::OeffnenProgramm = vorher;
 }
 
 TEST_F(Transfer, MailWithAttachmentsStartsTheDesktopMailHelper)

@@ -7,10 +7,14 @@
 
 #include "core/Fortschritt.h"
 #include "core/ToDates.h"
+#include "core/ToSetups.h"
 #include "web/Update.h"
 #include "web/UpdateDienst.h"
+#include "web/WebEinstellungen.h"
 #include "web/WebSS.h"
 
+#include <QUrl>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -291,6 +295,62 @@ TEST_F(UpdateLauf, BadCallAnswersKeepTablesAndDates)
         EXPECT_FALSE(db.FindeCall(QStringLiteral("DF9ALT"), false)) << f.fall;
         ASSERT_TRUE(db.FindeCall(QStringLiteral("DL1ABC"), false)) << f.fall;
         EXPECT_EQ(db.Name(), QStringLiteral("Alt")) << f.fall;
+    }
+}
+
+// A download that fails (no server answers, the server refuses, the call data is broken) never has the button
+// say the data is current, and changes nothing the program knows about its data.
+TEST_F(UpdateLauf, FailedDownloadNeverCallsTheDataCurrent)
+{
+    const QString delta = QStringLiteral("/getCalldaten.htm?f=ac&reg=Contest&lDatum=2024-01-01%2012:00:00");
+    struct Fall
+    {
+        const char* fall;
+        bool prefix;
+        std::function<void()> vorbereiten;
+    };
+    const Fall faelle[] = {
+        {"call update, no server answers", false,
+         [] { webeinstellungen::setUpdateServer(QStringLiteral("http://127.0.0.1:1")); }},
+        {"prefix update, no server answers", true,
+         [] { webeinstellungen::setUpdateServer(QStringLiteral("http://127.0.0.1:1")); }},
+        {"call update, info refused", false,
+         [this] {
+             server.setze(QStringLiteral("/download/updinfopv6-.txt"), {500, "<html>Error</html>", -1});
+         }},
+        {"call update, broken call data", false,
+         [this, delta] {
+             server.setze(QStringLiteral("/download/updinfopv6-.txt"),
+                          "PV6PREFIX-;01.02.2024;35;Release\r\nPV6CALLUPD;01.02.2024;1\r\n");
+             server.setze(delta, {500, "x", -1});
+         }},
+    };
+    const Stand vorher = stand();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        meldungen->aufrufe.clear();
+        web.resetLastURL();
+        f.vorbereiten();
+        QStringList texte;
+        dienst.knopfText = [&](const QString& s) { texte << s; };
+        EXPECT_FALSE(f.prefix ? dienst.PrefixUpdate() : dienst.CallUpdate());
+        EXPECT_TRUE(stand() == vorher);
+        EXPECT_GE(fehlerAnzahl(), 1); // the failure is said
+        ASSERT_FALSE(texte.isEmpty());
+        EXPECT_EQ(texte.last(), TUpdateDienst::knopfStandard(f.prefix));
+        EXPECT_FALSE(texte.contains(QStringLiteral("Calldatei ist aktuell")));
+        EXPECT_FALSE(texte.contains(QStringLiteral("Präfixdatei ist aktuell")));
+        webeinstellungen::setUpdateServer(server.basis());
+    }
+}
+
+// The update server's placeholder is a reserved name: it can never be somebody's real server.
+TEST(UpdateServerName, PlaceholderIsAReservedName)
+{
+    for (const bool https : {false, true}) {
+        const QUrl u(ToSetups::DomainHTTPS(https));
+        EXPECT_TRUE(u.host().endsWith(QLatin1String(".example")) || u.host().endsWith(QLatin1String(".invalid")))
+            << u.host().toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -192,6 +193,9 @@ TEST_F(Webbrow, PageToolsWithoutADocumentModelAnswerNotAvailable)
     EXPECT_EQ(panel.getInnerHTMLI(QStringLiteral("div"), QStringLiteral("d")), QString());
     EXPECT_FALSE(panel.ClickElementByIDI(QStringLiteral("div"), QStringLiteral("d")));
     EXPECT_TRUE(panel.getDocumentTextI().contains(QStringLiteral("Hallo")));
+    EXPECT_TRUE(panel.getFormI(0).isNull());
+    EXPECT_TRUE(panel.getScriptI(0).isNull());
+    EXPECT_TRUE(panel.getBodyI().isNull());
 
     // Saving the shown page as HTML works; a web archive is refused and an existing file stays.
     const QString html = dir.filePath(QStringLiteral("kopie.html"));
@@ -274,4 +278,64 @@ TEST_F(Webbrow, FavouritesAreMappedToTheirPageAndAction)
     ASSERT_EQ(geladen.size(), 1);
     EXPECT_EQ(geladen[0].toString(), db);
     EXPECT_TRUE(panel.istqrzcom);
+}
+
+// Without a browser 1 (the owner's hook gives none) every page tool answers as for a page that is not there.
+TEST_F(Webbrow, WithoutBrowserOneTheToolsAnswerAsForNoDocument)
+{
+    panel.NavigateTo(seite(QStringLiteral("t.html"), "<html><body><table></table><p>Text</p></body></html>"));
+    ASSERT_FALSE(panel.getDocumentTextI().isEmpty());
+    panel.onGetWebbrowser1 = [] { return static_cast<QTextBrowser*>(nullptr); };
+    EXPECT_TRUE(panel.getDocumentI().isNull());
+    EXPECT_EQ(panel.anzFormsI(), 0);
+    EXPECT_TRUE(panel.getDocumentTextI().isEmpty());
+    EXPECT_TRUE(panel.getActiveURL().isEmpty());
+    EXPECT_TRUE(panel.getInnerHTMLI(QStringLiteral("p"), QString()).isEmpty());
+    EXPECT_FALSE(panel.FindeFormElementI(0, QStringLiteral("x")));
+    for (bool direkt : {false, true})
+        for (bool test : {false, true}) {
+            EXPECT_EQ(panel.SetElementTextI(0, QStringLiteral("x"), QStringLiteral("y"), direkt, test), 1);
+            EXPECT_EQ(panel.SetCheckboxI(0, QStringLiteral("x"), true, direkt, test), 1);
+            EXPECT_EQ(panel.ClickElementI(0, QStringLiteral("x"), direkt, test), 1);
+        }
+    panel.ScrollBy(10, 10); // nothing to scroll, nothing breaks
+    const QString datei = dir.filePath(QStringLiteral("ohne.html"));
+    const auto vorher = meldungen->aufrufe.size();
+    panel.SaveAsHTML(datei);
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(meldungen->aufrufe.size(), vorher);
+    panel.NavigateTo(QStringLiteral("www.example.org")); // no browser to navigate: nothing happens
+    EXPECT_EQ(panel.navurl, QStringLiteral("www.example.org"));
+}
+
+// The browser protocol: off, nothing is written; switched on, each step of a navigation and of a save goes into
+// WEBBROWPROTOKOLL.TXT of the temporary folder with the day and the time in front.
+TEST_F(Webbrow, ProtocolLinesGoToTheTemporaryFolderOnlyWhenSwitchedOn)
+{
+    const QString protokoll = setups.Dirs.DirTemp + QStringLiteral("WEBBROWPROTOKOLL.TXT");
+    const QString a = seite(QStringLiteral("p.html"), "<html><body><table></table></body></html>");
+    const QString kopie = dir.filePath(QStringLiteral("kopie.html"));
+    panel.NavigateTo(a);
+    panel.SaveAsHTML(kopie);
+    EXPECT_FALSE(QFile::exists(protokoll));
+
+    ThpWebbrow::protokollAn = true;
+    panel.NavigateTo(a);
+    panel.SaveAsHTML(kopie);
+    ThpWebbrow::protokollAn = false;
+    panel.SaveAsHTML(kopie);
+    QFile f(protokoll);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString url = QUrl::fromLocalFile(a).toString();
+    const QStringList erwartet{QStringLiteral("BeforeNav1 ") + url,  QStringLiteral("BeforeNav2 ") + url,
+                               QStringLiteral("Navcomplete 1 ") + a, QStringLiteral("Navcomplete 2 ") + a,
+                               QStringLiteral("DocComplete1 ") + a,  QStringLiteral("DocComplete2 ") + a,
+                               QStringLiteral("save in ") + kopie,   QStringLiteral("save ot") + kopie};
+    ASSERT_EQ(zeilen.size(), erwartet.size()) << zeilen.join(QLatin1Char('|')).toStdString();
+    const QRegularExpression zeit(QStringLiteral("^\\d\\d\\.\\d\\d \\d\\d:\\d\\d $"));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        EXPECT_TRUE(zeit.match(zeilen[i].left(12)).hasMatch()) << zeilen[i].toStdString();
+        EXPECT_EQ(zeilen[i].mid(12), erwartet[i]);
+    }
 }
