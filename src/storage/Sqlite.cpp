@@ -182,6 +182,9 @@ void SqlConnection::close()
 {
     if (!m_db) return;
     leserAbschliessen(true);
+    halterLoesen();
+    sqlite3_finalize(m_halter);
+    m_halter = nullptr;
     finalizeAll();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -191,15 +194,56 @@ void SqlConnection::close()
 void SqlConnection::exec(const QString& sql)
 {
     if (!m_db) throw SqlError(QStringLiteral("Die Datenbank ist nicht geöffnet."));
-    // Any text may write (or end a transaction, or change the schema): the slots still reading finish first.
+    // Any text may write (or end a transaction, or change the schema): the slots still reading finish first, and a
+    // held read lock is let go for it.
     leserAbschliessen(false);
+    halterLoesen();
     char* err = nullptr;
     const QByteArray u = sql.toUtf8();
-    if (sqlite3_exec(m_db, u.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    const int rc = sqlite3_exec(m_db, u.constData(), nullptr, nullptr, &err);
+    if (m_leseSperren > 0) halterStellen();
+    if (rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : lastError(m_db);
         sqlite3_free(err);
         throw SqlError(msg);
     }
+}
+
+void SqlConnection::halterStellen()
+{
+    if (!m_db || m_halterSteht) return;
+    if (!m_halter) {
+        // A statement of its own, never handed out by prepare(), which would reset it.
+        const char* sql = "SELECT (SELECT 1 FROM sqlite_master LIMIT 1)";
+        if (sqlite3_prepare_v2(m_db, sql, -1, &m_halter, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_halter);
+            m_halter = nullptr;
+            return;
+        }
+    }
+    // Standing on its one row it keeps the read transaction open; one that cannot read holds nothing.
+    static quint64 epochen = 0;
+    if (sqlite3_step(m_halter) == SQLITE_ROW) {
+        m_halterSteht = true;
+        m_sperrEpoche = ++epochen;
+    } else
+        sqlite3_reset(m_halter);
+}
+
+void SqlConnection::halterLoesen()
+{
+    if (m_halter && m_halterSteht) sqlite3_reset(m_halter);
+    m_halterSteht = false;
+}
+
+SqlConnection::LeseSperre::LeseSperre(std::shared_ptr<SqlConnection> con) : m_con(std::move(con))
+{
+    if (m_con && m_con->m_leseSperren++ == 0) m_con->halterStellen();
+}
+
+SqlConnection::LeseSperre::~LeseSperre()
+{
+    if (m_con && m_con->m_leseSperren > 0 && --m_con->m_leseSperren == 0) m_con->halterLoesen();
 }
 
 void SqlConnection::leserAbschliessen(bool nurDiese)

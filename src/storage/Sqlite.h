@@ -91,6 +91,28 @@ public:
     // holds the write lock in a transaction of its own, where no other connection can commit.
     qint64 eigeneAenderungen() const;
 
+    // While a hold lives (holds nest), the connection keeps the database's read lock from one statement to the
+    // next: a statement of its own stands on a row of the schema. Without it every statement outside a
+    // transaction takes the lock and gives it back, asking the file system for the lock, the journal and the
+    // file's state each time; the many look-ups of one check then ask once. Rows written meanwhile are
+    // written as without it; exec() lets the lock go for its text and takes it again after.
+    // A number for the read lock held now by the holds (see LeseSperre), another one each time it is taken anew;
+    // 0 while none is held. While it stays the same no other connection can have written to the database, so
+    // what was read meanwhile, with eigeneAenderungen() unchanged, still stands.
+    quint64 leseSperreEpoche() const { return m_halterSteht ? m_sperrEpoche : 0; }
+
+    class LeseSperre
+    {
+    public:
+        explicit LeseSperre(std::shared_ptr<SqlConnection> con);
+        ~LeseSperre();
+        LeseSperre(const LeseSperre&) = delete;
+        LeseSperre& operator=(const LeseSperre&) = delete;
+
+    private:
+        std::shared_ptr<SqlConnection> m_con;
+    };
+
 private:
     void finalizeAll();
     // Rolls back whatever transaction SQLite holds open and forgets every level.
@@ -98,6 +120,13 @@ private:
     // The slots reading piece by piece on this database file (on this connection only, with nurDiese) read the
     // rest of their rows and let their statements go.
     void leserAbschliessen(bool nurDiese);
+    // The statement that holds the read lock while holds live, and whether it stands on its row.
+    void halterStellen();
+    void halterLoesen();
+    sqlite3_stmt* m_halter = nullptr;
+    bool m_halterSteht = false;
+    int m_leseSperren = 0;
+    quint64 m_sperrEpoche = 0;
     sqlite3_stmt* vorbereiten(const QString& sql);
     sqlite3* m_db = nullptr;
     QString m_file;
