@@ -42,12 +42,11 @@ QString ordnung(int k)
     return a.contains(QLatin1String("hrowID")) ? a : a + QStringLiteral(",hrowID");
 }
 
-// state.range(0): the log's size, range(1): the key, range(2): 1 page by page, 0 all rows at once.
-void BM_Lauf(benchmark::State& state)
+// A walk of the log of n QSOs in the order of key k, all rows at once (seiten false) or page by page.
+void lauf(benchmark::State& state, int n, int key, bool seiten)
 {
-    Log& l = log(int(state.range(0)));
-    const int key = int(state.range(1));
-    const enumDBLimitTyp limit = state.range(2) ? eDBLimitCache : eDBLimitAll;
+    Log& l = log(n);
+    const enumDBLimitTyp limit = seiten ? eDBLimitCache : eDBLimitAll;
     TdbContest t(enumContest::eContestQSO, l.nr);
     int64_t zeilen = 0;
     for (auto _ : state) {
@@ -61,23 +60,23 @@ void BM_Lauf(benchmark::State& state)
     if (zeilen != int64_t(l.n) * int64_t(state.iterations())) state.SkipWithError("not every QSO walked");
 }
 
-void BM_LaufFloor(benchmark::State& state)
+// Its floor: every column of the same rows in the same order through the key's own index, as the walk's pages
+// read them (the record number needs none), the record image decoded.
+void floor(benchmark::State& state, int n, int key)
 {
-    Log& l = log(int(state.range(0)));
-    const int key = int(state.range(1));
-    // Through the key's own index, as the walk's pages read it (the record number needs none).
+    Log& l = log(n);
     const QString index = QString::fromLatin1(schluessel()[key - 1].ausdruck).contains(QLatin1String("AUTOKEY"))
                               ? QString()
                               : QStringLiteral(" INDEXED BY %1_index%2").arg(l.tabelle).arg(key - 1);
     Stmt s(l.db, QStringLiteral("SELECT * FROM %1%2 ORDER BY %3").arg(l.tabelle, index, ordnung(key)));
-    const int n = sqlite3_column_count(s.st);
+    const int spalten = sqlite3_column_count(s.st);
     for (auto _ : state) {
         int64_t summe = 0;
         while (sqlite3_step(s.st) == SQLITE_ROW) {
-            for (int c = 0; c < n - 1; ++c)
+            for (int c = 0; c < spalten - 1; ++c)
                 summe += sqlite3_column_bytes(s.st, c);
-            TContLog q(QByteArray(static_cast<const char*>(sqlite3_column_blob(s.st, n - 1)),
-                                  sqlite3_column_bytes(s.st, n - 1)));
+            TContLog q(QByteArray(static_cast<const char*>(sqlite3_column_blob(s.st, spalten - 1)),
+                                  sqlite3_column_bytes(s.st, spalten - 1)));
             summe += q.Zeit();
         }
         sqlite3_reset(s.st);
@@ -85,31 +84,29 @@ void BM_LaufFloor(benchmark::State& state)
     }
 }
 
-void argumente(benchmark::internal::Benchmark* b, bool mitLimit)
+std::string name(const char* was, int n, int key, int seiten = -1)
+{
+    std::string r = std::string(was) + "/qsos:" + std::to_string(n) + "/key:" + std::to_string(key);
+    if (seiten >= 0) r += "/seiten:" + std::to_string(seiten);
+    return r;
+}
+
+// Each walk right after its floor, so that a change of the machine's load meets both alike.
+void anmelden()
 {
     for (int n : {20000, 100000})
         for (int k = 1; k <= int(schluessel().size()); ++k) {
-            if (mitLimit) {
-                b->Args({n, k, 0});
-                b->Args({n, k, 1});
-            } else {
-                b->Args({n, k});
-            }
+            benchmark::RegisterBenchmark(name("BM_LaufFloor", n, k).c_str(), floor, n, k)
+                ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime();
+            for (int seiten : {0, 1})
+                benchmark::RegisterBenchmark(name("BM_Lauf", n, k, seiten).c_str(), lauf, n, k, seiten != 0)
+                    ->Unit(benchmark::kMillisecond)
+                    ->MeasureProcessCPUTime();
         }
 }
 
 } // namespace
-
-BENCHMARK(BM_Lauf)
-    ->Apply([](benchmark::internal::Benchmark* b) { argumente(b, true); })
-    ->ArgNames({"qsos", "key", "seiten"})
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime();
-BENCHMARK(BM_LaufFloor)
-    ->Apply([](benchmark::internal::Benchmark* b) { argumente(b, false); })
-    ->ArgNames({"qsos", "key"})
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime();
 
 namespace {
 
@@ -123,8 +120,7 @@ public:
     {
         for (const Run& r : runs) {
             if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")) continue;
-            ms[r.run_name.function_name + "/" + r.run_name.args] =
-                r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
+            ms[r.run_name.function_name] = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -139,6 +135,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    anmelden();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Sammler s;
@@ -149,10 +146,9 @@ int main(int argc, char** argv)
     for (int k = 1; k <= int(schluessel().size()); ++k) {
         std::printf("%-4d %-32s", k, schluessel()[k - 1].ausdruck);
         for (int n : {20000, 100000}) {
-            const std::string f = "BM_LaufFloor/qsos:" + std::to_string(n) + "/key:" + std::to_string(k);
+            const std::string f = name("BM_LaufFloor", n, k);
             for (int seiten : {0, 1}) {
-                const std::string a = "BM_Lauf/qsos:" + std::to_string(n) + "/key:" + std::to_string(k) +
-                                      "/seiten:" + std::to_string(seiten);
+                const std::string a = name("BM_Lauf", n, k, seiten);
                 const double *x = s.wert(a), *y = s.wert(f);
                 if (x && y && *y > 0)
                     std::printf(" %12.2f", *x / *y);
@@ -162,21 +158,23 @@ int main(int argc, char** argv)
         }
         std::printf("\n");
     }
-    for (int seiten : {0, 1}) {
+    // Linear in the log: the walks of 100k against those of 20k, beside the same for their floors (the larger log
+    // no longer fits SQLite's page cache: the floor pays for that as well).
+    for (int seiten : {-1, 0, 1}) {
         double grob = 0, fein = 0;
         for (int k = 1; k <= int(schluessel().size()); ++k) {
-            const std::string a = "BM_Lauf/qsos:%d/key:" + std::to_string(k) + "/seiten:" + std::to_string(seiten);
-            char b1[128], b2[128];
-            std::snprintf(b1, sizeof b1, a.c_str(), 100000);
-            std::snprintf(b2, sizeof b2, a.c_str(), 20000);
-            const double *x = s.wert(b1), *y = s.wert(b2);
+            const char* was = seiten < 0 ? "BM_LaufFloor" : "BM_Lauf";
+            const double *x = s.wert(name(was, 100000, k, seiten)), *y = s.wert(name(was, 20000, k, seiten));
             if (x && y) {
                 grob += *x;
                 fein += *y;
             }
         }
         if (fein > 0)
-            std::printf("%s, every key: 100k / 20k = %.2f\n", seiten ? "page by page" : "all rows at once",
+            std::printf("%-18s every key: 100k / 20k = %.2f\n",
+                        seiten < 0 ? "floor,"
+                        : seiten   ? "page by page,"
+                                   : "all rows at once,",
                         grob / fein);
     }
     return 0;
