@@ -5,7 +5,9 @@
 #include "benchlog.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -127,9 +129,46 @@ void BM_SaveFloor(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_CallTick)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullCheckNewCall)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckFloor)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullCheckNewCall)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckFloor)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveWithScore)->Arg(20000)->Arg(100000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveFloor)->Arg(20000)->Arg(100000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+namespace {
+
+// Collects each benchmark's CPU time in microseconds under its name and argument for the ratios printed after
+// the runs (a repeated one with its median).
+class Sammler : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> us;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")) continue;
+            us[r.run_name.function_name + "/" + r.run_name.args] =
+                r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e6;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Sammler s;
+    benchmark::RunSpecifiedBenchmarks(&s);
+    benchmark::Shutdown();
+    std::printf("\nCPU time ratios (medians where repeated)\n");
+    for (const char* n : {"1000", "20000", "100000"}) {
+        const auto a = s.us.find(std::string("BM_FullCheckNewCall/") + n),
+                   b = s.us.find(std::string("BM_CheckFloor/") + n);
+        if (a != s.us.end() && b != s.us.end() && b->second > 0)
+            std::printf("BM_FullCheckNewCall / floor, %-7s %10.1f us / %8.1f us = %5.2f  (goal: at most 3)\n", n,
+                        a->second, b->second, a->second / b->second);
+    }
+    return 0;
+}

@@ -9,6 +9,8 @@
 #include "storage/Sqlite.h"
 
 #include <QSet>
+#include <algorithm>
+#include <vector>
 
 void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec,
                                                 uint8_t contesttyp, TArrLongint255& arrPunkte, TArrLongint255& arrQSO,
@@ -311,6 +313,36 @@ bool distriktMoeglich(ContestQSOAbbild& db, uint8_t bc, const std::function<bool
     return db.einDOK(bc, f);
 }
 
+// The record numbers a count walk has met: a bit per number (the numbers of a log lie close together), a set for
+// the few that lie far off.
+class GeseheneNummern
+{
+public:
+    bool contains(qint64 nr) const
+    {
+        if (nr >= 0 && nr < qint64(m_bits.size())) return m_bits[size_t(nr)];
+        return m_weit.contains(nr);
+    }
+    // Notes nr; false when it was met before.
+    bool merke(qint64 nr)
+    {
+        if (nr >= 0 && nr < kBitsHoechstens) {
+            if (nr >= qint64(m_bits.size())) m_bits.resize(std::max<size_t>(size_t(nr) + 1, m_bits.size() * 2));
+            if (m_bits[size_t(nr)]) return false;
+            m_bits[size_t(nr)] = true;
+            return true;
+        }
+        if (m_weit.contains(nr)) return false;
+        m_weit.insert(nr);
+        return true;
+    }
+
+private:
+    static constexpr qint64 kBitsHoechstens = qint64(1) << 24;
+    std::vector<bool> m_bits;
+    QSet<qint64> m_weit;
+};
+
 QChar modeCode(const TContLog& q)
 {
     return oModi ? oModi->GetModeCode(q.Mode()) : QChar();
@@ -377,14 +409,13 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
     // agree with its record or a value holds a character the key search reads as a pattern: such a jump is not
     // taken (the walk steps on from its last row instead), a row met again is not counted again and a value
     // already counted does not count twice.
-    QSet<qint64> gesehen;
+    GeseheneNummern gesehen;
     QSet<QString> gezaehlteWerte;
     while (ok) {
         const TContLog q = db.neuRecContestQSO;
         const QString value = wert();
         const qint64 nr = q.Nummer();
-        const bool wieder = gesehen.contains(nr);
-        gesehen.insert(nr);
+        const bool wieder = !gesehen.merke(nr);
         bool erzwungen = false;
         bool ende = false;
         if (!wieder && q.ZuBand_alt() == 0) {

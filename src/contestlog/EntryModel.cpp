@@ -598,6 +598,7 @@ void EntryModel::EditorInQSO()
 
 void EntryModel::CallChangePrim()
 {
+    const contestdb::LeseSperre sperre;
     EditorInQSO();
     const QString call = eintrag().CALL();
     if (call.size() < 2 || !u.regeln->GetWerteStd(*u.qso, *u.kopf, *u.rec, u.punkte)) {
@@ -615,6 +616,8 @@ void EntryModel::CallChangePrim()
 
 bool EntryModel::eCallExit(bool enter)
 {
+    // The check's many look-ups keep the database's read lock from one to the next.
+    const contestdb::LeseSperre sperre;
     neuerSchritt();
     EditorInQSO();
     const QString vorher = eintrag().CALL();
@@ -1317,6 +1320,7 @@ void EntryModel::BerechneAlleMultiesUndAnzQSO()
 
 void EntryModel::logOeffnen()
 {
+    const contestdb::LeseSperre sperre;
     TContestKopf k = u.kopf->getRecKopf();
     if (k.Nummer() <= 0) return;
     if (k._InArbeit() != 0) {
@@ -1712,8 +1716,9 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
             TMultiItem& m = Multies.at(kind, i);
             if (m.s.isEmpty() || m.s > wert) {
                 if (!m.s.isEmpty()) {
-                    for (int j = TMultiesArray::Werte; j > i; --j)
-                        Multies.at(kind, j) = Multies.at(kind, j - 1);
+                    // The values behind move up one place (moved, not copied); the last one drops out.
+                    TMultiItem* w = &Multies.at(kind, 1);
+                    std::move_backward(w + i - 1, w + TMultiesArray::Werte - 1, w + TMultiesArray::Werte);
                     // The marks behind the new value moved up with their values.
                     if (m_markeBis[kind] >= i) m_markeBis[kind] = std::min(m_markeBis[kind] + 1, TMultiesArray::Werte);
                 }
@@ -1761,8 +1766,9 @@ void EntryModel::nimmMultiZurueck(uint8_t kind)
     const QString w8 = NeuMulties[kind].left(8);
     for (int i = 1; i <= TMultiesArray::Werte; ++i) {
         if (Multies.at(kind, i).s != w8) continue;
-        for (int j = i; j < TMultiesArray::Werte; ++j)
-            Multies.at(kind, j) = Multies.at(kind, j + 1);
+        // The values behind move down one place (moved, not copied).
+        TMultiItem* w = &Multies.at(kind, 1);
+        std::move(w + i, w + TMultiesArray::Werte, w + i - 1);
         Multies.at(kind, TMultiesArray::Werte) = TMultiItem{};
         break;
     }
@@ -1786,6 +1792,7 @@ void EntryModel::nimmMultiZurueck(uint8_t kind)
 
 void EntryModel::WechsleBand(QChar was)
 {
+    const contestdb::LeseSperre sperre;
     NeueMultiesZuruecknehmen();
     aktBand = was;
     TContLog kopie = eintrag();
@@ -1806,6 +1813,7 @@ void EntryModel::WechsleBand(QChar was)
 
 void EntryModel::WechsleMode(const QString& mode)
 {
+    const contestdb::LeseSperre sperre;
     const TContestRec& r = *u.rec;
     aktMode = mode.left(6);
     NeueMultiesZuruecknehmen();

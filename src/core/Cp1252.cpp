@@ -73,6 +73,8 @@ QByteArray encodeLeft(const QString& text, qsizetype n)
 
 QChar upperChar(QChar c)
 {
+    // ASCII, the text of almost every line written, without the Unicode tables.
+    if (c.unicode() < 0x80) return c.unicode() >= u'a' && c.unicode() <= u'z' ? QChar(char16_t(c.unicode() - 0x20)) : c;
     if (c.unicode() == 0x00DF || c.unicode() == 0x00FF) {
         // ß has no single upper-case character; ÿ goes to Ÿ (U+0178), which cp1252 holds.
         return c.unicode() == 0x00FF ? QChar(char16_t(0x0178)) : c;

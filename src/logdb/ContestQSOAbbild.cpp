@@ -206,6 +206,12 @@ void ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z)
 
 int ContestQSOAbbild::zeileVonId(qint64 id) const
 {
+    // Record numbers mostly follow one another without a gap: the row at the number's distance from the first
+    // one is tried before the search.
+    if (!m_zeilen.empty()) {
+        const qint64 k = id - m_zeilen.front().id;
+        if (k >= 0 && k < qint64(m_zeilen.size()) && m_zeilen[size_t(k)].id == id) return int(k);
+    }
     const auto it =
         std::lower_bound(m_zeilen.begin(), m_zeilen.end(), id, [](const Zeile& z, qint64 v) { return z.id < v; });
     return (it != m_zeilen.end() && it->id == id) ? int(it - m_zeilen.begin()) : -1;

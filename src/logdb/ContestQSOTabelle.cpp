@@ -41,6 +41,27 @@ sqlite3_stmt* st(void* p)
     return static_cast<sqlite3_stmt*>(p);
 }
 
+// The rows of the value look-up made last, with what they answer for: the connection, its read lock and its
+// writes then, the statement and its values. Only the first rows are kept (a check mostly reads one).
+struct Gemerkt
+{
+    quint64 nr = 0, naechsteNr = 0;
+    const SqlConnection* con = nullptr;
+    quint64 epoche = 0;
+    qint64 aenderungen = -1;
+    QString sql;
+    QStringList werte;
+    std::vector<TContLog> zeilen;
+    bool ende = false;
+    qint64 antworten = 0;
+};
+
+Gemerkt& gemerkt()
+{
+    static thread_local Gemerkt g;
+    return g;
+}
+
 } // namespace
 
 ContestQSOTabelle::ContestQSOTabelle(int logNummer)
@@ -156,20 +177,80 @@ ContestQSOTabelle::Werte::Werte(ContestQSOTabelle& t, int key, const QList<QPair
         m_fehler = true;
         return;
     }
-    QString sql = QStringLiteral("SELECT hrowID, DatumS, Rec FROM ") + t.m_tab + QStringLiteral(" WHERE ");
-    for (int i = 0; i < gleich.size(); ++i) {
-        if (i > 0) sql += QStringLiteral(" AND ");
-        sql += QLatin1Char('(') + gleich[i].first + QStringLiteral(" = ?") + QString::number(i + 1) + QLatin1Char(')');
+    // The texts of the look-ups made last are kept: a check asks the same few again and again.
+    struct Text
+    {
+        QString tab;
+        int key = 0;
+        QStringList spalten;
+        QString sql;
+    };
+    static thread_local std::vector<Text> texte;
+    QStringList spalten;
+    spalten.reserve(gleich.size());
+    for (const auto& [spalte, wert] : gleich)
+        spalten << spalte;
+    const auto it = std::find_if(texte.begin(), texte.end(), [&](const Text& x) {
+        return x.key == key && x.tab == t.m_tab && x.spalten == spalten;
+    });
+    QString sql;
+    if (it != texte.end()) {
+        sql = it->sql;
+    } else {
+        sql = QStringLiteral("SELECT hrowID, DatumS, Rec FROM ") + t.m_tab + QStringLiteral(" WHERE ");
+        for (int i = 0; i < gleich.size(); ++i) {
+            if (i > 0) sql += QStringLiteral(" AND ");
+            sql +=
+                QLatin1Char('(') + gleich[i].first + QStringLiteral(" = ?") + QString::number(i + 1) + QLatin1Char(')');
+        }
+        sql += QStringLiteral(" ORDER BY ") + ordnungen[size_t(key - 1)];
+        if (texte.size() >= 32) texte.erase(texte.begin());
+        texte.push_back({t.m_tab, key, spalten, sql});
     }
-    sql += QStringLiteral(" ORDER BY ") + ordnungen[size_t(key - 1)];
+    m_con = t.m_con;
+    m_sql = sql;
+    for (const auto& [spalte, wert] : gleich)
+        m_werte << wert;
+    // The rows kept answer while the read lock taken for them is held and nothing has been written since.
+    Gemerkt& g = gemerkt();
+    const quint64 epoche = m_con->leseSperreEpoche();
+    if (epoche != 0 && g.con == m_con.get() && g.epoche == epoche && g.aenderungen == m_con->eigeneAenderungen() &&
+        g.sql == m_sql && g.werte == m_werte) {
+        m_merkNr = g.nr;
+        ++g.antworten;
+        return;
+    }
+    if (!starte()) return;
+    if (epoche != 0) {
+        g.nr = ++g.naechsteNr;
+        g.con = m_con.get();
+        g.epoche = epoche;
+        g.aenderungen = m_con->eigeneAenderungen();
+        g.sql = m_sql;
+        g.werte = m_werte;
+        g.zeilen.clear();
+        g.ende = false;
+        m_merkNr = g.nr;
+    }
+}
+
+bool ContestQSOTabelle::Werte::starte()
+{
     try {
-        sqlite3_stmt* s = t.m_con->prepare(sql);
-        for (int i = 0; i < gleich.size(); ++i)
-            bindeText(s, i + 1, gleich[i].second);
+        sqlite3_stmt* s = m_con->prepare(m_sql);
+        for (int i = 0; i < m_werte.size(); ++i)
+            bindeText(s, i + 1, m_werte[i]);
         m_st = s;
+        return true;
     } catch (const SqlError&) {
         m_fehler = true;
+        return false;
     }
+}
+
+qint64 ContestQSOTabelle::Werte::gemerkteAntworten()
+{
+    return gemerkt().antworten;
 }
 
 ContestQSOTabelle::Werte::~Werte()
@@ -179,12 +260,33 @@ ContestQSOTabelle::Werte::~Werte()
 
 bool ContestQSOTabelle::Werte::naechste(TContLog& q)
 {
-    if (!m_st || m_ende) return false;
+    if (m_ende || m_fehler) return false;
+    Gemerkt& g = gemerkt();
+    const bool meins = m_merkNr != 0 && g.nr == m_merkNr;
+    if (!m_st) {
+        // Answered from the kept rows, as far as they reach.
+        if (meins && m_gegeben < int(g.zeilen.size())) {
+            q = g.zeilen[size_t(m_gegeben++)];
+            return true;
+        }
+        if (meins && g.ende) {
+            m_ende = true;
+            return false;
+        }
+        // Further rows than were kept: the statement runs and steps past those given already.
+        if (!starte()) return false;
+        for (int i = 0; i < m_gegeben; ++i)
+            if (sqlite3_step(st(m_st)) != SQLITE_ROW) {
+                m_fehler = true;
+                return false;
+            }
+    }
     sqlite3_stmt* s = st(m_st);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_ROW) {
         m_ende = true;
         if (rc != SQLITE_DONE) m_fehler = true;
+        if (meins && rc == SQLITE_DONE && m_gegeben == int(g.zeilen.size())) g.ende = true;
         return false;
     }
     // As the table object reads a row: the image, the row id as the number, and for an image without its day
@@ -195,6 +297,8 @@ bool ContestQSOTabelle::Werte::naechste(TContLog& q)
         const QString ds = text(s, 1);
         if (!ds.isEmpty()) q.setDatum(contestdb::datumAusText(ds));
     }
+    if (meins && m_gegeben == int(g.zeilen.size()) && g.zeilen.size() < 64) g.zeilen.push_back(q);
+    ++m_gegeben;
     return true;
 }
 
@@ -392,3 +496,12 @@ bool contestdb::tabelleVorhanden(const QString& name)
     sqlite3_reset(s);
     return ja;
 }
+
+contestdb::LeseSperre::LeseSperre()
+{
+    if (oSQLiteDriverListe)
+        if (SqlConnectionPtr con = oSQLiteDriverListe->connection(eTreiberTabUserContest))
+            m_sperre = std::make_unique<SqlConnection::LeseSperre>(std::move(con));
+}
+
+contestdb::LeseSperre::~LeseSperre() = default;

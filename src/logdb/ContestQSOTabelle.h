@@ -4,6 +4,7 @@
 // record number. All of it runs on prepared statements of the contest database's own connection, so it sees
 // and joins the transaction in progress. A failing statement answers "nothing found" or false.
 #include "logdb/ContestRecords.h"
+#include "storage/Sqlite.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,8 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-class SqlConnection;
 
 class ContestQSOTabelle
 {
@@ -59,6 +58,9 @@ public:
     // object (its columns, rows of equal values by record number), as the table object's search for that value
     // and its steps on from the row found give them. One prepared statement, stepped a row at a time while the
     // object lives; nothing else may use the table's connection between two steps.
+    // While the database's read lock is held (SqlConnection::LeseSperre) and nothing is written, the rows of the
+    // look-up made last are kept: the same look-up again (a multiplier checked on each band in turn) gives them
+    // without a statement.
     class Werte
     {
     public:
@@ -70,11 +72,20 @@ public:
         bool naechste(TContLog& q);
         // The look-up could not be made or a step failed: its answers are not to be trusted.
         bool fehler() const { return m_fehler; }
+        // How many look-ups were answered from the rows kept (for the tests).
+        static qint64 gemerkteAntworten();
 
     private:
+        bool starte();
+        std::shared_ptr<SqlConnection> m_con;
+        QString m_sql;
+        QStringList m_werte;
         void* m_st = nullptr;
         bool m_fehler = false;
         bool m_ende = false;
+        // Rows handed out so far, and the kept rows this look-up reads from or adds to (0: none).
+        int m_gegeben = 0;
+        quint64 m_merkNr = 0;
     };
 
     // The stored record image of record number nr, with that number set; false when there is none.
@@ -123,4 +134,18 @@ private:
 namespace contestdb {
 // Whether a table of this name exists in the contest database.
 bool tabelleVorhanden(const QString& name);
+
+// While one lives, the contest database's read lock is kept from one look-up to the next (see
+// SqlConnection::LeseSperre): for the many look-ups of one check of an entry.
+class LeseSperre
+{
+public:
+    LeseSperre();
+    ~LeseSperre();
+    LeseSperre(const LeseSperre&) = delete;
+    LeseSperre& operator=(const LeseSperre&) = delete;
+
+private:
+    std::unique_ptr<SqlConnection::LeseSperre> m_sperre;
+};
 } // namespace contestdb

@@ -63,6 +63,16 @@ QString selText(uint8_t selektiert)
 
 QString tabellenName(enumContest art, int nummer)
 {
+    // The name of the log's QSO table is asked for by every look-up of a check: the last one is kept.
+    static thread_local int letzteNummer = -1;
+    static thread_local QString letzterName;
+    if (art == enumContest::eContestQSO || art == enumContest::eContestQSO2) {
+        if (nummer != letzteNummer || letzterName.isEmpty()) {
+            letzterName = QStringLiteral("PVLK") + QStringLiteral("%1").arg(nummer, 4, 10, QLatin1Char('0'));
+            letzteNummer = nummer;
+        }
+        return letzterName;
+    }
     const QString nr = QStringLiteral("%1").arg(nummer, 4, 10, QLatin1Char('0'));
     switch (art) {
     case enumContest::eContestKopf:

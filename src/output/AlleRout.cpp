@@ -152,6 +152,8 @@ QString feldAnStelle(const QString& zeile, int p)
 void TAlleRout::merkeNicht1252(const QString& zeile)
 {
     for (int i = 0; i < zeile.size(); ++i) {
+        // ASCII is Windows-1252 as it stands.
+        if (zeile.at(i).unicode() < 0x80) continue;
         bool ok = true;
         cp1252::fromChar(zeile.at(i), &ok);
         if (ok) continue;
@@ -165,11 +167,13 @@ QString TAlleRout::wertFuerDatei(const QString& s, bool semikolon, const TContLo
     QString r = s;
     int erste = -1;
     for (int i = 0; i < r.size(); ++i) {
-        QChar& c = r[i];
+        // Read without writing: the text is copied only where a character changes. Printable ASCII stays.
+        const QChar c = r.at(i);
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F && c != QLatin1Char(';')) continue;
         if (semikolon && c == QLatin1Char(';'))
-            c = QLatin1Char(',');
+            r[i] = QLatin1Char(',');
         else if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
+            r[i] = QLatin1Char(' ');
         else
             continue;
         if (erste < 0) erste = i;

@@ -101,6 +101,14 @@ void leseSpalte(sqlite3_stmt* st, int i, bool blobs, SqlZelle& z)
 // Cells beyond this many are given back after a large result instead of being kept for reuse.
 constexpr size_t kZellenBehalten = 4096;
 
+// The query slots whose statement is still being stepped for rows to come (a result read piece by piece),
+// in the one thread that uses the database.
+std::vector<QuerySlot*>& offeneLeser()
+{
+    static std::vector<QuerySlot*> l;
+    return l;
+}
+
 } // namespace
 
 QString sqlLiteral(const QString& s)
@@ -173,6 +181,10 @@ void SqlConnection::finalizeAll()
 void SqlConnection::close()
 {
     if (!m_db) return;
+    leserAbschliessen(true);
+    halterLoesen();
+    sqlite3_finalize(m_halter);
+    m_halter = nullptr;
     finalizeAll();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -182,24 +194,82 @@ void SqlConnection::close()
 void SqlConnection::exec(const QString& sql)
 {
     if (!m_db) throw SqlError(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    // Any text may write (or end a transaction, or change the schema): the slots still reading finish first, and a
+    // held read lock is let go for it.
+    leserAbschliessen(false);
+    halterLoesen();
     char* err = nullptr;
     const QByteArray u = sql.toUtf8();
-    if (sqlite3_exec(m_db, u.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    const int rc = sqlite3_exec(m_db, u.constData(), nullptr, nullptr, &err);
+    if (m_leseSperren > 0) halterStellen();
+    if (rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : lastError(m_db);
         sqlite3_free(err);
         throw SqlError(msg);
     }
 }
 
-sqlite3_stmt* SqlConnection::prepare(const QString& sql)
+void SqlConnection::halterStellen()
+{
+    if (!m_db || m_halterSteht) return;
+    if (!m_halter) {
+        // A statement of its own, never handed out by prepare(), which would reset it.
+        const char* sql = "SELECT (SELECT 1 FROM sqlite_master LIMIT 1)";
+        if (sqlite3_prepare_v2(m_db, sql, -1, &m_halter, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_halter);
+            m_halter = nullptr;
+            return;
+        }
+    }
+    // Standing on its one row it keeps the read transaction open; one that cannot read holds nothing.
+    static quint64 epochen = 0;
+    if (sqlite3_step(m_halter) == SQLITE_ROW) {
+        m_halterSteht = true;
+        m_sperrEpoche = ++epochen;
+    } else
+        sqlite3_reset(m_halter);
+}
+
+void SqlConnection::halterLoesen()
+{
+    if (m_halter && m_halterSteht) sqlite3_reset(m_halter);
+    m_halterSteht = false;
+}
+
+SqlConnection::LeseSperre::LeseSperre(std::shared_ptr<SqlConnection> con) : m_con(std::move(con))
+{
+    if (m_con && m_con->m_leseSperren++ == 0) m_con->halterStellen();
+}
+
+SqlConnection::LeseSperre::~LeseSperre()
+{
+    if (m_con && m_con->m_leseSperren > 0 && --m_con->m_leseSperren == 0) m_con->halterLoesen();
+}
+
+void SqlConnection::leserAbschliessen(bool nurDiese)
+{
+    const bool datei = !nurDiese && !m_file.isEmpty() && m_file != QLatin1String(":memory:");
+    for (;;) {
+        auto& l = offeneLeser();
+        const auto it = std::find_if(l.begin(), l.end(), [&](const QuerySlot* q) {
+            return q->m_con.get() == this || (datei && q->m_con && q->m_con->m_file == m_file);
+        });
+        if (it == l.end()) return;
+        QuerySlot* q = *it;
+        try {
+            q->ganzLesen();
+        } catch (const SqlError&) {
+            // A row that could not be read ends the slot's rows there; the statement is let go in any case.
+        }
+        q->lesenBeenden();
+    }
+}
+
+sqlite3_stmt* SqlConnection::vorbereiten(const QString& sql)
 {
     if (!m_db) throw SqlError(QStringLiteral("Die Datenbank ist nicht geöffnet."));
     auto it = m_cache.find(sql);
-    if (it != m_cache.end()) {
-        sqlite3_reset(it.value());
-        sqlite3_clear_bindings(it.value());
-        return it.value();
-    }
+    if (it != m_cache.end()) return it.value();
     const QByteArray u = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     // The byte length goes with the text, so no embedded character can cut it short.
@@ -211,9 +281,49 @@ sqlite3_stmt* SqlConnection::prepare(const QString& sql)
     if (!st) throw SqlError(QStringLiteral("leere Anweisung"));
     if (m_cache.size() >= 200) {
         // Keep the cache bounded; texts with changing offsets would otherwise pile up.
+        leserAbschliessen(true);
         finalizeAll();
     }
     m_cache.insert(sql, st);
+    return st;
+}
+
+sqlite3_stmt* SqlConnection::prepare(const QString& sql)
+{
+    sqlite3_stmt* st = vorbereiten(sql);
+    for (QuerySlot* q : offeneLeser())
+        if (q->m_offen == st) {
+            try {
+                q->ganzLesen();
+            } catch (const SqlError&) {
+            }
+            q->lesenBeenden();
+            break;
+        }
+    if (!sqlite3_stmt_readonly(st)) leserAbschliessen(false);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return st;
+}
+
+sqlite3_stmt* SqlConnection::prepareFuerLeser(const QString& sql, bool& eigene)
+{
+    sqlite3_stmt* st = vorbereiten(sql);
+    eigene =
+        std::any_of(offeneLeser().begin(), offeneLeser().end(), [st](const QuerySlot* q) { return q->m_offen == st; });
+    if (eigene) {
+        const QByteArray u = sql.toUtf8();
+        st = nullptr;
+        if (sqlite3_prepare_v2(m_db, u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK) {
+            const QString msg = lastError(m_db);
+            sqlite3_finalize(st);
+            throw SqlError(msg);
+        }
+        return st;
+    }
+    if (!sqlite3_stmt_readonly(st)) leserAbschliessen(false);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
     return st;
 }
 
@@ -321,10 +431,27 @@ void SqlConnection::rollback()
 // ---------------------------------------------------------------------------------------------------------
 // QuerySlot
 
-sqlite3_stmt* QuerySlot::prepareAndBind()
+QuerySlot::~QuerySlot()
+{
+    lesenBeenden();
+}
+
+void QuerySlot::setConnection(SqlConnectionPtr con)
+{
+    lesenBeenden();
+    m_con = std::move(con);
+}
+
+sqlite3_stmt* QuerySlot::prepareAndBind(bool fuerLeser)
 {
     if (!m_con) throw SqlError(QStringLiteral("keine Verbindung"));
-    sqlite3_stmt* st = m_con->prepare(m_sql);
+    sqlite3_stmt* st = fuerLeser ? m_con->prepareFuerLeser(m_sql, m_offenEigene) : m_con->prepare(m_sql);
+    binde(st);
+    return st;
+}
+
+void QuerySlot::binde(sqlite3_stmt* st)
+{
     if (st != m_namenVon || m_sql != m_namenSql) {
         const int n = sqlite3_bind_parameter_count(st);
         m_paramNamen.assign(size_t(n), QString());
@@ -336,7 +463,8 @@ sqlite3_stmt* QuerySlot::prepareAndBind()
             else
                 m_paramNamen[size_t(i - 1)] = QString::fromUtf8(nm + 1); // without ':'
         }
-        m_namenVon = st;
+        // A statement of the slot's own is finalized after its walk: the names are kept for the kept one only.
+        m_namenVon = m_offenEigene ? nullptr : st;
         m_namenSql = m_sql;
     }
     const int n = int(m_paramNamen.size());
@@ -353,14 +481,15 @@ sqlite3_stmt* QuerySlot::prepareAndBind()
         auto it = m_params.constFind(name);
         if (it != m_params.constEnd()) bindValue(st, i, it.value());
     }
-    return st;
 }
 
-void QuerySlot::open()
+void QuerySlot::open(Lesen art)
 {
     if (vorAenderung) vorAenderung();
     close();
-    sqlite3_stmt* st = prepareAndBind();
+    m_offenEigene = false;
+    sqlite3_stmt* st = prepareAndBind(art == Lesen::Stueckweise);
+    m_stueckweise = art == Lesen::Stueckweise;
     const int nc = sqlite3_column_count(st);
     // A result with the columns of the one before shares its name list instead of building it again.
     bool gleich = nc == m_lastNamesUtf8.size();
@@ -379,22 +508,98 @@ void QuerySlot::open()
         ++m_layoutId;
     }
     m_idCol = fieldIndex(QStringLiteral("hrowID"));
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    m_offen = st;
+    m_vorgelesen = false;
+    // A piece is as many rows as the cells kept for reuse hold (at most 256), so that a walk reads every piece
+    // into the same storage.
+    m_stueck = std::clamp(int(kZellenBehalten) / std::max(1, nc), 64, 256);
+    try {
+        leseZeilen(m_stueckweise ? m_stueck : -1);
+    } catch (const SqlError&) {
+        m_rowCount = 0;
+        throw;
+    }
+    anmelden();
+    m_active = true;
+    first();
+}
+
+void QuerySlot::leseZeilen(int bis)
+{
+    sqlite3_stmt* st = m_offen;
+    if (!st) return;
+    const int nc = int(m_names.size());
+    int rc = m_vorgelesen ? SQLITE_ROW : sqlite3_step(st);
+    m_vorgelesen = false;
+    while (rc == SQLITE_ROW) {
+        if (bis >= 0 && m_rowCount >= bis) {
+            // The statement stands on the first row of the next piece.
+            m_vorgelesen = true;
+            m_zaehler.schritte += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
+            return;
+        }
         const size_t ab = size_t(m_rowCount) * size_t(nc);
         if (m_cells.size() < ab + size_t(nc)) m_cells.resize(ab + size_t(nc));
         for (int i = 0; i < nc; ++i)
             leseSpalte(st, i, m_fetchBlobs, m_cells[ab + size_t(i)]);
         ++m_rowCount;
+        ++m_zaehler.zeilen;
+        m_zaehler.gehaltenMax = std::max(m_zaehler.gehaltenMax, m_rowCount);
+        rc = sqlite3_step(st);
     }
     const QString err = rc == SQLITE_DONE ? QString() : lastError(m_con->handle());
-    sqlite3_reset(st);
-    if (!err.isEmpty()) {
-        m_rowCount = 0;
-        throw SqlError(err);
+    m_zaehler.schritte += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
+    lesenBeenden();
+    if (!err.isEmpty()) throw SqlError(err);
+}
+
+void QuerySlot::lesenBeenden()
+{
+    if (!m_offen) return;
+    auto& l = offeneLeser();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    if (m_offenEigene)
+        sqlite3_finalize(m_offen);
+    else
+        sqlite3_reset(m_offen);
+    m_offen = nullptr;
+    m_offenEigene = false;
+    m_vorgelesen = false;
+}
+
+void QuerySlot::anmelden()
+{
+    auto& l = offeneLeser();
+    if (m_offen && std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
+}
+
+void QuerySlot::vonVorn(int bis)
+{
+    // The rows before the held piece were given up: the statement runs again from its start (prepared again
+    // when it has been let go at the result's end). Before anything is written to the database the slots still
+    // reading read their rest, so while the statement is open the rows are the same as at first.
+    if (vorAenderung) vorAenderung();
+    if (m_offen)
+        sqlite3_reset(m_offen);
+    else
+        m_offen = prepareAndBind(true);
+    m_vorgelesen = false;
+    m_basis = 0;
+    m_rowCount = 0;
+    leseZeilen(bis);
+    anmelden();
+}
+
+void QuerySlot::ganzLesen()
+{
+    if (m_basis == 0) {
+        // Every row so far is held: the rest goes behind them.
+        if (m_offen) leseZeilen(-1);
+        return;
     }
-    m_active = true;
-    first();
+    const int pos = m_pos < 0 ? -1 : m_basis + m_pos;
+    vonVorn(-1);
+    m_pos = pos < m_rowCount ? pos : m_rowCount - 1;
 }
 
 int QuerySlot::execSql()
@@ -415,6 +620,9 @@ int QuerySlot::execSql()
 void QuerySlot::close()
 {
     if (vorAenderung) vorAenderung();
+    lesenBeenden();
+    m_stueckweise = false;
+    m_basis = 0;
     m_rowCount = 0;
     m_angehaengt = 0;
     if (m_cells.size() > kZellenBehalten) {
@@ -430,8 +638,16 @@ void QuerySlot::close()
     m_edit = Edit::None;
 }
 
+int QuerySlot::rowCount()
+{
+    ganzLesen();
+    return m_rowCount;
+}
+
 void QuerySlot::first()
 {
+    // The first rows were given up: the statement starts again and reads its first piece.
+    if (m_basis > 0) vonVorn(m_stueck);
     m_pos = m_rowCount == 0 ? -1 : 0;
     m_bof = true;
     m_eof = m_rowCount == 0;
@@ -439,6 +655,7 @@ void QuerySlot::first()
 
 void QuerySlot::last()
 {
+    ganzLesen();
     m_pos = m_rowCount - 1;
     m_eof = true;
     m_bof = m_rowCount == 0;
@@ -450,6 +667,14 @@ void QuerySlot::next()
     if (m_pos + 1 < m_rowCount) {
         ++m_pos;
         m_bof = false;
+    } else if (m_offen && m_pos == m_rowCount - 1) {
+        // The next piece takes the place of this one (the statement stands on its first row).
+        if (vorAenderung) vorAenderung();
+        m_basis += m_rowCount;
+        m_rowCount = 0;
+        leseZeilen(m_stueck);
+        m_pos = 0;
+        m_bof = false;
     } else {
         m_eof = true;
     }
@@ -458,6 +683,7 @@ void QuerySlot::next()
 void QuerySlot::prior()
 {
     if (m_rowCount == 0) return;
+    if (m_pos == 0 && m_basis > 0) ganzLesen();
     if (m_pos > 0) {
         --m_pos;
         m_eof = false;
@@ -468,6 +694,7 @@ void QuerySlot::prior()
 
 void QuerySlot::moveTo(int pos)
 {
+    ganzLesen();
     if (m_rowCount == 0) return;
     m_pos = qBound(0, pos, m_rowCount - 1);
     m_bof = m_eof = false;
@@ -475,6 +702,7 @@ void QuerySlot::moveTo(int pos)
 
 bool QuerySlot::locate(qint64 id)
 {
+    ganzLesen();
     const int c = m_idCol;
     if (c < 0) return false;
     for (int i = 0; i < m_rowCount; ++i) {
@@ -560,6 +788,7 @@ bool QuerySlot::requery(const QString& sql)
 
 void QuerySlot::append()
 {
+    ganzLesen();
     if (vorAenderung) vorAenderung();
     // The rows appended before are written already: they make room for this one.
     m_rowCount -= m_angehaengt;
@@ -573,6 +802,7 @@ void QuerySlot::append()
 
 void QuerySlot::edit()
 {
+    ganzLesen();
     if (vorAenderung) vorAenderung();
     if (!hasRow()) throw SqlError(QStringLiteral("Kein aktueller Datensatz"));
     m_edit = Edit::Edit;

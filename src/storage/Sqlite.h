@@ -1,8 +1,9 @@
 #pragma once
 // Our own thin layer over the sqlite3 C API: a connection with a transaction depth counter and a cache of
-// prepared statements, and the query slot with the data-set behaviour the drivers rely on (all rows of a
-// statement held in memory, a cursor with at-start and at-end flags, locate by hrowID, named parameters
-// that survive a change of statement text, appending and editing rows).
+// prepared statements, and the query slot with the data-set behaviour the drivers rely on (the rows of a
+// statement held in memory, or read a piece at a time as the cursor moves on, a cursor with at-start and
+// at-end flags, locate by hrowID, named parameters that survive a change of statement text, appending and
+// editing rows).
 #include "storage/RowSource.h"
 
 #include <QHash>
@@ -25,6 +26,8 @@ public:
     explicit SqlError(const QString& msg) : std::runtime_error(msg.toStdString()), message(msg) {}
     QString message;
 };
+
+class QuerySlot;
 
 class SqlConnection
 {
@@ -50,7 +53,16 @@ public:
     void exec(const QString& sql);
     // A prepared statement for the text, reused while the text is unchanged. The statement is reset and
     // its bindings cleared before it is handed out. Raises SqlError.
+    // Query slots that read their rows a piece at a time keep a statement stepping between calls (see
+    // QuerySlot::Lesen). Before a statement that writes is handed out, before exec() and before the
+    // connection closes, every such slot on the same database file reads the rest of its rows, so that they
+    // stay the rows of the database as it stood when the slot ran its query; a slot stepping the very
+    // statement asked for here does the same before it is reset.
     sqlite3_stmt* prepare(const QString& sql);
+    // The statement for a slot that goes on stepping it between calls: the kept one for the text, unless
+    // another such slot steps that one now; then one of its own (eigene), which the slot finalizes when it
+    // is done with it. Raises SqlError.
+    sqlite3_stmt* prepareFuerLeser(const QString& sql, bool& eigene);
     qint64 lastInsertRowId() const;
     int changes() const;
 
@@ -79,10 +91,43 @@ public:
     // holds the write lock in a transaction of its own, where no other connection can commit.
     qint64 eigeneAenderungen() const;
 
+    // While a hold lives (holds nest), the connection keeps the database's read lock from one statement to the
+    // next: a statement of its own stands on a row of the schema. Without it every statement outside a
+    // transaction takes the lock and gives it back, asking the file system for the lock, the journal and the
+    // file's state each time; the many look-ups of one check then ask once. Rows written meanwhile are
+    // written as without it; exec() lets the lock go for its text and takes it again after.
+    // A number for the read lock held now by the holds (see LeseSperre), another one each time it is taken anew;
+    // 0 while none is held. While it stays the same no other connection can have written to the database, so
+    // what was read meanwhile, with eigeneAenderungen() unchanged, still stands.
+    quint64 leseSperreEpoche() const { return m_halterSteht ? m_sperrEpoche : 0; }
+
+    class LeseSperre
+    {
+    public:
+        explicit LeseSperre(std::shared_ptr<SqlConnection> con);
+        ~LeseSperre();
+        LeseSperre(const LeseSperre&) = delete;
+        LeseSperre& operator=(const LeseSperre&) = delete;
+
+    private:
+        std::shared_ptr<SqlConnection> m_con;
+    };
+
 private:
     void finalizeAll();
     // Rolls back whatever transaction SQLite holds open and forgets every level.
     void alleEbenenVerwerfen();
+    // The slots reading piece by piece on this database file (on this connection only, with nurDiese) read the
+    // rest of their rows and let their statements go.
+    void leserAbschliessen(bool nurDiese);
+    // The statement that holds the read lock while holds live, and whether it stands on its row.
+    void halterStellen();
+    void halterLoesen();
+    sqlite3_stmt* m_halter = nullptr;
+    bool m_halterSteht = false;
+    int m_leseSperren = 0;
+    quint64 m_sperrEpoche = 0;
+    sqlite3_stmt* vorbereiten(const QString& sql);
     sqlite3* m_db = nullptr;
     QString m_file;
     int m_depth = 0;
@@ -121,6 +166,9 @@ class QuerySlot : public IRowSource
 {
 public:
     explicit QuerySlot(SqlConnectionPtr con) : m_con(std::move(con)) {}
+    ~QuerySlot() override;
+    QuerySlot(const QuerySlot&) = delete;
+    QuerySlot& operator=(const QuerySlot&) = delete;
 
     // Setting a different text forgets the positional values (they belong to the text they were given for).
     void setSql(const QString& sql)
@@ -129,7 +177,7 @@ public:
         m_sql = sql;
     }
     const QString& sql() const { return m_sql; }
-    void setConnection(SqlConnectionPtr con) { m_con = std::move(con); }
+    void setConnection(SqlConnectionPtr con);
 
     // Named parameters (name without the colon); they keep their values when the text changes.
     void setParam(const QString& name, const QVariant& value) { m_params[name] = value; }
@@ -139,19 +187,35 @@ public:
     // True when the current text names at least one parameter.
     bool hasParams() const { return m_sql.contains(QLatin1Char(':')); }
 
-    // Runs the text as a query and holds all its rows; the cursor stands on the first row. Raises SqlError.
-    void open();
+    // How open() reads the rows of its result. Alle reads every row at once. Stueckweise reads a piece of
+    // rows and the next piece when the cursor moves past it, the statement stepping on in between; the rows
+    // before the current piece are given up, so a walk over a large result holds one piece of it. Such a
+    // result still answers as one read at once: what needs rows no longer or not yet held (rowCount, last,
+    // moveTo, locate, prior before the piece, first after it, edit, append) reads the whole result first,
+    // and before anything is written to its database the rest is read (see SqlConnection::prepare).
+    enum class Lesen { Alle, Stueckweise };
+    // Runs the text as a query and holds its rows; the cursor stands on the first row. Raises SqlError.
+    void open(Lesen art = Lesen::Alle);
     // Runs the text as a statement without rows; answers the rows affected. The held rows are dropped.
     int execSql();
     void close();
     bool isActive() const { return m_active; }
 
     // Cursor, as a data set moves: before the first row sets at-start and stays there, past the last row
-    // sets at-end and stays there; an empty result has both set.
-    int rowCount() const { return m_rowCount; }
-    int recNo() const { return m_pos; } // 0-based, -1 without rows
+    // sets at-end and stays there; an empty result has both set. Row numbers count from the result's first
+    // row, also where rows before the current piece have been given up.
+    int rowCount();
+    int recNo() const { return m_pos < 0 ? -1 : m_basis + m_pos; } // 0-based, -1 without rows
     bool bof() const { return m_bof; }
     bool eof() const { return m_eof; }
+    // Whether a row follows the current one (held, or still to be read).
+    bool hatNaechste() const { return hasRow() && (m_pos + 1 < m_rowCount || m_offen); }
+    // The rows of the result read so far (all of them once it has been read to its end).
+    int gelesen() const { return m_basis + m_rowCount; }
+    // Whether the result was opened to be read piece by piece (also once it has been read to its end).
+    bool stueckweiseGeoeffnet() const { return m_stueckweise; }
+    // Reads the rest of a result read piece by piece, so that every row of it is held.
+    void ganzLesen();
     void first();
     void last();
     void next();
@@ -160,6 +224,17 @@ public:
     // Makes the first held row whose hrowID equals id current.
     bool locate(qint64 id);
 
+    // What the slot has read: rows taken from SQLite, the statement steps SQLite made for them (rows it read
+    // and passed over included) and the most rows held at one time. Tests check a walk's cost with them.
+    struct Zaehler
+    {
+        qint64 zeilen = 0;
+        qint64 schritte = 0;
+        int gehaltenMax = 0;
+    };
+    const Zaehler& zaehler() const { return m_zaehler; }
+    void zaehlerNullen() { m_zaehler = Zaehler{}; }
+
     // Index of the hrowID column in the held result, -1 when it has none.
     int idColumn() const { return m_idCol; }
     // Changes whenever a result with other columns (names or order) than the one before is held, so that a
@@ -167,9 +242,11 @@ public:
     quint64 layoutId() const { return m_layoutId; }
     // The held value of field i in the current row, read in place; nullptr outside a row or the fields.
     const SqlZelle* cell(int i) const { return hasRow() && i >= 0 && i < m_names.size() ? &zelle(m_pos, i) : nullptr; }
-    // The held value of field i in row r (0-based), whichever row is current; nullptr outside the rows or fields.
+    // The held value of field i in row r (0-based, as recNo counts), whichever row is current; nullptr outside
+    // the held rows or the fields.
     const SqlZelle* cellAt(int r, int i) const
     {
+        r -= m_basis;
         return r >= 0 && r < m_rowCount && i >= 0 && i < m_names.size() ? &zelle(r, i) : nullptr;
     }
     // The current row's hrowID, 0 when it has none.
@@ -205,7 +282,27 @@ public:
     bool requery(const QString& sql) override;
 
 private:
-    sqlite3_stmt* prepareAndBind();
+    friend class SqlConnection;
+    sqlite3_stmt* prepareAndBind(bool fuerLeser = false);
+    void binde(sqlite3_stmt* st);
+    // Reads rows of the open statement behind the held ones, at most bis rows held in all (-1: to the end);
+    // ends the statement when it is done. Raises SqlError.
+    void leseZeilen(int bis);
+    // Ends the statement still being stepped (without reading on).
+    void lesenBeenden();
+    // Runs the statement again from its first row and reads at most bis rows (-1: all).
+    void vonVorn(int bis);
+    void anmelden();
+    // The statement still being stepped for the rows after the held ones (null once every row is read), whether
+    // it is the slot's own (not the connection's kept one) and whether it stands on a row not yet taken.
+    sqlite3_stmt* m_offen = nullptr;
+    bool m_offenEigene = false;
+    bool m_vorgelesen = false;
+    bool m_stueckweise = false;
+    // Row number of the first held row: the rows before it have been given up.
+    int m_basis = 0;
+    int m_stueck = 0; // rows per piece
+    Zaehler m_zaehler;
     SqlConnectionPtr m_con;
     // The parameter names of the statement bound last (empty for a nameless "?"), so that a statement run
     // again and again binds without reading its names each time.

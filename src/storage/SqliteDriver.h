@@ -282,6 +282,10 @@ protected:
         // Whether a key column of the selection's key holds NULL anywhere in the table (-1: not looked yet;
         // looked up once per selection, only when a page before the held rows is fetched).
         int nullImSchluessel = -1;
+        // The row (hrowID) with which a page read as the rest of a run of equal key values ended, the run's
+        // last row, and the direction of that page: the page after it starts at the next key values.
+        qint64 laufEndeBei = -1;
+        bool laufEndeVorwaerts = true;
         // Where getPRec finds each column in the slot's result, kept while the result's columns stay the
         // same (layoutId of the query slot; 0 = not worked out yet): position i of the column list reads
         // result field spalten[i] (-1 when the result has no such field).
@@ -307,7 +311,7 @@ protected:
     void fehler(const SqlError& e);
     void fehlerAndere(const std::exception& e);
     bool ersteZeileNehmen();
-    bool oeffneUndErsteZeile(const QString& S, bool& ok);
+    bool oeffneUndErsteZeile(const QString& S, bool& ok, QuerySlot::Lesen art = QuerySlot::Lesen::Alle);
     QString spaltenKlauseln(bool mitIndex) const;
     bool zeileStehtAuf(bool ok);
     bool seiteHolen(int index, int offset, int anzahl, bool desc, QString& S);
@@ -316,6 +320,9 @@ protected:
     // selection can't be paged by key (grouped, or the key or its values are not at hand).
     bool seiteNachSchluessel(int index, bool vorwaerts, QString& S, bool& moeglich);
     bool schluesselHatNull(int index, const QStringList& spalten);
+    // How many leading columns of a key (its fields felder in the held result) the rows held nearest the current
+    // row share with it: a run of equal key values that the next page goes on with. 0 when few rows are held.
+    static int schluesselLauf(const QuerySlot& q, const std::vector<int>& felder);
     // True when trace lines go anywhere; the hot paths build their trace text only then.
     bool monitorAn() const;
     void spaltenZuordnen(Slot& s);
@@ -361,6 +368,6 @@ protected:
     // True while the kept count was taken at the database's present state.
     bool zahlAktuell() const { return FDConnection && iusedrecs_stand == FDConnection->stand(); }
     // Runs the slot's statement and notes where the database stood.
-    void oeffnen(Slot& s);
+    void oeffnen(Slot& s, QuerySlot::Lesen art = QuerySlot::Lesen::Alle);
     int m_fehlerZahl = 0;
 };

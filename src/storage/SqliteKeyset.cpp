@@ -45,6 +45,21 @@ bool keysetBrauchtNullPruefung(const std::vector<TKeysetSpalte>& spalten, bool v
     return false;
 }
 
+bool keysetAlsZeilenwert(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, bool vorwaerts,
+                         bool keineNull)
+{
+    const size_t n = qMin(spalten.size(), werte.size());
+    if (n == 0) return false;
+    // Descending in the order of this fetch?
+    const auto ab = [&](size_t i) { return spalten[i].desc == vorwaerts; };
+    bool einheitlich = true, mitNull = false;
+    for (size_t i = 0; i < n; ++i) {
+        einheitlich = einheitlich && ab(i) == ab(0);
+        mitNull = mitNull || werte[i].isNull();
+    }
+    return einheitlich && !mitNull && (!ab(0) || keineNull);
+}
+
 QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, bool vorwaerts,
                         bool mitGleich, bool keineNull, std::vector<QVariant>& gebunden)
 {
@@ -53,12 +68,7 @@ QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::ve
     if (n == 0) return mitGleich ? QStringLiteral("(1)") : QStringLiteral("(0)");
     // Descending in the order of this fetch?
     const auto ab = [&](size_t i) { return spalten[i].desc == vorwaerts; };
-    bool einheitlich = true, mitNull = false;
-    for (size_t i = 0; i < n; ++i) {
-        einheitlich = einheitlich && ab(i) == ab(0);
-        mitNull = mitNull || werte[i].isNull();
-    }
-    if (einheitlich && !mitNull && (!ab(0) || keineNull)) {
+    if (keysetAlsZeilenwert(spalten, werte, vorwaerts, keineNull)) {
         QStringList namen, fragen;
         for (size_t i = 0; i < n; ++i) {
             namen << spalten[i].name;
@@ -112,6 +122,42 @@ QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::ve
         gebunden.insert(gebunden.begin(), werte.front());
     }
     return cond;
+}
+
+QString keysetStueck(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, size_t j,
+                     bool vorwaerts, bool keineNull, std::vector<QVariant>& gebunden)
+{
+    gebunden.clear();
+    if (j >= spalten.size() || j >= werte.size()) return QString();
+    QStringList und;
+    for (size_t i = 0; i < j; ++i) {
+        if (werte[i].isNull()) {
+            und << spalten[i].name + QStringLiteral(" IS NULL");
+        } else {
+            und << spalten[i].name + QStringLiteral(" = ?");
+            gebunden.push_back(werte[i]);
+        }
+    }
+    const TKeysetSpalte& sp = spalten[j];
+    // Descending in the order of this fetch: NULL sorts last there, first in ascending order.
+    if (sp.desc != vorwaerts) {
+        if (werte[j].isNull())
+            und << sp.name + QStringLiteral(" IS NOT NULL");
+        else {
+            und << sp.name + QStringLiteral(" > ?");
+            gebunden.push_back(werte[j]);
+        }
+    } else {
+        if (werte[j].isNull()) {
+            gebunden.clear();
+            return QString();
+        }
+        und << (keineNull
+                    ? sp.name + QStringLiteral(" < ?")
+                    : QLatin1Char('(') + sp.name + QStringLiteral(" < ? OR ") + sp.name + QStringLiteral(" IS NULL)"));
+        gebunden.push_back(werte[j]);
+    }
+    return QLatin1Char('(') + und.join(QStringLiteral(" AND ")) + QLatin1Char(')');
 }
 
 QString naechsterPraefix(const QString& t)

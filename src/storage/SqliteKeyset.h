@@ -29,6 +29,20 @@ QString keysetOrder(const std::vector<TKeysetSpalte>& spalten, bool vorwaerts);
 QString keysetBedingung(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, bool vorwaerts,
                         bool mitGleich, bool keineNull, std::vector<QVariant>& gebunden);
 
+// Whether keysetBedingung writes its condition as one row-value comparison (see there).
+bool keysetAlsZeilenwert(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, bool vorwaerts,
+                         bool keineNull);
+
+// One piece of the rows after the given key values (one for each column, hrowID included) in the order of the
+// fetch: the rows whose first j columns equal the values and whose column j comes after its value. The pieces
+// for j = size - 1 down to 0 follow one another in the order of the fetch and together are every row after the
+// values; each is one range of the key's index, so that it is found by a seek and never by passing over the
+// rows before it. Empty when the piece holds no row (nothing follows NULL in descending order). keineNull tells
+// that no key column holds NULL: a descending comparison then leaves NULL out. The values to bind, in the order
+// of the "?" in the text, go to gebunden.
+QString keysetStueck(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, size_t j,
+                     bool vorwaerts, bool keineNull, std::vector<QVariant>& gebunden);
+
 // True when a fetch in this direction compares any column descending, so that a NULL could follow a row.
 bool keysetBrauchtNullPruefung(const std::vector<TKeysetSpalte>& spalten, bool vorwaerts);
 

@@ -84,8 +84,8 @@ bool TSqLiteDriver::ersteZeileNehmen()
 {
     Slot& s = slot();
     s.q->first();
-    const bool ok = s.q->rowCount() > 0;
-    if (ok) s.aktqref = s.q->rowCount();
+    const bool ok = s.q->hasRow();
+    if (ok) s.aktqref = s.q->gelesen();
     s.desc = false;
     s.pageStart = 0;
     s.nachRef = false;
@@ -118,7 +118,9 @@ bool TSqLiteDriver::Erste(int index, bool NurErste, bool MitCacheLimit, const QS
     }
     S += QLatin1Char(';');
     bool ok;
-    if (!oeffneUndErsteZeile(S, ok)) return false;
+    // All rows of the selection are read a piece at a time as the walk goes on, not held at once.
+    const QuerySlot::Lesen art = !NurErste && !MitCacheLimit ? QuerySlot::Lesen::Stueckweise : QuerySlot::Lesen::Alle;
+    if (!oeffneUndErsteZeile(S, ok, art)) return false;
     Slot& s = slot();
     if (monitorAn())
         SQLMonitorZeile(QStringLiteral("erste (%1)").arg(aktFDQuery),
@@ -252,6 +254,7 @@ bool TSqLiteDriver::seiteNachSchluessel(int index, bool vorwaerts, QString& S, b
     }
     std::vector<QVariant> werte;
     werte.reserve(spalten.size());
+    std::vector<int> felder;
     QStringList namen;
     for (const TKeysetSpalte& sp : spalten) {
         const bool id = sp.name.compare(QLatin1String("hrowID"), Qt::CaseInsensitive) == 0;
@@ -259,6 +262,7 @@ bool TSqLiteDriver::seiteNachSchluessel(int index, bool vorwaerts, QString& S, b
         if (fi < 0) return false;
         const SqlZelle* z = q.cell(fi);
         werte.push_back(z ? z->alsVariant() : QVariant());
+        felder.push_back(fi);
         if (!id) namen << sp.name;
     }
     moeglich = true;
@@ -266,25 +270,70 @@ bool TSqLiteDriver::seiteNachSchluessel(int index, bool vorwaerts, QString& S, b
         s.nachRef = false;
         aktwhere.clear();
     }
-    std::vector<QVariant> gebunden;
     const bool keineNull = !keysetBrauchtNullPruefung(spalten, vorwaerts) || !schluesselHatNull(index, namen);
-    const QString cond = keysetBedingung(spalten, werte, vorwaerts, false, keineNull, gebunden);
-    const QString text = QStringLiteral("SELECT * FROM ") + TabelleName + AufbauOrder(index, QString(), true, false) +
+    const QString vorn = QStringLiteral("SELECT * FROM ") + TabelleName + AufbauOrder(index, QString(), true, false) +
                          QStringLiteral(" WHERE ") +
-                         (bedingung.isEmpty() ? cond : QLatin1Char('(') + bedingung + QStringLiteral(") AND ") + cond) +
-                         QStringLiteral(" ORDER BY ") + keysetOrder(spalten, vorwaerts) + QStringLiteral(" LIMIT ") +
-                         QString::number(cacheLimit);
-    if (monitorAn()) {
-        QStringList w;
-        for (const QVariant& v : gebunden)
-            w << (v.isNull() ? QStringLiteral("NULL") : wertText(v));
-        S = text + QStringLiteral(" [") + w.join(QLatin1Char(',')) + QLatin1Char(']');
+                         (bedingung.isEmpty() ? QString() : QLatin1Char('(') + bedingung + QStringLiteral(") AND "));
+    const QString hinten = QStringLiteral(" ORDER BY ") + keysetOrder(spalten, vorwaerts) + QStringLiteral(" LIMIT ") +
+                           QString::number(cacheLimit);
+    // Runs one page statement; true when it found rows.
+    auto seite = [&](const QString& cond, std::vector<QVariant>& gebunden) {
+        const QString text = vorn + cond + hinten;
+        if (monitorAn()) {
+            QStringList w;
+            for (const QVariant& v : gebunden)
+                w << (v.isNull() ? QStringLiteral("NULL") : wertText(v));
+            S = text + QStringLiteral(" [") + w.join(QLatin1Char(',')) + QLatin1Char(']');
+        }
+        s.altsqltext.clear();
+        q.setSql(text + QLatin1Char(';'));
+        q.setPositional(std::move(gebunden));
+        q.open();
+        return q.rowCount() > 0;
+    };
+    std::vector<QVariant> gebunden;
+    bool gefunden = false;
+    const size_t n = spalten.size();
+    if (keysetAlsZeilenwert(spalten, werte, vorwaerts, keineNull)) {
+        // One comparison of the key values and hrowID as a row value: SQLite seeks on the key's columns, but not
+        // on the hrowID behind them, and passes over the rows of the same key values before this one. Where
+        // the rows held last all share the key values, the rest of that run is read first, by one seek on the
+        // key values and hrowID; after the end of a run the next key values are sought without hrowID. So a
+        // long run costs no more than a short one.
+        const qint64 id = werte.back().toLongLong();
+        const bool amLaufEnde = s.laufEndeBei == id && s.laufEndeVorwaerts == vorwaerts;
+        s.laufEndeBei = -1;
+        if (n > 1 && (amLaufEnde || schluesselLauf(q, felder) >= int(n) - 1)) {
+            if (!amLaufEnde) {
+                const QString cond = keysetStueck(spalten, werte, n - 1, vorwaerts, keineNull, gebunden);
+                gefunden = seite(cond, gebunden);
+                if (gefunden && q.rowCount() < cacheLimit) {
+                    // The page ends with the run.
+                    q.last();
+                    s.laufEndeBei = q.rowId();
+                    s.laufEndeVorwaerts = vorwaerts;
+                }
+            }
+            if (!gefunden) {
+                const std::vector<TKeysetSpalte> ohneId(spalten.begin(), spalten.end() - 1);
+                const std::vector<QVariant> werteOhneId(werte.begin(), werte.end() - 1);
+                const QString cond = keysetBedingung(ohneId, werteOhneId, vorwaerts, false, keineNull, gebunden);
+                gefunden = seite(cond, gebunden);
+            }
+        } else {
+            const QString cond = keysetBedingung(spalten, werte, vorwaerts, false, keineNull, gebunden);
+            gefunden = seite(cond, gebunden);
+        }
+    } else {
+        // Key columns in both directions, or NULL among the values: the rows after this one are read piece by
+        // piece of the key's order, each piece one range of its index (the rest of the rows with all key values
+        // equal, then those with all but the last equal, and so on), the first piece with rows making the page.
+        for (size_t j = n; j-- > 0 && !gefunden;) {
+            const QString cond = keysetStueck(spalten, werte, j, vorwaerts, keineNull, gebunden);
+            if (!cond.isEmpty()) gefunden = seite(cond, gebunden);
+        }
     }
-    s.altsqltext.clear();
-    q.setSql(text + QLatin1Char(';'));
-    q.setPositional(std::move(gebunden));
-    q.open();
-    if (q.rowCount() <= 0) return false;
+    if (!gefunden) return false;
     s.desc = !vorwaerts;
     s.pageStart = 0;
     s.aktqref += q.rowCount();
@@ -292,12 +341,48 @@ bool TSqLiteDriver::seiteNachSchluessel(int index, bool vorwaerts, QString& S, b
     return true;
 }
 
+int TSqLiteDriver::schluesselLauf(const QuerySlot& q, const std::vector<int>& felder)
+{
+    // The current row stands at one end of the held rows; the others lie on the one side of it.
+    constexpr int kLauf = 8;
+    const int pos = q.recNo();
+    const int richtung = q.cellAt(pos - 1, 0) ? -1 : 1;
+    const auto gleich = [](const SqlZelle* a, const SqlZelle* b) {
+        if (!a || !b || a->typ != b->typ) return false;
+        switch (a->typ) {
+        case SqlZelle::Null:
+            return true;
+        case SqlZelle::Ganz:
+            return a->ganz == b->ganz;
+        case SqlZelle::Real:
+            return a->real == b->real;
+        case SqlZelle::Text:
+            return a->text == b->text;
+        case SqlZelle::Blob:
+            return a->bytes == b->bytes;
+        default:
+            return a->gesetzt == b->gesetzt;
+        }
+    };
+    int lauf = int(felder.size());
+    for (int t = 1; t < kLauf && lauf > 0; ++t) {
+        const int r = pos + richtung * t;
+        int m = 0;
+        while (m < lauf && gleich(q.cellAt(r, felder[size_t(m)]), q.cellAt(pos, felder[size_t(m)])))
+            ++m;
+        lauf = m;
+    }
+    return lauf;
+}
+
 bool TSqLiteDriver::schrittVor(int index, QString& S)
 {
     Slot& s = slot();
     if (s.aktid < 0 || !s.q->hasRow()) return false;
-    if (s.q->recNo() + 1 < s.q->rowCount()) {
+    if (s.q->hatNaechste()) {
         s.q->next();
+        // A selection read piece by piece has fetched the rows read so far.
+        if (s.q->stueckweiseGeoeffnet()) s.aktqref = s.q->gelesen();
         return true;
     }
     // The page after the held rows, in the order they are held in.
@@ -553,12 +638,12 @@ bool TSqLiteDriver::PrevKey(int Keynr, qint64& Ref, QString& KS)
     return true;
 }
 
-void TSqLiteDriver::oeffnen(Slot& s)
+void TSqLiteDriver::oeffnen(Slot& s, QuerySlot::Lesen art)
 {
     // The state is taken before the rows: a write between the two makes the next look run again.
     s.stand = FDConnection->stand();
     try {
-        s.q->open();
+        s.q->open(art);
     } catch (...) {
         s.stand = SqlConnection::Stand{};
         throw;
@@ -568,14 +653,14 @@ void TSqLiteDriver::oeffnen(Slot& s)
 // Runs S on the slot unless the slot still holds the result of the same text, read at the database's
 // present state, and takes its first row.
 // Answers false when the statement failed (the error has been reported); ok tells whether a row was found.
-bool TSqLiteDriver::oeffneUndErsteZeile(const QString& S, bool& ok)
+bool TSqLiteDriver::oeffneUndErsteZeile(const QString& S, bool& ok, QuerySlot::Lesen art)
 {
     Slot& s = slot();
     try {
         if (S != s.altsqltext || !haeltAktuelles(s)) {
             s.q->setSql(S);
             s.altsqltext = S;
-            oeffnen(s);
+            oeffnen(s, art);
         }
         ok = ersteZeileNehmen();
         return true;
@@ -602,7 +687,7 @@ bool TSqLiteDriver::NaechsteSQL()
 {
     Slot& s = slot();
     bool ok = false;
-    if (s.q->hasRow() && s.q->recNo() + 1 < s.q->rowCount()) {
+    if (s.q->hatNaechste()) {
         s.q->next();
         ok = true;
     }

@@ -21,6 +21,15 @@ TEST(Cp1252, UpperCaseKeepsLength)
     EXPECT_EQ(cp1252::upper(QString::fromUtf8("äöüÿ")), QString::fromUtf8("ÄÖÜŸ"));
 }
 
+TEST(Cp1252, UpperCaseOfEveryCharacterBelowTheHighRangeAsUnicodeHasIt)
+{
+    // Every ASCII and Latin-1 character but the two with a rule of their own (ß, ÿ).
+    for (char16_t u = 0; u <= 0xFF; ++u) {
+        if (u == 0xDF || u == 0xFF) continue;
+        EXPECT_EQ(cp1252::upperChar(QChar(u)), QChar(u).toUpper()) << int(u);
+    }
+}
+
 TEST(Cp1252, CharacterOutsideTheBasicPlaneIsOneQuestionMark)
 {
     const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80"
