@@ -204,6 +204,225 @@ private:
 
 } // namespace
 
+// ---- the look ------------------------------------------------------------------------------------------------
+
+// The look of the window is chosen once, when the window is made, from the layout settings. Two parts vary on
+// their own. The frame (neueLeiste) is the newer layout's: its button bar with the two web pages in place of help
+// and correction list, the score at the right of the list, the list's search line and compact buttons, the
+// compact cluster bar, the list entered without a question. The entry line is one of two strategies: the classic
+// rows of captions and edits with the multipliers as labels below them, or the newer contest look's columns with
+// the date fields, the multiplier grid at the right, and Enter walking the numbered edits.
+class TContestLogStd::Look
+{
+public:
+    Look(TContestLogStd& w, bool neueLeiste) : w(w), neueLeiste(neueLeiste) {}
+    virtual ~Look() = default;
+    static std::unique_ptr<Look> waehle(TContestLogStd& w, bool pv7, bool contestpv7);
+
+    TContestLogStd& w;
+    // The newer layout's frame.
+    const bool neueLeiste;
+
+    // The newer contest look's columns (for the set-up data, which lays out the cursor order by it).
+    virtual bool spalten() const = 0;
+    // The date and time fields in place of the plain edits.
+    virtual bool datumFelder() const = 0;
+    // Places the entry line's controls (a set-up pass with its layout), and what follows every pass.
+    virtual void ordne() = 0;
+    virtual void nachSetup() {}
+    // The entry panel changed its size.
+    virtual void panelGroesse() {}
+    // The multipliers of the entry: arranged in their box, shown, one brought into view.
+    virtual void multisAnordnen() = 0;
+    virtual void zeigeMultis() = 0;
+    virtual void multiInSicht(const QString& schluessel) = 0;
+    // Which of the multiplier views the set-up shows (with multipliers in the contest).
+    virtual void zeigeMultiAnsicht(bool mitMultis) = 0;
+    // The edit Enter moves to from f; null: the next in cursor order.
+    virtual QWidget* naechstesFeld(EntryFeld f) const = 0;
+    // The time and date close the cursor cycle after the exchange (Tab and Shift+Tab).
+    virtual bool zeitUndDatumAmEnde() const = 0;
+    // Enter in the last field goes back to the call.
+    virtual bool enterZurueckZumCall() const = 0;
+    // The colours and fonts of the entry line: the panel, the captions and values, a caption in bold.
+    virtual QColor panelFarbe() const = 0;
+    virtual QColor captionFarbe() const = 0;
+    virtual QColor wertFarbe() const = 0;
+    virtual bool fett(const QLabel* l) const = 0;
+    // The bar's colour, and whether it stands above the entry line.
+    virtual QColor leistenFarbe() const = 0;
+    virtual bool knoepfeOben() const = 0;
+    // The scale of the entry line grows the lefts and widths too.
+    virtual bool skaliertBreiten() const = 0;
+    // The entry panel's height: whether w counts for it, and the least height.
+    virtual bool zaehltFuerHoehe(const QWidget* w) const = 0;
+    virtual int mindestHoehe() const = 0;
+    // The mouse over an edit or a caption.
+    virtual void mausUeber(QObject* o, QEvent::Type t) = 0;
+    // The caption of the focused field shows red: the newer contest look's way of it.
+    bool rotWieSpalten() const { return spalten(); }
+
+protected:
+    // The layout's input colour and its contrast colour.
+    static TColor eingabeFarbe() { return uihooks::eingPanelColor ? uihooks::eingPanelColor() : clWhite; }
+    static QColor eingabeKontrast() { return vcl::toQColor(ToGrafik().GetColorSchwarzWeiss_gc(eingabeFarbe())); }
+};
+
+// The classic rows (in the classic frame, or in the newer one as the middle look: lighter, bold captions, the
+// buttons above the entry line).
+class TContestLogStd::ZeilenLook : public TContestLogStd::Look
+{
+public:
+    using Look::Look;
+    bool spalten() const override { return false; }
+    bool datumFelder() const override { return false; }
+    void ordne() override { w.ordneEingabe(); }
+    void multisAnordnen() override { w.multiLabelsAnordnen(); }
+    void zeigeMultis() override { w.zeigeMultisAlsLabels(); }
+    void multiInSicht(const QString& schluessel) override
+    {
+        for (QLabel* l : w.m_multiLabels)
+            if (l->text() == schluessel) w.ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
+    }
+    void zeigeMultiAnsicht(bool mitMultis) override
+    {
+        w.m_c.panelmulties->setVisible(mitMultis);
+        w.m_c.checkboxmulti->setVisible(mitMultis);
+        w.m_c.panelrechtsmulties->setVisible(false);
+        if (mitMultis && w.m_multiLabels.isEmpty()) w.erzeugeMultiLabels();
+    }
+    QWidget* naechstesFeld(EntryFeld f) const override
+    {
+        // After the last exchange edit (or the QTH) comes the time, after the time the date.
+        const bool swl = w.m_rec.SWLMode;
+        bool zurZeit = false;
+        if (!w.zeigt(EntryFeld::eQTH)) {
+            zurZeit =
+                (f == EntryFeld::eRSTr4 && !swl) || (f == EntryFeld::eRSTr3 && !swl && !w.zeigt(EntryFeld::eRSTr4)) ||
+                (f == EntryFeld::eRSTr2 && !swl && !w.zeigt(EntryFeld::eRSTr3)) || (f == EntryFeld::eRSTr1 && swl);
+        } else {
+            zurZeit = f == EntryFeld::eQTH;
+        }
+        if (zurZeit && w.zeigt(EntryFeld::eZeit)) return w.feld(EntryFeld::eZeit);
+        if (f == EntryFeld::eZeit && w.zeigt(EntryFeld::eDatum)) return w.feld(EntryFeld::eDatum);
+        return nullptr;
+    }
+    bool zeitUndDatumAmEnde() const override { return true; }
+    bool enterZurueckZumCall() const override { return false; }
+    QColor panelFarbe() const override { return neueLeiste ? QColor(245, 245, 245) : QColor(212, 208, 200); }
+    QColor captionFarbe() const override { return QColor(0, 128, 128); }
+    QColor wertFarbe() const override { return QColor(0, 0, 128); }
+    bool fett(const QLabel*) const override { return neueLeiste; }
+    QColor leistenFarbe() const override { return neueLeiste ? QColor(204, 204, 204) : QColor(212, 208, 200); }
+    bool knoepfeOben() const override { return neueLeiste; }
+    bool skaliertBreiten() const override { return false; }
+    bool zaehltFuerHoehe(const QWidget*) const override { return true; }
+    int mindestHoehe() const override { return 0; }
+    void mausUeber(QObject* o, QEvent::Type t) override
+    {
+        if (t != QEvent::MouseMove) return;
+        if (auto* l = qobject_cast<QLabel*>(o))
+            eingabehilfen::SetMaroonMouseLabel(w.m_c.panelEingabe, w.focusWidget(), l);
+        else
+            eingabehilfen::SetMaroonMouseControl(w.m_c.panelEingabe, w.focusWidget(), static_cast<QWidget*>(o));
+    }
+};
+
+// The newer contest look's columns.
+class TContestLogStd::SpaltenLook : public TContestLogStd::Look
+{
+public:
+    using Look::Look;
+    bool spalten() const override { return true; }
+    bool datumFelder() const override { return true; }
+    void ordne() override { w.ordneEingabePv7(); }
+    void nachSetup() override { w.ordneRechtsPv7(); }
+    void panelGroesse() override { w.ordneRechtsPv7(); }
+    void multisAnordnen() override { w.multisImGitterAnordnen(); }
+    void zeigeMultis() override { w.zeigeMultisImGitter(); }
+    void multiInSicht(const QString& schluessel) override
+    {
+        // Row by row, column by column: the first cell with the key brings its row into view.
+        QTableWidget* g = w.GridMulties;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (const QTableWidgetItem* it = g->item(r, c); it && it->text() == schluessel) {
+                    g->setCurrentCell(r, c);
+                    g->scrollToItem(it, QAbstractItemView::EnsureVisible);
+                    return;
+                }
+    }
+    void zeigeMultiAnsicht(bool mitMultis) override
+    {
+        w.m_c.panelmulties->setVisible(false);
+        w.m_c.checkboxmulti->setVisible(false);
+        w.m_c.panelrechtsmulties->setVisible(mitMultis);
+    }
+    QWidget* naechstesFeld(EntryFeld f) const override
+    {
+        // The numbered edits: the next shown one with a higher number; none after the last (that Enter saves).
+        const int eigene = w.feld(f) ? w.feld(f)->property("tag").toInt() : 0;
+        ThpEdit* best = nullptr;
+        int bestTag = 1000;
+        for (ThpEdit* e : w.m_c.panelEingabe->findChildren<ThpEdit*>(Qt::FindDirectChildrenOnly)) {
+            const int t = e->property("tag").toInt();
+            if (t > eigene && t < bestTag && !e->isHidden() && e->isEnabled() && e->focusPolicy() != Qt::NoFocus) {
+                best = e;
+                bestTag = t;
+            }
+        }
+        return best;
+    }
+    bool zeitUndDatumAmEnde() const override { return false; }
+    bool enterZurueckZumCall() const override { return true; }
+    // The entry panel in the layout's input colour, the captions in the contrast colour of that, the values
+    // lighter; the button bar a darker grey below the entry line.
+    QColor panelFarbe() const override { return vcl::toQColor(eingabeFarbe()); }
+    QColor captionFarbe() const override { return eingabeKontrast(); }
+    QColor wertFarbe() const override
+    {
+        return captionFarbe() == QColor(Qt::white) ? QColor(192, 192, 192) : QColor(128, 128, 128);
+    }
+    bool fett(const QLabel* l) const override
+    {
+        return l == w.m_c.leCall || l == w.m_c.leCall2 || l == w.m_c.lersts || l == w.m_c.lerstr;
+    }
+    QColor leistenFarbe() const override
+    {
+        const TColor hintergrund = oSetups ? oSetups->HintergrundColor_gc() : clBtnFace;
+        return ToGrafik().GetColorSchwarzWeiss_gc(hintergrund) == clBlack ? QColor(204, 204, 204)
+                                                                          : QColor(187, 187, 187);
+    }
+    bool knoepfeOben() const override { return false; }
+    bool skaliertBreiten() const override { return true; }
+    // The key hint, the QSL label and the multiplier grid keep to the panel's bottom.
+    bool zaehltFuerHoehe(const QWidget* x) const override
+    {
+        return x != w.m_c.lenter && x != w.m_c.lQSLs && x != w.m_c.panelrechtsmulties;
+    }
+    int mindestHoehe() const override { return 165; }
+    void mausUeber(QObject* o, QEvent::Type t) override
+    {
+        // The caption lights up while the mouse is over it or its field.
+        const QColor kontrast = Qt::black;
+        auto* l = qobject_cast<QLabel*>(o);
+        if (!l)
+            for (QLabel* c : w.m_c.panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (c->buddy() == o) l = c;
+        if (!l) return;
+        if (t == QEvent::Enter)
+            eingabehilfen::SetLabelColorMouseEnter(w.m_c.panelEingabe, l, kontrast);
+        else if (t == QEvent::Leave)
+            eingabehilfen::SetLabelColorMouseLeave(l, kontrast);
+    }
+};
+
+std::unique_ptr<TContestLogStd::Look> TContestLogStd::Look::waehle(TContestLogStd& w, bool pv7, bool contestpv7)
+{
+    if (contestpv7) return std::make_unique<SpaltenLook>(w, pv7);
+    return std::make_unique<ZeilenLook>(w, pv7);
+}
+
 template <class T> T* TContestLogStd::neu(T*& ziel, const QString& name, QWidget* parent)
 {
     ziel = new T(parent);
@@ -264,6 +483,8 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
 {
     setObjectName(QStringLiteral("ContestLogStd"));
     StartMitLive = startMitLive;
+    // The look is chosen once: a change of the layout settings takes effect with the next window.
+    m_look = Look::waehle(*this, oSetups && oSetups->pv7erlaubt, oSetups && oSetups->contestpv7erlaubt);
     if (oSetups) {
         ToSetupLayout l = *oSetups->getLayout();
         if (!l.ContScaleSpeichern) {
@@ -305,15 +526,15 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         m_model->eingabeModus = StartMitLive;
         // The entry mode chosen in the configuration dialog (newer look): the set-up above already applied it
         // to the fields; the entry logic takes it too.
-        if (oSetups && oSetups->pv7erlaubt) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
+        if (m_look->neueLeiste) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
         // A log left open by a killed program gets its header summary made again before the window shows.
         m_model->logOeffnen();
         for (const EditDef& d : kEdits)
             if (zeigt(d.feld)) m_model->sichtbar.insert(feldName(d.feld));
         for (const QString& n : m_setup.tabFolge)
             if (const std::optional<EntryFeld> f = feldAusFensterName(n)) m_model->tabFolge << feldName(*f);
-        m_model->enterNachFolge = neuerContestLook();
-        m_model->mitLand = oSetups && oSetups->pv7erlaubt;
+        m_model->enterNachFolge = m_look->spalten();
+        m_model->mitLand = m_look->neueLeiste;
         // The notices name the fields by their captions ("&1 : DOK " gives "DOK").
         for (const LabelDef& l : kLabels) {
             if (l.feld == kKeinFeld) continue;
@@ -863,17 +1084,15 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
     const ToDates d;
     e.heuteUTC = d.TodayUTC();
     e.jetztUTC = d.CurrentTimeUTC();
-    if (oSetups) {
-        e.pv7 = oSetups->pv7erlaubt;
-        e.contestpv7 = oSetups->contestpv7erlaubt;
-    }
+    e.pv7 = m_look->neueLeiste;
+    e.contestpv7 = m_look->spalten();
     e.eingabeModusAnwenden(StartMitLive);
     ContLogSetup s = berechneContLogSetup(r, e);
     // The name/QTH switch of the operator stays as set over every pass.
     s.sichtbar.insert(QStringLiteral("lcallname"), false);
     if (m_nameQthUmgeschaltet) eingabehilfen::NameqthChangeVis(s.sichtbar);
     m_setup = s;
-    waehleDatumFelder(e.contestpv7);
+    waehleDatumFelder(m_look->datumFelder());
     if (mitLayout) {
         aktBand = s.aktBand;
         aktMode = s.aktMode;
@@ -884,7 +1103,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         listband->addItems(s.bandNamen);
         listmode->clear();
         listmode->addItems(s.modes);
-        const bool pv7 = e.pv7;
+        const bool pv7 = m_look->neueLeiste;
         auto setzeKnopf = [&](QPushButton* b, bool sicht, const QString& text, bool breit) {
             b->setVisible(sicht);
             b->setText(text);
@@ -905,16 +1124,12 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         feld(EntryFeld::emode)->setText(aktMode);
         // The label has no field of its own: the accelerator mark is not shown.
         m_c.lQSLs->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
-        // The classic and middle looks show the multipliers as labels in the entry line, the newer contest look
-        // in the grid at its right.
-        const bool neuerLook = e.contestpv7;
-        m_c.panelmulties->setVisible(r.MultiSet.any() && !neuerLook);
-        m_c.checkboxmulti->setVisible(r.MultiSet.any() && !neuerLook);
-        m_c.panelrechtsmulties->setVisible(r.MultiSet.any() && neuerLook);
+        // The classic rows show the multipliers as labels in the entry line, the newer contest look in the grid
+        // at its right.
+        m_look->zeigeMultiAnsicht(r.MultiSet.any());
         // The current band's score stands in the table at the right in the newer contest look.
         for (QLabel* l : {m_c.leqso_, m_c.lqso_, m_c.lemulti_, m_c.lmulti_, m_c.lePunkte_, m_c.lPunkte_})
-            l->setVisible(!neuerLook);
-        if (r.MultiSet.any() && !neuerLook && m_multiLabels.isEmpty()) erzeugeMultiLabels();
+            l->setVisible(!m_look->spalten());
         m_c.btnauswertunga->setVisible(r.SchalterAuswertungSichtbar);
         m_c.btnLDKDiplom->setVisible(typ == u'A');
         setzeText(m_c.lCopyright, r.copyrightcaption);
@@ -928,10 +1143,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         // The newer layout shows the score at the right of the list; the table at the left stays as the source.
         m_c.panelrechtsauswertung->setVisible(pv7);
         m_c.panelBandauswertung->setVisible(!pv7);
-        if (neuerLook)
-            ordneEingabePv7();
-        else
-            ordneEingabe();
+        m_look->ordne();
         faerbe();
         clusterSchalterLook();
     }
@@ -959,20 +1171,20 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
     }
     // The classic order ends with the exchange: the time and the date edits follow it (as after the last
     // exchange edit with Enter); Shift+Tab from the call goes round to the last of them (FormKeyDown).
-    if (!e.contestpv7)
+    if (m_look->zeitUndDatumAmEnde())
         for (EntryFeld f : {EntryFeld::eZeit, EntryFeld::eDatum})
             if (ThpEdit* e2 = feld(f); e2 && vorher) {
                 setTabOrder(vorher, e2);
                 vorher = e2;
             }
     if (m_model) {
-        m_model->enterNachFolge = e.contestpv7;
-        m_model->mitLand = e.pv7;
+        m_model->enterNachFolge = m_look->spalten();
+        m_model->mitLand = m_look->neueLeiste;
     }
     // The country line under the call and the separators belong to the newer contest look.
     for (QWidget* w : std::initializer_list<QWidget*>{m_c.lDXCCLand, m_c.shTrenner1, m_c.shTrenner2})
-        w->setVisible(e.contestpv7);
-    if (mitLayout && e.contestpv7) ordneRechtsPv7();
+        w->setVisible(m_look->spalten());
+    if (mitLayout) m_look->nachSetup();
     timeranordnen->start();
     InitContLogPrimok = true;
 }
@@ -980,7 +1192,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
 void TContestLogStd::ordneEingabe()
 {
     auto px = [](int n) { return n; };
-    m_c.leNummer->setText(oSetups && oSetups->pv7erlaubt ? QStringLiteral("QSO") : QStringLiteral("Nr."));
+    m_c.leNummer->setText(m_look->neueLeiste ? QStringLiteral("QSO") : QStringLiteral("Nr."));
     m_c.panelEingabe->setMinimumHeight(0);
     // The places of the set-up data by the names it gives the parts.
     QHash<QString, QWidget*> teile;
@@ -1015,11 +1227,6 @@ void TContestLogStd::ordneEingabe()
     QWidget* pm = m_c.panelmulties;
     m_c.checkboxmulti->adjustSize();
     m_c.checkboxmulti->move(pm->x(), pm->y() + pm->height() + px(2));
-}
-
-bool TContestLogStd::neuerContestLook() const
-{
-    return oSetups && oSetups->contestpv7erlaubt;
 }
 
 void TContestLogStd::ordneEingabePv7()
@@ -1123,26 +1330,18 @@ void TContestLogStd::ordneRechtsPv7()
 
 void TContestLogStd::faerbe()
 {
-    const bool neuerLook = neuerContestLook();
-    const bool mitte = oSetups && oSetups->pv7erlaubt && !neuerLook;
     const ToGrafik grafik;
-    // The newer contest look: the entry panel in the layout's input colour, the captions in the contrast colour
-    // of that, the values lighter, the button bars a darker grey below the entry line.
+    // The headings at the right take the contrast colour of the layout's input colour, the separators the
+    // lighter value colour of that.
     const TColor eingabeFarbe = uihooks::eingPanelColor ? uihooks::eingPanelColor() : clWhite;
     const QColor kontrast = vcl::toQColor(grafik.GetColorSchwarzWeiss_gc(eingabeFarbe));
     const QColor wertNeu = kontrast == QColor(Qt::white) ? QColor(192, 192, 192) : QColor(128, 128, 128);
     const TColor hintergrund = oSetups ? oSetups->HintergrundColor_gc() : clBtnFace;
     QPalette pe = m_c.panelEingabe->palette();
-    pe.setColor(QPalette::Window, neuerLook ? vcl::toQColor(eingabeFarbe)
-                                  : mitte   ? QColor(245, 245, 245)
-                                            : QColor(212, 208, 200));
+    pe.setColor(QPalette::Window, m_look->panelFarbe());
     m_c.panelEingabe->setPalette(pe);
     QPalette pb = m_c.panelButtonsa->palette();
-    pb.setColor(QPalette::Window, neuerLook
-                                      ? (grafik.GetColorSchwarzWeiss_gc(hintergrund) == clBlack ? QColor(204, 204, 204)
-                                                                                                : QColor(187, 187, 187))
-                                  : mitte ? QColor(204, 204, 204)
-                                          : QColor(212, 208, 200));
+    pb.setColor(QPalette::Window, m_look->leistenFarbe());
     m_c.panelButtonsa->setPalette(pb);
     QPalette pp = m_c.panelpunktemultiqso->palette();
     pp.setColor(QPalette::Window, QColor(255, 255, 225));
@@ -1153,8 +1352,8 @@ void TContestLogStd::faerbe()
     pc.setColor(QPalette::Window, QColor(0, 0, 128));
     pc.setColor(QPalette::WindowText, Qt::white);
     cap->setPalette(pc);
-    // Captions teal, values navy; the middle look shows them bold.
-    m_captionFarbe = neuerLook ? kontrast : QColor(0, 128, 128);
+    // Captions teal, values navy in the classic rows (the middle look shows them bold).
+    m_captionFarbe = m_look->captionFarbe();
     // The labels of the entry line: the captions and the key hint, and the values.
     QList<QPair<QLabel*, bool>> labels{{m_c.lenter, false}};
     for (const LabelDef& d : kLabels)
@@ -1163,13 +1362,12 @@ void TContestLogStd::faerbe()
         labels.append({m_c.*d.label, true});
     for (const auto& [l, wert] : labels) {
         QPalette p = l->palette();
-        const QColor wertFarbe = neuerLook ? wertNeu : QColor(0, 0, 128);
+        const QColor wertFarbe = m_look->wertFarbe();
         const QColor capFarbe = m_captionFarbe;
         p.setColor(QPalette::WindowText, l == m_c.lNummer ? QColor(Qt::red) : wert ? wertFarbe : capFarbe);
         l->setPalette(p);
         QFont f = l->font();
-        const bool fettNeu = l == m_c.leCall || l == m_c.leCall2 || l == m_c.lersts || l == m_c.lerstr;
-        f.setBold(neuerLook ? fettNeu : mitte);
+        f.setBold(m_look->fett(l));
         l->setFont(f);
     }
     // The headings at the right and the score table below the first one in the contrast colour of the window.
@@ -1198,7 +1396,7 @@ void TContestLogStd::faerbe()
     // The middle look keeps the buttons on top of the entry line.
     auto* vo = qobject_cast<QVBoxLayout*>(m_c.panelObenUntergrund->layout());
     vo->removeWidget(m_c.panelButtonsa);
-    vo->insertWidget(mitte ? 0 : vo->indexOf(m_c.lhinweis) + 1, m_c.panelButtonsa);
+    vo->insertWidget(m_look->knoepfeOben() ? 0 : vo->indexOf(m_c.lhinweis) + 1, m_c.panelButtonsa);
 }
 
 void TContestLogStd::ScaleCont()
@@ -1211,7 +1409,7 @@ void TContestLogStd::ScaleCont()
     if (!FontScaleCtrl->notiert()) FontScaleCtrl->NotiereEinWC(m_c.panelEingabe);
     const int fs = fontscale::getFSize(l.ContScaleFelder ? l.ContScalei : 100);
     if (fs > 10 || FontScaleCtrl->getGeaendert(feld(EntryFeld::eCall))) {
-        const bool pv7 = oSetups && oSetups->contestpv7erlaubt;
+        const bool pv7 = m_look->skaliertBreiten();
         const double af = fontscale::getAfaktor(fs);
         FontScaleAusnahmen a;
         // The multiplier labels and the grid are arranged by their own rule.
@@ -1222,11 +1420,9 @@ void TContestLogStd::ScaleCont()
     labelsAnpassen();
     int unten = 0;
     // In the newer contest look the key hint, the QSL label and the multiplier grid keep to the panel's bottom.
-    const bool neuerLook = neuerContestLook();
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden() && !(neuerLook && (w == m_c.lenter || w == m_c.lQSLs || w == m_c.panelrechtsmulties)))
-            unten = qMax(unten, w->geometry().bottom());
-    m_c.panelEingabe->setMinimumHeight(qMax(unten + 4, neuerLook ? 165 : 0));
+        if (!w->isHidden() && m_look->zaehltFuerHoehe(w)) unten = qMax(unten, w->geometry().bottom());
+    m_c.panelEingabe->setMinimumHeight(qMax(unten + 4, m_look->mindestHoehe()));
     // The nested layouts take the new height now, not on their next pending event.
     for (QWidget* w : {m_c.panelObenUntergrund, m_c.pFormContlogStd, static_cast<QWidget*>(this)})
         if (w->layout()) w->layout()->activate();
@@ -1362,7 +1558,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
         timerzeitTimer();
         ZeigeLog();
         if (mitFokus) feld(EntryFeld::eCall)->setFocus();
-        eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), neuerContestLook());
+        eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->rotWieSpalten());
         return;
     }
     m_c.lqsopartner->setText(QStringLiteral("QSO-Partner"));
@@ -1381,7 +1577,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
     ZeigeLog();
     labelsAnpassen();
     if (mitFokus) feld(EntryFeld::eCall)->setFocus();
-    eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), neuerContestLook());
+    eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->rotWieSpalten());
 }
 
 void TContestLogStd::timerzeitTimer()
@@ -1625,7 +1821,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusOut && m_model && !m_imVerlassen && qobject_cast<ThpEdit*>(o)) {
         if (const std::optional<EntryFeld> f = feldVon(o)) feldVerlassen(*f, false);
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
-        eingabehilfen::SetRedAktControl(m_c.panelEingabe, static_cast<QWidget*>(o), neuerContestLook());
+        eingabehilfen::SetRedAktControl(m_c.panelEingabe, static_cast<QWidget*>(o), m_look->rotWieSpalten());
         EnableButtonsOben(true);
     } else if (e->type() == QEvent::FocusIn && istListe(o)) {
         BrowLogbuchEnter();
@@ -1643,8 +1839,8 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         timeranordnen->start();
     } else if (e->type() == QEvent::Resize && GridMulties && o == GridMulties->viewport()) {
         timeranordnen->start();
-    } else if (e->type() == QEvent::Resize && o == m_c.panelEingabe && neuerContestLook()) {
-        ordneRechtsPv7();
+    } else if (e->type() == QEvent::Resize && o == m_c.panelEingabe) {
+        m_look->panelGroesse();
     } else if (o == m_c.lCopyright) {
         // The maker's line: underlined under the mouse, a click opens the maker's page.
         auto* l = static_cast<QLabel*>(o);
@@ -1794,7 +1990,7 @@ void TContestLogStd::zeigeBandauswertung()
     setzeText(m_c.ltotalpunkte, p.ltotalpunkte);
     m_c.ltotalpunkte->setVisible(p.punkteBlock);
     setzeText(m_c.ltotal, p.ltotal);
-    if (oSetups && oSetups->pv7erlaubt) zeigeBandauswertungRechts();
+    if (m_look->neueLeiste) zeigeBandauswertungRechts();
 }
 
 void TContestLogStd::zeigeBandauswertungRechts()
@@ -1880,10 +2076,10 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
     ThpEdit* ziel = zielFeld ? feld(*zielFeld) : nullptr;
     if (enter && ziel && ziel->isVisible() && !gespeichert) {
         ziel->setFocus();
-        eingabehilfen::SetRedAktControl(m_c.panelEingabe, ziel, neuerContestLook());
+        eingabehilfen::SetRedAktControl(m_c.panelEingabe, ziel, m_look->rotWieSpalten());
     } else if (enter) {
         // In the newer contest look Enter in the last field goes back to the first.
-        if (gespeichert || m_model->f.eCall.isEmpty() || (!weiter && neuerContestLook()))
+        if (gespeichert || m_model->f.eCall.isEmpty() || (!weiter && m_look->enterZurueckZumCall()))
             feld(EntryFeld::eCall)->setFocus();
         else if (weiter)
             weiter->setFocus();
@@ -1895,33 +2091,7 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
 
 QWidget* TContestLogStd::naechstesFeld(EntryFeld f) const
 {
-    if (neuerContestLook()) {
-        // The newer contest look walks the numbered edits: the next shown one with a higher number; none after
-        // the last (that Enter saves).
-        const int eigene = feld(f) ? feld(f)->property("tag").toInt() : 0;
-        ThpEdit* best = nullptr;
-        int bestTag = 1000;
-        for (ThpEdit* e : m_c.panelEingabe->findChildren<ThpEdit*>(Qt::FindDirectChildrenOnly)) {
-            const int t = e->property("tag").toInt();
-            if (t > eigene && t < bestTag && !e->isHidden() && e->isEnabled() && e->focusPolicy() != Qt::NoFocus) {
-                best = e;
-                bestTag = t;
-            }
-        }
-        return best;
-    }
-    // After the last exchange edit (or the QTH) comes the time, after the time the date.
-    const bool swl = m_rec.SWLMode;
-    bool zurZeit = false;
-    if (!zeigt(EntryFeld::eQTH)) {
-        zurZeit = (f == EntryFeld::eRSTr4 && !swl) || (f == EntryFeld::eRSTr3 && !swl && !zeigt(EntryFeld::eRSTr4)) ||
-                  (f == EntryFeld::eRSTr2 && !swl && !zeigt(EntryFeld::eRSTr3)) || (f == EntryFeld::eRSTr1 && swl);
-    } else {
-        zurZeit = f == EntryFeld::eQTH;
-    }
-    if (zurZeit && zeigt(EntryFeld::eZeit)) return feld(EntryFeld::eZeit);
-    if (f == EntryFeld::eZeit && zeigt(EntryFeld::eDatum)) return feld(EntryFeld::eDatum);
-    return nullptr;
+    return m_look->naechstesFeld(f);
 }
 
 // ---- keys ------------------------------------------------------------------------------------------------------
@@ -2016,7 +2186,7 @@ bool TContestLogStd::rueckwaertsVomCall()
     for (const QString& n : m_setup.tabFolge)
         if (const std::optional<EntryFeld> f = feldAusFensterName(n))
             if (ThpEdit* e = feld(*f); e && e->isVisible() && e->isEnabled()) folge << e;
-    if (!neuerContestLook())
+    if (m_look->zeitUndDatumAmEnde())
         for (EntryFeld f : {EntryFeld::eZeit, EntryFeld::eDatum})
             if (ThpEdit* e = feld(f); e && e->isVisible() && e->isEnabled()) folge << e;
     if (folge.size() < 2 || QApplication::focusWidget() != folge.first()) return false;
@@ -2039,7 +2209,7 @@ void TContestLogStd::lQSLsClick()
 
 void TContestLogStd::EnableButtonsOben(bool en)
 {
-    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    const bool pv7 = m_look->neueLeiste;
     m_eingabeModus = en;
     if (en || !pv7) {
         for (QPushButton* b : {m_c.btnBanda1, m_c.btnBanda2, m_c.btnModea1, m_c.btnModea2, m_c.btnNotiza1,
@@ -2078,7 +2248,7 @@ void TContestLogStd::btnCleara1Click(bool vonKnopf)
 {
     listband->hide();
     listmode->hide();
-    if (oSetups && oSetups->pv7erlaubt && !vonKnopf) {
+    if (m_look->neueLeiste && !vonKnopf) {
         // Esc in the newer layout closes the list's search first; from the list it returns to the entry.
         if (m_c.panelsuchetop->isVisible()) {
             m_c.panelsuchetop->hide();
@@ -2108,7 +2278,7 @@ void TContestLogStd::BrowLogbuchEnter()
     m_imListenEintritt = true;
     if (feld(EntryFeld::eCall)->text().isEmpty()) {
         EnableButtonsOben(false);
-    } else if (!(oSetups && oSetups->pv7erlaubt)) {
+    } else if (!m_look->neueLeiste) {
         if (oMessages->hpJaNeinFrage(QStringLiteral("Contest"), QStringLiteral("Eingabe beenden?"),
                                      QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"), false)) {
             listband->hide();
@@ -2126,7 +2296,7 @@ void TContestLogStd::panelEingabeClick()
 {
     const bool warListe = !m_c.btnCleara1->isEnabled();
     EnableButtonsOben(true);
-    if (warListe && !(oSetups && oSetups->pv7erlaubt)) preeingabe(0, false);
+    if (warListe && !m_look->neueLeiste) preeingabe(0, false);
 }
 
 // ---- change, delete, correction lists --------------------------------------------------------------------------
@@ -2249,7 +2419,7 @@ void TContestLogStd::btnKorrekturaClick()
 {
     // The newer layout has no correction list: its keys (F12, Alt+W) lead into the window's own QSO list, where
     // Enter changes and Del deletes the QSO under the cursor as in the correction list.
-    if (oSetups && oSetups->pv7erlaubt) {
+    if (m_look->neueLeiste) {
         btnListea1Click();
         return;
     }
@@ -2260,7 +2430,7 @@ void TContestLogStd::btnKorrekturaClick()
 
 void TContestLogStd::btnCallsuchea1Click()
 {
-    if (oSetups && oSetups->pv7erlaubt) {
+    if (m_look->neueLeiste) {
         // The newer layout searches in the window's own list.
         btnListea1Click();
         m_c.panelsuchetop->show();
@@ -2317,21 +2487,27 @@ void TContestLogStd::erzeugeMultiLabels()
 
 void TContestLogStd::MultiesAnordnen()
 {
-    if (neuerContestLook()) {
-        // The grid: as many cells of the contest's width as fit side by side, the last column takes the rest;
-        // then the cells are written again.
-        const int zelle = multiZellBreite(typ, umg.rec && umg.rec->MultiSet.test(10), LEScaleAlle);
-        const MultiGitter g = multiGitter(GridMulties->viewport()->width(), zelle);
-        GridMulties->setColumnCount(g.spalten);
-        for (int c = 0; c + 1 < g.spalten; ++c)
-            GridMulties->setColumnWidth(c, zelle);
-        GridMulties->setColumnWidth(g.spalten - 1, g.letzteBreite);
-        GridMulties->setRowCount(g.zeilen);
-        GridMulties->verticalHeader()->setDefaultSectionSize(kZeile + 2 + 2);
-        m_gitterAlt.clear();
-        zeigeMultisImGitter();
-        return;
-    }
+    m_look->multisAnordnen();
+}
+
+void TContestLogStd::multisImGitterAnordnen()
+{
+    // The grid: as many cells of the contest's width as fit side by side, the last column takes the rest;
+    // then the cells are written again.
+    const int zelle = multiZellBreite(typ, umg.rec && umg.rec->MultiSet.test(10), LEScaleAlle);
+    const MultiGitter g = multiGitter(GridMulties->viewport()->width(), zelle);
+    GridMulties->setColumnCount(g.spalten);
+    for (int c = 0; c + 1 < g.spalten; ++c)
+        GridMulties->setColumnWidth(c, zelle);
+    GridMulties->setColumnWidth(g.spalten - 1, g.letzteBreite);
+    GridMulties->setRowCount(g.zeilen);
+    GridMulties->verticalHeader()->setDefaultSectionSize(kZeile + 2 + 2);
+    m_gitterAlt.clear();
+    zeigeMultisImGitter();
+}
+
+void TContestLogStd::multiLabelsAnordnen()
+{
     if (m_multiLabels.isEmpty()) return;
     const int rand = 4, luecke = 4;
     // The cell width of the contest, limited by the content scale; the lines as wide as the box.
@@ -2365,19 +2541,7 @@ void TContestLogStd::MultiInScrollboxSichtbar()
     TimerMultiInScrollboxsichtbar->stop();
     const QString schluessel = lastmulti.left(8);
     if (schluessel.isEmpty()) return;
-    if (neuerContestLook()) {
-        // Row by row, column by column: the first cell with the key brings its row into view.
-        for (int r = 0; r < GridMulties->rowCount(); ++r)
-            for (int c = 0; c < GridMulties->columnCount(); ++c)
-                if (const QTableWidgetItem* it = GridMulties->item(r, c); it && it->text() == schluessel) {
-                    GridMulties->setCurrentCell(r, c);
-                    GridMulties->scrollToItem(it, QAbstractItemView::EnsureVisible);
-                    return;
-                }
-        return;
-    }
-    for (QLabel* l : m_multiLabels)
-        if (l->text() == schluessel) ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
+    m_look->multiInSicht(schluessel);
 }
 
 void TContestLogStd::zeigeMultisImGitter()
@@ -2422,10 +2586,11 @@ void TContestLogStd::zeigeMultisImGitter()
 
 void TContestLogStd::zeigeMultis()
 {
-    if (neuerContestLook()) {
-        zeigeMultisImGitter();
-        return;
-    }
+    m_look->zeigeMultis();
+}
+
+void TContestLogStd::zeigeMultisAlsLabels()
+{
     if (!m_model || m_multiLabels.isEmpty()) return;
     // Each label in the look of its multiplier's state: the log has it (green), new with this entry (red), no
     // multiplier (grey "."). Only labels whose text or look changed are written.
@@ -2531,27 +2696,7 @@ void TContestLogStd::btnkartea1Click()
 
 void TContestLogStd::mausUeber(QObject* o, QEvent::Type t)
 {
-    const bool pv7 = oSetups && oSetups->contestpv7erlaubt;
-    QWidget* aktiv = focusWidget();
-    auto* l = qobject_cast<QLabel*>(o);
-    if (pv7) {
-        // The newer contest look: the caption lights up while the mouse is over it or its field.
-        const QColor kontrast = Qt::black;
-        if (!l)
-            for (QLabel* c : m_c.panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-                if (c->buddy() == o) l = c;
-        if (!l) return;
-        if (t == QEvent::Enter)
-            eingabehilfen::SetLabelColorMouseEnter(m_c.panelEingabe, l, kontrast);
-        else if (t == QEvent::Leave)
-            eingabehilfen::SetLabelColorMouseLeave(l, kontrast);
-        return;
-    }
-    if (t != QEvent::MouseMove) return;
-    if (l)
-        eingabehilfen::SetMaroonMouseLabel(m_c.panelEingabe, aktiv, l);
-    else
-        eingabehilfen::SetMaroonMouseControl(m_c.panelEingabe, aktiv, static_cast<QWidget*>(o));
+    m_look->mausUeber(o, t);
 }
 
 void TContestLogStd::resizeEvent(QResizeEvent* e)
@@ -2584,7 +2729,7 @@ void TContestLogStd::panelbuttonslogResize()
     // The normal arrangement: change, delete and band log side by side.
     const int loeschenLinks = x(20) + x(100) + x(8);
     const int loeschenRechts = loeschenLinks + x(100);
-    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    const bool pv7 = m_look->neueLeiste;
     eingabehilfen::LogKnopfLeiste k = eingabehilfen::logKnopfLeiste(m_c.panelbuttonslog->width(), loeschenRechts, x);
     if (!pv7) k = eingabehilfen::logKnopfLeiste(loeschenRechts, loeschenRechts, x);
     m_logKnopfKompakt = k.kompakt;
@@ -2790,7 +2935,7 @@ void TContestLogStd::baueClusterSchalter()
 
 void TContestLogStd::clusterSchalterLook()
 {
-    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    const bool pv7 = m_look->neueLeiste;
     // "TX" does nothing in the newer layout.
     btnTX->setVisible(!pv7);
     // In the newer layout the map menu's button is an option button without an arrow.
@@ -2813,7 +2958,7 @@ void TContestLogStd::clusterSchalterLook()
 void TContestLogStd::panelbuttonsdxalarmResize()
 {
     if (!panelbuttonsdxalarm) return;
-    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    const bool pv7 = m_look->neueLeiste;
     const auto x = [this](int v) { return Wert2ScreenX(v); };
     const ClusterKnopfLeiste l = clusterKnopfLeiste(pv7 ? panelbuttonsdxalarm->width() : QWIDGETSIZE_MAX, x);
     m_clusterKompakt = l.kompakt;
@@ -2862,7 +3007,7 @@ void TContestLogStd::btndxalarmClick()
 
 void TContestLogStd::btnTXClick()
 {
-    if (!m_cluster.TX(oSetups && oSetups->pv7erlaubt)) return;
+    if (!m_cluster.TX(m_look->neueLeiste)) return;
     clusterHaken();
     eclustertext->setFocus();
 }

@@ -365,8 +365,16 @@ private:
     // multiplier grid between the fields and the right edge.
     void ordneEingabePv7();
     void ordneRechtsPv7();
-    bool neuerContestLook() const;
+    // The look of the window, chosen once when it is made (the classic entry rows or the newer contest look's
+    // columns, each with the classic or the newer frame); the window asks it wherever the looks differ.
+    class Look;
+    class ZeilenLook;
+    class SpaltenLook;
+    std::unique_ptr<Look> m_look;
     void zeigeMultisImGitter();
+    void zeigeMultisAlsLabels();
+    void multisImGitterAnordnen();
+    void multiLabelsAnordnen();
     void faerbe();
     // Opens the band or mode pick list below anker (null: at the entry line's band or mode).
     void zeigeBandListe(bool band, QWidget* anker);
