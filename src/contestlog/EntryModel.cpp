@@ -138,6 +138,26 @@ private:
 
 } // namespace
 
+namespace {
+
+const char* const kFeldNamen[kEntryFelder] = {"eCall",  "eCall2", "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4",
+                                              "eRSTr1", "eRSTr2", "eRSTr3", "eRSTr4", "eFreq",  "eName",
+                                              "eQTH",   "eDatum", "eZeit",  "emode"};
+
+} // namespace
+
+QString feldName(EntryFeld f)
+{
+    return f < EntryFeld::Anzahl ? QLatin1String(kFeldNamen[size_t(f)]) : QString();
+}
+
+std::optional<EntryFeld> feldAusName(const QString& name)
+{
+    for (size_t i = 0; i < kEntryFelder; ++i)
+        if (name == QLatin1String(kFeldNamen[i])) return EntryFeld(i);
+    return std::nullopt;
+}
+
 QDateTime EntryModel::jetztUTC() const
 {
     return u.uhrUTC ? u.uhrUTC() : QDateTime::currentDateTimeUtc();

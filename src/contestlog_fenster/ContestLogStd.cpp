@@ -74,45 +74,105 @@ QString bandNameVon(QChar c)
     return oBaender ? oBaender->Code2BandName(c, false) : QString(c);
 }
 
-// The entry logic names the date and time edits without the window's suffix.
-QString modelName(const QString& feld)
-{
-    if (feld == QLatin1String("eDatumT") || feld == QLatin1String("eDatumD")) return QStringLiteral("eDatum");
-    if (feld == QLatin1String("ezeitT") || feld == QLatin1String("eZeitD")) return QStringLiteral("eZeit");
-    return feld;
-}
-
 void setzeText(QLabel* l, const QString& t)
 {
     if (l && l->text() != t) l->setText(t);
 }
 
+using C = ContestLogControls;
+
+// The entry edits: the field, the name the set-up data gives the edit, its length and whether it takes
+// capitals only.
 struct EditDef
 {
+    EntryFeld feld;
     const char* name;
     int maxLen;
     bool gross;
 };
-const EditDef kEdits[] = {{"eCall", 14, true},  {"eCall2", 14, true},  {"eRSTs1", 3, true},  {"eRSTs2", 10, true},
-                          {"eRSTs3", 10, true}, {"eRSTs4", 10, true},  {"eRSTr1", 3, true},  {"eRSTr2", 21, true},
-                          {"eRSTr3", 21, true}, {"eRSTr4", 21, true},  {"eFreq", 10, true},  {"eName", 25, false},
-                          {"eQTH", 25, false},  {"eDatumT", 10, true}, {"ezeitT", 14, true}, {"emode", 6, true}};
+const EditDef kEdits[] = {{EntryFeld::eCall, "eCall", 14, true},   {EntryFeld::eCall2, "eCall2", 14, true},
+                          {EntryFeld::eRSTs1, "eRSTs1", 3, true},  {EntryFeld::eRSTs2, "eRSTs2", 10, true},
+                          {EntryFeld::eRSTs3, "eRSTs3", 10, true}, {EntryFeld::eRSTs4, "eRSTs4", 10, true},
+                          {EntryFeld::eRSTr1, "eRSTr1", 3, true},  {EntryFeld::eRSTr2, "eRSTr2", 21, true},
+                          {EntryFeld::eRSTr3, "eRSTr3", 21, true}, {EntryFeld::eRSTr4, "eRSTr4", 21, true},
+                          {EntryFeld::eFreq, "eFreq", 10, true},   {EntryFeld::eName, "eName", 25, false},
+                          {EntryFeld::eQTH, "eQTH", 25, false},    {EntryFeld::eDatum, "eDatumT", 10, true},
+                          {EntryFeld::eZeit, "ezeitT", 14, true},  {EntryFeld::emode, "emode", 6, true}};
+static_assert(std::size(kEdits) == kEntryFelder);
 
-// Caption labels and the edit each one leads to (Alt + its underlined character).
-const char* const kLabels[][3] = {{"leCall", "&Call", "eCall"},  {"leCall2", "Call&2", "eCall2"},
-                                  {"lersts", "RSTs", "eRSTs1"},  {"lerstr", "RSTr", "eRSTr1"},
-                                  {"leFreq", "&Freq.", "eFreq"}, {"leName", "&Name", "eName"},
-                                  {"leQTH", "&QTH", "eQTH"},     {"leMode1", "Mode", "emode"},
-                                  {"leBand1", "Band", ""},       {"leDatum", "&Datum", "eDatumT"},
-                                  {"lezeit", "&UTC", "ezeitT"},  {"leNummer", "Nr.", ""},
-                                  {"lRSTr2Name", "", "eRSTr2"},  {"lRSTr3Name", "", "eRSTr3"},
-                                  {"lRSTr4Name", "", "eRSTr4"},  {"lRSTs2Name_", "", "eRSTs2"},
-                                  {"lrsts3Name_", "", "eRSTs3"}, {"lRSTs4Name_", "", "eRSTs4"},
-                                  {"lRSTsName", "", ""},         {"lqsopartner", "QSO-Partner", ""}};
+// The set-up data's name of a field's edit ("eDatumT", "ezeitT" for the date and time).
+// The report edits 1..4.
+EntryFeld rstsFeld(int i)
+{
+    return EntryFeld(int(EntryFeld::eRSTs1) + i - 1);
+}
+EntryFeld rstrFeld(int i)
+{
+    return EntryFeld(int(EntryFeld::eRSTr1) + i - 1);
+}
+
+QLatin1String fensterName(EntryFeld f)
+{
+    return QLatin1String(kEdits[size_t(f)].name);
+}
+
+std::optional<EntryFeld> feldAusFensterName(const QString& n)
+{
+    for (const EditDef& d : kEdits)
+        if (n == QLatin1String(d.name)) return d.feld;
+    return std::nullopt;
+}
+
+// Caption labels and the edit each one leads to (Alt + its underlined character; Anzahl: none).
+constexpr EntryFeld kKeinFeld = EntryFeld::Anzahl;
+struct LabelDef
+{
+    QLabel* C::*label;
+    const char* name;
+    const char* text;
+    EntryFeld feld;
+};
+const LabelDef kLabels[] = {{&C::leCall, "leCall", "&Call", EntryFeld::eCall},
+                            {&C::leCall2, "leCall2", "Call&2", EntryFeld::eCall2},
+                            {&C::lersts, "lersts", "RSTs", EntryFeld::eRSTs1},
+                            {&C::lerstr, "lerstr", "RSTr", EntryFeld::eRSTr1},
+                            {&C::leFreq, "leFreq", "&Freq.", EntryFeld::eFreq},
+                            {&C::leName, "leName", "&Name", EntryFeld::eName},
+                            {&C::leQTH, "leQTH", "&QTH", EntryFeld::eQTH},
+                            {&C::leMode1, "leMode1", "Mode", EntryFeld::emode},
+                            {&C::leBand1, "leBand1", "Band", kKeinFeld},
+                            {&C::leDatum, "leDatum", "&Datum", EntryFeld::eDatum},
+                            {&C::lezeit, "lezeit", "&UTC", EntryFeld::eZeit},
+                            {&C::leNummer, "leNummer", "Nr.", kKeinFeld},
+                            {&C::lRSTr2Name, "lRSTr2Name", "", EntryFeld::eRSTr2},
+                            {&C::lRSTr3Name, "lRSTr3Name", "", EntryFeld::eRSTr3},
+                            {&C::lRSTr4Name, "lRSTr4Name", "", EntryFeld::eRSTr4},
+                            {&C::lRSTs2Name_, "lRSTs2Name_", "", EntryFeld::eRSTs2},
+                            {&C::lrsts3Name_, "lrsts3Name_", "", EntryFeld::eRSTs3},
+                            {&C::lRSTs4Name_, "lRSTs4Name_", "", EntryFeld::eRSTs4},
+                            {&C::lRSTsName, "lRSTsName", "", kKeinFeld},
+                            {&C::lqsopartner, "lqsopartner", "QSO-Partner", kKeinFeld}};
 // Read-only twins of values that are not typed.
-const char* const kWerte[] = {"lRSTs1", "lRSTs2_", "lRSTr1",    "lRSTr2_",   "lrstr3",   "lrstr4",
-                              "lDatum", "lZeit",   "lMode",     "lband",     "lNummer",  "lQSLs",
-                              "lbeam",  "lqrb",    "leinmulti", "lcallname", "lDXCCLand"};
+struct WertDef
+{
+    QLabel* C::*label;
+    const char* name;
+};
+const WertDef kWerte[] = {{&C::lRSTs1, "lRSTs1"},       {&C::lRSTs2_, "lRSTs2_"},    {&C::lRSTr1, "lRSTr1"},
+                          {&C::lRSTr2_, "lRSTr2_"},     {&C::lrstr3, "lrstr3"},      {&C::lrstr4, "lrstr4"},
+                          {&C::lDatum, "lDatum"},       {&C::lZeit, "lZeit"},        {&C::lMode, "lMode"},
+                          {&C::lband, "lband"},         {&C::lNummer, "lNummer"},    {&C::lQSLs, "lQSLs"},
+                          {&C::lbeam, "lbeam"},         {&C::lqrb, "lqrb"},          {&C::leinmulti, "leinmulti"},
+                          {&C::lcallname, "lcallname"}, {&C::lDXCCLand, "lDXCCLand"}};
+
+// The exchange captions and the edits they stand above.
+const struct
+{
+    QLabel* C::*cap;
+    EntryFeld feld;
+} kUeber[] = {{&C::lRSTr2Name, EntryFeld::eRSTr2},  {&C::lRSTr3Name, EntryFeld::eRSTr3},
+              {&C::lRSTr4Name, EntryFeld::eRSTr4},  {&C::lRSTs2Name_, EntryFeld::eRSTs2},
+              {&C::lrsts3Name_, EntryFeld::eRSTs3}, {&C::lRSTs4Name_, EntryFeld::eRSTs4}};
 
 // The window sees every key of its controls before they do (a key it consumes never reaches the control).
 // Alt keys the window acts on win over the accelerators of the captions.
@@ -145,36 +205,278 @@ private:
 
 } // namespace
 
-template <class T> T* TContestLogStd::neu(const QString& name, QWidget* parent)
+// ---- the look ------------------------------------------------------------------------------------------------
+
+// The look of the window is chosen once, when the window is made, from the layout settings. Two parts vary on
+// their own. The frame (neueLeiste) is the newer layout's: its button bar with the two web pages in place of help
+// and correction list, the score at the right of the list, the list's search line and compact buttons, the
+// compact cluster bar, the list entered without a question. The entry line is one of two strategies: the classic
+// rows of captions and edits with the multipliers as labels below them, or the newer contest look's columns with
+// the date fields, the multiplier grid at the right, and Enter walking the numbered edits.
+class TContestLogStd::Look
 {
-    T* t = new T(parent);
-    t->setObjectName(name);
-    m_controls.insert(name, t);
+public:
+    Look(TContestLogStd& w, bool neueLeiste) : w(w), neueLeiste(neueLeiste) {}
+    virtual ~Look() = default;
+    static std::unique_ptr<Look> waehle(TContestLogStd& w, bool pv7, bool contestpv7);
+
+    TContestLogStd& w;
+    // The newer layout's frame.
+    const bool neueLeiste;
+
+    // The newer contest look's columns (for the set-up data, which lays out the cursor order by it).
+    virtual bool spalten() const = 0;
+    // The date and time fields in place of the plain edits.
+    virtual bool datumFelder() const = 0;
+    // Places the entry line's controls (a set-up pass with its layout), and what follows every pass.
+    virtual void ordne() = 0;
+    virtual void nachSetup() {}
+    // The entry panel changed its size.
+    virtual void panelGroesse() {}
+    // The multipliers of the entry: arranged in their box, shown, one brought into view.
+    virtual void multisAnordnen() = 0;
+    virtual void zeigeMultis() = 0;
+    virtual void multiInSicht(const QString& schluessel) = 0;
+    // Which of the multiplier views the set-up shows (with multipliers in the contest).
+    virtual void zeigeMultiAnsicht(bool mitMultis) = 0;
+    // The edit Enter moves to from f; null: the next in cursor order.
+    virtual QWidget* naechstesFeld(EntryFeld f) const = 0;
+    // The time and date close the cursor cycle after the exchange (Tab and Shift+Tab).
+    virtual bool zeitUndDatumAmEnde() const = 0;
+    // Enter in the last field goes back to the call.
+    virtual bool enterZurueckZumCall() const = 0;
+    // The colours and fonts of the entry line: the panel, the captions and values, a caption in bold.
+    virtual QColor panelFarbe() const = 0;
+    virtual QColor captionFarbe() const = 0;
+    virtual QColor wertFarbe() const = 0;
+    virtual bool fett(const QLabel* l) const = 0;
+    // The bar's colour, and whether it stands above the entry line.
+    virtual QColor leistenFarbe() const = 0;
+    virtual bool knoepfeOben() const = 0;
+    // The scale of the entry line grows the lefts and widths too.
+    virtual bool skaliertBreiten() const = 0;
+    // The entry panel's height: whether w counts for it, and the least height.
+    virtual bool zaehltFuerHoehe(const QWidget* w) const = 0;
+    virtual int mindestHoehe() const = 0;
+    // The mouse over an edit or a caption.
+    virtual void mausUeber(QObject* o, QEvent::Type t) = 0;
+    // The caption of the focused field shows red: the newer contest look's way of it.
+    bool rotWieSpalten() const { return spalten(); }
+
+protected:
+    // The layout's input colour and its contrast colour.
+    static TColor eingabeFarbe() { return uihooks::eingPanelColor ? uihooks::eingPanelColor() : clWhite; }
+    static QColor eingabeKontrast() { return vcl::toQColor(ToGrafik().GetColorSchwarzWeiss_gc(eingabeFarbe())); }
+};
+
+// The classic rows (in the classic frame, or in the newer one as the middle look: lighter, bold captions, the
+// buttons above the entry line).
+class TContestLogStd::ZeilenLook : public TContestLogStd::Look
+{
+public:
+    using Look::Look;
+    bool spalten() const override { return false; }
+    bool datumFelder() const override { return false; }
+    void ordne() override { w.ordneEingabe(); }
+    void multisAnordnen() override { w.multiLabelsAnordnen(); }
+    void zeigeMultis() override { w.zeigeMultisAlsLabels(); }
+    void multiInSicht(const QString& schluessel) override
+    {
+        for (QLabel* l : w.m_multiLabels)
+            if (l->text() == schluessel) w.ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
+    }
+    void zeigeMultiAnsicht(bool mitMultis) override
+    {
+        w.m_c.panelmulties->setVisible(mitMultis);
+        w.m_c.checkboxmulti->setVisible(mitMultis);
+        w.m_c.panelrechtsmulties->setVisible(false);
+        if (mitMultis && w.m_multiLabels.isEmpty()) w.erzeugeMultiLabels();
+    }
+    QWidget* naechstesFeld(EntryFeld f) const override
+    {
+        // After the last exchange edit (or the QTH) comes the time, after the time the date.
+        const bool swl = w.m_rec.SWLMode;
+        bool zurZeit = false;
+        if (!w.zeigt(EntryFeld::eQTH)) {
+            zurZeit =
+                (f == EntryFeld::eRSTr4 && !swl) || (f == EntryFeld::eRSTr3 && !swl && !w.zeigt(EntryFeld::eRSTr4)) ||
+                (f == EntryFeld::eRSTr2 && !swl && !w.zeigt(EntryFeld::eRSTr3)) || (f == EntryFeld::eRSTr1 && swl);
+        } else {
+            zurZeit = f == EntryFeld::eQTH;
+        }
+        if (zurZeit && w.zeigt(EntryFeld::eZeit)) return w.feld(EntryFeld::eZeit);
+        if (f == EntryFeld::eZeit && w.zeigt(EntryFeld::eDatum)) return w.feld(EntryFeld::eDatum);
+        return nullptr;
+    }
+    bool zeitUndDatumAmEnde() const override { return true; }
+    bool enterZurueckZumCall() const override { return false; }
+    QColor panelFarbe() const override { return neueLeiste ? QColor(245, 245, 245) : QColor(212, 208, 200); }
+    QColor captionFarbe() const override { return QColor(0, 128, 128); }
+    QColor wertFarbe() const override { return QColor(0, 0, 128); }
+    bool fett(const QLabel*) const override { return neueLeiste; }
+    QColor leistenFarbe() const override { return neueLeiste ? QColor(204, 204, 204) : QColor(212, 208, 200); }
+    bool knoepfeOben() const override { return neueLeiste; }
+    bool skaliertBreiten() const override { return false; }
+    bool zaehltFuerHoehe(const QWidget*) const override { return true; }
+    int mindestHoehe() const override { return 0; }
+    void mausUeber(QObject* o, QEvent::Type t) override
+    {
+        if (t != QEvent::MouseMove) return;
+        if (auto* l = qobject_cast<QLabel*>(o))
+            eingabehilfen::SetMaroonMouseLabel(w.m_c.panelEingabe, w.focusWidget(), l);
+        else
+            eingabehilfen::SetMaroonMouseControl(w.m_c.panelEingabe, w.focusWidget(), static_cast<QWidget*>(o));
+    }
+};
+
+// The newer contest look's columns.
+class TContestLogStd::SpaltenLook : public TContestLogStd::Look
+{
+public:
+    using Look::Look;
+    bool spalten() const override { return true; }
+    bool datumFelder() const override { return true; }
+    void ordne() override { w.ordneEingabePv7(); }
+    void nachSetup() override { w.ordneRechtsPv7(); }
+    void panelGroesse() override { w.ordneRechtsPv7(); }
+    void multisAnordnen() override { w.multisImGitterAnordnen(); }
+    void zeigeMultis() override { w.zeigeMultisImGitter(); }
+    void multiInSicht(const QString& schluessel) override
+    {
+        // Row by row, column by column: the first cell with the key brings its row into view.
+        QTableWidget* g = w.GridMulties;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (const QTableWidgetItem* it = g->item(r, c); it && it->text() == schluessel) {
+                    g->setCurrentCell(r, c);
+                    g->scrollToItem(it, QAbstractItemView::EnsureVisible);
+                    return;
+                }
+    }
+    void zeigeMultiAnsicht(bool mitMultis) override
+    {
+        w.m_c.panelmulties->setVisible(false);
+        w.m_c.checkboxmulti->setVisible(false);
+        w.m_c.panelrechtsmulties->setVisible(mitMultis);
+    }
+    QWidget* naechstesFeld(EntryFeld f) const override
+    {
+        // The numbered edits: the next shown one with a higher number; none after the last (that Enter saves).
+        const int eigene = w.feld(f) ? w.feld(f)->property("tag").toInt() : 0;
+        ThpEdit* best = nullptr;
+        int bestTag = 1000;
+        for (ThpEdit* e : w.m_c.panelEingabe->findChildren<ThpEdit*>(Qt::FindDirectChildrenOnly)) {
+            const int t = e->property("tag").toInt();
+            if (t > eigene && t < bestTag && !e->isHidden() && e->isEnabled() && e->focusPolicy() != Qt::NoFocus) {
+                best = e;
+                bestTag = t;
+            }
+        }
+        return best;
+    }
+    bool zeitUndDatumAmEnde() const override { return false; }
+    bool enterZurueckZumCall() const override { return true; }
+    // The entry panel in the layout's input colour, the captions in the contrast colour of that, the values
+    // lighter; the button bar a darker grey below the entry line.
+    QColor panelFarbe() const override { return vcl::toQColor(eingabeFarbe()); }
+    QColor captionFarbe() const override { return eingabeKontrast(); }
+    QColor wertFarbe() const override
+    {
+        return captionFarbe() == QColor(Qt::white) ? QColor(192, 192, 192) : QColor(128, 128, 128);
+    }
+    bool fett(const QLabel* l) const override
+    {
+        return l == w.m_c.leCall || l == w.m_c.leCall2 || l == w.m_c.lersts || l == w.m_c.lerstr;
+    }
+    QColor leistenFarbe() const override
+    {
+        const TColor hintergrund = oSetups ? oSetups->HintergrundColor_gc() : clBtnFace;
+        return ToGrafik().GetColorSchwarzWeiss_gc(hintergrund) == clBlack ? QColor(204, 204, 204)
+                                                                          : QColor(187, 187, 187);
+    }
+    bool knoepfeOben() const override { return false; }
+    bool skaliertBreiten() const override { return true; }
+    // The key hint, the QSL label and the multiplier grid keep to the panel's bottom.
+    bool zaehltFuerHoehe(const QWidget* x) const override
+    {
+        return x != w.m_c.lenter && x != w.m_c.lQSLs && x != w.m_c.panelrechtsmulties;
+    }
+    int mindestHoehe() const override { return 165; }
+    void mausUeber(QObject* o, QEvent::Type t) override
+    {
+        // The caption lights up while the mouse is over it or its field.
+        const QColor kontrast = Qt::black;
+        auto* l = qobject_cast<QLabel*>(o);
+        if (!l)
+            for (QLabel* c : w.m_c.panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (c->buddy() == o) l = c;
+        if (!l) return;
+        if (t == QEvent::Enter)
+            eingabehilfen::SetLabelColorMouseEnter(w.m_c.panelEingabe, l, kontrast);
+        else if (t == QEvent::Leave)
+            eingabehilfen::SetLabelColorMouseLeave(l, kontrast);
+    }
+};
+
+std::unique_ptr<TContestLogStd::Look> TContestLogStd::Look::waehle(TContestLogStd& w, bool pv7, bool contestpv7)
+{
+    if (contestpv7) return std::make_unique<SpaltenLook>(w, pv7);
+    return std::make_unique<ZeilenLook>(w, pv7);
+}
+
+template <class T> T* TContestLogStd::neu(T*& ziel, const QString& name, QWidget* parent)
+{
+    ziel = new T(parent);
+    ziel->setObjectName(name);
+    return ziel;
+}
+
+ThpEdit* TContestLogStd::feld(EntryFeld f) const
+{
+    if (m_datumFelder && f == EntryFeld::eDatum) return m_c.eDatumD;
+    if (m_datumFelder && f == EntryFeld::eZeit) return m_c.eZeitD;
+    return f < EntryFeld::Anzahl ? m_c.edits[size_t(f)] : nullptr;
+}
+
+std::optional<EntryFeld> TContestLogStd::feldVon(const QObject* o) const
+{
+    if (!o) return std::nullopt;
+    if (o == m_c.eDatumD) return EntryFeld::eDatum;
+    if (o == m_c.eZeitD) return EntryFeld::eZeit;
+    for (size_t i = 0; i < kEntryFelder; ++i)
+        if (o == m_c.edits[i]) return EntryFeld(i);
+    return std::nullopt;
+}
+
+bool TContestLogStd::zeigt(EntryFeld f) const
+{
+    return m_setup.zeigt(fensterName(f));
+}
+
+QList<QPair<QLatin1String, QWidget*>> TContestLogStd::eingabeTeile() const
+{
+    QList<QPair<QLatin1String, QWidget*>> t;
+    for (const EditDef& d : kEdits)
+        t.append({QLatin1String(d.name), feld(d.feld)});
+    for (const LabelDef& l : kLabels)
+        t.append({QLatin1String(l.name), m_c.*l.label});
+    for (const WertDef& w : kWerte)
+        t.append({QLatin1String(w.name), m_c.*w.label});
+    t.append({QLatin1String("lenter"), m_c.lenter});
+    t.append({QLatin1String("panelmulties"), m_c.panelmulties});
     return t;
-}
-
-ThpEdit* TContestLogStd::edit(const QString& name) const
-{
-    return qobject_cast<ThpEdit*>(control(name));
-}
-
-QWidget* TContestLogStd::control(const QString& name) const
-{
-    if (m_datumFelder && name == QLatin1String("eDatumT")) return m_controls.value(QStringLiteral("eDatumD"));
-    if (m_datumFelder && name == QLatin1String("ezeitT")) return m_controls.value(QStringLiteral("eZeitD"));
-    return m_controls.value(name);
 }
 
 void TContestLogStd::waehleDatumFelder(bool datumFelder)
 {
     m_datumFelder = datumFelder;
     // The pair not in use stays hidden; the captions lead to the pair in use.
-    for (const char* n : {"eDatumT", "ezeitT", "eDatumD", "eZeitD"}) {
-        const bool datumFeld = n[std::strlen(n) - 1] == 'D';
-        if (datumFeld != datumFelder) m_controls.value(QLatin1String(n))->hide();
-    }
-    qobject_cast<QLabel*>(control(QStringLiteral("leDatum")))->setBuddy(edit(QStringLiteral("eDatumT")));
-    qobject_cast<QLabel*>(control(QStringLiteral("lezeit")))->setBuddy(edit(QStringLiteral("ezeitT")));
+    for (ThpEdit* e : {m_c.edits[size_t(EntryFeld::eDatum)], m_c.edits[size_t(EntryFeld::eZeit)]})
+        if (datumFelder) e->hide();
+    for (ThpEdit* e : {static_cast<ThpEdit*>(m_c.eDatumD), static_cast<ThpEdit*>(m_c.eZeitD)})
+        if (!datumFelder) e->hide();
+    m_c.leDatum->setBuddy(feld(EntryFeld::eDatum));
+    m_c.lezeit->setBuddy(feld(EntryFeld::eZeit));
 }
 
 TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive, QWidget* parent)
@@ -182,6 +484,8 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
 {
     setObjectName(QStringLiteral("ContestLogStd"));
     StartMitLive = startMitLive;
+    // The look is chosen once: a change of the layout settings takes effect with the next window.
+    m_look = Look::waehle(*this, oSetups && oSetups->pv7erlaubt, oSetups && oSetups->contestpv7erlaubt);
     if (oSetups) {
         ToSetupLayout l = *oSetups->getLayout();
         if (!l.ContScaleSpeichern) {
@@ -223,21 +527,21 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         m_model->eingabeModus = StartMitLive;
         // The entry mode chosen in the configuration dialog (newer look): the set-up above already applied it
         // to the fields; the entry logic takes it too.
-        if (oSetups && oSetups->pv7erlaubt) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
+        if (m_look->neueLeiste) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
         // A log left open by a killed program gets its header summary made again before the window shows.
         m_model->logOeffnen();
-        for (auto it = m_setup.sichtbar.begin(); it != m_setup.sichtbar.end(); ++it)
-            if (it.value() && it.key().startsWith(QLatin1Char('e'))) m_model->sichtbar.insert(modelName(it.key()));
+        for (const EditDef& d : kEdits)
+            if (zeigt(d.feld)) m_model->sichtbar.insert(feldName(d.feld));
         for (const QString& n : m_setup.tabFolge)
-            m_model->tabFolge << modelName(n);
-        m_model->enterNachFolge = neuerContestLook();
-        m_model->mitLand = oSetups && oSetups->pv7erlaubt;
+            if (const std::optional<EntryFeld> f = feldAusFensterName(n)) m_model->tabFolge << feldName(*f);
+        m_model->enterNachFolge = m_look->spalten();
+        m_model->mitLand = m_look->neueLeiste;
         // The notices name the fields by their captions ("&1 : DOK " gives "DOK").
-        for (const auto& l : kLabels) {
-            if (!*l[2]) continue;
-            QString t = qobject_cast<QLabel*>(control(QLatin1String(l[0])))->text().trimmed();
+        for (const LabelDef& l : kLabels) {
+            if (l.feld == kKeinFeld) continue;
+            QString t = (m_c.*l.label)->text().trimmed();
             if (t.size() > 4 && t.startsWith(QLatin1Char('&')) && t.mid(2, 3) == QLatin1String(" : ")) t = t.mid(5);
-            m_model->feldCaption.insert(modelName(QLatin1String(l[2])), t.remove(QLatin1Char('&')).trimmed());
+            m_model->feldCaption.insert(feldName(l.feld), t.remove(QLatin1Char('&')).trimmed());
         }
     }
     m_tastenVorschau = std::make_unique<TastenVorschau>(this);
@@ -269,23 +573,23 @@ void TContestLogStd::baueFenster()
     resize(1000, 640);
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
-    pFormContlogStd = neu<QWidget>(QStringLiteral("pFormContlogStd"), this);
-    haupt->addWidget(pFormContlogStd);
-    auto* v = new QVBoxLayout(pFormContlogStd);
+    neu(m_c.pFormContlogStd, "pFormContlogStd", this);
+    haupt->addWidget(m_c.pFormContlogStd);
+    auto* v = new QVBoxLayout(m_c.pFormContlogStd);
     v->setContentsMargins(4, 4, 4, 4);
     v->setSpacing(4);
 
-    auto* lContestCaption = neu<QLabel>(QStringLiteral("lContestCaption"), pFormContlogStd);
+    auto* lContestCaption = neu(m_c.lContestCaption, "lContestCaption", m_c.pFormContlogStd);
     lContestCaption->setText(QStringLiteral("Contest-Logbuch"));
-    auto* panelObenUntergrund = neu<QWidget>(QStringLiteral("panelObenUntergrund"), pFormContlogStd);
+    auto* panelObenUntergrund = neu(m_c.panelObenUntergrund, "panelObenUntergrund", m_c.pFormContlogStd);
     auto* vo = new QVBoxLayout(panelObenUntergrund);
     vo->setContentsMargins(0, 0, 0, 0);
-    panelEingabe = neu<QFrame>(QStringLiteral("panelEingabe"), panelObenUntergrund);
-    panelEingabe->setAutoFillBackground(true);
-    panelEingabe->setMinimumHeight(12 * kZeile);
+    neu(m_c.panelEingabe, "panelEingabe", panelObenUntergrund);
+    m_c.panelEingabe->setAutoFillBackground(true);
+    m_c.panelEingabe->setMinimumHeight(12 * kZeile);
 
     for (const EditDef& d : kEdits) {
-        ThpEdit* e = neu<ThpEdit>(QLatin1String(d.name), panelEingabe);
+        ThpEdit* e = neu(m_c.edits[size_t(d.feld)], d.name, m_c.panelEingabe);
         e->setMaxLength(d.maxLen);
         e->setProperty("grossschrift", d.gross);
         e->installEventFilter(this);
@@ -300,42 +604,44 @@ void TContestLogStd::baueFenster()
             });
     }
     // The newer contest look's date and time fields (a calendar and day steps; the time kept as typed).
-    for (const auto& [name, zeit] : {std::pair{"eDatumD", false}, std::pair{"eZeitD", true}}) {
-        auto* d = neu<ThpDatum>(QLatin1String(name), panelEingabe);
+    for (const auto& [ziel, name, zeit] :
+         {std::tuple{&C::eDatumD, "eDatumD", false}, std::tuple{&C::eZeitD, "eZeitD", true}}) {
+        auto* d = neu(m_c.*ziel, name, m_c.panelEingabe);
         d->setZeitStattDatum(zeit);
         d->setMaxLength(zeit ? 14 : 10);
         d->setProperty("grossschrift", true);
         d->installEventFilter(this);
         d->hide();
     }
-    for (const auto& l : kLabels) {
-        QLabel* lab = neu<QLabel>(QLatin1String(l[0]), panelEingabe);
-        lab->setText(QString::fromUtf8(l[1]));
-        if (*l[2]) lab->setBuddy(m_controls.value(QLatin1String(l[2])));
+    for (const LabelDef& l : kLabels) {
+        QLabel* lab = neu(m_c.*l.label, l.name, m_c.panelEingabe);
+        lab->setText(QString::fromUtf8(l.text));
+        if (l.feld != kKeinFeld) lab->setBuddy(m_c.edits[size_t(l.feld)]);
     }
-    for (const char* n : kWerte)
-        neu<QLabel>(QLatin1String(n), panelEingabe);
-    lenter = neu<QLabel>(QStringLiteral("lenter"), panelEingabe);
+    for (const WertDef& w : kWerte)
+        neu(m_c.*w.label, w.name, m_c.panelEingabe);
+    neu(m_c.lenter, "lenter", m_c.panelEingabe);
     // Separator lines of the newer contest look.
-    for (const char* n : {"shTrenner1", "shTrenner2"}) {
-        auto* t = neu<QFrame>(QLatin1String(n), panelEingabe);
+    for (const auto& [ziel, name] :
+         {std::pair{&C::shTrenner1, "shTrenner1"}, std::pair{&C::shTrenner2, "shTrenner2"}}) {
+        auto* t = neu(m_c.*ziel, name, m_c.panelEingabe);
         t->setFrameShape(QFrame::VLine);
         t->setFrameShadow(QFrame::Plain);
         t->setFixedWidth(3);
         t->hide();
     }
     // The entry line's design font size is 10 (the number 14); scaling starts from there.
-    for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QFont f = w->font();
-        f.setPointSize(w->objectName() == QLatin1String("lNummer") ? 14 : 10);
+        f.setPointSize(w == m_c.lNummer ? 14 : 10);
         w->setFont(f);
     }
     // The multipliers: a scroll box of labels, one per multiplier, flowing left to right.
-    auto* panelmulties = neu<QFrame>(QStringLiteral("panelmulties"), panelEingabe);
+    auto* panelmulties = neu(m_c.panelmulties, "panelmulties", m_c.panelEingabe);
     panelmulties->setFrameShape(QFrame::Box);
     auto* vm = new QVBoxLayout(panelmulties);
     vm->setContentsMargins(1, 1, 1, 1);
-    ScrollBoxMulties = neu<QScrollArea>(QStringLiteral("ScrollBoxMulties"), panelmulties);
+    neu(ScrollBoxMulties, "ScrollBoxMulties", panelmulties);
     ScrollBoxMulties->setFrameShape(QFrame::NoFrame);
     ScrollBoxMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBoxMulties->setFocusPolicy(Qt::NoFocus);
@@ -346,14 +652,14 @@ void TContestLogStd::baueFenster()
     ScrollBoxMulties->viewport()->installEventFilter(this);
     vm->addWidget(ScrollBoxMulties);
     // The newer contest look: the multipliers reached, in a grid of cells beside the fields.
-    auto* panelrechtsmulties = neu<QFrame>(QStringLiteral("panelrechtsmulties"), panelEingabe);
+    auto* panelrechtsmulties = neu(m_c.panelrechtsmulties, "panelrechtsmulties", m_c.panelEingabe);
     auto* vr = new QVBoxLayout(panelrechtsmulties);
     vr->setContentsMargins(0, 0, 0, 0);
     vr->setSpacing(2);
-    auto* lue = neu<QLabel>(QStringLiteral("lrechtsmultiesueberschrift"), panelrechtsmulties);
+    auto* lue = neu(m_c.lrechtsmultiesueberschrift, "lrechtsmultiesueberschrift", panelrechtsmulties);
     lue->setText(QStringLiteral("Erreichte Multiplikatoren"));
     vr->addWidget(lue);
-    GridMulties = neu<QTableWidget>(QStringLiteral("GridMulties"), panelrechtsmulties);
+    neu(GridMulties, "GridMulties", panelrechtsmulties);
     GridMulties->horizontalHeader()->hide();
     GridMulties->verticalHeader()->hide();
     GridMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -365,75 +671,78 @@ void TContestLogStd::baueFenster()
     GridMulties->viewport()->installEventFilter(this);
     vr->addWidget(GridMulties, 1);
     panelrechtsmulties->hide();
-    checkboxmulti = neu<QCheckBox>(QStringLiteral("checkboxmulti"), panelEingabe);
-    checkboxmulti->setText(QStringLiteral("unterstrichen"));
-    checkboxmulti->setChecked(true);
-    checkboxmulti->setFocusPolicy(Qt::NoFocus);
-    connect(checkboxmulti, &QCheckBox::clicked, this, [this] { checkboxmultiClick(); });
-    panelEingabe->installEventFilter(this);
-    vo->addWidget(panelEingabe);
+    neu(m_c.checkboxmulti, "checkboxmulti", m_c.panelEingabe);
+    m_c.checkboxmulti->setText(QStringLiteral("unterstrichen"));
+    m_c.checkboxmulti->setChecked(true);
+    m_c.checkboxmulti->setFocusPolicy(Qt::NoFocus);
+    connect(m_c.checkboxmulti, &QCheckBox::clicked, this, [this] { checkboxmultiClick(); });
+    m_c.panelEingabe->installEventFilter(this);
+    vo->addWidget(m_c.panelEingabe);
     // The notice line of the entry: what a check found, shown beside the typing, never in a box of its own.
-    lhinweis = neu<QLabel>(QStringLiteral("lhinweis"), panelObenUntergrund);
-    lhinweis->setWordWrap(true);
-    lhinweis->setAutoFillBackground(true);
-    lhinweis->setContentsMargins(6, 1, 6, 1);
-    lhinweis->setFocusPolicy(Qt::NoFocus);
-    lhinweis->setMinimumHeight(2 * lhinweis->fontMetrics().lineSpacing() + 4);
-    vo->addWidget(lhinweis);
+    neu(m_c.lhinweis, "lhinweis", panelObenUntergrund);
+    m_c.lhinweis->setWordWrap(true);
+    m_c.lhinweis->setAutoFillBackground(true);
+    m_c.lhinweis->setContentsMargins(6, 1, 6, 1);
+    m_c.lhinweis->setFocusPolicy(Qt::NoFocus);
+    m_c.lhinweis->setMinimumHeight(2 * m_c.lhinweis->fontMetrics().lineSpacing() + 4);
+    vo->addWidget(m_c.lhinweis);
 
     // Button bar: band and mode, note, font size, end.
-    panelButtonsa = neu<QWidget>(QStringLiteral("panelButtonsa"), panelObenUntergrund);
-    panelButtonsa->setAutoFillBackground(true);
-    auto* hb = new QHBoxLayout(panelButtonsa);
+    neu(m_c.panelButtonsa, "panelButtonsa", panelObenUntergrund);
+    m_c.panelButtonsa->setAutoFillBackground(true);
+    auto* hb = new QHBoxLayout(m_c.panelButtonsa);
     hb->setContentsMargins(2, 2, 2, 2);
-    auto knopf = [&](const char* name, const QString& text) {
-        QPushButton* b = neu<QPushButton>(QLatin1String(name), panelButtonsa);
+    auto knopf = [&](QPushButton*& ziel, const char* name, const QString& text) {
+        QPushButton* b = neu(ziel, name, m_c.panelButtonsa);
         b->setText(text);
         b->setFocusPolicy(Qt::NoFocus);
         hb->addWidget(b);
         return b;
     };
-    for (const char* n : {"btnBanda1", "btnBanda2"}) {
-        QPushButton* b = knopf(n, QStringLiteral("Band"));
+    for (const auto& [ziel, n] : {std::pair{&C::btnBanda1, "btnBanda1"}, std::pair{&C::btnBanda2, "btnBanda2"}}) {
+        QPushButton* b = knopf(m_c.*ziel, n, QStringLiteral("Band"));
         connect(b, &QPushButton::clicked, this, [this, b] { zeigeBandListe(true, b); });
     }
-    for (const char* n : {"btnModea1", "btnModea2"}) {
-        QPushButton* b = knopf(n, QStringLiteral("Mode"));
+    for (const auto& [ziel, n] : {std::pair{&C::btnModea1, "btnModea1"}, std::pair{&C::btnModea2, "btnModea2"}}) {
+        QPushButton* b = knopf(m_c.*ziel, n, QStringLiteral("Mode"));
         connect(b, &QPushButton::clicked, this, [this, b] { zeigeBandListe(false, b); });
     }
-    connect(knopf("btnNotiza1", QStringLiteral("Notiz")), &QPushButton::clicked, this, [this] {
+    connect(knopf(m_c.btnNotiza1, "btnNotiza1", QStringLiteral("Notiz")), &QPushButton::clicked, this, [this] {
         if (!umg.kopf || !dbContestQSO) return;
         TContestKopf k;
         umg.kopf->getRecKopf(k);
         contestdienste::ZeigeContestNotiz(contestdienste::NotizDateiName(k), *umg.kopf, *dbContestQSO);
         preeingabe(0, true);
     });
-    connect(knopf("btnCleara1", QStringLiteral("Leer")), &QPushButton::clicked, this,
+    connect(knopf(m_c.btnCleara1, "btnCleara1", QStringLiteral("Leer")), &QPushButton::clicked, this,
             [this] { btnCleara1Click(true); });
-    connect(knopf("btnListea1", QStringLiteral("Log")), &QPushButton::clicked, this, [this] { btnListea1Click(); });
-    connect(knopf("btnCallsuchea1", QStringLiteral("QSO suchen")), &QPushButton::clicked, this,
+    connect(knopf(m_c.btnListea1, "btnListea1", QStringLiteral("Log")), &QPushButton::clicked, this,
+            [this] { btnListea1Click(); });
+    connect(knopf(m_c.btnCallsuchea1, "btnCallsuchea1", QStringLiteral("QSO suchen")), &QPushButton::clicked, this,
             [this] { btnCallsuchea1Click(); });
-    connect(knopf("btnKorrektura", QStringLiteral("Korrektur")), &QPushButton::clicked, this,
+    connect(knopf(m_c.btnKorrektura, "btnKorrektura", QStringLiteral("Korrektur")), &QPushButton::clicked, this,
             [this] { btnKorrekturaClick(); });
-    connect(knopf("btnNameqtha", QStringLiteral("Name/QTH")), &QPushButton::clicked, this,
+    connect(knopf(m_c.btnNameqtha, "btnNameqtha", QStringLiteral("Name/QTH")), &QPushButton::clicked, this,
             [this] { btnNameqthaClick(); });
-    connect(knopf("btnauswertunga", QStringLiteral("Auswertung")), &QPushButton::clicked, this,
+    connect(knopf(m_c.btnauswertunga, "btnauswertunga", QStringLiteral("Auswertung")), &QPushButton::clicked, this,
             [this] { btnauswertungaClick(); });
-    connect(knopf("btnkartea1", QStringLiteral("Karte")), &QPushButton::clicked, this, [this] { btnkartea1Click(); });
-    connect(knopf("btnHilfea", QStringLiteral("Hilfe")), &QPushButton::clicked, this, [this] { btnHilfeaClick(); });
+    connect(knopf(m_c.btnkartea1, "btnkartea1", QStringLiteral("Karte")), &QPushButton::clicked, this,
+            [this] { btnkartea1Click(); });
+    connect(knopf(m_c.btnHilfea, "btnHilfea", QStringLiteral("Hilfe")), &QPushButton::clicked, this,
+            [this] { btnHilfeaClick(); });
     // Pages outside the program: the MUF map and the HF propagation forecast.
-    connect(knopf("btnmuf", QStringLiteral("MUF")), &QPushButton::clicked, this,
+    connect(knopf(m_c.btnmuf, "btnmuf", QStringLiteral("MUF")), &QPushButton::clicked, this,
             [] { seiteOeffnen(QStringLiteral("muf/")); });
-    connect(knopf("btnvocap", QStringLiteral("VOCAP")), &QPushButton::clicked, this,
+    connect(knopf(m_c.btnvocap, "btnvocap", QStringLiteral("VOCAP")), &QPushButton::clicked, this,
             [] { seiteOeffnen(QStringLiteral("hf/")); });
     hb->addStretch(1);
-    auto* panelSchriftgroessea = neu<QWidget>(QStringLiteral("panelSchriftgroessea"), panelButtonsa);
+    auto* panelSchriftgroessea = neu(m_c.panelSchriftgroessea, "panelSchriftgroessea", m_c.panelButtonsa);
     auto* hs = new QHBoxLayout(panelSchriftgroessea);
     hs->setContentsMargins(0, 0, 10, 0);
     hb->addWidget(panelSchriftgroessea);
-    for (const auto& [name, text, gr] :
-         {std::tuple{"btnSchriftGroessera", "A+", true}, std::tuple{"btnSchriftKleinera", "A-", false}}) {
-        QPushButton* b = neu<QPushButton>(QLatin1String(name), panelSchriftgroessea);
+    for (const auto& [ziel, name, text, gr] : {std::tuple{&C::btnSchriftGroessera, "btnSchriftGroessera", "A+", true},
+                                               std::tuple{&C::btnSchriftKleinera, "btnSchriftKleinera", "A-", false}}) {
+        QPushButton* b = neu(m_c.*ziel, name, panelSchriftgroessea);
         b->setText(QLatin1String(text));
         b->setFocusPolicy(Qt::NoFocus);
         hs->addWidget(b);
@@ -441,32 +750,41 @@ void TContestLogStd::baueFenster()
         connect(b, &QPushButton::clicked, this,
                 [this, groesser] { groesser ? btnSchriftGroesserClick() : btnSchriftKleinerClick(); });
     }
-    connect(knopf("btnSkalierunga", QStringLiteral("Skalierung")), &QPushButton::clicked, this,
+    connect(knopf(m_c.btnSkalierunga, "btnSkalierunga", QStringLiteral("Skalierung")), &QPushButton::clicked, this,
             [this] { btnSkalierungClick(); });
-    connect(knopf("MenueBeenden", QStringLiteral("Ende")), &QPushButton::clicked, this, [this] { close(); });
-    vo->addWidget(panelButtonsa);
+    connect(knopf(m_c.MenueBeenden, "MenueBeenden", QStringLiteral("Ende")), &QPushButton::clicked, this,
+            [this] { close(); });
+    vo->addWidget(m_c.panelButtonsa);
     v->addWidget(lContestCaption);
     v->addWidget(panelObenUntergrund);
 
     // Score at the left, the QSO list beside it.
-    auto* panelLog = neu<QWidget>(QStringLiteral("panelLog"), pFormContlogStd);
+    auto* panelLog = neu(m_c.panelLog, "panelLog", m_c.pFormContlogStd);
     auto* hl = new QHBoxLayout(panelLog);
     hl->setContentsMargins(0, 0, 0, 0);
-    panelpunkte = neu<QFrame>(QStringLiteral("panelpunktemultiqso"), panelLog);
-    panelpunkte->setAutoFillBackground(true);
-    auto* vp = new QVBoxLayout(panelpunkte);
+    neu(m_c.panelpunktemultiqso, "panelpunktemultiqso", panelLog);
+    m_c.panelpunktemultiqso->setAutoFillBackground(true);
+    auto* vp = new QVBoxLayout(m_c.panelpunktemultiqso);
     // The current band's score: caption and value side by side.
     auto* ga = new QGridLayout();
     ga->setVerticalSpacing(0);
     int paar = 0;
-    for (const auto& [cap, wert] :
-         {std::pair{"leqso_", "lqso_"}, std::pair{"lemulti_", "lmulti_"}, std::pair{"lePunkte_", "lPunkte_"}}) {
-        ga->addWidget(neu<QLabel>(QLatin1String(cap), panelpunkte), paar, 0);
-        ga->addWidget(neu<QLabel>(QLatin1String(wert), panelpunkte), paar++, 1, Qt::AlignRight);
+    const struct
+    {
+        QLabel* C::*cap;
+        const char* capName;
+        QLabel* C::*wert;
+        const char* wertName;
+    } paare[] = {{&C::leqso_, "leqso_", &C::lqso_, "lqso_"},
+                 {&C::lemulti_, "lemulti_", &C::lmulti_, "lmulti_"},
+                 {&C::lePunkte_, "lePunkte_", &C::lPunkte_, "lPunkte_"}};
+    for (const auto& pa : paare) {
+        ga->addWidget(neu(m_c.*pa.cap, pa.capName, m_c.panelpunktemultiqso), paar, 0);
+        ga->addWidget(neu(m_c.*pa.wert, pa.wertName, m_c.panelpunktemultiqso), paar++, 1, Qt::AlignRight);
     }
     vp->addLayout(ga);
     // The score table: per band the QSOs, the multipliers and the points, then the totals and the score.
-    auto* panelBandauswertung = neu<QFrame>(QStringLiteral("panelBandauswertung"), panelpunkte);
+    auto* panelBandauswertung = neu(m_c.panelBandauswertung, "panelBandauswertung", m_c.panelpunktemultiqso);
     panelBandauswertung->setAutoFillBackground(true);
     QPalette pa = panelBandauswertung->palette();
     pa.setColor(QPalette::Window, Qt::black);
@@ -489,43 +807,47 @@ void TContestLogStd::baueFenster()
     } bloecke[] = {{"Label10", "Label23", "QSO", "lQSO%1_", "leQSO%1_"},
                    {"Label11", "Label24", "Multi", "lMulti%1_", "leMulti%1_"},
                    {"Label27", "Label30_", "Punkte", "lPunkte%1_", "lePunkte%1_"}};
-    for (const auto& b : bloecke) {
-        neu<QLabel>(QLatin1String(b.band), panelBandauswertung)->setText(QStringLiteral("Band"));
-        neu<QLabel>(QLatin1String(b.kopf), panelBandauswertung)->setText(QLatin1String(b.kopfText));
-        g->addWidget(control(QLatin1String(b.band)), 0, spalte);
-        g->addWidget(control(QLatin1String(b.kopf)), 0, spalte + 1, Qt::AlignRight);
+    for (size_t i = 0; i < std::size(bloecke); ++i) {
+        const auto& b = bloecke[i];
+        ContestLogControls::Block& bl = m_c.bloecke[i];
+        neu(bl.band, b.band, panelBandauswertung)->setText(QStringLiteral("Band"));
+        neu(bl.kopf, b.kopf, panelBandauswertung)->setText(QLatin1String(b.kopfText));
+        g->addWidget(bl.band, 0, spalte);
+        g->addWidget(bl.kopf, 0, spalte + 1, Qt::AlignRight);
         for (int n = 1; n <= 7; ++n) {
-            g->addWidget(neu<QLabel>(QString::fromLatin1(b.name).arg(n), panelBandauswertung), n, spalte);
-            g->addWidget(neu<QLabel>(QString::fromLatin1(b.wert).arg(n), panelBandauswertung), n, spalte + 1,
-                         Qt::AlignRight);
+            g->addWidget(neu(bl.name[size_t(n - 1)], QString::fromLatin1(b.name).arg(n), panelBandauswertung), n,
+                         spalte);
+            g->addWidget(neu(bl.wert[size_t(n - 1)], QString::fromLatin1(b.wert).arg(n), panelBandauswertung), n,
+                         spalte + 1, Qt::AlignRight);
         }
         spalte += 2;
     }
     int zeile = 8;
-    neu<QLabel>(QStringLiteral("Label22"), panelBandauswertung)->setText(QStringLiteral("Total"));
-    g->addWidget(control(QStringLiteral("Label22")), zeile++, 0, 1, spalte);
-    for (const char* n : {"ltotalqso", "ltotalmulti", "ltotalpunkte", "ltotal"})
-        g->addWidget(neu<QLabel>(QLatin1String(n), panelBandauswertung), zeile++, 0, 1, spalte, Qt::AlignRight);
+    neu(m_c.Label22, "Label22", panelBandauswertung)->setText(QStringLiteral("Total"));
+    g->addWidget(m_c.Label22, zeile++, 0, 1, spalte);
+    for (const auto& [ziel, n] : {std::pair{&C::ltotalqso, "ltotalqso"}, std::pair{&C::ltotalmulti, "ltotalmulti"},
+                                  std::pair{&C::ltotalpunkte, "ltotalpunkte"}, std::pair{&C::ltotal, "ltotal"}})
+        g->addWidget(neu(m_c.*ziel, n, panelBandauswertung), zeile++, 0, 1, spalte, Qt::AlignRight);
     vp->addWidget(panelBandauswertung);
     vp->addStretch(1);
     // QSOs of another logbook's ADIF file into this log, below the score.
-    auto* btnadifimport = neu<QPushButton>(QStringLiteral("btnadifimport"), panelpunkte);
+    auto* btnadifimport = neu(m_c.btnadifimport, "btnadifimport", m_c.panelpunktemultiqso);
     btnadifimport->setText(QStringLiteral("Import von ADIF-Dateien"));
     btnadifimport->setFocusPolicy(Qt::NoFocus);
     vp->addWidget(btnadifimport);
     connect(btnadifimport, &QPushButton::clicked, this, [this] { btnadifimportClick(); });
     // As wide as its widest text needs at the current font (at least 150), so no count or total is cut.
-    panelpunkte->setMinimumWidth(150);
-    panelpunkte->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    hl->addWidget(panelpunkte);
-    auto* panellogbuch = neu<QWidget>(QStringLiteral("panellogbuch"), panelLog);
+    m_c.panelpunktemultiqso->setMinimumWidth(150);
+    m_c.panelpunktemultiqso->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    hl->addWidget(m_c.panelpunktemultiqso);
+    auto* panellogbuch = neu(m_c.panellogbuch, "panellogbuch", panelLog);
     auto* vl = new QVBoxLayout(panellogbuch);
     vl->setContentsMargins(0, 0, 0, 0);
     vl->setSpacing(0);
-    auto* lBrowCaption = neu<QLabel>(QStringLiteral("lBrowCaption"), panellogbuch);
+    auto* lBrowCaption = neu(m_c.lBrowCaption, "lBrowCaption", panellogbuch);
     lBrowCaption->setAutoFillBackground(true);
     // The QSO list: the browse panel over the log's table, on a table object of its own.
-    BrowLogbuch = neu<ThpBrow>(QStringLiteral("BrowLogbuch"), panellogbuch);
+    neu(BrowLogbuch, "BrowLogbuch", panellogbuch);
     TContestKopf kl;
     if (umg.kopf) umg.kopf->getRecKopf(kl);
     if (kl.Nummer() > 0) {
@@ -550,41 +872,42 @@ void TContestLogStd::baueFenster()
             g->setFocusPolicy(Qt::ClickFocus);
             g->installEventFilter(this);
         }
-    lBrowFooter = neu<QLabel>(QStringLiteral("lBrowFooter"), panellogbuch);
+    neu(lBrowFooter, "lBrowFooter", panellogbuch);
     // The panel shows the list's footer itself.
     if (BrowCtrlLog) lBrowFooter->hide();
     // The search line of the list (newer layout): lists the QSOs whose call contains the typed text.
-    panelsuchetop = neu<QLineEdit>(QStringLiteral("panelsuchetop"), panellogbuch);
-    panelsuchetop->setPlaceholderText(QStringLiteral("Call suchen"));
-    panelsuchetop->hide();
-    connect(panelsuchetop, &QLineEdit::textEdited, this, [this](const QString& t) { ZeigeLog(t.trimmed()); });
+    neu(m_c.panelsuchetop, "panelsuchetop", panellogbuch);
+    m_c.panelsuchetop->setPlaceholderText(QStringLiteral("Call suchen"));
+    m_c.panelsuchetop->hide();
+    connect(m_c.panelsuchetop, &QLineEdit::textEdited, this, [this](const QString& t) { ZeigeLog(t.trimmed()); });
     // The buttons of the list: change, delete, band log.
-    PanelUnten = neu<QWidget>(QStringLiteral("PanelUnten"), panellogbuch);
-    auto* hu = new QHBoxLayout(PanelUnten);
+    neu(m_c.PanelUnten, "PanelUnten", panellogbuch);
+    auto* hu = new QHBoxLayout(m_c.PanelUnten);
     hu->setContentsMargins(0, 0, 0, 0);
-    panelbuttonslog = neu<QWidget>(QStringLiteral("panelbuttonslog"), PanelUnten);
-    panelbuttonslog->setMinimumHeight(30);
-    panelbuttonslog->installEventFilter(this);
-    hu->addWidget(panelbuttonslog, 1);
+    neu(m_c.panelbuttonslog, "panelbuttonslog", m_c.PanelUnten);
+    m_c.panelbuttonslog->setMinimumHeight(30);
+    m_c.panelbuttonslog->installEventFilter(this);
+    hu->addWidget(m_c.panelbuttonslog, 1);
     // Beside the list's buttons: the award page (contest 'A'), the maker's line and the other programs.
-    auto* btnLDKDiplom = neu<QPushButton>(QStringLiteral("btnLDKDiplom"), PanelUnten);
+    auto* btnLDKDiplom = neu(m_c.btnLDKDiplom, "btnLDKDiplom", m_c.PanelUnten);
     btnLDKDiplom->setText(QStringLiteral("LDK-Diplom"));
     btnLDKDiplom->setFocusPolicy(Qt::NoFocus);
     connect(btnLDKDiplom, &QPushButton::clicked, this, [] { seiteOeffnen(QStringLiteral("ldk/ldk.htm")); });
     hu->addWidget(btnLDKDiplom);
-    auto* lCopyright = neu<QLabel>(QStringLiteral("lCopyright"), PanelUnten);
+    auto* lCopyright = neu(m_c.lCopyright, "lCopyright", m_c.PanelUnten);
     lCopyright->setCursor(Qt::PointingHandCursor);
     lCopyright->setMouseTracking(true);
     lCopyright->installEventFilter(this);
     hu->addWidget(lCopyright);
-    auto* btnweitere = neu<QPushButton>(QStringLiteral("btnweitere"), PanelUnten);
+    auto* btnweitere = neu(m_c.btnweitere, "btnweitere", m_c.PanelUnten);
     btnweitere->setText(QStringLiteral("weitere AFU-Programme"));
     btnweitere->setFocusPolicy(Qt::NoFocus);
     connect(btnweitere, &QPushButton::clicked, this, [] { contestdienste::InfoFensterProgramme(); });
     hu->addWidget(btnweitere);
-    for (const auto& [n, t] : {std::pair{"btnAendern", "Ändern [ET]"}, std::pair{"btnLoeschen", "Löschen [Entf]"},
-                               std::pair{"btnBandliste", "Bandlog [F3]"}}) {
-        auto* b = neu<QPushButton>(QLatin1String(n), panelbuttonslog);
+    for (const auto& [ziel, n, t] : {std::tuple{&C::btnAendern, "btnAendern", "Ändern [ET]"},
+                                     std::tuple{&C::btnLoeschen, "btnLoeschen", "Löschen [Entf]"},
+                                     std::tuple{&C::btnBandliste, "btnBandliste", "Bandlog [F3]"}}) {
+        auto* b = neu(m_c.*ziel, n, m_c.panelbuttonslog);
         b->setText(QString::fromUtf8(t));
         b->setFocusPolicy(Qt::NoFocus);
     }
@@ -594,36 +917,40 @@ void TContestLogStd::baueFenster()
             [this] { btnAendernClick(); });
     connect(PopupLogschalter->addAction(QStringLiteral("Löschen [Entf]")), &QAction::triggered, this,
             [this] { btnLoeschenClick(); });
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnAendern"))), &QPushButton::clicked, this,
-            [this] { btnAendernKnopf(); });
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnLoeschen"))), &QPushButton::clicked, this,
-            [this] { btnLoeschenClick(); });
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("btnBandliste"))), &QPushButton::clicked, this,
-            [this] { btnBandlisteClick(); });
+    connect(m_c.btnAendern, &QPushButton::clicked, this, [this] { btnAendernKnopf(); });
+    connect(m_c.btnLoeschen, &QPushButton::clicked, this, [this] { btnLoeschenClick(); });
+    connect(m_c.btnBandliste, &QPushButton::clicked, this, [this] { btnBandlisteClick(); });
     vl->addWidget(lBrowCaption);
-    vl->addWidget(panelsuchetop);
+    vl->addWidget(m_c.panelsuchetop);
     vl->addWidget(BrowLogbuch, 1);
     vl->addWidget(lBrowFooter);
-    vl->addWidget(PanelUnten);
+    vl->addWidget(m_c.PanelUnten);
     hl->addWidget(panellogbuch, 1);
     // The newer layout's score table at the right of the list: the same rows and totals as the table at the
     // left (each label copies its twin there), the current band's row highlighted.
-    auto* panelrechtsauswertung = neu<QFrame>(QStringLiteral("panelrechtsauswertung"), panelLog);
+    auto* panelrechtsauswertung = neu(m_c.panelrechtsauswertung, "panelrechtsauswertung", panelLog);
     auto* vra = new QVBoxLayout(panelrechtsauswertung);
     vra->setContentsMargins(6, 0, 6, 0);
     vra->setSpacing(4);
-    neu<QLabel>(QStringLiteral("lrechtsauswertungueberschrift"), panelrechtsauswertung)
+    neu(m_c.lrechtsauswertungueberschrift, "lrechtsauswertungueberschrift", panelrechtsauswertung)
         ->setText(QStringLiteral("Contest-Auswertung"));
-    vra->addWidget(control(QStringLiteral("lrechtsauswertungueberschrift")));
-    auto* gridRechts = neu<QFrame>(QStringLiteral("GridPanelBandauswertung"), panelrechtsauswertung);
+    vra->addWidget(m_c.lrechtsauswertungueberschrift);
+    auto* gridRechts = neu(m_c.GridPanelBandauswertung, "GridPanelBandauswertung", panelrechtsauswertung);
     auto* gr = new QGridLayout(gridRechts);
     gr->setContentsMargins(0, 0, 0, 0);
     gr->setSpacing(0);
-    const char* const kopfRechts[][2] = {
-        {"Label1", "Band"}, {"Label2", "QSO"}, {"lMultiMulti", "Multi"}, {"lmultipunkte", "Punkte      "}};
+    const struct
+    {
+        QLabel* C::*ziel;
+        const char* name;
+        const char* text;
+    } kopfRechts[] = {{&C::Label1, "Label1", "Band"},
+                      {&C::Label2, "Label2", "QSO"},
+                      {&C::lMultiMulti, "lMultiMulti", "Multi"},
+                      {&C::lmultipunkte, "lmultipunkte", "Punkte      "}};
     for (int s = 0; s < 4; ++s) {
-        QLabel* l = neu<QLabel>(QLatin1String(kopfRechts[s][0]), gridRechts);
-        l->setText(QLatin1String(kopfRechts[s][1]));
+        QLabel* l = neu(m_c.*kopfRechts[s].ziel, kopfRechts[s].name, gridRechts);
+        l->setText(QLatin1String(kopfRechts[s].text));
         l->setFixedHeight(25);
         l->setContentsMargins(6, 0, 6, 0); // the gaps between the columns, coloured with the row
         gr->addWidget(l, 0, s, s == 0 ? Qt::Alignment() : Qt::AlignRight);
@@ -631,8 +958,10 @@ void TContestLogStd::baueFenster()
     for (int n = 1; n <= 7; ++n) {
         const QString namen[] = {QStringLiteral("lqso%1b").arg(n), QStringLiteral("leQSO%1b").arg(n),
                                  QStringLiteral("leMulti%1b").arg(n), QStringLiteral("lePunkte%1b").arg(n)};
+        ContestLogControls::ZeileRechts& z = m_c.zeilenRechts[size_t(n - 1)];
+        QLabel** ziele[] = {&z.name, &z.qso, &z.multi, &z.punkte};
         for (int s = 0; s < 4; ++s) {
-            QLabel* l = neu<QLabel>(namen[s], gridRechts);
+            QLabel* l = neu(*ziele[s], namen[s], gridRechts);
             l->setFixedHeight(20);
             l->setContentsMargins(6, 0, 6, 0);
             if (s > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -643,18 +972,19 @@ void TContestLogStd::baueFenster()
     vra->addWidget(gridRechts);
     // The totals: the caption in the left half, the numbers in the right half.
     auto* panelrechtsauswertungunteninner =
-        neu<QWidget>(QStringLiteral("panelrechtsauswertungunteninner"), panelrechtsauswertung);
+        neu(m_c.panelrechtsauswertungunteninner, "panelrechtsauswertungunteninner", panelrechtsauswertung);
     auto* hru = new QHBoxLayout(panelrechtsauswertungunteninner);
     hru->setContentsMargins(0, 0, 0, 0);
-    neu<QLabel>(QStringLiteral("lCaptionTotal"), panelrechtsauswertungunteninner)->setText(QStringLiteral("Total"));
-    hru->addWidget(control(QStringLiteral("lCaptionTotal")), 1, Qt::AlignTop);
+    neu(m_c.lCaptionTotal, "lCaptionTotal", panelrechtsauswertungunteninner)->setText(QStringLiteral("Total"));
+    hru->addWidget(m_c.lCaptionTotal, 1, Qt::AlignTop);
     auto* vru = new QVBoxLayout();
     vru->setSpacing(0);
-    for (const char* n : {"ltotalqsob", "ltotalmultib", "ltotalpunkteb", "ltotalb"})
-        vru->addWidget(neu<QLabel>(QLatin1String(n), panelrechtsauswertungunteninner), 0, Qt::AlignRight);
-    QFont fs = control(QStringLiteral("ltotalb"))->font();
+    for (const auto& [ziel, n] : {std::pair{&C::ltotalqsob, "ltotalqsob"}, std::pair{&C::ltotalmultib, "ltotalmultib"},
+                                  std::pair{&C::ltotalpunkteb, "ltotalpunkteb"}, std::pair{&C::ltotalb, "ltotalb"}})
+        vru->addWidget(neu(m_c.*ziel, n, panelrechtsauswertungunteninner), 0, Qt::AlignRight);
+    QFont fs = m_c.ltotalb->font();
     fs.setBold(true);
-    control(QStringLiteral("ltotalb"))->setFont(fs);
+    m_c.ltotalb->setFont(fs);
     hru->addLayout(vru, 1);
     vra->addWidget(panelrechtsauswertungunteninner);
     vra->addStretch(1);
@@ -664,8 +994,8 @@ void TContestLogStd::baueFenster()
     v->addWidget(panelLog, 1);
 
     // Pick lists of the band and mode buttons.
-    listband = neu<QListWidget>(QStringLiteral("listband"), this);
-    listmode = neu<QListWidget>(QStringLiteral("listmode"), this);
+    neu(listband, "listband", this);
+    neu(listmode, "listmode", this);
     for (QListWidget* l : {listband, listmode}) {
         l->hide();
         l->installEventFilter(this);
@@ -686,30 +1016,30 @@ void TContestLogStd::baueFenster()
     TimerMultiInScrollboxsichtbar->setSingleShot(true);
     connect(TimerMultiInScrollboxsichtbar, &QTimer::timeout, this, [this] { MultiInScrollboxSichtbar(); });
     // The captions light up under the mouse.
-    for (const EditDef& d : kEdits)
-        edit(QLatin1String(d.name))->setMouseTracking(true);
-    for (const auto& l : kLabels)
-        if (*l[2]) {
-            control(QLatin1String(l[0]))->setMouseTracking(true);
-            control(QLatin1String(l[0]))->installEventFilter(this);
+    for (ThpEdit* e : m_c.edits)
+        e->setMouseTracking(true);
+    for (const LabelDef& l : kLabels)
+        if (l.feld != kKeinFeld) {
+            (m_c.*l.label)->setMouseTracking(true);
+            (m_c.*l.label)->installEventFilter(this);
         }
     TimerCallChange = new QTimer(this);
     TimerCallChange->setInterval(200);
     TimerCallChange->setSingleShot(true);
     connect(TimerCallChange, &QTimer::timeout, this, [this] { TimerCallChangeTimer(); });
-    connect(edit(QStringLiteral("eCall")), &QLineEdit::textChanged, this, [this] {
+    connect(feld(EntryFeld::eCall), &QLineEdit::textChanged, this, [this] {
         if (!m_imVerlassen) TimerCallChange->start();
     });
     // The frequency shows navy inside the band plan, red outside.
-    connect(edit(QStringLiteral("eFreq")), &QLineEdit::textChanged, this, [this] {
-        ThpEdit* f = edit(QStringLiteral("eFreq"));
+    connect(feld(EntryFeld::eFreq), &QLineEdit::textChanged, this, [this] {
+        ThpEdit* f = feld(EntryFeld::eFreq);
         QPalette p = f->palette();
         p.setColor(QPalette::Text, vcl::toQColor(FreqImBandplan() ? 0x800000 : 0x0000FF));
         f->setPalette(p);
     });
-    control(QStringLiteral("lQSLs"))->installEventFilter(this);
-    connect(edit(QStringLiteral("eName")), &QLineEdit::textEdited, this, [this] { eNameChange(); });
-    connect(edit(QStringLiteral("emode")), &QLineEdit::textEdited, this, [this] { emodeChange(); });
+    m_c.lQSLs->installEventFilter(this);
+    connect(feld(EntryFeld::eName), &QLineEdit::textEdited, this, [this] { eNameChange(); });
+    connect(feld(EntryFeld::emode), &QLineEdit::textEdited, this, [this] { emodeChange(); });
     baueClusterSchalter();
     EnableButtonsOben(true);
 }
@@ -717,16 +1047,16 @@ void TContestLogStd::baueFenster()
 void TContestLogStd::eNameChange()
 {
     // A received field that carries the name shows the typed name at once.
-    const QString name = edit(QStringLiteral("eName"))->text();
+    const QString name = feld(EntryFeld::eName)->text();
     if (name.isEmpty()) return;
     const int arten[] = {m_rec.ZweitRSTr, m_rec.DrittRSTr, m_rec.ViertRSTr};
     for (int i = 0; i < 3; ++i)
-        if (arten[i] == 20) edit(QStringLiteral("eRSTr%1").arg(i + 2))->setText(name);
+        if (arten[i] == 20) feld(rstrFeld(i + 2))->setText(name);
 }
 
 void TContestLogStd::emodeChange()
 {
-    ThpEdit* e = edit(QStringLiteral("emode"));
+    ThpEdit* e = feld(EntryFeld::emode);
     if (!e->isVisible()) return;
     aktMode = e->text().left(6);
     if (m_model) m_model->aktMode = aktMode;
@@ -734,10 +1064,10 @@ void TContestLogStd::emodeChange()
     QString r = QStringLiteral("599");
     if (oModi) oModi->Mode59(r, aktMode, false);
     r = r.leftJustified(3, QLatin1Char(' '), true);
-    for (const char* n : {"eRSTr1", "eRSTs1"})
-        edit(QLatin1String(n))->setText(r);
-    for (const char* n : {"lRSTr1", "lRSTs1"})
-        setzeText(qobject_cast<QLabel*>(control(QLatin1String(n))), r);
+    for (EntryFeld f : {EntryFeld::eRSTr1, EntryFeld::eRSTs1})
+        feld(f)->setText(r);
+    for (QLabel* l : {m_c.lRSTr1, m_c.lRSTs1})
+        setzeText(l, r);
 }
 
 void TContestLogStd::InitContLogPrim(bool mitLayout)
@@ -755,94 +1085,86 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
     const ToDates d;
     e.heuteUTC = d.TodayUTC();
     e.jetztUTC = d.CurrentTimeUTC();
-    if (oSetups) {
-        e.pv7 = oSetups->pv7erlaubt;
-        e.contestpv7 = oSetups->contestpv7erlaubt;
-    }
+    e.pv7 = m_look->neueLeiste;
+    e.contestpv7 = m_look->spalten();
     e.eingabeModusAnwenden(StartMitLive);
     ContLogSetup s = berechneContLogSetup(r, e);
     // The name/QTH switch of the operator stays as set over every pass.
     s.sichtbar.insert(QStringLiteral("lcallname"), false);
     if (m_nameQthUmgeschaltet) eingabehilfen::NameqthChangeVis(s.sichtbar);
     m_setup = s;
-    waehleDatumFelder(e.contestpv7);
+    waehleDatumFelder(m_look->datumFelder());
     if (mitLayout) {
         aktBand = s.aktBand;
         aktMode = s.aktMode;
         setWindowTitle(s.fensterCaption);
         // "&&" stands for one "&" (the label has no field to lead to).
-        lenter->setText(QString(s.enterStr).replace(QStringLiteral("&&"), QStringLiteral("&")));
+        m_c.lenter->setText(QString(s.enterStr).replace(QStringLiteral("&&"), QStringLiteral("&")));
         listband->clear();
         listband->addItems(s.bandNamen);
         listmode->clear();
         listmode->addItems(s.modes);
-        const bool pv7 = e.pv7;
-        auto setzeKnopf = [&](const char* n, bool sicht, const QString& text, bool breit) {
-            auto* b = qobject_cast<QPushButton*>(control(QLatin1String(n)));
+        const bool pv7 = m_look->neueLeiste;
+        auto setzeKnopf = [&](QPushButton* b, bool sicht, const QString& text, bool breit) {
             b->setVisible(sicht);
             b->setText(text);
             b->setMinimumWidth(breit ? int(std::lround(75 * 2.5)) : 75);
         };
-        setzeKnopf("btnBanda1", s.bandButton && !pv7, s.bandButtonCaption, s.bandButtonBreit);
-        setzeKnopf("btnBanda2", s.bandButton && pv7, QStringLiteral("Band"), false);
-        setzeKnopf("btnModea1", s.modeButton && !pv7, s.modeButtonCaption, s.modeButtonBreit);
-        setzeKnopf("btnModea2", s.modeButton && pv7, QStringLiteral("Mode"), false);
-        for (auto it = s.captions.begin(); it != s.captions.end(); ++it)
-            if (auto* l = qobject_cast<QLabel*>(control(it.key()))) l->setText(it.value());
-        qobject_cast<QLabel*>(control(QStringLiteral("leqso_")))->setText(s.leqso);
-        qobject_cast<QLabel*>(control(QStringLiteral("lemulti_")))->setText(s.lemulti);
-        qobject_cast<QLabel*>(control(QStringLiteral("lePunkte_")))->setText(s.lePunkte);
-        qobject_cast<QLabel*>(control(QStringLiteral("lMode")))->setText(aktMode);
-        qobject_cast<QLabel*>(control(QStringLiteral("lband")))->setText(bandNameVon(aktBand));
-        edit(QStringLiteral("emode"))->setText(aktMode);
+        setzeKnopf(m_c.btnBanda1, s.bandButton && !pv7, s.bandButtonCaption, s.bandButtonBreit);
+        setzeKnopf(m_c.btnBanda2, s.bandButton && pv7, QStringLiteral("Band"), false);
+        setzeKnopf(m_c.btnModea1, s.modeButton && !pv7, s.modeButtonCaption, s.modeButtonBreit);
+        setzeKnopf(m_c.btnModea2, s.modeButton && pv7, QStringLiteral("Mode"), false);
+        // The set-up data names the captions it writes.
+        for (const auto& [name, w] : eingabeTeile())
+            if (auto* l = qobject_cast<QLabel*>(w); l && s.captions.contains(name)) l->setText(s.captions.value(name));
+        m_c.leqso_->setText(s.leqso);
+        m_c.lemulti_->setText(s.lemulti);
+        m_c.lePunkte_->setText(s.lePunkte);
+        m_c.lMode->setText(aktMode);
+        m_c.lband->setText(bandNameVon(aktBand));
+        feld(EntryFeld::emode)->setText(aktMode);
         // The label has no field of its own: the accelerator mark is not shown.
-        qobject_cast<QLabel*>(control(QStringLiteral("lQSLs")))
-            ->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
-        // The classic and middle looks show the multipliers as labels in the entry line, the newer contest look
-        // in the grid at its right.
-        const bool neuerLook = e.contestpv7;
-        control(QStringLiteral("panelmulties"))->setVisible(r.MultiSet.any() && !neuerLook);
-        checkboxmulti->setVisible(r.MultiSet.any() && !neuerLook);
-        control(QStringLiteral("panelrechtsmulties"))->setVisible(r.MultiSet.any() && neuerLook);
+        m_c.lQSLs->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
+        // The classic rows show the multipliers as labels in the entry line, the newer contest look in the grid
+        // at its right.
+        m_look->zeigeMultiAnsicht(r.MultiSet.any());
         // The current band's score stands in the table at the right in the newer contest look.
-        for (const char* n : {"leqso_", "lqso_", "lemulti_", "lmulti_", "lePunkte_", "lPunkte_"})
-            control(QLatin1String(n))->setVisible(!neuerLook);
-        if (r.MultiSet.any() && !neuerLook && m_multiLabels.isEmpty()) erzeugeMultiLabels();
-        control(QStringLiteral("btnauswertunga"))->setVisible(r.SchalterAuswertungSichtbar);
-        control(QStringLiteral("btnLDKDiplom"))->setVisible(typ == u'A');
-        setzeText(qobject_cast<QLabel*>(control(QStringLiteral("lCopyright"))), r.copyrightcaption);
-        control(QStringLiteral("lCopyright"))->setVisible(!r.copyrightcaption.isEmpty());
+        for (QLabel* l : {m_c.leqso_, m_c.lqso_, m_c.lemulti_, m_c.lmulti_, m_c.lePunkte_, m_c.lPunkte_})
+            l->setVisible(!m_look->spalten());
+        m_c.btnauswertunga->setVisible(r.SchalterAuswertungSichtbar);
+        m_c.btnLDKDiplom->setVisible(typ == u'A');
+        setzeText(m_c.lCopyright, r.copyrightcaption);
+        m_c.lCopyright->setVisible(!r.copyrightcaption.isEmpty());
         // The help button belongs to the classic bar; the newer one has the two web pages instead.
-        control(QStringLiteral("btnHilfea"))->setVisible(!pv7);
-        control(QStringLiteral("btnmuf"))->setVisible(pv7);
-        control(QStringLiteral("btnvocap"))->setVisible(pv7);
+        m_c.btnHilfea->setVisible(!pv7);
+        m_c.btnmuf->setVisible(pv7);
+        m_c.btnvocap->setVisible(pv7);
         // The newer layout has no correction button; its list search takes the place of the search list.
-        control(QStringLiteral("btnKorrektura"))->setVisible(!pv7);
+        m_c.btnKorrektura->setVisible(!pv7);
         // The newer layout shows the score at the right of the list; the table at the left stays as the source.
-        control(QStringLiteral("panelrechtsauswertung"))->setVisible(pv7);
-        control(QStringLiteral("panelBandauswertung"))->setVisible(!pv7);
-        if (neuerLook)
-            ordneEingabePv7();
-        else
-            ordneEingabe();
+        m_c.panelrechtsauswertung->setVisible(pv7);
+        m_c.panelBandauswertung->setVisible(!pv7);
+        m_look->ordne();
         faerbe();
         clusterSchalterLook();
     }
-    for (auto it = s.sichtbar.begin(); it != s.sichtbar.end(); ++it)
-        if (QWidget* w = control(it.key())) w->setVisible(it.value());
+    // The set-up data names the parts it shows or hides.
+    for (const auto& [name, w] : eingabeTeile())
+        if (const auto it = s.sichtbar.constFind(name); it != s.sichtbar.cend()) w->setVisible(it.value());
     // Caption labels follow their fields.
-    for (const auto& l : kLabels)
-        if (*l[2] && s.sichtbar.contains(QLatin1String(l[2])) && !s.sichtbar.contains(QLatin1String(l[0])))
-            control(QLatin1String(l[0]))
-                ->setVisible(s.zeigt(QLatin1String(l[2])) || QLatin1String(l[2]) == QLatin1String("emode") ||
-                             QLatin1String(l[2]) == QLatin1String("eDatumT") ||
-                             QLatin1String(l[2]) == QLatin1String("ezeitT"));
-    control(QStringLiteral("lersts"))->setVisible(true);
-    control(QStringLiteral("lerstr"))->setVisible(true);
+    for (const LabelDef& l : kLabels)
+        if (l.feld != kKeinFeld && s.sichtbar.contains(fensterName(l.feld)) &&
+            !s.sichtbar.contains(QLatin1String(l.name)))
+            (m_c.*l.label)
+                ->setVisible(s.zeigt(fensterName(l.feld)) || l.feld == EntryFeld::emode ||
+                             l.feld == EntryFeld::eDatum || l.feld == EntryFeld::eZeit);
+    m_c.lersts->setVisible(true);
+    m_c.lerstr->setVisible(true);
     // Cursor order.
     QWidget* vorher = nullptr;
     for (const QString& n : s.tabFolge) {
-        ThpEdit* e2 = edit(n);
+        const std::optional<EntryFeld> f = feldAusFensterName(n);
+        ThpEdit* e2 = f ? feld(*f) : nullptr;
         if (!e2) continue;
         e2->setProperty("tag", s.tags.value(n));
         if (vorher) setTabOrder(vorher, e2);
@@ -850,20 +1172,20 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
     }
     // The classic order ends with the exchange: the time and the date edits follow it (as after the last
     // exchange edit with Enter); Shift+Tab from the call goes round to the last of them (FormKeyDown).
-    if (!e.contestpv7)
-        for (const char* n : {"ezeitT", "eDatumT"})
-            if (ThpEdit* e2 = edit(QLatin1String(n)); e2 && vorher) {
+    if (m_look->zeitUndDatumAmEnde())
+        for (EntryFeld f : {EntryFeld::eZeit, EntryFeld::eDatum})
+            if (ThpEdit* e2 = feld(f); e2 && vorher) {
                 setTabOrder(vorher, e2);
                 vorher = e2;
             }
     if (m_model) {
-        m_model->enterNachFolge = e.contestpv7;
-        m_model->mitLand = e.pv7;
+        m_model->enterNachFolge = m_look->spalten();
+        m_model->mitLand = m_look->neueLeiste;
     }
     // The country line under the call and the separators belong to the newer contest look.
-    for (const char* n : {"lDXCCLand", "shTrenner1", "shTrenner2"})
-        control(QLatin1String(n))->setVisible(e.contestpv7);
-    if (mitLayout && e.contestpv7) ordneRechtsPv7();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_c.lDXCCLand, m_c.shTrenner1, m_c.shTrenner2})
+        w->setVisible(m_look->spalten());
+    if (mitLayout) m_look->nachSetup();
     timeranordnen->start();
     InitContLogPrimok = true;
 }
@@ -871,132 +1193,116 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
 void TContestLogStd::ordneEingabe()
 {
     auto px = [](int n) { return n; };
-    qobject_cast<QLabel*>(control(QStringLiteral("leNummer")))
-        ->setText(oSetups && oSetups->pv7erlaubt ? QStringLiteral("QSO") : QStringLiteral("Nr."));
-    panelEingabe->setMinimumHeight(0);
+    m_c.leNummer->setText(m_look->neueLeiste ? QStringLiteral("QSO") : QStringLiteral("Nr."));
+    m_c.panelEingabe->setMinimumHeight(0);
+    // The places of the set-up data by the names it gives the parts.
+    QHash<QString, QWidget*> teile;
+    for (const auto& [name, w] : eingabeTeile())
+        teile.insert(name, w);
     for (const ContLogPlatz& p : klassischePlaetze()) {
-        QWidget* w = control(QLatin1String(p.name));
+        QWidget* w = teile.value(QLatin1String(p.name));
         if (!w) continue;
         w->move(px(p.spalte * kSpalte), px(p.zeile * kZeile + p.dy));
         if (p.breite > 0) w->setFixedWidth(px(p.breite * kSpalte));
-        if (QString::fromLatin1(p.name) == QLatin1String("panelmulties")) w->setFixedHeight(px(5 * kZeile));
+        if (w == m_c.panelmulties) w->setFixedHeight(px(5 * kZeile));
         if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();
     }
     // Exchange captions sit above their fields.
-    const struct
-    {
-        const char* cap;
-        const char* feld;
-    } ueber[] = {{"lRSTr2Name", "eRSTr2"},  {"lRSTr3Name", "eRSTr3"},  {"lRSTr4Name", "eRSTr4"},
-                 {"lRSTs2Name_", "eRSTs2"}, {"lrsts3Name_", "eRSTs3"}, {"lRSTs4Name_", "eRSTs4"}};
-    for (const auto& u : ueber) {
-        QWidget* c = control(QLatin1String(u.cap));
-        QWidget* e = control(QLatin1String(u.feld));
+    for (const auto& u : kUeber) {
+        QWidget* c = m_c.*u.cap;
+        QWidget* e = feld(u.feld);
         c->move(e->x(), e->y() - px(kZeile) + px(2));
     }
     // Sent fields take the widths of the received ones.
     if (!m_setup.captions.isEmpty() && !(umg.rec && umg.rec->SWLMode)) {
-        edit(QStringLiteral("eRSTs2"))->setFixedWidth(edit(QStringLiteral("eRSTr2"))->width());
+        feld(EntryFeld::eRSTs2)->setFixedWidth(feld(EntryFeld::eRSTr2)->width());
     }
     // Values of the call check below the multiplier box.
-    for (const auto& [n, spalte] :
-         {std::pair{"lbeam", 19}, std::pair{"lqrb", 30}, std::pair{"leinmulti", 45}, std::pair{"lcallname", 7}})
-        control(QLatin1String(n))
-            ->move(px(spalte * kSpalte), px((QLatin1String(n) == QLatin1String("lcallname") ? 11 : 10) * kZeile));
-    QWidget* lq = control(QStringLiteral("lqsopartner"));
-    lq->move(edit(QStringLiteral("eCall"))->x(), edit(QStringLiteral("eCall"))->y() - px(kZeile) + px(2));
-    control(QStringLiteral("leCall"))->move(px(kSpalte), edit(QStringLiteral("eCall"))->y() + px(3));
-    panelEingabe->setMinimumHeight(px(12 * kZeile));
-    QWidget* pm = control(QStringLiteral("panelmulties"));
-    checkboxmulti->adjustSize();
-    checkboxmulti->move(pm->x(), pm->y() + pm->height() + px(2));
-}
-
-bool TContestLogStd::neuerContestLook() const
-{
-    return oSetups && oSetups->contestpv7erlaubt;
+    for (const auto& [l, spalte] :
+         {std::pair{m_c.lbeam, 19}, std::pair{m_c.lqrb, 30}, std::pair{m_c.leinmulti, 45}, std::pair{m_c.lcallname, 7}})
+        l->move(px(spalte * kSpalte), px((l == m_c.lcallname ? 11 : 10) * kZeile));
+    QWidget* lq = m_c.lqsopartner;
+    lq->move(feld(EntryFeld::eCall)->x(), feld(EntryFeld::eCall)->y() - px(kZeile) + px(2));
+    m_c.leCall->move(px(kSpalte), feld(EntryFeld::eCall)->y() + px(3));
+    m_c.panelEingabe->setMinimumHeight(px(12 * kZeile));
+    QWidget* pm = m_c.panelmulties;
+    m_c.checkboxmulti->adjustSize();
+    m_c.checkboxmulti->move(pm->x(), pm->y() + pm->height() + px(2));
 }
 
 void TContestLogStd::ordneEingabePv7()
 {
     // Rows and columns in design units; the sent columns close up when the QTH field is hidden.
     const int zeile1 = 20, feld1 = 40, zeile2 = 70, feld2 = 90, modeZeile = 123;
-    const Pv7Spalten sp = pv7Spalten(m_setup.zeigt(QStringLiteral("eQTH")), m_setup.zeigt(QStringLiteral("eRSTr2")),
-                                     m_setup.zeigt(QStringLiteral("eRSTr3")), m_setup.zeigt(QStringLiteral("eRSTr4")));
+    const Pv7Spalten sp = pv7Spalten(zeigt(EntryFeld::eQTH), zeigt(EntryFeld::eRSTr2), zeigt(EntryFeld::eRSTr3),
+                                     zeigt(EntryFeld::eRSTr4));
     const int* X = sp.x;
-    auto setze = [this](const char* n, int x, int y, int breite = 0) {
-        QWidget* w = control(QLatin1String(n));
-        if (!w) return;
+    auto setze = [](QWidget* w, int x, int y, int breite = 0) {
         if (auto* l = qobject_cast<QLabel*>(w)) l->adjustSize();
         if (breite > 0) w->setFixedWidth(breite);
         w->move(x, y);
     };
-    auto rechts = [this](const char* n) { return control(QLatin1String(n))->geometry().right() + 1; };
-    auto* leNummer = qobject_cast<QLabel*>(control(QStringLiteral("leNummer")));
+    auto rechts = [](const QWidget* w) { return w->geometry().right() + 1; };
+    auto* leNummer = m_c.leNummer;
     leNummer->setText(QStringLiteral("QSO / lfd.Nr"));
-    setze("leNummer", 20, zeile1);
-    auto* lNummer = qobject_cast<QLabel*>(control(QStringLiteral("lNummer")));
+    setze(m_c.leNummer, 20, zeile1);
+    auto* lNummer = m_c.lNummer;
     lNummer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lNummer->adjustSize();
     lNummer->setMinimumWidth(leNummer->width());
-    setze("lNummer", 20, leNummer->geometry().bottom() + 3);
-    setze("leCall", X[1], zeile1);
-    setze("eCall", X[1], feld1, 112);
-    for (const char* n : {"lcallname", "lqsopartner", "leCall2"})
-        setze(n, X[1], zeile2);
-    setze("eCall2", X[1], feld2, 112);
-    setze("lerstr", X[2], zeile1);
+    setze(m_c.lNummer, 20, leNummer->geometry().bottom() + 3);
+    setze(m_c.leCall, X[1], zeile1);
+    setze(feld(EntryFeld::eCall), X[1], feld1, 112);
+    for (QLabel* l : {m_c.lcallname, m_c.lqsopartner, m_c.leCall2})
+        setze(l, X[1], zeile2);
+    setze(feld(EntryFeld::eCall2), X[1], feld2, 112);
+    setze(m_c.lerstr, X[2], zeile1);
     const struct
     {
-        const char* feld;
-        const char* wert;
+        EntryFeld feld;
+        QLabel* wert;
         int spalte, breite;
-    } berichte[] = {{"eRSTr1", "lRSTr1", 2, 32}, {"eRSTr2", "lRSTr2_", 3, 80}, {"eRSTr3", "lrstr3", 4, 80},
-                    {"eRSTr4", "lrstr4", 5, 80}, {"eRSTs1", "lRSTs1", 6, 32},  {"eRSTs2", "lRSTs2_", 7, 80},
-                    {"eRSTs3", "", 8, 80},       {"eRSTs4", "", 9, 80}};
+    } berichte[] = {{EntryFeld::eRSTr1, m_c.lRSTr1, 2, 32}, {EntryFeld::eRSTr2, m_c.lRSTr2_, 3, 80},
+                    {EntryFeld::eRSTr3, m_c.lrstr3, 4, 80}, {EntryFeld::eRSTr4, m_c.lrstr4, 5, 80},
+                    {EntryFeld::eRSTs1, m_c.lRSTs1, 6, 32}, {EntryFeld::eRSTs2, m_c.lRSTs2_, 7, 80},
+                    {EntryFeld::eRSTs3, nullptr, 8, 80},    {EntryFeld::eRSTs4, nullptr, 9, 80}};
     for (const auto& b : berichte) {
-        setze(b.feld, X[b.spalte], feld1, b.breite);
-        if (*b.wert) setze(b.wert, X[b.spalte], feld1 + 3);
+        setze(feld(b.feld), X[b.spalte], feld1, b.breite);
+        if (b.wert) setze(b.wert, X[b.spalte], feld1 + 3);
     }
-    setze("lersts", X[6], zeile1);
-    setze("lRSTsName", X[7], zeile1);
+    setze(m_c.lersts, X[6], zeile1);
+    setze(m_c.lRSTsName, X[7], zeile1);
     // The exchange captions stand on the caption row above their fields.
-    const struct
-    {
-        const char* cap;
-        const char* feld;
-    } ueber[] = {{"lRSTr2Name", "eRSTr2"},  {"lRSTr3Name", "eRSTr3"},  {"lRSTr4Name", "eRSTr4"},
-                 {"lRSTs2Name_", "eRSTs2"}, {"lrsts3Name_", "eRSTs3"}, {"lRSTs4Name_", "eRSTs4"}};
-    for (const auto& u : ueber)
-        setze(u.cap, control(QLatin1String(u.feld))->x(), zeile1);
-    setze("leFreq", X[2], zeile2);
+    for (const auto& u : kUeber)
+        setze(m_c.*u.cap, feld(u.feld)->x(), zeile1);
+    setze(m_c.leFreq, X[2], zeile2);
     // The frequency edit holds the frequency-scan switch at its right edge: room for ten characters beside it.
-    setze("eFreq", X[2], feld2, 112);
-    setze("leName", rechts("eFreq") + 16, zeile2);
-    setze("eName", rechts("eFreq") + 16, feld2, 96);
-    setze("leQTH", rechts("eName") + 16, zeile2);
-    setze("eQTH", rechts("eName") + 16, feld2, 96);
-    setze("leDatum", X[6], zeile2, 80 + 40);
-    setze("eDatumT", X[6], feld2, control(QStringLiteral("leDatum"))->width());
-    setze("lDatum", X[6], feld2 + 3);
-    setze("lezeit", rechts("leDatum") + 10, zeile2, 40 + 40);
-    setze("ezeitT", control(QStringLiteral("lezeit"))->x(), feld2, control(QStringLiteral("lezeit"))->width());
-    setze("lZeit", control(QStringLiteral("lezeit"))->x(), feld2 + 3);
+    setze(feld(EntryFeld::eFreq), X[2], feld2, 112);
+    setze(m_c.leName, rechts(feld(EntryFeld::eFreq)) + 16, zeile2);
+    setze(feld(EntryFeld::eName), rechts(feld(EntryFeld::eFreq)) + 16, feld2, 96);
+    setze(m_c.leQTH, rechts(feld(EntryFeld::eName)) + 16, zeile2);
+    setze(feld(EntryFeld::eQTH), rechts(feld(EntryFeld::eName)) + 16, feld2, 96);
+    setze(m_c.leDatum, X[6], zeile2, 80 + 40);
+    setze(feld(EntryFeld::eDatum), X[6], feld2, m_c.leDatum->width());
+    setze(m_c.lDatum, X[6], feld2 + 3);
+    setze(m_c.lezeit, rechts(m_c.leDatum) + 10, zeile2, 40 + 40);
+    setze(feld(EntryFeld::eZeit), m_c.lezeit->x(), feld2, m_c.lezeit->width());
+    setze(m_c.lZeit, m_c.lezeit->x(), feld2 + 3);
     // Mode and band at the left below the number.
-    setze("leMode1", 10, modeZeile);
-    setze("emode", rechts("leMode1") + 5, modeZeile - 3, 56);
-    setze("lMode", control(QStringLiteral("emode"))->x() + 5, modeZeile);
-    setze("leBand1", 10, feld2);
-    setze("lband", control(QStringLiteral("emode"))->x() + 5, feld2);
+    setze(m_c.leMode1, 10, modeZeile);
+    setze(feld(EntryFeld::emode), rechts(m_c.leMode1) + 5, modeZeile - 3, 56);
+    setze(m_c.lMode, feld(EntryFeld::emode)->x() + 5, modeZeile);
+    setze(m_c.leBand1, 10, feld2);
+    setze(m_c.lband, feld(EntryFeld::emode)->x() + 5, feld2);
     // Bearing, distance and the new multiplier below the call.
-    setze("lbeam", X[1], feld2 + 3);
-    setze("lqrb", X[1], control(QStringLiteral("lbeam"))->geometry().bottom() + 1);
-    setze("lDXCCLand", X[1], control(QStringLiteral("lqrb"))->geometry().bottom() + 1);
-    setze("leinmulti", X[1], control(QStringLiteral("lDXCCLand"))->geometry().bottom() + 1);
+    setze(m_c.lbeam, X[1], feld2 + 3);
+    setze(m_c.lqrb, X[1], m_c.lbeam->geometry().bottom() + 1);
+    setze(m_c.lDXCCLand, X[1], m_c.lqrb->geometry().bottom() + 1);
+    setze(m_c.leinmulti, X[1], m_c.lDXCCLand->geometry().bottom() + 1);
     // The separators: behind the number, mode and band, and before the sent column; as high as the panel.
-    control(QStringLiteral("shTrenner1"))->move(rechts("emode") + 12, 0);
-    control(QStringLiteral("shTrenner2"))->move(X[6] - 20, 0);
-    panelEingabe->setMinimumHeight(165);
+    m_c.shTrenner1->move(rechts(feld(EntryFeld::emode)) + 12, 0);
+    m_c.shTrenner2->move(X[6] - 20, 0);
+    m_c.panelEingabe->setMinimumHeight(165);
     ordneRechtsPv7();
 }
 
@@ -1004,108 +1310,95 @@ void TContestLogStd::ordneRechtsPv7()
 {
     // The key hint at the bottom right corner, the QSL label above it, the multiplier grid from the right of the
     // fields to the panel's right edge, above the two.
-    QWidget* lq = control(QStringLiteral("lQSLs"));
-    lenter->adjustSize();
+    QWidget* lq = m_c.lQSLs;
+    m_c.lenter->adjustSize();
     qobject_cast<QLabel*>(lq)->adjustSize();
-    const int b = panelEingabe->width(), h = panelEingabe->height();
-    lenter->move(b - 20 - lenter->width(), h - 10 - lenter->height());
-    lq->move(lenter->x(), lenter->y() - lq->height());
+    const int b = m_c.panelEingabe->width(), h = m_c.panelEingabe->height();
+    m_c.lenter->move(b - 20 - m_c.lenter->width(), h - 10 - m_c.lenter->height());
+    lq->move(m_c.lenter->x(), m_c.lenter->y() - lq->height());
     int rechtsFelder = 0;
-    for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isHidden() || w == lenter || w == lq || w->objectName() == QLatin1String("panelrechtsmulties") ||
-            w->objectName() == QLatin1String("lhinweis") || w == listband || w == listmode)
+    for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || w == m_c.lenter || w == lq || w == m_c.panelrechtsmulties || w == m_c.lhinweis ||
+            w == listband || w == listmode)
             continue;
         if (w->y() < h - 10) rechtsFelder = qMax(rechtsFelder, w->geometry().right() + 1);
     }
-    for (const char* n : {"shTrenner1", "shTrenner2"})
-        control(QLatin1String(n))->resize(control(QLatin1String(n))->width(), h);
-    QWidget* pr = control(QStringLiteral("panelrechtsmulties"));
+    for (QFrame* t : {m_c.shTrenner1, m_c.shTrenner2})
+        t->resize(t->width(), h);
+    QWidget* pr = m_c.panelrechtsmulties;
     const int links = rechtsFelder + 20;
     pr->setGeometry(links, 10, qMax(60, b - 10 - links), qMax(40, lq->y() - 6 - 10));
 }
 
 void TContestLogStd::faerbe()
 {
-    const bool neuerLook = neuerContestLook();
-    const bool mitte = oSetups && oSetups->pv7erlaubt && !neuerLook;
     const ToGrafik grafik;
-    // The newer contest look: the entry panel in the layout's input colour, the captions in the contrast colour
-    // of that, the values lighter, the button bars a darker grey below the entry line.
+    // The headings at the right take the contrast colour of the layout's input colour, the separators the
+    // lighter value colour of that.
     const TColor eingabeFarbe = uihooks::eingPanelColor ? uihooks::eingPanelColor() : clWhite;
     const QColor kontrast = vcl::toQColor(grafik.GetColorSchwarzWeiss_gc(eingabeFarbe));
     const QColor wertNeu = kontrast == QColor(Qt::white) ? QColor(192, 192, 192) : QColor(128, 128, 128);
     const TColor hintergrund = oSetups ? oSetups->HintergrundColor_gc() : clBtnFace;
-    QPalette pe = panelEingabe->palette();
-    pe.setColor(QPalette::Window, neuerLook ? vcl::toQColor(eingabeFarbe)
-                                  : mitte   ? QColor(245, 245, 245)
-                                            : QColor(212, 208, 200));
-    panelEingabe->setPalette(pe);
-    QPalette pb = panelButtonsa->palette();
-    pb.setColor(QPalette::Window, neuerLook
-                                      ? (grafik.GetColorSchwarzWeiss_gc(hintergrund) == clBlack ? QColor(204, 204, 204)
-                                                                                                : QColor(187, 187, 187))
-                                  : mitte ? QColor(204, 204, 204)
-                                          : QColor(212, 208, 200));
-    panelButtonsa->setPalette(pb);
-    QPalette pp = panelpunkte->palette();
+    QPalette pe = m_c.panelEingabe->palette();
+    pe.setColor(QPalette::Window, m_look->panelFarbe());
+    m_c.panelEingabe->setPalette(pe);
+    QPalette pb = m_c.panelButtonsa->palette();
+    pb.setColor(QPalette::Window, m_look->leistenFarbe());
+    m_c.panelButtonsa->setPalette(pb);
+    QPalette pp = m_c.panelpunktemultiqso->palette();
     pp.setColor(QPalette::Window, QColor(255, 255, 225));
-    panelpunkte->setPalette(pp);
-    auto* cap = qobject_cast<QLabel*>(control(QStringLiteral("lBrowCaption")));
+    m_c.panelpunktemultiqso->setPalette(pp);
+    auto* cap = m_c.lBrowCaption;
     cap->setText(hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-logbook")));
     QPalette pc = cap->palette();
     pc.setColor(QPalette::Window, QColor(0, 0, 128));
     pc.setColor(QPalette::WindowText, Qt::white);
     cap->setPalette(pc);
-    // Captions teal, values navy; the middle look shows them bold.
-    m_captionFarbe = neuerLook ? kontrast : QColor(0, 128, 128);
-    for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
-        auto* l = qobject_cast<QLabel*>(it.value());
-        if (!l || l->parentWidget() != panelEingabe || it.key() == QLatin1String("panelmulties")) continue;
-        const bool wert = std::find_if(std::begin(kWerte), std::end(kWerte),
-                                       [&](const char* n) { return it.key() == QLatin1String(n); }) != std::end(kWerte);
+    // Captions teal, values navy in the classic rows (the middle look shows them bold).
+    m_captionFarbe = m_look->captionFarbe();
+    // The labels of the entry line: the captions and the key hint, and the values.
+    QList<QPair<QLabel*, bool>> labels{{m_c.lenter, false}};
+    for (const LabelDef& d : kLabels)
+        labels.append({m_c.*d.label, false});
+    for (const WertDef& d : kWerte)
+        labels.append({m_c.*d.label, true});
+    for (const auto& [l, wert] : labels) {
         QPalette p = l->palette();
-        const QColor wertFarbe = neuerLook ? wertNeu : QColor(0, 0, 128);
+        const QColor wertFarbe = m_look->wertFarbe();
         const QColor capFarbe = m_captionFarbe;
-        p.setColor(QPalette::WindowText, it.key() == QLatin1String("lNummer") ? QColor(Qt::red)
-                                         : wert                               ? wertFarbe
-                                                                              : capFarbe);
+        p.setColor(QPalette::WindowText, l == m_c.lNummer ? QColor(Qt::red) : wert ? wertFarbe : capFarbe);
         l->setPalette(p);
         QFont f = l->font();
-        const bool fettNeu = it.key() == QLatin1String("leCall") || it.key() == QLatin1String("leCall2") ||
-                             it.key() == QLatin1String("lersts") || it.key() == QLatin1String("lerstr");
-        f.setBold(neuerLook ? fettNeu : mitte);
+        f.setBold(m_look->fett(l));
         l->setFont(f);
     }
     // The headings at the right and the score table below the first one in the contrast colour of the window.
     const QColor kontrastFenster = vcl::toQColor(grafik.GetColorSchwarzWeiss_gc(hintergrund));
-    for (const char* n : {"lrechtsmultiesueberschrift", "lrechtsauswertungueberschrift"}) {
-        auto* lue = qobject_cast<QLabel*>(control(QLatin1String(n)));
+    for (QLabel* lue : {m_c.lrechtsmultiesueberschrift, m_c.lrechtsauswertungueberschrift}) {
         QPalette p = lue->palette();
-        p.setColor(QPalette::WindowText,
-                   QLatin1String(n) == QLatin1String("lrechtsmultiesueberschrift") ? kontrast : kontrastFenster);
+        p.setColor(QPalette::WindowText, lue == m_c.lrechtsmultiesueberschrift ? kontrast : kontrastFenster);
         lue->setPalette(p);
     }
-    QWidget* pra = control(QStringLiteral("panelrechtsauswertung"));
+    QWidget* pra = m_c.panelrechtsauswertung;
     pra->setAutoFillBackground(true);
     QPalette ppra = pra->palette();
     ppra.setColor(QPalette::Window, vcl::toQColor(hintergrund));
     pra->setPalette(ppra);
     for (QLabel* l : pra->findChildren<QLabel*>()) {
-        if (l->objectName() == QLatin1String("lrechtsauswertungueberschrift")) continue;
+        if (l == m_c.lrechtsauswertungueberschrift) continue;
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, kontrastFenster);
         l->setPalette(p);
     }
-    for (const char* n : {"shTrenner1", "shTrenner2"}) {
-        QWidget* t = control(QLatin1String(n));
+    for (QFrame* t : {m_c.shTrenner1, m_c.shTrenner2}) {
         QPalette p = t->palette();
         p.setColor(QPalette::WindowText, wertNeu);
         t->setPalette(p);
     }
     // The middle look keeps the buttons on top of the entry line.
-    auto* vo = qobject_cast<QVBoxLayout*>(control(QStringLiteral("panelObenUntergrund"))->layout());
-    vo->removeWidget(panelButtonsa);
-    vo->insertWidget(mitte ? 0 : vo->indexOf(lhinweis) + 1, panelButtonsa);
+    auto* vo = qobject_cast<QVBoxLayout*>(m_c.panelObenUntergrund->layout());
+    vo->removeWidget(m_c.panelButtonsa);
+    vo->insertWidget(m_look->knoepfeOben() ? 0 : vo->indexOf(m_c.lhinweis) + 1, m_c.panelButtonsa);
 }
 
 void TContestLogStd::ScaleCont()
@@ -1115,28 +1408,25 @@ void TContestLogStd::ScaleCont()
     const int skala = l.ContScalei == 0 ? 100 : l.ContScalei;
     // Entry line: the unscaled state is recorded once; a font size above 10 (or a changed layout) restores it
     // and grows tops, heights and fonts by the size factor (lefts and widths only in the newer contest look).
-    if (!FontScaleCtrl->notiert()) FontScaleCtrl->NotiereEinWC(panelEingabe);
+    if (!FontScaleCtrl->notiert()) FontScaleCtrl->NotiereEinWC(m_c.panelEingabe);
     const int fs = fontscale::getFSize(l.ContScaleFelder ? l.ContScalei : 100);
-    if (fs > 10 || FontScaleCtrl->getGeaendert(edit(QStringLiteral("eCall")))) {
-        const bool pv7 = oSetups && oSetups->contestpv7erlaubt;
+    if (fs > 10 || FontScaleCtrl->getGeaendert(feld(EntryFeld::eCall))) {
+        const bool pv7 = m_look->skaliertBreiten();
         const double af = fontscale::getAfaktor(fs);
         FontScaleAusnahmen a;
         // The multiplier labels and the grid are arranged by their own rule.
-        a.ausser << lenter << ScrollBoxMulties << control(QStringLiteral("panelrechtsmulties"));
-        FontScaleCtrl->ResetEinWC(panelEingabe, true, pv7, a);
-        FontScaleCtrl->SetEinWC(panelEingabe, af, pv7 ? af : 0, true, pv7, a);
+        a.ausser << m_c.lenter << ScrollBoxMulties << m_c.panelrechtsmulties;
+        FontScaleCtrl->ResetEinWC(m_c.panelEingabe, true, pv7, a);
+        FontScaleCtrl->SetEinWC(m_c.panelEingabe, af, pv7 ? af : 0, true, pv7, a);
     }
     labelsAnpassen();
     int unten = 0;
     // In the newer contest look the key hint, the QSL label and the multiplier grid keep to the panel's bottom.
-    const bool neuerLook = neuerContestLook();
-    for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden() && !(neuerLook && (w == lenter || w->objectName() == QLatin1String("lQSLs") ||
-                                              w->objectName() == QLatin1String("panelrechtsmulties"))))
-            unten = qMax(unten, w->geometry().bottom());
-    panelEingabe->setMinimumHeight(qMax(unten + 4, neuerLook ? 165 : 0));
+    for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && m_look->zaehltFuerHoehe(w)) unten = qMax(unten, w->geometry().bottom());
+    m_c.panelEingabe->setMinimumHeight(qMax(unten + 4, m_look->mindestHoehe()));
     // The nested layouts take the new height now, not on their next pending event.
-    for (QWidget* w : {control(QStringLiteral("panelObenUntergrund")), pFormContlogStd, static_cast<QWidget*>(this)})
+    for (QWidget* w : {m_c.panelObenUntergrund, m_c.pFormContlogStd, static_cast<QWidget*>(this)})
         if (w->layout()) w->layout()->activate();
     QFont lf = BrowLogbuch->font();
     lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(skala) : 10);
@@ -1149,18 +1439,16 @@ void TContestLogStd::ScaleCont()
     LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
     // A green frame marks the direction the scale has been moved.
     const QString rahmen = QStringLiteral("border: 2px solid #00ff00;");
-    control(QStringLiteral("btnSchriftGroessera"))
-        ->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
-    control(QStringLiteral("btnSchriftKleinera"))
-        ->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
+    m_c.btnSchriftGroessera->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
+    m_c.btnSchriftKleinera->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
     timeranordnen->start();
 }
 
 void TContestLogStd::labelsAnpassen()
 {
     // Labels of the entry line size themselves to their text.
-    for (QLabel* lab : panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (lab != control(QStringLiteral("panelmulties"))) lab->adjustSize();
+    for (QLabel* lab : m_c.panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (lab != m_c.panelmulties) lab->adjustSize();
 }
 
 void TContestLogStd::aendereLayout(const std::function<bool(ToSetupLayout&)>& f)
@@ -1252,11 +1540,10 @@ void TContestLogStd::zeigePunkte()
             ++qso;
             punkte += q.Pkt();
         }
-    qobject_cast<QLabel*>(control(QStringLiteral("lqso_")))->setText(QString::number(qso).rightJustified(5));
-    qobject_cast<QLabel*>(control(QStringLiteral("lPunkte_")))->setText(QString::number(punkte).rightJustified(5));
-    qobject_cast<QLabel*>(control(QStringLiteral("lmulti_")))->setText(QString::number(0).rightJustified(5));
-    qobject_cast<QLabel*>(control(QStringLiteral("lNummer")))
-        ->setText(QString::number(m_anzahlQSO + 1).rightJustified(3, QLatin1Char('0')));
+    m_c.lqso_->setText(QString::number(qso).rightJustified(5));
+    m_c.lPunkte_->setText(QString::number(punkte).rightJustified(5));
+    m_c.lmulti_->setText(QString::number(0).rightJustified(5));
+    m_c.lNummer->setText(QString::number(m_anzahlQSO + 1).rightJustified(3, QLatin1Char('0')));
     labelsAnpassen();
 }
 
@@ -1272,27 +1559,27 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
         modelAnzeigen(); // the edits hold the prepared entry before the clock reads them back
         timerzeitTimer();
         ZeigeLog();
-        if (mitFokus) edit(QStringLiteral("eCall"))->setFocus();
-        eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")), neuerContestLook());
+        if (mitFokus) feld(EntryFeld::eCall)->setFocus();
+        eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->rotWieSpalten());
         return;
     }
-    qobject_cast<QLabel*>(control(QStringLiteral("lqsopartner")))->setText(QStringLiteral("QSO-Partner"));
+    m_c.lqsopartner->setText(QStringLiteral("QSO-Partner"));
     for (const EditDef& d : kEdits)
-        edit(QLatin1String(d.name))->clear();
-    edit(QStringLiteral("emode"))->setText(aktMode);
+        feld(d.feld)->clear();
+    feld(EntryFeld::emode)->setText(aktMode);
     const QString rapport =
         aktMode == QLatin1String("CW") || m_setup.emodeSichtbar ? QStringLiteral("599") : QStringLiteral("59 ");
     if (typ != u'j') {
-        edit(QStringLiteral("eRSTs1"))->setText(rapport.trimmed());
-        edit(QStringLiteral("eRSTr1"))->setText(rapport.trimmed());
-        qobject_cast<QLabel*>(control(QStringLiteral("lRSTs1")))->setText(rapport);
-        qobject_cast<QLabel*>(control(QStringLiteral("lRSTr1")))->setText(rapport);
+        feld(EntryFeld::eRSTs1)->setText(rapport.trimmed());
+        feld(EntryFeld::eRSTr1)->setText(rapport.trimmed());
+        m_c.lRSTs1->setText(rapport);
+        m_c.lRSTr1->setText(rapport);
     }
     timerzeitTimer();
     ZeigeLog();
     labelsAnpassen();
-    if (mitFokus) edit(QStringLiteral("eCall"))->setFocus();
-    eingabehilfen::SetRedAktControl(panelEingabe, edit(QStringLiteral("eCall")), neuerContestLook());
+    if (mitFokus) feld(EntryFeld::eCall)->setFocus();
+    eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->rotWieSpalten());
 }
 
 void TContestLogStd::timerzeitTimer()
@@ -1309,10 +1596,10 @@ void TContestLogStd::timerzeitTimer()
         }
     }
     const ToDates d;
-    auto* lDatum = qobject_cast<QLabel*>(control(QStringLiteral("lDatum")));
-    auto* lZeit = qobject_cast<QLabel*>(control(QStringLiteral("lZeit")));
+    auto* lDatum = m_c.lDatum;
+    auto* lZeit = m_c.lZeit;
     eingabehilfen::uhrFuellen(d.TodayUTC(), d.CurrentTimeUTC(), m_setup.datumauto, m_setup.zeitauto,
-                              edit(QStringLiteral("eDatumT")), lDatum, edit(QStringLiteral("ezeitT")), lZeit);
+                              feld(EntryFeld::eDatum), lDatum, feld(EntryFeld::eZeit), lZeit);
     lDatum->adjustSize();
     lZeit->adjustSize();
 }
@@ -1330,7 +1617,7 @@ void TContestLogStd::showEvent(QShowEvent* e)
     ScaleCont();
     spaltenAnpassen(); // the shown window's fonts may differ from those the list was filled with
     timerzeit->start();
-    edit(QStringLiteral("eCall"))->setFocus();
+    feld(EntryFeld::eCall)->setFocus();
 }
 
 void TContestLogStd::spaltenAnpassen()
@@ -1405,7 +1692,7 @@ void TContestLogStd::DoFormCloseOderHide()
     }
     if (oSetups) {
         ToSetupContest c = *oSetups->getContest();
-        c.LogWidth = control(QStringLiteral("panellogbuch"))->width();
+        c.LogWidth = m_c.panellogbuch->width();
         oSetups->setContest(c);
     }
 }
@@ -1417,11 +1704,10 @@ void TContestLogStd::zeigeBandListe(bool band, QWidget* anker)
     if (!anker) {
         // From the keys: the list opens at the value it changes (the band or the mode of the entry line), or
         // at its caption.
-        const QStringList namen =
-            band ? QStringList{QStringLiteral("lband"), QStringLiteral("leBand1")}
-                 : QStringList{QStringLiteral("lMode"), QStringLiteral("emode"), QStringLiteral("leMode1")};
-        for (const QString& n : namen)
-            if (QWidget* w = control(n); w && w->isVisibleTo(this)) {
+        const QList<QWidget*> kandidaten = band ? QList<QWidget*>{m_c.lband, m_c.leBand1}
+                                                : QList<QWidget*>{m_c.lMode, feld(EntryFeld::emode), m_c.leMode1};
+        for (QWidget* w : kandidaten)
+            if (w && w->isVisibleTo(this)) {
                 anker = w;
                 break;
             }
@@ -1455,9 +1741,8 @@ void TContestLogStd::listeGewaehlt(bool band)
             aktBand = m_model->aktBand;
             m_model->anzeige.lband = bandNameVon(aktBand);
         }
-        qobject_cast<QLabel*>(control(QStringLiteral("lband")))->setText(bandNameVon(aktBand));
-        qobject_cast<QLabel*>(control(QStringLiteral("leqso_")))
-            ->setText(QStringLiteral("QSO ") + bandNameVon(aktBand));
+        m_c.lband->setText(bandNameVon(aktBand));
+        m_c.leqso_->setText(QStringLiteral("QSO ") + bandNameVon(aktBand));
     } else {
         aktMode = it->text().left(6);
         if (m_model) {
@@ -1466,7 +1751,7 @@ void TContestLogStd::listeGewaehlt(bool band)
             aktMode = m_model->aktMode;
             m_model->anzeige.lMode = aktMode;
         }
-        qobject_cast<QLabel*>(control(QStringLiteral("lMode")))->setText(aktMode);
+        m_c.lMode->setText(aktMode);
     }
     labelsAnpassen();
     zeigePunkte();
@@ -1495,16 +1780,16 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
             }
         }
         auto* ed = qobject_cast<ThpEdit*>(o);
+        const std::optional<EntryFeld> edFeld = feldVon(ed);
         // A blank has no place in a received exchange field (except in the contest that separates by it).
-        if (ed && ed->objectName().startsWith(QLatin1String("eRSTr")) && ke->text() == QLatin1String(" ") &&
-            typ != u'i')
+        if (edFeld && *edFeld >= EntryFeld::eRSTr1 && *edFeld <= EntryFeld::eRSTr4 &&
+            ke->text() == QLatin1String(" ") && typ != u'i')
             return true;
-        if (ed && (ed->objectName() == QLatin1String("eCall") || ed->objectName() == QLatin1String("eCall2")) &&
-            !ke->text().isEmpty()) {
+        if (edFeld && (*edFeld == EntryFeld::eCall || *edFeld == EntryFeld::eCall2) && !ke->text().isEmpty()) {
             const bool mitNull = oSetups && oSetups->getWeitere()->MitNull;
             QString text = ed->text();
             const eingabehilfen::CallTaste t = eingabehilfen::CallKeyPress(
-                text, ke->text().at(0), ed->MitNull && mitNull, ed->objectName() == QLatin1String("eCall"));
+                text, ke->text().at(0), ed->MitNull && mitNull, *edFeld == EntryFeld::eCall);
             if (t == eingabehilfen::CallTaste::Ersetzt) {
                 ed->insert(text);
                 return true;
@@ -1513,7 +1798,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
                 ed->setText(text);
                 ed->setCursorPosition(int(text.size()));
                 if (m_model)
-                    feldVerlassen(ed->objectName(), true);
+                    feldVerlassen(*edFeld, true);
                 else
                     focusNextChild();
                 return true;
@@ -1532,33 +1817,33 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
             }
         }
         if (ed && m_model && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
-            feldVerlassen(ed->objectName(), true);
+            if (edFeld) feldVerlassen(*edFeld, true);
             return true;
         }
     } else if (e->type() == QEvent::FocusOut && m_model && !m_imVerlassen && qobject_cast<ThpEdit*>(o)) {
-        feldVerlassen(o->objectName(), false);
+        if (const std::optional<EntryFeld> f = feldVon(o)) feldVerlassen(*f, false);
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
-        eingabehilfen::SetRedAktControl(panelEingabe, static_cast<QWidget*>(o), neuerContestLook());
+        eingabehilfen::SetRedAktControl(m_c.panelEingabe, static_cast<QWidget*>(o), m_look->rotWieSpalten());
         EnableButtonsOben(true);
     } else if (e->type() == QEvent::FocusIn && istListe(o)) {
         BrowLogbuchEnter();
     } else if (e->type() == QEvent::MouseButtonRelease &&
-               (o == control(QStringLiteral("eRSTs1")) || o == control(QStringLiteral("eRSTr1")))) {
+               (o == feld(EntryFeld::eRSTs1) || o == feld(EntryFeld::eRSTr1))) {
         // A click in a report field selects the whole report, ready to be typed over.
         static_cast<ThpEdit*>(o)->selectAll();
-    } else if (e->type() == QEvent::MouseButtonPress && o == panelEingabe) {
+    } else if (e->type() == QEvent::MouseButtonPress && o == m_c.panelEingabe) {
         panelEingabeClick();
-    } else if (e->type() == QEvent::MouseButtonPress && o == control(QStringLiteral("lQSLs"))) {
+    } else if (e->type() == QEvent::MouseButtonPress && o == m_c.lQSLs) {
         lQSLsClick();
-    } else if (e->type() == QEvent::Resize && o == panelbuttonslog) {
+    } else if (e->type() == QEvent::Resize && o == m_c.panelbuttonslog) {
         panelbuttonslogResize();
     } else if (e->type() == QEvent::Resize && ScrollBoxMulties && o == ScrollBoxMulties->viewport()) {
         timeranordnen->start();
     } else if (e->type() == QEvent::Resize && GridMulties && o == GridMulties->viewport()) {
         timeranordnen->start();
-    } else if (e->type() == QEvent::Resize && o == panelEingabe && neuerContestLook()) {
-        ordneRechtsPv7();
-    } else if (o == control(QStringLiteral("lCopyright"))) {
+    } else if (e->type() == QEvent::Resize && o == m_c.panelEingabe) {
+        m_look->panelGroesse();
+    } else if (o == m_c.lCopyright) {
         // The maker's line: underlined under the mouse, a click opens the maker's page.
         auto* l = static_cast<QLabel*>(o);
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
@@ -1570,7 +1855,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         }
     }
     if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter || e->type() == QEvent::Leave) &&
-        o->parent() == panelEingabe && (qobject_cast<ThpEdit*>(o) || qobject_cast<QLabel*>(o)))
+        o->parent() == m_c.panelEingabe && (qobject_cast<ThpEdit*>(o) || qobject_cast<QLabel*>(o)))
         mausUeber(o, e->type());
     return ThpForm::eventFilter(o, e);
 }
@@ -1581,22 +1866,20 @@ void TContestLogStd::feldInModel()
 {
     if (!m_model) return;
     EntryFelder& f = m_model->f;
-    auto t = [this](const char* n) { return edit(QLatin1String(n))->text(); };
-    f.eCall = t("eCall");
-    f.eCall2 = t("eCall2");
-    if (m_setup.zeigt(QStringLiteral("eDatumT"))) f.eDatum = t("eDatumT");
-    if (m_setup.zeigt(QStringLiteral("ezeitT"))) f.eZeit = t("ezeitT");
-    f.eName = t("eName");
-    f.eQTH = t("eQTH");
-    f.eFreq = t("eFreq");
-    f.emode = t("emode");
+    auto t = [this](EntryFeld e) { return feld(e)->text(); };
+    f.eCall = t(EntryFeld::eCall);
+    f.eCall2 = t(EntryFeld::eCall2);
+    if (zeigt(EntryFeld::eDatum)) f.eDatum = t(EntryFeld::eDatum);
+    if (zeigt(EntryFeld::eZeit)) f.eZeit = t(EntryFeld::eZeit);
+    f.eName = t(EntryFeld::eName);
+    f.eQTH = t(EntryFeld::eQTH);
+    f.eFreq = t(EntryFeld::eFreq);
+    f.emode = t(EntryFeld::emode);
     for (int i = 1; i <= 4; ++i) {
-        f.eRSTs[size_t(i)] = edit(QStringLiteral("eRSTs%1").arg(i))->text();
-        f.eRSTr[size_t(i)] = edit(QStringLiteral("eRSTr%1").arg(i))->text();
+        f.eRSTs[size_t(i)] = t(rstsFeld(i));
+        f.eRSTr[size_t(i)] = t(rstrFeld(i));
     }
-    QWidget* fw = QApplication::focusWidget();
-    if (fw && m_controls.value(fw->objectName()) == fw && qobject_cast<ThpEdit*>(fw))
-        m_model->fokus = modelName(fw->objectName());
+    if (const std::optional<EntryFeld> fokus = feldVon(QApplication::focusWidget())) m_model->fokus = feldName(*fokus);
 }
 
 void TContestLogStd::modelAnzeigen()
@@ -1605,62 +1888,61 @@ void TContestLogStd::modelAnzeigen()
     const bool vorher = m_imVerlassen;
     m_imVerlassen = true; // writing the edits is no typing
     const EntryFelder& f = m_model->f;
-    auto setze = [this](const char* n, const QString& t) {
-        ThpEdit* e = edit(QLatin1String(n));
+    auto setze = [this](EntryFeld n, const QString& t) {
+        ThpEdit* e = feld(n);
         if (e->text() != t) e->setText(t);
     };
-    setze("eCall", f.eCall);
-    setze("eCall2", f.eCall2);
-    if (m_setup.zeigt(QStringLiteral("eDatumT"))) setze("eDatumT", f.eDatum);
-    if (m_setup.zeigt(QStringLiteral("ezeitT"))) setze("ezeitT", f.eZeit);
-    setze("eName", f.eName);
-    setze("eQTH", f.eQTH);
-    setze("eFreq", f.eFreq);
-    setze("emode", m_model->anzeige.lMode);
+    setze(EntryFeld::eCall, f.eCall);
+    setze(EntryFeld::eCall2, f.eCall2);
+    if (zeigt(EntryFeld::eDatum)) setze(EntryFeld::eDatum, f.eDatum);
+    if (zeigt(EntryFeld::eZeit)) setze(EntryFeld::eZeit, f.eZeit);
+    setze(EntryFeld::eName, f.eName);
+    setze(EntryFeld::eQTH, f.eQTH);
+    setze(EntryFeld::eFreq, f.eFreq);
+    setze(EntryFeld::emode, m_model->anzeige.lMode);
     for (int i = 1; i <= 4; ++i) {
-        edit(QStringLiteral("eRSTs%1").arg(i))->setText(f.eRSTs[size_t(i)]);
-        edit(QStringLiteral("eRSTr%1").arg(i))->setText(f.eRSTr[size_t(i)]);
+        feld(rstsFeld(i))->setText(f.eRSTs[size_t(i)]);
+        feld(rstrFeld(i))->setText(f.eRSTr[size_t(i)]);
     }
     m_imVerlassen = vorher;
     const EntryAnzeige& a = m_model->anzeige;
-    auto label = [this](const char* n) { return qobject_cast<QLabel*>(control(QLatin1String(n))); };
-    setzeText(label("lqsopartner"), a.lqsopartner);
-    QPalette pq = label("lqsopartner")->palette();
+    setzeText(m_c.lqsopartner, a.lqsopartner);
+    QPalette pq = m_c.lqsopartner->palette();
     pq.setColor(QPalette::WindowText, a.lqsopartnerRot ? QColor(Qt::red) : m_captionFarbe);
-    label("lqsopartner")->setPalette(pq);
-    setzeText(label("lRSTs1"), f.eRSTs[1]);
-    setzeText(label("lRSTr1"), f.eRSTr[1]);
-    setzeText(label("lRSTs2_"), a.lRSTs2_);
-    setzeText(label("lRSTr2_"), a.lRSTr2_);
-    setzeText(label("lrstr3"), a.lrstr3);
-    setzeText(label("lrstr4"), a.lrstr4);
-    setzeText(label("lMode"), a.lMode);
-    setzeText(label("lband"), a.lband);
-    setzeText(label("lQSLs"), QString(a.lQSLs).remove(QLatin1Char('&')));
-    setzeText(label("lbeam"), a.lbeam);
-    setzeText(label("lqrb"), a.lqrb);
-    setzeText(label("lDXCCLand"), a.lDXCCLand);
-    setzeText(label("lcallname"), a.lcallname);
-    setzeText(label("leinmulti"), a.leinmulti);
-    QPalette pm = label("leinmulti")->palette();
+    m_c.lqsopartner->setPalette(pq);
+    setzeText(m_c.lRSTs1, f.eRSTs[1]);
+    setzeText(m_c.lRSTr1, f.eRSTr[1]);
+    setzeText(m_c.lRSTs2_, a.lRSTs2_);
+    setzeText(m_c.lRSTr2_, a.lRSTr2_);
+    setzeText(m_c.lrstr3, a.lrstr3);
+    setzeText(m_c.lrstr4, a.lrstr4);
+    setzeText(m_c.lMode, a.lMode);
+    setzeText(m_c.lband, a.lband);
+    setzeText(m_c.lQSLs, QString(a.lQSLs).remove(QLatin1Char('&')));
+    setzeText(m_c.lbeam, a.lbeam);
+    setzeText(m_c.lqrb, a.lqrb);
+    setzeText(m_c.lDXCCLand, a.lDXCCLand);
+    setzeText(m_c.lcallname, a.lcallname);
+    setzeText(m_c.leinmulti, a.leinmulti);
+    QPalette pm = m_c.leinmulti->palette();
     pm.setColor(QPalette::WindowText,
                 a.imgeinmulti == QLatin1String("contest-multirot") ? QColor(Qt::red) : QColor(0, 128, 0));
-    label("leinmulti")->setPalette(pm);
+    m_c.leinmulti->setPalette(pm);
     zeigeMultis();
-    setzeText(label("lNummer"), a.lNummer.rightJustified(3, QLatin1Char('0')));
-    setzeText(label("leqso_"), a.leqso_);
-    setzeText(label("lemulti_"), a.lemulti_);
-    setzeText(label("lePunkte_"), a.lePunkte_);
-    setzeText(label("lqso_"), a.lqso_.rightJustified(5));
-    setzeText(label("lmulti_"), a.lmulti_.rightJustified(5));
-    setzeText(label("lPunkte_"), a.lPunkte_.rightJustified(5));
+    setzeText(m_c.lNummer, a.lNummer.rightJustified(3, QLatin1Char('0')));
+    setzeText(m_c.leqso_, a.leqso_);
+    setzeText(m_c.lemulti_, a.lemulti_);
+    setzeText(m_c.lePunkte_, a.lePunkte_);
+    setzeText(m_c.lqso_, a.lqso_.rightJustified(5));
+    setzeText(m_c.lmulti_, a.lmulti_.rightJustified(5));
+    setzeText(m_c.lPunkte_, a.lPunkte_.rightJustified(5));
     zeigeBandauswertung();
-    setzeText(lhinweis, a.hinweis);
-    QPalette ph = lhinweis->palette();
+    setzeText(m_c.lhinweis, a.hinweis);
+    QPalette ph = m_c.lhinweis->palette();
     ph.setColor(QPalette::Window,
-                a.hinweis.isEmpty() ? panelEingabe->palette().color(QPalette::Window) : QColor(255, 255, 200));
+                a.hinweis.isEmpty() ? m_c.panelEingabe->palette().color(QPalette::Window) : QColor(255, 255, 200));
     ph.setColor(QPalette::WindowText, a.hinweisFehler ? QColor(Qt::red) : QColor(128, 0, 0));
-    lhinweis->setPalette(ph);
+    m_c.lhinweis->setPalette(ph);
     labelsAnpassen();
     if (m_model->beeps > 0) m_model->beeps = 0;
 }
@@ -1671,43 +1953,33 @@ void TContestLogStd::zeigeHinweis(const QString& text)
         m_model->anzeige.hinweis = text;
         m_model->anzeige.hinweisFehler = false;
     }
-    setzeText(lhinweis, text);
-    QPalette ph = lhinweis->palette();
+    setzeText(m_c.lhinweis, text);
+    QPalette ph = m_c.lhinweis->palette();
     ph.setColor(QPalette::Window, QColor(255, 255, 200));
     ph.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    lhinweis->setPalette(ph);
+    m_c.lhinweis->setPalette(ph);
 }
 
 void TContestLogStd::zeigeBandauswertung()
 {
     // Rows of the model's score, silver; the current band's row yellow.
     const ScorePanel p = m_model->ZeigeBandauswertung();
-    auto label = [this](const QString& n) { return qobject_cast<QLabel*>(control(n)); };
-    const struct
-    {
-        const char* band;
-        const char* kopf;
-        const char* name;
-        const char* wert;
-        int art;
-        bool block;
-    } bloecke[] = {{"Label10", "Label23", "lQSO%1_", "leQSO%1_", 0, true},
-                   {"Label11", "Label24", "lMulti%1_", "leMulti%1_", 1, p.multiBlock},
-                   {"Label27", "Label30_", "lPunkte%1_", "lePunkte%1_", 2, p.punkteBlock}};
-    for (const auto& b : bloecke) {
-        label(QLatin1String(b.band))->setVisible(b.block);
-        label(QLatin1String(b.kopf))->setVisible(b.block);
+    const bool sichtbar[] = {true, p.multiBlock, p.punkteBlock};
+    for (int art = 0; art < 3; ++art) {
+        const ContestLogControls::Block& b = m_c.bloecke[size_t(art)];
+        const bool block = sichtbar[art];
+        b.band->setVisible(block);
+        b.kopf->setVisible(block);
         for (int n = 1; n <= 7; ++n) {
-            QLabel* name = label(QString::fromLatin1(b.name).arg(n));
-            QLabel* wert = label(QString::fromLatin1(b.wert).arg(n));
-            const bool da =
-                b.block && n <= int(p.zeilen.size()) && (b.art != 1 || p.zeilen[size_t(n - 1)].multiSichtbar);
+            QLabel* name = b.name[size_t(n - 1)];
+            QLabel* wert = b.wert[size_t(n - 1)];
+            const bool da = block && n <= int(p.zeilen.size()) && (art != 1 || p.zeilen[size_t(n - 1)].multiSichtbar);
             name->setVisible(da);
             wert->setVisible(da);
             if (!da) continue;
             const ScoreZeile& z = p.zeilen[size_t(n - 1)];
             setzeText(name, z.bandName);
-            setzeText(wert, QString::number(b.art == 0 ? z.qso : b.art == 1 ? z.multi : z.punkte).rightJustified(5));
+            setzeText(wert, QString::number(art == 0 ? z.qso : art == 1 ? z.multi : z.punkte).rightJustified(5));
             for (QLabel* l : {name, wert}) {
                 QPalette pl = l->palette();
                 pl.setColor(QPalette::WindowText, z.aktuell ? QColor(255, 255, 0) : QColor(192, 192, 192));
@@ -1715,34 +1987,32 @@ void TContestLogStd::zeigeBandauswertung()
             }
         }
     }
-    setzeText(label(QStringLiteral("ltotalqso")), p.ltotalqso);
-    setzeText(label(QStringLiteral("ltotalmulti")), p.ltotalmulti);
-    setzeText(label(QStringLiteral("ltotalpunkte")), p.ltotalpunkte);
-    label(QStringLiteral("ltotalpunkte"))->setVisible(p.punkteBlock);
-    setzeText(label(QStringLiteral("ltotal")), p.ltotal);
-    if (oSetups && oSetups->pv7erlaubt) zeigeBandauswertungRechts();
+    setzeText(m_c.ltotalqso, p.ltotalqso);
+    setzeText(m_c.ltotalmulti, p.ltotalmulti);
+    setzeText(m_c.ltotalpunkte, p.ltotalpunkte);
+    m_c.ltotalpunkte->setVisible(p.punkteBlock);
+    setzeText(m_c.ltotal, p.ltotal);
+    if (m_look->neueLeiste) zeigeBandauswertungRechts();
 }
 
 void TContestLogStd::zeigeBandauswertungRechts()
 {
     // Each label at the right takes the text and the visibility of its twin in the table at the left (which
     // may itself be hidden: its own switch counts, not its panel's).
-    auto label = [this](const QString& n) { return qobject_cast<QLabel*>(control(n)); };
     auto uebernimm = [](QLabel* rechts, const QLabel* links, const QString& anhang = QString()) {
         setzeText(rechts, links->text() + anhang);
         rechts->setVisible(!links->isHidden());
     };
-    const QColor ueberschrift =
-        label(QStringLiteral("lrechtsauswertungueberschrift"))->palette().color(QPalette::WindowText);
+    const QColor ueberschrift = m_c.lrechtsauswertungueberschrift->palette().color(QPalette::WindowText);
+    const ContestLogControls::Block &qsoBlock = m_c.bloecke[0], &multiBlock = m_c.bloecke[1],
+                                    &punkteBlock = m_c.bloecke[2];
     int zeilen = 0;
-    for (int n = 1; n <= 7; ++n) {
-        QLabel* qsoLinks = label(QStringLiteral("leQSO%1_").arg(n));
-        QLabel* name = label(QStringLiteral("lqso%1b").arg(n));
-        QLabel* qso = label(QStringLiteral("leQSO%1b").arg(n));
-        QLabel* multi = label(QStringLiteral("leMulti%1b").arg(n));
-        QLabel* punkte = label(QStringLiteral("lePunkte%1b").arg(n));
+    for (size_t n = 0; n < 7; ++n) {
+        QLabel* qsoLinks = qsoBlock.wert[n];
+        const ContestLogControls::ZeileRechts& r = m_c.zeilenRechts[n];
+        QLabel *name = r.name, *qso = r.qso, *multi = r.multi, *punkte = r.punkte;
         uebernimm(qso, qsoLinks);
-        uebernimm(name, label(QStringLiteral("lQSO%1_").arg(n)));
+        uebernimm(name, qsoBlock.name[n]);
         // The row of the current band (yellow at the left) stands on light orange.
         const bool aktuell = qsoLinks->palette().color(QPalette::WindowText) == QColor(255, 255, 0);
         for (QLabel* l : {name, qso, multi, punkte}) {
@@ -1753,20 +2023,22 @@ void TContestLogStd::zeigeBandauswertungRechts()
             l->setPalette(pl);
         }
         if (!name->isHidden()) ++zeilen;
-        const QLabel* multiLinks = label(QStringLiteral("leMulti%1_").arg(n));
+        const QLabel* multiLinks = multiBlock.wert[n];
         setzeText(multi, multiLinks->isHidden() ? QString() : multiLinks->text());
         multi->setVisible(!name->isHidden());
-        uebernimm(punkte, label(QStringLiteral("lePunkte%1_").arg(n)), QStringLiteral("      "));
+        uebernimm(punkte, punkteBlock.wert[n], QStringLiteral("      "));
     }
-    control(QStringLiteral("GridPanelBandauswertung"))->setFixedHeight(25 + 20 * zeilen);
-    control(QStringLiteral("lMultiMulti"))->setVisible(!control(QStringLiteral("Label24"))->isHidden());
-    control(QStringLiteral("lmultipunkte"))->setVisible(!control(QStringLiteral("Label30_"))->isHidden());
+    m_c.GridPanelBandauswertung->setFixedHeight(25 + 20 * zeilen);
+    m_c.lMultiMulti->setVisible(!multiBlock.kopf->isHidden());
+    m_c.lmultipunkte->setVisible(!punkteBlock.kopf->isHidden());
     // The score alone, without its unit.
-    QLabel* total = label(QStringLiteral("ltotal"));
-    setzeText(label(QStringLiteral("ltotalb")), total->text().section(QLatin1Char(' '), 0, 0));
-    label(QStringLiteral("ltotalb"))->setVisible(!total->isHidden());
-    for (const char* n : {"ltotalqso", "ltotalmulti", "ltotalpunkte"})
-        uebernimm(label(QLatin1String(n) + QLatin1Char('b')), label(QLatin1String(n)));
+    QLabel* total = m_c.ltotal;
+    setzeText(m_c.ltotalb, total->text().section(QLatin1Char(' '), 0, 0));
+    m_c.ltotalb->setVisible(!total->isHidden());
+    for (const auto& [rechts, links] :
+         {std::pair{m_c.ltotalqsob, m_c.ltotalqso}, std::pair{m_c.ltotalmultib, m_c.ltotalmulti},
+          std::pair{m_c.ltotalpunkteb, m_c.ltotalpunkte}})
+        uebernimm(rechts, links);
 }
 
 void TContestLogStd::TimerCallChangeTimer()
@@ -1774,22 +2046,22 @@ void TContestLogStd::TimerCallChangeTimer()
     TimerCallChange->stop();
     if (!m_model) return;
     feldInModel();
-    m_model->fokus = QStringLiteral("eCall");
+    m_model->fokus = feldName(EntryFeld::eCall);
     m_model->CallChangePrim();
     modelAnzeigen();
 }
 
-void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
+void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
 {
-    if (!m_model || m_imVerlassen || !edit(feld)) return;
+    if (!m_model || m_imVerlassen || !feld(f)) return;
     m_imVerlassen = true;
     TimerCallChange->stop();
-    const bool imBandplan = feld != QLatin1String("eCall") || FreqImBandplan();
+    const bool imBandplan = f != EntryFeld::eCall || FreqImBandplan();
     feldInModel();
-    m_model->fokus = modelName(feld);
+    m_model->fokus = feldName(f);
     // Enter that jumps on to the time or the date only leaves the edit; the date (or the last field) saves.
-    QWidget* weiter = enter ? naechstesFeld(feld) : nullptr;
-    const bool gespeichert = m_model->feldExit(modelName(feld), enter && !weiter);
+    QWidget* weiter = enter ? naechstesFeld(f) : nullptr;
+    const bool gespeichert = m_model->feldExit(feldName(f), enter && !weiter);
     // Outside the band plan: a notice in the entry line; the typing goes on.
     if (!imBandplan && m_model->anzeige.hinweis.isEmpty())
         m_model->anzeige.hinweis =
@@ -1802,18 +2074,15 @@ void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
     }
     modelAnzeigen();
     // Enter on a refused entry: the focus goes to the edit that holds what is wrong.
-    ThpEdit* ziel = m_model->anzeige.fokusZiel.isEmpty()
-                        ? nullptr
-                        : edit(m_model->anzeige.fokusZiel == QLatin1String("eZeit")    ? QStringLiteral("ezeitT")
-                               : m_model->anzeige.fokusZiel == QLatin1String("eDatum") ? QStringLiteral("eDatumT")
-                                                                                       : m_model->anzeige.fokusZiel);
+    const std::optional<EntryFeld> zielFeld = feldAusName(m_model->anzeige.fokusZiel);
+    ThpEdit* ziel = zielFeld ? feld(*zielFeld) : nullptr;
     if (enter && ziel && ziel->isVisible() && !gespeichert) {
         ziel->setFocus();
-        eingabehilfen::SetRedAktControl(panelEingabe, ziel, neuerContestLook());
+        eingabehilfen::SetRedAktControl(m_c.panelEingabe, ziel, m_look->rotWieSpalten());
     } else if (enter) {
         // In the newer contest look Enter in the last field goes back to the first.
-        if (gespeichert || m_model->f.eCall.isEmpty() || (!weiter && neuerContestLook()))
-            edit(QStringLiteral("eCall"))->setFocus();
+        if (gespeichert || m_model->f.eCall.isEmpty() || (!weiter && m_look->enterZurueckZumCall()))
+            feld(EntryFeld::eCall)->setFocus();
         else if (weiter)
             weiter->setFocus();
         else
@@ -1822,38 +2091,9 @@ void TContestLogStd::feldVerlassen(const QString& feld, bool enter)
     m_imVerlassen = false;
 }
 
-QWidget* TContestLogStd::naechstesFeld(const QString& feld) const
+QWidget* TContestLogStd::naechstesFeld(EntryFeld f) const
 {
-    if (neuerContestLook()) {
-        // The newer contest look walks the numbered edits: the next shown one with a higher number; none after
-        // the last (that Enter saves).
-        const int eigene = edit(feld) ? edit(feld)->property("tag").toInt() : 0;
-        ThpEdit* best = nullptr;
-        int bestTag = 1000;
-        for (ThpEdit* e : panelEingabe->findChildren<ThpEdit*>(Qt::FindDirectChildrenOnly)) {
-            const int t = e->property("tag").toInt();
-            if (t > eigene && t < bestTag && !e->isHidden() && e->isEnabled() && e->focusPolicy() != Qt::NoFocus) {
-                best = e;
-                bestTag = t;
-            }
-        }
-        return best;
-    }
-    // After the last exchange edit (or the QTH) comes the time, after the time the date.
-    const bool swl = m_rec.SWLMode;
-    auto zeigt = [this](const char* n) { return m_setup.zeigt(QLatin1String(n)); };
-    bool zurZeit = false;
-    if (!zeigt("eQTH")) {
-        zurZeit = (feld == QLatin1String("eRSTr4") && !swl) ||
-                  (feld == QLatin1String("eRSTr3") && !swl && !zeigt("eRSTr4")) ||
-                  (feld == QLatin1String("eRSTr2") && !swl && !zeigt("eRSTr3")) ||
-                  (feld == QLatin1String("eRSTr1") && swl);
-    } else {
-        zurZeit = feld == QLatin1String("eQTH");
-    }
-    if (zurZeit && zeigt("ezeitT")) return edit(QStringLiteral("ezeitT"));
-    if (feld == QLatin1String("ezeitT") && zeigt("eDatumT")) return edit(QStringLiteral("eDatumT"));
-    return nullptr;
+    return m_look->naechstesFeld(f);
 }
 
 // ---- keys ------------------------------------------------------------------------------------------------------
@@ -1868,7 +2108,7 @@ bool TContestLogStd::funktionsTaste(int key)
         btnListea1Click();
         return true;
     case Qt::Key_F6:
-        qobject_cast<QPushButton*>(control(QStringLiteral("btnNotiza1")))->click();
+        m_c.btnNotiza1->click();
         return true;
     case Qt::Key_F7:
         zeigeBandListe(false, nullptr);
@@ -1878,8 +2118,7 @@ bool TContestLogStd::funktionsTaste(int key)
         return true;
     case Qt::Key_F9:
         // The name/QTH button is a part of other layouts; where it is shown a click runs it.
-        if (auto* b = qobject_cast<QPushButton*>(control(QStringLiteral("btnNameqtha"))); b && b->isVisible())
-            b->click();
+        if (auto* b = m_c.btnNameqtha; b && b->isVisible()) b->click();
         return true;
     default:
         return false;
@@ -1919,7 +2158,7 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && m == Qt::ShiftModifier)) return rueckwaertsVomCall();
     if (m != Qt::AltModifier) return false;
     if ((mods & Qt::KeypadModifier) && key >= Qt::Key_1 && key <= Qt::Key_3) {
-        ThpEdit* e = edit(QStringLiteral("eRSTr%1").arg(key - Qt::Key_1 + 2));
+        ThpEdit* e = feld(rstrFeld(key - Qt::Key_1 + 2));
         if (e->isVisible()) e->setFocus();
         return true;
     }
@@ -1947,10 +2186,11 @@ bool TContestLogStd::rueckwaertsVomCall()
     // date, then the time); elsewhere the focus chain does it.
     QList<ThpEdit*> folge;
     for (const QString& n : m_setup.tabFolge)
-        if (ThpEdit* e = edit(n); e && e->isVisible() && e->isEnabled()) folge << e;
-    if (!neuerContestLook())
-        for (const char* n : {"ezeitT", "eDatumT"})
-            if (ThpEdit* e = edit(QLatin1String(n)); e && e->isVisible() && e->isEnabled()) folge << e;
+        if (const std::optional<EntryFeld> f = feldAusFensterName(n))
+            if (ThpEdit* e = feld(*f); e && e->isVisible() && e->isEnabled()) folge << e;
+    if (m_look->zeitUndDatumAmEnde())
+        for (EntryFeld f : {EntryFeld::eZeit, EntryFeld::eDatum})
+            if (ThpEdit* e = feld(f); e && e->isVisible() && e->isEnabled()) folge << e;
     if (folge.size() < 2 || QApplication::focusWidget() != folge.first()) return false;
     folge.last()->setFocus(Qt::BacktabFocusReason);
     return true;
@@ -1963,7 +2203,7 @@ void TContestLogStd::lQSLsClick()
     const QString caption = eingabehilfen::lQSLsClick(q);
     m_model->aktqsls = uint8_t(q.toLatin1());
     m_model->anzeige.lQSLs = caption;
-    setzeText(qobject_cast<QLabel*>(control(QStringLiteral("lQSLs"))), QString(caption).remove(QLatin1Char('&')));
+    setzeText(m_c.lQSLs, QString(caption).remove(QLatin1Char('&')));
     labelsAnpassen();
 }
 
@@ -1971,23 +2211,23 @@ void TContestLogStd::lQSLsClick()
 
 void TContestLogStd::EnableButtonsOben(bool en)
 {
-    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    const bool pv7 = m_look->neueLeiste;
     m_eingabeModus = en;
     if (en || !pv7) {
-        for (const char* n : {"btnBanda1", "btnBanda2", "btnModea1", "btnModea2", "btnNotiza1", "btnCleara1",
-                              "btnListea1", "btnCallsuchea1", "btnKorrektura", "btnNameqtha", "btnauswertunga",
-                              "btnkartea1", "btnHilfea", "btnmuf", "btnvocap"})
-            control(QLatin1String(n))->setEnabled(en);
+        for (QPushButton* b : {m_c.btnBanda1, m_c.btnBanda2, m_c.btnModea1, m_c.btnModea2, m_c.btnNotiza1,
+                               m_c.btnCleara1, m_c.btnListea1, m_c.btnCallsuchea1, m_c.btnKorrektura, m_c.btnNameqtha,
+                               m_c.btnauswertunga, m_c.btnkartea1, m_c.btnHilfea, m_c.btnmuf, m_c.btnvocap})
+            b->setEnabled(en);
         // The newer layout keeps the list's actions on the list's own bar, usable in both modes.
-        for (QPushButton* b : panelbuttonslog->findChildren<QPushButton*>())
+        for (QPushButton* b : m_c.panelbuttonslog->findChildren<QPushButton*>())
             b->setEnabled(!en || pv7);
     }
-    auto* cap = qobject_cast<QLabel*>(control(QStringLiteral("lBrowCaption")));
+    auto* cap = m_c.lBrowCaption;
     const QString basis = hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-logbook"));
     if (pv7) {
         // Back in the entry the list's search closes and the whole log shows again.
         if (en) {
-            panelsuchetop->hide();
+            m_c.panelsuchetop->hide();
             if (BrowCtrlLog && !BrowCtrlLog->suchterm().isEmpty()) ZeigeLog();
         }
         const QString zusatz = QStringLiteral(" (ESC: zurück zur Eingabe)");
@@ -2010,16 +2250,16 @@ void TContestLogStd::btnCleara1Click(bool vonKnopf)
 {
     listband->hide();
     listmode->hide();
-    if (oSetups && oSetups->pv7erlaubt && !vonKnopf) {
+    if (m_look->neueLeiste && !vonKnopf) {
         // Esc in the newer layout closes the list's search first; from the list it returns to the entry.
-        if (panelsuchetop->isVisible()) {
-            panelsuchetop->hide();
+        if (m_c.panelsuchetop->isVisible()) {
+            m_c.panelsuchetop->hide();
             if (listeFokus()) listeFokus()->setFocus();
             return;
         }
         if ((listeFokus() && QApplication::focusWidget() == listeFokus()) || !m_eingabeModus) {
             EnableButtonsOben(true);
-            edit(QStringLiteral("eCall"))->setFocus();
+            feld(EntryFeld::eCall)->setFocus();
         }
     }
     preeingabe(0, true);
@@ -2038,9 +2278,9 @@ void TContestLogStd::BrowLogbuchEnter()
 {
     if (m_imListenEintritt) return;
     m_imListenEintritt = true;
-    if (edit(QStringLiteral("eCall"))->text().isEmpty()) {
+    if (feld(EntryFeld::eCall)->text().isEmpty()) {
         EnableButtonsOben(false);
-    } else if (!(oSetups && oSetups->pv7erlaubt)) {
+    } else if (!m_look->neueLeiste) {
         if (oMessages->hpJaNeinFrage(QStringLiteral("Contest"), QStringLiteral("Eingabe beenden?"),
                                      QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"), false)) {
             listband->hide();
@@ -2048,7 +2288,7 @@ void TContestLogStd::BrowLogbuchEnter()
             preeingabe(0, false);
             EnableButtonsOben(false);
         } else {
-            edit(QStringLiteral("eCall"))->setFocus();
+            feld(EntryFeld::eCall)->setFocus();
         }
     }
     m_imListenEintritt = false;
@@ -2056,9 +2296,9 @@ void TContestLogStd::BrowLogbuchEnter()
 
 void TContestLogStd::panelEingabeClick()
 {
-    const bool warListe = !control(QStringLiteral("btnCleara1"))->isEnabled();
+    const bool warListe = !m_c.btnCleara1->isEnabled();
     EnableButtonsOben(true);
-    if (warListe && !(oSetups && oSetups->pv7erlaubt)) preeingabe(0, false);
+    if (warListe && !m_look->neueLeiste) preeingabe(0, false);
 }
 
 // ---- change, delete, correction lists --------------------------------------------------------------------------
@@ -2078,7 +2318,7 @@ void TContestLogStd::btnAendernKnopf()
 {
     if (!m_logKnopfKompakt) return btnAendernClick();
     // The compact bar: the actions in the pop-up at the button's top right corner.
-    QWidget* b = control(QStringLiteral("btnAendern"));
+    QWidget* b = m_c.btnAendern;
     PopupLogschalter->popup(b->mapToGlobal(QPoint(b->width(), 0)));
 }
 
@@ -2092,7 +2332,7 @@ void TContestLogStd::btnLoeschenClick()
 
 void TContestLogStd::nachLogAenderung()
 {
-    if (edit(QStringLiteral("eCall"))->text().isEmpty()) {
+    if (feld(EntryFeld::eCall)->text().isEmpty()) {
         preeingabe(0, false);
         return;
     }
@@ -2128,9 +2368,9 @@ void TContestLogStd::browAendernClick(qint64 ref)
     cu.dbQSO = &tab;
     cu.regeln = m_regeln.get();
     cu.punkte = m_punkte;
-    cu.eRSTr2 = m_setup.zeigt(QStringLiteral("eRSTr2"));
-    cu.eRSTr3 = m_setup.zeigt(QStringLiteral("eRSTr3"));
-    cu.eRSTr4 = m_setup.zeigt(QStringLiteral("eRSTr4"));
+    cu.eRSTr2 = zeigt(EntryFeld::eRSTr2);
+    cu.eRSTr3 = zeigt(EntryFeld::eRSTr3);
+    cu.eRSTr4 = zeigt(EntryFeld::eRSTr4);
     cu.zeigeDialog = aendernDialog;
     TContestEingabeStd2Ctrl c(cu);
     if (c.Execute() == TContestEingabeStd2Ctrl::Ergebnis::geschrieben)
@@ -2181,7 +2421,7 @@ void TContestLogStd::btnKorrekturaClick()
 {
     // The newer layout has no correction list: its keys (F12, Alt+W) lead into the window's own QSO list, where
     // Enter changes and Del deletes the QSO under the cursor as in the correction list.
-    if (oSetups && oSetups->pv7erlaubt) {
+    if (m_look->neueLeiste) {
         btnListea1Click();
         return;
     }
@@ -2192,11 +2432,11 @@ void TContestLogStd::btnKorrekturaClick()
 
 void TContestLogStd::btnCallsuchea1Click()
 {
-    if (oSetups && oSetups->pv7erlaubt) {
+    if (m_look->neueLeiste) {
         // The newer layout searches in the window's own list.
         btnListea1Click();
-        panelsuchetop->show();
-        panelsuchetop->setFocus();
+        m_c.panelsuchetop->show();
+        m_c.panelsuchetop->setFocus();
         return;
     }
     korrekturListe(int(korrektur::Variante::CallSuche), QChar());
@@ -2214,7 +2454,7 @@ void TContestLogStd::btnBandlisteClick()
 
 bool TContestLogStd::FreqImBandplan() const
 {
-    return eingabehilfen::FreqImBandplan(typ, edit(QStringLiteral("eFreq"))->text(), aktMode, aktBand);
+    return eingabehilfen::FreqImBandplan(typ, feld(EntryFeld::eFreq)->text(), aktMode, aktBand);
 }
 
 void TContestLogStd::checkboxmultiClick()
@@ -2249,21 +2489,27 @@ void TContestLogStd::erzeugeMultiLabels()
 
 void TContestLogStd::MultiesAnordnen()
 {
-    if (neuerContestLook()) {
-        // The grid: as many cells of the contest's width as fit side by side, the last column takes the rest;
-        // then the cells are written again.
-        const int zelle = multiZellBreite(typ, umg.rec && umg.rec->MultiSet.test(10), LEScaleAlle);
-        const MultiGitter g = multiGitter(GridMulties->viewport()->width(), zelle);
-        GridMulties->setColumnCount(g.spalten);
-        for (int c = 0; c + 1 < g.spalten; ++c)
-            GridMulties->setColumnWidth(c, zelle);
-        GridMulties->setColumnWidth(g.spalten - 1, g.letzteBreite);
-        GridMulties->setRowCount(g.zeilen);
-        GridMulties->verticalHeader()->setDefaultSectionSize(kZeile + 2 + 2);
-        m_gitterAlt.clear();
-        zeigeMultisImGitter();
-        return;
-    }
+    m_look->multisAnordnen();
+}
+
+void TContestLogStd::multisImGitterAnordnen()
+{
+    // The grid: as many cells of the contest's width as fit side by side, the last column takes the rest;
+    // then the cells are written again.
+    const int zelle = multiZellBreite(typ, umg.rec && umg.rec->MultiSet.test(10), LEScaleAlle);
+    const MultiGitter g = multiGitter(GridMulties->viewport()->width(), zelle);
+    GridMulties->setColumnCount(g.spalten);
+    for (int c = 0; c + 1 < g.spalten; ++c)
+        GridMulties->setColumnWidth(c, zelle);
+    GridMulties->setColumnWidth(g.spalten - 1, g.letzteBreite);
+    GridMulties->setRowCount(g.zeilen);
+    GridMulties->verticalHeader()->setDefaultSectionSize(kZeile + 2 + 2);
+    m_gitterAlt.clear();
+    zeigeMultisImGitter();
+}
+
+void TContestLogStd::multiLabelsAnordnen()
+{
     if (m_multiLabels.isEmpty()) return;
     const int rand = 4, luecke = 4;
     // The cell width of the contest, limited by the content scale; the lines as wide as the box.
@@ -2297,19 +2543,7 @@ void TContestLogStd::MultiInScrollboxSichtbar()
     TimerMultiInScrollboxsichtbar->stop();
     const QString schluessel = lastmulti.left(8);
     if (schluessel.isEmpty()) return;
-    if (neuerContestLook()) {
-        // Row by row, column by column: the first cell with the key brings its row into view.
-        for (int r = 0; r < GridMulties->rowCount(); ++r)
-            for (int c = 0; c < GridMulties->columnCount(); ++c)
-                if (const QTableWidgetItem* it = GridMulties->item(r, c); it && it->text() == schluessel) {
-                    GridMulties->setCurrentCell(r, c);
-                    GridMulties->scrollToItem(it, QAbstractItemView::EnsureVisible);
-                    return;
-                }
-        return;
-    }
-    for (QLabel* l : m_multiLabels)
-        if (l->text() == schluessel) ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
+    m_look->multiInSicht(schluessel);
 }
 
 void TContestLogStd::zeigeMultisImGitter()
@@ -2318,7 +2552,7 @@ void TContestLogStd::zeigeMultisImGitter()
     // Cell i shows multiplier i ("." when empty) in the look of its state; the grey and the underlined looks
     // take the contrast colour of the grid. Only cells whose text or look changed are written.
     const std::vector<TMultiItem>& alle = m_model->anzeige.allMulties;
-    const bool unter = checkboxmulti->isChecked();
+    const bool unter = m_c.checkboxmulti->isChecked();
     const QColor kontrast = vcl::toQColor(
         ToGrafik().GetColorSchwarzWeiss_gc(vcl::fromQColor(GridMulties->palette().color(QPalette::Base))));
     const int spalten = GridMulties->columnCount();
@@ -2354,15 +2588,16 @@ void TContestLogStd::zeigeMultisImGitter()
 
 void TContestLogStd::zeigeMultis()
 {
-    if (neuerContestLook()) {
-        zeigeMultisImGitter();
-        return;
-    }
+    m_look->zeigeMultis();
+}
+
+void TContestLogStd::zeigeMultisAlsLabels()
+{
     if (!m_model || m_multiLabels.isEmpty()) return;
     // Each label in the look of its multiplier's state: the log has it (green), new with this entry (red), no
     // multiplier (grey "."). Only labels whose text or look changed are written.
     const std::vector<TMultiItem>& alle = m_model->anzeige.allMulties;
-    const bool unter = checkboxmulti->isChecked();
+    const bool unter = m_c.checkboxmulti->isChecked();
     QString neu;
     for (int i = 0; i < m_multiLabels.size(); ++i) {
         const bool da = i < int(alle.size());
@@ -2397,20 +2632,26 @@ void TContestLogStd::btnNameqthaClick()
     listband->hide();
     m_nameQthUmgeschaltet = !m_nameQthUmgeschaltet;
     eingabehilfen::NameqthChangeVis(m_setup.sichtbar);
-    for (const char* n : {"eQTH", "leQTH", "eName", "leName", "eFreq", "leFreq", "lcallname"})
-        control(QLatin1String(n))->setVisible(m_setup.zeigt(QLatin1String(n)));
+    for (const auto& [w, n] : {std::pair<QWidget*, const char*>{feld(EntryFeld::eQTH), "eQTH"},
+                               {m_c.leQTH, "leQTH"},
+                               {feld(EntryFeld::eName), "eName"},
+                               {m_c.leName, "leName"},
+                               {feld(EntryFeld::eFreq), "eFreq"},
+                               {m_c.leFreq, "leFreq"},
+                               {m_c.lcallname, "lcallname"}})
+        w->setVisible(m_setup.zeigt(QLatin1String(n)));
     if (m_model)
-        for (const char* n : {"eQTH", "eName", "eFreq"}) {
-            if (m_setup.zeigt(QLatin1String(n)))
-                m_model->sichtbar.insert(QLatin1String(n));
+        for (EntryFeld f : {EntryFeld::eQTH, EntryFeld::eName, EntryFeld::eFreq}) {
+            if (zeigt(f))
+                m_model->sichtbar.insert(feldName(f));
             else
-                m_model->sichtbar.remove(QLatin1String(n));
+                m_model->sichtbar.remove(feldName(f));
         }
     // The newer contest look places its fields by the ones shown: the row is laid out again.
-    if (neuerContestLook()) ordneEingabePv7();
+    if (m_look->spalten()) m_look->ordne();
     // The cursor leaves a field that was hidden under it.
     QWidget* fw = QApplication::focusWidget();
-    if (!fw || (isAncestorOf(fw) && !fw->isVisibleTo(this))) edit(QStringLiteral("eCall"))->setFocus();
+    if (!fw || (isAncestorOf(fw) && !fw->isVisibleTo(this))) feld(EntryFeld::eCall)->setFocus();
     labelsAnpassen();
 }
 
@@ -2454,33 +2695,12 @@ void TContestLogStd::btnHilfeaClick()
 void TContestLogStd::btnkartea1Click()
 {
     QWidget* fw = QApplication::focusWidget();
-    if (auto* e = qobject_cast<ThpEdit*>(fw); e && m_controls.value(e->objectName()) == e)
-        feldVerlassen(e->objectName(), false);
+    if (const std::optional<EntryFeld> f = feldVon(fw)) feldVerlassen(*f, false);
 }
 
 void TContestLogStd::mausUeber(QObject* o, QEvent::Type t)
 {
-    const bool pv7 = oSetups && oSetups->contestpv7erlaubt;
-    QWidget* aktiv = focusWidget();
-    auto* l = qobject_cast<QLabel*>(o);
-    if (pv7) {
-        // The newer contest look: the caption lights up while the mouse is over it or its field.
-        const QColor kontrast = Qt::black;
-        if (!l)
-            for (QLabel* c : panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-                if (c->buddy() == o) l = c;
-        if (!l) return;
-        if (t == QEvent::Enter)
-            eingabehilfen::SetLabelColorMouseEnter(panelEingabe, l, kontrast);
-        else if (t == QEvent::Leave)
-            eingabehilfen::SetLabelColorMouseLeave(l, kontrast);
-        return;
-    }
-    if (t != QEvent::MouseMove) return;
-    if (l)
-        eingabehilfen::SetMaroonMouseLabel(panelEingabe, aktiv, l);
-    else
-        eingabehilfen::SetMaroonMouseControl(panelEingabe, aktiv, static_cast<QWidget*>(o));
+    m_look->mausUeber(o, t);
 }
 
 void TContestLogStd::resizeEvent(QResizeEvent* e)
@@ -2491,30 +2711,30 @@ void TContestLogStd::resizeEvent(QResizeEvent* e)
 
 void TContestLogStd::pFormContlogStdResize()
 {
-    if (keinresize || inpform_resize || !pFormContlogStd || !pFormContlogStd->layout()) return;
+    if (keinresize || inpform_resize || !m_c.pFormContlogStd || !m_c.pFormContlogStd->layout()) return;
     inpform_resize = true;
     const auto h = [this](int v) { return Wert2ScreenX(v); };
     const eingabehilfen::HauptLayout l = eingabehilfen::hauptLayout(height(), height(), h);
     // The log panel keeps its left and width; its top and height follow the window's height.
-    QMargins m = pFormContlogStd->layout()->contentsMargins();
+    QMargins m = m_c.pFormContlogStd->layout()->contentsMargins();
     m.setTop(l.logTop);
     m.setBottom(height() - l.logTop - l.logHoehe);
-    pFormContlogStd->layout()->setContentsMargins(m);
+    m_c.pFormContlogStd->layout()->setContentsMargins(m);
     inpform_resize = false;
 }
 
 void TContestLogStd::panelbuttonslogResize()
 {
     const auto x = [this](int v) { return Wert2ScreenX(v); };
-    const int hoehe = panelbuttonslog->height() - 4;
-    QWidget* aendern = control(QStringLiteral("btnAendern"));
-    QWidget* loeschen = control(QStringLiteral("btnLoeschen"));
-    QWidget* band = control(QStringLiteral("btnBandliste"));
+    const int hoehe = m_c.panelbuttonslog->height() - 4;
+    QWidget* aendern = m_c.btnAendern;
+    QWidget* loeschen = m_c.btnLoeschen;
+    QWidget* band = m_c.btnBandliste;
     // The normal arrangement: change, delete and band log side by side.
     const int loeschenLinks = x(20) + x(100) + x(8);
     const int loeschenRechts = loeschenLinks + x(100);
-    const bool pv7 = oSetups && oSetups->pv7erlaubt;
-    eingabehilfen::LogKnopfLeiste k = eingabehilfen::logKnopfLeiste(panelbuttonslog->width(), loeschenRechts, x);
+    const bool pv7 = m_look->neueLeiste;
+    eingabehilfen::LogKnopfLeiste k = eingabehilfen::logKnopfLeiste(m_c.panelbuttonslog->width(), loeschenRechts, x);
     if (!pv7) k = eingabehilfen::logKnopfLeiste(loeschenRechts, loeschenRechts, x);
     m_logKnopfKompakt = k.kompakt;
     auto* b = qobject_cast<QPushButton*>(aendern);
@@ -2587,7 +2807,7 @@ QIcon freqscanSymbol()
 void TContestLogStd::baueClusterSchalter()
 {
     // The switch bar beside the list's buttons: monitor, DX spots, alarm spots; then "TX" and the map menu.
-    panelbuttonsdxalarm = new QWidget(PanelUnten);
+    panelbuttonsdxalarm = new QWidget(m_c.PanelUnten);
     panelbuttonsdxalarm->setObjectName(QStringLiteral("panelbuttonsdxalarm"));
     panelbuttonsdxalarm->setMinimumHeight(30);
     auto knopf = [](const char* name, const QString& text, QWidget* parent) {
@@ -2609,7 +2829,7 @@ void TContestLogStd::baueClusterSchalter()
     });
     connect(btnDXSpot, &QPushButton::clicked, this, [this] { btnDXSpotClick(); });
     connect(btndxalarm, &QPushButton::clicked, this, [this] { btndxalarmClick(); });
-    btnTX = knopf("btnTX", QStringLiteral("TX"), PanelUnten);
+    btnTX = knopf("btnTX", QStringLiteral("TX"), m_c.PanelUnten);
     connect(btnTX, &QPushButton::clicked, this, [this] { btnTXClick(); });
 
     PopupClusterschalter = new QMenu(this);
@@ -2639,7 +2859,7 @@ void TContestLogStd::baueClusterSchalter()
     menContestKarteSpotsloeschen = PopupContestKarte->addAction(QStringLiteral("Spots löschen"));
     connect(menContestKarteSpotsloeschen, &QAction::triggered, this, [this] { menContestKarteSpotsloeschenClick(); });
     PopupContestKarte->addAction(QStringLiteral("Einstellungen"))->setEnabled(false);
-    btnKarteMenue_ = new QToolButton(PanelUnten);
+    btnKarteMenue_ = new QToolButton(m_c.PanelUnten);
     btnKarteMenue_->setObjectName(QStringLiteral("btnKarteMenue_"));
     btnKarteMenue_->setText(QStringLiteral("Karte"));
     btnKarteMenue_->setFocusPolicy(Qt::NoFocus);
@@ -2648,7 +2868,7 @@ void TContestLogStd::baueClusterSchalter()
     btnKarteMenue_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     // The radio group "Log" / "DX-Cluster" stays hidden: no cluster list exists to switch to.
-    radioDXAlarm = new QGroupBox(PanelUnten);
+    radioDXAlarm = new QGroupBox(m_c.PanelUnten);
     radioDXAlarm->setObjectName(QStringLiteral("radioDXAlarm"));
     auto* hr = new QHBoxLayout(radioDXAlarm);
     hr->setContentsMargins(2, 0, 2, 0);
@@ -2659,33 +2879,32 @@ void TContestLogStd::baueClusterSchalter()
     hr->addWidget(radioDXAlarmCluster);
     radioDXAlarm->hide();
 
-    auto* hu = qobject_cast<QHBoxLayout*>(PanelUnten->layout());
+    auto* hu = qobject_cast<QHBoxLayout*>(m_c.PanelUnten->layout());
     // The award button, the maker's line and the other programs' button go to the bottom of the left column,
     // around the ADIF import (the award button above it, the other two below): the row below the list keeps its
     // room for the list's buttons and the switches.
-    auto* vp = qobject_cast<QVBoxLayout*>(panelpunkte->layout());
-    QWidget* adif = control(QStringLiteral("btnadifimport"));
-    for (const char* n : {"btnLDKDiplom", "lCopyright", "btnweitere"}) {
-        QWidget* w = control(QLatin1String(n));
+    auto* vp = qobject_cast<QVBoxLayout*>(m_c.panelpunktemultiqso->layout());
+    QWidget* adif = m_c.btnadifimport;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_c.btnLDKDiplom, m_c.lCopyright, m_c.btnweitere}) {
         const bool versteckt = w->isHidden();
         hu->removeWidget(w);
-        w->setParent(panelpunkte);
+        w->setParent(m_c.panelpunktemultiqso);
         // The maker's line wraps in the narrow column rather than widening it (and narrowing the QSO list).
         if (auto* label = qobject_cast<QLabel*>(w)) label->setWordWrap(true);
-        if (QLatin1String(n) == QLatin1String("btnLDKDiplom"))
+        if (w == m_c.btnLDKDiplom)
             vp->insertWidget(vp->indexOf(adif), w);
         else
             vp->addWidget(w);
         w->setHidden(versteckt);
     }
-    int i = hu->indexOf(panelbuttonslog) + 1;
+    int i = hu->indexOf(m_c.panelbuttonslog) + 1;
     hu->insertWidget(i++, panelbuttonsdxalarm, 1);
     hu->insertWidget(i++, btnTX);
     hu->insertWidget(i++, btnKarteMenue_);
     hu->insertWidget(i++, radioDXAlarm);
 
     // The cluster text line stands just below the list's buttons.
-    panelclustertext = new QWidget(PanelUnten->parentWidget());
+    panelclustertext = new QWidget(m_c.PanelUnten->parentWidget());
     panelclustertext->setObjectName(QStringLiteral("panelclustertext"));
     auto* ht = new QHBoxLayout(panelclustertext);
     ht->setContentsMargins(0, 2, 0, 2);
@@ -2697,14 +2916,14 @@ void TContestLogStd::baueClusterSchalter()
     btnClustertextsenden->setEnabled(false);
     ht->addWidget(eclustertext, 1);
     ht->addWidget(btnClustertextsenden);
-    auto* vl = qobject_cast<QVBoxLayout*>(PanelUnten->parentWidget()->layout());
-    vl->insertWidget(vl->indexOf(PanelUnten) + 1, panelclustertext);
+    auto* vl = qobject_cast<QVBoxLayout*>(m_c.PanelUnten->parentWidget()->layout());
+    vl->insertWidget(vl->indexOf(m_c.PanelUnten) + 1, panelclustertext);
     panelclustertext->hide();
 
     // The frequency-scan switch inside the frequency edit, at its right edge.
     imgfreqscan = new QAction(freqscanSymbol(), QStringLiteral("Frequenz-Scan"), this);
     imgfreqscan->setObjectName(QStringLiteral("imgfreqscan"));
-    edit(QStringLiteral("eFreq"))->addAction(imgfreqscan, QLineEdit::TrailingPosition);
+    feld(EntryFeld::eFreq)->addAction(imgfreqscan, QLineEdit::TrailingPosition);
     connect(imgfreqscan, &QAction::triggered, this, [this] { imgfreqscanClick(); });
 
     m_clusterFilter = std::make_unique<ClusterEreignisFilter>([this](QObject* o, QEvent* e) {
@@ -2722,7 +2941,7 @@ void TContestLogStd::baueClusterSchalter()
 
 void TContestLogStd::clusterSchalterLook()
 {
-    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    const bool pv7 = m_look->neueLeiste;
     // "TX" does nothing in the newer layout.
     btnTX->setVisible(!pv7);
     // In the newer layout the map menu's button is an option button without an arrow.
@@ -2738,14 +2957,14 @@ void TContestLogStd::clusterSchalterLook()
     } else {
         panelbuttonsdxalarm->setFixedWidth(voll.dxAlarmLinks + x(96) + 4);
     }
-    qobject_cast<QHBoxLayout*>(PanelUnten->layout())->setStretchFactor(panelbuttonsdxalarm, pv7 ? 1 : 0);
+    qobject_cast<QHBoxLayout*>(m_c.PanelUnten->layout())->setStretchFactor(panelbuttonsdxalarm, pv7 ? 1 : 0);
     panelbuttonsdxalarmResize();
 }
 
 void TContestLogStd::panelbuttonsdxalarmResize()
 {
     if (!panelbuttonsdxalarm) return;
-    const bool pv7 = oSetups && oSetups->pv7erlaubt;
+    const bool pv7 = m_look->neueLeiste;
     const auto x = [this](int v) { return Wert2ScreenX(v); };
     const ClusterKnopfLeiste l = clusterKnopfLeiste(pv7 ? panelbuttonsdxalarm->width() : QWIDGETSIZE_MAX, x);
     m_clusterKompakt = l.kompakt;
@@ -2794,7 +3013,7 @@ void TContestLogStd::btndxalarmClick()
 
 void TContestLogStd::btnTXClick()
 {
-    if (!m_cluster.TX(oSetups && oSetups->pv7erlaubt)) return;
+    if (!m_cluster.TX(m_look->neueLeiste)) return;
     clusterHaken();
     eclustertext->setFocus();
 }
@@ -2828,6 +3047,6 @@ void TContestLogStd::menContestKarteSpotsloeschenClick()
 void TContestLogStd::imgfreqscanClick()
 {
     m_cluster.freqscanUmschalten();
-    ThpEdit* f = edit(QStringLiteral("eFreq"));
+    ThpEdit* f = feld(EntryFeld::eFreq);
     if (f->isVisible() && f->isEnabled()) f->setFocus();
 }

@@ -21,8 +21,10 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -33,6 +35,7 @@ class ThpBrow;
 class TContestLogBrowCtrl;
 class QFrame;
 class ThpEdit;
+class ThpDatum;
 class TdbContest;
 class TKorrekturstd;
 class TSucheQE_;
@@ -52,6 +55,82 @@ class AdifZuordnung;
 struct AdifImportOptionen;
 struct TContestEingabeStd2CtrlRec;
 class TContestEingabeStd2Ctrl;
+
+// The controls of the log window, built once by the window (their Qt parents own them). Each member carries
+// the object name of its control; the entry edits are held by field.
+struct ContestLogControls
+{
+    // The entry edits by field; for the date and time the plain edits of the classic looks.
+    std::array<ThpEdit*, kEntryFelder> edits{};
+    // The newer contest look's date and time fields (a calendar and day steps), in place of the plain edits.
+    ThpDatum* eDatumD = nullptr;
+    ThpDatum* eZeitD = nullptr;
+    // The captions of the entry line.
+    QLabel *leCall = nullptr, *leCall2 = nullptr, *lersts = nullptr, *lerstr = nullptr, *leFreq = nullptr,
+           *leName = nullptr, *leQTH = nullptr, *leMode1 = nullptr, *leBand1 = nullptr, *leDatum = nullptr,
+           *lezeit = nullptr, *leNummer = nullptr, *lRSTr2Name = nullptr, *lRSTr3Name = nullptr, *lRSTr4Name = nullptr,
+           *lRSTs2Name_ = nullptr, *lrsts3Name_ = nullptr, *lRSTs4Name_ = nullptr, *lRSTsName = nullptr,
+           *lqsopartner = nullptr;
+    // The read-only twins of values that are not typed, and the values of the call check.
+    QLabel *lRSTs1 = nullptr, *lRSTs2_ = nullptr, *lRSTr1 = nullptr, *lRSTr2_ = nullptr, *lrstr3 = nullptr,
+           *lrstr4 = nullptr, *lDatum = nullptr, *lZeit = nullptr, *lMode = nullptr, *lband = nullptr,
+           *lNummer = nullptr, *lQSLs = nullptr, *lbeam = nullptr, *lqrb = nullptr, *leinmulti = nullptr,
+           *lcallname = nullptr, *lDXCCLand = nullptr;
+    QLabel* lenter = nullptr;
+    QLabel* lhinweis = nullptr; // the notice line under the entry
+    QFrame *shTrenner1 = nullptr, *shTrenner2 = nullptr;
+    QWidget *pFormContlogStd = nullptr, *panelObenUntergrund = nullptr, *panelButtonsa = nullptr, *panelLog = nullptr;
+    QFrame* panelEingabe = nullptr;
+    QLabel* lContestCaption = nullptr;
+    // The multipliers: the scroll box of labels (classic looks), the grid at the right (newer contest look).
+    QFrame* panelmulties = nullptr;
+    QFrame* panelrechtsmulties = nullptr;
+    QLabel* lrechtsmultiesueberschrift = nullptr;
+    QCheckBox* checkboxmulti = nullptr;
+    // The entry's button bar.
+    QPushButton *btnBanda1 = nullptr, *btnBanda2 = nullptr, *btnModea1 = nullptr, *btnModea2 = nullptr,
+                *btnNotiza1 = nullptr, *btnCleara1 = nullptr, *btnListea1 = nullptr, *btnCallsuchea1 = nullptr,
+                *btnKorrektura = nullptr, *btnNameqtha = nullptr, *btnauswertunga = nullptr, *btnkartea1 = nullptr,
+                *btnHilfea = nullptr, *btnmuf = nullptr, *btnvocap = nullptr, *btnSchriftGroessera = nullptr,
+                *btnSchriftKleinera = nullptr, *btnSkalierunga = nullptr, *MenueBeenden = nullptr;
+    QWidget* panelSchriftgroessea = nullptr;
+    // The score at the left: the current band's captions and values, the table of the bands in three blocks
+    // (QSOs, multipliers, points: a band and a value column each, seven rows), the totals.
+    QFrame* panelpunktemultiqso = nullptr;
+    QLabel *leqso_ = nullptr, *lqso_ = nullptr, *lemulti_ = nullptr, *lmulti_ = nullptr, *lePunkte_ = nullptr,
+           *lPunkte_ = nullptr;
+    QFrame* panelBandauswertung = nullptr;
+    struct Block
+    {
+        QLabel* band = nullptr; // "Band"
+        QLabel* kopf = nullptr; // "QSO", "Multi", "Punkte"
+        std::array<QLabel*, 7> name{}, wert{};
+    };
+    std::array<Block, 3> bloecke{};
+    QLabel *Label22 = nullptr, *ltotalqso = nullptr, *ltotalmulti = nullptr, *ltotalpunkte = nullptr, *ltotal = nullptr;
+    QPushButton* btnadifimport = nullptr;
+    // The list with its caption and buttons, and the buttons beside them.
+    QWidget* panellogbuch = nullptr;
+    QLabel* lBrowCaption = nullptr;
+    QLineEdit* panelsuchetop = nullptr; // the list's search line (newer layout)
+    QWidget *PanelUnten = nullptr, *panelbuttonslog = nullptr;
+    QPushButton *btnAendern = nullptr, *btnLoeschen = nullptr, *btnBandliste = nullptr;
+    QPushButton *btnLDKDiplom = nullptr, *btnweitere = nullptr;
+    QLabel* lCopyright = nullptr;
+    // The newer layout's score table at the right of the list (a twin of the table at the left).
+    QFrame* panelrechtsauswertung = nullptr;
+    QLabel* lrechtsauswertungueberschrift = nullptr;
+    QFrame* GridPanelBandauswertung = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *lMultiMulti = nullptr, *lmultipunkte = nullptr;
+    struct ZeileRechts
+    {
+        QLabel *name = nullptr, *qso = nullptr, *multi = nullptr, *punkte = nullptr; // lqso%1b, leQSO%1b, ...
+    };
+    std::array<ZeileRechts, 7> zeilenRechts{};
+    QWidget* panelrechtsauswertungunteninner = nullptr;
+    QLabel *lCaptionTotal = nullptr, *ltotalqsob = nullptr, *ltotalmultib = nullptr, *ltotalpunkteb = nullptr,
+           *ltotalb = nullptr;
+};
 
 // What the window is opened with: the current contest's rules record and its header tables.
 struct ContestLogUmgebung
@@ -110,11 +189,13 @@ public:
     QString aktMode;
     double LEScaleAlle = 1.0;
     int StartMitLive = 0;
-    // Controls by their names (entry edits, labels, buttons, panels).
-    // "eDatumT" and "ezeitT" name the date and time edits in use: in the newer contest look the date fields
-    // "eDatumD" and "eZeitD" (the plain edits are hidden there).
-    QWidget* control(const QString& name) const;
-    ThpEdit* edit(const QString& name) const;
+    // The window's controls, built once.
+    const ContestLogControls& controls() const { return m_c; }
+    // The entry edit of a field. The date and time edits in use: in the newer contest look the date fields
+    // eDatumD and eZeitD (the plain edits are hidden there).
+    ThpEdit* feld(EntryFeld f) const;
+    // The field of an entry edit (either pair of the date and time edits); nullopt for any other object.
+    std::optional<EntryFeld> feldVon(const QObject* o) const;
     ThpBrow* BrowLogbuch = nullptr;
     QLabel* lBrowFooter = nullptr;
     QListWidget* listband = nullptr;
@@ -125,8 +206,8 @@ public:
     QTimer* TimerCallChange = nullptr;
     void TimerCallChangeTimer();
     // Enter in an entry edit: the edit is left with Enter (the last edit of the line saves the QSO).
-    void eCallEnter() { feldVerlassen(QStringLiteral("eCall"), true); }
-    void eCallExit() { feldVerlassen(QStringLiteral("eCall"), false); }
+    void eCallEnter() { feldVerlassen(EntryFeld::eCall, true); }
+    void eCallExit() { feldVerlassen(EntryFeld::eCall, false); }
     EntryModel* model() const { return m_model.get(); }
 
     // ---- keys -----------------------------------------------------------------------------------------------
@@ -284,8 +365,16 @@ private:
     // multiplier grid between the fields and the right edge.
     void ordneEingabePv7();
     void ordneRechtsPv7();
-    bool neuerContestLook() const;
+    // The look of the window, chosen once when it is made (the classic entry rows or the newer contest look's
+    // columns, each with the classic or the newer frame); the window asks it wherever the looks differ.
+    class Look;
+    class ZeilenLook;
+    class SpaltenLook;
+    std::unique_ptr<Look> m_look;
     void zeigeMultisImGitter();
+    void zeigeMultisAlsLabels();
+    void multisImGitterAnordnen();
+    void multiLabelsAnordnen();
     void faerbe();
     // Opens the band or mode pick list below anker (null: at the entry line's band or mode).
     void zeigeBandListe(bool band, QWidget* anker);
@@ -302,10 +391,20 @@ private:
     void spaltenAnpassen();
     // A warning in the notice line under the entry.
     void zeigeHinweis(const QString& text);
-    void feldVerlassen(const QString& feld, bool enter);
+    void feldVerlassen(EntryFeld feld, bool enter);
     // The edit Enter moves to from the last exchange edit, the QTH or the time; null: the next in cursor order.
-    QWidget* naechstesFeld(const QString& feld) const;
-    template <class T> T* neu(const QString& name, QWidget* parent);
+    QWidget* naechstesFeld(EntryFeld feld) const;
+    // Whether the set-up shows the edit of a field.
+    bool zeigt(EntryFeld f) const;
+    // The parts of the entry line the set-up data names (edits in use, captions, values, the key hint and the
+    // multiplier box), with their names there.
+    QList<QPair<QLatin1String, QWidget*>> eingabeTeile() const;
+    // Makes a control of the window with its object name into its typed member.
+    template <class T> T* neu(T*& ziel, const QString& name, QWidget* parent);
+    template <class T> T* neu(T*& ziel, const char* name, QWidget* parent)
+    {
+        return neu(ziel, QString::fromLatin1(name), parent);
+    }
     // The F4..F9 actions shared by the plain and the Alt keys.
     bool funktionsTaste(int key);
     void korrekturListe(int was, QChar band);
@@ -343,18 +442,8 @@ private:
     QChar typ;
     ContLogSetup m_setup;
     LogListeKontext m_liste;
-    QHash<QString, QWidget*> m_controls;
-    QWidget* pFormContlogStd = nullptr;
-    QWidget* panelEingabe = nullptr;
-    QWidget* panelButtonsa = nullptr;
-    QWidget* panelpunkte = nullptr;
-    QLabel* lenter = nullptr;
-    QLabel* lhinweis = nullptr; // the notice line under the entry
+    ContestLogControls m_c;
     QPointer<QWidget> vorband;
-    QWidget* PanelUnten = nullptr;
-    QWidget* panelbuttonslog = nullptr;
-    QCheckBox* checkboxmulti = nullptr;
-    QLineEdit* panelsuchetop = nullptr;
     std::unique_ptr<QObject> m_tastenVorschau;
     TBerechnePunkteFunc m_punkte;
     bool m_eingabeModus = true;

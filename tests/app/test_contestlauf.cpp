@@ -246,18 +246,14 @@ protected:
         return n;
     }
 
-    static QString label(TContestLogStd& w, const char* name)
-    {
-        const auto* l = qobject_cast<QLabel*>(w.control(QLatin1String(name)));
-        return l ? l->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
-    }
+    static QString label(const QLabel* l) { return l->text(); }
 
     // The score panel's totals against the hand count.
     static void pruefeWertung(TContestLogStd& w, const Wertung& h, const QString& wo)
     {
-        const QString ist =
-            QStringList{label(w, "ltotalqso"), label(w, "ltotalmulti"), label(w, "ltotalpunkte"), label(w, "ltotal")}
-                .join(u'|');
+        const QString ist = QStringList{label(w.controls().ltotalqso), label(w.controls().ltotalmulti),
+                                        label(w.controls().ltotalpunkte), label(w.controls().ltotal)}
+                                .join(u'|');
         const QString soll = QStringLiteral("%1 QSO|%2 Multi x|%3 Punkte =|%4 Pkt.")
                                  .arg(h.q)
                                  .arg(h.m > 0 || h.p == 0 ? h.m : 1)
@@ -292,8 +288,7 @@ protected:
     // Picks an entry of the window's band or mode list by keys.
     static void waehle(TContestLogStd& w, bool band, const QString& text)
     {
-        QTest::mouseClick(qobject_cast<QPushButton*>(w.control(QLatin1String(band ? "btnBanda1" : "btnModea1"))),
-                          Qt::LeftButton);
+        QTest::mouseClick(band ? w.controls().btnBanda1 : w.controls().btnModea1, Qt::LeftButton);
         QListWidget* l = band ? w.listband : w.listmode;
         ASSERT_TRUE(l->isVisible());
         QTest::keyClick(l, Qt::Key_Home);
@@ -313,8 +308,8 @@ protected:
         oModulContestFkt->aktdbContestKopf->getRecKopf(k);
         nummer = k.Nummer();
         ASSERT_GT(nummer, 0);
-        ThpEdit* eCall = w.edit(QStringLiteral("eCall"));
-        ThpEdit* eDok = w.edit(QStringLiteral("eRSTr2"));
+        ThpEdit* eCall = w.feld(EntryFeld::eCall);
+        ThpEdit* eDok = w.feld(EntryFeld::eRSTr2);
         ASSERT_TRUE(eCall && eDok);
         int gespeichert = 0;
         for (const Schritt& s : schritte) {
@@ -326,8 +321,8 @@ protected:
                 if (w.aktMode != s.mode) waehle(w, false, s.mode);
                 ASSERT_EQ(bandName(w.aktBand), s.band) << wo.toStdString();
                 ASSERT_EQ(w.aktMode, s.mode) << wo.toStdString();
-                EXPECT_EQ(label(w, "lband").toStdString(), s.band.toStdString()) << wo.toStdString();
-                EXPECT_EQ(label(w, "lMode").toStdString(), s.mode.toStdString()) << wo.toStdString();
+                EXPECT_EQ(label(w.controls().lband).toStdString(), s.band.toStdString()) << wo.toStdString();
+                EXPECT_EQ(label(w.controls().lMode).toStdString(), s.mode.toStdString()) << wo.toStdString();
                 const bool doppelt = std::any_of(log.begin(), log.end(), [&](const HandQSO& q) {
                     return station(q.call) == station(s.call) && q.band == s.band && q.zeit.date() == s.zeit.date();
                 });
@@ -338,9 +333,9 @@ protected:
                     // Refused: the warning of the rule, and the entry line is empty again.
                     EXPECT_TRUE(eCall->text().isEmpty()) << wo.toStdString();
                     // The rule's warning stands in the entry line's notice; no box takes the keyboard.
-                    EXPECT_TRUE(
-                        label(w, "lhinweis").startsWith(QStringLiteral("Call bereits in Band und Tag vorhanden")))
-                        << wo.toStdString() << " " << label(w, "lhinweis").toStdString();
+                    EXPECT_TRUE(label(w.controls().lhinweis)
+                                    .startsWith(QStringLiteral("Call bereits in Band und Tag vorhanden")))
+                        << wo.toStdString() << " " << label(w.controls().lhinweis).toStdString();
                     if (!eCall->text().isEmpty()) QTest::keyClick(eCall, Qt::Key_Escape);
                 } else {
                     EXPECT_EQ(eCall->text(), s.call) << wo.toStdString();

@@ -56,13 +56,12 @@ protected:
         oModi = vorherModi;
         ContLogTest::TearDown();
     }
-    ThpEdit* ed(const char* n) const { return fenster_->edit(QLatin1String(n)); }
+    ThpEdit* ed(EntryFeld f) const { return fenster_->feld(f); }
     // The text of a label or button of the window.
-    QString text(const char* n) const
+    static QString text(const QWidget* w)
     {
-        QWidget* w = fenster_->control(QLatin1String(n));
-        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-        if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+        if (auto* b = qobject_cast<const QPushButton*>(w)) return b->text();
         return {};
     }
 

@@ -157,7 +157,7 @@ TEST_F(AdifFensterTest, ImportButtonEntersTheFileAndReports)
         return true;
     };
     const bool uhrLief = fenster_->timerzeit->isActive();
-    auto* knopf = qobject_cast<QPushButton*>(fenster_->control("btnadifimport"));
+    auto* knopf = qobject_cast<QPushButton*>(fenster_->controls().btnadifimport);
     ASSERT_TRUE(knopf);
     EXPECT_EQ(knopf->text(), "Import von ADIF-Dateien");
     meldungen.aufrufe.clear();
@@ -170,8 +170,8 @@ TEST_F(AdifFensterTest, ImportButtonEntersTheFileAndReports)
         << bericht.text.toStdString();
     EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 2);
     EXPECT_EQ(fenster_->timerzeit->isActive(), uhrLief);
-    EXPECT_EQ(ed("eCall")->text(), "");
-    EXPECT_EQ(text("ltotalqso"), "2 QSO");
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), "");
+    EXPECT_EQ(text(fenster_->controls().ltotalqso), "2 QSO");
 }
 
 } // namespace

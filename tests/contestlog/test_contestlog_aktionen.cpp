@@ -74,7 +74,7 @@ protected:
         fenster_->preeingabe(0, false);
         fenster_->resize(1000, 640);
         fenster_->show();
-        ed("eCall")->setFocus();
+        ed(EntryFeld::eCall)->setFocus();
     }
     // "number call" of every stored QSO in record order.
     QStringList inhalt() const
@@ -120,7 +120,7 @@ protected:
     {
         const int vorher = browliste::zeilen(fenster_->BrowLogbuch);
         aktiv();
-        ed("eCall")->setFocus();
+        ed(EntryFeld::eCall)->setFocus();
         for (int i = 0; i < 25 && browliste::zeilen(fenster_->BrowLogbuch) == vorher; ++i) {
             auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             ASSERT_NE(e, nullptr) << fokus().toStdString();
@@ -138,7 +138,8 @@ protected:
             }
             QTest::keyClick(e, Qt::Key_Return);
         }
-        ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), vorher + 1) << text("lhinweis").toStdString();
+        ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), vorher + 1)
+            << text(fenster_->controls().lhinweis).toStdString();
     }
 
     std::function<void(int)> vorherHilfe;
@@ -157,9 +158,9 @@ TEST_F(ContestLogAktionen, DeletingTheSecondOfFourRenumbersRecountsAndKeepsTheTy
     EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().Q, 4);
     EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().P, 4);
     // A QSO is being typed while the list's QSO is deleted.
-    QTest::keyClicks(ed("eCall"), QStringLiteral("DK9XY"));
+    QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DK9XY"));
     fenster_->TimerCallChangeTimer();
-    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z05"));
+    QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z05"));
 
     // A write of the rebuild fails: the log stays exactly as it was and the error is shown.
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
@@ -189,22 +190,22 @@ TEST_F(ContestLogAktionen, DeletingTheSecondOfFourRenumbersRecountsAndKeepsTheTy
     const ScorePanel p = fenster_->model()->ZeigeBandauswertung();
     EXPECT_EQ(p.Q, 3);
     EXPECT_EQ(p.P, 3);
-    EXPECT_EQ(text("ltotalqso"), QStringLiteral("3 QSO"));
-    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DK9XY"));
-    EXPECT_EQ(ed("eRSTr2")->text(), QStringLiteral("Z05"));
+    EXPECT_EQ(text(fenster_->controls().ltotalqso), QStringLiteral("3 QSO"));
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DK9XY"));
+    EXPECT_EQ(ed(EntryFeld::eRSTr2)->text(), QStringLiteral("Z05"));
     EXPECT_EQ(fenster_->model()->eintrag().CALL().isEmpty() ||
                   fenster_->model()->eintrag().CALL() == QLatin1String("DK9XY"),
               true)
         << fenster_->model()->eintrag().CALL().toStdString();
 
     // The typed QSO is saved with its own fields and none of another QSO.
-    ed("eRSTr2")->setFocus();
-    QTest::keyClick(ed("eRSTr2"), Qt::Key_Return);
-    ASSERT_EQ(fenster_->focusWidget(), ed("ezeitT"));
-    ed("ezeitT")->setText(QStringLiteral("12:30"));
-    QTest::keyClick(ed("ezeitT"), Qt::Key_Return);
-    ed("eDatumT")->setText(QStringLiteral("01.06.2024"));
-    QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
+    ed(EntryFeld::eRSTr2)->setFocus();
+    QTest::keyClick(ed(EntryFeld::eRSTr2), Qt::Key_Return);
+    ASSERT_EQ(fenster_->focusWidget(), ed(EntryFeld::eZeit));
+    ed(EntryFeld::eZeit)->setText(QStringLiteral("12:30"));
+    QTest::keyClick(ed(EntryFeld::eZeit), Qt::Key_Return);
+    ed(EntryFeld::eDatum)->setText(QStringLiteral("01.06.2024"));
+    QTest::keyClick(ed(EntryFeld::eDatum), Qt::Key_Return);
     QList<TContLog> qsos;
     ladeLogQSOs(nummer, QString(), qsos);
     ASSERT_EQ(qsos.size(), 4);
@@ -227,8 +228,8 @@ TEST_F(ContestLogAktionen, DeleteWithoutARowOrAnsweredNoChangesNothing)
     fenster_->ZeigeLog();
     waehleZeile(0);
     meldungen.antworten = {false};
-    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnLoeschen")))->setEnabled(true);
-    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnLoeschen")))->click();
+    qobject_cast<QPushButton*>(fenster_->controls().btnLoeschen)->setEnabled(true);
+    qobject_cast<QPushButton*>(fenster_->controls().btnLoeschen)->click();
     EXPECT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_EQ(roh(), vorher);
 }
@@ -238,7 +239,7 @@ TEST_F(ContestLogAktionen, DeleteWithoutARowOrAnsweredNoChangesNothing)
 TEST_F(ContestLogAktionen, ChangeDialogFromTheListWritesOnlyEditsAndRecounts)
 {
     oeffne(3);
-    QTest::keyClicks(ed("eCall"), QStringLiteral("DK9XY"));
+    QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DK9XY"));
     const QStringList vorher = roh();
     int gezeigt = 0;
     // Opened and closed without an edit (confirmed or cancelled): the stored QSO stays byte-identical.
@@ -271,8 +272,8 @@ TEST_F(ContestLogAktionen, ChangeDialogFromTheListWritesOnlyEditsAndRecounts)
         summe += q.Pkt();
     EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().P, summe);
     EXPECT_EQ(listenCalls().value(0), QStringLiteral("OK1ABC"));
-    EXPECT_EQ(roh().mid(1), vorher.mid(1));                  // the other QSOs untouched
-    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DK9XY")); // the typed QSO stays
+    EXPECT_EQ(roh().mid(1), vorher.mid(1));                           // the other QSOs untouched
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DK9XY")); // the typed QSO stays
 }
 
 TEST_F(ContestLogAktionen, AChangedMultiplierRenumbersAndRecountsTheLog)
@@ -282,17 +283,17 @@ TEST_F(ContestLogAktionen, AChangedMultiplierRenumbersAndRecountsTheLog)
     const char* doks[] = {"Z01", "Z02", "Z03"};
     for (int i = 0; i < 3; ++i) {
         uhr = uhr.addSecs(60);
-        ed("eCall")->setFocus();
-        QTest::keyClicks(ed("eCall"), QStringLiteral("DL%1ABC").arg(i + 1));
+        ed(EntryFeld::eCall)->setFocus();
+        QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL%1ABC").arg(i + 1));
         fenster_->TimerCallChangeTimer();
-        QTest::keyClick(ed("eCall"), Qt::Key_Return);
-        ed("eRSTr2")->clear();
-        QTest::keyClicks(ed("eRSTr2"), QLatin1String(doks[i]));
-        QTest::keyClick(ed("eRSTr2"), Qt::Key_Return);
-        ed("ezeitT")->setText(uhr.time().toString(QStringLiteral("hh:mm")));
-        QTest::keyClick(ed("ezeitT"), Qt::Key_Return);
-        ed("eDatumT")->setText(uhr.date().toString(QStringLiteral("dd.MM.yyyy")));
-        QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
+        QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
+        ed(EntryFeld::eRSTr2)->clear();
+        QTest::keyClicks(ed(EntryFeld::eRSTr2), QLatin1String(doks[i]));
+        QTest::keyClick(ed(EntryFeld::eRSTr2), Qt::Key_Return);
+        ed(EntryFeld::eZeit)->setText(uhr.time().toString(QStringLiteral("hh:mm")));
+        QTest::keyClick(ed(EntryFeld::eZeit), Qt::Key_Return);
+        ed(EntryFeld::eDatum)->setText(uhr.date().toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClick(ed(EntryFeld::eDatum), Qt::Key_Return);
     }
     ASSERT_EQ(listenCalls().size(), 3);
     const long long vorher = fenster_->model()->ZeigeBandauswertung().M;
@@ -313,7 +314,7 @@ TEST_F(ContestLogAktionen, AChangedMultiplierRenumbersAndRecountsTheLog)
     EXPECT_EQ(qsos[2].DOK1().trimmed(), QStringLiteral("Z01"));
     // One DOK fewer in the log: one multiplier fewer, counted from the log again.
     EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().M, vorher - 1);
-    EXPECT_EQ(text("ltotalmulti"), QStringLiteral("%1 Multi x").arg(vorher - 1));
+    EXPECT_EQ(text(fenster_->controls().ltotalmulti), QStringLiteral("%1 Multi x").arg(vorher - 1));
 }
 
 // ---- correction lists -------------------------------------------------------------------------------------------
@@ -401,64 +402,64 @@ TEST_F(ContestLogAktionen, FunctionAndAltKeysOfTheWindow)
         {"Alt+F4 call search", Qt::Key_F4, Qt::AltModifier, korrektur(1)},
         {"Alt+F8 band list", Qt::Key_F8, Qt::AltModifier, [&] { EXPECT_TRUE(fenster_->listband->isVisible()); }},
         {"Alt+Numpad1 to the first exchange", Qt::Key_1, Qt::AltModifier | Qt::KeypadModifier,
-         [&] { EXPECT_EQ(fenster_->focusWidget(), ed("eRSTr2")); }},
+         [&] { EXPECT_EQ(fenster_->focusWidget(), ed(EntryFeld::eRSTr2)); }},
         {"Alt+Numpad2 to a hidden field does nothing", Qt::Key_2, Qt::AltModifier | Qt::KeypadModifier,
-         [&] { EXPECT_EQ(fenster_->focusWidget(), ed("eCall")); }},
+         [&] { EXPECT_EQ(fenster_->focusWidget(), ed(EntryFeld::eCall)); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         hilfe.clear();
         korrekturen.clear();
         fenster_->btnCleara1Click();
-        ed("eCall")->setFocus();
+        ed(EntryFeld::eCall)->setFocus();
         ASSERT_TRUE(fenster_->eingabeModus());
-        QTest::keyClick(ed("eCall"), f.key, f.mods);
+        QTest::keyClick(ed(EntryFeld::eCall), f.key, f.mods);
         f.pruefe();
-        EXPECT_TRUE(ed("eCall")->text().isEmpty()) << "no key reached the call edit";
+        EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty()) << "no key reached the call edit";
     }
 }
 
 TEST_F(ContestLogAktionen, EscClosesTheBandListFirstAndAltQTogglesTheQslFlag)
 {
     oeffne(0);
-    QTest::keyClicks(ed("eCall"), QStringLiteral("DL7ZZ"));
-    QTest::keyClick(ed("eCall"), Qt::Key_F8);
+    QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL7ZZ"));
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F8);
     ASSERT_TRUE(fenster_->listband->isVisible());
     QTest::keyClick(fenster_->listband, Qt::Key_Escape);
     EXPECT_FALSE(fenster_->listband->isVisible());
-    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL7ZZ"));
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL7ZZ"));
     // With the mode list open Esc clears the entry, which closes the list too.
-    QTest::keyClick(ed("eCall"), Qt::Key_F7);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F7);
     ASSERT_TRUE(fenster_->listmode->isVisible());
     QTest::keyClick(fenster_->listmode, Qt::Key_Escape);
     EXPECT_FALSE(fenster_->listmode->isVisible());
-    EXPECT_TRUE(ed("eCall")->text().isEmpty());
+    EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
 
     // The flag: any value but J/S/Y becomes Y, those become N.
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     fenster_->model()->aktqsls = 'y';
-    QTest::keyClick(ed("eCall"), Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Q, Qt::AltModifier);
     EXPECT_EQ(fenster_->model()->aktqsls, 'N');
-    EXPECT_EQ(text("lQSLs"), QStringLiteral("QSL senden: nein"));
-    QTest::keyClick(ed("eCall"), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(text(fenster_->controls().lQSLs), QStringLiteral("QSL senden: nein"));
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Q, Qt::AltModifier);
     EXPECT_EQ(fenster_->model()->aktqsls, 'Y');
-    EXPECT_EQ(text("lQSLs"), QStringLiteral("QSL senden: ja"));
-    EXPECT_EQ(fenster_->focusWidget(), ed("eCall")); // the caption "&QTH" did not take Alt+Q
+    EXPECT_EQ(text(fenster_->controls().lQSLs), QStringLiteral("QSL senden: ja"));
+    EXPECT_EQ(fenster_->focusWidget(), ed(EntryFeld::eCall)); // the caption "&QTH" did not take Alt+Q
 }
 
 TEST_F(ContestLogAktionen, PickedBandAndModeShowInTheirLabels)
 {
     oeffne(0);
     ASSERT_GE(fenster_->listband->count(), 2);
-    QTest::keyClick(ed("eCall"), Qt::Key_F8);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F8);
     fenster_->listband->setCurrentRow(1);
     QTest::keyClick(fenster_->listband, Qt::Key_Return);
-    EXPECT_EQ(text("lband"), fenster_->listband->item(1)->text());
-    QTest::keyClick(ed("eCall"), Qt::Key_F7);
+    EXPECT_EQ(text(fenster_->controls().lband), fenster_->listband->item(1)->text());
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F7);
     const int m = fenster_->listmode->count() - 1;
     fenster_->listmode->setCurrentRow(m);
     QTest::keyClick(fenster_->listmode, Qt::Key_Return);
-    EXPECT_EQ(text("lMode"), fenster_->listmode->item(m)->text().left(6));
+    EXPECT_EQ(text(fenster_->controls().lMode), fenster_->listmode->item(m)->text().left(6));
 }
 
 // ---- list mode --------------------------------------------------------------------------------------------------
@@ -466,28 +467,28 @@ TEST_F(ContestLogAktionen, PickedBandAndModeShowInTheirLabels)
 TEST_F(ContestLogAktionen, EnteringTheListWithACallTypedAsksFirst)
 {
     oeffne(1);
-    QTest::keyClicks(ed("eCall"), QStringLiteral("DL7ZZ"));
+    QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL7ZZ"));
     meldungen.antworten = {false};
     fenster_->BrowLogbuchEnter();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_EQ(meldungen.aufrufe[0].ueberschrift, QStringLiteral("Eingabe beenden?"));
     EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"));
-    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL7ZZ"));
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL7ZZ"));
     EXPECT_TRUE(fenster_->eingabeModus());
-    EXPECT_EQ(fenster_->focusWidget(), ed("eCall"));
+    EXPECT_EQ(fenster_->focusWidget(), ed(EntryFeld::eCall));
 
     meldungen.antworten = {true};
     fenster_->BrowLogbuchEnter();
-    EXPECT_TRUE(ed("eCall")->text().isEmpty());
+    EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
     EXPECT_FALSE(fenster_->eingabeModus());
-    EXPECT_EQ(text("lBrowCaption"), QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"));
-    EXPECT_FALSE(fenster_->control(QStringLiteral("btnCleara1"))->isEnabled());
-    EXPECT_TRUE(fenster_->control(QStringLiteral("btnLoeschen"))->isEnabled());
+    EXPECT_EQ(text(fenster_->controls().lBrowCaption), QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"));
+    EXPECT_FALSE(fenster_->controls().btnCleara1->isEnabled());
+    EXPECT_TRUE(fenster_->controls().btnLoeschen->isEnabled());
     // Esc returns to the entry.
     QTest::keyClick(fenster_->listeAnzeige(), Qt::Key_Escape);
     EXPECT_TRUE(fenster_->eingabeModus());
-    EXPECT_EQ(text("lBrowCaption"), QStringLiteral("Contest-Logbuch"));
-    EXPECT_FALSE(fenster_->control(QStringLiteral("btnLoeschen"))->isEnabled());
+    EXPECT_EQ(text(fenster_->controls().lBrowCaption), QStringLiteral("Contest-Logbuch"));
+    EXPECT_FALSE(fenster_->controls().btnLoeschen->isEnabled());
 }
 
 // ---- entry-line handlers -----------------------------------------------------------------------------------------
@@ -496,16 +497,16 @@ TEST_F(ContestLogAktionen, NameIntoItsExchangeFieldAndNoBlanksInReceivedFields)
 {
     regelnAendern = [](TContestRec& r) { r.ZweitRSTr = 20; };
     oeffne(0);
-    ed("eName")->setFocus();
-    QTest::keyClicks(ed("eName"), QStringLiteral("Hans"));
-    EXPECT_EQ(ed("eRSTr2")->text(), QStringLiteral("Hans"));
-    ed("eRSTr2")->clear();
-    ed("eRSTr2")->setFocus();
-    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z 01"));
-    EXPECT_EQ(ed("eRSTr2")->text(), QStringLiteral("Z01"));
-    ed("eRSTr1")->setText(QStringLiteral("579"));
-    QTest::mouseClick(ed("eRSTr1"), Qt::LeftButton);
-    EXPECT_EQ(ed("eRSTr1")->selectedText(), QStringLiteral("579"));
+    ed(EntryFeld::eName)->setFocus();
+    QTest::keyClicks(ed(EntryFeld::eName), QStringLiteral("Hans"));
+    EXPECT_EQ(ed(EntryFeld::eRSTr2)->text(), QStringLiteral("Hans"));
+    ed(EntryFeld::eRSTr2)->clear();
+    ed(EntryFeld::eRSTr2)->setFocus();
+    QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z 01"));
+    EXPECT_EQ(ed(EntryFeld::eRSTr2)->text(), QStringLiteral("Z01"));
+    ed(EntryFeld::eRSTr1)->setText(QStringLiteral("579"));
+    QTest::mouseClick(ed(EntryFeld::eRSTr1), Qt::LeftButton);
+    EXPECT_EQ(ed(EntryFeld::eRSTr1)->selectedText(), QStringLiteral("579"));
 }
 
 TEST_F(ContestLogAktionen, ATypedDigitalModeSetsItsReports)
@@ -516,14 +517,14 @@ TEST_F(ContestLogAktionen, ATypedDigitalModeSetsItsReports)
         r.ModeArray[0] = QStringLiteral("DIGITAL");
     };
     oeffne(0);
-    ASSERT_TRUE(ed("emode")->isVisible());
-    ed("emode")->clear();
-    ed("emode")->setFocus();
-    QTest::keyClicks(ed("emode"), QStringLiteral("FT8"));
+    ASSERT_TRUE(ed(EntryFeld::emode)->isVisible());
+    ed(EntryFeld::emode)->clear();
+    ed(EntryFeld::emode)->setFocus();
+    QTest::keyClicks(ed(EntryFeld::emode), QStringLiteral("FT8"));
     EXPECT_EQ(fenster_->aktMode, QStringLiteral("FT8"));
-    EXPECT_EQ(ed("eRSTr1")->text(), QStringLiteral("-01"));
-    EXPECT_EQ(ed("eRSTs1")->text(), QStringLiteral("-01"));
-    EXPECT_EQ(text("lRSTs1"), QStringLiteral("-01"));
+    EXPECT_EQ(ed(EntryFeld::eRSTr1)->text(), QStringLiteral("-01"));
+    EXPECT_EQ(ed(EntryFeld::eRSTs1)->text(), QStringLiteral("-01"));
+    EXPECT_EQ(text(fenster_->controls().lRSTs1), QStringLiteral("-01"));
 }
 
 // ---- band plan ------------------------------------------------------------------------------------------------------
@@ -561,16 +562,17 @@ TEST_F(ContestLogAktionen, LeavingTheCallOutsideTheBandPlanGivesTheNotice)
         meldungen.aufrufe.clear();
         fenster_->aktBand = QLatin1Char('b');
         fenster_->aktMode = QStringLiteral("CW");
-        ed("eFreq")->setText(QLatin1String(freq));
-        EXPECT_EQ(ed("eFreq")->palette().color(QPalette::Text), notiz ? QColor(Qt::red) : QColor(0, 0, 128));
-        ed("eCall")->setFocus();
-        QTest::keyClicks(ed("eCall"), QStringLiteral("DL7ZZ"));
-        QTest::keyClick(ed("eCall"), Qt::Key_Return);
+        ed(EntryFeld::eFreq)->setText(QLatin1String(freq));
+        EXPECT_EQ(ed(EntryFeld::eFreq)->palette().color(QPalette::Text), notiz ? QColor(Qt::red) : QColor(0, 0, 128));
+        ed(EntryFeld::eCall)->setFocus();
+        QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL7ZZ"));
+        QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
         // The notice is in the entry line's notice label; no box takes the keys typed on.
         EXPECT_TRUE(meldungen.aufrufe.empty());
-        EXPECT_EQ(text("lhinweis"), notiz ? QStringLiteral("Frequenzbereich verlassen: Bitte beachten Sie die "
-                                                           "Bandplanempfehlungen in der Contest-Ausschreibung.")
-                                          : QString());
+        EXPECT_EQ(text(fenster_->controls().lhinweis),
+                  notiz ? QStringLiteral("Frequenzbereich verlassen: Bitte beachten Sie die "
+                                         "Bandplanempfehlungen in der Contest-Ausschreibung.")
+                        : QString());
         fenster_->btnCleara1Click();
     }
 }
@@ -648,18 +650,18 @@ TEST_F(ContestLogAktionen, NewerLayoutCompactsTheListButtons)
 {
     setups.pv7erlaubt = true;
     oeffne(1);
-    QWidget* leiste = fenster_->control(QStringLiteral("panelbuttonslog"));
-    auto* aendern = qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnAendern")));
+    QWidget* leiste = fenster_->controls().panelbuttonslog;
+    auto* aendern = qobject_cast<QPushButton*>(fenster_->controls().btnAendern);
     leiste->resize(150, 30);
     EXPECT_EQ(aendern->text(), QStringLiteral("Aktion"));
-    EXPECT_TRUE(fenster_->control(QStringLiteral("btnLoeschen"))->isHidden());
+    EXPECT_TRUE(fenster_->controls().btnLoeschen->isHidden());
     QStringList aktionen;
     for (QAction* a : fenster_->PopupLogschalter->actions())
         aktionen << a->text();
     EXPECT_EQ(aktionen, (QStringList{"Ändern [ET]", "Löschen [Entf]"}));
     leiste->resize(600, 30);
     EXPECT_EQ(aendern->text(), QStringLiteral("Ändern [ET]"));
-    EXPECT_FALSE(fenster_->control(QStringLiteral("btnLoeschen"))->isHidden());
+    EXPECT_FALSE(fenster_->controls().btnLoeschen->isHidden());
     setups.pv7erlaubt = false;
 }
 
@@ -667,16 +669,16 @@ TEST_F(ContestLogAktionen, NewerLayoutSearchesInTheWindowsOwnList)
 {
     setups.pv7erlaubt = true;
     oeffne(3);
-    auto* suche = qobject_cast<QLineEdit*>(fenster_->control(QStringLiteral("panelsuchetop")));
+    auto* suche = qobject_cast<QLineEdit*>(fenster_->controls().panelsuchetop);
     ASSERT_NE(suche, nullptr);
     EXPECT_FALSE(suche->isVisible());
-    QTest::keyClick(ed("eCall"), Qt::Key_F4);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F4);
     EXPECT_TRUE(korrekturen.isEmpty()); // no separate search window
     ASSERT_TRUE(suche->isVisible());
     EXPECT_EQ(fenster_->focusWidget(), suche);
     EXPECT_FALSE(fenster_->eingabeModus());
-    EXPECT_TRUE(text("lBrowCaption").endsWith(QStringLiteral(" (ESC: zurück zur Eingabe)")));
-    EXPECT_TRUE(fenster_->control(QStringLiteral("btnLoeschen"))->isEnabled());
+    EXPECT_TRUE(text(fenster_->controls().lBrowCaption).endsWith(QStringLiteral(" (ESC: zurück zur Eingabe)")));
+    EXPECT_TRUE(fenster_->controls().btnLoeschen->isEnabled());
     QTest::keyClicks(suche, QStringLiteral("l2"));
     EXPECT_EQ(listenCalls(), QStringList{"DL2ABC"});
     const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
@@ -688,7 +690,7 @@ TEST_F(ContestLogAktionen, NewerLayoutSearchesInTheWindowsOwnList)
     QTest::keyClick(fenster_->listeAnzeige(), Qt::Key_Escape);
     EXPECT_TRUE(fenster_->eingabeModus());
     EXPECT_EQ(listenCalls().size(), 3);
-    EXPECT_EQ(text("lBrowCaption"), QStringLiteral("Contest-Logbuch"));
+    EXPECT_EQ(text(fenster_->controls().lBrowCaption), QStringLiteral("Contest-Logbuch"));
     setups.pv7erlaubt = false;
 }
 
@@ -696,12 +698,12 @@ TEST_F(ContestLogAktionen, MultipliersShowTheirStateAndTheWindowItsLayout)
 {
     oeffne(0);
     // A new DOK of the entry is marked red; without the underline switch on a red ground.
-    QTest::keyClicks(ed("eCall"), QStringLiteral("DL1AAA"));
+    QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
     fenster_->TimerCallChangeTimer();
-    QTest::keyClick(ed("eCall"), Qt::Key_Return);
-    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z01"));
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
+    QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z01"));
     QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving
-    QApplication::sendEvent(ed("eRSTr2"), &raus);
+    QApplication::sendEvent(ed(EntryFeld::eRSTr2), &raus);
     // The multiplier's label among the first of the scroll box.
     QLabel* z01 = nullptr;
     for (int i = 0; i < 10 && !z01; ++i)
@@ -711,7 +713,7 @@ TEST_F(ContestLogAktionen, MultipliersShowTheirStateAndTheWindowItsLayout)
     EXPECT_TRUE(z01->font().bold());
     EXPECT_TRUE(z01->font().underline());
     EXPECT_FALSE(z01->autoFillBackground());
-    auto* box = qobject_cast<QCheckBox*>(fenster_->control(QStringLiteral("checkboxmulti")));
+    auto* box = qobject_cast<QCheckBox*>(fenster_->controls().checkboxmulti);
     box->click();
     EXPECT_EQ(z01->palette().color(QPalette::WindowText), QColor(0xff, 0xff, 0xff));
     EXPECT_TRUE(z01->autoFillBackground());
@@ -720,9 +722,9 @@ TEST_F(ContestLogAktionen, MultipliersShowTheirStateAndTheWindowItsLayout)
     EXPECT_FALSE(z01->font().underline());
     // A tall window keeps wider margins around its panels than a low one.
     fenster_->resize(1000, 900);
-    const int oben = fenster_->control(QStringLiteral("pFormContlogStd"))->layout()->contentsMargins().top();
+    const int oben = fenster_->controls().pFormContlogStd->layout()->contentsMargins().top();
     fenster_->resize(1000, 700);
-    EXPECT_GT(oben, fenster_->control(QStringLiteral("pFormContlogStd"))->layout()->contentsMargins().top());
+    EXPECT_GT(oben, fenster_->controls().pFormContlogStd->layout()->contentsMargins().top());
     const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
     if (!ziel.isEmpty()) fenster_->grab().save(ziel + QStringLiteral("/contestlog_aktionen.png"));
 }
@@ -742,8 +744,8 @@ TEST_F(ContestLogAktionen, FirstQsoAfterAModeChangeByF7CarriesThatModesReports)
     int nr = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.mode);
-        ed("eCall")->setFocus();
-        QTest::keyClick(ed("eCall"), Qt::Key_F7);
+        ed(EntryFeld::eCall)->setFocus();
+        QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F7);
         ASSERT_TRUE(fenster_->listmode->isVisible());
         const auto treffer = fenster_->listmode->findItems(QLatin1String(f.mode), Qt::MatchExactly);
         ASSERT_EQ(treffer.size(), 1);
@@ -802,8 +804,8 @@ TEST_F(ContestLogAktionen, CorrectionListsNumberTheQsosAndACancelledSearchShowsN
         SCOPED_TRACE(f.name);
         korrekturen.clear();
         fenster_->sucheKlein = [&f](TSucheQE_&) { return f.suche; };
-        ed("eCall")->setFocus();
-        QTest::keyClick(ed("eCall"), f.key, f.mods);
+        ed(EntryFeld::eCall)->setFocus();
+        QTest::keyClick(ed(EntryFeld::eCall), f.key, f.mods);
         ASSERT_EQ(korrekturen, QList<int>{f.variante});
         EXPECT_EQ(nummern, (QStringList{"1", "2", "3", "4"}));
         EXPECT_GT(titelSpalten, 8);
@@ -821,8 +823,8 @@ TEST_F(ContestLogAktionen, CorrectionListsNumberTheQsosAndACancelledSearchShowsN
                 QTest::keyClick(s.eSuche, Qt::Key_Escape);
             return s.result();
         };
-        ed("eCall")->setFocus();
-        QTest::keyClick(ed("eCall"), Qt::Key_F4);
+        ed(EntryFeld::eCall)->setFocus();
+        QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F4);
         EXPECT_TRUE(korrekturen.isEmpty());
     }
 }
@@ -839,11 +841,11 @@ TEST_F(ContestLogAktionen, ShiftTabFromTheCallReachesDateAndTime)
     kopfDb->setRec(k);
     ASSERT_TRUE(kopfDb->Change());
     fenster_->InitContLogPrim(false);
-    ASSERT_TRUE(ed("eDatumT")->isVisible());
-    ASSERT_TRUE(ed("ezeitT")->isVisible());
+    ASSERT_TRUE(ed(EntryFeld::eDatum)->isVisible());
+    ASSERT_TRUE(ed(EntryFeld::eZeit)->isVisible());
     aktiv();
-    ed("eCall")->setFocus();
-    QTest::keyClick(ed("eCall"), Qt::Key_Backtab, Qt::ShiftModifier);
+    ed(EntryFeld::eCall)->setFocus();
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(fokus(), QStringLiteral("eDatumT"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(fokus(), QStringLiteral("ezeitT"));

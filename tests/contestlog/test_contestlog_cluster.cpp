@@ -39,7 +39,7 @@ protected:
         fenster_->move(0, 0);
         fenster_->show();
         QApplication::processEvents();
-        ed("eCall")->setFocus();
+        ed(EntryFeld::eCall)->setFocus();
     }
     TContestLogStd& f() const { return *fenster_; }
     void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
@@ -119,7 +119,7 @@ TEST_F(ContestLogCluster, SwitchesCheckOneItemAndTheTextLineTakesItsRowBelowTheB
         ASSERT_EQ(f().panelclustertext->isVisible(), s.zeile);
         if (s.zeile) {
             // Directly below the list's buttons, and the list is shorter by the line.
-            QWidget* unten = f().control(QStringLiteral("PanelUnten"));
+            QWidget* unten = f().controls().PanelUnten;
             EXPECT_EQ(f().panelclustertext->y(), unten->geometry().bottom() + 1);
             EXPECT_EQ(listenHoehe(), hoeheOhne - f().panelclustertext->height());
             EXPECT_EQ(f().focusWidget(), f().eclustertext);
@@ -152,10 +152,10 @@ TEST_F(ContestLogCluster, EscInTheTextLineWritesEscAndLeavesTheEntry)
     QTest::keyClicks(f().eclustertext, QStringLiteral("x"));
     EXPECT_EQ(f().eclustertext->text(), QStringLiteral("ESC x"));
     // In the call edit Esc clears the entry as before.
-    ed("eCall")->setFocus();
-    QTest::keyClicks(ed("eCall"), QStringLiteral("DL1ABC"));
-    QTest::keyClick(ed("eCall"), Qt::Key_Escape);
-    EXPECT_TRUE(ed("eCall")->text().isEmpty());
+    ed(EntryFeld::eCall)->setFocus();
+    QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1ABC"));
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Escape);
+    EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
     EXPECT_EQ(f().eclustertext->text(), QStringLiteral("ESC x"));
 }
 
@@ -167,7 +167,7 @@ TEST_F(ContestLogCluster, TxWithACallTypedAsksBeforeLeavingTheEntry)
         SCOPED_TRACE(ja ? "Ja" : "Nein");
         oeffne();
         meldungen.aufrufe.clear();
-        QTest::keyClicks(ed("eCall"), QStringLiteral("DL1ABC"));
+        QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1ABC"));
         meldungen.antworten = {ja};
         klick(f().btnTX);
         QApplication::processEvents();
@@ -177,12 +177,12 @@ TEST_F(ContestLogCluster, TxWithACallTypedAsksBeforeLeavingTheEntry)
         EXPECT_EQ(fragen[0].text, QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"));
         EXPECT_TRUE(f().panelclustertext->isVisible());
         if (ja) {
-            EXPECT_TRUE(ed("eCall")->text().isEmpty());
+            EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
             EXPECT_FALSE(f().eingabeModus());
             EXPECT_EQ(f().focusWidget(), f().eclustertext);
         } else {
-            EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL1ABC"));
-            EXPECT_EQ(f().focusWidget(), ed("eCall"));
+            EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL1ABC"));
+            EXPECT_EQ(f().focusWidget(), ed(EntryFeld::eCall));
         }
         fenster_.reset();
     }
@@ -315,9 +315,9 @@ TEST_F(ContestLogCluster, FrequencyScanSwitchShowsItsTwoNotices)
         SCOPED_TRACE(pv7 ? "Pv7" : "classic");
         oeffne(pv7);
         meldungen.aufrufe.clear();
-        ThpEdit* freq = ed("eFreq");
+        ThpEdit* freq = ed(EntryFeld::eFreq);
         ASSERT_FALSE(freq->isVisible());
-        QTest::keyClick(ed("eCall"), Qt::Key_F9);
+        QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F9);
         ASSERT_TRUE(freq->isVisible());
         // The switch is the edit's trailing symbol.
         QToolButton* schalter = nullptr;
@@ -331,7 +331,7 @@ TEST_F(ContestLogCluster, FrequencyScanSwitchShowsItsTwoNotices)
                                QStringLiteral("Tasten Ctrl + Pfeil hoch/runter: Frequenzänderung um 1 kHz"),
                                QStringLiteral("Ausschalten über gleiches Symbol. Zurück zur Ursprungs-Freq. mit ESC.")};
         for (bool an : {true, false, true}) {
-            ed("eCall")->setFocus();
+            ed(EntryFeld::eCall)->setFocus();
             klick(schalter);
             EXPECT_EQ(f().clusterSchalter().freqscan, an);
             const auto w = von("weiter");
@@ -401,10 +401,10 @@ TEST_F(ContestLogCluster, SwitchesFitASmallScreenInBothLooks)
         QApplication::processEvents();
         std::vector<QWidget*> knoepfe{f().btnMonitor,
                                       f().btnKarteMenue_,
-                                      f().control(QStringLiteral("btnAendern")),
-                                      f().control(QStringLiteral("btnBandliste")),
-                                      f().control(QStringLiteral("lCopyright")),
-                                      f().control(QStringLiteral("btnweitere"))};
+                                      f().controls().btnAendern,
+                                      f().controls().btnBandliste,
+                                      f().controls().lCopyright,
+                                      f().controls().btnweitere};
         // The classic bar has room for all three switches; the newer one shows them while its bar is 400 wide,
         // else "Liste".
         const bool alle = !pv7 || f().panelbuttonsdxalarm->width() >= 400;

@@ -48,26 +48,26 @@ protected:
     void tippeCall(const QString& call)
     {
         uhr = uhr.addSecs(60);
-        ed("eCall")->setFocus();
-        QTest::keyClicks(ed("eCall"), call);
+        ed(EntryFeld::eCall)->setFocus();
+        QTest::keyClicks(ed(EntryFeld::eCall), call);
         ASSERT_TRUE(fenster_->TimerCallChange->isActive()); // typing restarts the tick
         fenster_->TimerCallChangeTimer();
-        QTest::keyClick(ed("eCall"), Qt::Key_Return);
+        QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
     }
     void tippeRest(const QString& dok)
     {
-        ed("eRSTr2")->clear();
-        QTest::keyClicks(ed("eRSTr2"), dok);
-        QTest::keyClick(ed("eRSTr2"), Qt::Key_Return);
+        ed(EntryFeld::eRSTr2)->clear();
+        QTest::keyClicks(ed(EntryFeld::eRSTr2), dok);
+        QTest::keyClick(ed(EntryFeld::eRSTr2), Qt::Key_Return);
         // Entered afterwards: Enter goes on to the time, then to the date, where it saves.
-        ASSERT_EQ(fenster_->focusWidget(), ed("ezeitT"));
-        ed("ezeitT")->clear();
-        QTest::keyClicks(ed("ezeitT"), uhr.time().toString(QStringLiteral("hh:mm")));
-        QTest::keyClick(ed("ezeitT"), Qt::Key_Return);
-        ASSERT_EQ(fenster_->focusWidget(), ed("eDatumT"));
-        ed("eDatumT")->clear();
-        QTest::keyClicks(ed("eDatumT"), uhr.date().toString(QStringLiteral("dd.MM.yyyy")));
-        QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
+        ASSERT_EQ(fenster_->focusWidget(), ed(EntryFeld::eZeit));
+        ed(EntryFeld::eZeit)->clear();
+        QTest::keyClicks(ed(EntryFeld::eZeit), uhr.time().toString(QStringLiteral("hh:mm")));
+        QTest::keyClick(ed(EntryFeld::eZeit), Qt::Key_Return);
+        ASSERT_EQ(fenster_->focusWidget(), ed(EntryFeld::eDatum));
+        ed(EntryFeld::eDatum)->clear();
+        QTest::keyClicks(ed(EntryFeld::eDatum), uhr.date().toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClick(ed(EntryFeld::eDatum), Qt::Key_Return);
     }
 };
 
@@ -75,21 +75,21 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
 {
     oeffne();
     ASSERT_NE(fenster_->model(), nullptr);
-    EXPECT_EQ(text("lNummer"), QStringLiteral("001"));
+    EXPECT_EQ(text(fenster_->controls().lNummer), QStringLiteral("001"));
 
     // 1: typing normalises the call; the new DOK is marked as a new multiplier before the save.
     tippeCall(QStringLiteral("dl1aaa"));
-    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL1AAA"));
-    EXPECT_EQ(text("lqsopartner"), QStringLiteral("QSO-Partner"));
-    ed("eRSTr2")->clear();
-    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z01"));
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL1AAA"));
+    EXPECT_EQ(text(fenster_->controls().lqsopartner), QStringLiteral("QSO-Partner"));
+    ed(EntryFeld::eRSTr2)->clear();
+    QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z01"));
     QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving
-    QApplication::sendEvent(ed("eRSTr2"), &raus);
-    EXPECT_EQ(text("leinmulti"), QStringLiteral("neuer Multi:  Z01"));
+    QApplication::sendEvent(ed(EntryFeld::eRSTr2), &raus);
+    EXPECT_EQ(text(fenster_->controls().leinmulti), QStringLiteral("neuer Multi:  Z01"));
     tippeRest(QStringLiteral("Z01"));
     ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1);
-    EXPECT_TRUE(ed("eCall")->text().isEmpty());
-    EXPECT_EQ(text("lNummer"), QStringLiteral("002"));
+    EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
+    EXPECT_EQ(text(fenster_->controls().lNummer), QStringLiteral("002"));
 
     // 2: another station with a known DOK.
     tippeCall(QStringLiteral("DK2BBB"));
@@ -98,14 +98,15 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
 
     // 3: the first call again: the duplicate warning, or the rule refuses it and nothing is stored.
     tippeCall(QStringLiteral("DL1AAA"));
-    const bool markiert = text("lqsopartner") == QStringLiteral("SCHON GEARBEITET");
+    const bool markiert = text(fenster_->controls().lqsopartner) == QStringLiteral("SCHON GEARBEITET");
     if (markiert)
         tippeRest(QStringLiteral("Z01"));
     else {
         // Refused: the rule's warning shows in the entry line (no box takes the keys) and the entry line is
         // empty again.
-        EXPECT_TRUE(ed("eCall")->text().isEmpty());
-        EXPECT_TRUE(text("lhinweis").contains(QStringLiteral("Call bereits"))) << text("lhinweis").toStdString();
+        EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
+        EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QStringLiteral("Call bereits")))
+            << text(fenster_->controls().lhinweis).toStdString();
     }
     EXPECT_TRUE(achtungen().empty());
     EXPECT_GE(beeps, 1);
@@ -151,13 +152,13 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
     const ScorePanel p = fenster_->model()->ZeigeBandauswertung();
     EXPECT_EQ(p.Q, erwartet);
     EXPECT_EQ(p.M, 2);
-    EXPECT_EQ(text("ltotalqso"), p.ltotalqso);
-    EXPECT_EQ(text("ltotalqso"), QString::number(erwartet) + QStringLiteral(" QSO"));
-    EXPECT_EQ(text("ltotalmulti"), QStringLiteral("2 Multi x"));
-    EXPECT_EQ(text("ltotal"), p.ltotal);
-    EXPECT_EQ(text("ltotal"), QString::number(p.S) + QStringLiteral(" Pkt."));
-    EXPECT_EQ(text("leQSO1_").trimmed(), QString::number(erwartet));
-    EXPECT_EQ(text("lNummer"), QString::number(erwartet + 1).rightJustified(3, QLatin1Char('0')));
+    EXPECT_EQ(text(fenster_->controls().ltotalqso), p.ltotalqso);
+    EXPECT_EQ(text(fenster_->controls().ltotalqso), QString::number(erwartet) + QStringLiteral(" QSO"));
+    EXPECT_EQ(text(fenster_->controls().ltotalmulti), QStringLiteral("2 Multi x"));
+    EXPECT_EQ(text(fenster_->controls().ltotal), p.ltotal);
+    EXPECT_EQ(text(fenster_->controls().ltotal), QString::number(p.S) + QStringLiteral(" Pkt."));
+    EXPECT_EQ(text(fenster_->controls().bloecke[0].wert[0]).trimmed(), QString::number(erwartet));
+    EXPECT_EQ(text(fenster_->controls().lNummer), QString::number(erwartet + 1).rightJustified(3, QLatin1Char('0')));
 
     const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
     if (!ziel.isEmpty()) fenster_->grab().save(ziel + QStringLiteral("/contestlog_eingabe.png"));
@@ -220,10 +221,10 @@ TEST_F(ContestLogEingabe, ModeChangeSetsTheReportsAndEscDiscardsTheEntry)
     fenster_->listmode->show();
     QTest::keyClick(fenster_->listmode, Qt::Key_Return);
     EXPECT_EQ(fenster_->model()->aktMode, QStringLiteral("CW"));
-    EXPECT_EQ(ed("eRSTr1")->text().left(3), QStringLiteral("599"));
+    EXPECT_EQ(ed(EntryFeld::eRSTr1)->text().left(3), QStringLiteral("599"));
     tippeCall(QStringLiteral("DL1AAA"));
-    QTest::keyClick(ed("eRSTr2"), Qt::Key_Escape);
-    EXPECT_TRUE(ed("eCall")->text().isEmpty());
+    QTest::keyClick(ed(EntryFeld::eRSTr2), Qt::Key_Escape);
+    EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
     EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 0);
 }
 

@@ -421,12 +421,12 @@ protected:
         fenster_ = std::make_unique<TContestLogStd>(ContestLogUmgebung{&rec, kopfDb.get(), zusDb.get(), {}, {}}, 0);
         fenster_->preeingabe(0, false);
     }
-    bool sichtbar(const char* n) const { return !fenster_->control(QLatin1String(n))->isHidden(); }
+    static bool sichtbar(const QWidget* w) { return !w->isHidden(); }
     // The visible entry edits in the order Tab visits them from the call edit.
     QStringList tabFolge() const
     {
         QStringList r;
-        QWidget* w = fenster_->edit(QStringLiteral("eCall"));
+        QWidget* w = fenster_->feld(EntryFeld::eCall);
         for (int i = 0; i < 30 && w; ++i) {
             if (qobject_cast<ThpEdit*>(w) && !w->isHidden() && !r.contains(w->objectName())) r << w->objectName();
             w = w->nextInFocusChain();
@@ -460,23 +460,23 @@ TEST_F(ContestLogFenster, FiveContestTypesShowTheirFields)
     for (const FensterFall& f : faelle) {
         SCOPED_TRACE(QStringLiteral("code %1 art %2").arg(int(f.code)).arg(f.art).toStdString());
         oeffne(QChar(f.code), f.art);
-        EXPECT_EQ(text("lRSTr2Name"), QString::fromUtf8(f.caption2));
-        EXPECT_EQ(sichtbar("eRSTr2"), true);
-        EXPECT_EQ(sichtbar("eRSTr3"), *f.caption3 != 0);
+        EXPECT_EQ(text(fenster_->controls().lRSTr2Name), QString::fromUtf8(f.caption2));
+        EXPECT_EQ(sichtbar(fenster_->feld(EntryFeld::eRSTr2)), true);
+        EXPECT_EQ(sichtbar(fenster_->feld(EntryFeld::eRSTr3)), *f.caption3 != 0);
         if (*f.caption3) {
-            EXPECT_EQ(text("lRSTr3Name"), QString::fromUtf8(f.caption3));
+            EXPECT_EQ(text(fenster_->controls().lRSTr3Name), QString::fromUtf8(f.caption3));
         }
         EXPECT_EQ(fenster_->listband->count(), f.baender);
-        EXPECT_EQ(sichtbar("btnBanda1"), *f.bandKnopf != 0);
+        EXPECT_EQ(sichtbar(fenster_->controls().btnBanda1), *f.bandKnopf != 0);
         if (*f.bandKnopf) {
-            EXPECT_EQ(text("btnBanda1"), QString::fromUtf8(f.bandKnopf));
+            EXPECT_EQ(text(fenster_->controls().btnBanda1), QString::fromUtf8(f.bandKnopf));
         }
-        EXPECT_EQ(sichtbar("btnModea1"), *f.modeKnopf != 0);
+        EXPECT_EQ(sichtbar(fenster_->controls().btnModea1), *f.modeKnopf != 0);
         if (*f.modeKnopf) {
-            EXPECT_EQ(text("btnModea1"), QString::fromUtf8(f.modeKnopf));
+            EXPECT_EQ(text(fenster_->controls().btnModea1), QString::fromUtf8(f.modeKnopf));
         }
-        EXPECT_EQ(sichtbar("eCall2"), f.call2);
-        EXPECT_FALSE(sichtbar("btnBanda2")); // classic look
+        EXPECT_EQ(sichtbar(fenster_->feld(EntryFeld::eCall2)), f.call2);
+        EXPECT_FALSE(sichtbar(fenster_->controls().btnBanda2)); // classic look
         const QStringList folge = tabFolge();
         ASSERT_FALSE(folge.isEmpty());
         EXPECT_EQ(folge.first(), QStringLiteral("eCall"));
@@ -544,8 +544,8 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     l.ContScaleFelder = true;
     setups.setLayout(l);
     oeffne(QLatin1Char('o'), 1);
-    ThpEdit* call = fenster_->edit(QStringLiteral("eCall"));
-    const int hoehe = call->height(), breite = call->width(), oben = fenster_->edit(QStringLiteral("eDatumT"))->y();
+    ThpEdit* call = fenster_->feld(EntryFeld::eCall);
+    const int hoehe = call->height(), breite = call->width(), oben = fenster_->feld(EntryFeld::eDatum)->y();
     fenster_->btnSchriftGroesserClick();
     EXPECT_EQ(setups.getLayout()->ContScalei, 120);
     fenster_->btnSchriftGroesserClick();
@@ -554,16 +554,16 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     EXPECT_EQ(call->font().pointSize(), 13);
     EXPECT_EQ(call->height(), int(hoehe * 1.32));
     EXPECT_EQ(call->width(), breite);
-    EXPECT_EQ(fenster_->edit(QStringLiteral("eDatumT"))->y(), int(oben * 1.32));
-    EXPECT_FALSE(fenster_->control(QStringLiteral("btnSchriftGroessera"))->styleSheet().isEmpty());
+    EXPECT_EQ(fenster_->feld(EntryFeld::eDatum)->y(), int(oben * 1.32));
+    EXPECT_FALSE(fenster_->controls().btnSchriftGroessera->styleSheet().isEmpty());
     fenster_->btnSchriftKleinerClick();
     fenster_->btnSchriftKleinerClick();
     fenster_->btnSchriftKleinerClick();
     EXPECT_EQ(setups.getLayout()->ContScalei, 83);
     EXPECT_EQ(call->height(), hoehe); // back to the recorded layout
     EXPECT_EQ(call->font().pointSize(), 10);
-    EXPECT_TRUE(fenster_->control(QStringLiteral("btnSchriftGroessera"))->styleSheet().isEmpty());
-    EXPECT_FALSE(fenster_->control(QStringLiteral("btnSchriftKleinera"))->styleSheet().isEmpty());
+    EXPECT_TRUE(fenster_->controls().btnSchriftGroessera->styleSheet().isEmpty());
+    EXPECT_FALSE(fenster_->controls().btnSchriftKleinera->styleSheet().isEmpty());
     // Without keeping the scale between sessions a new window starts at 100.
     l = *setups.getLayout();
     l.ContScaleSpeichern = false;
@@ -577,7 +577,7 @@ TEST_F(ContestLogFenster, BandAndModePickLists)
 {
     oeffne(QLatin1Char('o'), 1);
     fenster_->show();
-    auto* knopf = qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnBanda1")));
+    auto* knopf = qobject_cast<QPushButton*>(fenster_->controls().btnBanda1);
     knopf->click();
     ASSERT_TRUE(fenster_->listband->isVisible());
     fenster_->listband->setCurrentRow(1);
@@ -585,7 +585,7 @@ TEST_F(ContestLogFenster, BandAndModePickLists)
     QCoreApplication::sendEvent(fenster_->listband, &enter);
     EXPECT_FALSE(fenster_->listband->isVisible());
     EXPECT_EQ(fenster_->aktBand, rec.BandArray[1]);
-    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnModea1")))->click();
+    qobject_cast<QPushButton*>(fenster_->controls().btnModea1)->click();
     fenster_->listmode->setCurrentRow(1);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(fenster_->listmode, &esc);
@@ -615,7 +615,7 @@ TEST_F(ContestLogFenster, Screenshots)
         oeffne(QLatin1Char('o'), 1);
         fenster_->resize(1000, 600);
         fenster_->show();
-        EXPECT_EQ(!fenster_->control(QStringLiteral("btnBanda2"))->isHidden(), mitte);
+        EXPECT_EQ(!fenster_->controls().btnBanda2->isHidden(), mitte);
         const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
         if (!ziel.isEmpty() && mitte) {
             fenster_->btnSchriftGroesserClick();

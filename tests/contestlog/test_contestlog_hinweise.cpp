@@ -76,20 +76,20 @@ protected:
     // One QSO typed through the entry line: call, Enter, DOK, Enter, time, Enter, date, Enter.
     void qso(const QString& call, const QString& dok, const QString& zeit, const QString& datum)
     {
-        ed("eCall")->setFocus();
+        ed(EntryFeld::eCall)->setFocus();
         tippe(call);
         fenster_->TimerCallChangeTimer();
         enter();
-        ASSERT_EQ(fokus(), ed("eRSTr2"));
-        ed("eRSTr2")->clear();
+        ASSERT_EQ(fokus(), ed(EntryFeld::eRSTr2));
+        ed(EntryFeld::eRSTr2)->clear();
         tippe(dok);
         enter();
-        ASSERT_EQ(fokus(), ed("ezeitT"));
-        ed("ezeitT")->clear();
+        ASSERT_EQ(fokus(), ed(EntryFeld::eZeit));
+        ed(EntryFeld::eZeit)->clear();
         tippe(zeit);
         enter();
-        ASSERT_EQ(fokus(), ed("eDatumT"));
-        ed("eDatumT")->clear();
+        ASSERT_EQ(fokus(), ed(EntryFeld::eDatum));
+        ed(EntryFeld::eDatum)->clear();
         tippe(datum);
         enter();
     }
@@ -102,27 +102,27 @@ protected:
 TEST_F(ContestLogHinweise, BandPlanNoticeDoesNotSwallowTyping)
 {
     oeffne(2); // "KW Lizensierte": 80 m and 40 m
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     waehle(fenster_->listmode, Qt::Key_F7, QStringLiteral("CW"));
     waehle(fenster_->listband, Qt::Key_F8, bandNameVon('b'));
     ASSERT_EQ(fenster_->aktBand, QChar('b'));
-    ed("eFreq")->setText(QStringLiteral("7.030")); // still the 40 m frequency
+    ed(EntryFeld::eFreq)->setText(QStringLiteral("7.030")); // still the 40 m frequency
     ASSERT_FALSE(fenster_->FreqImBandplan());
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     tippe(QStringLiteral("DL1AAA"));
     fenster_->TimerCallChangeTimer();
     enter();
     tippe(QStringLiteral("Z01")); // typed on at once
     EXPECT_TRUE(meldungen.aufrufe.empty());
-    EXPECT_EQ(fokus(), ed("eRSTr2"));
-    EXPECT_EQ(ed("eRSTr2")->text(), QStringLiteral("Z01"));
-    EXPECT_TRUE(text("lhinweis").startsWith(QStringLiteral("Frequenzbereich verlassen")))
-        << text("lhinweis").toStdString();
+    EXPECT_EQ(fokus(), ed(EntryFeld::eRSTr2));
+    EXPECT_EQ(ed(EntryFeld::eRSTr2)->text(), QStringLiteral("Z01"));
+    EXPECT_TRUE(text(fenster_->controls().lhinweis).startsWith(QStringLiteral("Frequenzbereich verlassen")))
+        << text(fenster_->controls().lhinweis).toStdString();
     // Inside the band plan the notice goes at the next step.
-    ed("eFreq")->setText(QStringLiteral("3.530"));
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eFreq)->setText(QStringLiteral("3.530"));
+    ed(EntryFeld::eCall)->setFocus();
     enter();
-    EXPECT_TRUE(text("lhinweis").isEmpty()) << text("lhinweis").toStdString();
+    EXPECT_TRUE(text(fenster_->controls().lhinweis).isEmpty()) << text(fenster_->controls().lhinweis).toStdString();
 }
 
 // Enter in the date edit with an empty or unreadable time or date saves nothing: the notice says why and the
@@ -131,35 +131,36 @@ TEST_F(ContestLogHinweise, EmptyOrInvalidTimeOrDateIsNotSavedAndTheFocusGoesTher
 {
     oeffne();
     // The first entry has no time yet: not a midnight to save.
-    EXPECT_NE(ed("ezeitT")->text(), QStringLiteral("00:00"));
+    EXPECT_NE(ed(EntryFeld::eZeit)->text(), QStringLiteral("00:00"));
     const struct
     {
-        const char *zeit, *datum, *feld;
-    } faelle[] = {{"", "01.06.2024", "ezeitT"},
-                  {"26:10", "01.06.2024", "ezeitT"},
-                  {"10:00", "", "eDatumT"},
-                  {"10:00", "32.06.2024", "eDatumT"}};
+        const char *zeit, *datum;
+        EntryFeld feld;
+    } faelle[] = {{"", "01.06.2024", EntryFeld::eZeit},
+                  {"26:10", "01.06.2024", EntryFeld::eZeit},
+                  {"10:00", "", EntryFeld::eDatum},
+                  {"10:00", "32.06.2024", EntryFeld::eDatum}};
     for (const auto& c : faelle) {
         SCOPED_TRACE(std::string(c.zeit) + " / " + c.datum);
         qso(QStringLiteral("DL1AAA"), QStringLiteral("Z01"), QString::fromLatin1(c.zeit), QString::fromLatin1(c.datum));
         EXPECT_EQ(gespeichert(), 0);
         EXPECT_EQ(fokus(), ed(c.feld));
-        EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL1AAA"));
-        EXPECT_FALSE(text("lhinweis").isEmpty());
+        EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL1AAA"));
+        EXPECT_FALSE(text(fenster_->controls().lhinweis).isEmpty());
         EXPECT_TRUE(meldungen.aufrufe.empty());
         // Corrected where the focus is, Enter saves.
         QLineEdit* e = qobject_cast<QLineEdit*>(fokus());
         ASSERT_NE(e, nullptr);
         e->clear();
-        tippe(QString::fromLatin1(QByteArray(c.feld) == "ezeitT" ? "10:00" : "01.06.2024"));
-        if (fokus() == ed("ezeitT")) {
+        tippe(QString::fromLatin1(c.feld == EntryFeld::eZeit ? "10:00" : "01.06.2024"));
+        if (fokus() == ed(EntryFeld::eZeit)) {
             enter();
-            ASSERT_EQ(fokus(), ed("eDatumT"));
+            ASSERT_EQ(fokus(), ed(EntryFeld::eDatum));
         }
         enter();
         EXPECT_EQ(gespeichert(), 1);
-        EXPECT_EQ(fokus(), ed("eCall"));
-        EXPECT_TRUE(text("lhinweis").isEmpty());
+        EXPECT_EQ(fokus(), ed(EntryFeld::eCall));
+        EXPECT_TRUE(text(fenster_->controls().lhinweis).isEmpty());
         ASSERT_TRUE(ausfuehren(QStringLiteral("DELETE FROM %1").arg(tab())));
         fenster_->btnCleara1Click();
     }
@@ -170,28 +171,31 @@ TEST_F(ContestLogHinweise, EmptyOrInvalidTimeOrDateIsNotSavedAndTheFocusGoesTher
 TEST_F(ContestLogHinweise, CallEditRefusesCharactersNoCallHas)
 {
     oeffne();
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     tippe(QStringLiteral("dl1;ab"));
-    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL1AB"));
-    EXPECT_TRUE(text("lhinweis").contains(QStringLiteral("\u201E;\u201C"))) << text("lhinweis").toStdString();
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL1AB"));
+    EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QStringLiteral("\u201E;\u201C")))
+        << text(fenster_->controls().lhinweis).toStdString();
     for (const QString& zeichen :
          {QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("\u200F"), QStringLiteral("\u00E4")}) {
         QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, zeichen);
-        QApplication::sendEvent(ed("eCall"), &k);
-        EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL1AB")) << zeichen.toStdString();
+        QApplication::sendEvent(ed(EntryFeld::eCall), &k);
+        EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL1AB")) << zeichen.toStdString();
     }
-    EXPECT_TRUE(text("lhinweis").contains(QStringLiteral("U+00E4"))) << text("lhinweis").toStdString();
+    EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QStringLiteral("U+00E4")))
+        << text(fenster_->controls().lhinweis).toStdString();
     // "/", "-" and a blank are typed as ever; Backspace edits.
     tippe(QStringLiteral("/p"));
-    QTest::keyClick(ed("eCall"), Qt::Key_Backspace);
-    QTest::keyClick(ed("eCall"), Qt::Key_Backspace);
-    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL1AB"));
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Backspace);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Backspace);
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL1AB"));
     // Pasted past the keys: the QSO is not saved and the focus goes back to the call.
-    ed("eCall")->setText(QStringLiteral("DL1\u200FAB"));
+    ed(EntryFeld::eCall)->setText(QStringLiteral("DL1\u200FAB"));
     fenster_->TimerCallChangeTimer();
     enter();
-    EXPECT_EQ(fokus(), ed("eCall"));
-    EXPECT_TRUE(text("lhinweis").contains(QStringLiteral("U+200F"))) << text("lhinweis").toStdString();
+    EXPECT_EQ(fokus(), ed(EntryFeld::eCall));
+    EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QStringLiteral("U+200F")))
+        << text(fenster_->controls().lhinweis).toStdString();
     EXPECT_TRUE(meldungen.aufrufe.empty());
     EXPECT_EQ(gespeichert(), 0);
 }
@@ -214,16 +218,17 @@ TEST_F(ContestLogHinweise, FullDiskIsToldOnceAndEnterSavesLater)
     EXPECT_EQ(gespeichert(), 1);
     EXPECT_TRUE(meldungen.aufrufe.empty());
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(text("lhinweis").contains(QStringLiteral("Datenträger ist voll"))) << text("lhinweis").toStdString();
-    EXPECT_TRUE(text("lhinweis").contains(QStringLiteral("weiter in der Eingabe")));
-    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL2BBB"));
-    EXPECT_EQ(fokus(), ed("eDatumT"));
+    EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QStringLiteral("Datenträger ist voll")))
+        << text(fenster_->controls().lhinweis).toStdString();
+    EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QStringLiteral("weiter in der Eingabe")));
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL2BBB"));
+    EXPECT_EQ(fokus(), ed(EntryFeld::eDatum));
     sql(QStringLiteral("PRAGMA max_page_count = 1000000"));
     enter();
     EXPECT_EQ(gespeichert(), 2);
     EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 2);
-    EXPECT_TRUE(text("lhinweis").isEmpty());
-    EXPECT_EQ(fokus(), ed("eCall"));
+    EXPECT_TRUE(text(fenster_->controls().lhinweis).isEmpty());
+    EXPECT_EQ(fokus(), ed(EntryFeld::eCall));
 }
 
 // The window fits a 1366x768 screen (less a title bar and a panel) in the classic and the Pv5 look, with the
@@ -241,18 +246,19 @@ TEST_F(ContestLogHinweise, FitsASmallScreenWithTheListButtonsInView)
         fenster_->resize(1366, 768 - 70);
         QApplication::processEvents();
         EXPECT_EQ(fenster_->height(), 768 - 70);
-        for (const char* n : {"btnAendern", "btnLoeschen", "btnBandliste", "MenueBeenden"}) {
-            QWidget* b = fenster_->control(QLatin1String(n));
+        for (QPushButton* b : {fenster_->controls().btnAendern, fenster_->controls().btnLoeschen,
+                               fenster_->controls().btnBandliste, fenster_->controls().MenueBeenden}) {
+            const std::string n = b->objectName().toStdString();
             ASSERT_TRUE(b->isVisible()) << n;
             const QRect r(b->mapTo(fenster_.get(), QPoint(0, 0)), b->size());
             EXPECT_TRUE(fenster_->rect().contains(r)) << n << " at " << r.y() << "+" << r.height();
         }
         // Whatever the fonts: the score table is no higher than its eight rows of bands and five of totals.
-        QWidget* tabelle = fenster_->control(QStringLiteral("panelBandauswertung"));
-        const int zeile = qobject_cast<QLabel*>(fenster_->control(QStringLiteral("leQSO1_")))->sizeHint().height();
+        QWidget* tabelle = fenster_->controls().panelBandauswertung;
+        const int zeile = qobject_cast<QLabel*>(fenster_->controls().bloecke[0].wert[0])->sizeHint().height();
         EXPECT_LE(tabelle->minimumSizeHint().height(), 14 * zeile + 8);
         // The totals of the score stay in view as well.
-        QWidget* total = fenster_->control(QStringLiteral("ltotal"));
+        QWidget* total = fenster_->controls().ltotal;
         EXPECT_LE(total->mapTo(fenster_.get(), QPoint(0, total->height())).y(), fenster_->height());
         fenster_.reset();
     }
@@ -263,18 +269,18 @@ TEST_F(ContestLogHinweise, FitsASmallScreenWithTheListButtonsInView)
 TEST_F(ContestLogHinweise, PickListsOpenAtTheirLabels)
 {
     oeffne();
-    ed("eCall")->setFocus();
-    for (const auto& [taste, liste, label] :
-         {std::tuple{Qt::Key_F7, fenster_->listmode, "lMode"}, std::tuple{Qt::Key_F8, fenster_->listband, "lband"}}) {
+    ed(EntryFeld::eCall)->setFocus();
+    for (const auto& [taste, liste, label] : {std::tuple{Qt::Key_F7, fenster_->listmode, fenster_->controls().lMode},
+                                              std::tuple{Qt::Key_F8, fenster_->listband, fenster_->controls().lband}}) {
         QTest::keyClick(fokus(), taste);
         ASSERT_TRUE(liste->isVisible());
-        QWidget* l = fenster_->control(QLatin1String(label));
-        ASSERT_TRUE(l->isVisible()) << label;
+        QWidget* l = label;
+        ASSERT_TRUE(l->isVisible()) << l->objectName().toStdString();
         const QPoint unter = l->mapTo(fenster_.get(), QPoint(0, l->height()));
-        EXPECT_EQ(liste->geometry().topLeft(), unter) << label;
+        EXPECT_EQ(liste->geometry().topLeft(), unter) << l->objectName().toStdString();
         QTest::keyClick(liste, Qt::Key_Escape);
         liste->hide();
-        ed("eCall")->setFocus();
+        ed(EntryFeld::eCall)->setFocus();
     }
 }
 
@@ -291,7 +297,7 @@ TEST_F(ContestLogHinweise, ScoreShowsTheBandsOfTheCategory)
         oeffne(c.art);
         QStringList gezeigt;
         for (int n = 1; n <= 7; ++n) {
-            auto* l = qobject_cast<QLabel*>(fenster_->control(QStringLiteral("lQSO%1_").arg(n)));
+            QLabel* l = fenster_->controls().bloecke[0].name[size_t(n - 1)];
             if (l->isVisible()) gezeigt << l->text();
         }
         if (!c.baender.isEmpty())
@@ -327,10 +333,11 @@ TEST_F(ContestLogHinweise, ListColumnsAreNotCut)
 TEST_F(ContestLogHinweise, SentDokIsShownInTheEntryLine)
 {
     oeffne();
-    QWidget* w = fenster_->control(QStringLiteral("lRSTs2_"));
+    QWidget* w = fenster_->controls().lRSTs2_;
     ASSERT_TRUE(w->isVisible());
-    EXPECT_EQ(text("lRSTs2_"), QStringLiteral("G01"));
-    EXPECT_TRUE(text("lRSTsName").contains(QStringLiteral("DOK"))) << text("lRSTsName").toStdString();
+    EXPECT_EQ(text(fenster_->controls().lRSTs2_), QStringLiteral("G01"));
+    EXPECT_TRUE(text(fenster_->controls().lRSTsName).contains(QStringLiteral("DOK")))
+        << text(fenster_->controls().lRSTsName).toStdString();
 }
 
 } // namespace

@@ -60,7 +60,7 @@ protected:
         fenster_->preeingabe(0, false);
         fenster_->resize(1000, 640);
         fenster_->show();
-        ed("eCall")->setFocus();
+        ed(EntryFeld::eCall)->setFocus();
     }
     // A stored QSO with its received exchange and points.
     void qso(const char* call, int tag, int zeit, const char* rstr, int pkt, const char* multi = "")
@@ -73,10 +73,7 @@ protected:
         log->setRec(q);
         ASSERT_TRUE(log->Change());
     }
-    QColor farbe(const char* n) const
-    {
-        return fenster_->control(QLatin1String(n))->palette().color(QPalette::WindowText);
-    }
+    static QColor farbe(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
     void maus(QWidget* w)
     {
         QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
@@ -112,7 +109,7 @@ TEST_F(ContestLogKnoepfe, F11ShowsThePartyChartOfScoringQsosPerMembershipAge)
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_EQ(f.ModalResult(), 2);
     };
-    QTest::keyClick(ed("eCall"), Qt::Key_F11);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F11);
     ASSERT_EQ(gezeigt, QStringList{QStringLiteral("Übersicht")});
     // Ages 5, 7 and "XX" (1): three bars in 1-year steps, two in 5-year steps (one of height 2).
     const auto balken = std::count_if(bild1.elemente.begin(), bild1.elemente.end(), [](const auswertung::Element& e) {
@@ -122,22 +119,22 @@ TEST_F(ContestLogKnoepfe, F11ShowsThePartyChartOfScoringQsosPerMembershipAge)
     EXPECT_EQ(zaehler5[5], 1);
     EXPECT_EQ(zaehler5[1], 1); // "XX" counts for 1 in every step
     // Alt+F11 too; the evaluation button is not shown in this contest.
-    QTest::keyClick(ed("eCall"), Qt::Key_F11, Qt::AltModifier);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F11, Qt::AltModifier);
     EXPECT_EQ(gezeigt.size(), 2);
-    EXPECT_FALSE(fenster_->control(QStringLiteral("btnauswertunga"))->isVisibleTo(fenster_.get()));
+    EXPECT_FALSE(fenster_->controls().btnauswertunga->isVisibleTo(fenster_.get()));
 }
 
 TEST_F(ContestLogKnoepfe, ChartsNeedTheStartDayAndOnlyThePartyContestsHaveF11)
 {
     oeffne(QLatin1Char('P'), 1, false);
-    QTest::keyClick(ed("eCall"), Qt::Key_F11);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F11);
     EXPECT_TRUE(gezeigt.isEmpty());
     ASSERT_EQ(achtungen().size(), 1u);
     EXPECT_EQ(achtungen()[0].ueberschrift, QStringLiteral("Eingabedaten unvollständig!"));
     EXPECT_EQ(achtungen()[0].text, QStringLiteral("Der Beginn des Contestes wurde nicht angegeben."));
     fenster_.reset();
     oeffne(QLatin1Char('o'));
-    QTest::keyClick(ed("eCall"), Qt::Key_F11);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F11);
     EXPECT_TRUE(gezeigt.isEmpty());
 }
 
@@ -148,14 +145,14 @@ TEST_F(ContestLogKnoepfe, TheEvaluationButtonShowsTheHourChartAndWarnsOfQsosOuts
     qso("DL3CCC", 1, 30 * 60, "599003", 1);
     qso("DL4DDD", 2, 3600, "599004", 1); // after the end
     oeffne(QLatin1Char('W'));
-    auto* knopf = qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnauswertunga")));
+    auto* knopf = qobject_cast<QPushButton*>(fenster_->controls().btnauswertunga);
     ASSERT_TRUE(knopf->isVisible());
     auswertung::StundenZaehlung z;
     imChart = [&](TAuswertungForm& f) {
         z = f.stunden();
         f.btnOK->click();
     };
-    ed("eCall")->setText(QStringLiteral("DL9ZZZ"));
+    ed(EntryFeld::eCall)->setText(QStringLiteral("DL9ZZZ"));
     knopf->click();
     ASSERT_EQ(gezeigt, QStringList{QStringLiteral("Auswertung / Contest-Strategie")});
     EXPECT_EQ(z.qso[1], 1);
@@ -165,17 +162,17 @@ TEST_F(ContestLogKnoepfe, TheEvaluationButtonShowsTheHourChartAndWarnsOfQsosOuts
     ASSERT_EQ(w.size(), 2u);
     EXPECT_TRUE(w[0].text.startsWith(QStringLiteral("1 QSO wurden vor Beginn")));
     EXPECT_TRUE(w[1].text.startsWith(QStringLiteral("Ein oder mehrere QSO wurden nach Ende")));
-    EXPECT_TRUE(ed("eCall")->text().isEmpty()); // the entry line is cleared afterwards
+    EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty()); // the entry line is cleared afterwards
 }
 
 TEST_F(ContestLogKnoepfe, TheChartsOpenWhereTheLastOneWas)
 {
     oeffne(QLatin1Char('P'));
     imChart = [](TAuswertungForm& f) { f.move(123, 77); };
-    QTest::keyClick(ed("eCall"), Qt::Key_F11);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F11);
     QPoint zweites;
     imChart = [&](TAuswertungForm& f) { zweites = f.pos(); };
-    QTest::keyClick(ed("eCall"), Qt::Key_F11);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F11);
     EXPECT_EQ(zweites, QPoint(123, 77));
 }
 
@@ -202,7 +199,7 @@ TEST_F(ContestLogKnoepfe, ThreeHundredQsosInTheChartsAndTheBestHour)
         EXPECT_FALSE(f.stunden().nachEnde);
         if (!bilder.isEmpty()) f.grab().save(bilder + QStringLiteral("/auswertung_stunden.png"));
     };
-    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnauswertunga")))->click();
+    qobject_cast<QPushButton*>(fenster_->controls().btnauswertunga)->click();
     EXPECT_TRUE(achtungen().empty());
     fenster_.reset();
     oeffne(QLatin1Char('P'));
@@ -210,7 +207,7 @@ TEST_F(ContestLogKnoepfe, ThreeHundredQsosInTheChartsAndTheBestHour)
         f.r5->click();
         if (!bilder.isEmpty()) f.grab().save(bilder + QStringLiteral("/auswertung_party.png"));
     };
-    QTest::keyClick(ed("eCall"), Qt::Key_F11);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F11);
     ASSERT_EQ(gezeigt.size(), 2);
 
     // The best hour of the same log: the window with the most points, proposed in both fields.
@@ -261,24 +258,26 @@ TEST_F(ContestLogKnoepfe, ThreeHundredQsosInTheChartsAndTheBestHour)
 TEST_F(ContestLogKnoepfe, F9SwitchesFrequencyNameAndQthFields)
 {
     oeffne(QLatin1Char('o'));
-    auto* knopf = fenster_->control(QStringLiteral("btnNameqtha"));
+    auto* knopf = fenster_->controls().btnNameqtha;
     ASSERT_TRUE(knopf->isVisible());
-    EXPECT_FALSE(ed("eQTH")->isVisible());
-    EXPECT_FALSE(ed("eName")->isVisible());
-    QTest::keyClick(ed("eCall"), Qt::Key_F9);
-    for (const char* n : {"eQTH", "eName", "eFreq", "leQTH", "leName", "leFreq"})
-        EXPECT_TRUE(fenster_->control(QLatin1String(n))->isVisible()) << n;
-    EXPECT_FALSE(fenster_->control(QStringLiteral("lcallname"))->isVisible());
+    EXPECT_FALSE(ed(EntryFeld::eQTH)->isVisible());
+    EXPECT_FALSE(ed(EntryFeld::eName)->isVisible());
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F9);
+    for (QWidget* w : std::initializer_list<QWidget*>{ed(EntryFeld::eQTH), ed(EntryFeld::eName), ed(EntryFeld::eFreq),
+                                                      fenster_->controls().leQTH, fenster_->controls().leName,
+                                                      fenster_->controls().leFreq})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_FALSE(fenster_->controls().lcallname->isVisible());
     EXPECT_TRUE(fenster_->model()->sichtbar.contains(QStringLiteral("eName")));
-    QTest::keyClick(ed("eCall"), Qt::Key_F9);
-    EXPECT_FALSE(ed("eQTH")->isVisible());
-    EXPECT_FALSE(ed("eName")->isVisible());
-    EXPECT_TRUE(fenster_->control(QStringLiteral("lcallname"))->isVisible());
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F9);
+    EXPECT_FALSE(ed(EntryFeld::eQTH)->isVisible());
+    EXPECT_FALSE(ed(EntryFeld::eName)->isVisible());
+    EXPECT_TRUE(fenster_->controls().lcallname->isVisible());
     EXPECT_FALSE(fenster_->model()->sichtbar.contains(QStringLiteral("eName")));
     // A pass of the set-up keeps what the operator switched.
-    QTest::keyClick(ed("eCall"), Qt::Key_F9);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F9);
     fenster_->InitContLogPrim(false);
-    EXPECT_TRUE(ed("eQTH")->isVisible());
+    EXPECT_TRUE(ed(EntryFeld::eQTH)->isVisible());
 }
 
 TEST_F(ContestLogKnoepfe, HelpAndTheWebPages)
@@ -288,23 +287,23 @@ TEST_F(ContestLogKnoepfe, HelpAndTheWebPages)
     hpHilfeZeigen = [&](int n) { hilfe << n; };
     hpGo2Internet = [&](const QString& u) { seiten << u; };
     oeffne(QLatin1Char('A'));
-    QTest::keyClick(ed("eCall"), Qt::Key_F1);
-    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnHilfea")))->click();
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F1);
+    qobject_cast<QPushButton*>(fenster_->controls().btnHilfea)->click();
     EXPECT_EQ(hilfe, (QList<int>{TContestLogStd::kHilfeNummer, TContestLogStd::kHilfeNummer}));
     // The award page of contest 'A'; MUF and VOCAP only in the newer layout.
-    auto* ldk = qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnLDKDiplom")));
+    auto* ldk = qobject_cast<QPushButton*>(fenster_->controls().btnLDKDiplom);
     ASSERT_TRUE(ldk->isVisible());
     ldk->click();
     ASSERT_EQ(seiten.size(), 1);
     EXPECT_TRUE(seiten[0].endsWith(QStringLiteral("/ldk/ldk.htm"))) << seiten[0].toStdString();
-    EXPECT_FALSE(fenster_->control(QStringLiteral("btnmuf"))->isVisible());
+    EXPECT_FALSE(fenster_->controls().btnmuf->isVisible());
     fenster_.reset();
     setups.pv7erlaubt = true;
     oeffne(QLatin1Char('o'));
-    EXPECT_FALSE(fenster_->control(QStringLiteral("btnLDKDiplom"))->isVisible());
-    EXPECT_FALSE(fenster_->control(QStringLiteral("btnHilfea"))->isVisible());
-    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnmuf")))->click();
-    qobject_cast<QPushButton*>(fenster_->control(QStringLiteral("btnvocap")))->click();
+    EXPECT_FALSE(fenster_->controls().btnLDKDiplom->isVisible());
+    EXPECT_FALSE(fenster_->controls().btnHilfea->isVisible());
+    qobject_cast<QPushButton*>(fenster_->controls().btnmuf)->click();
+    qobject_cast<QPushButton*>(fenster_->controls().btnvocap)->click();
     ASSERT_EQ(seiten.size(), 3);
     EXPECT_TRUE(seiten[1].endsWith(QStringLiteral("/muf/")));
     EXPECT_TRUE(seiten[2].endsWith(QStringLiteral("/hf/")));
@@ -315,21 +314,21 @@ TEST_F(ContestLogKnoepfe, CaptionsTurnMaroonUnderTheMouse)
 {
     oeffne(QLatin1Char('o'));
     const QColor rot(Qt::red), maroon(128, 0, 0), teal(0, 128, 128);
-    ASSERT_EQ(fenster_->focusWidget(), ed("eCall"));
-    EXPECT_EQ(farbe("leCall"), rot);
+    ASSERT_EQ(fenster_->focusWidget(), ed(EntryFeld::eCall));
+    EXPECT_EQ(farbe(fenster_->controls().leCall), rot);
     // Over the exchange field: its caption turns maroon; over the call field (the active one) nothing changes.
-    maus(ed("eRSTr1"));
-    EXPECT_EQ(farbe("lerstr"), maroon);
-    EXPECT_EQ(farbe("leCall"), rot);
-    maus(ed("eCall"));
-    EXPECT_EQ(farbe("lerstr"), teal);
-    EXPECT_EQ(farbe("leCall"), rot);
+    maus(ed(EntryFeld::eRSTr1));
+    EXPECT_EQ(farbe(fenster_->controls().lerstr), maroon);
+    EXPECT_EQ(farbe(fenster_->controls().leCall), rot);
+    maus(ed(EntryFeld::eCall));
+    EXPECT_EQ(farbe(fenster_->controls().lerstr), teal);
+    EXPECT_EQ(farbe(fenster_->controls().leCall), rot);
     // Over a caption: that caption, and the last one goes back.
-    maus(fenster_->control(QStringLiteral("lersts")));
-    EXPECT_EQ(farbe("lersts"), maroon);
-    maus(fenster_->control(QStringLiteral("leCall")));
-    EXPECT_EQ(farbe("lersts"), teal);
-    EXPECT_EQ(farbe("leCall"), rot);
+    maus(fenster_->controls().lersts);
+    EXPECT_EQ(farbe(fenster_->controls().lersts), maroon);
+    maus(fenster_->controls().leCall);
+    EXPECT_EQ(farbe(fenster_->controls().lersts), teal);
+    EXPECT_EQ(farbe(fenster_->controls().leCall), rot);
 }
 
 TEST_F(ContestLogKnoepfe, MultipliersAreLabelsThatFlowAndScrollToTheNewest)
@@ -346,12 +345,12 @@ TEST_F(ContestLogKnoepfe, MultipliersAreLabelsThatFlowAndScrollToTheNewest)
     EXPECT_EQ(fenster_->multiLabel(999)->objectName(), QStringLiteral("TE1000"));
     EXPECT_EQ(te1->text(), QStringLiteral("."));
     // A new DOK shows in the first label in the look of a new multiplier and is brought into view.
-    QTest::keyClicks(ed("eCall"), QStringLiteral("DL1AAA"));
-    QTest::keyClick(ed("eCall"), Qt::Key_Return);
-    ed("eRSTr2")->clear();
-    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z01"));
+    QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
+    ed(EntryFeld::eRSTr2)->clear();
+    QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z01"));
     QFocusEvent raus(QEvent::FocusOut);
-    QApplication::sendEvent(ed("eRSTr2"), &raus);
+    QApplication::sendEvent(ed(EntryFeld::eRSTr2), &raus);
     QLabel* z01 = mitText(QStringLiteral("Z01"));
     ASSERT_NE(z01, nullptr);
     EXPECT_EQ(z01->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -391,19 +390,19 @@ TEST_F(ContestLogKnoepfe, AListedClubStationScoresItsPointsWhenTyped)
                                                    {QStringLiteral("o;DL0ZMV")}));
     oeffne(QLatin1Char('o'));
     for (const char* call : {"DL0ZMV", "DL1AAA"}) {
-        ed("eCall")->setFocus();
-        QTest::keyClicks(ed("eCall"), QLatin1String(call));
-        QTest::keyClick(ed("eCall"), Qt::Key_Return);
-        ed("eRSTr2")->clear();
-        QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z01"));
-        QTest::keyClick(ed("eRSTr2"), Qt::Key_Return);
-        if (fenster_->focusWidget() == ed("ezeitT")) {
-            ed("ezeitT")->clear();
-            QTest::keyClicks(ed("ezeitT"), QStringLiteral("10:00"));
-            QTest::keyClick(ed("ezeitT"), Qt::Key_Return);
-            ed("eDatumT")->clear();
-            QTest::keyClicks(ed("eDatumT"), QStringLiteral("01.06.2024"));
-            QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
+        ed(EntryFeld::eCall)->setFocus();
+        QTest::keyClicks(ed(EntryFeld::eCall), QLatin1String(call));
+        QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
+        ed(EntryFeld::eRSTr2)->clear();
+        QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z01"));
+        QTest::keyClick(ed(EntryFeld::eRSTr2), Qt::Key_Return);
+        if (fenster_->focusWidget() == ed(EntryFeld::eZeit)) {
+            ed(EntryFeld::eZeit)->clear();
+            QTest::keyClicks(ed(EntryFeld::eZeit), QStringLiteral("10:00"));
+            QTest::keyClick(ed(EntryFeld::eZeit), Qt::Key_Return);
+            ed(EntryFeld::eDatum)->clear();
+            QTest::keyClicks(ed(EntryFeld::eDatum), QStringLiteral("01.06.2024"));
+            QTest::keyClick(ed(EntryFeld::eDatum), Qt::Key_Return);
         }
     }
     QList<TContLog> qsos;
@@ -419,19 +418,19 @@ TEST_F(ContestLogKnoepfe, TheDokColumnShowsTheMultiplierValueOfTheQsoThatBrought
 {
     oeffne(QLatin1Char('o'));
     for (const auto& [call, dok] : {std::pair{"DL1AAA", "Z01"}, std::pair{"DL2BBB", "Z01"}}) {
-        ed("eCall")->setFocus();
-        QTest::keyClicks(ed("eCall"), QLatin1String(call));
-        QTest::keyClick(ed("eCall"), Qt::Key_Return);
-        ed("eRSTr2")->clear();
-        QTest::keyClicks(ed("eRSTr2"), QLatin1String(dok));
-        QTest::keyClick(ed("eRSTr2"), Qt::Key_Return);
-        if (fenster_->focusWidget() == ed("ezeitT")) {
-            ed("ezeitT")->clear();
-            QTest::keyClicks(ed("ezeitT"), QStringLiteral("10:00"));
-            QTest::keyClick(ed("ezeitT"), Qt::Key_Return);
-            ed("eDatumT")->clear();
-            QTest::keyClicks(ed("eDatumT"), QStringLiteral("01.06.2024"));
-            QTest::keyClick(ed("eDatumT"), Qt::Key_Return);
+        ed(EntryFeld::eCall)->setFocus();
+        QTest::keyClicks(ed(EntryFeld::eCall), QLatin1String(call));
+        QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
+        ed(EntryFeld::eRSTr2)->clear();
+        QTest::keyClicks(ed(EntryFeld::eRSTr2), QLatin1String(dok));
+        QTest::keyClick(ed(EntryFeld::eRSTr2), Qt::Key_Return);
+        if (fenster_->focusWidget() == ed(EntryFeld::eZeit)) {
+            ed(EntryFeld::eZeit)->clear();
+            QTest::keyClicks(ed(EntryFeld::eZeit), QStringLiteral("10:00"));
+            QTest::keyClick(ed(EntryFeld::eZeit), Qt::Key_Return);
+            ed(EntryFeld::eDatum)->clear();
+            QTest::keyClicks(ed(EntryFeld::eDatum), QStringLiteral("01.06.2024"));
+            QTest::keyClick(ed(EntryFeld::eDatum), Qt::Key_Return);
         }
     }
     ThpBrow* l = fenster_->BrowLogbuch;

@@ -122,14 +122,7 @@ protected:
         fenster_->show();
         QApplication::processEvents();
     }
-    QWidget* w(const char* n) const { return fenster_->control(QLatin1String(n)); }
-    QWidget* w(const QString& n) const { return fenster_->control(n); }
-    using ContestLogFensterTest::text;
-    QString text(const QString& n) const
-    {
-        auto* l = qobject_cast<QLabel*>(fenster_->control(n));
-        return l ? l->text() : QString();
-    }
+    const ContestLogControls& c() const { return fenster_->controls(); }
     QString fokus() const
     {
         QWidget* f = QApplication::focusWidget();
@@ -148,7 +141,7 @@ protected:
     // Types a QSO from the call edit through every numbered edit; Enter in the last one saves it.
     void speichereQSO(const QString& call, const QString& dok)
     {
-        ed("eCall")->setFocus();
+        ed(EntryFeld::eCall)->setFocus();
         QApplication::processEvents();
         for (int i = 0; i < 20 && browliste::zeilen(fenster_->BrowLogbuch) == anzahlVorher; ++i) {
             const QString n = fokus();
@@ -169,8 +162,7 @@ protected:
     int zeileRechts(const QString& band) const
     {
         for (int n = 1; n <= 7; ++n)
-            if (!w(QStringLiteral("lqso%1b").arg(n))->isHidden() && text(QStringLiteral("lqso%1b").arg(n)) == band)
-                return n;
+            if (QLabel* l = c().zeilenRechts[size_t(n - 1)].name; !l->isHidden() && text(l) == band) return n;
         return 0;
     }
     int anzahlVorher = 0;
@@ -189,7 +181,7 @@ TEST_F(ContestLogNeuerLook, AtOpeningTheCallTakesTheKeys)
     QApplication::processEvents();
     EXPECT_EQ(fokus(), QStringLiteral("eCall"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("DL2XYZ"));
-    EXPECT_EQ(ed("eCall")->text(), QStringLiteral("DL2XYZ"));
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL2XYZ"));
 }
 
 TEST_F(ContestLogNeuerLook, EnterWalksTheNumberedEditsAndSavesAfterTheLast)
@@ -198,14 +190,14 @@ TEST_F(ContestLogNeuerLook, EnterWalksTheNumberedEditsAndSavesAfterTheLast)
     ASSERT_NE(fenster_->model(), nullptr);
     // The edits shown, in the order of their numbers.
     QList<QPair<int, QString>> folge;
-    for (ThpEdit* e : w("panelEingabe")->findChildren<ThpEdit*>())
+    for (ThpEdit* e : fenster_->controls().panelEingabe->findChildren<ThpEdit*>())
         if (!e->isHidden() && e->property("tag").toInt() > 0)
             folge.append({e->property("tag").toInt(), e->objectName()});
     std::sort(folge.begin(), folge.end());
     ASSERT_GE(folge.size(), 3);
     EXPECT_EQ(folge.first().second, QStringLiteral("eCall"));
 
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     QApplication::processEvents();
     const QString datum = uhr.date().toString(QStringLiteral("dd.MM.yyyy"));
     const QString zeitText = uhr.time().toString(QStringLiteral("hh:mm"));
@@ -225,9 +217,9 @@ TEST_F(ContestLogNeuerLook, EnterWalksTheNumberedEditsAndSavesAfterTheLast)
         if (i + 1 < folge.size()) EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 0) << n.toStdString();
     }
     // Enter in the last edit saved the QSO; the cursor is back in the call edit of a fresh entry.
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text("lhinweis").toStdString();
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text(fenster_->controls().lhinweis).toStdString();
     EXPECT_EQ(fokus(), QStringLiteral("eCall"));
-    EXPECT_TRUE(ed("eCall")->text().isEmpty());
+    EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
     QList<TContLog> qsos;
     ladeLogQSOs(nummer, QString(), qsos);
     ASSERT_EQ(qsos.size(), 1);
@@ -238,11 +230,11 @@ TEST_F(ContestLogNeuerLook, EnterWalksTheNumberedEditsAndSavesAfterTheLast)
 TEST_F(ContestLogNeuerLook, EnterInTheLastEditOfAnIncompleteEntryGoesBackToTheCall)
 {
     oeffne();
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     QApplication::processEvents();
     // The last numbered edit shown, reached without a call: nothing is stored, the cursor starts again.
     ThpEdit* letztes = nullptr;
-    for (ThpEdit* e : w("panelEingabe")->findChildren<ThpEdit*>())
+    for (ThpEdit* e : fenster_->controls().panelEingabe->findChildren<ThpEdit*>())
         if (!e->isHidden() && (!letztes || e->property("tag").toInt() > letztes->property("tag").toInt())) letztes = e;
     ASSERT_NE(letztes, nullptr);
     ASSERT_NE(letztes->objectName(), QStringLiteral("eCall"));
@@ -256,37 +248,38 @@ TEST_F(ContestLogNeuerLook, EnterInTheLastEditOfAnIncompleteEntryGoesBackToTheCa
 TEST_F(ContestLogNeuerLook, FieldsStandInTheirColumnsAndTheGridAtTheRight)
 {
     oeffne();
-    const Pv7Spalten sp = pv7Spalten(!w("eQTH")->isHidden(), !w("eRSTr2")->isHidden(), !w("eRSTr3")->isHidden(),
-                                     !w("eRSTr4")->isHidden());
-    EXPECT_EQ(w("eCall")->pos(), QPoint(sp.x[1], 40));
-    EXPECT_EQ(w("eCall")->width(), 112);
-    EXPECT_EQ(w("leCall")->pos(), QPoint(sp.x[1], 20));
-    EXPECT_EQ(w("eRSTr2")->pos(), QPoint(sp.x[3], 40));
-    EXPECT_EQ(w("lRSTr2Name")->pos(), QPoint(sp.x[3], 20));
-    EXPECT_EQ(w("lersts")->pos(), QPoint(sp.x[6], 20));
-    EXPECT_EQ(w("leDatum")->pos(), QPoint(sp.x[6], 70));
-    EXPECT_EQ(w("eDatumT")->pos(), QPoint(sp.x[6], 90));
-    EXPECT_EQ(w("leNummer")->pos(), QPoint(20, 20));
-    EXPECT_EQ(text("leNummer"), QStringLiteral("QSO / lfd.Nr"));
-    EXPECT_EQ(text("lenter"), QStringLiteral("<Enter> = weiter & speichern"));
+    const Pv7Spalten sp =
+        pv7Spalten(!fenster_->feld(EntryFeld::eQTH)->isHidden(), !fenster_->feld(EntryFeld::eRSTr2)->isHidden(),
+                   !fenster_->feld(EntryFeld::eRSTr3)->isHidden(), !fenster_->feld(EntryFeld::eRSTr4)->isHidden());
+    EXPECT_EQ(fenster_->feld(EntryFeld::eCall)->pos(), QPoint(sp.x[1], 40));
+    EXPECT_EQ(fenster_->feld(EntryFeld::eCall)->width(), 112);
+    EXPECT_EQ(fenster_->controls().leCall->pos(), QPoint(sp.x[1], 20));
+    EXPECT_EQ(fenster_->feld(EntryFeld::eRSTr2)->pos(), QPoint(sp.x[3], 40));
+    EXPECT_EQ(fenster_->controls().lRSTr2Name->pos(), QPoint(sp.x[3], 20));
+    EXPECT_EQ(fenster_->controls().lersts->pos(), QPoint(sp.x[6], 20));
+    EXPECT_EQ(fenster_->controls().leDatum->pos(), QPoint(sp.x[6], 70));
+    EXPECT_EQ(fenster_->feld(EntryFeld::eDatum)->pos(), QPoint(sp.x[6], 90));
+    EXPECT_EQ(fenster_->controls().leNummer->pos(), QPoint(20, 20));
+    EXPECT_EQ(text(fenster_->controls().leNummer), QStringLiteral("QSO / lfd.Nr"));
+    EXPECT_EQ(text(fenster_->controls().lenter), QStringLiteral("<Enter> = weiter & speichern"));
     // Every caption in the contrast colour of the white entry panel (the focused field's in red).
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(fenster_->control(QStringLiteral("leCall"))->palette().color(QPalette::WindowText), QColor(Qt::red));
-    for (const char* n : {"lerstr", "lersts", "leDatum", "lezeit"})
-        EXPECT_EQ(fenster_->control(QLatin1String(n))->palette().color(QPalette::WindowText), QColor(Qt::black)) << n;
-    QWidget* p = w("panelEingabe");
+    EXPECT_EQ(fenster_->controls().leCall->palette().color(QPalette::WindowText), QColor(Qt::red));
+    for (QLabel* l : {c().lerstr, c().lersts, c().leDatum, c().lezeit})
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::black)) << l->objectName().toStdString();
+    QWidget* p = fenster_->controls().panelEingabe;
     EXPECT_GE(p->height(), 165);
     // The key hint at the bottom right corner, the grid beside the fields, the labels of the classic look hidden.
-    EXPECT_EQ(w("lenter")->geometry().right() + 1, p->width() - 20);
-    EXPECT_EQ(w("lenter")->geometry().bottom() + 1, p->height() - 10);
-    QWidget* rechts = w("panelrechtsmulties");
+    EXPECT_EQ(fenster_->controls().lenter->geometry().right() + 1, p->width() - 20);
+    EXPECT_EQ(fenster_->controls().lenter->geometry().bottom() + 1, p->height() - 10);
+    QWidget* rechts = fenster_->controls().panelrechtsmulties;
     ASSERT_FALSE(rechts->isHidden());
-    EXPECT_TRUE(w("panelmulties")->isHidden());
-    for (const char* n : {"eCall", "eRSTr2", "eDatumT", "ezeitT"})
-        if (!w(n)->isHidden()) EXPECT_LT(w(n)->geometry().right(), rechts->x()) << n;
+    EXPECT_TRUE(fenster_->controls().panelmulties->isHidden());
+    for (EntryFeld f : {EntryFeld::eCall, EntryFeld::eRSTr2, EntryFeld::eDatum, EntryFeld::eZeit})
+        if (!ed(f)->isHidden()) EXPECT_LT(ed(f)->geometry().right(), rechts->x()) << feldName(f).toStdString();
     EXPECT_LE(rechts->geometry().right(), p->width());
-    EXPECT_LT(rechts->geometry().bottom(), w("lQSLs")->y());
+    EXPECT_LT(rechts->geometry().bottom(), fenster_->controls().lQSLs->y());
     // The classic labels never come into being.
     EXPECT_EQ(fenster_->multiLabel(0), nullptr);
 }
@@ -308,13 +301,13 @@ TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirst
 
     // A new DOK of the entry: the grid shows it in the look of a new multiplier, underlined while
     // "unterstrichen" is ticked, in the contrast colour of the grid, and brings it into view.
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     QApplication::processEvents();
     tippe(QStringLiteral("DL1AAA"));
-    ed("eRSTr2")->clear();
-    QTest::keyClicks(ed("eRSTr2"), QStringLiteral("Z01"));
+    ed(EntryFeld::eRSTr2)->clear();
+    QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z01"));
     QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving
-    QApplication::sendEvent(ed("eRSTr2"), &raus);
+    QApplication::sendEvent(ed(EntryFeld::eRSTr2), &raus);
     QTableWidgetItem* z01 = nullptr;
     for (int i = 0; i < g->columnCount() * 3 && !z01; ++i)
         if (QTableWidgetItem* it = g->item(i / g->columnCount(), i % g->columnCount());
@@ -327,7 +320,7 @@ TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirst
     EXPECT_EQ(fenster_->lastmulti.trimmed(), QStringLiteral("Z01"));
     EXPECT_TRUE(fenster_->TimerMultiInScrollboxsichtbar->isActive());
     // Without the underline: white on red.
-    qobject_cast<QCheckBox*>(w("checkboxmulti"))->setChecked(false);
+    qobject_cast<QCheckBox*>(fenster_->controls().checkboxmulti)->setChecked(false);
     fenster_->checkboxmultiClick();
     EXPECT_EQ(z01->foreground().color(), QColor(Qt::white));
     EXPECT_EQ(z01->background().color(), QColor(0xff, 0x5e, 0x5e));
@@ -343,34 +336,36 @@ TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirst
 TEST_F(ContestLogNeuerLook, ScoreTableAtTheRightFollowsTheLogAndHighlightsTheCurrentBand)
 {
     oeffne();
-    QWidget* rechts = w("panelrechtsauswertung");
+    QWidget* rechts = fenster_->controls().panelrechtsauswertung;
     ASSERT_FALSE(rechts->isHidden());
-    EXPECT_TRUE(w("panelBandauswertung")->isHidden());
-    EXPECT_EQ(text("lrechtsauswertungueberschrift"), QStringLiteral("Contest-Auswertung"));
-    EXPECT_EQ(text("lmultipunkte"), QStringLiteral("Punkte      "));
+    EXPECT_TRUE(fenster_->controls().panelBandauswertung->isHidden());
+    EXPECT_EQ(text(fenster_->controls().lrechtsauswertungueberschrift), QStringLiteral("Contest-Auswertung"));
+    EXPECT_EQ(text(fenster_->controls().lmultipunkte), QStringLiteral("Punkte      "));
     // The table stands beside the list, inside the window.
     EXPECT_LE(rechts->mapTo(fenster_.get(), QPoint(rechts->width(), 0)).x(), fenster_->width());
 
     speichereQSO(QStringLiteral("DL1AAA"), QStringLiteral("Z01"));
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text("lhinweis").toStdString();
-    const QString band = text("lband");
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text(fenster_->controls().lhinweis).toStdString();
+    const QString band = text(fenster_->controls().lband);
     const int aktuell = zeileRechts(band);
     ASSERT_GT(aktuell, 0) << band.toStdString();
     int zeilen = 0;
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
-        auto r = [n](const char* f) { return QString::fromLatin1(f).arg(n); };
+        const ContestLogControls::ZeileRechts& r = c().zeilenRechts[size_t(n - 1)];
+        const auto& links = c().bloecke;
+        const size_t i = size_t(n - 1);
         // Each label copies its twin at the left.
-        EXPECT_EQ(w(r("lqso%1b"))->isHidden(), w(r("lQSO%1_"))->isHidden());
-        if (w(r("lqso%1b"))->isHidden()) continue;
+        EXPECT_EQ(r.name->isHidden(), links[0].name[i]->isHidden());
+        if (r.name->isHidden()) continue;
         ++zeilen;
-        EXPECT_EQ(text(r("lqso%1b")), text(r("lQSO%1_")));
-        EXPECT_EQ(text(r("leQSO%1b")), text(r("leQSO%1_")));
-        EXPECT_EQ(text(r("leMulti%1b")), text(r("leMulti%1_")));
-        EXPECT_EQ(text(r("lePunkte%1b")), text(r("lePunkte%1_")) + QStringLiteral("      "));
+        EXPECT_EQ(text(r.name), text(links[0].name[i]));
+        EXPECT_EQ(text(r.qso), text(links[0].wert[i]));
+        EXPECT_EQ(text(r.multi), text(links[1].wert[i]));
+        EXPECT_EQ(text(r.punkte), text(links[2].wert[i]) + QStringLiteral("      "));
         // Only the current band's row is on light orange, in black.
-        for (const char* f : {"lqso%1b", "leQSO%1b", "leMulti%1b", "lePunkte%1b"}) {
-            auto* l = qobject_cast<QLabel*>(w(r(f)));
+        for (QLabel* l : {r.name, r.qso, r.multi, r.punkte}) {
+            const std::string f = l->objectName().toStdString();
             EXPECT_EQ(l->autoFillBackground(), n == aktuell) << f;
             if (n == aktuell) {
                 EXPECT_EQ(l->palette().color(QPalette::Window), QColor(255, 184, 113)) << f;
@@ -378,27 +373,27 @@ TEST_F(ContestLogNeuerLook, ScoreTableAtTheRightFollowsTheLogAndHighlightsTheCur
             }
         }
     }
-    EXPECT_EQ(text(QStringLiteral("leQSO%1b").arg(aktuell)), QStringLiteral("    1"));
-    EXPECT_EQ(w("GridPanelBandauswertung")->height(), 25 + 20 * zeilen);
+    EXPECT_EQ(text(c().zeilenRechts[size_t(aktuell - 1)].qso), QStringLiteral("    1"));
+    EXPECT_EQ(fenster_->controls().GridPanelBandauswertung->height(), 25 + 20 * zeilen);
     // The totals; the score without its unit.
-    EXPECT_EQ(text("ltotalqsob"), QStringLiteral("1 QSO"));
-    EXPECT_EQ(text("ltotalmultib"), text("ltotalmulti"));
-    EXPECT_EQ(text("ltotalpunkteb"), text("ltotalpunkte"));
-    ASSERT_TRUE(text("ltotal").endsWith(QStringLiteral(" Pkt.")));
-    EXPECT_EQ(text("ltotalb"), text("ltotal").chopped(5));
+    EXPECT_EQ(text(fenster_->controls().ltotalqsob), QStringLiteral("1 QSO"));
+    EXPECT_EQ(text(fenster_->controls().ltotalmultib), text(fenster_->controls().ltotalmulti));
+    EXPECT_EQ(text(fenster_->controls().ltotalpunkteb), text(fenster_->controls().ltotalpunkte));
+    ASSERT_TRUE(text(fenster_->controls().ltotal).endsWith(QStringLiteral(" Pkt.")));
+    EXPECT_EQ(text(fenster_->controls().ltotalb), text(fenster_->controls().ltotal).chopped(5));
 
     // Another band by the keys (F8, the list): the highlight moves along.
     ASSERT_GE(zeilen, 2);
-    QTest::keyClick(ed("eCall"), Qt::Key_F8);
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F8);
     ASSERT_TRUE(fenster_->listband->isVisible());
     fenster_->listband->setCurrentRow(0);
     if (fenster_->listband->currentItem()->text() == band) QTest::keyClick(fenster_->listband, Qt::Key_Down);
     QTest::keyClick(fenster_->listband, Qt::Key_Return);
-    ASSERT_NE(text("lband"), band);
-    const int neu = zeileRechts(text("lband"));
+    ASSERT_NE(text(fenster_->controls().lband), band);
+    const int neu = zeileRechts(text(fenster_->controls().lband));
     ASSERT_GT(neu, 0);
-    EXPECT_TRUE(qobject_cast<QLabel*>(w(QStringLiteral("lqso%1b").arg(neu)))->autoFillBackground());
-    EXPECT_FALSE(qobject_cast<QLabel*>(w(QStringLiteral("lqso%1b").arg(aktuell)))->autoFillBackground());
+    EXPECT_TRUE(c().zeilenRechts[size_t(neu - 1)].name->autoFillBackground());
+    EXPECT_FALSE(c().zeilenRechts[size_t(aktuell - 1)].name->autoFillBackground());
 }
 
 TEST_F(ContestLogNeuerLook, CountryOfTheCallShowsBelowTheCallAndPlacesAGermanStation)
@@ -406,32 +401,32 @@ TEST_F(ContestLogNeuerLook, CountryOfTheCallShowsBelowTheCallAndPlacesAGermanSta
     ToLocator locator;
     ScopedGlobal<ToLocator*> mitLocator(oLocator, &locator);
     oeffne();
-    ASSERT_FALSE(w("lDXCCLand")->isHidden());
-    ed("eCall")->setFocus();
+    ASSERT_FALSE(fenster_->controls().lDXCCLand->isHidden());
+    ed(EntryFeld::eCall)->setFocus();
     QApplication::processEvents();
     tippe(QStringLiteral("DL1AAA"));
-    EXPECT_EQ(text("lDXCCLand"), QStringLiteral(" DL (Deutschland)"));
+    EXPECT_EQ(text(fenster_->controls().lDXCCLand), QStringLiteral(" DL (Deutschland)"));
     // No locator of the station's own: the prefix's locator gives bearing and distance.
-    EXPECT_FALSE(text("lqrb").isEmpty());
-    EXPECT_GT(w("lDXCCLand")->y(), w("lqrb")->y());
-    EXPECT_LT(w("lDXCCLand")->geometry().right(), w("panelrechtsmulties")->x());
+    EXPECT_FALSE(text(fenster_->controls().lqrb).isEmpty());
+    EXPECT_GT(fenster_->controls().lDXCCLand->y(), fenster_->controls().lqrb->y());
+    EXPECT_LT(fenster_->controls().lDXCCLand->geometry().right(), fenster_->controls().panelrechtsmulties->x());
     // A call of no known country: the line is empty; so after Esc.
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     tippe(QStringLiteral("XX1AAA"));
-    EXPECT_TRUE(text("lDXCCLand").isEmpty());
-    ed("eCall")->setFocus();
+    EXPECT_TRUE(text(fenster_->controls().lDXCCLand).isEmpty());
+    ed(EntryFeld::eCall)->setFocus();
     tippe(QStringLiteral("DL2BBB"));
-    ASSERT_FALSE(text("lDXCCLand").isEmpty());
-    QTest::keyClick(ed("eCall"), Qt::Key_Escape);
-    EXPECT_TRUE(text("lDXCCLand").isEmpty());
+    ASSERT_FALSE(text(fenster_->controls().lDXCCLand).isEmpty());
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Escape);
+    EXPECT_TRUE(text(fenster_->controls().lDXCCLand).isEmpty());
 }
 
 TEST_F(ContestLogNeuerLook, DateAndTimeAreTypedIntoTheDateFields)
 {
     oeffne();
     // The date fields take the place of the plain edits, in their columns.
-    auto* datum = qobject_cast<ThpDatum*>(ed("eDatumT"));
-    auto* zeit = qobject_cast<ThpDatum*>(ed("ezeitT"));
+    auto* datum = qobject_cast<ThpDatum*>(ed(EntryFeld::eDatum));
+    auto* zeit = qobject_cast<ThpDatum*>(ed(EntryFeld::eZeit));
     ASSERT_NE(datum, nullptr);
     ASSERT_NE(zeit, nullptr);
     EXPECT_EQ(datum->objectName(), QStringLiteral("eDatumD"));
@@ -440,13 +435,14 @@ TEST_F(ContestLogNeuerLook, DateAndTimeAreTypedIntoTheDateFields)
     ASSERT_FALSE(zeit->isHidden());
     for (const char* alt : {"eDatumT", "ezeitT"})
         EXPECT_TRUE(fenster_->findChild<ThpEdit*>(QLatin1String(alt))->isHidden()) << alt;
-    const Pv7Spalten sp = pv7Spalten(!w("eQTH")->isHidden(), !w("eRSTr2")->isHidden(), !w("eRSTr3")->isHidden(),
-                                     !w("eRSTr4")->isHidden());
+    const Pv7Spalten sp =
+        pv7Spalten(!fenster_->feld(EntryFeld::eQTH)->isHidden(), !fenster_->feld(EntryFeld::eRSTr2)->isHidden(),
+                   !fenster_->feld(EntryFeld::eRSTr3)->isHidden(), !fenster_->feld(EntryFeld::eRSTr4)->isHidden());
     EXPECT_EQ(datum->pos(), QPoint(sp.x[6], 90));
-    EXPECT_EQ(zeit->x(), w("lezeit")->x());
+    EXPECT_EQ(zeit->x(), fenster_->controls().lezeit->x());
 
     // The Enter walk reaches both; what is typed there is saved.
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     QApplication::processEvents();
     bool zeitGesehen = false;
     for (int i = 0; i < 20 && browliste::zeilen(fenster_->BrowLogbuch) == 0; ++i) {
@@ -467,7 +463,7 @@ TEST_F(ContestLogNeuerLook, DateAndTimeAreTypedIntoTheDateFields)
         }
     }
     EXPECT_TRUE(zeitGesehen);
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text("lhinweis").toStdString();
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text(fenster_->controls().lhinweis).toStdString();
     QList<TContLog> qsos;
     ladeLogQSOs(nummer, QString(), qsos);
     ASSERT_EQ(qsos.size(), 1);
@@ -478,13 +474,13 @@ TEST_F(ContestLogNeuerLook, DateAndTimeAreTypedIntoTheDateFields)
 TEST_F(ContestLogNeuerLook, TimeFieldKeepsItsTextWhenLeft)
 {
     oeffne();
-    auto* zeit = qobject_cast<ThpDatum*>(ed("ezeitT"));
+    auto* zeit = qobject_cast<ThpDatum*>(ed(EntryFeld::eZeit));
     ASSERT_NE(zeit, nullptr);
     zeit->setFocus();
     QApplication::processEvents();
     zeit->clear();
     QTest::keyClicks(zeit, QStringLiteral("23:59"));
-    ed("eCall")->setFocus(); // leaves the field without Enter
+    ed(EntryFeld::eCall)->setFocus(); // leaves the field without Enter
     QApplication::processEvents();
     EXPECT_EQ(zeit->text(), QStringLiteral("23:59"));
     // Its up-down control steps days, which a time has not: it is not offered.
@@ -494,33 +490,34 @@ TEST_F(ContestLogNeuerLook, TimeFieldKeepsItsTextWhenLeft)
 TEST_F(ContestLogNeuerLook, SeparatorsStandBetweenTheColumnsAndTheQsoPartnerCaptionTakesTheContrastColour)
 {
     oeffne();
-    QWidget* p = w("panelEingabe");
-    QWidget* t1 = w("shTrenner1");
-    QWidget* t2 = w("shTrenner2");
+    QWidget* p = fenster_->controls().panelEingabe;
+    QWidget* t1 = fenster_->controls().shTrenner1;
+    QWidget* t2 = fenster_->controls().shTrenner2;
     ASSERT_FALSE(t1->isHidden());
     ASSERT_FALSE(t2->isHidden());
-    const Pv7Spalten sp = pv7Spalten(!w("eQTH")->isHidden(), !w("eRSTr2")->isHidden(), !w("eRSTr3")->isHidden(),
-                                     !w("eRSTr4")->isHidden());
-    EXPECT_EQ(t1->x(), w("emode")->geometry().right() + 1 + 12);
+    const Pv7Spalten sp =
+        pv7Spalten(!fenster_->feld(EntryFeld::eQTH)->isHidden(), !fenster_->feld(EntryFeld::eRSTr2)->isHidden(),
+                   !fenster_->feld(EntryFeld::eRSTr3)->isHidden(), !fenster_->feld(EntryFeld::eRSTr4)->isHidden());
+    EXPECT_EQ(t1->x(), fenster_->feld(EntryFeld::emode)->geometry().right() + 1 + 12);
     EXPECT_EQ(t2->x(), sp.x[6] - 20);
     for (QWidget* t : {t1, t2}) {
         EXPECT_EQ(t->y(), 0);
         EXPECT_EQ(t->height(), p->height());
     }
     // The separators part mode and band from the call, the received fields from the sent ones.
-    EXPECT_LT(t1->x(), w("eCall")->x());
-    EXPECT_LT(w("eRSTr2")->geometry().right(), t2->x());
-    EXPECT_GT(w("eRSTs1")->x(), t2->x());
+    EXPECT_LT(t1->x(), fenster_->feld(EntryFeld::eCall)->x());
+    EXPECT_LT(fenster_->feld(EntryFeld::eRSTr2)->geometry().right(), t2->x());
+    EXPECT_GT(fenster_->feld(EntryFeld::eRSTs1)->x(), t2->x());
 
     // "QSO-Partner" in the colour of the other captions, while the cursor is elsewhere and after typing a call.
-    ed("eCall2")->isHidden() ? ed("eRSTr2")->setFocus() : ed("eCall2")->setFocus();
+    ed(EntryFeld::eCall2)->isHidden() ? ed(EntryFeld::eRSTr2)->setFocus() : ed(EntryFeld::eCall2)->setFocus();
     QApplication::processEvents();
-    const QColor caption = fenster_->control(QStringLiteral("lersts"))->palette().color(QPalette::WindowText);
-    EXPECT_EQ(text("lqsopartner"), QStringLiteral("QSO-Partner"));
-    EXPECT_EQ(w("lqsopartner")->palette().color(QPalette::WindowText), caption);
-    ed("eCall")->setFocus();
+    const QColor caption = fenster_->controls().lersts->palette().color(QPalette::WindowText);
+    EXPECT_EQ(text(fenster_->controls().lqsopartner), QStringLiteral("QSO-Partner"));
+    EXPECT_EQ(fenster_->controls().lqsopartner->palette().color(QPalette::WindowText), caption);
+    ed(EntryFeld::eCall)->setFocus();
     tippe(QStringLiteral("DL1AAA"));
-    EXPECT_EQ(w("lqsopartner")->palette().color(QPalette::WindowText), caption);
+    EXPECT_EQ(fenster_->controls().lqsopartner->palette().color(QPalette::WindowText), caption);
     EXPECT_NE(caption, QColor(0, 128, 128));
 }
 
@@ -529,13 +526,13 @@ TEST_F(ContestLogNeuerLook, ClassicLookKeepsTheScoreAtTheLeft)
     setups.pv7erlaubt = false;
     setups.contestpv7erlaubt = false;
     oeffne();
-    EXPECT_TRUE(w("panelrechtsauswertung")->isHidden());
-    EXPECT_FALSE(w("panelBandauswertung")->isHidden());
-    EXPECT_TRUE(w("lDXCCLand")->isHidden());
-    EXPECT_TRUE(w("shTrenner1")->isHidden());
-    EXPECT_TRUE(w("shTrenner2")->isHidden());
+    EXPECT_TRUE(fenster_->controls().panelrechtsauswertung->isHidden());
+    EXPECT_FALSE(fenster_->controls().panelBandauswertung->isHidden());
+    EXPECT_TRUE(fenster_->controls().lDXCCLand->isHidden());
+    EXPECT_TRUE(fenster_->controls().shTrenner1->isHidden());
+    EXPECT_TRUE(fenster_->controls().shTrenner2->isHidden());
     // The plain date and time edits.
-    EXPECT_EQ(ed("eDatumT")->objectName(), QStringLiteral("eDatumT"));
+    EXPECT_EQ(ed(EntryFeld::eDatum)->objectName(), QStringLiteral("eDatumT"));
     EXPECT_TRUE(fenster_->findChild<ThpEdit*>(QStringLiteral("eDatumD"))->isHidden());
     EXPECT_TRUE(fenster_->findChild<ThpEdit*>(QStringLiteral("eZeitD"))->isHidden());
 }
@@ -551,7 +548,7 @@ TEST_F(ContestLogNeuerLook, BothLooksFitASmallScreenWithTheButtonsInView)
         QApplication::processEvents();
         EXPECT_LE(fenster_->minimumSizeHint().height(), 740);
         EXPECT_LE(fenster_->minimumSizeHint().width(), 1366);
-        for (QPushButton* b : w("panelButtonsa")->findChildren<QPushButton*>()) {
+        for (QPushButton* b : fenster_->controls().panelButtonsa->findChildren<QPushButton*>()) {
             if (!b->isVisibleTo(fenster_.get())) continue;
             const QRect r(b->mapTo(fenster_.get(), QPoint(0, 0)), b->size());
             EXPECT_TRUE(fenster_->rect().contains(r)) << b->objectName().toStdString();
@@ -851,13 +848,13 @@ TEST_F(ContestLogNeuerLook, EntryModeFromTheDialogDecidesDateTimeAndReports)
             k.setZeitAuto(f.kopfUhr);
         };
         oeffne();
-        auto* datum = ed("eDatumT");
-        auto* zeit = ed("ezeitT");
+        auto* datum = ed(EntryFeld::eDatum);
+        auto* zeit = ed(EntryFeld::eZeit);
         EXPECT_EQ(!datum->isHidden(), f.getippt);
         EXPECT_EQ(!zeit->isHidden(), f.getippt);
-        EXPECT_EQ(!w("lZeit")->isHidden(), !f.getippt);
-        if (f.modus == 1) EXPECT_TRUE(w("eRSTs1")->isHidden()); // the report is fixed while live
-        if (f.modus == 2) EXPECT_FALSE(w("eRSTs1")->isHidden());
+        EXPECT_EQ(!fenster_->controls().lZeit->isHidden(), !f.getippt);
+        if (f.modus == 1) EXPECT_TRUE(fenster_->feld(EntryFeld::eRSTs1)->isHidden()); // the report is fixed while live
+        if (f.modus == 2) EXPECT_FALSE(fenster_->feld(EntryFeld::eRSTs1)->isHidden());
         if (!f.getippt) continue;
         EXPECT_FALSE(zeit->isReadOnly());
         EXPECT_TRUE(zeit->isEnabled());
@@ -868,7 +865,7 @@ TEST_F(ContestLogNeuerLook, EntryModeFromTheDialogDecidesDateTimeAndReports)
         datum->setFocus();
         datum->clear();
         QTest::keyClicks(datum, QStringLiteral("30.05.2024"));
-        ed("eCall")->setFocus();
+        ed(EntryFeld::eCall)->setFocus();
         uhrTick();
         uhrTick();
         EXPECT_EQ(zeit->text(), QStringLiteral("07:15"));
@@ -888,25 +885,25 @@ TEST_F(ContestLogNeuerLook, TimeTypedWithoutColonIsTakenAndAnUnreadableOneIsSaid
     const Fall faelle[] = {
         {"0805", "08:05", false}, {"805", "08:05", false}, {"08:05", "08:05", false}, {"2361", "", true}};
     oeffne();
-    auto* zeit = ed("ezeitT");
+    auto* zeit = ed(EntryFeld::eZeit);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.getippt);
         fenster_->btnCleara1Click();
-        ed("eCall")->setFocus();
-        QTest::keyClicks(ed("eCall"), QStringLiteral("DL1AAA"));
+        ed(EntryFeld::eCall)->setFocus();
+        QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
         zeit->setFocus();
         zeit->clear();
         QTest::keyClicks(zeit, QLatin1String(f.getippt));
-        ed("eCall")->setFocus(); // leaves the field
+        ed(EntryFeld::eCall)->setFocus(); // leaves the field
         QApplication::processEvents();
         EXPECT_EQ(zeit->text(), QLatin1String(f.danach));
-        EXPECT_EQ(text("lhinweis").contains(QStringLiteral("Keine gültige Uhrzeit")), f.hinweis)
-            << text("lhinweis").toStdString();
-        if (f.hinweis) EXPECT_TRUE(text("lhinweis").contains(QLatin1String(f.getippt)));
+        EXPECT_EQ(text(fenster_->controls().lhinweis).contains(QStringLiteral("Keine gültige Uhrzeit")), f.hinweis)
+            << text(fenster_->controls().lhinweis).toStdString();
+        if (f.hinweis) EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QLatin1String(f.getippt)));
     }
     // Saved with the time typed without its colon.
     fenster_->btnCleara1Click();
-    ed("eCall")->setFocus();
+    ed(EntryFeld::eCall)->setFocus();
     for (int i = 0; i < 20 && browliste::zeilen(fenster_->BrowLogbuch) == 0; ++i) {
         const QString n = fokus();
         if (n == QLatin1String("eCall") && i == 0)
@@ -930,8 +927,8 @@ TEST_F(ContestLogNeuerLook, TimeTypedWithoutColonIsTakenAndAnUnreadableOneIsSaid
 TEST_F(ContestLogNeuerLook, FirstQsoAfterSwitchingToDigitalCarries599)
 {
     oeffne();
-    ed("eCall")->setFocus();
-    QTest::keyClick(ed("eCall"), Qt::Key_F7);
+    ed(EntryFeld::eCall)->setFocus();
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F7);
     const auto treffer = fenster_->listmode->findItems(QStringLiteral("DIGITAL"), Qt::MatchExactly);
     ASSERT_EQ(treffer.size(), 1);
     fenster_->listmode->setCurrentItem(treffer[0]);
@@ -953,9 +950,9 @@ TEST_F(ContestLogNeuerLook, CorrectionKeysLeadIntoTheQsoList)
                                     std::pair{Qt::Key_W, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
         SCOPED_TRACE(QKeySequence(key | mods).toString().toStdString());
         fenster_->btnCleara1Click();
-        ed("eCall")->setFocus();
+        ed(EntryFeld::eCall)->setFocus();
         ASSERT_TRUE(fenster_->eingabeModus());
-        QTest::keyClick(ed("eCall"), key, mods);
+        QTest::keyClick(ed(EntryFeld::eCall), key, mods);
         EXPECT_FALSE(fenster_->eingabeModus());
         EXPECT_EQ(QApplication::focusWidget(), fenster_->listeFokus());
     }
