@@ -62,7 +62,6 @@
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QWidget>
@@ -145,23 +144,6 @@ void speicherHooksSetzen()
         if (oProgrammFkt) oProgrammFkt->SQLMonitor(zeile, flag);
     };
     h.protokollZeile = [](const QString& zeile) { hpbrow::ProtokollZeile(zeile); };
-    if (g_optionen.fehlerBox) {
-        h.errorBox = g_optionen.fehlerBox;
-    } else {
-        h.errorBox = [](const QString& text) {
-            QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
-            box.exec();
-        };
-    }
-    h.hpFehler = [](const QString& text) {
-        if (oMessages)
-            oMessages->hpFehler(text);
-        else
-            qWarning().noquote() << text;
-    };
-    h.hpJaNeinFrage = [](const QString& caption, const QString& ueberschrift, const QString& frage, bool vorgabe) {
-        return oMessages ? oMessages->hpJaNeinFrage(caption, ueberschrift, frage, vorgabe) : vorgabe;
-    };
     h.deutsch = [] { return GlobSprache == 1; };
     h.ordner = &ordnerFeld;
 }

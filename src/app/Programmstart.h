@@ -11,8 +11,6 @@ struct ProgrammOptionen
 {
     // The message service to use in place of the program's dialogs (not owned; tests put a recorder in).
     ToMessages* meldungen = nullptr;
-    // The plain message box of database errors; empty: a QMessageBox.
-    std::function<void(const QString& text)> fehlerBox;
     // Told the name of each service instance when it is created ("+name") and freed ("-name").
     std::function<void(const QString& eintrag)> dienstProtokoll;
 };

@@ -3,7 +3,7 @@
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
 #include "core/Cp1252.h"
-#include "core/Fortschritt.h"
+#include "core/Messages.h"
 #include "core/ToStrings.h"
 #include "refdata/ToModi.h"
 #include "storage/Sqlite.h"

@@ -5,7 +5,7 @@
 #include "contest/ContestDienste.h"
 #include "contestlog/EntryModel.h"
 #include "core/Cp1252.h"
-#include "core/Fortschritt.h"
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "logdb/dbContest.h"
@@ -807,7 +807,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     // The progress display, closed whichever way the run ends.
     struct Anzeige
     {
-        ToFortschritt* f = oFortschritt;
+        ToFortschritt* f = fortschrittsAnzeige();
         ~Anzeige()
         {
             if (f) f->ende();

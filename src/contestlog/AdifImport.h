@@ -140,7 +140,7 @@ public:
     AdifImport(EntryModel& m, TContestRec& r) : m(m), r(r) {}
 
     // Called after each record with its number and the number of records; true cancels the run. Besides it the
-    // run shows its progress on the program's progress display (oFortschritt), whose cancel ends it as well.
+    // run shows its progress on the message service's progress display, whose cancel ends it as well.
     std::function<bool(int, int)> fortschritt;
 
     AdifImportBericht importiere(const AdifDatei& datei, const AdifZuordnung* zuordnung, const AdifImportOptionen& opt);

@@ -22,6 +22,7 @@
 #include "refdata/ToBaender.h"
 #include "refdata/ToLocator.h"
 #include "refdata/ToModi.h"
+#include "storage/SpeicherErgebnis.h"
 #include "storage/StorageHooks.h"
 
 #include <QRegularExpression>
@@ -52,48 +53,6 @@ bool gleichPad8(const QString& s, const QString& v8)
         if ((i < s.size() ? s[i] : QLatin1Char(' ')) != v8[i]) return false;
     return true;
 }
-
-// The error boxes of the storage layer while one QSO is saved: collected (and written to the protocol file),
-// so that a failed save is told once, with its reason, instead of once for every attempt.
-class SpeicherFehler
-{
-public:
-    SpeicherFehler() : m_box(storage::hooks().errorBox), m_fehler(storage::hooks().hpFehler)
-    {
-        const auto sammle = [this](const QString& t) {
-            m_texte << t;
-            storage::protokollZeile(t);
-        };
-        storage::hooks().errorBox = sammle;
-        storage::hooks().hpFehler = sammle;
-    }
-    ~SpeicherFehler()
-    {
-        storage::hooks().errorBox = m_box;
-        storage::hooks().hpFehler = m_fehler;
-    }
-    SpeicherFehler(const SpeicherFehler&) = delete;
-    SpeicherFehler& operator=(const SpeicherFehler&) = delete;
-
-    // SQLite's words for a full disk (or a database that may not grow).
-    bool datentraegerVoll() const { return enthaelt(QStringLiteral("disk is full")); }
-    // A full or failing disk: trying again at once cannot help.
-    bool keinNeuerVersuch() const { return datentraegerVoll() || enthaelt(QStringLiteral("disk I/O error")); }
-    // The last reason as " (text)"; empty without one.
-    QString grund() const
-    {
-        return m_texte.isEmpty() ? QString() : QStringLiteral(" (") + m_texte.last().trimmed() + QLatin1Char(')');
-    }
-
-private:
-    bool enthaelt(const QString& wort) const
-    {
-        return std::any_of(m_texte.begin(), m_texte.end(),
-                           [&](const QString& t) { return t.contains(wort, Qt::CaseInsensitive); });
-    }
-    std::function<void(const QString&)> m_box, m_fehler;
-    QStringList m_texte;
-};
 
 } // namespace
 
@@ -941,11 +900,14 @@ bool EntryModel::speichern(bool vonImport)
     q.setNrAufBand(aktnraufband);
     q.setNrAufMode(uint16_t(aktnraufmode));
     q.setqsls(aktqsls);
-    // The storage errors of this save make one notice, not a box for each attempt.
-    SpeicherFehler fehler;
+    // The storage layer answers the save with its error as a value: a failed save is told once, in the entry
+    // line with its reason, not in a box for each attempt.
+    TSpeicherErgebnis ergebnis;
     auto nichtGespeichert = [&] {
         const QString call = q.CALL();
-        if (fehler.datentraegerVoll())
+        const QString grund =
+            ergebnis.text.isEmpty() ? QString() : QStringLiteral(" (") + ergebnis.text.trimmed() + QLatin1Char(')');
+        if (ergebnis.code == TSpeicherErgebnis::Code::DatentraegerVoll)
             melde(hpbrow::TextDE_EN(
                       QStringLiteral("Das QSO mit %1 ist nicht gespeichert: der Datenträger ist voll. Das QSO steht "
                                      "weiter in der Eingabe; nach dem Freigeben von Speicherplatz speichert Enter es.")
@@ -957,10 +919,10 @@ bool EntryModel::speichern(bool vonImport)
         else
             melde(hpbrow::TextDE_EN(QStringLiteral("Das QSO mit %1 konnte nicht gespeichert werden%2. Das QSO steht "
                                                    "weiter in der Eingabe; Enter versucht es erneut.")
-                                        .arg(call, fehler.grund()),
+                                        .arg(call, grund),
                                     QStringLiteral("The QSO with %1 could not be saved%2. The QSO is still in the "
                                                    "entry; Enter tries again.")
-                                        .arg(call, fehler.grund())),
+                                        .arg(call, grund)),
                   true);
         anzeige.fokusZiel = fokus; // Enter in the same edit saves it
     };
@@ -1011,10 +973,12 @@ bool EntryModel::speichern(bool vonImport)
         const int pkt = u.punkte ? u.punkte(r, *u.kopf, *u.qso, nullptr, nullptr, nullptr) : 0;
         z.setPkt(uint16_t(std::clamp(pkt, 0, 0xFFFF)));
         u.qso->setRec(z);
-        return u.qso->Add();
+        ergebnis = u.qso->hinzufuegen();
+        if (!ergebnis.text.isEmpty()) storage::protokollZeile(ergebnis.text);
+        return ergebnis.ok();
     };
     bool hinzu = hinzufuegen();
-    for (int versuch = 0; !hinzu && versuch < 10 && !fehler.keinNeuerVersuch(); ++versuch) {
+    for (int versuch = 0; !hinzu && versuch < 10 && !ergebnis.keinNeuerVersuch(); ++versuch) {
         // Another QSO may hold the same key: the QSO goes in a second later.
         q.setZeit(q.Zeit() + 1);
         hinzu = hinzufuegen();

@@ -3,7 +3,6 @@
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
-#include "core/Fortschritt.h"
 #include "core/Messages.h"
 #include "core/ToSetups.h"
 #include "logdb/ContestQSOTabelle.h"

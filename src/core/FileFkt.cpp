@@ -1,6 +1,6 @@
 #include "core/FileFkt.h"
-#include "core/CoreHooks.h"
 #include "core/FileSS.h"
+#include "core/Messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,8 +10,6 @@
 TFileBaseSS* oFileBaseSS = nullptr;
 
 namespace {
-
-const QString kFehlerCaption = QStringLiteral("Fehler");
 
 bool isDelim(QChar c) // folder separators of either form
 {
@@ -104,7 +102,7 @@ bool TFileBaseSS::ChDir(const QString& s, bool erstellen)
     if (erstellen && !QFileInfo(n).isDir()) {
         QDir().mkpath(n);
         if (!QFileInfo(n).isDir()) {
-            corehooks::fehler(kFehlerCaption, QStringLiteral("Fehler beim Erstellen des Ordners") + QChar(13) + s);
+            meldeFehler(QStringLiteral("Fehler beim Erstellen des Ordners") + QChar(13) + s);
             return false;
         }
     }
@@ -124,7 +122,7 @@ bool TFileBaseSS::MkDir(const QString& s)
     if (QFileInfo(n).isDir()) return true;
     // One level, as a plain folder creation does; a missing parent is a failure.
     const bool ok = QDir().mkdir(n) && QFileInfo(n).isDir();
-    if (!ok) corehooks::fehler(kFehlerCaption, QStringLiteral("Fehler beim Erstellen des Ordners") + QChar(13) + s);
+    if (!ok) meldeFehler(QStringLiteral("Fehler beim Erstellen des Ordners") + QChar(13) + s);
     return ok;
 }
 
@@ -134,8 +132,7 @@ void TFileBaseSS::ForceDirectories(const QString& Dir)
     if (d.size() > 1 && isDelim(d.back())) d.chop(1);
     const QString n = NativeName(d);
     if (d.isEmpty() || !QDir().mkpath(n) || !QFileInfo(n).isDir())
-        corehooks::fehler(kFehlerCaption,
-                          QStringLiteral("Verzeichnis konnte nicht erstellt werden.") + QStringLiteral("\r\n") + d);
+        meldeFehler(QStringLiteral("Verzeichnis konnte nicht erstellt werden.") + QStringLiteral("\r\n") + d);
 }
 
 bool TFileBaseSS::MoveFileXP(const QString& fromFile, const QString& toFile, const QString& title,
@@ -151,11 +148,10 @@ bool TFileBaseSS::MoveFileXP(const QString& fromFile, const QString& toFile, con
     if (!src.isDir() && QFileInfo(target).isDir()) target = AddBackSlash(target) + src.fileName();
     if (QFileInfo(target).absoluteFilePath() == src.absoluteFilePath()) return true;
     if (QFileInfo::exists(target) && overwrite != 0) {
-        const bool ersetzen =
-            corehooks::jaNeinFrage(QStringLiteral("Datei ersetzen"),
-                                   QStringLiteral("Die Datei ist bereits vorhanden:") + QChar(13) + target + QChar(13) +
-                                       QStringLiteral("Soll sie ersetzt werden?"),
-                                   false);
+        const bool ersetzen = frageJaNein(QStringLiteral("Datei ersetzen"), QString(),
+                                          QStringLiteral("Die Datei ist bereits vorhanden:") + QChar(13) + target +
+                                              QChar(13) + QStringLiteral("Soll sie ersetzt werden?"),
+                                          false);
         if (!ersetzen) return false;
     }
     const QString parent = QFileInfo(target).absolutePath();
@@ -228,17 +224,17 @@ QString TFileBaseSS::HoleDateinameDlg(const QString& Frage, const QString& Vorga
 {
     ErgebnisNurDir.clear();
     ErgebnisNurName.clear();
-    corehooks::FileDialogRequest r;
+    FileDialogRequest r;
     r.open = true;
     r.title = Frage;
     r.startDir = NativeName(VorgabeDir);
     r.filter = Filter;
-    const QString path = corehooks::dateiDialog(r);
+    const QString path = ::dateiDialog(r);
     if (path.isEmpty()) return {};
     const QString name = ExtractFileName(path);
     if (!Testname.isEmpty() && !name.contains(Testname, Qt::CaseInsensitive)) {
         // The wrong file was chosen: say so and hand back nothing, so no caller goes on with it.
-        corehooks::fehler(kFehlerCaption, QStringLiteral("Datei nicht gefunden:") + QLatin1Char(' ') + Testname);
+        meldeFehler(QStringLiteral("Datei nicht gefunden:") + QLatin1Char(' ') + Testname);
         return {};
     }
     ErgebnisNurDir = ExtractFileDir(path);
@@ -250,13 +246,13 @@ QString TFileBaseSS::SaveDateinameDlg(const QString& Frage, const QString& Vorga
                                       const QString& Filter, const QString& Ext)
 {
     (void)Frage; // the save dialog shows the system's own title
-    corehooks::FileDialogRequest r;
+    FileDialogRequest r;
     r.open = false;
     if (directoryexists(VorgabeDir)) r.startDir = NativeName(VorgabeDir);
     if (!VorgabeName.isEmpty()) r.fileName = NativeName(AddBackSlash(VorgabeDir) + VorgabeName);
     r.filter = Filter;
     r.defaultExt = Ext;
-    QString path = corehooks::dateiDialog(r);
+    QString path = ::dateiDialog(r);
     if (path.isEmpty()) return {};
     if (!Ext.isEmpty() && !path.contains(QLatin1Char('.') + Ext, Qt::CaseInsensitive)) path += QLatin1Char('.') + Ext;
     return path;
@@ -266,14 +262,14 @@ namespace {
 
 bool componentDialog(TFileDialogComponent& dialog, bool open, const QString& frage, const QString& dateiendung)
 {
-    corehooks::FileDialogRequest r;
+    FileDialogRequest r;
     r.open = open;
     r.title = frage.isEmpty() ? dialog.Title : frage;
     r.startDir = TFileBaseSS::NativeName(dialog.InitialDir);
     r.fileName = TFileBaseSS::NativeName(dialog.FileName);
     r.filter = dialog.Filter;
     r.defaultExt = dateiendung.isEmpty() ? dialog.DefaultExt : dateiendung;
-    const QString path = corehooks::dateiDialog(r);
+    const QString path = ::dateiDialog(r);
     if (path.isEmpty()) return false;
     dialog.FileName = path;
     return true;
@@ -300,14 +296,14 @@ bool TFileBaseSS::OpenSaveFileDialog(QWindow* ParentHandle, const QString& DefEx
                                      bool IsOpenDialog)
 {
     (void)ParentHandle;
-    corehooks::FileDialogRequest r;
+    FileDialogRequest r;
     r.open = IsOpenDialog;
     r.title = Title;
     r.startDir = NativeName(InitialDir);
     r.fileName = NativeName(FileName);
     r.filter = Filter;
     r.defaultExt = DefExt;
-    const QString path = corehooks::dateiDialog(r);
+    const QString path = ::dateiDialog(r);
     if (path.isEmpty()) return false;
     FileName = path;
     return true;

@@ -1,12 +1,31 @@
 #pragma once
-// The message service: every question, notice, warning and error the program puts before the user. Logic of
-// every subsystem calls it through oMessages and knows only this interface; the forms subsystem provides the
-// dialogs (ToMessagesDialoge) and the start-up installs them. Tests install a ToMessagesRecorder, which answers
-// from a queue and never shows a window. While oMessages is empty, callers show nothing.
+// The message service: the one channel through which logic reaches the operator. Every question, notice,
+// warning and error, the open and save file dialogs and the progress displays of long operations go through it.
+// Logic of every subsystem calls it through oMessages and knows only this interface; the forms subsystem
+// provides the dialogs (ToMessagesDialoge) and the start-up installs them. Tests install a ToMessagesRecorder,
+// which answers from queues and never shows a window. While oMessages is empty, callers show nothing: errors go
+// to the diagnostic output, questions answer their default and file dialogs answer "cancelled".
+#include "core/Fortschritt.h"
+
 #include <QString>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
+
+// What an open or save file dialog is asked for.
+struct FileDialogRequest
+{
+    bool open = true;   // open dialog (file must exist) or save dialog (asks before overwriting)
+    QString title;      // empty: the system's default title
+    QString startDir;   // empty: no start folder
+    QString fileName;   // proposed file name (may hold a folder)
+    QString filter;     // pairs "description|pattern|description|pattern|", patterns separated by ';'
+    QString defaultExt; // without the point
+};
+
+// "ADIF-Dateien (*.adi)|*.adi|Alle|*.adi;*.cbr|" -> "ADIF-Dateien (*.adi) (*.adi);;Alle (*.adi *.cbr)"
+QString qtFilter(const QString& filter);
 
 class ToMessages
 {
@@ -29,23 +48,73 @@ public:
     virtual void hpFehler(const QString& fehler) = 0;
     // An error with a second button that opens infoort.
     virtual void hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort) = 0;
+    // The plain message box of database errors: the program's name as its caption, one OK button.
+    virtual void hpFehlerBox(const QString& text) = 0;
+    // The open or save file dialog: the chosen path, or an empty text when the operator cancelled.
+    virtual QString hpDateiDialog(const FileDialogRequest& request) = 0;
+    // Opens a progress display with a title, one line and a bar; null when none can be shown.
+    virtual std::unique_ptr<TFortschrittAnzeige> hpFortschrittOeffnen(const QString& caption, const QString& zeile,
+                                                                      int progressmax, bool mitAbbruch,
+                                                                      bool mitGrafik) = 0;
+    // The progress display of an operation the operator may cancel (a download, a conversion).
+    virtual ToFortschritt& fortschritt() = 0;
 };
 
 extern ToMessages* oMessages;
 
+// Null-safe doors to oMessages for the lower subsystems: without a service an error goes to the diagnostic
+// output, a notice to the information output, a question answers vorgabe, a file dialog answers "cancelled"
+// and no progress is shown.
+void meldeFehler(const QString& text);
+void meldeFehlerBox(const QString& text);
+void meldeHinweis(const QString& caption, const QString& text);
+bool frageJaNein(const QString& caption, const QString& ueberschrift, const QString& frage, bool vorgabe);
+QString dateiDialog(const FileDialogRequest& request);
+// Opens a display through the message service; null when there is none.
+std::unique_ptr<TFortschrittAnzeige> hpFortschritt(const QString& caption, const QString& zeile, int progressmax,
+                                                   bool mitAbbruch = false, bool mitGrafik = false);
+// The progress display of the message service; null when there is none.
+ToFortschritt* fortschrittsAnzeige();
+
 // Opens a web or mail address (the web service hooks in here). Default: the desktop's handler.
 extern std::function<void(const QString&)> hpGo2Internet;
 
-// Records every message and answers from a queue; installs itself as oMessages and puts the previous service
+// Records every progress call; zeige answers abbrechen.
+class ToFortschrittRecorder : public ToFortschritt
+{
+public:
+    struct Aufruf
+    {
+        QString art; // "beginne", "zeige", "ende"
+        QString text;
+        qint64 pos = 0, max = 0;
+        bool mitAbbruch = false;
+    };
+
+    std::vector<Aufruf> aufrufe;
+    // The answer zeige gives: true asks the operation to cancel.
+    bool abbrechen = false;
+    // Called at every zeige (a test may act there, e.g. ask to cancel after some steps).
+    std::function<void(const Aufruf&)> beiZeige;
+
+    void beginne(const QString& caption, const QString& zeile, qint64 max, bool mitAbbruch) override;
+    bool zeige(const QString& zeile, qint64 pos, qint64 max) override;
+    void ende() override;
+    int anzahl(const QString& art) const;
+};
+
+// Records every message and answers from queues; installs itself as oMessages and puts the previous service
 // back when it is destroyed.
 class ToMessagesRecorder : public ToMessages
 {
 public:
     struct Aufruf
     {
-        QString art; // "frage", "hinweis", "weiter", "fertig", "achtung", "fehler", "fehlerinfo"
+        // "frage", "hinweis", "weiter", "fertig", "achtung", "fehler", "fehlerinfo", "fehlerbox", "datei"
+        QString art;
         QString caption, ueberschrift, text, extra;
         bool flag = false;
+        FileDialogRequest request; // of a file dialog
     };
     ToMessagesRecorder();
     ~ToMessagesRecorder() override;
@@ -53,7 +122,16 @@ public:
     ToMessagesRecorder& operator=(const ToMessagesRecorder&) = delete;
 
     std::vector<Aufruf> aufrufe;
-    std::deque<bool> antworten; // answers to questions and check boxes; empty: the default (vorgabe / false)
+    std::deque<bool> antworten;         // answers to questions and check boxes; empty: the default (vorgabe / false)
+    std::deque<QString> dateiAntworten; // answers to file dialogs; empty: cancelled
+    // Called at every call, after it is recorded and before it is answered (a test may queue an answer there).
+    std::function<void(const Aufruf&)> beiAufruf;
+    // The progress calls of operations the operator may cancel.
+    ToFortschrittRecorder fortschrittAufrufe;
+    // Opens the progress displays asked for; empty: none is shown.
+    std::function<std::unique_ptr<TFortschrittAnzeige>(const QString& caption, const QString& zeile, int progressmax,
+                                                       bool mitAbbruch, bool mitGrafik)>
+        anzeigeOeffnen;
 
     bool hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage,
                        bool vorgabe) override;
@@ -63,7 +141,15 @@ public:
     void hpAchtung(const QString& ueberschrift, const QString& hinweis) override;
     void hpFehler(const QString& fehler) override;
     void hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort) override;
+    void hpFehlerBox(const QString& text) override;
+    QString hpDateiDialog(const FileDialogRequest& request) override;
+    std::unique_ptr<TFortschrittAnzeige> hpFortschrittOeffnen(const QString& caption, const QString& zeile,
+                                                              int progressmax, bool mitAbbruch,
+                                                              bool mitGrafik) override;
+    ToFortschritt& fortschritt() override { return fortschrittAufrufe; }
 
 private:
+    void aufruf(Aufruf a);
+    bool antwort(bool vorgabe);
     ToMessages* m_vorher;
 };

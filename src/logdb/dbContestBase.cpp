@@ -1,5 +1,6 @@
 #include "logdb/dbContestBase.h"
 #include "core/Kurz.h"
+#include "core/Messages.h"
 
 #include "core/ToStrings.h"
 
@@ -141,14 +142,23 @@ bool TdbContestBase::Change(enumDBChangeTyp Fast)
     return true;
 }
 
-bool TdbContestBase::Add(enumDBAddTyp Fast)
+bool TdbContestBase::Add(enumDBAddTyp)
 {
+    const TSpeicherErgebnis e = hinzufuegen();
+    if (!e.text.isEmpty()) meldeFehlerBox(e.text);
+    return e.ok();
+}
+
+TSpeicherErgebnis TdbContestBase::hinzufuegen()
+{
+    const TSpeicherErgebnis nichts{TSpeicherErgebnis::Code::NichtGeschrieben, QString()};
     ClearPrim();
-    if (!getDB()) return false;
+    if (!getDB()) return nichts;
     ByteRecord* b = getPRec(false);
-    if (!b) return false;
+    if (!b) return nichts;
     b->assign(neuBild());
-    if (!AddPrim(Fast, 0)) return false;
+    const TSpeicherErgebnis e = hinzufuegenPrim(0);
+    if (!e.ok()) return e;
     // The new row's number is the number the table gave it: the row id with SQLite, the auto number the
     // engine put into the buffer with ISAM. The extension rows keep the header number the caller set.
     // Without this a new contest would keep the number 0 and write its QSOs into the table of contest 0.
@@ -160,7 +170,7 @@ bool TdbContestBase::Add(enumDBAddTyp Fast)
         }
     }
     neuWirdAktuell();
-    return true;
+    return e;
 }
 
 void TdbContestBase::Clear()

@@ -36,6 +36,8 @@ public:
     // Adds the new copy as a new row. Its Nummer becomes the row's number (for PVKZ the caller's number
     // stays), and the current copy equals the new copy.
     bool Add(enumDBAddTyp Fast = eDBAddStd);
+    // Add that tells nobody of an error: the error comes back as the value, for the caller to tell.
+    TSpeicherErgebnis hinzufuegen();
     // Clears the driver's buffer and both copies of the kind.
     void Clear();
 

@@ -329,9 +329,6 @@ ToPrefix::ToPrefix()
     resetCallSuffix();
     pv7erlaubt = [] { return oSetups ? oSetups->pv7erlaubt : false; };
     dirDaten = [] { return oSetups ? oSetups->DirDaten() : QString(); };
-    jaNeinFrage = [](const QString& caption, const QString& kopf, const QString& frage, bool vorgabe) {
-        return oMessages ? oMessages->hpJaNeinFrage(caption, kopf, frage, vorgabe) : vorgabe;
-    };
 }
 
 ToPrefix::~ToPrefix() = default;
@@ -502,8 +499,7 @@ bool ToPrefix::ortskennerFrage(const QString& B, const QString& whole, bool abfr
         frage += QStringLiteral("\r\nWeitere Infos zum QSO: Datum:") + dbQSO->lbGet(1) + QStringLiteral(" QTH:") +
                  dbQSO->lbGet(20) + QStringLiteral(" DXCC (bisher):") + bisher + QLatin1Char('/') + land;
     }
-    const bool ja =
-        jaNeinFrage ? jaNeinFrage(QString(), QStringLiteral("Suffix als Ortskenner?"), frage, false) : false;
+    const bool ja = frageJaNein(QString(), QStringLiteral("Suffix als Ortskenner?"), frage, false);
     TSSpecialCalls->append(ja ? plus : minus);
     saveSpecialCalls();
     return ja;

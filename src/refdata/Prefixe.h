@@ -91,11 +91,9 @@ public:
     QHash<QString, ByteRecord> DictDXCC;
 
     // Surroundings the service needs. The defaults suit the running program; tests replace them.
-    // Default: the global settings (newer layout switch, data folder) and the message service.
+    // Default: the global settings (newer layout switch, data folder). Questions go to the message service.
     std::function<bool()> pv7erlaubt;
     std::function<QString()> dirDaten;
-    // Yes/no question (caption, heading, question, default answer); true for yes.
-    std::function<bool(const QString&, const QString&, const QString&, bool)> jaNeinFrage;
 
     const QStringList* specialCalls() const { return TSSpecialCalls.get(); }
     const QStringList* prefixListeOhneDel() const { return PrefixListeOhneDel.get(); }

@@ -1,4 +1,5 @@
 #include "storage/DBFkt.h"
+#include "core/Messages.h"
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
 
@@ -27,8 +28,8 @@ bool ToDBFkt::Initialisiere_Datenbanken()
     oIsamEngine->SetErrorFileName(QStringLiteral("HP.ERR"));
     oIsamEngine->IFDInitIsam(2, 160, 32);
     if (oIsamEngine->IFDError() != 0) {
-        storage::hpFehler(storage::textDeEn(QStringLiteral("Dateiverwaltung konnte nicht initialisiert werden"),
-                                            QStringLiteral("Error initializing file manager")));
+        meldeFehler(storage::textDeEn(QStringLiteral("Dateiverwaltung konnte nicht initialisiert werden"),
+                                      QStringLiteral("Error initializing file manager")));
         return false;
     }
     oIsamEngine->SetErrorFileName(QStringLiteral("IFD.ERR"));
@@ -80,5 +81,5 @@ bool ToDBFkt::UserYesNo(const QString& DrName, IFDUserMsgType Msg)
         break;
     }
     const QString text = DrName.left(kIFDriverNameMax) + QStringLiteral(": ") + storage::textDeEn(de, en);
-    return storage::hpJaNeinFrage(QString(), QString(), text, true);
+    return frageJaNein(QString(), QString(), text, true);
 }

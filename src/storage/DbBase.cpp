@@ -1,4 +1,5 @@
 #include "storage/DbBase.h"
+#include "core/Messages.h"
 #include "storage/StorageHooks.h"
 
 TdbBase::~TdbBase()
@@ -228,6 +229,12 @@ bool TdbBase::AddPrim(enumDBAddTyp Fast, int worklen)
     return db ? db->trAdd(Fast, worklen) : false;
 }
 
+TSpeicherErgebnis TdbBase::hinzufuegenPrim(int worklen)
+{
+    TdbTreiber* db = getDB();
+    return db ? db->trHinzufuegen(worklen) : TSpeicherErgebnis{TSpeicherErgebnis::Code::NichtGeschrieben, QString()};
+}
+
 bool TdbBase::FindeLoesche(const QString& s)
 {
     if (!Finde(s, 1, true, eDBLimit1, QString())) return false;
@@ -401,7 +408,7 @@ void TdbBase::VorbereitungCopyAddSQL(TdbBase* db2)
                      QStringLiteral("' AS SecondaryDB;"));
             CopyVorbereitet = true;
         } catch (const SqlError& e) {
-            storage::errorBox(a->SqLiteTreiber->tabelleName() + QLatin1Char(' ') + e.message);
+            meldeFehlerBox(a->SqLiteTreiber->tabelleName() + QLatin1Char(' ') + e.message);
         }
     }
     StartCache(true);
@@ -426,7 +433,7 @@ void TdbBase::NachbereitungCopyAddSQL(TdbBase* db2)
         try {
             a->SqLiteTreiber->connection()->exec(QStringLiteral("DETACH DATABASE SecondaryDB;"));
         } catch (const SqlError& e) {
-            storage::errorBox(a->SqLiteTreiber->tabelleName() + QLatin1Char(' ') + e.message);
+            meldeFehlerBox(a->SqLiteTreiber->tabelleName() + QLatin1Char(' ') + e.message);
         }
     }
     CopyVorbereitet = false;

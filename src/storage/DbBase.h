@@ -2,6 +2,7 @@
 // The base of every record class: navigation in key order, search, the current record, writes, counts,
 // transactions and copies between database files, whichever driver serves the table.
 #include "storage/DbTreiber.h"
+#include "storage/SpeicherErgebnis.h"
 
 class TdbBase
 {
@@ -69,6 +70,8 @@ public:
     void ClearPrim();
     bool ChangePrim(enumDBChangeTyp Fast, int worklen);
     bool AddPrim(enumDBAddTyp Fast, int worklen);
+    // AddPrim that tells nobody of an error: the error comes back as the value.
+    TSpeicherErgebnis hinzufuegenPrim(int worklen);
     bool FindeLoesche(const QString& s);
     bool LoescheSQL(const QString& sqlzusatz);
 

@@ -1,6 +1,6 @@
 #include "storage/DbTreiber.h"
 
-#include "core/Fortschritt.h"
+#include "core/Messages.h"
 #include "storage/IndexReb.h"
 #include "storage/SqliteConnections.h"
 
@@ -179,6 +179,18 @@ bool TdbTreiber::trAdd(enumDBAddTyp, int worklen)
         r = isamOk();
     }
     if (SqLiteTreiber) r = SqLiteTreiber->Add(worklen, false);
+    return r;
+}
+
+TSpeicherErgebnis TdbTreiber::trHinzufuegen(int worklen)
+{
+    TSpeicherErgebnis r{TSpeicherErgebnis::Code::NichtGeschrieben, QString()};
+    if (IFDriver* d = isam()) {
+        if (worklen > 0) d->IFDSetWriteWorkLen(uint16_t(worklen));
+        d->IFDAddRec();
+        if (isamOk()) r.code = TSpeicherErgebnis::Code::Ok;
+    }
+    if (SqLiteTreiber) r = SqLiteTreiber->hinzufuegen(worklen, false);
     return r;
 }
 
@@ -587,13 +599,14 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
     bool ok = true;
     int anzahl = 0;
     bool fortschritt = false;
+    ToFortschritt* anzeige = nullptr;
     try {
         const int32_t vorhanden = d->IFDUsedRecs();
         if (oIsamEngine->IFDError() != 0) throw std::runtime_error("used records");
         // Fixed records: every slot in use is a record. Variable ones count their sections.
         if (!d->VarRec()) st.erwartet = qMax(st.erwartet, int(vorhanden));
-        if (vorhanden > 100 && oFortschritt) {
-            oFortschritt->beginne(QStringLiteral("Konvertiere ") + name, name, 5000, false);
+        if (vorhanden > 100 && (anzeige = fortschrittsAnzeige())) {
+            anzeige->beginne(QStringLiteral("Konvertiere ") + name, name, 5000, false);
             fortschritt = true;
         }
         ByteRecord& alt = *IsamTreiber->IsamRec;
@@ -620,8 +633,8 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
                 throw std::runtime_error("add");
             }
             if (fortschritt && anzahl % 100 == 0)
-                oFortschritt->zeige(name + QStringLiteral(" (") + QString::number(anzahl) + QLatin1Char(')'),
-                                    anzahl % 5000, 5000);
+                anzeige->zeige(name + QStringLiteral(" (") + QString::number(anzahl) + QLatin1Char(')'), anzahl % 5000,
+                               5000);
             if (anzahl >= 10000000) throw std::runtime_error("too many records");
             d->IFDClearWorkBuffer();
             d->IFDGetNextSequRec();
@@ -645,6 +658,6 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
     else
         SQLiteTreiber->trVerwerfeCache();
     if (Konverttyp == eTreiberKonvertAutokey) SQLiteTreiber->trErstelleIndexe();
-    if (fortschritt) oFortschritt->ende();
+    if (fortschritt) anzeige->ende();
     return ok;
 }

@@ -70,6 +70,8 @@ public:
     bool trVorige(int index);
     bool trChange(enumDBChangeTyp Fast, int worklen);
     bool trAdd(enumDBAddTyp Fast, int worklen);
+    // trAdd that tells nobody of an error of the SQLite table: the error comes back as the value.
+    TSpeicherErgebnis trHinzufuegen(int worklen);
     void trClear();
     bool trLoesche(bool naechste, int index, const QString& SQLZusatz);
     ByteRecord* trGetPRec(bool erzwingen);

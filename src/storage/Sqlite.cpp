@@ -205,7 +205,7 @@ void SqlConnection::exec(const QString& sql)
     if (rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : lastError(m_db);
         sqlite3_free(err);
-        throw SqlError(msg);
+        throw SqlError(msg, rc);
     }
 }
 
@@ -612,7 +612,7 @@ int QuerySlot::execSql()
     }
     const QString err = rc == SQLITE_DONE ? QString() : lastError(m_con->handle());
     sqlite3_reset(st);
-    if (!err.isEmpty()) throw SqlError(err);
+    if (!err.isEmpty()) throw SqlError(err, rc);
     m_rowsAffected = m_con->changes();
     return m_rowsAffected;
 }
@@ -891,7 +891,7 @@ void QuerySlot::post(const QString& table)
             m_pos = m_rowCount == 0 ? -1 : qMin(m_pos, m_rowCount - 1);
         }
         m_edit = Edit::None;
-        throw SqlError(err);
+        throw SqlError(err, rc);
     }
     m_rowsAffected = m_con->changes();
     if (m_edit == Edit::Append && idCol >= 0) {

@@ -23,8 +23,9 @@ struct sqlite3_stmt;
 class SqlError : public std::runtime_error
 {
 public:
-    explicit SqlError(const QString& msg) : std::runtime_error(msg.toStdString()), message(msg) {}
+    explicit SqlError(const QString& msg, int rc = 0) : std::runtime_error(msg.toStdString()), message(msg), code(rc) {}
     QString message;
+    int code; // SQLite's result code; 0 when the error did not come from SQLite
 };
 
 class QuerySlot;

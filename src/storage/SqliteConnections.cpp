@@ -1,4 +1,5 @@
 #include "storage/SqliteConnections.h"
+#include "core/Messages.h"
 #include "storage/StorageHooks.h"
 
 #include <QFile>
@@ -168,7 +169,7 @@ void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe tab, const QSt
         storage::protokollZeile(QStringLiteral("IC 1 ") + datei);
         QFile f(datei);
         if (!f.open(QIODevice::WriteOnly)) {
-            storage::hpFehler(QStringLiteral("Datei kann nicht geöffnet werden.") + QLatin1Char(' ') + datei);
+            meldeFehler(QStringLiteral("Datei kann nicht geöffnet werden.") + QLatin1Char(' ') + datei);
             m_con[tab].reset();
             aconnection.reset();
             return;
@@ -179,7 +180,7 @@ void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe tab, const QSt
     try {
         m_con[tab]->open(memory ? kMemory : datei);
     } catch (const SqlError& e) {
-        storage::errorBox(ordner + name + QLatin1Char(' ') + e.message);
+        meldeFehlerBox(ordner + name + QLatin1Char(' ') + e.message);
     }
 }
 

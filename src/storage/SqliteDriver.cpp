@@ -1,5 +1,6 @@
 // The SQLite driver: column list, creation, schema, rebuilds and the trace line.
 #include "storage/SqliteDriver.h"
+#include "core/Messages.h"
 #include "storage/StorageHooks.h"
 
 #include <QRegularExpression>
@@ -187,16 +188,27 @@ void TSqLiteDriver::SQLMonitorZeile(const QString& op, const QString& details, b
     storage::sqlMonitor(QStringLiteral("  -  ") + op + QStringLiteral("  -  ") + details, flag);
 }
 
-void TSqLiteDriver::fehler(const SqlError& e)
+TSpeicherErgebnis TSqLiteDriver::fehlerWert(const SqlError& e)
 {
     ++m_fehlerZahl;
-    storage::errorBox(TabelleName + QLatin1Char(' ') + e.message);
+    return {TSpeicherErgebnis::ausSqlite(e.code), TabelleName + QLatin1Char(' ') + e.message};
+}
+
+TSpeicherErgebnis TSqLiteDriver::fehlerWertAndere(const std::exception& e)
+{
+    ++m_fehlerZahl;
+    return {TSpeicherErgebnis::Code::Anderer,
+            TabelleName + QStringLiteral(" hrowID std::exception ") + QString::fromLocal8Bit(e.what())};
+}
+
+void TSqLiteDriver::fehler(const SqlError& e)
+{
+    meldeFehlerBox(fehlerWert(e).text);
 }
 
 void TSqLiteDriver::fehlerAndere(const std::exception& e)
 {
-    ++m_fehlerZahl;
-    storage::errorBox(TabelleName + QStringLiteral(" hrowID std::exception ") + QString::fromLocal8Bit(e.what()));
+    meldeFehlerBox(fehlerWertAndere(e).text);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The SQLite driver: one open table on the shared connection of its data group, with ten query slots,
 // key navigation in 50-row pages, writes, transactions and the SQL texts of key conditions and orders.
 #include "core/ByteRecord.h"
+#include "storage/SpeicherErgebnis.h"
 #include "storage/Sqlite.h"
 
 #include <QElapsedTimer>
@@ -200,6 +201,8 @@ public:
     // Writing
     void finalizePRec();
     virtual bool Add(int worklen, bool Fast);
+    // Add that tells nobody of an error: the error comes back as the value.
+    TSpeicherErgebnis hinzufuegen(int worklen, bool Fast);
     bool Change(int worklen, bool Fast);
     bool ChangeSQL(int index, const QString& where, const QString& setsql);
     bool Copy(TSqLiteDriver* T2, const QString& Wer, const QString& Zusatz);
@@ -308,6 +311,9 @@ protected:
     Slot& slot() { return slots_[size_t(aktFDQuery)]; }
     const Slot& slot() const { return slots_[size_t(aktFDQuery)]; }
 
+    // An error counted and worded as a value; fehler and fehlerAndere tell it in the error box as well.
+    TSpeicherErgebnis fehlerWert(const SqlError& e);
+    TSpeicherErgebnis fehlerWertAndere(const std::exception& e);
     void fehler(const SqlError& e);
     void fehlerAndere(const std::exception& e);
     bool ersteZeileNehmen();

@@ -1,4 +1,5 @@
 // The SQLite driver: adding, changing, copying, deleting and transactions.
+#include "core/Messages.h"
 #include "storage/SqliteDriver.h"
 #include "storage/StorageHooks.h"
 
@@ -73,8 +74,16 @@ void TSqLiteDriver::bindeInsertParameter(QuerySlot& q, int N)
 
 bool TSqLiteDriver::Add(int worklen, bool Fast)
 {
+    const TSpeicherErgebnis e = hinzufuegen(worklen, Fast);
+    if (!e.text.isEmpty()) meldeFehlerBox(e.text);
+    return e.ok();
+}
+
+TSpeicherErgebnis TSqLiteDriver::hinzufuegen(int worklen, bool Fast)
+{
     Slot& s = slot();
     const QString T = TabelleName;
+    TSpeicherErgebnis ergebnis;
     bool ok = false;
     int betroffen = 0;
     const bool explizit = Felder.FeldIndexrowID == -1;
@@ -120,16 +129,17 @@ bool TSqLiteDriver::Add(int worklen, bool Fast)
             if (ok && !explizit) s.aktid = FDConnection->lastInsertRowId();
         }
     } catch (const SqlError& e) {
-        fehler(e);
+        ergebnis = fehlerWert(e);
         ok = false;
     } catch (const std::exception& e) {
-        fehlerAndere(e);
+        ergebnis = fehlerWertAndere(e);
         ok = false;
     }
+    if (!ok && ergebnis.ok()) ergebnis.code = TSpeicherErgebnis::Code::NichtGeschrieben;
     WorkBufferGelesen = false;
     iusedrecs_i = -1;
     iusedrecs_s.clear();
-    if (!monitorAn()) return ok;
+    if (!monitorAn()) return ergebnis;
     if (Fast || !Felder.BlobVorhanden)
         SQLMonitorZeile(QStringLiteral("add fast (%1)").arg(aktFDQuery),
                         QString::number(betroffen) + QStringLiteral(": ") + T + QStringLiteral(" - ") + paramstr +
@@ -137,7 +147,7 @@ bool TSqLiteDriver::Add(int worklen, bool Fast)
     else
         SQLMonitorZeile(QStringLiteral("add std (%1)").arg(aktFDQuery),
                         QString::number(s.q->rowCount()) + QStringLiteral(": ") + T);
-    return ok;
+    return ergebnis;
 }
 
 bool TSqLiteDriver::Change(int worklen, bool Fast)
@@ -462,7 +472,7 @@ void TSqLiteDriver::VerwerfeCache()
         try {
             FDConnection->rollback();
         } catch (const SqlError& e) {
-            storage::errorBox(e.message);
+            meldeFehlerBox(e.message);
         }
         inTransaction = false;
     }
@@ -481,7 +491,7 @@ void TSqLiteDriver::EndCache()
     try {
         FDConnection->commit();
     } catch (const SqlError& e) {
-        storage::errorBox(e.message);
+        meldeFehlerBox(e.message);
     }
     inTransaction = false;
     SQLMonitorZeile(QStringLiteral("endcache out"), TabelleName);
@@ -493,7 +503,7 @@ void TSqLiteDriver::RollbackCache()
     try {
         FDConnection->rollback();
     } catch (const SqlError& e) {
-        storage::errorBox(e.message);
+        meldeFehlerBox(e.message);
     }
     inTransaction = false;
     for (auto& s : slots_) {

@@ -1,12 +1,16 @@
 #include "ui/Messages.h"
 
 #include "platform/AlignLayout.h"
+#include "ui/FortschrittWin.h"
 #include "ui/Layout.h"
 #include "ui/UiHooks.h"
 #include "ui/hpBitBtn.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -92,6 +96,60 @@ void ToMessagesDialoge::hpFehler(const QString& fehler)
     TMeldungForm f(TMeldungArt::Fehler, hpBlinde());
     f.setzeTexte("Fehler", "Fehlermeldung:", fehler);
     zeige(f, [] {});
+}
+
+ToMessagesDialoge::ToMessagesDialoge() : m_fortschritt(std::make_unique<ToFortschrittFenster>()) {}
+
+ToMessagesDialoge::~ToMessagesDialoge() = default;
+
+void ToMessagesDialoge::hpFehlerBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+QString ToMessagesDialoge::hpDateiDialog(const FileDialogRequest& r)
+{
+    QString start = r.fileName;
+    if (!r.startDir.isEmpty()) start = r.fileName.isEmpty() ? r.startDir : r.startDir + "/" + r.fileName;
+    QFileDialog dlg(nullptr, r.title, start, qtFilter(r.filter));
+    dlg.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dlg.setFileMode(r.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!r.defaultExt.isEmpty()) dlg.setDefaultSuffix(r.defaultExt);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    return dlg.selectedFiles().first();
+}
+
+namespace {
+
+// The progress window behind the logic's progress display.
+class FortschrittFenster : public TFortschrittAnzeige
+{
+public:
+    void UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch, int Neuprogressmax) override
+    {
+        ctrl.UpdateAnzeige(zeile, Progresspos, Abbruch, Neuprogressmax);
+    }
+    TFortschrittWinCtrl ctrl;
+};
+
+} // namespace
+
+std::unique_ptr<TFortschrittAnzeige> ToMessagesDialoge::hpFortschrittOeffnen(const QString& caption,
+                                                                             const QString& zeile, int progressmax,
+                                                                             bool mitAbbruch, bool mitGrafik)
+{
+    // Without windows (a program run without a screen) there is nothing to show.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    auto f = std::make_unique<FortschrittFenster>();
+    f->ctrl.Init(nullptr, caption, zeile, progressmax, mitAbbruch, false, mitGrafik);
+    f->ctrl.Execute();
+    return f;
+}
+
+ToFortschritt& ToMessagesDialoge::fortschritt()
+{
+    return *m_fortschritt;
 }
 
 void ToMessagesDialoge::hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort)

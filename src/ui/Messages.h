@@ -12,13 +12,20 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <functional>
+#include <memory>
 
 class ThpBitBtn;
+class ToFortschrittFenster;
 
 // The message service as dialogs on the screen.
 class ToMessagesDialoge : public ToMessages
 {
 public:
+    ToMessagesDialoge();
+    ~ToMessagesDialoge() override;
+    ToMessagesDialoge(const ToMessagesDialoge&) = delete;
+    ToMessagesDialoge& operator=(const ToMessagesDialoge&) = delete;
+
     bool hpJaNeinFrage(const QString& caption, const QString& ueberschrift, const QString& frage,
                        bool vorgabe) override;
     bool hpHinweis(const QString& caption, const QString& ueberschrift, const QString& hinweis, bool check) override;
@@ -27,6 +34,15 @@ public:
     void hpAchtung(const QString& ueberschrift, const QString& hinweis) override;
     void hpFehler(const QString& fehler) override;
     void hpFehlerInfo(const QString& fehler, const QString& titelinfo, const QString& infoort) override;
+    void hpFehlerBox(const QString& text) override;
+    QString hpDateiDialog(const FileDialogRequest& request) override;
+    std::unique_ptr<TFortschrittAnzeige> hpFortschrittOeffnen(const QString& caption, const QString& zeile,
+                                                              int progressmax, bool mitAbbruch,
+                                                              bool mitGrafik) override;
+    ToFortschritt& fortschritt() override;
+
+private:
+    std::unique_ptr<ToFortschrittFenster> m_fortschritt;
 };
 
 // Screen-reader forms are used while this answers true (layout setting Blinde). Default: false.

@@ -1,12 +1,9 @@
 #include "ui/UiStart.h"
 
-#include "core/CoreHooks.h"
-#include "core/Fortschritt.h"
 #include "core/ProgrammFkt.h"
 #include "core/ScreenSS.h"
 #include "core/Signalton.h"
 #include "core/ToSetups.h"
-#include "ui/FortschrittWin.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
 #include "ui/Messages.h"
@@ -15,34 +12,9 @@
 #include "ui/hpPanel.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFont>
 
 namespace {
-
-corehooks::Dialogs g_vorherigeDialoge;
-
-// The progress window behind the logic's progress display.
-class FortschrittFenster : public TFortschrittAnzeige
-{
-public:
-    void UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch, int Neuprogressmax) override
-    {
-        ctrl.UpdateAnzeige(zeile, Progresspos, Abbruch, Neuprogressmax);
-    }
-    TFortschrittWinCtrl ctrl;
-};
-
-std::unique_ptr<TFortschrittAnzeige> oeffneFortschritt(const QString& caption, const QString& zeile, int max,
-                                                       bool mitAbbruch, bool mitGrafik)
-{
-    // Without windows (a program run without a screen) there is nothing to show.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
-    auto f = std::make_unique<FortschrittFenster>();
-    f->ctrl.Init(nullptr, caption, zeile, max, mitAbbruch, false, mitGrafik);
-    f->ctrl.Execute();
-    return f;
-}
 
 void verbindeHooks()
 {
@@ -63,30 +35,7 @@ void verbindeHooks()
     QFont::insertSubstitutions("Segoe UI", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Segoe UI Semibold", {"Liberation Sans", "DejaVu Sans"});
 
-    hpFortschrittOeffnen = &oeffneFortschritt;
     hpSignalton = [] { QApplication::beep(); };
-
-    corehooks::Dialogs& d = corehooks::dialogs();
-    g_vorherigeDialoge = d;
-    d.fehler = [](const QString&, const QString& text) {
-        if (oMessages) oMessages->hpFehler(text);
-    };
-    d.hinweis = [](const QString& caption, const QString& text) {
-        if (oMessages) oMessages->hpHinweis(caption, QString(), text, false);
-    };
-    d.jaNeinFrage = [](const QString& caption, const QString& text, bool vorgabe) {
-        return oMessages ? oMessages->hpJaNeinFrage(caption, QString(), text, vorgabe) : vorgabe;
-    };
-    d.dateiDialog = [](const corehooks::FileDialogRequest& r) {
-        QString start = r.fileName;
-        if (!r.startDir.isEmpty()) start = r.fileName.isEmpty() ? r.startDir : r.startDir + "/" + r.fileName;
-        QFileDialog dlg(nullptr, r.title, start, corehooks::qtFilter(r.filter));
-        dlg.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dlg.setFileMode(r.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        if (!r.defaultExt.isEmpty()) dlg.setDefaultSuffix(r.defaultExt);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-        return dlg.selectedFiles().first();
-    };
 }
 
 } // namespace
@@ -96,15 +45,10 @@ ServiceStep uiMeldungenDienst(ToMessages* ersatz)
     return {QStringLiteral("oMessages"),
             [ersatz] {
                 oMessages = ersatz ? ersatz : new ToMessagesDialoge;
-                oFortschritt = new ToFortschrittFenster;
                 verbindeHooks();
             },
             [ersatz] {
-                corehooks::dialogs() = g_vorherigeDialoge;
-                hpFortschrittOeffnen = nullptr;
                 hpSignalton = nullptr;
-                delete oFortschritt;
-                oFortschritt = nullptr;
                 // The caller's service is not ours to free.
                 if (oMessages != ersatz) delete oMessages;
                 oMessages = nullptr;

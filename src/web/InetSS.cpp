@@ -1,7 +1,7 @@
 #include "web/InetSS.h"
 
 #include "core/Cp1252.h"
-#include "core/Fortschritt.h"
+#include "core/Messages.h"
 #include "core/ToSetups.h"
 
 #include <QCoreApplication>
@@ -183,7 +183,7 @@ Ergebnis uebertrage(const QString& url, int timeoutMs, int gesamtMs, bool weboef
     const QString datei = QUrl(url).fileName();
     const QString wasText = datei.isEmpty() ? QUrl(url).host() : datei;
     auto zeile = [&] { return QStringLiteral("%1: %2 von %3 Byte").arg(wasText).arg(l.total).arg(l.erwartet); };
-    ToFortschritt* fortschritt = oFortschritt;
+    ToFortschritt* fortschritt = fortschrittsAnzeige();
     if (fortschritt) fortschritt->beginne(QStringLiteral("Download"), zeile(), l.erwartet, true);
     QElapsedTimer uhr;
     uhr.start();

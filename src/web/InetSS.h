@@ -3,7 +3,7 @@
 // optional label and bar, and sends a form as POST (or GET). A transfer succeeds only when the server
 // answered with a 2xx status and every announced byte arrived; a file download is written to a temporary
 // file that takes the target's place only then, so a failed download never leaves a partial file behind.
-// The event loop runs while a transfer is under way; the progress service (oFortschritt) shows it with a
+// The event loop runs while a transfer is under way; the progress display of the message service shows it with a
 // cancel button, and a transfer that is cancelled or outlasts the total time limit fails.
 #include "core/Tssobject.h"
 

@@ -67,7 +67,6 @@ protected:
 
     ToSetups setups;
     ToBaender baender;
-    ToMessagesRecorder meldungen;
     TContestRec rec;
     std::unique_ptr<TdbContest> kopf, zus;
     QString vorherDir;

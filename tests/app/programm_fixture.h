@@ -23,7 +23,10 @@ protected:
         Registry::setRootPaths(dir.filePath(QStringLiteral("reg-user")), dir.filePath(QStringLiteral("reg-machine")));
         webeinstellungen::setLaenderdatei(dir.filePath(QStringLiteral("keine-cty.csv")));
         optionen.meldungen = &meldungen;
-        optionen.fehlerBox = [this](const QString& t) { fehlerBoxen << t; };
+        // The database error boxes among the messages, kept apart as well.
+        meldungen.beiAufruf = [this](const ToMessagesRecorder::Aufruf& a) {
+            if (a.art == QLatin1String("fehlerbox")) fehlerBoxen << a.text;
+        };
     }
     void TearDown() override
     {

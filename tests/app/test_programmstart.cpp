@@ -115,10 +115,10 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_TRUE(setupsHooks::leseSetups && setupsHooks::schreibeSetups);
     EXPECT_EQ(storage::ordner(QStringLiteral("Programm")), ProgrammPfad);
     EXPECT_EQ(storage::textDeEn(QStringLiteral("de"), QStringLiteral("en")), QStringLiteral("de"));
-    storage::hpFehler(QStringLiteral("Probe"));
+    meldeFehler(QStringLiteral("Probe"));
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Probe"));
-    storage::errorBox(QStringLiteral("T Fehler"));
+    meldeFehlerBox(QStringLiteral("T Fehler"));
     EXPECT_EQ(fehlerBoxen, QStringList{QStringLiteral("T Fehler")});
     oSetups->getWeitere()->MitNull = true;
     EXPECT_TRUE(ToStrings::mitNullOn());
@@ -207,7 +207,7 @@ TEST_F(ProgrammstartTest, StartAndEndInOrderKeepTheSettings)
     EXPECT_TRUE(oPrefix->GlobPrefixMenue);
     Programmende();
     EXPECT_EQ(gespeicherteSaetze(datei(), "PVSETUP").size(), 1);
-    EXPECT_EQ(meldungen.aufrufe.size(), 1u); // only the probe above
+    EXPECT_EQ(meldungen.aufrufe.size(), 2u); // only the probe and the box above
     EXPECT_EQ(fehlerBoxen.size(), 1);
 }
 

@@ -2,6 +2,7 @@
 // A test table on the SQLite driver for the browse lists: columns Call (text, case folded), Name, Nr and
 // Info, keys 1 autore (row id), 2 Call,Nr, 3 Name, 4 Nr DESC,Call; rows inserted with plain SQL.
 #include "core/ByteRecord.h"
+#include "core/Messages.h"
 #include "core/Registry.h"
 #include "storage/DbBase.h"
 #include "storage/DbTreiber.h"
@@ -30,7 +31,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        storage::hooks().errorBox = [this](const QString& t) { fehler << t; };
+        meldungen.beiAufruf = [this](const ToMessagesRecorder::Aufruf& a) {
+            if (a.art == QLatin1String("fehlerbox")) fehler << a.text;
+        };
         Registry::setRootPaths(dir.path() + QStringLiteral("/reg"), dir.path() + QStringLiteral("/regm"));
         liste = std::make_unique<ToSQLiteDriverListe>();
         SqlConnectionPtr con;
@@ -97,6 +100,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    ToMessagesRecorder meldungen; // the database error boxes are kept as lines in fehler
     QStringList fehler;
     std::unique_ptr<ToSQLiteDriverListe> liste;
     std::unique_ptr<TSqLiteDriver> drv;

@@ -106,7 +106,6 @@ protected:
     ToPrefix* vorherPrefix = nullptr;
     ToBaender* vorherBaender = nullptr;
     contestdienste::Umgebung vorherDienste;
-    ToMessagesRecorder meldungen;
     std::unique_ptr<TdbContest> kopfDb, zusDb, log, fenster;
     std::unique_ptr<TContLogAlle> regeln;
     int32_t nummer = 0;

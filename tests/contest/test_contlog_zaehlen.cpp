@@ -1,8 +1,7 @@
 // The points recount on a real log: sums per band slot, only changed QSOs written, 16-bit points, QSOs without
 // a band.
 #include "contlog_fixture.h"
-#include "core/Fortschritt.h"
-#include "support/ScopedGlobal.h"
+#include "core/Messages.h"
 
 namespace {
 
@@ -99,13 +98,12 @@ TEST_F(Neuberechnung, ProgressGoesThroughTheInstalledDisplay)
         QStringList& log;
     };
     QStringList log;
-    ScopedGlobal<TFortschrittOeffnen> oeffnen(hpFortschrittOeffnen,
-                                              [&](const QString& caption, const QString& zeile, int max, bool abbruch,
-                                                  bool grafik) -> std::unique_ptr<TFortschrittAnzeige> {
-                                                  log << caption + "|" + zeile + "|" + QString::number(max) + "|" +
-                                                             QString::number(abbruch) + QString::number(grafik);
-                                                  return std::make_unique<Anzeige>(log);
-                                              });
+    meldungen.anzeigeOeffnen = [&](const QString& caption, const QString& zeile, int max, bool abbruch,
+                                   bool grafik) -> std::unique_ptr<TFortschrittAnzeige> {
+        log << caption + "|" + zeile + "|" + QString::number(max) + "|" + QString::number(abbruch) +
+                   QString::number(grafik);
+        return std::make_unique<Anzeige>(log);
+    };
     for (int i = 0; i < 21; ++i)
         mitPunkten(QStringLiteral("LA%1X").arg(i), 'b', 1);
     regeln->mitFortschritt = true;

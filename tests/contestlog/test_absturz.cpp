@@ -63,8 +63,10 @@ class LogStart
 public:
     explicit LogStart(const QString& ordner)
     {
-        storage::hooks().errorBox = [this](const QString& t) { fehler << t; };
-        storage::hooks().hpFehler = [this](const QString& t) { fehler << t; };
+        // The storage layer's errors among the messages are kept as lines.
+        meldungen.beiAufruf = [this](const ToMessagesRecorder::Aufruf& a) {
+            if (a.art == QLatin1String("fehlerbox") || a.art == QLatin1String("fehler")) fehler << a.text;
+        };
         liste = std::make_unique<ToSQLiteDriverListe>();
         oSQLiteDriverListe = liste.get();
         SqlConnectionPtr c;
@@ -136,6 +138,7 @@ public:
         return r;
     }
 
+    ToMessagesRecorder meldungen;
     QStringList fehler;
     std::unique_ptr<ToSQLiteDriverListe> liste;
     std::unique_ptr<TdbContest> kopf, zus;
@@ -146,7 +149,8 @@ public:
 class Eingabe
 {
 public:
-    explicit Eingabe(LogStart& s) : fenster(enumContest::eContestQSO, s.nummer), regeln(s.nummer)
+    explicit Eingabe(LogStart& s)
+        : meldungen(s.meldungen), fenster(enumContest::eContestQSO, s.nummer), regeln(s.nummer)
     {
         vorherPrefix = oPrefix;
         oPrefix = &prefix;
@@ -216,7 +220,7 @@ public:
     ToBaender baender;
     ToPrefix* vorherPrefix = nullptr;
     ToBaender* vorherBaender = nullptr;
-    ToMessagesRecorder meldungen;
+    ToMessagesRecorder& meldungen; // the start's
     TdbContest fenster;
     TContLogAlle regeln;
     TContestRec rec;

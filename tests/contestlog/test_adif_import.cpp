@@ -7,7 +7,7 @@
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/EntryModel.h"
 #include "core/Cp1252.h"
-#include "core/Fortschritt.h"
+#include "core/Messages.h"
 #include "core/ToDates.h"
 #include "output/AlleRout.h"
 #include "output/LogListe.h"
@@ -813,7 +813,7 @@ TEST_F(AdifImportTest, ALongImportShowsItsProgressAndCanBeCancelled)
     const QStringList vorher = zeilen();
     const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
     const QByteArray text = vieleQsos(band, 30);
-    ToFortschrittRecorder fortschritt;
+    ToFortschrittRecorder& fortschritt = meldungen.fortschrittAufrufe;
     fortschritt.beiZeige = [&](const ToFortschrittRecorder::Aufruf& a) {
         if (a.pos >= 12) fortschritt.abbrechen = true;
     };

@@ -1,5 +1,5 @@
-#include "core/CoreHooks.h"
 #include "core/FileSS.h"
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToSetups.h"
 #include "core/Tssobject.h"
@@ -193,25 +193,25 @@ TEST_F(FileHelpers, ExistenceEraseCopyAndRename)
 
 TEST_F(FileHelpers, FoldersAndTheCurrentFolder)
 {
-    corehooks::CoreDialogRecorder rec;
+    ToMessagesRecorder rec;
     EXPECT_TRUE(fb.MkDir("neu"));
     EXPECT_TRUE(fb.MkDir("neu")); // exists: True, no message
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_TRUE(rec.aufrufe.empty());
     EXPECT_FALSE(fb.MkDir(""));
 
     // The folder cannot be created (its parent is missing): the failure is reported and answered.
     EXPECT_FALSE(fb.MkDir("fehlt/neu"));
-    ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].kind, "fehler");
-    EXPECT_EQ(rec.calls[0].text, QString("Fehler beim Erstellen des Ordners") + QChar(13) + "fehlt/neu");
+    ASSERT_EQ(rec.aufrufe.size(), 1u);
+    EXPECT_EQ(rec.aufrufe[0].art, "fehler");
+    EXPECT_EQ(rec.aufrufe[0].text, QString("Fehler beim Erstellen des Ordners") + QChar(13) + "fehlt/neu");
     EXPECT_FALSE(fb.directoryexists("fehlt/neu"));
 
     fb.ForceDirectories("a\\b\\c\\");
     EXPECT_TRUE(fb.directoryexists("a/b/c"));
     write("datei", "x");
     fb.ForceDirectories("datei/unter");
-    ASSERT_EQ(rec.calls.size(), 2u);
-    EXPECT_EQ(rec.calls[1].text, QString("Verzeichnis konnte nicht erstellt werden.\r\ndatei/unter"));
+    ASSERT_EQ(rec.aufrufe.size(), 2u);
+    EXPECT_EQ(rec.aufrufe[1].text, QString("Verzeichnis konnte nicht erstellt werden.\r\ndatei/unter"));
 
     const QString start = fb.GetDir();
     EXPECT_FALSE(fb.ChDir("", true));
@@ -219,12 +219,12 @@ TEST_F(FileHelpers, FoldersAndTheCurrentFolder)
     EXPECT_EQ(fb.GetDir(), start);
     EXPECT_TRUE(fb.ChDir("x\\y", true));
     EXPECT_EQ(QDir(fb.GetDir()).canonicalPath(), QDir(start + "/x/y").canonicalPath());
-    EXPECT_EQ(rec.calls.size(), 2u);
+    EXPECT_EQ(rec.aufrufe.size(), 2u);
 }
 
 TEST_F(FileHelpers, MoveReplacesSilentlyOrAsksFirst)
 {
-    corehooks::CoreDialogRecorder rec;
+    ToMessagesRecorder rec;
     write("X.DAT", "neu");
     write("alt.dat", "alt");
     EXPECT_TRUE(fb.MoveFileXP("X.DAT", "PVOLD\\X.DAT", "Sichere alte Datei", 0)); // missing folder is created
@@ -233,15 +233,15 @@ TEST_F(FileHelpers, MoveReplacesSilentlyOrAsksFirst)
 
     EXPECT_TRUE(fb.MoveFileXP("alt.dat", "PVOLD/X.DAT", "", 0));
     EXPECT_EQ(read("PVOLD/X.DAT"), QByteArray("alt"));
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_TRUE(rec.aufrufe.empty());
 
     write("b.dat", "b");
     rec.antworten.push_back(false);
     EXPECT_FALSE(fb.MoveFileXP("b.dat", "PVOLD/X.DAT", "", 1));
     EXPECT_EQ(read("PVOLD/X.DAT"), QByteArray("alt"));
     EXPECT_EQ(read("b.dat"), QByteArray("b"));
-    ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].kind, "frage");
+    ASSERT_EQ(rec.aufrufe.size(), 1u);
+    EXPECT_EQ(rec.aufrufe[0].art, "frage");
 
     rec.antworten.push_back(true);
     EXPECT_TRUE(fb.MoveFileXP("b.dat", "PVOLD/X.DAT", "", 1));
@@ -315,15 +315,15 @@ TEST(PathHelpers, FileNamePartsAndRootDirs)
 TEST(FileDialogs, OpenDialogChecksTheExpectedName)
 {
     TFileBaseSS fb;
-    corehooks::CoreDialogRecorder rec;
+    ToMessagesRecorder rec;
     QString dir = "x", name = "x";
     // Cancelled.
     EXPECT_EQ(fb.HoleDateinameDlg("Importdatei", "", "ADIF-Dateien (*.adi)|*.adi|", "", dir, name), "");
     EXPECT_EQ(dir + name, "");
-    ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_TRUE(rec.calls[0].request.open);
-    EXPECT_EQ(rec.calls[0].request.title, "Importdatei");
-    EXPECT_EQ(rec.calls[0].request.filter, "ADIF-Dateien (*.adi)|*.adi|");
+    ASSERT_EQ(rec.aufrufe.size(), 1u);
+    EXPECT_TRUE(rec.aufrufe[0].request.open);
+    EXPECT_EQ(rec.aufrufe[0].request.title, "Importdatei");
+    EXPECT_EQ(rec.aufrufe[0].request.filter, "ADIF-Dateien (*.adi)|*.adi|");
 
     rec.dateiAntworten.push_back("/home/op/logs/dl0abc.adi");
     EXPECT_EQ(fb.HoleDateinameDlg("Import", "/home/op", "", "DL0ABC", dir, name), "/home/op/logs/dl0abc.adi");
@@ -334,13 +334,13 @@ TEST(FileDialogs, OpenDialogChecksTheExpectedName)
     rec.dateiAntworten.push_back("/home/op/logs/anderes.adi");
     EXPECT_EQ(fb.HoleDateinameDlg("Import", "", "", "PV6PREFIX.CSV", dir, name), "");
     EXPECT_EQ(dir + name, "");
-    EXPECT_EQ(rec.calls.back().kind, "fehler");
-    EXPECT_EQ(rec.calls.back().text, "Datei nicht gefunden: PV6PREFIX.CSV");
+    EXPECT_EQ(rec.aufrufe.back().art, "fehler");
+    EXPECT_EQ(rec.aufrufe.back().text, "Datei nicht gefunden: PV6PREFIX.CSV");
 }
 
 TEST_F(FileHelpers, SaveDialogAddsTheExtension)
 {
-    corehooks::CoreDialogRecorder rec;
+    ToMessagesRecorder rec;
     ASSERT_TRUE(QDir().mkdir("export"));
     struct Case
     {
@@ -357,8 +357,8 @@ TEST_F(FileHelpers, SaveDialogAddsTheExtension)
         if (*c.chosen) rec.dateiAntworten.push_back(c.chosen);
         EXPECT_EQ(fb.SaveDateinameDlg("Frage", "export", "dl0abc", "Cabrillo|*.cbr|", "cbr"), QString(c.expected));
     }
-    ASSERT_FALSE(rec.calls.empty());
-    const auto& r = rec.calls[0].request;
+    ASSERT_FALSE(rec.aufrufe.empty());
+    const auto& r = rec.aufrufe[0].request;
     EXPECT_FALSE(r.open);
     EXPECT_EQ(r.title, "");
     EXPECT_EQ(r.startDir, "export");
@@ -367,8 +367,8 @@ TEST_F(FileHelpers, SaveDialogAddsTheExtension)
 
     rec.dateiAntworten.push_back("liste.txt");
     fb.SaveDateinameDlg("", "gibtsnicht", "", "", "");
-    EXPECT_EQ(rec.calls.back().request.startDir, ""); // a missing start folder is not used
-    EXPECT_EQ(rec.calls.back().request.fileName, "");
+    EXPECT_EQ(rec.aufrufe.back().request.startDir, ""); // a missing start folder is not used
+    EXPECT_EQ(rec.aufrufe.back().request.fileName, "");
 
     QString fn = "alt.txt";
     EXPECT_FALSE(fb.OpenSaveFileDialog(nullptr, "txt", "", "", "Titel", fn, true));
@@ -381,18 +381,18 @@ TEST_F(FileHelpers, SaveDialogAddsTheExtension)
 TEST(FileDialogs, ComponentDialogsWriteTheChoiceBack)
 {
     TFileBaseSS fb;
-    corehooks::CoreDialogRecorder rec;
+    ToMessagesRecorder rec;
     TFileDialogComponent comp{"alt.adi", "ADIF|*.adi|", "/home/op", "adi", "Komponententitel"};
     EXPECT_FALSE(fb.OpenFileOrOpenDialog(nullptr, comp, "", ""));
     EXPECT_EQ(comp.FileName, "alt.adi");
-    EXPECT_EQ(rec.calls.back().request.title, "Komponententitel");
-    EXPECT_EQ(rec.calls.back().request.defaultExt, "adi");
-    EXPECT_TRUE(rec.calls.back().request.open);
+    EXPECT_EQ(rec.aufrufe.back().request.title, "Komponententitel");
+    EXPECT_EQ(rec.aufrufe.back().request.defaultExt, "adi");
+    EXPECT_TRUE(rec.aufrufe.back().request.open);
 
     rec.dateiAntworten.push_back("/home/op/neu.cbr");
     EXPECT_TRUE(fb.SaveFileOrSaveDialog(nullptr, comp, "Speichern als", "cbr"));
     EXPECT_EQ(comp.FileName, "/home/op/neu.cbr");
-    const auto& r = rec.calls.back().request;
+    const auto& r = rec.aufrufe.back().request;
     EXPECT_FALSE(r.open);
     EXPECT_EQ(r.title, "Speichern als");
     EXPECT_EQ(r.defaultExt, "cbr");
@@ -402,18 +402,18 @@ TEST(FileDialogs, ComponentDialogsWriteTheChoiceBack)
 
 TEST(FileDialogs, FilterTextBecomesAQtFilter)
 {
-    EXPECT_EQ(corehooks::qtFilter("alle Dateien (*.adi,*.cbr)|*.adi;*.cbr|ADIF-Dateien (*.adi)|*.adi|"),
+    EXPECT_EQ(qtFilter("alle Dateien (*.adi,*.cbr)|*.adi;*.cbr|ADIF-Dateien (*.adi)|*.adi|"),
               "alle Dateien (*.adi,*.cbr) (*.adi *.cbr);;ADIF-Dateien (*.adi) (*.adi)");
-    EXPECT_EQ(corehooks::qtFilter(""), "");
-    EXPECT_EQ(corehooks::qtFilter("Text|*.txt"), "Text (*.txt)");
+    EXPECT_EQ(qtFilter(""), "");
+    EXPECT_EQ(qtFilter("Text|*.txt"), "Text (*.txt)");
 }
 
-TEST(CoreHooks, UnsetDialogsDoNoHarm)
+TEST(MessageDoors, UnsetDialogsDoNoHarm)
 {
-    EXPECT_TRUE(corehooks::jaNeinFrage("c", "t", true));
-    EXPECT_FALSE(corehooks::jaNeinFrage("c", "t", false));
-    EXPECT_EQ(corehooks::dateiDialog({}), "");
-    corehooks::fehler("Fehler", "nur in die Diagnose");
+    EXPECT_TRUE(frageJaNein("c", QString(), "t", true));
+    EXPECT_FALSE(frageJaNein("c", QString(), "t", false));
+    EXPECT_EQ(dateiDialog({}), "");
+    meldeFehler("nur in die Diagnose");
 }
 
 // A window that keeps what it was posted.

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the contest database tests: a temporary contest database, the registry, recorders for
 // the storage layer's messages, and small helpers to build QSOs and to read the tables with plain SQL.
+#include "core/Messages.h"
 #include "logdb/dbContest.h"
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
@@ -22,9 +23,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        auto& h = storage::hooks();
-        h.errorBox = [this](const QString& t) { fehler << t; };
-        h.hpFehler = [this](const QString& t) { fehler << t; };
+        // The storage layer's errors among the messages are kept as lines.
+        meldungen.beiAufruf = [this](const ToMessagesRecorder::Aufruf& a) {
+            if (a.art == QLatin1String("fehlerbox") || a.art == QLatin1String("fehler")) fehler << a.text;
+        };
         liste = std::make_unique<ToSQLiteDriverListe>();
         oSQLiteDriverListe = liste.get();
         // The contest and import groups get their database files in the temporary folder.
@@ -89,6 +91,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    ToMessagesRecorder meldungen;
     QStringList fehler;
     std::unique_ptr<ToSQLiteDriverListe> liste;
 };

@@ -203,6 +203,61 @@ TEST_F(ContestDb, ChangeAfterAddWritesTheSameRow)
               QStringList({"1:A", "2:B2"}));
 }
 
+// A write that answers with its error as a value tells nobody: the code says why (a full disk, a refused row,
+// another error) and the text names the table and the database's reason. Add tells that text in the error box.
+TEST_F(ContestDb, AFailedAddAnswersItsErrorAsAValueAndTellsNobody)
+{
+    using Code = TSpeicherErgebnis::Code;
+    TdbContest kopf(enumContest::eContestKopf, 0);
+    kopf.neuRecContestKopf.setName("A");
+    const TSpeicherErgebnis erstes = kopf.hinzufuegen();
+    EXPECT_TRUE(erstes.ok());
+    EXPECT_TRUE(erstes.text.isEmpty());
+    ASSERT_TRUE(ausfuehren("CREATE TABLE ballast(b BLOB)"));
+    const QString seiten = sql("PRAGMA page_count")[0];
+    ASSERT_EQ(sql(QStringLiteral("PRAGMA max_page_count = %1").arg(seiten)), QStringList{seiten});
+    struct Fall
+    {
+        const char* koerper; // of a trigger before each insert into the header table
+        Code code;
+        const char* grund;
+        bool neuerVersuch;
+    };
+    const Fall faelle[] = {
+        {"INSERT INTO ballast VALUES(zeroblob(1000000)); DELETE FROM ballast;", Code::DatentraegerVoll, "disk is full",
+         false},
+        {"SELECT RAISE(ABORT, 'belegt');", Code::Schluessel, "belegt", true},
+        {"INSERT INTO fehlt VALUES(1);", Code::Anderer, "fehlt", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.koerper);
+        ASSERT_TRUE(ausfuehren(
+            QStringLiteral("CREATE TRIGGER stoert BEFORE INSERT ON PVKK BEGIN %1 END").arg(QLatin1String(f.koerper))));
+        meldungen.aufrufe.clear();
+        kopf.Clear();
+        kopf.neuRecContestKopf.setName("B");
+        const TSpeicherErgebnis e = kopf.hinzufuegen();
+        EXPECT_FALSE(e.ok());
+        EXPECT_EQ(e.code, f.code);
+        EXPECT_EQ(e.keinNeuerVersuch(), !f.neuerVersuch);
+        EXPECT_TRUE(e.text.startsWith(QStringLiteral("PVKK "))) << e.text.toStdString();
+        EXPECT_TRUE(e.text.contains(QLatin1String(f.grund))) << e.text.toStdString();
+        EXPECT_TRUE(meldungen.aufrufe.empty());
+        EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM PVKK")), QStringList{"1"});
+        // The plain add tells the same error in the box.
+        EXPECT_FALSE(kopf.Add());
+        ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+        EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fehlerbox"));
+        EXPECT_EQ(meldungen.aufrufe[0].text, e.text);
+        ASSERT_TRUE(ausfuehren(QStringLiteral("DROP TRIGGER stoert")));
+    }
+    sql("PRAGMA max_page_count = 1000000");
+    kopf.Clear();
+    kopf.neuRecContestKopf.setName("C");
+    EXPECT_TRUE(kopf.hinzufuegen().ok());
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM PVKK ORDER BY hrowID")), (QStringList{"A", "C"}));
+}
+
 TEST_F(ContestDb, ExtensionRowKeepsTheHeaderNumberTheCallerSet)
 {
     TdbContest zus(enumContest::eContestKopfZus, 0);

@@ -594,7 +594,11 @@ TEST_F(LogbuchDb, KorrekturClearsZ6BeforeTheDateAndStopsOnAFailedWrite)
         SQLITE_OK);
     q.Korrektur();
     EXPECT_EQ(zahl(db, QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE DXCC_PFX = 'Z6'")), 3);
-    EXPECT_TRUE(meldungen->aufrufe.empty());
+    // The refused write is told in the database's error box, and nothing else is told.
+    EXPECT_FALSE(meldungen->aufrufe.empty());
+    for (const ToMessagesRecorder::Aufruf& a : meldungen->aufrufe)
+        EXPECT_EQ(a.art, QStringLiteral("fehlerbox")) << a.text.toStdString();
+    meldungen->aufrufe.clear();
     sqlite3_exec(db, "DROP TRIGGER nein", nullptr, nullptr, nullptr);
     q.Korrektur();
     EXPECT_EQ(zahl(db, QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE DXCC_PFX = 'Z6'")), 1);

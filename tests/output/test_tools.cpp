@@ -2,9 +2,9 @@
 // driven through their windows; the memo print goes into a PDF.
 #include "druck_fixture.h"
 
-#include "core/CoreHooks.h"
 #include "core/Cp1252.h"
 #include "core/FileFkt.h"
+#include "core/Messages.h"
 #include "core/ToSetups.h"
 #include "output/LogAnzeige.h"
 #include "output/ToolsDruckDialog.h"
@@ -479,7 +479,7 @@ TEST_F(ToolsTest, PreloadedPrintDialogKeptUntilTheSetupChanges)
 
 TEST_F(ToolsTest, SaveAsThenOkWritesTheChosenFileOnly)
 {
-    corehooks::CoreDialogRecorder dialoge;
+    ToMessagesRecorder dialoge;
     const QString gezeigt = dir.filePath(QStringLiteral("log.edi"));
     const QString kopie = dir.filePath(QStringLiteral("kopie.txt"));
     ASSERT_TRUE(schreibeAnsiZeilen(gezeigt, {QStringLiteral("[REG1TEST;1]")}));
@@ -494,14 +494,14 @@ TEST_F(ToolsTest, SaveAsThenOkWritesTheChosenFileOnly)
                                   nullptr, QString()));
     EXPECT_EQ(dateiInhaltTools(kopie), cp1252::encode(QStringLiteral("[REG1TEST;1]\r\nTName=geändert\r\n")));
     EXPECT_EQ(dateiInhaltTools(gezeigt), QByteArray("[REG1TEST;1]\r\n"));
-    ASSERT_EQ(dialoge.calls.size(), 1u);
-    EXPECT_FALSE(dialoge.calls[0].request.open);
+    ASSERT_EQ(dialoge.aufrufe.size(), 1u);
+    EXPECT_FALSE(dialoge.aufrufe[0].request.open);
 
     // "CFD-Datei" proposes the own call in file-name form with ".CFD".
     TToolsMemoCtrl c(nullptr, QStringLiteral("CFD-Datei"), nullptr, QString(), QString(), true, false, false, QString(),
                      nullptr, QString());
     c.SpeichereAlsDatei({QStringLiteral("x")}, QString()); // cancelled: nothing written
-    ASSERT_EQ(dialoge.calls.size(), 2u);
-    EXPECT_TRUE(dialoge.calls[1].request.fileName.endsWith(QStringLiteral("DL1ABC_P.CFD")));
-    EXPECT_EQ(dialoge.calls[1].request.defaultExt, QStringLiteral("CFD"));
+    ASSERT_EQ(dialoge.aufrufe.size(), 2u);
+    EXPECT_TRUE(dialoge.aufrufe[1].request.fileName.endsWith(QStringLiteral("DL1ABC_P.CFD")));
+    EXPECT_EQ(dialoge.aufrufe[1].request.defaultExt, QStringLiteral("CFD"));
 }

@@ -1,3 +1,4 @@
+#include "core/Messages.h"
 #include "prefix_fixture.h"
 
 #include <QFile>
@@ -69,21 +70,18 @@ TEST_F(CallSplit, LocationSuffixDecisionsInTheNewerLayout)
     EXPECT_EQ(p.PrefAusCall(QStringLiteral("DL1ABC/EA8")), QStringLiteral("DL1ABC/EA8"));
 
     // A question allowed: the suffix resolves (EA8 matches no row here), so the answer "-" is stored.
-    p.jaNeinFrage = [](const QString&, const QString&, const QString&, bool) {
-        ADD_FAILURE() << "no question for a suffix that resolves to no entity";
-        return true;
-    };
+    ToMessagesRecorder meldungen;
+    meldungen.antworten = {true};
     EXPECT_EQ(p.PrefAusCall(QStringLiteral("DL1ABC/EA8"), true), QStringLiteral("DL1ABC/EA8"));
+    EXPECT_TRUE(meldungen.aufrufe.empty()) << "no question for a suffix that resolves to no entity";
 
     // A suffix that resolves is asked about; "yes" is remembered in the file.
-    QString frage;
-    p.jaNeinFrage = [&](const QString&, const QString& head, const QString& q, bool vorgabe) {
-        EXPECT_EQ(head, QStringLiteral("Suffix als Ortskenner?"));
-        EXPECT_FALSE(vorgabe);
-        frage = q;
-        return true;
-    };
     EXPECT_EQ(p.PrefAusCall(QStringLiteral("DL1ABC/VK"), true), QStringLiteral("VK"));
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("frage"));
+    EXPECT_EQ(meldungen.aufrufe[0].ueberschrift, QStringLiteral("Suffix als Ortskenner?"));
+    EXPECT_FALSE(meldungen.aufrufe[0].flag); // the default answer is no
+    const QString frage = meldungen.aufrufe[0].text;
     EXPECT_EQ(frage, QStringLiteral("Der Suffix \"VK\" im Rufzeichen \"DL1ABC/VK\" könnte ein Ortskenner für "
                                     "\"VK/Australia\" sein. Soll er für dieses Rufzeichen zur DXCC-Ermittlung "
                                     "genutzt werden?"));
@@ -91,8 +89,8 @@ TEST_F(CallSplit, LocationSuffixDecisionsInTheNewerLayout)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("DL1ABC/EA8-EA8-\r\nDL1ABC/VK-VK+\r\n"));
     // The decision holds without asking again, letter case ignored.
-    p.jaNeinFrage = nullptr;
     EXPECT_EQ(p.CallAusCall(QStringLiteral("dl1abc/vk")), QStringLiteral("DL1ABC"));
+    EXPECT_EQ(meldungen.aufrufe.size(), 1u);
 }
 
 TEST_F(CallSplit, AdifNumbersAndHelpers)

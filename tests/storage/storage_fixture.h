@@ -1,7 +1,8 @@
 #pragma once
 // Shared pieces of the storage tests: a temporary data folder, recorders for the trace, the protocol
-// file and the message boxes, and a small sample table on the SQLite driver.
+// file and the messages, and a small sample table on the SQLite driver.
 #include "core/ByteRecord.h"
+#include "core/Messages.h"
 #include "storage/SqliteConnections.h"
 #include "storage/SqliteDriver.h"
 #include "storage/StorageHooks.h"
@@ -10,25 +11,31 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The storage hooks and the message recorder; the errors and questions among the messages are kept as lines.
 struct HookRecorder
 {
     QStringList trace, protokoll, fehler, fragen;
-    bool antwort = true;
+    bool antwort = true;          // the answer to every question
+    ToMessagesRecorder meldungen; // in place while the recorder lives
     void install()
     {
         auto& h = storage::hooks();
         h.sqlMonitor = [this](const QString& l, bool) { trace << l; };
         h.protokollZeile = [this](const QString& l) { protokoll << l; };
-        h.errorBox = [this](const QString& t) { fehler << t; };
-        h.hpFehler = [this](const QString& t) { fehler << t; };
-        h.hpJaNeinFrage = [this](const QString& c, const QString& k, const QString& t, bool d) {
-            fragen << c + QLatin1Char('|') + k + QLatin1Char('|') + t +
-                          (d ? QStringLiteral("|ja") : QStringLiteral("|nein"));
-            return antwort;
-        };
         h.deutsch = [this] { return deutsch; };
+        meldungen.beiAufruf = [this](const ToMessagesRecorder::Aufruf& a) {
+            if (a.art == QLatin1String("fehlerbox") || a.art == QLatin1String("fehler")) fehler << a.text;
+            if (a.art != QLatin1String("frage")) return;
+            fragen << a.caption + QLatin1Char('|') + a.ueberschrift + QLatin1Char('|') + a.text +
+                          (a.flag ? QStringLiteral("|ja") : QStringLiteral("|nein"));
+            meldungen.antworten = {antwort};
+        };
     }
-    static void uninstall() { storage::hooks() = storage::Hooks{}; }
+    void uninstall()
+    {
+        meldungen.beiAufruf = nullptr;
+        storage::hooks() = storage::Hooks{};
+    }
     // The trace lines that start with the given operation.
     QStringList zeilen(const QString& op) const
     {
@@ -67,7 +74,7 @@ protected:
     {
         drivers.clear();
         liste.reset();
-        HookRecorder::uninstall();
+        rec.uninstall();
     }
     QString pfad(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
 

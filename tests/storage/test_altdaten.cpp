@@ -3,7 +3,6 @@
 // old files archived only after their table is complete, no record lost to an index that does not fit.
 #include "altdaten_fixture.h"
 #include "core/Cp1252.h"
-#include "core/Fortschritt.h"
 #include "core/Messages.h"
 #include "storage/Altdaten.h"
 #include "storage/DBFkt.h"
@@ -217,8 +216,8 @@ protected:
     AltEngine engine;
     ToDatAlt def;
     std::map<QString, TdbTreiber*> offen;
-    ToMessagesRecorder meldungen;
-    ToFortschrittRecorder fortschritt;
+    ToMessagesRecorder& meldungen = rec.meldungen;
+    ToFortschrittRecorder& fortschritt = rec.meldungen.fortschrittAufrufe;
 };
 
 } // namespace

@@ -1,5 +1,4 @@
 // Message dialogs (shown offscreen and answered by timed key presses), the recorder, and the progress window.
-#include "core/CoreHooks.h"
 #include "core/Fortschritt.h"
 #include "core/Services.h"
 #include "core/ToSetups.h"
@@ -228,12 +227,12 @@ TEST(UiStart, ServicesStartInOrderAndCoreDialogsReachTheMessageService)
     ASSERT_NE(oWinskal, nullptr);
     EXPECT_NE(dynamic_cast<ToMessagesDialoge*>(oMessages), nullptr);
     // The logic's progress display is the progress window.
-    EXPECT_TRUE(hpFortschrittOeffnen);
+    EXPECT_NE(dynamic_cast<ToFortschrittFenster*>(fortschrittsAnzeige()), nullptr);
     {
         ToMessagesRecorder rec;
         rec.antworten = {true};
-        EXPECT_TRUE(corehooks::jaNeinFrage("Frage", "Wirklich?", false));
-        corehooks::fehler("Fehler", "Platte voll");
+        EXPECT_TRUE(frageJaNein("Frage", QString(), "Wirklich?", false));
+        meldeFehler("Platte voll");
         ASSERT_EQ(rec.aufrufe.size(), 2u);
         EXPECT_EQ(rec.aufrufe[0].text, "Wirklich?");
         EXPECT_EQ(rec.aufrufe[1].art, "fehler");
@@ -242,7 +241,7 @@ TEST(UiStart, ServicesStartInOrderAndCoreDialogsReachTheMessageService)
     stopServices();
     EXPECT_EQ(oMessages, nullptr);
     EXPECT_EQ(oWinskal, nullptr);
-    EXPECT_FALSE(hpFortschrittOeffnen);
+    EXPECT_EQ(fortschrittsAnzeige(), nullptr);
 }
 
 TEST(UiStart, ACallersMessageServiceIsUsedAndNotFreed)
@@ -252,7 +251,7 @@ TEST(UiStart, ACallersMessageServiceIsUsedAndNotFreed)
     oMessages = nullptr;
     startServices({uiMeldungenDienst(eigener)});
     EXPECT_EQ(oMessages, eigener);
-    corehooks::fehler("Fehler", "Platte voll");
+    meldeFehler("Platte voll");
     stopServices();
     EXPECT_EQ(oMessages, nullptr);
     ASSERT_EQ(eigener->aufrufe.size(), 1u); // still alive: ASan reports a use after free otherwise

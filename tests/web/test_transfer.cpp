@@ -3,7 +3,7 @@
 #include "http_server.h"
 #include "web_fixture.h"
 
-#include "core/Fortschritt.h"
+#include "core/Messages.h"
 #include "web/InetSS.h"
 #include "web/WebSS.h"
 
@@ -83,7 +83,7 @@ TEST_F(Transfer, ATricklingDownloadKeepsTheEventLoopRunningAndCanBeCancelled)
     server.setzeTropfend(QStringLiteral("/langsam.zip"), body, 20);
     const QString ziel = dir.filePath(QStringLiteral("ziel.zip"));
     schreibe(ziel, "alt");
-    ToFortschrittRecorder fortschritt;
+    ToFortschrittRecorder& fortschritt = meldungen->fortschrittAufrufe;
     bool timerLief = false;
     QTimer::singleShot(0, [&] {
         timerLief = true;

@@ -5,7 +5,7 @@
 #include "web_fixture.h"
 #include "zip_helfer.h"
 
-#include "core/Fortschritt.h"
+#include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "web/Update.h"
@@ -378,7 +378,7 @@ TEST_F(UpdateLauf, ACancelledDownloadEndsThePassAndChangesNothing)
     const QByteArray zip = machZip(
         {{QStringLiteral("pv6prefix.csv"), kPrefixCsvUpdate}, {QStringLiteral("pv6prefixs.csv"), kSpecialCsvUpdate}});
     server.setzeTropfend(QStringLiteral("/download/pv6prefix-.zip"), zip, 20);
-    ToFortschrittRecorder fortschritt;
+    ToFortschrittRecorder& fortschritt = meldungen->fortschrittAufrufe;
     fortschritt.beiZeige = [&](const ToFortschrittRecorder::Aufruf& a) {
         if (a.text.startsWith(QStringLiteral("pv6prefix-.zip")) && a.pos > 0) fortschritt.abbrechen = true;
     };
