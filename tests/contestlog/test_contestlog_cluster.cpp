@@ -7,6 +7,7 @@
 #include "contestlog_fenster/ContestLogStd.h"
 #include "core/Messages.h"
 #include "core/ToSetups.h"
+#include "ui/hpDatum.h"
 
 #include <QAction>
 #include <QApplication>
@@ -357,9 +358,9 @@ TEST_F(ContestLogCluster, TheFrequencyRowShowsItsTextsWhole)
     for (bool pv7 : {false, true}) {
         SCOPED_TRACE(pv7 ? "Pv7" : "classic");
         oeffne(pv7);
-        QTest::keyClick(ed("eCall"), Qt::Key_F9);
+        QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F9);
         QApplication::processEvents();
-        ThpEdit* freq = ed("eFreq");
+        ThpEdit* freq = ed(EntryFeld::eFreq);
         ASSERT_TRUE(freq->isVisible());
         QToolButton* schalter = nullptr;
         for (QToolButton* b : freq->findChildren<QToolButton*>())
@@ -376,9 +377,11 @@ TEST_F(ContestLogCluster, TheFrequencyRowShowsItsTextsWhole)
         }
         QWidget* panel = freq->parentWidget();
         std::vector<QWidget*> teile;
-        for (const char* n : {"leFreq", "eFreq", "leName", "eName", "leQTH", "eQTH", "leDatum", "lDatum", "eDatumT",
-                              "lezeit", "lZeit", "ezeitT", "eCall", "eRSTr2"}) {
-            QWidget* w = f().control(QLatin1String(n));
+        const ContestLogControls& c = f().controls();
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{c.leFreq, ed(EntryFeld::eFreq), c.leName, ed(EntryFeld::eName), c.leQTH,
+                                             ed(EntryFeld::eQTH), c.leDatum, c.lDatum, c.eDatumD, c.lezeit, c.lZeit,
+                                             c.eZeitD, ed(EntryFeld::eCall), ed(EntryFeld::eRSTr2)}) {
             if (w && w->isVisible() && w->parentWidget() == panel) teile.push_back(w);
         }
         ASSERT_GE(teile.size(), 8u);
