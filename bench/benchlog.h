@@ -2,7 +2,7 @@
 // What the contest log benchmarks share: a contest database in a temporary folder with one header, its QSO
 // table filled with generated QSOs through raw SQL in the row layout of the table object (every key column and
 // the record image), and the entry model of the contest log window over it, headless (rules object, points,
-// clock), as the window makes them.
+// clock), as the window makes them; and the reporter that gathers the runs' times for the printed ratios.
 #include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
 #include "logdb/DatContest.h"
@@ -11,13 +11,55 @@
 
 #include <QDate>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
+
+#include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace benchlog {
+
+// Collects each run's CPU time (a repeated one with its median) under its name, and also under its name and
+// arguments, in milliseconds (ms) and microseconds (us), for the ratios the benchmarks print after their runs.
+class Sammler : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> ms, us;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")) continue;
+            const double sekunden = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            std::vector<std::string> namen{r.run_name.function_name};
+            if (!r.run_name.args.empty()) namen.push_back(r.run_name.function_name + "/" + r.run_name.args);
+            for (const std::string& n : namen) {
+                ms[n] = sekunden * 1e3;
+                us[n] = sekunden * 1e6;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // a / b in milliseconds, with the goal when there is one (ziel > 0).
+    void verhaeltnis(const char* text, const std::string& a, const std::string& b, double ziel = 0) const
+    {
+        const auto x = ms.find(a), y = ms.find(b);
+        if (x == ms.end() || y == ms.end() || y->second <= 0) return;
+        std::printf("%-40s %10.3f ms / %10.3f ms = %6.2f", text, x->second, y->second, x->second / y->second);
+        if (ziel > 0) std::printf("  (goal: at most %.0f)", ziel);
+        std::printf("\n");
+    }
+    // The time in milliseconds under name, or null when no run has it.
+    const double* wert(const std::string& name) const
+    {
+        const auto it = ms.find(name);
+        return it == ms.end() ? nullptr : &it->second;
+    }
+};
 
 inline int32_t tag0()
 {

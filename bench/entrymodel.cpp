@@ -134,32 +134,11 @@ BENCHMARK(BM_CheckFloor)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kM
 BENCHMARK(BM_SaveWithScore)->Arg(20000)->Arg(100000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveFloor)->Arg(20000)->Arg(100000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-namespace {
-
-// Collects each benchmark's CPU time in microseconds under its name and argument for the ratios printed after
-// the runs (a repeated one with its median).
-class Sammler : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> us;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")) continue;
-            us[r.run_name.function_name + "/" + r.run_name.args] =
-                r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e6;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Sammler s;
+    benchlog::Sammler s;
     benchmark::RunSpecifiedBenchmarks(&s);
     benchmark::Shutdown();
     std::printf("\nCPU time ratios (medians where repeated)\n");

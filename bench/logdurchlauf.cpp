@@ -108,37 +108,12 @@ void anmelden()
 
 } // namespace
 
-namespace {
-
-// Collects each run's CPU time in milliseconds under its name and arguments (a repeated one with its median)
-// for the ratios printed after the runs.
-class Sammler : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")) continue;
-            ms[r.run_name.function_name] = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    const double* wert(const std::string& name) const
-    {
-        const auto it = ms.find(name);
-        return it == ms.end() ? nullptr : &it->second;
-    }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     anmelden();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Sammler s;
+    benchlog::Sammler s;
     benchmark::RunSpecifiedBenchmarks(&s);
     benchmark::Shutdown();
     std::printf("\nCPU time of each walk / its floor (goal: at most 2), and 100k / 20k (linear: about 5)\n");

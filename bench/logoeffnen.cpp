@@ -308,41 +308,11 @@ BENCHMARK(BM_WalkKey4)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkTabelle)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkFloor)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-namespace {
-
-// Collects each benchmark's CPU time in milliseconds under its name and argument (a repeated one with its
-// median) for the ratios printed after the runs.
-class Sammler : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")) continue;
-            const std::string name = r.run_name.function_name + "/" + r.run_name.args;
-            ms[name] = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // a / b, with the goal when there is one (ziel > 0).
-    void verhaeltnis(const char* text, const std::string& a, const std::string& b, double ziel = 0) const
-    {
-        const auto x = ms.find(a), y = ms.find(b);
-        if (x == ms.end() || y == ms.end() || y->second <= 0) return;
-        std::printf("%-40s %10.3f ms / %10.3f ms = %6.2f", text, x->second, y->second, x->second / y->second);
-        if (ziel > 0) std::printf("  (goal: at most %.0f)", ziel);
-        std::printf("\n");
-    }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Sammler s;
+    benchlog::Sammler s;
     benchmark::RunSpecifiedBenchmarks(&s);
     benchmark::Shutdown();
     std::printf("\nCPU time ratios (medians where repeated)\n");
