@@ -37,7 +37,9 @@ struct Log : benchlog::Datenbank
     {
         offen = std::make_unique<benchlog::Offen>(*this, rec.BandArray[0], rec.ModeArray[0]);
         m = offen->m.get();
-        m->zeitauto = false;
+        EntryModel::Einrichtung e = m->einrichtung();
+        e.zeitauto = false;
+        m->einrichten(e);
         m->preeingabe();
     }
 };

@@ -211,11 +211,13 @@ struct Offen
         u.uhrUTC = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); };
         u.leseNaechsteLfdNr = [] { return 0; };
         u.schreibeNaechsteLfdNr = [](int) {};
+        u.band = band;
+        u.mode = mode;
         m = std::make_unique<EntryModel>(u);
-        m->aktBand = band;
-        m->aktMode = mode;
-        m->zeitauto = true;
-        m->sichtbar = {QStringLiteral("eRSTr2")};
+        EntryModel::Einrichtung e;
+        e.zeitauto = true;
+        e.sichtbar = {EntryFeld::eRSTr2};
+        m->einrichten(e);
     }
 };
 

@@ -151,11 +151,13 @@ void BM_ContestWochenende(benchmark::State& state)
         u.uhrUTC = [&uhr] { return uhr; };
         u.leseNaechsteLfdNr = [] { return 0; };
         u.schreibeNaechsteLfdNr = [](int) {};
+        u.band = rec.BandArray[0];
+        u.mode = rec.ModeArray[0];
         EntryModel m(u);
-        m.aktBand = rec.BandArray[0];
-        m.aktMode = rec.ModeArray[0];
-        m.zeitauto = true;
-        m.sichtbar = {QStringLiteral("eRSTr2")};
+        EntryModel::Einrichtung e;
+        e.zeitauto = true;
+        e.sichtbar = {EntryFeld::eRSTr2};
+        m.einrichten(e);
         m.preeingabe();
         state.ResumeTiming();
 
@@ -172,14 +174,14 @@ void BM_ContestWochenende(benchmark::State& state)
             const QString c = call(i);
             // The typing ticks of the call, then the full check when the call edit is left.
             for (int n = 3; n <= c.size(); ++n) {
-                m.f.eCall = c.left(n);
+                m.setzeFeld(EntryFeld::eCall, c.left(n));
                 m.CallChangePrim();
             }
-            m.fokus = QStringLiteral("eCall");
+            m.setzeFokus(EntryFeld::eCall);
             m.eCallExit(false);
-            m.fokus = QStringLiteral("eRSTr2");
-            m.f.eRSTr[2] = dok(i);
-            gespeichert += m.feldExit(QStringLiteral("eRSTr2"), true);
+            m.setzeFokus(EntryFeld::eRSTr2);
+            m.setzeFeld(EntryFeld::eRSTr2, dok(i));
+            gespeichert += m.feldExit(EntryFeld::eRSTr2, true);
             us.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - t0).count());
         }
         state.PauseTiming();

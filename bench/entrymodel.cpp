@@ -58,7 +58,7 @@ void BM_CallTick(benchmark::State& state)
     Log& l = log(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        l.m->f.eCall = call(l.n + 1000000 + (i % 1000)).left(5 + (i + 1) % 3);
+        l.m->setzeFeld(EntryFeld::eCall, call(l.n + 1000000 + (i % 1000)).left(5 + (i + 1) % 3));
         ++i;
         l.m->CallChangePrim();
     }
@@ -70,8 +70,8 @@ void BM_FullCheckNewCall(benchmark::State& state)
     Log& l = log(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        l.m->f.eCall = call(l.n + 2000000 + i++);
-        l.m->f.eRSTr[2] = QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0'));
+        l.m->setzeFeld(EntryFeld::eCall, call(l.n + 2000000 + i++));
+        l.m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0')));
         l.m->eCallExit(false);
     }
     l.m->btnCleara1Click();
@@ -81,8 +81,8 @@ void BM_SaveWithScore(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
     for (auto _ : state) {
-        l.m->f.eCall = call(l.naechster++);
-        l.m->f.eRSTr[2] = QStringLiteral("Z07");
+        l.m->setzeFeld(EntryFeld::eCall, call(l.naechster++));
+        l.m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z07"));
         benchmark::DoNotOptimize(l.m->speichern());
     }
 }

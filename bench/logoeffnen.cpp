@@ -88,7 +88,7 @@ void BM_Oeffnen(benchmark::State& state)
             for (int p = std::max(0, liste.RecordCount() - kSeite); p < liste.RecordCount(); ++p)
                 zeilen += liste.zeile(p) != nullptr;
             benchmark::DoNotOptimize(zeilen);
-            benchmark::DoNotOptimize(o.m->arrMulties);
+            benchmark::DoNotOptimize(o.m->stand().arrMulties);
         }
         state.PauseTiming();
         setzeMarke(l, false);
@@ -107,7 +107,7 @@ void BM_OeffnenOhneListe(benchmark::State& state)
             Offen o(l);
             o.m->logOeffnen();
             o.m->preeingabe();
-            benchmark::DoNotOptimize(o.m->arrMulties);
+            benchmark::DoNotOptimize(o.m->stand().arrMulties);
         }
         state.PauseTiming();
         setzeMarke(l, false);
@@ -127,7 +127,7 @@ void BM_Bandwechsel(benchmark::State& state)
         size_t i = 0;
         for (auto _ : state) {
             o.m->WechsleBand(QLatin1Char(kBaender[++i % sizeof kBaender]));
-            benchmark::DoNotOptimize(o.m->wagMulti);
+            benchmark::DoNotOptimize(o.m->stand().wagMulti);
         }
     }
     setzeMarke(l, false);
@@ -146,7 +146,7 @@ void BM_OeffnenNachAbbruch(benchmark::State& state)
         Offen o(l);
         o.m->logOeffnen();
         o.m->preeingabe();
-        benchmark::DoNotOptimize(o.m->arrMulties);
+        benchmark::DoNotOptimize(o.m->stand().arrMulties);
     }
     setzeMarke(l, false);
     state.counters["QSOs"] = double(l.n);
@@ -154,14 +154,15 @@ void BM_OeffnenNachAbbruch(benchmark::State& state)
 
 // Every counted multiplier kind on every band of the log, as the full count of the opening makes it: through
 // the table walk (a statement per value), and over the log read once into memory (the reading included).
-void vollzaehlung(Log& l, Offen& o)
+// The values go to a multiplier table of the caller.
+void vollzaehlung(Log& l, Offen& o, TMultiesArray& multies)
 {
     for (uint8_t k : {2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19})
         for (char b : kBaender) {
             uint16_t q = 0;
             int16_t m1 = 0, m2 = 0, m3 = 0;
             benchmark::DoNotOptimize(o.regeln->_prim_Zaehle_Multi_auf_Band(k, uint8_t(b), q, m1, m2, m3, false, false,
-                                                                           o.rec, o.m->Multies, QString(), QString(),
+                                                                           o.rec, multies, QString(), QString(),
                                                                            *l.kopf, *o.qso, nullptr));
         }
 }
@@ -170,17 +171,19 @@ void BM_VollzaehlungTabelle(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
     Offen o(l);
+    TMultiesArray multies;
     for (auto _ : state)
-        vollzaehlung(l, o);
+        vollzaehlung(l, o, multies);
 }
 
 void BM_VollzaehlungSpeicher(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
     Offen o(l);
+    TMultiesArray multies;
     for (auto _ : state) {
         const TContLogAlle::ZaehlAbbild abbild(*o.regeln);
-        vollzaehlung(l, o);
+        vollzaehlung(l, o, multies);
     }
 }
 
@@ -209,8 +212,8 @@ void BM_Speichern(benchmark::State& state)
     o.m->preeingabe();
     int i = 0;
     for (auto _ : state) {
-        o.m->f.eCall = QStringLiteral("OE%1X").arg(i++);
-        o.m->f.eRSTr[2] = QStringLiteral("Z07");
+        o.m->setzeFeld(EntryFeld::eCall, QStringLiteral("OE%1X").arg(i++));
+        o.m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z07"));
         if (!o.m->speichern()) state.SkipWithError("not saved");
     }
 }

@@ -139,9 +139,9 @@ int main(int argc, char** argv)
     u.regeln = &regeln;
     u.punkte = punkteFunktion(QStringLiteral("JO31AA"), regeln.feststationen());
     u.uhrUTC = [] { return QDateTime::currentDateTimeUtc(); };
+    u.band = QChar(baenderDesLogs[0]);
+    u.mode = QStringLiteral("SSB");
     EntryModel m(u);
-    m.aktBand = QChar(baenderDesLogs[0]);
-    m.aktMode = QStringLiteral("SSB");
     m.logOeffnen();
     m.preeingabe();
     m.BerechneAlleMultiesUndAnzQSO();

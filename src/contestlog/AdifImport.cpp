@@ -642,7 +642,7 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
     }
     // Mode: the record's, or the current one when it has none.
     QString mode = w("MODE").toUpper();
-    if (mode.isEmpty()) mode = m.aktMode;
+    if (mode.isEmpty()) mode = m.stand().aktMode;
     if (opt.modeBandCheck && !modeOK(r, mode)) {
         grund = QStringLiteral("Mode %1 nicht im Contest").arg(mode);
         return B::Mode;
@@ -650,7 +650,7 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
     // Band: by the frequency when there is one, else by the band's name; the current band when neither.
     const QString freqText = w("FREQ"), bandText = w("BAND");
     double mhz = 0;
-    QChar band = m.aktBand;
+    QChar band = m.stand().aktBand;
     if (!freqText.isEmpty()) {
         if (!adif::frequenz(freqText, mhz)) {
             grund = QStringLiteral("Frequenz %1 ist keine Zahl").arg(freqText);
@@ -694,36 +694,36 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
     }
 
     // The record goes into the entry as the operator would type it: band and mode first, then the fields.
-    if (band != m.aktBand) m.WechsleBand(band);
-    if (mode.left(6) != m.aktMode) m.WechsleMode(mode);
+    if (band != m.stand().aktBand) m.WechsleBand(band);
+    if (mode.left(6) != m.stand().aktMode) m.WechsleMode(mode);
     m.QSOinEditor(); // the edits show the entry of this band and mode
-    m.f.emode = mode;
-    if (mhz > 0) m.f.eFreq = QString::number(mhz, 'f', 4);
-    m.f.eDatum = datum;
-    m.f.eZeit = zeit;
-    m.f.eCall = call;
+    m.setzeFeld(EntryFeld::emode, mode);
+    if (mhz > 0) m.setzeFeld(EntryFeld::eFreq, QString::number(mhz, 'f', 4));
+    m.setzeFeld(EntryFeld::eDatum, datum);
+    m.setzeFeld(EntryFeld::eZeit, zeit);
+    m.setzeFeld(EntryFeld::eCall, call);
     for (int n = 2; n <= 4; ++n) {
         const int art = n == 2 ? r.ZweitRSTr : n == 3 ? r.DrittRSTr : r.ViertRSTr;
         const QString loc = w("GRIDSQUARE");
-        if ((art == 5 || art == 6) && !loc.isEmpty()) m.f.eRSTr[size_t(n)] = loc;
+        if ((art == 5 || art == 6) && !loc.isEmpty()) m.setzeFeld(rstrFeld(n), loc);
     }
-    m.fokus = QStringLiteral("eCall");
+    m.setzeFokus(EntryFeld::eCall);
     m.CallChangePrim();
     m.eCallExit(false);
     if (m.eintrag().CALL().isEmpty()) {
         // A duplicate rule refused the call (its warning is in the entry line's notice).
-        grund = m.anzeige.hinweis.isEmpty() ? QStringLiteral("Call doppelt") : m.anzeige.hinweis;
+        grund = m.anzeige().hinweis.isEmpty() ? QStringLiteral("Call doppelt") : m.anzeige().hinweis;
         grund.replace(QLatin1Char('\n'), QLatin1Char(' '));
         return B::Doppelt;
     }
     // The entry shows the record's date and time again (the call check may have shown the buffer).
-    m.f.eDatum = datum;
-    m.f.eZeit = zeit;
-    if (const QString name = w("NAME"); !name.isEmpty()) m.f.eName = m.wagCallname = name.left(20);
-    if (const QString qth = w("QTH"); !qth.isEmpty()) m.f.eQTH = m.wagCallQTH = qth.left(20);
+    m.setzeFeld(EntryFeld::eDatum, datum);
+    m.setzeFeld(EntryFeld::eZeit, zeit);
+    m.uebernimmNameQTH(w("NAME"), w("QTH"));
 
     // Sent exchange: the report, then its parts (a long RST_SENT carries them, or STX_STRING / STX).
-    auto& s = m.f.eRSTs;
+    EntryFelder felder = m.felder();
+    auto& s = felder.eRSTs;
     const QString rs = w("RST_SENT");
     if (rs.size() < 4) {
         if (!rs.isEmpty()) s[1] = rs;
@@ -735,7 +735,7 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
         adif::teileDrei(rs.mid(3), s[2], s[3], s[4]);
     }
     // Received exchange likewise; fields the contest captions are read from the fields mapped onto them.
-    auto& e = m.f.eRSTr;
+    auto& e = felder.eRSTr;
     auto captionWert = [&](const QString& caption) {
         const QString c = caption.trimmed();
         if (c.isEmpty()) return QString();
@@ -774,12 +774,13 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
         if (e[3].isEmpty()) e[3] = captionWert(r.RST3caption);
         if (const QString v = captionWert(r.RST4caption); !v.isEmpty()) e[4] = v;
     }
+    m.setzeFelder(felder);
     // As when the last edit of the line is left with Enter.
-    m.fokus = QStringLiteral("eRSTr2");
+    m.setzeFokus(EntryFeld::eRSTr2);
     m.EditorInQSO();
     m.CheckMulti();
     if (!m.QSOok()) {
-        grund = m.anzeige.hinweis;
+        grund = m.anzeige().hinweis;
         grund.replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (grund.contains(QLatin1String("bereits")) || grund.contains(QLatin1String("already"))) return B::Doppelt;
         if (grund.isEmpty()) grund = QStringLiteral("von den Contestregeln abgewiesen");
@@ -787,7 +788,7 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
     }
     if (!m.speichern(true)) {
         schreibFehler = true;
-        grund = m.anzeige.hinweis;
+        grund = m.anzeige().hinweis;
     }
     return B::Ok;
 }
@@ -840,14 +841,14 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         return b;
     }
     // The entry goes back to the operator's band and mode afterwards.
-    const QChar band0 = m.aktBand;
-    const QString mode0 = m.aktMode;
+    const QChar band0 = m.stand().aktBand;
+    const QString mode0 = m.stand().aktMode;
     // After a saved last record the entry is already the next one, prepared by that save with the counts it
     // left current; after a refused one (or none taken, or a run ended early) it is prepared afresh.
     auto zurueckAufBandMode = [&](bool eintragFrisch) {
-        const bool wechsel = m.aktBand != band0 || m.aktMode != mode0;
-        if (m.aktBand != band0) m.WechsleBand(band0);
-        if (m.aktMode != mode0) m.WechsleMode(mode0);
+        const bool wechsel = m.stand().aktBand != band0 || m.stand().aktMode != mode0;
+        if (m.stand().aktBand != band0) m.WechsleBand(band0);
+        if (m.stand().aktMode != mode0) m.WechsleMode(mode0);
         if (wechsel || !eintragFrisch) m.preeingabe();
     };
     auto zurueck = [&](const QString& warum, int bei) {

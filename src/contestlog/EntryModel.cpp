@@ -3,6 +3,7 @@
 #include "core/Kurz.h"
 
 #include "contestlog/EingabeHilfen.h"
+#include "contestlog/QSOLoeschen.h"
 #include "core/Cp1252.h"
 
 #include "contest/ContLogMulti.h"
@@ -56,9 +57,100 @@ bool gleichPad8(const QString& s, const QString& v8)
 
 } // namespace
 
+QString& EntryFelder::operator[](EntryFeld feld)
+{
+    switch (feld) {
+    case EntryFeld::eCall:
+        return eCall;
+    case EntryFeld::eCall2:
+        return eCall2;
+    case EntryFeld::eRSTs1:
+    case EntryFeld::eRSTs2:
+    case EntryFeld::eRSTs3:
+    case EntryFeld::eRSTs4:
+        return eRSTs[size_t(feld) - size_t(EntryFeld::eRSTs1) + 1];
+    case EntryFeld::eRSTr1:
+    case EntryFeld::eRSTr2:
+    case EntryFeld::eRSTr3:
+    case EntryFeld::eRSTr4:
+        return eRSTr[size_t(feld) - size_t(EntryFeld::eRSTr1) + 1];
+    case EntryFeld::eFreq:
+        return eFreq;
+    case EntryFeld::eName:
+        return eName;
+    case EntryFeld::eQTH:
+        return eQTH;
+    case EntryFeld::eDatum:
+        return eDatum;
+    case EntryFeld::eZeit:
+        return eZeit;
+    case EntryFeld::emode:
+    case EntryFeld::Anzahl:
+        break;
+    }
+    return emode;
+}
+
 EntryModel::EntryModel(const Umgebung& um) : u(um)
 {
-    anzeige.allMulties.clear();
+    st.aktBand = u.band;
+    st.aktMode = u.mode;
+}
+
+void EntryModel::QSLsUmschalten()
+{
+    QChar q(char16_t(st.aktqsls));
+    m_anzeige.lQSLs = eingabehilfen::lQSLsClick(q);
+    st.aktqsls = uint8_t(q.toLatin1());
+}
+
+void EntryModel::uebernimmNameQTH(const QString& name, const QString& qth)
+{
+    if (!name.isEmpty()) f.eName = st.wagCallname = name.left(20);
+    if (!qth.isEmpty()) f.eQTH = st.wagCallQTH = qth.left(20);
+}
+
+void EntryModel::nachLogAenderung()
+{
+    zaehlungVerwerfen();
+    st.arrMulties.fill(0);
+    ZaehleAktMulties();
+}
+
+void EntryModel::zaehlungVerwerfen()
+{
+    st.MultiesInitialisiert = false;
+    for (QString& s : st.NeuMulties)
+        s.clear();
+}
+
+void EntryModel::qsoGeloescht(const TContLog& q)
+{
+    const int p = q.Pkt();
+    const uint8_t slot = uint8_t(st.aktBand.unicode());
+    if (st.wagPunkte - p >= 0) st.wagPunkte -= p;
+    if (st.arrPunkte[slot] - p >= 0) st.arrPunkte[slot] -= p;
+    if (st.arrQSO[slot] > 0) --st.arrQSO[slot];
+    BerechneAlleMultiesUndAnzQSO();
+    st.MultiesInitialisiert = false;
+    ZaehleAktMulties();
+    AktualisiereMultiesUndPunkteImEditor();
+}
+
+MultiBewertung EntryModel::multiBewertung()
+{
+    MultiBewertung b;
+    b.pruefe = [this](TContLog& q) {
+        PruefeNeueMulties(q);
+        for (QString& s : st.NeuMulties)
+            s.clear();
+    };
+    b.leeren = [this] {
+        for (int art = 1; art <= TMultiesArray::Arten; ++art)
+            st.Multies.clear(art);
+    };
+    b.bandZaehlerLeeren = [this] { st.arrMulties.fill(0); };
+    return b;
 }
 
 EntryModel::~EntryModel() = default;
@@ -217,21 +309,17 @@ QString EntryModel::callZeichenHinweis(const QString& zeichen)
 
 QString EntryModel::textHinweisCp1252() const
 {
-    static const char* const felder[] = {"eName",  "eQTH",   "eRSTr2", "eRSTr3", "eRSTr4",
-                                         "eRSTs2", "eRSTs3", "eRSTs4", "eCall2"};
+    static constexpr EntryFeld felder[] = {EntryFeld::eName,  EntryFeld::eQTH,   EntryFeld::eRSTr2,
+                                           EntryFeld::eRSTr3, EntryFeld::eRSTr4, EntryFeld::eRSTs2,
+                                           EntryFeld::eRSTs3, EntryFeld::eRSTs4, EntryFeld::eCall2};
     QStringList teile;
-    for (const char* n : felder) {
-        const QString name = QLatin1String(n);
-        if (!zeigt(name)) continue;
-        const QString& text = name == QLatin1String("eName")            ? f.eName
-                              : name == QLatin1String("eQTH")           ? f.eQTH
-                              : name == QLatin1String("eCall2")         ? f.eCall2
-                              : name.startsWith(QLatin1String("eRSTr")) ? f.eRSTr[size_t(name.back().digitValue())]
-                                                                        : f.eRSTs[size_t(name.back().digitValue())];
+    for (const EntryFeld n : felder) {
+        if (!zeigt(n)) continue;
+        const QString& text = f[n];
         const QString gespeichert = cp1252::decode(cp1252::encode(text));
         if (gespeichert == text) continue;
-        QString caption = feldCaption.value(name).trimmed();
-        if (caption.isEmpty()) caption = name.mid(1);
+        QString caption = m_einr.caption[size_t(n)].trimmed();
+        if (caption.isEmpty()) caption = feldName(n).mid(1);
         teile << QStringLiteral("%1 „%2“ wird als „%3“ gespeichert").arg(caption, text, gespeichert);
     }
     if (teile.isEmpty()) return {};
@@ -248,7 +336,7 @@ bool EntryModel::meldeCp1252()
         m_cp1252Gewarnt.clear();
         return false;
     }
-    if (anzeige.hinweis.isEmpty() || !anzeige.hinweisFehler) melde(h);
+    if (m_anzeige.hinweis.isEmpty() || !m_anzeige.hinweisFehler) melde(h);
     const bool neu = h != m_cp1252Gewarnt;
     m_cp1252Gewarnt = h;
     return neu;
@@ -256,116 +344,123 @@ bool EntryModel::meldeCp1252()
 
 void EntryModel::melde(const QString& text, bool fehler)
 {
-    anzeige.hinweis = text;
-    anzeige.hinweisFehler = fehler;
+    m_anzeige.hinweis = text;
+    m_anzeige.hinweisFehler = fehler;
 }
 
-QString EntryModel::zeitFeldUngueltig() const
+std::optional<EntryFeld> EntryModel::zeitFeldUngueltig() const
 {
     const TContLog& q = u.qso->neuRecContestQSO;
-    if (!qsoZeitGueltig(q.Zeit())) return QStringLiteral("eZeit");
-    if (q.Datum() < 1) return QStringLiteral("eDatum");
-    return QString();
+    if (!qsoZeitGueltig(q.Zeit())) return EntryFeld::eZeit;
+    if (q.Datum() < 1) return EntryFeld::eDatum;
+    return std::nullopt;
 }
 
 // ---- the entry cycle ----------------------------------------------------------------------------------------
 
+void EntryModel::preeingabe(QChar band, const QString& mode)
+{
+    st.aktBand = band;
+    st.aktMode = mode;
+    preeingabe();
+}
+
 void EntryModel::preeingabe()
 {
     const TContestRec& r = *u.rec;
-    anzeige.lqsopartner = QStringLiteral("QSO-Partner");
-    anzeige.lqsopartnerRot = false;
-    anzeige.hinweis.clear();
-    anzeige.hinweisFehler = false;
-    anzeige.fokusZiel.clear();
+    m_anzeige.lqsopartner = QStringLiteral("QSO-Partner");
+    m_anzeige.lqsopartnerRot = false;
+    m_anzeige.hinweis.clear();
+    m_anzeige.hinweisFehler = false;
+    m_anzeige.fokusZiel.reset();
     m_cp1252Gewarnt.clear();
-    manuellloc.clear();
-    istdoppelt = false;
+    st.manuellloc.clear();
+    st.istdoppelt = false;
     u.regeln->warprefmenue = false;
-    anzeige.lbeam.clear();
-    anzeige.lqrb.clear();
-    anzeige.lDXCCLand.clear();
+    m_anzeige.lbeam.clear();
+    m_anzeige.lqrb.clear();
+    m_anzeige.lDXCCLand.clear();
     if (std::exchange(m_zaehlungAktuell, false)) {
-        wagPunkte = arrPunkte[uint8_t(aktBand.unicode())];
-        wagQSOBand = arrQSO[uint8_t(aktBand.unicode())];
+        st.wagPunkte = st.arrPunkte[uint8_t(st.aktBand.unicode())];
+        st.wagQSOBand = st.arrQSO[uint8_t(st.aktBand.unicode())];
     } else {
         ZaehleAktMulties();
     }
     int maxnr = 0, nrBand = 0, nrMode = 0;
     naechsteNummern(maxnr, nrBand, nrMode);
-    aktlfdnummer = maxnr;
-    aktnraufband = nrBand;
-    aktnraufmode = nrMode;
+    st.aktlfdnummer = maxnr;
+    st.aktnraufband = nrBand;
+    st.aktnraufmode = nrMode;
     // A number kept after a deletion replaces the counter of the first sent number field.
     if (const int n = naechsteLfdNr(); n > 0) {
-        int* ziel = &aktlfdnummer;
+        int* ziel = &st.aktlfdnummer;
         if (!r.SWLMode) {
             if (r.ZweitRSTs == 7 || r.DrittRSTs == 7)
-                ziel = &aktlfdnummer;
+                ziel = &st.aktlfdnummer;
             else if (r.ZweitRSTs == 13 || r.DrittRSTs == 13)
-                ziel = &aktnraufband;
+                ziel = &st.aktnraufband;
             else if (r.ZweitRSTs == 11 || r.DrittRSTs == 11)
-                ziel = &aktnraufmode;
+                ziel = &st.aktnraufmode;
         }
         *ziel = n;
     }
-    anzeige.leinmultiname.clear();
-    anzeige.leinmulti.clear();
-    anzeige.imgeinmulti = QStringLiteral("contest-multileer");
+    m_anzeige.leinmultiname.clear();
+    m_anzeige.leinmulti.clear();
+    m_anzeige.imgeinmulti = QStringLiteral("contest-multileer");
 
     const TContestKopf kopf = kopfRec();
     u.qso->Clear();
     TContLog q;
-    q.setDatum(AltDatum);
-    q.setZeit(altzeit);
-    q.setMode(aktMode);
-    q.setBandcode(uint8_t(aktBand.unicode()));
+    q.setDatum(st.AltDatum);
+    q.setZeit(st.altzeit);
+    q.setMode(st.aktMode);
+    q.setBandcode(uint8_t(st.aktBand.unicode()));
     q.setqsls(kopf.kqslw());
     q.setQSLr(kopf.kqslr());
-    aktqsls = q.qsls();
-    const char qs = char(aktqsls);
-    anzeige.lQSLs = (qs == 0 || qs == ' ' || qs == 'N' || qs == 'n')
-                        ? hpbrow::TextDE_EN(QStringLiteral("&QSL senden: nein"), QStringLiteral("QSL send: no"))
-                        : hpbrow::TextDE_EN(QStringLiteral("&QSL senden: ja"), QStringLiteral("QSL send: yes"));
-    q.setlfdNummer(aktlfdnummer);
-    q.setNrAufBand(aktnraufband);
-    q.setNrAufMode(uint16_t(aktnraufmode));
-    AltCall.clear();
+    st.aktqsls = q.qsls();
+    const char qs = char(st.aktqsls);
+    m_anzeige.lQSLs = (qs == 0 || qs == ' ' || qs == 'N' || qs == 'n')
+                          ? hpbrow::TextDE_EN(QStringLiteral("&QSL senden: nein"), QStringLiteral("QSL send: no"))
+                          : hpbrow::TextDE_EN(QStringLiteral("&QSL senden: ja"), QStringLiteral("QSL send: yes"));
+    q.setlfdNummer(st.aktlfdnummer);
+    q.setNrAufBand(st.aktnraufband);
+    q.setNrAufMode(uint16_t(st.aktnraufmode));
+    st.AltCall.clear();
 
     const QString report = defaultReport(q.Mode());
     TContestRec& rw = *u.rec;
     if (!r.SWLMode) {
         auto preset = [&](int art, QString& ziel) {
             if (art == 7)
-                ziel = S().NullStr(aktlfdnummer, 3);
+                ziel = S().NullStr(st.aktlfdnummer, 3);
             else if (art == 13)
-                ziel = S().NullStr(aktnraufband, 3);
+                ziel = S().NullStr(st.aktnraufband, 3);
             else if (art == 11)
-                ziel = S().NullStr(aktnraufmode, 3);
+                ziel = S().NullStr(st.aktnraufmode, 3);
         };
         preset(r.ZweitRSTs, rw.sZweitRSTs);
         preset(r.DrittRSTs, rw.sDrittRSTs);
     }
     QString text = r.sZweitRSTs;
     if (!r.sDrittRSTs.isEmpty()) text += QLatin1Char('/') + r.sDrittRSTs;
-    if (typ() == 'J' && aktBand != QLatin1Char('k') && aktBand != QLatin1Char('l')) text = r.sZweitRSTs;
+    if (typ() == 'J' && st.aktBand != QLatin1Char('k') && st.aktBand != QLatin1Char('l')) text = r.sZweitRSTs;
     if (!r.sViertRSTs.isEmpty()) text += QLatin1Char('/') + r.sViertRSTs;
-    if (text.isEmpty() && !r.SWLMode && typ() != '7' && typ() != 'p') text = S().NullStr(aktlfdnummer, 3);
+    if (text.isEmpty() && !r.SWLMode && typ() != '7' && typ() != 'p') text = S().NullStr(st.aktlfdnummer, 3);
     if (r.SWLMode) text.clear();
     TContestFkt::SetRSTs(S().PadCut(report, 3, true) + text, q);
     TContestFkt::SetRSTr(report + (typ() == '9' ? QStringLiteral("000") : QString()), q);
     if (q.Datum() == 0) q.setDatum(-1);
     u.qso->setRec(q);
-    if (!lastBand.isNull() && lastBand != aktBand) {
-        WechsleBand(lastBand);
-        lastBand = QChar();
+    if (!st.lastBand.isNull() && st.lastBand != st.aktBand) {
+        WechsleBand(st.lastBand);
+        st.lastBand = QChar();
     }
-    wagCallname.clear();
-    wagCallQTH.clear();
-    if (lastfreq > 0) eintrag().setfreq(float(lastfreq));
+    st.wagCallname.clear();
+    st.wagCallQTH.clear();
+    if (st.lastfreq > 0) eintrag().setfreq(float(st.lastfreq));
     QSOinEditor();
-    fokus = QStringLiteral("eCall");
-    anzeige.leCallRot = true;
+    m_fokus = EntryFeld::eCall;
+    m_anzeige.leCallRot = true;
 }
 
 void EntryModel::QSOinEditor()
@@ -374,21 +469,21 @@ void EntryModel::QSOinEditor()
     const TContLog& q = eintrag();
     f.eCall = q.CALL();
     f.eCall2 = q.Call2();
-    anzeige.lMode = q.Mode();
-    anzeige.lband = bandName(QChar(q.Bandcode()));
+    m_anzeige.lMode = q.Mode();
+    m_anzeige.lband = bandName(QChar(q.Bandcode()));
     const ToDates& dates = D();
     f.eDatum = q.Datum() < 1 ? QString() : m_datumAlsText(&dates, q.Datum(), [&](int t) {
         return dates.DateToDateString(t, QStringLiteral("dd.mm.yyyy"));
     });
-    anzeige.lDatum = f.eDatum;
+    m_anzeige.lDatum = f.eDatum;
     f.eZeit = q.Zeit() < 0 ? QString() : m_zeitAlsText(&dates, q.Zeit(), [&](int z) {
         return dates.TimeToTimeString(z, QStringLiteral("hh:mm"));
     });
-    anzeige.lZeit = f.eZeit;
+    m_anzeige.lZeit = f.eZeit;
     QString s1, s2, s3, s4;
     TContLogAlle::ZerlegeRST(TContestFkt::GetRSTs(q), s1, s2, s3, s4);
     if (typ() == 'J' && !r.SWLMode)
-        s3 = (aktBand == QLatin1Char('k') || aktBand == QLatin1Char('l')) ? r.sDrittRSTs : QString();
+        s3 = (st.aktBand == QLatin1Char('k') || st.aktBand == QLatin1Char('l')) ? r.sDrittRSTs : QString();
     auto& gesendet = r.SWLMode ? f.eRSTr : f.eRSTs;
     gesendet = {QString(), s1, s2, s3, s4};
     // The read-only twins show the parts after the report joined by "/".
@@ -399,35 +494,35 @@ void EntryModel::QSOinEditor()
         return t;
     };
     if (r.SWLMode) {
-        anzeige.lRSTr2_ = verbunden(s2, s3, s4);
-        anzeige.lrstr3 = s3;
-        anzeige.lrstr4 = s4;
+        m_anzeige.lRSTr2_ = verbunden(s2, s3, s4);
+        m_anzeige.lrstr3 = s3;
+        m_anzeige.lrstr4 = s4;
     } else {
-        anzeige.lRSTs2_ = verbunden(s2, s3, s4);
+        m_anzeige.lRSTs2_ = verbunden(s2, s3, s4);
     }
     const QString nq = q.NameQTH();
     const int semi = nq.indexOf(QLatin1Char(';'));
     QString name = semi < 0 ? QString() : nq.left(semi);
     QString qth = semi < 0 ? nq : nq.mid(semi + 1);
-    if (name.isEmpty()) name = wagCallname;
-    if (qth.isEmpty()) qth = wagCallQTH;
-    f.eName = wagCallname = name.left(20);
-    f.eQTH = wagCallQTH = qth.left(20);
-    anzeige.lcallname = wagCallname;
+    if (name.isEmpty()) name = st.wagCallname;
+    if (qth.isEmpty()) qth = st.wagCallQTH;
+    f.eName = st.wagCallname = name.left(20);
+    f.eQTH = st.wagCallQTH = qth.left(20);
+    m_anzeige.lcallname = st.wagCallname;
     TContLogAlle::ZerlegeRST(TContestFkt::GetRSTr(q), s1, s2, s3, s4);
     if (typ() == 'q' && s4.isEmpty() && !name.isEmpty()) s4 = name + QLatin1Char('-');
     auto& empfangen = r.SWLMode ? f.eRSTs : f.eRSTr;
     empfangen = {QString(), s1, s2, s3, s4};
     if (r.SWLMode) {
-        anzeige.lRSTs2_ = verbunden(s2, s3, s4);
+        m_anzeige.lRSTs2_ = verbunden(s2, s3, s4);
     } else {
-        anzeige.lRSTr2_ = verbunden(s2, s3, s4);
-        anzeige.lrstr3 = s3;
-        anzeige.lrstr4 = s4;
+        m_anzeige.lRSTr2_ = verbunden(s2, s3, s4);
+        m_anzeige.lrstr3 = s3;
+        m_anzeige.lrstr4 = s4;
     }
     double fr = q.freq();
-    if (oBaender && oBaender->Freq2Code(fr) != aktBand)
-        fr = oBaender->Code2Freq(aktBand, oModi ? oModi->GetModeCode(aktMode) : QChar());
+    if (oBaender && oBaender->Freq2Code(fr) != st.aktBand)
+        fr = oBaender->Code2Freq(st.aktBand, oModi ? oModi->GetModeCode(st.aktMode) : QChar());
     f.eFreq = fr > 0 ? m_freqAlsText(nullptr, fr, [](double x) { return QString::number(x, 'f', 3); }) : QString();
     AktualisiereMultiesUndPunkteImEditor();
 }
@@ -441,14 +536,14 @@ void EntryModel::EditorInQSO()
     // The second call is typed only in listener logs. Elsewhere the field holds what the entry logic put there
     // (an exchange value, the contest's third multiplier mark), which the hidden edit does not know of: a mark
     // set by the multiplier check after the edits were last shown must not be taken back by the save.
-    if (r.SWLMode || zeigt(QStringLiteral("eCall2"))) q.setCall2(f.eCall2.left(12));
+    if (r.SWLMode || zeigt(EntryFeld::eCall2)) q.setCall2(f.eCall2.left(12));
     // A shown date or time edit is what the QSO gets: an empty or unreadable text is no date or time (never
     // midnight or the last QSO's), so such an entry is not saved.
     const QString datum = f.eDatum.trimmed();
     if (!datum.isEmpty())
         q.setDatum(m_datumAusText(
             &D(), datum, [](const QString& t) { return D().DateStringToDate(t, QStringLiteral("dd.mm.yyyy")); }));
-    else if (zeigt(QStringLiteral("eDatum")))
+    else if (zeigt(EntryFeld::eDatum))
         q.setDatum(BadDate);
     // A time typed without its colon ("0805", "805") is completed as the time edits of the program complete it.
     QString zeit = D().VervollstaendigeUhrzeit(f.eZeit.trimmed());
@@ -462,28 +557,28 @@ void EntryModel::EditorInQSO()
                                 [](const QString& t) { return D().TimeStringToTime(t, QStringLiteral("hh:mm:ss")); })
                 : BadTime);
         // An unreadable time is no time: the edit is emptied, and the notice line says what was not taken.
-        if (!qsoZeitGueltig(q.Zeit()) && zeigt(QStringLiteral("eZeit")))
+        if (!qsoZeitGueltig(q.Zeit()) && zeigt(EntryFeld::eZeit))
             melde(hpbrow::TextDE_EN(QStringLiteral("Keine gültige Uhrzeit (hh:mm): \"") + f.eZeit.trimmed() +
                                         QStringLiteral("\" wurde nicht übernommen."),
                                     QStringLiteral("No valid time (hh:mm): \"") + f.eZeit.trimmed() +
                                         QStringLiteral("\" was not taken.")));
-    } else if (zeigt(QStringLiteral("eZeit"))) {
+    } else if (zeigt(EntryFeld::eZeit)) {
         q.setZeit(BadTime);
     }
-    QString name = wagCallname, qth = wagCallQTH;
-    if (zeigt(QStringLiteral("eName"))) {
+    QString name = st.wagCallname, qth = st.wagCallQTH;
+    if (zeigt(EntryFeld::eName)) {
         name = f.eName.trimmed();
-        if (!name.isEmpty()) wagCallname = name;
+        if (!name.isEmpty()) st.wagCallname = name;
     }
-    if (zeigt(QStringLiteral("eQTH"))) {
+    if (zeigt(EntryFeld::eQTH)) {
         qth = f.eQTH.trimmed();
-        if (!qth.isEmpty()) wagCallQTH = qth;
+        if (!qth.isEmpty()) st.wagCallQTH = qth;
     }
     q.setNameQTH((name + QLatin1Char(';') + qth).left(25));
     // "3,55" as well as "3.55"
     if (!f.eFreq.isEmpty())
         q.setfreq(float(m_freqAusText(&S(), f.eFreq, [](const QString& t) { return S().Str2Double(t); })));
-    if (zeigt(QStringLiteral("emode")) && !f.emode.isEmpty()) q.setMode(f.emode.left(6));
+    if (zeigt(EntryFeld::emode) && !f.emode.isEmpty()) q.setMode(f.emode.left(6));
 
     auto baue = [&](const std::array<QString, 5>& e) {
         QString p2 = e[2];
@@ -502,11 +597,7 @@ void EntryModel::EditorInQSO()
         const QString p = f.eRSTr[size_t(n)].isEmpty() && r.SWLMode
                               ? f.eRSTs[size_t(n)]
                               : (r.SWLMode ? f.eRSTs[size_t(n)] : f.eRSTr[size_t(n)]);
-        static const std::array<QString, 5> empfEdit{QString(), QString(), QStringLiteral("eRSTr2"),
-                                                     QStringLiteral("eRSTr3"), QStringLiteral("eRSTr4")};
-        static const std::array<QString, 5> sendEdit{QString(), QString(), QStringLiteral("eRSTs2"),
-                                                     QStringLiteral("eRSTs3"), QStringLiteral("eRSTs4")};
-        const bool imFokus = fokus == empfEdit[size_t(n)] || (r.SWLMode && fokus == sendEdit[size_t(n)]);
+        const bool imFokus = m_fokus == rstrFeld(n) || (r.SWLMode && m_fokus == rstsFeld(n));
         auto setzeDok = [&] {
             if (p.size() == 3 && p[0] == QLatin1Char('J') && p[1].isDigit()) {
                 if (imFokus) melde(QStringLiteral("Ungültige Daten! Fehler bei DOK-Angabe"));
@@ -587,7 +678,7 @@ void EntryModel::CallChangePrim()
     }
     eintrag().setistdoppelt(false);
     CheckMulti();
-    if (typ() == '9' || (fokus == QStringLiteral("eCall") && call.endsWith(QLatin1Char('/'))))
+    if (typ() == '9' || (m_fokus == EntryFeld::eCall && call.endsWith(QLatin1Char('/'))))
         QSOinEditor();
     else
         AktualisiereMultiesUndPunkteImEditor();
@@ -604,7 +695,7 @@ bool EntryModel::eCallExit(bool enter)
     if (const QString falsch = falschesCallZeichen(normalisiereCall(f.eCall)); !falsch.isEmpty()) {
         // Nothing is looked up for such a call: the operator corrects it in the call edit.
         melde(callZeichenHinweis(falsch));
-        anzeige.fokusZiel = QStringLiteral("eCall");
+        m_anzeige.fokusZiel = EntryFeld::eCall;
         QSOinEditor();
         return false;
     }
@@ -614,63 +705,67 @@ bool EntryModel::eCallExit(bool enter)
     TrageStationEin();
     const TContestRec& r = *u.rec;
     bool gespeichert = false;
-    const bool blockiert = !enterNachFolge && (zeigt(QStringLiteral("eQTH")) || zeigt(QStringLiteral("eRSTr1")) ||
-                                               zeigt(QStringLiteral("eRSTr2")) || zeigt(QStringLiteral("eRSTr3")) ||
-                                               zeigt(QStringLiteral("eRSTr4")) || zeigt(QStringLiteral("eZeit")));
+    const bool blockiert =
+        !m_einr.enterNachFolge && (zeigt(EntryFeld::eQTH) || zeigt(EntryFeld::eRSTr1) || zeigt(EntryFeld::eRSTr2) ||
+                                   zeigt(EntryFeld::eRSTr3) || zeigt(EntryFeld::eRSTr4) || zeigt(EntryFeld::eZeit));
     const bool neuerHinweis = meldeCp1252();
     if (enter && !r.SWLMode && !blockiert && !neuerHinweis && QSOok()) gespeichert = speichern();
     if (!gespeichert) QSOinEditor();
     return gespeichert;
 }
 
-bool EntryModel::istLetztesFeld(const QString& name) const
+bool EntryModel::istLetztesFeld(EntryFeld feld) const
 {
-    if (enterNachFolge) return true;
-    static const QHash<QString, QStringList> danach{
-        {QStringLiteral("eRSTr2"),
-         {QStringLiteral("eQTH"), QStringLiteral("eRSTr3"), QStringLiteral("eRSTr4"), QStringLiteral("eZeit")}},
-        {QStringLiteral("eRSTr3"), {QStringLiteral("eQTH"), QStringLiteral("eRSTr4"), QStringLiteral("eZeit")}},
-        {QStringLiteral("eRSTr4"), {QStringLiteral("eQTH"), QStringLiteral("eZeit")}},
-        {QStringLiteral("eZeit"), {}},
-        {QStringLiteral("eDatum"), {}},
-        {QStringLiteral("eQTH"), {}},
-    };
-    const auto it = danach.find(name);
-    if (it == danach.end()) return false;
-    return std::none_of(it->begin(), it->end(), [this](const QString& n) { return zeigt(n); });
+    if (m_einr.enterNachFolge) return true;
+    // The edits that follow an edit in the line; an edit not named here never saves.
+    using F = EntryFeld;
+    switch (feld) {
+    case F::eRSTr2:
+        return !zeigt(F::eQTH) && !zeigt(F::eRSTr3) && !zeigt(F::eRSTr4) && !zeigt(F::eZeit);
+    case F::eRSTr3:
+        return !zeigt(F::eQTH) && !zeigt(F::eRSTr4) && !zeigt(F::eZeit);
+    case F::eRSTr4:
+        return !zeigt(F::eQTH) && !zeigt(F::eZeit);
+    case F::eZeit:
+    case F::eDatum:
+    case F::eQTH:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void EntryModel::neuerSchritt()
 {
     // A warning holds until the next step; an error (a QSO not saved) until the entry is saved or discarded.
-    if (!anzeige.hinweisFehler) anzeige.hinweis.clear();
-    anzeige.fokusZiel.clear();
+    if (!m_anzeige.hinweisFehler) m_anzeige.hinweis.clear();
+    m_anzeige.fokusZiel.reset();
 }
 
-bool EntryModel::feldExit(const QString& name, bool enter)
+bool EntryModel::feldExit(EntryFeld name, bool enter)
 {
-    if (name == QLatin1String("eCall")) return eCallExit(enter);
+    if (name == EntryFeld::eCall) return eCallExit(enter);
     neuerSchritt();
     EditorInQSO();
-    if (name.startsWith(QLatin1String("eRSTr"))) {
+    if (name >= EntryFeld::eRSTr1 && name <= EntryFeld::eRSTr4) {
         // A call-less entry still shows the multipliers of its exchange.
         const bool leer = eintrag().CALL().isEmpty();
         if (leer) eintrag().setCALL(QStringLiteral("DL0"));
         CheckMulti();
         if (leer) eintrag().setCALL(QString());
     }
-    if (name == QLatin1String("eFreq") && oBaender) {
+    if (name == EntryFeld::eFreq && oBaender) {
         // A typed frequency is brought to MHz; outside every band it becomes the band's default frequency,
         // inside another band that band becomes the current one.
         TContLog& q = eintrag();
-        const QChar modeCode = oModi ? oModi->GetModeCode(aktMode) : QChar();
+        const QChar modeCode = oModi ? oModi->GetModeCode(st.aktMode) : QChar();
         double fr = oBaender->FreqGrenzen(q.freq(), false, modeCode.isNull() ? QString() : QString(modeCode));
         q.setfreq(float(fr));
         const QChar band = oBaender->Freq2Code(fr);
         if (band.isNull() || band == QLatin1Char(' ')) {
-            fr = oBaender->Code2Freq(aktBand, modeCode);
+            fr = oBaender->Code2Freq(st.aktBand, modeCode);
             q.setfreq(float(fr));
-        } else if (band != aktBand) {
+        } else if (band != st.aktBand) {
             WechsleBand(band);
         }
     }
@@ -686,40 +781,40 @@ void EntryModel::CheckCall()
 {
     TContLog& q = eintrag();
     const QString call = q.CALL();
-    if (call != AltCall && !call.isEmpty()) {
-        AltCall = call.left(14);
+    if (call != st.AltCall && !call.isEmpty()) {
+        st.AltCall = call.left(14);
         if (!m_such || m_such->GetLogNummer() != u.qso->GetLogNummer())
             m_such = std::make_unique<TdbContest>(enumContest::eContestQSO, u.qso->GetLogNummer());
         // An earlier QSO's name and QTH fill only an entry without them: only then is it looked up.
         if (q.NameQTH().isEmpty() && m_such->FindeCall(call)) q.setNameQTH(m_such->neuRecContestQSO.NameQTH());
-        anzeige.lqsopartnerRot = false;
+        m_anzeige.lqsopartnerRot = false;
         const bool ok = doppeltRegeln(call, eintrag().Datum(), [this] {
-            anzeige.lqsopartner = QStringLiteral("SCHON GEARBEITET");
-            anzeige.lqsopartnerRot = true;
-            istdoppelt = true;
+            m_anzeige.lqsopartner = QStringLiteral("SCHON GEARBEITET");
+            m_anzeige.lqsopartnerRot = true;
+            st.istdoppelt = true;
             eintrag().setistdoppelt(true);
         });
         if (!ok) {
             // The rule refuses this QSO: its warning stays in view; the entry starts again.
-            const QString warnung = anzeige.hinweis;
+            const QString warnung = m_anzeige.hinweis;
             TContLog& e = eintrag();
             e.setCALL(QString());
             TContestFkt::SetRSTr(S().PadCut(TContestFkt::GetRSTr(e).left(3), 3, true), e);
             CheckMulti();
-            wagCallname.clear();
-            wagCallQTH.clear();
+            st.wagCallname.clear();
+            st.wagCallQTH.clear();
             btnCleara1Click();
             melde(warnung);
             return;
         }
         QString name, qth;
         u.regeln->GetNameQTH(call, name, 20, qth, 20);
-        wagCallname = name;
-        wagCallQTH = qth;
+        st.wagCallname = name;
+        st.wagCallQTH = qth;
     }
     if (!eintrag().DXCCfest() && !eintrag().CALL().isEmpty() &&
         !u.regeln->GetWerteStd(*u.qso, *u.kopf, *u.rec, u.punkte)) {
-        ++beeps;
+        ++st.beeps;
         if (u.regeln->beep) u.regeln->beep();
         melde(hpbrow::TextDE_EN(QStringLiteral("Präfix unbekannt"), QStringLiteral("prefix not found")));
     }
@@ -738,11 +833,11 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
         melde(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     };
     const TContestRec& r = *u.rec;
-    const uint8_t t = typ(), band = uint8_t(aktBand.unicode());
+    const uint8_t t = typ(), band = uint8_t(st.aktBand.unicode());
     // The same call checked again (leaving the call edit, the checks before the save, the save) while nothing
     // was written to the log: when no rule found an earlier QSO the last time, none finds one now.
     const KeinDoppel frage{call,
-                           aktMode,
+                           st.aktMode,
                            eintrag().Mode(),
                            datum,
                            eintrag().Nummer(),
@@ -762,10 +857,10 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
         if (c != doppelt::NichtVorhanden) gefunden = true;
     };
     QString meldung;
-    code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, aktMode, r, *u.qso));
+    code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, st.aktMode, r, *u.qso));
     if (ok) code(u.regeln->_prim_Check_CallBand_nvorhanden(call, band, r, *u.qso, t, meldung));
     if (ok) code(u.regeln->_prim_Check_CallTag_nvorhanden(call, datum, r, *u.qso, t));
-    if (ok) ok = u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, aktMode, r, *u.qso);
+    if (ok) ok = u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, st.aktMode, r, *u.qso);
     if (ok && r.Callbegrenzung == enumCallBegrenzung::CallSpecial)
         ok = u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(call, band, datum, r, *u.qso, t);
     if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
@@ -786,26 +881,26 @@ void EntryModel::TrageStationEin()
 {
     EditorInQSO();
     TContestRec& r = *u.rec;
-    const bool jOhneLoc = typ() == 'J' && aktBand != QLatin1Char('k') && aktBand != QLatin1Char('l');
+    const bool jOhneLoc = typ() == 'J' && st.aktBand != QLatin1Char('k') && st.aktBand != QLatin1Char('l');
     const int dritt = r.DrittRSTr;
     if (jOhneLoc) r.DrittRSTr = 0;
     QString aLoc;
-    u.regeln->TrageDOKEin(r, *u.kopf, *u.qso, aLoc, manuellloc);
+    u.regeln->TrageDOKEin(r, *u.kopf, *u.qso, aLoc, st.manuellloc);
     if (jOhneLoc) r.DrittRSTr = dritt;
-    if (!manuellloc.isEmpty()) eintrag().setLOC_(manuellloc.left(6));
+    if (!st.manuellloc.isEmpty()) eintrag().setLOC_(st.manuellloc.left(6));
     CheckMulti();
     QSOinEditor();
-    anzeige.lbeam.clear();
-    anzeige.lqrb.clear();
-    anzeige.lDXCCLand.clear();
-    if (mitLand) {
+    m_anzeige.lbeam.clear();
+    m_anzeige.lqrb.clear();
+    m_anzeige.lDXCCLand.clear();
+    if (m_einr.mitLand) {
         // The country of the call today; a German station without a locator of its own is placed at the
         // locator of its prefix.
         TContLogAlle::LandHeute l;
         if (u.regeln->landHeuteStd(eintrag().CALL(), l)) {
             if (aLoc.isEmpty() && l.dxcc == QLatin1String("DL")) aLoc = l.loc;
-            anzeige.lDXCCLand = QStringLiteral(" ") + l.dxcc + QStringLiteral(" (") +
-                                (oPrefix ? oPrefix->PrefixDeutsch(l.land) : l.land) + QStringLiteral(")");
+            m_anzeige.lDXCCLand = QStringLiteral(" ") + l.dxcc + QStringLiteral(" (") +
+                                  (oPrefix ? oPrefix->PrefixDeutsch(l.land) : l.land) + QStringLiteral(")");
         }
     }
     if (aLoc.size() > 3 && oLocator) {
@@ -813,9 +908,9 @@ void EntryModel::TrageStationEin()
             u.regeln->eigLoc ? u.regeln->eigLoc() : (oSetups ? oSetups->getEigDaten()->EigLoc : QString());
         double entf = 0, beam = 0;
         if (!eig.isEmpty() && oLocator->LocLoc2Entf(eig, aLoc, entf, beam)) {
-            if (beam > 0) anzeige.lbeam = QStringLiteral(" ") + QString::number(beam, 'f', 1) + QStringLiteral(" °");
+            if (beam > 0) m_anzeige.lbeam = QStringLiteral(" ") + QString::number(beam, 'f', 1) + QStringLiteral(" °");
             if (entf > 0)
-                anzeige.lqrb = QStringLiteral(" ") + QString::number(std::lround(entf)) + QStringLiteral(" km");
+                m_anzeige.lqrb = QStringLiteral(" ") + QString::number(std::lround(entf)) + QStringLiteral(" km");
         }
     }
 }
@@ -828,18 +923,18 @@ bool EntryModel::QSOok()
     if (falsch.isEmpty()) falsch = falschesCallZeichen(q.CALL());
     if (!falsch.isEmpty()) {
         melde(callZeichenHinweis(falsch));
-        anzeige.fokusZiel = QStringLiteral("eCall");
+        m_anzeige.fokusZiel = EntryFeld::eCall;
         return false;
     }
-    if (const QString feld = zeitFeldUngueltig(); !feld.isEmpty() && TContLogAlle::Callok(q.CALL()) == 0) {
+    if (const std::optional<EntryFeld> feld = zeitFeldUngueltig(); feld && TContLogAlle::Callok(q.CALL()) == 0) {
         // A QSO without its time or date is not saved; the operator is sent to the edit that lacks it.
         melde(
-            feld == QLatin1String("eZeit")
+            feld == EntryFeld::eZeit
                 ? hpbrow::TextDE_EN(QStringLiteral("Keine gültige Uhrzeit (hh:mm): das QSO ist nicht gespeichert."),
                                     QStringLiteral("No valid time (hh:mm): the QSO has not been saved."))
                 : hpbrow::TextDE_EN(QStringLiteral("Kein gültiges Datum (tt.mm.jjjj): das QSO ist nicht gespeichert."),
                                     QStringLiteral("No valid date (dd.mm.yyyy): the QSO has not been saved.")));
-        anzeige.fokusZiel = feld;
+        m_anzeige.fokusZiel = feld;
         return false;
     }
     bool ok = q.Datum() >= 1 && qsoZeitGueltig(q.Zeit()) && TContLogAlle::Callok(q.CALL()) == 0;
@@ -892,14 +987,14 @@ bool EntryModel::speichern(bool vonImport)
     const bool ok = QSOok();
     TContLog q = eintrag();
     if (ok) {
-        AltDatum = q.Datum();
-        altzeit = q.Zeit();
+        st.AltDatum = q.Datum();
+        st.altzeit = q.Zeit();
     }
-    lastfreq = q.freq();
-    q.setlfdNummer(aktlfdnummer);
-    q.setNrAufBand(aktnraufband);
-    q.setNrAufMode(uint16_t(aktnraufmode));
-    q.setqsls(aktqsls);
+    st.lastfreq = q.freq();
+    q.setlfdNummer(st.aktlfdnummer);
+    q.setNrAufBand(st.aktnraufband);
+    q.setNrAufMode(uint16_t(st.aktnraufmode));
+    q.setqsls(st.aktqsls);
     // The storage layer answers the save with its error as a value: a failed save is told once, in the entry
     // line with its reason, not in a box for each attempt.
     TSpeicherErgebnis ergebnis;
@@ -924,7 +1019,7 @@ bool EntryModel::speichern(bool vonImport)
                                                    "entry; Enter tries again.")
                                         .arg(call, grund)),
                   true);
-        anzeige.fokusZiel = fokus; // Enter in the same edit saves it
+        m_anzeige.fokusZiel = m_fokus; // Enter in the same edit saves it
     };
     const TContLog getippt = q;
     u.qso->setRec(q);
@@ -994,17 +1089,17 @@ bool EntryModel::speichern(bool vonImport)
     TContLog& g = eintrag();
     nummernGespeichert(g);
     if (g.ZuBand_alt() == 0) {
-        const uint8_t slot = uint8_t(aktBand.unicode());
-        wagPunkte += g.Pkt();
-        arrPunkte[slot] += g.Pkt();
-        ++wagQSO;
-        ++wagQSOBand;
-        ++arrQSO[slot];
+        const uint8_t slot = uint8_t(st.aktBand.unicode());
+        st.wagPunkte += g.Pkt();
+        st.arrPunkte[slot] += g.Pkt();
+        ++st.wagQSO;
+        ++st.wagQSOBand;
+        ++st.arrQSO[slot];
     }
     // The tentative multipliers of the entry are now part of the log. When they are exactly what a recount
     // would find for the saved QSO, the tables are current and the next entry needs no recount.
     const bool zaehlungAktuell = zaehlungNachSpeichernAktuell(g);
-    for (QString& s : NeuMulties)
+    for (QString& s : st.NeuMulties)
         s.clear();
     markenLoeschen();
     const TContLog gespeichert = g;
@@ -1018,8 +1113,8 @@ bool EntryModel::speichern(bool vonImport)
         // The commit failed and was rolled back: the QSO is not in the log. Every count and number is made
         // again from the log as it is, and the entry comes back as it was typed.
         tx.reset();
-        MultiesInitialisiert = false;
-        for (QString& s : NeuMulties)
+        st.MultiesInitialisiert = false;
+        for (QString& s : st.NeuMulties)
             s.clear();
         preeingabe(); // counts the whole log again
         u.qso->Clear();
@@ -1036,23 +1131,23 @@ void EntryModel::nummernImSpeichern(TContLog& q, bool ausLog)
     const TContestRec& r = *u.rec;
     int lfd = 0, band = 0, mode = 0;
     if (ausLog)
-        u.regeln->_prim_get_Maxnummern(true, uint8_t(aktBand.unicode()), aktMode, lfd, band, mode);
+        u.regeln->_prim_get_Maxnummern(true, uint8_t(st.aktBand.unicode()), st.aktMode, lfd, band, mode);
     else
         naechsteNummern(lfd, band, mode);
     // A number kept after a delete lies above the log's numbers and stays.
-    const int altLfd = aktlfdnummer, altBand = aktnraufband, altMode = aktnraufmode;
-    aktlfdnummer = std::max(aktlfdnummer, lfd);
-    aktnraufband = std::max(aktnraufband, band);
-    aktnraufmode = std::max(aktnraufmode, mode);
-    q.setlfdNummer(aktlfdnummer);
-    q.setNrAufBand(aktnraufband);
-    q.setNrAufMode(uint16_t(aktnraufmode));
-    if (r.SWLMode || (altLfd == aktlfdnummer && altBand == aktnraufband && altMode == aktnraufmode)) return;
+    const int altLfd = st.aktlfdnummer, altBand = st.aktnraufband, altMode = st.aktnraufmode;
+    st.aktlfdnummer = std::max(st.aktlfdnummer, lfd);
+    st.aktnraufband = std::max(st.aktnraufband, band);
+    st.aktnraufmode = std::max(st.aktnraufmode, mode);
+    q.setlfdNummer(st.aktlfdnummer);
+    q.setNrAufBand(st.aktnraufband);
+    q.setNrAufMode(uint16_t(st.aktnraufmode));
+    if (r.SWLMode || (altLfd == st.aktlfdnummer && altBand == st.aktnraufband && altMode == st.aktnraufmode)) return;
     // The sent exchange carries the number that was prepared: it becomes the number now taken.
     auto nummer = [&](int art, int& alt, int& neu) {
-        if (art == 13) return alt = altBand, neu = aktnraufband, true;
-        if (art == 11) return alt = altMode, neu = aktnraufmode, true;
-        if (art == 7) return alt = altLfd, neu = aktlfdnummer, true;
+        if (art == 13) return alt = altBand, neu = st.aktnraufband, true;
+        if (art == 11) return alt = altMode, neu = st.aktnraufmode, true;
+        if (art == 7) return alt = altLfd, neu = st.aktlfdnummer, true;
         return false;
     };
     QString s1, s2, s3, s4;
@@ -1073,12 +1168,12 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
 {
     // Only the plain counting modes: one table per band or for the whole contest, no counting per mode.
     const TContestRec& r = *u.rec;
-    if (!MultiesInitialisiert || r.MultiPro == 2 || r.MultiProAbweichendMulti4 != 4 || typ() == 'L') return false;
-    if (q.ZuBand_alt() != 0 || q.Bandcode() != aktBand.unicode()) return false;
+    if (!st.MultiesInitialisiert || r.MultiPro == 2 || r.MultiProAbweichendMulti4 != 4 || typ() == 'L') return false;
+    if (q.ZuBand_alt() != 0 || q.Bandcode() != st.aktBand.unicode()) return false;
     const TContestKopf kopf = kopfRec();
     const MultiUmgebung um = u.regeln->multiUmgebung();
     for (uint8_t k : gezaehlteArten) {
-        const QString neu = NeuMulties[k].trimmed();
+        const QString neu = st.NeuMulties[k].trimmed();
         const bool gezaehlt =
             r.MultiSet.test(k) || (k == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
         if (!gezaehlt) {
@@ -1092,7 +1187,7 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
         if (!zaehlt) continue;
         bool vorhanden = false;
         for (int i = 1; i <= TMultiesArray::Werte && !vorhanden; ++i) {
-            const QString& m = Multies.at(k, i).s;
+            const QString& m = st.Multies.at(k, i).s;
             if (m.isEmpty()) break;
             vorhanden = QStringView(m).trimmed() == v;
         }
@@ -1153,22 +1248,22 @@ void EntryModel::ZaehleAktMulties()
     // the current band alone seeks through the log's indexes one row at a time: it reads a row per value it
     // meets (or per QSO of the band where it cannot jump), never the rest of the log, so the first entry of
     // a log opened with its summary costs the same for a small log and a large one.
-    const TContLogAlle::ZaehlAbbild abbild(*u.regeln, MultiesInitialisiert);
+    const TContLogAlle::ZaehlAbbild abbild(*u.regeln, st.MultiesInitialisiert);
     for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k)
-        Multies.clear(k);
+        st.Multies.clear(k);
     uint16_t qso = 0;
     int16_t m1 = 0, m2 = 0, m3 = 0;
-    wagMulti = zaehleAlleArten(aktBand, false, true, Multies, qso, m1, m2, m3);
-    if (!MultiesInitialisiert) {
+    st.wagMulti = zaehleAlleArten(st.aktBand, false, true, st.Multies, qso, m1, m2, m3);
+    if (!st.MultiesInitialisiert) {
         m_nummern = NaechsteNummern();
-        u.regeln->_prim_Zaehle_und_Punkte_alle(wagstartband, r, typ(), arrPunkte, arrQSO, wagQSO, wagQSOBand, *u.qso,
-                                               *u.kopf, u.punkte);
-        arrMulties.fill(0);
+        u.regeln->_prim_Zaehle_und_Punkte_alle(st.wagstartband, r, typ(), st.arrPunkte, st.arrQSO, st.wagQSO,
+                                               st.wagQSOBand, *u.qso, *u.kopf, u.punkte);
+        st.arrMulties.fill(0);
         auto aufBand = [&](QChar b) {
             uint16_t q2 = 0;
             int16_t a = 0, b2 = 0, c = 0;
             const int n = zaehleAlleArten(b, false, false, m_scratch, q2, a, b2, c);
-            arrMulties[multiProBandweise(r.MultiPro) ? uint8_t(b.unicode()) : 1] += n;
+            st.arrMulties[multiProBandweise(r.MultiPro) ? uint8_t(b.unicode()) : 1] += n;
         };
         if (multiProBandweise(r.MultiPro)) {
             for (QChar b : r.BandArray)
@@ -1176,28 +1271,28 @@ void EntryModel::ZaehleAktMulties()
         } else {
             aufBand(r.BandArray[0]);
         }
-        MultiesInitialisiert = true;
+        st.MultiesInitialisiert = true;
     }
     // The band's slot follows the count just made: a tentative multiplier that was never taken back (its entry
     // saved with another value) does not stay in the score.
-    arrMulties[multiProBandweise(r.MultiPro) ? uint8_t(aktBand.unicode()) : 1] = wagMulti;
-    wagPunkte = arrPunkte[uint8_t(aktBand.unicode())];
-    wagQSOBand = arrQSO[uint8_t(aktBand.unicode())];
+    st.arrMulties[multiProBandweise(r.MultiPro) ? uint8_t(st.aktBand.unicode()) : 1] = st.wagMulti;
+    st.wagPunkte = st.arrPunkte[uint8_t(st.aktBand.unicode())];
+    st.wagQSOBand = st.arrQSO[uint8_t(st.aktBand.unicode())];
 }
 
 void EntryModel::naechsteNummern(int& lfd, int& band, int& mode)
 {
-    const uint8_t b = uint8_t(aktBand.unicode());
-    if (m_nummern.lfd <= 0 || !m_nummern.band.contains(b) || !m_nummern.mode.contains(aktMode)) {
+    const uint8_t b = uint8_t(st.aktBand.unicode());
+    if (m_nummern.lfd <= 0 || !m_nummern.band.contains(b) || !m_nummern.mode.contains(st.aktMode)) {
         int l = 0, nb = 0, nm = 0;
-        u.regeln->_prim_get_Maxnummern(true, b, aktMode, l, nb, nm);
+        u.regeln->_prim_get_Maxnummern(true, b, st.aktMode, l, nb, nm);
         m_nummern.lfd = l;
         m_nummern.band.insert(b, nb);
-        m_nummern.mode.insert(aktMode, nm);
+        m_nummern.mode.insert(st.aktMode, nm);
     }
     lfd = m_nummern.lfd;
     band = m_nummern.band.value(b);
-    mode = m_nummern.mode.value(aktMode);
+    mode = m_nummern.mode.value(st.aktMode);
 }
 
 void EntryModel::nummernGespeichert(const TContLog& q)
@@ -1246,7 +1341,7 @@ void EntryModel::BerechneAlleMultiesUndAnzQSO()
         r.MultiPro = alt;
     }
     auto punkte = [&](int i) {
-        return r.BandArray[size_t(i - 1)].isNull() ? 0 : arrPunkte[uint8_t(r.BandArray[size_t(i - 1)].unicode())];
+        return r.BandArray[size_t(i - 1)].isNull() ? 0 : st.arrPunkte[uint8_t(r.BandArray[size_t(i - 1)].unicode())];
     };
     if (mitZus) {
         for (int i = 1; i <= 100; ++i) {
@@ -1311,11 +1406,11 @@ void EntryModel::logOeffnen()
         {
             // One read of the log into memory serves the full count and the summary.
             const TContLogAlle::ZaehlAbbild abbild(*u.regeln);
-            if (!MultiesInitialisiert) ZaehleAktMulties();
+            if (!st.MultiesInitialisiert) ZaehleAktMulties();
             BerechneAlleMultiesUndAnzQSO();
         }
         k = u.kopf->getRecKopf();
-    } else if (!MultiesInitialisiert) {
+    } else if (!st.MultiesInitialisiert) {
         kopfsummeUebernehmen();
     }
     arbeitsMarke(k, true);
@@ -1379,13 +1474,13 @@ bool EntryModel::kopfsummeUebernehmen()
         summe += q[slot];
     }
     if (summe != z.gesamt) return false;
-    arrPunkte = p;
-    arrQSO = q;
-    arrMulties = m;
-    wagQSO = z.gesamt + 1;
-    if (z.gesamt > 0) wagstartband = z.letztesBand;
+    st.arrPunkte = p;
+    st.arrQSO = q;
+    st.arrMulties = m;
+    st.wagQSO = z.gesamt + 1;
+    if (z.gesamt > 0) st.wagstartband = z.letztesBand;
     m_nummern = NaechsteNummern();
-    MultiesInitialisiert = true;
+    st.MultiesInitialisiert = true;
     return true;
 }
 
@@ -1404,7 +1499,7 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
             int z = 0;
             for (int i = 1; i <= 100 && idx == 0; ++i) {
                 const QChar b = r.BandArray[size_t(i - 1)];
-                if (!b.isNull() && arrQSO[uint8_t(b.unicode())] > 0 && ++z == n) idx = i;
+                if (!b.isNull() && st.arrQSO[uint8_t(b.unicode())] > 0 && ++z == n) idx = i;
             }
         }
         if (idx == 0 || r.BandArray[size_t(idx - 1)].isNull()) continue;
@@ -1413,10 +1508,10 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
         ScoreZeile z;
         z.band = b;
         z.bandName = bandName(b);
-        z.qso = arrQSO[slot];
-        z.multi = arrMulties[slot];
-        z.punkte = r.MultiSindPunkte ? arrMulties[slot] : arrPunkte[slot];
-        z.aktuell = b == aktBand;
+        z.qso = st.arrQSO[slot];
+        z.multi = st.arrMulties[slot];
+        z.punkte = r.MultiSindPunkte ? st.arrMulties[slot] : st.arrPunkte[slot];
+        z.aktuell = b == st.aktBand;
         z.multiSichtbar = multiProBandweise(r.MultiPro) && !r.MultiSindPunkte;
         p.zeilen.push_back(z);
     }
@@ -1424,10 +1519,10 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
     p.multiBlock = r.MultiSet.any();
     std::vector<BandErgebnis> baender;
     for (int s = 1; s < 256; ++s) {
-        p.M += arrMulties[size_t(s)];
-        p.P += arrPunkte[size_t(s)];
-        p.Q += arrQSO[size_t(s)];
-        baender.push_back({arrPunkte[size_t(s)], arrMulties[size_t(s)]});
+        p.M += st.arrMulties[size_t(s)];
+        p.P += st.arrPunkte[size_t(s)];
+        p.Q += st.arrQSO[size_t(s)];
+        baender.push_back({st.arrPunkte[size_t(s)], st.arrMulties[size_t(s)]});
     }
     // The score is the rules' own function, the same the outputs apply.
     p.S = contestEndergebnis(r, baender);
@@ -1435,7 +1530,7 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
         // The WAEDC contest weights its multipliers by band, as its outputs claim them.
         std::vector<long long> proPosition;
         for (QChar b : r.BandArray)
-            proPosition.push_back(b.isNull() ? 0 : arrMulties[uint8_t(b.unicode())]);
+            proPosition.push_back(b.isNull() ? 0 : st.arrMulties[uint8_t(b.unicode())]);
         p.M = multiplikatorenGesamt(typ(), proPosition);
         p.S = contestEndergebnis(r, {{p.P, p.M}});
     }
@@ -1480,22 +1575,22 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
 {
     if (m_anzeigeRuht) return;
     const TContestRec& r = *u.rec;
-    const QString bn = bandName(aktBand);
-    anzeige.lePunkte_ = hpbrow::TextDE_EN(QStringLiteral("Punkte "), QStringLiteral("Score ")) + bn;
-    anzeige.lemulti_ = (typ() == '5' || typ() == 'P' ? QStringLiteral("Präfixe ") : QStringLiteral("Multi ")) +
-                       (multiProBandweise(r.MultiPro) ? bn : QString());
-    anzeige.leqso_ = QStringLiteral("QSO ") + bn;
-    anzeige.lPunkte_ = QString::number(wagPunkte);
-    anzeige.lmulti_ = QString::number(wagMulti);
-    anzeige.lqso_ = QString::number(wagQSOBand);
-    anzeige.lNummer = QString::number(wagQSO);
+    const QString bn = bandName(st.aktBand);
+    m_anzeige.lePunkte_ = hpbrow::TextDE_EN(QStringLiteral("Punkte "), QStringLiteral("Score ")) + bn;
+    m_anzeige.lemulti_ = (typ() == '5' || typ() == 'P' ? QStringLiteral("Präfixe ") : QStringLiteral("Multi ")) +
+                         (multiProBandweise(r.MultiPro) ? bn : QString());
+    m_anzeige.leqso_ = QStringLiteral("QSO ") + bn;
+    m_anzeige.lPunkte_ = QString::number(st.wagPunkte);
+    m_anzeige.lmulti_ = QString::number(st.wagMulti);
+    m_anzeige.lqso_ = QString::number(st.wagQSOBand);
+    m_anzeige.lNummer = QString::number(st.wagQSO);
     if (!r.SWLMode) {
         const TContLog& q = eintrag();
         // The number the QSO is stored with.
-        anzeige.lNummer = QString::number(q.lfdNummer());
+        m_anzeige.lNummer = QString::number(q.lfdNummer());
         for (int art : {7, 13, 11}) {
             if (r.ZweitRSTs != art && r.DrittRSTs != art) continue;
-            anzeige.lNummer = QString::number(art == 7 ? q.lfdNummer() : art == 13 ? q.NrAufBand() : q.NrAufMode());
+            m_anzeige.lNummer = QString::number(art == 7 ? q.lfdNummer() : art == 13 ? q.NrAufBand() : q.NrAufMode());
             break;
         }
     }
@@ -1504,22 +1599,22 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
     std::array<int, 12> pos{};
     pos.fill(1);
     // The list is written over in place: a place that shows the same value as before is left alone.
-    std::vector<TMultiItem>& alle = anzeige.allMulties;
+    std::vector<TMultiItem>& alle = m_anzeige.allMulties;
     // A row ends at its first empty place.
     std::array<int, 12> ende{};
     for (size_t k = 0; k < reihen.size(); ++k)
-        while (ende[k] < TMultiesArray::Werte && !Multies.at(reihen[k], ende[k] + 1).s.isEmpty())
+        while (ende[k] < TMultiesArray::Werte && !st.Multies.at(reihen[k], ende[k] + 1).s.isEmpty())
             ++ende[k];
     size_t n = 0;
     while (int(n) < TMultiesArray::Werte) {
         int beste = -1;
         for (size_t k = 0; k < reihen.size(); ++k) {
             if (pos[k] > ende[k]) continue;
-            const QString& s = Multies.at(reihen[k], pos[k]).s;
-            if (beste < 0 || s < Multies.at(reihen[size_t(beste)], pos[size_t(beste)]).s) beste = int(k);
+            const QString& s = st.Multies.at(reihen[k], pos[k]).s;
+            if (beste < 0 || s < st.Multies.at(reihen[size_t(beste)], pos[size_t(beste)]).s) beste = int(k);
         }
         if (beste < 0) break;
-        const TMultiItem& m = Multies.at(reihen[size_t(beste)], pos[size_t(beste)]);
+        const TMultiItem& m = st.Multies.at(reihen[size_t(beste)], pos[size_t(beste)]);
         if (n == alle.size())
             alle.push_back(m);
         else if (alle[n].si != m.si || alle[n].s.constData() != m.s.constData() || alle[n].s.size() != m.s.size())
@@ -1528,11 +1623,11 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
         ++pos[size_t(beste)];
     }
     alle.resize(n);
-    if (std::none_of(anzeige.allMulties.begin(), anzeige.allMulties.end(),
+    if (std::none_of(m_anzeige.allMulties.begin(), m_anzeige.allMulties.end(),
                      [](const TMultiItem& m) { return m.si != 0; })) {
-        anzeige.imgeinmulti = QStringLiteral("contest-multileer");
-        anzeige.leinmulti.clear();
-        anzeige.leinmultiname.clear();
+        m_anzeige.imgeinmulti = QStringLiteral("contest-multileer");
+        m_anzeige.leinmulti.clear();
+        m_anzeige.leinmultiname.clear();
     }
 }
 
@@ -1639,8 +1734,8 @@ void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_
     }
     fuegeNeuenMultiEin(kind, gepolstert);
     const int z = multi::ZusatzMultiPunkte(kind, q, kopf, r, u.regeln->multiUmgebung());
-    wagMulti += z + 1;
-    arrMulties[multiSlot()] += z + 1;
+    st.wagMulti += z + 1;
+    st.arrMulties[multiSlot()] += z + 1;
 }
 
 uint8_t EntryModel::multiSlot() const
@@ -1648,7 +1743,7 @@ uint8_t EntryModel::multiSlot() const
     // The count puts every kind's multipliers into the slot the contest's counting mode gives (its band, or the
     // whole contest), also a kind that is searched over the whole contest while the contest counts per band (the
     // club numbers of a contest with MultiProAbweichendMulti4 1 count on the band where they first came).
-    return GetZaehlBand(uint8_t(aktBand.unicode()), u.rec->MultiPro, typ(), true);
+    return GetZaehlBand(uint8_t(st.aktBand.unicode()), u.rec->MultiPro, typ(), true);
 }
 
 bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode)
@@ -1674,14 +1769,15 @@ void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
 {
     const QString v = pad8(kind == 10 && oPrefix ? oPrefix->CallAusCall(wert) : wert);
     for (int i = 1; i <= TMultiesArray::Werte; ++i) {
-        TMultiItem& m = Multies.at(kind, i);
+        TMultiItem& m = st.Multies.at(kind, i);
         if (m.s.isEmpty()) break;
         if (!gleichPad8(m.s, v)) continue;
         m.si = 2;
         m_markeBis[kind] = std::max(m_markeBis[kind], i);
-        anzeige.leinmultiname = m.s.trimmed();
-        anzeige.imgeinmulti = multiinvers ? QStringLiteral("contest-multirot") : QStringLiteral("contest-multigruen");
-        anzeige.leinmulti = QStringLiteral("Multi bereits vorhanden:  ") + anzeige.leinmultiname;
+        m_anzeige.leinmultiname = m.s.trimmed();
+        m_anzeige.imgeinmulti =
+            m_einr.multiinvers ? QStringLiteral("contest-multirot") : QStringLiteral("contest-multigruen");
+        m_anzeige.leinmulti = QStringLiteral("Multi bereits vorhanden:  ") + m_anzeige.leinmultiname;
         return;
     }
 }
@@ -1692,40 +1788,41 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
     const QString w8p = pad8(w8);
     int ziel = -1;
     for (int i = 1; i <= TMultiesArray::Werte && ziel < 0; ++i) {
-        TMultiItem& m = Multies.at(kind, i);
+        TMultiItem& m = st.Multies.at(kind, i);
         if (!m.s.isEmpty() && gleichPad8(m.s, w8p)) ziel = i;
     }
     if (ziel < 0) {
         for (int i = 1; i <= TMultiesArray::Werte; ++i) {
-            TMultiItem& m = Multies.at(kind, i);
+            TMultiItem& m = st.Multies.at(kind, i);
             if (m.s.isEmpty() || m.s > wert) {
                 if (!m.s.isEmpty()) {
                     // The values behind move up one place (moved, not copied); the last one drops out.
-                    TMultiItem* w = &Multies.at(kind, 1);
+                    TMultiItem* w = &st.Multies.at(kind, 1);
                     std::move_backward(w + i - 1, w + TMultiesArray::Werte - 1, w + TMultiesArray::Werte);
                     // The marks behind the new value moved up with their values.
                     if (m_markeBis[kind] >= i) m_markeBis[kind] = std::min(m_markeBis[kind] + 1, TMultiesArray::Werte);
                 }
-                Multies.at(kind, i) = TMultiItem{w8, 0};
+                st.Multies.at(kind, i) = TMultiItem{w8, 0};
                 ziel = i;
                 break;
             }
         }
     }
     if (ziel < 0) return;
-    Multies.at(kind, ziel).si = 1;
+    st.Multies.at(kind, ziel).si = 1;
     m_markeBis[kind] = std::max(m_markeBis[kind], ziel);
-    anzeige.leinmultiname = Multies.at(kind, ziel).s.trimmed();
-    anzeige.imgeinmulti = multiinvers ? QStringLiteral("contest-multigruen") : QStringLiteral("contest-multirot");
-    anzeige.leinmulti = QStringLiteral("neuer Multi:  ") + anzeige.leinmultiname;
-    NeuMulties[kind] = wert;
+    m_anzeige.leinmultiname = st.Multies.at(kind, ziel).s.trimmed();
+    m_anzeige.imgeinmulti =
+        m_einr.multiinvers ? QStringLiteral("contest-multigruen") : QStringLiteral("contest-multirot");
+    m_anzeige.leinmulti = QStringLiteral("neuer Multi:  ") + m_anzeige.leinmultiname;
+    st.NeuMulties[kind] = wert;
 }
 
 void EntryModel::markenLoeschen()
 {
     for (uint8_t k : markierteArten) {
         for (int i = 1; i <= m_markeBis[k]; ++i)
-            Multies.at(k, i).si = 0;
+            st.Multies.at(k, i).si = 0;
         m_markeBis[k] = 0;
     }
 }
@@ -1734,42 +1831,43 @@ void EntryModel::NeueMultiesZuruecknehmen()
 {
     const TContestRec& r = *u.rec;
     markenLoeschen();
-    if (NeuMulties[4].trimmed() == QLatin1String("NM")) NeuMulties[4].clear();
-    if (!NeuMulties[2].trimmed().isEmpty() && (NeuMulties[2].trimmed() != QLatin1String("DL") || r.MultiSet.test(3))) {
-        NeuMulties[2] = pad8(NeuMulties[2]);
+    if (st.NeuMulties[4].trimmed() == QLatin1String("NM")) st.NeuMulties[4].clear();
+    if (!st.NeuMulties[2].trimmed().isEmpty() &&
+        (st.NeuMulties[2].trimmed() != QLatin1String("DL") || r.MultiSet.test(3))) {
+        st.NeuMulties[2] = pad8(st.NeuMulties[2]);
         nimmMultiZurueck(2);
     }
     for (uint8_t k : {4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19})
-        if (!NeuMulties[k].isEmpty()) nimmMultiZurueck(k);
+        if (!st.NeuMulties[k].isEmpty()) nimmMultiZurueck(k);
 }
 
 void EntryModel::nimmMultiZurueck(uint8_t kind)
 {
     const TContestRec& r = *u.rec;
     const uint8_t modus = zaehlModus(kind);
-    const QString w8 = NeuMulties[kind].left(8);
+    const QString w8 = st.NeuMulties[kind].left(8);
     for (int i = 1; i <= TMultiesArray::Werte; ++i) {
-        if (Multies.at(kind, i).s != w8) continue;
+        if (st.Multies.at(kind, i).s != w8) continue;
         // The values behind move down one place (moved, not copied).
-        TMultiItem* w = &Multies.at(kind, 1);
+        TMultiItem* w = &st.Multies.at(kind, 1);
         std::move(w + i, w + TMultiesArray::Werte, w + i - 1);
-        Multies.at(kind, TMultiesArray::Werte) = TMultiItem{};
+        st.Multies.at(kind, TMultiesArray::Werte) = TMultiItem{};
         break;
     }
     TContLog leer;
-    if (kind == 4) leer.setDOK1(NeuMulties[4].left(6));
+    if (kind == 4) leer.setDOK1(st.NeuMulties[4].left(6));
     const uint8_t bc = eintrag().Bandcode();
     if (kind == 5) leer.setBandcode(bc);
     const int z = multi::ZusatzMultiPunkte(kind, leer, kopfRec(), r, u.regeln->multiUmgebung());
-    if (bc == aktBand.unicode() || modus == 1) {
+    if (bc == st.aktBand.unicode() || modus == 1) {
         auto ab = [z](int& v) {
             if (v > 0) --v;
             v = v > z ? v - z : 0;
         };
-        ab(wagMulti);
-        ab(arrMulties[multiSlot()]);
+        ab(st.wagMulti);
+        ab(st.arrMulties[multiSlot()]);
     }
-    NeuMulties[kind].clear();
+    st.NeuMulties[kind].clear();
 }
 
 // ---- band, mode, clock --------------------------------------------------------------------------------------
@@ -1778,44 +1876,45 @@ void EntryModel::WechsleBand(QChar was)
 {
     const contestdb::LeseSperre sperre;
     NeueMultiesZuruecknehmen();
-    aktBand = was;
+    st.aktBand = was;
     TContLog kopie = eintrag();
     int maxnr = 0, nrBand = 0, nrMode = 0;
-    u.regeln->_prim_get_Maxnummern(false, uint8_t(aktBand.unicode()), aktMode, maxnr, nrBand, nrMode);
-    aktnraufband = nrBand;
+    u.regeln->_prim_get_Maxnummern(false, uint8_t(st.aktBand.unicode()), st.aktMode, maxnr, nrBand, nrMode);
+    st.aktnraufband = nrBand;
     ZaehleAktMulties();
-    kopie.setBandcode(uint8_t(aktBand.unicode()));
-    for (QString& s : NeuMulties)
+    kopie.setBandcode(uint8_t(st.aktBand.unicode()));
+    for (QString& s : st.NeuMulties)
         s.clear();
     PruefeNeueMulties(kopie);
-    lastfreq = 0;
-    kopie.setNrAufBand(aktnraufband);
+    st.lastfreq = 0;
+    kopie.setNrAufBand(st.aktnraufband);
     u.qso->Clear();
     u.qso->setRec(kopie);
     AktualisiereMultiesUndPunkteImEditor();
+    m_anzeige.lband = bandName(st.aktBand);
 }
 
 void EntryModel::WechsleMode(const QString& mode)
 {
     const contestdb::LeseSperre sperre;
     const TContestRec& r = *u.rec;
-    aktMode = mode.left(6);
+    st.aktMode = mode.left(6);
     NeueMultiesZuruecknehmen();
     TContLog kopie = eintrag();
     int maxnr = 0, nrBand = 0, nrMode = 0;
-    u.regeln->_prim_get_Maxnummern(false, uint8_t(aktBand.unicode()), aktMode, maxnr, nrBand, nrMode);
-    aktnraufmode = nrMode;
+    u.regeln->_prim_get_Maxnummern(false, uint8_t(st.aktBand.unicode()), st.aktMode, maxnr, nrBand, nrMode);
+    st.aktnraufmode = nrMode;
     ZaehleAktMulties();
-    kopie.setMode(aktMode);
-    for (QString& s : NeuMulties)
+    kopie.setMode(st.aktMode);
+    for (QString& s : st.NeuMulties)
         s.clear();
     PruefeNeueMulties(kopie);
-    lastfreq = 0;
-    kopie.setNrAufMode(uint16_t(aktnraufmode));
+    st.lastfreq = 0;
+    kopie.setNrAufMode(uint16_t(st.aktnraufmode));
     if (!r.SWLMode) {
         const QString gesendet = TContestFkt::GetRSTs(kopie);
         QString report = gesendet.left(3), rest = gesendet.mid(3);
-        const bool emode = zeigt(QStringLiteral("emode"));
+        const bool emode = zeigt(EntryFeld::emode);
         // The default report follows the mode the QSO is saved in (the typed digital mode where that field is
         // shown): "59" for phone, "-01" for the weak-signal modes, "599" for CW and the other modes.
         auto vorgabe = [&] {
@@ -1830,8 +1929,8 @@ void EntryModel::WechsleMode(const QString& mode)
         if (typ() != 'j') report = vorgabe();
         if (r.ZweitRSTs == 11 || r.DrittRSTs == 11) {
             TContestRec& rw = *u.rec;
-            if (r.ZweitRSTs == 11) rw.sZweitRSTs = S().NullStr(aktnraufmode, 3);
-            if (r.DrittRSTs == 11) rw.sDrittRSTs = S().NullStr(aktnraufmode, 3);
+            if (r.ZweitRSTs == 11) rw.sZweitRSTs = S().NullStr(st.aktnraufmode, 3);
+            if (r.DrittRSTs == 11) rw.sDrittRSTs = S().NullStr(st.aktnraufmode, 3);
             rest = r.sZweitRSTs;
             if (!r.sDrittRSTs.isEmpty()) rest += QLatin1Char('/') + r.sDrittRSTs;
             if (!r.sViertRSTs.isEmpty()) rest += QLatin1Char('/') + r.sViertRSTs;
@@ -1839,10 +1938,12 @@ void EntryModel::WechsleMode(const QString& mode)
         TContestFkt::SetRSTs(S().PadCut(report, 3, true) + rest, kopie);
         if (typ() != 'j') TContestFkt::SetRSTr(S().PadCut(vorgabe(), 3, true), kopie);
     }
-    if (oBaender) kopie.setfreq(float(oBaender->Code2Freq(aktBand, oModi ? oModi->GetModeCode(aktMode) : QChar())));
+    if (oBaender)
+        kopie.setfreq(float(oBaender->Code2Freq(st.aktBand, oModi ? oModi->GetModeCode(st.aktMode) : QChar())));
     u.qso->Clear();
     u.qso->setRec(kopie);
     QSOinEditor();
+    m_anzeige.lMode = st.aktMode;
 }
 
 bool EntryModel::periodeAktuellJetzt(const TBandBisZeit& p, int heute, int jetzt)
@@ -1855,7 +1956,8 @@ QChar EntryModel::periodenBand(int heute, int jetzt) const
 {
     for (const TBandBisZeit& p : u.rec->BandBisZeit) {
         if (!periodeAktuellJetzt(p, heute, jetzt)) continue;
-        if (std::find(p.band.begin(), p.band.end(), aktBand) != p.band.end() && !aktBand.isNull()) return aktBand;
+        if (std::find(p.band.begin(), p.band.end(), st.aktBand) != p.band.end() && !st.aktBand.isNull())
+            return st.aktBand;
         return p.band[0];
     }
     return QChar();
@@ -1869,20 +1971,20 @@ void EntryModel::timerzeitTimer()
         D().DateStringToDate(jetzt.date().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("dd.mm.yyyy"));
     const QTime t = jetzt.time();
     const int sek = D().HMStoTime(t.hour(), t.minute(), t.second());
-    if (bandAuto) {
+    if (m_einr.bandAuto) {
         // Outside every period the band stays as it is.
         const QChar ziel = periodenBand(heute, sek);
-        if (!ziel.isNull() && ziel != aktBand) {
+        if (!ziel.isNull() && ziel != st.aktBand) {
             EditorInQSO();
             if (eintrag().CALL().isEmpty()) WechsleBand(ziel);
             QSOinEditor();
         }
     }
-    if (zeitauto) {
+    if (m_einr.zeitauto) {
         f.eDatum = D().DateToDateString(heute, QStringLiteral("dd.mm.yyyy"));
         f.eZeit = D().TimeToTimeString(sek, QStringLiteral("hh:mm"));
-        anzeige.lDatum = f.eDatum;
-        anzeige.lZeit = f.eZeit;
+        m_anzeige.lDatum = f.eDatum;
+        m_anzeige.lZeit = f.eZeit;
         eintrag().setDatum(heute);
         eintrag().setZeit(sek);
     }
@@ -1890,10 +1992,10 @@ void EntryModel::timerzeitTimer()
 
 void EntryModel::SchalteInLiveModus(uint8_t b)
 {
-    if (b <= 2) eingabeModus = b;
+    if (b <= 2) m_einr.eingabeModus = b;
     // Live entry: date and time come from the clock; entering afterwards: they are typed.
     if (b == 1)
-        zeitauto = true;
+        m_einr.zeitauto = true;
     else if (b == 2)
-        zeitauto = false;
+        m_einr.zeitauto = false;
 }

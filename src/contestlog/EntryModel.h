@@ -15,11 +15,11 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 #include <QString>
-#include <QStringList>
 #include <array>
+#include <bitset>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -54,11 +54,42 @@ QString feldName(EntryFeld f);
 // The field of a name of feldName; nullopt for a name that is no entry field.
 std::optional<EntryFeld> feldAusName(const QString& name);
 
+// The exchange edits 1..4 of each side.
+constexpr EntryFeld rstsFeld(int i)
+{
+    return EntryFeld(int(EntryFeld::eRSTs1) + i - 1);
+}
+constexpr EntryFeld rstrFeld(int i)
+{
+    return EntryFeld(int(EntryFeld::eRSTr1) + i - 1);
+}
+
+// A set of entry fields (the edits shown).
+class FeldMenge
+{
+public:
+    FeldMenge() = default;
+    FeldMenge(std::initializer_list<EntryFeld> felder)
+    {
+        for (EntryFeld f : felder)
+            setze(f);
+    }
+    bool enthaelt(EntryFeld f) const { return m_bits.test(size_t(f)); }
+    void setze(EntryFeld f, bool drin = true) { m_bits.set(size_t(f), drin); }
+    bool operator==(const FeldMenge&) const = default;
+
+private:
+    std::bitset<kEntryFelder> m_bits;
+};
+
 // The texts of the entry edits (index 1..4 of the exchange edits are used).
 struct EntryFelder
 {
     QString eCall, eCall2, eDatum, eZeit, eName, eQTH, eFreq, emode;
     std::array<QString, 5> eRSTs{}, eRSTr{};
+    // The text of one edit.
+    QString& operator[](EntryFeld f);
+    const QString& operator[](EntryFeld f) const { return const_cast<EntryFelder&>(*this)[f]; }
 };
 
 // The labels of the entry line the logic writes.
@@ -79,9 +110,9 @@ struct EntryAnzeige
     // is set). The window shows it beside the entry; it never takes the keyboard. Empty: nothing to say.
     QString hinweis;
     bool hinweisFehler = false;
-    // After an entry was refused: the edit that holds what is wrong ("eZeit", "eDatum", "eCall"); the window
-    // puts the focus there. Empty: the focus goes on as usual.
-    QString fokusZiel;
+    // After an entry was refused: the edit that holds what is wrong (time, date or call); the window puts the
+    // focus there. None: the focus goes on as usual.
+    std::optional<EntryFeld> fokusZiel;
 };
 
 // One row of the score panel.
@@ -102,6 +133,12 @@ struct ScorePanel
     bool multiBlock = true, punkteBlock = true;
 };
 
+struct MultiBewertung;
+
+// The window sends the model the operator's texts and steps (typing tick, leaving an edit, Enter, band and mode
+// changes) and shows what the model holds afterwards: the texts (felder), the labels of the entry line
+// (anzeige) and the score panel (ZeigeBandauswertung). The model's state is its own; counts are read through
+// stand().
 class EntryModel
 {
 public:
@@ -116,52 +153,86 @@ public:
         std::function<QDateTime()> uhrUTC;      // the clock; empty: the system's UTC clock
         std::function<int()> leseNaechsteLfdNr; // kept reuse number; empty: the contest settings
         std::function<void(int)> schreibeNaechsteLfdNr;
+        QChar band;   // the band the entry starts on
+        QString mode; // and its mode
+    };
+
+    // How the window shows the entry; set up once and again whenever the window's layout changes.
+    struct Einrichtung
+    {
+        FeldMenge sichtbar; // the entry edits shown
+        // The newer contest look: the window walks its numbered edits on Enter and asks for the save only in
+        // the last one shown; every field then saves a complete entry.
+        bool enterNachFolge = false;
+        // The newer layout: the call's country is looked up for the line below bearing and distance.
+        bool mitLand = false;
+        // Captions of the entry edits for the notices (the window's captions; empty: the edit's own name).
+        std::array<QString, kEntryFelder> caption{};
+        bool zeitauto = false; // date and time follow the clock
+        int eingabeModus = 0;  // 0 own settings, 1 live entry, 2 entering afterwards
+        bool multiinvers = false;
+        bool bandAuto = false; // switch the band by the contest period
+    };
+
+    // Where the entry stands and what it has counted: read by the window, the reports and the tests, changed
+    // only by the model's own steps.
+    struct Stand
+    {
+        QChar aktBand, lastBand;
+        QString aktMode;
+        int aktlfdnummer = 1, aktnraufband = 1, aktnraufmode = 1;
+        uint8_t aktqsls = 0;            // the QSL-sent flag of the next QSO
+        int AltDatum = 0, altzeit = -1; // date and time of the last accepted QSO; none at first
+        double lastfreq = 0;
+        QString AltCall, manuellloc, wagCallname, wagCallQTH;
+        bool istdoppelt = false;
+
+        // The multipliers of the current band (or contest), sorted per kind. Their marks (si: new, or already
+        // in the log) are set only by the model, which knows how far down each kind's marks reach.
+        TMultiesArray Multies;
+        TNeuMultiesArray NeuMulties;
+        TArrLongint255 arrMulties{}, arrPunkte{}, arrQSO{};
+        int wagMulti = 0, wagPunkte = 0, wagQSO = 0, wagQSOBand = 0;
+        uint8_t wagstartband = 0;
+        bool MultiesInitialisiert = false;
+        int beeps = 0; // the warning beeps given so far
     };
 
     explicit EntryModel(const Umgebung& u);
     ~EntryModel();
 
-    // ---- state the window shows and sets ------------------------------------------------------------------
-    EntryFelder f;
-    EntryAnzeige anzeige;
-    // Entry edits shown (names as in the window: "eCall2", "eName", "eQTH", "eZeit", "eDatum", "eFreq",
-    // "emode", "eRSTs1".."eRSTs4", "eRSTr1".."eRSTr4"); and the order Enter walks them.
-    QSet<QString> sichtbar;
-    QStringList tabFolge;
-    // The newer contest look: the window walks its numbered edits on Enter and asks for the save only in the
-    // last one shown; every field then saves a complete entry.
-    bool enterNachFolge = false;
-    // The newer layout: the call's country is looked up for the line below bearing and distance.
-    bool mitLand = false;
-    QString fokus; // name of the edit holding the focus
-    bool multiinvers = false;
-    bool bandAuto = false; // switch the band by the contest period
-    int eingabeModus = 0;  // 0 own settings, 1 live entry, 2 entering afterwards
-    bool zeitauto = false; // date and time follow the clock
-
-    QChar aktBand, lastBand;
-    QString aktMode;
-    int aktlfdnummer = 1, aktnraufband = 1, aktnraufmode = 1;
-    uint8_t aktqsls = 0;
-    int AltDatum = 0, altzeit = -1; // date and time of the last accepted QSO; none at first
-    double lastfreq = 0;
-    QString AltCall, manuellloc, wagCallname, wagCallQTH;
-    bool istdoppelt = false;
-
-    // The multipliers of the current band (or contest), sorted per kind. Their marks (si: new, or already
-    // in the log) are set only by this model, which knows how far down each kind's marks reach.
-    TMultiesArray Multies;
-    TNeuMultiesArray NeuMulties;
-    TArrLongint255 arrMulties{}, arrPunkte{}, arrQSO{};
-    int wagMulti = 0, wagPunkte = 0, wagQSO = 0, wagQSOBand = 0;
-    uint8_t wagstartband = 0;
-    bool MultiesInitialisiert = false;
-    int beeps = 0;
+    // ---- what the window sends and shows ------------------------------------------------------------------
+    // The texts of the entry edits as the model holds them (the window shows them after each step).
+    const EntryFelder& felder() const { return f; }
+    // The operator's texts before a step: of one edit, or of all of them.
+    void setzeFeld(EntryFeld feld, const QString& text) { f[feld] = text; }
+    void setzeFelder(const EntryFelder& felder) { f = felder; }
+    // The edit holding the keyboard focus (none: no entry edit).
+    void setzeFokus(std::optional<EntryFeld> feld) { m_fokus = feld; }
+    // The labels, the notice and the multiplier list of the entry line: one snapshot the window shows.
+    const EntryAnzeige& anzeige() const { return m_anzeige; }
+    // How the window shows the entry (see Einrichtung). Switching the entry mode (SchalteInLiveModus) changes
+    // zeitauto and eingabeModus.
+    const Einrichtung& einrichtung() const { return m_einr; }
+    void einrichten(const Einrichtung& e) { m_einr = e; }
+    const Stand& stand() const { return st; }
+    // Sets the entry line's notice (a warning, or an error); the window's own notices go there too.
+    void melde(const QString& text, bool fehler = false);
+    // The mode edit was typed in: its text is the entry's mode from now on (without the recount of a mode
+    // change).
+    void modeGetippt(const QString& mode) { st.aktMode = mode.left(6); }
+    // The QSL-sent flag of the next QSO is switched (J/S/Y to N, anything else to Y).
+    void QSLsUmschalten();
+    // The name and QTH of the station known from elsewhere (an imported record): into their edits, and kept
+    // for the QSO where the edits are not shown. An empty text changes nothing.
+    void uebernimmNameQTH(const QString& name, const QString& qth);
 
     // ---- the entry cycle ------------------------------------------------------------------------------------
     void preeingabe();
     void QSOinEditor();
     void EditorInQSO();
+    // The window's band and mode become the entry's and the next entry is prepared.
+    void preeingabe(QChar band, const QString& mode);
     // Esc and the clear buttons: the entry is discarded and a new one prepared.
     void btnCleara1Click() { preeingabe(); }
     // The call normalisation of the entry ("-" to "/", blanks, trailing "#" to "/p").
@@ -175,16 +246,13 @@ public:
     // The notice for typed texts that the log cannot store as they stand (characters outside Windows-1252
     // become "?"): each such field with its text and what is stored; empty when every text can be stored.
     QString textHinweisCp1252() const;
-    // Captions of the entry edits for the notices (the window's captions; empty: the edit's own name).
-    QHash<QString, QString> feldCaption;
-
     // The typing tick: the light processing of a changed call (prefix values and multipliers only).
     void CallChangePrim();
     // The call edit is left (Enter or focus change); enter: it was left with Enter. Returns true when the QSO
     // was saved.
     bool eCallExit(bool enter);
     // An exchange or other edit is left; with enter and when it is the last edit of the line the QSO is saved.
-    bool feldExit(const QString& name, bool enter);
+    bool feldExit(EntryFeld feld, bool enter);
     // Light check of the current call: duplicates (once per call), name/QTH, prefix warning.
     void CheckCall();
     void CheckMulti();
@@ -204,14 +272,15 @@ public:
     void nummernNeuSuchen() { m_nummern = NaechsteNummern(); }
     // After the log was renumbered or edited: every count is made again from the log, so no tentative or
     // stale multiplier inflates the score.
-    void nachLogAenderung()
-    {
-        MultiesInitialisiert = false;
-        for (QString& s : NeuMulties)
-            s.clear();
-        arrMulties.fill(0);
-        ZaehleAktMulties();
-    }
+    void nachLogAenderung();
+    // The tentative multipliers of the entry are dropped and the next count starts from the log (a QSO of the
+    // log was changed).
+    void zaehlungVerwerfen();
+    // After a QSO was deleted: its points come off the current band (never below 0), the QSO off its count,
+    // and all counts and the summary are rebuilt from the log. The QSO being typed stays as it was.
+    void qsoGeloescht(const TContLog& q);
+    // The renumbering's evaluation of the multiplier marks through the model's multiplier tables.
+    MultiBewertung multiBewertung();
 
     // ---- counts and score -----------------------------------------------------------------------------------
     void ZaehleAktMulties();
@@ -255,18 +324,16 @@ public:
 private:
     TContestKopf kopfRec() const;
     QString defaultReport(const QString& mode) const;
-    // Sets the entry line's notice (a warning, or an error).
-    void melde(const QString& text, bool fehler = false);
     // The start of a step of the entry: the warning of the last step goes.
     void neuerSchritt();
-    // The edit whose date or time makes the entry unsavable ("eDatum", "eZeit"); empty when both are valid.
-    QString zeitFeldUngueltig() const;
+    // The edit whose date or time makes the entry unsavable; none when both are valid.
+    std::optional<EntryFeld> zeitFeldUngueltig() const;
     QString normalisiereReport(QString r, const QString& mode) const;
-    bool istLetztesFeld(const QString& name) const;
+    bool istLetztesFeld(EntryFeld feld) const;
     // The six duplicate rules in their fixed order; markiere runs for a rule that keeps and marks the QSO.
     // False when a rule refuses it.
     bool doppeltRegeln(const QString& call, int datum, const std::function<void()>& markiere);
-    bool zeigt(const QString& name) const { return sichtbar.contains(name); }
+    bool zeigt(EntryFeld feld) const { return m_einr.sichtbar.enthaelt(feld); }
     uint8_t zaehlModus(uint8_t kind) const;
     // The slot of arrMulties the multipliers of the entry's band go to.
     uint8_t multiSlot() const;
@@ -301,6 +368,11 @@ private:
     void nummernGespeichert(const TContLog& q);
 
     Umgebung u;
+    EntryFelder f;
+    EntryAnzeige m_anzeige;
+    Einrichtung m_einr;
+    Stand st;
+    std::optional<EntryFeld> m_fokus;
     // The next numbers known so far (overall, per band code, per mode); forgotten with every full count.
     struct NaechsteNummern
     {

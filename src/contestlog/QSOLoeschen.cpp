@@ -248,31 +248,13 @@ LogUmgebung fuerModell(EntryModel& m, const TContestRec& rec, TdbContest& kopf)
     LogUmgebung u;
     u.rec = &rec;
     u.kopf = &kopf;
-    u.multi.pruefe = [&m](TContLog& q) {
-        m.PruefeNeueMulties(q);
-        for (QString& s : m.NeuMulties)
-            s.clear();
-    };
-    u.multi.leeren = [&m] {
-        for (int art = 1; art <= TMultiesArray::Arten; ++art)
-            m.Multies.clear(art);
-    };
-    u.multi.bandZaehlerLeeren = [&m] { m.arrMulties.fill(0); };
+    u.multi = m.multiBewertung();
     return u;
 }
 
 void NachLoeschen(EntryModel& m, const LoeschErgebnis& e)
 {
-    if (!e.geloescht) return;
-    const int p = e.qso.Pkt();
-    const uint8_t slot = uint8_t(m.aktBand.unicode());
-    if (m.wagPunkte - p >= 0) m.wagPunkte -= p;
-    if (m.arrPunkte[slot] - p >= 0) m.arrPunkte[slot] -= p;
-    if (m.arrQSO[slot] > 0) --m.arrQSO[slot];
-    m.BerechneAlleMultiesUndAnzQSO();
-    m.MultiesInitialisiert = false;
-    m.ZaehleAktMulties();
-    m.AktualisiereMultiesUndPunkteImEditor();
+    if (e.geloescht) m.qsoGeloescht(e.qso);
 }
 
 } // namespace qsoloeschen

@@ -101,15 +101,6 @@ const EditDef kEdits[] = {{EntryFeld::eCall, "eCall", 14, true},   {EntryFeld::e
 static_assert(std::size(kEdits) == kEntryFelder);
 
 // The set-up data's name of a field's edit ("eDatumT", "ezeitT" for the date and time).
-// The report edits 1..4.
-EntryFeld rstsFeld(int i)
-{
-    return EntryFeld(int(EntryFeld::eRSTs1) + i - 1);
-}
-EntryFeld rstrFeld(int i)
-{
-    return EntryFeld(int(EntryFeld::eRSTr1) + i - 1);
-}
 
 QLatin1String fensterName(EntryFeld f)
 {
@@ -520,29 +511,19 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         m_punkte = punkteFunktion(eigLoc, m_regeln->feststationen());
         mu.punkte = m_punkte;
         mu.uhrUTC = umg.uhrUTC;
+        mu.band = aktBand;
+        mu.mode = aktMode;
         m_model = std::make_unique<EntryModel>(mu);
-        m_model->aktBand = aktBand;
-        m_model->aktMode = aktMode;
-        m_model->zeitauto = m_setup.zeitauto;
-        m_model->eingabeModus = StartMitLive;
+        EntryModel::Einrichtung start;
+        start.zeitauto = m_setup.zeitauto;
+        start.eingabeModus = StartMitLive;
+        m_model->einrichten(start);
         // The entry mode chosen in the configuration dialog (newer look): the set-up above already applied it
         // to the fields; the entry logic takes it too.
         if (m_look->neueLeiste) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
         // A log left open by a killed program gets its header summary made again before the window shows.
         m_model->logOeffnen();
-        for (const EditDef& d : kEdits)
-            if (zeigt(d.feld)) m_model->sichtbar.insert(feldName(d.feld));
-        for (const QString& n : m_setup.tabFolge)
-            if (const std::optional<EntryFeld> f = feldAusFensterName(n)) m_model->tabFolge << feldName(*f);
-        m_model->enterNachFolge = m_look->spalten();
-        m_model->mitLand = m_look->neueLeiste;
-        // The notices name the fields by their captions ("&1 : DOK " gives "DOK").
-        for (const LabelDef& l : kLabels) {
-            if (l.feld == kKeinFeld) continue;
-            QString t = (m_c.*l.label)->text().trimmed();
-            if (t.size() > 4 && t.startsWith(QLatin1Char('&')) && t.mid(2, 3) == QLatin1String(" : ")) t = t.mid(5);
-            m_model->feldCaption.insert(feldName(l.feld), t.remove(QLatin1Char('&')).trimmed());
-        }
+        modellEinrichten();
     }
     m_tastenVorschau = std::make_unique<TastenVorschau>(this);
     qApp->installEventFilter(m_tastenVorschau.get());
@@ -1059,7 +1040,7 @@ void TContestLogStd::emodeChange()
     ThpEdit* e = feld(EntryFeld::emode);
     if (!e->isVisible()) return;
     aktMode = e->text().left(6);
-    if (m_model) m_model->aktMode = aktMode;
+    if (m_model) m_model->modeGetippt(aktMode);
     // The default report of the typed mode in both report fields.
     QString r = QStringLiteral("599");
     if (oModi) oModi->Mode59(r, aktMode, false);
@@ -1178,10 +1159,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
                 setTabOrder(vorher, e2);
                 vorher = e2;
             }
-    if (m_model) {
-        m_model->enterNachFolge = m_look->spalten();
-        m_model->mitLand = m_look->neueLeiste;
-    }
+    if (m_model) modellEinrichten();
     // The country line under the call and the separators belong to the newer contest look.
     for (QWidget* w : std::initializer_list<QWidget*>{m_c.lDXCCLand, m_c.shTrenner1, m_c.shTrenner2})
         w->setVisible(m_look->spalten());
@@ -1553,9 +1531,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
     EnableButtonsOben(true);
     if (m_model) {
         TimerCallChange->stop();
-        m_model->aktBand = aktBand;
-        m_model->aktMode = aktMode;
-        m_model->preeingabe();
+        m_model->preeingabe(aktBand, aktMode);
         modelAnzeigen(); // the edits hold the prepared entry before the clock reads them back
         timerzeitTimer();
         ZeigeLog();
@@ -1587,11 +1563,10 @@ void TContestLogStd::timerzeitTimer()
     if (m_model) {
         // The clock may switch the band by the contest period.
         feldInModel();
-        const QChar vorher = m_model->aktBand;
+        const QChar vorher = m_model->stand().aktBand;
         m_model->timerzeitTimer();
-        if (m_model->aktBand != vorher) {
-            aktBand = m_model->aktBand;
-            m_model->anzeige.lband = bandNameVon(aktBand);
+        if (m_model->stand().aktBand != vorher) {
+            aktBand = m_model->stand().aktBand;
             modelAnzeigen();
         }
     }
@@ -1738,8 +1713,7 @@ void TContestLogStd::listeGewaehlt(bool band)
         if (m_model) {
             feldInModel();
             m_model->WechsleBand(aktBand);
-            aktBand = m_model->aktBand;
-            m_model->anzeige.lband = bandNameVon(aktBand);
+            aktBand = m_model->stand().aktBand;
         }
         m_c.lband->setText(bandNameVon(aktBand));
         m_c.leqso_->setText(QStringLiteral("QSO ") + bandNameVon(aktBand));
@@ -1748,8 +1722,7 @@ void TContestLogStd::listeGewaehlt(bool band)
         if (m_model) {
             feldInModel();
             m_model->WechsleMode(aktMode);
-            aktMode = m_model->aktMode;
-            m_model->anzeige.lMode = aktMode;
+            aktMode = m_model->stand().aktMode;
         }
         m_c.lMode->setText(aktMode);
     }
@@ -1865,7 +1838,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
 void TContestLogStd::feldInModel()
 {
     if (!m_model) return;
-    EntryFelder& f = m_model->f;
+    EntryFelder f = m_model->felder();
     auto t = [this](EntryFeld e) { return feld(e)->text(); };
     f.eCall = t(EntryFeld::eCall);
     f.eCall2 = t(EntryFeld::eCall2);
@@ -1879,7 +1852,25 @@ void TContestLogStd::feldInModel()
         f.eRSTs[size_t(i)] = t(rstsFeld(i));
         f.eRSTr[size_t(i)] = t(rstrFeld(i));
     }
-    if (const std::optional<EntryFeld> fokus = feldVon(QApplication::focusWidget())) m_model->fokus = feldName(*fokus);
+    m_model->setzeFelder(f);
+    if (const std::optional<EntryFeld> fokus = feldVon(QApplication::focusWidget())) m_model->setzeFokus(*fokus);
+}
+
+void TContestLogStd::modellEinrichten()
+{
+    EntryModel::Einrichtung e = m_model->einrichtung();
+    for (const EditDef& d : kEdits)
+        e.sichtbar.setze(d.feld, zeigt(d.feld));
+    e.enterNachFolge = m_look->spalten();
+    e.mitLand = m_look->neueLeiste;
+    // The notices name the fields by their captions ("&1 : DOK " gives "DOK").
+    for (const LabelDef& l : kLabels) {
+        if (l.feld == kKeinFeld) continue;
+        QString t = (m_c.*l.label)->text().trimmed();
+        if (t.size() > 4 && t.startsWith(QLatin1Char('&')) && t.mid(2, 3) == QLatin1String(" : ")) t = t.mid(5);
+        e.caption[size_t(l.feld)] = t.remove(QLatin1Char('&')).trimmed();
+    }
+    m_model->einrichten(e);
 }
 
 void TContestLogStd::modelAnzeigen()
@@ -1887,7 +1878,7 @@ void TContestLogStd::modelAnzeigen()
     if (!m_model) return;
     const bool vorher = m_imVerlassen;
     m_imVerlassen = true; // writing the edits is no typing
-    const EntryFelder& f = m_model->f;
+    const EntryFelder& f = m_model->felder();
     auto setze = [this](EntryFeld n, const QString& t) {
         ThpEdit* e = feld(n);
         if (e->text() != t) e->setText(t);
@@ -1899,13 +1890,13 @@ void TContestLogStd::modelAnzeigen()
     setze(EntryFeld::eName, f.eName);
     setze(EntryFeld::eQTH, f.eQTH);
     setze(EntryFeld::eFreq, f.eFreq);
-    setze(EntryFeld::emode, m_model->anzeige.lMode);
+    setze(EntryFeld::emode, m_model->anzeige().lMode);
     for (int i = 1; i <= 4; ++i) {
         feld(rstsFeld(i))->setText(f.eRSTs[size_t(i)]);
         feld(rstrFeld(i))->setText(f.eRSTr[size_t(i)]);
     }
     m_imVerlassen = vorher;
-    const EntryAnzeige& a = m_model->anzeige;
+    const EntryAnzeige& a = m_model->anzeige();
     setzeText(m_c.lqsopartner, a.lqsopartner);
     QPalette pq = m_c.lqsopartner->palette();
     pq.setColor(QPalette::WindowText, a.lqsopartnerRot ? QColor(Qt::red) : m_captionFarbe);
@@ -1944,15 +1935,11 @@ void TContestLogStd::modelAnzeigen()
     ph.setColor(QPalette::WindowText, a.hinweisFehler ? QColor(Qt::red) : QColor(128, 0, 0));
     m_c.lhinweis->setPalette(ph);
     labelsAnpassen();
-    if (m_model->beeps > 0) m_model->beeps = 0;
 }
 
 void TContestLogStd::zeigeHinweis(const QString& text)
 {
-    if (m_model) {
-        m_model->anzeige.hinweis = text;
-        m_model->anzeige.hinweisFehler = false;
-    }
+    if (m_model) m_model->melde(text);
     setzeText(m_c.lhinweis, text);
     QPalette ph = m_c.lhinweis->palette();
     ph.setColor(QPalette::Window, QColor(255, 255, 200));
@@ -2046,7 +2033,7 @@ void TContestLogStd::TimerCallChangeTimer()
     TimerCallChange->stop();
     if (!m_model) return;
     feldInModel();
-    m_model->fokus = feldName(EntryFeld::eCall);
+    m_model->setzeFokus(EntryFeld::eCall);
     m_model->CallChangePrim();
     modelAnzeigen();
 }
@@ -2058,15 +2045,14 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
     TimerCallChange->stop();
     const bool imBandplan = f != EntryFeld::eCall || FreqImBandplan();
     feldInModel();
-    m_model->fokus = feldName(f);
+    m_model->setzeFokus(f);
     // Enter that jumps on to the time or the date only leaves the edit; the date (or the last field) saves.
     QWidget* weiter = enter ? naechstesFeld(f) : nullptr;
-    const bool gespeichert = m_model->feldExit(feldName(f), enter && !weiter);
+    const bool gespeichert = m_model->feldExit(f, enter && !weiter);
     // Outside the band plan: a notice in the entry line; the typing goes on.
-    if (!imBandplan && m_model->anzeige.hinweis.isEmpty())
-        m_model->anzeige.hinweis =
-            QStringLiteral("Frequenzbereich verlassen: Bitte beachten Sie die Bandplanempfehlungen in der "
-                           "Contest-Ausschreibung.");
+    if (!imBandplan && m_model->anzeige().hinweis.isEmpty())
+        m_model->melde(QStringLiteral("Frequenzbereich verlassen: Bitte beachten Sie die Bandplanempfehlungen in der "
+                                      "Contest-Ausschreibung."));
     if (gespeichert) {
         // The stored QSO shows in the list (the entry model has prepared the next entry); the next entry starts
         // at the call edit.
@@ -2074,14 +2060,14 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
     }
     modelAnzeigen();
     // Enter on a refused entry: the focus goes to the edit that holds what is wrong.
-    const std::optional<EntryFeld> zielFeld = feldAusName(m_model->anzeige.fokusZiel);
+    const std::optional<EntryFeld> zielFeld = m_model->anzeige().fokusZiel;
     ThpEdit* ziel = zielFeld ? feld(*zielFeld) : nullptr;
     if (enter && ziel && ziel->isVisible() && !gespeichert) {
         ziel->setFocus();
         eingabehilfen::SetRedAktControl(m_c.panelEingabe, ziel, m_look->rotWieSpalten());
     } else if (enter) {
         // In the newer contest look Enter in the last field goes back to the first.
-        if (gespeichert || m_model->f.eCall.isEmpty() || (!weiter && m_look->enterZurueckZumCall()))
+        if (gespeichert || m_model->felder().eCall.isEmpty() || (!weiter && m_look->enterZurueckZumCall()))
             feld(EntryFeld::eCall)->setFocus();
         else if (weiter)
             weiter->setFocus();
@@ -2199,11 +2185,8 @@ bool TContestLogStd::rueckwaertsVomCall()
 void TContestLogStd::lQSLsClick()
 {
     if (!m_model) return;
-    QChar q(char16_t(m_model->aktqsls));
-    const QString caption = eingabehilfen::lQSLsClick(q);
-    m_model->aktqsls = uint8_t(q.toLatin1());
-    m_model->anzeige.lQSLs = caption;
-    setzeText(m_c.lQSLs, QString(caption).remove(QLatin1Char('&')));
+    m_model->QSLsUmschalten();
+    setzeText(m_c.lQSLs, QString(m_model->anzeige().lQSLs).remove(QLatin1Char('&')));
     labelsAnpassen();
 }
 
@@ -2551,7 +2534,7 @@ void TContestLogStd::zeigeMultisImGitter()
     if (!m_model || GridMulties->columnCount() == 0) return;
     // Cell i shows multiplier i ("." when empty) in the look of its state; the grey and the underlined looks
     // take the contrast colour of the grid. Only cells whose text or look changed are written.
-    const std::vector<TMultiItem>& alle = m_model->anzeige.allMulties;
+    const std::vector<TMultiItem>& alle = m_model->anzeige().allMulties;
     const bool unter = m_c.checkboxmulti->isChecked();
     const QColor kontrast = vcl::toQColor(
         ToGrafik().GetColorSchwarzWeiss_gc(vcl::fromQColor(GridMulties->palette().color(QPalette::Base))));
@@ -2596,7 +2579,7 @@ void TContestLogStd::zeigeMultisAlsLabels()
     if (!m_model || m_multiLabels.isEmpty()) return;
     // Each label in the look of its multiplier's state: the log has it (green), new with this entry (red), no
     // multiplier (grey "."). Only labels whose text or look changed are written.
-    const std::vector<TMultiItem>& alle = m_model->anzeige.allMulties;
+    const std::vector<TMultiItem>& alle = m_model->anzeige().allMulties;
     const bool unter = m_c.checkboxmulti->isChecked();
     QString neu;
     for (int i = 0; i < m_multiLabels.size(); ++i) {
@@ -2640,13 +2623,7 @@ void TContestLogStd::btnNameqthaClick()
                                {m_c.leFreq, "leFreq"},
                                {m_c.lcallname, "lcallname"}})
         w->setVisible(m_setup.zeigt(QLatin1String(n)));
-    if (m_model)
-        for (EntryFeld f : {EntryFeld::eQTH, EntryFeld::eName, EntryFeld::eFreq}) {
-            if (zeigt(f))
-                m_model->sichtbar.insert(feldName(f));
-            else
-                m_model->sichtbar.remove(feldName(f));
-        }
+    if (m_model) modellEinrichten();
     // The newer contest look places its fields by the ones shown: the row is laid out again.
     if (m_look->spalten()) m_look->ordne();
     // The cursor leaves a field that was hidden under it.
@@ -2759,8 +2736,7 @@ void TContestLogStd::btnadifimportClick()
     const bool start =
         adifDialog ? adifDialog(datei, zuordnung, opt) : adifImportDialog(m_rec, this, datei, zuordnung, opt);
     if (start) {
-        m_model->aktBand = aktBand;
-        m_model->aktMode = aktMode;
+        m_model->preeingabe(aktBand, aktMode);
         // The import shows its progress, with a cancel, on the progress display itself.
         AdifImport imp(*m_model, m_rec);
         const AdifImportBericht bericht = imp.importiere(datei, &zuordnung, opt);

@@ -383,6 +383,8 @@ private:
     void zeigePunkte();
     // Entry edits to the model and the model's values and labels back to the window.
     void feldInModel();
+    // The entry model learns how the window shows the entry: the edits shown, their captions, the look.
+    void modellEinrichten();
     void modelAnzeigen();
     void zeigeBandauswertung();
     // The newer layout's score table at the right, copied from the table at the left.

@@ -547,9 +547,7 @@ namespace qsoaendern {
 
 void NachAendern(EntryModel& m, const TContestRec& rec, TdbContest& kopf, bool dosetze)
 {
-    for (QString& s : m.NeuMulties)
-        s.clear();
-    m.MultiesInitialisiert = false;
+    m.zaehlungVerwerfen();
     if (dosetze) qsoloeschen::NeuNummerierung(qsoloeschen::fuerModell(m, rec, kopf), true, true);
     m.BerechneAlleMultiesUndAnzQSO();
     m.ZaehleAktMulties();

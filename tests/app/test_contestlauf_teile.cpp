@@ -83,11 +83,11 @@ TEST_F(ContestlaufTeile, TheLogWindowsEntryTakesTheProgramsClock)
     ASSERT_NE(w, nullptr);
     ASSERT_NE(w->model(), nullptr);
     EntryModel& m = *w->model();
-    m.zeitauto = true;
+    m.SchalteInLiveModus(1); // live entry: date and time from the clock
     m.timerzeitTimer();
     // 01:34 local is 23:34 UTC of the day before.
-    EXPECT_EQ(m.f.eZeit.toStdString(), "23:34");
-    EXPECT_EQ(m.f.eDatum.toStdString(), "06.07.2024");
+    EXPECT_EQ(m.felder().eZeit.toStdString(), "23:34");
+    EXPECT_EQ(m.felder().eDatum.toStdString(), "06.07.2024");
     EXPECT_EQ(m.eintrag().Datum(), tagNummer(2024, 7, 6));
     EXPECT_EQ(m.eintrag().Zeit(), 23 * 3600 + 34 * 60 + 10);
 }

@@ -187,11 +187,13 @@ public:
         u.uhrUTC = [this] { return uhr; };
         u.leseNaechsteLfdNr = [] { return 0; };
         u.schreibeNaechsteLfdNr = [](int) {};
+        u.band = rec.BandArray[0];
+        u.mode = rec.ModeArray[0];
         m = std::make_unique<EntryModel>(u);
-        m->aktBand = rec.BandArray[0];
-        m->aktMode = rec.ModeArray[0];
-        m->zeitauto = true;
-        m->sichtbar = {QStringLiteral("eRSTr2")};
+        EntryModel::Einrichtung e;
+        e.zeitauto = true;
+        e.sichtbar = {EntryFeld::eRSTr2};
+        m->einrichten(e);
         m->preeingabe();
     }
     ~Eingabe()
@@ -207,13 +209,13 @@ public:
     {
         uhr = QDateTime(QDate(2024, 6, 1), QTime(10, 0), Qt::UTC).addSecs(60LL * i);
         m->timerzeitTimer();
-        m->f.eCall = call(i);
-        m->fokus = QStringLiteral("eCall");
+        m->setzeFeld(EntryFeld::eCall, call(i));
+        m->setzeFokus(EntryFeld::eCall);
         m->CallChangePrim();
         m->eCallExit(false);
-        m->fokus = QStringLiteral("eRSTr2");
-        m->f.eRSTr[2] = dok(i);
-        return m->feldExit(QStringLiteral("eRSTr2"), true);
+        m->setzeFokus(EntryFeld::eRSTr2);
+        m->setzeFeld(EntryFeld::eRSTr2, dok(i));
+        return m->feldExit(EntryFeld::eRSTr2, true);
     }
 
     ToPrefix prefix;

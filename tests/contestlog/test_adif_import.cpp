@@ -474,11 +474,13 @@ protected:
         u.punkte = punkteFunktion(QStringLiteral("JO31AA"),
                                   std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({})));
         u.uhrUTC = [this] { return uhr; };
+        u.band = rec.BandArray[0];
+        u.mode = rec.ModeArray[0];
         m = std::make_unique<EntryModel>(u);
-        m->aktBand = rec.BandArray[0];
-        m->aktMode = rec.ModeArray[0];
-        m->zeitauto = true;
-        m->sichtbar = {"eRSTr2"};
+        EntryModel::Einrichtung e;
+        e.zeitauto = true;
+        e.sichtbar = {EntryFeld::eRSTr2};
+        m->einrichten(e);
         m->preeingabe();
     }
     void TearDown() override
@@ -491,13 +493,13 @@ protected:
     {
         uhr = uhr.addSecs(60);
         m->timerzeitTimer();
-        m->f.eCall = call;
-        m->fokus = "eCall";
+        m->setzeFeld(EntryFeld::eCall, call);
+        m->setzeFokus(EntryFeld::eCall);
         m->CallChangePrim();
         m->eCallExit(false);
-        m->fokus = "eRSTr2";
-        m->f.eRSTr[2] = dok;
-        return m->feldExit("eRSTr2", true);
+        m->setzeFokus(EntryFeld::eRSTr2);
+        m->setzeFeld(EntryFeld::eRSTr2, dok);
+        return m->feldExit(EntryFeld::eRSTr2, true);
     }
 
     QString tabelle() const { return contestdb::tabellenName(enumContest::eContestQSO, nummer); }
@@ -602,7 +604,7 @@ TEST_F(AdifImportTest, OwnExportImportsAsTyped)
         EXPECT_EQ(zeilen(), getippt);
         EXPECT_EQ(m->ZeigeBandauswertung().S, score);
         // The entry is back on the operator's band with the next serial.
-        EXPECT_EQ(m->aktBand, rec.BandArray[0]);
+        EXPECT_EQ(m->stand().aktBand, rec.BandArray[0]);
         EXPECT_EQ(m->eintrag().lfdNummer(), getippt.size() + 1);
     }
 }
@@ -913,18 +915,18 @@ TEST_F(AdifImportTest, TheEntryShowsTheScoreTheImportLeft)
     ASSERT_TRUE(tippe("DL1AAA", "A01"));
     const QByteArray text = dkQsos(5);
     ASSERT_EQ(importiere(text).uebernommen, 5);
-    const auto gezeigt = m->anzeige;
+    const EntryAnzeige gezeigt = m->anzeige();
     m->AktualisiereMultiesUndPunkteImEditor();
     EXPECT_EQ(gezeigt.lqso_, QStringLiteral("6"));
-    EXPECT_EQ(gezeigt.lqso_, m->anzeige.lqso_);
-    EXPECT_EQ(gezeigt.lmulti_, m->anzeige.lmulti_);
-    EXPECT_EQ(gezeigt.lPunkte_, m->anzeige.lPunkte_);
-    EXPECT_EQ(gezeigt.lNummer, m->anzeige.lNummer);
+    EXPECT_EQ(gezeigt.lqso_, m->anzeige().lqso_);
+    EXPECT_EQ(gezeigt.lmulti_, m->anzeige().lmulti_);
+    EXPECT_EQ(gezeigt.lPunkte_, m->anzeige().lPunkte_);
+    EXPECT_EQ(gezeigt.lNummer, m->anzeige().lNummer);
     EXPECT_EQ(gezeigt.lNummer, QStringLiteral("7"));
-    ASSERT_EQ(gezeigt.allMulties.size(), m->anzeige.allMulties.size());
+    ASSERT_EQ(gezeigt.allMulties.size(), m->anzeige().allMulties.size());
     EXPECT_EQ(gezeigt.allMulties.size(), 2u); // the districts A and B
     for (size_t i = 0; i < gezeigt.allMulties.size(); ++i)
-        EXPECT_EQ(gezeigt.allMulties[i].s, m->anzeige.allMulties[i].s);
+        EXPECT_EQ(gezeigt.allMulties[i].s, m->anzeige().allMulties[i].s);
 }
 
 // Another copy of the program stores a QSO into the log between the preparation of the entry and the import:
@@ -1005,23 +1007,25 @@ protected:
         contest = QLatin1Char('J');
         art = 2;
         AdifImportTest::SetUp();
-        m->sichtbar = {"eRSTr2", "eRSTr3"};
+        EntryModel::Einrichtung e = m->einrichtung();
+        e.sichtbar = {EntryFeld::eRSTr2, EntryFeld::eRSTr3};
+        m->einrichten(e);
     }
     // A QSO as the operator types it: the call, the DOK, the locator, Enter in the locator's edit.
     bool tippeMitLoc(const QString& call, const QString& dok, const QString& loc)
     {
         uhr = uhr.addSecs(60);
         m->timerzeitTimer();
-        m->f.eCall = call;
-        m->fokus = "eCall";
+        m->setzeFeld(EntryFeld::eCall, call);
+        m->setzeFokus(EntryFeld::eCall);
         m->CallChangePrim();
         m->eCallExit(false);
-        m->fokus = "eRSTr2";
-        m->f.eRSTr[2] = dok;
-        m->feldExit("eRSTr2", false);
-        m->fokus = "eRSTr3";
-        m->f.eRSTr[3] = loc;
-        return m->feldExit("eRSTr3", true);
+        m->setzeFokus(EntryFeld::eRSTr2);
+        m->setzeFeld(EntryFeld::eRSTr2, dok);
+        m->feldExit(EntryFeld::eRSTr2, false);
+        m->setzeFokus(EntryFeld::eRSTr3);
+        m->setzeFeld(EntryFeld::eRSTr3, loc);
+        return m->feldExit(EntryFeld::eRSTr3, true);
     }
 };
 
@@ -1042,7 +1046,7 @@ TEST_F(AdifHamburgTest, TypedQsosCarryTheLocatorMarkAsImportedOnes)
                  {"DL3CCC", "A01", "JO31EF", ""}, // the square again: no new multiplier
                  {"OK1XYZ", "", "JN79AB", "JN79"}};
     for (const Q& q : liste)
-        ASSERT_TRUE(tippeMitLoc(q.call, q.dok, q.loc)) << q.call << " " << m->anzeige.hinweis.toStdString();
+        ASSERT_TRUE(tippeMitLoc(q.call, q.dok, q.loc)) << q.call << " " << m->anzeige().hinweis.toStdString();
     const QList<TContLog> getippt = qsos();
     ASSERT_EQ(getippt.size(), 4);
     for (int i = 0; i < 4; ++i) {

@@ -428,6 +428,11 @@ TEST_F(ContestLogAktionen, EscClosesTheBandListFirstAndAltQTogglesTheQslFlag)
     QTest::keyClick(fenster_->listband, Qt::Key_Escape);
     EXPECT_FALSE(fenster_->listband->isVisible());
     EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL7ZZ"));
+    // The log's QSL-sent default is "y": the next entry starts with it.
+    TContestKopf k = kopfDb->getRecKopf();
+    k.setkqslw('y');
+    kopfDb->setRec(k);
+    ASSERT_TRUE(kopfDb->Change());
     // With the mode list open Esc clears the entry, which closes the list too.
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F7);
     ASSERT_TRUE(fenster_->listmode->isVisible());
@@ -437,12 +442,12 @@ TEST_F(ContestLogAktionen, EscClosesTheBandListFirstAndAltQTogglesTheQslFlag)
 
     // The flag: any value but J/S/Y becomes Y, those become N.
     ed(EntryFeld::eCall)->setFocus();
-    fenster_->model()->aktqsls = 'y';
+    ASSERT_EQ(fenster_->model()->stand().aktqsls, 'y');
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Q, Qt::AltModifier);
-    EXPECT_EQ(fenster_->model()->aktqsls, 'N');
+    EXPECT_EQ(fenster_->model()->stand().aktqsls, 'N');
     EXPECT_EQ(text(fenster_->controls().lQSLs), QStringLiteral("QSL senden: nein"));
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Q, Qt::AltModifier);
-    EXPECT_EQ(fenster_->model()->aktqsls, 'Y');
+    EXPECT_EQ(fenster_->model()->stand().aktqsls, 'Y');
     EXPECT_EQ(text(fenster_->controls().lQSLs), QStringLiteral("QSL senden: ja"));
     EXPECT_EQ(fenster_->focusWidget(), ed(EntryFeld::eCall)); // the caption "&QTH" did not take Alt+Q
 }

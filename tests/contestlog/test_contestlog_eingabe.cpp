@@ -220,7 +220,7 @@ TEST_F(ContestLogEingabe, ModeChangeSetsTheReportsAndEscDiscardsTheEntry)
     if (!fenster_->listmode->currentItem()) GTEST_SKIP() << "contest 'o' has no CW mode";
     fenster_->listmode->show();
     QTest::keyClick(fenster_->listmode, Qt::Key_Return);
-    EXPECT_EQ(fenster_->model()->aktMode, QStringLiteral("CW"));
+    EXPECT_EQ(fenster_->model()->stand().aktMode, QStringLiteral("CW"));
     EXPECT_EQ(ed(EntryFeld::eRSTr1)->text().left(3), QStringLiteral("599"));
     tippeCall(QStringLiteral("DL1AAA"));
     QTest::keyClick(ed(EntryFeld::eRSTr2), Qt::Key_Escape);

@@ -15,15 +15,15 @@ protected:
     {
         uhr = uhr.addSecs(60);
         EntryModel& m = *fenster_->model();
-        m.zeitauto = true; // date and time from the clock
+        m.SchalteInLiveModus(1); // live entry: date and time from the clock
         m.timerzeitTimer();
-        m.f.eCall = call;
-        m.fokus = QStringLiteral("eCall");
+        m.setzeFeld(EntryFeld::eCall, call);
+        m.setzeFokus(EntryFeld::eCall);
         m.CallChangePrim();
         m.eCallExit(false);
-        m.fokus = QStringLiteral("eRSTr2");
-        m.f.eRSTr[2] = dok;
-        m.feldExit(QStringLiteral("eRSTr2"), false);
+        m.setzeFokus(EntryFeld::eRSTr2);
+        m.setzeFeld(EntryFeld::eRSTr2, dok);
+        m.feldExit(EntryFeld::eRSTr2, false);
         const bool ok = m.speichernF12();
         m.preeingabe();
         return ok;

@@ -268,12 +268,12 @@ TEST_F(ContestLogKnoepfe, F9SwitchesFrequencyNameAndQthFields)
                                                       fenster_->controls().leFreq})
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_FALSE(fenster_->controls().lcallname->isVisible());
-    EXPECT_TRUE(fenster_->model()->sichtbar.contains(QStringLiteral("eName")));
+    EXPECT_TRUE(fenster_->model()->einrichtung().sichtbar.enthaelt(EntryFeld::eName));
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F9);
     EXPECT_FALSE(ed(EntryFeld::eQTH)->isVisible());
     EXPECT_FALSE(ed(EntryFeld::eName)->isVisible());
     EXPECT_TRUE(fenster_->controls().lcallname->isVisible());
-    EXPECT_FALSE(fenster_->model()->sichtbar.contains(QStringLiteral("eName")));
+    EXPECT_FALSE(fenster_->model()->einrichtung().sichtbar.enthaelt(EntryFeld::eName));
     // A pass of the set-up keeps what the operator switched.
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F9);
     fenster_->InitContLogPrim(false);

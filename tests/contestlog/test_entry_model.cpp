@@ -78,12 +78,22 @@ protected:
         u.uhrUTC = [this] { return uhr; };
         u.leseNaechsteLfdNr = [this] { return naechste; };
         u.schreibeNaechsteLfdNr = [this](int n) { naechste = n; };
+        u.band = rec.BandArray[0];
+        u.mode = rec.ModeArray[0];
         m = std::make_unique<EntryModel>(u);
-        m->aktBand = rec.BandArray[0];
-        m->aktMode = rec.ModeArray[0];
-        m->zeitauto = true;
-        m->sichtbar = {"eRSTr2"};
+        richteEin([](EntryModel::Einrichtung& e) {
+            e.zeitauto = true;
+            e.sichtbar = {EntryFeld::eRSTr2};
+        });
         m->preeingabe();
+    }
+
+    // Changes the model's set-up as the window does (the rest of it stays).
+    template <class F> void richteEin(F&& aendere)
+    {
+        EntryModel::Einrichtung e = m->einrichtung();
+        aendere(e);
+        m->einrichten(e);
     }
 
     // Types one QSO as the operator does: the call with its typing tick, leaving the call edit, the exchange,
@@ -91,19 +101,19 @@ protected:
     bool tippe(const QString& call, const QString& austausch)
     {
         fuelleEin(call, austausch);
-        return m->feldExit("eRSTr2", true);
+        return m->feldExit(EntryFeld::eRSTr2, true);
     }
     // The same up to the exchange typed, without the Enter that saves.
     void fuelleEin(const QString& call, const QString& austausch)
     {
         uhr = uhr.addSecs(60);
         m->timerzeitTimer();
-        m->f.eCall = call;
-        m->fokus = "eCall";
+        m->setzeFeld(EntryFeld::eCall, call);
+        m->setzeFokus(EntryFeld::eCall);
         m->CallChangePrim();
         m->eCallExit(false);
-        m->fokus = "eRSTr2";
-        m->f.eRSTr[2] = austausch;
+        m->setzeFokus(EntryFeld::eRSTr2);
+        m->setzeFeld(EntryFeld::eRSTr2, austausch);
     }
 
     TContestRec rec;
@@ -130,8 +140,8 @@ TEST_F(EntryModelTest, PreparedEntryCarriesSerialsReportsAndExchange)
     EXPECT_EQ(q.lfdNummer(), 1);
     EXPECT_EQ(q.NrAufBand(), 1);
     EXPECT_EQ(q.Bandcode(), uint8_t(rec.BandArray[0].unicode()));
-    EXPECT_EQ(m->anzeige.lqsopartner, "QSO-Partner");
-    EXPECT_EQ(m->anzeige.imgeinmulti, "contest-multileer");
+    EXPECT_EQ(m->anzeige().lqsopartner, "QSO-Partner");
+    EXPECT_EQ(m->anzeige().imgeinmulti, "contest-multileer");
     m->WechsleMode("CW");
     EXPECT_EQ(TContestFkt::GetRSTs(m->eintrag()).left(3), "599");
     EXPECT_EQ(TContestFkt::GetRSTr(m->eintrag()).left(3), "599");
@@ -147,55 +157,55 @@ TEST_F(EntryModelTest, TypingShowsNewMultiplierThenDuplicateAndUnknownPrefix)
     // The same DOK again is already worked; a new one is new and counted while it is typed.
     uhr = uhr.addSecs(60);
     m->timerzeitTimer();
-    m->f.eCall = "DK2BBB";
+    m->setzeFeld(EntryFeld::eCall, "DK2BBB");
     m->CallChangePrim();
     m->eCallExit(false);
-    m->f.eRSTr[2] = "Z01";
-    m->fokus = "eRSTr2";
-    m->feldExit("eRSTr2", false);
-    EXPECT_EQ(m->anzeige.leinmulti, "Multi bereits vorhanden:  Z01");
-    EXPECT_EQ(m->anzeige.imgeinmulti, "contest-multigruen");
-    const int vorher = m->wagMulti;
-    m->f.eRSTr[2] = "Z02";
-    m->feldExit("eRSTr2", false);
-    EXPECT_EQ(m->anzeige.leinmulti, "neuer Multi:  Z02");
-    EXPECT_EQ(m->anzeige.imgeinmulti, "contest-multirot");
-    EXPECT_EQ(m->wagMulti, vorher + 1);
+    m->setzeFeld(EntryFeld::eRSTr2, "Z01");
+    m->setzeFokus(EntryFeld::eRSTr2);
+    m->feldExit(EntryFeld::eRSTr2, false);
+    EXPECT_EQ(m->anzeige().leinmulti, "Multi bereits vorhanden:  Z01");
+    EXPECT_EQ(m->anzeige().imgeinmulti, "contest-multigruen");
+    const int vorher = m->stand().wagMulti;
+    m->setzeFeld(EntryFeld::eRSTr2, "Z02");
+    m->feldExit(EntryFeld::eRSTr2, false);
+    EXPECT_EQ(m->anzeige().leinmulti, "neuer Multi:  Z02");
+    EXPECT_EQ(m->anzeige().imgeinmulti, "contest-multirot");
+    EXPECT_EQ(m->stand().wagMulti, vorher + 1);
     // Re-checking the same entry withdraws first: it never counts twice.
-    m->feldExit("eRSTr2", false);
-    EXPECT_EQ(m->wagMulti, vorher + 1);
+    m->feldExit(EntryFeld::eRSTr2, false);
+    EXPECT_EQ(m->stand().wagMulti, vorher + 1);
     // Esc discards the entry: the count is the log's again.
     m->btnCleara1Click();
-    EXPECT_EQ(m->wagMulti, vorher);
-    EXPECT_EQ(m->anzeige.imgeinmulti, "contest-multileer");
+    EXPECT_EQ(m->stand().wagMulti, vorher);
+    EXPECT_EQ(m->anzeige().imgeinmulti, "contest-multileer");
 
     // A call from the log: the rule of contest 'o' marks it ("SCHON GEARBEITET") or refuses it.
     meldungen.aufrufe.clear();
-    m->f.eCall = "DL1AAA";
+    m->setzeFeld(EntryFeld::eCall, "DL1AAA");
     m->CallChangePrim();
     m->eCallExit(false);
-    const bool markiert = m->anzeige.lqsopartner == "SCHON GEARBEITET" && m->anzeige.lqsopartnerRot;
+    const bool markiert = m->anzeige().lqsopartner == "SCHON GEARBEITET" && m->anzeige().lqsopartnerRot;
     const bool abgewiesen = m->eintrag().CALL().isEmpty();
     EXPECT_TRUE(markiert || abgewiesen);
-    EXPECT_GE(beeps + m->beeps, 1);
+    EXPECT_GE(beeps + m->stand().beeps, 1);
 
     // An unknown prefix warns with the beep in the entry line's notice, not in a box that takes the keys.
     m->btnCleara1Click();
-    EXPECT_TRUE(m->anzeige.hinweis.isEmpty());
+    EXPECT_TRUE(m->anzeige().hinweis.isEmpty());
     meldungen.aufrufe.clear();
-    const int beepsVorher = beeps + m->beeps;
-    m->f.eCall = "XX9ZZ";
+    const int beepsVorher = beeps + m->stand().beeps;
+    m->setzeFeld(EntryFeld::eCall, "XX9ZZ");
     m->CallChangePrim();
     m->eCallExit(false);
     EXPECT_TRUE(meldungen.aufrufe.empty());
-    EXPECT_EQ(m->anzeige.hinweis, "Präfix unbekannt");
-    EXPECT_FALSE(m->anzeige.hinweisFehler);
-    EXPECT_GT(beeps + m->beeps, beepsVorher);
+    EXPECT_EQ(m->anzeige().hinweis, "Präfix unbekannt");
+    EXPECT_FALSE(m->anzeige().hinweisFehler);
+    EXPECT_GT(beeps + m->stand().beeps, beepsVorher);
     // The next step with a known call takes the warning away.
-    m->f.eCall = "DL7XYZ";
+    m->setzeFeld(EntryFeld::eCall, "DL7XYZ");
     m->CallChangePrim();
     m->eCallExit(false);
-    EXPECT_TRUE(m->anzeige.hinweis.isEmpty());
+    EXPECT_TRUE(m->anzeige().hinweis.isEmpty());
 }
 
 // Leaving the call edit normalises the call and fills the station: the locator of the call data gives bearing
@@ -203,8 +213,10 @@ TEST_F(EntryModelTest, TypingShowsNewMultiplierThenDuplicateAndUnknownPrefix)
 TEST_F(EntryModelTest, TextOutsideWindows1252IsNamedBeforeTheSave)
 {
     oeffne('o');
-    m->sichtbar = {"eRSTr2", "eName", "eQTH"};
-    m->feldCaption.insert("eName", "Name");
+    richteEin([](EntryModel::Einrichtung& e) {
+        e.sichtbar = {EntryFeld::eRSTr2, EntryFeld::eName, EntryFeld::eQTH};
+        e.caption[size_t(EntryFeld::eName)] = "Name";
+    });
     // What each text is stored as; texts the code page holds raise no notice.
     const struct
     {
@@ -219,8 +231,8 @@ TEST_F(EntryModelTest, TextOutsideWindows1252IsNamedBeforeTheSave)
          "\u201EKraków ?\u201C gespeichert"},
     };
     for (const auto& f : faelle) {
-        m->f.eName = QString::fromUtf8(f.name);
-        m->f.eQTH = QString::fromUtf8(f.qth);
+        m->setzeFeld(EntryFeld::eName, QString::fromUtf8(f.name));
+        m->setzeFeld(EntryFeld::eQTH, QString::fromUtf8(f.qth));
         const QString h = m->textHinweisCp1252();
         if (!*f.hinweis)
             EXPECT_TRUE(h.isEmpty()) << h.toStdString();
@@ -230,32 +242,33 @@ TEST_F(EntryModelTest, TextOutsideWindows1252IsNamedBeforeTheSave)
 
     // The Enter that would save shows the notice and keeps the entry (its name edit shows what is stored); the
     // next Enter saves what it said.
-    m->sichtbar = {"eRSTr2", "eName"};
-    m->f.eName.clear();
-    m->f.eQTH.clear();
+    richteEin([](EntryModel::Einrichtung& e) { e.sichtbar = {EntryFeld::eRSTr2, EntryFeld::eName}; });
+    m->setzeFeld(EntryFeld::eName, QString());
+    m->setzeFeld(EntryFeld::eQTH, QString());
     uhr = uhr.addSecs(60);
     m->timerzeitTimer();
-    m->f.eCall = QStringLiteral("DL1AAA");
+    m->setzeFeld(EntryFeld::eCall, QStringLiteral("DL1AAA"));
     m->eCallExit(false);
-    m->f.eName = QStringLiteral("Иван");
-    m->f.eRSTr[2] = QStringLiteral("Z01");
-    EXPECT_FALSE(m->feldExit("eRSTr2", true));
-    EXPECT_TRUE(m->anzeige.hinweis.contains(QStringLiteral("\u201E????\u201C"))) << m->anzeige.hinweis.toStdString();
-    EXPECT_EQ(m->f.eName, QStringLiteral("????"));
+    m->setzeFeld(EntryFeld::eName, QStringLiteral("Иван"));
+    m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z01"));
+    EXPECT_FALSE(m->feldExit(EntryFeld::eRSTr2, true));
+    EXPECT_TRUE(m->anzeige().hinweis.contains(QStringLiteral("\u201E????\u201C")))
+        << m->anzeige().hinweis.toStdString();
+    EXPECT_EQ(m->felder().eName, QStringLiteral("????"));
     QList<TContLog> qsos;
     ASSERT_TRUE(ladeLogQSOs(nummer, QString(), qsos));
     EXPECT_TRUE(qsos.isEmpty());
-    EXPECT_TRUE(m->feldExit("eRSTr2", true));
+    EXPECT_TRUE(m->feldExit(EntryFeld::eRSTr2, true));
     ASSERT_TRUE(ladeLogQSOs(nummer, QString(), qsos));
     ASSERT_EQ(qsos.size(), 1);
     EXPECT_EQ(qsos[0].NameQTH(), QStringLiteral("????;"));
     // Named when the call edit is left: the Enter of the last edit then saves at once. A text the code page holds
     // saves at the first Enter as well.
-    m->f.eName = QStringLiteral("Łukasz");
+    m->setzeFeld(EntryFeld::eName, QStringLiteral("Łukasz"));
     EXPECT_TRUE(tippe("DK2BBB", "Z02"));
-    m->f.eName = QStringLiteral("Jörg");
+    m->setzeFeld(EntryFeld::eName, QStringLiteral("Jörg"));
     EXPECT_TRUE(tippe("DK3CCC", "Z03"));
-    EXPECT_TRUE(m->anzeige.hinweis.isEmpty()) << m->anzeige.hinweis.toStdString();
+    EXPECT_TRUE(m->anzeige().hinweis.isEmpty()) << m->anzeige().hinweis.toStdString();
 }
 
 TEST_F(EntryModelTest, CallExitNormalisesAndShowsBearingAndDistance)
@@ -268,7 +281,7 @@ TEST_F(EntryModelTest, CallExitNormalisesAndShowsBearingAndDistance)
         return true;
     };
     oeffne('o');
-    m->f.eCall = "DL1ABC P"; // the call edit shows upper case only
+    m->setzeFeld(EntryFeld::eCall, "DL1ABC P"); // the call edit shows upper case only
     m->CallChangePrim();
     m->eCallExit(false);
     EXPECT_EQ(m->eintrag().CALL(), "DL1ABC/P");
@@ -282,17 +295,17 @@ TEST_F(EntryModelTest, CallExitNormalisesAndShowsBearingAndDistance)
                                  std::sin(la1 * g) * std::cos(la2 * g) * std::cos((lo2 - lo1) * g)) /
                   g;
     if (beam < 0) beam += 360;
-    ASSERT_TRUE(m->anzeige.lqrb.endsWith(" km")) << m->anzeige.lqrb.toStdString();
-    ASSERT_TRUE(m->anzeige.lbeam.endsWith(" °")) << m->anzeige.lbeam.toStdString();
-    EXPECT_NEAR(m->anzeige.lqrb.chopped(3).trimmed().toDouble(), km, 3.0);
-    EXPECT_NEAR(m->anzeige.lbeam.chopped(2).trimmed().toDouble(), beam, 0.5);
+    ASSERT_TRUE(m->anzeige().lqrb.endsWith(" km")) << m->anzeige().lqrb.toStdString();
+    ASSERT_TRUE(m->anzeige().lbeam.endsWith(" °")) << m->anzeige().lbeam.toStdString();
+    EXPECT_NEAR(m->anzeige().lqrb.chopped(3).trimmed().toDouble(), km, 3.0);
+    EXPECT_NEAR(m->anzeige().lbeam.chopped(2).trimmed().toDouble(), beam, 0.5);
     // A call without data shows neither; the next entry starts without them.
     m->btnCleara1Click();
-    EXPECT_TRUE(m->anzeige.lqrb.isEmpty());
-    m->f.eCall = "DK2XYZ";
+    EXPECT_TRUE(m->anzeige().lqrb.isEmpty());
+    m->setzeFeld(EntryFeld::eCall, "DK2XYZ");
     m->CallChangePrim();
     m->eCallExit(false);
-    EXPECT_TRUE(m->anzeige.lbeam.isEmpty());
+    EXPECT_TRUE(m->anzeige().lbeam.isEmpty());
 }
 
 // Leaving the frequency edit: kHz become MHz, a frequency of another band switches the band, one outside every
@@ -316,10 +329,10 @@ TEST_F(EntryModelTest, FrequencyExitNormalisesAndSwitchesTheBand)
         {"999", oBaender->Code2Freq(b20, QChar()), b20}, // no band: the current band's default frequency
     };
     for (const Fall& f : faelle) {
-        m->f.eFreq = f.eingabe;
-        m->feldExit("eFreq", false);
+        m->setzeFeld(EntryFeld::eFreq, f.eingabe);
+        m->feldExit(EntryFeld::eFreq, false);
         EXPECT_NEAR(m->eintrag().freq(), f.mhz, 0.0005) << f.eingabe.toStdString();
-        EXPECT_EQ(m->aktBand, f.band) << f.eingabe.toStdString();
+        EXPECT_EQ(m->stand().aktBand, f.band) << f.eingabe.toStdString();
         EXPECT_EQ(m->eintrag().Bandcode(), uint8_t(f.band.unicode())) << f.eingabe.toStdString();
     }
 }
@@ -342,7 +355,7 @@ TEST_F(EntryModelTest, FiftyQsosOfContestO)
     }
     const long long M = doks.size();
     EXPECT_EQ(M, 20);
-    EXPECT_EQ(m->wagQSO, 51); // the number of the next QSO
+    EXPECT_EQ(m->stand().wagQSO, 51); // the number of the next QSO
     ScorePanel p = m->ZeigeBandauswertung();
     EXPECT_EQ(p.Q, 50);
     EXPECT_EQ(p.P, 50);
@@ -360,11 +373,7 @@ TEST_F(EntryModelTest, FiftyQsosOfContestO)
     ASSERT_TRUE(frisch.FindeCall(letzter));
     EXPECT_EQ(frisch.neuRecContestQSO.Pkt(), 1);
     EXPECT_EQ(frisch.neuRecContestQSO.lfdNummer(), 50);
-    m->MultiesInitialisiert = false;
-    m->arrPunkte.fill(0);
-    m->arrQSO.fill(0);
-    m->arrMulties.fill(0);
-    m->ZaehleAktMulties();
+    m->nachLogAenderung(); // every count made again from the log
     EXPECT_EQ(m->ZeigeBandauswertung().S, 50 * M);
     // The header summary gives the outputs the same score through the same function.
     zusDb->Clear();
@@ -386,18 +395,18 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogEveryWriteIsSeenByTheMultiplierSearch
     contestdienste::ContestTransaktion tx;
     m->laufHaeltLog(true);
     auto pruefe = [&](const QString& call, const QString& dok) {
-        m->f.eCall = call;
-        m->fokus = "eCall";
+        m->setzeFeld(EntryFeld::eCall, call);
+        m->setzeFokus(EntryFeld::eCall);
         m->CallChangePrim();
         m->eCallExit(false);
-        m->f.eRSTr[2] = dok;
-        m->fokus = "eRSTr2";
-        m->feldExit("eRSTr2", false);
-        m->feldExit("eRSTr2", false);
-        return m->anzeige.leinmulti;
+        m->setzeFeld(EntryFeld::eRSTr2, dok);
+        m->setzeFokus(EntryFeld::eRSTr2);
+        m->feldExit(EntryFeld::eRSTr2, false);
+        m->feldExit(EntryFeld::eRSTr2, false);
+        return m->anzeige().leinmulti;
     };
     EXPECT_EQ(pruefe("DK2BBB", "Z05"), "neuer Multi:  Z05");
-    EXPECT_EQ(m->NeuMulties[4].trimmed(), "Z05");
+    EXPECT_EQ(m->stand().NeuMulties[4].trimmed(), "Z05");
     // Written past the entry, in the run's transaction.
     log->Clear();
     log->neuRecContestQSO.setCALL("DL7XYZ");
@@ -409,7 +418,7 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogEveryWriteIsSeenByTheMultiplierSearch
     ASSERT_TRUE(log->Add());
     // Found in the log (the multiplier list of the entry learns of it only with the next count).
     EXPECT_NE(pruefe("DK2BBB", "Z05"), "neuer Multi:  Z05");
-    EXPECT_TRUE(m->NeuMulties[4].isEmpty());
+    EXPECT_TRUE(m->stand().NeuMulties[4].isEmpty());
     m->btnCleara1Click();
     // Saved by the run itself.
     EXPECT_EQ(pruefe("DK3CCC", "Z06"), "neuer Multi:  Z06");
@@ -431,9 +440,9 @@ TEST_F(EntryModelTest, CountsAfterEachSaveEqualARecount)
     auto gleichNeuGezaehlt = [this](const char* schritt) {
         SCOPED_TRACE(schritt);
         const ScorePanel a = m->ZeigeBandauswertung();
-        const int wag = m->wagMulti;
+        const int wag = m->stand().wagMulti;
         std::vector<QString> werte;
-        for (const TMultiItem& i : m->anzeige.allMulties)
+        for (const TMultiItem& i : m->anzeige().allMulties)
             werte.push_back(i.s.trimmed());
         m->nachLogAenderung();
         m->AktualisiereMultiesUndPunkteImEditor();
@@ -441,9 +450,9 @@ TEST_F(EntryModelTest, CountsAfterEachSaveEqualARecount)
         EXPECT_EQ(a.Q, b.Q);
         EXPECT_EQ(a.M, b.M);
         EXPECT_EQ(a.S, b.S);
-        EXPECT_EQ(wag, m->wagMulti);
+        EXPECT_EQ(wag, m->stand().wagMulti);
         std::vector<QString> neu;
-        for (const TMultiItem& i : m->anzeige.allMulties)
+        for (const TMultiItem& i : m->anzeige().allMulties)
             neu.push_back(i.s.trimmed());
         EXPECT_EQ(werte, neu);
     };
@@ -458,12 +467,12 @@ TEST_F(EntryModelTest, CountsAfterEachSaveEqualARecount)
     // Checked with the new Z02, changed to the worked Z01 and saved with F12 without leaving the edit.
     uhr = uhr.addSecs(60);
     m->timerzeitTimer();
-    m->f.eCall = "DL5EEE";
+    m->setzeFeld(EntryFeld::eCall, "DL5EEE");
     m->CallChangePrim();
     m->eCallExit(false);
-    m->f.eRSTr[2] = "Z02";
-    m->feldExit("eRSTr2", false);
-    m->f.eRSTr[2] = "Z01";
+    m->setzeFeld(EntryFeld::eRSTr2, "Z02");
+    m->feldExit(EntryFeld::eRSTr2, false);
+    m->setzeFeld(EntryFeld::eRSTr2, "Z01");
     ASSERT_TRUE(m->speichernF12());
     gleichNeuGezaehlt("exchange changed after its check");
     EXPECT_EQ(m->ZeigeBandauswertung().M, 2);
@@ -553,8 +562,8 @@ TEST_F(EntryModelTest, FiftyQsosOfContestUOnTwoBands)
             dl ? QStringLiteral("%1%2").arg(QChar(u'A' + i % 5)).arg(i % 11, 2, 10, QLatin1Char('0')) : QString();
         ASSERT_TRUE(tippe(call, dok)) << call.toStdString();
         P += (pre == "DO" || pre == "DN") ? 2 : 1;
-        multis[m->aktBand].insert(dl ? "DL" : pre);
-        if (dl) multis[m->aktBand].insert("Distrikt " + dok.left(1));
+        multis[m->stand().aktBand].insert(dl ? "DL" : pre);
+        if (dl) multis[m->stand().aktBand].insert("Distrikt " + dok.left(1));
     }
     long long M = 0;
     for (const auto& s : multis)
@@ -596,10 +605,10 @@ TEST_F(EntryModelTest, SaveRetriesLaterAndAFailedAddKeepsTheEntry)
     // written and the totals stay.
     EXPECT_TRUE(meldungen.aufrufe.empty());
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('|').toStdString();
-    EXPECT_TRUE(m->anzeige.hinweisFehler);
-    EXPECT_TRUE(m->anzeige.hinweis.contains("DL2BBB")) << m->anzeige.hinweis.toStdString();
-    EXPECT_TRUE(m->anzeige.hinweis.contains("gesperrt")) << m->anzeige.hinweis.toStdString();
-    EXPECT_EQ(m->anzeige.fokusZiel, "eRSTr2");
+    EXPECT_TRUE(m->anzeige().hinweisFehler);
+    EXPECT_TRUE(m->anzeige().hinweis.contains("DL2BBB")) << m->anzeige().hinweis.toStdString();
+    EXPECT_TRUE(m->anzeige().hinweis.contains("gesperrt")) << m->anzeige().hinweis.toStdString();
+    EXPECT_EQ(m->anzeige().fokusZiel, EntryFeld::eRSTr2);
     EXPECT_EQ(m->eintrag().CALL(), "DL2BBB");
     EXPECT_EQ(m->eintrag().Zeit(), zeitGetippt);
     EXPECT_EQ(m->ZeigeBandauswertung().Q, 2);
@@ -609,7 +618,7 @@ TEST_F(EntryModelTest, SaveRetriesLaterAndAFailedAddKeepsTheEntry)
     EXPECT_EQ(frisch.neuRecContestQSO.Pkt(), 1);
     // Once the table takes QSOs again the kept entry saves.
     ASSERT_TRUE(ausfuehren("DELETE FROM sperre"));
-    EXPECT_TRUE(m->feldExit("eRSTr2", true));
+    EXPECT_TRUE(m->feldExit(EntryFeld::eRSTr2, true));
     EXPECT_EQ(m->ZeigeBandauswertung().Q, 3);
 }
 
@@ -628,16 +637,16 @@ TEST_F(EntryModelTest, FailedCommitKeepsEntryLogAndScore)
     EXPECT_FALSE(tippe("DL2BBB", "Z02"));
     sperren = false;
     EXPECT_TRUE(meldungen.aufrufe.empty());
-    EXPECT_TRUE(m->anzeige.hinweisFehler);
-    EXPECT_TRUE(m->anzeige.hinweis.contains("DL2BBB")) << m->anzeige.hinweis.toStdString();
+    EXPECT_TRUE(m->anzeige().hinweisFehler);
+    EXPECT_TRUE(m->anzeige().hinweis.contains("DL2BBB")) << m->anzeige().hinweis.toStdString();
     EXPECT_EQ(sql(QStringLiteral("SELECT Call FROM %1").arg(tab)), QStringList{"DL1AAA"});
-    EXPECT_EQ(m->f.eCall, "DL2BBB");
-    EXPECT_EQ(m->f.eRSTr[2].trimmed(), "Z02");
+    EXPECT_EQ(m->felder().eCall, "DL2BBB");
+    EXPECT_EQ(m->felder().eRSTr[2].trimmed(), "Z02");
     EXPECT_EQ(m->eintrag().lfdNummer(), 2);
     const ScorePanel p = m->ZeigeBandauswertung();
     EXPECT_EQ(p.Q, 1);
     EXPECT_EQ(p.M, 1);
-    EXPECT_TRUE(m->feldExit("eRSTr2", true));
+    EXPECT_TRUE(m->feldExit(EntryFeld::eRSTr2, true));
     sqlite3_commit_hook(db(), nullptr, nullptr);
     EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "2");
     const ScorePanel n = m->ZeigeBandauswertung();
@@ -650,13 +659,13 @@ TEST_F(EntryModelTest, F12SavesOnlyAcceptedEntriesAndRecountIsNotInflated)
 {
     oeffne('o');
     ASSERT_TRUE(tippe("DL1AAA", "Z01"));
-    m->f.eCall = "D"; // too short for a call
+    m->setzeFeld(EntryFeld::eCall, "D"); // too short for a call
     EXPECT_FALSE(m->speichernF12());
     EXPECT_EQ(m->ZeigeBandauswertung().Q, 1);
     // A tentative new multiplier of the entry is dropped by the recount.
-    m->f.eCall = "DL2BBB";
-    m->f.eRSTr[2] = "Z02";
-    m->feldExit("eRSTr2", false);
+    m->setzeFeld(EntryFeld::eCall, "DL2BBB");
+    m->setzeFeld(EntryFeld::eRSTr2, "Z02");
+    m->feldExit(EntryFeld::eRSTr2, false);
     EXPECT_EQ(m->ZeigeBandauswertung().M, 2);
     m->nachLogAenderung();
     const ScorePanel p = m->ZeigeBandauswertung();
@@ -698,8 +707,10 @@ TEST_F(EntryModelTest, PeriodSwitchAtItsBoundaries)
     rec.BandBisZeit[0].zeitbis = "12:00:00";
     rec.BandBisZeit[0].band[0] = 'k';
     rec.BandBisZeit[0].band[1] = 'l';
-    m->bandAuto = true;
-    m->zeitauto = false;
+    richteEin([](EntryModel::Einrichtung& e) {
+        e.bandAuto = true;
+        e.zeitauto = false;
+    });
     struct Fall
     {
         QTime zeit;
@@ -712,11 +723,12 @@ TEST_F(EntryModelTest, PeriodSwitchAtItsBoundaries)
         {QTime(11, 30, 0), 'a', "DL1X", 'a'}, {QTime(11, 59, 59), 'a', "", 'k'}, {QTime(12, 0, 0), 'a', "", 'a'},
     };
     for (const Fall& f : faelle) {
-        m->aktBand = f.von;
-        m->f.eCall = f.call;
+        m->WechsleBand(f.von);
+        m->setzeFeld(EntryFeld::eCall, f.call);
         uhr = QDateTime(QDate(2024, 6, 1), f.zeit, Qt::UTC);
         m->timerzeitTimer();
-        EXPECT_EQ(m->aktBand, f.erwartet) << f.zeit.toString().toStdString() << " " << QString(f.von).toStdString();
+        EXPECT_EQ(m->stand().aktBand, f.erwartet)
+            << f.zeit.toString().toStdString() << " " << QString(f.von).toStdString();
     }
 }
 
@@ -764,32 +776,32 @@ TEST_F(EntryModelTest, TheTypedQsoSurvivesARecountOfTheLog)
     ASSERT_TRUE(tippe("DL1AAA", "Z01"));
     uhr = uhr.addSecs(60);
     m->timerzeitTimer();
-    m->f.eCall = "DK2BBB";
-    m->fokus = "eCall";
+    m->setzeFeld(EntryFeld::eCall, "DK2BBB");
+    m->setzeFokus(EntryFeld::eCall);
     m->CallChangePrim();
     m->eCallExit(false);
-    m->fokus = "eRSTr2";
-    m->f.eRSTr[2] = "Z02";
+    m->setzeFokus(EntryFeld::eRSTr2);
+    m->setzeFeld(EntryFeld::eRSTr2, "Z02");
     const TContLog vorher = m->eintrag();
     m->BerechneAlleMultiesUndAnzQSO();
     EXPECT_EQ(m->eintrag().bytes(), vorher.bytes());
     m->nachLogAenderung();
     EXPECT_EQ(m->eintrag().bytes(), vorher.bytes());
-    ASSERT_TRUE(m->feldExit("eRSTr2", true));
+    ASSERT_TRUE(m->feldExit(EntryFeld::eRSTr2, true));
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
-    const QString band = QString(m->aktBand);
+    const QString band = QString(m->stand().aktBand);
     EXPECT_EQ(sql(QStringLiteral("SELECT Call||'|'||Bandcode||'|'||Mode||'|'||Datum||'|'||Zeit FROM %1 ORDER BY hrowID")
                       .arg(tab)),
-              (QStringList{QStringLiteral("DL1AAA|%1|%2|%3|36060").arg(band, m->aktMode).arg(vorher.Datum()),
-                           QStringLiteral("DK2BBB|%1|%2|%3|36120").arg(band, m->aktMode).arg(vorher.Datum())}));
+              (QStringList{QStringLiteral("DL1AAA|%1|%2|%3|36060").arg(band, m->stand().aktMode).arg(vorher.Datum()),
+                           QStringLiteral("DK2BBB|%1|%2|%3|36120").arg(band, m->stand().aktMode).arg(vorher.Datum())}));
     // The band's duplicate check finds it.
     uhr = uhr.addSecs(60);
     m->timerzeitTimer();
-    m->f.eCall = "DK2BBB";
-    m->fokus = "eCall";
+    m->setzeFeld(EntryFeld::eCall, "DK2BBB");
+    m->setzeFokus(EntryFeld::eCall);
     m->CallChangePrim();
     EXPECT_FALSE(m->eCallExit(false));
-    EXPECT_TRUE(m->f.eCall.isEmpty());
+    EXPECT_TRUE(m->felder().eCall.isEmpty());
 }
 
 // A shown date or time edit that is empty or unreadable keeps the QSO from being saved (it is never taken as
@@ -797,12 +809,14 @@ TEST_F(EntryModelTest, TheTypedQsoSurvivesARecountOfTheLog)
 TEST_F(EntryModelTest, EmptyOrInvalidDateOrTimeIsNotSaved)
 {
     oeffne('o');
-    m->zeitauto = false;
-    m->sichtbar = {"eRSTr2", "eZeit", "eDatum"};
+    richteEin([](EntryModel::Einrichtung& e) {
+        e.zeitauto = false;
+        e.sichtbar = {EntryFeld::eRSTr2, EntryFeld::eZeit, EntryFeld::eDatum};
+    });
     m->preeingabe();
     // The first entry has no QSO before it: its time and date are empty, not midnight.
-    EXPECT_EQ(m->f.eZeit, "");
-    EXPECT_EQ(m->f.eDatum, "");
+    EXPECT_EQ(m->felder().eZeit, "");
+    EXPECT_EQ(m->felder().eDatum, "");
     const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
     const struct
     {
@@ -814,28 +828,28 @@ TEST_F(EntryModelTest, EmptyOrInvalidDateOrTimeIsNotSaved)
     for (const auto& c : faelle) {
         SCOPED_TRACE(std::string(c.zeit) + " / " + c.datum);
         m->btnCleara1Click();
-        m->f.eCall = "DL1AAA";
-        m->fokus = "eCall";
+        m->setzeFeld(EntryFeld::eCall, "DL1AAA");
+        m->setzeFokus(EntryFeld::eCall);
         m->CallChangePrim();
         m->eCallExit(true);
-        m->f.eRSTr[2] = "Z01";
-        m->f.eZeit = c.zeit;
-        m->f.eDatum = c.datum;
-        m->fokus = "eDatum";
-        EXPECT_FALSE(m->feldExit("eDatum", true));
-        EXPECT_EQ(m->anzeige.fokusZiel, c.feld);
-        EXPECT_TRUE(m->anzeige.hinweis.contains(QString(c.feld) == "eZeit" ? "Uhrzeit" : "Datum"))
-            << m->anzeige.hinweis.toStdString();
+        m->setzeFeld(EntryFeld::eRSTr2, "Z01");
+        m->setzeFeld(EntryFeld::eZeit, c.zeit);
+        m->setzeFeld(EntryFeld::eDatum, c.datum);
+        m->setzeFokus(EntryFeld::eDatum);
+        EXPECT_FALSE(m->feldExit(EntryFeld::eDatum, true));
+        EXPECT_EQ(m->anzeige().fokusZiel, feldAusName(c.feld));
+        EXPECT_TRUE(m->anzeige().hinweis.contains(QString(c.feld) == "eZeit" ? "Uhrzeit" : "Datum"))
+            << m->anzeige().hinweis.toStdString();
         EXPECT_FALSE(m->speichernF12());
-        EXPECT_EQ(m->f.eCall, "DL1AAA"); // the entry stays for the correction
+        EXPECT_EQ(m->felder().eCall, "DL1AAA"); // the entry stays for the correction
         EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "0");
     }
     // Corrected: 00:00 is saved as 00:00.
-    m->f.eZeit = "00:00";
-    m->f.eDatum = "01.06.2024";
-    EXPECT_TRUE(m->feldExit("eDatum", true));
+    m->setzeFeld(EntryFeld::eZeit, "00:00");
+    m->setzeFeld(EntryFeld::eDatum, "01.06.2024");
+    EXPECT_TRUE(m->feldExit(EntryFeld::eDatum, true));
     EXPECT_EQ(sql(QStringLiteral("SELECT Call||'|'||Zeit FROM %1").arg(tab)), QStringList{"DL1AAA|0"});
-    EXPECT_TRUE(m->anzeige.hinweis.isEmpty());
+    EXPECT_TRUE(m->anzeige().hinweis.isEmpty());
 }
 
 // A call holds letters, digits and "/" only: a call with any other character (typed or pasted) is not looked up
@@ -857,16 +871,17 @@ TEST_F(EntryModelTest, ACallHoldsOnlyLettersDigitsAndSlash)
         SCOPED_TRACE(c.call.toStdString());
         EXPECT_FALSE(EntryModel::callZeichenOk(c.call));
         m->btnCleara1Click();
-        m->f.eCall = c.call;
-        m->fokus = "eCall";
+        m->setzeFeld(EntryFeld::eCall, c.call);
+        m->setzeFokus(EntryFeld::eCall);
         m->CallChangePrim();
         EXPECT_FALSE(m->eCallExit(true));
-        EXPECT_EQ(m->anzeige.fokusZiel, "eCall");
-        EXPECT_TRUE(m->anzeige.hinweis.startsWith("Ungültiges Zeichen im Call")) << m->anzeige.hinweis.toStdString();
-        EXPECT_TRUE(m->anzeige.hinweis.contains(c.genannt)) << m->anzeige.hinweis.toStdString();
-        m->fokus = "eRSTr2";
-        m->f.eRSTr[2] = "Z01";
-        EXPECT_FALSE(m->feldExit("eRSTr2", true));
+        EXPECT_EQ(m->anzeige().fokusZiel, EntryFeld::eCall);
+        EXPECT_TRUE(m->anzeige().hinweis.startsWith("Ungültiges Zeichen im Call"))
+            << m->anzeige().hinweis.toStdString();
+        EXPECT_TRUE(m->anzeige().hinweis.contains(c.genannt)) << m->anzeige().hinweis.toStdString();
+        m->setzeFokus(EntryFeld::eRSTr2);
+        m->setzeFeld(EntryFeld::eRSTr2, "Z01");
+        EXPECT_FALSE(m->feldExit(EntryFeld::eRSTr2, true));
         EXPECT_FALSE(m->speichernF12());
     }
     EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "0");
@@ -896,23 +911,23 @@ TEST_F(EntryModelTest, FullDiskGivesOneNoticeAndEnterSavesAfterSpaceIsFreed)
     EXPECT_FALSE(tippe("DL2BBB", "Z02"));
     EXPECT_TRUE(meldungen.aufrufe.empty());
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('|').toStdString();
-    EXPECT_TRUE(m->anzeige.hinweisFehler);
-    EXPECT_TRUE(m->anzeige.hinweis.contains("DL2BBB")) << m->anzeige.hinweis.toStdString();
-    EXPECT_TRUE(m->anzeige.hinweis.contains("Datenträger ist voll")) << m->anzeige.hinweis.toStdString();
-    EXPECT_TRUE(m->anzeige.hinweis.contains("weiter in der Eingabe")) << m->anzeige.hinweis.toStdString();
-    EXPECT_EQ(m->anzeige.fokusZiel, "eRSTr2");
-    EXPECT_EQ(m->f.eCall, "DL2BBB");
-    EXPECT_EQ(m->f.eRSTr[2].trimmed(), "Z02");
+    EXPECT_TRUE(m->anzeige().hinweisFehler);
+    EXPECT_TRUE(m->anzeige().hinweis.contains("DL2BBB")) << m->anzeige().hinweis.toStdString();
+    EXPECT_TRUE(m->anzeige().hinweis.contains("Datenträger ist voll")) << m->anzeige().hinweis.toStdString();
+    EXPECT_TRUE(m->anzeige().hinweis.contains("weiter in der Eingabe")) << m->anzeige().hinweis.toStdString();
+    EXPECT_EQ(m->anzeige().fokusZiel, EntryFeld::eRSTr2);
+    EXPECT_EQ(m->felder().eCall, "DL2BBB");
+    EXPECT_EQ(m->felder().eRSTr[2].trimmed(), "Z02");
     EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM %1").arg(tab))[0], "1");
     // Leaving another edit keeps the error in view.
-    m->feldExit("eRSTr1", false);
-    EXPECT_TRUE(m->anzeige.hinweis.contains("Datenträger ist voll"));
+    m->feldExit(EntryFeld::eRSTr1, false);
+    EXPECT_TRUE(m->anzeige().hinweis.contains("Datenträger ist voll"));
     // Space freed: Enter in the same edit saves the kept entry, and the notice goes.
     sql("PRAGMA max_page_count = 1000000");
-    EXPECT_TRUE(m->feldExit("eRSTr2", true));
+    EXPECT_TRUE(m->feldExit(EntryFeld::eRSTr2, true));
     EXPECT_EQ(sql(QStringLiteral("SELECT Call FROM %1 ORDER BY hrowID").arg(tab)), (QStringList{"DL1AAA", "DL2BBB"}));
     EXPECT_EQ(m->ZeigeBandauswertung().Q, 2);
-    EXPECT_TRUE(m->anzeige.hinweis.isEmpty());
+    EXPECT_TRUE(m->anzeige().hinweis.isEmpty());
 }
 
 // After a delete the log's numbers agree: the list's record number, the stored serial, the number the window
@@ -937,7 +952,7 @@ protected:
         const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
         const QString abfrage = QStringLiteral("SELECT hrowID||' '||wagNummer||' '||Call FROM %1 ORDER BY hrowID");
         EXPECT_EQ(sql(abfrage.arg(tab)), nachLoeschen); // record number, stored serial, call
-        EXPECT_EQ(m->anzeige.lNummer, QLatin1String(naechste));
+        EXPECT_EQ(m->anzeige().lNummer, QLatin1String(naechste));
         ASSERT_TRUE(tippe(QStringLiteral("DL6FFF"), QStringLiteral("B01")));
         EXPECT_EQ(sql(abfrage.arg(tab)).last(), QStringLiteral("5 %1 DL6FFF").arg(QLatin1String(naechste)));
     }
@@ -1095,13 +1110,13 @@ TEST_P(DokReihenfolge, TheCountIsTheSameInEveryOrder)
         SCOPED_TRACE(q.call);
         uhr = uhr.addSecs(60);
         m->timerzeitTimer();
-        m->f.eCall = QString::fromLatin1(q.call);
-        m->fokus = "eCall";
+        m->setzeFeld(EntryFeld::eCall, QString::fromLatin1(q.call));
+        m->setzeFokus(EntryFeld::eCall);
         m->CallChangePrim();
         m->eCallExit(false);
-        m->fokus = "eRSTr2";
-        m->f.eRSTr[2] = QString::fromLatin1(q.dok);
-        m->feldExit("eRSTr2", false);
+        m->setzeFokus(EntryFeld::eRSTr2);
+        m->setzeFeld(EntryFeld::eRSTr2, QString::fromLatin1(q.dok));
+        m->feldExit(EntryFeld::eRSTr2, false);
         std::vector<DokQso> mitDiesem = imLog;
         mitDiesem.push_back(q);
         // While typing: the entry's new multiplier is in the score already.

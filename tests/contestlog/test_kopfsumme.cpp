@@ -147,10 +147,12 @@ protected:
         u.uhrUTC = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); };
         u.leseNaechsteLfdNr = [] { return 0; };
         u.schreibeNaechsteLfdNr = [](int) {};
+        u.band = rec.BandArray[1].isNull() ? rec.BandArray[0] : rec.BandArray[1];
+        u.mode = QStringLiteral("SSB");
         m = std::make_unique<EntryModel>(u);
-        m->aktBand = rec.BandArray[1].isNull() ? rec.BandArray[0] : rec.BandArray[1];
-        m->aktMode = QStringLiteral("SSB");
-        m->zeitauto = true;
+        EntryModel::Einrichtung e;
+        e.zeitauto = true;
+        m->einrichten(e);
         m->logOeffnen();
     }
 
@@ -177,20 +179,20 @@ protected:
     Stand stand() const
     {
         Stand s;
-        s.punkte = m->arrPunkte;
-        s.qsos = m->arrQSO;
-        s.multies = m->arrMulties;
-        s.wagQSO = m->wagQSO;
-        s.wagMulti = m->wagMulti;
-        s.wagPunkte = m->wagPunkte;
-        s.wagQSOBand = m->wagQSOBand;
-        s.startband = m->wagstartband;
+        s.punkte = m->stand().arrPunkte;
+        s.qsos = m->stand().arrQSO;
+        s.multies = m->stand().arrMulties;
+        s.wagQSO = m->stand().wagQSO;
+        s.wagMulti = m->stand().wagMulti;
+        s.wagPunkte = m->stand().wagPunkte;
+        s.wagQSOBand = m->stand().wagQSOBand;
+        s.startband = m->stand().wagstartband;
         for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k)
-            for (int i = 1; i <= TMultiesArray::Werte && !m->Multies.at(k, i).s.isEmpty(); ++i)
-                s.werte << QStringLiteral("%1:%2").arg(k).arg(m->Multies.at(k, i).s);
+            for (int i = 1; i <= TMultiesArray::Werte && !m->stand().Multies.at(k, i).s.isEmpty(); ++i)
+                s.werte << QStringLiteral("%1:%2").arg(k).arg(m->stand().Multies.at(k, i).s);
         s.score = m->ZeigeBandauswertung().S;
-        s.aktlfd = m->aktlfdnummer;
-        s.aktBandNr = m->aktnraufband;
+        s.aktlfd = m->stand().aktlfdnummer;
+        s.aktBandNr = m->stand().aktnraufband;
         return s;
     }
 
@@ -234,12 +236,12 @@ TEST_P(KopfsummeTest, TheOpeningCountsWhatAFullCountGives)
     fuelle(240);
     // The first session counts the log (the header holds no summary of it yet) and closes cleanly.
     neuesModell();
-    EXPECT_FALSE(m->MultiesInitialisiert);
+    EXPECT_FALSE(m->stand().MultiesInitialisiert);
     m->preeingabe();
     schliesse();
 
     neuesModell();
-    EXPECT_EQ(m->MultiesInitialisiert, GetParam().ausSumme);
+    EXPECT_EQ(m->stand().MultiesInitialisiert, GetParam().ausSumme);
     m->preeingabe();
     gleichEinerVollzaehlung("clean opening");
 }
@@ -256,7 +258,7 @@ TEST_P(KopfsummeTest, TheBandChangedAfterTheOpeningCountsWhatAFullCountGives)
     neuesModell();
     m->preeingabe();
     const QChar anderes = QLatin1Char(GetParam().baender[0]);
-    ASSERT_NE(anderes, m->aktBand);
+    ASSERT_NE(anderes, m->stand().aktBand);
     m->WechsleBand(anderes);
     gleichEinerVollzaehlung("band changed after the opening");
 }
@@ -287,7 +289,7 @@ TEST_P(KopfsummeTest, QsosWrittenPastTheWindowAreCounted)
     speichere(QStringLiteral("DL9NEU"), tagNr(2024, 6, 2), 100, GetParam().baender[0], QStringLiteral("CW"), 900);
 
     neuesModell();
-    EXPECT_FALSE(m->MultiesInitialisiert);
+    EXPECT_FALSE(m->stand().MultiesInitialisiert);
     m->preeingabe();
     gleichEinerVollzaehlung("after a QSO written past the window");
 }

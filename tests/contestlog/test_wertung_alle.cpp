@@ -109,13 +109,15 @@ protected:
         u.uhrUTC = [this] { return uhr; };
         u.leseNaechsteLfdNr = [] { return 0; };
         u.schreibeNaechsteLfdNr = [](int) {};
+        u.band = rec.BandArray[0].isNull() ? QLatin1Char('k') : rec.BandArray[0];
+        u.mode = rec.ModeArray[0].isEmpty() ? QStringLiteral("SSB") : rec.ModeArray[0];
         m = std::make_unique<EntryModel>(u);
-        m->aktBand = rec.BandArray[0].isNull() ? QLatin1Char('k') : rec.BandArray[0];
-        m->aktMode = rec.ModeArray[0].isEmpty() ? QStringLiteral("SSB") : rec.ModeArray[0];
-        m->zeitauto = true;
+        EntryModel::Einrichtung e;
+        e.zeitauto = true;
         for (int n = 2; n <= 4; ++n)
-            if (artVon(n) != 0) m->sichtbar.insert(QStringLiteral("eRSTr%1").arg(n));
-        if (rec.SWLMode) m->sichtbar.insert(QStringLiteral("eCall2"));
+            if (artVon(n) != 0) e.sichtbar.setze(rstrFeld(n));
+        if (rec.SWLMode) e.sichtbar.setze(EntryFeld::eCall2);
+        m->einrichten(e);
         m->logOeffnen();
         m->preeingabe();
 
@@ -175,9 +177,9 @@ protected:
     {
         uhr = uhr.addSecs(120);
         m->timerzeitTimer();
-        if (rec.SWLMode) m->f.eCall2 = QStringLiteral("DL%1ZZ").arg(i % 10);
-        m->f.eCall = call;
-        m->fokus = "eCall";
+        if (rec.SWLMode) m->setzeFeld(EntryFeld::eCall2, QStringLiteral("DL%1ZZ").arg(i % 10));
+        m->setzeFeld(EntryFeld::eCall, call);
+        m->setzeFokus(EntryFeld::eCall);
         m->CallChangePrim();
         int letztes = 0;
         for (int n = 2; n <= 4; ++n)
@@ -185,10 +187,10 @@ protected:
         bool gespeichert = m->eCallExit(letztes == 0);
         for (int n = 2; n <= letztes; ++n) {
             if (artVon(n) == 0) continue;
-            const QString name = QStringLiteral("eRSTr%1").arg(n);
-            m->fokus = name;
-            m->f.eRSTr[size_t(n)] = wert(artVon(n), i);
-            gespeichert = m->feldExit(name, n == letztes);
+            const EntryFeld feld = rstrFeld(n);
+            m->setzeFokus(feld);
+            m->setzeFeld(feld, wert(artVon(n), i));
+            gespeichert = m->feldExit(feld, n == letztes);
         }
         if (!gespeichert) m->btnCleara1Click();
     }
