@@ -21,10 +21,10 @@ void ClusterSchalter::AlarmSpots()
     textzeile = false;
 }
 
-bool ClusterSchalter::TX(bool pv7)
+bool ClusterSchalter::TX()
 {
-    if (!pv7) textzeile = true;
-    return !pv7;
+    if (textzeileMoeglich) textzeile = true;
+    return textzeileMoeglich;
 }
 
 QString ClusterSchalter::freqscanEinText()

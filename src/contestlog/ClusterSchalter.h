@@ -21,8 +21,10 @@ public:
     void Monitor();
     void DXSpots();
     void AlarmSpots();
-    // "TX": outside the newer layout the text line shows; true when it does.
-    bool TX(bool pv7);
+    // Whether "TX" shows the text line (the newer layout has none); the window sets it once.
+    bool textzeileMoeglich = true;
+    // "TX": the text line shows where it may; true when it does.
+    bool TX();
     // What the text line holds after Esc in it.
     static QString escText() { return QStringLiteral("ESC "); }
 

@@ -65,12 +65,15 @@ bool modeImContest(const TContestRec& r, const QString& m)
     return false;
 }
 
-// Received caption label, sent caption label and received edit of exchange field n (2..4).
-const char* const kEmpfCaption[] = {"lRSTr2Name", "lRSTr3Name", "lRSTr4Name"};
-const char* const kSendCaption[] = {"lRSTs2Name_", "lrsts3Name_", "lRSTs4Name_"};
-const char* const kEmpfEdit[] = {"eRSTr2", "eRSTr3", "eRSTr4"};
-const char* const kEmpfLabel[] = {"lRSTr2_", "lrstr3", "lrstr4"};
-const char* const kSendEdit[] = {"eRSTs2", "eRSTs3", "eRSTs4"};
+// The exchange fields 2..4, received and sent.
+EntryFeld empfFeld(int i)
+{
+    return EntryFeld(int(EntryFeld::eRSTr2) + i);
+}
+EntryFeld sendFeld(int i)
+{
+    return EntryFeld(int(EntryFeld::eRSTs2) + i);
+}
 
 } // namespace
 
@@ -133,93 +136,101 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
     s.emodeSichtbar =
         ((s.aktMode == QLatin1String("DIGI") || nm == 1) && modeImContest(r, QStringLiteral("DIGITAL"))) ||
         ((s.aktMode == QLatin1String("MGM") || nm == 1) && modeImContest(r, QStringLiteral("MGM")));
-    s.sichtbar[QStringLiteral("emode")] = s.emodeSichtbar;
+    using F = EntryFeld;
+    auto feld = [&s](F f) -> ContLogFeld& { return s.feld(f); };
+    feld(F::emode).edit = s.emodeSichtbar;
 
     // Date and time from the clock or typed.
     s.zeitauto = e.zeitAuto;
     s.datumauto = e.datumAuto;
-    s.sichtbar[QStringLiteral("ezeitT")] = !s.zeitauto;
-    s.sichtbar[QStringLiteral("lZeit")] = s.zeitauto;
-    s.sichtbar[QStringLiteral("eDatumT")] = !s.datumauto;
-    s.sichtbar[QStringLiteral("lDatum")] = s.datumauto;
+    feld(F::eZeit).edit = !s.zeitauto;
+    feld(F::eZeit).wert = s.zeitauto;
+    feld(F::eDatum).edit = !s.datumauto;
+    feld(F::eDatum).wert = s.datumauto;
 
     // Reports and exchange fields.
-    auto& v = s.sichtbar;
-    v[QStringLiteral("eCall")] = true;
-    v[QStringLiteral("eCall2")] = swl;
-    v[QStringLiteral("eRSTs1")] = e.rstsVorgeben;
-    v[QStringLiteral("lRSTs1")] = !e.rstsVorgeben;
+    feld(F::eCall).edit = true;
+    feld(F::eCall2).edit = swl;
+    feld(F::eRSTs1).edit = e.rstsVorgeben;
+    feld(F::eRSTs1).wert = !e.rstsVorgeben;
     for (int i = 0; i < 3; ++i)
-        v[QLatin1String(kSendEdit[i])] = false;
-    v[QStringLiteral("lRSTr1")] = false;
+        feld(sendFeld(i)).edit = false;
+    feld(F::eRSTr1).wert = false;
     for (int i = 0; i < 3; ++i)
-        v[QLatin1String(kEmpfLabel[i])] = false;
-    v[QStringLiteral("lRSTs2_")] = true;
+        feld(empfFeld(i)).wert = false;
+    feld(F::eRSTs2).wert = true;
     if (swl) {
-        v[QStringLiteral("eRSTs1")] = true;
-        v[QStringLiteral("eRSTs2")] = true;
-        v[QStringLiteral("lRSTs1")] = false;
-        v[QStringLiteral("lRSTs2_")] = false;
-        v[QStringLiteral("eRSTs3")] = r.DrittRSTs != 0;
-        v[QStringLiteral("eRSTs4")] = r.ViertRSTs != 0;
-        s.captions[QStringLiteral("lerstr")] = QStringLiteral("RSTs2");
-        s.captions[QStringLiteral("lersts")] = QStringLiteral("RSTs");
+        feld(F::eRSTs1).edit = true;
+        feld(F::eRSTs2).edit = true;
+        feld(F::eRSTs1).wert = false;
+        feld(F::eRSTs2).wert = false;
+        feld(F::eRSTs3).edit = r.DrittRSTs != 0;
+        feld(F::eRSTs4).edit = r.ViertRSTs != 0;
+        feld(F::eRSTr1).captionText = QStringLiteral("RSTs2");
+        feld(F::eRSTs1).captionText = QStringLiteral("RSTs");
     } else {
-        s.captions[QStringLiteral("lerstr")] = QStringLiteral("RSTr");
-        s.captions[QStringLiteral("lersts")] = QStringLiteral("RSTs");
+        feld(F::eRSTr1).captionText = QStringLiteral("RSTr");
+        feld(F::eRSTs1).captionText = QStringLiteral("RSTs");
     }
     const int sendArt[] = {r.ZweitRSTs, r.DrittRSTs, r.ViertRSTs};
     for (int i = 0; i < 3; ++i)
-        if (sendArt[i] != 0 && (swl || e.showRSTs)) v[QLatin1String(kSendEdit[i])] = true;
-    v[QStringLiteral("lRSTs2_")] = !v[QStringLiteral("eRSTs2")];
-    v[QStringLiteral("lRSTsName")] = !v[QStringLiteral("eRSTs2")];
+        if (sendArt[i] != 0 && (swl || e.showRSTs)) feld(sendFeld(i)).edit = true;
+    feld(F::eRSTs2).wert = !feld(F::eRSTs2).edit;
+    s.sendeCaptionSichtbar = !feld(F::eRSTs2).edit;
     for (int i = 0; i < 3; ++i)
-        v[QLatin1String(kSendCaption[i])] = v[QLatin1String(kSendEdit[i])];
+        feld(sendFeld(i)).caption = feld(sendFeld(i)).edit;
     const int empfArt[] = {r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
-    v[QStringLiteral("eRSTr2")] = r.ZweitRSTr != 0 || !r.sZweitRSTs.isEmpty();
-    v[QStringLiteral("eRSTr3")] = r.DrittRSTr != 0;
-    v[QStringLiteral("eRSTr4")] = r.ViertRSTr != 0;
+    feld(F::eRSTr2).edit = r.ZweitRSTr != 0 || !r.sZweitRSTs.isEmpty();
+    feld(F::eRSTr3).edit = r.DrittRSTr != 0;
+    feld(F::eRSTr4).edit = r.ViertRSTr != 0;
     for (int i = 0; i < 3; ++i)
-        v[QLatin1String(kEmpfLabel[i])] = !v[QLatin1String(kEmpfEdit[i])];
-    v[QStringLiteral("eRSTr1")] = e.rstrVorgeben;
-    v[QStringLiteral("lRSTr1")] = !e.rstrVorgeben;
+        feld(empfFeld(i)).wert = !feld(empfFeld(i)).edit;
+    feld(F::eRSTr1).edit = e.rstrVorgeben;
+    feld(F::eRSTr1).wert = !e.rstrVorgeben;
     if (swl && !e.rstsVorgeben) {
-        v[QStringLiteral("eRSTs1")] = false;
-        v[QStringLiteral("eRSTr1")] = false;
-        v[QStringLiteral("lRSTs1")] = true;
-        v[QStringLiteral("lRSTr1")] = true;
+        feld(F::eRSTs1).edit = false;
+        feld(F::eRSTr1).edit = false;
+        feld(F::eRSTs1).wert = true;
+        feld(F::eRSTr1).wert = true;
     }
     // Frequency, name and QTH show for the types that log them.
     const bool nameQth = (e.typ == u'I' || e.typ == u'l') && !swl;
-    for (const char* n : {"eFreq", "leFreq", "eName", "leName", "eQTH", "leQTH"})
-        v[QLatin1String(n)] = nameQth;
+    for (F f : {F::eFreq, F::eName, F::eQTH}) {
+        feld(f).edit = nameQth;
+        feld(f).caption = nameQth;
+    }
+    // The calls' captions go with their edits; the reports', the mode's, the date's and the time's always show
+    // (their values stand in place of the edits that are not typed).
+    feld(F::eCall).caption = feld(F::eCall).edit;
+    feld(F::eCall2).caption = feld(F::eCall2).edit;
+    for (F f : {F::eRSTs1, F::eRSTr1, F::emode, F::eDatum, F::eZeit})
+        feld(f).caption = true;
 
     // Cursor order.
     if (swl) {
-        s.tabFolge = QStringList{"eCall",  "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4", "eCall2", "eRSTr1",
-                                 "eRSTr2", "eRSTr3", "eRSTr4", "eFreq",  "eName",  "eQTH"};
+        s.tabFolge = {F::eCall,  F::eRSTs1, F::eRSTs2, F::eRSTs3, F::eRSTs4, F::eCall2, F::eRSTr1,
+                      F::eRSTr2, F::eRSTr3, F::eRSTr4, F::eFreq,  F::eName,  F::eQTH};
     } else if (e.contestpv7) {
-        s.tabFolge = QStringList{"eCall",  "eRSTr1", "eRSTr2", "eRSTr3", "eRSTr4",  "eFreq",  "eName", "eQTH",
-                                 "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4", "eDatumT", "ezeitT", "emode"};
+        s.tabFolge = {F::eCall,  F::eRSTr1, F::eRSTr2, F::eRSTr3, F::eRSTr4, F::eFreq, F::eName, F::eQTH,
+                      F::eRSTs1, F::eRSTs2, F::eRSTs3, F::eRSTs4, F::eDatum, F::eZeit, F::emode};
     } else {
-        s.tabFolge = QStringList{"eCall",  "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4", "eRSTr1", "eRSTr2",
-                                 "eRSTr3", "eRSTr4", "eCall2", "eFreq",  "eName",  "eQTH"};
+        s.tabFolge = {F::eCall,  F::eRSTs1, F::eRSTs2, F::eRSTs3, F::eRSTs4, F::eRSTr1, F::eRSTr2,
+                      F::eRSTr3, F::eRSTr4, F::eCall2, F::eFreq,  F::eName,  F::eQTH};
     }
     for (int i = 0; i < s.tabFolge.size(); ++i)
-        s.tags[s.tabFolge[i]] = i + 1;
-    if (e.contestpv7 && !swl) s.tags[QStringLiteral("eCall2")] = 0;
+        feld(s.tabFolge[i]).tag = i + 1;
 
     // Captions of the exchange fields: the kind's caption, then the contest's own caption.
     for (int i = 0; i < 3; ++i) {
-        s.captions[QLatin1String(kEmpfCaption[i])] = QString();
-        s.captions[QLatin1String(kSendCaption[i])] = QString();
-        v[QLatin1String(kEmpfCaption[i])] = false;
+        feld(empfFeld(i)).captionText = QString();
+        feld(sendFeld(i)).captionText = QString();
+        feld(empfFeld(i)).caption = false;
     }
     auto setzeFeldCaption = [&](int i, const QString& text) {
-        if (!v[QLatin1String(kEmpfEdit[i])]) return;
-        s.captions[QLatin1String(kEmpfCaption[i])] = text + QLatin1Char(' ');
-        s.captions[QLatin1String(kSendCaption[i])] = text + QLatin1Char(' ');
-        v[QLatin1String(kEmpfCaption[i])] = true;
+        if (!feld(empfFeld(i)).edit) return;
+        feld(empfFeld(i)).captionText = text + QLatin1Char(' ');
+        feld(sendFeld(i)).captionText = text + QLatin1Char(' ');
+        feld(empfFeld(i)).caption = true;
     };
     for (int i = 0; i < 3; ++i) {
         QString text;
@@ -229,13 +240,13 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
     for (int i = 0; i < 3; ++i)
         if (!eigene[i].isEmpty()) setzeFeldCaption(i, eigene[i]);
     for (int i = 0; i < 3; ++i) {
-        QString& c = s.captions[QLatin1String(kEmpfCaption[i])];
+        QString& c = *feld(empfFeld(i)).captionText;
         if (!c.trimmed().isEmpty()) c = QStringLiteral("&%1 : ").arg(i + 1) + c;
     }
-    QString sendName = s.captions.value(QStringLiteral("lRSTs2Name_")).trimmed();
-    if (r.DrittRSTr != 0) sendName += QStringLiteral(" / ") + s.captions.value(QStringLiteral("lrsts3Name_")).trimmed();
-    if (r.ViertRSTr != 0) sendName += QStringLiteral(" / ") + s.captions.value(QStringLiteral("lRSTs4Name_")).trimmed();
-    s.captions[QStringLiteral("lRSTsName")] = sendName + QLatin1Char(' ');
+    QString sendName = s.caption(F::eRSTs2).trimmed();
+    if (r.DrittRSTr != 0) sendName += QStringLiteral(" / ") + s.caption(F::eRSTs3).trimmed();
+    if (r.ViertRSTr != 0) sendName += QStringLiteral(" / ") + s.caption(F::eRSTs4).trimmed();
+    s.sendeCaption = sendName + QLatin1Char(' ');
 
     // Score captions.
     const QString bn = bandName(s.aktBand);
@@ -246,6 +257,16 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
     return s;
 }
 
+void ContLogSetup::nameQthUmschalten()
+{
+    const bool zeigen = !zeigt(EntryFeld::eQTH);
+    for (EntryFeld f : {EntryFeld::eQTH, EntryFeld::eName, EntryFeld::eFreq}) {
+        feld(f).edit = zeigen;
+        feld(f).caption = zeigen;
+    }
+    callnameSichtbar = !zeigen;
+}
+
 void letzteBandModeIndizes(const TContestRec& r, QChar aktBand, const QString& aktMode, uint8_t& bandIndex,
                            uint8_t& modeIndex)
 {
@@ -254,29 +275,6 @@ void letzteBandModeIndizes(const TContestRec& r, QChar aktBand, const QString& a
         if (aktBand.unicode() != 0 && r.BandArray[size_t(i - 1)] == aktBand) bandIndex = uint8_t(i);
         if (!aktMode.isEmpty() && r.ModeArray[size_t(i - 1)] == aktMode) modeIndex = uint8_t(i);
     }
-}
-
-const QList<ContLogPlatz>& klassischePlaetze()
-{
-    static const QList<ContLogPlatz> p = {
-        {"lenter", 68, 0, 1, 0},        {"leNummer", 69, 1, 6, 0},   {"lNummer", 73, 1, 2, 0},
-        {"leCall", 1, 1, 6, 0},         {"eCall", 7, 1, 3, 10},      {"leCall2", 1, 3, 0, 0},
-        {"eCall2", 7, 3, -3, 12},       {"lersts", 20, 0, 6, 0},     {"eRSTs1", 20, 1, 3, 4},
-        {"eRSTs2", 24, 1, 3, 5},        {"eRSTs3", 30, 1, 3, 5},     {"eRSTs4", 36, 1, 3, 5},
-        {"lRSTs1", 26, 1, 6, 0},        {"lRSTs2_", 29, 1, 6, 0},    {"lerstr", 45, 0, 6, 0},
-        {"eRSTr1", 50, 1, 3, 4},        {"eRSTr2", 54, 1, 3, 6},     {"eRSTr3", 60, 1, 3, 6},
-        {"eRSTr4", 67, 1, 3, 8},        {"lRSTr1", 51, 1, 6, 0},     {"lRSTr2_", 54, 1, 6, 0},
-        {"leFreq", 1, 3, 0, 0},         {"eFreq", 7, 3, -3, 14},     {"leName", 22, 3, 0, 0},
-        {"eName", 28, 3, -3, 14},       {"leQTH", 45, 3, 0, 0},      {"eQTH", 50, 3, -3, 16},
-        {"leMode1", 1, 5, 0, 0},        {"lMode", 7, 5, 0, 0},       {"emode", 7, 5, -4, 6},
-        {"leBand1", 1, 6, 8, 0},        {"lband", 7, 6, 8, 0},       {"leDatum", 1, 8, 0, 0},
-        {"eDatumT", 7, 8, -3, 10},      {"lDatum", 7, 8, 0, 0},      {"lezeit", 1, 9, 8, 0},
-        {"ezeitT", 7, 9, 5, 10},        {"lZeit", 7, 9, 8, 0},       {"lQSLs", 1, 10, 16, 0},
-        {"panelmulties", 19, 5, 0, 57}, {"lRSTr2Name", 54, 0, 6, 0}, {"lRSTr3Name", 60, 0, 6, 0},
-        {"lRSTr4Name", 67, 0, 6, 0},    {"lRSTsName", 29, 0, 6, 0},  {"lrstr3", 60, 1, 6, 0},
-        {"lrstr4", 67, 1, 6, 0},        {"lqsopartner", 7, 0, 4, 0},
-    };
-    return p;
 }
 
 Pv7Spalten pv7Spalten(bool qthSichtbar, bool feld2, bool feld3, bool feld4)

@@ -4,12 +4,14 @@
 // band and mode, and the score captions. The window applies it to its controls; the entry logic reads the same
 // data without a window.
 #include "contest/ContestRec.h"
+#include "contestlog/EntryFeld.h"
 
 #include <QChar>
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <optional>
 
 class TContestKopf;
 
@@ -39,6 +41,21 @@ struct ContLogSetupEingaben
     void eingabeModusAnwenden(int modus);
 };
 
+// What the set-up says about one entry field: its edit, its caption, and the read-only value that stands in the
+// edit's place where the value is not typed (the reports, the exchange, the date and the time; the other fields
+// have none and keep false).
+struct ContLogFeld
+{
+    bool edit = false;
+    bool caption = false;
+    bool wert = false;
+    // The caption's text where the set-up writes one (the reports and the exchange fields); nullopt: the window's
+    // own caption stays.
+    std::optional<QString> captionText;
+    // The field's number in the cursor order (0: not numbered).
+    int tag = 0;
+};
+
 struct ContLogSetup
 {
     QString fensterCaption;
@@ -54,16 +71,26 @@ struct ContLogSetup
     QString aktMode;
     bool emodeSichtbar = false;
     bool zeitauto = false, datumauto = false;
-    // Visibility of the entry edits and their read-only twins and caption labels by control name.
-    QHash<QString, bool> sichtbar;
-    // Caption texts by label name.
-    QHash<QString, QString> captions;
-    // The entry edits in the order the cursor visits them, and the Tag of each (0 = not numbered).
-    QStringList tabFolge;
-    QHash<QString, int> tags;
+    // The entry fields: edit, caption and read-only value shown, caption texts, numbers in the cursor order.
+    std::array<ContLogFeld, kEntryFelder> felder{};
+    // The caption over the sent exchange fields while they are not typed ("DOK / lfd.Nr. ") and whether it shows.
+    QString sendeCaption;
+    bool sendeCaptionSichtbar = false;
+    // The partner's name from the call data, shown while the name and QTH fields are switched off.
+    bool callnameSichtbar = false;
+    // The entry edits in the order the cursor visits them.
+    QList<EntryFeld> tabFolge;
     QString leqso, lemulti, lePunkte;
 
-    bool zeigt(const QString& name) const { return sichtbar.value(name, false); }
+    ContLogFeld& feld(EntryFeld f) { return felder[size_t(f)]; }
+    const ContLogFeld& feld(EntryFeld f) const { return felder[size_t(f)]; }
+    // Whether the edit of a field shows.
+    bool zeigt(EntryFeld f) const { return feld(f).edit; }
+    // The caption text the set-up writes for a field (empty when it writes none).
+    QString caption(EntryFeld f) const { return feld(f).captionText.value_or(QString()); }
+    // The name/QTH switch of the operator: the QTH edit toggles; the name, QTH and frequency edits and their
+    // captions follow it; the partner's name from the call data shows the opposite.
+    void nameQthUmschalten();
 };
 
 // The caption the exchange field kind art gets in a contest of type code (empty text: the labels hold one
@@ -77,15 +104,6 @@ ContLogSetup berechneContLogSetup(const TContestRec& r, const ContLogSetupEingab
 // (mode); without a match the old value stays.
 void letzteBandModeIndizes(const TContestRec& r, QChar aktBand, const QString& aktMode, uint8_t& bandIndex,
                            uint8_t& modeIndex);
-
-// Place of a control of the entry line in the classic and middle looks: column and row of the character grid
-// (8 by 17 design units), an offset in design units and a width in columns (0: the control's own width).
-struct ContLogPlatz
-{
-    const char* name;
-    int spalte, zeile, dy, breite;
-};
-const QList<ContLogPlatz>& klassischePlaetze();
 
 // The columns of the entry line in the newer contest look, left edges in design units: x[1] the call, x[2] to
 // x[5] the received report and fields 2 to 4, x[6] to x[9] the sent report and fields 2 to 4. Without the QTH

@@ -41,14 +41,6 @@ QString lQSLsClick(QChar& aktqsls)
     return QStringLiteral("&QSL senden: ja");
 }
 
-void NameqthChangeVis(QHash<QString, bool>& s)
-{
-    const bool zeigen = !s.value(QStringLiteral("eQTH"), false);
-    for (const char* n : {"eQTH", "leQTH", "eName", "leName", "eFreq", "leFreq"})
-        s[QLatin1String(n)] = zeigen;
-    s[QStringLiteral("lcallname")] = !zeigen;
-}
-
 namespace {
 
 using Segment = std::pair<float, float>;

@@ -5,7 +5,6 @@
 // are in contestlog_fenster/EingabeHilfenFenster.h.
 #include <QChar>
 #include <QColor>
-#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -22,10 +21,6 @@ CallTaste CallKeyPress(QString& text, QChar key, bool mitNull, bool istECall);
 QString lQSLsClick(QChar& aktqsls);
 // The caption of the QSL-send label for a flag (#0, blank, "N" or "n": no).
 QString qslCaption(QChar qsls);
-
-// The name/QTH toggle on the visibility of the entry line's controls: the QTH edit toggles; the name and QTH
-// edits and captions and the frequency follow it; the partner's name from the call data shows the opposite.
-void NameqthChangeVis(QHash<QString, bool>& sichtbar);
 
 // The band-plan check of the entry's frequency (text of the frequency edit in MHz; not a number counts as 0):
 // false when the frequency lies in a segment the contest's rules keep free for the mode, or, in an ordinary

@@ -12,6 +12,7 @@
 #include "contest/ContLogAlle.h"
 #include "contest/ContestPunkte.h"
 #include "contest/ContestRec.h"
+#include "contestlog/EntryFeld.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -27,29 +28,7 @@
 
 class TdbContest;
 
-// The entry edits of the contest log window. The enumerators carry the names the entry logic and the notices
-// use for them (feldName), the date and time without the window's suffix.
-enum class EntryFeld : uint8_t {
-    eCall,
-    eCall2,
-    eRSTs1,
-    eRSTs2,
-    eRSTs3,
-    eRSTs4,
-    eRSTr1,
-    eRSTr2,
-    eRSTr3,
-    eRSTr4,
-    eFreq,
-    eName,
-    eQTH,
-    eDatum,
-    eZeit,
-    emode,
-    Anzahl
-};
-constexpr size_t kEntryFelder = size_t(EntryFeld::Anzahl);
-// "eCall", "eRSTr2", "eDatum", ...
+// The name of an entry field in the entry logic and its notices: "eCall", "eRSTr2", "eDatum", ...
 QString feldName(EntryFeld f);
 // The field of a name of feldName; nullopt for a name that is no entry field.
 std::optional<EntryFeld> feldAusName(const QString& name);

@@ -100,20 +100,6 @@ const EditDef kEdits[] = {{EntryFeld::eCall, "eCall", 14, true},   {EntryFeld::e
                           {EntryFeld::eZeit, "ezeitT", 14, true},  {EntryFeld::emode, "emode", 6, true}};
 static_assert(std::size(kEdits) == kEntryFelder);
 
-// The set-up data's name of a field's edit ("eDatumT", "ezeitT" for the date and time).
-
-QLatin1String fensterName(EntryFeld f)
-{
-    return QLatin1String(kEdits[size_t(f)].name);
-}
-
-std::optional<EntryFeld> feldAusFensterName(const QString& n)
-{
-    for (const EditDef& d : kEdits)
-        if (n == QLatin1String(d.name)) return d.feld;
-    return std::nullopt;
-}
-
 // Caption labels and the edit each one leads to (Alt + its underlined character; Anzahl: none).
 constexpr EntryFeld kKeinFeld = EntryFeld::Anzahl;
 struct LabelDef
@@ -143,18 +129,23 @@ const LabelDef kLabels[] = {{&C::leCall, "leCall", "&Call", EntryFeld::eCall},
                             {&C::lRSTs4Name_, "lRSTs4Name_", "", EntryFeld::eRSTs4},
                             {&C::lRSTsName, "lRSTsName", "", kKeinFeld},
                             {&C::lqsopartner, "lqsopartner", "QSO-Partner", kKeinFeld}};
-// Read-only twins of values that are not typed.
+// The values of the entry line: the read-only twins of the fields whose values are not typed (with the field
+// they stand in for), and the values of the call check.
 struct WertDef
 {
     QLabel* C::*label;
     const char* name;
+    EntryFeld feld;
 };
-const WertDef kWerte[] = {{&C::lRSTs1, "lRSTs1"},       {&C::lRSTs2_, "lRSTs2_"},    {&C::lRSTr1, "lRSTr1"},
-                          {&C::lRSTr2_, "lRSTr2_"},     {&C::lrstr3, "lrstr3"},      {&C::lrstr4, "lrstr4"},
-                          {&C::lDatum, "lDatum"},       {&C::lZeit, "lZeit"},        {&C::lMode, "lMode"},
-                          {&C::lband, "lband"},         {&C::lNummer, "lNummer"},    {&C::lQSLs, "lQSLs"},
-                          {&C::lbeam, "lbeam"},         {&C::lqrb, "lqrb"},          {&C::leinmulti, "leinmulti"},
-                          {&C::lcallname, "lcallname"}, {&C::lDXCCLand, "lDXCCLand"}};
+const WertDef kWerte[] = {{&C::lRSTs1, "lRSTs1", EntryFeld::eRSTs1}, {&C::lRSTs2_, "lRSTs2_", EntryFeld::eRSTs2},
+                          {&C::lRSTr1, "lRSTr1", EntryFeld::eRSTr1}, {&C::lRSTr2_, "lRSTr2_", EntryFeld::eRSTr2},
+                          {&C::lrstr3, "lrstr3", EntryFeld::eRSTr3}, {&C::lrstr4, "lrstr4", EntryFeld::eRSTr4},
+                          {&C::lDatum, "lDatum", EntryFeld::eDatum}, {&C::lZeit, "lZeit", EntryFeld::eZeit},
+                          {&C::lMode, "lMode", kKeinFeld},           {&C::lband, "lband", kKeinFeld},
+                          {&C::lNummer, "lNummer", kKeinFeld},       {&C::lQSLs, "lQSLs", kKeinFeld},
+                          {&C::lbeam, "lbeam", kKeinFeld},           {&C::lqrb, "lqrb", kKeinFeld},
+                          {&C::leinmulti, "leinmulti", kKeinFeld},   {&C::lcallname, "lcallname", kKeinFeld},
+                          {&C::lDXCCLand, "lDXCCLand", kKeinFeld}};
 
 // The exchange captions and the edits they stand above.
 const struct
@@ -198,38 +189,41 @@ private:
 
 // ---- the look ------------------------------------------------------------------------------------------------
 
-// The look of the window is chosen once, when the window is made, from the layout settings. Two parts vary on
-// their own. The frame (neueLeiste) is the newer layout's: its button bar with the two web pages in place of help
-// and correction list, the score at the right of the list, the list's search line and compact buttons, the
-// compact cluster bar, the list entered without a question. The entry line is one of two strategies: the classic
-// rows of captions and edits with the multipliers as labels below them, or the newer contest look's columns with
-// the date fields, the multiplier grid at the right, and Enter walking the numbered edits.
+// The look of the window is chosen once, when the window is made, from the layout settings, as two strategies
+// that vary on their own. The entry line (Look) is one of three: the classic rows of captions and edits with the
+// multipliers as labels below them, the same rows in the newer layout's lighter colours with the buttons on top
+// (the middle look), or the newer contest look's columns with the date fields, the multiplier grid at the right,
+// and Enter walking the numbered edits. The frame around it (Rahmen) is the classic one or the newer layout's.
 class TContestLogStd::Look
 {
 public:
-    Look(TContestLogStd& w, bool neueLeiste) : w(w), neueLeiste(neueLeiste) {}
+    explicit Look(TContestLogStd& w) : w(w) {}
     virtual ~Look() = default;
     static std::unique_ptr<Look> waehle(TContestLogStd& w, bool pv7, bool contestpv7);
 
     TContestLogStd& w;
-    // The newer layout's frame.
-    const bool neueLeiste;
 
-    // The newer contest look's columns (for the set-up data, which lays out the cursor order by it).
+    // The newer contest look's columns (for the set-up data, which lays out the cursor order by it, and for the
+    // entry logic, which walks the numbered edits on Enter).
     virtual bool spalten() const = 0;
     // The date and time fields in place of the plain edits.
     virtual bool datumFelder() const = 0;
     // Places the entry line's controls (a set-up pass with its layout), and what follows every pass.
     virtual void ordne() = 0;
-    virtual void nachSetup() {}
+    virtual void nachSetup(bool mitLayout) = 0;
+    // The caption of the entry's number.
+    virtual QString nummerCaption() const = 0;
+    // The name and QTH fields were switched on or off.
+    virtual void nachNameQth() {}
     // The entry panel changed its size.
     virtual void panelGroesse() {}
     // The multipliers of the entry: arranged in their box, shown, one brought into view.
     virtual void multisAnordnen() = 0;
     virtual void zeigeMultis() = 0;
     virtual void multiInSicht(const QString& schluessel) = 0;
-    // Which of the multiplier views the set-up shows (with multipliers in the contest).
-    virtual void zeigeMultiAnsicht(bool mitMultis) = 0;
+    // Which of the multiplier views the set-up shows (with multipliers in the contest), and the current band's
+    // score in the entry's part of the window.
+    virtual void zeigeTeile(bool mitMultis) = 0;
     // The edit Enter moves to from f; null: the next in cursor order.
     virtual QWidget* naechstesFeld(EntryFeld f) const = 0;
     // The time and date close the cursor cycle after the exchange (Tab and Shift+Tab).
@@ -251,8 +245,8 @@ public:
     virtual int mindestHoehe() const = 0;
     // The mouse over an edit or a caption.
     virtual void mausUeber(QObject* o, QEvent::Type t) = 0;
-    // The caption of the focused field shows red: the newer contest look's way of it.
-    bool rotWieSpalten() const { return spalten(); }
+    // The caption of the focused field shows red.
+    virtual bool fokusCaptionRot() const = 0;
 
 protected:
     // The layout's input colour and its contrast colour.
@@ -260,8 +254,7 @@ protected:
     static QColor eingabeKontrast() { return vcl::toQColor(ToGrafik().GetColorSchwarzWeiss_gc(eingabeFarbe())); }
 };
 
-// The classic rows (in the classic frame, or in the newer one as the middle look: lighter, bold captions, the
-// buttons above the entry line).
+// The classic rows.
 class TContestLogStd::ZeilenLook : public TContestLogStd::Look
 {
 public:
@@ -269,6 +262,13 @@ public:
     bool spalten() const override { return false; }
     bool datumFelder() const override { return false; }
     void ordne() override { w.ordneEingabe(); }
+    void nachSetup(bool) override
+    {
+        // The country line under the call and the separators belong to the columns.
+        for (QWidget* t : std::initializer_list<QWidget*>{w.m_c.lDXCCLand, w.m_c.shTrenner1, w.m_c.shTrenner2})
+            t->setVisible(false);
+    }
+    QString nummerCaption() const override { return QStringLiteral("Nr."); }
     void multisAnordnen() override { w.multiLabelsAnordnen(); }
     void zeigeMultis() override { w.zeigeMultisAlsLabels(); }
     void multiInSicht(const QString& schluessel) override
@@ -276,12 +276,14 @@ public:
         for (QLabel* l : w.m_multiLabels)
             if (l->text() == schluessel) w.ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
     }
-    void zeigeMultiAnsicht(bool mitMultis) override
+    void zeigeTeile(bool mitMultis) override
     {
         w.m_c.panelmulties->setVisible(mitMultis);
         w.m_c.checkboxmulti->setVisible(mitMultis);
         w.m_c.panelrechtsmulties->setVisible(false);
         if (mitMultis && w.m_multiLabels.isEmpty()) w.erzeugeMultiLabels();
+        for (QLabel* l : w.punkteLabels())
+            l->setVisible(true);
     }
     QWidget* naechstesFeld(EntryFeld f) const override
     {
@@ -301,12 +303,12 @@ public:
     }
     bool zeitUndDatumAmEnde() const override { return true; }
     bool enterZurueckZumCall() const override { return false; }
-    QColor panelFarbe() const override { return neueLeiste ? QColor(245, 245, 245) : QColor(212, 208, 200); }
+    QColor panelFarbe() const override { return QColor(212, 208, 200); }
     QColor captionFarbe() const override { return QColor(0, 128, 128); }
     QColor wertFarbe() const override { return QColor(0, 0, 128); }
-    bool fett(const QLabel*) const override { return neueLeiste; }
-    QColor leistenFarbe() const override { return neueLeiste ? QColor(204, 204, 204) : QColor(212, 208, 200); }
-    bool knoepfeOben() const override { return neueLeiste; }
+    bool fett(const QLabel*) const override { return false; }
+    QColor leistenFarbe() const override { return QColor(212, 208, 200); }
+    bool knoepfeOben() const override { return false; }
     bool skaliertBreiten() const override { return false; }
     bool zaehltFuerHoehe(const QWidget*) const override { return true; }
     int mindestHoehe() const override { return 0; }
@@ -318,6 +320,20 @@ public:
         else
             eingabehilfen::SetMaroonMouseControl(w.m_c.panelEingabe, w.focusWidget(), static_cast<QWidget*>(o));
     }
+    bool fokusCaptionRot() const override { return false; }
+};
+
+// The classic rows in the newer layout (the middle look): lighter, bold captions, the buttons above the entry
+// line, the number captioned "QSO".
+class TContestLogStd::MittelLook : public TContestLogStd::ZeilenLook
+{
+public:
+    using ZeilenLook::ZeilenLook;
+    QString nummerCaption() const override { return QStringLiteral("QSO"); }
+    QColor panelFarbe() const override { return QColor(245, 245, 245); }
+    bool fett(const QLabel*) const override { return true; }
+    QColor leistenFarbe() const override { return QColor(204, 204, 204); }
+    bool knoepfeOben() const override { return true; }
 };
 
 // The newer contest look's columns.
@@ -328,7 +344,15 @@ public:
     bool spalten() const override { return true; }
     bool datumFelder() const override { return true; }
     void ordne() override { w.ordneEingabePv7(); }
-    void nachSetup() override { w.ordneRechtsPv7(); }
+    void nachSetup(bool mitLayout) override
+    {
+        for (QWidget* t : std::initializer_list<QWidget*>{w.m_c.lDXCCLand, w.m_c.shTrenner1, w.m_c.shTrenner2})
+            t->setVisible(true);
+        if (mitLayout) w.ordneRechtsPv7();
+    }
+    QString nummerCaption() const override { return QStringLiteral("QSO / lfd.Nr"); }
+    // The columns follow the fields shown: the row is laid out again.
+    void nachNameQth() override { ordne(); }
     void panelGroesse() override { w.ordneRechtsPv7(); }
     void multisAnordnen() override { w.multisImGitterAnordnen(); }
     void zeigeMultis() override { w.zeigeMultisImGitter(); }
@@ -344,11 +368,14 @@ public:
                     return;
                 }
     }
-    void zeigeMultiAnsicht(bool mitMultis) override
+    void zeigeTeile(bool mitMultis) override
     {
         w.m_c.panelmulties->setVisible(false);
         w.m_c.checkboxmulti->setVisible(false);
         w.m_c.panelrechtsmulties->setVisible(mitMultis);
+        // The current band's score stands in the table at the right.
+        for (QLabel* l : w.punkteLabels())
+            l->setVisible(false);
     }
     QWidget* naechstesFeld(EntryFeld f) const override
     {
@@ -407,12 +434,241 @@ public:
         else if (t == QEvent::Leave)
             eingabehilfen::SetLabelColorMouseLeave(l, kontrast);
     }
+    bool fokusCaptionRot() const override { return true; }
 };
 
 std::unique_ptr<TContestLogStd::Look> TContestLogStd::Look::waehle(TContestLogStd& w, bool pv7, bool contestpv7)
 {
-    if (contestpv7) return std::make_unique<SpaltenLook>(w, pv7);
-    return std::make_unique<ZeilenLook>(w, pv7);
+    if (contestpv7) return std::make_unique<SpaltenLook>(w);
+    if (pv7) return std::make_unique<MittelLook>(w);
+    return std::make_unique<ZeilenLook>(w);
+}
+
+// ---- the frame -------------------------------------------------------------------------------------------------
+
+// The frame around the entry line: the button bar's buttons, the score table, what the list does in list mode,
+// the list's and the cluster's button bars. The newer layout's has the two web pages in place of help and the
+// correction list, the score at the right of the list, the list's search line and compact buttons, the compact
+// cluster bar, the list entered and left without a question and without losing the typed entry, and the entry
+// modes of the configuration dialog.
+class TContestLogStd::Rahmen
+{
+public:
+    explicit Rahmen(TContestLogStd& w) : w(w) {}
+    virtual ~Rahmen() = default;
+    static std::unique_ptr<Rahmen> waehle(TContestLogStd& w, bool pv7);
+
+    TContestLogStd& w;
+
+    // The entry modes of the configuration dialog (live entry, entering afterwards) apply.
+    virtual bool eingabeModi() const = 0;
+    // The call's country is looked up for the line below bearing and distance.
+    virtual bool mitLand() const = 0;
+    // "TX" shows the cluster text line.
+    virtual bool clusterTextzeile() const = 0;
+    // The bar's buttons and the score table that show (a set-up pass with its layout).
+    virtual void zeigeKnoepfe(const ContLogSetup& s) = 0;
+    // The score table was filled.
+    virtual void nachBandauswertung() {}
+    // Entry mode (en) or list mode: the buttons that work and the list's caption.
+    virtual void eingabeModus(bool en) = 0;
+    // Esc, before the entry is discarded: true when that was all it did.
+    virtual bool esc() { return false; }
+    // The list is entered with a call typed.
+    virtual void listeMitEingabe() = 0;
+    // The entry is clicked from list mode.
+    virtual void zurueckZurEingabe() = 0;
+    // "Korrektur" and "QSO suchen".
+    virtual void korrekturKnopf() = 0;
+    virtual void sucheKnopf() = 0;
+    // The width the list's buttons are laid out in (normal: as wide as the normal arrangement needs).
+    virtual int logKnopfRaum(int normal) const = 0;
+    // The cluster switch bar: its size in the list's row, and the width its switches are laid out in.
+    virtual void clusterLeiste() = 0;
+    virtual int clusterRaum() const = 0;
+
+protected:
+    static void setzeKnopf(QPushButton* b, bool sicht, const QString& text, bool breit)
+    {
+        b->setVisible(sicht);
+        b->setText(text);
+        b->setMinimumWidth(breit ? int(std::lround(75 * 2.5)) : 75);
+    }
+    // The entry's buttons and the list's buttons work or not.
+    void knoepfeFreigeben(bool eingabe, bool liste)
+    {
+        const ContestLogControls& c = w.m_c;
+        for (QPushButton* b : {c.btnBanda1, c.btnBanda2, c.btnModea1, c.btnModea2, c.btnNotiza1, c.btnCleara1,
+                               c.btnListea1, c.btnCallsuchea1, c.btnKorrektura, c.btnNameqtha, c.btnauswertunga,
+                               c.btnkartea1, c.btnHilfea, c.btnmuf, c.btnvocap})
+            b->setEnabled(eingabe);
+        for (QPushButton* b : c.panelbuttonslog->findChildren<QPushButton*>())
+            b->setEnabled(liste);
+    }
+};
+
+class TContestLogStd::KlassischerRahmen : public TContestLogStd::Rahmen
+{
+public:
+    using Rahmen::Rahmen;
+    bool eingabeModi() const override { return false; }
+    bool mitLand() const override { return false; }
+    bool clusterTextzeile() const override { return true; }
+    void zeigeKnoepfe(const ContLogSetup& s) override
+    {
+        const ContestLogControls& c = w.m_c;
+        setzeKnopf(c.btnBanda1, s.bandButton, s.bandButtonCaption, s.bandButtonBreit);
+        setzeKnopf(c.btnBanda2, false, QStringLiteral("Band"), false);
+        setzeKnopf(c.btnModea1, s.modeButton, s.modeButtonCaption, s.modeButtonBreit);
+        setzeKnopf(c.btnModea2, false, QStringLiteral("Mode"), false);
+        c.btnHilfea->setVisible(true);
+        c.btnmuf->setVisible(false);
+        c.btnvocap->setVisible(false);
+        c.btnKorrektura->setVisible(true);
+        c.panelrechtsauswertung->setVisible(false);
+        c.panelBandauswertung->setVisible(true);
+    }
+    void eingabeModus(bool en) override
+    {
+        knoepfeFreigeben(en, !en);
+        // The list's caption turns red in list mode.
+        QLabel* cap = w.m_c.lBrowCaption;
+        QPalette p = cap->palette();
+        p.setColor(QPalette::Window, en ? QColor(0, 0, 128) : QColor(Qt::red));
+        p.setColor(QPalette::WindowText, Qt::white);
+        cap->setPalette(p);
+        setzeText(cap, en ? hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-logbook"))
+                          : hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"),
+                                              QStringLiteral("Contest-logbook (ESC: return to entry)")));
+    }
+    void listeMitEingabe() override
+    {
+        // The typed entry is discarded after a question.
+        if (oMessages->hpJaNeinFrage(QStringLiteral("Contest"), QStringLiteral("Eingabe beenden?"),
+                                     QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"), false)) {
+            w.listband->hide();
+            w.listmode->hide();
+            w.preeingabe(0, false);
+            w.EnableButtonsOben(false);
+        } else {
+            w.feld(EntryFeld::eCall)->setFocus();
+        }
+    }
+    void zurueckZurEingabe() override { w.preeingabe(0, false); }
+    void korrekturKnopf() override
+    {
+        w.korrekturListe(int(korrektur::Variante::GanzesLog), QChar());
+        w.ZeigeLog();
+        w.btnCleara1Click();
+    }
+    void sucheKnopf() override
+    {
+        w.korrekturListe(int(korrektur::Variante::CallSuche), QChar());
+        w.ZeigeLog();
+    }
+    int logKnopfRaum(int normal) const override { return normal; }
+    void clusterLeiste() override
+    {
+        // As wide as its three switches, at the right of the list's buttons.
+        const auto x = [this](int v) { return w.Wert2ScreenX(v); };
+        const ClusterKnopfLeiste voll = clusterKnopfLeiste(QWIDGETSIZE_MAX, x);
+        w.btnTX->setVisible(true);
+        w.btnKarteMenue_->setStyleSheet(QString());
+        w.panelbuttonsdxalarm->setFixedWidth(voll.dxAlarmLinks + x(96) + 4);
+        qobject_cast<QHBoxLayout*>(w.m_c.PanelUnten->layout())->setStretchFactor(w.panelbuttonsdxalarm, 0);
+    }
+    int clusterRaum() const override { return QWIDGETSIZE_MAX; }
+};
+
+class TContestLogStd::NeuerRahmen : public TContestLogStd::Rahmen
+{
+public:
+    using Rahmen::Rahmen;
+    bool eingabeModi() const override { return true; }
+    bool mitLand() const override { return true; }
+    // "TX" does nothing here.
+    bool clusterTextzeile() const override { return false; }
+    void zeigeKnoepfe(const ContLogSetup& s) override
+    {
+        const ContestLogControls& c = w.m_c;
+        setzeKnopf(c.btnBanda1, false, s.bandButtonCaption, s.bandButtonBreit);
+        setzeKnopf(c.btnBanda2, s.bandButton, QStringLiteral("Band"), false);
+        setzeKnopf(c.btnModea1, false, s.modeButtonCaption, s.modeButtonBreit);
+        setzeKnopf(c.btnModea2, s.modeButton, QStringLiteral("Mode"), false);
+        // The two web pages in place of help; no correction button: the list search takes the place of the
+        // search list.
+        c.btnHilfea->setVisible(false);
+        c.btnmuf->setVisible(true);
+        c.btnvocap->setVisible(true);
+        c.btnKorrektura->setVisible(false);
+        // The score at the right of the list; the table at the left stays as the source.
+        c.panelrechtsauswertung->setVisible(true);
+        c.panelBandauswertung->setVisible(false);
+    }
+    void nachBandauswertung() override { w.zeigeBandauswertungRechts(); }
+    void eingabeModus(bool en) override
+    {
+        // The list's actions stay on the list's own bar, usable in both modes.
+        if (en) knoepfeFreigeben(true, true);
+        if (en) {
+            // Back in the entry the list's search closes and the whole log shows again.
+            w.m_c.panelsuchetop->hide();
+            if (w.BrowCtrlLog && !w.BrowCtrlLog->suchterm().isEmpty()) w.ZeigeLog();
+        }
+        QLabel* cap = w.m_c.lBrowCaption;
+        const QString zusatz = QStringLiteral(" (ESC: zurück zur Eingabe)");
+        QString t = cap->text();
+        if (en && t.contains(zusatz)) t = t.left(t.indexOf(zusatz));
+        if (!en && !t.contains(zusatz)) t += zusatz;
+        setzeText(cap, t);
+    }
+    bool esc() override
+    {
+        // Esc closes the list's search first; from the list it returns to the entry.
+        if (w.m_c.panelsuchetop->isVisible()) {
+            w.m_c.panelsuchetop->hide();
+            if (w.listeFokus()) w.listeFokus()->setFocus();
+            return true;
+        }
+        if ((w.listeFokus() && QApplication::focusWidget() == w.listeFokus()) || !w.m_eingabeModus) {
+            w.EnableButtonsOben(true);
+            w.feld(EntryFeld::eCall)->setFocus();
+        }
+        return false;
+    }
+    // The typed entry stays while the list is worked.
+    void listeMitEingabe() override {}
+    void zurueckZurEingabe() override {}
+    // No correction list: its keys (F12, Alt+W) lead into the window's own QSO list, where Enter changes and Del
+    // deletes the QSO under the cursor as in the correction list.
+    void korrekturKnopf() override { w.btnListea1Click(); }
+    void sucheKnopf() override
+    {
+        // The search in the window's own list.
+        w.btnListea1Click();
+        w.m_c.panelsuchetop->show();
+        w.m_c.panelsuchetop->setFocus();
+    }
+    int logKnopfRaum(int) const override { return w.m_c.panelbuttonslog->width(); }
+    void clusterLeiste() override
+    {
+        // The map menu's button is an option button without an arrow. The bar shares the row's room with the
+        // list's buttons: it may become compact.
+        const auto x = [this](int v) { return w.Wert2ScreenX(v); };
+        const ClusterKnopfLeiste eng = clusterKnopfLeiste(0, x);
+        w.btnTX->setVisible(false);
+        w.btnKarteMenue_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+        w.panelbuttonsdxalarm->setMinimumWidth(eng.monitorLinks + eng.monitorBreite + 4);
+        w.panelbuttonsdxalarm->setMaximumWidth(QWIDGETSIZE_MAX);
+        qobject_cast<QHBoxLayout*>(w.m_c.PanelUnten->layout())->setStretchFactor(w.panelbuttonsdxalarm, 1);
+    }
+    int clusterRaum() const override { return w.panelbuttonsdxalarm->width(); }
+};
+
+std::unique_ptr<TContestLogStd::Rahmen> TContestLogStd::Rahmen::waehle(TContestLogStd& w, bool pv7)
+{
+    if (pv7) return std::make_unique<NeuerRahmen>(w);
+    return std::make_unique<KlassischerRahmen>(w);
 }
 
 template <class T> T* TContestLogStd::neu(T*& ziel, const QString& name, QWidget* parent)
@@ -441,21 +697,12 @@ std::optional<EntryFeld> TContestLogStd::feldVon(const QObject* o) const
 
 bool TContestLogStd::zeigt(EntryFeld f) const
 {
-    return m_setup.zeigt(fensterName(f));
+    return m_setup.zeigt(f);
 }
 
-QList<QPair<QLatin1String, QWidget*>> TContestLogStd::eingabeTeile() const
+std::array<QLabel*, 6> TContestLogStd::punkteLabels() const
 {
-    QList<QPair<QLatin1String, QWidget*>> t;
-    for (const EditDef& d : kEdits)
-        t.append({QLatin1String(d.name), feld(d.feld)});
-    for (const LabelDef& l : kLabels)
-        t.append({QLatin1String(l.name), m_c.*l.label});
-    for (const WertDef& w : kWerte)
-        t.append({QLatin1String(w.name), m_c.*w.label});
-    t.append({QLatin1String("lenter"), m_c.lenter});
-    t.append({QLatin1String("panelmulties"), m_c.panelmulties});
-    return t;
+    return {m_c.leqso_, m_c.lqso_, m_c.lemulti_, m_c.lmulti_, m_c.lePunkte_, m_c.lPunkte_};
 }
 
 void TContestLogStd::waehleDatumFelder(bool datumFelder)
@@ -477,6 +724,8 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
     StartMitLive = startMitLive;
     // The look is chosen once: a change of the layout settings takes effect with the next window.
     m_look = Look::waehle(*this, oSetups && oSetups->pv7erlaubt, oSetups && oSetups->contestpv7erlaubt);
+    m_rahmen = Rahmen::waehle(*this, oSetups && oSetups->pv7erlaubt);
+    m_cluster.textzeileMoeglich = m_rahmen->clusterTextzeile();
     if (oSetups) {
         ToSetupLayout l = *oSetups->getLayout();
         if (!l.ContScaleSpeichern) {
@@ -520,7 +769,7 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         m_model->einrichten(start);
         // The entry mode chosen in the configuration dialog (newer look): the set-up above already applied it
         // to the fields; the entry logic takes it too.
-        if (m_look->neueLeiste) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
+        if (m_rahmen->eingabeModi()) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
         // A log left open by a killed program gets its header summary made again before the window shows.
         m_model->logOeffnen();
         modellEinrichten();
@@ -1066,13 +1315,12 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
     const ToDates d;
     e.heuteUTC = d.TodayUTC();
     e.jetztUTC = d.CurrentTimeUTC();
-    e.pv7 = m_look->neueLeiste;
+    e.pv7 = m_rahmen->eingabeModi();
     e.contestpv7 = m_look->spalten();
     e.eingabeModusAnwenden(StartMitLive);
     ContLogSetup s = berechneContLogSetup(r, e);
     // The name/QTH switch of the operator stays as set over every pass.
-    s.sichtbar.insert(QStringLiteral("lcallname"), false);
-    if (m_nameQthUmgeschaltet) eingabehilfen::NameqthChangeVis(s.sichtbar);
+    if (m_nameQthUmgeschaltet) s.nameQthUmschalten();
     m_setup = s;
     waehleDatumFelder(m_look->datumFelder());
     if (mitLayout) {
@@ -1085,19 +1333,13 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         listband->addItems(s.bandNamen);
         listmode->clear();
         listmode->addItems(s.modes);
-        const bool pv7 = m_look->neueLeiste;
-        auto setzeKnopf = [&](QPushButton* b, bool sicht, const QString& text, bool breit) {
-            b->setVisible(sicht);
-            b->setText(text);
-            b->setMinimumWidth(breit ? int(std::lround(75 * 2.5)) : 75);
-        };
-        setzeKnopf(m_c.btnBanda1, s.bandButton && !pv7, s.bandButtonCaption, s.bandButtonBreit);
-        setzeKnopf(m_c.btnBanda2, s.bandButton && pv7, QStringLiteral("Band"), false);
-        setzeKnopf(m_c.btnModea1, s.modeButton && !pv7, s.modeButtonCaption, s.modeButtonBreit);
-        setzeKnopf(m_c.btnModea2, s.modeButton && pv7, QStringLiteral("Mode"), false);
-        // The set-up data names the captions it writes.
-        for (const auto& [name, w] : eingabeTeile())
-            if (auto* l = qobject_cast<QLabel*>(w); l && s.captions.contains(name)) l->setText(s.captions.value(name));
+        // The band and mode buttons, the further buttons and the score table of the frame.
+        m_rahmen->zeigeKnoepfe(s);
+        // The captions the set-up data writes.
+        for (const LabelDef& l : kLabels)
+            if (l.feld != kKeinFeld)
+                if (const std::optional<QString>& t = s.feld(l.feld).captionText) (m_c.*l.label)->setText(*t);
+        m_c.lRSTsName->setText(s.sendeCaption);
         m_c.leqso_->setText(s.leqso);
         m_c.lemulti_->setText(s.lemulti);
         m_c.lePunkte_->setText(s.lePunkte);
@@ -1108,46 +1350,29 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         m_c.lQSLs->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
         // The classic rows show the multipliers as labels in the entry line, the newer contest look in the grid
         // at its right.
-        m_look->zeigeMultiAnsicht(r.MultiSet.any());
-        // The current band's score stands in the table at the right in the newer contest look.
-        for (QLabel* l : {m_c.leqso_, m_c.lqso_, m_c.lemulti_, m_c.lmulti_, m_c.lePunkte_, m_c.lPunkte_})
-            l->setVisible(!m_look->spalten());
+        m_look->zeigeTeile(r.MultiSet.any());
         m_c.btnauswertunga->setVisible(r.SchalterAuswertungSichtbar);
         m_c.btnLDKDiplom->setVisible(typ == u'A');
         setzeText(m_c.lCopyright, r.copyrightcaption);
         m_c.lCopyright->setVisible(!r.copyrightcaption.isEmpty());
-        // The help button belongs to the classic bar; the newer one has the two web pages instead.
-        m_c.btnHilfea->setVisible(!pv7);
-        m_c.btnmuf->setVisible(pv7);
-        m_c.btnvocap->setVisible(pv7);
-        // The newer layout has no correction button; its list search takes the place of the search list.
-        m_c.btnKorrektura->setVisible(!pv7);
-        // The newer layout shows the score at the right of the list; the table at the left stays as the source.
-        m_c.panelrechtsauswertung->setVisible(pv7);
-        m_c.panelBandauswertung->setVisible(!pv7);
         m_look->ordne();
         faerbe();
         clusterSchalterLook();
     }
-    // The set-up data names the parts it shows or hides.
-    for (const auto& [name, w] : eingabeTeile())
-        if (const auto it = s.sichtbar.constFind(name); it != s.sichtbar.cend()) w->setVisible(it.value());
-    // Caption labels follow their fields.
+    // The edits the set-up shows, their captions and the values in place of the edits not typed.
+    for (size_t i = 0; i < kEntryFelder; ++i)
+        feld(EntryFeld(i))->setVisible(s.felder[i].edit);
     for (const LabelDef& l : kLabels)
-        if (l.feld != kKeinFeld && s.sichtbar.contains(fensterName(l.feld)) &&
-            !s.sichtbar.contains(QLatin1String(l.name)))
-            (m_c.*l.label)
-                ->setVisible(s.zeigt(fensterName(l.feld)) || l.feld == EntryFeld::emode ||
-                             l.feld == EntryFeld::eDatum || l.feld == EntryFeld::eZeit);
-    m_c.lersts->setVisible(true);
-    m_c.lerstr->setVisible(true);
+        if (l.feld != kKeinFeld) (m_c.*l.label)->setVisible(s.feld(l.feld).caption);
+    m_c.lRSTsName->setVisible(s.sendeCaptionSichtbar);
+    for (const WertDef& w : kWerte)
+        if (w.feld != kKeinFeld) (m_c.*w.label)->setVisible(s.feld(w.feld).wert);
+    m_c.lcallname->setVisible(s.callnameSichtbar);
     // Cursor order.
     QWidget* vorher = nullptr;
-    for (const QString& n : s.tabFolge) {
-        const std::optional<EntryFeld> f = feldAusFensterName(n);
-        ThpEdit* e2 = f ? feld(*f) : nullptr;
-        if (!e2) continue;
-        e2->setProperty("tag", s.tags.value(n));
+    for (EntryFeld f : s.tabFolge) {
+        ThpEdit* e2 = feld(f);
+        e2->setProperty("tag", s.feld(f).tag);
         if (vorher) setTabOrder(vorher, e2);
         vorher = e2;
     }
@@ -1160,10 +1385,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
                 vorher = e2;
             }
     if (m_model) modellEinrichten();
-    // The country line under the call and the separators belong to the newer contest look.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_c.lDXCCLand, m_c.shTrenner1, m_c.shTrenner2})
-        w->setVisible(m_look->spalten());
-    if (mitLayout) m_look->nachSetup();
+    m_look->nachSetup(mitLayout);
     timeranordnen->start();
     InitContLogPrimok = true;
 }
@@ -1171,15 +1393,35 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
 void TContestLogStd::ordneEingabe()
 {
     auto px = [](int n) { return n; };
-    m_c.leNummer->setText(m_look->neueLeiste ? QStringLiteral("QSO") : QStringLiteral("Nr."));
+    m_c.leNummer->setText(m_look->nummerCaption());
     m_c.panelEingabe->setMinimumHeight(0);
-    // The places of the set-up data by the names it gives the parts.
-    QHash<QString, QWidget*> teile;
-    for (const auto& [name, w] : eingabeTeile())
-        teile.insert(name, w);
-    for (const ContLogPlatz& p : klassischePlaetze()) {
-        QWidget* w = teile.value(QLatin1String(p.name));
-        if (!w) continue;
+    // The places of the entry line's parts: column and row of the character grid, an offset in design units and
+    // a width in columns (0: the control's own width).
+    using F = EntryFeld;
+    const struct
+    {
+        QWidget* w;
+        int spalte, zeile, dy, breite;
+    } plaetze[] = {
+        {m_c.lenter, 68, 0, 1, 0},        {m_c.leNummer, 69, 1, 6, 0},    {m_c.lNummer, 73, 1, 2, 0},
+        {m_c.leCall, 1, 1, 6, 0},         {feld(F::eCall), 7, 1, 3, 10},  {m_c.leCall2, 1, 3, 0, 0},
+        {feld(F::eCall2), 7, 3, -3, 12},  {m_c.lersts, 20, 0, 6, 0},      {feld(F::eRSTs1), 20, 1, 3, 4},
+        {feld(F::eRSTs2), 24, 1, 3, 5},   {feld(F::eRSTs3), 30, 1, 3, 5}, {feld(F::eRSTs4), 36, 1, 3, 5},
+        {m_c.lRSTs1, 26, 1, 6, 0},        {m_c.lRSTs2_, 29, 1, 6, 0},     {m_c.lerstr, 45, 0, 6, 0},
+        {feld(F::eRSTr1), 50, 1, 3, 4},   {feld(F::eRSTr2), 54, 1, 3, 6}, {feld(F::eRSTr3), 60, 1, 3, 6},
+        {feld(F::eRSTr4), 67, 1, 3, 8},   {m_c.lRSTr1, 51, 1, 6, 0},      {m_c.lRSTr2_, 54, 1, 6, 0},
+        {m_c.leFreq, 1, 3, 0, 0},         {feld(F::eFreq), 7, 3, -3, 14}, {m_c.leName, 22, 3, 0, 0},
+        {feld(F::eName), 28, 3, -3, 14},  {m_c.leQTH, 45, 3, 0, 0},       {feld(F::eQTH), 50, 3, -3, 16},
+        {m_c.leMode1, 1, 5, 0, 0},        {m_c.lMode, 7, 5, 0, 0},        {feld(F::emode), 7, 5, -4, 6},
+        {m_c.leBand1, 1, 6, 8, 0},        {m_c.lband, 7, 6, 8, 0},        {m_c.leDatum, 1, 8, 0, 0},
+        {feld(F::eDatum), 7, 8, -3, 10},  {m_c.lDatum, 7, 8, 0, 0},       {m_c.lezeit, 1, 9, 8, 0},
+        {feld(F::eZeit), 7, 9, 5, 10},    {m_c.lZeit, 7, 9, 8, 0},        {m_c.lQSLs, 1, 10, 16, 0},
+        {m_c.panelmulties, 19, 5, 0, 57}, {m_c.lRSTr2Name, 54, 0, 6, 0},  {m_c.lRSTr3Name, 60, 0, 6, 0},
+        {m_c.lRSTr4Name, 67, 0, 6, 0},    {m_c.lRSTsName, 29, 0, 6, 0},   {m_c.lrstr3, 60, 1, 6, 0},
+        {m_c.lrstr4, 67, 1, 6, 0},        {m_c.lqsopartner, 7, 0, 4, 0},
+    };
+    for (const auto& p : plaetze) {
+        QWidget* w = p.w;
         w->move(px(p.spalte * kSpalte), px(p.zeile * kZeile + p.dy));
         if (p.breite > 0) w->setFixedWidth(px(p.breite * kSpalte));
         if (w == m_c.panelmulties) w->setFixedHeight(px(5 * kZeile));
@@ -1192,9 +1434,7 @@ void TContestLogStd::ordneEingabe()
         c->move(e->x(), e->y() - px(kZeile) + px(2));
     }
     // Sent fields take the widths of the received ones.
-    if (!m_setup.captions.isEmpty() && !(umg.rec && umg.rec->SWLMode)) {
-        feld(EntryFeld::eRSTs2)->setFixedWidth(feld(EntryFeld::eRSTr2)->width());
-    }
+    if (!(umg.rec && umg.rec->SWLMode)) feld(EntryFeld::eRSTs2)->setFixedWidth(feld(EntryFeld::eRSTr2)->width());
     // Values of the call check below the multiplier box.
     for (const auto& [l, spalte] :
          {std::pair{m_c.lbeam, 19}, std::pair{m_c.lqrb, 30}, std::pair{m_c.leinmulti, 45}, std::pair{m_c.lcallname, 7}})
@@ -1222,7 +1462,7 @@ void TContestLogStd::ordneEingabePv7()
     };
     auto rechts = [](const QWidget* w) { return w->geometry().right() + 1; };
     auto* leNummer = m_c.leNummer;
-    leNummer->setText(QStringLiteral("QSO / lfd.Nr"));
+    leNummer->setText(m_look->nummerCaption());
     setze(m_c.leNummer, 20, zeile1);
     auto* lNummer = m_c.lNummer;
     lNummer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -1389,13 +1629,13 @@ void TContestLogStd::ScaleCont()
     if (!FontScaleCtrl->notiert()) FontScaleCtrl->NotiereEinWC(m_c.panelEingabe);
     const int fs = fontscale::getFSize(l.ContScaleFelder ? l.ContScalei : 100);
     if (fs > 10 || FontScaleCtrl->getGeaendert(feld(EntryFeld::eCall))) {
-        const bool pv7 = m_look->skaliertBreiten();
+        const bool breiten = m_look->skaliertBreiten();
         const double af = fontscale::getAfaktor(fs);
         FontScaleAusnahmen a;
         // The multiplier labels and the grid are arranged by their own rule.
         a.ausser << m_c.lenter << ScrollBoxMulties << m_c.panelrechtsmulties;
-        FontScaleCtrl->ResetEinWC(m_c.panelEingabe, true, pv7, a);
-        FontScaleCtrl->SetEinWC(m_c.panelEingabe, af, pv7 ? af : 0, true, pv7, a);
+        FontScaleCtrl->ResetEinWC(m_c.panelEingabe, true, breiten, a);
+        FontScaleCtrl->SetEinWC(m_c.panelEingabe, af, breiten ? af : 0, true, breiten, a);
     }
     labelsAnpassen();
     int unten = 0;
@@ -1536,7 +1776,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
         timerzeitTimer();
         ZeigeLog();
         if (mitFokus) feld(EntryFeld::eCall)->setFocus();
-        eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->rotWieSpalten());
+        eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->fokusCaptionRot());
         return;
     }
     m_c.lqsopartner->setText(QStringLiteral("QSO-Partner"));
@@ -1555,7 +1795,7 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
     ZeigeLog();
     labelsAnpassen();
     if (mitFokus) feld(EntryFeld::eCall)->setFocus();
-    eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->rotWieSpalten());
+    eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->fokusCaptionRot());
 }
 
 void TContestLogStd::timerzeitTimer()
@@ -1796,7 +2036,7 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusOut && m_model && !m_imVerlassen && qobject_cast<ThpEdit*>(o)) {
         if (const std::optional<EntryFeld> f = feldVon(o)) feldVerlassen(*f, false);
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
-        eingabehilfen::SetRedAktControl(m_c.panelEingabe, static_cast<QWidget*>(o), m_look->rotWieSpalten());
+        eingabehilfen::SetRedAktControl(m_c.panelEingabe, static_cast<QWidget*>(o), m_look->fokusCaptionRot());
         EnableButtonsOben(true);
     } else if (e->type() == QEvent::FocusIn && istListe(o)) {
         BrowLogbuchEnter();
@@ -1862,7 +2102,7 @@ void TContestLogStd::modellEinrichten()
     for (const EditDef& d : kEdits)
         e.sichtbar.setze(d.feld, zeigt(d.feld));
     e.enterNachFolge = m_look->spalten();
-    e.mitLand = m_look->neueLeiste;
+    e.mitLand = m_rahmen->mitLand();
     // The notices name the fields by their captions ("&1 : DOK " gives "DOK").
     for (const LabelDef& l : kLabels) {
         if (l.feld == kKeinFeld) continue;
@@ -1979,7 +2219,7 @@ void TContestLogStd::zeigeBandauswertung()
     setzeText(m_c.ltotalpunkte, p.ltotalpunkte);
     m_c.ltotalpunkte->setVisible(p.punkteBlock);
     setzeText(m_c.ltotal, p.ltotal);
-    if (m_look->neueLeiste) zeigeBandauswertungRechts();
+    m_rahmen->nachBandauswertung();
 }
 
 void TContestLogStd::zeigeBandauswertungRechts()
@@ -2064,7 +2304,7 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
     ThpEdit* ziel = zielFeld ? feld(*zielFeld) : nullptr;
     if (enter && ziel && ziel->isVisible() && !gespeichert) {
         ziel->setFocus();
-        eingabehilfen::SetRedAktControl(m_c.panelEingabe, ziel, m_look->rotWieSpalten());
+        eingabehilfen::SetRedAktControl(m_c.panelEingabe, ziel, m_look->fokusCaptionRot());
     } else if (enter) {
         // In the newer contest look Enter in the last field goes back to the first.
         if (gespeichert || m_model->felder().eCall.isEmpty() || (!weiter && m_look->enterZurueckZumCall()))
@@ -2171,9 +2411,8 @@ bool TContestLogStd::rueckwaertsVomCall()
     // Shift+Tab in the first entry edit goes round to the last one that is shown (in the classic look the
     // date, then the time); elsewhere the focus chain does it.
     QList<ThpEdit*> folge;
-    for (const QString& n : m_setup.tabFolge)
-        if (const std::optional<EntryFeld> f = feldAusFensterName(n))
-            if (ThpEdit* e = feld(*f); e && e->isVisible() && e->isEnabled()) folge << e;
+    for (EntryFeld f : m_setup.tabFolge)
+        if (ThpEdit* e = feld(f); e->isVisible() && e->isEnabled()) folge << e;
     if (m_look->zeitUndDatumAmEnde())
         for (EntryFeld f : {EntryFeld::eZeit, EntryFeld::eDatum})
             if (ThpEdit* e = feld(f); e && e->isVisible() && e->isEnabled()) folge << e;
@@ -2194,57 +2433,15 @@ void TContestLogStd::lQSLsClick()
 
 void TContestLogStd::EnableButtonsOben(bool en)
 {
-    const bool pv7 = m_look->neueLeiste;
     m_eingabeModus = en;
-    if (en || !pv7) {
-        for (QPushButton* b : {m_c.btnBanda1, m_c.btnBanda2, m_c.btnModea1, m_c.btnModea2, m_c.btnNotiza1,
-                               m_c.btnCleara1, m_c.btnListea1, m_c.btnCallsuchea1, m_c.btnKorrektura, m_c.btnNameqtha,
-                               m_c.btnauswertunga, m_c.btnkartea1, m_c.btnHilfea, m_c.btnmuf, m_c.btnvocap})
-            b->setEnabled(en);
-        // The newer layout keeps the list's actions on the list's own bar, usable in both modes.
-        for (QPushButton* b : m_c.panelbuttonslog->findChildren<QPushButton*>())
-            b->setEnabled(!en || pv7);
-    }
-    auto* cap = m_c.lBrowCaption;
-    const QString basis = hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-logbook"));
-    if (pv7) {
-        // Back in the entry the list's search closes and the whole log shows again.
-        if (en) {
-            m_c.panelsuchetop->hide();
-            if (BrowCtrlLog && !BrowCtrlLog->suchterm().isEmpty()) ZeigeLog();
-        }
-        const QString zusatz = QStringLiteral(" (ESC: zurück zur Eingabe)");
-        QString t = cap->text();
-        if (en && t.contains(zusatz)) t = t.left(t.indexOf(zusatz));
-        if (!en && !t.contains(zusatz)) t += zusatz;
-        setzeText(cap, t);
-        return;
-    }
-    QPalette p = cap->palette();
-    p.setColor(QPalette::Window, en ? QColor(0, 0, 128) : QColor(Qt::red));
-    p.setColor(QPalette::WindowText, Qt::white);
-    cap->setPalette(p);
-    setzeText(cap, en ? basis
-                      : hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"),
-                                          QStringLiteral("Contest-logbook (ESC: return to entry)")));
+    m_rahmen->eingabeModus(en);
 }
 
 void TContestLogStd::btnCleara1Click(bool vonKnopf)
 {
     listband->hide();
     listmode->hide();
-    if (m_look->neueLeiste && !vonKnopf) {
-        // Esc in the newer layout closes the list's search first; from the list it returns to the entry.
-        if (m_c.panelsuchetop->isVisible()) {
-            m_c.panelsuchetop->hide();
-            if (listeFokus()) listeFokus()->setFocus();
-            return;
-        }
-        if ((listeFokus() && QApplication::focusWidget() == listeFokus()) || !m_eingabeModus) {
-            EnableButtonsOben(true);
-            feld(EntryFeld::eCall)->setFocus();
-        }
-    }
+    if (!vonKnopf && m_rahmen->esc()) return;
     preeingabe(0, true);
 }
 
@@ -2261,19 +2458,10 @@ void TContestLogStd::BrowLogbuchEnter()
 {
     if (m_imListenEintritt) return;
     m_imListenEintritt = true;
-    if (feld(EntryFeld::eCall)->text().isEmpty()) {
+    if (feld(EntryFeld::eCall)->text().isEmpty())
         EnableButtonsOben(false);
-    } else if (!m_look->neueLeiste) {
-        if (oMessages->hpJaNeinFrage(QStringLiteral("Contest"), QStringLiteral("Eingabe beenden?"),
-                                     QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"), false)) {
-            listband->hide();
-            listmode->hide();
-            preeingabe(0, false);
-            EnableButtonsOben(false);
-        } else {
-            feld(EntryFeld::eCall)->setFocus();
-        }
-    }
+    else
+        m_rahmen->listeMitEingabe();
     m_imListenEintritt = false;
 }
 
@@ -2281,7 +2469,7 @@ void TContestLogStd::panelEingabeClick()
 {
     const bool warListe = !m_c.btnCleara1->isEnabled();
     EnableButtonsOben(true);
-    if (warListe && !m_look->neueLeiste) preeingabe(0, false);
+    if (warListe) m_rahmen->zurueckZurEingabe();
 }
 
 // ---- change, delete, correction lists --------------------------------------------------------------------------
@@ -2402,28 +2590,12 @@ void TContestLogStd::korrekturListe(int was, QChar band)
 
 void TContestLogStd::btnKorrekturaClick()
 {
-    // The newer layout has no correction list: its keys (F12, Alt+W) lead into the window's own QSO list, where
-    // Enter changes and Del deletes the QSO under the cursor as in the correction list.
-    if (m_look->neueLeiste) {
-        btnListea1Click();
-        return;
-    }
-    korrekturListe(int(korrektur::Variante::GanzesLog), QChar());
-    ZeigeLog();
-    btnCleara1Click();
+    m_rahmen->korrekturKnopf();
 }
 
 void TContestLogStd::btnCallsuchea1Click()
 {
-    if (m_look->neueLeiste) {
-        // The newer layout searches in the window's own list.
-        btnListea1Click();
-        m_c.panelsuchetop->show();
-        m_c.panelsuchetop->setFocus();
-        return;
-    }
-    korrekturListe(int(korrektur::Variante::CallSuche), QChar());
-    ZeigeLog();
+    m_rahmen->sucheKnopf();
 }
 
 void TContestLogStd::btnBandlisteClick()
@@ -2614,18 +2786,15 @@ void TContestLogStd::btnNameqthaClick()
     listmode->hide();
     listband->hide();
     m_nameQthUmgeschaltet = !m_nameQthUmgeschaltet;
-    eingabehilfen::NameqthChangeVis(m_setup.sichtbar);
-    for (const auto& [w, n] : {std::pair<QWidget*, const char*>{feld(EntryFeld::eQTH), "eQTH"},
-                               {m_c.leQTH, "leQTH"},
-                               {feld(EntryFeld::eName), "eName"},
-                               {m_c.leName, "leName"},
-                               {feld(EntryFeld::eFreq), "eFreq"},
-                               {m_c.leFreq, "leFreq"},
-                               {m_c.lcallname, "lcallname"}})
-        w->setVisible(m_setup.zeigt(QLatin1String(n)));
+    m_setup.nameQthUmschalten();
+    for (const auto& [f, caption] : {std::pair{EntryFeld::eQTH, m_c.leQTH}, std::pair{EntryFeld::eName, m_c.leName},
+                                     std::pair{EntryFeld::eFreq, m_c.leFreq}}) {
+        feld(f)->setVisible(m_setup.zeigt(f));
+        caption->setVisible(m_setup.feld(f).caption);
+    }
+    m_c.lcallname->setVisible(m_setup.callnameSichtbar);
     if (m_model) modellEinrichten();
-    // The newer contest look places its fields by the ones shown: the row is laid out again.
-    if (m_look->spalten()) m_look->ordne();
+    m_look->nachNameQth();
     // The cursor leaves a field that was hidden under it.
     QWidget* fw = QApplication::focusWidget();
     if (!fw || (isAncestorOf(fw) && !fw->isVisibleTo(this))) feld(EntryFeld::eCall)->setFocus();
@@ -2710,9 +2879,9 @@ void TContestLogStd::panelbuttonslogResize()
     // The normal arrangement: change, delete and band log side by side.
     const int loeschenLinks = x(20) + x(100) + x(8);
     const int loeschenRechts = loeschenLinks + x(100);
-    const bool pv7 = m_look->neueLeiste;
-    eingabehilfen::LogKnopfLeiste k = eingabehilfen::logKnopfLeiste(m_c.panelbuttonslog->width(), loeschenRechts, x);
-    if (!pv7) k = eingabehilfen::logKnopfLeiste(loeschenRechts, loeschenRechts, x);
+    // The newer layout's bar becomes compact when it is too narrow for the normal arrangement.
+    const eingabehilfen::LogKnopfLeiste k =
+        eingabehilfen::logKnopfLeiste(m_rahmen->logKnopfRaum(loeschenRechts), loeschenRechts, x);
     m_logKnopfKompakt = k.kompakt;
     auto* b = qobject_cast<QPushButton*>(aendern);
     b->setText(k.aendernText);
@@ -2917,32 +3086,15 @@ void TContestLogStd::baueClusterSchalter()
 
 void TContestLogStd::clusterSchalterLook()
 {
-    const bool pv7 = m_look->neueLeiste;
-    // "TX" does nothing in the newer layout.
-    btnTX->setVisible(!pv7);
-    // In the newer layout the map menu's button is an option button without an arrow.
-    btnKarteMenue_->setStyleSheet(pv7 ? QStringLiteral("QToolButton::menu-indicator { image: none; }") : QString());
-    // Only the newer layout's bar may become compact: it shares the row's room with the list's buttons. The
-    // classic bar is as wide as its three switches, at the right of the list's buttons.
-    const auto x = [this](int v) { return Wert2ScreenX(v); };
-    const ClusterKnopfLeiste voll = clusterKnopfLeiste(QWIDGETSIZE_MAX, x);
-    const ClusterKnopfLeiste eng = clusterKnopfLeiste(0, x);
-    if (pv7) {
-        panelbuttonsdxalarm->setMinimumWidth(eng.monitorLinks + eng.monitorBreite + 4);
-        panelbuttonsdxalarm->setMaximumWidth(QWIDGETSIZE_MAX);
-    } else {
-        panelbuttonsdxalarm->setFixedWidth(voll.dxAlarmLinks + x(96) + 4);
-    }
-    qobject_cast<QHBoxLayout*>(m_c.PanelUnten->layout())->setStretchFactor(panelbuttonsdxalarm, pv7 ? 1 : 0);
+    m_rahmen->clusterLeiste();
     panelbuttonsdxalarmResize();
 }
 
 void TContestLogStd::panelbuttonsdxalarmResize()
 {
     if (!panelbuttonsdxalarm) return;
-    const bool pv7 = m_look->neueLeiste;
     const auto x = [this](int v) { return Wert2ScreenX(v); };
-    const ClusterKnopfLeiste l = clusterKnopfLeiste(pv7 ? panelbuttonsdxalarm->width() : QWIDGETSIZE_MAX, x);
+    const ClusterKnopfLeiste l = clusterKnopfLeiste(m_rahmen->clusterRaum(), x);
     m_clusterKompakt = l.kompakt;
     const int hoehe = panelbuttonsdxalarm->height() - 4;
     btnMonitor->setText(l.monitorText);
@@ -2989,7 +3141,7 @@ void TContestLogStd::btndxalarmClick()
 
 void TContestLogStd::btnTXClick()
 {
-    if (!m_cluster.TX(m_look->neueLeiste)) return;
+    if (!m_cluster.TX()) return;
     clusterHaken();
     eclustertext->setFocus();
 }

@@ -365,12 +365,18 @@ private:
     // multiplier grid between the fields and the right edge.
     void ordneEingabePv7();
     void ordneRechtsPv7();
-    // The look of the window, chosen once when it is made (the classic entry rows or the newer contest look's
-    // columns, each with the classic or the newer frame); the window asks it wherever the looks differ.
+    // The look of the window, chosen once when it is made: the entry line (the classic rows, the same in the
+    // newer layout's colours, or the newer contest look's columns) and the frame around it (classic or newer).
+    // The window asks them wherever the looks differ.
     class Look;
     class ZeilenLook;
+    class MittelLook;
     class SpaltenLook;
     std::unique_ptr<Look> m_look;
+    class Rahmen;
+    class KlassischerRahmen;
+    class NeuerRahmen;
+    std::unique_ptr<Rahmen> m_rahmen;
     void zeigeMultisImGitter();
     void zeigeMultisAlsLabels();
     void multisImGitterAnordnen();
@@ -398,9 +404,8 @@ private:
     QWidget* naechstesFeld(EntryFeld feld) const;
     // Whether the set-up shows the edit of a field.
     bool zeigt(EntryFeld f) const;
-    // The parts of the entry line the set-up data names (edits in use, captions, values, the key hint and the
-    // multiplier box), with their names there.
-    QList<QPair<QLatin1String, QWidget*>> eingabeTeile() const;
+    // The captions and values of the current band's score beside the entry.
+    std::array<QLabel*, 6> punkteLabels() const;
     // Makes a control of the window with its object name into its typed member.
     template <class T> T* neu(T*& ziel, const QString& name, QWidget* parent);
     template <class T> T* neu(T*& ziel, const char* name, QWidget* parent)

@@ -143,24 +143,24 @@ TEST(ContLogSetup, CaptionsByKindAndOwnCaption)
     ContLogSetupEingaben e;
     e.typ = QLatin1Char('x');
     ContLogSetup s = berechneContLogSetup(r, e);
-    EXPECT_EQ(s.captions.value("lRSTr2Name"), QStringLiteral("&1 : Multi "));
-    EXPECT_EQ(s.captions.value("lRSTr3Name"), QStringLiteral("&2 : lfd.Nr. "));
-    EXPECT_EQ(s.captions.value("lRSTr4Name"), QString());
-    EXPECT_EQ(s.captions.value("lRSTsName"), QStringLiteral("Multi / lfd.Nr. "));
+    EXPECT_EQ(s.caption(EntryFeld::eRSTr2), QStringLiteral("&1 : Multi "));
+    EXPECT_EQ(s.caption(EntryFeld::eRSTr3), QStringLiteral("&2 : lfd.Nr. "));
+    EXPECT_EQ(s.caption(EntryFeld::eRSTr4), QString());
+    EXPECT_EQ(s.sendeCaption, QStringLiteral("Multi / lfd.Nr. "));
     r.RST3caption = QStringLiteral("Serial");
-    EXPECT_EQ(berechneContLogSetup(r, e).captions.value("lRSTr3Name"), QStringLiteral("&2 : Serial "));
+    EXPECT_EQ(berechneContLogSetup(r, e).caption(EntryFeld::eRSTr3), QStringLiteral("&2 : Serial "));
     // Kind 16: control code 2 is the CQ zone, the character '2' the DIG number.
     r = zweiBaender();
     r.ZweitRSTr = rstart::ClubNr;
     e.typ = QChar(2);
-    EXPECT_EQ(berechneContLogSetup(r, e).captions.value("lRSTr2Name"), QStringLiteral("&1 : CQ-Zone "));
+    EXPECT_EQ(berechneContLogSetup(r, e).caption(EntryFeld::eRSTr2), QStringLiteral("&1 : CQ-Zone "));
     e.typ = QLatin1Char('2');
-    EXPECT_EQ(berechneContLogSetup(r, e).captions.value("lRSTr2Name"), QStringLiteral("&1 : DIG "));
+    EXPECT_EQ(berechneContLogSetup(r, e).caption(EntryFeld::eRSTr2), QStringLiteral("&1 : DIG "));
     // Kind 19 in a contest without a club caption: the labels hold one blank and get no accelerator.
     r.ZweitRSTr = rstart::MitgliedNr;
     s = berechneContLogSetup(r, e);
-    EXPECT_EQ(s.captions.value("lRSTr2Name"), QStringLiteral(" "));
-    EXPECT_TRUE(s.zeigt("lRSTr2Name"));
+    EXPECT_EQ(s.caption(EntryFeld::eRSTr2), QStringLiteral(" "));
+    EXPECT_TRUE(s.feld(EntryFeld::eRSTr2).caption);
 }
 
 TEST(ContLogSetup, ListenerLogOrderAndPresetReports)
@@ -172,13 +172,36 @@ TEST(ContLogSetup, ListenerLogOrderAndPresetReports)
     ContLogSetupEingaben e;
     e.rstsVorgeben = false;
     const ContLogSetup s = berechneContLogSetup(r, e);
-    EXPECT_FALSE(s.zeigt("eRSTs1"));
-    EXPECT_FALSE(s.zeigt("eRSTr1"));
-    EXPECT_TRUE(s.zeigt("lRSTs1"));
-    EXPECT_TRUE(s.zeigt("lRSTr1"));
-    EXPECT_TRUE(s.zeigt("eCall2"));
-    EXPECT_EQ(s.tabFolge.mid(0, 7), (QStringList{"eCall", "eRSTs1", "eRSTs2", "eRSTs3", "eRSTs4", "eCall2", "eRSTr1"}));
-    EXPECT_EQ(s.captions.value("lerstr"), QStringLiteral("RSTs2"));
+    EXPECT_FALSE(s.zeigt(EntryFeld::eRSTs1));
+    EXPECT_FALSE(s.zeigt(EntryFeld::eRSTr1));
+    EXPECT_TRUE(s.feld(EntryFeld::eRSTs1).wert);
+    EXPECT_TRUE(s.feld(EntryFeld::eRSTr1).wert);
+    EXPECT_TRUE(s.zeigt(EntryFeld::eCall2));
+    using F = EntryFeld;
+    EXPECT_EQ(s.tabFolge.mid(0, 7),
+              (QList<F>{F::eCall, F::eRSTs1, F::eRSTs2, F::eRSTs3, F::eRSTs4, F::eCall2, F::eRSTr1}));
+    EXPECT_EQ(s.caption(EntryFeld::eRSTr1), QStringLiteral("RSTs2"));
+}
+
+TEST(ContLogSetup, NameQthSwitchTogglesTheFieldsAndTheCallName)
+{
+    TContestRec r = zweiBaender();
+    ContLogSetupEingaben e;
+    e.typ = QLatin1Char('I'); // a type that logs frequency, name and QTH
+    ContLogSetup s = berechneContLogSetup(r, e);
+    using F = EntryFeld;
+    for (F f : {F::eFreq, F::eName, F::eQTH})
+        EXPECT_TRUE(s.zeigt(f) && s.feld(f).caption);
+    EXPECT_FALSE(s.callnameSichtbar);
+    s.nameQthUmschalten();
+    for (F f : {F::eFreq, F::eName, F::eQTH})
+        EXPECT_FALSE(s.zeigt(f) || s.feld(f).caption);
+    EXPECT_TRUE(s.callnameSichtbar);
+    EXPECT_TRUE(s.zeigt(F::eCall)); // the rest stays
+    s.nameQthUmschalten();
+    for (F f : {F::eFreq, F::eName, F::eQTH})
+        EXPECT_TRUE(s.zeigt(f) && s.feld(f).caption);
+    EXPECT_FALSE(s.callnameSichtbar);
 }
 
 TEST(ContLogSetup, LastIndicesOnClose)
