@@ -2,7 +2,10 @@
 // folder, through the program's own table objects, and closes it as the log window does (the summary of every
 // band in the header, the work mark cleared). The program then lists the log and opens it like any other.
 //
-//   bench_testlog <folder holding usercontest.db> <number of QSOs>
+//   bench_testlog <folder holding usercontest.db> <number of QSOs> [ohne-kopf]
+//
+// With "ohne-kopf" the header names no own call, DOK or locator: the operator fills them in the configuration
+// dialog before the first opening (the opening then counts the log again).
 //
 // The folder is the contest folder of a data folder the program has started in once (the program creates
 // usercontest.db there). Run it while the program is not running.
@@ -34,9 +37,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     bool ok = false;
-    const int anzahl = args.size() == 3 ? args[2].toInt(&ok) : 0;
-    if (!ok || anzahl < 0) {
-        std::fprintf(stderr, "usage: bench_testlog <folder holding usercontest.db> <number of QSOs>\n");
+    const int anzahl = args.size() >= 3 ? args[2].toInt(&ok) : 0;
+    const bool ohneKopf = args.size() == 4 && args[3] == QLatin1String("ohne-kopf");
+    if (!ok || anzahl < 0 || args.size() > 4 || (args.size() == 4 && !ohneKopf)) {
+        std::fprintf(stderr, "usage: bench_testlog <folder holding usercontest.db> <number of QSOs> [ohne-kopf]\n");
         return 2;
     }
     const QString ordner = QFileInfo(args[1]).absoluteFilePath();
@@ -61,9 +65,11 @@ int main(int argc, char** argv)
     TContestKopf& k = kopf.neuRecContestKopf;
     k.settyp('o');
     k.setName(QStringLiteral("Testlog %1").arg(anzahl));
-    k.setCall(QStringLiteral("DL1TST"));
-    k.setDOK(QStringLiteral("G01"));
-    k.setMLOC(QStringLiteral("JO31AA"));
+    if (!ohneKopf) {
+        k.setCall(QStringLiteral("DL1TST"));
+        k.setDOK(QStringLiteral("G01"));
+        k.setMLOC(QStringLiteral("JO31AA"));
+    }
     k.setTeilnahmeart(1);
     k.setDatumVon(tagZahl(QDate(2023, 11, 6)));
     k.setDatumBis(tagZahl(QDate(2023, 11, 12)));

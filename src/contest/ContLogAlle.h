@@ -124,12 +124,14 @@ public:
     // Recomputes the points of every QSO of dbContestQSO (in record order) with f, writes only the QSOs whose
     // points changed (all in one transaction) and sums points and QSOs per band slot. wagqso returns 1 + the
     // QSOs walked, wagstartband the band of the last QSO. A progress window shows while mitFortschritt is set
-    // and the program has windows.
+    // and the program has windows; it is told after every fortschrittSchritt QSOs (each time a repaint of the
+    // window, which costs far more than the points of a QSO), its bar ten of its 500 further each time.
     void _prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec, uint8_t contesttyp,
                                       TArrLongint255& arrPunkte, TArrLongint255& arrQSO, int& wagqso, int& wagqsoband,
                                       TdbContest& dbContestQSO, TdbContest& dbContestKopf,
                                       const TBerechnePunkteFunc& f);
     bool mitFortschritt = true;
+    int fortschrittSchritt = 1000;
 
     // ---- multipliers ------------------------------------------------------------------------------------------
     // Counts the distinct admissible values of kind multi on band aband (or over all bands when the contest

@@ -33,6 +33,7 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
     try {
         contestdienste::ContestTransaktion t;
         int schritt = 0;
+        const int schrittweite = std::max(1, fortschrittSchritt);
         QList<QPair<qint64, QByteArray>> geaendert;
         // A full count holding the log in memory reads it from there (in the same order).
         const bool ausSpeicher =
@@ -55,9 +56,9 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
             }
             ++wagqso;
             wagstartband = q.Bandcode();
-            if (++schritt % 10 == 0 && fortschritt) {
+            if (++schritt % schrittweite == 0 && fortschritt) {
                 bool abbruch = false;
-                fortschritt->UpdateAnzeige(QString(), schritt % 500, abbruch, 0);
+                fortschritt->UpdateAnzeige(QString(), (schritt / schrittweite * 10) % 500, abbruch, 0);
             }
             return true;
         };

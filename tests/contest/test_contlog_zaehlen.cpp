@@ -87,9 +87,7 @@ TEST_F(Neuberechnung, SumsPerBandSlotAndWritesOnlyChangedPoints)
     EXPECT_EQ(arrPunkte['b'], 3);
 }
 
-// The recount shows its progress through the installed display: opened once, told every tenth QSO; without the
-// wish for it nothing is opened.
-TEST_F(Neuberechnung, ProgressGoesThroughTheInstalledDisplay)
+struct FortschrittsLog
 {
     struct Anzeige : TFortschrittAnzeige
     {
@@ -98,15 +96,27 @@ TEST_F(Neuberechnung, ProgressGoesThroughTheInstalledDisplay)
         QStringList& log;
     };
     QStringList log;
-    meldungen.anzeigeOeffnen = [&](const QString& caption, const QString& zeile, int max, bool abbruch,
-                                   bool grafik) -> std::unique_ptr<TFortschrittAnzeige> {
-        log << caption + "|" + zeile + "|" + QString::number(max) + "|" + QString::number(abbruch) +
-                   QString::number(grafik);
-        return std::make_unique<Anzeige>(log);
-    };
+    explicit FortschrittsLog(ToMessagesRecorder& meldungen)
+    {
+        meldungen.anzeigeOeffnen = [this](const QString& caption, const QString& zeile, int max, bool abbruch,
+                                          bool grafik) -> std::unique_ptr<TFortschrittAnzeige> {
+            log << caption + "|" + zeile + "|" + QString::number(max) + "|" + QString::number(abbruch) +
+                       QString::number(grafik);
+            return std::make_unique<Anzeige>(log);
+        };
+    }
+};
+
+// The recount shows its progress through the installed display: opened once, told every step of QSOs (here
+// ten), its bar ten further each time; without the wish for it nothing is opened.
+TEST_F(Neuberechnung, ProgressGoesThroughTheInstalledDisplay)
+{
+    FortschrittsLog f(meldungen);
+    QStringList& log = f.log;
     for (int i = 0; i < 21; ++i)
         mitPunkten(QStringLiteral("LA%1X").arg(i), 'b', 1);
     regeln->mitFortschritt = true;
+    regeln->fortschrittSchritt = 10;
     lauf(punkteFunktion(QString(), nullptr));
     EXPECT_EQ(log, (QStringList{"|Neuberechnung QSO-Punkte|500|00", "10", "20"}));
     EXPECT_EQ(arrQSO['b'], 21);
@@ -115,6 +125,19 @@ TEST_F(Neuberechnung, ProgressGoesThroughTheInstalledDisplay)
     regeln->mitFortschritt = false;
     lauf(punkteFunktion(QString(), nullptr));
     EXPECT_TRUE(log.isEmpty());
+}
+
+// A step of the display costs the window a repaint: the recount of a large log (held in memory it takes a
+// few milliseconds per thousand QSOs) tells it once per thousand QSOs, not every tenth QSO.
+TEST_F(Neuberechnung, ProgressIsToldOncePerThousandQSOs)
+{
+    FortschrittsLog f(meldungen);
+    for (int i = 0; i < 2100; ++i)
+        speichere(QStringLiteral("LA%1X").arg(i), tagNr(2024, 6, 1), 3600, 'b', "SSB");
+    regeln->mitFortschritt = true;
+    lauf(punkteFunktion(QString(), nullptr));
+    EXPECT_EQ(f.log, (QStringList{"|Neuberechnung QSO-Punkte|500|00", "10", "20"}));
+    EXPECT_EQ(arrQSO['b'], 2100);
 }
 
 TEST_F(Neuberechnung, PointsAreSixteenBitWords)
