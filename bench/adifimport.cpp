@@ -149,8 +149,9 @@ const GespeicherteZeilen& importierteZeilen()
 {
     static const GespeicherteZeilen z = [] {
         GespeicherteZeilen r;
-        Log l;
+        // The file first: making it opens a log of its own, which would leave this one's database behind.
         const AdifDatei d = adif::lese(datei());
+        Log l;
         AdifZuordnung zu;
         zu.lade(l.offen->rec, d.feldnamen, true);
         AdifImport imp(*l.m, l.offen->rec);
