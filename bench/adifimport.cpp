@@ -1,13 +1,15 @@
 // The ADIF import of 10,000 QSOs into an empty contest log (every record through the entry logic: call check,
 // duplicate rules, multipliers, points, save) beside its floor: reading the same file and inserting its rows
 // with raw sqlite3 in one transaction. Both report items per second; the ratio of the two is the cost of
-// entering each record as a typed QSO. The first floor writes six columns of each row; the second writes the very
-// rows the import stored, every column with its real values in the log's indexes.
+// entering each record as a typed QSO, printed at the end. The first floor writes six columns of each row; the
+// second (the floor of the goal: at most 1.5) writes the very rows the import stored, every column with its real
+// values in the log's indexes.
 #include "contestlog/AdifImport.h"
 #include "benchlog.h"
 #include "refdata/ToBaender.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -149,8 +151,9 @@ const GespeicherteZeilen& importierteZeilen()
 {
     static const GespeicherteZeilen z = [] {
         GespeicherteZeilen r;
-        Log l;
+        // The file first: making it opens a log of its own, which would leave this one's database behind.
         const AdifDatei d = adif::lese(datei());
+        Log l;
         AdifZuordnung zu;
         zu.lade(l.offen->rec, d.feldnamen, true);
         AdifImport imp(*l.m, l.offen->rec);
@@ -234,4 +237,15 @@ BENCHMARK(BM_AdifImport)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdifFloor)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdifFloorGespeicherteZeilen)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchlog::Sammler s;
+    benchmark::RunSpecifiedBenchmarks(&s);
+    benchmark::Shutdown();
+    std::printf("\nCPU time of the import of %d QSOs / its floor (with --benchmark_repetitions: medians)\n", kQsos);
+    s.verhaeltnis("import / the import's own rows, raw", "BM_AdifImport", "BM_AdifFloorGespeicherteZeilen", 1.5);
+    s.verhaeltnis("import / six columns, raw", "BM_AdifImport", "BM_AdifFloor");
+    return 0;
+}

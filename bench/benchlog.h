@@ -50,7 +50,7 @@ public:
         const auto x = ms.find(a), y = ms.find(b);
         if (x == ms.end() || y == ms.end() || y->second <= 0) return;
         std::printf("%-40s %10.3f ms / %10.3f ms = %6.2f", text, x->second, y->second, x->second / y->second);
-        if (ziel > 0) std::printf("  (goal: at most %.0f)", ziel);
+        if (ziel > 0) std::printf("  (goal: at most %g)", ziel);
         std::printf("\n");
     }
     // The time in milliseconds under name, or null when no run has it.

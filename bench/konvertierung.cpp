@@ -1,6 +1,8 @@
 // Converting an old contest log of 100,000 QSOs (216-byte records, written as the old data file) into its SQLite
 // table through the table layer's conversion, beside the floor: reading the same data file sequentially and
-// inserting its rows with raw sqlite3 in one transaction. The ratio of the two is printed at the end (goal: 3).
+// inserting its rows with raw sqlite3 in one transaction into a table of the same layout with the same indexes
+// (the statements that made the converted table, read from its database). The ratio of the two is printed at
+// the end (goal: 1.5).
 //
 // The old file is read through the legacy engine by a small driver over its record calls (record-number order,
 // as the conversion reads), so that the time covers the engine's reads, the copy into the table's record, the
@@ -15,11 +17,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -219,8 +224,31 @@ QTemporaryDir& ordner()
     return d;
 }
 
-double konvertierungMs = 0, bodenMs = 0;
+// The wall times of every run (with --benchmark_repetitions, the median is compared).
+std::vector<double> konvertierungMs, bodenMs;
 int konvertiert = 0, bodenZeilen = 0;
+
+// The statements that made the converted table and its indexes (the floor makes its table with them).
+std::vector<std::string> schema;
+
+void leseSchema(const QString& db)
+{
+    sqlite3* s = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(db).constData(), &s, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(s);
+        return;
+    }
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(s,
+                       "SELECT sql FROM sqlite_master WHERE tbl_name = 'K' COLLATE NOCASE AND sql IS NOT NULL "
+                       "ORDER BY type = 'index', name",
+                       -1, &st, nullptr);
+    schema.clear();
+    while (sqlite3_step(st) == SQLITE_ROW)
+        schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(s);
+}
 
 void BM_Konvertierung(benchmark::State& state)
 {
@@ -246,12 +274,13 @@ void BM_Konvertierung(benchmark::State& state)
                         eTreiberTabContest, eTreiberKonvertStd, kSpalten, zuordnen, local, nullptr, &keys, nullptr);
         const auto t1 = std::chrono::steady_clock::now();
         state.PauseTiming();
-        konvertierungMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        konvertierungMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         konvertiert = local ? local->trUsedRecs() : 0;
         def.CloseTreiber(eTreiberSQLite, def.isam, true, local);
         delete local;
         oIsamEngine = nullptr;
         oSQLiteDriverListe = nullptr;
+        leseSchema(ordner().filePath(QStringLiteral("contest.db")));
         QDir(ordner().filePath(QStringLiteral("PVOLD"))).removeRecursively();
         state.ResumeTiming();
     }
@@ -270,14 +299,14 @@ void BM_Boden(benchmark::State& state)
         const auto t0 = std::chrono::steady_clock::now();
         sqlite3* s = nullptr;
         sqlite3_open(db.c_str(), &s);
-        sqlite3_exec(s,
-                     "CREATE TABLE F(Nummer INTEGER, Call VARCHAR(14), Datum INTEGER, Zeit INTEGER, Band INTEGER, "
-                     "Mode INTEGER, NrS INTEGER, NrE INTEGER, ZusE VARCHAR(10), Rec BLOB);"
-                     "CREATE INDEX F1 ON F(Nummer); CREATE INDEX F2 ON F(Call);",
-                     nullptr, nullptr, nullptr);
+        for (const std::string& sql : schema)
+            sqlite3_exec(s, sql.c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(s, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(s, "INSERT INTO F VALUES (?,?,?,?,?,?,?,?,?,?)", -1, &st, nullptr);
+        sqlite3_prepare_v2(s,
+                           "INSERT INTO K (Nummer, Call, Datum, Zeit, Band, Mode, NrS, NrE, ZusE, Rec) "
+                           "VALUES (?,?,?,?,?,?,?,?,?,?)",
+                           -1, &st, nullptr);
         FILE* f = std::fopen(QFile::encodeName(pfad).constData(), "rb");
         std::vector<char> slot(kSize);
         std::fseek(f, kSize, SEEK_SET);
@@ -304,9 +333,10 @@ void BM_Boden(benchmark::State& state)
         sqlite3_exec(s, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(s);
         const auto t1 = std::chrono::steady_clock::now();
-        bodenMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        bodenMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         bodenZeilen = n;
     }
+    if (schema.empty()) state.SkipWithError("the converted table's layout is missing: run BM_Konvertierung first");
     if (bodenZeilen != kQsos) state.SkipWithError("rows missing");
 }
 
@@ -321,9 +351,15 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double ratio = bodenMs > 0 ? konvertierungMs / bodenMs : 0;
-    std::printf("\nconversion of %d QSOs: %.0f ms; floor (sequential read + raw sqlite3 insert): %.0f ms; "
-                "ratio %.2f (goal <= 3) %s\n",
-                konvertiert, konvertierungMs, bodenMs, ratio, ratio <= 3 ? "ok" : "MISSED");
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    const double k = median(konvertierungMs), b = median(bodenMs);
+    const double ratio = b > 0 ? k / b : 0;
+    std::printf("\nconversion of %d QSOs: %.0f ms; floor (sequential read + raw sqlite3 insert, same table and "
+                "indexes): %.0f ms; ratio %.2f (goal <= 1.5) %s (wall, median of %zu)\n",
+                konvertiert, k, b, ratio, ratio <= 1.5 ? "ok" : "MISSED", bodenMs.size());
     return 0;
 }

@@ -370,6 +370,26 @@ AdifDatei adif::leseDatei(const QString& pfad)
     return lese(daten);
 }
 
+namespace {
+
+// The number of n decimal digits of t from ab (all digits, checked before).
+int adifZahl(const QString& t, qsizetype ab, qsizetype n)
+{
+    int v = 0;
+    for (qsizetype i = ab; i < ab + n; ++i)
+        v = v * 10 + (t[i].unicode() - u'0');
+    return v;
+}
+
+// v (0 <= v < 10^n) as n digits with leading zeros.
+void schreibeZiffern(QChar* o, int v, int n)
+{
+    for (int i = n - 1; i >= 0; --i, v /= 10)
+        o[i] = QChar(char16_t(u'0' + v % 10));
+}
+
+} // namespace
+
 QString adif::datum(const QString& w)
 {
     const QString t = w.trimmed();
@@ -378,21 +398,26 @@ QString adif::datum(const QString& w)
         return QString();
     int jahr = 0, monat = 0, tag = 0;
     if (t.size() == 8) {
-        jahr = t.left(4).toInt();
-        monat = t.mid(4, 2).toInt();
-        tag = t.mid(6, 2).toInt();
+        jahr = adifZahl(t, 0, 4);
+        monat = adifZahl(t, 4, 2);
+        tag = adifZahl(t, 6, 2);
     } else {
         // Two-digit years: 80..99 are the last century.
-        const int jj = t.left(2).toInt();
+        const int jj = adifZahl(t, 0, 2);
         jahr = jj >= 80 ? 1900 + jj : 2000 + jj;
-        monat = t.mid(2, 2).toInt();
-        tag = t.mid(4, 2).toInt();
+        monat = adifZahl(t, 2, 2);
+        tag = adifZahl(t, 4, 2);
     }
     if (!QDate::isValid(jahr, monat, tag) || jahr < 1900) return QString();
-    return QStringLiteral("%1.%2.%3")
-        .arg(tag, 2, 10, QLatin1Char('0'))
-        .arg(monat, 2, 10, QLatin1Char('0'))
-        .arg(jahr, 4, 10, QLatin1Char('0'));
+    // dd.mm.yyyy
+    QString r(10, Qt::Uninitialized);
+    QChar* o = r.data();
+    schreibeZiffern(o, tag, 2);
+    o[2] = u'.';
+    schreibeZiffern(o + 3, monat, 2);
+    o[5] = u'.';
+    schreibeZiffern(o + 6, jahr, 4);
+    return r;
 }
 
 QString adif::zeit(const QString& w)
@@ -401,12 +426,17 @@ QString adif::zeit(const QString& w)
     if ((t.size() != 4 && t.size() != 6) ||
         !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return QString();
-    const int h = t.left(2).toInt(), mi = t.mid(2, 2).toInt(), s = t.size() == 6 ? t.mid(4, 2).toInt() : 0;
+    const int h = adifZahl(t, 0, 2), mi = adifZahl(t, 2, 2), s = t.size() == 6 ? adifZahl(t, 4, 2) : 0;
     if (h > 23 || mi > 59 || s > 59) return QString();
-    return QStringLiteral("%1:%2:%3")
-        .arg(h, 2, 10, QLatin1Char('0'))
-        .arg(mi, 2, 10, QLatin1Char('0'))
-        .arg(s, 2, 10, QLatin1Char('0'));
+    // hh:mm:ss
+    QString r(8, Qt::Uninitialized);
+    QChar* o = r.data();
+    schreibeZiffern(o, h, 2);
+    o[2] = u':';
+    schreibeZiffern(o + 3, mi, 2);
+    o[5] = u':';
+    schreibeZiffern(o + 6, s, 2);
+    return r;
 }
 
 void adif::teileDrei(const QString& text, QString& a, QString& b, QString& c)

@@ -138,7 +138,11 @@ void ByteRecord::setShortBytes(int off, int capacity, const QByteArray& raw)
 
 QString ByteRecord::shortString(int off, int capacity) const
 {
-    return cp1252::decode(shortBytes(off, capacity));
+    // Decoded in place: the same bytes as shortBytes(), without a copy of them.
+    if (!inRange(off, 1)) return cp1252::decode("", 0);
+    int len = qMin<int>(u8(off), capacity);
+    len = qMin(len, int(m_bytes.size()) - off - 1);
+    return cp1252::decode(m_bytes.constData() + off + 1, qMax(len, 0));
 }
 
 void ByteRecord::setShortString(int off, int capacity, const QString& text)

@@ -1,5 +1,7 @@
 #include "core/Cp1252.h"
 
+#include <algorithm>
+
 namespace cp1252 {
 namespace {
 // 0x80..0x9F; 0 marks a byte without a character (passes through as the C1 control code).
@@ -34,8 +36,13 @@ unsigned char fromChar(QChar c, bool* ok)
 
 QString decode(const char* data, qsizetype len)
 {
-    QString out;
-    out.resize(len);
+    // Bytes outside 0x80..0x9F are the Latin-1 characters of the same number: most texts are only those.
+    const bool latin1 = std::none_of(data, data + len, [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 && b <= 0x9F;
+    });
+    if (latin1) return QString::fromLatin1(data, len);
+    QString out(len, Qt::Uninitialized);
     QChar* d = out.data();
     for (qsizetype i = 0; i < len; ++i)
         d[i] = toChar(static_cast<unsigned char>(data[i]));
@@ -54,18 +61,25 @@ QByteArray encode(const QString& text)
 
 QByteArray encodeLeft(const QString& text, qsizetype n)
 {
-    QByteArray out;
-    out.resize(qMax<qsizetype>(0, qMin(text.size(), n)));
+    const qsizetype groesse = qMax<qsizetype>(0, qMin(text.size(), n));
+    QByteArray out(groesse, Qt::Uninitialized);
+    char* o = out.data();
+    const QChar* t = text.constData();
     qsizetype k = 0;
-    for (qsizetype i = 0; i < text.size() && k < out.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+    for (qsizetype i = 0; i < text.size() && k < groesse; ++i) {
+        const QChar c = t[i];
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            o[k++] = static_cast<char>(u);
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < text.size() && t[i + 1].isLowSurrogate()) {
             // A character outside the Basic Multilingual Plane is one character: one '?'.
-            out[k++] = '?';
+            o[k++] = '?';
             ++i;
             continue;
         }
-        out[k++] = static_cast<char>(fromChar(c));
+        o[k++] = static_cast<char>(fromChar(c));
     }
     out.truncate(k);
     return out;

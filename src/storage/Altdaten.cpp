@@ -285,20 +285,22 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
     const QString mit = arbeit.filePath(QStringLiteral("mit/"));
     const QString ohne = arbeit.filePath(QStringLiteral("ohne/"));
     if (grund.isEmpty()) {
-        bool kopiert =
-            QDir().mkpath(mit) && QDir().mkpath(ohne) && schreibe(mit + stamm + QStringLiteral(".DAT"), bytes);
+        bool kopiert = QDir().mkpath(mit) && schreibe(mit + stamm + QStringLiteral(".DAT"), bytes);
         for (const char* endung : {".IX", ".DIA"}) {
             const QString datei = findeDatei(ordner, name + QLatin1String(endung));
             if (kopiert && !datei.isEmpty()) kopiert = QFile::copy(ordner + datei, mit + stamm + QLatin1String(endung));
         }
-        // Without keys: the header claims none (bytes 16..19), and the index is not copied.
-        QByteArray ohneSchluessel = bytes;
-        for (int i = 16; i < 20; ++i)
-            ohneSchluessel[i] = '\0';
-        bytes.clear();
-        if (!kopiert || !schreibe(ohne + stamm + QStringLiteral(".DAT"), ohneSchluessel))
-            grund = QStringLiteral("die Arbeitskopie lässt sich nicht anlegen");
+        if (!kopiert) grund = QStringLiteral("die Arbeitskopie lässt sich nicht anlegen");
     }
+    // The copy without keys is made only when the one with them does not open: the header claims no keys
+    // (bytes 16..19), and the index is not copied.
+    auto kopieOhneSchluessel = [&] {
+        for (int i = 16; i < 20; ++i)
+            bytes[i] = '\0';
+        const bool ok = QDir().mkpath(ohne) && schreibe(ohne + stamm + QStringLiteral(".DAT"), bytes);
+        bytes.clear();
+        return ok;
+    };
 
     if (grund.isEmpty()) {
         const ToKeys keys = ersteSchluessel(arrKeyIsam ? arrKeyIsam : arrKey, AnzKey);
@@ -309,10 +311,15 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
         // any index.
         oIsamEngine->SetYesNoRequest(&frageMitSchluesseln);
         bool offen = oeffne(def, h, SizeRec, SizeVarRec, name, mit + stamm, keys, KeyFunc, Netz, nummer);
+        bool ohneAngelegt = true;
         if (!offen) {
             oIsamEngine->SetYesNoRequest(&frageOhneSchluessel);
-            offen = oeffne(def, h, SizeRec, SizeVarRec, name, ohne + stamm, ToKeys(), FuncBuildKey(), false, nummer);
+            ohneAngelegt = kopieOhneSchluessel();
+            if (ohneAngelegt)
+                offen =
+                    oeffne(def, h, SizeRec, SizeVarRec, name, ohne + stamm, ToKeys(), FuncBuildKey(), false, nummer);
         }
+        bytes.clear();
         if (offen) {
             if (Konverttyp == eTreiberKonvertImmer) TrLocal->trLeereTabelle(false);
             try {
@@ -323,6 +330,8 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
             while (h->isam())
                 def.CloseIsamTreiber(h);
             if (!ok) grund = grundDerKopie(stand);
+        } else if (!ohneAngelegt) {
+            grund = QStringLiteral("die Arbeitskopie lässt sich nicht anlegen");
         } else {
             grund = QStringLiteral("die Datei lässt sich nicht öffnen (Fehler %1)").arg(nummer);
         }

@@ -21,8 +21,27 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v)
     }
     switch (v.typeId()) {
     case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
+        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
         sqlite3_bind_blob64(st, idx, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QString: {
+        // Short ASCII text (nearly every column) goes over as it is, without a UTF-8 copy on the heap.
+        const QString& t = *static_cast<const QString*>(v.constData());
+        constexpr qsizetype kKurz = 256;
+        if (t.size() <= kKurz) {
+            char puffer[kKurz];
+            const QChar* u = t.constData();
+            qsizetype i = 0;
+            for (; i < t.size() && u[i].unicode() < 0x80; ++i)
+                puffer[i] = char(u[i].unicode());
+            if (i == t.size()) {
+                sqlite3_bind_text64(st, idx, puffer, sqlite3_uint64(i), SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+        }
+        const QByteArray u8 = t.toUtf8();
+        sqlite3_bind_text64(st, idx, u8.constData(), sqlite3_uint64(u8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
         break;
     }
     case QMetaType::Int:
@@ -833,6 +852,8 @@ void QuerySlot::post(const QString& table)
     const int idCol = fieldIndex(QStringLiteral("hrowID"));
     QStringList cols;
     QVariantList vals;
+    cols.reserve(m_names.size());
+    vals.reserve(m_names.size() + 1);
     for (int i = 0; i < m_names.size(); ++i)
         if (m_changed[size_t(i)]) {
             cols << m_names[i];

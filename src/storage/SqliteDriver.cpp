@@ -29,6 +29,8 @@ void TSqliteFelder::add(const QString& Name, const QString& FeldTyp, const QStri
         f.Wert = QStringLiteral(":Rec");
         BlobVorhanden = true;
     }
+    for (const TSqLiteFeld& a : arr)
+        if (a.Name == Name) m_nameDoppelt = true;
     arr.push_back(f);
     m_stand = ++naechsterStand;
     const int pos = int(arr.size());
@@ -60,8 +62,15 @@ QString TSqliteFelder::getWert(int index) const
 
 int TSqliteFelder::indexOf(const QString& Name) const
 {
-    for (int i = 1; i <= getLen(); ++i)
-        if (arr[size_t(i - 1)].Name == Name) return i;
+    const int n = getLen();
+    // The field after the one found last: a mapping sets its columns mostly in their order.
+    if (!m_nameDoppelt && m_naechster >= 1 && m_naechster <= n && arr[size_t(m_naechster - 1)].Name == Name)
+        return m_naechster++;
+    for (int i = 1; i <= n; ++i)
+        if (arr[size_t(i - 1)].Name == Name) {
+            m_naechster = i + 1;
+            return i;
+        }
     return 0;
 }
 

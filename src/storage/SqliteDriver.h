@@ -104,6 +104,7 @@ private:
         sAlleFelder = o.sAlleFelder;
         sAlleParams = o.sAlleParams;
         m_stand = o.m_stand;
+        m_nameDoppelt = o.m_nameDoppelt;
         BlobVorhanden = o.BlobVorhanden;
         FeldIndexAutoKey = o.FeldIndexAutoKey;
         FeldIndexrowID = o.FeldIndexrowID;
@@ -114,6 +115,10 @@ private:
     std::vector<TSqLiteFeld> arr;
     QString sAlleFelder, sAlleParams;
     quint64 m_stand = 0;
+    // Where indexOf looks first: after the field it found last (the columns are mostly set in their order);
+    // only while no name stands twice (then the first of them is the one found).
+    mutable int m_naechster = 1;
+    bool m_nameDoppelt = false;
 };
 
 // The record-to-column mapping callback of a table: InBuffer false copies record fields into the column
@@ -342,6 +347,7 @@ protected:
     int nBytes(int worklen) const;
     bool istAutoKeyAusdruck(const QString& K) const;
     void bindeInsertParameter(QuerySlot& q, int N);
+    void bindeInsertWerte(QuerySlot& q, int N);
     void neuerBuildWhere(int index, const QString& was, bool MitWhere, const QString& gg, bool Param,
                          std::vector<TSqliteBedingung>& conds, QString& R) const;
     bool umbau(bool mitIndex, const QString& a1, const QString& a2, const QString& a3);

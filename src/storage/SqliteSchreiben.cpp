@@ -72,6 +72,36 @@ void TSqLiteDriver::bindeInsertParameter(QuerySlot& q, int N)
     }
 }
 
+void TSqLiteDriver::bindeInsertWerte(QuerySlot& q, int N)
+{
+    // The values of bindeInsertParameter, in the order of the insert's columns, for its nameless parameters:
+    // no parameter is looked up by its name for each row.
+    paramstr.clear();
+    const bool liste = monitorAn();
+    const bool rowIdWert = Felder.FeldIndexrowID == -1 && Felder.FeldIndexAutoKey > 0;
+    std::vector<QVariant> werte;
+    werte.reserve(size_t(Felder.getLen()));
+    for (int i = 1; i <= Felder.getLen(); ++i) {
+        if (!Felder.inInsertListe(i)) continue;
+        const TSqLiteFeld* f = Felder.get(i);
+        if (f->Feldtyp == QLatin1String("BLOB")) {
+            if (f->Wert == QLatin1String(":Rec"))
+                werte.emplace_back(QByteArray(WorkBuffer.data(), N));
+            else
+                werte.emplace_back(); // pictures are written by their own statements
+            continue;
+        }
+        if (liste) paramstr += QLatin1Char(',') + f->Wert;
+        if (rowIdWert && f->Name == QLatin1String("hrowID")) {
+            const QString ak = Felder.getWert(Felder.FeldIndexAutoKey);
+            werte.push_back(istZahl(ak) ? QVariant(ak.toLongLong()) : QVariant());
+        } else {
+            werte.emplace_back(f->Wert);
+        }
+    }
+    q.setPositional(std::move(werte));
+}
+
 bool TSqLiteDriver::Add(int worklen, bool Fast)
 {
     const TSpeicherErgebnis e = hinzufuegen(worklen, Fast);
@@ -91,18 +121,22 @@ TSpeicherErgebnis TSqLiteDriver::hinzufuegen(int worklen, bool Fast)
         finalizePRec();
         const int N = nBytes(worklen);
         if (Fast || !Felder.BlobVorhanden) {
-            // The statement text is made once for the table and its column list.
+            // The statement text is made once for the table and its column list; its values are bound in the
+            // order of the columns.
             const QString felder = Felder.AlleFelder();
             if (m_insertTabelle != T || m_insertFelder != felder) {
+                QString platz;
+                for (int i = 1; i <= Felder.getLen(); ++i)
+                    if (Felder.inInsertListe(i)) platz += platz.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
                 m_insertSql = QStringLiteral("INSERT INTO ") + T + QLatin1Char('(') + felder +
-                              QStringLiteral(") VALUES (") + Felder.AlleParams() + QLatin1Char(')');
+                              QStringLiteral(") VALUES (") + platz + QLatin1Char(')');
                 m_insertTabelle = T;
                 m_insertFelder = felder;
             }
             const QString& S = m_insertSql;
-            if (s.altsqltext != S || !s.q->hasParams()) s.q->setSql(S);
+            s.q->setSql(S);
             s.altsqltext = S;
-            bindeInsertParameter(*s.q, N);
+            bindeInsertWerte(*s.q, N);
             betroffen = s.q->execSql();
             ok = betroffen > 0;
             if (ok && !explizit) s.aktid = FDConnection->lastInsertRowId();

@@ -15,6 +15,22 @@ TEST(Cp1252, HighRangeAndUnmappable)
     EXPECT_EQ(cp1252::encode(QString::fromUtf8("Köln€✓")), QByteArray("K\xF6ln\x80?"));
 }
 
+// Texts without a byte of 0x80..0x9F take the short way: each byte is the character of its number, and the
+// round trip holds for every such byte (the whole table, as one text and byte by byte).
+TEST(Cp1252, TextsWithoutTheHighRangeAreLatin1)
+{
+    QByteArray ohne;
+    for (int i = 0; i < 256; ++i)
+        if (i < 0x80 || i > 0x9F) ohne.append(char(i));
+    const QString text = cp1252::decode(ohne);
+    ASSERT_EQ(text.size(), ohne.size());
+    for (qsizetype i = 0; i < ohne.size(); ++i)
+        EXPECT_EQ(text[i].unicode(), uchar(ohne[i])) << i;
+    EXPECT_EQ(cp1252::encode(text), ohne);
+    EXPECT_EQ(cp1252::decode(QByteArray("K\xF6ln \xDF\xFF", 7)), QString::fromUtf8("Köln ßÿ"));
+    EXPECT_TRUE(cp1252::decode(QByteArray()).isEmpty());
+}
+
 TEST(Cp1252, UpperCaseKeepsLength)
 {
     EXPECT_EQ(cp1252::upper(QString::fromUtf8("straße dl1abc")), QString::fromUtf8("STRAßE DL1ABC"));

@@ -291,6 +291,46 @@ TEST_F(SqliteData, RebuildWithoutIndexesKeepsNumbersAndRestoresKey)
     EXPECT_TRUE(rec.fehler.isEmpty()) << rec.fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// The fast add binds its values by the columns' order: each value lands in its own column, as text, number or
+// record bytes, whether the text is plain ASCII or not, and with explicit numbers (no row-id key) as well.
+TEST_F(SqliteData, FastAddPutsEachValueIntoItsColumn)
+{
+    TSqLiteDriver* d = probe();
+    struct Fall
+    {
+        int nr;
+        QString call;
+    };
+    const std::vector<Fall> faelle = {{7, QStringLiteral("DL1ABC")}, {8, QString::fromUtf8("Köln€")}, {9, QString()}};
+    for (const Fall& f : faelle) {
+        d->Clear();
+        d->workBuffer().setShortString(4, 10, f.call);
+        d->workBuffer().setI32(15, f.nr);
+        ASSERT_TRUE(d->Add(0, true)) << f.nr;
+    }
+    ASSERT_TRUE(d->LoescheIndexeVonTabelle(QString(), QString(), QString()));
+    d->Clear();
+    d->workBuffer().setI32(0, 40);
+    d->workBuffer().setShortString(4, 10, QStringLiteral("OLD"));
+    d->workBuffer().setI32(15, 10);
+    ASSERT_TRUE(d->Add(0, true));
+    QuerySlot q(d->connection());
+    q.setSql(QStringLiteral("SELECT hrowID, Call, typeof(Nr), Nr, length(Rec) FROM PROBE ORDER BY Nr;"));
+    q.open();
+    ASSERT_EQ(q.rowCount(), 4);
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(q.fieldValue(1).toString(), f.call.isEmpty() ? QString() : f.call) << f.nr;
+        EXPECT_EQ(q.fieldValue(2).toString(), QStringLiteral("integer")) << f.nr;
+        EXPECT_EQ(q.fieldValue(3).toInt(), f.nr);
+        EXPECT_EQ(q.fieldValue(4).toInt(), kProbeSize) << f.nr;
+        q.next();
+    }
+    EXPECT_EQ(q.fieldValue(0).toInt(), 40);
+    EXPECT_EQ(q.fieldValue(1).toString(), QStringLiteral("OLD"));
+    EXPECT_EQ(q.fieldValue(3).toInt(), 10);
+    EXPECT_TRUE(rec.fehler.isEmpty()) << rec.fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(SqliteData, FailedRebuildRollsBackAndKeepsTheRows)
 {
     TSqLiteDriver* d = probe();
