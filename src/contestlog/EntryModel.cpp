@@ -668,7 +668,8 @@ void EntryModel::EditorInQSO()
 
 void EntryModel::CallChangePrim()
 {
-    const contestdb::LeseSperre sperre;
+    // No read lock is taken for the typing tick: it mostly answers from memory, and taking and dropping the
+    // database's lock on every keystroke cost four times the tick itself.
     EditorInQSO();
     const QString call = eintrag().CALL();
     if (call.size() < 2 || !u.regeln->GetWerteStd(*u.qso, *u.kopf, *u.rec, u.punkte)) {
