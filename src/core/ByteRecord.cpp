@@ -138,7 +138,11 @@ void ByteRecord::setShortBytes(int off, int capacity, const QByteArray& raw)
 
 QString ByteRecord::shortString(int off, int capacity) const
 {
-    return cp1252::decode(shortBytes(off, capacity));
+    // The field's bytes are decoded where they stand, without a copy of them first.
+    int len = inRange(off, 1) ? qMin<int>(u8(off), capacity) : 0;
+    len = qMin(len, int(m_bytes.size()) - off - 1);
+    if (len <= 0) return cp1252::decode(QByteArray());
+    return cp1252::decode(m_bytes.constData() + off + 1, len);
 }
 
 void ByteRecord::setShortString(int off, int capacity, const QString& text)

@@ -34,8 +34,12 @@ unsigned char fromChar(QChar c, bool* ok)
 
 QString decode(const char* data, qsizetype len)
 {
+    // A text of its length at once (an empty one as resize makes it: empty, not null).
     QString out;
-    out.resize(len);
+    if (len > 0)
+        out = QString(len, Qt::Uninitialized);
+    else
+        out.resize(len);
     QChar* d = out.data();
     for (qsizetype i = 0; i < len; ++i)
         d[i] = toChar(static_cast<unsigned char>(data[i]));
@@ -57,15 +61,17 @@ QByteArray encodeLeft(const QString& text, qsizetype n)
     QByteArray out;
     out.resize(qMax<qsizetype>(0, qMin(text.size(), n)));
     qsizetype k = 0;
-    for (qsizetype i = 0; i < text.size() && k < out.size(); ++i) {
+    char* d = out.data();
+    const qsizetype m = out.size();
+    for (qsizetype i = 0; i < text.size() && k < m; ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             // A character outside the Basic Multilingual Plane is one character: one '?'.
-            out[k++] = '?';
+            d[k++] = '?';
             ++i;
             continue;
         }
-        out[k++] = static_cast<char>(fromChar(c));
+        d[k++] = static_cast<char>(fromChar(c));
     }
     out.truncate(k);
     return out;

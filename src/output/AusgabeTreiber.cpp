@@ -159,6 +159,12 @@ void listenKoerper(TListenLauf& lauf, const TZeitraumVonBis& zvb, bool alleBaend
     lauf.MaxZeilenlaenge = 0;
     IListenSchreiber* s = listenSchreiber(W().Drucker);
     const bool nachBand = alleBaender || !b.isNull();
+    // The lines ask the program's tables once per value while the list is written.
+    struct Zeilen
+    {
+        Zeilen() { W().beginneZeilen(); }
+        ~Zeilen() { W().endeZeilen(); }
+    } zeilen;
     for (const TContLog& q : *lauf.qsos) {
         if (W().TestSeitenende()) listenKopf(lauf, b);
         if (!TAlleRout::inzeit(q.Zeit(), q.Datum(), zvb)) continue;

@@ -142,7 +142,7 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, cons
         z += feld("DARC_DOK", dok);
     z += feld("GRIDSQUARE", q.LOC_());
     if (!q.DXCC().isEmpty()) {
-        z += feld("DXCC", adifNummerVonDXCC ? adifNummerVonDXCC(q.DXCC()) : QString());
+        z += feld("DXCC", adifNummer(q.DXCC()));
         z += feld("DXCC_PFX", q.DXCC());
     }
     if (q.freq() > 0) z += feld("FREQ", QString::number(double(q.freq()), 'f', 4));
@@ -156,8 +156,8 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, cons
     }
     if (q.qsls() != 0 && q.qsls() != ' ') z += feld("QSL_SENT", qslZeichen(q.qsls()));
     if (q.QSLr() != 0 && q.QSLr() != ' ') z += feld("QSL_RCVD", qslZeichen(q.QSLr()));
-    z += feld("STATION_CALLSIGN", eigenesCall(false));
-    z += feld("MY_GRIDSQUARE", eigeneDaten().EigLoc);
+    z += feld("STATION_CALLSIGN", eigenesCallKurz());
+    z += feld("MY_GRIDSQUARE", eigenerLocator());
     z += QStringLiteral("<EOR>");
     return S().EntferneStrichNull(z);
 }
