@@ -24,7 +24,17 @@
 
 namespace {
 
-constexpr int kQsos = 100000;
+// The size of the logs: 100,000 QSOs, or TAVREL_AUSGABE_QSOS of them (a smaller log for a profile under a
+// simulator, where filling 100,000 rows takes long).
+int qsoZahl()
+{
+    static const int n = [] {
+        bool ok = false;
+        const int v = qEnvironmentVariableIntValue("TAVREL_AUSGABE_QSOS", &ok);
+        return ok && v > 0 ? v : 100000;
+    }();
+    return n;
+}
 
 // The globals the writers read: settings with an own station, band and mode tables, the one writer.
 struct Umgebung
@@ -64,14 +74,14 @@ QChar mitUmgebung(QChar typ)
     return typ;
 }
 
-// A log of kQsos generated QSOs of a contest type, its header holding the own call.
+// A log of qsoZahl() generated QSOs of a contest type, its header holding the own call.
 struct Log : benchlog::Datenbank
 {
     TContestKopf k;
     TContestKopfZus zus;
     explicit Log(QChar typ) : benchlog::Datenbank(mitUmgebung(typ))
     {
-        fuelle(kQsos, benchlog::generierteQSO);
+        fuelle(qsoZahl(), benchlog::generierteQSO);
         k = kopf->neuRecContestKopf;
         k.setCall(QStringLiteral("DL1TAV"));
         k.setDOK(QStringLiteral("G01"));
@@ -88,8 +98,8 @@ Log& log(QChar typ)
     return *l;
 }
 
-// One output run of a kind; the bytes written.
-qint64 lauf(Log& l, enumDruckContest art)
+// One output run of a kind; the bytes written. (Not inlined, so that a profile can be limited to the runs.)
+[[gnu::noinline]] qint64 lauf(Log& l, enumDruckContest art)
 {
     Umgebung& u = umgebung();
     const QString pfad = l.dir.filePath(QStringLiteral("ausgabe"));
@@ -112,8 +122,32 @@ void schreiben(benchmark::State& state, QChar typ, enumDruckContest art)
     qint64 bytes = 0;
     for (auto _ : state)
         bytes = lauf(l, art);
-    if (bytes < kQsos) state.SkipWithError("no line per QSO written");
+    if (bytes < qsoZahl()) state.SkipWithError("no line per QSO written");
     state.counters["bytes"] = double(bytes);
+}
+
+// One run of the floor over the statement st (the record image in column rec) into the file pfad; the bytes
+// written, -1 when the file could not be opened. (Not inlined, so that a profile can be limited to the runs.)
+[[gnu::noinline]] qint64 floorLauf(sqlite3_stmt* st, int rec, const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const TContLog q(
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(st, rec)), sqlite3_column_bytes(st, rec)));
+        const QString z = QStringLiteral("QSO: %1 %2 %3 %4 %5 %6 %7 %8\r\n")
+                              .arg(q.Datum())
+                              .arg(q.Zeit(), 5, 10, QLatin1Char('0'))
+                              .arg(q.CALL(), -12)
+                              .arg(QChar(q.Bandcode()))
+                              .arg(q.Mode(), -4)
+                              .arg(q.RSTs(), -10)
+                              .arg(q.RSTr(), -10)
+                              .arg(q.DOK1());
+        f.write(z.toLatin1());
+    }
+    sqlite3_reset(st);
+    return f.size();
 }
 
 // The floor: every row in date and time order through the key's index, the record image decoded, a line of
@@ -127,27 +161,11 @@ void floor(benchmark::State& state, QChar typ)
     const QString pfad = l.dir.filePath(QStringLiteral("floor"));
     qint64 bytes = 0;
     for (auto _ : state) {
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        bytes = floorLauf(s.st, rec, pfad);
+        if (bytes < 0) {
             state.SkipWithError("file not opened");
             break;
         }
-        while (sqlite3_step(s.st) == SQLITE_ROW) {
-            const TContLog q(
-                QByteArray(static_cast<const char*>(sqlite3_column_blob(s.st, rec)), sqlite3_column_bytes(s.st, rec)));
-            const QString z = QStringLiteral("QSO: %1 %2 %3 %4 %5 %6 %7 %8\r\n")
-                                  .arg(q.Datum())
-                                  .arg(q.Zeit(), 5, 10, QLatin1Char('0'))
-                                  .arg(q.CALL(), -12)
-                                  .arg(QChar(q.Bandcode()))
-                                  .arg(q.Mode(), -4)
-                                  .arg(q.RSTs(), -10)
-                                  .arg(q.RSTr(), -10)
-                                  .arg(q.DOK1());
-            f.write(z.toLatin1());
-        }
-        sqlite3_reset(s.st);
-        bytes = f.size();
     }
     state.counters["bytes"] = double(bytes);
 }
@@ -191,7 +209,7 @@ int main(int argc, char** argv)
     benchlog::Sammler s;
     benchmark::RunSpecifiedBenchmarks(&s);
     benchmark::Shutdown();
-    std::printf("\nCPU time of each output of %d QSOs / its floor (goal: at most 2)\n", kQsos);
+    std::printf("\nCPU time of each output of %d QSOs / its floor (goal: at most 2)\n", qsoZahl());
     for (const Art& a : kArten) {
         const auto x = s.ms.find(std::string("BM_Ausgabe/") + a.name);
         const auto y = s.ms.find(std::string("BM_AusgabeFloor/") + a.name);

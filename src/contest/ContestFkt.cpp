@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <cstring>
 
 TContestFkt* oContestFkt = nullptr;
 
@@ -100,6 +101,26 @@ QByteArray teil(const QByteArray& s, int von, int breite)
     return von < s.size() ? s.mid(von, breite) : QByteArray();
 }
 
+// The packed exchange read back: each column's bytes added to what stands, the whole cut to a length after each
+// (as text + column, left to the length), in a buffer of its own instead of a text per step.
+struct Austausch
+{
+    char b[32];
+    int n = 0;
+    template <class F> void plus(const TContLog& q, int laenge)
+    {
+        const ByteRecord& r = q.layoutBytes();
+        // The column's bytes as a short string holds them: its length byte, at most its capacity.
+        int len = qMin<int>(r.u8(F::offset), F::width_ - 1);
+        len = qMin(len, int(r.bytes().size()) - F::offset - 1);
+        if (n > laenge) n = laenge;
+        len = qMax(0, qMin(len, laenge - n));
+        if (len > 0) std::memcpy(b + n, r.data() + F::offset + 1, size_t(len));
+        n += len;
+    }
+    QString text() const { return cp1252::decode(b, n); }
+};
+
 } // namespace
 
 const std::vector<ContestListenZeile>& contestListenTabelle()
@@ -130,21 +151,23 @@ ContestUmgebung contestUmgebungAusSetups()
 
 QString TContestFkt::GetRSTs(const TContLog& q)
 {
-    QByteArray s = recordlayout::kurzBytes<TContLog::Feld::_wrsts>(q);
-    s = (s + recordlayout::kurzBytes<TContLog::Feld::wrstsZus>(q)).left(11);
-    s = (s + recordlayout::kurzBytes<TContLog::Feld::wrstsZus2>(q)).left(13);
-    s = (s + recordlayout::kurzBytes<TContLog::Feld::RSTs>(q)).left(20);
-    return cp1252::decode(s);
+    Austausch a;
+    a.plus<TContLog::Feld::_wrsts>(q, 255);
+    a.plus<TContLog::Feld::wrstsZus>(q, 11);
+    a.plus<TContLog::Feld::wrstsZus2>(q, 13);
+    a.plus<TContLog::Feld::RSTs>(q, 20);
+    return a.text();
 }
 
 QString TContestFkt::GetRSTr(const TContLog& q)
 {
-    QByteArray s = recordlayout::kurzBytes<TContLog::Feld::_wrstr>(q);
-    s = (s + recordlayout::kurzBytes<TContLog::Feld::wrstrZus>(q)).left(11);
-    s = (s + recordlayout::kurzBytes<TContLog::Feld::wrstrZus2>(q)).left(13);
-    s = (s + recordlayout::kurzBytes<TContLog::Feld::RSTr>(q)).left(20);
-    s = (s + recordlayout::kurzBytes<TContLog::Feld::wrstrZus3>(q)).left(24);
-    return cp1252::decode(s);
+    Austausch a;
+    a.plus<TContLog::Feld::_wrstr>(q, 255);
+    a.plus<TContLog::Feld::wrstrZus>(q, 11);
+    a.plus<TContLog::Feld::wrstrZus2>(q, 13);
+    a.plus<TContLog::Feld::RSTr>(q, 20);
+    a.plus<TContLog::Feld::wrstrZus3>(q, 24);
+    return a.text();
 }
 
 void TContestFkt::SetRSTs(const QString& text, TContLog& q)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <charconv>
 
 ToDates* oDates = nullptr;
 
@@ -102,26 +103,30 @@ void writeNumber(QString& pic, char letter, int value)
 {
     const Field f = findField(pic, letter, false);
     if (f.pos < 0) return;
-    const QString digits = QString::number(value);
+    // The decimal text of the number (a minus sign included), without a string of its own.
+    char digits[16];
+    const int n = int(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    QChar* d = pic.data();
     for (int i = 0; i < f.len; ++i) {
         const int place = f.pos + f.len - 1 - i; // from the right
-        const int di = digits.size() - 1 - i;
+        const int di = n - 1 - i;
         if (di >= 0)
-            pic[place] = digits[di];
+            d[place] = QLatin1Char(digits[di]);
         else
-            pic[place] = isLowerLetter(pic[place]) ? QLatin1Char('0') : QLatin1Char(' ');
+            d[place] = isLowerLetter(d[place]) ? QLatin1Char('0') : QLatin1Char(' ');
     }
 }
 
 // Writes an English name left-aligned, cut or blank-filled to the field; places under an upper-case letter
-// turn the name's letter to upper case. An empty name gives a field of blanks.
-void writeName(QString& pic, char letter, const QString& name)
+// turn the name's letter to upper case. No name (nullptr) or an empty one gives a field of blanks.
+void writeName(QString& pic, char letter, const char* name)
 {
     const Field f = findField(pic, letter, false);
     if (f.pos < 0) return;
+    const QString n = name ? QString::fromLatin1(name) : QString();
     for (int i = 0; i < f.len; ++i) {
         const int place = f.pos + i;
-        QChar c = i < name.size() ? name[i] : QLatin1Char(' ');
+        QChar c = i < n.size() ? n[i] : QLatin1Char(' ');
         if (pic[place].isUpper()) c = cp1252::upperChar(c);
         pic[place] = c;
     }
@@ -404,8 +409,8 @@ DateString ToDates::DMYtoDateString(const DateString& Picture, int Day, int Mont
     writeNumber(r, 'm', Month);
     writeNumber(r, 'd', Day);
     writeNumber(r, 'y', Year);
-    writeName(r, 'n', (Month >= 1 && Month <= 12) ? QString::fromLatin1(MonthNames[Month]) : QString());
-    writeName(r, 'w', (wd >= 0 && wd <= 6) ? QString::fromLatin1(DayNames[wd]) : QString());
+    writeName(r, 'n', (Month >= 1 && Month <= 12) ? MonthNames[Month] : nullptr);
+    writeName(r, 'w', (wd >= 0 && wd <= 6) ? DayNames[wd] : nullptr);
     return r;
 }
 

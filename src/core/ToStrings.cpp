@@ -194,7 +194,10 @@ QString ToStrings::PadCut(const QString& S, int Laenge, bool isam) const
     if (!isam) return S;
     if (Laenge < 0) Laenge = 0;
     if (S.length() >= Laenge) return S.left(Laenge);
-    return S + QString(Laenge - S.length(), QLatin1Char(' '));
+    // Padded in one piece: the text grows to its length, filled with blanks.
+    QString r = S;
+    r.resize(Laenge, QLatin1Char(' '));
+    return r;
 }
 
 QString ToStrings::PadCutUpcase(const QString& S, int Laenge, bool isam) const

@@ -109,9 +109,42 @@ bool TAlleRout::dateiOffen() const
     return m_datei && m_datei->isOpen();
 }
 
+namespace {
+
+// The bytes of a file line that holds printable ASCII only (the line as it stands in Windows-1252), upper-cased
+// where asked and after a prefix, with CR LF; false for any other character (the line takes the long way).
+bool asciiZeile(const QString& s, bool gross, QLatin1String vorn, QByteArray& aus)
+{
+    const qsizetype n = s.size();
+    aus.resize(vorn.size() + n + 2);
+    char* d = aus.data();
+    for (qsizetype i = 0; i < vorn.size(); ++i)
+        *d++ = vorn[i].toLatin1();
+    const char16_t* q = reinterpret_cast<const char16_t*>(s.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = q[i];
+        if (c < 0x20 || c >= 0x7F) return false;
+        if (gross && c >= u'a' && c <= u'z') c -= 0x20;
+        *d++ = char(c);
+    }
+    *d++ = '\r';
+    *d = '\n';
+    return true;
+}
+
+} // namespace
+
 void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed)
 {
     if (neuzeile) m_aktpixx = m_linksrand;
+    const bool gross = Drucker == P::ePrinterContest_STF || Drucker == P::ePrinterContest_Cabrillo;
+    // Nearly every line of a file is printable ASCII: it is written as it stands, without a copy of the text.
+    if (Drucker != P::ePrinterContest_Papier && dateiOffen() &&
+        asciiZeile(s, gross, Drucker == P::ePrinterContest_ELog ? QLatin1String("     ") : QLatin1String(), m_zeile)) {
+        m_datei->write(m_zeile);
+        if (linefeed) m_aktpixy += m_lineheight;
+        return;
+    }
     QString z = s;
     if (Drucker == P::ePrinterContest_STF || Drucker == P::ePrinterContest_Cabrillo) z = cp1252::upper(z);
     if (Drucker == P::ePrinterContest_Papier) {
@@ -225,6 +258,48 @@ void TAlleRout::SetTopXY()
 {
     m_aktpixy = int32_t(std::trunc(m_ppi * 1 / 2.54));
     m_aktpixx = m_linksrand;
+}
+
+void TAlleRout::beginneZeilen()
+{
+    m_merker = Zeilenmerker{};
+    m_merker.an = true;
+}
+
+void TAlleRout::endeZeilen()
+{
+    m_merker = Zeilenmerker{};
+}
+
+QString TAlleRout::cabrilloModus(const QString& mode) const
+{
+    if (!m_merker.an) return modi().GetModeCode2Cab(modi().GetModeCode(mode));
+    const auto it = m_merker.modus.constFind(mode);
+    if (it != m_merker.modus.constEnd()) return *it;
+    return *m_merker.modus.insert(mode, modi().GetModeCode2Cab(modi().GetModeCode(mode)));
+}
+
+QString TAlleRout::eigenesCallKurz() const
+{
+    if (!m_merker.an) return eigenesCall(false);
+    if (!m_merker.call) m_merker.call = eigenesCall(false);
+    return *m_merker.call;
+}
+
+QString TAlleRout::eigenerLocator() const
+{
+    if (!m_merker.an) return eigeneDaten().EigLoc;
+    if (!m_merker.locator) m_merker.locator = eigeneDaten().EigLoc;
+    return *m_merker.locator;
+}
+
+QString TAlleRout::adifNummer(const QString& dxcc) const
+{
+    if (!adifNummerVonDXCC) return QString();
+    if (!m_merker.an) return adifNummerVonDXCC(dxcc);
+    const auto it = m_merker.adif.constFind(dxcc);
+    if (it != m_merker.adif.constEnd()) return *it;
+    return *m_merker.adif.insert(dxcc, adifNummerVonDXCC(dxcc));
 }
 
 int TAlleRout::seite() const

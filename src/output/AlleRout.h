@@ -15,11 +15,13 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -76,6 +78,21 @@ public:
     void setzeAktQso(const TContLog* qso) { m_aktQso = qso; }
     // The page number of the print job (1 on the first page; 0 without a print job).
     int seite() const;
+
+    // ---- Look-ups of the QSO lines of a list ---------------------------------------------------------------
+    // While the list driver writes the QSO lines of a list nothing changes the program's tables, so the lines
+    // ask each of these once per value (a log has a few modes and entities and one own call): between
+    // beginneZeilen and endeZeilen an answer is kept; outside they are asked each time.
+    void beginneZeilen();
+    void endeZeilen();
+    // The Cabrillo mode of a mode text (empty when the mode table knows none).
+    QString cabrilloModus(const QString& mode) const;
+    // The own call, trimmed (eigenesCall(false)).
+    QString eigenesCallKurz() const;
+    // The own locator of the station data.
+    QString eigenerLocator() const;
+    // The ADIF entity number of a DXCC prefix (adifNummerVonDXCC; empty without it).
+    QString adifNummer(const QString& dxcc) const;
     // Starts a new printer page (nothing for files).
     void neueSeite();
 
@@ -181,6 +198,15 @@ private:
     // The QSOs (and the lines outside a QSO) of the current file with values written changed.
     mutable QStringList m_geaendertQsos, m_geaendertFelder;
     const TContLog* m_aktQso = nullptr;
+    QByteArray m_zeile; // the bytes of the file line being written
+    // The answers kept while the lines of a list are written (see beginneZeilen).
+    struct Zeilenmerker
+    {
+        bool an = false;
+        QHash<QString, QString> modus, adif;
+        std::optional<QString> call, locator;
+    };
+    mutable Zeilenmerker m_merker;
     std::unique_ptr<TPrinterSS> m_drucker; // while a print job runs
 };
 

@@ -1,5 +1,6 @@
 #include "output/AusgabeTreiber.h"
 
+#include "logdb/ContestQSOTabelle.h"
 #include "logdb/dbContest.h"
 #include "output/AusgabeHilfen.h"
 #include "output/AusgabeUI.h"
@@ -86,6 +87,16 @@ namespace stdrout {
 
 std::function<TQsoListe(int, int)> qsoLeser = [](int nummer, int key) {
     TQsoListe v;
+    // One statement over the table's rows in the key's order: the rows, their order and their images as the
+    // table object's walk gives them, without the work of its steps. Where the table cannot be read that way,
+    // the table object walks it.
+    ContestQSOTabelle tabelle(nummer);
+    if (tabelle.offen() && tabelle.alleNachSchluessel(key, [&v](TContLog& q) {
+            v.push_back(q);
+            return true;
+        }))
+        return v;
+    v.clear();
     TdbContest t(enumContest::eContestQSO, nummer);
     if (t.Erste(key, eDBLimitAll, QString())) {
         do {
@@ -148,6 +159,12 @@ void listenKoerper(TListenLauf& lauf, const TZeitraumVonBis& zvb, bool alleBaend
     lauf.MaxZeilenlaenge = 0;
     IListenSchreiber* s = listenSchreiber(W().Drucker);
     const bool nachBand = alleBaender || !b.isNull();
+    // The lines ask the program's tables once per value while the list is written.
+    struct Zeilen
+    {
+        Zeilen() { W().beginneZeilen(); }
+        ~Zeilen() { W().endeZeilen(); }
+    } zeilen;
     for (const TContLog& q : *lauf.qsos) {
         if (W().TestSeitenende()) listenKopf(lauf, b);
         if (!TAlleRout::inzeit(q.Zeit(), q.Datum(), zvb)) continue;

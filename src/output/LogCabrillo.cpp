@@ -60,7 +60,7 @@ QString TAlleRout::cabrilloRST(const TContestRec& r, const TContestKopf& kopf, c
     const bool zehn = kopf.typ() == 15, a = t == QLatin1Char('a');
     QString R, X;
     logspalten::rstTeile(gesendet ? TContestFkt::GetRSTs(qso) : TContestFkt::GetRSTr(qso), t,
-                         gesendet ? eigenesCall(false) : gearbeitetesCall, R, X);
+                         gesendet ? eigenesCallKurz() : gearbeitetesCall, R, X);
     if (gesendet && t == QLatin1Char('F') && (kopf.Teilnahmeart() == 3 || kopf.Teilnahmeart() == 4)) {
         const QString dok = kopf.DOK();
         const int p = X.indexOf(QLatin1Char('/'));
@@ -101,7 +101,7 @@ QString TAlleRout::Liste_GetZeile_Cabrillo(const TContestRec& r, const TContestK
     call = padCut(call, (zehn || a) ? 13 : MaxCall);
     QString gesendet = cabrilloRST(r, kopf, q, true, call);
     const QString empfangen = cabrilloRST(r, kopf, q, false, call);
-    QString mode = modi().GetModeCode2Cab(modi().GetModeCode(q.Mode()));
+    QString mode = cabrilloModus(q.Mode());
     if (mode.isEmpty()) mode = QStringLiteral("- ");
     mode = FS(mode, 2);
     const QString freq = padCut(baender().Code2CabName(QChar(char16_t(q.Bandcode())), true), a ? 4 : 5);

@@ -5,6 +5,8 @@
 #include "output/AusgabeHilfen.h"
 #include "refdata/dbPrefix.h"
 
+#include <charconv>
+
 using namespace ausgabe;
 
 std::function<QString(const QString&)> TAlleRout::adifNummerVonDXCC = [](const QString& dxcc) {
@@ -47,6 +49,26 @@ QString feld(const char* name, const QString& wert)
 {
     return S().StrADIFs(QString::fromLatin1(name), wert, QString());
 }
+
+// Adds a field to a record as feld writes it ("<NAME:length>value ", the value trimmed of the characters up to
+// the blank at both ends), without a text of its own.
+void feldAn(QString& z, const char* name, const QString& wert)
+{
+    qsizetype b = 0, e = wert.size();
+    while (b < e && wert.at(b).unicode() <= 32)
+        ++b;
+    while (e > b && wert.at(e - 1).unicode() <= 32)
+        --e;
+    char laenge[16];
+    const auto n = std::to_chars(laenge, laenge + sizeof laenge, e - b).ptr - laenge;
+    z += QLatin1Char('<');
+    z += QLatin1String(name);
+    z += QLatin1Char(':');
+    z += QLatin1String(laenge, n);
+    z += QLatin1Char('>');
+    z += QStringView(wert).mid(b, e - b);
+    z += QLatin1Char(' ');
+}
 } // namespace
 
 QString TAlleRout::adifProgrammId()
@@ -66,15 +88,14 @@ void TAlleRout::Liste_DruckeKopf_ADIF(const TContestRec& r)
 namespace {
 
 // The serial fields of one exchange: a number into the number field, any other text into the text field.
-QString serienFelder(const QString& e, const char* nummer, const char* text)
+void serienFelder(QString& z, const QString& e, const char* nummer, const char* text)
 {
-    if (e.length() <= 3) return QString();
+    if (e.length() <= 3) return;
     const QString r = e.mid(3);
     const int p = r.indexOf(QLatin1Char('/'));
-    if (p < 0) return S().IstZahl(r, false) ? feld(nummer, r) : feld(text, r);
-    QString z;
-    if (S().IstZahl(r.left(p), false)) z += feld(nummer, r.left(p));
-    return z + feld(text, r);
+    if (p < 0) return feldAn(z, S().IstZahl(r, false) ? nummer : text, r);
+    if (S().IstZahl(r.left(p), false)) feldAn(z, nummer, r.left(p));
+    feldAn(z, text, r);
 }
 
 QString qslZeichen(uint8_t c)
@@ -93,30 +114,31 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, cons
     const QString sent = TContestFkt::GetRSTs(q), recv = TContestFkt::GetRSTr(q);
     const QChar t = typ(kopf);
     QString z;
+    z.reserve(320);
     if (q.Datum() > 0) {
         const QString d = datum(q.Datum(), QStringLiteral("yyyymmdd"));
-        z += feld("QSO_DATE", d);
-        if (digital) z += feld("QSO_DATE_OFF", d);
+        feldAn(z, "QSO_DATE", d);
+        if (digital) feldAn(z, "QSO_DATE_OFF", d);
     }
     const QString zt = zeit(q.Zeit(), QStringLiteral("hhmm"));
-    z += feld("TIME_ON", zt);
-    if (digital) z += feld("TIME_OFF", zt);
-    z += feld("CALL", q.CALL());
+    feldAn(z, "TIME_ON", zt);
+    if (digital) feldAn(z, "TIME_OFF", zt);
+    feldAn(z, "CALL", q.CALL());
     if (r.SWLMode) {
-        z += feld("RST_SENT", nurRst ? recv.left(3) : recv);
-        z += feld("WKD", q.Call2());
-        z += feld("RSTWKD", sent.left(3));
+        feldAn(z, "RST_SENT", nurRst ? recv.left(3) : recv);
+        feldAn(z, "WKD", q.Call2());
+        feldAn(z, "RSTWKD", sent.left(3));
     } else if (nurRst) {
-        z += feld("RST_SENT", sent.left(3));
-        z += feld("RST_RCVD", recv.left(3));
-        z += serienFelder(sent, "STX", "STX_STRING");
-        z += serienFelder(recv, "SRX", "SRX_STRING");
+        feldAn(z, "RST_SENT", sent.left(3));
+        feldAn(z, "RST_RCVD", recv.left(3));
+        serienFelder(z, sent, "STX", "STX_STRING");
+        serienFelder(z, recv, "SRX", "SRX_STRING");
     } else {
-        z += feld("RST_SENT", sent);
-        z += feld("RST_RCVD", recv);
+        feldAn(z, "RST_SENT", sent);
+        feldAn(z, "RST_RCVD", recv);
     }
     const bool ldkAusRst = t == QLatin1Char('A') && recv.length() > 3;
-    if (ldkAusRst) z += feld("LDK", recv.mid(3));
+    if (ldkAusRst) feldAn(z, "LDK", recv.mid(3));
     QString b = trim(baender().Code2BandName(QChar(char16_t(q.Bandcode())), true));
     if (b == QLatin1String("???") && t == QLatin1Char('0')) {
         b = TdbContest::GetKopfBand(kopf, true);
@@ -127,37 +149,37 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, cons
     }
     const int blank = b.indexOf(QLatin1Char(' '));
     if (blank >= 0) b.remove(blank, 1);
-    z += feld("BAND", b);
+    feldAn(z, "BAND", b);
     QString ohneBlanks = mode;
     ohneBlanks.remove(QLatin1Char(' '));
-    z += feld("MODE", ohneBlanks == QLatin1String("PR") ? QStringLiteral("PKT") : mode);
-    if (mode == QLatin1String("MFSK")) z += feld("SUBMODE", QStringLiteral("FT4"));
-    z += feld("PTS", QString::number(q.Pkt()));
+    feldAn(z, "MODE", ohneBlanks == QLatin1String("PR") ? QStringLiteral("PKT") : mode);
+    if (mode == QLatin1String("MFSK")) feldAn(z, "SUBMODE", QStringLiteral("FT4"));
+    feldAn(z, "PTS", QString::number(q.Pkt()));
     const QString dok = (q.DOK1() + q.DOK2()).left(8);
-    if (r.MultiSet.test(8)) z += feld("AREA", dok);
+    if (r.MultiSet.test(8)) feldAn(z, "AREA", dok);
     // One LDK field per record: the one taken from the exchange wins over the DOK columns.
-    else if (r.MultiSet.test(17))
-        z += ldkAusRst ? QString() : feld("LDK", dok);
-    else
-        z += feld("DARC_DOK", dok);
-    z += feld("GRIDSQUARE", q.LOC_());
+    else if (r.MultiSet.test(17)) {
+        if (!ldkAusRst) feldAn(z, "LDK", dok);
+    } else
+        feldAn(z, "DARC_DOK", dok);
+    feldAn(z, "GRIDSQUARE", q.LOC_());
     if (!q.DXCC().isEmpty()) {
-        z += feld("DXCC", adifNummerVonDXCC ? adifNummerVonDXCC(q.DXCC()) : QString());
-        z += feld("DXCC_PFX", q.DXCC());
+        feldAn(z, "DXCC", adifNummer(q.DXCC()));
+        feldAn(z, "DXCC_PFX", q.DXCC());
     }
-    if (q.freq() > 0) z += feld("FREQ", QString::number(double(q.freq()), 'f', 4));
+    if (q.freq() > 0) feldAn(z, "FREQ", QString::number(double(q.freq()), 'f', 4));
     if (t != QLatin1Char('0')) {
         const QString nq = q.NameQTH();
         const int p = nq.indexOf(QLatin1Char(';'));
         const QString name = p >= 0 ? nq.left(p) : QString();
         const QString qth = p >= 0 ? nq.mid(p + 1) : nq;
-        if (!name.isEmpty()) z += feld("NAME", name);
-        if (!qth.isEmpty()) z += feld("QTH", qth);
+        if (!name.isEmpty()) feldAn(z, "NAME", name);
+        if (!qth.isEmpty()) feldAn(z, "QTH", qth);
     }
-    if (q.qsls() != 0 && q.qsls() != ' ') z += feld("QSL_SENT", qslZeichen(q.qsls()));
-    if (q.QSLr() != 0 && q.QSLr() != ' ') z += feld("QSL_RCVD", qslZeichen(q.QSLr()));
-    z += feld("STATION_CALLSIGN", eigenesCall(false));
-    z += feld("MY_GRIDSQUARE", eigeneDaten().EigLoc);
+    if (q.qsls() != 0 && q.qsls() != ' ') feldAn(z, "QSL_SENT", qslZeichen(q.qsls()));
+    if (q.QSLr() != 0 && q.QSLr() != ' ') feldAn(z, "QSL_RCVD", qslZeichen(q.QSLr()));
+    feldAn(z, "STATION_CALLSIGN", eigenesCallKurz());
+    feldAn(z, "MY_GRIDSQUARE", eigenerLocator());
     z += QStringLiteral("<EOR>");
     return S().EntferneStrichNull(z);
 }

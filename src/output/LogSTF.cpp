@@ -142,9 +142,9 @@ QString TAlleRout::stfRST(const TContestRec& r, const TContestKopf& kopf, const 
 {
     const QChar t = typ(kopf);
     QString R, X;
-    logspalten::rstTeile(
-        gesendet ? TContestFkt::GetRSTs(qso) : TContestFkt::GetRSTr(qso), t,
-        gesendet ? eigenesCall(false) : (trim(qso.CALL()).isEmpty() ? QStringLiteral("-") : qso.CALL()), R, X);
+    logspalten::rstTeile(gesendet ? TContestFkt::GetRSTs(qso) : TContestFkt::GetRSTr(qso), t,
+                         gesendet ? eigenesCallKurz() : (trim(qso.CALL()).isEmpty() ? QStringLiteral("-") : qso.CALL()),
+                         R, X);
     logspalten::rstLeer(R, X);
     if (t == QLatin1Char('J') || t == QLatin1Char('G') || t == QLatin1Char('B') || t == QLatin1Char('1')) {
         const int p = X.indexOf(QLatin1Char('/'));

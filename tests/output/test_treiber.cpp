@@ -21,6 +21,52 @@ TEST_F(ContestDb, DriversReadTheContestTableInKeyOrder)
     EXPECT_TRUE(stdrout::qsoLeser(4, 1).empty());
 }
 
+// The list drivers' reader hands out what the table object's walk gives, in every order the drivers walk: the
+// same QSOs (their images byte for byte, with their numbers) in the same order, rows of equal key values by
+// their numbers, letters of different case as the table compares them, a deleted QSO left out.
+TEST_F(ContestDb, DriversReadWhatTheTableObjectWalks)
+{
+    TdbContest log(enumContest::eContestQSO, 5);
+    const char* dxcc[] = {"DL", "dl", "OK", "", "HB9", "Dl"};
+    const char* dok[] = {"G01", "g01", "", "B36", "Z99", "b36"};
+    for (int i = 0; i < 40; ++i) {
+        log.Clear();
+        TContLog& q = log.neuRecContestQSO;
+        q.setCALL(QStringLiteral("DL%1AB").arg(i % 7));
+        // Several QSOs in the same minute and on the same day: their numbers order them.
+        q.setDatum(tagNr(2026, 12, 5 + (i * 7) % 3));
+        q.setZeit(3600 * ((i * 5) % 4));
+        q.setBandcode(uint8_t(i % 2 ? 'b' : 'c'));
+        q.setMode(QStringLiteral("CW"));
+        q.setDXCC(QString::fromLatin1(dxcc[i % 6]));
+        q.setDOK1(QString::fromLatin1(dok[(i * 5) % 6]));
+        q.setDOK2(i % 4 == 0 ? QStringLiteral("A") : QString());
+        q.setCMulti(QString::fromLatin1(dok[(i * 7) % 6]));
+        q.setPkt(uint16_t(i));
+        ASSERT_TRUE(log.Add());
+    }
+    // One QSO deleted in the middle.
+    ASSERT_TRUE(log.Erste(4, eDBLimitAll, QString()));
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(log.Naechste(true, true));
+    ASSERT_TRUE(log.Loesche());
+
+    for (int key : {1, 4, 5, 18, 19}) {
+        std::vector<QByteArray> tabellenObjekt;
+        TdbContest t(enumContest::eContestQSO, 5);
+        if (t.Erste(key, eDBLimitAll, QString())) {
+            do {
+                tabellenObjekt.push_back(t.iRecContestQSO.bytes());
+            } while (t.Naechste(true, true));
+        }
+        ASSERT_EQ(tabellenObjekt.size(), 39u) << "key " << key;
+        const TQsoListe v = stdrout::qsoLeser(5, key);
+        ASSERT_EQ(v.size(), tabellenObjekt.size()) << "key " << key;
+        for (size_t i = 0; i < v.size(); ++i)
+            EXPECT_EQ(v[i].bytes(), tabellenObjekt[i]) << "key " << key << ", QSO " << i;
+    }
+}
+
 // A list writer of the E-Log kind that writes the band and the running number.
 class ProbeSchreiber : public IListenSchreiber
 {
