@@ -422,11 +422,6 @@ bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf,
     }
     const QString muster = dateiCall + bandText + QLatin1Char('.') + ext;
 
-    if (!englisch)
-        ausgabeUI().hinweis(
-            QString(), QStringLiteral("Dateiausgabe:"),
-            QStringLiteral("Geben Sie im folgenden Dialog an, wohin die Datei gespeichert werden soll: ") + titel +
-                QLatin1Char(' ') + muster);
     QString vorgabe;
     if (!call.isEmpty() && katDatei.contains(call))
         vorgabe = katDatei + QLatin1Char('.') + ext;
@@ -434,6 +429,12 @@ bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf,
         vorgabe = dateiCall + katSauber + QLatin1Char('.') + ext;
     else
         vorgabe = muster;
+    // The notice names the file the dialog proposes (with the category's part, when the log has one).
+    if (!englisch)
+        ausgabeUI().hinweis(
+            QString(), QStringLiteral("Dateiausgabe:"),
+            QStringLiteral("Geben Sie im folgenden Dialog an, wohin die Datei gespeichert werden soll: ") + titel +
+                QLatin1Char(' ') + vorgabe);
     const QString filter = titel + QStringLiteral("(*.") + ext + QStringLiteral(")|") + muster;
 
     const QString pfad = ausgabeUI().speichernUnter(QString(), QString(), vorgabe, filter, ext);

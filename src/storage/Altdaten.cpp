@@ -2,7 +2,10 @@
 
 #include "core/Messages.h"
 #include "storage/DBFkt.h"
+#include "storage/Sqlite.h"
+#include "storage/SqliteDriver.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,6 +14,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <optional>
+#include <sqlite3.h>
 #include <utility>
 
 namespace altdaten {
@@ -30,6 +35,12 @@ struct Fehlschlag
 QHash<QString, Fehlschlag> g_fehlschlaege;
 // The tables (upper-cased names) whose old data file waits in its place.
 QSet<QString> g_wartend;
+// Tables that hold rows, checked in this run for a fill that stands in for their old file (by upper-cased folder
+// and name): a table is opened many times, and the check reads every row.
+QSet<QString> g_ersatzGeprueft;
+// Tables (upper-cased SQLite names) that hold such a fill unchanged, and those whose fill the old file replaced.
+QSet<QString> g_vertreten;
+QSet<QString> g_ersetzt;
 
 const char* const kEndungen[] = {".DAT", ".IX", ".DIA"};
 
@@ -101,6 +112,8 @@ QString pruefeBytes(const QByteArray& b, int satzLaenge, bool variabel, int& erw
 QString grundDerKopie(const ToDatBase::KonvertStand& st)
 {
     const QString von = st.erwartet >= 0 ? QStringLiteral(" von %1").arg(st.erwartet) : QString();
+    if (st.schreibfehler && st.ersetzen && st.gelesen == 0)
+        return QStringLiteral("die bisherigen Zeilen der neuen Tabelle ließen sich nicht entfernen");
     if (st.schreibfehler) return QStringLiteral("die neue Tabelle nahm Satz %1%2 nicht an").arg(st.gelesen).arg(von);
     if (st.fehler == kIsamKurzGelesen)
         return QStringLiteral("die Datei ist abgeschnitten: %1%2 Sätzen lesbar").arg(st.gelesen).arg(von);
@@ -110,6 +123,93 @@ QString grundDerKopie(const ToDatBase::KonvertStand& st)
             .arg(von);
     if (st.fehler != 0) return QStringLiteral("Lesefehler %1 nach %2%3 Sätzen").arg(st.fehler).arg(st.gelesen).arg(von);
     return QStringLiteral("nur %1%2 Sätzen lesbar").arg(st.gelesen).arg(von);
+}
+
+// ---- Fills that stand in for an old file: one row per table in the table's own database, with the fingerprint
+// of the table's rows right after the fill and the name of the source.
+
+const char* const kMarken = "AltdatenErsatz";
+
+struct Marke
+{
+    QByteArray abdruck;
+    QString quelle;
+};
+
+SqlConnectionPtr verbindung(TdbTreiber* t)
+{
+    return t && t->SqLiteTreiber ? t->SqLiteTreiber->connection() : nullptr;
+}
+
+void bindeText(sqlite3_stmt* st, int n, const QString& text)
+{
+    const QByteArray b = text.toUtf8();
+    sqlite3_bind_text(st, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+// The fingerprint of a table's rows: every column of every row, in the order of the row ids; empty when the rows
+// cannot be read. Raises SqlError.
+QByteArray abdruck(SqlConnection& con, const QString& tabelle)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    sqlite3_stmt* st = con.prepare(QStringLiteral("SELECT * FROM \"%1\" ORDER BY hrowID").arg(tabelle));
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0, n = sqlite3_column_count(st); c < n; ++c) {
+            const int typ = sqlite3_column_type(st, c);
+            QByteArray feld(1, char('0' + typ));
+            if (typ == SQLITE_INTEGER) {
+                feld += QByteArray::number(sqlite3_column_int64(st, c));
+            } else if (typ == SQLITE_FLOAT) {
+                feld += QByteArray::number(sqlite3_column_double(st, c), 'g', 17);
+            } else if (typ != SQLITE_NULL) {
+                const void* p = sqlite3_column_blob(st, c);
+                const int laenge = sqlite3_column_bytes(st, c);
+                feld += QByteArray::number(laenge) + ':';
+                if (p) feld += QByteArray(static_cast<const char*>(p), laenge);
+            }
+            h.addData(feld + '|');
+        }
+        h.addData(QByteArrayView("\n"));
+    }
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE ? h.result() : QByteArray();
+}
+
+bool hatMarken(SqlConnection& con)
+{
+    sqlite3_stmt* st = con.prepare(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(QLatin1String(kMarken)));
+    const bool da = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_reset(st);
+    return da;
+}
+
+// The note of the fill that stands in for the table's old file; none when there is none. Raises SqlError.
+std::optional<Marke> leseMarke(SqlConnection& con, const QString& tabelle)
+{
+    if (!hatMarken(con)) return std::nullopt;
+    sqlite3_stmt* st =
+        con.prepare(QStringLiteral("SELECT Abdruck, Quelle FROM %1 WHERE Tabelle = ?1").arg(QLatin1String(kMarken)));
+    bindeText(st, 1, tabelle.toUpper());
+    std::optional<Marke> m;
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        const void* p = sqlite3_column_blob(st, 0);
+        m = Marke{p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, 0)) : QByteArray(),
+                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))};
+    }
+    sqlite3_reset(st);
+    if (m && m->abdruck.isEmpty()) return std::nullopt;
+    return m;
+}
+
+void loescheMarke(SqlConnection& con, const QString& tabelle)
+{
+    if (!hatMarken(con)) return;
+    sqlite3_stmt* st = con.prepare(QStringLiteral("DELETE FROM %1 WHERE Tabelle = ?1").arg(QLatin1String(kMarken)));
+    bindeText(st, 1, tabelle.toUpper());
+    sqlite3_step(st);
+    sqlite3_reset(st);
 }
 
 bool schreibe(const QString& ziel, const QByteArray& b)
@@ -181,6 +281,36 @@ void entferne()
     ToDatBase::konvertierung() = nullptr;
     g_fehlschlaege.clear();
     g_wartend.clear();
+    g_ersatzGeprueft.clear();
+    g_vertreten.clear();
+    g_ersetzt.clear();
+}
+
+bool merkeErsatz(TdbTreiber* tabelle, const QString& quelle)
+{
+    const SqlConnectionPtr con = verbindung(tabelle);
+    if (!con) return false;
+    const QString name = tabelle->SqLiteTreiber->tabelleName();
+    try {
+        const QByteArray a = abdruck(*con, name);
+        if (a.isEmpty()) return false;
+        con->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Tabelle TEXT PRIMARY KEY, Abdruck BLOB NOT NULL, "
+                                 "Quelle TEXT NOT NULL)")
+                      .arg(QLatin1String(kMarken)));
+        sqlite3_stmt* st = con->prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (Tabelle, Abdruck, Quelle) VALUES "
+                                                       "(?1, ?2, ?3)")
+                                            .arg(QLatin1String(kMarken)));
+        bindeText(st, 1, name.toUpper());
+        sqlite3_bind_blob(st, 2, a.constData(), int(a.size()), SQLITE_TRANSIENT);
+        bindeText(st, 3, quelle);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) return false;
+    } catch (const SqlError&) {
+        return false;
+    }
+    g_vertreten.insert(name.toUpper());
+    return true;
 }
 
 const Bericht& bericht()
@@ -198,6 +328,16 @@ bool wartet(const QString& tabelle)
     return g_wartend.contains(tabelle.toUpper());
 }
 
+bool vertreten(const QString& tabelle)
+{
+    return g_vertreten.contains(tabelle.toUpper());
+}
+
+bool ersetzt(const QString& tabelle)
+{
+    return g_ersetzt.contains(tabelle.toUpper());
+}
+
 void hinweis(const QString& text)
 {
     if (!g_bericht.hinweise.contains(text)) g_bericht.hinweise << text;
@@ -207,7 +347,8 @@ void berichte()
 {
     g_sammeln = false;
     const Bericht b = std::exchange(g_bericht, Bericht{});
-    if (b.uebernommen.isEmpty() && b.nichtLesbar.isEmpty() && b.nichtArchiviert.isEmpty()) return;
+    if (b.uebernommen.isEmpty() && b.nichtLesbar.isEmpty() && b.geaendert.isEmpty() && b.nichtArchiviert.isEmpty())
+        return;
     QString text;
     if (!b.uebernommen.isEmpty())
         text += QStringLiteral("Übernommen:\n") + b.uebernommen.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -215,16 +356,23 @@ void berichte()
         text += QStringLiteral("\nNicht lesbar, nicht übernommen (die Dateien bleiben an ihrem Platz):\n") +
                 b.nichtLesbar.join(QLatin1Char('\n')) + QLatin1Char('\n') +
                 QStringLiteral("\nLegen Sie eine heile Kopie der Datei an dieselbe Stelle: sie wird beim nächsten "
-                               "Start übernommen, solange ihre Tabelle leer ist. Oder verschieben Sie die Datei "
-                               "(mit ihren .IX- und .DIA-Dateien) aus dem Ordner: dann bleibt es bei der neuen "
-                               "Tabelle.\n");
-    if (!b.hinweise.isEmpty()) text += b.hinweise.join(QLatin1Char('\n')) + QLatin1Char('\n');
+                               "Start übernommen, solange Sie in ihrer Tabelle nichts eintragen oder ändern. Oder "
+                               "verschieben Sie die Datei (mit ihren .IX- und .DIA-Dateien) aus dem Ordner: dann "
+                               "bleibt es bei der neuen Tabelle.\n");
+    if (!b.geaendert.isEmpty())
+        text += QStringLiteral("\nNicht übernommen, weil ihre Tabelle inzwischen Ihre eigenen Einträge hält (die "
+                               "Dateien bleiben an ihrem Platz):\n") +
+                b.geaendert.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                QStringLiteral("\nIhre Änderungen werden nicht überschrieben. Brauchen Sie die alte Datei nicht "
+                               "mehr, verschieben Sie sie (mit ihren .IX- und .DIA-Dateien) aus dem Ordner.\n");
+    // Each part of the report is a paragraph of its own.
+    if (!b.hinweise.isEmpty()) text += QLatin1Char('\n') + b.hinweise.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!b.nichtArchiviert.isEmpty())
         text += QStringLiteral("\nÜbernommen, aber nicht nach PVOLD verschoben:\n") +
                 b.nichtArchiviert.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!oMessages) return;
     const QString ueberschrift = QStringLiteral("Alte Datendateien");
-    if (b.nichtLesbar.isEmpty() && b.nichtArchiviert.isEmpty())
+    if (b.nichtLesbar.isEmpty() && b.geaendert.isEmpty() && b.nichtArchiviert.isEmpty())
         oMessages->hpFertig(ueberschrift, text.trimmed());
     else
         oMessages->hpAchtung(ueberschrift, text.trimmed());
@@ -232,12 +380,39 @@ void berichte()
 
 void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, int SizeVarRec, const QString& DateiName,
             int AnzKey, FuncBuildKey KeyFunc, bool Netz, enumDBKonvertTyp Konverttyp, void*, const ToKeys* arrKey,
-            const ToKeys* arrKeyIsam)
+            const ToKeys* arrKeyIsam, bool leer)
 {
     if (!TrLocal) return;
     const QFileInfo info(DateiName);
     const QString ordner = info.absolutePath() + QLatin1Char('/');
     QString name = info.fileName();
+    // A table that holds rows converts only in place of a fill that stands in for its old file, unchanged since:
+    // checked once per run, and only when an old file is there.
+    std::optional<Marke> marke;
+    const SqlConnectionPtr con = verbindung(TrLocal);
+    const QString tabelle = TrLocal->SqLiteTreiber ? TrLocal->SqLiteTreiber->tabelleName().toUpper() : QString();
+    if (!leer && Konverttyp != eTreiberKonvertImmer) {
+        const QString schluessel = (ordner + name).toUpper();
+        if (!con || g_ersatzGeprueft.contains(schluessel)) return;
+        g_ersatzGeprueft.insert(schluessel);
+        try {
+            marke = leseMarke(*con, tabelle);
+            if (!marke || findeDatei(ordner, name + QStringLiteral(".DAT")).isEmpty()) return;
+            if (abdruck(*con, tabelle) != marke->abdruck) {
+                g_vertreten.remove(tabelle);
+                g_wartend.insert(name.toUpper());
+                const QString pfad = ordner + findeDatei(ordner, name + QStringLiteral(".DAT"));
+                g_bericht.geaendert << QDir::toNativeSeparators(pfad) + QStringLiteral(": die Tabelle ") + tabelle +
+                                           QStringLiteral(" wurde geändert, seit sie aus ") + marke->quelle +
+                                           QStringLiteral(" gefüllt wurde");
+                melde();
+                return;
+            }
+        } catch (const SqlError&) {
+            return; // what the table holds is not known: it stays as it is
+        }
+        g_vertreten.insert(tabelle);
+    }
     // The table of the earlier generation under its old name.
     if (name.compare(QLatin1String("PV6IOTA"), Qt::CaseInsensitive) == 0 &&
         findeDatei(ordner, name + QStringLiteral(".DAT")).isEmpty()) {
@@ -264,6 +439,7 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
     const bool variabel = SizeRec != SizeVarRec;
     QString grund;
     ToDatBase::KonvertStand stand;
+    stand.ersetzen = marke.has_value();
     bool ok = false;
     // The old files are only read. The engine works on copies of them: it may replay a log in the dialog file,
     // rebuild an index, or write the header when it closes the file.
@@ -348,8 +524,20 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
     g_wartend.remove(name.toUpper());
     TrLocal->wurdekonvertiert = 1;
     const int saetze = TrLocal->trUsedRecs();
-    g_bericht.uebernommen << dat + QStringLiteral(": ") + QString::number(saetze) +
-                                 (saetze == 1 ? QStringLiteral(" Satz") : QStringLiteral(" Sätze"));
+    QString zeile = dat + QStringLiteral(": ") + QString::number(saetze) +
+                    (saetze == 1 ? QStringLiteral(" Satz") : QStringLiteral(" Sätze"));
+    if (marke) {
+        // The fill it replaced is gone, and with it its note.
+        try {
+            loescheMarke(*con, tabelle);
+        } catch (const SqlError&) {
+            // A note left behind no longer fits the rows: it only keeps an old file placed again from replacing them.
+        }
+        g_vertreten.remove(tabelle);
+        g_ersetzt.insert(tabelle);
+        zeile += QStringLiteral(" (ersetzt die Einträge aus ") + marke->quelle + QLatin1Char(')');
+    }
+    g_bericht.uebernommen << zeile;
     // The old files move into PVOLD only now that their table is complete.
     const QString archiv = ordner + QStringLiteral("PVOLD/");
     QDir().mkpath(archiv);

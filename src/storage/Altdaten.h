@@ -8,6 +8,12 @@
 // so that replaying a log, rebuilding an index or closing a file cannot change them. A file that failed is
 // tried again at the next start (once per start), as long as its table is still empty.
 //
+// A table that the program filled from another source in place of its old file (the prefix table from the
+// country file) holds no row of the operator's: the fill is noted with a fingerprint of the table's rows, in the
+// table's own database. An old data file found in the table's folder at a later start replaces those rows as
+// long as they are exactly the fill's (checked once per start); rows changed, added or deleted since are the
+// operator's own and are never replaced: the file then stays, and the report says why.
+//
 // What the conversion did is collected while the program starts and shown in one message at its end;
 // conversions later on (a table first opened afterwards) are reported at once.
 #include "storage/DbTreiber.h"
@@ -24,21 +30,32 @@ void entferne();
 // The conversion check of one table, as the table layer calls it.
 void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, int SizeVarRec, const QString& DateiName,
             int AnzKey, FuncBuildKey KeyFunc, bool Netz, enumDBKonvertTyp Konverttyp, void* Zusatzobject,
-            const ToKeys* arrKey, const ToKeys* arrKeyIsam);
+            const ToKeys* arrKey, const ToKeys* arrKeyIsam, bool leer);
+
+// Notes that the open table (a SQLite one) was just filled as a whole from another source in place of its old
+// data file; quelle names the source for the report ("der Länderdatei"). False when the note could not be
+// written (the fill then counts as the operator's own, and an old file never replaces it).
+bool merkeErsatz(TdbTreiber* tabelle, const QString& quelle);
 
 // Collected outcomes since the last report.
 struct Bericht
 {
     QStringList uebernommen;     // "PVSETUP.DAT: 3 Sätze"
     QStringList nichtLesbar;     // "<full path of the old data file>: <why it was not converted>"
+    QStringList geaendert;       // "<full path>: <the table changed since the fill that stood in for the file>"
     QStringList nichtArchiviert; // converted, but left in place (the move failed)
     QStringList hinweise;        // what follows for the program from the files that wait
 };
 const Bericht& bericht();
 
-// Whether the old data file of the table of that name could not be converted in this run and waits in its place
-// (its table is then still empty).
+// Whether the old data file of the table of that name was not converted in this run and waits in its place (its
+// table is then empty, holds the fill that stands in for it, or the operator's own rows).
 bool wartet(const QString& tabelle);
+// Whether the table of that name holds, unchanged, a fill from another source that stands in for its old file
+// (noted in this run, or found unchanged when its waiting file was checked).
+bool vertreten(const QString& tabelle);
+// Whether in this run the old file of the table of that name replaced such a fill.
+bool ersetzt(const QString& tabelle);
 // A line for the report about what follows from a file that waits.
 void hinweis(const QString& text);
 

@@ -429,10 +429,9 @@ uint8_t ToDatBase::initTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, int S
                               SizeRec != SizeVarRec, Zusatzobject);
         if (r == 0 && TrLocal->SqLiteTreiber) {
             const bool leer = TrLocal->trUsedRecs() == 0;
-            if ((leer || Konverttyp == eTreiberKonvertImmer) && !nichtkonvertieren && Konverttyp != eTreiberKonvertNo &&
-                konvertierung())
+            if (!nichtkonvertieren && Konverttyp != eTreiberKonvertNo && konvertierung())
                 konvertierung()(*this, Tr, TrLocal, SizeRec, SizeVarRec, DateiName, AnzKey, KeyFunc, Netz, Konverttyp,
-                                Zusatzobject, arrKey, arrKeyIsam);
+                                Zusatzobject, arrKey, arrKeyIsam, leer);
         }
     }
     return r;
@@ -601,6 +600,13 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
     bool fortschritt = false;
     ToFortschritt* anzeige = nullptr;
     try {
+        if (st.ersetzen) {
+            SQLiteTreiber->trLeereTabelle(false);
+            if (SQLiteTreiber->trUsedRecs() != 0) {
+                st.schreibfehler = true;
+                throw std::runtime_error("rows to replace");
+            }
+        }
         const int32_t vorhanden = d->IFDUsedRecs();
         if (oIsamEngine->IFDError() != 0) throw std::runtime_error("used records");
         // Fixed records: every slot in use is a record. Variable ones count their sections.

@@ -133,9 +133,12 @@ public:
 
     // What a copy of an old table found. erwartet: given by the caller, the records a complete copy reads (-1: no
     // count of its own); the copy raises it to the records the old table counts when it has fixed records.
+    // ersetzen: given by the caller, the new table's rows give way to the copy (emptied inside its transaction, so
+    // that a failed copy leaves them as they were).
     struct KonvertStand
     {
         int erwartet = -1;
+        bool ersetzen = false;
         int gelesen = 0;            // records read before the copy ended
         int32_t fehler = 0;         // the engine's number that ended the reading early; 0: it ended regularly
         bool schreibfehler = false; // the new table refused a record
@@ -144,15 +147,15 @@ public:
     // The copy of an old ISAM table into a new SQLite table, run by the conversion of old files: reads the old table in
     // record-number order and adds every record in one transaction; true when all were copied and committed: the
     // reading ended regularly and read no fewer records than expected. Any failure rolls the whole copy back, so
-    // the table stays empty.
+    // the table stays as it was (empty, or with the rows the copy was to replace).
     virtual bool Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp,
                              int SizeRec, KonvertStand* stand = nullptr);
 
-    // The conversion of old files, run when a SQLite table was opened now and is still empty (or the mode
-    // is "always"). The conversion subsystem sets it; without it nothing is converted.
+    // The conversion of old files, run when a SQLite table was opened now (leer: it holds no row). The conversion
+    // subsystem sets it and decides whether a table that holds rows is converted; without it nothing is converted.
     using KonvertierungsPruefung = std::function<void(
         ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, int SizeVarRec, const QString& DateiName,
         int AnzKey, FuncBuildKey KeyFunc, bool Netz, enumDBKonvertTyp Konverttyp, void* Zusatzobject,
-        const ToKeys* arrKey, const ToKeys* arrKeyIsam)>;
+        const ToKeys* arrKey, const ToKeys* arrKeyIsam, bool leer)>;
     static KonvertierungsPruefung& konvertierung();
 };

@@ -4,7 +4,9 @@
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "refdata/dbPrefix.h"
+#include "refdata/dbPrefixSql.h"
 #include "storage/Altdaten.h"
+#include "storage/DbBase.h"
 #include "storage/dbSetup.h"
 #include "web/Laenderdatei.h"
 #include "web/WebEinstellungen.h"
@@ -13,6 +15,12 @@
 #include <QFileInfo>
 
 namespace webupdate {
+
+namespace {
+
+const QString kAltePrefixe = QStringLiteral("PVPREFIX");
+
+} // namespace
 
 int laenderdateiDatum()
 {
@@ -34,6 +42,12 @@ bool fuellePrefixAusLaenderdatei(bool fehlerZeigen)
     if (!fehlerZeigen) oMessages = nullptr;
     const bool ok = fkt.importierePrefixZeilen(e.prefixZeilen, &e.specialZeilen);
     oMessages = vorher;
+    // The country file's rows hold nothing of the operator's: an old prefix file that waits, or is put in place
+    // later, still replaces them, as long as nothing is changed in the tables.
+    if (ok)
+        for (const enumPrefix art : {ePrefix, ePrefixSpecial})
+            if (const std::unique_ptr<TdbBase> t = oeffnePrefixTabelleDb(art))
+                altdaten::merkeErsatz(t->getDB(), QStringLiteral("der Länderdatei"));
     if (ok && oSetups) {
         ToSetupWeitere w = *oSetups->getWeitere();
         w.Upd.UpdLetztPrefix = laenderdateiDatum();
@@ -44,22 +58,34 @@ bool fuellePrefixAusLaenderdatei(bool fehlerZeigen)
 
 bool fuellePrefixTabelleWennLeer()
 {
+    bool leer = false;
     {
         TdbPrefix db(ePrefix, eTreiberSQLite);
-        if (!db.hatTabelle() || db.Zaehle() > 0) return db.hatTabelle();
+        if (!db.hatTabelle()) return false;
+        leer = db.Zaehle() == 0;
     }
-    // The old prefix file that could not be converted waits for the table to stay empty: filled from the country
-    // file, the table would never take the old file over once it is mended.
-    if (altdaten::wartet(QStringLiteral("PVPREFIX"))) {
-        altdaten::hinweis(QStringLiteral("Die Präfixtabelle bleibt leer, solange PVPREFIX.DAT wartet; ohne sie "
-                                         "findet das Programm zu keinem Rufzeichen das Land. Wird die Datei "
-                                         "verschoben, füllt der nächste Start die Tabelle aus der Länderdatei."));
-        return false;
+    // The old prefix table took the place of the country file's rows: the button's next update takes the country
+    // file again.
+    if (altdaten::ersetzt(kAltePrefixe) && oSetups) {
+        ToSetupWeitere w = *oSetups->getWeitere();
+        w.Upd.UpdLetztPrefix = 0;
+        oSetups->setWeitere(w);
     }
-    if (!QFileInfo::exists(webeinstellungen::laenderdatei())) return false;
-    fuellePrefixAusLaenderdatei(true);
+    // Also while an old prefix file waits for its mended copy: the country file stands in for it meanwhile, and
+    // the old file still replaces its rows.
+    if (leer && QFileInfo::exists(webeinstellungen::laenderdatei())) fuellePrefixAusLaenderdatei(true);
     TdbPrefix db(ePrefix, eTreiberSQLite);
-    return db.Zaehle() > 0;
+    const bool gefuellt = db.Zaehle() > 0;
+    if (gefuellt && altdaten::wartet(kAltePrefixe) && altdaten::vertreten(kAltePrefixe))
+        altdaten::hinweis(QStringLiteral("Die Präfixtabelle hält bis dahin die Präfixe der Länderdatei. Eine heile "
+                                         "PVPREFIX.DAT ersetzt sie beim nächsten Start, solange Sie an der "
+                                         "Präfixtabelle nichts ändern."));
+    return gefuellt;
+}
+
+bool altePrefixeWarten()
+{
+    return altdaten::wartet(kAltePrefixe);
 }
 
 void pruefePrefixTabelle()
@@ -96,9 +122,14 @@ bool TUpdateDienst::PrefixUpdate()
         // Only data that was taken is called current; a failed import leaves the button as it was.
         text(ok ? QStringLiteral("Präfixdatei ist aktuell") : knopfStandard(true));
         if (ok) {
+            // The old prefix file that waits is not forgotten: its mended copy still replaces the update.
+            QString text = QStringLiteral("Update beendet.");
+            if (webupdate::altePrefixeWarten())
+                text += QStringLiteral("\n\nPVPREFIX.DAT wartet weiter im Datenordner: eine heile Kopie ersetzt "
+                                       "diese Präfixe beim nächsten Start, solange Sie an der Präfixtabelle nichts "
+                                       "ändern.");
             if (oMessages)
-                oMessages->hpHinweis(QStringLiteral("Contest"), QStringLiteral("Update Präfix-Datei"),
-                                     QStringLiteral("Update beendet."), false);
+                oMessages->hpHinweis(QStringLiteral("Contest"), QStringLiteral("Update Präfix-Datei"), text, false);
             if (einstellungenSpeichern)
                 einstellungenSpeichern();
             else

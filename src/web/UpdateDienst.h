@@ -39,8 +39,11 @@ namespace webupdate {
 // unreadable or cannot be imported; the tables are unchanged then.
 bool fuellePrefixAusLaenderdatei(bool fehlerZeigen = true);
 // The start step before the prefix check: when the prefix table holds no row and the country file exists,
-// the table is filled from it. True when the prefix table holds rows afterwards.
+// the table is filled from it, also while an old prefix file (PVPREFIX.DAT) waits for its mended copy, which
+// still replaces the country file's rows later. True when the prefix table holds rows afterwards.
 bool fuellePrefixTabelleWennLeer();
+// Whether an old prefix file waits in the data folder, not converted at this start.
+bool altePrefixeWarten();
 // The prefix check of the start: the error message when the prefix table is still empty.
 void pruefePrefixTabelle();
 // The day number of the country file's last change; 0 when it does not exist.

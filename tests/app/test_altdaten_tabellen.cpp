@@ -15,8 +15,10 @@
 #include "refdata/CallRecords.h"
 #include "refdata/PrefixRecords.h"
 #include "refdata/dbCall.h"
+#include "refdata/dbPrefix.h"
 #include "storage/SetupRecords.h"
 #include "storage/dbProject.h"
+#include "web/UpdateDienst.h"
 
 #include <QDate>
 #include <QDirIterator>
@@ -585,70 +587,176 @@ void altePrefixe(const QString& ordner)
     schreibeAlteTabelle(prefix);
 }
 
-// An old prefix file cut short converts nothing: it stays in its place, the report names it once with its full
-// path, the reason and what the operator can do, and the prefix table is not filled from the country file while
-// the file waits, so that the next start takes the file over once it is mended. Moved away, the next start
-// fills the table from the country file.
-TEST_F(AltdatenTabellen, AnOldPrefixFileCutShortWaitsInItsPlaceUntilItIsMendedOrMovedAway)
+// The rows of the prefix table with their prefix texts, for comparing what a start left in it.
+QStringList prefixTexte(const QList<Zeile>& z)
 {
-    const ToSetupDirs d = ordnerDerTabellen();
-    webeinstellungen::setLaenderdatei(QStringLiteral(TAVREL_TESTDATA "/web/cty_klein.csv"));
-    const QString dat = pfadIn(d.DirDaten, QStringLiteral("PVPREFIX.DAT"));
-    const QString voll = QDir::toNativeSeparators(QFileInfo(dat).absoluteFilePath());
-    for (const bool repariert : {true, false}) {
-        SCOPED_TRACE(repariert ? "mended" : "moved away");
+    QStringList r;
+    for (const Zeile& zeile : z)
+        r << QString::fromUtf8(zeile.value(QStringLiteral("Prefix")));
+    return r;
+}
+
+class WartendePrefixe : public AltdatenTabellen
+{
+protected:
+    void SetUp() override
+    {
+        AltdatenTabellen::SetUp();
+        d = ordnerDerTabellen();
+        webeinstellungen::setLaenderdatei(QStringLiteral(TAVREL_TESTDATA "/web/cty_klein.csv"));
+        dat = pfadIn(d.DirDaten, QStringLiteral("PVPREFIX.DAT"));
+        ix = pfadIn(d.DirDaten, QStringLiteral("PVPREFIX.IX"));
+        voll = QDir::toNativeSeparators(QFileInfo(dat).absoluteFilePath());
         leereOrdner(d.DirDaten, {QStringLiteral("PVPREFIX")});
         ASSERT_NO_FATAL_FAILURE(altePrefixe(d.DirDaten));
-        const QByteArray heil = dateiInhalt(dat);
+        heil = dateiInhalt(dat);
+        heilIx = dateiInhalt(ix);
         ASSERT_EQ(heil.size(), qsizetype(prefixrec::SizePrefix) * (kPrefixe + 1));
-        const QByteArray kurz = heil.left(prefixrec::SizePrefix * 35 + 10); // 34 whole records
+        kurz = heil.left(prefixrec::SizePrefix * 35 + 10); // 34 whole records
         ASSERT_TRUE(schreibeDatei(dat, kurz));
-        const QByteArray ix = dateiInhalt(pfadIn(d.DirDaten, QStringLiteral("PVPREFIX.IX")));
-
-        // Twice: the file waits, and each start says so once.
-        for (int start = 1; start <= 2; ++start) {
-            SCOPED_TRACE(start);
-            meldungen.aufrufe.clear();
-            ASSERT_EQ(Programmstart(optionen), 0);
-            EXPECT_TRUE(zeilen(dir.path(), QStringLiteral("PVPREFIX")).isEmpty());
-            Programmende();
-            const QString b = berichte().join(QLatin1Char('\n'));
-            EXPECT_EQ(b.count(QStringLiteral("PVPREFIX.DAT")), 2) << b.toStdString(); // its line and the hint
-            EXPECT_TRUE(b.contains(voll + QStringLiteral(": die Datei ist abgeschnitten: 34 von 300 Sätzen lesbar")))
-                << b.toStdString();
-            EXPECT_FALSE(b.contains(QStringLiteral("Übernommen"))) << b.toStdString();
-            EXPECT_TRUE(b.contains(QStringLiteral("beim nächsten Start übernommen"))) << b.toStdString();
-            EXPECT_TRUE(b.contains(QStringLiteral("Die Präfixtabelle bleibt leer"))) << b.toStdString();
-            EXPECT_EQ(dateiInhalt(dat), kurz);
-            EXPECT_EQ(dateiInhalt(pfadIn(d.DirDaten, QStringLiteral("PVPREFIX.IX"))), ix);
-            EXPECT_FALSE(QFile::exists(pfadIn(d.DirDaten, QStringLiteral("PVOLD/PVPREFIX.DAT"))));
-        }
-
-        meldungen.aufrufe.clear();
-        if (repariert) {
-            ASSERT_TRUE(schreibeDatei(dat, heil));
-        } else {
-            for (const char* e : {".DAT", ".IX"})
-                ASSERT_TRUE(QFile::remove(pfadIn(d.DirDaten, QStringLiteral("PVPREFIX") + QLatin1String(e))));
-        }
-        ASSERT_EQ(Programmstart(optionen), 0);
-        const QList<Zeile> z = zeilen(dir.path(), QStringLiteral("PVPREFIX"));
-        const QString b = berichte().join(QLatin1Char('\n'));
-        if (repariert) {
-            ASSERT_EQ(z.size(), kPrefixe);
-            for (int i = 1; i <= kPrefixe; ++i)
-                EXPECT_EQ(z[i - 1].value(QStringLiteral("Rec")), prefixSatz(i)) << i;
-            EXPECT_TRUE(b.contains(QStringLiteral("PVPREFIX.DAT: 300 Sätze"))) << b.toStdString();
-            EXPECT_EQ(dateiInhalt(pfadIn(d.DirDaten, QStringLiteral("PVOLD/PVPREFIX.DAT"))), heil);
-            EXPECT_FALSE(QFile::exists(dat));
-        } else {
-            // The country file's entities.
-            EXPECT_GT(z.size(), 0);
-            EXPECT_NE(z.size(), kPrefixe);
-            EXPECT_TRUE(b.isEmpty()) << b.toStdString();
-        }
-        Programmende();
     }
+
+    // One start and its end: the report of the start, the prefix table after it.
+    QString start(const std::function<void()>& waehrendDesLaufs = {})
+    {
+        meldungen.aufrufe.clear();
+        EXPECT_EQ(Programmstart(optionen), 0);
+        if (waehrendDesLaufs) waehrendDesLaufs();
+        Programmende();
+        return berichte().join(QLatin1Char('\n'));
+    }
+    QList<Zeile> prefixe() { return zeilen(dir.path(), QStringLiteral("PVPREFIX")); }
+
+    // The start after the mended file was put in place: the old table replaces whatever stood in for it.
+    void erwarteUebernommen(const QString& b)
+    {
+        const QList<Zeile> z = prefixe();
+        ASSERT_EQ(z.size(), kPrefixe) << b.toStdString();
+        for (int i = 1; i <= kPrefixe; ++i)
+            EXPECT_EQ(z[i - 1].value(QStringLiteral("Rec")), prefixSatz(i)) << i;
+        EXPECT_TRUE(b.contains(QStringLiteral("PVPREFIX.DAT: 300 Sätze"))) << b.toStdString();
+        EXPECT_FALSE(b.contains(QStringLiteral("Nicht"))) << b.toStdString();
+        EXPECT_EQ(dateiInhalt(pfadIn(d.DirDaten, QStringLiteral("PVOLD/PVPREFIX.DAT"))), heil);
+        EXPECT_FALSE(QFile::exists(dat));
+    }
+
+    ToSetupDirs d;
+    QString dat, ix, voll;
+    QByteArray heil, heilIx, kurz;
+};
+
+// An old prefix file cut short converts nothing: it stays in its place and every start names it with its full
+// path, the reason and what the operator can do. Meanwhile the country file stands in for it, so that calls find
+// their countries; the file mended and put in place (also after it was moved away for a while) replaces the
+// country file's rows at the next start. Moved away for good, the country file's rows stay without a word.
+TEST_F(WartendePrefixe, ACutOldPrefixFileWaitsWhileTheCountryFileStandsInAndReplacesItOnceMended)
+{
+    // Twice: the file waits, and each start says so once, in a report whose parts stand apart.
+    QStringList land;
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        const QString b = start();
+        const QStringList jetzt = prefixTexte(prefixe());
+        EXPECT_TRUE(jetzt.contains(QStringLiteral("DL"))) << jetzt.join(' ').toStdString();
+        EXPECT_NE(jetzt.size(), kPrefixe);
+        if (n == 1) land = jetzt;
+        EXPECT_EQ(jetzt, land); // the second start neither refills nor half-replaces it
+        EXPECT_EQ(b.count(QStringLiteral("PVPREFIX.DAT")), 2) << b.toStdString(); // its line and the hint
+        EXPECT_TRUE(b.contains(voll + QStringLiteral(": die Datei ist abgeschnitten: 34 von 300 Sätzen lesbar")))
+            << b.toStdString();
+        EXPECT_FALSE(b.contains(QStringLiteral("Übernommen"))) << b.toStdString();
+        EXPECT_TRUE(b.contains(QStringLiteral("beim nächsten Start übernommen"))) << b.toStdString();
+        // The hint on the country file is a paragraph of its own.
+        EXPECT_TRUE(b.contains(QStringLiteral("aus dem Ordner: dann bleibt es bei der neuen Tabelle.\n\nDie "
+                                              "Präfixtabelle hält bis dahin die Präfixe der Länderdatei")))
+            << b.toStdString();
+        EXPECT_EQ(dateiInhalt(dat), kurz);
+        EXPECT_EQ(dateiInhalt(ix), heilIx);
+        EXPECT_FALSE(QFile::exists(pfadIn(d.DirDaten, QStringLiteral("PVOLD/PVPREFIX.DAT"))));
+    }
+
+    // Moved away: the country file's rows stay, and nothing is said.
+    for (const QString& f : {dat, ix})
+        ASSERT_TRUE(QFile::remove(f));
+    QString b = start();
+    EXPECT_EQ(prefixTexte(prefixe()), land);
+    EXPECT_TRUE(b.isEmpty()) << b.toStdString();
+
+    // Mended and put in place again: it replaces them.
+    ASSERT_TRUE(schreibeDatei(dat, heil));
+    ASSERT_TRUE(schreibeDatei(ix, heilIx));
+    b = start();
+    erwarteUebernommen(b);
+    EXPECT_TRUE(b.contains(QStringLiteral("(ersetzt die Einträge aus der Länderdatei)"))) << b.toStdString();
+
+    // Converted once: another old file in its place is left alone.
+    ASSERT_TRUE(schreibeDatei(dat, heil));
+    b = start();
+    EXPECT_TRUE(b.isEmpty()) << b.toStdString();
+    EXPECT_EQ(prefixe().size(), kPrefixe);
+    EXPECT_TRUE(QFile::exists(dat));
+}
+
+// What the operator entered or changed in the prefix table is his: a waiting old file never replaces it. The
+// file stays, and every start names it with the reason.
+TEST_F(WartendePrefixe, TheOperatorsOwnPrefixesAreNeverReplacedByTheWaitingFile)
+{
+    start();
+    const QList<Zeile> land = prefixe();
+    ASSERT_FALSE(land.isEmpty());
+    // The operator changes one row's country.
+    start([] {
+        TdbPrefix db(ePrefix, eTreiberSQLite);
+        ASSERT_TRUE(db.FindePrefixPrim(QStringLiteral("DL")));
+        db.SetCountry(QStringLiteral("Meine Änderung"));
+        ASSERT_TRUE(db.Change(eDBChangeStd));
+    });
+    const QList<Zeile> eigen = prefixe();
+    ASSERT_EQ(eigen.size(), land.size());
+    ASSERT_NE(eigen, land);
+
+    ASSERT_TRUE(schreibeDatei(dat, heil));
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        const QString b = start();
+        EXPECT_EQ(prefixe(), eigen);
+        EXPECT_EQ(dateiInhalt(dat), heil);
+        EXPECT_FALSE(QFile::exists(pfadIn(d.DirDaten, QStringLiteral("PVOLD/PVPREFIX.DAT"))));
+        EXPECT_FALSE(b.contains(QStringLiteral("Übernommen"))) << b.toStdString();
+        EXPECT_EQ(b.count(QStringLiteral("PVPREFIX.DAT")), 1) << b.toStdString();
+        EXPECT_TRUE(b.contains(voll + QStringLiteral(": die Tabelle PVPREFIX wurde geändert, seit sie aus der "
+                                                     "Länderdatei gefüllt wurde")))
+            << b.toStdString();
+        EXPECT_TRUE(b.contains(QStringLiteral("Ihre Änderungen werden nicht überschrieben"))) << b.toStdString();
+    }
+}
+
+// The prefix update button fills the table from the country file while the old file waits: the operator gets
+// the update he asked for, is told that the old file still waits, and the mended file still replaces the country
+// file's rows at the next start.
+TEST_F(WartendePrefixe, ThePrefixButtonFillsTheTableAndTheWaitingFileIsStillTakenOverLater)
+{
+    start();
+    start([&] {
+        // The country file is newer than the table.
+        ToSetupWeitere w = *oSetups->getWeitere();
+        w.Upd.UpdLetztPrefix = 0;
+        oSetups->setWeitere(w);
+        meldungen.aufrufe.clear();
+        TUpdateDienst dienst;
+        dienst.einstellungenSpeichern = [] {};
+        ASSERT_TRUE(dienst.PrefixUpdate());
+        EXPECT_EQ(oSetups->getWeitere()->Upd.UpdLetztPrefix, webupdate::laenderdateiDatum());
+        EXPECT_FALSE(prefixe().isEmpty());
+        QString hinweis;
+        for (const auto& a : meldungen.aufrufe)
+            if (a.ueberschrift == QStringLiteral("Update Präfix-Datei")) hinweis += a.text;
+        EXPECT_TRUE(hinweis.contains(QStringLiteral("Update beendet."))) << hinweis.toStdString();
+        EXPECT_TRUE(hinweis.contains(QStringLiteral("PVPREFIX.DAT wartet weiter"))) << hinweis.toStdString();
+    });
+    ASSERT_TRUE(schreibeDatei(dat, heil));
+    const QString b = start();
+    erwarteUebernommen(b);
 }
 
 // The old files are only ever read: whatever the engine would write to open, repair or close them happens on

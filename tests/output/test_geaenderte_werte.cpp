@@ -159,3 +159,38 @@ TEST_F(GeaenderteWerteTest, NothingIsSaidWhenEveryValueIsWrittenAsItStands)
                 << aufruf.werte.value(2).toStdString();
     }
 }
+
+// The notices of a run name the file the operator gets: the one the save dialog proposes (with the category's part,
+// "DL1TAV-UKW.CSV" for the first category of contest 'o') and, once written, the one that was written.
+TEST_F(GeaenderteWerteTest, TheNoticesNameTheProposedAndTheWrittenFile)
+{
+    qsos = {qsoMit(1, QStringLiteral("DL1AA")), qsoMit(2, QStringLiteral("DL1;AB"))};
+    TContestKopf kopf;
+    kopf.settyp(uint8_t('o'));
+    kopf.setCall(QStringLiteral("DL1TAV"));
+    kopf.setDOK(QStringLiteral("G01"));
+    const TContestRec rec = regeln(QLatin1Char('o'), 1, &kopf);
+    ASSERT_EQ(rec.Kategorien[0].sdatei, QStringLiteral("UKW"));
+    ui.aufrufe.clear();
+    // The operator takes the proposed name.
+    const QString vorgeschlagen = dir.filePath(QStringLiteral("DL1TAV-UKW.CSV"));
+    ui.dateiAntworten.push_back(vorgeschlagen);
+    const QByteArray datei = lauf(W::eDruckContest_CSV, rec, kopf, {});
+    ui.dateiAntworten.clear();
+    ASSERT_FALSE(datei.isEmpty());
+    EXPECT_EQ(oAlleRout->DateiName(), vorgeschlagen);
+
+    QStringList hinweise;
+    for (const auto& a : ui.aufrufe) {
+        if (a.art == QLatin1String("speichern")) EXPECT_EQ(a.werte.value(2), QStringLiteral("DL1TAV-UKW.CSV"));
+        if (a.art == QLatin1String("hinweis")) hinweise << a.werte.value(2);
+    }
+    ASSERT_FALSE(hinweise.isEmpty());
+    EXPECT_EQ(hinweise[0], QStringLiteral("Geben Sie im folgenden Dialog an, wohin die Datei gespeichert werden soll: "
+                                          "CSV - Datei DL1TAV-UKW.CSV"));
+    const QStringList h = aenderungsHinweise();
+    ASSERT_EQ(h.size(), 1);
+    EXPECT_TRUE(h[0].endsWith(QStringLiteral("Datei: ") + vorgeschlagen)) << h[0].toStdString();
+    for (const QString& t : hinweise)
+        EXPECT_FALSE(t.contains(QStringLiteral("DL1TAV.CSV"))) << t.toStdString();
+}

@@ -531,3 +531,125 @@ TEST_F(Altdaten, ACopyThatDoesNotReachEveryRecordIsNoConversionAndTheFileStays)
     // What the operator can do.
     EXPECT_TRUE(m.contains(QStringLiteral("beim nächsten Start übernommen"))) << m.toStdString();
 }
+
+namespace {
+
+void fuelle(TdbTreiber* t, const QList<int>& nummern)
+{
+    for (int i : nummern) {
+        t->trClear();
+        ByteRecord* r = t->trGetPRec(false);
+        ASSERT_NE(r, nullptr);
+        *r = ByteRecord(festerSatz(i), kProbeSize);
+        ASSERT_TRUE(t->SqLiteTreiber->Add(0, true));
+    }
+}
+
+QList<qint64> nummern(const std::vector<Zeile>& z)
+{
+    QList<qint64> r;
+    for (const Zeile& zeile : z)
+        r << zeile.autore;
+    return r;
+}
+
+} // namespace
+
+// A table that the program filled from another source in place of its old file gives way to the old file once it
+// can be read: the rows of the fill are replaced in one transaction, so that a copy failing half-way leaves them
+// as they were, and the file is then named again. Rows changed since the fill are the operator's own: the old file
+// never replaces them and is named with the reason. Each table is checked once per run.
+TEST_F(Altdaten, AFillThatStandsInForAnOldFileGivesWayToItUnlessItWasChanged)
+{
+    QList<QByteArray> saetze;
+    for (int i = 1; i <= 300; ++i)
+        saetze << festerSatz(i);
+    for (const char* t : {"ERSATZ", "GEAENDERT"})
+        alteDateien(QLatin1String(t), saetze);
+    engine.tabellen[QStringLiteral("ERSATZ")].lesefehlerBei = 150;
+    engine.tabellen[QStringLiteral("GEAENDERT")].lesefehlerBei = 150;
+    const QList<qint64> ersatz = {1001, 1002, 1003};
+    const QString ersatzDat = QDir::toNativeSeparators(pfad(QStringLiteral("ERSATZ.DAT")));
+    const QString geaendertDat = QDir::toNativeSeparators(pfad(QStringLiteral("GEAENDERT.DAT")));
+
+    // The first start: the files cannot be read, and the program fills both tables from another source.
+    for (const char* t : {"ERSATZ", "GEAENDERT"}) {
+        TdbTreiber*& tr = tabelle(QLatin1String(t));
+        ASSERT_EQ(def.oeffneFest(QLatin1String(t), tr), 0);
+        ASSERT_EQ(tr->trUsedRecs(), 0);
+        ASSERT_NO_FATAL_FAILURE(fuelle(tr, {1001, 1002, 1003}));
+        EXPECT_TRUE(altdaten::merkeErsatz(tr, QStringLiteral("der Probequelle")));
+        EXPECT_TRUE(altdaten::wartet(QLatin1String(t)));
+        EXPECT_TRUE(altdaten::vertreten(QLatin1String(t)));
+    }
+    // The operator adds a row of his own to one of them.
+    ASSERT_NO_FATAL_FAILURE(fuelle(tabelle(QStringLiteral("GEAENDERT")), {77}));
+
+    // Still unreadable: the replacement fails half-way and the fill stays; opened again in the same run, the
+    // file is not read again.
+    neuerStart();
+    meldungen.aufrufe.clear();
+    for (int runde = 0; runde < 2; ++runde)
+        for (const char* t : {"ERSATZ", "GEAENDERT"}) {
+            TdbTreiber*& tr = tabelle(QLatin1String(t));
+            if (tr) def.schliesse(tr);
+            ASSERT_EQ(def.oeffneFest(QLatin1String(t), tr), 0);
+            EXPECT_EQ(tr->wurdekonvertiert, 0);
+        }
+    EXPECT_EQ(nummern(zeilen(QStringLiteral("ERSATZ"), false)), ersatz);
+    EXPECT_EQ(nummern(zeilen(QStringLiteral("GEAENDERT"), false)), QList<qint64>({77, 1001, 1002, 1003}));
+    EXPECT_EQ(engine.tabellen[QStringLiteral("ERSATZ")].oeffnungen, 2);
+    EXPECT_EQ(engine.tabellen[QStringLiteral("GEAENDERT")].oeffnungen, 1);
+    EXPECT_TRUE(altdaten::wartet(QStringLiteral("ERSATZ")));
+    EXPECT_TRUE(altdaten::vertreten(QStringLiteral("ERSATZ")));
+    EXPECT_TRUE(altdaten::wartet(QStringLiteral("GEAENDERT")));
+    EXPECT_FALSE(altdaten::vertreten(QStringLiteral("GEAENDERT")));
+    altdaten::berichte();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    QString m = meldungen.aufrufe[0].text;
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("achtung"));
+    EXPECT_EQ(m.count(ersatzDat), 1) << m.toStdString();
+    EXPECT_TRUE(m.contains(ersatzDat + QStringLiteral(": Lesefehler"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(geaendertDat + QStringLiteral(": die Tabelle GEAENDERT wurde geändert, seit sie aus der "
+                                                         "Probequelle gefüllt wurde")))
+        << m.toStdString();
+    EXPECT_EQ(m.count(geaendertDat), 1) << m.toStdString();
+    for (const char* d : {"ERSATZ.DAT", "ERSATZ.IX", "GEAENDERT.DAT"})
+        EXPECT_TRUE(QFile::exists(pfad(QLatin1String(d)))) << d;
+
+    // Mended: the old file replaces the fill, and only the fill.
+    neuerStart();
+    meldungen.aufrufe.clear();
+    engine.tabellen[QStringLiteral("ERSATZ")].lesefehlerBei = 0;
+    engine.tabellen[QStringLiteral("GEAENDERT")].lesefehlerBei = 0;
+    for (const char* t : {"ERSATZ", "GEAENDERT"})
+        ASSERT_EQ(def.oeffneFest(QLatin1String(t), tabelle(QLatin1String(t))), 0);
+    const std::vector<Zeile> z = zeilen(QStringLiteral("ERSATZ"), false);
+    ASSERT_EQ(z.size(), 300u);
+    for (int i = 1; i <= 300; ++i)
+        EXPECT_EQ(z[size_t(i - 1)].rec, festerSatz(i)) << i;
+    EXPECT_EQ(tabelle(QStringLiteral("ERSATZ"))->wurdekonvertiert, 1);
+    EXPECT_TRUE(archiviert(QStringLiteral("ERSATZ.DAT")));
+    EXPECT_TRUE(altdaten::ersetzt(QStringLiteral("ERSATZ")));
+    EXPECT_FALSE(altdaten::vertreten(QStringLiteral("ERSATZ")));
+    EXPECT_FALSE(altdaten::wartet(QStringLiteral("ERSATZ")));
+    EXPECT_EQ(nummern(zeilen(QStringLiteral("GEAENDERT"), false)), QList<qint64>({77, 1001, 1002, 1003}));
+    EXPECT_EQ(engine.tabellen[QStringLiteral("GEAENDERT")].oeffnungen, 1);
+    altdaten::berichte();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    m = meldungen.aufrufe[0].text;
+    EXPECT_TRUE(m.contains(QStringLiteral("ERSATZ.DAT: 300 Sätze (ersetzt die Einträge aus der Probequelle)")))
+        << m.toStdString();
+    EXPECT_EQ(m.count(geaendertDat), 1) << m.toStdString();
+
+    // Converted once, the table holds rows of its own: an old file put in its place again is left alone.
+    neuerStart();
+    meldungen.aufrufe.clear();
+    alteDateien(QStringLiteral("ERSATZ"), saetze);
+    ASSERT_EQ(def.oeffneFest(QStringLiteral("ERSATZ"), tabelle(QStringLiteral("ERSATZ"))), 0);
+    EXPECT_EQ(tabelle(QStringLiteral("ERSATZ"))->wurdekonvertiert, 0);
+    EXPECT_EQ(zeilen(QStringLiteral("ERSATZ"), false).size(), 300u);
+    EXPECT_FALSE(altdaten::wartet(QStringLiteral("ERSATZ")));
+    altdaten::berichte();
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+}
