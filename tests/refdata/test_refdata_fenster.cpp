@@ -1,6 +1,7 @@
 // The reference data's windows driven as an operator would: the DXCC choice asked by the prefix look-up, the
 // locator calculator, and the prefix list with its search, pick and deletion.
 #include "core/Messages.h"
+#include "core/Registry.h"
 #include "core/ToSetups.h"
 #include "prefix_fixture.h"
 #include "refdata/ToLocator.h"
@@ -377,6 +378,8 @@ protected:
         savedLoc = oLocator;
         setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
         setups.getEigDaten()->EigLoc = QStringLiteral("JO62MM");
+        // Each test starts from no stored list settings (the key and view an earlier test left).
+        Registry::setRootPaths(dir.path() + QStringLiteral("/einstellungen"), dir.path() + QStringLiteral("/maschine"));
         oSetups = &setups;
         liste = std::make_unique<ToSQLiteDriverListe>();
         oSQLiteDriverListe = liste.get();
@@ -405,6 +408,7 @@ protected:
         liste.reset();
         oSQLiteDriverListe = savedListe;
         oSetups = savedSetups;
+        Registry::setRootPaths(QString(), QString());
     }
     static QStringList spalten(ThpBrow* b)
     {
