@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -43,9 +44,11 @@ struct Umgebung
     ToBaender baender;
     ToModi modi;
     TAusgabeUIRecorder ui;
+    QTemporaryDir temp; // the writers' temporary folder (the EDI writer keeps its station texts there)
     Umgebung()
     {
         oSetups = &setups;
+        setups.Dirs.DirTemp = temp.path() + QLatin1Char('/');
         setups.GlobCall_ = QStringLiteral("DL1TAV");
         setups.EigDaten.EigLoc = QStringLiteral("JO31MK");
         setups.EigDaten.Name_ = QStringLiteral("Jörg Maaß");
