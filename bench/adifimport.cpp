@@ -239,11 +239,8 @@ BENCHMARK(BM_AdifFloorGespeicherteZeilen)->Iterations(5)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchlog::Sammler s;
-    benchmark::RunSpecifiedBenchmarks(&s);
-    benchmark::Shutdown();
+    if (!benchlog::laufe(argc, argv, s)) return 1;
     std::printf("\nCPU time of the import of %d QSOs / its floor (with --benchmark_repetitions: medians)\n", kQsos);
     s.verhaeltnis("import / the import's own rows, raw", "BM_AdifImport", "BM_AdifFloorGespeicherteZeilen", 1.5);
     s.verhaeltnis("import / six columns, raw", "BM_AdifImport", "BM_AdifFloor");

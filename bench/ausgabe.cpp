@@ -207,11 +207,8 @@ void anmelden()
 int main(int argc, char** argv)
 {
     anmelden();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchlog::Sammler s;
-    benchmark::RunSpecifiedBenchmarks(&s);
-    benchmark::Shutdown();
+    if (!benchlog::laufe(argc, argv, s)) return 1;
     std::printf("\nCPU time of each output of %d QSOs / its floor (goal: at most 2)\n", qsoZahl());
     for (const Art& a : kArten) {
         const auto x = s.ms.find(std::string("BM_Ausgabe/") + a.name);

@@ -61,6 +61,17 @@ public:
     }
 };
 
+// Runs the benchmarks the command line selects with the collector as reporter; false when the command line holds
+// arguments Google Benchmark does not know (the program then ends with 1).
+inline bool laufe(int& argc, char** argv, Sammler& s)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&s);
+    benchmark::Shutdown();
+    return true;
+}
+
 inline int32_t tag0()
 {
     return int32_t(QDate(2024, 6, 1).toJulianDay() - QDate(1600, 1, 1).toJulianDay());

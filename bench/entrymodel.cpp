@@ -136,11 +136,8 @@ BENCHMARK(BM_SaveFloor)->Arg(20000)->Arg(100000)->Iterations(200)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchlog::Sammler s;
-    benchmark::RunSpecifiedBenchmarks(&s);
-    benchmark::Shutdown();
+    if (!benchlog::laufe(argc, argv, s)) return 1;
     std::printf("\nCPU time ratios (medians where repeated)\n");
     for (const char* n : {"1000", "20000", "100000"}) {
         const auto a = s.us.find(std::string("BM_FullCheckNewCall/") + n),

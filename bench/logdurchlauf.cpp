@@ -111,11 +111,8 @@ void anmelden()
 int main(int argc, char** argv)
 {
     anmelden();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchlog::Sammler s;
-    benchmark::RunSpecifiedBenchmarks(&s);
-    benchmark::Shutdown();
+    if (!benchlog::laufe(argc, argv, s)) return 1;
     std::printf("\nCPU time of each walk / its floor (goal: at most 2), and 100k / 20k (linear: about 5)\n");
     std::printf("%-4s %-32s %12s %12s %12s %12s\n", "key", "order", "all 20k", "pages 20k", "all 100k", "pages 100k");
     for (int k = 1; k <= int(schluessel().size()); ++k) {

@@ -313,11 +313,8 @@ BENCHMARK(BM_WalkFloor)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchlog::Sammler s;
-    benchmark::RunSpecifiedBenchmarks(&s);
-    benchmark::Shutdown();
+    if (!benchlog::laufe(argc, argv, s)) return 1;
     std::printf("\nCPU time ratios (medians where repeated)\n");
     for (const char* b : {"BM_Oeffnen", "BM_OeffnenOhneListe"}) {
         const std::string n = b;
