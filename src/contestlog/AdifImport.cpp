@@ -381,11 +381,22 @@ int adifZahl(const QString& t, qsizetype ab, qsizetype n)
     return v;
 }
 
-// v (0 <= v < 10^n) as n digits with leading zeros.
-void schreibeZiffern(QChar* o, int v, int n)
+// "aa<t>bb<t>c..c": two two-digit groups and a last one of n digits (0 <= each < 10^its width), with leading
+// zeros, made in one text without a copy per group.
+QString dreiGruppen(int a, int b, int c, int n, char16_t trenner)
 {
-    for (int i = n - 1; i >= 0; --i, v /= 10)
-        o[i] = QChar(char16_t(u'0' + v % 10));
+    QString r(6 + n, Qt::Uninitialized);
+    QChar* o = r.data();
+    auto ziffern = [](QChar* ziel, int v, int breite) {
+        for (int i = breite - 1; i >= 0; --i, v /= 10)
+            ziel[i] = QChar(char16_t(u'0' + v % 10));
+    };
+    ziffern(o, a, 2);
+    o[2] = trenner;
+    ziffern(o + 3, b, 2);
+    o[5] = trenner;
+    ziffern(o + 6, c, n);
+    return r;
 }
 
 } // namespace
@@ -410,14 +421,7 @@ QString adif::datum(const QString& w)
     }
     if (!QDate::isValid(jahr, monat, tag) || jahr < 1900) return QString();
     // dd.mm.yyyy
-    QString r(10, Qt::Uninitialized);
-    QChar* o = r.data();
-    schreibeZiffern(o, tag, 2);
-    o[2] = u'.';
-    schreibeZiffern(o + 3, monat, 2);
-    o[5] = u'.';
-    schreibeZiffern(o + 6, jahr, 4);
-    return r;
+    return dreiGruppen(tag, monat, jahr, 4, u'.');
 }
 
 QString adif::zeit(const QString& w)
@@ -429,14 +433,7 @@ QString adif::zeit(const QString& w)
     const int h = adifZahl(t, 0, 2), mi = adifZahl(t, 2, 2), s = t.size() == 6 ? adifZahl(t, 4, 2) : 0;
     if (h > 23 || mi > 59 || s > 59) return QString();
     // hh:mm:ss
-    QString r(8, Qt::Uninitialized);
-    QChar* o = r.data();
-    schreibeZiffern(o, h, 2);
-    o[2] = u':';
-    schreibeZiffern(o + 3, mi, 2);
-    o[5] = u':';
-    schreibeZiffern(o + 6, s, 2);
-    return r;
+    return dreiGruppen(h, mi, s, 2, u':');
 }
 
 void adif::teileDrei(const QString& text, QString& a, QString& b, QString& c)
