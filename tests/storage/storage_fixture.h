@@ -8,8 +8,11 @@
 #include "storage/StorageHooks.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
+#include <vector>
 
 // The storage hooks and the message recorder; the errors and questions among the messages are kept as lines.
 struct HookRecorder
@@ -128,6 +131,33 @@ public:
         b.setShortString(4, 10, call);
         b.setI32(15, nr);
         return d->Add(0, false);
+    }
+    // The row ids of the probe table PROBE in an ORDER BY of one statement (what a walk in that order must give).
+    static std::vector<qint64> referenzReihe(TSqLiteDriver* d, const QString& order)
+    {
+        std::vector<qint64> r;
+        sqlite3_stmt* st = d->connection()->prepare(QStringLiteral("SELECT hrowID FROM PROBE ORDER BY %1;").arg(order));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            r.push_back(sqlite3_column_int64(st, 0));
+        sqlite3_reset(st);
+        return r;
+    }
+    // A walk of the whole key through the table object, all rows at once (seiten false) or page by page; and the
+    // same walk backwards from the last row, given in forward order.
+    static std::vector<qint64> walkVorwaerts(TSqLiteDriver* d, int key, bool seiten)
+    {
+        std::vector<qint64> r;
+        for (bool ok = d->Erste(key, false, seiten, QString(), QString()); ok; ok = d->Naechste(key))
+            r.push_back(d->GetWorkRefNr());
+        return r;
+    }
+    static std::vector<qint64> walkRueckwaerts(TSqLiteDriver* d, int key)
+    {
+        std::vector<qint64> r;
+        for (bool ok = d->Letzte(key, false, true); ok; ok = d->Vorige(key))
+            r.push_back(d->GetWorkRefNr());
+        std::reverse(r.begin(), r.end());
+        return r;
     }
 
 protected:

@@ -32,31 +32,9 @@ protected:
         t->EndCache();
     }
     void sql(const QString& s) { d->connection()->exec(s); }
-    std::vector<qint64> referenz(const QString& order)
-    {
-        std::vector<qint64> r;
-        sqlite3_stmt* st = d->connection()->prepare(QStringLiteral("SELECT hrowID FROM PROBE ORDER BY %1;").arg(order));
-        while (sqlite3_step(st) == SQLITE_ROW)
-            r.push_back(sqlite3_column_int64(st, 0));
-        sqlite3_reset(st);
-        return r;
-    }
-    // A walk of the whole key, all rows at once (seiten false) or page by page.
-    std::vector<qint64> vorwaerts(TSqLiteDriver* t, int key, bool seiten)
-    {
-        std::vector<qint64> r;
-        for (bool ok = t->Erste(key, false, seiten, QString(), QString()); ok; ok = t->Naechste(key))
-            r.push_back(t->GetWorkRefNr());
-        return r;
-    }
-    std::vector<qint64> rueckwaerts(int key)
-    {
-        std::vector<qint64> r;
-        for (bool ok = d->Letzte(key, false, true); ok; ok = d->Vorige(key))
-            r.push_back(d->GetWorkRefNr());
-        std::reverse(r.begin(), r.end());
-        return r;
-    }
+    std::vector<qint64> referenz(const QString& order) { return referenzReihe(d, order); }
+    std::vector<qint64> vorwaerts(TSqLiteDriver* t, int key, bool seiten) { return walkVorwaerts(t, key, seiten); }
+    std::vector<qint64> rueckwaerts(int key) { return walkRueckwaerts(d, key); }
 };
 
 struct Ordnung

@@ -26,31 +26,9 @@ protected:
     }
     void sql(const QString& s) { d->connection()->exec(s); }
     // The whole order of a key as one statement gives it.
-    std::vector<qint64> referenz(const char* order)
-    {
-        std::vector<qint64> r;
-        sqlite3_stmt* st = d->connection()->prepare(
-            QStringLiteral("SELECT hrowID FROM PROBE ORDER BY %1;").arg(QString::fromLatin1(order)));
-        while (sqlite3_step(st) == SQLITE_ROW)
-            r.push_back(sqlite3_column_int64(st, 0));
-        sqlite3_reset(st);
-        return r;
-    }
-    std::vector<qint64> vorwaerts(int key)
-    {
-        std::vector<qint64> r;
-        for (bool ok = d->Erste(key, false, true, QString(), QString()); ok; ok = d->Naechste(key))
-            r.push_back(d->GetWorkRefNr());
-        return r;
-    }
-    std::vector<qint64> rueckwaerts(int key)
-    {
-        std::vector<qint64> r;
-        for (bool ok = d->Letzte(key, false, true); ok; ok = d->Vorige(key))
-            r.push_back(d->GetWorkRefNr());
-        std::reverse(r.begin(), r.end());
-        return r;
-    }
+    std::vector<qint64> referenz(const char* order) { return referenzReihe(d, QString::fromLatin1(order)); }
+    std::vector<qint64> vorwaerts(int key) { return walkVorwaerts(d, key, true); }
+    std::vector<qint64> rueckwaerts(int key) { return walkRueckwaerts(d, key); }
 };
 
 struct KeysetFall
