@@ -2,11 +2,17 @@
 // indexed table in one transaction), find each once, walk all in key order. Each is a Google Benchmark; at the
 // end the time per operation of both, their ratio, and the pages the engine reads per find beside the depth of
 // its tree are printed.
+//
+// Beside it, the walk in slot order through the driver (as the conversion of an old file reads it) over a data file
+// of 100,000 records of 216 bytes, against reading the same file sequentially with stdio and looking at each slot's
+// first four bytes.
+#include "isam/driver.h"
 #include "isam/engine.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -50,7 +56,7 @@ struct Result
 {
     double ns = 0;
 };
-Result isamInsert, isamFind, isamWalk, sqlInsert, sqlFind, sqlWalk;
+Result isamInsert, isamFind, isamWalk, sqlInsert, sqlFind, sqlWalk, slotWalk, slotFloor;
 double pagesPerFind = 0;
 int treeDepth = 0;
 
@@ -156,6 +162,72 @@ void BM_Sqlite(benchmark::State& state)
 }
 BENCHMARK(BM_Sqlite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+constexpr int kSlots = 100000;
+constexpr int kSlotLen = 216;
+
+// The data file of the slot walk: header slot, then kSlots records in use.
+std::string slotFile()
+{
+    static const std::string path = [] {
+        const std::string p = folder() + "/W.DAT";
+        std::vector<char> b(size_t(kSlotLen) * (kSlots + 1), 0);
+        const int32_t head[5] = {-1, 0, kSlots, kSlotLen, 0};
+        std::memcpy(b.data(), head, sizeof head);
+        for (size_t i = 1; i <= size_t(kSlots); ++i)
+            for (size_t k = 8; k < size_t(kSlotLen); ++k)
+                b[i * kSlotLen + k] = char((i + k) & 0x7F);
+        FILE* f = std::fopen(p.c_str(), "wb");
+        std::fwrite(b.data(), 1, b.size(), f);
+        std::fclose(f);
+        return p;
+    }();
+    return path;
+}
+
+void BM_SlotWalk(benchmark::State& state)
+{
+    slotFile();
+    for (auto _ : state) {
+        IsamEngine e;
+        IsamShell sh{e};
+        sh.ProgramPath = folder() + "/";
+        sh.IFDInitIsam(0, 160, 32);
+        IFDriver d(sh);
+        d.InitEMS("W", "W", false, false, false, false, kSlotLen, 0, kSlotLen, nullptr, 32);
+        const auto t0 = std::chrono::steady_clock::now();
+        int n = 0;
+        for (d.IFDGetFirstSequRec(); sh.IFDErrorClass == 0; d.IFDGetNextSequRec())
+            ++n;
+        const auto t1 = std::chrono::steady_clock::now();
+        d.Destroy();
+        if (n != kSlots) state.SkipWithError("records lost");
+        slotWalk.ns = nsPer(t1 - t0, kSlots);
+    }
+}
+BENCHMARK(BM_SlotWalk)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SlotWalkFloor(benchmark::State& state)
+{
+    const std::string path = slotFile();
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        FILE* f = std::fopen(path.c_str(), "rb");
+        std::vector<char> slot(kSlotLen);
+        std::fseek(f, kSlotLen, SEEK_SET);
+        int n = 0;
+        while (std::fread(slot.data(), 1, kSlotLen, f) == size_t(kSlotLen)) {
+            int32_t first = 0;
+            std::memcpy(&first, slot.data(), 4);
+            n += first == 0;
+        }
+        std::fclose(f);
+        const auto t1 = std::chrono::steady_clock::now();
+        if (n != kSlots) state.SkipWithError("records lost");
+        slotFloor.ns = nsPer(t1 - t0, kSlots);
+    }
+}
+BENCHMARK(BM_SlotWalkFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -172,6 +244,8 @@ int main(int argc, char** argv)
     row("insert", isamInsert, sqlInsert, 3);
     row("find", isamFind, sqlFind, 2);
     row("walk", isamWalk, sqlWalk, 2);
+    std::printf("\n%-8s %12s %12s %8s %s\n", "op", "driver ns", "stdio ns", "ratio", "goal");
+    row("slots", slotWalk, slotFloor, 2);
     std::printf("pages per find %.2f, tree depth %d\n", pagesPerFind, treeDepth);
     std::filesystem::remove_all(folder());
     return 0;

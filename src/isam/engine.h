@@ -57,6 +57,16 @@ struct IsamFile
     // Memory mode: the file's content as it was when the copy was taken. Reads come from it; writes are
     // refused (10065), since nothing written here would ever reach the file.
     std::shared_ptr<const std::vector<uint8_t>> mem;
+    // Read-ahead for walks in slot order, on files that only this handle writes (the data file of a fileblock
+    // opened without network support): after two reads in a row that move forward through the file, a miss
+    // reads a whole window of the file at once and the next reads are served from it. Every write, truncation,
+    // open and close through this file drops the window.
+    bool readAhead = false;
+    std::vector<uint8_t> ahead; // the window: the file's bytes from aheadPos on (fewer at the end of the file)
+    int64_t aheadPos = 0;
+    int64_t lastPos = -1; // the last read: its position and end, and how many reads in a row moved forward
+    int64_t lastEnd = -1;
+    int forwardReads = 0;
 };
 
 // A page of one key in memory: the item places hold the key in the full 50-byte form.
@@ -232,7 +242,7 @@ public:
     void IsamCopyFile(const std::string& source, const std::string& dest, bool deleteSource);
     // Memory mode of one open file: take the memory copy of the whole file, and give it up again.
     void IsamFileToMemory(IsamFile& f);
-    void IsamFileFromMemory(IsamFile& f) { f.mem.reset(); }
+    void IsamFileFromMemory(IsamFile& f);
     static void IsamSplitNames(const std::string& fbName, std::string& datName, std::string& ixName);
     static std::string IsamForceExtension(const std::string& name, const std::string& ext);
     // The name under which an existing file is found: the name itself, or a file in the same folder whose name
@@ -385,12 +395,16 @@ public:
     int64_t allocLimit = -1;
     // Number of page buffers that can be allocated; -1: as many as asked for.
     int bufferLimit = -1;
+    // Bytes of the read-ahead window of a walk in slot order (0: every read goes to the file).
+    int32_t readAheadBytes = 65536;
 
     FileSystem& fs() { return *fs_; }
     Clock& clock() { return *clock_; }
     RandomSource& random() { return *random_; }
 
 private:
+    // A read at f.Pos through the read-ahead window; the result of the file system's read.
+    int readAhead(IsamFile& f, void* buffer, int32_t count, int32_t& done);
     void fail(int32_t nr);
     void failOS(int32_t nr, uint16_t function, int32_t osError);
     bool isLive(const IsamFileBlock* fb) const;

@@ -351,6 +351,8 @@ void IsamEngine::openDataAndIndex(IsamFileBlock*& result, const std::string& dat
     IsamFileInit(fb->DiaF, "");
     IsamFileOpen(fb->DatF, net, readOnly, inMemory);
     if (!IsamSuccess) return;
+    // Without network support no other station writes the data file: a walk in slot order may read ahead.
+    fb->DatF.readAhead = !net;
 
     auto closeAll = [&] {
         IsamErrorSnapshot s = IsamSaveError();

@@ -83,6 +83,19 @@ int32_t transferErrorNr(int32_t code)
     return code == 6 ? err::InvalidHandle : err::IoError;
 }
 
+// Forgets the read-ahead window and the reads before it; release also gives the window's memory back.
+void dropAhead(IsamFile& f, bool release = false)
+{
+    if (release)
+        std::vector<uint8_t>().swap(f.ahead);
+    else
+        f.ahead.clear();
+    f.aheadPos = 0;
+    f.lastPos = -1;
+    f.lastEnd = -1;
+    f.forwardReads = 0;
+}
+
 } // namespace
 
 std::string IsamEngine::IsamResolveName(const std::string& name)
@@ -107,6 +120,8 @@ void IsamEngine::IsamFileInit(IsamFile& f, const std::string& name)
     f.Pos = 0;
     f.mitmem_ = false;
     f.mem.reset();
+    f.readAhead = false;
+    dropAhead(f, true);
 }
 
 void IsamEngine::IsamFileOpen(IsamFile& f, bool net, bool readOnly, bool inMemory)
@@ -128,6 +143,7 @@ void IsamEngine::IsamFileOpen(IsamFile& f, bool net, bool readOnly, bool inMemor
     f.Name = name;
     f.Handle_ = fd;
     f.Pos = 0;
+    dropAhead(f);
 }
 
 void IsamEngine::IsamFileCreate(IsamFile& f, bool inMemory)
@@ -149,6 +165,7 @@ void IsamEngine::IsamFileCreate(IsamFile& f, bool inMemory)
     f.Name = name;
     f.Handle_ = fd;
     f.Pos = 0;
+    dropAhead(f);
 }
 
 void IsamEngine::IsamFileClose(IsamFile& f)
@@ -158,6 +175,7 @@ void IsamEngine::IsamFileClose(IsamFile& f)
         return;
     }
     f.mem.reset();
+    dropAhead(f, true);
     IsamReleaseHandleLocks(f.Handle_); // its failure is ignored here
     int e = fs_->close(f.Handle_);
     if (e != 0) {
@@ -184,6 +202,13 @@ void IsamEngine::IsamFileToMemory(IsamFile& f)
     }
     copy->resize(static_cast<size_t>(done));
     f.mem = std::move(copy);
+    dropAhead(f, true);
+}
+
+void IsamEngine::IsamFileFromMemory(IsamFile& f)
+{
+    f.mem.reset();
+    dropAhead(f);
 }
 
 void IsamEngine::IsamFileDelete(IsamFile& f)
@@ -285,7 +310,7 @@ void IsamEngine::IsamFileRead(IsamFile& f, void* buffer, int32_t count, int32_t&
         f.Pos += done;
         return;
     }
-    int e = fs_->read(f.Handle_, f.Pos, buffer, count, done);
+    int e = f.readAhead ? readAhead(f, buffer, count, done) : fs_->read(f.Handle_, f.Pos, buffer, count, done);
     if (e != 0) {
         int32_t code = windowsErrorCode(e);
         failOS(transferErrorNr(code), osfn::Read, code);
@@ -293,6 +318,40 @@ void IsamEngine::IsamFileRead(IsamFile& f, void* buffer, int32_t count, int32_t&
     }
     bytesRead = done;
     f.Pos += done;
+}
+
+int IsamEngine::readAhead(IsamFile& f, void* buffer, int32_t count, int32_t& done)
+{
+    const int64_t pos = f.Pos;
+    // A read that starts at or after the one before and not far past its end moves forward through the file.
+    const bool forward = f.lastEnd >= 0 && pos >= f.lastPos && pos <= f.lastEnd + std::max<int64_t>(count, 512);
+    f.forwardReads = forward ? f.forwardReads + 1 : 0;
+    f.lastPos = pos;
+    f.lastEnd = pos + count;
+    auto fromWindow = [&] {
+        if (pos < f.aheadPos || pos + count > f.aheadPos + int64_t(f.ahead.size())) return false;
+        std::memcpy(buffer, f.ahead.data() + (pos - f.aheadPos), static_cast<size_t>(count));
+        done = count;
+        return true;
+    };
+    if (count > 0 && fromWindow()) return 0;
+    if (f.forwardReads < 2 || count <= 0 || count > readAheadBytes)
+        return fs_->read(f.Handle_, pos, buffer, count, done);
+    // A new window from here on. It holds what a read of the file at this position gives: the bytes up to the
+    // end of the file when that comes first, so a read past the end is short just as the file's own.
+    f.ahead.resize(static_cast<size_t>(readAheadBytes));
+    int32_t got = 0;
+    const int e = fs_->read(f.Handle_, pos, f.ahead.data(), readAheadBytes, got);
+    if (e != 0) {
+        dropAhead(f);
+        done = 0;
+        return e;
+    }
+    f.ahead.resize(static_cast<size_t>(got));
+    f.aheadPos = pos;
+    done = std::min(count, got);
+    std::memcpy(buffer, f.ahead.data(), static_cast<size_t>(done));
+    return 0;
 }
 
 void IsamEngine::IsamReadExact(IsamFile& f, void* buffer, int32_t count)
@@ -329,6 +388,7 @@ void IsamEngine::IsamWriteExact(IsamFile& f, const void* buffer, int32_t count)
         fail(err::ReadOnlyWrite); // a write into the memory copy would be lost
         return;
     }
+    dropAhead(f);
     int32_t done = 0;
     int e = fs_->write(f.Handle_, f.Pos, buffer, count, done);
     if (e != 0) {
@@ -368,6 +428,7 @@ void IsamEngine::IsamTruncate(IsamFile& f)
         fail(err::ReadOnlyWrite);
         return;
     }
+    dropAhead(f);
     int e = fs_->truncate(f.Handle_, f.Pos);
     if (e != 0) {
         int32_t code = windowsErrorCode(e);

@@ -14,8 +14,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <filesystem>
 #include <optional>
 #include <sqlite3.h>
+#include <system_error>
 #include <utility>
 
 namespace altdaten {
@@ -67,33 +69,71 @@ bool frageMitSchluesseln(const QString&, IFDUserMsgType)
     return false;
 }
 
-int32_t i32(const QByteArray& b, qint64 at)
+int32_t i32(const char* b)
 {
-    return qFromLittleEndian<qint32>(b.constData() + at);
+    return qFromLittleEndian<qint32>(b);
 }
 
-// The bytes of an old data file, checked before the engine sees them: the header (slot 0: free chain head, free
-// count, highest slot, record length, keys, dirty mark) must describe the table and the file must hold every
-// slot the header counts. Empty when the file can be read, else the reason; erwartet is then the number of
-// records a complete copy reads: the header's count, or, for variable records and for a file that was not
-// closed (whose header may lag behind), the slots that begin a record (first 4 bytes 0).
-QString pruefeBytes(const QByteArray& b, int satzLaenge, bool variabel, int& erwartet)
+// The header of an old data file (slot 0: free chain head, free count, highest slot, record length, keys, dirty
+// mark) and the file's size.
+constexpr int kKopf = 21;
+struct Kopf
 {
-    if (b.isEmpty()) return QStringLiteral("die Datei ist leer (0 Bytes)");
-    if (b.size() < 21) return QStringLiteral("die Datei ist zu kurz (%1 Bytes)").arg(b.size());
-    const int32_t freeHead = i32(b, 0), freeCount = i32(b, 4), hoechster = i32(b, 8), laenge = i32(b, 12);
+    QByteArray bytes; // the header's bytes
+    qint64 groesse = 0;
+};
+
+// Reads the size and the header of an open file; false on a read error.
+bool leseKopf(QFile& in, Kopf& k)
+{
+    k.groesse = in.size();
+    k.bytes.clear();
+    if (k.groesse < kKopf) return true;
+    k.bytes.resize(kKopf);
+    return in.seek(0) && in.read(k.bytes.data(), kKopf) == kKopf;
+}
+
+// Counts the slots after the header that begin a record (first 4 bytes 0): among the first ganze slots, and
+// among those up to slot bis. The file is read in blocks of whole slots. False on a read error.
+bool zaehleAnfaenge(QFile& in, int laenge, qint64 ganze, qint64 bis, int& anfaenge, int& anfaengeBis)
+{
+    anfaenge = anfaengeBis = 0;
+    const qint64 proBlock = qMax<qint64>(1, (qint64(256) * 1024) / laenge);
+    QByteArray block;
+    for (qint64 s = 1; s <= ganze; s += proBlock) {
+        const qint64 n = qMin(proBlock, ganze - s + 1);
+        block.resize(n * laenge);
+        if (!in.seek(s * laenge) || in.read(block.data(), block.size()) != block.size()) return false;
+        for (qint64 i = 0; i < n; ++i)
+            if (i32(block.constData() + i * laenge) == 0) {
+                ++anfaenge;
+                if (s + i <= bis) ++anfaengeBis;
+            }
+    }
+    return true;
+}
+
+// The old data file, checked before the engine sees it: the header must describe the table and the file must
+// hold every slot the header counts. Empty when the file can be read, else the reason; erwartet is then the
+// number of records a complete copy reads: the header's count, or, for variable records and for a file that was
+// not closed (whose header may lag behind), the slots that begin a record. Only the header is read unless the
+// slots have to be counted (variable records, a file not closed, a file cut short).
+QString pruefeDatei(QFile& in, const Kopf& k, int satzLaenge, bool variabel, int& erwartet)
+{
+    if (k.groesse == 0) return QStringLiteral("die Datei ist leer (0 Bytes)");
+    if (k.groesse < kKopf) return QStringLiteral("die Datei ist zu kurz (%1 Bytes)").arg(k.groesse);
+    const char* b = k.bytes.constData();
+    const int32_t freeHead = i32(b), freeCount = i32(b + 4), hoechster = i32(b + 8), laenge = i32(b + 12);
     if (laenge != satzLaenge) return QStringLiteral("Satzlänge %1 statt %2").arg(laenge).arg(satzLaenge);
     if (laenge < 21 || hoechster < 0 || freeCount < 0 || freeCount > hoechster ||
         (freeHead != -1 && (freeHead < 1 || freeHead > hoechster)))
         return QStringLiteral("der Dateikopf ist beschädigt");
     const bool geschlossen = b[20] != 1;
-    const qint64 ganze = b.size() / laenge - 1; // whole slots after the header
+    const qint64 ganze = k.groesse / laenge - 1; // whole slots after the header
     int anfaenge = 0, anfaengeImKopf = 0;
-    for (qint64 s = 1; s <= ganze; ++s)
-        if (i32(b, s * laenge) == 0) {
-            ++anfaenge;
-            if (s <= hoechster) ++anfaengeImKopf;
-        }
+    if ((ganze < hoechster || variabel || !geschlossen) &&
+        !zaehleAnfaenge(in, laenge, ganze, hoechster, anfaenge, anfaengeImKopf))
+        return QStringLiteral("die Datei lässt sich nicht lesen (%1)").arg(in.errorString());
     if (ganze < hoechster) {
         if (variabel)
             return QStringLiteral("die Datei ist abgeschnitten: sie endet nach %1 von %2 Blöcken, %3 Sätze davor")
@@ -106,6 +146,35 @@ QString pruefeBytes(const QByteArray& b, int satzLaenge, bool variabel, int& erw
     }
     erwartet = variabel || !geschlossen ? anfaenge : hoechster - freeCount;
     return {};
+}
+
+std::filesystem::path fsPfad(const QString& datei)
+{
+    return std::filesystem::path(QFile::encodeName(datei).toStdString());
+}
+
+// Copies a file for the engine (in the kernel where the system can): the copy is writable whatever the rights of
+// the old file, since the engine opens it for writing. False on failure.
+bool kopiere(const QString& von, const QString& nach)
+{
+    std::error_code ec;
+    if (!std::filesystem::copy_file(fsPfad(von), fsPfad(nach), ec) || ec) return false;
+    std::filesystem::permissions(fsPfad(nach), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, ec);
+    return !ec;
+}
+
+// Whether a copy of the data file holds the bytes that were checked: its size and its header (bytes 16..19,
+// the number of keys, left out when the copy claims none).
+bool kopieWieGeprueft(const QString& kopie, const Kopf& geprueft, bool ohneSchluessel)
+{
+    QFile f(kopie);
+    Kopf k;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !leseKopf(f, k)) return false;
+    if (k.groesse != geprueft.groesse || k.bytes.size() != geprueft.bytes.size()) return false;
+    if (!ohneSchluessel || k.bytes.size() < kKopf) return k.bytes == geprueft.bytes;
+    return k.bytes.left(16) == geprueft.bytes.left(16) && k.bytes.mid(16, 4) == QByteArray(4, '\0') &&
+           k.bytes.mid(20) == geprueft.bytes.mid(20);
 }
 
 // Why a copy ended without all records.
@@ -210,13 +279,6 @@ void loescheMarke(SqlConnection& con, const QString& tabelle)
     bindeText(st, 1, tabelle.toUpper());
     sqlite3_step(st);
     sqlite3_reset(st);
-}
-
-bool schreibe(const QString& ziel, const QByteArray& b)
-{
-    QFile out(ziel);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return out.write(b) == b.size() && out.flush();
 }
 
 // Opens the old table in holder h: true when opened; else nummer is the engine's number of the failure.
@@ -442,40 +504,45 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
     stand.ersetzen = marke.has_value();
     bool ok = false;
     // The old files are only read. The engine works on copies of them: it may replay a log in the dialog file,
-    // rebuild an index, or write the header when it closes the file.
-    QByteArray bytes;
+    // rebuild an index, or write the header when it closes the file. The data file is checked first (its header,
+    // and its slots where they must be counted), then copied; the copy must hold the bytes that were checked.
+    Kopf kopf;
     {
         QFile in(pfad);
-        if (!in.open(QIODevice::ReadOnly))
+        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             grund = QStringLiteral("die Datei lässt sich nicht öffnen (%1)").arg(in.errorString());
-        else {
-            bytes = in.readAll();
-            if (in.error() != QFileDevice::NoError)
-                grund = QStringLiteral("die Datei lässt sich nicht lesen (%1)").arg(in.errorString());
-        }
+        else if (!leseKopf(in, kopf))
+            grund = QStringLiteral("die Datei lässt sich nicht lesen (%1)").arg(in.errorString());
+        else
+            grund = pruefeDatei(in, kopf, SizeVarRec, variabel, stand.erwartet);
     }
-    if (grund.isEmpty()) grund = pruefeBytes(bytes, SizeVarRec, variabel, stand.erwartet);
     QTemporaryDir arbeit;
     if (grund.isEmpty() && !arbeit.isValid())
         grund = QStringLiteral("kein Platz für eine Arbeitskopie (%1)").arg(arbeit.errorString());
     const QString mit = arbeit.filePath(QStringLiteral("mit/"));
     const QString ohne = arbeit.filePath(QStringLiteral("ohne/"));
     if (grund.isEmpty()) {
-        bool kopiert = QDir().mkpath(mit) && schreibe(mit + stamm + QStringLiteral(".DAT"), bytes);
+        const QString kopie = mit + stamm + QStringLiteral(".DAT");
+        bool kopiert = QDir().mkpath(mit) && kopiere(pfad, kopie) && kopieWieGeprueft(kopie, kopf, false);
         for (const char* endung : {".IX", ".DIA"}) {
             const QString datei = findeDatei(ordner, name + QLatin1String(endung));
-            if (kopiert && !datei.isEmpty()) kopiert = QFile::copy(ordner + datei, mit + stamm + QLatin1String(endung));
+            if (kopiert && !datei.isEmpty()) kopiert = kopiere(ordner + datei, mit + stamm + QLatin1String(endung));
         }
         if (!kopiert) grund = QStringLiteral("die Arbeitskopie lässt sich nicht anlegen");
     }
-    // The copy without keys is made only when the one with them does not open: the header claims no keys
-    // (bytes 16..19), and the index is not copied.
+    // The copy without keys is made only when the one with them does not open: taken again from the old file
+    // (the engine may have changed the first copy), its header claims no keys (bytes 16..19), and the index is
+    // not copied.
     auto kopieOhneSchluessel = [&] {
-        for (int i = 16; i < 20; ++i)
-            bytes[i] = '\0';
-        const bool ok = QDir().mkpath(ohne) && schreibe(ohne + stamm + QStringLiteral(".DAT"), bytes);
-        bytes.clear();
-        return ok;
+        const QString kopie = ohne + stamm + QStringLiteral(".DAT");
+        if (!QDir().mkpath(ohne) || !kopiere(pfad, kopie)) return false;
+        {
+            QFile f(kopie);
+            if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !f.seek(16) ||
+                f.write(QByteArray(4, '\0')) != 4)
+                return false;
+        }
+        return kopieWieGeprueft(kopie, kopf, true);
     };
 
     if (grund.isEmpty()) {
@@ -495,7 +562,6 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
                 offen =
                     oeffne(def, h, SizeRec, SizeVarRec, name, ohne + stamm, ToKeys(), FuncBuildKey(), false, nummer);
         }
-        bytes.clear();
         if (offen) {
             if (Konverttyp == eTreiberKonvertImmer) TrLocal->trLeereTabelle(false);
             try {

@@ -684,29 +684,61 @@ TEST_F(Driver, ASequentialReadOfAFileCutShortStopsWithTheShortReadNotWithTheEnd)
         {"cut inside the header", 20, {}, 10070},
     };
     int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string name = "ALT" + std::to_string(++n);
-        fs.put("/d/" + name + ".DAT", Bytes(whole.begin(), whole.begin() + ptrdiff_t(c.keep)));
-        owned.push_back(std::make_unique<IFDriver>(sh));
-        IFDriver& d = *owned.back();
-        ASSERT_TRUE(d.InitEMS(name, name, false, false, false, false, 32, 0, 32, keyOf, 32));
-        std::vector<int32_t> refs;
-        std::vector<std::string> names;
-        try {
-            for (d.IFDGetFirstSequRec(); sh.IFDErrorClass == 0; d.IFDGetNextSequRec()) {
-                refs.push_back(d.WorkRefNr);
-                names.push_back(keyOf(d.WorkBuffer.data(), 1));
+    // With the read-ahead window of a walk as it is, without one, and with windows that end inside records.
+    for (const int32_t window : {65536, 0, 7, 40})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what + std::string(", window ") + std::to_string(window));
+            e.readAheadBytes = window;
+            const std::string name = "ALT" + std::to_string(++n);
+            fs.put("/d/" + name + ".DAT", Bytes(whole.begin(), whole.begin() + ptrdiff_t(c.keep)));
+            owned.push_back(std::make_unique<IFDriver>(sh));
+            IFDriver& d = *owned.back();
+            ASSERT_TRUE(d.InitEMS(name, name, false, false, false, false, 32, 0, 32, keyOf, 32));
+            std::vector<int32_t> refs;
+            std::vector<std::string> names;
+            try {
+                for (d.IFDGetFirstSequRec(); sh.IFDErrorClass == 0; d.IFDGetNextSequRec()) {
+                    refs.push_back(d.WorkRefNr);
+                    names.push_back(keyOf(d.WorkBuffer.data(), 1));
+                }
+            } catch (const EDBError&) {
+                // A damaged file is an error of the call, not the end of the records.
             }
-        } catch (const EDBError&) {
-            // A damaged file is an error of the call, not the end of the records.
+            EXPECT_EQ(refs, c.refs);
+            EXPECT_EQ(sh.ActiveDebugStack->GetFirstError(), c.stop);
+            const std::vector<std::string> all = {"EINS  ", "ZWEI  ", "DREI  ", "VIER  ", "", "SECHS "};
+            for (size_t i = 0; i < refs.size(); ++i)
+                EXPECT_EQ(names[i], all[size_t(refs[i] - 1)]);
         }
-        EXPECT_EQ(refs, c.refs);
-        EXPECT_EQ(sh.ActiveDebugStack->GetFirstError(), c.stop);
-        const std::vector<std::string> all = {"EINS  ", "ZWEI  ", "DREI  ", "VIER  ", "", "SECHS "};
-        for (size_t i = 0; i < refs.size(); ++i)
-            EXPECT_EQ(names[i], all[size_t(refs[i] - 1)]);
+}
+
+// A walk in record-number order (the conversion of an old file reads so) reads the data file in large blocks, not
+// twice per record, and hands out every record once, in order.
+TEST_F(Driver, AWalkInRecordNumberOrderReadsTheDataFileInLargeBlocks)
+{
+    DatFixture f;
+    const int n = 3000; // 96,032 bytes: two read-ahead windows
+    for (int i = 1; i <= n; ++i) {
+        char k[8];
+        std::snprintf(k, sizeof k, "R%05d", i);
+        f.slots.push_back(record(k, 32));
     }
+    fs.put("/d/LANG.DAT", f.bytes());
+    owned.push_back(std::make_unique<IFDriver>(sh));
+    IFDriver& d = *owned.back();
+    ASSERT_TRUE(d.InitEMS("LANG", "LANG", false, false, false, false, 32, 0, 32, keyOf, 32));
+    const int before = fs.reads;
+    int count = 0;
+    for (d.IFDGetFirstSequRec(); sh.IFDErrorClass == 0; d.IFDGetNextSequRec()) {
+        ++count;
+        char k[8];
+        std::snprintf(k, sizeof k, "R%05d", count);
+        ASSERT_EQ(d.WorkRefNr, count);
+        ASSERT_EQ(keyOf(d.WorkBuffer.data(), 1), std::string(k));
+    }
+    EXPECT_EQ(count, n);
+    EXPECT_EQ(sh.ActiveDebugStack->GetFirstError(), 12357);
+    EXPECT_LE(fs.reads - before, 6);
 }
 
 // A file of variable-length records whose index is missing, or which a program left without closing it (the

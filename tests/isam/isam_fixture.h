@@ -41,6 +41,7 @@ public:
     int lockFailErrno = 0;  // every lock attempt fails with this
     int lockAttempts = 0;
     int opens = 0;
+    int reads = 0; // read calls that reached the file system
 
     void put(const std::string& path, const Bytes& b) { files[path] = std::make_shared<Bytes>(b); }
     bool has(const std::string& path) const { return files.count(path) != 0; }
@@ -77,6 +78,7 @@ public:
         done = 0;
         auto it = open_.find(fd);
         if (it == open_.end()) return EBADF;
+        ++reads;
         const Bytes& b = *it->second;
         if (pos < int64_t(b.size())) {
             done = int32_t(std::min<int64_t>(count, int64_t(b.size()) - pos));

@@ -532,6 +532,106 @@ TEST_F(Altdaten, ACopyThatDoesNotReachEveryRecordIsNoConversionAndTheFileStays)
     EXPECT_TRUE(m.contains(QStringLiteral("beim nächsten Start übernommen"))) << m.toStdString();
 }
 
+// What the bytes of an old data file say before any record is read: the exact reason of a file that is empty,
+// too short, of another record length, with a damaged header or cut short (the readable records counted up to
+// the cut, for fixed and variable records); and, for a file that was not closed (whose header may lag behind),
+// the count of records a complete copy must reach, from the slots that begin a record.
+TEST_F(Altdaten, TheBytesOfTheOldFileGiveTheExactReasonAndTheCountACopyMustReach)
+{
+    const auto schreibe = [&](const QString& datei, const QByteArray& b) {
+        QFile f(pfad(datei));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(b), b.size());
+    };
+    QList<QByteArray> fest, mitLuecken, var;
+    for (int i = 1; i <= 10; ++i)
+        fest << festerSatz(i);
+    for (int i = 1; i <= 20; ++i)
+        mitLuecken << (i == 3 || i == 7 ? QByteArray() : festerSatz(i));
+    for (int i = 1; i <= 30; ++i)
+        var << varSatz(i);
+    struct Fall
+    {
+        const char* name;
+        bool variabel;
+        std::function<void(const QString& dat)> bytes;
+        int engineLiest; // records the engine hands out (-1: all)
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"LEER", false, [&](const QString& d) { schreibe(d, {}); }, -1, "die Datei ist leer (0 Bytes)"},
+        {"KURZ", false, [&](const QString& d) { schreibe(d, QByteArray(12, '\0')); }, -1,
+         "die Datei ist zu kurz (12 Bytes)"},
+        {"LAENGE", false, [&](const QString& d) { schreibe(d, alteDatei(fest, kProbeSize + 1)); }, -1,
+         "Satzlänge 33 statt 32"},
+        {"KOPF", false,
+         [&](const QString& d) {
+             ByteRecord b(alteDatei(fest, kProbeSize), 11 * kProbeSize);
+             b.setI32(4, 11); // more free slots than slots
+             schreibe(d, b.bytes());
+         },
+         -1, "der Dateikopf ist beschädigt"},
+        {"SCHNITT", false,
+         [&](const QString& d) { schreibe(d, alteDatei(mitLuecken, kProbeSize).left(12 * kProbeSize + 5)); }, -1,
+         "die Datei ist abgeschnitten: 9 von 18 Sätzen lesbar"},
+        {"VSCHNITT", true,
+         [&](const QString& d) {
+             ByteRecord b(alteDatei(var, kVarFest), 31 * kVarFest);
+             b.setI32(2 * kVarFest, 1); // slots 2 and 5 go on a record before them
+             b.setI32(5 * kVarFest, 1);
+             schreibe(d, b.bytes().left(11 * kVarFest + 3));
+         },
+         -1, "die Datei ist abgeschnitten: sie endet nach 10 von 30 Blöcken, 8 Sätze davor"},
+        // Not closed, its header counting 8 of its 10 records: a copy must reach all 10.
+        {"OFFEN", false,
+         [&](const QString& d) {
+             ByteRecord b(alteDatei(fest, kProbeSize), 11 * kProbeSize);
+             b.setI32(8, 8);
+             b.data()[20] = 1;
+             schreibe(d, b.bytes());
+         },
+         -1, "OFFEN.DAT: 10 Sätze"},
+        {"OFFENKURZ", false,
+         [&](const QString& d) {
+             ByteRecord b(alteDatei(fest, kProbeSize), 11 * kProbeSize);
+             b.setI32(8, 8);
+             b.data()[20] = 1;
+             schreibe(d, b.bytes());
+         },
+         8, "nur 8 von 10 Sätzen lesbar"},
+    };
+    for (const Fall& f : faelle) {
+        const QString name = QLatin1String(f.name);
+        alteDateien(name,
+                    f.variabel                         ? var
+                    : f.name == std::string("SCHNITT") ? mitLuecken
+                                                       : fest,
+                    QStringLiteral("DAT IX DIA"), f.variabel ? kVarFest : kProbeSize);
+        ASSERT_NO_FATAL_FAILURE(f.bytes(name + QStringLiteral(".DAT")));
+        if (f.engineLiest >= 0) engine.tabellen[name].saetze = fest.mid(0, f.engineLiest);
+    }
+    for (const Fall& f : faelle) {
+        const QString name = QLatin1String(f.name);
+        TdbTreiber*& t = tabelle(name);
+        ASSERT_EQ(f.variabel ? def.oeffneVar(name, t) : def.oeffneFest(name, t), 0) << f.name;
+    }
+    altdaten::berichte();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    const QString m = meldungen.aufrufe[0].text;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const bool uebernommen = f.name == std::string("OFFEN");
+        EXPECT_EQ(zeilen(QLatin1String(f.name), f.variabel).size(), uebernommen ? 10u : 0u);
+        if (uebernommen) {
+            EXPECT_TRUE(m.contains(QString::fromUtf8(f.zeile))) << m.toStdString();
+            continue;
+        }
+        const QString voll = QDir::toNativeSeparators(pfad(QLatin1String(f.name) + QStringLiteral(".DAT")));
+        EXPECT_TRUE(m.contains(voll + QStringLiteral(": ") + QString::fromUtf8(f.zeile) + QLatin1Char('\n')))
+            << m.toStdString();
+    }
+}
+
 namespace {
 
 void fuelle(TdbTreiber* t, const QList<int>& nummern)
