@@ -720,18 +720,21 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
         return B::Call;
     }
 
-    // The record goes into the entry as the operator would type it: band and mode first, then the fields.
+    // The record goes into the entry as the operator would type it: band and mode first, then the fields. The
+    // entry comes freshly prepared, its edits showing it; after a change of band or mode they show the entry of
+    // the new band and mode.
+    const bool wechsel = band != m.stand().aktBand || mode.left(6) != m.stand().aktMode;
     if (band != m.stand().aktBand) m.WechsleBand(band);
     if (mode.left(6) != m.stand().aktMode) m.WechsleMode(mode);
-    m.QSOinEditor(); // the edits show the entry of this band and mode
+    if (wechsel) m.QSOinEditor();
     m.setzeFeld(EntryFeld::emode, mode);
     if (mhz > 0) m.setzeFeld(EntryFeld::eFreq, QString::number(mhz, 'f', 4));
     m.setzeFeld(EntryFeld::eDatum, datum);
     m.setzeFeld(EntryFeld::eZeit, zeit);
     m.setzeFeld(EntryFeld::eCall, call);
+    const QString loc = w("GRIDSQUARE");
     for (int n = 2; n <= 4; ++n) {
         const int art = n == 2 ? r.ZweitRSTr : n == 3 ? r.DrittRSTr : r.ViertRSTr;
-        const QString loc = w("GRIDSQUARE");
         if ((art == 5 || art == 6) && !loc.isEmpty()) m.setzeFeld(rstrFeld(n), loc);
     }
     m.setzeFokus(EntryFeld::eCall);

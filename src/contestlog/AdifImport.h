@@ -145,7 +145,8 @@ public:
 
     AdifImportBericht importiere(const AdifDatei& datei, const AdifZuordnung* zuordnung, const AdifImportOptionen& opt);
     // One record into the entry and saved when the checks accept it; the reason it was refused otherwise.
-    // A record whose save failed gives Ok with gespeichert false.
+    // A record whose save failed gives Ok with gespeichert false. The entry must be freshly prepared
+    // (EntryModel::preeingabe, or the save of the record before).
     AdifImportBericht::Grund importiereEinen(const AdifDatensatz& d, const AdifZuordnung* zuordnung,
                                              const AdifImportOptionen& opt, QString& grund, bool& schreibFehler);
 
