@@ -657,12 +657,22 @@ QString AdifImport::wert(const AdifDatensatz& d, const AdifZuordnung* z, const Q
     return name.isEmpty() ? QString() : d.wert(name);
 }
 
+QString AdifImport::wert(const AdifDatensatz& d, const AdifZuordnung* z, const char* logFeld) const
+{
+    if (!z || z != m_feldVon) return wert(d, z, QString::fromLatin1(logFeld));
+    for (const auto& [literal, name] : m_feldLiteral)
+        if (literal == logFeld) return name.isEmpty() ? QString() : d.wert(name);
+    const QString name = z->adifFeld(QString::fromLatin1(logFeld));
+    m_feldLiteral.emplace_back(logFeld, name);
+    return name.isEmpty() ? QString() : d.wert(name);
+}
+
 AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, const AdifZuordnung* z,
                                                      const AdifImportOptionen& opt, QString& grund, bool& schreibFehler)
 {
     using B = AdifImportBericht;
     schreibFehler = false;
-    auto w = [&](const char* n) { return wert(d, z, QLatin1String(n)); };
+    auto w = [&](const char* n) { return wert(d, z, n); };
     if (!d.fehler.isEmpty()) {
         grund = d.fehler;
         return d.anzahl > 1 ? B::Verschmolzen : B::Fehlerhaft;
@@ -848,6 +858,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     const int schritt = std::max(1, n / 200);
     // The file fields of the mapping, looked up once per run.
     m_feld.clear();
+    m_feldLiteral.clear();
     m_feldVon = z;
     // The score and multiplier texts of the entry are made once, when the run has ended.
     struct Ende
