@@ -657,12 +657,22 @@ QString AdifImport::wert(const AdifDatensatz& d, const AdifZuordnung* z, const Q
     return name.isEmpty() ? QString() : d.wert(name);
 }
 
+QString AdifImport::wert(const AdifDatensatz& d, const AdifZuordnung* z, const char* logFeld) const
+{
+    if (!z || z != m_feldVon) return wert(d, z, QString::fromLatin1(logFeld));
+    for (const auto& [literal, name] : m_feldLiteral)
+        if (literal == logFeld) return name.isEmpty() ? QString() : d.wert(name);
+    const QString name = z->adifFeld(QString::fromLatin1(logFeld));
+    m_feldLiteral.emplace_back(logFeld, name);
+    return name.isEmpty() ? QString() : d.wert(name);
+}
+
 AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, const AdifZuordnung* z,
                                                      const AdifImportOptionen& opt, QString& grund, bool& schreibFehler)
 {
     using B = AdifImportBericht;
     schreibFehler = false;
-    auto w = [&](const char* n) { return wert(d, z, QLatin1String(n)); };
+    auto w = [&](const char* n) { return wert(d, z, n); };
     if (!d.fehler.isEmpty()) {
         grund = d.fehler;
         return d.anzahl > 1 ? B::Verschmolzen : B::Fehlerhaft;
@@ -720,18 +730,21 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
         return B::Call;
     }
 
-    // The record goes into the entry as the operator would type it: band and mode first, then the fields.
+    // The record goes into the entry as the operator would type it: band and mode first, then the fields. The
+    // entry comes freshly prepared, its edits showing it; after a change of band or mode they show the entry of
+    // the new band and mode.
+    const bool wechsel = band != m.stand().aktBand || mode.left(6) != m.stand().aktMode;
     if (band != m.stand().aktBand) m.WechsleBand(band);
     if (mode.left(6) != m.stand().aktMode) m.WechsleMode(mode);
-    m.QSOinEditor(); // the edits show the entry of this band and mode
+    if (wechsel) m.QSOinEditor();
     m.setzeFeld(EntryFeld::emode, mode);
     if (mhz > 0) m.setzeFeld(EntryFeld::eFreq, QString::number(mhz, 'f', 4));
     m.setzeFeld(EntryFeld::eDatum, datum);
     m.setzeFeld(EntryFeld::eZeit, zeit);
     m.setzeFeld(EntryFeld::eCall, call);
+    const QString loc = w("GRIDSQUARE");
     for (int n = 2; n <= 4; ++n) {
         const int art = n == 2 ? r.ZweitRSTr : n == 3 ? r.DrittRSTr : r.ViertRSTr;
-        const QString loc = w("GRIDSQUARE");
         if ((art == 5 || art == 6) && !loc.isEmpty()) m.setzeFeld(rstrFeld(n), loc);
     }
     m.setzeFokus(EntryFeld::eCall);
@@ -845,6 +858,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     const int schritt = std::max(1, n / 200);
     // The file fields of the mapping, looked up once per run.
     m_feld.clear();
+    m_feldLiteral.clear();
     m_feldVon = z;
     // The score and multiplier texts of the entry are made once, when the run has ended.
     struct Ende

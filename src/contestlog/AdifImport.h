@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class EntryModel;
@@ -145,7 +146,8 @@ public:
 
     AdifImportBericht importiere(const AdifDatei& datei, const AdifZuordnung* zuordnung, const AdifImportOptionen& opt);
     // One record into the entry and saved when the checks accept it; the reason it was refused otherwise.
-    // A record whose save failed gives Ok with gespeichert false.
+    // A record whose save failed gives Ok with gespeichert false. The entry must be freshly prepared
+    // (EntryModel::preeingabe, or the save of the record before).
     AdifImportBericht::Grund importiereEinen(const AdifDatensatz& d, const AdifZuordnung* zuordnung,
                                              const AdifImportOptionen& opt, QString& grund, bool& schreibFehler);
 
@@ -156,9 +158,12 @@ public:
 
 private:
     QString wert(const AdifDatensatz& d, const AdifZuordnung* z, const QString& logFeld) const;
+    // The same for a field named by a text literal of the import itself (looked up once per run by its address).
+    QString wert(const AdifDatensatz& d, const AdifZuordnung* z, const char* logFeld) const;
     EntryModel& m;
     TContestRec& r;
     // While a run reads through a mapping: the file field of each log field asked for so far.
     const AdifZuordnung* m_feldVon = nullptr;
     mutable QHash<QString, QString> m_feld;
+    mutable std::vector<std::pair<const char*, QString>> m_feldLiteral;
 };

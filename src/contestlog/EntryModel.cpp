@@ -26,8 +26,6 @@
 #include "storage/SpeicherErgebnis.h"
 #include "storage/StorageHooks.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <utility>
 
@@ -52,6 +50,20 @@ bool gleichPad8(const QString& s, const QString& v8)
     if (v8.size() != 8) return pad8(s) == v8;
     for (int i = 0; i < 8; ++i)
         if ((i < s.size() ? s[i] : QLatin1Char(' ')) != v8[i]) return false;
+    return true;
+}
+
+// Whether a text is "hh:mm:ss" in ASCII digits (a line break after it is allowed, as the end of a pattern allows
+// it).
+bool zeitForm(const QString& z)
+{
+    qsizetype n = z.size();
+    if (n == 9 && z[8] == QLatin1Char('\n')) n = 8;
+    if (n != 8) return false;
+    for (qsizetype i = 0; i < 8; ++i) {
+        const char16_t c = z[i].unicode();
+        if (i == 2 || i == 5 ? c != u':' : (c < u'0' || c > u'9')) return false;
+    }
     return true;
 }
 
@@ -550,12 +562,11 @@ void EntryModel::EditorInQSO()
     if (zeit.size() == 5) zeit += QStringLiteral(":00");
     if (!zeit.isEmpty()) {
         // Only hh:mm(:ss) is a time: "12345" is no 12:34 nor 123:45.
-        static const QRegularExpression form(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
-        q.setZeit(
-            form.match(zeit).hasMatch()
-                ? m_zeitAusText(&D(), zeit,
-                                [](const QString& t) { return D().TimeStringToTime(t, QStringLiteral("hh:mm:ss")); })
-                : BadTime);
+        q.setZeit(zeitForm(zeit) ? m_zeitAusText(&D(), zeit,
+                                                 [](const QString& t) {
+                                                     return D().TimeStringToTime(t, QStringLiteral("hh:mm:ss"));
+                                                 })
+                                 : BadTime);
         // An unreadable time is no time: the edit is emptied, and the notice line says what was not taken.
         if (!qsoZeitGueltig(q.Zeit()) && zeigt(EntryFeld::eZeit))
             melde(hpbrow::TextDE_EN(QStringLiteral("Keine gültige Uhrzeit (hh:mm): \"") + f.eZeit.trimmed() +
@@ -1086,6 +1097,7 @@ bool EntryModel::speichern(bool vonImport)
         nichtGespeichert();
         return false;
     }
+    if (m_laufHaeltLog) ++m_laufZeilen;
     if (naechsteLfdNr() > 0) setzeNaechsteLfdNr(0);
     TContLog& g = eintrag();
     nummernGespeichert(g);
@@ -1563,7 +1575,10 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
 void EntryModel::laufHaeltLog(bool an)
 {
     m_laufHaeltLog = an;
-    m_multiAntworten.clear();
+    m_multiGearbeitet.clear();
+    m_multiNicht.clear();
+    m_antwortStand = -1;
+    m_laufZeilen = m_antwortZeilen = 0;
 }
 
 void EntryModel::anzeigeRuhen(bool ruhen)
@@ -1750,19 +1765,24 @@ uint8_t EntryModel::multiSlot() const
 bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode)
 {
     if (!m_laufHaeltLog) return zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
-    // Within the run, a write of the run (a save, a rewrite of points) moves the count on: what was found before
-    // is found again.
+    // Within the run, a write moves the count on. When the run's own saves are all that was written since (each
+    // adds one QSO: the count of changed rows went up by exactly as many), a value found worked is still found:
+    // the search asks whether any QSO of the value counts, and QSOs were only added. A value not found may have
+    // come with an added QSO and is searched again. Any other write (a changed or deleted row) forgets every
+    // answer.
     if (const qint64 stand = contestdienste::eigeneAenderungen(); stand != m_antwortStand) {
-        m_multiAntworten.clear();
+        if (stand - m_antwortStand != m_laufZeilen - m_antwortZeilen || m_antwortStand < 0) m_multiGearbeitet.clear();
+        m_multiNicht.clear();
         m_antwortStand = stand;
+        m_antwortZeilen = m_laufZeilen;
     }
-    const uint8_t modus = zaehlModus(kind), t = typ();
-    for (const MultiAntwort& a : m_multiAntworten)
-        if (a.kind == kind && a.band == band && a.modus == modus && a.typ == t && a.wert == wert && a.mode == mode)
-            return a.gearbeitet;
+    const MultiFrage frage{kind, zaehlModus(kind), typ(), band, wert, mode};
+    if (m_multiGearbeitet.contains(frage)) return true;
+    if (m_multiNicht.contains(frage)) return false;
     const bool gearbeitet = zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
-    if (m_multiAntworten.size() >= 64) m_multiAntworten.clear();
-    m_multiAntworten.push_back({kind, modus, t, band, wert, mode, gearbeitet});
+    QSet<MultiFrage>& antworten = gearbeitet ? m_multiGearbeitet : m_multiNicht;
+    if (antworten.size() >= 4096) antworten.clear();
+    antworten.insert(frage);
     return gearbeitet;
 }
 

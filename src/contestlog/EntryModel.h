@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <bitset>
@@ -403,16 +404,23 @@ private:
     Umrechnung<double, QString> m_freqAlsText;
     // The answers of the multiplier search while a run holds the log (laufHaeltLog), with the state of the
     // log they were found at.
-    struct MultiAntwort
+    struct MultiFrage
     {
         uint8_t kind = 0, modus = 0, typ = 0;
         QChar band;
         QString wert, mode;
-        bool gearbeitet = false;
+        bool operator==(const MultiFrage&) const = default;
+        friend size_t qHash(const MultiFrage& f, size_t seed = 0)
+        {
+            return qHashMulti(seed, f.kind, f.modus, f.typ, f.band, f.wert, f.mode);
+        }
     };
     bool m_laufHaeltLog = false;
     qint64 m_antwortStand = 0;
-    std::vector<MultiAntwort> m_multiAntworten;
+    // The QSOs the run's saves have added, and how many of them the answers have seen.
+    qint64 m_laufZeilen = 0, m_antwortZeilen = 0;
+    // The values found worked, and those not found.
+    QSet<MultiFrage> m_multiGearbeitet, m_multiNicht;
     TMultiesArray m_scratch;
     // Per kind the last place in Multies that may hold a mark (0: none); every place behind it holds none.
     std::array<int, TMultiesArray::Arten + 1> m_markeBis{};

@@ -751,12 +751,14 @@ int QuerySlot::fieldIndex(const QString& name) const
 {
     const int n = int(m_names.size());
     const int k = m_naechsteSpalte;
-    if (k < n && m_names[k].compare(name, Qt::CaseInsensitive) == 0 && namenEindeutig()) {
+    // Names are compared without regard to case; the same text (nearly always) is seen first, at no cost.
+    auto gleich = [&](int i) { return m_names[i] == name || m_names[i].compare(name, Qt::CaseInsensitive) == 0; };
+    if (k < n && gleich(k) && namenEindeutig()) {
         m_naechsteSpalte = k + 1;
         return k;
     }
     for (int i = 0; i < n; ++i)
-        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) {
+        if (gleich(i)) {
             m_naechsteSpalte = i + 1;
             return i;
         }

@@ -13,6 +13,7 @@
 #include "output/LogListe.h"
 #include "support/ScopedGlobal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
@@ -443,6 +444,73 @@ TEST(AdifPruefungen, ModeBandDateAndTime)
 
 // ---- the import into a log -----------------------------------------------------------------------------------
 
+// A file of varied records for the contest of the log: calls met again on the same band and mode, on another band
+// and in another mode, new and known DOKs, records by band name and by frequency, without a mode, with long
+// reports and exchange strings, names, QTHs and locators, two records at the same minute, and refused ones (no
+// call, a call with a character no call has, a day that does not exist, a frequency of no band, a length that
+// does not fit, a lost end-of-record mark, the last record without its end). Records anfang, anfang + 1, ...
+QByteArray gemischteDatei(const TContestRec& rec, int anfang)
+{
+    QStringList baender, modi;
+    for (QChar b : rec.BandArray)
+        if (!b.isNull() && baender.size() < 3) baender << QString(b);
+    for (const QString& mo : rec.ModeArray)
+        if (!mo.isEmpty() && modi.size() < 3) modi << mo;
+    // 45 calls, each met about three times over the two files; some with "/P", one of a prefix nobody knows.
+    auto call = [](int i) {
+        static const char* const vorsatz[] = {"DL", "DK", "DO", "OK", "F", "ZZ"};
+        QString c = QStringLiteral("%1%2%3%4")
+                        .arg(QLatin1String(vorsatz[i % 6 == 5 && i != 11 ? 0 : i % 6]))
+                        .arg(i % 10)
+                        .arg(QChar(u'A' + i % 7))
+                        .arg(QChar(u'A' + i % 13));
+        return i % 11 == 4 ? c + QStringLiteral("/P") : c;
+    };
+    static const char* const doks[] = {"A01", "B02", "C03", "A01", "", "Z99", "B02", "D04", "J12", "E05", "A01"};
+    static const char* const locs[] = {"JO31AB", "JO40CD", "JN79AB", "JO31EF", "JO62XY"};
+    auto feld = [](const QString& name, const QString& wert) {
+        return QStringLiteral("<%1:%2>%3").arg(name).arg(wert.toUtf8().size()).arg(wert);
+    };
+    QByteArray text = "Gemischt\n<ADIF_VER:5>3.1.4\n<EOH>\n";
+    for (int i = 0; i < 70; ++i) {
+        const int k = anfang + i;
+        const int minute = 600 + k - (k % 9 == 4 ? 1 : 0); // every ninth at the minute of the one before
+        QString z;
+        if (k % 29 == 11)
+            z += feld("CALL", QStringLiteral("DL1Ä"));
+        else if (k % 17 != 5)
+            z += feld("CALL", call((k * 37 + k * k % 11) % 45));
+        z += feld("QSO_DATE", k % 23 == 7 ? QStringLiteral("20240631") : QStringLiteral("20240601"));
+        z += feld("TIME_ON", QStringLiteral("%1%2")
+                                 .arg(minute / 60 % 24, 2, 10, QLatin1Char('0'))
+                                 .arg(minute % 60, 2, 10, QLatin1Char('0')));
+        const QChar band = baender[k % baender.size()][0];
+        if (k % 31 == 13)
+            z += feld("FREQ", QStringLiteral("4000.1"));
+        else if (k % 6 == 2)
+            z += feld("FREQ", QString::number(oBaender->Code2Freq(band, QChar()) + 0.012, 'f', 3));
+        else
+            z += feld("BAND", oBaender->Code2BandName(band, true).trimmed());
+        if (k % 5 != 3) z += feld("MODE", modi[(k / 3) % modi.size()]);
+        z += feld("RST_SENT",
+                  k % 4 == 1 ? QStringLiteral("599%1").arg(k, 3, 10, QLatin1Char('0')) : QStringLiteral("59"));
+        z += feld("RST_RCVD",
+                  k % 7 == 3 ? QStringLiteral("579") + QString::fromLatin1(doks[k % 11]) : QStringLiteral("57"));
+        if (k % 3 != 0 && strlen(doks[k % 11])) z += feld("DARC_DOK", QString::fromLatin1(doks[k % 11]));
+        if (k % 8 == 6) z += feld("SRX_STRING", QStringLiteral("%1/%2").arg(k).arg(QString::fromLatin1(doks[k % 11])));
+        if (k % 10 == 4) z += feld("STX_STRING", QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0')));
+        if (k % 4 == 2) z += feld("NAME", QStringLiteral("Jörg %1").arg(k));
+        if (k % 6 == 1) z += feld("QTH", QStringLiteral("Ort %1").arg(k));
+        if (k % 3 == 1) z += feld("GRIDSQUARE", QString::fromLatin1(locs[k % 5]));
+        if (k % 37 == 20) z += QStringLiteral("<COMMENT:9>kurz"); // a length that does not fit
+        // The end-of-record mark of one record is lost: it and the next are refused together.
+        if (k % 41 != 33) z += QStringLiteral("<EOR>");
+        text += z.toUtf8() + '\n';
+    }
+    text += "<CALL:6>DL9ZZZ<QSO_DATE:8>20240601";
+    return text;
+}
+
 class AdifImportTest : public ContLogTest
 {
 protected:
@@ -568,6 +636,114 @@ protected:
             tippe(call, QStringLiteral("%1%2").arg(QChar(u'A' + i % 5)).arg(i % 4, 2, 10, QLatin1Char('0')));
         }
         m->WechsleBand(rec.BandArray[0]);
+    }
+
+    // A QSO typed as the contest's entry line asks for it.
+    virtual bool tippeEinen(const QString& call) { return tippe(call, QStringLiteral("A01")); }
+
+    // Every column of every stored row as text (blobs in hex), in the order they were stored.
+    QStringList gespeicherteZeilen() const
+    {
+        QStringList r;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db(), ("SELECT * FROM " + tabelle() + " ORDER BY hrowID").toUtf8().constData(), -1, &st,
+                               nullptr) != SQLITE_OK)
+            return {QStringLiteral("<fehler>")};
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList z;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const QString name = QString::fromUtf8(sqlite3_column_name(st, i));
+                if (sqlite3_column_type(st, i) == SQLITE_BLOB)
+                    z << name + '=' +
+                             QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                                            sqlite3_column_bytes(st, i))
+                                                     .toHex());
+                else if (sqlite3_column_type(st, i) == SQLITE_NULL)
+                    z << name + QStringLiteral("=<null>");
+                else
+                    z << name + '=' + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+            }
+            r << z.join('|');
+        }
+        sqlite3_finalize(st);
+        return r;
+    }
+
+    // Everything an import leaves behind, as text: the report, every column of every stored row, the score panel
+    // and the entry prepared after the run.
+    QString importErgebnis(const AdifImportBericht& b) const
+    {
+        QString t = QStringLiteral("Bericht: gelesen %1 uebernommen %2 anzahl").arg(b.gelesen).arg(b.uebernommen);
+        int summe = b.uebernommen;
+        for (int a : b.anzahl) {
+            t += QStringLiteral(" %1").arg(a);
+            summe += a;
+        }
+        EXPECT_EQ(summe, b.gelesen);
+        t += QStringLiteral("\n") + b.text() + QLatin1Char('\n');
+        const QStringList z = gespeicherteZeilen();
+        int markiert = 0;
+        for (const TContLog& q : qsos())
+            markiert += q.istdoppelt() ? 1 : 0;
+        t += QStringLiteral("Zeilen %1, als doppelt markiert %2\n").arg(z.size()).arg(markiert) +
+             z.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        const ScorePanel p = m->ZeigeBandauswertung();
+        t += QStringLiteral("Score Q %1 M %2 P %3 S %4\n").arg(p.Q).arg(p.M).arg(p.P).arg(p.S);
+        for (const ScoreZeile& s : p.zeilen)
+            t += QStringLiteral("  %1 %2 %3 %4\n").arg(s.band).arg(s.qso).arg(s.multi).arg(s.punkte);
+        const EntryAnzeige& a = m->anzeige();
+        t += QStringLiteral("Eintrag %1 %2 lfd %3 band %4 mode %5 | %6 %7 %8 %9 |")
+                 .arg(m->stand().aktBand)
+                 .arg(m->stand().aktMode)
+                 .arg(m->eintrag().lfdNummer())
+                 .arg(m->eintrag().NrAufBand())
+                 .arg(m->eintrag().NrAufMode())
+                 .arg(a.lNummer, a.lqso_, a.lmulti_, a.lPunkte_);
+        for (const TMultiItem& mi : a.allMulties)
+            t += QStringLiteral(" %1:%2").arg(mi.s.trimmed()).arg(mi.si);
+        return t + QLatin1Char('\n');
+    }
+
+    // Two imports of varied files, the first into a log with a few typed QSOs, the second with both checks on and
+    // another duplicate rule (one that keeps and marks) into the log the first left, compared with the result the entry
+    // logic gave before its per-record work was made cheaper (data/contestlog/<name>): every column of every stored row
+    // with the dupe marks, points and multiplier marks, the reports with their counts, the score and the entry prepared
+    // afterwards.
+    void gemischterImport(const QString& name, enumCallBegrenzung zweiteRegel)
+    {
+        for (const char* call : {"DL1AAA", "OK1DDD", "DK8KKK"})
+            ASSERT_TRUE(tippeEinen(QString::fromLatin1(call)));
+        QString ist;
+        const AdifImportBericht b1 = importiere(gemischteDatei(rec, 0));
+        EXPECT_GT(b1.uebernommen, 20) << b1.text().toStdString();
+        ist += importErgebnis(b1);
+        rec.DatumVon = QStringLiteral("01.06.2024");
+        rec.Datumbis = QStringLiteral("01.06.2024");
+        rec.zeitvon = QStringLiteral("10:00:00");
+        rec.zeitbis = QStringLiteral("11:35:00");
+        AdifImportOptionen beide;
+        beide.modeBandCheck = beide.datumZeitCheck = true;
+        rec.Callbegrenzung = zweiteRegel;
+        const AdifImportBericht b2 = importiere(gemischteDatei(rec, 40), beide);
+        EXPECT_GT(b2.uebernommen, 5) << b2.text().toStdString();
+        ist += importErgebnis(b2);
+        // A count of the whole log gives the score the runs left.
+        const long long score = m->ZeigeBandauswertung().S;
+        m->nachLogAenderung();
+        m->preeingabe();
+        EXPECT_EQ(m->ZeigeBandauswertung().S, score);
+
+        QFile f(QStringLiteral(TAVREL_TESTDATA "/contestlog/") + name);
+        const QString soll = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<fehlt>");
+        if (ist != soll) {
+            // What this run gave, to compare by eye.
+            const QString ordner = QDir::tempPath() + QStringLiteral("/tavrel-adifimport");
+            QDir().mkpath(ordner);
+            QFile aus(ordner + QLatin1Char('/') + name);
+            if (aus.open(QIODevice::WriteOnly)) aus.write(ist.toUtf8());
+            ADD_FAILURE() << "the import's result differs from " << f.fileName().toStdString() << "; this run's is in "
+                          << aus.fileName().toStdString();
+        }
     }
 
     TContestRec rec;
@@ -1027,6 +1203,10 @@ protected:
         m->setzeFeld(EntryFeld::eRSTr3, loc);
         return m->feldExit(EntryFeld::eRSTr3, true);
     }
+    bool tippeEinen(const QString& call) override
+    {
+        return tippeMitLoc(call, QStringLiteral("A01"), QStringLiteral("JO31AB"));
+    }
 };
 
 // A typed QSO that brings a new locator square carries the locator multiplier mark ("Loc", the contest's third
@@ -1092,6 +1272,18 @@ TEST_F(AdifHamburgTest, TypedQsosCarryTheLocatorMarkAsImportedOnes)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(importiert[i].Call2(), getippt[i].Call2()) << liste[i].call;
     EXPECT_EQ(m->ZeigeBandauswertung().S, score);
+}
+
+// The imported result stays what the entry logic gave record by record (contest 'o': DOK and district).
+TEST_F(AdifImportTest, AVariedFileGivesTheSameRowsAndScore)
+{
+    gemischterImport(QStringLiteral("adif_gemischt_o.txt"), enumCallBegrenzung::CallBandModeNurMeldung);
+}
+
+// The Hamburg contest: DOK, DXCC and the locator square as multipliers.
+TEST_F(AdifHamburgTest, AVariedFileGivesTheSameRowsAndScore)
+{
+    gemischterImport(QStringLiteral("adif_gemischt_J.txt"), enumCallBegrenzung::CallBandKeineMeldung);
 }
 
 } // namespace
