@@ -18,10 +18,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -92,6 +94,28 @@ struct Log : benchlog::Datenbank
     }
 };
 
+// Page faults and system time of the process, to tell per run what the kernel did for it (memory newly touched,
+// reads of the database's pages, writes of the file).
+struct Kernel
+{
+    long faults = 0;
+    double sysMs = 0;
+    static Kernel jetzt()
+    {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return {r.ru_minflt + r.ru_majflt, r.ru_stime.tv_sec * 1e3 + r.ru_stime.tv_usec / 1e3};
+    }
+    // The counters of the runs since start, per run.
+    static void melde(benchmark::State& state, const Kernel& start)
+    {
+        const Kernel ende = jetzt();
+        const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["faults"] = double(ende.faults - start.faults) / n;
+        state.counters["sys_ms"] = (ende.sysMs - start.sysMs) / n;
+    }
+};
+
 Log& log(QChar typ)
 {
     static std::map<char16_t, std::unique_ptr<Log>> logs;
@@ -123,8 +147,10 @@ void schreiben(benchmark::State& state, QChar typ, enumDruckContest art)
 {
     Log& l = log(typ);
     qint64 bytes = 0;
+    const Kernel start = Kernel::jetzt();
     for (auto _ : state)
         bytes = lauf(l, art);
+    Kernel::melde(state, start);
     if (bytes < qsoZahl()) state.SkipWithError("no line per QSO written");
     state.counters["bytes"] = double(bytes);
 }
@@ -163,6 +189,7 @@ void floor(benchmark::State& state, QChar typ)
     const int rec = sqlite3_column_count(s.st) - 1;
     const QString pfad = l.dir.filePath(QStringLiteral("floor"));
     qint64 bytes = 0;
+    const Kernel start = Kernel::jetzt();
     for (auto _ : state) {
         bytes = floorLauf(s.st, rec, pfad);
         if (bytes < 0) {
@@ -170,6 +197,7 @@ void floor(benchmark::State& state, QChar typ)
             break;
         }
     }
+    Kernel::melde(state, start);
     state.counters["bytes"] = double(bytes);
 }
 

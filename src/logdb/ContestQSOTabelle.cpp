@@ -326,17 +326,37 @@ bool ContestQSOTabelle::alle(const std::function<bool(TContLog&)>& f)
     return walk(QStringLiteral("hrowID"), f);
 }
 
-bool ContestQSOTabelle::alleNachSchluessel(int key, const std::function<bool(TContLog&)>& f)
+QString ContestQSOTabelle::ordnungVon(int key)
 {
     const QList<contestdb::KeyDef> keys = contestdb::schluessel(enumContest::eContestQSO);
-    if (key < 1 || key > keys.size()) return false;
+    if (key < 1 || key > keys.size()) return QString();
     QStringList spalten;
     for (const QString& sp : QString::fromLatin1(keys[key - 1].ausdruck).split(QLatin1Char(',')))
         spalten << sp.trimmed();
     if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
     spalten << QStringLiteral("hrowID");
-    return walk(spalten.join(QLatin1Char(',')), f);
+    return spalten.join(QLatin1Char(','));
 }
+
+bool ContestQSOTabelle::alleNachSchluessel(int key, const std::function<bool(TContLog&)>& f)
+{
+    const QString ordnung = ordnungVon(key);
+    return !ordnung.isEmpty() && walk(ordnung, f);
+}
+
+namespace {
+// A row of "SELECT hrowID, DatumS, Rec" into q: the image copied into q, the row id as the number, and an image
+// without its day takes it from the row's date text.
+void walkZeile(sqlite3_stmt* s, TContLog& q)
+{
+    q.assign(QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(s, 2)), sqlite3_column_bytes(s, 2)));
+    q.setNummer(int32_t(sqlite3_column_int64(s, 0)));
+    if (q.Datum() == 0) {
+        const QString ds = text(s, 1);
+        if (!ds.isEmpty()) q.setDatum(contestdb::datumAusText(ds));
+    }
+}
+} // namespace
 
 bool ContestQSOTabelle::walk(const QString& ordnung, const std::function<bool(TContLog&)>& f)
 {
@@ -346,15 +366,8 @@ bool ContestQSOTabelle::walk(const QString& ordnung, const std::function<bool(TC
             m_con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY %2").arg(m_tab, ordnung));
         TContLog q;
         while (sqlite3_step(s) == SQLITE_ROW) {
-            // The image is copied into the one record of the walk; the row id is the number, and an image
-            // without its day takes it from the row's date text.
-            q.assign(QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(s, 2)),
-                                             sqlite3_column_bytes(s, 2)));
-            q.setNummer(int32_t(sqlite3_column_int64(s, 0)));
-            if (q.Datum() == 0) {
-                const QString ds = text(s, 1);
-                if (!ds.isEmpty()) q.setDatum(contestdb::datumAusText(ds));
-            }
+            // The image is copied into the one record of the walk.
+            walkZeile(s, q);
             if (!f(q)) break;
         }
         sqlite3_reset(s);
@@ -362,6 +375,42 @@ bool ContestQSOTabelle::walk(const QString& ordnung, const std::function<bool(TC
     } catch (const SqlError&) {
         return false;
     }
+}
+
+ContestQSOTabelle::Schluessellauf::Schluessellauf(ContestQSOTabelle& t, int key) : m_con(t.m_con)
+{
+    const QString ordnung = ordnungVon(key);
+    m_fehler = !m_con || ordnung.isEmpty();
+    if (m_fehler) return;
+    const QByteArray sql =
+        QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY %2").arg(t.m_tab, ordnung).toUtf8();
+    sqlite3_stmt* s = nullptr;
+    m_fehler = sqlite3_prepare_v2(m_con->handle(), sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK;
+    if (m_fehler) {
+        sqlite3_finalize(s);
+        return;
+    }
+    m_st = s;
+}
+
+ContestQSOTabelle::Schluessellauf::~Schluessellauf()
+{
+    sqlite3_finalize(st(m_st));
+}
+
+bool ContestQSOTabelle::Schluessellauf::naechste(TContLog& q)
+{
+    if (m_fehler || !m_st) return false;
+    const int rc = sqlite3_step(st(m_st));
+    if (rc == SQLITE_ROW) {
+        walkZeile(st(m_st), q);
+        return true;
+    }
+    m_fehler = rc != SQLITE_DONE;
+    // The statement is done with: its read of the database ends here, not when the walk is destroyed.
+    sqlite3_finalize(st(m_st));
+    m_st = nullptr;
+    return false;
 }
 
 bool ContestQSOTabelle::ohneLuecke(bool& ohne)

@@ -96,6 +96,27 @@ public:
     // The same walk in the order of key k (1-based) of the table object: the key's columns, rows of equal
     // values by record number. One row is held at a time.
     bool alleNachSchluessel(int key, const std::function<bool(TContLog&)>& f);
+    // The walk of alleNachSchluessel stepped by its caller, on a statement of its own: several may run at once
+    // and the table's other look-ups stay free. Nothing may write to the table while one steps.
+    class Schluessellauf
+    {
+    public:
+        Schluessellauf(ContestQSOTabelle& t, int key);
+        ~Schluessellauf();
+        Schluessellauf(const Schluessellauf&) = delete;
+        Schluessellauf& operator=(const Schluessellauf&) = delete;
+        // The next row into q (its number and its date column applied to the image); false after the last one
+        // and when the walk could not be made or a step failed.
+        bool naechste(TContLog& q);
+        // The statement could not be made or a step failed.
+        bool fehler() const { return m_fehler; }
+
+    private:
+        std::shared_ptr<SqlConnection> m_con;
+        void* m_st = nullptr;
+        bool m_fehler = false;
+    };
+
     // Whether the record numbers, walked upwards from 0, step by at most 1 (a walk of key "Nummer" finds no
     // number more than one above the number before it). True in an empty log; false when the table could not
     // be read.
@@ -123,6 +144,8 @@ public:
     void pruefeNachPrefixIndex();
 
 private:
+    // The SQL ordering of key k (1-based): its columns, then the record number; empty for no such key.
+    static QString ordnungVon(int key);
     // Every QSO in the order of the SQL ordering given.
     bool walk(const QString& ordnung, const std::function<bool(TContLog&)>& f);
     bool zeilen(const QString& sql, const std::function<void(void*)>& binde, const ZeilenFunk& f);

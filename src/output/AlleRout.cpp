@@ -14,6 +14,53 @@ using namespace ausgabe;
 using P = enumPrinterContest;
 using W = enumDruckContest;
 
+TQsoFolge::TQsoFolge(TQsoListe qsos) : m_gehalten(std::make_shared<const TQsoListe>(std::move(qsos))) {}
+
+TQsoFolge::TQsoFolge(Oeffner oeffne, std::function<qsizetype()> anzahl)
+    : m_oeffne(std::move(oeffne)), m_anzahl(std::move(anzahl))
+{
+}
+
+TQsoFolge::const_iterator TQsoFolge::begin() const
+{
+    const_iterator i;
+    if (m_gehalten) {
+        i.m_p = m_gehalten->data();
+        i.m_e = m_gehalten->data() + m_gehalten->size();
+    } else if (m_oeffne) {
+        auto lauf = std::make_shared<const_iterator::Lauf>();
+        lauf->quelle = m_oeffne();
+        if (lauf->quelle && lauf->quelle->naechste(lauf->q)) i.m_lauf = std::move(lauf);
+    }
+    return i;
+}
+
+TQsoFolge::const_iterator& TQsoFolge::const_iterator::operator++()
+{
+    if (m_p)
+        ++m_p;
+    else if (m_lauf && !m_lauf->quelle->naechste(m_lauf->q))
+        m_lauf.reset();
+    return *this;
+}
+
+qsizetype TQsoFolge::size() const
+{
+    if (m_gehalten) return qsizetype(m_gehalten->size());
+    if (m_anzahl)
+        if (const qsizetype n = m_anzahl(); n >= 0) return n;
+    qsizetype n = 0;
+    for (auto i = begin(); i != end(); ++i)
+        ++n;
+    return n;
+}
+
+TQsoFolge::operator TQsoListe() const
+{
+    if (m_gehalten) return *m_gehalten;
+    return TQsoListe(begin(), end());
+}
+
 TAlleRout* oAlleRout = nullptr;
 
 void createAlleRout()
@@ -453,7 +500,7 @@ bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf,
     return true;
 }
 
-void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, const TQsoListe& qsos)
+void TAlleRout::Liste_GetSpaltenbreiten(const TContestRec& contestRec, const TQsoFolge& qsos)
 {
     MaxRSTs = MaxRSTr = MaxCall = MaxPkt = 0;
     MaxCMulti = int32_t(contestRec.cMultiName.length());

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,71 @@ using TArrLongint255 = std::array<int32_t, 256>;
 
 using TQsoListe = std::vector<TContLog>;
 
+// The QSOs of a log in one key's order, walked as often as a run needs them: read anew from the log's QSO table
+// on each walk, one row held at a time (an output of a large log never holds the whole log), or held in memory
+// (tests, and a log that only its table object can step through).
+class TQsoFolge
+{
+public:
+    // One walk over the rows: the next QSO into q, false after the last one.
+    class Quelle
+    {
+    public:
+        virtual ~Quelle() = default;
+        virtual bool naechste(TContLog& q) = 0;
+    };
+    using Oeffner = std::function<std::unique_ptr<Quelle>()>;
+
+    TQsoFolge() = default;
+    // Held QSOs.
+    TQsoFolge(TQsoListe qsos);
+    TQsoFolge(std::initializer_list<TContLog> qsos) : TQsoFolge(TQsoListe(qsos)) {}
+    // Walked QSOs: oeffne starts a walk; anzahl tells their number without one (none or below 0: a walk counts
+    // them).
+    TQsoFolge(Oeffner oeffne, std::function<qsizetype()> anzahl);
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = TContLog;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const TContLog*;
+        using reference = const TContLog&;
+
+        const_iterator() = default; // the end
+        reference operator*() const { return m_p ? *m_p : m_lauf->q; }
+        pointer operator->() const { return &**this; }
+        const_iterator& operator++();
+        bool operator==(const const_iterator& o) const
+        {
+            return ende() == o.ende() && (ende() || (m_p == o.m_p && m_lauf == o.m_lauf));
+        }
+
+    private:
+        friend class TQsoFolge;
+        struct Lauf
+        {
+            std::unique_ptr<Quelle> quelle;
+            TContLog q;
+        };
+        bool ende() const { return m_p ? m_p == m_e : !m_lauf; }
+        const TContLog *m_p = nullptr, *m_e = nullptr; // held: the current QSO and the end
+        std::shared_ptr<Lauf> m_lauf;                  // walked: the walk and its current QSO; none at the end
+    };
+    const_iterator begin() const;
+    const_iterator end() const { return const_iterator(); }
+    qsizetype size() const;
+    bool empty() const { return begin() == end(); }
+    // All of them in memory.
+    operator TQsoListe() const;
+
+private:
+    std::shared_ptr<const TQsoListe> m_gehalten;
+    Oeffner m_oeffne;
+    std::function<qsizetype()> m_anzahl;
+};
+
 class TAlleRout
 {
 public:
@@ -59,7 +125,7 @@ public:
     bool InitDrucker(enumDruckContest wasdrucken);
     // band: a band code or #0 for no band.
     bool InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf, const TContestRec& contestRec, QChar band);
-    void Liste_GetSpaltenbreiten(const TContestRec& contestRec, const TQsoListe& qsos);
+    void Liste_GetSpaltenbreiten(const TContestRec& contestRec, const TQsoFolge& qsos);
     void FertigMeldung();
     void Entferne_Drucker();
     void Entferne_Datei(const TContestRec& contestRec);
@@ -98,36 +164,36 @@ public:
 
     // ---- Totals, scoring windows and score ---------------------------------------------------------------
     void Deckblatt_ZaehleGesamt(const TContestRec& contestRec, const TContestKopf& kopf, const TContestKopfZus& zus);
-    void Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, const TQsoListe& qsosNachZeit);
+    void Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, const TQsoFolge& qsosNachZeit);
     static bool inzeit(int32_t azeit, int32_t adatum, const TZeitraumVonBis& zvb);
     // Best distance, worked locator squares and DXCC entities (empty values are not counted).
     static void Deckblatt_Get_GesODX_Loc_DXCC(int32_t& gesodx, int32_t& gesloc, int32_t& gesdxcc, QString& gesodxs,
-                                              const TQsoListe& qsosNachZeit);
+                                              const TQsoFolge& qsosNachZeit);
     // The CMulti values of the program's own contest type, each followed by a blank (QSOs in CMulti order).
     static void Deckblatt_Vorbereitung_Tavrel(QString& sdokk, const TContestKopf& kopf,
-                                              const TQsoListe& qsosNachCMulti);
+                                              const TQsoFolge& qsosNachCMulti);
     // Per-band QSOs, QSOs with a multiplier and points of the Naval contest.
     static void Deckblatt_Vorbereitung_Naval(TArrLongint255& arrqsoanz, TArrLongint255& arrmulti,
                                              TArrLongint255& arrpts, const TContestKopf& kopf,
-                                             const TQsoListe& qsosNachZeit);
+                                             const TQsoFolge& qsosNachZeit);
     void Deckblatt_DruckeWertungszeitraum(const TZeitraumVonBis& zvb);
     void Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, const TContestKopf& kopf,
-                                     const TContestKopfZus& zus, const TQsoListe& qsosNachZeit);
+                                     const TContestKopfZus& zus, const TQsoFolge& qsosNachZeit);
     // The score of the log from the current totals: the figure the contest log window shows, claimed in
     // Cabrillo and STF, printed on the cover sheet and in the list's end block. For the 50/70 MHz contest's
     // categories that count large locator squares it is multiplied by their number (multges takes it).
     long long Score(const TContestRec& contestRec, const TContestKopf& kopf, const TContestKopfZus& zus,
-                    const TQsoListe& qsosNachZeit);
+                    const TQsoFolge& qsosNachZeit);
 
     // ---- Cabrillo --------------------------------------------------------------------------------------
     void Liste_DruckeKopf_Cabrillo(const QString& steilnahmeart, const TContestRec& contestRec,
-                                   const TContestKopf& kopf, const TContestKopfZus& zus, const TQsoListe& qsosNachZeit);
+                                   const TContestKopf& kopf, const TContestKopfZus& zus, const TQsoFolge& qsosNachZeit);
     QString Liste_GetZeile_Cabrillo(const TContestRec& contestRec, const TContestKopf& kopf, const TContLog& qso) const;
     void Liste_DruckeEnde_Cabrillo();
 
     // ---- STF -------------------------------------------------------------------------------------------
     void Liste_DruckeKopf_STF(const QString& steilnahmeart, const TContestRec& contestRec, const TContestKopf& kopf,
-                              const TContestKopfZus& zus, const TQsoListe& qsosNachZeit);
+                              const TContestKopfZus& zus, const TQsoFolge& qsosNachZeit);
     QString Liste_GetZeile_STF(const TContestRec& contestRec, const TContestKopf& kopf, const TContLog& qso) const;
     void Liste_DruckeEnde_STF();
 

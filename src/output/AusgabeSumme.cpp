@@ -67,7 +67,7 @@ void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, const TContestKopf& k
     multges = int32_t(multiplikatorenGesamt(kopf.typ(), multis));
 }
 
-void TAlleRout::Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, const TQsoListe& qsos)
+void TAlleRout::Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, const TQsoFolge& qsos)
 {
     pktges = 0;
     for (const TContLog& q : qsos)
@@ -84,7 +84,7 @@ bool TAlleRout::inzeit(int32_t t, int32_t d, const TZeitraumVonBis& z)
 }
 
 void TAlleRout::Deckblatt_Get_GesODX_Loc_DXCC(int32_t& gesodx, int32_t& gesloc, int32_t& gesdxcc, QString& gesodxs,
-                                              const TQsoListe& qsos)
+                                              const TQsoFolge& qsos)
 {
     gesodx = 0;
     gesodxs.clear();
@@ -104,7 +104,7 @@ void TAlleRout::Deckblatt_Get_GesODX_Loc_DXCC(int32_t& gesodx, int32_t& gesloc, 
     gesdxcc = int32_t(dxcc.size());
 }
 
-void TAlleRout::Deckblatt_Vorbereitung_Tavrel(QString& sdokk, const TContestKopf& kopf, const TQsoListe& qsos)
+void TAlleRout::Deckblatt_Vorbereitung_Tavrel(QString& sdokk, const TContestKopf& kopf, const TQsoFolge& qsos)
 {
     if (kopf.typ() != 'o') return;
     sdokk.clear();
@@ -113,7 +113,7 @@ void TAlleRout::Deckblatt_Vorbereitung_Tavrel(QString& sdokk, const TContestKopf
 }
 
 void TAlleRout::Deckblatt_Vorbereitung_Naval(TArrLongint255& arrqsoanz, TArrLongint255& arrmulti,
-                                             TArrLongint255& arrpts, const TContestKopf& kopf, const TQsoListe& qsos)
+                                             TArrLongint255& arrpts, const TContestKopf& kopf, const TQsoFolge& qsos)
 {
     if (kopf.typ() != 'i') return;
     arrqsoanz.fill(0);
@@ -146,7 +146,7 @@ void TAlleRout::Deckblatt_DruckeWertungszeitraum(const TZeitraumVonBis& z)
 }
 
 long long TAlleRout::Score(const TContestRec& r, const TContestKopf& kopf, const TContestKopfZus& zus,
-                           const TQsoListe& qsos)
+                           const TQsoFolge& qsos)
 {
     const bool ohneMulti = r.MultiSet.none() || r.nMultiMal || r.MultiSindPunkte;
     // The rules' score function over the log's band rows where the score goes band by band, otherwise over
@@ -168,7 +168,7 @@ long long TAlleRout::Score(const TContestRec& r, const TContestKopf& kopf, const
 }
 
 void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& r, const TContestKopf& kopf, const TContestKopfZus& zus,
-                                            const TQsoListe& qsos)
+                                            const TQsoFolge& qsos)
 {
     if (kopf.typ() == '0') return;
     const long long score = Score(r, kopf, zus, qsos);

@@ -49,6 +49,7 @@ public:
     {
         return w.Liste_GetZeile_ADIF(l.vollrst, *l.rec, *l.kopf, q);
     }
+    bool mitSpaltenbreiten() const override { return false; }
 };
 
 class CsvUkwSchreiber : public IListenSchreiber
@@ -59,6 +60,7 @@ public:
     {
         return w.Liste_GetZeile_CSV_UKW(*l.rec, *l.kopf, q, l.schweiz);
     }
+    bool mitSpaltenbreiten() const override { return false; }
 };
 
 std::map<P, IListenSchreiber*>& schreiber()
@@ -85,18 +87,25 @@ TAlleRout& W()
 
 namespace stdrout {
 
-std::function<TQsoListe(int, int)> qsoLeser = [](int nummer, int key) {
+std::function<TQsoFolge(int, int)> qsoLeser = [](int nummer, int key) -> TQsoFolge {
+    // One statement over the table's rows in the key's order on each walk: the rows, their order and their images
+    // as the table object's walk gives them, without the work of its steps and without holding the log. Where
+    // the table cannot be read that way, the table object walks it and the QSOs are held.
+    struct Lauf : TQsoFolge::Quelle
+    {
+        ContestQSOTabelle tabelle;
+        ContestQSOTabelle::Schluessellauf lauf;
+        Lauf(int nummer, int key) : tabelle(nummer), lauf(tabelle, key) {}
+        bool naechste(TContLog& q) override { return lauf.naechste(q); }
+    };
+    if (!Lauf(nummer, key).lauf.fehler())
+        return TQsoFolge([nummer, key] { return std::make_unique<Lauf>(nummer, key); },
+                         [nummer]() -> qsizetype {
+                             ContestQSOTabelle t(nummer);
+                             ContestQSOTabelle::LogStand s;
+                             return t.stand(s) ? s.gesamt : -1;
+                         });
     TQsoListe v;
-    // One statement over the table's rows in the key's order: the rows, their order and their images as the
-    // table object's walk gives them, without the work of its steps. Where the table cannot be read that way,
-    // the table object walks it.
-    ContestQSOTabelle tabelle(nummer);
-    if (tabelle.offen() && tabelle.alleNachSchluessel(key, [&v](TContLog& q) {
-            v.push_back(q);
-            return true;
-        }))
-        return v;
-    v.clear();
     TdbContest t(enumContest::eContestQSO, nummer);
     if (t.Erste(key, eDBLimitAll, QString())) {
         do {
@@ -196,9 +205,14 @@ uint8_t DruckeListe(const TContestRec& contestRec, const TZeitraumVonBis& zvb, c
                     uint8_t eeinmannitemindex, bool alleBaender, QChar band)
 {
     W().Deckblatt_ZaehleGesamt(contestRec, kopf, zus);
-    const TQsoListe qsos = qsoLeser(kopf.Nummer(), 1);
+    // The list of every band walks the QSOs once per band: they are held for it.
+    const TQsoFolge qsos = alleBaender ? TQsoFolge(TQsoListe(qsoLeser(kopf.Nummer(), 1))) : qsoLeser(kopf.Nummer(), 1);
     if (zvb.zv1 > 0 && zvb.zb1 > 0) W().Deckblatt_ZaehlePunkte_im_Wertungszeitraum(zvb, qsos);
-    W().Liste_GetSpaltenbreiten(contestRec, qsos);
+    // The widths are the longest values of the log, whatever the order: a walk in record-number order reads the
+    // table's rows one after the other instead of through the date index (a list of every band holds its QSOs).
+    const IListenSchreiber* schreiber = listenSchreiber(W().Drucker);
+    if (!schreiber || schreiber->mitSpaltenbreiten())
+        W().Liste_GetSpaltenbreiten(contestRec, alleBaender ? qsos : qsoLeser(kopf.Nummer(), 4));
     TListenLauf lauf;
     lauf.rec = &contestRec;
     lauf.kopf = &kopf;
@@ -257,7 +271,7 @@ uint8_t DruckeDeckblatt(const TContestRec& r, const TZeitraumVonBis& zvb, const 
                         const TContestKopfZus& zus)
 {
     W().SetTopXY();
-    const TQsoListe qsos = qsoLeser(kopf.Nummer(), 1);
+    const TQsoFolge qsos = qsoLeser(kopf.Nummer(), 1);
     IDeckblattLayout::Lauf lauf;
     lauf.rec = &r;
     lauf.kopf = &kopf;

@@ -16,7 +16,7 @@ struct TListenLauf
     const TContestRec* rec = nullptr;
     const TContestKopf* kopf = nullptr;
     const TContestKopfZus* zus = nullptr;
-    const TQsoListe* qsos = nullptr; // the contest's QSOs in date and time order
+    const TQsoFolge* qsos = nullptr; // the contest's QSOs in date and time order
     // EDI station texts (contest type '0' only) and the single-operator choice.
     QString edoktext, ebandtext, epwrtext, etrxtext, eanttext;
     uint8_t eeinmannitemindex = 0;
@@ -37,6 +37,9 @@ public:
     virtual QString zeile(TAlleRout& w, TListenLauf& lauf, const TContLog& qso) = 0;
     // Only called for a single list (not in the every-band variant).
     virtual void ende(TAlleRout& w, TListenLauf& lauf) {}
+    // Whether the lines use the column widths of the log (TAlleRout::Liste_GetSpaltenbreiten): a writer whose
+    // lines do not is spared the walk over the log that finds them.
+    virtual bool mitSpaltenbreiten() const { return true; }
 };
 
 // The sections of the cover sheet other than the totals, windows and final score.
@@ -49,7 +52,7 @@ public:
         const TContestRec* rec = nullptr;
         const TContestKopf* kopf = nullptr;
         const TContestKopfZus* zus = nullptr;
-        const TQsoListe* qsos = nullptr;
+        const TQsoFolge* qsos = nullptr;
         int32_t gesodx = 0, gesloc = 0, gesdxcc = 0;
         QString gesodxs, sdokk;
         TArrLongint255 arrqsoanz{}, arrmulti{}, arrpts{};
@@ -65,9 +68,9 @@ public:
 
 namespace stdrout {
 
-// The contest's QSOs in the order of a key (1 "Datum,Zeit", 5 "DXCC", 18 "DOK1,DOK2", 19 "CMulti"). Reads the
-// contest's QSO table; tests replace it.
-extern std::function<TQsoListe(int nummer, int key)> qsoLeser;
+// The contest's QSOs in the order of a key (1 "Datum,Zeit", 4 the record number, 5 "DXCC", 18 "DOK1,DOK2", 19
+// "CMulti"). Reads the contest's QSO table on each walk; tests replace it.
+extern std::function<TQsoFolge(int nummer, int key)> qsoLeser;
 // Whether the home call of the own call lies in Switzerland (DXCC prefix "HB9" in today's prefix table).
 extern std::function<bool(const QString& call)> istSchweiz;
 

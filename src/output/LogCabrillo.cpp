@@ -14,7 +14,7 @@ QString oderVorgabe(const QString& s, const char* vorgabe)
 } // namespace
 
 void TAlleRout::Liste_DruckeKopf_Cabrillo(const QString&, const TContestRec& r, const TContestKopf& kopf,
-                                          const TContestKopfZus& zus, const TQsoListe& qsos)
+                                          const TContestKopfZus& zus, const TQsoFolge& qsos)
 {
     const ToSetupEigDaten eig = eigeneDaten();
     const QString call = r.SWLMode ? eig.SWLNr : kopf.Call();

@@ -207,7 +207,7 @@ bool zeigeStationsDialog(TUhfTeilnehmerDaten& d)
 
 // ---- writer -----------------------------------------------------------------------------------------------------
 
-TEDISchreiber::Zaehlung TEDISchreiber::zaehle(TAlleRout& w, const TContestKopf& kopf, const TQsoListe& qsos,
+TEDISchreiber::Zaehlung TEDISchreiber::zaehle(TAlleRout& w, const TContestKopf& kopf, const TQsoFolge& qsos,
                                               QChar bandlogband)
 {
     Zaehlung z;

@@ -58,6 +58,7 @@ class TEDISchreiber : public IListenSchreiber
 public:
     void kopf(TAlleRout& w, TListenLauf& lauf, QChar band) override;
     QString zeile(TAlleRout& w, TListenLauf& lauf, const TContLog& qso) override;
+    bool mitSpaltenbreiten() const override { return false; }
 
     // The header lines from filled station texts and the gathered counts (no dialog, no file).
     struct Zaehlung
@@ -68,7 +69,7 @@ public:
         // (the points times the multipliers where the contest has them); below 0 the points are claimed.
         long long score = -1;
     };
-    static Zaehlung zaehle(TAlleRout& w, const TContestKopf& kopf, const TQsoListe& qsos, QChar bandlogband);
+    static Zaehlung zaehle(TAlleRout& w, const TContestKopf& kopf, const TQsoFolge& qsos, QChar bandlogband);
     static void fuelle(TUhfTeilnehmerDaten& d, const TContestRec& rec, const TContestKopf& kopf,
                        const TListenLauf& lauf, QChar bandlogband);
     static QStringList kopfZeilen(const TAlleRout& w, const TUhfTeilnehmerDaten& d, const TContestRec& rec,

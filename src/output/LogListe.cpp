@@ -150,7 +150,7 @@ QString TListenSchreiberPapier::zeile(TAlleRout& w, TListenLauf& lauf, const TCo
 
 QStringList TListenSchreiberPapier::endeZeilen(TAlleRout& w, int MaxZeilenlaenge, const TContestRec& r,
                                                const TContestKopf& kopf, const TContestKopfZus& zus,
-                                               const TQsoListe& qsos)
+                                               const TQsoFolge& qsos)
 {
     const auto ausrichten = [&](const QString& s) {
         return QString(std::max(0, MaxZeilenlaenge - int(s.size())), QLatin1Char(' ')) + s;

@@ -17,7 +17,7 @@ public:
                              const TContLog& q);
     // The score block, every line right-aligned to MaxZeilenlaenge.
     static QStringList endeZeilen(TAlleRout& w, int MaxZeilenlaenge, const TContestRec& r, const TContestKopf& kopf,
-                                  const TContestKopfZus& zus, const TQsoListe& qsos);
+                                  const TContestKopfZus& zus, const TQsoFolge& qsos);
     // The band column: the band name without its last character in width 4, a "c" of "cm" dropped.
     static QString bandSpalte(const TAlleRout& w, QChar code);
 };

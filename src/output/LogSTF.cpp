@@ -65,7 +65,7 @@ QString nameQth(const QString& s, QChar trenner)
 } // namespace
 
 void TAlleRout::Liste_DruckeKopf_STF(const QString& steilnahmeart, const TContestRec& r, const TContestKopf& kopf,
-                                     const TContestKopfZus& zus, const TQsoListe& qsos)
+                                     const TContestKopfZus& zus, const TQsoFolge& qsos)
 {
     const ToSetupEigDaten eig = eigeneDaten();
     const QChar t = typ(kopf);

@@ -193,7 +193,7 @@ private:
     ToBaender* alteBaender = nullptr;
     ToModi* alteModi = nullptr;
     uint8_t GlobSpracheAlt = 1;
-    std::function<TQsoListe(int, int)> alterLeser;
+    decltype(stdrout::qsoLeser) alterLeser;
     std::function<QString(const QString&)> alteNummern;
     std::function<QString()> alterOrdner;
 };

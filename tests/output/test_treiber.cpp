@@ -67,6 +67,49 @@ TEST_F(ContestDb, DriversReadWhatTheTableObjectWalks)
     }
 }
 
+// The reader holds no QSOs for an output: each walk reads the table as it stands then (a QSO added after the
+// reader was made is in the next walk, its count included), two walks at once step on their own, and a walk
+// ended early leaves the table free for the next one.
+TEST_F(ContestDb, DriversWalkTheTableAnewInsteadOfHoldingIt)
+{
+    TdbContest log(enumContest::eContestQSO, 6);
+    qso(log, QStringLiteral("DL1B"), tagNr(2026, 12, 5), 600, 'b', QStringLiteral("CW"));
+    qso(log, QStringLiteral("DL1A"), tagNr(2026, 12, 5), 300, 'c', QStringLiteral("CW"));
+    const TQsoFolge folge = stdrout::qsoLeser(6, 1);
+    auto calls = [](const TQsoFolge& f) {
+        QStringList c;
+        for (const TContLog& q : f)
+            c << q.CALL();
+        return c;
+    };
+    EXPECT_EQ(calls(folge), (QStringList{QStringLiteral("DL1A"), QStringLiteral("DL1B")}));
+    EXPECT_EQ(folge.size(), 2);
+    qso(log, QStringLiteral("DL1C"), tagNr(2026, 12, 4), 900, 'b', QStringLiteral("CW"));
+    EXPECT_EQ(calls(folge), (QStringList{QStringLiteral("DL1C"), QStringLiteral("DL1A"), QStringLiteral("DL1B")}));
+    EXPECT_EQ(folge.size(), 3);
+
+    // Two walks at once, the inner one over every QSO for each QSO of the outer one.
+    QStringList paare;
+    for (const TContLog& a : folge)
+        for (const TContLog& b : folge)
+            paare << a.CALL() + QLatin1Char('-') + b.CALL();
+    ASSERT_EQ(paare.size(), 9);
+    EXPECT_EQ(paare.first(), QStringLiteral("DL1C-DL1C"));
+    EXPECT_EQ(paare[5], QStringLiteral("DL1A-DL1B"));
+    EXPECT_EQ(paare.last(), QStringLiteral("DL1B-DL1B"));
+
+    // A walk left after its first QSO, then a QSO written and the whole walk again.
+    {
+        auto i = folge.begin();
+        ASSERT_NE(i, folge.end());
+        EXPECT_EQ(i->CALL(), QStringLiteral("DL1C"));
+    }
+    qso(log, QStringLiteral("DL1D"), tagNr(2026, 12, 6), 100, 'b', QStringLiteral("CW"));
+    EXPECT_EQ(calls(folge).size(), 4);
+    EXPECT_EQ(calls(stdrout::qsoLeser(6, 4)), (QStringList{QStringLiteral("DL1B"), QStringLiteral("DL1A"),
+                                                           QStringLiteral("DL1C"), QStringLiteral("DL1D")}));
+}
+
 // A list writer of the E-Log kind that writes the band and the running number.
 class ProbeSchreiber : public IListenSchreiber
 {
