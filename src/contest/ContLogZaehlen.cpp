@@ -426,7 +426,8 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
     GeseheneNummern gesehen;
     QSet<QString> gezaehlteWerte;
     while (ok) {
-        const TContLog q = db.neuRecContestQSO;
+        // The row the walk stands on; read only until the walk moves on (no copy of its image per row).
+        const TContLog& q = db.neuRecContestQSO;
         const QString value = wert();
         const qint64 nr = q.Nummer();
         const bool wieder = !gesehen.merke(nr);
