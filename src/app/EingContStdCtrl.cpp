@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -465,8 +467,20 @@ bool TEingContStdCtrl::SpeichereDatenRec(const TEingContStdCtrlRec& r)
     k.setdoppelqso(r.cdoppelqso_c ? 1 : 2);
     if (!k.NutzeZus()) k.setstdeigenbau_ukwrstsnichtsperren(r.crstsnichtsperren_c);
     // Changed settings of a stored log (own call, DOK, locator, category...) may score its QSOs otherwise:
-    // its summary no longer stands for the log, and the next opening counts the log again.
-    if (k.Nummer() > 0 && (k.bytes() != vorher.bytes() || su.getEigDaten()->EigLoc != eigLocVorher)) k.set_InArbeit(1);
+    // its summary no longer stands for the log, and the next opening counts the log again. The fields no count
+    // and no points rule reads (the log's name, the entry's date, time and report presets and its QSL
+    // defaults) leave the summary standing.
+    const auto gewertet = [](const TContestKopf& x) {
+        using O = TContestKopf::Off;
+        QByteArray b = x.bytes();
+        for (const auto& [ab, breite] : {std::pair{O::Name, 26}, std::pair{O::DatumAuto, 1}, std::pair{O::ZeitAuto, 1},
+                                         std::pair{O::RSTs_vorgeben, 1}, std::pair{O::RSTr_vorgeben, 1},
+                                         std::pair{O::kqslw, 1}, std::pair{O::kqslr, 1}})
+            std::memset(b.data() + ab, 0, size_t(breite));
+        return b;
+    };
+    if (k.Nummer() > 0 && (gewertet(k) != gewertet(vorher) || su.getEigDaten()->EigLoc != eigLocVorher))
+        k.set_InArbeit(1);
     kt.setRec(k);
     // 9
     bool ok = true;

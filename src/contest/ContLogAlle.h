@@ -125,13 +125,19 @@ public:
     // points changed (all in one transaction) and sums points and QSOs per band slot. wagqso returns 1 + the
     // QSOs walked, wagstartband the band of the last QSO. A progress window shows while mitFortschritt is set
     // and the program has windows; it is told after every fortschrittSchritt QSOs (each time a repaint of the
-    // window, which costs far more than the points of a QSO), its bar ten of its 500 further each time.
+    // window, which costs far more than the points of a QSO), its bar ten of its 500 further each time. With
+    // fortschrittNachMs above 0 it opens only at the first step at which the recount has run that long: a
+    // recount that ends sooner shows no window (opening and painting one costs the opening of a large log more
+    // than the recount itself).
     void _prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec, uint8_t contesttyp,
                                       TArrLongint255& arrPunkte, TArrLongint255& arrQSO, int& wagqso, int& wagqsoband,
                                       TdbContest& dbContestQSO, TdbContest& dbContestKopf,
                                       const TBerechnePunkteFunc& f);
     bool mitFortschritt = true;
     int fortschrittSchritt = 1000;
+    int fortschrittNachMs = 0;
+    // The clock of that wait in milliseconds; empty: a steady clock. Tests set their own.
+    std::function<qint64()> fortschrittUhr;
 
     // ---- multipliers ------------------------------------------------------------------------------------------
     // Counts the distinct admissible values of kind multi on band aband (or over all bands when the contest

@@ -8,6 +8,7 @@
 #include "refdata/ToModi.h"
 #include "storage/Sqlite.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -22,7 +23,15 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
     wagqso = 1;
     wagqsoband = 0;
     std::unique_ptr<TFortschrittAnzeige> fortschritt;
-    if (mitFortschritt) fortschritt = hpFortschritt(QString(), QStringLiteral("Neuberechnung QSO-Punkte"), 500);
+    QElapsedTimer stoppuhr;
+    stoppuhr.start();
+    const auto jetzt = [&] { return fortschrittUhr ? fortschrittUhr() : stoppuhr.elapsed(); };
+    const qint64 beginn = fortschrittNachMs > 0 ? jetzt() : 0;
+    const auto oeffneFortschritt = [&] {
+        fortschritt = hpFortschritt(QString(), QStringLiteral("Neuberechnung QSO-Punkte"), 500);
+    };
+    if (mitFortschritt && fortschrittNachMs <= 0) oeffneFortschritt();
+    bool gewartet = fortschrittNachMs <= 0;
     // The rows are read and the changed points written through the log's QSO table (the record image and the
     // row number; Pkt has no column of its own), all in one transaction. The points function sees each QSO as
     // the current record of dbContestQSO. The prefix tables are handed over empty: a rule that needs them
@@ -56,7 +65,11 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
             }
             ++wagqso;
             wagstartband = q.Bandcode();
-            if (++schritt % schrittweite == 0 && fortschritt) {
+            if (++schritt % schrittweite == 0 && mitFortschritt && !gewartet && jetzt() - beginn >= fortschrittNachMs) {
+                gewartet = true;
+                oeffneFortschritt();
+            }
+            if (schritt % schrittweite == 0 && fortschritt) {
                 bool abbruch = false;
                 fortschritt->UpdateAnzeige(QString(), (schritt / schrittweite * 10) % 500, abbruch, 0);
             }
@@ -413,7 +426,8 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
     GeseheneNummern gesehen;
     QSet<QString> gezaehlteWerte;
     while (ok) {
-        const TContLog q = db.neuRecContestQSO;
+        // The row the walk stands on; read only until the walk moves on (no copy of its image per row).
+        const TContLog& q = db.neuRecContestQSO;
         const QString value = wert();
         const qint64 nr = q.Nummer();
         const bool wieder = !gesehen.merke(nr);

@@ -1227,11 +1227,12 @@ int EntryModel::zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMul
 }
 
 int EntryModel::zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso,
-                                int16_t& m1, int16_t& m2, int16_t& m3)
+                                int16_t& m1, int16_t& m2, int16_t& m3, bool qsosGefragt)
 {
     TContestRec& r = *u.rec;
     int summe = 0;
     for (uint8_t k : gezaehlteArten) {
+        if (k == 2 && !qsosGefragt && !r.MultiSet.test(eMultiDXCC)) continue;
         const uint8_t alt4 = r.MultiProAbweichendMulti4;
         bool zaehlen = mitZaehlen;
         if (k == 16 && alt4 == 1) {
@@ -1328,27 +1329,32 @@ void EntryModel::BerechneAlleMultiesUndAnzQSO()
     std::array<int, 101> A{}, B{};
     std::array<int16_t, 101> C1{}, C2{}, C3{};
     auto istBand = [](QChar b) { return b >= QLatin1Char('a') && b <= QLatin1Char('z'); };
-    auto zaehle = [&](int i, QChar b, uint16_t& qso) {
+    auto zaehle = [&](int i, QChar b, uint16_t& qso, bool qsosGefragt) {
         C1[size_t(i)] = C2[size_t(i)] = C3[size_t(i)] = 0;
-        return zaehleAlleArten(b, true, false, m_scratch, qso, C1[size_t(i)], C2[size_t(i)], C3[size_t(i)]);
+        return zaehleAlleArten(b, true, false, m_scratch, qso, C1[size_t(i)], C2[size_t(i)], C3[size_t(i)],
+                               qsosGefragt);
     };
     if (multiProBandweise(r.MultiPro)) {
         for (int i = 1; i <= 100; ++i) {
             if (!istBand(r.BandArray[size_t(i - 1)])) continue;
             uint16_t q = 0;
-            A[size_t(i)] = zaehle(i, r.BandArray[size_t(i - 1)], q);
+            A[size_t(i)] = zaehle(i, r.BandArray[size_t(i - 1)], q, true);
             B[size_t(i)] = q;
         }
     } else {
+        // The QSOs of the whole log are not kept: the bands' counts below give them.
         uint16_t q = 0;
-        A[1] = zaehle(1, r.BandArray[0], q);
+        A[1] = zaehle(1, r.BandArray[0], q, false);
         const uint8_t alt = r.MultiPro;
         r.MultiPro = 0;
+        // Of a band's count only its QSOs are kept here, and only the walk of kind 2 counts QSOs: the walks of
+        // the other kinds, whose values this summary does not keep, are not made.
         for (int i = 1; i <= 100; ++i) {
             if (!istBand(r.BandArray[size_t(i - 1)])) continue;
             uint16_t qb = 0;
             int16_t a = 0, b = 0, c = 0;
-            zaehleAlleArten(r.BandArray[size_t(i - 1)], true, false, m_scratch, qb, a, b, c);
+            u.regeln->_prim_Zaehle_Multi_auf_Band(2, uint8_t(r.BandArray[size_t(i - 1)].unicode()), qb, a, b, c, true,
+                                                  false, r, m_scratch, QString(), QString(), *u.kopf, *u.qso, nullptr);
             B[size_t(i)] = qb;
         }
         r.MultiPro = alt;

@@ -319,8 +319,11 @@ private:
     uint8_t multiSlot() const;
     int zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m,
                   const QString& such = QString(), const QString& suchmode = QString());
+    // The counts of every counted kind on a band, summed; qso gets the band's QSOs (the walk of kind 2 with
+    // mitZaehlen). Without qsosGefragt the caller does not want them: kind 2 is then walked only where it is a
+    // multiplier (elsewhere its walk counts nothing else).
     int zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso, int16_t& m1,
-                        int16_t& m2, int16_t& m3);
+                        int16_t& m2, int16_t& m3, bool qsosGefragt = true);
     void pruefeMultiArt(TContLog& q, std::array<QString, 100>& werte, uint8_t kind, int breite);
     // Whether the value of a kind is worked on the band (the search of zaehleArt).
     bool multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode);

@@ -747,6 +747,8 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
     if (dbContestQSO && umg.kopf) {
         m_regeln = std::make_unique<TContLogAlle>(k.Nummer());
         m_regeln->beep = [] { QApplication::beep(); };
+        // The recount of an opening shows its progress window only when it takes a while.
+        m_regeln->fortschrittNachMs = 300;
         if (umg.regelnEinrichten) umg.regelnEinrichten(*m_regeln);
         EntryModel::Umgebung mu;
         mu.rec = &m_rec;

@@ -170,18 +170,26 @@ bool ContestQSOAbbild::leseZeile(sqlite3_stmt* s, Zeile& z)
 {
     z.id = sqlite3_column_int64(s, 0);
     z.tag = 0;
+    z.texte = uint32_t(m_texte.size());
+    z.nullen = 0;
     bool passt = true;
     for (int c = 0; c < kSpalten; ++c) {
-        z.zellen[c] = kNull;
-        if (!passt || sqlite3_column_type(s, 3 + c) == SQLITE_NULL) continue;
+        if (!passt) break;
+        // The text of a value, or no pointer for NULL (each call to the database takes the connection's lock:
+        // the type is asked only where the text is missing, 100,000 rows of twelve columns make it count).
         const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 3 + c));
+        if (!t) {
+            // A value that is not NULL and gives no text (out of memory) is not held: the table answers.
+            if (sqlite3_column_type(s, 3 + c) != SQLITE_NULL) passt = false;
+            z.nullen = uint16_t(z.nullen | (1u << c));
+            continue;
+        }
         const int l = sqlite3_column_bytes(s, 3 + c);
         // A key text longer than a length byte holds is no text of a QSO: the table answers instead.
         if (l > 255) {
             passt = false;
             continue;
         }
-        z.zellen[c] = uint32_t(m_texte.size());
         m_texte.push_back(char(uint8_t(l)));
         m_texte.append(t, size_t(l));
     }
@@ -219,10 +227,12 @@ int ContestQSOAbbild::zeileVonId(qint64 id) const
 
 bool ContestQSOAbbild::zelle(const Zeile& z, int spalte, const char*& text, int& laenge) const
 {
-    const uint32_t ab = z.zellen[spalte];
-    if (ab == kNull) return false;
-    laenge = int(uint8_t(m_texte[ab]));
-    text = m_texte.data() + ab + 1;
+    if (z.nullen & (1u << spalte)) return false;
+    const char* p = m_texte.data() + z.texte;
+    for (int c = 0; c < spalte; ++c)
+        if (!(z.nullen & (1u << c))) p += 1 + uint8_t(*p);
+    laenge = int(uint8_t(*p));
+    text = p + 1;
     return true;
 }
 

@@ -97,15 +97,18 @@ private:
         Op op = Op::Gleich;
         std::string wert;
     };
-    // A row held lean: its number, the day of its date text (for an image without its day), and per column
-    // where its text starts in m_texte (a length byte, then the text), or kNull. The record image of row i is
-    // the i-th of m_bilder, all of the record size.
+    // A row held: its number, the day of its date text (for an image without its day), where its texts start in
+    // m_texte and which of its columns are NULL (bit c for column c). The texts of the columns that are not NULL
+    // follow one another in column order, each a length byte and the text. The record image of row i is the
+    // i-th of m_bilder, all of the record size. 24 bytes a row: a log of 100,000 QSOs is held in 2.4 MB of rows
+    // (each megabyte a new process first writes costs it milliseconds).
     static constexpr uint32_t kNull = 0xFFFFFFFFu;
     struct Zeile
     {
         qint64 id = 0;
         int32_t tag = 0;
-        uint32_t zellen[kSpalten];
+        uint32_t texte = 0;
+        uint16_t nullen = 0;
     };
     const char* bild(size_t zeile) const { return m_bilder.data() + zeile * size_t(TContLog::Size); }
     bool zelle(const Zeile& z, int spalte, const char*& text, int& laenge) const;

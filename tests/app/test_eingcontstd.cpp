@@ -184,6 +184,43 @@ TEST_F(EingCont, GeaenderteEinstellungenMachenDieKopfsummeUngueltig)
     EXPECT_NE(gespeicherterKopf(nr)._InArbeit(), 0) << "own locator changed";
 }
 
+// The log's name, the entry's presets for date, time and reports and its QSL defaults score no QSO: a change of
+// these alone leaves the summary standing (a recount of a large log at the next opening would be for nothing);
+// a changed contest period next to them still marks it.
+TEST_F(EingCont, NameUndEingabehilfenLassenDieKopfsummeStehen)
+{
+    regeln(QLatin1Char('o'));
+    TEingContStdCtrl c(QLatin1Char('o'), kontext());
+    TEingContStdCtrlRec r;
+    c.InitDatenRec(r);
+    r.eName_s = QStringLiteral("Testlog 100000");
+    ASSERT_TRUE(c.SpeichereDatenRec(r));
+    const int nr = kopf->getRecKopf().Nummer();
+    ASSERT_EQ(gespeicherterKopf(nr)._InArbeit(), 0);
+
+    TEingContStdCtrl c2(QLatin1Char('o'), kontext());
+    c2.wie = 1;
+    c2.InitDatenRec(r);
+    r.eName_s = QStringLiteral("Testlog geaendert");
+    r.edatumauto_c = !r.edatumauto_c;
+    r.ezeitauto_c = !r.ezeitauto_c;
+    r.eaktrstr_c = !r.eaktrstr_c;
+    r.eaktrsts_c = !r.eaktrsts_c;
+    r.eqslw_s = QStringLiteral("J");
+    r.eqslr_s = QStringLiteral("N");
+    ASSERT_TRUE(c2.SpeichereDatenRec(r));
+    const TContestKopf k = gespeicherterKopf(nr);
+    EXPECT_EQ(k.Name(), QStringLiteral("Testlog geaendert"));
+    EXPECT_EQ(k.kqslw(), 'J');
+    EXPECT_EQ(k._InArbeit(), 0) << "only the name and the entry's presets changed";
+
+    c2.InitDatenRec(r);
+    r.eName_s = QStringLiteral("Test");
+    r.edatumbis_s = QStringLiteral("13.11.2023");
+    ASSERT_TRUE(c2.SpeichereDatenRec(r));
+    EXPECT_NE(gespeicherterKopf(nr)._InArbeit(), 0) << "the contest period changed";
+}
+
 TEST_F(EingCont, RufzeichenMitSuffixNurFuerDieFestenRufzeichen)
 {
     regeln(QLatin1Char('o'));

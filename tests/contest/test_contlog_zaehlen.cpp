@@ -140,6 +140,29 @@ TEST_F(Neuberechnung, ProgressIsToldOncePerThousandQSOs)
     EXPECT_EQ(arrQSO['b'], 2100);
 }
 
+// With a wait set, the display opens at the first step at which the recount has run that long, and is told
+// from there on; a recount that ends sooner opens none.
+TEST_F(Neuberechnung, ProgressOpensOnlyOnceTheRecountHasRunAWhile)
+{
+    FortschrittsLog f(meldungen);
+    for (int i = 0; i < 41; ++i)
+        mitPunkten(QStringLiteral("LA%1X").arg(i), 'b', 1);
+    regeln->mitFortschritt = true;
+    regeln->fortschrittSchritt = 10;
+    regeln->fortschrittNachMs = 250;
+    qint64 uhr = 1000;
+    regeln->fortschrittUhr = [&uhr] { return uhr += 100; };
+    lauf(punkteFunktion(QString(), nullptr));
+    EXPECT_EQ(f.log, (QStringList{"|Neuberechnung QSO-Punkte|500|00", "30", "40"}));
+    EXPECT_EQ(arrQSO['b'], 41);
+
+    f.log.clear();
+    regeln->fortschrittUhr = [] { return qint64(5000); };
+    lauf(punkteFunktion(QString(), nullptr));
+    EXPECT_TRUE(f.log.isEmpty());
+    EXPECT_EQ(arrQSO['b'], 41);
+}
+
 TEST_F(Neuberechnung, PointsAreSixteenBitWords)
 {
     mitPunkten("LA1AB", 'b', 0);
