@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -634,7 +636,8 @@ bool ContestQSOAbbild::SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enu
 
 bool ContestQSOAbbild::einDOK(uint8_t bc, const std::function<bool(const QString&)>& f)
 {
-    if (!m_schlank || !m_con || !m_con->handle()) return true;
+    if (!m_schlank) return einDOKGehalten(bc, f);
+    if (!m_con || !m_con->handle()) return true;
     halteLesend();
     QString sql = QStringLiteral("SELECT DOK1 FROM ") + m_tab + QStringLiteral(" WHERE ");
     if (bc != 0) sql += QStringLiteral("Bandcode = ?2 AND ");
@@ -669,6 +672,25 @@ bool ContestQSOAbbild::einDOK(uint8_t bc, const std::function<bool(const QString
     }
     sqlite3_finalize(st);
     return gefunden;
+}
+
+bool ContestQSOAbbild::einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f) const
+{
+    // The count reads a QSO's DOK from its record image, not from the DOK column: so is it asked here, for
+    // every row (of the band, by the band of its image) and each different image of the field once. A DOK
+    // that differs from another only in case is asked as it stands, too.
+    constexpr int kDok = TContLog::Off::DOK1;
+    constexpr int kBreite = TContLog::Off::Bandcode - TContLog::Off::DOK1;
+    std::unordered_set<std::string_view> gefragt;
+    TContLog q;
+    for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
+        const char* b = bild(zi);
+        if (bc != 0 && uint8_t(b[TContLog::Off::Bandcode]) != bc) continue;
+        if (!gefragt.insert(std::string_view(b + kDok, size_t(kBreite))).second) continue;
+        q.assign(QByteArray::fromRawData(b, TContLog::Size));
+        if (f(q.DOK1())) return true;
+    }
+    return false;
 }
 
 void ContestQSOAbbild::alle(const std::function<bool(TContLog&)>& f) const

@@ -72,9 +72,10 @@ public:
     bool SearchBCLoc(uint8_t bc, const QString& Loc, enumDBLimitTyp dbLimit, enumDBSearch gleich);
     bool SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich);
 
-    // Whether f holds for one of the DOKs (first column) of the QSOs of band bc (0: of the log), each asked once
-    // for all DOKs equal to it without regard to case, through the DOK index a seek per DOK. Lean only: the
-    // log held in memory, or a read that fails, answers true (it cannot tell).
+    // Whether f holds for one of the DOKs (first column) of the QSOs of band bc (0: of the log). Lean, each is
+    // asked once for all DOKs equal to it without regard to case, through the DOK index a seek per DOK (a read
+    // that fails answers true: it cannot tell). The log held in memory asks the DOK of every QSO's record image
+    // (of the band its image names), each different one once.
     bool einDOK(uint8_t bc, const std::function<bool(const QString&)>& f);
 
     // Every QSO in record-number order as ContestQSOTabelle::alle gives it; f returns false to stop. Lean, none.
@@ -112,6 +113,7 @@ private:
     };
     const char* bild(size_t zeile) const { return m_bilder.data() + zeile * size_t(TContLog::Size); }
     bool zelle(const Zeile& z, int spalte, const char*& text, int& laenge) const;
+    bool einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f) const;
     int zeileVonId(qint64 id) const;
 
     // The rows in the order of key k (1-based), fetched on first use.

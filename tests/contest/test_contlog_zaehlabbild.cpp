@@ -232,3 +232,53 @@ TEST_F(ZaehlAbbildTest, SearchesForOneValueStillAskTheTable)
 }
 
 } // namespace
+
+// Where no DOK of a band can make a district, the count of districts on that band is 0 without a walk; a DOK
+// that can lies on another band only. Held in memory, lean and over the table, each band's count is the same:
+// 0 on the band whose DOKs do not count, the district on the band whose DOK does.
+TEST_F(ZaehlAbbildTest, DistrictsCountOnlyOnTheBandWhoseDokCanMakeOne)
+{
+    auto qso = [&](const char* call, char band, const char* dok) {
+        log->Clear();
+        TContLog& q = log->neuRecContestQSO;
+        q.setCALL(QLatin1String(call));
+        q.setDatum(20240601);
+        q.setZeit(1200);
+        q.setBandcode(uint8_t(band));
+        q.setMode(QStringLiteral("SSB"));
+        q.setDOK1(QLatin1String(dok));
+        const QString d = TContLogAlle::GetDistriktBuchstabe(QLatin1String(dok), TContestRec());
+        q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
+        ASSERT_TRUE(log->Add());
+    };
+    // Type 'o': a DOK of "Z" never makes a district; "K44" does where "K" is listed.
+    typ('o');
+    for (int i = 0; i < 6; ++i)
+        qso("DL1AA", 'b', i % 2 ? "Z30" : "Z31");
+    qso("DL2BB", 'e', "Z30");
+    qso("DL3CC", 'e', "K44");
+    qso("DL4DD", 'g', "Z31");
+    TContestRec r;
+    r.MultiSet = byteSet({4, 18});
+    r.MultiPro = 0;
+    r.DistriktMultiErlaubtArray[0] = QLatin1Char('K');
+    r.DistriktMultiErlaubtArray[1] = QLatin1Char('Z');
+    auto alle = [&] {
+        std::vector<Ergebnis> e;
+        for (char b : {'b', 'e', 'g'})
+            for (bool mitZaehlen : {false, true})
+                e.push_back(zaehle(18, uint8_t(b), r, mitZaehlen, QString()));
+        return e;
+    };
+    const std::vector<Ergebnis> tabelle = alle();
+    ASSERT_EQ(tabelle.size(), size_t(6));
+    EXPECT_EQ(tabelle[0].wert, 0);
+    EXPECT_EQ(tabelle[2].wert, 1);
+    EXPECT_EQ(tabelle[2].werte, QStringList{QStringLiteral("K")});
+    EXPECT_EQ(tabelle[4].wert, 0);
+    for (bool schlank : {false, true}) {
+        const TContLogAlle::ZaehlAbbild z(*regeln, schlank);
+        ASSERT_TRUE(regeln->zaehltImSpeicher());
+        EXPECT_EQ(alle(), tabelle) << (schlank ? "lean" : "held");
+    }
+}
