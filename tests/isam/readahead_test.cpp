@@ -58,7 +58,8 @@ struct ReadAhead : ::testing::Test
         Bytes rec;
         bool operator==(const Read&) const = default;
     };
-    Read walkStep(IsamFileBlock* fb, int32_t ref)
+    Read walkStep(IsamFileBlock* fb, int32_t ref) { return walkStep(e, fb, ref); }
+    static Read walkStep(IsamEngine& e, IsamFileBlock* fb, int32_t ref)
     {
         Read r;
         e.IsamGetRecStart(fb, ref, r.first4);
@@ -119,17 +120,8 @@ std::vector<ReadAhead::Read> walk(const Bytes& file, int32_t window, int32_t las
     openNr = e.IsamSuccess ? 0 : e.IsamErrorNr;
     std::vector<ReadAhead::Read> reads;
     if (!fb) return reads;
-    for (int32_t ref = 1; ref <= last; ++ref) {
-        ReadAhead::Read r;
-        e.IsamGetRecStart(fb, ref, r.first4);
-        r.startNr = e.IsamSuccess ? 0 : e.IsamErrorNr;
-        e.IsamResetError();
-        r.rec.assign(kLen, 0xEE);
-        e.IsamGetRec(fb, ref, r.rec.data(), true);
-        r.recNr = e.IsamSuccess ? 0 : e.IsamErrorNr;
-        e.IsamResetError();
-        reads.push_back(r);
-    }
+    for (int32_t ref = 1; ref <= last; ++ref)
+        reads.push_back(ReadAhead::walkStep(e, fb, ref));
     e.IsamCloseFileBlock(fb);
     return reads;
 }
