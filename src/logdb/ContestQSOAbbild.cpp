@@ -138,7 +138,7 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
             m_zeilen.push_back(z);
         }
         sqlite3_reset(s);
-        m_geladen = passt && m_texte.size() < size_t(kNull);
+        m_geladen = passt && m_texte.size() < size_t(kTexteGrenze);
     } catch (const SqlError&) {
         m_geladen = false;
     }

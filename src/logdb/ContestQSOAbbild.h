@@ -103,7 +103,8 @@ private:
     // follow one another in column order, each a length byte and the text. The record image of row i is the
     // i-th of m_bilder, all of the record size. 24 bytes a row: a log of 100,000 QSOs is held in 2.4 MB of rows
     // (each megabyte a new process first writes costs it milliseconds).
-    static constexpr uint32_t kNull = 0xFFFFFFFFu;
+    // Where a row's texts start is held in 32 bits: the texts of the whole log stay below this.
+    static constexpr uint32_t kTexteGrenze = 0xFFFFFFFFu;
     struct Zeile
     {
         qint64 id = 0;

@@ -345,7 +345,13 @@ bool ContestQSOTabelle::alleNachSchluessel(int key, const std::function<bool(TCo
 }
 
 namespace {
-// A row of "SELECT hrowID, DatumS, Rec" into q: the image copied into q, the row id as the number, and an image
+// The walk's statement over a QSO table in an SQL ordering; its rows go through walkZeile.
+QString walkSql(const QString& tabelle, const QString& ordnung)
+{
+    return QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY %2").arg(tabelle, ordnung);
+}
+
+// A row of walkSql into q: the image copied into q, the row id as the number, and an image
 // without its day takes it from the row's date text.
 void walkZeile(sqlite3_stmt* s, TContLog& q)
 {
@@ -362,8 +368,7 @@ bool ContestQSOTabelle::walk(const QString& ordnung, const std::function<bool(TC
 {
     if (!m_con) return false;
     try {
-        sqlite3_stmt* s =
-            m_con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY %2").arg(m_tab, ordnung));
+        sqlite3_stmt* s = m_con->prepare(walkSql(m_tab, ordnung));
         TContLog q;
         while (sqlite3_step(s) == SQLITE_ROW) {
             // The image is copied into the one record of the walk.
@@ -382,8 +387,7 @@ ContestQSOTabelle::Schluessellauf::Schluessellauf(ContestQSOTabelle& t, int key)
     const QString ordnung = ordnungVon(key);
     m_fehler = !m_con || ordnung.isEmpty();
     if (m_fehler) return;
-    const QByteArray sql =
-        QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY %2").arg(t.m_tab, ordnung).toUtf8();
+    const QByteArray sql = walkSql(t.m_tab, ordnung).toUtf8();
     sqlite3_stmt* s = nullptr;
     m_fehler = sqlite3_prepare_v2(m_con->handle(), sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK;
     if (m_fehler) {
