@@ -100,12 +100,8 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
     : m_logNummer(logNummer), m_schlank(schlank), m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
 {
     const QList<contestdb::KeyDef> keys = contestdb::schluessel(enumContest::eContestQSO);
-    for (const contestdb::KeyDef& k : keys) {
-        QStringList spalten;
-        for (const QString& s : QString::fromLatin1(k.ausdruck).split(QLatin1Char(',')))
-            spalten << s.trimmed();
-        m_keySpalten.push_back(spalten);
-    }
+    for (const contestdb::KeyDef& k : keys)
+        m_keySpalten.push_back(k.spalten());
     m_folgen.resize(size_t(keys.size()));
     m_folgeGeladen.assign(size_t(keys.size()), false);
     const SqlConnectionPtr con =

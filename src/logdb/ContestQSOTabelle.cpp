@@ -163,9 +163,7 @@ ContestQSOTabelle::Werte::Werte(ContestQSOTabelle& t, int key, const QList<QPair
     static const std::vector<QString> ordnungen = [] {
         std::vector<QString> o;
         for (const contestdb::KeyDef& k : contestdb::schluessel(enumContest::eContestQSO)) {
-            QStringList spalten;
-            for (const QString& sp : QString::fromLatin1(k.ausdruck).split(QLatin1Char(',')))
-                spalten << sp.trimmed();
+            const QStringList spalten = k.spalten();
             const bool geht = std::none_of(spalten.begin(), spalten.end(),
                                            [](const QString& sp) { return sp.contains(QLatin1Char(' ')); });
             o.push_back(geht ? spalten.join(QLatin1Char(',')) + QStringLiteral(",hrowID") : QString());
@@ -330,9 +328,7 @@ QString ContestQSOTabelle::ordnungVon(int key)
 {
     const QList<contestdb::KeyDef> keys = contestdb::schluessel(enumContest::eContestQSO);
     if (key < 1 || key > keys.size()) return QString();
-    QStringList spalten;
-    for (const QString& sp : QString::fromLatin1(keys[key - 1].ausdruck).split(QLatin1Char(',')))
-        spalten << sp.trimmed();
+    QStringList spalten = keys[key - 1].spalten();
     if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
     spalten << QStringLiteral("hrowID");
     return spalten.join(QLatin1Char(','));

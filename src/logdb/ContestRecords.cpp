@@ -158,6 +158,14 @@ QStringList spaltenListe(enumContest art)
     return {};
 }
 
+QStringList KeyDef::spalten() const
+{
+    QStringList s;
+    for (const QString& sp : QString::fromLatin1(ausdruck).split(QLatin1Char(',')))
+        s << sp.trimmed();
+    return s;
+}
+
 QList<KeyDef> schluessel(enumContest art)
 {
     QList<KeyDef> r;

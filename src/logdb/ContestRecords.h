@@ -127,6 +127,8 @@ struct KeyDef
     const char* ausdruck;
     int isamLaenge;
     bool duplikate;
+    // The columns the expression names, in order (a column ordered downwards with its direction).
+    QStringList spalten() const;
 };
 
 // Table names: "PVKK", "PVKZ", "PVLK" + four-digit contest number, "QUMK" + number, "PVLKTEMP".
