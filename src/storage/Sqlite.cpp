@@ -885,10 +885,19 @@ void QuerySlot::post(const QString& table)
                           .arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
             }
         } else {
-            QStringList sets;
-            for (const QString& c : cols)
-                sets << c + QStringLiteral("=?");
-            sql = QStringLiteral("UPDATE %1 SET %2 WHERE hrowID=?").arg(table, sets.join(QLatin1Char(',')));
+            // The row is written only where one of its columns differs from the value given (compared byte for
+            // byte, whatever collation the column declares; the column's affinity converts the value as a write
+            // would): a row that already holds every value is left as it is, and a transaction that writes
+            // nothing else then commits without touching the disk.
+            QStringList sets, anders;
+            for (qsizetype i = 0; i < cols.size(); ++i) {
+                sets << QStringLiteral("%1=?%2").arg(cols[i]).arg(i + 1);
+                anders << QStringLiteral("%1 COLLATE BINARY IS NOT ?%2").arg(cols[i]).arg(i + 1);
+            }
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE hrowID=?%3 AND (%4)")
+                      .arg(table, sets.join(QLatin1Char(',')))
+                      .arg(cols.size() + 1)
+                      .arg(anders.join(QStringLiteral(" OR ")));
         }
         m_postEdit = m_edit;
         m_postTabelle = table;
@@ -917,6 +926,19 @@ void QuerySlot::post(const QString& table)
         throw SqlError(err, rc);
     }
     m_rowsAffected = m_con->changes();
+    if (m_edit == Edit::Edit && m_rowsAffected == 0) {
+        // Nothing written: the row already holds the values, or it is gone.
+        sqlite3_stmt* da = m_con->prepare(QStringLiteral("SELECT 1 FROM %1 WHERE hrowID=?").arg(table));
+        bindValue(da, 1, m_editKey);
+        const int drc = sqlite3_step(da);
+        const QString derr = drc == SQLITE_DONE || drc == SQLITE_ROW ? QString() : lastError(m_con->handle());
+        sqlite3_reset(da);
+        if (!derr.isEmpty()) {
+            m_edit = Edit::None;
+            throw SqlError(derr, drc);
+        }
+        if (drc == SQLITE_ROW) m_rowsAffected = 1;
+    }
     if (m_edit == Edit::Append && idCol >= 0) {
         SqlZelle& z = zelle(m_pos, idCol);
         z.typ = SqlZelle::Ganz;

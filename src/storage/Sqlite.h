@@ -268,9 +268,11 @@ public:
     void edit();
     bool setFieldValue(const QString& name, const QVariant& v);
     bool setFieldValue(int i, const QVariant& v);
-    // Writes the appended or edited row into the table; the held row takes the new hrowID. Raises SqlError.
+    // Writes the appended or edited row into the table; the held row takes the new hrowID. An edited row that
+    // already holds every value set is not written again (no write, no journal, no disk sync); it still counts
+    // as the one row of the post. Raises SqlError.
     void post(const QString& table);
-    // Rows affected by the last execSql or post.
+    // Rows affected by the last execSql, or by the last post: its row, also when it held the values already.
     int rowsAffected() const { return m_rowsAffected; }
 
     // IRowSource
