@@ -4,6 +4,8 @@
 #include "core/Registry.h"
 #include "core/ToDates.h"
 #include "storage/DBFkt.h"
+#include "storage/DbTreiber.h"
+#include "storage/SqliteDriver.h"
 
 ToDatSetup* oDatSetup = nullptr;
 
@@ -363,6 +365,14 @@ void SchreibeSetups()
     TSetupPv rec = pv.getRecPV();
     TSetupPvZus zrec = zus.getRecPVZus();
     SetupsNachRecords(*oSetups, u, rec, zrec);
+    // Both records live in the settings database: they are written in one transaction, one commit (and one
+    // pair of disk syncs) for the two, and a record that stands as it is adds no write.
+    TdbTreiber* t = pv.getDB();
+    const TSqLiteDriver* pvs = t ? t->SqLiteTreiber : nullptr;
+    const TdbTreiber* tz = zus.getDB();
+    const bool gemeinsam = pvSchreiben && zusSchreiben && pvs && tz && tz->SqLiteTreiber &&
+                           pvs->connection() == tz->SqLiteTreiber->connection();
+    if (gemeinsam) t->trStartCache(true);
     if (pvSchreiben) {
         pv.setRec(rec);
         pv.Change(eDBChangeStd);
@@ -371,6 +381,7 @@ void SchreibeSetups()
         zus.setRec(zrec);
         zus.Change(eDBChangeStd);
     }
+    if (gemeinsam) t->trEndcache(true);
 }
 
 void setupsHooksSetzen()

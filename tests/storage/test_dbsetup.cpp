@@ -5,10 +5,12 @@
 #include "storage/DBFkt.h"
 #include "storage/dbSetup.h"
 #include "storage_fixture.h"
+#include "support/Aenderungszaehler.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <functional>
 #include <sqlite3.h>
 #include <utility>
 
@@ -268,6 +270,43 @@ TEST_F(SetupTabellen, SaveChangesOnlyMappedBytes)
     dbSetup::SchreibeSetups();
     EXPECT_EQ(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")).value(0), pvNeu);
     EXPECT_EQ(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP2")).value(0), zusNeu);
+    EXPECT_TRUE(rec.fehler.isEmpty()) << rec.fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// A save of the settings writes its two records in one commit, and nothing when neither changed: the dialog that
+// opens a log saves them each time, and every commit costs the disk syncs of the journal and the file.
+TEST_F(SetupTabellen, ASaveIsOneCommitAndAnUnchangedOneNone)
+{
+    dbSetup::LeseSetups();
+    dbSetup::SchreibeSetups();
+    struct Fall
+    {
+        const char* name;
+        std::function<void(ToSetups&)> aendern;
+        quint32 commits;
+    };
+    const Fall faelle[] = {
+        {"Unchanged", [](ToSetups&) {}, 0},
+        {"BothRecords",
+         [](ToSetups& s) {
+             s.getEigDaten()->VOrt = QStringLiteral("Düsseldorf");
+             s.getLayout()->ContScalei = 130;
+         },
+         1},
+        {"OneRecord", [](ToSetups& s) { s.getEigDaten()->VOrt = QStringLiteral("Köln"); }, 1},
+        {"UnchangedAgain", [](ToSetups&) {}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.aendern(*oSetups);
+        const quint32 vorher = aenderungsZaehler(datei());
+        dbSetup::SchreibeSetups();
+        EXPECT_EQ(aenderungsZaehler(datei()) - vorher, f.commits);
+    }
+    const TSetupPv pv(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP")).value(0));
+    const TSetupPvZus zus(gespeicherteSaetze(datei(), QStringLiteral("PVSETUP2")).value(0));
+    EXPECT_EQ(pv.VOrt(), QStringLiteral("Köln"));
+    EXPECT_EQ(zus.ContScaleI(), 130);
     EXPECT_TRUE(rec.fehler.isEmpty()) << rec.fehler.join(QLatin1Char('\n')).toStdString();
 }
 
