@@ -1421,6 +1421,16 @@ void EntryModel::logOeffnen()
     const contestdb::LeseSperre sperre;
     TContestKopf k = u.kopf->getRecKopf();
     if (k.Nummer() <= 0) return;
+    // What the opening writes is one step and one transaction (one commit, one set of disk syncs): the points
+    // of the recount where they changed, the summary and the work mark. The mark of a log that needs a recount
+    // is set already and stays set through it, so a kill at any moment leaves it set and the next opening counts
+    // again; a clean log is marked open with the commit, before the first entry.
+    std::unique_ptr<contestdienste::ContestTransaktion> tx;
+    try {
+        tx = std::make_unique<contestdienste::ContestTransaktion>();
+    } catch (const std::exception&) {
+        tx.reset(); // no transaction to be had: every write commits on its own
+    }
     if (k._InArbeit() != 0) {
         {
             // One read of the log into memory serves the full count and the summary.
@@ -1435,6 +1445,13 @@ void EntryModel::logOeffnen()
     arbeitsMarke(k, true);
     u.kopf->setRec(k);
     u.kopf->Change();
+    if (tx && !tx->commit()) {
+        // The commit failed and was rolled back: the header with its mark (and the summary it holds) is written
+        // once more on its own, which tells the operator when it fails too. Points rolled back are counted
+        // again at the next opening, as the mark stays set.
+        u.kopf->setRec(k);
+        u.kopf->Change();
+    }
 }
 
 bool EntryModel::kopfsummeUebernehmen()

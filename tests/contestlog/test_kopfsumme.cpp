@@ -8,9 +8,12 @@
 #include "contest/contlog_fixture.h"
 #include "contestlog/EntryModel.h"
 #include "core/ToDates.h"
+#include "logdb/ContestQSOTabelle.h"
 #include "refdata/ToModi.h"
+#include "support/Aenderungszaehler.h"
 
 #include <QRandomGenerator>
+#include <functional>
 
 namespace {
 
@@ -292,6 +295,76 @@ TEST_P(KopfsummeTest, QsosWrittenPastTheWindowAreCounted)
     EXPECT_FALSE(m->stand().MultiesInitialisiert);
     m->preeingabe();
     gleichEinerVollzaehlung("after a QSO written past the window");
+}
+
+// What an opening writes is one commit: the points a recount changes, the summary and the work mark together;
+// a header that stands as it is adds no write. After each opening the log counts what a full count gives, the
+// stored points are the counted ones and the mark on disk is set (a kill now is counted again).
+TEST_P(KopfsummeTest, AnOpeningWritesInOneCommit)
+{
+    fuelle(160);
+    const QString datei = liste->connection(eTreiberTabUserContest)->fileName();
+    // The stored points of the log's QSOs, in row order.
+    const auto gespeichertePunkte = [this] {
+        QList<int> p;
+        ContestQSOTabelle tab(nummer);
+        EXPECT_TRUE(tab.alle([&p](TContLog& q) {
+            p << q.Pkt();
+            return true;
+        }));
+        return p;
+    };
+    const QList<int> zufaellig = gespeichertePunkte();
+    struct Oeffnung
+    {
+        const char* name;
+        std::function<void()> vorher;
+        quint32 commits;
+    };
+    const Oeffnung faelle[] = {
+        // A session was killed before the log's points were counted under its rules: the recount rewrites them.
+        {"AfterAKillWithPointsToRewrite",
+         [this] {
+             TContestKopf k = kopfDb->getRecKopf();
+             EntryModel::arbeitsMarke(k, true);
+             kopfDb->setRec(k);
+             ASSERT_TRUE(kopfDb->Change());
+         },
+         1},
+        // Killed again at once: the recount finds the points, the summary and the mark as they stand.
+        {"AfterAKillThatChangedNothing", [this] { m.reset(); }, 0},
+        {"AfterAKillWithANewQso",
+         [this] {
+             speichere(QStringLiteral("DL9NEU"), tagNr(2024, 6, 2), 100, GetParam().baender[0], QStringLiteral("CW"),
+                       900);
+             m.reset();
+         },
+         1},
+        // The clean close stores the summary and clears the mark; the opening sets the mark again.
+        {"AfterACleanClose",
+         [this] {
+             m->preeingabe();
+             schliesse();
+             m.reset();
+         },
+         1},
+    };
+    for (const Oeffnung& o : faelle) {
+        SCOPED_TRACE(o.name);
+        o.vorher();
+        const quint32 vorher = aenderungsZaehler(datei);
+        neuesModell();
+        EXPECT_EQ(aenderungsZaehler(datei) - vorher, o.commits);
+        TdbContest k(enumContest::eContestKopf, 0);
+        ASSERT_TRUE(k.FindeNr(nummer));
+        EXPECT_NE(k.iRecContestKopf._InArbeit(), 0);
+        const QList<int> punkte = gespeichertePunkte();
+        m->preeingabe();
+        EXPECT_EQ(gespeichertePunkte(), punkte) << "a full count changes no stored points";
+        gleichEinerVollzaehlung(o.name);
+    }
+    EXPECT_NE(gespeichertePunkte(), zufaellig) << "the first recount rewrote the points";
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, KopfsummeTest, testing::ValuesIn(kFaelle),
