@@ -1043,7 +1043,7 @@ bool TEingContStdCtrl::execute(uint8_t w, bool amEnde)
         if (mr == 1 || mr == 6) {
             Form->DatenAusForm(r);
             Form->DatenAusFormZusatz(rz);
-            const bool gespeichert = SpeichereDatenRec(r) && SpeichereDatenRecZusatz(rz);
+            const bool gespeichert = speichereInEinemSchritt(r, rz);
             // What the operator confirmed (own station data, clock, serial numbers) goes to disk now, not at
             // the program's end: a crash in the log window must not take it.
             if (gespeichert && setupsHooks::schreibeSetups) setupsHooks::schreibeSetups();
@@ -1059,6 +1059,26 @@ bool TEingContStdCtrl::execute(uint8_t w, bool amEnde)
     return ergebnis;
 }
 
+bool TEingContStdCtrl::speichereInEinemSchritt(const TEingContStdCtrlRec& r, const TEingContStdCtrlZusatzRec& rz)
+{
+    // The header, its extension and the rules record's write-back of one save are one transaction: one commit
+    // (one set of disk syncs) for all, and a kill leaves either the old header or the new one, never the new
+    // call with the old work mark. What was written is committed also when a later part failed (that part
+    // has told the operator), as the writes one by one kept it.
+    std::unique_ptr<contestdienste::ContestTransaktion> tx;
+    try {
+        tx = std::make_unique<contestdienste::ContestTransaktion>();
+    } catch (const std::exception&) {
+        tx.reset(); // no transaction to be had: every write commits on its own
+    }
+    bool gespeichert = SpeichereDatenRec(r) && SpeichereDatenRecZusatz(rz);
+    if (tx && !tx->commit()) {
+        msg()->hpFehler(QStringLiteral("Die Contest-Daten konnten nicht gespeichert werden."));
+        gespeichert = false;
+    }
+    return gespeichert;
+}
+
 void TEingContStdCtrl::SpeichernUndInit()
 {
     if (!Form || !neuesLayout) return;
@@ -1066,7 +1086,7 @@ void TEingContStdCtrl::SpeichernUndInit()
     TEingContStdCtrlZusatzRec rz;
     Form->DatenAusForm(r);
     Form->DatenAusFormZusatz(rz);
-    if (!SpeichereDatenRec(r) || !SpeichereDatenRecZusatz(rz)) return;
+    if (!speichereInEinemSchritt(r, rz)) return;
     FreigebenDatenRec(r);
     InitDatenRec(r);
     InitDatenRecZusatz(rz);

@@ -239,6 +239,8 @@ public:
     bool SpeichereDatenRec(const TEingContStdCtrlRec& r);
     void InitDatenRecZusatz(TEingContStdCtrlZusatzRec& rz);
     bool SpeichereDatenRecZusatz(const TEingContStdCtrlZusatzRec& rz);
+    // SpeichereDatenRec and SpeichereDatenRecZusatz in one transaction of the contest database.
+    bool speichereInEinemSchritt(const TEingContStdCtrlRec& r, const TEingContStdCtrlZusatzRec& rz);
     void FreigebenDatenRec(TEingContStdCtrlRec& r);
     void InitDatenRecAusImportDatei(TEingContStdCtrlRec& r);
     void Anpassung_nach_AuswahlTeilnahmeArt(int i, QString& dok, QString& datumvon, QString& datumbis, QString& zeitvon,

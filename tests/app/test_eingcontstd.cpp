@@ -3,6 +3,7 @@
 #include "eingcont_fixture.h"
 
 #include "core/ToStrings.h"
+#include "support/Aenderungszaehler.h"
 
 #include <QFile>
 
@@ -613,6 +614,92 @@ TEST_F(EingCont, ExecuteSpeichertNurBeiStartOderOK)
         const int nachher = sql(QStringLiteral("SELECT COUNT(*) FROM PVKK")).value(0).toInt();
         EXPECT_EQ(nachher - vorher, ergebnis == 2 ? 0 : 1) << ergebnis;
         EXPECT_EQ(c.Form, nullptr);
+    }
+}
+
+// A save of the dialog writes the contest database in one commit: the header, its extension, the rules record's
+// write-back and the work mark together, and nothing when the operator changed nothing. What is stored is what
+// the dialog held, with the mark set exactly where a scored field changed.
+TEST_F(EingCont, EinSpeichernIstEinCommitUndUnveraendertKeiner)
+{
+    regeln(QLatin1Char('o'));
+    TEingContStdCtrl erst(QLatin1Char('o'), kontext());
+    erst.formFabrik = [](TEingContStdCtrl&) {
+        auto f = std::make_unique<FormAttrappe>();
+        f->ergebnis = 1;
+        return f;
+    };
+    ASSERT_TRUE(erst.execute(0, false));
+    const int nr = kopf->getRecKopf().Nummer();
+    ASSERT_GT(nr, 0);
+    // The dialog of a stored log looks at its QSO table, which makes the table the first time.
+    ASSERT_TRUE(erst.execute(1, false));
+    const QString datei = liste->connection(eTreiberTabUserContest)->fileName();
+    const bool rstVorher = gespeicherteZus(nr).stdshowRSTs();
+
+    struct Fall
+    {
+        const char* name;
+        std::function<void(TEingContStdCtrlRec&)> aendern;
+        quint32 commits;
+        bool marke; // the summary no longer stands: the next opening counts the log
+        std::function<void(const TContestKopf&, const TContestKopfZus&)> pruefe;
+    };
+    const Fall faelle[] = {
+        {"Unveraendert", [](TEingContStdCtrlRec&) {}, 0, false, [](const TContestKopf&, const TContestKopfZus&) {}},
+        {"NurDerName", [](TEingContStdCtrlRec& r) { r.eName_s = QStringLiteral("Anders"); }, 1, false,
+         [](const TContestKopf& k, const TContestKopfZus&) { EXPECT_EQ(k.Name(), QStringLiteral("Anders")); }},
+        {"EndeDesZeitraums", [](TEingContStdCtrlRec& r) { r.edatumbis_s = QStringLiteral("13.11.2023"); }, 1, true,
+         [](const TContestKopf& k, const TContestKopfZus&) {
+             EXPECT_EQ(ToDates::current().DateToDateString(k.DatumBis(), QStringLiteral("dd.mm.yyyy")),
+                       QStringLiteral("13.11.2023"));
+         }},
+        {"RufzeichenUndDok",
+         [](TEingContStdCtrlRec& r) {
+             r.eCall_s = QStringLiteral("DL2XYZ");
+             r.edok_s = QStringLiteral("B07");
+         },
+         1, true,
+         [](const TContestKopf& k, const TContestKopfZus&) {
+             EXPECT_EQ(k.Call(), QStringLiteral("DL2XYZ"));
+             EXPECT_EQ(k.DOK(), QStringLiteral("B07"));
+         }},
+        // The header and its extension change together: one commit for both.
+        {"NameUndRstVorgabe",
+         [](TEingContStdCtrlRec& r) {
+             r.eName_s = QStringLiteral("Zweiter");
+             r.crstsnichtsperren_c = !r.crstsnichtsperren_c;
+         },
+         1, false,
+         [rstVorher](const TContestKopf& k, const TContestKopfZus& z) {
+             EXPECT_EQ(k.Name(), QStringLiteral("Zweiter"));
+             EXPECT_NE(z.stdshowRSTs(), rstVorher);
+         }},
+        {"WiederUnveraendert", [](TEingContStdCtrlRec&) {}, 0, false,
+         [](const TContestKopf&, const TContestKopfZus&) {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // The last opening's recount has cleared the mark.
+        TContestKopf k = kopf->getRecKopf();
+        k.set_InArbeit(0);
+        kopf->setRec(k);
+        ASSERT_TRUE(kopf->Change());
+        TEingContStdCtrl c(QLatin1Char('o'), kontext());
+        c.formFabrik = [&f](TEingContStdCtrl&) {
+            auto form = std::make_unique<FormAttrappe>();
+            form->ergebnis = 1;
+            form->bearbeite = [&f](TEingContStdCtrlRec& r, TEingContStdCtrlZusatzRec&) { f.aendern(r); };
+            return form;
+        };
+        fehler.clear();
+        const quint32 vorher = aenderungsZaehler(datei);
+        EXPECT_TRUE(c.execute(1, false));
+        EXPECT_EQ(aenderungsZaehler(datei) - vorher, f.commits);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+        const TContestKopf gespeichert = gespeicherterKopf(nr);
+        EXPECT_EQ(gespeichert._InArbeit() != 0, f.marke);
+        f.pruefe(gespeichert, gespeicherteZus(nr));
     }
 }
 
