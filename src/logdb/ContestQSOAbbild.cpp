@@ -114,13 +114,14 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
         return;
     }
     try {
-        // Room for every row at once: no copy of the images while they are read.
+        // Room for every row at once: no copy of the images while they are read, and none at the end. Room not
+        // used for texts costs nothing: a page is taken only when it is first written.
         sqlite3_stmt* n = con->prepare(QStringLiteral("SELECT count(*) FROM ") + m_tab);
         if (sqlite3_step(n) == SQLITE_ROW) {
             const size_t anzahl = size_t(std::max<sqlite3_int64>(0, sqlite3_column_int64(n, 0)));
             m_zeilen.reserve(anzahl);
             m_bilder.reserve(anzahl * size_t(TContLog::Size));
-            m_texte.reserve(anzahl * 48);
+            m_texte.reserve(anzahl * kTexteJeZeile);
         }
         sqlite3_reset(n);
         sqlite3_stmt* s = con->prepare(kopfSql(m_tab) + QStringLiteral(" ORDER BY hrowID"));
@@ -139,13 +140,10 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
         m_geladen = false;
     }
     if (!m_geladen) {
-        m_zeilen.clear();
-        m_bilder.clear();
-        m_texte.clear();
+        m_zeilen = {};
+        m_bilder = {};
+        m_texte = {};
     }
-    m_zeilen.shrink_to_fit();
-    m_bilder.shrink_to_fit();
-    m_texte.shrink_to_fit();
 }
 
 ContestQSOAbbild::~ContestQSOAbbild()
@@ -189,18 +187,22 @@ bool ContestQSOAbbild::leseZeile(sqlite3_stmt* s, Zeile& z)
             continue;
         }
         m_texte.push_back(char(uint8_t(l)));
-        m_texte.append(t, size_t(l));
+        m_texte.insert(m_texte.end(), t, t + l);
     }
     return passt;
 }
 
 void ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z)
 {
-    // The image as the record takes it: a short one zero-filled, a long one cut.
+    // The image as the record takes it: a short one zero-filled, a long one cut. Written straight into its
+    // place (the new room is not zeroed first).
     const size_t ab = m_bilder.size();
-    m_bilder.resize(ab + size_t(TContLog::Size), '\0');
-    const int lb = std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size));
-    if (lb > 0) std::memcpy(m_bilder.data() + ab, sqlite3_column_blob(s, 2), size_t(lb));
+    m_bilder.resize(ab + size_t(TContLog::Size));
+    char* const ziel = m_bilder.data() + ab;
+    const void* const blob = sqlite3_column_blob(s, 2);
+    const int lb = blob ? std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size)) : 0;
+    if (lb > 0) std::memcpy(ziel, blob, size_t(lb));
+    std::memset(ziel + lb, 0, size_t(TContLog::Size - std::max(lb, 0)));
     // The day of the date text, needed only by an image without its own.
     m_lese.assign(QByteArray::fromRawData(m_bilder.data() + ab, TContLog::Size));
     if (m_lese.Datum() == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {

@@ -13,6 +13,7 @@
 // statement over the few columns the conditions name, and the walk steps that statement on, one row held at
 // a time. A count of one band then reads one row per value it meets, not the log. The same rows come in the
 // same order and meet the same conditions as in the held log.
+#include "core/GrosserSpeicher.h"
 #include "logdb/ContestRecords.h"
 #include "storage/DbTypes.h"
 
@@ -105,6 +106,9 @@ private:
     // (each megabyte a new process first writes costs it milliseconds).
     // Where a row's texts start is held in 32 bits: the texts of the whole log stay below this.
     static constexpr uint32_t kTexteGrenze = 0xFFFFFFFFu;
+    // The room for texts a row is given before the log is read (a QSO's twelve columns take some 30 to 50
+    // bytes); a log of longer texts makes the room grow.
+    static constexpr size_t kTexteJeZeile = 64;
     struct Zeile
     {
         qint64 id = 0;
@@ -146,9 +150,11 @@ private:
     bool m_schlank = false;
     bool m_geladen = false;
     bool m_fehler = false;
-    std::string m_texte;
-    std::vector<char> m_bilder;
-    std::vector<Zeile> m_zeilen; // in record-number order
+    // The large arrays are sized once from the row count, in memory of few page faults (core/GrosserSpeicher.h).
+    template <class T> using Feld = std::vector<T, GrossAllocator<T>>;
+    Feld<char> m_texte;
+    Feld<char> m_bilder;
+    Feld<Zeile> m_zeilen; // in record-number order
     std::vector<std::vector<int32_t>> m_folgen;
     std::vector<bool> m_folgeGeladen;
     std::vector<QStringList> m_keySpalten;
