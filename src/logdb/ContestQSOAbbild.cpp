@@ -103,7 +103,6 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
     for (const contestdb::KeyDef& k : keys)
         m_keySpalten.push_back(k.spalten());
     m_folgen.resize(size_t(keys.size()));
-    m_folgeGeladen.assign(size_t(keys.size()), false);
     const SqlConnectionPtr con =
         oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return;
@@ -143,7 +142,11 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
         m_zeilen = {};
         m_bilder = {};
         m_texte = {};
+        return;
     }
+    // Room for the order of every key: each holds every row once at most. A page is taken only when an order
+    // fetched is written into it.
+    m_folgenSpeicher.reserve(m_folgen.size() * m_zeilen.size());
 }
 
 ContestQSOAbbild::~ContestQSOAbbild()
@@ -236,33 +239,34 @@ bool ContestQSOAbbild::zelle(const Zeile& z, int spalte, const char*& text, int&
     return true;
 }
 
-const std::vector<int32_t>* ContestQSOAbbild::folge(int key)
+const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key)
 {
     if (key < 1 || key > int(m_folgen.size())) return nullptr;
-    const size_t k = size_t(key - 1);
-    if (m_folgeGeladen[k]) return &m_folgen[k];
+    Folge& f = m_folgen[size_t(key - 1)];
+    if (f.geladen) return &f;
     // The order of the key's index: its columns, rows of equal values by their row number.
-    QStringList spalten = m_keySpalten[k];
+    QStringList spalten = m_keySpalten[size_t(key - 1)];
     if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
     spalten << QStringLiteral("hrowID");
     const SqlConnectionPtr con =
         oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return nullptr;
-    std::vector<int32_t>& f = m_folgen[k];
-    f.reserve(m_zeilen.size());
+    const size_t ab = m_folgenSpeicher.size();
     try {
         sqlite3_stmt* s = con->prepare(QStringLiteral("SELECT hrowID FROM ") + m_tab + QStringLiteral(" ORDER BY ") +
                                        spalten.join(QLatin1Char(',')));
         while (sqlite3_step(s) == SQLITE_ROW) {
             const int zi = zeileVonId(sqlite3_column_int64(s, 0));
-            if (zi >= 0) f.push_back(int32_t(zi));
+            if (zi >= 0) m_folgenSpeicher.push_back(int32_t(zi));
         }
         sqlite3_reset(s);
     } catch (const SqlError&) {
-        f.clear();
+        m_folgenSpeicher.resize(ab);
         return nullptr;
     }
-    m_folgeGeladen[k] = true;
+    f.ab = ab;
+    f.laenge = m_folgenSpeicher.size() - ab;
+    f.geladen = true;
     return &f;
 }
 
@@ -295,7 +299,7 @@ bool ContestQSOAbbild::erfuellt(const Zeile& z, const Bedingung& b) const
 bool ContestQSOAbbild::stelleAuf(size_t pos)
 {
     m_pos = pos;
-    const size_t zi = size_t((*m_folge)[pos]);
+    const size_t zi = zeileAn(pos);
     const Zeile& z = m_zeilen[zi];
     // As the table object reads a row: the image, its row id as the number, the day from the date text when
     // the image has none.
@@ -307,8 +311,8 @@ bool ContestQSOAbbild::stelleAuf(size_t pos)
 
 bool ContestQSOAbbild::suchePassende(size_t ab)
 {
-    for (size_t p = ab; m_folge && p < m_folge->size(); ++p) {
-        const Zeile& z = m_zeilen[size_t((*m_folge)[p])];
+    for (size_t p = ab; m_folge && p < m_folge->laenge; ++p) {
+        const Zeile& z = m_zeilen[zeileAn(p)];
         bool ok = true;
         for (size_t i = 0; i < m_bed.size() && ok; ++i) {
             if (erfuellt(z, m_bed[i])) continue;
@@ -511,11 +515,12 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
         }
         return false;
     };
-    const auto start = std::partition_point(m_folge->begin(), m_folge->end(), vor);
+    const auto anfang = m_folgenSpeicher.begin() + std::ptrdiff_t(m_folge->ab);
+    const auto start = std::partition_point(anfang, anfang + std::ptrdiff_t(m_folge->laenge), vor);
     m_bed = std::move(bed);
     for (Bedingung& b : extra)
         m_bed.push_back(std::move(b));
-    return suchePassende(size_t(start - m_folge->begin()));
+    return suchePassende(size_t(start - anfang));
 }
 
 bool ContestQSOAbbild::sucheBand(int key, uint8_t bc, const QString& v, const QString& vKey, enumDBSearch gleich,
