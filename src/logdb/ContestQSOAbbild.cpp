@@ -103,7 +103,6 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
     for (const contestdb::KeyDef& k : keys)
         m_keySpalten.push_back(k.spalten());
     m_folgen.resize(size_t(keys.size()));
-    m_folgeGeladen.assign(size_t(keys.size()), false);
     const SqlConnectionPtr con =
         oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return;
@@ -114,13 +113,14 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
         return;
     }
     try {
-        // Room for every row at once: no copy of the images while they are read.
+        // Room for every row at once: no copy of the images while they are read, and none at the end. Room not
+        // used for texts costs nothing: a page is taken only when it is first written.
         sqlite3_stmt* n = con->prepare(QStringLiteral("SELECT count(*) FROM ") + m_tab);
         if (sqlite3_step(n) == SQLITE_ROW) {
             const size_t anzahl = size_t(std::max<sqlite3_int64>(0, sqlite3_column_int64(n, 0)));
             m_zeilen.reserve(anzahl);
             m_bilder.reserve(anzahl * size_t(TContLog::Size));
-            m_texte.reserve(anzahl * 48);
+            m_texte.reserve(anzahl * kTexteJeZeile);
         }
         sqlite3_reset(n);
         sqlite3_stmt* s = con->prepare(kopfSql(m_tab) + QStringLiteral(" ORDER BY hrowID"));
@@ -139,13 +139,14 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
         m_geladen = false;
     }
     if (!m_geladen) {
-        m_zeilen.clear();
-        m_bilder.clear();
-        m_texte.clear();
+        m_zeilen = {};
+        m_bilder = {};
+        m_texte = {};
+        return;
     }
-    m_zeilen.shrink_to_fit();
-    m_bilder.shrink_to_fit();
-    m_texte.shrink_to_fit();
+    // Room for the order of every key: each holds every row once at most. A page is taken only when an order
+    // fetched is written into it.
+    m_folgenSpeicher.reserve(m_folgen.size() * m_zeilen.size());
 }
 
 ContestQSOAbbild::~ContestQSOAbbild()
@@ -189,18 +190,22 @@ bool ContestQSOAbbild::leseZeile(sqlite3_stmt* s, Zeile& z)
             continue;
         }
         m_texte.push_back(char(uint8_t(l)));
-        m_texte.append(t, size_t(l));
+        m_texte.insert(m_texte.end(), t, t + l);
     }
     return passt;
 }
 
 void ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z)
 {
-    // The image as the record takes it: a short one zero-filled, a long one cut.
+    // The image as the record takes it: a short one zero-filled, a long one cut. Written straight into its
+    // place (the new room is not zeroed first).
     const size_t ab = m_bilder.size();
-    m_bilder.resize(ab + size_t(TContLog::Size), '\0');
-    const int lb = std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size));
-    if (lb > 0) std::memcpy(m_bilder.data() + ab, sqlite3_column_blob(s, 2), size_t(lb));
+    m_bilder.resize(ab + size_t(TContLog::Size));
+    char* const ziel = m_bilder.data() + ab;
+    const void* const blob = sqlite3_column_blob(s, 2);
+    const int lb = blob ? std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size)) : 0;
+    if (lb > 0) std::memcpy(ziel, blob, size_t(lb));
+    std::memset(ziel + lb, 0, size_t(TContLog::Size - std::max(lb, 0)));
     // The day of the date text, needed only by an image without its own.
     m_lese.assign(QByteArray::fromRawData(m_bilder.data() + ab, TContLog::Size));
     if (m_lese.Datum() == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {
@@ -234,33 +239,34 @@ bool ContestQSOAbbild::zelle(const Zeile& z, int spalte, const char*& text, int&
     return true;
 }
 
-const std::vector<int32_t>* ContestQSOAbbild::folge(int key)
+const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key)
 {
     if (key < 1 || key > int(m_folgen.size())) return nullptr;
-    const size_t k = size_t(key - 1);
-    if (m_folgeGeladen[k]) return &m_folgen[k];
+    Folge& f = m_folgen[size_t(key - 1)];
+    if (f.geladen) return &f;
     // The order of the key's index: its columns, rows of equal values by their row number.
-    QStringList spalten = m_keySpalten[k];
+    QStringList spalten = m_keySpalten[size_t(key - 1)];
     if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
     spalten << QStringLiteral("hrowID");
     const SqlConnectionPtr con =
         oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return nullptr;
-    std::vector<int32_t>& f = m_folgen[k];
-    f.reserve(m_zeilen.size());
+    const size_t ab = m_folgenSpeicher.size();
     try {
         sqlite3_stmt* s = con->prepare(QStringLiteral("SELECT hrowID FROM ") + m_tab + QStringLiteral(" ORDER BY ") +
                                        spalten.join(QLatin1Char(',')));
         while (sqlite3_step(s) == SQLITE_ROW) {
             const int zi = zeileVonId(sqlite3_column_int64(s, 0));
-            if (zi >= 0) f.push_back(int32_t(zi));
+            if (zi >= 0) m_folgenSpeicher.push_back(int32_t(zi));
         }
         sqlite3_reset(s);
     } catch (const SqlError&) {
-        f.clear();
+        m_folgenSpeicher.resize(ab);
         return nullptr;
     }
-    m_folgeGeladen[k] = true;
+    f.ab = ab;
+    f.laenge = m_folgenSpeicher.size() - ab;
+    f.geladen = true;
     return &f;
 }
 
@@ -293,7 +299,7 @@ bool ContestQSOAbbild::erfuellt(const Zeile& z, const Bedingung& b) const
 bool ContestQSOAbbild::stelleAuf(size_t pos)
 {
     m_pos = pos;
-    const size_t zi = size_t((*m_folge)[pos]);
+    const size_t zi = zeileAn(pos);
     const Zeile& z = m_zeilen[zi];
     // As the table object reads a row: the image, its row id as the number, the day from the date text when
     // the image has none.
@@ -305,8 +311,8 @@ bool ContestQSOAbbild::stelleAuf(size_t pos)
 
 bool ContestQSOAbbild::suchePassende(size_t ab)
 {
-    for (size_t p = ab; m_folge && p < m_folge->size(); ++p) {
-        const Zeile& z = m_zeilen[size_t((*m_folge)[p])];
+    for (size_t p = ab; m_folge && p < m_folge->laenge; ++p) {
+        const Zeile& z = m_zeilen[zeileAn(p)];
         bool ok = true;
         for (size_t i = 0; i < m_bed.size() && ok; ++i) {
             if (erfuellt(z, m_bed[i])) continue;
@@ -509,11 +515,12 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
         }
         return false;
     };
-    const auto start = std::partition_point(m_folge->begin(), m_folge->end(), vor);
+    const auto anfang = m_folgenSpeicher.begin() + std::ptrdiff_t(m_folge->ab);
+    const auto start = std::partition_point(anfang, anfang + std::ptrdiff_t(m_folge->laenge), vor);
     m_bed = std::move(bed);
     for (Bedingung& b : extra)
         m_bed.push_back(std::move(b));
-    return suchePassende(size_t(start - m_folge->begin()));
+    return suchePassende(size_t(start - anfang));
 }
 
 bool ContestQSOAbbild::sucheBand(int key, uint8_t bc, const QString& v, const QString& vKey, enumDBSearch gleich,

@@ -13,6 +13,7 @@
 // statement over the few columns the conditions name, and the walk steps that statement on, one row held at
 // a time. A count of one band then reads one row per value it meets, not the log. The same rows come in the
 // same order and meet the same conditions as in the held log.
+#include "core/GrosserSpeicher.h"
 #include "logdb/ContestRecords.h"
 #include "storage/DbTypes.h"
 
@@ -105,6 +106,9 @@ private:
     // (each megabyte a new process first writes costs it milliseconds).
     // Where a row's texts start is held in 32 bits: the texts of the whole log stay below this.
     static constexpr uint32_t kTexteGrenze = 0xFFFFFFFFu;
+    // The room for texts a row is given before the log is read (a QSO's twelve columns take some 30 to 50
+    // bytes); a log of longer texts makes the room grow.
+    static constexpr size_t kTexteJeZeile = 64;
     struct Zeile
     {
         qint64 id = 0;
@@ -117,8 +121,17 @@ private:
     bool einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f) const;
     int zeileVonId(qint64 id) const;
 
-    // The rows in the order of key k (1-based), fetched on first use.
-    const std::vector<int32_t>* folge(int key);
+    // The rows in the order of a key: m_folgenSpeicher[ab, ab + laenge) (each key's order follows the one
+    // fetched before it, so that the orders a count uses lie side by side).
+    struct Folge
+    {
+        size_t ab = 0;
+        size_t laenge = 0;
+        bool geladen = false;
+    };
+    // The order of key k (1-based), fetched on first use.
+    const Folge* folge(int key);
+    size_t zeileAn(size_t pos) const { return size_t(m_folgenSpeicher[m_folge->ab + pos]); }
     // A search of the table object: key text was, with the extra conditions (the SQL additions of the table
     // object's searches, as conditions here).
     bool suche(int key, const QString& was, std::vector<Bedingung> extra);
@@ -146,17 +159,19 @@ private:
     bool m_schlank = false;
     bool m_geladen = false;
     bool m_fehler = false;
-    std::string m_texte;
-    std::vector<char> m_bilder;
-    std::vector<Zeile> m_zeilen; // in record-number order
-    std::vector<std::vector<int32_t>> m_folgen;
-    std::vector<bool> m_folgeGeladen;
+    // The large arrays are sized once from the row count, in memory of few page faults (core/GrosserSpeicher.h).
+    template <class T> using Feld = std::vector<T, GrossAllocator<T>>;
+    Feld<char> m_texte;
+    Feld<char> m_bilder;
+    Feld<Zeile> m_zeilen;        // in record-number order
+    std::vector<Folge> m_folgen; // per key
+    Feld<int32_t> m_folgenSpeicher;
     std::vector<QStringList> m_keySpalten;
     QString m_tab;
 
     // The walk: its key order, the position in it and the conditions that bound it (the leading ones are
     // "equal" conditions on the first columns of the key: once a row fails one of them, the walk is over).
-    const std::vector<int32_t>* m_folge = nullptr;
+    const Folge* m_folge = nullptr;
     size_t m_pos = 0;
     std::vector<Bedingung> m_bed;
     int m_praefix = 0; // how many of m_bed are leading "equal" conditions on key columns

@@ -212,6 +212,105 @@ TEST_F(ZaehlAbbildTest, TheMemoryGivesEveryQsoAsTheTableDoes)
     EXPECT_EQ(ausSpeicher[7].CALL(), QStringLiteral("OE9NEU"));
 }
 
+// Each image is held as the table gives it whatever its stored length: a short one zero-filled behind its
+// bytes, a long one cut, an empty or missing one all zeros. (The log is small enough that the memory it is
+// read into comes from the heap, which the sanitizer fills with a pattern: a tail left unwritten shows.)
+TEST_F(ZaehlAbbildTest, ImagesOfEveryStoredLengthAreHeldAsTheTableGivesThem)
+{
+    fuelle(12); // row 4 deleted
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    const struct
+    {
+        int id;
+        const char* rec;
+    } faelle[] = {{1, "substr(Rec, 1, 100)"},
+                  {2, "substr(Rec, 1, 1)"},
+                  {5, "x''"},
+                  {6, "NULL"},
+                  {7, "Rec || x'FFFEFDFCFBFAF9F8F7F6F5F4F3F2F1F0'"},
+                  {9, "substr(Rec, 1, 215)"},
+                  {11, "zeroblob(300)"}};
+    for (const auto& f : faelle)
+        sql(QStringLiteral("UPDATE %1 SET Rec = %2 WHERE hrowID = %3").arg(tab, QLatin1String(f.rec)).arg(f.id));
+    ASSERT_EQ(sql(QStringLiteral("SELECT length(Rec) FROM %1 WHERE hrowID = 1").arg(tab)),
+              QStringList{QStringLiteral("100")});
+    ContestQSOAbbild a(nummer);
+    ASSERT_TRUE(a.geladen());
+    ContestQSOTabelle t(nummer);
+    std::vector<TContLog> ausTabelle, ausSpeicher;
+    ASSERT_TRUE(t.alle([&](TContLog& q) {
+        ausTabelle.push_back(q);
+        return true;
+    }));
+    a.alle([&](TContLog& q) {
+        ausSpeicher.push_back(q);
+        return true;
+    });
+    ASSERT_EQ(ausTabelle.size(), size_t(11));
+    ASSERT_EQ(ausSpeicher.size(), ausTabelle.size());
+    for (size_t i = 0; i < ausTabelle.size(); ++i)
+        EXPECT_EQ(ausSpeicher[i].bytes(), ausTabelle[i].bytes()) << "row " << ausTabelle[i].Nummer();
+    // The short images are not all zeros, or the comparison above shows nothing for them.
+    EXPECT_NE(ausSpeicher[0].bytes(), QByteArray(TContLog::Size, '\0'));
+    EXPECT_EQ(ausSpeicher[0].bytes().mid(100), QByteArray(TContLog::Size - 100, '\0'));
+}
+
+// An empty log is held as empty; a log that grew between two openings is held with every row of the second;
+// texts longer than the room a row is given at first are held in full.
+TEST_F(ZaehlAbbildTest, AnEmptyLogALogThatGrewAndLongTextsAreHeldInFull)
+{
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    {
+        ContestQSOAbbild leer(nummer);
+        ASSERT_TRUE(leer.geladen());
+        EXPECT_EQ(leer.anzahl(), 0);
+        int gesehen = 0;
+        leer.alle([&](TContLog&) {
+            ++gesehen;
+            return true;
+        });
+        EXPECT_EQ(gesehen, 0);
+        EXPECT_FALSE(leer.Erste(2, eDBLimitAll, QString()));
+        EXPECT_FALSE(leer.SearchCall(QStringLiteral("DL"), eDBLimitAll, eDBSearchAlle));
+        EXPECT_FALSE(leer.einDOK(0, [](const QString&) { return true; }));
+    }
+    auto gleichDerTabelle = [&](int erwartet) {
+        ContestQSOAbbild a(nummer);
+        ASSERT_TRUE(a.geladen());
+        EXPECT_EQ(a.anzahl(), erwartet);
+        ContestQSOTabelle t(nummer);
+        std::vector<QByteArray> ausTabelle, ausSpeicher;
+        ASSERT_TRUE(t.alle([&](TContLog& q) {
+            ausTabelle.push_back(q.bytes());
+            return true;
+        }));
+        a.alle([&](TContLog& q) {
+            ausSpeicher.push_back(q.bytes());
+            return true;
+        });
+        EXPECT_EQ(ausSpeicher, ausTabelle);
+    };
+    fuelle(20); // row 4 deleted
+    gleichDerTabelle(19);
+    fuelle(25); // rows 24 and 41 deleted
+    gleichDerTabelle(42);
+
+    // Every call 200 characters long: the texts need more than three times the room a row is given at first.
+    sql(QStringLiteral("UPDATE %1 SET Call = '%2' || hrowID").arg(tab, QString(200, QLatin1Char('K'))));
+    ContestQSOAbbild a(nummer);
+    ASSERT_TRUE(a.geladen());
+    for (int id : {1, 17, 45}) {
+        const QString call = QString(200, QLatin1Char('K')) + QString::number(id);
+        ASSERT_TRUE(a.SearchCall(call, eDBLimitAll, eDBSearchAlle)) << id;
+        EXPECT_EQ(a.neuRecContestQSO.Nummer(), id);
+    }
+    // The walk in call order meets every row once.
+    int rows = 0;
+    for (bool w = a.Erste(2, eDBLimitAll, QString()); w; w = a.Naechste(false, true))
+        ++rows;
+    EXPECT_EQ(rows, 42);
+}
+
 TEST_F(ZaehlAbbildTest, SearchesForOneValueStillAskTheTable)
 {
     fuelle(40);
