@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -284,8 +285,12 @@ public:
 
 private:
     friend class SqlConnection;
-    sqlite3_stmt* prepareAndBind(bool fuerLeser = false);
-    void binde(sqlite3_stmt* st);
+    // With nurDiesenLauf the statement is run to its end and reset at once, its bindings cleared: its texts
+    // are bound from m_bindPuffer and its bytes where they are held, without a copy each.
+    sqlite3_stmt* prepareAndBind(bool fuerLeser = false, bool nurDiesenLauf = false);
+    void binde(sqlite3_stmt* st, std::string* puffer);
+    // The UTF-8 of the texts bound for one run of a statement (see prepareAndBind); its storage is reused.
+    std::string m_bindPuffer;
     // Reads rows of the open statement behind the held ones, at most bis rows held in all (-1: to the end);
     // ends the statement when it is done. Raises SqlError.
     void leseZeilen(int bis);
@@ -345,5 +350,6 @@ private:
     // The statement of the last post, with what it was made for.
     Edit m_postEdit = Edit::None;
     QString m_postTabelle, m_postSql;
-    QStringList m_postSpalten;
+    quint64 m_postLayout = 0;
+    std::vector<bool> m_postChanged;
 };

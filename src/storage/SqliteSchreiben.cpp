@@ -147,17 +147,21 @@ TSpeicherErgebnis TSqLiteDriver::hinzufuegen(int worklen, bool Fast)
                 s.q->open();
             }
             s.q->append();
+            // Each column's field in the slot's result, as the reading side finds them: worked out once per
+            // layout of the result, not by name for each row.
+            Felder.holeNach();
+            if (s.spaltenLayout != s.q->layoutId() || s.spaltenFelderStand != Felder.stand()) spaltenZuordnen(s);
             for (int i = 1; i <= Felder.getLen(); ++i) {
                 if (!Felder.inInsertListe(i)) continue;
-                const TSqLiteFeld* f = Felder.get(i);
+                const TSqLiteFeld* f = Felder.roh(i);
                 if (f->Feldtyp == QLatin1String("BLOB")) continue;
-                s.q->setFieldValue(f->Name, f->Wert);
+                s.q->setFieldValue(s.spalten[size_t(i)], f->Wert);
             }
             if (explizit && Felder.FeldIndexAutoKey > 0) {
                 const QString ak = Felder.getWert(Felder.FeldIndexAutoKey);
-                if (istZahl(ak)) s.q->setFieldValue(QStringLiteral("hrowID"), ak.toLongLong());
+                if (istZahl(ak)) s.q->setFieldValue(s.q->idColumn(), ak.toLongLong());
             }
-            s.q->setFieldValue(QStringLiteral("Rec"), QByteArray(WorkBuffer.data(), N));
+            s.q->setFieldValue(s.recSpalte, QByteArray(WorkBuffer.data(), N));
             s.q->post(T);
             ok = s.q->hasRow();
             if (ok && !explizit) s.aktid = FDConnection->lastInsertRowId();
