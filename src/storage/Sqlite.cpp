@@ -133,6 +133,30 @@ void bindeZelle(sqlite3_stmt* st, int idx, const SqlZelle& z, BindePuffer* puffe
     }
 }
 
+void bindeWert(sqlite3_stmt* st, int idx, const SqlWert& w, BindePuffer* puffer)
+{
+    switch (w.art) {
+    case SqlWert::Ganz:
+        sqlite3_bind_int64(st, idx, w.ganz);
+        break;
+    case SqlWert::Text:
+        bindeText(st, idx, *w.text, puffer);
+        break;
+    case SqlWert::Bytes:
+        // As a QByteArray holds them: never a null pointer, also for none.
+        sqlite3_bind_blob64(st, idx, w.bytes ? w.bytes : "", sqlite3_uint64(w.laenge),
+                            puffer ? SQLITE_STATIC : SQLITE_TRANSIENT);
+        break;
+    default:
+        sqlite3_bind_null(st, idx);
+    }
+}
+
+size_t bindeRaum(const SqlWert& w)
+{
+    return w.art == SqlWert::Text ? utf8Hoechstens(*w.text) : 0;
+}
+
 size_t bindeRaum(const SqlZelle& z)
 {
     return z.typ == SqlZelle::Text ? utf8Hoechstens(z.text) : z.typ == SqlZelle::Gesetzt ? bindeRaum(z.gesetzt) : 0;
@@ -537,7 +561,7 @@ void QuerySlot::setConnection(SqlConnectionPtr con)
     m_con = std::move(con);
 }
 
-sqlite3_stmt* QuerySlot::prepareAndBind(bool fuerLeser, bool nurDiesenLauf)
+sqlite3_stmt* QuerySlot::prepareAndBind(bool fuerLeser, bool nurDiesenLauf, const std::vector<SqlWert>* werte)
 {
     if (!m_con) throw SqlError(QStringLiteral("keine Verbindung"));
     sqlite3_stmt* st = fuerLeser ? m_con->prepareFuerLeser(m_sql, m_offenEigene) : m_con->prepare(m_sql);
@@ -547,17 +571,21 @@ sqlite3_stmt* QuerySlot::prepareAndBind(bool fuerLeser, bool nurDiesenLauf)
     }
     // Room for the UTF-8 of every text that may be bound, so that the buffer does not move while they are bound.
     size_t raum = 0;
-    for (const QVariant& v : m_positional)
-        raum += bindeRaum(v);
+    if (werte)
+        for (const SqlWert& w : *werte)
+            raum += bindeRaum(w);
+    else
+        for (const QVariant& v : m_positional)
+            raum += bindeRaum(v);
     for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
         raum += bindeRaum(it.value());
     m_bindPuffer.clear();
     m_bindPuffer.reserve(raum);
-    binde(st, &m_bindPuffer);
+    binde(st, &m_bindPuffer, werte);
     return st;
 }
 
-void QuerySlot::binde(sqlite3_stmt* st, std::string* puffer)
+void QuerySlot::binde(sqlite3_stmt* st, std::string* puffer, const std::vector<SqlWert>* werte)
 {
     if (st != m_namenVon || m_sql != m_namenSql) {
         const int n = sqlite3_bind_parameter_count(st);
@@ -577,12 +605,17 @@ void QuerySlot::binde(sqlite3_stmt* st, std::string* puffer)
     const int n = int(m_paramNamen.size());
     // The positional values go to the last nameless "?" parameters of the text, in order, so that a "?" in
     // a caller's condition before them never takes one of them; the others stay NULL.
-    int stelle = int(m_positional.size()) - m_namenlos; // index into m_positional of the next nameless one
+    const int positionen = werte ? int(werte->size()) : int(m_positional.size());
+    int stelle = positionen - m_namenlos; // index into the positional values of the next nameless one
     for (int i = 1; i <= n; ++i) {
         const QString& name = m_paramNamen[size_t(i - 1)];
         if (name.isEmpty()) {
-            if (stelle >= 0 && stelle < int(m_positional.size()))
-                bindValue(st, i, m_positional[size_t(stelle)], puffer);
+            if (stelle >= 0 && stelle < positionen) {
+                if (werte)
+                    bindeWert(st, i, (*werte)[size_t(stelle)], puffer);
+                else
+                    bindValue(st, i, m_positional[size_t(stelle)], puffer);
+            }
             ++stelle;
             continue;
         }
@@ -712,10 +745,21 @@ void QuerySlot::ganzLesen()
 
 int QuerySlot::execSql()
 {
+    return ausfuehren(nullptr);
+}
+
+int QuerySlot::execSql(const std::vector<SqlWert>& werte)
+{
+    m_positional.clear();
+    return ausfuehren(&werte);
+}
+
+int QuerySlot::ausfuehren(const std::vector<SqlWert>* werte)
+{
     if (vorAenderung) vorAenderung();
     close();
     // The statement runs to its end here: its texts and bytes are read where they are, and let go after.
-    sqlite3_stmt* st = prepareAndBind(false, true);
+    sqlite3_stmt* st = prepareAndBind(false, true, werte);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
@@ -924,11 +968,16 @@ void QuerySlot::edit()
 
 bool QuerySlot::setFieldValue(int i, const QVariant& v)
 {
+    return setFieldValue(i, QVariant(v));
+}
+
+bool QuerySlot::setFieldValue(int i, QVariant&& v)
+{
     if (vorAenderung) vorAenderung();
     if (m_edit == Edit::None || !hasRow() || i < 0 || i >= m_names.size()) return false;
     SqlZelle& z = zelle(m_pos, i);
     z.typ = SqlZelle::Gesetzt;
-    z.gesetzt = v;
+    z.gesetzt = std::move(v);
     m_changed[size_t(i)] = true;
     return true;
 }

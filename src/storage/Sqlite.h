@@ -163,6 +163,41 @@ struct SqlZelle
     qint64 alsGanz() const { return typ == Ganz ? ganz : typ == Null ? 0 : alsVariant().toLongLong(); }
 };
 
+// A value bound for one run of a statement, without a QVariant: null, a whole number, a text or bytes. Texts and
+// bytes are read where the caller holds them; they must stay as they are until the run has returned. Each
+// binds as the QVariant of the same value would (null, qlonglong, QString, QByteArray).
+struct SqlWert
+{
+    enum Art : quint8 { Null, Ganz, Text, Bytes } art = Null;
+    qint64 ganz = 0;
+    const QString* text = nullptr;
+    const char* bytes = nullptr;
+    qsizetype laenge = 0;
+
+    static SqlWert zahl(qint64 v)
+    {
+        SqlWert w;
+        w.art = Ganz;
+        w.ganz = v;
+        return w;
+    }
+    static SqlWert alsText(const QString& t)
+    {
+        SqlWert w;
+        w.art = Text;
+        w.text = &t;
+        return w;
+    }
+    static SqlWert alsBytes(const char* p, qsizetype n)
+    {
+        SqlWert w;
+        w.art = Bytes;
+        w.bytes = p;
+        w.laenge = n;
+        return w;
+    }
+};
+
 // One query slot: a statement text, the rows of its last SELECT and a cursor over them.
 class QuerySlot : public IRowSource
 {
@@ -200,6 +235,9 @@ public:
     void open(Lesen art = Lesen::Alle);
     // Runs the text as a statement without rows; answers the rows affected. The held rows are dropped.
     int execSql();
+    // The same with werte as the positional values of this run (as setPositional with their QVariants would
+    // give them, which are dropped): a statement run once per row binds its values without making any.
+    int execSql(const std::vector<SqlWert>& werte);
     void close();
     bool isActive() const { return m_active; }
 
@@ -269,6 +307,7 @@ public:
     void edit();
     bool setFieldValue(const QString& name, const QVariant& v);
     bool setFieldValue(int i, const QVariant& v);
+    bool setFieldValue(int i, QVariant&& v);
     // Writes the appended or edited row into the table; the held row takes the new hrowID. Raises SqlError.
     void post(const QString& table);
     // Rows affected by the last execSql or post.
@@ -287,8 +326,11 @@ private:
     friend class SqlConnection;
     // With nurDiesenLauf the statement is run to its end and reset at once, its bindings cleared: its texts
     // are bound from m_bindPuffer and its bytes where they are held, without a copy each.
-    sqlite3_stmt* prepareAndBind(bool fuerLeser = false, bool nurDiesenLauf = false);
-    void binde(sqlite3_stmt* st, std::string* puffer);
+    // werte, when given, stand for the positional values.
+    sqlite3_stmt* prepareAndBind(bool fuerLeser = false, bool nurDiesenLauf = false,
+                                 const std::vector<SqlWert>* werte = nullptr);
+    void binde(sqlite3_stmt* st, std::string* puffer, const std::vector<SqlWert>* werte = nullptr);
+    int ausfuehren(const std::vector<SqlWert>* werte);
     // The UTF-8 of the texts bound for one run of a statement (see prepareAndBind); its storage is reused.
     std::string m_bindPuffer;
     // Reads rows of the open statement behind the held ones, at most bis rows held in all (-1: to the end);

@@ -347,7 +347,10 @@ protected:
     int nBytes(int worklen) const;
     bool istAutoKeyAusdruck(const QString& K) const;
     void bindeInsertParameter(QuerySlot& q, int N);
-    void bindeInsertWerte(QuerySlot& q, int N);
+    // The values of the plain INSERT for the current record (N bytes of it), into m_insertWerte; they point
+    // into the field list and the work buffer.
+    void insertWerte(int N);
+    std::vector<SqlWert> m_insertWerte;
     void neuerBuildWhere(int index, const QString& was, bool MitWhere, const QString& gg, bool Param,
                          std::vector<TSqliteBedingung>& conds, QString& R) const;
     bool umbau(bool mitIndex, const QString& a1, const QString& a2, const QString& a3);

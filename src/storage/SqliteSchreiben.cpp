@@ -72,34 +72,33 @@ void TSqLiteDriver::bindeInsertParameter(QuerySlot& q, int N)
     }
 }
 
-void TSqLiteDriver::bindeInsertWerte(QuerySlot& q, int N)
+void TSqLiteDriver::insertWerte(int N)
 {
     // The values of bindeInsertParameter, in the order of the insert's columns, for its nameless parameters:
-    // no parameter is looked up by its name for each row.
+    // no parameter is looked up by its name for each row, and the texts and the record are bound where the
+    // field list and the work buffer hold them, without a copy each.
     paramstr.clear();
     const bool liste = monitorAn();
     const bool rowIdWert = Felder.FeldIndexrowID == -1 && Felder.FeldIndexAutoKey > 0;
-    std::vector<QVariant> werte;
-    werte.reserve(size_t(Felder.getLen()));
+    m_insertWerte.clear();
     for (int i = 1; i <= Felder.getLen(); ++i) {
         if (!Felder.inInsertListe(i)) continue;
         const TSqLiteFeld* f = Felder.get(i);
         if (f->Feldtyp == QLatin1String("BLOB")) {
             if (f->Wert == QLatin1String(":Rec"))
-                werte.emplace_back(QByteArray(WorkBuffer.data(), N));
+                m_insertWerte.push_back(SqlWert::alsBytes(WorkBuffer.data(), N));
             else
-                werte.emplace_back(); // pictures are written by their own statements
+                m_insertWerte.emplace_back(); // pictures are written by their own statements
             continue;
         }
         if (liste) paramstr += QLatin1Char(',') + f->Wert;
         if (rowIdWert && f->Name == QLatin1String("hrowID")) {
             const QString ak = Felder.getWert(Felder.FeldIndexAutoKey);
-            werte.push_back(istZahl(ak) ? QVariant(ak.toLongLong()) : QVariant());
+            m_insertWerte.push_back(istZahl(ak) ? SqlWert::zahl(ak.toLongLong()) : SqlWert());
         } else {
-            werte.emplace_back(f->Wert);
+            m_insertWerte.push_back(SqlWert::alsText(f->Wert));
         }
     }
-    q.setPositional(std::move(werte));
 }
 
 bool TSqLiteDriver::Add(int worklen, bool Fast)
@@ -136,8 +135,8 @@ TSpeicherErgebnis TSqLiteDriver::hinzufuegen(int worklen, bool Fast)
             const QString& S = m_insertSql;
             s.q->setSql(S);
             s.altsqltext = S;
-            bindeInsertWerte(*s.q, N);
-            betroffen = s.q->execSql();
+            insertWerte(N);
+            betroffen = s.q->execSql(m_insertWerte);
             ok = betroffen > 0;
             if (ok && !explizit) s.aktid = FDConnection->lastInsertRowId();
         } else {
