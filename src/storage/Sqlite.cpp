@@ -14,6 +14,64 @@ QString lastError(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no database");
 }
 
+// Moves whenever a table's layout may have changed, in any connection of the program (see SqlConnection::schemaStand).
+quint64 gSchemaStand = 0;
+
+// Whether a statement's text begins with the word (after blanks), without regard to case.
+bool beginntMit(const QString& sql, QLatin1String wort)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace())
+        ++i;
+    return QStringView(sql).mid(i, wort.size()).compare(wort, Qt::CaseInsensitive) == 0;
+}
+
+// Whether the text is one statement that begins or ends a transaction or a save point without undoing anything
+// (these leave every table's layout as it is).
+bool nurTransaktion(const QString& sql)
+{
+    const qsizetype semi = sql.indexOf(QLatin1Char(';'));
+    if (semi >= 0 && !QStringView(sql).mid(semi + 1).trimmed().isEmpty()) return false;
+    for (const char* w : {"BEGIN", "COMMIT", "END", "SAVEPOINT", "RELEASE"})
+        if (beginntMit(sql, QLatin1String(w))) return true;
+    return false;
+}
+
+// The whole number a text stands for in its plain form: an optional minus and 1 to 18 digits without a leading
+// zero (or the single digit 0). Such a text is what SQLite makes of the number again, and what it turns into
+// the number in a column of INTEGER or NUMERIC affinity; any other text is left to SQLite.
+bool schlichteGanzzahl(const QString& t, qint64& wert)
+{
+    const qsizetype n = t.size();
+    const QChar* u = t.constData();
+    const bool minus = n > 0 && u[0] == QLatin1Char('-');
+    const qsizetype ab = minus ? 1 : 0;
+    const qsizetype ziffern = n - ab;
+    if (ziffern < 1 || ziffern > 18) return false;
+    if (u[ab] == QLatin1Char('0') && (ziffern > 1 || minus)) return false;
+    qint64 v = 0;
+    for (qsizetype i = ab; i < n; ++i) {
+        const char16_t c = u[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + (c - u'0');
+    }
+    wert = minus ? -v : v;
+    return true;
+}
+
+// Whether a column of the declared type has INTEGER or NUMERIC affinity, by SQLite's rules: a type naming INT
+// is INTEGER; else one naming CHAR, CLOB or TEXT is TEXT; else one naming BLOB, or none, has none; else one
+// naming REAL, FLOA or DOUB is REAL; any other is NUMERIC.
+bool zahlAffinitaet(const QString& typ)
+{
+    auto hat = [&](const char* w) { return typ.contains(QLatin1String(w), Qt::CaseInsensitive); };
+    if (hat("INT")) return true;
+    if (hat("CHAR") || hat("CLOB") || hat("TEXT")) return false;
+    if (hat("BLOB") || typ.trimmed().isEmpty()) return false;
+    if (hat("REAL") || hat("FLOA") || hat("DOUB")) return false;
+    return true;
+}
+
 // Where the UTF-8 of the texts bound for one run of a statement is kept (see bindValue): null for a statement
 // whose values must outlive the call (a query read piece by piece runs its statement again later).
 using BindePuffer = std::string;
@@ -27,8 +85,15 @@ size_t utf8Hoechstens(const QString& t)
 // A text value: SQLite copies it, unless a buffer is given; then its UTF-8 goes into the buffer, which the
 // caller has reserved room for beforehand (it must not move while the statement runs), and SQLite reads it from
 // there while the statement runs. A text that does not fit is handed over as a copy.
-void bindeText(sqlite3_stmt* st, int idx, const QString& t, BindePuffer* puffer)
+void bindeText(sqlite3_stmt* st, int idx, const QString& t, BindePuffer* puffer, bool zahl = false)
 {
+    // In a column that turns such a text into the number, the number is bound: the same value, without the
+    // text and its conversion.
+    qint64 wert = 0;
+    if (zahl && schlichteGanzzahl(t, wert)) {
+        sqlite3_bind_int64(st, idx, wert);
+        return;
+    }
     const qsizetype n = t.size();
     const QChar* u = t.constData();
     if (puffer && puffer->size() + utf8Hoechstens(t) <= puffer->capacity()) {
@@ -78,7 +143,7 @@ size_t bindeRaum(const QVariant& v)
 
 // Binds the value as its type stores it: null, bytes as a blob, text as text, whole numbers and reals as such,
 // anything else as its text.
-void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, BindePuffer* puffer = nullptr)
+void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, BindePuffer* puffer = nullptr, bool zahl = false)
 {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(st, idx);
@@ -89,7 +154,7 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, BindePuffer* puffer
         bindeBytes(st, idx, *static_cast<const QByteArray*>(v.constData()), puffer);
         break;
     case QMetaType::QString:
-        bindeText(st, idx, *static_cast<const QString*>(v.constData()), puffer);
+        bindeText(st, idx, *static_cast<const QString*>(v.constData()), puffer, zahl);
         break;
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -110,7 +175,7 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, BindePuffer* puffer
 }
 
 // A held cell as bindValue binds SqlZelle::alsVariant(), without making the QVariant.
-void bindeZelle(sqlite3_stmt* st, int idx, const SqlZelle& z, BindePuffer* puffer)
+void bindeZelle(sqlite3_stmt* st, int idx, const SqlZelle& z, BindePuffer* puffer, bool zahl)
 {
     switch (z.typ) {
     case SqlZelle::Ganz:
@@ -120,13 +185,13 @@ void bindeZelle(sqlite3_stmt* st, int idx, const SqlZelle& z, BindePuffer* puffe
         sqlite3_bind_double(st, idx, z.real);
         break;
     case SqlZelle::Text:
-        bindeText(st, idx, z.text, puffer);
+        bindeText(st, idx, z.text, puffer, zahl);
         break;
     case SqlZelle::Blob:
         bindeBytes(st, idx, z.bytes, puffer);
         break;
     case SqlZelle::Gesetzt:
-        bindValue(st, idx, z.gesetzt, puffer);
+        bindValue(st, idx, z.gesetzt, puffer, zahl);
         break;
     default:
         sqlite3_bind_null(st, idx);
@@ -140,7 +205,7 @@ void bindeWert(sqlite3_stmt* st, int idx, const SqlWert& w, BindePuffer* puffer)
         sqlite3_bind_int64(st, idx, w.ganz);
         break;
     case SqlWert::Text:
-        bindeText(st, idx, *w.text, puffer);
+        bindeText(st, idx, *w.text, puffer, w.zahl);
         break;
     case SqlWert::Bytes:
         // As a QByteArray holds them: never a null pointer, also for none.
@@ -288,6 +353,7 @@ void SqlConnection::open(const QString& file)
     sqlite3_extended_result_codes(db, 0);
     m_db = db;
     m_depth = 0;
+    ++gSchemaStand;
 }
 
 void SqlConnection::finalizeAll()
@@ -308,6 +374,32 @@ void SqlConnection::close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_depth = 0;
+    ++gSchemaStand;
+}
+
+bool SqlConnection::haeltSchreibsperre() const
+{
+    // A read-only file's transactions are begun without the write lock (see begin()).
+    return m_db && m_depth > 0 && !m_outerForeign && sqlite3_db_readonly(m_db, "main") != 1;
+}
+
+quint64 SqlConnection::schemaStand()
+{
+    return gSchemaStand;
+}
+
+std::vector<char> SqlConnection::zahlSpalten(const QString& tabelle, const QStringList& spalten)
+{
+    std::vector<char> r(size_t(spalten.size()), 0);
+    if (!m_db) return r;
+    const QByteArray t = tabelle.toUtf8();
+    for (qsizetype i = 0; i < spalten.size(); ++i) {
+        const char* typ = nullptr;
+        if (sqlite3_table_column_metadata(m_db, nullptr, t.constData(), spalten[i].toUtf8().constData(), &typ, nullptr,
+                                          nullptr, nullptr, nullptr) == SQLITE_OK)
+            r[size_t(i)] = zahlAffinitaet(QString::fromUtf8(typ ? typ : "")) ? 1 : 0;
+    }
+    return r;
 }
 
 void SqlConnection::exec(const QString& sql)
@@ -317,6 +409,7 @@ void SqlConnection::exec(const QString& sql)
     // held read lock is let go for it.
     leserAbschliessen(false);
     halterLoesen();
+    if (!nurTransaktion(sql)) ++gSchemaStand;
     char* err = nullptr;
     const QByteArray u = sql.toUtf8();
     const int rc = sqlite3_exec(m_db, u.constData(), nullptr, nullptr, &err);
@@ -760,6 +853,9 @@ int QuerySlot::ausfuehren(const std::vector<SqlWert>* werte)
     close();
     // The statement runs to its end here: its texts and bytes are read where they are, and let go after.
     sqlite3_stmt* st = prepareAndBind(false, true, werte);
+    if (!sqlite3_stmt_readonly(st) && !beginntMit(m_sql, QLatin1String("INSERT")) &&
+        !beginntMit(m_sql, QLatin1String("UPDATE")) && !beginntMit(m_sql, QLatin1String("DELETE")))
+        ++gSchemaStand;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
@@ -1031,6 +1127,17 @@ void QuerySlot::post(const QString& table)
         m_postLayout = m_layoutId;
         m_postChanged = m_changed;
         m_postSql = sql;
+        m_postSchema = ~quint64(0);
+    }
+    // Whole-number texts go over as numbers into the columns that keep them as numbers; only while this
+    // connection holds the write lock, so that no other one can change the table's layout meanwhile.
+    const bool zahlen = m_con->haeltSchreibsperre();
+    if (zahlen && m_postSchema != SqlConnection::schemaStand()) {
+        QStringList cols;
+        for (int i = 0; i < nc; ++i)
+            if (m_changed[size_t(i)]) cols << m_names[i];
+        m_postZahl = m_con->zahlSpalten(table, cols);
+        m_postSchema = SqlConnection::schemaStand();
     }
     sqlite3_stmt* st = m_con->prepare(m_postSql);
     // The values are bound from the row's cells, which stay as they are until the statement is reset; the texts
@@ -1042,7 +1149,10 @@ void QuerySlot::post(const QString& table)
     m_bindPuffer.reserve(raum);
     int k = 0;
     for (int i = 0; i < nc; ++i)
-        if (m_changed[size_t(i)]) bindeZelle(st, ++k, zelle(m_pos, i), &m_bindPuffer);
+        if (m_changed[size_t(i)]) {
+            bindeZelle(st, k + 1, zelle(m_pos, i), &m_bindPuffer, zahlen && m_postZahl[size_t(k)]);
+            ++k;
+        }
     if (m_edit == Edit::Edit) bindValue(st, ++k, m_editKey, &m_bindPuffer);
     const int rc = sqlite3_step(st);
     const QString err = rc == SQLITE_DONE || rc == SQLITE_ROW ? QString() : lastError(m_con->handle());

@@ -66,6 +66,17 @@ public:
     // is done with it. Raises SqlError.
     sqlite3_stmt* prepareFuerLeser(const QString& sql, bool& eigene);
     qint64 lastInsertRowId() const;
+    // For each of the named columns of the table: whether it keeps a text that is a whole number in its plain
+    // form ("-12", not "012", "+12" or " 12") as that number, so that binding the number stores the very same
+    // value and storage class as binding the text (INTEGER and NUMERIC affinity, read from the table's declared
+    // column types); false for a column the table does not have.
+    std::vector<char> zahlSpalten(const QString& tabelle, const QStringList& spalten);
+    // Changes whenever any connection may have changed a table's layout (a text run by exec() or a statement
+    // that is not a row write, an open or a close): what was read of the layouts is read again after it.
+    static quint64 schemaStand();
+    // True while this connection holds the write lock through a transaction of its own: no other connection
+    // can change the database meanwhile.
+    bool haeltSchreibsperre() const;
     int changes() const;
 
     // Transactions nest: BEGIN IMMEDIATE at depth 0 (the write lock is taken, or waited for, at the start, so
@@ -173,19 +184,23 @@ struct SqlWert
     const QString* text = nullptr;
     const char* bytes = nullptr;
     qsizetype laenge = 0;
+    bool zahl = false;
 
-    static SqlWert zahl(qint64 v)
+    static SqlWert ganzzahl(qint64 v)
     {
         SqlWert w;
         w.art = Ganz;
         w.ganz = v;
         return w;
     }
-    static SqlWert alsText(const QString& t)
+    // zahl: the column keeps a whole-number text as the number (see SqlConnection::zahlSpalten); such a text
+    // then binds as the number.
+    static SqlWert alsText(const QString& t, bool zahl = false)
     {
         SqlWert w;
         w.art = Text;
         w.text = &t;
+        w.zahl = zahl;
         return w;
     }
     static SqlWert alsBytes(const char* p, qsizetype n)
@@ -394,4 +409,8 @@ private:
     QString m_postTabelle, m_postSql;
     quint64 m_postLayout = 0;
     std::vector<bool> m_postChanged;
+    // Per bound value of the kept statement: whether its column keeps a whole-number text as the number, read at
+    // the schema stand m_postSchema (see SqlConnection::zahlSpalten).
+    std::vector<char> m_postZahl;
+    quint64 m_postSchema = ~quint64(0);
 };

@@ -81,9 +81,12 @@ void TSqLiteDriver::insertWerte(int N)
     const bool liste = monitorAn();
     const bool rowIdWert = Felder.FeldIndexrowID == -1 && Felder.FeldIndexAutoKey > 0;
     m_insertWerte.clear();
+    size_t k = 0;
     for (int i = 1; i <= Felder.getLen(); ++i) {
         if (!Felder.inInsertListe(i)) continue;
         const TSqLiteFeld* f = Felder.get(i);
+        const bool zahl = m_insertZahlen && k < m_insertZahl.size() && m_insertZahl[k];
+        ++k;
         if (f->Feldtyp == QLatin1String("BLOB")) {
             if (f->Wert == QLatin1String(":Rec"))
                 m_insertWerte.push_back(SqlWert::alsBytes(WorkBuffer.data(), N));
@@ -94,9 +97,9 @@ void TSqLiteDriver::insertWerte(int N)
         if (liste) paramstr += QLatin1Char(',') + f->Wert;
         if (rowIdWert && f->Name == QLatin1String("hrowID")) {
             const QString ak = Felder.getWert(Felder.FeldIndexAutoKey);
-            m_insertWerte.push_back(istZahl(ak) ? SqlWert::zahl(ak.toLongLong()) : SqlWert());
+            m_insertWerte.push_back(istZahl(ak) ? SqlWert::ganzzahl(ak.toLongLong()) : SqlWert());
         } else {
-            m_insertWerte.push_back(SqlWert::alsText(f->Wert));
+            m_insertWerte.push_back(SqlWert::alsText(f->Wert, zahl));
         }
     }
 }
@@ -131,6 +134,19 @@ TSpeicherErgebnis TSqLiteDriver::hinzufuegen(int worklen, bool Fast)
                               QStringLiteral(") VALUES (") + platz + QLatin1Char(')');
                 m_insertTabelle = T;
                 m_insertFelder = felder;
+                m_insertSchema = ~quint64(0);
+            }
+            // Whole-number texts go over as numbers into the columns that keep them as numbers, while this
+            // connection holds the write lock (no other one can change the table meanwhile).
+            m_insertZahlen = FDConnection->haeltSchreibsperre();
+            if (m_insertZahlen &&
+                (m_insertSchema != SqlConnection::schemaStand() || m_insertFelderStand != Felder.stand())) {
+                QStringList spalten;
+                for (int i = 1; i <= Felder.getLen(); ++i)
+                    if (Felder.inInsertListe(i)) spalten << Felder.get(i)->Name;
+                m_insertZahl = FDConnection->zahlSpalten(T, spalten);
+                m_insertSchema = SqlConnection::schemaStand();
+                m_insertFelderStand = Felder.stand();
             }
             const QString& S = m_insertSql;
             s.q->setSql(S);

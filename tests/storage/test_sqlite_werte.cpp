@@ -93,11 +93,13 @@ const char* name(Weg w)
 class SqliteWerte : public StorageFixture
 {
 protected:
-    TSqLiteDriver* tabelle()
+    // The table as the table object makes it, or as the statement vorher made it already.
+    TSqLiteDriver* tabelle(const QString& vorher = QString())
     {
         SqlConnectionPtr con;
         liste->InitConnection(eTreiberTabUserDaten, pfad(QStringLiteral("W")), con);
         if (!con) return nullptr;
+        if (!vorher.isEmpty()) con->exec(vorher);
         TSqliteFelder f;
         f.add(QStringLiteral("autore"), QStringLiteral("INTEGER"), QStringLiteral("KEY"));
         f.add(QStringLiteral("I"), QStringLiteral("INTEGER"), QString());
@@ -151,19 +153,54 @@ protected:
     }
 };
 
+// Each path alone and inside a transaction of the table object (where the bulk paths write).
 TEST_F(SqliteWerte, EveryWritePathStoresTheSameClassAndValuePerAffinity)
 {
     TSqLiteDriver* d = tabelle();
     ASSERT_NE(d, nullptr);
-    for (Weg w : {Weg::EinfuegenSchnell, Weg::Anhaengen, Weg::AendernSchnell, Weg::AendernEinzeln}) {
-        for (const Fall& f : faelle()) {
-            const qint64 id = schreibe(d, w, f.wert);
-            ASSERT_GT(id, 0) << name(w) << " [" << f.wert.toStdString() << "]";
-            const auto ist = zelle(d, id);
-            for (int i = 0; i < kSpalten; ++i)
-                EXPECT_EQ(ist[size_t(i)].toStdString(), std::string(f.erwartet[size_t(i)]))
-                    << name(w) << ", column " << kSpaltenNamen[size_t(i)] << " [" << f.wert.toStdString() << "]";
+    for (bool transaktion : {false, true}) {
+        if (transaktion) d->StartCache(true);
+        for (Weg w : {Weg::EinfuegenSchnell, Weg::Anhaengen, Weg::AendernSchnell, Weg::AendernEinzeln}) {
+            for (const Fall& f : faelle()) {
+                const qint64 id = schreibe(d, w, f.wert);
+                ASSERT_GT(id, 0) << name(w) << " [" << f.wert.toStdString() << "]";
+                const auto ist = zelle(d, id);
+                for (int i = 0; i < kSpalten; ++i)
+                    EXPECT_EQ(ist[size_t(i)].toStdString(), std::string(f.erwartet[size_t(i)]))
+                        << name(w) << (transaktion ? " in a transaction" : "") << ", column "
+                        << kSpaltenNamen[size_t(i)] << " [" << f.wert.toStdString() << "]";
+            }
         }
+        if (transaktion) d->EndCache();
+    }
+    EXPECT_TRUE(rec.fehler.isEmpty()) << rec.fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// A table made before with other column types than the table object names (an older layout): the types the
+// table has decide, as SQLite applies them. Column I has no type here (it keeps every text as text), T is an
+// INTEGER column, R a NUMERIC one, N one of BLOB affinity and B a TEXT one.
+TEST_F(SqliteWerte, TheTablesOwnColumnTypesDecide)
+{
+    TSqLiteDriver* d = tabelle(QStringLiteral("CREATE TABLE W (hrowID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL "
+                                              "UNIQUE, I, T INT, R DECIMAL(10,2), N MYBLOB, B TEXT, Rec BLOB)"));
+    ASSERT_NE(d, nullptr);
+    // Where each column's values are found in the cases: the column of the same affinity there.
+    constexpr std::array<int, kSpalten> gleicheAffinitaet = {4, 0, 3, 4, 1};
+    for (bool transaktion : {false, true}) {
+        if (transaktion) d->StartCache(true);
+        for (Weg w : {Weg::EinfuegenSchnell, Weg::Anhaengen, Weg::AendernSchnell, Weg::AendernEinzeln}) {
+            for (const Fall& f : faelle()) {
+                const qint64 id = schreibe(d, w, f.wert);
+                ASSERT_GT(id, 0) << name(w) << " [" << f.wert.toStdString() << "]";
+                const auto ist = zelle(d, id);
+                for (int i = 0; i < kSpalten; ++i)
+                    EXPECT_EQ(ist[size_t(i)].toStdString(),
+                              std::string(f.erwartet[size_t(gleicheAffinitaet[size_t(i)])]))
+                        << name(w) << (transaktion ? " in a transaction" : "") << ", column "
+                        << kSpaltenNamen[size_t(i)] << " [" << f.wert.toStdString() << "]";
+            }
+        }
+        if (transaktion) d->EndCache();
     }
     EXPECT_TRUE(rec.fehler.isEmpty()) << rec.fehler.join(QLatin1Char('\n')).toStdString();
 }
