@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -15,7 +16,7 @@ QString lastError(sqlite3* db)
 }
 
 // Moves whenever a table's layout may have changed, in any connection of the program (see SqlConnection::schemaStand).
-quint64 gSchemaStand = 0;
+std::atomic<quint64> gSchemaStand{0};
 
 // Whether a statement's text begins with the word (after blanks), without regard to case.
 bool beginntMit(const QString& sql, QLatin1String wort)
@@ -385,7 +386,7 @@ bool SqlConnection::haeltSchreibsperre() const
 
 quint64 SqlConnection::schemaStand()
 {
-    return gSchemaStand;
+    return gSchemaStand.load(std::memory_order_relaxed);
 }
 
 std::vector<char> SqlConnection::zahlSpalten(const QString& tabelle, const QStringList& spalten)
