@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace {
@@ -13,37 +15,148 @@ QString lastError(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no database");
 }
 
-void bindValue(sqlite3_stmt* st, int idx, const QVariant& v)
+// Moves whenever a table's layout may have changed, in any connection of the program (see SqlConnection::schemaStand).
+std::atomic<quint64> gSchemaStand{0};
+
+// Whether a statement's text begins with the word (after blanks), without regard to case.
+bool beginntMit(const QString& sql, QLatin1String wort)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace())
+        ++i;
+    return QStringView(sql).mid(i, wort.size()).compare(wort, Qt::CaseInsensitive) == 0;
+}
+
+// Whether the text is one statement that begins or ends a transaction or a save point without undoing anything
+// (these leave every table's layout as it is).
+bool nurTransaktion(const QString& sql)
+{
+    const qsizetype semi = sql.indexOf(QLatin1Char(';'));
+    if (semi >= 0 && !QStringView(sql).mid(semi + 1).trimmed().isEmpty()) return false;
+    for (const char* w : {"BEGIN", "COMMIT", "END", "SAVEPOINT", "RELEASE"})
+        if (beginntMit(sql, QLatin1String(w))) return true;
+    return false;
+}
+
+// The whole number a text stands for in its plain form: an optional minus and 1 to 18 digits without a leading
+// zero (or the single digit 0). Such a text is what SQLite makes of the number again, and what it turns into
+// the number in a column of INTEGER or NUMERIC affinity; any other text is left to SQLite.
+bool schlichteGanzzahl(const QString& t, qint64& wert)
+{
+    const qsizetype n = t.size();
+    const QChar* u = t.constData();
+    const bool minus = n > 0 && u[0] == QLatin1Char('-');
+    const qsizetype ab = minus ? 1 : 0;
+    const qsizetype ziffern = n - ab;
+    if (ziffern < 1 || ziffern > 18) return false;
+    if (u[ab] == QLatin1Char('0') && (ziffern > 1 || minus)) return false;
+    qint64 v = 0;
+    for (qsizetype i = ab; i < n; ++i) {
+        const char16_t c = u[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + (c - u'0');
+    }
+    wert = minus ? -v : v;
+    return true;
+}
+
+// Whether a column of the declared type has INTEGER or NUMERIC affinity, by SQLite's rules: a type naming INT
+// is INTEGER; else one naming CHAR, CLOB or TEXT is TEXT; else one naming BLOB, or none, has none; else one
+// naming REAL, FLOA or DOUB is REAL; any other is NUMERIC.
+bool zahlAffinitaet(const QString& typ)
+{
+    auto hat = [&](const char* w) { return typ.contains(QLatin1String(w), Qt::CaseInsensitive); };
+    if (hat("INT")) return true;
+    if (hat("CHAR") || hat("CLOB") || hat("TEXT")) return false;
+    if (hat("BLOB") || typ.trimmed().isEmpty()) return false;
+    if (hat("REAL") || hat("FLOA") || hat("DOUB")) return false;
+    return true;
+}
+
+// Where the UTF-8 of the texts bound for one run of a statement is kept (see bindValue): null for a statement
+// whose values must outlive the call (a query read piece by piece runs its statement again later).
+using BindePuffer = std::string;
+
+// The most bytes the UTF-8 of the text takes (three per UTF-16 unit at most).
+size_t utf8Hoechstens(const QString& t)
+{
+    return size_t(t.size()) * 3;
+}
+
+// A text value: SQLite copies it, unless a buffer is given; then its UTF-8 goes into the buffer, which the
+// caller has reserved room for beforehand (it must not move while the statement runs), and SQLite reads it from
+// there while the statement runs. A text that does not fit is handed over as a copy.
+void bindeText(sqlite3_stmt* st, int idx, const QString& t, BindePuffer* puffer, bool zahl = false)
+{
+    // In a column that turns such a text into the number, the number is bound: the same value, without the
+    // text and its conversion.
+    qint64 wert = 0;
+    if (zahl && schlichteGanzzahl(t, wert)) {
+        sqlite3_bind_int64(st, idx, wert);
+        return;
+    }
+    const qsizetype n = t.size();
+    const QChar* u = t.constData();
+    if (puffer && puffer->size() + utf8Hoechstens(t) <= puffer->capacity()) {
+        const size_t ab = puffer->size();
+        qsizetype i = 0;
+        puffer->resize(ab + size_t(n));
+        char* d = puffer->data() + ab;
+        for (; i < n && u[i].unicode() < 0x80; ++i)
+            d[i] = char(u[i].unicode());
+        if (i < n) {
+            const QByteArray u8 = t.toUtf8();
+            puffer->resize(ab);
+            puffer->append(u8.constData(), size_t(u8.size()));
+        }
+        sqlite3_bind_text64(st, idx, puffer->data() + ab, sqlite3_uint64(puffer->size() - ab), SQLITE_STATIC,
+                            SQLITE_UTF8);
+        return;
+    }
+    // Short ASCII text (nearly every column) goes over as it is, without a UTF-8 copy on the heap.
+    constexpr qsizetype kKurz = 256;
+    if (n <= kKurz) {
+        char kurz[kKurz];
+        qsizetype i = 0;
+        for (; i < n && u[i].unicode() < 0x80; ++i)
+            kurz[i] = char(u[i].unicode());
+        if (i == n) {
+            sqlite3_bind_text64(st, idx, kurz, sqlite3_uint64(i), SQLITE_TRANSIENT, SQLITE_UTF8);
+            return;
+        }
+    }
+    const QByteArray u8 = t.toUtf8();
+    sqlite3_bind_text64(st, idx, u8.constData(), sqlite3_uint64(u8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// Bytes: with a buffer for the run (see bindeText) SQLite reads them where they are, so the caller keeps them
+// unchanged until the statement is reset.
+void bindeBytes(sqlite3_stmt* st, int idx, const QByteArray& b, BindePuffer* puffer)
+{
+    sqlite3_bind_blob64(st, idx, b.constData(), sqlite3_uint64(b.size()), puffer ? SQLITE_STATIC : SQLITE_TRANSIENT);
+}
+
+// Room the buffer of a run needs for the value.
+size_t bindeRaum(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString ? utf8Hoechstens(*static_cast<const QString*>(v.constData())) : 0;
+}
+
+// Binds the value as its type stores it: null, bytes as a blob, text as text, whole numbers and reals as such,
+// anything else as its text.
+void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, BindePuffer* puffer = nullptr, bool zahl = false)
 {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(st, idx);
         return;
     }
     switch (v.typeId()) {
-    case QMetaType::QByteArray: {
-        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-        sqlite3_bind_blob64(st, idx, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+    case QMetaType::QByteArray:
+        bindeBytes(st, idx, *static_cast<const QByteArray*>(v.constData()), puffer);
         break;
-    }
-    case QMetaType::QString: {
-        // Short ASCII text (nearly every column) goes over as it is, without a UTF-8 copy on the heap.
-        const QString& t = *static_cast<const QString*>(v.constData());
-        constexpr qsizetype kKurz = 256;
-        if (t.size() <= kKurz) {
-            char puffer[kKurz];
-            const QChar* u = t.constData();
-            qsizetype i = 0;
-            for (; i < t.size() && u[i].unicode() < 0x80; ++i)
-                puffer[i] = char(u[i].unicode());
-            if (i == t.size()) {
-                sqlite3_bind_text64(st, idx, puffer, sqlite3_uint64(i), SQLITE_TRANSIENT, SQLITE_UTF8);
-                break;
-            }
-        }
-        const QByteArray u8 = t.toUtf8();
-        sqlite3_bind_text64(st, idx, u8.constData(), sqlite3_uint64(u8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    case QMetaType::QString:
+        bindeText(st, idx, *static_cast<const QString*>(v.constData()), puffer, zahl);
         break;
-    }
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
@@ -60,6 +173,59 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v)
         sqlite3_bind_text64(st, idx, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     }
+}
+
+// A held cell as bindValue binds SqlZelle::alsVariant(), without making the QVariant.
+void bindeZelle(sqlite3_stmt* st, int idx, const SqlZelle& z, BindePuffer* puffer, bool zahl)
+{
+    switch (z.typ) {
+    case SqlZelle::Ganz:
+        sqlite3_bind_int64(st, idx, z.ganz);
+        break;
+    case SqlZelle::Real:
+        sqlite3_bind_double(st, idx, z.real);
+        break;
+    case SqlZelle::Text:
+        bindeText(st, idx, z.text, puffer, zahl);
+        break;
+    case SqlZelle::Blob:
+        bindeBytes(st, idx, z.bytes, puffer);
+        break;
+    case SqlZelle::Gesetzt:
+        bindValue(st, idx, z.gesetzt, puffer, zahl);
+        break;
+    default:
+        sqlite3_bind_null(st, idx);
+    }
+}
+
+void bindeWert(sqlite3_stmt* st, int idx, const SqlWert& w, BindePuffer* puffer)
+{
+    switch (w.art) {
+    case SqlWert::Ganz:
+        sqlite3_bind_int64(st, idx, w.ganz);
+        break;
+    case SqlWert::Text:
+        bindeText(st, idx, *w.text, puffer, w.zahl);
+        break;
+    case SqlWert::Bytes:
+        // As a QByteArray holds them: never a null pointer, also for none.
+        sqlite3_bind_blob64(st, idx, w.bytes ? w.bytes : "", sqlite3_uint64(w.laenge),
+                            puffer ? SQLITE_STATIC : SQLITE_TRANSIENT);
+        break;
+    default:
+        sqlite3_bind_null(st, idx);
+    }
+}
+
+size_t bindeRaum(const SqlWert& w)
+{
+    return w.art == SqlWert::Text ? utf8Hoechstens(*w.text) : 0;
+}
+
+size_t bindeRaum(const SqlZelle& z)
+{
+    return z.typ == SqlZelle::Text ? utf8Hoechstens(z.text) : z.typ == SqlZelle::Gesetzt ? bindeRaum(z.gesetzt) : 0;
 }
 
 // Reads column i of the current row into z, reusing z's text and byte storage where it is not shared.
@@ -188,6 +354,7 @@ void SqlConnection::open(const QString& file)
     sqlite3_extended_result_codes(db, 0);
     m_db = db;
     m_depth = 0;
+    ++gSchemaStand;
 }
 
 void SqlConnection::finalizeAll()
@@ -208,6 +375,32 @@ void SqlConnection::close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_depth = 0;
+    ++gSchemaStand;
+}
+
+bool SqlConnection::haeltSchreibsperre() const
+{
+    // A read-only file's transactions are begun without the write lock (see begin()).
+    return m_db && m_depth > 0 && !m_outerForeign && sqlite3_db_readonly(m_db, "main") != 1;
+}
+
+quint64 SqlConnection::schemaStand()
+{
+    return gSchemaStand.load(std::memory_order_relaxed);
+}
+
+std::vector<char> SqlConnection::zahlSpalten(const QString& tabelle, const QStringList& spalten)
+{
+    std::vector<char> r(size_t(spalten.size()), 0);
+    if (!m_db) return r;
+    const QByteArray t = tabelle.toUtf8();
+    for (qsizetype i = 0; i < spalten.size(); ++i) {
+        const char* typ = nullptr;
+        if (sqlite3_table_column_metadata(m_db, nullptr, t.constData(), spalten[i].toUtf8().constData(), &typ, nullptr,
+                                          nullptr, nullptr, nullptr) == SQLITE_OK)
+            r[size_t(i)] = zahlAffinitaet(QString::fromUtf8(typ ? typ : "")) ? 1 : 0;
+    }
+    return r;
 }
 
 void SqlConnection::exec(const QString& sql)
@@ -217,6 +410,7 @@ void SqlConnection::exec(const QString& sql)
     // held read lock is let go for it.
     leserAbschliessen(false);
     halterLoesen();
+    if (!nurTransaktion(sql)) ++gSchemaStand;
     char* err = nullptr;
     const QByteArray u = sql.toUtf8();
     const int rc = sqlite3_exec(m_db, u.constData(), nullptr, nullptr, &err);
@@ -461,15 +655,31 @@ void QuerySlot::setConnection(SqlConnectionPtr con)
     m_con = std::move(con);
 }
 
-sqlite3_stmt* QuerySlot::prepareAndBind(bool fuerLeser)
+sqlite3_stmt* QuerySlot::prepareAndBind(bool fuerLeser, bool nurDiesenLauf, const std::vector<SqlWert>* werte)
 {
     if (!m_con) throw SqlError(QStringLiteral("keine Verbindung"));
     sqlite3_stmt* st = fuerLeser ? m_con->prepareFuerLeser(m_sql, m_offenEigene) : m_con->prepare(m_sql);
-    binde(st);
+    if (!nurDiesenLauf) {
+        binde(st, nullptr);
+        return st;
+    }
+    // Room for the UTF-8 of every text that may be bound, so that the buffer does not move while they are bound.
+    size_t raum = 0;
+    if (werte)
+        for (const SqlWert& w : *werte)
+            raum += bindeRaum(w);
+    else
+        for (const QVariant& v : m_positional)
+            raum += bindeRaum(v);
+    for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
+        raum += bindeRaum(it.value());
+    m_bindPuffer.clear();
+    m_bindPuffer.reserve(raum);
+    binde(st, &m_bindPuffer, werte);
     return st;
 }
 
-void QuerySlot::binde(sqlite3_stmt* st)
+void QuerySlot::binde(sqlite3_stmt* st, std::string* puffer, const std::vector<SqlWert>* werte)
 {
     if (st != m_namenVon || m_sql != m_namenSql) {
         const int n = sqlite3_bind_parameter_count(st);
@@ -489,16 +699,22 @@ void QuerySlot::binde(sqlite3_stmt* st)
     const int n = int(m_paramNamen.size());
     // The positional values go to the last nameless "?" parameters of the text, in order, so that a "?" in
     // a caller's condition before them never takes one of them; the others stay NULL.
-    int stelle = int(m_positional.size()) - m_namenlos; // index into m_positional of the next nameless one
+    const int positionen = werte ? int(werte->size()) : int(m_positional.size());
+    int stelle = positionen - m_namenlos; // index into the positional values of the next nameless one
     for (int i = 1; i <= n; ++i) {
         const QString& name = m_paramNamen[size_t(i - 1)];
         if (name.isEmpty()) {
-            if (stelle >= 0 && stelle < int(m_positional.size())) bindValue(st, i, m_positional[size_t(stelle)]);
+            if (stelle >= 0 && stelle < positionen) {
+                if (werte)
+                    bindeWert(st, i, (*werte)[size_t(stelle)], puffer);
+                else
+                    bindValue(st, i, m_positional[size_t(stelle)], puffer);
+            }
             ++stelle;
             continue;
         }
         auto it = m_params.constFind(name);
-        if (it != m_params.constEnd()) bindValue(st, i, it.value());
+        if (it != m_params.constEnd()) bindValue(st, i, it.value(), puffer);
     }
 }
 
@@ -623,14 +839,30 @@ void QuerySlot::ganzLesen()
 
 int QuerySlot::execSql()
 {
+    return ausfuehren(nullptr);
+}
+
+int QuerySlot::execSql(const std::vector<SqlWert>& werte)
+{
+    m_positional.clear();
+    return ausfuehren(&werte);
+}
+
+int QuerySlot::ausfuehren(const std::vector<SqlWert>* werte)
+{
     if (vorAenderung) vorAenderung();
     close();
-    sqlite3_stmt* st = prepareAndBind();
+    // The statement runs to its end here: its texts and bytes are read where they are, and let go after.
+    sqlite3_stmt* st = prepareAndBind(false, true, werte);
+    if (!sqlite3_stmt_readonly(st) && !beginntMit(m_sql, QLatin1String("INSERT")) &&
+        !beginntMit(m_sql, QLatin1String("UPDATE")) && !beginntMit(m_sql, QLatin1String("DELETE")))
+        ++gSchemaStand;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
     const QString err = rc == SQLITE_DONE ? QString() : lastError(m_con->handle());
     sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
     if (!err.isEmpty()) throw SqlError(err, rc);
     m_rowsAffected = m_con->changes();
     return m_rowsAffected;
@@ -833,11 +1065,16 @@ void QuerySlot::edit()
 
 bool QuerySlot::setFieldValue(int i, const QVariant& v)
 {
+    return setFieldValue(i, QVariant(v));
+}
+
+bool QuerySlot::setFieldValue(int i, QVariant&& v)
+{
     if (vorAenderung) vorAenderung();
     if (m_edit == Edit::None || !hasRow() || i < 0 || i >= m_names.size()) return false;
     SqlZelle& z = zelle(m_pos, i);
     z.typ = SqlZelle::Gesetzt;
-    z.gesetzt = v;
+    z.gesetzt = std::move(v);
     m_changed[size_t(i)] = true;
     return true;
 }
@@ -851,28 +1088,24 @@ void QuerySlot::post(const QString& table)
 {
     if (vorAenderung) vorAenderung();
     if (m_edit == Edit::None || !hasRow()) throw SqlError(QStringLiteral("Kein Datensatz zum Speichern"));
-    const int idCol = fieldIndex(QStringLiteral("hrowID"));
-    QStringList cols;
-    QVariantList vals;
-    cols.reserve(m_names.size());
-    vals.reserve(m_names.size() + 1);
-    for (int i = 0; i < m_names.size(); ++i)
-        if (m_changed[size_t(i)]) {
-            cols << m_names[i];
-            vals << zelle(m_pos, i).alsVariant();
-        }
+    const int idCol = m_idCol;
+    const int nc = int(m_names.size());
+    const bool geaendert = std::find(m_changed.begin(), m_changed.end(), true) != m_changed.end();
     if (m_edit == Edit::Edit) {
         if (idCol < 0 || zelle(m_pos, idCol).typ == SqlZelle::Null)
             throw SqlError(QStringLiteral("Datensatz ohne hrowID"));
-        if (cols.isEmpty()) {
+        if (!geaendert) {
             m_edit = Edit::None;
             m_rowsAffected = 0;
             return;
         }
     }
     // The statement text of the last post is kept: rows written one after the other with the same columns
-    // (every save of a QSO) reuse it.
-    if (m_postEdit != m_edit || m_postTabelle != table || m_postSpalten != cols) {
+    // (every save of a QSO) reuse it. The columns are those of the result's layout that were set.
+    if (m_postEdit != m_edit || m_postTabelle != table || m_postLayout != m_layoutId || m_postChanged != m_changed) {
+        QStringList cols;
+        for (int i = 0; i < nc; ++i)
+            if (m_changed[size_t(i)]) cols << m_names[i];
         QString sql;
         if (m_edit == Edit::Append) {
             if (cols.isEmpty())
@@ -901,23 +1134,46 @@ void QuerySlot::post(const QString& table)
         }
         m_postEdit = m_edit;
         m_postTabelle = table;
-        m_postSpalten = cols;
+        m_postLayout = m_layoutId;
+        m_postChanged = m_changed;
         m_postSql = sql;
+        m_postSchema = ~quint64(0);
     }
-    if (m_edit == Edit::Edit) vals << m_editKey;
-    const QString& sql = m_postSql;
-    sqlite3_stmt* st = m_con->prepare(sql);
-    for (int i = 0; i < vals.size(); ++i)
-        bindValue(st, i + 1, vals[i]);
+    // Whole-number texts go over as numbers into the columns that keep them as numbers; only while this
+    // connection holds the write lock, so that no other one can change the table's layout meanwhile.
+    const bool zahlen = m_con->haeltSchreibsperre();
+    if (zahlen && m_postSchema != SqlConnection::schemaStand()) {
+        QStringList cols;
+        for (int i = 0; i < nc; ++i)
+            if (m_changed[size_t(i)]) cols << m_names[i];
+        m_postZahl = m_con->zahlSpalten(table, cols);
+        m_postSchema = SqlConnection::schemaStand();
+    }
+    sqlite3_stmt* st = m_con->prepare(m_postSql);
+    // The values are bound from the row's cells, which stay as they are until the statement is reset; the texts
+    // go over through the slot's buffer, reserved first for all of them.
+    size_t raum = m_edit == Edit::Edit ? bindeRaum(m_editKey) : 0;
+    for (int i = 0; i < nc; ++i)
+        if (m_changed[size_t(i)]) raum += bindeRaum(zelle(m_pos, i));
+    m_bindPuffer.clear();
+    m_bindPuffer.reserve(raum);
+    int k = 0;
+    for (int i = 0; i < nc; ++i)
+        if (m_changed[size_t(i)]) {
+            bindeZelle(st, k + 1, zelle(m_pos, i), &m_bindPuffer, zahlen && m_postZahl[size_t(k)]);
+            ++k;
+        }
+    if (m_edit == Edit::Edit) bindValue(st, ++k, m_editKey, &m_bindPuffer);
     const int rc = sqlite3_step(st);
     const QString err = rc == SQLITE_DONE || rc == SQLITE_ROW ? QString() : lastError(m_con->handle());
     sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
     if (!err.isEmpty()) {
         if (m_edit == Edit::Append) {
             // The rows behind it move up one place; the freed cells stay for reuse.
-            const auto nc = qsizetype(m_names.size());
-            const auto ab = m_cells.begin() + qsizetype(m_pos) * nc;
-            std::rotate(ab, ab + nc, m_cells.begin() + qsizetype(m_rowCount) * nc);
+            const auto n = qsizetype(nc);
+            const auto ab = m_cells.begin() + qsizetype(m_pos) * n;
+            std::rotate(ab, ab + n, m_cells.begin() + qsizetype(m_rowCount) * n);
             --m_rowCount;
             m_angehaengt = 0;
             m_pos = m_rowCount == 0 ? -1 : qMin(m_pos, m_rowCount - 1);

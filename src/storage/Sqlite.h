@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -65,6 +66,17 @@ public:
     // is done with it. Raises SqlError.
     sqlite3_stmt* prepareFuerLeser(const QString& sql, bool& eigene);
     qint64 lastInsertRowId() const;
+    // For each of the named columns of the table: whether it keeps a text that is a whole number in its plain
+    // form ("-12", not "012", "+12" or " 12") as that number, so that binding the number stores the very same
+    // value and storage class as binding the text (INTEGER and NUMERIC affinity, read from the table's declared
+    // column types); false for a column the table does not have.
+    std::vector<char> zahlSpalten(const QString& tabelle, const QStringList& spalten);
+    // Changes whenever any connection may have changed a table's layout (a text run by exec() or a statement
+    // that is not a row write, an open or a close): what was read of the layouts is read again after it.
+    static quint64 schemaStand();
+    // True while this connection holds the write lock through a transaction of its own: no other connection
+    // can change the database meanwhile.
+    bool haeltSchreibsperre() const;
     int changes() const;
 
     // Transactions nest: BEGIN IMMEDIATE at depth 0 (the write lock is taken, or waited for, at the start, so
@@ -162,6 +174,45 @@ struct SqlZelle
     qint64 alsGanz() const { return typ == Ganz ? ganz : typ == Null ? 0 : alsVariant().toLongLong(); }
 };
 
+// A value bound for one run of a statement, without a QVariant: null, a whole number, a text or bytes. Texts and
+// bytes are read where the caller holds them; they must stay as they are until the run has returned. Each
+// binds as the QVariant of the same value would (null, qlonglong, QString, QByteArray).
+struct SqlWert
+{
+    enum Art : quint8 { Null, Ganz, Text, Bytes } art = Null;
+    qint64 ganz = 0;
+    const QString* text = nullptr;
+    const char* bytes = nullptr;
+    qsizetype laenge = 0;
+    bool zahl = false;
+
+    static SqlWert ganzzahl(qint64 v)
+    {
+        SqlWert w;
+        w.art = Ganz;
+        w.ganz = v;
+        return w;
+    }
+    // zahl: the column keeps a whole-number text as the number (see SqlConnection::zahlSpalten); such a text
+    // then binds as the number.
+    static SqlWert alsText(const QString& t, bool zahl = false)
+    {
+        SqlWert w;
+        w.art = Text;
+        w.text = &t;
+        w.zahl = zahl;
+        return w;
+    }
+    static SqlWert alsBytes(const char* p, qsizetype n)
+    {
+        SqlWert w;
+        w.art = Bytes;
+        w.bytes = p;
+        w.laenge = n;
+        return w;
+    }
+};
+
 // One query slot: a statement text, the rows of its last SELECT and a cursor over them.
 class QuerySlot : public IRowSource
 {
@@ -199,6 +250,9 @@ public:
     void open(Lesen art = Lesen::Alle);
     // Runs the text as a statement without rows; answers the rows affected. The held rows are dropped.
     int execSql();
+    // The same with werte as the positional values of this run (as setPositional with their QVariants would
+    // give them, which are dropped): a statement run once per row binds its values without making any.
+    int execSql(const std::vector<SqlWert>& werte);
     void close();
     bool isActive() const { return m_active; }
 
@@ -268,6 +322,7 @@ public:
     void edit();
     bool setFieldValue(const QString& name, const QVariant& v);
     bool setFieldValue(int i, const QVariant& v);
+    bool setFieldValue(int i, QVariant&& v);
     // Writes the appended or edited row into the table; the held row takes the new hrowID. An edited row that
     // already holds every value set is not written again (no write, no journal, no disk sync); it still counts
     // as the one row of the post. Raises SqlError.
@@ -286,8 +341,15 @@ public:
 
 private:
     friend class SqlConnection;
-    sqlite3_stmt* prepareAndBind(bool fuerLeser = false);
-    void binde(sqlite3_stmt* st);
+    // With nurDiesenLauf the statement is run to its end and reset at once, its bindings cleared: its texts
+    // are bound from m_bindPuffer and its bytes where they are held, without a copy each.
+    // werte, when given, stand for the positional values.
+    sqlite3_stmt* prepareAndBind(bool fuerLeser = false, bool nurDiesenLauf = false,
+                                 const std::vector<SqlWert>* werte = nullptr);
+    void binde(sqlite3_stmt* st, std::string* puffer, const std::vector<SqlWert>* werte = nullptr);
+    int ausfuehren(const std::vector<SqlWert>* werte);
+    // The UTF-8 of the texts bound for one run of a statement (see prepareAndBind); its storage is reused.
+    std::string m_bindPuffer;
     // Reads rows of the open statement behind the held ones, at most bis rows held in all (-1: to the end);
     // ends the statement when it is done. Raises SqlError.
     void leseZeilen(int bis);
@@ -347,5 +409,10 @@ private:
     // The statement of the last post, with what it was made for.
     Edit m_postEdit = Edit::None;
     QString m_postTabelle, m_postSql;
-    QStringList m_postSpalten;
+    quint64 m_postLayout = 0;
+    std::vector<bool> m_postChanged;
+    // Per bound value of the kept statement: whether its column keeps a whole-number text as the number, read at
+    // the schema stand m_postSchema (see SqlConnection::zahlSpalten).
+    std::vector<char> m_postZahl;
+    quint64 m_postSchema = ~quint64(0);
 };

@@ -347,7 +347,15 @@ protected:
     int nBytes(int worklen) const;
     bool istAutoKeyAusdruck(const QString& K) const;
     void bindeInsertParameter(QuerySlot& q, int N);
-    void bindeInsertWerte(QuerySlot& q, int N);
+    // The values of the plain INSERT for the current record (N bytes of it), into m_insertWerte; they point
+    // into the field list and the work buffer.
+    void insertWerte(int N);
+    std::vector<SqlWert> m_insertWerte;
+    // Per value of the plain INSERT: whether its column keeps a whole-number text as the number (read at the
+    // schema stand m_insertSchema for the field list's stand m_insertFelderStand), and whether that is used now.
+    std::vector<char> m_insertZahl;
+    quint64 m_insertSchema = ~quint64(0), m_insertFelderStand = 0;
+    bool m_insertZahlen = false;
     void neuerBuildWhere(int index, const QString& was, bool MitWhere, const QString& gg, bool Param,
                          std::vector<TSqliteBedingung>& conds, QString& R) const;
     bool umbau(bool mitIndex, const QString& a1, const QString& a2, const QString& a3);

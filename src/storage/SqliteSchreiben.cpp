@@ -72,34 +72,36 @@ void TSqLiteDriver::bindeInsertParameter(QuerySlot& q, int N)
     }
 }
 
-void TSqLiteDriver::bindeInsertWerte(QuerySlot& q, int N)
+void TSqLiteDriver::insertWerte(int N)
 {
     // The values of bindeInsertParameter, in the order of the insert's columns, for its nameless parameters:
-    // no parameter is looked up by its name for each row.
+    // no parameter is looked up by its name for each row, and the texts and the record are bound where the
+    // field list and the work buffer hold them, without a copy each.
     paramstr.clear();
     const bool liste = monitorAn();
     const bool rowIdWert = Felder.FeldIndexrowID == -1 && Felder.FeldIndexAutoKey > 0;
-    std::vector<QVariant> werte;
-    werte.reserve(size_t(Felder.getLen()));
+    m_insertWerte.clear();
+    size_t k = 0;
     for (int i = 1; i <= Felder.getLen(); ++i) {
         if (!Felder.inInsertListe(i)) continue;
         const TSqLiteFeld* f = Felder.get(i);
+        const bool zahl = m_insertZahlen && k < m_insertZahl.size() && m_insertZahl[k];
+        ++k;
         if (f->Feldtyp == QLatin1String("BLOB")) {
             if (f->Wert == QLatin1String(":Rec"))
-                werte.emplace_back(QByteArray(WorkBuffer.data(), N));
+                m_insertWerte.push_back(SqlWert::alsBytes(WorkBuffer.data(), N));
             else
-                werte.emplace_back(); // pictures are written by their own statements
+                m_insertWerte.emplace_back(); // pictures are written by their own statements
             continue;
         }
         if (liste) paramstr += QLatin1Char(',') + f->Wert;
         if (rowIdWert && f->Name == QLatin1String("hrowID")) {
             const QString ak = Felder.getWert(Felder.FeldIndexAutoKey);
-            werte.push_back(istZahl(ak) ? QVariant(ak.toLongLong()) : QVariant());
+            m_insertWerte.push_back(istZahl(ak) ? SqlWert::ganzzahl(ak.toLongLong()) : SqlWert());
         } else {
-            werte.emplace_back(f->Wert);
+            m_insertWerte.push_back(SqlWert::alsText(f->Wert, zahl));
         }
     }
-    q.setPositional(std::move(werte));
 }
 
 bool TSqLiteDriver::Add(int worklen, bool Fast)
@@ -132,12 +134,25 @@ TSpeicherErgebnis TSqLiteDriver::hinzufuegen(int worklen, bool Fast)
                               QStringLiteral(") VALUES (") + platz + QLatin1Char(')');
                 m_insertTabelle = T;
                 m_insertFelder = felder;
+                m_insertSchema = ~quint64(0);
+            }
+            // Whole-number texts go over as numbers into the columns that keep them as numbers, while this
+            // connection holds the write lock (no other one can change the table meanwhile).
+            m_insertZahlen = FDConnection->haeltSchreibsperre();
+            if (m_insertZahlen &&
+                (m_insertSchema != SqlConnection::schemaStand() || m_insertFelderStand != Felder.stand())) {
+                QStringList spalten;
+                for (int i = 1; i <= Felder.getLen(); ++i)
+                    if (Felder.inInsertListe(i)) spalten << Felder.get(i)->Name;
+                m_insertZahl = FDConnection->zahlSpalten(T, spalten);
+                m_insertSchema = SqlConnection::schemaStand();
+                m_insertFelderStand = Felder.stand();
             }
             const QString& S = m_insertSql;
             s.q->setSql(S);
             s.altsqltext = S;
-            bindeInsertWerte(*s.q, N);
-            betroffen = s.q->execSql();
+            insertWerte(N);
+            betroffen = s.q->execSql(m_insertWerte);
             ok = betroffen > 0;
             if (ok && !explizit) s.aktid = FDConnection->lastInsertRowId();
         } else {
@@ -147,17 +162,21 @@ TSpeicherErgebnis TSqLiteDriver::hinzufuegen(int worklen, bool Fast)
                 s.q->open();
             }
             s.q->append();
+            // Each column's field in the slot's result, as the reading side finds them: worked out once per
+            // layout of the result, not by name for each row.
+            Felder.holeNach();
+            if (s.spaltenLayout != s.q->layoutId() || s.spaltenFelderStand != Felder.stand()) spaltenZuordnen(s);
             for (int i = 1; i <= Felder.getLen(); ++i) {
                 if (!Felder.inInsertListe(i)) continue;
-                const TSqLiteFeld* f = Felder.get(i);
+                const TSqLiteFeld* f = Felder.roh(i);
                 if (f->Feldtyp == QLatin1String("BLOB")) continue;
-                s.q->setFieldValue(f->Name, f->Wert);
+                s.q->setFieldValue(s.spalten[size_t(i)], f->Wert);
             }
             if (explizit && Felder.FeldIndexAutoKey > 0) {
                 const QString ak = Felder.getWert(Felder.FeldIndexAutoKey);
-                if (istZahl(ak)) s.q->setFieldValue(QStringLiteral("hrowID"), ak.toLongLong());
+                if (istZahl(ak)) s.q->setFieldValue(s.q->idColumn(), ak.toLongLong());
             }
-            s.q->setFieldValue(QStringLiteral("Rec"), QByteArray(WorkBuffer.data(), N));
+            s.q->setFieldValue(s.recSpalte, QByteArray(WorkBuffer.data(), N));
             s.q->post(T);
             ok = s.q->hasRow();
             if (ok && !explizit) s.aktid = FDConnection->lastInsertRowId();
