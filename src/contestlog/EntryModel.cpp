@@ -591,16 +591,25 @@ void EntryModel::EditorInQSO()
         q.setfreq(float(m_freqAusText(&S(), f.eFreq, [](const QString& t) { return S().Str2Double(t); })));
     if (zeigt(EntryFeld::emode) && !f.emode.isEmpty()) q.setMode(f.emode.left(6));
 
-    auto baue = [&](const std::array<QString, 5>& e) {
+    const QString modeQ = q.Mode();
+    const std::array<int, 3> rstArten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
+    auto baue = [&](const std::array<QString, 5>& e, RstText& gemerkt) -> const QString& {
+        if (gemerkt.gueltig && gemerkt.teile == e && gemerkt.mode == modeQ && gemerkt.arten == rstArten)
+            return gemerkt.text;
         QString p2 = e[2];
         if (r.ZweitRSTr == 20 && r.DrittRSTr == 4) {
             p2 = p2.left(std::max(0, int(16 - e[3].size())));
             if (r.ViertRSTr == 5 || r.ViertRSTr == 6) p2 = p2.left(std::max(0, int(15 - e[3].size() - e[4].size())));
         }
-        return TContLogAlle::ErstelleRST(normalisiereReport(e[1], q.Mode()), p2, e[3], e[4]);
+        gemerkt.text = TContLogAlle::ErstelleRST(normalisiereReport(e[1], modeQ), p2, e[3], e[4]);
+        gemerkt.teile = e;
+        gemerkt.mode = modeQ;
+        gemerkt.arten = rstArten;
+        gemerkt.gueltig = true;
+        return gemerkt.text;
     };
-    TContestFkt::SetRSTs(baue(r.SWLMode ? f.eRSTr : f.eRSTs), q);
-    TContestFkt::SetRSTr(baue(r.SWLMode ? f.eRSTs : f.eRSTr), q);
+    TContestFkt::SetRSTs(baue(r.SWLMode ? f.eRSTr : f.eRSTs, m_rstText[0]), q);
+    TContestFkt::SetRSTr(baue(r.SWLMode ? f.eRSTs : f.eRSTr, m_rstText[1]), q);
 
     const std::array<int, 3> arten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
     const QString& callq = q.CALL();
@@ -721,8 +730,11 @@ bool EntryModel::eCallExit(bool enter)
         !m_einr.enterNachFolge && (zeigt(EntryFeld::eQTH) || zeigt(EntryFeld::eRSTr1) || zeigt(EntryFeld::eRSTr2) ||
                                    zeigt(EntryFeld::eRSTr3) || zeigt(EntryFeld::eRSTr4) || zeigt(EntryFeld::eZeit));
     const bool neuerHinweis = meldeCp1252();
-    if (enter && !r.SWLMode && !blockiert && !neuerHinweis && QSOok()) gespeichert = speichern();
-    if (!gespeichert) QSOinEditor();
+    const bool versucht = enter && !r.SWLMode && !blockiert && !neuerHinweis;
+    if (versucht && QSOok()) gespeichert = speichern();
+    // TrageStationEin has just shown the entry in the edits: only the checks and the save tried since can have
+    // changed it.
+    if (!gespeichert && versucht) QSOinEditor();
     return gespeichert;
 }
 
@@ -844,6 +856,9 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     u.regeln->warnungAnzeigen = [this](const QString& t) {
         melde(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     };
+    // A call of which the log holds no form has no earlier QSO for any rule to find (each rule looks only at QSOs
+    // whose call is the call itself, compared without regard to case, or a form of its base call).
+    if (keinFrueheresQSO(call)) return true;
     const TContestRec& r = *u.rec;
     const uint8_t t = typ(), band = uint8_t(st.aktBand.unicode());
     // The same call checked again (leaving the call edit, the checks before the save, the save) while nothing
@@ -878,6 +893,36 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
     if (ok && !gefunden) m_keinDoppel = frage;
     return ok;
+}
+
+void EntryModel::laufCallMerken(const QString& call)
+{
+    m_laufCalls.insert(call.trimmed().toUpper());
+    m_laufCalls.insert(TContLogAlle::basisCall(call));
+}
+
+bool EntryModel::keinFrueheresQSO(const QString& call)
+{
+    if (!m_laufHaeltLog || u.regeln->dbcontestLog().GetLogNummer() != u.qso->GetLogNummer()) return false;
+    // The calls are read once per run and the run's own saves add theirs; any other write since (the count of
+    // changed rows went up by more than the run's saves) makes them be read again.
+    const qint64 stand = contestdienste::eigeneAenderungen();
+    if (m_laufCallsGelesen && stand - m_callsStand != m_laufZeilen - m_callsZeilen) m_laufCallsGelesen = false;
+    if (!m_laufCallsGelesen) {
+        m_laufCalls.clear();
+        ContestQSOTabelle tab(u.qso->GetLogNummer());
+        const bool gelesen = tab.alle([this](TContLog& q) {
+            laufCallMerken(q.CALL());
+            return true;
+        });
+        if (!gelesen) return false;
+        m_laufCallsGelesen = true;
+        m_callsStand = stand;
+        m_callsZeilen = m_laufZeilen;
+    }
+    const QString basis = TContLogAlle::basisCall(call);
+    return !m_laufCalls.contains(call.trimmed().toUpper()) && !m_laufCalls.contains(basis) &&
+           !m_laufCalls.contains(basis.trimmed().toUpper());
 }
 
 void EntryModel::CheckMulti()
@@ -1100,6 +1145,7 @@ bool EntryModel::speichern(bool vonImport)
     if (m_laufHaeltLog) ++m_laufZeilen;
     if (naechsteLfdNr() > 0) setzeNaechsteLfdNr(0);
     TContLog& g = eintrag();
+    if (m_laufHaeltLog && m_laufCallsGelesen) laufCallMerken(g.CALL());
     nummernGespeichert(g);
     if (g.ZuBand_alt() == 0) {
         const uint8_t slot = uint8_t(st.aktBand.unicode());
@@ -1585,6 +1631,8 @@ void EntryModel::laufHaeltLog(bool an)
     m_multiNicht.clear();
     m_antwortStand = -1;
     m_laufZeilen = m_antwortZeilen = 0;
+    m_laufCalls.clear();
+    m_laufCallsGelesen = false;
 }
 
 void EntryModel::anzeigeRuhen(bool ruhen)
