@@ -593,9 +593,13 @@ void EntryModel::EditorInQSO()
 
     const QString modeQ = q.Mode();
     const std::array<int, 3> rstArten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
-    auto baue = [&](const std::array<QString, 5>& e, RstText& gemerkt) -> const QString& {
-        if (gemerkt.gueltig && gemerkt.teile == e && gemerkt.mode == modeQ && gemerkt.arten == rstArten)
-            return gemerkt.text;
+    auto baue = [&](const std::array<QString, 5>& e, size_t seite) -> const QString& {
+        for (size_t i = 2 * seite; i < 2 * seite + 2; ++i) {
+            const RstText& g = m_rstText[i];
+            if (g.gueltig && g.teile == e && g.mode == modeQ && g.arten == rstArten) return g.text;
+        }
+        RstText& gemerkt = m_rstText[2 * seite + m_rstAeltester[seite]];
+        m_rstAeltester[seite] ^= 1;
         QString p2 = e[2];
         if (r.ZweitRSTr == 20 && r.DrittRSTr == 4) {
             p2 = p2.left(std::max(0, int(16 - e[3].size())));
@@ -608,8 +612,8 @@ void EntryModel::EditorInQSO()
         gemerkt.gueltig = true;
         return gemerkt.text;
     };
-    TContestFkt::SetRSTs(baue(r.SWLMode ? f.eRSTr : f.eRSTs, m_rstText[0]), q);
-    TContestFkt::SetRSTr(baue(r.SWLMode ? f.eRSTs : f.eRSTr, m_rstText[1]), q);
+    TContestFkt::SetRSTs(baue(r.SWLMode ? f.eRSTr : f.eRSTs, 0), q);
+    TContestFkt::SetRSTr(baue(r.SWLMode ? f.eRSTs : f.eRSTr, 1), q);
 
     const std::array<int, 3> arten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
     const QString& callq = q.CALL();
@@ -919,10 +923,15 @@ bool EntryModel::keinFrueheresQSO(const QString& call)
         m_laufCallsGelesen = true;
         m_callsStand = stand;
         m_callsZeilen = m_laufZeilen;
+        m_callGefragtZeilen = -1;
     }
+    if (m_callGefragtZeilen == m_laufZeilen && m_callGefragt == call) return m_callAntwort;
     const QString basis = TContLogAlle::basisCall(call);
-    return !m_laufCalls.contains(call.trimmed().toUpper()) && !m_laufCalls.contains(basis) &&
-           !m_laufCalls.contains(basis.trimmed().toUpper());
+    m_callAntwort = !m_laufCalls.contains(call.trimmed().toUpper()) && !m_laufCalls.contains(basis) &&
+                    !m_laufCalls.contains(basis.trimmed().toUpper());
+    m_callGefragt = call;
+    m_callGefragtZeilen = m_laufZeilen;
+    return m_callAntwort;
 }
 
 void EntryModel::CheckMulti()
@@ -1248,6 +1257,8 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
         for (int i = 1; i <= TMultiesArray::Werte && !vorhanden; ++i) {
             const QString& m = st.Multies.at(k, i).s;
             if (m.isEmpty()) break;
+            // A place that begins with another character than the value (and no blank) holds another value.
+            if (!v.isEmpty() && !m[0].isSpace() && m[0] != v[0]) continue;
             vorhanden = QStringView(m).trimmed() == v;
         }
         if (!vorhanden) return false;
@@ -1633,6 +1644,7 @@ void EntryModel::laufHaeltLog(bool an)
     m_laufZeilen = m_antwortZeilen = 0;
     m_laufCalls.clear();
     m_laufCallsGelesen = false;
+    m_callGefragtZeilen = -1;
 }
 
 void EntryModel::anzeigeRuhen(bool ruhen)

@@ -415,7 +415,9 @@ private:
         QString text;
         bool gueltig = false;
     };
-    std::array<RstText, 2> m_rstText;
+    // Two per side: the edits and the record shown in them give two forms of the same exchange in turn.
+    std::array<RstText, 4> m_rstText;
+    std::array<uint8_t, 2> m_rstAeltester{};
     // The answers of the multiplier search while a run holds the log (laufHaeltLog), with the state of the
     // log they were found at.
     struct MultiFrage
@@ -446,6 +448,10 @@ private:
     QSet<QString> m_laufCalls;
     bool m_laufCallsGelesen = false;
     qint64 m_callsStand = 0, m_callsZeilen = 0;
+    // The call asked last and its answer, with the run's saves then (the checks of one QSO ask the same call).
+    QString m_callGefragt;
+    qint64 m_callGefragtZeilen = -1;
+    bool m_callAntwort = false;
     void laufCallMerken(const QString& call);
     // Whether no QSO of the log can be an earlier QSO of the call for any duplicate rule: none of the call's
     // forms is a form of a call in the log. Answered only while a run holds the log; false otherwise and where a
