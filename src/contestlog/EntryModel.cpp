@@ -45,12 +45,23 @@ QString pad8(const QString& s)
 }
 
 // Whether s cut or blank-padded to 8 characters is v8 (a text of 8 characters), without making that text.
-bool gleichPad8(const QString& s, const QString& v8)
+inline bool gleichPad8(const QString& s, const QString& v8)
 {
     if (v8.size() != 8) return pad8(s) == v8;
     for (int i = 0; i < 8; ++i)
         if ((i < s.size() ? s[i] : QLatin1Char(' ')) != v8[i]) return false;
     return true;
+}
+
+// Whether s without the blanks at its ends (as QString::trimmed takes them off) is v, a text without them.
+bool gleichGetrimmt(const QString& s, QStringView v)
+{
+    qsizetype a = 0, e = s.size();
+    while (a < e && s[a].isSpace())
+        ++a;
+    while (e > a && s[e - 1].isSpace())
+        --e;
+    return e - a == v.size() && QStringView(s).sliced(a, e - a) == v;
 }
 
 // Whether a text is "hh:mm:ss" in ASCII digits (a line break after it is allowed, as the end of a pattern allows
@@ -1257,9 +1268,7 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
         for (int i = 1; i <= TMultiesArray::Werte && !vorhanden; ++i) {
             const QString& m = st.Multies.at(k, i).s;
             if (m.isEmpty()) break;
-            // A place that begins with another character than the value (and no blank) holds another value.
-            if (!v.isEmpty() && !m[0].isSpace() && m[0] != v[0]) continue;
-            vorhanden = QStringView(m).trimmed() == v;
+            vorhanden = gleichGetrimmt(m, v);
         }
         if (!vorhanden) return false;
     }
