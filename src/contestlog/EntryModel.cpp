@@ -53,15 +53,20 @@ inline bool gleichPad8(const QString& s, const QString& v8)
     return true;
 }
 
-// Whether s without the blanks at its ends (as QString::trimmed takes them off) is v, a text without them.
+// Whether s without the blanks at its ends (as QString::trimmed takes them off) is v, a text without them: s is
+// blanks, v and blanks. A place that differs from v ends the comparison.
 bool gleichGetrimmt(const QString& s, QStringView v)
 {
-    qsizetype a = 0, e = s.size();
-    while (a < e && s[a].isSpace())
+    const qsizetype n = s.size();
+    qsizetype a = 0;
+    while (a < n && s[a].isSpace())
         ++a;
-    while (e > a && s[e - 1].isSpace())
-        --e;
-    return e - a == v.size() && QStringView(s).sliced(a, e - a) == v;
+    if (n - a < v.size()) return false;
+    for (qsizetype i = 0; i < v.size(); ++i)
+        if (s[a + i] != v[i]) return false;
+    for (qsizetype i = a + v.size(); i < n; ++i)
+        if (!s[i].isSpace()) return false;
+    return true;
 }
 
 // Whether a text is "hh:mm:ss" in ASCII digits (a line break after it is allowed, as the end of a pattern allows
@@ -555,7 +560,7 @@ void EntryModel::EditorInQSO()
     const TContestRec& r = *u.rec;
     const TContestKopf kopf = kopfRec();
     TContLog q = eintrag();
-    q.setCALL(normalisiereCall(f.eCall));
+    q.setCALL(m_callNormal(nullptr, f.eCall, [](const QString& c) { return normalisiereCall(c); }));
     // The second call is typed only in listener logs. Elsewhere the field holds what the entry logic put there
     // (an exchange value, the contest's third multiplier mark), which the hidden edit does not know of: a mark
     // set by the multiplier check after the edits were last shown must not be taken back by the save.
@@ -569,7 +574,8 @@ void EntryModel::EditorInQSO()
     else if (zeigt(EntryFeld::eDatum))
         q.setDatum(BadDate);
     // A time typed without its colon ("0805", "805") is completed as the time edits of the program complete it.
-    QString zeit = D().VervollstaendigeUhrzeit(f.eZeit.trimmed());
+    QString zeit =
+        m_zeitVollstaendig(&D(), f.eZeit, [](const QString& t) { return D().VervollstaendigeUhrzeit(t.trimmed()); });
     if (zeit.size() == 5) zeit += QStringLiteral(":00");
     if (!zeit.isEmpty()) {
         // Only hh:mm(:ss) is a time: "12345" is no 12:34 nor 123:45.

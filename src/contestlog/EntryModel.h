@@ -405,6 +405,8 @@ private:
     Umrechnung<QString, double> m_freqAusText;
     Umrechnung<int, QString> m_datumAlsText, m_zeitAlsText;
     Umrechnung<double, QString> m_freqAlsText;
+    // The call and time edits as the entry completes them.
+    Umrechnung<QString, QString> m_callNormal, m_zeitVollstaendig;
     // The exchange text of each side as made from its edits, with what it was made of (the edits, the mode, the
     // kinds of the received fields): the entry makes the same text several times per QSO.
     struct RstText
