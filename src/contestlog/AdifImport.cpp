@@ -695,12 +695,19 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
         }
         band = oBaender ? oBaender->Freq2Code(double(float(mhz))) : QChar();
     } else if (!bandText.isEmpty()) {
-        band = oBaender ? oBaender->BandName2Code(bandText) : QChar();
-        if ((band.isNull() || band == QLatin1Char(' ')) && oBaender)
-            for (QChar c : r.BandArray)
-                if (!c.isNull() && (oBaender->Code2BandName(c, true).compare(bandText, Qt::CaseInsensitive) == 0 ||
-                                    oBaender->Code2BandName(c, false).compare(bandText, Qt::CaseInsensitive) == 0))
-                    band = c;
+        // Within one run the band table and the contest's bands stand: each band name is looked up once.
+        const auto bekannt = m_bandVonName.constFind(bandText);
+        if (m_imLauf && bekannt != m_bandVonName.cend()) {
+            band = *bekannt;
+        } else {
+            band = oBaender ? oBaender->BandName2Code(bandText) : QChar();
+            if ((band.isNull() || band == QLatin1Char(' ')) && oBaender)
+                for (QChar c : r.BandArray)
+                    if (!c.isNull() && (oBaender->Code2BandName(c, true).compare(bandText, Qt::CaseInsensitive) == 0 ||
+                                        oBaender->Code2BandName(c, false).compare(bandText, Qt::CaseInsensitive) == 0))
+                        band = c;
+            if (m_imLauf && m_bandVonName.size() < 256) m_bandVonName.insert(bandText, band);
+        }
     }
     if (band.isNull() || band == QLatin1Char(' ')) {
         grund = QStringLiteral("Band unbekannt (%1)").arg(freqText.isEmpty() ? bandText : freqText);
@@ -717,9 +724,8 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
                                 : QStringLiteral("Uhrzeit fehlt oder ungültig (%1)").arg(w("TIME_ON"));
         return B::Zeit;
     }
-    const int tag = D().DateStringToDate(datum, QStringLiteral("dd.mm.yyyy"));
-    const int sek = D().TimeStringToTime(zeit, QStringLiteral("hh:mm:ss"));
-    if (opt.datumZeitCheck && !datumZeitOK(r, tag, sek)) {
+    if (opt.datumZeitCheck && !datumZeitOK(r, D().DateStringToDate(datum, QStringLiteral("dd.mm.yyyy")),
+                                           D().TimeStringToTime(zeit, QStringLiteral("hh:mm:ss")))) {
         grund = QStringLiteral("%1 %2 außerhalb der Contestzeit").arg(datum, zeit.left(5));
         return B::Zeit;
     }
@@ -859,6 +865,8 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     // The file fields of the mapping, looked up once per run.
     m_feld.clear();
     m_feldLiteral.clear();
+    m_bandVonName.clear();
+    m_imLauf = true;
     m_feldVon = z;
     // The score and multiplier texts of the entry are made once, when the run has ended.
     struct Ende
@@ -867,6 +875,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         ~Ende()
         {
             i.m_feldVon = nullptr;
+            i.m_imLauf = false;
             i.m.laufHaeltLog(false);
             i.m.anzeigeRuhen(false);
         }

@@ -166,4 +166,7 @@ private:
     const AdifZuordnung* m_feldVon = nullptr;
     mutable QHash<QString, QString> m_feld;
     mutable std::vector<std::pair<const char*, QString>> m_feldLiteral;
+    // While a run reads through a mapping: the band code of each band name met so far.
+    QHash<QString, QChar> m_bandVonName;
+    bool m_imLauf = false;
 };

@@ -45,11 +45,27 @@ QString pad8(const QString& s)
 }
 
 // Whether s cut or blank-padded to 8 characters is v8 (a text of 8 characters), without making that text.
-bool gleichPad8(const QString& s, const QString& v8)
+inline bool gleichPad8(const QString& s, const QString& v8)
 {
     if (v8.size() != 8) return pad8(s) == v8;
     for (int i = 0; i < 8; ++i)
         if ((i < s.size() ? s[i] : QLatin1Char(' ')) != v8[i]) return false;
+    return true;
+}
+
+// Whether s without the blanks at its ends (as QString::trimmed takes them off) is v, a text without them: s is
+// blanks, v and blanks. A place that differs from v ends the comparison.
+bool gleichGetrimmt(const QString& s, QStringView v)
+{
+    const qsizetype n = s.size();
+    qsizetype a = 0;
+    while (a < n && s[a].isSpace())
+        ++a;
+    if (n - a < v.size()) return false;
+    for (qsizetype i = 0; i < v.size(); ++i)
+        if (s[a + i] != v[i]) return false;
+    for (qsizetype i = a + v.size(); i < n; ++i)
+        if (!s[i].isSpace()) return false;
     return true;
 }
 
@@ -544,7 +560,7 @@ void EntryModel::EditorInQSO()
     const TContestRec& r = *u.rec;
     const TContestKopf kopf = kopfRec();
     TContLog q = eintrag();
-    q.setCALL(normalisiereCall(f.eCall));
+    q.setCALL(m_callNormal(nullptr, f.eCall, [](const QString& c) { return normalisiereCall(c); }));
     // The second call is typed only in listener logs. Elsewhere the field holds what the entry logic put there
     // (an exchange value, the contest's third multiplier mark), which the hidden edit does not know of: a mark
     // set by the multiplier check after the edits were last shown must not be taken back by the save.
@@ -558,7 +574,8 @@ void EntryModel::EditorInQSO()
     else if (zeigt(EntryFeld::eDatum))
         q.setDatum(BadDate);
     // A time typed without its colon ("0805", "805") is completed as the time edits of the program complete it.
-    QString zeit = D().VervollstaendigeUhrzeit(f.eZeit.trimmed());
+    QString zeit =
+        m_zeitVollstaendig(&D(), f.eZeit, [](const QString& t) { return D().VervollstaendigeUhrzeit(t.trimmed()); });
     if (zeit.size() == 5) zeit += QStringLiteral(":00");
     if (!zeit.isEmpty()) {
         // Only hh:mm(:ss) is a time: "12345" is no 12:34 nor 123:45.
@@ -591,16 +608,29 @@ void EntryModel::EditorInQSO()
         q.setfreq(float(m_freqAusText(&S(), f.eFreq, [](const QString& t) { return S().Str2Double(t); })));
     if (zeigt(EntryFeld::emode) && !f.emode.isEmpty()) q.setMode(f.emode.left(6));
 
-    auto baue = [&](const std::array<QString, 5>& e) {
+    const QString modeQ = q.Mode();
+    const std::array<int, 3> rstArten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
+    auto baue = [&](const std::array<QString, 5>& e, size_t seite) -> const QString& {
+        for (size_t i = 2 * seite; i < 2 * seite + 2; ++i) {
+            const RstText& g = m_rstText[i];
+            if (g.gueltig && g.teile == e && g.mode == modeQ && g.arten == rstArten) return g.text;
+        }
+        RstText& gemerkt = m_rstText[2 * seite + m_rstAeltester[seite]];
+        m_rstAeltester[seite] ^= 1;
         QString p2 = e[2];
         if (r.ZweitRSTr == 20 && r.DrittRSTr == 4) {
             p2 = p2.left(std::max(0, int(16 - e[3].size())));
             if (r.ViertRSTr == 5 || r.ViertRSTr == 6) p2 = p2.left(std::max(0, int(15 - e[3].size() - e[4].size())));
         }
-        return TContLogAlle::ErstelleRST(normalisiereReport(e[1], q.Mode()), p2, e[3], e[4]);
+        gemerkt.text = TContLogAlle::ErstelleRST(normalisiereReport(e[1], modeQ), p2, e[3], e[4]);
+        gemerkt.teile = e;
+        gemerkt.mode = modeQ;
+        gemerkt.arten = rstArten;
+        gemerkt.gueltig = true;
+        return gemerkt.text;
     };
-    TContestFkt::SetRSTs(baue(r.SWLMode ? f.eRSTr : f.eRSTs), q);
-    TContestFkt::SetRSTr(baue(r.SWLMode ? f.eRSTs : f.eRSTr), q);
+    TContestFkt::SetRSTs(baue(r.SWLMode ? f.eRSTr : f.eRSTs, 0), q);
+    TContestFkt::SetRSTr(baue(r.SWLMode ? f.eRSTs : f.eRSTr, 1), q);
 
     const std::array<int, 3> arten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
     const QString& callq = q.CALL();
@@ -721,8 +751,11 @@ bool EntryModel::eCallExit(bool enter)
         !m_einr.enterNachFolge && (zeigt(EntryFeld::eQTH) || zeigt(EntryFeld::eRSTr1) || zeigt(EntryFeld::eRSTr2) ||
                                    zeigt(EntryFeld::eRSTr3) || zeigt(EntryFeld::eRSTr4) || zeigt(EntryFeld::eZeit));
     const bool neuerHinweis = meldeCp1252();
-    if (enter && !r.SWLMode && !blockiert && !neuerHinweis && QSOok()) gespeichert = speichern();
-    if (!gespeichert) QSOinEditor();
+    const bool versucht = enter && !r.SWLMode && !blockiert && !neuerHinweis;
+    if (versucht && QSOok()) gespeichert = speichern();
+    // TrageStationEin has just shown the entry in the edits: only the checks and the save tried since can have
+    // changed it.
+    if (!gespeichert && versucht) QSOinEditor();
     return gespeichert;
 }
 
@@ -844,6 +877,9 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     u.regeln->warnungAnzeigen = [this](const QString& t) {
         melde(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     };
+    // A call of which the log holds no form has no earlier QSO for any rule to find (each rule looks only at QSOs
+    // whose call is the call itself, compared without regard to case, or a form of its base call).
+    if (keinFrueheresQSO(call)) return true;
     const TContestRec& r = *u.rec;
     const uint8_t t = typ(), band = uint8_t(st.aktBand.unicode());
     // The same call checked again (leaving the call edit, the checks before the save, the save) while nothing
@@ -878,6 +914,41 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
     if (ok && !gefunden) m_keinDoppel = frage;
     return ok;
+}
+
+void EntryModel::laufCallMerken(const QString& call)
+{
+    m_laufCalls.insert(call.trimmed().toUpper());
+    m_laufCalls.insert(TContLogAlle::basisCall(call));
+}
+
+bool EntryModel::keinFrueheresQSO(const QString& call)
+{
+    if (!m_laufHaeltLog || u.regeln->dbcontestLog().GetLogNummer() != u.qso->GetLogNummer()) return false;
+    // The calls are read once per run and the run's own saves add theirs; any other write since (the count of
+    // changed rows went up by more than the run's saves) makes them be read again.
+    const qint64 stand = contestdienste::eigeneAenderungen();
+    if (m_laufCallsGelesen && stand - m_callsStand != m_laufZeilen - m_callsZeilen) m_laufCallsGelesen = false;
+    if (!m_laufCallsGelesen) {
+        m_laufCalls.clear();
+        ContestQSOTabelle tab(u.qso->GetLogNummer());
+        const bool gelesen = tab.alle([this](TContLog& q) {
+            laufCallMerken(q.CALL());
+            return true;
+        });
+        if (!gelesen) return false;
+        m_laufCallsGelesen = true;
+        m_callsStand = stand;
+        m_callsZeilen = m_laufZeilen;
+        m_callGefragtZeilen = -1;
+    }
+    if (m_callGefragtZeilen == m_laufZeilen && m_callGefragt == call) return m_callAntwort;
+    const QString basis = TContLogAlle::basisCall(call);
+    m_callAntwort = !m_laufCalls.contains(call.trimmed().toUpper()) && !m_laufCalls.contains(basis) &&
+                    !m_laufCalls.contains(basis.trimmed().toUpper());
+    m_callGefragt = call;
+    m_callGefragtZeilen = m_laufZeilen;
+    return m_callAntwort;
 }
 
 void EntryModel::CheckMulti()
@@ -1100,6 +1171,7 @@ bool EntryModel::speichern(bool vonImport)
     if (m_laufHaeltLog) ++m_laufZeilen;
     if (naechsteLfdNr() > 0) setzeNaechsteLfdNr(0);
     TContLog& g = eintrag();
+    if (m_laufHaeltLog && m_laufCallsGelesen) laufCallMerken(g.CALL());
     nummernGespeichert(g);
     if (g.ZuBand_alt() == 0) {
         const uint8_t slot = uint8_t(st.aktBand.unicode());
@@ -1202,7 +1274,7 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
         for (int i = 1; i <= TMultiesArray::Werte && !vorhanden; ++i) {
             const QString& m = st.Multies.at(k, i).s;
             if (m.isEmpty()) break;
-            vorhanden = QStringView(m).trimmed() == v;
+            vorhanden = gleichGetrimmt(m, v);
         }
         if (!vorhanden) return false;
     }
@@ -1602,6 +1674,9 @@ void EntryModel::laufHaeltLog(bool an)
     m_multiNicht.clear();
     m_antwortStand = -1;
     m_laufZeilen = m_antwortZeilen = 0;
+    m_laufCalls.clear();
+    m_laufCallsGelesen = false;
+    m_callGefragtZeilen = -1;
 }
 
 void EntryModel::anzeigeRuhen(bool ruhen)

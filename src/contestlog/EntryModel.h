@@ -405,6 +405,21 @@ private:
     Umrechnung<QString, double> m_freqAusText;
     Umrechnung<int, QString> m_datumAlsText, m_zeitAlsText;
     Umrechnung<double, QString> m_freqAlsText;
+    // The call and time edits as the entry completes them.
+    Umrechnung<QString, QString> m_callNormal, m_zeitVollstaendig;
+    // The exchange text of each side as made from its edits, with what it was made of (the edits, the mode, the
+    // kinds of the received fields): the entry makes the same text several times per QSO.
+    struct RstText
+    {
+        std::array<QString, 5> teile;
+        QString mode;
+        std::array<int, 3> arten{};
+        QString text;
+        bool gueltig = false;
+    };
+    // Two per side: the edits and the record shown in them give two forms of the same exchange in turn.
+    std::array<RstText, 4> m_rstText;
+    std::array<uint8_t, 2> m_rstAeltester{};
     // The answers of the multiplier search while a run holds the log (laufHaeltLog), with the state of the
     // log they were found at.
     struct MultiFrage
@@ -429,6 +444,21 @@ private:
     std::array<int, TMultiesArray::Arten + 1> m_markeBis{};
     // Takes the marks of the entry off the multiplier rows.
     void markenLoeschen();
+    // While a run holds the log: every call of the log in the forms the duplicate rules compare (the call
+    // upper-cased, as the table compares its texts without regard to case, and its base call, under which the
+    // rules find every form of the same station), with the state of the log they were read at.
+    QSet<QString> m_laufCalls;
+    bool m_laufCallsGelesen = false;
+    qint64 m_callsStand = 0, m_callsZeilen = 0;
+    // The call asked last and its answer, with the run's saves then (the checks of one QSO ask the same call).
+    QString m_callGefragt;
+    qint64 m_callGefragtZeilen = -1;
+    bool m_callAntwort = false;
+    void laufCallMerken(const QString& call);
+    // Whether no QSO of the log can be an earlier QSO of the call for any duplicate rule: none of the call's
+    // forms is a form of a call in the log. Answered only while a run holds the log; false otherwise and where a
+    // rule must look.
+    bool keinFrueheresQSO(const QString& call);
     // A second view of the log for the look-up of an earlier QSO of the call, opened once.
     std::unique_ptr<TdbContest> m_such;
 };

@@ -1,5 +1,6 @@
 // The ADIF import into a contest log: reading the file by its tags, the field mapping, the checks, and records
 // entered through the entry logic with the points and the score of typed QSOs.
+#include "contest/ContestDefinitionen.h"
 #include "contest/ContestFkt.h"
 #include "contest/ContestPunkte.h"
 #include "contest/contlog_fixture.h"
@@ -1285,5 +1286,114 @@ TEST_F(AdifHamburgTest, AVariedFileGivesTheSameRowsAndScore)
 {
     gemischterImport(QStringLiteral("adif_gemischt_J.txt"), enumCallBegrenzung::CallBandKeineMeldung);
 }
+
+// Every contest definition: the two imports of varied files, the first with the contest's own duplicate rule, the
+// second with one of the sixteen rules (each rule comes in turn over the contests, contest 'o' with its own
+// special rule), compared with what the entry logic gave record by record before the import's work per record was
+// made cheaper. Each contest has its part of data/contestlog/adif_alle_contests.txt: the reports, of every stored
+// row what the rules decide (duplicate mark, points, serials, exchange, multiplier marks), the score and the entry
+// prepared afterwards.
+class AdifAlleContestsTest : public AdifImportTest, public testing::WithParamInterface<char16_t>
+{
+protected:
+    void SetUp() override
+    {
+        contest = QChar(GetParam());
+        AdifImportTest::SetUp();
+    }
+
+    QString kurzesErgebnis(const AdifImportBericht& b) const
+    {
+        QString t = QStringLiteral("Bericht: gelesen %1 uebernommen %2 anzahl").arg(b.gelesen).arg(b.uebernommen);
+        for (int a : b.anzahl)
+            t += QStringLiteral(" %1").arg(a);
+        t += QLatin1Char('\n');
+        for (const QString& z : b.abgewiesen)
+            t += QStringLiteral("  ") + z + QLatin1Char('\n');
+        for (const TContLog& q : qsos())
+            t += QStringLiteral("%1 %2 %3 %4 %5 d%6 p%7 n%8/%9/%10 s[%11] r[%12] m[%13|%14|%15] %16 %17 %18\n")
+                     .arg(q.CALL())
+                     .arg(QChar(q.Bandcode()))
+                     .arg(q.Mode())
+                     .arg(q.Datum())
+                     .arg(q.Zeit())
+                     .arg(q.istdoppelt() ? 1 : 0)
+                     .arg(q.Pkt())
+                     .arg(q.lfdNummer())
+                     .arg(q.NrAufBand())
+                     .arg(q.NrAufMode())
+                     .arg(TContestFkt::GetRSTs(q), TContestFkt::GetRSTr(q), q.CMulti(), q.cmulti2(), q.Call2(),
+                          q.DOK1() + q.DOK2(), q.LOC_(), q.DXCC());
+        const ScorePanel p = m->ZeigeBandauswertung();
+        t += QStringLiteral("Score Q %1 M %2 P %3 S %4 |").arg(p.Q).arg(p.M).arg(p.P).arg(p.S);
+        for (const ScoreZeile& s : p.zeilen)
+            t += QStringLiteral(" %1:%2/%3/%4").arg(s.band).arg(s.qso).arg(s.multi).arg(s.punkte);
+        const EntryAnzeige& a = m->anzeige();
+        t += QStringLiteral("\nEintrag %1 %2 lfd %3 band %4 mode %5 | %6 %7 %8 %9 |")
+                 .arg(m->stand().aktBand)
+                 .arg(m->stand().aktMode)
+                 .arg(m->eintrag().lfdNummer())
+                 .arg(m->eintrag().NrAufBand())
+                 .arg(m->eintrag().NrAufMode())
+                 .arg(a.lNummer, a.lqso_, a.lmulti_, a.lPunkte_);
+        for (const TMultiItem& mi : a.allMulties)
+            t += QStringLiteral(" %1:%2").arg(mi.s.trimmed()).arg(mi.si);
+        return t + QLatin1Char('\n');
+    }
+};
+
+std::vector<char16_t> adifContestCodes()
+{
+    std::vector<char16_t> v;
+    for (const contestdef::ContestDefinition& d : contestdef::alleDefinitionen())
+        v.push_back(d.code);
+    return v;
+}
+
+TEST_P(AdifAlleContestsTest, TwoVariedFilesGiveTheSameResult)
+{
+    const std::vector<char16_t> codes = adifContestCodes();
+    const int index = int(std::find(codes.begin(), codes.end(), GetParam()) - codes.begin());
+    const QString kopf = QStringLiteral("=== contest %1 (%2)\n").arg(QChar(GetParam())).arg(int(GetParam()));
+    QString ist = kopf;
+    // A contest whose rules give no band or no mode (for this kind of participation) has nothing to import into.
+    const bool mitBand = std::any_of(rec.BandArray.begin(), rec.BandArray.end(), [](QChar b) { return !b.isNull(); });
+    const bool mitMode =
+        std::any_of(rec.ModeArray.begin(), rec.ModeArray.end(), [](const QString& m) { return !m.isEmpty(); });
+    if (!mitBand || !mitMode) ist += QStringLiteral("ohne Band oder Mode\n");
+    for (const char* call : {"DL1AAA", "OK1DDD", "DK8KKK"})
+        ist += QStringLiteral("getippt %1: %2\n").arg(QLatin1String(call)).arg(tippeEinen(QString::fromLatin1(call)));
+    if (mitBand && mitMode) {
+        ist += QStringLiteral("Regel %1\n").arg(int(rec.Callbegrenzung));
+        ist += kurzesErgebnis(importiere(gemischteDatei(rec, 0)));
+        rec.Callbegrenzung = enumCallBegrenzung(index % 16);
+        ist += QStringLiteral("Regel %1\n").arg(int(rec.Callbegrenzung));
+        ist += kurzesErgebnis(importiere(gemischteDatei(rec, 40)));
+    }
+
+    QFile f(QStringLiteral(TAVREL_TESTDATA "/contestlog/adif_alle_contests.txt"));
+    const QString alle = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    const qsizetype von = alle.indexOf(kopf);
+    const qsizetype bis = von < 0 ? -1 : alle.indexOf(QStringLiteral("=== contest "), von + kopf.size());
+    const QString soll = von < 0 ? QStringLiteral("<fehlt>") : alle.mid(von, bis < 0 ? -1 : bis - von);
+    if (ist != soll) {
+        // What this run gave, to compare by eye (and, from the unchanged code, to make the file).
+        const QString ordner = QDir::tempPath() + QStringLiteral("/tavrel-adifimport/alle");
+        QDir().mkpath(ordner);
+        QFile aus(ordner + QStringLiteral("/%1.txt").arg(index, 2, 10, QLatin1Char('0')));
+        if (aus.open(QIODevice::WriteOnly)) aus.write(ist.toUtf8());
+        ADD_FAILURE() << "the import's result for contest " << index << " differs from " << f.fileName().toStdString()
+                      << "; this run's is in " << aus.fileName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Contests, AdifAlleContestsTest, testing::ValuesIn(adifContestCodes()),
+                         [](const testing::TestParamInfo<char16_t>& i) {
+                             const char16_t c = i.param;
+                             if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+                                 return std::string("k_") + char(c);
+                             if (c >= u'A' && c <= u'Z') return std::string("g_") + char(c);
+                             return "Nr" + std::to_string(int(c));
+                         });
 
 } // namespace
