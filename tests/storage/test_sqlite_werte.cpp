@@ -13,7 +13,7 @@ namespace {
 constexpr int kSpalten = 5;
 const std::array<const char*, kSpalten> kSpaltenNamen = {"I", "T", "R", "N", "B"};
 
-struct Fall
+struct WertFall
 {
     QString wert;
     std::array<const char*, kSpalten> erwartet; // typeof(col) ':' quote(col), per column
@@ -30,9 +30,9 @@ void werteZuordnen(ByteRecord& b, TSqliteFelder& f, bool inBuffer, TSqLiteDriver
         f.SetWert(QString::fromLatin1(n), gWert);
 }
 
-const std::vector<Fall>& faelle()
+const std::vector<WertFall>& faelle()
 {
-    static const std::vector<Fall> f = {
+    static const std::vector<WertFall> f = {
         {QString(), {"text:''", "text:''", "text:''", "text:''", "text:''"}},
         {QStringLiteral(""), {"text:''", "text:''", "text:''", "text:''", "text:''"}},
         {QStringLiteral("7"), {"integer:7", "text:'7'", "real:7.0", "integer:7", "text:'7'"}},
@@ -161,7 +161,7 @@ TEST_F(SqliteWerte, EveryWritePathStoresTheSameClassAndValuePerAffinity)
     for (bool transaktion : {false, true}) {
         if (transaktion) d->StartCache(true);
         for (Weg w : {Weg::EinfuegenSchnell, Weg::Anhaengen, Weg::AendernSchnell, Weg::AendernEinzeln}) {
-            for (const Fall& f : faelle()) {
+            for (const WertFall& f : faelle()) {
                 const qint64 id = schreibe(d, w, f.wert);
                 ASSERT_GT(id, 0) << name(w) << " [" << f.wert.toStdString() << "]";
                 const auto ist = zelle(d, id);
@@ -189,7 +189,7 @@ TEST_F(SqliteWerte, TheTablesOwnColumnTypesDecide)
     for (bool transaktion : {false, true}) {
         if (transaktion) d->StartCache(true);
         for (Weg w : {Weg::EinfuegenSchnell, Weg::Anhaengen, Weg::AendernSchnell, Weg::AendernEinzeln}) {
-            for (const Fall& f : faelle()) {
+            for (const WertFall& f : faelle()) {
                 const qint64 id = schreibe(d, w, f.wert);
                 ASSERT_GT(id, 0) << name(w) << " [" << f.wert.toStdString() << "]";
                 const auto ist = zelle(d, id);
@@ -214,7 +214,7 @@ TEST_F(SqliteWerte, RowsWrittenInOneTransactionReadBackInTheirOrder)
     std::vector<qint64> ids;
     d->StartCache(true);
     for (int runde = 0; runde < 3; ++runde)
-        for (const Fall& f : faelle()) {
+        for (const WertFall& f : faelle()) {
             const qint64 id = schreibe(d, runde == 1 ? Weg::Anhaengen : Weg::EinfuegenSchnell, f.wert);
             ASSERT_GT(id, 0) << f.wert.toStdString();
             ids.push_back(id);
@@ -222,7 +222,7 @@ TEST_F(SqliteWerte, RowsWrittenInOneTransactionReadBackInTheirOrder)
     d->EndCache();
     size_t k = 0;
     for (int runde = 0; runde < 3; ++runde)
-        for (const Fall& f : faelle()) {
+        for (const WertFall& f : faelle()) {
             const qint64 id = ids[k++];
             ASSERT_TRUE(d->getrecbyrefnr(id)) << id;
             ASSERT_NE(d->getPRec(true), nullptr) << id;
