@@ -3,13 +3,18 @@
 #include "core/Cp1252.h"
 #include "core/ToDates.h"
 
+#include <charconv>
+
 namespace contestdb {
 
 namespace {
 
+// The decimal text of a number, as QString::number gives it, without its detour through the locale's digits.
 QString zahl(qint64 v)
 {
-    return QString::number(v);
+    char ziffern[24];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, v).ptr;
+    return QString::fromLatin1(ziffern, qsizetype(ende - ziffern));
 }
 
 // One 8-bit character as a column text: empty for #0.
@@ -341,7 +346,15 @@ void contLog99SpaltenLesen(TContLog99& q, const Spalten& s)
 // The column texts come from the program's date helpers, which work before the global date object exists.
 QString datumText(int32_t tag)
 {
-    return ToDates::current().DateToDateString(tag, VDefDatum);
+    // The QSOs of a log share a few days: the text of the last day asked for is kept (the date helpers hold no
+    // state of their own, so the same day always gives the same text).
+    static thread_local int32_t letzterTag = -1;
+    static thread_local QString letzterText;
+    if (tag != letzterTag || letzterText.isEmpty()) {
+        letzterText = ToDates::current().DateToDateString(tag, VDefDatum);
+        letzterTag = tag;
+    }
+    return letzterText;
 }
 
 int32_t datumAusText(const QString& s)
@@ -351,7 +364,15 @@ int32_t datumAusText(const QString& s)
 
 QString zeitText(int32_t sekunden)
 {
-    return ToDates::current().TimeToTimeString(sekunden, QStringLiteral("hh:mm"));
+    // A time of the day is written here directly as "hh:mm"; anything else (no time, beyond a day) goes through
+    // the date helpers.
+    if (sekunden < 0 || sekunden >= 86400)
+        return ToDates::current().TimeToTimeString(sekunden, QStringLiteral("hh:mm"));
+    const int stunden = sekunden / 3600;
+    const int minuten = (sekunden % 3600) / 60;
+    const char text[5] = {char('0' + stunden / 10), char('0' + stunden % 10), ':', char('0' + minuten / 10),
+                          char('0' + minuten % 10)};
+    return QString::fromLatin1(text, 5);
 }
 
 } // namespace contestdb
