@@ -4,6 +4,7 @@
 #include "core/ToDates.h"
 
 #include <charconv>
+#include <iterator>
 
 namespace contestdb {
 
@@ -271,33 +272,60 @@ uint8_t sdZeichen(uint8_t district, uint8_t sdok)
 
 Spalten contLogSpaltenSchreiben(const TContLog& q)
 {
-    return {{QStringLiteral("Datum"), zahl(q.Datum())},
-            {QStringLiteral("Zeit"), zahl(q.Zeit())},
-            {QStringLiteral("Nummer"), zahl(q.Nummer())},
-            {QStringLiteral("wagBandNrIntern"), zahl(q.wagBandNrIntern_alt())},
-            {QStringLiteral("wagBandNr"), zahl(q.NrAufBand())},
-            {QStringLiteral("wagNummer"), zahl(q.lfdNummer())},
-            {QStringLiteral("ModeNr"), zahl(q.NrAufMode())},
-            {QStringLiteral("Call"), q.CALL()},
-            {QStringLiteral("Loc"), q.LOC_()},
-            {QStringLiteral("DXCC"), q.DXCC()},
-            {QStringLiteral("Mode"), q.Mode()},
-            {QStringLiteral("DOK1"), q.DOK1()},
-            {QStringLiteral("DOK2"), q.DOK2()},
-            {QStringLiteral("CMulti"), q.CMulti()},
-            {QStringLiteral("Call2"), q.Call2()},
-            {QStringLiteral("Prefix"), q.Prefix()},
-            {QStringLiteral("WAZ_USStaat"), q.WAZ_USStaat()},
-            {QStringLiteral("Bandcode"), zeichenText(q.Bandcode())},
-            {QStringLiteral("District"), zeichenText(q.District())},
-            {QStringLiteral("SDOK"), zeichenText(q.SDOK())},
-            {QStringLiteral("sel"), selText(q.selektiert())},
-            {QStringLiteral("SD"), zeichenText(sdZeichen(q.District(), q.SDOK()))},
-            {QStringLiteral("DatumS"), datumText(q.Datum())},
-            {QStringLiteral("ZeitS"), zeitText(q.Zeit())},
-            {QStringLiteral("RSTr"), q.RSTr()},
-            {QStringLiteral("RSTs"), q.RSTs()},
-            {QStringLiteral("DOK"), q.DOK1() + q.DOK2()}};
+    // Every saved QSO writes the same columns in the same order: the list is kept and only its texts change, so
+    // a save does not allocate a new list of 27 columns (a caller that still holds the last list keeps its own
+    // copy, as the list is shared on write).
+    static const QString namen[] = {QStringLiteral("Datum"),       QStringLiteral("Zeit"),
+                                    QStringLiteral("Nummer"),      QStringLiteral("wagBandNrIntern"),
+                                    QStringLiteral("wagBandNr"),   QStringLiteral("wagNummer"),
+                                    QStringLiteral("ModeNr"),      QStringLiteral("Call"),
+                                    QStringLiteral("Loc"),         QStringLiteral("DXCC"),
+                                    QStringLiteral("Mode"),        QStringLiteral("DOK1"),
+                                    QStringLiteral("DOK2"),        QStringLiteral("CMulti"),
+                                    QStringLiteral("Call2"),       QStringLiteral("Prefix"),
+                                    QStringLiteral("WAZ_USStaat"), QStringLiteral("Bandcode"),
+                                    QStringLiteral("District"),    QStringLiteral("SDOK"),
+                                    QStringLiteral("sel"),         QStringLiteral("SD"),
+                                    QStringLiteral("DatumS"),      QStringLiteral("ZeitS"),
+                                    QStringLiteral("RSTr"),        QStringLiteral("RSTs"),
+                                    QStringLiteral("DOK")};
+    constexpr qsizetype anzahl = qsizetype(std::size(namen));
+    QString werte[anzahl] = {zahl(q.Datum()),
+                             zahl(q.Zeit()),
+                             zahl(q.Nummer()),
+                             zahl(q.wagBandNrIntern_alt()),
+                             zahl(q.NrAufBand()),
+                             zahl(q.lfdNummer()),
+                             zahl(q.NrAufMode()),
+                             q.CALL(),
+                             q.LOC_(),
+                             q.DXCC(),
+                             q.Mode(),
+                             q.DOK1(),
+                             q.DOK2(),
+                             q.CMulti(),
+                             q.Call2(),
+                             q.Prefix(),
+                             q.WAZ_USStaat(),
+                             zeichenText(q.Bandcode()),
+                             zeichenText(q.District()),
+                             zeichenText(q.SDOK()),
+                             selText(q.selektiert()),
+                             zeichenText(sdZeichen(q.District(), q.SDOK())),
+                             datumText(q.Datum()),
+                             zeitText(q.Zeit()),
+                             q.RSTr(),
+                             q.RSTs(),
+                             q.DOK1() + q.DOK2()};
+    static thread_local Spalten liste;
+    if (liste.size() != anzahl) {
+        liste.clear();
+        for (const QString& n : namen)
+            liste.append({n, QString()});
+    }
+    for (qsizetype i = 0; i < anzahl; ++i)
+        liste[i].second = std::move(werte[i]);
+    return liste;
 }
 
 void contLogSpaltenLesen(TContLog& q, const Spalten& s)
