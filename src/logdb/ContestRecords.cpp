@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "core/ToDates.h"
 
+#include <array>
 #include <charconv>
 #include <iterator>
 
@@ -21,7 +22,14 @@ QString zahl(qint64 v)
 // One 8-bit character as a column text: empty for #0.
 QString zeichenText(uint8_t c)
 {
-    return c == 0 ? QString() : QString(cp1252::toChar(c));
+    // Made once per character, so that a saved QSO's one-character columns share their texts.
+    static const std::array<QString, 256> texte = [] {
+        std::array<QString, 256> t;
+        for (int i = 1; i < 256; ++i)
+            t[size_t(i)] = QString(cp1252::toChar(uint8_t(i)));
+        return t;
+    }();
+    return texte[c];
 }
 
 const KeyDef kKopfKeys[] = {

@@ -1,5 +1,6 @@
 #include "logdb/ContestRecords.h"
 
+#include "core/Cp1252.h"
 #include "core/ToDates.h"
 
 #include <QRandomGenerator>
@@ -337,6 +338,14 @@ TEST(ContestRecords, ColumnTextsAreThoseOfTheDateHelpers)
         EXPECT_EQ(spalte(s, "Zeit"), QString::number(v));
         EXPECT_EQ(spalte(s, "DatumS"), d.DateToDateString(v, VDefDatum));
         EXPECT_EQ(spalte(s, "ZeitS"), d.TimeToTimeString(v, QStringLiteral("hh:mm")));
+    }
+    // The one-character columns: every byte, #0 as no text.
+    for (int c = 0; c < 256; ++c) {
+        TContLog q;
+        q.setBandcode(uint8_t(c));
+        const QString text = spalte(contLogSpaltenSchreiben(q), "Bandcode");
+        EXPECT_EQ(text, c == 0 ? QString() : QString(cp1252::toChar(uint8_t(c)))) << c;
+        EXPECT_EQ(text.isEmpty(), c == 0) << c;
     }
 }
 
