@@ -3,19 +3,33 @@
 #include "core/Cp1252.h"
 #include "core/ToDates.h"
 
+#include <array>
+#include <charconv>
+#include <iterator>
+
 namespace contestdb {
 
 namespace {
 
+// The decimal text of a number, as QString::number gives it, without its detour through the locale's digits.
 QString zahl(qint64 v)
 {
-    return QString::number(v);
+    char ziffern[24];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, v).ptr;
+    return QString::fromLatin1(ziffern, qsizetype(ende - ziffern));
 }
 
 // One 8-bit character as a column text: empty for #0.
 QString zeichenText(uint8_t c)
 {
-    return c == 0 ? QString() : QString(cp1252::toChar(c));
+    // Made once per character, so that a saved QSO's one-character columns share their texts.
+    static const std::array<QString, 256> texte = [] {
+        std::array<QString, 256> t;
+        for (int i = 1; i < 256; ++i)
+            t[size_t(i)] = QString(cp1252::toChar(uint8_t(i)));
+        return t;
+    }();
+    return texte[c];
 }
 
 const KeyDef kKopfKeys[] = {
@@ -266,33 +280,60 @@ uint8_t sdZeichen(uint8_t district, uint8_t sdok)
 
 Spalten contLogSpaltenSchreiben(const TContLog& q)
 {
-    return {{QStringLiteral("Datum"), zahl(q.Datum())},
-            {QStringLiteral("Zeit"), zahl(q.Zeit())},
-            {QStringLiteral("Nummer"), zahl(q.Nummer())},
-            {QStringLiteral("wagBandNrIntern"), zahl(q.wagBandNrIntern_alt())},
-            {QStringLiteral("wagBandNr"), zahl(q.NrAufBand())},
-            {QStringLiteral("wagNummer"), zahl(q.lfdNummer())},
-            {QStringLiteral("ModeNr"), zahl(q.NrAufMode())},
-            {QStringLiteral("Call"), q.CALL()},
-            {QStringLiteral("Loc"), q.LOC_()},
-            {QStringLiteral("DXCC"), q.DXCC()},
-            {QStringLiteral("Mode"), q.Mode()},
-            {QStringLiteral("DOK1"), q.DOK1()},
-            {QStringLiteral("DOK2"), q.DOK2()},
-            {QStringLiteral("CMulti"), q.CMulti()},
-            {QStringLiteral("Call2"), q.Call2()},
-            {QStringLiteral("Prefix"), q.Prefix()},
-            {QStringLiteral("WAZ_USStaat"), q.WAZ_USStaat()},
-            {QStringLiteral("Bandcode"), zeichenText(q.Bandcode())},
-            {QStringLiteral("District"), zeichenText(q.District())},
-            {QStringLiteral("SDOK"), zeichenText(q.SDOK())},
-            {QStringLiteral("sel"), selText(q.selektiert())},
-            {QStringLiteral("SD"), zeichenText(sdZeichen(q.District(), q.SDOK()))},
-            {QStringLiteral("DatumS"), datumText(q.Datum())},
-            {QStringLiteral("ZeitS"), zeitText(q.Zeit())},
-            {QStringLiteral("RSTr"), q.RSTr()},
-            {QStringLiteral("RSTs"), q.RSTs()},
-            {QStringLiteral("DOK"), q.DOK1() + q.DOK2()}};
+    // Every saved QSO writes the same columns in the same order: the list is kept and only its texts change, so
+    // a save does not allocate a new list of 27 columns (a caller that still holds the last list keeps its own
+    // copy, as the list is shared on write).
+    static const QString namen[] = {QStringLiteral("Datum"),       QStringLiteral("Zeit"),
+                                    QStringLiteral("Nummer"),      QStringLiteral("wagBandNrIntern"),
+                                    QStringLiteral("wagBandNr"),   QStringLiteral("wagNummer"),
+                                    QStringLiteral("ModeNr"),      QStringLiteral("Call"),
+                                    QStringLiteral("Loc"),         QStringLiteral("DXCC"),
+                                    QStringLiteral("Mode"),        QStringLiteral("DOK1"),
+                                    QStringLiteral("DOK2"),        QStringLiteral("CMulti"),
+                                    QStringLiteral("Call2"),       QStringLiteral("Prefix"),
+                                    QStringLiteral("WAZ_USStaat"), QStringLiteral("Bandcode"),
+                                    QStringLiteral("District"),    QStringLiteral("SDOK"),
+                                    QStringLiteral("sel"),         QStringLiteral("SD"),
+                                    QStringLiteral("DatumS"),      QStringLiteral("ZeitS"),
+                                    QStringLiteral("RSTr"),        QStringLiteral("RSTs"),
+                                    QStringLiteral("DOK")};
+    constexpr qsizetype anzahl = qsizetype(std::size(namen));
+    QString werte[anzahl] = {zahl(q.Datum()),
+                             zahl(q.Zeit()),
+                             zahl(q.Nummer()),
+                             zahl(q.wagBandNrIntern_alt()),
+                             zahl(q.NrAufBand()),
+                             zahl(q.lfdNummer()),
+                             zahl(q.NrAufMode()),
+                             q.CALL(),
+                             q.LOC_(),
+                             q.DXCC(),
+                             q.Mode(),
+                             q.DOK1(),
+                             q.DOK2(),
+                             q.CMulti(),
+                             q.Call2(),
+                             q.Prefix(),
+                             q.WAZ_USStaat(),
+                             zeichenText(q.Bandcode()),
+                             zeichenText(q.District()),
+                             zeichenText(q.SDOK()),
+                             selText(q.selektiert()),
+                             zeichenText(sdZeichen(q.District(), q.SDOK())),
+                             datumText(q.Datum()),
+                             zeitText(q.Zeit()),
+                             q.RSTr(),
+                             q.RSTs(),
+                             q.DOK1() + q.DOK2()};
+    static thread_local Spalten liste;
+    if (liste.size() != anzahl) {
+        liste.clear();
+        for (const QString& n : namen)
+            liste.append({n, QString()});
+    }
+    for (qsizetype i = 0; i < anzahl; ++i)
+        liste[i].second = std::move(werte[i]);
+    return liste;
 }
 
 void contLogSpaltenLesen(TContLog& q, const Spalten& s)
@@ -341,7 +382,15 @@ void contLog99SpaltenLesen(TContLog99& q, const Spalten& s)
 // The column texts come from the program's date helpers, which work before the global date object exists.
 QString datumText(int32_t tag)
 {
-    return ToDates::current().DateToDateString(tag, VDefDatum);
+    // The QSOs of a log share a few days: the text of the last day asked for is kept (the date helpers hold no
+    // state of their own, so the same day always gives the same text).
+    static thread_local int32_t letzterTag = -1;
+    static thread_local QString letzterText;
+    if (tag != letzterTag || letzterText.isEmpty()) {
+        letzterText = ToDates::current().DateToDateString(tag, VDefDatum);
+        letzterTag = tag;
+    }
+    return letzterText;
 }
 
 int32_t datumAusText(const QString& s)
@@ -351,7 +400,15 @@ int32_t datumAusText(const QString& s)
 
 QString zeitText(int32_t sekunden)
 {
-    return ToDates::current().TimeToTimeString(sekunden, QStringLiteral("hh:mm"));
+    // A time of the day is written here directly as "hh:mm"; anything else (no time, beyond a day) goes through
+    // the date helpers.
+    if (sekunden < 0 || sekunden >= 86400)
+        return ToDates::current().TimeToTimeString(sekunden, QStringLiteral("hh:mm"));
+    const int stunden = sekunden / 3600;
+    const int minuten = (sekunden % 3600) / 60;
+    const char text[5] = {char('0' + stunden / 10), char('0' + stunden % 10), ':', char('0' + minuten / 10),
+                          char('0' + minuten % 10)};
+    return QString::fromLatin1(text, 5);
 }
 
 } // namespace contestdb

@@ -1,7 +1,11 @@
 #include "logdb/ContestRecords.h"
 
+#include "core/Cp1252.h"
+#include "core/ToDates.h"
+
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace contestdb;
 
@@ -309,6 +313,40 @@ TEST(ContestRecords, DayNumbers)
     EXPECT_EQ(zeitText(86399), "23:59");
     EXPECT_EQ(zeitText(-1), "  :  ");
     EXPECT_EQ(datumAusText("2023-12-24"), datumAusText("24.12.2023"));
+}
+
+// The column texts of date, time and numbers are written without the date helpers' pictures and without
+// QString::number; they must stay the texts those give, for every time of the day, days in any order
+// (the last day's text is kept) and the limits of the numbers.
+TEST(ContestRecords, ColumnTextsAreThoseOfTheDateHelpers)
+{
+    const ToDates& d = ToDates::current();
+    for (int s = -2; s < 86400 + 3600 * 3; s += (s < 86400 ? 1 : 599))
+        ASSERT_EQ(zeitText(s), d.TimeToTimeString(s, QStringLiteral("hh:mm"))) << s;
+    ASSERT_EQ(zeitText(std::numeric_limits<int32_t>::max()),
+              d.TimeToTimeString(std::numeric_limits<int32_t>::max(), QStringLiteral("hh:mm")));
+    for (const int32_t tag : {146097, 146097, 146098, 146097, -1, 0, -1, 876581, 876582, 1000000, -5, 159000, 159001})
+        ASSERT_EQ(datumText(tag), d.DateToDateString(tag, VDefDatum)) << tag;
+
+    for (const int32_t v :
+         {0, 1, -1, 9, 10, 99999, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+        TContLog q;
+        q.setDatum(v);
+        q.setZeit(v);
+        const Spalten s = contLogSpaltenSchreiben(q);
+        EXPECT_EQ(spalte(s, "Datum"), QString::number(v));
+        EXPECT_EQ(spalte(s, "Zeit"), QString::number(v));
+        EXPECT_EQ(spalte(s, "DatumS"), d.DateToDateString(v, VDefDatum));
+        EXPECT_EQ(spalte(s, "ZeitS"), d.TimeToTimeString(v, QStringLiteral("hh:mm")));
+    }
+    // The one-character columns: every byte, #0 as no text.
+    for (int c = 0; c < 256; ++c) {
+        TContLog q;
+        q.setBandcode(uint8_t(c));
+        const QString text = spalte(contLogSpaltenSchreiben(q), "Bandcode");
+        EXPECT_EQ(text, c == 0 ? QString() : QString(cp1252::toChar(uint8_t(c)))) << c;
+        EXPECT_EQ(text.isEmpty(), c == 0) << c;
+    }
 }
 
 TEST(ContestRecords, Log99Columns)
