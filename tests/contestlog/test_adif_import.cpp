@@ -670,6 +670,22 @@ protected:
         return r;
     }
 
+    // The entry prepared after a run, as one line: band, mode, its numbers, the window's counters and multipliers.
+    QString eintragText() const
+    {
+        const EntryAnzeige& a = m->anzeige();
+        QString t = QStringLiteral("Eintrag %1 %2 lfd %3 band %4 mode %5 | %6 %7 %8 %9 |")
+                        .arg(m->stand().aktBand)
+                        .arg(m->stand().aktMode)
+                        .arg(m->eintrag().lfdNummer())
+                        .arg(m->eintrag().NrAufBand())
+                        .arg(m->eintrag().NrAufMode())
+                        .arg(a.lNummer, a.lqso_, a.lmulti_, a.lPunkte_);
+        for (const TMultiItem& mi : a.allMulties)
+            t += QStringLiteral(" %1:%2").arg(mi.s.trimmed()).arg(mi.si);
+        return t + QLatin1Char('\n');
+    }
+
     // Everything an import leaves behind, as text: the report, every column of every stored row, the score panel
     // and the entry prepared after the run.
     QString importErgebnis(const AdifImportBericht& b) const
@@ -692,17 +708,7 @@ protected:
         t += QStringLiteral("Score Q %1 M %2 P %3 S %4\n").arg(p.Q).arg(p.M).arg(p.P).arg(p.S);
         for (const ScoreZeile& s : p.zeilen)
             t += QStringLiteral("  %1 %2 %3 %4\n").arg(s.band).arg(s.qso).arg(s.multi).arg(s.punkte);
-        const EntryAnzeige& a = m->anzeige();
-        t += QStringLiteral("Eintrag %1 %2 lfd %3 band %4 mode %5 | %6 %7 %8 %9 |")
-                 .arg(m->stand().aktBand)
-                 .arg(m->stand().aktMode)
-                 .arg(m->eintrag().lfdNummer())
-                 .arg(m->eintrag().NrAufBand())
-                 .arg(m->eintrag().NrAufMode())
-                 .arg(a.lNummer, a.lqso_, a.lmulti_, a.lPunkte_);
-        for (const TMultiItem& mi : a.allMulties)
-            t += QStringLiteral(" %1:%2").arg(mi.s.trimmed()).arg(mi.si);
-        return t + QLatin1Char('\n');
+        return t + eintragText();
     }
 
     // Two imports of varied files, the first into a log with a few typed QSOs, the second with both checks on and
@@ -1328,17 +1334,7 @@ protected:
         t += QStringLiteral("Score Q %1 M %2 P %3 S %4 |").arg(p.Q).arg(p.M).arg(p.P).arg(p.S);
         for (const ScoreZeile& s : p.zeilen)
             t += QStringLiteral(" %1:%2/%3/%4").arg(s.band).arg(s.qso).arg(s.multi).arg(s.punkte);
-        const EntryAnzeige& a = m->anzeige();
-        t += QStringLiteral("\nEintrag %1 %2 lfd %3 band %4 mode %5 | %6 %7 %8 %9 |")
-                 .arg(m->stand().aktBand)
-                 .arg(m->stand().aktMode)
-                 .arg(m->eintrag().lfdNummer())
-                 .arg(m->eintrag().NrAufBand())
-                 .arg(m->eintrag().NrAufMode())
-                 .arg(a.lNummer, a.lqso_, a.lmulti_, a.lPunkte_);
-        for (const TMultiItem& mi : a.allMulties)
-            t += QStringLiteral(" %1:%2").arg(mi.s.trimmed()).arg(mi.si);
-        return t + QLatin1Char('\n');
+        return t + QLatin1Char('\n') + eintragText();
     }
 };
 
