@@ -33,6 +33,26 @@ protected:
         return e;
     }
 
+    // Every QSO as the table's walk gives it, and as the held log's walk gives it.
+    static std::vector<TContLog> alleDerTabelle(ContestQSOTabelle& t)
+    {
+        std::vector<TContLog> v;
+        EXPECT_TRUE(t.alle([&](TContLog& q) {
+            v.push_back(q);
+            return true;
+        }));
+        return v;
+    }
+    static std::vector<TContLog> alleImSpeicher(ContestQSOAbbild& a)
+    {
+        std::vector<TContLog> v;
+        a.alle([&](TContLog& q) {
+            v.push_back(q);
+            return true;
+        });
+        return v;
+    }
+
     // A log whose values come from small pools: equal values in several cases, empty values, "NM", a DOK
     // longer than the key's first column, values of a kind's full jump width ending in "$", moved and
     // duplicate QSOs and a few deleted rows.
@@ -193,15 +213,7 @@ TEST_F(ZaehlAbbildTest, TheMemoryGivesEveryQsoAsTheTableDoes)
     a.ersetzeBild(9, neu.bytes());
     ContestQSOTabelle t(nummer);
     t.schreibeBild(9, neu.bytes());
-    std::vector<TContLog> ausTabelle, ausSpeicher;
-    ASSERT_TRUE(t.alle([&](TContLog& q) {
-        ausTabelle.push_back(q);
-        return true;
-    }));
-    a.alle([&](TContLog& q) {
-        ausSpeicher.push_back(q);
-        return true;
-    });
+    const std::vector<TContLog> ausTabelle = alleDerTabelle(t), ausSpeicher = alleImSpeicher(a);
     ASSERT_EQ(ausSpeicher.size(), ausTabelle.size());
     for (size_t i = 0; i < ausTabelle.size(); ++i)
         EXPECT_EQ(ausSpeicher[i].bytes(), ausTabelle[i].bytes()) << "row " << i;
@@ -237,15 +249,7 @@ TEST_F(ZaehlAbbildTest, ImagesOfEveryStoredLengthAreHeldAsTheTableGivesThem)
     ContestQSOAbbild a(nummer);
     ASSERT_TRUE(a.geladen());
     ContestQSOTabelle t(nummer);
-    std::vector<TContLog> ausTabelle, ausSpeicher;
-    ASSERT_TRUE(t.alle([&](TContLog& q) {
-        ausTabelle.push_back(q);
-        return true;
-    }));
-    a.alle([&](TContLog& q) {
-        ausSpeicher.push_back(q);
-        return true;
-    });
+    const std::vector<TContLog> ausTabelle = alleDerTabelle(t), ausSpeicher = alleImSpeicher(a);
     ASSERT_EQ(ausTabelle.size(), size_t(11));
     ASSERT_EQ(ausSpeicher.size(), ausTabelle.size());
     for (size_t i = 0; i < ausTabelle.size(); ++i)
@@ -279,16 +283,10 @@ TEST_F(ZaehlAbbildTest, AnEmptyLogALogThatGrewAndLongTextsAreHeldInFull)
         ASSERT_TRUE(a.geladen());
         EXPECT_EQ(a.anzahl(), erwartet);
         ContestQSOTabelle t(nummer);
-        std::vector<QByteArray> ausTabelle, ausSpeicher;
-        ASSERT_TRUE(t.alle([&](TContLog& q) {
-            ausTabelle.push_back(q.bytes());
-            return true;
-        }));
-        a.alle([&](TContLog& q) {
-            ausSpeicher.push_back(q.bytes());
-            return true;
-        });
-        EXPECT_EQ(ausSpeicher, ausTabelle);
+        const std::vector<TContLog> ausTabelle = alleDerTabelle(t), ausSpeicher = alleImSpeicher(a);
+        ASSERT_EQ(ausSpeicher.size(), ausTabelle.size());
+        for (size_t i = 0; i < ausTabelle.size(); ++i)
+            EXPECT_EQ(ausSpeicher[i].bytes(), ausTabelle[i].bytes()) << "row " << i;
     };
     fuelle(20); // row 4 deleted
     gleichDerTabelle(19);

@@ -151,6 +151,28 @@ protected:
         sqlite3_reset(st);
         return r;
     }
+
+    // Writes every case through each path, alone and inside a transaction of the table object (where the bulk
+    // paths write), and compares each column with the expected cell of column spalteDerErwartung[i] of the case.
+    void schreibeUndVergleiche(TSqLiteDriver* d, const std::array<int, kSpalten>& spalteDerErwartung)
+    {
+        for (bool transaktion : {false, true}) {
+            if (transaktion) d->StartCache(true);
+            for (Weg w : {Weg::EinfuegenSchnell, Weg::Anhaengen, Weg::AendernSchnell, Weg::AendernEinzeln}) {
+                for (const WertFall& f : faelle()) {
+                    const qint64 id = schreibe(d, w, f.wert);
+                    ASSERT_GT(id, 0) << name(w) << " [" << f.wert.toStdString() << "]";
+                    const auto ist = zelle(d, id);
+                    for (int i = 0; i < kSpalten; ++i)
+                        EXPECT_EQ(ist[size_t(i)].toStdString(),
+                                  std::string(f.erwartet[size_t(spalteDerErwartung[size_t(i)])]))
+                            << name(w) << (transaktion ? " in a transaction" : "") << ", column "
+                            << kSpaltenNamen[size_t(i)] << " [" << f.wert.toStdString() << "]";
+                }
+            }
+            if (transaktion) d->EndCache();
+        }
+    }
 };
 
 // Each path alone and inside a transaction of the table object (where the bulk paths write).
@@ -158,21 +180,7 @@ TEST_F(SqliteWerte, EveryWritePathStoresTheSameClassAndValuePerAffinity)
 {
     TSqLiteDriver* d = tabelle();
     ASSERT_NE(d, nullptr);
-    for (bool transaktion : {false, true}) {
-        if (transaktion) d->StartCache(true);
-        for (Weg w : {Weg::EinfuegenSchnell, Weg::Anhaengen, Weg::AendernSchnell, Weg::AendernEinzeln}) {
-            for (const WertFall& f : faelle()) {
-                const qint64 id = schreibe(d, w, f.wert);
-                ASSERT_GT(id, 0) << name(w) << " [" << f.wert.toStdString() << "]";
-                const auto ist = zelle(d, id);
-                for (int i = 0; i < kSpalten; ++i)
-                    EXPECT_EQ(ist[size_t(i)].toStdString(), std::string(f.erwartet[size_t(i)]))
-                        << name(w) << (transaktion ? " in a transaction" : "") << ", column "
-                        << kSpaltenNamen[size_t(i)] << " [" << f.wert.toStdString() << "]";
-            }
-        }
-        if (transaktion) d->EndCache();
-    }
+    schreibeUndVergleiche(d, {0, 1, 2, 3, 4});
     EXPECT_TRUE(rec.fehler.isEmpty()) << rec.fehler.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -186,22 +194,7 @@ TEST_F(SqliteWerte, TheTablesOwnColumnTypesDecide)
     ASSERT_NE(d, nullptr);
     // Where each column's values are found in the cases: the column of the same affinity there.
     constexpr std::array<int, kSpalten> gleicheAffinitaet = {4, 0, 3, 4, 1};
-    for (bool transaktion : {false, true}) {
-        if (transaktion) d->StartCache(true);
-        for (Weg w : {Weg::EinfuegenSchnell, Weg::Anhaengen, Weg::AendernSchnell, Weg::AendernEinzeln}) {
-            for (const WertFall& f : faelle()) {
-                const qint64 id = schreibe(d, w, f.wert);
-                ASSERT_GT(id, 0) << name(w) << " [" << f.wert.toStdString() << "]";
-                const auto ist = zelle(d, id);
-                for (int i = 0; i < kSpalten; ++i)
-                    EXPECT_EQ(ist[size_t(i)].toStdString(),
-                              std::string(f.erwartet[size_t(gleicheAffinitaet[size_t(i)])]))
-                        << name(w) << (transaktion ? " in a transaction" : "") << ", column "
-                        << kSpaltenNamen[size_t(i)] << " [" << f.wert.toStdString() << "]";
-            }
-        }
-        if (transaktion) d->EndCache();
-    }
+    schreibeUndVergleiche(d, gleicheAffinitaet);
     EXPECT_TRUE(rec.fehler.isEmpty()) << rec.fehler.join(QLatin1Char('\n')).toStdString();
 }
 
