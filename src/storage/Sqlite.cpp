@@ -343,8 +343,11 @@ void SqlConnection::open(const QString& file)
     m_file = file;
     sqlite3* db = nullptr;
     const QByteArray f = file.toUtf8();
-    const int rc = sqlite3_open_v2(f.constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    // Each connection is used by the one thread that opened it: the library's own lock around every call is not
+    // needed (a log's opening makes some 30 such calls per QSO).
+    const int rc = sqlite3_open_v2(
+        f.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX,
+        nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? lastError(db) : QString::fromUtf8(sqlite3_errstr(rc));
         if (db) sqlite3_close_v2(db);
@@ -352,6 +355,10 @@ void SqlConnection::open(const QString& file)
     }
     sqlite3_busy_timeout(db, g_wartezeit);
     sqlite3_extended_result_codes(db, 0);
+    // Pages are read through a read-only mapping of the file instead of copied into the connection's cache with
+    // a read call each: a log's first count reads most of its file. Writes still go through the journal and the
+    // file as before. A file that cannot be mapped is read as before.
+    sqlite3_exec(db, "PRAGMA mmap_size=268435456;", nullptr, nullptr, nullptr);
     m_db = db;
     m_depth = 0;
     ++gSchemaStand;

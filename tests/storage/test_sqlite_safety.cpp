@@ -143,6 +143,40 @@ TEST_F(SqliteSafety, TextsWithNulAreFoundThroughLiteralConditions)
     }
 }
 
+// Our connection reads the file through a memory mapping and without the library's own locking (the program
+// uses each connection from one thread). What another connection writes, also past the end of the file as it
+// was when mapped, and rows it rewrites, must still be read as they are in the file.
+TEST_F(SqliteSafety, AMappedConnectionReadsWhatAnotherConnectionWrote)
+{
+    TSqLiteDriver* d = probe();
+    ASSERT_NE(d, nullptr);
+    SqlConnectionPtr con = d->connection();
+    EXPECT_EQ(sqlite3_db_mutex(con->handle()), nullptr);
+    auto zahl = [&](const QString& sql) {
+        sqlite3_stmt* st = con->prepare(sql);
+        qint64 r = -1;
+        if (st && sqlite3_step(st) == SQLITE_ROW) r = sqlite3_column_int64(st, 0);
+        if (st) sqlite3_reset(st);
+        return r;
+    };
+    EXPECT_GT(zahl(QStringLiteral("PRAGMA mmap_size;")), 0);
+    ASSERT_TRUE(addProbe(d, QStringLiteral("A1"), 1));
+    ASSERT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM PROBE")), 1);
+
+    Fremd fremd(con->fileName());
+    ASSERT_EQ(fremd.exec("CREATE TABLE GROSS (n INTEGER, b BLOB);"), SQLITE_OK);
+    ASSERT_EQ(fremd.exec("WITH RECURSIVE z(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM z WHERE n < 3000) "
+                         "INSERT INTO GROSS SELECT n, zeroblob(1000) FROM z;"),
+              SQLITE_OK);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM GROSS")), 3000);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT SUM(length(b)) FROM GROSS")), 3000000);
+    ASSERT_EQ(fremd.exec("UPDATE GROSS SET n = n * 2; DELETE FROM GROSS WHERE n > 4000;"), SQLITE_OK);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM GROSS")), 2000);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT SUM(n) FROM GROSS")), 2001000 * 2);
+    ASSERT_TRUE(addProbe(d, QStringLiteral("A2"), 2));
+    EXPECT_EQ(fremd.zahl("SELECT COUNT(*) FROM PROBE"), 2);
+}
+
 TEST(SqlLiteral, QuotesAndNul)
 {
     EXPECT_EQ(sqlLiteral(QString()), QStringLiteral("''"));
