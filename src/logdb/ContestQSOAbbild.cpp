@@ -313,7 +313,7 @@ bool ContestQSOAbbild::ladeSpalten(const std::vector<Bedingung>& bed)
     return true;
 }
 
-const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key)
+const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, bool mitSpalten)
 {
     if (key < 1 || key > int(m_folgen.size())) return nullptr;
     Folge& f = m_folgen[size_t(key - 1)];
@@ -321,11 +321,12 @@ const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key)
     // The order of the key's index: its columns, rows of equal values by their row number.
     QStringList spalten = m_keySpalten[size_t(key - 1)];
     if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
-    // The key's condition columns not held yet come with the order: the index holds them.
+    // The key's condition columns not held yet come with the order where a search needs them: the index holds
+    // them. A walk from the first row names none.
     std::vector<int> neu;
     QString sql = QStringLiteral("SELECT hrowID");
     for (const QString& name : spalten) {
-        const int c = spalteNr(name);
+        const int c = mitSpalten ? spalteNr(name) : -1;
         if (c < 0 || m_spalten[c].geladen || std::find(neu.begin(), neu.end(), c) != neu.end()) continue;
         neu.push_back(c);
         sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
@@ -433,7 +434,7 @@ bool ContestQSOAbbild::Erste(int key, enumDBLimitTyp, const QString& SQLZusatz)
     m_bed.clear();
     m_praefix = 0;
     if (m_schlank) return oeffneSchlank(key, m_bed, 0) && naechsteSchlank();
-    m_folge = folge(key);
+    m_folge = folge(key, false);
     return m_folge && suchePassende(0);
 }
 
@@ -539,7 +540,7 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
         schliesseSchlank();
         if (key < 1 || key > int(m_keySpalten.size())) return false;
     } else {
-        m_folge = folge(key);
+        m_folge = folge(key, true);
         if (!m_folge) return false;
     }
     // The conditions of the key text as the storage layer builds them: the parts of the text, split at the

@@ -140,8 +140,8 @@ private:
         size_t laenge = 0;
         bool geladen = false;
     };
-    // The order of key k (1-based), fetched on first use.
-    const Folge* folge(int key);
+    // The order of key k (1-based), fetched on first use; mitSpalten: with the key's columns not held yet.
+    const Folge* folge(int key, bool mitSpalten);
     size_t zeileAn(size_t pos) const { return size_t(m_folgenSpeicher[m_folge->ab + pos]); }
     // A search of the table object: key text was, with the extra conditions (the SQL additions of the table
     // object's searches, as conditions here).
