@@ -205,9 +205,10 @@ void ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z)
     const int lb = blob ? std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size)) : 0;
     if (lb > 0) std::memcpy(ziel, blob, size_t(lb));
     std::memset(ziel + lb, 0, size_t(TContLog::Size - std::max(lb, 0)));
-    // The day of the date text, needed only by an image without its own.
-    m_lese.assign(QByteArray::fromRawData(m_bilder.data() + ab, TContLog::Size));
-    if (m_lese.Datum() == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {
+    // The day of the date text, needed only by an image without its own (its day in 4 bytes, little-endian).
+    const auto* d = reinterpret_cast<const unsigned char*>(ziel + TContLog::Off::Datum);
+    const uint32_t datum = uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
+    if (datum == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {
         const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
         const int l = sqlite3_column_bytes(s, 1);
         if (l > 0) z.tag = contestdb::datumAusText(QString::fromUtf8(t, l));
@@ -281,36 +282,45 @@ bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
     return true;
 }
 
-bool ContestQSOAbbild::ladeSpalten(const std::vector<Bedingung>& bed)
+bool ContestQSOAbbild::ladeSpalten(const std::vector<Bedingung>& bed, const std::vector<Bedingung>& extra)
 {
-    for (const Bedingung& b : bed) {
-        if (b.spalte < 0 || b.spalte >= kSpalten) return false;
-        GehalteneSpalte& g = m_spalten[b.spalte];
-        if (g.geladen) continue;
-        const SqlConnectionPtr con =
-            oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
-        if (!con) return false;
-        // In no order: the database reads the column from the smallest index that holds it.
-        g.ab.assign(m_zeilen.size(), kNull);
-        bool passt = true;
-        try {
-            sqlite3_stmt* s = con->prepare(QStringLiteral("SELECT hrowID, ") + QLatin1String(kNamen[b.spalte]) +
-                                           QStringLiteral(" FROM ") + m_tab);
-            while (passt && sqlite3_step(s) == SQLITE_ROW) {
-                const int zi = zeileVonId(sqlite3_column_int64(s, 0));
-                if (zi >= 0) passt = halteZelle(s, 1, b.spalte, size_t(zi));
-            }
-            sqlite3_reset(s);
-        } catch (const SqlError&) {
-            passt = false;
+    std::vector<int> neu;
+    for (const std::vector<Bedingung>* v : {&bed, &extra})
+        for (const Bedingung& b : *v) {
+            if (b.spalte < 0 || b.spalte >= kSpalten) return false;
+            if (!m_spalten[b.spalte].geladen && std::find(neu.begin(), neu.end(), b.spalte) == neu.end())
+                neu.push_back(b.spalte);
         }
-        if (!passt) {
-            g = GehalteneSpalte();
-            return false;
-        }
-        g.geladen = true;
+    if (neu.empty()) return true;
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return false;
+    // All in one statement, in no order: the database reads them from the smallest index that holds them (the
+    // key's, for the columns of a key).
+    QString sql = QStringLiteral("SELECT hrowID");
+    for (int c : neu) {
+        sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
+        m_spalten[c].ab.assign(m_zeilen.size(), kNull);
     }
-    return true;
+    bool passt = true;
+    try {
+        sqlite3_stmt* s = con->prepare(sql + QStringLiteral(" FROM ") + m_tab);
+        while (passt && sqlite3_step(s) == SQLITE_ROW) {
+            const int zi = zeileVonId(sqlite3_column_int64(s, 0));
+            for (size_t i = 0; zi >= 0 && i < neu.size() && passt; ++i)
+                passt = halteZelle(s, int(i) + 1, neu[i], size_t(zi));
+        }
+        sqlite3_reset(s);
+    } catch (const SqlError&) {
+        passt = false;
+    }
+    for (int c : neu) {
+        if (passt)
+            m_spalten[c].geladen = true;
+        else
+            m_spalten[c] = GehalteneSpalte();
+    }
+    return passt;
 }
 
 const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, bool mitSpalten)
@@ -583,7 +593,7 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
     if (!rest.isEmpty() || bed.empty()) gut = bedingung(spalten.last(), rest, true) && gut;
     if (!gut) return nichtBedient();
     // Held whole, the columns the conditions name are read now where no walk read them before.
-    if (!m_schlank && (!ladeSpalten(bed) || !ladeSpalten(extra))) return nichtBedient();
+    if (!m_schlank && !ladeSpalten(bed, extra)) return nichtBedient();
     // An extra "equal" on the column the last key condition starts from narrows it to that value.
     for (auto it = extra.begin(); it != extra.end();) {
         Bedingung& l = bed.back();

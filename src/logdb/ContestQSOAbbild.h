@@ -127,8 +127,9 @@ private:
     // Holds the text of column spalte of row zi as the statement gives it in its column c; false where the
     // texts of the column reach past 32 bits.
     bool halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi);
-    // Holds the columns the conditions name, each read once; false where one cannot be read.
-    bool ladeSpalten(const std::vector<Bedingung>& bed);
+    // Holds the columns the conditions name that are not held yet, read together once; false where one cannot
+    // be read.
+    bool ladeSpalten(const std::vector<Bedingung>& bed, const std::vector<Bedingung>& extra);
     bool einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f) const;
     int zeileVonId(qint64 id) const;
 
@@ -197,5 +198,4 @@ private:
     sqlite3_stmt* m_schritt = nullptr;
     sqlite3_stmt* m_halter = nullptr;
     std::shared_ptr<SqlConnection> m_con;
-    TContLog m_lese; // a row's image while it is read
 };
