@@ -231,7 +231,9 @@ int ContestQSOAbbild::zeileVonId(qint64 id) const
 bool ContestQSOAbbild::zelle(const Zeile& z, int spalte, const char*& text, int& laenge) const
 {
     if (!m_schlank) {
+        // Every condition's column was read before a walk under it (suche).
         const GehalteneSpalte& g = m_spalten[spalte];
+        Q_ASSERT(g.geladen);
         const uint32_t ab = g.ab[size_t(&z - m_zeilen.data())];
         if (ab == kNull) return false;
         const char* p = g.texte.data() + ab;
