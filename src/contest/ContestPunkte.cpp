@@ -9,6 +9,8 @@
 #include "refdata/dbPrefix.h"
 
 #include <QFile>
+#include <optional>
+#include <utility>
 
 // ---- fixed stations ----------------------------------------------------------------------------------------
 
@@ -49,7 +51,9 @@ std::shared_ptr<const FesteStationen> FesteStationen::ausOrdner(const QString& d
 
 bool FesteStationen::enthaelt(const QString& liste, const QString& call) const
 {
-    return m_listen.value(liste).contains(call.trimmed().toUpper());
+    // An empty or missing list (the shipped file's) holds no call: the call is not made up for it.
+    const auto it = m_listen.constFind(liste);
+    return it != m_listen.cend() && !it->isEmpty() && it->contains(call.trimmed().toUpper());
 }
 
 // ---- shared predicates -------------------------------------------------------------------------------------
@@ -156,7 +160,9 @@ namespace {
 
 using namespace punkte;
 
-// Everything a rule reads, prepared once per QSO.
+// Everything a rule reads about one QSO. The call, the category and the band every QSO needs; the mode, the
+// exchange, its fields and the DOK are decoded from the record when a rule first asks for them (most rules read
+// one of them or none, and a recount asks the rule of every QSO of the log).
 struct Q
 {
     const TContestRec& r;
@@ -164,20 +170,31 @@ struct Q
     const TContLog& qso;
     const PunkteUmgebung& u;
     int kat; // participation category
-    QString call, mode, rstr, feld1, feld2, feld3, dok;
+    QString call;
     QChar band;
 
-    Q(const TContestRec& r_, const TContestKopf& k_, const TContLog& q_, const PunkteUmgebung& u_)
-        : r(r_), kopf(k_), qso(q_), u(u_)
+    Q(const TContestRec& r_, const TContestKopf& k_, const TContLog& q_, const PunkteUmgebung& u_, QString call_)
+        : r(r_), kopf(k_), qso(q_), u(u_), call(std::move(call_))
     {
         kat = k_.Teilnahmeart();
-        call = q_.CALL();
-        mode = q_.Mode();
-        rstr = TContestFkt::GetRSTr(q_);
-        QString rep;
-        TContLogAlle::ZerlegeRST(rstr, rep, feld1, feld2, feld3);
-        dok = (q_.DOK1() + q_.DOK2()).left(8);
         band = QChar(q_.Bandcode());
+    }
+    const QString& mode() const
+    {
+        if (!m_mode) m_mode = qso.Mode();
+        return *m_mode;
+    }
+    const QString& rstr() const
+    {
+        if (!m_rstr) m_rstr = TContestFkt::GetRSTr(qso);
+        return *m_rstr;
+    }
+    const QString& feld1() const { return felder().feld1; }
+    const QString& feld2() const { return felder().feld2; }
+    const QString& dok() const
+    {
+        if (!m_dok) m_dok = (qso.DOK1() + qso.DOK2()).left(8);
+        return *m_dok;
     }
     bool katIn(std::initializer_list<int> l) const { return std::find(l.begin(), l.end(), kat) != l.end(); }
     bool bandIn(const char* l) const { return band != QChar() && QString::fromLatin1(l).contains(band); }
@@ -189,7 +206,25 @@ struct Q
     QString eigDXCC() const { return kopf.ANT(); }
     QString eigCont() const { return kopf.ODXLoc(); }
     // Characters from..from+n-1 of the exchange (1-based), trimmed.
-    QString rst(int von, int n) const { return rstr.mid(von - 1, n).trimmed(); }
+    QString rst(int von, int n) const { return rstr().mid(von - 1, n).trimmed(); }
+
+private:
+    // The fields of the exchange as the rules split it.
+    struct Felder
+    {
+        QString feld1, feld2, feld3;
+    };
+    const Felder& felder() const
+    {
+        if (!m_felder) {
+            m_felder.emplace();
+            QString rep;
+            TContLogAlle::ZerlegeRST(rstr(), rep, m_felder->feld1, m_felder->feld2, m_felder->feld3);
+        }
+        return *m_felder;
+    }
+    mutable std::optional<QString> m_mode, m_rstr, m_dok;
+    mutable std::optional<Felder> m_felder;
 };
 
 int modePunkte(const QString& m, int fm, int ssb, int cw, int sonst)
@@ -203,7 +238,7 @@ int modePunkte(const QString& m, int fm, int ssb, int cw, int sonst)
 int nordPunkte(const Q& q)
 {
     int p = q.u.eigLoc.size() > 3 && q.qso.LOC_().size() > 3 ? LocatorRing(q.u.eigLoc, q.qso.LOC_()) : 0;
-    if (q.dok.size() >= 2 && inListe(q.r.DOKPunkteArray, q.dok) && !normalDOK(q.dok)) p += 10;
+    if (q.dok().size() >= 2 && inListe(q.r.DOKPunkteArray, q.dok()) && !normalDOK(q.dok())) p += 10;
     return p;
 }
 
@@ -218,16 +253,16 @@ int handtasten(const Q& q)
     else if (q.katIn({3, 7}))
         zeile = 2;
     if (zeile < 0) return 0;
-    if (q.feld2 == QLatin1String("A")) return tab[zeile][0];
-    if (q.feld2 == QLatin1String("B")) return tab[zeile][1];
-    if (q.feld2 == QLatin1String("C")) return tab[zeile][2];
+    if (q.feld2() == QLatin1String("A")) return tab[zeile][0];
+    if (q.feld2() == QLatin1String("B")) return tab[zeile][1];
+    if (q.feld2() == QLatin1String("C")) return tab[zeile][2];
     return 0;
 }
 
 int februar(const Q& q)
 {
     if (q.call.startsWith(QLatin1String("DN"))) return 100;
-    const QString t = q.rstr.mid(3).trimmed();
+    const QString t = q.rstr().mid(3).trimmed();
     if (t == QLatin1String("XX") || t == QLatin1String("xx")) return 20;
     if (t == QLatin1String("00")) return 100;
     int n = 0, i = 0;
@@ -238,8 +273,8 @@ int februar(const Q& q)
 
 int qrpKlasse(const Q& q)
 {
-    const int p = int(q.rstr.indexOf(QLatin1Char('/')));
-    const QString k = (p >= 0 ? q.rstr.mid(p + 1) : q.rstr).left(3);
+    const int p = int(q.rstr().indexOf(QLatin1Char('/')));
+    const QString k = (p >= 0 ? q.rstr().mid(p + 1) : q.rstr()).left(3);
     const bool qrp = k == QLatin1String("QRP"), vlp = k == QLatin1String("VLP"), qro = k == QLatin1String("QRO");
     const bool mp = k.startsWith(QLatin1String("MP"));
     if (q.katIn({0, 1, 2})) return qrp || vlp ? 3 : qro || mp ? 2 : 1;
@@ -261,7 +296,7 @@ int fieldday(const Q& q)
 int wag(const Q& q)
 {
     const QString dxcc = q.qso.DXCC().trimmed();
-    if (q.kat == 9) return dxcc == QLatin1String("DL") ? (q.mode == QLatin1String("CW") ? 3 : 1) : 0;
+    if (q.kat == 9) return dxcc == QLatin1String("DL") ? (q.mode() == QLatin1String("CW") ? 3 : 1) : 0;
     if (!EigeneStationDeutsch(q.kopf)) return q.qso.DXCC() == QLatin1String("DL") ? 3 : 0;
     if (dxcc == QLatin1String("DL")) return 1;
     if (q.qso.WAE()) return 3;
@@ -270,7 +305,7 @@ int wag(const Q& q)
 
 int iaruHF(const Q& q)
 {
-    const QString& f = q.feld1;
+    const QString& f = q.feld1();
     const bool zone = f.size() < 3 && ToStrings::current().IstZahl(f, false);
     if (zone && !f.isEmpty() && f == q.kopf.DOK()) return 1;
     if (!f.isEmpty() && !zone) return 1;
@@ -291,7 +326,7 @@ int wpx(const Q& q)
 int yota(const Q& q)
 {
     int p = q.qso.Cont() != q.eigCont() ? 3 : 1;
-    const QString f = q.feld1.trimmed();
+    const QString f = q.feld1().trimmed();
     if (!f.isEmpty() && f.size() <= 9 && ToStrings::current().IstZahl(f, true)) {
         const int alter = f.toInt();
         if (alter < 12)
@@ -311,7 +346,7 @@ int funktag(const Q& q)
     int p = 1;
     if (q.kat == 5)
         p = q.km();
-    else if (q.kat == 4 && q.mode == QLatin1String("CW"))
+    else if (q.kat == 4 && q.mode() == QLatin1String("CW"))
         p = 3;
     if (!TContestFkt::DLTeilnehmer(q.kopf)) {
         const QString d = q.u.dxccHeute ? q.u.dxccHeute(q.call) : QString();
@@ -346,7 +381,7 @@ int regel(uint8_t typ, const Q& q)
     case 'J':
         return q.bandIn("kl") ? q.km() : 1;
     case 'R':
-        return q.eigenerDOK() ? 0 : (q.mode == QLatin1String("CW") ? 3 : 2);
+        return q.eigenerDOK() ? 0 : (q.mode() == QLatin1String("CW") ? 3 : 2);
     case '5':
         return q.call.startsWith(QLatin1String("DN")) ? 5 : 3;
     case 'P':
@@ -364,7 +399,7 @@ int regel(uint8_t typ, const Q& q)
     case 'l':
         return !q.qso.DOK1().isEmpty() && q.qso.DOK1().startsWith(QLatin1Char('I')) && q.sonder() ? 2 : 1;
     case 'Z':
-        return !q.r.KennwortInRSTrPunkte.isEmpty() && q.rstr.contains(q.r.KennwortInRSTrPunkte) ? 5 : 1;
+        return !q.r.KennwortInRSTrPunkte.isEmpty() && q.rstr().contains(q.r.KennwortInRSTrPunkte) ? 5 : 1;
     case 'C':
         if (q.r.SWLMode) return 1;
         return q.katIn({1, 4}) ? (q.punkteDOK() ? 3 : 1) : 3;
@@ -399,7 +434,7 @@ int regel(uint8_t typ, const Q& q)
         return q.club("3") ? 10 : q.sonder() ? 5 : 1;
     case 'c':
     case 'y':
-        return modePunkte(q.mode, 2, 4, 6, 1);
+        return modePunkte(q.mode(), 2, 4, 6, 1);
     case '6': {
         const QString m = q.rst(4, 2);
         return m.isEmpty() || m == QLatin1String("NM") ? 1 : 5;
@@ -417,14 +452,14 @@ int regel(uint8_t typ, const Q& q)
     case 18:
         return q.km();
     case 's':
-        return q.feld2 == QLatin1String("A") ? 2 : 1;
+        return q.feld2() == QLatin1String("A") ? 2 : 1;
     case 'w':
         return qrpKlasse(q);
     case '9':
         return fieldday(q);
     case '4': {
-        const int p = int(q.rstr.indexOf(QLatin1Char('/')));
-        return p >= 0 && p + 1 < q.rstr.size() ? 2 : 1;
+        const int p = int(q.rstr().indexOf(QLatin1Char('/')));
+        return p >= 0 && p + 1 < q.rstr().size() ? 2 : 1;
     }
     case 'd':
         if (q.eigenerDOK()) return 0;
@@ -435,22 +470,22 @@ int regel(uint8_t typ, const Q& q)
         return q.eigenerDOK() ? 0 : nordPunkte(q);
     case 'h': {
         if (q.eigenerDOK()) return 0;
-        int p = modePunkte(q.mode, 2, 2, 3, 1);
+        int p = modePunkte(q.mode(), 2, 2, 3, 1);
         if (q.bandIn("m")) p *= 2;
         if (q.bandIn("nopqst")) p *= 2;
         return p;
     }
     case 'i': {
         const QString m = q.rst(4, 2);
-        return m.isEmpty() || m == QLatin1String("NM") || (q.rstr.size() >= 4 && ziffer(q.rstr[3])) ? 1 : 10;
+        return m.isEmpty() || m == QLatin1String("NM") || (q.rstr().size() >= 4 && ziffer(q.rstr()[3])) ? 1 : 10;
     }
     case 'k':
-        return q.rstr.size() >= 8 || q.club("k") ? 10 : 1;
+        return q.rstr().size() >= 8 || q.club("k") ? 10 : 1;
     case 'p':
         return q.kat == 3 ? q.km() : 1;
     case 6:
-        if (q.katIn({0, 1})) return q.feld2 == QLatin1String("YL") ? 3 : 1;
-        if (q.kat == 2) return q.feld2 == QLatin1String("YL") ? 1 : 0;
+        if (q.katIn({0, 1})) return q.feld2() == QLatin1String("YL") ? 3 : 1;
+        if (q.kat == 2) return q.feld2() == QLatin1String("YL") ? 1 : 0;
         return 0;
     case 'W':
         return wag(q);
@@ -463,8 +498,8 @@ int regel(uint8_t typ, const Q& q)
         return q.qso.Cont().trimmed() != QLatin1String("EU") ? 3 : 1;
     }
     case 'v':
-        if (q.mode == QLatin1String("FM") && q.bandIn("i")) return 5;
-        if (q.mode == QLatin1String("CW")) return 3;
+        if (q.mode() == QLatin1String("FM") && q.bandIn("i")) return 5;
+        if (q.mode() == QLatin1String("CW")) return 3;
         return q.bandIn("i") ? 0 : 1;
     case 7:
         return iaruHF(q);
@@ -475,7 +510,7 @@ int regel(uint8_t typ, const Q& q)
         if (q.qso.DXCC() == q.eigDXCC()) return 0;
         return q.qso.Cont() == q.eigCont() ? 1 : 3;
     case 15:
-        return modePunkte(q.mode, 0, 2, 4, 0);
+        return modePunkte(q.mode(), 0, 2, 4, 0);
     case 5:
         return wpx(q);
     case 4:
@@ -512,22 +547,38 @@ int regel(uint8_t typ, const Q& q)
 int BerechnePunkte(const TContestRec& contestrec, const TContestKopf& kopf, const TContLog& qso,
                    const PunkteUmgebung& u)
 {
-    if (qso.istdoppelt() || qso.CALL().size() < 3) return 0;
-    const Q q(contestrec, kopf, qso, u);
+    if (qso.istdoppelt()) return 0;
+    QString call = qso.CALL();
+    if (call.size() < 3) return 0;
+    const Q q(contestrec, kopf, qso, u, std::move(call));
     return regel(kopf.typ(), q);
 }
 
 TBerechnePunkteFunc punkteFunktion(const QString& eigLoc, std::shared_ptr<const FesteStationen> stationen)
 {
-    return [eigLoc, stationen](const TContestRec& r, TdbContest& kopf, TdbContest& qsos, TdbPrefix* dPrefix,
-                               TdbPrefix* eig, TdbPrefix* spez) {
-        PunkteUmgebung u;
-        u.eigLoc = eigLoc;
-        u.stationen = stationen;
-        const int log = qsos.GetLogNummer();
-        u.dokSchonGeloggt = [log](const TContLog& q) { return punkte::dokSchonGeloggt(log, q); };
-        u.dxccHeute = [=](const QString& call) { return punkte::dxccHeute(call, dPrefix, eig, spez); };
-        return BerechnePunkte(r, kopf.getRecKopf(), qsos.neuRecContestQSO, u);
+    // The environment is made once (a recount asks the points of every QSO of the log); its look-ups go to the
+    // log and the prefix tables of the call at hand, noted for the call and set back after it.
+    struct Aufruf
+    {
+        int log = 0;
+        TdbPrefix* dPrefix = nullptr;
+        TdbPrefix* eig = nullptr;
+        TdbPrefix* spez = nullptr;
+    };
+    auto aufruf = std::make_shared<Aufruf>();
+    auto u = std::make_shared<PunkteUmgebung>();
+    u->eigLoc = eigLoc;
+    u->stationen = std::move(stationen);
+    const Aufruf* a = aufruf.get();
+    u->dokSchonGeloggt = [a](const TContLog& q) { return punkte::dokSchonGeloggt(a->log, q); };
+    u->dxccHeute = [a](const QString& call) { return punkte::dxccHeute(call, a->dPrefix, a->eig, a->spez); };
+    return [aufruf, u](const TContestRec& r, TdbContest& kopf, TdbContest& qsos, TdbPrefix* dPrefix, TdbPrefix* eig,
+                       TdbPrefix* spez) {
+        const Aufruf vorher = *aufruf;
+        *aufruf = Aufruf{qsos.GetLogNummer(), dPrefix, eig, spez};
+        const int p = BerechnePunkte(r, kopf.getRecKopf(), qsos.neuRecContestQSO, *u);
+        *aufruf = vorher;
+        return p;
     };
 }
 

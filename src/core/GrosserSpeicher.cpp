@@ -1,6 +1,8 @@
 #include "core/GrosserSpeicher.h"
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <sys/mman.h>
 
 namespace grossspeicher {
@@ -45,6 +47,32 @@ char* abbildung(std::size_t laenge)
     return b;
 }
 
+// The C heap of glibc raises its own thresholds when it frees a large block it had mapped itself: blocks up to
+// that size then come from its heap, and it keeps up to twice that much free at the top of its heap instead of
+// giving it back to the system. The blocks mapped here it never sees: without them it would give back the top
+// of its heap after every step that needed a few hundred kilobytes and take (and fault in) the same pages
+// again at the next, as the opening of a log does with its lists. So the heap frees a block of the size of the
+// largest one given back here once itself, as it did when it held these arrays.
+void heapLerntGroesse(std::size_t n) noexcept
+{
+#if defined(__GLIBC__)
+    // The largest block whose freeing raises glibc's thresholds (its limit on 64-bit systems).
+    constexpr std::size_t kHeapGrenze = std::size_t(32) << 20;
+    static std::atomic<std::size_t> gelernt{0};
+    if (n > kHeapGrenze) n = kHeapGrenze;
+    std::size_t bisher = gelernt.load(std::memory_order_relaxed);
+    do {
+        if (n <= bisher) return;
+    } while (!gelernt.compare_exchange_weak(bisher, n, std::memory_order_relaxed));
+    // Held in a volatile pointer, so that the compiler does not drop the pair. Only the block's first page is
+    // written (by the heap's own record).
+    void* volatile p = std::malloc(n);
+    std::free(p);
+#else
+    (void)n;
+#endif
+}
+
 } // namespace
 
 void* hole(std::size_t n)
@@ -76,9 +104,10 @@ void gib(void* p, std::size_t n) noexcept
     }
     char* const b = static_cast<char*>(p) - kKopf;
     const Kopf k = *reinterpret_cast<const Kopf*>(b);
-    if (k.art == Art::Abbildung)
+    if (k.art == Art::Abbildung) {
         ::munmap(b, k.laenge);
-    else
+        heapLerntGroesse(n);
+    } else
         ::operator delete(b);
 }
 

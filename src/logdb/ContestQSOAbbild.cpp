@@ -85,12 +85,13 @@ QString zeichenAlsText(uint8_t c)
 
 const QString kTrenner = QStringLiteral("||");
 
-// The columns every walk reads per row: the number, the date text, the image and the condition columns.
-QString kopfSql(const QString& tab)
+// The columns a walk reads per row: the number, the date text, the image and (lean) the condition columns.
+QString kopfSql(const QString& tab, bool mitSpalten)
 {
     QString sql = QStringLiteral("SELECT hrowID, DatumS, Rec");
-    for (const char* n : kNamen)
-        sql += QStringLiteral(", ") + QLatin1String(n);
+    if (mitSpalten)
+        for (const char* n : kNamen)
+            sql += QStringLiteral(", ") + QLatin1String(n);
     return sql + QStringLiteral(" FROM ") + tab;
 }
 
@@ -113,35 +114,33 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
         return;
     }
     try {
-        // Room for every row at once: no copy of the images while they are read, and none at the end. Room not
-        // used for texts costs nothing: a page is taken only when it is first written.
+        // Room for every row at once: no copy of the images while they are read, and none at the end.
         sqlite3_stmt* n = con->prepare(QStringLiteral("SELECT count(*) FROM ") + m_tab);
         if (sqlite3_step(n) == SQLITE_ROW) {
             const size_t anzahl = size_t(std::max<sqlite3_int64>(0, sqlite3_column_int64(n, 0)));
             m_zeilen.reserve(anzahl);
             m_bilder.reserve(anzahl * size_t(TContLog::Size));
-            m_texte.reserve(anzahl * kTexteJeZeile);
         }
         sqlite3_reset(n);
-        sqlite3_stmt* s = con->prepare(kopfSql(m_tab) + QStringLiteral(" ORDER BY hrowID"));
+        // The number and the image of every row; its condition columns when a walk first needs them.
+        sqlite3_stmt* s = con->prepare(kopfSql(m_tab, false) + QStringLiteral(" ORDER BY hrowID"));
         bool passt = true;
         while (passt && sqlite3_step(s) == SQLITE_ROW) {
             Zeile z;
-            passt = leseZeile(s, z);
+            z.id = sqlite3_column_int64(s, 0);
             leseBild(s, z);
             // The rows come in record-number order; the look-up of a number relies on it.
             if (!m_zeilen.empty() && z.id <= m_zeilen.back().id) passt = false;
             m_zeilen.push_back(z);
         }
         sqlite3_reset(s);
-        m_geladen = passt && m_texte.size() < size_t(kTexteGrenze);
+        m_geladen = passt;
     } catch (const SqlError&) {
         m_geladen = false;
     }
     if (!m_geladen) {
         m_zeilen = {};
         m_bilder = {};
-        m_texte = {};
         return;
     }
     // Room for the order of every key: each holds every row once at most. A page is taken only when an order
@@ -169,8 +168,8 @@ bool ContestQSOAbbild::leseZeile(sqlite3_stmt* s, Zeile& z)
 {
     z.id = sqlite3_column_int64(s, 0);
     z.tag = 0;
-    z.texte = uint32_t(m_texte.size());
-    z.nullen = 0;
+    m_texte.clear();
+    m_nullen = 0;
     bool passt = true;
     for (int c = 0; c < kSpalten; ++c) {
         if (!passt) break;
@@ -180,7 +179,7 @@ bool ContestQSOAbbild::leseZeile(sqlite3_stmt* s, Zeile& z)
         if (!t) {
             // A value that is not NULL and gives no text (out of memory) is not held: the table answers.
             if (sqlite3_column_type(s, 3 + c) != SQLITE_NULL) passt = false;
-            z.nullen = uint16_t(z.nullen | (1u << c));
+            m_nullen = uint16_t(m_nullen | (1u << c));
             continue;
         }
         const int l = sqlite3_column_bytes(s, 3 + c);
@@ -206,9 +205,10 @@ void ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z)
     const int lb = blob ? std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size)) : 0;
     if (lb > 0) std::memcpy(ziel, blob, size_t(lb));
     std::memset(ziel + lb, 0, size_t(TContLog::Size - std::max(lb, 0)));
-    // The day of the date text, needed only by an image without its own.
-    m_lese.assign(QByteArray::fromRawData(m_bilder.data() + ab, TContLog::Size));
-    if (m_lese.Datum() == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {
+    // The day of the date text, needed only by an image without its own (its day in 4 bytes, little-endian).
+    const auto* d = reinterpret_cast<const unsigned char*>(ziel + TContLog::Off::Datum);
+    const uint32_t datum = uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
+    if (datum == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {
         const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
         const int l = sqlite3_column_bytes(s, 1);
         if (l > 0) z.tag = contestdb::datumAusText(QString::fromUtf8(t, l));
@@ -230,16 +230,102 @@ int ContestQSOAbbild::zeileVonId(qint64 id) const
 
 bool ContestQSOAbbild::zelle(const Zeile& z, int spalte, const char*& text, int& laenge) const
 {
-    if (z.nullen & (1u << spalte)) return false;
-    const char* p = m_texte.data() + z.texte;
+    if (!m_schlank) {
+        // Every condition's column was read before a walk under it (suche).
+        const GehalteneSpalte& g = m_spalten[spalte];
+        Q_ASSERT(g.geladen);
+        const uint32_t ab = g.ab[size_t(&z - m_zeilen.data())];
+        if (ab == kNull) return false;
+        const char* p = g.texte.data() + ab;
+        if (uint8_t(*p) < 255) {
+            laenge = int(uint8_t(*p));
+            text = p + 1;
+        } else {
+            uint32_t l = 0;
+            for (int i = 0; i < 4; ++i)
+                l |= uint32_t(uint8_t(p[1 + i])) << (8 * i);
+            laenge = int(l);
+            text = p + 5;
+        }
+        return true;
+    }
+    // Lean: the row just read.
+    if (m_nullen & (1u << spalte)) return false;
+    const char* p = m_texte.data();
     for (int c = 0; c < spalte; ++c)
-        if (!(z.nullen & (1u << c))) p += 1 + uint8_t(*p);
+        if (!(m_nullen & (1u << c))) p += 1 + uint8_t(*p);
     laenge = int(uint8_t(*p));
     text = p + 1;
     return true;
 }
 
-const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key)
+bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
+{
+    GehalteneSpalte& g = m_spalten[spalte];
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+    if (!t) {
+        // A value that is not NULL and gives no text (out of memory) is not held: the table answers.
+        if (sqlite3_column_type(s, c) != SQLITE_NULL) return false;
+        g.ab[zi] = kNull;
+        return true;
+    }
+    const size_t l = size_t(sqlite3_column_bytes(s, c));
+    const size_t ab = g.texte.size();
+    if (l >= size_t(kNull) - 5 - ab) return false;
+    g.ab[zi] = uint32_t(ab);
+    if (l < 255) {
+        g.texte.push_back(char(uint8_t(l)));
+    } else {
+        g.texte.push_back(char(uint8_t(255)));
+        for (int i = 0; i < 4; ++i)
+            g.texte.push_back(char(uint8_t(l >> (8 * i))));
+    }
+    g.texte.insert(g.texte.end(), t, t + l);
+    return true;
+}
+
+bool ContestQSOAbbild::ladeSpalten(const std::vector<Bedingung>& bed, const std::vector<Bedingung>& extra)
+{
+    std::vector<int> neu;
+    for (const std::vector<Bedingung>* v : {&bed, &extra})
+        for (const Bedingung& b : *v) {
+            if (b.spalte < 0 || b.spalte >= kSpalten) return false;
+            if (!m_spalten[b.spalte].geladen && std::find(neu.begin(), neu.end(), b.spalte) == neu.end())
+                neu.push_back(b.spalte);
+        }
+    if (neu.empty()) return true;
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return false;
+    // All in one statement, in no order: the database reads them from the smallest index that holds them (the
+    // key's, for the columns of a key).
+    QString sql = QStringLiteral("SELECT hrowID");
+    for (int c : neu) {
+        sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
+        m_spalten[c].ab.assign(m_zeilen.size(), kNull);
+    }
+    bool passt = true;
+    try {
+        sqlite3_stmt* s = con->prepare(sql + QStringLiteral(" FROM ") + m_tab);
+        while (passt && sqlite3_step(s) == SQLITE_ROW) {
+            const int zi = zeileVonId(sqlite3_column_int64(s, 0));
+            for (size_t i = 0; zi >= 0 && i < neu.size() && passt; ++i)
+                passt = halteZelle(s, int(i) + 1, neu[i], size_t(zi));
+        }
+        sqlite3_reset(s);
+    } catch (const SqlError&) {
+        passt = false;
+    }
+    for (int c : neu) {
+        if (passt)
+            m_spalten[c].geladen = true;
+        else
+            m_spalten[c] = GehalteneSpalte();
+    }
+    return passt;
+}
+
+const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, bool mitSpalten)
 {
     if (key < 1 || key > int(m_folgen.size())) return nullptr;
     Folge& f = m_folgen[size_t(key - 1)];
@@ -247,23 +333,48 @@ const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key)
     // The order of the key's index: its columns, rows of equal values by their row number.
     QStringList spalten = m_keySpalten[size_t(key - 1)];
     if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
+    // The key's condition columns not held yet come with the order where a search needs them: the index holds
+    // them. A walk from the first row names none.
+    std::vector<int> neu;
+    QString sql = QStringLiteral("SELECT hrowID");
+    for (const QString& name : spalten) {
+        const int c = mitSpalten ? spalteNr(name) : -1;
+        if (c < 0 || m_spalten[c].geladen || std::find(neu.begin(), neu.end(), c) != neu.end()) continue;
+        neu.push_back(c);
+        sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
+    }
     spalten << QStringLiteral("hrowID");
     const SqlConnectionPtr con =
         oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return nullptr;
     const size_t ab = m_folgenSpeicher.size();
+    for (int c : neu)
+        m_spalten[c].ab.assign(m_zeilen.size(), kNull);
+    bool passt = true;
     try {
-        sqlite3_stmt* s = con->prepare(QStringLiteral("SELECT hrowID FROM ") + m_tab + QStringLiteral(" ORDER BY ") +
+        sqlite3_stmt* s = con->prepare(sql + QStringLiteral(" FROM ") + m_tab + QStringLiteral(" ORDER BY ") +
                                        spalten.join(QLatin1Char(',')));
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        while (passt && sqlite3_step(s) == SQLITE_ROW) {
             const int zi = zeileVonId(sqlite3_column_int64(s, 0));
-            if (zi >= 0) m_folgenSpeicher.push_back(int32_t(zi));
+            if (zi < 0) continue;
+            m_folgenSpeicher.push_back(int32_t(zi));
+            for (size_t i = 0; i < neu.size() && passt; ++i)
+                passt = halteZelle(s, int(i) + 1, neu[i], size_t(zi));
         }
         sqlite3_reset(s);
     } catch (const SqlError&) {
+        passt = false;
+    }
+    if (!passt) {
+        // Not a key without rows: the walk is not served, the table answers.
         m_folgenSpeicher.resize(ab);
+        for (int c : neu)
+            m_spalten[c] = GehalteneSpalte();
+        m_fehler = true;
         return nullptr;
     }
+    for (int c : neu)
+        m_spalten[c].geladen = true;
     f.ab = ab;
     f.laenge = m_folgenSpeicher.size() - ab;
     f.geladen = true;
@@ -335,7 +446,7 @@ bool ContestQSOAbbild::Erste(int key, enumDBLimitTyp, const QString& SQLZusatz)
     m_bed.clear();
     m_praefix = 0;
     if (m_schlank) return oeffneSchlank(key, m_bed, 0) && naechsteSchlank();
-    m_folge = folge(key);
+    m_folge = folge(key, false);
     return m_folge && suchePassende(0);
 }
 
@@ -363,7 +474,7 @@ bool ContestQSOAbbild::oeffneSchlank(int key, const std::vector<Bedingung>& bed,
     QStringList spalten = m_keySpalten[size_t(key - 1)];
     if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
     spalten << QStringLiteral("hrowID");
-    QString sql = kopfSql(m_tab);
+    QString sql = kopfSql(m_tab, true);
     for (int i = 0; i < bis; ++i) {
         const Bedingung& b = bed[size_t(i)];
         sql += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QLatin1String(kNamen[b.spalte]) +
@@ -402,7 +513,6 @@ bool ContestQSOAbbild::naechsteSchlank()
         // One row held at a time: the row before is dropped.
         m_zeilen.clear();
         m_bilder.clear();
-        m_texte.clear();
         Zeile z;
         if (!leseZeile(m_schritt, z)) return nichtBedient();
         bool ok = true;
@@ -442,7 +552,7 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
         schliesseSchlank();
         if (key < 1 || key > int(m_keySpalten.size())) return false;
     } else {
-        m_folge = folge(key);
+        m_folge = folge(key, true);
         if (!m_folge) return false;
     }
     // The conditions of the key text as the storage layer builds them: the parts of the text, split at the
@@ -484,6 +594,8 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
     }
     if (!rest.isEmpty() || bed.empty()) gut = bedingung(spalten.last(), rest, true) && gut;
     if (!gut) return nichtBedient();
+    // Held whole, the columns the conditions name are read now where no walk read them before.
+    if (!m_schlank && !ladeSpalten(bed, extra)) return nichtBedient();
     // An extra "equal" on the column the last key condition starts from narrows it to that value.
     for (auto it = extra.begin(); it != extra.end();) {
         Bedingung& l = bed.back();

@@ -1,9 +1,10 @@
 #pragma once
 // The QSOs of one contest log held in memory for the multiplier counts. Every row is read once (its record
-// image and the columns the counts search on) and, per key, the order of the rows as the database sorts them
-// by that key. The walks of the table object that the counts make (the first row of a key, the next row, a
-// search from a value on) then run on these rows, in the same order and under the same conditions, without a
-// statement per step: the count of a kind on a band jumps from value to value by a binary search.
+// image), each column the counts search on when a count first needs it, and, per key, the order of the rows as
+// the database sorts them by that key. The walks of the table object that the counts make (the first row of a
+// key, the next row, a search from a value on) then run on these rows, in the same order and under the same
+// conditions, without a statement per step: the count of a kind on a band jumps from value to value by a
+// binary search.
 //
 // The searches take the same arguments as those of TdbContest and build the same key texts and conditions.
 // Only what the counts ask is served: a search for one exact value (eDBSearchCheckedGleich with a value) is
@@ -99,25 +100,36 @@ private:
         Op op = Op::Gleich;
         std::string wert;
     };
-    // A row held: its number, the day of its date text (for an image without its day), where its texts start in
-    // m_texte and which of its columns are NULL (bit c for column c). The texts of the columns that are not NULL
-    // follow one another in column order, each a length byte and the text. The record image of row i is the
-    // i-th of m_bilder, all of the record size. 24 bytes a row: a log of 100,000 QSOs is held in 2.4 MB of rows
-    // (each megabyte a new process first writes costs it milliseconds).
-    // Where a row's texts start is held in 32 bits: the texts of the whole log stay below this.
-    static constexpr uint32_t kTexteGrenze = 0xFFFFFFFFu;
-    // The room for texts a row is given before the log is read (a QSO's twelve columns take some 30 to 50
-    // bytes); a log of longer texts makes the room grow.
-    static constexpr size_t kTexteJeZeile = 64;
+    // A row held: its number and the day of its date text (for an image without its day), 16 bytes. The record
+    // image of row i is the i-th of m_bilder, all of the record size. Lean, the condition columns of the one
+    // row held are in m_texte and m_nullen.
     struct Zeile
     {
         qint64 id = 0;
         int32_t tag = 0;
-        uint32_t texte = 0;
-        uint16_t nullen = 0;
+    };
+    // The whole log holds a condition column only once a walk needs it (most counts name two or three of the
+    // twelve): read with the first order of a key that has it (from the key's index, which holds it), or on its
+    // own. Per row where its text starts in texte (kNull: NULL); there a length byte and the text, or for a
+    // text of 255 bytes and more the byte 255, the length in 4 bytes and the text. 4 bytes a row, the texts
+    // in the order they were read in.
+    static constexpr uint32_t kNull = 0xFFFFFFFFu;
+    struct GehalteneSpalte
+    {
+        bool geladen = false;
+        std::vector<uint32_t> ab;
+        std::vector<char> texte;
     };
     const char* bild(size_t zeile) const { return m_bilder.data() + zeile * size_t(TContLog::Size); }
+    // The text of column spalte of a row (false for NULL). Of the whole log, z is one of m_zeilen, whose column
+    // is held (see ladeSpalten).
     bool zelle(const Zeile& z, int spalte, const char*& text, int& laenge) const;
+    // Holds the text of column spalte of row zi as the statement gives it in its column c; false where the
+    // texts of the column reach past 32 bits.
+    bool halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi);
+    // Holds the columns the conditions name that are not held yet, read together once; false where one cannot
+    // be read.
+    bool ladeSpalten(const std::vector<Bedingung>& bed, const std::vector<Bedingung>& extra);
     bool einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f) const;
     int zeileVonId(qint64 id) const;
 
@@ -129,8 +141,8 @@ private:
         size_t laenge = 0;
         bool geladen = false;
     };
-    // The order of key k (1-based), fetched on first use.
-    const Folge* folge(int key);
+    // The order of key k (1-based), fetched on first use; mitSpalten: with the key's columns not held yet.
+    const Folge* folge(int key, bool mitSpalten);
     size_t zeileAn(size_t pos) const { return size_t(m_folgenSpeicher[m_folge->ab + pos]); }
     // A search of the table object: key text was, with the extra conditions (the SQL additions of the table
     // object's searches, as conditions here).
@@ -142,8 +154,9 @@ private:
     int vergleiche(const Zeile& z, int spalte, const std::string& wert) const;
     bool stelleAuf(size_t pos);
     bool suchePassende(size_t ab);
-    // Reads the row a statement stands on: its number and the condition columns (from column 3 on); false for a
-    // key text longer than a QSO has. leseBild adds its image and the day of its date text (columns 2 and 1).
+    // Lean: reads the row a statement stands on, its number and the condition columns (from column 3 on); false
+    // for a key text longer than a QSO has. leseBild adds its image and the day of its date text (columns 2 and
+    // 1), also for the whole log.
     bool leseZeile(sqlite3_stmt* s, Zeile& z);
     void leseBild(sqlite3_stmt* s, Zeile& z);
     // Lean: the statement of a walk in key order, from the leading equal values and the start value of the
@@ -161,10 +174,14 @@ private:
     bool m_fehler = false;
     // The large arrays are sized once from the row count, in memory of few page faults (core/GrosserSpeicher.h).
     template <class T> using Feld = std::vector<T, GrossAllocator<T>>;
+    // Lean: the condition columns of the row just read, in column order, each a length byte and the text, and
+    // which of them are NULL (bit c for column c).
     Feld<char> m_texte;
+    uint16_t m_nullen = 0;
     Feld<char> m_bilder;
-    Feld<Zeile> m_zeilen;        // in record-number order
-    std::vector<Folge> m_folgen; // per key
+    GehalteneSpalte m_spalten[kSpalten]; // the whole log: the condition columns read so far
+    Feld<Zeile> m_zeilen;                // in record-number order
+    std::vector<Folge> m_folgen;         // per key
     Feld<int32_t> m_folgenSpeicher;
     std::vector<QStringList> m_keySpalten;
     QString m_tab;
@@ -181,5 +198,4 @@ private:
     sqlite3_stmt* m_schritt = nullptr;
     sqlite3_stmt* m_halter = nullptr;
     std::shared_ptr<SqlConnection> m_con;
-    TContLog m_lese; // a row's image while it is read
 };

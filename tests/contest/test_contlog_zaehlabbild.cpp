@@ -165,34 +165,80 @@ TEST_F(ZaehlAbbildTest, ReadsEveryStoredRow)
     EXPECT_EQ(a.anzahl(), 40 - 3); // rows 3, 20 and 37 deleted
 }
 
-// The memory holds a key text in at most 255 bytes. A row whose key column holds more (written past the
-// table object) is not held cut short: the log is not held at all and the counts ask the table; searched lean,
-// the count that meets the row asks the table.
-TEST_F(ZaehlAbbildTest, AKeyTextTooLongToHoldLeavesTheCountsToTheTable)
+// The log held whole holds a key text of any length, also one longer than a QSO has (written past the table
+// object): its counts give what the table gives and a search finds the row by that text. Searched lean, the
+// count that meets the row asks the table.
+TEST_F(ZaehlAbbildTest, AKeyTextLongerThanAQsoHasIsHeldInFullOrLeftToTheTable)
 {
     fuelle(40);
     TContestRec r;
-    r.MultiSet = byteSet({2, 3});
-    auto zaehleDxcc = [&] {
+    r.MultiSet = byteSet({2, 3, 10});
+    auto zaehle = [&](uint8_t kind) {
         uint16_t q = 0;
         int16_t a = 0, b = 0, c = 0;
-        return regeln->_prim_Zaehle_Multi_auf_Band(2, 'b', q, a, b, c, false, false, r, *multies, QString(), QString(),
-                                                   *kopfDb, *fenster, nullptr);
+        return regeln->_prim_Zaehle_Multi_auf_Band(kind, 'b', q, a, b, c, false, false, r, *multies, QString(),
+                                                   QString(), *kopfDb, *fenster, nullptr);
     };
-    const int vorher = zaehleDxcc();
-    ASSERT_GT(vorher, 0);
+    const QString lang(300, QLatin1Char('K'));
     sql(QStringLiteral("UPDATE %1 SET Call = '%2' WHERE hrowID = 2")
-            .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer), QString(300, QLatin1Char('K'))));
-    EXPECT_FALSE(ContestQSOAbbild(nummer).geladen());
+            .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer), lang));
+    const int dxccs = zaehle(2), calls = zaehle(10);
+    ASSERT_GT(dxccs, 0);
+    ASSERT_GT(calls, 0);
+    {
+        ContestQSOAbbild a(nummer);
+        ASSERT_TRUE(a.geladen());
+        ASSERT_TRUE(a.SearchCall(lang, eDBLimitAll, eDBSearchAlle));
+        EXPECT_EQ(a.neuRecContestQSO.Nummer(), 2);
+        EXPECT_FALSE(a.fehler());
+    }
     {
         const TContLogAlle::ZaehlAbbild z(*regeln);
-        EXPECT_FALSE(regeln->zaehltImSpeicher());
-        EXPECT_EQ(zaehleDxcc(), vorher);
+        EXPECT_TRUE(regeln->zaehltImSpeicher());
+        EXPECT_EQ(zaehle(2), dxccs);
+        EXPECT_EQ(zaehle(10), calls);
     }
     // Searched lean, the row is met on the walk: the count is left to the table there.
     const TContLogAlle::ZaehlAbbild schlank(*regeln, true);
     EXPECT_TRUE(regeln->zaehltImSpeicher());
-    EXPECT_EQ(zaehleDxcc(), vorher);
+    EXPECT_EQ(zaehle(2), dxccs);
+    EXPECT_EQ(zaehle(10), calls);
+}
+
+// The log held whole reads a condition column when a count first needs it: with the order of a key that holds
+// it, or on its own where a condition names a column outside the key (the DXCC of a prefix count of DL
+// stations, the second call "NM" left out). Each kind counted first in a log of its own, on every band, with
+// and without counting, gives what the table gives.
+TEST_F(ZaehlAbbildTest, EachKindCountedFirstReadsTheColumnsItNeeds)
+{
+    fuelle(120);
+    typ('o');
+    TContestRec r;
+    r.MultiSet = byteSet({1, 2, 3, 4, 5, 6, 10, 12, 15, 16, 18, 19, 22});
+    r.MultiProAbweichendMulti4 = 4;
+    int gezaehlt = 0;
+    for (uint8_t multiPro : {uint8_t(0), uint8_t(1)}) {
+        r.MultiPro = multiPro;
+        for (uint8_t k : {1, 2, 4, 5, 6, 10, 12, 15, 16, 18, 19, 22}) {
+            std::vector<Ergebnis> tabelle, abbild;
+            auto alle = [&](std::vector<Ergebnis>& ziel) {
+                for (char b : {'b', 'e', 'g'})
+                    for (bool mitZaehlen : {false, true})
+                        ziel.push_back(zaehle(k, uint8_t(b), r, mitZaehlen, QString()));
+            };
+            alle(tabelle);
+            {
+                const TContLogAlle::ZaehlAbbild z(*regeln);
+                ASSERT_TRUE(regeln->zaehltImSpeicher());
+                alle(abbild);
+            }
+            EXPECT_EQ(abbild, tabelle) << "kind " << int(k) << " MP " << int(multiPro);
+            for (const Ergebnis& e : tabelle)
+                gezaehlt += e.wert > 0;
+        }
+    }
+    // The log must count something, or the comparison shows nothing.
+    EXPECT_GT(gezaehlt, 40);
 }
 
 // The memory gives each QSO as the table does, also one whose image lacks its day (it comes from the row's

@@ -4,8 +4,12 @@
 #include "core/GrosserSpeicher.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <iterator>
 #include <string>
 #include <vector>
@@ -87,6 +91,24 @@ TEST(GrosserSpeicher, AVectorKeepsItsElementsAcrossGrowthAndLeavesNewBytesToTheC
     const auto x = std::move(w);
     EXPECT_EQ(x.back(), 42);
     EXPECT_TRUE(grossspeicher::eigeneAbbildung(x.data(), x.capacity() * sizeof(int64_t)));
+}
+
+// A large block given back teaches the C heap its size, as the heap learns it from a large block it frees
+// itself: a block of half that size then comes from the heap and stays there when freed, instead of being mapped
+// and given back to the system (and faulted in again) each time. Only where glibc's heap serves malloc.
+TEST(GrosserSpeicher, AfterALargeBlockTheHeapServesSmallerOnesItself)
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "malloc is not glibc's heap here";
+#else
+    const size_t gross = size_t(24) << 20, halb = gross / 2;
+    grossspeicher::gib(grossspeicher::hole(gross), gross);
+    const size_t gemappt = mallinfo2().hblks;
+    void* volatile p = std::malloc(halb);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(mallinfo2().hblks, gemappt) << "a block of half the size was mapped on its own";
+    std::free(p);
+#endif
 }
 
 } // namespace
