@@ -122,20 +122,31 @@ QString TContLogAlle::GetDistriktBuchstabe(const QString& s, const TContestRec& 
 
 void TContLogAlle::ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3, QString& s4)
 {
-    s1 = s.left(3);
-    s2 = s.mid(3);
+    // Each part is made once from its place in the text (a text of fewer than three characters has no rest). The
+    // text is held: it may be one of the parts.
+    const QString text = s;
+    s1 = text.left(3);
     s3.clear();
     s4.clear();
-    int p = int(s2.indexOf(QLatin1Char('/')));
-    if (p >= 0) {
-        s3 = s2.mid(p + 1);
-        s2 = s2.left(p);
+    if (text.size() < 3) {
+        s2 = QString();
+        return;
     }
-    p = int(s3.indexOf(QLatin1Char('/')));
-    if (p >= 0) {
-        s4 = s3.mid(p + 1);
-        s3 = s3.left(p);
+    const QStringView rest = QStringView(text).mid(3);
+    const qsizetype p = rest.indexOf(QLatin1Char('/'));
+    if (p < 0) {
+        s2 = rest.toString();
+        return;
     }
+    s2 = rest.left(p).toString();
+    const QStringView nach = rest.mid(p + 1);
+    const qsizetype q = nach.indexOf(QLatin1Char('/'));
+    if (q < 0) {
+        s3 = nach.toString();
+        return;
+    }
+    s3 = nach.left(q).toString();
+    s4 = nach.mid(q + 1).toString();
 }
 
 QString TContLogAlle::ErstelleRST(const QString& s1, const QString& s2, const QString& s3, const QString& s4)

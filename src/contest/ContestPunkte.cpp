@@ -9,6 +9,7 @@
 #include "refdata/dbPrefix.h"
 
 #include <QFile>
+#include <array>
 
 // ---- fixed stations ----------------------------------------------------------------------------------------
 
@@ -156,7 +157,8 @@ namespace {
 
 using namespace punkte;
 
-// Everything a rule reads, prepared once per QSO.
+// Everything a rule reads, read from the QSO once per QSO: the call, mode and band at once, the exchange and its
+// parts and the DOK when a rule first asks for them (most rules never do).
 struct Q
 {
     const TContestRec& r;
@@ -164,7 +166,7 @@ struct Q
     const TContLog& qso;
     const PunkteUmgebung& u;
     int kat; // participation category
-    QString call, mode, rstr, feld1, feld2, feld3, dok;
+    QString call, mode;
     QChar band;
 
     Q(const TContestRec& r_, const TContestKopf& k_, const TContLog& q_, const PunkteUmgebung& u_)
@@ -173,11 +175,30 @@ struct Q
         kat = k_.Teilnahmeart();
         call = q_.CALL();
         mode = q_.Mode();
-        rstr = TContestFkt::GetRSTr(q_);
-        QString rep;
-        TContLogAlle::ZerlegeRST(rstr, rep, feld1, feld2, feld3);
-        dok = (q_.DOK1() + q_.DOK2()).left(8);
         band = QChar(q_.Bandcode());
+    }
+    const QString& rstr() const
+    {
+        teile();
+        return m_rstr;
+    }
+    const QString& feld1() const
+    {
+        teile();
+        return m_feld[0];
+    }
+    const QString& feld2() const
+    {
+        teile();
+        return m_feld[1];
+    }
+    const QString& dok() const
+    {
+        if (!m_dokGelesen) {
+            m_dok = (qso.DOK1() + qso.DOK2()).left(8);
+            m_dokGelesen = true;
+        }
+        return m_dok;
     }
     bool katIn(std::initializer_list<int> l) const { return std::find(l.begin(), l.end(), kat) != l.end(); }
     bool bandIn(const char* l) const { return band != QChar() && QString::fromLatin1(l).contains(band); }
@@ -189,7 +210,20 @@ struct Q
     QString eigDXCC() const { return kopf.ANT(); }
     QString eigCont() const { return kopf.ODXLoc(); }
     // Characters from..from+n-1 of the exchange (1-based), trimmed.
-    QString rst(int von, int n) const { return rstr.mid(von - 1, n).trimmed(); }
+    QString rst(int von, int n) const { return rstr().mid(von - 1, n).trimmed(); }
+
+private:
+    void teile() const
+    {
+        if (m_geteilt) return;
+        m_rstr = TContestFkt::GetRSTr(qso);
+        QString rep;
+        TContLogAlle::ZerlegeRST(m_rstr, rep, m_feld[0], m_feld[1], m_feld[2]);
+        m_geteilt = true;
+    }
+    mutable QString m_rstr, m_dok;
+    mutable std::array<QString, 3> m_feld;
+    mutable bool m_geteilt = false, m_dokGelesen = false;
 };
 
 int modePunkte(const QString& m, int fm, int ssb, int cw, int sonst)
@@ -203,7 +237,7 @@ int modePunkte(const QString& m, int fm, int ssb, int cw, int sonst)
 int nordPunkte(const Q& q)
 {
     int p = q.u.eigLoc.size() > 3 && q.qso.LOC_().size() > 3 ? LocatorRing(q.u.eigLoc, q.qso.LOC_()) : 0;
-    if (q.dok.size() >= 2 && inListe(q.r.DOKPunkteArray, q.dok) && !normalDOK(q.dok)) p += 10;
+    if (q.dok().size() >= 2 && inListe(q.r.DOKPunkteArray, q.dok()) && !normalDOK(q.dok())) p += 10;
     return p;
 }
 
@@ -218,16 +252,16 @@ int handtasten(const Q& q)
     else if (q.katIn({3, 7}))
         zeile = 2;
     if (zeile < 0) return 0;
-    if (q.feld2 == QLatin1String("A")) return tab[zeile][0];
-    if (q.feld2 == QLatin1String("B")) return tab[zeile][1];
-    if (q.feld2 == QLatin1String("C")) return tab[zeile][2];
+    if (q.feld2() == QLatin1String("A")) return tab[zeile][0];
+    if (q.feld2() == QLatin1String("B")) return tab[zeile][1];
+    if (q.feld2() == QLatin1String("C")) return tab[zeile][2];
     return 0;
 }
 
 int februar(const Q& q)
 {
     if (q.call.startsWith(QLatin1String("DN"))) return 100;
-    const QString t = q.rstr.mid(3).trimmed();
+    const QString t = q.rstr().mid(3).trimmed();
     if (t == QLatin1String("XX") || t == QLatin1String("xx")) return 20;
     if (t == QLatin1String("00")) return 100;
     int n = 0, i = 0;
@@ -238,8 +272,8 @@ int februar(const Q& q)
 
 int qrpKlasse(const Q& q)
 {
-    const int p = int(q.rstr.indexOf(QLatin1Char('/')));
-    const QString k = (p >= 0 ? q.rstr.mid(p + 1) : q.rstr).left(3);
+    const int p = int(q.rstr().indexOf(QLatin1Char('/')));
+    const QString k = (p >= 0 ? q.rstr().mid(p + 1) : q.rstr()).left(3);
     const bool qrp = k == QLatin1String("QRP"), vlp = k == QLatin1String("VLP"), qro = k == QLatin1String("QRO");
     const bool mp = k.startsWith(QLatin1String("MP"));
     if (q.katIn({0, 1, 2})) return qrp || vlp ? 3 : qro || mp ? 2 : 1;
@@ -270,7 +304,7 @@ int wag(const Q& q)
 
 int iaruHF(const Q& q)
 {
-    const QString& f = q.feld1;
+    const QString& f = q.feld1();
     const bool zone = f.size() < 3 && ToStrings::current().IstZahl(f, false);
     if (zone && !f.isEmpty() && f == q.kopf.DOK()) return 1;
     if (!f.isEmpty() && !zone) return 1;
@@ -291,7 +325,7 @@ int wpx(const Q& q)
 int yota(const Q& q)
 {
     int p = q.qso.Cont() != q.eigCont() ? 3 : 1;
-    const QString f = q.feld1.trimmed();
+    const QString f = q.feld1().trimmed();
     if (!f.isEmpty() && f.size() <= 9 && ToStrings::current().IstZahl(f, true)) {
         const int alter = f.toInt();
         if (alter < 12)
@@ -364,7 +398,7 @@ int regel(uint8_t typ, const Q& q)
     case 'l':
         return !q.qso.DOK1().isEmpty() && q.qso.DOK1().startsWith(QLatin1Char('I')) && q.sonder() ? 2 : 1;
     case 'Z':
-        return !q.r.KennwortInRSTrPunkte.isEmpty() && q.rstr.contains(q.r.KennwortInRSTrPunkte) ? 5 : 1;
+        return !q.r.KennwortInRSTrPunkte.isEmpty() && q.rstr().contains(q.r.KennwortInRSTrPunkte) ? 5 : 1;
     case 'C':
         if (q.r.SWLMode) return 1;
         return q.katIn({1, 4}) ? (q.punkteDOK() ? 3 : 1) : 3;
@@ -417,14 +451,14 @@ int regel(uint8_t typ, const Q& q)
     case 18:
         return q.km();
     case 's':
-        return q.feld2 == QLatin1String("A") ? 2 : 1;
+        return q.feld2() == QLatin1String("A") ? 2 : 1;
     case 'w':
         return qrpKlasse(q);
     case '9':
         return fieldday(q);
     case '4': {
-        const int p = int(q.rstr.indexOf(QLatin1Char('/')));
-        return p >= 0 && p + 1 < q.rstr.size() ? 2 : 1;
+        const int p = int(q.rstr().indexOf(QLatin1Char('/')));
+        return p >= 0 && p + 1 < q.rstr().size() ? 2 : 1;
     }
     case 'd':
         if (q.eigenerDOK()) return 0;
@@ -442,15 +476,15 @@ int regel(uint8_t typ, const Q& q)
     }
     case 'i': {
         const QString m = q.rst(4, 2);
-        return m.isEmpty() || m == QLatin1String("NM") || (q.rstr.size() >= 4 && ziffer(q.rstr[3])) ? 1 : 10;
+        return m.isEmpty() || m == QLatin1String("NM") || (q.rstr().size() >= 4 && ziffer(q.rstr()[3])) ? 1 : 10;
     }
     case 'k':
-        return q.rstr.size() >= 8 || q.club("k") ? 10 : 1;
+        return q.rstr().size() >= 8 || q.club("k") ? 10 : 1;
     case 'p':
         return q.kat == 3 ? q.km() : 1;
     case 6:
-        if (q.katIn({0, 1})) return q.feld2 == QLatin1String("YL") ? 3 : 1;
-        if (q.kat == 2) return q.feld2 == QLatin1String("YL") ? 1 : 0;
+        if (q.katIn({0, 1})) return q.feld2() == QLatin1String("YL") ? 3 : 1;
+        if (q.kat == 2) return q.feld2() == QLatin1String("YL") ? 1 : 0;
         return 0;
     case 'W':
         return wag(q);
