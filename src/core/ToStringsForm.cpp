@@ -345,6 +345,18 @@ QString ToStrings::NullStr(int i, int width) const
 {
     if (width == 0) return QString::number(i);
     if (width < 0) return QString();
+    // A number of no more digits than the width (the serial numbers of every QSO) is its digits behind zeros,
+    // as the picture gives it, without running the picture.
+    if (i >= 0 && width <= 10) {
+        char16_t z[10];
+        int n = width;
+        for (unsigned v = unsigned(i); n > 0; v /= 10)
+            z[--n] = char16_t(u'0' + v % 10);
+        unsigned rest = unsigned(i);
+        for (int k = 0; k < width; ++k)
+            rest /= 10;
+        if (rest == 0) return QString(reinterpret_cast<const QChar*>(z), width);
+    }
     return __LongIntForm(digitMask(QLatin1Char('@'), width), i);
 }
 
