@@ -555,12 +555,17 @@ void EntryModel::QSOinEditor()
     AktualisiereMultiesUndPunkteImEditor();
 }
 
+const QString& EntryModel::callNormal()
+{
+    return m_callNormal(nullptr, f.eCall, [](const QString& c) { return normalisiereCall(c); });
+}
+
 void EntryModel::EditorInQSO()
 {
     const TContestRec& r = *u.rec;
     const TContestKopf kopf = kopfRec();
     TContLog q = eintrag();
-    q.setCALL(m_callNormal(nullptr, f.eCall, [](const QString& c) { return normalisiereCall(c); }));
+    q.setCALL(callNormal());
     // The second call is typed only in listener logs. Elsewhere the field holds what the entry logic put there
     // (an exchange value, the contest's third multiplier mark), which the hidden edit does not know of: a mark
     // set by the multiplier check after the edits were last shown must not be taken back by the save.
@@ -610,10 +615,16 @@ void EntryModel::EditorInQSO()
 
     const QString modeQ = q.Mode();
     const std::array<int, 3> rstArten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
+    // The edits mostly hold the very texts the last text was made of: the same data is the same text.
+    auto gleich = [](const QString& a, const QString& b) {
+        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    };
     auto baue = [&](const std::array<QString, 5>& e, size_t seite) -> const QString& {
         for (size_t i = 2 * seite; i < 2 * seite + 2; ++i) {
             const RstText& g = m_rstText[i];
-            if (g.gueltig && g.teile == e && g.mode == modeQ && g.arten == rstArten) return g.text;
+            if (g.gueltig && g.arten == rstArten && gleich(g.mode, modeQ) &&
+                std::equal(e.begin(), e.end(), g.teile.begin(), gleich))
+                return g.text;
         }
         RstText& gemerkt = m_rstText[2 * seite + m_rstAeltester[seite]];
         m_rstAeltester[seite] ^= 1;
@@ -734,7 +745,7 @@ bool EntryModel::eCallExit(bool enter)
     EditorInQSO();
     const QString vorher = eintrag().CALL();
     // The typed text is checked: the record would already hold a stand-in for a character it cannot keep.
-    if (const QString falsch = falschesCallZeichen(normalisiereCall(f.eCall)); !falsch.isEmpty()) {
+    if (const QString falsch = falschesCallZeichen(callNormal()); !falsch.isEmpty()) {
         // Nothing is looked up for such a call: the operator corrects it in the call edit.
         melde(callZeichenHinweis(falsch));
         m_anzeige.fokusZiel = EntryFeld::eCall;
@@ -867,6 +878,10 @@ void EntryModel::CheckCall()
 
 bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::function<void()>& markiere)
 {
+    // A call of which the log holds no form has no earlier QSO for any rule to find (each rule looks only at QSOs
+    // whose call is the call itself, compared without regard to case, or a form of its base call). That answer
+    // reads only the log's calls and warns of nothing.
+    if (keinFrueheresQSO(call)) return true;
     // The rules' warning of a duplicate goes into the entry line's notice: no box takes the typing.
     struct WarnungHier
     {
@@ -877,9 +892,6 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     u.regeln->warnungAnzeigen = [this](const QString& t) {
         melde(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     };
-    // A call of which the log holds no form has no earlier QSO for any rule to find (each rule looks only at QSOs
-    // whose call is the call itself, compared without regard to case, or a form of its base call).
-    if (keinFrueheresQSO(call)) return true;
     const TContestRec& r = *u.rec;
     const uint8_t t = typ(), band = uint8_t(st.aktBand.unicode());
     // The same call checked again (leaving the call edit, the checks before the save, the save) while nothing
@@ -1002,14 +1014,16 @@ bool EntryModel::QSOok()
 {
     const TContestRec& r = *u.rec;
     const TContLog q = eintrag();
-    QString falsch = falschesCallZeichen(normalisiereCall(f.eCall));
-    if (falsch.isEmpty()) falsch = falschesCallZeichen(q.CALL());
+    // The QSO is a copy: its call is read once.
+    const QString call = q.CALL();
+    QString falsch = falschesCallZeichen(callNormal());
+    if (falsch.isEmpty()) falsch = falschesCallZeichen(call);
     if (!falsch.isEmpty()) {
         melde(callZeichenHinweis(falsch));
         m_anzeige.fokusZiel = EntryFeld::eCall;
         return false;
     }
-    if (const std::optional<EntryFeld> feld = zeitFeldUngueltig(); feld && TContLogAlle::Callok(q.CALL()) == 0) {
+    if (const std::optional<EntryFeld> feld = zeitFeldUngueltig(); feld && TContLogAlle::Callok(call) == 0) {
         // A QSO without its time or date is not saved; the operator is sent to the edit that lacks it.
         melde(
             feld == EntryFeld::eZeit
@@ -1020,9 +1034,9 @@ bool EntryModel::QSOok()
         m_anzeige.fokusZiel = feld;
         return false;
     }
-    bool ok = q.Datum() >= 1 && qsoZeitGueltig(q.Zeit()) && TContLogAlle::Callok(q.CALL()) == 0;
+    bool ok = q.Datum() >= 1 && qsoZeitGueltig(q.Zeit()) && TContLogAlle::Callok(call) == 0;
     if (ok && r.SWLMode) ok = !q.Call2().isEmpty();
-    if (ok) ok = doppeltRegeln(q.CALL(), q.Datum(), [this] { eintrag().setistdoppelt(true); });
+    if (ok) ok = doppeltRegeln(call, q.Datum(), [this] { eintrag().setistdoppelt(true); });
     if (ok) {
         const QString dok = q.DOK1() + q.DOK2();
         bool dokTreffer = false;
@@ -1751,7 +1765,7 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
 {
     const TContestRec& r = *u.rec;
     const TContestKopf kopf = kopfRec();
-    const uint8_t t = typ();
+    const uint8_t t = kopf.typ();
     q.setCMulti(QString());
     q.setcmulti2(QString());
     static const QList<uint8_t> mitCall2{'7', 'f', 'w', 'i', 'k', 'n', 'p', 'v', 7, 2, 4, 15};
@@ -1759,7 +1773,8 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
     static const QList<uint8_t> ohneNull{'7', 'n', 'i', 'f', '8', 'k'};
     if (ohneNull.contains(t) && q.Call2() == QLatin1String("0")) q.setCall2(QString());
 
-    std::array<QString, 100> w{};
+    // The values by kind (the kinds go up to 22).
+    MultiWerte w{};
     // The values of the kinds the contest counts, as the QSO holds them now (no other value is asked for; the
     // prefix kinds take the prefix itself).
     auto gezaehlt = [&](uint8_t k) {
@@ -1767,8 +1782,7 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
     };
     for (uint8_t k : {2, 12, 15, 16, 19, 4, 18, 10, 5, 6})
         if (gezaehlt(k)) w[k] = multi::multiWert(k, q, r);
-    w[1] = q.Prefix();
-    w[22] = q.Prefix();
+    w[1] = w[22] = q.Prefix();
     const MultiUmgebung um = u.regeln->multiUmgebung();
     for (uint8_t k : {16, 19}) {
         if (r.MultiSet.test(10) && multi::CallMultiErlaubt(q.Call2().trimmed(), r, kopf, um.stationen.get()))
@@ -1805,7 +1819,7 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
     lauf(6, 6);
 }
 
-void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_t kind, int breite)
+void EntryModel::pruefeMultiArt(TContLog& q, MultiWerte& w, uint8_t kind, int breite)
 {
     const TContestRec& r = *u.rec;
     const TContestKopf kopf = kopfRec();
@@ -1814,7 +1828,7 @@ void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_
     if (!multi::TestMulti(kind, wert, QString(), r, QString(), false, kopf, q, u.regeln->multiUmgebung())) return;
     const QString mode = oModi ? QString(oModi->GetModeCode(q.Mode())) : q.Mode();
     bool gefunden = false;
-    if (!(kind == 4 && typ() == 'L')) {
+    if (!(kind == 4 && kopf.typ() == 'L')) {
         if (multiProBandweise(modus)) {
             gefunden = multiGearbeitet(kind, QChar(q.Bandcode()), wert, mode);
         } else {
