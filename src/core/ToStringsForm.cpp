@@ -345,8 +345,8 @@ QString ToStrings::NullStr(int i, int width) const
 {
     if (width == 0) return QString::number(i);
     if (width < 0) return QString();
-    // A number of no more digits than the width (the serial numbers of every QSO) is its digits behind zeros,
-    // as the picture gives it, without running the picture.
+    // A number in up to ten places (the serial of every prepared QSO) is made as the picture makes it, without
+    // running the picture: its digits behind zeros, or a star in every place when it has more digits.
     if (i >= 0 && width <= 10) {
         char16_t z[10];
         int n = width;
@@ -355,7 +355,7 @@ QString ToStrings::NullStr(int i, int width) const
         unsigned rest = unsigned(i);
         for (int k = 0; k < width; ++k)
             rest /= 10;
-        if (rest == 0) return QString(reinterpret_cast<const QChar*>(z), width);
+        return rest == 0 ? QString(reinterpret_cast<const QChar*>(z), width) : QString(width, QLatin1Char('*'));
     }
     return __LongIntForm(digitMask(QLatin1Char('@'), width), i);
 }
