@@ -82,7 +82,8 @@ bool TContLogAlle::IstDLCall(const QString& s, uint8_t typ)
 bool TContLogAlle::DOKokalle(const QString& s, uint8_t typ)
 {
     if (s.size() < 2) return false;
-    if (s == QLatin1String("M26") || s == QLatin1String("M29") || s == QLatin1String("M36")) return false;
+    if (s.size() == 3 && (s == QLatin1String("M26") || s == QLatin1String("M29") || s == QLatin1String("M36")))
+        return false;
     bool buchstabe = false;
     for (QChar c : s)
         buchstabe = buchstabe || istBuchstabe(c);
@@ -111,13 +112,19 @@ QString TContLogAlle::USStaatok(const QString& s)
 
 QString TContLogAlle::GetDistriktBuchstabe(const QString& s, const TContestRec& Contestrec)
 {
-    if (s.isEmpty() || s == QLatin1String("NM")) return QString();
+    const QChar c = distriktZeichen(s, Contestrec);
+    return c.isNull() ? QString() : QString(c);
+}
+
+QChar TContLogAlle::distriktZeichen(const QString& s, const TContestRec& Contestrec)
+{
+    if (s.isEmpty() || s == QLatin1String("NM")) return QChar();
     const int bis = Contestrec.MultiSet.test(eMultiDistriktFrei) ? int(s.size()) : 1;
     for (int i = 0; i < bis; ++i) {
         const QChar c = s[i];
-        if (istBuchstabe(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))) return QString(c.toUpper());
+        if (istBuchstabe(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))) return c.toUpper();
     }
-    return QString();
+    return QChar();
 }
 
 void TContLogAlle::ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3, QString& s4)

@@ -50,7 +50,9 @@ std::shared_ptr<const FesteStationen> FesteStationen::ausOrdner(const QString& d
 
 bool FesteStationen::enthaelt(const QString& liste, const QString& call) const
 {
-    return m_listen.value(liste).contains(call.trimmed().toUpper());
+    // The list is looked at where it stands; an absent or empty one (the shipped file's) holds no call.
+    const auto it = m_listen.constFind(liste);
+    return it != m_listen.cend() && !it->isEmpty() && it->contains(call.trimmed().toUpper());
 }
 
 // ---- shared predicates -------------------------------------------------------------------------------------

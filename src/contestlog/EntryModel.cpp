@@ -27,6 +27,7 @@
 #include "storage/StorageHooks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -48,8 +49,10 @@ QString pad8(const QString& s)
 inline bool gleichPad8(const QString& s, const QString& v8)
 {
     if (v8.size() != 8) return pad8(s) == v8;
-    for (int i = 0; i < 8; ++i)
-        if ((i < s.size() ? s[i] : QLatin1Char(' ')) != v8[i]) return false;
+    const qsizetype n = std::min<qsizetype>(s.size(), 8);
+    if (std::memcmp(s.constData(), v8.constData(), size_t(n) * sizeof(QChar)) != 0) return false;
+    for (qsizetype i = n; i < 8; ++i)
+        if (v8[i] != QLatin1Char(' ')) return false;
     return true;
 }
 
@@ -615,16 +618,10 @@ void EntryModel::EditorInQSO()
 
     const QString modeQ = q.Mode();
     const std::array<int, 3> rstArten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
-    // The edits mostly hold the very texts the last text was made of: the same data is the same text.
-    auto gleich = [](const QString& a, const QString& b) {
-        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-    };
     auto baue = [&](const std::array<QString, 5>& e, size_t seite) -> const QString& {
         for (size_t i = 2 * seite; i < 2 * seite + 2; ++i) {
             const RstText& g = m_rstText[i];
-            if (g.gueltig && g.arten == rstArten && gleich(g.mode, modeQ) &&
-                std::equal(e.begin(), e.end(), g.teile.begin(), gleich))
-                return g.text;
+            if (g.gueltig && g.teile == e && g.mode == modeQ && g.arten == rstArten) return g.text;
         }
         RstText& gemerkt = m_rstText[2 * seite + m_rstAeltester[seite]];
         m_rstAeltester[seite] ^= 1;
@@ -711,8 +708,8 @@ void EntryModel::EditorInQSO()
             break;
         }
     }
-    const QString d = TContLogAlle::GetDistriktBuchstabe(q.DOK1(), r);
-    q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
+    const QChar d = TContLogAlle::distriktZeichen(q.DOK1(), r);
+    q.setDistrict(d.isNull() ? 0 : uint8_t(d.toLatin1()));
     u.qso->setRec(q);
 }
 
@@ -739,8 +736,10 @@ void EntryModel::CallChangePrim()
 
 bool EntryModel::eCallExit(bool enter)
 {
-    // The check's many look-ups keep the database's read lock from one to the next.
-    const contestdb::LeseSperre sperre;
+    // The check's many look-ups keep the database's read lock from one to the next. A run that holds the log's
+    // write lock reads inside its own transaction already.
+    std::optional<contestdb::LeseSperre> sperre;
+    if (!m_laufHaeltLog) sperre.emplace();
     neuerSchritt();
     EditorInQSO();
     const QString vorher = eintrag().CALL();
