@@ -27,7 +27,6 @@
 #include "storage/StorageHooks.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -49,10 +48,8 @@ QString pad8(const QString& s)
 inline bool gleichPad8(const QString& s, const QString& v8)
 {
     if (v8.size() != 8) return pad8(s) == v8;
-    const qsizetype n = std::min<qsizetype>(s.size(), 8);
-    if (std::memcmp(s.constData(), v8.constData(), size_t(n) * sizeof(QChar)) != 0) return false;
-    for (qsizetype i = n; i < 8; ++i)
-        if (v8[i] != QLatin1Char(' ')) return false;
+    for (int i = 0; i < 8; ++i)
+        if ((i < s.size() ? s[i] : QLatin1Char(' ')) != v8[i]) return false;
     return true;
 }
 
@@ -1900,8 +1897,10 @@ bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, 
 void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
 {
     const QString v = pad8(kind == 10 && oPrefix ? oPrefix->CallAusCall(wert) : wert);
+    // The kind's values lie side by side: the list is walked without a look-up per place.
+    TMultiItem* const reihe = &st.Multies.at(kind, 1);
     for (int i = 1; i <= TMultiesArray::Werte; ++i) {
-        TMultiItem& m = st.Multies.at(kind, i);
+        TMultiItem& m = reihe[i - 1];
         if (m.s.isEmpty()) break;
         if (!gleichPad8(m.s, v)) continue;
         m.si = 2;
