@@ -179,6 +179,14 @@ QString TContestFkt::GetRSTr(const TContLog& q)
     return a.text();
 }
 
+QString TContestFkt::GetDOK(const TContLog& q)
+{
+    Austausch a;
+    a.plus<TContLog::Feld::DOK1>(q, 8);
+    a.plus<TContLog::Feld::DOK2>(q, 8);
+    return a.text();
+}
+
 void TContestFkt::SetRSTs(const QString& text, TContLog& q)
 {
     const Gepackt s(text);

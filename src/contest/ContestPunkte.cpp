@@ -70,7 +70,7 @@ bool ziffer(QChar c)
 }
 QString dokVon(const TContLog& q)
 {
-    return (q.DOK1() + q.DOK2()).left(8);
+    return TContestFkt::GetDOK(q);
 }
 // A DOK of the normal form: a district letter and two digits.
 bool normalDOK(const QString& d)
@@ -197,7 +197,7 @@ struct Q
     const QString& dok() const
     {
         if (!m_dokGelesen) {
-            m_dok = (qso.DOK1() + qso.DOK2()).left(8);
+            m_dok = TContestFkt::GetDOK(qso);
             m_dokGelesen = true;
         }
         return m_dok;

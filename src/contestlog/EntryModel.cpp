@@ -1034,7 +1034,7 @@ bool EntryModel::QSOok()
     if (ok && r.SWLMode) ok = !q.Call2().isEmpty();
     if (ok) ok = doppeltRegeln(call, q.Datum(), [this] { eintrag().setistdoppelt(true); });
     if (ok) {
-        const QString dok = q.DOK1() + q.DOK2();
+        const QString dok = TContestFkt::GetDOK(q);
         bool dokTreffer = false;
         if (listeInKraft(r.DOKErlaubtArray)) ok = dokTreffer = inListe(r.DOKErlaubtArray, dok);
         if (listeInKraft(r.DistriktErlaubtArray) && (!listeInKraft(r.DOKErlaubtArray) || !dokTreffer))
@@ -1281,8 +1281,10 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
         if (!neu.isEmpty() && (!zaehlt || neu != v)) return false;
         if (!zaehlt) continue;
         bool vorhanden = false;
+        // The kind's values lie side by side (an untouched kind reads as one empty place, which ends the walk).
+        const TMultiItem* const reihe = &st.Multies.at(k, 1);
         for (int i = 1; i <= TMultiesArray::Werte && !vorhanden; ++i) {
-            const QString& m = st.Multies.at(k, i).s;
+            const QString& m = reihe[i - 1].s;
             if (m.isEmpty()) break;
             vorhanden = gleichGetrimmt(m, v);
         }
