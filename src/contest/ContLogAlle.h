@@ -260,6 +260,8 @@ public:
     static QString USStaatok(const QString& s);
     // The district letter of a DOK text (upper case), or empty.
     static QString GetDistriktBuchstabe(const QString& s, const TContestRec& Contestrec);
+    // The same district as one character (null for none), without a text.
+    static QChar distriktZeichen(const QString& s, const TContestRec& Contestrec);
     // Splits an exchange text into report (3 characters), part 2, part 3 and part 4; and joins it again.
     static void ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3, QString& s4);
     static QString ErstelleRST(const QString& s1, const QString& s2, const QString& s3, const QString& s4);

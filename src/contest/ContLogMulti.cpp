@@ -60,7 +60,7 @@ QString multiWert(uint8_t kind, const TContLog& q, const TContestRec& r)
     case 2:
         return q.DXCC();
     case 4:
-        return (q.DOK1() + q.DOK2()).left(8);
+        return TContestFkt::GetDOK(q);
     case 5:
         return q.LOC_().left(4);
     case 6:

@@ -82,7 +82,8 @@ bool TContLogAlle::IstDLCall(const QString& s, uint8_t typ)
 bool TContLogAlle::DOKokalle(const QString& s, uint8_t typ)
 {
     if (s.size() < 2) return false;
-    if (s == QLatin1String("M26") || s == QLatin1String("M29") || s == QLatin1String("M36")) return false;
+    if (s.size() == 3 && (s == QLatin1String("M26") || s == QLatin1String("M29") || s == QLatin1String("M36")))
+        return false;
     bool buchstabe = false;
     for (QChar c : s)
         buchstabe = buchstabe || istBuchstabe(c);
@@ -111,31 +112,48 @@ QString TContLogAlle::USStaatok(const QString& s)
 
 QString TContLogAlle::GetDistriktBuchstabe(const QString& s, const TContestRec& Contestrec)
 {
-    if (s.isEmpty() || s == QLatin1String("NM")) return QString();
+    const QChar c = distriktZeichen(s, Contestrec);
+    return c.isNull() ? QString() : QString(c);
+}
+
+QChar TContLogAlle::distriktZeichen(const QString& s, const TContestRec& Contestrec)
+{
+    if (s.isEmpty() || s == QLatin1String("NM")) return QChar();
     const int bis = Contestrec.MultiSet.test(eMultiDistriktFrei) ? int(s.size()) : 1;
     for (int i = 0; i < bis; ++i) {
         const QChar c = s[i];
-        if (istBuchstabe(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))) return QString(c.toUpper());
+        if (istBuchstabe(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))) return c.toUpper();
     }
-    return QString();
+    return QChar();
 }
 
 void TContLogAlle::ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3, QString& s4)
 {
-    s1 = s.left(3);
-    s2 = s.mid(3);
+    // Each part is made once from its place in the text (a text of fewer than three characters has no rest). The
+    // text is held: it may be one of the parts.
+    const QString text = s;
+    s1 = text.left(3);
     s3.clear();
     s4.clear();
-    int p = int(s2.indexOf(QLatin1Char('/')));
-    if (p >= 0) {
-        s3 = s2.mid(p + 1);
-        s2 = s2.left(p);
+    if (text.size() < 3) {
+        s2 = QString();
+        return;
     }
-    p = int(s3.indexOf(QLatin1Char('/')));
-    if (p >= 0) {
-        s4 = s3.mid(p + 1);
-        s3 = s3.left(p);
+    const QStringView rest = QStringView(text).mid(3);
+    const qsizetype p = rest.indexOf(QLatin1Char('/'));
+    if (p < 0) {
+        s2 = rest.toString();
+        return;
     }
+    s2 = rest.left(p).toString();
+    const QStringView nach = rest.mid(p + 1);
+    const qsizetype q = nach.indexOf(QLatin1Char('/'));
+    if (q < 0) {
+        s3 = nach.toString();
+        return;
+    }
+    s3 = nach.left(q).toString();
+    s4 = nach.mid(q + 1).toString();
 }
 
 QString TContLogAlle::ErstelleRST(const QString& s1, const QString& s2, const QString& s3, const QString& s4)

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <algorithm>
 #include <cstring>
 
 TContestFkt* oContestFkt = nullptr;
@@ -96,10 +97,18 @@ const std::vector<ContestListenZeile> kListe = {
 // Column widths of the packed exchange: _wrst?, wrst?Zus, wrst?Zus2, RST?, and for the received side wrstrZus3.
 constexpr int kBreiten[] = {9, 2, 2, 7, 4};
 
-QByteArray teil(const QByteArray& s, int von, int breite)
+// The packed exchange as written: at most its first 255 bytes, encoded once into a buffer of its own; each
+// column takes its part of it.
+struct Gepackt
 {
-    return von < s.size() ? s.mid(von, breite) : QByteArray();
-}
+    char b[255];
+    int n = 0;
+    explicit Gepackt(const QString& text) : n(int(cp1252::encodeInto(text, 255, b))) {}
+    QByteArrayView teil(int von, int breite) const
+    {
+        return von < n ? QByteArrayView(b + von, std::min(breite, n - von)) : QByteArrayView();
+    }
+};
 
 // The packed exchange read back: each column's bytes added to what stands, the whole cut to a length after each
 // (as text + column, left to the length), in a buffer of its own instead of a text per step.
@@ -170,23 +179,31 @@ QString TContestFkt::GetRSTr(const TContLog& q)
     return a.text();
 }
 
+QString TContestFkt::GetDOK(const TContLog& q)
+{
+    Austausch a;
+    a.plus<TContLog::Feld::DOK1>(q, 8);
+    a.plus<TContLog::Feld::DOK2>(q, 8);
+    return a.text();
+}
+
 void TContestFkt::SetRSTs(const QString& text, TContLog& q)
 {
-    const QByteArray s = cp1252::encode(text).left(255);
-    recordlayout::setKurzBytes<TContLog::Feld::_wrsts>(q, teil(s, 0, kBreiten[0]));
-    recordlayout::setKurzBytes<TContLog::Feld::wrstsZus>(q, teil(s, 9, kBreiten[1]));
-    recordlayout::setKurzBytes<TContLog::Feld::wrstsZus2>(q, teil(s, 11, kBreiten[2]));
-    recordlayout::setKurzBytes<TContLog::Feld::RSTs>(q, teil(s, 13, kBreiten[3]));
+    const Gepackt s(text);
+    recordlayout::setKurzBytes<TContLog::Feld::_wrsts>(q, s.teil(0, kBreiten[0]));
+    recordlayout::setKurzBytes<TContLog::Feld::wrstsZus>(q, s.teil(9, kBreiten[1]));
+    recordlayout::setKurzBytes<TContLog::Feld::wrstsZus2>(q, s.teil(11, kBreiten[2]));
+    recordlayout::setKurzBytes<TContLog::Feld::RSTs>(q, s.teil(13, kBreiten[3]));
 }
 
 void TContestFkt::SetRSTr(const QString& text, TContLog& q)
 {
-    const QByteArray s = cp1252::encode(text).left(255);
-    recordlayout::setKurzBytes<TContLog::Feld::_wrstr>(q, teil(s, 0, kBreiten[0]));
-    recordlayout::setKurzBytes<TContLog::Feld::wrstrZus>(q, teil(s, 9, kBreiten[1]));
-    recordlayout::setKurzBytes<TContLog::Feld::wrstrZus2>(q, teil(s, 11, kBreiten[2]));
-    recordlayout::setKurzBytes<TContLog::Feld::RSTr>(q, teil(s, 13, kBreiten[3]));
-    recordlayout::setKurzBytes<TContLog::Feld::wrstrZus3>(q, teil(s, 20, kBreiten[4]));
+    const Gepackt s(text);
+    recordlayout::setKurzBytes<TContLog::Feld::_wrstr>(q, s.teil(0, kBreiten[0]));
+    recordlayout::setKurzBytes<TContLog::Feld::wrstrZus>(q, s.teil(9, kBreiten[1]));
+    recordlayout::setKurzBytes<TContLog::Feld::wrstrZus2>(q, s.teil(11, kBreiten[2]));
+    recordlayout::setKurzBytes<TContLog::Feld::RSTr>(q, s.teil(13, kBreiten[3]));
+    recordlayout::setKurzBytes<TContLog::Feld::wrstrZus3>(q, s.teil(20, kBreiten[4]));
 }
 
 void TContestFkt::GetListeCaptionLinksImg(QChar contesttyp, QString& caption, QString& img, QString& imgpv7,

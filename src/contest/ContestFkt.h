@@ -47,6 +47,8 @@ public:
     // 9+2+2+7+4 = 24 characters; longer texts are cut.
     static QString GetRSTs(const TContLog& aQSO);
     static QString GetRSTr(const TContLog& aQSO);
+    // The DOK of a QSO: its two DOK columns joined (at most eight characters), read in one piece.
+    static QString GetDOK(const TContLog& aQSO);
     static void SetRSTs(const QString& s, TContLog& aQSO);
     static void SetRSTr(const QString& s, TContLog& aQSO);
 

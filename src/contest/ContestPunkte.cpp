@@ -71,7 +71,7 @@ bool ziffer(QChar c)
 }
 QString dokVon(const TContLog& q)
 {
-    return (q.DOK1() + q.DOK2()).left(8);
+    return TContestFkt::GetDOK(q);
 }
 // A DOK of the normal form: a district letter and two digits.
 bool normalDOK(const QString& d)
@@ -193,7 +193,7 @@ struct Q
     const QString& feld2() const { return felder().feld2; }
     const QString& dok() const
     {
-        if (!m_dok) m_dok = (qso.DOK1() + qso.DOK2()).left(8);
+        if (!m_dok) m_dok = TContestFkt::GetDOK(qso);
         return *m_dok;
     }
     bool katIn(std::initializer_list<int> l) const { return std::find(l.begin(), l.end(), kat) != l.end(); }

@@ -730,8 +730,8 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
         return B::Zeit;
     }
     const QString call = w("CALL").toUpper();
-    if (call.isEmpty() || TContLogAlle::Callok(EntryModel::normalisiereCall(call)) != 0 ||
-        !EntryModel::falschesCallZeichen(EntryModel::normalisiereCall(call)).isEmpty()) {
+    const QString normal = EntryModel::normalisiereCall(call);
+    if (call.isEmpty() || TContLogAlle::Callok(normal) != 0 || !EntryModel::falschesCallZeichen(normal).isEmpty()) {
         grund = call.isEmpty() ? QStringLiteral("kein Call") : QStringLiteral("Call %1 ungültig").arg(call);
         return B::Call;
     }

@@ -555,12 +555,17 @@ void EntryModel::QSOinEditor()
     AktualisiereMultiesUndPunkteImEditor();
 }
 
+const QString& EntryModel::callNormal()
+{
+    return m_callNormal(nullptr, f.eCall, [](const QString& c) { return normalisiereCall(c); });
+}
+
 void EntryModel::EditorInQSO()
 {
     const TContestRec& r = *u.rec;
     const TContestKopf kopf = kopfRec();
     TContLog q = eintrag();
-    q.setCALL(m_callNormal(nullptr, f.eCall, [](const QString& c) { return normalisiereCall(c); }));
+    q.setCALL(callNormal());
     // The second call is typed only in listener logs. Elsewhere the field holds what the entry logic put there
     // (an exchange value, the contest's third multiplier mark), which the hidden edit does not know of: a mark
     // set by the multiplier check after the edits were last shown must not be taken back by the save.
@@ -700,8 +705,8 @@ void EntryModel::EditorInQSO()
             break;
         }
     }
-    const QString d = TContLogAlle::GetDistriktBuchstabe(q.DOK1(), r);
-    q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
+    const QChar d = TContLogAlle::distriktZeichen(q.DOK1(), r);
+    q.setDistrict(d.isNull() ? 0 : uint8_t(d.toLatin1()));
     u.qso->setRec(q);
 }
 
@@ -728,13 +733,15 @@ void EntryModel::CallChangePrim()
 
 bool EntryModel::eCallExit(bool enter)
 {
-    // The check's many look-ups keep the database's read lock from one to the next.
-    const contestdb::LeseSperre sperre;
+    // The check's many look-ups keep the database's read lock from one to the next. A run that holds the log's
+    // write lock reads inside its own transaction already.
+    std::optional<contestdb::LeseSperre> sperre;
+    if (!m_laufHaeltLog) sperre.emplace();
     neuerSchritt();
     EditorInQSO();
     const QString vorher = eintrag().CALL();
     // The typed text is checked: the record would already hold a stand-in for a character it cannot keep.
-    if (const QString falsch = falschesCallZeichen(normalisiereCall(f.eCall)); !falsch.isEmpty()) {
+    if (const QString falsch = falschesCallZeichen(callNormal()); !falsch.isEmpty()) {
         // Nothing is looked up for such a call: the operator corrects it in the call edit.
         melde(callZeichenHinweis(falsch));
         m_anzeige.fokusZiel = EntryFeld::eCall;
@@ -867,6 +874,10 @@ void EntryModel::CheckCall()
 
 bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::function<void()>& markiere)
 {
+    // A call of which the log holds no form has no earlier QSO for any rule to find (each rule looks only at QSOs
+    // whose call is the call itself, compared without regard to case, or a form of its base call). That answer
+    // reads only the log's calls and warns of nothing.
+    if (keinFrueheresQSO(call)) return true;
     // The rules' warning of a duplicate goes into the entry line's notice: no box takes the typing.
     struct WarnungHier
     {
@@ -877,9 +888,6 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     u.regeln->warnungAnzeigen = [this](const QString& t) {
         melde(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     };
-    // A call of which the log holds no form has no earlier QSO for any rule to find (each rule looks only at QSOs
-    // whose call is the call itself, compared without regard to case, or a form of its base call).
-    if (keinFrueheresQSO(call)) return true;
     const TContestRec& r = *u.rec;
     const uint8_t t = typ(), band = uint8_t(st.aktBand.unicode());
     // The same call checked again (leaving the call edit, the checks before the save, the save) while nothing
@@ -1002,14 +1010,16 @@ bool EntryModel::QSOok()
 {
     const TContestRec& r = *u.rec;
     const TContLog q = eintrag();
-    QString falsch = falschesCallZeichen(normalisiereCall(f.eCall));
-    if (falsch.isEmpty()) falsch = falschesCallZeichen(q.CALL());
+    // The QSO is a copy: its call is read once.
+    const QString call = q.CALL();
+    QString falsch = falschesCallZeichen(callNormal());
+    if (falsch.isEmpty()) falsch = falschesCallZeichen(call);
     if (!falsch.isEmpty()) {
         melde(callZeichenHinweis(falsch));
         m_anzeige.fokusZiel = EntryFeld::eCall;
         return false;
     }
-    if (const std::optional<EntryFeld> feld = zeitFeldUngueltig(); feld && TContLogAlle::Callok(q.CALL()) == 0) {
+    if (const std::optional<EntryFeld> feld = zeitFeldUngueltig(); feld && TContLogAlle::Callok(call) == 0) {
         // A QSO without its time or date is not saved; the operator is sent to the edit that lacks it.
         melde(
             feld == EntryFeld::eZeit
@@ -1020,11 +1030,11 @@ bool EntryModel::QSOok()
         m_anzeige.fokusZiel = feld;
         return false;
     }
-    bool ok = q.Datum() >= 1 && qsoZeitGueltig(q.Zeit()) && TContLogAlle::Callok(q.CALL()) == 0;
+    bool ok = q.Datum() >= 1 && qsoZeitGueltig(q.Zeit()) && TContLogAlle::Callok(call) == 0;
     if (ok && r.SWLMode) ok = !q.Call2().isEmpty();
-    if (ok) ok = doppeltRegeln(q.CALL(), q.Datum(), [this] { eintrag().setistdoppelt(true); });
+    if (ok) ok = doppeltRegeln(call, q.Datum(), [this] { eintrag().setistdoppelt(true); });
     if (ok) {
-        const QString dok = q.DOK1() + q.DOK2();
+        const QString dok = TContestFkt::GetDOK(q);
         bool dokTreffer = false;
         if (listeInKraft(r.DOKErlaubtArray)) ok = dokTreffer = inListe(r.DOKErlaubtArray, dok);
         if (listeInKraft(r.DistriktErlaubtArray) && (!listeInKraft(r.DOKErlaubtArray) || !dokTreffer))
@@ -1271,8 +1281,10 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
         if (!neu.isEmpty() && (!zaehlt || neu != v)) return false;
         if (!zaehlt) continue;
         bool vorhanden = false;
+        // The kind's values lie side by side (an untouched kind reads as one empty place, which ends the walk).
+        const TMultiItem* const reihe = &st.Multies.at(k, 1);
         for (int i = 1; i <= TMultiesArray::Werte && !vorhanden; ++i) {
-            const QString& m = st.Multies.at(k, i).s;
+            const QString& m = reihe[i - 1].s;
             if (m.isEmpty()) break;
             vorhanden = gleichGetrimmt(m, v);
         }
@@ -1751,7 +1763,7 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
 {
     const TContestRec& r = *u.rec;
     const TContestKopf kopf = kopfRec();
-    const uint8_t t = typ();
+    const uint8_t t = kopf.typ();
     q.setCMulti(QString());
     q.setcmulti2(QString());
     static const QList<uint8_t> mitCall2{'7', 'f', 'w', 'i', 'k', 'n', 'p', 'v', 7, 2, 4, 15};
@@ -1759,7 +1771,8 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
     static const QList<uint8_t> ohneNull{'7', 'n', 'i', 'f', '8', 'k'};
     if (ohneNull.contains(t) && q.Call2() == QLatin1String("0")) q.setCall2(QString());
 
-    std::array<QString, 100> w{};
+    // The values by kind (the kinds go up to 22).
+    MultiWerte w{};
     // The values of the kinds the contest counts, as the QSO holds them now (no other value is asked for; the
     // prefix kinds take the prefix itself).
     auto gezaehlt = [&](uint8_t k) {
@@ -1767,8 +1780,7 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
     };
     for (uint8_t k : {2, 12, 15, 16, 19, 4, 18, 10, 5, 6})
         if (gezaehlt(k)) w[k] = multi::multiWert(k, q, r);
-    w[1] = q.Prefix();
-    w[22] = q.Prefix();
+    w[1] = w[22] = q.Prefix();
     const MultiUmgebung um = u.regeln->multiUmgebung();
     for (uint8_t k : {16, 19}) {
         if (r.MultiSet.test(10) && multi::CallMultiErlaubt(q.Call2().trimmed(), r, kopf, um.stationen.get()))
@@ -1805,7 +1817,7 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
     lauf(6, 6);
 }
 
-void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_t kind, int breite)
+void EntryModel::pruefeMultiArt(TContLog& q, MultiWerte& w, uint8_t kind, int breite)
 {
     const TContestRec& r = *u.rec;
     const TContestKopf kopf = kopfRec();
@@ -1814,7 +1826,7 @@ void EntryModel::pruefeMultiArt(TContLog& q, std::array<QString, 100>& w, uint8_
     if (!multi::TestMulti(kind, wert, QString(), r, QString(), false, kopf, q, u.regeln->multiUmgebung())) return;
     const QString mode = oModi ? QString(oModi->GetModeCode(q.Mode())) : q.Mode();
     bool gefunden = false;
-    if (!(kind == 4 && typ() == 'L')) {
+    if (!(kind == 4 && kopf.typ() == 'L')) {
         if (multiProBandweise(modus)) {
             gefunden = multiGearbeitet(kind, QChar(q.Bandcode()), wert, mode);
         } else {
@@ -1887,8 +1899,10 @@ bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, 
 void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
 {
     const QString v = pad8(kind == 10 && oPrefix ? oPrefix->CallAusCall(wert) : wert);
+    // The kind's values lie side by side: the list is walked without a look-up per place.
+    TMultiItem* const reihe = &st.Multies.at(kind, 1);
     for (int i = 1; i <= TMultiesArray::Werte; ++i) {
-        TMultiItem& m = st.Multies.at(kind, i);
+        TMultiItem& m = reihe[i - 1];
         if (m.s.isEmpty()) break;
         if (!gleichPad8(m.s, v)) continue;
         m.si = 2;

@@ -217,6 +217,8 @@ public:
     void btnCleara1Click() { preeingabe(); }
     // The call normalisation of the entry ("-" to "/", blanks, trailing "#" to "/p").
     static QString normalisiereCall(const QString& eingabe);
+    // The call edit's text normalised (kept while the edit's text stays the same).
+    const QString& callNormal();
     // Whether a call holds only letters A-Z, digits (the slashed zero included) and "/".
     static bool callZeichenOk(const QString& call);
     // The first character of a call that no call may hold (both halves of a pair); empty when there is none.
@@ -324,7 +326,8 @@ private:
     // multiplier (elsewhere its walk counts nothing else).
     int zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m, uint16_t& qso, int16_t& m1,
                         int16_t& m2, int16_t& m3, bool qsosGefragt = true);
-    void pruefeMultiArt(TContLog& q, std::array<QString, 100>& werte, uint8_t kind, int breite);
+    using MultiWerte = std::array<QString, 24>;
+    void pruefeMultiArt(TContLog& q, MultiWerte& werte, uint8_t kind, int breite);
     // Whether the value of a kind is worked on the band (the search of zaehleArt).
     bool multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode);
     void zeigeMultiVorhanden(uint8_t kind, const QString& wert);

@@ -127,13 +127,13 @@ QByteArray ByteRecord::shortBytes(int off, int capacity) const
     return len > 0 ? m_bytes.mid(off + 1, len) : QByteArray();
 }
 
-void ByteRecord::setShortBytes(int off, int capacity, const QByteArray& raw)
+void ByteRecord::setShortBytes(int off, int capacity, QByteArrayView raw)
 {
     if (!inRange(off, 1) || capacity < 0) return;
     int len = int(qMin<qsizetype>(raw.size(), qMin(capacity, 255)));
     len = qMin(len, int(m_bytes.size()) - off - 1);
     m_bytes[off] = char(len);
-    if (len > 0) std::memcpy(m_bytes.data() + off + 1, raw.constData(), size_t(len));
+    if (len > 0) std::memcpy(m_bytes.data() + off + 1, raw.data(), size_t(len));
 }
 
 QString ByteRecord::shortString(int off, int capacity) const
@@ -147,7 +147,11 @@ QString ByteRecord::shortString(int off, int capacity) const
 
 void ByteRecord::setShortString(int off, int capacity, const QString& text)
 {
-    setShortBytes(off, capacity, cp1252::encodeLeft(text, qMin(capacity, 255)));
+    // Encoded in place: the bytes of the text's start are the record's, without a byte array between.
+    if (!inRange(off, 1) || capacity < 0) return;
+    const int platz = qMin(qMin(capacity, 255), int(m_bytes.size()) - off - 1);
+    char* d = m_bytes.data();
+    d[off] = char(cp1252::encodeInto(text, qMax(platz, 0), d + off + 1));
 }
 
 QByteArray ByteRecord::raw(int off, int len) const

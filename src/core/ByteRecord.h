@@ -2,6 +2,7 @@
 // A stored record as the byte image the suite's files hold. Every field is read and written at its offset,
 // little-endian; bytes that no field maps keep what was read. No packed structs are cast over the bytes.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -58,7 +59,7 @@ public:
     void setShortString(int off, int capacity, const QString& text);
     // The same with raw bytes (keys and other bytes that must not pass a code page).
     QByteArray shortBytes(int off, int capacity) const;
-    void setShortBytes(int off, int capacity, const QByteArray& raw);
+    void setShortBytes(int off, int capacity, QByteArrayView raw);
 
     // Raw byte ranges (opaque blocks).
     QByteArray raw(int off, int len) const;

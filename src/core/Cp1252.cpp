@@ -61,9 +61,14 @@ QByteArray encode(const QString& text)
 
 QByteArray encodeLeft(const QString& text, qsizetype n)
 {
+    QByteArray out(qMax<qsizetype>(0, qMin(text.size(), n)), Qt::Uninitialized);
+    out.truncate(encodeInto(text, n, out.data()));
+    return out;
+}
+
+qsizetype encodeInto(const QString& text, qsizetype n, char* o)
+{
     const qsizetype groesse = qMax<qsizetype>(0, qMin(text.size(), n));
-    QByteArray out(groesse, Qt::Uninitialized);
-    char* o = out.data();
     const QChar* t = text.constData();
     qsizetype k = 0;
     for (qsizetype i = 0; i < text.size() && k < groesse; ++i) {
@@ -81,8 +86,7 @@ QByteArray encodeLeft(const QString& text, qsizetype n)
         }
         o[k++] = static_cast<char>(fromChar(c));
     }
-    out.truncate(k);
-    return out;
+    return k;
 }
 
 QChar upperChar(QChar c)

@@ -18,6 +18,9 @@ QString decode(const char* data, qsizetype len);
 QByteArray encode(const QString& text);
 // The bytes of the first n characters (for a field that holds n bytes).
 QByteArray encodeLeft(const QString& text, qsizetype n);
+// The same bytes written to out, which has room for n of them: their count (the record writers encode in
+// place, without a byte array per field).
+qsizetype encodeInto(const QString& text, qsizetype n, char* out);
 
 // Upper and lower case one character at a time, as the platform's ANSI routines do: "ß" stays "ß",
 // so a text keeps its length.

@@ -211,7 +211,7 @@ template <class D, class R> QByteArray kurzBytes(const R& r)
     static_assert(D::kind_ == FieldKind::String, "a short-string field");
     return r.layoutBytes().shortBytes(D::offset, D::width_ - 1);
 }
-template <class D, class R> void setKurzBytes(R& r, const QByteArray& b)
+template <class D, class R> void setKurzBytes(R& r, QByteArrayView b)
 {
     static_assert(D::kind_ == FieldKind::String, "a short-string field");
     r.layoutBytes().setShortBytes(D::offset, D::width_ - 1, b);

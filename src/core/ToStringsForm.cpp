@@ -345,6 +345,18 @@ QString ToStrings::NullStr(int i, int width) const
 {
     if (width == 0) return QString::number(i);
     if (width < 0) return QString();
+    // A number in up to ten places (the serial of every prepared QSO) is made as the picture makes it, without
+    // running the picture: its digits behind zeros, or a star in every place when it has more digits.
+    if (i >= 0 && width <= 10) {
+        char16_t z[10];
+        int n = width;
+        for (unsigned v = unsigned(i); n > 0; v /= 10)
+            z[--n] = char16_t(u'0' + v % 10);
+        unsigned rest = unsigned(i);
+        for (int k = 0; k < width; ++k)
+            rest /= 10;
+        return rest == 0 ? QString(reinterpret_cast<const QChar*>(z), width) : QString(width, QLatin1Char('*'));
+    }
     return __LongIntForm(digitMask(QLatin1Char('@'), width), i);
 }
 

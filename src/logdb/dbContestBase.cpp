@@ -173,25 +173,33 @@ TSpeicherErgebnis TdbContestBase::hinzufuegen()
     return e;
 }
 
+namespace {
+
+// An empty record of a kind, shared: clearing a record takes its bytes instead of zeroing a copy of its own
+// (the entry logic clears the QSO record before each record it sets, several times per QSO).
+template <class R> const R& leer()
+{
+    static const R r;
+    return r;
+}
+
+} // namespace
+
 void TdbContestBase::Clear()
 {
     ClearPrim();
     switch (Typ) {
     case enumContest::eContestKopf:
-        iRecContestKopf.clear();
-        neuRecContestKopf.clear();
+        iRecContestKopf = neuRecContestKopf = leer<TContestKopf>();
         break;
     case enumContest::eContestKopfZus:
-        iRecContestKopfZus.clear();
-        neuRecContestKopfZus.clear();
+        iRecContestKopfZus = neuRecContestKopfZus = leer<TContestKopfZus>();
         break;
     case enumContest::eContestQSO99:
-        iRecContestQSO99.clear();
-        neuRecContestQSO99.clear();
+        iRecContestQSO99 = neuRecContestQSO99 = leer<TContLog99>();
         break;
     default:
-        iRecContestQSO.clear();
-        neuRecContestQSO.clear();
+        iRecContestQSO = neuRecContestQSO = leer<TContLog>();
         break;
     }
 }

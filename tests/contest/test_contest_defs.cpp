@@ -286,6 +286,24 @@ TEST(ContestFkt, CaptionTable)
     EXPECT_FALSE(copyright.isEmpty());
 }
 
+// The DOK read in one piece is the two DOK columns joined, whatever each holds.
+TEST(ContestFkt, DokIsBothColumnsJoined)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"", ""}, {"Z01", ""}, {"", "XY"}, {"B36", "A"}, {"ABCDEF", "GH"}, {"ABCDEFGHIJ", "KLMN"}, {"Kö€", "ß"},
+    };
+    for (const auto& [d1, d2] : faelle) {
+        TContLog q;
+        q.setDOK1(QString::fromUtf8(d1));
+        q.setDOK2(QString::fromUtf8(d2));
+        EXPECT_EQ(TContestFkt::GetDOK(q), (q.DOK1() + q.DOK2()).left(8)) << d1 << "+" << d2;
+    }
+    TContLog q;
+    q.setDOK1("ABCDEF");
+    q.setDOK2("GH");
+    EXPECT_EQ(TContestFkt::GetDOK(q), "ABCDEFGH");
+}
+
 TEST(ContestFkt, ExchangePackingRoundTrips)
 {
     struct Fall

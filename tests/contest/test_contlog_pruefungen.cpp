@@ -91,8 +91,17 @@ TEST(Pruefungen, SplitAndJoinExchange)
     EXPECT_EQ(TContLogAlle::ErstelleRST("5", "12", "", "X"), QStringLiteral("5  12//X"));
     EXPECT_EQ(TContLogAlle::ErstelleRST("599", "", "", ""), QStringLiteral("599"));
     EXPECT_EQ(TContLogAlle::ErstelleRST("5999", "1", "2", ""), QStringLiteral("5991/2"));
-    // Joining the parts of a split text gives the text back.
+    // A report alone has an empty rest; a text shorter than a report has none at all.
     QString a, b, c, d;
+    TContLogAlle::ZerlegeRST("599", a, b, c, d);
+    EXPECT_FALSE(b.isNull());
+    TContLogAlle::ZerlegeRST("59", a, b, c, d);
+    EXPECT_TRUE(b.isNull());
+    // The text may be one of the parts.
+    a = QStringLiteral("59912/34/5");
+    TContLogAlle::ZerlegeRST(a, a, b, c, d);
+    EXPECT_EQ(QStringList({a, b, c, d}), QStringList({"599", "12", "34", "5"}));
+    // Joining the parts of a split text gives the text back.
     TContLogAlle::ZerlegeRST("599A//B/C", a, b, c, d);
     EXPECT_EQ(TContLogAlle::ErstelleRST(a, b, c, d), QStringLiteral("599A//B/C"));
 }

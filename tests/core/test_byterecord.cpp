@@ -1,4 +1,5 @@
 #include "core/ByteRecord.h"
+#include "core/Cp1252.h"
 #include <gtest/gtest.h>
 
 TEST(ByteRecord, EveryFieldTypeRoundTripsByteForByte)
@@ -54,6 +55,37 @@ TEST(ByteRecord, ShortStringsClampAndKeepTrailingBytes)
     EXPECT_EQ(r.shortString(0, 5), "?ABCD");
     r.setShortString(0, 5, QString::fromUtf8("DL\xF0\x9F\x98\x80"));
     EXPECT_EQ(r.shortString(0, 5), "DL?");
+}
+
+// The text is written in place: the length byte says what fits, in the capacity, in 255 bytes and in the record.
+TEST(ByteRecord, ShortStringsAreCutToWhatTheRecordHolds)
+{
+    ByteRecord r(4);
+    r.setShortString(1, 10, "abcdef"); // room for two bytes behind the length byte
+    EXPECT_EQ(r.bytes(), QByteArray("\0\x02"
+                                    "ab",
+                                    4));
+    r.setShortString(3, 5, "xyz"); // the length byte is the last byte: no text fits
+    const QByteArray danach("\0\x02"
+                            "a\0",
+                            4);
+    EXPECT_EQ(r.bytes(), danach);
+    r.setShortString(4, 5, "xyz"); // outside the record, and a negative capacity: nothing is written
+    r.setShortString(0, -1, "xyz");
+    EXPECT_EQ(r.bytes(), danach);
+
+    ByteRecord lang(400);
+    lang.setShortString(0, 300, QString(300, QLatin1Char('Q')));
+    EXPECT_EQ(lang.u8(0), 255);
+    EXPECT_EQ(lang.shortString(0, 300), QString(255, QLatin1Char('Q')));
+    EXPECT_EQ(lang.u8(256), 0);
+    // The same bytes as the encoder gives for the text's start, character outside the code page included.
+    const QString text = QString::fromUtf8("\xE2\x82\xAC\xF0\x9F\x98\x80K\xC3\xB6ln\xE4\xB8\xAD");
+    for (int cap = 0; cap <= 7; ++cap) {
+        ByteRecord b(10);
+        b.setShortString(1, cap, text);
+        EXPECT_EQ(b.shortBytes(1, cap), cp1252::encodeLeft(text, cap)) << cap;
+    }
 }
 
 TEST(ByteRecord, ShortImagesAreZeroFilledAndOutOfRangeIsSafe)

@@ -51,6 +51,11 @@ TEST(Numbers, IntegerStrAndNullStr)
         {"NullStr width 0", S.NullStr(-7, 0), "-7"},
         {"NullStr negative width", S.NullStr(7, -2), ""},
     });
+    // Every number with its zeros as the picture gives it (short numbers take a way of their own).
+    for (int w = 1; w <= 12; ++w)
+        for (int i : {0, 1, 7, 9, 10, 99, 100, 999, 1000, 12345, 99999, 100000, 123456789, 999999999, 1000000000,
+                      INT_MAX, -1, -42, INT_MIN})
+            EXPECT_EQ(S.NullStr(i, w), S.__LongIntForm(QString(w, QLatin1Char('@')), i)) << i << " " << w;
     // Widths beyond a short string's 255 places act as 255.
     EXPECT_EQ(S.Str(1, 300).length(), 255);
     EXPECT_TRUE(S.Str(1, 300).endsWith(" 1"));
