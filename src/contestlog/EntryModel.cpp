@@ -34,6 +34,13 @@ namespace {
 using kurz::D;
 using kurz::S;
 
+// A serial as the sent exchange carries it: three places with leading zeros, all its digits from 1000 on (the
+// three-place picture alone would turn 1000 into "***").
+QString seriennummer(int n)
+{
+    return n >= 1000 ? QString::number(n) : S().NullStr(n, 3);
+}
+
 // The multiplier kinds every count covers, in the order of the walk.
 constexpr std::array<uint8_t, 12> gezaehlteArten{2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19};
 // The rows whose marks the entry sets and a save or a withdrawal resets.
@@ -460,11 +467,11 @@ void EntryModel::preeingabe()
     if (!r.SWLMode) {
         auto preset = [&](int art, QString& ziel) {
             if (art == 7)
-                ziel = S().NullStr(st.aktlfdnummer, 3);
+                ziel = seriennummer(st.aktlfdnummer);
             else if (art == 13)
-                ziel = S().NullStr(st.aktnraufband, 3);
+                ziel = seriennummer(st.aktnraufband);
             else if (art == 11)
-                ziel = S().NullStr(st.aktnraufmode, 3);
+                ziel = seriennummer(st.aktnraufmode);
         };
         preset(r.ZweitRSTs, rw.sZweitRSTs);
         preset(r.DrittRSTs, rw.sDrittRSTs);
@@ -473,7 +480,7 @@ void EntryModel::preeingabe()
     if (!r.sDrittRSTs.isEmpty()) text += QLatin1Char('/') + r.sDrittRSTs;
     if (typ() == 'J' && st.aktBand != QLatin1Char('k') && st.aktBand != QLatin1Char('l')) text = r.sZweitRSTs;
     if (!r.sViertRSTs.isEmpty()) text += QLatin1Char('/') + r.sViertRSTs;
-    if (text.isEmpty() && !r.SWLMode && typ() != '7' && typ() != 'p') text = S().NullStr(st.aktlfdnummer, 3);
+    if (text.isEmpty() && !r.SWLMode && typ() != '7' && typ() != 'p') text = seriennummer(st.aktlfdnummer);
     if (r.SWLMode) text.clear();
     TContestFkt::SetRSTs(S().PadCut(report, 3, true) + text, q);
     TContestFkt::SetRSTr(report + (typ() == '9' ? QStringLiteral("000") : QString()), q);
@@ -1249,7 +1256,7 @@ void EntryModel::nummernImSpeichern(TContLog& q, bool ausLog)
     TContLogAlle::ZerlegeRST(TContestFkt::GetRSTs(q), s1, s2, s3, s4);
     auto ersetze = [&](QString& teil, int art) {
         int alt = 0, neu = 0;
-        if (nummer(art, alt, neu) && teil == S().NullStr(alt, 3)) teil = S().NullStr(neu, 3);
+        if (nummer(art, alt, neu) && teil == seriennummer(alt)) teil = seriennummer(neu);
     };
     // Without a number field the overall serial stands alone in the sent exchange.
     const bool nurLfd =
@@ -2062,8 +2069,8 @@ void EntryModel::WechsleMode(const QString& mode)
         if (typ() != 'j') report = vorgabe();
         if (r.ZweitRSTs == 11 || r.DrittRSTs == 11) {
             TContestRec& rw = *u.rec;
-            if (r.ZweitRSTs == 11) rw.sZweitRSTs = S().NullStr(st.aktnraufmode, 3);
-            if (r.DrittRSTs == 11) rw.sDrittRSTs = S().NullStr(st.aktnraufmode, 3);
+            if (r.ZweitRSTs == 11) rw.sZweitRSTs = seriennummer(st.aktnraufmode);
+            if (r.DrittRSTs == 11) rw.sDrittRSTs = seriennummer(st.aktnraufmode);
             rest = r.sZweitRSTs;
             if (!r.sDrittRSTs.isEmpty()) rest += QLatin1Char('/') + r.sDrittRSTs;
             if (!r.sViertRSTs.isEmpty()) rest += QLatin1Char('/') + r.sViertRSTs;

@@ -685,6 +685,20 @@ TEST_F(EntryModelTest, KeptReuseNumberServesOneQso)
     EXPECT_EQ(m->eintrag().lfdNummer(), 8);
 }
 
+// A sent serial has at least three places: 7 is sent as "007", 1234 as "1234" (never as stars).
+TEST_F(EntryModelTest, ASentSerialOfMoreThanThreeDigitsIsSentInFull)
+{
+    oeffne('o');
+    const QString report = TContestFkt::GetRSTs(m->eintrag()).left(3);
+    for (const auto& [nummer, text] :
+         {std::pair{7, "007"}, {999, "999"}, {1000, "1000"}, {1234, "1234"}, {12345, "12345"}}) {
+        naechste = nummer;
+        m->preeingabe();
+        EXPECT_EQ(m->eintrag().lfdNummer(), nummer);
+        EXPECT_EQ(TContestFkt::GetRSTs(m->eintrag()), report + QLatin1String(text)) << nummer;
+    }
+}
+
 TEST_F(EntryModelTest, BandChangeGivesPerBandSerial)
 {
     oeffne('u');
