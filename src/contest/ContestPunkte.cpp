@@ -69,10 +69,6 @@ bool ziffer(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
-QString dokVon(const TContLog& q)
-{
-    return TContestFkt::GetDOK(q);
-}
 // A DOK of the normal form: a district letter and two digits.
 bool normalDOK(const QString& d)
 {
@@ -93,19 +89,19 @@ bool IstSonderstation(const QString& call, const FesteStationen* stationen)
 
 bool DOKInPunkteListe(const TContestRec& r, const TContLog& qso)
 {
-    const QString d = dokVon(qso);
+    const QString d = TContestFkt::GetDOK(qso);
     return !d.isEmpty() && inListe(r.DOKPunkteArray, d);
 }
 
 bool DistriktInPunkteListe(const TContestRec& r, const TContLog& qso)
 {
-    const QString d = dokVon(qso);
+    const QString d = TContestFkt::GetDOK(qso);
     return d.size() == 3 && d[0] != QChar() && inListe(r.DistriktPunkteArray, d[0]) && ziffer(d[1]) && ziffer(d[2]);
 }
 
 bool EigenerDOK(const TContestKopf& kopf, const TContLog& qso)
 {
-    return !kopf.DOK().isEmpty() && dokVon(qso) == kopf.DOK();
+    return !kopf.DOK().isEmpty() && TContestFkt::GetDOK(qso) == kopf.DOK();
 }
 
 bool IstEULand(const QString& prefix)
@@ -149,7 +145,7 @@ QString dxccHeute(const QString& call, TdbPrefix* dPrefix, TdbPrefix* dbPrefixEi
 bool dokSchonGeloggt(int logNummer, const TContLog& qso)
 {
     TdbContest log(enumContest::eContestQSO, logNummer);
-    return log.FindeDOK(dokVon(qso)) && log.iRecContestQSO.Nummer() != qso.Nummer();
+    return log.FindeDOK(TContestFkt::GetDOK(qso)) && log.iRecContestQSO.Nummer() != qso.Nummer();
 }
 
 } // namespace punkte

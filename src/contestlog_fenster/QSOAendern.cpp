@@ -301,8 +301,7 @@ TContestEingabeStd2Ctrl::Ergebnis TContestEingabeStd2Ctrl::RecInQSO(const TConte
         (q.WAZ_USStaat() != o.WAZ_USStaat() && (m.test(12) || m.test(15))) ||
         (q.Call2() != o.Call2() && (m.test(16) || m.test(19))) || (q.LOC_() != o.LOC_() && (m.test(5) || m.test(6))))
         dosetze = true;
-    if (!dosetze && (m.test(4) || m.test(8) || m.test(17)))
-        dosetze = (q.DOK1() + q.DOK2()).left(8) != (o.DOK1() + o.DOK2()).left(8);
+    if (!dosetze && (m.test(4) || m.test(8) || m.test(17))) dosetze = TContestFkt::GetDOK(q) != TContestFkt::GetDOK(o);
     if (!dosetze && (m.test(1) || m.test(22))) dosetze = q.Prefix() != o.Prefix();
     if (!dosetze) dosetze = empfangen != TContestFkt::GetRSTr(o);
     if (!dosetze) dosetze = q.Bandcode() != o.Bandcode() || q.Mode() != o.Mode();

@@ -1,5 +1,6 @@
 #include "output/AusgabeTreiber.h"
 
+#include "contest/ContestFkt.h"
 #include "logdb/ContestQSOTabelle.h"
 #include "logdb/dbContest.h"
 #include "output/AusgabeHilfen.h"
@@ -371,7 +372,7 @@ uint8_t DruckeMultiCheckliste(const TContestRec& rec, const TContestKopf& kopf)
         c.gruppe.clear();
         for (const TContLog& q : qsoLeser(kopf.Nummer(), 18)) {
             if (ohneBand(q)) continue;
-            const QString text = trim((q.DOK1() + q.DOK2()).left(8));
+            const QString text = trim(TContestFkt::GetDOK(q));
             if (text != c.gruppe) c.neueGruppe(text);
             if (!text.isEmpty()) c.merke(q);
         }

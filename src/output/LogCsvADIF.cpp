@@ -155,7 +155,7 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, cons
     feldAn(z, "MODE", ohneBlanks == QLatin1String("PR") ? QStringLiteral("PKT") : mode);
     if (mode == QLatin1String("MFSK")) feldAn(z, "SUBMODE", QStringLiteral("FT4"));
     feldAn(z, "PTS", QString::number(q.Pkt()));
-    const QString dok = (q.DOK1() + q.DOK2()).left(8);
+    const QString dok = TContestFkt::GetDOK(q);
     if (r.MultiSet.test(8)) feldAn(z, "AREA", dok);
     // One LDK field per record: the one taken from the exchange wins over the DOK columns.
     else if (r.MultiSet.test(17)) {
