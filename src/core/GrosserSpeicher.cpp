@@ -3,33 +3,53 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <sys/mman.h>
+#include <vector>
 
 namespace grossspeicher {
 namespace {
 
 constexpr std::size_t kGrosseSeite = std::size_t(2) << 20;
 
-// A large block starts with this record; the caller's bytes follow it (at kKopf, which keeps every alignment
-// the heap gives). It tells gib how the block was made.
-enum class Art : std::uint32_t { Heap = 0x48454150u, Abbildung = 0x4d415050u };
-struct Kopf
+// What is known of a large block, kept beside it (not in it: a record in the block would take its first page, a
+// whole huge page, at once, before the caller writes a byte).
+struct Block
 {
-    Art art;
-    bool grosseSeiten;
-    std::size_t laenge; // of the mapping, or of the heap block
+    const void* anfang;
+    bool abgebildet;    // mapped on its own, else from the heap
+    bool grosseSeiten;  // asked for in huge pages
+    std::size_t laenge; // of the mapping
 };
-constexpr std::size_t kKopf = 64;
-static_assert(sizeof(Kopf) <= kKopf && kKopf % alignof(std::max_align_t) == 0);
+
+// The large blocks alive: few at a time, so a list. Made once and never taken down, so that a block given back
+// while the program ends still finds it.
+struct Bloecke
+{
+    std::mutex sperre;
+    std::vector<Block> liste;
+};
+Bloecke& bloecke()
+{
+    static Bloecke* b = new Bloecke;
+    return *b;
+}
+
+bool finde(const void* p, Block& gefunden)
+{
+    Bloecke& b = bloecke();
+    const std::lock_guard<std::mutex> l(b.sperre);
+    for (const Block& x : b.liste)
+        if (x.anfang == p) {
+            gefunden = x;
+            return true;
+        }
+    return false;
+}
 
 std::size_t aufgerundet(std::size_t n, std::size_t auf)
 {
     return (n + auf - 1) / auf * auf;
-}
-
-const Kopf* kopfVon(const void* p)
-{
-    return reinterpret_cast<const Kopf*>(static_cast<const char*>(p) - kKopf);
 }
 
 // A mapping of laenge bytes (a multiple of 2 MiB) that starts on a 2 MiB boundary, so that all of it can be
@@ -78,21 +98,32 @@ void heapLerntGroesse(std::size_t n) noexcept
 void* hole(std::size_t n)
 {
     if (n < kAbBytes) return ::operator new(n == 0 ? 1 : n);
-    if (n > std::size_t(-1) - kKopf - 2 * kGrosseSeite) throw std::bad_alloc();
-    const std::size_t laenge = aufgerundet(n + kKopf, kGrosseSeite);
+    if (n > std::size_t(-1) - 2 * kGrosseSeite) throw std::bad_alloc();
+    const std::size_t laenge = aufgerundet(n, kGrosseSeite);
+    Block k{nullptr, true, false, laenge};
     char* b = abbildung(laenge);
-    Kopf k{Art::Abbildung, false, laenge};
     if (b) {
 #ifdef MADV_HUGEPAGE
         k.grosseSeiten = ::madvise(b, laenge, MADV_HUGEPAGE) == 0;
 #endif
     } else {
         // No mapping: the heap gives the block (in whatever pages it has).
-        k = Kopf{Art::Heap, false, n + kKopf};
-        b = static_cast<char*>(::operator new(k.laenge));
+        b = static_cast<char*>(::operator new(n));
+        k.abgebildet = false;
     }
-    *reinterpret_cast<Kopf*>(b) = k;
-    return b + kKopf;
+    k.anfang = b;
+    try {
+        Bloecke& alle = bloecke();
+        const std::lock_guard<std::mutex> l(alle.sperre);
+        alle.liste.push_back(k);
+    } catch (...) {
+        if (k.abgebildet)
+            ::munmap(b, laenge);
+        else
+            ::operator delete(b);
+        throw std::bad_alloc();
+    }
+    return b;
 }
 
 void gib(void* p, std::size_t n) noexcept
@@ -102,24 +133,61 @@ void gib(void* p, std::size_t n) noexcept
         ::operator delete(p);
         return;
     }
-    char* const b = static_cast<char*>(p) - kKopf;
-    const Kopf k = *reinterpret_cast<const Kopf*>(b);
-    if (k.art == Art::Abbildung) {
-        ::munmap(b, k.laenge);
+    Block k{};
+    {
+        Bloecke& alle = bloecke();
+        const std::lock_guard<std::mutex> l(alle.sperre);
+        for (auto it = alle.liste.begin(); it != alle.liste.end(); ++it)
+            if (it->anfang == p) {
+                k = *it;
+                alle.liste.erase(it);
+                break;
+            }
+    }
+    if (!k.anfang) return;
+    if (k.abgebildet) {
+        ::munmap(p, k.laenge);
         heapLerntGroesse(n);
     } else
-        ::operator delete(b);
+        ::operator delete(p);
 }
 
 bool eigeneAbbildung(const void* p, std::size_t n) noexcept
 {
-    // Only a block of at least kAbBytes carries the record.
-    return p && n >= kAbBytes && kopfVon(p)->art == Art::Abbildung;
+    Block k{};
+    return p && n >= kAbBytes && finde(p, k) && k.abgebildet;
 }
 
 bool grosseSeiten(const void* p, std::size_t n) noexcept
 {
-    return eigeneAbbildung(p, n) && kopfVon(p)->grosseSeiten;
+    Block k{};
+    return p && n >= kAbBytes && finde(p, k) && k.abgebildet && k.grosseSeiten;
+}
+
+Vorbelegung::Vorbelegung(void* p, std::size_t n) noexcept
+{
+#if defined(MADV_POPULATE_WRITE)
+    Block k{};
+    if (!p || n < kAbBytes || !finde(p, k) || !k.abgebildet) return;
+    // The whole mapping: it starts on a page boundary and is a whole number of pages.
+    char* const b = static_cast<char*>(p);
+    const std::size_t laenge = k.laenge;
+    try {
+        // The system writes no byte of a page already there; a page it brings is zeros, as the fault would
+        // bring it. A system without the call answers with an error, which changes nothing.
+        m_faden = std::thread([b, laenge] { ::madvise(b, laenge, MADV_POPULATE_WRITE); });
+    } catch (...) {
+        // No thread to be had: the caller takes the pages itself, as it would without this.
+    }
+#else
+    (void)p;
+    (void)n;
+#endif
+}
+
+Vorbelegung::~Vorbelegung()
+{
+    if (m_faden.joinable()) m_faden.join();
 }
 
 } // namespace grossspeicher

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -29,6 +30,25 @@ void gib(void* p, std::size_t n) noexcept;
 // pages (the system may still give 4 KiB pages where it has no huge page free).
 bool eigeneAbbildung(const void* p, std::size_t n) noexcept;
 bool grosseSeiten(const void* p, std::size_t n) noexcept;
+
+// Takes the pages of a block mapped on its own (see eigeneAbbildung) from the system on a second thread, while
+// the caller fills the block from its start: where a page fault is slow (the first touch of memory on a virtual
+// machine can cost milliseconds per megabyte), the caller then finds most pages ready instead of waiting for
+// each in turn. The object waits for the thread when it ends, so it must end before the block goes back. Does
+// nothing for any other block, or where the system cannot do it.
+class Vorbelegung
+{
+public:
+    Vorbelegung(void* p, std::size_t n) noexcept;
+    ~Vorbelegung();
+    Vorbelegung(const Vorbelegung&) = delete;
+    Vorbelegung& operator=(const Vorbelegung&) = delete;
+    // Whether a thread was started for the block.
+    bool laeuft() const { return m_faden.joinable(); }
+
+private:
+    std::thread m_faden;
+};
 
 } // namespace grossspeicher
 

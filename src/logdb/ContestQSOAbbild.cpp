@@ -122,6 +122,10 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
             m_bilder.reserve(anzahl * size_t(TContLog::Size));
         }
         sqlite3_reset(n);
+        // The pages of the images and rows are taken from the system beside the reading, which fills them from
+        // their start (they are all written: each row takes its image's room).
+        const grossspeicher::Vorbelegung bilder(m_bilder.data(), m_bilder.capacity());
+        const grossspeicher::Vorbelegung zeilen(m_zeilen.data(), m_zeilen.capacity() * sizeof(Zeile));
         // The number and the image of every row; its condition columns when a walk first needs them.
         sqlite3_stmt* s = con->prepare(kopfSql(m_tab, false) + QStringLiteral(" ORDER BY hrowID"));
         bool passt = true;

@@ -1,5 +1,5 @@
 // Memory for large arrays: blocks of every size keep what is written to them, large ones are mapped on their
-// own (aligned for huge pages behind their record), and a vector on it keeps its elements across growth and
+// own (aligned for huge pages), and a vector on it keeps its elements across growth and
 // leaves new bytes to the caller.
 #include "core/GrosserSpeicher.h"
 
@@ -12,6 +12,8 @@
 #endif
 #include <iterator>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -108,6 +110,56 @@ TEST(GrosserSpeicher, AfterALargeBlockTheHeapServesSmallerOnesItself)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(mallinfo2().hblks, gemappt) << "a block of half the size was mapped on its own";
     std::free(p);
+#endif
+}
+
+// The pages of a large block taken on a second thread while the block is filled: every byte written stays, the
+// pages the caller did not write are there too once the object has ended (zeros, as a fault brings them), and
+// a block from the heap starts no thread.
+TEST(GrosserSpeicher, PagesTakenBesideTheFillingKeepWhatIsWritten)
+{
+#if !defined(MADV_POPULATE_WRITE)
+    GTEST_SKIP() << "the system cannot take pages ahead here";
+#else
+    {
+        // A kernel older than the call (Linux 5.14) answers it with an error.
+        void* probe = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(probe, MAP_FAILED);
+        const bool kann = madvise(probe, 4096, MADV_POPULATE_WRITE) == 0;
+        munmap(probe, 4096);
+        if (!kann) GTEST_SKIP() << "the kernel cannot take pages ahead";
+    }
+    const size_t n = (size_t(6) << 20) + 100, geschrieben = n / 2;
+    void* p = grossspeicher::hole(n);
+    ASSERT_TRUE(grossspeicher::eigeneAbbildung(p, n));
+    auto* b = static_cast<unsigned char*>(p);
+    {
+        const grossspeicher::Vorbelegung v(p, n);
+        EXPECT_TRUE(v.laeuft());
+        for (size_t i = 0; i < geschrieben; ++i)
+            b[i] = muster(3, i);
+    }
+    const long seite = sysconf(_SC_PAGESIZE);
+    const auto anfang = reinterpret_cast<uintptr_t>(b) / uintptr_t(seite) * uintptr_t(seite);
+    const size_t laenge = reinterpret_cast<uintptr_t>(b) + n - anfang;
+    std::vector<unsigned char> da((laenge + size_t(seite) - 1) / size_t(seite));
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(anfang), laenge, da.data()), 0);
+    size_t fehlend = 0;
+    for (unsigned char d : da)
+        if (!(d & 1)) ++fehlend;
+    EXPECT_EQ(fehlend, 0u) << "of " << da.size() << " pages";
+    size_t falsch = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (b[i] != (i < geschrieben ? muster(3, i) : 0)) ++falsch;
+    EXPECT_EQ(falsch, 0u);
+    grossspeicher::gib(p, n);
+
+    void* klein = grossspeicher::hole(4096);
+    {
+        const grossspeicher::Vorbelegung v(klein, 4096);
+        EXPECT_FALSE(v.laeuft());
+    }
+    grossspeicher::gib(klein, 4096);
 #endif
 }
 
