@@ -1076,7 +1076,8 @@ bool EntryModel::multiPruefungGilt()
     const TContestRec& r = *u.rec;
     return p.stand == m_multiStand && p.band == st.aktBand && p.mode == st.aktMode && p.laufZeilen == m_laufZeilen &&
            p.swl == r.SWLMode && p.arten == std::array<int, 3>{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr} &&
-           p.typ == typ() && p.eintrag == eintrag() && p.aenderungen == contestdienste::eigeneAenderungen();
+           p.typ == typ() && p.invers == m_einr.multiinvers && p.eintrag == eintrag() &&
+           p.aenderungen == contestdienste::eigeneAenderungen();
 }
 
 void EntryModel::CheckMulti()
@@ -1117,6 +1118,7 @@ void EntryModel::CheckMulti()
                                     r.SWLMode,
                                     typ(),
                                     marke != m_multiMarke,
+                                    m_einr.multiinvers,
                                     m_anzeige.leinmultiname,
                                     m_anzeige.leinmulti,
                                     m_anzeige.imgeinmulti};

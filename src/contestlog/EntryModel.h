@@ -507,7 +507,7 @@ private:
         std::array<int, 3> arten{};
         bool swl = false;
         uint8_t typ = 0;
-        bool mitMarke = false;
+        bool mitMarke = false, invers = false;
         QString leinmultiname, leinmulti, imgeinmulti;
     };
     std::optional<MultiPruefung> m_multiPruefung;
