@@ -210,6 +210,11 @@ void TContLogAlle::TrageDOKEin(const TContestRec& r, TdbContest& dbContestKopf, 
 
 void TContLogAlle::lerneMitglied(const TContestRec& r, uint8_t typ, const TContLog& q)
 {
+    // Only these contests learn from the exchange; the others need not take it apart.
+    const bool lernt = (r.ZweitRSTr == 19 && (typ == 'k' || typ == 'v' || typ == 'i')) ||
+                       (r.ZweitRSTr == 16 && typ == 'n') || (r.ZweitRSTr == 99 && typ == '6') ||
+                       (r.DrittRSTr == 99 && typ == 'v');
+    if (!lernt) return;
     QString s1, s2, s3, s4;
     ZerlegeRST(TContestFkt::GetRSTr(q), s1, s2, s3, s4);
     const QString call = q.CALL();

@@ -464,4 +464,82 @@ private:
     bool keinFrueheresQSO(const QString& call);
     // A second view of the log for the look-up of an earlier QSO of the call, opened once.
     std::unique_ptr<TdbContest> m_such;
+
+    // How many notices the entry has given (melde): a step that gave one is not answered from memory.
+    quint64 m_meldungen = 0;
+    // While a run holds the log: the last taking of the edits into the entry (EditorInQSO) that gave no notice,
+    // with all it read besides the entry (the edits, the focus, the edits shown, the name and QTH kept, the
+    // kinds of the exchange fields) and the entry it left. Taking the same edits in again into an entry that
+    // still holds, in every field that step reads or writes, what it left, writes exactly that again: the step
+    // is then not run.
+    struct EditorUebernahme
+    {
+        EntryFelder felder;
+        std::optional<EntryFeld> fokus;
+        FeldMenge sichtbar;
+        QString wagName, wagQTH; // as the step left them
+        std::array<int, 3> arten{};
+        bool swl = false;
+        uint8_t typ = 0;
+        TContLog eintrag;
+    };
+    std::optional<EditorUebernahme> m_editorUebernahme;
+    bool editorUebernahmeGilt();
+
+    // Counts every change of the multiplier tables, their marks, the tentative multipliers and the multiplier
+    // counts of the entry (st.Multies, NeuMulties, wagMulti, arrMulties, m_markeBis).
+    quint64 m_multiStand = 0;
+    // Counts the values the multiplier check took as new (each added to the tables and counts), and the marks
+    // it set with the entry line's multiplier labels.
+    quint64 m_multiNeu = 0, m_multiMarke = 0;
+    // While a run holds the log: the last multiplier check (CheckMulti) that took no value as new and left the
+    // entry as it found it, with what it read besides the tables (the entry, band, mode, the log's state) and the
+    // labels it set. Its withdrawal of the tentative multipliers left the tables as a second withdrawal leaves
+    // them, so the same check on the same entry, with nothing changed since, sets the same marks again: it is
+    // then not run.
+    struct MultiPruefung
+    {
+        TContLog eintrag;
+        quint64 stand = 0;
+        QChar band;
+        QString mode;
+        qint64 aenderungen = 0, laufZeilen = 0;
+        std::array<int, 3> arten{};
+        bool swl = false;
+        uint8_t typ = 0;
+        bool mitMarke = false, invers = false;
+        QString leinmultiname, leinmulti, imgeinmulti;
+    };
+    std::optional<MultiPruefung> m_multiPruefung;
+    bool multiPruefungGilt();
+
+    // While a run holds the log: the last check of the entry before a save (QSOok) that accepted it without a
+    // notice, with what it read (the entry as it left it, the call edit, band, mode, duplicate rule and the log's
+    // state: the run holds the write lock, so only its own writes change the log). Asked again of the same entry
+    // with nothing changed, it accepts it again: it is then not run.
+    struct QsoPruefung
+    {
+        TContLog eintrag;
+        QString eCall;
+        QChar band;
+        QString mode;
+        qint64 aenderungen = 0, laufZeilen = 0;
+        int regel = 0;
+        bool swl = false;
+        uint8_t typ = 0;
+    };
+    std::optional<QsoPruefung> m_qsoPruefung;
+    bool qsoPruefungGilt();
+    bool qsoPruefen();
+
+    // The prefix values and points of the entry (TContLogAlle::GetWerteStd). While a run holds the log, the
+    // entry they last completed, where they found the prefix without a menu: asked again of that same entry with
+    // the log unchanged, they find the same values and points and write what it holds, so they are not asked.
+    bool werteStd();
+    struct WerteStd
+    {
+        TContLog eintrag;
+        qint64 aenderungen = 0, laufZeilen = 0;
+    };
+    std::optional<WerteStd> m_werteStd;
 };

@@ -430,6 +430,105 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogEveryWriteIsSeenByTheMultiplierSearch
     ASSERT_TRUE(tx.commit());
 }
 
+// While a run holds the log (the ADIF import), a step of the entry that is asked again with nothing changed since
+// may answer from what it did last time. Every change it reads makes it do its work again: an edit, a field of
+// the entry changed past it, the marks taken off, a notice it gave, a log written meanwhile.
+TEST_F(EntryModelTest, WhileARunHoldsTheLogARepeatedStepStillSeesEveryChange)
+{
+    oeffne('o');
+    richteEin([](EntryModel::Einrichtung& e) {
+        e.zeitauto = false;
+        e.sichtbar = {EntryFeld::eRSTr2, EntryFeld::eZeit};
+    });
+    contestdienste::ContestTransaktion tx;
+    m->laufHaeltLog(true);
+    auto fuelle = [&](const QString& call, const QString& dok) {
+        m->setzeFeld(EntryFeld::eCall, call);
+        m->setzeFeld(EntryFeld::eDatum, QStringLiteral("01.06.2024"));
+        m->setzeFeld(EntryFeld::eZeit, QStringLiteral("10:00"));
+        m->setzeFokus(EntryFeld::eCall);
+        m->CallChangePrim();
+        m->eCallExit(false);
+        m->setzeFeld(EntryFeld::eRSTr2, dok);
+        m->setzeFokus(EntryFeld::eRSTr2);
+    };
+    auto marke = [&](const QString& wert) {
+        for (int i = 1; i <= TMultiesArray::Werte && !m->stand().Multies.at(4, i).s.isEmpty(); ++i)
+            if (m->stand().Multies.at(4, i).s.trimmed() == wert) return int(m->stand().Multies.at(4, i).si);
+        return -1;
+    };
+    fuelle(QStringLiteral("DK2BBB"), QStringLiteral("Z05"));
+    m->EditorInQSO();
+    m->CheckMulti();
+    ASSERT_TRUE(m->QSOok());
+    ASSERT_TRUE(m->speichern(true));
+
+    fuelle(QStringLiteral("DK3CCC"), QStringLiteral("Z05"));
+    m->EditorInQSO();
+    m->CheckMulti();
+    EXPECT_EQ(m->anzeige().leinmulti, "Multi bereits vorhanden:  Z05");
+    EXPECT_EQ(marke(QStringLiteral("Z05")), 2);
+    // The marks taken off: the check sets them again.
+    m->NeueMultiesZuruecknehmen();
+    EXPECT_EQ(marke(QStringLiteral("Z05")), 0);
+    m->CheckMulti();
+    EXPECT_EQ(marke(QStringLiteral("Z05")), 2);
+    // A field of the entry changed past the edits: taking the edits in writes it again.
+    m->eintrag().setDOK1(QStringLiteral("Z77"));
+    m->EditorInQSO();
+    EXPECT_EQ(m->eintrag().DOK1(), "Z05");
+    // The prefix values changed past them: they are found again.
+    m->eintrag().setDXCC(QStringLiteral("XX"));
+    m->CallChangePrim();
+    EXPECT_EQ(m->eintrag().DXCC(), "DL");
+    // An edit changed: a new multiplier, then the worked one again with the new one taken back.
+    m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z06"));
+    m->EditorInQSO();
+    m->CheckMulti();
+    EXPECT_EQ(m->eintrag().DOK1(), "Z06");
+    EXPECT_EQ(m->anzeige().leinmulti, "neuer Multi:  Z06");
+    EXPECT_EQ(m->stand().NeuMulties[4].trimmed(), "Z06");
+    m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z05"));
+    m->EditorInQSO();
+    m->CheckMulti();
+    EXPECT_EQ(m->anzeige().leinmulti, "Multi bereits vorhanden:  Z05");
+    EXPECT_TRUE(m->stand().NeuMulties[4].isEmpty());
+    EXPECT_EQ(marke(QStringLiteral("Z06")), -1);
+    // A notice the step gave is given again each time it is asked.
+    m->setzeFeld(EntryFeld::eZeit, QStringLiteral("25:99"));
+    m->EditorInQSO();
+    const QString hinweis = m->anzeige().hinweis;
+    EXPECT_TRUE(hinweis.contains("25:99")) << hinweis.toStdString();
+    m->melde(QString());
+    m->EditorInQSO();
+    EXPECT_EQ(m->anzeige().hinweis, hinweis);
+    EXPECT_FALSE(m->QSOok());
+    // An entry the check accepted, changed past it, is checked again.
+    m->setzeFeld(EntryFeld::eZeit, QStringLiteral("10:01"));
+    m->EditorInQSO();
+    ASSERT_TRUE(m->QSOok());
+    m->eintrag().setZeit(BadTime);
+    EXPECT_FALSE(m->QSOok());
+    m->EditorInQSO();
+    ASSERT_TRUE(m->QSOok());
+    // A QSO with the DOK written past the entry: the multiplier search finds it in the log.
+    log->Clear();
+    log->neuRecContestQSO.setCALL("DL9ZZZ");
+    log->neuRecContestQSO.setDatum(m->eintrag().Datum());
+    log->neuRecContestQSO.setZeit(3600);
+    log->neuRecContestQSO.setBandcode(uint8_t(rec.BandArray[0].unicode()));
+    log->neuRecContestQSO.setMode(rec.ModeArray[0]);
+    log->neuRecContestQSO.setDOK1("Z08");
+    ASSERT_TRUE(log->Add());
+    m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z08"));
+    m->EditorInQSO();
+    m->CheckMulti();
+    EXPECT_NE(m->anzeige().leinmulti, "neuer Multi:  Z08");
+    EXPECT_TRUE(m->stand().NeuMulties[4].isEmpty());
+    m->laufHaeltLog(false);
+    ASSERT_TRUE(tx.commit());
+}
+
 // Contest 'N': a locator multiplier, but the score is the points alone (1, /P 2, /MM 3).
 // After each save the counts the entry carries on with (the tentative multipliers taken over, no recount when
 // they are what a recount gives) equal a recount of the log: a new DOK, a worked one, a district, an exchange
