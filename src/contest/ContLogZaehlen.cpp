@@ -327,6 +327,18 @@ bool distriktMoeglich(ContestQSOAbbild& db, uint8_t bc, const std::function<bool
     return db.einDOK(bc, f);
 }
 
+// A count over the whole log that jumps from value to value searches on the first column of the kind's key
+// from its first jump on. Held in memory, that column comes with the key's order, read from the key's index
+// once instead of a second time at the first jump. The table and a search for one value read nothing ahead.
+void spalteMitFolge(TdbContest&, int) {}
+
+void spalteMitFolge(WertSuche&, int) {}
+
+void spalteMitFolge(ContestQSOAbbild& db, int key)
+{
+    db.folgeMitErsterSpalte(key);
+}
+
 // The record numbers a count walk has met: a bit per number (the numbers of a log lie close together), a set for
 // the few that lie far off.
 class GeseheneNummern
@@ -410,6 +422,8 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
     // over equal values and the search mostly ends at its first row, so neither reads the whole log first.
     bool ok;
     if (!proBand && !suche) {
+        // Only a count that does not walk every row jumps (see "gehen" below).
+        if (!mitZaehlen && typ != 'L') spalteMitFolge(db, art.key);
         ok = anfang();
     } else if (!proBand) {
         ok = sucheAlle(db, multi, SuchMulti, eDBLimit1, eDBSearchCheckedGleich);

@@ -325,7 +325,7 @@ bool ContestQSOAbbild::ladeSpalten(const std::vector<Bedingung>& bed, const std:
     return passt;
 }
 
-const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, bool mitSpalten)
+const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, int mitSpalten)
 {
     if (key < 1 || key > int(m_folgen.size())) return nullptr;
     Folge& f = m_folgen[size_t(key - 1)];
@@ -333,12 +333,13 @@ const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, bool mitSpalten)
     // The order of the key's index: its columns, rows of equal values by their row number.
     QStringList spalten = m_keySpalten[size_t(key - 1)];
     if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
-    // The key's condition columns not held yet come with the order where a search needs them: the index holds
-    // them. A walk from the first row names none.
+    // The first mitSpalten of the key's condition columns not held yet come with the order where a search needs
+    // them: the index holds them. A walk from the first row names none.
     std::vector<int> neu;
     QString sql = QStringLiteral("SELECT hrowID");
-    for (const QString& name : spalten) {
-        const int c = mitSpalten ? spalteNr(name) : -1;
+    for (int i = 0; i < int(spalten.size()); ++i) {
+        const QString& name = spalten[i];
+        const int c = i < mitSpalten ? spalteNr(name) : -1;
         if (c < 0 || m_spalten[c].geladen || std::find(neu.begin(), neu.end(), c) != neu.end()) continue;
         neu.push_back(c);
         sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
@@ -446,8 +447,13 @@ bool ContestQSOAbbild::Erste(int key, enumDBLimitTyp, const QString& SQLZusatz)
     m_bed.clear();
     m_praefix = 0;
     if (m_schlank) return oeffneSchlank(key, m_bed, 0) && naechsteSchlank();
-    m_folge = folge(key, false);
+    m_folge = folge(key, 0);
     return m_folge && suchePassende(0);
+}
+
+void ContestQSOAbbild::folgeMitErsterSpalte(int key)
+{
+    if (!m_schlank && !m_fehler) folge(key, 1);
 }
 
 bool ContestQSOAbbild::Naechste(bool, bool)
@@ -552,7 +558,7 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
         schliesseSchlank();
         if (key < 1 || key > int(m_keySpalten.size())) return false;
     } else {
-        m_folge = folge(key, true);
+        m_folge = folge(key, kSpalten);
         if (!m_folge) return false;
     }
     // The conditions of the key text as the storage layer builds them: the parts of the text, split at the

@@ -74,6 +74,11 @@ public:
     bool SearchBCLoc(uint8_t bc, const QString& Loc, enumDBLimitTyp dbLimit, enumDBSearch gleich);
     bool SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich);
 
+    // A walk from the first row of key that then searches on from values of the key's first column (a count
+    // that jumps from value to value): held whole, the order of the key is fetched with that column where
+    // neither is held yet, one read of the key's index instead of a second one at the first search. Lean, none.
+    void folgeMitErsterSpalte(int key);
+
     // Whether f holds for one of the DOKs (first column) of the QSOs of band bc (0: of the log). Lean, each is
     // asked once for all DOKs equal to it without regard to case, through the DOK index a seek per DOK (a read
     // that fails answers true: it cannot tell). The log held in memory asks the DOK of every QSO's record image
@@ -141,8 +146,9 @@ private:
         size_t laenge = 0;
         bool geladen = false;
     };
-    // The order of key k (1-based), fetched on first use; mitSpalten: with the key's columns not held yet.
-    const Folge* folge(int key, bool mitSpalten);
+    // The order of key k (1-based), fetched on first use; with the first mitSpalten of the key's columns that
+    // are not held yet.
+    const Folge* folge(int key, int mitSpalten);
     size_t zeileAn(size_t pos) const { return size_t(m_folgenSpeicher[m_folge->ab + pos]); }
     // A search of the table object: key text was, with the extra conditions (the SQL additions of the table
     // object's searches, as conditions here).
