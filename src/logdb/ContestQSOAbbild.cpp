@@ -456,6 +456,44 @@ void ContestQSOAbbild::folgeMitErsterSpalte(int key)
     if (!m_schlank && !m_fehler) folge(key, 1);
 }
 
+bool ContestQSOAbbild::qsosAufBand(uint8_t bc, int& anzahl)
+{
+    if (m_schlank || m_fehler) return false;
+    // The condition of the band's walk (see sucheBand): every row it holds, whatever their order.
+    const Bedingung band{Bandcode, Op::Gleich, zeichenAlsText(bc).toStdString()};
+    if (!ladeSpalten({band}, {})) return false;
+    // As erfuellt() judges the condition, without its look-up of the column per call: a band code of one ASCII
+    // character is its text of one byte, compared exactly; the column's one-byte texts are noted once per row.
+    const int laenge = int(band.wert.size());
+    const bool ohneFall = kOhneFall[Bandcode];
+    const bool einByte = !ohneFall && bc > 0 && bc < 0x80;
+    if (einByte && m_bandJeZeile.size() != m_zeilen.size()) {
+        m_bandJeZeile.assign(m_zeilen.size(), 0);
+        for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
+            const char* t = nullptr;
+            int l = 0;
+            if (zelle(m_zeilen[zi], Bandcode, t, l) && l == 1) m_bandJeZeile[zi] = uint8_t(*t);
+        }
+    }
+    int n = 0;
+    for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
+        if (einByte) {
+            if (m_bandJeZeile[zi] != bc) continue;
+        } else {
+            const char* t = nullptr;
+            int l = 0;
+            if (!zelle(m_zeilen[zi], Bandcode, t, l) || l != laenge ||
+                vergleicheText(t, l, band.wert.data(), laenge, ohneFall) != 0)
+                continue;
+        }
+        const char* b = bild(zi);
+        if (uint8_t(b[TContLog::Off::Bandcode]) != bc) return false;
+        if (uint8_t(b[TContLog::Off::ZuBand_alt]) == 0) ++n;
+    }
+    anzahl = n;
+    return true;
+}
+
 bool ContestQSOAbbild::Naechste(bool, bool)
 {
     if (m_schlank) return m_schritt && naechsteSchlank();

@@ -79,6 +79,12 @@ public:
     // neither is held yet, one read of the key's index instead of a second one at the first search. Lean, none.
     void folgeMitErsterSpalte(int key);
 
+    // Held whole, the QSOs whose band column is bc, as the walk of a key that starts with the band column meets
+    // them: how many of them were not moved from another band (ZuBand_alt 0 in the image). False (nothing
+    // counted) lean, where the band column cannot be read, and where one of them names another band in its
+    // image: a walk in key order ends at that one, and only the walk can tell which QSOs come before it.
+    bool qsosAufBand(uint8_t bc, int& anzahl);
+
     // Whether f holds for one of the DOKs (first column) of the QSOs of band bc (0: of the log). Lean, each is
     // asked once for all DOKs equal to it without regard to case, through the DOK index a seek per DOK (a read
     // that fails answers true: it cannot tell). The log held in memory asks the DOK of every QSO's record image
@@ -190,6 +196,8 @@ private:
     std::vector<Folge> m_folgen;         // per key
     Feld<int32_t> m_folgenSpeicher;
     std::vector<QStringList> m_keySpalten;
+    // The whole log: per row the byte of its band column where that holds one byte, else 0 (see qsosAufBand).
+    Feld<uint8_t> m_bandJeZeile;
     QString m_tab;
 
     // The walk: its key order, the position in it and the conditions that bound it (the leading ones are
