@@ -259,6 +259,16 @@ bool ContestQSOAbbild::zelle(const Zeile& z, int spalte, const char*& text, int&
     return true;
 }
 
+void ContestQSOAbbild::neueSpalte(int spalte)
+{
+    GehalteneSpalte& g = m_spalten[spalte];
+    g.ab.assign(m_zeilen.size(), kNull);
+    // Room for a short text per row (a band code, a DOK, a call with its length byte), so that the texts of a
+    // log are mostly held without moving them while they are read.
+    g.texte.clear();
+    g.texte.reserve(m_zeilen.size() * 8);
+}
+
 bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
 {
     GehalteneSpalte& g = m_spalten[spalte];
@@ -302,7 +312,7 @@ bool ContestQSOAbbild::ladeSpalten(const std::vector<Bedingung>& bed, const std:
     QString sql = QStringLiteral("SELECT hrowID");
     for (int c : neu) {
         sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
-        m_spalten[c].ab.assign(m_zeilen.size(), kNull);
+        neueSpalte(c);
     }
     bool passt = true;
     try {
@@ -350,7 +360,7 @@ const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, int mitSpalten)
     if (!con) return nullptr;
     const size_t ab = m_folgenSpeicher.size();
     for (int c : neu)
-        m_spalten[c].ab.assign(m_zeilen.size(), kNull);
+        neueSpalte(c);
     bool passt = true;
     try {
         sqlite3_stmt* s = con->prepare(sql + QStringLiteral(" FROM ") + m_tab + QStringLiteral(" ORDER BY ") +

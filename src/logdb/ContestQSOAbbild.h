@@ -138,6 +138,8 @@ private:
     // Holds the text of column spalte of row zi as the statement gives it in its column c; false where the
     // texts of the column reach past 32 bits.
     bool halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi);
+    // Makes column spalte ready to be held (every row NULL until halteZelle holds its text).
+    void neueSpalte(int spalte);
     // Holds the columns the conditions name that are not held yet, read together once; false where one cannot
     // be read.
     bool ladeSpalten(const std::vector<Bedingung>& bed, const std::vector<Bedingung>& extra);
