@@ -53,8 +53,10 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
             const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
                 const uint16_t alt = q.Pkt();
-                dbContestQSO.iRecContestQSO = q;
-                dbContestQSO.neuRecContestQSO = q;
+                // Copied into the records' own bytes, not shared with q: the walk then reads the next QSO into
+                // q's bytes in place instead of into new ones.
+                dbContestQSO.iRecContestQSO.assign(q.bytes());
+                dbContestQSO.neuRecContestQSO.assign(q.bytes());
                 // The stored points are a 16-bit word: larger values wrap.
                 const uint16_t neu =
                     uint16_t(f ? f(contestRec, dbContestKopf, dbContestQSO, nullptr, nullptr, nullptr) : 0);
