@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TContestRec& contestRec,
@@ -51,8 +53,10 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
             const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
                 const uint16_t alt = q.Pkt();
-                dbContestQSO.iRecContestQSO = q;
-                dbContestQSO.neuRecContestQSO = q;
+                // Copied into the records' own bytes, not shared with q: the walk then reads the next QSO into
+                // q's bytes in place instead of into new ones.
+                dbContestQSO.iRecContestQSO.assign(q.bytes());
+                dbContestQSO.neuRecContestQSO.assign(q.bytes());
                 // The stored points are a 16-bit word: larger values wrap.
                 const uint16_t neu =
                     uint16_t(f ? f(contestRec, dbContestKopf, dbContestQSO, nullptr, nullptr, nullptr) : 0);
@@ -327,6 +331,35 @@ bool distriktMoeglich(ContestQSOAbbild& db, uint8_t bc, const std::function<bool
     return db.einDOK(bc, f);
 }
 
+// A count over the whole log that jumps from value to value searches on the first column of the kind's key
+// from its first jump on. Held in memory, that column comes with the key's order, read from the key's index
+// once instead of a second time at the first jump. The table and a search for one value read nothing ahead.
+void spalteMitFolge(TdbContest&, int) {}
+
+void spalteMitFolge(WertSuche&, int) {}
+
+void spalteMitFolge(ContestQSOAbbild& db, int key)
+{
+    db.folgeMitErsterSpalte(key);
+}
+
+// The QSOs of a band that a walk over the band meets, counted where they were not moved from another band; false
+// where only the walk can tell (see ContestQSOAbbild::qsosAufBand). The table and a search for one value walk.
+bool qsosAufBand(TdbContest&, uint8_t, int&)
+{
+    return false;
+}
+
+bool qsosAufBand(WertSuche&, uint8_t, int&)
+{
+    return false;
+}
+
+bool qsosAufBand(ContestQSOAbbild& db, uint8_t bc, int& anzahl)
+{
+    return db.qsosAufBand(bc, anzahl);
+}
+
 // The record numbers a count walk has met: a bit per number (the numbers of a log lie close together), a set for
 // the few that lie far off.
 class GeseheneNummern
@@ -357,6 +390,94 @@ private:
     QSet<qint64> m_weit;
 };
 
+// The value of a kind in a QSO (multi::multiWert) is made from one or two fields of its image only: where
+// they hold the same bytes as in the QSO asked before, the value is the one made then and is not made again (a
+// walk in key order meets the QSOs of one value one after another).
+class WertVonBild
+{
+public:
+    WertVonBild(uint8_t kind, const TContestRec& r) : m_kind(kind), m_r(r)
+    {
+        using F = TContLog::Feld;
+        switch (kind) {
+        case 1:
+            bereich<F::Prefix>();
+            break;
+        case 2:
+            bereich<F::DXCC>();
+            break;
+        case 4:
+            bereich<F::DOK1>();
+            bereich<F::DOK2>();
+            break;
+        case 5:
+        case 6:
+            bereich<F::LOC_>();
+            break;
+        case 10:
+            bereich<F::CALL>();
+            break;
+        case 12:
+        case 15:
+            bereich<F::WAZ_USStaat>();
+            break;
+        case 16:
+        case 19:
+            bereich<F::Call2>();
+            break;
+        case 18:
+            bereich<F::DOK1>();
+            break;
+        case 22:
+            bereich<F::Prefix>();
+            bereich<F::DXCC>();
+            break;
+        default:
+            break;
+        }
+    }
+
+    QString operator()(const TContLog& q)
+    {
+        const ByteRecord& b = q.layoutBytes();
+        if (m_anzahl == 0 || b.size() < TContLog::Size) return multi::multiWert(m_kind, q, m_r);
+        if (m_gemacht && gleich(b.data())) return m_wert;
+        for (int i = 0, n = 0; i < m_anzahl; ++i)
+            for (int k = 0; k < m_bereiche[i].breite; ++k)
+                m_bytes[size_t(n++)] = b.data()[m_bereiche[i].ab + k];
+        m_wert = multi::multiWert(m_kind, q, m_r);
+        m_gemacht = true;
+        return m_wert;
+    }
+
+private:
+    struct Bereich
+    {
+        int ab = 0;
+        int breite = 0;
+    };
+    template <class F> void bereich()
+    {
+        static_assert(F::width_ <= 16);
+        m_bereiche[m_anzahl++] = {F::offset, F::width_};
+    }
+    bool gleich(const char* bild) const
+    {
+        for (int i = 0, n = 0; i < m_anzahl; n += m_bereiche[i].breite, ++i)
+            if (std::memcmp(m_bytes.data() + n, bild + m_bereiche[i].ab, size_t(m_bereiche[i].breite)) != 0)
+                return false;
+        return true;
+    }
+
+    uint8_t m_kind;
+    const TContestRec& m_r;
+    std::array<Bereich, 2> m_bereiche{};
+    int m_anzahl = 0;
+    std::array<char, 32> m_bytes{};
+    bool m_gemacht = false;
+    QString m_wert;
+};
+
 QChar modeCode(const TContLog& q)
 {
     return oModi ? oModi->GetModeCode(q.Mode()) : QChar();
@@ -382,6 +503,16 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
     const bool proBand = (mp == 0 || mp == 2) && typ != 'L';
     const bool suche = !SuchMulti.isEmpty();
     const QChar suchCode = Suchmode.isEmpty() ? QChar() : Suchmode[0];
+    // The QSOs of a band counted without DXCC multipliers: no DXCC the walk meets counts (TestMulti), so the walk
+    // only counts the QSOs not moved from another band, each once, and ends at the band's end or at a QSO whose
+    // image names another band. Where no QSO of the band does, the order of the walk does not matter.
+    if (zaehltQSOs && proBand && !suche && !r.MultiSet.test(eMultiDXCC) && !FortschrittWinCtrl) {
+        int n = 0;
+        if (qsosAufBand(db, aband, n)) {
+            qso = uint16_t(n);
+            return 0;
+        }
+    }
     // A district counts only from a DOK that passes as one. Where no DOK of the QSOs walked does, in any case
     // of its letters (the index finds DOKs without regard to case), the count is 0 and collects nothing: the
     // walk, which cannot jump over such QSOs, is not made.
@@ -393,7 +524,8 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
         };
         if (!distriktMoeglich(db, proBand ? aband : 0, kannZaehlen)) return 0;
     }
-    auto wert = [&] { return multi::multiWert(multi, db.neuRecContestQSO, r); };
+    WertVonBild wertVonBild(multi, r);
+    auto wert = [&] { return wertVonBild(db.neuRecContestQSO); };
     // A district value is the letter of a DOK, but whether it counts is judged on the whole DOK: QSOs of one
     // letter may differ in that ("Q03" counts, the special DOK "QRP" does not). Such a QSO neither answers the
     // search for its letter nor lets the count jump over the letter's other QSOs.
@@ -410,6 +542,8 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
     // over equal values and the search mostly ends at its first row, so neither reads the whole log first.
     bool ok;
     if (!proBand && !suche) {
+        // Only a count that does not walk every row jumps (see "gehen" below).
+        if (!mitZaehlen && typ != 'L') spalteMitFolge(db, art.key);
         ok = anfang();
     } else if (!proBand) {
         ok = sucheAlle(db, multi, SuchMulti, eDBLimit1, eDBSearchCheckedGleich);

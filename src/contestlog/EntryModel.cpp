@@ -208,6 +208,7 @@ void EntryModel::nachLogAenderung()
 void EntryModel::zaehlungVerwerfen()
 {
     ++m_multiStand;
+    m_oeffnungGezaehlt.reset();
     st.MultiesInitialisiert = false;
     for (QString& s : st.NeuMulties)
         s.clear();
@@ -477,7 +478,11 @@ void EntryModel::preeingabe()
     m_anzeige.lbeam.clear();
     m_anzeige.lqrb.clear();
     m_anzeige.lDXCCLand.clear();
-    if (std::exchange(m_zaehlungAktuell, false)) {
+    // The full count of the opening counted the current band with the log as it stands: the count is not made
+    // a second time for the first entry (only the points and the header were written since, which no count
+    // reads).
+    const std::optional<QChar> geoeffnet = std::exchange(m_oeffnungGezaehlt, std::nullopt);
+    if (std::exchange(m_zaehlungAktuell, false) || (geoeffnet && *geoeffnet == st.aktBand)) {
         st.wagPunkte = st.arrPunkte[uint8_t(st.aktBand.unicode())];
         st.wagQSOBand = st.arrQSO[uint8_t(st.aktBand.unicode())];
     } else {
@@ -1238,6 +1243,7 @@ bool EntryModel::qsoPruefen()
 
 bool EntryModel::speichern(bool vonImport)
 {
+    m_oeffnungGezaehlt.reset();
     const TContestRec& r = *u.rec;
     const uint8_t t = typ();
     if (t == 'q') {
@@ -1538,6 +1544,7 @@ void EntryModel::ZaehleAktMulties()
     // meets (or per QSO of the band where it cannot jump), never the rest of the log, so the first entry of
     // a log opened with its summary costs the same for a small log and a large one.
     const TContLogAlle::ZaehlAbbild abbild(*u.regeln, st.MultiesInitialisiert);
+    m_oeffnungGezaehlt.reset();
     for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k)
         st.Multies.clear(k);
     uint16_t qso = 0;
@@ -1548,17 +1555,16 @@ void EntryModel::ZaehleAktMulties()
         u.regeln->_prim_Zaehle_und_Punkte_alle(st.wagstartband, r, typ(), st.arrPunkte, st.arrQSO, st.wagQSO,
                                                st.wagQSOBand, *u.qso, *u.kopf, u.punkte);
         st.arrMulties.fill(0);
-        auto aufBand = [&](QChar b) {
-            uint16_t q2 = 0;
-            int16_t a = 0, b2 = 0, c = 0;
-            const int n = zaehleAlleArten(b, false, false, m_scratch, q2, a, b2, c);
-            st.arrMulties[multiProBandweise(r.MultiPro) ? uint8_t(b.unicode()) : 1] += n;
-        };
+        // The slot of the current band takes the count just made (below): it is not counted a second time. Counted
+        // over all bands, that is the one slot there is.
+        const uint8_t aktSlot = uint8_t(st.aktBand.unicode());
         if (multiProBandweise(r.MultiPro)) {
-            for (QChar b : r.BandArray)
-                if (b >= QLatin1Char('a') && b <= QLatin1Char('z')) aufBand(b);
-        } else {
-            aufBand(r.BandArray[0]);
+            for (QChar b : r.BandArray) {
+                if (b < QLatin1Char('a') || b > QLatin1Char('z') || uint8_t(b.unicode()) == aktSlot) continue;
+                uint16_t q2 = 0;
+                int16_t a = 0, b2 = 0, c = 0;
+                st.arrMulties[uint8_t(b.unicode())] += zaehleAlleArten(b, false, false, m_scratch, q2, a, b2, c);
+            }
         }
         st.MultiesInitialisiert = true;
     }
@@ -1708,11 +1714,15 @@ void EntryModel::logOeffnen()
     } catch (const std::exception&) {
         tx.reset(); // no transaction to be had: every write commits on its own
     }
+    std::optional<QChar> gezaehlt;
     if (k._InArbeit() != 0) {
         {
             // One read of the log into memory serves the full count and the summary.
             const TContLogAlle::ZaehlAbbild abbild(*u.regeln);
-            if (!st.MultiesInitialisiert) ZaehleAktMulties();
+            if (!st.MultiesInitialisiert) {
+                ZaehleAktMulties();
+                gezaehlt = st.aktBand;
+            }
             BerechneAlleMultiesUndAnzQSO();
         }
         k = u.kopf->getRecKopf();
@@ -1729,6 +1739,7 @@ void EntryModel::logOeffnen()
         u.kopf->setRec(k);
         u.kopf->Change();
     }
+    m_oeffnungGezaehlt = gezaehlt;
 }
 
 bool EntryModel::kopfsummeUebernehmen()
@@ -2122,6 +2133,7 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
 {
     ++m_multiStand;
     ++m_multiMarke;
+    m_oeffnungGezaehlt.reset(); // the counts hold a tentative value now
     const QString w8 = wert.left(8);
     const QString w8p = pad8(w8);
     int ziel = -1;

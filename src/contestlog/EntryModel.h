@@ -369,6 +369,9 @@ private:
     NaechsteNummern m_nummern;
     bool m_anzeigeRuht = false;
     bool m_zaehlungAktuell = false; // set by a save whose counts are current; read once by preeingabe
+    // The band whose counts the full count of the opening left current (none once anything counts again or
+    // drops the counts, or a save changes them); read once by preeingabe.
+    std::optional<QChar> m_oeffnungGezaehlt;
     // The texts the operator was last told would not be stored as typed (a save waits for one notice).
     QString m_cp1252Gewarnt;
     // Shows the notice of textHinweisCp1252; true when it is new (the operator has not seen it yet).

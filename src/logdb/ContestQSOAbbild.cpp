@@ -263,6 +263,16 @@ bool ContestQSOAbbild::zelle(const Zeile& z, int spalte, const char*& text, int&
     return true;
 }
 
+void ContestQSOAbbild::neueSpalte(int spalte)
+{
+    GehalteneSpalte& g = m_spalten[spalte];
+    g.ab.assign(m_zeilen.size(), kNull);
+    // Room for a short text per row (a band code, a DOK, a call with its length byte), so that the texts of a
+    // log are mostly held without moving them while they are read.
+    g.texte.clear();
+    g.texte.reserve(m_zeilen.size() * 8);
+}
+
 bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
 {
     GehalteneSpalte& g = m_spalten[spalte];
@@ -306,7 +316,7 @@ bool ContestQSOAbbild::ladeSpalten(const std::vector<Bedingung>& bed, const std:
     QString sql = QStringLiteral("SELECT hrowID");
     for (int c : neu) {
         sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
-        m_spalten[c].ab.assign(m_zeilen.size(), kNull);
+        neueSpalte(c);
     }
     bool passt = true;
     try {
@@ -329,7 +339,7 @@ bool ContestQSOAbbild::ladeSpalten(const std::vector<Bedingung>& bed, const std:
     return passt;
 }
 
-const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, bool mitSpalten)
+const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, int mitSpalten)
 {
     if (key < 1 || key > int(m_folgen.size())) return nullptr;
     Folge& f = m_folgen[size_t(key - 1)];
@@ -337,12 +347,13 @@ const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, bool mitSpalten)
     // The order of the key's index: its columns, rows of equal values by their row number.
     QStringList spalten = m_keySpalten[size_t(key - 1)];
     if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
-    // The key's condition columns not held yet come with the order where a search needs them: the index holds
-    // them. A walk from the first row names none.
+    // The first mitSpalten of the key's condition columns not held yet come with the order where a search needs
+    // them: the index holds them. A walk from the first row names none.
     std::vector<int> neu;
     QString sql = QStringLiteral("SELECT hrowID");
-    for (const QString& name : spalten) {
-        const int c = mitSpalten ? spalteNr(name) : -1;
+    for (int i = 0; i < int(spalten.size()); ++i) {
+        const QString& name = spalten[i];
+        const int c = i < mitSpalten ? spalteNr(name) : -1;
         if (c < 0 || m_spalten[c].geladen || std::find(neu.begin(), neu.end(), c) != neu.end()) continue;
         neu.push_back(c);
         sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
@@ -353,7 +364,7 @@ const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, bool mitSpalten)
     if (!con) return nullptr;
     const size_t ab = m_folgenSpeicher.size();
     for (int c : neu)
-        m_spalten[c].ab.assign(m_zeilen.size(), kNull);
+        neueSpalte(c);
     bool passt = true;
     try {
         sqlite3_stmt* s = con->prepare(sql + QStringLiteral(" FROM ") + m_tab + QStringLiteral(" ORDER BY ") +
@@ -450,8 +461,51 @@ bool ContestQSOAbbild::Erste(int key, enumDBLimitTyp, const QString& SQLZusatz)
     m_bed.clear();
     m_praefix = 0;
     if (m_schlank) return oeffneSchlank(key, m_bed, 0) && naechsteSchlank();
-    m_folge = folge(key, false);
+    m_folge = folge(key, 0);
     return m_folge && suchePassende(0);
+}
+
+void ContestQSOAbbild::folgeMitErsterSpalte(int key)
+{
+    if (!m_schlank && !m_fehler) folge(key, 1);
+}
+
+bool ContestQSOAbbild::qsosAufBand(uint8_t bc, int& anzahl)
+{
+    if (m_schlank || m_fehler) return false;
+    // The condition of the band's walk (see sucheBand): every row it holds, whatever their order.
+    const Bedingung band{Bandcode, Op::Gleich, zeichenAlsText(bc).toStdString()};
+    if (!ladeSpalten({band}, {})) return false;
+    // As erfuellt() judges the condition, without its look-up of the column per call: a band code of one ASCII
+    // character is its text of one byte, compared exactly; the column's one-byte texts are noted once per row.
+    const int laenge = int(band.wert.size());
+    const bool ohneFall = kOhneFall[Bandcode];
+    const bool einByte = !ohneFall && bc > 0 && bc < 0x80;
+    if (einByte && m_bandJeZeile.size() != m_zeilen.size()) {
+        m_bandJeZeile.assign(m_zeilen.size(), 0);
+        for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
+            const char* t = nullptr;
+            int l = 0;
+            if (zelle(m_zeilen[zi], Bandcode, t, l) && l == 1) m_bandJeZeile[zi] = uint8_t(*t);
+        }
+    }
+    int n = 0;
+    for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
+        if (einByte) {
+            if (m_bandJeZeile[zi] != bc) continue;
+        } else {
+            const char* t = nullptr;
+            int l = 0;
+            if (!zelle(m_zeilen[zi], Bandcode, t, l) || l != laenge ||
+                vergleicheText(t, l, band.wert.data(), laenge, ohneFall) != 0)
+                continue;
+        }
+        const char* b = bild(zi);
+        if (uint8_t(b[TContLog::Off::Bandcode]) != bc) return false;
+        if (uint8_t(b[TContLog::Off::ZuBand_alt]) == 0) ++n;
+    }
+    anzahl = n;
+    return true;
 }
 
 bool ContestQSOAbbild::Naechste(bool, bool)
@@ -556,7 +610,7 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
         schliesseSchlank();
         if (key < 1 || key > int(m_keySpalten.size())) return false;
     } else {
-        m_folge = folge(key, true);
+        m_folge = folge(key, kSpalten);
         if (!m_folge) return false;
     }
     // The conditions of the key text as the storage layer builds them: the parts of the text, split at the

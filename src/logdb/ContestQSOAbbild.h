@@ -74,6 +74,17 @@ public:
     bool SearchBCLoc(uint8_t bc, const QString& Loc, enumDBLimitTyp dbLimit, enumDBSearch gleich);
     bool SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enumDBLimitTyp dbLimit, enumDBSearch gleich);
 
+    // A walk from the first row of key that then searches on from values of the key's first column (a count
+    // that jumps from value to value): held whole, the order of the key is fetched with that column where
+    // neither is held yet, one read of the key's index instead of a second one at the first search. Lean, none.
+    void folgeMitErsterSpalte(int key);
+
+    // Held whole, the QSOs whose band column is bc, as the walk of a key that starts with the band column meets
+    // them: how many of them were not moved from another band (ZuBand_alt 0 in the image). False (nothing
+    // counted) lean, where the band column cannot be read, and where one of them names another band in its
+    // image: a walk in key order ends at that one, and only the walk can tell which QSOs come before it.
+    bool qsosAufBand(uint8_t bc, int& anzahl);
+
     // Whether f holds for one of the DOKs (first column) of the QSOs of band bc (0: of the log). Lean, each is
     // asked once for all DOKs equal to it without regard to case, through the DOK index a seek per DOK (a read
     // that fails answers true: it cannot tell). The log held in memory asks the DOK of every QSO's record image
@@ -127,6 +138,8 @@ private:
     // Holds the text of column spalte of row zi as the statement gives it in its column c; false where the
     // texts of the column reach past 32 bits.
     bool halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi);
+    // Makes column spalte ready to be held (every row NULL until halteZelle holds its text).
+    void neueSpalte(int spalte);
     // Holds the columns the conditions name that are not held yet, read together once; false where one cannot
     // be read.
     bool ladeSpalten(const std::vector<Bedingung>& bed, const std::vector<Bedingung>& extra);
@@ -141,8 +154,9 @@ private:
         size_t laenge = 0;
         bool geladen = false;
     };
-    // The order of key k (1-based), fetched on first use; mitSpalten: with the key's columns not held yet.
-    const Folge* folge(int key, bool mitSpalten);
+    // The order of key k (1-based), fetched on first use; with the first mitSpalten of the key's columns that
+    // are not held yet.
+    const Folge* folge(int key, int mitSpalten);
     size_t zeileAn(size_t pos) const { return size_t(m_folgenSpeicher[m_folge->ab + pos]); }
     // A search of the table object: key text was, with the extra conditions (the SQL additions of the table
     // object's searches, as conditions here).
@@ -184,6 +198,8 @@ private:
     std::vector<Folge> m_folgen;         // per key
     Feld<int32_t> m_folgenSpeicher;
     std::vector<QStringList> m_keySpalten;
+    // The whole log: per row the byte of its band column where that holds one byte, else 0 (see qsosAufBand).
+    Feld<uint8_t> m_bandJeZeile;
     QString m_tab;
 
     // The walk: its key order, the position in it and the conditions that bound it (the leading ones are

@@ -355,6 +355,137 @@ TEST_F(ZaehlAbbildTest, AnEmptyLogALogThatGrewAndLongTextsAreHeldInFull)
     EXPECT_EQ(rows, 42);
 }
 
+// Without DXCC multipliers the walk of kind 2 on a band counts only its QSOs (those not moved from another
+// band). Held in memory, each band's count is the table's, also where a QSO's band column names another band
+// than its image (the walk ends there), where one's band column is empty, and for a band without QSOs, in
+// every counting mode of a band.
+TEST_F(ZaehlAbbildTest, TheQsosOfABandWithoutDxccMultipliersAreTheTablesCount)
+{
+    fuelle(180);
+    typ('o');
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    for (int schritt = 0; schritt < 3; ++schritt) {
+        SCOPED_TRACE(schritt);
+        if (schritt == 1) {
+            // A QSO of band "b" whose row says band "e", sorted early among that band's rows by its DXCC.
+            sql(QStringLiteral("UPDATE %1 SET Bandcode = 'e', DXCC = 'AA' WHERE hrowID = "
+                               "(SELECT min(hrowID) FROM %1 WHERE Bandcode = 'b')")
+                    .arg(tab));
+        } else if (schritt == 2) {
+            sql(QStringLiteral("UPDATE %1 SET Bandcode = NULL WHERE hrowID = (SELECT max(hrowID) FROM %1 WHERE "
+                               "Bandcode = 'g')")
+                    .arg(tab));
+        }
+        for (uint8_t multiPro : {uint8_t(0), uint8_t(2)}) {
+            TContestRec r;
+            r.MultiSet = byteSet({4, 18});
+            r.MultiPro = multiPro;
+            auto alle = [&] {
+                std::vector<Ergebnis> e;
+                for (char b : {'b', 'e', 'g', 'x'})
+                    e.push_back(zaehle(2, uint8_t(b), r, true, QString()));
+                return e;
+            };
+            const std::vector<Ergebnis> tabelle = alle();
+            {
+                const TContLogAlle::ZaehlAbbild z(*regeln);
+                ASSERT_TRUE(regeln->zaehltImSpeicher());
+                EXPECT_EQ(alle(), tabelle) << "MP " << int(multiPro);
+            }
+            // The log must count QSOs on the bands, or the comparison shows nothing; band "e" of the second
+            // step on ends at that QSO.
+            EXPECT_GT(tabelle[0].qsos, 20);
+            EXPECT_EQ(tabelle[1].qsos > 20, schritt == 0);
+            EXPECT_GT(tabelle[2].qsos, 20);
+            EXPECT_EQ(tabelle[3].qsos, 0);
+            for (const Ergebnis& e : tabelle)
+                EXPECT_EQ(e.wert, 0);
+        }
+    }
+}
+
+// Every QSO walked gives its own value of a kind, also where it differs from the QSO before it in key order only
+// in the last character its fields hold (or, for a prefix of DL stations, only in the DXCC): each distinct
+// value counts once, over the table, held in memory and lean.
+TEST_F(ZaehlAbbildTest, ValuesThatDifferInTheirLastCharacterCountEach)
+{
+    typ('o');
+    const struct
+    {
+        uint8_t kind;
+        std::function<void(TContLog&, int)> setze;
+        int erwartet;
+    } faelle[] = {
+        {1, [](TContLog& q, int i) { q.setPrefix(QStringLiteral("ABCDE%1").arg(i)); }, 3},
+        {2, [](TContLog& q, int i) { q.setDXCC(QStringLiteral("ABCDE%1").arg(i)); }, 3},
+        {4,
+         [](TContLog& q, int i) {
+             q.setDOK1(QStringLiteral("ABCDEF"));
+             q.setDOK2(QStringLiteral("G%1").arg(i));
+         },
+         3},
+        {6, [](TContLog& q, int i) { q.setLOC_(QStringLiteral("JO31A%1").arg(QChar(u'A' + i))); }, 3},
+        {10, [](TContLog& q, int i) { q.setCALL(QStringLiteral("DL1ABCDEFGH%1").arg(i)); }, 3},
+        {15,
+         [](TContLog& q, int i) {
+             q.setWAZ_USStaat(QStringLiteral("1%1").arg(i));
+             q.setCMulti(q.WAZ_USStaat());
+         },
+         3},
+        {16,
+         [](TContLog& q, int i) {
+             q.setCall2(QStringLiteral("ABCDE%1").arg(i));
+             q.setCMulti(q.Call2());
+         },
+         3},
+        {18,
+         [](TContLog& q, int i) {
+             q.setDOK1(QString(QChar(u'A' + i)) + QStringLiteral("01"));
+             q.setDistrict(uint8_t('A' + i));
+         },
+         3},
+        // The first two share their prefix; only the second is a DL station's by its record (the rows all say
+        // DL, so that the walk of DL prefixes meets the first one too).
+        {22,
+         [](TContLog& q, int i) {
+             q.setPrefix(i < 2 ? QStringLiteral("ABCDE1") : QStringLiteral("ABCDE2"));
+             q.setDXCC(i == 0 ? QStringLiteral("OK") : QStringLiteral("DL"));
+         },
+         2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.kind));
+        sql(QStringLiteral("DELETE FROM %1").arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)));
+        for (int i = 0; i < 3; ++i) {
+            log->Clear();
+            TContLog& q = log->neuRecContestQSO;
+            q.setCALL(QStringLiteral("DL%1AA").arg(i));
+            q.setDatum(tagNr(2024, 6, 1));
+            q.setZeit(1200 + i);
+            q.setBandcode('b');
+            q.setMode(QStringLiteral("SSB"));
+            f.setze(q, i);
+            ASSERT_TRUE(log->Add());
+        }
+        if (f.kind == 22)
+            sql(QStringLiteral("UPDATE %1 SET DXCC = 'DL'")
+                    .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer)));
+        TContestRec r;
+        r.MultiSet = byteSet({f.kind});
+        r.MultiPro = 0;
+        if (f.kind == 18)
+            for (size_t i = 0; i < 3; ++i)
+                r.DistriktMultiErlaubtArray[i] = QChar(u'A' + int(i));
+        const Ergebnis tabelle = zaehle(f.kind, 'b', r, true, QString());
+        EXPECT_EQ(tabelle.wert, f.erwartet);
+        for (bool schlank : {false, true}) {
+            const TContLogAlle::ZaehlAbbild z(*regeln, schlank);
+            ASSERT_TRUE(regeln->zaehltImSpeicher());
+            EXPECT_EQ(zaehle(f.kind, 'b', r, true, QString()), tabelle) << (schlank ? "lean" : "held");
+        }
+    }
+}
+
 TEST_F(ZaehlAbbildTest, SearchesForOneValueStillAskTheTable)
 {
     fuelle(40);

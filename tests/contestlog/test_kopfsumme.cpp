@@ -135,8 +135,9 @@ protected:
         }
     }
 
-    // The entry model of a window opening the log, as far as the header's work mark.
-    void neuesModell()
+    // The entry model of a window opening the log on band (the second of the contest, or its first where it
+    // has one), as far as the header's work mark.
+    void neuesModell(QChar band = QChar())
     {
         m.reset();
         EntryModel::Umgebung u;
@@ -150,13 +151,22 @@ protected:
         u.uhrUTC = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); };
         u.leseNaechsteLfdNr = [] { return 0; };
         u.schreibeNaechsteLfdNr = [](int) {};
-        u.band = rec.BandArray[1].isNull() ? rec.BandArray[0] : rec.BandArray[1];
+        u.band = !band.isNull() ? band : rec.BandArray[1].isNull() ? rec.BandArray[0] : rec.BandArray[1];
         u.mode = QStringLiteral("SSB");
         m = std::make_unique<EntryModel>(u);
         EntryModel::Einrichtung e;
         e.zeitauto = true;
         m->einrichten(e);
         m->logOeffnen();
+    }
+
+    // A killed session: the header's work mark stays set.
+    void markeSetzen()
+    {
+        TContestKopf k = kopfDb->getRecKopf();
+        EntryModel::arbeitsMarke(k, true);
+        kopfDb->setRec(k);
+        ASSERT_TRUE(kopfDb->Change());
     }
 
     // The clean close: the summary into the header, the work mark cleared.
@@ -280,6 +290,61 @@ TEST_P(KopfsummeTest, AStaleSummaryIsCountedAgain)
     neuesModell();
     m->preeingabe();
     gleichEinerVollzaehlung("after a kill");
+}
+
+// After a killed session the opening counts the log on the window's band, and the first entry on that band
+// takes the count as it stands; a first entry on another band counts that band. Either way the counts, the
+// band's values, the numbers and the score are what an opening on that band gives, and a full count agrees.
+TEST_P(KopfsummeTest, AfterAKillTheFirstEntryOnAnyBandCountsWhatAnOpeningThereGives)
+{
+    fuelle(180);
+    const char* baender = GetParam().baender;
+    // On the first band a QSO of values of every kind that no other band has.
+    log->Clear();
+    TContLog& q = log->neuRecContestQSO;
+    q.setCALL(QStringLiteral("ZS9ZZ"));
+    q.setPrefix(QStringLiteral("ZS9"));
+    q.setDXCC(QStringLiteral("ZS"));
+    q.setDOK1(QStringLiteral("Y55"));
+    q.setDistrict('Y');
+    q.setLOC_(QStringLiteral("KG33AA"));
+    q.setCall2(QStringLiteral("C9"));
+    q.setBandcode(uint8_t(baender[0]));
+    q.setMode(QStringLiteral("SSB"));
+    q.setCont(QStringLiteral("EU"));
+    q.setDatum(tagNr(2024, 6, 1));
+    q.setZeit(2000);
+    TContestFkt::SetRSTr(QStringLiteral("59 Y55"), q);
+    ASSERT_TRUE(log->Add());
+    std::vector<Stand> dort;
+    for (int i = 0; baender[i]; ++i) {
+        SCOPED_TRACE(baender[i]);
+        markeSetzen();
+        neuesModell(QLatin1Char(baender[i]));
+        m->preeingabe();
+        dort.push_back(stand());
+        gleichEinerVollzaehlung("opened on the band");
+    }
+    ASSERT_GE(dort.size(), size_t(2));
+    for (size_t i = 0; i < dort.size(); ++i) {
+        SCOPED_TRACE(baender[i]);
+        markeSetzen();
+        neuesModell(QLatin1Char(baender[0]));
+        m->preeingabe(QLatin1Char(baender[i]), QStringLiteral("SSB"));
+        EXPECT_EQ(m->stand().aktBand, QLatin1Char(baender[i]));
+        EXPECT_TRUE(stand() == dort[i]);
+        EXPECT_EQ(stand().wagMulti, dort[i].wagMulti);
+        EXPECT_EQ(stand().werte, dort[i].werte);
+        EXPECT_EQ(stand().multies, dort[i].multies);
+        EXPECT_EQ(stand().score, dort[i].score);
+    }
+    // The bands must count differently, or the band of the first entry shows nothing.
+    bool verschieden = false;
+    for (const Stand& s : dort)
+        verschieden = verschieden || s.wagMulti != dort[0].wagMulti || s.werte != dort[0].werte;
+    if (GetParam().multiPro == 0 || GetParam().multiPro == 2) {
+        EXPECT_TRUE(verschieden);
+    }
 }
 
 // QSOs written past the window into a cleanly closed log are not in its summary: the opening counts the log.
