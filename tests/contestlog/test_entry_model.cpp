@@ -581,6 +581,85 @@ TEST_F(EntryModelTest, CountsAfterEachSaveEqualARecount)
     gleichNeuGezaehlt("no DOK");
 }
 
+// A German station in a contest where DXCC counts: 'V' counts DXCC without the own country, 'u' counts "DL" as
+// well. The call is typed key by key (each key checks it), the exchange is checked twice before the save: the
+// entry's count is the log's count plus this QSO's multipliers, whatever ran in between, and after the save it is
+// what a count of the whole log gives. By hand: 'V' gives the DOK A01 only ("DL" is no multiplier there), 'u' gives
+// "DL" and the district A; the Czech station that follows brings the DXCC "OK" in both.
+TEST_F(EntryModelTest, AGermanStationCountsOnceWhereDxccIsAMultiplier)
+{
+    struct Fall
+    {
+        char typ;
+        bool dlZaehlt; // the contest counts "DL" as a DXCC multiplier
+        int multiNachDl;
+    };
+    for (const Fall f : {Fall{'V', false, 1}, Fall{'u', true, 2}}) {
+        SCOPED_TRACE(f.typ);
+        oeffne(f.typ);
+        ASSERT_TRUE(rec.MultiSet.test(2));
+        ASSERT_EQ(rec.MultiSet.test(3), f.dlZaehlt);
+        auto gleichNeuGezaehlt = [this](const char* schritt) {
+            SCOPED_TRACE(schritt);
+            const ScorePanel a = m->ZeigeBandauswertung();
+            const int wag = m->stand().wagMulti;
+            m->nachLogAenderung();
+            m->AktualisiereMultiesUndPunkteImEditor();
+            const ScorePanel b = m->ZeigeBandauswertung();
+            EXPECT_EQ(a.Q, b.Q);
+            EXPECT_EQ(a.M, b.M);
+            EXPECT_EQ(a.S, b.S);
+            EXPECT_EQ(wag, m->stand().wagMulti);
+        };
+        const int leer = m->stand().wagMulti;
+        EXPECT_EQ(leer, 0);
+        uhr = uhr.addSecs(60);
+        m->timerzeitTimer();
+        m->setzeFokus(EntryFeld::eCall);
+        const QString call = QStringLiteral("DL1AAA");
+        for (int n = 1; n <= call.size(); ++n) {
+            m->setzeFeld(EntryFeld::eCall, call.left(n));
+            m->CallChangePrim();
+            // Whatever the prefix typed so far, the entry adds at most the one DXCC it now shows.
+            EXPECT_LE(m->stand().wagMulti, leer + 1) << call.left(n).toStdString();
+        }
+        m->eCallExit(false);
+        EXPECT_EQ(m->eintrag().DXCC(), "DL");
+        EXPECT_EQ(m->stand().wagMulti, leer + (f.dlZaehlt ? 1 : 0));
+        m->setzeFokus(EntryFeld::eRSTr2);
+        m->setzeFeld(EntryFeld::eRSTr2, "A01");
+        m->feldExit(EntryFeld::eRSTr2, false);
+        const int geprueft = m->stand().wagMulti;
+        EXPECT_EQ(geprueft, leer + f.multiNachDl);
+        m->feldExit(EntryFeld::eRSTr2, false);
+        EXPECT_EQ(m->stand().wagMulti, geprueft);
+        ASSERT_TRUE(m->feldExit(EntryFeld::eRSTr2, true)) << m->anzeige().hinweis.toStdString();
+        EXPECT_EQ(m->ZeigeBandauswertung().M, f.multiNachDl);
+        EXPECT_EQ(m->stand().wagMulti, f.multiNachDl);
+        gleichNeuGezaehlt("first German station");
+        EXPECT_EQ(m->ZeigeBandauswertung().M, f.multiNachDl);
+
+        // A second German station with a worked DOK brings nothing, checked as often as it is.
+        fuelleEin("DK2BBB", "A01");
+        m->feldExit(EntryFeld::eRSTr2, false);
+        m->feldExit(EntryFeld::eRSTr2, false);
+        EXPECT_EQ(m->stand().wagMulti, f.multiNachDl);
+        ASSERT_TRUE(m->feldExit(EntryFeld::eRSTr2, true)) << m->anzeige().hinweis.toStdString();
+        gleichNeuGezaehlt("second German station");
+        EXPECT_EQ(m->ZeigeBandauswertung().M, f.multiNachDl);
+
+        // A foreign station: its DXCC counts in both contests.
+        fuelleEin("OK1CCC", "");
+        m->feldExit(EntryFeld::eRSTr2, false);
+        EXPECT_EQ(m->anzeige().leinmulti, "neuer Multi:  OK");
+        ASSERT_TRUE(m->feldExit(EntryFeld::eRSTr2, true)) << m->anzeige().hinweis.toStdString();
+        gleichNeuGezaehlt("foreign station");
+        EXPECT_EQ(m->ZeigeBandauswertung().M, f.multiNachDl + 1);
+        m.reset();
+        ASSERT_TRUE(ausfuehren("DELETE FROM " + contestdb::tabellenName(enumContest::eContestQSO, nummer)));
+    }
+}
+
 // A save writes its row once, with the points and the stored form of the exchange numbers in it.
 TEST_F(EntryModelTest, ASaveWritesItsRowOnce)
 {
