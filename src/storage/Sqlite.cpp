@@ -1086,6 +1086,17 @@ bool QuerySlot::setFieldValue(int i, QVariant&& v)
     return true;
 }
 
+bool QuerySlot::setFieldText(int i, const QString& t)
+{
+    if (vorAenderung) vorAenderung();
+    if (m_edit == Edit::None || !hasRow() || i < 0 || i >= m_names.size()) return false;
+    SqlZelle& z = zelle(m_pos, i);
+    z.typ = SqlZelle::Text;
+    z.text = t;
+    m_changed[size_t(i)] = true;
+    return true;
+}
+
 bool QuerySlot::setFieldValue(const QString& name, const QVariant& v)
 {
     return setFieldValue(fieldIndex(name), v);

@@ -323,6 +323,9 @@ public:
     bool setFieldValue(const QString& name, const QVariant& v);
     bool setFieldValue(int i, const QVariant& v);
     bool setFieldValue(int i, QVariant&& v);
+    // A text value, held and bound as setFieldValue with its QVariant would (the same stored value), without
+    // making one: the column texts of a record's save are set this way.
+    bool setFieldText(int i, const QString& t);
     // Writes the appended or edited row into the table; the held row takes the new hrowID. An edited row that
     // already holds every value set is not written again (no write, no journal, no disk sync); it still counts
     // as the one row of the post. Raises SqlError.

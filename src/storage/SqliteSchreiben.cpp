@@ -170,7 +170,7 @@ TSpeicherErgebnis TSqLiteDriver::hinzufuegen(int worklen, bool Fast)
                 if (!Felder.inInsertListe(i)) continue;
                 const TSqLiteFeld* f = Felder.roh(i);
                 if (f->Feldtyp == QLatin1String("BLOB")) continue;
-                s.q->setFieldValue(s.spalten[size_t(i)], f->Wert);
+                s.q->setFieldText(s.spalten[size_t(i)], f->Wert);
             }
             if (explizit && Felder.FeldIndexAutoKey > 0) {
                 const QString ak = Felder.getWert(Felder.FeldIndexAutoKey);
@@ -254,7 +254,7 @@ bool TSqLiteDriver::Change(int worklen, bool Fast)
                     continue;
                 }
                 if (f->Name == QLatin1String("hrowID") || f->Feldtyp == QLatin1String("BLOB")) continue;
-                s.q->setFieldValue(f->Name, f->Wert);
+                s.q->setFieldText(s.q->fieldIndex(f->Name), f->Wert);
             }
             if (Felder.BlobVorhanden) s.q->setFieldValue(QStringLiteral("Rec"), QByteArray(WorkBuffer.data(), N));
             s.q->post(T);
