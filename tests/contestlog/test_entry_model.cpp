@@ -29,6 +29,29 @@ struct FixtureQso
 class EntryModelTest : public ContLogTest
 {
 protected:
+    // The score, the running multiplier count and the multiplier values the entry shows equal what a recount of
+    // the log gives.
+    void gleichNeuGezaehlt(const char* schritt)
+    {
+        SCOPED_TRACE(schritt);
+        const ScorePanel a = m->ZeigeBandauswertung();
+        const int wag = m->stand().wagMulti;
+        std::vector<QString> werte;
+        for (const TMultiItem& i : m->anzeige().allMulties)
+            werte.push_back(i.s.trimmed());
+        m->nachLogAenderung();
+        m->AktualisiereMultiesUndPunkteImEditor();
+        const ScorePanel b = m->ZeigeBandauswertung();
+        EXPECT_EQ(a.Q, b.Q);
+        EXPECT_EQ(a.M, b.M);
+        EXPECT_EQ(a.S, b.S);
+        EXPECT_EQ(wag, m->stand().wagMulti);
+        std::vector<QString> neu;
+        for (const TMultiItem& i : m->anzeige().allMulties)
+            neu.push_back(i.s.trimmed());
+        EXPECT_EQ(werte, neu);
+    }
+
     void SetUp() override
     {
         ContLogTest::SetUp();
@@ -536,25 +559,6 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogARepeatedStepStillSeesEveryChange)
 TEST_F(EntryModelTest, CountsAfterEachSaveEqualARecount)
 {
     oeffne('o');
-    auto gleichNeuGezaehlt = [this](const char* schritt) {
-        SCOPED_TRACE(schritt);
-        const ScorePanel a = m->ZeigeBandauswertung();
-        const int wag = m->stand().wagMulti;
-        std::vector<QString> werte;
-        for (const TMultiItem& i : m->anzeige().allMulties)
-            werte.push_back(i.s.trimmed());
-        m->nachLogAenderung();
-        m->AktualisiereMultiesUndPunkteImEditor();
-        const ScorePanel b = m->ZeigeBandauswertung();
-        EXPECT_EQ(a.Q, b.Q);
-        EXPECT_EQ(a.M, b.M);
-        EXPECT_EQ(a.S, b.S);
-        EXPECT_EQ(wag, m->stand().wagMulti);
-        std::vector<QString> neu;
-        for (const TMultiItem& i : m->anzeige().allMulties)
-            neu.push_back(i.s.trimmed());
-        EXPECT_EQ(werte, neu);
-    };
     ASSERT_TRUE(tippe("DL1AAA", "Z01"));
     gleichNeuGezaehlt("new DOK");
     ASSERT_TRUE(tippe("DL2BBB", "Z01"));
@@ -599,18 +603,6 @@ TEST_F(EntryModelTest, AGermanStationCountsOnceWhereDxccIsAMultiplier)
         oeffne(f.typ);
         ASSERT_TRUE(rec.MultiSet.test(2));
         ASSERT_EQ(rec.MultiSet.test(3), f.dlZaehlt);
-        auto gleichNeuGezaehlt = [this](const char* schritt) {
-            SCOPED_TRACE(schritt);
-            const ScorePanel a = m->ZeigeBandauswertung();
-            const int wag = m->stand().wagMulti;
-            m->nachLogAenderung();
-            m->AktualisiereMultiesUndPunkteImEditor();
-            const ScorePanel b = m->ZeigeBandauswertung();
-            EXPECT_EQ(a.Q, b.Q);
-            EXPECT_EQ(a.M, b.M);
-            EXPECT_EQ(a.S, b.S);
-            EXPECT_EQ(wag, m->stand().wagMulti);
-        };
         const int leer = m->stand().wagMulti;
         EXPECT_EQ(leer, 0);
         uhr = uhr.addSecs(60);
