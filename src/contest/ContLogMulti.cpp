@@ -82,6 +82,54 @@ QString multiWert(uint8_t kind, const TContLog& q, const TContestRec& r)
     }
 }
 
+int multiWertFelder(uint8_t kind, std::array<BildBereich, 2>& bereiche)
+{
+    using F = TContLog::Feld;
+    int n = 0;
+    auto feld = [&](auto f) {
+        using T = decltype(f);
+        bereiche[size_t(n++)] = {T::offset, T::width_};
+    };
+    // As multiWert above reads them.
+    switch (kind) {
+    case 1:
+        feld(F::Prefix{});
+        break;
+    case 2:
+        feld(F::DXCC{});
+        break;
+    case 4:
+        feld(F::DOK1{});
+        feld(F::DOK2{});
+        break;
+    case 5:
+    case 6:
+        feld(F::LOC_{});
+        break;
+    case 10:
+        feld(F::CALL{});
+        break;
+    case 12:
+    case 15:
+        feld(F::WAZ_USStaat{});
+        break;
+    case 16:
+    case 19:
+        feld(F::Call2{});
+        break;
+    case 18:
+        feld(F::DOK1{});
+        break;
+    case 22:
+        feld(F::Prefix{});
+        feld(F::DXCC{});
+        break;
+    default:
+        break;
+    }
+    return n;
+}
+
 bool IstCQZone(const QString& s)
 {
     const int n = zahl2(s);

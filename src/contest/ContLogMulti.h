@@ -8,6 +8,7 @@
 #include "logdb/ContestRecords.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,15 @@ namespace multi {
 
 // The value a stored QSO gives for a kind ("" for kinds without a value).
 QString multiWert(uint8_t kind, const TContLog& q, const TContestRec& r);
+
+// The fields of a QSO's image that multiWert reads for a kind, at most two (their offset and width); none for a
+// kind without a value. Two QSOs whose bytes agree in them give the same value (under the same contest).
+struct BildBereich
+{
+    int ab = 0;
+    int breite = 0;
+};
+int multiWertFelder(uint8_t kind, std::array<BildBereich, 2>& bereiche);
 
 // Whether aMulti is a multiplier value of kind Multi for the QSO (altMulti does not count again; Modi holds the
 // mode codes in which a DOK already counts; MitZaehlen: kinds 15, 16, 19 accept only the stored CMulti/cmulti2).

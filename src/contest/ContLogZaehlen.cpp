@@ -398,43 +398,12 @@ class WertVonBild
 public:
     WertVonBild(uint8_t kind, const TContestRec& r) : m_kind(kind), m_r(r)
     {
-        using F = TContLog::Feld;
-        switch (kind) {
-        case 1:
-            bereich<F::Prefix>();
-            break;
-        case 2:
-            bereich<F::DXCC>();
-            break;
-        case 4:
-            bereich<F::DOK1>();
-            bereich<F::DOK2>();
-            break;
-        case 5:
-        case 6:
-            bereich<F::LOC_>();
-            break;
-        case 10:
-            bereich<F::CALL>();
-            break;
-        case 12:
-        case 15:
-            bereich<F::WAZ_USStaat>();
-            break;
-        case 16:
-        case 19:
-            bereich<F::Call2>();
-            break;
-        case 18:
-            bereich<F::DOK1>();
-            break;
-        case 22:
-            bereich<F::Prefix>();
-            bereich<F::DXCC>();
-            break;
-        default:
-            break;
-        }
+        m_anzahl = multi::multiWertFelder(kind, m_bereiche);
+        // Fields wider than the room kept for their bytes: the value is made for every QSO.
+        int breite = 0;
+        for (int i = 0; i < m_anzahl; ++i)
+            breite += m_bereiche[size_t(i)].breite;
+        if (breite > int(m_bytes.size())) m_anzahl = 0;
     }
 
     QString operator()(const TContLog& q)
@@ -451,16 +420,6 @@ public:
     }
 
 private:
-    struct Bereich
-    {
-        int ab = 0;
-        int breite = 0;
-    };
-    template <class F> void bereich()
-    {
-        static_assert(F::width_ <= 16);
-        m_bereiche[m_anzahl++] = {F::offset, F::width_};
-    }
     bool gleich(const char* bild) const
     {
         for (int i = 0, n = 0; i < m_anzahl; n += m_bereiche[i].breite, ++i)
@@ -471,7 +430,7 @@ private:
 
     uint8_t m_kind;
     const TContestRec& m_r;
-    std::array<Bereich, 2> m_bereiche{};
+    std::array<multi::BildBereich, 2> m_bereiche{};
     int m_anzahl = 0;
     std::array<char, 32> m_bytes{};
     bool m_gemacht = false;
