@@ -8,11 +8,14 @@
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
+#include "storage/SeitenVorwaermen.h"
+#include "storage/SqliteConnections.h"
 #include "storage/dbSetup.h"
 #include "ui/Messages.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <cstring>
 #include <utility>
 
@@ -1039,7 +1042,17 @@ bool TEingContStdCtrl::execute(uint8_t w, bool amEnde)
         if (!m_k.importDateiname.isEmpty()) InitDatenRecAusImportDatei(r);
         Form->DatenInForm(r);
         Form->DatenInFormZusatz(rz);
+        // While the dialog waits for the operator, the pages of the contest database are brought into the
+        // program's memory in its idle time, a few at a time: the log opened from it reads them at once.
+        SeitenVorwaermen vorwaermen(oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest)
+                                                       : SqlConnectionPtr());
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            if (!vorwaermen.schritt()) takt.stop();
+        });
+        takt.start(0);
         const int mr = Form->zeigeModal();
+        takt.stop();
         if (mr == 1 || mr == 6) {
             Form->DatenAusForm(r);
             Form->DatenAusFormZusatz(rz);
