@@ -2629,13 +2629,13 @@ void TContestLogStd::erzeugeMultiLabels()
     f.setBold(!schmal);
     QPalette p = m_multiInhalt->palette();
     p.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    // The labels take the font and the grey of the box they lie in: set there once, not on each of them.
+    m_multiInhalt->setFont(f);
+    m_multiInhalt->setPalette(p);
     m_multiLabels.reserve(kMultiLabels);
     for (int i = 0; i < kMultiLabels; ++i) {
         auto* l = new QLabel(QStringLiteral("."), m_multiInhalt);
         l->setObjectName(QStringLiteral("TE%1").arg(i + 1));
-        l->setFont(f);
-        l->setPalette(p);
-        l->setAutoFillBackground(false);
         l->setProperty("tag", 1000 + i);
         l->resize(spalten * kSpalte, kZeile + 2);
         m_multiLabels << l;

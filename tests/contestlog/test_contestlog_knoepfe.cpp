@@ -344,6 +344,9 @@ TEST_F(ContestLogKnoepfe, MultipliersAreLabelsThatFlowAndScrollToTheNewest)
     ASSERT_NE(fenster_->multiLabel(999), nullptr);
     EXPECT_EQ(fenster_->multiLabel(999)->objectName(), QStringLiteral("TE1000"));
     EXPECT_EQ(te1->text(), QStringLiteral("."));
+    // An empty place: a grey dot in the box's small font.
+    EXPECT_EQ(te1->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    EXPECT_EQ(fenster_->multiLabel(999)->font().pointSize(), 8);
     // A new DOK shows in the first label in the look of a new multiplier and is brought into view.
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
