@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <sys/mman.h>
 #include <unistd.h>
 
 bool SeitenVorwaermen::schritt()
@@ -37,8 +38,17 @@ bool SeitenVorwaermen::schritt()
     const std::size_t seite = s > 0 ? std::size_t(s) : std::size_t(4096);
     const std::size_t seiten = (std::size_t(n) + seite - 1) / seite;
     const std::size_t bis = std::min(seiten, m_naechste + kSeitenProSchritt);
-    for (std::size_t k = m_naechste; k < bis; ++k)
-        static_cast<void>(*(static_cast<const volatile char*>(p) + k * seite));
+    if (bis > m_naechste) {
+        // Only pages the system holds in memory already: a page it would have to read from the disk is left to
+        // the reading that needs it, so that the steps cost no waiting for the disk.
+        char* const ab = static_cast<char*>(p) + m_naechste * seite;
+        unsigned char da[kSeitenProSchritt];
+        const bool bekannt =
+            ::mincore(ab, std::min((bis - m_naechste) * seite, std::size_t(n) - m_naechste * seite), da) == 0;
+        for (std::size_t k = m_naechste; k < bis; ++k)
+            if (bekannt && (da[k - m_naechste] & 1))
+                static_cast<void>(*(static_cast<const volatile char*>(p) + k * seite));
+    }
     m_naechste = std::max(m_naechste, bis);
     m_abbild = p;
     m_laenge = std::size_t(n);

@@ -3,7 +3,8 @@
 // process touches a page of that mapping it takes a page fault, and on a virtual machine such a fault can cost
 // microseconds: the opening of a large log, which reads most of the file, then waits as long for the faults as
 // for the reading. SeitenVorwaermen touches the pages of the mapping beforehand, a few at a time, while the
-// program waits for the operator (see schritt), so that the opening finds them in place.
+// program waits for the operator (see schritt), so that the opening finds them in place. It touches only pages
+// the system holds in memory already: it never makes the program wait for the disk.
 //
 // Each step holds a read transaction of its own while it touches its pages: no connection can shrink the file
 // under it meanwhile. Between steps it holds nothing, so that writes of the program or of other programs go on as
@@ -22,7 +23,8 @@ public:
     // mapped); every later step then does nothing.
     bool schritt();
     bool fertig() const { return m_fertig; }
-    // Pages touched so far, and the mapping as the last step found it (its start and bytes).
+    // Pages passed so far (touched where the system held them), and the mapping as the last step found it (its
+    // start and bytes).
     std::size_t beruehrt() const { return m_naechste; }
     const void* abbild() const { return m_abbild; }
     std::size_t laenge() const { return m_laenge; }

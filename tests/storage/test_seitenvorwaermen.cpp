@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -113,4 +114,41 @@ TEST_F(SeitenVorwaermenTest, NothingToTouchWithoutAConnectionOrAMapping)
     SeitenVorwaermen ungemappt(con);
     EXPECT_FALSE(ungemappt.schritt());
     EXPECT_EQ(ungemappt.beruehrt(), 0u);
+}
+
+TEST_F(SeitenVorwaermenTest, PagesTheSystemDoesNotHoldAreNotReadFromTheDisk)
+{
+    con->close();
+    const int fd = ::open(datei.toLocal8Bit().constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const std::size_t bytes = std::size_t(::lseek(fd, 0, SEEK_END));
+    const std::size_t seiten = (bytes + seite() - 1) / seite();
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    // Which pages of the file the system holds, seen through a mapping of its own.
+    void* eigen = ::mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    ASSERT_NE(eigen, MAP_FAILED);
+    auto gehalten = [&] {
+        std::vector<unsigned char> da(seiten, 0);
+        if (::mincore(eigen, bytes, da.data()) != 0) return -1L;
+        long zahl = 0;
+        for (unsigned char c : da)
+            zahl += c & 1;
+        return zahl;
+    };
+    const long vorher = gehalten();
+    if (vorher < 0 || std::size_t(vorher) > seiten / 4) {
+        ::munmap(eigen, bytes);
+        GTEST_SKIP() << "the system keeps the file's pages here";
+    }
+    con->open(datei);
+    SeitenVorwaermen w(con);
+    while (w.schritt()) {
+    }
+    EXPECT_EQ(w.beruehrt(), seiten);
+    EXPECT_LT(gehalten(), long(seiten / 2)) << "the steps read no page from the disk";
+    const long da = vorhanden(w.abbild(), w.laenge());
+    if (da >= 0) EXPECT_LT(da, long(seiten / 2)) << "only pages the system held are in the page tables";
+    ::munmap(eigen, bytes);
 }
