@@ -144,7 +144,18 @@ void BM_AdifFloor(benchmark::State& state)
 struct GespeicherteZeilen
 {
     QStringList spalten;
-    std::vector<std::vector<sqlite3_value*>> zeilen;
+    std::vector<std::vector<sqlite3_value*>> zeilen; // copies of the stored values, freed with the rows
+
+    GespeicherteZeilen() = default;
+    GespeicherteZeilen(GespeicherteZeilen&&) = default;
+    GespeicherteZeilen(const GespeicherteZeilen&) = delete;
+    GespeicherteZeilen& operator=(const GespeicherteZeilen&) = delete;
+    ~GespeicherteZeilen()
+    {
+        for (const std::vector<sqlite3_value*>& zeile : zeilen)
+            for (sqlite3_value* v : zeile)
+                sqlite3_value_free(v);
+    }
 };
 
 const GespeicherteZeilen& importierteZeilen()

@@ -35,18 +35,6 @@ QString gepruefterCall(int i)
     return QStringLiteral("DL%1ABC").arg((i * 2) % (2 * kCalls), 4, 10, QLatin1Char('0'));
 }
 
-class Still : public ToMessages
-{
-public:
-    bool hpJaNeinFrage(const QString&, const QString&, const QString&, bool vorgabe) override { return vorgabe; }
-    bool hpHinweis(const QString&, const QString&, const QString&, bool) override { return false; }
-    bool hpWeiter(const QString&, const QString&, const QString&, bool) override { return false; }
-    void hpFertig(const QString&, const QString&) override {}
-    void hpAchtung(const QString&, const QString&) override {}
-    void hpFehler(const QString&) override {}
-    void hpFehlerInfo(const QString&, const QString&, const QString&) override {}
-};
-
 struct Umgebung
 {
     QTemporaryDir dir;
@@ -56,13 +44,13 @@ struct Umgebung
     sqlite3* db = nullptr;
     ToPrefix prefix;
     ToBaender baender;
-    Still still;
+    // Answers every question with its default and keeps the operator out of the measurement.
+    ToMessagesRecorder still;
 
     Umgebung()
     {
         oPrefix = &prefix;
         oBaender = &baender;
-        oMessages = &still;
         liste = std::make_unique<ToSQLiteDriverListe>();
         oSQLiteDriverListe = liste.get();
         SqlConnectionPtr c;

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PKGS=(
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache pkg-config clang-format python3
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools
   libqt6svg6 libqt6charts6 qt6-qpa-plugins qt6-translations-l10n
   libsqlite3-dev libcurl4-openssl-dev libzip-dev zlib1g-dev libxcb1-dev

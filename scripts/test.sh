@@ -13,8 +13,10 @@ export CCACHE_DISABLE=1
 # and parses the common headers once, which halves the processor time of a cold build.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
       -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 \
-      -DTAVREL_SANITIZE=ON -DTAVREL_TESTS=ON -DTAVREL_WERROR=ON >/dev/null
+      -DTAVREL_SANITIZE=ON -DTAVREL_TESTS=ON -DTAVREL_BENCH=ON -DTAVREL_WERROR=ON >/dev/null
 cmake --build build/test
+# Every source and header compiles on its own (a batch or the precompiled header cannot hide a missing include).
+python3 scripts/einzeln.py build/test
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build/test

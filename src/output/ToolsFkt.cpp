@@ -13,6 +13,7 @@
 #include "ui/hpPanel.h"
 #include "web/Webbrow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>

@@ -3,6 +3,7 @@
 #include "platform/VirtualKeys.h"
 #include "ui/Layout.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPaintEvent>

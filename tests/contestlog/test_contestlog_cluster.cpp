@@ -1,6 +1,7 @@
 // The contest log window's cluster and map switches and its frequency-scan switch, driven by the mouse and the
 // keys in both looks: the check marks of the cluster menu, the cluster text line with its Esc rule, the compact
 // bar of the newer layout, the map's spot setting and the two notices of the frequency scan.
+#include "browse/hpBrow.h"
 #include "contest/contlog_fixture.h"
 #include "contestlog/ClusterSchalter.h"
 #include "contestlog/contestlog_fenster_fixture.h"

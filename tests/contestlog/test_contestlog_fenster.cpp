@@ -16,6 +16,7 @@
 #include "ui/hpEdit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,4 +1,6 @@
 #include "core/ToSetups.h"
+
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
