@@ -217,6 +217,42 @@ bool istVergleichsOp(enumMatchOperator o)
     return o <= eMatchKleinerGleich || o == eMatchInDatei || o == eMatchNichtInDatei;
 }
 
+// The SQL comparison of an operator that compares with one value (" = ", " <> ", ...); a file list compares
+// each of its items for equality. Empty for the other operators.
+QString vergleichSql(enumMatchOperator o)
+{
+    switch (o) {
+    case eMatchGleich:
+    case eMatchInDatei:
+        return QStringLiteral(" = ");
+    case eMatchUngleich:
+    case eMatchNichtInDatei:
+        return QStringLiteral(" <> ");
+    case eMatchGroesserAls:
+        return QStringLiteral(" > ");
+    case eMatchKleinerAls:
+        return QStringLiteral(" < ");
+    case eMatchGroesserGleich:
+        return QStringLiteral(" >= ");
+    case eMatchKleinerGleich:
+        return QStringLiteral(" <= ");
+    default:
+        return {};
+    }
+}
+
+// The begins/ends operators as a LIKE: op is " like " or " NOT like ", muster the pattern made of b. False for
+// the other operators.
+bool musterSql(enumMatchOperator o, const QString& b, QString& op, QString& muster)
+{
+    const bool beginnt = o == eMatchBeginntMit || o == eMatchBeginntNichtMit;
+    const bool endet = o == eMatchEndetMit || o == eMatchEndetNichtMit;
+    if (!beginnt && !endet) return false;
+    op = o == eMatchBeginntMit || o == eMatchEndetMit ? QStringLiteral(" like ") : QStringLiteral(" NOT like ");
+    muster = beginnt ? b + QLatin1Char('%') : QLatin1Char('%') + b;
+    return true;
+}
+
 // A number column as a number: blanks (the distance is stored right-aligned) and decimal commas do not
 // disturb the comparison, so SQL orders numbers as the in-memory test does.
 QString alsZahl(const QString& N)
@@ -450,113 +486,48 @@ TSqlBedingung ToMatchQSO::ErstelleSQLEinzeln(int c, const QString& N, bool query
     } else if (istZahlenSpalte(c)) {
         const QString Z = alsZahl(N);
         const double x = strings().Str2Double(b);
-        switch (o) {
-        case eMatchGleich:
+        QString op, muster;
+        if (o == eMatchGleich)
             frag(Z + QStringLiteral(" <= ? AND ") + Z + QStringLiteral(" >= ?"),
                  {(x * 1e6 + 1) / 1e6, (x * 1e6 - 1) / 1e6});
-            break;
-        case eMatchUngleich:
-            frag(Z + QStringLiteral(" <> ?"), {x});
-            break;
-        case eMatchGroesserAls:
-            frag(Z + QStringLiteral(" > ?"), {x});
-            break;
-        case eMatchKleinerAls:
-            frag(Z + QStringLiteral(" < ?"), {x});
-            break;
-        case eMatchGroesserGleich:
-            frag(Z + QStringLiteral(" >= ?"), {x});
-            break;
-        case eMatchKleinerGleich:
-            frag(Z + QStringLiteral(" <= ?"), {x});
-            break;
-        case eMatchLeer:
+        else if (o != eMatchInDatei && o != eMatchNichtInDatei && !(op = vergleichSql(o)).isEmpty())
+            frag(Z + op + QLatin1Char('?'), {x});
+        else if (o == eMatchLeer)
             frag(Z + QStringLiteral(" = 0"), {});
-            break;
-        case eMatchNichtLeer:
+        else if (o == eMatchNichtLeer)
             frag(Z + QStringLiteral(" <> 0"), {});
-            break;
-        case eMatchBeginntMit:
-            frag(N + QStringLiteral(" like ?"), {b + QLatin1Char('%')});
-            break;
-        case eMatchEndetMit:
-            frag(N + QStringLiteral(" like ?"), {QLatin1Char('%') + b});
-            break;
-        case eMatchBeginntNichtMit:
-            frag(N + QStringLiteral(" NOT like ?"), {b + QLatin1Char('%')});
-            break;
-        case eMatchEndetNichtMit:
-            frag(N + QStringLiteral(" NOT like ?"), {QLatin1Char('%') + b});
-            break;
-        case eMatchEnthaelt:
+        else if (musterSql(o, b, op, muster))
+            frag(N + op + QLatin1Char('?'), {muster});
+        else if (o == eMatchEnthaelt)
             frag(QStringLiteral("instr(") + N + QStringLiteral(",?)<>0"), {b});
-            break;
-        case eMatchEnthaeltNicht:
+        else if (o == eMatchEnthaeltNicht)
             frag(QStringLiteral("instr(") + N + QStringLiteral(",?)=0"), {b});
-            break;
-        default:
-            break;
-        }
         return r.geklammert();
     }
 
     const QString U = QStringLiteral("UPPER(") + N + QLatin1Char(')');
     b = b.toUpper();
-    switch (o) {
-    case eMatchGleich:
-    case eMatchInDatei:
-        frag(U + QStringLiteral(" = ?"), {b});
-        break;
-    case eMatchUngleich:
-    case eMatchNichtInDatei:
-        frag(U + QStringLiteral(" <> ?"), {b});
-        break;
-    case eMatchGroesserAls:
-        frag(U + QStringLiteral(" > ?"), {b});
-        break;
-    case eMatchKleinerAls:
-        frag(U + QStringLiteral(" < ?"), {b});
-        break;
-    case eMatchGroesserGleich:
-        frag(U + QStringLiteral(" >= ?"), {b});
-        break;
-    case eMatchKleinerGleich:
-        frag(U + QStringLiteral(" <= ?"), {b});
-        break;
-    case eMatchLeer:
+    QString op, muster;
+    if (!(op = vergleichSql(o)).isEmpty())
+        frag(U + op + QLatin1Char('?'), {b});
+    else if (o == eMatchLeer)
         frag(QStringLiteral("ifnull (") + U + QStringLiteral(",'') = ''"), {});
-        break;
-    case eMatchNichtLeer:
+    else if (o == eMatchNichtLeer)
         frag(U + QStringLiteral(" <> ''"), {});
-        break;
-    case eMatchBeginntMit:
-        if (!querytable && !strings().IstZahl(b, false) && !b.contains(QLatin1Char('%')))
-            frag(QStringLiteral("(") + U + QStringLiteral(" >= ?) and (") + U + QStringLiteral(" <= ?)"),
-                 {b, b + QStringLiteral("zzzz")});
-        else
-            frag(U + QStringLiteral(" like ?"), {b + QLatin1Char('%')});
-        break;
-    case eMatchEndetMit:
-        frag(U + QStringLiteral(" like ?"), {QLatin1Char('%') + b});
-        break;
-    case eMatchBeginntNichtMit:
-        frag(U + QStringLiteral(" NOT like ?"), {b + QLatin1Char('%')});
-        break;
-    case eMatchEndetNichtMit:
-        frag(U + QStringLiteral(" NOT like ?"), {QLatin1Char('%') + b});
-        break;
-    case eMatchEnthaelt:
+    else if (o == eMatchBeginntMit && !querytable && !strings().IstZahl(b, false) && !b.contains(QLatin1Char('%')))
+        // A range instead of a pattern, so that the column's index serves.
+        frag(QStringLiteral("(") + U + QStringLiteral(" >= ?) and (") + U + QStringLiteral(" <= ?)"),
+             {b, b + QStringLiteral("zzzz")});
+    else if (musterSql(o, b, op, muster))
+        frag(U + op + QLatin1Char('?'), {muster});
+    else if (o == eMatchEnthaelt)
         frag(QStringLiteral("instr(") + U + QStringLiteral(",?)>0"), {b});
-        break;
-    case eMatchEnthaeltNicht:
+    else if (o == eMatchEnthaeltNicht) {
         // A pattern with "%" selects the rows that do not match it, as the other negative operators do.
         if (b.contains(QLatin1Char('%')))
             frag(U + QStringLiteral(" NOT like ?"), {b});
         else
             frag(QStringLiteral("instr(") + U + QStringLiteral(",?)=0"), {b});
-        break;
-    case eMatchAehnlich:
-        break;
     }
     return r.geklammert();
 }
