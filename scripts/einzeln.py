@@ -86,11 +86,26 @@ def main():
         if nur and q not in nur:
             continue
         aufgaben.append((q, compiler, fl + ["-iquote", os.path.dirname(q)], ordner, '#include "%s"\n' % q))
-    # Each tracked header alone, with the flags of a source of its folder.
+    # Each tracked header alone, with the flags of a source of its folder. A header that a checked source
+    # includes first is proven by that source already.
+    bewiesen = set()
+    for q in quellen:
+        with open(q, encoding="utf-8", errors="replace") as f:
+            for zeile in f:
+                m = re.match(r'\s*#\s*include\s+"([^"]+)"', zeile)
+                if m:
+                    for basis in (os.path.dirname(q), os.path.join(wurzel, "src")):
+                        kandidat = os.path.normpath(os.path.join(basis, m.group(1)))
+                        if os.path.exists(kandidat):
+                            bewiesen.add(kandidat)
+                            break
+                    break
+                if re.match(r"\s*#\s*include\s*<", zeile):
+                    break
     koepfe = subprocess.run(["git", "ls-files", "*.h"], cwd=wurzel, capture_output=True, text=True, check=True)
     for rel in koepfe.stdout.split():
         h = os.path.join(wurzel, rel)
-        if nur and h not in nur:
+        if (nur and h not in nur) or (not nur and h in bewiesen):
             continue
         vorlage = ordner_flags.get(os.path.dirname(h))
         if vorlage is None:
