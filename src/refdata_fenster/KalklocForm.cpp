@@ -190,7 +190,8 @@ bool TToolsKalklocCtrl::Execute()
 
 // ---- window -------------------------------------------------------------------------------------------------
 
-TToolsKalklocForm::TToolsKalklocForm(TToolsKalklocCtrl* ctrl, QWidget* parent) : ThpForm(parent), Ctrl(ctrl)
+TToolsKalklocForm::TToolsKalklocForm(TToolsKalklocCtrl* ctrl, QWidget* parent)
+    : ThpForm(parent), TToolsKalklocBindung(ctrl)
 {
     BorderStyle = TFormBorderStyle::bsDialog;
     setWindowTitle(QStringLiteral("Locatorberechnungen"));
@@ -320,9 +321,100 @@ TToolsKalklocForm::TToolsKalklocForm(TToolsKalklocCtrl* ctrl, QWidget* parent) :
     setFixedSize(std::max(width(), kinder.right() + 13), std::max(height(), kinder.bottom() + 13));
 }
 
-TToolsKalklocRechner& TToolsKalklocForm::rechner() const
+TToolsKalklocRechner& TToolsKalklocBindung::rechner() const
 {
     return Ctrl->rechner;
+}
+
+void TToolsKalklocBindung::bindungInForm(const TToolsKalklocCtrlRec& R, bool leerOhneRichtung)
+{
+    m_rec = R;
+    eLoc1->setText(R.eLoc1_s);
+    eLoc2->setText(R.eLoc2_s);
+    lQRB->setText(R.lQRB_s);
+    lBeam->setText(R.lBeam_s);
+    const std::pair<QLabel*, const QString*> labels[] = {
+        {lKBgrad1, &R.lKBgrad1_s}, {lKBmin1, &R.lKBmin1_s},   {lKBsec1, &R.lKBsec1_s},   {lKLgrad1, &R.lKLgrad1_s},
+        {lKLmin1, &R.lKLmin1_s},   {lKLsec1, &R.lKLsec1_s},   {llricht1, &R.llricht1_s}, {lbricht1, &R.lbricht1_s},
+        {lKBgrad2, &R.lKBgrad2_s}, {lKBmin2, &R.lKBmin2_s},   {lKLgrad2, &R.lKLgrad2_s}, {lKLmin2, &R.lKLmin2_s},
+        {llricht2, &R.llricht2_s}, {lbricht2, &R.lbricht2_s}, {lKBgrad3, &R.lKBgrad3_s}, {lKLgrad3, &R.lKLgrad3_s},
+        {llricht3, &R.llricht3_s}, {lbricht3, &R.lbricht3_s}};
+    for (const auto& [l, t] : labels)
+        l->setText(*t);
+    const bool leer1 = leerOhneRichtung && (R.eSBRicht1_i < 0 || R.eSLRicht1_i < 0),
+               leer2 = leerOhneRichtung && (R.eSBRicht2_i < 0 || R.eSLRicht2_i < 0),
+               leer3 = leerOhneRichtung && (R.eSBRicht3_i < 0 || R.eSLRicht3_i < 0);
+    auto zeige = [](ThpEdit* e, auto v, bool leer) {
+        if (leer)
+            e->clear();
+        else
+            e->SetValue(v);
+    };
+    zeige(esbgrad1, R.esbgrad1_i, leer1);
+    zeige(esbmin1, R.esbmin1_i, leer1);
+    zeige(esbsec1, R.esbsec1_i, leer1);
+    zeige(eslgrad1, R.eslgrad1_i, leer1);
+    zeige(eslmin1, R.eslmin1_i, leer1);
+    zeige(eslsec1, R.eslsec1_i, leer1);
+    zeige(esbgrad2, R.esbgrad2_i, leer2);
+    zeige(esbmin2, R.esbmin2_d, leer2);
+    zeige(eslgrad2, R.eslgrad2_i, leer2);
+    zeige(eslmin2, R.eslmin2_d, leer2);
+    zeige(esbgrad3, R.esbgrad3_d, leer3);
+    zeige(eslgrad3, R.eslgrad3_d, leer3);
+    const int sb[3] = {R.eSBRicht1_i, R.eSBRicht2_i, R.eSBRicht3_i};
+    const int sl[3] = {R.eSLRicht1_i, R.eSLRicht2_i, R.eSLRicht3_i};
+    for (int i = 0; i < 3; ++i) {
+        eSBRicht[size_t(i)]->setCurrentIndex(sb[i]);
+        eSLRicht[size_t(i)]->setCurrentIndex(sl[i]);
+    }
+}
+
+void TToolsKalklocBindung::bindungAusForm(TToolsKalklocCtrlRec& R) const
+{
+    R = m_rec;
+    R.eLoc1_s = eLoc1->text();
+    R.eLoc2_s = eLoc2->text();
+    R.esbgrad1_i = leseInt(esbgrad1);
+    R.esbmin1_i = leseInt(esbmin1);
+    R.esbsec1_i = leseInt(esbsec1);
+    R.eslgrad1_i = leseInt(eslgrad1);
+    R.eslmin1_i = leseInt(eslmin1);
+    R.eslsec1_i = leseInt(eslsec1);
+    R.esbgrad2_i = leseInt(esbgrad2);
+    R.esbmin2_d = leseDouble(esbmin2);
+    R.eslgrad2_i = leseInt(eslgrad2);
+    R.eslmin2_d = leseDouble(eslmin2);
+    R.esbgrad3_d = leseDouble(esbgrad3);
+    R.eslgrad3_d = leseDouble(eslgrad3);
+    R.eSBRicht1_i = eSBRicht[0]->currentIndex();
+    R.eSBRicht2_i = eSBRicht[1]->currentIndex();
+    R.eSBRicht3_i = eSBRicht[2]->currentIndex();
+    R.eSLRicht1_i = eSLRicht[0]->currentIndex();
+    R.eSLRicht2_i = eSLRicht[1]->currentIndex();
+    R.eSLRicht3_i = eSLRicht[2]->currentIndex();
+}
+
+void TToolsKalklocBindung::pruefeBeimVerlassen(ThpEdit* e, QObject* kontext)
+{
+    if (m_inPruefung || !e->isVisible()) return;
+    const bool grad =
+        e == esbgrad1 || e == eslgrad1 || e == esbgrad2 || e == eslgrad2 || e == esbgrad3 || e == eslgrad3;
+    const double v = leseDouble(e);
+    m_inPruefung = true;
+    const bool ok =
+        grad ? rechner().PruefeGrad(v, e == esbgrad1 || e == esbgrad2 || e == esbgrad3) : rechner().PruefeMinSek(v);
+    m_inPruefung = false;
+    if (!ok) {
+        // Back into the edit once the focus change in progress is over.
+        QPointer<ThpEdit> ziel(e);
+        QTimer::singleShot(0, kontext, [ziel] {
+            if (ziel) {
+                ziel->setFocus(Qt::OtherFocusReason);
+                ziel->selectAll();
+            }
+        });
+    }
 }
 
 int TToolsKalklocForm::notation() const
@@ -342,66 +434,21 @@ void TToolsKalklocForm::zeigeNotation()
 
 void TToolsKalklocForm::DatenInForm(const TToolsKalklocCtrlRec& R)
 {
-    m_rec = R;
-    eLoc1->setText(R.eLoc1_s);
-    eLoc2->setText(R.eLoc2_s);
-    lQRB->setText(R.lQRB_s);
-    lBeam->setText(R.lBeam_s);
-    eKLoc[0]->setText(R.eKLoc1_s);
-    eKLoc[1]->setText(R.eKLoc2_s);
-    eKLoc[2]->setText(R.eKLoc3_s);
-    const std::pair<QLabel*, const QString*> labels[] = {
-        {lKBgrad1, &R.lKBgrad1_s}, {lKBmin1, &R.lKBmin1_s},   {lKBsec1, &R.lKBsec1_s},   {lKLgrad1, &R.lKLgrad1_s},
-        {lKLmin1, &R.lKLmin1_s},   {lKLsec1, &R.lKLsec1_s},   {llricht1, &R.llricht1_s}, {lbricht1, &R.lbricht1_s},
-        {lKBgrad2, &R.lKBgrad2_s}, {lKBmin2, &R.lKBmin2_s},   {lKLgrad2, &R.lKLgrad2_s}, {lKLmin2, &R.lKLmin2_s},
-        {llricht2, &R.llricht2_s}, {lbricht2, &R.lbricht2_s}, {lKBgrad3, &R.lKBgrad3_s}, {lKLgrad3, &R.lKLgrad3_s},
-        {llricht3, &R.llricht3_s}, {lbricht3, &R.lbricht3_s}, {lSLoc[0], &R.lsloc1_s},   {lSLoc[1], &R.lsloc2_s},
-        {lSLoc[2], &R.lsloc3_s}};
-    for (const auto& [l, t] : labels)
-        l->setText(*t);
-    const std::pair<ThpEdit*, int> ganz[] = {{esbgrad1, R.esbgrad1_i}, {esbmin1, R.esbmin1_i},  {esbsec1, R.esbsec1_i},
-                                             {eslgrad1, R.eslgrad1_i}, {eslmin1, R.eslmin1_i},  {eslsec1, R.eslsec1_i},
-                                             {esbgrad2, R.esbgrad2_i}, {eslgrad2, R.eslgrad2_i}};
-    for (const auto& [e, v] : ganz)
-        e->SetValue(v);
-    esbmin2->SetValue(R.esbmin2_d);
-    eslmin2->SetValue(R.eslmin2_d);
-    esbgrad3->SetValue(R.esbgrad3_d);
-    eslgrad3->SetValue(R.eslgrad3_d);
-    const int sb[3] = {R.eSBRicht1_i, R.eSBRicht2_i, R.eSBRicht3_i};
-    const int sl[3] = {R.eSLRicht1_i, R.eSLRicht2_i, R.eSLRicht3_i};
-    for (int i = 0; i < 3; ++i) {
-        eSBRicht[size_t(i)]->setCurrentIndex(sb[i]);
-        eSLRicht[size_t(i)]->setCurrentIndex(sl[i]);
+    bindungInForm(R, false);
+    const QString* lokatoren[3] = {&R.eKLoc1_s, &R.eKLoc2_s, &R.eKLoc3_s};
+    const QString* gesucht[3] = {&R.lsloc1_s, &R.lsloc2_s, &R.lsloc3_s};
+    for (size_t i = 0; i < 3; ++i) {
+        eKLoc[i]->setText(*lokatoren[i]);
+        lSLoc[i]->setText(*gesucht[i]);
     }
 }
 
 void TToolsKalklocForm::DatenAusForm(TToolsKalklocCtrlRec& R) const
 {
-    R = m_rec;
-    R.eLoc1_s = eLoc1->text();
-    R.eLoc2_s = eLoc2->text();
+    bindungAusForm(R);
     R.eKLoc1_s = eKLoc[0]->text();
     R.eKLoc2_s = eKLoc[1]->text();
     R.eKLoc3_s = eKLoc[2]->text();
-    R.esbgrad1_i = leseInt(esbgrad1);
-    R.esbmin1_i = leseInt(esbmin1);
-    R.esbsec1_i = leseInt(esbsec1);
-    R.eslgrad1_i = leseInt(eslgrad1);
-    R.eslmin1_i = leseInt(eslmin1);
-    R.eslsec1_i = leseInt(eslsec1);
-    R.esbgrad2_i = leseInt(esbgrad2);
-    R.esbmin2_d = leseDouble(esbmin2);
-    R.eslgrad2_i = leseInt(eslgrad2);
-    R.eslmin2_d = leseDouble(eslmin2);
-    R.esbgrad3_d = leseDouble(esbgrad3);
-    R.eslgrad3_d = leseDouble(eslgrad3);
-    R.eSBRicht1_i = eSBRicht[0]->currentIndex();
-    R.eSBRicht2_i = eSBRicht[1]->currentIndex();
-    R.eSBRicht3_i = eSBRicht[2]->currentIndex();
-    R.eSLRicht1_i = eSLRicht[0]->currentIndex();
-    R.eSLRicht2_i = eSLRicht[1]->currentIndex();
-    R.eSLRicht3_i = eSLRicht[2]->currentIndex();
     R.lsloc1_s = lSLoc[0]->text();
     R.lsloc2_s = lSLoc[1]->text();
     R.lsloc3_s = lSLoc[2]->text();
@@ -435,35 +482,13 @@ void TToolsKalklocForm::btnSuchenClick(int n)
     if (ok && !rechner().suebernahme.isEmpty()) btnuebernahme->setEnabled(true);
 }
 
-void TToolsKalklocForm::pruefeBeimVerlassen(ThpEdit* e)
-{
-    if (m_inPruefung || !e->isVisible()) return;
-    const bool grad =
-        e == esbgrad1 || e == eslgrad1 || e == esbgrad2 || e == eslgrad2 || e == esbgrad3 || e == eslgrad3;
-    const double v = leseDouble(e);
-    m_inPruefung = true;
-    const bool ok =
-        grad ? rechner().PruefeGrad(v, e == esbgrad1 || e == esbgrad2 || e == esbgrad3) : rechner().PruefeMinSek(v);
-    m_inPruefung = false;
-    if (!ok) {
-        // Back into the edit once the focus change in progress is over.
-        QPointer<ThpEdit> ziel(e);
-        QTimer::singleShot(0, this, [ziel] {
-            if (ziel) {
-                ziel->setFocus(Qt::OtherFocusReason);
-                ziel->selectAll();
-            }
-        });
-    }
-}
-
 bool TToolsKalklocForm::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusOut) {
         auto* fe = static_cast<QFocusEvent*>(e);
         if (auto* edit = qobject_cast<ThpEdit*>(o);
             edit && fe->reason() != Qt::PopupFocusReason && fe->reason() != Qt::ActiveWindowFocusReason)
-            pruefeBeimVerlassen(edit);
+            pruefeBeimVerlassen(edit, this);
     }
     return ThpForm::eventFilter(o, e);
 }
@@ -493,7 +518,7 @@ QLabel* kartenTitel(ThpForm* f, QWidget* parent, const QString& t)
 
 TToolsKalklocFormPV7::TToolsKalklocFormPV7(TToolsKalklocCtrl* ctrl, std::function<void()> Fktuebernahme,
                                            QWidget* parent)
-    : ThpForm(parent), Ctrl(ctrl), m_uebernahme(std::move(Fktuebernahme))
+    : ThpForm(parent), TToolsKalklocBindung(ctrl), m_uebernahme(std::move(Fktuebernahme))
 {
     BorderStyle = TFormBorderStyle::bsDialog;
     setWindowTitle(QStringLiteral("Locatorberechnungen"));
@@ -674,11 +699,6 @@ TToolsKalklocFormPV7::TToolsKalklocFormPV7(TToolsKalklocCtrl* ctrl, std::functio
     if (oLayout) oLayout->FormPv4(this, false, true, true, nullptr);
 }
 
-TToolsKalklocRechner& TToolsKalklocFormPV7::rechner() const
-{
-    return Ctrl->rechner;
-}
-
 int TToolsKalklocFormPV7::notation() const
 {
     const int i = eGradauswahl1->currentIndex();
@@ -714,83 +734,18 @@ void TToolsKalklocFormPV7::eGradauswahl1Change(int index)
 
 void TToolsKalklocFormPV7::DatenInForm(const TToolsKalklocCtrlRec& R)
 {
-    m_rec = R;
-    eLoc1->setText(R.eLoc1_s);
-    eLoc2->setText(R.eLoc2_s);
-    lQRB->setText(R.lQRB_s);
-    lBeam->setText(R.lBeam_s);
+    bindungInForm(R, true);
     eKLoc3->setText(R.eKLoc3_s);
-    const std::pair<QLabel*, const QString*> labels[] = {
-        {lKBgrad1, &R.lKBgrad1_s}, {lKBmin1, &R.lKBmin1_s},   {lKBsec1, &R.lKBsec1_s},   {lKLgrad1, &R.lKLgrad1_s},
-        {lKLmin1, &R.lKLmin1_s},   {lKLsec1, &R.lKLsec1_s},   {llricht1, &R.llricht1_s}, {lbricht1, &R.lbricht1_s},
-        {lKBgrad2, &R.lKBgrad2_s}, {lKBmin2, &R.lKBmin2_s},   {lKLgrad2, &R.lKLgrad2_s}, {lKLmin2, &R.lKLmin2_s},
-        {llricht2, &R.llricht2_s}, {lbricht2, &R.lbricht2_s}, {lKBgrad3, &R.lKBgrad3_s}, {lKLgrad3, &R.lKLgrad3_s},
-        {llricht3, &R.llricht3_s}, {lbricht3, &R.lbricht3_s}};
-    for (const auto& [l, t] : labels)
-        l->setText(*t);
     const int n = notation();
     lSLoc3->setText(n == 2 ? R.lsloc2_s : n == 3 ? R.lsloc3_s : R.lsloc1_s);
-    // A group without a hemisphere chosen shows its edits empty instead of 0.
-    const bool leer1 = R.eSBRicht1_i < 0 || R.eSLRicht1_i < 0, leer2 = R.eSBRicht2_i < 0 || R.eSLRicht2_i < 0,
-               leer3 = R.eSBRicht3_i < 0 || R.eSLRicht3_i < 0;
-    auto ganz = [](ThpEdit* e, int v, bool leer) {
-        if (leer)
-            e->clear();
-        else
-            e->SetValue(v);
-    };
-    auto dez = [](ThpEdit* e, double v, bool leer) {
-        if (leer)
-            e->clear();
-        else
-            e->SetValue(v);
-    };
-    ganz(esbgrad1, R.esbgrad1_i, leer1);
-    ganz(esbmin1, R.esbmin1_i, leer1);
-    ganz(esbsec1, R.esbsec1_i, leer1);
-    ganz(eslgrad1, R.eslgrad1_i, leer1);
-    ganz(eslmin1, R.eslmin1_i, leer1);
-    ganz(eslsec1, R.eslsec1_i, leer1);
-    ganz(esbgrad2, R.esbgrad2_i, leer2);
-    dez(esbmin2, R.esbmin2_d, leer2);
-    ganz(eslgrad2, R.eslgrad2_i, leer2);
-    dez(eslmin2, R.eslmin2_d, leer2);
-    dez(esbgrad3, R.esbgrad3_d, leer3);
-    dez(eslgrad3, R.eslgrad3_d, leer3);
-    const int sb[3] = {R.eSBRicht1_i, R.eSBRicht2_i, R.eSBRicht3_i};
-    const int sl[3] = {R.eSLRicht1_i, R.eSLRicht2_i, R.eSLRicht3_i};
-    for (int i = 0; i < 3; ++i) {
-        eSBRicht[size_t(i)]->setCurrentIndex(sb[i]);
-        eSLRicht[size_t(i)]->setCurrentIndex(sl[i]);
-    }
 }
 
 void TToolsKalklocFormPV7::DatenAusForm(TToolsKalklocCtrlRec& R) const
 {
-    R = m_rec;
-    R.eLoc1_s = eLoc1->text();
-    R.eLoc2_s = eLoc2->text();
+    bindungAusForm(R);
     // The one locator edit serves all three notations, the one result label likewise.
     R.eKLoc1_s = R.eKLoc2_s = R.eKLoc3_s = eKLoc3->text();
     R.lsloc1_s = R.lsloc2_s = R.lsloc3_s = lSLoc3->text();
-    R.esbgrad1_i = leseInt(esbgrad1);
-    R.esbmin1_i = leseInt(esbmin1);
-    R.esbsec1_i = leseInt(esbsec1);
-    R.eslgrad1_i = leseInt(eslgrad1);
-    R.eslmin1_i = leseInt(eslmin1);
-    R.eslsec1_i = leseInt(eslsec1);
-    R.esbgrad2_i = leseInt(esbgrad2);
-    R.esbmin2_d = leseDouble(esbmin2);
-    R.eslgrad2_i = leseInt(eslgrad2);
-    R.eslmin2_d = leseDouble(eslmin2);
-    R.esbgrad3_d = leseDouble(esbgrad3);
-    R.eslgrad3_d = leseDouble(eslgrad3);
-    R.eSBRicht1_i = eSBRicht[0]->currentIndex();
-    R.eSBRicht2_i = eSBRicht[1]->currentIndex();
-    R.eSBRicht3_i = eSBRicht[2]->currentIndex();
-    R.eSLRicht1_i = eSLRicht[0]->currentIndex();
-    R.eSLRicht2_i = eSLRicht[1]->currentIndex();
-    R.eSLRicht3_i = eSLRicht[2]->currentIndex();
 }
 
 void TToolsKalklocFormPV7::btnEntfernungClick()
@@ -847,27 +802,6 @@ void TToolsKalklocFormPV7::linkHervorheben(QLabel* l, bool an)
     l->setPalette(p);
 }
 
-void TToolsKalklocFormPV7::pruefeBeimVerlassen(ThpEdit* e)
-{
-    if (m_inPruefung || !e->isVisible()) return;
-    const bool grad =
-        e == esbgrad1 || e == eslgrad1 || e == esbgrad2 || e == eslgrad2 || e == esbgrad3 || e == eslgrad3;
-    const double v = leseDouble(e);
-    m_inPruefung = true;
-    const bool ok =
-        grad ? rechner().PruefeGrad(v, e == esbgrad1 || e == esbgrad2 || e == esbgrad3) : rechner().PruefeMinSek(v);
-    m_inPruefung = false;
-    if (!ok) {
-        QPointer<ThpEdit> ziel(e);
-        QTimer::singleShot(0, this, [ziel] {
-            if (ziel) {
-                ziel->setFocus(Qt::OtherFocusReason);
-                ziel->selectAll();
-            }
-        });
-    }
-}
-
 bool TToolsKalklocFormPV7::eventFilter(QObject* o, QEvent* e)
 {
     auto* l = qobject_cast<QLabel*>(o);
@@ -909,7 +843,7 @@ bool TToolsKalklocFormPV7::eventFilter(QObject* o, QEvent* e)
         auto* fe = static_cast<QFocusEvent*>(e);
         if (auto* edit = qobject_cast<ThpEdit*>(o);
             edit && fe->reason() != Qt::PopupFocusReason && fe->reason() != Qt::ActiveWindowFocusReason)
-            pruefeBeimVerlassen(edit);
+            pruefeBeimVerlassen(edit, this);
     }
     return ThpForm::eventFilter(o, e);
 }

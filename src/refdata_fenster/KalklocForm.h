@@ -58,7 +58,52 @@ private:
     std::unique_ptr<ThpForm> Form;
 };
 
-class TToolsKalklocForm : public ThpForm
+// The controls both forms of the calculator have and their binding to the data record: the two locators with
+// distance and beam, the results and edits of the coordinates and the hemispheres. Each form makes and places
+// the controls; the binding fills and reads them and checks a coordinate edit when it is left.
+class TToolsKalklocBindung
+{
+public:
+    // Distance area.
+    ThpEdit *eLoc1 = nullptr, *eLoc2 = nullptr;
+    QLabel *lQRB = nullptr, *lBeam = nullptr;
+    // Result labels of the coordinates: degrees, minutes, seconds of latitude and longitude, hemispheres.
+    QLabel *lKBgrad1 = nullptr, *lKBmin1 = nullptr, *lKBsec1 = nullptr, *lKLgrad1 = nullptr, *lKLmin1 = nullptr,
+           *lKLsec1 = nullptr, *lbricht1 = nullptr, *llricht1 = nullptr;
+    QLabel *lKBgrad2 = nullptr, *lKBmin2 = nullptr, *lKLgrad2 = nullptr, *lKLmin2 = nullptr, *lbricht2 = nullptr,
+           *llricht2 = nullptr;
+    QLabel *lKBgrad3 = nullptr, *lKLgrad3 = nullptr, *lbricht3 = nullptr, *llricht3 = nullptr;
+    // Coordinate edits.
+    ThpEdit *esbgrad1 = nullptr, *esbmin1 = nullptr, *esbsec1 = nullptr, *eslgrad1 = nullptr, *eslmin1 = nullptr,
+            *eslsec1 = nullptr;
+    ThpEdit *esbgrad2 = nullptr, *esbmin2 = nullptr, *eslgrad2 = nullptr, *eslmin2 = nullptr;
+    ThpEdit *esbgrad3 = nullptr, *eslgrad3 = nullptr;
+    std::array<QComboBox*, 3> eSBRicht{}, eSLRicht{};
+
+protected:
+    explicit TToolsKalklocBindung(TToolsKalklocCtrl* ctrl) : Ctrl(ctrl) {}
+    ~TToolsKalklocBindung() = default;
+    TToolsKalklocBindung(const TToolsKalklocBindung&) = delete;
+    TToolsKalklocBindung& operator=(const TToolsKalklocBindung&) = delete;
+
+    // Shows R in the shared controls and keeps it for the parts no control holds. With leerOhneRichtung a
+    // group without a hemisphere chosen shows its edits empty instead of 0.
+    void bindungInForm(const TToolsKalklocCtrlRec& R, bool leerOhneRichtung);
+    // The record last shown with the values of the shared controls.
+    void bindungAusForm(TToolsKalklocCtrlRec& R) const;
+    // Leaving a minute, second or degree edit with a value out of range: the notice, and the focus back once
+    // the focus change in progress is over (kontext: the form, which owns that step).
+    void pruefeBeimVerlassen(ThpEdit* e, QObject* kontext);
+    TToolsKalklocRechner& rechner() const;
+
+    TToolsKalklocCtrl* Ctrl;
+
+private:
+    TToolsKalklocCtrlRec m_rec;
+    bool m_inPruefung = false;
+};
+
+class TToolsKalklocForm : public ThpForm, public TToolsKalklocBindung
 {
     Q_OBJECT
 public:
@@ -74,42 +119,22 @@ public:
     void btnKoordinatenClick(int n);
     void btnSuchenClick(int n);
 
-    // Distance area.
-    ThpEdit *eLoc1, *eLoc2;
-    QLabel *lQRB, *lBeam;
     ThpBitBtn* btnEntfernung;
     QComboBox* eGradauswahl;
     // Per notation (index 0..2 = notation 1..3): "Suche Koordinaten" and "Suche Locator".
     std::array<QGroupBox*, 3> Koordinaten{}, Suchen{};
     std::array<ThpEdit*, 3> eKLoc{};
     std::array<ThpBitBtn*, 3> btnKoordinaten{}, btnSuchen{};
-    // Result labels of the coordinates: degrees, minutes, seconds of latitude and longitude, hemispheres.
-    QLabel *lKBgrad1, *lKBmin1, *lKBsec1, *lKLgrad1, *lKLmin1, *lKLsec1, *lbricht1, *llricht1;
-    QLabel *lKBgrad2, *lKBmin2, *lKLgrad2, *lKLmin2, *lbricht2, *llricht2;
-    QLabel *lKBgrad3, *lKLgrad3, *lbricht3, *llricht3;
-    // Coordinate edits.
-    ThpEdit *esbgrad1, *esbmin1, *esbsec1, *eslgrad1, *eslmin1, *eslsec1;
-    ThpEdit *esbgrad2, *esbmin2, *eslgrad2, *eslmin2;
-    ThpEdit *esbgrad3, *eslgrad3;
-    std::array<QComboBox*, 3> eSBRicht{}, eSLRicht{};
     std::array<QLabel*, 3> lSLoc{};
     ThpBitBtn *btnEndePv4, *btnuebernahme;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    // Leaving a minute, second or degree edit with a value out of range: the notice, and the focus back.
-    void pruefeBeimVerlassen(ThpEdit* e);
-    TToolsKalklocRechner& rechner() const;
-    TToolsKalklocCtrl* Ctrl;
-    mutable TToolsKalklocCtrlRec m_rec;
-    bool m_inPruefung = false;
 };
 
 // The newer layout's form: a page of cards. The first card chooses the job by its three links; each job's card
 // has a way back and a close button. Its coordinate cards follow the notation chosen in either of its two lists.
-class TToolsKalklocFormPV7 : public ThpForm
+class TToolsKalklocFormPV7 : public ThpForm, public TToolsKalklocBindung
 {
     Q_OBJECT
 public:
@@ -138,27 +163,15 @@ public:
     std::array<QLabel*, 3> links{};
     std::array<QLabel*, 3> imgzurueck{};
     std::array<ThpBitBtn*, 4> btnschliessen{};
-    ThpEdit *eLoc1, *eLoc2, *eKLoc3;
-    QLabel *lQRB, *lBeam, *lSLoc3;
+    ThpEdit* eKLoc3;
+    QLabel* lSLoc3;
     ThpBitBtn *btnEntfernung, *btnKoordinaten3, *btnSuchen3, *btnuebernahme;
     QComboBox *eGradauswahl1, *eGradauswahl2;
-    QLabel *lKBgrad1, *lKBmin1, *lKBsec1, *lKLgrad1, *lKLmin1, *lKLsec1, *lbricht1, *llricht1;
-    QLabel *lKBgrad2, *lKBmin2, *lKLgrad2, *lKLmin2, *lbricht2, *llricht2;
-    QLabel *lKBgrad3, *lKLgrad3, *lbricht3, *llricht3;
-    ThpEdit *esbgrad1, *esbmin1, *esbsec1, *eslgrad1, *eslmin1, *eslsec1;
-    ThpEdit *esbgrad2, *esbmin2, *eslgrad2, *eslmin2;
-    ThpEdit *esbgrad3, *eslgrad3;
-    std::array<QComboBox*, 3> eSBRicht{}, eSLRicht{};
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void linkHervorheben(QLabel* l, bool an);
-    void pruefeBeimVerlassen(ThpEdit* e);
-    TToolsKalklocRechner& rechner() const;
-    TToolsKalklocCtrl* Ctrl;
     std::function<void()> m_uebernahme;
-    mutable TToolsKalklocCtrlRec m_rec;
-    bool m_inPruefung = false;
 };
