@@ -9,7 +9,7 @@ name "Marevo Juli"; the files are written at 07.07.2024 12:30 (local time = UTC)
 from erzeuge_fixture import stored_after
 
 PROGRAMM = "Tavrel Version 2023-1.0"
-WEB = "www.polvane.de"
+WEB = "www.polvane.example"
 CALL, DOK, LOC = "DL1TAV", "B36", "JO31MK"
 
 # The country file the test writes: prefixes, the country's prefix, its ADIF number.
