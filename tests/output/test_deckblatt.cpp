@@ -212,6 +212,11 @@ TEST_F(DeckblattTest, EveryCountedMultiplierIsListedOnThePage)
     w.Entferne_Drucker();
     w.Entferne_Datei(rec);
     vcl::Printer().protokolliere = false;
+    const QString ordner = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+    if (!ordner.isEmpty()) {
+        QFile::remove(ordner + QStringLiteral("/deckblatt_o.pdf"));
+        QFile::copy(dir.filePath(QStringLiteral("druck.pdf")), ordner + QStringLiteral("/deckblatt_o.pdf"));
+    }
     EXPECT_TRUE(gedruckt.join(QLatin1Char('\n')).contains(QStringLiteral("157 Punkte x 35 Multi = 5495 Punkte")));
     // The values of the list's lines (from the line "DOK:" to the next blank line); each line at most 80 wide.
     const auto gelistet = [](const QStringList& zeilen) {
