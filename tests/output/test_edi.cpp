@@ -474,3 +474,53 @@ TEST_F(EdiTest, TheFileOfOneBandClaimsThatBandsPoints)
         EXPECT_EQ(s.spalte, fall.punkte);
     }
 }
+
+// A contest that multiplies the points by the multipliers band by band (the QRP party): the file of one
+// band claims that band's points and its points times its multipliers; the file of the whole log the log's score.
+TEST_F(EdiTest, TheFileOfOneBandClaimsThatBandsScoreWhereTheContestMultipliesByBand)
+{
+    kopf.settyp(uint8_t('s'));
+    kopf.setNutzeZus(true);
+    rec = regeln(QLatin1Char('s'), 1, &kopf);
+    ASSERT_TRUE(rec.MultiMalPunkteProBand);
+    const QChar b1 = rec.BandArray[0], b2 = rec.BandArray[1];
+    ASSERT_FALSE(b1.isNull() || b2.isNull());
+    auto aufBand = [](TContLog q, QChar b, int pkt) {
+        q.setBandcode(uint8_t(b.unicode()));
+        q.setPkt(uint16_t(pkt));
+        return q;
+    };
+    qsos = {aufBand(qso(8, 0, "DL1AA", "SSB", "59 001", "59 005", "I01", "", "", "DL", 0), b1, 2),
+            aufBand(qso(8, 10, "DL2BB", "SSB", "59 002", "59 012", "I02", "", "", "DL", 0), b2, 4),
+            aufBand(qso(8, 20, "DL3CC", "SSB", "59 003", "59 014", "I03", "", "", "DL", 0), b1, 3)};
+    TContestKopfZus zus;
+    zus.setdatzusQSO(1, 2);
+    zus.setdatzusPunkte(1, 5);
+    zus.setdatzusMulti(1, 3);
+    zus.setdatzusQSO(2, 1);
+    zus.setdatzusPunkte(2, 4);
+    zus.setdatzusMulti(2, 2);
+    struct Fall
+    {
+        QChar band; // null: the whole log
+        long long punkte, score;
+    };
+    const Fall faelle[] = {{QChar(), 9, 5 * 3 + 4 * 2}, {b1, 5, 15}, {b2, 4, 8}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(int(fall.band.unicode()));
+        TAusgabeUIRecorder sui;
+        const QString pfad = dir.filePath(QStringLiteral("s%1.edi").arg(++laeufe));
+        sui.dateiAntworten.push_back(pfad);
+        TAlleRout& w = *oAlleRout;
+        ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_EDI));
+        ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_EDI, kopf, rec, fall.band));
+        stdrout::DruckeEinzelliste(rec, {}, kopf, zus, fall.band);
+        w.Entferne_Datei(rec);
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray datei = f.readAll();
+        const EdiSummen s = summen(datei);
+        EXPECT_EQ(s.cqsop, fall.punkte) << datei.toStdString();
+        EXPECT_EQ(s.ctosc, fall.score) << datei.toStdString();
+    }
+}
