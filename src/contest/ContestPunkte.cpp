@@ -51,7 +51,7 @@ std::shared_ptr<const FesteStationen> FesteStationen::ausOrdner(const QString& d
 
 bool FesteStationen::enthaelt(const QString& liste, const QString& call) const
 {
-    // An empty or missing list (the shipped file's) holds no call: the call is not made up for it.
+    // An empty or missing list holds no call: the call is not made up for it.
     const auto it = m_listen.constFind(liste);
     return it != m_listen.cend() && !it->isEmpty() && it->contains(call.trimmed().toUpper());
 }

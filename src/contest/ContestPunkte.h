@@ -26,10 +26,11 @@ class FesteStationen
 {
 public:
     static constexpr const char* Dateiname = "feststationen.txt";
-    // Reads the file of the folder; copies the shipped file there first when it is missing.
+    // Reads the file of the folder; copies the shipped file there first when it is missing (an existing file, the
+    // operator's, is never replaced).
     static std::shared_ptr<const FesteStationen> ausOrdner(const QString& dirContest);
     static FesteStationen ausZeilen(const QStringList& zeilen);
-    // The shipped file (its lists are empty: the callsigns are not known to the program).
+    // The shipped file: the calls the contest rules name (the QCWA party's club stations); the other lists are empty.
     static QStringList mitgelieferteZeilen();
 
     bool enthaelt(const QString& liste, const QString& call) const;

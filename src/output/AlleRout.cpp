@@ -2,6 +2,7 @@
 
 #include "contest/ContestFkt.h"
 #include "core/Cp1252.h"
+#include "core/ToSetups.h"
 #include "output/AusgabeHilfen.h"
 #include "output/AusgabeUI.h"
 #include "output/PrinterSS.h"
@@ -115,7 +116,10 @@ TAlleRout::~TAlleRout()
 
 QString TAlleRout::webAdresse()
 {
-    return QStringLiteral("www.polvane.de");
+    // The maker's address as every other place names it: a reserved name that reaches nobody's server.
+    QString a = ToSetups::DomainHTTPS(false);
+    a.remove(QStringLiteral("http://"));
+    return a;
 }
 
 enumPrinterContest TAlleRout::druckerArt(enumDruckContest w)

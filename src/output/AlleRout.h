@@ -228,7 +228,8 @@ public:
     // The printer of the current print job (nullptr without one).
     TPrinterSS* drucker() const { return m_drucker.get(); }
 
-    // The maker's web address in the comment lines of STF and ADIF.
+    // The maker's web address in the comment lines of STF and ADIF and in the cover sheet's footer (the reserved
+    // placeholder name the program uses everywhere).
     static QString webAdresse();
     // The program's name in the PROGRAMID field of an ADIF header.
     static QString adifProgrammId();

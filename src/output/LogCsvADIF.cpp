@@ -1,10 +1,13 @@
 // The semicolon VHF list and the ADIF export file.
 #include "contest/ContestFkt.h"
+#include "core/Cp1252.h"
 #include "logdb/dbContest.h"
 #include "output/AlleRout.h"
 #include "output/AusgabeHilfen.h"
+#include "refdata/ToModi.h"
 #include "refdata/dbPrefix.h"
 
+#include <QHash>
 #include <charconv>
 
 using namespace ausgabe;
@@ -103,6 +106,131 @@ QString qslZeichen(uint8_t c)
     if (c == 'J' || c == 'j') return QStringLiteral("Y");
     return QString(QChar(char16_t(c)));
 }
+
+// The mode and submode of ADIF's enumeration that a logged mode stands for.
+struct AdifModus
+{
+    QString mode, submode;
+};
+
+// ADIF's modes, the submodes a mode field of six characters can hold (with the mode they belong to), and the other
+// names the program's mode table knows for a mode.
+const QHash<QString, AdifModus>& adifModi()
+{
+    static const QHash<QString, AdifModus> tabelle = [] {
+        QHash<QString, AdifModus> t;
+        for (const char* m :
+             {"AM",    "ARDOP", "ATV",    "CHIP", "CLO",    "CONTESTI", "CW",  "DIGITALVOICE", "DOMINO", "DYNAMIC",
+              "FAX",   "FM",    "FSK441", "FT8",  "HELL",   "ISCAT",    "JT4", "JT6M",         "JT9",    "JT44",
+              "JT65",  "MFSK",  "MSK144", "MT63", "OLIVIA", "OPERA",    "PAC", "PAX",          "PKT",    "PSK",
+              "PSK2K", "Q15",   "QRA64",  "ROS",  "RTTY",   "RTTYM",    "SSB", "SSTV",         "T10",    "THOR",
+              "THRB",  "TOR",   "V4",     "VOI",  "WINMOR", "WSPR"})
+            t.insert(QString::fromLatin1(m), {QString::fromLatin1(m), QString()});
+        const auto unter = [&t](const char* mode, std::initializer_list<const char*> submodes) {
+            for (const char* s : submodes)
+                t.insert(QString::fromLatin1(s), {QString::fromLatin1(mode), QString::fromLatin1(s)});
+        };
+        unter("SSB", {"USB", "LSB"});
+        unter("MFSK", {"FT4", "FST4", "FST4W", "JS8", "Q65", "MFSK4", "MFSK8", "MFSK11", "MFSK16", "MFSK22", "MFSK31",
+                       "MFSK32", "MFSK64"});
+        unter("PSK", {"PSK31", "PSK63", "PSK63F", "PSK125", "PSK250", "PSK500", "BPSK31", "BPSK63", "QPSK31", "QPSK63",
+                      "PSK10", "FSK31"});
+        unter("DIGITALVOICE", {"C4FM", "DMR", "DSTAR", "FREEDV", "M17"});
+        unter("RTTY", {"ASCI"});
+        unter("JT65", {"JT65A", "JT65B", "JT65B2", "JT65C", "JT65C2"});
+        unter("JT4", {"JT4A", "JT4B", "JT4C", "JT4D", "JT4E", "JT4F", "JT4G"});
+        unter("JT9", {"JT9-1", "JT9-2", "JT9-5", "JT9A", "JT9B", "JT9C", "JT9D", "JT9E", "JT9F", "JT9G", "JT9H"});
+        unter("HELL", {"FMHELL", "HELL80", "HFSK", "PSKHEL", "SLOWHL"});
+        unter("PAC", {"PAC2", "PAC3", "PAC4"});
+        unter("TOR", {"GTOR"});
+        unter("THRB", {"THRBX"});
+        unter("CW", {"PCW"});
+        const auto name = [&t](const char* anderer, const char* mode) {
+            t.insert(QString::fromLatin1(anderer), {QString::fromLatin1(mode), QString()});
+        };
+        for (const char* cw : {"A1A", "A1"})
+            name(cw, "CW");
+        for (const char* ssb : {"J3E", "A3J", "PHONE", "VOICE"})
+            name(ssb, "SSB");
+        for (const char* am : {"A3E", "A3"})
+            name(am, "AM");
+        for (const char* fm : {"F3E", "F3"})
+            name(fm, "FM");
+        for (const char* rtty : {"RY", "FSK"})
+            name(rtty, "RTTY");
+        name("PACKET", "PKT");
+        name("PACTOR", "PAC");
+        name("AMTOR", "TOR");
+        name("THROB", "THRB");
+        name("BPSK", "PSK");
+        name("QPSK", "PSK");
+        t.insert(QStringLiteral("PSK-31"), {QStringLiteral("PSK"), QStringLiteral("PSK31")});
+        return t;
+    }();
+    return tabelle;
+}
+
+// The ADIF mode of a mode code of the program's mode table (the groups its alias lists sort a mode into).
+QString adifModeVonCode(QChar code)
+{
+    switch (code.unicode()) {
+    case 'a':
+        return QStringLiteral("CW");
+    case 'b':
+        return QStringLiteral("SSB");
+    case 'c':
+        return QStringLiteral("AM");
+    case 'd':
+        return QStringLiteral("FM");
+    case 'e':
+        return QStringLiteral("RTTY");
+    case 'f':
+        return QStringLiteral("TOR");
+    case 'g':
+        return QStringLiteral("PAC");
+    case 'h':
+        return QStringLiteral("FAX");
+    case 'i':
+        return QStringLiteral("ATV");
+    case 'j':
+        return QStringLiteral("SSTV");
+    case 'l':
+        return QStringLiteral("PSK");
+    case 'm':
+        return QStringLiteral("PKT");
+    default:
+        return QString();
+    }
+}
+
+// The entries of a contest's mode list that stand for its digital modes as a group, as the log stores them (the
+// mode field keeps six characters).
+bool digitalGruppe(const QString& m)
+{
+    return m == QLatin1String("DIGITA") || m == QLatin1String("DIGITAL") || m == QLatin1String("DIGI") ||
+           m == QLatin1String("MGM");
+}
+
+// The ADIF mode of a logged mode. A reader knows only ADIF's enumeration: a submode goes with its mode, another name
+// of the program's mode table with the mode it names, and the group entry of the digital modes with the contest's
+// concrete digital mode, or without one with RTTY (the digital code of the mode table, RY in Cabrillo). A text that
+// names no mode of the enumeration gives an empty mode.
+AdifModus adifModus(const QString& gespeichert, const QString& digimode)
+{
+    QString m = cp1252::upper(trim(gespeichert));
+    m.remove(QLatin1Char(' '));
+    if (digitalGruppe(m)) {
+        QString d = cp1252::upper(trim(digimode));
+        d.remove(QLatin1Char(' '));
+        m = d.isEmpty() || digitalGruppe(d) ? QStringLiteral("RTTY") : d;
+    }
+    if (m == QLatin1String("PR")) return {QStringLiteral("PKT"), QString()};
+    // The program logs FT4 under the name of its ADIF mode.
+    if (m == QLatin1String("MFSK")) return {QStringLiteral("MFSK"), QStringLiteral("FT4")};
+    const auto it = adifModi().constFind(m);
+    if (it != adifModi().cend()) return *it;
+    return {adifModeVonCode(modi().GetModeCode(m)), QString()};
+}
 } // namespace
 
 QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, const TContestKopf& kopf,
@@ -150,10 +278,9 @@ QString TAlleRout::Liste_GetZeile_ADIF(bool _vollrst, const TContestRec& r, cons
     const int blank = b.indexOf(QLatin1Char(' '));
     if (blank >= 0) b.remove(blank, 1);
     feldAn(z, "BAND", b);
-    QString ohneBlanks = mode;
-    ohneBlanks.remove(QLatin1Char(' '));
-    feldAn(z, "MODE", ohneBlanks == QLatin1String("PR") ? QStringLiteral("PKT") : mode);
-    if (mode == QLatin1String("MFSK")) feldAn(z, "SUBMODE", QStringLiteral("FT4"));
+    const AdifModus am = adifModus(mode, r.Digimode);
+    feldAn(z, "MODE", am.mode);
+    if (!am.submode.isEmpty()) feldAn(z, "SUBMODE", am.submode);
     feldAn(z, "PTS", QString::number(q.Pkt()));
     const QString dok = TContestFkt::GetDOK(q);
     if (r.MultiSet.test(8)) feldAn(z, "AREA", dok);

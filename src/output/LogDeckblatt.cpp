@@ -45,6 +45,9 @@ int32_t blockWert(const QByteArray& b, int n, int breite)
     return breite == 2 ? int32_t(int16_t(v)) : int32_t(v);
 }
 
+// The widest lines of the sheet (the lines of the station block): what fits on the printed page.
+constexpr int kZeilenbreite = 75;
+
 QString heute()
 {
     return ToDates::current().DateToDateString(ToDates::current().Today(), QStringLiteral("dd.mm.yyyy"));
@@ -270,10 +273,21 @@ QStringList TDeckblattLayout::zusatzZeilen(const Lauf& l)
         z << QStringLiteral(" ");
     }
     if (t == QLatin1Char('o')) {
-        // The worked multipliers of the contest's multiplier column, under that column's name.
+        // The worked multipliers of the contest's multiplier column, under that column's name. Every one the score
+        // counts is listed: the values run on over as many lines as they need, no line wider than the sheet's widest
+        // (a longer line would run off the printed page), the lines after the first set under the first value.
         const QString name =
             l.rec && !trim(l.rec->cMultiName).isEmpty() ? trim(l.rec->cMultiName) : QStringLiteral("Multi");
-        z << name + QStringLiteral(": ") + l.sdokk << QStringLiteral(" ");
+        const QString anfang = name + QStringLiteral(": ");
+        QString zeile = anfang;
+        for (const QString& wert : l.sdokk.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (zeile.size() > anfang.size() && zeile.size() + wert.size() + 1 > kZeilenbreite) {
+                z << zeile;
+                zeile = QString(anfang.size(), QLatin1Char(' '));
+            }
+            zeile += wert + QLatin1Char(' ');
+        }
+        z << zeile << QStringLiteral(" ");
     }
     return z;
 }

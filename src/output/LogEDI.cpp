@@ -1,6 +1,8 @@
 #include "output/LogEDI.h"
 
 #include "contest/ContestFkt.h"
+#include "contest/ContestPunkte.h"
+#include "contest/ContestRec.h"
 #include "output/AusgabeHilfen.h"
 #include "output/AusgabeUI.h"
 #include "output/ToolsMemo.h"
@@ -216,6 +218,8 @@ TEDISchreiber::Zaehlung TEDISchreiber::zaehle(TAlleRout& w, const TContestKopf& 
         w.pktges = 0;
     else if (bandlogband.isNull())
         z.qsos = int(qsos.size());
+    else
+        z.bandPunkte = 0;
     std::set<QString> dxcc, loc, exch;
     long long best = 0;
     for (const TContLog& q : qsos) {
@@ -225,6 +229,7 @@ TEDISchreiber::Zaehlung TEDISchreiber::zaehle(TAlleRout& w, const TContestKopf& 
         if (!q.DOK1().isEmpty()) exch.insert(dokText(q));
         const long long wert = typ0 ? q.Pkt() : q.km();
         if (typ0) w.pktges += q.Pkt();
+        if (z.bandPunkte >= 0) z.bandPunkte += q.Pkt();
         // The file of one band counts that band's QSOs alone.
         if (typ0 || !bandlogband.isNull()) ++z.qsos;
         if (wert > best) {
@@ -363,9 +368,14 @@ void TEDISchreiber::kopf(TAlleRout& w, TListenLauf& lauf, QChar band)
 {
     const TContestKopf& kopf = *lauf.kopf;
     Zaehlung z = zaehle(w, kopf, *lauf.qsos, band);
-    // The score the other outputs and the log window claim: with multipliers it is not the points alone.
-    if (typ(kopf) != QLatin1Char('0') && lauf.rec && lauf.zus)
-        z.score = w.Score(*lauf.rec, kopf, *lauf.zus, *lauf.qsos);
+    // The score the other outputs and the log window claim: with multipliers it is not the points alone. The file
+    // of one band claims that band's points and score, not the log's.
+    if (typ(kopf) != QLatin1Char('0') && lauf.rec && lauf.zus) {
+        if (z.bandPunkte >= 0)
+            z.score = bandScore(w, *lauf.rec, kopf, *lauf.zus, *lauf.qsos, band, z.bandPunkte);
+        else
+            z.score = w.Score(*lauf.rec, kopf, *lauf.zus, *lauf.qsos);
+    }
     TUhfTeilnehmerDaten d;
     fuelle(d, *lauf.rec, kopf, lauf, band);
     const bool ok = ausgabeUI().stationsDialog(d);
@@ -391,6 +401,34 @@ void TEDISchreiber::kopf(TAlleRout& w, TListenLauf& lauf, QChar band)
         ausgabeUI().fehler(QStringLiteral("Die Datei konnte nicht erstellt werden: ") + editempDatei());
 }
 
+long long TEDISchreiber::bandScore(TAlleRout& w, const TContestRec& rec, const TContestKopf& kopf,
+                                   const TContestKopfZus& zus, const TQsoFolge& qsos, QChar band, long long bandPunkte)
+{
+    // The band's slot of the log's per-band rows (a band the contest does not list has none).
+    int slot = 0;
+    for (int i = 0; i < int(rec.BandArray.size()) && slot == 0; ++i)
+        if (rec.BandArray[size_t(i)] == band) slot = i + 1;
+    const std::vector<BandErgebnis> zeilen = bandErgebnisse(kopf, zus);
+    const long long multi = slot >= 1 && slot <= int(zeilen.size()) ? zeilen[size_t(slot - 1)].multis : 0;
+    // The log as if it held this band alone: its one slot, its QSOs, its points and multipliers (weighted by slot
+    // where the contest weights them), scored by the rule every output uses.
+    TContestKopf k = kopf;
+    k.setNutzeZus(true);
+    TContestKopfZus z;
+    std::vector<long long> multis(TContestKopfZus::Slots, 0);
+    if (slot >= 1 && slot <= TContestKopfZus::Slots) {
+        z.setdatzusPunkte(slot, int32_t(bandPunkte));
+        z.setdatzusMulti(slot, int32_t(multi));
+        multis[size_t(slot - 1)] = multi;
+    }
+    TQsoListe nurBand;
+    for (const TContLog& q : qsos)
+        if (q.Bandcode() == band.unicode()) nurBand.push_back(q);
+    w.pktges = int32_t(bandPunkte);
+    w.multges = int32_t(multiplikatorenGesamt(kopf.typ(), multis));
+    return w.Score(rec, k, z, TQsoFolge(std::move(nurBand)));
+}
+
 QString TEDISchreiber::record(const TContestKopf& kopf, const TContLog& q, bool mitDOK)
 {
     // The record's fields are separated by ";": no value brings one of its own.
@@ -411,14 +449,17 @@ QString TEDISchreiber::record(const TContestKopf& kopf, const TContLog& q, bool 
                            zeit(q.Zeit(), QStringLiteral("hhmm")) + QLatin1Char(';') + call + QLatin1Char(';') +
                            modusCode(q.Mode()) + QLatin1Char(';') + gesendet + QLatin1Char(';') + empf +
                            QLatin1Char(';');
+    // The QSO points, then the marks of a new exchange, locator and DXCC (not written) and of a duplicate.
+    const bool doppelt = q.istdoppelt();
+    const QString ende = doppelt ? QStringLiteral(";;;D") : QStringLiteral(";;;");
     QString z;
     if (t == QLatin1Char('e')) {
         z = anfang + ohneTrenner(trim(padCut(q.DOK1(), 6) + padCut(q.DOK2(), 2)), &q) + QLatin1Char(';') + loc +
-            QLatin1Char(';') + QString::number(q.Pkt()) + QStringLiteral(";;;;");
+            QLatin1Char(';') + QString::number(doppelt ? 0 : q.Pkt()) + QLatin1Char(';') + ende;
     } else {
         if (!mitDOK && t != QLatin1Char('8')) E.clear();
-        z = anfang + trim(E) + QLatin1Char(';') + loc + QLatin1Char(';') + QString::number(q.km()) +
-            QStringLiteral(";;;;");
+        z = anfang + trim(E) + QLatin1Char(';') + loc + QLatin1Char(';') + QString::number(doppelt ? 0 : q.km()) +
+            QLatin1Char(';') + ende;
     }
     return S().EntferneStrichNull(z);
 }

@@ -68,12 +68,20 @@ public:
         // The claimed score of a contest other than the VHF contest: the log's score as every output claims it
         // (the points times the multipliers where the contest has them); below 0 the points are claimed.
         long long score = -1;
+        // The points of the file's band (the QSOs of that band) for a contest other than the VHF contest, whose
+        // points are otherwise the log's totals; below 0 for a file of the whole log.
+        long long bandPunkte = -1;
     };
     static Zaehlung zaehle(TAlleRout& w, const TContestKopf& kopf, const TQsoFolge& qsos, QChar bandlogband);
     static void fuelle(TUhfTeilnehmerDaten& d, const TContestRec& rec, const TContestKopf& kopf,
                        const TListenLauf& lauf, QChar bandlogband);
     static QStringList kopfZeilen(const TAlleRout& w, const TUhfTeilnehmerDaten& d, const TContestRec& rec,
                                   const TContestKopf& kopf, const Zaehlung& z, int anzahlRecords);
+    // The claimed score of the file of one band: the band's points, with the multipliers of the band's slot where the
+    // contest multiplies (the writer's totals hold the band's points and multipliers afterwards).
+    static long long bandScore(TAlleRout& w, const TContestRec& rec, const TContestKopf& kopf,
+                               const TContestKopfZus& zus, const TQsoFolge& qsos, QChar band, long long bandPunkte);
+    // A duplicate carries no points and the duplicate mark, so the points of the records add up to the claim.
     static QString record(const TContestKopf& kopf, const TContLog& q, bool mitDOK);
 };
 

@@ -213,6 +213,36 @@ TEST(Punkte, SharedPredicates)
     EXPECT_TRUE(st->liste("").isEmpty());
 }
 
+namespace {
+class StationsKopf : public IContestKopfTabelle
+{
+public:
+    TContestKopf kopf;
+    TContestKopf getRecKopf() const override { return kopf; }
+    void setRec(const TContestKopf& k) override { kopf = k; }
+    bool FindByRef(int) override { return true; }
+    bool Change() override { return true; }
+};
+
+// The calls a contest definition names in its call list.
+QStringList benannteCalls(QChar code)
+{
+    TContestFkt fkt;
+    fkt.umgebung = [] { return ContestUmgebung{}; };
+    fkt.setzeSprache = [](uint8_t) {};
+    StationsKopf t;
+    TContestRec r;
+    fkt.InitContestRec(r, &t, code, false, 1);
+    QStringList l;
+    for (const QString& c : r.CallMultiErlaubtArray)
+        if (!c.trimmed().isEmpty()) l << c.trimmed();
+    l.sort();
+    return l;
+}
+} // namespace
+
+// The installed file ships the calls the contest rules name: the QCWA party ('k') names its three club stations;
+// the rules of the other lists name none, so they stay empty. A file that is there (the operator's) stays as it is.
 TEST(Punkte, ShippedStationFileIsInstalledWhenMissingAndKeptOtherwise)
 {
     QTemporaryDir dir;
@@ -221,11 +251,31 @@ TEST(Punkte, ShippedStationFileIsInstalledWhenMissingAndKeptOtherwise)
     ASSERT_FALSE(geliefert.isEmpty());
     auto st = FesteStationen::ausOrdner(d);
     EXPECT_EQ(contestdienste::ladeTextDatei(d + "feststationen.txt"), geliefert);
-    for (const char* l : {"A", "Y", "Y-Sonder", "o", "Q", "2", "3", "k", "p", "Sonderstation", "."})
-        EXPECT_TRUE(st->liste(l).isEmpty()) << l;
-    ASSERT_TRUE(contestdienste::speichereTextDatei(d + "feststationen.txt", {"o;DL0MAR"}));
+    const QStringList qcwa = benannteCalls(QLatin1Char('k'));
+    EXPECT_EQ(qcwa, QStringList({"DA0QC", "DK0QCW", "DL0QCW"}));
+    struct Liste
+    {
+        const char* name;
+        QStringList calls;
+    };
+    const Liste listen[] = {{"A", {}},   {"Y", {}}, {"Y-Sonder", {}},      {"o", {}}, {"Q", {}}, {"2", {}}, {"3", {}},
+                            {"k", qcwa}, {"p", {}}, {"Sonderstation", {}}, {".", {}}};
+    for (const Liste& l : listen) {
+        QStringList ist = st->liste(l.name);
+        ist.sort();
+        EXPECT_EQ(ist, l.calls) << l.name;
+    }
+    // The club stations score as the rule says: 10 points in the QCWA party.
+    for (const QString& c : qcwa)
+        EXPECT_TRUE(st->enthaelt("k", c.toLower())) << c.toStdString();
+
+    // The operator's own file is read, never replaced by the shipped one.
+    const QStringList eigene{"# meine Stationen", "o;DL0MAR", "k;DL0ABC"};
+    ASSERT_TRUE(contestdienste::speichereTextDatei(d + "feststationen.txt", eigene));
     st = FesteStationen::ausOrdner(d);
     EXPECT_TRUE(st->enthaelt("o", "dl0mar"));
+    EXPECT_EQ(st->liste("k"), QStringList{"DL0ABC"});
+    EXPECT_EQ(contestdienste::ladeTextDatei(d + "feststationen.txt"), eigene);
 }
 
 class PunkteLog : public ContLogTest

@@ -2,7 +2,10 @@
 // failures, column widths, closing and showing the file, and the page end on paper.
 #include "ausgabe_fixture.h"
 
+#include "output/LogDeckblatt.h"
+
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -198,6 +201,46 @@ TEST_F(AusgabeTest, PaperPagesEndAndFilesNever)
     for (int i = 0; i < 500; ++i)
         oAlleRout->StrOut(QStringLiteral("x"));
     EXPECT_FALSE(oAlleRout->TestSeitenende());
+}
+
+// Files go to the contest's organisers: where a head or footer names the maker's web address, it is the reserved
+// placeholder name the program uses everywhere else, never a name that could belong to somebody's server.
+TEST_F(AusgabeTest, FilesNameTheMakerOnlyUnderTheReservedName)
+{
+    TContestKopf kopf;
+    kopf.settyp(uint8_t('o'));
+    kopf.setCall(QStringLiteral("DL1TAV"));
+    const TContestRec rec = regeln(QLatin1Char('o'), 1, &kopf);
+    QString programm = ToSetups::DomainHTTPS(false);
+    programm.remove(QStringLiteral("http://"));
+    ASSERT_TRUE(programm.endsWith(QLatin1String(".example")));
+    TAlleRout& w = *oAlleRout;
+    w.Drucker = P::ePrinterContest_ELog;
+    w.englisch = true;
+    const QString englisch = TDeckblattLayout::erklaerungZeilen(w, rec, kopf).join(QLatin1Char('\n'));
+    w.englisch = false;
+    struct Fall
+    {
+        const char* was;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {"STF", QString::fromLatin1(lauf(W::eDruckContest_STF, rec, kopf, TContestKopfZus()))},
+        {"ADIF", QString::fromLatin1(lauf(W::eDruckContest_ADIF, rec, kopf, TContestKopfZus()))},
+        {"cover sheet, German", TDeckblattLayout::erklaerungZeilen(w, rec, kopf).join(QLatin1Char('\n'))},
+        {"cover sheet, English", englisch},
+    };
+    const QRegularExpression adresse(QStringLiteral("www\\.[A-Za-z0-9.-]*[A-Za-z0-9]"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        int gefunden = 0;
+        for (auto it = adresse.globalMatch(f.text); it.hasNext();) {
+            ++gefunden;
+            EXPECT_EQ(it.next().captured().toLower(), programm);
+        }
+        EXPECT_EQ(gefunden, 1) << f.text.toStdString();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "output/ToolsMemo.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -168,4 +169,78 @@ TEST_F(DeckblattTest, SectionsOfSomeContestTypes)
     l.zus = &zus;
     const QStringList t = TDeckblattLayout::tabellenZeilen(w, l);
     EXPECT_EQ(t, (QStringList{TDeckblattLayout::unterstrich(r0), TDeckblattLayout::unterstrich(r0)}));
+}
+
+// The paper sheet of an activity-days log ('o') with 35 multipliers, 23 districts and 12 special DOKs (the special
+// DOKs kept padded to the field): every multiplier the score line counts is listed, on lines that fit on the page,
+// and the E-Log file lists the same values.
+TEST_F(DeckblattTest, EveryCountedMultiplierIsListedOnThePage)
+{
+    QStringList werte;
+    for (const char* d : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "K", "L", "M",
+                          "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X"})
+        werte << QString::fromLatin1(d) + QStringLiteral("01");
+    for (int z = 11; z <= 22; ++z)
+        werte << QStringLiteral("Z%1").arg(z);
+    ASSERT_EQ(werte.size(), 35);
+    for (int i = 0; i < int(werte.size()); ++i) {
+        TContLog q;
+        q.setDatum(tagNummer(2026, 11, 8));
+        q.setZeit(sek(8, i));
+        q.setCALL(QStringLiteral("DL%1AA").arg(i % 10));
+        q.setBandcode(uint8_t('k'));
+        q.setCMulti(werte[i].leftJustified(6));
+        q.setPkt(1);
+        qsos.push_back(q);
+    }
+    zus.setdatzusQSO(1, 157);
+    zus.setdatzusPunkte(1, 157);
+    zus.setdatzusMulti(1, 35);
+    vcl::Printer().protokolliere = true;
+    TAlleRout& w = *oAlleRout;
+    ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_PapierDeckblatt));
+    ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_PapierDeckblatt, kopf, rec, QChar()));
+    w.englisch = false;
+    stdrout::DruckeDeckblatt(rec, {}, kopf, zus);
+    // What was drawn, and whether each line ends within the printable width.
+    const int breite = vcl::Printer().PageWidth();
+    QStringList gedruckt;
+    for (const auto& t : vcl::Printer().protokoll) {
+        gedruckt << t.text;
+        EXPECT_LE(t.x + vcl::Printer().TextWidth(t.text), breite) << t.text.toStdString();
+    }
+    w.Entferne_Drucker();
+    w.Entferne_Datei(rec);
+    vcl::Printer().protokolliere = false;
+    const QString ordner = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+    if (!ordner.isEmpty()) {
+        QFile::remove(ordner + QStringLiteral("/deckblatt_o.pdf"));
+        QFile::copy(dir.filePath(QStringLiteral("druck.pdf")), ordner + QStringLiteral("/deckblatt_o.pdf"));
+    }
+    EXPECT_TRUE(gedruckt.join(QLatin1Char('\n')).contains(QStringLiteral("157 Punkte x 35 Multi = 5495 Punkte")));
+    // The values of the list's lines (from the line "DOK:" to the next blank line); each line at most 80 wide.
+    const auto gelistet = [](const QStringList& zeilen) {
+        QStringList l;
+        const int erste = int(zeilen.indexOf(QRegularExpression(QStringLiteral("^ *DOK: .*"))));
+        for (int i = erste; i >= 0 && i < int(zeilen.size()) && !zeilen[i].trimmed().isEmpty(); ++i) {
+            EXPECT_LE(zeilen[i].size(), 80) << zeilen[i].toStdString();
+            l << zeilen[i]
+                     .trimmed()
+                     .remove(QRegularExpression(QStringLiteral("^DOK:")))
+                     .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
+        return l;
+    };
+    EXPECT_EQ(gelistet(gedruckt), werte);
+
+    ui.dateiAntworten.push_back(dir.filePath(QStringLiteral("o.sum")));
+    ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_ELogDeckblatt));
+    ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_ELogDeckblatt, kopf, rec, QChar()));
+    stdrout::DruckeDeckblatt(rec, {}, kopf, zus);
+    w.Entferne_Drucker();
+    w.Entferne_Datei(rec);
+    QFile f(dir.filePath(QStringLiteral("o.sum")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList datei = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(gelistet(datei), werte);
 }

@@ -159,7 +159,13 @@ TEST(EdiRecord, TypesModesAndExchange)
         bool mitdok;
         const char* soll;
     };
+    TContLog doppelt = a;
+    doppelt.setistdoppelt(true);
+    doppelt.setPkt(0);
     const Fall faelle[] = {
+        // A duplicate: no points and the duplicate mark in the last field.
+        {&k0, &doppelt, false, "261205;2359;DL2AB;0;59;001;57;014;;JO31CD;0;;;;D"},
+        {&ke, &doppelt, false, "261205;2359;DL2AB;0;59;001;57;014;B0    5;JO31CD;0;;;;D"},
         {&k0, &a, false, "261205;2359;DL2AB;0;59;001;57;014;;JO31CD;77;;;;"},
         {&k0, &a, true, "261205;2359;DL2AB;0;59;001;57;014;B05/X;JO31CD;77;;;;"},
         {&k0, &b, true, "261205;0005;DL3CC;1;59;002;59;020;P33;JO40;5;;;;"},
@@ -344,5 +350,177 @@ TEST_F(EdiTest, OneFilePerBandHoldsOnlyThatBand)
         for (const QByteArray& c : b.calls)
             EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [&c](const QByteArray& z) { return z.contains(c); }))
                 << c.toStdString();
+    }
+}
+
+namespace {
+
+// The value of a header line ("CQSOP=20732" gives 20732) and the sum of the QSO-points field of the records.
+struct EdiSummen
+{
+    long long cqsop = -1, ctosc = -1, spalte = 0;
+    int records = 0, doppelt = 0;
+};
+
+EdiSummen summen(const QByteArray& datei)
+{
+    EdiSummen s;
+    bool inRecords = false;
+    for (QByteArray z : datei.split('\n')) {
+        z = z.trimmed();
+        if (z.startsWith("CQSOP=")) s.cqsop = z.mid(6).toLongLong();
+        if (z.startsWith("CToSc=")) s.ctosc = z.mid(6).toLongLong();
+        if (z.startsWith("[QSORecords;")) {
+            inRecords = true;
+            continue;
+        }
+        if (!inRecords || z.isEmpty()) continue;
+        const QList<QByteArray> f = z.split(';');
+        EXPECT_EQ(f.size(), 15) << z.toStdString();
+        if (f.size() < 15) continue;
+        ++s.records;
+        s.spalte += f[10].toLongLong();
+        if (f[14] == "D") ++s.doppelt;
+    }
+    return s;
+}
+
+} // namespace
+
+// A contest that keeps duplicates with 0 points (the IARU 2 m contest scores the distance): the records of the
+// duplicates carry 0 points and the duplicate mark, so the points of the records add up to what the header claims.
+TEST_F(EdiTest, DuplicatesCarryNoPointsSoTheRecordsAddUpToTheClaim)
+{
+    kopf.settyp(uint8_t(18));
+    kopf.setNutzeZus(true);
+    rec = regeln(QChar(char16_t(18)), 1, &kopf);
+    ASSERT_EQ(rec.BandArray[0], QLatin1Char('k'));
+    TContLog dupe = qso(8, 30, "OK1XY", "CW", "599004", "579020", "", "", "JO70FA", "OK", 480);
+    dupe.setistdoppelt(true);
+    dupe.setPkt(0);
+    qsos = {qso(8, 0, "DL1AA", "SSB", "59 001", "59 005", "", "", "JO31AB", "DL", 12),
+            qso(8, 10, "OK1XY", "CW", "599002", "579012", "", "", "JO70FA", "OK", 480),
+            qso(8, 20, "DL2AB/P", "FM", "59 003", "59 014", "", "", "JO31XY", "DL", 95), dupe};
+    // The header's totals as the recount leaves them: the duplicate scores nothing.
+    TContestKopfZus zus;
+    zus.setdatzusQSO(1, 4);
+    zus.setdatzusPunkte(1, 12 + 480 + 95);
+    StationsUI sui;
+    const QString pfad = dir.filePath(QStringLiteral("iaru.edi"));
+    sui.dateiAntworten.push_back(pfad);
+    TAlleRout& w = *oAlleRout;
+    ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_EDI));
+    ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_EDI, kopf, rec, QChar()));
+    stdrout::DruckeEinzelliste(rec, {}, kopf, zus);
+    w.Entferne_Datei(rec);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray datei = f.readAll();
+    const EdiSummen s = summen(datei);
+    EXPECT_EQ(s.records, 4);
+    EXPECT_EQ(s.doppelt, 1);
+    EXPECT_EQ(s.cqsop, 587);
+    EXPECT_EQ(s.ctosc, 587);
+    EXPECT_EQ(s.spalte, s.cqsop) << datei.toStdString();
+    EXPECT_TRUE(datei.contains("\r\n261205;0830;OK1XY;2;599;004;579;020;;JO70FA;0;;;;D\r\n")) << datei.toStdString();
+}
+
+// The file of one band claims that band's points and score; the file of the whole log the log's.
+TEST_F(EdiTest, TheFileOfOneBandClaimsThatBandsPoints)
+{
+    kopf.settyp(uint8_t(14));
+    kopf.setNutzeZus(true);
+    rec = regeln(QChar(char16_t(14)), 1, &kopf);
+    ASSERT_EQ(rec.BandArray[0], QLatin1Char('k'));
+    ASSERT_EQ(rec.BandArray[1], QLatin1Char('l'));
+    auto aufBand = [](TContLog q, char b) {
+        q.setBandcode(uint8_t(b));
+        return q;
+    };
+    qsos = {aufBand(qso(8, 0, "DL1AA", "SSB", "59 001", "59 005", "", "", "JO31AB", "DL", 12), 'k'),
+            aufBand(qso(8, 10, "OK1XY", "CW", "599002", "579012", "", "", "JO70FA", "OK", 480), 'l'),
+            aufBand(qso(8, 20, "DL2AB/P", "FM", "59 003", "59 014", "", "", "JO31XY", "DL", 95), 'k'),
+            aufBand(qso(8, 40, "PA3XYZ", "SSB", "59 004", "59 044", "", "", "JO22AA", "PA", 210), 'l')};
+    TContestKopfZus zus;
+    zus.setdatzusQSO(1, 2);
+    zus.setdatzusPunkte(1, 12 + 95);
+    zus.setdatzusQSO(2, 2);
+    zus.setdatzusPunkte(2, 480 + 210);
+    struct Fall
+    {
+        char band; // 0: the whole log
+        long long punkte;
+        int records;
+    };
+    const Fall faelle[] = {{0, 797, 4}, {'k', 107, 2}, {'l', 690, 2}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.band);
+        const QChar band = fall.band ? QLatin1Char(fall.band) : QChar();
+        TAusgabeUIRecorder sui;
+        const QString pfad = dir.filePath(QStringLiteral("fd%1.edi").arg(++laeufe));
+        sui.dateiAntworten.push_back(pfad);
+        TAlleRout& w = *oAlleRout;
+        ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_EDI));
+        ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_EDI, kopf, rec, band));
+        stdrout::DruckeEinzelliste(rec, {}, kopf, zus, band);
+        w.Entferne_Datei(rec);
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray datei = f.readAll();
+        const EdiSummen s = summen(datei);
+        EXPECT_EQ(s.records, fall.records);
+        EXPECT_EQ(s.cqsop, fall.punkte) << datei.toStdString();
+        EXPECT_EQ(s.ctosc, fall.punkte);
+        EXPECT_EQ(s.spalte, fall.punkte);
+    }
+}
+
+// A contest that multiplies the points by the multipliers band by band (the QRP party): the file of one
+// band claims that band's points and its points times its multipliers; the file of the whole log the log's score.
+TEST_F(EdiTest, TheFileOfOneBandClaimsThatBandsScoreWhereTheContestMultipliesByBand)
+{
+    kopf.settyp(uint8_t('s'));
+    kopf.setNutzeZus(true);
+    rec = regeln(QLatin1Char('s'), 1, &kopf);
+    ASSERT_TRUE(rec.MultiMalPunkteProBand);
+    const QChar b1 = rec.BandArray[0], b2 = rec.BandArray[1];
+    ASSERT_FALSE(b1.isNull() || b2.isNull());
+    auto aufBand = [](TContLog q, QChar b, int pkt) {
+        q.setBandcode(uint8_t(b.unicode()));
+        q.setPkt(uint16_t(pkt));
+        return q;
+    };
+    qsos = {aufBand(qso(8, 0, "DL1AA", "SSB", "59 001", "59 005", "I01", "", "", "DL", 0), b1, 2),
+            aufBand(qso(8, 10, "DL2BB", "SSB", "59 002", "59 012", "I02", "", "", "DL", 0), b2, 4),
+            aufBand(qso(8, 20, "DL3CC", "SSB", "59 003", "59 014", "I03", "", "", "DL", 0), b1, 3)};
+    TContestKopfZus zus;
+    zus.setdatzusQSO(1, 2);
+    zus.setdatzusPunkte(1, 5);
+    zus.setdatzusMulti(1, 3);
+    zus.setdatzusQSO(2, 1);
+    zus.setdatzusPunkte(2, 4);
+    zus.setdatzusMulti(2, 2);
+    struct Fall
+    {
+        QChar band; // null: the whole log
+        long long punkte, score;
+    };
+    const Fall faelle[] = {{QChar(), 9, 5 * 3 + 4 * 2}, {b1, 5, 15}, {b2, 4, 8}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(int(fall.band.unicode()));
+        TAusgabeUIRecorder sui;
+        const QString pfad = dir.filePath(QStringLiteral("s%1.edi").arg(++laeufe));
+        sui.dateiAntworten.push_back(pfad);
+        TAlleRout& w = *oAlleRout;
+        ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_EDI));
+        ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_EDI, kopf, rec, fall.band));
+        stdrout::DruckeEinzelliste(rec, {}, kopf, zus, fall.band);
+        w.Entferne_Datei(rec);
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray datei = f.readAll();
+        const EdiSummen s = summen(datei);
+        EXPECT_EQ(s.cqsop, fall.punkte) << datei.toStdString();
+        EXPECT_EQ(s.ctosc, fall.score) << datei.toStdString();
     }
 }

@@ -505,6 +505,56 @@ TEST_F(AusgabeTest, AdifRecordRules)
     EXPECT_TRUE(z.contains(QStringLiteral("<QTH:5>Essen ")) && !z.contains(QStringLiteral("<NAME")));
 }
 
+// An ADIF reader knows the modes of ADIF's enumeration only: every logged mode is written as one of them (with its
+// submode where the logged text is one), never as the text the log keeps. The group entry of the digital modes is
+// kept cut to the six characters of the mode field ("DIGITA"); it stands for the contest's concrete digital mode.
+TEST_F(AusgabeTest, AdifModeIsAModeOfTheEnumeration)
+{
+    TContestRec rec;
+    TContestKopf kopf;
+    kopf.settyp('x');
+    oAlleRout->Drucker = enumPrinterContest::ePrinterContest_ADIF;
+    struct Fall
+    {
+        const char* gespeichert;
+        const char* digimode;
+        const char* mode;    // the MODE field
+        const char* submode; // the SUBMODE field; nullptr: none
+    };
+    const Fall faelle[] = {
+        {"DIGITA", "", "<MODE:4>RTTY ", nullptr},
+        {"DIGI", "", "<MODE:4>RTTY ", nullptr},
+        {"DIGITA", "FT4", "<MODE:4>MFSK ", "<SUBMODE:3>FT4 "},
+        {"MGM", "FT8", "<MODE:3>FT8 ", nullptr},
+        {"FT4", "", "<MODE:4>MFSK ", "<SUBMODE:3>FT4 "},
+        {"MFSK", "", "<MODE:4>MFSK ", "<SUBMODE:3>FT4 "},
+        {"FT8", "", "<MODE:3>FT8 ", nullptr},
+        {"PSK31", "", "<MODE:3>PSK ", "<SUBMODE:5>PSK31 "},
+        {"USB", "", "<MODE:3>SSB ", "<SUBMODE:3>USB "},
+        {"SSB", "", "<MODE:3>SSB ", nullptr},
+        {"CW", "", "<MODE:2>CW ", nullptr},
+        {"RTTY", "", "<MODE:4>RTTY ", nullptr},
+        {"JT65", "", "<MODE:4>JT65 ", nullptr},
+        {"PR", "", "<MODE:3>PKT ", nullptr},
+        {"PACKET", "", "<MODE:3>PKT ", nullptr},
+        {"A1A", "", "<MODE:2>CW ", nullptr},
+        {"cw", "", "<MODE:2>CW ", nullptr},
+        {"sonstige", "", "<MODE:0> ", nullptr},
+        {"XYZ", "", "<MODE:0> ", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.gespeichert) + " / " + f.digimode);
+        rec.Digimode = QString::fromLatin1(f.digimode);
+        const TContLog q = qsoSumme("DL1AB", sek(12, 34), 'b', f.gespeichert, "599012", "599034");
+        const QString z = oAlleRout->Liste_GetZeile_ADIF(false, rec, kopf, q);
+        EXPECT_TRUE(z.contains(QString::fromLatin1(f.mode))) << z.toStdString();
+        if (f.submode)
+            EXPECT_TRUE(z.contains(QString::fromLatin1(f.submode))) << z.toStdString();
+        else
+            EXPECT_FALSE(z.contains(QStringLiteral("<SUBMODE:"))) << z.toStdString();
+    }
+}
+
 TEST_F(AusgabeTest, SemicolonVhfListWithAndWithoutSwitzerland)
 {
     TContestRec rec;

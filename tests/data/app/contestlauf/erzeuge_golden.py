@@ -9,7 +9,7 @@ name "Marevo Juli"; the files are written at 07.07.2024 12:30 (local time = UTC)
 from erzeuge_fixture import stored_after
 
 PROGRAMM = "Tavrel Version 2023-1.0"
-WEB = "www.polvane.de"
+WEB = "www.polvane.example"
 CALL, DOK, LOC = "DL1TAV", "B36", "JO31MK"
 
 # The country file the test writes: prefixes, the country's prefix, its ADIF number.
@@ -147,6 +147,19 @@ def main():
     liste += [rechts(" "), rechts(" (%5d) x %7d" % (multis, punkte)), rechts(" "), rechts("%7d Punkte" % (punkte * multis))]
     schreibe("liste.all", ["     " + z for z in liste])
 
+    # The worked multipliers under the column's name: the values without their padding, run on over lines of at
+    # most 75 characters, the lines after the first set under the first value.
+    def zeilen_der_werte(name, werte):
+        anfang = name + ": "
+        zeilen, zeile = [], anfang
+        for w in werte:
+            w = w.strip()
+            if len(zeile) > len(anfang) and len(zeile) + len(w) + 1 > 75:
+                zeilen.append(zeile)
+                zeile = " " * len(anfang)
+            zeile += w + " "
+        return zeilen + [zeile]
+
     # E-Log cover sheet (German): address, title, numbers, category, final score, the marks of the new
     # multipliers in their order, the declaration.
     ort = "Ort: 54321 Neustadt     Datum: 07.07.2024   Call: " + CALL
@@ -155,7 +168,7 @@ def main():
                  "Call:".ljust(6) + CALL.ljust(13) + "DOK:".ljust(5) + DOK.ljust(13) + "Loc:".ljust(5) + LOC.ljust(9), "",
                  "Teilnahmeart:".ljust(14) + "---", "", " ", " ",
                  " " * 10 + "Endergebnis:  %d Punkte x %d Multi = %d Punkte" % (punkte, multis, punkte * multis), " " * 10 + "_" * 47, " ",
-                 "DOK: " + "".join(m + " " for m in sorted(marken)), " ",
+                 *zeilen_der_werte("DOK", sorted(marken)), " ",
                  'Ich erkläre, dass ich die Regeln für "Marevo-Aktivitätstage"',
                  "beachtet und die Lizenzbestimmungen meines Landes eingehalten habe.", "Die Angaben des Logs entsprechen der Wahrheit.", " ",
                  ort, " ", " ", "Dieses ContestLog wurde mit %s erstellt. (%s)" % (PROGRAMM, WEB), " ", " ", " "]
