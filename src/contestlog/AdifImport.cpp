@@ -181,7 +181,7 @@ void AdifLeser::feld(const QString& name, const QString& wert)
     if (erstesFeld.isEmpty()) erstesFeld = name;
     if (imSatz.value(name) > 0 && doppelt.isEmpty()) doppelt = name;
     ++imSatz[name];
-    if (!kopfFeld(name)) qsoFeld = true;
+    if (!qsoFeld && !kopfFeld(name)) qsoFeld = true;
     satz.felder.push_back({name, wert});
 }
 
