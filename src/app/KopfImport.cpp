@@ -112,6 +112,15 @@ KopfImportArt kopfImportArt(const QString& dateiname)
 
 namespace {
 
+// Where the value of key begins when the line begins with it (after blanks indenting it); -1 otherwise.
+qsizetype schluesselAm(const QString& z, const QString& key)
+{
+    qsizetype pos = 0;
+    while (pos < z.size() && (z.at(pos) == QLatin1Char(' ') || z.at(pos) == QLatin1Char('\t')))
+        ++pos;
+    return QStringView(z).mid(pos).startsWith(key) ? pos : -1;
+}
+
 // The value of one key in lines already in capitals.
 QString wertInGrossZeilen(const QStringList& zeilen, const QString& key, int nr)
 {
@@ -132,18 +141,31 @@ QString wertInGrossZeilen(const QStringList& zeilen, const QString& key, int nr)
         }
         return {};
     }
+    // The next and the previous line that holds anything (a file whose lines end with two CRs has an empty one
+    // between each two); empty where there is none.
+    auto nachbar = [&](int i, int schritt) {
+        for (i += schritt; i >= 0 && i < zeilen.size(); i += schritt)
+            if (!zeilen.at(i).trimmed().isEmpty()) return zeilen.at(i);
+        return QString();
+    };
     int treffer = 0;
     for (int i = 0; i < zeilen.size(); ++i) {
         const QString& z = zeilen.at(i);
-        const int pos = int(z.indexOf(key));
+        // A key counts at the start of its line only (after blanks indenting it): "SOAPBOX: CLUB: ..." is no club
+        // and "X-CALLSIGN:" no call sign.
+        const qsizetype pos = schluesselAm(z, key);
         if (pos < 0) continue;
-        // Neighbouring lines are read only where they exist.
-        const QString naechste = i + 1 < zeilen.size() ? zeilen.at(i + 1) : QString();
-        const QString vorige = i > 0 ? zeilen.at(i - 1) : QString();
+        const QString naechste = nachbar(i, 1);
+        const QString vorige = nachbar(i, -1);
         if (key == QLatin1String("QSOLIST")) return stfWert(naechste, nr);
         if (key == QLatin1String("ENDQSOLIST")) return stfWert(vorige, nr);
         if (key == QLatin1String("QSO:")) return cabrilloWert(z, nr);
-        if (key == QLatin1String("END-OF-LOG:")) return cabrilloWert(vorige, nr);
+        if (key == QLatin1String("END-OF-LOG:")) {
+            // The last QSO line before the end tag (an ignored "X-QSO:" line may stand between).
+            for (int j = i - 1; j >= 0; --j)
+                if (schluesselAm(zeilen.at(j), QStringLiteral("QSO:")) >= 0) return cabrilloWert(zeilen.at(j), nr);
+            return {};
+        }
         if (key == QLatin1String("[QSORECORDS")) return ediWert(naechste, nr);
         result = ohneSteuerzeichen(z.mid(pos + key.size())).trimmed();
         if (++treffer == nr) break;
@@ -151,12 +173,23 @@ QString wertInGrossZeilen(const QStringList& zeilen, const QString& key, int nr)
     return result;
 }
 
+// The lines in capitals. CR, LF and CR LF each end a line, also inside an entry of the list (a file whose lines
+// end with CR alone arrives as one entry).
 QStringList inGross(const QStringList& zeilen)
 {
     QStringList r;
     r.reserve(zeilen.size());
-    for (const QString& z : zeilen)
-        r << z.toUpper();
+    for (const QString& z : zeilen) {
+        qsizetype anfang = 0;
+        for (qsizetype i = 0; i < z.size(); ++i) {
+            const QChar c = z.at(i);
+            if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+            r << z.mid(anfang, i - anfang).toUpper();
+            if (c == QLatin1Char('\r') && i + 1 < z.size() && z.at(i + 1) == QLatin1Char('\n')) ++i;
+            anfang = i + 1;
+        }
+        if (anfang < z.size() || anfang == 0) r << z.mid(anfang).toUpper();
+    }
     return r;
 }
 

@@ -14,7 +14,8 @@ struct TKopfImportWerte
 
 // The kind by the extension text contained in the upper-cased file name.
 KopfImportArt kopfImportArt(const QString& dateiname);
-// The values of a file's lines; every text in capitals. Missing keys and lines give empty fields.
+// The values of a file's lines; every text in capitals. Missing keys and lines give empty fields. A key counts
+// at the start of a line only; CR, LF and CR LF each end a line, also inside an entry of zeilen.
 TKopfImportWerte leseKopfImport(KopfImportArt art, const QStringList& zeilen);
 // The value of one key (nr: which matching line; for the QSO keys 1 = date, 2 = time).
 QString kopfImportWert(const QStringList& zeilen, const QString& key, int nr);

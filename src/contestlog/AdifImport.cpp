@@ -3,6 +3,7 @@
 
 #include "contest/ContLogAlle.h"
 #include "contest/ContestDienste.h"
+#include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
 #include "core/Cp1252.h"
 #include "core/Messages.h"
@@ -115,10 +116,11 @@ private:
     bool offen = false;
     int naechsteNummer = 1;
     QString erstesFeld;
-    int anfaenge = 0; // how often the first field began a QSO in the record
-    bool seitAnfangAndere = false;
     QHash<QString, int> imSatz; // occurrences of each name in the record
-    QString doppelt;            // the first name that came twice (not as a new QSO)
+    QString doppelt;            // the first name that came twice
+    // Whether the record has a field that only a QSO carries (the header's own fields are not such): an end of
+    // header after one lies inside a record.
+    bool qsoFeld = false;
 };
 
 QString AdifLeser::eingeschlossenesFeld(qsizetype von, qsizetype bis)
@@ -154,54 +156,57 @@ void AdifLeser::neuerSatz()
     satz.nummer = naechsteNummer;
     offen = false;
     erstesFeld.clear();
-    anfaenge = 0;
-    seitAnfangAndere = false;
     imSatz.clear();
     doppelt.clear();
+    qsoFeld = false;
 }
+
+namespace {
+
+// The fields of an ADIF header (and those of the logbooks' own, which some write there as well).
+bool kopfFeld(const QString& name)
+{
+    return name == QLatin1String("ADIF_VER") || name == QLatin1String("CREATED_TIMESTAMP") ||
+           name == QLatin1String("PROGRAMID") || name == QLatin1String("PROGRAMVERSION") ||
+           name.startsWith(QLatin1String("USERDEF")) || name.startsWith(QLatin1String("APP_"));
+}
+
+} // namespace
 
 void AdifLeser::feld(const QString& name, const QString& wert)
 {
-    // A record begins with its first field; when that field comes again after others, an end-of-record mark was
-    // lost between two QSOs. A field that comes again otherwise is a field twice.
-    if (erstesFeld.isEmpty()) {
-        erstesFeld = name;
-        anfaenge = 1;
-    } else if (name == erstesFeld && seitAnfangAndere) {
-        ++anfaenge;
-        seitAnfangAndere = false;
-    } else {
-        if (name != erstesFeld) seitAnfangAndere = true;
-        if (imSatz.value(name) > 0 && doppelt.isEmpty() && name != erstesFeld) doppelt = name;
-        if (name == erstesFeld && doppelt.isEmpty()) doppelt = name;
-    }
+    // A record is what ends with an end-of-record mark. A field that comes twice in it makes it unusable; when
+    // that is its first field, an end-of-record mark between two QSOs may have been lost, which the reason says.
+    // Either way it is one record of the file: it is counted once and the next keeps its number.
+    if (erstesFeld.isEmpty()) erstesFeld = name;
+    if (imSatz.value(name) > 0 && doppelt.isEmpty()) doppelt = name;
     ++imSatz[name];
+    if (!qsoFeld && !kopfFeld(name)) qsoFeld = true;
     satz.felder.push_back({name, wert});
 }
 
 void AdifLeser::satzEnde(bool mitEOR)
 {
-    satz.anzahl = std::max(1, anfaenge);
-    if (satz.anzahl > 1) {
-        const QString text =
-            QStringLiteral("kein <EOR> zwischen den QSOs (Feld %1 kommt %2-mal vor)").arg(erstesFeld).arg(satz.anzahl);
+    if (!doppelt.isEmpty()) {
+        const QString text = doppelt == erstesFeld
+                                 ? QStringLiteral("Feld %1 kommt %2-mal vor (fehlt ein <EOR> zwischen zwei QSOs?)")
+                                       .arg(doppelt)
+                                       .arg(imSatz.value(doppelt))
+                                 : QStringLiteral("Feld %1 doppelt im Datensatz").arg(doppelt);
         satz.fehler = satz.fehler.isEmpty() ? text : text + QStringLiteral("; ") + satz.fehler;
-    } else if (!doppelt.isEmpty()) {
-        fehler([&] { return QStringLiteral("Feld %1 doppelt im Datensatz").arg(doppelt); });
     }
     for (const AdifFeld& f : satz.felder)
         if (!bekannt.contains(f.name)) {
             bekannt.insert(f.name);
             datei.feldnamen << f.name;
         }
-    naechsteNummer += satz.anzahl;
+    ++naechsteNummer;
     if (mitEOR) {
         datei.saetze.push_back(std::move(satz));
     } else {
         datei.letzterOhneEOR = true;
         datei.letzterOhneEORCall = satz.wert(QStringLiteral("CALL"));
         datei.letzterOhneEORNummer = satz.nummer;
-        datei.letzterOhneEORAnzahl = satz.anzahl;
     }
     neuerSatz();
 }
@@ -265,9 +270,17 @@ AdifDatei AdifLeser::lies()
             continue;
         }
         if (name == QLatin1String("EOH")) {
+            pos = start;
+            if (qsoFeld) {
+                // Inside a record: the mark belongs to no header. The record goes on to its end-of-record mark
+                // and is refused whole; none of its fields is dropped without a word.
+                fehler([&] {
+                    return QStringLiteral("<EOH> mitten im Datensatz (nach Feld %1)").arg(satz.felder.back().name);
+                });
+                continue;
+            }
             // Everything before it was the header (of the file, or of a second file appended to it).
             neuerSatz();
-            pos = start;
             continue;
         }
         offen = true;
@@ -583,7 +596,7 @@ QString AdifImportBericht::text() const
         {Zeit, "fehlende oder falsche Zeitangaben"},
         {Abgewiesen, "von den Contestregeln abgewiesen"},
         {Fehlerhaft, "mit fehlerhaften ADIF-Feldern"},
-        {Verschmolzen, "ohne <EOR> zwischen den QSOs"},
+        {ZuLang, "mit Werten, die nicht ins Log passen"},
         {Unvollstaendig, "unvollständig (ohne <EOR>)"},
     };
     for (const auto& [g, wort] : gruende)
@@ -592,6 +605,10 @@ QString AdifImportBericht::text() const
     for (int i = 0; i < abgewiesen.size() && i < kZeilen; ++i)
         t += QStringLiteral("\r\n  ") + abgewiesen[i];
     if (abgewiesen.size() > kZeilen) t += QStringLiteral("\r\n  ... (%1 weitere)").arg(abgewiesen.size() - kZeilen);
+    if (!gekuerzt.isEmpty()) t += QStringLiteral("\r\nGekürzt übernommen:");
+    for (int i = 0; i < gekuerzt.size() && i < kZeilen; ++i)
+        t += QStringLiteral("\r\n  ") + gekuerzt[i];
+    if (gekuerzt.size() > kZeilen) t += QStringLiteral("\r\n  ... (%1 weitere)").arg(gekuerzt.size() - kZeilen);
     if (!verworfeneFelder.isEmpty())
         t += QStringLiteral("\r\nFelder mit Zeichen außerhalb von Windows-1252 (nicht übernommen): ") +
              verworfeneFelder.join(QStringLiteral(", "));
@@ -644,7 +661,7 @@ bool AdifImport::datumZeitOK(const TContestRec& r, int datum, int zeit)
 QString AdifImport::wert(const AdifDatensatz& d, const AdifZuordnung* z, const QString& logFeld) const
 {
     if (logFeld.isEmpty()) return QString();
-    if (!z) return d.wert(logFeld.toUpper());
+    if (!z) return feldWert(d, logFeld.toUpper());
     QString name;
     if (z == m_feldVon) {
         // Within one run the mapping stands: each log field's file field is looked up once.
@@ -654,28 +671,107 @@ QString AdifImport::wert(const AdifDatensatz& d, const AdifZuordnung* z, const Q
     } else {
         name = z->adifFeld(logFeld);
     }
-    return name.isEmpty() ? QString() : d.wert(name);
+    return name.isEmpty() ? QString() : feldWert(d, name);
+}
+
+QString AdifImport::feldWert(const AdifDatensatz& d, const QString& name) const
+{
+    QString v = d.wert(name);
+    m_zuletztGelesen = name;
+    if (m_umbruchIn.isEmpty() &&
+        std::any_of(v.cbegin(), v.cend(), [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }))
+        m_umbruchIn = name;
+    return v;
 }
 
 QString AdifImport::wert(const AdifDatensatz& d, const AdifZuordnung* z, const char* logFeld) const
 {
     if (!z || z != m_feldVon) return wert(d, z, QString::fromLatin1(logFeld));
     for (const auto& [literal, name] : m_feldLiteral)
-        if (literal == logFeld) return name.isEmpty() ? QString() : d.wert(name);
+        if (literal == logFeld) return name.isEmpty() ? QString() : feldWert(d, name);
     const QString name = z->adifFeld(QString::fromLatin1(logFeld));
     m_feldLiteral.emplace_back(logFeld, name);
-    return name.isEmpty() ? QString() : d.wert(name);
+    return name.isEmpty() ? QString() : feldWert(d, name);
 }
 
+namespace {
+
+// The first value of the exchange that the QSO q, made from the entry f, does not hold whole: the file field, its
+// value and what of it would stay; empty when every value fits. quelle* name the file field of each part of the
+// sent and received exchange (empty for a part the file did not give).
+QString zuLangesAustauschfeld(const TContestRec& r, const TContLog& q, const EntryFelder& f,
+                              const std::array<QString, 5>& quelleS, const std::array<QString, 5>& quelleE,
+                              const AdifDatensatz& d)
+{
+    auto text = [&](const QString& feld, const QString& bliebe) {
+        return QStringLiteral("Feld %1 \"%2\" passt nicht ins Log (es bliebe \"%3\")").arg(feld, d.wert(feld), bliebe);
+    };
+    // In a listener log the sides are swapped: the received parts are stored as the sent exchange.
+    const auto& gesendet = r.SWLMode ? f.eRSTr : f.eRSTs;
+    const auto& empfangen = r.SWLMode ? f.eRSTs : f.eRSTr;
+    const auto& quelleGesendet = r.SWLMode ? quelleE : quelleS;
+    const auto& quelleEmpfangen = r.SWLMode ? quelleS : quelleE;
+    // The packed exchange of a side: each part after the report as the entry gives it, and as the log stores it.
+    auto seite = [&](const std::array<QString, 5>& t, const std::array<QString, 5>& quelle,
+                     const QString& gespeichert) -> QString {
+        std::array<QString, 5> soll, ist;
+        TContLogAlle::ZerlegeRST(TContLogAlle::ErstelleRST(t[1], t[2], t[3], t[4]), soll[1], soll[2], soll[3], soll[4]);
+        TContLogAlle::ZerlegeRST(gespeichert, ist[1], ist[2], ist[3], ist[4]);
+        for (size_t i = 2; i <= 4; ++i) {
+            if (soll[i] == ist[i]) continue;
+            // The part's own field, or the field whose parts it follows.
+            for (size_t k = i; k >= 2; --k)
+                if (!quelle[k].isEmpty()) return text(quelle[k], ist[i]);
+            return QStringLiteral("Austausch \"%1\" passt nicht ins Log (es bliebe \"%2\")").arg(soll[i], ist[i]);
+        }
+        return QString();
+    };
+    if (QString t = seite(gesendet, quelleGesendet, TContestFkt::GetRSTs(q)); !t.isEmpty()) return t;
+    if (QString t = seite(empfangen, quelleEmpfangen, TContestFkt::GetRSTr(q)); !t.isEmpty()) return t;
+    // The exchange parts that go into fields of their own (a DOK, a zone, a member number): a stored value that is
+    // only the beginning of the part was cut to the field.
+    const std::array<int, 3> arten{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr};
+    for (size_t n = 2; n <= 4; ++n) {
+        const QString& p = empfangen[n];
+        if (p.isEmpty() || quelleEmpfangen[n].isEmpty()) continue;
+        QString gespeichert;
+        switch (arten[n - 2]) {
+        case 4:
+        case 7:
+        case 8:
+        case 17:
+            gespeichert = q.DOK1().isEmpty() ? QString() : q.DOK1() + q.DOK2();
+            break;
+        case 15:
+            gespeichert = q.WAZ_USStaat();
+            break;
+        case 16:
+        case 19:
+            gespeichert = q.Call2();
+            break;
+        default:
+            break;
+        }
+        if (!gespeichert.isEmpty() && gespeichert.size() < p.size() && p.startsWith(gespeichert))
+            return text(quelleEmpfangen[n], gespeichert);
+    }
+    return QString();
+}
+
+} // namespace
+
 AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, const AdifZuordnung* z,
-                                                     const AdifImportOptionen& opt, QString& grund, bool& schreibFehler)
+                                                     const AdifImportOptionen& opt, QString& grund, bool& schreibFehler,
+                                                     QStringList* gekuerzt)
 {
     using B = AdifImportBericht;
     schreibFehler = false;
+    if (gekuerzt) gekuerzt->clear();
+    m_umbruchIn.clear();
     auto w = [&](const char* n) { return wert(d, z, n); };
     if (!d.fehler.isEmpty()) {
         grund = d.fehler;
-        return d.anzahl > 1 ? B::Verschmolzen : B::Fehlerhaft;
+        return B::Fehlerhaft;
     }
     // Mode: the record's, or the current one when it has none.
     QString mode = w("MODE").toUpper();
@@ -765,33 +861,47 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
     // The entry shows the record's date and time again (the call check may have shown the buffer).
     m.setzeFeld(EntryFeld::eDatum, datum);
     m.setzeFeld(EntryFeld::eZeit, zeit);
-    m.uebernimmNameQTH(w("NAME"), w("QTH"));
+    const QString name = w("NAME"), qth = w("QTH");
+    m.uebernimmNameQTH(name, qth);
 
-    // Sent exchange: the report, then its parts (a long RST_SENT carries them, or STX_STRING / STX).
+    // Sent exchange: the report, then its parts (a long RST_SENT carries them, or STX_STRING / STX). Beside each
+    // part the file field it came from.
     EntryFelder felder = m.felder();
     auto& s = felder.eRSTs;
+    std::array<QString, 5> quelleS, quelleE;
+    auto teile = [](const QString& text, std::array<QString, 5>& t, std::array<QString, 5>& quelle,
+                    const QString& feld) {
+        adif::teileDrei(text, t[2], t[3], t[4]);
+        const int striche = int(text.count(QLatin1Char('/')));
+        for (int i = 2; i <= std::min(4, 2 + striche); ++i)
+            quelle[size_t(i)] = feld;
+    };
     const QString rs = w("RST_SENT");
+    const QString rsFeld = m_zuletztGelesen;
     if (rs.size() < 4) {
         if (!rs.isEmpty()) s[1] = rs;
         QString x = w("STX_STRING");
         if (x.isEmpty()) x = w("STX");
-        if (!x.isEmpty()) adif::teileDrei(x, s[2], s[3], s[4]);
+        if (!x.isEmpty()) teile(x, s, quelleS, m_zuletztGelesen);
     } else {
         s[1] = rs.left(3);
-        adif::teileDrei(rs.mid(3), s[2], s[3], s[4]);
+        teile(rs.mid(3), s, quelleS, rsFeld);
     }
     // Received exchange likewise; fields the contest captions are read from the fields mapped onto them.
     auto& e = felder.eRSTr;
+    QString captionFeld;
     auto captionWert = [&](const QString& caption) {
         const QString c = caption.trimmed();
+        captionFeld.clear();
         if (c.isEmpty()) return QString();
         const int p = int(c.indexOf(QLatin1Char('/')));
-        if (p < 0) return wert(d, z, c);
-        QString v = wert(d, z, c.left(p).trimmed());
-        if (v.isEmpty()) v = wert(d, z, c.mid(p + 1).trimmed());
+        QString v = wert(d, z, p < 0 ? c : c.left(p).trimmed());
+        if (v.isEmpty() && p >= 0) v = wert(d, z, c.mid(p + 1).trimmed());
+        if (!v.isEmpty()) captionFeld = m_zuletztGelesen;
         return v;
     };
     const QString rr = w("RST_RCVD");
+    const QString rrFeld = m_zuletztGelesen;
     if (rr.size() < 4) {
         if (!rr.isEmpty()) e[1] = rr;
         QString x = w("SRX_STRING");
@@ -799,12 +909,14 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
         bool geteilt = false;
         if (!x.isEmpty()) {
             e[2].clear();
-            adif::teileDrei(x, e[2], e[3], e[4]);
+            teile(x, e, quelleE, m_zuletztGelesen);
             geteilt = true;
         }
         if (!geteilt) {
             auto setze = [&](size_t i, const QString& v) {
-                if (!v.isEmpty()) e[i] = v;
+                if (v.isEmpty()) return;
+                e[i] = v;
+                quelleE[i] = captionFeld;
             };
             setze(2, captionWert(r.RST2caption));
             setze(3, captionWert(r.RST3caption));
@@ -815,15 +927,49 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
         const QString rest = rr.mid(3);
         const int p = int(rest.indexOf(QLatin1Char('/')));
         e[2] = p < 0 ? rest : rest.left(p);
-        if (p >= 0) e[3] = rest.mid(p + 1);
-        if (e[2].isEmpty()) e[2] = captionWert(r.RST2caption);
-        if (e[3].isEmpty()) e[3] = captionWert(r.RST3caption);
-        if (const QString v = captionWert(r.RST4caption); !v.isEmpty()) e[4] = v;
+        quelleE[2] = rrFeld;
+        if (p >= 0) {
+            e[3] = rest.mid(p + 1);
+            quelleE[3] = rrFeld;
+        }
+        auto setze = [&](size_t i, const QString& v) {
+            e[i] = v;
+            quelleE[i] = captionFeld;
+        };
+        if (e[2].isEmpty()) setze(2, captionWert(r.RST2caption));
+        if (e[3].isEmpty()) setze(3, captionWert(r.RST3caption));
+        if (const QString v = captionWert(r.RST4caption); !v.isEmpty()) setze(4, v);
+    }
+    // A value the entry takes is one line: a line break inside one would carry the rest of the line into the
+    // exchange in place of the fields that belong there.
+    if (!m_umbruchIn.isEmpty()) {
+        grund = QStringLiteral("Feld %1: Zeilenumbruch im Wert").arg(m_umbruchIn);
+        return B::Fehlerhaft;
     }
     m.setzeFelder(felder);
     // As when the last edit of the line is left with Enter.
     m.setzeFokus(EntryFeld::eRSTr2);
     m.EditorInQSO();
+    // What the log stores of the values: an exchange it cannot hold whole refuses the record (a part cut or run
+    // into the next field would count for something else); a name or QTH stored shorter is named in the report.
+    const TContLog& q = m.eintrag();
+    if (const QString zuLang = zuLangesAustauschfeld(r, q, felder, quelleS, quelleE, d); !zuLang.isEmpty()) {
+        grund = zuLang;
+        return B::ZuLang;
+    }
+    if (gekuerzt) {
+        const QString nq = q.NameQTH();
+        const int semi = int(nq.indexOf(QLatin1Char(';')));
+        const QString gespeichertName = semi < 0 ? nq : nq.left(semi),
+                      gespeichertQTH = semi < 0 ? QString() : nq.mid(semi + 1);
+        auto pruefe = [&](const char* feld, const QString& wert, const QString& gespeichert) {
+            if (!wert.isEmpty() && gespeichert != wert)
+                *gekuerzt
+                    << QStringLiteral("%1 \"%2\" gespeichert als \"%3\"").arg(QLatin1String(feld), wert, gespeichert);
+        };
+        pruefe("NAME", name, gespeichertName);
+        pruefe("QTH", qth, gespeichertQTH);
+    }
     m.CheckMulti();
     if (!m.QSOok()) {
         grund = m.anzeige().hinweis;
@@ -848,9 +994,8 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         return b;
     }
     const int n = int(datei.saetze.size());
-    b.gelesen = datei.letzterOhneEOR ? std::max(1, datei.letzterOhneEORAnzahl) : 0;
-    for (const AdifDatensatz& d : datei.saetze)
-        b.gelesen += d.anzahl;
+    // Every record of the file: those with their end-of-record mark and an incomplete last one.
+    b.gelesen = n + (datei.letzterOhneEOR ? 1 : 0);
     // The progress display, closed whichever way the run ends.
     struct Anzeige
     {
@@ -915,10 +1060,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         a.vorAbbruch = b.uebernommen;
         return a;
     };
-    // The records of the file a record stands for, and its calls.
-    auto nummern = [](int nummer, int anzahl) {
-        return anzahl > 1 ? QStringLiteral("%1–%2").arg(nummer).arg(nummer + anzahl - 1) : QString::number(nummer);
-    };
+    // The calls of a record.
     auto calls = [](const AdifDatensatz& d) {
         QStringList l;
         for (const AdifFeld& f : d.felder)
@@ -938,8 +1080,9 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         QString grund;
         bool schreibFehler = false;
         AdifImportBericht::Grund g = AdifImportBericht::Ok;
+        QStringList gekuerzt;
         try {
-            g = importiereEinen(d, z, opt, grund, schreibFehler);
+            g = importiereEinen(d, z, opt, grund, schreibFehler, &gekuerzt);
         } catch (const std::exception& ex) {
             return zurueck(QStringLiteral("Datensatz %1: %2").arg(d.nummer).arg(QString::fromUtf8(ex.what())),
                            d.nummer);
@@ -948,9 +1091,11 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         frisch = g == AdifImportBericht::Ok;
         if (frisch) {
             ++b.uebernommen;
+            for (const QString& k : gekuerzt)
+                b.gekuerzt << QStringLiteral("Datensatz %1%2: %3").arg(QString::number(d.nummer), calls(d), k);
         } else {
-            b.anzahl[g] += d.anzahl;
-            b.abgewiesen << QStringLiteral("Datensatz %1%2: %3").arg(nummern(d.nummer, d.anzahl), calls(d), grund);
+            ++b.anzahl[g];
+            b.abgewiesen << QStringLiteral("Datensatz %1%2: %3").arg(QString::number(d.nummer), calls(d), grund);
         }
         for (const QString& f : d.verworfen)
             if (!b.verworfeneFelder.contains(f)) b.verworfeneFelder << f;
@@ -958,14 +1103,13 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
         if ((zeigen &&
              anzeige.f->zeige(QStringLiteral("Datensatz %1 von %2").arg(d.nummer).arg(b.gelesen), i + 1, n)) ||
             (fortschritt && fortschritt(i + 1, n)))
-            return zurueck(QStringLiteral("Vom Benutzer abgebrochen."), d.nummer + d.anzahl - 1);
+            return zurueck(QStringLiteral("Vom Benutzer abgebrochen."), d.nummer);
     }
     if (datei.letzterOhneEOR) {
-        const int anzahl = std::max(1, datei.letzterOhneEORAnzahl);
-        const int nummer = datei.letzterOhneEORNummer > 0 ? datei.letzterOhneEORNummer : b.gelesen - anzahl + 1;
-        b.anzahl[AdifImportBericht::Unvollstaendig] += anzahl;
+        const int nummer = datei.letzterOhneEORNummer > 0 ? datei.letzterOhneEORNummer : b.gelesen;
+        ++b.anzahl[AdifImportBericht::Unvollstaendig];
         b.abgewiesen << QStringLiteral("Datensatz %1%2: die Datei endet ohne <EOR>")
-                            .arg(nummern(nummer, anzahl))
+                            .arg(nummer)
                             .arg(datei.letzterOhneEORCall.isEmpty()
                                      ? QString()
                                      : QStringLiteral(" (") + datei.letzterOhneEORCall + QLatin1Char(')'));

@@ -7,8 +7,11 @@
 //
 // The import is one transaction: a failed write or a cancelled run leaves the log as it was. The report tells
 // how many records were read, how many were taken and, per reason, how many were refused; a record whose
-// structure is broken (a lost end-of-record mark, a tag without its end, a length that does not fit its value,
-// text outside the fields, a field twice) is refused and named, never read in part.
+// structure is broken (a lost end-of-record mark, an end-of-header mark inside it, a tag without its end, a length
+// that does not fit its value, text outside the fields, a field twice) is refused and named, never read in part.
+// A record is what ends with an end-of-record mark: the counts of the report add up to the records of the file.
+// A value the log cannot hold whole is named with what was stored (a name, a QTH) or refuses its record (an
+// exchange, a value with a line break).
 #include "contest/ContestRec.h"
 
 #include <QByteArray>
@@ -31,10 +34,7 @@ struct AdifFeld
 // One record of the file.
 struct AdifDatensatz
 {
-    int nummer = 0; // 1, 2, ... in file order
-    // How many QSOs of the file the record stands for: more than one where the end-of-record marks between them
-    // are missing or broken (the record's first field comes again), and the next record's number follows them.
-    int anzahl = 1;
+    int nummer = 0; // 1, 2, ... in file order: the n-th record ending with its end-of-record mark
     std::vector<AdifFeld> felder;
     // What makes the record unusable (a field whose length does not fit, a broken tag, text outside the fields,
     // a field that comes twice); empty when it can be imported.
@@ -55,7 +55,7 @@ struct AdifDatei
     // Fields after the last end-of-record mark: an incomplete record, which is not imported.
     bool letzterOhneEOR = false;
     QString letzterOhneEORCall;
-    int letzterOhneEORNummer = 0, letzterOhneEORAnzahl = 0;
+    int letzterOhneEORNummer = 0;
     // How many times the reader looked at a byte of the data: a few times the data's size, whatever it holds.
     qint64 schritte = 0;
 };
@@ -116,12 +116,16 @@ struct AdifImportOptionen
 // What one import did.
 struct AdifImportBericht
 {
-    enum Grund { Ok, Mode, Band, Zeit, Call, Doppelt, Abgewiesen, Fehlerhaft, Unvollstaendig, Verschmolzen };
-    // The QSOs of the file (a record without its end-of-record mark between two QSOs counts both) and those taken.
+    enum Grund { Ok, Mode, Band, Zeit, Call, Doppelt, Abgewiesen, Fehlerhaft, Unvollstaendig, ZuLang };
+    // The records of the file (each ends with its end-of-record mark; an incomplete last one counts as well) and
+    // the QSOs taken from them.
     int gelesen = 0, uebernommen = 0;
-    // Per reason the refused QSOs; together with those taken they are the QSOs read.
+    // Per reason the refused records; together with those taken they are the records read.
     std::array<int, 10> anzahl{};
-    QStringList abgewiesen;      // one line per refused record: number, call and reason
+    QStringList abgewiesen; // one line per refused record: number, call and reason
+    // One line per value the log took shorter than the file gives it: number, call, field, value and what was
+    // stored (the QSO itself was taken).
+    QStringList gekuerzt;
     QStringList nichtZugeordnet; // fields of the file whose values the log did not take
     QStringList verworfeneFelder;
     bool abgebrochen = false; // nothing was taken: cancelled or a write failed
@@ -148,8 +152,10 @@ public:
     // One record into the entry and saved when the checks accept it; the reason it was refused otherwise.
     // A record whose save failed gives Ok with gespeichert false. The entry must be freshly prepared
     // (EntryModel::preeingabe, or the save of the record before).
+    // A value of a taken record that the log stored shorter is described in gekuerzt (cleared first).
     AdifImportBericht::Grund importiereEinen(const AdifDatensatz& d, const AdifZuordnung* zuordnung,
-                                             const AdifImportOptionen& opt, QString& grund, bool& schreibFehler);
+                                             const AdifImportOptionen& opt, QString& grund, bool& schreibFehler,
+                                             QStringList* gekuerzt = nullptr);
 
     // The checks, each true when its option is off.
     static bool modeOK(const TContestRec& r, const QString& mode);
@@ -160,6 +166,10 @@ private:
     QString wert(const AdifDatensatz& d, const AdifZuordnung* z, const QString& logFeld) const;
     // The same for a field named by a text literal of the import itself (looked up once per run by its address).
     QString wert(const AdifDatensatz& d, const AdifZuordnung* z, const char* logFeld) const;
+    // The value of the file field name; notes the name as the last one read, and as the first one whose value
+    // breaks its line (a value the entry takes is one line).
+    QString feldWert(const AdifDatensatz& d, const QString& name) const;
+    mutable QString m_zuletztGelesen, m_umbruchIn;
     EntryModel& m;
     TContestRec& r;
     // While a run reads through a mapping: the file field of each log field asked for so far.

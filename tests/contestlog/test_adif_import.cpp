@@ -106,13 +106,21 @@ qsizetype imSatz(const QByteArray& text, int nr, const QByteArray& was)
     return text.indexOf(was, satzAnfang(text, nr));
 }
 
-// The records the reader found, each as many as it stands for, together with an incomplete last one.
+// The records the reader found, together with an incomplete last one.
 int gezaehlt(const AdifDatei& d)
 {
-    int n = d.letzterOhneEOR ? d.letzterOhneEORAnzahl : 0;
-    for (const AdifDatensatz& s : d.saetze)
-        n += s.anzahl;
-    return n;
+    return int(d.saetze.size()) + (d.letzterOhneEOR ? 1 : 0);
+}
+
+// The records of a text as an operator counts them: its end-of-record marks, and fields after the last one.
+int datensaetzeIn(const QByteArray& t)
+{
+    const qsizetype kopfEnde = t.indexOf("<EOH>");
+    const qsizetype ab = kopfEnde < 0 ? 0 : kopfEnde + 5;
+    const int n = int(t.mid(ab).count("<EOR>"));
+    const qsizetype letztes = t.lastIndexOf("<EOR>");
+    const QByteArray rest = t.mid(letztes < ab ? ab : letztes + 5).trimmed();
+    return n + (rest.isEmpty() ? 0 : 1);
 }
 
 // Every record the reader takes as sound is one of the file's records as written: same fields, same values.
@@ -132,7 +140,8 @@ void gesundeSindUnveraendert(const AdifDatei& d, const AdifDatei& original, cons
 }
 
 // Damage to the structure of a file of ten QSOs: each damaged record is refused with its reason, the others are
-// read as written, and the records the reader reports add up to the ten of the file.
+// read as written, and the records the reader reports add up to the records of the damaged file (a record is what
+// ends with an end-of-record mark: where a mark is lost, two QSOs are one record, refused).
 TEST(AdifLesen, BrokenStructureIsRefusedAndNamed)
 {
     const QByteArray heil = saetzeMitNamen(10);
@@ -142,42 +151,53 @@ TEST(AdifLesen, BrokenStructureIsRefusedAndNamed)
     {
         const char* name;
         std::function<void(QByteArray&)> schaden;
-        std::vector<int> abgewiesen; // the first numbers of the refused records
-        int anzahl;                  // how many QSOs the first refused record stands for
+        std::vector<int> abgewiesen; // the numbers of the refused records
+        int datensaetze;             // the records of the damaged file
         const char* grund;           // part of the first refused record's reason
     };
     auto eor = [](int nr) { return [nr](QByteArray& t) { t.remove(imSatz(t, nr, "<EOR>"), 5); }; };
     const Fall faelle[] = {
-        {"one <EOR> missing", eor(3), {3}, 2, "<EOR>"},
-        {"two <EOR> missing", [eor](QByteArray& t) { eor(3)(t), eor(3)(t); }, {3}, 3, "<EOR>"},
-        {"NUL inside <EOR>", [](QByteArray& t) { t.insert(imSatz(t, 3, "<EOR>") + 3, '\0'); }, {3}, 2, "<EOR>"},
-        {"<EOR> without its >", [](QByteArray& t) { t.remove(imSatz(t, 3, "<EOR>") + 4, 1); }, {3}, 2, "<EOR>"},
-        {"<EOR> without its <", [](QByteArray& t) { t.remove(imSatz(t, 3, "<EOR>"), 1); }, {3}, 2, "<EOR>"},
-        {"a tag without its >", [](QByteArray& t) { t.remove(imSatz(t, 5, "<NAME:4>") + 7, 1); }, {5}, 1, "\">\""},
+        {"one <EOR> missing", eor(3), {3}, 9, "fehlt ein <EOR>"},
+        {"two <EOR> missing", [eor](QByteArray& t) { eor(3)(t), eor(3)(t); }, {3}, 8, "Feld CALL kommt 3-mal vor"},
+        {"NUL inside <EOR>", [](QByteArray& t) { t.insert(imSatz(t, 3, "<EOR>") + 3, '\0'); }, {3}, 9, "<EOR>"},
+        {"<EOR> without its >", [](QByteArray& t) { t.remove(imSatz(t, 3, "<EOR>") + 4, 1); }, {3}, 9, "<EOR>"},
+        {"<EOR> without its <", [](QByteArray& t) { t.remove(imSatz(t, 3, "<EOR>"), 1); }, {3}, 9, "<EOR>"},
+        {"the first field twice, the second time after others",
+         [](QByteArray& t) { t.insert(imSatz(t, 4, "<EOR>"), "<CALL:6>DL4AAA"); },
+         {4},
+         10,
+         "Feld CALL kommt 2-mal vor"},
+        {"a tag without its >", [](QByteArray& t) { t.remove(imSatz(t, 5, "<NAME:4>") + 7, 1); }, {5}, 10, "\">\""},
         {"a length that covers the next field",
          [](QByteArray& t) { t.replace(imSatz(t, 5, "<NAME:4>"), 8, "<NAME:16>"); },
          {5},
-         1,
+         10,
          "<QTH:5>"},
-        {"a field twice", [](QByteArray& t) { t.insert(imSatz(t, 6, "<NAME:4>"), "<NAME:4>OTTO"); }, {6}, 1, "NAME"},
-        {"text between records", [](QByteArray& t) { t.insert(satzAnfang(t, 7), "QSO 7: "); }, {7}, 1, "QSO 7"},
+        {"a field twice", [](QByteArray& t) { t.insert(imSatz(t, 6, "<NAME:4>"), "<NAME:4>OTTO"); }, {6}, 10, "NAME"},
+        {"text between records", [](QByteArray& t) { t.insert(satzAnfang(t, 7), "QSO 7: "); }, {7}, 10, "QSO 7"},
         {"a control character in a value",
          [](QByteArray& t) { t[imSatz(t, 8, "OTTO") + 1] = '\x01'; },
          {8},
-         1,
+         10,
          "Steuerzeichen"},
         {"a tag name with a NUL",
          [](QByteArray& t) { t.insert(imSatz(t, 9, "<QTH") + 2, '\0'); },
          {9},
-         1,
+         10,
          "Tag ungültig: <Q?TH:5>"},
+        {"an end of header inside a record",
+         [](QByteArray& t) { t.insert(imSatz(t, 2, "<MODE"), "<EOH>"); },
+         {2},
+         10,
+         "<EOH> mitten im Datensatz (nach Feld BAND)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         QByteArray text = heil;
         f.schaden(text);
         const AdifDatei d = adif::lese(text);
-        EXPECT_EQ(gezaehlt(d), 10);
+        EXPECT_EQ(datensaetzeIn(text), f.datensaetze);
+        EXPECT_EQ(gezaehlt(d), f.datensaetze);
         EXPECT_FALSE(d.letzterOhneEOR);
         std::vector<int> abgewiesen;
         const AdifDatensatz* erster = nullptr;
@@ -188,10 +208,11 @@ TEST(AdifLesen, BrokenStructureIsRefusedAndNamed)
             }
         EXPECT_EQ(abgewiesen, f.abgewiesen);
         ASSERT_NE(erster, nullptr);
-        EXPECT_EQ(erster->anzahl, f.anzahl);
         EXPECT_TRUE(erster->fehler.contains(QString::fromUtf8(f.grund))) << erster->fehler.toStdString();
-        // The records after the damaged ones keep their numbers in the file.
-        EXPECT_EQ(d.saetze.back().nummer, 10);
+        // The records after the damaged ones keep their numbers in the file, and none is taken in part.
+        EXPECT_EQ(d.saetze.back().nummer, f.datensaetze);
+        for (size_t i = 0; i < d.saetze.size(); ++i)
+            EXPECT_EQ(d.saetze[i].nummer, int(i) + 1);
         gesundeSindUnveraendert(d, original, f.name);
     }
     // A file cut in its last record: that record is named as incomplete, with its number.
@@ -203,7 +224,7 @@ TEST(AdifLesen, BrokenStructureIsRefusedAndNamed)
 
 // Random damage of the kinds a broken transfer or a careless edit does (a lost or doubled character, a cut, a
 // repeated field or record): whatever the damage, no record is taken with values other than the file's, and the
-// reader accounts for every record of the file.
+// reader accounts for every record of the damaged file, each once.
 TEST(AdifLesen, NoDamageChangesAValueOrLosesARecordSilently)
 {
     const QByteArray heil = saetzeMitNamen(10);
@@ -286,6 +307,8 @@ TEST(AdifLesen, NoDamageChangesAValueOrLosesARecordSilently)
         }
         SCOPED_TRACE(art + " in round " + std::to_string(runde));
         const AdifDatei d = adif::lese(t);
+        // A damage that breaks an end-of-record mark joins two records into one.
+        if (art != "record twice" && art != "cut") erwartet = datensaetzeIn(t);
         EXPECT_EQ(gezaehlt(d), erwartet) << t.toStdString();
         gesundeSindUnveraendert(d, original, art);
     }
@@ -964,9 +987,10 @@ QByteArray vieleQsos(const QString& band, int n)
     return text;
 }
 
-// Fifty QSOs with one end-of-record mark missing: the two QSOs it joins are refused and named, none is lost
-// without a word, and the report's counts add up to the fifty of the file.
-TEST_F(AdifImportTest, AMissingEndOfRecordRefusesBothQsosAndTheCountsAddUp)
+// Fifty QSOs with one end-of-record mark missing: the record that joins two QSOs is refused and named with both
+// calls, none is lost without a word, the report's counts add up to the 49 records of the file, and the records
+// after it are named by their numbers in the file.
+TEST_F(AdifImportTest, AMissingEndOfRecordRefusesTheJoinedRecordAndTheCountsAddUp)
 {
     const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
     QByteArray text = vieleQsos(band, 50);
@@ -975,19 +999,139 @@ TEST_F(AdifImportTest, AMissingEndOfRecordRefusesBothQsosAndTheCountsAddUp)
     for (int i = 0; i < 17; ++i)
         p = text.indexOf("<EOR>", p) + 5;
     text.remove(p - 5, 5);
+    // And the 30th record (DL9AC) names a frequency of no band.
+    p = 0;
+    for (int i = 0; i < 29; ++i)
+        p = text.indexOf("<EOR>", p) + 5;
+    text.insert(p - 5, "<FREQ:3>999");
     const AdifImportBericht b = importiere(text);
-    EXPECT_EQ(b.gelesen, 50);
-    EXPECT_EQ(b.uebernommen, 48) << b.text().toStdString();
+    EXPECT_EQ(b.gelesen, 49);
+    EXPECT_EQ(b.uebernommen, 47) << b.text().toStdString();
     EXPECT_EQ(b.abgewieseneAnzahl(), 2);
     const QString t = b.text();
-    EXPECT_TRUE(t.startsWith("50 Datensätze gelesen, 48 importiert, 2 abgewiesen")) << t.toStdString();
-    EXPECT_TRUE(t.contains("Datensatz 17–18 (DL6AB, DL7AB): kein <EOR> zwischen den QSOs")) << t.toStdString();
-    EXPECT_EQ(anzahl(), 48);
+    EXPECT_TRUE(t.startsWith("49 Datensätze gelesen, 47 importiert, 2 abgewiesen")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Datensatz 17 (DL6AB, DL7AB): Feld CALL kommt 2-mal vor (fehlt ein <EOR> zwischen zwei "
+                           "QSOs?)"))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains("Datensatz 29 (DL9AC): Band unbekannt (999)")) << t.toStdString();
+    EXPECT_EQ(anzahl(), 47);
     TdbContest l(enumContest::eContestQSO, nummer);
     EXPECT_FALSE(l.FindeCall("DL6AB"));
     EXPECT_FALSE(l.FindeCall("DL7AB"));
     // The records after them keep their numbers in the file.
     EXPECT_TRUE(l.FindeCall("DL8AB"));
+}
+
+// An end-of-header mark inside a record does not drop the fields before it: the record is refused whole and
+// named, and the counts add up to the thirty records of the file. A second file's header between two records is
+// still a header.
+TEST_F(AdifImportTest, AnEndOfHeaderInsideARecordRefusesItWhole)
+{
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    const QByteArray heil = vieleQsos(band, 30);
+    // Where the 12th record (DL1AB) begins and where its DOK begins.
+    qsizetype anfang = 0;
+    for (int i = 0; i < 11; ++i)
+        anfang = heil.indexOf("<EOR>", anfang) + 5;
+    anfang = heil.indexOf('<', anfang);
+    const qsizetype dok = heil.indexOf("<DARC_DOK", anfang);
+    struct Fall
+    {
+        const char* name;
+        qsizetype wo;
+        const char* einschub;
+        int uebernommen;
+        const char* grund; // the line of the refused record; empty: none is refused
+    };
+    const Fall faelle[] = {
+        {"inside a record", dok, "<EOH>", 29, "Datensatz 12 (DL1AB): <EOH> mitten im Datensatz (nach Feld BAND)"},
+        {"inside a record, with a header field", dok, "<PROGRAMID:4>Test<EOH>", 29,
+         "Datensatz 12 (DL1AB): <EOH> mitten im Datensatz (nach Feld PROGRAMID)"},
+        {"a second file's header between two records", anfang, "Export 2\n<ADIF_VER:5>3.1.4 <PROGRAMID:4>Test\n<EOH>\n",
+         30, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        leereLog();
+        QByteArray text = heil;
+        text.insert(f.wo, f.einschub);
+        const AdifImportBericht b = importiere(text);
+        const QString t = b.text();
+        EXPECT_EQ(b.gelesen, 30) << t.toStdString();
+        EXPECT_EQ(b.uebernommen, f.uebernommen) << t.toStdString();
+        EXPECT_EQ(anzahl(), f.uebernommen);
+        int summe = b.uebernommen;
+        for (int a : b.anzahl)
+            summe += a;
+        EXPECT_EQ(summe, 30);
+        EXPECT_EQ(b.abgewiesen.size(), 30 - f.uebernommen);
+        EXPECT_TRUE(t.startsWith(QStringLiteral("30 Datensätze gelesen, %1 importiert").arg(f.uebernommen)))
+            << t.toStdString();
+        if (*f.grund) EXPECT_TRUE(t.contains(QString::fromUtf8(f.grund))) << t.toStdString();
+        TdbContest l(enumContest::eContestQSO, nummer);
+        EXPECT_EQ(l.FindeCall("DL1AB"), !*f.grund);
+        EXPECT_TRUE(l.FindeCall("DL2AB"));
+    }
+}
+
+// A value the log cannot hold whole never goes in cut or spread over the next field without a word: a name or QTH
+// stored shorter is named in the report with what was stored, an exchange that does not fit refuses its record,
+// and a line break inside a value refuses its record instead of carrying the rest of the line into the exchange.
+TEST_F(AdifImportTest, ValuesThatDoNotFitAreNamedOrRefused)
+{
+    const QString band = oBaender->Code2BandName(rec.BandArray[0], true).trimmed();
+    // One field; its length counts the bytes as the file holds them (Windows-1252).
+    auto feld = [](const char* name, const QString& wert) {
+        const QByteArray b = cp1252::encode(wert);
+        return "<" + QByteArray(name) + ":" + QByteArray::number(b.size()) + ">" + b;
+    };
+    const QByteArray kopf = "<CALL:6>DL1AAA<QSO_DATE:8>20240601<TIME_ON:4>1000" + feld("BAND", band);
+    const int art2 = rec.ZweitRSTr;
+    struct Fall
+    {
+        const char* name;
+        QByteArray felder;
+        int zweitArt; // the kind of the second exchange field; 0: the contest's
+        bool uebernommen;
+        QString zeile;   // in the report
+        QString nameQTH; // stored; checked for a taken record
+    };
+    const Fall faelle[] = {
+        {"a long name", feld("DARC_DOK", "A01") + feld("NAME", "Maximilian Mustermann-Lüdenscheid"), 0, true,
+         "Datensatz 1 (DL1AAA): NAME \"Maximilian Mustermann-Lüdenscheid\" gespeichert als \"Maximilian Musterman\"",
+         "Maximilian Musterman;"},
+        {"a QTH behind a name, longer than the rest of the field",
+         feld("DARC_DOK", "A01") + feld("NAME", "Anna-Lena") + feld("QTH", "Garmisch-Partenkirchen"), 0, true,
+         "Datensatz 1 (DL1AAA): QTH \"Garmisch-Partenkirchen\" gespeichert als \"Garmisch-Parten\"",
+         "Anna-Lena;Garmisch-Parten"},
+        {"an exchange longer than its field", feld("SRX_STRING", "Grüß Gott"), 8, false,
+         "Datensatz 1 (DL1AAA): Feld SRX_STRING \"Grüß Gott\" passt nicht ins Log (es bliebe \"Grüß Got\")", ""},
+        {"an exchange longer than the log's exchange", feld("SRX_STRING", "A01/12345678901234567890"), 0, false,
+         "Datensatz 1 (DL1AAA): Feld SRX_STRING \"A01/12345678901234567890\" passt nicht ins Log (es bliebe "
+         "\"12345678901234567\")",
+         ""},
+        {"a line break inside the received report", feld("RST_RCVD", "59\r9") + feld("DARC_DOK", "A01"), 0, false,
+         "Datensatz 1 (DL1AAA): Feld RST_RCVD: Zeilenumbruch im Wert", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        leereLog();
+        rec.ZweitRSTr = f.zweitArt ? f.zweitArt : art2;
+        const AdifImportBericht b = importiere(kopf + f.felder + "<EOR>\n");
+        const QString t = b.text();
+        EXPECT_EQ(b.gelesen, 1);
+        EXPECT_EQ(b.uebernommen, f.uebernommen ? 1 : 0) << t.toStdString();
+        EXPECT_EQ(b.abgewieseneAnzahl(), f.uebernommen ? 0 : 1);
+        EXPECT_EQ(b.abgewiesen.size(), f.uebernommen ? 0 : 1);
+        EXPECT_TRUE(t.contains(f.zeile)) << t.toStdString();
+        EXPECT_EQ(anzahl(), f.uebernommen ? 1 : 0);
+        if (f.uebernommen) {
+            TdbContest l(enumContest::eContestQSO, nummer);
+            ASSERT_TRUE(l.FindeCall("DL1AAA"));
+            EXPECT_EQ(l.neuRecContestQSO.NameQTH(), f.nameQTH);
+        }
+    }
+    rec.ZweitRSTr = art2;
 }
 
 // A long import shows its progress through the program's progress display and can be cancelled there; the
