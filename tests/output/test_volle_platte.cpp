@@ -4,6 +4,7 @@
 // was, tells the operator so, and neither says the file was written nor shows it.
 #include "ausgabe_fixture.h"
 
+#include "contest/ContestDienste.h"
 #include "core/Messages.h"
 #include "output/LogDeckblatt.h"
 #include "output/LogEDI.h"
@@ -182,6 +183,8 @@ TEST_F(VollePlatteTest, TextFilesOfTheToolsKeepTheEarlierFileWhenCutShort)
     const Fall faelle[] = {
         {"memo text", [](const QString& p, const QStringList& z) { return schreibeAnsiZeilen(p, z); }},
         {"input history", [](const QString& p, const QStringList& z) { return speichereAuswahl(p, z); }},
+        {"contest note",
+         [](const QString& p, const QStringList& z) { return contestdienste::speichereTextDatei(p, z); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
