@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -97,6 +98,45 @@ TEST(PdfDatei, AJobCutShortLeavesTheEarlierFileWhole)
     ASSERT_TRUE(job(5));
     EXPECT_NE(lies(ziel), frueher);
     EXPECT_TRUE(vcl::TPrinter::pdfGanz(lies(ziel)));
+    p.setPdfAusgabe(QString());
+}
+
+TEST(PdfDatei, AJobEndedByAnErrorLeavesTheEarlierFileWhole)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString ziel = d.filePath(QStringLiteral("liste.pdf"));
+    vcl::TPrinter& p = vcl::Printer();
+    p.setPrinters({QStringLiteral("PDF")});
+    p.setPdfAusgabe(ziel);
+    ASSERT_TRUE(p.BeginDoc());
+    p.TextOut(100, 100, QStringLiteral("vollständig"));
+    ASSERT_TRUE(p.EndDoc());
+    const QByteArray frueher = lies(ziel);
+    // The job is closed from the handler of an error of its writer, and while such an error passes.
+    struct Schluss
+    {
+        vcl::TPrinter& p;
+        bool* ok;
+        ~Schluss() { *ok = p.EndDoc(); }
+    };
+    for (bool imHandler : {true, false}) {
+        SCOPED_TRACE(imHandler);
+        bool ok = true;
+        try {
+            ASSERT_TRUE(p.BeginDoc());
+            p.TextOut(100, 100, QStringLiteral("halb"));
+            if (imHandler) throw std::runtime_error("Tabelle nicht lesbar");
+            Schluss s{p, &ok};
+            throw std::runtime_error("Tabelle nicht lesbar");
+        } catch (const std::runtime_error&) {
+            if (imHandler) ok = p.EndDoc();
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(p.Printing());
+        EXPECT_EQ(lies(ziel), frueher);
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liste.pdf")});
+    }
     p.setPdfAusgabe(QString());
 }
 
