@@ -2,6 +2,7 @@
 
 #include "contest/ContLogAlle.h"
 #include "core/Cp1252.h"
+#include "core/FileFkt.h"
 #include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
@@ -78,12 +79,13 @@ QStringList ladeTextDatei(const QString& datei)
 
 bool speichereTextDatei(const QString& datei, const QStringList& zeilen)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // Written beside the file: the earlier text stays whole unless the new one is complete.
+    dateien::TNebenDatei f(datei);
+    if (!f.oeffnen()) return false;
     QByteArray b;
     for (const QString& z : zeilen)
         b += cp1252::encode(z) + "\r\n";
-    return f.write(b) == b.size();
+    return f.schreibe(b) && f.uebernehmen();
 }
 
 void TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus)

@@ -3,9 +3,16 @@
 #include "core/Messages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 #include <system_error>
+
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 TFileBaseSS* oFileBaseSS = nullptr;
 
@@ -78,10 +85,16 @@ std::filesystem::path fsPfad(const QString& name)
     return std::filesystem::path(TFileBaseSS::NativeName(name).toStdU16String());
 }
 
+std::filesystem::path nebenPfad(const std::filesystem::path& ziel)
+{
+    std::filesystem::path neben = ziel;
+    neben += ".tavrel-tmp";
+    return neben;
+}
+
 bool kopiereUeberTemp(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    std::filesystem::path tmp = to;
-    tmp += ".tavrel-tmp";
+    const std::filesystem::path tmp = nebenPfad(to);
     std::error_code ec;
     std::filesystem::copy_file(from, tmp, std::filesystem::copy_options::overwrite_existing, ec);
     if (!ec) std::filesystem::rename(tmp, to, ec);
@@ -91,6 +104,120 @@ bool kopiereUeberTemp(const std::filesystem::path& from, const std::filesystem::
         return false;
     }
     return true;
+}
+
+namespace {
+
+QString ausPfad(const std::filesystem::path& p)
+{
+    return QString::fromStdU16String(p.u16string());
+}
+
+// Puts the written bytes of an open file on the disk.
+bool aufPlatte(QFile& f)
+{
+#if defined(Q_OS_WIN)
+    return _commit(f.handle()) == 0;
+#else
+    return ::fsync(f.handle()) == 0;
+#endif
+}
+
+} // namespace
+
+TNebenDatei::TNebenDatei(const QString& ziel) : m_ziel(ziel)
+{
+    // A link stays a link: the file it points to is the one replaced.
+    const QFileInfo fi(TFileBaseSS::NativeName(ziel));
+    m_echt = fi.isSymLink() ? fi.symLinkTarget() : TFileBaseSS::NativeName(ziel);
+    m_neben = ausPfad(nebenPfad(fsPfad(m_echt)));
+}
+
+TNebenDatei::~TNebenDatei()
+{
+    verwerfen();
+}
+
+bool TNebenDatei::oeffnen()
+{
+    fuerSchreiber();
+    m_datei = std::make_unique<QFile>(m_neben);
+    if (!m_datei->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_datei.reset();
+        return false;
+    }
+    return true;
+}
+
+bool TNebenDatei::offen() const
+{
+    return m_datei && m_datei->isOpen();
+}
+
+bool TNebenDatei::schreibe(const QByteArray& bytes)
+{
+    if (!offen() || m_fehler) return false;
+    if (m_datei->write(bytes) != bytes.size()) m_fehler = true;
+    return !m_fehler;
+}
+
+QString TNebenDatei::fuerSchreiber()
+{
+    verwerfen();
+    m_fehler = false;
+    m_fertig = false;
+    m_frueher = QFileInfo::exists(m_echt);
+    return m_neben;
+}
+
+bool TNebenDatei::uebernehmen(const std::function<bool(const QString&)>& pruefe)
+{
+    bool ok = !m_fehler;
+    if (m_datei) {
+        ok = ok && m_datei->flush() && m_datei->error() == QFileDevice::NoError && aufPlatte(*m_datei);
+        m_datei->close();
+        ok = ok && m_datei->error() == QFileDevice::NoError;
+        m_datei.reset();
+    } else {
+        // Written by its own writer: put it on the disk all the same.
+        QFile f(m_neben);
+        ok = ok && f.open(QIODevice::ReadOnly) && aufPlatte(f);
+    }
+    if (ok && pruefe) ok = pruefe(m_neben);
+    if (ok && m_frueher) {
+        // The new file keeps the access rights of the one it replaces.
+        const QFileDevice::Permissions rechte = QFile::permissions(m_echt);
+        if (rechte) QFile::setPermissions(m_neben, rechte);
+    }
+    std::error_code ec;
+    if (ok) std::filesystem::rename(fsPfad(m_neben), fsPfad(m_echt), ec);
+    ok = ok && !ec;
+    if (!ok) verwerfen();
+    m_fertig = ok;
+    return ok;
+}
+
+void TNebenDatei::verwerfen()
+{
+    if (m_datei) {
+        m_datei->close();
+        m_datei.reset();
+    }
+    if (m_fertig) return; // it is the target now
+    std::error_code ec;
+    std::filesystem::remove(fsPfad(m_neben), ec);
+}
+
+QString TNebenDatei::fehlerText() const
+{
+    return fehlerText(m_ziel, m_frueher);
+}
+
+QString TNebenDatei::fehlerText(const QString& ziel, bool fruehereDatei)
+{
+    return QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden: ") + ziel + QLatin1Char('\n') +
+           (fruehereDatei ? QStringLiteral("Die bisherige Datei dieses Namens ist unverändert.")
+                          : QStringLiteral("Es wurde keine Datei angelegt."));
 }
 
 } // namespace dateien

@@ -7,9 +7,13 @@
 // Failures are results (False, an empty text or 0) plus, where stated, an error message; nothing throws.
 #include "core/Tssobject.h"
 
+#include <QByteArray>
 #include <QString>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
+class QFile;
 class QWindow;
 
 // What an open or save dialog component holds: the file name (written back after a confirmed choice), the
@@ -92,7 +96,56 @@ extern TFileBaseSS* oFileBaseSS;
 namespace dateien {
 // A file name of the program (either separator) as a path of the file system.
 std::filesystem::path fsPfad(const QString& name);
+// The name of the temporary file beside a target, which takes the target's place when it is complete.
+std::filesystem::path nebenPfad(const std::filesystem::path& ziel);
 // Copies from to a temporary file beside to and renames that over to in one step, so to is either the old
 // or the complete new file. False on failure, with no temporary file left behind.
 bool kopiereUeberTemp(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Every file the program writes for the operator (exports, lists, printouts to a PDF file, text files) is
+// written through this one path: the bytes go to a file beside the target, which replaces the target in one
+// step only when it is complete, that is written, on the disk and closed without an error. A failure at any
+// point (a full disk, a file size limit, a vanished folder) removes the file beside it and leaves an earlier
+// target byte for byte as it was; a new file does not appear at all.
+class TNebenDatei
+{
+public:
+    explicit TNebenDatei(const QString& ziel);
+    // A file not taken over is removed; the target stays as it was.
+    ~TNebenDatei();
+    TNebenDatei(const TNebenDatei&) = delete;
+    TNebenDatei& operator=(const TNebenDatei&) = delete;
+
+    // Creates the (empty) file beside the target. False when it cannot be created there.
+    bool oeffnen();
+    bool offen() const;
+    // Appends the bytes. A write that does not take all of them marks the file as failed: nothing more is
+    // written and uebernehmen refuses it.
+    bool schreibe(const QByteArray& bytes);
+    // For a writer that opens the file by name itself (the printer's PDF file): the name of the file beside the
+    // target, to be written there and then handed to uebernehmen.
+    QString fuerSchreiber();
+    // Puts the new file in place of the target. The file is flushed to the disk and closed; only when every
+    // step and every write succeeded, and pruefe (if given) finds the file whole, it is renamed over the target.
+    // True when the target is now the new file; otherwise the file beside it is gone and the target unchanged.
+    bool uebernehmen(const std::function<bool(const QString& neben)>& pruefe = {});
+    // Removes the file beside the target; the target is not touched.
+    void verwerfen();
+
+    const QString& ziel() const { return m_ziel; }
+    // The operator's message after a failed write: which file, and that an earlier file of that name is unchanged
+    // (or that none was made).
+    QString fehlerText() const;
+    // The same for a writer that is not (or no longer) holding the object.
+    static QString fehlerText(const QString& ziel, bool fruehereDatei);
+
+private:
+    QString m_ziel;  // the target as the caller named it
+    QString m_echt;  // the file it names (a link's target)
+    QString m_neben; // the file beside it
+    std::unique_ptr<QFile> m_datei;
+    bool m_fehler = false;
+    bool m_frueher = false; // a file of that name was there when the new one was begun
+    bool m_fertig = false;  // the new file has taken the target's place
+};
 } // namespace dateien

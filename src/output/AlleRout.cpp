@@ -9,6 +9,7 @@
 #include "platform/VclPrinter.h"
 
 #include <cmath>
+#include <exception>
 #include <utility>
 
 using namespace ausgabe;
@@ -157,7 +158,7 @@ enumPrinterContest TAlleRout::druckerArt(enumDruckContest w)
 
 bool TAlleRout::dateiOffen() const
 {
-    return m_datei && m_datei->isOpen();
+    return m_datei && m_datei->offen();
 }
 
 namespace {
@@ -192,7 +193,7 @@ void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed)
     // Nearly every line of a file is printable ASCII: it is written as it stands, without a copy of the text.
     if (Drucker != P::ePrinterContest_Papier && dateiOffen() &&
         asciiZeile(s, gross, Drucker == P::ePrinterContest_ELog ? QLatin1String("     ") : QLatin1String(), m_zeile)) {
-        m_datei->write(m_zeile);
+        m_datei->schreibe(m_zeile);
         if (linefeed) m_aktpixy += m_lineheight;
         return;
     }
@@ -205,7 +206,7 @@ void TAlleRout::StrOut(const QString& s, bool neuzeile, bool linefeed)
         // One line stays one line, whatever a value holds.
         z = wertFuerDatei(z, false, m_aktQso);
         merkeNicht1252(z);
-        m_datei->write(cp1252::encode(z) + QByteArrayLiteral("\r\n"));
+        m_datei->schreibe(cp1252::encode(z) + QByteArrayLiteral("\r\n"));
     }
     if (linefeed) m_aktpixy += m_lineheight;
 }
@@ -495,8 +496,11 @@ bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf,
     m_geaendertQsos.clear();
     m_geaendertFelder.clear();
     m_aktQso = nullptr;
-    m_datei = std::make_unique<QFile>(pfad);
-    if (!m_datei->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    m_fertigMelden = false;
+    m_ausnahmenBeiStart = std::uncaught_exceptions();
+    // An earlier file of that name stays as it is until the new one is complete.
+    m_datei = std::make_unique<dateien::TNebenDatei>(pfad);
+    if (!m_datei->oeffnen()) {
         m_datei.reset();
         ausgabeUI().fehler(QStringLiteral("Die Datei konnte nicht erstellt werden: ") + m_dateiName);
         return false;
@@ -559,18 +563,23 @@ void TAlleRout::Entferne_Datei(const TContestRec& contestRec)
     const bool offen = dateiOffen();
     bool vollstaendig = true;
     if (m_datei) {
-        vollstaendig = m_datei->flush() && m_datei->error() == QFileDevice::NoError;
-        m_datei->close();
-        vollstaendig = vollstaendig && m_datei->error() == QFileDevice::NoError;
+        // A run that ends by an exception left its file unfinished: it does not replace the earlier one.
+        vollstaendig = std::uncaught_exceptions() <= m_ausnahmenBeiStart && m_datei->uebernehmen();
+        if (!vollstaendig) ausgabeUI().fehler(m_datei->fehlerText());
     }
     m_datei.reset();
-    if (std::exchange(m_fertigMelden, false)) {
-        if (vollstaendig)
-            ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
-                                QStringLiteral("Datei wurde erstellt: ") + m_dateiName);
-        else
-            ausgabeUI().fehler(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden: ") + m_dateiName);
+    const bool melden = std::exchange(m_fertigMelden, false);
+    if (!vollstaendig) {
+        // Nothing was written: no notice of the file, of its contents, and nothing to show.
+        m_nicht1252.clear();
+        m_geaendertQsos.clear();
+        m_geaendertFelder.clear();
+        m_aktQso = nullptr;
+        return;
     }
+    if (melden)
+        ausgabeUI().hinweis(QString(), QStringLiteral("Dateiausgabe:"),
+                            QStringLiteral("Datei wurde erstellt: ") + m_dateiName);
     // What was written otherwise than it stands is said once per file: characters the file's code page does not
     // have (written as "?"), with their fields, and values changed so that lines and fields stay whole, with their
     // QSOs.

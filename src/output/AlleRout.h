@@ -11,10 +11,10 @@
 // The writers work on records: the contest header (TContestKopf), its extension (TContestKopfZus) and the
 // current QSO (TContLog); QSO walks get the contest's QSOs in the order of the key they walk.
 #include "contest/ContestRec.h"
+#include "core/FileFkt.h"
 #include "logdb/ContestRecords.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -259,7 +259,10 @@ private:
     int32_t m_linksrand = 0;
     enumDruckContest m_wasdrucken = enumDruckContest::eDruckContest_PapierDeckblatt;
     QString m_dateiName;
-    std::unique_ptr<QFile> m_datei;
+    // The file of the current run, written beside its target: it replaces an earlier file of that name only
+    // when it is complete (Entferne_Datei).
+    std::unique_ptr<dateien::TNebenDatei> m_datei;
+    int m_ausnahmenBeiStart = 0; // exceptions in flight when the file was opened
     QStringList m_nicht1252;     // fields of the current file with characters outside Windows-1252
     bool m_fertigMelden = false; // the "file written" notice waits for the file to be closed
     // The QSOs (and the lines outside a QSO) of the current file with values written changed.

@@ -116,7 +116,7 @@ public:
     bool BegindocPrim(const QString& titel) { return drucker->BegindocPrim(titel); }
     bool abgebrochen() const { return drucker->abgebrochen(); }
     void setTitel(const QString& s) { drucker->setTitel(s); }
-    void Enddoc() { drucker->Enddoc(); }
+    bool Enddoc() { return drucker->Enddoc(); }
     void newpage() { drucker->newpage(); }
     bool IsPrinting() const { return drucker->Printing(); }
     int getPageNumber() const { return drucker->getPageNumber(); }

@@ -150,16 +150,23 @@ void TPrinterSS::setTitel(const QString& s)
 {
     Printer().setTitle(s);
 }
-void TPrinterSS::Enddoc()
+bool TPrinterSS::Enddoc()
 {
-    Printer().EndDoc();
-    // A job the operator sent to a PDF file: said where the file is.
+    const bool ok = Printer().EndDoc();
     const QString pdf = Printer().nimmLetztePdf();
+    if (!ok) {
+        // Nothing is said to be printed or saved: the operator learns what failed and that an earlier PDF file of
+        // that name is unchanged.
+        meldeFehler(Printer().fehlerText());
+        return false;
+    }
+    // A job the operator sent to a PDF file: said where the file is.
     if (!pdf.isEmpty() && oMessages)
         oMessages->hpHinweis(QStringLiteral("Drucken"), QStringLiteral("Druck als PDF-Datei"),
                              QStringLiteral("Der Druck wurde gespeichert in der Datei ") +
                                  QDir::toNativeSeparators(QFileInfo(pdf).absoluteFilePath()),
                              false);
+    return true;
 }
 
 bool TPrinterSS::abgebrochen() const

@@ -48,7 +48,8 @@ public:
     // report as an error.
     bool abgebrochen() const;
     void setTitel(const QString& s);
-    void Enddoc();
+    // Ends the job. False (and the operator told) when it could not be finished, e.g. a PDF file on a full disk.
+    bool Enddoc();
     void newpage();
     bool Printing() const;
     int getPageNumber() const;

@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <exception>
 
 TToolsFkt* oToolsFkt = nullptr;
@@ -64,11 +63,11 @@ QStringList ladeAuswahl(const QString& datei)
 
 bool speichereAuswahl(const QString& datei, const QStringList& eintraege)
 {
-    QSaveFile f(TFileBaseSS::NativeName(datei));
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    dateien::TNebenDatei f(datei);
+    if (!f.oeffnen()) return false;
     for (const QString& e : eintraege)
-        if (!e.isEmpty()) f.write(cp1252::encode(e) + "\r\n");
-    return f.commit();
+        if (!e.isEmpty() && !f.schreibe(cp1252::encode(e) + "\r\n")) break;
+    return f.uebernehmen();
 }
 
 QStringList auswahlMitNeuemWert(const QStringList& eintraege, const QString& wert)
@@ -291,7 +290,8 @@ void TToolsZeileEingForm::DatenAusForm(TToolsZeileEingCtrlRec& R)
         for (int i = 0; i < eZeile->count(); ++i)
             l << eZeile->itemText(i);
         if (!speichereAuswahl(m_historienDatei, auswahlMitNeuemWert(l, R.ezeile_s)) && oMessages)
-            oMessages->hpFehler(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + m_historienDatei);
+            oMessages->hpFehler(dateien::TNebenDatei::fehlerText(
+                m_historienDatei, oFileBaseSS && oFileBaseSS->fileexists(m_historienDatei)));
     }
 }
 

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <QUrl>
 #include <exception>
@@ -44,11 +43,11 @@ TToolsMemoFkt& memoFkt()
 
 bool schreibeAnsiZeilen(const QString& datei, const QStringList& zeilen)
 {
-    QSaveFile f(TFileBaseSS::NativeName(datei));
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    dateien::TNebenDatei f(datei);
+    if (!f.oeffnen()) return false;
     for (const QString& z : zeilen)
-        f.write(cp1252::encode(z) + "\r\n");
-    return f.commit();
+        if (!f.schreibe(cp1252::encode(z) + "\r\n")) break;
+    return f.uebernehmen();
 }
 
 QStringList leseAnsiZeilen(const QString& datei)
@@ -287,7 +286,9 @@ bool TToolsMemoCtrl::SchreibeDatei(const QString& name)
     if (!TSSpeichern) return true;
     const bool ok = schreibeAnsiZeilen(name, *TSSpeichern);
     TSSpeichern.reset();
-    if (!ok && oMessages) oMessages->hpFehler(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + name);
+    // The file is written beside an earlier one of that name, which a failure leaves as it was.
+    if (!ok && oMessages)
+        oMessages->hpFehler(dateien::TNebenDatei::fehlerText(name, oFileBaseSS && oFileBaseSS->fileexists(name)));
     return ok;
 }
 
@@ -331,7 +332,8 @@ void TToolsMemoCtrl::SendeAlsEMail(const QStringList& ts, const QString& idatein
 void TToolsMemoCtrl::SpeichereUndVersende(const QString& name)
 {
     if (TSSpeichern && !schreibeAnsiZeilen(name, *TSSpeichern)) {
-        if (oMessages) oMessages->hpFehler(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + name);
+        if (oMessages)
+            oMessages->hpFehler(dateien::TNebenDatei::fehlerText(name, oFileBaseSS && oFileBaseSS->fileexists(name)));
         return;
     }
     Dateiname = name;

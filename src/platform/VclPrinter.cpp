@@ -1,5 +1,8 @@
 #include "platform/VclPrinter.h"
 
+#include "core/FileFkt.h"
+
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -8,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
+#include <exception>
 
 namespace vcl {
 
@@ -90,6 +94,8 @@ TPrinter::TPrinter() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolu
 TPrinter::~TPrinter()
 {
     if (m_painter) m_painter->end();
+    m_painter.reset();
+    m_neben.reset(); // an unfinished PDF file does not replace its target
 }
 
 void TPrinter::setPrinters(const QStringList& namen)
@@ -274,9 +280,19 @@ bool TPrinter::BeginDoc()
     }
     wendeDevModeAn();
     m_printer->setDocName(m_titel);
+    m_fehlerText.clear();
+    m_ausnahmen = std::uncaught_exceptions();
+    m_inFehlerbehandlung = bool(std::current_exception());
+    const QString pdf = !m_jobPdf.isEmpty() ? m_jobPdf : m_pdf;
+    if (!pdf.isEmpty() && m_printer->outputFormat() == QPrinter::PdfFormat) {
+        // The job writes beside the PDF file; the file takes its place when the job ended complete.
+        m_neben = std::make_unique<dateien::TNebenDatei>(pdf);
+        m_printer->setOutputFileName(m_neben->fuerSchreiber());
+    }
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(m_printer.get())) {
         // A printer object whose start failed stays in its error state: the next job gets a fresh one.
+        m_neben.reset();
         m_jobPdf.clear();
         neuerDrucker();
         return false;
@@ -287,16 +303,76 @@ bool TPrinter::BeginDoc()
     return true;
 }
 
-void TPrinter::EndDoc()
+bool TPrinter::EndDoc()
 {
-    if (!m_painter) return;
-    m_painter->end();
+    if (!m_painter) return true;
+    bool ok = m_painter->end();
     m_painter.reset();
+    m_fehlerText.clear();
+    if (m_neben) {
+        // A job ended by an exception (while it unwinds, or from its handler) is unfinished. The end of a PDF job
+        // says nothing of the writes before it: the file itself is checked.
+        ok = ok && std::uncaught_exceptions() <= m_ausnahmen && (m_inFehlerbehandlung || !std::current_exception());
+        ok = ok && m_neben->uebernehmen([](const QString& neben) {
+            QFile f(neben);
+            return f.open(QIODevice::ReadOnly) && pdfGanz(f.readAll());
+        });
+        if (!ok) m_fehlerText = m_neben->fehlerText();
+        m_neben.reset();
+    } else if (!ok) {
+        m_fehlerText =
+            QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden: ") + m_printers.value(m_index);
+    }
     if (!m_jobPdf.isEmpty()) {
         // The operator's file served this job only; the next job asks again (or goes to the printer).
-        m_letztePdf = std::exchange(m_jobPdf, QString());
+        const QString pdf = std::exchange(m_jobPdf, QString());
+        if (ok) m_letztePdf = pdf;
         neuerDrucker();
     }
+    return ok;
+}
+
+bool TPrinter::pdfGanz(const QByteArray& pdf)
+{
+    // The tail: "startxref", the offset of the table, "%%EOF".
+    QByteArray ende = pdf.right(64).trimmed();
+    if (!pdf.startsWith("%PDF-") || !ende.endsWith("%%EOF")) return false;
+    const qsizetype sx = pdf.lastIndexOf("startxref");
+    if (sx < 0) return false;
+    const QByteArray hinten = pdf.mid(sx + 9).trimmed();
+    bool zahl = false;
+    const qint64 tabelle = hinten.left(hinten.indexOf('%')).trimmed().toLongLong(&zahl);
+    if (!zahl || tabelle <= 0 || tabelle >= sx || pdf.mid(tabelle, 4) != "xref") return false;
+    // The table: sections "first count", then per object "offset generation n|f".
+    const QList<QByteArray> zeilen = pdf.mid(tabelle + 4, sx - tabelle - 4).split('\n');
+    qint64 nummer = 0, rest = 0;
+    bool gesehen = false;
+    for (QByteArray z : zeilen) {
+        z = z.trimmed();
+        if (z.isEmpty()) continue;
+        if (z.startsWith("trailer")) break;
+        const QList<QByteArray> teile = z.split(' ');
+        if (rest == 0) {
+            if (teile.size() != 2) return false;
+            nummer = teile[0].toLongLong(&zahl);
+            if (!zahl) return false;
+            rest = teile[1].toLongLong(&zahl);
+            if (!zahl) return false;
+            continue;
+        }
+        if (teile.size() != 3) return false;
+        if (teile[2] == "n") {
+            const qint64 ort = teile[0].toLongLong(&zahl);
+            if (!zahl || ort <= 0 || ort >= tabelle) return false;
+            if (!pdf.mid(ort).startsWith(QByteArray::number(nummer) + ' ' + QByteArray::number(teile[1].toLongLong()) +
+                                         " obj"))
+                return false;
+            gesehen = true;
+        }
+        ++nummer;
+        --rest;
+    }
+    return gesehen && rest == 0;
 }
 
 void TPrinter::NewPage()

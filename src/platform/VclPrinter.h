@@ -20,6 +20,9 @@
 #include <vector>
 
 class QPrinter;
+namespace dateien {
+class TNebenDatei;
+}
 
 namespace vcl {
 
@@ -124,9 +127,17 @@ public:
 
     // ---- job ----
     // Starts a job; false when the printer cannot be opened (for example an unwritable PDF file) or the operator
-    // gave no PDF file. A failed start leaves the printer object fresh, so the next job can start.
+    // gave no PDF file. A failed start leaves the printer object fresh, so the next job can start. A PDF file is
+    // written beside its target and replaces an earlier file of that name only when the job ended complete.
     bool BeginDoc();
-    void EndDoc();
+    // Ends the job. False when it could not be finished: the printer refused the end of the job, or a PDF file is
+    // not complete (a full disk); then an earlier PDF file of that name stays as it was and fehlerText() says so.
+    bool EndDoc();
+    // What went wrong at the last EndDoc (empty after a job that ended well).
+    QString fehlerText() const { return m_fehlerText; }
+    // True when a PDF file holds a whole document: it ends with its cross-reference table, which stands where the
+    // file says and gives each object at the place it is written.
+    static bool pdfGanz(const QByteArray& pdf);
     void NewPage();
     bool Printing() const { return m_painter != nullptr; }
     int PageNumber() const { return m_seite; }
@@ -172,7 +183,11 @@ private:
     QString m_pdf;
     QString m_jobPdf;    // the PDF file of the current (or next) job only
     QString m_letztePdf; // the operator's PDF file of the last finished job
+    QString m_fehlerText;
+    std::unique_ptr<dateien::TNebenDatei> m_neben; // the PDF file of the running job, beside its target
     bool m_abgebrochen = false;
+    int m_ausnahmen = 0;               // exceptions in flight when the job began
+    bool m_inFehlerbehandlung = false; // the job began in the handler of an exception
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     int m_seite = 0;

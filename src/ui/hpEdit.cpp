@@ -1,6 +1,7 @@
 #include "ui/hpEdit.h"
 
 #include "core/Cp1252.h"
+#include "core/FileFkt.h"
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
 #include "ui/Bildressourcen.h"
@@ -14,7 +15,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <cmath>
 
@@ -486,13 +486,14 @@ void ThpEdit::SaveAuswahl(const QString& datei) const
                 break;
             }
         }
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly)) return;
+    // Written beside the list: an earlier list stays whole unless the new one is complete.
+    dateien::TNebenDatei f(datei);
+    if (!f.oeffnen()) return;
     if (ansi)
-        f.write(cp1252::encode(text));
+        f.schreibe(cp1252::encode(text));
     else
-        f.write(QByteArray("\xEF\xBB\xBF") + text.toUtf8());
-    f.commit();
+        f.schreibe(QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    f.uebernehmen();
 }
 
 void ThpEdit::ordneKinder()

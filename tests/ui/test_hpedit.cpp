@@ -1,6 +1,7 @@
 // The own edit and the date edit, driven as an operator does: typing, pasting, focus changes, the history list
 // and the calendar. Values are read back through the typed access.
 #include "core/ToDates.h"
+#include "support/Dateigrenze.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpDatum.h"
 #include "ui/hpEdit.h"
@@ -243,6 +244,29 @@ TEST(hpEdit, HistoryFileRoundTrip)
     b.AddAuswahl(" ");
     b.SaveAuswahl(dir.filePath("leer.txt"));
     EXPECT_FALSE(QFile::exists(dir.filePath("leer.txt")));
+}
+
+TEST(hpEdit, HistoryFileCutShortKeepsTheEarlierList)
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath("calls.txt");
+    ThpEdit e;
+    for (int i = 0; i < 400; ++i)
+        e.AddAuswahl(QStringLiteral("DL%1ABC").arg(i));
+    e.SaveAuswahl(datei);
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray frueher = f.readAll();
+    f.close();
+    e.AddAuswahl("OE1XYZ");
+    {
+        // A full disk: no write past half of the earlier list.
+        Dateigrenze g(rlim_t(frueher.size() / 2));
+        e.SaveAuswahl(datei);
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), frueher);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"calls.txt"});
 }
 
 TEST(hpEdit, DateAndTimeCompletion)
