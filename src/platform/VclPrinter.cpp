@@ -1,5 +1,7 @@
 #include "platform/VclPrinter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -7,6 +9,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <cmath>
 
 namespace vcl {
@@ -184,6 +187,27 @@ bool TPrinter::druckerVorhanden() const
 
 std::function<QString(const QString&)> TPrinter::pdfDateiFragen;
 
+namespace {
+QString& gewaehlterPdfOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+} // namespace
+
+QString TPrinter::pdfOrdner()
+{
+    const QString& gewaehlt = gewaehlterPdfOrdner();
+    if (!gewaehlt.isEmpty() && QDir(gewaehlt).exists()) return gewaehlt;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QDir(dokumente).exists() ? dokumente : QDir::homePath();
+}
+
+void TPrinter::pdfOrdnerMerken(const QString& datei)
+{
+    gewaehlterPdfOrdner() = datei.isEmpty() ? QString() : QFileInfo(datei).absolutePath();
+}
+
 void TPrinter::neuerDrucker()
 {
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -292,8 +316,12 @@ void TPrinter::EndDoc()
     if (!m_painter) return;
     m_painter->end();
     m_painter.reset();
+    // The title named this job only: a later job without one does not take it over (nor its file name).
+    m_titel.clear();
     if (!m_jobPdf.isEmpty()) {
-        // The operator's file served this job only; the next job asks again (or goes to the printer).
+        // The operator's file served this job only; the next job asks again (or goes to the printer), in the
+        // folder of this file.
+        pdfOrdnerMerken(m_jobPdf);
         m_letztePdf = std::exchange(m_jobPdf, QString());
         neuerDrucker();
     }
