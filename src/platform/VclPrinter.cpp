@@ -203,6 +203,14 @@ QString TPrinter::pdfOrdner()
     return !dokumente.isEmpty() && QDir(dokumente).exists() ? dokumente : QDir::homePath();
 }
 
+QString TPrinter::pdfName(const QString& titel)
+{
+    QString name = titel.trimmed();
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_')) c = QLatin1Char('_');
+    return name.isEmpty() ? QStringLiteral("Druck") : name;
+}
+
 void TPrinter::pdfOrdnerMerken(const QString& datei)
 {
     gewaehlterPdfOrdner() = datei.isEmpty() ? QString() : QFileInfo(datei).absolutePath();
@@ -286,11 +294,7 @@ bool TPrinter::BeginDoc()
     if (m_pdf.isEmpty() && m_jobPdf.isEmpty() && !druckerVorhanden()) {
         // No printer is set up: the job goes to a PDF file that the operator names (the question also asks
         // before an existing file is replaced).
-        QString vorschlag = m_titel.trimmed();
-        for (QChar& c : vorschlag)
-            if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_')) c = QLatin1Char('_');
-        if (vorschlag.isEmpty()) vorschlag = QStringLiteral("Druck");
-        m_jobPdf = pdfDateiFragen ? pdfDateiFragen(vorschlag + QStringLiteral(".pdf")) : QString();
+        m_jobPdf = pdfDateiFragen ? pdfDateiFragen(pdfName(m_titel) + QStringLiteral(".pdf")) : QString();
         if (m_jobPdf.isEmpty()) {
             m_abgebrochen = true;
             return false;

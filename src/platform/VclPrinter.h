@@ -111,6 +111,9 @@ public:
     // file name forgets the chosen folder.
     static QString pdfOrdner();
     static void pdfOrdnerMerken(const QString& datei);
+    // The name a job's PDF file is proposed under: its title with every character but letters, digits, "-" and
+    // "_" made "_" ("Druck" when it has none), without the ".pdf".
+    static QString pdfName(const QString& titel);
     // The last BeginDoc did not start because the operator gave no file.
     bool abgebrochen() const { return m_abgebrochen; }
     // The PDF file the last finished job went to when the operator chose it (print dialog or question); empty
