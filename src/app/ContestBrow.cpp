@@ -42,8 +42,9 @@ void spur(const QString& zeile)
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(QStringLiteral("TContestBrow.") + zeile);
 }
 
-// The help map id of the main window's help button.
+// The help map id of the main window's help button, and the window's own help context (F1).
 constexpr int kHilfeKontext = 1;
+constexpr int kFensterHilfeKontext = 310110018;
 
 const QString kPortalSeite = QStringLiteral("https://www.tavrel.example/portal");
 
@@ -100,6 +101,7 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
     setWindowFlags(Qt::Window);
     resize(1085, 657);
     setMinimumSize(800, 600);
+    setProperty("HelpContext", kFensterHilfeKontext);
     baueKomponenten();
     baueNeuenLook();
     // The named pictures of buttons, menus and titles live as long as the main window.

@@ -8,6 +8,7 @@
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
+#include "platform/VclPrinter.h"
 #include "storage/SeitenVorwaermen.h"
 #include "storage/SqliteConnections.h"
 #include "storage/dbSetup.h"
@@ -1126,6 +1127,8 @@ void TEingContStdCtrl::DruckeContest(enumDruckContest was, QChar ukwband)
         }
     }
     std::unique_ptr<IContestAusgabe> a = ausgabeFabrik ? ausgabeFabrik() : standardContestAusgabe();
+    // A print is named after the log (its PDF file is proposed under this name).
+    vcl::Printer().setTitle(kopf.Name().trimmed().isEmpty() ? QStringLiteral("Contest-Log") : kopf.Name().trimmed());
     if (!a->InitDrucker(was)) return;
     if (!a->InitDatei(was, kopf, cr, ukwband)) return;
     a->setEnglisch(GlobSprache != 1);

@@ -25,6 +25,9 @@
 
 namespace {
 
+// The help map id of the dialog: its Hilfe button and F1.
+constexpr int kDialogHilfeKontext = 1;
+
 // The text of s before its first blank; empty when it holds none.
 QString textVorBlank(const QString& s)
 {
@@ -102,6 +105,7 @@ TEingContestStdBindung::TEingContestStdBindung(bool n, uint8_t w, bool beimEnde,
     : ThpForm(parent), wie(w), BeimEnde(beimEnde), Ctrl(ctrl), neu(n)
 {
     BorderStyle = TFormBorderStyle::bsDialog;
+    setProperty("HelpContext", kDialogHilfeKontext);
     zeigeMenue = [](QMenu* m, const QPoint& p) { m->popup(p); };
     heute = [] { return ToDates::current().Today(); };
 }
@@ -149,7 +153,7 @@ void TEingContestStdBindung::verbinde()
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnDruck, &QPushButton::clicked, this, [this] { btnDruckClick(); });
     connect(btnHilfe, &QPushButton::clicked, this, [] {
-        if (hpHilfeZeigen) hpHilfeZeigen(1);
+        if (hpHilfeZeigen) hpHilfeZeigen(kDialogHilfeKontext);
     });
     if (btnAbbruch) connect(btnAbbruch, &QPushButton::clicked, this, [this] { setModalResult(2); });
 }

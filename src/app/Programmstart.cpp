@@ -434,11 +434,9 @@ int Programmstart(const ProgrammOptionen& optionen)
     // Without a printer set up a print goes to a PDF file the operator names (the dialog asks before it
     // replaces a file).
     vcl::TPrinter::pdfDateiFragen = [](const QString& vorschlag) {
-        QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
         QString datei = QFileDialog::getSaveFileName(
             QApplication::activeWindow(), QStringLiteral("Druck als PDF-Datei speichern (kein Drucker eingerichtet)"),
-            QDir(ordner).filePath(vorschlag), QStringLiteral("PDF-Dateien (*.pdf)"));
+            QDir(vcl::TPrinter::pdfOrdner()).filePath(vorschlag), QStringLiteral("PDF-Dateien (*.pdf)"));
         if (!datei.isEmpty() && !datei.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             datei += QStringLiteral(".pdf");
         return datei;

@@ -566,6 +566,11 @@ bool ThpBrow::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
 {
     if (!CanCallLowBrowser()) return false;
     const bool suchfeldEnter = vk == 13 && suchFeld->hasFocus();
+    if (vk == 13 && suchfeldtimer && suchfeldtimer->isActive()) {
+        // Enter acts on the row the typed text leads to: a search still waiting runs first.
+        suchfeldtimer->stop();
+        SuchfeldChangePrim(suchfelds);
+    }
     bool r = false;
     if (stringGridAktiv())
         r = BrowStringGridCtrl->iProcessPostCommand(vcl::ShiftState(mods), vcl::TKeyCode(vk));

@@ -139,8 +139,11 @@ TKorrekturstd::TKorrekturstd(const Umgebung& um, korrektur::Variante was, QChar 
         return Brow->brzBreite() * (int(t.size()) + 1);
     };
     auto enter = [this] {
-        if (Brow->iAktueller() && u.aendern) u.aendern(Brow->GetCurrentDatRef());
-        Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true);
+        if (!Brow->iAktueller() || !u.aendern) return;
+        const qint64 ref = Brow->GetCurrentDatRef();
+        u.aendern(ref);
+        // Afterwards the list shows the changed QSO.
+        Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true);
     };
     Brow->OnBrowEnter = enter;
     Brow->OnBrowDoppelKlick = enter;

@@ -8,6 +8,8 @@
 #include "output/PrinterSS.h"
 #include "platform/VclPrinter.h"
 
+#include <QDir>
+#include <QPrinter>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -405,7 +407,18 @@ bool TAlleRout::InitDrucker(enumDruckContest wasdrucken)
     Drucker = druckerArt(wasdrucken);
     if (Drucker == P::ePrinterContest_Papier) {
         QPrinter* qp = vcl::Printer().qprinter();
-        if (!qp || !ausgabeUI().druckDialog(*qp)) return false;
+        if (!qp) return false;
+        // The dialog proposes a PDF file under the job's name (the log's), in the folder chosen last or the
+        // documents folder; without a printer of the system the file is the only choice it offers.
+        const QString titel = vcl::Printer().Title();
+        qp->setDocName(vcl::TPrinter::pdfName(titel));
+        if (vcl::Printer().PdfAusgabe().isEmpty() && !vcl::Printer().druckerVorhanden())
+            qp->setOutputFileName(
+                QDir(vcl::TPrinter::pdfOrdner()).filePath(vcl::TPrinter::pdfName(titel) + QStringLiteral(".pdf")));
+        if (!ausgabeUI().druckDialog(*qp)) {
+            vcl::Printer().setTitle(QString());
+            return false;
+        }
         vcl::Printer().uebernimmDialog();
         auto drucker = std::make_unique<TPrinterSS>();
         int groesse = 9;

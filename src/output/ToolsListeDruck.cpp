@@ -60,7 +60,8 @@ bool TToolsListeDruckFkt::DruckeListe(TZDVonBis& zd, const PFortschrittListendru
         if (s < 0.5) s = 0.5;
         const int dpi = ps.getAktPrinterLogpixelsX();
         s *= dpi < 1 ? 100 : dpi;
-        imDruck = ps.BegindocPrim(QString());
+        // The job is named after the list (a PDF file of it is proposed under this name).
+        imDruck = ps.BegindocPrim(zd.browheader.trimmed().isEmpty() ? QStringLiteral("Liste") : zd.browheader);
         if (!imDruck) {
             // Nothing was printed: said so, unless the operator gave no file for the PDF himself.
             if (oMessages && !ps.abgebrochen())

@@ -9,10 +9,13 @@
 #include "ui/hpBitBtn.h"
 #include "ui/hpPanel.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QUrl>
 #include <exception>
@@ -235,9 +238,38 @@ TToolsMemoCtrl::TToolsMemoCtrl(QWidget* aowner_, const QString& caption_, const 
                                const QString& Dateiname_, bool MitSpeichern_, bool MitDrucken_, bool MitEMail_,
                                const QString& EMailAdresse_, PPosition Position_, const QString& hinweistext_)
     : aowner(aowner_), caption(caption_), MitSpeichern(MitSpeichern_), MitDrucken(MitDrucken_), MitEMail(MitEMail_),
-      EMailAdresse(EMailAdresse_), Dateiname(Dateiname_), Position(Position_), hinweistext(hinweistext_), Text(text)
+      EMailAdresse(EMailAdresse_), Dateiname(Dateiname_), Position(Position_), hinweistext(hinweistext_), Text(text),
+      m_eigeneDatei(Dateiname_)
 {
     if (lines) Lines = *lines;
+}
+
+namespace {
+QString& gewaehlterAblageordner()
+{
+    static QString ordner;
+    return ordner;
+}
+} // namespace
+
+QString TToolsMemoCtrl::Ablageordner()
+{
+    const QString& gewaehlt = gewaehlterAblageordner();
+    if (!gewaehlt.isEmpty() && QDir(gewaehlt).exists()) return gewaehlt;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QDir(dokumente).exists() ? dokumente : QDir::homePath();
+}
+
+void TToolsMemoCtrl::AblageordnerMerken(const QString& datei)
+{
+    gewaehlterAblageordner() = datei.isEmpty() ? QString() : QFileInfo(datei).absolutePath();
+}
+
+QString TToolsMemoCtrl::Vorschlag(const QString& idateiname) const
+{
+    QString name = QFileInfo(!idateiname.isEmpty() ? idateiname : m_eigeneDatei).fileName();
+    if (name.isEmpty()) name = (caption.trimmed().isEmpty() ? QStringLiteral("Notizen") : caption.trimmed()) + ".txt";
+    return QDir(Ablageordner()).filePath(name);
 }
 
 void TToolsMemoCtrl::RecFuellen(TToolsMemoCtrlRec& R)
@@ -309,9 +341,12 @@ void TToolsMemoCtrl::SpeichereAlsDatei(const QStringList& ts, const QString& ida
     }
     TSSpeichern = ts;
     if (!oFileBaseSS) return;
-    const QString name = oFileBaseSS->SaveDateinameDlg(QString(), oFileBaseSS->ExtractFilePath(p),
-                                                       oFileBaseSS->ExtractFileName(p), QString(), ext);
-    if (!name.isEmpty()) SchreibeDatei(name);
+    const QString vorschlag = Vorschlag(p);
+    const QString name = oFileBaseSS->SaveDateinameDlg(QString(), oFileBaseSS->ExtractFilePath(vorschlag),
+                                                       oFileBaseSS->ExtractFileName(vorschlag), QString(), ext);
+    if (name.isEmpty()) return;
+    AblageordnerMerken(name);
+    SchreibeDatei(name);
 }
 
 void TToolsMemoCtrl::SendeAlsEMail(const QStringList& ts, const QString& idateiname)
@@ -320,9 +355,11 @@ void TToolsMemoCtrl::SendeAlsEMail(const QStringList& ts, const QString& idatein
     QString name;
     if (caption != QStringLiteral("CFD-Datei")) {
         if (!oFileBaseSS) return;
-        name = oFileBaseSS->SaveDateinameDlg(QString(), oFileBaseSS->ExtractFilePath(idateiname),
-                                             oFileBaseSS->ExtractFileName(idateiname), QString(), QString());
+        const QString vorschlag = Vorschlag(idateiname);
+        name = oFileBaseSS->SaveDateinameDlg(QString(), oFileBaseSS->ExtractFilePath(vorschlag),
+                                             oFileBaseSS->ExtractFileName(vorschlag), QString(), QString());
         if (name.isEmpty()) return;
+        AblageordnerMerken(name);
     } else {
         name = tempOrdner() + eigenesCall(true) + QStringLiteral(".CFD");
     }

@@ -74,6 +74,12 @@ public:
     void SpeichereAlsDatei(const QStringList& ts, const QString& idateiname);
     void SendeAlsEMail(const QStringList& ts, const QString& idateiname);
     void Drucke(QTextDocument* doc, const QString& datname);
+    // The file "als Datei speichern" and "per EMail versenden" propose: the given name, else the name of the file
+    // the editor shows (a written log), else the caption with ".txt", in the folder the operator chose last for
+    // it, else the documents folder (the home folder when there is none), never the program's data folder.
+    QString Vorschlag(const QString& idateiname) const;
+    static QString Ablageordner();
+    static void AblageordnerMerken(const QString& datei);
 
     QWidget* aowner = nullptr;
     QString caption;
@@ -88,6 +94,8 @@ public:
 private:
     bool SchreibeDatei(const QString& name);
     void SpeichereUndVersende(const QString& name);
+    // The file the editor was opened on (Dateiname follows the save steps).
+    QString m_eigeneDatei;
     void RecFuellen(TToolsMemoCtrlRec& R);
 };
 

@@ -65,6 +65,20 @@ void TZDBrowPanel::aktualisiere()
     if (m_brow) m_brow->update();
 }
 
+int TZDBrowPanel::angezeigteAnzahl()
+{
+    if (!m_brow || m_brow->stringGridAktiv()) return -1;
+    ThpBrowDBGridCtrl* g = m_brow->gridCtrl();
+    if (!g || !g->dataSet().Active()) return -1;
+    return g->dataSet().RecordCount();
+}
+
+qint64 TZDBrowPanel::angezeigteRef(int i)
+{
+    ThpBrowDBGridCtrl* g = m_brow ? m_brow->gridCtrl() : nullptr;
+    return g ? g->dataSet().idAt(i) : 0;
+}
+
 bool TZDBrowPanel::detailAnsicht()
 {
     return m_brow && m_brow->brLayout == ebrLayoutLang;

@@ -24,6 +24,9 @@ public:
     // has one); also for a record outside the panel's selection.
     QString baueZeile(qint64 ref) override;
     void aktualisiere() override;
+    // The rows of the data set the table view shows (key range and filter applied); -1 for the string grid.
+    int angezeigteAnzahl() override;
+    qint64 angezeigteRef(int i) override;
     bool detailAnsicht() override;
     int spaltenAnzahl() override;
     int spaltenBreite(int i) override;

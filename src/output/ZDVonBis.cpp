@@ -45,6 +45,15 @@ bool TZDVonBis::markierteLaden()
     return true;
 }
 
+bool TZDVonBis::angezeigteLaden()
+{
+    if (m_angezeigt < 0 || m_angezeigt >= brow->angezeigteAnzahl()) return false;
+    const qint64 ref = brow->angezeigteRef(m_angezeigt);
+    if (ref <= 0) return false;
+    if (dbObject) dbObject->reloadRef(ref);
+    return true;
+}
+
 bool TZDVonBis::Erste()
 {
     // A new logbook object for every run; the one of an earlier run goes.
@@ -56,6 +65,13 @@ bool TZDVonBis::Erste()
     }
     GKN = brow ? brow->keyNr() : 1;
     if (GKN == 19 && PVBConst == 59) GKN = 1;
+    // Without a range the print is that of the list as shown: its rows in its order, so that a filter or key
+    // range of the window holds for the paper too (the table holds rows the list does not show).
+    m_angezeigt = -1;
+    if (brow && VBTyp == eVonBisNone && PVBConst == 0 && dbObject && brow->angezeigteAnzahl() >= 0) {
+        m_angezeigt = 0;
+        return angezeigteLaden();
+    }
     TdbBase* t = tabelle();
     if (!t) return false;
     bool r = t->Erste(GKN, eDBLimitAll, PVBConst != 0 ? sqlzusatz : QString());
@@ -89,6 +105,12 @@ uint8_t TZDVonBis::Check(TZDZeile& RR)
 {
     bool drucken = true;
     bool stop = false;
+    if (m_angezeigt >= 0) {
+        RR = TZDZeile{};
+        RR.Ref = brow->angezeigteRef(m_angezeigt);
+        RR.Row = brow->baueZeile(RR.Ref);
+        return eDrucken;
+    }
     const qint64 ref = PVBConst != 0 && dbQSO ? dbQSO->getWorkRefNr()
                        : dbObject             ? dbObject->getWorkRefNr()
                        : brow                 ? brow->tabellenRef()
@@ -147,6 +169,10 @@ bool TZDVonBis::Naechste()
         if (!brow || !brow->markiertNaechste()) return false;
         markierteLaden();
         return true;
+    }
+    if (m_angezeigt >= 0) {
+        ++m_angezeigt;
+        return angezeigteLaden();
     }
     if (PVBConst != 0) return dbQSO && dbQSO->Naechste(true, true);
     return dbObject && dbObject->Naechste(true, true);

@@ -1,7 +1,8 @@
 #pragma once
-// The range iterator of a list print: walks the rows marked in a browse window, or the records of a table in
-// the order of the window's current key from a lower to an upper bound (text, number or date), decides for
-// every record whether its row is printed, skipped or ends the walk, and has the window build the row's text.
+// The range iterator of a list print: walks the rows marked in a browse window, the rows the window shows (no
+// range asked), or the records of a table in the order of the window's current key from a lower to an upper
+// bound (text, number or date), decides for every record whether its row is printed, skipped or ends the walk,
+// and has the window build the row's text.
 // The window is reached through TZDBrowse, so the iterator needs no window of its own in tests.
 #include <QString>
 #include <cstdint>
@@ -29,6 +30,10 @@ public:
     virtual QString baueZeile(qint64 ref) = 0;
     // Redraws the window after the walk.
     virtual void aktualisiere() {}
+    // The rows the window shows, in its order (its key range and filter applied): the number of rows, and the
+    // reference of row i (0-based). -1 when the window cannot tell; the walk then goes over its table.
+    virtual int angezeigteAnzahl() { return -1; }
+    virtual qint64 angezeigteRef(int) { return 0; }
 
     // For the list print: the window shows its detail view; its columns (0-based) with their on-screen width
     // in pixels and their titles; the point size of its grid font; the screen's pixels per inch.
@@ -94,4 +99,8 @@ public:
 private:
     TdbBase* tabelle() const;
     bool markierteLaden();
+    bool angezeigteLaden();
+    // The walk over the rows the window shows (no range, no marks): the row it stands on, -1 when the walk goes
+    // over the table.
+    int m_angezeigt = -1;
 };

@@ -2,7 +2,9 @@
 
 #include "core/FileFkt.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <cmath>
 #include <exception>
 
@@ -190,6 +193,35 @@ bool TPrinter::druckerVorhanden() const
 
 std::function<QString(const QString&)> TPrinter::pdfDateiFragen;
 
+namespace {
+QString& gewaehlterPdfOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+} // namespace
+
+QString TPrinter::pdfOrdner()
+{
+    const QString& gewaehlt = gewaehlterPdfOrdner();
+    if (!gewaehlt.isEmpty() && QDir(gewaehlt).exists()) return gewaehlt;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QDir(dokumente).exists() ? dokumente : QDir::homePath();
+}
+
+QString TPrinter::pdfName(const QString& titel)
+{
+    QString name = titel.trimmed();
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_')) c = QLatin1Char('_');
+    return name.isEmpty() ? QStringLiteral("Druck") : name;
+}
+
+void TPrinter::pdfOrdnerMerken(const QString& datei)
+{
+    gewaehlterPdfOrdner() = datei.isEmpty() ? QString() : QFileInfo(datei).absolutePath();
+}
+
 void TPrinter::neuerDrucker()
 {
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -268,11 +300,7 @@ bool TPrinter::BeginDoc()
     if (m_pdf.isEmpty() && m_jobPdf.isEmpty() && !druckerVorhanden()) {
         // No printer is set up: the job goes to a PDF file that the operator names (the question also asks
         // before an existing file is replaced).
-        QString vorschlag = m_titel.trimmed();
-        for (QChar& c : vorschlag)
-            if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_')) c = QLatin1Char('_');
-        if (vorschlag.isEmpty()) vorschlag = QStringLiteral("Druck");
-        m_jobPdf = pdfDateiFragen ? pdfDateiFragen(vorschlag + QStringLiteral(".pdf")) : QString();
+        m_jobPdf = pdfDateiFragen ? pdfDateiFragen(pdfName(m_titel) + QStringLiteral(".pdf")) : QString();
         if (m_jobPdf.isEmpty()) {
             m_abgebrochen = true;
             return false;
@@ -323,9 +351,13 @@ bool TPrinter::EndDoc()
         m_fehlerText =
             QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden: ") + m_printers.value(m_index);
     }
+    // The title named this job only: a later job without one does not take it over (nor its file name).
+    m_titel.clear();
     if (!m_jobPdf.isEmpty()) {
-        // The operator's file served this job only; the next job asks again (or goes to the printer).
+        // The operator's file served this job only; the next job asks again (or goes to the printer), in the
+        // folder of this file.
         const QString pdf = std::exchange(m_jobPdf, QString());
+        pdfOrdnerMerken(pdf);
         if (ok) m_letztePdf = pdf;
         neuerDrucker();
     }

@@ -7,6 +7,7 @@
 #include "ui/hpBitBtn.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -110,8 +111,10 @@ void ToMessagesDialoge::hpFehlerBox(const QString& text)
 
 QString ToMessagesDialoge::hpDateiDialog(const FileDialogRequest& r)
 {
+    // The proposed name may carry its folder already; only a bare name is put into the start folder.
     QString start = r.fileName;
-    if (!r.startDir.isEmpty()) start = r.fileName.isEmpty() ? r.startDir : r.startDir + "/" + r.fileName;
+    if (!r.startDir.isEmpty() && !QDir::isAbsolutePath(r.fileName))
+        start = r.fileName.isEmpty() ? r.startDir : r.startDir + "/" + r.fileName;
     QFileDialog dlg(nullptr, r.title, start, qtFilter(r.filter));
     dlg.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dlg.setFileMode(r.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

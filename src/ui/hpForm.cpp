@@ -1,9 +1,11 @@
 #include "ui/hpForm.h"
 #include "core/ToSetups.h"
+#include "ui/hpBitBtn.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <cmath>
@@ -111,6 +113,31 @@ void ThpForm::RescaleZweiterMonitor()
         MonitorNum = n;
         if (oWinskal) oWinskal->RescaleForm(this);
     }
+}
+
+bool ThpForm::HilfeZu(const QWidget* w)
+{
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const int ctx = w->property("HelpContext").toInt();
+        if (ctx != 0) {
+            if (hpHilfeZeigen) hpHilfeZeigen(ctx);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ThpForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1 && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        const QWidget* fokus = QApplication::focusWidget();
+        if (!fokus || !isAncestorOf(fokus)) fokus = this;
+        if (HilfeZu(fokus)) {
+            e->accept();
+            return;
+        }
+    }
+    vcl::TVclForm::keyPressEvent(e);
 }
 
 bool ThpForm::event(QEvent* e)

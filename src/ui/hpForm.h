@@ -69,6 +69,12 @@ public:
     int FontSize() const;
     void setFontSize(int pt);
 
+    // The help key: the help of the first help context (property "HelpContext") from the control w up through
+    // its parents to its window. False when none of them has one.
+    static bool HilfeZu(const QWidget* w);
+
 protected:
     bool event(QEvent* e) override;
+    // F1 that no control used opens the help of the focused control's help context.
+    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -4,6 +4,7 @@
 #include "app/ContestBrow.h"
 #include "app/ContestBrowCtrl.h"
 #include "app/EingContestStdForm.h"
+#include "app/EingContestStdFormPV7.h"
 #include "app/ModulContestFkt.h"
 #include "app/Programmstart.h"
 #include "browse/BrowDBGridCtrl.h"
@@ -409,6 +410,52 @@ TEST_F(ContestBrowTest, EveryHelpButtonAndKeyOpensTheMainWindowsHelp)
     geoeffnet.clear();
     hpHilfeZeigen(1);
     EXPECT_TRUE(geoeffnet.isEmpty());
+}
+
+// F1 in the main window and in the configuration dialog, in both looks, opens the help of the focused
+// control's help context (the window's own: the main window's, the dialog's that its Hilfe button opens).
+TEST_F(ContestBrowTest, F1OpensTheHelpOfTheFocusedControlInBothLooks)
+{
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    QList<int> hilfe;
+    hpHilfeZeigen = [&](int ctx) { hilfe << ctx; };
+    for (bool pv7 : {false, true}) {
+        SCOPED_TRACE(pv7 ? "neu" : "klassisch");
+        oSetups->pv7erlaubt = pv7;
+        oeffneFenster();
+        QApplication::setActiveWindow(fenster.get());
+        // On the list and, in the newer look, in the search bar.
+        std::vector<QWidget*> ziele{fenster->Brow->gridCtrl()->grid()};
+        if (pv7 && fenster->ContestBrowCtrl->panelsuchetop)
+            ziele.push_back(fenster->ContestBrowCtrl->panelsuchetop->esuche);
+        for (QWidget* w : ziele) {
+            hilfe.clear();
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_F1);
+            EXPECT_EQ(hilfe, QList<int>{310110018}) << w->metaObject()->className();
+        }
+        fenster.reset();
+    }
+    std::unique_ptr<ThpForm> dialoge[] = {std::make_unique<TEingContestStdForm>(0, false, nullptr),
+                                          std::make_unique<TEingContestStdFormPV7>(0, false, nullptr)};
+    for (auto& d : dialoge) {
+        SCOPED_TRACE(d->metaObject()->className());
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        QCoreApplication::processEvents();
+        auto* name = d->findChild<QWidget*>(QStringLiteral("eName"));
+        ASSERT_NE(name, nullptr);
+        hilfe.clear();
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_F1);
+        EXPECT_EQ(hilfe, QList<int>{1});
+        // The Hilfe button opens the same help.
+        hilfe.clear();
+        d->findChild<QPushButton*>(QStringLiteral("btnHilfe"))->click();
+        EXPECT_EQ(hilfe, QList<int>{1});
+    }
+    hpHilfeZeigen = [](int) {};
 }
 
 // The contest name under the title stands out from the background (contrast ratio of at least 4.5 : 1), on

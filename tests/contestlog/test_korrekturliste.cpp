@@ -185,3 +185,42 @@ TEST_F(KorrekturFensterTest, ChangeAndDeleteGoThroughTheHandlers)
 }
 
 } // namespace
+
+#include "browse/BrowTimer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+// The operator types a number into the list and presses Enter at once: the change dialog opens for the QSO the
+// list then shows as its current row, not for the one it stood on before the typing; on the list and in its
+// search field.
+TEST_F(KorrekturFensterTest, EnterAfterTypingOpensTheQsoTheListShows)
+{
+    for (int i = 3; i <= 40; ++i)
+        speichere(QStringLiteral("DL%1X").arg(i), tagNr(2026, 6, 6), 3600 + i * 60, 'd', QStringLiteral("CW"), i, i, i);
+    TBrowUhr uhr; // the search delay runs only when the test advances it
+    for (bool imSuchfeld : {false, true}) {
+        SCOPED_TRACE(imSuchfeld ? "Suchfeld" : "Liste");
+        geaendert.clear();
+        TKorrekturstd w(u, Variante::GanzesLog, QChar());
+        w.resize(700, 400);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w.Brow->GetCurrentDatRef(), 40);
+        QWidget* ziel = imSuchfeld ? static_cast<QWidget*>(w.Brow->suchFeld) : w.Brow->gridCtrl()->grid();
+        ziel->setFocus();
+        QTest::keyClicks(ziel, QStringLiteral("20"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(geaendert, QList<qint64>{20});
+        // The list shows the same QSO: nothing moves it afterwards.
+        uhr.vergehen(1000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.Brow->GetCurrentDatRef(), 20);
+    }
+}
+
+} // namespace

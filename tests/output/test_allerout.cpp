@@ -244,3 +244,47 @@ TEST_F(AusgabeTest, FilesNameTheMakerOnlyUnderTheReservedName)
 }
 
 } // namespace
+
+#include "output/AusgabeUI.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Without a printer of the system the paper log's print dialog proposes a PDF file under the log's name in the
+// folder chosen last (else the documents folder), not "print.pdf" in the program's data folder.
+TEST_F(AusgabeTest, PaperLogProposesItsOwnPdfFileOutsideTheDataFolder)
+{
+    vcl::Printer().setPdfAusgabe(QString());
+    TAusgabeUI echt;
+    TAusgabeUI* vorher = setAusgabeUI(&echt);
+    const QString wahl = QDir(dir.path()).absolutePath();
+    vcl::TPrinter::pdfOrdnerMerken(wahl + QStringLiteral("/letzte.pdf"));
+    for (const QString& name : {QStringLiteral("Marevo Juni"), QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        vcl::Printer().setTitle(name);
+        QString vorgeschlagen;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            auto* datei = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(datei, nullptr);
+            vorgeschlagen = datei->text();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(oAlleRout->InitDrucker(W::eDruckContest_PapierListe));
+        EXPECT_EQ(vorgeschlagen, wahl + (name.isEmpty() ? QStringLiteral("/Druck.pdf") : "/Marevo_Juni.pdf"));
+        EXPECT_NE(QFileInfo(vorgeschlagen).absolutePath(), QDir::currentPath());
+        EXPECT_TRUE(vcl::Printer().Title().isEmpty()); // a cancelled print names no later job
+    }
+    vcl::TPrinter::pdfOrdnerMerken(QString());
+    setAusgabeUI(vorher);
+}
+
+} // namespace

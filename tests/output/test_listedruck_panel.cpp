@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -119,6 +121,34 @@ TEST_F(PanelListeDruck, ThePrintCommandOfAListPrintsItsRowsAsShown)
     EXPECT_LT(s.indexOf(QStringLiteral("DL00001")), s.indexOf(QStringLiteral("DL00012")));
     for (int i = 1; i <= 12; ++i)
         EXPECT_TRUE(s.contains(QStringLiteral("DL%1").arg(i, 5, 10, QLatin1Char('0')))) << i;
+}
+
+// Without a printer the list print proposes its PDF file under the list's name, not under the name of the job
+// printed before it (the notes editor's "MEMO_TMP"), and in the folder the operator chose last.
+TEST_F(PanelListeDruck, WithoutAPrinterThePdfIsProposedUnderTheListsName)
+{
+    fuelle(3);
+    neuesPanel();
+    form->setWindowTitle(QStringLiteral("Präfix"));
+    vcl::Printer().setPdfAusgabe(QString());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("wahl")));
+    const QString wahl = QDir(dir.filePath(QStringLiteral("wahl"))).absolutePath();
+    QStringList vorschlaege;
+    ScopedGlobal<std::function<QString(const QString&)>> frage{vcl::TPrinter::pdfDateiFragen, [&](const QString& v) {
+                                                                   vorschlaege << v;
+                                                                   return wahl + QLatin1Char('/') + v;
+                                                               }};
+    vcl::TPrinter::pdfOrdnerMerken(QString());
+    EXPECT_NE(vcl::TPrinter::pdfOrdner(), QDir::currentPath());
+    // A job of the notes editor first.
+    ASSERT_TRUE(ps->BegindocPrim(QStringLiteral("MEMO_TMP")));
+    ps->Enddoc();
+    EXPECT_EQ(vcl::TPrinter::pdfOrdner(), wahl);
+    beimZeigenPanel<TToolsListeDruckForm>([&](TToolsListeDruckForm& f) { f.btnendepv4->Click(); });
+    ctrl->Zeilendruck();
+    EXPECT_EQ(vorschlaege, (QStringList{QStringLiteral("MEMO_TMP.pdf"), QStringLiteral("Präfix.pdf")}));
+    EXPECT_TRUE(QFile::exists(wahl + QStringLiteral("/Präfix.pdf")));
+    vcl::TPrinter::pdfOrdnerMerken(QString());
 }
 
 // The row text of a record the panel's filter leaves out (a print walks the whole table), the panel's key and

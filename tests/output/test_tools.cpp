@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QTimer>
 #include <optional>
@@ -504,4 +505,46 @@ TEST_F(ToolsTest, SaveAsThenOkWritesTheChosenFileOnly)
     ASSERT_EQ(dialoge.aufrufe.size(), 2u);
     EXPECT_TRUE(dialoge.aufrufe[1].request.fileName.endsWith(QStringLiteral("DL1ABC_P.CFD")));
     EXPECT_EQ(dialoge.aufrufe[1].request.defaultExt, QStringLiteral("CFD"));
+}
+
+// The log viewer's "als Datei speichern" and "per EMail versenden" propose the log's own file name in the
+// documents folder, then in the folder chosen last, never in the data folder the log was written to.
+TEST_F(ToolsTest, LogViewerProposesTheLogsNameOutsideTheDataFolder)
+{
+    const QString log = dir.filePath(QStringLiteral("Marevo.cbr"));
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("START-OF-LOG: 3.0\r\nEND-OF-LOG:\r\n");
+    f.close();
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("wahl")));
+    const QString wahl = QDir(dir.filePath(QStringLiteral("wahl"))).absolutePath();
+    TToolsMemoCtrl::AblageordnerMerken(QString());
+    ToMessagesRecorder meldungen;
+    std::vector<FileDialogRequest> dialoge;
+    meldungen.beiAufruf = [&](const ToMessagesRecorder::Aufruf& a) {
+        if (a.art == QStringLiteral("datei")) dialoge.push_back(a.request);
+    };
+    beimZeigenTools<TToolsMemoForm>([&](TToolsMemoForm& m) {
+        m.bkEMailPv4->Click(); // the file dialog is cancelled
+        meldungen.dateiAntworten = {wahl + QStringLiteral("/Marevo.cbr")};
+        m.btnSpeichernPv4->Click();
+        m.bkEMailPv4->Click();
+        m.btnabbruchpv4->Click();
+    });
+    ZeigeGeschriebeneLogDatei(log, QString());
+    ASSERT_EQ(dialoge.size(), 3u);
+    // The documents folder (or the home folder) until a folder was chosen, then that one.
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString erst = QDir(dokumente).exists() ? dokumente : QDir::homePath();
+    const QStringList ordner{erst, erst, wahl};
+    for (size_t i = 0; i < dialoge.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QFileInfo vorschlag(dialoge[i].fileName);
+        EXPECT_EQ(vorschlag.fileName(), QStringLiteral("Marevo.cbr"));
+        EXPECT_EQ(vorschlag.absolutePath(), QDir(ordner[int(i)]).absolutePath());
+        EXPECT_NE(vorschlag.absolutePath(), QDir(dir.path()).absolutePath());
+        EXPECT_NE(vorschlag.absolutePath(), QDir::currentPath());
+    }
+    EXPECT_TRUE(QFile::exists(wahl + QStringLiteral("/Marevo.cbr")));
+    TToolsMemoCtrl::AblageordnerMerken(QString());
 }

@@ -1043,3 +1043,84 @@ TEST_F(Kalkloc, CardFormShownByItselfClosesAsCancel)
     EXPECT_TRUE(gesehen);
     EXPECT_TRUE(c.suebernahme.isEmpty());
 }
+
+// ---- prefix list print -----------------------------------------------------------------------------------------
+
+#include "browse/DatenBrowCtrl.h"
+#include "output/PrintSS.h"
+#include "output/ToolsFkt.h"
+#include "output/ToolsListeDruck.h"
+#include "output/ZDBrowPanel.h"
+#include "platform/VclPrinter.h"
+
+namespace {
+
+// "Drucken" of the prefix list after a search prints the rows the list shows, not the whole prefix table.
+TEST_F(PrefixListWindow, PrintAfterASearchPrintsTheRowsShown)
+{
+    const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+    vcl::Printer().setPrinters({QStringLiteral("PDF")});
+    vcl::Printer().setPdfAusgabe(pdf);
+    vcl::Printer().resetToDriverDefaults();
+    vcl::Printer().protokolliere = true;
+    vcl::Printer().protokoll.clear();
+    TPrintSS ps;
+    ScopedGlobal<TPrintSS*> psGlobal{oPrintSS, &ps};
+    TToolsFkt tools;
+    ScopedGlobal<TToolsFkt*> toolsGlobal{oToolsFkt, &tools};
+    ScopedGlobal<std::function<void(TDatenBrowCtrl&)>> druckHook{TDatenBrowCtrl::listenDruckHook,
+                                                                 &listendruck::druckeListe};
+    auto gedruckt = [](const QString& text) {
+        for (const auto& t : vcl::Printer().protokoll)
+            if (t.text.trimmed() == text) return true;
+        return false;
+    };
+    for (bool pv7 : {false, true}) {
+        SCOPED_TRACE(pv7 ? "neu" : "klassisch");
+        setups.pv7erlaubt = pv7;
+        vcl::Printer().protokoll.clear();
+        QStringList begriffe{QStringLiteral("Deutschland")};
+        ScopedGlobal<std::function<bool(QString&)>> frage{TDatenPrefixFkt::suchbegriffFragen, [&](QString& t) {
+                                                              t = begriffe.takeFirst();
+                                                              return true;
+                                                          }};
+        TDatenPrefixListeCtrl c(nullptr, false, QString(), 14, false, nullptr);
+        bool gedrucktDialog = false;
+        QTimer::singleShot(0, [&] {
+            TDatenListeForm* f = c.DatenListeForm;
+            ASSERT_NE(f, nullptr);
+            ThpBrow* b = f->Brow;
+            if (pv7) {
+                ThpSuchPanel* sp = c.BrowCtrl->panelsuchetop;
+                ASSERT_NE(sp, nullptr);
+                sp->esuche->setFocus();
+                QTest::keyClicks(sp->esuche, QStringLiteral("Deutschland"));
+                QTest::keyClick(sp->esuche, Qt::Key_Return);
+            } else {
+                f->btnSuchepv4->click();
+            }
+            QCoreApplication::processEvents();
+            ASSERT_EQ(zeilen(b, 0), (QStringList{"DL", "DL"}));
+            b->InitAnsichtDirekt(b->brLayoutSet | brLayoutBit(ebrLayoutLang), ebrLayoutLang);
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<TToolsListeDruckForm*>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(d->lalle->text(), QStringLiteral("Druck der angezeigten Liste"));
+                gedrucktDialog = true;
+                d->btnendepv4->click();
+            });
+            f->mDrucken->trigger();
+            f->btnabbruchpv4->click();
+        });
+        c.Execute();
+        ASSERT_TRUE(gedrucktDialog);
+        EXPECT_TRUE(gedruckt(QStringLiteral("Deutschland")));
+        EXPECT_FALSE(gedruckt(QStringLiteral("Frankreich")));
+        EXPECT_FALSE(gedruckt(QStringLiteral("Österreich")));
+        EXPECT_FALSE(gedruckt(QStringLiteral("Kapverdische Inseln")));
+    }
+    vcl::Printer().protokolliere = false;
+    vcl::Printer().setPdfAusgabe(QString());
+}
+
+} // namespace
