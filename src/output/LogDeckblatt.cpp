@@ -270,9 +270,8 @@ QStringList TDeckblattLayout::zusatzZeilen(const Lauf& l)
         z << QStringLiteral(" ");
     }
     if (t == QLatin1Char('o')) {
-        // The worked multipliers of the contest's multiplier column, under that column's name.
-        const QString name =
-            l.rec && !trim(l.rec->cMultiName).isEmpty() ? trim(l.rec->cMultiName) : QStringLiteral("Multi");
+        // The worked multipliers of the contest's multiplier column, under the sheet's label for them.
+        const QString name = QStringLiteral("Z-DOK");
         z << name + QStringLiteral(": ") + l.sdokk << QStringLiteral(" ");
     }
     return z;
