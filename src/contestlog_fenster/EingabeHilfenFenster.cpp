@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -51,6 +52,13 @@ QWidget* innen(QWidget* w)
     if (istScrollBoxMulties(w)) return static_cast<QScrollArea*>(w)->widget();
     if (qobject_cast<QGroupBox*>(w) || istPanel(w)) return w;
     return nullptr;
+}
+
+// A control its container's layout places (the scroll box in the multiplier panel) follows the container: the
+// widening leaves its place to that layout and only works inside it.
+bool vomLayoutPlatziert(const QWidget* c, QWidget* w)
+{
+    return c->layout() && c->layout()->indexOf(w) >= 0;
 }
 
 void setzeBreite(QWidget* w, int breite)
@@ -153,8 +161,10 @@ void setzeumaufgross(QWidget* c, double faktor, bool contestpv7)
     for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const Aufgross a = aufgross(w);
         if (a == Aufgross::Nichts) continue;
-        w->move(mal(w->x()), w->y());
-        if (a == Aufgross::LinksUndBreite) setzeBreite(w, mal(w->width()));
+        if (!vomLayoutPlatziert(c, w)) {
+            w->move(mal(w->x()), w->y());
+            if (a == Aufgross::LinksUndBreite) setzeBreite(w, mal(w->width()));
+        }
         if (QWidget* i = innen(w)) setzeumaufgross(i, faktor, contestpv7);
     }
 }
@@ -170,7 +180,7 @@ void EntwurfsBreiten::notiereIn(QWidget* c)
     for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const Aufgross a = aufgross(w);
         if (a == Aufgross::Nichts) continue;
-        m_eintraege.append({w, w->x(), w->width(), a == Aufgross::LinksUndBreite});
+        if (!vomLayoutPlatziert(c, w)) m_eintraege.append({w, w->x(), w->width(), a == Aufgross::LinksUndBreite});
         if (QWidget* i = innen(w)) notiereIn(i);
     }
 }

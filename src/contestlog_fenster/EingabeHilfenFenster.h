@@ -36,7 +36,8 @@ void SetLabelColorMouseLeave(QLabel* label, const QColor& kontrast);
 // The entry line widened to a panel wider than its design, in the classic contest looks only (nothing with
 // contestpv7): for each child of c, edits, group boxes, panels and the multiplier scroll box ("ScrollBoxMulties")
 // get their left and width multiplied by faktor (rounded), buttons, images and labels only their left; group
-// boxes, panels and that scroll box are treated the same way inside. Check boxes and separator lines stay.
+// boxes, panels and that scroll box are treated the same way inside. Check boxes and separator lines stay, and
+// so does a control that its container's layout places.
 void setzeumaufgross(QWidget* c, double faktor, bool contestpv7 = false);
 
 // The lefts and widths setzeumaufgross changes, recorded from the laid-out line and put back before the line is

@@ -764,7 +764,11 @@ TEST_F(ContestBrowTest, TheLayoutServiceLaysOutTheListAndTheBottomArea)
             EXPECT_EQ(f.panelbuttonsPv4->y(), kompakt ? s(10) : s(32));
             EXPECT_EQ(f.panelbuttonsPv4->x(), 0);
             EXPECT_EQ(f.panelbuttonsPv4->width(), f.PanelUnten->width());
-            EXPECT_EQ(f.PanelUnten->findChildren<TSRGradient*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+            const QList<TSRGradient*> linie =
+                f.PanelUnten->findChildren<TSRGradient*>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(linie.size(), 1);
+            // The gradient line at the top of the bottom panel spans its width.
+            EXPECT_EQ(linie[0]->width(), f.PanelUnten->width());
             EXPECT_EQ(f.PanelUnten->geometry().bottom(), f.panelContest->height() - 1);
             EXPECT_LE(f.Brow->geometry().bottom(), f.PanelUnten->y());
             // Every button shown lies whole inside the bottom panel.

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <utility>
@@ -684,6 +685,8 @@ TEST_F(ContestLogFenster, ClassicEntryLineWidensWithTheWindow)
             EXPECT_NEAR(call->width(), 10 * 8 * faktor, 1);
             EXPECT_EQ(call->y(), callEntwurf.y());
             EXPECT_EQ(c.checkboxmulti->x(), pm->x());
+            // The scroll box of the multipliers stays inside its box, which places it.
+            EXPECT_TRUE(pm->rect().contains(f.ScrollBoxMulties->geometry()));
             EXPECT_LT(c.lNummer->geometry().right(), c.panelEingabe->width());
         }
         fenster_.reset();
@@ -694,7 +697,7 @@ TEST_F(ContestLogFenster, ClassicEntryLineWidensWithTheWindow)
 TEST(EingabeHilfen, WideningScalesLeftsAndWidthsByKind)
 {
     // Edits, group boxes, panels and the multiplier scroll box: left and width, inside too; buttons and labels:
-    // left; check boxes and separator lines stay. The newer contest look is left alone.
+    // left; check boxes, separator lines and what a layout places stay. The newer contest look is left alone.
     QWidget panel;
     auto* edit = new QLineEdit(&panel);
     auto* label = new QLabel(QStringLiteral("Call"), &panel);
@@ -709,6 +712,9 @@ TEST(EingabeHilfen, WideningScalesLeftsAndWidthsByKind)
     auto* inhalt = new QWidget;
     scroll->setWidget(inhalt);
     auto* multi = new QLabel(QStringLiteral("G01"), inhalt);
+    auto* mitLayout = new QFrame(&panel);
+    auto* platziert = new QLineEdit;
+    (new QVBoxLayout(mitLayout))->addWidget(platziert);
     const struct
     {
         QWidget* w;
@@ -718,7 +724,8 @@ TEST(EingabeHilfen, WideningScalesLeftsAndWidthsByKind)
         {knopf, {100, 30, 60, 25}, {150, 30, 60, 25}}, {box, {40, 60, 80, 15}, {40, 60, 80, 15}},
         {linie, {50, 0, 3, 40}, {50, 0, 3, 40}},       {innen, {200, 0, 100, 40}, {300, 0, 150, 40}},
         {innenEdit, {10, 2, 40, 20}, {15, 2, 60, 20}}, {scroll, {300, 50, 200, 80}, {450, 50, 300, 80}},
-        {multi, {8, 0, 30, 15}, {12, 0, 30, 15}},
+        {multi, {8, 0, 30, 15}, {12, 0, 30, 15}},      {mitLayout, {0, 200, 100, 40}, {0, 200, 150, 40}},
+        {platziert, {4, 4, 60, 20}, {4, 4, 60, 20}},
     };
     for (const auto& fall : faelle)
         fall.w->setGeometry(fall.vorher);
