@@ -689,6 +689,17 @@ TEST_F(ContestLogFenster, ClassicEntryLineWidensWithTheWindow)
             EXPECT_TRUE(pm->rect().contains(f.ScrollBoxMulties->geometry()));
             EXPECT_LT(c.lNummer->geometry().right(), c.panelEingabe->width());
         }
+        if (look < 2) {
+            // A larger font on the widened line: the captions grow, the lefts stay widened.
+            const int callLinks = call->x();
+            f.btnSchriftGroesserClick();
+            f.btnSchriftGroesserClick();
+            QCoreApplication::processEvents();
+            const std::vector<Zeilenteil> teile = zeilenteile(c.panelEingabe);
+            EXPECT_EQ(feldFolge(teile), folge);
+            EXPECT_EQ(ueberlappungen(teile), QStringList());
+            EXPECT_EQ(call->x(), callLinks);
+        }
         fenster_.reset();
     }
     setups.pv7erlaubt = setups.contestpv7erlaubt = false;
