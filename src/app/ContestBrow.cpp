@@ -168,16 +168,16 @@ TContestBrow::TContestBrow(QWidget* parent) : ThpForm(parent)
     if (oLayout) oLayout->BrowserPv4(Brow);
     faerbe(pFormContestBrow, hintergrund());
 
-    // Classic look of the list area: everything in the background colour, black or white writing on it.
+    // The list area, the bottom area with its button bar and (newer look) the title bar: laid out by the layout
+    // service. The group of buttons at the right of the bar takes the bar's colour.
     const TColor hg = hintergrund();
     const QColor schrift = schwarzWeiss(hg);
-    for (QWidget* w : {static_cast<QWidget*>(panelContest), static_cast<QWidget*>(PanelUnten),
-                       static_cast<QWidget*>(panelbuttonsPv4), static_cast<QWidget*>(panelbuttonsrechtsPv4)}) {
-        faerbe(w, hg);
-        if (auto* p = qobject_cast<ThpPanel*>(w)) p->setBevelOuter(TPanelBevel::bvNone);
-    }
-    schriftfarbe(PanelUnten, schrift);
-    if (Brow->SortLabel()) schriftfarbe(Brow->SortLabel(), schrift);
+    panelbuttonsrechtsPv4->setColor(hg);
+    panelbuttonsrechtsPv4->setBevelOuter(TPanelBevel::bvNone);
+    if (oLayout)
+        oLayout->AnpassungLayoutBrow(this, pFormContestBrow, panelContest, panelContestTitel, PanelUnten, Brow, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, panelbuttonsPv4,
+                                     btnHilfePv4->height(), nullptr, nullptr, nullptr, nullptr, neuerLook(), false, 0);
     for (QLabel* l : {imgtitelsseparat, lworked, lcopyright, MenueBeenden})
         schriftfarbe(l, schrift);
     schriftfarbe(lhinweisupdate, schrift == QColor(Qt::black) ? QColor(Qt::darkBlue) : QColor(Qt::white));
@@ -244,9 +244,9 @@ void TContestBrow::baueKomponenten()
     panelContest->setObjectName(QStringLiteral("panelContest"));
     Brow = Create<ThpBrow>(panelContest);
     Brow->setObjectName(QStringLiteral("Brow"));
-    PanelUnten = Create<ThpPanel>(panelContest);
+    PanelUnten = Create<ThpPaintPanel>(panelContest);
     PanelUnten->setObjectName(QStringLiteral("PanelUnten"));
-    panelbuttonsPv4 = Create<ThpPanel>(PanelUnten);
+    panelbuttonsPv4 = Create<ThpPaintPanel>(PanelUnten);
     panelbuttonsPv4->setObjectName(QStringLiteral("panelbuttonsPv4"));
     panelbuttonsrechtsPv4 = Create<ThpPanel>(panelbuttonsPv4);
     panelbuttonsrechtsPv4->setObjectName(QStringLiteral("panelbuttonsrechtsPv4"));
@@ -545,9 +545,8 @@ void TContestBrow::pFormContestBrowResize()
     const bool neu = neuerLook();
     int seite = 0, titelUnten = 0;
     if (neu) {
-        lAktualisierenTitel->adjustSize();
-        panelContestTitel->setGeometry(0, 0, W, lAktualisierenTitel->height() + u(16));
-        lAktualisierenTitel->move(u(20), u(8));
+        // The title bar keeps the height the layout service gave it.
+        panelContestTitel->setGeometry(0, 0, W, panelContestTitel->height());
         titelUnten = panelContestTitel->height();
         seite = qMin(u(500), W / 3);
         // The side panel ends above the update buttons at the lower left.
@@ -585,7 +584,8 @@ void TContestBrow::pFormContestBrowResize()
         listLeft = W - u(10) - listWidth;
     }
     panelContest->setGeometry(listLeft, listTop, listWidth, qMax(u(80), listBottom - listTop));
-    const int untenH = bh + u(6);
+    // The bottom area keeps the height the layout service gave it and follows the list's width.
+    const int untenH = PanelUnten->height();
     PanelUnten->setGeometry(0, panelContest->height() - untenH, listWidth, untenH);
     int suchH = 0;
     if (ThpSuchPanel* suche = ContestBrowCtrl->panelsuchetop; suche && !suche->isHidden()) {
@@ -594,7 +594,8 @@ void TContestBrow::pFormContestBrowResize()
         suchH = suche->height();
     }
     Brow->setGeometry(0, suchH, listWidth, panelContest->height() - untenH - suchH);
-    panelbuttonsPv4->setGeometry(0, u(2), listWidth, bh + u(2));
+    // The button bar at the left of the bottom area and as wide as it; its top and height are the layout's.
+    panelbuttonsPv4->setGeometry(0, panelbuttonsPv4->y(), listWidth, panelbuttonsPv4->height());
     btnHilfePv4->move(0, 0);
     int x = 0;
     for (ThpBitBtn* b : {btninfo, btnNeupv4, btnAendernPv4, btnKopiepv4, btnLoeschenPv4, btnendePv4}) {

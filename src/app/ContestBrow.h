@@ -38,8 +38,8 @@ public:
     QLabel* Image2 = nullptr;
     ThpPanel* panelContest = nullptr;
     ThpBrow* Brow = nullptr;
-    ThpPanel* PanelUnten = nullptr;
-    ThpPanel* panelbuttonsPv4 = nullptr;
+    ThpPaintPanel* PanelUnten = nullptr;
+    ThpPaintPanel* panelbuttonsPv4 = nullptr;
     ThpPanel* panelbuttonsrechtsPv4 = nullptr;
     ThpBitBtn* btnHilfePv4 = nullptr;
     ThpBitBtn* btnNeupv4 = nullptr;

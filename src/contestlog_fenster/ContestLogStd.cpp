@@ -269,6 +269,8 @@ public:
             t->setVisible(false);
     }
     QString nummerCaption() const override { return QStringLiteral("Nr."); }
+    // A wider panel widens the line.
+    void panelGroesse() override { w.eingabeBreiten(); }
     void multisAnordnen() override { w.multiLabelsAnordnen(); }
     void zeigeMultis() override { w.zeigeMultisAlsLabels(); }
     void multiInSicht(const QString& schluessel) override
@@ -1357,7 +1359,11 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         m_c.btnLDKDiplom->setVisible(typ == u'A');
         setzeText(m_c.lCopyright, r.copyrightcaption);
         m_c.lCopyright->setVisible(!r.copyrightcaption.isEmpty());
+        // The line is laid out from its design and then widened to the panel again.
+        m_entwurf.zurueck();
         m_look->ordne();
+        m_entwurf.notiere(m_c.panelEingabe);
+        eingabeBreiten();
         faerbe();
         clusterSchalterLook();
     }
@@ -1448,6 +1454,23 @@ void TContestLogStd::ordneEingabe()
     QWidget* pm = m_c.panelmulties;
     m_c.checkboxmulti->adjustSize();
     m_c.checkboxmulti->move(pm->x(), pm->y() + pm->height() + px(2));
+}
+
+void TContestLogStd::eingabeBreiten()
+{
+    // The classic rows are laid out for a panel as wide as the multiplier box's right edge plus 20 units; a wider
+    // panel widens them by its ratio to that (the newer contest look's columns are left alone). A narrower one
+    // keeps the design: the captions keep their widths, so a narrower line would lay them over each other.
+    if (m_entwurf.leer() || m_look->spalten()) return;
+    m_entwurf.zurueck();
+    QWidget* pm = m_c.panelmulties;
+    const int entwurf = Wert2ScreenX(20) + pm->x() + pm->width();
+    const double faktor = entwurf > 0 ? double(m_c.panelEingabe->width()) / entwurf : 1.0;
+    if (faktor > 1.0) eingabehilfen::setzeumaufgross(m_c.panelEingabe, faktor, m_look->spalten());
+    // The check box under the multiplier box is not widened: it keeps to the box's left edge. The multiplier
+    // labels flow anew in the wider box.
+    m_c.checkboxmulti->move(pm->x(), m_c.checkboxmulti->y());
+    timeranordnen->start();
 }
 
 void TContestLogStd::ordneEingabePv7()

@@ -13,6 +13,7 @@
 #include "contestlog/ContLogSetup.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/EntryModel.h"
+#include "contestlog_fenster/EingabeHilfenFenster.h"
 #include "contestlog_fenster/FontScaleCtrl.h"
 #include "ui/hpForm.h"
 
@@ -361,6 +362,9 @@ private:
     // Changes a copy of the layout settings; when f says so the copy is stored and the scale applied.
     void aendereLayout(const std::function<bool(ToSetupLayout&)>& f);
     void ordneEingabe();
+    // The classic rows widened to a panel wider than their design (from the design recorded in m_entwurf).
+    void eingabeBreiten();
+    eingabehilfen::EntwurfsBreiten m_entwurf;
     // The entry line of the newer contest look: fixed columns and rows; the key hint at the bottom right and the
     // multiplier grid between the fields and the right edge.
     void ordneEingabePv7();

@@ -3,10 +3,12 @@
 // time and the highlighting of the captions. The rest of the entry line's helpers are in
 // contestlog/EingabeHilfen.h.
 #include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
 
 class QLabel;
 class QLineEdit;
-class QWidget;
 
 namespace eingabehilfen {
 
@@ -30,5 +32,33 @@ void SetMaroonMouseLabel(QWidget* panel, QWidget* aktiv, QLabel* label, bool con
 // other maroon caption gets the contrast colour) or leaves it (the caption, unless red, gets the contrast colour).
 void SetLabelColorMouseEnter(QWidget* panel, QLabel* label, const QColor& kontrast);
 void SetLabelColorMouseLeave(QLabel* label, const QColor& kontrast);
+
+// The entry line widened to a panel wider than its design, in the classic contest looks only (nothing with
+// contestpv7): for each child of c, edits, group boxes, panels and the multiplier scroll box ("ScrollBoxMulties")
+// get their left and width multiplied by faktor (rounded), buttons, images and labels only their left; group
+// boxes, panels and that scroll box are treated the same way inside. Check boxes and separator lines stay, and
+// so does a control that its container's layout places.
+void setzeumaufgross(QWidget* c, double faktor, bool contestpv7 = false);
+
+// The lefts and widths setzeumaufgross changes, recorded from the laid-out line and put back before the line is
+// widened again: each widening starts from the design, so resizing the window again and again never adds up the
+// rounding of the widths and lefts.
+class EntwurfsBreiten
+{
+public:
+    void notiere(QWidget* c);
+    void zurueck() const;
+    bool leer() const { return m_eintraege.isEmpty(); }
+
+private:
+    void notiereIn(QWidget* c);
+    struct Eintrag
+    {
+        QPointer<QWidget> w;
+        int links = 0, breite = 0;
+        bool mitBreite = false;
+    };
+    QList<Eintrag> m_eintraege;
+};
 
 } // namespace eingabehilfen

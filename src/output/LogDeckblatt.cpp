@@ -273,12 +273,10 @@ QStringList TDeckblattLayout::zusatzZeilen(const Lauf& l)
         z << QStringLiteral(" ");
     }
     if (t == QLatin1Char('o')) {
-        // The worked multipliers of the contest's multiplier column, under that column's name. Every one the score
-        // counts is listed: the values run on over as many lines as they need, no line wider than the sheet's widest
-        // (a longer line would run off the printed page), the lines after the first set under the first value.
-        const QString name =
-            l.rec && !trim(l.rec->cMultiName).isEmpty() ? trim(l.rec->cMultiName) : QStringLiteral("Multi");
-        const QString anfang = name + QStringLiteral(": ");
+        // The worked multipliers of the contest's multiplier column, under the sheet's label for them. Every one the
+        // score counts is listed: the values run on over as many lines as they need, no line wider than the sheet's
+        // widest (a longer line would run off the printed page), the lines after the first set under the first value.
+        const QString anfang = QStringLiteral("Z-DOK: ");
         QString zeile = anfang;
         for (const QString& wert : l.sdokk.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (zeile.size() > anfang.size() && zeile.size() + wert.size() + 1 > kZeilenbreite) {

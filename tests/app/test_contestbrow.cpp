@@ -22,9 +22,13 @@
 #include "programm_fixture.h"
 #include "storage/SqliteConnections.h"
 #include "ui/Bildressourcen.h"
+#include "ui/Layout.h"
 #include "ui/Messages.h"
+#include "ui/SRGrad.h"
+#include "ui/UiHooks.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
+#include "ui/hpPanel.h"
 #include "web/WebEinstellungen.h"
 
 #include <QApplication>
@@ -782,6 +786,56 @@ TEST_F(ContestBrowTest, TheLookChosenWhileTheWindowShowsHoldsFromTheNextStart)
     QTest::keyClick(fenster.get(), Qt::Key_F10);
     ASSERT_EQ(konfig.size(), 2u);
     EXPECT_TRUE(konfig[1].ende);
+}
+
+// The list area and the bottom area are laid out by the layout service in both looks: the bottom panel by its
+// height rules with the spacer and the gradient line at its top and the button bar below them, the list without a
+// grid border; the title is built in the newer look's title bar (hidden in the classic look). Resizing the window
+// keeps that layout and only follows the width.
+TEST_F(ContestBrowTest, TheLayoutServiceLaysOutTheListAndTheBottomArea)
+{
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    for (bool neu : {false, true}) {
+        SCOPED_TRACE(neu);
+        oSetups->pv7erlaubt = neu;
+        oeffneFenster();
+        TContestBrow& f = *fenster;
+        const auto s = [&f](int v) { return f.Wert2ScreenX(v); };
+        const bool kompakt = uihooks::screenSize(&f).height() < s(900);
+        for (const QSize groesse : {QSize(1085, 657), QSize(1366, 740), QSize(1000, 620)}) {
+            SCOPED_TRACE(groesse.width());
+            f.resize(groesse);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.PanelUnten->height(), kompakt ? s(80) : s(120));
+            EXPECT_EQ(f.panelbuttonsPv4->y(), kompakt ? s(10) : s(32));
+            EXPECT_EQ(f.panelbuttonsPv4->x(), 0);
+            EXPECT_EQ(f.panelbuttonsPv4->width(), f.PanelUnten->width());
+            const QList<TSRGradient*> linie =
+                f.PanelUnten->findChildren<TSRGradient*>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(linie.size(), 1);
+            // The gradient line at the top of the bottom panel spans its width.
+            EXPECT_EQ(linie[0]->width(), f.PanelUnten->width());
+            EXPECT_EQ(f.PanelUnten->geometry().bottom(), f.panelContest->height() - 1);
+            EXPECT_LE(f.Brow->geometry().bottom(), f.PanelUnten->y());
+            // Every button shown lies whole inside the bottom panel.
+            for (ThpBitBtn* b : f.panelbuttonsPv4->findChildren<ThpBitBtn*>()) {
+                if (!b->isVisible()) continue;
+                const QRect r(b->mapTo(f.PanelUnten, QPoint(0, 0)), b->size());
+                EXPECT_TRUE(f.PanelUnten->rect().contains(r)) << b->objectName().toStdString();
+            }
+        }
+        EXPECT_TRUE(f.Brow->freeohnespalten);
+        EXPECT_EQ(f.PanelUnten->Color(), oSetups->HintergrundColor_gc());
+        EXPECT_EQ(f.panelbuttonsPv4->Color(), f.PanelUnten->Color());
+        ASSERT_TRUE(oLayout);
+        EXPECT_EQ(oLayout->LastGradientPanel, f.panelContestTitel);
+        ASSERT_TRUE(oLayout->LastGradientLabel);
+        EXPECT_EQ(oLayout->LastGradientLabel->text(), QStringLiteral("Contest-Logs"));
+        EXPECT_EQ(f.panelContestTitel->isVisible(), neu);
+        fenster.reset();
+    }
+    oSetups->pv7erlaubt = false;
 }
 
 // The newer look's bars: the columns for the internal number's key (four named ones), a click on a column's

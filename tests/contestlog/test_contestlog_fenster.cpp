@@ -17,14 +17,20 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -595,6 +601,165 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     fenster_.reset();
     oeffne(QLatin1Char('o'), 1);
     EXPECT_EQ(setups.getLayout()->ContScalei, 100);
+}
+
+// The entry line's visible edits and labels (not inside the multiplier box), with their geometry.
+struct Zeilenteil
+{
+    QString name;
+    QRect g;
+    bool edit = false;
+};
+std::vector<Zeilenteil> zeilenteile(const QWidget* panel)
+{
+    std::vector<Zeilenteil> r;
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && (qobject_cast<ThpEdit*>(w) || qobject_cast<QLabel*>(w)))
+            r.push_back({w->objectName(), w->geometry(), qobject_cast<ThpEdit*>(w) != nullptr});
+    return r;
+}
+// The names of the visible edits by their rows (top) and from left to right.
+QStringList feldFolge(const std::vector<Zeilenteil>& teile)
+{
+    std::vector<Zeilenteil> e;
+    for (const Zeilenteil& t : teile)
+        if (t.edit) e.push_back(t);
+    std::sort(e.begin(), e.end(), [](const Zeilenteil& a, const Zeilenteil& b) {
+        return std::pair(a.g.y(), a.g.x()) < std::pair(b.g.y(), b.g.x());
+    });
+    QStringList r;
+    for (const Zeilenteil& t : e)
+        r << t.name;
+    return r;
+}
+// Pairs of visible captions and values (labels) that lie over each other.
+QStringList ueberlappungen(const std::vector<Zeilenteil>& teile)
+{
+    QStringList r;
+    for (size_t i = 0; i < teile.size(); ++i)
+        for (size_t j = i + 1; j < teile.size(); ++j)
+            if (!teile[i].edit && !teile[j].edit && teile[i].g.intersects(teile[j].g))
+                r << teile[i].name + QLatin1Char('/') + teile[j].name;
+    return r;
+}
+
+TEST_F(ContestLogFenster, ClassicEntryLineWidensWithTheWindow)
+{
+    // Per look: the window at its design width, then as wide as the two usual screens.
+    for (int look = 0; look < 3; ++look) {
+        SCOPED_TRACE(look);
+        setups.pv7erlaubt = look > 0;
+        setups.contestpv7erlaubt = look == 2;
+        oeffne(QLatin1Char('o'), 1);
+        TContestLogStd& f = *fenster_;
+        const ContestLogControls& c = f.controls();
+        f.resize(700, 600);
+        f.show();
+        QCoreApplication::processEvents();
+        const std::vector<Zeilenteil> entwurf = zeilenteile(c.panelEingabe);
+        const QStringList folge = feldFolge(entwurf);
+        ASSERT_GE(folge.size(), 3) << folge.join(QLatin1Char(' ')).toStdString();
+        if (look < 2) EXPECT_EQ(ueberlappungen(entwurf), QStringList());
+        const QWidget* call = f.feld(EntryFeld::eCall);
+        const QRect callEntwurf = call->geometry();
+        for (int breite : {1366, 1920, 1366, 1920}) {
+            SCOPED_TRACE(breite);
+            f.resize(breite, 700);
+            QCoreApplication::processEvents();
+            const std::vector<Zeilenteil> teile = zeilenteile(c.panelEingabe);
+            EXPECT_EQ(feldFolge(teile), folge);
+            if (look == 2) {
+                // The newer contest look keeps its columns.
+                EXPECT_EQ(call->geometry(), callEntwurf);
+                continue;
+            }
+            EXPECT_EQ(ueberlappungen(teile), QStringList());
+            // The line with its 20 units of margin after the multiplier box fills the panel: every left, the
+            // edits' widths and the box grew by that factor, the tops stayed; the check box keeps to the box's
+            // left edge.
+            const QWidget* pm = c.panelmulties;
+            const double faktor = double(c.panelEingabe->width()) / (f.Wert2ScreenX(20) + 19 * 8 + 57 * 8);
+            EXPECT_GT(faktor, 2.0);
+            EXPECT_NEAR(pm->x() + pm->width(), c.panelEingabe->width() - f.Wert2ScreenX(20) * faktor, 1);
+            EXPECT_NEAR(call->x(), 7 * 8 * faktor, 1);
+            EXPECT_NEAR(call->width(), 10 * 8 * faktor, 1);
+            EXPECT_EQ(call->y(), callEntwurf.y());
+            EXPECT_EQ(c.checkboxmulti->x(), pm->x());
+            // The scroll box of the multipliers stays inside its box, which places it.
+            EXPECT_TRUE(pm->rect().contains(f.ScrollBoxMulties->geometry()));
+            EXPECT_LT(c.lNummer->geometry().right(), c.panelEingabe->width());
+        }
+        if (look < 2) {
+            // A larger font on the widened line: the captions grow, the lefts stay widened.
+            const int callLinks = call->x();
+            f.btnSchriftGroesserClick();
+            f.btnSchriftGroesserClick();
+            QCoreApplication::processEvents();
+            const std::vector<Zeilenteil> teile = zeilenteile(c.panelEingabe);
+            EXPECT_EQ(feldFolge(teile), folge);
+            EXPECT_EQ(ueberlappungen(teile), QStringList());
+            EXPECT_EQ(call->x(), callLinks);
+        }
+        fenster_.reset();
+    }
+    setups.pv7erlaubt = setups.contestpv7erlaubt = false;
+}
+
+TEST(EingabeHilfen, WideningScalesLeftsAndWidthsByKind)
+{
+    // Edits, group boxes, panels and the multiplier scroll box: left and width, inside too; buttons and labels:
+    // left; check boxes, separator lines and what a layout places stay. The newer contest look is left alone.
+    QWidget panel;
+    auto* edit = new QLineEdit(&panel);
+    auto* label = new QLabel(QStringLiteral("Call"), &panel);
+    auto* knopf = new QPushButton(QStringLiteral("Band"), &panel);
+    auto* box = new QCheckBox(QStringLiteral("unterstrichen"), &panel);
+    auto* linie = new QFrame(&panel);
+    linie->setFrameShape(QFrame::VLine);
+    auto* innen = new QFrame(&panel);
+    auto* innenEdit = new QLineEdit(innen);
+    auto* scroll = new QScrollArea(&panel);
+    scroll->setObjectName(QStringLiteral("ScrollBoxMulties"));
+    auto* inhalt = new QWidget;
+    scroll->setWidget(inhalt);
+    auto* multi = new QLabel(QStringLiteral("G01"), inhalt);
+    auto* mitLayout = new QFrame(&panel);
+    auto* platziert = new QLineEdit;
+    (new QVBoxLayout(mitLayout))->addWidget(platziert);
+    const struct
+    {
+        QWidget* w;
+        QRect vorher, nachher;
+    } faelle[] = {
+        {edit, {10, 5, 41, 20}, {15, 5, 62, 20}},      {label, {21, 5, 30, 15}, {32, 5, 30, 15}},
+        {knopf, {100, 30, 60, 25}, {150, 30, 60, 25}}, {box, {40, 60, 80, 15}, {40, 60, 80, 15}},
+        {linie, {50, 0, 3, 40}, {50, 0, 3, 40}},       {innen, {200, 0, 100, 40}, {300, 0, 150, 40}},
+        {innenEdit, {10, 2, 40, 20}, {15, 2, 60, 20}}, {scroll, {300, 50, 200, 80}, {450, 50, 300, 80}},
+        {multi, {8, 0, 30, 15}, {12, 0, 30, 15}},      {mitLayout, {0, 200, 100, 40}, {0, 200, 150, 40}},
+        {platziert, {4, 4, 60, 20}, {4, 4, 60, 20}},
+    };
+    for (const auto& fall : faelle)
+        fall.w->setGeometry(fall.vorher);
+    edit->setFixedWidth(41);
+    eingabehilfen::setzeumaufgross(&panel, 1.5, true);
+    for (const auto& fall : faelle)
+        EXPECT_EQ(fall.w->geometry(), fall.vorher) << fall.w->metaObject()->className();
+    eingabehilfen::setzeumaufgross(&panel, 1.5);
+    for (const auto& fall : faelle)
+        EXPECT_EQ(fall.w->geometry(), fall.nachher) << fall.w->metaObject()->className();
+    EXPECT_EQ(edit->minimumWidth(), 62); // a fixed width stays fixed
+    EXPECT_EQ(edit->maximumWidth(), 62);
+    // The recorded design comes back before the next widening, so widening twice does not add up.
+    eingabehilfen::EntwurfsBreiten e;
+    for (const auto& fall : faelle)
+        fall.w->setGeometry(fall.vorher);
+    edit->setFixedWidth(41);
+    e.notiere(&panel);
+    eingabehilfen::setzeumaufgross(&panel, 1.5);
+    e.zurueck();
+    eingabehilfen::setzeumaufgross(&panel, 1.5);
+    for (const auto& fall : faelle)
+        EXPECT_EQ(fall.w->geometry(), fall.nachher) << fall.w->metaObject()->className();
 }
 
 TEST_F(ContestLogFenster, BandAndModePickLists)

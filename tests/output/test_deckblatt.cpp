@@ -65,8 +65,8 @@ TEST_F(DeckblattTest, PrintedSheetAndELogFile)
     EXPECT_TRUE(t.contains(ausgabe::S().Center(rec.Druckcaption, 60)));
     EXPECT_TRUE(t.contains(QStringLiteral("Call: DL1TAV       DOK: G01          Loc: JO31MK   ")));
     EXPECT_TRUE(t.contains(QStringLiteral("Teilnahmeart: ") + rec.Kategorien[0].s));
-    // The worked multipliers under the name of the contest's multiplier column.
-    EXPECT_TRUE(t.contains(QStringLiteral("DOK: ")));
+    // The worked multipliers under the sheet's label.
+    EXPECT_TRUE(t.contains(QStringLiteral("Z-DOK: ")));
     // The place line is too long for the signature (52 + 27 reaches 70): the signature gets its own line.
     const int ort = int(t.indexOf(QStringLiteral("Ort: 50667 Köln     Datum: 06.12.2026   Call: DL1TAV")));
     ASSERT_GE(ort, 0);
@@ -155,13 +155,13 @@ TEST_F(DeckblattTest, SectionsOfSomeContestTypes)
                               QStringLiteral("mit einem von mir selbstgebauten Bausatz teilgenommen."),
                               QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("Angaben zur Station:"),
                               QStringLiteral("TRX: FT-817"), QStringLiteral(" ")}));
-    // Type 'o' lists the worked multipliers (DOKs of new DOK and district multipliers alike) under the name of its
-    // multiplier column, not as special DOKs.
+    // Type 'o' lists the worked multipliers (DOKs of new DOK and district multipliers alike) under the label
+    // "Z-DOK", whatever the contest's multiplier column is called.
     kopf.settyp(uint8_t('o'));
     l.rec = &rec;
     l.sdokk = QStringLiteral("G01 Z11 B05 ");
     EXPECT_EQ(TDeckblattLayout::zusatzZeilen(l),
-              (QStringList{QStringLiteral("DOK: G01 Z11 B05 "), QStringLiteral(" ")}));
+              (QStringList{QStringLiteral("Z-DOK: G01 Z11 B05 "), QStringLiteral(" ")}));
     // Type '0': no band rows and no sum row, the underlines stay.
     kopf.settyp(uint8_t('0'));
     TContestRec r0 = regeln(QLatin1Char('0'), 0, &kopf);

@@ -168,7 +168,7 @@ def main():
                  "Call:".ljust(6) + CALL.ljust(13) + "DOK:".ljust(5) + DOK.ljust(13) + "Loc:".ljust(5) + LOC.ljust(9), "",
                  "Teilnahmeart:".ljust(14) + "---", "", " ", " ",
                  " " * 10 + "Endergebnis:  %d Punkte x %d Multi = %d Punkte" % (punkte, multis, punkte * multis), " " * 10 + "_" * 47, " ",
-                 *zeilen_der_werte("DOK", sorted(marken)), " ",
+                 *zeilen_der_werte("Z-DOK", sorted(marken)), " ",
                  'Ich erkläre, dass ich die Regeln für "Marevo-Aktivitätstage"',
                  "beachtet und die Lizenzbestimmungen meines Landes eingehalten habe.", "Die Angaben des Logs entsprechen der Wahrheit.", " ",
                  ort, " ", " ", "Dieses ContestLog wurde mit %s erstellt. (%s)" % (PROGRAMM, WEB), " ", " ", " "]
