@@ -904,3 +904,77 @@ TEST_F(AltdatenTabellen, ALogbookWithoutIndexOrNotClosedConvertsAndOneWithALoopi
 }
 
 } // namespace
+
+// An old contest header file in which two contests carry the same number: the header of a contest is found by its
+// number, and so are its QSOs, so no header of the file is taken over. The file stays in its place, the report names
+// it with the record and the reason, no database error box is shown, and once the file is mended the next start
+// takes it over.
+TEST_F(AltdatenTabellen, AContestHeaderFileWithANumberTwiceIsTakenOverOnlyOnceMended)
+{
+    const ToSetupDirs d = ordnerDerTabellen();
+    QDir().mkpath(d.DirContest);
+    const QString dat = pfadIn(d.DirContest, QStringLiteral("PVKK.DAT"));
+    // The headers as the engine wrote them, with every key allowing duplicates, so that a number can stand twice.
+    auto koepfe = [&](std::initializer_list<int> nummern) {
+        for (const char* e : {".DAT", ".IX", ".DIA"})
+            QFile::remove(pfadIn(d.DirContest, QStringLiteral("PVKK") + QLatin1String(e)));
+        AlteTabelle t{pfadIn(d.DirContest, QStringLiteral("PVKK")),
+                      contestdb::satzGroesse(enumContest::eContestKopf),
+                      false,
+                      {},
+                      {},
+                      {}};
+        for (const contestdb::KeyDef& k : contestdb::schluessel(enumContest::eContestKopf))
+            t.keys.push_back({uint8_t(k.isamLaenge), true});
+        const FuncBuildKey f = contestdb::isamSchluessel(enumContest::eContestKopf);
+        t.key = [f](const QByteArray& s, int k) { return f(ByteRecord(s, int(s.size())), uint16_t(k)); };
+        for (int nr : nummern)
+            t.saetze << kopfSatz(nr);
+        schreibeAlteTabelle(t);
+    };
+    auto oeffneKoepfe = [] {
+        TdbTreiber* lokal = nullptr;
+        EXPECT_TRUE(oDatContest->Open({enumContest::eContestKopf}, 0, lokal, eTreiberSQLite));
+        oDatContest->Close({enumContest::eContestKopf}, false, lokal, eTreiberSQLite);
+        delete lokal;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(koepfe({1, 2, 2, 3}));
+    const QByteArray doppelt = dateiInhalt(dat);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        meldungen.aufrufe.clear();
+        fehlerBoxen.clear();
+        ASSERT_EQ(Programmstart(optionen), 0);
+        oeffneKoepfe();
+        EXPECT_TRUE(zeilen(dir.path(), QStringLiteral("PVKK")).isEmpty());
+        EXPECT_TRUE(fehlerBoxen.isEmpty()) << fehlerBoxen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dateiInhalt(dat), doppelt);
+        EXPECT_FALSE(QFile::exists(pfadIn(d.DirContest, QStringLiteral("PVOLD/PVKK.DAT"))));
+        const QString b = berichte().join(QLatin1Char('\n'));
+        const QString zeile = QDir::toNativeSeparators(QFileInfo(dat).absoluteFilePath()) + QStringLiteral(": ");
+        ASSERT_TRUE(b.contains(zeile)) << b.toStdString();
+        EXPECT_TRUE(b.mid(b.indexOf(zeile))
+                        .section(QLatin1Char('\n'), 0, 0)
+                        .contains(QStringLiteral("Satz 3 von 4 hat die Nummer 2, die schon Satz 2 hat")))
+            << b.toStdString();
+        EXPECT_FALSE(b.contains(QStringLiteral("Übernommen"))) << b.toStdString();
+        Programmende();
+    }
+
+    // Mended: every number once.
+    ASSERT_NO_FATAL_FAILURE(koepfe({1, 2, 3}));
+    meldungen.aufrufe.clear();
+    ASSERT_EQ(Programmstart(optionen), 0);
+    oeffneKoepfe();
+    const QList<Zeile> z = zeilen(dir.path(), QStringLiteral("PVKK"));
+    ASSERT_EQ(z.size(), 3);
+    for (int nr = 1; nr <= 3; ++nr) {
+        EXPECT_EQ(z[nr - 1].value(QStringLiteral("hrowID")), zahl(nr));
+        EXPECT_EQ(z[nr - 1].value(QStringLiteral("Rec")), kopfSatz(nr));
+    }
+    EXPECT_TRUE(QFile::exists(pfadIn(d.DirContest, QStringLiteral("PVOLD/PVKK.DAT"))));
+    EXPECT_FALSE(QFile::exists(dat));
+    EXPECT_TRUE(berichte().join(QLatin1Char('\n')).contains(QStringLiteral("PVKK.DAT: 3 Sätze")));
+    EXPECT_TRUE(fehlerBoxen.isEmpty()) << fehlerBoxen.join(QLatin1Char('|')).toStdString();
+}
