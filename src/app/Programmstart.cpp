@@ -426,6 +426,11 @@ int Programmstart(const ProgrammOptionen& optionen)
         alleFreigeben();
         return 1;
     }
+    // A database file of 0 bytes is replaced only when the operator chooses to begin anew.
+    if (!leereDatenbankenGeklaert()) {
+        alleFreigeben();
+        return 1;
+    }
     dbSetup::LeseSetups();
     // The look the operator chose (kept apart from the suite's records).
     dbSetup::LeseLayoutSchalter();

@@ -24,8 +24,9 @@ extern QString ProgrammPfad;
 QString ContestOrdner();
 
 // Starts the program: services, hooks, file management, settings. Answers 0, or the exit code (1) when another
-// copy of the program works on the current folder, the file management cannot be started or a database file
-// is damaged (the operator has been told); everything started is stopped again in that case.
+// copy of the program works on the current folder, the file management cannot be started, a database file
+// is damaged (the operator has been told), or the operator chose to end over a database file of 0 bytes;
+// everything started is stopped again in that case.
 int Programmstart(const ProgrammOptionen& optionen = {});
 // Ends the program: saves the settings, closes the databases and frees every instance. Does nothing when
 // the program was not started.

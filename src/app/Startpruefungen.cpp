@@ -1,5 +1,6 @@
 #include "app/Startpruefungen.h"
 
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "storage/DatenbankPruefung.h"
 #include "ui/Messages.h"
@@ -8,6 +9,7 @@
 #include <QLockFile>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -99,4 +101,67 @@ bool datenbankenUnbeschaedigt()
                  eine ? QStringLiteral("a new, empty file") : QStringLiteral("new, empty files"));
     fehler(hpbrow::TextDE_EN(de, en));
     return false;
+}
+
+bool leereDatenbankenGeklaert()
+{
+    const std::vector<QString> leere = storage::leereDatenbanken();
+    if (leere.empty()) return true;
+    QStringList dateien;
+    for (const QString& d : leere)
+        dateien << d;
+    const QString liste = dateien.join(QLatin1Char('\n'));
+    const bool eine = leere.size() == 1;
+    const QString de =
+        eine ? QStringLiteral("Diese Datenbankdatei ist leer (0 Bytes):\n\n%1\n\n"
+                              "Sie hat alles verloren, was sie hielt, etwa durch einen Absturz des Systems, einen "
+                              "vollen Datenträger oder eine abgebrochene Kopie. Das Programm hat nichts in die Datei "
+                              "geschrieben.\n\n"
+                              "Nein: Das Programm wird beendet, und die Datei bleibt, wie sie ist. Spielen Sie dann "
+                              "eine Datensicherung der Datei zurück.\n"
+                              "Ja: Das Programm beginnt neu, mit einer neuen, leeren Datenbank an der Stelle der "
+                              "Datei.\n\n"
+                              "Mit einer neuen, leeren Datenbank beginnen?")
+                   .arg(liste)
+             : QStringLiteral("Diese Datenbankdateien sind leer (0 Bytes):\n\n%1\n\n"
+                              "Sie haben alles verloren, was sie hielten, etwa durch einen Absturz des Systems, einen "
+                              "vollen Datenträger oder eine abgebrochene Kopie. Das Programm hat nichts in die "
+                              "Dateien geschrieben.\n\n"
+                              "Nein: Das Programm wird beendet, und die Dateien bleiben, wie sie sind. Spielen Sie "
+                              "dann eine Datensicherung der Dateien zurück.\n"
+                              "Ja: Das Programm beginnt neu, mit neuen, leeren Datenbanken an der Stelle der "
+                              "Dateien.\n\n"
+                              "Mit neuen, leeren Datenbanken beginnen?")
+                   .arg(liste);
+    const QString en =
+        eine ? QStringLiteral("This database file is empty (0 bytes):\n\n%1\n\n"
+                              "It has lost everything it held, for instance through a crash of the system, a full "
+                              "disk or a copy broken off. The program has written nothing to the file.\n\n"
+                              "No: The program ends, and the file stays as it is. Then restore a backup of the "
+                              "file.\n"
+                              "Yes: The program begins anew, with a new, empty database in the file's place.\n\n"
+                              "Begin anew with a new, empty database?")
+                   .arg(liste)
+             : QStringLiteral("These database files are empty (0 bytes):\n\n%1\n\n"
+                              "They have lost everything they held, for instance through a crash of the system, a "
+                              "full disk or a copy broken off. The program has written nothing to the files.\n\n"
+                              "No: The program ends, and the files stay as they are. Then restore a backup of the "
+                              "files.\n"
+                              "Yes: The program begins anew, with new, empty databases in the files' place.\n\n"
+                              "Begin anew with new, empty databases?")
+                   .arg(liste);
+    // Ending, which leaves the files as they are, is the answer offered first.
+    if (!frageJaNein(hpbrow::TextDE_EN(QStringLiteral("Leere Datenbankdatei"), QStringLiteral("Empty database file")),
+                     QString(), hpbrow::TextDE_EN(de, en), false))
+        return false;
+    for (const QString& d : leere) {
+        const QString grund = storage::legeDatenbankNeuAn(d);
+        if (grund.isEmpty()) continue;
+        fehler(hpbrow::TextDE_EN(
+            QStringLiteral("Die neue Datenbank kann nicht angelegt werden:\n%1\n(%2)\n\nDas Programm wird beendet.")
+                .arg(d, grund),
+            QStringLiteral("The new database cannot be created:\n%1\n(%2)\n\nThe program ends.").arg(d, grund)));
+        return false;
+    }
+    return true;
 }

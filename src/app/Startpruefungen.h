@@ -17,3 +17,9 @@ void gibProgrammSperreFrei();
 // Checks every database file of the program (a quick structure check, read-only). False when one is damaged:
 // the operator has been told, in one message, which files and what to do; nothing has been written to them.
 bool datenbankenUnbeschaedigt();
+
+// Database files of 0 bytes (they have lost what they held): the operator is asked, naming them, whether to end
+// the program, leaving them untouched so that a backup can be put back, or to begin anew with new, empty
+// databases in their place, which are then made at once. False when the start must end (the operator chose so,
+// or a new database could not be made: told).
+bool leereDatenbankenGeklaert();

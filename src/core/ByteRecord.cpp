@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 #include <cstring>
+#include <utility>
 
 ByteRecord::ByteRecord(const QByteArray& image, int size) : m_bytes(size, '\0')
 {
@@ -122,9 +123,13 @@ void ByteRecord::setReal48(int off, const std::array<uint8_t, 6>& raw)
 QByteArray ByteRecord::shortBytes(int off, int capacity) const
 {
     if (!inRange(off, 1)) return {};
-    int len = qMin<int>(u8(off), capacity);
+    const int angegeben = u8(off);
+    int len = qMin(angegeben, capacity);
     len = qMin(len, int(m_bytes.size()) - off - 1);
-    return len > 0 ? m_bytes.mid(off + 1, len) : QByteArray();
+    QByteArray r = len > 0 ? m_bytes.mid(off + 1, len) : QByteArray();
+    if (angegeben > capacity) [[unlikely]]
+        Kappungen::notiere(off, angegeben, capacity, cp1252::decode(r.constData(), int(r.size())));
+    return r;
 }
 
 void ByteRecord::setShortBytes(int off, int capacity, QByteArrayView raw)
@@ -140,9 +145,13 @@ QString ByteRecord::shortString(int off, int capacity) const
 {
     // Decoded in place: the same bytes as shortBytes(), without a copy of them.
     if (!inRange(off, 1)) return cp1252::decode("", 0);
-    int len = qMin<int>(u8(off), capacity);
+    const int angegeben = u8(off);
+    int len = qMin(angegeben, capacity);
     len = qMin(len, int(m_bytes.size()) - off - 1);
-    return cp1252::decode(m_bytes.constData() + off + 1, qMax(len, 0));
+    QString r = cp1252::decode(m_bytes.constData() + off + 1, qMax(len, 0));
+    if (angegeben > capacity) [[unlikely]]
+        Kappungen::notiere(off, angegeben, capacity, r);
+    return r;
 }
 
 void ByteRecord::setShortString(int off, int capacity, const QString& text)
@@ -165,4 +174,23 @@ void ByteRecord::setRaw(int off, const QByteArray& raw)
     if (off < 0 || off >= m_bytes.size()) return;
     const int n = int(qMin<qsizetype>(raw.size(), m_bytes.size() - off));
     std::memcpy(m_bytes.data() + off, raw.constData(), size_t(n));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Kappungen
+
+namespace {
+thread_local Kappungen* t_kappungen = nullptr;
+}
+
+Kappungen::Kappungen() : m_vorher(std::exchange(t_kappungen, this)) {}
+
+Kappungen::~Kappungen()
+{
+    t_kappungen = m_vorher;
+}
+
+void Kappungen::notiere(int offset, int angegeben, int kapazitaet, const QString& text)
+{
+    if (t_kappungen) t_kappungen->eintraege.push_back({offset, angegeben, kapazitaet, text});
 }

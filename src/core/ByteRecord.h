@@ -6,6 +6,35 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
+
+// A short string whose length byte claims more characters than its field holds, read only as far as the field
+// goes.
+struct Kappung
+{
+    int offset = 0;     // of the length byte in the record
+    int angegeben = 0;  // what the length byte claims
+    int kapazitaet = 0; // what the field holds
+    QString text;       // what was read (the whole field)
+};
+
+// While an object of this class lives, the clamped short-string reads of its thread are noted in it (the
+// conversion of old data files names them); objects nest, the innermost one notes.
+class Kappungen
+{
+public:
+    Kappungen();
+    ~Kappungen();
+    Kappungen(const Kappungen&) = delete;
+    Kappungen& operator=(const Kappungen&) = delete;
+
+    std::vector<Kappung> eintraege;
+    // Notes a clamped read in the innermost object of the thread, when there is one.
+    static void notiere(int offset, int angegeben, int kapazitaet, const QString& text);
+
+private:
+    Kappungen* m_vorher;
+};
 
 class ByteRecord
 {
@@ -53,8 +82,8 @@ public:
     void setReal48(int off, const std::array<uint8_t, 6>& raw);
 
     // Short string string[capacity]: a length byte at off, then capacity bytes of cp1252 text.
-    // Reading clamps the stored length to the capacity; writing cuts the text to the capacity and keeps
-    // the bytes behind the text as they were.
+    // Reading clamps the stored length to the capacity (a clamped read is noted in the Kappungen of the thread,
+    // when some are kept); writing cuts the text to the capacity and keeps the bytes behind the text as they were.
     QString shortString(int off, int capacity) const;
     void setShortString(int off, int capacity, const QString& text);
     // The same with raw bytes (keys and other bytes that must not pass a code page).

@@ -177,13 +177,62 @@ bool kopieWieGeprueft(const QString& kopie, const Kopf& geprueft, bool ohneSchlu
            k.bytes.mid(20) == geprueft.bytes.mid(20);
 }
 
+// A write error in the operator's words.
+QString schreibGrund(const TSpeicherErgebnis& e)
+{
+    switch (e.code) {
+    case TSpeicherErgebnis::Code::Ok:
+        return QString();
+    case TSpeicherErgebnis::Code::NichtGeschrieben:
+        return QStringLiteral("es wurde nichts geschrieben");
+    case TSpeicherErgebnis::Code::DatentraegerVoll:
+        return QStringLiteral("der Datenträger ist voll");
+    case TSpeicherErgebnis::Code::EinAusgabe:
+        return QStringLiteral("der Datenträger meldet einen Schreib- oder Lesefehler");
+    case TSpeicherErgebnis::Code::Gesperrt:
+        return QStringLiteral("die Datenbank ist von einem anderen Programm gesperrt");
+    case TSpeicherErgebnis::Code::Schluessel:
+        return QStringLiteral("ein Schlüssel der neuen Tabelle lässt ihn nicht zu, er wäre doppelt");
+    case TSpeicherErgebnis::Code::Anderer:
+        break;
+    }
+    return QStringLiteral("Datenbankfehler (%1)").arg(e.text);
+}
+
+// Why the new table did not take the copy.
+QString grundDesSchreibens(const ToDatBase::KonvertStand& st)
+{
+    using Schritt = ToDatBase::KonvertStand::Schritt;
+    const QString von = st.erwartet >= 0 ? QStringLiteral(" von %1").arg(st.erwartet) : QString();
+    const QString warum = schreibGrund(st.ergebnis);
+    const QString mitWarum = warum.isEmpty() ? QString() : QStringLiteral(": ") + warum;
+    switch (st.schritt) {
+    case Schritt::Beginn:
+        return QStringLiteral("die neue Tabelle ließ sich nicht zum Schreiben öffnen") + mitWarum;
+    case Schritt::Umbau:
+        return QStringLiteral("die Schlüssel der neuen Tabelle ließen sich nicht aufbauen") + mitWarum;
+    case Schritt::Speichern:
+        return QStringLiteral("die übernommenen Sätze ließen sich nicht speichern") + mitWarum;
+    case Schritt::Satz:
+        break;
+    }
+    if (st.doppelteNummer != 0)
+        return QStringLiteral("Satz %1%2 hat die Nummer %3, die schon Satz %4 hat; unter einer Nummer stünden zwei "
+                              "Einträge")
+            .arg(st.gelesen)
+            .arg(von)
+            .arg(st.doppelteNummer)
+            .arg(st.nummerSchonIn);
+    if (st.ersetzen && st.gelesen == 0)
+        return QStringLiteral("die bisherigen Zeilen der neuen Tabelle ließen sich nicht entfernen");
+    return QStringLiteral("die neue Tabelle nahm Satz %1%2 nicht an").arg(st.gelesen).arg(von) + mitWarum;
+}
+
 // Why a copy ended without all records.
 QString grundDerKopie(const ToDatBase::KonvertStand& st)
 {
     const QString von = st.erwartet >= 0 ? QStringLiteral(" von %1").arg(st.erwartet) : QString();
-    if (st.schreibfehler && st.ersetzen && st.gelesen == 0)
-        return QStringLiteral("die bisherigen Zeilen der neuen Tabelle ließen sich nicht entfernen");
-    if (st.schreibfehler) return QStringLiteral("die neue Tabelle nahm Satz %1%2 nicht an").arg(st.gelesen).arg(von);
+    if (st.schreibfehler) return grundDesSchreibens(st);
     if (st.fehler == kIsamKurzGelesen)
         return QStringLiteral("die Datei ist abgeschnitten: %1%2 Sätzen lesbar").arg(st.gelesen).arg(von);
     if (st.fehler == kIsamKetteDefekt)
@@ -192,6 +241,25 @@ QString grundDerKopie(const ToDatBase::KonvertStand& st)
             .arg(von);
     if (st.fehler != 0) return QStringLiteral("Lesefehler %1 nach %2%3 Sätzen").arg(st.fehler).arg(st.gelesen).arg(von);
     return QStringLiteral("nur %1%2 Sätzen lesbar").arg(st.gelesen).arg(von);
+}
+
+// The report's lines about the texts of a converted file that were not taken as they stood; the first ones of a
+// file are named one by one.
+QStringList texteZeilen(const QString& voll, const std::vector<ToDatBase::KonvertStand::Text>& texte)
+{
+    constexpr size_t kEinzeln = 20;
+    QStringList r;
+    for (size_t i = 0; i < texte.size() && i < kEinzeln; ++i) {
+        const auto& t = texte[i];
+        const QString was = t.angegeben > 0 ? QStringLiteral("%1 Zeichen angegeben, das Feld fasst %2; nur so weit "
+                                                             "gelesen")
+                                                  .arg(t.angegeben)
+                                                  .arg(t.kapazitaet)
+                                            : QStringLiteral("Nullbytes weggelassen");
+        r << voll + QStringLiteral(", Satz %1, Feld %2: ").arg(t.satz).arg(t.feld) + was;
+    }
+    if (texte.size() > kEinzeln) r << voll + QStringLiteral(": und %1 weitere").arg(texte.size() - kEinzeln);
+    return r;
 }
 
 // ---- Fills that stand in for an old file: one row per table in the table's own database, with the fingerprint
@@ -409,15 +477,26 @@ void berichte()
 {
     g_sammeln = false;
     const Bericht b = std::exchange(g_bericht, Bericht{});
-    if (b.uebernommen.isEmpty() && b.nichtLesbar.isEmpty() && b.geaendert.isEmpty() && b.nichtArchiviert.isEmpty())
+    if (b.uebernommen.isEmpty() && b.nichtLesbar.isEmpty() && b.nichtAngenommen.isEmpty() && b.geaendert.isEmpty() &&
+        b.nichtArchiviert.isEmpty())
         return;
     QString text;
     if (!b.uebernommen.isEmpty())
         text += QStringLiteral("Übernommen:\n") + b.uebernommen.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!b.texte.isEmpty())
+        text += QStringLiteral("\nTexte, die nicht so übernommen wurden, wie sie im Satz stehen (eine Länge über ihr "
+                               "Feld hinaus wird nur so weit gelesen, wie das Feld reicht; Nullbytes werden "
+                               "weggelassen). Prüfen Sie diese Einträge:\n") +
+                b.texte.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!b.nichtLesbar.isEmpty())
         text += QStringLiteral("\nNicht lesbar, nicht übernommen (die Dateien bleiben an ihrem Platz):\n") +
-                b.nichtLesbar.join(QLatin1Char('\n')) + QLatin1Char('\n') +
-                QStringLiteral("\nLegen Sie eine heile Kopie der Datei an dieselbe Stelle: sie wird beim nächsten "
+                b.nichtLesbar.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!b.nichtAngenommen.isEmpty())
+        text += QStringLiteral("\nNicht übernommen, weil die neue Tabelle ihre Sätze so nicht aufnehmen kann (nichts "
+                               "davon wurde übernommen, die Dateien bleiben an ihrem Platz):\n") +
+                b.nichtAngenommen.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!b.nichtLesbar.isEmpty() || !b.nichtAngenommen.isEmpty())
+        text += QStringLiteral("\nLegen Sie eine heile Kopie der Datei an dieselbe Stelle: sie wird beim nächsten "
                                "Start übernommen, solange Sie in ihrer Tabelle nichts eintragen oder ändern. Oder "
                                "verschieben Sie die Datei (mit ihren .IX- und .DIA-Dateien) aus dem Ordner: dann "
                                "bleibt es bei der neuen Tabelle.\n");
@@ -434,7 +513,8 @@ void berichte()
                 b.nichtArchiviert.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!oMessages) return;
     const QString ueberschrift = QStringLiteral("Alte Datendateien");
-    if (b.nichtLesbar.isEmpty() && b.geaendert.isEmpty() && b.nichtArchiviert.isEmpty())
+    if (b.texte.isEmpty() && b.nichtLesbar.isEmpty() && b.nichtAngenommen.isEmpty() && b.geaendert.isEmpty() &&
+        b.nichtArchiviert.isEmpty())
         oMessages->hpFertig(ueberschrift, text.trimmed());
     else
         oMessages->hpAchtung(ueberschrift, text.trimmed());
@@ -582,7 +662,8 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
     if (!ok) {
         g_fehlschlaege.insert(pfad, {datInfo.size(), datInfo.lastModified()});
         g_wartend.insert(name.toUpper());
-        g_bericht.nichtLesbar << QDir::toNativeSeparators(pfad) + QStringLiteral(": ") + grund;
+        (stand.schreibfehler ? g_bericht.nichtAngenommen : g_bericht.nichtLesbar)
+            << QDir::toNativeSeparators(pfad) + QStringLiteral(": ") + grund;
         melde();
         return;
     }
@@ -604,6 +685,7 @@ void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, in
         zeile += QStringLiteral(" (ersetzt die Einträge aus ") + marke->quelle + QLatin1Char(')');
     }
     g_bericht.uebernommen << zeile;
+    g_bericht.texte << texteZeilen(QDir::toNativeSeparators(pfad), stand.texte);
     // The old files move into PVOLD only now that their table is complete.
     const QString archiv = ordner + QStringLiteral("PVOLD/");
     QDir().mkpath(archiv);

@@ -42,6 +42,8 @@ struct Bericht
 {
     QStringList uebernommen;     // "PVSETUP.DAT: 3 Sätze"
     QStringList nichtLesbar;     // "<full path of the old data file>: <why it was not converted>"
+    QStringList nichtAngenommen; // "<full path>: <the record the new table did not take, and why>"
+    QStringList texte;           // "<full path>, Satz n, Feld f: <how its text was not taken as it stood>"
     QStringList geaendert;       // "<full path>: <the table changed since the fill that stood in for the file>"
     QStringList nichtArchiviert; // converted, but left in place (the move failed)
     QStringList hinweise;        // what follows for the program from the files that wait

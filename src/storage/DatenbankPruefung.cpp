@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
+#include <filesystem>
 #include <sqlite3.h>
+#include <system_error>
 
 namespace storage {
 
@@ -74,9 +76,12 @@ QString pruefeDatenbankDatei(const QString& datei)
     return grund;
 }
 
-std::vector<DatenbankBefund> pruefeDatenbanken()
+namespace {
+
+// The database files of the data groups with a folder, each once, absolute.
+QStringList eigeneDatenbankDateien()
 {
-    std::vector<DatenbankBefund> r;
+    QStringList r;
     QSet<QString> gesehen;
     for (int i = 0; i < kAnzTreiberTabelleGruppen; ++i) {
         const auto tab = enumTreiberTabelleGruppe(i);
@@ -87,10 +92,57 @@ std::vector<DatenbankBefund> pruefeDatenbanken()
         const QString absolut = QFileInfo(datei).absoluteFilePath();
         if (gesehen.contains(absolut)) continue;
         gesehen.insert(absolut);
-        const QString grund = pruefeDatenbankDatei(datei);
-        if (!grund.isEmpty()) r.push_back({QDir::toNativeSeparators(absolut), grund});
+        r << absolut;
     }
     return r;
+}
+
+} // namespace
+
+std::vector<DatenbankBefund> pruefeDatenbanken()
+{
+    std::vector<DatenbankBefund> r;
+    for (const QString& datei : eigeneDatenbankDateien()) {
+        const QString grund = pruefeDatenbankDatei(datei);
+        if (!grund.isEmpty()) r.push_back({QDir::toNativeSeparators(datei), grund});
+    }
+    return r;
+}
+
+std::vector<QString> leereDatenbanken()
+{
+    std::vector<QString> r;
+    for (const QString& datei : eigeneDatenbankDateien()) {
+        const QFileInfo fi(datei);
+        if (fi.isFile() && fi.size() == 0) r.push_back(QDir::toNativeSeparators(datei));
+    }
+    return r;
+}
+
+QString legeDatenbankNeuAn(const QString& datei)
+{
+    const QString ziel = QDir::fromNativeSeparators(datei);
+    const QString neu = ziel + QStringLiteral(".neu");
+    QFile::remove(neu);
+    QFile::remove(neu + QStringLiteral("-journal"));
+    // A database without tables: SQLite writes its first page (the header) when the empty database is vacuumed.
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(neu).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "VACUUM;", nullptr, nullptr, nullptr);
+    QString grund = rc == SQLITE_OK ? QString() : fehlerText(db, rc);
+    sqlite3_close_v2(db);
+    if (grund.isEmpty() && QFileInfo(neu).size() == 0)
+        grund =
+            textDeEn(QStringLiteral("die neue Datenbank blieb leer"), QStringLiteral("the new database stayed empty"));
+    if (grund.isEmpty()) {
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(QFile::encodeName(neu).toStdString()),
+                                std::filesystem::path(QFile::encodeName(ziel).toStdString()), ec);
+        if (ec) grund = QString::fromLocal8Bit(ec.message());
+    }
+    if (!grund.isEmpty()) QFile::remove(neu);
+    return grund;
 }
 
 } // namespace storage

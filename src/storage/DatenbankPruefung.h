@@ -22,4 +22,13 @@ QString pruefeDatenbankDatei(const QString& datei);
 // external groups are not files of this program's own), each file once.
 std::vector<DatenbankBefund> pruefeDatenbanken();
 
+// The database files of those groups (each once, as pruefeDatenbanken names them) that exist with 0 bytes. The
+// program makes a database file empty only to create its first table in it at once, so a file of 0 bytes has
+// lost what it held (a crash of the system, a full disk, a copy broken off). Nothing is written.
+std::vector<QString> leereDatenbanken();
+
+// Puts a new, empty database in the place of the file: it is made beside the file and replaces it only when
+// complete. Empty when done, otherwise why not.
+QString legeDatenbankNeuAn(const QString& datei);
+
 } // namespace storage

@@ -4,6 +4,8 @@
 #include "storage/IndexReb.h"
 #include "storage/SqliteConnections.h"
 
+#include <QHash>
+#include <QSet>
 #include <cstring>
 #include <stdexcept>
 
@@ -579,6 +581,47 @@ bool ToDatBase::DBIstInitialisiert(enumTreiberTyp TreiberTyp)
     return oIsamEngine && oIsamEngine->IsamInitialized();
 }
 
+namespace {
+
+// The texts of one copied record that were not taken as they stood: each clamped short string, named by the column
+// that shows it (its value is the text read, without NUL bytes), and each column that lost NUL bytes otherwise.
+void notiereTexte(ToDatBase::KonvertStand& st, int satz, const std::vector<Kappung>& kappungen, TSqLiteDriver& drv)
+{
+    using Text = ToDatBase::KonvertStand::Text;
+    TSqliteFelder& felder = drv.felder();
+    QStringList genannt;
+    QSet<int> gesehen;
+    auto passt = [](const TSqLiteFeld* f, const QString& text) {
+        return f && (f->Wert == text || (!text.trimmed().isEmpty() && f->Wert == text.trimmed()));
+    };
+    for (const Kappung& k : kappungen) {
+        if (gesehen.contains(k.offset)) continue; // the same field read twice
+        gesehen.insert(k.offset);
+        QString text = k.text;
+        text.remove(QChar(0));
+        QString feld;
+        // First the columns that lost NUL bytes, then any text column showing what was read.
+        if (k.text.contains(QChar(0)))
+            for (const QString& spalte : drv.nulEntfernt)
+                if (feld.isEmpty() && !genannt.contains(spalte) && passt(felder.get(felder.indexOf(spalte)), text))
+                    feld = spalte;
+        for (int i = 1; i <= felder.getLen() && feld.isEmpty() && !text.isEmpty(); ++i) {
+            const TSqLiteFeld* f = felder.get(i);
+            if (f->Feldtyp != QLatin1String("BLOB") && !genannt.contains(f->Name) && passt(f, text)) feld = f->Name;
+        }
+        if (feld.isEmpty()) {
+            feld = QStringLiteral("an Byte %1").arg(k.offset);
+        } else {
+            genannt << feld;
+        }
+        st.texte.push_back(Text{satz, feld, k.angegeben, k.kapazitaet});
+    }
+    for (const QString& spalte : drv.nulEntfernt)
+        if (!genannt.contains(spalte)) st.texte.push_back(Text{satz, spalte, 0, 0});
+}
+
+} // namespace
+
 bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, enumDBKonvertTyp Konverttyp,
                             int SizeRec, KonvertStand* stand)
 {
@@ -587,19 +630,46 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
     st.gelesen = 0;
     st.fehler = 0;
     st.schreibfehler = false;
+    st.schritt = KonvertStand::Schritt::Satz;
+    st.ergebnis = {};
+    st.doppelteNummer = 0;
+    st.nummerSchonIn = 0;
+    st.texte.clear();
     IFDriver* d = IsamTreiber ? IsamTreiber->isam() : nullptr;
     if (!d || !oIsamEngine || !SQLiteTreiber || !SQLiteTreiber->SqLiteTreiber) return false;
-    const QString name = SQLiteTreiber->SqLiteTreiber->tabelleName();
-    if (Konverttyp == eTreiberKonvertAutokey) SQLiteTreiber->trLoescheIndexe();
+    TSqLiteDriver& neu = *SQLiteTreiber->SqLiteTreiber;
+    const QString name = neu.tabelleName();
+    const bool mitNummern = Konverttyp == eTreiberKonvertAutokey;
     // The rows of the copy are not traced one by one in the SQL monitor.
-    const bool monitorWarAus = SQLiteTreiber->SqLiteTreiber->keinSQLMonitor;
+    const bool monitorWarAus = neu.keinSQLMonitor;
     SQLiteTreiber->trUnterdrueckeSQLMonitor(true);
-    SQLiteTreiber->trStartCache(true);
+    const bool ohneNulVorher = neu.textOhneNul;
+    neu.textOhneNul = true;
+    // Everything the copy does to the table, the rebuilds around a copy that keeps the old numbers included, is
+    // one transaction: kept whole or not at all.
     bool ok = true;
+    const bool mitIndexVorher = neu.felder().FeldIndexrowID != -1;
     int anzahl = 0;
     bool fortschritt = false;
     ToFortschritt* anzeige = nullptr;
+    auto schreibfehler = [&](KonvertStand::Schritt schritt, const TSpeicherErgebnis& e) {
+        st.schreibfehler = true;
+        st.schritt = schritt;
+        st.ergebnis = e;
+        throw std::runtime_error("write");
+    };
+    st.ergebnis = neu.beginneCache();
+    if (!st.ergebnis.ok()) {
+        st.schreibfehler = true;
+        st.schritt = KonvertStand::Schritt::Beginn;
+        ok = false;
+    }
     try {
+        if (!ok) throw std::runtime_error("begin");
+        if (mitNummern) {
+            const TSpeicherErgebnis e = neu.indexeLoeschen();
+            if (!e.ok()) schreibfehler(KonvertStand::Schritt::Umbau, e);
+        }
         if (st.ersetzen) {
             SQLiteTreiber->trLeereTabelle(false);
             if (SQLiteTreiber->trUsedRecs() != 0) {
@@ -616,27 +686,43 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
             fortschritt = true;
         }
         ByteRecord& alt = *IsamTreiber->IsamRec;
+        // The old numbers by the record that carried each first.
+        QHash<qint64, int> nummern;
         // In record-number order: no index is needed, and every record is read exactly once. The work buffer
         // is emptied before each read, so a short variable-length record carries no bytes of the one before.
         d->IFDClearWorkBuffer();
         d->IFDGetFirstSequRec();
         while (oIsamEngine->IFDError() == 0) {
             ++anzahl;
+            st.gelesen = anzahl;
             SQLiteTreiber->trClear();
-            ByteRecord* neu = SQLiteTreiber->trGetPRec(false);
-            if (!neu) {
+            ByteRecord* satz = SQLiteTreiber->trGetPRec(false);
+            if (!satz) {
                 st.schreibfehler = true;
                 throw std::runtime_error("record buffer");
             }
-            const int n = qMin(SizeRec, qMin(alt.size(), neu->size()));
-            std::memcpy(neu->data(), alt.data(), size_t(n));
+            const int n = qMin(SizeRec, qMin(alt.size(), satz->size()));
+            std::memcpy(satz->data(), alt.data(), size_t(n));
             // A plain INSERT per record; the row-append path keeps every row it appended in its query slot and
             // is only needed where the old automatic numbers become the row ids.
-            const bool hinzu = Konverttyp == eTreiberKonvertAutokey ? SQLiteTreiber->trAdd(eDBAddFast, 0)
-                                                                    : SQLiteTreiber->SqLiteTreiber->Add(0, true);
-            if (!hinzu) {
-                st.schreibfehler = true;
-                throw std::runtime_error("add");
+            Kappungen kappungen;
+            const TSpeicherErgebnis e = neu.hinzufuegen(0, !mitNummern);
+            if (!e.ok()) schreibfehler(KonvertStand::Schritt::Satz, e);
+            if (!kappungen.eintraege.empty() || !neu.nulEntfernt.isEmpty())
+                notiereTexte(st, anzahl, kappungen.eintraege, neu);
+            if (mitNummern) {
+                // Without the constraint the table would take a number twice: two records would be one.
+                bool zahl = false;
+                const qint64 nr = neu.autoKeyWert().trimmed().toLongLong(&zahl);
+                if (zahl && nr != 0) {
+                    const auto frueher = nummern.constFind(nr);
+                    if (frueher != nummern.cend()) {
+                        st.doppelteNummer = nr;
+                        st.nummerSchonIn = *frueher;
+                        schreibfehler(KonvertStand::Schritt::Satz, {});
+                    }
+                    nummern.insert(nr, anzahl);
+                }
             }
             if (fortschritt && anzahl % 100 == 0)
                 anzeige->zeige(name + QStringLiteral(" (") + QString::number(anzahl) + QLatin1Char(')'), anzahl % 5000,
@@ -650,20 +736,31 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
         const int32_t ende = oIsamEngine->IFDLowError();
         if (ende != kSequEnde) st.fehler = ende;
         ok = ende == kSequEnde;
+        // A count that the reading does not reach means records it could not find.
+        st.gelesen = anzahl;
+        if (ok && anzahl < st.erwartet) ok = false;
+        if (ok && mitNummern) {
+            const TSpeicherErgebnis e = neu.indexeAufbauen();
+            if (!e.ok()) schreibfehler(KonvertStand::Schritt::Umbau, e);
+        }
+        if (ok) {
+            const TSpeicherErgebnis e = neu.beendeCache();
+            if (!e.ok()) schreibfehler(KonvertStand::Schritt::Speichern, e);
+        }
     } catch (...) {
         // The engine raises its database error as an exception; the copy is then incomplete.
         ok = false;
         if (!st.schreibfehler && oIsamEngine->IFDLowError() != kSequEnde) st.fehler = oIsamEngine->IFDLowError();
     }
-    // A count that the reading does not reach means records it could not find.
-    st.gelesen = anzahl;
-    if (ok && anzahl < st.erwartet) ok = false;
+    if (!ok) {
+        // Nothing of the copy stays; a commit that failed has rolled back already.
+        if (neu.inTransaktion()) neu.VerwerfeCache();
+        st.texte.clear();
+        if (mitNummern) neu.formVerworfen(mitIndexVorher);
+    }
+    neu.textOhneNul = ohneNulVorher;
+    neu.nulEntfernt.clear();
     SQLiteTreiber->trUnterdrueckeSQLMonitor(monitorWarAus);
-    if (ok)
-        SQLiteTreiber->trEndcache(true);
-    else
-        SQLiteTreiber->trVerwerfeCache();
-    if (Konverttyp == eTreiberKonvertAutokey) SQLiteTreiber->trErstelleIndexe();
     if (fortschritt) anzeige->ende();
     return ok;
 }

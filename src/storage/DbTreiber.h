@@ -141,7 +141,27 @@ public:
         bool ersetzen = false;
         int gelesen = 0;            // records read before the copy ended
         int32_t fehler = 0;         // the engine's number that ended the reading early; 0: it ended regularly
-        bool schreibfehler = false; // the new table refused a record
+        bool schreibfehler = false; // the new table refused a record, or the copy could not be kept
+        // Where writing failed: the record gelesen, the transaction's start, the rebuilds of the table around a
+        // copy that keeps the old numbers, or the commit; and the database's error (empty text: none).
+        enum class Schritt : uint8_t { Satz, Beginn, Umbau, Speichern };
+        Schritt schritt = Schritt::Satz;
+        TSpeicherErgebnis ergebnis;
+        // A copy that keeps the old automatic numbers: a record (gelesen) that carries the number of an earlier one,
+        // and the record that had it first (0: none).
+        qint64 doppelteNummer = 0;
+        int nummerSchonIn = 0;
+        // Texts of the copied records that were not taken as they stood: a short string whose length byte claims
+        // more than its field holds (read as far as the field goes), or NUL bytes left out of a text column
+        // (angegeben 0). feld is the column's name, or the field's place in the record when it has no column.
+        struct Text
+        {
+            int satz = 0;
+            QString feld;
+            int angegeben = 0;
+            int kapazitaet = 0;
+        };
+        std::vector<Text> texte;
     };
 
     // The copy of an old ISAM table into a new SQLite table, run by the conversion of old files: reads the old table in

@@ -327,6 +327,13 @@ QString TSqLiteDriver::kopierListe(const QString& a1, const QString& a2, const Q
 
 bool TSqLiteDriver::umbau(bool mitIndex, const QString& a1, const QString& a2, const QString& a3)
 {
+    const TSpeicherErgebnis e = umbauWert(mitIndex, a1, a2, a3);
+    if (!e.text.isEmpty()) meldeFehlerBox(e.text);
+    return e.ok();
+}
+
+TSpeicherErgebnis TSqLiteDriver::umbauWert(bool mitIndex, const QString& a1, const QString& a2, const QString& a3)
+{
     // The whole rebuild runs in one save point: on any error it is rolled back, so the rows never stay
     // behind in T_old and the table keeps its previous form.
     const QString T = TabelleName;
@@ -379,14 +386,13 @@ bool TSqLiteDriver::umbau(bool mitIndex, const QString& a1, const QString& a2, c
             FDConnection->exec(QStringLiteral("PRAGMA foreign_keys=on;"));
         } catch (const SqlError&) {
         }
-        fehler(e);
-        return false;
+        return fehlerWert(e);
     }
     for (auto& s : slots_) {
         s.altsqltext.clear();
         if (s.q) s.q->close();
     }
-    return true;
+    return {};
 }
 
 bool TSqLiteDriver::LoescheIndexeVonTabelle(const QString& ausser1, const QString& ausser2, const QString& ausser3)
@@ -397,6 +403,28 @@ bool TSqLiteDriver::LoescheIndexeVonTabelle(const QString& ausser1, const QStrin
 bool TSqLiteDriver::ResetIndexeFuerTabelle(const QString& ausser1, const QString& ausser2, const QString& ausser3)
 {
     return umbau(true, ausser1, ausser2, ausser3);
+}
+
+TSpeicherErgebnis TSqLiteDriver::indexeLoeschen()
+{
+    return umbauWert(false, QString(), QString(), QString());
+}
+
+TSpeicherErgebnis TSqLiteDriver::indexeAufbauen()
+{
+    return umbauWert(true, QString(), QString(), QString());
+}
+
+void TSqLiteDriver::formVerworfen(bool mitIndex)
+{
+    Felder.FeldIndexrowID = mitIndex ? hrowIDPos : -1;
+    Felder.resetListen();
+    for (auto& s : slots_) {
+        s.altsqltext.clear();
+        if (s.q) s.q->close();
+    }
+    iusedrecs_i = -1;
+    iusedrecs_s.clear();
 }
 
 bool TSqLiteDriver::FeldVorhanden(IRowSource* DataSet, const QString& s)

@@ -167,6 +167,13 @@ public:
     bool ErstelleIndexe();
     bool LoescheIndexeVonTabelle(const QString& ausser1, const QString& ausser2, const QString& ausser3);
     bool ResetIndexeFuerTabelle(const QString& ausser1, const QString& ausser2, const QString& ausser3);
+    // The two rebuilds for a copy that keeps old automatic numbers (without indexes and the hrowID constraint, and
+    // back with them), nested in the caller's transaction; they tell nobody of an error: it comes back as the
+    // value. When the caller then rolls its transaction back, the table has its form from before again, and
+    // formVerworfen(mitIndex) puts the driver back to that form.
+    TSpeicherErgebnis indexeLoeschen();
+    TSpeicherErgebnis indexeAufbauen();
+    void formVerworfen(bool mitIndex);
     bool FeldVorhanden(IRowSource* DataSet, const QString& s);
     QString GetAlleFelder() { return Felder.AlleFelder(); }
     void FelderSetInaktiv(const QString& aktNamen) { Felder.SetInaktiv(aktNamen); }
@@ -220,6 +227,10 @@ public:
     // Ends the transaction of StartCache without keeping its writes.
     void VerwerfeCache();
     void EndCache();
+    // StartCache and EndCache that tell nobody of an error: it comes back as the value. A commit that fails
+    // leaves nothing of the transaction's writes.
+    TSpeicherErgebnis beginneCache();
+    TSpeicherErgebnis beendeCache();
     // Ends this driver's transaction level without keeping its writes (the innermost level of the connection).
     void RollbackCache();
     bool isCached() const;
@@ -246,6 +257,11 @@ public:
     }
     ByteRecord& workBuffer() { return WorkBuffer; }
     TSqliteFelder& felder() { return Felder; }
+    // The value of the automatic number in the field list (as the last write gave it); empty without one.
+    QString autoKeyWert() const
+    {
+        return Felder.FeldIndexAutoKey > 0 ? Felder.getWert(Felder.FeldIndexAutoKey) : QString();
+    }
     const QString& tabelleName() const { return TabelleName; }
     SqlConnectionPtr connection() const { return FDConnection; }
     int getSizeRec() const { return SizeRec; }
@@ -263,6 +279,10 @@ public:
     bool Locatestattselect = false;
     bool feldanzahleingeschraenkt = false;
     bool keinSQLMonitor = false;
+    // No NUL byte reaches a text column: the mapping's values are written without them, and the columns that held
+    // some in the last write are listed in nulEntfernt (the conversion of old files sets it).
+    bool textOhneNul = false;
+    QStringList nulEntfernt;
     bool WorkBufferGelesen = false;
     QString paramstr;
     // The text of the plain INSERT, with the table and column list it was made for.
@@ -359,6 +379,7 @@ protected:
     void neuerBuildWhere(int index, const QString& was, bool MitWhere, const QString& gg, bool Param,
                          std::vector<TSqliteBedingung>& conds, QString& R) const;
     bool umbau(bool mitIndex, const QString& a1, const QString& a2, const QString& a3);
+    TSpeicherErgebnis umbauWert(bool mitIndex, const QString& a1, const QString& a2, const QString& a3);
     QString kopierListe(const QString& a1, const QString& a2, const QString& a3) const;
     QString FindeSearch(int index, const QString& was, bool NurErste, bool alle, const QString& SQLZusatz,
                         const QString& gg, bool& ok);

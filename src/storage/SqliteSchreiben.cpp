@@ -39,6 +39,15 @@ int TSqLiteDriver::nBytes(int worklen) const
 void TSqLiteDriver::finalizePRec()
 {
     if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, false, this);
+    if (textOhneNul) {
+        nulEntfernt.clear();
+        for (int i = 1; i <= Felder.getLen(); ++i) {
+            TSqLiteFeld* f = Felder.get(i);
+            if (f->Feldtyp == QLatin1String("BLOB") || !f->Wert.contains(QChar(0))) continue;
+            f->Wert.remove(QChar(0));
+            nulEntfernt << f->Name;
+        }
+    }
     // A variable-length record never claims more bytes than the buffer holds.
     if (varrec) {
         bool ok = false;
@@ -516,6 +525,32 @@ void TSqLiteDriver::StartCache(bool)
         fehler(e);
     }
     SQLMonitorZeile(QStringLiteral("startcache out"), TabelleName);
+}
+
+TSpeicherErgebnis TSqLiteDriver::beginneCache()
+{
+    if (inTransaction) return {};
+    try {
+        FDConnection->begin();
+        inTransaction = true;
+    } catch (const SqlError& e) {
+        return fehlerWert(e);
+    }
+    return {};
+}
+
+TSpeicherErgebnis TSqLiteDriver::beendeCache()
+{
+    if (!inTransaction) return {};
+    inTransaction = false;
+    try {
+        FDConnection->commit();
+    } catch (const SqlError& e) {
+        iusedrecs_i = -1;
+        iusedrecs_s.clear();
+        return fehlerWert(e);
+    }
+    return {};
 }
 
 void TSqLiteDriver::VerwerfeCache()

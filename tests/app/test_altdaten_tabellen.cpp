@@ -904,3 +904,117 @@ TEST_F(AltdatenTabellen, ALogbookWithoutIndexOrNotClosedConvertsAndOneWithALoopi
 }
 
 } // namespace
+
+namespace {
+
+// The contest headers as the engine wrote them into folder, with every key allowing duplicates, so that a number can
+// stand twice; old files of the table there before are removed.
+void schreibeAlteKoepfe(const QString& ordner, const QList<QByteArray>& saetze)
+{
+    for (const char* e : {".DAT", ".IX", ".DIA"})
+        QFile::remove(pfadIn(ordner, QStringLiteral("PVKK") + QLatin1String(e)));
+    AlteTabelle t{
+        pfadIn(ordner, QStringLiteral("PVKK")), contestdb::satzGroesse(enumContest::eContestKopf), false, {}, {}, {}};
+    for (const contestdb::KeyDef& k : contestdb::schluessel(enumContest::eContestKopf))
+        t.keys.push_back({uint8_t(k.isamLaenge), true});
+    const FuncBuildKey f = contestdb::isamSchluessel(enumContest::eContestKopf);
+    t.key = [f](const QByteArray& s, int k) { return f(ByteRecord(s, int(s.size())), uint16_t(k)); };
+    t.saetze = saetze;
+    schreibeAlteTabelle(t);
+}
+
+// Opens the contest header table once, as the contest list does, and closes it again.
+void oeffneKoepfe()
+{
+    TdbTreiber* lokal = nullptr;
+    EXPECT_TRUE(oDatContest->Open({enumContest::eContestKopf}, 0, lokal, eTreiberSQLite));
+    oDatContest->Close({enumContest::eContestKopf}, false, lokal, eTreiberSQLite);
+    delete lokal;
+}
+
+} // namespace
+
+// An old contest header file in which two contests carry the same number: the header of a contest is found by its
+// number, and so are its QSOs, so no header of the file is taken over. The file stays in its place, the report names
+// it with the record and the reason, no database error box is shown, and once the file is mended the next start
+// takes it over.
+TEST_F(AltdatenTabellen, AContestHeaderFileWithANumberTwiceIsTakenOverOnlyOnceMended)
+{
+    const ToSetupDirs d = ordnerDerTabellen();
+    QDir().mkpath(d.DirContest);
+    const QString dat = pfadIn(d.DirContest, QStringLiteral("PVKK.DAT"));
+    auto koepfe = [&](std::initializer_list<int> nummern) {
+        QList<QByteArray> saetze;
+        for (int nr : nummern)
+            saetze << kopfSatz(nr);
+        schreibeAlteKoepfe(d.DirContest, saetze);
+    };
+    ASSERT_NO_FATAL_FAILURE(koepfe({1, 2, 2, 3}));
+    const QByteArray doppelt = dateiInhalt(dat);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        meldungen.aufrufe.clear();
+        fehlerBoxen.clear();
+        ASSERT_EQ(Programmstart(optionen), 0);
+        oeffneKoepfe();
+        EXPECT_TRUE(zeilen(dir.path(), QStringLiteral("PVKK")).isEmpty());
+        EXPECT_TRUE(fehlerBoxen.isEmpty()) << fehlerBoxen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dateiInhalt(dat), doppelt);
+        EXPECT_FALSE(QFile::exists(pfadIn(d.DirContest, QStringLiteral("PVOLD/PVKK.DAT"))));
+        const QString b = berichte().join(QLatin1Char('\n'));
+        const QString zeile = QDir::toNativeSeparators(QFileInfo(dat).absoluteFilePath()) + QStringLiteral(": ");
+        ASSERT_TRUE(b.contains(zeile)) << b.toStdString();
+        EXPECT_TRUE(b.mid(b.indexOf(zeile))
+                        .section(QLatin1Char('\n'), 0, 0)
+                        .contains(QStringLiteral("Satz 3 von 4 hat die Nummer 2, die schon Satz 2 hat")))
+            << b.toStdString();
+        EXPECT_FALSE(b.contains(QStringLiteral("Übernommen"))) << b.toStdString();
+        Programmende();
+    }
+
+    // Mended: every number once.
+    ASSERT_NO_FATAL_FAILURE(koepfe({1, 2, 3}));
+    meldungen.aufrufe.clear();
+    ASSERT_EQ(Programmstart(optionen), 0);
+    oeffneKoepfe();
+    const QList<Zeile> z = zeilen(dir.path(), QStringLiteral("PVKK"));
+    ASSERT_EQ(z.size(), 3);
+    for (int nr = 1; nr <= 3; ++nr) {
+        EXPECT_EQ(z[nr - 1].value(QStringLiteral("hrowID")), zahl(nr));
+        EXPECT_EQ(z[nr - 1].value(QStringLiteral("Rec")), kopfSatz(nr));
+    }
+    EXPECT_TRUE(QFile::exists(pfadIn(d.DirContest, QStringLiteral("PVOLD/PVKK.DAT"))));
+    EXPECT_FALSE(QFile::exists(dat));
+    EXPECT_TRUE(berichte().join(QLatin1Char('\n')).contains(QStringLiteral("PVKK.DAT: 3 Sätze")));
+    EXPECT_TRUE(fehlerBoxen.isEmpty()) << fehlerBoxen.join(QLatin1Char('|')).toStdString();
+}
+
+// An old contest header whose name claims more characters than its field holds: the name is taken as far as the
+// field goes, without the zero bytes behind it, the record itself as it stood, and the report names file, record
+// and field.
+TEST_F(AltdatenTabellen, AContestNameLongerThanItsFieldIsTakenWithoutNulAndNamed)
+{
+    const ToSetupDirs d = ordnerDerTabellen();
+    QDir().mkpath(d.DirContest);
+    QList<QByteArray> saetze{kopfSatz(1), kopfSatz(2), kopfSatz(3)};
+    saetze[1][TContestKopf::Off::Name] = char(200);
+    ASSERT_NO_FATAL_FAILURE(schreibeAlteKoepfe(d.DirContest, saetze));
+
+    ASSERT_EQ(Programmstart(optionen), 0);
+    oeffneKoepfe();
+    const QList<Zeile> z = zeilen(dir.path(), QStringLiteral("PVKK"));
+    ASSERT_EQ(z.size(), 3);
+    for (int nr = 1; nr <= 3; ++nr) {
+        SCOPED_TRACE(nr);
+        EXPECT_FALSE(z[nr - 1].value(QStringLiteral("Name")).contains('\0'));
+        EXPECT_EQ(z[nr - 1].value(QStringLiteral("Name")), utf8(QStringLiteral("Fieldday Süd %1").arg(nr)));
+        EXPECT_EQ(z[nr - 1].value(QStringLiteral("Rec")), saetze[nr - 1]);
+    }
+    const QString b = berichte().join(QLatin1Char('\n'));
+    const QString voll =
+        QDir::toNativeSeparators(QFileInfo(pfadIn(d.DirContest, QStringLiteral("PVKK.DAT"))).absoluteFilePath());
+    EXPECT_TRUE(b.contains(voll + QStringLiteral(", Satz 2, Feld Name: 200 Zeichen angegeben, das Feld fasst 25")))
+        << b.toStdString();
+    EXPECT_EQ(b.count(QStringLiteral(", Satz ")), 1) << b.toStdString();
+    EXPECT_TRUE(fehlerBoxen.isEmpty()) << fehlerBoxen.join(QLatin1Char('|')).toStdString();
+}

@@ -6,6 +6,7 @@
 #include "core/ToSetups.h"
 #include "logdb/dbContest.h"
 #include "programm_fixture.h"
+#include "storage/DatenbankPruefung.h"
 #include "storage/Sqlite.h"
 
 #include <QDateTime>
@@ -165,6 +166,69 @@ TEST_F(Startpruefungen, DamagedContestDatabaseEndsTheStartWithOneMessageAndKeeps
     meldungen.aufrufe.clear();
     ASSERT_EQ(Programmstart(optionen), 0);
     EXPECT_TRUE(meldungen.aufrufe.empty());
+}
+
+// A database file of 0 bytes has lost what it held: the start names it and asks. Ending leaves it exactly as it
+// is; beginning anew puts a new, empty database in its place, and the next start asks no more.
+TEST_F(Startpruefungen, AnEmptyDatabaseFileIsNamedAndOnlyReplacedWhenTheOperatorChoosesSo)
+{
+    ersterLauf();
+    struct Fall
+    {
+        const char* datei;
+        bool neuBeginnen;
+    };
+    const Fall faelle[] = {{"usercontest.db", false},
+                           {"usercontest.db", true},
+                           {"usereinstellungen.db", false},
+                           {"usereinstellungen.db", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + (f.neuBeginnen ? " neu" : " ende"));
+        const QString datei = dir.filePath(QLatin1String(f.datei));
+        ASSERT_TRUE(schreibe(datei, QByteArray()));
+        const QDateTime geaendert = QFileInfo(datei).lastModified();
+        meldungen.aufrufe.clear();
+        fehlerBoxen.clear();
+        meldungen.antworten = {f.neuBeginnen};
+
+        const int rc = Programmstart(optionen);
+        // One question that names the file, asked before anything was read from it.
+        ASSERT_FALSE(meldungen.aufrufe.empty());
+        const auto& frage = meldungen.aufrufe[0];
+        EXPECT_EQ(frage.art, QStringLiteral("frage"));
+        EXPECT_FALSE(frage.flag); // ending is the answer the dialog offers first
+        EXPECT_TRUE(frage.text.contains(QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath())))
+            << frage.text.toStdString();
+        EXPECT_TRUE(frage.text.contains(QStringLiteral("0 Bytes"))) << frage.text.toStdString();
+        EXPECT_TRUE(fehlerBoxen.isEmpty()) << fehlerBoxen.join(QLatin1Char('|')).toStdString();
+        if (!f.neuBeginnen) {
+            EXPECT_EQ(rc, 1);
+            EXPECT_FALSE(ProgrammLaeuft());
+            EXPECT_EQ(meldungen.aufrufe.size(), 1u);
+            // Nothing was written over the file, nothing beside it.
+            EXPECT_TRUE(QFileInfo(datei).isFile());
+            EXPECT_EQ(QFileInfo(datei).size(), 0);
+            EXPECT_EQ(QFileInfo(datei).lastModified(), geaendert);
+            EXPECT_FALSE(QFileInfo::exists(datei + QStringLiteral("-journal")));
+            continue;
+        }
+        ASSERT_EQ(rc, 0);
+        EXPECT_EQ(meldungen.aufrufe.size(), 1u);
+        // A new database stands in the file's place at once: sound, and what the program writes goes into it.
+        EXPECT_GT(QFileInfo(datei).size(), 0);
+        EXPECT_EQ(storage::pruefeDatenbankDatei(datei), QString());
+        if (QLatin1String(f.datei) == QLatin1String("usercontest.db")) {
+            TdbContest kopf(enumContest::eContestKopf, 0);
+            EXPECT_FALSE(kopf.Erste(1, eDBLimit1, QString()));
+        } else {
+            EXPECT_EQ(oSetups->getWeitere()->AnzNachkomma, 4); // the settings' defaults
+        }
+        Programmende();
+        meldungen.aufrufe.clear();
+        ASSERT_EQ(Programmstart(optionen), 0);
+        EXPECT_TRUE(meldungen.aufrufe.empty());
+        Programmende();
+    }
 }
 
 TEST_F(Startpruefungen, SoundDatabasesPassTheCheck)

@@ -51,6 +51,17 @@ public:
                             QStringLiteral("Nr:longint:KEY"), QStringLiteral("Rec:BLOB:")},
                            probeZuordnen, local, nullptr, &keys, nullptr);
     }
+    // The fixed table with a column that takes every number only once.
+    uint8_t oeffneEindeutig(const QString& name, TdbTreiber*& local)
+    {
+        ToKeys keys;
+        keys.add(5, false, QStringLiteral("autore"));
+        return initTreiber(eTreiberSQLite, isam, kProbeSize, kProbeSize, name, ordner + name, 1, nullptr, false,
+                           eTreiberTabUserDaten, eTreiberKonvertStd,
+                           {QStringLiteral("autore:longint:KEY"), QStringLiteral("Call:string[10]:KEY"),
+                            QStringLiteral("Nr:longint:UNIQUE"), QStringLiteral("Rec:BLOB:")},
+                           probeZuordnen, local, nullptr, &keys, nullptr);
+    }
     uint8_t oeffneVar(const QString& name, TdbTreiber*& local)
     {
         ToKeys keys;
@@ -752,4 +763,103 @@ TEST_F(Altdaten, AFillThatStandsInForAnOldFileGivesWayToItUnlessItWasChanged)
     EXPECT_FALSE(altdaten::wartet(QStringLiteral("ERSATZ")));
     altdaten::berichte();
     EXPECT_TRUE(meldungen.aufrufe.empty());
+}
+
+// A string whose length byte claims more than its field holds is read only as far as the field goes. What the
+// field holds past its text (the zero bytes of a shorter text) never reaches the text column, the record itself
+// is copied as it was, and the report names the file, the record and the field with the length it claimed.
+TEST_F(Altdaten, AStringLongerThanItsFieldIsCutToItWithoutNulAndNamed)
+{
+    QList<QByteArray> saetze;
+    for (int i = 1; i <= 4; ++i)
+        saetze << festerSatz(i);
+    // Record 2 claims 200 characters for its call sign of at most 10, record 4 claims 11.
+    saetze[1][4] = char(200);
+    saetze[3][4] = char(11);
+    alteDateien(QStringLiteral("LANG"), saetze);
+
+    ASSERT_EQ(def.oeffneFest(QStringLiteral("LANG"), tabelle(QStringLiteral("LANG"))), 0);
+    EXPECT_EQ(tabelle(QStringLiteral("LANG"))->wurdekonvertiert, 1);
+    SqlConnectionPtr con;
+    liste->InitConnection(eTreiberTabUserDaten, pfad(QStringLiteral("LANG")), con);
+    ASSERT_TRUE(con);
+    sqlite3_stmt* st = con->prepare(QStringLiteral("SELECT autore, CAST(Call AS BLOB), Rec FROM LANG ORDER BY autore"));
+    int n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++n;
+        SCOPED_TRACE(n);
+        const QByteArray callBytes(static_cast<const char*>(sqlite3_column_blob(st, 1)), sqlite3_column_bytes(st, 1));
+        EXPECT_FALSE(callBytes.contains('\0')) << callBytes.toHex().toStdString();
+        EXPECT_EQ(QString::fromUtf8(callBytes), call(n));
+        EXPECT_EQ(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 2)), sqlite3_column_bytes(st, 2)),
+                  saetze[n - 1]);
+    }
+    sqlite3_reset(st);
+    EXPECT_EQ(n, 4);
+    EXPECT_TRUE(archiviert(QStringLiteral("LANG.DAT")));
+
+    altdaten::berichte();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("achtung"));
+    const QString m = meldungen.aufrufe[0].text;
+    EXPECT_TRUE(m.contains(QStringLiteral("LANG.DAT: 4 Sätze"))) << m.toStdString();
+    const QString voll = QDir::toNativeSeparators(pfad(QStringLiteral("LANG.DAT")));
+    EXPECT_TRUE(m.contains(voll + QStringLiteral(", Satz 2, Feld Call: 200 Zeichen angegeben, das Feld fasst 10")))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains(voll + QStringLiteral(", Satz 4, Feld Call: 11 Zeichen angegeben, das Feld fasst 10")))
+        << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("Satz 1,"))) << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("Satz 3,"))) << m.toStdString();
+}
+
+// A record the new table refuses (here a number its column takes only once): nothing of the file is kept, no
+// database error box is shown, the file stays, and the report names the file, the record and why, in German. Put
+// back mended, the file is taken over at the next start.
+TEST_F(Altdaten, ARecordTheNewTableRefusesKeepsNothingOfTheFileUntilItIsMended)
+{
+    QList<QByteArray> saetze;
+    for (int i = 1; i <= 5; ++i)
+        saetze << festerSatz(i);
+    ByteRecord vierter(saetze[3], kProbeSize);
+    vierter.setI32(15, 2 * 3); // the number of record 2
+    saetze[3] = vierter.bytes();
+    alteDateien(QStringLiteral("EINDEUTIG"), saetze);
+    QMap<QString, QByteArray> vorher;
+    for (const char* e : {".DAT", ".IX", ".DIA"})
+        vorher[QLatin1String(e)] = inhalt(QStringLiteral("EINDEUTIG") + QLatin1String(e));
+
+    TdbTreiber*& t = tabelle(QStringLiteral("EINDEUTIG"));
+    ASSERT_EQ(def.oeffneEindeutig(QStringLiteral("EINDEUTIG"), t), 0);
+    EXPECT_EQ(t->wurdekonvertiert, 0);
+    EXPECT_EQ(t->trUsedRecs(), 0);
+    EXPECT_TRUE(rec.fehler.isEmpty()) << rec.fehler.join(QLatin1Char('|')).toStdString();
+    for (const char* e : {".DAT", ".IX", ".DIA"}) {
+        EXPECT_EQ(inhalt(QStringLiteral("EINDEUTIG") + QLatin1String(e)), vorher[QLatin1String(e)]) << e;
+        EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("PVOLD/EINDEUTIG") + QLatin1String(e)))) << e;
+    }
+    altdaten::berichte();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("achtung"));
+    const QString m = meldungen.aufrufe[0].text;
+    EXPECT_TRUE(m.contains(QDir::toNativeSeparators(pfad(QStringLiteral("EINDEUTIG.DAT"))) +
+                           QStringLiteral(": die neue Tabelle nahm Satz 4 von 5 nicht an: ein Schlüssel der neuen "
+                                          "Tabelle lässt ihn nicht zu")))
+        << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("UNIQUE"))) << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("Übernommen"))) << m.toStdString();
+
+    // Mended, at the next start.
+    neuerStart();
+    meldungen.aufrufe.clear();
+    saetze[3] = festerSatz(4);
+    alteDateien(QStringLiteral("EINDEUTIG"), saetze);
+    TdbTreiber*& t2 = tabelle(QStringLiteral("EINDEUTIG"));
+    ASSERT_EQ(def.oeffneEindeutig(QStringLiteral("EINDEUTIG"), t2), 0);
+    EXPECT_EQ(t2->wurdekonvertiert, 1);
+    EXPECT_EQ(t2->trUsedRecs(), 5);
+    EXPECT_TRUE(archiviert(QStringLiteral("EINDEUTIG.DAT")));
+    altdaten::berichte();
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QStringLiteral("EINDEUTIG.DAT: 5 Sätze")))
+        << meldungen.aufrufe[0].text.toStdString();
 }
