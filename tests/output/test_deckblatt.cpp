@@ -218,15 +218,15 @@ TEST_F(DeckblattTest, EveryCountedMultiplierIsListedOnThePage)
         QFile::copy(dir.filePath(QStringLiteral("druck.pdf")), ordner + QStringLiteral("/deckblatt_o.pdf"));
     }
     EXPECT_TRUE(gedruckt.join(QLatin1Char('\n')).contains(QStringLiteral("157 Punkte x 35 Multi = 5495 Punkte")));
-    // The values of the list's lines (from the line "DOK:" to the next blank line); each line at most 80 wide.
+    // The values of the list's lines (from the line "Z-DOK:" to the next blank line); each line at most 80 wide.
     const auto gelistet = [](const QStringList& zeilen) {
         QStringList l;
-        const int erste = int(zeilen.indexOf(QRegularExpression(QStringLiteral("^ *DOK: .*"))));
+        const int erste = int(zeilen.indexOf(QRegularExpression(QStringLiteral("^ *Z-DOK: .*"))));
         for (int i = erste; i >= 0 && i < int(zeilen.size()) && !zeilen[i].trimmed().isEmpty(); ++i) {
             EXPECT_LE(zeilen[i].size(), 80) << zeilen[i].toStdString();
             l << zeilen[i]
                      .trimmed()
-                     .remove(QRegularExpression(QStringLiteral("^DOK:")))
+                     .remove(QRegularExpression(QStringLiteral("^Z-DOK:")))
                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         }
         return l;
