@@ -45,6 +45,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -2288,6 +2289,7 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
     const bool imBandplan = f != EntryFeld::eCall || FreqImBandplan();
     feldInModel();
     m_model->setzeFokus(f);
+    const bool mitCall = !m_model->felder().eCall.isEmpty();
     // Enter that jumps on to the time or the date only leaves the edit; the date (or the last field) saves.
     QWidget* weiter = enter ? naechstesFeld(f) : nullptr;
     const bool gespeichert = m_model->feldExit(f, enter && !weiter);
@@ -2315,6 +2317,17 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
             weiter->setFocus();
         else
             focusNextChild();
+    } else if (f == EntryFeld::eCall && mitCall && !gespeichert && m_model->felder().eCall.isEmpty()) {
+        // The call was refused (a duplicate the rule does not allow) and the entry discarded while the cursor
+        // went on to another edit (Tab, a click): the new entry starts at the call edit, so that what is typed
+        // next does not stay in a field of the next QSO. Queued: the focus is still moving.
+        QPointer<ThpEdit> call = feld(EntryFeld::eCall);
+        QMetaObject::invokeMethod(
+            this,
+            [call] {
+                if (call && call->isVisible()) call->setFocus();
+            },
+            Qt::QueuedConnection);
     }
     m_imVerlassen = false;
 }
