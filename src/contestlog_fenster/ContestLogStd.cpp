@@ -1641,6 +1641,14 @@ void TContestLogStd::ScaleCont()
         FontScaleCtrl->SetEinWC(m_c.panelEingabe, af, breiten ? af : 0, true, breiten, a);
     }
     labelsAnpassen();
+    if (!m_look->skaliertBreiten()) {
+        // The lefts stay where the line was laid out while the fonts grow: a grown caption or value pushes the
+        // controls beside it to the right instead of running into them.
+        QList<QWidget*> zeile;
+        for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && w != m_c.lenter && w != ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
+        rueckeAuseinander(zeile, 4);
+    }
     int unten = 0;
     // In the newer contest look the key hint, the QSL label and the multiplier grid keep to the panel's bottom.
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -1660,6 +1668,9 @@ void TContestLogStd::ScaleCont()
     LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
     // A green frame marks the direction the scale has been moved.
     const QString rahmen = QStringLiteral("border: 2px solid #00ff00;");
+    // A style sheet drops the style's least button size: the buttons keep the size they had without one.
+    for (QPushButton* b : {m_c.btnSchriftGroessera, m_c.btnSchriftKleinera})
+        if (b->styleSheet().isEmpty()) b->setMinimumSize(b->sizeHint());
     m_c.btnSchriftGroessera->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
     m_c.btnSchriftKleinera->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
     timeranordnen->start();

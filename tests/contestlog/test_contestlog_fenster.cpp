@@ -15,14 +15,17 @@
 #include "support/BrowListe.h"
 #include "ui/hpEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QTableView>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -594,6 +597,60 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     fenster_.reset();
     oeffne(QLatin1Char('o'), 1);
     EXPECT_EQ(setups.getLayout()->ContScalei, 100);
+}
+
+// The classic look keeps the lefts while "A+" grows the fonts: at every step up to 208 %, the captions and values of
+// the entry line that stand side by side keep apart, and the enlarge button keeps its size with its green frame.
+// Back at 100 % everything stands where it was laid out.
+TEST_F(ContestLogFenster, EveryScaleStepKeepsTheEntryLineApart)
+{
+    ToSetupLayout l = *setups.getLayout();
+    l.ContScalei = 100;
+    l.ContScaleFelder = true;
+    setups.setLayout(l);
+    oeffne(QLatin1Char('o'), 1);
+    fenster_->resize(1320, 680);
+    fenster_->show();
+    QApplication::processEvents();
+    QWidget* panel = fenster_->controls().panelEingabe;
+    auto zeile = [&] {
+        QList<QWidget*> r;
+        for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && w != fenster_->controls().lenter && w != fenster_->ScrollBoxMulties &&
+                w != fenster_->controls().panelrechtsmulties)
+                r << w;
+        return r;
+    };
+    QMap<QWidget*, QPoint> vorher;
+    for (QWidget* w : zeile())
+        vorher[w] = w->pos();
+    QPushButton* groesser = fenster_->controls().btnSchriftGroessera;
+    const QSize knopf = groesser->size();
+    for (int skala : {120, 144, 173, 208}) {
+        QTest::mouseClick(groesser, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(setups.getLayout()->ContScalei, skala);
+        const QList<QWidget*> w = zeile();
+        for (QWidget* a : w)
+            for (QWidget* b : w) {
+                // Side by side: a stands left of b (a caption above its edit shares the edit's left).
+                if (a->x() >= b->x() || !a->geometry().intersects(b->geometry())) continue;
+                ADD_FAILURE() << skala << " %: " << a->objectName().toStdString() << " "
+                              << (qobject_cast<QLabel*>(a) ? qobject_cast<QLabel*>(a)->text().toStdString() : "")
+                              << " runs into " << b->objectName().toStdString() << " "
+                              << (qobject_cast<QLabel*>(b) ? qobject_cast<QLabel*>(b)->text().toStdString() : "");
+            }
+        EXPECT_FALSE(groesser->styleSheet().isEmpty());
+        EXPECT_GE(groesser->width(), knopf.width()) << skala;
+        EXPECT_GE(groesser->height(), knopf.height()) << skala;
+    }
+    QPushButton* kleiner = fenster_->controls().btnSchriftKleinera;
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(kleiner, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(setups.getLayout()->ContScalei, 100);
+    for (QWidget* w : zeile())
+        if (vorher.contains(w)) EXPECT_EQ(w->pos(), vorher[w]) << w->objectName().toStdString();
 }
 
 TEST_F(ContestLogFenster, BandAndModePickLists)
