@@ -1643,10 +1643,10 @@ void TContestLogStd::ScaleCont()
     labelsAnpassen();
     if (!m_look->skaliertBreiten()) {
         // The lefts stay where the line was laid out while the fonts grow: a grown caption or value pushes the
-        // controls beside it to the right instead of running into them.
+        // controls beside it to the right instead of running into them (also the key hint, which keeps its size).
         QList<QWidget*> zeile;
         for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isHidden() && w != m_c.lenter && w != ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
+            if (!w->isHidden() && w != ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
         rueckeAuseinander(zeile, 4);
     }
     int unten = 0;

@@ -616,8 +616,7 @@ TEST_F(ContestLogFenster, EveryScaleStepKeepsTheEntryLineApart)
     auto zeile = [&] {
         QList<QWidget*> r;
         for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isHidden() && w != fenster_->controls().lenter && w != fenster_->ScrollBoxMulties &&
-                w != fenster_->controls().panelrechtsmulties)
+            if (!w->isHidden() && w != fenster_->ScrollBoxMulties && w != fenster_->controls().panelrechtsmulties)
                 r << w;
         return r;
     };
