@@ -398,6 +398,7 @@ void TEingContestStdBindung::DatenInForm(const TEingContStdCtrlRec& r)
     lCallsuffix->setVisible(r.lCallSuffix_v);
     eCallSuffix->setText(r.eCallsuffix_s);
     teilnahmeclicksperre = true;
+    m_teilnahmeWaehlbar = r.eTeilnahmeart_e;
     setzeTeilnahme(r.eTeilnahmeart_ts, r.eTeilnahmeart_i, r.eTeilnahmeart_e);
     teilnahmeclicksperre = false;
     if (ePunktekm && ukw()) {
@@ -555,8 +556,9 @@ void TEingContestStdBindung::DatenAusForm(TEingContStdCtrlRec& r)
     r.eCallSuffix_v = !eCallSuffix->isHidden();
     r.lCallSuffix_v = !lCallsuffix->isHidden();
     r.eCallsuffix_s = eCallSuffix->text();
-    // The newer look shows a fixed participation type by hiding the others; the record keeps its switch.
-    if (!neu) r.eTeilnahmeart_e = teilnahmeFeld->isEnabled();
+    // The newer look shows a fixed participation type by hiding the others instead of disabling them: the switch
+    // is the one of the record shown, so that a type still to be chosen is asked for.
+    r.eTeilnahmeart_e = neu ? m_teilnahmeWaehlbar : teilnahmeFeld->isEnabled();
     r.eTeilnahmeart_i = teilnahmeIndex();
     if (ePunktekm && ukw()) {
         if (istZahl(ePunktekm->text())) r.punktepkm_i = zahl(ePunktekm->text());

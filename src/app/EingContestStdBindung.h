@@ -188,6 +188,8 @@ protected:
     bool ukw() const { return typ() == '0'; }
 
     const bool neu;
+    // Whether the record shown let the operator choose the participation type (a new log or one without a type).
+    bool m_teilnahmeWaehlbar = true;
 
 private:
     QWidget* feld(const QString& name) const;

@@ -711,9 +711,20 @@ void ThpBrowDBListeCtrl::kopfZeichnen(QPainter& p)
     p.setFont(m_seite.fett);
     p.setPen(Qt::black);
     int links = kopfLinks();
+    const QFontMetrics fm(p.font());
     for (const TSpalte& s : m_seite.spalten) {
         const int b = qMax(1, s.breite);
-        textIn(m_texte, p, QRect(links, 0, b - skal(6), m_kopfH), s.caption, s.rechts ? Qt::AlignRight : Qt::AlignLeft);
+        // A column that reaches past the list's right edge shows its caption in the part that is visible, as its
+        // cells do: on two lines where one does not hold it, shortened only where two do not either.
+        const QRect r(links, 0, qMin(b, kopf.width() - links) - skal(6), m_kopfH);
+        const Qt::Alignment a = s.rechts ? Qt::AlignRight : Qt::AlignLeft;
+        const int umbruch = int(a | Qt::AlignVCenter | Qt::TextWordWrap);
+        const QRect zweiZeilen = fm.boundingRect(r, umbruch, s.caption);
+        if (r.width() > 1 && fm.horizontalAdvance(s.caption) > r.width() && zweiZeilen.width() <= r.width() &&
+            zweiZeilen.height() <= r.height())
+            p.drawText(r, umbruch, s.caption);
+        else
+            textIn(m_texte, p, r, s.caption, a);
         links += b;
         if (links >= kopf.width()) break;
     }

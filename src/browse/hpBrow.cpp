@@ -829,6 +829,21 @@ void ThpBrow::InitSortList()
     comboboxSortList->setEnabled(mehrere);
     btnSortListNeu->setEnabled(mehrere);
     if (sortList.count() == 1) SetSortlistItemIndex(sortList.indexVonPos(0));
+    if (mehrere && GetSortlistItemIndex() < 0 && PBrowser) {
+        // No entry chosen yet: the box names the order the list opens in instead of standing empty.
+        const bool alt = SortList2KeyOhneAction;
+        SortList2KeyOhneAction = true;
+        const int key = GetCurrentKeyNr();
+        for (int p = 0; p < sortList.count(); ++p) {
+            QString l, h;
+            const int i = sortList.indexVonPos(p);
+            if (SortList2Key(i, l, h) == key) {
+                SetSortlistItemIndex(i);
+                break;
+            }
+        }
+        SortList2KeyOhneAction = alt;
+    }
     comboboxSortList->setVisible(mehrere && !mitSortMenue());
     m_sortLabel->setVisible(mehrere);
     AnpassungPanels();

@@ -73,6 +73,13 @@ bool mitLfdNummer(const TContestRec& r)
 
 bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
 {
+    int neueNummern = 0;
+    return NeuNummerierungGezaehlt(u, erzwingen, cmultianpassen, neueNummern);
+}
+
+bool NeuNummerierungGezaehlt(const LogUmgebung& u, bool erzwingen, bool cmultianpassen, int& neueNummern)
+{
+    neueNummern = 0;
     if (!u.rec || !u.kopf) return false;
     const TContestRec& r = *u.rec;
     if (u.multi.leeren) u.multi.leeren();
@@ -138,6 +145,7 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
     // The rebuild: the log is emptied and written back in its order, each QSO evaluated against the QSOs
     // before it. All of it is one transaction, so a failure anywhere leaves the log as it was.
     bool ok = true;
+    int geaendert = 0;
     try {
         contestdienste::ContestTransaktion t;
         log.LeereTabelle(false);
@@ -149,6 +157,7 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
             TdbContest& ziel = *schreiber;
             TContLog q(QByteArray(bilder.data() + i * size_t(TContLog::Size), TContLog::Size));
             const int32_t vorherNr = q.Nummer();
+            const int32_t vorherLfd = q.lfdNummer();
             const QString alt = q.CMulti();
             const QString distrikt = TContLogAlle::GetDistriktBuchstabe(q.DOK1(), r);
             q.setDistrict(distrikt.isEmpty() ? uint8_t(0) : uint8_t(distrikt.at(0).toLatin1()));
@@ -170,6 +179,8 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
                 ok = false;
                 break;
             }
+            if ((lfd ? vorherNr : ziel.neuRecContestQSO.Nummer()) != vorherNr || q.lfdNummer() != vorherLfd)
+                ++geaendert;
             fortschritt.schritt(int(i) + 1);
         }
         if (ok) ok = t.commit();
@@ -180,6 +191,8 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
         // The transaction has been rolled back; the table object's cursor may point at rows that are gone.
         log.Clear();
         if (oMessages) oMessages->hpFehler(kFehlerNeuaufbau);
+    } else {
+        neueNummern = geaendert;
     }
     return ok;
 }

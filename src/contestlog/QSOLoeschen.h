@@ -52,6 +52,9 @@ bool mitLfdNummer(const TContestRec& r);
 // Otherwise the marks are only evaluated without writing. The rebuild runs in one transaction; a failure
 // rolls it back, shows an error and returns false.
 bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen);
+// The same; neueNummern receives the number of QSOs whose record number or serial number the rebuild changed
+// (0 when nothing was rebuilt or the rebuild failed).
+bool NeuNummerierungGezaehlt(const LogUmgebung& u, bool erzwingen, bool cmultianpassen, int& neueNummern);
 
 struct LoeschErgebnis
 {

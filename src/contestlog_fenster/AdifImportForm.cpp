@@ -98,9 +98,7 @@ TContestAdifimportForm::TContestAdifimportForm(const TContestRec& r, const QStri
     hb->addWidget(BitBtn1);
     v->addLayout(hb);
     connect(btndatei, &QPushButton::clicked, this, [this] { btndateiClick(); });
-    connect(btnimportstart, &ThpBitBtn::OnClick, this, [this] {
-        if (m_gelesen) done(vcl::mrOk);
-    });
+    connect(btnimportstart, &ThpBitBtn::OnClick, this, [this] { btnimportstartClick(); });
     connect(BitBtn1, &ThpBitBtn::OnClick, this, [this] { done(vcl::mrCancel); });
 
     // The log's fields are listed before a file is read.
@@ -161,6 +159,24 @@ void TContestAdifimportForm::btndateiClick()
                                                             QStringLiteral("ADIF-Datei (*.adi *.adif *.ADI *.ADIF)"));
     if (pfad.isEmpty()) return;
     ladeDatei(pfad);
+}
+
+void TContestAdifimportForm::btnimportstartClick()
+{
+    if (!m_gelesen) return;
+    // Without a file field on CALL every record would come without a call and be refused: the operator is told
+    // before anything is read, and the dialog stays open for the mapping.
+    if (m_zuordnung.adifFeld(QStringLiteral("CALL")).isEmpty()) {
+        if (oMessages)
+            oMessages->hpHinweis(QStringLiteral("Conteste"), QStringLiteral("Import"),
+                                 QStringLiteral("Dem Feld CALL im Log ist kein Feld der ADIF-Datei zugeordnet. "
+                                                "Ziehen Sie das Feld mit den Rufzeichen (meist CALL) aus der linken "
+                                                "Liste auf CALL in der rechten Liste."),
+                                 false);
+        ListeRechtsLB->setCurrentRow(0);
+        return;
+    }
+    done(vcl::mrOk);
 }
 
 bool TContestAdifimportForm::ordneZu(int zeile, const QString& adifName)

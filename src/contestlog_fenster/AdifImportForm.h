@@ -2,7 +2,8 @@
 // The dialog "ADIF-Import": the operator picks a file, sees its field names at the left and the fields of the
 // log at the right, and maps a file field onto a log field by dragging it across (or, from the keyboard, by
 // choosing it at the left and pressing Enter on the log field at the right). Two check boxes switch the mode
-// and band check and the date and time check on. "Start" is enabled once a field is mapped.
+// and band check and the date and time check on. "Start" is enabled once a field is mapped; it starts only
+// when a file field is mapped onto CALL, and says so otherwise.
 #include "contestlog/AdifImport.h"
 #include "ui/hpForm.h"
 
@@ -48,6 +49,8 @@ protected:
 
 private:
     void btndateiClick();
+    // Start: closes with the choice unless no file field is mapped onto CALL.
+    void btnimportstartClick();
     void zeigeListen();
     const TContestRec& m_rec;
     AdifDatei m_datei;

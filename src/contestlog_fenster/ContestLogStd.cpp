@@ -45,6 +45,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -1663,6 +1664,14 @@ void TContestLogStd::ScaleCont()
         FontScaleCtrl->SetEinWC(m_c.panelEingabe, af, breiten ? af : 0, true, breiten, a);
     }
     labelsAnpassen();
+    if (!m_look->skaliertBreiten()) {
+        // The lefts stay where the line was laid out while the fonts grow: a grown caption or value pushes the
+        // controls beside it to the right instead of running into them (also the key hint, which keeps its size).
+        QList<QWidget*> zeile;
+        for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && w != ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
+        rueckeAuseinander(zeile, 4);
+    }
     int unten = 0;
     // In the newer contest look the key hint, the QSL label and the multiplier grid keep to the panel's bottom.
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -1682,6 +1691,9 @@ void TContestLogStd::ScaleCont()
     LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
     // A green frame marks the direction the scale has been moved.
     const QString rahmen = QStringLiteral("border: 2px solid #00ff00;");
+    // A style sheet drops the style's least button size: the buttons keep the size they had without one.
+    for (QPushButton* b : {m_c.btnSchriftGroessera, m_c.btnSchriftKleinera})
+        if (b->styleSheet().isEmpty()) b->setMinimumSize(b->sizeHint());
     m_c.btnSchriftGroessera->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
     m_c.btnSchriftKleinera->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
     timeranordnen->start();
@@ -2311,6 +2323,7 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
     const bool imBandplan = f != EntryFeld::eCall || FreqImBandplan();
     feldInModel();
     m_model->setzeFokus(f);
+    const bool mitCall = !m_model->felder().eCall.isEmpty();
     // Enter that jumps on to the time or the date only leaves the edit; the date (or the last field) saves.
     QWidget* weiter = enter ? naechstesFeld(f) : nullptr;
     const bool gespeichert = m_model->feldExit(f, enter && !weiter);
@@ -2338,6 +2351,17 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
             weiter->setFocus();
         else
             focusNextChild();
+    } else if (f == EntryFeld::eCall && mitCall && !gespeichert && m_model->felder().eCall.isEmpty()) {
+        // The call was refused (a duplicate the rule does not allow) and the entry discarded while the cursor
+        // went on to another edit (Tab, a click): the new entry starts at the call edit, so that what is typed
+        // next does not stay in a field of the next QSO. Queued: the focus is still moving.
+        QPointer<ThpEdit> call = feld(EntryFeld::eCall);
+        QMetaObject::invokeMethod(
+            this,
+            [call] {
+                if (call && call->isVisible()) call->setFocus();
+            },
+            Qt::QueuedConnection);
     }
     m_imVerlassen = false;
 }

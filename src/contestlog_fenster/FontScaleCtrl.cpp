@@ -56,6 +56,9 @@ uint32_t rahmenKleiner(int contScalei)
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QVariant>
+#include <algorithm>
+#include <map>
 
 namespace {
 bool mitSchrift(const QWidget* w)
@@ -162,4 +165,39 @@ bool TFontScaleCtrl::getGeaendert(const QWidget* c) const
 {
     const QStringList e = eintrag(c);
     return e.size() < 3 || screen(e[2].toInt(), false) != c->height();
+}
+
+void rueckeAuseinander(const QList<QWidget*>& controls, int abstand)
+{
+    // A shift of an earlier call is taken back first: the columns are those of the line as it was laid out.
+    static const char* const kVerschoben = "fontscaleVerschoben";
+    for (QWidget* c : controls) {
+        const int alt = c->property(kVerschoben).toInt();
+        if (alt != 0) c->move(c->x() - alt, c->y());
+        c->setProperty(kVerschoben, 0);
+    }
+    // The columns: the controls of one left, from left to right.
+    std::map<int, QList<QWidget*>> spalten;
+    for (QWidget* c : controls)
+        spalten[c->x()] << c;
+    // The shift of a column is taken over by every column further right, so that the line keeps its order.
+    int verschiebung = 0;
+    QList<QRect> gesetzt;
+    for (const auto& [links, spalte] : spalten) {
+        int s = verschiebung;
+        for (const QWidget* c : spalte) {
+            const QRect r = c->geometry();
+            for (const QRect& g : gesetzt)
+                if (g.top() <= r.bottom() && r.top() <= g.bottom() && g.right() + abstand >= links + s)
+                    s = std::max(s, g.right() + 1 + abstand - links);
+        }
+        for (QWidget* c : spalte) {
+            if (s != 0) {
+                c->move(c->x() + s, c->y());
+                c->setProperty(kVerschoben, s);
+            }
+            gesetzt << c->geometry();
+        }
+        verschiebung = s;
+    }
 }

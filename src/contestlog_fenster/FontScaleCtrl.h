@@ -37,6 +37,13 @@ struct FontScaleAusnahmen
     bool ausserohnename = false;
 };
 
+// Moves controls of one panel to the right where a grown neighbour reaches into them: controls side by side (their
+// heights overlap) keep at least abstand pixels between them. Controls that stood at the same left stay in one
+// column (they move together), and a control never moves left of where it was laid out. A shift of an earlier call
+// is taken back first, so that a smaller scale brings the controls back. For the look whose scaling keeps the lefts:
+// the fonts grow, the captions and values beside them move apart.
+void rueckeAuseinander(const QList<QWidget*>& controls, int abstand);
+
 // Records the geometry and font sizes of the controls inside a panel once, in design units, and later restores
 // that state or multiplies the current state. One entry per control: "-name;top;height;left;width;font size"
 // for labels and edits, "-name;top;height;left;width;" for the others; the list is sorted.

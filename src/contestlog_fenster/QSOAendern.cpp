@@ -547,10 +547,21 @@ namespace qsoaendern {
 void NachAendern(EntryModel& m, const TContestRec& rec, TdbContest& kopf, bool dosetze)
 {
     m.zaehlungVerwerfen();
-    if (dosetze) qsoloeschen::NeuNummerierung(qsoloeschen::fuerModell(m, rec, kopf), true, true);
+    int neueNummern = 0;
+    if (dosetze) qsoloeschen::NeuNummerierungGezaehlt(qsoloeschen::fuerModell(m, rec, kopf), true, true, neueNummern);
     m.BerechneAlleMultiesUndAnzQSO();
     m.ZaehleAktMulties();
     m.AktualisiereMultiesUndPunkteImEditor();
+    // The rebuild puts the log in the order of date and time: QSOs entered late move up. The operator is told
+    // when numbers changed, so that a list that looks different is not taken for lost QSOs.
+    if (neueNummern > 0 && oMessages)
+        oMessages->hpHinweis(QStringLiteral("QSO ändern"), QStringLiteral("Neunummerierung"),
+                             QStringLiteral("Die Änderung betrifft Multiplikatoren, Doppel-QSOs oder die Wertung: "
+                                            "das Log wurde neu aufgebaut und dabei in der Reihenfolge von Datum und "
+                                            "Zeit neu nummeriert. %1 %2 eine neue Nummer.")
+                                 .arg(neueNummern)
+                                 .arg(neueNummern == 1 ? QStringLiteral("QSO hat") : QStringLiteral("QSOs haben")),
+                             false);
 }
 
 } // namespace qsoaendern

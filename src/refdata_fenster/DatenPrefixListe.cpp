@@ -701,7 +701,8 @@ int TDatenPrefixBrowCtrl::DoBrowSortList2Key(int i, QString& LKey, QString& HKey
     } else {
         LKey = QStringLiteral("H") + kSep + QLatin1Char('1');
     }
-    if (panelsuchetop && !AufKarteWin && i >= 0 && i < brow->SortListItemsCount())
+    // Only a choice names itself in the search bar, not a look-up of the key an entry stands for.
+    if (panelsuchetop && !AufKarteWin && !brow->SortList2KeyOhneAction_() && i >= 0 && i < brow->SortListItemsCount())
         panelsuchetop->SetCheckboxNurCaption(brow->SortListItems(i));
     return key;
 }

@@ -26,7 +26,8 @@ struct Ergebnis
     // The whole answer arrived, whatever its status.
     bool antwort = false;
     bool abgebrochen = false;
-    QString fehler;
+    QString fehler;    // for the operator
+    QString technisch; // the transfer library's text, for the protocol
     long status = 0;
     QString statusText;
 };
@@ -233,9 +234,12 @@ Ergebnis uebertrage(const QString& url, int timeoutMs, int gesamtMs, bool weboef
         e.fehler = QStringLiteral("Die Antwort des Servers ist größer als %1 Byte").arg(TInetSS::MaxBytes);
     else if (l.senkeFehler)
         e.fehler = QStringLiteral("Die Datei konnte nicht geschrieben werden");
-    else if (rc != CURLE_OK)
-        e.fehler = QString::fromUtf8(*fehlerText ? fehlerText : curl_easy_strerror(rc));
-    else if (laenge >= 0 && laenge != l.total)
+    else if (rc != CURLE_OK) {
+        e.fehler = uebertragungsGrund(int(rc));
+        e.technisch = QStringLiteral("curl %1: %2")
+                          .arg(int(rc))
+                          .arg(QString::fromUtf8(*fehlerText ? fehlerText : curl_easy_strerror(rc)));
+    } else if (laenge >= 0 && laenge != l.total)
         e.fehler = QStringLiteral("Unvollständige Übertragung: %1 von %2 Byte").arg(l.total).arg(qint64(laenge));
     else
         e.antwort = true;
@@ -251,6 +255,45 @@ Ergebnis uebertrage(const QString& url, int timeoutMs, int gesamtMs, bool weboef
 
 } // namespace
 
+QString uebertragungsGrund(int curlCode)
+{
+    switch (CURLcode(curlCode)) {
+    case CURLE_OK:
+        return QString();
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return QStringLiteral("Die Internet-Adresse ist ungültig.");
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("Der Proxy-Server wurde nicht gefunden.");
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("Der Server wurde nicht gefunden (keine Internet-Verbindung oder falsche Adresse).");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("Der Server ist nicht erreichbar: keine Verbindung möglich.");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("Der Server hat nicht rechtzeitig geantwortet.");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+        return QStringLiteral("Die gesicherte Verbindung zum Server konnte nicht aufgebaut werden.");
+    case CURLE_TOO_MANY_REDIRECTS:
+        return QStringLiteral("Der Server leitet zu oft auf andere Adressen weiter.");
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("Der Server hat keine Antwort gesendet.");
+    case CURLE_PARTIAL_FILE:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return QStringLiteral("Die Verbindung zum Server wurde unterbrochen.");
+    case CURLE_WRITE_ERROR:
+        return QStringLiteral("Die Datei konnte nicht geschrieben werden");
+    case CURLE_OUT_OF_MEMORY:
+        return QStringLiteral("Für die Übertragung ist nicht genug Speicher frei.");
+    default:
+        return QStringLiteral("Die Übertragung ist fehlgeschlagen (Fehler %1).").arg(curlCode);
+    }
+}
+
 int TInetSS::timeoutFuer(const QString& fileURL, int mittimeout)
 {
     if (fileURL.toLower().contains(QLatin1String("qrz"))) return QrzTimeout;
@@ -261,6 +304,7 @@ bool TInetSS::_GetInetFile(const QString& fileURL, const QString& FileName, bool
                            QLabel* lFortschritt, QProgressBar* Fortschritt, int asize)
 {
     m_fehler.clear();
+    m_technisch.clear();
     m_abgebrochen = false;
     QSaveFile datei(FileName);
     if (!datei.open(QIODevice::WriteOnly)) {
@@ -274,6 +318,7 @@ bool TInetSS::_GetInetFile(const QString& fileURL, const QString& FileName, bool
     if (!e.ok) {
         datei.cancelWriting();
         m_fehler = e.fehler;
+        m_technisch = e.technisch;
         return false;
     }
     if (!datei.commit()) {
@@ -287,6 +332,7 @@ bool TInetSS::GetInetMem(const QString& fileURL, QByteArray& TMem, bool weboeffn
                          QLabel* lFortschritt, QProgressBar* Fortschritt, int asize)
 {
     m_fehler.clear();
+    m_technisch.clear();
     m_abgebrochen = false;
     QByteArray puffer;
     const Ergebnis e = uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), gesamtLimitMs, weboeffnen, nullptr,
@@ -297,6 +343,7 @@ bool TInetSS::GetInetMem(const QString& fileURL, QByteArray& TMem, bool weboeffn
     m_abgebrochen = e.abgebrochen;
     if (!e.ok) {
         m_fehler = e.fehler;
+        m_technisch = e.technisch;
         return false;
     }
     TMem.append(puffer);
@@ -307,6 +354,7 @@ bool TInetSS::GetInetAntwort(const QString& fileURL, QByteArray& body, long& sta
                              int mittimeout)
 {
     m_fehler.clear();
+    m_technisch.clear();
     m_abgebrochen = false;
     QByteArray puffer;
     const Ergebnis e = uebertrage(
@@ -321,6 +369,7 @@ bool TInetSS::GetInetAntwort(const QString& fileURL, QByteArray& body, long& sta
     statusText = e.statusText;
     if (!e.antwort) {
         m_fehler = e.fehler;
+        m_technisch = e.technisch;
         return false;
     }
     body = puffer;
@@ -331,6 +380,7 @@ QString TInetSS::InetPost(const QString& Fileonnet, const QString& localfile, co
                           int Mittimeout)
 {
     m_fehler.clear();
+    m_technisch.clear();
     m_abgebrochen = false;
     QByteArray antwort;
     const Ergebnis e = uebertrage(Fileonnet, Mittimeout > 0 ? Mittimeout : PostTimeout, gesamtLimitMs, false, &AData,
@@ -341,6 +391,7 @@ QString TInetSS::InetPost(const QString& Fileonnet, const QString& localfile, co
     m_abgebrochen = e.abgebrochen;
     if (!e.ok) {
         m_fehler = e.fehler;
+        m_technisch = e.technisch;
         return QString();
     }
     if (!localfile.isEmpty()) {

@@ -44,8 +44,10 @@ public:
     QString InetPost(const QString& Fileonnet, const QString& localfile, const QByteArray& AData, QByteArray& TMem,
                      int Mittimeout);
 
-    // Why the last transfer failed (empty after a success), for the operator's messages.
+    // Why the last transfer failed (empty after a success), in German for the operator's messages.
     QString letzterFehler() const { return m_fehler; }
+    // The transfer library's own text of the last failure (empty when it gave none), for the protocol.
+    QString letzterTechnischerFehler() const { return m_technisch; }
     // True when the operator cancelled the last transfer.
     bool abgebrochen() const { return m_abgebrochen; }
     // The time-out a download of this address gets.
@@ -53,7 +55,12 @@ public:
 
 private:
     QString m_fehler;
+    QString m_technisch;
     bool m_abgebrochen = false;
 };
+
+// The operator's German reason for a transfer that failed with the libcurl code (CURLcode); the library's own
+// text is English and technical and belongs in the protocol.
+QString uebertragungsGrund(int curlCode);
 
 extern TInetSS* oInetSS;

@@ -152,15 +152,20 @@ bool TWebSS::Async_DownloadFile(const QString& FileOnNet, const QString& LocalFi
         else if (zeitUm && laufend != 0)
             FAsync_Fehler = QStringLiteral("Die Übertragung dauerte länger als %1 Sekunden und wurde beendet.")
                                 .arg(QString::number(a.gesamtMs / 1000.0));
-        else if (mc != CURLM_OK)
-            FAsync_Fehler = QString::fromUtf8(curl_multi_strerror(mc));
-        else if (a.zuGross || rc == CURLE_FILESIZE_EXCEEDED)
+        else if (mc != CURLM_OK) {
+            FAsync_Fehler = QStringLiteral("Die Übertragung ist fehlgeschlagen.");
+            monitor(QStringLiteral("TWebss.Async curl multi %1: %2")
+                        .arg(int(mc))
+                        .arg(QString::fromUtf8(curl_multi_strerror(mc))));
+        } else if (a.zuGross || rc == CURLE_FILESIZE_EXCEEDED)
             FAsync_Fehler = QStringLiteral("Die Antwort des Servers ist größer als %1 Byte").arg(TInetSS::MaxBytes);
         else if (a.schreibFehler)
             FAsync_Fehler = QStringLiteral("Die Datei konnte nicht geschrieben werden");
-        else if (rc != CURLE_OK)
-            FAsync_Fehler = QString::fromUtf8(curl_easy_strerror(rc));
-        else if (status < 200 || status > 299)
+        else if (rc != CURLE_OK) {
+            FAsync_Fehler = uebertragungsGrund(int(rc));
+            monitor(
+                QStringLiteral("TWebss.Async curl %1: %2").arg(int(rc)).arg(QString::fromUtf8(curl_easy_strerror(rc))));
+        } else if (status < 200 || status > 299)
             FAsync_Fehler = QStringLiteral("Der Server antwortet mit Status %1").arg(status);
         else if (FAsync_Laenge >= 0 && FAsync_Laenge != a.bytes)
             FAsync_Fehler =

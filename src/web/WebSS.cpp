@@ -133,7 +133,9 @@ bool TWebSS::ReadFile(const QString& fileURL, const QString& FileName, bool nutz
                FileName);
     } else {
         letzterFehler = inet().letzterFehler();
-        ssProt(vorn + QStringLiteral("-------->not ok: ") + FileName + QStringLiteral(" ") + letzterFehler);
+        const QString technisch = inet().letzterTechnischerFehler();
+        ssProt(vorn + QStringLiteral("-------->not ok: ") + FileName + QStringLiteral(" ") + letzterFehler +
+               (technisch.isEmpty() ? QString() : QStringLiteral(" (") + technisch + QLatin1Char(')')));
         lastineturl.clear();
         lastinetfile.clear();
     }

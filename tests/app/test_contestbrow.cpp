@@ -918,6 +918,31 @@ TEST_F(ContestBrowTest, NewerLookBarsShowTheLogsAndSortByTheirHeader)
     oSetups->pv7erlaubt = false;
 }
 
+// The last column of the bars reaches past the list's right edge (its share is taken from the whole row): its
+// caption is shown whole in the part that is visible (on two lines), not cut off at the edge mid-letter.
+TEST_F(ContestBrowTest, NewerLookHeaderOfTheLastColumnIsNotCutAtTheEdge)
+{
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 2));
+    oSetups->pv7erlaubt = true;
+    oeffneFenster();
+    fenster->resize(1086, 680);
+    fenster->show();
+    QCoreApplication::processEvents();
+    ThpBrow* b = fenster->Brow;
+    ThpBrowDBListeCtrl* l = b->listeCtrl();
+    ASSERT_EQ(b->brLayout, ebrLayoutListe1);
+    ASSERT_EQ(b->GetCurrentKeyNr(), 3);
+    const QImage bild = l->control()->grab().toImage();
+    const int w = bild.width();
+    ASSERT_GT(w, 20);
+    // The header's ground at its right edge: no letter runs into it.
+    for (int y = 0; y < l->kopfHoehe() && y < bild.height(); ++y)
+        for (int x = w - 3; x < w; ++x)
+            EXPECT_GT(qGray(bild.pixel(x, y)), 200) << x << "," << y;
+    oSetups->pv7erlaubt = false;
+}
+
 // The column lists of the bars by key.
 TEST(ContestBrowBars, ColumnListOfAKey)
 {

@@ -166,6 +166,49 @@ TEST_F(EingContPV7, FehlendeAngabenInEinerListe)
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM PVKK")), QStringList{QStringLiteral("0")});
 }
 
+// A new log in the newer look asks for its participation type like the classic one: "Contest starten" without a
+// chosen button lists "Teilnahmeart" with the other missing entries and stores nothing; with a button it starts.
+TEST_F(EingContPV7, NeuesLogOhneTeilnahmeartWirdNichtGestartet)
+{
+    for (auto& k : rec.Kategorien)
+        k.s.clear();
+    rec.Kategorien[0].s = QStringLiteral("Einmann");
+    rec.Kategorien[1].s = QStringLiteral("Mehrmann");
+    TEingContStdCtrl c(QLatin1Char('o'), kontext());
+    bool lief = false;
+    imNeuenDialog([&](TEingContestStdFormPV7& f) {
+        lief = true;
+        tippeNeu(f.eName, QString());
+        f.rZeitUTC->setFocus();
+        QTest::keyClick(f.rZeitUTC, Qt::Key_Space);
+        ASSERT_FALSE(f.RadioButton[0]->isHidden());
+        ASSERT_FALSE(f.RadioButton[1]->isHidden());
+        meldungen.aufrufe.clear();
+        QTest::keyClick(f.btnstart, Qt::Key_Space);
+        EXPECT_EQ(f.ModalResult(), 0);
+        ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+        EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QStringLiteral("Contest-Name")))
+            << meldungen.aufrufe[0].text.toStdString();
+        EXPECT_TRUE(meldungen.aufrufe[0].text.contains(QStringLiteral("Teilnahmeart")))
+            << meldungen.aufrufe[0].text.toStdString();
+
+        tippeNeu(f.eName, QStringLiteral("herbst"));
+        f.RadioButton[0]->setFocus();
+        QTest::keyClick(f.RadioButton[0], Qt::Key_Space);
+        meldungen.aufrufe.clear();
+        QTest::keyClick(f.btnstart, Qt::Key_Space);
+        if (f.ModalResult() != 1) {
+            for (const auto& a : meldungen.aufrufe)
+                ADD_FAILURE() << a.text.toStdString();
+            f.setModalResult(2);
+        }
+    });
+    EXPECT_TRUE(c.execute(0, false));
+    ASSERT_TRUE(lief);
+    ASSERT_TRUE(kopf->FindByRef(c.getDBRef()));
+    EXPECT_EQ(gespeicherterKopf(kopf->getRecKopf().Nummer()).Teilnahmeart(), 1);
+}
+
 TEST_F(EingContPV7, TeilnahmeKnoepfeUndAuswertungszeile)
 {
     TEingContStdCtrl c(QLatin1Char('o'), kontext());

@@ -125,6 +125,55 @@ TEST(AdifDialog, AutomaticMappingAndFilesThatCannotBeRead)
     EXPECT_NE(f.result(), 1);
 }
 
+// The classic layout maps nothing by itself; a file field dropped on another log field than CALL enables Start,
+// but Start without a file field on CALL says so and reads nothing: the dialog stays open until CALL is mapped.
+TEST(AdifDialog, StartWithoutAFieldOnCallSaysSoAndStaysOpen)
+{
+    ToMessagesRecorder meldungen;
+    QTemporaryDir dir;
+    const QString datei = schreibe(dir, "log.adi", "<CALL:6>DL1AAA <BAND:3>40m <EOR>\n");
+    TContestRec r;
+    TContestAdifimportForm f(r);
+    f.automatisch = false;
+    f.dateiWahl = [&] { return datei; };
+    f.show();
+    QTest::mouseClick(f.btndatei, Qt::LeftButton);
+    ASSERT_EQ(eintraege(f.ListeLinks), QStringList({"CALL", "BAND"}));
+    EXPECT_EQ(f.ListeRechtsLB->item(0)->text(), "CALL"); // nothing mapped by name
+
+    // CALL at the left onto BAND at the right.
+    const int band = int(eintraege(f.ListeRechtsLB).indexOf("BAND"));
+    ASSERT_GT(band, 0);
+    f.ListeLinks->setFocus();
+    QTest::keyClick(f.ListeLinks, Qt::Key_Home);
+    f.ListeRechtsLB->setFocus();
+    QTest::keyClick(f.ListeRechtsLB, Qt::Key_Home);
+    for (int i = 0; i < band; ++i)
+        QTest::keyClick(f.ListeRechtsLB, Qt::Key_Down);
+    QTest::keyClick(f.ListeRechtsLB, Qt::Key_Return);
+    ASSERT_EQ(f.ListeRechtsLB->item(band)->text(), "BAND (CALL)");
+    ASSERT_TRUE(f.btnimportstart->isEnabled());
+
+    QTest::mouseClick(f.btnimportstart, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_NE(f.result(), 1);
+    ASSERT_EQ(meldungen.aufrufe.size(), 1u);
+    EXPECT_TRUE(meldungen.aufrufe[0].text.contains("CALL")) << meldungen.aufrufe[0].text.toStdString();
+
+    // The file read again starts the mapping afresh; CALL onto CALL, and Start closes with the choice.
+    QTest::mouseClick(f.btndatei, Qt::LeftButton);
+    f.ListeLinks->setFocus();
+    QTest::keyClick(f.ListeLinks, Qt::Key_Home);
+    f.ListeRechtsLB->setFocus();
+    QTest::keyClick(f.ListeRechtsLB, Qt::Key_Home);
+    QTest::keyClick(f.ListeRechtsLB, Qt::Key_Return);
+    ASSERT_EQ(f.ListeRechtsLB->item(0)->text(), "CALL (CALL)");
+    QTest::mouseClick(f.btnimportstart, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), 1);
+    EXPECT_EQ(meldungen.aufrufe.size(), 1u);
+}
+
 class AdifFensterTest : public ContestLogFensterTest
 {
 };

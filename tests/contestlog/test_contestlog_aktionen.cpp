@@ -7,6 +7,7 @@
 #include "contest/contlog_fixture.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/EingabeHilfen.h"
+#include "contestlog/QSOLoeschen.h"
 #include "contestlog/contestlog_fenster_fixture.h"
 #include "contestlog_fenster/ContestLogStd.h"
 #include "contestlog_fenster/KorrekturListe.h"
@@ -29,7 +30,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,7 @@ protected:
             log->neuRecContestQSO.setPkt(2);
             ASSERT_TRUE(log->Change());
         }
+        if (vorFenster) vorFenster();
         ContestLogUmgebung umg{&rec, kopfDb.get(), zusDb.get(), {}, {}};
         umg.uhrUTC = [this] { return uhr; };
         umg.regelnEinrichten = [](TContLogAlle& r) { testRegelnEinrichten(r); };
@@ -102,6 +106,8 @@ protected:
         return r;
     }
     void waehleZeile(int i) { browliste::waehle(fenster_->BrowLogbuch, i); }
+    // Run by oeffne after the QSOs are stored, before the window is made.
+    std::function<void()> vorFenster;
     // The window is the active one, as for an operator at the keyboard.
     void aktiv()
     {
@@ -315,6 +321,51 @@ TEST_F(ContestLogAktionen, AChangedMultiplierRenumbersAndRecountsTheLog)
     // One DOK fewer in the log: one multiplier fewer, counted from the log again.
     EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().M, vorher - 1);
     EXPECT_EQ(text(fenster_->controls().ltotalmulti), QStringLiteral("%1 Multi x").arg(vorher - 1));
+}
+
+// A QSO entered late (worked before the others, typed after them) carries the last number. A change that needs
+// the rebuild puts the log in the order of date and time, as the renumbering does, and the operator is told how
+// many QSOs got a new number; a change that needs no rebuild keeps the numbers and tells nothing.
+TEST_F(ContestLogAktionen, AChangeThatRenumbersTheLogSaysSo)
+{
+    vorFenster = [this] {
+        speichere(QStringLiteral("DL9LATE"), tagNr(2024, 6, 1), 35000, char(rec.BandArray[0].toLatin1()),
+                  QStringLiteral("SSB"), 4, 4, 4);
+    };
+    oeffne(3);
+    ASSERT_FALSE(qsoloeschen::mitLfdNummer(rec));
+    ASSERT_EQ(inhalt(), (QStringList{"1 DL1ABC", "2 DL2ABC", "3 DL3ABC", "4 DL9LATE"}));
+    fenster_->aendernDialog = nullptr; // the real dialog
+
+    // The change dialog of a row opened with Enter in the list; the edits typed, saved with its button.
+    auto aendere = [this](int zeile, std::function<void(TContestEingabeStd2Form&)> tippe) {
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TContestEingabeStd2Form*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            gesehen = true;
+            tippe(*f);
+            QTest::mouseClick(f->btnSpeichern, Qt::LeftButton);
+        });
+        waehleZeile(zeile);
+        QTest::keyClick(fenster_->listeAnzeige(), Qt::Key_Return);
+        EXPECT_TRUE(gesehen);
+    };
+    const size_t vorher = meldungen.aufrufe.size();
+    // Only the name: no rebuild, the numbers stay and nothing is said.
+    aendere(1, [](TContestEingabeStd2Form& f) { QTest::keyClicks(f.eName, QStringLiteral("Ute")); });
+    EXPECT_EQ(inhalt(), (QStringList{"1 DL1ABC", "2 DL2ABC", "3 DL3ABC", "4 DL9LATE"}));
+    EXPECT_EQ(meldungen.aufrufe.size(), vorher);
+
+    aendere(1, [](TContestEingabeStd2Form& f) {
+        f.eRSTr1->selectAll();
+        QTest::keyClicks(f.eRSTr1, QStringLiteral("57"));
+    });
+    EXPECT_EQ(inhalt(), (QStringList{"1 DL9LATE", "2 DL1ABC", "3 DL2ABC", "4 DL3ABC"}));
+    ASSERT_EQ(meldungen.aufrufe.size(), vorher + 1);
+    EXPECT_EQ(meldungen.aufrufe.back().ueberschrift, QStringLiteral("Neunummerierung"));
+    EXPECT_TRUE(meldungen.aufrufe.back().text.contains(QStringLiteral("4 QSOs haben eine neue Nummer")))
+        << meldungen.aufrufe.back().text.toStdString();
 }
 
 // ---- correction lists -------------------------------------------------------------------------------------------

@@ -164,6 +164,33 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
     if (!ziel.isEmpty()) fenster_->grab().save(ziel + QStringLiteral("/contestlog_eingabe.png"));
 }
 
+// A call the duplicate rule refuses discards the entry, also when the operator leaves the call edit with Tab or a
+// click into the exchange: the cursor goes back to the call edit of the new entry, so a DOK typed next does not
+// stay in the exchange field of the next QSO.
+TEST_F(ContestLogEingabe, ARefusedDuplicateLeftWithTabPutsTheCursorBackIntoTheCall)
+{
+    oeffne();
+    fenster_->activateWindow();
+    QApplication::setActiveWindow(fenster_.get());
+    tippeCall(QStringLiteral("DL1AAA"));
+    tippeRest(QStringLiteral("Z01"));
+    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1);
+
+    uhr = uhr.addSecs(60);
+    ed(EntryFeld::eCall)->setFocus();
+    QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
+    fenster_->TimerCallChangeTimer();
+    QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(ed(EntryFeld::eCall)->text().isEmpty()) << "the rule of this contest refuses the duplicate";
+    EXPECT_EQ(QApplication::focusWidget(), ed(EntryFeld::eCall))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    // The operator goes on typing: the characters go into the call of the new entry.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("DK2BBB"));
+    EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DK2BBB"));
+    EXPECT_TRUE(ed(EntryFeld::eRSTr2)->text().isEmpty());
+}
+
 // A typed save in a log of some thousand QSOs: the new QSO joins the list at its place in date and time order
 // and becomes the current row; the log's keyset is not read again, only the rows on the screen are fetched.
 TEST_F(ContestLogEingabe, SaveInALongLogAddsTheRowWithoutReadingTheLogAgain)

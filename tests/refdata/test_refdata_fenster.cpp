@@ -464,6 +464,34 @@ TEST_F(PrefixListWindow, PickByKeysGivesPrefixAndDxccBack)
     EXPECT_TRUE(dxcc.isEmpty());
 }
 
+// The pick (the DXCC button of the QSO change dialog) opens sorted by entity: the sort box names that order
+// instead of standing empty, and the other order is chosen from it with the keyboard.
+TEST_F(PrefixListWindow, PickShowsItsOrderInTheSortBoxAndTakesAnother)
+{
+    bool geprueft = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = offen<TDatenListeForm>();
+        ASSERT_NE(f, nullptr);
+        ThpBrow* b = f->Brow;
+        f->resize(900, 500);
+        QComboBox* sortierung = b->comboboxSortList;
+        EXPECT_TRUE(sortierung->isEnabled());
+        EXPECT_EQ(sortierung->currentText(), QStringLiteral("DXCC"));
+        EXPECT_EQ(b->GetCurrentKeyNr(), 14);
+        sortierung->setFocus();
+        QTest::keyClick(sortierung, Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(sortierung->currentText(), QStringLiteral("Land"));
+        EXPECT_EQ(b->GetCurrentKeyNr(), 7);
+        // By country (its German name in the second column).
+        EXPECT_EQ(zeilen(b, 1).mid(0, 3), (QStringList{"Österreich", "Kapverdische Inseln", "Frankreich"}));
+        geprueft = true;
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    oDatenPrefixFkt->HolePrefixPrefix(QString(), nullptr, {});
+    EXPECT_TRUE(geprueft);
+}
+
 TEST_F(PrefixListWindow, SearchBarFindsEntitiesAndSurvivesBadTerms)
 {
     setups.pv7erlaubt = true;

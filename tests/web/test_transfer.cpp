@@ -60,9 +60,20 @@ TEST_F(Transfer, FailedDownloadsNeverReplaceTheFile)
         EXPECT_TRUE(web.letzterFehler.contains(QLatin1String(f.grund))) << web.letzterFehler.toStdString();
         EXPECT_TRUE(web.lastineturl.isEmpty());
     }
-    // Nothing listens on this port: a failed connection.
+    // Nothing listens on this port: a failed connection. The operator reads the reason in German; the transfer
+    // library's own English text is kept apart for the protocol.
     EXPECT_FALSE(web.ReadFile(QStringLiteral("http://127.0.0.1:1/x"), ziel));
     EXPECT_EQ(lies(ziel), QByteArray("alt"));
+    EXPECT_EQ(web.letzterFehler, QStringLiteral("Der Server ist nicht erreichbar: keine Verbindung möglich."));
+    TInetSS inet;
+    QByteArray mem;
+    EXPECT_FALSE(inet.GetInetMem(QStringLiteral("http://127.0.0.1:1/x"), mem, false, 0, nullptr, nullptr, 0));
+    EXPECT_EQ(inet.letzterFehler(), web.letzterFehler);
+    EXPECT_TRUE(inet.letzterTechnischerFehler().startsWith(QLatin1String("curl 7: ")))
+        << inet.letzterTechnischerFehler().toStdString();
+    // A host name that cannot be found, and a code without a text of its own.
+    EXPECT_TRUE(uebertragungsGrund(6).startsWith(QStringLiteral("Der Server wurde nicht gefunden")));
+    EXPECT_EQ(uebertragungsGrund(99), QStringLiteral("Die Übertragung ist fehlgeschlagen (Fehler 99)."));
 
     QLabel label;
     QProgressBar bar;
