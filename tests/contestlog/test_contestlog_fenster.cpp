@@ -763,116 +763,118 @@ TEST(EingabeHilfen, WideningScalesLeftsAndWidthsByKind)
     eingabehilfen::setzeumaufgross(&panel, 1.5);
     for (const auto& fall : faelle)
         EXPECT_EQ(fall.w->geometry(), fall.nachher) << fall.w->metaObject()->className();
-    // The classic look keeps the lefts while "A+" grows the fonts: at every step up to 208 %, the captions and values
-    // of the entry line that stand side by side keep apart, and the enlarge button keeps its size with its green frame.
-    // Back at 100 % everything stands where it was laid out.
-    TEST_F(ContestLogFenster, EveryScaleStepKeepsTheEntryLineApart)
-    {
-        ToSetupLayout l = *setups.getLayout();
-        l.ContScalei = 100;
-        l.ContScaleFelder = true;
-        setups.setLayout(l);
-        oeffne(QLatin1Char('o'), 1);
-        fenster_->resize(1320, 680);
-        fenster_->show();
+}
+
+// The classic look keeps the lefts while "A+" grows the fonts: at every step up to 208 %, the captions and values
+// of the entry line that stand side by side keep apart, and the enlarge button keeps its size with its green frame.
+// Back at 100 % everything stands where it was laid out.
+TEST_F(ContestLogFenster, EveryScaleStepKeepsTheEntryLineApart)
+{
+    ToSetupLayout l = *setups.getLayout();
+    l.ContScalei = 100;
+    l.ContScaleFelder = true;
+    setups.setLayout(l);
+    oeffne(QLatin1Char('o'), 1);
+    fenster_->resize(1320, 680);
+    fenster_->show();
+    QApplication::processEvents();
+    QWidget* panel = fenster_->controls().panelEingabe;
+    auto zeile = [&] {
+        QList<QWidget*> r;
+        for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && w != fenster_->ScrollBoxMulties && w != fenster_->controls().panelrechtsmulties)
+                r << w;
+        return r;
+    };
+    QMap<QWidget*, QPoint> vorher;
+    for (QWidget* w : zeile())
+        vorher[w] = w->pos();
+    QPushButton* groesser = fenster_->controls().btnSchriftGroessera;
+    const QSize knopf = groesser->size();
+    for (int skala : {120, 144, 173, 208}) {
+        QTest::mouseClick(groesser, Qt::LeftButton);
         QApplication::processEvents();
-        QWidget* panel = fenster_->controls().panelEingabe;
-        auto zeile = [&] {
-            QList<QWidget*> r;
-            for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!w->isHidden() && w != fenster_->ScrollBoxMulties && w != fenster_->controls().panelrechtsmulties)
-                    r << w;
-            return r;
-        };
-        QMap<QWidget*, QPoint> vorher;
-        for (QWidget* w : zeile())
-            vorher[w] = w->pos();
-        QPushButton* groesser = fenster_->controls().btnSchriftGroessera;
-        const QSize knopf = groesser->size();
-        for (int skala : {120, 144, 173, 208}) {
-            QTest::mouseClick(groesser, Qt::LeftButton);
-            QApplication::processEvents();
-            ASSERT_EQ(setups.getLayout()->ContScalei, skala);
-            const QList<QWidget*> w = zeile();
-            for (QWidget* a : w)
-                for (QWidget* b : w) {
-                    // Side by side: a stands left of b (a caption above its edit shares the edit's left).
-                    if (a->x() >= b->x() || !a->geometry().intersects(b->geometry())) continue;
-                    ADD_FAILURE() << skala << " %: " << a->objectName().toStdString() << " "
-                                  << (qobject_cast<QLabel*>(a) ? qobject_cast<QLabel*>(a)->text().toStdString() : "")
-                                  << " runs into " << b->objectName().toStdString() << " "
-                                  << (qobject_cast<QLabel*>(b) ? qobject_cast<QLabel*>(b)->text().toStdString() : "");
-                }
-            EXPECT_FALSE(groesser->styleSheet().isEmpty());
-            EXPECT_GE(groesser->width(), knopf.width()) << skala;
-            EXPECT_GE(groesser->height(), knopf.height()) << skala;
-        }
-        QPushButton* kleiner = fenster_->controls().btnSchriftKleinera;
-        for (int i = 0; i < 4; ++i)
-            QTest::mouseClick(kleiner, Qt::LeftButton);
-        QApplication::processEvents();
-        ASSERT_EQ(setups.getLayout()->ContScalei, 100);
-        for (QWidget* w : zeile())
-            if (vorher.contains(w)) EXPECT_EQ(w->pos(), vorher[w]) << w->objectName().toStdString();
-    }
-
-    TEST_F(ContestLogFenster, BandAndModePickLists)
-    {
-        oeffne(QLatin1Char('o'), 1);
-        fenster_->show();
-        auto* knopf = qobject_cast<QPushButton*>(fenster_->controls().btnBanda1);
-        knopf->click();
-        ASSERT_TRUE(fenster_->listband->isVisible());
-        fenster_->listband->setCurrentRow(1);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(fenster_->listband, &enter);
-        EXPECT_FALSE(fenster_->listband->isVisible());
-        EXPECT_EQ(fenster_->aktBand, rec.BandArray[1]);
-        qobject_cast<QPushButton*>(fenster_->controls().btnModea1)->click();
-        fenster_->listmode->setCurrentRow(1);
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(fenster_->listmode, &esc);
-        EXPECT_FALSE(fenster_->listmode->isVisible());
-        EXPECT_EQ(fenster_->aktMode, QStringLiteral("SSB")); // Esc picks nothing
-    }
-
-    TEST_F(ContestLogFenster, SmallCallSearchPlan)
-    {
-        SucheKleinPlan p = planeSucheKlein(QStringLiteral("dl1abc"), true, prefix);
-        EXPECT_EQ(p.key, 6);
-        EXPECT_EQ(p.von, QStringLiteral("DL1ABC"));
-        EXPECT_EQ(p.bis, QStringLiteral("DL1ABCZZZZZZ"));
-        EXPECT_FALSE(p.logbuchSuche);
-        p = planeSucheKlein(QStringLiteral("OE/DL1ABC"), false, prefix);
-        EXPECT_EQ(p.key, 5);
-        EXPECT_EQ(p.von, QStringLiteral("DL1ABC"));
-        EXPECT_TRUE(p.logbuchSuche);
-    }
-
-    TEST_F(ContestLogFenster, Screenshots)
-    {
-        speichere(QStringLiteral("DL1ABC"), tag("10.06.2023"), zeit("12:00:00"), 'a', QStringLiteral("SSB"));
-        speichere(QStringLiteral("DK5ZZ"), tag("10.06.2023"), zeit("12:02:00"), 'a', QStringLiteral("CW"));
-        for (bool mitte : {false, true}) {
-            setups.pv7erlaubt = mitte;
-            oeffne(QLatin1Char('o'), 1);
-            fenster_->resize(1000, 600);
-            fenster_->show();
-            EXPECT_EQ(!fenster_->controls().btnBanda2->isHidden(), mitte);
-            const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
-            if (!ziel.isEmpty() && mitte) {
-                fenster_->btnSchriftGroesserClick();
-                fenster_->btnSchriftGroesserClick();
-                fenster_->grab().save(ziel + QStringLiteral("/contestlog_144.png"));
-                fenster_->btnSchriftKleinerClick();
-                fenster_->btnSchriftKleinerClick();
+        ASSERT_EQ(setups.getLayout()->ContScalei, skala);
+        const QList<QWidget*> w = zeile();
+        for (QWidget* a : w)
+            for (QWidget* b : w) {
+                // Side by side: a stands left of b (a caption above its edit shares the edit's left).
+                if (a->x() >= b->x() || !a->geometry().intersects(b->geometry())) continue;
+                ADD_FAILURE() << skala << " %: " << a->objectName().toStdString() << " "
+                              << (qobject_cast<QLabel*>(a) ? qobject_cast<QLabel*>(a)->text().toStdString() : "")
+                              << " runs into " << b->objectName().toStdString() << " "
+                              << (qobject_cast<QLabel*>(b) ? qobject_cast<QLabel*>(b)->text().toStdString() : "");
             }
-            if (!ziel.isEmpty())
-                fenster_->grab().save(ziel + (mitte ? QStringLiteral("/contestlog_mitte.png")
-                                                    : QStringLiteral("/contestlog_klassisch.png")));
-            fenster_.reset();
-        }
-        setups.pv7erlaubt = false;
+        EXPECT_FALSE(groesser->styleSheet().isEmpty());
+        EXPECT_GE(groesser->width(), knopf.width()) << skala;
+        EXPECT_GE(groesser->height(), knopf.height()) << skala;
     }
+    QPushButton* kleiner = fenster_->controls().btnSchriftKleinera;
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(kleiner, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(setups.getLayout()->ContScalei, 100);
+    for (QWidget* w : zeile())
+        if (vorher.contains(w)) EXPECT_EQ(w->pos(), vorher[w]) << w->objectName().toStdString();
+}
+
+TEST_F(ContestLogFenster, BandAndModePickLists)
+{
+    oeffne(QLatin1Char('o'), 1);
+    fenster_->show();
+    auto* knopf = qobject_cast<QPushButton*>(fenster_->controls().btnBanda1);
+    knopf->click();
+    ASSERT_TRUE(fenster_->listband->isVisible());
+    fenster_->listband->setCurrentRow(1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(fenster_->listband, &enter);
+    EXPECT_FALSE(fenster_->listband->isVisible());
+    EXPECT_EQ(fenster_->aktBand, rec.BandArray[1]);
+    qobject_cast<QPushButton*>(fenster_->controls().btnModea1)->click();
+    fenster_->listmode->setCurrentRow(1);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(fenster_->listmode, &esc);
+    EXPECT_FALSE(fenster_->listmode->isVisible());
+    EXPECT_EQ(fenster_->aktMode, QStringLiteral("SSB")); // Esc picks nothing
+}
+
+TEST_F(ContestLogFenster, SmallCallSearchPlan)
+{
+    SucheKleinPlan p = planeSucheKlein(QStringLiteral("dl1abc"), true, prefix);
+    EXPECT_EQ(p.key, 6);
+    EXPECT_EQ(p.von, QStringLiteral("DL1ABC"));
+    EXPECT_EQ(p.bis, QStringLiteral("DL1ABCZZZZZZ"));
+    EXPECT_FALSE(p.logbuchSuche);
+    p = planeSucheKlein(QStringLiteral("OE/DL1ABC"), false, prefix);
+    EXPECT_EQ(p.key, 5);
+    EXPECT_EQ(p.von, QStringLiteral("DL1ABC"));
+    EXPECT_TRUE(p.logbuchSuche);
+}
+
+TEST_F(ContestLogFenster, Screenshots)
+{
+    speichere(QStringLiteral("DL1ABC"), tag("10.06.2023"), zeit("12:00:00"), 'a', QStringLiteral("SSB"));
+    speichere(QStringLiteral("DK5ZZ"), tag("10.06.2023"), zeit("12:02:00"), 'a', QStringLiteral("CW"));
+    for (bool mitte : {false, true}) {
+        setups.pv7erlaubt = mitte;
+        oeffne(QLatin1Char('o'), 1);
+        fenster_->resize(1000, 600);
+        fenster_->show();
+        EXPECT_EQ(!fenster_->controls().btnBanda2->isHidden(), mitte);
+        const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
+        if (!ziel.isEmpty() && mitte) {
+            fenster_->btnSchriftGroesserClick();
+            fenster_->btnSchriftGroesserClick();
+            fenster_->grab().save(ziel + QStringLiteral("/contestlog_144.png"));
+            fenster_->btnSchriftKleinerClick();
+            fenster_->btnSchriftKleinerClick();
+        }
+        if (!ziel.isEmpty())
+            fenster_->grab().save(
+                ziel + (mitte ? QStringLiteral("/contestlog_mitte.png") : QStringLiteral("/contestlog_klassisch.png")));
+        fenster_.reset();
+    }
+    setups.pv7erlaubt = false;
+}
 
 } // namespace
