@@ -6,6 +6,7 @@
 #include "refdata/ToLocator.h"
 #include "refdata/ToModi.h"
 
+#include <QList>
 #include <QSet>
 
 namespace multi {
@@ -254,6 +255,41 @@ bool CallMultiErlaubt(const QString& s0, const TContestRec& r, const TContestKop
     return ok;
 }
 
+bool KeinMultiWert(uint8_t kind, const QString& wert, const TContestRec& r, const TContestKopf& kopf,
+                   const TContLog& qso, const MultiUmgebung& u)
+{
+    // A QSO marked as a duplicate brings no multiplier (the search whether a value is worked passes over it).
+    if (qso.istdoppelt()) return true;
+    const uint8_t typ = kopf.typ();
+    const QString w = wert.trimmed();
+    switch (kind) {
+    case 2:
+        if (typ == 'Z' && !qso.WAZ_USStaat().trimmed().isEmpty()) return true;
+        if (typ == '6') {
+            const QString m = TContestFkt::GetRSTr(qso).mid(3, 2);
+            if (m == QLatin1String("NM") || m.trimmed().isEmpty()) return true;
+        }
+        // Only stations outside Europe; else, with the other option, only European ones.
+        if (r.MultiSet.test(eMultiDXCCnurNichtEU)) return qso.Cont() == QLatin1String("EU");
+        return r.MultiSet.test(eMultiDXCCnurEU) && qso.Cont() != QLatin1String("EU");
+    case 4:
+        return w == QLatin1String("NM");
+    case 5:
+        return typ == 'J' && qso.Bandcode() != 'k' && qso.Bandcode() != 'l';
+    case 16:
+    case 19: {
+        // A member or club number: "NM" says the station has none; the contests that carry it in the second call
+        // field take a "0" for none as well.
+        if (w == QLatin1String("NM")) return true;
+        static const QList<uint8_t> nullIstKeine{'7', 'n', 'i', 'f', '8', 'k'};
+        if (w == QLatin1String("0") && nullIstKeine.contains(typ)) return true;
+        return r.MultiSet.test(eMultiCall) && CallMultiErlaubt(w, r, kopf, u.stationen.get());
+    }
+    default:
+        return false;
+    }
+}
+
 bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, const TContestRec& r, const QString& Modi,
                bool MitZaehlen, const TContestKopf& kopf, const TContLog& qso, const MultiUmgebung& u,
                bool mitAuslandRegel)
@@ -264,18 +300,12 @@ bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, co
         const QString a = aMulti.trimmed();
         return a == qso.CMulti().trimmed() || (auchZwei && a == qso.cmulti2().trimmed());
     };
+    if (KeinMultiWert(Multi, aMulti, r, kopf, qso, u)) return false;
     bool ok = false;
     switch (Multi) {
     case 2: {
         ok = !aMulti.isEmpty() && r.MultiSet.test(eMultiDXCC);
         if (ok && aMulti == QLatin1String("DL")) ok = r.MultiSet.test(eMultiDXCCmitDL);
-        if (ok && !r.MultiSet.test(eMultiDXCCnurNichtEU) && r.MultiSet.test(eMultiDXCCnurEU))
-            ok = qso.Cont() == QLatin1String("EU");
-        if (ok && r.MultiSet.test(eMultiDXCCnurNichtEU)) ok = qso.Cont() != QLatin1String("EU");
-        if (ok && typ == '6') {
-            const QString m = TContestFkt::GetRSTr(qso).mid(3, 2);
-            ok = !m.trimmed().isEmpty() && m != QLatin1String("NM");
-        }
         if (ok && typ == 15) {
             static const QSet<QString> nord = {"K", "KH6", "KL7", "VE", "XE"};
             ok = !nord.contains(dxccDesCalls(qso, u)) && !qso.CALL().contains(QLatin1String("/MM"));
@@ -302,9 +332,6 @@ bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, co
         break;
     case 16: {
         ok = neu;
-        if (ok && r.MultiSet.test(eMultiCall) && CallMultiErlaubt(aMulti.trimmed(), r, kopf, u.stationen.get()))
-            ok = false;
-        if (ok && aMulti == QLatin1String("NM")) ok = false;
         if (neu && typ == 15) {
             const QString d = dxccDesCalls(qso, u);
             ok = (IstUSStaat(aMulti) &&
@@ -323,8 +350,6 @@ bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, co
         break;
     case 19: {
         ok = neu;
-        if (ok && r.MultiSet.test(eMultiCall) && CallMultiErlaubt(aMulti.trimmed(), r, kopf, u.stationen.get()))
-            ok = false;
         if (ok && MitZaehlen) ok = cmultiGleich(true);
         if (ok && !MitZaehlen) {
             if (typ == 'p')

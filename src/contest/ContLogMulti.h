@@ -33,6 +33,15 @@ struct BildBereich
 };
 int multiWertFelder(uint8_t kind, std::array<BildBereich, 2>& bereiche);
 
+// Whether a value of a kind can never be a multiplier of the contest in this QSO, whatever the log holds: any
+// value of a QSO marked as a duplicate, the non-member "NM" and (in the contests whose exchange carries one) the
+// "0" of a member or club number, a member number that is a club call of the call-multiplier list, the "NM" DOK,
+// a DXCC outside the continents the contest counts, the DXCC beside a state in 'Z', a locator outside 2 m and
+// 70 cm in 'J'. The entry, every count of the log and with them every output decide it here (TestMulti asks it
+// first).
+bool KeinMultiWert(uint8_t kind, const QString& wert, const TContestRec& r, const TContestKopf& kopf,
+                   const TContLog& qso, const MultiUmgebung& u);
+
 // Whether aMulti is a multiplier value of kind Multi for the QSO (altMulti does not count again; Modi holds the
 // mode codes in which a DOK already counts; MitZaehlen: kinds 15, 16, 19 accept only the stored CMulti/cmulti2).
 // mitAuslandRegel applies the rule of contest #8 that a foreign participant counts only German stations.

@@ -573,9 +573,11 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
             bool abbruch = false;
             FortschrittWinCtrl->UpdateAnzeige(QString(), schritt % 500, abbruch, 0);
         }
-        // A DOK is keyed in two columns: the jump works on its first six characters, a longer DOK is walked.
-        const bool gehen = wieder || mitZaehlen || suche || multi::KennwortInRSTr_DaUndNichtErfuellt(r, q) ||
-                           typ == 'L' || (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6) ||
+        // A DOK is keyed in two columns: the jump works on its first six characters, a longer DOK is walked. A
+        // duplicate brings no multiplier: a later QSO of its value may, so the walk steps on to it.
+        const bool gehen = wieder || mitZaehlen || suche || q.istdoppelt() ||
+                           multi::KennwortInRSTr_DaUndNichtErfuellt(r, q) || typ == 'L' ||
+                           (proBand && (typ == '6' || erzwungen)) || (multi == 4 && value.size() > 6) ||
                            (value != last && !dokZaehlt(q));
         if (gehen) {
             ok = db.Naechste(false, true);

@@ -465,6 +465,14 @@ void EntryModel::preeingabe(QChar band, const QString& mode)
 void EntryModel::preeingabe()
 {
     ++m_multiStand;
+    // A new entry: the multipliers the entry before counted tentatively (an entry discarded with Esc, one the
+    // checks refused) are taken back first, so that the next check does not take them back a second time from
+    // counts made without them.
+    for (const QString& s : st.NeuMulties)
+        if (!s.isEmpty()) {
+            NeueMultiesZuruecknehmen();
+            break;
+        }
     const TContestRec& r = *u.rec;
     m_anzeige.lqsopartner = QStringLiteral("QSO-Partner");
     m_anzeige.lqsopartnerRot = false;
@@ -1991,24 +1999,11 @@ void EntryModel::PruefeNeueMulties(TContLog& q)
     for (uint8_t k : {2, 12, 15, 16, 19, 4, 18, 10, 5, 6})
         if (gezaehlt(k)) w[k] = multi::multiWert(k, q, r);
     w[1] = w[22] = q.Prefix();
+    // A value that can never count in this QSO is no multiplier: the same decision every count of the log makes.
     const MultiUmgebung um = u.regeln->multiUmgebung();
-    for (uint8_t k : {16, 19}) {
-        if (r.MultiSet.test(10) && multi::CallMultiErlaubt(q.Call2().trimmed(), r, kopf, um.stationen.get()))
-            w[k].clear();
-        if (k == 16 && w[k].trimmed() == QLatin1String("NM")) w[k].clear();
-    }
-    if (w[4].trimmed() == QLatin1String("NM")) w[4].clear();
-    if (t == 'Z' && !q.WAZ_USStaat().trimmed().isEmpty()) {
-        w[2].clear();
-        q.setDXCC(QString());
-    }
-    if (t == '6') {
-        const QString nm = TContestFkt::GetRSTr(q).mid(3, 2);
-        if (nm == QLatin1String("NM") || nm.trimmed().isEmpty()) w[2].clear();
-    }
-    if (r.MultiSet.test(9) && q.Cont() != QLatin1String("EU")) w[2].clear();
-    if (r.MultiSet.test(23) && q.Cont() == QLatin1String("EU")) w[2].clear();
-    if (t == 'J' && q.Bandcode() != 'k' && q.Bandcode() != 'l') w[5].clear();
+    for (uint8_t k : {2, 4, 5, 16, 19})
+        if (!w[k].isEmpty() && multi::KeinMultiWert(k, w[k], r, kopf, q, um)) w[k].clear();
+    if (t == 'Z' && !q.WAZ_USStaat().trimmed().isEmpty()) q.setDXCC(QString());
 
     auto lauf = [&](uint8_t k, int breite) {
         if (r.MultiSet.test(k)) pruefeMultiArt(q, w, k, breite);

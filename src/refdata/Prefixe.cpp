@@ -385,30 +385,45 @@ bool ToPrefix::isAdifEntity(const QString& s) const
     return false;
 }
 
+namespace {
+// "GM" with "SH" or "SC": the Shetland Islands and Scotland.
+bool shetlandOderSchottland(const QString& c1, const QString& c2)
+{
+    return c1.startsWith(QLatin1String("GM")) && (c2 == QLatin1String("SH") || c2 == QLatin1String("SC"));
+}
+} // namespace
+
+bool ToPrefix::benanntesGebiet(const QString& c1, QChar ch, int& Laenge) const
+{
+    const QString f2 = c1.left(2), f3 = c1.left(3);
+    auto in = [ch](const char* set) { return inSet(ch, set); };
+    if ((f2 == QLatin1String("SV") && in("A")) || (f2 == QLatin1String("JW") && in("BS")) ||
+        (f2 == QLatin1String("3Y") && in("BP")) || (f2 == QLatin1String("FR") && in("BEGJT")) ||
+        (f2 == QLatin1String("FT") && in("GJTWXZ")) || (f2 == QLatin1String("FK") && in("C")) ||
+        (f2 == QLatin1String("FO") && in("ACFM")) || (f2 == QLatin1String("E5") && in("NS")) ||
+        (f2 == QLatin1String("JD") && in("MO"))) {
+        Laenge = 2;
+        return true;
+    }
+    if ((f3 == QLatin1String("3D2") && in("CR")) || (f3 == QLatin1String("VQ9") && in("ADF")) ||
+        (f3 == QLatin1String("ZK1") && in("NS")) || (f3 == QLatin1String("KH8") && in("S")) ||
+        (f3 == QLatin1String("VK9") && in("CLMNWX"))) {
+        Laenge = 3;
+        return true;
+    }
+    return false;
+}
+
 bool ToPrefix::SpecialCall(const QString& c1, const QString& c2, int& Laenge, bool vorne) const
 {
     Laenge = int(c1.size());
-    const QString f2 = c1.left(2), f3 = c1.left(3);
     if (c2.size() == 1) {
         const QChar ch = c2.at(0);
         auto in = [ch](const char* set) { return inSet(ch, set); };
-        if ((f2 == QLatin1String("SV") && in("A")) || (f2 == QLatin1String("JW") && in("BS")) ||
-            (f2 == QLatin1String("3Y") && in("BP")) || (f2 == QLatin1String("FR") && in("BEGJT")) ||
-            (f2 == QLatin1String("FT") && in("GJTWXZ")) || (f2 == QLatin1String("FK") && in("C")) ||
-            (f2 == QLatin1String("FO") && in("ACFM")) || (f2 == QLatin1String("E5") && in("NS")) ||
-            (f2 == QLatin1String("JD") && in("MO"))) {
-            Laenge = 2;
-            return true;
-        }
-        if ((f3 == QLatin1String("3D2") && in("CR")) || (f3 == QLatin1String("VQ9") && in("ADF")) ||
-            (f3 == QLatin1String("ZK1") && in("NS")) || (f3 == QLatin1String("KH8") && in("S")) ||
-            (f3 == QLatin1String("VK9") && in("CLMNWX"))) {
-            Laenge = 3;
-            return true;
-        }
+        if (benanntesGebiet(c1, ch, Laenge)) return true;
         if (in("BCDEHJLNOQSTUVXYZ") || (!vorne && in("FGIKMNRW"))) return true;
     } else if (c2.size() == 2) {
-        if (f2 == QLatin1String("GM") && (c2 == QLatin1String("SH") || c2 == QLatin1String("SC"))) {
+        if (shetlandOderSchottland(c1, c2)) {
             Laenge = 2;
             return true;
         }
@@ -419,6 +434,17 @@ bool ToPrefix::SpecialCall(const QString& c1, const QString& c2, int& Laenge, bo
     if (c2.size() >= 3 && isDigit(c2.at(0)) && isDigit(c2.at(1))) return true;
     Laenge = 0;
     return false;
+}
+
+bool ToPrefix::sonderTeil(const QString& c1, const QString& c2, int& Laenge, bool vorne) const
+{
+    if (!SpecialCall(c1, c2, Laenge, vorne)) return false;
+    // A portable suffix of the table ("M", "R", a number the operator added) gives the home call; only where the
+    // call's prefix makes the letter an entity of its own (SV../A, FO../M, VK9../M) does the pair stay together.
+    uint8_t code = 255;
+    if (!isCallSuffix(c2, code)) return true;
+    int l = 0;
+    return (c2.size() == 1 && benanntesGebiet(c1, c2.at(0), l)) || shetlandOderSchottland(c1, c2);
 }
 
 namespace {
@@ -594,14 +620,14 @@ QString ToPrefix::zerlegeCall(const QString& input, Side side, bool abfrage, con
     if (p.size() == 1) {
         both(s);
     } else if (p.size() == 2) {
-        if (SpecialCall(p[0], p[1], L, false))
+        if (sonderTeil(p[0], p[1], L, false))
             both(p[0] + QLatin1Char('/') + p[1]);
         else if (isCallSuffix(p[1], code))
             both(p[0]);
         else
             klassifiziereTeile(p[0], p[1], home, pref, whole, abfrage, dbQSO);
     } else if (p.size() == 3) {
-        if (SpecialCall(p[0], p[1], L, false)) {
+        if (sonderTeil(p[0], p[1], L, false)) {
             const QString t = p[0] + QLatin1Char('/') + p[1];
             if (isCallSuffix(p[2], code))
                 both(t);
@@ -614,7 +640,7 @@ QString ToPrefix::zerlegeCall(const QString& input, Side side, bool abfrage, con
                 klassifiziereTeile(p[0], p[1], home, pref, whole, abfrage, dbQSO);
         } else if (!isCallSuffix(p[1], code)) {
             klassifiziereTeile(p[0], p[1], home, pref, whole, abfrage, dbQSO);
-        } else if (SpecialCall(p[0], p[2], L, false)) {
+        } else if (sonderTeil(p[0], p[2], L, false)) {
             both(p[0] + QLatin1Char('/') + p[2]);
         } else {
             klassifiziereTeile(p[0], p[2], home, pref, whole, abfrage, dbQSO);

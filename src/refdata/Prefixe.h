@@ -102,6 +102,10 @@ private:
     enum Side { Home, Pref };
     QString zerlegeCall(const QString& s, Side side, bool abfrageerlaubt, const QsoFieldSource* dbQSO, uint8_t& code);
     bool isCallSuffix(const QString& part, uint8_t& code) const;
+    // The rows of SpecialCall that name an entity by the call's own prefix ("SV" with "A", "FO" with "M").
+    bool benanntesGebiet(const QString& c1, QChar c2, int& Laenge) const;
+    // SpecialCall for the split: a portable suffix of the table is no special part unless it names an entity.
+    bool sonderTeil(const QString& c1, const QString& c2, int& Laenge, bool vorne) const;
     void entscheideCallPrefix(QString& A, QString& B) const;
     void klassifiziereTeile(const QString& A, const QString& B, QString& home, QString& pref, const QString& whole,
                             bool abfrage, const QsoFieldSource* dbQSO);

@@ -1235,6 +1235,52 @@ TEST_F(EntryModelTest, ADuplicateStoredSinceTheCallWasCheckedIsFound)
     EXPECT_FALSE(m->QSOok());
 }
 
+// Contest 'o' refuses a call worked on the same band and day. A portable suffix of the default table does not
+// make another station: every one of them, typed after the plain call and before it, and an added country
+// prefix, is refused with the warning and the beep, as typed in the entry.
+TEST_F(EntryModelTest, EveryDefaultPortableSuffixIsTheSameStationOnTheBandAndDay)
+{
+    oeffne('o');
+    QStringList suffixe{QStringLiteral("QRP")};
+    for (int i = 1; i <= ToPrefix::AnzSuffix; ++i)
+        if (!prefix.getCallSuffix(i).C.isEmpty()) suffixe << prefix.getCallSuffix(i).C;
+    ASSERT_EQ(suffixe.size(), 10);
+    struct Paar
+    {
+        QString erst, dann;
+    };
+    std::vector<Paar> paare;
+    int n = 0;
+    // A base call of its own for every pair: DK2XA, DK2XB, ...
+    auto basis = [&n] {
+        const int i = n++;
+        return QStringLiteral("DK%1X%2").arg(2 + i / 26).arg(QChar(u'A' + i % 26));
+    };
+    for (const QString& s : suffixe) {
+        const QString a = basis(), b = basis();
+        paare.push_back({a, a + QLatin1Char('/') + s});
+        paare.push_back({b + QLatin1Char('/') + s, b});
+    }
+    const QString c = basis(), d = basis();
+    paare.push_back({QStringLiteral("PA3") + c.mid(3), QStringLiteral("DL/PA3") + c.mid(3)});
+    paare.push_back({QStringLiteral("DL/PA3") + d.mid(3), QStringLiteral("PA3") + d.mid(3)});
+    int gespeichert = 0;
+    for (const Paar& p : paare) {
+        SCOPED_TRACE((p.erst + QStringLiteral(" then ") + p.dann).toStdString());
+        ASSERT_TRUE(tippe(p.erst, QStringLiteral("B01")));
+        ++gespeichert;
+        const int beepsVorher = beeps;
+        fuelleEin(p.dann, QStringLiteral("B01"));
+        // The warning stands in the entry line's notice; the call is taken out of the entry.
+        EXPECT_TRUE(m->anzeige().hinweis.startsWith(QStringLiteral("Call bereits in Band und Tag vorhanden")))
+            << m->anzeige().hinweis.toStdString();
+        EXPECT_GT(beeps, beepsVorher);
+        EXPECT_FALSE(m->feldExit(EntryFeld::eRSTr2, true));
+        m->btnCleara1Click();
+        EXPECT_EQ(m->ZeigeBandauswertung().Q, gespeichert);
+    }
+}
+
 // Contest 'o' counts the Z-DOKs (kind 4) and the districts of the other DOKs (kind 18). A district letter is
 // taken from any DOK, but it counts only for a DOK of that letter and two digits: special DOKs ("QRP", "DX",
 // "YL") and malformed ones ("A1B", "B5") carry a letter that is no multiplier. The score must not depend on

@@ -1,5 +1,7 @@
-// Every contest definition, one small log typed through the entry as an operator types it: the score the log
-// window shows, the score a count of the whole log gives (a window opened on it again), the score the final
+// Every contest definition, one small log typed through the entry as an operator types it, first plain values,
+// then the values the contest's own definition singles out (the non-member "NM", the DOKs and calls of its lists,
+// special DOKs, portable forms of calls worked before, duplicates by its rule, foreign stations): the score the
+// log window shows, the score a count of the whole log gives (a window opened on it again), the score the final
 // recount leaves in the header for the outputs, and the figures every output the contest offers writes (the
 // cover sheet of the SUM and TXT files, the end of the ALL list, Cabrillo's claimed score, STF's, EDI's) are the
 // same figures.
@@ -10,6 +12,7 @@
 #include "core/Cp1252.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
+#include "logdb/ContestQSOTabelle.h"
 #include "output/AlleRout.h"
 #include "output/AusgabeTreiber.h"
 #include "output/AusgabeUI.h"
@@ -171,6 +174,72 @@ protected:
         }
     }
 
+    // The values a contest's own definition singles out for a field of a kind: the non-member "NM" of the member
+    // and club numbers, the DOKs its lists admit or refuse, special DOKs and districts, club and special calls
+    // that its call list names.
+    QStringList besondere(int kind) const
+    {
+        QStringList l;
+        auto liste = [&l](const TDOKArray& a, int n) {
+            for (const QString& e : a)
+                if (!e.trimmed().isEmpty() && n-- > 0) l << e.trimmed();
+        };
+        switch (kind) {
+        case 4:
+        case 8:
+        case 17:
+        case 18:
+            l << QStringLiteral("NM");
+            if (!rec.DOKMultiNichtErlaubt.trimmed().isEmpty()) l << rec.DOKMultiNichtErlaubt.trimmed();
+            liste(rec.DOKMultiErlaubtArray, 3);
+            for (QChar c : rec.DistriktMultiErlaubtArray)
+                if (!c.isNull() && c != QLatin1Char(' ')) {
+                    l << QString(c) + QStringLiteral("29");
+                    break;
+                }
+            l << QStringLiteral("M29") << QStringLiteral("DX") << QStringLiteral("YL") << QStringLiteral("Z30")
+              << QStringLiteral("QRP") << QStringLiteral("NM") << QStringLiteral("A01");
+            return l;
+        case 16:
+        case 19:
+        case 99:
+            l << QStringLiteral("NM");
+            liste(rec.CallMultiErlaubtArray, 2);
+            l << QStringLiteral("0") << QStringLiteral("NM") << QStringLiteral("MF12") << QStringLiteral("1234");
+            return l;
+        case 7:
+        case 11:
+        case 13:
+            return {QStringLiteral("NM"), QStringLiteral("0")};
+        default:
+            return {};
+        }
+    }
+
+    // The calls of the second part of the log: club and special calls of the contest's call list, portable and
+    // mobile forms of calls worked before, calls worked before (a duplicate by the contest's rule or a new QSO),
+    // foreign stations.
+    QStringList besondereCalls() const
+    {
+        QStringList l;
+        int n = 0;
+        for (const QString& e : rec.CallMultiErlaubtArray)
+            if (!e.trimmed().isEmpty() && n++ < 3) l << e.trimmed();
+        l << QStringLiteral("DL1AAA/P") << QStringLiteral("DL1AAA") << QStringLiteral("DK2BBB/M")
+          << QStringLiteral("OK1CCC/P") << QStringLiteral("DL7KKK") << QStringLiteral("F5EEE")
+          << QStringLiteral("DK8LLL") << QStringLiteral("G3MMM/P") << QStringLiteral("DO9NNN")
+          << QStringLiteral("W2OOO") << QStringLiteral("DL6JJJ/M") << QStringLiteral("DL3PPP");
+        return l;
+    }
+
+    // The value typed into a field of a kind for the i-th QSO: the plain values first, then the singled-out ones.
+    QString wertFuer(int kind, int i) const
+    {
+        const QStringList b = besondere(kind);
+        if (i < anzahlEinfach || b.isEmpty()) return wert(kind, i);
+        return b[(i - anzahlEinfach) % b.size()];
+    }
+
     // Types a QSO: the call, the exchange fields of the contest, Enter in the last one; an entry the checks refuse
     // is discarded.
     void tippe(const QString& call, int i)
@@ -189,10 +258,26 @@ protected:
             if (artVon(n) == 0) continue;
             const EntryFeld feld = rstrFeld(n);
             m->setzeFokus(feld);
-            m->setzeFeld(feld, wert(artVon(n), i));
+            m->setzeFeld(feld, wertFuer(artVon(n), i));
             gespeichert = m->feldExit(feld, n == letztes);
         }
         if (!gespeichert) m->btnCleara1Click();
+    }
+
+    // Whether the window counts the non-member "NM" as a multiplier value, or a QSO of the log carries it as its
+    // multiplier mark (which the final count adds up): it never is one.
+    bool nichtMitgliedGezaehlt() const
+    {
+        for (uint8_t kind : {4, 16, 18, 19})
+            for (int i = 1; i <= TMultiesArray::Werte; ++i)
+                if (m->stand().Multies.at(kind, i).s.trimmed() == QLatin1String("NM")) return true;
+        bool markiert = false;
+        ContestQSOTabelle(kopfDb->getRecKopf().Nummer()).alle([&markiert](TContLog& q) {
+            markiert =
+                markiert || q.CMulti().trimmed() == QLatin1String("NM") || q.cmulti2().trimmed() == QLatin1String("NM");
+            return true;
+        });
+        return markiert;
     }
 
     Wertung stand() const
@@ -231,6 +316,7 @@ protected:
 
     TContestRec rec;
     int art = 0;
+    static constexpr int anzahlEinfach = 10;
     ToModi modi;
     ToModi* vorherModi = nullptr;
     ToSetups setups;
@@ -244,8 +330,9 @@ protected:
 TEST_P(WertungAlleTest, WindowRecountAndEveryOutputTellTheSameScore)
 {
     const char16_t code = GetParam();
-    const QStringList calls{"DL1AAA", "DK2BBB", "OK1CCC", "DL3DDD", "F5EEE",
-                            "DO4FFF", "G3GGG",  "DL5HHH", "W1III",  "DL6JJJ"};
+    QStringList calls{"DL1AAA", "DK2BBB", "OK1CCC", "DL3DDD", "F5EEE", "DO4FFF", "G3GGG", "DL5HHH", "W1III", "DL6JJJ"};
+    ASSERT_EQ(calls.size(), anzahlEinfach);
+    calls << besondereCalls();
     for (int i = 0; i < calls.size(); ++i)
         tippe(calls[i], i);
     const Wertung getippt = stand();
@@ -254,11 +341,13 @@ TEST_P(WertungAlleTest, WindowRecountAndEveryOutputTellTheSameScore)
                                     << art << ": " << getippt);
     RecordProperty("wertung", (std::ostringstream() << getippt).str());
     ASSERT_GT(getippt.Q, 0) << "no QSO was saved";
+    EXPECT_FALSE(nichtMitgliedGezaehlt()) << "while typing";
 
     // A window opened on the log again counts the whole log.
     m->nachLogAenderung();
     m->preeingabe();
     const Wertung gezaehlt = stand();
+    EXPECT_FALSE(nichtMitgliedGezaehlt()) << "after a count of the whole log";
     EXPECT_EQ(gezaehlt.Q, getippt.Q);
     EXPECT_EQ(gezaehlt.P, getippt.P);
     EXPECT_EQ(gezaehlt.M, getippt.M);

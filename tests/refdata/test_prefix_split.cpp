@@ -62,6 +62,39 @@ TEST_F(CallSplit, HomeCallAndPrefixSide)
     EXPECT_EQ(L, 6);
 }
 
+TEST_F(CallSplit, EveryDefaultPortableSuffixGivesTheHomeCall)
+{
+    // Every suffix of the default table (and "QRP"), alone, after an added country prefix and before another
+    // suffix: the home call is the call without it, also for the single letters that the special-part rows would
+    // otherwise keep ("M", "R").
+    QStringList suffixe{QStringLiteral("QRP")};
+    for (int i = 1; i <= ToPrefix::AnzSuffix; ++i)
+        if (!p.getCallSuffix(i).C.isEmpty()) suffixe << p.getCallSuffix(i).C;
+    ASSERT_EQ(suffixe.size(), 10);
+    for (const QString& s : suffixe) {
+        SCOPED_TRACE(s.toStdString());
+        EXPECT_EQ(p.CallAusCall(QStringLiteral("DK2XY/") + s), QStringLiteral("DK2XY"));
+        EXPECT_EQ(p.PrefAusCall(QStringLiteral("DK2XY/") + s), QStringLiteral("DK2XY"));
+        EXPECT_EQ(p.CallAusCall(QStringLiteral("dk2xy/") + s.toLower()), QStringLiteral("DK2XY"));
+        EXPECT_EQ(p.CallAusCall(QStringLiteral("DL/PA3DLB/") + s), QStringLiteral("PA3DLB"));
+        EXPECT_EQ(p.CallAusCall(QStringLiteral("DK2XY/") + s + QStringLiteral("/P")), QStringLiteral("DK2XY"));
+    }
+    EXPECT_EQ(p.GetCallSuffixNoStat(QStringLiteral("DK2XY/MM")), 0);
+    EXPECT_EQ(p.GetCallSuffixNoStat(QStringLiteral("DK2XY/M")), 255);
+    // Where the call's prefix makes the letter an entity, the pair stays one: Mount Athos, the Marquesas,
+    // Mellish Reef, Minami Torishima, Rodriguez.
+    for (const char* c : {"SV1ABC/A", "FO5AB/M", "VK9AB/M", "JD1ABC/M", "3D2AB/R"}) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(p.CallAusCall(QLatin1String(c)), QLatin1String(c));
+    }
+    // A letter that is no portable suffix keeps its special meaning.
+    EXPECT_EQ(p.CallAusCall(QStringLiteral("DK2XY/B")), QStringLiteral("DK2XY/B"));
+    // A suffix the operator took out of the table is no longer dropped where the special rows keep it.
+    TCallSuffix leer;
+    p.setCallSuffix(3, leer);
+    EXPECT_EQ(p.CallAusCall(QStringLiteral("DK2XY/M")), QStringLiteral("DK2XY/M"));
+}
+
 TEST_F(CallSplit, LocationSuffixDecisionsInTheNewerLayout)
 {
     p.pv7erlaubt = [] { return true; };
