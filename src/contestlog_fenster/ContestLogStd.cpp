@@ -1471,7 +1471,20 @@ void TContestLogStd::eingabeBreiten()
     // The check box under the multiplier box is not widened: it keeps to the box's left edge. The multiplier
     // labels flow anew in the wider box.
     m_c.checkboxmulti->move(pm->x(), m_c.checkboxmulti->y());
+    // The widening starts from the design's lefts: grown fonts push their neighbours apart again.
+    rueckeZeileAuseinander();
     timeranordnen->start();
+}
+
+void TContestLogStd::rueckeZeileAuseinander()
+{
+    if (m_look->skaliertBreiten()) return;
+    // The lefts stay where the line was laid out while the fonts grow: a grown caption or value pushes the
+    // controls beside it to the right instead of running into them (also the key hint, which keeps its size).
+    QList<QWidget*> zeile;
+    for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && w != ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
+    rueckeAuseinander(zeile, 4);
 }
 
 void TContestLogStd::ordneEingabePv7()
@@ -1664,14 +1677,7 @@ void TContestLogStd::ScaleCont()
         FontScaleCtrl->SetEinWC(m_c.panelEingabe, af, breiten ? af : 0, true, breiten, a);
     }
     labelsAnpassen();
-    if (!m_look->skaliertBreiten()) {
-        // The lefts stay where the line was laid out while the fonts grow: a grown caption or value pushes the
-        // controls beside it to the right instead of running into them (also the key hint, which keeps its size).
-        QList<QWidget*> zeile;
-        for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isHidden() && w != ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
-        rueckeAuseinander(zeile, 4);
-    }
+    rueckeZeileAuseinander();
     int unten = 0;
     // In the newer contest look the key hint, the QSL label and the multiplier grid keep to the panel's bottom.
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -364,6 +364,8 @@ private:
     void ordneEingabe();
     // The classic rows widened to a panel wider than their design (from the design recorded in m_entwurf).
     void eingabeBreiten();
+    // The captions and values of the classic rows that grown fonts would lay over each other, pushed apart.
+    void rueckeZeileAuseinander();
     eingabehilfen::EntwurfsBreiten m_entwurf;
     // The entry line of the newer contest look: fixed columns and rows; the key hint at the bottom right and the
     // multiplier grid between the fields and the right edge.

@@ -169,11 +169,14 @@ bool TFontScaleCtrl::getGeaendert(const QWidget* c) const
 
 void rueckeAuseinander(const QList<QWidget*>& controls, int abstand)
 {
-    // A shift of an earlier call is taken back first: the columns are those of the line as it was laid out.
+    // A shift of an earlier call is taken back first: the columns are those of the line as it was laid out. A
+    // control that no longer stands where that call put it was laid out anew since (the widening of the line, a
+    // new set-up): its place now is the laid-out one.
     static const char* const kVerschoben = "fontscaleVerschoben";
+    static const char* const kGesetzt = "fontscaleGesetzt";
     for (QWidget* c : controls) {
         const int alt = c->property(kVerschoben).toInt();
-        if (alt != 0) c->move(c->x() - alt, c->y());
+        if (alt != 0 && c->property(kGesetzt).toInt() == c->x()) c->move(c->x() - alt, c->y());
         c->setProperty(kVerschoben, 0);
     }
     // The columns: the controls of one left, from left to right.
@@ -195,6 +198,7 @@ void rueckeAuseinander(const QList<QWidget*>& controls, int abstand)
             if (s != 0) {
                 c->move(c->x() + s, c->y());
                 c->setProperty(kVerschoben, s);
+                c->setProperty(kGesetzt, c->x());
             }
             gesetzt << c->geometry();
         }
