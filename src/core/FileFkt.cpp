@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
 
@@ -435,3 +436,28 @@ bool TFileBaseSS::OpenSaveFileDialog(QWindow* ParentHandle, const QString& DefEx
     FileName = path;
     return true;
 }
+
+namespace dateien {
+
+namespace {
+QString& gewaehlterAblageordner()
+{
+    static QString ordner;
+    return ordner;
+}
+} // namespace
+
+QString ablageOrdner()
+{
+    const QString& gewaehlt = gewaehlterAblageordner();
+    if (!gewaehlt.isEmpty() && QDir(gewaehlt).exists()) return gewaehlt;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QDir(dokumente).exists() ? dokumente : QDir::homePath();
+}
+
+void ablageOrdnerMerken(const QString& datei)
+{
+    gewaehlterAblageordner() = datei.isEmpty() ? QString() : QFileInfo(datei).absolutePath();
+}
+
+} // namespace dateien

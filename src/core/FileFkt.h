@@ -94,6 +94,11 @@ public:
 extern TFileBaseSS* oFileBaseSS;
 
 namespace dateien {
+// The folder a file the operator saves or prints to is proposed in: the one the operator last chose such a file
+// in, else the user's documents folder (the home folder when there is none), never the program's data folder.
+QString ablageOrdner();
+// Notes the folder of a file the operator chose; an empty name forgets the chosen folder.
+void ablageOrdnerMerken(const QString& datei);
 // A file name of the program (either separator) as a path of the file system.
 std::filesystem::path fsPfad(const QString& name);
 // The name of the temporary file beside a target, which takes the target's place when it is complete.

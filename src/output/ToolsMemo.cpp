@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTextEdit>
 #include <QUrl>
 #include <exception>
@@ -244,25 +243,14 @@ TToolsMemoCtrl::TToolsMemoCtrl(QWidget* aowner_, const QString& caption_, const 
     if (lines) Lines = *lines;
 }
 
-namespace {
-QString& gewaehlterAblageordner()
-{
-    static QString ordner;
-    return ordner;
-}
-} // namespace
-
 QString TToolsMemoCtrl::Ablageordner()
 {
-    const QString& gewaehlt = gewaehlterAblageordner();
-    if (!gewaehlt.isEmpty() && QDir(gewaehlt).exists()) return gewaehlt;
-    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !dokumente.isEmpty() && QDir(dokumente).exists() ? dokumente : QDir::homePath();
+    return dateien::ablageOrdner();
 }
 
 void TToolsMemoCtrl::AblageordnerMerken(const QString& datei)
 {
-    gewaehlterAblageordner() = datei.isEmpty() ? QString() : QFileInfo(datei).absolutePath();
+    dateien::ablageOrdnerMerken(datei);
 }
 
 QString TToolsMemoCtrl::Vorschlag(const QString& idateiname) const

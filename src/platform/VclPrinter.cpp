@@ -12,7 +12,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <cmath>
 #include <exception>
 
@@ -193,20 +192,9 @@ bool TPrinter::druckerVorhanden() const
 
 std::function<QString(const QString&)> TPrinter::pdfDateiFragen;
 
-namespace {
-QString& gewaehlterPdfOrdner()
-{
-    static QString ordner;
-    return ordner;
-}
-} // namespace
-
 QString TPrinter::pdfOrdner()
 {
-    const QString& gewaehlt = gewaehlterPdfOrdner();
-    if (!gewaehlt.isEmpty() && QDir(gewaehlt).exists()) return gewaehlt;
-    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !dokumente.isEmpty() && QDir(dokumente).exists() ? dokumente : QDir::homePath();
+    return dateien::ablageOrdner();
 }
 
 QString TPrinter::pdfName(const QString& titel)
@@ -219,7 +207,7 @@ QString TPrinter::pdfName(const QString& titel)
 
 void TPrinter::pdfOrdnerMerken(const QString& datei)
 {
-    gewaehlterPdfOrdner() = datei.isEmpty() ? QString() : QFileInfo(datei).absolutePath();
+    dateien::ablageOrdnerMerken(datei);
 }
 
 void TPrinter::neuerDrucker()

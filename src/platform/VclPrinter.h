@@ -109,9 +109,8 @@ public:
     // Asks the operator for the PDF file of a job when no system printer is set up and no PDF output is set
     // (argument: a suggested file name); an empty answer leaves the job unstarted. Set by the forms at start.
     static std::function<QString(const QString& vorschlag)> pdfDateiFragen;
-    // The folder a PDF file of a print is proposed in: the one the operator last chose a PDF file in, else the
-    // user's documents folder (the home folder when there is none), never the program's data folder. An empty
-    // file name forgets the chosen folder.
+    // The folder a PDF file of a print is proposed in: the folder the operator last chose a file in
+    // (dateien::ablageOrdner, shared with the other files the operator saves). An empty file name forgets it.
     static QString pdfOrdner();
     static void pdfOrdnerMerken(const QString& datei);
     // The name a job's PDF file is proposed under: its title with every character but letters, digits, "-" and
