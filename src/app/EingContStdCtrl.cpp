@@ -255,7 +255,9 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& r)
             k.setANT(pw.dxcc.left(30));
             kt.setRec(k);
         }
-    } else {
+    } else if (r.edok_s.isEmpty()) {
+        // A stored log shows the DOK its header holds (what its QSOs were scored with and what a save keeps);
+        // a new log, or one stored without a DOK, proposes the own DOK of the settings.
         r.edok_s = ohneBlanks(eig.VDOK);
     }
     // 15

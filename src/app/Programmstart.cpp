@@ -57,6 +57,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -456,6 +457,16 @@ int Programmstart(const ProgrammOptionen& optionen)
     webupdate::fuellePrefixTabelleWennLeer();
     altdaten::berichte();
     return 0;
+}
+
+void ProgrammendeMitHauptfenster(QDialog& hauptfenster)
+{
+    QObject::connect(&hauptfenster, &QDialog::finished, qApp, [] {
+        // A plain quit would be refused by any window that ignores its close, visible or hidden: the loop
+        // would go on without a window the operator can reach.
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(0);
+    });
 }
 
 void Programmende()

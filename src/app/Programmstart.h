@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class ToMessages;
 
 struct ProgrammOptionen
@@ -32,6 +33,10 @@ int Programmstart(const ProgrammOptionen& optionen = {});
 // the program was not started.
 void Programmende();
 bool ProgrammLaeuft();
+// Closing the main window (after its own questions) ends the program's event loop: the other windows are asked
+// to close as at any end (each does its own closing work), and one that refuses, or a hidden one, does not keep
+// the program running with the data folder locked.
+void ProgrammendeMitHauptfenster(QDialog& hauptfenster);
 
 // Qt's own texts (file and print dialogs, standard buttons) in the program's language: with deutsch the German
 // translation of Qt (Debian qt6-translations-l10n) is installed from ordner (empty: Qt's translations folder).

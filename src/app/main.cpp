@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     }
     {
         // The main window: the list of contest logs. The program ends when it is closed.
-        QObject::connect(fenster.get(), &QDialog::finished, &app, &QCoreApplication::quit);
+        ProgrammendeMitHauptfenster(*fenster);
         fenster->starte();
         ende = app.exec();
         fenster.reset();

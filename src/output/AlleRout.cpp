@@ -6,6 +6,7 @@
 #include "output/AusgabeHilfen.h"
 #include "output/AusgabeUI.h"
 #include "output/PrinterSS.h"
+#include "output/ToolsMemo.h"
 #include "platform/VclPrinter.h"
 
 #include <QDir>
@@ -502,8 +503,11 @@ bool TAlleRout::InitDatei(enumDruckContest wasdrucken, const TContestKopf& kopf,
                 QLatin1Char(' ') + vorgabe);
     const QString filter = titel + QStringLiteral("(*.") + ext + QStringLiteral(")|") + muster;
 
-    const QString pfad = ausgabeUI().speichernUnter(QString(), QString(), vorgabe, filter, ext);
+    // The file is proposed in the folder the operator chose last for a file of his, else in his documents folder,
+    // never in the program's data folder (the current folder).
+    const QString pfad = ausgabeUI().speichernUnter(QString(), TToolsMemoCtrl::Ablageordner(), vorgabe, filter, ext);
     if (pfad.isEmpty()) return false;
+    TToolsMemoCtrl::AblageordnerMerken(pfad);
     m_dateiName = pfad;
     m_nicht1252.clear();
     m_geaendertQsos.clear();

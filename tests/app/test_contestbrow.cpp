@@ -32,6 +32,7 @@
 #include "web/WebEinstellungen.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -952,4 +954,36 @@ TEST(ContestBrowBars, ColumnListOfAKey)
     for (int key : {1, 2, 5, 0})
         EXPECT_EQ(TContestBrowCtrl::listenUeberschrift(key), andere) << key;
     EXPECT_EQ(TContestBrowCtrl::listenUeberschrift(3), nummer);
+}
+
+// Closing the main window of the newer look the way its title bar does ends the program's event loop, also
+// while another window stands open that does not let itself be closed (a list busy with an extra function):
+// the program must not stay running, hidden, with its data folder locked.
+TEST_F(ContestBrowTest, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
+{
+    starteProgramm(0);
+    neuerKopf(QStringLiteral("Alpha"), tagNr(2024, 2, 1), tagNr(2024, 2, 1));
+    oSetups->pv7erlaubt = true;
+    oeffneFenster();
+    ProgrammendeMitHauptfenster(*fenster);
+    struct Verweigerer : QWidget
+    {
+        int anfragen = 0;
+        void closeEvent(QCloseEvent* e) override
+        {
+            ++anfragen;
+            e->ignore();
+        }
+    } anderes;
+    anderes.show();
+    QTimer::singleShot(0, fenster.get(), [this] { fenster->close(); });
+    // Only a loop that does not end runs into this: it ends it with another code.
+    QTimer wache;
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    wache.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_GE(anderes.anfragen, 1) << "the other window was asked to close";
+    oSetups->pv7erlaubt = false;
 }

@@ -461,3 +461,59 @@ TEST_F(EingContPV7, PasstAufDenBildschirmMitDenKnoepfenImBlick)
     EXPECT_LE(f->Inhalt->widget()->height(), f->Inhalt->viewport()->height());
     EXPECT_TRUE(f->grab().save(QStringLiteral("/tmp/pv7cfg_eingcontstd_pv7.png")));
 }
+
+// A stored log's own DOK in the newer dialog, driven through its widgets: the field shows the DOK the log's header
+// holds, also when the own DOK of the settings is empty or another one; saving unchanged keeps it, and a DOK
+// typed over it is stored once, as typed, in the header and as the own DOK of the settings.
+TEST_F(EingContPV7, GespeicherterDOKWirdGezeigtUndSoGespeichert)
+{
+    struct Fall
+    {
+        const char* einstellung; // own DOK of the settings when the dialog opens
+        const char* getippt;     // typed over the field; nullptr: left as shown
+        const char* gespeichert;
+    };
+    const Fall faelle[] = {{"G01", nullptr, "G01"},
+                           {"", nullptr, "G01"},
+                           {"", "B12", "B12"},
+                           {"A01", nullptr, "G01"},
+                           {"A01", "g 01", "G01"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.einstellung) + " / " + (fall.getippt ? fall.getippt : "-"));
+        kopf->Clear();
+        zus->Clear();
+        TEingContStdCtrl neu(QLatin1Char('o'), kontext());
+        TEingContStdCtrlRec r;
+        neu.InitDatenRec(r);
+        r.eName_s = QStringLiteral("Herbst");
+        r.edatumvon_s = r.edatumbis_s = QStringLiteral("05.10.2024");
+        r.rZeitUTC_c = true;
+        r.eTeilnahmeart_i = 0;
+        r.edok_s = QStringLiteral("G01");
+        ASSERT_TRUE(neu.SpeichereDatenRec(r));
+        const int nr = kopf->getRecKopf().Nummer();
+        ASSERT_EQ(gespeicherterKopf(nr).DOK(), QStringLiteral("G01"));
+        setups.EigDaten.VDOK = QString::fromLatin1(fall.einstellung);
+
+        TEingContStdCtrl c(QLatin1Char('o'), kontext());
+        QString gezeigt;
+        bool lief = false;
+        imNeuenDialog([&](TEingContestStdFormPV7& f) {
+            lief = true;
+            gezeigt = f.eDOK->text();
+            if (fall.getippt) tippeNeu(f.eDOK, QString::fromLatin1(fall.getippt));
+            meldungen.aufrufe.clear();
+            QTest::keyClick(f.btnOK, Qt::Key_Space);
+            if (f.ModalResult() == 0) {
+                for (const auto& a : meldungen.aufrufe)
+                    ADD_FAILURE() << a.text.toStdString();
+                f.setModalResult(2);
+            }
+        });
+        c.execute(1, false);
+        ASSERT_TRUE(lief);
+        EXPECT_EQ(gezeigt, QStringLiteral("G01"));
+        EXPECT_EQ(gespeicherterKopf(nr).DOK(), QString::fromLatin1(fall.gespeichert));
+        EXPECT_EQ(setups.EigDaten.VDOK, QString::fromLatin1(fall.gespeichert));
+    }
+}

@@ -3,9 +3,12 @@
 #include "ausgabe_fixture.h"
 
 #include "output/LogDeckblatt.h"
+#include "output/ToolsMemo.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -288,3 +291,32 @@ TEST_F(AusgabeTest, PaperLogProposesItsOwnPdfFileOutsideTheDataFolder)
 }
 
 } // namespace
+
+// The save step of a written log proposes the log's own file name in the operator's documents folder, then in
+// the folder he chose last, never in the program's data folder (the current folder).
+TEST_F(AusgabeTest, SaveStepProposesTheFolderChosenLastNeverTheDataFolder)
+{
+    setups.GlobCall_ = QStringLiteral("DL1TAV");
+    TToolsMemoCtrl::AblageordnerMerken(QString());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("wahl")));
+    const QString wahl = QDir(dir.filePath(QStringLiteral("wahl"))).absolutePath();
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString erst = QDir(dokumente).exists() ? dokumente : QDir::homePath();
+    TContestKopf kopf;
+    TContestRec rec;
+    ui.dateiAntworten = {wahl + QStringLiteral("/DL1TAV.STF"), QString()};
+    for (const QString& ordner : {erst, wahl}) {
+        SCOPED_TRACE(ordner.toStdString());
+        ui.aufrufe.clear();
+        ASSERT_TRUE(oAlleRout->InitDrucker(W::eDruckContest_STF));
+        const bool geschrieben = oAlleRout->InitDatei(W::eDruckContest_STF, kopf, rec, QChar());
+        ASSERT_EQ(ui.anzahl(QStringLiteral("speichern")), 1);
+        const QStringList& werte = ui.aufrufe.back().werte;
+        EXPECT_EQ(werte[2], QStringLiteral("DL1TAV.STF"));
+        EXPECT_EQ(QDir(werte[1]).absolutePath(), QDir(ordner).absolutePath());
+        EXPECT_NE(QDir(werte[1]).absolutePath(), QDir::currentPath());
+        if (geschrieben) oAlleRout->Entferne_Datei(rec);
+    }
+    EXPECT_TRUE(QFile::exists(wahl + QStringLiteral("/DL1TAV.STF")));
+    TToolsMemoCtrl::AblageordnerMerken(QString());
+}
