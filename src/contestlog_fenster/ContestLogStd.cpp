@@ -57,6 +57,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -2361,11 +2362,16 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
         // The call was refused (a duplicate the rule does not allow) and the entry discarded while the cursor
         // went on to another edit (Tab, a click): the new entry starts at the call edit, so that what is typed
         // next does not stay in a field of the next QSO. Queued: the focus is still moving.
+        // Leaving the edit the cursor had gone on to is no step of the entry: it would clear the notice that
+        // says why the call went.
         QPointer<ThpEdit> call = feld(EntryFeld::eCall);
         QMetaObject::invokeMethod(
             this,
-            [call] {
-                if (call && call->isVisible()) call->setFocus();
+            [this, call] {
+                if (!call || !call->isVisible()) return;
+                const bool vorher = std::exchange(m_imVerlassen, true);
+                call->setFocus();
+                m_imVerlassen = vorher;
             },
             Qt::QueuedConnection);
     }

@@ -185,6 +185,9 @@ TEST_F(ContestLogEingabe, ARefusedDuplicateLeftWithTabPutsTheCursorBackIntoTheCa
     ASSERT_TRUE(ed(EntryFeld::eCall)->text().isEmpty()) << "the rule of this contest refuses the duplicate";
     EXPECT_EQ(QApplication::focusWidget(), ed(EntryFeld::eCall))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    // The notice says why the call went: the way back into the call edit is no step of its own that clears it.
+    EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QStringLiteral("Call bereits")))
+        << text(fenster_->controls().lhinweis).toStdString();
     // The operator goes on typing: the characters go into the call of the new entry.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("DK2BBB"));
     EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DK2BBB"));
