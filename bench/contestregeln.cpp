@@ -7,6 +7,7 @@
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
 #include "storage/SqliteConnections.h"
+#include "support/MessagesRecorder.h"
 
 #include <QDate>
 #include <QTemporaryDir>

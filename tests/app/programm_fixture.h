@@ -4,6 +4,7 @@
 // when the test ends.
 #include "app/Programmstart.h"
 #include "core/Registry.h"
+#include "support/MessagesRecorder.h"
 #include "ui/Messages.h"
 #include "web/WebEinstellungen.h"
 

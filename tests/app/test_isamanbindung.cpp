@@ -4,6 +4,7 @@
 #include "isam/driver.h"
 #include "storage/DBFkt.h"
 #include "storage/DbTreiber.h"
+#include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "storage/SqliteConnections.h"
 #include "storage/SqliteDriver.h"
 #include "storage/StorageHooks.h"
+#include "support/MessagesRecorder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

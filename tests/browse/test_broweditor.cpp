@@ -7,6 +7,7 @@
 #include "browse/KBrowser.h"
 #include "browse/hpBrow.h"
 #include "core/Messages.h"
+#include "support/MessagesRecorder.h"
 #include "ui/hpGrid.h"
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "browse_fixture.h"
 #include "core/Messages.h"
 #include "storage/altdaten_fixture.h"
+#include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 #include "ui/hpGrid.h"
 

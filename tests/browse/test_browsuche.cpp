@@ -3,6 +3,7 @@
 #include "browpanel_fixture.h"
 #include "browse/BrowTimer.h"
 #include "core/Messages.h"
+#include "support/MessagesRecorder.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -6,6 +6,7 @@
 #include "browse/hpSuchPanel.h"
 #include "core/Messages.h"
 #include "core/Registry.h"
+#include "support/MessagesRecorder.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 #include "ui/hpPanel.h"

@@ -6,6 +6,7 @@
 #include "browse/DatenBrowCtrl.h"
 #include "browse/hpBrow.h"
 #include "core/Messages.h"
+#include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 #include "ui/Bildressourcen.h"
 

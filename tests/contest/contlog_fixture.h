@@ -10,6 +10,7 @@
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
+#include "support/MessagesRecorder.h"
 
 #include <QRandomGenerator>
 #include <memory>

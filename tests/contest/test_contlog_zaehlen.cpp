@@ -2,6 +2,7 @@
 // a band.
 #include "contlog_fixture.h"
 #include "core/Messages.h"
+#include "support/MessagesRecorder.h"
 
 namespace {
 

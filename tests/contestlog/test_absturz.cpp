@@ -14,6 +14,7 @@
 #include "refdata/ToBaender.h"
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
+#include "support/MessagesRecorder.h"
 #include "ui/Messages.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "contestlog_fenster_fixture.h"
 #include "core/Messages.h"
 #include "support/BrowListe.h"
+#include "support/MessagesRecorder.h"
 #include "ui/hpBitBtn.h"
 
 #include <QCheckBox>

@@ -12,6 +12,7 @@
 #include "core/ToDates.h"
 #include "output/AlleRout.h"
 #include "output/LogListe.h"
+#include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 
 #include <QDir>

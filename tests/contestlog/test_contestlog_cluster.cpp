@@ -8,6 +8,7 @@
 #include "contestlog_fenster/ContestLogStd.h"
 #include "core/Messages.h"
 #include "core/ToSetups.h"
+#include "support/MessagesRecorder.h"
 #include "ui/hpDatum.h"
 
 #include <QAction>

@@ -4,6 +4,7 @@
 #include "core/ToSetups.h"
 #include "core/Tssobject.h"
 #include "core/Verzeichnisse.h"
+#include "support/MessagesRecorder.h"
 
 #include <QApplication>
 #include <QDir>

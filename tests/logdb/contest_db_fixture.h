@@ -5,6 +5,7 @@
 #include "logdb/dbContest.h"
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
+#include "support/MessagesRecorder.h"
 
 #include <QDate>
 #include <QTemporaryDir>

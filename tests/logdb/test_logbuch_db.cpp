@@ -12,6 +12,7 @@
 #include "refdata/dbCall.h"
 #include "storage/Projecte.h"
 #include "storage/project_fixture.h"
+#include "support/MessagesRecorder.h"
 
 #include <QDate>
 #include <random>

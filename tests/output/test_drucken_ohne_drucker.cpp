@@ -8,6 +8,7 @@
 #include "output/ToolsFkt.h"
 #include "output/ToolsListeDruck.h"
 #include "output/ToolsMemo.h"
+#include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 
 #include <QDir>

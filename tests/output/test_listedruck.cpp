@@ -9,6 +9,7 @@
 #include "output/ToolsListeDruck.h"
 #include "output/ZDVonBis.h"
 #include "platform/VclPrinter.h"
+#include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"

@@ -17,6 +17,7 @@
 #include "refdata/RefdataServices.h"
 #include "storage/Projecte.h"
 #include "storage/project_fixture.h"
+#include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"

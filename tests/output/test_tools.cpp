@@ -10,6 +10,7 @@
 #include "output/ToolsDruckDialog.h"
 #include "output/ToolsFkt.h"
 #include "output/ToolsMemo.h"
+#include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 #include "ui/Messages.h"
 #include "ui/hpBitBtn.h"

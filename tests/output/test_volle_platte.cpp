@@ -12,6 +12,7 @@
 #include "output/ToolsFkt.h"
 #include "output/ToolsMemo.h"
 #include "support/Dateigrenze.h"
+#include "support/MessagesRecorder.h"
 
 #include <QDir>
 

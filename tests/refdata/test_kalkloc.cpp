@@ -5,6 +5,7 @@
 #include "refdata/ToLocator.h"
 #include "refdata/ToModi.h"
 #include "refdata/ToolKalkLocFkt.h"
+#include "support/MessagesRecorder.h"
 #include "support/Zeichen.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "core/Messages.h"
 #include "prefix_fixture.h"
+#include "support/MessagesRecorder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@
 #include "ui/hpEdit.h"
 #include "ui/hpGrid.h"
 #include "ui/hpPanel.h"
+#include "support/MessagesRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -10,6 +10,7 @@
 #include "storage/IndexReb.h"
 #include "storage/Sqlite.h"
 #include "storage_fixture.h"
+#include "support/MessagesRecorder.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "core/Fortschritt.h"
 #include "core/Services.h"
 #include "core/ToSetups.h"
+#include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 #include "ui/Bildressourcen.h"
 #include "ui/FortschrittWin.h"

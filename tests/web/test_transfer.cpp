@@ -4,6 +4,7 @@
 #include "web_fixture.h"
 
 #include "core/Messages.h"
+#include "support/MessagesRecorder.h"
 #include "web/InetSS.h"
 #include "web/WebSS.h"
 

@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
+#include "support/MessagesRecorder.h"
 #include "web/Update.h"
 #include "web/UpdateDienst.h"
 #include "web/WebEinstellungen.h"

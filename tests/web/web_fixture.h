@@ -11,6 +11,7 @@
 #include "refdata/dbPrefixDat.h"
 #include "refdata/dbPrefixSql.h"
 #include "storage/SqliteConnections.h"
+#include "support/MessagesRecorder.h"
 #include "web/WebEinstellungen.h"
 
 #include <QDir>
