@@ -3,9 +3,9 @@
 // warning and error, the open and save file dialogs and the progress displays of long operations go through it.
 // Logic of every subsystem calls it through oMessages and knows only this interface; the forms subsystem
 // provides the dialogs (ToMessagesDialoge) and the start-up installs them. Tests install a ToMessagesRecorder
-// (tests/support/MessagesRecorder.h),
-// which answers from queues and never shows a window. While oMessages is empty, callers show nothing: errors go
-// to the diagnostic output, questions answer their default and file dialogs answer "cancelled".
+// (tests/support/MessagesRecorder.h), which answers from queues and never shows a window. While oMessages is
+// empty, callers show nothing: errors go to the diagnostic output, questions answer their default and file
+// dialogs answer "cancelled".
 #include "core/Fortschritt.h"
 
 #include <QString>
