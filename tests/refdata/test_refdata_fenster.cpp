@@ -8,6 +8,7 @@
 #include "refdata_fenster/KalklocForm.h"
 #include "refdata_fenster/PrefAuswahlForm.h"
 #include "refdata_fenster/RefdataFenster.h"
+#include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
@@ -17,7 +18,6 @@
 #include "ui/hpEdit.h"
 #include "ui/hpGrid.h"
 #include "ui/hpPanel.h"
-#include "support/MessagesRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>
