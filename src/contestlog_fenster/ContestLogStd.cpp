@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1075,7 +1076,15 @@ void TContestLogStd::baueFenster()
     // As wide as its widest text needs at the current font (at least 150), so no count or total is cut.
     m_c.panelpunktemultiqso->setMinimumWidth(150);
     m_c.panelpunktemultiqso->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    hl->addWidget(m_c.panelpunktemultiqso);
+    // The column stands in a frame of its own: a window too short for the whole column (a large scale step on a
+    // small screen) cuts it at its bottom instead of growing past the screen and pushing the QSO list off it.
+    m_spalteLinks = new QWidget(panelLog);
+    m_spalteLinks->setObjectName(QStringLiteral("panelpunktemultiqsoRahmen"));
+    m_spalteLinks->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    m_c.panelpunktemultiqso->setParent(m_spalteLinks);
+    m_spalteLinks->installEventFilter(this);
+    m_c.panelpunktemultiqso->installEventFilter(this);
+    hl->addWidget(m_spalteLinks);
     auto* panellogbuch = neu(m_c.panellogbuch, "panellogbuch", panelLog);
     auto* vl = new QVBoxLayout(panellogbuch);
     vl->setContentsMargins(0, 0, 0, 0);
@@ -1108,6 +1117,8 @@ void TContestLogStd::baueFenster()
             g->setFocusPolicy(Qt::ClickFocus);
             g->installEventFilter(this);
         }
+    // A changed height of the table's rows area keeps its rows whole.
+    if (QTableView* g = listeAnzeige()) g->viewport()->installEventFilter(this);
     neu(lBrowFooter, "lBrowFooter", panellogbuch);
     // The panel shows the list's footer itself.
     if (BrowCtrlLog) lBrowFooter->hide();
@@ -1695,6 +1706,7 @@ void TContestLogStd::ScaleCont()
         g->verticalHeader()->setDefaultSectionSize(QFontMetrics(lf).height() + 4);
     }
     spaltenAnpassen(); // the widths of the list's font
+    ganzeZeilen();
     LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
     // A green frame marks the direction the scale has been moved.
     const QString rahmen = QStringLiteral("border: 2px solid #00ff00;");
@@ -1704,6 +1716,39 @@ void TContestLogStd::ScaleCont()
     m_c.btnSchriftGroessera->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
     m_c.btnSchriftKleinera->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
     timeranordnen->start();
+}
+
+void TContestLogStd::ganzeZeilen()
+{
+    QTableView* g = listeAnzeige();
+    QLayout* vl = m_c.panellogbuch ? m_c.panellogbuch->layout() : nullptr;
+    if (!g || !vl) return;
+    const QMargins m = vl->contentsMargins();
+    const int h = g->verticalHeader()->defaultSectionSize();
+    // The table shows whole rows only: the height a row would be cut by stays free below the list's buttons
+    // (the newer look's list arranges its rows itself).
+    int rest = 0;
+    if (BrowLogbuch->brLayout == ebrLayoutLang && h > 0) {
+        const int frei = g->viewport()->height() + m.bottom();
+        rest = frei > h ? frei % h : 0;
+    }
+    if (rest != m.bottom()) {
+        vl->setContentsMargins(m.left(), m.top(), m.right(), rest);
+        vl->activate(); // now, so the rows area does not show a cut row until the next pass of events
+    }
+    // The current QSO stays in view when the rows grow or the list shrinks.
+    if (BrowLogbuch->brLayout == ebrLayoutLang && g->currentIndex().isValid())
+        g->scrollTo(g->currentIndex(), QAbstractItemView::EnsureVisible);
+}
+
+void TContestLogStd::spalteLinksAnordnen()
+{
+    // The frame is as wide as the column wants to be; the column at least as high as its rows need.
+    QWidget* p = m_c.panelpunktemultiqso;
+    const int breite = qMax(p->minimumWidth(), p->sizeHint().width());
+    if (m_spalteLinks->minimumWidth() != breite || m_spalteLinks->maximumWidth() != breite)
+        m_spalteLinks->setFixedWidth(breite);
+    p->setGeometry(0, 0, m_spalteLinks->width(), qMax(m_spalteLinks->height(), p->minimumSizeHint().height()));
 }
 
 void TContestLogStd::labelsAnpassen()
@@ -2017,6 +2062,17 @@ void TContestLogStd::listeGewaehlt(bool band)
 
 bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
 {
+    if (m_spalteLinks && ((o == m_spalteLinks && e->type() == QEvent::Resize) ||
+                          (o == m_c.panelpunktemultiqso && e->type() == QEvent::LayoutRequest)))
+        spalteLinksAnordnen();
+    // The list lays out its rows area within its own resizing: the whole rows follow once that is done.
+    if (e->type() == QEvent::Resize && listeAnzeige() && o == listeAnzeige()->viewport() && !m_zeilenFolgen) {
+        m_zeilenFolgen = true;
+        QTimer::singleShot(0, this, [this] {
+            m_zeilenFolgen = false;
+            ganzeZeilen();
+        });
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (istListe(o)) {

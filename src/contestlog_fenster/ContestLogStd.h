@@ -356,6 +356,11 @@ protected:
 
 private:
     void baueFenster();
+    // The QSO table keeps whole rows and its current QSO in view; the score column fits its frame.
+    void ganzeZeilen();
+    void spalteLinksAnordnen();
+    QWidget* m_spalteLinks = nullptr;
+    bool m_zeilenFolgen = false; // whole rows are due after the list's resizing
     // The date and time edits in use: the date fields (true) or the plain edits; the others are hidden.
     void waehleDatumFelder(bool datumFelder);
     void labelsAnpassen();

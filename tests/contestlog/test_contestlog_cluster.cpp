@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -61,8 +62,12 @@ protected:
             s += a->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
         return s;
     }
-    // The height the QSO list has now.
-    int listenHoehe() const { return f().BrowLogbuch->height(); }
+    // The height the QSO list has now, with the room below its buttons that its table leaves free to show
+    // whole rows only.
+    int listenHoehe() const
+    {
+        return f().BrowLogbuch->height() + f().controls().panellogbuch->layout()->contentsMargins().bottom();
+    }
 };
 
 } // namespace

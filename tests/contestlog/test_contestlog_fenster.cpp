@@ -818,6 +818,64 @@ TEST_F(ContestLogFenster, EveryScaleStepKeepsTheEntryLineApart)
         if (vorher.contains(w)) EXPECT_EQ(w->pos(), vorher[w]) << w->objectName().toStdString();
 }
 
+TEST_F(ContestLogFenster, EveryScaleStepShowsTheListsRowsWhole)
+{
+    for (int i = 0; i < 12; ++i)
+        speichere(QStringLiteral("DL%1ABC").arg(i), tag("10.06.2023"), zeit("12:00:00") + 60 * i, 'a',
+                  QStringLiteral("SSB"));
+    ToSetupLayout l = *setups.getLayout();
+    l.ContScalei = 100;
+    l.ContScaleFelder = true;
+    l.ContScaleListe = true;
+    setups.setLayout(l);
+    oeffne(QLatin1Char('o'), 1);
+    // A window filling a small screen; the list stands on its newest QSO, as after typing it.
+    fenster_->resize(1366, 740);
+    fenster_->show();
+    QApplication::processEvents();
+    QTableView* g = fenster_->listeAnzeige();
+    ASSERT_TRUE(g);
+    g->setCurrentIndex(g->model()->index(11, 0));
+    QApplication::processEvents();
+    QWidget* eingabe = fenster_->controls().panelEingabe;
+    // The window's layout passes that a click leaves pending (each pass may post the next).
+    auto ruhe = [] {
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+    };
+    auto pruefe = [&](int skala) {
+        SCOPED_TRACE(skala);
+        ASSERT_EQ(setups.getLayout()->ContScalei, skala);
+        // The window keeps the size the operator gave it: the list is not pushed past the screen's bottom.
+        EXPECT_EQ(fenster_->height(), 740);
+        const int h = g->verticalHeader()->defaultSectionSize();
+        const int sicht = g->viewport()->height();
+        EXPECT_EQ(sicht % h, 0) << "a row of " << h << " cut in " << sicht;
+        EXPECT_GE(sicht / h, 3); // even at the largest step on a small screen
+        // The rows area lies whole inside the window, below the entry line.
+        const QRect liste(g->viewport()->mapTo(fenster_.get(), QPoint()), g->viewport()->size());
+        const QRect zeile(eingabe->mapTo(fenster_.get(), QPoint()), eingabe->size());
+        EXPECT_LE(liste.bottom(), fenster_->height() - 1);
+        EXPECT_LT(zeile.bottom(), liste.top());
+        // The current QSO is in view, whole.
+        EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(g->currentIndex())))
+            << g->visualRect(g->currentIndex()).y() << " in " << sicht;
+    };
+    pruefe(100);
+    QPushButton* groesser = fenster_->controls().btnSchriftGroessera;
+    for (int skala : {120, 144, 173, 208}) {
+        QTest::mouseClick(groesser, Qt::LeftButton);
+        ruhe();
+        pruefe(skala);
+    }
+    QPushButton* kleiner = fenster_->controls().btnSchriftKleinera;
+    for (int skala : {173, 144, 120, 100}) {
+        QTest::mouseClick(kleiner, Qt::LeftButton);
+        ruhe();
+        pruefe(skala);
+    }
+}
+
 TEST_F(ContestLogFenster, BandAndModePickLists)
 {
     oeffne(QLatin1Char('o'), 1);
