@@ -7,6 +7,7 @@
 #include "core/ToSetups.h"
 #include "logdb/contest_db_fixture.h"
 #include "refdata/ToBaender.h"
+#include "support/ScopedGlobal.h"
 #include "ui/Messages.h"
 
 #include <QDir>
@@ -19,27 +20,19 @@ protected:
         ContestDb::SetUp();
         vorherDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        oSetups = &setups;
         setups.GlobCall_ = QStringLiteral("DL1ABC");
         setups.EigDaten.EigLoc = QStringLiteral("JO31AB");
         setups.EigDaten.Name_ = QStringLiteral("Hans");
         setups.EigDaten.VOrt = QStringLiteral("12345 Musterstadt");
         setups.EigDaten.VStrasse = QStringLiteral("Hauptstr. 5");
         setups.EigDaten.VDOK = QStringLiteral("A 01");
-        if (!oBaender) oBaender = &baender;
         kopf = std::make_unique<TdbContest>(enumContest::eContestKopf, 0);
         zus = std::make_unique<TdbContest>(enumContest::eContestKopfZus, 0);
-        vorherUTC = UTCStundenVersatz;
-        vorherUTCAuto = UTCAutomatisch;
     }
     void TearDown() override
     {
-        UTCStundenVersatz = vorherUTC;
-        UTCAutomatisch = vorherUTCAuto;
         kopf.reset();
         zus.reset();
-        if (oBaender == &baender) oBaender = nullptr;
-        oSetups = nullptr;
         QDir::setCurrent(vorherDir);
         ContestDb::TearDown();
     }
@@ -66,10 +59,14 @@ protected:
     }
 
     ToSetups setups;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
     ToBaender baender;
+    // A band table the program already has stays in place.
+    ScopedGlobal<ToBaender*> baenderGlobal{oBaender, oBaender ? oBaender : &baender};
     TContestRec rec;
     std::unique_ptr<TdbContest> kopf, zus;
     QString vorherDir;
-    int vorherUTC = 0;
-    bool vorherUTCAuto = true;
+    // The tests change the UTC offset settings: they get their values back.
+    ScopedGlobal<int> utcVersatz{UTCStundenVersatz, UTCStundenVersatz};
+    ScopedGlobal<bool> utcAuto{UTCAutomatisch, UTCAutomatisch};
 };

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -138,8 +139,7 @@ TEST(IsamAnbindung, ASetUpTheEngineRefusesLeavesTheTableClosedAndTheHolderClean)
     TIsamAnbindung a;
     a.IFDInitIsam(2, 160, 32);
     a.SetYesNoRequest([](const QString&, IFDUserMsgType) { return true; });
-    IsamEngine* vorher = oIsamEngine;
-    oIsamEngine = &a;
+    std::optional<ScopedGlobal<IsamEngine*>> engineGlobal(std::in_place, oIsamEngine, &a);
     ToDatBase def;
     TdbTreiber h;
     ToKeys keys;
@@ -172,7 +172,7 @@ TEST(IsamAnbindung, ASetUpTheEngineRefusesLeavesTheTableClosedAndTheHolderClean)
     EXPECT_EQ(h.isam()->IFDUsedRecs(), 0);
     EXPECT_EQ(a.IFDError(), 0);
     def.CloseIsamTreiber(&h);
-    oIsamEngine = vorher;
+    engineGlobal.reset();
     QString offen;
     a.setIFDForcedExit(true);
     a.IFDExitIsam(offen);

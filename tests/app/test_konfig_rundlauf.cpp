@@ -12,6 +12,7 @@
 #include "storage/SetupRecords.h"
 #include "storage/dbSetup.h"
 #include "support/QStringDruck.h"
+#include "support/ScopedGlobal.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
@@ -298,11 +299,11 @@ TEST_F(KonfigRundlauf, StationDataAreOnDiskWhenTheDialogCloses)
     EXPECT_EQ(pv.VEMail(), QStringLiteral("erika@example.org"));
     EXPECT_EQ(pv.SWLNr(), QStringLiteral("DE-1234"));
 
-    ToSetups* laufend = oSetups;
     ToSetups neu;
-    oSetups = &neu;
-    dbSetup::LeseSetups();
-    oSetups = laufend;
+    {
+        ScopedGlobal<ToSetups*> lesen(oSetups, &neu);
+        dbSetup::LeseSetups();
+    }
     EXPECT_EQ(neu.EigDaten.Name_, QStringLiteral("Erika"));
     EXPECT_EQ(neu.EigDaten.VOrt, QStringLiteral("54321 Neustadt"));
     EXPECT_EQ(neu.EigDaten.VDOK, QStringLiteral("C33"));

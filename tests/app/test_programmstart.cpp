@@ -26,6 +26,7 @@
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
 #include "storage/dbSetup.h"
+#include "support/ScopedGlobal.h"
 #include "ui/Messages.h"
 #include "ui/Winskal.h"
 #include "web/WebEinstellungen.h"
@@ -243,7 +244,7 @@ TEST_F(ProgrammstartTest, TheNotesEditorMailsItsFileThroughTheWebService)
 TEST_F(ProgrammstartTest, FileManagementFailureEndsWithExitCodeOne)
 {
     KaputteEngine engine;
-    oIsamEngine = &engine;
+    ScopedGlobal<IsamEngine*> engineGlobal(oIsamEngine, &engine);
     EXPECT_EQ(Programmstart(optionen), 1);
     EXPECT_FALSE(ProgrammLaeuft());
     // The operator is told, and everything started is freed again; no settings were touched.

@@ -5,6 +5,7 @@
 #include "browse/KBrowserIsam.h"
 #include "browse_fixture.h"
 #include "storage/altdaten_fixture.h"
+#include "support/ScopedGlobal.h"
 
 namespace {
 std::vector<qint64> refs(const TKBrowser& kb)
@@ -227,7 +228,7 @@ private:
 TEST(KBrowserIsam, TheDriversAccessLocksReadsSilentlyAndEstimatesPositions)
 {
     altdatentest::AltEngine engine;
-    IsamEngine* vorher = std::exchange(oIsamEngine, &engine);
+    ScopedGlobal<IsamEngine*> engineGlobal(oIsamEngine, &engine);
     std::unique_ptr<IFDriver> zelle = std::make_unique<IsamProbe>(engine);
     auto* probe = static_cast<IsamProbe*>(zelle.get());
     TdbTreiber treiber;
@@ -272,5 +273,4 @@ TEST(KBrowserIsam, TheDriversAccessLocksReadsSilentlyAndEstimatesPositions)
     EXPECT_EQ(ref, 41);
     EXPECT_FALSE(z.keyAnRelPos(3, 40, 0, key, ref));
     treiber.IsamTreiber = nullptr;
-    oIsamEngine = vorher;
 }

@@ -11,6 +11,7 @@
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 
 #include <QRandomGenerator>
 #include <memory>
@@ -21,11 +22,6 @@ protected:
     void SetUp() override
     {
         ContestDb::SetUp();
-        vorherPrefix = oPrefix;
-        oPrefix = &prefix;
-        vorherBaender = oBaender;
-        if (!oBaender) oBaender = &baender;
-        vorherDienste = contestdienste::umgebung();
         contestdienste::umgebung().dirContest = [this] { return dir.path() + QLatin1Char('/'); };
         kopfDb = std::make_unique<TdbContest>(enumContest::eContestKopf, 0);
         zusDb = std::make_unique<TdbContest>(enumContest::eContestKopfZus, 0);
@@ -46,9 +42,6 @@ protected:
         log.reset();
         zusDb.reset();
         kopfDb.reset();
-        contestdienste::umgebung() = vorherDienste;
-        oBaender = vorherBaender;
-        oPrefix = vorherPrefix;
         GlobSprache = 1;
         ContestDb::TearDown();
     }
@@ -104,9 +97,10 @@ protected:
 
     ToPrefix prefix;
     ToBaender baender;
-    ToPrefix* vorherPrefix = nullptr;
-    ToBaender* vorherBaender = nullptr;
-    contestdienste::Umgebung vorherDienste;
+    ScopedGlobal<ToPrefix*> prefixGlobal{oPrefix, &prefix};
+    // A band table the program already has stays in place.
+    ScopedGlobal<ToBaender*> baenderGlobal{oBaender, oBaender ? oBaender : &baender};
+    ScopedGlobal<contestdienste::Umgebung> dienste{contestdienste::umgebung(), contestdienste::umgebung()};
     std::unique_ptr<TdbContest> kopfDb, zusDb, log, fenster;
     std::unique_ptr<TContLogAlle> regeln;
     int32_t nummer = 0;
@@ -120,17 +114,11 @@ protected:
     void SetUp() override
     {
         ContLogTest::SetUp();
-        vorherModi = oModi;
-        if (!oModi) oModi = &modi;
         multies = std::make_unique<TMultiesArray>();
     }
-    void TearDown() override
-    {
-        oModi = vorherModi;
-        ContLogTest::TearDown();
-    }
     ToModi modi;
-    ToModi* vorherModi = nullptr;
+    // A mode table the program already has stays in place.
+    ScopedGlobal<ToModi*> modiGlobal{oModi, oModi ? oModi : &modi};
     std::unique_ptr<TMultiesArray> multies;
 
     void typ(uint8_t t)

@@ -8,6 +8,8 @@
 
 #include <QSet>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 using namespace contestdef;
 
@@ -18,19 +20,17 @@ struct BandTabelle : ::testing::Environment
 {
     void SetUp() override
     {
-        if (!oBaender) {
-            oBaender = new ToBaender();
-            eigene = true;
-        }
+        if (oBaender) return; // a band table the program already has stays in place
+        eigene = std::make_unique<ToBaender>();
+        global.emplace(oBaender, eigene.get());
     }
     void TearDown() override
     {
-        if (eigene) {
-            delete oBaender;
-            oBaender = nullptr;
-        }
+        global.reset();
+        eigene.reset();
     }
-    bool eigene = false;
+    std::unique_ptr<ToBaender> eigene;
+    std::optional<ScopedGlobal<ToBaender*>> global;
 };
 const auto* const kBandTabelle = ::testing::AddGlobalTestEnvironment(new BandTabelle);
 

@@ -344,6 +344,7 @@ TEST(Punkte, ScoreReadsTheExtensionOnlyWhenTheLogUsesIt)
 #include "core/ToSetups.h"
 #include "refdata/dbPrefixSql.h"
 #include "refdata/prefix_fixture.h"
+#include "support/ScopedGlobal.h"
 
 namespace {
 
@@ -353,11 +354,7 @@ protected:
     void SetUp() override
     {
         ContLogTest::SetUp();
-        vorherSetups = oSetups;
-        vorherDat = oDatPrefix;
         setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
-        oSetups = &setups;
-        oDatPrefix = &dat;
         verbindePrefixTabellen();
         for (RowSpec r :
              {RowSpec{"DL", "DL", "Germany"}, RowSpec{"HB9", "HB9", "Switzerland"}, RowSpec{"OE", "OE", "Austria"},
@@ -367,18 +364,12 @@ protected:
             db.SetRecPrefix(makeRow(ePrefix, r));
             ASSERT_TRUE(db.Add(eDBAddStd));
         }
-        contestdienste::umgebung().dxccHeute = vorherDienste.dxccHeute;
-    }
-    void TearDown() override
-    {
-        oDatPrefix = vorherDat;
-        oSetups = vorherSetups;
-        ContLogTest::TearDown();
+        contestdienste::umgebung().dxccHeute = dienste.vorher().dxccHeute;
     }
     ToSetups setups;
-    ToSetups* vorherSetups = nullptr;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
     ToDatPrefix dat;
-    ToDatPrefix* vorherDat = nullptr;
+    ScopedGlobal<ToDatPrefix*> datGlobal{oDatPrefix, &dat};
 };
 
 TEST_F(PunktePrefixDb, DokCaptionAndPrefixRulesReadTheTables)

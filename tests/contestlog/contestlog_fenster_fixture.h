@@ -7,6 +7,7 @@
 #include "contestlog_fenster/ContestLogStd.h"
 #include "core/ToSetups.h"
 #include "refdata/ToModi.h"
+#include "support/ScopedGlobal.h"
 #include "ui/hpEdit.h"
 
 #include <QLabel>
@@ -41,19 +42,9 @@ inline void testRegelnEinrichten(
 class ContestLogFensterTest : public ContLogTest
 {
 protected:
-    void SetUp() override
-    {
-        ContLogTest::SetUp();
-        vorherSetups = oSetups;
-        oSetups = &setups;
-        vorherModi = oModi;
-        oModi = &modi; // the default reports of the modes
-    }
     void TearDown() override
     {
         fenster_.reset(); // the window's close work writes to the header tables: before they go
-        oSetups = vorherSetups;
-        oModi = vorherModi;
         ContLogTest::TearDown();
     }
     ThpEdit* ed(EntryFeld f) const { return fenster_->feld(f); }
@@ -66,9 +57,9 @@ protected:
     }
 
     ToSetups setups;
-    ToSetups* vorherSetups = nullptr;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
     ToModi modi;
-    ToModi* vorherModi = nullptr;
+    ScopedGlobal<ToModi*> modiGlobal{oModi, &modi}; // the default reports of the modes
     TContestRec rec;
     QDateTime uhr{QDate(2024, 6, 1), QTime(10, 0, 0), Qt::UTC};
     std::unique_ptr<TContestLogStd> fenster_;

@@ -15,6 +15,7 @@
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 #include "ui/Messages.h"
 
 #include <QDir>
@@ -68,8 +69,6 @@ public:
         meldungen.beiAufruf = [this](const ToMessagesRecorder::Aufruf& a) {
             if (a.art == QLatin1String("fehlerbox") || a.art == QLatin1String("fehler")) fehler << a.text;
         };
-        liste = std::make_unique<ToSQLiteDriverListe>();
-        oSQLiteDriverListe = liste.get();
         SqlConnectionPtr c;
         liste->InitConnection(eTreiberTabUserContest, ordner + QStringLiteral("/x"), c);
         createDatContest();
@@ -88,8 +87,6 @@ public:
         zus.reset();
         kopf.reset();
         destroyDatContest();
-        oSQLiteDriverListe = nullptr;
-        liste.reset();
         storage::hooks() = storage::Hooks{};
     }
     sqlite3* db() const { return liste->connection(eTreiberTabUserContest)->handle(); }
@@ -141,7 +138,8 @@ public:
 
     ToMessagesRecorder meldungen;
     QStringList fehler;
-    std::unique_ptr<ToSQLiteDriverListe> liste;
+    std::unique_ptr<ToSQLiteDriverListe> liste = std::make_unique<ToSQLiteDriverListe>();
+    ScopedGlobal<ToSQLiteDriverListe*> listeGlobal{oSQLiteDriverListe, liste.get()};
     std::unique_ptr<TdbContest> kopf, zus;
     int32_t nummer = 0;
 };
@@ -153,10 +151,6 @@ public:
     explicit Eingabe(LogStart& s)
         : meldungen(s.meldungen), fenster(enumContest::eContestQSO, s.nummer), regeln(s.nummer)
     {
-        vorherPrefix = oPrefix;
-        oPrefix = &prefix;
-        vorherBaender = oBaender;
-        if (!oBaender) oBaender = &baender;
         regeln.mitFortschritt = false;
         regeln.beep = [] {};
         regeln.eigLoc = [] { return QStringLiteral("JO31AA"); };
@@ -197,12 +191,7 @@ public:
         m->einrichten(e);
         m->preeingabe();
     }
-    ~Eingabe()
-    {
-        m.reset();
-        oBaender = vorherBaender;
-        oPrefix = vorherPrefix;
-    }
+    ~Eingabe() { m.reset(); }
 
     // Types QSO i as the operator does (its call, leaving the call edit, the exchange, Enter) at minute i of
     // the contest; returns whether it was saved.
@@ -221,14 +210,16 @@ public:
 
     ToPrefix prefix;
     ToBaender baender;
-    ToPrefix* vorherPrefix = nullptr;
-    ToBaender* vorherBaender = nullptr;
     ToMessagesRecorder& meldungen; // the start's
     TdbContest fenster;
     TContLogAlle regeln;
     TContestRec rec;
     QDateTime uhr;
     std::unique_ptr<EntryModel> m;
+    // Put in place after the other members, as the start of the constructor; a band table the program
+    // already has stays in place.
+    ScopedGlobal<ToPrefix*> prefixGlobal{oPrefix, &prefix};
+    ScopedGlobal<ToBaender*> baenderGlobal{oBaender, oBaender ? oBaender : &baender};
 };
 
 void melde(const QString& zeile)

@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/ToSetups.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 #include "ui/hpDatum.h"
 
 #include <QAction>
@@ -306,13 +307,11 @@ TEST_F(ContestLogCluster, MapSpotSettingTogglesAndSpotsDeleteKeepsIt)
 // Without a settings object the spot setting reads off and toggles to nothing.
 TEST(ClusterSchalter, MapSettingWithoutSettingsStaysOff)
 {
-    ToSetups* vorher = oSetups;
-    oSetups = nullptr;
+    ScopedGlobal<ToSetups*> ohne(oSetups, nullptr);
     EXPECT_FALSE(ClusterSchalter::KarteSpots());
     EXPECT_FALSE(ClusterSchalter::KarteSpotsUmschalten());
     ClusterSchalter::KarteSpotsLoeschen();
     EXPECT_FALSE(ClusterSchalter::KarteSpots());
-    oSetups = vorher;
 }
 
 // The frequency-scan switch at the right edge of the frequency edit: on, with the notice of the keys, and off

@@ -11,6 +11,7 @@
 #include "logdb/ContestQSOTabelle.h"
 #include "refdata/ToModi.h"
 #include "support/Aenderungszaehler.h"
+#include "support/ScopedGlobal.h"
 
 #include <QRandomGenerator>
 #include <functional>
@@ -53,8 +54,6 @@ protected:
     void SetUp() override
     {
         ContLogTest::SetUp();
-        vorherModi = oModi;
-        if (!oModi) oModi = &modi;
         regeln->mitFortschritt = false;
         regeln->eigLoc = [] { return QStringLiteral("JO31AA"); };
         regeln->callNachschlagen = [](enumCall, const QString&, TContLogAlle::CallDaten&) { return false; };
@@ -86,7 +85,6 @@ protected:
     void TearDown() override
     {
         m.reset();
-        oModi = vorherModi;
         ContLogTest::TearDown();
     }
 
@@ -240,7 +238,8 @@ protected:
 
     TContestRec rec;
     ToModi modi;
-    ToModi* vorherModi = nullptr;
+    // A mode table the program already has stays in place.
+    ScopedGlobal<ToModi*> modiGlobal{oModi, oModi ? oModi : &modi};
     std::unique_ptr<EntryModel> m;
 };
 

@@ -9,6 +9,7 @@
 #include "refdata/dbPrefixSql.h"
 #include "refdata_fenster/DatenPrefixListe.h"
 #include "refdata_fenster/RefdataFenster.h"
+#include "support/ScopedGlobal.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpEdit.h"
 
@@ -232,9 +233,9 @@ TEST_F(QSOAendernTest, DxccButtonTakesTheDxccPickedFromThePrefixList)
     // A prefix table with one entity in the data folder.
     ToSetups setups;
     setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
-    ToSetups* vorherSetups = std::exchange(oSetups, &setups);
+    ScopedGlobal<ToSetups*> setupsGlobal(oSetups, &setups);
     ToDatPrefix dat;
-    ToDatPrefix* vorherDat = std::exchange(oDatPrefix, &dat);
+    ScopedGlobal<ToDatPrefix*> datGlobal(oDatPrefix, &dat);
     verbindePrefixTabellen();
     {
         TdbPrefix p(ePrefix);
@@ -272,8 +273,6 @@ TEST_F(QSOAendernTest, DxccButtonTakesTheDxccPickedFromThePrefixList)
     EXPECT_EQ(f.eMulti->text(), QStringLiteral("F"));
 
     entferneRefdataFenster();
-    oDatPrefix = vorherDat;
-    oSetups = vorherSetups;
 }
 
 } // namespace

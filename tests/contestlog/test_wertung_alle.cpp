@@ -20,6 +20,7 @@
 #include "output/LogEDI.h"
 #include "output/LogListe.h"
 #include "refdata/ToModi.h"
+#include "support/ScopedGlobal.h"
 
 #include <QRegularExpression>
 
@@ -54,10 +55,6 @@ protected:
     void SetUp() override
     {
         ContLogTest::SetUp();
-        vorherModi = oModi;
-        if (!oModi) oModi = &modi;
-        alteSetups = oSetups;
-        oSetups = &setups;
         setups.GlobCall_ = QStringLiteral("DL1ABC");
         setups.EigDaten.EigLoc = QStringLiteral("JO31AA");
         setups.EigDaten.Name_ = QStringLiteral("Hans Muster");
@@ -133,8 +130,6 @@ protected:
     {
         destroyAlleRout();
         m.reset();
-        oSetups = alteSetups;
-        oModi = vorherModi;
         ContLogTest::TearDown();
     }
 
@@ -318,9 +313,10 @@ protected:
     int art = 0;
     static constexpr int anzahlEinfach = 10;
     ToModi modi;
-    ToModi* vorherModi = nullptr;
+    // A mode table the program already has stays in place.
+    ScopedGlobal<ToModi*> modiGlobal{oModi, oModi ? oModi : &modi};
     ToSetups setups;
-    ToSetups* alteSetups = nullptr;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
     TAusgabeUIRecorder ui;
     std::unique_ptr<EntryModel> m;
     QDateTime uhr;

@@ -1,5 +1,6 @@
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
+#include "support/ScopedGlobal.h"
 
 #include <QDate>
 #include <climits>
@@ -435,12 +436,10 @@ TEST_F(Dates, LongPicturesAreCutTo40Characters)
 
 TEST(DatesCurrent, GlobalInstanceOrStandIn)
 {
-    ToDates* saved = oDates;
-    oDates = nullptr;
+    ScopedGlobal<ToDates*> ohne(oDates, nullptr);
     // Column mappers run before the services start: the stand-in already converts.
     EXPECT_EQ(ToDates::current().DateToDateString(146097, VDefDatum), QStringLiteral("01.01.2000"));
     ToDates global;
     oDates = &global;
     EXPECT_EQ(&ToDates::current(), &global);
-    oDates = saved;
 }

@@ -5,6 +5,7 @@
 #include "core/Tssobject.h"
 #include "core/Verzeichnisse.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -466,7 +468,7 @@ TEST(ServiceObject, PostedMessagesCarryTheirOwnCopyOfTheText)
 TEST_F(FilesFixture, FolderLookupAnswersTheGivenFolderAndWritesTheProtocolLine)
 {
     ToSetups setups;
-    oSetups = &setups;
+    std::optional<ScopedGlobal<ToSetups*>> mitSetups(std::in_place, oSetups, &setups);
     hpbrow::ProtokollNeuEntscheiden();
     write("protokoll.dat", "");
     ToVerzeichnisse v;
@@ -476,7 +478,7 @@ TEST_F(FilesFixture, FolderLookupAnswersTheGivenFolderAndWritesTheProtocolLine)
     verzeichnis = "/daten";
     EXPECT_TRUE(v.FindePrim("LOG", "LOG", verzeichnis));
     EXPECT_EQ(verzeichnis, "/daten");
-    oSetups = nullptr;
+    mitSetups.reset();
     hpbrow::ProtokollNeuEntscheiden();
     const QList<QByteArray> lines = read("protokoll.dat").split('\n');
     ASSERT_GE(lines.size(), 2);

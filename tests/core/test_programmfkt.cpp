@@ -1,5 +1,6 @@
 #include "core/ProgrammFkt.h"
 #include "core/ToSetups.h"
+#include "support/ScopedGlobal.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -16,18 +18,19 @@ struct ProtokollFixture : ::testing::Test
     QTemporaryDir dir;
     QString oldCwd = QDir::currentPath();
     std::unique_ptr<ToSetups> setups;
+    std::optional<ScopedGlobal<ToSetups*>> setupsGlobal;
 
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir::setCurrent(dir.path()));
         setups = std::make_unique<ToSetups>();
-        oSetups = setups.get();
+        setupsGlobal.emplace(oSetups, setups.get());
         hpbrow::ProtokollNeuEntscheiden();
     }
     void TearDown() override
     {
-        oSetups = nullptr;
+        setupsGlobal.reset(); // the decision below is taken without the settings
         hpbrow::ProtokollNeuEntscheiden();
         QDir::setCurrent(oldCwd);
     }

@@ -1,5 +1,6 @@
 // Positions, copies, trimming, padding, case, characters, byte fields, lists, quoting and text files.
 #include "core/ToStrings.h"
+#include "support/ScopedGlobal.h"
 #include "support/Strings.h"
 
 #include <QDir>
@@ -279,8 +280,7 @@ TEST(Strings, LoadIntoStringsReadOnly)
 
 TEST(Strings, CurrentIsTheGlobalInstanceOnceItExists)
 {
-    ToStrings* saved = oStrings;
-    oStrings = nullptr;
+    ScopedGlobal<ToStrings*> ohne(oStrings, nullptr);
     const ToStrings& standIn = ToStrings::current();
     // Before start-up (or in a test without services) the stand-in still does the work.
     EXPECT_EQ(standIn.trim(u(" \tKöln\r\n")), u("Köln"));
@@ -288,5 +288,4 @@ TEST(Strings, CurrentIsTheGlobalInstanceOnceItExists)
     oStrings = &global;
     EXPECT_EQ(&ToStrings::current(), &global);
     EXPECT_NE(&ToStrings::current(), &standIn);
-    oStrings = saved;
 }

@@ -6,6 +6,7 @@
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -28,8 +29,6 @@ protected:
         meldungen.beiAufruf = [this](const ToMessagesRecorder::Aufruf& a) {
             if (a.art == QLatin1String("fehlerbox") || a.art == QLatin1String("fehler")) fehler << a.text;
         };
-        liste = std::make_unique<ToSQLiteDriverListe>();
-        oSQLiteDriverListe = liste.get();
         // The contest and import groups get their database files in the temporary folder.
         SqlConnectionPtr c;
         liste->InitConnection(eTreiberTabUserContest, dir.path() + QStringLiteral("/x"), c);
@@ -43,8 +42,6 @@ protected:
     {
         destroyDatContest();
         EXPECT_EQ(oDatContest, nullptr);
-        oSQLiteDriverListe = nullptr;
-        liste.reset();
         storage::hooks() = storage::Hooks{};
     }
 
@@ -94,5 +91,6 @@ protected:
     QTemporaryDir dir;
     ToMessagesRecorder meldungen;
     QStringList fehler;
-    std::unique_ptr<ToSQLiteDriverListe> liste;
+    std::unique_ptr<ToSQLiteDriverListe> liste = std::make_unique<ToSQLiteDriverListe>();
+    ScopedGlobal<ToSQLiteDriverListe*> listeGlobal{oSQLiteDriverListe, liste.get()};
 };

@@ -13,6 +13,7 @@
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
 #include "support/QStringDruck.h"
+#include "support/ScopedGlobal.h"
 
 #include <QDate>
 #include <QFile>
@@ -47,8 +48,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        alteSetups = oSetups;
-        oSetups = &setups;
         setups.GlobCall_ = QStringLiteral("DL1TAV");
         ToSetupEigDaten& e = setups.EigDaten;
         e.EigLoc = QStringLiteral("JO31MK");
@@ -58,43 +57,19 @@ protected:
         e.VOrt = QStringLiteral("50667 Köln");
         e.VLand = QString();
         e.VEMail = QStringLiteral("dl1tav@example.org");
-        alteBaender = oBaender;
-        oBaender = &baender;
-        alteModi = oModi;
-        oModi = &modi;
         createAlleRout();
         // Paper goes into a PDF file.
         vcl::Printer().setPrinters({QStringLiteral("PDF")});
         vcl::Printer().setPdfAusgabe(dir.filePath(QStringLiteral("druck.pdf")));
         vcl::Printer().resetToDriverDefaults();
         SetDatesClock([] { return QDateTime(QDate(2026, 12, 6), QTime(18, 5, 0)); });
-        alterLeser = stdrout::qsoLeser;
-        alteNummern = TAlleRout::adifNummerVonDXCC;
-        alterOrdner = TAlleRout::programmOrdner;
-        stdrout::qsoLeser = [this](int, int key) { return sortiert(key); };
-        TAlleRout::adifNummerVonDXCC = [](const QString& d) {
-            if (d == QLatin1String("DL")) return QStringLiteral("230");
-            if (d == QLatin1String("OK")) return QStringLiteral("503");
-            return QString();
-        };
-        TAlleRout::programmOrdner = [this] { return dir.path() + QLatin1Char('/'); };
-        GlobSpracheAlt = GlobSprache;
-        GlobSprache = 1;
     }
     void TearDown() override
     {
         destroyAlleRout();
         if (vcl::Printer().Printing()) vcl::Printer().EndDoc();
         vcl::Printer().setPdfAusgabe(QString());
-        // The globals hold this fixture: give the program's own ones back.
-        stdrout::qsoLeser = alterLeser;
-        TAlleRout::adifNummerVonDXCC = alteNummern;
-        TAlleRout::programmOrdner = alterOrdner;
         SetDatesClock({});
-        oSetups = alteSetups;
-        oBaender = alteBaender;
-        oModi = alteModi;
-        GlobSprache = GlobSpracheAlt;
     }
 
     // The rules record of a contest type as the contest definitions fill it.
@@ -189,11 +164,19 @@ protected:
     int laeufe = 0;
 
 private:
-    ToSetups* alteSetups = nullptr;
-    ToBaender* alteBaender = nullptr;
-    ToModi* alteModi = nullptr;
-    uint8_t GlobSpracheAlt = 1;
-    decltype(stdrout::qsoLeser) alterLeser;
-    std::function<QString(const QString&)> alteNummern;
-    std::function<QString()> alterOrdner;
+    // The globals hold this fixture while it lives; the program's own ones come back after it.
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
+    ScopedGlobal<ToBaender*> baenderGlobal{oBaender, &baender};
+    ScopedGlobal<ToModi*> modiGlobal{oModi, &modi};
+    ScopedGlobal<decltype(stdrout::qsoLeser)> leser{stdrout::qsoLeser, [this](int, int key) { return sortiert(key); }};
+    ScopedGlobal<std::function<QString(const QString&)>> nummern{TAlleRout::adifNummerVonDXCC, [](const QString& d) {
+                                                                     if (d == QLatin1String("DL"))
+                                                                         return QStringLiteral("230");
+                                                                     if (d == QLatin1String("OK"))
+                                                                         return QStringLiteral("503");
+                                                                     return QString();
+                                                                 }};
+    ScopedGlobal<std::function<QString()>> ordner{TAlleRout::programmOrdner,
+                                                  [this] { return dir.path() + QLatin1Char('/'); }};
+    ScopedGlobal<uint8_t> sprache{GlobSprache, 1};
 };

@@ -3,11 +3,14 @@
 // drawn text recorded; and the text of the PDF read back with pdftotext when that tool is installed.
 #include "output/PrintSS.h"
 #include "platform/VclPrinter.h"
+#include "support/ScopedGlobal.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 class DruckTest : public ::testing::Test
 {
@@ -21,16 +24,15 @@ protected:
         vcl::Printer().resetToDriverDefaults();
         vcl::Printer().protokolliere = true;
         vcl::Printer().protokoll.clear();
-        vorher = oPrintSS;
+        // Made after the printer is set up: it reads the page from it.
         ps = std::make_unique<TPrintSS>();
-        oPrintSS = ps.get();
+        psGlobal.emplace(oPrintSS, ps.get());
     }
     void TearDown() override
     {
         if (vcl::Printer().Printing()) vcl::Printer().EndDoc();
         vcl::Printer().protokolliere = false;
         vcl::Printer().setPdfAusgabe(QString());
-        oPrintSS = vorher;
     }
 
     // The texts drawn on one page, in drawing order.
@@ -57,5 +59,5 @@ protected:
     QTemporaryDir dir;
     QString pdf;
     std::unique_ptr<TPrintSS> ps;
-    TPrintSS* vorher = nullptr;
+    std::optional<ScopedGlobal<TPrintSS*>> psGlobal;
 };

@@ -38,13 +38,6 @@ protected:
         // No system printer: the program's list holds only the PDF stand-in, and no PDF file is preset.
         vcl::Printer().setPrinters({QStringLiteral("PDF")});
         vcl::Printer().setPdfAusgabe(QString());
-        vorherTools = oToolsFkt;
-        oToolsFkt = &dialog;
-    }
-    void TearDown() override
-    {
-        oToolsFkt = vorherTools;
-        DruckTest::TearDown();
     }
     // Prints a two-line note as the notes editor's print button does.
     void druckeNotiz(const QString& name)
@@ -62,7 +55,7 @@ protected:
     }
 
     DruckDialogOk dialog;
-    TToolsFkt* vorherTools = nullptr;
+    ScopedGlobal<TToolsFkt*> dialogGlobal{oToolsFkt, &dialog};
     ToMessagesRecorder meldungen;
     QStringList vorschlaege;
     std::deque<QString> antworten;

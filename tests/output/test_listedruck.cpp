@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -97,7 +98,7 @@ protected:
         vcl::Printer().protokolliere = true;
         vcl::Printer().protokoll.clear();
         ps = std::make_unique<TPrintSS>();
-        psVorher = std::exchange(oPrintSS, ps.get());
+        psGlobal.emplace(oPrintSS, ps.get());
         ps->DruckFSize = 10;
         setups.GlobCall_ = QStringLiteral("DL1TAV");
         fuelle(10);
@@ -110,7 +111,7 @@ protected:
         if (vcl::Printer().Printing()) vcl::Printer().EndDoc();
         vcl::Printer().protokolliere = false;
         vcl::Printer().setPdfAusgabe(QString());
-        oPrintSS = psVorher;
+        psGlobal.reset();
         brow.reset();
         BrowseFixture::TearDown();
     }
@@ -167,7 +168,7 @@ protected:
 
     QString pdf;
     std::unique_ptr<TPrintSS> ps;
-    TPrintSS* psVorher = nullptr;
+    std::optional<ScopedGlobal<TPrintSS*>> psGlobal;
     ToSetups setups;
     ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
     std::unique_ptr<TestBrow> brow;

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
         vcl::Printer().protokolliere = true;
         vcl::Printer().protokoll.clear();
         ps = std::make_unique<TPrintSS>();
-        psVorher = std::exchange(oPrintSS, ps.get());
+        psGlobal.emplace(oPrintSS, ps.get());
         ps->DruckFSize = 10;
         setups.GlobCall_ = QStringLiteral("DL1TAV");
     }
@@ -71,7 +72,7 @@ protected:
         if (vcl::Printer().Printing()) vcl::Printer().EndDoc();
         vcl::Printer().protokolliere = false;
         vcl::Printer().setPdfAusgabe(QString());
-        oPrintSS = psVorher;
+        psGlobal.reset();
         BrowPanel::TearDown();
     }
     bool gedruckt(const QString& text) const
@@ -83,7 +84,7 @@ protected:
 
     QString pdf;
     std::unique_ptr<TPrintSS> ps;
-    TPrintSS* psVorher = nullptr;
+    std::optional<ScopedGlobal<TPrintSS*>> psGlobal;
     ToSetups setups;
     ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
     TToolsFkt tools;

@@ -61,29 +61,16 @@ protected:
     void SetUp() override
     {
         DruckTest::SetUp();
-        setupsVorher = oSetups;
-        oSetups = &setups;
         setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
         setups.Dirs.DirTemp = dir.path() + QLatin1Char('/');
         setups.GlobCall_ = QStringLiteral("DL1ABC/P");
-        toolsVorher = oToolsFkt;
-        oToolsFkt = &tools;
-        fileVorher = oFileBaseSS;
-        oFileBaseSS = &fileBase;
-    }
-    void TearDown() override
-    {
-        oSetups = setupsVorher;
-        oToolsFkt = toolsVorher;
-        oFileBaseSS = fileVorher;
-        DruckTest::TearDown();
     }
     ToSetups setups;
-    ToSetups* setupsVorher = nullptr;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
     TToolsFkt tools;
-    TToolsFkt* toolsVorher = nullptr;
+    ScopedGlobal<TToolsFkt*> toolsGlobal{oToolsFkt, &tools};
     TFileBaseSS fileBase;
-    TFileBaseSS* fileVorher = nullptr;
+    ScopedGlobal<TFileBaseSS*> fileBaseGlobal{oFileBaseSS, &fileBase};
 };
 
 } // namespace
@@ -337,7 +324,7 @@ public:
 TEST_F(ToolsTest, MemoPrintUsesTheMarginsJustEntered)
 {
     DruckDialogMitRaendern dialog;
-    oToolsFkt = &dialog;
+    ScopedGlobal<TToolsFkt*> dialogGlobal(oToolsFkt, &dialog);
     QStringList zeilen;
     for (int i = 1; i <= 100; ++i)
         zeilen << QStringLiteral("QSO %1").arg(i);

@@ -6,6 +6,7 @@
 #include "refdata/Prefixe.h"
 #include "refdata/dbPrefix.h"
 #include "refdata/dbPrefixDat.h"
+#include "support/ScopedGlobal.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -58,14 +59,8 @@ class PrefixWorld
 public:
     PrefixWorld()
     {
-        m_savedDat = oDatPrefix;
-        m_savedPrefix = oPrefix;
-        oDatPrefix = &m_dat;
-        oPrefix = &m_prefix;
         m_prefix.dirDaten = [this] { return m_dir.path(); };
-        // Noon of 15 June 2024 with no UTC offset: the local and the UTC date are the same day.
-        m_savedOffset = UTCStundenVersatz;
-        UTCStundenVersatz = 0;
+        // Noon of 15 June 2024 with no UTC offset (m_offset): the local and the UTC date are the same day.
         SetDatesClock([] { return QDateTime(QDate(2024, 6, 15), QTime(12, 0)); });
         haupt = std::make_shared<MemPrefixTable>(ePrefix);
         eig = std::make_shared<MemPrefixTable>(ePrefixEig);
@@ -101,10 +96,7 @@ public:
     ~PrefixWorld()
     {
         SetDatesClock({});
-        UTCStundenVersatz = m_savedOffset;
         setDxccChooser(nullptr);
-        oDatPrefix = m_savedDat;
-        oPrefix = m_savedPrefix;
     }
     ToPrefix& prefix() { return m_prefix; }
     QString dir() const { return m_dir.path(); }
@@ -115,7 +107,7 @@ private:
     QTemporaryDir m_dir;
     ToDatPrefix m_dat;
     ToPrefix m_prefix;
-    ToDatPrefix* m_savedDat = nullptr;
-    ToPrefix* m_savedPrefix = nullptr;
-    int m_savedOffset = 0;
+    ScopedGlobal<ToDatPrefix*> m_datGlobal{oDatPrefix, &m_dat};
+    ScopedGlobal<ToPrefix*> m_prefixGlobal{oPrefix, &m_prefix};
+    ScopedGlobal<int> m_offset{UTCStundenVersatz, 0};
 };

@@ -1,4 +1,5 @@
 #include "refdata/dbCall.h"
+#include "support/ScopedGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +9,17 @@ class CallDb : public ::testing::Test
 {
 protected:
     ToDatCall dat;
-    ToDatCall* saved = nullptr;
+    ScopedGlobal<ToDatCall*> datGlobal{oDatCall, &dat};
     std::shared_ptr<MemCallTable> hg = std::make_shared<MemCallTable>(eCallHG);
     std::shared_ptr<MemCallTable> cb = std::make_shared<MemCallTable>(eCallCB);
     std::shared_ptr<MemCallTable> notiz = std::make_shared<MemCallTable>(eCallCBNotiz);
 
     void SetUp() override
     {
-        saved = oDatCall;
-        oDatCall = &dat;
         dat.setMemoryTable(eCallHG, hg);
         dat.setMemoryTable(eCallCB, cb);
         dat.setMemoryTable(eCallCBNotiz, notiz);
     }
-    void TearDown() override { oDatCall = saved; }
 };
 
 TEST_F(CallDb, AddFindChangeWithVariableLength)
@@ -81,6 +79,7 @@ TEST_F(CallDb, FieldsByLayout)
 #include "core/ToSetups.h"
 #include "refdata/dbCallSql.h"
 #include "storage/SqliteConnections.h"
+#include "support/ScopedGlobal.h"
 
 #include <QTemporaryDir>
 
@@ -91,14 +90,11 @@ TEST(CallDbSqlite, RoundTripWithVariableLengthRows)
     QTemporaryDir dir;
     ToSetups setups;
     setups.Dirs.DirDaten = setups.Dirs.DirLogbuch = dir.path() + QLatin1Char('/');
-    ToSetups* savedSetups = oSetups;
-    ToSQLiteDriverListe* savedListe = oSQLiteDriverListe;
-    ToDatCall* savedDat = oDatCall;
-    auto liste = std::make_unique<ToSQLiteDriverListe>();
+    ScopedGlobal<ToSetups*> setupsGlobal(oSetups, &setups);
     ToDatCall dat;
-    oSetups = &setups;
-    oSQLiteDriverListe = liste.get();
-    oDatCall = &dat;
+    ScopedGlobal<ToDatCall*> datGlobal(oDatCall, &dat);
+    auto liste = std::make_unique<ToSQLiteDriverListe>();
+    ScopedGlobal<ToSQLiteDriverListe*> listeGlobal(oSQLiteDriverListe, liste.get());
     verbindeCallTabellen();
     {
         TdbCall db(eCallHG);
@@ -129,10 +125,6 @@ TEST(CallDbSqlite, RoundTripWithVariableLengthRows)
         ASSERT_TRUE(n2.FindeCall(QStringLiteral("DL1ABC"), true));
         EXPECT_EQ(n2.Notiz(), QStringLiteral("Treffen \u20AC"));
     }
-    oDatCall = savedDat;
-    liste.reset();
-    oSQLiteDriverListe = savedListe;
-    oSetups = savedSetups;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "refdata/ToModi.h"
 #include "refdata/ToolKalkLocFkt.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 #include "support/Zeichen.h"
 
 #include <gtest/gtest.h>
@@ -273,10 +274,10 @@ TEST_F(KalkLocTest, OutOfRangeCoordinatesAreRefused)
 TEST(RefdataServices, CreatedAndDestroyedInOrder)
 {
     // Other tests may have put their own instances in; they are kept aside and put back.
-    ToBaender* altB = std::exchange(oBaender, nullptr);
-    ToModi* altM = std::exchange(oModi, nullptr);
-    ToLocator* altL = std::exchange(oLocator, nullptr);
-    TToolKalkLocFkt* altK = std::exchange(oToolKalkLocFkt, nullptr);
+    ScopedGlobal<ToBaender*> baender(oBaender, nullptr);
+    ScopedGlobal<ToModi*> modi(oModi, nullptr);
+    ScopedGlobal<ToLocator*> locator(oLocator, nullptr);
+    ScopedGlobal<TToolKalkLocFkt*> kalkLoc(oToolKalkLocFkt, nullptr);
     createRefdataServices();
     ASSERT_NE(oBaender, nullptr);
     ASSERT_NE(oModi, nullptr);
@@ -288,10 +289,6 @@ TEST(RefdataServices, CreatedAndDestroyedInOrder)
     EXPECT_EQ(oModi, nullptr);
     EXPECT_EQ(oLocator, nullptr);
     EXPECT_EQ(oToolKalkLocFkt, nullptr);
-    oBaender = altB;
-    oModi = altM;
-    oLocator = altL;
-    oToolKalkLocFkt = altK;
 }
 
 } // namespace

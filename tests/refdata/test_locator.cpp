@@ -1,6 +1,7 @@
 // Maidenhead locator arithmetic: checks, positions, locators from positions, distance and beam.
 #include "core/ToSetups.h"
 #include "refdata/ToLocator.h"
+#include "support/ScopedGlobal.h"
 #include "support/Zeichen.h"
 
 #include <gtest/gtest.h>
@@ -333,9 +334,8 @@ TEST_F(LocatorTest, WorldMapPixel)
 
 TEST_F(LocatorTest, SetLaengeBreiteSetupStoresTheOwnPosition)
 {
-    ToSetups* alt = oSetups;
     auto setups = std::make_unique<ToSetups>();
-    oSetups = setups.get();
+    ScopedGlobal<ToSetups*> setupsGlobal(oSetups, setups.get());
     oSetups->getEigDaten()->EigLoc = QStringLiteral("JO62MM");
     loc.SetLaengeBreiteSetup(QStringLiteral("FN31PR"));
     EXPECT_NEAR(oSetups->getEigDaten()->eigLaenge, 287.2916666667, 1e-9);
@@ -344,7 +344,6 @@ TEST_F(LocatorTest, SetLaengeBreiteSetupStoresTheOwnPosition)
     loc.SetLaengeBreiteSetup(QStringLiteral("JO62MY"));
     EXPECT_EQ(oSetups->getEigDaten()->eigLaenge, 0);
     EXPECT_EQ(oSetups->getEigDaten()->eigBreite, 0);
-    oSetups = alt;
 }
 
 } // namespace

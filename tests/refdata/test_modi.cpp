@@ -1,6 +1,7 @@
 // Mode table: parsing, alias lists, mappings, report defaults, ADIF mode/submode, mode from frequency.
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
+#include "support/ScopedGlobal.h"
 #include "support/Zeichen.h"
 
 #include <gtest/gtest.h>
@@ -254,8 +255,7 @@ struct FreqModeFall
 TEST_F(ModiTest, ModeFromFrequency)
 {
     ToBaender baender;
-    ToBaender* alt = oBaender;
-    oBaender = &baender;
+    ScopedGlobal<ToBaender*> baenderGlobal(oBaender, &baender);
     const FreqModeFall faelle[] = {
         {"14.1", "RTTY"}, {"14.2", "SSB"}, {"14.05", "CW"}, {"10.145", "RTTY"}, {"10.12", "CW"}, {"29.25", "RTTY"},
         {"28.5", "SSB"},  {"28.2", "SSB"}, {"28.05", "CW"}, {"145.5", ""},      {"21.13", "CW"}, {"21.2", "SSB"},
@@ -272,7 +272,6 @@ TEST_F(ModiTest, ModeFromFrequency)
     EXPECT_EQ(m.SpecialFreq2Modestring(QStringLiteral("14074.5")), QStringLiteral("FT8")); // 14074 is even
     EXPECT_EQ(m.SpecialFreq2Modestring(QStringLiteral("x14074")), QString());
     EXPECT_EQ(m.SpecialFreq2Modestring(QString()), QString());
-    oBaender = alt;
 }
 
 } // namespace

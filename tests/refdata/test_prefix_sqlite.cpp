@@ -3,8 +3,11 @@
 #include "prefix_fixture.h"
 #include "refdata/dbPrefixSql.h"
 #include "storage/SqliteConnections.h"
+#include "support/ScopedGlobal.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -13,35 +16,25 @@ class PrefixSqlite : public ::testing::Test
 protected:
     QTemporaryDir dir;
     ToSetups setups;
-    ToSetups* savedSetups = nullptr;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
     std::unique_ptr<ToSQLiteDriverListe> liste;
-    ToSQLiteDriverListe* savedListe = nullptr;
+    std::optional<ScopedGlobal<ToSQLiteDriverListe*>> listeGlobal;
     ToDatPrefix dat;
-    ToDatPrefix* savedDat = nullptr;
+    ScopedGlobal<ToDatPrefix*> datGlobal{oDatPrefix, &dat};
     ToPrefix prefix;
-    ToPrefix* savedPrefix = nullptr;
+    ScopedGlobal<ToPrefix*> prefixGlobal{oPrefix, &prefix};
 
     void SetUp() override
     {
-        savedSetups = oSetups;
-        savedListe = oSQLiteDriverListe;
-        savedDat = oDatPrefix;
-        savedPrefix = oPrefix;
         setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
-        oSetups = &setups;
         liste = std::make_unique<ToSQLiteDriverListe>();
-        oSQLiteDriverListe = liste.get();
-        oDatPrefix = &dat;
-        oPrefix = &prefix;
+        listeGlobal.emplace(oSQLiteDriverListe, liste.get());
         verbindePrefixTabellen();
     }
     void TearDown() override
     {
-        oDatPrefix = savedDat;
-        oPrefix = savedPrefix;
+        listeGlobal.reset();
         liste.reset();
-        oSQLiteDriverListe = savedListe;
-        oSetups = savedSetups;
     }
     void add(enumPrefix k, const RowSpec& r)
     {

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -49,22 +50,14 @@ struct Aussehen
     ToLayout layout;
     ToWinskal winskal;
     ToGrafik grafik;
-    ToSetups* s0 = std::exchange(oSetups, &setups);
-    ToLayout* l0 = std::exchange(oLayout, &layout);
-    ToWinskal* w0 = std::exchange(oWinskal, &winskal);
-    ToGrafik* g0 = std::exchange(oGrafik, &grafik);
-    std::function<bool()> pv50 = uihooks::layoutPv5;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
+    ScopedGlobal<ToLayout*> layoutGlobal{oLayout, &layout};
+    ScopedGlobal<ToWinskal*> winskalGlobal{oWinskal, &winskal};
+    ScopedGlobal<ToGrafik*> grafikGlobal{oGrafik, &grafik};
+    ScopedGlobal<std::function<bool()>> pv5Global{uihooks::layoutPv5, uihooks::layoutPv5};
     void look(bool pv5)
     {
         uihooks::layoutPv5 = [pv5] { return pv5; };
-    }
-    ~Aussehen()
-    {
-        uihooks::layoutPv5 = pv50;
-        oSetups = s0;
-        oLayout = l0;
-        oWinskal = w0;
-        oGrafik = g0;
     }
 };
 
@@ -212,21 +205,9 @@ class Kalkloc : public ::testing::Test
 protected:
     ToMessagesRecorder rec;
     ToLocator loc;
-    ToLocator* savedLoc = nullptr;
+    ScopedGlobal<ToLocator*> locGlobal{oLocator, &loc};
     TToolKalkLocFkt fkt;
-    TToolKalkLocFkt* savedFkt = nullptr;
-    void SetUp() override
-    {
-        savedLoc = oLocator;
-        savedFkt = oToolKalkLocFkt;
-        oLocator = &loc;
-        oToolKalkLocFkt = &fkt;
-    }
-    void TearDown() override
-    {
-        oLocator = savedLoc;
-        oToolKalkLocFkt = savedFkt;
-    }
+    ScopedGlobal<TToolKalkLocFkt*> fktGlobal{oToolKalkLocFkt, &fkt};
     static void tippe(QWidget* w, const QString& t)
     {
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
@@ -359,34 +340,25 @@ class PrefixListWindow : public ::testing::Test
 protected:
     QTemporaryDir dir;
     ToSetups setups;
-    ToSetups* savedSetups = nullptr;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
     std::unique_ptr<ToSQLiteDriverListe> liste;
-    ToSQLiteDriverListe* savedListe = nullptr;
+    std::optional<ScopedGlobal<ToSQLiteDriverListe*>> listeGlobal;
     ToDatPrefix dat;
-    ToDatPrefix* savedDat = nullptr;
+    ScopedGlobal<ToDatPrefix*> datGlobal{oDatPrefix, &dat};
     ToPrefix prefix;
-    ToPrefix* savedPrefix = nullptr;
+    ScopedGlobal<ToPrefix*> prefixGlobal{oPrefix, &prefix};
     ToLocator loc;
-    ToLocator* savedLoc = nullptr;
+    ScopedGlobal<ToLocator*> locGlobal{oLocator, &loc};
     ToMessagesRecorder rec;
 
     void SetUp() override
     {
-        savedSetups = oSetups;
-        savedListe = oSQLiteDriverListe;
-        savedDat = oDatPrefix;
-        savedPrefix = oPrefix;
-        savedLoc = oLocator;
         setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
         setups.getEigDaten()->EigLoc = QStringLiteral("JO62MM");
         // Each test starts from no stored list settings (the key and view an earlier test left).
         Registry::setRootPaths(dir.path() + QStringLiteral("/einstellungen"), dir.path() + QStringLiteral("/maschine"));
-        oSetups = &setups;
         liste = std::make_unique<ToSQLiteDriverListe>();
-        oSQLiteDriverListe = liste.get();
-        oDatPrefix = &dat;
-        oPrefix = &prefix;
-        oLocator = &loc;
+        listeGlobal.emplace(oSQLiteDriverListe, liste.get());
         verbindePrefixTabellen();
         const RowSpec rows[] = {{"DL", "DL", "Germany", "", "", 0, 'H'},      {"DA", "DL", "Germany", "", "", 0, 'H'},
                                 {"F", "F", "France", "", "", 0, 'H'},         {"OE", "OE", "Austria", "", "", 0, 'H'},
@@ -403,12 +375,8 @@ protected:
     void TearDown() override
     {
         entferneRefdataFenster();
-        oLocator = savedLoc;
-        oDatPrefix = savedDat;
-        oPrefix = savedPrefix;
+        listeGlobal.reset();
         liste.reset();
-        oSQLiteDriverListe = savedListe;
-        oSetups = savedSetups;
         Registry::setRootPaths(QString(), QString());
     }
     static QStringList spalten(ThpBrow* b)

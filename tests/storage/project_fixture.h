@@ -5,7 +5,10 @@
 #include "core/Tssobject.h"
 #include "storage/dbProject.h"
 #include "storage_fixture.h"
+#include "support/ScopedGlobal.h"
 
+#include <memory>
+#include <optional>
 #include <sqlite3.h>
 
 // Records the lines handed to the program's protocol trace.
@@ -22,25 +25,21 @@ protected:
     void SetUp() override
     {
         StorageFixture::SetUp();
-        oSQLiteDriverListe = liste.get();
-        oSetups = new ToSetups;
+        listeGlobal.emplace(oSQLiteDriverListe, liste.get());
         const QString d = dir.path() + QStringLiteral("/");
         oSetups->Dirs.DirEinstellungen = oSetups->Dirs.DirDaten = oSetups->Dirs.DirLogbuch = oSetups->Dirs.DirDiplom =
             oSetups->Dirs.DirImport = d;
         oSetups->Dirs.DirTemp = d + QStringLiteral("temp/");
         createDatProject();
-        protAlt = oProtSS;
-        oProtSS = &prot;
+        protGlobal.emplace(oProtSS, &prot); // the protocol lines of the test, not of the set-up
     }
     void TearDown() override
     {
-        oProtSS = protAlt;
+        protGlobal.reset();
         destroyDatProject();
-        delete oSetups;
-        oSetups = nullptr;
         projectUmfeld::hooks() = projectUmfeld::Hooks{};
         liste->SchliesseConnections(false);
-        oSQLiteDriverListe = nullptr;
+        listeGlobal.reset(); // before the storage fixture removes the list
         StorageFixture::TearDown();
     }
 
@@ -72,6 +71,9 @@ protected:
         return p.Add(QStringLiteral("test")) ? p.autore() : 0;
     }
 
+    std::optional<ScopedGlobal<ToSQLiteDriverListe*>> listeGlobal;
+    std::unique_ptr<ToSetups> setups = std::make_unique<ToSetups>();
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, setups.get()};
     ProtRecorder prot;
-    TProtSS* protAlt = nullptr;
+    std::optional<ScopedGlobal<TProtSS*>> protGlobal;
 };

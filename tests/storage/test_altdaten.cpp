@@ -11,9 +11,11 @@
 #include "storage/Sqlite.h"
 #include "storage_fixture.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 #include <sqlite3.h>
 
 using namespace altdatentest;
@@ -126,8 +128,7 @@ protected:
     void SetUp() override
     {
         StorageFixture::SetUp();
-        oSQLiteDriverListe = liste.get();
-        oIsamEngine = &engine;
+        listeGlobal.emplace(oSQLiteDriverListe, liste.get());
         def.ordner = dir.path() + QLatin1Char('/');
         altdaten::installiere();
         altdaten::sammle(true);
@@ -139,8 +140,7 @@ protected:
         offen.clear();
         altdaten::entferne();
         altdaten::berichte(); // nothing left for the next test
-        oSQLiteDriverListe = nullptr;
-        oIsamEngine = nullptr;
+        listeGlobal.reset();  // before the storage fixture removes the list
         StorageFixture::TearDown();
     }
     // The files of an old table on disk, and its records in the engine. The data file is laid out as the engine
@@ -192,7 +192,7 @@ protected:
         altdaten::entferne();
         altdaten::berichte();
         liste = std::make_unique<ToSQLiteDriverListe>();
-        oSQLiteDriverListe = liste.get();
+        oSQLiteDriverListe = liste.get(); // listeGlobal gives the earlier value back
         altdaten::installiere();
         altdaten::sammle(true);
     }
@@ -225,7 +225,9 @@ protected:
         return QFile::exists(pfad(QStringLiteral("PVOLD/") + datei)) && !QFile::exists(pfad(datei));
     }
 
+    std::optional<ScopedGlobal<ToSQLiteDriverListe*>> listeGlobal;
     AltEngine engine;
+    ScopedGlobal<IsamEngine*> engineGlobal{oIsamEngine, &engine};
     ToDatAlt def;
     std::map<QString, TdbTreiber*> offen;
     ToMessagesRecorder& meldungen = rec.meldungen;
@@ -417,7 +419,7 @@ TEST(IndexReb, ARebuildTellsTheWindowsOfTheFirst499RecordsAndEveryThousandthOfEa
 TEST(AlteTabelle, TheFirstKeyOfAnIndexWithNoEntryAtOrAfterItIsNoKey)
 {
     AltEngine engine;
-    oIsamEngine = &engine;
+    ScopedGlobal<IsamEngine*> engineGlobal(oIsamEngine, &engine);
     struct Tabelle : TdbBase
     {
         TdbTreiber h;
@@ -430,7 +432,6 @@ TEST(AlteTabelle, TheFirstKeyOfAnIndexWithNoEntryAtOrAfterItIsNoKey)
     QString key = QStringLiteral("unverändert");
     EXPECT_FALSE(t.ErsteKey(1, ref, key));
     EXPECT_EQ(key, QStringLiteral("unverändert"));
-    oIsamEngine = nullptr;
 }
 
 // The copy does not trace its rows one by one in the SQL monitor; afterwards the table traces its writes again,

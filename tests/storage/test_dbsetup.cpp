@@ -6,11 +6,14 @@
 #include "storage/dbSetup.h"
 #include "storage_fixture.h"
 #include "support/Aenderungszaehler.h"
+#include "support/ScopedGlobal.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <utility>
 
@@ -59,34 +62,19 @@ protected:
     void SetUp() override
     {
         StorageFixture::SetUp();
-        oSQLiteDriverListe = liste.get();
-        oSetups = new ToSetups;
+        listeGlobal.emplace(oSQLiteDriverListe, liste.get());
         oSetups->Dirs.DirEinstellungen = dir.path() + QStringLiteral("/");
         oSetups->Dirs.DirDaten = dir.path() + QStringLiteral("/");
-        oDates = new ToDates;
-        oDBFkt = new ToDBFkt;
         createDatSetup();
-        utcAlt = UTCStundenVersatz;
-        lokalAlt = LokalStundenVersatz;
-        autoAlt = UTCAutomatisch;
     }
     void TearDown() override
     {
         destroyDatSetup();
-        delete oDBFkt;
-        oDBFkt = nullptr;
-        delete oDates;
-        oDates = nullptr;
-        delete oSetups;
-        oSetups = nullptr;
         setupUmfeld::hooks() = setupUmfeld::Hooks{};
-        UTCStundenVersatz = utcAlt;
-        LokalStundenVersatz = lokalAlt;
-        UTCAutomatisch = autoAlt;
         GlobListenColor = GlobListenColor2 = GlobListenSchriftColor = GlobMarkierColor = GlobMenueTintColor = 0;
         GlobSprache = 1;
         liste->SchliesseConnections(false);
-        oSQLiteDriverListe = nullptr;
+        listeGlobal.reset(); // before the storage fixture removes the list
         StorageFixture::TearDown();
     }
     QString datei() const { return pfad(QStringLiteral("usereinstellungen.db")); }
@@ -101,8 +89,18 @@ protected:
         ASSERT_TRUE(db.Add());
     }
 
-    int utcAlt = 0, lokalAlt = 0;
-    bool autoAlt = false;
+    std::optional<ScopedGlobal<ToSQLiteDriverListe*>> listeGlobal;
+    // The services the settings tables use, made for each test.
+    std::unique_ptr<ToSetups> setups = std::make_unique<ToSetups>();
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, setups.get()};
+    std::unique_ptr<ToDates> dates = std::make_unique<ToDates>();
+    ScopedGlobal<ToDates*> datesGlobal{oDates, dates.get()};
+    std::unique_ptr<ToDBFkt> dbFkt = std::make_unique<ToDBFkt>();
+    ScopedGlobal<ToDBFkt*> dbFktGlobal{oDBFkt, dbFkt.get()};
+    // Loading the settings sets the UTC offsets: they get their values back.
+    ScopedGlobal<int> utc{UTCStundenVersatz, UTCStundenVersatz};
+    ScopedGlobal<int> lokal{LokalStundenVersatz, LokalStundenVersatz};
+    ScopedGlobal<bool> utcAuto{UTCAutomatisch, UTCAutomatisch};
 };
 
 } // namespace
@@ -452,7 +450,7 @@ TEST(LayoutSchalter, ReadTheUsersChoiceBeforeTheMachinesAndWriteItBack)
     ASSERT_TRUE(d.isValid());
     Registry::setRootPaths(d.filePath(QStringLiteral("user")), d.filePath(QStringLiteral("machine")));
     ToSetups s;
-    ToSetups* vorher = std::exchange(oSetups, &s);
+    ScopedGlobal<ToSetups*> setupsGlobal(oSetups, &s);
     const QString key = dbSetup::LayoutSchluessel();
     auto schreibe = [&key](Registry::Root root, const char* pv7, const char* contest) {
         EXPECT_TRUE(Registry::writeString(root, key, QStringLiteral("pv7erlaubt"), QString::fromLatin1(pv7)));
@@ -474,6 +472,5 @@ TEST(LayoutSchalter, ReadTheUsersChoiceBeforeTheMachinesAndWriteItBack)
     dbSetup::LeseLayoutSchalter();
     EXPECT_TRUE(s.pv7erlaubt);
     EXPECT_FALSE(s.contestpv7erlaubt);
-    oSetups = vorher;
     Registry::setRootPaths(QString(), QString());
 }

@@ -2,6 +2,9 @@
 #include "storage/DBFkt.h"
 #include "storage/DbBase.h"
 #include "storage_fixture.h"
+#include "support/ScopedGlobal.h"
+
+#include <optional>
 
 namespace {
 
@@ -75,15 +78,15 @@ protected:
     void SetUp() override
     {
         StorageFixture::SetUp();
-        oSQLiteDriverListe = liste.get();
+        listeGlobal.emplace(oSQLiteDriverListe, liste.get());
         def.ordner = dir.path() + QLatin1Char('/');
     }
     void TearDown() override
     {
-        oSQLiteDriverListe = nullptr;
-        oIsamEngine = nullptr;
+        listeGlobal.reset(); // before the storage fixture removes the list
         StorageFixture::TearDown();
     }
+    std::optional<ScopedGlobal<ToSQLiteDriverListe*>> listeGlobal;
     ToDatProbe def;
 };
 
@@ -251,7 +254,7 @@ TEST_F(Tabellen, StartAndCloseOfTheEngine)
 {
     ToDBFkt fkt;
     StartEngine e;
-    oIsamEngine = &e;
+    ScopedGlobal<IsamEngine*> engineGlobal(oIsamEngine, &e);
     ASSERT_TRUE(fkt.Initialisiere_Datenbanken());
     EXPECT_EQ(e.fehlerDateien, (QStringList{"HP.ERR", "IFD.ERR"}));
     ASSERT_TRUE(e.frage);

@@ -1,4 +1,5 @@
 // The own button, its glyph holder and the button pictures of the newer looks.
+#include "support/ScopedGlobal.h"
 #include "ui/Bildressourcen.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/Layout.h"
@@ -283,16 +284,9 @@ namespace {
 struct Bilder : ::testing::Test
 {
     TFormBildressourcen res;
-    void SetUp() override
-    {
-        oBildressourcen = &res;
-        uihooks::resetDefaults();
-    }
-    void TearDown() override
-    {
-        oBildressourcen = nullptr;
-        uihooks::resetDefaults();
-    }
+    ScopedGlobal<TFormBildressourcen*> bilder{oBildressourcen, &res};
+    void SetUp() override { uihooks::resetDefaults(); }
+    void TearDown() override { uihooks::resetDefaults(); }
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 // A demo form with an own button of every kind, in the classic look and in the Pv5 look. Each button must show a
 // picture or glyph (no button is ever empty). Set TAVREL_SCREENSHOT_DIR to keep the two pictures.
+#include "support/ScopedGlobal.h"
 #include "ui/Bildressourcen.h"
 #include "ui/Layout.h"
 #include "ui/UiHooks.h"
@@ -75,8 +76,8 @@ TEST(DemoForm, EveryKindShowsAPictureInBothLooks)
 {
     TFormBildressourcen res;
     ToLayout layout;
-    oBildressourcen = &res;
-    oLayout = &layout;
+    ScopedGlobal<TFormBildressourcen*> bilder(oBildressourcen, &res);
+    ScopedGlobal<ToLayout*> layoutGlobal(oLayout, &layout);
     for (bool pv5 : {false, true}) {
         uihooks::layoutPv5 = [pv5] { return pv5; };
         QList<ThpBitBtn*> knoepfe;
@@ -99,7 +100,5 @@ TEST(DemoForm, EveryKindShowsAPictureInBothLooks)
         const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
         if (!dir.isEmpty()) bild.save(QDir(dir).filePath(pv5 ? "demo_knoepfe_pv5.png" : "demo_knoepfe_klassisch.png"));
     }
-    oBildressourcen = nullptr;
-    oLayout = nullptr;
     uihooks::resetDefaults();
 }

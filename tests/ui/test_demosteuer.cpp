@@ -3,6 +3,7 @@
 // lay out without overlapping its parts and show each control. Set TAVREL_SCREENSHOT_DIR to keep the pictures
 // (the form, its menu and two message dialogs).
 #include "core/ToSetups.h"
+#include "support/ScopedGlobal.h"
 #include "ui/Bildressourcen.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
@@ -185,11 +186,11 @@ TEST(DemoSteuerelemente, EveryControlShowsInBothLooks)
     ToGrafik grafik;
     ToWinskal winskal;
     TFormBildressourcen res;
-    oSetups = &setups;
-    oLayout = &layout;
-    oGrafik = &grafik;
-    oWinskal = &winskal;
-    oBildressourcen = &res;
+    ScopedGlobal<ToSetups*> setupsGlobal(oSetups, &setups);
+    ScopedGlobal<ToLayout*> layoutGlobal(oLayout, &layout);
+    ScopedGlobal<ToGrafik*> grafikGlobal(oGrafik, &grafik);
+    ScopedGlobal<ToWinskal*> winskalGlobal(oWinskal, &winskal);
+    ScopedGlobal<TFormBildressourcen*> bilder(oBildressourcen, &res);
     setups.Layout.HGColorEingFenster_gc = tcolor(0xC08040);
     setups.Layout.EingCaptionPanelColor_gc = tcolor(0xA05020);
     GlobListenColor = clWhite;
@@ -255,10 +256,5 @@ TEST(DemoSteuerelemente, EveryControlShowsInBothLooks)
         }
     }
     GlobListenColor = GlobListenColor2 = GlobListenSchriftColor = GlobMarkierColor = GlobMenueTintColor = 0;
-    oSetups = nullptr;
-    oLayout = nullptr;
-    oGrafik = nullptr;
-    oWinskal = nullptr;
-    oBildressourcen = nullptr;
     uihooks::resetDefaults();
 }

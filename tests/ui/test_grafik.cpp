@@ -137,6 +137,7 @@ TEST(Themes, AnswersWithoutAnActiveStyle)
 }
 
 #include "core/Cp1252.h"
+#include "support/ScopedGlobal.h"
 #include "ui/Bildressourcen.h"
 #include "ui/TitelBilder.h"
 
@@ -166,12 +167,11 @@ TEST(TitelBilder, LastMatchingRuleWins)
         EXPECT_EQ(TitelBildName(gross(f.titel)), QString::fromLatin1(f.bild)) << f.titel;
 
     TFormBildressourcen res;
-    oBildressourcen = &res;
+    ScopedGlobal<TFormBildressourcen*> bilder(oBildressourcen, &res);
     QLabel img;
     TitelBildZuCaption(&img, nullptr, gross("Satelliten"));
     EXPECT_FALSE(img.pixmap().isNull());
     const qint64 key = img.pixmap().cacheKey();
     TitelBildZuCaption(&img, nullptr, gross("Irgendwas")); // unchanged
     EXPECT_EQ(img.pixmap().cacheKey(), key);
-    oBildressourcen = nullptr;
 }

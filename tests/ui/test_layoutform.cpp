@@ -3,6 +3,7 @@
 #include "core/ToSetups.h"
 #include "platform/AlignLayout.h"
 #include "platform/VclControls.h"
+#include "support/ScopedGlobal.h"
 #include "ui/Bildressourcen.h"
 #include "ui/BrowPanel.h"
 #include "ui/Grafik.h"
@@ -27,6 +28,10 @@ struct LayoutTest : ::testing::Test
     ToLayout layout;
     ToWinskal winskal;
     ToGrafik grafik;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
+    ScopedGlobal<ToLayout*> layoutGlobal{oLayout, &layout};
+    ScopedGlobal<ToWinskal*> winskalGlobal{oWinskal, &winskal};
+    ScopedGlobal<ToGrafik*> grafikGlobal{oGrafik, &grafik};
     int screenHoehe = 1080;
     bool pv5 = false;
     void SetUp() override
@@ -35,19 +40,8 @@ struct LayoutTest : ::testing::Test
         uihooks::layoutPv5 = [this] { return pv5; };
         uihooks::screenSize = [this](const QWidget*) { return QSize(1920, screenHoehe); };
         uihooks::desktopSize = [] { return QSize(3840, 2160); };
-        oSetups = &setups;
-        oLayout = &layout;
-        oWinskal = &winskal;
-        oGrafik = &grafik;
     }
-    void TearDown() override
-    {
-        oSetups = nullptr;
-        oLayout = nullptr;
-        oWinskal = nullptr;
-        oGrafik = nullptr;
-        uihooks::resetDefaults();
-    }
+    void TearDown() override { uihooks::resetDefaults(); }
     void dpi(int d)
     {
         winskal.dpiQuelle = [d] { return d; };
@@ -209,7 +203,7 @@ TEST_F(LayoutTest, TitleOnAGivenPanelAndOnANewOne)
 TEST_F(LayoutTest, FullPageTitleTakesTheFirstCaptionAndThePicture)
 {
     TFormBildressourcen res;
-    oBildressourcen = &res;
+    ScopedGlobal<TFormBildressourcen*> bilder(oBildressourcen, &res);
     ThpForm f;
     f.setWindowTitle("Hauptfenster");
     f.resize(700, 400);
@@ -237,7 +231,6 @@ TEST_F(LayoutTest, FullPageTitleTakesTheFirstCaptionAndThePicture)
     EXPECT_EQ(bild->y(), 60 - bild->height());
     EXPECT_EQ(l->x(), bild->x() + bild->width() + 16);
     EXPECT_EQ(l->y(), p->height() - l->height() - 2);
-    oBildressourcen = nullptr;
 }
 
 TEST_F(LayoutTest, TitleLabelOnWhiteIsDarkGreyAndSubtitleStrip)
@@ -491,7 +484,7 @@ TEST_F(LayoutTest, ListWindowLayoutAroundABrowsePanel)
 TEST_F(LayoutTest, ScreenshotsOfADemoFormInBothLooks)
 {
     TFormBildressourcen res;
-    oBildressourcen = &res;
+    ScopedGlobal<TFormBildressourcen*> bilder(oBildressourcen, &res);
     const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
     for (bool look : {false, true}) {
         pv5 = look;
@@ -528,5 +521,4 @@ TEST_F(LayoutTest, ScreenshotsOfADemoFormInBothLooks)
         EXPECT_EQ(vcl::fromQColor(bild.pixelColor(2, look ? 35 : 2)), erwartet) << look;
         if (!dir.isEmpty()) bild.save(QDir(dir).filePath(look ? "formlayout_pv5.png" : "formlayout_klassisch.png"));
     }
-    oBildressourcen = nullptr;
 }

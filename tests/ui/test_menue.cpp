@@ -1,5 +1,6 @@
 // Owner-drawn popup menus: caption conventions, sizes, colours, icons by caption, QSL marker boxes, the column
 // rule of choice menus, and a real menu with headings and a radio group opened and used with mouse and keys.
+#include "support/ScopedGlobal.h"
 #include "ui/Bildressourcen.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
@@ -19,17 +20,12 @@ namespace {
 struct MenueTest : UiUmgebung
 {
     TFormBildressourcen res;
+    ScopedGlobal<TFormBildressourcen*> bilder{oBildressourcen, &res};
     void SetUp() override
     {
         UiUmgebung::SetUp();
-        oBildressourcen = &res;
         setups.Layout.EingCaptionPanelColor_gc = tcolor(0xA05020);
         GlobMenueTintColor = tcolor(0xD0C0B0);
-    }
-    void TearDown() override
-    {
-        oBildressourcen = nullptr;
-        UiUmgebung::TearDown();
     }
 };
 

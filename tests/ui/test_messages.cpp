@@ -205,7 +205,7 @@ TEST(MessageService, ScreenshotsOfTheDialogs)
 TEST(MessageRecorder, AnswersFromItsQueueAndRestores)
 {
     ToMessagesDialoge echt;
-    oMessages = &echt;
+    ScopedGlobal<ToMessages*> dienst(oMessages, &echt);
     {
         ToMessagesRecorder rec;
         EXPECT_EQ(oMessages, &rec);
@@ -218,7 +218,6 @@ TEST(MessageRecorder, AnswersFromItsQueueAndRestores)
         EXPECT_EQ(rec.aufrufe[2].text, "kaputt");
     }
     EXPECT_EQ(oMessages, &echt);
-    oMessages = nullptr;
 }
 
 TEST(UiStart, ServicesStartInOrderAndCoreDialogsReachTheMessageService)
@@ -334,10 +333,10 @@ TEST(MessageService, DialogsInBothLooks)
     ToLayout layout;
     ToWinskal winskal;
     TFormBildressourcen res;
-    oSetups = &setups;
-    oLayout = &layout;
-    oWinskal = &winskal;
-    oBildressourcen = &res;
+    ScopedGlobal<ToSetups*> setupsGlobal(oSetups, &setups);
+    ScopedGlobal<ToLayout*> layoutGlobal(oLayout, &layout);
+    ScopedGlobal<ToWinskal*> winskalGlobal(oWinskal, &winskal);
+    ScopedGlobal<TFormBildressourcen*> bilder(oBildressourcen, &res);
     uihooks::screenSize = [](const QWidget*) { return QSize(1920, 1080); };
     const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
     ToMessagesDialoge m;
@@ -402,10 +401,6 @@ TEST(MessageService, DialogsInBothLooks)
         });
         m.hpFehlerInfo("Keine Verbindung zum Server.", "Hilfe im Internet", "https://example.org");
     }
-    oSetups = nullptr;
-    oLayout = nullptr;
-    oWinskal = nullptr;
-    oBildressourcen = nullptr;
     uihooks::resetDefaults();
 }
 
@@ -417,10 +412,10 @@ TEST(MessageService, LongMessagesFitASmallScreenInBothLooks)
     ToLayout layout;
     ToWinskal winskal;
     TFormBildressourcen res;
-    oSetups = &setups;
-    oLayout = &layout;
-    oWinskal = &winskal;
-    oBildressourcen = &res;
+    ScopedGlobal<ToSetups*> setupsGlobal(oSetups, &setups);
+    ScopedGlobal<ToLayout*> layoutGlobal(oLayout, &layout);
+    ScopedGlobal<ToWinskal*> winskalGlobal(oWinskal, &winskal);
+    ScopedGlobal<TFormBildressourcen*> bilder(oBildressourcen, &res);
     uihooks::screenSize = [](const QWidget*) { return QSize(1366, 768); };
     uihooks::desktopSize = [] { return QSize(1366, 768); };
     const QString dir = qEnvironmentVariable("TAVREL_SCREENSHOT_DIR");
@@ -469,9 +464,5 @@ TEST(MessageService, LongMessagesFitASmallScreenInBothLooks)
             m.hpFehler(text);
         }
     }
-    oSetups = nullptr;
-    oLayout = nullptr;
-    oWinskal = nullptr;
-    oBildressourcen = nullptr;
     uihooks::resetDefaults();
 }

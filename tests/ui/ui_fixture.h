@@ -2,6 +2,7 @@
 // The services the forms read (settings, layout, colour helpers, window scaling), made for one test and removed
 // after it; the look and the screen size are the test's to choose.
 #include "core/ToSetups.h"
+#include "support/ScopedGlobal.h"
 #include "ui/BrowPanel.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
@@ -17,6 +18,10 @@ struct UiUmgebung : ::testing::Test
     ToLayout layout;
     ToGrafik grafik;
     ToWinskal winskal;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
+    ScopedGlobal<ToLayout*> layoutGlobal{oLayout, &layout};
+    ScopedGlobal<ToGrafik*> grafikGlobal{oGrafik, &grafik};
+    ScopedGlobal<ToWinskal*> winskalGlobal{oWinskal, &winskal};
     bool pv5 = false;
     QSize schirm{1920, 1080};
 
@@ -27,17 +32,9 @@ struct UiUmgebung : ::testing::Test
         uihooks::screenSize = [this](const QWidget*) { return schirm; };
         uihooks::desktopSize = [this] { return schirm; };
         winskal.dpiQuelle = [] { return 96; };
-        oSetups = &setups;
-        oLayout = &layout;
-        oGrafik = &grafik;
-        oWinskal = &winskal;
     }
     void TearDown() override
     {
-        oSetups = nullptr;
-        oLayout = nullptr;
-        oGrafik = nullptr;
-        oWinskal = nullptr;
         GlobListenColor = GlobListenColor2 = GlobListenSchriftColor = GlobMarkierColor = GlobMenueTintColor = 0;
         uihooks::resetDefaults();
     }

@@ -5,6 +5,7 @@
 #include "zip_helfer.h"
 
 #include "support/Mutator.h"
+#include "support/ScopedGlobal.h"
 #include "web/Laenderdatei.h"
 #include "web/Update.h"
 #include "web/ZipEntpacken.h"
@@ -19,11 +20,11 @@ class MutationWeb : public WebUmgebung
 {
 protected:
     TUpdateFkt fkt;
+    ScopedGlobal<TUpdateFkt*> fktGlobal{oUpdateFkt, &fkt};
 
     void SetUp() override
     {
         WebUmgebung::SetUp();
-        oUpdateFkt = &fkt;
         QDir().mkpath(arbeit());
     }
     void TearDown() override
@@ -31,7 +32,6 @@ protected:
         zaehlerCall.reset();
         zaehlerSpecial.reset();
         zaehlerPrefix.reset();
-        oUpdateFkt = nullptr;
         WebUmgebung::TearDown();
     }
     QString arbeit() const { return dir.filePath(QStringLiteral("arbeit/")); }

@@ -5,6 +5,7 @@
 
 #include "core/Messages.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 #include "web/InetSS.h"
 #include "web/WebSS.h"
 
@@ -124,12 +125,10 @@ TEST_F(Transfer, ATricklingTransferEndsAtTheTotalTimeLimit)
     const QString url = server.basis() + QStringLiteral("/langsam");
     TInetSS inet;
     inet.gesamtLimitMs = 200;
-    TInetSS* vorher = oInetSS;
-    oInetSS = &inet;
+    ScopedGlobal<TInetSS*> inetGlobal(oInetSS, &inet);
     const QString ziel = dir.filePath(QStringLiteral("ziel.txt"));
     schreibe(ziel, "alt");
     EXPECT_FALSE(web.ReadFile(url, ziel));
-    oInetSS = vorher;
     EXPECT_FALSE(web.letzterAbbruch);
     const QString grenze = QStringLiteral("länger als 0.2 Sekunden");
     EXPECT_TRUE(web.letzterFehler.contains(grenze)) << web.letzterFehler.toStdString();

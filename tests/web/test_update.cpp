@@ -9,6 +9,7 @@
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 #include "web/Update.h"
 #include "web/UpdateDienst.h"
 #include "web/WebEinstellungen.h"
@@ -34,15 +35,15 @@ class UpdateLauf : public WebUmgebung
 protected:
     TestHttpServer server;
     TWebSS web;
+    ScopedGlobal<TWebSS*> webGlobal{oWebSS, &web};
     TUpdateFkt fkt;
+    ScopedGlobal<TUpdateFkt*> fktGlobal{oUpdateFkt, &fkt};
     TUpdateDienst dienst;
     int gespeichert = 0;
 
     void SetUp() override
     {
         WebUmgebung::SetUp();
-        oWebSS = &web;
-        oUpdateFkt = &fkt;
         webeinstellungen::setUpdateServer(server.basis());
         dienst.einstellungenSpeichern = [this] { ++gespeichert; };
         server.setze(QStringLiteral("/download/updinfopv6-.txt"),
@@ -63,12 +64,6 @@ protected:
         setups.Weitere.Upd.UpdLetztCallAendDatum = QStringLiteral("2024-01-01 12:00:00");
         altePrefixe();
         alteCalls();
-    }
-    void TearDown() override
-    {
-        oUpdateFkt = nullptr;
-        oWebSS = nullptr;
-        WebUmgebung::TearDown();
     }
     const QStringList alteSpecial{QStringLiteral("N2NL/MM;K;7;8;NA;USA;;;;;")};
     void altePrefixe()

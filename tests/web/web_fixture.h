@@ -12,12 +12,14 @@
 #include "refdata/dbPrefixSql.h"
 #include "storage/SqliteConnections.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 #include "web/WebEinstellungen.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 class WebUmgebung : public ::testing::Test
 {
@@ -25,15 +27,15 @@ protected:
     QTemporaryDir dir;
     QString vorherOrdner;
     ToSetups setups;
-    ToSetups* savedSetups = nullptr;
+    ScopedGlobal<ToSetups*> setupsGlobal{oSetups, &setups};
     std::unique_ptr<ToSQLiteDriverListe> liste;
-    ToSQLiteDriverListe* savedListe = nullptr;
+    std::optional<ScopedGlobal<ToSQLiteDriverListe*>> listeGlobal;
     ToDatPrefix dat;
-    ToDatPrefix* savedDat = nullptr;
+    ScopedGlobal<ToDatPrefix*> datGlobal{oDatPrefix, &dat};
     ToDatCall datCall;
-    ToDatCall* savedDatCall = nullptr;
+    ScopedGlobal<ToDatCall*> datCallGlobal{oDatCall, &datCall};
     ToPrefix prefix;
-    ToPrefix* savedPrefix = nullptr;
+    ScopedGlobal<ToPrefix*> prefixGlobal{oPrefix, &prefix};
     std::unique_ptr<ToMessagesRecorder> meldungen;
 
     void SetUp() override
@@ -41,20 +43,11 @@ protected:
         vorherOrdner = QDir::currentPath();
         QDir::setCurrent(dir.path());
         Registry::setRootPaths(dir.filePath(QStringLiteral("reg-user")), dir.filePath(QStringLiteral("reg-machine")));
-        savedSetups = oSetups;
-        savedListe = oSQLiteDriverListe;
-        savedDat = oDatPrefix;
-        savedDatCall = oDatCall;
-        savedPrefix = oPrefix;
         setups.Dirs.DirDaten = dir.path() + QLatin1Char('/');
         setups.Dirs.DirUpdate = dir.path() + QStringLiteral("/update/");
         setups.Dirs.DirTemp = dir.path() + QStringLiteral("/temp/");
-        oSetups = &setups;
         liste = std::make_unique<ToSQLiteDriverListe>();
-        oSQLiteDriverListe = liste.get();
-        oDatPrefix = &dat;
-        oDatCall = &datCall;
-        oPrefix = &prefix;
+        listeGlobal.emplace(oSQLiteDriverListe, liste.get());
         verbindePrefixTabellen();
         verbindeCallTabellen();
         meldungen = std::make_unique<ToMessagesRecorder>();
@@ -64,12 +57,8 @@ protected:
     void TearDown() override
     {
         meldungen.reset();
-        oPrefix = savedPrefix;
-        oDatCall = savedDatCall;
-        oDatPrefix = savedDat;
+        listeGlobal.reset();
         liste.reset();
-        oSQLiteDriverListe = savedListe;
-        oSetups = savedSetups;
         Registry::setRootPaths(QString(), QString());
         QDir::setCurrent(vorherOrdner);
     }
