@@ -14,6 +14,7 @@
 // Lists of numbers accept ranges "a-b". Exchange kinds are parts 2, 3 and 4.
 #include "contest/ContestFkt.h"
 #include "refdata/ToBaender.h"
+#include "support/KopfImSpeicher.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -567,15 +568,7 @@ QString arten(int a, int b, int c)
     return QString("%1 %2 %3").arg(a).arg(b).arg(c);
 }
 
-class TabKopf : public IContestKopfTabelle
-{
-public:
-    TContestKopf kopf;
-    TContestKopf getRecKopf() const override { return kopf; }
-    void setRec(const TContestKopf& k) override { kopf = k; }
-    bool FindByRef(int) override { return true; }
-    bool Change() override { return true; }
-};
+using TabKopf = KopfImSpeicher;
 
 TContestRec fuelleTabelle(QChar code, int art)
 {

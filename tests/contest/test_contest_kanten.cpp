@@ -4,6 +4,7 @@
 #include "contest/ContestFkt.h"
 #include "logdb/ContestRecords.h"
 #include "refdata/ToBaender.h"
+#include "support/KopfImSpeicher.h"
 #include "support/ScopedGlobal.h"
 
 #include <QFile>
@@ -30,14 +31,10 @@ struct Variante
     QString programmOrdner = "/nicht/vorhanden/";
 };
 
-class NurKopf : public IContestKopfTabelle
+// A header table that finds no stored header and writes nothing back.
+struct NurKopf : KopfImSpeicher
 {
-public:
-    TContestKopf kopf;
-    TContestKopf getRecKopf() const override { return kopf; }
-    void setRec(const TContestKopf& k) override { kopf = k; }
-    bool FindByRef(int) override { return false; }
-    bool Change() override { return false; }
+    NurKopf() { gelingt = false; }
 };
 
 QString menge(const TByteSet& s)

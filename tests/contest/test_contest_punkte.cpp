@@ -3,6 +3,7 @@
 #include "contest/ContestFkt.h"
 #include "contest/ContestPunkte.h"
 #include "contlog_fixture.h"
+#include "support/KopfImSpeicher.h"
 
 #include <QSet>
 
@@ -214,15 +215,7 @@ TEST(Punkte, SharedPredicates)
 }
 
 namespace {
-class StationsKopf : public IContestKopfTabelle
-{
-public:
-    TContestKopf kopf;
-    TContestKopf getRecKopf() const override { return kopf; }
-    void setRec(const TContestKopf& k) override { kopf = k; }
-    bool FindByRef(int) override { return true; }
-    bool Change() override { return true; }
-};
+using StationsKopf = KopfImSpeicher;
 
 // The calls a contest definition names in its call list.
 QStringList benannteCalls(QChar code)

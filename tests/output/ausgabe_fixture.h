@@ -12,6 +12,7 @@
 #include "platform/VclPrinter.h"
 #include "refdata/ToBaender.h"
 #include "refdata/ToModi.h"
+#include "support/KopfImSpeicher.h"
 #include "support/QStringDruck.h"
 #include "support/ScopedGlobal.h"
 
@@ -32,15 +33,7 @@ inline int32_t sek(int h, int m)
 }
 
 // A header table for the rules initialisation.
-class KopfTabelle : public IContestKopfTabelle
-{
-public:
-    TContestKopf kopf;
-    TContestKopf getRecKopf() const override { return kopf; }
-    void setRec(const TContestKopf& k) override { kopf = k; }
-    bool FindByRef(int) override { return true; }
-    bool Change() override { return true; }
-};
+using KopfTabelle = KopfImSpeicher;
 
 class AusgabeTest : public ::testing::Test
 {
