@@ -43,11 +43,16 @@ void destroyToolsServices()
     oPrintSS = nullptr;
 }
 
-void installiereAusgabeII()
+void installiereSchreiber()
 {
     installiereEDISchreiber();
     installiereListenSchreiber();
     installiereDeckblattLayout();
+}
+
+void installiereAusgabeII()
+{
+    installiereSchreiber();
     TAusgabeUI::zeigeDateiHook = [](const QString& pfad, const QString& hinweis) {
         ZeigeGeschriebeneLogDatei(pfad, hinweis);
     };

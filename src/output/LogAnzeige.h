@@ -13,3 +13,5 @@ QString logDateiHinweis(const QString& cabrilloHinweis);
 void createToolsServices();
 void destroyToolsServices();
 void installiereAusgabeII();
+// The EDI, list and cover-sheet writers alone, without the file display (also what the tests of the writers use).
+void installiereSchreiber();

@@ -16,6 +16,7 @@
 #include "output/AlleRout.h"
 #include "output/AusgabeTreiber.h"
 #include "output/AusgabeUI.h"
+#include "output/LogAnzeige.h"
 #include "output/LogDeckblatt.h"
 #include "output/LogEDI.h"
 #include "output/LogListe.h"
@@ -122,9 +123,7 @@ protected:
         m->preeingabe();
 
         createAlleRout();
-        installiereEDISchreiber();
-        installiereListenSchreiber();
-        installiereDeckblattLayout();
+        installiereSchreiber();
     }
     void TearDown() override
     {

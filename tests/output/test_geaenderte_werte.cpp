@@ -5,6 +5,7 @@
 #include "ausgabe_fixture.h"
 
 #include "core/Cp1252.h"
+#include "output/LogAnzeige.h"
 #include "output/LogDeckblatt.h"
 #include "output/LogEDI.h"
 #include "output/LogListe.h"
@@ -39,9 +40,7 @@ protected:
     void SetUp() override
     {
         AusgabeTest::SetUp();
-        installiereEDISchreiber();
-        installiereListenSchreiber();
-        installiereDeckblattLayout();
+        installiereSchreiber();
         setups.Dirs.DirTemp = dir.path() + QLatin1Char('/');
     }
 

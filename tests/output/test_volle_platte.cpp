@@ -6,6 +6,7 @@
 
 #include "contest/ContestDienste.h"
 #include "core/Messages.h"
+#include "output/LogAnzeige.h"
 #include "output/LogDeckblatt.h"
 #include "output/LogEDI.h"
 #include "output/LogListe.h"
@@ -32,9 +33,7 @@ protected:
     void SetUp() override
     {
         AusgabeTest::SetUp();
-        installiereEDISchreiber();
-        installiereListenSchreiber();
-        installiereDeckblattLayout();
+        installiereSchreiber();
     }
 
     // n QSOs on two bands.

@@ -2,6 +2,7 @@
 // written file, with the fields that lost characters, and nothing is said when every character fits.
 #include "ausgabe_fixture.h"
 
+#include "output/LogAnzeige.h"
 #include "output/LogDeckblatt.h"
 #include "output/LogEDI.h"
 #include "output/LogListe.h"
@@ -14,9 +15,7 @@ protected:
     void SetUp() override
     {
         AusgabeTest::SetUp();
-        installiereEDISchreiber();
-        installiereListenSchreiber();
-        installiereDeckblattLayout();
+        installiereSchreiber();
         setups.Dirs.DirTemp = dir.path() + QLatin1Char('/');
         TContLog q;
         q.setDatum(tagNummer(2026, 12, 5));
