@@ -2,6 +2,7 @@
 // file size limit of the test process) leaves an earlier file byte for byte as it was, leaves nothing beside it,
 // and its message names the file and says whether an earlier one is unchanged.
 #include "core/FileFkt.h"
+#include "support/Dateien.h"
 #include "support/Dateigrenze.h"
 
 #include <QDir>
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray lies(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
 
 void lege(const QString& name, const QByteArray& inhalt)
 {
@@ -70,7 +65,7 @@ TEST(NebenDatei, ReplacesTheTargetOnlyWhenComplete)
             dateien::TNebenDatei n(ziel);
             ASSERT_TRUE(n.oeffnen());
             // The earlier file is untouched while the new one is written.
-            EXPECT_EQ(lies(ziel), f.frueher ? alt : QByteArray("<fehlt>"));
+            EXPECT_EQ(dateiInhalt(ziel), f.frueher ? alt : QByteArray("<fehlt>"));
             {
                 std::unique_ptr<Dateigrenze> g;
                 if (f.grenze) g = std::make_unique<Dateigrenze>(f.grenze);
@@ -81,7 +76,7 @@ TEST(NebenDatei, ReplacesTheTargetOnlyWhenComplete)
             text = n.fehlerText();
         }
         EXPECT_EQ(ok, f.ersetzt);
-        EXPECT_EQ(lies(ziel), f.ersetzt ? neu : f.frueher ? alt : QByteArray("<fehlt>"));
+        EXPECT_EQ(dateiInhalt(ziel), f.ersetzt ? neu : f.frueher ? alt : QByteArray("<fehlt>"));
         // Nothing is left beside the target.
         EXPECT_EQ(namen(d), f.ersetzt || f.frueher ? QStringList{QStringLiteral("LOG.CBR")} : QStringList{});
         if (!f.ersetzt) {
@@ -103,9 +98,9 @@ TEST(NebenDatei, AFileWrittenByItsOwnWriterIsCheckedBeforeItReplacesTheTarget)
         const QString neben = n.fuerSchreiber();
         EXPECT_EQ(QFileInfo(neben).absolutePath(), QFileInfo(ziel).absolutePath());
         lege(neben, ganz ? "ganz" : "halb");
-        const bool ok = n.uebernehmen([](const QString& name) { return lies(name) == "ganz"; });
+        const bool ok = n.uebernehmen([](const QString& name) { return dateiInhalt(name) == "ganz"; });
         EXPECT_EQ(ok, ganz);
-        EXPECT_EQ(lies(ziel), ganz ? QByteArray("ganz") : QByteArray("alt"));
+        EXPECT_EQ(dateiInhalt(ziel), ganz ? QByteArray("ganz") : QByteArray("alt"));
         EXPECT_FALSE(QFileInfo::exists(neben));
     }
 }
@@ -121,7 +116,7 @@ TEST(NebenDatei, AbandonedFileLeavesTheTargetAlone)
         ASSERT_TRUE(n.oeffnen());
         n.schreibe("halb");
     }
-    EXPECT_EQ(lies(ziel), "alt");
+    EXPECT_EQ(dateiInhalt(ziel), "alt");
     EXPECT_EQ(namen(d), QStringList{QStringLiteral("LOG.SUM")});
 }
 
@@ -138,7 +133,7 @@ TEST(NebenDatei, ALinkStaysALinkAndItsFileIsReplaced)
     n.schreibe("neu");
     ASSERT_TRUE(n.uebernehmen());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(lies(echt), "neu");
+    EXPECT_EQ(dateiInhalt(echt), "neu");
 }
 
 TEST(NebenDatei, AFolderThatTakesNoFileIsAFailedOpen)

@@ -12,6 +12,7 @@
 #include "output/LogListe.h"
 #include "output/ToolsFkt.h"
 #include "output/ToolsMemo.h"
+#include "support/Dateien.h"
 #include "support/Dateigrenze.h"
 #include "support/MessagesRecorder.h"
 
@@ -20,12 +21,6 @@
 namespace {
 
 using W = enumDruckContest;
-
-QByteArray lies(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
 
 class VollePlatteTest : public AusgabeTest
 {
@@ -144,7 +139,7 @@ TEST_F(VollePlatteTest, ARunCutShortLeavesTheEarlierFileWholeAndSaysSo)
         // The earlier file, complete.
         qsos = log(60);
         schreibe(f.art, rec, kopf, pfad);
-        const QByteArray frueher = lies(pfad);
+        const QByteArray frueher = dateiInhalt(pfad);
         ASSERT_GT(frueher.size(), 400) << frueher.left(200).constData();
         EXPECT_EQ(fehlerMeldungen(pfad), 0);
         ui.aufrufe.clear();
@@ -156,7 +151,7 @@ TEST_F(VollePlatteTest, ARunCutShortLeavesTheEarlierFileWholeAndSaysSo)
             Dateigrenze g(rlim_t(frueher.size() / 2));
             schreibe(f.art, rec, kopf, pfad);
         }
-        EXPECT_EQ(lies(pfad), frueher);
+        EXPECT_EQ(dateiInhalt(pfad), frueher);
         const QStringList uebrig = QDir(dir.path()).entryList({QStringLiteral("*tavrel*")}, QDir::Files | QDir::Hidden);
         EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(fehlerMeldungen(pfad), 1);
@@ -167,8 +162,8 @@ TEST_F(VollePlatteTest, ARunCutShortLeavesTheEarlierFileWholeAndSaysSo)
         ui.aufrufe.clear();
         meldungen.aufrufe.clear();
         schreibe(f.art, rec, kopf, pfad);
-        EXPECT_NE(lies(pfad), frueher);
-        EXPECT_GT(lies(pfad).size(), frueher.size());
+        EXPECT_NE(dateiInhalt(pfad), frueher);
+        EXPECT_GT(dateiInhalt(pfad).size(), frueher.size());
         EXPECT_EQ(fehlerMeldungen(pfad), 0);
     }
 }
@@ -193,7 +188,7 @@ TEST_F(VollePlatteTest, TextFilesOfTheToolsKeepTheEarlierFileWhenCutShort)
         for (int i = 0; i < 300; ++i)
             zeilen << QStringLiteral("Zeile %1 des Textes, mit Umlauten: äöü").arg(i);
         ASSERT_TRUE(f.schreibe(pfad, zeilen));
-        const QByteArray frueher = lies(pfad);
+        const QByteArray frueher = dateiInhalt(pfad);
         zeilen << QStringLiteral("eine mehr");
         bool ok = true;
         {
@@ -201,10 +196,10 @@ TEST_F(VollePlatteTest, TextFilesOfTheToolsKeepTheEarlierFileWhenCutShort)
             ok = f.schreibe(pfad, zeilen);
         }
         EXPECT_FALSE(ok);
-        EXPECT_EQ(lies(pfad), frueher);
+        EXPECT_EQ(dateiInhalt(pfad), frueher);
         EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*tavrel*")}, QDir::Files | QDir::Hidden), QStringList{});
         ASSERT_TRUE(f.schreibe(pfad, zeilen));
-        EXPECT_GT(lies(pfad).size(), frueher.size());
+        EXPECT_GT(dateiInhalt(pfad).size(), frueher.size());
     }
 }
 
@@ -229,7 +224,7 @@ TEST_F(VollePlatteTest, ARunEndedByAnErrorLeavesTheEarlierFileWhole)
                                                                              : QStringLiteral("abbruch.SUM"));
         qsos = log(30);
         schreibe(art, rec, kopf, pfad);
-        const QByteArray frueher = lies(pfad);
+        const QByteArray frueher = dateiInhalt(pfad);
         ASSERT_GT(frueher.size(), 100);
         ui.aufrufe.clear();
         meldungen.aufrufe.clear();
@@ -257,7 +252,7 @@ TEST_F(VollePlatteTest, ARunEndedByAnErrorLeavesTheEarlierFileWhole)
             throw std::runtime_error("Tabelle nicht lesbar");
         } catch (const std::runtime_error&) {
         }
-        EXPECT_EQ(lies(pfad), frueher);
+        EXPECT_EQ(dateiInhalt(pfad), frueher);
         EXPECT_EQ(fehlerMeldungen(pfad), 1);
         EXPECT_EQ(erfolgsMeldungen(), 0);
         EXPECT_EQ(ui.anzahl(QStringLiteral("zeige")), 0);

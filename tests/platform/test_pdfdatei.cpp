@@ -2,6 +2,7 @@
 // document: a job cut short by a full disk (here a file size limit of the test process) ends with false and a
 // message, and the earlier file is byte for byte as it was.
 #include "platform/VclPrinter.h"
+#include "support/Dateien.h"
 #include "support/Dateigrenze.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-QByteArray lies(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
 
 // A document of a few pages of text, as the printer writes it.
 QByteArray dokument(const QString& pfad)
@@ -32,7 +27,7 @@ QByteArray dokument(const QString& pfad)
                 p.drawText(100, 200 + z * 200, QStringLiteral("Seite %1 Zeile %2 DL1TAV 599 001").arg(s).arg(z));
         }
     }
-    return lies(pfad);
+    return dateiInhalt(pfad);
 }
 
 TEST(PdfGanz, OnlyAWholeDocumentPasses)
@@ -81,7 +76,7 @@ TEST(PdfDatei, AJobCutShortLeavesTheEarlierFileWhole)
         return p.EndDoc();
     };
     ASSERT_TRUE(job(4));
-    const QByteArray frueher = lies(ziel);
+    const QByteArray frueher = dateiInhalt(ziel);
     ASSERT_TRUE(vcl::TPrinter::pdfGanz(frueher));
     EXPECT_TRUE(p.fehlerText().isEmpty());
     bool ok = true;
@@ -90,14 +85,14 @@ TEST(PdfDatei, AJobCutShortLeavesTheEarlierFileWhole)
         ok = job(5);
     }
     EXPECT_FALSE(ok);
-    EXPECT_EQ(lies(ziel), frueher);
+    EXPECT_EQ(dateiInhalt(ziel), frueher);
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("druck.pdf")});
     EXPECT_TRUE(p.fehlerText().contains(ziel)) << p.fehlerText().toStdString();
     EXPECT_TRUE(p.fehlerText().contains(QStringLiteral("unverändert"))) << p.fehlerText().toStdString();
     // The next job that fits replaces the file.
     ASSERT_TRUE(job(5));
-    EXPECT_NE(lies(ziel), frueher);
-    EXPECT_TRUE(vcl::TPrinter::pdfGanz(lies(ziel)));
+    EXPECT_NE(dateiInhalt(ziel), frueher);
+    EXPECT_TRUE(vcl::TPrinter::pdfGanz(dateiInhalt(ziel)));
     p.setPdfAusgabe(QString());
 }
 
@@ -112,7 +107,7 @@ TEST(PdfDatei, AJobEndedByAnErrorLeavesTheEarlierFileWhole)
     ASSERT_TRUE(p.BeginDoc());
     p.TextOut(100, 100, QStringLiteral("vollständig"));
     ASSERT_TRUE(p.EndDoc());
-    const QByteArray frueher = lies(ziel);
+    const QByteArray frueher = dateiInhalt(ziel);
     // The job is closed from the handler of an error of its writer, and while such an error passes.
     struct Schluss
     {
@@ -134,7 +129,7 @@ TEST(PdfDatei, AJobEndedByAnErrorLeavesTheEarlierFileWhole)
         }
         EXPECT_FALSE(ok);
         EXPECT_FALSE(p.Printing());
-        EXPECT_EQ(lies(ziel), frueher);
+        EXPECT_EQ(dateiInhalt(ziel), frueher);
         EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liste.pdf")});
     }
     p.setPdfAusgabe(QString());

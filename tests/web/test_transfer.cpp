@@ -4,6 +4,7 @@
 #include "web_fixture.h"
 
 #include "core/Messages.h"
+#include "support/Dateien.h"
 #include "support/MessagesRecorder.h"
 #include "support/ScopedGlobal.h"
 #include "web/InetSS.h"
@@ -20,12 +21,6 @@
 #include <QUrl>
 
 namespace {
-
-QByteArray lies(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
 
 void schreibe(const QString& pfad, const QByteArray& d)
 {
@@ -58,14 +53,14 @@ TEST_F(Transfer, FailedDownloadsNeverReplaceTheFile)
     for (const Fall& f : faelle) {
         schreibe(ziel, "alt");
         EXPECT_FALSE(web.ReadFile(server.basis() + QLatin1String(f.pfad), ziel)) << f.pfad;
-        EXPECT_EQ(lies(ziel), QByteArray("alt")) << f.pfad;
+        EXPECT_EQ(dateiInhalt(ziel), QByteArray("alt")) << f.pfad;
         EXPECT_TRUE(web.letzterFehler.contains(QLatin1String(f.grund))) << web.letzterFehler.toStdString();
         EXPECT_TRUE(web.lastineturl.isEmpty());
     }
     // Nothing listens on this port: a failed connection. The operator reads the reason in German; the transfer
     // library's own English text is kept apart for the protocol.
     EXPECT_FALSE(web.ReadFile(QStringLiteral("http://127.0.0.1:1/x"), ziel));
-    EXPECT_EQ(lies(ziel), QByteArray("alt"));
+    EXPECT_EQ(dateiInhalt(ziel), QByteArray("alt"));
     EXPECT_EQ(web.letzterFehler, QStringLiteral("Der Server ist nicht erreichbar: keine Verbindung möglich."));
     TInetSS inet;
     QByteArray mem;
@@ -80,7 +75,7 @@ TEST_F(Transfer, FailedDownloadsNeverReplaceTheFile)
     QLabel label;
     QProgressBar bar;
     ASSERT_TRUE(web.ReadFile(server.basis() + QStringLiteral("/gut"), ziel, false, QString(), 0, &label, &bar, 0));
-    EXPECT_EQ(lies(ziel), gut);
+    EXPECT_EQ(dateiInhalt(ziel), gut);
     EXPECT_EQ(label.text(), QStringLiteral("30000 von 30000 Byte"));
     EXPECT_EQ(bar.value(), bar.maximum());
     // Only the file itself is left, no temporary file.
@@ -106,7 +101,7 @@ TEST_F(Transfer, ATricklingDownloadKeepsTheEventLoopRunningAndCanBeCancelled)
     EXPECT_TRUE(timerLief);
     EXPECT_TRUE(web.letzterAbbruch);
     EXPECT_EQ(web.letzterFehler, QStringLiteral("Die Übertragung wurde abgebrochen."));
-    EXPECT_EQ(lies(ziel), QByteArray("alt"));
+    EXPECT_EQ(dateiInhalt(ziel), QByteArray("alt"));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("ziel*")}, QDir::Files).size(), 1);
     ASSERT_GE(fortschritt.aufrufe.size(), 3u);
     EXPECT_EQ(fortschritt.aufrufe.front().art, QStringLiteral("beginne"));
@@ -132,7 +127,7 @@ TEST_F(Transfer, ATricklingTransferEndsAtTheTotalTimeLimit)
     EXPECT_FALSE(web.letzterAbbruch);
     const QString grenze = QStringLiteral("länger als 0.2 Sekunden");
     EXPECT_TRUE(web.letzterFehler.contains(grenze)) << web.letzterFehler.toStdString();
-    EXPECT_EQ(lies(ziel), QByteArray("alt"));
+    EXPECT_EQ(dateiInhalt(ziel), QByteArray("alt"));
 
     QByteArray mem("m");
     EXPECT_FALSE(inet.GetInetMem(url, mem, true, 0, nullptr, nullptr, 0));
@@ -190,7 +185,7 @@ TEST_F(Transfer, AsynchronousDownloadReportsProgressAndCanBeCancelledOrTimedOut)
         EXPECT_FALSE(web.Async_Laeuft());
         EXPECT_EQ(web.FAsync_Ok, f.ok) << f.pfad;
         EXPECT_TRUE(web.FAsync_Fehler.contains(QString::fromUtf8(f.grund))) << web.FAsync_Fehler.toStdString();
-        EXPECT_EQ(lies(ziel), f.ok ? gross : QByteArray("alt")) << f.pfad;
+        EXPECT_EQ(dateiInhalt(ziel), f.ok ? gross : QByteArray("alt")) << f.pfad;
         if (f.ok) {
             EXPECT_GE(schritte, 1);
             EXPECT_EQ(web.FAsync_Bytes, gross.size());
@@ -222,7 +217,7 @@ TEST_F(Transfer, TheSameAddressIsFetchedOnceUnlessForced)
     ASSERT_TRUE(web.ReadFile(url, b));
     EXPECT_EQ(server.anfragen().size(), 1);
     EXPECT_FALSE(QFile::exists(a));
-    EXPECT_EQ(lies(b), QByteArray("inhalt"));
+    EXPECT_EQ(dateiInhalt(b), QByteArray("inhalt"));
     ASSERT_TRUE(web.ReadFile(url, b, false, QString(), 0, nullptr, nullptr, 0, true));
     EXPECT_EQ(server.anfragen().size(), 2);
     // After a failure the address is fetched again.
@@ -231,7 +226,7 @@ TEST_F(Transfer, TheSameAddressIsFetchedOnceUnlessForced)
     server.setze(QStringLiteral("/info.txt"), "neu");
     ASSERT_TRUE(web.ReadFile(url, b));
     EXPECT_EQ(server.anfragen().size(), 4);
-    EXPECT_EQ(lies(b), QByteArray("neu"));
+    EXPECT_EQ(dateiInhalt(b), QByteArray("neu"));
 }
 
 TEST_F(Transfer, MemoryDownloadAndPost)

@@ -2,6 +2,7 @@
 // too much, damaged archives; the target folder stays as it was whenever an archive is refused.
 #include "zip_helfer.h"
 
+#include "support/Dateien.h"
 #include "web/ZipEntpacken.h"
 
 #include <QDir>
@@ -14,12 +15,6 @@
 namespace {
 
 using namespace zipentpacken;
-
-QByteArray lies(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
 
 TEST(ZipEntpacken, EntryNamesThatLeaveTheTarget)
 {
@@ -80,8 +75,8 @@ TEST_F(ZipFaelle, ExtractsWithFoldersAndReportsProgress)
         },
         [&] { ++ticks; }))
         << fehler.toStdString();
-    EXPECT_EQ(lies(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("neu"));
-    EXPECT_EQ(lies(ziel() + QStringLiteral("/sub/b.txt")), gross);
+    EXPECT_EQ(dateiInhalt(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("neu"));
+    EXPECT_EQ(dateiInhalt(ziel() + QStringLiteral("/sub/b.txt")), gross);
     EXPECT_EQ(kinds, (QStringList{QStringLiteral("2"), QStringLiteral("pv6prefix.csv"), QStringLiteral("sub/b.txt"),
                                   QStringLiteral("ende")}));
     EXPECT_GE(ticks, 2);
@@ -113,7 +108,7 @@ TEST_F(ZipFaelle, RefusedArchivesLeaveTheTargetAsItWas)
         QString fehler;
         EXPECT_FALSE(entpacke(archiv(f.daten), ziel(), fehler)) << f.fall;
         EXPECT_FALSE(fehler.isEmpty()) << f.fall;
-        EXPECT_EQ(lies(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("alt")) << f.fall;
+        EXPECT_EQ(dateiInhalt(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("alt")) << f.fall;
         EXPECT_EQ(QDir(ziel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1) << f.fall;
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("boese.txt")))) << f.fall;
     }
@@ -142,7 +137,7 @@ TEST_F(ZipFaelle, EntriesThatAreNoPlainFileRefuseTheArchive)
         QString fehler;
         EXPECT_FALSE(entpacke(archiv(zip), ziel(), fehler)) << f.fall;
         EXPECT_TRUE(fehler.contains(f.eintrag.name)) << f.fall << ": " << fehler.toStdString();
-        EXPECT_EQ(lies(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("alt")) << f.fall;
+        EXPECT_EQ(dateiInhalt(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("alt")) << f.fall;
         EXPECT_EQ(QDir(ziel()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1) << f.fall;
     }
 }
@@ -159,10 +154,10 @@ TEST_F(ZipFaelle, PlainFilesAndFoldersOfEveryOriginAreUnpacked)
     });
     QString fehler;
     ASSERT_TRUE(entpacke(archiv(zip), ziel(), fehler)) << fehler.toStdString();
-    EXPECT_EQ(lies(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("unix"));
-    EXPECT_EQ(lies(ziel() + QStringLiteral("/ohne-art.txt")), QByteArray("ohne"));
-    EXPECT_EQ(lies(ziel() + QStringLiteral("/dos.txt")), QByteArray("dos"));
-    EXPECT_EQ(lies(ziel() + QStringLiteral("/ordner/b.txt")), QByteArray("b"));
+    EXPECT_EQ(dateiInhalt(ziel() + QStringLiteral("/pv6prefix.csv")), QByteArray("unix"));
+    EXPECT_EQ(dateiInhalt(ziel() + QStringLiteral("/ohne-art.txt")), QByteArray("ohne"));
+    EXPECT_EQ(dateiInhalt(ziel() + QStringLiteral("/dos.txt")), QByteArray("dos"));
+    EXPECT_EQ(dateiInhalt(ziel() + QStringLiteral("/ordner/b.txt")), QByteArray("b"));
     EXPECT_TRUE(QFileInfo(ziel() + QStringLiteral("/dosordner")).isDir());
 }
 
