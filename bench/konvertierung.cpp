@@ -149,7 +149,7 @@ public:
     void IFDGetLockRetries(uint16_t&, FuncUserYesNo&) override {}
     void IFDSetLockRetries(uint16_t, FuncUserYesNo) override {}
     void IFDSaveDriverStatus(uint16_t, DStat&) override {}
-    void IFDRestoreDriverStatus(DStat&, IFDRestoreMode) override {}
+    void IFDRestoreDriverStatus(DStat&, IFDStatusRestoreOption) override {}
     void IFDGetApprKeyAndRef(uint16_t, uint16_t, uint16_t, IFDKeyStr&, int32_t&) override { fehler = 1; }
     void IFDGetApprRelPos(uint16_t, uint16_t&, uint16_t, const IFDKeyStr&, int32_t) override { fehler = 1; }
     bool IsNet() const override { return false; }
@@ -174,7 +174,7 @@ private:
             fehler = 0;
             return;
         }
-        fehler = kSequEnde;
+        fehler = isamerr::NoFurtherSequRec;
     }
     tavrel::isam::IsamEngine& m_e;
     tavrel::isam::IsamFileBlock* m_fb = nullptr;

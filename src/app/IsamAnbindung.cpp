@@ -15,24 +15,6 @@
 
 namespace isam = tavrel::isam;
 
-// The storage layer names the engine's codes without seeing the engine; each one is the engine's own.
-static_assert(int(IUNone) == int(isam::IUNone));
-static_assert(int(IULockViolation) == int(isam::IULockViolation));
-static_assert(int(IULockRec) == int(isam::IULockRec));
-static_assert(int(IULockFile) == int(isam::IULockFile));
-static_assert(int(IURecDeleted) == int(isam::IURecDeleted));
-static_assert(int(IUIndexDefect) == int(isam::IUIndexDefect));
-static_assert(int(IUFileNotExist) == int(isam::IUFileNotExist));
-static_assert(int(IUDriveNotReady) == int(isam::IUDriveNotReady));
-static_assert(int(IUNoPathOrDriveNotReady) == int(isam::IUNoPathOrDriveNotReady));
-static_assert(int(indexreb::ReXFirst) == int(isam::ReXFirst) && int(indexreb::ReXPerform) == int(isam::ReXPerform) &&
-              int(indexreb::ReXFinal) == int(isam::ReXFinal));
-static_assert(kSequEnde == isam::NoFurtherSequRec);
-static_assert(kSequNichtDa == isam::NoSequRecPosition);
-static_assert(kIsamKurzGelesen == isam::err::ShortRead);
-static_assert(kIsamKetteDefekt == isam::err::ChainDamaged);
-static_assert(kIFDKeyMax == isam::MaxKeyLength);
-
 namespace {
 
 std::string bytes(const QString& s)
@@ -172,7 +154,7 @@ public:
     }
     void IFDDeleteRec(IFDPositions pos) override
     {
-        call([&] { d_.IFDDeleteRec(pos == IPNextRec ? isam::IPNextRec : isam::IPNone); });
+        call([&] { d_.IFDDeleteRec(pos); });
     }
     void IFDClearWorkBuffer() override
     {
@@ -239,8 +221,7 @@ public:
     {
         yesNo_ = answer;
         isam::FuncUserYesNo f;
-        if (answer)
-            f = [answer](const std::string& dr, isam::IFDUserMsgType m) { return answer(text(dr), IFDUserMsgType(m)); };
+        if (answer) f = [answer](const std::string& dr, isam::IFDUserMsgType m) { return answer(text(dr), m); };
         call([&] { d_.IFDSetLockRetries(n, std::move(f)); });
     }
     void IFDSaveDriverStatus(uint16_t k, DStat& ds) override
@@ -252,7 +233,7 @@ public:
         ds.SaveSKey = keyStr(s.SaveSKey);
         ds.SaveSDriverPtr = s.SaveSDriverPtr ? this : nullptr;
     }
-    void IFDRestoreDriverStatus(DStat& ds, IFDRestoreMode sr) override
+    void IFDRestoreDriverStatus(DStat& ds, IFDStatusRestoreOption sr) override
     {
         isam::DStat s;
         s.SaveSKeyNr = ds.SaveSKeyNr;
@@ -260,7 +241,7 @@ public:
         s.SaveSKey = key(ds.SaveSKey);
         auto* other = dynamic_cast<IsamTreiber*>(ds.SaveSDriverPtr);
         s.SaveSDriverPtr = other ? &other->drv() : nullptr;
-        call([&] { d_.IFDRestoreDriverStatus(s, sr == ISAlternativ ? isam::ISPreferForward : isam::ISNoAlternativ); });
+        call([&] { d_.IFDRestoreDriverStatus(s, sr); });
         ds.SaveSRefNr = s.SaveSRefNr;
         ds.SaveSKey = keyStr(s.SaveSKey);
     }
@@ -424,7 +405,7 @@ void TIsamAnbindung::SetYesNoRequest(FuncUserYesNo callback)
         return;
     }
     shell_->SetYesNoRequest(
-        [callback](const std::string& dr, isam::IFDUserMsgType m) { return callback(text(dr), IFDUserMsgType(m)); });
+        [callback](const std::string& dr, isam::IFDUserMsgType m) { return callback(text(dr), m); });
 }
 
 std::unique_ptr<IFDriver> TIsamAnbindung::neuerTreiber()
@@ -444,8 +425,8 @@ void TIsamAnbindung::setIFDError(int32_t e)
 
 int32_t TIsamAnbindung::IFDLowError() const
 {
-    // The engine's number of the call's first failure: 10210 is a search that found no entry at or after the
-    // key, which the engine counts as a miss.
+    // The engine's number of the call's first failure: isam::err::NoKeyAtOrAfter is a search that found no entry at or
+    // after the key, which the engine counts as a miss.
     const isam::ErrorEntry e = shell_->ActiveDebugStack->GetErrorEntry(1);
     return e.Error;
 }

@@ -256,7 +256,7 @@ void IsamEngine::nextKeyPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::stri
     }
     d.PathDepth = 0;
     d.PathValid = true;
-    fail(10250);
+    fail(err::NoNextKey);
 }
 
 void IsamEngine::prevKeyPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::string& key)
@@ -267,7 +267,7 @@ void IsamEngine::prevKeyPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::stri
         std::string kk = key;
         findKeyAndRefPrim(fb, k, r, kk, 0);
         if (!IsamSuccess) {
-            if (IsamErrorNr != 10270) return;
+            if (IsamErrorNr != err::KeyAndRefGone) return;
             IsamResetError();
             findKeyAndRefPrim(fb, k, refNr, key, -1); // the entry before the vanished one
             return;
@@ -314,7 +314,7 @@ void IsamEngine::prevKeyPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::stri
     }
     d.PathDepth = 0;
     d.PathValid = true;
-    fail(10260);
+    fail(err::NoPrevKey);
 }
 
 void IsamEngine::findKeyAndRefPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::string& key, int dir)
@@ -332,7 +332,7 @@ void IsamEngine::findKeyAndRefPrim(IsamFileBlock* fb, int k, int32_t& refNr, std
     if (dir < 0) {
         IsamDIDRec& d = fb->DID[size_t(k)];
         if (d.PathDepth == 0) {
-            fail(10260);
+            fail(err::NoPrevKey);
             return;
         }
         const PathEntry& e = d.Path[d.PathDepth - 1];
@@ -347,7 +347,7 @@ void IsamEngine::findKeyAndRefPrim(IsamFileBlock* fb, int k, int32_t& refNr, std
         key = keyOf(it);
         return;
     }
-    fail(10270);
+    fail(err::KeyAndRefGone);
 }
 
 void IsamEngine::searchKeyPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::string& key)
@@ -367,7 +367,8 @@ void IsamEngine::searchKeyPrim(IsamFileBlock* fb, int k, int32_t& refNr, std::st
             return;
         }
     }
-    if (IsamErrorNr == 0 || (IsamErrorNr >= 10200 && IsamErrorNr <= 10299)) fail(10210);
+    if (IsamErrorNr == 0 || (IsamErrorNr >= err::NotFoundFirst && IsamErrorNr <= err::NotFoundLast))
+        fail(err::NoKeyAtOrAfter);
 }
 
 // ---- Public key operations
@@ -394,12 +395,12 @@ void IsamEngine::IsamFindKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, const
             r = 0;
             nextKeyPrim(fb, keyNr, r, got);
             found = IsamSuccess && got == kk;
-            if (!IsamSuccess && IsamErrorNr >= 10200 && IsamErrorNr <= 10299) IsamResetError();
+            if (!IsamSuccess && IsamErrorNr >= err::NotFoundFirst && IsamErrorNr <= err::NotFoundLast) IsamResetError();
         }
         if (found)
             refNr = r;
         else if (IsamSuccess)
-            fail(10200);
+            fail(err::KeyNotFound);
     }
     IsamLeave(fb);
 }
@@ -427,7 +428,7 @@ void IsamEngine::IsamSearchKeyAndRef(IsamFileBlock* fb, int keyNr, int32_t& refN
     if (IsamEnter(fb, keyFlags(0x600, keyNr))) {
         key = cut(key);
         findKeyAndRefPrim(fb, keyNr, refNr, key, 1);
-        if (!IsamSuccess && IsamErrorNr == 10250) {
+        if (!IsamSuccess && IsamErrorNr == err::NoNextKey) {
             IsamResetError();
             prevKeyPrim(fb, keyNr, refNr, key);
         }
@@ -473,7 +474,7 @@ void IsamEngine::IsamNextDiffKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, s
             if (next.empty()) {
                 d.PathDepth = 0;
                 d.PathValid = true;
-                fail(10240);
+                fail(err::NoNextDiffKey);
             } else {
                 next.back() = static_cast<char>(static_cast<uint8_t>(next.back()) + 1);
             }
@@ -482,8 +483,8 @@ void IsamEngine::IsamNextDiffKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, s
             searchKeyPrim(fb, keyNr, refNr, next);
             if (IsamSuccess)
                 key = next;
-            else if (IsamErrorNr == 0 || (IsamErrorNr >= 10200 && IsamErrorNr <= 10299))
-                fail(10240);
+            else if (IsamErrorNr == 0 || (IsamErrorNr >= err::NotFoundFirst && IsamErrorNr <= err::NotFoundLast))
+                fail(err::NoNextDiffKey);
         }
     }
     IsamLeave(fb);
@@ -495,14 +496,15 @@ void IsamEngine::IsamPrevDiffKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, s
         std::string k = cut(key);
         int32_t r = 0;
         searchKeyPrim(fb, keyNr, r, k);
-        if (IsamSuccess || IsamErrorNr == 0 || (IsamErrorNr >= 10200 && IsamErrorNr <= 10299)) {
+        if (IsamSuccess || IsamErrorNr == 0 ||
+            (IsamErrorNr >= err::NotFoundFirst && IsamErrorNr <= err::NotFoundLast)) {
             IsamResetError();
             prevKeyPrim(fb, keyNr, r, k);
             if (IsamSuccess) {
                 refNr = r;
                 key = k;
-            } else if (IsamErrorNr == 10260) {
-                fail(10245);
+            } else if (IsamErrorNr == err::NoPrevKey) {
+                fail(err::NoPrevDiffKey);
             }
         }
     }
@@ -562,9 +564,9 @@ void IsamEngine::IsamGetApprRelPos(IsamFileBlock* fb, int keyNr, int32_t& relPos
         const IsamDIDRec& d = fb->DID[size_t(keyNr)];
         const std::string kk = cut(key);
         if (scale <= 0) {
-            fail(10425);
+            fail(err::ApprScaleZero);
         } else if (d.RootPage == 0) {
-            fail(10285);
+            fail(err::ApprPosEmpty);
         } else {
             const int64_t f = d.PageItems - d.PageItems / 4;
             int64_t i0 = 0, r = 0, i1 = 0, c1 = f;
@@ -605,9 +607,9 @@ void IsamEngine::IsamGetApprKeyAndRef(IsamFileBlock* fb, int keyNr, int32_t relP
     if (IsamEnter(fb, keyFlags(0x600, keyNr))) {
         const IsamDIDRec& d = fb->DID[size_t(keyNr)];
         if (scale <= 0 || relPos < 0 || relPos > scale) {
-            fail(10420);
+            fail(err::ApprPosOutOfScale);
         } else if (d.RootPage == 0) {
-            fail(10280);
+            fail(err::ApprKeyEmpty);
         } else if (PageBuffer* b = IsamGetPage(fb, d.RootPage, keyNr)) {
             const IsamPage root = b->Page;
             const int64_t f = root.Left == 0 ? 0 : d.PageItems - d.PageItems / 4;
@@ -848,8 +850,8 @@ void IsamEngine::IsamAddKey(IsamFileBlock* fb, int keyNr, int32_t refNr, const s
                 }
             }
             if (IsamSuccess && op.inserted) d.KeyCount += 1;
-            keyOpEnd(op, op.inserted, 10003);
-            if (IsamSuccess && !op.inserted) fail(10230);
+            keyOpEnd(op, op.inserted, err::AddKeyRepaired);
+            if (IsamSuccess && !op.inserted) fail(err::KeyExists);
         }
     }
     IsamLeave(fb);
@@ -1022,8 +1024,8 @@ void IsamEngine::IsamDeleteKey(IsamFileBlock* fb, int keyNr, int32_t& refNr, con
             d.KeyCount -= 1;
             refNr = op.ref;
         }
-        keyOpEnd(op, op.found, 10004);
-        if (IsamSuccess && !op.found) fail(10220);
+        keyOpEnd(op, op.found, err::DeleteKeyRepaired);
+        if (IsamSuccess && !op.found) fail(err::DeleteKeyNotFound);
     }
     IsamLeave(fb);
 }
@@ -1058,7 +1060,7 @@ void IsamEngine::IsamDeleteAllKeys(IsamFileBlock* fb, int keyNr)
                 IsamStartNewLog(fb);
             } else {
                 IsamRecoverFileBlock(fb);
-                if (IsamSuccess) fail(10005);
+                if (IsamSuccess) fail(err::DeleteAllKeysRepaired);
             }
         }
     }

@@ -29,8 +29,8 @@ public:
     void WriteVarRec(IsamFileBlock* fb, const void* data, int32_t len);
     // Reads the next variable-length record after slot ref of file f (slots of s bytes) into dest (maxLen bytes).
     // No record left: len 0. A record longer than maxLen: fits false, len its length and ref unchanged, so the
-    // caller can read it again with a larger buffer. A damaged chain is 10415 and a chain leaving the file
-    // 10070; ref then lies on the record, so the next call goes on after it.
+    // caller can read it again with a larger buffer. A damaged chain is err::ChainDamaged and a chain leaving the file
+    // err::ShortRead; ref then lies on the record, so the next call goes on after it.
     void ReadVarRecSeq(IsamFile& f, int32_t s, int32_t& ref, int32_t& len, bool& fits, int32_t maxLen, void* dest);
     void MarkRecordDeleted(int32_t ref);
     void RestartReading();

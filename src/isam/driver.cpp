@@ -129,7 +129,7 @@ void IFDriver::pushEngine(int32_t subNr, int32_t keyNr, int32_t refNr, int32_t c
 bool IFDriver::CheckIFD(int32_t subNr)
 {
     if (IFDValid() && sh_.isRegistered(this)) return true;
-    push(24607, subNr);
+    push(err::DriverInvalid, subNr);
     return false;
 }
 
@@ -149,29 +149,29 @@ bool IFDriver::Init(const std::string& driverName, const std::string& fileName, 
         int32_t err = 0;
         int32_t place = 2;
         if (!sh_.IsamInitDone) {
-            err = 28675;
+            err = err::EngineNotStarted;
             place = 1;
         } else if (name.empty()) {
-            err = 28761;
+            err = err::NoDriverName;
         } else if (std::any_of(sh_.Drivers.begin(), sh_.Drivers.end(), [&](IFDriver* d) {
                        return IsamShell::NormalizeDriverName(d->DriverName) == IsamShell::NormalizeDriverName(name);
                    })) {
-            err = 28728;
+            err = err::DriverNameTaken;
         } else if (fileName.empty()) {
-            err = 28677;
+            err = err::NoFileName;
         } else if (datSLen < 21) {
-            err = 28682;
-        } else if (nrOfKeys > 110) {
-            err = 28683;
+            err = err::RecordLengthTooSmall;
+        } else if (nrOfKeys > MaxKeys) {
+            err = err::TooManyDriverKeys;
         } else if (nrOfKeys > 0 && !keyBuild) {
-            err = 28727;
+            err = err::NoKeyFunction;
         } else if (varRec && datSLen >= bufferSize) {
-            err = 28754;
+            err = err::VariableLengthTooLarge;
         } else if (!varRec && datSLen != bufferSize) {
-            err = 28718;
+            err = err::FixedLengthMismatch;
         }
         if (err == 0 && varRec && e_.sectionBufferSize() < datSLen && !e_.SetSectionBufferSize(datSLen)) {
-            err = 24610;
+            err = err::NoSectionMemory;
             place = 7;
         }
         if (err != 0) {
@@ -258,7 +258,7 @@ bool IFDriver::Destroy()
         const uint16_t old = sh_.ActiveDebugStack->SetSubFunction(198);
         CloseFilePrim(-1);
         if (sh_.IFDErrorClass == 0 && DriverIsRelationDriver()) {
-            push(28723, 1); // another driver still points to this one
+            push(err::DriverStillRelated, 1); // another driver still points to this one
         } else if (sh_.IFDErrorClass == 0) {
             RelationList.clear();
             auto& v = sh_.Drivers;
@@ -288,16 +288,16 @@ bool IFDriver::Destroy()
 
 int32_t IFDriver::CheckIFDriver() const
 {
-    if (FileName.empty()) return 28677;
-    if (WorkBuffer.empty()) return 28679;
-    if (TempBuffer.empty()) return 28680;
-    if (SaveBuffer.empty()) return 28681;
-    if (DatSLen <= 21) return 28682;
-    if (NrOfKeys > 110) return 28683;
+    if (FileName.empty()) return err::NoFileName;
+    if (WorkBuffer.empty()) return err::NoWorkBuffer;
+    if (TempBuffer.empty()) return err::NoTempBuffer;
+    if (SaveBuffer.empty()) return err::NoSaveBuffer;
+    if (DatSLen <= 21) return err::RecordLengthTooSmall;
+    if (NrOfKeys > MaxKeys) return err::TooManyDriverKeys;
     for (const KeyDescriptorDef& k : KeyDescr) {
-        if (!k.Initialized) return 28710;
-        if (k.KeyLen == 0) return 28717;
-        if (k.KeyLen > 50) return 28685;
+        if (!k.Initialized) return err::KeyNotDefined;
+        if (k.KeyLen == 0) return err::KeyLengthZero;
+        if (k.KeyLen > MaxKeyLength) return err::KeyLengthTooLarge;
     }
     return 0;
 }
@@ -320,15 +320,15 @@ bool IFDriver::IsLockError()
     // A write refused in memory mode stays refused until the driver switches back: no waiting, no question.
     if (n == err::ReadOnlyWrite && MitMem) return false;
     IFDUserMsgType kind = IULockViolation;
-    if (n == 10110) {
+    if (n == err::DriveNotReady) {
         kind = IUDriveNotReady;
         sh_.RetryCount = Retries;
-    } else if (n == 9900) {
+    } else if (n == err::PathNotFound) {
         kind = IUNoPathOrDriveNotReady;
         sh_.RetryCount = Retries;
-    } else if (n == 10335) {
+    } else if (n == err::RecordLockBusy) {
         kind = IULockRec;
-    } else if (n == 10330 || n == 10332) {
+    } else if (n == err::WriteLockBusy || n == err::ReadLockBusy) {
         kind = IULockFile;
     }
     if (Retries > 0) sh_.RandomDelay((int(Retries) - 2 * int(sh_.RetryCount)) * 100 / int(Retries));
@@ -383,7 +383,7 @@ int IFDriver::biGetRec(int32_t refNr)
     if (r == 0) {
         WorkRefNr = TempRefNr;
         if (first4(TempBuffer) != 0) {
-            setEngineError(e_, 12289);
+            setEngineError(e_, err::RecordDeleted);
             r = 1;
         }
     }
@@ -428,7 +428,7 @@ int IFDriver::biAddRec()
             e_.AddVariableRec(FileBlockPtr, WorkRefNr, WorkBuffer.data(), WriteWorkLen);
             WorkLen = WriteWorkLen;
         } else {
-            setEngineError(e_, 28743);
+            setEngineError(e_, err::NoWriteLength);
         }
     });
     if (r > 0) WorkRefNr = -1;
@@ -445,7 +445,7 @@ int IFDriver::biPutRec()
             e_.PutVariableRec(FileBlockPtr, WorkRefNr, WorkBuffer.data(), WriteWorkLen);
             WorkLen = WriteWorkLen;
         } else {
-            setEngineError(e_, 28743);
+            setEngineError(e_, err::NoWriteLength);
         }
     });
     ResetUserWorkLen();
@@ -478,18 +478,19 @@ int IFDriver::biOpenFileBlock()
     }
     int32_t mismatch = 0;
     if (FileBlockPtr->DID[0].SlotLength != DatSLen) {
-        mismatch = 24591;
+        mismatch = err::RecordLengthDiffers;
     } else if (FileBlockPtr->NrOfKeys != NrOfKeys) {
-        mismatch = 24653;
+        mismatch = err::KeyLayoutDiffers;
     } else {
         for (uint16_t k = 1; k <= NrOfKeys; ++k) {
             const IsamDIDRec& d = FileBlockPtr->DID[k];
-            if (d.KeyLength != KeyDescr[k - 1].KeyLen || d.DupKeys != KeyDescr[k - 1].AllowDupKey) mismatch = 24653;
+            if (d.KeyLength != KeyDescr[k - 1].KeyLen || d.DupKeys != KeyDescr[k - 1].AllowDupKey)
+                mismatch = err::KeyLayoutDiffers;
         }
     }
     if (mismatch == 0) return 0;
     e_.IsamCloseFileBlock(FileBlockPtr);
-    const int32_t n = e_.IsamSuccess ? mismatch : 24590;
+    const int32_t n = e_.IsamSuccess ? mismatch : err::LayoutCloseFailed;
     FileBlockPtr = nullptr;
     setEngineError(e_, n);
     return ResultClass(n);
@@ -585,7 +586,7 @@ void IFDriver::pushSequStop(int32_t ref, int32_t subNr)
     if (ref < fl)
         push(err::ShortRead, subNr, 0, ref);
     else
-        push(NoFurtherSequRec, subNr);
+        push(err::NoFurtherSequRec, subNr);
 }
 
 bool IFDriver::iFindPrevValidRec(int32_t& ref)
@@ -633,7 +634,7 @@ void IFDriver::OpenIFD(bool relink)
     const uint16_t old = st.SetSubFunction(192);
     if (sh_.OpenListHead < 0) {
         // The engine is stopped: nothing can be opened.
-        push(28675, 1);
+        push(err::EngineNotStarted, 1);
         st.ResetSubFunction(old);
         return;
     }
@@ -681,7 +682,7 @@ void IFDriver::OpenIFD(bool relink)
                 } while (freed < excess && i != start);
             }
             if (freed < excess) {
-                push(24606, 1);
+                push(err::NoHandlesFree, 1);
                 st.ResetSubFunction(old);
                 return;
             }
@@ -726,9 +727,9 @@ void IFDriver::OpenFilePrim()
             break;
         }
         const int32_t n = e_.IsamErrorNr;
-        if (n == err::IndexDefective || n == err::PageSizeNotMultiple || n == 24653) {
+        if (n == err::IndexDefective || n == err::PageSizeNotMultiple || n == err::KeyLayoutDiffers) {
             if (ReadOnly) {
-                push(16478, 2);
+                push(err::IndexDefectiveReadOnly, 2);
             } else if (!rebuilt && FuncYesNoRequest && FuncYesNoRequest(DriverName, IUIndexDefect)) {
                 rebuilt = true;
                 RebuildPrim();
@@ -740,13 +741,13 @@ void IFDriver::OpenFilePrim()
         }
         if (n == err::FileNotFound) {
             if (!CreateOnFail) {
-                push(12323, 4);
+                push(err::DataFileMissing, 4);
             } else if (!created && FuncYesNoRequest && FuncYesNoRequest(DriverName, IUFileNotExist)) {
                 created = true;
                 CreateFilePrim();
                 continue;
             } else {
-                push(12328, 5);
+                push(err::CreateRefused, 5);
             }
             break;
         }

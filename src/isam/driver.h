@@ -28,34 +28,13 @@ class IsamShell;
 // Class of an engine or driver error number: 0 success, 1 miss, 2 lock or busy, 3 repaired, 4 and 5 errors,
 // 99 unknown.
 int ResultClass(int32_t err);
-// The number as shown to users: numbers from 0x3000 up keep their low 12 bits.
+// The number as shown to users: driver numbers (from err::DriverNumbersFirst up) keep their low 12 bits.
 int32_t ShortErrorNr(int32_t err);
 int32_t LowErrorNr(int32_t err);
 extern const char* const EngineVersion;
 
-// Numbers of the reading in record-number order: no further record, and no current record to go on from.
-constexpr int32_t NoFurtherSequRec = 12357;
-constexpr int32_t NoSequRecPosition = 28742;
-
-enum IFDUserMsgType : uint8_t {
-    IUNone,
-    IULockViolation,
-    IULockRec,
-    IULockFile,
-    IURecDeleted,
-    IUIndexDefect,
-    IUFileNotExist,
-    IUDriveNotReady,
-    IUNoPathOrDriveNotReady
-};
-enum IFDPositions : uint8_t { IPNone, IPEOF, IPBOF, IPNextRec, IPPrevRec };
-enum IFDStatusRestoreOption : uint8_t {
-    ISNoAlternativ,
-    ISPreferForward,
-    ISOnlyForward,
-    ISPreferBackward,
-    ISOnlyBackward
-};
+// The result codes and the enums IFDUserMsgType, IFDPositions, IFDStatusRestoreOption and ReXCallType are in
+// isamcodes/codes.h (through isam/errors.h).
 enum LastLinkResult : uint8_t {
     LinkUnDef,
     LinkOk,
@@ -67,7 +46,6 @@ enum LastLinkResult : uint8_t {
     LinkSecondaryHardError,
     LinkHardError
 };
-enum ReXCallType : uint8_t { ReXFirst, ReXPerform, ReXFinal };
 
 // Names and keys are raw bytes (keys at most 50, names at most 40); nothing here passes a code page.
 using FuncUserYesNo = std::function<bool(const std::string& drName, IFDUserMsgType msg)>;
@@ -320,8 +298,8 @@ public:
     std::string IFDGetKeyName(uint16_t keyNr);
     void IFDSetUserCompare(BufferCompareFunc compare);
     void IFDResetUserCompare();
-    // Closes the files; the mode holds from the next opening. Refused (28765) while this station holds a lock
-    // of the fileblock or of a record.
+    // Closes the files; the mode holds from the next opening. Refused (err::ModeChangeWhileLocked) while this station
+    // holds a lock of the fileblock or of a record.
     void IFDSetReadOnlyMode(bool readOnly, bool allReadOnly);
     void IFDSetActBuffersOnDataChange(bool act);
     bool IFDGetActBuffersOnDataChange();
@@ -425,7 +403,7 @@ public:
     void IFDRebuildIndex();
 
     // ---- Memory mode: the data and index file are read from copies taken at the switch, and every write is
-    // refused (10065) until the driver switches back. WechselZuMem returns the network mode to hand back.
+    // refused (err::ReadOnlyWrite) until the driver switches back. WechselZuMem returns the network mode to hand back.
     bool WechselZuMem();
     void WechselZuFile(bool altnet, bool mitspeichern);
 
@@ -593,7 +571,7 @@ protected:
     bool iThisRecIsValid(int32_t ref);
     bool iFindNextValidRec(int32_t& ref);
     // After iFindNextValidRec failed at ref: pushes the regular end of a forward scan in record-number order
-    // (12357), or why the scan could not go on.
+    // (err::NoFurtherSequRec), or why the scan could not go on.
     void pushSequStop(int32_t ref, int32_t subNr);
     bool iFindPrevValidRec(int32_t& ref);
     bool buffersEqual(const std::vector<uint8_t>& a, uint16_t lenA, const std::vector<uint8_t>& b, uint16_t lenB) const;

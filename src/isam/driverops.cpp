@@ -39,7 +39,7 @@ struct Sub
 bool IFDriver::keyNrValid(uint16_t keyNr, int32_t place)
 {
     if (keyNr >= 1 && keyNr <= NrOfKeys) return true;
-    push(28709, place, keyNr);
+    push(err::BadDriverKeyNr, place, keyNr);
     return false;
 }
 
@@ -65,7 +65,7 @@ void IFDriver::DeleteKeyPrim(uint16_t keyNr, int32_t ref, const std::string& key
     Sub s(*sh_.ActiveDebugStack, 215);
     int32_t r = ref;
     if (retry([&] { e_.IsamDeleteKey(FileBlockPtr, keyNr, r, cut50(key)); }) > 0) {
-        if (e_.IsamErrorNr == 10220) {
+        if (e_.IsamErrorNr == err::DeleteKeyNotFound) {
             sh_.ActiveDebugStack->PosErrorDelKey = true;
             e_.IsamResetError();
         } else {
@@ -101,7 +101,7 @@ void IFDriver::CreateAKPrim(uint16_t keyNr, const std::string& mainLink, int32_t
     }
     const std::optional<int32_t> last = KeyToLink(probe.substr(link.size()));
     if (!last || int64_t(*last) > 2147483647LL - incValue) {
-        push(24592, 2, keyNr, ref);
+        push(err::NoNextAutoNumber, 2, keyNr, ref);
         return;
     }
     autoKey = std::max<int32_t>(*last + incValue, initValue);
@@ -113,7 +113,7 @@ void IFDriver::AddPrim()
 {
     Sub s(*sh_.ActiveDebugStack, 164);
     if (first4(WorkBuffer.data()) != 0) {
-        push(28689, 1);
+        push(err::AddBufferNotClear, 1);
         endStep(1);
         return;
     }
@@ -171,24 +171,24 @@ void IFDriver::keyUndo(int n)
         const bool failed = sh_.IFDErrorClass != 0;
         sh_.IFDErrorClass = std::max(before, sh_.IFDErrorClass);
         if (failed) {
-            push(24642, 1, i, WorkRefNr);
+            push(err::KeyChangeNotUndone, 1, i, WorkRefNr);
             return;
         }
         ++done;
     }
-    if (done < n) push(28690, 2);
+    if (done < n) push(err::ChangeUndoIncomplete, 2);
 }
 
 void IFDriver::ChangePrim()
 {
     Sub s(*sh_.ActiveDebugStack, 170);
     if (WorkRefNr <= 0) {
-        push(28691, 1);
+        push(err::ChangeWithoutRecord, 1);
         endStep(1);
         return;
     }
     if (first4(WorkBuffer.data()) != 0) {
-        push(28692, 2);
+        push(err::ChangeBufferNotClear, 2);
         endStep(1);
         return;
     }
@@ -204,13 +204,13 @@ void IFDriver::ChangePrim()
     if (shared()) {
         // Another station may have changed or deleted the record since it was read here.
         if (biGetRec(WorkRefNr) > 0) {
-            if (e_.IsamErrorNr == 12289 && !ExternLock && !ExternReadLock) {
+            if (e_.IsamErrorNr == err::RecordDeleted && !ExternLock && !ExternReadLock) {
                 if (FuncYesNoRequest && FuncYesNoRequest(DriverName, IURecDeleted)) {
                     WorkRefNr = SaveRefNr = -1;
                     AddPrim(); // stored again as a new record
                     return;
                 }
-                push(12289, 4, 0, WorkRefNr);
+                push(err::RecordDeleted, 4, 0, WorkRefNr);
             } else {
                 pushEngine(3, 0, TempRefNr);
             }
@@ -220,7 +220,7 @@ void IFDriver::ChangePrim()
         }
         if (!buffersEqual(TempBuffer, TempLen, SaveBuffer, SaveLen)) {
             if (ActBuffersOnDataChange) CopyTempBuffer();
-            push(12309, 5, 0, WorkRefNr);
+            push(err::RecordChanged, 5, 0, WorkRefNr);
             ResetUserWorkLen();
             endStep(1);
             return;
@@ -272,30 +272,30 @@ void IFDriver::DeletePrim(IFDPositions position)
 {
     Sub s(*sh_.ActiveDebugStack, 186);
     if (WorkRefNr != SaveRefNr || !buffersEqual(WorkBuffer, WorkLen, SaveBuffer, SaveLen)) {
-        push(28752, 1, 0, WorkRefNr);
+        push(err::DeleteChangedRecord, 1, 0, WorkRefNr);
         endStep(1);
         return;
     }
     if (WorkRefNr <= 0) {
-        push(28694, 2);
+        push(err::DeleteWithoutRecord, 2);
         endStep(1);
         return;
     }
     if (shared()) {
         if (biGetRec(WorkRefNr) > 0) {
             // Deleted by another station already: nothing more to do.
-            if (e_.IsamErrorNr != 12289) pushEngine(3, 0, TempRefNr);
+            if (e_.IsamErrorNr != err::RecordDeleted) pushEngine(3, 0, TempRefNr);
             endStep(1);
             return;
         }
         if (!buffersEqual(TempBuffer, TempLen, SaveBuffer, SaveLen)) {
-            push(12309, 4, 0, WorkRefNr);
+            push(err::RecordChanged, 4, 0, WorkRefNr);
             endStep(1);
             return;
         }
     }
     if (CheckDepExOnDelete && DependentExistPrim()) {
-        if (sh_.IFDErrorClass == 0) push(12353, 5, 0, WorkRefNr);
+        if (sh_.IFDErrorClass == 0) push(err::DependentRecordsExist, 5, 0, WorkRefNr);
         endStep(1);
         return;
     }
@@ -342,7 +342,10 @@ void IFDriver::DeletePrim(IFDPositions position)
                     break;
                 }
             } else if (ActiveKeyNr > NrOfKeys) {
-                push(28714, position == IPEOF ? 8 : position == IPBOF ? 9 : position == IPNextRec ? 6 : 7);
+                push(err::DeletePositionKey, position == IPEOF       ? 8
+                                             : position == IPBOF     ? 9
+                                             : position == IPNextRec ? 6
+                                                                     : 7);
             } else if (position == IPEOF) {
                 LastRecPrim(ActiveKeyNr);
             } else if (position == IPBOF) {
@@ -376,7 +379,7 @@ void IFDriver::NextPrevPrim(uint16_t keyNr, bool next)
 {
     Sub s(*sh_.ActiveDebugStack, next ? 172 : 173);
     if (WorkRefNr <= 0) {
-        push(28715, 1);
+        push(err::NoCurrentRecord, 1);
         return;
     }
     std::string key = BuildKey(SaveBuffer.data(), keyNr);
@@ -454,7 +457,7 @@ void IFDriver::GetLastSequRecPrim()
     if (fl < 0) return;
     int32_t p = fl - 1;
     if (!iFindPrevValidRec(p)) {
-        push(NoFurtherSequRec, 2);
+        push(err::NoFurtherSequRec, 2);
         return;
     }
     if (hbiGetRec(p) > 0) pushEngine(3, 0, p);
@@ -464,14 +467,14 @@ void IFDriver::GetPrevSequRecPrim()
 {
     Sub s(*sh_.ActiveDebugStack, 207);
     if (WorkRefNr <= 0) {
-        push(NoSequRecPosition, 1);
+        push(err::NoSequRecPosition, 1);
         return;
     }
     const int32_t fl = FileLenPrim();
     if (fl < 0) return;
     int32_t p = std::min(fl, WorkRefNr) - 1;
     if (!iFindPrevValidRec(p)) {
-        push(NoFurtherSequRec, 3);
+        push(err::NoFurtherSequRec, 3);
         return;
     }
     if (hbiGetRec(p) > 0) pushEngine(4, 0, p);
@@ -481,7 +484,7 @@ void IFDriver::GetNextSequRecPrim()
 {
     Sub s(*sh_.ActiveDebugStack, 208);
     if (WorkRefNr <= 0) {
-        push(NoSequRecPosition, 1);
+        push(err::NoSequRecPosition, 1);
         return;
     }
     int32_t n = WorkRefNr;
@@ -496,12 +499,12 @@ bool IFDriver::FindSequRecStartPrim(int32_t& found, int nfsd, bool tryOtherDir)
 {
     Sub s(*sh_.ActiveDebugStack, 218);
     if (found <= 0) {
-        push(NoFurtherSequRec, 1);
+        push(err::NoFurtherSequRec, 1);
         return false;
     }
     if (nfsd == 0) {
         if (iThisRecIsValid(found)) return true;
-        push(NoFurtherSequRec, 1);
+        push(err::NoFurtherSequRec, 1);
         return false;
     }
     const int32_t fl = FileLenPrim();
@@ -528,7 +531,7 @@ bool IFDriver::FindSequRecStartPrim(int32_t& found, int nfsd, bool tryOtherDir)
         }
     }
     if (ok) return true;
-    push(NoFurtherSequRec, 3);
+    push(err::NoFurtherSequRec, 3);
     return false;
 }
 
@@ -539,9 +542,9 @@ void IFDriver::IFDDefineKey(uint16_t keyNr, uint16_t keyLen, bool allowDup)
     Frame f(*this, 0x1029);
     if (f.run() && keyNrValid(keyNr, 1)) {
         if (keyLen > 50)
-            push(28685, 2, keyNr);
+            push(err::KeyLengthTooLarge, 2, keyNr);
         else if (keyLen == 0)
-            push(28717, 3, keyNr);
+            push(err::KeyLengthZero, 3, keyNr);
         else
             KeyDescr[keyNr - 1] = KeyDescriptorDef{true, static_cast<uint8_t>(keyLen), allowDup, -1, 1, 1, {}};
     }
@@ -583,7 +586,7 @@ void IFDriver::IFDSetReadOnlyMode(bool readOnly, bool allReadOnly)
     Frame f(*this, 0x107F);
     if (f.run()) {
         if (LockIsLeft()) {
-            push(28765, 1);
+            push(err::ModeChangeWhileLocked, 1);
         } else {
             if (FileBlockPtr) CloseFilePrim(-1);
             if (sh_.IFDErrorClass == 0) {
@@ -615,9 +618,9 @@ void IFDriver::IFDSetAutoKey(uint16_t keyNr, int offset)
     Frame f(*this, 0x102A);
     if (f.run()) {
         if (keyNr < 1 || keyNr > NrOfKeys || !KeyDescr[keyNr - 1].Initialized)
-            push(28721, 1, keyNr);
+            push(err::AutoKeyNotDefined, 1, keyNr);
         else if (offset < 0 || offset + 4 > BufferSize)
-            push(28711, 2, keyNr);
+            push(err::FieldOutsideBuffer, 2, keyNr);
         else
             KeyDescr[keyNr - 1].AutoKey = offset;
     }
@@ -629,13 +632,13 @@ void IFDriver::IFDSetAutoValues(uint16_t keyNr, int32_t initValue, int32_t incVa
     Frame f(*this, 0x105B);
     if (f.run()) {
         if (keyNr < 1 || keyNr > NrOfKeys || !KeyDescr[keyNr - 1].Initialized)
-            push(28709, 1, keyNr);
+            push(err::BadDriverKeyNr, 1, keyNr);
         else if (KeyDescr[keyNr - 1].AutoKey < 0)
-            push(28745, 2, keyNr);
+            push(err::NotAutoKey, 2, keyNr);
         else if (initValue <= 0)
-            push(28746, 3, keyNr);
+            push(err::AutoInitialNotPositive, 3, keyNr);
         else if (incValue <= 0)
-            push(28747, 4, keyNr);
+            push(err::AutoIncrementNotPositive, 4, keyNr);
         else {
             KeyDescr[keyNr - 1].Initial = initValue;
             KeyDescr[keyNr - 1].Increment = incValue;
@@ -724,9 +727,9 @@ void IFDriver::IFDSetWriteWorkLen(uint16_t len)
     Frame f(*this, 0x1033);
     if (f.run() && VarRec) {
         if (len > BufferSize)
-            push(28716, 1);
+            push(err::WriteLengthTooLarge, 1);
         else if (len <= 4)
-            push(28740, 2);
+            push(err::WriteLengthTooSmall, 2);
         else
             WriteWorkLen = WorkLen = len;
     }
@@ -738,7 +741,7 @@ void IFDriver::IFDSetReadWorkLen(uint16_t len)
     Frame f(*this, 0x104B);
     if (f.run() && VarRec) {
         if (len < 4)
-            push(28739, 1);
+            push(err::ReadLengthTooSmall, 1);
         else
             ReadWorkLen = len;
     }
@@ -1051,14 +1054,14 @@ int32_t IFDriver::IFDCountKeys(uint16_t keyNr, const std::string& lowKey, const 
             int32_t ref = 0;
             int32_t count = 0;
             retry([&] { e_.IsamSearchKey(FileBlockPtr, keyNr, ref, key); });
-            if (!e_.IsamSuccess && e_.IsamErrorNr != 10210) {
+            if (!e_.IsamSuccess && e_.IsamErrorNr != err::NoKeyAtOrAfter) {
                 pushEngine(2, keyNr);
             } else {
                 bool failed = false;
                 while (e_.IsamSuccess && IsamEngine::IsamCompareKeys(key, hi) <= 0 && count < maxCount) {
                     ++count;
                     retry([&] { e_.IsamNextKey(FileBlockPtr, keyNr, ref, key); });
-                    if (!e_.IsamSuccess && e_.IsamErrorNr != 10250) {
+                    if (!e_.IsamSuccess && e_.IsamErrorNr != err::NoNextKey) {
                         pushEngine(5, keyNr);
                         failed = true;
                     }
@@ -1188,9 +1191,9 @@ void IFDriver::IFDCreateAutoKey(uint16_t keyNr, const std::string& mainLink, int
     if (f.run() && keyNrValid(keyNr, 1)) {
         Sub s(*sh_.ActiveDebugStack, 160);
         if (initValue <= 0)
-            push(28746, 1, keyNr);
+            push(err::AutoInitialNotPositive, 1, keyNr);
         else if (incValue <= 0)
-            push(28747, 1, keyNr);
+            push(err::AutoIncrementNotPositive, 1, keyNr);
         else
             CreateAKPrim(keyNr, mainLink, autoKey, initValue, incValue);
     }
@@ -1224,7 +1227,7 @@ bool IFDriver::IFDSubKeyExists(uint16_t keyNr, const std::string& key)
         int r = retry([&] { e_.IsamFindKeyAndRef(FileBlockPtr, keyNr, ref, k, 1); });
         if (r == 0 && k.compare(0, want.size(), want) != 0) {
             e_.IsamSuccess = false;
-            e_.IsamErrorNr = 12292;
+            e_.IsamErrorNr = err::NoSubKey;
             r = 1;
         }
         if (r > 0)
@@ -1470,7 +1473,7 @@ void IFDriver::IFDSaveDriverStatus(uint16_t keyNr, DStat& ds)
     if (f.run()) {
         Sub s(*sh_.ActiveDebugStack, 199);
         if (keyNr > NrOfKeys) {
-            push(28709, 1, keyNr);
+            push(err::BadDriverKeyNr, 1, keyNr);
         } else {
             ds.SaveSKeyNr = keyNr;
             ds.SaveSRefNr = SaveRefNr;
@@ -1487,7 +1490,7 @@ void IFDriver::IFDRestoreDriverStatus(DStat& ds, IFDStatusRestoreOption sr)
     if (f.run()) {
         Sub s(*sh_.ActiveDebugStack, 200);
         if (!sh_.isRegistered(ds.SaveSDriverPtr)) {
-            push(28736, 1);
+            push(err::RestoreDriverInvalid, 1);
         } else if (ds.SaveSRefNr <= 0) {
             WorkRefNr = TempRefNr = SaveRefNr = -1;
         } else {
@@ -1503,7 +1506,7 @@ void IFDriver::IFDRestoreDriverStatus(DStat& ds, IFDStatusRestoreOption sr)
                     r = retry([&] { e_.IsamFindKeyAndRef(FileBlockPtr, ds.SaveSKeyNr, ref, key, -first); });
                 }
                 if (r > 0) {
-                    push(12351, 3, ds.SaveSKeyNr, ds.SaveSRefNr);
+                    push(err::SavedPositionLost, 3, ds.SaveSKeyNr, ds.SaveSRefNr);
                 } else {
                     GetRecAndSetKeyInfo(ds.SaveSKeyNr, ref, key);
                     ds.SaveSRefNr = ref;
@@ -1551,7 +1554,7 @@ void IFDriver::IFDRebuildIndex()
     Frame f(*this, 0x1018);
     if (f.run()) {
         if (ReadOnly)
-            push(28767, 1);
+            push(err::RebuildReadOnly, 1);
         else
             RebuildPrim();
     }
@@ -1613,7 +1616,7 @@ RelationDescRec* IFDriver::CheckAndFindRelationDescrInList(IFDriver* related)
 {
     if (!related || !related->CheckIFD(1)) return nullptr;
     RelationDescRec* r = FindRelationDescrInList(related);
-    if (!r) push(12338, 2);
+    if (!r) push(err::NoSuchRelation, 2);
     return r;
 }
 
@@ -1737,10 +1740,10 @@ bool IFDriver::CheckRelationKeyExistance()
                 m->retry([&] { found = e_.IsamKeyExists(m->FileBlockPtr, r.RelationAutoKeyNr, 0, LinkToKey(n)); });
             m->FuncYesNoRequest = std::move(saved);
             if (c == 0 && !found) {
-                m->push(12372, 2, r.RelationAutoKeyNr);
+                m->push(err::LinkedRecordMissing, 2, r.RelationAutoKeyNr);
                 ok = false;
             } else if (c == 2) {
-                m->push(12373, 3, r.RelationAutoKeyNr);
+                m->push(err::LinkedRecordLocked, 3, r.RelationAutoKeyNr);
                 ok = false;
             } else if (c > 0) {
                 m->pushEngine(4, r.RelationAutoKeyNr);
@@ -1773,7 +1776,7 @@ IFDriver* IFDriver::DependentExistPrim()
             if (r.RelationDPtr != this) continue;
             found = d;
             if (r.DerivedKeyNr == 0) {
-                push(28731, 1, 0, WorkRefNr);
+                push(err::NoDerivedKeyNr, 1, 0, WorkRefNr);
                 done = true;
                 break;
             }
@@ -1790,7 +1793,7 @@ IFDriver* IFDriver::DependentExistPrim()
             int c = subKeyExists(d, r.DerivedKeyNr, value);
             if (c == 1 && r.SecondaryLink >= 0) {
                 if (r.SecDerivedKeyNr == 0) {
-                    push(28732, 1);
+                    push(err::NoSecDerivedKeyNr, 1);
                     done = true;
                     break;
                 }
@@ -1889,25 +1892,26 @@ void IFDriver::IFDSetRelationDriver(IFDriver* related, uint16_t relationAutoKeyN
         auto fieldInBuffer = [&](int off) { return off >= 0 && size_t(off) + 4 <= WorkBuffer.size(); };
         int32_t err = 0, place = 0;
         if (related == this) {
-            err = 28734, place = 2;
+            err = err::RelationToSelf, place = 2;
         } else if (FindRelationDescrInList(related)) {
-            err = 28719, place = 3;
+            err = err::RelationExists, place = 3;
         } else if (relationAutoKeyNr < 1 || relationAutoKeyNr > related->NrOfKeys ||
                    !related->KeyDescr[relationAutoKeyNr - 1].Initialized) {
-            err = 28759, place = 4;
+            err = err::MasterKeyNotDefined, place = 4;
         } else if (related->KeyDescr[relationAutoKeyNr - 1].AllowDupKey) {
-            err = 28758, place = 5;
+            err = err::MasterKeyDuplicates, place = 5;
         } else if (related->CheckDepExOnDelete && derivedKeyNr == 0) {
-            err = 28750, place = 6;
+            err = err::NoRelationDerivedKey, place = 6;
         } else if (std::any_of(RelationList.begin(), RelationList.end(),
                                [&](const RelationDescRec& r) { return r.DerivedKey == derivedKey; })) {
-            err = 28768, place = 8;
+            err = err::RelationFieldUsed, place = 8;
         } else if (derivedKeyNr != 0 &&
                    std::any_of(RelationList.begin(), RelationList.end(),
                                [&](const RelationDescRec& r) { return r.DerivedKeyNr == derivedKeyNr; })) {
-            err = 28769, place = 9;
+            err = err::RelationDerivedKeyUsed, place = 9;
         } else if (!fieldInBuffer(derivedKey)) {
-            err = derivedKeyNr != 0 ? 28729 : 28711, place = derivedKeyNr != 0 ? 10 : 11;
+            err = derivedKeyNr != 0 ? err::DerivedKeyNotLink : err::FieldOutsideBuffer,
+            place = derivedKeyNr != 0 ? 10 : 11;
         } else if (derivedKeyNr != 0) {
             // The derived key must begin with the link form of the field.
             bool begins = derivedKeyNr <= NrOfKeys && KeyDescr[derivedKeyNr - 1].Initialized;
@@ -1920,7 +1924,7 @@ void IFDriver::IFDSetRelationDriver(IFDriver* related, uint16_t relationAutoKeyN
                 begins = v && *v == probe;
             }
             WorkBuffer = SaveBuffer;
-            if (!begins) err = 28729, place = 10;
+            if (!begins) err = err::DerivedKeyNotLink, place = 10;
         }
         if (err == 0) {
             // The master's key must be nothing but the link form of its number.
@@ -1931,7 +1935,7 @@ void IFDriver::IFDSetRelationDriver(IFDriver* related, uint16_t relationAutoKeyN
                 pure = pure && related->BuildKey(related->WorkBuffer.data(), relationAutoKeyNr) == LinkToKey(n);
             }
             related->WorkBuffer = related->SaveBuffer;
-            if (!pure) err = 28753, place = 12;
+            if (!pure) err = err::MasterKeyNotLink, place = 12;
         }
         if (err != 0) {
             push(err, place);
@@ -1946,7 +1950,7 @@ void IFDriver::IFDSetRelationDriver(IFDriver* related, uint16_t relationAutoKeyN
             if (automaticLink &&
                 std::any_of(sh_.Drivers.begin(), sh_.Drivers.end(), [](IFDriver* d) { return d->CheckDoubleLink(); })) {
                 RelationList.pop_back();
-                push(28720, 13);
+                push(err::DoubleLinkRefused, 13);
             }
         }
     }
@@ -1970,7 +1974,7 @@ void IFDriver::IFDSetSecondaryRelation(IFDriver* related, int secondaryLink, uin
     if (f.run()) {
         if (RelationDescRec* r = CheckAndFindRelationDescrInList(related)) {
             if (secondaryLink < 0 || size_t(secondaryLink) + 4 > WorkBuffer.size()) {
-                push(28711, 3);
+                push(err::FieldOutsideBuffer, 3);
             } else {
                 r->SecondaryLink = secondaryLink;
                 r->SecDerivedKeyNr = secDerivedKeyNr;
@@ -1989,7 +1993,7 @@ void IFDriver::IFDSetRelationDriverLinkOption(IFDriver* related, bool doLink)
             if (doLink &&
                 std::any_of(sh_.Drivers.begin(), sh_.Drivers.end(), [](IFDriver* d) { return d->CheckDoubleLink(); })) {
                 FindRelationDescrInList(related)->AutomaticLink = false;
-                push(28720, 3);
+                push(err::DoubleLinkRefused, 3);
             }
         }
     }
@@ -2052,7 +2056,7 @@ void IFDriver::IFDSetCheckDepExOnDelete(bool check)
     Frame f(*this, 0x107C);
     if (f.run()) {
         if (check && !DerivedKeyExForAllDep())
-            push(28751, 1);
+            push(err::NoRelationDerivedKeyRelated, 1);
         else
             CheckDepExOnDelete = check;
     }
@@ -2072,7 +2076,7 @@ void IFDriver::IFDGetRelations()
     Frame f(*this, 0x4053);
     if (f.run()) {
         if (WorkRefNr <= 0)
-            push(28715, 1);
+            push(err::NoCurrentRecord, 1);
         else
             GetRelationData();
     }
@@ -2084,10 +2088,10 @@ void IFDriver::IFDGetRelationTo(IFDriver* related, bool useSecond)
     Frame f(*this, 0x4077);
     if (f.run()) {
         if (WorkRefNr <= 0) {
-            push(28715, 1);
+            push(err::NoCurrentRecord, 1);
         } else if (const RelationDescRec* r = CheckAndFindRelationDescrInList(related)) {
             if (useSecond && r->SecondaryLink < 0) {
-                push(28762, 3);
+                push(err::NoSecondaryLink, 3);
             } else {
                 const RelationDescRec rel = *r;
                 fetchRelation(rel, useSecond, false, 0);
@@ -2187,11 +2191,11 @@ void IFDriver::IFDGetDerivedKeyAndNr(IFDriver* related, std::string& keyStr, uin
     if (f.run()) {
         if (const RelationDescRec* r = CheckAndFindRelationDescrInList(related)) {
             if (r->RelationAutoKeyNr == 0) {
-                push(28695, 1);
-                related->push(28696, 1);
+                push(err::NoRelationAutoKey, 1);
+                related->push(err::NoRelationAutoKeyRelated, 1);
             } else if (r->DerivedKeyNr == 0) {
-                push(28750, 2);
-                related->push(28751, 2);
+                push(err::NoRelationDerivedKey, 2);
+                related->push(err::NoRelationDerivedKeyRelated, 2);
             } else {
                 keyStr = related->BuildKey(related->WorkBuffer.data(), r->RelationAutoKeyNr);
                 keyNr = r->DerivedKeyNr;

@@ -7,25 +7,25 @@ namespace tavrel::isam {
 int IsamErrorClassOf(int32_t n)
 {
     if (n == 0) return 0;
-    if (n == 9903 || (n >= 10200 && n <= 10299) || n == 10410) return 1;
+    if (n == err::FileNotFound || (n >= err::NotFoundFirst && n <= err::NotFoundLast) || n == err::NoSaveName) return 1;
     switch (n) {
-    case 9900:
-    case 10065:
-    case 10110:
-    case 10306:
-    case 10330:
-    case 10332:
-    case 10335:
-    case 10355:
-    case 10360:
-    case 10390:
-    case 10397:
-    case 10399:
+    case err::PathNotFound:
+    case err::ReadOnlyWrite:
+    case err::DriveNotReady:
+    case err::NoStationNr:
+    case err::WriteLockBusy:
+    case err::ReadLockBusy:
+    case err::RecordLockBusy:
+    case err::OpenLockBusy:
+    case err::StationsPresent:
+    case err::NetAccessBusy:
+    case err::IoOnShared:
+    case err::TempReadLock:
         return 2;
     default:
         break;
     }
-    if (n >= 10001 && n <= 10009) return 3;
+    if (n >= err::RepairedFirst && n <= err::RepairedLast) return 3;
     return 4;
 }
 

@@ -21,7 +21,6 @@
 
 namespace tavrel::isam {
 
-constexpr int MaxKeyLength = 50;
 constexpr int MaxPageItems = 62;
 constexpr int MaxKeys = 110;
 constexpr int MaxPathDepth = 8;
@@ -55,7 +54,7 @@ struct IsamFile
     int64_t Pos = 0;
     bool mitmem_ = false; // memory mode was asked for at open
     // Memory mode: the file's content as it was when the copy was taken. Reads come from it; writes are
-    // refused (10065), since nothing written here would ever reach the file.
+    // refused (err::ReadOnlyWrite), since nothing written here would ever reach the file.
     std::shared_ptr<const std::vector<uint8_t>> mem;
     // Read-ahead for walks in slot order, on files that only this handle writes (the data file of a fileblock
     // opened without network support): after two reads in a row that move forward through the file, a miss

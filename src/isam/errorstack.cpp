@@ -12,8 +12,8 @@ int ResultClass(int32_t err)
 {
     if (err == 0) return 0;
     // The engine's own numbers (below 0x3000) have the engine's classes; every negative number is class 4.
-    if (err < 0x3000) return IsamErrorClassOf(err);
-    if (err == 28770) return 1;
+    if (err < err::DriverNumbersFirst) return IsamErrorClassOf(err);
+    if (err == err::CallWhileActive) return 1;
     if (err < 0x4000) return 1;
     if (err < 0x5000) return 2;
     if (err < 0x6000) return 3;
@@ -24,7 +24,7 @@ int ResultClass(int32_t err)
 
 int32_t ShortErrorNr(int32_t err)
 {
-    return err >= 0x3000 ? (err & 0xFFF) : err;
+    return err >= err::DriverNumbersFirst ? (err & 0xFFF) : err;
 }
 
 int32_t LowErrorNr(int32_t err)
@@ -213,10 +213,10 @@ void SpecialDebugStack::ErrorDump(bool /*screenOut*/, bool fileOut)
     const int32_t n = ShortErrorNr(ErrorStack[i - 1].Error);
     if (shell_.ShowError) {
         const bool english = shell_.English && shell_.English();
-        shell_.ShowError(ShowIsamErrorText(n, english), n == 10140 || n == 10141,
+        shell_.ShowError(ShowIsamErrorText(n, english), n == err::IoError || n == err::IoErrorRefused,
                          shell_.ProgramPath + shell_.DirEtc + "pv4v.htm");
     }
-    if (n == 10070) {
+    if (n == err::ShortRead) {
         IFDriver* d = ErrorStack[0].ErrorDriverPtr;
         if (d && shell_.isRegistered(d)) {
             IsamEngine& e = shell_.engine();
@@ -245,8 +245,8 @@ void SpecialDebugStack::ErrorDump(bool /*screenOut*/, bool fileOut)
 std::string ShowIsamErrorText(int32_t n, bool en)
 {
     std::string l[6];
-    l[0] = n == 10140 ? (en ? "No data access!" : "Datenbankzugriff verweigert!")
-                      : (en ? "errorcode: " : "Fehlercode: ") + std::to_string(n);
+    l[0] = n == err::IoError ? (en ? "No data access!" : "Datenbankzugriff verweigert!")
+                             : (en ? "errorcode: " : "Fehlercode: ") + std::to_string(n);
     l[1] = en ? "The program will be cancled. " : "Das Programm wird abgebrochen. ";
     switch (n) {
     case 91:
@@ -254,8 +254,8 @@ std::string ShowIsamErrorText(int32_t n, bool en)
         l[3] = en ? "Possible error correction:Increase FILES in " : "Mögliche Fehlerbehebung: Erhöhen Sie den Wert";
         l[4] = en ? "the file CONFIG.SYS to 100." : "in der Datei CONFIG.SYS auf 100.";
         break;
-    case 10140:
-    case 10141:
+    case err::IoError:
+    case err::IoErrorRefused:
         l[2] = en ? "Possible causes: program path too long (>250), access protection, write-protected files or "
                     "another Zorin program running."
                   : "Mögliche Ursachen: Programmpfad zu lang (>250) oder Vista-Zugriffsschutz oder Schreibschutz "
@@ -266,14 +266,14 @@ std::string ShowIsamErrorText(int32_t n, bool en)
                     "Administrator starten (siehe Schalter unten) oder Schreibschutz auf Dateien des Programms "
                     "entfernen oder anderes Zorin-Programm beenden!";
         break;
-    case 10075:
+    case err::ShortWrite:
         l[2] =
             en ? "Possible error cause: Not enough disk space." : "Mögliche Fehlerursache: Zu wenig Plattenspeicher.";
         l[3] =
             en ? "Possible error correction: Increase free space" : "Mögliche Fehlerbehebung: Erhöhen Sie den freien";
         l[4] = en ? "on hard disk." : "Festplattenspeicher.";
         break;
-    case 10070:
+    case err::ShortRead:
         l[2] = en ? "Possible error cause: incorrect index file." : "Mögliche Fehlerursache: Indexdatei defekt.";
         l[3] = en ? "Possible error correction: Restart the program."
                   : "Mögliche Fehlerbehebung: Tritt dieser Fehler nach";
@@ -282,7 +282,7 @@ std::string ShowIsamErrorText(int32_t n, bool en)
         l[5] = " Beim Neustart des Programms bauen diese sich wieder auf. Es gehen keine Daten verloren.\rTritt der "
                "Fehler dann immer noch auf, nehmen Sie bitte mit der Hotline Kontakt auf.";
         break;
-    case 10465:
+    case err::ReorgUnfinished:
         l[2] = en ? "Possible error cause: Reorganisation failure." : "Mögliche Fehlerursache: Reorg. fehlgeschlagen.";
         l[3] =
             en ? "Possible error correction: Restart the program." : "Mögliche Fehlerbehebung: Tritt gleicher Fehler";

@@ -37,7 +37,7 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
     const int32_t maxLen = varRec ? 65520 : 65535;
     if (newRecLen > maxLen || oldRecLen > maxLen || oldRecLen < 1 || newRecLen < 1) {
         e_.IsamSuccess = false;
-        e_.IsamErrorNr = 10412;
+        e_.IsamErrorNr = err::RecordLengthTooLarge;
         return;
     }
     if (!varRec) sizeDelta = 0;
@@ -48,12 +48,12 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
         e_.IsamErrorNr = nr;
     };
     if (e_.IsamFileExists(savFile) && e_.IsamFileExists(datFile)) {
-        failWith(10465); // an earlier restructure did not finish: nothing is touched
+        failWith(err::ReorgUnfinished); // an earlier restructure did not finish: nothing is touched
         return;
     }
     e_.IsamResetError();
     if (varRec && !e_.SetSectionBufferSize(std::max(newRecLen, oldRecLen))) {
-        failWith(10411);
+        failWith(err::NoReorgMemory);
         return;
     }
     e_.IsamResetError();
@@ -64,14 +64,14 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
         e_.IsamFileRename(f, savFile);
         if (!e_.IsamSuccess) {
             if (e_.IsamErrorNr == err::IoError && e_.IsamFileExists(datFile)) {
-                failWith(10399);
+                failWith(err::TempReadLock);
                 return;
             }
             if (e_.IsamFileExists(savFile)) {
                 savFoundAlready = true;
                 e_.IsamResetError();
             } else if (sav == dat) {
-                failWith(10410);
+                failWith(err::NoSaveName);
                 return;
             } else {
                 e_.IsamResetError();
@@ -123,7 +123,7 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
     };
     std::vector<uint8_t> oldRec, newRec;
     if (!reserve(oldRec, oldRecLen) || !reserve(newRec, std::max<int64_t>(newSize(oldRecLen), 1))) {
-        cleanup(3, 10411);
+        cleanup(3, err::NoReorgMemory);
         return;
     }
     e_.IsamFileOpen(sf, false, true, false);
@@ -150,13 +150,13 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
             if (!fits) {
                 // Too long for the buffers: both grow and the same record is read again.
                 if (!reserve(oldRec, len) || !reserve(newRec, std::max<int64_t>(newSize(len), 1))) {
-                    cleanup(4, 10411);
+                    cleanup(4, err::NoReorgMemory);
                     return;
                 }
                 continue;
             }
             if (int64_t(newRec.size()) < newSize(len) && !reserve(newRec, newSize(len))) {
-                cleanup(4, 10411);
+                cleanup(4, err::NoReorgMemory);
                 return;
             }
         } else {
@@ -172,13 +172,13 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
         std::fill(newRec.begin(), newRec.end(), 0);
         const bool keep = convert(oldRec.data(), newRec.data(), len);
         if (!e_.IsamSuccess) {
-            cleanup(4, 10475);
+            cleanup(4, err::ReorgConvertFailed);
             return;
         }
         if (keep) {
             if (varRec) {
                 if (len < 0 || int64_t(len) > int64_t(newRec.size())) {
-                    cleanup(4, 10475); // the callback claims more bytes than its buffer holds
+                    cleanup(4, err::ReorgConvertFailed); // the callback claims more bytes than its buffer holds
                     return;
                 }
                 io_.WriteVarRec(fb, newRec.data(), len);
@@ -194,7 +194,7 @@ void IsamReorg::CopyRecords(const std::string& fileName, int32_t newRecLen, int3
         if (progress) {
             progress(0, read, written, oldRec.data(), lenRead);
             if (!e_.IsamSuccess) {
-                cleanup(4, 10460);
+                cleanup(4, err::ReorgProgressFailed);
                 return;
             }
         }
@@ -268,11 +268,11 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
         }
     }
     if (slotLen > (varRec ? 65520 : 65535)) {
-        failWith(10412);
+        failWith(err::RecordLengthTooLarge);
         return;
     }
     if (varRec && !e_.SetSectionBufferSize(slotLen)) {
-        failWith(10411);
+        failWith(err::NoReorgMemory);
         return;
     }
     // A new, empty index: created together with a throw-away data file of another extension.
@@ -329,7 +329,7 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
         io_.DiscardBuffers();
         e_.IsamResetError();
         e_.IsamCloseFileBlock(fb);
-        failWith(10411);
+        failWith(err::NoReorgMemory);
         markDirty();
         return;
     }
@@ -379,7 +379,7 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
                 if (len == 0) break;
                 if (!fits) {
                     if (!reserve(rec, std::max(len, keyRecordSize))) {
-                        failWith(10411);
+                        failWith(err::NoReorgMemory);
                         finish(true);
                         return;
                     }
@@ -404,14 +404,14 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
             std::string key = buildKey(rec.data(), k);
             if (key.size() > size_t(MaxKeyLength)) key.resize(MaxKeyLength);
             if (!e_.IsamSuccess) {
-                failWith(10470);
+                failWith(err::ReorgKeyBuildFailed);
                 finish(true);
                 return;
             }
             e_.IsamAddKey(fb, k, r, key);
             if (e_.IsamSuccess) {
                 ++added;
-            } else if (e_.IsamErrorNr == 10230) {
+            } else if (e_.IsamErrorNr == err::KeyExists) {
                 e_.IsamResetError();
                 std::string entry =
                     "Key:<" + key + "> KeyNr: " + std::to_string(k) + " Ref: " + std::to_string(r) + " not added\r\n";
@@ -454,7 +454,7 @@ void IsamReorg::RebuildKeys(const std::string& fileName, int nrOfKeys, const std
             if (progress) {
                 progress(k, read, added, rec.data(), len);
                 if (!e_.IsamSuccess) {
-                    failWith(10460);
+                    failWith(err::ReorgProgressFailed);
                     finish(true);
                     return;
                 }

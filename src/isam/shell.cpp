@@ -61,20 +61,20 @@ uint8_t IsamShell::IFDErrorKind() const
     if (IFDErrorClass == 0) return 0;
     if (IFDErrorClass >= 2) return 1;
     switch (ActiveDebugStack->GetFirstError()) {
-    case 10230:
+    case err::KeyExists:
         return 3;
-    case 12309:
+    case err::RecordChanged:
         return 4;
-    case 12289:
+    case err::RecordDeleted:
         return 5;
-    case 12372:
+    case err::LinkedRecordMissing:
         return 6;
-    case 12373:
+    case err::LinkedRecordLocked:
         return 7;
-    case 12323:
-    case 12328:
+    case err::DataFileMissing:
+    case err::CreateRefused:
         return 8;
-    case 12353:
+    case err::DependentRecordsExist:
         return 9;
     default:
         return 2;
@@ -95,7 +95,7 @@ bool IsamShell::InitUnitFunction(int actFunc)
     st.ActiveSubFunction = 0;
     st.ActiveFunction = static_cast<uint16_t>(actFunc);
     st.InitErrorEnv();
-    if (!IsamInitDone && actFunc != 38) st.PushError(nullptr, -1, 28675, 0, 0, 1);
+    if (!IsamInitDone && actFunc != 38) st.PushError(nullptr, -1, err::EngineNotStarted, 0, 0, 1);
     IFDCallActive = true;
     return true;
 }
@@ -120,23 +120,23 @@ void IsamShell::IFDInitIsam(uint8_t netMode, int pageBuffers, uint16_t handles)
         DebugStack& st = *ActiveDebugStack;
         const uint16_t old = st.SetSubFunction(191);
         if (IsamInitDone) {
-            st.PushError(nullptr, -1, 28744, 0, 0, 1);
+            st.PushError(nullptr, -1, err::AlreadyStartedDriver, 0, 0, 1);
         } else if (VersionText != EngineVersion) {
-            st.PushError(nullptr, -1, 28725, 0, 0, 2);
+            st.PushError(nullptr, -1, err::VersionDiffers, 0, 0, 2);
         } else if (handles < 7) {
-            st.PushError(nullptr, -1, 28698, 0, 0, 3);
+            st.PushError(nullptr, -1, err::StartFewHandles, 0, 0, 3);
         } else {
             e_.IsamInitEngine(netMode, pageBuffers);
             if (!e_.IsamSuccess) {
                 if (e_.IsamErrorNr == err::UnknownLockMode)
-                    st.PushError(nullptr, -1, 24603, 0, 0, 5);
+                    st.PushError(nullptr, -1, err::StartRefusedLockMode, 0, 0, 5);
                 else
-                    st.PushError(nullptr, -1, 24604, 0, 0, 6);
+                    st.PushError(nullptr, -1, err::StartRefused, 0, 0, 6);
             } else {
                 IFDMaxHandles = handles;
                 IFDUsedHandles = 0;
                 if (!CreateOpenList()) {
-                    st.PushError(nullptr, -1, 24605, 0, 0, 7);
+                    st.PushError(nullptr, -1, err::StartNoOpenList, 0, 0, 7);
                     e_.IsamExitEngine();
                 } else {
                     st.MakeErrorFileName();
@@ -156,7 +156,7 @@ void IsamShell::IFDExitIsam(std::string& fileName)
         fileName.clear();
         if (!Drivers.empty() && IFDForceExit) fileName = Drivers.front()->FileName;
         if (!Drivers.empty() && !IFDForceExit) {
-            ActiveDebugStack->PushError(Drivers.front(), -1, 28724, 0, 0, 1);
+            ActiveDebugStack->PushError(Drivers.front(), -1, err::StopWithDrivers, 0, 0, 1);
         } else {
             IsamInitDone = false;
             FreeOpenList();
@@ -190,7 +190,7 @@ IFDriver* IsamShell::IFDFindDriver(const std::string& name)
                 result = d;
                 break;
             }
-        if (!result) ActiveDebugStack->PushError(nullptr, -1, 12364, 0, 0, 1);
+        if (!result) ActiveDebugStack->PushError(nullptr, -1, err::DriverNotFound, 0, 0, 1);
     }
     ExitUnitFunction(entered);
     return result;

@@ -1,5 +1,6 @@
 // Variable-length records as chains of fixed slots. A chain must stay inside the slots of the file and pass no
-// section twice, and every byte count is checked against the section it comes from: a damaged chain is 10415.
+// section twice, and every byte count is checked against the section it comes from: a damaged chain is
+// err::ChainDamaged.
 
 #include "isam/bytes.h"
 #include "isam/engine.h"
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace tavrel::isam {
-
-namespace {
-constexpr int32_t NoSectionBuffer = 10040;
-} // namespace
 
 bool IsamEngine::ensureSectionBuffer(int32_t size)
 {
@@ -89,7 +86,7 @@ void IsamEngine::AddVariableRec(IsamFileBlock* fb, int32_t& refNr, const void* d
         if (len < 0 || len > 65535) {
             fail(err::IoError);
         } else if (!ensureSectionBuffer(fb->DID[0].SlotLength)) {
-            fail(NoSectionBuffer);
+            fail(err::NoSectionBuffer);
         } else {
             int32_t chain = 0;
             if (buildFirstSection(fb, static_cast<const uint8_t*>(data), len, chain)) {
@@ -109,7 +106,7 @@ void IsamEngine::PutVariableRec(IsamFileBlock* fb, int32_t refNr, const void* da
         if (len < 0 || len > 65535) {
             fail(err::IoError);
         } else if (!ensureSectionBuffer(s)) {
-            fail(NoSectionBuffer);
+            fail(err::NoSectionBuffer);
         } else if (refNr < 1 || refNr > fb->DID[0].HighestSlot) {
             fail(err::PutRecordZero);
         } else {
@@ -164,7 +161,7 @@ void IsamEngine::getVariable(IsamFileBlock* fb, int32_t refNr, void* data, int32
     }
     const int32_t s = fb->DID[0].SlotLength;
     if (!ensureSectionBuffer(s)) {
-        fail(NoSectionBuffer);
+        fail(err::NoSectionBuffer);
         IsamLeave(fb);
         return;
     }

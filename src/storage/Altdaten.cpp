@@ -233,9 +233,9 @@ QString grundDerKopie(const ToDatBase::KonvertStand& st)
 {
     const QString von = st.erwartet >= 0 ? QStringLiteral(" von %1").arg(st.erwartet) : QString();
     if (st.schreibfehler) return grundDesSchreibens(st);
-    if (st.fehler == kIsamKurzGelesen)
+    if (st.fehler == isamerr::ShortRead)
         return QStringLiteral("die Datei ist abgeschnitten: %1%2 Sätzen lesbar").arg(st.gelesen).arg(von);
-    if (st.fehler == kIsamKetteDefekt)
+    if (st.fehler == isamerr::ChainDamaged)
         return QStringLiteral("die Abschnitte eines Satzes sind beschädigt (nach %1%2 Sätzen)")
             .arg(st.gelesen)
             .arg(von);

@@ -734,8 +734,8 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
         // The regular end: no further record (the first failure of the last call). Anything else ended the
         // reading early: a damaged file, a read error.
         const int32_t ende = oIsamEngine->IFDLowError();
-        if (ende != kSequEnde) st.fehler = ende;
-        ok = ende == kSequEnde;
+        if (ende != isamerr::NoFurtherSequRec) st.fehler = ende;
+        ok = ende == isamerr::NoFurtherSequRec;
         // A count that the reading does not reach means records it could not find.
         st.gelesen = anzahl;
         if (ok && anzahl < st.erwartet) ok = false;
@@ -750,7 +750,8 @@ bool ToDatBase::Konvertiere(TdbTreiber* IsamTreiber, TdbTreiber* SQLiteTreiber, 
     } catch (...) {
         // The engine raises its database error as an exception; the copy is then incomplete.
         ok = false;
-        if (!st.schreibfehler && oIsamEngine->IFDLowError() != kSequEnde) st.fehler = oIsamEngine->IFDLowError();
+        if (!st.schreibfehler && oIsamEngine->IFDLowError() != isamerr::NoFurtherSequRec)
+            st.fehler = oIsamEngine->IFDLowError();
     }
     if (!ok) {
         // Nothing of the copy stays; a commit that failed has rolled back already.

@@ -4,10 +4,10 @@ IsamEngine* oIsamEngine = nullptr;
 
 void IFDriver::IFDGetFirstSequRec()
 {
-    if (oIsamEngine) oIsamEngine->setIFDError(kSequNichtDa);
+    if (oIsamEngine) oIsamEngine->setIFDError(isamerr::NoSequRecPosition);
 }
 
 void IFDriver::IFDGetNextSequRec()
 {
-    if (oIsamEngine) oIsamEngine->setIFDError(kSequNichtDa);
+    if (oIsamEngine) oIsamEngine->setIFDError(isamerr::NoSequRecPosition);
 }

@@ -3,6 +3,7 @@
 // old data file. The engine itself lives in its own subsystem, which sets oIsamEngine at start; tests put
 // an in-memory engine there.
 #include "core/ByteRecord.h"
+#include "isamcodes/codes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,32 +11,24 @@
 #include <functional>
 #include <memory>
 
+// The engine's result codes, its key limit and the enums of its driver interface are the engine's own values,
+// named once in isamcodes/codes.h; the storage layer uses them from there without linking the engine. The
+// codes the storage layer tests for: isamerr::NoFurtherSequRec (no further record in record-number order),
+// isamerr::NoSequRecPosition (the driver cannot read in record-number order), isamerr::ShortRead (a read past
+// the end of a file cut short) and isamerr::ChainDamaged (a variable-length record whose chain is damaged).
+namespace isamerr = tavrel::isam::err;
+
 // Key texts of the engine are raw bytes (at most 50), never passed through a code page.
 using IFDKeyStr = QByteArray;
-constexpr int kIFDKeyMax = 50;
+constexpr int kIFDKeyMax = tavrel::isam::MaxKeyLength;
 constexpr int kIFDriverNameMax = 40;
-// No further record in record-number order.
-constexpr int32_t kSequEnde = 12357;
-// The driver cannot read in record-number order.
-constexpr int32_t kSequNichtDa = 28742;
-// Engine numbers of a damaged file: a read past the end of the file (a file cut short), and a variable-length
-// record whose chain of sections is damaged.
-constexpr int32_t kIsamKurzGelesen = 10070;
-constexpr int32_t kIsamKetteDefekt = 10415;
 
-enum IFDPositions : uint8_t { IPNone, IPNextRec };
-enum IFDUserMsgType : uint8_t {
-    IUNone,
-    IULockViolation,
-    IULockRec,
-    IULockFile,
-    IURecDeleted,
-    IUIndexDefect,
-    IUFileNotExist,
-    IUDriveNotReady,
-    IUNoPathOrDriveNotReady
-};
-enum IFDRestoreMode : uint8_t { ISNoAlternativ, ISAlternativ };
+using IFDUserMsgType = tavrel::isam::IFDUserMsgType;
+using enum tavrel::isam::IFDUserMsgType;
+using IFDPositions = tavrel::isam::IFDPositions;
+using enum tavrel::isam::IFDPositions;
+using IFDStatusRestoreOption = tavrel::isam::IFDStatusRestoreOption;
+using enum tavrel::isam::IFDStatusRestoreOption;
 
 using FuncUserYesNo = std::function<bool(const QString& DrName, IFDUserMsgType Msg)>;
 using FuncBuildKey = std::function<IFDKeyStr(const ByteRecord& rec, uint16_t KeyNr)>;
@@ -81,9 +74,9 @@ public:
     virtual void IFDSearchRec(uint16_t KeyNr, const IFDKeyStr& UserKey) = 0;
     virtual void IFDGetRecByRefNr(int32_t RefNr) = 0;
     // Records in record-number order, without the index: the first valid record, and the next one after the
-    // current record; when there is none, the call fails with kSequEnde as its first failure (IFDLowError).
-    // The conversion of old files reads this way. An engine without sequential reading answers kSequNichtDa
-    // (the conversion then leaves the file alone).
+    // current record; when there is none, the call fails with isamerr::NoFurtherSequRec as its first failure
+    // (IFDLowError). The conversion of old files reads this way. An engine without sequential reading answers
+    // isamerr::NoSequRecPosition (the conversion then leaves the file alone).
     virtual void IFDGetFirstSequRec();
     virtual void IFDGetNextSequRec();
     virtual void IFDSetReadWorkLen(uint16_t Len) = 0;
@@ -107,7 +100,7 @@ public:
     virtual void IFDGetLockRetries(uint16_t& IDNrRetries, FuncUserYesNo& IDUserAnswer) = 0;
     virtual void IFDSetLockRetries(uint16_t IDNrRetries, FuncUserYesNo IDUserAnswer) = 0;
     virtual void IFDSaveDriverStatus(uint16_t KeyNr, DStat& DS) = 0;
-    virtual void IFDRestoreDriverStatus(DStat& DS, IFDRestoreMode SR) = 0;
+    virtual void IFDRestoreDriverStatus(DStat& DS, IFDStatusRestoreOption SR) = 0;
     virtual void IFDGetApprKeyAndRef(uint16_t KeyNr, uint16_t RelPos, uint16_t Scale, IFDKeyStr& UserKey,
                                      int32_t& UserDatRef) = 0;
     virtual void IFDGetApprRelPos(uint16_t KeyNr, uint16_t& RelPos, uint16_t Scale, const IFDKeyStr& UserKey,

@@ -196,7 +196,7 @@ public:
         ds.SaveSRefNr = 77;
         protokoll << QStringLiteral("save %1").arg(k);
     }
-    void IFDRestoreDriverStatus(DStat& ds, IFDRestoreMode) override
+    void IFDRestoreDriverStatus(DStat& ds, IFDStatusRestoreOption) override
     {
         protokoll << QStringLiteral("restore %1").arg(ds.SaveSRefNr);
     }

@@ -71,7 +71,7 @@ public:
     void IFDGetLockRetries(uint16_t&, FuncUserYesNo&) override {}
     void IFDSetLockRetries(uint16_t, FuncUserYesNo) override {}
     void IFDSaveDriverStatus(uint16_t, DStat&) override {}
-    void IFDRestoreDriverStatus(DStat&, IFDRestoreMode) override {}
+    void IFDRestoreDriverStatus(DStat&, IFDStatusRestoreOption) override {}
     void IFDGetApprKeyAndRef(uint16_t, uint16_t, uint16_t, IFDKeyStr&, int32_t&) override { nichtDa(); }
     void IFDGetApprRelPos(uint16_t, uint16_t&, uint16_t, const IFDKeyStr&, int32_t) override { nichtDa(); }
     bool IsNet() const override { return false; }
