@@ -140,18 +140,18 @@ inline AltTabelle* AltTreiber::tabelle()
 
 inline void AltTreiber::IFDFindKeyandRef(uint16_t, int32_t&, IFDKeyStr&, int)
 {
-    m_e.fehler = 10210;
+    m_e.fehler = isamerr::NoKeyAtOrAfter;
 }
 
 inline void AltTreiber::nichtDa()
 {
-    m_e.fehler = 12357;
+    m_e.fehler = isamerr::NoFurtherSequRec;
 }
 
 inline void AltTreiber::schreibt()
 {
     ++m_e.schreibVersuche;
-    m_e.fehler = 10140;
+    m_e.fehler = isamerr::IoError;
 }
 
 inline void AltTreiber::IFDOpenFile()
@@ -162,7 +162,7 @@ inline void AltTreiber::IFDOpenFile()
     const QFileInfo info(m_datei);
     const bool da = !QDir(info.path()).entryList({info.fileName() + QStringLiteral(".DAT")}, QDir::Files).isEmpty();
     if (!t || !da) {
-        m_e.fehler = 9903;
+        m_e.fehler = isamerr::FileNotFound;
         return;
     }
     if (t->oeffnenWirft) throw std::runtime_error("24591");
@@ -173,7 +173,7 @@ inline void AltTreiber::IFDOpenFile()
     if (t->indexPasstNicht && m_keys > 0) {
         // A rebuild with the driver's keys deletes the records whose keys collide.
         if (!m_e.frage || !m_e.frage(QFileInfo(m_datei).fileName(), IUIndexDefect)) {
-            m_e.fehler = 24653;
+            m_e.fehler = isamerr::KeyLayoutDiffers;
             return;
         }
         for (int r : t->duplikate)
@@ -189,7 +189,7 @@ inline int32_t AltTreiber::IFDUsedRecs()
 {
     AltTabelle* t = m_offen ? tabelle() : nullptr;
     if (!t) {
-        m_e.fehler = 9903;
+        m_e.fehler = isamerr::FileNotFound;
         return 0;
     }
     m_e.fehler = 0;
@@ -203,7 +203,7 @@ inline void AltTreiber::lies(int ab)
 {
     AltTabelle* t = m_offen ? tabelle() : nullptr;
     if (!t) {
-        m_e.fehler = 9903;
+        m_e.fehler = isamerr::FileNotFound;
         return;
     }
     int gelesen = 0;
@@ -212,7 +212,7 @@ inline void AltTreiber::lies(int ab)
     for (int r = ab; r <= t->saetze.size(); ++r) {
         if (t->endeNach > 0 && gelesen >= t->endeNach) break;
         if (r == t->lesefehlerBei) {
-            m_e.fehler = 10140;
+            m_e.fehler = isamerr::IoError;
             return;
         }
         const QByteArray& s = t->saetze[r - 1];
@@ -223,7 +223,7 @@ inline void AltTreiber::lies(int ab)
         m_e.fehler = 0;
         return;
     }
-    m_e.fehler = 12357;
+    m_e.fehler = isamerr::NoFurtherSequRec;
 }
 
 inline void AltTreiber::IFDGetFirstSequRec()
