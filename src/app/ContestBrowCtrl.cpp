@@ -405,11 +405,22 @@ int TContestBrowCtrl::Neu(bool mitMeldung)
     return r;
 }
 
+namespace {
+
+// The header's extension record, made when it is missing; a failed write is shown in the error box.
+void kopfZusPruefen(int aref, TPVModulContestFkt& fkt)
+{
+    const TSpeicherErgebnis e = contestdienste::TestKopfZus(aref, *fkt.aktdbContestKopf, *fkt.aktdbContestKopfZus);
+    if (!e.text.isEmpty()) meldeFehlerBox(e.text);
+}
+
+} // namespace
+
 bool TContestBrowCtrl::Aendern(int aref)
 {
     spurCtrl(QStringLiteral("Aendern in (aref:%1)").arg(aref));
     TPVModulContestFkt& fkt = *oModulContestFkt;
-    contestdienste::TestKopfZus(aref, *fkt.aktdbContestKopf, *fkt.aktdbContestKopfZus);
+    kopfZusPruefen(aref, fkt);
     const QChar typ(char16_t(fkt.aktdbContestKopf->neuRecContestKopf.typ()));
     if (oContestFkt) oContestFkt->InitContestRec(fkt.AktContestRec, fkt.aktdbContestKopf, typ, true, 1);
     const bool ok = fkt.ZeigeKonfigurationsfensterConteste(typ, 1, false) > 0;
@@ -423,7 +434,7 @@ void TContestBrowCtrl::Start(int aref, bool neu)
         QStringLiteral("Start in (aref/neu:%1/%2)").arg(aref).arg(neu ? QStringLiteral("ja") : QStringLiteral("nein")));
     TPVModulContestFkt& fkt = *oModulContestFkt;
     fkt.aktdbContestKopf->reloadRef(aref);
-    contestdienste::TestKopfZus(aref, *fkt.aktdbContestKopf, *fkt.aktdbContestKopfZus);
+    kopfZusPruefen(aref, fkt);
     fkt.SetAktContest(fkt.aktdbContestKopf->neuRecContestKopf.Nummer(), fkt.AktContestRec);
     fkt.ZeigeContLog(Form);
     // The log window may have deleted or renumbered the log: the tables hold nothing that is gone.

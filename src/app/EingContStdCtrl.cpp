@@ -490,15 +490,21 @@ bool TEingContStdCtrl::SpeichereDatenRec(const TEingContStdCtrlRec& r)
     kt.setRec(k);
     // 9
     bool ok = true;
+    // A new row: the database's error is shown in the error box before the message that follows.
+    const auto hinzu = [](TdbContest& t) {
+        const TSpeicherErgebnis e = t.Add();
+        if (!e.text.isEmpty()) msg()->hpFehlerBox(e.text);
+        return e.ok();
+    };
     if (wie == 0) {
-        if (k.Nummer() == 0) ok = kt.Add();
+        if (k.Nummer() == 0) ok = hinzu(kt);
         TContestKopfZus z;
         zt.getRecKopfZus(z);
         if (ok && z.Nummer() == 0) {
             z.setNummer(kt.getRecKopf().Nummer());
             z.setstdshowRSTs(r.crstsnichtsperren_c);
             zt.setRec(z);
-            ok = zt.Add();
+            ok = hinzu(zt);
         }
     } else {
         if (k.Nummer() > 0)

@@ -11,6 +11,7 @@
 #include "contest/ContestFkt.h"
 #include "contest/ContestPunkte.h"
 #include "core/FileFkt.h"
+#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ScreenSS.h"
 #include "core/Services.h"
@@ -147,6 +148,18 @@ void speicherHooksSetzen()
     h.protokollZeile = [](const QString& zeile) { hpbrow::ProtokollZeile(zeile); };
     h.deutsch = [] { return GlobSprache == 1; };
     h.ordner = &ordnerFeld;
+    // A database error that no answer of the storage layer carries is shown in the error box.
+    h.fehler = [](const TSpeicherErgebnis& e) { meldeFehlerBox(e.text); };
+}
+
+// The report of the conversion of old data files: done, or what stayed behind.
+void altdatenMelden(const altdaten::Meldung& m)
+{
+    if (!oMessages) return;
+    if (m.achtung)
+        oMessages->hpAchtung(m.ueberschrift, m.text);
+    else
+        oMessages->hpFertig(m.ueberschrift, m.text);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -246,7 +259,7 @@ ServiceList programmDienste()
         // reported once at its end.
         {QStringLiteral("altdaten"),
          [] {
-             altdaten::installiere();
+             altdaten::installiere(&altdatenMelden);
              altdaten::sammle(true);
              indexreb::sendeAnAlleFormulare() = &anAlleFenster;
          },

@@ -103,9 +103,9 @@ public:
 
     // The sound of a detected duplicate; tests count it.
     std::function<void()> beep;
-    // Where the warning of a detected duplicate goes while a QSO is typed (the entry line's notice); empty: the
-    // message service.
-    std::function<void(const QString&)> warnungAnzeigen;
+    // The warnings of the duplicates the checks found since the last call, oldest first (two lines each, joined by
+    // CR LF: the rule and the earlier QSO); the caller tells the operator (the entry line's notice).
+    QStringList nimmWarnungen();
 
     // The log's own QSO cursor: searches run here so that the window's current record never moves.
     TdbContest& dbcontestLog() { return *dbcontestLogintern; }
@@ -286,8 +286,9 @@ private:
     // or mark with a warning shown once.
     uint8_t antwort(enumCallBegrenzung r, enumCallBegrenzung abweisen, enumCallBegrenzung stumm, const QString& de,
                     const QString& en, const QString& Call, const TContLog& frueher, TdbContestBase& dbContestQSO);
-    // Beep and the two-line warning.
+    // The two-line warning, kept for nimmWarnungen.
     void warnung(const QString& de, const QString& en, const QString& basis, const TContLog& frueher);
+    QStringList m_warnungen;
 
     std::shared_ptr<const FesteStationen> m_stationen;
     std::unique_ptr<ContestQSOAbbild> m_abbild;

@@ -3,12 +3,13 @@
 #include "contest/ContLogAlle.h"
 
 #include "core/Cp1252.h"
-#include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToStrings.h"
 #include "refdata/Prefixe.h"
 #include "refdata/ToBaender.h"
+
+#include <utility>
 
 using CB = enumCallBegrenzung;
 
@@ -88,8 +89,12 @@ void TContLogAlle::warnung(const QString& de, const QString& en, const QString& 
     const QString band = oBaender ? oBaender->Code2BandName(QChar(frueher.Bandcode()), false) : QString();
     const QString zeile2 = frueher.CALL() + QLatin1Char(' ') + datumText(frueher.Datum()) + QLatin1Char(' ') +
                            zeitText(frueher.Zeit()) + QLatin1Char(' ') + band + QLatin1Char(' ') + frueher.Mode();
-    if (warnungAnzeigen) return warnungAnzeigen(zeile1 + QStringLiteral("\r\n") + zeile2);
-    if (oMessages) oMessages->hpAchtung(QString(), zeile1 + QStringLiteral("\r\n") + zeile2);
+    m_warnungen << zeile1 + QStringLiteral("\r\n") + zeile2;
+}
+
+QStringList TContLogAlle::nimmWarnungen()
+{
+    return std::exchange(m_warnungen, QStringList());
 }
 
 bool TContLogAlle::walkeBandBasisCall(const QString& Call, uint8_t aktBand,

@@ -88,14 +88,14 @@ bool speichereTextDatei(const QString& datei, const QStringList& zeilen)
     return f.schreibe(b) && f.uebernehmen();
 }
 
-void TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus)
+TSpeicherErgebnis TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus)
 {
     if (Ref > 0) dbContestKopf.reloadRef(Ref);
     const int32_t nummer = dbContestKopf.neuRecContestKopf.Nummer();
-    if (dbContestKopfZus.FindeNr(nummer)) return;
+    if (dbContestKopfZus.FindeNr(nummer)) return {};
     dbContestKopfZus.Clear();
     dbContestKopfZus.neuRecContestKopfZus.setNummer(nummer);
-    dbContestKopfZus.Add(eDBAddStd);
+    return dbContestKopfZus.Add(eDBAddStd);
 }
 
 ContestTransaktion::ContestTransaktion()

@@ -3,6 +3,7 @@
 // extension record, deleting a contest log, the contest note file, the contest rules, the three hint dialogs,
 // the caption of the district-code field and the maker's information window and web site.
 #include "logdb/dbContest.h"
+#include "storage/SpeicherErgebnis.h"
 
 #include <QRect>
 #include <QString>
@@ -62,8 +63,9 @@ std::pair<qint64, qint64> datenStand();
 // that nothing was written while this program holds the write lock in a transaction of its own.
 qint64 eigeneAenderungen();
 
-// Makes sure the header (record Ref, or the current one for Ref 0) has an extension record.
-void TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus);
+// Makes sure the header (record Ref, or the current one for Ref 0) has an extension record. A failed write of
+// it comes back as the value, for the caller to tell.
+TSpeicherErgebnis TestKopfZus(int Ref, TdbContest& dbContestKopf, TdbContest& dbContestKopfZus);
 
 // Deletes contest log Ref after two questions: its QSO table, extension, header and note file, all in one
 // transaction. False when the operator said no or the delete failed (then nothing is changed).

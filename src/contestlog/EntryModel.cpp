@@ -1001,15 +1001,13 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     // whose call is the call itself, compared without regard to case, or a form of its base call). That answer
     // reads only the log's calls and warns of nothing.
     if (keinFrueheresQSO(call)) return true;
-    // The rules' warning of a duplicate goes into the entry line's notice: no box takes the typing.
-    struct WarnungHier
-    {
-        TContLogAlle& r;
-        std::function<void(const QString&)> vorher = r.warnungAnzeigen;
-        ~WarnungHier() { r.warnungAnzeigen = vorher; }
-    } hier{*u.regeln};
-    u.regeln->warnungAnzeigen = [this](const QString& t) {
-        melde(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // The rules' warnings of a duplicate go into the entry line's notice, each as soon as its check is done: no
+    // box takes the typing. Nothing left from before belongs to this call.
+    u.regeln->nimmWarnungen();
+    const auto gewarnt = [this](auto antwort) {
+        for (const QString& t : u.regeln->nimmWarnungen())
+            melde(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        return antwort;
     };
     const TContestRec& r = *u.rec;
     const uint8_t t = typ(), band = uint8_t(st.aktBand.unicode());
@@ -1036,13 +1034,13 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
         if (c != doppelt::NichtVorhanden) gefunden = true;
     };
     QString meldung;
-    code(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, st.aktMode, r, *u.qso));
-    if (ok) code(u.regeln->_prim_Check_CallBand_nvorhanden(call, band, r, *u.qso, t, meldung));
-    if (ok) code(u.regeln->_prim_Check_CallTag_nvorhanden(call, datum, r, *u.qso, t));
-    if (ok) ok = u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, st.aktMode, r, *u.qso);
+    code(gewarnt(u.regeln->_prim_Check_CallBandMode_nvorhanden(call, band, st.aktMode, r, *u.qso)));
+    if (ok) code(gewarnt(u.regeln->_prim_Check_CallBand_nvorhanden(call, band, r, *u.qso, t, meldung)));
+    if (ok) code(gewarnt(u.regeln->_prim_Check_CallTag_nvorhanden(call, datum, r, *u.qso, t)));
+    if (ok) ok = gewarnt(u.regeln->_prim_Check_CallModeCWSSBDigi_nvorhanden(call, st.aktMode, r, *u.qso));
     if (ok && r.Callbegrenzung == enumCallBegrenzung::CallSpecial)
-        ok = u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(call, band, datum, r, *u.qso, t);
-    if (ok) code(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso));
+        ok = gewarnt(u.regeln->_prim_Check_CallSpecial_Tavrel_nvorhanden(call, band, datum, r, *u.qso, t));
+    if (ok) code(gewarnt(u.regeln->_prim_Check_CallDoppelt_nvorhanden(call, r, *u.qso)));
     if (ok && !gefunden) m_keinDoppel = frage;
     return ok;
 }

@@ -206,7 +206,39 @@ int naechsteNummerNachLoeschen(const TContestRec& r, const TContLog& q)
     return 0;
 }
 
-LoeschErgebnis LoescheQSO(const LogUmgebung& u, qint64 ref)
+namespace {
+
+// Whether the QSO is the newest of a log that gives out serial numbers: then the operator is asked whether its
+// number is given out again.
+bool fragtNummer(const LogUmgebung& u, const TContLog& qso)
+{
+    const TContestRec& r = *u.rec;
+    auto nummerArt = [](int k) { return k == 7 || k == 13 || k == 11; };
+    if (!nummerArt(r.ZweitRSTs) && !nummerArt(r.DrittRSTs)) return false;
+    TdbContest letzte(enumContest::eContestQSO, logNummer(u));
+    return letzte.Letzte(kKeyNummer, eDBLimit1) && letzte.neuRecContestQSO.Nummer() == qso.Nummer();
+}
+
+} // namespace
+
+LoeschFragen FragenZumLoeschen(const LogUmgebung& u, qint64 ref)
+{
+    LoeschFragen f;
+    if (ref <= 0 || !u.rec || !u.kopf) return f;
+    TdbContest tab(enumContest::eContestQSO, logNummer(u));
+    if (!tab.reloadRef(ref)) return f;
+    f.gefunden = true;
+    f.qso = tab.neuRecContestQSO;
+    f.loeschen = {QString(), QStringLiteral("Sicherheitsabfrage"),
+                  QStringLiteral("Eintrag löschen") + QStringLiteral(": ") + f.qso.CALL() + QStringLiteral(" ?"), true};
+    if (fragtNummer(u, f.qso))
+        f.nummer =
+            LoeschFrage{QStringLiteral("Contest"), QStringLiteral("lfd.Nummer beibehalten?"),
+                        QStringLiteral("Soll die lfd. Nummer dieses QSOs für das nächste QSO genutzt werden?"), false};
+    return f;
+}
+
+LoeschErgebnis LoescheQSO(const LogUmgebung& u, qint64 ref, const LoeschAntworten& a)
 {
     LoeschErgebnis e;
     if (ref <= 0 || !u.rec || !u.kopf) return e;
@@ -214,27 +246,18 @@ LoeschErgebnis LoescheQSO(const LogUmgebung& u, qint64 ref)
     TdbContest tab(enumContest::eContestQSO, logNummer(u));
     if (!tab.reloadRef(ref)) return e;
     e.qso = tab.neuRecContestQSO;
-    if (!oMessages->hpJaNeinFrage(
-            QString(), QStringLiteral("Sicherheitsabfrage"),
-            QStringLiteral("Eintrag löschen") + QStringLiteral(": ") + e.qso.CALL() + QStringLiteral(" ?"), true))
-        return e;
+    if (!a.loeschen) return e;
 
     // The serial number of the newest QSO may be given out again.
     int naechste = 0;
-    auto nummerArt = [](int k) { return k == 7 || k == 13 || k == 11; };
-    if (nummerArt(r.ZweitRSTs) || nummerArt(r.DrittRSTs)) {
-        TdbContest letzte(enumContest::eContestQSO, logNummer(u));
-        if (letzte.Letzte(kKeyNummer, eDBLimit1) && letzte.neuRecContestQSO.Nummer() == e.qso.Nummer() &&
-            !oMessages->hpJaNeinFrage(
-                QStringLiteral("Contest"), QStringLiteral("lfd.Nummer beibehalten?"),
-                QStringLiteral("Soll die lfd. Nummer dieses QSOs für das nächste QSO genutzt werden?"), false))
-            naechste = naechsteNummerNachLoeschen(r, e.qso);
-    }
+    if (!a.nummerWiederVergeben && fragtNummer(u, e.qso)) naechste = naechsteNummerNachLoeschen(r, e.qso);
 
     {
         contestdienste::ContestTransaktion t;
-        if (!tab.Loesche()) {
-            oMessages->hpFehler(QStringLiteral("Der Eintrag konnte nicht gelöscht werden."));
+        const TSpeicherErgebnis geloescht = tab.loeschen();
+        if (!geloescht.ok()) {
+            e.speicherFehler = geloescht;
+            e.meldung = QStringLiteral("Der Eintrag konnte nicht gelöscht werden.");
             e.fehler = true;
             return e;
         }

@@ -8,8 +8,11 @@
 #include "contest/ContLogAlle.h"
 #include "contest/ContestRec.h"
 #include "logdb/ContestRecords.h"
+#include "storage/SpeicherErgebnis.h"
 
+#include <QString>
 #include <functional>
+#include <optional>
 
 class TdbContest;
 class EntryModel;
@@ -61,13 +64,46 @@ struct LoeschErgebnis
     bool geloescht = false; // the QSO is gone and the log renumbered
     bool fehler = false;    // the delete or the renumbering failed: the log is as it was
     TContLog qso;           // the deleted QSO as it was stored
+    // A delete the database refused: its error as the value and the message for the operator (the renumbering
+    // tells its own error); the caller tells them.
+    TSpeicherErgebnis speicherFehler;
+    QString meldung;
 };
 
-// Deletes the QSO of record reference ref after the question "Eintrag löschen: CALL ?"; for the newest QSO
-// of a log with a sent serial number, asks whether the number is given out again (answer No keeps the next
-// number above it in the settings, outside listener mode). Then renumbers (with true, true). Nothing happens
-// without a reference, when the QSO is not found, or when the operator says No.
-LoeschErgebnis LoescheQSO(const LogUmgebung& u, qint64 ref);
+// One yes/no question of the delete, as the operator is asked it.
+struct LoeschFrage
+{
+    QString caption, ueberschrift, text;
+    bool vorgabe = false;
+};
+
+// What the delete of a QSO asks the operator, in this order, worked out before anything changes: the window
+// asks, then hands the answers to LoescheQSO.
+struct LoeschFragen
+{
+    bool gefunden = false; // the QSO of the reference is there; otherwise nothing is asked and nothing deleted
+    TContLog qso;
+    LoeschFrage loeschen; // "Eintrag löschen: CALL ?"
+    // Asked after a Yes to the first question, for the newest QSO of a log with a sent serial number: whether its
+    // number is given out again.
+    std::optional<LoeschFrage> nummer;
+};
+
+// The operator's answers to the questions of LoeschFragen.
+struct LoeschAntworten
+{
+    bool loeschen = false;
+    // Yes to the number question (or not asked): the deleted QSO's number goes to the next QSO. No keeps the next
+    // number above it in the settings (outside listener mode).
+    bool nummerWiederVergeben = true;
+};
+
+// The questions of the delete of the QSO of record reference ref.
+LoeschFragen FragenZumLoeschen(const LogUmgebung& u, qint64 ref);
+
+// Deletes the QSO of record reference ref with the operator's answers, then renumbers (with true, true). Nothing
+// happens without a reference, when the QSO is not found, or when the answer to the delete is No. Asks nothing.
+LoeschErgebnis LoescheQSO(const LogUmgebung& u, qint64 ref, const LoeschAntworten& a);
 
 // The serial number kept for the next QSO when the deleted QSO's number is not reused; 0 when none.
 int naechsteNummerNachLoeschen(const TContestRec& r, const TContLog& q);

@@ -15,6 +15,7 @@
 #include "contestlog_fenster/KorrekturListe.h"
 #include "contestlog_fenster/LogFkt.h"
 #include "contestlog_fenster/QSOAendern.h"
+#include "contestlog_fenster/QSOLoeschenFragen.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
@@ -2634,7 +2635,7 @@ bool TContestLogStd::LoeschenPrim(qint64 ref)
     feldInModel();
     LogUmgebung u = qsoloeschen::fuerModell(*m_model, m_rec, *umg.kopf);
     u.mitFortschritt = m_regeln && m_regeln->mitFortschritt;
-    const qsoloeschen::LoeschErgebnis e = qsoloeschen::LoescheQSO(u, ref);
+    const qsoloeschen::LoeschErgebnis e = qsoloeschen::LoescheNachFrage(u, ref);
     qsoloeschen::NachLoeschen(*m_model, e);
     // The list stands on its last QSO again.
     ZeigeLog();

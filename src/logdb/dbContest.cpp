@@ -7,6 +7,7 @@
 #include "refdata/ToModi.h"
 #include "storage/DbTreiber.h"
 #include "storage/SqliteDriver.h"
+#include "storage/StorageHooks.h"
 
 namespace {
 
@@ -356,7 +357,12 @@ bool TdbContest::copyFrom(TdbBase* d, enumDBcopyWie wie, enumDBAddTyp Fast)
     // A change writes over this object's own QSO: it keeps that QSO's number (the number decides the row).
     const int32_t eigeneNummer = neuRecContestQSO.Nummer();
     neuRecContestQSO = quelle->neuRecContestQSO;
-    if (wie == eDBcopyAdd) return Add(Fast);
+    if (wie == eDBcopyAdd) {
+        // A bool answer carries no error: it goes to the error slot, as the change's does.
+        const TSpeicherErgebnis e = Add(Fast);
+        storage::fehlerAbgeben(e);
+        return e.ok();
+    }
     if (wie == eDBcopyChange) {
         neuRecContestQSO.setNummer(eigeneNummer);
         return Change(eDBChangeStd);

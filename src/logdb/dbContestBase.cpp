@@ -1,6 +1,6 @@
 #include "logdb/dbContestBase.h"
 #include "core/Kurz.h"
-#include "core/Messages.h"
+#include "storage/StorageHooks.h"
 
 #include "core/ToStrings.h"
 
@@ -132,21 +132,33 @@ void TdbContestBase::neuWirdAktuell()
 
 bool TdbContestBase::Change(enumDBChangeTyp Fast)
 {
-    if (!getDB()) return false;
-    if (!FindeAktuell(false)) return false;
-    ByteRecord* b = getPRec(false);
-    if (!b) return false;
-    b->assign(neuBild());
-    if (!ChangePrim(Fast, 0)) return false;
-    neuWirdAktuell();
-    return true;
+    const TSpeicherErgebnis e = aendern(Fast);
+    storage::fehlerAbgeben(e);
+    return e.ok();
 }
 
-bool TdbContestBase::Add(enumDBAddTyp)
+TSpeicherErgebnis TdbContestBase::aendern(enumDBChangeTyp Fast)
 {
-    const TSpeicherErgebnis e = hinzufuegen();
-    if (!e.text.isEmpty()) meldeFehlerBox(e.text);
-    return e.ok();
+    const TSpeicherErgebnis nichts{TSpeicherErgebnis::Code::NichtGeschrieben, QString()};
+    if (!getDB()) return nichts;
+    if (!FindeAktuell(false)) return nichts;
+    ByteRecord* b = getPRec(false);
+    if (!b) return nichts;
+    b->assign(neuBild());
+    const TSpeicherErgebnis e = aendernPrim(Fast, 0);
+    if (!e.ok()) return e;
+    neuWirdAktuell();
+    return e;
+}
+
+TSpeicherErgebnis TdbContestBase::Add(enumDBAddTyp)
+{
+    return hinzufuegen();
+}
+
+TSpeicherErgebnis TdbContestBase::loeschen()
+{
+    return loeschenPrim();
 }
 
 TSpeicherErgebnis TdbContestBase::hinzufuegen()

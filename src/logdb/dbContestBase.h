@@ -30,14 +30,19 @@ public:
     QString getHauptKeyStr() override;
     uint8_t getHauptKeyNr() override;
 
-    // Writes the new copy over the current row; on success the current copy equals the new copy.
+    // Writes the new copy over the current row; on success the current copy equals the new copy. An error goes
+    // to the error slot of the storage hooks.
     bool Change(enumDBChangeTyp Fast);
     bool Change() override { return Change(eDBChangeStd); }
+    // Change that tells nobody of an error: the error comes back as the value, for the caller to tell.
+    TSpeicherErgebnis aendern(enumDBChangeTyp Fast = eDBChangeStd);
     // Adds the new copy as a new row. Its Nummer becomes the row's number (for PVKZ the caller's number
-    // stays), and the current copy equals the new copy.
-    bool Add(enumDBAddTyp Fast = eDBAddStd);
-    // Add that tells nobody of an error: the error comes back as the value, for the caller to tell.
+    // stays), and the current copy equals the new copy. Tells nobody of an error: the error comes back as the
+    // value, for the caller to tell.
+    TSpeicherErgebnis Add(enumDBAddTyp Fast = eDBAddStd);
     TSpeicherErgebnis hinzufuegen();
+    // Deletes the current row; tells nobody of an error: the error comes back as the value.
+    TSpeicherErgebnis loeschen();
     // Clears the driver's buffer and both copies of the kind.
     void Clear();
 

@@ -1,6 +1,5 @@
 #include "storage/Altdaten.h"
 
-#include "core/Messages.h"
 #include "storage/DBFkt.h"
 #include "storage/Sqlite.h"
 #include "storage/SqliteDriver.h"
@@ -26,6 +25,8 @@ namespace {
 
 Bericht g_bericht;
 bool g_sammeln = false;
+// Where the report goes (the program tells the operator); empty: nowhere.
+BerichtEmpfaenger g_empfaenger;
 
 // Old data files whose conversion failed in this run, by their full path, as they were then: a later open of the
 // same table does not read the unchanged file again and does not name it a second time.
@@ -401,14 +402,16 @@ QString findeDatei(const QString& folder, const QString& name)
     return treffer.isEmpty() ? QString() : treffer.first();
 }
 
-void installiere()
+void installiere(BerichtEmpfaenger empfaenger)
 {
     ToDatBase::konvertierung() = &pruefe;
+    g_empfaenger = std::move(empfaenger);
 }
 
 void entferne()
 {
     ToDatBase::konvertierung() = nullptr;
+    g_empfaenger = nullptr;
     g_fehlschlaege.clear();
     g_wartend.clear();
     g_ersatzGeprueft.clear();
@@ -511,13 +514,13 @@ void berichte()
     if (!b.nichtArchiviert.isEmpty())
         text += QStringLiteral("\nÜbernommen, aber nicht nach PVOLD verschoben:\n") +
                 b.nichtArchiviert.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    if (!oMessages) return;
-    const QString ueberschrift = QStringLiteral("Alte Datendateien");
-    if (b.texte.isEmpty() && b.nichtLesbar.isEmpty() && b.nichtAngenommen.isEmpty() && b.geaendert.isEmpty() &&
-        b.nichtArchiviert.isEmpty())
-        oMessages->hpFertig(ueberschrift, text.trimmed());
-    else
-        oMessages->hpAchtung(ueberschrift, text.trimmed());
+    if (!g_empfaenger) return;
+    Meldung m;
+    m.ueberschrift = QStringLiteral("Alte Datendateien");
+    m.text = text.trimmed();
+    m.achtung = !(b.texte.isEmpty() && b.nichtLesbar.isEmpty() && b.nichtAngenommen.isEmpty() &&
+                  b.geaendert.isEmpty() && b.nichtArchiviert.isEmpty());
+    g_empfaenger(m);
 }
 
 void pruefe(ToDatBase& def, TdbTreiber* Tr, TdbTreiber* TrLocal, int SizeRec, int SizeVarRec, const QString& DateiName,

@@ -20,11 +20,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace altdaten {
 
-// Puts the conversion check into the table layer (and takes it out again).
-void installiere();
+// The report of what the conversion did, as a value: the caller tells the operator.
+struct Meldung
+{
+    QString ueberschrift;
+    QString text;
+    bool achtung = false; // something was not converted as it stood (a warning); otherwise a plain "done"
+};
+using BerichtEmpfaenger = std::function<void(const Meldung&)>;
+
+// Puts the conversion check into the table layer (and takes it out again); the reports go to empfaenger.
+void installiere(BerichtEmpfaenger empfaenger);
 void entferne();
 
 // The conversion check of one table, as the table layer calls it.
@@ -63,8 +73,8 @@ void hinweis(const QString& text);
 
 // While collecting, outcomes wait for berichte(); otherwise each conversion reports at once.
 void sammle(bool an);
-// Shows one message with everything collected (none when nothing happened), empties the list and ends
-// collecting.
+// Hands one report with everything collected to the receiver (none when nothing happened), empties the list and
+// ends collecting.
 void berichte();
 
 // The name under which a file exists in folder: the name itself or one differing only in the case of its

@@ -1,5 +1,4 @@
 #include "storage/DbBase.h"
-#include "core/Messages.h"
 #include "storage/StorageHooks.h"
 
 TdbBase::~TdbBase()
@@ -46,9 +45,16 @@ bool TdbBase::Letzte(int index, enumDBLimitTyp dbLimit)
 
 bool TdbBase::Loesche()
 {
+    const TSpeicherErgebnis e = loeschenPrim();
+    storage::fehlerAbgeben(e);
+    return e.ok();
+}
+
+TSpeicherErgebnis TdbBase::loeschenPrim()
+{
     TdbTreiber* db = getDB();
-    if (!db || !FindeAktuell(true)) return false;
-    const bool r = db->trLoesche(false, laufindex, QString());
+    if (!db || !FindeAktuell(true)) return {TSpeicherErgebnis::Code::NichtGeschrieben, QString()};
+    const TSpeicherErgebnis r = db->trLoeschen(false, laufindex);
     reloadFehlerBehalten(true, true, false);
     return r;
 }
@@ -219,8 +225,15 @@ void TdbBase::ClearPrim()
 
 bool TdbBase::ChangePrim(enumDBChangeTyp Fast, int worklen)
 {
+    const TSpeicherErgebnis e = aendernPrim(Fast, worklen);
+    storage::fehlerAbgeben(e);
+    return e.ok();
+}
+
+TSpeicherErgebnis TdbBase::aendernPrim(enumDBChangeTyp Fast, int worklen)
+{
     TdbTreiber* db = getDB();
-    return db ? db->trChange(Fast, worklen) : false;
+    return db ? db->trAendern(Fast, worklen) : TSpeicherErgebnis{TSpeicherErgebnis::Code::NichtGeschrieben, QString()};
 }
 
 bool TdbBase::AddPrim(enumDBAddTyp Fast, int worklen)
@@ -408,7 +421,8 @@ void TdbBase::VorbereitungCopyAddSQL(TdbBase* db2)
                      QStringLiteral("' AS SecondaryDB;"));
             CopyVorbereitet = true;
         } catch (const SqlError& e) {
-            meldeFehlerBox(a->SqLiteTreiber->tabelleName() + QLatin1Char(' ') + e.message);
+            storage::fehlerAbgeben(
+                {TSpeicherErgebnis::ausSqlite(e.code), a->SqLiteTreiber->tabelleName() + QLatin1Char(' ') + e.message});
         }
     }
     StartCache(true);
@@ -433,7 +447,8 @@ void TdbBase::NachbereitungCopyAddSQL(TdbBase* db2)
         try {
             a->SqLiteTreiber->connection()->exec(QStringLiteral("DETACH DATABASE SecondaryDB;"));
         } catch (const SqlError& e) {
-            meldeFehlerBox(a->SqLiteTreiber->tabelleName() + QLatin1Char(' ') + e.message);
+            storage::fehlerAbgeben(
+                {TSpeicherErgebnis::ausSqlite(e.code), a->SqLiteTreiber->tabelleName() + QLatin1Char(' ') + e.message});
         }
     }
     CopyVorbereitet = false;

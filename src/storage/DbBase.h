@@ -69,11 +69,16 @@ public:
 
     void ClearPrim();
     bool ChangePrim(enumDBChangeTyp Fast, int worklen);
+    // ChangePrim that tells nobody of an error: the error comes back as the value.
+    TSpeicherErgebnis aendernPrim(enumDBChangeTyp Fast, int worklen);
     bool AddPrim(enumDBAddTyp Fast, int worklen);
     // AddPrim that tells nobody of an error: the error comes back as the value.
     TSpeicherErgebnis hinzufuegenPrim(int worklen);
     bool FindeLoesche(const QString& s);
     bool LoescheSQL(const QString& sqlzusatz);
+    // The delete of the current row (TdbBase::Loesche) that tells nobody of an error: the error comes back as the
+    // value.
+    TSpeicherErgebnis loeschenPrim();
 
     int UsedRecs();
     int RecordCount();

@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "storage/IndexReb.h"
 #include "storage/SqliteConnections.h"
+#include "storage/StorageHooks.h"
 
 #include <QHash>
 #include <QSet>
@@ -162,13 +163,20 @@ bool TdbTreiber::trVorige(int index)
 
 bool TdbTreiber::trChange(enumDBChangeTyp Fast, int worklen)
 {
-    bool r = false;
+    const TSpeicherErgebnis e = trAendern(Fast, worklen);
+    storage::fehlerAbgeben(e);
+    return e.ok();
+}
+
+TSpeicherErgebnis TdbTreiber::trAendern(enumDBChangeTyp Fast, int worklen)
+{
+    TSpeicherErgebnis r{TSpeicherErgebnis::Code::NichtGeschrieben, QString()};
     if (IFDriver* d = isam()) {
         if (worklen > 0) d->IFDSetWriteWorkLen(uint16_t(worklen));
         d->IFDChangeRec();
-        r = isamOk();
+        if (isamOk()) r.code = TSpeicherErgebnis::Code::Ok;
     }
-    if (SqLiteTreiber) r = SqLiteTreiber->Change(worklen, Fast == eDBChangeFastChecked);
+    if (SqLiteTreiber) r = SqLiteTreiber->aendern(worklen, Fast == eDBChangeFastChecked);
     return r;
 }
 
@@ -204,13 +212,28 @@ void TdbTreiber::trClear()
 
 bool TdbTreiber::trLoesche(bool naechste, int index, const QString& SQLZusatz)
 {
+    if (SQLZusatz.isEmpty()) {
+        const TSpeicherErgebnis e = trLoeschen(naechste, index);
+        storage::fehlerAbgeben(e);
+        return e.ok();
+    }
     bool r = false;
     if (IFDriver* d = isam()) {
         d->IFDDeleteRec(naechste ? IPNextRec : IPNone);
         r = isamOk();
     }
-    if (SqLiteTreiber)
-        r = !SQLZusatz.isEmpty() ? SqLiteTreiber->LoescheSQL(SQLZusatz) : SqLiteTreiber->Loesche(naechste, index);
+    if (SqLiteTreiber) r = SqLiteTreiber->LoescheSQL(SQLZusatz);
+    return r;
+}
+
+TSpeicherErgebnis TdbTreiber::trLoeschen(bool naechste, int index)
+{
+    TSpeicherErgebnis r{TSpeicherErgebnis::Code::NichtGeschrieben, QString()};
+    if (IFDriver* d = isam()) {
+        d->IFDDeleteRec(naechste ? IPNextRec : IPNone);
+        if (isamOk()) r.code = TSpeicherErgebnis::Code::Ok;
+    }
+    if (SqLiteTreiber) r = SqLiteTreiber->loeschen(naechste, index);
     return r;
 }
 

@@ -69,11 +69,15 @@ public:
     bool trNaechste(int index);
     bool trVorige(int index);
     bool trChange(enumDBChangeTyp Fast, int worklen);
+    // trChange that tells nobody of an error: the error comes back as the value.
+    TSpeicherErgebnis trAendern(enumDBChangeTyp Fast, int worklen);
     bool trAdd(enumDBAddTyp Fast, int worklen);
     // trAdd that tells nobody of an error of the SQLite table: the error comes back as the value.
     TSpeicherErgebnis trHinzufuegen(int worklen);
     void trClear();
     bool trLoesche(bool naechste, int index, const QString& SQLZusatz);
+    // trLoesche of the current row that tells nobody of an error: the error comes back as the value.
+    TSpeicherErgebnis trLoeschen(bool naechste, int index);
     ByteRecord* trGetPRec(bool erzwingen);
     void trLeereTabelle(bool loeschen);
     int trZaehle(int eindeutigerindex, const QString& sqlzusatz, const QString& distinct);

@@ -22,6 +22,7 @@ struct TSpeicherErgebnis
     QString text;
 
     bool ok() const { return code == Code::Ok; }
+    explicit operator bool() const { return ok(); }
     // A full or failing disk: trying again at once cannot help.
     bool keinNeuerVersuch() const { return code == Code::DatentraegerVoll || code == Code::EinAusgabe; }
 

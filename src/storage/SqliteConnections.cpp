@@ -180,7 +180,7 @@ void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe tab, const QSt
     try {
         m_con[tab]->open(memory ? kMemory : datei);
     } catch (const SqlError& e) {
-        meldeFehlerBox(ordner + name + QLatin1Char(' ') + e.message);
+        storage::fehlerAbgeben({TSpeicherErgebnis::ausSqlite(e.code), ordner + name + QLatin1Char(' ') + e.message});
     }
 }
 

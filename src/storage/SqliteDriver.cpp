@@ -1,6 +1,5 @@
 // The SQLite driver: column list, creation, schema, rebuilds and the trace line.
 #include "storage/SqliteDriver.h"
-#include "core/Messages.h"
 #include "storage/StorageHooks.h"
 
 #include <QRegularExpression>
@@ -212,12 +211,12 @@ TSpeicherErgebnis TSqLiteDriver::fehlerWertAndere(const std::exception& e)
 
 void TSqLiteDriver::fehler(const SqlError& e)
 {
-    meldeFehlerBox(fehlerWert(e).text);
+    storage::fehlerAbgeben(fehlerWert(e));
 }
 
 void TSqLiteDriver::fehlerAndere(const std::exception& e)
 {
-    meldeFehlerBox(fehlerWertAndere(e).text);
+    storage::fehlerAbgeben(fehlerWertAndere(e));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -328,7 +327,7 @@ QString TSqLiteDriver::kopierListe(const QString& a1, const QString& a2, const Q
 bool TSqLiteDriver::umbau(bool mitIndex, const QString& a1, const QString& a2, const QString& a3)
 {
     const TSpeicherErgebnis e = umbauWert(mitIndex, a1, a2, a3);
-    if (!e.text.isEmpty()) meldeFehlerBox(e.text);
+    storage::fehlerAbgeben(e);
     return e.ok();
 }
 

@@ -216,10 +216,16 @@ public:
     // Add that tells nobody of an error: the error comes back as the value.
     TSpeicherErgebnis hinzufuegen(int worklen, bool Fast);
     bool Change(int worklen, bool Fast);
+    // Change that tells nobody of an error: the error comes back as the value (NichtGeschrieben when no row
+    // was changed).
+    TSpeicherErgebnis aendern(int worklen, bool Fast);
     bool ChangeSQL(int index, const QString& where, const QString& setsql);
     bool Copy(TSqLiteDriver* T2, const QString& Wer, const QString& Zusatz);
     void Clear();
     bool Loesche(bool naechste, int index);
+    // Loesche that tells nobody of an error: the error comes back as the value (NichtGeschrieben when no row
+    // was deleted).
+    TSpeicherErgebnis loeschen(bool naechste, int index);
     bool LoescheSQL(const QString& where);
     void Leeretabelle(bool loeschen);
     int DoExecuteSQL(const QString& sqlzusatz);
@@ -336,7 +342,8 @@ protected:
     Slot& slot() { return slots_[size_t(aktFDQuery)]; }
     const Slot& slot() const { return slots_[size_t(aktFDQuery)]; }
 
-    // An error counted and worded as a value; fehler and fehlerAndere tell it in the error box as well.
+    // An error counted and worded as a value; fehler and fehlerAndere hand it to the error slot of the storage
+    // hooks as well (the error of a call whose answer carries no error).
     TSpeicherErgebnis fehlerWert(const SqlError& e);
     TSpeicherErgebnis fehlerWertAndere(const std::exception& e);
     void fehler(const SqlError& e);

@@ -1,5 +1,4 @@
 // The SQLite driver: adding, changing, copying, deleting and transactions.
-#include "core/Messages.h"
 #include "storage/SqliteDriver.h"
 #include "storage/StorageHooks.h"
 
@@ -116,7 +115,7 @@ void TSqLiteDriver::insertWerte(int N)
 bool TSqLiteDriver::Add(int worklen, bool Fast)
 {
     const TSpeicherErgebnis e = hinzufuegen(worklen, Fast);
-    if (!e.text.isEmpty()) meldeFehlerBox(e.text);
+    storage::fehlerAbgeben(e);
     return e.ok();
 }
 
@@ -214,6 +213,15 @@ TSpeicherErgebnis TSqLiteDriver::hinzufuegen(int worklen, bool Fast)
 
 bool TSqLiteDriver::Change(int worklen, bool Fast)
 {
+    const TSpeicherErgebnis e = aendern(worklen, Fast);
+    storage::fehlerAbgeben(e);
+    return e.ok();
+}
+
+TSpeicherErgebnis TSqLiteDriver::aendern(int worklen, bool Fast)
+{
+    const TSpeicherErgebnis nichts{TSpeicherErgebnis::Code::NichtGeschrieben, QString()};
+    TSpeicherErgebnis fehlerErgebnis;
     QElapsedTimer t;
     t.start();
     Slot& s = slot();
@@ -244,12 +252,12 @@ bool TSqLiteDriver::Change(int worklen, bool Fast)
             betroffen = s.q->execSql();
         } else {
             if (Felder.BlobVorhanden && s.q->fieldCount() < Felder.getLen() - 1) {
-                if (rowid.isEmpty()) return false;
+                if (rowid.isEmpty()) return nichts;
             }
             // The edited row must be the record's own row: fetch it when the slot stands elsewhere.
             if (!s.q->hasRow() || s.q->fieldCount() < Felder.getLen() - 1 ||
                 wertText(s.q->fieldValue(QStringLiteral("hrowID"))) != rowid) {
-                if (rowid.isEmpty()) return false;
+                if (rowid.isEmpty()) return nichts;
                 s.q->setSql(QStringLiteral("SELECT * FROM ") + T + QStringLiteral(" WHERE hrowID=") + rowid +
                             QStringLiteral(" LIMIT 1;"));
                 s.q->open();
@@ -270,10 +278,10 @@ bool TSqLiteDriver::Change(int worklen, bool Fast)
             betroffen = s.q->rowsAffected();
         }
     } catch (const SqlError& e) {
-        fehler(e);
+        fehlerErgebnis = fehlerWert(e);
         betroffen = 0;
     } catch (const std::exception& e) {
-        fehlerAndere(e);
+        fehlerErgebnis = fehlerWertAndere(e);
         betroffen = 0;
     }
     WorkBufferGelesen = false;
@@ -281,7 +289,8 @@ bool TSqLiteDriver::Change(int worklen, bool Fast)
                          : QStringLiteral("change std (%1)").arg(aktFDQuery),
                     QString::number(betroffen) + QLatin1Char('/') + msSeit(t) + QStringLiteral(": ") + T +
                         (Fast ? QStringLiteral(" - ") + paramstr : QString()));
-    return betroffen > 0;
+    if (!fehlerErgebnis.ok()) return fehlerErgebnis;
+    return betroffen > 0 ? TSpeicherErgebnis{} : nichts;
 }
 
 bool TSqLiteDriver::ChangeSQL(int index, const QString& where, const QString& setsql)
@@ -409,6 +418,14 @@ bool TSqLiteDriver::Copy(TSqLiteDriver* T2, const QString& Wer, const QString& Z
 
 bool TSqLiteDriver::Loesche(bool naechste, int index)
 {
+    const TSpeicherErgebnis e = loeschen(naechste, index);
+    storage::fehlerAbgeben(e);
+    return e.ok();
+}
+
+TSpeicherErgebnis TSqLiteDriver::loeschen(bool naechste, int index)
+{
+    TSpeicherErgebnis fehlerErgebnis;
     Slot& s = slot();
     const QString T = TabelleName;
     QString S;
@@ -445,12 +462,13 @@ bool TSqLiteDriver::Loesche(bool naechste, int index)
             }
         }
     } catch (const SqlError& e) {
-        fehler(e);
+        fehlerErgebnis = fehlerWert(e);
         ok = false;
     }
     SQLMonitorZeile(QStringLiteral("loesche (%1)").arg(aktFDQuery),
                     QString::number(betroffen) + QStringLiteral(": ") + S);
-    return ok;
+    if (!fehlerErgebnis.ok()) return fehlerErgebnis;
+    return ok ? TSpeicherErgebnis{} : TSpeicherErgebnis{TSpeicherErgebnis::Code::NichtGeschrieben, QString()};
 }
 
 bool TSqLiteDriver::LoescheSQL(const QString& where)
@@ -560,7 +578,7 @@ void TSqLiteDriver::VerwerfeCache()
         try {
             FDConnection->rollback();
         } catch (const SqlError& e) {
-            meldeFehlerBox(e.message);
+            storage::fehlerAbgeben({TSpeicherErgebnis::ausSqlite(e.code), e.message});
         }
         inTransaction = false;
     }
@@ -579,7 +597,7 @@ void TSqLiteDriver::EndCache()
     try {
         FDConnection->commit();
     } catch (const SqlError& e) {
-        meldeFehlerBox(e.message);
+        storage::fehlerAbgeben({TSpeicherErgebnis::ausSqlite(e.code), e.message});
     }
     inTransaction = false;
     SQLMonitorZeile(QStringLiteral("endcache out"), TabelleName);
@@ -591,7 +609,7 @@ void TSqLiteDriver::RollbackCache()
     try {
         FDConnection->rollback();
     } catch (const SqlError& e) {
-        meldeFehlerBox(e.message);
+        storage::fehlerAbgeben({TSpeicherErgebnis::ausSqlite(e.code), e.message});
     }
     inTransaction = false;
     for (auto& s : slots_) {

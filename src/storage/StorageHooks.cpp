@@ -1,5 +1,7 @@
 #include "storage/StorageHooks.h"
 
+#include <QDebug>
+
 namespace storage {
 
 Hooks& hooks()
@@ -11,6 +13,15 @@ Hooks& hooks()
 void sqlMonitor(const QString& line, bool flag)
 {
     if (hooks().sqlMonitor) hooks().sqlMonitor(line, flag);
+}
+
+void fehlerAbgeben(const TSpeicherErgebnis& fehler)
+{
+    if (fehler.text.isEmpty()) return; // no error: a write that found nothing to write
+    if (hooks().fehler)
+        hooks().fehler(fehler);
+    else
+        qWarning().noquote() << "Tavrel storage:" << fehler.text;
 }
 
 void protokollZeile(const QString& line)

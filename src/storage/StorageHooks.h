@@ -1,7 +1,10 @@
 #pragma once
 // The few services the storage layer needs from higher subsystems (trace window, protocol file, language,
 // folders). Each is a plain function slot: the program wires them at start, tests put recorders in. The storage
-// layer reaches the operator only through the message service (core/Messages.h).
+// layer tells the operator nothing itself: a write returns its error as the value (storage/SpeicherErgebnis.h), and an
+// error that no return value carries goes to the error slot, where the program decides what the operator is told.
+#include "storage/SpeicherErgebnis.h"
+
 #include <QString>
 #include <functional>
 
@@ -18,6 +21,10 @@ struct Hooks
     // A folder of the settings' folder record by its field name ("DirDaten", "DirTemp", ...), with its
     // trailing separator; the program folder under the name "Programm".
     std::function<QString(const QString& field)> ordner;
+    // An error of the database that no return value carries (a read that failed answers like one that found
+    // nothing; a transaction that could not be ended; a file that could not be opened). Empty: the diagnostic
+    // output.
+    std::function<void(const TSpeicherErgebnis& fehler)> fehler;
 };
 
 // The one set of hooks of the process.
@@ -28,5 +35,6 @@ void sqlMonitor(const QString& line, bool flag = false);
 void protokollZeile(const QString& line);
 QString textDeEn(const QString& de, const QString& en);
 QString ordner(const QString& field);
+void fehlerAbgeben(const TSpeicherErgebnis& fehler);
 
 } // namespace storage

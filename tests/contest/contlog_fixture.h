@@ -94,6 +94,27 @@ protected:
             if (a.art == QLatin1String("achtung")) r.push_back(a);
         return r;
     }
+    // The warnings the duplicate rules handed up (for the entry line), gathered since the last vergiss(); the
+    // rules themselves show no warning.
+    std::vector<ToMessagesRecorder::Aufruf> regelWarnungen()
+    {
+        for (const QString& t : regeln->nimmWarnungen()) {
+            ToMessagesRecorder::Aufruf a;
+            a.art = QStringLiteral("achtung");
+            a.text = t;
+            warnungen.push_back(a);
+        }
+        EXPECT_TRUE(achtungen().empty()) << achtungen().front().text.toStdString();
+        return warnungen;
+    }
+    std::vector<ToMessagesRecorder::Aufruf> warnungen;
+    // Forgets the messages and warnings so far (the next case of a table).
+    void vergiss()
+    {
+        meldungen.aufrufe.clear();
+        regeln->nimmWarnungen();
+        warnungen.clear();
+    }
 
     ToPrefix prefix;
     ToBaender baender;

@@ -110,7 +110,7 @@ TEST_F(Doppelt, MatrixOverAllSixteenRules)
         for (size_t i = 0; i < std::size(kEingaben); ++i) {
             SCOPED_TRACE(testing::Message()
                          << "rule " << int(regel.regel) << " entry " << i << " " << kEingaben[i].call);
-            meldungen.aufrufe.clear();
+            vergiss();
             beeps = 0;
             const QString s = alle(r, kEingaben[i], typ);
             bool duplikat = false;
@@ -120,7 +120,7 @@ TEST_F(Doppelt, MatrixOverAllSixteenRules)
                 if (p == regel.pruefung) duplikat = soll != neutral(Pruefung(p));
             }
             EXPECT_EQ(beeps, duplikat ? 1 : 0);
-            EXPECT_EQ(achtungen().size(), duplikat && regel.warnt ? 1u : 0u);
+            EXPECT_EQ(regelWarnungen().size(), duplikat && regel.warnt ? 1u : 0u);
         }
     }
 }
@@ -201,26 +201,27 @@ TEST_F(Doppelt, WarningTextsGermanAndEnglish)
     r.Callbegrenzung = CB::CallBand;
     const QString band = oBaender->Code2BandName(QLatin1Char('e'), false);
     alle(r, kEingaben[1], 'A');
-    ASSERT_EQ(achtungen().size(), 1u);
-    EXPECT_EQ(achtungen()[0].ueberschrift, QString());
-    EXPECT_EQ(achtungen()[0].text,
+    ASSERT_EQ(regelWarnungen().size(), 1u);
+    EXPECT_EQ(regelWarnungen()[0].ueberschrift, QString());
+    EXPECT_EQ(regelWarnungen()[0].text,
               QStringLiteral("Call bereits auf Band vorhanden: DL1ABC\r\nDL1ABC 01.06.2024 10:00 ") + band + " CW");
 
-    meldungen.aufrufe.clear();
+    vergiss();
     GlobSprache = 0;
     r.Callbegrenzung = CB::CallSpecial;
     alle(r, kEingaben[6], 'o');
-    ASSERT_EQ(achtungen().size(), 1u);
-    EXPECT_EQ(achtungen()[0].text,
+    ASSERT_EQ(regelWarnungen().size(), 1u);
+    EXPECT_EQ(regelWarnungen()[0].text,
               QStringLiteral("Call already exists on band and day\r\nOK1ABC 01.06.2024 10:05 ") + band + " SSB");
 
     // The mode-group warning names the stored QSO's base call.
-    meldungen.aufrufe.clear();
+    vergiss();
     GlobSprache = 1;
     r.Callbegrenzung = CB::CallModeCWSSBDigi;
     alle(r, kEingaben[5], 'A');
-    ASSERT_EQ(achtungen().size(), 1u);
-    EXPECT_TRUE(achtungen()[0].text.startsWith(QStringLiteral("Call bereits in Betriebsart vorhanden: OK1ABC\r\n")));
+    ASSERT_EQ(regelWarnungen().size(), 1u);
+    EXPECT_TRUE(
+        regelWarnungen()[0].text.startsWith(QStringLiteral("Call bereits in Betriebsart vorhanden: OK1ABC\r\n")));
 }
 
 TEST_F(Doppelt, OnceRulesWarnOnlyWhileTheQsoIsNotMarked)
@@ -230,14 +231,14 @@ TEST_F(Doppelt, OnceRulesWarnOnlyWhileTheQsoIsNotMarked)
          {CB::CallBandModeNurMeldung, CB::CallBandNurMeldung, CB::CallNichtDoppeltNurMeldung, CB::CallTagNurMeldung}) {
         TContestRec r;
         r.Callbegrenzung = rule;
-        meldungen.aufrufe.clear();
+        vergiss();
         eingabe().setistdoppelt(false);
         const QString erst = alle(r, kEingaben[0], 'A');
         eingabe().setistdoppelt(true);
         const QString zweit = alle(r, kEingaben[0], 'A');
         EXPECT_EQ(erst, zweit) << int(rule);
         EXPECT_TRUE(erst.contains('3')) << int(rule);
-        EXPECT_EQ(achtungen().size(), 1u) << int(rule);
+        EXPECT_EQ(regelWarnungen().size(), 1u) << int(rule);
     }
 }
 
@@ -254,7 +255,7 @@ TEST_F(Doppelt, Rule15HandsBackTheEarlierQsoOnlyWhenNotMarked)
     eingabe().setistdoppelt(true);
     EXPECT_EQ(regeln->_prim_Check_CallBand_nvorhanden("DL1ABC", 'e', r, *fenster, 'A', unberuehrt), 3);
     EXPECT_EQ(unberuehrt, QStringLiteral("vorher"));
-    EXPECT_TRUE(achtungen().empty());
+    EXPECT_TRUE(regelWarnungen().empty());
 }
 
 TEST_F(Doppelt, TheEditedQsoIsNotItsOwnDuplicate)

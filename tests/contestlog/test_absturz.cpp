@@ -8,6 +8,7 @@
 #include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
 #include "contestlog/QSOLoeschen.h"
+#include "contestlog_fenster/QSOLoeschenFragen.h"
 #include "logdb/DatContest.h"
 #include "logdb/dbContest.h"
 #include "refdata/Prefixe.h"
@@ -270,7 +271,7 @@ void loescheMitNeuaufbau(const QString& ordner, const std::function<void(const Q
     };
     e.meldungen.antworten = {true, true};
     schritt(QStringLiteral("START"));
-    const qsoloeschen::LoeschErgebnis r = qsoloeschen::LoescheQSO(u, kLoeschNr);
+    const qsoloeschen::LoeschErgebnis r = qsoloeschen::LoescheNachFrage(u, kLoeschNr);
     schritt(r.geloescht ? QStringLiteral("FERTIG") : QStringLiteral("NICHT GELOESCHT"));
 }
 

@@ -34,7 +34,7 @@ protected:
         kopfUndRegeln(QLatin1Char('o'), 1, rec, QDate(2024, 6, 1));
         zusDb->Clear();
         zusDb->neuRecContestKopfZus.setNummer(nummer);
-        return zusDb->Add();
+        return zusDb->Add().ok();
     }
     // What the window is opened with: this log, the test clock and the test rules.
     ContestLogUmgebung umgebung()

@@ -6,6 +6,7 @@
 #include "contestlog/EntryModel.h"
 #include "contestlog/QSOLoeschen.h"
 #include "contestlog_fenster/QSOAendern.h"
+#include "contestlog_fenster/QSOLoeschenFragen.h"
 #include "core/ToDates.h"
 #include "refdata/ToLocator.h"
 #include "support/ScopedGlobal.h"
@@ -1128,7 +1129,8 @@ protected:
         for (const char* call : {"DL1AAA", "DL2BBB", "DL3CCC", "DL4DDD", "DL5EEE"})
             ASSERT_TRUE(tippe(QString::fromLatin1(call), QStringLiteral("B01")));
         meldungen.antworten = {true};
-        const qsoloeschen::LoeschErgebnis e = qsoloeschen::LoescheQSO(qsoloeschen::fuerModell(*m, rec, *kopfDb), 2);
+        const qsoloeschen::LoeschErgebnis e =
+            qsoloeschen::LoescheNachFrage(qsoloeschen::fuerModell(*m, rec, *kopfDb), 2);
         ASSERT_TRUE(e.geloescht);
         qsoloeschen::NachLoeschen(*m, e);
         m->preeingabe();
@@ -1386,7 +1388,7 @@ TEST_P(DokReihenfolge, TheCountIsTheSameInEveryOrder)
         SCOPED_TRACE(call);
         meldungen.antworten = {true};
         const qsoloeschen::LoeschErgebnis e =
-            qsoloeschen::LoescheQSO(qsoloeschen::fuerModell(*m, rec, *kopfDb), refVon(QString::fromLatin1(call)));
+            qsoloeschen::LoescheNachFrage(qsoloeschen::fuerModell(*m, rec, *kopfDb), refVon(QString::fromLatin1(call)));
         ASSERT_TRUE(e.geloescht);
         qsoloeschen::NachLoeschen(*m, e);
         imLog.erase(std::find_if(imLog.begin(), imLog.end(),

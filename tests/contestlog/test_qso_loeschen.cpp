@@ -2,6 +2,7 @@
 // rebuild in the log's order and its rollback when a write fails.
 #include "contest/contlog_fixture.h"
 #include "contestlog/QSOLoeschen.h"
+#include "contestlog_fenster/QSOLoeschenFragen.h"
 
 #include <QSet>
 
@@ -82,7 +83,7 @@ TEST_F(QSOLoeschenTest, DeletingTheSecondOfFourClosesTheNumbers)
     eingabe().setDOK1(QStringLiteral("X01"));
     const QByteArray eintrag = eingabe().bytes();
     meldungen.antworten = {true};
-    const LoeschErgebnis e = LoescheQSO(u, 2);
+    const LoeschErgebnis e = LoescheNachFrage(u, 2);
     EXPECT_EQ(eingabe().bytes(), eintrag);
     EXPECT_TRUE(e.geloescht);
     EXPECT_FALSE(e.fehler);
@@ -101,9 +102,9 @@ TEST_F(QSOLoeschenTest, AnsweringNoOrNoRowChangesNothing)
     const QStringList vorher = rohdaten();
     ASSERT_EQ(vorher.size(), 4);
     meldungen.antworten = {false};
-    EXPECT_FALSE(LoescheQSO(u, 2).geloescht);
-    EXPECT_FALSE(LoescheQSO(u, 0).geloescht);
-    EXPECT_FALSE(LoescheQSO(u, 99).geloescht);
+    EXPECT_FALSE(LoescheNachFrage(u, 2).geloescht);
+    EXPECT_FALSE(LoescheNachFrage(u, 0).geloescht);
+    EXPECT_FALSE(LoescheNachFrage(u, 99).geloescht);
     EXPECT_EQ(rohdaten(), vorher);
     EXPECT_EQ(meldungen.aufrufe.size(), 1u);
 }
@@ -118,7 +119,7 @@ TEST_F(QSOLoeschenTest, AFailedWriteMidWayLeavesTheLogExactlyAsBefore)
                                .arg(tab)));
     const QStringList vorher = rohdaten();
     meldungen.antworten = {true};
-    const LoeschErgebnis e = LoescheQSO(u, 2);
+    const LoeschErgebnis e = LoescheNachFrage(u, 2);
     EXPECT_FALSE(e.geloescht);
     EXPECT_TRUE(e.fehler);
     EXPECT_EQ(rohdaten(), vorher);
@@ -130,7 +131,7 @@ TEST_F(QSOLoeschenTest, AFailedWriteMidWayLeavesTheLogExactlyAsBefore)
     // Once the fault is gone the same delete goes through.
     ASSERT_TRUE(ausfuehren(QStringLiteral("DROP TRIGGER stoerung;")));
     meldungen.antworten = {true};
-    EXPECT_TRUE(LoescheQSO(u, 2).geloescht);
+    EXPECT_TRUE(LoescheNachFrage(u, 2).geloescht);
     EXPECT_EQ(inhalt(), (QStringList{"1 DL1ABC", "2 DL3ABC", "3 DL4ABC"}));
 }
 
@@ -198,13 +199,13 @@ TEST_F(QSOLoeschenTest, WithASentSerialNumberTheNumbersStay)
     rec.ZweitRSTs = 7;
     vierQSOs();
     meldungen.antworten = {true};
-    EXPECT_TRUE(LoescheQSO(u, 2).geloescht);
+    EXPECT_TRUE(LoescheNachFrage(u, 2).geloescht);
     // Not the newest QSO: no number question, the other QSOs keep their numbers.
     EXPECT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_EQ(inhalt(), (QStringList{"1 DL1ABC", "3 DL3ABC", "4 DL4ABC"}));
     // The last QSO deleted: the number question; No keeps the next number above it.
     meldungen.antworten = {true, false};
-    EXPECT_TRUE(LoescheQSO(u, 4).geloescht);
+    EXPECT_TRUE(LoescheNachFrage(u, 4).geloescht);
     ASSERT_EQ(meldungen.aufrufe.size(), 3u);
     EXPECT_EQ(meldungen.aufrufe[2].caption, QStringLiteral("Contest"));
     EXPECT_EQ(meldungen.aufrufe[2].ueberschrift, QStringLiteral("lfd.Nummer beibehalten?"));
@@ -213,12 +214,93 @@ TEST_F(QSOLoeschenTest, WithASentSerialNumberTheNumbersStay)
     // Yes: nothing kept.
     naechste = -1;
     meldungen.antworten = {true, true};
-    EXPECT_TRUE(LoescheQSO(u, 3).geloescht);
+    EXPECT_TRUE(LoescheNachFrage(u, 3).geloescht);
     EXPECT_EQ(naechste, -1);
     // An empty log with a serial number field is only emptied.
     meldungen.antworten = {true};
-    EXPECT_TRUE(LoescheQSO(u, 1).geloescht);
+    EXPECT_TRUE(LoescheNachFrage(u, 1).geloescht);
     EXPECT_TRUE(inhalt().isEmpty());
+}
+
+// The model says what it would ask and asks nothing itself; it deletes with the answers it is handed.
+TEST_F(QSOLoeschenTest, TheModelAsksNothingAndObeysTheAnswers)
+{
+    rec.ZweitRSTs = 7;
+    vierQSOs();
+    // The newest QSO: the delete question, then the number question.
+    const LoeschFragen f = FragenZumLoeschen(u, 4);
+    ASSERT_TRUE(f.gefunden);
+    EXPECT_EQ(f.qso.CALL(), QStringLiteral("DL4ABC"));
+    EXPECT_EQ(f.loeschen.caption, QString());
+    EXPECT_EQ(f.loeschen.ueberschrift, QStringLiteral("Sicherheitsabfrage"));
+    EXPECT_EQ(f.loeschen.text, QStringLiteral("Eintrag löschen: DL4ABC ?"));
+    EXPECT_TRUE(f.loeschen.vorgabe);
+    ASSERT_TRUE(f.nummer.has_value());
+    EXPECT_EQ(f.nummer->caption, QStringLiteral("Contest"));
+    EXPECT_EQ(f.nummer->ueberschrift, QStringLiteral("lfd.Nummer beibehalten?"));
+    EXPECT_EQ(f.nummer->text, QStringLiteral("Soll die lfd. Nummer dieses QSOs für das nächste QSO genutzt werden?"));
+    EXPECT_FALSE(f.nummer->vorgabe);
+    // Not the newest: no number question; no QSO: nothing to ask.
+    EXPECT_FALSE(FragenZumLoeschen(u, 2).nummer.has_value());
+    EXPECT_FALSE(FragenZumLoeschen(u, 99).gefunden);
+
+    struct Fall
+    {
+        bool loeschen, nummerWiederVergeben;
+        bool geloescht;
+        int naechste; // kept for the next QSO; -1: nothing written
+    };
+    const Fall faelle[] = {
+        {false, false, false, -1},
+        {true, true, true, -1},
+        {true, false, true, 5},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.loeschen << fall.nummerWiederVergeben);
+        TdbContest(enumContest::eContestQSO, nummer).LeereTabelle(false);
+        vierQSOs();
+        ASSERT_EQ(inhalt().size(), 4);
+        naechste = -1;
+        meldungen.aufrufe.clear();
+        const LoeschErgebnis e = LoescheQSO(u, 4, {fall.loeschen, fall.nummerWiederVergeben});
+        EXPECT_EQ(e.geloescht, fall.geloescht);
+        EXPECT_FALSE(e.fehler);
+        EXPECT_EQ(e.qso.CALL(), QStringLiteral("DL4ABC"));
+        EXPECT_EQ(inhalt().size(), fall.geloescht ? 3 : 4);
+        EXPECT_EQ(naechste, fall.naechste);
+        EXPECT_TRUE(meldungen.aufrufe.empty());
+    }
+}
+
+// A delete the database refuses comes back as the value: the window shows the database's error in the box, then
+// the message, after the question; the log stays as it was.
+TEST_F(QSOLoeschenTest, ARefusedDeleteComesBackAsAValueAndTheWindowTellsIt)
+{
+    vierQSOs();
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    ASSERT_TRUE(ausfuehren(
+        QStringLiteral("CREATE TRIGGER nein BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'verweigert'); END;")
+            .arg(tab)));
+    const QStringList vorher = rohdaten();
+    const LoeschErgebnis e = LoescheQSO(u, 2, {true, true});
+    EXPECT_FALSE(e.geloescht);
+    EXPECT_TRUE(e.fehler);
+    EXPECT_EQ(e.speicherFehler.code, TSpeicherErgebnis::Code::Schluessel);
+    EXPECT_TRUE(e.speicherFehler.text.startsWith(tab + QLatin1Char(' '))) << e.speicherFehler.text.toStdString();
+    EXPECT_TRUE(e.speicherFehler.text.contains(QLatin1String("verweigert")));
+    EXPECT_EQ(e.meldung, QStringLiteral("Der Eintrag konnte nicht gelöscht werden."));
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    EXPECT_EQ(rohdaten(), vorher);
+
+    meldungen.antworten = {true};
+    EXPECT_TRUE(LoescheNachFrage(u, 2).fehler);
+    ASSERT_EQ(meldungen.aufrufe.size(), 3u);
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("frage"));
+    EXPECT_EQ(meldungen.aufrufe[1].art, QStringLiteral("fehlerbox"));
+    EXPECT_EQ(meldungen.aufrufe[1].text, e.speicherFehler.text);
+    EXPECT_EQ(meldungen.aufrufe[2].art, QStringLiteral("fehler"));
+    EXPECT_EQ(meldungen.aufrufe[2].text, e.meldung);
+    EXPECT_EQ(rohdaten(), vorher);
 }
 
 TEST(QSOLoeschenNummer, KeptNumberByFieldKind)

@@ -6,6 +6,7 @@
 #include "support/ScopedGlobal.h"
 
 #include <QRandomGenerator>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -203,8 +204,51 @@ TEST_F(ContestDb, ChangeAfterAddWritesTheSameRow)
               QStringList({"1:A", "2:B2"}));
 }
 
+// A change or delete the database refuses answers with its error as the value and tells nobody; the row stays.
+TEST_F(ContestDb, ARefusedChangeOrDeleteAnswersItsErrorAsAValue)
+{
+    struct Fall
+    {
+        const char* ausloeser;
+        std::function<TSpeicherErgebnis(TdbContest&)> schreibe;
+    };
+    const Fall faelle[] = {
+        {"UPDATE",
+         [](TdbContest& k) {
+             k.neuRecContestKopf.setName("Neu");
+             return k.aendern();
+         }},
+        {"DELETE", [](TdbContest& k) { return k.loeschen(); }},
+    };
+    TdbContest kopf(enumContest::eContestKopf, 0);
+    kopf.neuRecContestKopf.setName("A");
+    ASSERT_TRUE(kopf.hinzufuegen().ok());
+    const qint64 ref = kopf.getWorkRefNr();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ausloeser);
+        ASSERT_TRUE(ausfuehren(QStringLiteral("CREATE TRIGGER nein BEFORE %1 ON PVKK BEGIN SELECT RAISE(ABORT, "
+                                              "'verweigert'); END")
+                                   .arg(QLatin1String(f.ausloeser))));
+        meldungen.aufrufe.clear();
+        ASSERT_TRUE(kopf.reloadRef(ref));
+        const TSpeicherErgebnis e = f.schreibe(kopf);
+        EXPECT_EQ(e.code, TSpeicherErgebnis::Code::Schluessel);
+        EXPECT_TRUE(e.text.startsWith(QStringLiteral("PVKK "))) << e.text.toStdString();
+        EXPECT_TRUE(e.text.contains(QLatin1String("verweigert"))) << e.text.toStdString();
+        EXPECT_TRUE(meldungen.aufrufe.empty());
+        EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM PVKK")), QStringList{"A"});
+        ASSERT_TRUE(ausfuehren("DROP TRIGGER nein"));
+    }
+    ASSERT_TRUE(kopf.reloadRef(ref));
+    EXPECT_TRUE(faelle[0].schreibe(kopf).ok());
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM PVKK")), QStringList{"Neu"});
+    ASSERT_TRUE(kopf.reloadRef(ref));
+    EXPECT_TRUE(faelle[1].schreibe(kopf).ok());
+    EXPECT_TRUE(sql(QStringLiteral("SELECT Name FROM PVKK")).isEmpty());
+}
+
 // A write that answers with its error as a value tells nobody: the code says why (a full disk, a refused row,
-// another error) and the text names the table and the database's reason. Add tells that text in the error box.
+// another error) and the text names the table and the database's reason. Add answers the same value.
 TEST_F(ContestDb, AFailedAddAnswersItsErrorAsAValueAndTellsNobody)
 {
     using Code = TSpeicherErgebnis::Code;
@@ -244,11 +288,11 @@ TEST_F(ContestDb, AFailedAddAnswersItsErrorAsAValueAndTellsNobody)
         EXPECT_TRUE(e.text.contains(QLatin1String(f.grund))) << e.text.toStdString();
         EXPECT_TRUE(meldungen.aufrufe.empty());
         EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM PVKK")), QStringList{"1"});
-        // The plain add tells the same error in the box.
-        EXPECT_FALSE(kopf.Add());
-        ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-        EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fehlerbox"));
-        EXPECT_EQ(meldungen.aufrufe[0].text, e.text);
+        // The plain add answers the same value and tells nobody either: its caller decides.
+        const TSpeicherErgebnis a = kopf.Add();
+        EXPECT_EQ(a.code, e.code);
+        EXPECT_EQ(a.text, e.text);
+        EXPECT_TRUE(meldungen.aufrufe.empty());
         ASSERT_TRUE(ausfuehren(QStringLiteral("DROP TRIGGER stoert")));
     }
     sql("PRAGMA max_page_count = 1000000");

@@ -11,10 +11,13 @@
 #include "refdata/ToBaender.h"
 #include "refdata/dbCall.h"
 #include "storage/Projecte.h"
+#include "storage/StorageHooks.h"
 #include "storage/project_fixture.h"
 #include "support/MessagesRecorder.h"
+#include "support/ScopedGlobal.h"
 
 #include <QDate>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -593,6 +596,9 @@ TEST_F(LogbuchDb, KorrekturClearsZ6BeforeTheDateAndStopsOnAFailedWrite)
                          .constData(),
                      nullptr, nullptr, nullptr),
         SQLITE_OK);
+    // The program shows an error no answer carries in the database's error box.
+    ScopedGlobal<std::function<void(const TSpeicherErgebnis&)>> boxen{
+        storage::hooks().fehler, [](const TSpeicherErgebnis& e) { meldeFehlerBox(e.text); }};
     q.Korrektur();
     EXPECT_EQ(zahl(db, QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE DXCC_PFX = 'Z6'")), 3);
     // The refused write is told in the database's error box, and nothing else is told.

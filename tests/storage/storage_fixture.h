@@ -19,14 +19,20 @@
 struct HookRecorder
 {
     QStringList trace, protokoll, fehler, fragen;
-    bool antwort = true;          // the answer to every question
-    ToMessagesRecorder meldungen; // in place while the recorder lives
+    std::vector<TSpeicherErgebnis> fehlerWerte; // the values that reached the error slot of the hooks
+    bool antwort = true;                        // the answer to every question
+    ToMessagesRecorder meldungen;               // in place while the recorder lives
     void install()
     {
         auto& h = storage::hooks();
         h.sqlMonitor = [this](const QString& l, bool) { trace << l; };
         h.protokollZeile = [this](const QString& l) { protokoll << l; };
         h.deutsch = [this] { return deutsch; };
+        // The errors that no answer of the storage layer carries, as the program would show them.
+        h.fehler = [this](const TSpeicherErgebnis& e) {
+            fehler << e.text;
+            fehlerWerte.push_back(e);
+        };
         meldungen.beiAufruf = [this](const ToMessagesRecorder::Aufruf& a) {
             if (a.art == QLatin1String("fehlerbox") || a.art == QLatin1String("fehler")) fehler << a.text;
             if (a.art != QLatin1String("frage")) return;

@@ -125,12 +125,20 @@ struct Zeile
 class Altdaten : public StorageFixture
 {
 protected:
+    // The report as the program tells it: through the message service (here the recorder).
+    static void melden(const altdaten::Meldung& m)
+    {
+        if (m.achtung)
+            oMessages->hpAchtung(m.ueberschrift, m.text);
+        else
+            oMessages->hpFertig(m.ueberschrift, m.text);
+    }
     void SetUp() override
     {
         StorageFixture::SetUp();
         listeGlobal.emplace(oSQLiteDriverListe, liste.get());
         def.ordner = dir.path() + QLatin1Char('/');
-        altdaten::installiere();
+        altdaten::installiere(&melden);
         altdaten::sammle(true);
     }
     void TearDown() override
@@ -193,7 +201,7 @@ protected:
         altdaten::berichte();
         liste = std::make_unique<ToSQLiteDriverListe>();
         oSQLiteDriverListe = liste.get(); // listeGlobal gives the earlier value back
-        altdaten::installiere();
+        altdaten::installiere(&melden);
         altdaten::sammle(true);
     }
     std::vector<Zeile> zeilen(const QString& name, bool var)
@@ -302,6 +310,32 @@ TEST_F(Altdaten, FixedAndVariableRecordsAreCopiedFieldByFieldAndTheOldFilesArchi
     EXPECT_EQ(engine.tabellen[QStringLiteral("PROBE")].oeffnungen, 1);
     altdaten::berichte();
     EXPECT_EQ(meldungen.aufrufe.size(), 1u);
+}
+
+// The conversion tells nobody itself: its report is a value handed to the receiver the caller installed.
+TEST_F(Altdaten, TheReportIsAValueForTheCallerToTell)
+{
+    std::vector<altdaten::Meldung> berichte;
+    altdaten::installiere([&](const altdaten::Meldung& m) { berichte.push_back(m); });
+    QList<QByteArray> saetze;
+    for (int i = 1; i <= 3; ++i)
+        saetze << festerSatz(i);
+    alteDateien(QStringLiteral("GUT"), saetze);
+    alteDateien(QStringLiteral("KURZ"), saetze);
+    engine.tabellen[QStringLiteral("KURZ")].oeffnenFehler = 10215;
+    for (const char* t : {"GUT", "KURZ"})
+        ASSERT_EQ(def.oeffneFest(QLatin1String(t), tabelle(QLatin1String(t))), 0) << t;
+    altdaten::berichte();
+    EXPECT_TRUE(meldungen.aufrufe.empty());
+    ASSERT_EQ(berichte.size(), 1u);
+    EXPECT_EQ(berichte[0].ueberschrift, QStringLiteral("Alte Datendateien"));
+    EXPECT_TRUE(berichte[0].achtung);
+    EXPECT_TRUE(berichte[0].text.startsWith(QStringLiteral("Übernommen:\nGUT.DAT: 3 Sätze")))
+        << berichte[0].text.toStdString();
+    EXPECT_TRUE(berichte[0].text.contains(QDir::toNativeSeparators(pfad(QStringLiteral("KURZ.DAT")))));
+    // Nothing new: no report.
+    altdaten::berichte();
+    EXPECT_EQ(berichte.size(), 1u);
 }
 
 TEST_F(Altdaten, DamagedFilesAreSkippedAndNamedOnceAndTheRestGoesOn)
