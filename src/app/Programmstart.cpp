@@ -150,6 +150,7 @@ void speicherHooksSetzen()
     h.ordner = &ordnerFeld;
     // A database error that no answer of the storage layer carries is shown in the error box.
     h.fehler = [](const TSpeicherErgebnis& e) { meldeFehlerBox(e.text); };
+    h.jaNein = [](const QString& frage, bool vorgabe) { return frageJaNein(QString(), QString(), frage, vorgabe); };
 }
 
 // The report of the conversion of old data files: done, or what stayed behind.

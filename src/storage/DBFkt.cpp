@@ -1,5 +1,4 @@
 #include "storage/DBFkt.h"
-#include "core/Messages.h"
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
 
@@ -28,8 +27,9 @@ bool ToDBFkt::Initialisiere_Datenbanken()
     oIsamEngine->SetErrorFileName(QStringLiteral("HP.ERR"));
     oIsamEngine->IFDInitIsam(2, 160, 32);
     if (oIsamEngine->IFDError() != 0) {
-        meldeFehler(storage::textDeEn(QStringLiteral("Dateiverwaltung konnte nicht initialisiert werden"),
-                                      QStringLiteral("Error initializing file manager")));
+        storage::fehlerAbgeben({TSpeicherErgebnis::Code::Anderer,
+                                storage::textDeEn(QStringLiteral("Dateiverwaltung konnte nicht initialisiert werden"),
+                                                  QStringLiteral("Error initializing file manager"))});
         return false;
     }
     oIsamEngine->SetErrorFileName(QStringLiteral("IFD.ERR"));
@@ -81,5 +81,5 @@ bool ToDBFkt::UserYesNo(const QString& DrName, IFDUserMsgType Msg)
         break;
     }
     const QString text = DrName.left(kIFDriverNameMax) + QStringLiteral(": ") + storage::textDeEn(de, en);
-    return frageJaNein(QString(), QString(), text, true);
+    return storage::jaNein(text, true);
 }

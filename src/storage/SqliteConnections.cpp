@@ -1,5 +1,4 @@
 #include "storage/SqliteConnections.h"
-#include "core/Messages.h"
 #include "storage/StorageHooks.h"
 
 #include <QFile>
@@ -169,7 +168,8 @@ void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe tab, const QSt
         storage::protokollZeile(QStringLiteral("IC 1 ") + datei);
         QFile f(datei);
         if (!f.open(QIODevice::WriteOnly)) {
-            meldeFehler(QStringLiteral("Datei kann nicht geöffnet werden.") + QLatin1Char(' ') + datei);
+            storage::fehlerAbgeben({TSpeicherErgebnis::Code::EinAusgabe,
+                                    QStringLiteral("Datei kann nicht geöffnet werden.") + QLatin1Char(' ') + datei});
             m_con[tab].reset();
             aconnection.reset();
             return;

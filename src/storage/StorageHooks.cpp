@@ -40,4 +40,9 @@ QString ordner(const QString& field)
     return hooks().ordner ? hooks().ordner(field) : QString();
 }
 
+bool jaNein(const QString& frage, bool vorgabe)
+{
+    return hooks().jaNein ? hooks().jaNein(frage, vorgabe) : vorgabe;
+}
+
 } // namespace storage

@@ -25,6 +25,9 @@ struct Hooks
     // nothing; a transaction that could not be ended; a file that could not be opened). Empty: the diagnostic
     // output.
     std::function<void(const TSpeicherErgebnis& fehler)> fehler;
+    // A yes/no question that an operation cannot go on without (the old file engine's "locked, try again?").
+    // Empty: the question's default answer.
+    std::function<bool(const QString& frage, bool vorgabe)> jaNein;
 };
 
 // The one set of hooks of the process.
@@ -35,6 +38,7 @@ void sqlMonitor(const QString& line, bool flag = false);
 void protokollZeile(const QString& line);
 QString textDeEn(const QString& de, const QString& en);
 QString ordner(const QString& field);
+bool jaNein(const QString& frage, bool vorgabe);
 void fehlerAbgeben(const TSpeicherErgebnis& fehler);
 
 } // namespace storage

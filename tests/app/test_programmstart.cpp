@@ -249,7 +249,7 @@ TEST_F(ProgrammstartTest, FileManagementFailureEndsWithExitCodeOne)
     EXPECT_FALSE(ProgrammLaeuft());
     // The operator is told, and everything started is freed again; no settings were touched.
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
-    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fehler"));
+    EXPECT_EQ(meldungen.aufrufe[0].art, QStringLiteral("fehlerbox"));
     EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Dateiverwaltung konnte nicht initialisiert werden"));
     EXPECT_TRUE(!oSetups && !oDBFkt && !oSQLiteDriverListe && !oMessages);
     EXPECT_FALSE(QFileInfo::exists(datei()));

@@ -33,6 +33,11 @@ struct HookRecorder
             fehler << e.text;
             fehlerWerte.push_back(e);
         };
+        // The questions an operation cannot go on without, as the program would ask them.
+        h.jaNein = [this](const QString& frage, bool vorgabe) {
+            fragen << QStringLiteral("||") + frage + (vorgabe ? QStringLiteral("|ja") : QStringLiteral("|nein"));
+            return antwort;
+        };
         meldungen.beiAufruf = [this](const ToMessagesRecorder::Aufruf& a) {
             if (a.art == QLatin1String("fehlerbox") || a.art == QLatin1String("fehler")) fehler << a.text;
             if (a.art != QLatin1String("frage")) return;
