@@ -441,6 +441,8 @@ private:
     };
     bool m_laufHaeltLog = false;
     qint64 m_antwortStand = 0;
+    // Outside a run: the read lock under which the answers were found (see multiGearbeitet).
+    quint64 m_antwortEpoche = 0;
     // The QSOs the run's saves have added, and how many of them the answers have seen.
     qint64 m_laufZeilen = 0, m_antwortZeilen = 0;
     // The values found worked, and those not found.
