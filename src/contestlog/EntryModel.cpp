@@ -241,6 +241,7 @@ MultiBewertung EntryModel::multiBewertung()
         ++m_multiStand;
         for (int art = 1; art <= TMultiesArray::Arten; ++art)
             st.Multies.clear(art);
+        m_werteBis.fill(0);
     };
     b.bandZaehlerLeeren = [this] {
         ++m_multiStand;
@@ -1555,6 +1556,7 @@ void EntryModel::ZaehleAktMulties()
     m_oeffnungGezaehlt.reset();
     for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k)
         st.Multies.clear(k);
+    m_werteBis.fill(0);
     uint16_t qso = 0;
     int16_t m1 = 0, m2 = 0, m3 = 0;
     st.wagMulti = zaehleAlleArten(st.aktBand, false, true, st.Multies, qso, m1, m2, m3);
@@ -2145,16 +2147,22 @@ void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
 namespace {
 
 // The number of places of a kind's values up to its last one that is not an empty place: every place behind it
-// is empty (no text, no mark). The kinds hold few values: the places are read from the end.
-int belegtBis(const TMultiItem* w)
+// is empty (no text, no mark). The places are read from the end, from the place bis on (every place behind it
+// known to be empty).
+int belegtBis(const TMultiItem* w, int bis)
 {
-    int n = TMultiesArray::Werte;
+    int n = bis;
     while (n > 0 && w[n - 1].s.isEmpty() && w[n - 1].si == 0)
         --n;
     return n;
 }
 
 } // namespace
+
+int EntryModel::werteBis(uint8_t kind) const
+{
+    return m_werteBis[kind] > 0 ? m_werteBis[kind] - 1 : TMultiesArray::Werte;
+}
 
 void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
 {
@@ -2165,7 +2173,7 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
     const QString w8p = pad8(w8);
     int ziel = -1;
     // No value stands behind the last place taken.
-    const int belegt = belegtBis(&st.Multies.at(kind, 1));
+    const int belegt = belegtBis(&st.Multies.at(kind, 1), werteBis(kind));
     for (int i = 1; i <= belegt && ziel < 0; ++i) {
         TMultiItem& m = st.Multies.at(kind, i);
         if (!m.s.isEmpty() && gleichPad8(m.s, w8p)) ziel = i;
@@ -2174,7 +2182,8 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
         for (int i = 1; i <= TMultiesArray::Werte; ++i) {
             TMultiItem& m = st.Multies.at(kind, i);
             if (m.s.isEmpty() || m.s > wert) {
-                if (!m.s.isEmpty()) {
+                const bool verschoben = !m.s.isEmpty();
+                if (verschoben) {
                     // The values behind move up one place (moved, not copied); the last one drops out. The empty
                     // places at the end stay as they are: only the places up to the last value move.
                     TMultiItem* w = &st.Multies.at(kind, 1);
@@ -2184,6 +2193,9 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
                     if (m_markeBis[kind] >= i) m_markeBis[kind] = std::min(m_markeBis[kind] + 1, TMultiesArray::Werte);
                 }
                 st.Multies.at(kind, i) = TMultiItem{w8, 0};
+                // The last place that may hold a value: one further where the values moved up.
+                m_werteBis[kind] =
+                    1 + (verschoben ? std::min(belegt + 1, int(TMultiesArray::Werte)) : std::max(belegt, i));
                 ziel = i;
                 break;
             }
@@ -2235,9 +2247,10 @@ void EntryModel::nimmMultiZurueck(uint8_t kind)
         // The values behind move down one place (moved, not copied); the empty places at the end stay as they
         // are.
         TMultiItem* w = &st.Multies.at(kind, 1);
-        const int ende = belegtBis(w);
+        const int ende = belegtBis(w, werteBis(kind));
         std::move(w + i, w + ende, w + i - 1);
         w[ende - 1] = TMultiItem{};
+        m_werteBis[kind] = ende; // places up to ende - 1
         break;
     }
     TContLog leer;
