@@ -1,9 +1,10 @@
 // Large contest logs: opening a log of 1,000, 20,000 and 100,000 QSOs the way the contest log window does it
-// (rules object, entry model with its counts and serial numbers, the QSO list's first page), headless; saving
-// one QSO through the entry model; and a walk of the whole log in key 4 order through the table object and
-// through the storage layer. Beside each its floor in plain sqlite3: the first page of the list plus one
-// XX of the same full row (every column bound, the same indexes, the points in the
-// record) committed with the same sync setting, and the raw walk in the same order.
+// (rules object, entry model with its counts and serial numbers, the QSO list's last page), headless; the full
+// count of the log's multipliers; saving one QSO through the entry model; and a walk of the whole log in key 4
+// order through the table object and through the storage layer. Beside each its floor in plain sqlite3: the
+// list's last page (all a clean opening needs to show), the columns the full count reads by one statement and
+// counted in a plain loop, the insert of the same full row (every column bound, the same indexes, the points in
+// the record) committed once with the same sync setting, and the raw walk in the same order.
 //
 // The logs are written once per size into a temporary contest database through raw SQL (the row layout of the
 // table object: every key column and the record image).
