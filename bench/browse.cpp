@@ -23,10 +23,12 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -463,6 +465,7 @@ struct Seiten
 {
     std::vector<int> oben;
     int zeilen = 0;
+    int spalten = 1; // rows side by side (the list views)
 };
 
 Seiten gezeigteSeiten(enumbrLayoutInhalt ansicht)
@@ -482,6 +485,7 @@ Seiten gezeigteSeiten(enumbrLayoutInhalt ansicht)
             ThpBrowDBListeCtrl* l = a.brow->listeCtrl();
             s.oben.push_back(l->oben());
             s.zeilen = l->ColCount() * l->RowCount();
+            s.spalten = std::max(1, l->ColCount());
         }
     };
     a.brow->FirstPage();
@@ -495,10 +499,16 @@ Seiten gezeigteSeiten(enumbrLayoutInhalt ansicht)
 
 // The floor of a view's painting: the same pages fetched raw, each page's rows with the columns the view shows,
 // the first from the start of the order and each further one from its top row's key (taken from the rows of the
-// page before).
+// page before), and each page painted with QPainter into an image of the same size: the background filled, and
+// every row's texts (call, date, time, band, mode, DOK) in its cell, the rows side by side as the view sets them.
 void seitenFloor(benchmark::State& state, enumbrLayoutInhalt ansicht)
 {
     const Seiten seiten = gezeigteSeiten(ansicht);
+    QImage bild(anzeige().bild.size(), anzeige().bild.format());
+    const QFont schrift = anzeige().brow->font();
+    const int proSpalte = (seiten.zeilen + seiten.spalten - 1) / seiten.spalten;
+    const int zellB = bild.width() / seiten.spalten, zellH = std::max(1, bild.height() / std::max(1, proSpalte));
+    const QDate tagNull(1600, 1, 1);
     sqlite3* db = umgebung().con->handle();
     const QString grenze = QStringLiteral(" LIMIT ") + QString::number(seiten.zeilen);
     Stmt erste(db, QStringLiteral("SELECT ") + kSpalten +
@@ -514,9 +524,31 @@ void seitenFloor(benchmark::State& state, enumbrLayoutInhalt ansicht)
         // Reads a page; keeps the key of the row at place naechste (the next page's top).
         auto seite = [&](sqlite3_stmt* st, int naechste) {
             int k = 0;
+            QPainter p(&bild);
+            p.setFont(schrift);
+            p.fillRect(bild.rect(), Qt::white);
+            p.setPen(Qt::black);
             while (sqlite3_step(st) == SQLITE_ROW) {
                 for (int i = 0; i < sqlite3_column_count(st); ++i)
                     benchmark::DoNotOptimize(sqlite3_column_bytes(st, i));
+                // The row's cell and its texts (hrowID,Datum,Zeit,Call,Bandcode,Mode,DOK1: the number is not shown).
+                const QRect zelle((k / proSpalte) * zellB, (k % proSpalte) * zellH, zellB, zellH);
+                int jahr = 0, monat = 0, tag = 0;
+                tagNull.addDays(sqlite3_column_int64(st, 1)).getDate(&jahr, &monat, &tag);
+                const int zeit = sqlite3_column_int(st, 2);
+                char datum[16], uhr[8];
+                std::snprintf(datum, sizeof datum, "%02d.%02d.%04d", tag, monat, jahr);
+                std::snprintf(uhr, sizeof uhr, "%02d:%02d", zeit / 3600 % 100, zeit / 60 % 60);
+                const QString texte[] = {QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))),
+                                         QString::fromLatin1(datum),
+                                         QString::fromLatin1(uhr),
+                                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 4))),
+                                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 5))),
+                                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 6)))};
+                const int teilB = zelle.width() / 6;
+                for (int t = 0; t < 6; ++t)
+                    p.drawText(QRect(zelle.x() + t * teilB, zelle.y(), teilB, zelle.height()),
+                               Qt::AlignLeft | Qt::AlignVCenter, texte[t]);
                 if (k++ == naechste) {
                     id = sqlite3_column_int64(st, 0);
                     c = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
@@ -676,7 +708,7 @@ public:
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             // A repeated benchmark counts with its median, under its plain name.
             const std::string name = r.run_type == Run::RT_Aggregate ? r.run_name.function_name : r.benchmark_name();
-            zeiten[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit); // seconds
+            zeiten[name] = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit); // CPU seconds
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -1,11 +1,13 @@
 // The keystroke path of the contest log window at 20,000 and 100,000 QSOs in the log: one typing tick of the
 // call, the full check of a new call when the call edit is left (duplicate rules, multipliers, prefix), and a
-// save with its score update. Beside them the raw sqlite3 floor of their queries: the duplicate look-up of a
-// call and the insert of one QSO with its commit.
+// save with its score update. Beside them the raw sqlite3 floor of their queries: the look-ups of the check as
+// prepared statements, and the insert of one QSO's full row with its one commit.
 #include "benchlog.h"
+#include "logdb/ContestQSOTabelle.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -87,42 +89,98 @@ void BM_SaveWithScore(benchmark::State& state)
     }
 }
 
-// Floor of the check: the duplicate look-up of a call on the log's call key, reading the row.
+// Floor of the check: the look-ups the check of a new call makes (the rule of contest 'o' and its DOK
+// multiplier), each as a raw prepared statement reading the same columns: the calls of the band from the call
+// on while they begin with it, the portable forms of the call on the band (over the table's index of the base
+// calls), and the first QSO of the DOK, in one read transaction.
 void BM_CheckFloor(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
-    Stmt s(l.db, QStringLiteral("SELECT * FROM %1 WHERE Call = ?1 ORDER BY Call,Datum,Zeit LIMIT 1").arg(l.tabelle));
-    int i = 0;
+    // The index of the base calls of portable forms, as the table's first duplicate check makes it.
+    ContestQSOTabelle(l.nr).pruefeNachPrefixIndex();
+    Stmt band(l.db, QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %1 WHERE (Bandcode = ?1) AND (Call >= ?2) "
+                                   "ORDER BY Bandcode, Call, Mode")
+                        .arg(l.tabelle));
+    Stmt portabel(l.db, QStringLiteral("SELECT Call, Mode, Datum, hrowID FROM %1 WHERE (Bandcode = ?1) AND "
+                                       "(instr(Call, '/') > 1) AND (substr(Call, instr(Call, '/') + 1) >= ?2) AND "
+                                       "(substr(Call, instr(Call, '/') + 1) < ?3) ORDER BY Bandcode, Call, Mode")
+                            .arg(l.tabelle));
+    Stmt dok(l.db, QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 WHERE (DOK1 = ?1) AND (DOK2 = '') ORDER BY "
+                                  "DOK1,DOK2,hrowID")
+                       .arg(l.tabelle));
+    const auto lies = [](sqlite3_stmt* st) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_bytes(st, c));
+    };
+    // The look-ups of one check read in one read transaction (the database's lock taken once).
+    Stmt begin(l.db, QStringLiteral("BEGIN")), commit(l.db, QStringLiteral("COMMIT"));
+    int i = 0, treffer = 0;
     for (auto _ : state) {
-        const QByteArray c = call((i++ * 7919) % l.n).toUtf8();
-        sqlite3_bind_text(s.st, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(s.st) == SQLITE_ROW)
-            benchmark::DoNotOptimize(sqlite3_column_blob(s.st, sqlite3_column_count(s.st) - 1));
-        sqlite3_reset(s.st);
+        sqlite3_step(begin.st);
+        sqlite3_reset(begin.st);
+        const QByteArray c = call(l.n + 2000000 + i++).toUtf8();
+        const QByteArray d = QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0')).toUtf8();
+        sqlite3_bind_text(band.st, 1, "a", 1, SQLITE_STATIC);
+        sqlite3_bind_text(band.st, 2, c.constData(), int(c.size()), SQLITE_STATIC);
+        while (sqlite3_step(band.st) == SQLITE_ROW) {
+            lies(band.st);
+            if (std::strncmp(reinterpret_cast<const char*>(sqlite3_column_text(band.st, 0)), c.constData(),
+                             size_t(c.size())) != 0)
+                break;
+            ++treffer;
+        }
+        sqlite3_reset(band.st);
+        const QByteArray bis = c + '0';
+        sqlite3_bind_text(portabel.st, 1, "a", 1, SQLITE_STATIC);
+        sqlite3_bind_text(portabel.st, 2, c.constData(), int(c.size()), SQLITE_STATIC);
+        sqlite3_bind_text(portabel.st, 3, bis.constData(), int(bis.size()), SQLITE_STATIC);
+        while (sqlite3_step(portabel.st) == SQLITE_ROW) {
+            lies(portabel.st);
+            ++treffer;
+        }
+        sqlite3_reset(portabel.st);
+        sqlite3_bind_text(dok.st, 1, d.constData(), int(d.size()), SQLITE_STATIC);
+        if (sqlite3_step(dok.st) == SQLITE_ROW) {
+            lies(dok.st);
+            ++treffer;
+        }
+        sqlite3_reset(dok.st);
+        sqlite3_step(commit.st);
+        sqlite3_reset(commit.st);
     }
+    state.counters["Treffer"] = double(treffer) / double(state.iterations());
 }
 
-// Floor of the save: one insert and one update of the same row, committed.
+// Floor of the save: the same full row (every column bound, the same indexes, the points in the record)
+// inserted and committed once.
 void BM_SaveFloor(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
-    Stmt ins(l.db, QStringLiteral("INSERT INTO %1 (Datum,Zeit,Call,Bandcode,Mode,Rec) VALUES (?1,?2,?3,'a','SSB',?4)")
-                       .arg(l.tabelle));
-    Stmt upd(l.db, QStringLiteral("UPDATE %1 SET Rec = ?1 WHERE rowid = ?2").arg(l.tabelle));
-    const QByteArray rec(216, '\0');
+    Stmt ins(l.db, benchlog::insertSql(l.spalten, l.tabelle));
+    Stmt begin(l.db, QStringLiteral("BEGIN IMMEDIATE"));
+    Stmt commit(l.db, QStringLiteral("COMMIT"));
     int i = 0;
     for (auto _ : state) {
-        const QByteArray c = QStringLiteral("OE%1X").arg(i).toUtf8();
-        sqlite3_bind_int(ins.st, 1, tag0() + 1);
-        sqlite3_bind_int(ins.st, 2, i++);
-        sqlite3_bind_text(ins.st, 3, c.constData(), int(c.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_blob(ins.st, 4, rec.constData(), int(rec.size()), SQLITE_STATIC);
-        sqlite3_step(ins.st);
+        TContLog q;
+        q.setCALL(QStringLiteral("OE%1X").arg(i));
+        q.setDatum(tag0() + 1);
+        q.setZeit(i++ % 86400);
+        q.setBandcode('a');
+        q.setMode(QStringLiteral("SSB"));
+        q.setlfdNummer(l.naechster + 500000 + i);
+        q.setNrAufBand(l.naechster + 500000 + i);
+        q.setDOK1(QStringLiteral("Z07"));
+        q.setDXCC(QStringLiteral("DL"));
+        q.setRSTs(QStringLiteral("59 %1").arg(i, 3, 10, QLatin1Char('0')));
+        q.setRSTr(QStringLiteral("59 Z07"));
+        q.setPkt(1);
+        sqlite3_step(begin.st);
+        sqlite3_reset(begin.st);
+        benchlog::bindeZeile(ins.st, l.spalten, q);
+        if (sqlite3_step(ins.st) != SQLITE_DONE) state.SkipWithError("insert failed");
         sqlite3_reset(ins.st);
-        sqlite3_bind_blob(upd.st, 1, rec.constData(), int(rec.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(upd.st, 2, sqlite3_last_insert_rowid(l.db));
-        sqlite3_step(upd.st);
-        sqlite3_reset(upd.st);
+        if (sqlite3_step(commit.st) != SQLITE_DONE) state.SkipWithError("commit failed");
+        sqlite3_reset(commit.st);
     }
 }
 
@@ -140,11 +198,10 @@ int main(int argc, char** argv)
     if (!benchlog::laufe(argc, argv, s)) return 1;
     std::printf("\nCPU time ratios (medians where repeated)\n");
     for (const char* n : {"1000", "20000", "100000"}) {
-        const auto a = s.us.find(std::string("BM_FullCheckNewCall/") + n),
-                   b = s.us.find(std::string("BM_CheckFloor/") + n);
-        if (a != s.us.end() && b != s.us.end() && b->second > 0)
-            std::printf("BM_FullCheckNewCall / floor, %-7s %10.1f us / %8.1f us = %5.2f  (goal: at most 3)\n", n,
-                        a->second, b->second, a->second / b->second);
+        const std::string g = n;
+        s.verhaeltnis(("BM_FullCheckNewCall / floor, " + g).c_str(), "BM_FullCheckNewCall/" + g, "BM_CheckFloor/" + g,
+                      1.5);
+        s.verhaeltnis(("BM_SaveWithScore / floor, " + g).c_str(), "BM_SaveWithScore/" + g, "BM_SaveFloor/" + g);
     }
     return 0;
 }

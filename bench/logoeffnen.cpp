@@ -1,14 +1,16 @@
 // Large contest logs: opening a log of 1,000, 20,000 and 100,000 QSOs the way the contest log window does it
-// (rules object, entry model with its counts and serial numbers, the QSO list's first page), headless; saving
-// one QSO through the entry model; and a walk of the whole log in key 4 order through the table object and
-// through the storage layer. Beside each its floor in plain sqlite3: the first page of the list plus one
-// COUNT/GROUP BY pass, the insert of the same full row (every column bound, the same indexes, the points in the
-// record) committed with the same sync setting, and the raw walk in the same order.
+// (rules object, entry model with its counts and serial numbers, the QSO list's last page), headless; the full
+// count of the log's multipliers; saving one QSO through the entry model; and a walk of the whole log in key 4
+// order through the table object and through the storage layer. Beside each its floor in plain sqlite3: the
+// list's last page (all a clean opening needs to show), the columns the full count reads by one statement and
+// counted in a plain loop, the insert of the same full row (every column bound, the same indexes, the points in
+// the record) committed once with the same sync setting, and the raw walk in the same order.
 //
 // The logs are written once per size into a temporary contest database through raw SQL (the row layout of the
 // table object: every key column and the record image).
 #include "benchlog.h"
 #include "browse/BrowDataSet.h"
+#include "contest/ContLogMulti.h"
 #include "contest/ContestDienste.h"
 #include "logdb/ContestQSOTabelle.h"
 
@@ -16,7 +18,10 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -187,19 +192,84 @@ void BM_VollzaehlungSpeicher(benchmark::State& state)
     }
 }
 
-// Floor of the opening: the list's last page and one COUNT/SUM pass per band.
+// The results of the full count (the multipliers of every counted kind on every band, in the order vollzaehlung
+// asks them).
+std::vector<int> zaehlung(Log& l, Offen& o)
+{
+    std::vector<int> r;
+    TMultiesArray multies;
+    const TContLogAlle::ZaehlAbbild abbild(*o.regeln);
+    for (uint8_t k : {2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19})
+        for (char b : kBaender) {
+            uint16_t q = 0;
+            int16_t m1 = 0, m2 = 0, m3 = 0;
+            r.push_back(o.regeln->_prim_Zaehle_Multi_auf_Band(k, uint8_t(b), q, m1, m2, m3, false, false, o.rec,
+                                                              multies, QString(), QString(), *l.kopf, *o.qso, nullptr));
+        }
+    return r;
+}
+
+// Floor of the full count of contest 'o' (DOK and district multipliers over the whole contest, not per band): the
+// columns the count reads (number, date text, record image) by one prepared statement, the DOK of every QSO not
+// moved from another band gathered in a plain loop, each distinct DOK judged once by the contest's rules, and
+// the answer of every kind and band the count is asked. Checked equal to the count's own results.
+void BM_VollzaehlungFloor(benchmark::State& state)
+{
+    Log& l = log(int(state.range(0)));
+    Offen o(l);
+    const std::vector<int> soll = zaehlung(l, o);
+    const TContestKopf kopf = l.kopf->getRecKopf();
+    const uint8_t arten[] = {2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19};
+    Stmt s(l.db, QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(l.tabelle));
+    std::vector<int> ist;
+    for (auto _ : state) {
+        std::unordered_set<std::string> doks;
+        while (sqlite3_step(s.st) == SQLITE_ROW) {
+            const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(s.st, 2));
+            if (!b || sqlite3_column_bytes(s.st, 2) < TContLog::Size) continue;
+            if (b[TContLog::Off::ZuBand_alt] != 0) continue;
+            // DOK1 (up to six characters) and DOK2 (up to two), each behind its length byte.
+            std::string d(reinterpret_cast<const char*>(b + TContLog::Off::DOK1 + 1),
+                          std::min<size_t>(b[TContLog::Off::DOK1], 6));
+            d.append(reinterpret_cast<const char*>(b + TContLog::Off::DOK2 + 1),
+                     std::min<size_t>(b[TContLog::Off::DOK2], 2));
+            doks.insert(std::move(d));
+        }
+        sqlite3_reset(s.st);
+        int dokMultis = 0;
+        std::set<char> distrikte;
+        for (const std::string& d : doks) {
+            const QString t = QString::fromLatin1(d).trimmed();
+            if (l.rec.MultiSet.test(4) && multi::DOKMultiErlaubt(t, l.rec, kopf)) ++dokMultis;
+            if (l.rec.MultiSet.test(18) && multi::DistriktMultiErlaubt(t, l.rec, kopf)) distrikte.insert(d[0]);
+        }
+        ist.clear();
+        for (uint8_t k : arten)
+            for (size_t b = 0; b < sizeof kBaender; ++b)
+                ist.push_back(k == 4 ? dokMultis : k == 18 ? int(distrikte.size()) : 0);
+        benchmark::DoNotOptimize(ist.data());
+    }
+    if (ist != soll) state.SkipWithError("the floor counts otherwise than the full count");
+}
+
+// Floor of the opening: a clean opening needs only the rows the window shows, the list's last page in date and
+// time order (every column read).
 void BM_OeffnenFloor(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
     for (auto _ : state) {
-        Stmt seite(l.db, QStringLiteral("SELECT * FROM %1 ORDER BY hrowID DESC LIMIT %2").arg(l.tabelle).arg(kSeite));
-        int n = 0;
-        while (sqlite3_step(seite.st) == SQLITE_ROW)
-            n += sqlite3_column_bytes(seite.st, sqlite3_column_count(seite.st) - 1);
-        Stmt zaehl(
-            l.db, QStringLiteral("SELECT Bandcode, count(*), max(wagBandNr) FROM %1 GROUP BY Bandcode").arg(l.tabelle));
-        while (sqlite3_step(zaehl.st) == SQLITE_ROW)
-            n += sqlite3_column_int(zaehl.st, 1);
+        Stmt seite(l.db, QStringLiteral("SELECT * FROM %1 INDEXED BY %1_index0 ORDER BY Datum DESC,Zeit DESC,hrowID "
+                                        "DESC LIMIT %2")
+                             .arg(l.tabelle)
+                             .arg(kSeite));
+        int n = 0, zeilen = 0;
+        const int spalten = sqlite3_column_count(seite.st);
+        while (sqlite3_step(seite.st) == SQLITE_ROW) {
+            for (int c = 0; c < spalten; ++c)
+                n += sqlite3_column_bytes(seite.st, c);
+            ++zeilen;
+        }
+        if (zeilen != std::min(kSeite, l.n)) state.SkipWithError("page incomplete");
         benchmark::DoNotOptimize(n);
     }
 }
@@ -304,6 +374,7 @@ BENCHMARK(BM_OeffnenNachAbbruch)
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_VollzaehlungTabelle)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VollzaehlungSpeicher)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VollzaehlungFloor)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OeffnenFloor)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Speichern)->Arg(20000)->Arg(100000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpeichernFloor)->Arg(20000)->Arg(100000)->Iterations(300)->Unit(benchmark::kMicrosecond);
@@ -325,6 +396,11 @@ int main(int argc, char** argv)
     }
     const auto o = s.ms.find("BM_Oeffnen/100000");
     if (o != s.ms.end()) std::printf("%-40s %10.3f ms  (goal: under 300 ms)\n", "BM_Oeffnen 100k", o->second);
+    for (const char* g : {"20000", "100000"})
+        s.verhaeltnis((std::string("BM_VollzaehlungSpeicher / floor, ") + g).c_str(),
+                      std::string("BM_VollzaehlungSpeicher/") + g, std::string("BM_VollzaehlungFloor/") + g);
+    s.verhaeltnis("BM_VollzaehlungTabelle / floor, 20000", "BM_VollzaehlungTabelle/20000",
+                  "BM_VollzaehlungFloor/20000");
     s.verhaeltnis("BM_Bandwechsel 100k / 1k", "BM_Bandwechsel/100000", "BM_Bandwechsel/1000", 3);
     s.verhaeltnis("BM_WalkKey4 / BM_WalkFloor, 20k", "BM_WalkKey4/20000", "BM_WalkFloor/20000", 2);
     return 0;

@@ -241,6 +241,7 @@ MultiBewertung EntryModel::multiBewertung()
         ++m_multiStand;
         for (int art = 1; art <= TMultiesArray::Arten; ++art)
             st.Multies.clear(art);
+        m_werteBis.fill(0);
     };
     b.bandZaehlerLeeren = [this] {
         ++m_multiStand;
@@ -1553,6 +1554,7 @@ void EntryModel::ZaehleAktMulties()
     m_oeffnungGezaehlt.reset();
     for (uint8_t k = 1; k <= TMultiesArray::Arten; ++k)
         st.Multies.clear(k);
+    m_werteBis.fill(0);
     uint16_t qso = 0;
     int16_t m1 = 0, m2 = 0, m3 = 0;
     st.wagMulti = zaehleAlleArten(st.aktBand, false, true, st.Multies, qso, m1, m2, m3);
@@ -2079,7 +2081,25 @@ uint8_t EntryModel::multiSlot() const
 
 bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode)
 {
-    if (!m_laufHaeltLog) return zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
+    if (!m_laufHaeltLog) {
+        // Outside a run, the answers hold while the check keeps the database's read lock and nothing is written
+        // through the connection: the check asks the same value on each band, and again after the station is
+        // entered.
+        const auto [epoche, eigene] = contestdb::gehaltenerLeseStand();
+        if (epoche == 0) return zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
+        if (epoche != m_antwortEpoche || eigene != m_antwortStand) {
+            m_multiGearbeitet.clear();
+            m_multiNicht.clear();
+            m_antwortEpoche = epoche;
+            m_antwortStand = eigene;
+        }
+        const MultiFrage frage{kind, zaehlModus(kind), typ(), band, wert, mode};
+        if (m_multiGearbeitet.contains(frage)) return true;
+        if (m_multiNicht.contains(frage)) return false;
+        const bool gearbeitet = zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
+        (gearbeitet ? m_multiGearbeitet : m_multiNicht).insert(frage);
+        return gearbeitet;
+    }
     // Within the run, a write moves the count on. When the run's own saves are all that was written since (each
     // adds one QSO: the count of changed rows went up by exactly as many), a value found worked is still found:
     // the search asks whether any QSO of the value counts, and QSOs were only added. A value not found may have
@@ -2122,6 +2142,26 @@ void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
     }
 }
 
+namespace {
+
+// The number of places of a kind's values up to its last one that is not an empty place: every place behind it
+// is empty (no text, no mark). The places are read from the end, from the place bis on (every place behind it
+// known to be empty).
+int belegtBis(const TMultiItem* w, int bis)
+{
+    int n = bis;
+    while (n > 0 && w[n - 1].s.isEmpty() && w[n - 1].si == 0)
+        --n;
+    return n;
+}
+
+} // namespace
+
+int EntryModel::werteBis(uint8_t kind) const
+{
+    return m_werteBis[kind] > 0 ? m_werteBis[kind] - 1 : TMultiesArray::Werte;
+}
+
 void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
 {
     ++m_multiStand;
@@ -2130,7 +2170,9 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
     const QString w8 = wert.left(8);
     const QString w8p = pad8(w8);
     int ziel = -1;
-    for (int i = 1; i <= TMultiesArray::Werte && ziel < 0; ++i) {
+    // No value stands behind the last place taken.
+    const int belegt = belegtBis(&st.Multies.at(kind, 1), werteBis(kind));
+    for (int i = 1; i <= belegt && ziel < 0; ++i) {
         TMultiItem& m = st.Multies.at(kind, i);
         if (!m.s.isEmpty() && gleichPad8(m.s, w8p)) ziel = i;
     }
@@ -2138,14 +2180,20 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
         for (int i = 1; i <= TMultiesArray::Werte; ++i) {
             TMultiItem& m = st.Multies.at(kind, i);
             if (m.s.isEmpty() || m.s > wert) {
-                if (!m.s.isEmpty()) {
-                    // The values behind move up one place (moved, not copied); the last one drops out.
+                const bool verschoben = !m.s.isEmpty();
+                if (verschoben) {
+                    // The values behind move up one place (moved, not copied); the last one drops out. The empty
+                    // places at the end stay as they are: only the places up to the last value move.
                     TMultiItem* w = &st.Multies.at(kind, 1);
-                    std::move_backward(w + i - 1, w + TMultiesArray::Werte - 1, w + TMultiesArray::Werte);
+                    const int ende = std::min(belegt, TMultiesArray::Werte - 1);
+                    std::move_backward(w + i - 1, w + ende, w + ende + 1);
                     // The marks behind the new value moved up with their values.
                     if (m_markeBis[kind] >= i) m_markeBis[kind] = std::min(m_markeBis[kind] + 1, TMultiesArray::Werte);
                 }
                 st.Multies.at(kind, i) = TMultiItem{w8, 0};
+                // The last place that may hold a value: one further where the values moved up.
+                m_werteBis[kind] =
+                    1 + (verschoben ? std::min(belegt + 1, int(TMultiesArray::Werte)) : std::max(belegt, i));
                 ziel = i;
                 break;
             }
@@ -2194,10 +2242,13 @@ void EntryModel::nimmMultiZurueck(uint8_t kind)
     const QString w8 = st.NeuMulties[kind].left(8);
     for (int i = 1; i <= TMultiesArray::Werte; ++i) {
         if (st.Multies.at(kind, i).s != w8) continue;
-        // The values behind move down one place (moved, not copied).
+        // The values behind move down one place (moved, not copied); the empty places at the end stay as they
+        // are.
         TMultiItem* w = &st.Multies.at(kind, 1);
-        std::move(w + i, w + TMultiesArray::Werte, w + i - 1);
-        st.Multies.at(kind, TMultiesArray::Werte) = TMultiItem{};
+        const int ende = belegtBis(w, werteBis(kind));
+        std::move(w + i, w + ende, w + i - 1);
+        w[ende - 1] = TMultiItem{};
+        m_werteBis[kind] = ende; // places up to ende - 1
         break;
     }
     TContLog leer;

@@ -441,6 +441,8 @@ private:
     };
     bool m_laufHaeltLog = false;
     qint64 m_antwortStand = 0;
+    // Outside a run: the read lock under which the answers were found (see multiGearbeitet).
+    quint64 m_antwortEpoche = 0;
     // The QSOs the run's saves have added, and how many of them the answers have seen.
     qint64 m_laufZeilen = 0, m_antwortZeilen = 0;
     // The values found worked, and those not found.
@@ -448,6 +450,11 @@ private:
     TMultiesArray m_scratch;
     // Per kind the last place in Multies that may hold a mark (0: none); every place behind it holds none.
     std::array<int, TMultiesArray::Arten + 1> m_markeBis{};
+    // Per kind 1 + the last place in Multies that may hold a value (every place behind it is empty); 0: not known
+    // (after a count wrote the values). Kept by the new multiplier and its taking back.
+    std::array<int, TMultiesArray::Arten + 1> m_werteBis{};
+    // The places of a kind that may hold a value (all of them while not known).
+    int werteBis(uint8_t kind) const;
     // Takes the marks of the entry off the multiplier rows.
     void markenLoeschen();
     // While a run holds the log: every call of the log in the forms the duplicate rules compare (the call

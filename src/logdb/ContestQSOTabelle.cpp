@@ -554,3 +554,11 @@ contestdb::LeseSperre::LeseSperre()
 }
 
 contestdb::LeseSperre::~LeseSperre() = default;
+
+std::pair<quint64, qint64> contestdb::gehaltenerLeseStand()
+{
+    const SqlConnectionPtr con =
+        oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
+    if (!con) return {0, 0};
+    return {con->leseSperreEpoche(), con->eigeneAenderungen()};
+}

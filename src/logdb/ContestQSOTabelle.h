@@ -171,4 +171,9 @@ public:
 private:
     std::unique_ptr<SqlConnection::LeseSperre> m_sperre;
 };
+
+// The read lock of the contest database that the holds keep now (SqlConnection::leseSperreEpoche, 0 while none
+// is held) and the rows written through its connection since it opened: while both stay the same, what was read
+// still stands.
+std::pair<quint64, qint64> gehaltenerLeseStand();
 } // namespace contestdb
