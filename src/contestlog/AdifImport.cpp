@@ -12,10 +12,13 @@
 #include "logdb/dbContest.h"
 #include "refdata/ToBaender.h"
 
+#include "logdb/ContestQSOTabelle.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
+#include <optional>
 
 namespace {
 
@@ -336,7 +339,8 @@ AdifDatei AdifLeser::lies()
         }
         const QString wert = alsText(d.mid(start, ende - start)).trimmed();
         if (!inCp1252(wert)) {
-            if (!satz.verworfen.contains(name)) satz.verworfen << name;
+            // Named once per record (a second field of the name makes the record unusable anyway).
+            if (imSatz.value(name) == 0) satz.verworfen << name;
             feld(name, QString());
             continue;
         }
@@ -654,6 +658,79 @@ bool AdifImport::datumZeitOK(const TContestRec& r, int datum, int zeit)
     if (v > 0 && (datum < v || (datum == v && zv >= 0 && zeit < zv))) return false;
     if (b > 0 && (datum > b || (datum == b && zb >= 0 && zeit > zb))) return false;
     return true;
+}
+
+// ---- the run -------------------------------------------------------------------------------------------------
+
+AdifLauf::AdifLauf(EntryModel& m) : m(m)
+{
+    m.setzeLauf(this);
+}
+
+AdifLauf::~AdifLauf()
+{
+    m.setzeLauf(nullptr);
+}
+
+void AdifLauf::gespeichert(const TContLog& q)
+{
+    ++m_zeilen;
+    if (m_callsLog >= 0) callMerken(q.CALL());
+}
+
+void AdifLauf::callMerken(const QString& call)
+{
+    m_calls.insert(call.trimmed().toUpper());
+    m_calls.insert(TContLogAlle::basisCall(call));
+}
+
+bool AdifLauf::keinFrueheresQSO(int logNummer, const QString& call)
+{
+    // The calls are read once per run and the run's own saves add theirs; any other write since makes them be
+    // read again.
+    const qint64 stand = contestdienste::eigeneAenderungen();
+    if (m_callsLog != logNummer || stand - m_callsStand != m_zeilen - m_callsZeilen) {
+        m_callsLog = -1;
+        m_calls.clear();
+        ContestQSOTabelle tab(logNummer);
+        const bool gelesen = tab.alle([this](TContLog& q) {
+            callMerken(q.CALL());
+            return true;
+        });
+        if (!gelesen) return false;
+        m_callsLog = logNummer;
+        m_callsStand = stand;
+        m_callsZeilen = m_zeilen;
+        m_callGefragtZeilen = -1;
+    }
+    if (m_callGefragtZeilen == m_zeilen && m_callGefragt == call) return m_callAntwort;
+    const QString basis = TContLogAlle::basisCall(call);
+    m_callAntwort = !m_calls.contains(call.trimmed().toUpper()) && !m_calls.contains(basis) &&
+                    !m_calls.contains(basis.trimmed().toUpper());
+    m_callGefragt = call;
+    m_callGefragtZeilen = m_zeilen;
+    return m_callAntwort;
+}
+
+bool AdifLauf::multiGearbeitet(const MultiFrage& frage, const std::function<bool()>& suche)
+{
+    // When the run's own saves are all that was written since the answers were found (the count of changed rows
+    // went up by exactly as many), a value found worked is still found: the search asks whether any QSO of the
+    // value counts, and QSOs were only added. A value not found may have come with an added QSO and is searched
+    // again. Any other write (a changed or deleted row) forgets every answer.
+    if (const qint64 stand = contestdienste::eigeneAenderungen(); stand != m_antwortStand) {
+        if (m_antwortStand < 0 || stand - m_antwortStand != m_zeilen - m_antwortZeilen) m_gearbeitet.clear();
+        m_nicht.clear();
+        m_antwortStand = stand;
+        m_antwortZeilen = m_zeilen;
+    }
+    if (m_gearbeitet.contains(frage)) return true;
+    if (m_nicht.contains(frage)) return false;
+    const bool gearbeitet = suche();
+    QSet<MultiFrage>& antworten = gearbeitet ? m_gearbeitet : m_nicht;
+    if (antworten.size() >= 4096) antworten.clear();
+    antworten.insert(frage);
+    return gearbeitet;
 }
 
 // ---- import --------------------------------------------------------------------------------------------------
@@ -1014,17 +1091,20 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     m_imLauf = true;
     m_feldVon = z;
     // The score and multiplier texts of the entry are made once, when the run has ended.
+    // The run that holds the log: set up once the write lock is held, ended before the counts are made again.
+    std::optional<AdifLauf> lauf;
     struct Ende
     {
         AdifImport& i;
+        std::optional<AdifLauf>& lauf;
         ~Ende()
         {
             i.m_feldVon = nullptr;
             i.m_imLauf = false;
-            i.m.laufHaeltLog(false);
+            lauf.reset();
             i.m.anzeigeRuhen(false);
         }
-    } ende{*this};
+    } ende{*this, lauf};
     m.anzeigeRuhen(true);
     // The whole run is one transaction: the log holds all of its QSOs or none.
     std::unique_ptr<contestdienste::ContestTransaktion> tx;
@@ -1048,7 +1128,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     };
     auto zurueck = [&](const QString& warum, int bei) {
         tx.reset();
-        m.laufHaeltLog(false);
+        lauf.reset();
         m.nachLogAenderung();
         zurueckAufBandMode(false);
         AdifImportBericht a;
@@ -1070,9 +1150,11 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     // The serial numbers are searched again now that the run holds the write lock; its saves carry them on.
     // Nothing but the run writes to the log until it ends.
     m.nummernNeuSuchen();
-    m.laufHaeltLog(true);
+    lauf.emplace(m);
     m.preeingabe();
     bool frisch = true;
+    // The dropped fields named so far: a file may bring very many names.
+    QSet<QString> verworfen;
     for (int i = 0; i < n; ++i) {
         const AdifDatensatz& d = datei.saetze[size_t(i)];
         // A refused record leaves its values in the entry: the next record starts from a fresh one.
@@ -1098,7 +1180,10 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
             b.abgewiesen << QStringLiteral("Datensatz %1%2: %3").arg(QString::number(d.nummer), calls(d), grund);
         }
         for (const QString& f : d.verworfen)
-            if (!b.verworfeneFelder.contains(f)) b.verworfeneFelder << f;
+            if (!verworfen.contains(f)) {
+                verworfen.insert(f);
+                b.verworfeneFelder << f;
+            }
         const bool zeigen = anzeige.f && ((i + 1) % schritt == 0 || i + 1 == n);
         if ((zeigen &&
              anzeige.f->zeige(QStringLiteral("Datensatz %1 von %2").arg(d.nummer).arg(b.gelesen), i + 1, n)) ||
@@ -1115,7 +1200,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
                                      : QStringLiteral(" (") + datei.letzterOhneEORCall + QLatin1Char(')'));
     }
     if (!tx->commit()) return zurueck(QStringLiteral("Das Log konnte nicht gespeichert werden."), 0);
-    m.laufHaeltLog(false);
+    lauf.reset();
     zurueckAufBandMode(frisch && b.uebernommen > 0);
     // The fields of the file whose values went nowhere.
     AdifZuordnung ohne;

@@ -2,6 +2,7 @@
 // with the score compared against a count made by hand from the fixture.
 #include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
+#include "contestlog/AdifImport.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/EntryModel.h"
 #include "contestlog/QSOLoeschen.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include <QSet>
@@ -416,7 +418,7 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogEveryWriteIsSeenByTheMultiplierSearch
 {
     oeffne('o');
     contestdienste::ContestTransaktion tx;
-    m->laufHaeltLog(true);
+    std::optional<AdifLauf> lauf(std::in_place, *m);
     auto pruefe = [&](const QString& call, const QString& dok) {
         m->setzeFeld(EntryFeld::eCall, call);
         m->setzeFokus(EntryFeld::eCall);
@@ -447,7 +449,7 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogEveryWriteIsSeenByTheMultiplierSearch
     EXPECT_EQ(pruefe("DK3CCC", "Z06"), "neuer Multi:  Z06");
     ASSERT_TRUE(m->speichern(true));
     EXPECT_EQ(pruefe("DK4DDD", "Z06"), "Multi bereits vorhanden:  Z06");
-    m->laufHaeltLog(false);
+    lauf.reset();
     EXPECT_EQ(pruefe("DK4DDD", "Z06"), "Multi bereits vorhanden:  Z06");
     EXPECT_EQ(pruefe("DK4DDD", "Z07"), "neuer Multi:  Z07");
     ASSERT_TRUE(tx.commit());
@@ -464,7 +466,7 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogARepeatedStepStillSeesEveryChange)
         e.sichtbar = {EntryFeld::eRSTr2, EntryFeld::eZeit};
     });
     contestdienste::ContestTransaktion tx;
-    m->laufHaeltLog(true);
+    std::optional<AdifLauf> lauf(std::in_place, *m);
     auto fuelle = [&](const QString& call, const QString& dok) {
         m->setzeFeld(EntryFeld::eCall, call);
         m->setzeFeld(EntryFeld::eDatum, QStringLiteral("01.06.2024"));
@@ -548,7 +550,7 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogARepeatedStepStillSeesEveryChange)
     m->CheckMulti();
     EXPECT_NE(m->anzeige().leinmulti, "neuer Multi:  Z08");
     EXPECT_TRUE(m->stand().NeuMulties[4].isEmpty());
-    m->laufHaeltLog(false);
+    lauf.reset();
     ASSERT_TRUE(tx.commit());
 }
 
