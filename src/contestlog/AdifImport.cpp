@@ -29,15 +29,16 @@ bool istLeer(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-// A value as text: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
-QString alsText(const QByteArray& b)
+// A value as text: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise. nurAscii tells whether every
+// byte is ASCII (then every character is one of Windows-1252).
+QString alsText(QByteArrayView b, bool& nurAscii)
 {
-    const bool nurAscii = std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80; });
+    nurAscii = std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80; });
     if (nurAscii) return QString::fromLatin1(b);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString s = utf8.decode(b);
     if (!utf8.hasError()) return s;
-    return cp1252::decode(b);
+    return cp1252::decode(b.data(), b.size());
 }
 
 bool inCp1252(const QString& s)
@@ -86,7 +87,7 @@ private:
             if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = QLatin1Char('?');
         return e < n && (bis < 0 || e < bis) ? s.trimmed() + QStringLiteral("…") : s.trimmed();
     }
-    static bool nameOk(const QByteArray& name)
+    static bool nameOk(QByteArrayView name)
     {
         if (name.isEmpty()) return false;
         for (char c : name) {
@@ -254,9 +255,9 @@ AdifDatei AdifLeser::lies()
             pos = gt;
             continue;
         }
-        const QByteArray tag = d.mid(lt + 1, gt - lt - 1);
+        const QByteArrayView tag = QByteArrayView(d).sliced(lt + 1, gt - lt - 1);
         const qsizetype doppelpunkt = tag.indexOf(':');
-        const QByteArray roh = (doppelpunkt < 0 ? tag : tag.left(doppelpunkt)).trimmed();
+        const QByteArrayView roh = (doppelpunkt < 0 ? tag : tag.first(doppelpunkt)).trimmed();
         const qsizetype start = gt + 1;
         if (!nameOk(roh)) {
             offen = true;
@@ -264,8 +265,9 @@ AdifDatei AdifLeser::lies()
             pos = start;
             continue;
         }
-        auto it = namen.constFind(roh);
-        if (it == namen.cend()) it = namen.insert(roh, QString::fromLatin1(roh).toUpper());
+        // Looked up without a copy of the name; a new name is stored with its own bytes.
+        auto it = namen.constFind(QByteArray::fromRawData(roh.data(), roh.size()));
+        if (it == namen.cend()) it = namen.insert(roh.toByteArray(), QString::fromLatin1(roh).toUpper());
         const QString& name = *it;
         if (name == QLatin1String("EOR")) {
             if (offen) satzEnde(true);
@@ -299,7 +301,10 @@ AdifDatei AdifLeser::lies()
             falsch([] { return QStringLiteral("ohne Längenangabe"); });
             continue;
         }
-        const QByteArray laengeText = tag.mid(doppelpunkt + 1).split(':').value(0).trimmed();
+        // "<NAME:LENGTH>" or "<NAME:LENGTH:TYPE>"
+        QByteArrayView laengeText = tag.sliced(doppelpunkt + 1);
+        if (const qsizetype typ = laengeText.indexOf(':'); typ >= 0) laengeText = laengeText.first(typ);
+        laengeText = laengeText.trimmed();
         bool zahl = false;
         const qlonglong laenge = laengeText.toLongLong(&zahl);
         if (!zahl || laenge < 0) {
@@ -337,8 +342,9 @@ AdifDatei AdifLeser::lies()
             fehler([&] { return QStringLiteral("Feld %1: Steuerzeichen im Wert").arg(name); });
             continue;
         }
-        const QString wert = alsText(d.mid(start, ende - start)).trimmed();
-        if (!inCp1252(wert)) {
+        bool nurAscii = false;
+        const QString wert = alsText(QByteArrayView(d).sliced(start, ende - start), nurAscii).trimmed();
+        if (!nurAscii && !inCp1252(wert)) {
             // Named once per record (a second field of the name makes the record unusable anyway).
             if (imSatz.value(name) == 0) satz.verworfen << name;
             feld(name, QString());
@@ -482,6 +488,18 @@ bool adif::frequenz(const QString& text, double& mhz)
 
 // ---- mapping -----------------------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the entry of the log's field list is "NAME (adifName)": the file field adifName is mapped onto it.
+bool zugeordnetAls(const QString& eintrag, const QString& adifName)
+{
+    const qsizetype n = adifName.size(), e = eintrag.size();
+    return e >= n + 2 && eintrag[e - 1] == QLatin1Char(')') && eintrag[e - n - 2] == QLatin1Char('(') &&
+           QStringView(eintrag).sliced(e - n - 1, n) == adifName;
+}
+
+} // namespace
+
 QStringList AdifZuordnung::logFelder(const TContestRec& r)
 {
     QStringList l{QStringLiteral("CALL"),     QStringLiteral("QSO_DATE"), QStringLiteral("TIME_ON"),
@@ -513,15 +531,13 @@ bool AdifZuordnung::lade(const TContestRec& r, const QStringList& feldnamen, boo
     rechts = logFelder(r);
     links.clear();
     bool automatischZugeordnet = false;
-    // A file may bring very many names: each is looked up once.
+    // A file may bring very many names: each is looked up once, and no text is made for a name that is not mapped.
     QSet<QString> frei;
     for (const QString& name : feldnamen) {
         if (nichtAngeboten(name) || frei.contains(name)) continue;
         if (automatisch) {
-            bool schon = false;
-            for (const QString& e : rechts)
-                if (e.endsWith(QLatin1Char('(') + name + QLatin1Char(')'))) schon = true;
-            if (schon) continue;
+            if (std::any_of(rechts.begin(), rechts.end(), [&](const QString& e) { return zugeordnetAls(e, name); }))
+                continue;
             bool gesetzt = false;
             for (QString& e : rechts) {
                 if (e.contains(QLatin1Char('('))) continue;
@@ -572,8 +588,7 @@ bool AdifZuordnung::gelesen(const QString& adifName) const
         return !std::any_of(rechts.begin(), rechts.end(), [&](const QString& e) {
             return logFeldName(e) == adifName;
         }) || adifFeld(adifName) == adifName;
-    return std::any_of(rechts.begin(), rechts.end(),
-                       [&](const QString& e) { return e.endsWith(QLatin1Char('(') + adifName + QLatin1Char(')')); });
+    return std::any_of(rechts.begin(), rechts.end(), [&](const QString& e) { return zugeordnetAls(e, adifName); });
 }
 
 // ---- report ------------------------------------------------------------------------------------------------
