@@ -455,9 +455,8 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogEveryWriteIsSeenByTheMultiplierSearch
     ASSERT_TRUE(tx.commit());
 }
 
-// While a run holds the log (the ADIF import), a step of the entry that is asked again with nothing changed since
-// may answer from what it did last time. Every change it reads makes it do its work again: an edit, a field of
-// the entry changed past it, the marks taken off, a notice it gave, a log written meanwhile.
+// While a run holds the log (the ADIF import), a step of the entry asked again sees every change it reads: an
+// edit, a field of the entry changed past it, the marks taken off, a notice it gave, a log written meanwhile.
 TEST_F(EntryModelTest, WhileARunHoldsTheLogARepeatedStepStillSeesEveryChange)
 {
     oeffne('o');
