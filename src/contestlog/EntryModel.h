@@ -16,7 +16,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <array>
 #include <bitset>
