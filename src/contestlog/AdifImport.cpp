@@ -12,10 +12,13 @@
 #include "logdb/dbContest.h"
 #include "refdata/ToBaender.h"
 
+#include "logdb/ContestQSOTabelle.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
+#include <optional>
 
 namespace {
 
@@ -26,15 +29,16 @@ bool istLeer(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-// A value as text: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
-QString alsText(const QByteArray& b)
+// A value as text: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise. nurAscii tells whether every
+// byte is ASCII (then every character is one of Windows-1252).
+QString alsText(QByteArrayView b, bool& nurAscii)
 {
-    const bool nurAscii = std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80; });
+    nurAscii = std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80; });
     if (nurAscii) return QString::fromLatin1(b);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString s = utf8.decode(b);
     if (!utf8.hasError()) return s;
-    return cp1252::decode(b);
+    return cp1252::decode(b.data(), b.size());
 }
 
 bool inCp1252(const QString& s)
@@ -83,7 +87,7 @@ private:
             if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = QLatin1Char('?');
         return e < n && (bis < 0 || e < bis) ? s.trimmed() + QStringLiteral("…") : s.trimmed();
     }
-    static bool nameOk(const QByteArray& name)
+    static bool nameOk(QByteArrayView name)
     {
         if (name.isEmpty()) return false;
         for (char c : name) {
@@ -251,9 +255,9 @@ AdifDatei AdifLeser::lies()
             pos = gt;
             continue;
         }
-        const QByteArray tag = d.mid(lt + 1, gt - lt - 1);
+        const QByteArrayView tag = QByteArrayView(d).sliced(lt + 1, gt - lt - 1);
         const qsizetype doppelpunkt = tag.indexOf(':');
-        const QByteArray roh = (doppelpunkt < 0 ? tag : tag.left(doppelpunkt)).trimmed();
+        const QByteArrayView roh = (doppelpunkt < 0 ? tag : tag.first(doppelpunkt)).trimmed();
         const qsizetype start = gt + 1;
         if (!nameOk(roh)) {
             offen = true;
@@ -261,8 +265,9 @@ AdifDatei AdifLeser::lies()
             pos = start;
             continue;
         }
-        auto it = namen.constFind(roh);
-        if (it == namen.cend()) it = namen.insert(roh, QString::fromLatin1(roh).toUpper());
+        // Looked up without a copy of the name; a new name is stored with its own bytes.
+        auto it = namen.constFind(QByteArray::fromRawData(roh.data(), roh.size()));
+        if (it == namen.cend()) it = namen.insert(roh.toByteArray(), QString::fromLatin1(roh).toUpper());
         const QString& name = *it;
         if (name == QLatin1String("EOR")) {
             if (offen) satzEnde(true);
@@ -296,7 +301,10 @@ AdifDatei AdifLeser::lies()
             falsch([] { return QStringLiteral("ohne Längenangabe"); });
             continue;
         }
-        const QByteArray laengeText = tag.mid(doppelpunkt + 1).split(':').value(0).trimmed();
+        // "<NAME:LENGTH>" or "<NAME:LENGTH:TYPE>"
+        QByteArrayView laengeText = tag.sliced(doppelpunkt + 1);
+        if (const qsizetype typ = laengeText.indexOf(':'); typ >= 0) laengeText = laengeText.first(typ);
+        laengeText = laengeText.trimmed();
         bool zahl = false;
         const qlonglong laenge = laengeText.toLongLong(&zahl);
         if (!zahl || laenge < 0) {
@@ -334,9 +342,11 @@ AdifDatei AdifLeser::lies()
             fehler([&] { return QStringLiteral("Feld %1: Steuerzeichen im Wert").arg(name); });
             continue;
         }
-        const QString wert = alsText(d.mid(start, ende - start)).trimmed();
-        if (!inCp1252(wert)) {
-            if (!satz.verworfen.contains(name)) satz.verworfen << name;
+        bool nurAscii = false;
+        const QString wert = alsText(QByteArrayView(d).sliced(start, ende - start), nurAscii).trimmed();
+        if (!nurAscii && !inCp1252(wert)) {
+            // Named once per record (a second field of the name makes the record unusable anyway).
+            if (imSatz.value(name) == 0) satz.verworfen << name;
             feld(name, QString());
             continue;
         }
@@ -478,6 +488,18 @@ bool adif::frequenz(const QString& text, double& mhz)
 
 // ---- mapping -----------------------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the entry of the log's field list is "NAME (adifName)": the file field adifName is mapped onto it.
+bool zugeordnetAls(const QString& eintrag, const QString& adifName)
+{
+    const qsizetype n = adifName.size(), e = eintrag.size();
+    return e >= n + 2 && eintrag[e - 1] == QLatin1Char(')') && eintrag[e - n - 2] == QLatin1Char('(') &&
+           QStringView(eintrag).sliced(e - n - 1, n) == adifName;
+}
+
+} // namespace
+
 QStringList AdifZuordnung::logFelder(const TContestRec& r)
 {
     QStringList l{QStringLiteral("CALL"),     QStringLiteral("QSO_DATE"), QStringLiteral("TIME_ON"),
@@ -509,15 +531,13 @@ bool AdifZuordnung::lade(const TContestRec& r, const QStringList& feldnamen, boo
     rechts = logFelder(r);
     links.clear();
     bool automatischZugeordnet = false;
-    // A file may bring very many names: each is looked up once.
+    // A file may bring very many names: each is looked up once, and no text is made for a name that is not mapped.
     QSet<QString> frei;
     for (const QString& name : feldnamen) {
         if (nichtAngeboten(name) || frei.contains(name)) continue;
         if (automatisch) {
-            bool schon = false;
-            for (const QString& e : rechts)
-                if (e.endsWith(QLatin1Char('(') + name + QLatin1Char(')'))) schon = true;
-            if (schon) continue;
+            if (std::any_of(rechts.begin(), rechts.end(), [&](const QString& e) { return zugeordnetAls(e, name); }))
+                continue;
             bool gesetzt = false;
             for (QString& e : rechts) {
                 if (e.contains(QLatin1Char('('))) continue;
@@ -568,8 +588,7 @@ bool AdifZuordnung::gelesen(const QString& adifName) const
         return !std::any_of(rechts.begin(), rechts.end(), [&](const QString& e) {
             return logFeldName(e) == adifName;
         }) || adifFeld(adifName) == adifName;
-    return std::any_of(rechts.begin(), rechts.end(),
-                       [&](const QString& e) { return e.endsWith(QLatin1Char('(') + adifName + QLatin1Char(')')); });
+    return std::any_of(rechts.begin(), rechts.end(), [&](const QString& e) { return zugeordnetAls(e, adifName); });
 }
 
 // ---- report ------------------------------------------------------------------------------------------------
@@ -654,6 +673,79 @@ bool AdifImport::datumZeitOK(const TContestRec& r, int datum, int zeit)
     if (v > 0 && (datum < v || (datum == v && zv >= 0 && zeit < zv))) return false;
     if (b > 0 && (datum > b || (datum == b && zb >= 0 && zeit > zb))) return false;
     return true;
+}
+
+// ---- the run -------------------------------------------------------------------------------------------------
+
+AdifLauf::AdifLauf(EntryModel& m) : m(m)
+{
+    m.setzeLauf(this);
+}
+
+AdifLauf::~AdifLauf()
+{
+    m.setzeLauf(nullptr);
+}
+
+void AdifLauf::gespeichert(const TContLog& q)
+{
+    ++m_zeilen;
+    if (m_callsLog >= 0) callMerken(q.CALL());
+}
+
+void AdifLauf::callMerken(const QString& call)
+{
+    m_calls.insert(call.trimmed().toUpper());
+    m_calls.insert(TContLogAlle::basisCall(call));
+}
+
+bool AdifLauf::keinFrueheresQSO(int logNummer, const QString& call)
+{
+    // The calls are read once per run and the run's own saves add theirs; any other write since makes them be
+    // read again.
+    const qint64 stand = contestdienste::eigeneAenderungen();
+    if (m_callsLog != logNummer || stand - m_callsStand != m_zeilen - m_callsZeilen) {
+        m_callsLog = -1;
+        m_calls.clear();
+        ContestQSOTabelle tab(logNummer);
+        const bool gelesen = tab.alle([this](TContLog& q) {
+            callMerken(q.CALL());
+            return true;
+        });
+        if (!gelesen) return false;
+        m_callsLog = logNummer;
+        m_callsStand = stand;
+        m_callsZeilen = m_zeilen;
+        m_callGefragtZeilen = -1;
+    }
+    if (m_callGefragtZeilen == m_zeilen && m_callGefragt == call) return m_callAntwort;
+    const QString basis = TContLogAlle::basisCall(call);
+    m_callAntwort = !m_calls.contains(call.trimmed().toUpper()) && !m_calls.contains(basis) &&
+                    !m_calls.contains(basis.trimmed().toUpper());
+    m_callGefragt = call;
+    m_callGefragtZeilen = m_zeilen;
+    return m_callAntwort;
+}
+
+bool AdifLauf::multiGearbeitet(const MultiFrage& frage, const std::function<bool()>& suche)
+{
+    // When the run's own saves are all that was written since the answers were found (the count of changed rows
+    // went up by exactly as many), a value found worked is still found: the search asks whether any QSO of the
+    // value counts, and QSOs were only added. A value not found may have come with an added QSO and is searched
+    // again. Any other write (a changed or deleted row) forgets every answer.
+    if (const qint64 stand = contestdienste::eigeneAenderungen(); stand != m_antwortStand) {
+        if (m_antwortStand < 0 || stand - m_antwortStand != m_zeilen - m_antwortZeilen) m_gearbeitet.clear();
+        m_nicht.clear();
+        m_antwortStand = stand;
+        m_antwortZeilen = m_zeilen;
+    }
+    if (m_gearbeitet.contains(frage)) return true;
+    if (m_nicht.contains(frage)) return false;
+    const bool gearbeitet = suche();
+    QSet<MultiFrage>& antworten = gearbeitet ? m_gearbeitet : m_nicht;
+    if (antworten.size() >= 4096) antworten.clear();
+    antworten.insert(frage);
+    return gearbeitet;
 }
 
 // ---- import --------------------------------------------------------------------------------------------------
@@ -1014,17 +1106,20 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     m_imLauf = true;
     m_feldVon = z;
     // The score and multiplier texts of the entry are made once, when the run has ended.
+    // The run that holds the log: set up once the write lock is held, ended before the counts are made again.
+    std::optional<AdifLauf> lauf;
     struct Ende
     {
         AdifImport& i;
+        std::optional<AdifLauf>& lauf;
         ~Ende()
         {
             i.m_feldVon = nullptr;
             i.m_imLauf = false;
-            i.m.laufHaeltLog(false);
+            lauf.reset();
             i.m.anzeigeRuhen(false);
         }
-    } ende{*this};
+    } ende{*this, lauf};
     m.anzeigeRuhen(true);
     // The whole run is one transaction: the log holds all of its QSOs or none.
     std::unique_ptr<contestdienste::ContestTransaktion> tx;
@@ -1048,7 +1143,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     };
     auto zurueck = [&](const QString& warum, int bei) {
         tx.reset();
-        m.laufHaeltLog(false);
+        lauf.reset();
         m.nachLogAenderung();
         zurueckAufBandMode(false);
         AdifImportBericht a;
@@ -1070,9 +1165,11 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
     // The serial numbers are searched again now that the run holds the write lock; its saves carry them on.
     // Nothing but the run writes to the log until it ends.
     m.nummernNeuSuchen();
-    m.laufHaeltLog(true);
+    lauf.emplace(m);
     m.preeingabe();
     bool frisch = true;
+    // The dropped fields named so far: a file may bring very many names.
+    QSet<QString> verworfen;
     for (int i = 0; i < n; ++i) {
         const AdifDatensatz& d = datei.saetze[size_t(i)];
         // A refused record leaves its values in the entry: the next record starts from a fresh one.
@@ -1098,7 +1195,10 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
             b.abgewiesen << QStringLiteral("Datensatz %1%2: %3").arg(QString::number(d.nummer), calls(d), grund);
         }
         for (const QString& f : d.verworfen)
-            if (!b.verworfeneFelder.contains(f)) b.verworfeneFelder << f;
+            if (!verworfen.contains(f)) {
+                verworfen.insert(f);
+                b.verworfeneFelder << f;
+            }
         const bool zeigen = anzeige.f && ((i + 1) % schritt == 0 || i + 1 == n);
         if ((zeigen &&
              anzeige.f->zeige(QStringLiteral("Datensatz %1 von %2").arg(d.nummer).arg(b.gelesen), i + 1, n)) ||
@@ -1115,7 +1215,7 @@ AdifImportBericht AdifImport::importiere(const AdifDatei& datei, const AdifZuord
                                      : QStringLiteral(" (") + datei.letzterOhneEORCall + QLatin1Char(')'));
     }
     if (!tx->commit()) return zurueck(QStringLiteral("Das Log konnte nicht gespeichert werden."), 0);
-    m.laufHaeltLog(false);
+    lauf.reset();
     zurueckAufBandMode(frisch && b.uebernommen > 0);
     // The fields of the file whose values went nowhere.
     AdifZuordnung ohne;

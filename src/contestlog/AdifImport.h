@@ -13,17 +13,17 @@
 // A value the log cannot hold whole is named with what was stored (a name, a QTH) or refuses its record (an
 // exchange, a value with a line break).
 #include "contest/ContestRec.h"
+#include "contestlog/EntryModel.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <utility>
 #include <vector>
-
-class EntryModel;
 
 // One field of a record: the upper-case name and the value as text.
 struct AdifFeld
@@ -136,6 +136,46 @@ struct AdifImportBericht
     // The report as the notice shows it.
     QString text() const;
     int abgewieseneAnzahl() const { return gelesen - uebernommen; }
+};
+
+// One run of the import through the entry, set as the entry's run for as long as it lives (created once the run
+// holds the log's write lock, destroyed when it ends). It keeps what the entry learns of the log during the run:
+// the calls of the log and which multiplier values are worked. Only the run's own saves write to the log
+// meanwhile, and each adds one QSO; any other write (the count of changed rows going up by more than the run's
+// saves) makes it forget and search again.
+class AdifLauf final : public EntryLauf
+{
+public:
+    explicit AdifLauf(EntryModel& m);
+    ~AdifLauf() override;
+    AdifLauf(const AdifLauf&) = delete;
+    AdifLauf& operator=(const AdifLauf&) = delete;
+
+    bool keinFrueheresQSO(int logNummer, const QString& call) override;
+    bool multiGearbeitet(const MultiFrage& frage, const std::function<bool()>& suche) override;
+    void gespeichert(const TContLog& q) override;
+
+private:
+    void callMerken(const QString& call);
+
+    EntryModel& m;
+    // The QSOs the run's saves have added.
+    qint64 m_zeilen = 0;
+    // The multiplier values found worked, and those not found, with the count of changed rows and the run's
+    // saves when they were found. A value found worked stays so while only the run's saves add QSOs; a value not
+    // found may come with an added QSO and is searched again.
+    QSet<MultiFrage> m_gearbeitet, m_nicht;
+    qint64 m_antwortStand = -1, m_antwortZeilen = 0;
+    // Every call of the log in the forms the duplicate rules compare (upper-cased, as the table compares its
+    // texts without regard to case, and its base call, under which the rules find every form of the same
+    // station), with the log, the count of changed rows and the run's saves when they were read.
+    QSet<QString> m_calls;
+    int m_callsLog = -1;
+    qint64 m_callsStand = 0, m_callsZeilen = 0;
+    // The call asked last and its answer, with the run's saves then (the checks of one QSO ask the same call).
+    QString m_callGefragt;
+    qint64 m_callGefragtZeilen = -1;
+    bool m_callAntwort = false;
 };
 
 // Enters the records of a file into the log through the entry model of the window.

@@ -92,56 +92,6 @@ bool zeitForm(const QString& z)
     return true;
 }
 
-// The byte ranges [from, to) of the entry that taking the edits in (EditorInQSO) may read or write: every field
-// but the numbers, the prefix values, the multiplier fields and the points and flags the checks and the save set.
-const std::vector<std::pair<int, int>>& editorBereiche()
-{
-    static const std::vector<std::pair<int, int>> bereiche = [] {
-        static constexpr std::array<std::string_view, 21> fremd{
-            "Dele",       "Nummer",    "cmulti2", "Prefix", "DXCC",   "selektiert",          "ITU",
-            "Cont",       "NrAufBand", "Pkt",     "QSLr",   "CMulti", "wagBandNrIntern_alt", "DXCCfest",
-            "ZuBand_alt", "lfdNummer", "SDOK",    "WAE",    "qsls",   "NrAufMode",           "istdoppelt"};
-        std::vector<std::pair<int, int>> b;
-        for (const RecordField& feld : TContLog::fields()) {
-            if (std::find(fremd.begin(), fremd.end(), std::string_view(feld.name)) != fremd.end()) continue;
-            if (!b.empty() && b.back().second == feld.offset)
-                b.back().second += feld.size;
-            else
-                b.emplace_back(feld.offset, feld.offset + feld.size);
-        }
-        return b;
-    }();
-    return bereiche;
-}
-
-// Whether two texts are the same; one that shares the other's characters is, without a look at them.
-inline bool gleicherText(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
-// Whether two sets of edit texts are the same.
-bool gleicheFelder(const EntryFelder& a, const EntryFelder& b)
-{
-    for (size_t i = 1; i < a.eRSTs.size(); ++i)
-        if (!gleicherText(a.eRSTs[i], b.eRSTs[i]) || !gleicherText(a.eRSTr[i], b.eRSTr[i])) return false;
-    return gleicherText(a.eCall, b.eCall) && gleicherText(a.eCall2, b.eCall2) && gleicherText(a.eDatum, b.eDatum) &&
-           gleicherText(a.eZeit, b.eZeit) && gleicherText(a.eName, b.eName) && gleicherText(a.eQTH, b.eQTH) &&
-           gleicherText(a.eFreq, b.eFreq) && gleicherText(a.emode, b.emode) && gleicherText(a.eRSTs[0], b.eRSTs[0]) &&
-           gleicherText(a.eRSTr[0], b.eRSTr[0]);
-}
-
-// Whether two entries hold the same bytes in every field that taking the edits in reads or writes.
-bool gleichFuerEditor(const TContLog& a, const TContLog& b)
-{
-    const char* x = a.rec().data();
-    const char* y = b.rec().data();
-    if (x == y) return true;
-    for (const auto& [von, bis] : editorBereiche())
-        if (std::memcmp(x + von, y + von, size_t(bis - von)) != 0) return false;
-    return true;
-}
-
 } // namespace
 
 QString& EntryFelder::operator[](EntryFeld feld)
@@ -199,7 +149,6 @@ void EntryModel::uebernimmNameQTH(const QString& name, const QString& qth)
 
 void EntryModel::nachLogAenderung()
 {
-    ++m_multiStand;
     zaehlungVerwerfen();
     st.arrMulties.fill(0);
     ZaehleAktMulties();
@@ -207,7 +156,6 @@ void EntryModel::nachLogAenderung()
 
 void EntryModel::zaehlungVerwerfen()
 {
-    ++m_multiStand;
     m_oeffnungGezaehlt.reset();
     st.MultiesInitialisiert = false;
     for (QString& s : st.NeuMulties)
@@ -230,23 +178,17 @@ void EntryModel::qsoGeloescht(const TContLog& q)
 MultiBewertung EntryModel::multiBewertung()
 {
     MultiBewertung b;
-    ++m_multiStand;
     b.pruefe = [this](TContLog& q) {
-        ++m_multiStand;
         PruefeNeueMulties(q);
         for (QString& s : st.NeuMulties)
             s.clear();
     };
     b.leeren = [this] {
-        ++m_multiStand;
         for (int art = 1; art <= TMultiesArray::Arten; ++art)
             st.Multies.clear(art);
         m_werteBis.fill(0);
     };
-    b.bandZaehlerLeeren = [this] {
-        ++m_multiStand;
-        st.arrMulties.fill(0);
-    };
+    b.bandZaehlerLeeren = [this] { st.arrMulties.fill(0); };
     return b;
 }
 
@@ -441,7 +383,6 @@ bool EntryModel::meldeCp1252()
 
 void EntryModel::melde(const QString& text, bool fehler)
 {
-    ++m_meldungen;
     m_anzeige.hinweis = text;
     m_anzeige.hinweisFehler = fehler;
 }
@@ -465,7 +406,6 @@ void EntryModel::preeingabe(QChar band, const QString& mode)
 
 void EntryModel::preeingabe()
 {
-    ++m_multiStand;
     // A new entry: the multipliers the entry before counted tentatively (an entry discarded with Esc, one the
     // checks refused) are taken back first, so that the next check does not take them back a second time from
     // counts made without them.
@@ -643,25 +583,8 @@ const QString& EntryModel::callNormal()
     return m_callNormal(nullptr, f.eCall, [](const QString& c) { return normalisiereCall(c); });
 }
 
-bool EntryModel::editorUebernahmeGilt()
-{
-    if (!m_laufHaeltLog || !m_editorUebernahme) return false;
-    const EditorUebernahme& e = *m_editorUebernahme;
-    const TContestRec& r = *u.rec;
-    return e.fokus == m_fokus && e.sichtbar == m_einr.sichtbar && e.swl == r.SWLMode &&
-           e.arten == std::array<int, 3>{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr} && e.wagName == st.wagCallname &&
-           e.wagQTH == st.wagCallQTH && e.typ == typ() && gleicheFelder(e.felder, f) &&
-           gleichFuerEditor(eintrag(), e.eintrag);
-}
-
 void EntryModel::EditorInQSO()
 {
-    if (editorUebernahmeGilt()) {
-        // The step would write what the entry holds already (it gives the same fields from the same edits).
-        u.qso->setRec(TContLog(eintrag()));
-        return;
-    }
-    const quint64 meldungen = m_meldungen;
     const TContestRec& r = *u.rec;
     const TContestKopf kopf = kopfRec();
     TContLog q = eintrag();
@@ -808,32 +731,13 @@ void EntryModel::EditorInQSO()
     const QChar d = TContLogAlle::distriktZeichen(q.DOK1(), r);
     q.setDistrict(d.isNull() ? 0 : uint8_t(d.toLatin1()));
     u.qso->setRec(q);
-    if (m_laufHaeltLog && m_meldungen == meldungen)
-        m_editorUebernahme = EditorUebernahme{
-            f, m_fokus, m_einr.sichtbar, st.wagCallname, st.wagCallQTH, rstArten, r.SWLMode, kopf.typ(), q};
-    else
-        m_editorUebernahme.reset();
 }
 
 // ---- call and exchange processing -------------------------------------------------------------------------
 
 bool EntryModel::werteStd()
 {
-    TContLogAlle& g = *u.regeln;
-    // Without a menu the prefix is found from the call and date alone; a menu (or the memory of one) may
-    // answer otherwise the second time.
-    const bool ohneMenue = m_laufHaeltLog && !g.warprefmenue && (!oPrefix || !kopfRec().MitPrefixMenue());
-    if (ohneMenue && m_werteStd && m_werteStd->laufZeilen == m_laufZeilen && m_werteStd->eintrag == eintrag() &&
-        m_werteStd->aenderungen == contestdienste::eigeneAenderungen()) {
-        u.qso->setRec(TContLog(eintrag()));
-        return true;
-    }
-    const bool ok = g.GetWerteStd(*u.qso, *u.kopf, *u.rec, u.punkte);
-    if (ok && ohneMenue && !g.warprefmenue)
-        m_werteStd = WerteStd{eintrag(), contestdienste::eigeneAenderungen(), m_laufZeilen};
-    else
-        m_werteStd.reset();
-    return ok;
+    return u.regeln->GetWerteStd(*u.qso, *u.kopf, *u.rec, u.punkte);
 }
 
 void EntryModel::CallChangePrim()
@@ -861,7 +765,7 @@ bool EntryModel::eCallExit(bool enter)
     // The check's many look-ups keep the database's read lock from one to the next. A run that holds the log's
     // write lock reads inside its own transaction already.
     std::optional<contestdb::LeseSperre> sperre;
-    if (!m_laufHaeltLog) sperre.emplace();
+    if (!m_lauf) sperre.emplace();
     neuerSchritt();
     EditorInQSO();
     const QString vorher = eintrag().CALL();
@@ -1046,94 +950,19 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     return ok;
 }
 
-void EntryModel::laufCallMerken(const QString& call)
-{
-    m_laufCalls.insert(call.trimmed().toUpper());
-    m_laufCalls.insert(TContLogAlle::basisCall(call));
-}
-
 bool EntryModel::keinFrueheresQSO(const QString& call)
 {
-    if (!m_laufHaeltLog || u.regeln->dbcontestLog().GetLogNummer() != u.qso->GetLogNummer()) return false;
-    // The calls are read once per run and the run's own saves add theirs; any other write since (the count of
-    // changed rows went up by more than the run's saves) makes them be read again.
-    const qint64 stand = contestdienste::eigeneAenderungen();
-    if (m_laufCallsGelesen && stand - m_callsStand != m_laufZeilen - m_callsZeilen) m_laufCallsGelesen = false;
-    if (!m_laufCallsGelesen) {
-        m_laufCalls.clear();
-        ContestQSOTabelle tab(u.qso->GetLogNummer());
-        const bool gelesen = tab.alle([this](TContLog& q) {
-            laufCallMerken(q.CALL());
-            return true;
-        });
-        if (!gelesen) return false;
-        m_laufCallsGelesen = true;
-        m_callsStand = stand;
-        m_callsZeilen = m_laufZeilen;
-        m_callGefragtZeilen = -1;
-    }
-    if (m_callGefragtZeilen == m_laufZeilen && m_callGefragt == call) return m_callAntwort;
-    const QString basis = TContLogAlle::basisCall(call);
-    m_callAntwort = !m_laufCalls.contains(call.trimmed().toUpper()) && !m_laufCalls.contains(basis) &&
-                    !m_laufCalls.contains(basis.trimmed().toUpper());
-    m_callGefragt = call;
-    m_callGefragtZeilen = m_laufZeilen;
-    return m_callAntwort;
-}
-
-bool EntryModel::multiPruefungGilt()
-{
-    if (!m_laufHaeltLog || !m_multiPruefung) return false;
-    const MultiPruefung& p = *m_multiPruefung;
-    const TContestRec& r = *u.rec;
-    return p.stand == m_multiStand && p.band == st.aktBand && p.mode == st.aktMode && p.laufZeilen == m_laufZeilen &&
-           p.swl == r.SWLMode && p.arten == std::array<int, 3>{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr} &&
-           p.typ == typ() && p.invers == m_einr.multiinvers && p.eintrag == eintrag() &&
-           p.aenderungen == contestdienste::eigeneAenderungen();
+    return m_lauf && u.regeln->dbcontestLog().GetLogNummer() == u.qso->GetLogNummer() &&
+           m_lauf->keinFrueheresQSO(u.qso->GetLogNummer(), call);
 }
 
 void EntryModel::CheckMulti()
 {
-    if (multiPruefungGilt()) {
-        // The check would set the marks and labels it set last time, and the entry would stay as it is.
-        const MultiPruefung& p = *m_multiPruefung;
-        if (p.mitMarke) {
-            m_anzeige.leinmultiname = p.leinmultiname;
-            m_anzeige.leinmulti = p.leinmulti;
-            m_anzeige.imgeinmulti = p.imgeinmulti;
-        }
-        const TContLog kopie = eintrag();
-        u.qso->Clear();
-        u.qso->setRec(kopie);
-        return;
-    }
     NeueMultiesZuruecknehmen();
     TContLog kopie = eintrag();
-    const TContLog vorher = kopie;
-    const quint64 neu = m_multiNeu, marke = m_multiMarke;
     PruefeNeueMulties(kopie);
-    const bool gleich = neu == m_multiNeu && kopie == vorher;
     u.qso->Clear();
     u.qso->setRec(kopie);
-    if (!m_laufHaeltLog || !gleich) {
-        m_multiPruefung.reset();
-        return;
-    }
-    const TContestRec& r = *u.rec;
-    m_multiPruefung = MultiPruefung{kopie,
-                                    m_multiStand,
-                                    st.aktBand,
-                                    st.aktMode,
-                                    contestdienste::eigeneAenderungen(),
-                                    m_laufZeilen,
-                                    {r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr},
-                                    r.SWLMode,
-                                    typ(),
-                                    marke != m_multiMarke,
-                                    m_einr.multiinvers,
-                                    m_anzeige.leinmultiname,
-                                    m_anzeige.leinmulti,
-                                    m_anzeige.imgeinmulti};
 }
 
 void EntryModel::TrageStationEin()
@@ -1174,39 +1003,7 @@ void EntryModel::TrageStationEin()
     }
 }
 
-bool EntryModel::qsoPruefungGilt()
-{
-    if (!m_laufHaeltLog || !m_qsoPruefung) return false;
-    const QsoPruefung& p = *m_qsoPruefung;
-    const TContestRec& r = *u.rec;
-    return p.band == st.aktBand && p.mode == st.aktMode && p.laufZeilen == m_laufZeilen && p.swl == r.SWLMode &&
-           p.regel == int(r.Callbegrenzung) && p.typ == typ() && p.eCall == f.eCall && p.eintrag == eintrag() &&
-           p.aenderungen == contestdienste::eigeneAenderungen();
-}
-
 bool EntryModel::QSOok()
-{
-    if (qsoPruefungGilt()) return true;
-    const quint64 meldungen = m_meldungen;
-    const bool ok = qsoPruefen();
-    if (ok && m_laufHaeltLog && m_meldungen == meldungen) {
-        const TContestRec& r = *u.rec;
-        m_qsoPruefung = QsoPruefung{eintrag(),
-                                    f.eCall,
-                                    st.aktBand,
-                                    st.aktMode,
-                                    contestdienste::eigeneAenderungen(),
-                                    m_laufZeilen,
-                                    int(r.Callbegrenzung),
-                                    r.SWLMode,
-                                    typ()};
-    } else {
-        m_qsoPruefung.reset();
-    }
-    return ok;
-}
-
-bool EntryModel::qsoPruefen()
 {
     const TContestRec& r = *u.rec;
     const TContLog q = eintrag();
@@ -1379,10 +1176,9 @@ bool EntryModel::speichern(bool vonImport)
         nichtGespeichert();
         return false;
     }
-    if (m_laufHaeltLog) ++m_laufZeilen;
     if (naechsteLfdNr() > 0) setzeNaechsteLfdNr(0);
     TContLog& g = eintrag();
-    if (m_laufHaeltLog && m_laufCallsGelesen) laufCallMerken(g.CALL());
+    if (m_lauf) m_lauf->gespeichert(g);
     nummernGespeichert(g);
     if (g.ZuBand_alt() == 0) {
         const uint8_t slot = uint8_t(st.aktBand.unicode());
@@ -1395,7 +1191,6 @@ bool EntryModel::speichern(bool vonImport)
     // The tentative multipliers of the entry are now part of the log. When they are exactly what a recount
     // would find for the saved QSO, the tables are current and the next entry needs no recount.
     const bool zaehlungAktuell = zaehlungNachSpeichernAktuell(g);
-    ++m_multiStand;
     for (QString& s : st.NeuMulties)
         s.clear();
     markenLoeschen();
@@ -1410,7 +1205,6 @@ bool EntryModel::speichern(bool vonImport)
         // The commit failed and was rolled back: the QSO is not in the log. Every count and number is made
         // again from the log as it is, and the entry comes back as it was typed.
         tx.reset();
-        ++m_multiStand;
         st.MultiesInitialisiert = false;
         for (QString& s : st.NeuMulties)
             s.clear();
@@ -1543,7 +1337,6 @@ int EntryModel::zaehleAlleArten(QChar band, bool mitZaehlen, bool mitMulties, TM
 
 void EntryModel::ZaehleAktMulties()
 {
-    ++m_multiStand;
     const TContestRec& r = *u.rec;
     const EintragBleibt bleibt(*u.qso);
     // The full count reads the log once into memory and counts every kind on every band there. The count of
@@ -1608,7 +1401,6 @@ void EntryModel::nummernGespeichert(const TContLog& q)
 
 void EntryModel::BerechneAlleMultiesUndAnzQSO()
 {
-    ++m_multiStand;
     TContestRec& r = *u.rec;
     const EintragBleibt bleibt(*u.qso);
     const TContLogAlle::ZaehlAbbild abbild(*u.regeln);
@@ -1708,7 +1500,6 @@ void EntryModel::BerechneAlleMultiesUndAnzQSO()
 
 void EntryModel::logOeffnen()
 {
-    ++m_multiStand;
     const contestdb::LeseSperre sperre;
     TContestKopf k = u.kopf->getRecKopf();
     if (k.Nummer() <= 0) return;
@@ -1752,7 +1543,6 @@ void EntryModel::logOeffnen()
 
 bool EntryModel::kopfsummeUebernehmen()
 {
-    ++m_multiStand;
     const TContestRec& r = *u.rec;
     const TContestKopf k = u.kopf->getRecKopf();
     if (k.Nummer() <= 0 || k._InArbeit() != 0) return false;
@@ -1892,20 +1682,9 @@ ScorePanel EntryModel::ZeigeBandauswertung() const
     return p;
 }
 
-void EntryModel::laufHaeltLog(bool an)
+void EntryModel::setzeLauf(EntryLauf* lauf)
 {
-    m_laufHaeltLog = an;
-    m_editorUebernahme.reset();
-    m_multiPruefung.reset();
-    m_qsoPruefung.reset();
-    m_werteStd.reset();
-    m_multiGearbeitet.clear();
-    m_multiNicht.clear();
-    m_antwortStand = -1;
-    m_laufZeilen = m_antwortZeilen = 0;
-    m_laufCalls.clear();
-    m_laufCallsGelesen = false;
-    m_callGefragtZeilen = -1;
+    m_lauf = lauf;
 }
 
 void EntryModel::anzeigeRuhen(bool ruhen)
@@ -1978,7 +1757,6 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
 
 void EntryModel::PruefeNeueMulties(TContLog& q)
 {
-    ++m_multiStand;
     const TContestRec& r = *u.rec;
     const TContestKopf kopf = kopfRec();
     const uint8_t t = kopf.typ();
@@ -2063,8 +1841,6 @@ void EntryModel::pruefeMultiArt(TContLog& q, MultiWerte& w, uint8_t kind, int br
         else
             q.setCall2(v.left(12));
     }
-    ++m_multiNeu;
-    ++m_multiStand;
     fuegeNeuenMultiEin(kind, gepolstert);
     const int z = multi::ZusatzMultiPunkte(kind, q, kopf, r, u.regeln->multiUmgebung());
     st.wagMulti += z + 1;
@@ -2081,43 +1857,24 @@ uint8_t EntryModel::multiSlot() const
 
 bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode)
 {
-    if (!m_laufHaeltLog) {
-        // Outside a run, the answers hold while the check keeps the database's read lock and nothing is written
-        // through the connection: the check asks the same value on each band, and again after the station is
-        // entered.
-        const auto [epoche, eigene] = contestdb::gehaltenerLeseStand();
-        if (epoche == 0) return zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
-        if (epoche != m_antwortEpoche || eigene != m_antwortStand) {
-            m_multiGearbeitet.clear();
-            m_multiNicht.clear();
-            m_antwortEpoche = epoche;
-            m_antwortStand = eigene;
-        }
-        const MultiFrage frage{kind, zaehlModus(kind), typ(), band, wert, mode};
-        if (m_multiGearbeitet.contains(frage)) return true;
-        if (m_multiNicht.contains(frage)) return false;
-        const bool gearbeitet = zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
-        (gearbeitet ? m_multiGearbeitet : m_multiNicht).insert(frage);
-        return gearbeitet;
-    }
-    // Within the run, a write moves the count on. When the run's own saves are all that was written since (each
-    // adds one QSO: the count of changed rows went up by exactly as many), a value found worked is still found:
-    // the search asks whether any QSO of the value counts, and QSOs were only added. A value not found may have
-    // come with an added QSO and is searched again. Any other write (a changed or deleted row) forgets every
-    // answer.
-    if (const qint64 stand = contestdienste::eigeneAenderungen(); stand != m_antwortStand) {
-        if (stand - m_antwortStand != m_laufZeilen - m_antwortZeilen || m_antwortStand < 0) m_multiGearbeitet.clear();
-        m_multiNicht.clear();
-        m_antwortStand = stand;
-        m_antwortZeilen = m_laufZeilen;
-    }
+    auto suche = [&] { return zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1; };
     const MultiFrage frage{kind, zaehlModus(kind), typ(), band, wert, mode};
+    if (m_lauf) return m_lauf->multiGearbeitet(frage, suche);
+    // Outside a run, the answers hold while the check keeps the database's read lock and nothing is written
+    // through the connection: the check asks the same value on each band, and again after the station is
+    // entered.
+    const auto [epoche, eigene] = contestdb::gehaltenerLeseStand();
+    if (epoche == 0) return suche();
+    if (epoche != m_antwortEpoche || eigene != m_antwortStand) {
+        m_multiGearbeitet.clear();
+        m_multiNicht.clear();
+        m_antwortEpoche = epoche;
+        m_antwortStand = eigene;
+    }
     if (m_multiGearbeitet.contains(frage)) return true;
     if (m_multiNicht.contains(frage)) return false;
-    const bool gearbeitet = zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1;
-    QSet<MultiFrage>& antworten = gearbeitet ? m_multiGearbeitet : m_multiNicht;
-    if (antworten.size() >= 4096) antworten.clear();
-    antworten.insert(frage);
+    const bool gearbeitet = suche();
+    (gearbeitet ? m_multiGearbeitet : m_multiNicht).insert(frage);
     return gearbeitet;
 }
 
@@ -2130,8 +1887,6 @@ void EntryModel::zeigeMultiVorhanden(uint8_t kind, const QString& wert)
         TMultiItem& m = reihe[i - 1];
         if (m.s.isEmpty()) break;
         if (!gleichPad8(m.s, v)) continue;
-        ++m_multiStand;
-        ++m_multiMarke;
         m.si = 2;
         m_markeBis[kind] = std::max(m_markeBis[kind], i);
         m_anzeige.leinmultiname = m.s.trimmed();
@@ -2164,8 +1919,6 @@ int EntryModel::werteBis(uint8_t kind) const
 
 void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
 {
-    ++m_multiStand;
-    ++m_multiMarke;
     m_oeffnungGezaehlt.reset(); // the counts hold a tentative value now
     const QString w8 = wert.left(8);
     const QString w8p = pad8(w8);
@@ -2211,7 +1964,6 @@ void EntryModel::fuegeNeuenMultiEin(uint8_t kind, const QString& wert)
 
 void EntryModel::markenLoeschen()
 {
-    ++m_multiStand;
     for (uint8_t k : markierteArten) {
         for (int i = 1; i <= m_markeBis[k]; ++i)
             st.Multies.at(k, i).si = 0;
@@ -2221,7 +1973,6 @@ void EntryModel::markenLoeschen()
 
 void EntryModel::NeueMultiesZuruecknehmen()
 {
-    ++m_multiStand;
     const TContestRec& r = *u.rec;
     markenLoeschen();
     if (st.NeuMulties[4].trimmed() == QLatin1String("NM")) st.NeuMulties[4].clear();
@@ -2236,7 +1987,6 @@ void EntryModel::NeueMultiesZuruecknehmen()
 
 void EntryModel::nimmMultiZurueck(uint8_t kind)
 {
-    ++m_multiStand;
     const TContestRec& r = *u.rec;
     const uint8_t modus = zaehlModus(kind);
     const QString w8 = st.NeuMulties[kind].left(8);
@@ -2271,7 +2021,6 @@ void EntryModel::nimmMultiZurueck(uint8_t kind)
 
 void EntryModel::WechsleBand(QChar was)
 {
-    ++m_multiStand;
     const contestdb::LeseSperre sperre;
     NeueMultiesZuruecknehmen();
     st.aktBand = was;
@@ -2294,7 +2043,6 @@ void EntryModel::WechsleBand(QChar was)
 
 void EntryModel::WechsleMode(const QString& mode)
 {
-    ++m_multiStand;
     const contestdb::LeseSperre sperre;
     const TContestRec& r = *u.rec;
     st.aktMode = mode.left(6);

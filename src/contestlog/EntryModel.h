@@ -16,7 +16,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <array>
 #include <bitset>
@@ -114,6 +113,37 @@ struct ScorePanel
 };
 
 struct MultiBewertung;
+
+// A question of the entry to the log: whether a value of a multiplier kind is worked on a band (with the kind's
+// counting mode and the contest type, which decide what the search counts, and the mode where it counts per mode).
+struct MultiFrage
+{
+    uint8_t kind = 0, modus = 0, typ = 0;
+    QChar band;
+    QString wert, mode;
+    bool operator==(const MultiFrage&) const = default;
+    friend size_t qHash(const MultiFrage& f, size_t seed = 0)
+    {
+        return qHashMulti(seed, f.kind, f.modus, f.typ, f.band, f.wert, f.mode);
+    }
+};
+
+// A run of many records through the entry that holds the log's write lock in one transaction for its whole
+// length (the ADIF import): nothing but the run's own saves writes to the log meanwhile. While it is set
+// (EntryModel::setzeLauf), the entry asks it what it would otherwise search the log for, and tells it of every
+// QSO it saves. The run keeps what it learns for its own length; the entry keeps nothing of it.
+class EntryLauf
+{
+public:
+    virtual ~EntryLauf() = default;
+    // Whether no QSO of the log logNummer can be an earlier QSO of the call for any duplicate rule; false where
+    // the rules must look.
+    virtual bool keinFrueheresQSO(int logNummer, const QString& call) = 0;
+    // Whether the value is worked; suche searches the log for it.
+    virtual bool multiGearbeitet(const MultiFrage& frage, const std::function<bool()>& suche) = 0;
+    // The entry saved q into the log.
+    virtual void gespeichert(const TContLog& q) = 0;
+};
 
 // The window sends the model the operator's texts and steps (typing tick, leaving an edit, Enter, band and mode
 // changes) and shows what the model holds afterwards: the texts (felder), the labels of the entry line
@@ -281,10 +311,9 @@ public:
     // number and multiplier list are not read: they rest and are made once, from the final counts, when the
     // run ends (ruhen false).
     void anzeigeRuhen(bool ruhen);
-    // A run of records that holds the log's write lock in one transaction for its whole length (the ADIF
-    // import): nothing but the run writes to the log, so the search of the entry for a worked multiplier value
-    // answers from what it found before as long as the run has written nothing since.
-    void laufHaeltLog(bool an);
+    // A run of records that holds the log's write lock in one transaction for its whole length (the ADIF import)
+    // answers the entry's questions to the log while it is set; null when it has ended. The model does not own it.
+    void setzeLauf(EntryLauf* lauf);
 
     // ---- multipliers of the entry ---------------------------------------------------------------------------
     void PruefeNeueMulties(TContLog& qso);
@@ -426,25 +455,10 @@ private:
     // Two per side: the edits and the record shown in them give two forms of the same exchange in turn.
     std::array<RstText, 4> m_rstText;
     std::array<uint8_t, 2> m_rstAeltester{};
-    // The answers of the multiplier search while a run holds the log (laufHaeltLog), with the state of the
-    // log they were found at.
-    struct MultiFrage
-    {
-        uint8_t kind = 0, modus = 0, typ = 0;
-        QChar band;
-        QString wert, mode;
-        bool operator==(const MultiFrage&) const = default;
-        friend size_t qHash(const MultiFrage& f, size_t seed = 0)
-        {
-            return qHashMulti(seed, f.kind, f.modus, f.typ, f.band, f.wert, f.mode);
-        }
-    };
-    bool m_laufHaeltLog = false;
-    qint64 m_antwortStand = 0;
-    // Outside a run: the read lock under which the answers were found (see multiGearbeitet).
+    // Outside a run: the answers of the multiplier search found under one read lock of the database (see
+    // multiGearbeitet), the lock's epoch and the count of own writes they were found at.
     quint64 m_antwortEpoche = 0;
-    // The QSOs the run's saves have added, and how many of them the answers have seen.
-    qint64 m_laufZeilen = 0, m_antwortZeilen = 0;
+    qint64 m_antwortStand = 0;
     // The values found worked, and those not found.
     QSet<MultiFrage> m_multiGearbeitet, m_multiNicht;
     TMultiesArray m_scratch;
@@ -457,99 +471,13 @@ private:
     int werteBis(uint8_t kind) const;
     // Takes the marks of the entry off the multiplier rows.
     void markenLoeschen();
-    // While a run holds the log: every call of the log in the forms the duplicate rules compare (the call
-    // upper-cased, as the table compares its texts without regard to case, and its base call, under which the
-    // rules find every form of the same station), with the state of the log they were read at.
-    QSet<QString> m_laufCalls;
-    bool m_laufCallsGelesen = false;
-    qint64 m_callsStand = 0, m_callsZeilen = 0;
-    // The call asked last and its answer, with the run's saves then (the checks of one QSO ask the same call).
-    QString m_callGefragt;
-    qint64 m_callGefragtZeilen = -1;
-    bool m_callAntwort = false;
-    void laufCallMerken(const QString& call);
-    // Whether no QSO of the log can be an earlier QSO of the call for any duplicate rule: none of the call's
-    // forms is a form of a call in the log. Answered only while a run holds the log; false otherwise and where a
-    // rule must look.
+    // Whether no QSO of the log can be an earlier QSO of the call for any duplicate rule, as the run of records
+    // that holds the log knows it; false without a run and where a rule must look.
     bool keinFrueheresQSO(const QString& call);
     // A second view of the log for the look-up of an earlier QSO of the call, opened once.
     std::unique_ptr<TdbContest> m_such;
-
-    // How many notices the entry has given (melde): a step that gave one is not answered from memory.
-    quint64 m_meldungen = 0;
-    // While a run holds the log: the last taking of the edits into the entry (EditorInQSO) that gave no notice,
-    // with all it read besides the entry (the edits, the focus, the edits shown, the name and QTH kept, the
-    // kinds of the exchange fields) and the entry it left. Taking the same edits in again into an entry that
-    // still holds, in every field that step reads or writes, what it left, writes exactly that again: the step
-    // is then not run.
-    struct EditorUebernahme
-    {
-        EntryFelder felder;
-        std::optional<EntryFeld> fokus;
-        FeldMenge sichtbar;
-        QString wagName, wagQTH; // as the step left them
-        std::array<int, 3> arten{};
-        bool swl = false;
-        uint8_t typ = 0;
-        TContLog eintrag;
-    };
-    std::optional<EditorUebernahme> m_editorUebernahme;
-    bool editorUebernahmeGilt();
-
-    // Counts every change of the multiplier tables, their marks, the tentative multipliers and the multiplier
-    // counts of the entry (st.Multies, NeuMulties, wagMulti, arrMulties, m_markeBis).
-    quint64 m_multiStand = 0;
-    // Counts the values the multiplier check took as new (each added to the tables and counts), and the marks
-    // it set with the entry line's multiplier labels.
-    quint64 m_multiNeu = 0, m_multiMarke = 0;
-    // While a run holds the log: the last multiplier check (CheckMulti) that took no value as new and left the
-    // entry as it found it, with what it read besides the tables (the entry, band, mode, the log's state) and the
-    // labels it set. Its withdrawal of the tentative multipliers left the tables as a second withdrawal leaves
-    // them, so the same check on the same entry, with nothing changed since, sets the same marks again: it is
-    // then not run.
-    struct MultiPruefung
-    {
-        TContLog eintrag;
-        quint64 stand = 0;
-        QChar band;
-        QString mode;
-        qint64 aenderungen = 0, laufZeilen = 0;
-        std::array<int, 3> arten{};
-        bool swl = false;
-        uint8_t typ = 0;
-        bool mitMarke = false, invers = false;
-        QString leinmultiname, leinmulti, imgeinmulti;
-    };
-    std::optional<MultiPruefung> m_multiPruefung;
-    bool multiPruefungGilt();
-
-    // While a run holds the log: the last check of the entry before a save (QSOok) that accepted it without a
-    // notice, with what it read (the entry as it left it, the call edit, band, mode, duplicate rule and the log's
-    // state: the run holds the write lock, so only its own writes change the log). Asked again of the same entry
-    // with nothing changed, it accepts it again: it is then not run.
-    struct QsoPruefung
-    {
-        TContLog eintrag;
-        QString eCall;
-        QChar band;
-        QString mode;
-        qint64 aenderungen = 0, laufZeilen = 0;
-        int regel = 0;
-        bool swl = false;
-        uint8_t typ = 0;
-    };
-    std::optional<QsoPruefung> m_qsoPruefung;
-    bool qsoPruefungGilt();
-    bool qsoPruefen();
-
-    // The prefix values and points of the entry (TContLogAlle::GetWerteStd). While a run holds the log, the
-    // entry they last completed, where they found the prefix without a menu: asked again of that same entry with
-    // the log unchanged, they find the same values and points and write what it holds, so they are not asked.
+    // The prefix values and points of the entry (TContLogAlle::GetWerteStd).
     bool werteStd();
-    struct WerteStd
-    {
-        TContLog eintrag;
-        qint64 aenderungen = 0, laufZeilen = 0;
-    };
-    std::optional<WerteStd> m_werteStd;
+    // The run of records that holds the log (none while the operator types).
+    EntryLauf* m_lauf = nullptr;
 };

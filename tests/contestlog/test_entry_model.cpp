@@ -2,6 +2,7 @@
 // with the score compared against a count made by hand from the fixture.
 #include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
+#include "contestlog/AdifImport.h"
 #include "contestlog/ContestLogListe.h"
 #include "contestlog/EntryModel.h"
 #include "contestlog/QSOLoeschen.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include <QSet>
@@ -417,7 +419,7 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogEveryWriteIsSeenByTheMultiplierSearch
 {
     oeffne('o');
     contestdienste::ContestTransaktion tx;
-    m->laufHaeltLog(true);
+    std::optional<AdifLauf> lauf(std::in_place, *m);
     auto pruefe = [&](const QString& call, const QString& dok) {
         m->setzeFeld(EntryFeld::eCall, call);
         m->setzeFokus(EntryFeld::eCall);
@@ -448,15 +450,14 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogEveryWriteIsSeenByTheMultiplierSearch
     EXPECT_EQ(pruefe("DK3CCC", "Z06"), "neuer Multi:  Z06");
     ASSERT_TRUE(m->speichern(true));
     EXPECT_EQ(pruefe("DK4DDD", "Z06"), "Multi bereits vorhanden:  Z06");
-    m->laufHaeltLog(false);
+    lauf.reset();
     EXPECT_EQ(pruefe("DK4DDD", "Z06"), "Multi bereits vorhanden:  Z06");
     EXPECT_EQ(pruefe("DK4DDD", "Z07"), "neuer Multi:  Z07");
     ASSERT_TRUE(tx.commit());
 }
 
-// While a run holds the log (the ADIF import), a step of the entry that is asked again with nothing changed since
-// may answer from what it did last time. Every change it reads makes it do its work again: an edit, a field of
-// the entry changed past it, the marks taken off, a notice it gave, a log written meanwhile.
+// While a run holds the log (the ADIF import), a step of the entry asked again sees every change it reads: an
+// edit, a field of the entry changed past it, the marks taken off, a notice it gave, a log written meanwhile.
 TEST_F(EntryModelTest, WhileARunHoldsTheLogARepeatedStepStillSeesEveryChange)
 {
     oeffne('o');
@@ -465,7 +466,7 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogARepeatedStepStillSeesEveryChange)
         e.sichtbar = {EntryFeld::eRSTr2, EntryFeld::eZeit};
     });
     contestdienste::ContestTransaktion tx;
-    m->laufHaeltLog(true);
+    std::optional<AdifLauf> lauf(std::in_place, *m);
     auto fuelle = [&](const QString& call, const QString& dok) {
         m->setzeFeld(EntryFeld::eCall, call);
         m->setzeFeld(EntryFeld::eDatum, QStringLiteral("01.06.2024"));
@@ -549,7 +550,7 @@ TEST_F(EntryModelTest, WhileARunHoldsTheLogARepeatedStepStillSeesEveryChange)
     m->CheckMulti();
     EXPECT_NE(m->anzeige().leinmulti, "neuer Multi:  Z08");
     EXPECT_TRUE(m->stand().NeuMulties[4].isEmpty());
-    m->laufHaeltLog(false);
+    lauf.reset();
     ASSERT_TRUE(tx.commit());
 }
 
