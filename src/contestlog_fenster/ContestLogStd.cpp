@@ -67,6 +67,12 @@ namespace {
 
 constexpr int kMultiLabels = 1000;
 
+// The exchange edits of both sides (the reports and what follows them).
+constexpr bool istAustausch(EntryFeld f)
+{
+    return f >= EntryFeld::eRSTs1 && f <= EntryFeld::eRSTr4;
+}
+
 QString bandNameVon(QChar c)
 {
     return oBaender ? oBaender->Code2BandName(c, false) : QString(c);
@@ -1113,21 +1119,15 @@ void TContestLogStd::feldInModel()
 {
     if (!m_model) return;
     EntryFelder f = m_model->felder();
-    auto t = [this](EntryFeld e) { return feld(e)->text(); };
-    f.eCall = t(EntryFeld::eCall);
-    f.eCall2 = t(EntryFeld::eCall2);
-    if (zeigt(EntryFeld::eDatum)) f.eDatum = t(EntryFeld::eDatum);
-    if (zeigt(EntryFeld::eZeit)) f.eZeit = t(EntryFeld::eZeit);
-    f.eName = t(EntryFeld::eName);
-    f.eQTH = t(EntryFeld::eQTH);
-    f.eFreq = t(EntryFeld::eFreq);
-    f.emode = t(EntryFeld::emode);
-    for (int i = 1; i <= 4; ++i) {
-        f.eRSTs[size_t(i)] = t(rstsFeld(i));
-        f.eRSTr[size_t(i)] = t(rstrFeld(i));
-    }
+    for (size_t i = 0; i < kEntryFelder; ++i)
+        if (const EntryFeld e = EntryFeld(i); tauschtMitModell(e)) f[e] = feld(e)->text();
     m_model->setzeFelder(f);
     if (const std::optional<EntryFeld> fokus = feldVon(QApplication::focusWidget())) m_model->setzeFokus(*fokus);
+}
+
+bool TContestLogStd::tauschtMitModell(EntryFeld f) const
+{
+    return (f != EntryFeld::eDatum && f != EntryFeld::eZeit) || zeigt(f);
 }
 
 void TContestLogStd::modellEinrichten()
@@ -1153,21 +1153,14 @@ void TContestLogStd::modelAnzeigen()
     const bool vorher = m_imVerlassen;
     m_imVerlassen = true; // writing the edits is no typing
     const EntryFelder& f = m_model->felder();
-    auto setze = [this](EntryFeld n, const QString& t) {
-        ThpEdit* e = feld(n);
-        if (e->text() != t) e->setText(t);
-    };
-    setze(EntryFeld::eCall, f.eCall);
-    setze(EntryFeld::eCall2, f.eCall2);
-    if (zeigt(EntryFeld::eDatum)) setze(EntryFeld::eDatum, f.eDatum);
-    if (zeigt(EntryFeld::eZeit)) setze(EntryFeld::eZeit, f.eZeit);
-    setze(EntryFeld::eName, f.eName);
-    setze(EntryFeld::eQTH, f.eQTH);
-    setze(EntryFeld::eFreq, f.eFreq);
-    setze(EntryFeld::emode, m_model->anzeige().lMode);
-    for (int i = 1; i <= 4; ++i) {
-        feld(rstsFeld(i))->setText(f.eRSTs[size_t(i)]);
-        feld(rstrFeld(i))->setText(f.eRSTr[size_t(i)]);
+    for (size_t i = 0; i < kEntryFelder; ++i) {
+        const EntryFeld e = EntryFeld(i);
+        if (!tauschtMitModell(e)) continue;
+        ThpEdit* edit = feld(e);
+        // The mode edit shows the current mode; the exchange edits are always written anew (the cursor goes to
+        // the end), the others only when their text changed.
+        const QString& t = e == EntryFeld::emode ? m_model->anzeige().lMode : f[e];
+        if (istAustausch(e) || edit->text() != t) edit->setText(t);
     }
     m_imVerlassen = vorher;
     const EntryAnzeige& a = m_model->anzeige();

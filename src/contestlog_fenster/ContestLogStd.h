@@ -400,6 +400,8 @@ private:
     void zeigePunkte();
     // Entry edits to the model and the model's values and labels back to the window.
     void feldInModel();
+    // Whether an edit and the model exchange their texts: every edit, the date and time only where shown.
+    bool tauschtMitModell(EntryFeld f) const;
     // The entry model learns how the window shows the entry: the edits shown, their captions, the look.
     void modellEinrichten();
     void modelAnzeigen();
