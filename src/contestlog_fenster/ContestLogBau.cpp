@@ -162,16 +162,16 @@ void TContestLogStd::baueFenster()
     panelmulties->setFrameShape(QFrame::Box);
     auto* vm = new QVBoxLayout(panelmulties);
     vm->setContentsMargins(1, 1, 1, 1);
-    neu(ScrollBoxMulties, "ScrollBoxMulties", panelmulties);
-    ScrollBoxMulties->setFrameShape(QFrame::NoFrame);
-    ScrollBoxMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBoxMulties->setFocusPolicy(Qt::NoFocus);
-    ScrollBoxMulties->setWidgetResizable(false);
-    m_multiInhalt = new QWidget(ScrollBoxMulties);
+    neu(m_c.ScrollBoxMulties, "ScrollBoxMulties", panelmulties);
+    m_c.ScrollBoxMulties->setFrameShape(QFrame::NoFrame);
+    m_c.ScrollBoxMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_c.ScrollBoxMulties->setFocusPolicy(Qt::NoFocus);
+    m_c.ScrollBoxMulties->setWidgetResizable(false);
+    m_multiInhalt = new QWidget(m_c.ScrollBoxMulties);
     m_multiInhalt->setObjectName(QStringLiteral("ScrollBoxMultiesInhalt"));
-    ScrollBoxMulties->setWidget(m_multiInhalt);
-    ScrollBoxMulties->viewport()->installEventFilter(this);
-    vm->addWidget(ScrollBoxMulties);
+    m_c.ScrollBoxMulties->setWidget(m_multiInhalt);
+    m_c.ScrollBoxMulties->viewport()->installEventFilter(this);
+    vm->addWidget(m_c.ScrollBoxMulties);
     // The newer contest look: the multipliers reached, in a grid of cells beside the fields.
     auto* panelrechtsmulties = neu(m_c.panelrechtsmulties, "panelrechtsmulties", m_c.panelEingabe);
     auto* vr = new QVBoxLayout(panelrechtsmulties);
@@ -180,17 +180,17 @@ void TContestLogStd::baueFenster()
     auto* lue = neu(m_c.lrechtsmultiesueberschrift, "lrechtsmultiesueberschrift", panelrechtsmulties);
     lue->setText(QStringLiteral("Erreichte Multiplikatoren"));
     vr->addWidget(lue);
-    neu(GridMulties, "GridMulties", panelrechtsmulties);
-    GridMulties->horizontalHeader()->hide();
-    GridMulties->verticalHeader()->hide();
-    GridMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GridMulties->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    GridMulties->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridMulties->setSelectionMode(QAbstractItemView::NoSelection);
-    GridMulties->setFocusPolicy(Qt::NoFocus);
-    GridMulties->setWordWrap(false);
-    GridMulties->viewport()->installEventFilter(this);
-    vr->addWidget(GridMulties, 1);
+    neu(m_c.GridMulties, "GridMulties", panelrechtsmulties);
+    m_c.GridMulties->horizontalHeader()->hide();
+    m_c.GridMulties->verticalHeader()->hide();
+    m_c.GridMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_c.GridMulties->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_c.GridMulties->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_c.GridMulties->setSelectionMode(QAbstractItemView::NoSelection);
+    m_c.GridMulties->setFocusPolicy(Qt::NoFocus);
+    m_c.GridMulties->setWordWrap(false);
+    m_c.GridMulties->viewport()->installEventFilter(this);
+    vr->addWidget(m_c.GridMulties, 1);
     panelrechtsmulties->hide();
     neu(m_c.checkboxmulti, "checkboxmulti", m_c.panelEingabe);
     m_c.checkboxmulti->setText(QStringLiteral("unterstrichen"));
@@ -376,15 +376,15 @@ void TContestLogStd::baueFenster()
     auto* lBrowCaption = neu(m_c.lBrowCaption, "lBrowCaption", panellogbuch);
     lBrowCaption->setAutoFillBackground(true);
     // The QSO list: the browse panel over the log's table, on a table object of its own.
-    neu(BrowLogbuch, "BrowLogbuch", panellogbuch);
+    neu(m_c.BrowLogbuch, "BrowLogbuch", panellogbuch);
     TContestKopf kl;
     if (umg.kopf) umg.kopf->getRecKopf(kl);
     if (kl.Nummer() > 0) {
         dbListe = std::make_unique<TdbContest>(enumContest::eContestQSO, kl.Nummer());
-        BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(BrowLogbuch, dbListe.get(), umg.kopf, this, m_liste);
-        BrowLogbuch->OnBrowDoppelKlick = [this] { btnAendernKnopf(); };
-        BrowLogbuch->OnBrowEnter = [this] { btnAendernKnopf(); };
-        BrowLogbuch->OnDatensatz_Loeschen = [this] {
+        BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(m_c.BrowLogbuch, dbListe.get(), umg.kopf, this, m_liste);
+        m_c.BrowLogbuch->OnBrowDoppelKlick = [this] { btnAendernKnopf(); };
+        m_c.BrowLogbuch->OnBrowEnter = [this] { btnAendernKnopf(); };
+        m_c.BrowLogbuch->OnDatensatz_Loeschen = [this] {
             btnLoeschenClick();
             return true;
         };
@@ -395,17 +395,18 @@ void TContestLogStd::baueFenster()
         }
     }
     // Entered by a click or from the "Log" button; Tab stays in the entry line.
-    for (QWidget* g : {static_cast<QWidget*>(listeAnzeige()),
-                       BrowLogbuch->listeCtrl() ? static_cast<QWidget*>(BrowLogbuch->listeCtrl()->control()) : nullptr})
+    for (QWidget* g :
+         {static_cast<QWidget*>(listeAnzeige()),
+          m_c.BrowLogbuch->listeCtrl() ? static_cast<QWidget*>(m_c.BrowLogbuch->listeCtrl()->control()) : nullptr})
         if (g) {
             g->setFocusPolicy(Qt::ClickFocus);
             g->installEventFilter(this);
         }
     // A changed height of the table's rows area keeps its rows whole.
     if (QTableView* g = listeAnzeige()) g->viewport()->installEventFilter(this);
-    neu(lBrowFooter, "lBrowFooter", panellogbuch);
+    neu(m_c.lBrowFooter, "lBrowFooter", panellogbuch);
     // The panel shows the list's footer itself.
-    if (BrowCtrlLog) lBrowFooter->hide();
+    if (BrowCtrlLog) m_c.lBrowFooter->hide();
     // The search line of the list (newer layout): lists the QSOs whose call contains the typed text.
     neu(m_c.panelsuchetop, "panelsuchetop", panellogbuch);
     m_c.panelsuchetop->setPlaceholderText(QStringLiteral("Call suchen"));
@@ -442,19 +443,19 @@ void TContestLogStd::baueFenster()
         b->setText(QString::fromUtf8(t));
         b->setFocusPolicy(Qt::NoFocus);
     }
-    PopupLogschalter = new QMenu(this);
-    PopupLogschalter->setObjectName(QStringLiteral("PopupLogschalter"));
-    connect(PopupLogschalter->addAction(QStringLiteral("Ändern [ET]")), &QAction::triggered, this,
+    m_c.PopupLogschalter = new QMenu(this);
+    m_c.PopupLogschalter->setObjectName(QStringLiteral("PopupLogschalter"));
+    connect(m_c.PopupLogschalter->addAction(QStringLiteral("Ändern [ET]")), &QAction::triggered, this,
             [this] { btnAendernClick(); });
-    connect(PopupLogschalter->addAction(QStringLiteral("Löschen [Entf]")), &QAction::triggered, this,
+    connect(m_c.PopupLogschalter->addAction(QStringLiteral("Löschen [Entf]")), &QAction::triggered, this,
             [this] { btnLoeschenClick(); });
     connect(m_c.btnAendern, &QPushButton::clicked, this, [this] { btnAendernKnopf(); });
     connect(m_c.btnLoeschen, &QPushButton::clicked, this, [this] { btnLoeschenClick(); });
     connect(m_c.btnBandliste, &QPushButton::clicked, this, [this] { btnBandlisteClick(); });
     vl->addWidget(lBrowCaption);
     vl->addWidget(m_c.panelsuchetop);
-    vl->addWidget(BrowLogbuch, 1);
-    vl->addWidget(lBrowFooter);
+    vl->addWidget(m_c.BrowLogbuch, 1);
+    vl->addWidget(m_c.lBrowFooter);
     vl->addWidget(m_c.PanelUnten);
     hl->addWidget(panellogbuch, 1);
     // The newer layout's score table at the right of the list: the same rows and totals as the table at the
@@ -525,27 +526,27 @@ void TContestLogStd::baueFenster()
     v->addWidget(panelLog, 1);
 
     // Pick lists of the band and mode buttons.
-    neu(listband, "listband", this);
-    neu(listmode, "listmode", this);
-    for (QListWidget* l : {listband, listmode}) {
+    neu(m_c.listband, "listband", this);
+    neu(m_c.listmode, "listmode", this);
+    for (QListWidget* l : {m_c.listband, m_c.listmode}) {
         l->hide();
         l->installEventFilter(this);
-        const bool band = l == listband;
+        const bool band = l == m_c.listband;
         connect(l, &QListWidget::itemDoubleClicked, this, [this, band] { listeGewaehlt(band); });
     }
 
     FontScaleCtrl = std::make_unique<TFontScaleCtrl>(this);
-    timerzeit = new QTimer(this);
-    timerzeit->setInterval(1000);
-    connect(timerzeit, &QTimer::timeout, this, [this] { timerzeitTimer(); });
-    timeranordnen = new QTimer(this);
-    timeranordnen->setInterval(2000);
-    timeranordnen->setSingleShot(true);
-    connect(timeranordnen, &QTimer::timeout, this, [this] { MultiesAnordnen(); });
-    TimerMultiInScrollboxsichtbar = new QTimer(this);
-    TimerMultiInScrollboxsichtbar->setInterval(500);
-    TimerMultiInScrollboxsichtbar->setSingleShot(true);
-    connect(TimerMultiInScrollboxsichtbar, &QTimer::timeout, this, [this] { MultiInScrollboxSichtbar(); });
+    m_timer.uhr = new QTimer(this);
+    m_timer.uhr->setInterval(1000);
+    connect(m_timer.uhr, &QTimer::timeout, this, [this] { timerzeitTimer(); });
+    m_timer.multisAnordnen = new QTimer(this);
+    m_timer.multisAnordnen->setInterval(2000);
+    m_timer.multisAnordnen->setSingleShot(true);
+    connect(m_timer.multisAnordnen, &QTimer::timeout, this, [this] { MultiesAnordnen(); });
+    m_timer.multiInSicht = new QTimer(this);
+    m_timer.multiInSicht->setInterval(500);
+    m_timer.multiInSicht->setSingleShot(true);
+    connect(m_timer.multiInSicht, &QTimer::timeout, this, [this] { MultiInScrollboxSichtbar(); });
     // The captions light up under the mouse.
     for (ThpEdit* e : m_c.edits)
         e->setMouseTracking(true);
@@ -554,12 +555,12 @@ void TContestLogStd::baueFenster()
             (m_c.*l.label)->setMouseTracking(true);
             (m_c.*l.label)->installEventFilter(this);
         }
-    TimerCallChange = new QTimer(this);
-    TimerCallChange->setInterval(200);
-    TimerCallChange->setSingleShot(true);
-    connect(TimerCallChange, &QTimer::timeout, this, [this] { TimerCallChangeTimer(); });
+    m_timer.callAenderung = new QTimer(this);
+    m_timer.callAenderung->setInterval(200);
+    m_timer.callAenderung->setSingleShot(true);
+    connect(m_timer.callAenderung, &QTimer::timeout, this, [this] { TimerCallChangeTimer(); });
     connect(feld(EntryFeld::eCall), &QLineEdit::textChanged, this, [this] {
-        if (!m_imVerlassen) TimerCallChange->start();
+        if (!m_imVerlassen) m_timer.callAenderung->start();
     });
     // The frequency shows navy inside the band plan, red outside.
     connect(feld(EntryFeld::eFreq), &QLineEdit::textChanged, this, [this] {
@@ -578,77 +579,78 @@ void TContestLogStd::baueFenster()
 void TContestLogStd::baueClusterSchalter()
 {
     // The switch bar beside the list's buttons: monitor, DX spots, alarm spots; then "TX" and the map menu.
-    panelbuttonsdxalarm = new QWidget(m_c.PanelUnten);
-    panelbuttonsdxalarm->setObjectName(QStringLiteral("panelbuttonsdxalarm"));
-    panelbuttonsdxalarm->setMinimumHeight(30);
+    m_c.panelbuttonsdxalarm = new QWidget(m_c.PanelUnten);
+    m_c.panelbuttonsdxalarm->setObjectName(QStringLiteral("panelbuttonsdxalarm"));
+    m_c.panelbuttonsdxalarm->setMinimumHeight(30);
     auto knopf = [](const char* name, const QString& text, QWidget* parent) {
         auto* b = new QPushButton(text, parent);
         b->setObjectName(QLatin1String(name));
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    btnMonitor = knopf("btnMonitor", QStringLiteral("Monitor"), panelbuttonsdxalarm);
-    btnDXSpot = knopf("btnDXSpot", QStringLiteral("DX-Spots"), panelbuttonsdxalarm);
-    btndxalarm = knopf("btndxalarm", QStringLiteral("Alarm-Spots"), panelbuttonsdxalarm);
-    for (QPushButton* b : {btnMonitor, btnDXSpot, btndxalarm})
+    m_c.btnMonitor = knopf("btnMonitor", QStringLiteral("Monitor"), m_c.panelbuttonsdxalarm);
+    m_c.btnDXSpot = knopf("btnDXSpot", QStringLiteral("DX-Spots"), m_c.panelbuttonsdxalarm);
+    m_c.btndxalarm = knopf("btndxalarm", QStringLiteral("Alarm-Spots"), m_c.panelbuttonsdxalarm);
+    for (QPushButton* b : {m_c.btnMonitor, m_c.btnDXSpot, m_c.btndxalarm})
         b->setCheckable(true);
-    connect(btnMonitor, &QPushButton::clicked, this, [this] {
+    connect(m_c.btnMonitor, &QPushButton::clicked, this, [this] {
         if (m_clusterKompakt)
             PopupClusterschalterZeigen();
         else
             btnMonitorClick();
     });
-    connect(btnDXSpot, &QPushButton::clicked, this, [this] { btnDXSpotClick(); });
-    connect(btndxalarm, &QPushButton::clicked, this, [this] { btndxalarmClick(); });
-    btnTX = knopf("btnTX", QStringLiteral("TX"), m_c.PanelUnten);
-    connect(btnTX, &QPushButton::clicked, this, [this] { btnTXClick(); });
+    connect(m_c.btnDXSpot, &QPushButton::clicked, this, [this] { btnDXSpotClick(); });
+    connect(m_c.btndxalarm, &QPushButton::clicked, this, [this] { btndxalarmClick(); });
+    m_c.btnTX = knopf("btnTX", QStringLiteral("TX"), m_c.PanelUnten);
+    connect(m_c.btnTX, &QPushButton::clicked, this, [this] { btnTXClick(); });
 
-    PopupClusterschalter = new QMenu(this);
-    PopupClusterschalter->setObjectName(QStringLiteral("PopupClusterschalter"));
-    menClusterMonitor = PopupClusterschalter->addAction(QStringLiteral("Monitor"));
-    menClusterDXSpots = PopupClusterschalter->addAction(QStringLiteral("DX-Spots"));
-    menClusterAlarmSpots = PopupClusterschalter->addAction(QStringLiteral("Alarm-Spots"));
-    menClusterEinstellungen = PopupClusterschalter->addAction(QStringLiteral("Einstellungen"));
-    for (QAction* a : {menClusterMonitor, menClusterDXSpots, menClusterAlarmSpots})
+    m_c.PopupClusterschalter = new QMenu(this);
+    m_c.PopupClusterschalter->setObjectName(QStringLiteral("PopupClusterschalter"));
+    m_c.menClusterMonitor = m_c.PopupClusterschalter->addAction(QStringLiteral("Monitor"));
+    m_c.menClusterDXSpots = m_c.PopupClusterschalter->addAction(QStringLiteral("DX-Spots"));
+    m_c.menClusterAlarmSpots = m_c.PopupClusterschalter->addAction(QStringLiteral("Alarm-Spots"));
+    m_c.menClusterEinstellungen = m_c.PopupClusterschalter->addAction(QStringLiteral("Einstellungen"));
+    for (QAction* a : {m_c.menClusterMonitor, m_c.menClusterDXSpots, m_c.menClusterAlarmSpots})
         a->setCheckable(true);
     // There are no cluster settings to make.
-    menClusterEinstellungen->setEnabled(false);
-    connect(menClusterMonitor, &QAction::triggered, this, [this] { btnMonitorClick(); });
-    connect(menClusterDXSpots, &QAction::triggered, this, [this] { btnDXSpotClick(); });
-    connect(menClusterAlarmSpots, &QAction::triggered, this, [this] { btndxalarmClick(); });
+    m_c.menClusterEinstellungen->setEnabled(false);
+    connect(m_c.menClusterMonitor, &QAction::triggered, this, [this] { btnMonitorClick(); });
+    connect(m_c.menClusterDXSpots, &QAction::triggered, this, [this] { btnDXSpotClick(); });
+    connect(m_c.menClusterAlarmSpots, &QAction::triggered, this, [this] { btndxalarmClick(); });
 
     // The map menu: without a map only the spot setting does something.
-    PopupContestKarte = new QMenu(this);
-    PopupContestKarte->setObjectName(QStringLiteral("PopupContestKarte"));
+    m_c.PopupContestKarte = new QMenu(this);
+    m_c.PopupContestKarte->setObjectName(QStringLiteral("PopupContestKarte"));
     for (const char* t :
          {"Welt", "Umkreis 10000 km", "Umkreis 6000 km", "Umkreis 3000 km", "Umkreis 1000 km", "Umkreis 500 km"})
-        PopupContestKarte->addAction(QLatin1String(t))->setEnabled(false);
-    menContestKarteSpots = PopupContestKarte->addAction(QStringLiteral("Spots für 15min stehenlassen"));
-    menContestKarteSpots->setCheckable(true);
-    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
-    connect(menContestKarteSpots, &QAction::triggered, this, [this] { menContestKarteSpotsClick(); });
-    menContestKarteSpotsloeschen = PopupContestKarte->addAction(QStringLiteral("Spots löschen"));
-    connect(menContestKarteSpotsloeschen, &QAction::triggered, this, [this] { menContestKarteSpotsloeschenClick(); });
-    PopupContestKarte->addAction(QStringLiteral("Einstellungen"))->setEnabled(false);
-    btnKarteMenue_ = new QToolButton(m_c.PanelUnten);
-    btnKarteMenue_->setObjectName(QStringLiteral("btnKarteMenue_"));
-    btnKarteMenue_->setText(QStringLiteral("Karte"));
-    btnKarteMenue_->setFocusPolicy(Qt::NoFocus);
-    btnKarteMenue_->setPopupMode(QToolButton::InstantPopup);
-    btnKarteMenue_->setMenu(PopupContestKarte);
-    btnKarteMenue_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        m_c.PopupContestKarte->addAction(QLatin1String(t))->setEnabled(false);
+    m_c.menContestKarteSpots = m_c.PopupContestKarte->addAction(QStringLiteral("Spots für 15min stehenlassen"));
+    m_c.menContestKarteSpots->setCheckable(true);
+    m_c.menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
+    connect(m_c.menContestKarteSpots, &QAction::triggered, this, [this] { menContestKarteSpotsClick(); });
+    m_c.menContestKarteSpotsloeschen = m_c.PopupContestKarte->addAction(QStringLiteral("Spots löschen"));
+    connect(m_c.menContestKarteSpotsloeschen, &QAction::triggered, this,
+            [this] { menContestKarteSpotsloeschenClick(); });
+    m_c.PopupContestKarte->addAction(QStringLiteral("Einstellungen"))->setEnabled(false);
+    m_c.btnKarteMenue_ = new QToolButton(m_c.PanelUnten);
+    m_c.btnKarteMenue_->setObjectName(QStringLiteral("btnKarteMenue_"));
+    m_c.btnKarteMenue_->setText(QStringLiteral("Karte"));
+    m_c.btnKarteMenue_->setFocusPolicy(Qt::NoFocus);
+    m_c.btnKarteMenue_->setPopupMode(QToolButton::InstantPopup);
+    m_c.btnKarteMenue_->setMenu(m_c.PopupContestKarte);
+    m_c.btnKarteMenue_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     // The radio group "Log" / "DX-Cluster" stays hidden: no cluster list exists to switch to.
-    radioDXAlarm = new QGroupBox(m_c.PanelUnten);
-    radioDXAlarm->setObjectName(QStringLiteral("radioDXAlarm"));
-    auto* hr = new QHBoxLayout(radioDXAlarm);
+    m_c.radioDXAlarm = new QGroupBox(m_c.PanelUnten);
+    m_c.radioDXAlarm->setObjectName(QStringLiteral("radioDXAlarm"));
+    auto* hr = new QHBoxLayout(m_c.radioDXAlarm);
     hr->setContentsMargins(2, 0, 2, 0);
-    radioDXAlarmLog = new QRadioButton(QStringLiteral("Log"), radioDXAlarm);
-    radioDXAlarmCluster = new QRadioButton(QStringLiteral("DX-Cluster"), radioDXAlarm);
-    radioDXAlarmLog->setChecked(true);
-    hr->addWidget(radioDXAlarmLog);
-    hr->addWidget(radioDXAlarmCluster);
-    radioDXAlarm->hide();
+    m_c.radioDXAlarmLog = new QRadioButton(QStringLiteral("Log"), m_c.radioDXAlarm);
+    m_c.radioDXAlarmCluster = new QRadioButton(QStringLiteral("DX-Cluster"), m_c.radioDXAlarm);
+    m_c.radioDXAlarmLog->setChecked(true);
+    hr->addWidget(m_c.radioDXAlarmLog);
+    hr->addWidget(m_c.radioDXAlarmCluster);
+    m_c.radioDXAlarm->hide();
 
     auto* hu = qobject_cast<QHBoxLayout*>(m_c.PanelUnten->layout());
     // The award button, the maker's line and the other programs' button go to the bottom of the left column,
@@ -669,43 +671,43 @@ void TContestLogStd::baueClusterSchalter()
         w->setHidden(versteckt);
     }
     int i = hu->indexOf(m_c.panelbuttonslog) + 1;
-    hu->insertWidget(i++, panelbuttonsdxalarm, 1);
-    hu->insertWidget(i++, btnTX);
-    hu->insertWidget(i++, btnKarteMenue_);
-    hu->insertWidget(i++, radioDXAlarm);
+    hu->insertWidget(i++, m_c.panelbuttonsdxalarm, 1);
+    hu->insertWidget(i++, m_c.btnTX);
+    hu->insertWidget(i++, m_c.btnKarteMenue_);
+    hu->insertWidget(i++, m_c.radioDXAlarm);
 
     // The cluster text line stands just below the list's buttons.
-    panelclustertext = new QWidget(m_c.PanelUnten->parentWidget());
-    panelclustertext->setObjectName(QStringLiteral("panelclustertext"));
-    auto* ht = new QHBoxLayout(panelclustertext);
+    m_c.panelclustertext = new QWidget(m_c.PanelUnten->parentWidget());
+    m_c.panelclustertext->setObjectName(QStringLiteral("panelclustertext"));
+    auto* ht = new QHBoxLayout(m_c.panelclustertext);
     ht->setContentsMargins(0, 2, 0, 2);
-    eclustertext = new QLineEdit(panelclustertext);
-    eclustertext->setObjectName(QStringLiteral("eclustertext"));
-    btnClustertextsenden = new QPushButton(QStringLiteral("absenden"), panelclustertext);
-    btnClustertextsenden->setObjectName(QStringLiteral("btnClustertextsenden"));
-    btnClustertextsenden->setFocusPolicy(Qt::NoFocus);
-    btnClustertextsenden->setEnabled(false);
-    ht->addWidget(eclustertext, 1);
-    ht->addWidget(btnClustertextsenden);
+    m_c.eclustertext = new QLineEdit(m_c.panelclustertext);
+    m_c.eclustertext->setObjectName(QStringLiteral("eclustertext"));
+    m_c.btnClustertextsenden = new QPushButton(QStringLiteral("absenden"), m_c.panelclustertext);
+    m_c.btnClustertextsenden->setObjectName(QStringLiteral("btnClustertextsenden"));
+    m_c.btnClustertextsenden->setFocusPolicy(Qt::NoFocus);
+    m_c.btnClustertextsenden->setEnabled(false);
+    ht->addWidget(m_c.eclustertext, 1);
+    ht->addWidget(m_c.btnClustertextsenden);
     auto* vl = qobject_cast<QVBoxLayout*>(m_c.PanelUnten->parentWidget()->layout());
-    vl->insertWidget(vl->indexOf(m_c.PanelUnten) + 1, panelclustertext);
-    panelclustertext->hide();
+    vl->insertWidget(vl->indexOf(m_c.PanelUnten) + 1, m_c.panelclustertext);
+    m_c.panelclustertext->hide();
 
     // The frequency-scan switch inside the frequency edit, at its right edge.
-    imgfreqscan = new QAction(freqscanSymbol(), QStringLiteral("Frequenz-Scan"), this);
-    imgfreqscan->setObjectName(QStringLiteral("imgfreqscan"));
-    feld(EntryFeld::eFreq)->addAction(imgfreqscan, QLineEdit::TrailingPosition);
-    connect(imgfreqscan, &QAction::triggered, this, [this] { imgfreqscanClick(); });
+    m_c.imgfreqscan = new QAction(freqscanSymbol(), QStringLiteral("Frequenz-Scan"), this);
+    m_c.imgfreqscan->setObjectName(QStringLiteral("imgfreqscan"));
+    feld(EntryFeld::eFreq)->addAction(m_c.imgfreqscan, QLineEdit::TrailingPosition);
+    connect(m_c.imgfreqscan, &QAction::triggered, this, [this] { imgfreqscanClick(); });
 
     m_clusterFilter = std::make_unique<ClusterEreignisFilter>([this](QObject* o, QEvent* e) {
-        if (o == panelbuttonsdxalarm && e->type() == QEvent::Resize) {
+        if (o == m_c.panelbuttonsdxalarm && e->type() == QEvent::Resize) {
             panelbuttonsdxalarmResize();
-        } else if (o == eclustertext && e->type() == QEvent::FocusIn) {
+        } else if (o == m_c.eclustertext && e->type() == QEvent::FocusIn) {
             // Like the list, the text line is outside the entry: leaving a typed call asks first.
             BrowLogbuchEnter();
         }
         return false;
     });
-    panelbuttonsdxalarm->installEventFilter(m_clusterFilter.get());
-    eclustertext->installEventFilter(m_clusterFilter.get());
+    m_c.panelbuttonsdxalarm->installEventFilter(m_clusterFilter.get());
+    m_c.eclustertext->installEventFilter(m_clusterFilter.get());
 }

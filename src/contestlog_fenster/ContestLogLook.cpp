@@ -49,7 +49,7 @@ public:
     void multiInSicht(const QString& schluessel) override
     {
         for (QLabel* l : w.m_multiLabels)
-            if (l->text() == schluessel) w.ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
+            if (l->text() == schluessel) w.m_c.ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
     }
     void zeigeTeile(bool mitMultis) override
     {
@@ -134,7 +134,7 @@ public:
     void multiInSicht(const QString& schluessel) override
     {
         // Row by row, column by column: the first cell with the key brings its row into view.
-        QTableWidget* g = w.GridMulties;
+        QTableWidget* g = w.m_c.GridMulties;
         for (int r = 0; r < g->rowCount(); ++r)
             for (int c = 0; c < g->columnCount(); ++c)
                 if (const QTableWidgetItem* it = g->item(r, c); it && it->text() == schluessel) {
@@ -258,8 +258,8 @@ public:
         // The typed entry is discarded after a question.
         if (oMessages->hpJaNeinFrage(QStringLiteral("Contest"), QStringLiteral("Eingabe beenden?"),
                                      QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"), false)) {
-            w.listband->hide();
-            w.listmode->hide();
+            w.m_c.listband->hide();
+            w.m_c.listmode->hide();
             w.preeingabe(0, false);
             w.EnableButtonsOben(false);
         } else {
@@ -284,10 +284,10 @@ public:
         // As wide as its three switches, at the right of the list's buttons.
         const auto x = [this](int v) { return w.Wert2ScreenX(v); };
         const ClusterKnopfLeiste voll = clusterKnopfLeiste(QWIDGETSIZE_MAX, x);
-        w.btnTX->setVisible(true);
-        w.btnKarteMenue_->setStyleSheet(QString());
-        w.panelbuttonsdxalarm->setFixedWidth(voll.dxAlarmLinks + x(96) + 4);
-        qobject_cast<QHBoxLayout*>(w.m_c.PanelUnten->layout())->setStretchFactor(w.panelbuttonsdxalarm, 0);
+        w.m_c.btnTX->setVisible(true);
+        w.m_c.btnKarteMenue_->setStyleSheet(QString());
+        w.m_c.panelbuttonsdxalarm->setFixedWidth(voll.dxAlarmLinks + x(96) + 4);
+        qobject_cast<QHBoxLayout*>(w.m_c.PanelUnten->layout())->setStretchFactor(w.m_c.panelbuttonsdxalarm, 0);
     }
     int clusterRaum() const override { return QWIDGETSIZE_MAX; }
 };
@@ -368,13 +368,13 @@ public:
         // list's buttons: it may become compact.
         const auto x = [this](int v) { return w.Wert2ScreenX(v); };
         const ClusterKnopfLeiste eng = clusterKnopfLeiste(0, x);
-        w.btnTX->setVisible(false);
-        w.btnKarteMenue_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-        w.panelbuttonsdxalarm->setMinimumWidth(eng.monitorLinks + eng.monitorBreite + 4);
-        w.panelbuttonsdxalarm->setMaximumWidth(QWIDGETSIZE_MAX);
-        qobject_cast<QHBoxLayout*>(w.m_c.PanelUnten->layout())->setStretchFactor(w.panelbuttonsdxalarm, 1);
+        w.m_c.btnTX->setVisible(false);
+        w.m_c.btnKarteMenue_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+        w.m_c.panelbuttonsdxalarm->setMinimumWidth(eng.monitorLinks + eng.monitorBreite + 4);
+        w.m_c.panelbuttonsdxalarm->setMaximumWidth(QWIDGETSIZE_MAX);
+        qobject_cast<QHBoxLayout*>(w.m_c.PanelUnten->layout())->setStretchFactor(w.m_c.panelbuttonsdxalarm, 1);
     }
-    int clusterRaum() const override { return w.panelbuttonsdxalarm->width(); }
+    int clusterRaum() const override { return w.m_c.panelbuttonsdxalarm->width(); }
 };
 
 std::unique_ptr<TContestLogStd::Rahmen> TContestLogStd::Rahmen::waehle(TContestLogStd& w, bool pv7)

@@ -152,7 +152,7 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
     : ThpForm(parent), umg(u)
 {
     setObjectName(QStringLiteral("ContestLogStd"));
-    StartMitLive = startMitLive;
+    m_startMitLive = startMitLive;
     // The look is chosen once: a change of the layout settings takes effect with the next window.
     m_look = Look::waehle(*this, oSetups && oSetups->pv7erlaubt, oSetups && oSetups->contestpv7erlaubt);
     m_rahmen = Rahmen::waehle(*this, oSetups && oSetups->pv7erlaubt);
@@ -193,16 +193,16 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         m_punkte = punkteFunktion(eigLoc, m_regeln->feststationen());
         mu.punkte = m_punkte;
         mu.uhrUTC = umg.uhrUTC;
-        mu.band = aktBand;
-        mu.mode = aktMode;
+        mu.band = m_aktBand;
+        mu.mode = m_aktMode;
         m_model = std::make_unique<EntryModel>(mu);
         EntryModel::Einrichtung start;
         start.zeitauto = m_setup.zeitauto;
-        start.eingabeModus = StartMitLive;
+        start.eingabeModus = m_startMitLive;
         m_model->einrichten(start);
         // The entry mode chosen in the configuration dialog (newer look): the set-up above already applied it
         // to the fields; the entry logic takes it too.
-        if (m_rahmen->eingabeModi()) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
+        if (m_rahmen->eingabeModi()) m_model->SchalteInLiveModus(uint8_t(m_startMitLive));
         // A log left open by a killed program gets its header summary made again before the window shows.
         m_model->logOeffnen();
         modellEinrichten();
@@ -222,11 +222,11 @@ TContestLogStd::~TContestLogStd()
     }
     // The list goes before its table object, and tells this window nothing more while it goes.
     if (QTableView* g = listeAnzeige()) g->removeEventFilter(this);
-    if (BrowLogbuch && BrowLogbuch->listeCtrl() && BrowLogbuch->listeCtrl()->control())
-        BrowLogbuch->listeCtrl()->control()->removeEventFilter(this);
+    if (m_c.BrowLogbuch && m_c.BrowLogbuch->listeCtrl() && m_c.BrowLogbuch->listeCtrl()->control())
+        m_c.BrowLogbuch->listeCtrl()->control()->removeEventFilter(this);
     BrowCtrlLog.reset();
-    delete BrowLogbuch;
-    BrowLogbuch = nullptr;
+    delete m_c.BrowLogbuch;
+    m_c.BrowLogbuch = nullptr;
     dbListe.reset();
     dbContestQSO.reset();
 }
@@ -245,11 +245,11 @@ void TContestLogStd::emodeChange()
 {
     ThpEdit* e = feld(EntryFeld::emode);
     if (!e->isVisible()) return;
-    aktMode = e->text().left(6);
-    if (m_model) m_model->modeGetippt(aktMode);
+    m_aktMode = e->text().left(6);
+    if (m_model) m_model->modeGetippt(m_aktMode);
     // The default report of the typed mode in both report fields.
     QString r = QStringLiteral("599");
-    if (oModi) oModi->Mode59(r, aktMode, false);
+    if (oModi) oModi->Mode59(r, m_aktMode, false);
     r = r.leftJustified(3, QLatin1Char(' '), true);
     for (EntryFeld f : {EntryFeld::eRSTr1, EntryFeld::eRSTs1})
         feld(f)->setText(r);
@@ -274,22 +274,22 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
     e.jetztUTC = d.CurrentTimeUTC();
     e.pv7 = m_rahmen->eingabeModi();
     e.contestpv7 = m_look->spalten();
-    e.eingabeModusAnwenden(StartMitLive);
+    e.eingabeModusAnwenden(m_startMitLive);
     ContLogSetup s = berechneContLogSetup(r, e);
     // The name/QTH switch of the operator stays as set over every pass.
     if (m_nameQthUmgeschaltet) s.nameQthUmschalten();
     m_setup = s;
     waehleDatumFelder(m_look->datumFelder());
     if (mitLayout) {
-        aktBand = s.aktBand;
-        aktMode = s.aktMode;
+        m_aktBand = s.aktBand;
+        m_aktMode = s.aktMode;
         setWindowTitle(s.fensterCaption);
         // "&&" stands for one "&" (the label has no field to lead to).
         m_c.lenter->setText(QString(s.enterStr).replace(QStringLiteral("&&"), QStringLiteral("&")));
-        listband->clear();
-        listband->addItems(s.bandNamen);
-        listmode->clear();
-        listmode->addItems(s.modes);
+        m_c.listband->clear();
+        m_c.listband->addItems(s.bandNamen);
+        m_c.listmode->clear();
+        m_c.listmode->addItems(s.modes);
         // The band and mode buttons, the further buttons and the score table of the frame.
         m_rahmen->zeigeKnoepfe(s);
         // The captions the set-up data writes.
@@ -300,9 +300,9 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         m_c.leqso_->setText(s.leqso);
         m_c.lemulti_->setText(s.lemulti);
         m_c.lePunkte_->setText(s.lePunkte);
-        m_c.lMode->setText(aktMode);
-        m_c.lband->setText(bandNameVon(aktBand));
-        feld(EntryFeld::emode)->setText(aktMode);
+        m_c.lMode->setText(m_aktMode);
+        m_c.lband->setText(bandNameVon(m_aktBand));
+        feld(EntryFeld::emode)->setText(m_aktMode);
         // The label has no field of its own: the accelerator mark is not shown.
         m_c.lQSLs->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
         // The classic rows show the multipliers as labels in the entry line, the newer contest look in the grid
@@ -347,7 +347,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
             }
     if (m_model) modellEinrichten();
     m_look->nachSetup(mitLayout);
-    timeranordnen->start();
+    m_timer.multisAnordnen->start();
     InitContLogPrimok = true;
 }
 
@@ -425,7 +425,7 @@ void TContestLogStd::eingabeBreiten()
     m_c.checkboxmulti->move(pm->x(), m_c.checkboxmulti->y());
     // The widening starts from the design's lefts: grown fonts push their neighbours apart again.
     rueckeZeileAuseinander();
-    timeranordnen->start();
+    m_timer.multisAnordnen->start();
 }
 
 void TContestLogStd::rueckeZeileAuseinander()
@@ -435,7 +435,7 @@ void TContestLogStd::rueckeZeileAuseinander()
     // controls beside it to the right instead of running into them (also the key hint, which keeps its size).
     QList<QWidget*> zeile;
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden() && w != ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
+        if (!w->isHidden() && w != m_c.ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
     rueckeAuseinander(zeile, 4);
 }
 
@@ -528,7 +528,7 @@ void TContestLogStd::ordneRechtsPv7()
     int rechtsFelder = 0;
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isHidden() || w == m_c.lenter || w == lq || w == m_c.panelrechtsmulties || w == m_c.lhinweis ||
-            w == listband || w == listmode)
+            w == m_c.listband || w == m_c.listmode)
             continue;
         if (w->y() < h - 10) rechtsFelder = qMax(rechtsFelder, w->geometry().right() + 1);
     }
@@ -624,7 +624,7 @@ void TContestLogStd::ScaleCont()
         const double af = fontscale::getAfaktor(fs);
         FontScaleAusnahmen a;
         // The multiplier labels and the grid are arranged by their own rule.
-        a.ausser << m_c.lenter << ScrollBoxMulties << m_c.panelrechtsmulties;
+        a.ausser << m_c.lenter << m_c.ScrollBoxMulties << m_c.panelrechtsmulties;
         FontScaleCtrl->ResetEinWC(m_c.panelEingabe, true, breiten, a);
         FontScaleCtrl->SetEinWC(m_c.panelEingabe, af, breiten ? af : 0, true, breiten, a);
     }
@@ -638,16 +638,16 @@ void TContestLogStd::ScaleCont()
     // The nested layouts take the new height now, not on their next pending event.
     for (QWidget* w : {m_c.panelObenUntergrund, m_c.pFormContlogStd, static_cast<QWidget*>(this)})
         if (w->layout()) w->layout()->activate();
-    QFont lf = BrowLogbuch->font();
+    QFont lf = m_c.BrowLogbuch->font();
     lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(skala) : 10);
-    BrowLogbuch->setFont(lf);
+    m_c.BrowLogbuch->setFont(lf);
     if (QTableView* g = listeAnzeige()) {
         g->setFont(lf);
         g->verticalHeader()->setDefaultSectionSize(QFontMetrics(lf).height() + 4);
     }
     spaltenAnpassen(); // the widths of the list's font
     ganzeZeilen();
-    LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
+    m_leScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
     // A green frame marks the direction the scale has been moved.
     const QString rahmen = QStringLiteral("border: 2px solid #00ff00;");
     // A style sheet drops the style's least button size: the buttons keep the size they had without one.
@@ -655,7 +655,7 @@ void TContestLogStd::ScaleCont()
         if (b->styleSheet().isEmpty()) b->setMinimumSize(b->sizeHint());
     m_c.btnSchriftGroessera->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
     m_c.btnSchriftKleinera->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
-    timeranordnen->start();
+    m_timer.multisAnordnen->start();
 }
 
 void TContestLogStd::ganzeZeilen()
@@ -668,7 +668,7 @@ void TContestLogStd::ganzeZeilen()
     // The table shows whole rows only: the height a row would be cut by stays free below the list's buttons
     // (the newer look's list arranges its rows itself).
     int rest = 0;
-    if (BrowLogbuch->brLayout == ebrLayoutLang && h > 0) {
+    if (m_c.BrowLogbuch->brLayout == ebrLayoutLang && h > 0) {
         const int frei = g->viewport()->height() + m.bottom();
         rest = frei > h ? frei % h : 0;
     }
@@ -677,7 +677,7 @@ void TContestLogStd::ganzeZeilen()
         vl->activate(); // now, so the rows area does not show a cut row until the next pass of events
     }
     // The current QSO stays in view when the rows grow or the list shrinks.
-    if (BrowLogbuch->brLayout == ebrLayoutLang && g->currentIndex().isValid())
+    if (m_c.BrowLogbuch->brLayout == ebrLayoutLang && g->currentIndex().isValid())
         g->scrollTo(g->currentIndex(), QAbstractItemView::EnsureVisible);
 }
 
@@ -727,33 +727,33 @@ void TContestLogStd::ZeigeLog(const QString& suchterm)
     if (BrowCtrlLog) {
         // New columns only when the rules changed them; the keyset is read once, by the search below.
         BrowCtrlLog->kontext = m_liste;
-        if (BrowLogbuch->FDHeader != logKopfzeile(m_liste)) BrowCtrlLog->DoBrowSetHeaderFooter();
+        if (m_c.BrowLogbuch->FDHeader != logKopfzeile(m_liste)) BrowCtrlLog->DoBrowSetHeaderFooter();
         // A term shorter than two characters lists the whole log.
         BrowCtrlLog->sucheCall(suchterm.trimmed().size() >= 2 ? suchterm : QString());
-        if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = BrowLogbuch->gridCtrl()->dataSet().RecordCount();
+        if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = m_c.BrowLogbuch->gridCtrl()->dataSet().RecordCount();
     }
-    lBrowFooter->setText(logFusszeile());
+    m_c.lBrowFooter->setText(logFusszeile());
     spaltenAnpassen();
     zeigePunkte();
 }
 
 QTableView* TContestLogStd::listeAnzeige() const
 {
-    return BrowLogbuch && BrowLogbuch->gridCtrl() ? BrowLogbuch->gridCtrl()->grid() : nullptr;
+    return m_c.BrowLogbuch && m_c.BrowLogbuch->gridCtrl() ? m_c.BrowLogbuch->gridCtrl()->grid() : nullptr;
 }
 
 QWidget* TContestLogStd::listeFokus() const
 {
-    if (BrowLogbuch && BrowLogbuch->brLayout != ebrLayoutLang && BrowLogbuch->listeCtrl() &&
-        BrowLogbuch->listeCtrl()->control())
-        return BrowLogbuch->listeCtrl()->control();
+    if (m_c.BrowLogbuch && m_c.BrowLogbuch->brLayout != ebrLayoutLang && m_c.BrowLogbuch->listeCtrl() &&
+        m_c.BrowLogbuch->listeCtrl()->control())
+        return m_c.BrowLogbuch->listeCtrl()->control();
     return listeAnzeige();
 }
 
 bool TContestLogStd::istListe(const QObject* o) const
 {
     return o && (o == listeAnzeige() ||
-                 (BrowLogbuch && BrowLogbuch->listeCtrl() && o == BrowLogbuch->listeCtrl()->control()));
+                 (m_c.BrowLogbuch && m_c.BrowLogbuch->listeCtrl() && o == m_c.BrowLogbuch->listeCtrl()->control()));
 }
 
 void TContestLogStd::ZeigeNeueQSOs()
@@ -761,11 +761,11 @@ void TContestLogStd::ZeigeNeueQSOs()
     // Saved QSOs get the next record numbers: they join the list's keyset at their places in date and time order
     // (the log is not read again, only the rows on the screen) and the list stands on the newest QSO.
     if (!BrowCtrlLog) return zeigePunkte();
-    ThpBrowDBGridCtrl* g = BrowLogbuch->gridCtrl();
+    ThpBrowDBGridCtrl* g = m_c.BrowLogbuch->gridCtrl();
     g->neueZeilenZeigen();
     TBrowDataSet& ds = g->dataSet();
     const qint64 neueste = ds.hoechsteId();
-    if (neueste > 0 && neueste != ds.Bookmark()) BrowLogbuch->SetAndUpdateBrowser(neueste, eBrowRefExakt, false);
+    if (neueste > 0 && neueste != ds.Bookmark()) m_c.BrowLogbuch->SetAndUpdateBrowser(neueste, eBrowRefExakt, false);
     if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = ds.RecordCount();
     spaltenAnpassen();
     zeigePunkte();
@@ -783,7 +783,7 @@ void TContestLogStd::zeigePunkte()
     if (umg.kopf) umg.kopf->getRecKopf(k);
     if (k.Nummer() > 0) ladeLogQSOs(k.Nummer(), QString(), qsos);
     for (const TContLog& q : qsos)
-        if (QChar(q.Bandcode()) == aktBand) {
+        if (QChar(q.Bandcode()) == m_aktBand) {
             ++qso;
             punkte += q.Pkt();
         }
@@ -799,8 +799,8 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
     Q_UNUSED(wie);
     EnableButtonsOben(true);
     if (m_model) {
-        TimerCallChange->stop();
-        m_model->preeingabe(aktBand, aktMode);
+        m_timer.callAenderung->stop();
+        m_model->preeingabe(m_aktBand, m_aktMode);
         modelAnzeigen(); // the edits hold the prepared entry before the clock reads them back
         timerzeitTimer();
         ZeigeLog();
@@ -811,9 +811,9 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
     m_c.lqsopartner->setText(QStringLiteral("QSO-Partner"));
     for (const EditDef& d : kEdits)
         feld(d.feld)->clear();
-    feld(EntryFeld::emode)->setText(aktMode);
+    feld(EntryFeld::emode)->setText(m_aktMode);
     const QString rapport =
-        aktMode == QLatin1String("CW") || m_setup.emodeSichtbar ? QStringLiteral("599") : QStringLiteral("59 ");
+        m_aktMode == QLatin1String("CW") || m_setup.emodeSichtbar ? QStringLiteral("599") : QStringLiteral("59 ");
     if (typ != u'j') {
         feld(EntryFeld::eRSTs1)->setText(rapport.trimmed());
         feld(EntryFeld::eRSTr1)->setText(rapport.trimmed());
@@ -835,7 +835,7 @@ void TContestLogStd::timerzeitTimer()
         const QChar vorher = m_model->stand().aktBand;
         m_model->timerzeitTimer();
         if (m_model->stand().aktBand != vorher) {
-            aktBand = m_model->stand().aktBand;
+            m_aktBand = m_model->stand().aktBand;
             modelAnzeigen();
         }
     }
@@ -860,7 +860,7 @@ void TContestLogStd::showEvent(QShowEvent* e)
     m_aktiv = true;
     ScaleCont();
     spaltenAnpassen(); // the shown window's fonts may differ from those the list was filled with
-    timerzeit->start();
+    m_timer.uhr->start();
     feld(EntryFeld::eCall)->setFocus();
 }
 
@@ -894,12 +894,12 @@ void TContestLogStd::DoFormCloseOderHide()
 {
     m_aktiv = false;
     ++m_schliessArbeiten;
-    timerzeit->stop();
+    m_timer.uhr->stop();
     if (umg.kopf) {
         TContestKopf k;
         umg.kopf->getRecKopf(k);
         uint8_t b = k.stdlastcontestband_ukwmodesperren(), m = k.stdlastcontestmode_ukwdoksperren();
-        if (umg.rec) letzteBandModeIndizes(*umg.rec, aktBand, aktMode, b, m);
+        if (umg.rec) letzteBandModeIndizes(*umg.rec, m_aktBand, m_aktMode, b, m);
         k.setstdlastcontestband_ukwmodesperren(b);
         k.setstdlastcontestmode_ukwdoksperren(m);
         umg.kopf->setRec(k);
@@ -925,7 +925,7 @@ void TContestLogStd::DoFormCloseOderHide()
         else
             umg.kopf->Clear();
     }
-    if (BrowCtrlLog) BrowLogbuch->speicher_in_registry();
+    if (BrowCtrlLog) m_c.BrowLogbuch->speicher_in_registry();
     if (umg.kopfZus) {
         TContestKopfZus z;
         umg.kopfZus->getRecKopfZus(z);
@@ -943,7 +943,7 @@ void TContestLogStd::DoFormCloseOderHide()
 
 void TContestLogStd::zeigeBandListe(bool band, QWidget* anker)
 {
-    QListWidget* l = band ? listband : listmode;
+    QListWidget* l = band ? m_c.listband : m_c.listmode;
     vorband = QApplication::focusWidget();
     if (!anker) {
         // From the keys: the list opens at the value it changes (the band or the mode of the entry line), or
@@ -965,35 +965,35 @@ void TContestLogStd::zeigeBandListe(bool band, QWidget* anker)
     l->raise();
     l->show();
     l->setFocus();
-    const QString akt = band ? bandNameVon(aktBand) : aktMode;
+    const QString akt = band ? bandNameVon(m_aktBand) : m_aktMode;
     for (int i = 0; i < l->count(); ++i)
         if (l->item(i)->text() == akt) l->setCurrentRow(i);
 }
 
 void TContestLogStd::listeGewaehlt(bool band)
 {
-    QListWidget* l = band ? listband : listmode;
+    QListWidget* l = band ? m_c.listband : m_c.listmode;
     QListWidgetItem* it = l->currentItem();
     l->hide();
     if (!it) return;
     if (band) {
         const int i = l->row(it);
-        if (i >= 0 && i < m_setup.bandCodes.size()) aktBand = m_setup.bandCodes[i];
+        if (i >= 0 && i < m_setup.bandCodes.size()) m_aktBand = m_setup.bandCodes[i];
         if (m_model) {
             feldInModel();
-            m_model->WechsleBand(aktBand);
-            aktBand = m_model->stand().aktBand;
+            m_model->WechsleBand(m_aktBand);
+            m_aktBand = m_model->stand().aktBand;
         }
-        m_c.lband->setText(bandNameVon(aktBand));
-        m_c.leqso_->setText(QStringLiteral("QSO ") + bandNameVon(aktBand));
+        m_c.lband->setText(bandNameVon(m_aktBand));
+        m_c.leqso_->setText(QStringLiteral("QSO ") + bandNameVon(m_aktBand));
     } else {
-        aktMode = it->text().left(6);
+        m_aktMode = it->text().left(6);
         if (m_model) {
             feldInModel();
-            m_model->WechsleMode(aktMode);
-            aktMode = m_model->stand().aktMode;
+            m_model->WechsleMode(m_aktMode);
+            m_aktMode = m_model->stand().aktMode;
         }
-        m_c.lMode->setText(aktMode);
+        m_c.lMode->setText(m_aktMode);
     }
     labelsAnpassen();
     zeigePunkte();
@@ -1026,9 +1026,9 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
                 return true;
             }
         }
-        if (o == listband || o == listmode) {
+        if (o == m_c.listband || o == m_c.listmode) {
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-                listeGewaehlt(o == listband);
+                listeGewaehlt(o == m_c.listband);
                 return true;
             }
         }
@@ -1090,10 +1090,10 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         lQSLsClick();
     } else if (e->type() == QEvent::Resize && o == m_c.panelbuttonslog) {
         panelbuttonslogResize();
-    } else if (e->type() == QEvent::Resize && ScrollBoxMulties && o == ScrollBoxMulties->viewport()) {
-        timeranordnen->start();
-    } else if (e->type() == QEvent::Resize && GridMulties && o == GridMulties->viewport()) {
-        timeranordnen->start();
+    } else if (e->type() == QEvent::Resize && m_c.ScrollBoxMulties && o == m_c.ScrollBoxMulties->viewport()) {
+        m_timer.multisAnordnen->start();
+    } else if (e->type() == QEvent::Resize && m_c.GridMulties && o == m_c.GridMulties->viewport()) {
+        m_timer.multisAnordnen->start();
     } else if (e->type() == QEvent::Resize && o == m_c.panelEingabe) {
         m_look->panelGroesse();
     } else if (o == m_c.lCopyright) {
@@ -1297,7 +1297,7 @@ void TContestLogStd::zeigeBandauswertungRechts()
 
 void TContestLogStd::TimerCallChangeTimer()
 {
-    TimerCallChange->stop();
+    m_timer.callAenderung->stop();
     if (!m_model) return;
     feldInModel();
     m_model->setzeFokus(EntryFeld::eCall);
@@ -1309,7 +1309,7 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
 {
     if (!m_model || m_imVerlassen || !feld(f)) return;
     m_imVerlassen = true;
-    TimerCallChange->stop();
+    m_timer.callAenderung->stop();
     const bool imBandplan = f != EntryFeld::eCall || FreqImBandplan();
     feldInModel();
     m_model->setzeFokus(f);
@@ -1403,8 +1403,8 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     if (m == Qt::NoModifier) {
         switch (key) {
         case Qt::Key_Escape:
-            if (listband->isVisible()) {
-                listband->hide();
+            if (m_c.listband->isVisible()) {
+                m_c.listband->hide();
                 if (vorband) vorband->setFocus();
             } else {
                 btnCleara1Click();
@@ -1483,8 +1483,8 @@ void TContestLogStd::EnableButtonsOben(bool en)
 
 void TContestLogStd::btnCleara1Click(bool vonKnopf)
 {
-    listband->hide();
-    listmode->hide();
+    m_c.listband->hide();
+    m_c.listmode->hide();
     if (!vonKnopf && m_rahmen->esc()) return;
     preeingabe(0, true);
 }
@@ -1520,8 +1520,8 @@ void TContestLogStd::panelEingabeClick()
 
 qint64 TContestLogStd::aktuelleRef() const
 {
-    if (!BrowCtrlLog || !BrowLogbuch->iAktueller()) return 0;
-    return BrowLogbuch->GetCurrentDatRef();
+    if (!BrowCtrlLog || !m_c.BrowLogbuch->iAktueller()) return 0;
+    return m_c.BrowLogbuch->GetCurrentDatRef();
 }
 
 void TContestLogStd::btnAendernClick()
@@ -1534,7 +1534,7 @@ void TContestLogStd::btnAendernKnopf()
     if (!m_logKnopfKompakt) return btnAendernClick();
     // The compact bar: the actions in the pop-up at the button's top right corner.
     QWidget* b = m_c.btnAendern;
-    PopupLogschalter->popup(b->mapToGlobal(QPoint(b->width(), 0)));
+    m_c.PopupLogschalter->popup(b->mapToGlobal(QPoint(b->width(), 0)));
 }
 
 void TContestLogStd::btnLoeschenClick()
@@ -1586,7 +1586,7 @@ void TContestLogStd::browAendernClick(qint64 ref)
     cu.eRSTr2 = zeigt(EntryFeld::eRSTr2);
     cu.eRSTr3 = zeigt(EntryFeld::eRSTr3);
     cu.eRSTr4 = zeigt(EntryFeld::eRSTr4);
-    cu.zeigeDialog = aendernDialog;
+    cu.zeigeDialog = m_dialoge.aendernDialog;
     TContestEingabeStd2Ctrl c(cu);
     if (c.Execute() == TContestEingabeStd2Ctrl::Ergebnis::geschrieben)
         qsoaendern::NachAendern(*m_model, m_rec, *umg.kopf, c.dosetze);
@@ -1608,8 +1608,8 @@ void TContestLogStd::korrekturListe(int was, QChar band)
         LoeschenPrim(ref);
         return true;
     };
-    ku.sucheKlein = sucheKlein;
-    ku.bandWahl = bandWahl ? bandWahl : std::function<QChar(QChar)>([this](QChar vorwahl) {
+    ku.sucheKlein = m_dialoge.sucheKlein;
+    ku.bandWahl = m_dialoge.bandWahl ? m_dialoge.bandWahl : std::function<QChar(QChar)>([this](QChar vorwahl) {
         Tstdband d(this);
         for (QChar c : m_setup.bandCodes)
             d.listband->addItem(bandNameVon(c));
@@ -1625,8 +1625,8 @@ void TContestLogStd::korrekturListe(int was, QChar band)
         w.setGeometry(m_poskorr);
     else
         w.resize(width(), height() * 2 / 3);
-    if (zeigeKorrektur)
-        zeigeKorrektur(w);
+    if (m_dialoge.zeigeKorrektur)
+        m_dialoge.zeigeKorrektur(w);
     else
         w.ShowTransparentModal();
     m_poskorr = w.geometry();
@@ -1644,7 +1644,7 @@ void TContestLogStd::btnCallsuchea1Click()
 
 void TContestLogStd::btnBandlisteClick()
 {
-    korrekturListe(int(korrektur::Variante::Band), aktBand);
+    korrekturListe(int(korrektur::Variante::Band), m_aktBand);
     ZeigeLog();
     btnCleara1Click();
 }
@@ -1653,7 +1653,7 @@ void TContestLogStd::btnBandlisteClick()
 
 bool TContestLogStd::FreqImBandplan() const
 {
-    return eingabehilfen::FreqImBandplan(typ, feld(EntryFeld::eFreq)->text(), aktMode, aktBand);
+    return eingabehilfen::FreqImBandplan(typ, feld(EntryFeld::eFreq)->text(), m_aktMode, m_aktBand);
 }
 
 void TContestLogStd::checkboxmultiClick()
@@ -1695,14 +1695,14 @@ void TContestLogStd::multisImGitterAnordnen()
 {
     // The grid: as many cells of the contest's width as fit side by side, the last column takes the rest;
     // then the cells are written again.
-    const int zelle = multiZellBreite(typ, umg.rec && umg.rec->MultiSet.test(10), LEScaleAlle);
-    const MultiGitter g = multiGitter(GridMulties->viewport()->width(), zelle);
-    GridMulties->setColumnCount(g.spalten);
+    const int zelle = multiZellBreite(typ, umg.rec && umg.rec->MultiSet.test(10), m_leScaleAlle);
+    const MultiGitter g = multiGitter(m_c.GridMulties->viewport()->width(), zelle);
+    m_c.GridMulties->setColumnCount(g.spalten);
     for (int c = 0; c + 1 < g.spalten; ++c)
-        GridMulties->setColumnWidth(c, zelle);
-    GridMulties->setColumnWidth(g.spalten - 1, g.letzteBreite);
-    GridMulties->setRowCount(g.zeilen);
-    GridMulties->verticalHeader()->setDefaultSectionSize(kZeile + 2 + 2);
+        m_c.GridMulties->setColumnWidth(c, zelle);
+    m_c.GridMulties->setColumnWidth(g.spalten - 1, g.letzteBreite);
+    m_c.GridMulties->setRowCount(g.zeilen);
+    m_c.GridMulties->verticalHeader()->setDefaultSectionSize(kZeile + 2 + 2);
     m_gitterAlt.clear();
     zeigeMultisImGitter();
 }
@@ -1714,10 +1714,10 @@ void TContestLogStd::multiLabelsAnordnen()
     // The cell width of the contest, limited by the content scale; the lines as wide as the box.
     const bool schmal = typ == u'H' || typ == u'k' || typ == u'p';
     const int spalten = (umg.rec && umg.rec->MultiSet.test(10)) ? 5 : schmal ? 4 : 3;
-    const int breite = qBound(int(std::lround(LEScaleAlle * 50)), spalten * kSpalte,
-                              qMax(int(std::lround(LEScaleAlle * 50)), int(std::lround(LEScaleAlle * 100))));
+    const int breite = qBound(int(std::lround(m_leScaleAlle * 50)), spalten * kSpalte,
+                              qMax(int(std::lround(m_leScaleAlle * 50)), int(std::lround(m_leScaleAlle * 100))));
     const int hoehe = m_multiLabels.first()->fontMetrics().height() + 4;
-    const int zeile = qMax(breite + rand, ScrollBoxMulties->viewport()->width() - 20);
+    const int zeile = qMax(breite + rand, m_c.ScrollBoxMulties->viewport()->width() - 20);
     int x = rand, y = 0;
     for (QLabel* l : m_multiLabels) {
         if (x + breite > zeile && x > rand) {
@@ -1727,35 +1727,35 @@ void TContestLogStd::multiLabelsAnordnen()
         l->setGeometry(x, y, breite, hoehe);
         x += breite + luecke;
     }
-    m_multiInhalt->resize(ScrollBoxMulties->viewport()->width(), y + hoehe);
-    ScrollBoxMulties->verticalScrollBar()->setSingleStep(hoehe);
+    m_multiInhalt->resize(m_c.ScrollBoxMulties->viewport()->width(), y + hoehe);
+    m_c.ScrollBoxMulties->verticalScrollBar()->setSingleStep(hoehe);
 }
 
 void TContestLogStd::ZeigeMultiInScrollbox(const QString& s)
 {
-    lastmulti = s;
-    TimerMultiInScrollboxsichtbar->start();
+    m_letzterMulti = s;
+    m_timer.multiInSicht->start();
 }
 
 void TContestLogStd::MultiInScrollboxSichtbar()
 {
-    TimerMultiInScrollboxsichtbar->stop();
-    const QString schluessel = lastmulti.left(8);
+    m_timer.multiInSicht->stop();
+    const QString schluessel = m_letzterMulti.left(8);
     if (schluessel.isEmpty()) return;
     m_look->multiInSicht(schluessel);
 }
 
 void TContestLogStd::zeigeMultisImGitter()
 {
-    if (!m_model || GridMulties->columnCount() == 0) return;
+    if (!m_model || m_c.GridMulties->columnCount() == 0) return;
     // Cell i shows multiplier i ("." when empty) in the look of its state; the grey and the underlined looks
     // take the contrast colour of the grid. Only cells whose text or look changed are written.
     const std::vector<TMultiItem>& alle = m_model->anzeige().allMulties;
     const bool unter = m_c.checkboxmulti->isChecked();
     const QColor kontrast = vcl::toQColor(
-        ToGrafik().GetColorSchwarzWeiss_gc(vcl::fromQColor(GridMulties->palette().color(QPalette::Base))));
-    const int spalten = GridMulties->columnCount();
-    const int zellen = qMin(kMultiLabels, spalten * GridMulties->rowCount());
+        ToGrafik().GetColorSchwarzWeiss_gc(vcl::fromQColor(m_c.GridMulties->palette().color(QPalette::Base))));
+    const int spalten = m_c.GridMulties->columnCount();
+    const int zellen = qMin(kMultiLabels, spalten * m_c.GridMulties->rowCount());
     if (m_gitterAlt.size() != zellen) m_gitterAlt = QList<QPair<QString, int>>(zellen, qMakePair(QString(), -3));
     QString neu;
     for (int i = 0; i < zellen; ++i) {
@@ -1767,22 +1767,22 @@ void TContestLogStd::zeigeMultisImGitter()
         if (m_gitterAlt[i].first == t && m_gitterAlt[i].second == look) continue;
         m_gitterAlt[i] = qMakePair(t, look);
         const eingabehilfen::MultiStil st = eingabehilfen::multiStil(zustand, unter, typ, !da, kontrast);
-        auto* it = GridMulties->item(i / spalten, i % spalten);
+        auto* it = m_c.GridMulties->item(i / spalten, i % spalten);
         if (!it) {
             it = new QTableWidgetItem;
             it->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-            GridMulties->setItem(i / spalten, i % spalten, it);
+            m_c.GridMulties->setItem(i / spalten, i % spalten, it);
         }
         it->setText(t);
         it->setForeground(st.schrift);
         it->setBackground(st.transparent ? QBrush() : QBrush(st.hintergrund));
-        QFont f = GridMulties->font();
+        QFont f = m_c.GridMulties->font();
         f.setPointSize(8);
         f.setBold(st.fett);
         f.setUnderline(st.unterstrichen);
         it->setFont(f);
     }
-    if (!neu.isEmpty() && neu != lastmulti) ZeigeMultiInScrollbox(neu);
+    if (!neu.isEmpty() && neu != m_letzterMulti) ZeigeMultiInScrollbox(neu);
 }
 
 void TContestLogStd::zeigeMultis()
@@ -1820,15 +1820,15 @@ void TContestLogStd::zeigeMultisAlsLabels()
         l->setText(t);
     }
     // A new multiplier of the entry is brought into view.
-    if (!neu.isEmpty() && neu != lastmulti) ZeigeMultiInScrollbox(neu);
+    if (!neu.isEmpty() && neu != m_letzterMulti) ZeigeMultiInScrollbox(neu);
 }
 
 // ---- the bar's further buttons -----------------------------------------------------------------------------------
 
 void TContestLogStd::btnNameqthaClick()
 {
-    listmode->hide();
-    listband->hide();
+    m_c.listmode->hide();
+    m_c.listband->hide();
     m_nameQthUmgeschaltet = !m_nameQthUmgeschaltet;
     m_setup.nameQthUmschalten();
     for (const auto& [f, caption] : {std::pair{EntryFeld::eQTH, m_c.leQTH}, std::pair{EntryFeld::eName, m_c.leName},
@@ -1858,7 +1858,7 @@ void TContestLogStd::zeigePartyauswertung()
     if (umg.kopf) umg.kopf->getRecKopf(k);
     auswertungfenster::Umgebung u;
     u.platz = umg.auswertungPlatz ? umg.auswertungPlatz : &m_posausw;
-    u.zeige = zeigeAuswertung;
+    u.zeige = m_dialoge.zeigeAuswertung;
     auswertungfenster::ZeigePartyauswertung(k.DatumVon(), auswertungsQSOs(), u);
 }
 
@@ -1871,7 +1871,7 @@ void TContestLogStd::btnauswertungaClick()
         if (umg.kopf) umg.kopf->getRecKopf(k);
         auswertungfenster::Umgebung u;
         u.platz = umg.auswertungPlatz ? umg.auswertungPlatz : &m_posausw;
-        u.zeige = zeigeAuswertung;
+        u.zeige = m_dialoge.zeigeAuswertung;
         auswertungfenster::ZeigeWagauswertung(k.DatumVon(), auswertungsQSOs(), u);
         btnCleara1Click();
     }
@@ -1940,16 +1940,16 @@ void TContestLogStd::btnadifimportClick()
 {
     if (!m_model) return;
     // The clock and the delayed call check stay still while the records pass through the entry.
-    const bool uhrLief = timerzeit->isActive();
-    timerzeit->stop();
-    TimerCallChange->stop();
+    const bool uhrLief = m_timer.uhr->isActive();
+    m_timer.uhr->stop();
+    m_timer.callAenderung->stop();
     AdifDatei datei;
     AdifZuordnung zuordnung;
     AdifImportOptionen opt;
-    const bool start =
-        adifDialog ? adifDialog(datei, zuordnung, opt) : adifImportDialog(m_rec, this, datei, zuordnung, opt);
+    const bool start = m_dialoge.adifDialog ? m_dialoge.adifDialog(datei, zuordnung, opt)
+                                            : adifImportDialog(m_rec, this, datei, zuordnung, opt);
     if (start) {
-        m_model->preeingabe(aktBand, aktMode);
+        m_model->preeingabe(m_aktBand, m_aktMode);
         // The import shows its progress, with a cancel, on the progress display itself.
         AdifImport imp(*m_model, m_rec);
         const AdifImportBericht bericht = imp.importiere(datei, &zuordnung, opt);
@@ -1957,7 +1957,7 @@ void TContestLogStd::btnadifimportClick()
         preeingabe(0, true);
         if (oMessages) oMessages->hpHinweis(QString(), QString(), bericht.text(), false);
     }
-    if (uhrLief) timerzeit->start();
+    if (uhrLief) m_timer.uhr->start();
 }
 
 // ---- the cluster and map switches and the frequency scan -------------------------------------------------------
@@ -1970,19 +1970,19 @@ void TContestLogStd::clusterSchalterLook()
 
 void TContestLogStd::panelbuttonsdxalarmResize()
 {
-    if (!panelbuttonsdxalarm) return;
+    if (!m_c.panelbuttonsdxalarm) return;
     const auto x = [this](int v) { return Wert2ScreenX(v); };
     const ClusterKnopfLeiste l = clusterKnopfLeiste(m_rahmen->clusterRaum(), x);
     m_clusterKompakt = l.kompakt;
-    const int hoehe = panelbuttonsdxalarm->height() - 4;
-    btnMonitor->setText(l.monitorText);
+    const int hoehe = m_c.panelbuttonsdxalarm->height() - 4;
+    m_c.btnMonitor->setText(l.monitorText);
     // The compact "Liste" opens the menu; it shows no choice of its own.
-    btnMonitor->setCheckable(!l.kompakt);
-    btnMonitor->setGeometry(l.monitorLinks, 2, l.monitorBreite, hoehe);
-    btnDXSpot->setVisible(l.spotsSichtbar);
-    btndxalarm->setVisible(l.spotsSichtbar);
-    btnDXSpot->setGeometry(l.dxSpotLinks, 2, x(96), hoehe);
-    btndxalarm->setGeometry(l.dxAlarmLinks, 2, x(96), hoehe);
+    m_c.btnMonitor->setCheckable(!l.kompakt);
+    m_c.btnMonitor->setGeometry(l.monitorLinks, 2, l.monitorBreite, hoehe);
+    m_c.btnDXSpot->setVisible(l.spotsSichtbar);
+    m_c.btndxalarm->setVisible(l.spotsSichtbar);
+    m_c.btnDXSpot->setGeometry(l.dxSpotLinks, 2, x(96), hoehe);
+    m_c.btndxalarm->setGeometry(l.dxAlarmLinks, 2, x(96), hoehe);
     clusterHaken();
 }
 
@@ -1990,13 +1990,13 @@ void TContestLogStd::clusterHaken()
 {
     using L = ClusterSchalter::Liste;
     const L l = m_cluster.liste;
-    menClusterMonitor->setChecked(l == L::Monitor);
-    menClusterDXSpots->setChecked(l == L::DXSpots);
-    menClusterAlarmSpots->setChecked(l == L::AlarmSpots);
-    btnMonitor->setChecked(btnMonitor->isCheckable() && l == L::Monitor);
-    btnDXSpot->setChecked(l == L::DXSpots);
-    btndxalarm->setChecked(l == L::AlarmSpots);
-    panelclustertext->setVisible(m_cluster.textzeile);
+    m_c.menClusterMonitor->setChecked(l == L::Monitor);
+    m_c.menClusterDXSpots->setChecked(l == L::DXSpots);
+    m_c.menClusterAlarmSpots->setChecked(l == L::AlarmSpots);
+    m_c.btnMonitor->setChecked(m_c.btnMonitor->isCheckable() && l == L::Monitor);
+    m_c.btnDXSpot->setChecked(l == L::DXSpots);
+    m_c.btndxalarm->setChecked(l == L::AlarmSpots);
+    m_c.panelclustertext->setVisible(m_cluster.textzeile);
 }
 
 void TContestLogStd::btnMonitorClick()
@@ -2021,33 +2021,33 @@ void TContestLogStd::btnTXClick()
 {
     if (!m_cluster.TX()) return;
     clusterHaken();
-    eclustertext->setFocus();
+    m_c.eclustertext->setFocus();
 }
 
 void TContestLogStd::PopupClusterschalterZeigen()
 {
-    PopupClusterschalter->popup(btnMonitor->mapToGlobal(QPoint(btnMonitor->width(), 0)));
+    m_c.PopupClusterschalter->popup(m_c.btnMonitor->mapToGlobal(QPoint(m_c.btnMonitor->width(), 0)));
 }
 
 bool TContestLogStd::clusterTaste(int key, Qt::KeyboardModifiers mods)
 {
-    if (QApplication::focusWidget() != eclustertext || key != Qt::Key_Escape ||
+    if (QApplication::focusWidget() != m_c.eclustertext || key != Qt::Key_Escape ||
         (mods & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    eclustertext->setText(ClusterSchalter::escText());
-    eclustertext->setCursorPosition(int(eclustertext->text().size()));
+    m_c.eclustertext->setText(ClusterSchalter::escText());
+    m_c.eclustertext->setCursorPosition(int(m_c.eclustertext->text().size()));
     return true;
 }
 
 void TContestLogStd::menContestKarteSpotsClick()
 {
-    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpotsUmschalten());
+    m_c.menContestKarteSpots->setChecked(ClusterSchalter::KarteSpotsUmschalten());
 }
 
 void TContestLogStd::menContestKarteSpotsloeschenClick()
 {
     ClusterSchalter::KarteSpotsLoeschen();
-    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
+    m_c.menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
 }
 
 void TContestLogStd::imgfreqscanClick()

@@ -131,6 +131,65 @@ struct ContestLogControls
     QWidget* panelrechtsauswertungunteninner = nullptr;
     QLabel *lCaptionTotal = nullptr, *ltotalqsob = nullptr, *ltotalmultib = nullptr, *ltotalpunkteb = nullptr,
            *ltotalb = nullptr;
+    // The QSO list (the browse panel) with its footer, and the pop-up of the list's actions.
+    ThpBrow* BrowLogbuch = nullptr;
+    QLabel* lBrowFooter = nullptr;
+    QMenu* PopupLogschalter = nullptr;
+    // The pick lists of the band and mode buttons.
+    QListWidget *listband = nullptr, *listmode = nullptr;
+    // The multipliers' scroll box (classic looks) and the newer contest look's grid of cells at the right of the
+    // entry line.
+    QScrollArea* ScrollBoxMulties = nullptr;
+    QTableWidget* GridMulties = nullptr;
+    // The cluster and map switches and the frequency scan (no cluster, map or rig connection feeds them).
+    QWidget* panelbuttonsdxalarm = nullptr;
+    QPushButton* btnMonitor = nullptr;
+    QPushButton* btnDXSpot = nullptr;
+    QPushButton* btndxalarm = nullptr;
+    QPushButton* btnTX = nullptr;
+    // The map menu's button.
+    QToolButton* btnKarteMenue_ = nullptr;
+    // "Log" / "DX-Cluster"; hidden, as nothing fills a cluster list.
+    QGroupBox* radioDXAlarm = nullptr;
+    QRadioButton* radioDXAlarmLog = nullptr;
+    QRadioButton* radioDXAlarmCluster = nullptr;
+    // The cluster text line below the list's buttons, hidden until "TX"; its "absenden" has nothing to send to.
+    QWidget* panelclustertext = nullptr;
+    QLineEdit* eclustertext = nullptr;
+    QPushButton* btnClustertextsenden = nullptr;
+    QMenu* PopupClusterschalter = nullptr;
+    QAction* menClusterMonitor = nullptr;
+    QAction* menClusterDXSpots = nullptr;
+    QAction* menClusterAlarmSpots = nullptr;
+    QAction* menClusterEinstellungen = nullptr;
+    QMenu* PopupContestKarte = nullptr;
+    QAction* menContestKarteSpots = nullptr;
+    QAction* menContestKarteSpotsloeschen = nullptr;
+    // The frequency-scan switch at the right edge of the frequency edit.
+    QAction* imgfreqscan = nullptr;
+};
+
+// The window's timers (children of the window).
+struct ContestLogTimer
+{
+    QTimer* uhr = nullptr;            // each second: the clock of the entry
+    QTimer* multisAnordnen = nullptr; // flows the multiplier labels anew shortly after a change
+    QTimer* callAenderung = nullptr;  // restarted by each change of the call edit; its tick runs the light check
+    QTimer* multiInSicht = nullptr;   // brings the last multiplier into view shortly
+};
+
+// The dialogs the window opens: the change form, the correction list's modal show, the band pick of the band log
+// (the chosen band code, #0 for none), the small call search of the search list, the ADIF import's dialog (true
+// starts the import with what it filled in) and the evaluation charts. Empty: the dialogs themselves; tests put
+// recorders in their place.
+struct ContestLogDialoge
+{
+    std::function<bool(TContestEingabeStd2CtrlRec&, TContestEingabeStd2Ctrl&)> aendernDialog;
+    std::function<void(TKorrekturstd&)> zeigeKorrektur;
+    std::function<QChar(QChar vorwahl)> bandWahl;
+    std::function<int(TSucheQE_&)> sucheKlein;
+    std::function<bool(AdifDatei&, AdifZuordnung&, AdifImportOptionen&)> adifDialog;
+    std::function<void(TAuswertungForm&)> zeigeAuswertung;
 };
 
 // What the window is opened with: the current contest's rules record and its header tables.
@@ -186,25 +245,23 @@ public:
     int schliessArbeiten() const { return m_schliessArbeiten; }
 
     const ContLogSetup& setup() const { return m_setup; }
-    QChar aktBand;
-    QString aktMode;
-    double LEScaleAlle = 1.0;
-    int StartMitLive = 0;
+    // The band and mode of the entry.
+    QChar aktuellesBand() const { return m_aktBand; }
+    const QString& aktuellerMode() const { return m_aktMode; }
+    void setzeBand(QChar band) { m_aktBand = band; }
+    void setzeMode(const QString& mode) { m_aktMode = mode; }
     // The window's controls, built once.
     const ContestLogControls& controls() const { return m_c; }
+    // The window's timers.
+    const ContestLogTimer& timer() const { return m_timer; }
+    // The dialogs the window opens, replaceable (empty: the dialogs themselves).
+    ContestLogDialoge& dialoge() { return m_dialoge; }
     // The entry edit of a field. The date and time edits in use: in the newer contest look the date fields
     // eDatumD and eZeitD (the plain edits are hidden there).
     ThpEdit* feld(EntryFeld f) const;
     // The field of an entry edit (either pair of the date and time edits); nullopt for any other object.
     std::optional<EntryFeld> feldVon(const QObject* o) const;
-    ThpBrow* BrowLogbuch = nullptr;
-    QLabel* lBrowFooter = nullptr;
-    QListWidget* listband = nullptr;
-    QListWidget* listmode = nullptr;
-    QTimer* timerzeit = nullptr;
-    QTimer* timeranordnen = nullptr;
-    // Restarted by each change of the call edit; its tick runs the light call change.
-    QTimer* TimerCallChange = nullptr;
+    // The tick of the call edit's timer (timer().callAenderung): the light check of the changed call.
     void TimerCallChangeTimer();
     // Enter in an entry edit: the edit is left with Enter (the last edit of the line saves the QSO).
     void eCallEnter() { feldVerlassen(EntryFeld::eCall, true); }
@@ -282,58 +339,19 @@ public:
 
     // ---- the multipliers ------------------------------------------------------------------------------------
     // One label per multiplier ("TE1".."TE1000", "." when empty) in the scroll box.
-    QScrollArea* ScrollBoxMulties = nullptr;
     QLabel* multiLabel(int i) const { return i >= 0 && i < m_multiLabels.size() ? m_multiLabels[i] : nullptr; }
-    // Flows the labels left to right in lines as wide as the scroll box (run by timeranordnen).
+    // Flows the labels left to right in lines as wide as the scroll box (run by the timer multisAnordnen).
     void MultiesAnordnen();
-    // The multiplier s is brought into view shortly (TimerMultiInScrollboxsichtbar) ...
+    // The multiplier s is brought into view shortly (the timer multiInSicht) ...
     void ZeigeMultiInScrollbox(const QString& s);
     // ... here: every label showing its first 8 characters is scrolled into view.
     void MultiInScrollboxSichtbar();
-    QTimer* TimerMultiInScrollboxsichtbar = nullptr;
-    QString lastmulti;
-    // The newer contest look shows the multipliers in a grid of cells at the right of the entry line instead.
-    QTableWidget* GridMulties = nullptr;
-
-    // Test seams (empty: the dialogs themselves): the change form, the correction list's modal show, the
-    // band pick of the band log (the chosen band code, #0 for none) and the small call search of the search list.
-    std::function<bool(TContestEingabeStd2CtrlRec&, TContestEingabeStd2Ctrl&)> aendernDialog;
-    std::function<void(TKorrekturstd&)> zeigeKorrektur;
-    std::function<QChar(QChar vorwahl)> bandWahl;
-    std::function<int(TSucheQE_&)> sucheKlein;
-    // The ADIF import's dialog (empty: the dialog itself); true starts the import with what it filled in.
-    std::function<bool(AdifDatei&, AdifZuordnung&, AdifImportOptionen&)> adifDialog;
-    std::function<void(TAuswertungForm&)> zeigeAuswertung;
-    QMenu* PopupLogschalter = nullptr;
+    // The multiplier last brought into view.
+    const QString& letzterMulti() const { return m_letzterMulti; }
 
     // ---- the cluster and map switches and the frequency scan -------------------------------------------------
     // No cluster, map or rig connection feeds them: the switches keep their check marks, show or hide the cluster
     // text line and write the map's spot setting (ClusterSchalter holds their state).
-    QWidget* panelbuttonsdxalarm = nullptr;
-    QPushButton* btnMonitor = nullptr;
-    QPushButton* btnDXSpot = nullptr;
-    QPushButton* btndxalarm = nullptr;
-    QPushButton* btnTX = nullptr;
-    // The map menu's button.
-    QToolButton* btnKarteMenue_ = nullptr;
-    // "Log" / "DX-Cluster"; hidden, as nothing fills a cluster list.
-    QGroupBox* radioDXAlarm = nullptr;
-    QRadioButton* radioDXAlarmLog = nullptr;
-    QRadioButton* radioDXAlarmCluster = nullptr;
-    // The cluster text line below the list's buttons, hidden until "TX"; its "absenden" has nothing to send to.
-    QWidget* panelclustertext = nullptr;
-    QLineEdit* eclustertext = nullptr;
-    QPushButton* btnClustertextsenden = nullptr;
-    QMenu* PopupClusterschalter = nullptr;
-    QAction* menClusterMonitor = nullptr;
-    QAction* menClusterDXSpots = nullptr;
-    QAction* menClusterAlarmSpots = nullptr;
-    QAction* menClusterEinstellungen = nullptr;
-    QMenu* PopupContestKarte = nullptr;
-    QAction* menContestKarteSpots = nullptr;
-    QAction* menContestKarteSpotsloeschen = nullptr;
-    // The frequency-scan switch at the right edge of the frequency edit.
-    QAction* imgfreqscan = nullptr;
     const ClusterSchalter& clusterSchalter() const { return m_cluster; }
     void btnMonitorClick();
     void btnDXSpotClick();
@@ -463,6 +481,13 @@ private:
     ContLogSetup m_setup;
     LogListeKontext m_liste;
     ContestLogControls m_c;
+    ContestLogTimer m_timer;
+    ContestLogDialoge m_dialoge;
+    QChar m_aktBand;
+    QString m_aktMode;
+    double m_leScaleAlle = 1.0;
+    int m_startMitLive = 0;
+    QString m_letzterMulti;
     QPointer<QWidget> vorband;
     std::unique_ptr<QObject> m_tastenVorschau;
     TBerechnePunkteFunc m_punkte;
