@@ -196,7 +196,7 @@ void TContestLogStd::baueFenster()
     m_c.checkboxmulti->setText(QStringLiteral("unterstrichen"));
     m_c.checkboxmulti->setChecked(true);
     m_c.checkboxmulti->setFocusPolicy(Qt::NoFocus);
-    connect(m_c.checkboxmulti, &QCheckBox::clicked, this, [this] { checkboxmultiClick(); });
+    connect(m_c.checkboxmulti, &QCheckBox::clicked, this, [this] { multiUnterstreichungGeaendert(); });
     m_c.panelEingabe->installEventFilter(this);
     vo->addWidget(m_c.panelEingabe);
     // The notice line of the entry: what a check found, shown beside the typing, never in a box of its own.
@@ -236,21 +236,21 @@ void TContestLogStd::baueFenster()
         preeingabe(0, true);
     });
     connect(knopf(m_c.btnCleara1, "btnCleara1", QStringLiteral("Leer")), &QPushButton::clicked, this,
-            [this] { btnCleara1Click(true); });
+            [this] { eingabeVerwerfen(true); });
     connect(knopf(m_c.btnListea1, "btnListea1", QStringLiteral("Log")), &QPushButton::clicked, this,
-            [this] { btnListea1Click(); });
+            [this] { zurQsoListe(); });
     connect(knopf(m_c.btnCallsuchea1, "btnCallsuchea1", QStringLiteral("QSO suchen")), &QPushButton::clicked, this,
-            [this] { btnCallsuchea1Click(); });
+            [this] { qsoSuchenKnopf(); });
     connect(knopf(m_c.btnKorrektura, "btnKorrektura", QStringLiteral("Korrektur")), &QPushButton::clicked, this,
-            [this] { btnKorrekturaClick(); });
+            [this] { korrekturAufrufen(); });
     connect(knopf(m_c.btnNameqtha, "btnNameqtha", QStringLiteral("Name/QTH")), &QPushButton::clicked, this,
-            [this] { btnNameqthaClick(); });
+            [this] { nameQthUmschalten(); });
     connect(knopf(m_c.btnauswertunga, "btnauswertunga", QStringLiteral("Auswertung")), &QPushButton::clicked, this,
-            [this] { btnauswertungaClick(); });
+            [this] { auswertungZeigen(); });
     connect(knopf(m_c.btnkartea1, "btnkartea1", QStringLiteral("Karte")), &QPushButton::clicked, this,
-            [this] { btnkartea1Click(); });
+            [this] { karteAufrufen(); });
     connect(knopf(m_c.btnHilfea, "btnHilfea", QStringLiteral("Hilfe")), &QPushButton::clicked, this,
-            [this] { btnHilfeaClick(); });
+            [this] { hilfeZeigen(); });
     // Pages outside the program: the MUF map and the HF propagation forecast.
     connect(knopf(m_c.btnmuf, "btnmuf", QStringLiteral("MUF")), &QPushButton::clicked, this,
             [] { seiteOeffnen(QStringLiteral("muf/")); });
@@ -268,11 +268,10 @@ void TContestLogStd::baueFenster()
         b->setFocusPolicy(Qt::NoFocus);
         hs->addWidget(b);
         const bool groesser = gr;
-        connect(b, &QPushButton::clicked, this,
-                [this, groesser] { groesser ? btnSchriftGroesserClick() : btnSchriftKleinerClick(); });
+        connect(b, &QPushButton::clicked, this, [this, groesser] { groesser ? schriftGroesser() : schriftKleiner(); });
     }
     connect(knopf(m_c.btnSkalierunga, "btnSkalierunga", QStringLiteral("Skalierung")), &QPushButton::clicked, this,
-            [this] { btnSkalierungClick(); });
+            [this] { skalierungEinstellen(); });
     connect(knopf(m_c.MenueBeenden, "MenueBeenden", QStringLiteral("Ende")), &QPushButton::clicked, this,
             [this] { close(); });
     vo->addWidget(m_c.panelButtonsa);
@@ -344,8 +343,8 @@ void TContestLogStd::baueFenster()
         spalte += 2;
     }
     int zeile = 8;
-    neu(m_c.Label22, "Label22", panelBandauswertung)->setText(QStringLiteral("Total"));
-    g->addWidget(m_c.Label22, zeile++, 0, 1, spalte);
+    neu(m_c.totalUeberschrift, "Label22", panelBandauswertung)->setText(QStringLiteral("Total"));
+    g->addWidget(m_c.totalUeberschrift, zeile++, 0, 1, spalte);
     for (const auto& [ziel, n] : {std::pair{&C::ltotalqso, "ltotalqso"}, std::pair{&C::ltotalmulti, "ltotalmulti"},
                                   std::pair{&C::ltotalpunkte, "ltotalpunkte"}, std::pair{&C::ltotal, "ltotal"}})
         g->addWidget(neu(m_c.*ziel, n, panelBandauswertung), zeile++, 0, 1, spalte, Qt::AlignRight);
@@ -356,7 +355,7 @@ void TContestLogStd::baueFenster()
     btnadifimport->setText(QStringLiteral("Import von ADIF-Dateien"));
     btnadifimport->setFocusPolicy(Qt::NoFocus);
     vp->addWidget(btnadifimport);
-    connect(btnadifimport, &QPushButton::clicked, this, [this] { btnadifimportClick(); });
+    connect(btnadifimport, &QPushButton::clicked, this, [this] { adifImportieren(); });
     // As wide as its widest text needs at the current font (at least 150), so no count or total is cut.
     m_c.panelpunktemultiqso->setMinimumWidth(150);
     m_c.panelpunktemultiqso->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -382,10 +381,10 @@ void TContestLogStd::baueFenster()
     if (kl.Nummer() > 0) {
         dbListe = std::make_unique<TdbContest>(enumContest::eContestQSO, kl.Nummer());
         BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(m_c.BrowLogbuch, dbListe.get(), umg.kopf, this, m_liste);
-        m_c.BrowLogbuch->OnBrowDoppelKlick = [this] { btnAendernKnopf(); };
-        m_c.BrowLogbuch->OnBrowEnter = [this] { btnAendernKnopf(); };
+        m_c.BrowLogbuch->OnBrowDoppelKlick = [this] { aendernKnopf(); };
+        m_c.BrowLogbuch->OnBrowEnter = [this] { aendernKnopf(); };
         m_c.BrowLogbuch->OnDatensatz_Loeschen = [this] {
-            btnLoeschenClick();
+            qsoLoeschen();
             return true;
         };
         try {
@@ -446,12 +445,12 @@ void TContestLogStd::baueFenster()
     m_c.PopupLogschalter = new QMenu(this);
     m_c.PopupLogschalter->setObjectName(QStringLiteral("PopupLogschalter"));
     connect(m_c.PopupLogschalter->addAction(QStringLiteral("Ändern [ET]")), &QAction::triggered, this,
-            [this] { btnAendernClick(); });
+            [this] { qsoAendern(); });
     connect(m_c.PopupLogschalter->addAction(QStringLiteral("Löschen [Entf]")), &QAction::triggered, this,
-            [this] { btnLoeschenClick(); });
-    connect(m_c.btnAendern, &QPushButton::clicked, this, [this] { btnAendernKnopf(); });
-    connect(m_c.btnLoeschen, &QPushButton::clicked, this, [this] { btnLoeschenClick(); });
-    connect(m_c.btnBandliste, &QPushButton::clicked, this, [this] { btnBandlisteClick(); });
+            [this] { qsoLoeschen(); });
+    connect(m_c.btnAendern, &QPushButton::clicked, this, [this] { aendernKnopf(); });
+    connect(m_c.btnLoeschen, &QPushButton::clicked, this, [this] { qsoLoeschen(); });
+    connect(m_c.btnBandliste, &QPushButton::clicked, this, [this] { bandlogZeigen(); });
     vl->addWidget(lBrowCaption);
     vl->addWidget(m_c.panelsuchetop);
     vl->addWidget(m_c.BrowLogbuch, 1);
@@ -476,10 +475,10 @@ void TContestLogStd::baueFenster()
         QLabel* C::*ziel;
         const char* name;
         const char* text;
-    } kopfRechts[] = {{&C::Label1, "Label1", "Band"},
-                      {&C::Label2, "Label2", "QSO"},
-                      {&C::lMultiMulti, "lMultiMulti", "Multi"},
-                      {&C::lmultipunkte, "lmultipunkte", "Punkte      "}};
+    } kopfRechts[] = {{&C::kopfBandRechts, "Label1", "Band"},
+                      {&C::kopfQsoRechts, "Label2", "QSO"},
+                      {&C::kopfMultiRechts, "lMultiMulti", "Multi"},
+                      {&C::kopfPunkteRechts, "lmultipunkte", "Punkte      "}};
     for (int s = 0; s < 4; ++s) {
         QLabel* l = neu(m_c.*kopfRechts[s].ziel, kopfRechts[s].name, gridRechts);
         l->setText(QLatin1String(kopfRechts[s].text));
@@ -538,15 +537,15 @@ void TContestLogStd::baueFenster()
     FontScaleCtrl = std::make_unique<TFontScaleCtrl>(this);
     m_timer.uhr = new QTimer(this);
     m_timer.uhr->setInterval(1000);
-    connect(m_timer.uhr, &QTimer::timeout, this, [this] { timerzeitTimer(); });
+    connect(m_timer.uhr, &QTimer::timeout, this, [this] { uhrTick(); });
     m_timer.multisAnordnen = new QTimer(this);
     m_timer.multisAnordnen->setInterval(2000);
     m_timer.multisAnordnen->setSingleShot(true);
-    connect(m_timer.multisAnordnen, &QTimer::timeout, this, [this] { MultiesAnordnen(); });
+    connect(m_timer.multisAnordnen, &QTimer::timeout, this, [this] { multisNeuAnordnen(); });
     m_timer.multiInSicht = new QTimer(this);
     m_timer.multiInSicht->setInterval(500);
     m_timer.multiInSicht->setSingleShot(true);
-    connect(m_timer.multiInSicht, &QTimer::timeout, this, [this] { MultiInScrollboxSichtbar(); });
+    connect(m_timer.multiInSicht, &QTimer::timeout, this, [this] { multiInSichtBringen(); });
     // The captions light up under the mouse.
     for (ThpEdit* e : m_c.edits)
         e->setMouseTracking(true);
@@ -558,7 +557,7 @@ void TContestLogStd::baueFenster()
     m_timer.callAenderung = new QTimer(this);
     m_timer.callAenderung->setInterval(200);
     m_timer.callAenderung->setSingleShot(true);
-    connect(m_timer.callAenderung, &QTimer::timeout, this, [this] { TimerCallChangeTimer(); });
+    connect(m_timer.callAenderung, &QTimer::timeout, this, [this] { callTick(); });
     connect(feld(EntryFeld::eCall), &QLineEdit::textChanged, this, [this] {
         if (!m_imVerlassen) m_timer.callAenderung->start();
     });
@@ -570,10 +569,10 @@ void TContestLogStd::baueFenster()
         f->setPalette(p);
     });
     m_c.lQSLs->installEventFilter(this);
-    connect(feld(EntryFeld::eName), &QLineEdit::textEdited, this, [this] { eNameChange(); });
-    connect(feld(EntryFeld::emode), &QLineEdit::textEdited, this, [this] { emodeChange(); });
+    connect(feld(EntryFeld::eName), &QLineEdit::textEdited, this, [this] { nameGetippt(); });
+    connect(feld(EntryFeld::emode), &QLineEdit::textEdited, this, [this] { modeGetippt(); });
     baueClusterSchalter();
-    EnableButtonsOben(true);
+    setzeEingabeModus(true);
 }
 
 void TContestLogStd::baueClusterSchalter()
@@ -595,14 +594,14 @@ void TContestLogStd::baueClusterSchalter()
         b->setCheckable(true);
     connect(m_c.btnMonitor, &QPushButton::clicked, this, [this] {
         if (m_clusterKompakt)
-            PopupClusterschalterZeigen();
+            clusterMenueZeigen();
         else
-            btnMonitorClick();
+            monitorSchalten();
     });
-    connect(m_c.btnDXSpot, &QPushButton::clicked, this, [this] { btnDXSpotClick(); });
-    connect(m_c.btndxalarm, &QPushButton::clicked, this, [this] { btndxalarmClick(); });
+    connect(m_c.btnDXSpot, &QPushButton::clicked, this, [this] { dxSpotsSchalten(); });
+    connect(m_c.btndxalarm, &QPushButton::clicked, this, [this] { alarmSpotsSchalten(); });
     m_c.btnTX = knopf("btnTX", QStringLiteral("TX"), m_c.PanelUnten);
-    connect(m_c.btnTX, &QPushButton::clicked, this, [this] { btnTXClick(); });
+    connect(m_c.btnTX, &QPushButton::clicked, this, [this] { clusterTextzeileZeigen(); });
 
     m_c.PopupClusterschalter = new QMenu(this);
     m_c.PopupClusterschalter->setObjectName(QStringLiteral("PopupClusterschalter"));
@@ -614,9 +613,9 @@ void TContestLogStd::baueClusterSchalter()
         a->setCheckable(true);
     // There are no cluster settings to make.
     m_c.menClusterEinstellungen->setEnabled(false);
-    connect(m_c.menClusterMonitor, &QAction::triggered, this, [this] { btnMonitorClick(); });
-    connect(m_c.menClusterDXSpots, &QAction::triggered, this, [this] { btnDXSpotClick(); });
-    connect(m_c.menClusterAlarmSpots, &QAction::triggered, this, [this] { btndxalarmClick(); });
+    connect(m_c.menClusterMonitor, &QAction::triggered, this, [this] { monitorSchalten(); });
+    connect(m_c.menClusterDXSpots, &QAction::triggered, this, [this] { dxSpotsSchalten(); });
+    connect(m_c.menClusterAlarmSpots, &QAction::triggered, this, [this] { alarmSpotsSchalten(); });
 
     // The map menu: without a map only the spot setting does something.
     m_c.PopupContestKarte = new QMenu(this);
@@ -627,10 +626,9 @@ void TContestLogStd::baueClusterSchalter()
     m_c.menContestKarteSpots = m_c.PopupContestKarte->addAction(QStringLiteral("Spots für 15min stehenlassen"));
     m_c.menContestKarteSpots->setCheckable(true);
     m_c.menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
-    connect(m_c.menContestKarteSpots, &QAction::triggered, this, [this] { menContestKarteSpotsClick(); });
+    connect(m_c.menContestKarteSpots, &QAction::triggered, this, [this] { karteSpotsStehenlassen(); });
     m_c.menContestKarteSpotsloeschen = m_c.PopupContestKarte->addAction(QStringLiteral("Spots löschen"));
-    connect(m_c.menContestKarteSpotsloeschen, &QAction::triggered, this,
-            [this] { menContestKarteSpotsloeschenClick(); });
+    connect(m_c.menContestKarteSpotsloeschen, &QAction::triggered, this, [this] { karteSpotsLoeschen(); });
     m_c.PopupContestKarte->addAction(QStringLiteral("Einstellungen"))->setEnabled(false);
     m_c.btnKarteMenue_ = new QToolButton(m_c.PanelUnten);
     m_c.btnKarteMenue_->setObjectName(QStringLiteral("btnKarteMenue_"));
@@ -697,14 +695,14 @@ void TContestLogStd::baueClusterSchalter()
     m_c.imgfreqscan = new QAction(freqscanSymbol(), QStringLiteral("Frequenz-Scan"), this);
     m_c.imgfreqscan->setObjectName(QStringLiteral("imgfreqscan"));
     feld(EntryFeld::eFreq)->addAction(m_c.imgfreqscan, QLineEdit::TrailingPosition);
-    connect(m_c.imgfreqscan, &QAction::triggered, this, [this] { imgfreqscanClick(); });
+    connect(m_c.imgfreqscan, &QAction::triggered, this, [this] { frequenzScanSchalten(); });
 
     m_clusterFilter = std::make_unique<ClusterEreignisFilter>([this](QObject* o, QEvent* e) {
         if (o == m_c.panelbuttonsdxalarm && e->type() == QEvent::Resize) {
-            panelbuttonsdxalarmResize();
+            clusterLeisteAnordnen();
         } else if (o == m_c.eclustertext && e->type() == QEvent::FocusIn) {
             // Like the list, the text line is outside the entry: leaving a typed call asks first.
-            BrowLogbuchEnter();
+            listeBetreten();
         }
         return false;
     });

@@ -261,7 +261,7 @@ public:
             w.m_c.listband->hide();
             w.m_c.listmode->hide();
             w.preeingabe(0, false);
-            w.EnableButtonsOben(false);
+            w.setzeEingabeModus(false);
         } else {
             w.feld(EntryFeld::eCall)->setFocus();
         }
@@ -271,7 +271,7 @@ public:
     {
         w.korrekturListe(int(korrektur::Variante::GanzesLog), QChar());
         w.ZeigeLog();
-        w.btnCleara1Click();
+        w.eingabeVerwerfen();
     }
     void sucheKnopf() override
     {
@@ -343,7 +343,7 @@ public:
             return true;
         }
         if ((w.listeFokus() && QApplication::focusWidget() == w.listeFokus()) || !w.m_eingabeModus) {
-            w.EnableButtonsOben(true);
+            w.setzeEingabeModus(true);
             w.feld(EntryFeld::eCall)->setFocus();
         }
         return false;
@@ -353,11 +353,11 @@ public:
     void zurueckZurEingabe() override {}
     // No correction list: its keys (F12, Alt+W) lead into the window's own QSO list, where Enter changes and Del
     // deletes the QSO under the cursor as in the correction list.
-    void korrekturKnopf() override { w.btnListea1Click(); }
+    void korrekturKnopf() override { w.zurQsoListe(); }
     void sucheKnopf() override
     {
         // The search in the window's own list.
-        w.btnListea1Click();
+        w.zurQsoListe();
         w.m_c.panelsuchetop->show();
         w.m_c.panelsuchetop->setFocus();
     }

@@ -231,7 +231,7 @@ TContestLogStd::~TContestLogStd()
     dbContestQSO.reset();
 }
 
-void TContestLogStd::eNameChange()
+void TContestLogStd::nameGetippt()
 {
     // A received field that carries the name shows the typed name at once.
     const QString name = feld(EntryFeld::eName)->text();
@@ -241,7 +241,7 @@ void TContestLogStd::eNameChange()
         if (arten[i] == 20) feld(rstrFeld(i + 2))->setText(name);
 }
 
-void TContestLogStd::emodeChange()
+void TContestLogStd::modeGetippt()
 {
     ThpEdit* e = feld(EntryFeld::emode);
     if (!e->isVisible()) return;
@@ -707,17 +707,17 @@ void TContestLogStd::aendereLayout(const std::function<bool(ToSetupLayout&)>& f)
     ScaleCont();
 }
 
-void TContestLogStd::btnSchriftGroesserClick()
+void TContestLogStd::schriftGroesser()
 {
     aendereLayout([](ToSetupLayout& l) { return fontscale::skaliereLayout(l, true), true; });
 }
 
-void TContestLogStd::btnSchriftKleinerClick()
+void TContestLogStd::schriftKleiner()
 {
     aendereLayout([](ToSetupLayout& l) { return fontscale::skaliereLayout(l, false), true; });
 }
 
-void TContestLogStd::btnSkalierungClick()
+void TContestLogStd::skalierungEinstellen()
 {
     aendereLayout([](ToSetupLayout& l) { return ZeigeFontScaleEinstellung(l); });
 }
@@ -797,12 +797,12 @@ void TContestLogStd::zeigePunkte()
 void TContestLogStd::preeingabe(int wie, bool mitFokus)
 {
     Q_UNUSED(wie);
-    EnableButtonsOben(true);
+    setzeEingabeModus(true);
     if (m_model) {
         m_timer.callAenderung->stop();
         m_model->preeingabe(m_aktBand, m_aktMode);
         modelAnzeigen(); // the edits hold the prepared entry before the clock reads them back
-        timerzeitTimer();
+        uhrTick();
         ZeigeLog();
         if (mitFokus) feld(EntryFeld::eCall)->setFocus();
         eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->fokusCaptionRot());
@@ -820,14 +820,14 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
         m_c.lRSTs1->setText(rapport);
         m_c.lRSTr1->setText(rapport);
     }
-    timerzeitTimer();
+    uhrTick();
     ZeigeLog();
     labelsAnpassen();
     if (mitFokus) feld(EntryFeld::eCall)->setFocus();
     eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->fokusCaptionRot());
 }
 
-void TContestLogStd::timerzeitTimer()
+void TContestLogStd::uhrTick()
 {
     if (m_model) {
         // The clock may switch the band by the contest period.
@@ -1018,11 +1018,11 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         if (istListe(o)) {
             // The list's keys: Enter opens the change dialog (through the change button), Del deletes.
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-                btnAendernKnopf();
+                aendernKnopf();
                 return true;
             }
             if (ke->key() == Qt::Key_Delete) {
-                btnLoeschenClick();
+                qsoLoeschen();
                 return true;
             }
         }
@@ -1077,9 +1077,9 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         if (const std::optional<EntryFeld> f = feldVon(o)) feldVerlassen(*f, false);
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
         eingabehilfen::SetRedAktControl(m_c.panelEingabe, static_cast<QWidget*>(o), m_look->fokusCaptionRot());
-        EnableButtonsOben(true);
+        setzeEingabeModus(true);
     } else if (e->type() == QEvent::FocusIn && istListe(o)) {
-        BrowLogbuchEnter();
+        listeBetreten();
     } else if (e->type() == QEvent::MouseButtonRelease &&
                (o == feld(EntryFeld::eRSTs1) || o == feld(EntryFeld::eRSTr1))) {
         // A click in a report field selects the whole report, ready to be typed over.
@@ -1283,8 +1283,8 @@ void TContestLogStd::zeigeBandauswertungRechts()
         uebernimm(punkte, punkteBlock.wert[n], QStringLiteral("      "));
     }
     m_c.GridPanelBandauswertung->setFixedHeight(25 + 20 * zeilen);
-    m_c.lMultiMulti->setVisible(!multiBlock.kopf->isHidden());
-    m_c.lmultipunkte->setVisible(!punkteBlock.kopf->isHidden());
+    m_c.kopfMultiRechts->setVisible(!multiBlock.kopf->isHidden());
+    m_c.kopfPunkteRechts->setVisible(!punkteBlock.kopf->isHidden());
     // The score alone, without its unit.
     QLabel* total = m_c.ltotal;
     setzeText(m_c.ltotalb, total->text().section(QLatin1Char(' '), 0, 0));
@@ -1295,7 +1295,7 @@ void TContestLogStd::zeigeBandauswertungRechts()
         uebernimm(rechts, links);
 }
 
-void TContestLogStd::TimerCallChangeTimer()
+void TContestLogStd::callTick()
 {
     m_timer.callAenderung->stop();
     if (!m_model) return;
@@ -1372,10 +1372,10 @@ bool TContestLogStd::funktionsTaste(int key)
 {
     switch (key) {
     case Qt::Key_F4:
-        btnCallsuchea1Click();
+        qsoSuchenKnopf();
         return true;
     case Qt::Key_F5:
-        btnListea1Click();
+        zurQsoListe();
         return true;
     case Qt::Key_F6:
         m_c.btnNotiza1->click();
@@ -1407,16 +1407,16 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
                 m_c.listband->hide();
                 if (vorband) vorband->setFocus();
             } else {
-                btnCleara1Click();
+                eingabeVerwerfen();
             }
             return true;
         case Qt::Key_F1:
-            btnHilfeaClick();
+            hilfeZeigen();
             return true;
         case Qt::Key_F3:
             return true;
         case Qt::Key_F12:
-            btnKorrekturaClick();
+            korrekturAufrufen();
             return true;
         case Qt::Key_F11:
             if (typ == u'P' || typ == u'5') zeigePartyauswertung();
@@ -1438,7 +1438,7 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         return true;
     case Qt::Key_W:
     case Qt::Key_F12:
-        btnKorrekturaClick();
+        korrekturAufrufen();
         return true;
     case Qt::Key_F3:
         return true;
@@ -1475,13 +1475,13 @@ void TContestLogStd::lQSLsClick()
 
 // ---- entry mode and list mode ----------------------------------------------------------------------------------
 
-void TContestLogStd::EnableButtonsOben(bool en)
+void TContestLogStd::setzeEingabeModus(bool en)
 {
     m_eingabeModus = en;
     m_rahmen->eingabeModus(en);
 }
 
-void TContestLogStd::btnCleara1Click(bool vonKnopf)
+void TContestLogStd::eingabeVerwerfen(bool vonKnopf)
 {
     m_c.listband->hide();
     m_c.listmode->hide();
@@ -1489,21 +1489,21 @@ void TContestLogStd::btnCleara1Click(bool vonKnopf)
     preeingabe(0, true);
 }
 
-void TContestLogStd::btnListea1Click()
+void TContestLogStd::zurQsoListe()
 {
-    EnableButtonsOben(false);
+    setzeEingabeModus(false);
     QWidget* g = listeFokus();
     if (g) g->setFocus();
     // The focus arrives only in an active window; the list is entered all the same.
-    if (!g || QApplication::focusWidget() != g) BrowLogbuchEnter();
+    if (!g || QApplication::focusWidget() != g) listeBetreten();
 }
 
-void TContestLogStd::BrowLogbuchEnter()
+void TContestLogStd::listeBetreten()
 {
     if (m_imListenEintritt) return;
     m_imListenEintritt = true;
     if (feld(EntryFeld::eCall)->text().isEmpty())
-        EnableButtonsOben(false);
+        setzeEingabeModus(false);
     else
         m_rahmen->listeMitEingabe();
     m_imListenEintritt = false;
@@ -1512,7 +1512,7 @@ void TContestLogStd::BrowLogbuchEnter()
 void TContestLogStd::panelEingabeClick()
 {
     const bool warListe = !m_c.btnCleara1->isEnabled();
-    EnableButtonsOben(true);
+    setzeEingabeModus(true);
     if (warListe) m_rahmen->zurueckZurEingabe();
 }
 
@@ -1524,20 +1524,20 @@ qint64 TContestLogStd::aktuelleRef() const
     return m_c.BrowLogbuch->GetCurrentDatRef();
 }
 
-void TContestLogStd::btnAendernClick()
+void TContestLogStd::qsoAendern()
 {
     browAendernClick(aktuelleRef());
 }
 
-void TContestLogStd::btnAendernKnopf()
+void TContestLogStd::aendernKnopf()
 {
-    if (!m_logKnopfKompakt) return btnAendernClick();
+    if (!m_logKnopfKompakt) return qsoAendern();
     // The compact bar: the actions in the pop-up at the button's top right corner.
     QWidget* b = m_c.btnAendern;
     m_c.PopupLogschalter->popup(b->mapToGlobal(QPoint(b->width(), 0)));
 }
 
-void TContestLogStd::btnLoeschenClick()
+void TContestLogStd::qsoLoeschen()
 {
     const qint64 ref = aktuelleRef();
     if (ref <= 0) return;
@@ -1632,21 +1632,21 @@ void TContestLogStd::korrekturListe(int was, QChar band)
     m_poskorr = w.geometry();
 }
 
-void TContestLogStd::btnKorrekturaClick()
+void TContestLogStd::korrekturAufrufen()
 {
     m_rahmen->korrekturKnopf();
 }
 
-void TContestLogStd::btnCallsuchea1Click()
+void TContestLogStd::qsoSuchenKnopf()
 {
     m_rahmen->sucheKnopf();
 }
 
-void TContestLogStd::btnBandlisteClick()
+void TContestLogStd::bandlogZeigen()
 {
     korrekturListe(int(korrektur::Variante::Band), m_aktBand);
     ZeigeLog();
-    btnCleara1Click();
+    eingabeVerwerfen();
 }
 
 // ---- entry-line handlers and layout --------------------------------------------------------------------------
@@ -1656,7 +1656,7 @@ bool TContestLogStd::FreqImBandplan() const
     return eingabehilfen::FreqImBandplan(typ, feld(EntryFeld::eFreq)->text(), m_aktMode, m_aktBand);
 }
 
-void TContestLogStd::checkboxmultiClick()
+void TContestLogStd::multiUnterstreichungGeaendert()
 {
     zeigeMultis();
 }
@@ -1683,10 +1683,10 @@ void TContestLogStd::erzeugeMultiLabels()
         m_multiLabels << l;
         m_multiAlt << qMakePair(QStringLiteral("."), -1);
     }
-    MultiesAnordnen();
+    multisNeuAnordnen();
 }
 
-void TContestLogStd::MultiesAnordnen()
+void TContestLogStd::multisNeuAnordnen()
 {
     m_look->multisAnordnen();
 }
@@ -1731,13 +1731,13 @@ void TContestLogStd::multiLabelsAnordnen()
     m_c.ScrollBoxMulties->verticalScrollBar()->setSingleStep(hoehe);
 }
 
-void TContestLogStd::ZeigeMultiInScrollbox(const QString& s)
+void TContestLogStd::multiBaldInSicht(const QString& s)
 {
     m_letzterMulti = s;
     m_timer.multiInSicht->start();
 }
 
-void TContestLogStd::MultiInScrollboxSichtbar()
+void TContestLogStd::multiInSichtBringen()
 {
     m_timer.multiInSicht->stop();
     const QString schluessel = m_letzterMulti.left(8);
@@ -1782,7 +1782,7 @@ void TContestLogStd::zeigeMultisImGitter()
         f.setUnderline(st.unterstrichen);
         it->setFont(f);
     }
-    if (!neu.isEmpty() && neu != m_letzterMulti) ZeigeMultiInScrollbox(neu);
+    if (!neu.isEmpty() && neu != m_letzterMulti) multiBaldInSicht(neu);
 }
 
 void TContestLogStd::zeigeMultis()
@@ -1820,12 +1820,12 @@ void TContestLogStd::zeigeMultisAlsLabels()
         l->setText(t);
     }
     // A new multiplier of the entry is brought into view.
-    if (!neu.isEmpty() && neu != m_letzterMulti) ZeigeMultiInScrollbox(neu);
+    if (!neu.isEmpty() && neu != m_letzterMulti) multiBaldInSicht(neu);
 }
 
 // ---- the bar's further buttons -----------------------------------------------------------------------------------
 
-void TContestLogStd::btnNameqthaClick()
+void TContestLogStd::nameQthUmschalten()
 {
     m_c.listmode->hide();
     m_c.listband->hide();
@@ -1862,7 +1862,7 @@ void TContestLogStd::zeigePartyauswertung()
     auswertungfenster::ZeigePartyauswertung(k.DatumVon(), auswertungsQSOs(), u);
 }
 
-void TContestLogStd::btnauswertungaClick()
+void TContestLogStd::auswertungZeigen()
 {
     if (typ == u'P' || typ == u'5') {
         zeigePartyauswertung();
@@ -1873,16 +1873,16 @@ void TContestLogStd::btnauswertungaClick()
         u.platz = umg.auswertungPlatz ? umg.auswertungPlatz : &m_posausw;
         u.zeige = m_dialoge.zeigeAuswertung;
         auswertungfenster::ZeigeWagauswertung(k.DatumVon(), auswertungsQSOs(), u);
-        btnCleara1Click();
+        eingabeVerwerfen();
     }
 }
 
-void TContestLogStd::btnHilfeaClick()
+void TContestLogStd::hilfeZeigen()
 {
     if (hpHilfeZeigen) hpHilfeZeigen(kHilfeNummer);
 }
 
-void TContestLogStd::btnkartea1Click()
+void TContestLogStd::karteAufrufen()
 {
     QWidget* fw = QApplication::focusWidget();
     if (const std::optional<EntryFeld> f = feldVon(fw)) feldVerlassen(*f, false);
@@ -1936,7 +1936,7 @@ void TContestLogStd::panelbuttonslogResize()
     band->setGeometry(bandLinks, 2, x(100), hoehe);
 }
 
-void TContestLogStd::btnadifimportClick()
+void TContestLogStd::adifImportieren()
 {
     if (!m_model) return;
     // The clock and the delayed call check stay still while the records pass through the entry.
@@ -1965,10 +1965,10 @@ void TContestLogStd::btnadifimportClick()
 void TContestLogStd::clusterSchalterLook()
 {
     m_rahmen->clusterLeiste();
-    panelbuttonsdxalarmResize();
+    clusterLeisteAnordnen();
 }
 
-void TContestLogStd::panelbuttonsdxalarmResize()
+void TContestLogStd::clusterLeisteAnordnen()
 {
     if (!m_c.panelbuttonsdxalarm) return;
     const auto x = [this](int v) { return Wert2ScreenX(v); };
@@ -1999,32 +1999,32 @@ void TContestLogStd::clusterHaken()
     m_c.panelclustertext->setVisible(m_cluster.textzeile);
 }
 
-void TContestLogStd::btnMonitorClick()
+void TContestLogStd::monitorSchalten()
 {
     m_cluster.Monitor();
     clusterHaken();
 }
 
-void TContestLogStd::btnDXSpotClick()
+void TContestLogStd::dxSpotsSchalten()
 {
     m_cluster.DXSpots();
     clusterHaken();
 }
 
-void TContestLogStd::btndxalarmClick()
+void TContestLogStd::alarmSpotsSchalten()
 {
     m_cluster.AlarmSpots();
     clusterHaken();
 }
 
-void TContestLogStd::btnTXClick()
+void TContestLogStd::clusterTextzeileZeigen()
 {
     if (!m_cluster.TX()) return;
     clusterHaken();
     m_c.eclustertext->setFocus();
 }
 
-void TContestLogStd::PopupClusterschalterZeigen()
+void TContestLogStd::clusterMenueZeigen()
 {
     m_c.PopupClusterschalter->popup(m_c.btnMonitor->mapToGlobal(QPoint(m_c.btnMonitor->width(), 0)));
 }
@@ -2039,18 +2039,18 @@ bool TContestLogStd::clusterTaste(int key, Qt::KeyboardModifiers mods)
     return true;
 }
 
-void TContestLogStd::menContestKarteSpotsClick()
+void TContestLogStd::karteSpotsStehenlassen()
 {
     m_c.menContestKarteSpots->setChecked(ClusterSchalter::KarteSpotsUmschalten());
 }
 
-void TContestLogStd::menContestKarteSpotsloeschenClick()
+void TContestLogStd::karteSpotsLoeschen()
 {
     ClusterSchalter::KarteSpotsLoeschen();
     m_c.menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
 }
 
-void TContestLogStd::imgfreqscanClick()
+void TContestLogStd::frequenzScanSchalten()
 {
     m_cluster.freqscanUmschalten();
     ThpEdit* f = feld(EntryFeld::eFreq);

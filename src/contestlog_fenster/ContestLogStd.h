@@ -108,7 +108,8 @@ struct ContestLogControls
         std::array<QLabel*, 7> name{}, wert{};
     };
     std::array<Block, 3> bloecke{};
-    QLabel *Label22 = nullptr, *ltotalqso = nullptr, *ltotalmulti = nullptr, *ltotalpunkte = nullptr, *ltotal = nullptr;
+    QLabel *totalUeberschrift = nullptr, *ltotalqso = nullptr, *ltotalmulti = nullptr, *ltotalpunkte = nullptr,
+           *ltotal = nullptr;
     QPushButton* btnadifimport = nullptr;
     // The list with its caption and buttons, and the buttons beside them.
     QWidget* panellogbuch = nullptr;
@@ -122,7 +123,7 @@ struct ContestLogControls
     QFrame* panelrechtsauswertung = nullptr;
     QLabel* lrechtsauswertungueberschrift = nullptr;
     QFrame* GridPanelBandauswertung = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *lMultiMulti = nullptr, *lmultipunkte = nullptr;
+    QLabel *kopfBandRechts = nullptr, *kopfQsoRechts = nullptr, *kopfMultiRechts = nullptr, *kopfPunkteRechts = nullptr;
     struct ZeileRechts
     {
         QLabel *name = nullptr, *qso = nullptr, *multi = nullptr, *punkte = nullptr; // lqso%1b, leQSO%1b, ...
@@ -224,10 +225,10 @@ public:
     // Applies the content scale of the layout settings.
     void ScaleCont();
     // The font-size buttons and the quick-scaling switches.
-    void btnSchriftGroesserClick();
-    void btnSchriftKleinerClick();
+    void schriftGroesser();
+    void schriftKleiner();
     // The settings button: the quick-scaling dialog; its switches take effect at once.
-    void btnSkalierungClick();
+    void skalierungEinstellen();
     // Reads the QSO list anew (only the rows on the screen are fetched) and stands on its last row; a search
     // term of two or more characters lists only the calls containing it, a shorter one the whole log.
     void ZeigeLog(const QString& suchterm = QString());
@@ -262,7 +263,7 @@ public:
     // The field of an entry edit (either pair of the date and time edits); nullopt for any other object.
     std::optional<EntryFeld> feldVon(const QObject* o) const;
     // The tick of the call edit's timer (timer().callAenderung): the light check of the changed call.
-    void TimerCallChangeTimer();
+    void callTick();
     // Enter in an entry edit: the edit is left with Enter (the last edit of the line saves the QSO).
     void eCallEnter() { feldVerlassen(EntryFeld::eCall, true); }
     void eCallExit() { feldVerlassen(EntryFeld::eCall, false); }
@@ -278,36 +279,36 @@ public:
 
     // ---- entry mode and list mode ---------------------------------------------------------------------------
     // True: entry mode (the entry's buttons work), false: list mode (the list's buttons work).
-    void EnableButtonsOben(bool en);
+    void setzeEingabeModus(bool en);
     bool eingabeModus() const { return m_eingabeModus; }
     // Discards the entry and prepares a new one ("Leer", vonKnopf; Esc). In the newer layout Esc first closes
     // the list's search, and from the list it returns to the entry.
-    void btnCleara1Click(bool vonKnopf = false);
+    void eingabeVerwerfen(bool vonKnopf = false);
     // "Log": list mode with the focus in the QSO list.
-    void btnListea1Click();
+    void zurQsoListe();
     // The QSO list is entered: with a call typed, the question whether the entry is discarded.
-    void BrowLogbuchEnter();
+    void listeBetreten();
     // A click on the entry panel returns to entry mode (from list mode with a fresh entry).
     void panelEingabeClick();
 
     // ---- the QSO list: change, delete, correction lists ----------------------------------------------------
     // Record reference of the list's current QSO; 0 without one.
     qint64 aktuelleRef() const;
-    void btnAendernClick();
+    void qsoAendern();
     // What the change button does at the moment (Enter and a double click in the list run it too): the change
     // dialog, or in the compact bar the pop-up of the list's actions.
-    void btnAendernKnopf();
-    void btnLoeschenClick();
+    void aendernKnopf();
+    void qsoLoeschen();
     // Opens the change dialog for the QSO of ref and, after a confirmed change, recounts.
     void browAendernClick(qint64 ref);
     // Deletes the QSO of ref after the questions; true when it is gone.
     bool LoeschenPrim(qint64 ref);
-    void btnKorrekturaClick();
-    void btnCallsuchea1Click();
-    void btnBandlisteClick();
+    void korrekturAufrufen();
+    void qsoSuchenKnopf();
+    void bandlogZeigen();
     // "Import von ADIF-Dateien": the mapping dialog, then every record of the file through the entry, and the
     // report of what was taken and what refused.
-    void btnadifimportClick();
+    void adifImportieren();
 
     // ---- entry-line handlers ---------------------------------------------------------------------------------
     // The band-plan check of the frequency edit for the current contest, band and mode.
@@ -319,33 +320,33 @@ public:
     // The list's button bar (compact in the newer layout when it is too narrow).
     void panelbuttonslogResize();
     // A typed name goes into the received fields that carry the name.
-    void eNameChange();
+    void nameGetippt();
     // A typed mode (digital contests) becomes the current mode with its default report.
-    void emodeChange();
+    void modeGetippt();
     // Refreshes the multiplier display (the underline switch changed).
-    void checkboxmultiClick();
+    void multiUnterstreichungGeaendert();
 
     // ---- the bar's further buttons ---------------------------------------------------------------------------
     // "Name/QTH" (F9): the frequency, name and QTH fields show or hide; the partner's name from the call data
     // shows while they are hidden.
-    void btnNameqthaClick();
+    void nameQthUmschalten();
     // "Auswertung": the chart of the contest (party contests: QSOs per membership age; 'W': per hour).
-    void btnauswertungaClick();
+    void auswertungZeigen();
     // The membership-age chart of the party contests (F11 there).
     void zeigePartyauswertung();
-    void btnHilfeaClick();
+    void hilfeZeigen();
     // "Karte": the field the cursor is in is processed as when it is left; no map is shown.
-    void btnkartea1Click();
+    void karteAufrufen();
 
     // ---- the multipliers ------------------------------------------------------------------------------------
     // One label per multiplier ("TE1".."TE1000", "." when empty) in the scroll box.
     QLabel* multiLabel(int i) const { return i >= 0 && i < m_multiLabels.size() ? m_multiLabels[i] : nullptr; }
     // Flows the labels left to right in lines as wide as the scroll box (run by the timer multisAnordnen).
-    void MultiesAnordnen();
+    void multisNeuAnordnen();
     // The multiplier s is brought into view shortly (the timer multiInSicht) ...
-    void ZeigeMultiInScrollbox(const QString& s);
+    void multiBaldInSicht(const QString& s);
     // ... here: every label showing its first 8 characters is scrolled into view.
-    void MultiInScrollboxSichtbar();
+    void multiInSichtBringen();
     // The multiplier last brought into view.
     const QString& letzterMulti() const { return m_letzterMulti; }
 
@@ -353,18 +354,18 @@ public:
     // No cluster, map or rig connection feeds them: the switches keep their check marks, show or hide the cluster
     // text line and write the map's spot setting (ClusterSchalter holds their state).
     const ClusterSchalter& clusterSchalter() const { return m_cluster; }
-    void btnMonitorClick();
-    void btnDXSpotClick();
-    void btndxalarmClick();
+    void monitorSchalten();
+    void dxSpotsSchalten();
+    void alarmSpotsSchalten();
     // Outside the newer layout: the cluster text line shows below the list's buttons and takes the focus.
-    void btnTXClick();
+    void clusterTextzeileZeigen();
     // Pops the cluster menu up at the top right corner of the monitor button.
-    void PopupClusterschalterZeigen();
-    void menContestKarteSpotsClick();
-    void menContestKarteSpotsloeschenClick();
-    void imgfreqscanClick();
+    void clusterMenueZeigen();
+    void karteSpotsStehenlassen();
+    void karteSpotsLoeschen();
+    void frequenzScanSchalten();
     // The newer layout's compact cluster bar.
-    void panelbuttonsdxalarmResize();
+    void clusterLeisteAnordnen();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -414,7 +415,7 @@ private:
     // Opens the band or mode pick list below anker (null: at the entry line's band or mode).
     void zeigeBandListe(bool band, QWidget* anker);
     void listeGewaehlt(bool band);
-    void timerzeitTimer();
+    void uhrTick();
     void zeigePunkte();
     // Entry edits to the model and the model's values and labels back to the window.
     void feldInModel();

@@ -327,7 +327,7 @@ protected:
                     return station(q.call) == station(s.call) && q.band == s.band && q.zeit.date() == s.zeit.date();
                 });
                 tippe(eCall, s.call);
-                w.TimerCallChangeTimer(); // the typing tick
+                w.callTick(); // the typing tick
                 QTest::keyClick(eCall, Qt::Key_Return);
                 if (doppelt) {
                     // Refused: the warning of the rule, and the entry line is empty again.

@@ -140,7 +140,7 @@ protected:
             if (!t.isEmpty()) {
                 e->clear();
                 QTest::keyClicks(e, t);
-                if (n == QLatin1String("eCall")) fenster_->TimerCallChangeTimer();
+                if (n == QLatin1String("eCall")) fenster_->callTick();
             }
             QTest::keyClick(e, Qt::Key_Return);
         }
@@ -165,7 +165,7 @@ TEST_F(ContestLogAktionen, DeletingTheSecondOfFourRenumbersRecountsAndKeepsTheTy
     EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().P, 4);
     // A QSO is being typed while the list's QSO is deleted.
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DK9XY"));
-    fenster_->TimerCallChangeTimer();
+    fenster_->callTick();
     QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z05"));
 
     // A write of the rebuild fails: the log stays exactly as it was and the error is shown.
@@ -229,7 +229,7 @@ TEST_F(ContestLogAktionen, DeleteWithoutARowOrAnsweredNoChangesNothing)
     // A search that lists no QSO leaves the list without a current row.
     fenster_->ZeigeLog(QStringLiteral("QQQQ"));
     ASSERT_EQ(fenster_->aktuelleRef(), 0);
-    fenster_->btnLoeschenClick();
+    fenster_->qsoLoeschen();
     EXPECT_TRUE(meldungen.aufrufe.empty());
     fenster_->ZeigeLog();
     waehleZeile(0);
@@ -291,7 +291,7 @@ TEST_F(ContestLogAktionen, AChangedMultiplierRenumbersAndRecountsTheLog)
         uhr = uhr.addSecs(60);
         ed(EntryFeld::eCall)->setFocus();
         QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL%1ABC").arg(i + 1));
-        fenster_->TimerCallChangeTimer();
+        fenster_->callTick();
         QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
         ed(EntryFeld::eRSTr2)->clear();
         QTest::keyClicks(ed(EntryFeld::eRSTr2), QLatin1String(doks[i]));
@@ -405,9 +405,9 @@ TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindo
         EXPECT_TRUE(w.Brow->OnDatensatz_Loeschen());
         EXPECT_EQ(w.Brow->gridCtrl()->model()->rowCount(), 2); // the list shows the log without it
     };
-    fenster_->btnKorrekturaClick();
-    fenster_->btnCallsuchea1Click();
-    fenster_->btnBandlisteClick();
+    fenster_->korrekturAufrufen();
+    fenster_->qsoSuchenKnopf();
+    fenster_->bandlogZeigen();
     EXPECT_EQ(korrekturen, (QList<int>{0, 1, 2}));
     EXPECT_EQ(schluessel, (QList<int>{13, 6, 8})); // the search list runs on the home-call key
     EXPECT_EQ(zeilen, (QList<int>{3, 1, 2}));
@@ -462,7 +462,7 @@ TEST_F(ContestLogAktionen, FunctionAndAltKeysOfTheWindow)
         SCOPED_TRACE(f.name);
         hilfe.clear();
         korrekturen.clear();
-        fenster_->btnCleara1Click();
+        fenster_->eingabeVerwerfen();
         ed(EntryFeld::eCall)->setFocus();
         ASSERT_TRUE(fenster_->eingabeModus());
         QTest::keyClick(ed(EntryFeld::eCall), f.key, f.mods);
@@ -526,7 +526,7 @@ TEST_F(ContestLogAktionen, EnteringTheListWithACallTypedAsksFirst)
     oeffne(1);
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL7ZZ"));
     meldungen.antworten = {false};
-    fenster_->BrowLogbuchEnter();
+    fenster_->listeBetreten();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_EQ(meldungen.aufrufe[0].ueberschrift, QStringLiteral("Eingabe beenden?"));
     EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"));
@@ -535,7 +535,7 @@ TEST_F(ContestLogAktionen, EnteringTheListWithACallTypedAsksFirst)
     EXPECT_EQ(fenster_->focusWidget(), ed(EntryFeld::eCall));
 
     meldungen.antworten = {true};
-    fenster_->BrowLogbuchEnter();
+    fenster_->listeBetreten();
     EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
     EXPECT_FALSE(fenster_->eingabeModus());
     EXPECT_EQ(text(fenster_->controls().lBrowCaption), QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"));
@@ -630,7 +630,7 @@ TEST_F(ContestLogAktionen, LeavingTheCallOutsideTheBandPlanGivesTheNotice)
                   notiz ? QStringLiteral("Frequenzbereich verlassen: Bitte beachten Sie die "
                                          "Bandplanempfehlungen in der Contest-Ausschreibung.")
                         : QString());
-        fenster_->btnCleara1Click();
+        fenster_->eingabeVerwerfen();
     }
 }
 
@@ -756,7 +756,7 @@ TEST_F(ContestLogAktionen, MultipliersShowTheirStateAndTheWindowItsLayout)
     oeffne(0);
     // A new DOK of the entry is marked red; without the underline switch on a red ground.
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
-    fenster_->TimerCallChangeTimer();
+    fenster_->callTick();
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
     QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z01"));
     QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving

@@ -263,7 +263,7 @@ TEST_F(ContestLogCluster, NewerLayoutCompactsTheBarAndHasNoTextLine)
             EXPECT_EQ(f().controls().btnDXSpot->x(), 100);
             EXPECT_EQ(f().controls().btndxalarm->x(), 200);
         }
-        f().btnTXClick();
+        f().clusterTextzeileZeigen();
         EXPECT_FALSE(f().controls().panelclustertext->isVisible());
         fenster_.reset();
     }

@@ -51,7 +51,7 @@ protected:
         ed(EntryFeld::eCall)->setFocus();
         QTest::keyClicks(ed(EntryFeld::eCall), call);
         ASSERT_TRUE(fenster_->timer().callAenderung->isActive()); // typing restarts the tick
-        fenster_->TimerCallChangeTimer();
+        fenster_->callTick();
         QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
     }
     void tippeRest(const QString& dok)
@@ -179,7 +179,7 @@ TEST_F(ContestLogEingabe, ARefusedDuplicateLeftWithTabPutsTheCursorBackIntoTheCa
     uhr = uhr.addSecs(60);
     ed(EntryFeld::eCall)->setFocus();
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
-    fenster_->TimerCallChangeTimer();
+    fenster_->callTick();
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Tab);
     QApplication::processEvents();
     ASSERT_TRUE(ed(EntryFeld::eCall)->text().isEmpty()) << "the rule of this contest refuses the duplicate";

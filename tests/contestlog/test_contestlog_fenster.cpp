@@ -579,9 +579,9 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     oeffne(QLatin1Char('o'), 1);
     ThpEdit* call = fenster_->feld(EntryFeld::eCall);
     const int hoehe = call->height(), breite = call->width(), oben = fenster_->feld(EntryFeld::eDatum)->y();
-    fenster_->btnSchriftGroesserClick();
+    fenster_->schriftGroesser();
     EXPECT_EQ(setups.getLayout()->ContScalei, 120);
-    fenster_->btnSchriftGroesserClick();
+    fenster_->schriftGroesser();
     EXPECT_EQ(setups.getLayout()->ContScalei, 144);
     // Font size 14 at 144 %: tops, heights and fonts grow by 32 %, the classic look keeps lefts and widths.
     EXPECT_EQ(call->font().pointSize(), 13);
@@ -589,9 +589,9 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     EXPECT_EQ(call->width(), breite);
     EXPECT_EQ(fenster_->feld(EntryFeld::eDatum)->y(), int(oben * 1.32));
     EXPECT_FALSE(fenster_->controls().btnSchriftGroessera->styleSheet().isEmpty());
-    fenster_->btnSchriftKleinerClick();
-    fenster_->btnSchriftKleinerClick();
-    fenster_->btnSchriftKleinerClick();
+    fenster_->schriftKleiner();
+    fenster_->schriftKleiner();
+    fenster_->schriftKleiner();
     EXPECT_EQ(setups.getLayout()->ContScalei, 83);
     EXPECT_EQ(call->height(), hoehe); // back to the recorded layout
     EXPECT_EQ(call->font().pointSize(), 10);
@@ -695,8 +695,8 @@ TEST_F(ContestLogFenster, ClassicEntryLineWidensWithTheWindow)
         if (look < 2) {
             // A larger font on the widened line: the captions grow, the lefts stay widened.
             const int callLinks = call->x();
-            f.btnSchriftGroesserClick();
-            f.btnSchriftGroesserClick();
+            f.schriftGroesser();
+            f.schriftGroesser();
             QCoreApplication::processEvents();
             const std::vector<Zeilenteil> teile = zeilenteile(c.panelEingabe);
             EXPECT_EQ(feldFolge(teile), folge);
@@ -922,11 +922,11 @@ TEST_F(ContestLogFenster, Screenshots)
         EXPECT_EQ(!fenster_->controls().btnBanda2->isHidden(), mitte);
         const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
         if (!ziel.isEmpty() && mitte) {
-            fenster_->btnSchriftGroesserClick();
-            fenster_->btnSchriftGroesserClick();
+            fenster_->schriftGroesser();
+            fenster_->schriftGroesser();
             fenster_->grab().save(ziel + QStringLiteral("/contestlog_144.png"));
-            fenster_->btnSchriftKleinerClick();
-            fenster_->btnSchriftKleinerClick();
+            fenster_->schriftKleiner();
+            fenster_->schriftKleiner();
         }
         if (!ziel.isEmpty())
             fenster_->grab().save(

@@ -78,7 +78,7 @@ protected:
     {
         ed(EntryFeld::eCall)->setFocus();
         tippe(call);
-        fenster_->TimerCallChangeTimer();
+        fenster_->callTick();
         enter();
         ASSERT_EQ(fokus(), ed(EntryFeld::eRSTr2));
         ed(EntryFeld::eRSTr2)->clear();
@@ -110,7 +110,7 @@ TEST_F(ContestLogHinweise, BandPlanNoticeDoesNotSwallowTyping)
     ASSERT_FALSE(fenster_->FreqImBandplan());
     ed(EntryFeld::eCall)->setFocus();
     tippe(QStringLiteral("DL1AAA"));
-    fenster_->TimerCallChangeTimer();
+    fenster_->callTick();
     enter();
     tippe(QStringLiteral("Z01")); // typed on at once
     EXPECT_TRUE(meldungen.aufrufe.empty());
@@ -162,7 +162,7 @@ TEST_F(ContestLogHinweise, EmptyOrInvalidTimeOrDateIsNotSavedAndTheFocusGoesTher
         EXPECT_EQ(fokus(), ed(EntryFeld::eCall));
         EXPECT_TRUE(text(fenster_->controls().lhinweis).isEmpty());
         ASSERT_TRUE(ausfuehren(QStringLiteral("DELETE FROM %1").arg(tab())));
-        fenster_->btnCleara1Click();
+        fenster_->eingabeVerwerfen();
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(ContestLogHinweise, CallEditRefusesCharactersNoCallHas)
     EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL1AB"));
     // Pasted past the keys: the QSO is not saved and the focus goes back to the call.
     ed(EntryFeld::eCall)->setText(QStringLiteral("DL1\u200FAB"));
-    fenster_->TimerCallChangeTimer();
+    fenster_->callTick();
     enter();
     EXPECT_EQ(fokus(), ed(EntryFeld::eCall));
     EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QStringLiteral("U+200F")))

@@ -247,7 +247,7 @@ TEST_F(ContestLogKnoepfe, ThreeHundredQsosInTheChartsAndTheBestHour)
         oeffne(QLatin1Char('W'));
         fenster_->resize(1366, 768 - 70);
         QApplication::processEvents();
-        fenster_->MultiesAnordnen();
+        fenster_->multisNeuAnordnen();
         fenster_->grab().save(bilder +
                               (pv5 ? QStringLiteral("/logfenster_pv5.png") : QStringLiteral("/logfenster.png")));
     }
@@ -361,7 +361,7 @@ TEST_F(ContestLogKnoepfe, MultipliersAreLabelsThatFlowAndScrollToTheNewest)
     EXPECT_TRUE(fenster_->timer().multiInSicht->isActive());
     EXPECT_EQ(fenster_->multiLabel(20)->text(), QStringLiteral("."));
     // The labels flow left to right in lines no wider than the box.
-    fenster_->MultiesAnordnen();
+    fenster_->multisNeuAnordnen();
     QLabel* te2 = fenster_->multiLabel(1);
     EXPECT_EQ(te2->y(), te1->y());
     EXPECT_EQ(te2->x(), te1->x() + te1->width() + 4);
@@ -378,8 +378,8 @@ TEST_F(ContestLogKnoepfe, MultipliersAreLabelsThatFlowAndScrollToTheNewest)
     EXPECT_GT(zeilen, 1);
     // A multiplier far down is scrolled into view by its first 8 characters.
     fenster_->multiLabel(990)->setText(QStringLiteral("LANGERMU"));
-    fenster_->ZeigeMultiInScrollbox(QStringLiteral("LANGERMULTI"));
-    fenster_->MultiInScrollboxSichtbar();
+    fenster_->multiBaldInSicht(QStringLiteral("LANGERMULTI"));
+    fenster_->multiInSichtBringen();
     QScrollBar* sb = fenster_->controls().ScrollBoxMulties->verticalScrollBar();
     EXPECT_GT(sb->value(), 0);
     const int y = fenster_->multiLabel(990)->y() - sb->value();

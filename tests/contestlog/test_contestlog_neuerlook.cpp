@@ -136,7 +136,7 @@ protected:
         ASSERT_NE(e, nullptr) << fokus().toStdString();
         e->clear();
         QTest::keyClicks(e, t);
-        if (e->objectName() == QLatin1String("eCall")) fenster_->TimerCallChangeTimer();
+        if (e->objectName() == QLatin1String("eCall")) fenster_->callTick();
         QTest::keyClick(e, Qt::Key_Return);
     }
     // Types a QSO from the call edit through every numbered edit; Enter in the last one saves it.
@@ -290,7 +290,7 @@ TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirst
 {
     oeffne();
     QTableWidget* g = fenster_->controls().GridMulties;
-    fenster_->MultiesAnordnen();
+    fenster_->multisNeuAnordnen();
     ASSERT_GT(g->columnCount(), 1);
     EXPECT_GE(g->columnCount() * g->rowCount(), 1000);
     // The columns fit the grid: no horizontal scrolling.
@@ -323,15 +323,15 @@ TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirst
     EXPECT_TRUE(fenster_->timer().multiInSicht->isActive());
     // Without the underline: white on red.
     qobject_cast<QCheckBox*>(fenster_->controls().checkboxmulti)->setChecked(false);
-    fenster_->checkboxmultiClick();
+    fenster_->multiUnterstreichungGeaendert();
     EXPECT_EQ(z01->foreground().color(), QColor(Qt::white));
     EXPECT_EQ(z01->background().color(), QColor(0xff, 0x5e, 0x5e));
 
     // Bringing a multiplier into view: the first cell equal to the first 8 characters becomes the current row.
     const int zeile = g->rowCount() - 2;
     g->item(zeile, 1)->setText(QStringLiteral("ABCDEFGH"));
-    fenster_->ZeigeMultiInScrollbox(QStringLiteral("ABCDEFGHIJ"));
-    fenster_->MultiInScrollboxSichtbar();
+    fenster_->multiBaldInSicht(QStringLiteral("ABCDEFGHIJ"));
+    fenster_->multiInSichtBringen();
     EXPECT_EQ(g->currentRow(), zeile);
 }
 
@@ -342,7 +342,7 @@ TEST_F(ContestLogNeuerLook, ScoreTableAtTheRightFollowsTheLogAndHighlightsTheCur
     ASSERT_FALSE(rechts->isHidden());
     EXPECT_TRUE(fenster_->controls().panelBandauswertung->isHidden());
     EXPECT_EQ(text(fenster_->controls().lrechtsauswertungueberschrift), QStringLiteral("Contest-Auswertung"));
-    EXPECT_EQ(text(fenster_->controls().lmultipunkte), QStringLiteral("Punkte      "));
+    EXPECT_EQ(text(fenster_->controls().kopfPunkteRechts), QStringLiteral("Punkte      "));
     // The table stands beside the list, inside the window.
     EXPECT_LE(rechts->mapTo(fenster_.get(), QPoint(rechts->width(), 0)).x(), fenster_->width());
 
@@ -572,7 +572,7 @@ TEST_F(ContestLogNeuerLook, Screenshots)
         oeffne();
         fenster_->resize(1366, 740);
         QApplication::processEvents();
-        fenster_->MultiesAnordnen();
+        fenster_->multisNeuAnordnen();
         fenster_->grab().save(ziel +
                               (neu ? QStringLiteral("/contestlog_neu.png") : QStringLiteral("/contestlog_alt.png")));
         fenster_.reset();
@@ -893,7 +893,7 @@ TEST_F(ContestLogNeuerLook, TimeTypedWithoutColonIsTakenAndAnUnreadableOneIsSaid
     auto* zeit = ed(EntryFeld::eZeit);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.getippt);
-        fenster_->btnCleara1Click();
+        fenster_->eingabeVerwerfen();
         ed(EntryFeld::eCall)->setFocus();
         QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
         zeit->setFocus();
@@ -907,7 +907,7 @@ TEST_F(ContestLogNeuerLook, TimeTypedWithoutColonIsTakenAndAnUnreadableOneIsSaid
         if (f.hinweis) EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QLatin1String(f.getippt)));
     }
     // Saved with the time typed without its colon.
-    fenster_->btnCleara1Click();
+    fenster_->eingabeVerwerfen();
     ed(EntryFeld::eCall)->setFocus();
     for (int i = 0; i < 20 && browliste::zeilen(fenster_->controls().BrowLogbuch) == 0; ++i) {
         const QString n = fokus();
@@ -954,7 +954,7 @@ TEST_F(ContestLogNeuerLook, CorrectionKeysLeadIntoTheQsoList)
     for (const auto& [key, mods] : {std::pair{Qt::Key_F12, Qt::KeyboardModifiers(Qt::NoModifier)},
                                     std::pair{Qt::Key_W, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
         SCOPED_TRACE(QKeySequence(key | mods).toString().toStdString());
-        fenster_->btnCleara1Click();
+        fenster_->eingabeVerwerfen();
         ed(EntryFeld::eCall)->setFocus();
         ASSERT_TRUE(fenster_->eingabeModus());
         QTest::keyClick(ed(EntryFeld::eCall), key, mods);
