@@ -10,6 +10,8 @@
 #include "contestlog_fenster/AdifImportForm.h"
 #include "contestlog_fenster/AuswertungFenster.h"
 #include "contestlog_fenster/ContestLogBrowCtrl.h"
+#include "contestlog_fenster/ContestLogFelder.h"
+#include "contestlog_fenster/ContestLogLook.h"
 #include "contestlog_fenster/EingabeHilfenFenster.h"
 #include "contestlog_fenster/FontScaleCtrl.h"
 #include "contestlog_fenster/KorrekturListe.h"
@@ -60,105 +62,22 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+using namespace contestlogfenster;
 
 namespace {
 
-constexpr int kSpalte = 8; // column unit of the entry line
-constexpr int kZeile = 17; // row unit
 constexpr int kMultiLabels = 1000;
 
-// A page below the maker's web site in the browser.
-void seiteOeffnen(const QString& pfad)
+// The exchange edits of both sides (the reports and what follows them).
+constexpr bool istAustausch(EntryFeld f)
 {
-    if (hpGo2Internet) hpGo2Internet(contestdienste::herstellerSeite() + pfad);
+    return f >= EntryFeld::eRSTs1 && f <= EntryFeld::eRSTr4;
 }
 
 QString bandNameVon(QChar c)
 {
     return oBaender ? oBaender->Code2BandName(c, false) : QString(c);
 }
-
-void setzeText(QLabel* l, const QString& t)
-{
-    if (l && l->text() != t) l->setText(t);
-}
-
-using C = ContestLogControls;
-
-// The entry edits: the field, the name the set-up data gives the edit, its length and whether it takes
-// capitals only.
-struct EditDef
-{
-    EntryFeld feld;
-    const char* name;
-    int maxLen;
-    bool gross;
-};
-const EditDef kEdits[] = {{EntryFeld::eCall, "eCall", 14, true},   {EntryFeld::eCall2, "eCall2", 14, true},
-                          {EntryFeld::eRSTs1, "eRSTs1", 3, true},  {EntryFeld::eRSTs2, "eRSTs2", 10, true},
-                          {EntryFeld::eRSTs3, "eRSTs3", 10, true}, {EntryFeld::eRSTs4, "eRSTs4", 10, true},
-                          {EntryFeld::eRSTr1, "eRSTr1", 3, true},  {EntryFeld::eRSTr2, "eRSTr2", 21, true},
-                          {EntryFeld::eRSTr3, "eRSTr3", 21, true}, {EntryFeld::eRSTr4, "eRSTr4", 21, true},
-                          {EntryFeld::eFreq, "eFreq", 10, true},   {EntryFeld::eName, "eName", 25, false},
-                          {EntryFeld::eQTH, "eQTH", 25, false},    {EntryFeld::eDatum, "eDatumT", 10, true},
-                          {EntryFeld::eZeit, "ezeitT", 14, true},  {EntryFeld::emode, "emode", 6, true}};
-static_assert(std::size(kEdits) == kEntryFelder);
-
-// Caption labels and the edit each one leads to (Alt + its underlined character; Anzahl: none).
-constexpr EntryFeld kKeinFeld = EntryFeld::Anzahl;
-struct LabelDef
-{
-    QLabel* C::*label;
-    const char* name;
-    const char* text;
-    EntryFeld feld;
-};
-const LabelDef kLabels[] = {{&C::leCall, "leCall", "&Call", EntryFeld::eCall},
-                            {&C::leCall2, "leCall2", "Call&2", EntryFeld::eCall2},
-                            {&C::lersts, "lersts", "RSTs", EntryFeld::eRSTs1},
-                            {&C::lerstr, "lerstr", "RSTr", EntryFeld::eRSTr1},
-                            {&C::leFreq, "leFreq", "&Freq.", EntryFeld::eFreq},
-                            {&C::leName, "leName", "&Name", EntryFeld::eName},
-                            {&C::leQTH, "leQTH", "&QTH", EntryFeld::eQTH},
-                            {&C::leMode1, "leMode1", "Mode", EntryFeld::emode},
-                            {&C::leBand1, "leBand1", "Band", kKeinFeld},
-                            {&C::leDatum, "leDatum", "&Datum", EntryFeld::eDatum},
-                            {&C::lezeit, "lezeit", "&UTC", EntryFeld::eZeit},
-                            {&C::leNummer, "leNummer", "Nr.", kKeinFeld},
-                            {&C::lRSTr2Name, "lRSTr2Name", "", EntryFeld::eRSTr2},
-                            {&C::lRSTr3Name, "lRSTr3Name", "", EntryFeld::eRSTr3},
-                            {&C::lRSTr4Name, "lRSTr4Name", "", EntryFeld::eRSTr4},
-                            {&C::lRSTs2Name_, "lRSTs2Name_", "", EntryFeld::eRSTs2},
-                            {&C::lrsts3Name_, "lrsts3Name_", "", EntryFeld::eRSTs3},
-                            {&C::lRSTs4Name_, "lRSTs4Name_", "", EntryFeld::eRSTs4},
-                            {&C::lRSTsName, "lRSTsName", "", kKeinFeld},
-                            {&C::lqsopartner, "lqsopartner", "QSO-Partner", kKeinFeld}};
-// The values of the entry line: the read-only twins of the fields whose values are not typed (with the field
-// they stand in for), and the values of the call check.
-struct WertDef
-{
-    QLabel* C::*label;
-    const char* name;
-    EntryFeld feld;
-};
-const WertDef kWerte[] = {{&C::lRSTs1, "lRSTs1", EntryFeld::eRSTs1}, {&C::lRSTs2_, "lRSTs2_", EntryFeld::eRSTs2},
-                          {&C::lRSTr1, "lRSTr1", EntryFeld::eRSTr1}, {&C::lRSTr2_, "lRSTr2_", EntryFeld::eRSTr2},
-                          {&C::lrstr3, "lrstr3", EntryFeld::eRSTr3}, {&C::lrstr4, "lrstr4", EntryFeld::eRSTr4},
-                          {&C::lDatum, "lDatum", EntryFeld::eDatum}, {&C::lZeit, "lZeit", EntryFeld::eZeit},
-                          {&C::lMode, "lMode", kKeinFeld},           {&C::lband, "lband", kKeinFeld},
-                          {&C::lNummer, "lNummer", kKeinFeld},       {&C::lQSLs, "lQSLs", kKeinFeld},
-                          {&C::lbeam, "lbeam", kKeinFeld},           {&C::lqrb, "lqrb", kKeinFeld},
-                          {&C::leinmulti, "leinmulti", kKeinFeld},   {&C::lcallname, "lcallname", kKeinFeld},
-                          {&C::lDXCCLand, "lDXCCLand", kKeinFeld}};
-
-// The exchange captions and the edits they stand above.
-const struct
-{
-    QLabel* C::*cap;
-    EntryFeld feld;
-} kUeber[] = {{&C::lRSTr2Name, EntryFeld::eRSTr2},  {&C::lRSTr3Name, EntryFeld::eRSTr3},
-              {&C::lRSTr4Name, EntryFeld::eRSTr4},  {&C::lRSTs2Name_, EntryFeld::eRSTs2},
-              {&C::lrsts3Name_, EntryFeld::eRSTs3}, {&C::lRSTs4Name_, EntryFeld::eRSTs4}};
 
 // The window sees every key of its controls before they do (a key it consumes never reaches the control).
 // Alt keys the window acts on win over the accelerators of the captions.
@@ -190,499 +109,6 @@ private:
 };
 
 } // namespace
-
-// ---- the look ------------------------------------------------------------------------------------------------
-
-// The look of the window is chosen once, when the window is made, from the layout settings, as two strategies
-// that vary on their own. The entry line (Look) is one of three: the classic rows of captions and edits with the
-// multipliers as labels below them, the same rows in the newer layout's lighter colours with the buttons on top
-// (the middle look), or the newer contest look's columns with the date fields, the multiplier grid at the right,
-// and Enter walking the numbered edits. The frame around it (Rahmen) is the classic one or the newer layout's.
-class TContestLogStd::Look
-{
-public:
-    explicit Look(TContestLogStd& w) : w(w) {}
-    virtual ~Look() = default;
-    static std::unique_ptr<Look> waehle(TContestLogStd& w, bool pv7, bool contestpv7);
-
-    TContestLogStd& w;
-
-    // The newer contest look's columns (for the set-up data, which lays out the cursor order by it, and for the
-    // entry logic, which walks the numbered edits on Enter).
-    virtual bool spalten() const = 0;
-    // The date and time fields in place of the plain edits.
-    virtual bool datumFelder() const = 0;
-    // Places the entry line's controls (a set-up pass with its layout), and what follows every pass.
-    virtual void ordne() = 0;
-    virtual void nachSetup(bool mitLayout) = 0;
-    // The caption of the entry's number.
-    virtual QString nummerCaption() const = 0;
-    // The name and QTH fields were switched on or off.
-    virtual void nachNameQth() {}
-    // The entry panel changed its size.
-    virtual void panelGroesse() {}
-    // The multipliers of the entry: arranged in their box, shown, one brought into view.
-    virtual void multisAnordnen() = 0;
-    virtual void zeigeMultis() = 0;
-    virtual void multiInSicht(const QString& schluessel) = 0;
-    // Which of the multiplier views the set-up shows (with multipliers in the contest), and the current band's
-    // score in the entry's part of the window.
-    virtual void zeigeTeile(bool mitMultis) = 0;
-    // The edit Enter moves to from f; null: the next in cursor order.
-    virtual QWidget* naechstesFeld(EntryFeld f) const = 0;
-    // The time and date close the cursor cycle after the exchange (Tab and Shift+Tab).
-    virtual bool zeitUndDatumAmEnde() const = 0;
-    // Enter in the last field goes back to the call.
-    virtual bool enterZurueckZumCall() const = 0;
-    // The colours and fonts of the entry line: the panel, the captions and values, a caption in bold.
-    virtual QColor panelFarbe() const = 0;
-    virtual QColor captionFarbe() const = 0;
-    virtual QColor wertFarbe() const = 0;
-    virtual bool fett(const QLabel* l) const = 0;
-    // The bar's colour, and whether it stands above the entry line.
-    virtual QColor leistenFarbe() const = 0;
-    virtual bool knoepfeOben() const = 0;
-    // The scale of the entry line grows the lefts and widths too.
-    virtual bool skaliertBreiten() const = 0;
-    // The entry panel's height: whether w counts for it, and the least height.
-    virtual bool zaehltFuerHoehe(const QWidget* w) const = 0;
-    virtual int mindestHoehe() const = 0;
-    // The mouse over an edit or a caption.
-    virtual void mausUeber(QObject* o, QEvent::Type t) = 0;
-    // The caption of the focused field shows red.
-    virtual bool fokusCaptionRot() const = 0;
-
-protected:
-    // The layout's input colour and its contrast colour.
-    static TColor eingabeFarbe() { return uihooks::eingPanelColor ? uihooks::eingPanelColor() : clWhite; }
-    static QColor eingabeKontrast() { return vcl::toQColor(ToGrafik().GetColorSchwarzWeiss_gc(eingabeFarbe())); }
-};
-
-// The classic rows.
-class TContestLogStd::ZeilenLook : public TContestLogStd::Look
-{
-public:
-    using Look::Look;
-    bool spalten() const override { return false; }
-    bool datumFelder() const override { return false; }
-    void ordne() override { w.ordneEingabe(); }
-    void nachSetup(bool) override
-    {
-        // The country line under the call and the separators belong to the columns.
-        for (QWidget* t : std::initializer_list<QWidget*>{w.m_c.lDXCCLand, w.m_c.shTrenner1, w.m_c.shTrenner2})
-            t->setVisible(false);
-    }
-    QString nummerCaption() const override { return QStringLiteral("Nr."); }
-    // A wider panel widens the line.
-    void panelGroesse() override { w.eingabeBreiten(); }
-    void multisAnordnen() override { w.multiLabelsAnordnen(); }
-    void zeigeMultis() override { w.zeigeMultisAlsLabels(); }
-    void multiInSicht(const QString& schluessel) override
-    {
-        for (QLabel* l : w.m_multiLabels)
-            if (l->text() == schluessel) w.ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
-    }
-    void zeigeTeile(bool mitMultis) override
-    {
-        w.m_c.panelmulties->setVisible(mitMultis);
-        w.m_c.checkboxmulti->setVisible(mitMultis);
-        w.m_c.panelrechtsmulties->setVisible(false);
-        if (mitMultis && w.m_multiLabels.isEmpty()) w.erzeugeMultiLabels();
-        for (QLabel* l : w.punkteLabels())
-            l->setVisible(true);
-    }
-    QWidget* naechstesFeld(EntryFeld f) const override
-    {
-        // After the last exchange edit (or the QTH) comes the time, after the time the date.
-        const bool swl = w.m_rec.SWLMode;
-        bool zurZeit = false;
-        if (!w.zeigt(EntryFeld::eQTH)) {
-            zurZeit =
-                (f == EntryFeld::eRSTr4 && !swl) || (f == EntryFeld::eRSTr3 && !swl && !w.zeigt(EntryFeld::eRSTr4)) ||
-                (f == EntryFeld::eRSTr2 && !swl && !w.zeigt(EntryFeld::eRSTr3)) || (f == EntryFeld::eRSTr1 && swl);
-        } else {
-            zurZeit = f == EntryFeld::eQTH;
-        }
-        if (zurZeit && w.zeigt(EntryFeld::eZeit)) return w.feld(EntryFeld::eZeit);
-        if (f == EntryFeld::eZeit && w.zeigt(EntryFeld::eDatum)) return w.feld(EntryFeld::eDatum);
-        return nullptr;
-    }
-    bool zeitUndDatumAmEnde() const override { return true; }
-    bool enterZurueckZumCall() const override { return false; }
-    QColor panelFarbe() const override { return QColor(212, 208, 200); }
-    QColor captionFarbe() const override { return QColor(0, 128, 128); }
-    QColor wertFarbe() const override { return QColor(0, 0, 128); }
-    bool fett(const QLabel*) const override { return false; }
-    QColor leistenFarbe() const override { return QColor(212, 208, 200); }
-    bool knoepfeOben() const override { return false; }
-    bool skaliertBreiten() const override { return false; }
-    bool zaehltFuerHoehe(const QWidget*) const override { return true; }
-    int mindestHoehe() const override { return 0; }
-    void mausUeber(QObject* o, QEvent::Type t) override
-    {
-        if (t != QEvent::MouseMove) return;
-        if (auto* l = qobject_cast<QLabel*>(o))
-            eingabehilfen::SetMaroonMouseLabel(w.m_c.panelEingabe, w.focusWidget(), l);
-        else
-            eingabehilfen::SetMaroonMouseControl(w.m_c.panelEingabe, w.focusWidget(), static_cast<QWidget*>(o));
-    }
-    bool fokusCaptionRot() const override { return false; }
-};
-
-// The classic rows in the newer layout (the middle look): lighter, bold captions, the buttons above the entry
-// line, the number captioned "QSO".
-class TContestLogStd::MittelLook : public TContestLogStd::ZeilenLook
-{
-public:
-    using ZeilenLook::ZeilenLook;
-    QString nummerCaption() const override { return QStringLiteral("QSO"); }
-    QColor panelFarbe() const override { return QColor(245, 245, 245); }
-    bool fett(const QLabel*) const override { return true; }
-    QColor leistenFarbe() const override { return QColor(204, 204, 204); }
-    bool knoepfeOben() const override { return true; }
-};
-
-// The newer contest look's columns.
-class TContestLogStd::SpaltenLook : public TContestLogStd::Look
-{
-public:
-    using Look::Look;
-    bool spalten() const override { return true; }
-    bool datumFelder() const override { return true; }
-    void ordne() override { w.ordneEingabePv7(); }
-    void nachSetup(bool mitLayout) override
-    {
-        for (QWidget* t : std::initializer_list<QWidget*>{w.m_c.lDXCCLand, w.m_c.shTrenner1, w.m_c.shTrenner2})
-            t->setVisible(true);
-        if (mitLayout) w.ordneRechtsPv7();
-    }
-    QString nummerCaption() const override { return QStringLiteral("QSO / lfd.Nr"); }
-    // The columns follow the fields shown: the row is laid out again.
-    void nachNameQth() override { ordne(); }
-    void panelGroesse() override { w.ordneRechtsPv7(); }
-    void multisAnordnen() override { w.multisImGitterAnordnen(); }
-    void zeigeMultis() override { w.zeigeMultisImGitter(); }
-    void multiInSicht(const QString& schluessel) override
-    {
-        // Row by row, column by column: the first cell with the key brings its row into view.
-        QTableWidget* g = w.GridMulties;
-        for (int r = 0; r < g->rowCount(); ++r)
-            for (int c = 0; c < g->columnCount(); ++c)
-                if (const QTableWidgetItem* it = g->item(r, c); it && it->text() == schluessel) {
-                    g->setCurrentCell(r, c);
-                    g->scrollToItem(it, QAbstractItemView::EnsureVisible);
-                    return;
-                }
-    }
-    void zeigeTeile(bool mitMultis) override
-    {
-        w.m_c.panelmulties->setVisible(false);
-        w.m_c.checkboxmulti->setVisible(false);
-        w.m_c.panelrechtsmulties->setVisible(mitMultis);
-        // The current band's score stands in the table at the right.
-        for (QLabel* l : w.punkteLabels())
-            l->setVisible(false);
-    }
-    QWidget* naechstesFeld(EntryFeld f) const override
-    {
-        // The numbered edits: the next shown one with a higher number; none after the last (that Enter saves).
-        const int eigene = w.feld(f) ? w.feld(f)->property("tag").toInt() : 0;
-        ThpEdit* best = nullptr;
-        int bestTag = 1000;
-        for (ThpEdit* e : w.m_c.panelEingabe->findChildren<ThpEdit*>(Qt::FindDirectChildrenOnly)) {
-            const int t = e->property("tag").toInt();
-            if (t > eigene && t < bestTag && !e->isHidden() && e->isEnabled() && e->focusPolicy() != Qt::NoFocus) {
-                best = e;
-                bestTag = t;
-            }
-        }
-        return best;
-    }
-    bool zeitUndDatumAmEnde() const override { return false; }
-    bool enterZurueckZumCall() const override { return true; }
-    // The entry panel in the layout's input colour, the captions in the contrast colour of that, the values
-    // lighter; the button bar a darker grey below the entry line.
-    QColor panelFarbe() const override { return vcl::toQColor(eingabeFarbe()); }
-    QColor captionFarbe() const override { return eingabeKontrast(); }
-    QColor wertFarbe() const override
-    {
-        return captionFarbe() == QColor(Qt::white) ? QColor(192, 192, 192) : QColor(128, 128, 128);
-    }
-    bool fett(const QLabel* l) const override
-    {
-        return l == w.m_c.leCall || l == w.m_c.leCall2 || l == w.m_c.lersts || l == w.m_c.lerstr;
-    }
-    QColor leistenFarbe() const override
-    {
-        const TColor hintergrund = oSetups ? oSetups->HintergrundColor_gc() : clBtnFace;
-        return ToGrafik().GetColorSchwarzWeiss_gc(hintergrund) == clBlack ? QColor(204, 204, 204)
-                                                                          : QColor(187, 187, 187);
-    }
-    bool knoepfeOben() const override { return false; }
-    bool skaliertBreiten() const override { return true; }
-    // The key hint, the QSL label and the multiplier grid keep to the panel's bottom.
-    bool zaehltFuerHoehe(const QWidget* x) const override
-    {
-        return x != w.m_c.lenter && x != w.m_c.lQSLs && x != w.m_c.panelrechtsmulties;
-    }
-    int mindestHoehe() const override { return 165; }
-    void mausUeber(QObject* o, QEvent::Type t) override
-    {
-        // The caption lights up while the mouse is over it or its field.
-        const QColor kontrast = Qt::black;
-        auto* l = qobject_cast<QLabel*>(o);
-        if (!l)
-            for (QLabel* c : w.m_c.panelEingabe->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-                if (c->buddy() == o) l = c;
-        if (!l) return;
-        if (t == QEvent::Enter)
-            eingabehilfen::SetLabelColorMouseEnter(w.m_c.panelEingabe, l, kontrast);
-        else if (t == QEvent::Leave)
-            eingabehilfen::SetLabelColorMouseLeave(l, kontrast);
-    }
-    bool fokusCaptionRot() const override { return true; }
-};
-
-std::unique_ptr<TContestLogStd::Look> TContestLogStd::Look::waehle(TContestLogStd& w, bool pv7, bool contestpv7)
-{
-    if (contestpv7) return std::make_unique<SpaltenLook>(w);
-    if (pv7) return std::make_unique<MittelLook>(w);
-    return std::make_unique<ZeilenLook>(w);
-}
-
-// ---- the frame -------------------------------------------------------------------------------------------------
-
-// The frame around the entry line: the button bar's buttons, the score table, what the list does in list mode,
-// the list's and the cluster's button bars. The newer layout's has the two web pages in place of help and the
-// correction list, the score at the right of the list, the list's search line and compact buttons, the compact
-// cluster bar, the list entered and left without a question and without losing the typed entry, and the entry
-// modes of the configuration dialog.
-class TContestLogStd::Rahmen
-{
-public:
-    explicit Rahmen(TContestLogStd& w) : w(w) {}
-    virtual ~Rahmen() = default;
-    static std::unique_ptr<Rahmen> waehle(TContestLogStd& w, bool pv7);
-
-    TContestLogStd& w;
-
-    // The entry modes of the configuration dialog (live entry, entering afterwards) apply.
-    virtual bool eingabeModi() const = 0;
-    // The call's country is looked up for the line below bearing and distance.
-    virtual bool mitLand() const = 0;
-    // "TX" shows the cluster text line.
-    virtual bool clusterTextzeile() const = 0;
-    // The bar's buttons and the score table that show (a set-up pass with its layout).
-    virtual void zeigeKnoepfe(const ContLogSetup& s) = 0;
-    // The score table was filled.
-    virtual void nachBandauswertung() {}
-    // Entry mode (en) or list mode: the buttons that work and the list's caption.
-    virtual void eingabeModus(bool en) = 0;
-    // Esc, before the entry is discarded: true when that was all it did.
-    virtual bool esc() { return false; }
-    // The list is entered with a call typed.
-    virtual void listeMitEingabe() = 0;
-    // The entry is clicked from list mode.
-    virtual void zurueckZurEingabe() = 0;
-    // "Korrektur" and "QSO suchen".
-    virtual void korrekturKnopf() = 0;
-    virtual void sucheKnopf() = 0;
-    // The width the list's buttons are laid out in (normal: as wide as the normal arrangement needs).
-    virtual int logKnopfRaum(int normal) const = 0;
-    // The cluster switch bar: its size in the list's row, and the width its switches are laid out in.
-    virtual void clusterLeiste() = 0;
-    virtual int clusterRaum() const = 0;
-
-protected:
-    static void setzeKnopf(QPushButton* b, bool sicht, const QString& text, bool breit)
-    {
-        b->setVisible(sicht);
-        b->setText(text);
-        b->setMinimumWidth(breit ? int(std::lround(75 * 2.5)) : 75);
-    }
-    // The entry's buttons and the list's buttons work or not.
-    void knoepfeFreigeben(bool eingabe, bool liste)
-    {
-        const ContestLogControls& c = w.m_c;
-        for (QPushButton* b : {c.btnBanda1, c.btnBanda2, c.btnModea1, c.btnModea2, c.btnNotiza1, c.btnCleara1,
-                               c.btnListea1, c.btnCallsuchea1, c.btnKorrektura, c.btnNameqtha, c.btnauswertunga,
-                               c.btnkartea1, c.btnHilfea, c.btnmuf, c.btnvocap})
-            b->setEnabled(eingabe);
-        for (QPushButton* b : c.panelbuttonslog->findChildren<QPushButton*>())
-            b->setEnabled(liste);
-    }
-};
-
-class TContestLogStd::KlassischerRahmen : public TContestLogStd::Rahmen
-{
-public:
-    using Rahmen::Rahmen;
-    bool eingabeModi() const override { return false; }
-    bool mitLand() const override { return false; }
-    bool clusterTextzeile() const override { return true; }
-    void zeigeKnoepfe(const ContLogSetup& s) override
-    {
-        const ContestLogControls& c = w.m_c;
-        setzeKnopf(c.btnBanda1, s.bandButton, s.bandButtonCaption, s.bandButtonBreit);
-        setzeKnopf(c.btnBanda2, false, QStringLiteral("Band"), false);
-        setzeKnopf(c.btnModea1, s.modeButton, s.modeButtonCaption, s.modeButtonBreit);
-        setzeKnopf(c.btnModea2, false, QStringLiteral("Mode"), false);
-        c.btnHilfea->setVisible(true);
-        c.btnmuf->setVisible(false);
-        c.btnvocap->setVisible(false);
-        c.btnKorrektura->setVisible(true);
-        c.panelrechtsauswertung->setVisible(false);
-        c.panelBandauswertung->setVisible(true);
-    }
-    void eingabeModus(bool en) override
-    {
-        knoepfeFreigeben(en, !en);
-        // The list's caption turns red in list mode.
-        QLabel* cap = w.m_c.lBrowCaption;
-        QPalette p = cap->palette();
-        p.setColor(QPalette::Window, en ? QColor(0, 0, 128) : QColor(Qt::red));
-        p.setColor(QPalette::WindowText, Qt::white);
-        cap->setPalette(p);
-        setzeText(cap, en ? hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch"), QStringLiteral("Contest-logbook"))
-                          : hpbrow::TextDE_EN(QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"),
-                                              QStringLiteral("Contest-logbook (ESC: return to entry)")));
-    }
-    void listeMitEingabe() override
-    {
-        // The typed entry is discarded after a question.
-        if (oMessages->hpJaNeinFrage(QStringLiteral("Contest"), QStringLiteral("Eingabe beenden?"),
-                                     QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"), false)) {
-            w.listband->hide();
-            w.listmode->hide();
-            w.preeingabe(0, false);
-            w.EnableButtonsOben(false);
-        } else {
-            w.feld(EntryFeld::eCall)->setFocus();
-        }
-    }
-    void zurueckZurEingabe() override { w.preeingabe(0, false); }
-    void korrekturKnopf() override
-    {
-        w.korrekturListe(int(korrektur::Variante::GanzesLog), QChar());
-        w.ZeigeLog();
-        w.btnCleara1Click();
-    }
-    void sucheKnopf() override
-    {
-        w.korrekturListe(int(korrektur::Variante::CallSuche), QChar());
-        w.ZeigeLog();
-    }
-    int logKnopfRaum(int normal) const override { return normal; }
-    void clusterLeiste() override
-    {
-        // As wide as its three switches, at the right of the list's buttons.
-        const auto x = [this](int v) { return w.Wert2ScreenX(v); };
-        const ClusterKnopfLeiste voll = clusterKnopfLeiste(QWIDGETSIZE_MAX, x);
-        w.btnTX->setVisible(true);
-        w.btnKarteMenue_->setStyleSheet(QString());
-        w.panelbuttonsdxalarm->setFixedWidth(voll.dxAlarmLinks + x(96) + 4);
-        qobject_cast<QHBoxLayout*>(w.m_c.PanelUnten->layout())->setStretchFactor(w.panelbuttonsdxalarm, 0);
-    }
-    int clusterRaum() const override { return QWIDGETSIZE_MAX; }
-};
-
-class TContestLogStd::NeuerRahmen : public TContestLogStd::Rahmen
-{
-public:
-    using Rahmen::Rahmen;
-    bool eingabeModi() const override { return true; }
-    bool mitLand() const override { return true; }
-    // "TX" does nothing here.
-    bool clusterTextzeile() const override { return false; }
-    void zeigeKnoepfe(const ContLogSetup& s) override
-    {
-        const ContestLogControls& c = w.m_c;
-        setzeKnopf(c.btnBanda1, false, s.bandButtonCaption, s.bandButtonBreit);
-        setzeKnopf(c.btnBanda2, s.bandButton, QStringLiteral("Band"), false);
-        setzeKnopf(c.btnModea1, false, s.modeButtonCaption, s.modeButtonBreit);
-        setzeKnopf(c.btnModea2, s.modeButton, QStringLiteral("Mode"), false);
-        // The two web pages in place of help; no correction button: the list search takes the place of the
-        // search list.
-        c.btnHilfea->setVisible(false);
-        c.btnmuf->setVisible(true);
-        c.btnvocap->setVisible(true);
-        c.btnKorrektura->setVisible(false);
-        // The score at the right of the list; the table at the left stays as the source.
-        c.panelrechtsauswertung->setVisible(true);
-        c.panelBandauswertung->setVisible(false);
-    }
-    void nachBandauswertung() override { w.zeigeBandauswertungRechts(); }
-    void eingabeModus(bool en) override
-    {
-        // The list's actions stay on the list's own bar, usable in both modes.
-        if (en) knoepfeFreigeben(true, true);
-        if (en) {
-            // Back in the entry the list's search closes and the whole log shows again.
-            w.m_c.panelsuchetop->hide();
-            if (w.BrowCtrlLog && !w.BrowCtrlLog->suchterm().isEmpty()) w.ZeigeLog();
-        }
-        QLabel* cap = w.m_c.lBrowCaption;
-        const QString zusatz = QStringLiteral(" (ESC: zurück zur Eingabe)");
-        QString t = cap->text();
-        if (en && t.contains(zusatz)) t = t.left(t.indexOf(zusatz));
-        if (!en && !t.contains(zusatz)) t += zusatz;
-        setzeText(cap, t);
-    }
-    bool esc() override
-    {
-        // Esc closes the list's search first; from the list it returns to the entry.
-        if (w.m_c.panelsuchetop->isVisible()) {
-            w.m_c.panelsuchetop->hide();
-            if (w.listeFokus()) w.listeFokus()->setFocus();
-            return true;
-        }
-        if ((w.listeFokus() && QApplication::focusWidget() == w.listeFokus()) || !w.m_eingabeModus) {
-            w.EnableButtonsOben(true);
-            w.feld(EntryFeld::eCall)->setFocus();
-        }
-        return false;
-    }
-    // The typed entry stays while the list is worked.
-    void listeMitEingabe() override {}
-    void zurueckZurEingabe() override {}
-    // No correction list: its keys (F12, Alt+W) lead into the window's own QSO list, where Enter changes and Del
-    // deletes the QSO under the cursor as in the correction list.
-    void korrekturKnopf() override { w.btnListea1Click(); }
-    void sucheKnopf() override
-    {
-        // The search in the window's own list.
-        w.btnListea1Click();
-        w.m_c.panelsuchetop->show();
-        w.m_c.panelsuchetop->setFocus();
-    }
-    int logKnopfRaum(int) const override { return w.m_c.panelbuttonslog->width(); }
-    void clusterLeiste() override
-    {
-        // The map menu's button is an option button without an arrow. The bar shares the row's room with the
-        // list's buttons: it may become compact.
-        const auto x = [this](int v) { return w.Wert2ScreenX(v); };
-        const ClusterKnopfLeiste eng = clusterKnopfLeiste(0, x);
-        w.btnTX->setVisible(false);
-        w.btnKarteMenue_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-        w.panelbuttonsdxalarm->setMinimumWidth(eng.monitorLinks + eng.monitorBreite + 4);
-        w.panelbuttonsdxalarm->setMaximumWidth(QWIDGETSIZE_MAX);
-        qobject_cast<QHBoxLayout*>(w.m_c.PanelUnten->layout())->setStretchFactor(w.panelbuttonsdxalarm, 1);
-    }
-    int clusterRaum() const override { return w.panelbuttonsdxalarm->width(); }
-};
-
-std::unique_ptr<TContestLogStd::Rahmen> TContestLogStd::Rahmen::waehle(TContestLogStd& w, bool pv7)
-{
-    if (pv7) return std::make_unique<NeuerRahmen>(w);
-    return std::make_unique<KlassischerRahmen>(w);
-}
-
-template <class T> T* TContestLogStd::neu(T*& ziel, const QString& name, QWidget* parent)
-{
-    ziel = new T(parent);
-    ziel->setObjectName(name);
-    return ziel;
-}
 
 ThpEdit* TContestLogStd::feld(EntryFeld f) const
 {
@@ -727,7 +153,7 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
     : ThpForm(parent), umg(u)
 {
     setObjectName(QStringLiteral("ContestLogStd"));
-    StartMitLive = startMitLive;
+    m_startMitLive = startMitLive;
     // The look is chosen once: a change of the layout settings takes effect with the next window.
     m_look = Look::waehle(*this, oSetups && oSetups->pv7erlaubt, oSetups && oSetups->contestpv7erlaubt);
     m_rahmen = Rahmen::waehle(*this, oSetups && oSetups->pv7erlaubt);
@@ -768,16 +194,16 @@ TContestLogStd::TContestLogStd(const ContestLogUmgebung& u, uint8_t startMitLive
         m_punkte = punkteFunktion(eigLoc, m_regeln->feststationen());
         mu.punkte = m_punkte;
         mu.uhrUTC = umg.uhrUTC;
-        mu.band = aktBand;
-        mu.mode = aktMode;
+        mu.band = m_aktBand;
+        mu.mode = m_aktMode;
         m_model = std::make_unique<EntryModel>(mu);
         EntryModel::Einrichtung start;
         start.zeitauto = m_setup.zeitauto;
-        start.eingabeModus = StartMitLive;
+        start.eingabeModus = m_startMitLive;
         m_model->einrichten(start);
         // The entry mode chosen in the configuration dialog (newer look): the set-up above already applied it
         // to the fields; the entry logic takes it too.
-        if (m_rahmen->eingabeModi()) m_model->SchalteInLiveModus(uint8_t(StartMitLive));
+        if (m_rahmen->eingabeModi()) m_model->SchalteInLiveModus(uint8_t(m_startMitLive));
         // A log left open by a killed program gets its header summary made again before the window shows.
         m_model->logOeffnen();
         modellEinrichten();
@@ -797,502 +223,16 @@ TContestLogStd::~TContestLogStd()
     }
     // The list goes before its table object, and tells this window nothing more while it goes.
     if (QTableView* g = listeAnzeige()) g->removeEventFilter(this);
-    if (BrowLogbuch && BrowLogbuch->listeCtrl() && BrowLogbuch->listeCtrl()->control())
-        BrowLogbuch->listeCtrl()->control()->removeEventFilter(this);
+    if (m_c.BrowLogbuch && m_c.BrowLogbuch->listeCtrl() && m_c.BrowLogbuch->listeCtrl()->control())
+        m_c.BrowLogbuch->listeCtrl()->control()->removeEventFilter(this);
     BrowCtrlLog.reset();
-    delete BrowLogbuch;
-    BrowLogbuch = nullptr;
+    delete m_c.BrowLogbuch;
+    m_c.BrowLogbuch = nullptr;
     dbListe.reset();
     dbContestQSO.reset();
 }
 
-void TContestLogStd::baueFenster()
-{
-    resize(1000, 640);
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    neu(m_c.pFormContlogStd, "pFormContlogStd", this);
-    haupt->addWidget(m_c.pFormContlogStd);
-    auto* v = new QVBoxLayout(m_c.pFormContlogStd);
-    v->setContentsMargins(4, 4, 4, 4);
-    v->setSpacing(4);
-
-    auto* lContestCaption = neu(m_c.lContestCaption, "lContestCaption", m_c.pFormContlogStd);
-    lContestCaption->setText(QStringLiteral("Contest-Logbuch"));
-    auto* panelObenUntergrund = neu(m_c.panelObenUntergrund, "panelObenUntergrund", m_c.pFormContlogStd);
-    auto* vo = new QVBoxLayout(panelObenUntergrund);
-    vo->setContentsMargins(0, 0, 0, 0);
-    neu(m_c.panelEingabe, "panelEingabe", panelObenUntergrund);
-    m_c.panelEingabe->setAutoFillBackground(true);
-    m_c.panelEingabe->setMinimumHeight(12 * kZeile);
-
-    for (const EditDef& d : kEdits) {
-        ThpEdit* e = neu(m_c.edits[size_t(d.feld)], d.name, m_c.panelEingabe);
-        e->setMaxLength(d.maxLen);
-        e->setProperty("grossschrift", d.gross);
-        e->installEventFilter(this);
-        if (d.gross)
-            connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-                const int pos = e->cursorPosition();
-                const QString g = ToStrings().AnsiUpperCase(t);
-                if (g != t) {
-                    e->setText(g);
-                    e->setCursorPosition(pos);
-                }
-            });
-    }
-    // The newer contest look's date and time fields (a calendar and day steps; the time kept as typed).
-    for (const auto& [ziel, name, zeit] :
-         {std::tuple{&C::eDatumD, "eDatumD", false}, std::tuple{&C::eZeitD, "eZeitD", true}}) {
-        auto* d = neu(m_c.*ziel, name, m_c.panelEingabe);
-        d->setZeitStattDatum(zeit);
-        d->setMaxLength(zeit ? 14 : 10);
-        d->setProperty("grossschrift", true);
-        d->installEventFilter(this);
-        d->hide();
-    }
-    for (const LabelDef& l : kLabels) {
-        QLabel* lab = neu(m_c.*l.label, l.name, m_c.panelEingabe);
-        lab->setText(QString::fromUtf8(l.text));
-        if (l.feld != kKeinFeld) lab->setBuddy(m_c.edits[size_t(l.feld)]);
-    }
-    for (const WertDef& w : kWerte)
-        neu(m_c.*w.label, w.name, m_c.panelEingabe);
-    neu(m_c.lenter, "lenter", m_c.panelEingabe);
-    // Separator lines of the newer contest look.
-    for (const auto& [ziel, name] :
-         {std::pair{&C::shTrenner1, "shTrenner1"}, std::pair{&C::shTrenner2, "shTrenner2"}}) {
-        auto* t = neu(m_c.*ziel, name, m_c.panelEingabe);
-        t->setFrameShape(QFrame::VLine);
-        t->setFrameShadow(QFrame::Plain);
-        t->setFixedWidth(3);
-        t->hide();
-    }
-    // The entry line's design font size is 10 (the number 14); scaling starts from there.
-    for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QFont f = w->font();
-        f.setPointSize(w == m_c.lNummer ? 14 : 10);
-        w->setFont(f);
-    }
-    // The multipliers: a scroll box of labels, one per multiplier, flowing left to right.
-    auto* panelmulties = neu(m_c.panelmulties, "panelmulties", m_c.panelEingabe);
-    panelmulties->setFrameShape(QFrame::Box);
-    auto* vm = new QVBoxLayout(panelmulties);
-    vm->setContentsMargins(1, 1, 1, 1);
-    neu(ScrollBoxMulties, "ScrollBoxMulties", panelmulties);
-    ScrollBoxMulties->setFrameShape(QFrame::NoFrame);
-    ScrollBoxMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBoxMulties->setFocusPolicy(Qt::NoFocus);
-    ScrollBoxMulties->setWidgetResizable(false);
-    m_multiInhalt = new QWidget(ScrollBoxMulties);
-    m_multiInhalt->setObjectName(QStringLiteral("ScrollBoxMultiesInhalt"));
-    ScrollBoxMulties->setWidget(m_multiInhalt);
-    ScrollBoxMulties->viewport()->installEventFilter(this);
-    vm->addWidget(ScrollBoxMulties);
-    // The newer contest look: the multipliers reached, in a grid of cells beside the fields.
-    auto* panelrechtsmulties = neu(m_c.panelrechtsmulties, "panelrechtsmulties", m_c.panelEingabe);
-    auto* vr = new QVBoxLayout(panelrechtsmulties);
-    vr->setContentsMargins(0, 0, 0, 0);
-    vr->setSpacing(2);
-    auto* lue = neu(m_c.lrechtsmultiesueberschrift, "lrechtsmultiesueberschrift", panelrechtsmulties);
-    lue->setText(QStringLiteral("Erreichte Multiplikatoren"));
-    vr->addWidget(lue);
-    neu(GridMulties, "GridMulties", panelrechtsmulties);
-    GridMulties->horizontalHeader()->hide();
-    GridMulties->verticalHeader()->hide();
-    GridMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GridMulties->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    GridMulties->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridMulties->setSelectionMode(QAbstractItemView::NoSelection);
-    GridMulties->setFocusPolicy(Qt::NoFocus);
-    GridMulties->setWordWrap(false);
-    GridMulties->viewport()->installEventFilter(this);
-    vr->addWidget(GridMulties, 1);
-    panelrechtsmulties->hide();
-    neu(m_c.checkboxmulti, "checkboxmulti", m_c.panelEingabe);
-    m_c.checkboxmulti->setText(QStringLiteral("unterstrichen"));
-    m_c.checkboxmulti->setChecked(true);
-    m_c.checkboxmulti->setFocusPolicy(Qt::NoFocus);
-    connect(m_c.checkboxmulti, &QCheckBox::clicked, this, [this] { checkboxmultiClick(); });
-    m_c.panelEingabe->installEventFilter(this);
-    vo->addWidget(m_c.panelEingabe);
-    // The notice line of the entry: what a check found, shown beside the typing, never in a box of its own.
-    neu(m_c.lhinweis, "lhinweis", panelObenUntergrund);
-    m_c.lhinweis->setWordWrap(true);
-    m_c.lhinweis->setAutoFillBackground(true);
-    m_c.lhinweis->setContentsMargins(6, 1, 6, 1);
-    m_c.lhinweis->setFocusPolicy(Qt::NoFocus);
-    m_c.lhinweis->setMinimumHeight(2 * m_c.lhinweis->fontMetrics().lineSpacing() + 4);
-    vo->addWidget(m_c.lhinweis);
-
-    // Button bar: band and mode, note, font size, end.
-    neu(m_c.panelButtonsa, "panelButtonsa", panelObenUntergrund);
-    m_c.panelButtonsa->setAutoFillBackground(true);
-    auto* hb = new QHBoxLayout(m_c.panelButtonsa);
-    hb->setContentsMargins(2, 2, 2, 2);
-    auto knopf = [&](QPushButton*& ziel, const char* name, const QString& text) {
-        QPushButton* b = neu(ziel, name, m_c.panelButtonsa);
-        b->setText(text);
-        b->setFocusPolicy(Qt::NoFocus);
-        hb->addWidget(b);
-        return b;
-    };
-    for (const auto& [ziel, n] : {std::pair{&C::btnBanda1, "btnBanda1"}, std::pair{&C::btnBanda2, "btnBanda2"}}) {
-        QPushButton* b = knopf(m_c.*ziel, n, QStringLiteral("Band"));
-        connect(b, &QPushButton::clicked, this, [this, b] { zeigeBandListe(true, b); });
-    }
-    for (const auto& [ziel, n] : {std::pair{&C::btnModea1, "btnModea1"}, std::pair{&C::btnModea2, "btnModea2"}}) {
-        QPushButton* b = knopf(m_c.*ziel, n, QStringLiteral("Mode"));
-        connect(b, &QPushButton::clicked, this, [this, b] { zeigeBandListe(false, b); });
-    }
-    connect(knopf(m_c.btnNotiza1, "btnNotiza1", QStringLiteral("Notiz")), &QPushButton::clicked, this, [this] {
-        if (!umg.kopf || !dbContestQSO) return;
-        TContestKopf k;
-        umg.kopf->getRecKopf(k);
-        contestdienste::ZeigeContestNotiz(contestdienste::NotizDateiName(k), *umg.kopf, *dbContestQSO);
-        preeingabe(0, true);
-    });
-    connect(knopf(m_c.btnCleara1, "btnCleara1", QStringLiteral("Leer")), &QPushButton::clicked, this,
-            [this] { btnCleara1Click(true); });
-    connect(knopf(m_c.btnListea1, "btnListea1", QStringLiteral("Log")), &QPushButton::clicked, this,
-            [this] { btnListea1Click(); });
-    connect(knopf(m_c.btnCallsuchea1, "btnCallsuchea1", QStringLiteral("QSO suchen")), &QPushButton::clicked, this,
-            [this] { btnCallsuchea1Click(); });
-    connect(knopf(m_c.btnKorrektura, "btnKorrektura", QStringLiteral("Korrektur")), &QPushButton::clicked, this,
-            [this] { btnKorrekturaClick(); });
-    connect(knopf(m_c.btnNameqtha, "btnNameqtha", QStringLiteral("Name/QTH")), &QPushButton::clicked, this,
-            [this] { btnNameqthaClick(); });
-    connect(knopf(m_c.btnauswertunga, "btnauswertunga", QStringLiteral("Auswertung")), &QPushButton::clicked, this,
-            [this] { btnauswertungaClick(); });
-    connect(knopf(m_c.btnkartea1, "btnkartea1", QStringLiteral("Karte")), &QPushButton::clicked, this,
-            [this] { btnkartea1Click(); });
-    connect(knopf(m_c.btnHilfea, "btnHilfea", QStringLiteral("Hilfe")), &QPushButton::clicked, this,
-            [this] { btnHilfeaClick(); });
-    // Pages outside the program: the MUF map and the HF propagation forecast.
-    connect(knopf(m_c.btnmuf, "btnmuf", QStringLiteral("MUF")), &QPushButton::clicked, this,
-            [] { seiteOeffnen(QStringLiteral("muf/")); });
-    connect(knopf(m_c.btnvocap, "btnvocap", QStringLiteral("VOCAP")), &QPushButton::clicked, this,
-            [] { seiteOeffnen(QStringLiteral("hf/")); });
-    hb->addStretch(1);
-    auto* panelSchriftgroessea = neu(m_c.panelSchriftgroessea, "panelSchriftgroessea", m_c.panelButtonsa);
-    auto* hs = new QHBoxLayout(panelSchriftgroessea);
-    hs->setContentsMargins(0, 0, 10, 0);
-    hb->addWidget(panelSchriftgroessea);
-    for (const auto& [ziel, name, text, gr] : {std::tuple{&C::btnSchriftGroessera, "btnSchriftGroessera", "A+", true},
-                                               std::tuple{&C::btnSchriftKleinera, "btnSchriftKleinera", "A-", false}}) {
-        QPushButton* b = neu(m_c.*ziel, name, panelSchriftgroessea);
-        b->setText(QLatin1String(text));
-        b->setFocusPolicy(Qt::NoFocus);
-        hs->addWidget(b);
-        const bool groesser = gr;
-        connect(b, &QPushButton::clicked, this,
-                [this, groesser] { groesser ? btnSchriftGroesserClick() : btnSchriftKleinerClick(); });
-    }
-    connect(knopf(m_c.btnSkalierunga, "btnSkalierunga", QStringLiteral("Skalierung")), &QPushButton::clicked, this,
-            [this] { btnSkalierungClick(); });
-    connect(knopf(m_c.MenueBeenden, "MenueBeenden", QStringLiteral("Ende")), &QPushButton::clicked, this,
-            [this] { close(); });
-    vo->addWidget(m_c.panelButtonsa);
-    v->addWidget(lContestCaption);
-    v->addWidget(panelObenUntergrund);
-
-    // Score at the left, the QSO list beside it.
-    auto* panelLog = neu(m_c.panelLog, "panelLog", m_c.pFormContlogStd);
-    auto* hl = new QHBoxLayout(panelLog);
-    hl->setContentsMargins(0, 0, 0, 0);
-    neu(m_c.panelpunktemultiqso, "panelpunktemultiqso", panelLog);
-    m_c.panelpunktemultiqso->setAutoFillBackground(true);
-    auto* vp = new QVBoxLayout(m_c.panelpunktemultiqso);
-    // The current band's score: caption and value side by side.
-    auto* ga = new QGridLayout();
-    ga->setVerticalSpacing(0);
-    int paar = 0;
-    const struct
-    {
-        QLabel* C::*cap;
-        const char* capName;
-        QLabel* C::*wert;
-        const char* wertName;
-    } paare[] = {{&C::leqso_, "leqso_", &C::lqso_, "lqso_"},
-                 {&C::lemulti_, "lemulti_", &C::lmulti_, "lmulti_"},
-                 {&C::lePunkte_, "lePunkte_", &C::lPunkte_, "lPunkte_"}};
-    for (const auto& pa : paare) {
-        ga->addWidget(neu(m_c.*pa.cap, pa.capName, m_c.panelpunktemultiqso), paar, 0);
-        ga->addWidget(neu(m_c.*pa.wert, pa.wertName, m_c.panelpunktemultiqso), paar++, 1, Qt::AlignRight);
-    }
-    vp->addLayout(ga);
-    // The score table: per band the QSOs, the multipliers and the points, then the totals and the score.
-    auto* panelBandauswertung = neu(m_c.panelBandauswertung, "panelBandauswertung", m_c.panelpunktemultiqso);
-    panelBandauswertung->setAutoFillBackground(true);
-    QPalette pa = panelBandauswertung->palette();
-    pa.setColor(QPalette::Window, Qt::black);
-    pa.setColor(QPalette::WindowText, QColor(192, 192, 192));
-    panelBandauswertung->setPalette(pa);
-    auto* g = new QGridLayout(panelBandauswertung);
-    g->setContentsMargins(4, 4, 4, 4);
-    g->setVerticalSpacing(0);
-    g->setHorizontalSpacing(6);
-    // The three blocks stand side by side (band and value columns each), the totals below them: the table is
-    // no higher than eight rows plus the totals, so the window fits a small screen.
-    int spalte = 0;
-    const struct
-    {
-        const char* band;
-        const char* kopf;
-        const char* kopfText;
-        const char* name;
-        const char* wert;
-    } bloecke[] = {{"Label10", "Label23", "QSO", "lQSO%1_", "leQSO%1_"},
-                   {"Label11", "Label24", "Multi", "lMulti%1_", "leMulti%1_"},
-                   {"Label27", "Label30_", "Punkte", "lPunkte%1_", "lePunkte%1_"}};
-    for (size_t i = 0; i < std::size(bloecke); ++i) {
-        const auto& b = bloecke[i];
-        ContestLogControls::Block& bl = m_c.bloecke[i];
-        neu(bl.band, b.band, panelBandauswertung)->setText(QStringLiteral("Band"));
-        neu(bl.kopf, b.kopf, panelBandauswertung)->setText(QLatin1String(b.kopfText));
-        g->addWidget(bl.band, 0, spalte);
-        g->addWidget(bl.kopf, 0, spalte + 1, Qt::AlignRight);
-        for (int n = 1; n <= 7; ++n) {
-            g->addWidget(neu(bl.name[size_t(n - 1)], QString::fromLatin1(b.name).arg(n), panelBandauswertung), n,
-                         spalte);
-            g->addWidget(neu(bl.wert[size_t(n - 1)], QString::fromLatin1(b.wert).arg(n), panelBandauswertung), n,
-                         spalte + 1, Qt::AlignRight);
-        }
-        spalte += 2;
-    }
-    int zeile = 8;
-    neu(m_c.Label22, "Label22", panelBandauswertung)->setText(QStringLiteral("Total"));
-    g->addWidget(m_c.Label22, zeile++, 0, 1, spalte);
-    for (const auto& [ziel, n] : {std::pair{&C::ltotalqso, "ltotalqso"}, std::pair{&C::ltotalmulti, "ltotalmulti"},
-                                  std::pair{&C::ltotalpunkte, "ltotalpunkte"}, std::pair{&C::ltotal, "ltotal"}})
-        g->addWidget(neu(m_c.*ziel, n, panelBandauswertung), zeile++, 0, 1, spalte, Qt::AlignRight);
-    vp->addWidget(panelBandauswertung);
-    vp->addStretch(1);
-    // QSOs of another logbook's ADIF file into this log, below the score.
-    auto* btnadifimport = neu(m_c.btnadifimport, "btnadifimport", m_c.panelpunktemultiqso);
-    btnadifimport->setText(QStringLiteral("Import von ADIF-Dateien"));
-    btnadifimport->setFocusPolicy(Qt::NoFocus);
-    vp->addWidget(btnadifimport);
-    connect(btnadifimport, &QPushButton::clicked, this, [this] { btnadifimportClick(); });
-    // As wide as its widest text needs at the current font (at least 150), so no count or total is cut.
-    m_c.panelpunktemultiqso->setMinimumWidth(150);
-    m_c.panelpunktemultiqso->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    // The column stands in a frame of its own: a window too short for the whole column (a large scale step on a
-    // small screen) cuts it at its bottom instead of growing past the screen and pushing the QSO list off it.
-    m_spalteLinks = new QWidget(panelLog);
-    m_spalteLinks->setObjectName(QStringLiteral("panelpunktemultiqsoRahmen"));
-    m_spalteLinks->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    m_c.panelpunktemultiqso->setParent(m_spalteLinks);
-    m_spalteLinks->installEventFilter(this);
-    m_c.panelpunktemultiqso->installEventFilter(this);
-    hl->addWidget(m_spalteLinks);
-    auto* panellogbuch = neu(m_c.panellogbuch, "panellogbuch", panelLog);
-    auto* vl = new QVBoxLayout(panellogbuch);
-    vl->setContentsMargins(0, 0, 0, 0);
-    vl->setSpacing(0);
-    auto* lBrowCaption = neu(m_c.lBrowCaption, "lBrowCaption", panellogbuch);
-    lBrowCaption->setAutoFillBackground(true);
-    // The QSO list: the browse panel over the log's table, on a table object of its own.
-    neu(BrowLogbuch, "BrowLogbuch", panellogbuch);
-    TContestKopf kl;
-    if (umg.kopf) umg.kopf->getRecKopf(kl);
-    if (kl.Nummer() > 0) {
-        dbListe = std::make_unique<TdbContest>(enumContest::eContestQSO, kl.Nummer());
-        BrowCtrlLog = std::make_unique<TContestLogBrowCtrl>(BrowLogbuch, dbListe.get(), umg.kopf, this, m_liste);
-        BrowLogbuch->OnBrowDoppelKlick = [this] { btnAendernKnopf(); };
-        BrowLogbuch->OnBrowEnter = [this] { btnAendernKnopf(); };
-        BrowLogbuch->OnDatensatz_Loeschen = [this] {
-            btnLoeschenClick();
-            return true;
-        };
-        try {
-            BrowCtrlLog->InitBrowLayout();
-        } catch (const EConstructorInvalid& e) {
-            if (oMessages) oMessages->hpFehler(e.message);
-        }
-    }
-    // Entered by a click or from the "Log" button; Tab stays in the entry line.
-    for (QWidget* g : {static_cast<QWidget*>(listeAnzeige()),
-                       BrowLogbuch->listeCtrl() ? static_cast<QWidget*>(BrowLogbuch->listeCtrl()->control()) : nullptr})
-        if (g) {
-            g->setFocusPolicy(Qt::ClickFocus);
-            g->installEventFilter(this);
-        }
-    // A changed height of the table's rows area keeps its rows whole.
-    if (QTableView* g = listeAnzeige()) g->viewport()->installEventFilter(this);
-    neu(lBrowFooter, "lBrowFooter", panellogbuch);
-    // The panel shows the list's footer itself.
-    if (BrowCtrlLog) lBrowFooter->hide();
-    // The search line of the list (newer layout): lists the QSOs whose call contains the typed text.
-    neu(m_c.panelsuchetop, "panelsuchetop", panellogbuch);
-    m_c.panelsuchetop->setPlaceholderText(QStringLiteral("Call suchen"));
-    m_c.panelsuchetop->hide();
-    connect(m_c.panelsuchetop, &QLineEdit::textEdited, this, [this](const QString& t) { ZeigeLog(t.trimmed()); });
-    // The buttons of the list: change, delete, band log.
-    neu(m_c.PanelUnten, "PanelUnten", panellogbuch);
-    auto* hu = new QHBoxLayout(m_c.PanelUnten);
-    hu->setContentsMargins(0, 0, 0, 0);
-    neu(m_c.panelbuttonslog, "panelbuttonslog", m_c.PanelUnten);
-    m_c.panelbuttonslog->setMinimumHeight(30);
-    m_c.panelbuttonslog->installEventFilter(this);
-    hu->addWidget(m_c.panelbuttonslog, 1);
-    // Beside the list's buttons: the award page (contest 'A'), the maker's line and the other programs.
-    auto* btnLDKDiplom = neu(m_c.btnLDKDiplom, "btnLDKDiplom", m_c.PanelUnten);
-    btnLDKDiplom->setText(QStringLiteral("LDK-Diplom"));
-    btnLDKDiplom->setFocusPolicy(Qt::NoFocus);
-    connect(btnLDKDiplom, &QPushButton::clicked, this, [] { seiteOeffnen(QStringLiteral("ldk/ldk.htm")); });
-    hu->addWidget(btnLDKDiplom);
-    auto* lCopyright = neu(m_c.lCopyright, "lCopyright", m_c.PanelUnten);
-    lCopyright->setCursor(Qt::PointingHandCursor);
-    lCopyright->setMouseTracking(true);
-    lCopyright->installEventFilter(this);
-    hu->addWidget(lCopyright);
-    auto* btnweitere = neu(m_c.btnweitere, "btnweitere", m_c.PanelUnten);
-    btnweitere->setText(QStringLiteral("weitere AFU-Programme"));
-    btnweitere->setFocusPolicy(Qt::NoFocus);
-    connect(btnweitere, &QPushButton::clicked, this, [] { contestdienste::InfoFensterProgramme(); });
-    hu->addWidget(btnweitere);
-    for (const auto& [ziel, n, t] : {std::tuple{&C::btnAendern, "btnAendern", "Ändern [ET]"},
-                                     std::tuple{&C::btnLoeschen, "btnLoeschen", "Löschen [Entf]"},
-                                     std::tuple{&C::btnBandliste, "btnBandliste", "Bandlog [F3]"}}) {
-        auto* b = neu(m_c.*ziel, n, m_c.panelbuttonslog);
-        b->setText(QString::fromUtf8(t));
-        b->setFocusPolicy(Qt::NoFocus);
-    }
-    PopupLogschalter = new QMenu(this);
-    PopupLogschalter->setObjectName(QStringLiteral("PopupLogschalter"));
-    connect(PopupLogschalter->addAction(QStringLiteral("Ändern [ET]")), &QAction::triggered, this,
-            [this] { btnAendernClick(); });
-    connect(PopupLogschalter->addAction(QStringLiteral("Löschen [Entf]")), &QAction::triggered, this,
-            [this] { btnLoeschenClick(); });
-    connect(m_c.btnAendern, &QPushButton::clicked, this, [this] { btnAendernKnopf(); });
-    connect(m_c.btnLoeschen, &QPushButton::clicked, this, [this] { btnLoeschenClick(); });
-    connect(m_c.btnBandliste, &QPushButton::clicked, this, [this] { btnBandlisteClick(); });
-    vl->addWidget(lBrowCaption);
-    vl->addWidget(m_c.panelsuchetop);
-    vl->addWidget(BrowLogbuch, 1);
-    vl->addWidget(lBrowFooter);
-    vl->addWidget(m_c.PanelUnten);
-    hl->addWidget(panellogbuch, 1);
-    // The newer layout's score table at the right of the list: the same rows and totals as the table at the
-    // left (each label copies its twin there), the current band's row highlighted.
-    auto* panelrechtsauswertung = neu(m_c.panelrechtsauswertung, "panelrechtsauswertung", panelLog);
-    auto* vra = new QVBoxLayout(panelrechtsauswertung);
-    vra->setContentsMargins(6, 0, 6, 0);
-    vra->setSpacing(4);
-    neu(m_c.lrechtsauswertungueberschrift, "lrechtsauswertungueberschrift", panelrechtsauswertung)
-        ->setText(QStringLiteral("Contest-Auswertung"));
-    vra->addWidget(m_c.lrechtsauswertungueberschrift);
-    auto* gridRechts = neu(m_c.GridPanelBandauswertung, "GridPanelBandauswertung", panelrechtsauswertung);
-    auto* gr = new QGridLayout(gridRechts);
-    gr->setContentsMargins(0, 0, 0, 0);
-    gr->setSpacing(0);
-    const struct
-    {
-        QLabel* C::*ziel;
-        const char* name;
-        const char* text;
-    } kopfRechts[] = {{&C::Label1, "Label1", "Band"},
-                      {&C::Label2, "Label2", "QSO"},
-                      {&C::lMultiMulti, "lMultiMulti", "Multi"},
-                      {&C::lmultipunkte, "lmultipunkte", "Punkte      "}};
-    for (int s = 0; s < 4; ++s) {
-        QLabel* l = neu(m_c.*kopfRechts[s].ziel, kopfRechts[s].name, gridRechts);
-        l->setText(QLatin1String(kopfRechts[s].text));
-        l->setFixedHeight(25);
-        l->setContentsMargins(6, 0, 6, 0); // the gaps between the columns, coloured with the row
-        gr->addWidget(l, 0, s, s == 0 ? Qt::Alignment() : Qt::AlignRight);
-    }
-    for (int n = 1; n <= 7; ++n) {
-        const QString namen[] = {QStringLiteral("lqso%1b").arg(n), QStringLiteral("leQSO%1b").arg(n),
-                                 QStringLiteral("leMulti%1b").arg(n), QStringLiteral("lePunkte%1b").arg(n)};
-        ContestLogControls::ZeileRechts& z = m_c.zeilenRechts[size_t(n - 1)];
-        QLabel** ziele[] = {&z.name, &z.qso, &z.multi, &z.punkte};
-        for (int s = 0; s < 4; ++s) {
-            QLabel* l = neu(*ziele[s], namen[s], gridRechts);
-            l->setFixedHeight(20);
-            l->setContentsMargins(6, 0, 6, 0);
-            if (s > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            gr->addWidget(l, n, s);
-        }
-    }
-    gr->setRowStretch(8, 1);
-    vra->addWidget(gridRechts);
-    // The totals: the caption in the left half, the numbers in the right half.
-    auto* panelrechtsauswertungunteninner =
-        neu(m_c.panelrechtsauswertungunteninner, "panelrechtsauswertungunteninner", panelrechtsauswertung);
-    auto* hru = new QHBoxLayout(panelrechtsauswertungunteninner);
-    hru->setContentsMargins(0, 0, 0, 0);
-    neu(m_c.lCaptionTotal, "lCaptionTotal", panelrechtsauswertungunteninner)->setText(QStringLiteral("Total"));
-    hru->addWidget(m_c.lCaptionTotal, 1, Qt::AlignTop);
-    auto* vru = new QVBoxLayout();
-    vru->setSpacing(0);
-    for (const auto& [ziel, n] : {std::pair{&C::ltotalqsob, "ltotalqsob"}, std::pair{&C::ltotalmultib, "ltotalmultib"},
-                                  std::pair{&C::ltotalpunkteb, "ltotalpunkteb"}, std::pair{&C::ltotalb, "ltotalb"}})
-        vru->addWidget(neu(m_c.*ziel, n, panelrechtsauswertungunteninner), 0, Qt::AlignRight);
-    QFont fs = m_c.ltotalb->font();
-    fs.setBold(true);
-    m_c.ltotalb->setFont(fs);
-    hru->addLayout(vru, 1);
-    vra->addWidget(panelrechtsauswertungunteninner);
-    vra->addStretch(1);
-    panelrechtsauswertung->setFixedWidth(260);
-    panelrechtsauswertung->hide();
-    hl->addWidget(panelrechtsauswertung);
-    v->addWidget(panelLog, 1);
-
-    // Pick lists of the band and mode buttons.
-    neu(listband, "listband", this);
-    neu(listmode, "listmode", this);
-    for (QListWidget* l : {listband, listmode}) {
-        l->hide();
-        l->installEventFilter(this);
-        const bool band = l == listband;
-        connect(l, &QListWidget::itemDoubleClicked, this, [this, band] { listeGewaehlt(band); });
-    }
-
-    FontScaleCtrl = std::make_unique<TFontScaleCtrl>(this);
-    timerzeit = new QTimer(this);
-    timerzeit->setInterval(1000);
-    connect(timerzeit, &QTimer::timeout, this, [this] { timerzeitTimer(); });
-    timeranordnen = new QTimer(this);
-    timeranordnen->setInterval(2000);
-    timeranordnen->setSingleShot(true);
-    connect(timeranordnen, &QTimer::timeout, this, [this] { MultiesAnordnen(); });
-    TimerMultiInScrollboxsichtbar = new QTimer(this);
-    TimerMultiInScrollboxsichtbar->setInterval(500);
-    TimerMultiInScrollboxsichtbar->setSingleShot(true);
-    connect(TimerMultiInScrollboxsichtbar, &QTimer::timeout, this, [this] { MultiInScrollboxSichtbar(); });
-    // The captions light up under the mouse.
-    for (ThpEdit* e : m_c.edits)
-        e->setMouseTracking(true);
-    for (const LabelDef& l : kLabels)
-        if (l.feld != kKeinFeld) {
-            (m_c.*l.label)->setMouseTracking(true);
-            (m_c.*l.label)->installEventFilter(this);
-        }
-    TimerCallChange = new QTimer(this);
-    TimerCallChange->setInterval(200);
-    TimerCallChange->setSingleShot(true);
-    connect(TimerCallChange, &QTimer::timeout, this, [this] { TimerCallChangeTimer(); });
-    connect(feld(EntryFeld::eCall), &QLineEdit::textChanged, this, [this] {
-        if (!m_imVerlassen) TimerCallChange->start();
-    });
-    // The frequency shows navy inside the band plan, red outside.
-    connect(feld(EntryFeld::eFreq), &QLineEdit::textChanged, this, [this] {
-        ThpEdit* f = feld(EntryFeld::eFreq);
-        QPalette p = f->palette();
-        p.setColor(QPalette::Text, vcl::toQColor(FreqImBandplan() ? 0x800000 : 0x0000FF));
-        f->setPalette(p);
-    });
-    m_c.lQSLs->installEventFilter(this);
-    connect(feld(EntryFeld::eName), &QLineEdit::textEdited, this, [this] { eNameChange(); });
-    connect(feld(EntryFeld::emode), &QLineEdit::textEdited, this, [this] { emodeChange(); });
-    baueClusterSchalter();
-    EnableButtonsOben(true);
-}
-
-void TContestLogStd::eNameChange()
+void TContestLogStd::nameGetippt()
 {
     // A received field that carries the name shows the typed name at once.
     const QString name = feld(EntryFeld::eName)->text();
@@ -1302,15 +242,15 @@ void TContestLogStd::eNameChange()
         if (arten[i] == 20) feld(rstrFeld(i + 2))->setText(name);
 }
 
-void TContestLogStd::emodeChange()
+void TContestLogStd::modeGetippt()
 {
     ThpEdit* e = feld(EntryFeld::emode);
     if (!e->isVisible()) return;
-    aktMode = e->text().left(6);
-    if (m_model) m_model->modeGetippt(aktMode);
+    m_aktMode = e->text().left(6);
+    if (m_model) m_model->modeGetippt(m_aktMode);
     // The default report of the typed mode in both report fields.
     QString r = QStringLiteral("599");
-    if (oModi) oModi->Mode59(r, aktMode, false);
+    if (oModi) oModi->Mode59(r, m_aktMode, false);
     r = r.leftJustified(3, QLatin1Char(' '), true);
     for (EntryFeld f : {EntryFeld::eRSTr1, EntryFeld::eRSTs1})
         feld(f)->setText(r);
@@ -1335,22 +275,22 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
     e.jetztUTC = d.CurrentTimeUTC();
     e.pv7 = m_rahmen->eingabeModi();
     e.contestpv7 = m_look->spalten();
-    e.eingabeModusAnwenden(StartMitLive);
+    e.eingabeModusAnwenden(m_startMitLive);
     ContLogSetup s = berechneContLogSetup(r, e);
     // The name/QTH switch of the operator stays as set over every pass.
     if (m_nameQthUmgeschaltet) s.nameQthUmschalten();
     m_setup = s;
     waehleDatumFelder(m_look->datumFelder());
     if (mitLayout) {
-        aktBand = s.aktBand;
-        aktMode = s.aktMode;
+        m_aktBand = s.aktBand;
+        m_aktMode = s.aktMode;
         setWindowTitle(s.fensterCaption);
         // "&&" stands for one "&" (the label has no field to lead to).
         m_c.lenter->setText(QString(s.enterStr).replace(QStringLiteral("&&"), QStringLiteral("&")));
-        listband->clear();
-        listband->addItems(s.bandNamen);
-        listmode->clear();
-        listmode->addItems(s.modes);
+        m_c.listband->clear();
+        m_c.listband->addItems(s.bandNamen);
+        m_c.listmode->clear();
+        m_c.listmode->addItems(s.modes);
         // The band and mode buttons, the further buttons and the score table of the frame.
         m_rahmen->zeigeKnoepfe(s);
         // The captions the set-up data writes.
@@ -1361,9 +301,9 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
         m_c.leqso_->setText(s.leqso);
         m_c.lemulti_->setText(s.lemulti);
         m_c.lePunkte_->setText(s.lePunkte);
-        m_c.lMode->setText(aktMode);
-        m_c.lband->setText(bandNameVon(aktBand));
-        feld(EntryFeld::emode)->setText(aktMode);
+        m_c.lMode->setText(m_aktMode);
+        m_c.lband->setText(bandNameVon(m_aktBand));
+        feld(EntryFeld::emode)->setText(m_aktMode);
         // The label has no field of its own: the accelerator mark is not shown.
         m_c.lQSLs->setText(eingabehilfen::qslCaption(QChar()).remove(QLatin1Char('&')));
         // The classic rows show the multipliers as labels in the entry line, the newer contest look in the grid
@@ -1408,7 +348,7 @@ void TContestLogStd::InitContLogPrim(bool mitLayout)
             }
     if (m_model) modellEinrichten();
     m_look->nachSetup(mitLayout);
-    timeranordnen->start();
+    m_timer.multisAnordnen->start();
     InitContLogPrimok = true;
 }
 
@@ -1486,7 +426,7 @@ void TContestLogStd::eingabeBreiten()
     m_c.checkboxmulti->move(pm->x(), m_c.checkboxmulti->y());
     // The widening starts from the design's lefts: grown fonts push their neighbours apart again.
     rueckeZeileAuseinander();
-    timeranordnen->start();
+    m_timer.multisAnordnen->start();
 }
 
 void TContestLogStd::rueckeZeileAuseinander()
@@ -1496,7 +436,7 @@ void TContestLogStd::rueckeZeileAuseinander()
     // controls beside it to the right instead of running into them (also the key hint, which keeps its size).
     QList<QWidget*> zeile;
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden() && w != ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
+        if (!w->isHidden() && w != m_c.ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
     rueckeAuseinander(zeile, 4);
 }
 
@@ -1589,7 +529,7 @@ void TContestLogStd::ordneRechtsPv7()
     int rechtsFelder = 0;
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isHidden() || w == m_c.lenter || w == lq || w == m_c.panelrechtsmulties || w == m_c.lhinweis ||
-            w == listband || w == listmode)
+            w == m_c.listband || w == m_c.listmode)
             continue;
         if (w->y() < h - 10) rechtsFelder = qMax(rechtsFelder, w->geometry().right() + 1);
     }
@@ -1685,7 +625,7 @@ void TContestLogStd::ScaleCont()
         const double af = fontscale::getAfaktor(fs);
         FontScaleAusnahmen a;
         // The multiplier labels and the grid are arranged by their own rule.
-        a.ausser << m_c.lenter << ScrollBoxMulties << m_c.panelrechtsmulties;
+        a.ausser << m_c.lenter << m_c.ScrollBoxMulties << m_c.panelrechtsmulties;
         FontScaleCtrl->ResetEinWC(m_c.panelEingabe, true, breiten, a);
         FontScaleCtrl->SetEinWC(m_c.panelEingabe, af, breiten ? af : 0, true, breiten, a);
     }
@@ -1699,16 +639,16 @@ void TContestLogStd::ScaleCont()
     // The nested layouts take the new height now, not on their next pending event.
     for (QWidget* w : {m_c.panelObenUntergrund, m_c.pFormContlogStd, static_cast<QWidget*>(this)})
         if (w->layout()) w->layout()->activate();
-    QFont lf = BrowLogbuch->font();
+    QFont lf = m_c.BrowLogbuch->font();
     lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(skala) : 10);
-    BrowLogbuch->setFont(lf);
+    m_c.BrowLogbuch->setFont(lf);
     if (QTableView* g = listeAnzeige()) {
         g->setFont(lf);
         g->verticalHeader()->setDefaultSectionSize(QFontMetrics(lf).height() + 4);
     }
     spaltenAnpassen(); // the widths of the list's font
     ganzeZeilen();
-    LEScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
+    m_leScaleAlle = (l.ContScaleAndere && l.ContScalei != 0) ? l.ContScalei / 100.0 : 1.0;
     // A green frame marks the direction the scale has been moved.
     const QString rahmen = QStringLiteral("border: 2px solid #00ff00;");
     // A style sheet drops the style's least button size: the buttons keep the size they had without one.
@@ -1716,7 +656,7 @@ void TContestLogStd::ScaleCont()
         if (b->styleSheet().isEmpty()) b->setMinimumSize(b->sizeHint());
     m_c.btnSchriftGroessera->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
     m_c.btnSchriftKleinera->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
-    timeranordnen->start();
+    m_timer.multisAnordnen->start();
 }
 
 void TContestLogStd::ganzeZeilen()
@@ -1729,7 +669,7 @@ void TContestLogStd::ganzeZeilen()
     // The table shows whole rows only: the height a row would be cut by stays free below the list's buttons
     // (the newer look's list arranges its rows itself).
     int rest = 0;
-    if (BrowLogbuch->brLayout == ebrLayoutLang && h > 0) {
+    if (m_c.BrowLogbuch->brLayout == ebrLayoutLang && h > 0) {
         const int frei = g->viewport()->height() + m.bottom();
         rest = frei > h ? frei % h : 0;
     }
@@ -1738,7 +678,7 @@ void TContestLogStd::ganzeZeilen()
         vl->activate(); // now, so the rows area does not show a cut row until the next pass of events
     }
     // The current QSO stays in view when the rows grow or the list shrinks.
-    if (BrowLogbuch->brLayout == ebrLayoutLang && g->currentIndex().isValid())
+    if (m_c.BrowLogbuch->brLayout == ebrLayoutLang && g->currentIndex().isValid())
         g->scrollTo(g->currentIndex(), QAbstractItemView::EnsureVisible);
 }
 
@@ -1768,17 +708,17 @@ void TContestLogStd::aendereLayout(const std::function<bool(ToSetupLayout&)>& f)
     ScaleCont();
 }
 
-void TContestLogStd::btnSchriftGroesserClick()
+void TContestLogStd::schriftGroesser()
 {
     aendereLayout([](ToSetupLayout& l) { return fontscale::skaliereLayout(l, true), true; });
 }
 
-void TContestLogStd::btnSchriftKleinerClick()
+void TContestLogStd::schriftKleiner()
 {
     aendereLayout([](ToSetupLayout& l) { return fontscale::skaliereLayout(l, false), true; });
 }
 
-void TContestLogStd::btnSkalierungClick()
+void TContestLogStd::skalierungEinstellen()
 {
     aendereLayout([](ToSetupLayout& l) { return ZeigeFontScaleEinstellung(l); });
 }
@@ -1788,33 +728,33 @@ void TContestLogStd::ZeigeLog(const QString& suchterm)
     if (BrowCtrlLog) {
         // New columns only when the rules changed them; the keyset is read once, by the search below.
         BrowCtrlLog->kontext = m_liste;
-        if (BrowLogbuch->FDHeader != logKopfzeile(m_liste)) BrowCtrlLog->DoBrowSetHeaderFooter();
+        if (m_c.BrowLogbuch->FDHeader != logKopfzeile(m_liste)) BrowCtrlLog->DoBrowSetHeaderFooter();
         // A term shorter than two characters lists the whole log.
         BrowCtrlLog->sucheCall(suchterm.trimmed().size() >= 2 ? suchterm : QString());
-        if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = BrowLogbuch->gridCtrl()->dataSet().RecordCount();
+        if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = m_c.BrowLogbuch->gridCtrl()->dataSet().RecordCount();
     }
-    lBrowFooter->setText(logFusszeile());
+    m_c.lBrowFooter->setText(logFusszeile());
     spaltenAnpassen();
     zeigePunkte();
 }
 
 QTableView* TContestLogStd::listeAnzeige() const
 {
-    return BrowLogbuch && BrowLogbuch->gridCtrl() ? BrowLogbuch->gridCtrl()->grid() : nullptr;
+    return m_c.BrowLogbuch && m_c.BrowLogbuch->gridCtrl() ? m_c.BrowLogbuch->gridCtrl()->grid() : nullptr;
 }
 
 QWidget* TContestLogStd::listeFokus() const
 {
-    if (BrowLogbuch && BrowLogbuch->brLayout != ebrLayoutLang && BrowLogbuch->listeCtrl() &&
-        BrowLogbuch->listeCtrl()->control())
-        return BrowLogbuch->listeCtrl()->control();
+    if (m_c.BrowLogbuch && m_c.BrowLogbuch->brLayout != ebrLayoutLang && m_c.BrowLogbuch->listeCtrl() &&
+        m_c.BrowLogbuch->listeCtrl()->control())
+        return m_c.BrowLogbuch->listeCtrl()->control();
     return listeAnzeige();
 }
 
 bool TContestLogStd::istListe(const QObject* o) const
 {
     return o && (o == listeAnzeige() ||
-                 (BrowLogbuch && BrowLogbuch->listeCtrl() && o == BrowLogbuch->listeCtrl()->control()));
+                 (m_c.BrowLogbuch && m_c.BrowLogbuch->listeCtrl() && o == m_c.BrowLogbuch->listeCtrl()->control()));
 }
 
 void TContestLogStd::ZeigeNeueQSOs()
@@ -1822,11 +762,11 @@ void TContestLogStd::ZeigeNeueQSOs()
     // Saved QSOs get the next record numbers: they join the list's keyset at their places in date and time order
     // (the log is not read again, only the rows on the screen) and the list stands on the newest QSO.
     if (!BrowCtrlLog) return zeigePunkte();
-    ThpBrowDBGridCtrl* g = BrowLogbuch->gridCtrl();
+    ThpBrowDBGridCtrl* g = m_c.BrowLogbuch->gridCtrl();
     g->neueZeilenZeigen();
     TBrowDataSet& ds = g->dataSet();
     const qint64 neueste = ds.hoechsteId();
-    if (neueste > 0 && neueste != ds.Bookmark()) BrowLogbuch->SetAndUpdateBrowser(neueste, eBrowRefExakt, false);
+    if (neueste > 0 && neueste != ds.Bookmark()) m_c.BrowLogbuch->SetAndUpdateBrowser(neueste, eBrowRefExakt, false);
     if (BrowCtrlLog->suchterm().isEmpty()) m_anzahlQSO = ds.RecordCount();
     spaltenAnpassen();
     zeigePunkte();
@@ -1844,7 +784,7 @@ void TContestLogStd::zeigePunkte()
     if (umg.kopf) umg.kopf->getRecKopf(k);
     if (k.Nummer() > 0) ladeLogQSOs(k.Nummer(), QString(), qsos);
     for (const TContLog& q : qsos)
-        if (QChar(q.Bandcode()) == aktBand) {
+        if (QChar(q.Bandcode()) == m_aktBand) {
             ++qso;
             punkte += q.Pkt();
         }
@@ -1858,12 +798,12 @@ void TContestLogStd::zeigePunkte()
 void TContestLogStd::preeingabe(int wie, bool mitFokus)
 {
     Q_UNUSED(wie);
-    EnableButtonsOben(true);
+    setzeEingabeModus(true);
     if (m_model) {
-        TimerCallChange->stop();
-        m_model->preeingabe(aktBand, aktMode);
+        m_timer.callAenderung->stop();
+        m_model->preeingabe(m_aktBand, m_aktMode);
         modelAnzeigen(); // the edits hold the prepared entry before the clock reads them back
-        timerzeitTimer();
+        uhrTick();
         ZeigeLog();
         if (mitFokus) feld(EntryFeld::eCall)->setFocus();
         eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->fokusCaptionRot());
@@ -1872,23 +812,23 @@ void TContestLogStd::preeingabe(int wie, bool mitFokus)
     m_c.lqsopartner->setText(QStringLiteral("QSO-Partner"));
     for (const EditDef& d : kEdits)
         feld(d.feld)->clear();
-    feld(EntryFeld::emode)->setText(aktMode);
+    feld(EntryFeld::emode)->setText(m_aktMode);
     const QString rapport =
-        aktMode == QLatin1String("CW") || m_setup.emodeSichtbar ? QStringLiteral("599") : QStringLiteral("59 ");
+        m_aktMode == QLatin1String("CW") || m_setup.emodeSichtbar ? QStringLiteral("599") : QStringLiteral("59 ");
     if (typ != u'j') {
         feld(EntryFeld::eRSTs1)->setText(rapport.trimmed());
         feld(EntryFeld::eRSTr1)->setText(rapport.trimmed());
         m_c.lRSTs1->setText(rapport);
         m_c.lRSTr1->setText(rapport);
     }
-    timerzeitTimer();
+    uhrTick();
     ZeigeLog();
     labelsAnpassen();
     if (mitFokus) feld(EntryFeld::eCall)->setFocus();
     eingabehilfen::SetRedAktControl(m_c.panelEingabe, feld(EntryFeld::eCall), m_look->fokusCaptionRot());
 }
 
-void TContestLogStd::timerzeitTimer()
+void TContestLogStd::uhrTick()
 {
     if (m_model) {
         // The clock may switch the band by the contest period.
@@ -1896,7 +836,7 @@ void TContestLogStd::timerzeitTimer()
         const QChar vorher = m_model->stand().aktBand;
         m_model->timerzeitTimer();
         if (m_model->stand().aktBand != vorher) {
-            aktBand = m_model->stand().aktBand;
+            m_aktBand = m_model->stand().aktBand;
             modelAnzeigen();
         }
     }
@@ -1921,7 +861,7 @@ void TContestLogStd::showEvent(QShowEvent* e)
     m_aktiv = true;
     ScaleCont();
     spaltenAnpassen(); // the shown window's fonts may differ from those the list was filled with
-    timerzeit->start();
+    m_timer.uhr->start();
     feld(EntryFeld::eCall)->setFocus();
 }
 
@@ -1955,12 +895,12 @@ void TContestLogStd::DoFormCloseOderHide()
 {
     m_aktiv = false;
     ++m_schliessArbeiten;
-    timerzeit->stop();
+    m_timer.uhr->stop();
     if (umg.kopf) {
         TContestKopf k;
         umg.kopf->getRecKopf(k);
         uint8_t b = k.stdlastcontestband_ukwmodesperren(), m = k.stdlastcontestmode_ukwdoksperren();
-        if (umg.rec) letzteBandModeIndizes(*umg.rec, aktBand, aktMode, b, m);
+        if (umg.rec) letzteBandModeIndizes(*umg.rec, m_aktBand, m_aktMode, b, m);
         k.setstdlastcontestband_ukwmodesperren(b);
         k.setstdlastcontestmode_ukwdoksperren(m);
         umg.kopf->setRec(k);
@@ -1986,7 +926,7 @@ void TContestLogStd::DoFormCloseOderHide()
         else
             umg.kopf->Clear();
     }
-    if (BrowCtrlLog) BrowLogbuch->speicher_in_registry();
+    if (BrowCtrlLog) m_c.BrowLogbuch->speicher_in_registry();
     if (umg.kopfZus) {
         TContestKopfZus z;
         umg.kopfZus->getRecKopfZus(z);
@@ -2004,7 +944,7 @@ void TContestLogStd::DoFormCloseOderHide()
 
 void TContestLogStd::zeigeBandListe(bool band, QWidget* anker)
 {
-    QListWidget* l = band ? listband : listmode;
+    QListWidget* l = band ? m_c.listband : m_c.listmode;
     vorband = QApplication::focusWidget();
     if (!anker) {
         // From the keys: the list opens at the value it changes (the band or the mode of the entry line), or
@@ -2026,35 +966,35 @@ void TContestLogStd::zeigeBandListe(bool band, QWidget* anker)
     l->raise();
     l->show();
     l->setFocus();
-    const QString akt = band ? bandNameVon(aktBand) : aktMode;
+    const QString akt = band ? bandNameVon(m_aktBand) : m_aktMode;
     for (int i = 0; i < l->count(); ++i)
         if (l->item(i)->text() == akt) l->setCurrentRow(i);
 }
 
 void TContestLogStd::listeGewaehlt(bool band)
 {
-    QListWidget* l = band ? listband : listmode;
+    QListWidget* l = band ? m_c.listband : m_c.listmode;
     QListWidgetItem* it = l->currentItem();
     l->hide();
     if (!it) return;
     if (band) {
         const int i = l->row(it);
-        if (i >= 0 && i < m_setup.bandCodes.size()) aktBand = m_setup.bandCodes[i];
+        if (i >= 0 && i < m_setup.bandCodes.size()) m_aktBand = m_setup.bandCodes[i];
         if (m_model) {
             feldInModel();
-            m_model->WechsleBand(aktBand);
-            aktBand = m_model->stand().aktBand;
+            m_model->WechsleBand(m_aktBand);
+            m_aktBand = m_model->stand().aktBand;
         }
-        m_c.lband->setText(bandNameVon(aktBand));
-        m_c.leqso_->setText(QStringLiteral("QSO ") + bandNameVon(aktBand));
+        m_c.lband->setText(bandNameVon(m_aktBand));
+        m_c.leqso_->setText(QStringLiteral("QSO ") + bandNameVon(m_aktBand));
     } else {
-        aktMode = it->text().left(6);
+        m_aktMode = it->text().left(6);
         if (m_model) {
             feldInModel();
-            m_model->WechsleMode(aktMode);
-            aktMode = m_model->stand().aktMode;
+            m_model->WechsleMode(m_aktMode);
+            m_aktMode = m_model->stand().aktMode;
         }
-        m_c.lMode->setText(aktMode);
+        m_c.lMode->setText(m_aktMode);
     }
     labelsAnpassen();
     zeigePunkte();
@@ -2079,17 +1019,17 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         if (istListe(o)) {
             // The list's keys: Enter opens the change dialog (through the change button), Del deletes.
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-                btnAendernKnopf();
+                aendernKnopf();
                 return true;
             }
             if (ke->key() == Qt::Key_Delete) {
-                btnLoeschenClick();
+                qsoLoeschen();
                 return true;
             }
         }
-        if (o == listband || o == listmode) {
+        if (o == m_c.listband || o == m_c.listmode) {
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-                listeGewaehlt(o == listband);
+                listeGewaehlt(o == m_c.listband);
                 return true;
             }
         }
@@ -2138,9 +1078,9 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         if (const std::optional<EntryFeld> f = feldVon(o)) feldVerlassen(*f, false);
     } else if (e->type() == QEvent::FocusIn && qobject_cast<ThpEdit*>(o)) {
         eingabehilfen::SetRedAktControl(m_c.panelEingabe, static_cast<QWidget*>(o), m_look->fokusCaptionRot());
-        EnableButtonsOben(true);
+        setzeEingabeModus(true);
     } else if (e->type() == QEvent::FocusIn && istListe(o)) {
-        BrowLogbuchEnter();
+        listeBetreten();
     } else if (e->type() == QEvent::MouseButtonRelease &&
                (o == feld(EntryFeld::eRSTs1) || o == feld(EntryFeld::eRSTr1))) {
         // A click in a report field selects the whole report, ready to be typed over.
@@ -2151,10 +1091,10 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
         lQSLsClick();
     } else if (e->type() == QEvent::Resize && o == m_c.panelbuttonslog) {
         panelbuttonslogResize();
-    } else if (e->type() == QEvent::Resize && ScrollBoxMulties && o == ScrollBoxMulties->viewport()) {
-        timeranordnen->start();
-    } else if (e->type() == QEvent::Resize && GridMulties && o == GridMulties->viewport()) {
-        timeranordnen->start();
+    } else if (e->type() == QEvent::Resize && m_c.ScrollBoxMulties && o == m_c.ScrollBoxMulties->viewport()) {
+        m_timer.multisAnordnen->start();
+    } else if (e->type() == QEvent::Resize && m_c.GridMulties && o == m_c.GridMulties->viewport()) {
+        m_timer.multisAnordnen->start();
     } else if (e->type() == QEvent::Resize && o == m_c.panelEingabe) {
         m_look->panelGroesse();
     } else if (o == m_c.lCopyright) {
@@ -2180,21 +1120,15 @@ void TContestLogStd::feldInModel()
 {
     if (!m_model) return;
     EntryFelder f = m_model->felder();
-    auto t = [this](EntryFeld e) { return feld(e)->text(); };
-    f.eCall = t(EntryFeld::eCall);
-    f.eCall2 = t(EntryFeld::eCall2);
-    if (zeigt(EntryFeld::eDatum)) f.eDatum = t(EntryFeld::eDatum);
-    if (zeigt(EntryFeld::eZeit)) f.eZeit = t(EntryFeld::eZeit);
-    f.eName = t(EntryFeld::eName);
-    f.eQTH = t(EntryFeld::eQTH);
-    f.eFreq = t(EntryFeld::eFreq);
-    f.emode = t(EntryFeld::emode);
-    for (int i = 1; i <= 4; ++i) {
-        f.eRSTs[size_t(i)] = t(rstsFeld(i));
-        f.eRSTr[size_t(i)] = t(rstrFeld(i));
-    }
+    for (size_t i = 0; i < kEntryFelder; ++i)
+        if (const EntryFeld e = EntryFeld(i); tauschtMitModell(e)) f[e] = feld(e)->text();
     m_model->setzeFelder(f);
     if (const std::optional<EntryFeld> fokus = feldVon(QApplication::focusWidget())) m_model->setzeFokus(*fokus);
+}
+
+bool TContestLogStd::tauschtMitModell(EntryFeld f) const
+{
+    return (f != EntryFeld::eDatum && f != EntryFeld::eZeit) || zeigt(f);
 }
 
 void TContestLogStd::modellEinrichten()
@@ -2220,21 +1154,14 @@ void TContestLogStd::modelAnzeigen()
     const bool vorher = m_imVerlassen;
     m_imVerlassen = true; // writing the edits is no typing
     const EntryFelder& f = m_model->felder();
-    auto setze = [this](EntryFeld n, const QString& t) {
-        ThpEdit* e = feld(n);
-        if (e->text() != t) e->setText(t);
-    };
-    setze(EntryFeld::eCall, f.eCall);
-    setze(EntryFeld::eCall2, f.eCall2);
-    if (zeigt(EntryFeld::eDatum)) setze(EntryFeld::eDatum, f.eDatum);
-    if (zeigt(EntryFeld::eZeit)) setze(EntryFeld::eZeit, f.eZeit);
-    setze(EntryFeld::eName, f.eName);
-    setze(EntryFeld::eQTH, f.eQTH);
-    setze(EntryFeld::eFreq, f.eFreq);
-    setze(EntryFeld::emode, m_model->anzeige().lMode);
-    for (int i = 1; i <= 4; ++i) {
-        feld(rstsFeld(i))->setText(f.eRSTs[size_t(i)]);
-        feld(rstrFeld(i))->setText(f.eRSTr[size_t(i)]);
+    for (size_t i = 0; i < kEntryFelder; ++i) {
+        const EntryFeld e = EntryFeld(i);
+        if (!tauschtMitModell(e)) continue;
+        ThpEdit* edit = feld(e);
+        // The mode edit shows the current mode; the exchange edits are always written anew (the cursor goes to
+        // the end), the others only when their text changed.
+        const QString& t = e == EntryFeld::emode ? m_model->anzeige().lMode : f[e];
+        if (istAustausch(e) || edit->text() != t) edit->setText(t);
     }
     m_imVerlassen = vorher;
     const EntryAnzeige& a = m_model->anzeige();
@@ -2357,8 +1284,8 @@ void TContestLogStd::zeigeBandauswertungRechts()
         uebernimm(punkte, punkteBlock.wert[n], QStringLiteral("      "));
     }
     m_c.GridPanelBandauswertung->setFixedHeight(25 + 20 * zeilen);
-    m_c.lMultiMulti->setVisible(!multiBlock.kopf->isHidden());
-    m_c.lmultipunkte->setVisible(!punkteBlock.kopf->isHidden());
+    m_c.kopfMultiRechts->setVisible(!multiBlock.kopf->isHidden());
+    m_c.kopfPunkteRechts->setVisible(!punkteBlock.kopf->isHidden());
     // The score alone, without its unit.
     QLabel* total = m_c.ltotal;
     setzeText(m_c.ltotalb, total->text().section(QLatin1Char(' '), 0, 0));
@@ -2369,9 +1296,9 @@ void TContestLogStd::zeigeBandauswertungRechts()
         uebernimm(rechts, links);
 }
 
-void TContestLogStd::TimerCallChangeTimer()
+void TContestLogStd::callTick()
 {
-    TimerCallChange->stop();
+    m_timer.callAenderung->stop();
     if (!m_model) return;
     feldInModel();
     m_model->setzeFokus(EntryFeld::eCall);
@@ -2383,7 +1310,7 @@ void TContestLogStd::feldVerlassen(EntryFeld f, bool enter)
 {
     if (!m_model || m_imVerlassen || !feld(f)) return;
     m_imVerlassen = true;
-    TimerCallChange->stop();
+    m_timer.callAenderung->stop();
     const bool imBandplan = f != EntryFeld::eCall || FreqImBandplan();
     feldInModel();
     m_model->setzeFokus(f);
@@ -2446,10 +1373,10 @@ bool TContestLogStd::funktionsTaste(int key)
 {
     switch (key) {
     case Qt::Key_F4:
-        btnCallsuchea1Click();
+        qsoSuchenKnopf();
         return true;
     case Qt::Key_F5:
-        btnListea1Click();
+        zurQsoListe();
         return true;
     case Qt::Key_F6:
         m_c.btnNotiza1->click();
@@ -2477,20 +1404,20 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     if (m == Qt::NoModifier) {
         switch (key) {
         case Qt::Key_Escape:
-            if (listband->isVisible()) {
-                listband->hide();
+            if (m_c.listband->isVisible()) {
+                m_c.listband->hide();
                 if (vorband) vorband->setFocus();
             } else {
-                btnCleara1Click();
+                eingabeVerwerfen();
             }
             return true;
         case Qt::Key_F1:
-            btnHilfeaClick();
+            hilfeZeigen();
             return true;
         case Qt::Key_F3:
             return true;
         case Qt::Key_F12:
-            btnKorrekturaClick();
+            korrekturAufrufen();
             return true;
         case Qt::Key_F11:
             if (typ == u'P' || typ == u'5') zeigePartyauswertung();
@@ -2512,7 +1439,7 @@ bool TContestLogStd::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         return true;
     case Qt::Key_W:
     case Qt::Key_F12:
-        btnKorrekturaClick();
+        korrekturAufrufen();
         return true;
     case Qt::Key_F3:
         return true;
@@ -2549,35 +1476,35 @@ void TContestLogStd::lQSLsClick()
 
 // ---- entry mode and list mode ----------------------------------------------------------------------------------
 
-void TContestLogStd::EnableButtonsOben(bool en)
+void TContestLogStd::setzeEingabeModus(bool en)
 {
     m_eingabeModus = en;
     m_rahmen->eingabeModus(en);
 }
 
-void TContestLogStd::btnCleara1Click(bool vonKnopf)
+void TContestLogStd::eingabeVerwerfen(bool vonKnopf)
 {
-    listband->hide();
-    listmode->hide();
+    m_c.listband->hide();
+    m_c.listmode->hide();
     if (!vonKnopf && m_rahmen->esc()) return;
     preeingabe(0, true);
 }
 
-void TContestLogStd::btnListea1Click()
+void TContestLogStd::zurQsoListe()
 {
-    EnableButtonsOben(false);
+    setzeEingabeModus(false);
     QWidget* g = listeFokus();
     if (g) g->setFocus();
     // The focus arrives only in an active window; the list is entered all the same.
-    if (!g || QApplication::focusWidget() != g) BrowLogbuchEnter();
+    if (!g || QApplication::focusWidget() != g) listeBetreten();
 }
 
-void TContestLogStd::BrowLogbuchEnter()
+void TContestLogStd::listeBetreten()
 {
     if (m_imListenEintritt) return;
     m_imListenEintritt = true;
     if (feld(EntryFeld::eCall)->text().isEmpty())
-        EnableButtonsOben(false);
+        setzeEingabeModus(false);
     else
         m_rahmen->listeMitEingabe();
     m_imListenEintritt = false;
@@ -2586,7 +1513,7 @@ void TContestLogStd::BrowLogbuchEnter()
 void TContestLogStd::panelEingabeClick()
 {
     const bool warListe = !m_c.btnCleara1->isEnabled();
-    EnableButtonsOben(true);
+    setzeEingabeModus(true);
     if (warListe) m_rahmen->zurueckZurEingabe();
 }
 
@@ -2594,24 +1521,24 @@ void TContestLogStd::panelEingabeClick()
 
 qint64 TContestLogStd::aktuelleRef() const
 {
-    if (!BrowCtrlLog || !BrowLogbuch->iAktueller()) return 0;
-    return BrowLogbuch->GetCurrentDatRef();
+    if (!BrowCtrlLog || !m_c.BrowLogbuch->iAktueller()) return 0;
+    return m_c.BrowLogbuch->GetCurrentDatRef();
 }
 
-void TContestLogStd::btnAendernClick()
+void TContestLogStd::qsoAendern()
 {
     browAendernClick(aktuelleRef());
 }
 
-void TContestLogStd::btnAendernKnopf()
+void TContestLogStd::aendernKnopf()
 {
-    if (!m_logKnopfKompakt) return btnAendernClick();
+    if (!m_logKnopfKompakt) return qsoAendern();
     // The compact bar: the actions in the pop-up at the button's top right corner.
     QWidget* b = m_c.btnAendern;
-    PopupLogschalter->popup(b->mapToGlobal(QPoint(b->width(), 0)));
+    m_c.PopupLogschalter->popup(b->mapToGlobal(QPoint(b->width(), 0)));
 }
 
-void TContestLogStd::btnLoeschenClick()
+void TContestLogStd::qsoLoeschen()
 {
     const qint64 ref = aktuelleRef();
     if (ref <= 0) return;
@@ -2660,7 +1587,7 @@ void TContestLogStd::browAendernClick(qint64 ref)
     cu.eRSTr2 = zeigt(EntryFeld::eRSTr2);
     cu.eRSTr3 = zeigt(EntryFeld::eRSTr3);
     cu.eRSTr4 = zeigt(EntryFeld::eRSTr4);
-    cu.zeigeDialog = aendernDialog;
+    cu.zeigeDialog = m_dialoge.aendernDialog;
     TContestEingabeStd2Ctrl c(cu);
     if (c.Execute() == TContestEingabeStd2Ctrl::Ergebnis::geschrieben)
         qsoaendern::NachAendern(*m_model, m_rec, *umg.kopf, c.dosetze);
@@ -2682,8 +1609,8 @@ void TContestLogStd::korrekturListe(int was, QChar band)
         LoeschenPrim(ref);
         return true;
     };
-    ku.sucheKlein = sucheKlein;
-    ku.bandWahl = bandWahl ? bandWahl : std::function<QChar(QChar)>([this](QChar vorwahl) {
+    ku.sucheKlein = m_dialoge.sucheKlein;
+    ku.bandWahl = m_dialoge.bandWahl ? m_dialoge.bandWahl : std::function<QChar(QChar)>([this](QChar vorwahl) {
         Tstdband d(this);
         for (QChar c : m_setup.bandCodes)
             d.listband->addItem(bandNameVon(c));
@@ -2699,38 +1626,38 @@ void TContestLogStd::korrekturListe(int was, QChar band)
         w.setGeometry(m_poskorr);
     else
         w.resize(width(), height() * 2 / 3);
-    if (zeigeKorrektur)
-        zeigeKorrektur(w);
+    if (m_dialoge.zeigeKorrektur)
+        m_dialoge.zeigeKorrektur(w);
     else
         w.ShowTransparentModal();
     m_poskorr = w.geometry();
 }
 
-void TContestLogStd::btnKorrekturaClick()
+void TContestLogStd::korrekturAufrufen()
 {
     m_rahmen->korrekturKnopf();
 }
 
-void TContestLogStd::btnCallsuchea1Click()
+void TContestLogStd::qsoSuchenKnopf()
 {
     m_rahmen->sucheKnopf();
 }
 
-void TContestLogStd::btnBandlisteClick()
+void TContestLogStd::bandlogZeigen()
 {
-    korrekturListe(int(korrektur::Variante::Band), aktBand);
+    korrekturListe(int(korrektur::Variante::Band), m_aktBand);
     ZeigeLog();
-    btnCleara1Click();
+    eingabeVerwerfen();
 }
 
 // ---- entry-line handlers and layout --------------------------------------------------------------------------
 
 bool TContestLogStd::FreqImBandplan() const
 {
-    return eingabehilfen::FreqImBandplan(typ, feld(EntryFeld::eFreq)->text(), aktMode, aktBand);
+    return eingabehilfen::FreqImBandplan(typ, feld(EntryFeld::eFreq)->text(), m_aktMode, m_aktBand);
 }
 
-void TContestLogStd::checkboxmultiClick()
+void TContestLogStd::multiUnterstreichungGeaendert()
 {
     zeigeMultis();
 }
@@ -2757,10 +1684,10 @@ void TContestLogStd::erzeugeMultiLabels()
         m_multiLabels << l;
         m_multiAlt << qMakePair(QStringLiteral("."), -1);
     }
-    MultiesAnordnen();
+    multisNeuAnordnen();
 }
 
-void TContestLogStd::MultiesAnordnen()
+void TContestLogStd::multisNeuAnordnen()
 {
     m_look->multisAnordnen();
 }
@@ -2769,14 +1696,14 @@ void TContestLogStd::multisImGitterAnordnen()
 {
     // The grid: as many cells of the contest's width as fit side by side, the last column takes the rest;
     // then the cells are written again.
-    const int zelle = multiZellBreite(typ, umg.rec && umg.rec->MultiSet.test(10), LEScaleAlle);
-    const MultiGitter g = multiGitter(GridMulties->viewport()->width(), zelle);
-    GridMulties->setColumnCount(g.spalten);
+    const int zelle = multiZellBreite(typ, umg.rec && umg.rec->MultiSet.test(10), m_leScaleAlle);
+    const MultiGitter g = multiGitter(m_c.GridMulties->viewport()->width(), zelle);
+    m_c.GridMulties->setColumnCount(g.spalten);
     for (int c = 0; c + 1 < g.spalten; ++c)
-        GridMulties->setColumnWidth(c, zelle);
-    GridMulties->setColumnWidth(g.spalten - 1, g.letzteBreite);
-    GridMulties->setRowCount(g.zeilen);
-    GridMulties->verticalHeader()->setDefaultSectionSize(kZeile + 2 + 2);
+        m_c.GridMulties->setColumnWidth(c, zelle);
+    m_c.GridMulties->setColumnWidth(g.spalten - 1, g.letzteBreite);
+    m_c.GridMulties->setRowCount(g.zeilen);
+    m_c.GridMulties->verticalHeader()->setDefaultSectionSize(kZeile + 2 + 2);
     m_gitterAlt.clear();
     zeigeMultisImGitter();
 }
@@ -2788,10 +1715,10 @@ void TContestLogStd::multiLabelsAnordnen()
     // The cell width of the contest, limited by the content scale; the lines as wide as the box.
     const bool schmal = typ == u'H' || typ == u'k' || typ == u'p';
     const int spalten = (umg.rec && umg.rec->MultiSet.test(10)) ? 5 : schmal ? 4 : 3;
-    const int breite = qBound(int(std::lround(LEScaleAlle * 50)), spalten * kSpalte,
-                              qMax(int(std::lround(LEScaleAlle * 50)), int(std::lround(LEScaleAlle * 100))));
+    const int breite = qBound(int(std::lround(m_leScaleAlle * 50)), spalten * kSpalte,
+                              qMax(int(std::lround(m_leScaleAlle * 50)), int(std::lround(m_leScaleAlle * 100))));
     const int hoehe = m_multiLabels.first()->fontMetrics().height() + 4;
-    const int zeile = qMax(breite + rand, ScrollBoxMulties->viewport()->width() - 20);
+    const int zeile = qMax(breite + rand, m_c.ScrollBoxMulties->viewport()->width() - 20);
     int x = rand, y = 0;
     for (QLabel* l : m_multiLabels) {
         if (x + breite > zeile && x > rand) {
@@ -2801,35 +1728,35 @@ void TContestLogStd::multiLabelsAnordnen()
         l->setGeometry(x, y, breite, hoehe);
         x += breite + luecke;
     }
-    m_multiInhalt->resize(ScrollBoxMulties->viewport()->width(), y + hoehe);
-    ScrollBoxMulties->verticalScrollBar()->setSingleStep(hoehe);
+    m_multiInhalt->resize(m_c.ScrollBoxMulties->viewport()->width(), y + hoehe);
+    m_c.ScrollBoxMulties->verticalScrollBar()->setSingleStep(hoehe);
 }
 
-void TContestLogStd::ZeigeMultiInScrollbox(const QString& s)
+void TContestLogStd::multiBaldInSicht(const QString& s)
 {
-    lastmulti = s;
-    TimerMultiInScrollboxsichtbar->start();
+    m_letzterMulti = s;
+    m_timer.multiInSicht->start();
 }
 
-void TContestLogStd::MultiInScrollboxSichtbar()
+void TContestLogStd::multiInSichtBringen()
 {
-    TimerMultiInScrollboxsichtbar->stop();
-    const QString schluessel = lastmulti.left(8);
+    m_timer.multiInSicht->stop();
+    const QString schluessel = m_letzterMulti.left(8);
     if (schluessel.isEmpty()) return;
     m_look->multiInSicht(schluessel);
 }
 
 void TContestLogStd::zeigeMultisImGitter()
 {
-    if (!m_model || GridMulties->columnCount() == 0) return;
+    if (!m_model || m_c.GridMulties->columnCount() == 0) return;
     // Cell i shows multiplier i ("." when empty) in the look of its state; the grey and the underlined looks
     // take the contrast colour of the grid. Only cells whose text or look changed are written.
     const std::vector<TMultiItem>& alle = m_model->anzeige().allMulties;
     const bool unter = m_c.checkboxmulti->isChecked();
     const QColor kontrast = vcl::toQColor(
-        ToGrafik().GetColorSchwarzWeiss_gc(vcl::fromQColor(GridMulties->palette().color(QPalette::Base))));
-    const int spalten = GridMulties->columnCount();
-    const int zellen = qMin(kMultiLabels, spalten * GridMulties->rowCount());
+        ToGrafik().GetColorSchwarzWeiss_gc(vcl::fromQColor(m_c.GridMulties->palette().color(QPalette::Base))));
+    const int spalten = m_c.GridMulties->columnCount();
+    const int zellen = qMin(kMultiLabels, spalten * m_c.GridMulties->rowCount());
     if (m_gitterAlt.size() != zellen) m_gitterAlt = QList<QPair<QString, int>>(zellen, qMakePair(QString(), -3));
     QString neu;
     for (int i = 0; i < zellen; ++i) {
@@ -2841,22 +1768,22 @@ void TContestLogStd::zeigeMultisImGitter()
         if (m_gitterAlt[i].first == t && m_gitterAlt[i].second == look) continue;
         m_gitterAlt[i] = qMakePair(t, look);
         const eingabehilfen::MultiStil st = eingabehilfen::multiStil(zustand, unter, typ, !da, kontrast);
-        auto* it = GridMulties->item(i / spalten, i % spalten);
+        auto* it = m_c.GridMulties->item(i / spalten, i % spalten);
         if (!it) {
             it = new QTableWidgetItem;
             it->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-            GridMulties->setItem(i / spalten, i % spalten, it);
+            m_c.GridMulties->setItem(i / spalten, i % spalten, it);
         }
         it->setText(t);
         it->setForeground(st.schrift);
         it->setBackground(st.transparent ? QBrush() : QBrush(st.hintergrund));
-        QFont f = GridMulties->font();
+        QFont f = m_c.GridMulties->font();
         f.setPointSize(8);
         f.setBold(st.fett);
         f.setUnderline(st.unterstrichen);
         it->setFont(f);
     }
-    if (!neu.isEmpty() && neu != lastmulti) ZeigeMultiInScrollbox(neu);
+    if (!neu.isEmpty() && neu != m_letzterMulti) multiBaldInSicht(neu);
 }
 
 void TContestLogStd::zeigeMultis()
@@ -2894,15 +1821,15 @@ void TContestLogStd::zeigeMultisAlsLabels()
         l->setText(t);
     }
     // A new multiplier of the entry is brought into view.
-    if (!neu.isEmpty() && neu != lastmulti) ZeigeMultiInScrollbox(neu);
+    if (!neu.isEmpty() && neu != m_letzterMulti) multiBaldInSicht(neu);
 }
 
 // ---- the bar's further buttons -----------------------------------------------------------------------------------
 
-void TContestLogStd::btnNameqthaClick()
+void TContestLogStd::nameQthUmschalten()
 {
-    listmode->hide();
-    listband->hide();
+    m_c.listmode->hide();
+    m_c.listband->hide();
     m_nameQthUmgeschaltet = !m_nameQthUmgeschaltet;
     m_setup.nameQthUmschalten();
     for (const auto& [f, caption] : {std::pair{EntryFeld::eQTH, m_c.leQTH}, std::pair{EntryFeld::eName, m_c.leName},
@@ -2932,11 +1859,11 @@ void TContestLogStd::zeigePartyauswertung()
     if (umg.kopf) umg.kopf->getRecKopf(k);
     auswertungfenster::Umgebung u;
     u.platz = umg.auswertungPlatz ? umg.auswertungPlatz : &m_posausw;
-    u.zeige = zeigeAuswertung;
+    u.zeige = m_dialoge.zeigeAuswertung;
     auswertungfenster::ZeigePartyauswertung(k.DatumVon(), auswertungsQSOs(), u);
 }
 
-void TContestLogStd::btnauswertungaClick()
+void TContestLogStd::auswertungZeigen()
 {
     if (typ == u'P' || typ == u'5') {
         zeigePartyauswertung();
@@ -2945,18 +1872,18 @@ void TContestLogStd::btnauswertungaClick()
         if (umg.kopf) umg.kopf->getRecKopf(k);
         auswertungfenster::Umgebung u;
         u.platz = umg.auswertungPlatz ? umg.auswertungPlatz : &m_posausw;
-        u.zeige = zeigeAuswertung;
+        u.zeige = m_dialoge.zeigeAuswertung;
         auswertungfenster::ZeigeWagauswertung(k.DatumVon(), auswertungsQSOs(), u);
-        btnCleara1Click();
+        eingabeVerwerfen();
     }
 }
 
-void TContestLogStd::btnHilfeaClick()
+void TContestLogStd::hilfeZeigen()
 {
     if (hpHilfeZeigen) hpHilfeZeigen(kHilfeNummer);
 }
 
-void TContestLogStd::btnkartea1Click()
+void TContestLogStd::karteAufrufen()
 {
     QWidget* fw = QApplication::focusWidget();
     if (const std::optional<EntryFeld> f = feldVon(fw)) feldVerlassen(*f, false);
@@ -3010,20 +1937,20 @@ void TContestLogStd::panelbuttonslogResize()
     band->setGeometry(bandLinks, 2, x(100), hoehe);
 }
 
-void TContestLogStd::btnadifimportClick()
+void TContestLogStd::adifImportieren()
 {
     if (!m_model) return;
     // The clock and the delayed call check stay still while the records pass through the entry.
-    const bool uhrLief = timerzeit->isActive();
-    timerzeit->stop();
-    TimerCallChange->stop();
+    const bool uhrLief = m_timer.uhr->isActive();
+    m_timer.uhr->stop();
+    m_timer.callAenderung->stop();
     AdifDatei datei;
     AdifZuordnung zuordnung;
     AdifImportOptionen opt;
-    const bool start =
-        adifDialog ? adifDialog(datei, zuordnung, opt) : adifImportDialog(m_rec, this, datei, zuordnung, opt);
+    const bool start = m_dialoge.adifDialog ? m_dialoge.adifDialog(datei, zuordnung, opt)
+                                            : adifImportDialog(m_rec, this, datei, zuordnung, opt);
     if (start) {
-        m_model->preeingabe(aktBand, aktMode);
+        m_model->preeingabe(m_aktBand, m_aktMode);
         // The import shows its progress, with a cancel, on the progress display itself.
         AdifImport imp(*m_model, m_rec);
         const AdifImportBericht bericht = imp.importiere(datei, &zuordnung, opt);
@@ -3031,198 +1958,32 @@ void TContestLogStd::btnadifimportClick()
         preeingabe(0, true);
         if (oMessages) oMessages->hpHinweis(QString(), QString(), bericht.text(), false);
     }
-    if (uhrLief) timerzeit->start();
+    if (uhrLief) m_timer.uhr->start();
 }
 
 // ---- the cluster and map switches and the frequency scan -------------------------------------------------------
 
-namespace {
-
-// Hands the events of the cluster controls and of the frequency edit to the window's handlers.
-class ClusterEreignisFilter : public QObject
-{
-public:
-    explicit ClusterEreignisFilter(std::function<bool(QObject*, QEvent*)> f) : m_f(std::move(f)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override { return m_f(o, e); }
-
-private:
-    std::function<bool(QObject*, QEvent*)> m_f;
-};
-
-// The frequency-scan symbol: an arrow up and an arrow down.
-QIcon freqscanSymbol()
-{
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0, 0, 128));
-    g.drawPolygon(QPolygonF({QPointF(8, 1), QPointF(13, 7), QPointF(3, 7)}));
-    g.drawPolygon(QPolygonF({QPointF(8, 15), QPointF(13, 9), QPointF(3, 9)}));
-    return QIcon(p);
-}
-
-} // namespace
-
-void TContestLogStd::baueClusterSchalter()
-{
-    // The switch bar beside the list's buttons: monitor, DX spots, alarm spots; then "TX" and the map menu.
-    panelbuttonsdxalarm = new QWidget(m_c.PanelUnten);
-    panelbuttonsdxalarm->setObjectName(QStringLiteral("panelbuttonsdxalarm"));
-    panelbuttonsdxalarm->setMinimumHeight(30);
-    auto knopf = [](const char* name, const QString& text, QWidget* parent) {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(QLatin1String(name));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    btnMonitor = knopf("btnMonitor", QStringLiteral("Monitor"), panelbuttonsdxalarm);
-    btnDXSpot = knopf("btnDXSpot", QStringLiteral("DX-Spots"), panelbuttonsdxalarm);
-    btndxalarm = knopf("btndxalarm", QStringLiteral("Alarm-Spots"), panelbuttonsdxalarm);
-    for (QPushButton* b : {btnMonitor, btnDXSpot, btndxalarm})
-        b->setCheckable(true);
-    connect(btnMonitor, &QPushButton::clicked, this, [this] {
-        if (m_clusterKompakt)
-            PopupClusterschalterZeigen();
-        else
-            btnMonitorClick();
-    });
-    connect(btnDXSpot, &QPushButton::clicked, this, [this] { btnDXSpotClick(); });
-    connect(btndxalarm, &QPushButton::clicked, this, [this] { btndxalarmClick(); });
-    btnTX = knopf("btnTX", QStringLiteral("TX"), m_c.PanelUnten);
-    connect(btnTX, &QPushButton::clicked, this, [this] { btnTXClick(); });
-
-    PopupClusterschalter = new QMenu(this);
-    PopupClusterschalter->setObjectName(QStringLiteral("PopupClusterschalter"));
-    menClusterMonitor = PopupClusterschalter->addAction(QStringLiteral("Monitor"));
-    menClusterDXSpots = PopupClusterschalter->addAction(QStringLiteral("DX-Spots"));
-    menClusterAlarmSpots = PopupClusterschalter->addAction(QStringLiteral("Alarm-Spots"));
-    menClusterEinstellungen = PopupClusterschalter->addAction(QStringLiteral("Einstellungen"));
-    for (QAction* a : {menClusterMonitor, menClusterDXSpots, menClusterAlarmSpots})
-        a->setCheckable(true);
-    // There are no cluster settings to make.
-    menClusterEinstellungen->setEnabled(false);
-    connect(menClusterMonitor, &QAction::triggered, this, [this] { btnMonitorClick(); });
-    connect(menClusterDXSpots, &QAction::triggered, this, [this] { btnDXSpotClick(); });
-    connect(menClusterAlarmSpots, &QAction::triggered, this, [this] { btndxalarmClick(); });
-
-    // The map menu: without a map only the spot setting does something.
-    PopupContestKarte = new QMenu(this);
-    PopupContestKarte->setObjectName(QStringLiteral("PopupContestKarte"));
-    for (const char* t :
-         {"Welt", "Umkreis 10000 km", "Umkreis 6000 km", "Umkreis 3000 km", "Umkreis 1000 km", "Umkreis 500 km"})
-        PopupContestKarte->addAction(QLatin1String(t))->setEnabled(false);
-    menContestKarteSpots = PopupContestKarte->addAction(QStringLiteral("Spots für 15min stehenlassen"));
-    menContestKarteSpots->setCheckable(true);
-    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
-    connect(menContestKarteSpots, &QAction::triggered, this, [this] { menContestKarteSpotsClick(); });
-    menContestKarteSpotsloeschen = PopupContestKarte->addAction(QStringLiteral("Spots löschen"));
-    connect(menContestKarteSpotsloeschen, &QAction::triggered, this, [this] { menContestKarteSpotsloeschenClick(); });
-    PopupContestKarte->addAction(QStringLiteral("Einstellungen"))->setEnabled(false);
-    btnKarteMenue_ = new QToolButton(m_c.PanelUnten);
-    btnKarteMenue_->setObjectName(QStringLiteral("btnKarteMenue_"));
-    btnKarteMenue_->setText(QStringLiteral("Karte"));
-    btnKarteMenue_->setFocusPolicy(Qt::NoFocus);
-    btnKarteMenue_->setPopupMode(QToolButton::InstantPopup);
-    btnKarteMenue_->setMenu(PopupContestKarte);
-    btnKarteMenue_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-
-    // The radio group "Log" / "DX-Cluster" stays hidden: no cluster list exists to switch to.
-    radioDXAlarm = new QGroupBox(m_c.PanelUnten);
-    radioDXAlarm->setObjectName(QStringLiteral("radioDXAlarm"));
-    auto* hr = new QHBoxLayout(radioDXAlarm);
-    hr->setContentsMargins(2, 0, 2, 0);
-    radioDXAlarmLog = new QRadioButton(QStringLiteral("Log"), radioDXAlarm);
-    radioDXAlarmCluster = new QRadioButton(QStringLiteral("DX-Cluster"), radioDXAlarm);
-    radioDXAlarmLog->setChecked(true);
-    hr->addWidget(radioDXAlarmLog);
-    hr->addWidget(radioDXAlarmCluster);
-    radioDXAlarm->hide();
-
-    auto* hu = qobject_cast<QHBoxLayout*>(m_c.PanelUnten->layout());
-    // The award button, the maker's line and the other programs' button go to the bottom of the left column,
-    // around the ADIF import (the award button above it, the other two below): the row below the list keeps its
-    // room for the list's buttons and the switches.
-    auto* vp = qobject_cast<QVBoxLayout*>(m_c.panelpunktemultiqso->layout());
-    QWidget* adif = m_c.btnadifimport;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_c.btnLDKDiplom, m_c.lCopyright, m_c.btnweitere}) {
-        const bool versteckt = w->isHidden();
-        hu->removeWidget(w);
-        w->setParent(m_c.panelpunktemultiqso);
-        // The maker's line wraps in the narrow column rather than widening it (and narrowing the QSO list).
-        if (auto* label = qobject_cast<QLabel*>(w)) label->setWordWrap(true);
-        if (w == m_c.btnLDKDiplom)
-            vp->insertWidget(vp->indexOf(adif), w);
-        else
-            vp->addWidget(w);
-        w->setHidden(versteckt);
-    }
-    int i = hu->indexOf(m_c.panelbuttonslog) + 1;
-    hu->insertWidget(i++, panelbuttonsdxalarm, 1);
-    hu->insertWidget(i++, btnTX);
-    hu->insertWidget(i++, btnKarteMenue_);
-    hu->insertWidget(i++, radioDXAlarm);
-
-    // The cluster text line stands just below the list's buttons.
-    panelclustertext = new QWidget(m_c.PanelUnten->parentWidget());
-    panelclustertext->setObjectName(QStringLiteral("panelclustertext"));
-    auto* ht = new QHBoxLayout(panelclustertext);
-    ht->setContentsMargins(0, 2, 0, 2);
-    eclustertext = new QLineEdit(panelclustertext);
-    eclustertext->setObjectName(QStringLiteral("eclustertext"));
-    btnClustertextsenden = new QPushButton(QStringLiteral("absenden"), panelclustertext);
-    btnClustertextsenden->setObjectName(QStringLiteral("btnClustertextsenden"));
-    btnClustertextsenden->setFocusPolicy(Qt::NoFocus);
-    btnClustertextsenden->setEnabled(false);
-    ht->addWidget(eclustertext, 1);
-    ht->addWidget(btnClustertextsenden);
-    auto* vl = qobject_cast<QVBoxLayout*>(m_c.PanelUnten->parentWidget()->layout());
-    vl->insertWidget(vl->indexOf(m_c.PanelUnten) + 1, panelclustertext);
-    panelclustertext->hide();
-
-    // The frequency-scan switch inside the frequency edit, at its right edge.
-    imgfreqscan = new QAction(freqscanSymbol(), QStringLiteral("Frequenz-Scan"), this);
-    imgfreqscan->setObjectName(QStringLiteral("imgfreqscan"));
-    feld(EntryFeld::eFreq)->addAction(imgfreqscan, QLineEdit::TrailingPosition);
-    connect(imgfreqscan, &QAction::triggered, this, [this] { imgfreqscanClick(); });
-
-    m_clusterFilter = std::make_unique<ClusterEreignisFilter>([this](QObject* o, QEvent* e) {
-        if (o == panelbuttonsdxalarm && e->type() == QEvent::Resize) {
-            panelbuttonsdxalarmResize();
-        } else if (o == eclustertext && e->type() == QEvent::FocusIn) {
-            // Like the list, the text line is outside the entry: leaving a typed call asks first.
-            BrowLogbuchEnter();
-        }
-        return false;
-    });
-    panelbuttonsdxalarm->installEventFilter(m_clusterFilter.get());
-    eclustertext->installEventFilter(m_clusterFilter.get());
-}
-
 void TContestLogStd::clusterSchalterLook()
 {
     m_rahmen->clusterLeiste();
-    panelbuttonsdxalarmResize();
+    clusterLeisteAnordnen();
 }
 
-void TContestLogStd::panelbuttonsdxalarmResize()
+void TContestLogStd::clusterLeisteAnordnen()
 {
-    if (!panelbuttonsdxalarm) return;
+    if (!m_c.panelbuttonsdxalarm) return;
     const auto x = [this](int v) { return Wert2ScreenX(v); };
     const ClusterKnopfLeiste l = clusterKnopfLeiste(m_rahmen->clusterRaum(), x);
     m_clusterKompakt = l.kompakt;
-    const int hoehe = panelbuttonsdxalarm->height() - 4;
-    btnMonitor->setText(l.monitorText);
+    const int hoehe = m_c.panelbuttonsdxalarm->height() - 4;
+    m_c.btnMonitor->setText(l.monitorText);
     // The compact "Liste" opens the menu; it shows no choice of its own.
-    btnMonitor->setCheckable(!l.kompakt);
-    btnMonitor->setGeometry(l.monitorLinks, 2, l.monitorBreite, hoehe);
-    btnDXSpot->setVisible(l.spotsSichtbar);
-    btndxalarm->setVisible(l.spotsSichtbar);
-    btnDXSpot->setGeometry(l.dxSpotLinks, 2, x(96), hoehe);
-    btndxalarm->setGeometry(l.dxAlarmLinks, 2, x(96), hoehe);
+    m_c.btnMonitor->setCheckable(!l.kompakt);
+    m_c.btnMonitor->setGeometry(l.monitorLinks, 2, l.monitorBreite, hoehe);
+    m_c.btnDXSpot->setVisible(l.spotsSichtbar);
+    m_c.btndxalarm->setVisible(l.spotsSichtbar);
+    m_c.btnDXSpot->setGeometry(l.dxSpotLinks, 2, x(96), hoehe);
+    m_c.btndxalarm->setGeometry(l.dxAlarmLinks, 2, x(96), hoehe);
     clusterHaken();
 }
 
@@ -3230,67 +1991,67 @@ void TContestLogStd::clusterHaken()
 {
     using L = ClusterSchalter::Liste;
     const L l = m_cluster.liste;
-    menClusterMonitor->setChecked(l == L::Monitor);
-    menClusterDXSpots->setChecked(l == L::DXSpots);
-    menClusterAlarmSpots->setChecked(l == L::AlarmSpots);
-    btnMonitor->setChecked(btnMonitor->isCheckable() && l == L::Monitor);
-    btnDXSpot->setChecked(l == L::DXSpots);
-    btndxalarm->setChecked(l == L::AlarmSpots);
-    panelclustertext->setVisible(m_cluster.textzeile);
+    m_c.menClusterMonitor->setChecked(l == L::Monitor);
+    m_c.menClusterDXSpots->setChecked(l == L::DXSpots);
+    m_c.menClusterAlarmSpots->setChecked(l == L::AlarmSpots);
+    m_c.btnMonitor->setChecked(m_c.btnMonitor->isCheckable() && l == L::Monitor);
+    m_c.btnDXSpot->setChecked(l == L::DXSpots);
+    m_c.btndxalarm->setChecked(l == L::AlarmSpots);
+    m_c.panelclustertext->setVisible(m_cluster.textzeile);
 }
 
-void TContestLogStd::btnMonitorClick()
+void TContestLogStd::monitorSchalten()
 {
     m_cluster.Monitor();
     clusterHaken();
 }
 
-void TContestLogStd::btnDXSpotClick()
+void TContestLogStd::dxSpotsSchalten()
 {
     m_cluster.DXSpots();
     clusterHaken();
 }
 
-void TContestLogStd::btndxalarmClick()
+void TContestLogStd::alarmSpotsSchalten()
 {
     m_cluster.AlarmSpots();
     clusterHaken();
 }
 
-void TContestLogStd::btnTXClick()
+void TContestLogStd::clusterTextzeileZeigen()
 {
     if (!m_cluster.TX()) return;
     clusterHaken();
-    eclustertext->setFocus();
+    m_c.eclustertext->setFocus();
 }
 
-void TContestLogStd::PopupClusterschalterZeigen()
+void TContestLogStd::clusterMenueZeigen()
 {
-    PopupClusterschalter->popup(btnMonitor->mapToGlobal(QPoint(btnMonitor->width(), 0)));
+    m_c.PopupClusterschalter->popup(m_c.btnMonitor->mapToGlobal(QPoint(m_c.btnMonitor->width(), 0)));
 }
 
 bool TContestLogStd::clusterTaste(int key, Qt::KeyboardModifiers mods)
 {
-    if (QApplication::focusWidget() != eclustertext || key != Qt::Key_Escape ||
+    if (QApplication::focusWidget() != m_c.eclustertext || key != Qt::Key_Escape ||
         (mods & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    eclustertext->setText(ClusterSchalter::escText());
-    eclustertext->setCursorPosition(int(eclustertext->text().size()));
+    m_c.eclustertext->setText(ClusterSchalter::escText());
+    m_c.eclustertext->setCursorPosition(int(m_c.eclustertext->text().size()));
     return true;
 }
 
-void TContestLogStd::menContestKarteSpotsClick()
+void TContestLogStd::karteSpotsStehenlassen()
 {
-    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpotsUmschalten());
+    m_c.menContestKarteSpots->setChecked(ClusterSchalter::KarteSpotsUmschalten());
 }
 
-void TContestLogStd::menContestKarteSpotsloeschenClick()
+void TContestLogStd::karteSpotsLoeschen()
 {
     ClusterSchalter::KarteSpotsLoeschen();
-    menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
+    m_c.menContestKarteSpots->setChecked(ClusterSchalter::KarteSpots());
 }
 
-void TContestLogStd::imgfreqscanClick()
+void TContestLogStd::frequenzScanSchalten()
 {
     m_cluster.freqscanUmschalten();
     ThpEdit* f = feld(EntryFeld::eFreq);

@@ -108,7 +108,8 @@ struct ContestLogControls
         std::array<QLabel*, 7> name{}, wert{};
     };
     std::array<Block, 3> bloecke{};
-    QLabel *Label22 = nullptr, *ltotalqso = nullptr, *ltotalmulti = nullptr, *ltotalpunkte = nullptr, *ltotal = nullptr;
+    QLabel *totalUeberschrift = nullptr, *ltotalqso = nullptr, *ltotalmulti = nullptr, *ltotalpunkte = nullptr,
+           *ltotal = nullptr;
     QPushButton* btnadifimport = nullptr;
     // The list with its caption and buttons, and the buttons beside them.
     QWidget* panellogbuch = nullptr;
@@ -122,7 +123,7 @@ struct ContestLogControls
     QFrame* panelrechtsauswertung = nullptr;
     QLabel* lrechtsauswertungueberschrift = nullptr;
     QFrame* GridPanelBandauswertung = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *lMultiMulti = nullptr, *lmultipunkte = nullptr;
+    QLabel *kopfBandRechts = nullptr, *kopfQsoRechts = nullptr, *kopfMultiRechts = nullptr, *kopfPunkteRechts = nullptr;
     struct ZeileRechts
     {
         QLabel *name = nullptr, *qso = nullptr, *multi = nullptr, *punkte = nullptr; // lqso%1b, leQSO%1b, ...
@@ -131,6 +132,65 @@ struct ContestLogControls
     QWidget* panelrechtsauswertungunteninner = nullptr;
     QLabel *lCaptionTotal = nullptr, *ltotalqsob = nullptr, *ltotalmultib = nullptr, *ltotalpunkteb = nullptr,
            *ltotalb = nullptr;
+    // The QSO list (the browse panel) with its footer, and the pop-up of the list's actions.
+    ThpBrow* BrowLogbuch = nullptr;
+    QLabel* lBrowFooter = nullptr;
+    QMenu* PopupLogschalter = nullptr;
+    // The pick lists of the band and mode buttons.
+    QListWidget *listband = nullptr, *listmode = nullptr;
+    // The multipliers' scroll box (classic looks) and the newer contest look's grid of cells at the right of the
+    // entry line.
+    QScrollArea* ScrollBoxMulties = nullptr;
+    QTableWidget* GridMulties = nullptr;
+    // The cluster and map switches and the frequency scan (no cluster, map or rig connection feeds them).
+    QWidget* panelbuttonsdxalarm = nullptr;
+    QPushButton* btnMonitor = nullptr;
+    QPushButton* btnDXSpot = nullptr;
+    QPushButton* btndxalarm = nullptr;
+    QPushButton* btnTX = nullptr;
+    // The map menu's button.
+    QToolButton* btnKarteMenue_ = nullptr;
+    // "Log" / "DX-Cluster"; hidden, as nothing fills a cluster list.
+    QGroupBox* radioDXAlarm = nullptr;
+    QRadioButton* radioDXAlarmLog = nullptr;
+    QRadioButton* radioDXAlarmCluster = nullptr;
+    // The cluster text line below the list's buttons, hidden until "TX"; its "absenden" has nothing to send to.
+    QWidget* panelclustertext = nullptr;
+    QLineEdit* eclustertext = nullptr;
+    QPushButton* btnClustertextsenden = nullptr;
+    QMenu* PopupClusterschalter = nullptr;
+    QAction* menClusterMonitor = nullptr;
+    QAction* menClusterDXSpots = nullptr;
+    QAction* menClusterAlarmSpots = nullptr;
+    QAction* menClusterEinstellungen = nullptr;
+    QMenu* PopupContestKarte = nullptr;
+    QAction* menContestKarteSpots = nullptr;
+    QAction* menContestKarteSpotsloeschen = nullptr;
+    // The frequency-scan switch at the right edge of the frequency edit.
+    QAction* imgfreqscan = nullptr;
+};
+
+// The window's timers (children of the window).
+struct ContestLogTimer
+{
+    QTimer* uhr = nullptr;            // each second: the clock of the entry
+    QTimer* multisAnordnen = nullptr; // flows the multiplier labels anew shortly after a change
+    QTimer* callAenderung = nullptr;  // restarted by each change of the call edit; its tick runs the light check
+    QTimer* multiInSicht = nullptr;   // brings the last multiplier into view shortly
+};
+
+// The dialogs the window opens: the change form, the correction list's modal show, the band pick of the band log
+// (the chosen band code, #0 for none), the small call search of the search list, the ADIF import's dialog (true
+// starts the import with what it filled in) and the evaluation charts. Empty: the dialogs themselves; tests put
+// recorders in their place.
+struct ContestLogDialoge
+{
+    std::function<bool(TContestEingabeStd2CtrlRec&, TContestEingabeStd2Ctrl&)> aendernDialog;
+    std::function<void(TKorrekturstd&)> zeigeKorrektur;
+    std::function<QChar(QChar vorwahl)> bandWahl;
+    std::function<int(TSucheQE_&)> sucheKlein;
+    std::function<bool(AdifDatei&, AdifZuordnung&, AdifImportOptionen&)> adifDialog;
+    std::function<void(TAuswertungForm&)> zeigeAuswertung;
 };
 
 // What the window is opened with: the current contest's rules record and its header tables.
@@ -165,10 +225,10 @@ public:
     // Applies the content scale of the layout settings.
     void ScaleCont();
     // The font-size buttons and the quick-scaling switches.
-    void btnSchriftGroesserClick();
-    void btnSchriftKleinerClick();
+    void schriftGroesser();
+    void schriftKleiner();
     // The settings button: the quick-scaling dialog; its switches take effect at once.
-    void btnSkalierungClick();
+    void skalierungEinstellen();
     // Reads the QSO list anew (only the rows on the screen are fetched) and stands on its last row; a search
     // term of two or more characters lists only the calls containing it, a shorter one the whole log.
     void ZeigeLog(const QString& suchterm = QString());
@@ -186,26 +246,24 @@ public:
     int schliessArbeiten() const { return m_schliessArbeiten; }
 
     const ContLogSetup& setup() const { return m_setup; }
-    QChar aktBand;
-    QString aktMode;
-    double LEScaleAlle = 1.0;
-    int StartMitLive = 0;
+    // The band and mode of the entry.
+    QChar aktuellesBand() const { return m_aktBand; }
+    const QString& aktuellerMode() const { return m_aktMode; }
+    void setzeBand(QChar band) { m_aktBand = band; }
+    void setzeMode(const QString& mode) { m_aktMode = mode; }
     // The window's controls, built once.
     const ContestLogControls& controls() const { return m_c; }
+    // The window's timers.
+    const ContestLogTimer& timer() const { return m_timer; }
+    // The dialogs the window opens, replaceable (empty: the dialogs themselves).
+    ContestLogDialoge& dialoge() { return m_dialoge; }
     // The entry edit of a field. The date and time edits in use: in the newer contest look the date fields
     // eDatumD and eZeitD (the plain edits are hidden there).
     ThpEdit* feld(EntryFeld f) const;
     // The field of an entry edit (either pair of the date and time edits); nullopt for any other object.
     std::optional<EntryFeld> feldVon(const QObject* o) const;
-    ThpBrow* BrowLogbuch = nullptr;
-    QLabel* lBrowFooter = nullptr;
-    QListWidget* listband = nullptr;
-    QListWidget* listmode = nullptr;
-    QTimer* timerzeit = nullptr;
-    QTimer* timeranordnen = nullptr;
-    // Restarted by each change of the call edit; its tick runs the light call change.
-    QTimer* TimerCallChange = nullptr;
-    void TimerCallChangeTimer();
+    // The tick of the call edit's timer (timer().callAenderung): the light check of the changed call.
+    void callTick();
     // Enter in an entry edit: the edit is left with Enter (the last edit of the line saves the QSO).
     void eCallEnter() { feldVerlassen(EntryFeld::eCall, true); }
     void eCallExit() { feldVerlassen(EntryFeld::eCall, false); }
@@ -221,36 +279,36 @@ public:
 
     // ---- entry mode and list mode ---------------------------------------------------------------------------
     // True: entry mode (the entry's buttons work), false: list mode (the list's buttons work).
-    void EnableButtonsOben(bool en);
+    void setzeEingabeModus(bool en);
     bool eingabeModus() const { return m_eingabeModus; }
     // Discards the entry and prepares a new one ("Leer", vonKnopf; Esc). In the newer layout Esc first closes
     // the list's search, and from the list it returns to the entry.
-    void btnCleara1Click(bool vonKnopf = false);
+    void eingabeVerwerfen(bool vonKnopf = false);
     // "Log": list mode with the focus in the QSO list.
-    void btnListea1Click();
+    void zurQsoListe();
     // The QSO list is entered: with a call typed, the question whether the entry is discarded.
-    void BrowLogbuchEnter();
+    void listeBetreten();
     // A click on the entry panel returns to entry mode (from list mode with a fresh entry).
     void panelEingabeClick();
 
     // ---- the QSO list: change, delete, correction lists ----------------------------------------------------
     // Record reference of the list's current QSO; 0 without one.
     qint64 aktuelleRef() const;
-    void btnAendernClick();
+    void qsoAendern();
     // What the change button does at the moment (Enter and a double click in the list run it too): the change
     // dialog, or in the compact bar the pop-up of the list's actions.
-    void btnAendernKnopf();
-    void btnLoeschenClick();
+    void aendernKnopf();
+    void qsoLoeschen();
     // Opens the change dialog for the QSO of ref and, after a confirmed change, recounts.
     void browAendernClick(qint64 ref);
     // Deletes the QSO of ref after the questions; true when it is gone.
     bool LoeschenPrim(qint64 ref);
-    void btnKorrekturaClick();
-    void btnCallsuchea1Click();
-    void btnBandlisteClick();
+    void korrekturAufrufen();
+    void qsoSuchenKnopf();
+    void bandlogZeigen();
     // "Import von ADIF-Dateien": the mapping dialog, then every record of the file through the entry, and the
     // report of what was taken and what refused.
-    void btnadifimportClick();
+    void adifImportieren();
 
     // ---- entry-line handlers ---------------------------------------------------------------------------------
     // The band-plan check of the frequency edit for the current contest, band and mode.
@@ -262,91 +320,52 @@ public:
     // The list's button bar (compact in the newer layout when it is too narrow).
     void panelbuttonslogResize();
     // A typed name goes into the received fields that carry the name.
-    void eNameChange();
+    void nameGetippt();
     // A typed mode (digital contests) becomes the current mode with its default report.
-    void emodeChange();
+    void modeGetippt();
     // Refreshes the multiplier display (the underline switch changed).
-    void checkboxmultiClick();
+    void multiUnterstreichungGeaendert();
 
     // ---- the bar's further buttons ---------------------------------------------------------------------------
     // "Name/QTH" (F9): the frequency, name and QTH fields show or hide; the partner's name from the call data
     // shows while they are hidden.
-    void btnNameqthaClick();
+    void nameQthUmschalten();
     // "Auswertung": the chart of the contest (party contests: QSOs per membership age; 'W': per hour).
-    void btnauswertungaClick();
+    void auswertungZeigen();
     // The membership-age chart of the party contests (F11 there).
     void zeigePartyauswertung();
-    void btnHilfeaClick();
+    void hilfeZeigen();
     // "Karte": the field the cursor is in is processed as when it is left; no map is shown.
-    void btnkartea1Click();
+    void karteAufrufen();
 
     // ---- the multipliers ------------------------------------------------------------------------------------
     // One label per multiplier ("TE1".."TE1000", "." when empty) in the scroll box.
-    QScrollArea* ScrollBoxMulties = nullptr;
     QLabel* multiLabel(int i) const { return i >= 0 && i < m_multiLabels.size() ? m_multiLabels[i] : nullptr; }
-    // Flows the labels left to right in lines as wide as the scroll box (run by timeranordnen).
-    void MultiesAnordnen();
-    // The multiplier s is brought into view shortly (TimerMultiInScrollboxsichtbar) ...
-    void ZeigeMultiInScrollbox(const QString& s);
+    // Flows the labels left to right in lines as wide as the scroll box (run by the timer multisAnordnen).
+    void multisNeuAnordnen();
+    // The multiplier s is brought into view shortly (the timer multiInSicht) ...
+    void multiBaldInSicht(const QString& s);
     // ... here: every label showing its first 8 characters is scrolled into view.
-    void MultiInScrollboxSichtbar();
-    QTimer* TimerMultiInScrollboxsichtbar = nullptr;
-    QString lastmulti;
-    // The newer contest look shows the multipliers in a grid of cells at the right of the entry line instead.
-    QTableWidget* GridMulties = nullptr;
-
-    // Test seams (empty: the dialogs themselves): the change form, the correction list's modal show, the
-    // band pick of the band log (the chosen band code, #0 for none) and the small call search of the search list.
-    std::function<bool(TContestEingabeStd2CtrlRec&, TContestEingabeStd2Ctrl&)> aendernDialog;
-    std::function<void(TKorrekturstd&)> zeigeKorrektur;
-    std::function<QChar(QChar vorwahl)> bandWahl;
-    std::function<int(TSucheQE_&)> sucheKlein;
-    // The ADIF import's dialog (empty: the dialog itself); true starts the import with what it filled in.
-    std::function<bool(AdifDatei&, AdifZuordnung&, AdifImportOptionen&)> adifDialog;
-    std::function<void(TAuswertungForm&)> zeigeAuswertung;
-    QMenu* PopupLogschalter = nullptr;
+    void multiInSichtBringen();
+    // The multiplier last brought into view.
+    const QString& letzterMulti() const { return m_letzterMulti; }
 
     // ---- the cluster and map switches and the frequency scan -------------------------------------------------
     // No cluster, map or rig connection feeds them: the switches keep their check marks, show or hide the cluster
     // text line and write the map's spot setting (ClusterSchalter holds their state).
-    QWidget* panelbuttonsdxalarm = nullptr;
-    QPushButton* btnMonitor = nullptr;
-    QPushButton* btnDXSpot = nullptr;
-    QPushButton* btndxalarm = nullptr;
-    QPushButton* btnTX = nullptr;
-    // The map menu's button.
-    QToolButton* btnKarteMenue_ = nullptr;
-    // "Log" / "DX-Cluster"; hidden, as nothing fills a cluster list.
-    QGroupBox* radioDXAlarm = nullptr;
-    QRadioButton* radioDXAlarmLog = nullptr;
-    QRadioButton* radioDXAlarmCluster = nullptr;
-    // The cluster text line below the list's buttons, hidden until "TX"; its "absenden" has nothing to send to.
-    QWidget* panelclustertext = nullptr;
-    QLineEdit* eclustertext = nullptr;
-    QPushButton* btnClustertextsenden = nullptr;
-    QMenu* PopupClusterschalter = nullptr;
-    QAction* menClusterMonitor = nullptr;
-    QAction* menClusterDXSpots = nullptr;
-    QAction* menClusterAlarmSpots = nullptr;
-    QAction* menClusterEinstellungen = nullptr;
-    QMenu* PopupContestKarte = nullptr;
-    QAction* menContestKarteSpots = nullptr;
-    QAction* menContestKarteSpotsloeschen = nullptr;
-    // The frequency-scan switch at the right edge of the frequency edit.
-    QAction* imgfreqscan = nullptr;
     const ClusterSchalter& clusterSchalter() const { return m_cluster; }
-    void btnMonitorClick();
-    void btnDXSpotClick();
-    void btndxalarmClick();
+    void monitorSchalten();
+    void dxSpotsSchalten();
+    void alarmSpotsSchalten();
     // Outside the newer layout: the cluster text line shows below the list's buttons and takes the focus.
-    void btnTXClick();
+    void clusterTextzeileZeigen();
     // Pops the cluster menu up at the top right corner of the monitor button.
-    void PopupClusterschalterZeigen();
-    void menContestKarteSpotsClick();
-    void menContestKarteSpotsloeschenClick();
-    void imgfreqscanClick();
+    void clusterMenueZeigen();
+    void karteSpotsStehenlassen();
+    void karteSpotsLoeschen();
+    void frequenzScanSchalten();
     // The newer layout's compact cluster bar.
-    void panelbuttonsdxalarmResize();
+    void clusterLeisteAnordnen();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -396,10 +415,12 @@ private:
     // Opens the band or mode pick list below anker (null: at the entry line's band or mode).
     void zeigeBandListe(bool band, QWidget* anker);
     void listeGewaehlt(bool band);
-    void timerzeitTimer();
+    void uhrTick();
     void zeigePunkte();
     // Entry edits to the model and the model's values and labels back to the window.
     void feldInModel();
+    // Whether an edit and the model exchange their texts: every edit, the date and time only where shown.
+    bool tauschtMitModell(EntryFeld f) const;
     // The entry model learns how the window shows the entry: the edits shown, their captions, the look.
     void modellEinrichten();
     void modelAnzeigen();
@@ -461,6 +482,13 @@ private:
     ContLogSetup m_setup;
     LogListeKontext m_liste;
     ContestLogControls m_c;
+    ContestLogTimer m_timer;
+    ContestLogDialoge m_dialoge;
+    QChar m_aktBand;
+    QString m_aktMode;
+    double m_leScaleAlle = 1.0;
+    int m_startMitLive = 0;
+    QString m_letzterMulti;
     QPointer<QWidget> vorband;
     std::unique_ptr<QObject> m_tastenVorschau;
     TBerechnePunkteFunc m_punkte;

@@ -289,7 +289,7 @@ protected:
     static void waehle(TContestLogStd& w, bool band, const QString& text)
     {
         QTest::mouseClick(band ? w.controls().btnBanda1 : w.controls().btnModea1, Qt::LeftButton);
-        QListWidget* l = band ? w.listband : w.listmode;
+        QListWidget* l = band ? w.controls().listband : w.controls().listmode;
         ASSERT_TRUE(l->isVisible());
         QTest::keyClick(l, Qt::Key_Home);
         for (int i = 0; i < l->count() && l->currentItem() && l->currentItem()->text() != text; ++i)
@@ -299,7 +299,7 @@ protected:
     }
 
     // The window's clock ticks once.
-    static void tick(TContestLogStd& w) { QMetaObject::invokeMethod(w.timerzeit, "timeout", Qt::DirectConnection); }
+    static void tick(TContestLogStd& w) { QMetaObject::invokeMethod(w.timer().uhr, "timeout", Qt::DirectConnection); }
 
     // Types the fixture into the open log window, checking each step against the hand count.
     void tippeFixture(TContestLogStd& w, const QList<Schritt>& schritte)
@@ -317,17 +317,17 @@ protected:
             if (s.art == u'Q') {
                 uhr = s.zeit;
                 tick(w);
-                if (bandName(w.aktBand) != s.band) waehle(w, true, s.band);
-                if (w.aktMode != s.mode) waehle(w, false, s.mode);
-                ASSERT_EQ(bandName(w.aktBand), s.band) << wo.toStdString();
-                ASSERT_EQ(w.aktMode, s.mode) << wo.toStdString();
+                if (bandName(w.aktuellesBand()) != s.band) waehle(w, true, s.band);
+                if (w.aktuellerMode() != s.mode) waehle(w, false, s.mode);
+                ASSERT_EQ(bandName(w.aktuellesBand()), s.band) << wo.toStdString();
+                ASSERT_EQ(w.aktuellerMode(), s.mode) << wo.toStdString();
                 EXPECT_EQ(label(w.controls().lband).toStdString(), s.band.toStdString()) << wo.toStdString();
                 EXPECT_EQ(label(w.controls().lMode).toStdString(), s.mode.toStdString()) << wo.toStdString();
                 const bool doppelt = std::any_of(log.begin(), log.end(), [&](const HandQSO& q) {
                     return station(q.call) == station(s.call) && q.band == s.band && q.zeit.date() == s.zeit.date();
                 });
                 tippe(eCall, s.call);
-                w.TimerCallChangeTimer(); // the typing tick
+                w.callTick(); // the typing tick
                 QTest::keyClick(eCall, Qt::Key_Return);
                 if (doppelt) {
                     // Refused: the warning of the rule, and the entry line is empty again.
@@ -360,11 +360,11 @@ protected:
                 // The operator picks the row in the QSO list with the mouse; Del deletes it (both questions
                 // answered yes), Enter opens the change dialog, which is typed in and saved.
                 int zeile = -1;
-                for (int i = 0; i < browliste::zeilen(w.BrowLogbuch); ++i)
-                    if (browliste::ref(w.BrowLogbuch, i) == ref) zeile = i;
+                for (int i = 0; i < browliste::zeilen(w.controls().BrowLogbuch); ++i)
+                    if (browliste::ref(w.controls().BrowLogbuch, i) == ref) zeile = i;
                 ASSERT_GE(zeile, 0) << wo.toStdString();
                 QTest::mouseClick(w.listeAnzeige()->viewport(), Qt::LeftButton, {},
-                                  browliste::zeilenRect(w.BrowLogbuch, zeile).center());
+                                  browliste::zeilenRect(w.controls().BrowLogbuch, zeile).center());
                 ASSERT_EQ(w.aktuelleRef(), ref) << wo.toStdString();
                 if (s.art == u'D') {
                     meldungen.antworten = {true, true};
@@ -384,7 +384,7 @@ protected:
                     log[k].call = s.neuCall;
                     log[k].dok = s.neuDok;
                 }
-                EXPECT_EQ(browliste::zeilen(w.BrowLogbuch), log.size()) << wo.toStdString();
+                EXPECT_EQ(browliste::zeilen(w.controls().BrowLogbuch), log.size()) << wo.toStdString();
             }
             // Every answer is fresh: the panel and the disk agree with the hand count after each step.
             pruefeWertung(w, handWertung(log), wo);
@@ -522,7 +522,7 @@ TEST_F(ContestLauf, DreihundertQsosPerTastaturAusgabenUndNeustart)
             EXPECT_EQ(k.DatumVon(), d.DMYtoDate(6, 7, 2024));
             EXPECT_EQ(k.DatumBis(), d.DMYtoDate(7, 7, 2024));
             pruefeWertung(w, soll, QStringLiteral("after the restart"));
-            EXPECT_EQ(browliste::zeilen(w.BrowLogbuch), 300);
+            EXPECT_EQ(browliste::zeilen(w.controls().BrowLogbuch), 300);
             pruefeGespeichertesLog();
             sobaldOffen<TEingContestStdForm>([&](TEingContestStdForm& e) {
                 wiederEnde = true;

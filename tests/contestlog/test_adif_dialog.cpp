@@ -200,13 +200,13 @@ TEST_F(AdifFensterTest, ImportButtonEntersTheFileAndReports)
                       .arg(band)
                       .toLatin1();
     int dialoge = 0;
-    fenster_->adifDialog = [&](AdifDatei& d, AdifZuordnung& z, AdifImportOptionen&) {
+    fenster_->dialoge().adifDialog = [&](AdifDatei& d, AdifZuordnung& z, AdifImportOptionen&) {
         ++dialoge;
         d = adif::lese(inhalt);
         z.lade(rec, d.feldnamen, true);
         return true;
     };
-    const bool uhrLief = fenster_->timerzeit->isActive();
+    const bool uhrLief = fenster_->timer().uhr->isActive();
     auto* knopf = qobject_cast<QPushButton*>(fenster_->controls().btnadifimport);
     ASSERT_TRUE(knopf);
     EXPECT_EQ(knopf->text(), "Import von ADIF-Dateien");
@@ -218,8 +218,8 @@ TEST_F(AdifFensterTest, ImportButtonEntersTheFileAndReports)
     EXPECT_EQ(bericht.art, "hinweis");
     EXPECT_TRUE(bericht.text.startsWith("3 Datensätze gelesen, 2 importiert, 1 abgewiesen"))
         << bericht.text.toStdString();
-    EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 2);
-    EXPECT_EQ(fenster_->timerzeit->isActive(), uhrLief);
+    EXPECT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 2);
+    EXPECT_EQ(fenster_->timer().uhr->isActive(), uhrLief);
     EXPECT_EQ(ed(EntryFeld::eCall)->text(), "");
     EXPECT_EQ(text(fenster_->controls().ltotalqso), "2 QSO");
 }

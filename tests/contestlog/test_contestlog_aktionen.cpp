@@ -69,12 +69,12 @@ protected:
         umg.uhrUTC = [this] { return uhr; };
         umg.regelnEinrichten = [](TContLogAlle& r) { testRegelnEinrichten(r); };
         fenster_ = std::make_unique<TContestLogStd>(umg, 0);
-        fenster_->zeigeKorrektur = [this](TKorrekturstd& w) {
+        fenster_->dialoge().zeigeKorrektur = [this](TKorrekturstd& w) {
             korrekturen << int(w._was);
             if (inKorrektur) inKorrektur(w);
         };
-        fenster_->bandWahl = [](QChar vorwahl) { return vorwahl; };
-        fenster_->sucheKlein = [](TSucheQE_&) { return 1; }; // the small call search confirmed at once
+        fenster_->dialoge().bandWahl = [](QChar vorwahl) { return vorwahl; };
+        fenster_->dialoge().sucheKlein = [](TSucheQE_&) { return 1; }; // the small call search confirmed at once
         fenster_->preeingabe(0, false);
         fenster_->resize(1000, 640);
         fenster_->show();
@@ -101,11 +101,11 @@ protected:
     QStringList listenCalls() const
     {
         QStringList r;
-        for (int i = 0; i < browliste::zeilen(fenster_->BrowLogbuch); ++i)
-            r << browliste::zelle(fenster_->BrowLogbuch, i, 3).trimmed();
+        for (int i = 0; i < browliste::zeilen(fenster_->controls().BrowLogbuch); ++i)
+            r << browliste::zelle(fenster_->controls().BrowLogbuch, i, 3).trimmed();
         return r;
     }
-    void waehleZeile(int i) { browliste::waehle(fenster_->BrowLogbuch, i); }
+    void waehleZeile(int i) { browliste::waehle(fenster_->controls().BrowLogbuch, i); }
     // Run by oeffne after the QSOs are stored, before the window is made.
     std::function<void()> vorFenster;
     // The window is the active one, as for an operator at the keyboard.
@@ -124,10 +124,10 @@ protected:
     // their edits take the cursor), until the list holds one QSO more.
     void tippeQSO(const QString& call, const QString& dok)
     {
-        const int vorher = browliste::zeilen(fenster_->BrowLogbuch);
+        const int vorher = browliste::zeilen(fenster_->controls().BrowLogbuch);
         aktiv();
         ed(EntryFeld::eCall)->setFocus();
-        for (int i = 0; i < 25 && browliste::zeilen(fenster_->BrowLogbuch) == vorher; ++i) {
+        for (int i = 0; i < 25 && browliste::zeilen(fenster_->controls().BrowLogbuch) == vorher; ++i) {
             auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             ASSERT_NE(e, nullptr) << fokus().toStdString();
             const QString n = e->objectName();
@@ -140,11 +140,11 @@ protected:
             if (!t.isEmpty()) {
                 e->clear();
                 QTest::keyClicks(e, t);
-                if (n == QLatin1String("eCall")) fenster_->TimerCallChangeTimer();
+                if (n == QLatin1String("eCall")) fenster_->callTick();
             }
             QTest::keyClick(e, Qt::Key_Return);
         }
-        ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), vorher + 1)
+        ASSERT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), vorher + 1)
             << text(fenster_->controls().lhinweis).toStdString();
     }
 
@@ -165,7 +165,7 @@ TEST_F(ContestLogAktionen, DeletingTheSecondOfFourRenumbersRecountsAndKeepsTheTy
     EXPECT_EQ(fenster_->model()->ZeigeBandauswertung().P, 4);
     // A QSO is being typed while the list's QSO is deleted.
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DK9XY"));
-    fenster_->TimerCallChangeTimer();
+    fenster_->callTick();
     QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z05"));
 
     // A write of the rebuild fails: the log stays exactly as it was and the error is shown.
@@ -229,7 +229,7 @@ TEST_F(ContestLogAktionen, DeleteWithoutARowOrAnsweredNoChangesNothing)
     // A search that lists no QSO leaves the list without a current row.
     fenster_->ZeigeLog(QStringLiteral("QQQQ"));
     ASSERT_EQ(fenster_->aktuelleRef(), 0);
-    fenster_->btnLoeschenClick();
+    fenster_->qsoLoeschen();
     EXPECT_TRUE(meldungen.aufrufe.empty());
     fenster_->ZeigeLog();
     waehleZeile(0);
@@ -250,7 +250,7 @@ TEST_F(ContestLogAktionen, ChangeDialogFromTheListWritesOnlyEditsAndRecounts)
     int gezeigt = 0;
     // Opened and closed without an edit (confirmed or cancelled): the stored QSO stays byte-identical.
     for (bool bestaetigt : {true, false}) {
-        fenster_->aendernDialog = [&](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
+        fenster_->dialoge().aendernDialog = [&](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
             ++gezeigt;
             EXPECT_EQ(r.eCall_s, QStringLiteral("DL1ABC"));
             return bestaetigt;
@@ -262,7 +262,7 @@ TEST_F(ContestLogAktionen, ChangeDialogFromTheListWritesOnlyEditsAndRecounts)
     EXPECT_EQ(roh(), vorher);
 
     // An edit of the call: written with fresh points, and the score shows the recount.
-    fenster_->aendernDialog = [](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
+    fenster_->dialoge().aendernDialog = [](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
         r.eCall_s = QStringLiteral("OK1ABC");
         return true;
     };
@@ -291,7 +291,7 @@ TEST_F(ContestLogAktionen, AChangedMultiplierRenumbersAndRecountsTheLog)
         uhr = uhr.addSecs(60);
         ed(EntryFeld::eCall)->setFocus();
         QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL%1ABC").arg(i + 1));
-        fenster_->TimerCallChangeTimer();
+        fenster_->callTick();
         QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
         ed(EntryFeld::eRSTr2)->clear();
         QTest::keyClicks(ed(EntryFeld::eRSTr2), QLatin1String(doks[i]));
@@ -304,7 +304,7 @@ TEST_F(ContestLogAktionen, AChangedMultiplierRenumbersAndRecountsTheLog)
     ASSERT_EQ(listenCalls().size(), 3);
     const long long vorher = fenster_->model()->ZeigeBandauswertung().M;
     bool dosetze = false;
-    fenster_->aendernDialog = [&](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl& c) {
+    fenster_->dialoge().aendernDialog = [&](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl& c) {
         EXPECT_EQ(r.eRSTr2_s, QStringLiteral("Z03"));
         r.eRSTr2_s = QStringLiteral("Z01");
         dosetze = true;
@@ -335,7 +335,7 @@ TEST_F(ContestLogAktionen, AChangeThatRenumbersTheLogSaysSo)
     oeffne(3);
     ASSERT_FALSE(qsoloeschen::mitLfdNummer(rec));
     ASSERT_EQ(inhalt(), (QStringList{"1 DL1ABC", "2 DL2ABC", "3 DL3ABC", "4 DL9LATE"}));
-    fenster_->aendernDialog = nullptr; // the real dialog
+    fenster_->dialoge().aendernDialog = nullptr; // the real dialog
 
     // The change dialog of a row opened with Enter in the list; the edits typed, saved with its button.
     auto aendere = [this](int zeile, std::function<void(TContestEingabeStd2Form&)> tippe) {
@@ -376,7 +376,7 @@ TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindo
     QStringList titel;
     QList<int> schluessel, zeilen;
     // The search list starts with the small call search: the typed call limits the list.
-    fenster_->sucheKlein = [](TSucheQE_& f) {
+    fenster_->dialoge().sucheKlein = [](TSucheQE_& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Suche"));
         f.eSuche->setText(QStringLiteral("dl2abc"));
         if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS"))
@@ -396,7 +396,7 @@ TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindo
         if (w._was != korrektur::Variante::GanzesLog) return;
         // Enter opens the change dialog of the window for the row; the list's delete removes a QSO.
         ASSERT_TRUE(w.Brow->iAktueller());
-        fenster_->aendernDialog = [](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
+        fenster_->dialoge().aendernDialog = [](TContestEingabeStd2CtrlRec& r, TContestEingabeStd2Ctrl&) {
             r.eName_s = QStringLiteral("Ute");
             return true;
         };
@@ -405,9 +405,9 @@ TEST_F(ContestLogAktionen, TheThreeCorrectionListsChangeAndDeleteThroughTheWindo
         EXPECT_TRUE(w.Brow->OnDatensatz_Loeschen());
         EXPECT_EQ(w.Brow->gridCtrl()->model()->rowCount(), 2); // the list shows the log without it
     };
-    fenster_->btnKorrekturaClick();
-    fenster_->btnCallsuchea1Click();
-    fenster_->btnBandlisteClick();
+    fenster_->korrekturAufrufen();
+    fenster_->qsoSuchenKnopf();
+    fenster_->bandlogZeigen();
     EXPECT_EQ(korrekturen, (QList<int>{0, 1, 2}));
     EXPECT_EQ(schluessel, (QList<int>{13, 6, 8})); // the search list runs on the home-call key
     EXPECT_EQ(zeilen, (QList<int>{3, 1, 2}));
@@ -445,13 +445,14 @@ TEST_F(ContestLogAktionen, FunctionAndAltKeysOfTheWindow)
         {"F4 call search", Qt::Key_F4, Qt::NoModifier, korrektur(1)},
         {"F5 list mode", Qt::Key_F5, Qt::NoModifier, [&] { EXPECT_FALSE(fenster_->eingabeModus()); }},
         {"F6 note", Qt::Key_F6, Qt::NoModifier, [&] { EXPECT_TRUE(QFile::exists(notiz)) << notiz.toStdString(); }},
-        {"F7 mode list", Qt::Key_F7, Qt::NoModifier, [&] { EXPECT_TRUE(fenster_->listmode->isVisible()); }},
-        {"F8 band list", Qt::Key_F8, Qt::NoModifier, [&] { EXPECT_TRUE(fenster_->listband->isVisible()); }},
+        {"F7 mode list", Qt::Key_F7, Qt::NoModifier, [&] { EXPECT_TRUE(fenster_->controls().listmode->isVisible()); }},
+        {"F8 band list", Qt::Key_F8, Qt::NoModifier, [&] { EXPECT_TRUE(fenster_->controls().listband->isVisible()); }},
         {"F12 correction list", Qt::Key_F12, Qt::NoModifier, korrektur(0)},
         {"Alt+W correction list", Qt::Key_W, Qt::AltModifier, korrektur(0)},
         {"Alt+F12 correction list", Qt::Key_F12, Qt::AltModifier, korrektur(0)},
         {"Alt+F4 call search", Qt::Key_F4, Qt::AltModifier, korrektur(1)},
-        {"Alt+F8 band list", Qt::Key_F8, Qt::AltModifier, [&] { EXPECT_TRUE(fenster_->listband->isVisible()); }},
+        {"Alt+F8 band list", Qt::Key_F8, Qt::AltModifier,
+         [&] { EXPECT_TRUE(fenster_->controls().listband->isVisible()); }},
         {"Alt+Numpad1 to the first exchange", Qt::Key_1, Qt::AltModifier | Qt::KeypadModifier,
          [&] { EXPECT_EQ(fenster_->focusWidget(), ed(EntryFeld::eRSTr2)); }},
         {"Alt+Numpad2 to a hidden field does nothing", Qt::Key_2, Qt::AltModifier | Qt::KeypadModifier,
@@ -461,7 +462,7 @@ TEST_F(ContestLogAktionen, FunctionAndAltKeysOfTheWindow)
         SCOPED_TRACE(f.name);
         hilfe.clear();
         korrekturen.clear();
-        fenster_->btnCleara1Click();
+        fenster_->eingabeVerwerfen();
         ed(EntryFeld::eCall)->setFocus();
         ASSERT_TRUE(fenster_->eingabeModus());
         QTest::keyClick(ed(EntryFeld::eCall), f.key, f.mods);
@@ -475,9 +476,9 @@ TEST_F(ContestLogAktionen, EscClosesTheBandListFirstAndAltQTogglesTheQslFlag)
     oeffne(0);
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL7ZZ"));
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F8);
-    ASSERT_TRUE(fenster_->listband->isVisible());
-    QTest::keyClick(fenster_->listband, Qt::Key_Escape);
-    EXPECT_FALSE(fenster_->listband->isVisible());
+    ASSERT_TRUE(fenster_->controls().listband->isVisible());
+    QTest::keyClick(fenster_->controls().listband, Qt::Key_Escape);
+    EXPECT_FALSE(fenster_->controls().listband->isVisible());
     EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL7ZZ"));
     // The log's QSL-sent default is "y": the next entry starts with it.
     TContestKopf k = kopfDb->getRecKopf();
@@ -486,9 +487,9 @@ TEST_F(ContestLogAktionen, EscClosesTheBandListFirstAndAltQTogglesTheQslFlag)
     ASSERT_TRUE(kopfDb->Change());
     // With the mode list open Esc clears the entry, which closes the list too.
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F7);
-    ASSERT_TRUE(fenster_->listmode->isVisible());
-    QTest::keyClick(fenster_->listmode, Qt::Key_Escape);
-    EXPECT_FALSE(fenster_->listmode->isVisible());
+    ASSERT_TRUE(fenster_->controls().listmode->isVisible());
+    QTest::keyClick(fenster_->controls().listmode, Qt::Key_Escape);
+    EXPECT_FALSE(fenster_->controls().listmode->isVisible());
     EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
 
     // The flag: any value but J/S/Y becomes Y, those become N.
@@ -506,16 +507,16 @@ TEST_F(ContestLogAktionen, EscClosesTheBandListFirstAndAltQTogglesTheQslFlag)
 TEST_F(ContestLogAktionen, PickedBandAndModeShowInTheirLabels)
 {
     oeffne(0);
-    ASSERT_GE(fenster_->listband->count(), 2);
+    ASSERT_GE(fenster_->controls().listband->count(), 2);
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F8);
-    fenster_->listband->setCurrentRow(1);
-    QTest::keyClick(fenster_->listband, Qt::Key_Return);
-    EXPECT_EQ(text(fenster_->controls().lband), fenster_->listband->item(1)->text());
+    fenster_->controls().listband->setCurrentRow(1);
+    QTest::keyClick(fenster_->controls().listband, Qt::Key_Return);
+    EXPECT_EQ(text(fenster_->controls().lband), fenster_->controls().listband->item(1)->text());
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F7);
-    const int m = fenster_->listmode->count() - 1;
-    fenster_->listmode->setCurrentRow(m);
-    QTest::keyClick(fenster_->listmode, Qt::Key_Return);
-    EXPECT_EQ(text(fenster_->controls().lMode), fenster_->listmode->item(m)->text().left(6));
+    const int m = fenster_->controls().listmode->count() - 1;
+    fenster_->controls().listmode->setCurrentRow(m);
+    QTest::keyClick(fenster_->controls().listmode, Qt::Key_Return);
+    EXPECT_EQ(text(fenster_->controls().lMode), fenster_->controls().listmode->item(m)->text().left(6));
 }
 
 // ---- list mode --------------------------------------------------------------------------------------------------
@@ -525,7 +526,7 @@ TEST_F(ContestLogAktionen, EnteringTheListWithACallTypedAsksFirst)
     oeffne(1);
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL7ZZ"));
     meldungen.antworten = {false};
-    fenster_->BrowLogbuchEnter();
+    fenster_->listeBetreten();
     ASSERT_EQ(meldungen.aufrufe.size(), 1u);
     EXPECT_EQ(meldungen.aufrufe[0].ueberschrift, QStringLiteral("Eingabe beenden?"));
     EXPECT_EQ(meldungen.aufrufe[0].text, QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"));
@@ -534,7 +535,7 @@ TEST_F(ContestLogAktionen, EnteringTheListWithACallTypedAsksFirst)
     EXPECT_EQ(fenster_->focusWidget(), ed(EntryFeld::eCall));
 
     meldungen.antworten = {true};
-    fenster_->BrowLogbuchEnter();
+    fenster_->listeBetreten();
     EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
     EXPECT_FALSE(fenster_->eingabeModus());
     EXPECT_EQ(text(fenster_->controls().lBrowCaption), QStringLiteral("Contest-Logbuch (ESC: zurück zur Eingabe)"));
@@ -577,7 +578,7 @@ TEST_F(ContestLogAktionen, ATypedDigitalModeSetsItsReports)
     ed(EntryFeld::emode)->clear();
     ed(EntryFeld::emode)->setFocus();
     QTest::keyClicks(ed(EntryFeld::emode), QStringLiteral("FT8"));
-    EXPECT_EQ(fenster_->aktMode, QStringLiteral("FT8"));
+    EXPECT_EQ(fenster_->aktuellerMode(), QStringLiteral("FT8"));
     EXPECT_EQ(ed(EntryFeld::eRSTr1)->text(), QStringLiteral("-01"));
     EXPECT_EQ(ed(EntryFeld::eRSTs1)->text(), QStringLiteral("-01"));
     EXPECT_EQ(text(fenster_->controls().lRSTs1), QStringLiteral("-01"));
@@ -616,8 +617,8 @@ TEST_F(ContestLogAktionen, LeavingTheCallOutsideTheBandPlanGivesTheNotice)
     for (const auto& [freq, notiz] : {std::pair{"3.58", true}, std::pair{"3.55", false}}) {
         SCOPED_TRACE(freq);
         meldungen.aufrufe.clear();
-        fenster_->aktBand = QLatin1Char('b');
-        fenster_->aktMode = QStringLiteral("CW");
+        fenster_->setzeBand(QLatin1Char('b'));
+        fenster_->setzeMode(QStringLiteral("CW"));
         ed(EntryFeld::eFreq)->setText(QLatin1String(freq));
         EXPECT_EQ(ed(EntryFeld::eFreq)->palette().color(QPalette::Text), notiz ? QColor(Qt::red) : QColor(0, 0, 128));
         ed(EntryFeld::eCall)->setFocus();
@@ -629,7 +630,7 @@ TEST_F(ContestLogAktionen, LeavingTheCallOutsideTheBandPlanGivesTheNotice)
                   notiz ? QStringLiteral("Frequenzbereich verlassen: Bitte beachten Sie die "
                                          "Bandplanempfehlungen in der Contest-Ausschreibung.")
                         : QString());
-        fenster_->btnCleara1Click();
+        fenster_->eingabeVerwerfen();
     }
 }
 
@@ -712,7 +713,7 @@ TEST_F(ContestLogAktionen, NewerLayoutCompactsTheListButtons)
     EXPECT_EQ(aendern->text(), QStringLiteral("Aktion"));
     EXPECT_TRUE(fenster_->controls().btnLoeschen->isHidden());
     QStringList aktionen;
-    for (QAction* a : fenster_->PopupLogschalter->actions())
+    for (QAction* a : fenster_->controls().PopupLogschalter->actions())
         aktionen << a->text();
     EXPECT_EQ(aktionen, (QStringList{"Ändern [ET]", "Löschen [Entf]"}));
     leiste->resize(600, 30);
@@ -755,7 +756,7 @@ TEST_F(ContestLogAktionen, MultipliersShowTheirStateAndTheWindowItsLayout)
     oeffne(0);
     // A new DOK of the entry is marked red; without the underline switch on a red ground.
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
-    fenster_->TimerCallChangeTimer();
+    fenster_->callTick();
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
     QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z01"));
     QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving
@@ -802,11 +803,11 @@ TEST_F(ContestLogAktionen, FirstQsoAfterAModeChangeByF7CarriesThatModesReports)
         SCOPED_TRACE(f.mode);
         ed(EntryFeld::eCall)->setFocus();
         QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F7);
-        ASSERT_TRUE(fenster_->listmode->isVisible());
-        const auto treffer = fenster_->listmode->findItems(QLatin1String(f.mode), Qt::MatchExactly);
+        ASSERT_TRUE(fenster_->controls().listmode->isVisible());
+        const auto treffer = fenster_->controls().listmode->findItems(QLatin1String(f.mode), Qt::MatchExactly);
         ASSERT_EQ(treffer.size(), 1);
-        fenster_->listmode->setCurrentItem(treffer[0]);
-        QTest::keyClick(fenster_->listmode, Qt::Key_Return);
+        fenster_->controls().listmode->setCurrentItem(treffer[0]);
+        QTest::keyClick(fenster_->controls().listmode, Qt::Key_Return);
         for (int i = 0; i < 2; ++i) {
             ++nr;
             tippeQSO(QStringLiteral("DL%1XY").arg(nr), QStringLiteral("Z%1").arg(nr, 2, 10, QLatin1Char('0')));
@@ -859,7 +860,7 @@ TEST_F(ContestLogAktionen, CorrectionListsNumberTheQsosAndACancelledSearchShowsN
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         korrekturen.clear();
-        fenster_->sucheKlein = [&f](TSucheQE_&) { return f.suche; };
+        fenster_->dialoge().sucheKlein = [&f](TSucheQE_&) { return f.suche; };
         ed(EntryFeld::eCall)->setFocus();
         QTest::keyClick(ed(EntryFeld::eCall), f.key, f.mods);
         ASSERT_EQ(korrekturen, QList<int>{f.variante});
@@ -871,7 +872,7 @@ TEST_F(ContestLogAktionen, CorrectionListsNumberTheQsosAndACancelledSearchShowsN
     for (const bool knopf : {false, true}) {
         SCOPED_TRACE(knopf ? "Abbrechen" : "Esc");
         korrekturen.clear();
-        fenster_->sucheKlein = [knopf](TSucheQE_& s) {
+        fenster_->dialoge().sucheKlein = [knopf](TSucheQE_& s) {
             s.show();
             if (knopf)
                 s.btnAbbruchpv4->click();

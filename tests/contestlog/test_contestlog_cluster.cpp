@@ -59,7 +59,8 @@ protected:
     QString haken() const
     {
         QString s;
-        for (QAction* a : {f().menClusterMonitor, f().menClusterDXSpots, f().menClusterAlarmSpots})
+        for (QAction* a :
+             {f().controls().menClusterMonitor, f().controls().menClusterDXSpots, f().controls().menClusterAlarmSpots})
             s += a->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
         return s;
     }
@@ -67,7 +68,7 @@ protected:
     // whole rows only.
     int listenHoehe() const
     {
-        return f().BrowLogbuch->height() + f().controls().panellogbuch->layout()->contentsMargins().bottom();
+        return f().controls().BrowLogbuch->height() + f().controls().panellogbuch->layout()->contentsMargins().bottom();
     }
 };
 
@@ -79,15 +80,15 @@ protected:
 TEST_F(ContestLogCluster, SwitchesCheckOneItemAndTheTextLineTakesItsRowBelowTheButtons)
 {
     oeffne();
-    ASSERT_TRUE(f().btnMonitor->isVisible());
-    ASSERT_TRUE(f().btnTX->isVisible());
+    ASSERT_TRUE(f().controls().btnMonitor->isVisible());
+    ASSERT_TRUE(f().controls().btnTX->isVisible());
     EXPECT_EQ(haken(), QStringLiteral("---"));
-    EXPECT_FALSE(f().panelclustertext->isVisible());
-    EXPECT_FALSE(f().radioDXAlarm->isVisible());
-    EXPECT_TRUE(f().radioDXAlarmLog->isChecked());
-    EXPECT_EQ(f().radioDXAlarmLog->text(), QStringLiteral("Log"));
-    EXPECT_EQ(f().radioDXAlarmCluster->text(), QStringLiteral("DX-Cluster"));
-    EXPECT_FALSE(f().menClusterEinstellungen->isEnabled());
+    EXPECT_FALSE(f().controls().panelclustertext->isVisible());
+    EXPECT_FALSE(f().controls().radioDXAlarm->isVisible());
+    EXPECT_TRUE(f().controls().radioDXAlarmLog->isChecked());
+    EXPECT_EQ(f().controls().radioDXAlarmLog->text(), QStringLiteral("Log"));
+    EXPECT_EQ(f().controls().radioDXAlarmCluster->text(), QStringLiteral("DX-Cluster"));
+    EXPECT_FALSE(f().controls().menClusterEinstellungen->isEnabled());
     const int hoeheOhne = listenHoehe();
 
     enum Wie { Knopf, Menue };
@@ -109,35 +110,35 @@ TEST_F(ContestLogCluster, SwitchesCheckOneItemAndTheTextLineTakesItsRowBelowTheB
         SCOPED_TRACE(s.was);
         const QString was = QLatin1String(s.was);
         if (was == QLatin1String("TX")) {
-            klick(f().btnTX);
+            klick(f().controls().btnTX);
         } else if (s.wie == Knopf) {
-            klick(was == QLatin1String("Monitor")    ? f().btnMonitor
-                  : was == QLatin1String("DX-Spots") ? f().btnDXSpot
-                                                     : f().btndxalarm);
+            klick(was == QLatin1String("Monitor")    ? f().controls().btnMonitor
+                  : was == QLatin1String("DX-Spots") ? f().controls().btnDXSpot
+                                                     : f().controls().btndxalarm);
         } else {
-            (was == QLatin1String("Monitor")    ? f().menClusterMonitor
-             : was == QLatin1String("DX-Spots") ? f().menClusterDXSpots
-                                                : f().menClusterAlarmSpots)
+            (was == QLatin1String("Monitor")    ? f().controls().menClusterMonitor
+             : was == QLatin1String("DX-Spots") ? f().controls().menClusterDXSpots
+                                                : f().controls().menClusterAlarmSpots)
                 ->trigger();
         }
         QApplication::processEvents();
         EXPECT_EQ(haken(), s.haken);
-        EXPECT_EQ(f().btnMonitor->isChecked(), s.haken[0] == QLatin1Char('x'));
-        EXPECT_EQ(f().btnDXSpot->isChecked(), s.haken[1] == QLatin1Char('x'));
-        EXPECT_EQ(f().btndxalarm->isChecked(), s.haken[2] == QLatin1Char('x'));
-        ASSERT_EQ(f().panelclustertext->isVisible(), s.zeile);
+        EXPECT_EQ(f().controls().btnMonitor->isChecked(), s.haken[0] == QLatin1Char('x'));
+        EXPECT_EQ(f().controls().btnDXSpot->isChecked(), s.haken[1] == QLatin1Char('x'));
+        EXPECT_EQ(f().controls().btndxalarm->isChecked(), s.haken[2] == QLatin1Char('x'));
+        ASSERT_EQ(f().controls().panelclustertext->isVisible(), s.zeile);
         if (s.zeile) {
             // Directly below the list's buttons, and the list is shorter by the line.
             QWidget* unten = f().controls().PanelUnten;
-            EXPECT_EQ(f().panelclustertext->y(), unten->geometry().bottom() + 1);
-            EXPECT_EQ(listenHoehe(), hoeheOhne - f().panelclustertext->height());
-            EXPECT_EQ(f().focusWidget(), f().eclustertext);
+            EXPECT_EQ(f().controls().panelclustertext->y(), unten->geometry().bottom() + 1);
+            EXPECT_EQ(listenHoehe(), hoeheOhne - f().controls().panelclustertext->height());
+            EXPECT_EQ(f().focusWidget(), f().controls().eclustertext);
         } else {
             EXPECT_EQ(listenHoehe(), hoeheOhne);
         }
     }
     // The line's "absenden" has no cluster to send to.
-    EXPECT_FALSE(f().btnClustertextsenden->isEnabled());
+    EXPECT_FALSE(f().controls().btnClustertextsenden->isEnabled());
     EXPECT_TRUE(von("frage").empty());
 }
 
@@ -146,26 +147,26 @@ TEST_F(ContestLogCluster, SwitchesCheckOneItemAndTheTextLineTakesItsRowBelowTheB
 TEST_F(ContestLogCluster, EscInTheTextLineWritesEscAndLeavesTheEntry)
 {
     oeffne();
-    klick(f().btnTX);
-    ASSERT_EQ(f().focusWidget(), f().eclustertext);
+    klick(f().controls().btnTX);
+    ASSERT_EQ(f().focusWidget(), f().controls().eclustertext);
     for (const char* vorher : {"", "SH/DX 20", "ESC "}) {
         SCOPED_TRACE(vorher);
-        f().eclustertext->setText(QLatin1String(vorher));
-        f().eclustertext->setCursorPosition(0);
-        QTest::keyClick(f().eclustertext, Qt::Key_Escape);
-        EXPECT_EQ(f().eclustertext->text(), QStringLiteral("ESC "));
-        EXPECT_EQ(f().eclustertext->cursorPosition(), 4);
-        EXPECT_EQ(f().focusWidget(), f().eclustertext);
+        f().controls().eclustertext->setText(QLatin1String(vorher));
+        f().controls().eclustertext->setCursorPosition(0);
+        QTest::keyClick(f().controls().eclustertext, Qt::Key_Escape);
+        EXPECT_EQ(f().controls().eclustertext->text(), QStringLiteral("ESC "));
+        EXPECT_EQ(f().controls().eclustertext->cursorPosition(), 4);
+        EXPECT_EQ(f().focusWidget(), f().controls().eclustertext);
     }
     // Typing goes on behind it.
-    QTest::keyClicks(f().eclustertext, QStringLiteral("x"));
-    EXPECT_EQ(f().eclustertext->text(), QStringLiteral("ESC x"));
+    QTest::keyClicks(f().controls().eclustertext, QStringLiteral("x"));
+    EXPECT_EQ(f().controls().eclustertext->text(), QStringLiteral("ESC x"));
     // In the call edit Esc clears the entry as before.
     ed(EntryFeld::eCall)->setFocus();
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1ABC"));
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Escape);
     EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
-    EXPECT_EQ(f().eclustertext->text(), QStringLiteral("ESC x"));
+    EXPECT_EQ(f().controls().eclustertext->text(), QStringLiteral("ESC x"));
 }
 
 // The text line is outside the entry, like the list: with a call typed, "TX" asks whether the entry is to be
@@ -178,17 +179,17 @@ TEST_F(ContestLogCluster, TxWithACallTypedAsksBeforeLeavingTheEntry)
         meldungen.aufrufe.clear();
         QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1ABC"));
         meldungen.antworten = {ja};
-        klick(f().btnTX);
+        klick(f().controls().btnTX);
         QApplication::processEvents();
         const auto fragen = von("frage");
         ASSERT_EQ(fragen.size(), 1u);
         EXPECT_EQ(fragen[0].ueberschrift, QStringLiteral("Eingabe beenden?"));
         EXPECT_EQ(fragen[0].text, QStringLiteral("Eingabe verwerfen und in die QSO-Liste wechseln?"));
-        EXPECT_TRUE(f().panelclustertext->isVisible());
+        EXPECT_TRUE(f().controls().panelclustertext->isVisible());
         if (ja) {
             EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
             EXPECT_FALSE(f().eingabeModus());
-            EXPECT_EQ(f().focusWidget(), f().eclustertext);
+            EXPECT_EQ(f().focusWidget(), f().controls().eclustertext);
         } else {
             EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL1ABC"));
             EXPECT_EQ(f().focusWidget(), ed(EntryFeld::eCall));
@@ -235,34 +236,35 @@ TEST_F(ContestLogCluster, NewerLayoutCompactsTheBarAndHasNoTextLine)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fensterBreite);
         oeffne(true, fall.fensterBreite, fall.fensterHoehe);
-        QWidget* bar = f().panelbuttonsdxalarm;
+        QWidget* bar = f().controls().panelbuttonsdxalarm;
         ASSERT_EQ(bar->width() < 400, fall.kompakt) << bar->width();
-        EXPECT_EQ(f().btnMonitor->text(), fall.kompakt ? QStringLiteral("Liste") : QStringLiteral("Monitor"));
-        EXPECT_EQ(f().btnDXSpot->isVisible(), !fall.kompakt);
-        EXPECT_EQ(f().btndxalarm->isVisible(), !fall.kompakt);
-        EXPECT_FALSE(f().btnTX->isVisible());
+        EXPECT_EQ(f().controls().btnMonitor->text(),
+                  fall.kompakt ? QStringLiteral("Liste") : QStringLiteral("Monitor"));
+        EXPECT_EQ(f().controls().btnDXSpot->isVisible(), !fall.kompakt);
+        EXPECT_EQ(f().controls().btndxalarm->isVisible(), !fall.kompakt);
+        EXPECT_FALSE(f().controls().btnTX->isVisible());
         // Every switch shown lies inside the bar.
-        for (QPushButton* b : {f().btnMonitor, f().btnDXSpot, f().btndxalarm})
+        for (QPushButton* b : {f().controls().btnMonitor, f().controls().btnDXSpot, f().controls().btndxalarm})
             if (b->isVisible()) EXPECT_TRUE(bar->rect().contains(b->geometry())) << b->objectName().toStdString();
-        klick(f().btnMonitor);
+        klick(f().controls().btnMonitor);
         if (fall.kompakt) {
-            ASSERT_TRUE(f().PopupClusterschalter->isVisible());
+            ASSERT_TRUE(f().controls().PopupClusterschalter->isVisible());
             // Where the (800x600) test screen leaves it room.
             if (fall.fensterBreite < 800)
-                EXPECT_EQ(f().PopupClusterschalter->pos(),
-                          f().btnMonitor->mapToGlobal(QPoint(f().btnMonitor->width(), 0)));
+                EXPECT_EQ(f().controls().PopupClusterschalter->pos(),
+                          f().controls().btnMonitor->mapToGlobal(QPoint(f().controls().btnMonitor->width(), 0)));
             EXPECT_EQ(haken(), QStringLiteral("---"));
-            f().menClusterAlarmSpots->trigger();
-            f().PopupClusterschalter->hide();
+            f().controls().menClusterAlarmSpots->trigger();
+            f().controls().PopupClusterschalter->hide();
             EXPECT_EQ(haken(), QStringLiteral("--x"));
         } else {
-            EXPECT_FALSE(f().PopupClusterschalter->isVisible());
+            EXPECT_FALSE(f().controls().PopupClusterschalter->isVisible());
             EXPECT_EQ(haken(), QStringLiteral("x--"));
-            EXPECT_EQ(f().btnDXSpot->x(), 100);
-            EXPECT_EQ(f().btndxalarm->x(), 200);
+            EXPECT_EQ(f().controls().btnDXSpot->x(), 100);
+            EXPECT_EQ(f().controls().btndxalarm->x(), 200);
         }
-        f().btnTXClick();
-        EXPECT_FALSE(f().panelclustertext->isVisible());
+        f().clusterTextzeileZeigen();
+        EXPECT_FALSE(f().controls().panelclustertext->isVisible());
         fenster_.reset();
     }
 }
@@ -275,16 +277,16 @@ TEST_F(ContestLogCluster, MapSpotSettingTogglesAndSpotsDeleteKeepsIt)
         SCOPED_TRACE(start);
         setups.getContest()->KarteSpots = start;
         oeffne();
-        QAction* spots = f().menContestKarteSpots;
+        QAction* spots = f().controls().menContestKarteSpots;
         EXPECT_EQ(spots->text(), QStringLiteral("Spots für 15min stehenlassen"));
         EXPECT_EQ(spots->isChecked(), start);
-        f().menContestKarteSpotsloeschen->trigger();
+        f().controls().menContestKarteSpotsloeschen->trigger();
         EXPECT_EQ(setups.getContest()->KarteSpots, start);
         EXPECT_EQ(spots->isChecked(), start);
         spots->trigger();
         EXPECT_EQ(setups.getContest()->KarteSpots, !start);
         EXPECT_EQ(spots->isChecked(), !start);
-        f().menContestKarteSpotsloeschen->trigger();
+        f().controls().menContestKarteSpotsloeschen->trigger();
         EXPECT_EQ(setups.getContest()->KarteSpots, !start);
         spots->trigger();
         EXPECT_EQ(setups.getContest()->KarteSpots, start);
@@ -293,9 +295,9 @@ TEST_F(ContestLogCluster, MapSpotSettingTogglesAndSpotsDeleteKeepsIt)
     }
     // The map button opens the menu; without a map its other items cannot be chosen.
     oeffne();
-    ASSERT_EQ(f().btnKarteMenue_->menu(), f().PopupContestKarte);
+    ASSERT_EQ(f().controls().btnKarteMenue_->menu(), f().controls().PopupContestKarte);
     QStringList texte, aktiv;
-    for (QAction* a : f().PopupContestKarte->actions()) {
+    for (QAction* a : f().controls().PopupContestKarte->actions()) {
         texte << a->text();
         if (a->isEnabled()) aktiv << a->text();
     }
@@ -329,7 +331,7 @@ TEST_F(ContestLogCluster, FrequencyScanSwitchShowsItsTwoNotices)
         // The switch is the edit's trailing symbol.
         QToolButton* schalter = nullptr;
         for (QToolButton* b : freq->findChildren<QToolButton*>())
-            if (b->defaultAction() == f().imgfreqscan) schalter = b;
+            if (b->defaultAction() == f().controls().imgfreqscan) schalter = b;
         ASSERT_NE(schalter, nullptr);
         ASSERT_TRUE(schalter->isVisible());
         EXPECT_GE(schalter->x(), freq->width() / 2);
@@ -370,7 +372,7 @@ TEST_F(ContestLogCluster, TheFrequencyRowShowsItsTextsWhole)
         ASSERT_TRUE(freq->isVisible());
         QToolButton* schalter = nullptr;
         for (QToolButton* b : freq->findChildren<QToolButton*>())
-            if (b->defaultAction() == f().imgfreqscan) schalter = b;
+            if (b->defaultAction() == f().controls().imgfreqscan) schalter = b;
         ASSERT_NE(schalter, nullptr);
         for (const QString& t : {QStringLiteral("144.000"), QStringLiteral("10368.100")}) {
             freq->setText(t);
@@ -406,21 +408,18 @@ TEST_F(ContestLogCluster, SwitchesFitASmallScreenInBothLooks)
         SCOPED_TRACE(pv7 ? "Pv7" : "classic");
         oeffne(pv7);
         EXPECT_LE(fenster_->minimumSizeHint().expandedTo(fenster_->minimumSize()).width(), 1366);
-        if (!pv7) klick(f().btnTX);
+        if (!pv7) klick(f().controls().btnTX);
         QApplication::processEvents();
-        std::vector<QWidget*> knoepfe{f().btnMonitor,
-                                      f().btnKarteMenue_,
-                                      f().controls().btnAendern,
-                                      f().controls().btnBandliste,
-                                      f().controls().lCopyright,
-                                      f().controls().btnweitere};
+        std::vector<QWidget*> knoepfe{f().controls().btnMonitor, f().controls().btnKarteMenue_,
+                                      f().controls().btnAendern, f().controls().btnBandliste,
+                                      f().controls().lCopyright, f().controls().btnweitere};
         // The classic bar has room for all three switches; the newer one shows them while its bar is 400 wide,
         // else "Liste".
-        const bool alle = !pv7 || f().panelbuttonsdxalarm->width() >= 400;
-        EXPECT_EQ(f().btnDXSpot->isVisible(), alle);
-        if (alle) knoepfe.insert(knoepfe.end(), {f().btnDXSpot, f().btndxalarm});
-        if (!pv7) knoepfe.push_back(f().btnTX);
-        if (!pv7) knoepfe.push_back(f().eclustertext);
+        const bool alle = !pv7 || f().controls().panelbuttonsdxalarm->width() >= 400;
+        EXPECT_EQ(f().controls().btnDXSpot->isVisible(), alle);
+        if (alle) knoepfe.insert(knoepfe.end(), {f().controls().btnDXSpot, f().controls().btndxalarm});
+        if (!pv7) knoepfe.push_back(f().controls().btnTX);
+        if (!pv7) knoepfe.push_back(f().controls().eclustertext);
         for (QWidget* b : knoepfe) {
             ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
             const QRect r(b->mapTo(fenster_.get(), QPoint(0, 0)), b->size());

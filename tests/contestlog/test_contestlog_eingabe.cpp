@@ -50,8 +50,8 @@ protected:
         uhr = uhr.addSecs(60);
         ed(EntryFeld::eCall)->setFocus();
         QTest::keyClicks(ed(EntryFeld::eCall), call);
-        ASSERT_TRUE(fenster_->TimerCallChange->isActive()); // typing restarts the tick
-        fenster_->TimerCallChangeTimer();
+        ASSERT_TRUE(fenster_->timer().callAenderung->isActive()); // typing restarts the tick
+        fenster_->callTick();
         QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
     }
     void tippeRest(const QString& dok)
@@ -87,14 +87,14 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
     QApplication::sendEvent(ed(EntryFeld::eRSTr2), &raus);
     EXPECT_EQ(text(fenster_->controls().leinmulti), QStringLiteral("neuer Multi:  Z01"));
     tippeRest(QStringLiteral("Z01"));
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1);
+    ASSERT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 1);
     EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
     EXPECT_EQ(text(fenster_->controls().lNummer), QStringLiteral("002"));
 
     // 2: another station with a known DOK.
     tippeCall(QStringLiteral("DK2BBB"));
     tippeRest(QStringLiteral("Z02"));
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 2);
+    ASSERT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 2);
 
     // 3: the first call again: the duplicate warning, or the rule refuses it and nothing is stored.
     tippeCall(QStringLiteral("DL1AAA"));
@@ -126,25 +126,25 @@ TEST_F(ContestLogEingabe, ThreeQsosWithADuplicateAreStoredListedAndScored)
         EXPECT_EQ(qsos[2].CALL(), QStringLiteral("DL1AAA"));
         EXPECT_TRUE(qsos[2].istdoppelt());
     }
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), erwartet);
+    ASSERT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), erwartet);
     QStringList zellen;
-    for (int c = 0; c < browliste::spalten(fenster_->BrowLogbuch); ++c)
-        zellen << browliste::zelle(fenster_->BrowLogbuch, 1, c);
+    for (int c = 0; c < browliste::spalten(fenster_->controls().BrowLogbuch); ++c)
+        zellen << browliste::zelle(fenster_->controls().BrowLogbuch, 1, c);
     EXPECT_TRUE(zellen.join(QLatin1Char('|')).contains(QStringLiteral("DK2BBB")))
         << zellen.join(QLatin1Char('|')).toStdString();
     // Each save added its row below the list: the list is the one a full refill shows, the newest row current.
     auto zeilen = [this] {
         QStringList l;
-        for (int i = 0; i < browliste::zeilen(fenster_->BrowLogbuch); ++i) {
-            QStringList z{QString::number(browliste::ref(fenster_->BrowLogbuch, i))};
-            for (int c = 0; c < browliste::spalten(fenster_->BrowLogbuch); ++c)
-                z << browliste::zelle(fenster_->BrowLogbuch, i, c);
+        for (int i = 0; i < browliste::zeilen(fenster_->controls().BrowLogbuch); ++i) {
+            QStringList z{QString::number(browliste::ref(fenster_->controls().BrowLogbuch, i))};
+            for (int c = 0; c < browliste::spalten(fenster_->controls().BrowLogbuch); ++c)
+                z << browliste::zelle(fenster_->controls().BrowLogbuch, i, c);
             l << z.join(QLatin1Char('|'));
         }
         return l;
     };
     const QStringList angefuegt = zeilen();
-    EXPECT_EQ(browliste::aktuelleZeile(fenster_->BrowLogbuch), erwartet - 1);
+    EXPECT_EQ(browliste::aktuelleZeile(fenster_->controls().BrowLogbuch), erwartet - 1);
     fenster_->ZeigeLog();
     EXPECT_EQ(zeilen(), angefuegt);
 
@@ -174,12 +174,12 @@ TEST_F(ContestLogEingabe, ARefusedDuplicateLeftWithTabPutsTheCursorBackIntoTheCa
     QApplication::setActiveWindow(fenster_.get());
     tippeCall(QStringLiteral("DL1AAA"));
     tippeRest(QStringLiteral("Z01"));
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1);
+    ASSERT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 1);
 
     uhr = uhr.addSecs(60);
     ed(EntryFeld::eCall)->setFocus();
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
-    fenster_->TimerCallChangeTimer();
+    fenster_->callTick();
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Tab);
     QApplication::processEvents();
     ASSERT_TRUE(ed(EntryFeld::eCall)->text().isEmpty()) << "the rule of this contest refuses the duplicate";
@@ -207,7 +207,7 @@ TEST_F(ContestLogEingabe, SaveInALongLogAddsTheRowWithoutReadingTheLogAgain)
         speichere(QStringLiteral("DK%1ZZ").arg(i), heute + 1, 3600 + i * 20, 'k', QStringLiteral("SSB"),
                   kFrueher + i + 1);
     oeffne();
-    ThpBrow* b = fenster_->BrowLogbuch;
+    ThpBrow* b = fenster_->controls().BrowLogbuch;
     TBrowDataSet& ds = b->gridCtrl()->dataSet();
     ASSERT_EQ(browliste::zeilen(b), kFrueher + kSpaeter);
     (void)fenster_->listeAnzeige()->grab();
@@ -244,18 +244,19 @@ TEST_F(ContestLogEingabe, SaveInALongLogAddsTheRowWithoutReadingTheLogAgain)
 TEST_F(ContestLogEingabe, ModeChangeSetsTheReportsAndEscDiscardsTheEntry)
 {
     oeffne();
-    fenster_->listmode->setCurrentRow(-1);
-    for (int i = 0; i < fenster_->listmode->count(); ++i)
-        if (fenster_->listmode->item(i)->text() == QLatin1String("CW")) fenster_->listmode->setCurrentRow(i);
-    if (!fenster_->listmode->currentItem()) GTEST_SKIP() << "contest 'o' has no CW mode";
-    fenster_->listmode->show();
-    QTest::keyClick(fenster_->listmode, Qt::Key_Return);
+    fenster_->controls().listmode->setCurrentRow(-1);
+    for (int i = 0; i < fenster_->controls().listmode->count(); ++i)
+        if (fenster_->controls().listmode->item(i)->text() == QLatin1String("CW"))
+            fenster_->controls().listmode->setCurrentRow(i);
+    if (!fenster_->controls().listmode->currentItem()) GTEST_SKIP() << "contest 'o' has no CW mode";
+    fenster_->controls().listmode->show();
+    QTest::keyClick(fenster_->controls().listmode, Qt::Key_Return);
     EXPECT_EQ(fenster_->model()->stand().aktMode, QStringLiteral("CW"));
     EXPECT_EQ(ed(EntryFeld::eRSTr1)->text().left(3), QStringLiteral("599"));
     tippeCall(QStringLiteral("DL1AAA"));
     QTest::keyClick(ed(EntryFeld::eRSTr2), Qt::Key_Escape);
     EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
-    EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 0);
+    EXPECT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 0);
 }
 
 } // namespace

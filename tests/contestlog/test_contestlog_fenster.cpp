@@ -499,7 +499,7 @@ TEST_F(ContestLogFenster, FiveContestTypesShowTheirFields)
         if (*f.caption3) {
             EXPECT_EQ(text(fenster_->controls().lRSTr3Name), QString::fromUtf8(f.caption3));
         }
-        EXPECT_EQ(fenster_->listband->count(), f.baender);
+        EXPECT_EQ(fenster_->controls().listband->count(), f.baender);
         EXPECT_EQ(sichtbar(fenster_->controls().btnBanda1), *f.bandKnopf != 0);
         if (*f.bandKnopf) {
             EXPECT_EQ(text(fenster_->controls().btnBanda1), QString::fromUtf8(f.bandKnopf));
@@ -519,8 +519,8 @@ TEST_F(ContestLogFenster, FiveContestTypesShowTheirFields)
             EXPECT_LT(folge.indexOf("eCall2"), folge.indexOf("eRSTr2"));
         }
         EXPECT_TRUE(fenster_->windowTitle().endsWith(QStringLiteral("Contest-Logbuch : Marevo Juni")));
-        EXPECT_EQ(browliste::titel(fenster_->BrowLogbuch, 0), QStringLiteral("Nr"));
-        EXPECT_EQ(fenster_->lBrowFooter->text(), QStringLiteral("alle -Nr"));
+        EXPECT_EQ(browliste::titel(fenster_->controls().BrowLogbuch, 0), QStringLiteral("Nr"));
+        EXPECT_EQ(fenster_->controls().lBrowFooter->text(), QStringLiteral("alle -Nr"));
         fenster_.reset();
     }
 }
@@ -531,7 +531,7 @@ TEST_F(ContestLogFenster, ListShowsRowsAndSearchesWithAnEscapedTerm)
     speichere(QStringLiteral("D_1XY"), tag("10.06.2023"), zeit("12:01:00"), 'a', QStringLiteral("CW"));
     speichere(QStringLiteral("DK5ZZ"), tag("10.06.2023"), zeit("12:02:00"), 'a', QStringLiteral("CW"));
     oeffne(QLatin1Char('o'), 1);
-    ThpBrow* t = fenster_->BrowLogbuch;
+    ThpBrow* t = fenster_->controls().BrowLogbuch;
     ASSERT_EQ(browliste::zeilen(t), 3);
     EXPECT_EQ(browliste::zelle(t, 0, 2), QStringLiteral("00:00"));
     EXPECT_EQ(browliste::zelle(t, 0, 3), QStringLiteral("DL1ABC"));
@@ -551,8 +551,8 @@ TEST_F(ContestLogFenster, ClosesOnceAndStoresLastBandAndMode)
     oeffne(QLatin1Char('o'), 1);
     fenster_->show();
     ASSERT_TRUE(fenster_->aktiv());
-    fenster_->aktBand = rec.BandArray[2];
-    fenster_->aktMode = QStringLiteral("CW");
+    fenster_->setzeBand(rec.BandArray[2]);
+    fenster_->setzeMode(QStringLiteral("CW"));
     fenster_->close();
     EXPECT_EQ(fenster_->schliessArbeiten(), 1);
     EXPECT_FALSE(fenster_->aktiv());
@@ -564,7 +564,7 @@ TEST_F(ContestLogFenster, ClosesOnceAndStoresLastBandAndMode)
     // A window destroyed without a close request does the work itself.
     oeffne(QLatin1Char('o'), 1);
     fenster_->show();
-    fenster_->aktMode = QStringLiteral("FM");
+    fenster_->setzeMode(QStringLiteral("FM"));
     fenster_.reset();
     EXPECT_EQ(kopfDb->getRecKopf().stdlastcontestmode_ukwdoksperren(), 3);
 }
@@ -579,9 +579,9 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     oeffne(QLatin1Char('o'), 1);
     ThpEdit* call = fenster_->feld(EntryFeld::eCall);
     const int hoehe = call->height(), breite = call->width(), oben = fenster_->feld(EntryFeld::eDatum)->y();
-    fenster_->btnSchriftGroesserClick();
+    fenster_->schriftGroesser();
     EXPECT_EQ(setups.getLayout()->ContScalei, 120);
-    fenster_->btnSchriftGroesserClick();
+    fenster_->schriftGroesser();
     EXPECT_EQ(setups.getLayout()->ContScalei, 144);
     // Font size 14 at 144 %: tops, heights and fonts grow by 32 %, the classic look keeps lefts and widths.
     EXPECT_EQ(call->font().pointSize(), 13);
@@ -589,9 +589,9 @@ TEST_F(ContestLogFenster, FontButtonsStepTheScale)
     EXPECT_EQ(call->width(), breite);
     EXPECT_EQ(fenster_->feld(EntryFeld::eDatum)->y(), int(oben * 1.32));
     EXPECT_FALSE(fenster_->controls().btnSchriftGroessera->styleSheet().isEmpty());
-    fenster_->btnSchriftKleinerClick();
-    fenster_->btnSchriftKleinerClick();
-    fenster_->btnSchriftKleinerClick();
+    fenster_->schriftKleiner();
+    fenster_->schriftKleiner();
+    fenster_->schriftKleiner();
     EXPECT_EQ(setups.getLayout()->ContScalei, 83);
     EXPECT_EQ(call->height(), hoehe); // back to the recorded layout
     EXPECT_EQ(call->font().pointSize(), 10);
@@ -689,14 +689,14 @@ TEST_F(ContestLogFenster, ClassicEntryLineWidensWithTheWindow)
             EXPECT_EQ(call->y(), callEntwurf.y());
             EXPECT_EQ(c.checkboxmulti->x(), pm->x());
             // The scroll box of the multipliers stays inside its box, which places it.
-            EXPECT_TRUE(pm->rect().contains(f.ScrollBoxMulties->geometry()));
+            EXPECT_TRUE(pm->rect().contains(f.controls().ScrollBoxMulties->geometry()));
             EXPECT_LT(c.lNummer->geometry().right(), c.panelEingabe->width());
         }
         if (look < 2) {
             // A larger font on the widened line: the captions grow, the lefts stay widened.
             const int callLinks = call->x();
-            f.btnSchriftGroesserClick();
-            f.btnSchriftGroesserClick();
+            f.schriftGroesser();
+            f.schriftGroesser();
             QCoreApplication::processEvents();
             const std::vector<Zeilenteil> teile = zeilenteile(c.panelEingabe);
             EXPECT_EQ(feldFolge(teile), folge);
@@ -782,7 +782,8 @@ TEST_F(ContestLogFenster, EveryScaleStepKeepsTheEntryLineApart)
     auto zeile = [&] {
         QList<QWidget*> r;
         for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isHidden() && w != fenster_->ScrollBoxMulties && w != fenster_->controls().panelrechtsmulties)
+            if (!w->isHidden() && w != fenster_->controls().ScrollBoxMulties &&
+                w != fenster_->controls().panelrechtsmulties)
                 r << w;
         return r;
     };
@@ -882,18 +883,18 @@ TEST_F(ContestLogFenster, BandAndModePickLists)
     fenster_->show();
     auto* knopf = qobject_cast<QPushButton*>(fenster_->controls().btnBanda1);
     knopf->click();
-    ASSERT_TRUE(fenster_->listband->isVisible());
-    fenster_->listband->setCurrentRow(1);
+    ASSERT_TRUE(fenster_->controls().listband->isVisible());
+    fenster_->controls().listband->setCurrentRow(1);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(fenster_->listband, &enter);
-    EXPECT_FALSE(fenster_->listband->isVisible());
-    EXPECT_EQ(fenster_->aktBand, rec.BandArray[1]);
+    QCoreApplication::sendEvent(fenster_->controls().listband, &enter);
+    EXPECT_FALSE(fenster_->controls().listband->isVisible());
+    EXPECT_EQ(fenster_->aktuellesBand(), rec.BandArray[1]);
     qobject_cast<QPushButton*>(fenster_->controls().btnModea1)->click();
-    fenster_->listmode->setCurrentRow(1);
+    fenster_->controls().listmode->setCurrentRow(1);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(fenster_->listmode, &esc);
-    EXPECT_FALSE(fenster_->listmode->isVisible());
-    EXPECT_EQ(fenster_->aktMode, QStringLiteral("SSB")); // Esc picks nothing
+    QCoreApplication::sendEvent(fenster_->controls().listmode, &esc);
+    EXPECT_FALSE(fenster_->controls().listmode->isVisible());
+    EXPECT_EQ(fenster_->aktuellerMode(), QStringLiteral("SSB")); // Esc picks nothing
 }
 
 TEST_F(ContestLogFenster, SmallCallSearchPlan)
@@ -921,11 +922,11 @@ TEST_F(ContestLogFenster, Screenshots)
         EXPECT_EQ(!fenster_->controls().btnBanda2->isHidden(), mitte);
         const QString ziel = qEnvironmentVariable("TAVREL_SCREENSHOTS");
         if (!ziel.isEmpty() && mitte) {
-            fenster_->btnSchriftGroesserClick();
-            fenster_->btnSchriftGroesserClick();
+            fenster_->schriftGroesser();
+            fenster_->schriftGroesser();
             fenster_->grab().save(ziel + QStringLiteral("/contestlog_144.png"));
-            fenster_->btnSchriftKleinerClick();
-            fenster_->btnSchriftKleinerClick();
+            fenster_->schriftKleiner();
+            fenster_->schriftKleiner();
         }
         if (!ziel.isEmpty())
             fenster_->grab().save(

@@ -78,7 +78,7 @@ protected:
     {
         ed(EntryFeld::eCall)->setFocus();
         tippe(call);
-        fenster_->TimerCallChangeTimer();
+        fenster_->callTick();
         enter();
         ASSERT_EQ(fokus(), ed(EntryFeld::eRSTr2));
         ed(EntryFeld::eRSTr2)->clear();
@@ -103,14 +103,14 @@ TEST_F(ContestLogHinweise, BandPlanNoticeDoesNotSwallowTyping)
 {
     oeffne(2); // "KW Lizensierte": 80 m and 40 m
     ed(EntryFeld::eCall)->setFocus();
-    waehle(fenster_->listmode, Qt::Key_F7, QStringLiteral("CW"));
-    waehle(fenster_->listband, Qt::Key_F8, bandNameVon('b'));
-    ASSERT_EQ(fenster_->aktBand, QChar('b'));
+    waehle(fenster_->controls().listmode, Qt::Key_F7, QStringLiteral("CW"));
+    waehle(fenster_->controls().listband, Qt::Key_F8, bandNameVon('b'));
+    ASSERT_EQ(fenster_->aktuellesBand(), QChar('b'));
     ed(EntryFeld::eFreq)->setText(QStringLiteral("7.030")); // still the 40 m frequency
     ASSERT_FALSE(fenster_->FreqImBandplan());
     ed(EntryFeld::eCall)->setFocus();
     tippe(QStringLiteral("DL1AAA"));
-    fenster_->TimerCallChangeTimer();
+    fenster_->callTick();
     enter();
     tippe(QStringLiteral("Z01")); // typed on at once
     EXPECT_TRUE(meldungen.aufrufe.empty());
@@ -162,7 +162,7 @@ TEST_F(ContestLogHinweise, EmptyOrInvalidTimeOrDateIsNotSavedAndTheFocusGoesTher
         EXPECT_EQ(fokus(), ed(EntryFeld::eCall));
         EXPECT_TRUE(text(fenster_->controls().lhinweis).isEmpty());
         ASSERT_TRUE(ausfuehren(QStringLiteral("DELETE FROM %1").arg(tab())));
-        fenster_->btnCleara1Click();
+        fenster_->eingabeVerwerfen();
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(ContestLogHinweise, CallEditRefusesCharactersNoCallHas)
     EXPECT_EQ(ed(EntryFeld::eCall)->text(), QStringLiteral("DL1AB"));
     // Pasted past the keys: the QSO is not saved and the focus goes back to the call.
     ed(EntryFeld::eCall)->setText(QStringLiteral("DL1\u200FAB"));
-    fenster_->TimerCallChangeTimer();
+    fenster_->callTick();
     enter();
     EXPECT_EQ(fokus(), ed(EntryFeld::eCall));
     EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QStringLiteral("U+200F")))
@@ -226,7 +226,7 @@ TEST_F(ContestLogHinweise, FullDiskIsToldOnceAndEnterSavesLater)
     sql(QStringLiteral("PRAGMA max_page_count = 1000000"));
     enter();
     EXPECT_EQ(gespeichert(), 2);
-    EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 2);
+    EXPECT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 2);
     EXPECT_TRUE(text(fenster_->controls().lhinweis).isEmpty());
     EXPECT_EQ(fokus(), ed(EntryFeld::eCall));
 }
@@ -270,8 +270,9 @@ TEST_F(ContestLogHinweise, PickListsOpenAtTheirLabels)
 {
     oeffne();
     ed(EntryFeld::eCall)->setFocus();
-    for (const auto& [taste, liste, label] : {std::tuple{Qt::Key_F7, fenster_->listmode, fenster_->controls().lMode},
-                                              std::tuple{Qt::Key_F8, fenster_->listband, fenster_->controls().lband}}) {
+    for (const auto& [taste, liste, label] :
+         {std::tuple{Qt::Key_F7, fenster_->controls().listmode, fenster_->controls().lMode},
+          std::tuple{Qt::Key_F8, fenster_->controls().listband, fenster_->controls().lband}}) {
         QTest::keyClick(fokus(), taste);
         ASSERT_TRUE(liste->isVisible());
         QWidget* l = label;
@@ -304,8 +305,8 @@ TEST_F(ContestLogHinweise, ScoreShowsTheBandsOfTheCategory)
             EXPECT_EQ(gezeigt, c.baender);
         else
             EXPECT_EQ(gezeigt.size(), 7);
-        for (int i = 0; i < fenster_->listband->count(); ++i)
-            EXPECT_TRUE(gezeigt.contains(fenster_->listband->item(i)->text()));
+        for (int i = 0; i < fenster_->controls().listband->count(); ++i)
+            EXPECT_TRUE(gezeigt.contains(fenster_->controls().listband->item(i)->text()));
         fenster_.reset();
     }
 }
@@ -321,11 +322,12 @@ TEST_F(ContestLogHinweise, ListColumnsAreNotCut)
     speichere(QStringLiteral("DL1ABC/P"), tagNr(2024, 6, 1), 36000, 'k', QStringLiteral("SSB"), 1);
     oeffne();
     QTableView* b = fenster_->listeAnzeige();
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1);
-    for (int i = 0; i < browliste::spalten(fenster_->BrowLogbuch); ++i) {
-        SCOPED_TRACE(browliste::titel(fenster_->BrowLogbuch, i).toStdString());
+    ASSERT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 1);
+    for (int i = 0; i < browliste::spalten(fenster_->controls().BrowLogbuch); ++i) {
+        SCOPED_TRACE(browliste::titel(fenster_->controls().BrowLogbuch, i).toStdString());
         EXPECT_GE(b->columnWidth(i), b->horizontalHeader()->sectionSizeHint(i));
-        EXPECT_GE(b->columnWidth(i), b->fontMetrics().horizontalAdvance(browliste::zelle(fenster_->BrowLogbuch, 0, i)));
+        EXPECT_GE(b->columnWidth(i),
+                  b->fontMetrics().horizontalAdvance(browliste::zelle(fenster_->controls().BrowLogbuch, 0, i)));
     }
 }
 

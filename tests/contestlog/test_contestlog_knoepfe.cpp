@@ -53,7 +53,7 @@ protected:
         umg.uhrUTC = [this] { return uhr; };
         umg.regelnEinrichten = [this](TContLogAlle& r) { testRegelnEinrichten(r, [this] { ++beeps; }); };
         fenster_ = std::make_unique<TContestLogStd>(umg, 0);
-        fenster_->zeigeAuswertung = [this](TAuswertungForm& f) {
+        fenster_->dialoge().zeigeAuswertung = [this](TAuswertungForm& f) {
             gezeigt << f.windowTitle();
             if (imChart) imChart(f);
         };
@@ -247,7 +247,7 @@ TEST_F(ContestLogKnoepfe, ThreeHundredQsosInTheChartsAndTheBestHour)
         oeffne(QLatin1Char('W'));
         fenster_->resize(1366, 768 - 70);
         QApplication::processEvents();
-        fenster_->MultiesAnordnen();
+        fenster_->multisNeuAnordnen();
         fenster_->grab().save(bilder +
                               (pv5 ? QStringLiteral("/logfenster_pv5.png") : QStringLiteral("/logfenster.png")));
     }
@@ -357,15 +357,15 @@ TEST_F(ContestLogKnoepfe, MultipliersAreLabelsThatFlowAndScrollToTheNewest)
     QLabel* z01 = mitText(QStringLiteral("Z01"));
     ASSERT_NE(z01, nullptr);
     EXPECT_EQ(z01->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(fenster_->lastmulti.trimmed(), te1->text().trimmed()); // the first new one of the entry
-    EXPECT_TRUE(fenster_->TimerMultiInScrollboxsichtbar->isActive());
+    EXPECT_EQ(fenster_->letzterMulti().trimmed(), te1->text().trimmed()); // the first new one of the entry
+    EXPECT_TRUE(fenster_->timer().multiInSicht->isActive());
     EXPECT_EQ(fenster_->multiLabel(20)->text(), QStringLiteral("."));
     // The labels flow left to right in lines no wider than the box.
-    fenster_->MultiesAnordnen();
+    fenster_->multisNeuAnordnen();
     QLabel* te2 = fenster_->multiLabel(1);
     EXPECT_EQ(te2->y(), te1->y());
     EXPECT_EQ(te2->x(), te1->x() + te1->width() + 4);
-    const int breite = fenster_->ScrollBoxMulties->viewport()->width();
+    const int breite = fenster_->controls().ScrollBoxMulties->viewport()->width();
     int zeilen = 1;
     for (int i = 1; i < 1000; ++i) {
         QLabel* l = fenster_->multiLabel(i);
@@ -378,13 +378,13 @@ TEST_F(ContestLogKnoepfe, MultipliersAreLabelsThatFlowAndScrollToTheNewest)
     EXPECT_GT(zeilen, 1);
     // A multiplier far down is scrolled into view by its first 8 characters.
     fenster_->multiLabel(990)->setText(QStringLiteral("LANGERMU"));
-    fenster_->ZeigeMultiInScrollbox(QStringLiteral("LANGERMULTI"));
-    fenster_->MultiInScrollboxSichtbar();
-    QScrollBar* sb = fenster_->ScrollBoxMulties->verticalScrollBar();
+    fenster_->multiBaldInSicht(QStringLiteral("LANGERMULTI"));
+    fenster_->multiInSichtBringen();
+    QScrollBar* sb = fenster_->controls().ScrollBoxMulties->verticalScrollBar();
     EXPECT_GT(sb->value(), 0);
     const int y = fenster_->multiLabel(990)->y() - sb->value();
     EXPECT_GE(y, 0);
-    EXPECT_LE(y + fenster_->multiLabel(990)->height(), fenster_->ScrollBoxMulties->viewport()->height());
+    EXPECT_LE(y + fenster_->multiLabel(990)->height(), fenster_->controls().ScrollBoxMulties->viewport()->height());
 }
 
 TEST_F(ContestLogKnoepfe, AListedClubStationScoresItsPointsWhenTyped)
@@ -436,7 +436,7 @@ TEST_F(ContestLogKnoepfe, TheDokColumnShowsTheMultiplierValueOfTheQsoThatBrought
             QTest::keyClick(ed(EntryFeld::eDatum), Qt::Key_Return);
         }
     }
-    ThpBrow* l = fenster_->BrowLogbuch;
+    ThpBrow* l = fenster_->controls().BrowLogbuch;
     ASSERT_EQ(browliste::zeilen(l), 2);
     int spalte = -1;
     for (int c = 0; c < browliste::spalten(l); ++c)

@@ -83,7 +83,7 @@ protected:
                                              0);
         fenster_->preeingabe(0, false);
     }
-    int bloecke() const { return fenster_->BrowLogbuch->gridCtrl()->dataSet().gelesenBloecke(); }
+    int bloecke() const { return fenster_->controls().BrowLogbuch->gridCtrl()->dataSet().gelesenBloecke(); }
 };
 
 // Opening reads the keyset and the rows the grid shows, not the whole log; a QSO saved later joins the keyset at
@@ -98,7 +98,7 @@ TEST_F(ContestLogListeTest, OpensWithOnlyTheRowsOnTheScreenAndStandsOnANewQSO)
     QTableView* g = fenster_->listeAnzeige();
     ASSERT_NE(g, nullptr);
     (void)g->grab(); // paints the rows on the screen
-    ThpBrow* b = fenster_->BrowLogbuch;
+    ThpBrow* b = fenster_->controls().BrowLogbuch;
     EXPECT_EQ(browliste::zeilen(b), kQSOs);
     EXPECT_EQ(browliste::aktuelleZeile(b), kQSOs - 1);
     EXPECT_EQ(browliste::zelle(b, kQSOs - 1, 3), QStringLiteral("DL2499AA"));

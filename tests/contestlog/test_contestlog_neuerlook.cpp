@@ -136,7 +136,7 @@ protected:
         ASSERT_NE(e, nullptr) << fokus().toStdString();
         e->clear();
         QTest::keyClicks(e, t);
-        if (e->objectName() == QLatin1String("eCall")) fenster_->TimerCallChangeTimer();
+        if (e->objectName() == QLatin1String("eCall")) fenster_->callTick();
         QTest::keyClick(e, Qt::Key_Return);
     }
     // Types a QSO from the call edit through every numbered edit; Enter in the last one saves it.
@@ -144,7 +144,7 @@ protected:
     {
         ed(EntryFeld::eCall)->setFocus();
         QApplication::processEvents();
-        for (int i = 0; i < 20 && browliste::zeilen(fenster_->BrowLogbuch) == anzahlVorher; ++i) {
+        for (int i = 0; i < 20 && browliste::zeilen(fenster_->controls().BrowLogbuch) == anzahlVorher; ++i) {
             const QString n = fokus();
             if (n == QLatin1String("eCall") && i == 0)
                 tippe(call);
@@ -157,7 +157,7 @@ protected:
             else
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // keeps the preset value
         }
-        anzahlVorher = browliste::zeilen(fenster_->BrowLogbuch);
+        anzahlVorher = browliste::zeilen(fenster_->controls().BrowLogbuch);
     }
     // The right-hand score table: the row of the band named, or 0.
     int zeileRechts(const QString& band) const
@@ -171,7 +171,7 @@ protected:
     uint8_t startModus = 0;
     std::function<void(TContestKopf&)> kopfAendern;
     // One tick of the entry clock.
-    void uhrTick() { QMetaObject::invokeMethod(fenster_->timerzeit, "timeout"); }
+    void uhrTick() { QMetaObject::invokeMethod(fenster_->timer().uhr, "timeout"); }
 };
 
 // The window opens ready for typing: the call takes the keys, not the list below it.
@@ -215,10 +215,11 @@ TEST_F(ContestLogNeuerLook, EnterWalksTheNumberedEditsAndSavesAfterTheLast)
             tippe(zeitText);
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // keeps the preset value
-        if (i + 1 < folge.size()) EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 0) << n.toStdString();
+        if (i + 1 < folge.size()) EXPECT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 0) << n.toStdString();
     }
     // Enter in the last edit saved the QSO; the cursor is back in the call edit of a fresh entry.
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text(fenster_->controls().lhinweis).toStdString();
+    ASSERT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 1)
+        << text(fenster_->controls().lhinweis).toStdString();
     EXPECT_EQ(fokus(), QStringLiteral("eCall"));
     EXPECT_TRUE(ed(EntryFeld::eCall)->text().isEmpty());
     QList<TContLog> qsos;
@@ -242,7 +243,7 @@ TEST_F(ContestLogNeuerLook, EnterInTheLastEditOfAnIncompleteEntryGoesBackToTheCa
     letztes->setFocus();
     QApplication::processEvents();
     QTest::keyClick(letztes, Qt::Key_Return);
-    EXPECT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 0);
+    EXPECT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 0);
     EXPECT_EQ(fokus(), QStringLiteral("eCall"));
 }
 
@@ -288,8 +289,8 @@ TEST_F(ContestLogNeuerLook, FieldsStandInTheirColumnsAndTheGridAtTheRight)
 TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirstEightCharacters)
 {
     oeffne();
-    QTableWidget* g = fenster_->GridMulties;
-    fenster_->MultiesAnordnen();
+    QTableWidget* g = fenster_->controls().GridMulties;
+    fenster_->multisNeuAnordnen();
     ASSERT_GT(g->columnCount(), 1);
     EXPECT_GE(g->columnCount() * g->rowCount(), 1000);
     // The columns fit the grid: no horizontal scrolling.
@@ -318,19 +319,19 @@ TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirst
     EXPECT_TRUE(z01->font().underline());
     EXPECT_TRUE(z01->font().bold());
     EXPECT_EQ(z01->foreground().color(), QColor(Qt::black));
-    EXPECT_EQ(fenster_->lastmulti.trimmed(), QStringLiteral("Z01"));
-    EXPECT_TRUE(fenster_->TimerMultiInScrollboxsichtbar->isActive());
+    EXPECT_EQ(fenster_->letzterMulti().trimmed(), QStringLiteral("Z01"));
+    EXPECT_TRUE(fenster_->timer().multiInSicht->isActive());
     // Without the underline: white on red.
     qobject_cast<QCheckBox*>(fenster_->controls().checkboxmulti)->setChecked(false);
-    fenster_->checkboxmultiClick();
+    fenster_->multiUnterstreichungGeaendert();
     EXPECT_EQ(z01->foreground().color(), QColor(Qt::white));
     EXPECT_EQ(z01->background().color(), QColor(0xff, 0x5e, 0x5e));
 
     // Bringing a multiplier into view: the first cell equal to the first 8 characters becomes the current row.
     const int zeile = g->rowCount() - 2;
     g->item(zeile, 1)->setText(QStringLiteral("ABCDEFGH"));
-    fenster_->lastmulti = QStringLiteral("ABCDEFGHIJ");
-    fenster_->MultiInScrollboxSichtbar();
+    fenster_->multiBaldInSicht(QStringLiteral("ABCDEFGHIJ"));
+    fenster_->multiInSichtBringen();
     EXPECT_EQ(g->currentRow(), zeile);
 }
 
@@ -341,12 +342,13 @@ TEST_F(ContestLogNeuerLook, ScoreTableAtTheRightFollowsTheLogAndHighlightsTheCur
     ASSERT_FALSE(rechts->isHidden());
     EXPECT_TRUE(fenster_->controls().panelBandauswertung->isHidden());
     EXPECT_EQ(text(fenster_->controls().lrechtsauswertungueberschrift), QStringLiteral("Contest-Auswertung"));
-    EXPECT_EQ(text(fenster_->controls().lmultipunkte), QStringLiteral("Punkte      "));
+    EXPECT_EQ(text(fenster_->controls().kopfPunkteRechts), QStringLiteral("Punkte      "));
     // The table stands beside the list, inside the window.
     EXPECT_LE(rechts->mapTo(fenster_.get(), QPoint(rechts->width(), 0)).x(), fenster_->width());
 
     speichereQSO(QStringLiteral("DL1AAA"), QStringLiteral("Z01"));
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text(fenster_->controls().lhinweis).toStdString();
+    ASSERT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 1)
+        << text(fenster_->controls().lhinweis).toStdString();
     const QString band = text(fenster_->controls().lband);
     const int aktuell = zeileRechts(band);
     ASSERT_GT(aktuell, 0) << band.toStdString();
@@ -386,10 +388,11 @@ TEST_F(ContestLogNeuerLook, ScoreTableAtTheRightFollowsTheLogAndHighlightsTheCur
     // Another band by the keys (F8, the list): the highlight moves along.
     ASSERT_GE(zeilen, 2);
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F8);
-    ASSERT_TRUE(fenster_->listband->isVisible());
-    fenster_->listband->setCurrentRow(0);
-    if (fenster_->listband->currentItem()->text() == band) QTest::keyClick(fenster_->listband, Qt::Key_Down);
-    QTest::keyClick(fenster_->listband, Qt::Key_Return);
+    ASSERT_TRUE(fenster_->controls().listband->isVisible());
+    fenster_->controls().listband->setCurrentRow(0);
+    if (fenster_->controls().listband->currentItem()->text() == band)
+        QTest::keyClick(fenster_->controls().listband, Qt::Key_Down);
+    QTest::keyClick(fenster_->controls().listband, Qt::Key_Return);
     ASSERT_NE(text(fenster_->controls().lband), band);
     const int neu = zeileRechts(text(fenster_->controls().lband));
     ASSERT_GT(neu, 0);
@@ -446,7 +449,7 @@ TEST_F(ContestLogNeuerLook, DateAndTimeAreTypedIntoTheDateFields)
     ed(EntryFeld::eCall)->setFocus();
     QApplication::processEvents();
     bool zeitGesehen = false;
-    for (int i = 0; i < 20 && browliste::zeilen(fenster_->BrowLogbuch) == 0; ++i) {
+    for (int i = 0; i < 20 && browliste::zeilen(fenster_->controls().BrowLogbuch) == 0; ++i) {
         const QString n = fokus();
         if (n == QLatin1String("eCall") && i == 0) {
             tippe(QStringLiteral("DL1AAA"));
@@ -464,7 +467,8 @@ TEST_F(ContestLogNeuerLook, DateAndTimeAreTypedIntoTheDateFields)
         }
     }
     EXPECT_TRUE(zeitGesehen);
-    ASSERT_EQ(browliste::zeilen(fenster_->BrowLogbuch), 1) << text(fenster_->controls().lhinweis).toStdString();
+    ASSERT_EQ(browliste::zeilen(fenster_->controls().BrowLogbuch), 1)
+        << text(fenster_->controls().lhinweis).toStdString();
     QList<TContLog> qsos;
     ladeLogQSOs(nummer, QString(), qsos);
     ASSERT_EQ(qsos.size(), 1);
@@ -568,7 +572,7 @@ TEST_F(ContestLogNeuerLook, Screenshots)
         oeffne();
         fenster_->resize(1366, 740);
         QApplication::processEvents();
-        fenster_->MultiesAnordnen();
+        fenster_->multisNeuAnordnen();
         fenster_->grab().save(ziel +
                               (neu ? QStringLiteral("/contestlog_neu.png") : QStringLiteral("/contestlog_alt.png")));
         fenster_.reset();
@@ -658,7 +662,7 @@ TEST_F(ContestLogNeuerLook, QsoListShowsOwnerDrawnRowsFromTheDisplayValues)
     const int32_t tag = ToDates().DMYtoDate(1, 6, 2024);
     speichere(QStringLiteral("DL1AAA"), tag, ToDates().HMStoTime(12, 34, 0), '8', QStringLiteral("CW"));
     oeffne();
-    ThpBrow* b = fenster_->BrowLogbuch;
+    ThpBrow* b = fenster_->controls().BrowLogbuch;
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->brLayoutSet, brLayoutBit(ebrLayoutListe1));
     EXPECT_EQ(b->brLayout, ebrLayoutListe1);
@@ -750,7 +754,7 @@ TEST_F(ContestLogNeuerLook, NumberAndDateColumnsHoldTheirTextsWhole)
     ASSERT_TRUE(ausfuehren(QStringLiteral("UPDATE %1 SET hrowID = 123456")
                                .arg(contestdb::tabellenName(enumContest::eContestQSO, nummer))));
     oeffne();
-    ThpBrowDBListeCtrl* l = fenster_->BrowLogbuch->listeCtrl();
+    ThpBrowDBListeCtrl* l = fenster_->controls().BrowLogbuch->listeCtrl();
     ASSERT_NE(l, nullptr);
     const QFontMetrics fm(l->control()->font());
     for (int breite : {1366, 900}) {
@@ -773,7 +777,7 @@ TEST_F(ContestLogNeuerLook, TheShownListTakesTheListKeys)
     speichere(QStringLiteral("DL1AAA"), ToDates().DMYtoDate(1, 6, 2024), ToDates().HMStoTime(12, 34, 0), '8',
               QStringLiteral("CW"));
     oeffne();
-    ThpBrowDBListeCtrl* l = fenster_->BrowLogbuch->listeCtrl();
+    ThpBrowDBListeCtrl* l = fenster_->controls().BrowLogbuch->listeCtrl();
     ASSERT_NE(l, nullptr);
     ASSERT_EQ(fenster_->listeFokus(), l->control());
     EXPECT_TRUE(l->control()->isVisibleTo(fenster_.get()));
@@ -788,7 +792,7 @@ TEST_F(ContestLogNeuerLook, TheShownListTakesTheListKeys)
 TEST_F(ContestLogNeuerLook, HeaderOfAnEmptyListFollowsTheWidth)
 {
     oeffne();
-    ThpBrowDBListeCtrl* l = fenster_->BrowLogbuch->listeCtrl();
+    ThpBrowDBListeCtrl* l = fenster_->controls().BrowLogbuch->listeCtrl();
     ASSERT_NE(l, nullptr);
     for (int breite : {1366, 900}) {
         fenster_->resize(breite, 740);
@@ -814,7 +818,7 @@ TEST_F(ContestLogNeuerLook, ScreenReaderAndClassicLookKeepTheTable)
         setups.contestpv7erlaubt = fall == 1;
         setups.getLayout()->Blinde = fall == 1;
         oeffne();
-        ThpBrow* b = fenster_->BrowLogbuch;
+        ThpBrow* b = fenster_->controls().BrowLogbuch;
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->brLayoutSet, brLayoutBit(ebrLayoutLang));
         EXPECT_EQ(b->brLayout, ebrLayoutLang);
@@ -889,7 +893,7 @@ TEST_F(ContestLogNeuerLook, TimeTypedWithoutColonIsTakenAndAnUnreadableOneIsSaid
     auto* zeit = ed(EntryFeld::eZeit);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.getippt);
-        fenster_->btnCleara1Click();
+        fenster_->eingabeVerwerfen();
         ed(EntryFeld::eCall)->setFocus();
         QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
         zeit->setFocus();
@@ -903,9 +907,9 @@ TEST_F(ContestLogNeuerLook, TimeTypedWithoutColonIsTakenAndAnUnreadableOneIsSaid
         if (f.hinweis) EXPECT_TRUE(text(fenster_->controls().lhinweis).contains(QLatin1String(f.getippt)));
     }
     // Saved with the time typed without its colon.
-    fenster_->btnCleara1Click();
+    fenster_->eingabeVerwerfen();
     ed(EntryFeld::eCall)->setFocus();
-    for (int i = 0; i < 20 && browliste::zeilen(fenster_->BrowLogbuch) == 0; ++i) {
+    for (int i = 0; i < 20 && browliste::zeilen(fenster_->controls().BrowLogbuch) == 0; ++i) {
         const QString n = fokus();
         if (n == QLatin1String("eCall") && i == 0)
             tippe(QStringLiteral("DL1AAA"));
@@ -930,10 +934,10 @@ TEST_F(ContestLogNeuerLook, FirstQsoAfterSwitchingToDigitalCarries599)
     oeffne();
     ed(EntryFeld::eCall)->setFocus();
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_F7);
-    const auto treffer = fenster_->listmode->findItems(QStringLiteral("DIGITAL"), Qt::MatchExactly);
+    const auto treffer = fenster_->controls().listmode->findItems(QStringLiteral("DIGITAL"), Qt::MatchExactly);
     ASSERT_EQ(treffer.size(), 1);
-    fenster_->listmode->setCurrentItem(treffer[0]);
-    QTest::keyClick(fenster_->listmode, Qt::Key_Return);
+    fenster_->controls().listmode->setCurrentItem(treffer[0]);
+    QTest::keyClick(fenster_->controls().listmode, Qt::Key_Return);
     speichereQSO(QStringLiteral("DL1AAA"), QStringLiteral("Z01"));
     QList<TContLog> qsos;
     ladeLogQSOs(nummer, QString(), qsos);
@@ -950,7 +954,7 @@ TEST_F(ContestLogNeuerLook, CorrectionKeysLeadIntoTheQsoList)
     for (const auto& [key, mods] : {std::pair{Qt::Key_F12, Qt::KeyboardModifiers(Qt::NoModifier)},
                                     std::pair{Qt::Key_W, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
         SCOPED_TRACE(QKeySequence(key | mods).toString().toStdString());
-        fenster_->btnCleara1Click();
+        fenster_->eingabeVerwerfen();
         ed(EntryFeld::eCall)->setFocus();
         ASSERT_TRUE(fenster_->eingabeModus());
         QTest::keyClick(ed(EntryFeld::eCall), key, mods);
@@ -964,7 +968,7 @@ TEST_F(ContestLogNeuerLook, QsoListShowsNoSortButtonWithoutSortEntries)
 {
     oeffne();
     QApplication::processEvents();
-    for (QAbstractButton* b : fenster_->BrowLogbuch->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* b : fenster_->controls().BrowLogbuch->findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(fenster_.get())) continue;
         EXPECT_NE(b->text(), QStringLiteral("Sortierung"));
         if (auto* t = qobject_cast<QToolButton*>(b)) EXPECT_EQ(t->menu() == nullptr || !t->menu()->isEmpty(), true);
