@@ -376,17 +376,17 @@ int TSqLiteDriver::schluesselLauf(const QuerySlot& q, const std::vector<int>& fe
     };
     // Every held row counts: where the run began inside the held rows, the next page is sought past the few rows
     // of it before the current one more cheaply than read as a page of the run's rest, which often holds few rows
-    // and costs a statement of its own.
-    int lauf = int(felder.size());
-    int t = 1;
-    for (; lauf > 0 && q.cellAt(pos + richtung * t, 0); ++t) {
-        const int r = pos + richtung * t;
-        int m = 0;
-        while (m < lauf && gleich(q.cellAt(r, felder[size_t(m)]), q.cellAt(pos, felder[size_t(m)])))
-            ++m;
-        lauf = m;
-    }
-    return t < kLauf ? 0 : lauf;
+    // and costs a statement of its own. The held rows stand in key order, so the row at the far end shares no more
+    // leading columns with the current one than any row between them: it alone is compared.
+    int weit = 0;
+    while (q.cellAt(pos + richtung * (weit + 1), 0))
+        ++weit;
+    if (weit + 1 < kLauf) return 0;
+    const int r = pos + richtung * weit;
+    int lauf = 0;
+    while (lauf < int(felder.size()) && gleich(q.cellAt(r, felder[size_t(lauf)]), q.cellAt(pos, felder[size_t(lauf)])))
+        ++lauf;
+    return lauf;
 }
 
 bool TSqLiteDriver::schrittVor(int index, QString& S)
