@@ -452,64 +452,10 @@ int ThpBrowDBGridCtrl::sichtbareZeilen() const
 
 bool ThpBrowDBGridCtrl::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
 {
-    mods &= ~Qt::KeypadModifier;
-    const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier, alt = mods & Qt::AltModifier;
-    const bool inSortList = owner->comboboxSortList && owner->comboboxSortList->hasFocus();
-    if (ctrl && !shift && !alt) {
-        if (vk == vcl::VK_PRIOR || vk == vcl::VK_HOME) {
-            owner->internselect_LoescheAlleMarker();
-            FirstPage();
-            return true;
-        }
-        if (vk == vcl::VK_NEXT || vk == vcl::VK_END) {
-            owner->internselect_LoescheAlleMarker();
-            LastPage();
-            return true;
-        }
-        return false;
-    }
-    if (alt || ctrl) return false;
-    if (shift) {
-        // Shift with the paging keys widens the marks: pages and ends mark the range, lines the row reached.
-        switch (vk) {
-        case vcl::VK_PRIOR:
-        case vcl::VK_NEXT:
-            if (inSortList) return false;
-            vk == vcl::VK_PRIOR ? PageUp() : PageDown();
-            owner->AddSelectRow_Current(2);
-            return true;
-        case vcl::VK_END:
-        case vcl::VK_HOME:
-            vk == vcl::VK_END ? LastPage() : FirstPage();
-            owner->AddSelectRow_Current(2);
-            return true;
-        case vcl::VK_UP:
-        case vcl::VK_DOWN:
-            if (inSortList) return false;
-            vk == vcl::VK_UP ? LineUp() : LineDown();
-            owner->AddSelectRow_Current(3);
-            return true;
-        default:
-            return false;
-        }
-    }
+    const vcl::TShiftState st = vcl::ShiftState(mods);
+    if (browTasteAusfuehren(*this, st, vcl::TKeyCode(vk), TBrowTastenArt{})) return true;
+    if (st & (vcl::ssShift | vcl::ssAlt | vcl::ssCtrl)) return false;
     switch (vk) {
-    case vcl::VK_PRIOR:
-    case vcl::VK_NEXT:
-    case vcl::VK_UP:
-    case vcl::VK_DOWN:
-        if (inSortList) return false;
-        owner->internselect_LoescheAlleMarker();
-        if (vk == vcl::VK_PRIOR)
-            PageUp();
-        else if (vk == vcl::VK_NEXT)
-            PageDown();
-        else if (vk == vcl::VK_UP)
-            LineUp();
-        else
-            LineDown();
-        if (owner->internselect == eInternSelectIntern) owner->AddSelectRow_Current(3);
-        return true;
     case vcl::VK_DELETE:
         if (m_grid && m_grid->hasFocus()) {
             owner->iLoeschen_Datensatz();

@@ -5,6 +5,7 @@
 // OnCalcFields fills.
 #include "browse/BrowDataSet.h"
 #include "browse/BrowModel.h"
+#include "browse/BrowTasten.h"
 #include "browse/BrowTypes.h"
 #include "browse/BrowZellText.h"
 
@@ -16,7 +17,7 @@
 class ThpBrow;
 class TSqLiteDriver;
 
-class ThpBrowDBGridCtrl : public QObject
+class ThpBrowDBGridCtrl : public QObject, public TBrowBlaettern
 {
     Q_OBJECT
 public:
@@ -37,12 +38,13 @@ public:
     // Rows stored since the keyset was read join it at their places (the keyset is read again only when that
     // fails); only the rows on the screen are fetched again. The current row stays.
     void neueZeilenZeigen();
-    void FirstPage();
-    void LastPage();
-    void PageDown();
-    void PageUp();
-    void LineDown();
-    void LineUp();
+    void FirstPage() override;
+    void LastPage() override;
+    void PageDown() override;
+    void PageUp() override;
+    void LineDown() override;
+    void LineUp() override;
+    ThpBrow* blaetternPanel() const override { return owner; }
     bool iProcessPostCommand(Qt::KeyboardModifiers mods, int vk);
     qint64 GetCurrentDatRef() const;
     int GetCurrentRec() const;

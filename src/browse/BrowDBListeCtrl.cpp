@@ -378,86 +378,15 @@ void ThpBrowDBListeCtrl::PageLeft()
 
 bool ThpBrowDBListeCtrl::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
 {
-    mods &= ~Qt::KeypadModifier;
-    const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier, alt = mods & Qt::AltModifier;
-    const bool inSortList = owner->comboboxSortList && owner->comboboxSortList->hasFocus();
-    if (alt) return false;
-    if (shift) {
-        // Shift (also with Ctrl, but not Ctrl+Shift+Up) moves and widens the marks.
-        switch (vk) {
-        case vcl::VK_PRIOR:
-        case vcl::VK_NEXT:
-            if (inSortList) return false;
-            vk == vcl::VK_PRIOR ? PageUp() : PageDown();
-            owner->AddSelectRow_Current(2);
-            break;
-        case vcl::VK_END:
-        case vcl::VK_HOME:
-            vk == vcl::VK_END ? LastPage() : FirstPage();
-            owner->AddSelectRow_Current(2);
-            break;
-        case vcl::VK_UP:
-            if (ctrl || inSortList) return false;
-            LineUp();
-            owner->AddSelectRow_Current(3);
-            break;
-        case vcl::VK_DOWN:
-        case vcl::VK_LEFT:
-        case vcl::VK_RIGHT:
-            if (inSortList) return false;
-            vk == vcl::VK_DOWN ? LineDown() : vk == vcl::VK_LEFT ? PageLeft() : PageRight();
-            owner->AddSelectRow_Current(3);
-            break;
-        default:
-            return false;
-        }
-        Neuzeichnen();
+    // Left and Right page sideways; Ctrl with Shift widens the marks as Shift does.
+    static constexpr TBrowTastenArt kArt{.seitwaerts = true, .strgUmschaltWieUmschalt = true};
+    const vcl::TShiftState st = vcl::ShiftState(mods);
+    if (browTasteAusfuehren(*this, st, vcl::TKeyCode(vk), kArt)) {
+        if (st & vcl::ssShift) Neuzeichnen();
         return true;
     }
-    if (ctrl) {
-        switch (vk) {
-        case vcl::VK_PRIOR:
-        case vcl::VK_HOME:
-            owner->internselect_LoescheAlleMarker();
-            FirstPage();
-            return true;
-        case vcl::VK_NEXT:
-        case vcl::VK_END:
-            owner->internselect_LoescheAlleMarker();
-            LastPage();
-            return true;
-        case vcl::VK_LEFT:
-        case vcl::VK_RIGHT:
-            owner->internselect_LoescheAlleMarker();
-            vk == vcl::VK_LEFT ? PageLeft() : PageRight();
-            return true;
-        default:
-            return false;
-        }
-    }
+    if (st & (vcl::ssShift | vcl::ssAlt | vcl::ssCtrl)) return false;
     switch (vk) {
-    case vcl::VK_PRIOR:
-    case vcl::VK_NEXT:
-    case vcl::VK_UP:
-    case vcl::VK_DOWN:
-    case vcl::VK_LEFT:
-    case vcl::VK_RIGHT:
-        if (inSortList) return false;
-        owner->internselect_LoescheAlleMarker();
-        if (vk == vcl::VK_PRIOR)
-            PageUp();
-        else if (vk == vcl::VK_NEXT)
-            PageDown();
-        else if (vk == vcl::VK_UP)
-            LineUp();
-        else if (vk == vcl::VK_DOWN)
-            LineDown();
-        else if (vk == vcl::VK_LEFT)
-            PageLeft();
-        else
-            PageRight();
-        if (owner->internselect == eInternSelectIntern) owner->AddSelectRow_Current(3);
-        return true;
     case vcl::VK_DELETE:
         if (DBControl && DBControl->hasFocus()) {
             owner->iLoeschen_Datensatz();

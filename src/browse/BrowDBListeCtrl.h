@@ -5,6 +5,7 @@
 // fetched in blocks), never by moving the data set's cursor; the cursor is the current record and only
 // moves on keys, clicks and page moves. A row painter of the owner may replace the standard painting.
 #include "browse/BrowDataSet.h"
+#include "browse/BrowTasten.h"
 #include "browse/BrowTypes.h"
 #include "browse/BrowZellText.h"
 #include "platform/VclTypes.h"
@@ -90,7 +91,7 @@ private:
     ThpBrowDBListeCtrl* m_ctrl;
 };
 
-class ThpBrowDBListeCtrl : public QObject
+class ThpBrowDBListeCtrl : public QObject, public TBrowBlaettern
 {
     Q_OBJECT
 public:
@@ -117,14 +118,15 @@ public:
     int oben() const { return m_oben; }
     bool CellcountsInitialisiert = false;
 
-    void FirstPage();
-    void LastPage();
-    void PageDown();
-    void PageUp();
-    void LineDown();
-    void LineUp();
-    void PageLeft();
-    void PageRight();
+    void FirstPage() override;
+    void LastPage() override;
+    void PageDown() override;
+    void PageUp() override;
+    void LineDown() override;
+    void LineUp() override;
+    void PageLeft() override;
+    void PageRight() override;
+    ThpBrow* blaetternPanel() const override { return owner; }
     bool iProcessPostCommand(Qt::KeyboardModifiers mods, int vk);
     // After the data set's cursor moved elsewhere (search, positioning): the page shows it.
     void folgeCursor();

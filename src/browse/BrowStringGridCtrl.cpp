@@ -506,7 +506,7 @@ void ThpBrowStringGridCtrl::PageUp()
     seiteAb(erste, erste == ersteZeile ? 1 : aktSlot);
 }
 
-void ThpBrowStringGridCtrl::Linedown()
+void ThpBrowStringGridCtrl::LineDown()
 {
     if (m_kb) {
         // Icons: one row of cells down; the other layouts one record.
@@ -740,8 +740,8 @@ bool ThpBrowStringGridCtrl::iProcessPostCommand(vcl::TShiftState BS, vcl::TKeyCo
     brLastComm = 0;
     KeyToCommand(brLastComm, BS, BK);
     if (!m_kb && !m_quelle) return false;
+    if (browTasteAusfuehren(*this, BS, BK, TBrowTastenArt{})) return true;
     const vcl::TShiftState s = BS & (vcl::ssShift | vcl::ssAlt | vcl::ssCtrl);
-    const bool intern = m_owner && m_owner->internselect == eInternSelectIntern;
     if (s == 0) {
         switch (BK) {
         case vcl::VK_RETURN:
@@ -760,22 +760,6 @@ bool ThpBrowStringGridCtrl::iProcessPostCommand(vcl::TShiftState BS, vcl::TKeyCo
                 return true;
             }
             return false;
-        case vcl::VK_PRIOR:
-        case vcl::VK_NEXT:
-        case vcl::VK_UP:
-        case vcl::VK_DOWN:
-            if (sortHatFokus()) return false;
-            markenLoeschen();
-            if (BK == vcl::VK_PRIOR)
-                PageUp();
-            else if (BK == vcl::VK_NEXT)
-                PageDown();
-            else if (BK == vcl::VK_UP)
-                LineUp();
-            else
-                Linedown();
-            if (intern) auswahl(3);
-            return true;
         case vcl::VK_HOME:
             LeftHome();
             return true;
@@ -796,51 +780,10 @@ bool ThpBrowStringGridCtrl::iProcessPostCommand(vcl::TShiftState BS, vcl::TKeyCo
             return false;
         }
     }
-    if (s == vcl::ssShift) {
-        switch (BK) {
-        case vcl::VK_PRIOR:
-        case vcl::VK_NEXT:
-        case vcl::VK_UP:
-        case vcl::VK_DOWN:
-            if (sortHatFokus()) return false;
-            if (BK == vcl::VK_PRIOR)
-                PageUp();
-            else if (BK == vcl::VK_NEXT)
-                PageDown();
-            else if (BK == vcl::VK_UP)
-                LineUp();
-            else
-                Linedown();
-            auswahl(BK == vcl::VK_PRIOR || BK == vcl::VK_NEXT ? 2 : 3);
-            return true;
-        case vcl::VK_HOME:
-        case vcl::VK_END:
-            BK == vcl::VK_HOME ? FirstPage() : LastPage();
-            auswahl(2);
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (s == vcl::ssCtrl) {
-        switch (BK) {
-        case vcl::VK_PRIOR:
-        case vcl::VK_HOME:
-            markenLoeschen();
-            FirstPage();
-            return true;
-        case vcl::VK_NEXT:
-        case vcl::VK_END:
-            markenLoeschen();
-            LastPage();
-            return true;
-        case vcl::VK_LEFT:
-        case vcl::VK_RIGHT:
-            BK == vcl::VK_LEFT ? PageLeft() : PageRight();
-            return true;
-        default:
-            return false;
-        }
+    // Ctrl with Left or Right moves the view sideways, the marks staying.
+    if (s == vcl::ssCtrl && (BK == vcl::VK_LEFT || BK == vcl::VK_RIGHT)) {
+        BK == vcl::VK_LEFT ? PageLeft() : PageRight();
+        return true;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 // vertical scroll bar onto the rows (at most 248 positions however large the table) and writes the row texts
 // into the cells of the three layouts: one row per record (Lang), records down the columns (Kurz) or along the
 // rows (Icons). KeyToCommand turns a key into the panel's command code.
+#include "browse/BrowTasten.h"
 #include "browse/BrowTypes.h"
 #include "platform/VirtualKeys.h"
 
@@ -47,7 +48,7 @@ struct TStringGridSeite
     int mehrHoehe = 0, mehrBreite = 0; // what the panel grows by when not one row or column fitted
 };
 
-class ThpBrowStringGridCtrl : public QObject
+class ThpBrowStringGridCtrl : public QObject, public TBrowBlaettern
 {
     Q_OBJECT
 public:
@@ -85,17 +86,17 @@ public:
     void UpdateBrowserScreen();
     // The cells written again from the page (all of them repainted when komplett).
     void InvalidateBrowserScreen(bool komplett);
-    void FirstPage();
-    void LastPage();
-    void PageDown();
-    void PageUp();
-    void Linedown();
-    void LineUp();
+    void FirstPage() override;
+    void LastPage() override;
+    void PageDown() override;
+    void PageUp() override;
+    void LineDown() override;
+    void LineUp() override;
     // Kurz: one column of records to the right / left; Icons: one record; Lang: the grid's left column.
     void LineRight();
     void LineLeft();
-    void PageRight() { LineRight(); }
-    void PageLeft() { LineLeft(); }
+    void PageRight() override { LineRight(); }
+    void PageLeft() override { LineLeft(); }
     // Icons: the first / last page; the other layouts: the first / last column in view.
     void LeftHome();
     void RightHome();
@@ -149,6 +150,8 @@ private:
     // Clears the row marks, when a move without Shift starts.
     void markenLoeschen();
     void auswahl(int mode);
+    ThpBrow* blaetternPanel() const override { return m_owner; }
+    void markieren(int art) override { auswahl(art); }
     bool listeHatFokus() const;
     bool sortHatFokus() const;
     bool suchHatFokus() const;

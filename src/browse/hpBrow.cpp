@@ -161,7 +161,7 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
             if (code == C::scLineUp)
                 sg->LineUp();
             else if (code == C::scLineDown)
-                sg->Linedown();
+                sg->LineDown();
             else if (code == C::scPageUp && brLayout == ebrLayoutIcons)
                 sg->PageUp();
             else if (code == C::scPageDown && brLayout == ebrLayoutIcons)
@@ -545,7 +545,7 @@ void ThpBrow::LineDown()
 {
     if (!CanCallLowBrowser()) return;
     if (stringGridAktiv())
-        BrowStringGridCtrl->Linedown();
+        BrowStringGridCtrl->LineDown();
     else if (listeAktiv())
         BrowDBListeCtrl->LineDown();
     else

@@ -2,6 +2,7 @@
 
 #include "core/FileFkt.h"
 #include "core/ToSetups.h"
+#include "output/DialogAblauf.h"
 #include "output/PrintSS.h"
 #include "ui/Layout.h"
 #include "ui/hpBitBtn.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
-#include <exception>
 
 TToolsDruckDialogForm::TToolsDruckDialogForm(QWidget* aowner, TToolsDruckDialogCtrl* ctrl) : ThpForm(aowner), Ctrl(ctrl)
 {
@@ -223,22 +223,9 @@ void TToolsDruckDialogCtrl::RecUebernehmen(const TToolsDruckDialogCtrlRec& R)
 
 bool TToolsDruckDialogCtrl::Execute()
 {
+    // The working folder is set back to where it stood before the dialog.
     const QString ordner = oFileBaseSS ? oFileBaseSS->GetDir() : QString();
-    bool ok = false;
-    try {
-        if (!Form) Form = std::make_unique<TToolsDruckDialogForm>(nullptr, this);
-        TToolsDruckDialogCtrlRec R;
-        RecFuellen(R);
-        Form->DatenInForm(R);
-        ok = Form->ShowTransparentModal() == vcl::mrOk;
-        if (ok) {
-            Form->DatenAusForm(R);
-            RecUebernehmen(R);
-        }
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    if (!(oSetups && oSetups->preloadschecked)) Form.reset();
+    const bool ok = dialogAusfuehren<TToolsDruckDialogCtrlRec>(*this, Form);
     if (oFileBaseSS && !ordner.isEmpty()) oFileBaseSS->ChDir(ordner, false);
     return ok;
 }

@@ -5,6 +5,7 @@
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
+#include "output/DialogAblauf.h"
 #include "output/PrintSS.h"
 #include "output/ToolsFkt.h"
 #include "ui/Layout.h"
@@ -411,22 +412,7 @@ void TToolsListeDruckCtrl::RecUebernehmen(const TToolsListeDruckCtrlRec& R)
 
 bool TToolsListeDruckCtrl::Execute()
 {
-    bool ok = false;
-    try {
-        if (!Form) Form = std::make_unique<TToolsListeDruckForm>(nullptr, this);
-        TToolsListeDruckCtrlRec R;
-        RecFuellen(R);
-        Form->DatenInForm(R);
-        ok = Form->ShowTransparentModal() == vcl::mrOk;
-        if (ok) {
-            Form->DatenAusForm(R);
-            RecUebernehmen(R);
-        }
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    if (!(oSetups && oSetups->preloadschecked)) Form.reset();
-    return ok;
+    return dialogAusfuehren<TToolsListeDruckCtrlRec>(*this, Form);
 }
 
 bool TToolsListeDruckCtrl::DruckeListe(const TToolsListeDruckCtrlRec& R, const PFortschrittListendruck& OnFortschritt)

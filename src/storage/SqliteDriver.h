@@ -358,8 +358,9 @@ protected:
     // selection can't be paged by key (grouped, or the key or its values are not at hand).
     bool seiteNachSchluessel(int index, bool vorwaerts, QString& S, bool& moeglich);
     bool schluesselHatNull(int index, const QStringList& spalten);
-    // How many leading columns of a key (its fields felder in the held result) the rows held nearest the current
-    // row share with it: a run of equal key values that the next page goes on with. 0 when few rows are held.
+    // How many leading columns of a key (its fields felder in the held result) all held rows share with the current
+    // row: a run of equal key values at least as long as the held rows, that the next page goes on with. 0 when
+    // few rows are held.
     static int schluesselLauf(const QuerySlot& q, const std::vector<int>& felder);
     // True when trace lines go anywhere; the hot paths build their trace text only then.
     bool monitorAn() const;

@@ -160,6 +160,34 @@ QString keysetStueck(const std::vector<TKeysetSpalte>& spalten, const std::vecto
     return QLatin1Char('(') + und.join(QStringLiteral(" AND ")) + QLatin1Char(')');
 }
 
+QString keysetRestUndStueck(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte,
+                            bool vorwaerts, bool keineNull, std::vector<QVariant>& gebunden)
+{
+    gebunden.clear();
+    const size_t n = spalten.size();
+    if (n < 2 || werte.size() < n) return QString();
+    for (size_t i = 0; i < n; ++i)
+        if (werte[i].isNull()) return QString();
+    // Descending in the order of this fetch?
+    const auto ab = [&](size_t i) { return spalten[i].desc == vorwaerts; };
+    const size_t j = n - 2;
+    if (ab(j) && !keineNull) return QString(); // NULL would follow the value
+    QStringList und;
+    for (size_t i = 0; i < j; ++i) {
+        und << spalten[i].name + QStringLiteral(" = ?");
+        gebunden.push_back(werte[i]);
+    }
+    const QString& sp = spalten[j].name;
+    const QString& id = spalten[n - 1].name;
+    und << sp + (ab(j) ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?"));
+    und << QLatin1Char('(') + sp + (ab(j) ? QStringLiteral(" < ? OR ") : QStringLiteral(" > ? OR ")) + id +
+               (ab(n - 1) ? QStringLiteral(" < ?)") : QStringLiteral(" > ?)"));
+    gebunden.push_back(werte[j]);
+    gebunden.push_back(werte[j]);
+    gebunden.push_back(werte[n - 1]);
+    return QLatin1Char('(') + und.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+}
+
 QString naechsterPraefix(const QString& t)
 {
     QList<uint> cps = t.toUcs4();

@@ -43,6 +43,16 @@ bool keysetAlsZeilenwert(const std::vector<TKeysetSpalte>& spalten, const std::v
 QString keysetStueck(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte, size_t j,
                      bool vorwaerts, bool keineNull, std::vector<QVariant>& gebunden);
 
+// The two last pieces of keysetStueck as one (j = size - 1 and size - 2): the rows whose first size - 2 columns
+// equal the values and whose column size - 2 is the value with a later hrowID, or after the value. It is one range
+// of the key's index as well (a seek on the columns before hrowID), passing over only the rows of the same key
+// values before this one; where a key's last column runs the other way than the columns before it, a page found
+// by it is full where the two pieces would give the rest of the equal values (often nothing) and then the others.
+// Empty when it can't be written so (fewer than two columns, NULL among the values, or a descending comparison
+// while keineNull does not hold): the caller takes the pieces one by one.
+QString keysetRestUndStueck(const std::vector<TKeysetSpalte>& spalten, const std::vector<QVariant>& werte,
+                            bool vorwaerts, bool keineNull, std::vector<QVariant>& gebunden);
+
 // True when a fetch in this direction compares any column descending, so that a NULL could follow a row.
 bool keysetBrauchtNullPruefung(const std::vector<TKeysetSpalte>& spalten, bool vorwaerts);
 

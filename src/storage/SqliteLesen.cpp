@@ -328,7 +328,17 @@ bool TSqLiteDriver::seiteNachSchluessel(int index, bool vorwaerts, QString& S, b
         // Key columns in both directions, or NULL among the values: the rows after this one are read piece by
         // piece of the key's order, each piece one range of its index (the rest of the rows with all key values
         // equal, then those with all but the last equal, and so on), the first piece with rows making the page.
-        for (size_t j = n; j-- > 0 && !gefunden;) {
+        size_t j = n;
+        if (schluesselLauf(q, felder) < int(n) - 1) {
+            // Unless every held row shares all key values (a long run, whose rest is read first), the rest of the
+            // equal values and the rest of the last key column are read as one piece, so that the page is full.
+            const QString cond = keysetRestUndStueck(spalten, werte, vorwaerts, keineNull, gebunden);
+            if (!cond.isEmpty()) {
+                gefunden = seite(cond, gebunden);
+                j = n - 2;
+            }
+        }
+        for (; j-- > 0 && !gefunden;) {
             const QString cond = keysetStueck(spalten, werte, j, vorwaerts, keineNull, gebunden);
             if (!cond.isEmpty()) gefunden = seite(cond, gebunden);
         }
@@ -364,14 +374,18 @@ int TSqLiteDriver::schluesselLauf(const QuerySlot& q, const std::vector<int>& fe
             return a->gesetzt == b->gesetzt;
         }
     };
-    int lauf = int(felder.size());
-    for (int t = 1; t < kLauf && lauf > 0; ++t) {
-        const int r = pos + richtung * t;
-        int m = 0;
-        while (m < lauf && gleich(q.cellAt(r, felder[size_t(m)]), q.cellAt(pos, felder[size_t(m)])))
-            ++m;
-        lauf = m;
-    }
+    // Every held row counts: where the run began inside the held rows, the next page is sought past the few rows
+    // of it before the current one more cheaply than read as a page of the run's rest, which often holds few rows
+    // and costs a statement of its own. The held rows stand in key order, so the row at the far end shares no more
+    // leading columns with the current one than any row between them: it alone is compared.
+    int weit = 0;
+    while (q.cellAt(pos + richtung * (weit + 1), 0))
+        ++weit;
+    if (weit + 1 < kLauf) return 0;
+    const int r = pos + richtung * weit;
+    int lauf = 0;
+    while (lauf < int(felder.size()) && gleich(q.cellAt(r, felder[size_t(lauf)]), q.cellAt(pos, felder[size_t(lauf)])))
+        ++lauf;
     return lauf;
 }
 

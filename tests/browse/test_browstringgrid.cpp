@@ -142,7 +142,7 @@ TEST(BrowStringGrid, CellsOfTheThreeLayoutsAndPaging)
     EXPECT_EQ(bar.maximum(), 247);
     g.PageDown();
     EXPECT_EQ(g.aktuelleRef(), 1 + seite);
-    g.Linedown();
+    g.LineDown();
     EXPECT_EQ(g.aktuelleRef(), 2 + seite);
     g.LastPage();
     EXPECT_EQ(g.aktuelleRef(), 5000);
@@ -162,7 +162,7 @@ TEST(BrowStringGrid, CellsOfTheThreeLayoutsAndPaging)
     g.setQuelle(&kurz);
     kurz.m_n = 4;
     g.aktSlot = 3;
-    g.Linedown();
+    g.LineDown();
     EXPECT_EQ(g.aktuelleRef(), 4);
     EXPECT_EQ(g.ersteZeile, 0);
     // Geometry: slot <-> cell in each layout.

@@ -118,3 +118,18 @@ TEST_F(SqliteKeyset, PagesKeepTheSelectionsConditionAndCountTheRowsFetched)
     EXPECT_TRUE(seiten[0].contains(
         QStringLiteral("WHERE (Nr % 2 = 0 OR Nr = 1) AND (Nr,hrowID) > (?,?) ORDER BY Nr,hrowID LIMIT 50 [")));
 }
+
+TEST_F(SqliteKeyset, PagesOfAKeyWhoseLastColumnRunsTheOtherWayAreFull)
+{
+    // Call ascending, Nr descending, one call and every Nr three times: a page of 50 rows ends inside a run of
+    // equal key values as often as not. The next page goes on with the rest of that run and the rows after it in
+    // one piece of 50 rows, where a page of the run's rest alone (one or two rows) would double the pages.
+    sql(QStringLiteral("UPDATE PROBE SET Call = 'C00', Nr = hrowID / 3;"));
+    const std::vector<qint64> soll = referenz("Call,Nr DESC,hrowID");
+    ASSERT_EQ(soll.size(), 260u);
+    rec.trace.clear();
+    EXPECT_EQ(vorwaerts(3), soll);
+    // After the first page (50 rows): four full pages, the last ten rows and the look past the end.
+    EXPECT_EQ(rec.zeilen(QStringLiteral("naechste")).filter(QStringLiteral("SELECT")).size(), 6);
+    EXPECT_EQ(rueckwaerts(3), soll);
+}
