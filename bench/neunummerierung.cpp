@@ -83,7 +83,7 @@ template <class L> L& log(int n)
     return benchlog::jeGroesse<L>(n);
 }
 
-// The close of the log window: the final recount, then the renumbering (false, false).
+// The close of the log window: the final recount, then the renumbering (false, false), as the window makes them.
 void schliessen(benchmark::State& state, benchlog::Datenbank& l, int anzahl, const std::function<void()>& vorher)
 {
     benchlog::Offen o(l, QLatin1Char('e'), QStringLiteral("SSB"));
@@ -97,8 +97,7 @@ void schliessen(benchmark::State& state, benchlog::Datenbank& l, int anzahl, con
             vorher();
             state.ResumeTiming();
         }
-        o.m->BerechneAlleMultiesUndAnzQSO();
-        if (!qsoloeschen::NeuNummerierung(u, false, false)) state.SkipWithError("renumbering failed");
+        if (!qsoloeschen::BeendeContest(*o.m, u)) state.SkipWithError("renumbering failed");
     }
     state.counters["QSOs"] = double(anzahl);
 }
