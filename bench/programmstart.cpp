@@ -1,4 +1,5 @@
-// The program's start up to its main window painted, against the floor: a minimal Qt program that shows one window.
+// The program's start up to its main window painted, against the floor: a minimal Qt program that shows one window
+// with one line of text.
 // Both run as processes of their own (this program started again with --kind=start or --kind=boden), offscreen,
 // and each tells the CPU time (user + system) it had used when its window was painted first; then it ends at once,
 // so its end is not counted. Each iteration starts the floor and the program one after the other (interleaved),
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -78,7 +80,8 @@ private:
 int kindBoden(int argc, char** argv, int fd)
 {
     QApplication app(argc, argv);
-    QWidget w;
+    // One line of text: every window with text loads the fonts first, as the program's main window does.
+    QLabel w(QStringLiteral("Tavrel"));
     w.resize(800, 600);
     ErstesBild b(fd, &w);
     w.show();

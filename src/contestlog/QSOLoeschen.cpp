@@ -89,6 +89,11 @@ bool NeuNummerierungGezaehlt(const LogUmgebung& u, bool erzwingen, bool cmultian
 bool BeendeContest(EntryModel& m, const LogUmgebung& u)
 {
     m.BerechneAlleMultiesUndAnzQSO();
+    return NeuNummerierungZumSchluss(u);
+}
+
+bool NeuNummerierungZumSchluss(const LogUmgebung& u)
+{
     int neueNummern = 0;
     return neuNummerieren(u, false, false, neueNummern, true);
 }

@@ -61,6 +61,8 @@ bool NeuNummerierungGezaehlt(const LogUmgebung& u, bool erzwingen, bool cmultian
 // that walk only evaluates the marks again for the window's counts and writes nothing, and the window's counts end
 // with the close. A log with a gap, and one of header type 'E' or #7, is rebuilt as NeuNummerierung does it.
 bool BeendeContest(EntryModel& m, const LogUmgebung& u);
+// Its renumbering: NeuNummerierung with false, false, without the walk over a log that is not rebuilt.
+bool NeuNummerierungZumSchluss(const LogUmgebung& u);
 
 struct LoeschErgebnis
 {
