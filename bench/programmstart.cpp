@@ -6,7 +6,8 @@
 // on the same core as the benchmark when it is pinned (taskset is inherited).
 //
 // The program starts as main() starts it, on a data folder of its own that holds one contest log (so that no
-// dialog for a first log opens): the folder is made by a first start before the measurement.
+// dialog for a first log opens): the folder is made by a first start before the measurement. After its first
+// paint the program ends as after the operator's close, so that each start follows a clean end.
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 5 bench_programmstart --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
@@ -18,10 +19,12 @@
 #include "app/ModulContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "logdb/dbContest.h"
+#include "storage/DatenbankPruefung.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +32,7 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,16 +60,22 @@ double cpuMs()
 class ErstesBild : public QObject
 {
 public:
-    ErstesBild(int fd, QWidget* fenster) : m_fd(fd), m_fenster(fenster) { qApp->installEventFilter(this); }
+    // sauber: afterwards the window is closed and the program ends as after the operator's close (not counted).
+    ErstesBild(int fd, QWidget* fenster, bool sauber = false) : m_fd(fd), m_fenster(fenster), m_sauber(sauber)
+    {
+        qApp->installEventFilter(this);
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* w = qobject_cast<QWidget*>(o);
         if (e->type() == QEvent::Paint && !m_gesehen && w && w->window() == m_fenster) {
             m_gesehen = true;
-            QTimer::singleShot(0, [fd = m_fd] {
+            QTimer::singleShot(0, [fd = m_fd, fenster = m_fenster, sauber = m_sauber] {
                 const std::string s = std::to_string(cpuMs()) + "\n";
                 if (write(fd, s.data(), s.size()) < 0) _exit(3);
-                _exit(0);
+                if (!sauber) _exit(0);
+                close(fd);
+                fenster->close();
             });
         }
         return QObject::eventFilter(o, e);
@@ -74,6 +84,7 @@ public:
 private:
     int m_fd;
     QWidget* m_fenster;
+    bool m_sauber;
     bool m_gesehen = false;
 };
 
@@ -110,10 +121,13 @@ int kindStart(int argc, char** argv, int fd, bool vorbereiten)
     if (oModulContestFkt) oModulContestFkt->konfigurationFabrik = neueContestKonfiguration;
     if (oModulContestFkt) registriereContestLogFenster(*oModulContestFkt);
     auto fenster = std::make_unique<TContestBrow>();
-    ErstesBild b(fd, fenster.get());
+    ErstesBild b(fd, fenster.get(), true);
     ProgrammendeMitHauptfenster(*fenster);
     fenster->starte();
-    return app.exec();
+    const int ende = app.exec();
+    fenster.reset();
+    Programmende();
+    return ende;
 }
 
 // ---- the parent ----
@@ -154,17 +168,33 @@ double starteKind(const char* kind, const QString& home)
 }
 
 // The floor and the program's start, one after the other in each iteration. The iteration's time is the CPU
-// time of the program's start.
+// time of the program's start. Argument 0: the program ended cleanly before (its database files are checked only
+// where they were written in its last two seconds or since); 1: it did not end cleanly (every file is checked).
 void BM_Programmstart(benchmark::State& state)
 {
-    QTemporaryDir home;
+    // One data folder for all runs: made by a first start, whose files are older than two seconds when the start
+    // before the measured ones ends (the floor runs meanwhile, so the core stays busy as a sleep would not keep it).
+    static QTemporaryDir home;
+    static bool bereit = false;
     double start = 0, boden = 0;
+    int bodenLaeufe = 0;
+    const bool nachAbsturz = state.range(0) == 1;
     try {
-        starteKind("vorbereiten", home.path());
+        if (!bereit) {
+            starteKind("vorbereiten", home.path());
+            const auto t = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - t < std::chrono::milliseconds(2100))
+                starteKind("boden", home.path());
+            starteKind("start", home.path());
+            bereit = true;
+        }
         for (auto _ : state) {
-            const double b = starteKind("boden", home.path());
+            boden += starteKind("boden", home.path());
+            ++bodenLaeufe;
+            if (nachAbsturz)
+                QFile::remove(home.path() + QStringLiteral("/.local/share/Quenmark/Tavrel/") +
+                              QLatin1String(storage::kStandDatei));
             const double s = starteKind("start", home.path());
-            boden += b;
             start += s;
             state.SetIterationTime(s / 1e3);
         }
@@ -174,13 +204,13 @@ void BM_Programmstart(benchmark::State& state)
     }
     const double n = double(state.iterations());
     state.counters["start_ms"] = start / n;
-    state.counters["boden_ms"] = boden / n;
-    state.counters["verhaeltnis"] = boden > 0 ? start / boden : 0;
+    state.counters["boden_ms"] = boden / bodenLaeufe;
+    state.counters["verhaeltnis"] = boden > 0 ? (start / n) / (boden / bodenLaeufe) : 0;
 }
 
 } // namespace
 
-BENCHMARK(BM_Programmstart)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Programmstart)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
