@@ -38,6 +38,7 @@
 #include "refdata_fenster/RefdataFenster.h"
 #include "storage/Altdaten.h"
 #include "storage/DBFkt.h"
+#include "storage/DatenbankPruefung.h"
 #include "storage/IndexReb.h"
 #include "storage/Projecte.h"
 #include "storage/SqliteConnections.h"
@@ -493,6 +494,8 @@ void Programmende()
     dbSetup::SchreibeLayoutSchalter();
     QString offeneDatei;
     if (oDBFkt) oDBFkt->Schliesse_Datenbanken(offeneDatei);
+    // Every file closed cleanly: the next start need not check what nothing touches until then.
+    if (oDBFkt && offeneDatei.isEmpty()) storage::merkeGeschlosseneDatenbanken();
     alleFreigeben();
 }
 

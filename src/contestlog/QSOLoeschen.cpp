@@ -71,13 +71,37 @@ bool mitLfdNummer(const TContestRec& r)
     return r.ZweitRSTs == 7 || r.DrittRSTs == 7 || r.ViertRSTs == 7;
 }
 
+namespace {
+bool neuNummerieren(const LogUmgebung& u, bool erzwingen, bool cmultianpassen, int& neueNummern, bool nurUmbau);
+} // namespace
+
 bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen)
 {
     int neueNummern = 0;
-    return NeuNummerierungGezaehlt(u, erzwingen, cmultianpassen, neueNummern);
+    return neuNummerieren(u, erzwingen, cmultianpassen, neueNummern, false);
 }
 
 bool NeuNummerierungGezaehlt(const LogUmgebung& u, bool erzwingen, bool cmultianpassen, int& neueNummern)
+{
+    return neuNummerieren(u, erzwingen, cmultianpassen, neueNummern, false);
+}
+
+bool BeendeContest(EntryModel& m, const LogUmgebung& u)
+{
+    m.BerechneAlleMultiesUndAnzQSO();
+    return NeuNummerierungZumSchluss(u);
+}
+
+bool NeuNummerierungZumSchluss(const LogUmgebung& u)
+{
+    int neueNummern = 0;
+    return neuNummerieren(u, false, false, neueNummern, true);
+}
+
+namespace {
+
+// nurUmbau: a log that is not rebuilt is not walked either (nothing reads the marks evaluated afterwards).
+bool neuNummerieren(const LogUmgebung& u, bool erzwingen, bool cmultianpassen, int& neueNummern, bool nurUmbau)
 {
     neueNummern = 0;
     if (!u.rec || !u.kopf) return false;
@@ -105,6 +129,7 @@ bool NeuNummerierungGezaehlt(const LogUmgebung& u, bool erzwingen, bool cmultian
         voll = !ohne;
     }
 
+    if (!voll && nurUmbau) return true;
     if (!voll) {
         // The numbers are in order: only the marks are evaluated again, nothing is written. The walk is one read
         // of the database: the searches of the evaluation share its lock instead of taking one each.
@@ -146,6 +171,7 @@ bool NeuNummerierungGezaehlt(const LogUmgebung& u, bool erzwingen, bool cmultian
     // before it. All of it is one transaction, so a failure anywhere leaves the log as it was.
     bool ok = true;
     int geaendert = 0;
+    const contestdb::GrosserSeitenvorrat vorrat;
     try {
         contestdienste::ContestTransaktion t;
         log.LeereTabelle(false);
@@ -196,6 +222,8 @@ bool NeuNummerierungGezaehlt(const LogUmgebung& u, bool erzwingen, bool cmultian
     }
     return ok;
 }
+
+} // namespace
 
 int naechsteNummerNachLoeschen(const TContestRec& r, const TContLog& q)
 {

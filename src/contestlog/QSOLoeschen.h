@@ -59,6 +59,14 @@ bool NeuNummerierung(const LogUmgebung& u, bool erzwingen, bool cmultianpassen);
 // (0 when nothing was rebuilt or the rebuild failed).
 bool NeuNummerierungGezaehlt(const LogUmgebung& u, bool erzwingen, bool cmultianpassen, int& neueNummern);
 
+// The end of the contest work (closing the log window): the final recount stores the log's summary in the header,
+// then the log is renumbered with false, false. A log whose numbers are in order (one query tells) is not walked:
+// that walk only evaluates the marks again for the window's counts and writes nothing, and the window's counts end
+// with the close. A log with a gap, and one of header type 'E' or #7, is rebuilt as NeuNummerierung does it.
+bool BeendeContest(EntryModel& m, const LogUmgebung& u);
+// Its renumbering: NeuNummerierung with false, false, without the walk over a log that is not rebuilt.
+bool NeuNummerierungZumSchluss(const LogUmgebung& u);
+
 struct LoeschErgebnis
 {
     bool geloescht = false; // the QSO is gone and the log renumbered

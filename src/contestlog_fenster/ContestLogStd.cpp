@@ -907,10 +907,9 @@ void TContestLogStd::DoFormCloseOderHide()
         // The end of the contest work: the final recount stores the log's summary in the header, where the
         // outputs and the configuration dialog read the claimed score; then the marks are evaluated again.
         if (m_model && k.Nummer() > 0) {
-            m_model->BerechneAlleMultiesUndAnzQSO();
             LogUmgebung lu = qsoloeschen::fuerModell(*m_model, m_rec, *umg.kopf);
             lu.mitFortschritt = m_regeln && m_regeln->mitFortschritt;
-            qsoloeschen::NeuNummerierung(lu, false, false);
+            qsoloeschen::BeendeContest(*m_model, lu);
             umg.kopf->getRecKopf(k);
             // The summary is current: the next opening need not make it again.
             EntryModel::arbeitsMarke(k, false);

@@ -562,3 +562,43 @@ std::pair<quint64, qint64> contestdb::gehaltenerLeseStand()
     if (!con) return {0, 0};
     return {con->leseSperreEpoche(), con->eigeneAenderungen()};
 }
+
+namespace {
+// The value of a pragma, or the result row of setting one (as a statement: the layout of the tables stays known).
+qint64 pragmaWert(SqlConnection& con, const QString& text)
+{
+    sqlite3_stmt* s = con.prepare(QStringLiteral("PRAGMA %1;").arg(text));
+    const qint64 w = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+    sqlite3_reset(s);
+    return w;
+}
+} // namespace
+
+contestdb::GrosserSeitenvorrat::GrosserSeitenvorrat()
+{
+    if (!oSQLiteDriverListe) return;
+    SqlConnectionPtr con = oSQLiteDriverListe->connection(eTreiberTabUserContest);
+    if (!con || !con->isOpen()) return;
+    try {
+        m_vorher = pragmaWert(*con, QStringLiteral("cache_size"));
+        // In KiB: a negative cache size counts kibibytes, a positive one pages.
+        const qint64 seite = pragmaWert(*con, QStringLiteral("page_size"));
+        const qint64 vorherKiB = m_vorher < 0 ? -m_vorher : m_vorher * seite / 1024;
+        const qint64 dateiKiB = pragmaWert(*con, QStringLiteral("page_count")) * seite / 1024;
+        const qint64 noetig = std::min<qint64>(2 * dateiKiB + 1024, 256 * 1024);
+        if (noetig <= vorherKiB) return;
+        pragmaWert(*con, QStringLiteral("cache_size=%1").arg(-noetig));
+        m_con = std::move(con);
+    } catch (const SqlError&) {
+        m_con.reset(); // the usual cache: slower, the same result
+    }
+}
+
+contestdb::GrosserSeitenvorrat::~GrosserSeitenvorrat()
+{
+    if (!m_con || !m_con->isOpen()) return;
+    try {
+        pragmaWert(*m_con, QStringLiteral("cache_size=%1").arg(m_vorher));
+    } catch (const SqlError&) {
+    }
+}

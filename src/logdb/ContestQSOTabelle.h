@@ -176,4 +176,21 @@ private:
 // is held) and the rows written through its connection since it opened: while both stay the same, what was read
 // still stands.
 std::pair<quint64, qint64> gehaltenerLeseStand();
+
+// While one lives, the contest database's connection keeps up to twice the pages of the whole file in memory (at
+// most 256 MB): a rebuild of a large log in one transaction changes more pages than the usual cache holds, which
+// then writes them to the file before the commit and reads them back for the next rows, more often the larger the
+// log. The cache size of before is set again at the end.
+class GrosserSeitenvorrat
+{
+public:
+    GrosserSeitenvorrat();
+    ~GrosserSeitenvorrat();
+    GrosserSeitenvorrat(const GrosserSeitenvorrat&) = delete;
+    GrosserSeitenvorrat& operator=(const GrosserSeitenvorrat&) = delete;
+
+private:
+    SqlConnectionPtr m_con;
+    qint64 m_vorher = 0;
+};
 } // namespace contestdb

@@ -4,8 +4,11 @@
 #include "storage/SqliteConnections.h"
 #include "storage/StorageHooks.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <filesystem>
@@ -99,10 +102,69 @@ QStringList eigeneDatenbankDateien()
 
 } // namespace
 
+namespace {
+
+// One line per file: size, modification time in milliseconds and the absolute name, separated by tabs.
+QString standZeile(const QFileInfo& fi)
+{
+    return QString::number(fi.size()) + QLatin1Char('\t') + QString::number(fi.lastModified().toMSecsSinceEpoch()) +
+           QLatin1Char('\t') + fi.absoluteFilePath();
+}
+
+// How much older than the notes a file's modification time must be: a file system keeps that time in steps (some
+// in steps of two seconds), and a write in the same step as the last one noted would leave it unchanged.
+constexpr qint64 kZeitschrittMs = 2000;
+
+// The files the notes of the last clean end vouch for: listed with the size and the time they have now, that time
+// well before the notes were written, and no journal beside them. The notes are removed.
+QSet<QString> unberuehrteDateien()
+{
+    QSet<QString> r;
+    const QString name = QDir::current().absoluteFilePath(QLatin1String(kStandDatei));
+    QFile f(name);
+    if (!f.exists()) return r;
+    QStringList zeilen;
+    if (f.open(QIODevice::ReadOnly)) zeilen = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    f.close();
+    QFile::remove(name);
+    bool ok = false;
+    const qint64 notiert = zeilen.isEmpty() ? 0 : zeilen.takeFirst().toLongLong(&ok);
+    if (!ok) return r;
+    for (const QString& z : std::as_const(zeilen)) {
+        const QString datei = z.section(QLatin1Char('\t'), 2);
+        if (datei.isEmpty()) continue;
+        const QFileInfo fi(datei);
+        if (!fi.isFile() || standZeile(fi) != z) continue;
+        if (fi.lastModified().toMSecsSinceEpoch() > notiert - kZeitschrittMs) continue;
+        if (QFileInfo::exists(datei + QStringLiteral("-journal")) || QFileInfo::exists(datei + QStringLiteral("-wal")))
+            continue;
+        r.insert(datei);
+    }
+    return r;
+}
+
+} // namespace
+
+void merkeGeschlosseneDatenbanken()
+{
+    // First the time of the notes, then one line per file.
+    QStringList zeilen{QString::number(QDateTime::currentMSecsSinceEpoch())};
+    for (const QString& datei : eigeneDatenbankDateien()) {
+        const QFileInfo fi(datei);
+        if (fi.isFile() && fi.size() > 0) zeilen << standZeile(fi);
+    }
+    QSaveFile f(QDir::current().absoluteFilePath(QLatin1String(kStandDatei)));
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(zeilen.join(QLatin1Char('\n')).toUtf8());
+    f.commit();
+}
+
 std::vector<DatenbankBefund> pruefeDatenbanken()
 {
     std::vector<DatenbankBefund> r;
+    const QSet<QString> unberuehrt = unberuehrteDateien();
     for (const QString& datei : eigeneDatenbankDateien()) {
+        if (unberuehrt.contains(datei)) continue;
         const QString grund = pruefeDatenbankDatei(datei);
         if (!grund.isEmpty()) r.push_back({QDir::toNativeSeparators(datei), grund});
     }

@@ -19,8 +19,18 @@ struct DatenbankBefund
 QString pruefeDatenbankDatei(const QString& datei);
 
 // Checks every existing database file of the data groups with a folder (the in-memory groups and the
-// external groups are not files of this program's own), each file once.
+// external groups are not files of this program's own), each file once. A file the program closed cleanly at its
+// last end and that nothing has written since (see merkeGeschlosseneDatenbanken) is not read again. The notes of
+// the last end are used once: they are removed, so that after a crash every file is checked.
 std::vector<DatenbankBefund> pruefeDatenbanken();
+
+// After every database is closed at the program's end: notes the time and the size and modification time of each
+// database file of pruefeDatenbanken in the file kStandDatei of the current folder (written beside it, then put in
+// its place). The next start trusts a file only when both are unchanged and the file was last written well (two
+// seconds) before the notes: a write after them gives it another size or time, also on a file system that keeps
+// times in coarse steps.
+void merkeGeschlosseneDatenbanken();
+inline constexpr const char* kStandDatei = "tavrel.dbstand";
 
 // The database files of those groups (each once, as pruefeDatenbanken names them) that exist with 0 bytes. The
 // program makes a database file empty only to create its first table in it at once, so a file of 0 bytes has

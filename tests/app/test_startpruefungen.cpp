@@ -361,3 +361,59 @@ TEST_F(Startpruefungen, SettingsLockedWhileTheyLoadAreNotReplacedByDefaults)
     EXPECT_EQ(oSetups->getEigDaten()->VOrt, QStringLiteral("Köln"));
     EXPECT_EQ(oSetups->getWeitere()->AnzNachkomma, 7);
 }
+
+namespace {
+
+// Gives the file the modification time t; false when it could not.
+bool setzeZeit(const QString& datei, const QDateTime& t)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(t, QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+// A clean end notes the database files: the next start does not read again a file that nobody has written since
+// and that was last written well before the end. A file written after the end, one written in the last two seconds
+// before it, and every file after an end that was not clean (no notes) are checked, and the damage is found.
+TEST_F(Startpruefungen, OnlyAFileUntouchedSinceACleanEndGoesUnchecked)
+{
+    struct Fall
+    {
+        const char* name;
+        bool langeVorDemEnde;  // the file was last written an hour before the end
+        bool nachDemEnde;      // the damage gives the file a new modification time
+        bool ohneSauberesEnde; // the notes are gone, as after a crash
+        bool gefunden;         // the start finds the damage
+    };
+    const Fall faelle[] = {
+        {"untouched since the clean end", true, false, false, false},
+        {"written after the end", true, true, false, true},
+        {"written just before the end", false, false, false, true},
+        {"no clean end", true, false, true, true},
+    };
+    ersterLauf();
+    const QByteArray heil = liesText(contestDatei());
+    const QList<int> blaetter = blattSeitenVonIndexen(contestDatei(), heil);
+    ASSERT_FALSE(blaetter.isEmpty());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(schreibe(contestDatei(), heil));
+        ASSERT_EQ(Programmstart(optionen), 0);
+        if (f.langeVorDemEnde) ASSERT_TRUE(setzeZeit(contestDatei(), QDateTime::currentDateTime().addSecs(-3600)));
+        Programmende();
+        ASSERT_TRUE(QFileInfo::exists(dir.filePath(QLatin1String(storage::kStandDatei))));
+        // A damage that keeps the size.
+        const QDateTime zeit = QFileInfo(contestDatei()).lastModified();
+        ASSERT_TRUE(ueberschreibeSeite(contestDatei(), blaetter.last(), 4711));
+        if (!f.nachDemEnde) ASSERT_TRUE(setzeZeit(contestDatei(), zeit));
+        if (f.ohneSauberesEnde) ASSERT_TRUE(QFile::remove(dir.filePath(QLatin1String(storage::kStandDatei))));
+        meldungen.aufrufe.clear();
+        const int rc = Programmstart(optionen);
+        EXPECT_EQ(rc, f.gefunden ? 1 : 0);
+        EXPECT_EQ(meldungen.aufrufe.size(), f.gefunden ? 1u : 0u);
+        // The notes serve one start only: a crash of this run leaves none.
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QLatin1String(storage::kStandDatei))));
+        if (rc == 0) Programmende();
+    }
+}

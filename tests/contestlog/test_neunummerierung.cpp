@@ -6,6 +6,7 @@
 #include "logdb/ContestQSOTabelle.h"
 #include "support/QStringDruck.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -210,6 +211,46 @@ TEST_F(NeuNummerierungTest, TheStreamedWalkGivesWhatTheWalkOfTheTableObjectGave)
         EXPECT_EQ(neu, alt) << f.name;
         // The case did something to look at.
         EXPECT_GE(alt.size(), 2) << f.name;
+    }
+}
+
+// The end of the contest work renumbers as NeuNummerierung with false, false does; a log it does not rebuild it does
+// not walk either.
+TEST_F(NeuNummerierungTest, TheCloseRebuildsAsTheRenumberingAndLeavesALogInOrderUnwalked)
+{
+    const NnFall faelle[] = {
+        {"in order", 'o', false, false, false, {}, {}, false},
+        {"in order, moved", 'o', false, false, false, {}, {2, 5}, false},
+        {"type L in order", 'L', false, false, false, {}, {3}, false},
+        {"gap", 'o', false, false, false, {3}, {}, false},
+        {"gap, moved, marks kept", 'o', false, false, false, {2, 6}, {1, 4}, false},
+        {"gap, serial sent", 'o', false, false, false, {4}, {}, true},
+        {"type E", 'E', false, false, false, {}, {2}, false},
+        {"serial number", 'o', true, false, false, {2}, {3}, false},
+        {"serial number, type E", 'E', true, false, false, {}, {1}, false},
+        {"empty", 'o', false, false, false, {1, 2, 3, 4, 5, 6, 7}, {}, false},
+    };
+    for (const NnFall& f : faelle) {
+        const QStringList alt = lauf(f, nnReferenz);
+        const QStringList neu =
+            lauf(f, [](const LogUmgebung& u, bool, bool) { return qsoloeschen::NeuNummerierungZumSchluss(u); });
+        const bool umbau = f.typ == 'E' || (!f.lfd && !f.weg.isEmpty() && f.weg.size() < 7);
+        if (umbau) {
+            EXPECT_EQ(neu, alt) << f.name;
+            EXPECT_TRUE(neu.filter(QStringLiteral("pruefe ")).size() > 0) << f.name;
+        } else {
+            // The same rows, one clearing of the tables and no evaluation at all.
+            auto ohneLauf = [](QStringList l) {
+                l.erase(std::remove_if(l.begin(), l.end(),
+                                       [](const QString& z) {
+                                           return z.startsWith(QLatin1String("pruefe ")) || z == QLatin1String("band");
+                                       }),
+                        l.end());
+                return l;
+            };
+            EXPECT_EQ(neu, ohneLauf(alt)) << f.name;
+            EXPECT_EQ(neu.filter(QStringLiteral("pruefe ")).size(), 0) << f.name;
+        }
     }
 }
 
