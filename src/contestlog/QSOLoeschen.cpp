@@ -196,7 +196,9 @@ bool neuNummerieren(const LogUmgebung& u, bool erzwingen, bool cmultianpassen, i
             if (!lfdBleibt) q.setlfdNummer(int(i) + 1);
             ziel.Clear();
             ziel.neuRecContestQSO = q;
-            if (!ziel.Add(eDBAddStd)) {
+            if (const TSpeicherErgebnis e = ziel.Add(eDBAddStd); !e) {
+                // The database's own words first, then what it means for the log.
+                if (!e.text.isEmpty()) meldeFehlerBox(e.text);
                 ok = false;
                 break;
             }
