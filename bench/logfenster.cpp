@@ -5,8 +5,8 @@
 //   nachAbbruch      the program was killed: the work mark set, the opening counts the whole log again;
 //   konfigGeaendert  the configuration dialog changed a setting the count reads (the own DOK) on the stored log
 //                    and set the work mark, as it does;
-//   kopfGefuellt     closed cleanly with every text field of the header filled to its width (the window's
-//                    caption and the set-up read the header).
+//   kopfGefuellt     closed cleanly, the header's texts filled (a long log name, the locator, transceiver, power
+//                    and antenna; the window's caption and its set-up read the header).
 // The classic look in every state, the newer contest look closed cleanly. Beside them the floor, measured in the
 // same program and run: a bare window of the same size with one table that shows the same rows' texts (the rows
 // the log window's list shows at its first paint, with its column captions), shown and rendered the same way.
@@ -26,7 +26,6 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QHeaderView>
 #include <QPixmap>
 #include <QTableView>
 #include <QTableWidget>
