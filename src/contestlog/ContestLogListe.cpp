@@ -28,6 +28,14 @@ bool swl(const LogListeKontext& k)
     return k.rec && k.rec->SWLMode;
 }
 
+// The rules record of the list, or an empty one. The empty record is made once: a rules record is large, and
+// every cell of the list asks for it.
+const TContestRec& regelnVon(const LogListeKontext& k)
+{
+    static const TContestRec leer;
+    return k.rec ? *k.rec : leer;
+}
+
 } // namespace
 
 QString logZeitZelle(int32_t zeit)
@@ -44,8 +52,7 @@ QString logDatumZelle(int32_t datum)
 
 QString logAnzeigeWert(const QString& name, const TContLog& q, const LogListeKontext& k)
 {
-    const TContestRec leer;
-    const TContestRec& r = k.rec ? *k.rec : leer;
+    const TContestRec& r = regelnVon(k);
     if (name == QLatin1String("RSTs")) {
         const QString s = TContestFkt::GetRSTs(q);
         return swl(k) ? s : teileNachDrei(s);
@@ -124,8 +131,7 @@ QString logZeilenText(const TContLog& q, const LogListeKontext& k)
 
 QList<LogListenFeld> logListenFelder(const LogListeKontext& k)
 {
-    const TContestRec leer;
-    const TContestRec& r = k.rec ? *k.rec : leer;
+    const TContestRec& r = regelnVon(k);
     QList<LogListenFeld> f{{QStringLiteral("Nr"), 21},   {QStringLiteral("Datum"), 22}, {QStringLiteral("UTC"), 23},
                            {QStringLiteral("Call"), 24}, {QStringLiteral("Band"), 25},  {QStringLiteral("Mode"), 26}};
     if (swl(k))
@@ -309,8 +315,7 @@ QString logListenWert(int nummer, const TContLog& q, const LogListeKontext& k)
 
 QString logKopfzeile(const LogListeKontext& k)
 {
-    const TContestRec leer;
-    const TContestRec& r = k.rec ? *k.rec : leer;
+    const TContestRec& r = regelnVon(k);
     QStringList zellen;
     zellen << hpbrow::TextDE_EN(QStringLiteral("Nr "), QStringLiteral("No "))
            << hpbrow::TextDE_EN(QStringLiteral(" Datum    "), QStringLiteral("  Date    ")) << QStringLiteral(" UTC ")

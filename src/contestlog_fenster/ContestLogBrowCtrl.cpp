@@ -207,6 +207,8 @@ bool TContestLogBrowCtrl::sucheCall(const QString& term)
     const QString t = term.trimmed();
     if (t.size() == 1) return false;
     m_suchterm = t;
+    // The list is read anew: its rows' texts are built anew too, in the list's context of now.
+    m_zeilen.clear();
     if (t.isEmpty())
         brow->SetFDFilter(QString(), true);
     else
@@ -220,16 +222,17 @@ QVariant TContestLogBrowCtrl::berechneFeld(const TBrowZeilenZugriff& z, const QS
     const int i = korrektur::zellenIndex(feld);
     if (i < 0) return QVariant();
     const QByteArray bild = z.wert(QStringLiteral("Rec")).toByteArray();
-    if (z.id() != m_zeileId || bild != m_zeileBild) {
+    auto it = m_zeilen.find(z.id());
+    if (it == m_zeilen.end() || it->bild != bild) {
         TContLog q(bild);
         q.setNummer(int32_t(z.id())); // the row id is the QSO's number
         QString text = logZeilenText(q, kontext);
         if (text.startsWith(QChar(1))) text.remove(0, 1);
-        m_zellen = text.split(kLogZellenTrenner);
-        m_zeileId = z.id();
-        m_zeileBild = bild;
+        // A few screens of rows are kept; past that the rows are built anew.
+        if (it == m_zeilen.end() && m_zeilen.size() >= 256) m_zeilen.clear();
+        it = m_zeilen.insert(z.id(), Zeile{bild, text.split(kLogZellenTrenner)});
     }
-    return m_zellen.value(i);
+    return it->zellen.value(i);
 }
 
 int TContestLogBrowCtrl::spaltenBreite(int i)

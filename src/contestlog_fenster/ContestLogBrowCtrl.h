@@ -7,6 +7,7 @@
 #include "contestlog/ContestLogListe.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -79,8 +80,13 @@ private:
     std::unique_ptr<TListenBreitenWaechter> m_breitenWaechter;
     TdbContest* m_kopf = nullptr;
     QString m_suchterm;
-    // The last row whose text was built: calculated fields of one row ask for it once per cell.
-    qint64 m_zeileId = -1;
-    QByteArray m_zeileBild;
-    QStringList m_zellen;
+    // The cells of the rows whose texts were built last (by row id, with the record image they were built from):
+    // the calculated fields ask for a row's text once per cell, the painting row by row, the widths of the columns
+    // column by column over the rows on the screen.
+    struct Zeile
+    {
+        QByteArray bild;
+        QStringList zellen;
+    };
+    QHash<qint64, Zeile> m_zeilen;
 };

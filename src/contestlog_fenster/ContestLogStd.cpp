@@ -62,6 +62,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 using namespace contestlogfenster;
 
 namespace {
@@ -618,14 +619,14 @@ void TContestLogStd::ScaleCont()
     const int skala = l.ContScalei == 0 ? 100 : l.ContScalei;
     // Entry line: the unscaled state is recorded once; a font size above 10 (or a changed layout) restores it
     // and grows tops, heights and fonts by the size factor (lefts and widths only in the newer contest look).
-    if (!FontScaleCtrl->notiert()) FontScaleCtrl->NotiereEinWC(m_c.panelEingabe);
+    FontScaleAusnahmen a;
+    // The multiplier labels and the grid are arranged by their own rule: the scale neither notes nor moves them.
+    a.ausser << m_c.lenter << m_c.ScrollBoxMulties << m_c.panelrechtsmulties;
+    if (!FontScaleCtrl->notiert()) FontScaleCtrl->NotiereEinWC(m_c.panelEingabe, a);
     const int fs = fontscale::getFSize(l.ContScaleFelder ? l.ContScalei : 100);
     if (fs > 10 || FontScaleCtrl->getGeaendert(feld(EntryFeld::eCall))) {
         const bool breiten = m_look->skaliertBreiten();
         const double af = fontscale::getAfaktor(fs);
-        FontScaleAusnahmen a;
-        // The multiplier labels and the grid are arranged by their own rule.
-        a.ausser << m_c.lenter << m_c.ScrollBoxMulties << m_c.panelrechtsmulties;
         FontScaleCtrl->ResetEinWC(m_c.panelEingabe, true, breiten, a);
         FontScaleCtrl->SetEinWC(m_c.panelEingabe, af, breiten ? af : 0, true, breiten, a);
     }
@@ -877,12 +878,24 @@ void TContestLogStd::spaltenAnpassen()
     int unten = g->rowAt(std::max(0, g->viewport()->height() - 1));
     if (unten < 0) unten = std::min(m->rowCount() - 1, oben + 60);
     const QFontMetrics fm(g->font());
-    for (int i = 0; i < m->columnCount(); ++i) {
-        int noetig = g->horizontalHeader()->sectionSizeHint(i);
-        for (int z = oben; z <= unten; ++z)
-            noetig = std::max(noetig, fm.horizontalAdvance(m->data(m->index(z, i)).toString()) + 8);
-        if (g->columnWidth(i) < noetig) g->setColumnWidth(i, noetig);
+    if (m_textBreitenSchrift != g->font() || m_textBreiten.size() > 4096) {
+        m_textBreiten.clear();
+        m_textBreitenSchrift = g->font();
     }
+    const auto breite = [&](const QString& t) {
+        auto it = m_textBreiten.constFind(t);
+        if (it == m_textBreiten.constEnd()) it = m_textBreiten.insert(t, fm.horizontalAdvance(t));
+        return *it;
+    };
+    // Row by row: the cells of a row come from one text of the row.
+    std::vector<int> noetig(size_t(std::max(0, m->columnCount())));
+    for (int i = 0; i < int(noetig.size()); ++i)
+        noetig[size_t(i)] = g->horizontalHeader()->sectionSizeHint(i);
+    for (int z = oben; z <= unten; ++z)
+        for (int i = 0; i < int(noetig.size()); ++i)
+            noetig[size_t(i)] = std::max(noetig[size_t(i)], breite(m->data(m->index(z, i)).toString()) + 8);
+    for (int i = 0; i < int(noetig.size()); ++i)
+        if (g->columnWidth(i) < noetig[size_t(i)]) g->setColumnWidth(i, noetig[size_t(i)]);
 }
 
 void TContestLogStd::closeEvent(QCloseEvent* e)
@@ -1681,7 +1694,8 @@ void TContestLogStd::erzeugeMultiLabels()
         l->setProperty("tag", 1000 + i);
         l->resize(spalten * kSpalte, kZeile + 2);
         m_multiLabels << l;
-        m_multiAlt << qMakePair(QStringLiteral("."), -1);
+        // The label shows the empty multiplier's look already (the grey and the font of the box it lies in).
+        m_multiAlt << qMakePair(QStringLiteral("."), -2);
     }
     multisNeuAnordnen();
 }

@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QRect>
@@ -429,6 +430,9 @@ private:
     void zeigeBandauswertungRechts();
     // The list's columns as wide as their contents.
     void spaltenAnpassen();
+    // The widths of the cell texts measured in the list's font (a row shows again on every pass of the columns).
+    QHash<QString, int> m_textBreiten;
+    QFont m_textBreitenSchrift;
     // A warning in the notice line under the entry.
     void zeigeHinweis(const QString& text);
     void feldVerlassen(EntryFeld feld, bool enter);

@@ -95,15 +95,16 @@ QStringList TFontScaleCtrl::eintrag(const QWidget* w) const
     return it->split(QLatin1Char(';'));
 }
 
-void TFontScaleCtrl::NotiereEinWC(QWidget* c)
+void TFontScaleCtrl::NotiereEinWC(QWidget* c, const FontScaleAusnahmen& a)
 {
-    notiere(c);
+    notiere(c, a);
     tsorigpos.sort();
 }
 
-void TFontScaleCtrl::notiere(QWidget* c)
+void TFontScaleCtrl::notiere(QWidget* c, const FontScaleAusnahmen& a)
 {
     for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (a.ausser.contains(w)) continue;
         QString z = QStringLiteral("-%1;%2;%3;%4;%5;")
                         .arg(w->objectName())
                         .arg(wert(w->y(), false))
@@ -112,7 +113,7 @@ void TFontScaleCtrl::notiere(QWidget* c)
                         .arg(wert(w->width(), false));
         if (mitSchrift(w)) z += QString::number(wert(w->font().pointSize(), true));
         tsorigpos << z;
-        if (!ohneKinder(w)) notiere(w);
+        if (!ohneKinder(w)) notiere(w, a);
     }
 }
 

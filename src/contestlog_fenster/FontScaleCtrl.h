@@ -55,7 +55,9 @@ public:
     void reinit() { tsorigpos.clear(); }
     const QStringList& eintraege() const { return tsorigpos; }
 
-    void NotiereEinWC(QWidget* c);
+    // Notes the unscaled place, size and font size of every control in c, but for the exceptions' controls and
+    // what they hold (the reset and the scaling pass them by).
+    void NotiereEinWC(QWidget* c, const FontScaleAusnahmen& a = {});
     void ResetEinWC(QWidget* c, bool MitFontSize, bool MitLeftWidth, const FontScaleAusnahmen& a = {});
     // a = 1 + afaktor scales tops, heights and (with MitFontSize) font sizes; w = 1 + wfaktor lefts and widths.
     void SetEinWC(QWidget* c, double afaktor, double wfaktor, bool MitFontSize, bool MitLeftWidth,
@@ -65,7 +67,7 @@ public:
 
 private:
     QStringList eintrag(const QWidget* w) const;
-    void notiere(QWidget* c);
+    void notiere(QWidget* c, const FontScaleAusnahmen& a);
     template <class F> void gehe(QWidget* c, const FontScaleAusnahmen& a, F f);
     int wert(int px, bool schrift) const;
     int screen(int wert, bool schrift) const;
