@@ -347,7 +347,7 @@ BENCHMARK(BM_Boden)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    altdaten::installiere();
+    altdaten::installiere([](const altdaten::Meldung&) {}); // the benchmark reads its rows, not the report
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -113,7 +113,7 @@ int kindStart(int argc, char** argv, int fd, bool vorbereiten)
         TdbContest kopf(enumContest::eContestKopf, 0);
         kopf.Clear();
         kopf.neuRecContestKopf.settyp(uint8_t('o'));
-        const bool ok = kopf.Add();
+        const bool ok = kopf.Add().ok();
         Programmende();
         return ok ? 0 : 4;
     }
