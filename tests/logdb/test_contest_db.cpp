@@ -89,6 +89,9 @@ TEST_F(ContestDb, OpenStopsAtTheFirstKindThatFails)
     ToSetups setups;
     setups.Dirs.DirContest = dir.path() + QStringLiteral("/fehlt/nicht/");
     std::optional<ScopedGlobal<ToSetups*>> mitSetups(std::in_place, oSetups, &setups);
+    // The program shows an error no answer carries in the database's error box.
+    ScopedGlobal<std::function<void(const TSpeicherErgebnis&)>> boxen{
+        storage::hooks().fehler, [](const TSpeicherErgebnis& e) { meldeFehlerBox(e.text); }};
     TdbTreiber* lokal = nullptr;
     EXPECT_FALSE(
         oDatContest->Open({enumContest::eContestKopf, enumContest::eContestKopfZus}, 0, lokal, eTreiberSQLite));
