@@ -121,25 +121,11 @@ const QByteArray& datei()
     return text;
 }
 
+void importiereText(benchmark::State& state, const QByteArray& text);
+
 void BM_AdifImport(benchmark::State& state)
 {
-    const QByteArray& text = datei();
-    int genommen = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto l = std::make_unique<Log>();
-        state.ResumeTiming();
-        const AdifDatei d = adif::lese(text);
-        AdifZuordnung z;
-        z.lade(l->offen->rec, d.feldnamen, true);
-        AdifImport imp(*l->m, l->offen->rec);
-        genommen = imp.importiere(d, &z, {}).uebernommen;
-        state.PauseTiming();
-        l.reset();
-        state.ResumeTiming();
-    }
-    state.counters["uebernommen"] = genommen;
-    state.SetItemsProcessed(state.iterations() * kQsos);
+    importiereText(state, datei());
 }
 
 // Reading the file and inserting rows with raw sqlite3 in one transaction: "INSERT INTO <table> " + rest, each
