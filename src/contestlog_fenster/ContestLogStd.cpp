@@ -16,6 +16,7 @@
 #include "contestlog_fenster/FontScaleCtrl.h"
 #include "contestlog_fenster/KorrekturListe.h"
 #include "contestlog_fenster/LogFkt.h"
+#include "contestlog_fenster/MultiTafel.h"
 #include "contestlog_fenster/QSOAendern.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
@@ -36,6 +37,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -1683,27 +1685,15 @@ void TContestLogStd::checkboxmultiClick()
 
 void TContestLogStd::erzeugeMultiLabels()
 {
-    // Made once: the labels stay for the window's life and are only moved and written afterwards.
+    // Made once: the table of the places stays for the window's life and is only arranged and written afterwards.
+    // Its places start in the empty look: a grey "." in a small font, bold but for the types H, k and p.
     const bool schmal = typ == u'H' || typ == u'k' || typ == u'p';
-    const int spalten = (umg.rec && umg.rec->MultiSet.test(10)) ? 5 : schmal ? 4 : 3;
     QFont f = font();
     f.setPointSize(8);
     f.setBold(!schmal);
-    QPalette p = m_multiInhalt->palette();
-    p.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    // The labels take the font and the grey of the box they lie in: set there once, not on each of them.
-    m_multiInhalt->setFont(f);
-    m_multiInhalt->setPalette(p);
-    m_multiLabels.reserve(kMultiLabels);
-    for (int i = 0; i < kMultiLabels; ++i) {
-        auto* l = new QLabel(QStringLiteral("."), m_multiInhalt);
-        l->setObjectName(QStringLiteral("TE%1").arg(i + 1));
-        l->setProperty("tag", 1000 + i);
-        l->resize(spalten * kSpalte, kZeile + 2);
-        m_multiLabels << l;
-        // The label shows the empty multiplier's look already (the grey and the font of the box it lies in).
-        m_multiAlt << qMakePair(QStringLiteral("."), -2);
-    }
+    m_multiTafel = new TMultiTafel(f, ScrollBoxMulties);
+    m_multiTafel->setObjectName(QStringLiteral("ScrollBoxMultiesInhalt"));
+    ScrollBoxMulties->setWidget(m_multiTafel);
     MultiesAnordnen();
 }
 
@@ -1730,25 +1720,16 @@ void TContestLogStd::multisImGitterAnordnen()
 
 void TContestLogStd::multiLabelsAnordnen()
 {
-    if (m_multiLabels.isEmpty()) return;
+    if (!m_multiTafel) return;
     const int rand = 4, luecke = 4;
     // The cell width of the contest, limited by the content scale; the lines as wide as the box.
     const bool schmal = typ == u'H' || typ == u'k' || typ == u'p';
     const int spalten = (umg.rec && umg.rec->MultiSet.test(10)) ? 5 : schmal ? 4 : 3;
     const int breite = qBound(int(std::lround(LEScaleAlle * 50)), spalten * kSpalte,
                               qMax(int(std::lround(LEScaleAlle * 50)), int(std::lround(LEScaleAlle * 100))));
-    const int hoehe = m_multiLabels.first()->fontMetrics().height() + 4;
-    const int zeile = qMax(breite + rand, ScrollBoxMulties->viewport()->width() - 20);
-    int x = rand, y = 0;
-    for (QLabel* l : m_multiLabels) {
-        if (x + breite > zeile && x > rand) {
-            x = rand;
-            y += hoehe;
-        }
-        l->setGeometry(x, y, breite, hoehe);
-        x += breite + luecke;
-    }
-    m_multiInhalt->resize(ScrollBoxMulties->viewport()->width(), y + hoehe);
+    const int hoehe = QFontMetrics(m_multiTafel->platz(0)->font).height() + 4;
+    const int box = ScrollBoxMulties->viewport()->width();
+    m_multiTafel->ordne(breite, hoehe, qMax(breite + rand, box - 20), box, rand, luecke);
     ScrollBoxMulties->verticalScrollBar()->setSingleStep(hoehe);
 }
 
@@ -1813,32 +1794,18 @@ void TContestLogStd::zeigeMultis()
 
 void TContestLogStd::zeigeMultisAlsLabels()
 {
-    if (!m_model || m_multiLabels.isEmpty()) return;
-    // Each label in the look of its multiplier's state: the log has it (green), new with this entry (red), no
-    // multiplier (grey "."). Only labels whose text or look changed are written.
+    if (!m_model || !m_multiTafel) return;
+    // Each place in the look of its multiplier's state: the log has it (green), new with this entry (red), no
+    // multiplier (grey "."). Only places whose text or look changed are painted again.
     const std::vector<TMultiItem>& alle = m_model->anzeige().allMulties;
     const bool unter = m_c.checkboxmulti->isChecked();
     QString neu;
-    for (int i = 0; i < m_multiLabels.size(); ++i) {
+    for (int i = 0; i < TMultiTafel::kPlaetze; ++i) {
         const bool da = i < int(alle.size());
         const QString t = da ? alle[size_t(i)].s.left(8) : QStringLiteral(".");
         const int zustand = da ? alle[size_t(i)].si : 0;
-        const int look = da ? zustand * 2 + (unter ? 1 : 0) : -2;
         if (da && zustand == 1 && neu.isEmpty()) neu = t;
-        if (m_multiAlt[i].first == t && m_multiAlt[i].second == look) continue;
-        m_multiAlt[i] = qMakePair(t, look);
-        QLabel* l = m_multiLabels[i];
-        const eingabehilfen::MultiStil st = eingabehilfen::multiStil(zustand, unter, typ, !da);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, st.schrift);
-        if (!st.transparent) p.setColor(QPalette::Window, st.hintergrund);
-        l->setPalette(p);
-        l->setAutoFillBackground(!st.transparent);
-        QFont f = l->font();
-        f.setBold(st.fett);
-        f.setUnderline(st.unterstrichen);
-        l->setFont(f);
-        l->setText(t);
+        m_multiTafel->setze(i, t, eingabehilfen::multiStil(zustand, unter, typ, !da));
     }
     // A new multiplier of the entry is brought into view.
     if (!neu.isEmpty() && neu != lastmulti) ZeigeMultiInScrollbox(neu);

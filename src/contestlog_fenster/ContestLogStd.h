@@ -57,6 +57,7 @@ class AdifZuordnung;
 struct AdifImportOptionen;
 struct TContestEingabeStd2CtrlRec;
 class TContestEingabeStd2Ctrl;
+class TMultiTafel;
 
 // The controls of the log window, built once by the window (their Qt parents own them). Each member carries
 // the object name of its control; the entry edits are held by field.
@@ -282,14 +283,15 @@ public:
     void btnkartea1Click();
 
     // ---- the multipliers ------------------------------------------------------------------------------------
-    // One label per multiplier ("TE1".."TE1000", "." when empty) in the scroll box.
+    // The classic looks' multipliers: a table of a thousand places ("TE1".."TE1000", "." when empty) in the scroll
+    // box, one painted control (null until a contest with multipliers shows it; never in the newer contest look).
     QScrollArea* ScrollBoxMulties = nullptr;
-    QLabel* multiLabel(int i) const { return i >= 0 && i < m_multiLabels.size() ? m_multiLabels[i] : nullptr; }
-    // Flows the labels left to right in lines as wide as the scroll box (run by timeranordnen).
+    TMultiTafel* multiTafel() const { return m_multiTafel; }
+    // Flows the places left to right in lines as wide as the scroll box (run by timeranordnen).
     void MultiesAnordnen();
     // The multiplier s is brought into view shortly (TimerMultiInScrollboxsichtbar) ...
     void ZeigeMultiInScrollbox(const QString& s);
-    // ... here: every label showing its first 8 characters is scrolled into view.
+    // ... here: every place showing its first 8 characters is scrolled into view.
     void MultiInScrollboxSichtbar();
     QTimer* TimerMultiInScrollboxsichtbar = nullptr;
     QString lastmulti;
@@ -476,10 +478,8 @@ private:
     QRect m_poskorr;                    // where the correction list was last shown while the log is open
     QRect m_posausw;                    // where the charts were last shown (when the caller keeps no place of its own)
     bool m_nameQthUmgeschaltet = false; // the operator switched the frequency, name and QTH fields
-    QWidget* m_multiInhalt = nullptr;
-    QList<QLabel*> m_multiLabels;
+    TMultiTafel* m_multiTafel = nullptr;
     QList<QPair<QString, int>> m_gitterAlt; // text and look of each grid cell as last written
-    QList<QPair<QString, int>> m_multiAlt;  // text and look of each label as last shown
     bool m_aktiv = false;
     bool m_datumFelder = false;
     QColor m_captionFarbe{0, 128, 128}; // the entry captions' colour in the current look
