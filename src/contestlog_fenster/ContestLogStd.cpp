@@ -872,6 +872,15 @@ void TContestLogStd::spaltenAnpassen()
     const int oben = std::max(0, g->rowAt(0));
     int unten = g->rowAt(std::max(0, g->viewport()->height() - 1));
     if (unten < 0) unten = std::min(m->rowCount() - 1, oben + 60);
+    // Before the first showing the rows are only noted: each pass before it reads the same rows again, and the
+    // widths only ever grow, so the showing measures them once with the rows then on the screen.
+    if (!m_aktiv) {
+        const std::pair<int, int> zeilen{oben, unten};
+        if (std::find(m_spaltenVorDemZeigen.begin(), m_spaltenVorDemZeigen.end(), zeilen) ==
+            m_spaltenVorDemZeigen.end())
+            m_spaltenVorDemZeigen.push_back(zeilen);
+        return;
+    }
     const QFontMetrics fm(g->font());
     if (m_textBreitenSchrift != g->font() || m_textBreiten.size() > 4096) {
         m_textBreiten.clear();
@@ -886,9 +895,16 @@ void TContestLogStd::spaltenAnpassen()
     std::vector<int> noetig(size_t(std::max(0, m->columnCount())));
     for (int i = 0; i < int(noetig.size()); ++i)
         noetig[size_t(i)] = g->horizontalHeader()->sectionSizeHint(i);
-    for (int z = oben; z <= unten; ++z)
-        for (int i = 0; i < int(noetig.size()); ++i)
-            noetig[size_t(i)] = std::max(noetig[size_t(i)], breite(m->data(m->index(z, i)).toString()) + 8);
+    std::vector<std::pair<int, int>> bereiche = std::exchange(m_spaltenVorDemZeigen, {});
+    bereiche.emplace_back(oben, unten);
+    std::vector<bool> gemessen(size_t(std::max(0, m->rowCount())));
+    for (const auto& [von, bis] : bereiche)
+        for (int z = std::max(0, von); z <= bis && z < int(gemessen.size()); ++z) {
+            if (gemessen[size_t(z)]) continue;
+            gemessen[size_t(z)] = true;
+            for (int i = 0; i < int(noetig.size()); ++i)
+                noetig[size_t(i)] = std::max(noetig[size_t(i)], breite(m->data(m->index(z, i)).toString()) + 8);
+        }
     for (int i = 0; i < int(noetig.size()); ++i)
         if (g->columnWidth(i) < noetig[size_t(i)]) g->setColumnWidth(i, noetig[size_t(i)]);
 }

@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -414,6 +416,9 @@ private:
     // The widths of the cell texts measured in the list's font (a row shows again on every pass of the columns).
     QHash<QString, int> m_textBreiten;
     QFont m_textBreitenSchrift;
+    // The rows (first and last) the passes before the window's first showing read: they are measured once, when
+    // it shows, not on every pass before it (the set-up, the first entry).
+    std::vector<std::pair<int, int>> m_spaltenVorDemZeigen;
     // A warning in the notice line under the entry.
     void zeigeHinweis(const QString& text);
     void feldVerlassen(EntryFeld feld, bool enter);
