@@ -417,8 +417,9 @@ void TContestLogStd::eingabeBreiten()
     const int entwurf = Wert2ScreenX(20) + pm->x() + pm->width();
     const double faktor = entwurf > 0 ? double(m_c.panelEingabe->width()) / entwurf : 1.0;
     if (faktor > 1.0) eingabehilfen::setzeumaufgross(m_c.panelEingabe, faktor, m_look->spalten());
-    // The check box under the multiplier box is not widened: it keeps to the box's left edge. The multiplier
-    // labels flow anew in the wider box.
+    if (m_multiTafel) m_multiTafel->streckeLinks(faktor > 1.0 ? faktor : 1.0);
+    // The check box under the multiplier box is not widened: it keeps to the box's left edge. The multipliers
+    // flow anew in the wider box.
     m_c.checkboxmulti->move(pm->x(), m_c.checkboxmulti->y());
     // The widening starts from the design's lefts: grown fonts push their neighbours apart again.
     rueckeZeileAuseinander();

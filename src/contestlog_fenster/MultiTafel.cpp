@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
+#include <cmath>
 
 namespace {
 
@@ -31,7 +32,16 @@ TMultiTafel::TMultiTafel(const QFont& schrift, QWidget* parent) : QWidget(parent
 
 QRect TMultiTafel::rechteck(int i) const
 {
-    return QRect(m_rand + (i % m_proZeile) * (m_breite + m_luecke), (i / m_proZeile) * m_hoehe, m_breite, m_hoehe);
+    const int links = m_rand + (i % m_proZeile) * (m_breite + m_luecke);
+    return QRect(m_linksFaktor == 1.0 ? links : int(std::lround(links * m_linksFaktor)), (i / m_proZeile) * m_hoehe,
+                 m_breite, m_hoehe);
+}
+
+void TMultiTafel::streckeLinks(double faktor)
+{
+    if (faktor == m_linksFaktor) return;
+    m_linksFaktor = faktor;
+    update();
 }
 
 QFont TMultiTafel::schriftVon(const eingabehilfen::MultiStil& s) const
@@ -72,8 +82,9 @@ void TMultiTafel::ordne(int breite, int hoehe, int zeilenBreite, int tafelBreite
     int proZeile = 1;
     for (int x = rand + breite + luecke; x + breite <= zeilenBreite && proZeile < kPlaetze; x += breite + luecke)
         ++proZeile;
-    const bool anders =
-        breite != m_breite || hoehe != m_hoehe || rand != m_rand || luecke != m_luecke || proZeile != m_proZeile;
+    const bool anders = breite != m_breite || hoehe != m_hoehe || rand != m_rand || luecke != m_luecke ||
+                        proZeile != m_proZeile || m_linksFaktor != 1.0;
+    m_linksFaktor = 1.0;
     m_breite = breite;
     m_hoehe = hoehe;
     m_rand = rand;

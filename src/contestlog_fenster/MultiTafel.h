@@ -46,6 +46,9 @@ public:
     // its lines.
     void ordne(int breite, int hoehe, int zeilenBreite, int tafelBreite, int rand = 4, int luecke = 4);
     int zeilenHoehe() const { return m_hoehe; }
+    // The widening of the entry line moves the places' lefts by faktor (from where they flowed) until they flow
+    // again, as it moves the lefts of the controls in the line.
+    void streckeLinks(double faktor);
     // The rectangles of the places showing text, in their order.
     QList<QRect> plaetzeMit(const QString& text) const;
 
@@ -62,4 +65,5 @@ private:
     QFont schriftVon(const eingabehilfen::MultiStil& s) const;
     std::vector<Zelle> m_zellen;
     int m_breite = 0, m_hoehe = 0, m_rand = 4, m_luecke = 4, m_proZeile = 1;
+    double m_linksFaktor = 1.0;
 };

@@ -393,6 +393,29 @@ TEST_F(ContestLogKnoepfe, MultipliersArePlacesThatFlowAndScrollToTheNewest)
     EXPECT_LE(y + platz(990).geometrie.height(), fenster_->ScrollBoxMulties->viewport()->height());
 }
 
+// The widening of the entry line moves the places' lefts with the line's other controls (from where they flowed);
+// the next flowing lays them out for the wider box.
+TEST_F(ContestLogKnoepfe, WideningMovesTheMultiplierPlacesUntilTheyFlowAgain)
+{
+    oeffne(QLatin1Char('o'));
+    TMultiTafel* tafel = fenster_->multiTafel();
+    ASSERT_NE(tafel, nullptr);
+    fenster_->MultiesAnordnen();
+    const QRect vorher = tafel->platz(1)->geometrie;
+    const int breite = fenster_->controls().panelEingabe->width();
+    fenster_->resize(fenster_->width() + 300, fenster_->height());
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    ASSERT_GT(fenster_->controls().panelEingabe->width(), breite);
+    const QRect gestreckt = tafel->platz(1)->geometrie;
+    EXPECT_GT(gestreckt.x(), vorher.x());
+    EXPECT_EQ(gestreckt.y(), vorher.y());
+    EXPECT_EQ(gestreckt.size(), vorher.size());
+    fenster_->MultiesAnordnen();
+    EXPECT_EQ(tafel->platz(0)->geometrie.x(), 4);
+    EXPECT_EQ(tafel->platz(1)->geometrie.x(), 4 + vorher.width() + 4);
+}
+
 TEST_F(ContestLogKnoepfe, AListedClubStationScoresItsPointsWhenTyped)
 {
     ASSERT_TRUE(contestdienste::speichereTextDatei(dir.path() + QStringLiteral("/feststationen.txt"),
