@@ -157,7 +157,8 @@ void TContestLogStd::baueFenster()
         f.setPointSize(w == m_c.lNummer ? 14 : 10);
         w->setFont(f);
     }
-    // The multipliers: a scroll box of labels, one per multiplier, flowing left to right.
+    // The multipliers: a scroll box of places, one per multiplier, flowing left to right (the table of the places
+    // is made when a contest with multipliers shows it).
     auto* panelmulties = neu(m_c.panelmulties, "panelmulties", m_c.panelEingabe);
     panelmulties->setFrameShape(QFrame::Box);
     auto* vm = new QVBoxLayout(panelmulties);
@@ -167,9 +168,6 @@ void TContestLogStd::baueFenster()
     m_c.ScrollBoxMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_c.ScrollBoxMulties->setFocusPolicy(Qt::NoFocus);
     m_c.ScrollBoxMulties->setWidgetResizable(false);
-    m_multiInhalt = new QWidget(m_c.ScrollBoxMulties);
-    m_multiInhalt->setObjectName(QStringLiteral("ScrollBoxMultiesInhalt"));
-    m_c.ScrollBoxMulties->setWidget(m_multiInhalt);
     m_c.ScrollBoxMulties->viewport()->installEventFilter(this);
     vm->addWidget(m_c.ScrollBoxMulties);
     // The newer contest look: the multipliers reached, in a grid of cells beside the fields.

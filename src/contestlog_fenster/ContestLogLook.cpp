@@ -8,6 +8,7 @@
 #include "contestlog_fenster/ContestLogFelder.h"
 #include "contestlog_fenster/EingabeHilfenFenster.h"
 #include "contestlog_fenster/KorrekturListe.h"
+#include "contestlog_fenster/MultiTafel.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToSetups.h"
@@ -20,12 +21,43 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QRect>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSize>
 #include <QTableWidget>
 #include <QToolButton>
 #include <initializer_list>
 
 using namespace contestlogfenster;
+
+namespace {
+
+// Scrolls the box by the least that shows the rectangle r of its content whole (as the box brings a control of
+// its content into view).
+void inSicht(QScrollArea& box, const QRect& r)
+{
+    const QWidget* inhalt = box.widget();
+    const QSize sicht = box.viewport()->size();
+    const QRect sichtbar(-inhalt->pos(), sicht);
+    if (sichtbar.contains(r)) return;
+    QScrollBar* h = box.horizontalScrollBar();
+    QScrollBar* v = box.verticalScrollBar();
+    if (r.width() > sichtbar.width())
+        h->setValue(r.center().x() - sicht.width() / 2);
+    else if (r.right() > sichtbar.right())
+        h->setValue(r.right() - sicht.width() + 1);
+    else if (r.left() < sichtbar.left())
+        h->setValue(r.left());
+    if (r.height() > sichtbar.height())
+        v->setValue(r.center().y() - sicht.height() / 2);
+    else if (r.bottom() > sichtbar.bottom())
+        v->setValue(r.bottom() - sicht.height() + 1);
+    else if (r.top() < sichtbar.top())
+        v->setValue(r.top());
+}
+
+} // namespace
 
 // The classic rows.
 class TContestLogStd::ZeilenLook : public TContestLogStd::Look
@@ -48,15 +80,16 @@ public:
     void zeigeMultis() override { w.zeigeMultisAlsLabels(); }
     void multiInSicht(const QString& schluessel) override
     {
-        for (QLabel* l : w.m_multiLabels)
-            if (l->text() == schluessel) w.m_c.ScrollBoxMulties->ensureWidgetVisible(l, 0, 0);
+        if (!w.m_multiTafel) return;
+        for (const QRect& r : w.m_multiTafel->plaetzeMit(schluessel))
+            inSicht(*w.m_c.ScrollBoxMulties, r);
     }
     void zeigeTeile(bool mitMultis) override
     {
         w.m_c.panelmulties->setVisible(mitMultis);
         w.m_c.checkboxmulti->setVisible(mitMultis);
         w.m_c.panelrechtsmulties->setVisible(false);
-        if (mitMultis && w.m_multiLabels.isEmpty()) w.erzeugeMultiLabels();
+        if (mitMultis && !w.m_multiTafel) w.erzeugeMultiLabels();
         for (QLabel* l : w.punkteLabels())
             l->setVisible(true);
     }

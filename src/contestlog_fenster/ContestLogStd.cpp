@@ -16,6 +16,7 @@
 #include "contestlog_fenster/FontScaleCtrl.h"
 #include "contestlog_fenster/KorrekturListe.h"
 #include "contestlog_fenster/LogFkt.h"
+#include "contestlog_fenster/MultiTafel.h"
 #include "contestlog_fenster/QSOAendern.h"
 #include "contestlog_fenster/QSOLoeschenFragen.h"
 #include "core/Messages.h"
@@ -37,6 +38,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -422,8 +424,9 @@ void TContestLogStd::eingabeBreiten()
     const int entwurf = Wert2ScreenX(20) + pm->x() + pm->width();
     const double faktor = entwurf > 0 ? double(m_c.panelEingabe->width()) / entwurf : 1.0;
     if (faktor > 1.0) eingabehilfen::setzeumaufgross(m_c.panelEingabe, faktor, m_look->spalten());
-    // The check box under the multiplier box is not widened: it keeps to the box's left edge. The multiplier
-    // labels flow anew in the wider box.
+    if (m_multiTafel) m_multiTafel->streckeLinks(faktor > 1.0 ? faktor : 1.0);
+    // The check box under the multiplier box is not widened: it keeps to the box's left edge. The multipliers
+    // flow anew in the wider box.
     m_c.checkboxmulti->move(pm->x(), m_c.checkboxmulti->y());
     // The widening starts from the design's lefts: grown fonts push their neighbours apart again.
     rueckeZeileAuseinander();
@@ -877,6 +880,15 @@ void TContestLogStd::spaltenAnpassen()
     const int oben = std::max(0, g->rowAt(0));
     int unten = g->rowAt(std::max(0, g->viewport()->height() - 1));
     if (unten < 0) unten = std::min(m->rowCount() - 1, oben + 60);
+    // Before the first showing the rows are only noted: each pass before it reads the same rows again, and the
+    // widths only ever grow, so the showing measures them once with the rows then on the screen.
+    if (!m_aktiv) {
+        const std::pair<int, int> zeilen{oben, unten};
+        if (std::find(m_spaltenVorDemZeigen.begin(), m_spaltenVorDemZeigen.end(), zeilen) ==
+            m_spaltenVorDemZeigen.end())
+            m_spaltenVorDemZeigen.push_back(zeilen);
+        return;
+    }
     const QFontMetrics fm(g->font());
     if (m_textBreitenSchrift != g->font() || m_textBreiten.size() > 4096) {
         m_textBreiten.clear();
@@ -891,9 +903,16 @@ void TContestLogStd::spaltenAnpassen()
     std::vector<int> noetig(size_t(std::max(0, m->columnCount())));
     for (int i = 0; i < int(noetig.size()); ++i)
         noetig[size_t(i)] = g->horizontalHeader()->sectionSizeHint(i);
-    for (int z = oben; z <= unten; ++z)
-        for (int i = 0; i < int(noetig.size()); ++i)
-            noetig[size_t(i)] = std::max(noetig[size_t(i)], breite(m->data(m->index(z, i)).toString()) + 8);
+    std::vector<std::pair<int, int>> bereiche = std::exchange(m_spaltenVorDemZeigen, {});
+    bereiche.emplace_back(oben, unten);
+    std::vector<bool> gemessen(size_t(std::max(0, m->rowCount())));
+    for (const auto& [von, bis] : bereiche)
+        for (int z = std::max(0, von); z <= bis && z < int(gemessen.size()); ++z) {
+            if (gemessen[size_t(z)]) continue;
+            gemessen[size_t(z)] = true;
+            for (int i = 0; i < int(noetig.size()); ++i)
+                noetig[size_t(i)] = std::max(noetig[size_t(i)], breite(m->data(m->index(z, i)).toString()) + 8);
+        }
     for (int i = 0; i < int(noetig.size()); ++i)
         if (g->columnWidth(i) < noetig[size_t(i)]) g->setColumnWidth(i, noetig[size_t(i)]);
 }
@@ -1676,27 +1695,15 @@ void TContestLogStd::multiUnterstreichungGeaendert()
 
 void TContestLogStd::erzeugeMultiLabels()
 {
-    // Made once: the labels stay for the window's life and are only moved and written afterwards.
+    // Made once: the table of the places stays for the window's life and is only arranged and written afterwards.
+    // Its places start in the empty look: a grey "." in a small font, bold but for the types H, k and p.
     const bool schmal = typ == u'H' || typ == u'k' || typ == u'p';
-    const int spalten = (umg.rec && umg.rec->MultiSet.test(10)) ? 5 : schmal ? 4 : 3;
     QFont f = font();
     f.setPointSize(8);
     f.setBold(!schmal);
-    QPalette p = m_multiInhalt->palette();
-    p.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    // The labels take the font and the grey of the box they lie in: set there once, not on each of them.
-    m_multiInhalt->setFont(f);
-    m_multiInhalt->setPalette(p);
-    m_multiLabels.reserve(kMultiLabels);
-    for (int i = 0; i < kMultiLabels; ++i) {
-        auto* l = new QLabel(QStringLiteral("."), m_multiInhalt);
-        l->setObjectName(QStringLiteral("TE%1").arg(i + 1));
-        l->setProperty("tag", 1000 + i);
-        l->resize(spalten * kSpalte, kZeile + 2);
-        m_multiLabels << l;
-        // The label shows the empty multiplier's look already (the grey and the font of the box it lies in).
-        m_multiAlt << qMakePair(QStringLiteral("."), -2);
-    }
+    m_multiTafel = new TMultiTafel(f, m_c.ScrollBoxMulties);
+    m_multiTafel->setObjectName(QStringLiteral("ScrollBoxMultiesInhalt"));
+    m_c.ScrollBoxMulties->setWidget(m_multiTafel);
     multisNeuAnordnen();
 }
 
@@ -1723,25 +1730,16 @@ void TContestLogStd::multisImGitterAnordnen()
 
 void TContestLogStd::multiLabelsAnordnen()
 {
-    if (m_multiLabels.isEmpty()) return;
+    if (!m_multiTafel) return;
     const int rand = 4, luecke = 4;
     // The cell width of the contest, limited by the content scale; the lines as wide as the box.
     const bool schmal = typ == u'H' || typ == u'k' || typ == u'p';
     const int spalten = (umg.rec && umg.rec->MultiSet.test(10)) ? 5 : schmal ? 4 : 3;
     const int breite = qBound(int(std::lround(m_leScaleAlle * 50)), spalten * kSpalte,
                               qMax(int(std::lround(m_leScaleAlle * 50)), int(std::lround(m_leScaleAlle * 100))));
-    const int hoehe = m_multiLabels.first()->fontMetrics().height() + 4;
-    const int zeile = qMax(breite + rand, m_c.ScrollBoxMulties->viewport()->width() - 20);
-    int x = rand, y = 0;
-    for (QLabel* l : m_multiLabels) {
-        if (x + breite > zeile && x > rand) {
-            x = rand;
-            y += hoehe;
-        }
-        l->setGeometry(x, y, breite, hoehe);
-        x += breite + luecke;
-    }
-    m_multiInhalt->resize(m_c.ScrollBoxMulties->viewport()->width(), y + hoehe);
+    const int hoehe = QFontMetrics(m_multiTafel->platz(0)->font).height() + 4;
+    const int box = m_c.ScrollBoxMulties->viewport()->width();
+    m_multiTafel->ordne(breite, hoehe, qMax(breite + rand, box - 20), box, rand, luecke);
     m_c.ScrollBoxMulties->verticalScrollBar()->setSingleStep(hoehe);
 }
 
@@ -1806,32 +1804,18 @@ void TContestLogStd::zeigeMultis()
 
 void TContestLogStd::zeigeMultisAlsLabels()
 {
-    if (!m_model || m_multiLabels.isEmpty()) return;
-    // Each label in the look of its multiplier's state: the log has it (green), new with this entry (red), no
-    // multiplier (grey "."). Only labels whose text or look changed are written.
+    if (!m_model || !m_multiTafel) return;
+    // Each place in the look of its multiplier's state: the log has it (green), new with this entry (red), no
+    // multiplier (grey "."). Only places whose text or look changed are painted again.
     const std::vector<TMultiItem>& alle = m_model->anzeige().allMulties;
     const bool unter = m_c.checkboxmulti->isChecked();
     QString neu;
-    for (int i = 0; i < m_multiLabels.size(); ++i) {
+    for (int i = 0; i < TMultiTafel::kPlaetze; ++i) {
         const bool da = i < int(alle.size());
         const QString t = da ? alle[size_t(i)].s.left(8) : QStringLiteral(".");
         const int zustand = da ? alle[size_t(i)].si : 0;
-        const int look = da ? zustand * 2 + (unter ? 1 : 0) : -2;
         if (da && zustand == 1 && neu.isEmpty()) neu = t;
-        if (m_multiAlt[i].first == t && m_multiAlt[i].second == look) continue;
-        m_multiAlt[i] = qMakePair(t, look);
-        QLabel* l = m_multiLabels[i];
-        const eingabehilfen::MultiStil st = eingabehilfen::multiStil(zustand, unter, typ, !da);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, st.schrift);
-        if (!st.transparent) p.setColor(QPalette::Window, st.hintergrund);
-        l->setPalette(p);
-        l->setAutoFillBackground(!st.transparent);
-        QFont f = l->font();
-        f.setBold(st.fett);
-        f.setUnderline(st.unterstrichen);
-        l->setFont(f);
-        l->setText(t);
+        m_multiTafel->setze(i, t, eingabehilfen::multiStil(zustand, unter, typ, !da));
     }
     // A new multiplier of the entry is brought into view.
     if (!neu.isEmpty() && neu != m_letzterMulti) multiBaldInSicht(neu);

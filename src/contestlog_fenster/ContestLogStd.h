@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -57,6 +59,7 @@ class AdifZuordnung;
 struct AdifImportOptionen;
 struct TContestEingabeStd2CtrlRec;
 class TContestEingabeStd2Ctrl;
+class TMultiTafel;
 
 // The controls of the log window, built once by the window (their Qt parents own them). Each member carries
 // the object name of its control; the entry edits are held by field.
@@ -340,13 +343,14 @@ public:
     void karteAufrufen();
 
     // ---- the multipliers ------------------------------------------------------------------------------------
-    // One label per multiplier ("TE1".."TE1000", "." when empty) in the scroll box.
-    QLabel* multiLabel(int i) const { return i >= 0 && i < m_multiLabels.size() ? m_multiLabels[i] : nullptr; }
-    // Flows the labels left to right in lines as wide as the scroll box (run by the timer multisAnordnen).
+    // The classic looks' multipliers: a table of a thousand places ("TE1".."TE1000", "." when empty) in the scroll
+    // box, one painted control (null until a contest with multipliers shows it; never in the newer contest look).
+    TMultiTafel* multiTafel() const { return m_multiTafel; }
+    // Flows the places left to right in lines as wide as the scroll box (run by the timer multisAnordnen).
     void multisNeuAnordnen();
     // The multiplier s is brought into view shortly (the timer multiInSicht) ...
     void multiBaldInSicht(const QString& s);
-    // ... here: every label showing its first 8 characters is scrolled into view.
+    // ... here: every place showing its first 8 characters is scrolled into view.
     void multiInSichtBringen();
     // The multiplier last brought into view.
     const QString& letzterMulti() const { return m_letzterMulti; }
@@ -433,6 +437,9 @@ private:
     // The widths of the cell texts measured in the list's font (a row shows again on every pass of the columns).
     QHash<QString, int> m_textBreiten;
     QFont m_textBreitenSchrift;
+    // The rows (first and last) the passes before the window's first showing read: they are measured once, when
+    // it shows, not on every pass before it (the set-up, the first entry).
+    std::vector<std::pair<int, int>> m_spaltenVorDemZeigen;
     // A warning in the notice line under the entry.
     void zeigeHinweis(const QString& text);
     void feldVerlassen(EntryFeld feld, bool enter);
@@ -504,10 +511,8 @@ private:
     QRect m_poskorr;                    // where the correction list was last shown while the log is open
     QRect m_posausw;                    // where the charts were last shown (when the caller keeps no place of its own)
     bool m_nameQthUmgeschaltet = false; // the operator switched the frequency, name and QTH fields
-    QWidget* m_multiInhalt = nullptr;
-    QList<QLabel*> m_multiLabels;
+    TMultiTafel* m_multiTafel = nullptr;
     QList<QPair<QString, int>> m_gitterAlt; // text and look of each grid cell as last written
-    QList<QPair<QString, int>> m_multiAlt;  // text and look of each label as last shown
     bool m_aktiv = false;
     bool m_datumFelder = false;
     QColor m_captionFarbe{0, 128, 128}; // the entry captions' colour in the current look

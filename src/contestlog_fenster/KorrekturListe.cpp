@@ -9,6 +9,7 @@
 #include "ui/Winskal.h"
 
 #include <QKeyEvent>
+#include <QStringView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,7 +56,7 @@ int zellenIndex(const QString& feld)
 {
     if (!feld.startsWith(QLatin1String("zelle"))) return -1;
     bool ok = false;
-    const int i = feld.mid(5).toInt(&ok);
+    const int i = QStringView(feld).mid(5).toInt(&ok);
     return ok ? i : -1;
 }
 

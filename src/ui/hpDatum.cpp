@@ -118,7 +118,15 @@ ThpDatum::ThpDatum(QWidget* parent) : ThpEdit(parent)
     m_btn->setCursor(Qt::PointingHandCursor);
     connect(m_btn, &vcl::TVclButton::OnClick, this, &ThpDatum::KalenderUmschalten);
 
-    CalBG = new ThpPanel(parent ? parent : this);
+    resize(m_btn->width() + UpDown->width() + 75, 23);
+    ordneDatumKinder();
+}
+
+void ThpDatum::baueTafel()
+{
+    // Made when first opened: most date fields are never opened, and a calendar is costly to make.
+    if (CalBG) return;
+    CalBG = new ThpPanel(parentWidget() ? parentWidget() : this);
     m_tafel = CalBG;
     CalBG->hide();
     CalBG->setBorderSingle(true);
@@ -144,9 +152,6 @@ ThpDatum::ThpDatum(QWidget* parent) : ThpEdit(parent)
     connect(ZeitPicker, &QTimeEdit::editingFinished, this, [this] {
         if (ZeitStattDatum && ZeitPicker->isVisible()) setText(ZeitPicker->time().toString(QStringLiteral("HH:mm")));
     });
-
-    resize(m_btn->width() + UpDown->width() + 75, 23);
-    ordneDatumKinder();
 }
 
 ThpDatum::~ThpDatum()
@@ -192,6 +197,7 @@ bool ThpDatum::KalenderOderZeitpickerSichtbar() const
 
 void ThpDatum::HideKalenderOderZeitpicker()
 {
+    if (!CalBG) return;
     Calendar->hide();
     ZeitPicker->hide();
     CalBG->hide();
@@ -237,6 +243,9 @@ void ThpDatum::platziereTafel()
 
 void ThpDatum::KalenderUmschalten()
 {
+    baueTafel();
+    // A font given to the field is the calendar's too (as for a panel made beside the field on its parent).
+    if (testAttribute(Qt::WA_SetFont)) CalBG->setFont(font());
     QWidget* inhalt = ZeitStattDatum ? static_cast<QWidget*>(ZeitPicker) : Calendar;
     const bool zeigen = !(CalBG->isVisible() && inhalt->isVisible());
     if (zeigen) platziereTafel();

@@ -43,6 +43,8 @@ public:
     bool ZeitStattDatum = false;
     // Switches the time mode (time picker, no day steps) and arranges the field's controls for it.
     void setZeitStattDatum(bool zeit);
+    // The calendar, the time picker and the panel holding them: made when the field first opens one (null until
+    // then).
     QCalendarWidget* Calendar = nullptr;
     QTimeEdit* ZeitPicker = nullptr;
     ThpPanel* CalBG = nullptr;
@@ -67,6 +69,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void baueTafel();
     void ordneDatumKinder();
     void platziereTafel();
     void uebernimmDatum();

@@ -12,6 +12,7 @@
 #include "contestlog_fenster/ContestLogStd.h"
 #include "contestlog_fenster/KorrekturListe.h"
 #include "contestlog_fenster/LogFkt.h"
+#include "contestlog_fenster/MultiTafel.h"
 #include "contestlog_fenster/QSOAendern.h"
 #include "core/ToSetups.h"
 #include "refdata/ToModi.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -761,22 +763,32 @@ TEST_F(ContestLogAktionen, MultipliersShowTheirStateAndTheWindowItsLayout)
     QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z01"));
     QFocusEvent raus(QEvent::FocusOut); // leaving the exchange edit checks it without saving
     QApplication::sendEvent(ed(EntryFeld::eRSTr2), &raus);
-    // The multiplier's label among the first of the scroll box.
-    QLabel* z01 = nullptr;
-    for (int i = 0; i < 10 && !z01; ++i)
-        if (fenster_->multiLabel(i)->text().trimmed() == QLatin1String("Z01")) z01 = fenster_->multiLabel(i);
-    ASSERT_NE(z01, nullptr);
-    EXPECT_EQ(z01->palette().color(QPalette::WindowText), QColor(0xff, 0, 0));
-    EXPECT_TRUE(z01->font().bold());
-    EXPECT_TRUE(z01->font().underline());
-    EXPECT_FALSE(z01->autoFillBackground());
+    // The multiplier's place among the first of the scroll box.
+    TMultiTafel* tafel = fenster_->multiTafel();
+    ASSERT_NE(tafel, nullptr);
+    int z01 = -1;
+    for (int i = 0; i < 10 && z01 < 0; ++i)
+        if (tafel->platz(i)->text.trimmed() == QLatin1String("Z01")) z01 = i;
+    ASSERT_GE(z01, 0);
+    auto platz = [&] { return tafel->platz(z01).value(); };
+    EXPECT_EQ(platz().schrift, QColor(0xff, 0, 0));
+    EXPECT_TRUE(platz().font.bold());
+    EXPECT_TRUE(platz().font.underline());
+    EXPECT_FALSE(platz().hintergrund.has_value());
     auto* box = qobject_cast<QCheckBox*>(fenster_->controls().checkboxmulti);
     box->click();
-    EXPECT_EQ(z01->palette().color(QPalette::WindowText), QColor(0xff, 0xff, 0xff));
-    EXPECT_TRUE(z01->autoFillBackground());
-    EXPECT_EQ(z01->palette().color(QPalette::Window), QColor(0xff, 0x5e, 0x5e));
-    EXPECT_TRUE(z01->font().bold());
-    EXPECT_FALSE(z01->font().underline());
+    EXPECT_EQ(platz().schrift, QColor(0xff, 0xff, 0xff));
+    ASSERT_TRUE(platz().hintergrund.has_value());
+    EXPECT_EQ(*platz().hintergrund, QColor(0xff, 0x5e, 0x5e));
+    EXPECT_TRUE(platz().font.bold());
+    EXPECT_FALSE(platz().font.underline());
+    // The table paints what its places say: the place's own background, the table's own around it.
+    fenster_->multisNeuAnordnen();
+    const QImage bild = tafel->grab().toImage();
+    const QRect r = platz().geometrie;
+    EXPECT_EQ(bild.pixelColor(r.topLeft()), QColor(0xff, 0x5e, 0x5e));
+    EXPECT_EQ(bild.pixelColor(r.bottomRight()), QColor(0xff, 0x5e, 0x5e));
+    EXPECT_EQ(bild.pixelColor(r.topRight() + QPoint(2, 0)), tafel->palette().color(QPalette::Window));
     // A tall window keeps wider margins around its panels than a low one.
     fenster_->resize(1000, 900);
     const int oben = fenster_->controls().pFormContlogStd->layout()->contentsMargins().top();

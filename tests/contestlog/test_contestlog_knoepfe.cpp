@@ -4,9 +4,11 @@
 #include "contest/ContestFkt.h"
 #include "contest/contlog_fixture.h"
 #include "contestlog/ContestLogListe.h"
+#include "contestlog/EingabeHilfen.h"
 #include "contestlog/contestlog_fenster_fixture.h"
 #include "contestlog_fenster/AuswertungFenster.h"
 #include "contestlog_fenster/ContestLogStd.h"
+#include "contestlog_fenster/MultiTafel.h"
 #include "core/Messages.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
@@ -331,60 +333,87 @@ TEST_F(ContestLogKnoepfe, CaptionsTurnMaroonUnderTheMouse)
     EXPECT_EQ(farbe(fenster_->controls().leCall), rot);
 }
 
-TEST_F(ContestLogKnoepfe, MultipliersAreLabelsThatFlowAndScrollToTheNewest)
+TEST_F(ContestLogKnoepfe, MultipliersArePlacesThatFlowAndScrollToTheNewest)
 {
     oeffne(QLatin1Char('o'));
-    QLabel* te1 = fenster_->multiLabel(0);
-    ASSERT_NE(te1, nullptr);
-    auto mitText = [this](const QString& t) -> QLabel* {
+    TMultiTafel* tafel = fenster_->multiTafel();
+    ASSERT_NE(tafel, nullptr);
+    auto platz = [tafel](int i) { return tafel->platz(i).value(); };
+    auto mitText = [&](const QString& t) -> int {
         for (int i = 0; i < 10; ++i)
-            if (fenster_->multiLabel(i)->text().trimmed() == t) return fenster_->multiLabel(i);
-        return nullptr;
+            if (platz(i).text.trimmed() == t) return i;
+        return -1;
     };
-    ASSERT_NE(fenster_->multiLabel(999), nullptr);
-    EXPECT_EQ(fenster_->multiLabel(999)->objectName(), QStringLiteral("TE1000"));
-    EXPECT_EQ(te1->text(), QStringLiteral("."));
+    ASSERT_TRUE(tafel->platz(999).has_value());
+    EXPECT_FALSE(tafel->platz(1000).has_value());
+    EXPECT_EQ(platz(999).name, QStringLiteral("TE1000"));
+    EXPECT_EQ(platz(0).text, QStringLiteral("."));
     // An empty place: a grey dot in the box's small font.
-    EXPECT_EQ(te1->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-    EXPECT_EQ(fenster_->multiLabel(999)->font().pointSize(), 8);
-    // A new DOK shows in the first label in the look of a new multiplier and is brought into view.
+    EXPECT_EQ(platz(0).schrift, QColor(128, 128, 128));
+    EXPECT_EQ(platz(999).font.pointSize(), 8);
+    // A new DOK shows in the first place in the look of a new multiplier and is brought into view.
     QTest::keyClicks(ed(EntryFeld::eCall), QStringLiteral("DL1AAA"));
     QTest::keyClick(ed(EntryFeld::eCall), Qt::Key_Return);
     ed(EntryFeld::eRSTr2)->clear();
     QTest::keyClicks(ed(EntryFeld::eRSTr2), QStringLiteral("Z01"));
     QFocusEvent raus(QEvent::FocusOut);
     QApplication::sendEvent(ed(EntryFeld::eRSTr2), &raus);
-    QLabel* z01 = mitText(QStringLiteral("Z01"));
-    ASSERT_NE(z01, nullptr);
-    EXPECT_EQ(z01->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(fenster_->letzterMulti().trimmed(), te1->text().trimmed()); // the first new one of the entry
+    const int z01 = mitText(QStringLiteral("Z01"));
+    ASSERT_GE(z01, 0);
+    EXPECT_EQ(platz(z01).schrift, QColor(255, 0, 0));
+    EXPECT_EQ(fenster_->letzterMulti().trimmed(), platz(0).text.trimmed()); // the first new one of the entry
     EXPECT_TRUE(fenster_->timer().multiInSicht->isActive());
-    EXPECT_EQ(fenster_->multiLabel(20)->text(), QStringLiteral("."));
-    // The labels flow left to right in lines no wider than the box.
+    EXPECT_EQ(platz(20).text, QStringLiteral("."));
+    // The places flow left to right in lines no wider than the box.
     fenster_->multisNeuAnordnen();
-    QLabel* te2 = fenster_->multiLabel(1);
-    EXPECT_EQ(te2->y(), te1->y());
-    EXPECT_EQ(te2->x(), te1->x() + te1->width() + 4);
+    const QRect te1 = platz(0).geometrie, te2 = platz(1).geometrie;
+    EXPECT_EQ(te2.y(), te1.y());
+    EXPECT_EQ(te2.x(), te1.x() + te1.width() + 4);
     const int breite = fenster_->controls().ScrollBoxMulties->viewport()->width();
     int zeilen = 1;
     for (int i = 1; i < 1000; ++i) {
-        QLabel* l = fenster_->multiLabel(i);
-        EXPECT_LE(l->geometry().right(), qMax(breite - 20, te1->width() + 4)) << i;
-        if (l->y() > fenster_->multiLabel(i - 1)->y()) {
+        const QRect l = platz(i).geometrie;
+        EXPECT_LE(l.right(), qMax(breite - 20, te1.width() + 4)) << i;
+        if (l.y() > platz(i - 1).geometrie.y()) {
             ++zeilen;
-            EXPECT_EQ(l->x(), 4);
+            EXPECT_EQ(l.x(), 4);
         }
     }
     EXPECT_GT(zeilen, 1);
+    // The table is as high as its lines: the last place is the last thing in it.
+    EXPECT_EQ(tafel->height(), platz(999).geometrie.bottom() + 1);
     // A multiplier far down is scrolled into view by its first 8 characters.
-    fenster_->multiLabel(990)->setText(QStringLiteral("LANGERMU"));
+    tafel->setze(990, QStringLiteral("LANGERMU"), eingabehilfen::multiStil(0, true, QLatin1Char('o'), true));
     fenster_->multiBaldInSicht(QStringLiteral("LANGERMULTI"));
     fenster_->multiInSichtBringen();
     QScrollBar* sb = fenster_->controls().ScrollBoxMulties->verticalScrollBar();
     EXPECT_GT(sb->value(), 0);
-    const int y = fenster_->multiLabel(990)->y() - sb->value();
+    const int y = platz(990).geometrie.y() - sb->value();
     EXPECT_GE(y, 0);
-    EXPECT_LE(y + fenster_->multiLabel(990)->height(), fenster_->controls().ScrollBoxMulties->viewport()->height());
+    EXPECT_LE(y + platz(990).geometrie.height(), fenster_->controls().ScrollBoxMulties->viewport()->height());
+}
+
+// The widening of the entry line moves the places' lefts with the line's other controls (from where they flowed);
+// the next flowing lays them out for the wider box.
+TEST_F(ContestLogKnoepfe, WideningMovesTheMultiplierPlacesUntilTheyFlowAgain)
+{
+    oeffne(QLatin1Char('o'));
+    TMultiTafel* tafel = fenster_->multiTafel();
+    ASSERT_NE(tafel, nullptr);
+    fenster_->multisNeuAnordnen();
+    const QRect vorher = tafel->platz(1)->geometrie;
+    const int breite = fenster_->controls().panelEingabe->width();
+    fenster_->resize(fenster_->width() + 300, fenster_->height());
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    ASSERT_GT(fenster_->controls().panelEingabe->width(), breite);
+    const QRect gestreckt = tafel->platz(1)->geometrie;
+    EXPECT_GT(gestreckt.x(), vorher.x());
+    EXPECT_EQ(gestreckt.y(), vorher.y());
+    EXPECT_EQ(gestreckt.size(), vorher.size());
+    fenster_->multisNeuAnordnen();
+    EXPECT_EQ(tafel->platz(0)->geometrie.x(), 4);
+    EXPECT_EQ(tafel->platz(1)->geometrie.x(), 4 + vorher.width() + 4);
 }
 
 TEST_F(ContestLogKnoepfe, AListedClubStationScoresItsPointsWhenTyped)

@@ -282,8 +282,8 @@ TEST_F(ContestLogNeuerLook, FieldsStandInTheirColumnsAndTheGridAtTheRight)
         if (!ed(f)->isHidden()) EXPECT_LT(ed(f)->geometry().right(), rechts->x()) << feldName(f).toStdString();
     EXPECT_LE(rechts->geometry().right(), p->width());
     EXPECT_LT(rechts->geometry().bottom(), fenster_->controls().lQSLs->y());
-    // The classic labels never come into being.
-    EXPECT_EQ(fenster_->multiLabel(0), nullptr);
+    // The classic table of the multipliers never comes into being.
+    EXPECT_EQ(fenster_->multiTafel(), nullptr);
 }
 
 TEST_F(ContestLogNeuerLook, GridShowsTheMultipliersOfTheLogAndFindsOneByItsFirstEightCharacters)
