@@ -149,6 +149,13 @@ public:
                                     TMultiesArray& Multies, const QString& SuchMulti, const QString& Suchmode,
                                     TdbContest& dbContestKopf, TdbContest& dbContestQSO,
                                     TFortschrittAnzeige* FortschrittWinCtrl);
+    // Whether the value SuchMulti of kind multi is worked on one of the bands baender (band codes): 1 where the
+    // search of _prim_Zaehle_Multi_auf_Band answers 1 for one of them, else 0. Where the contest counts the kind
+    // over the whole contest, that search finds the value's first QSO and asks whether it lies on the band asked
+    // for: the value is then searched once for all the bands instead of once per band.
+    int _prim_Multi_auf_Baendern(uint8_t multi, const std::vector<uint8_t>& baender, const TContestRec& contestRec,
+                                 TMultiesArray& Multies, const QString& SuchMulti, const QString& Suchmode,
+                                 TdbContest& dbContestKopf, TdbContest& dbContestQSO);
     // A search for one value reads the rows of that value by one lean look-up of the table; off, it walks the
     // table object as a count does (the two give the same answer).
     bool wertSucheSchnell = true;
@@ -292,6 +299,13 @@ private:
 
     std::shared_ptr<const FesteStationen> m_stationen;
     std::unique_ptr<ContestQSOAbbild> m_abbild;
+    // _prim_Zaehle_Multi_auf_Band; with baender (the kind counted over the whole contest) the value's QSO may lie
+    // on any of those bands instead of on aband.
+    int zaehleMultiAufBand(uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1, int16_t& multi2,
+                           int16_t& multi3, bool mitZaehlen, bool mitMulties, const TContestRec& r,
+                           TMultiesArray& Multies, const QString& SuchMulti, const QString& Suchmode,
+                           TdbContest& dbContestKopf, TdbContest& db, TFortschrittAnzeige* FortschrittWinCtrl,
+                           const std::vector<uint8_t>* baender);
     std::unique_ptr<TdbContest> dbcontestLogintern;
     std::unique_ptr<TdbCall> dbCallCBintern, dbCallHGintern;
     std::unique_ptr<TdbPrefix> dbprefixintern, dbPrefixEigintern, dbPrefixSpezialintern;

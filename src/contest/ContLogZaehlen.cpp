@@ -446,7 +446,7 @@ template <class DB>
 int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1, int16_t& multi2, int16_t& multi3,
                 bool mitZaehlen, bool mitMulties, const TContestRec& r, TMultiesArray& Multies,
                 const QString& SuchMulti, const QString& Suchmode, const TContestKopf& kopf, const MultiUmgebung& u,
-                TFortschrittAnzeige* FortschrittWinCtrl)
+                TFortschrittAnzeige* FortschrittWinCtrl, const std::vector<uint8_t>* baender = nullptr)
 {
     const uint8_t typ = kopf.typ();
     int result = 0, i = 0, schritt = 0;
@@ -506,7 +506,11 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
         ok = anfang();
     } else if (!proBand) {
         ok = sucheAlle(db, multi, SuchMulti, eDBLimit1, eDBSearchCheckedGleich);
-        ok = ok && (db.neuRecContestQSO.Bandcode() == aband || typ == 'i' || typ == 5) && wert() == SuchMulti;
+        // The value's first QSO lies on the band asked for (or on one of the bands asked for).
+        const auto aufBand = [&](uint8_t b) {
+            return baender ? std::find(baender->begin(), baender->end(), b) != baender->end() : b == aband;
+        };
+        ok = ok && (aufBand(db.neuRecContestQSO.Bandcode()) || typ == 'i' || typ == 5) && wert() == SuchMulti;
     } else {
         ok = sucheBand(db, multi, aband, SuchMulti, eDBLimit1, eDBSearchCheckedGleich);
         ok = ok && (!suche || wert() == SuchMulti) && db.neuRecContestQSO.Bandcode() == aband;
@@ -616,6 +620,40 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
                                               const QString& Suchmode, TdbContest& dbContestKopf, TdbContest& db,
                                               TFortschrittAnzeige* FortschrittWinCtrl)
 {
+    return zaehleMultiAufBand(multi, aband, qso, multi1, multi2, multi3, mitZaehlen, mitMulties, r, Multies, SuchMulti,
+                              Suchmode, dbContestKopf, db, FortschrittWinCtrl, nullptr);
+}
+
+int TContLogAlle::_prim_Multi_auf_Baendern(uint8_t multi, const std::vector<uint8_t>& baender, const TContestRec& r,
+                                           TMultiesArray& m, const QString& SuchMulti, const QString& Suchmode,
+                                           TdbContest& dbContestKopf, TdbContest& db)
+{
+    uint16_t qso = 0;
+    int16_t m1 = 0, m2 = 0, m3 = 0;
+    uint8_t mp = r.MultiPro;
+    if (multi == 16 && r.MultiProAbweichendMulti4 != 4) mp = r.MultiProAbweichendMulti4;
+    const bool proBand = (mp == 0 || mp == 2) && dbContestKopf.getRecKopf().typ() != 'L';
+    // Searched band by band, the value is found on a band only where its first QSO lies there.
+    if (proBand || SuchMulti.isEmpty()) {
+        for (uint8_t b : baender)
+            if (zaehleMultiAufBand(multi, b, qso, m1, m2, m3, false, false, r, m, SuchMulti, Suchmode, dbContestKopf,
+                                   db, nullptr, nullptr) == 1)
+                return 1;
+        return 0;
+    }
+    if (baender.empty()) return 0;
+    return zaehleMultiAufBand(multi, baender.front(), qso, m1, m2, m3, false, false, r, m, SuchMulti, Suchmode,
+                              dbContestKopf, db, nullptr, &baender) == 1
+               ? 1
+               : 0;
+}
+
+int TContLogAlle::zaehleMultiAufBand(uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1, int16_t& multi2,
+                                     int16_t& multi3, bool mitZaehlen, bool mitMulties, const TContestRec& r,
+                                     TMultiesArray& Multies, const QString& SuchMulti, const QString& Suchmode,
+                                     TdbContest& dbContestKopf, TdbContest& db, TFortschrittAnzeige* FortschrittWinCtrl,
+                                     const std::vector<uint8_t>* baender)
+{
     const TContestKopf kopf = dbContestKopf.getRecKopf();
     const MultiUmgebung u = multiUmgebung();
     // A search for one value asks one lean look-up of the table for the rows of that value.
@@ -635,7 +673,7 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
             {
                 WertSuche w(tab, key, gleich);
                 r1 = zaehleMulti(w, multi, aband, qso, multi1, multi2, multi3, mitZaehlen, mitMulties, r, Multies,
-                                 SuchMulti, Suchmode, kopf, u, FortschrittWinCtrl);
+                                 SuchMulti, Suchmode, kopf, u, FortschrittWinCtrl, baender);
                 bedient = !w.fehler();
             }
             if (bedient) return r1;
@@ -650,7 +688,7 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
         const uint16_t qsoVorher = qso;
         const int16_t m1 = multi1, m2 = multi2, m3 = multi3;
         const int r1 = zaehleMulti(*m_abbild, multi, aband, qso, multi1, multi2, multi3, mitZaehlen, mitMulties, r,
-                                   Multies, SuchMulti, Suchmode, kopf, u, FortschrittWinCtrl);
+                                   Multies, SuchMulti, Suchmode, kopf, u, FortschrittWinCtrl, baender);
         if (!m_abbild->fehler()) return r1;
         // A walk the memory does not serve: the table answers, from the same start.
         qso = qsoVorher;
@@ -659,7 +697,7 @@ int TContLogAlle::_prim_Zaehle_Multi_auf_Band(uint8_t multi, uint8_t aband, uint
         multi3 = m3;
     }
     return zaehleMulti(db, multi, aband, qso, multi1, multi2, multi3, mitZaehlen, mitMulties, r, Multies, SuchMulti,
-                       Suchmode, kopf, u, FortschrittWinCtrl);
+                       Suchmode, kopf, u, FortschrittWinCtrl, baender);
 }
 
 TContLogAlle::ZaehlAbbild::ZaehlAbbild(TContLogAlle& regeln, bool schlank) : m_regeln(regeln)

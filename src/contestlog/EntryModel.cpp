@@ -14,6 +14,7 @@
 #include "core/ByteRecord.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
+#include "core/RecordLayout.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
@@ -766,6 +767,14 @@ bool EntryModel::eCallExit(bool enter)
     // write lock reads inside its own transaction already.
     std::optional<contestdb::LeseSperre> sperre;
     if (!m_lauf) sperre.emplace();
+    // The check has its own number while it holds the lock (none where no lock could be taken): its steps answer
+    // from one another under it.
+    struct Nummer
+    {
+        quint64& nr;
+        ~Nummer() { nr = 0; }
+    } nummer{m_pruefNr};
+    if (!m_lauf && contestdb::gehaltenerLeseStand().first != 0) m_pruefNr = ++m_pruefungen;
     neuerSchritt();
     EditorInQSO();
     const QString vorher = eintrag().CALL();
@@ -956,11 +965,90 @@ bool EntryModel::keinFrueheresQSO(const QString& call)
            m_lauf->keinFrueheresQSO(u.qso->GetLogNummer(), call);
 }
 
+namespace {
+
+// The byte ranges [from, to) of the entry that the multiplier check reads: every field but its multiplier 1 and 2
+// fields, which it empties before it reads anything.
+const std::vector<std::pair<int, int>>& multiEingabeBereiche()
+{
+    static const std::vector<std::pair<int, int>> bereiche = [] {
+        std::vector<std::pair<int, int>> b;
+        for (const RecordField& feld : TContLog::fields()) {
+            if (std::string_view(feld.name) == "CMulti" || std::string_view(feld.name) == "cmulti2") continue;
+            if (!b.empty() && b.back().second == feld.offset)
+                b.back().second += feld.size;
+            else
+                b.emplace_back(feld.offset, feld.offset + feld.size);
+        }
+        return b;
+    }();
+    return bereiche;
+}
+
+// Whether two entries hold the same bytes in every field the multiplier check reads.
+bool gleichFuerMultis(const TContLog& a, const TContLog& b)
+{
+    const char* x = a.rec().data();
+    const char* y = b.rec().data();
+    if (x == y) return true;
+    for (const auto& [von, bis] : multiEingabeBereiche())
+        if (std::memcmp(x + von, y + von, size_t(bis - von)) != 0) return false;
+    return true;
+}
+
+} // namespace
+
+bool EntryModel::multiPlanNachspielen(TContLog& q)
+{
+    if (!m_multiPlan) return false;
+    const MultiPlan& p = *m_multiPlan;
+    const TContestRec& r = *u.rec;
+    if (m_lauf || p.pruefNr == 0 || p.pruefNr != m_pruefNr || p.band != st.aktBand || p.mode != st.aktMode ||
+        p.swl != r.SWLMode || p.arten != std::array<int, 3>{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr} || p.typ != typ() ||
+        p.invers != m_einr.multiinvers || p.aenderungen != contestdienste::eigeneAenderungen() ||
+        !gleichFuerMultis(p.ein, q))
+        return false;
+    // The check decides from the entry, the contest's rules and the log alone (never from the tables): the same
+    // steps are taken on the tables again, in the same order, and the entry becomes what the check made of it.
+    for (const MultiSchritt& s : p.schritte) {
+        if (s.vorhanden) {
+            zeigeMultiVorhanden(s.kind, s.wert);
+            continue;
+        }
+        fuegeNeuenMultiEin(s.kind, s.wert);
+        st.wagMulti += s.zusatz + 1;
+        st.arrMulties[multiSlot()] += s.zusatz + 1;
+    }
+    q = p.aus;
+    return true;
+}
+
 void EntryModel::CheckMulti()
 {
     NeueMultiesZuruecknehmen();
     TContLog kopie = eintrag();
-    PruefeNeueMulties(kopie);
+    const quint64 pruefNr = m_lauf ? 0 : m_pruefNr;
+    if (pruefNr == 0) {
+        m_multiPlan.reset();
+        PruefeNeueMulties(kopie);
+    } else if (!multiPlanNachspielen(kopie)) {
+        MultiPlan plan{kopie,
+                       TContLog(),
+                       pruefNr,
+                       contestdienste::eigeneAenderungen(),
+                       st.aktBand,
+                       st.aktMode,
+                       {u.rec->ZweitRSTr, u.rec->DrittRSTr, u.rec->ViertRSTr},
+                       u.rec->SWLMode,
+                       typ(),
+                       m_einr.multiinvers,
+                       {}};
+        m_planAufnahme = &plan.schritte;
+        PruefeNeueMulties(kopie);
+        m_planAufnahme = nullptr;
+        plan.aus = kopie;
+        m_multiPlan = std::move(plan);
+    }
     u.qso->Clear();
     u.qso->setRec(kopie);
 }
@@ -1727,10 +1815,16 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
     for (size_t k = 0; k < reihen.size(); ++k)
         while (ende[k] < TMultiesArray::Werte && !st.Multies.at(reihen[k], ende[k] + 1).s.isEmpty())
             ++ende[k];
+    // Only the rows that hold a value take part (in their order: of equal texts the earlier row's comes first).
+    std::array<size_t, 12> belegt{};
+    size_t nBelegt = 0;
+    for (size_t k = 0; k < reihen.size(); ++k)
+        if (ende[k] > 0) belegt[nBelegt++] = k;
     size_t n = 0;
     while (int(n) < TMultiesArray::Werte) {
         int beste = -1;
-        for (size_t k = 0; k < reihen.size(); ++k) {
+        for (size_t j = 0; j < nBelegt; ++j) {
+            const size_t k = belegt[j];
             if (pos[k] > ende[k]) continue;
             const QString& s = st.Multies.at(reihen[k], pos[k]).s;
             if (beste < 0 || s < st.Multies.at(reihen[size_t(beste)], pos[size_t(beste)]).s) beste = int(k);
@@ -1813,16 +1907,13 @@ void EntryModel::pruefeMultiArt(TContLog& q, MultiWerte& w, uint8_t kind, int br
         if (multiProBandweise(modus)) {
             gefunden = multiGearbeitet(kind, QChar(q.Bandcode()), wert, mode);
         } else {
-            for (QChar b : r.BandArray) {
-                if (b.isNull()) continue;
-                if (multiGearbeitet(kind, b, wert, mode)) {
-                    gefunden = true;
-                    break;
-                }
-            }
+            // Counted over the whole contest: whether the value is worked on one of the contest's bands is one
+            // search (see TContLogAlle::_prim_Multi_auf_Baendern), not one per band.
+            gefunden = multiGearbeitet(kind, QChar(), wert, mode, true);
         }
     }
     if (gefunden) {
+        if (m_planAufnahme) m_planAufnahme->push_back({kind, true, wert, 0});
         zeigeMultiVorhanden(kind, wert);
         return;
     }
@@ -1843,6 +1934,7 @@ void EntryModel::pruefeMultiArt(TContLog& q, MultiWerte& w, uint8_t kind, int br
     }
     fuegeNeuenMultiEin(kind, gepolstert);
     const int z = multi::ZusatzMultiPunkte(kind, q, kopf, r, u.regeln->multiUmgebung());
+    if (m_planAufnahme) m_planAufnahme->push_back({kind, false, gepolstert, z});
     st.wagMulti += z + 1;
     st.arrMulties[multiSlot()] += z + 1;
 }
@@ -1855,14 +1947,31 @@ uint8_t EntryModel::multiSlot() const
     return GetZaehlBand(uint8_t(st.aktBand.unicode()), u.rec->MultiPro, typ(), true);
 }
 
-bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode)
+int EntryModel::sucheArt(uint8_t kind, QChar band, const QString& wert, const QString& mode, bool alleBaender)
 {
-    auto suche = [&] { return zaehleArt(kind, band, false, false, m_scratch, wert, mode) == 1; };
-    const MultiFrage frage{kind, zaehlModus(kind), typ(), band, wert, mode};
+    if (!alleBaender) return zaehleArt(kind, band, false, false, m_scratch, wert, mode);
+    std::vector<uint8_t> baender;
+    for (QChar b : u.rec->BandArray)
+        if (!b.isNull()) baender.push_back(uint8_t(b.unicode()));
+    return u.regeln->_prim_Multi_auf_Baendern(kind, baender, *u.rec, m_scratch, wert, mode, *u.kopf, *u.qso);
+}
+
+QString EntryModel::fragBaender(bool alleBaender) const
+{
+    if (!alleBaender) return QString();
+    QString b;
+    for (QChar c : u.rec->BandArray)
+        if (!c.isNull()) b += c;
+    return b;
+}
+
+bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode, bool alleBaender)
+{
+    auto suche = [&] { return sucheArt(kind, band, wert, mode, alleBaender) == 1; };
+    const MultiFrage frage{kind, zaehlModus(kind), typ(), band, fragBaender(alleBaender), wert, mode};
     if (m_lauf) return m_lauf->multiGearbeitet(frage, suche);
     // Outside a run, the answers hold while the check keeps the database's read lock and nothing is written
-    // through the connection: the check asks the same value on each band, and again after the station is
-    // entered.
+    // through the connection: the check asks the same value again after the station is entered.
     const auto [epoche, eigene] = contestdb::gehaltenerLeseStand();
     if (epoche == 0) return suche();
     if (epoche != m_antwortEpoche || eigene != m_antwortStand) {

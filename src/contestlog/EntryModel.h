@@ -120,11 +120,13 @@ struct MultiFrage
 {
     uint8_t kind = 0, modus = 0, typ = 0;
     QChar band;
+    // Asked for all the contest's bands: those bands (band is then #0).
+    QString baender;
     QString wert, mode;
     bool operator==(const MultiFrage&) const = default;
     friend size_t qHash(const MultiFrage& f, size_t seed = 0)
     {
-        return qHashMulti(seed, f.kind, f.modus, f.typ, f.band, f.wert, f.mode);
+        return qHashMulti(seed, f.kind, f.modus, f.typ, f.band, f.baender, f.wert, f.mode);
     }
 };
 
@@ -357,8 +359,13 @@ private:
                         int16_t& m2, int16_t& m3, bool qsosGefragt = true);
     using MultiWerte = std::array<QString, 24>;
     void pruefeMultiArt(TContLog& q, MultiWerte& werte, uint8_t kind, int breite);
-    // Whether the value of a kind is worked on the band (the search of zaehleArt).
-    bool multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode);
+    // Whether the value of a kind is worked on the band (the search of zaehleArt); with alleBaender on one of the
+    // contest's bands instead.
+    bool multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode, bool alleBaender = false);
+    // The search of multiGearbeitet (1: worked), and the contest's bands it searches on with alleBaender (else
+    // empty).
+    int sucheArt(uint8_t kind, QChar band, const QString& wert, const QString& mode, bool alleBaender);
+    QString fragBaender(bool alleBaender) const;
     void zeigeMultiVorhanden(uint8_t kind, const QString& wert);
     void fuegeNeuenMultiEin(uint8_t kind, const QString& wert);
     void nimmMultiZurueck(uint8_t kind);
@@ -462,6 +469,39 @@ private:
     // The values found worked, and those not found.
     QSet<MultiFrage> m_multiGearbeitet, m_multiNicht;
     TMultiesArray m_scratch;
+    // The number of the check of a new call (eCallExit) under way outside a run, which keeps the database's read
+    // lock for the whole check (0 in a run, and outside a check or where no lock could be taken).
+    quint64 m_pruefNr = 0, m_pruefungen = 0;
+    // Within one check of a new call (eCallExit checks the multipliers before and after the station's data are
+    // entered): what the last multiplier check (PruefeNeueMulties) decided, step by step, for an entry (in every
+    // field it reads) and what it made of the entry. Its decisions follow from the entry, the contest's rules and
+    // the log, never from the multiplier tables: the same entry checked again with nothing of those changed
+    // takes the same steps on the tables, which are then taken without deciding them again.
+    struct MultiSchritt
+    {
+        uint8_t kind = 0;
+        bool vorhanden = false; // worked: its place is marked; else it is new (wert as entered into the tables)
+        QString wert;
+        int zusatz = 0; // the extra multiplier points of a new value
+    };
+    struct MultiPlan
+    {
+        TContLog ein, aus;
+        quint64 pruefNr = 0;
+        qint64 aenderungen = 0;
+        QChar band;
+        QString mode;
+        std::array<int, 3> arten{};
+        bool swl = false;
+        uint8_t typ = 0;
+        bool invers = false;
+        std::vector<MultiSchritt> schritte;
+    };
+    std::optional<MultiPlan> m_multiPlan;
+    std::vector<MultiSchritt>* m_planAufnahme = nullptr; // where PruefeNeueMulties writes its steps down
+    // Takes the steps of the last check again for the entry q where they hold for it (q then becomes what that
+    // check made of it); false where they do not (nothing is changed then).
+    bool multiPlanNachspielen(TContLog& q);
     // Per kind the last place in Multies that may hold a mark (0: none); every place behind it holds none.
     std::array<int, TMultiesArray::Arten + 1> m_markeBis{};
     // Per kind 1 + the last place in Multies that may hold a value (every place behind it is empty); 0: not known

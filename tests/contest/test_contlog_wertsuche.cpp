@@ -96,6 +96,51 @@ TEST_F(WertSucheTest, TheLeanSearchAnswersAsTheWalkOverTheTable)
     EXPECT_GT(schlank, (gefunden + neu) * 3 / 4);
 }
 
+// Asked for several bands at once, the search answers as the searches band by band together (worked on one of
+// them), with and without the lean look-up, for every kind and counting mode: over the whole contest it finds
+// the value's first QSO once and asks whether its band is one of them.
+TEST_F(WertSucheTest, TheSearchOnSeveralBandsAnswersAsTheSearchesBandByBand)
+{
+    fuelle(120);
+    const QStringList werte{"DL1", "dl1", "DK5", "DL", "OK",   "9A", "A01", "B12",  "NM",   "ABCDEFG",
+                            "Z30", "Z",   "K",   "14", "AB12", "NM", "XX9", "DL 1", "DL1AX"};
+    const uint8_t arten[] = {1, 2, 4, 10, 12, 15, 16, 18, 19, 22};
+    const struct
+    {
+        uint8_t typ;
+        uint8_t multiPro;
+        uint8_t alt4;
+    } faelle[] = {{'o', 1, 4}, {'i', 1, 4}, {15, 0, 1}, {'o', 0, 4}, {'L', 0, 4}};
+    const std::vector<std::vector<uint8_t>> baenderListen{{'b', 'e', 'g'}, {'e'}, {'g', 'b'}, {'x', 'g'}, {'x'}, {}};
+    int ja = 0, nein = 0;
+    for (const auto& f : faelle) {
+        typ(f.typ);
+        TContestRec r;
+        r.MultiSet = byteSet({1, 2, 3, 4, 10, 12, 15, 16, 18, 19, 22});
+        r.MultiPro = f.multiPro;
+        r.MultiProAbweichendMulti4 = f.alt4;
+        for (uint8_t k : arten)
+            for (const auto& baender : baenderListen)
+                for (const QString& w : werte)
+                    for (bool schnell : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "type " << int(f.typ) << " MP " << int(f.multiPro)
+                                                        << " kind " << int(k) << " bands " << baender.size()
+                                                        << " value " << w.toStdString() << " lean " << schnell);
+                        int einzeln = 0;
+                        for (uint8_t b : baender)
+                            if (suche(k, b, r, w, QString(), schnell) == 1) einzeln = 1;
+                        regeln->wertSucheSchnell = schnell;
+                        const int zusammen =
+                            regeln->_prim_Multi_auf_Baendern(k, baender, r, *multies, w, QString(), *kopfDb, *fenster);
+                        regeln->wertSucheSchnell = true;
+                        EXPECT_EQ(zusammen, einzeln);
+                        (einzeln ? ja : nein) += 1;
+                    }
+    }
+    EXPECT_GT(ja, 300);
+    EXPECT_GT(nein, 300);
+}
+
 // The lean search reads the log past the window's table: the QSO being entered stays in its buffer.
 TEST_F(WertSucheTest, TheEntryStaysInTheWindowsTable)
 {
