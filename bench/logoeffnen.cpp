@@ -70,6 +70,19 @@ Log& log(int n)
     return benchlog::jeGroesse<Log>(n);
 }
 
+// The end of a session that wrote QSOs, as the window closes a log: the summary made again and stored, the work
+// mark cleared. Without it the header's summary no longer holds the log's QSOs, and every later opening of the
+// log counts it in full instead of taking the summary.
+void schliesseSauber(Log& l)
+{
+    setzeMarke(l, true);
+    Offen o(l);
+    o.m->logOeffnen();
+    o.m->preeingabe();
+    o.m->BerechneAlleMultiesUndAnzQSO();
+    setzeMarke(l, false);
+}
+
 // The rows of the list's first page that the window shows.
 constexpr int kSeite = 30;
 
@@ -278,14 +291,17 @@ void BM_OeffnenFloor(benchmark::State& state)
 void BM_Speichern(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
-    Offen o(l);
-    o.m->preeingabe();
-    int i = 0;
-    for (auto _ : state) {
-        o.m->setzeFeld(EntryFeld::eCall, QStringLiteral("OE%1X").arg(i++));
-        o.m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z07"));
-        if (!o.m->speichern()) state.SkipWithError("not saved");
+    {
+        Offen o(l);
+        o.m->preeingabe();
+        int i = 0;
+        for (auto _ : state) {
+            o.m->setzeFeld(EntryFeld::eCall, QStringLiteral("OE%1X").arg(i++));
+            o.m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z07"));
+            if (!o.m->speichern()) state.SkipWithError("not saved");
+        }
     }
+    schliesseSauber(l);
 }
 
 // Floor of the save: the same full row inserted and committed once.
@@ -307,6 +323,7 @@ void BM_SpeichernFloor(benchmark::State& state)
         sqlite3_step(commit.st);
         sqlite3_reset(commit.st);
     }
+    schliesseSauber(l);
 }
 
 // The walk of the whole log in key 4 order (record number) through the table object, each QSO decoded.

@@ -154,7 +154,7 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
 
 ContestQSOAbbild::~ContestQSOAbbild()
 {
-    for (auto& [text, st] : m_anweisungen)
+    for (auto& [art, st] : m_anweisungen)
         sqlite3_finalize(st);
     sqlite3_finalize(m_halter);
 }
@@ -527,28 +527,38 @@ bool ContestQSOAbbild::oeffneSchlank(int key, const std::vector<Bedingung>& bed,
     schliesseSchlank();
     if (key < 1 || key > int(m_keySpalten.size()) || !m_con || !m_con->handle()) return false;
     halteLesend();
-    // The order of the key's index: its columns, rows of equal values by their row number; from the leading
-    // equal values and the start value on (the rows before them fail these conditions or lie before them).
-    QStringList spalten = m_keySpalten[size_t(key - 1)];
-    if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
-    spalten << QStringLiteral("hrowID");
-    QString sql = kopfSql(m_tab, true);
+    // A statement is told by its key and the columns and comparisons of its leading conditions: a count that
+    // jumps from value to value asks the same one again and again, found without its text made anew each time.
+    std::string art;
+    art.reserve(size_t(2 + 2 * bis));
+    art.push_back(char(key));
+    art.push_back(char(bis));
     for (int i = 0; i < bis; ++i) {
-        const Bedingung& b = bed[size_t(i)];
-        sql += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QLatin1String(kNamen[b.spalte]) +
-               (b.op == Op::Gleich ? QStringLiteral(" = ?") : QStringLiteral(" >= ?"));
+        art.push_back(char(bed[size_t(i)].spalte));
+        art.push_back(char(bed[size_t(i)].op == Op::Gleich));
     }
-    sql += QStringLiteral(" ORDER BY ") + spalten.join(QLatin1Char(','));
     sqlite3_stmt* st = nullptr;
-    for (const auto& [text, s] : m_anweisungen)
-        if (text == sql) st = s;
+    for (const auto& [a, s] : m_anweisungen)
+        if (a == art) st = s;
     if (!st) {
+        // The order of the key's index: its columns, rows of equal values by their row number; from the leading
+        // equal values and the start value on (the rows before them fail these conditions or lie before them).
+        QStringList spalten = m_keySpalten[size_t(key - 1)];
+        if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
+        spalten << QStringLiteral("hrowID");
+        QString sql = kopfSql(m_tab, true);
+        for (int i = 0; i < bis; ++i) {
+            const Bedingung& b = bed[size_t(i)];
+            sql += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QLatin1String(kNamen[b.spalte]) +
+                   (b.op == Op::Gleich ? QStringLiteral(" = ?") : QStringLiteral(" >= ?"));
+        }
+        sql += QStringLiteral(" ORDER BY ") + spalten.join(QLatin1Char(','));
         const QByteArray u = sql.toUtf8();
         if (sqlite3_prepare_v2(m_con->handle(), u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK || !st) {
             sqlite3_finalize(st);
             return nichtBedient();
         }
-        m_anweisungen.emplace_back(sql, st);
+        m_anweisungen.emplace_back(std::move(art), st);
     }
     for (int i = 0; i < bis; ++i) {
         const std::string& w = bed[size_t(i)].wert;

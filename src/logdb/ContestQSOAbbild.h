@@ -209,8 +209,9 @@ private:
     std::vector<Bedingung> m_bed;
     int m_praefix = 0; // how many of m_bed are leading "equal" conditions on key columns
 
-    // Lean: the statements made so far (by their text, finalized with the object) and the one the walk steps.
-    std::vector<std::pair<QString, sqlite3_stmt*>> m_anweisungen;
+    // Lean: the statements made so far (by key and leading conditions, see oeffneSchlank; finalized with the
+    // object) and the one the walk steps.
+    std::vector<std::pair<std::string, sqlite3_stmt*>> m_anweisungen;
     sqlite3_stmt* m_schritt = nullptr;
     sqlite3_stmt* m_halter = nullptr;
     std::shared_ptr<SqlConnection> m_con;
