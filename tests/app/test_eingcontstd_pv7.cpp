@@ -6,6 +6,7 @@
 #include "output/AlleRout.h"
 #include "output/AusgabeUI.h"
 #include "output/LogEDI.h"
+#include "support/MessagesRecorder.h"
 #include "ui/hpEdit.h"
 
 #include <QApplication>
@@ -23,6 +24,19 @@ void imNeuenDialog(std::function<void(TEingContestStdFormPV7&)> fn)
         ASSERT_NE(f, nullptr) << "not the newer dialog";
         fn(*f);
     });
+}
+
+// The start button by key; a start that does not close the dialog fails the test with the messages it gave, and
+// the dialog is left so that the test goes on.
+void starteOderMeldeWarum(TEingContestStdFormPV7& f, ToMessagesRecorder& meldungen)
+{
+    meldungen.aufrufe.clear();
+    QTest::keyClick(f.btnstart, Qt::Key_Space);
+    if (f.ModalResult() != 1) {
+        for (const auto& a : meldungen.aufrufe)
+            ADD_FAILURE() << a.text.toStdString();
+        f.setModalResult(2);
+    }
 }
 
 void tippeNeu(QWidget* w, const QString& text)
@@ -116,13 +130,7 @@ TEST_F(EingContPV7, NeuesLogPerTastaturImNeuenLayout)
         EXPECT_EQ(kopf->getRecKopf().Teilnahmeart(), 2); // a new log takes the tag at once
         f.rQSONachtrag->setFocus();
         QTest::keyClick(f.rQSONachtrag, Qt::Key_Space);
-        meldungen.aufrufe.clear();
-        QTest::keyClick(f.btnstart, Qt::Key_Space);
-        if (f.ModalResult() != 1) {
-            for (const auto& a : meldungen.aufrufe)
-                ADD_FAILURE() << a.text.toStdString();
-            f.setModalResult(2);
-        }
+        starteOderMeldeWarum(f, meldungen);
     });
     EXPECT_TRUE(c.execute(0, false));
     ASSERT_TRUE(lief);
@@ -195,13 +203,7 @@ TEST_F(EingContPV7, NeuesLogOhneTeilnahmeartWirdNichtGestartet)
         tippeNeu(f.eName, QStringLiteral("herbst"));
         f.RadioButton[0]->setFocus();
         QTest::keyClick(f.RadioButton[0], Qt::Key_Space);
-        meldungen.aufrufe.clear();
-        QTest::keyClick(f.btnstart, Qt::Key_Space);
-        if (f.ModalResult() != 1) {
-            for (const auto& a : meldungen.aufrufe)
-                ADD_FAILURE() << a.text.toStdString();
-            f.setModalResult(2);
-        }
+        starteOderMeldeWarum(f, meldungen);
     });
     EXPECT_TRUE(c.execute(0, false));
     ASSERT_TRUE(lief);
