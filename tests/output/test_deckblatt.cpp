@@ -7,6 +7,7 @@
 #include "output/LogListe.h"
 #include "output/ToolsMemo.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -38,6 +39,26 @@ protected:
         for (const auto& t : vcl::Printer().protokoll)
             l << t.text;
         return l;
+    }
+    // The sheet written as E-Log SUM file under the given name, as its text.
+    QString sumDatei(const QString& name)
+    {
+        TAlleRout& w = *oAlleRout;
+        ui.dateiAntworten.push_back(dir.filePath(name));
+        if (!w.InitDrucker(enumDruckContest::eDruckContest_ELogDeckblatt) ||
+            !w.InitDatei(enumDruckContest::eDruckContest_ELogDeckblatt, kopf, rec, QChar())) {
+            ADD_FAILURE() << "the SUM file " << name.toStdString() << " could not be started";
+            return QString();
+        }
+        stdrout::DruckeDeckblatt(rec, {}, kopf, zus);
+        w.Entferne_Drucker();
+        w.Entferne_Datei(rec);
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "the SUM file " << name.toStdString() << " was not written";
+            return QString();
+        }
+        return QString::fromLatin1(f.readAll());
     }
     TContestKopf kopf;
     TContestRec rec;
@@ -91,15 +112,8 @@ TEST_F(DeckblattTest, PrintedSheetAndELogFile)
     }
 
     // The same sheet as E-Log SUM file: five leading blanks, no signature words.
-    ui.dateiAntworten.push_back(dir.filePath(QStringLiteral("deckblatt.sum")));
-    ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_ELogDeckblatt));
-    ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_ELogDeckblatt, kopf, rec, QChar()));
-    stdrout::DruckeDeckblatt(rec, {}, kopf, zus);
-    w.Entferne_Drucker();
-    w.Entferne_Datei(rec);
-    QFile f(dir.filePath(QStringLiteral("deckblatt.sum")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString s = QString::fromLatin1(f.readAll());
+    const QString s = sumDatei(QStringLiteral("deckblatt.sum"));
+    ASSERT_FALSE(s.isEmpty());
     EXPECT_FALSE(s.contains(QStringLiteral("Unterschrift")));
     EXPECT_TRUE(s.contains(QStringLiteral("\r\n     Name:       J")));
     EXPECT_TRUE(s.contains(QStringLiteral("\r\n     Ort: 50667 K")));
@@ -233,14 +247,8 @@ TEST_F(DeckblattTest, EveryCountedMultiplierIsListedOnThePage)
     };
     EXPECT_EQ(gelistet(gedruckt), werte);
 
-    ui.dateiAntworten.push_back(dir.filePath(QStringLiteral("o.sum")));
-    ASSERT_TRUE(w.InitDrucker(enumDruckContest::eDruckContest_ELogDeckblatt));
-    ASSERT_TRUE(w.InitDatei(enumDruckContest::eDruckContest_ELogDeckblatt, kopf, rec, QChar()));
-    stdrout::DruckeDeckblatt(rec, {}, kopf, zus);
-    w.Entferne_Drucker();
-    w.Entferne_Datei(rec);
-    QFile f(dir.filePath(QStringLiteral("o.sum")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList datei = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    const QString sum = sumDatei(QStringLiteral("o.sum"));
+    ASSERT_FALSE(sum.isEmpty());
+    const QStringList datei = sum.split(QStringLiteral("\r\n"));
     EXPECT_EQ(gelistet(datei), werte);
 }
