@@ -23,41 +23,11 @@
 #include <QPalette>
 #include <QRect>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QSize>
 #include <QTableWidget>
 #include <QToolButton>
 #include <initializer_list>
 
 using namespace contestlogfenster;
-
-namespace {
-
-// Scrolls the box by the least that shows the rectangle r of its content whole (as the box brings a control of
-// its content into view).
-void inSicht(QScrollArea& box, const QRect& r)
-{
-    const QWidget* inhalt = box.widget();
-    const QSize sicht = box.viewport()->size();
-    const QRect sichtbar(-inhalt->pos(), sicht);
-    if (sichtbar.contains(r)) return;
-    QScrollBar* h = box.horizontalScrollBar();
-    QScrollBar* v = box.verticalScrollBar();
-    if (r.width() > sichtbar.width())
-        h->setValue(r.center().x() - sicht.width() / 2);
-    else if (r.right() > sichtbar.right())
-        h->setValue(r.right() - sicht.width() + 1);
-    else if (r.left() < sichtbar.left())
-        h->setValue(r.left());
-    if (r.height() > sichtbar.height())
-        v->setValue(r.center().y() - sicht.height() / 2);
-    else if (r.bottom() > sichtbar.bottom())
-        v->setValue(r.bottom() - sicht.height() + 1);
-    else if (r.top() < sichtbar.top())
-        v->setValue(r.top());
-}
-
-} // namespace
 
 // The classic rows.
 class TContestLogStd::ZeilenLook : public TContestLogStd::Look
@@ -82,7 +52,9 @@ public:
     {
         if (!w.m_multiTafel) return;
         for (const QRect& r : w.m_multiTafel->plaetzeMit(schluessel))
-            inSicht(*w.m_c.ScrollBoxMulties, r);
+            // The least scrolling that shows the place whole, as the box brings a control of its content into view.
+            w.m_c.ScrollBoxMulties->ensureVisible(r.x() + r.width() / 2, r.y() + r.height() / 2, (r.width() + 1) / 2,
+                                                  (r.height() + 1) / 2);
     }
     void zeigeTeile(bool mitMultis) override
     {
