@@ -1,4 +1,5 @@
 #include "storage/DatenbankPruefung.h"
+#include "core/FileFkt.h"
 
 #include "storage/Sqlite.h"
 #include "storage/SqliteConnections.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <filesystem>
@@ -153,10 +153,9 @@ void merkeGeschlosseneDatenbanken()
         const QFileInfo fi(datei);
         if (fi.isFile() && fi.size() > 0) zeilen << standZeile(fi);
     }
-    QSaveFile f(QDir::current().absoluteFilePath(QLatin1String(kStandDatei)));
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(zeilen.join(QLatin1Char('\n')).toUtf8());
-    f.commit();
+    // Notes that could not be written whole are not put in place: the next start then checks every file.
+    dateien::TNebenDatei f(QDir::current().absoluteFilePath(QLatin1String(kStandDatei)));
+    if (f.oeffnen() && f.schreibe(zeilen.join(QLatin1Char('\n')).toUtf8())) f.uebernehmen();
 }
 
 std::vector<DatenbankBefund> pruefeDatenbanken()
