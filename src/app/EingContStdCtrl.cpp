@@ -4,6 +4,7 @@
 #include "app/KopfImport.h"
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
+#include "contestlog/KopfsummeAktuell.h"
 #include "core/ProgrammFkt.h"
 #include "core/ToDates.h"
 #include "core/ToSetups.h"
@@ -151,6 +152,9 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& r)
         k.setKategorie('D');
         k.setstdInsideDL_ukwndlDOK(true);
     } else {
+        // The evaluation shows the score the log window shows: a summary left stale (a killed session, a changed
+        // configuration) is counted again first.
+        kopfsumme::aktuell(cr, kt, &zt);
         k = kt.getRecKopf();
     }
     // 3
@@ -1124,6 +1128,8 @@ void TEingContStdCtrl::DruckeContest(enumDruckContest was, QChar ukwband)
     using E = enumDruckContest;
     const TContestRec& cr = rec();
     int zv1 = 0, zb1 = 0;
+    // Every output claims the score the log window shows: a stale summary is counted again before it is read.
+    kopfsumme::aktuell(cr, *m_k.aktdbContestKopf, m_k.aktdbContestKopfZus);
     const TContestKopf kopf = m_k.aktdbContestKopf->getRecKopf();
     TContestKopfZus zus;
     m_k.aktdbContestKopfZus->getRecKopfZus(zus);

@@ -1603,15 +1603,8 @@ void EntryModel::logOeffnen()
     }
     std::optional<QChar> gezaehlt;
     if (k._InArbeit() != 0) {
-        {
-            // One read of the log into memory serves the full count and the summary.
-            const TContLogAlle::ZaehlAbbild abbild(*u.regeln);
-            if (!st.MultiesInitialisiert) {
-                ZaehleAktMulties();
-                gezaehlt = st.aktBand;
-            }
-            BerechneAlleMultiesUndAnzQSO();
-        }
+        if (!st.MultiesInitialisiert) gezaehlt = st.aktBand;
+        summeNeuZaehlen();
         k = u.kopf->getRecKopf();
     } else if (!st.MultiesInitialisiert) {
         kopfsummeUebernehmen();
@@ -1627,6 +1620,14 @@ void EntryModel::logOeffnen()
         u.kopf->Change();
     }
     m_oeffnungGezaehlt = gezaehlt;
+}
+
+void EntryModel::summeNeuZaehlen()
+{
+    // One read of the log into memory serves the full count and the summary.
+    const TContLogAlle::ZaehlAbbild abbild(*u.regeln);
+    if (!st.MultiesInitialisiert) ZaehleAktMulties();
+    BerechneAlleMultiesUndAnzQSO();
 }
 
 bool EntryModel::kopfsummeUebernehmen()

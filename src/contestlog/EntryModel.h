@@ -306,6 +306,10 @@ public:
     // clean summary that agrees with the log's QSOs per band gives the counts of every band, so the first
     // entry only counts the multipliers of its own band.
     void logOeffnen();
+    // The count of an opening whose last session was killed: the log counted in full (the counts of the entry's
+    // band too, where they are not made yet) and its summary stored in the header. Also the count of every
+    // reader of the summary outside the window while the work mark is set (see kopfsumme::aktuell).
+    void summeNeuZaehlen();
     static void arbeitsMarke(TContestKopf& k, bool offen) { k.set_InArbeit(offen ? 1 : 0); }
     ScorePanel ZeigeBandauswertung() const;
     void AktualisiereMultiesUndPunkteImEditor();

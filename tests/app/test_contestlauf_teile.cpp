@@ -7,6 +7,7 @@
 #include "app/Programmstart.h"
 #include "contest/ContestFkt.h"
 #include "contestlog/ContestLogListe.h"
+#include "contestlog/EntryModel.h"
 #include "contestlog_fenster/ContestLogStd.h"
 #include "core/ToDates.h"
 #include "logdb/dbContest.h"
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -192,4 +195,148 @@ TEST_F(ContestlaufTeile, TheClubStationFileIsInstalledInTheContestFolderAtTheFir
     neuesLog();
     EXPECT_EQ(QFileInfo(ContestOrdner()).canonicalFilePath(), QFileInfo(dir.path()).canonicalFilePath());
     EXPECT_TRUE(QFile::exists(ContestOrdner() + QStringLiteral("feststationen.txt")));
+}
+
+// A program killed with the log open leaves in the header the summary of the last clean close and the work mark
+// the opening set. The configuration dialog's evaluation and the outputs written from it (here the E-Log cover
+// sheet and the Cabrillo file) claim the score the log window shows for the log on disk, as after a clean
+// close of the same log, not the stale summary.
+TEST_F(ContestlaufTeile, AfterAKillTheDialogAndItsOutputsClaimTheScoreOfTheLogOnDisk)
+{
+    const int nr = neuesLog();
+    TPVModulContestFkt& f = *oModulContestFkt;
+    {
+        // The header extension, as the dialog makes it with a new log.
+        TdbContest z(enumContest::eContestKopfZus, 0);
+        z.Clear();
+        z.neuRecContestKopfZus.setNummer(nr);
+        ASSERT_TRUE(z.Add());
+        f.SetAktContest(nr, f.AktContestRec);
+    }
+    UTCStundenVersatz = 0;
+    QDateTime uhr(QDate(2024, 7, 6), QTime(10, 0));
+    SetDatesClock([&uhr] { return uhr; });
+    registriereContestLogFenster(*oModulContestFkt);
+    // One session of the log window: the QSOs typed one minute apart, then the window's clean close.
+    const auto sitzung = [&](std::initializer_list<std::pair<const char*, const char*>> qsos) {
+        std::unique_ptr<IContestLogFenster> fenster = f.contestLogFabrik(nullptr);
+        auto* w = qobject_cast<TContestLogStd*>(fenster->fenster());
+        ASSERT_TRUE(w && w->model());
+        fenster->preeingabe(0, false);
+        w->show();
+        EntryModel& m = *w->model();
+        m.SchalteInLiveModus(1); // live entry: date and time from the clock
+        for (const auto& [call, dok] : qsos) {
+            uhr = uhr.addSecs(60);
+            m.timerzeitTimer();
+            m.setzeFeld(EntryFeld::eCall, QString::fromLatin1(call));
+            m.CallChangePrim();
+            m.setzeFeld(EntryFeld::eRSTr2, QString::fromLatin1(dok));
+            ASSERT_TRUE(m.speichernF12()) << call;
+        }
+    };
+    // The header and its extension as stored.
+    const auto gespeichert = [nr] {
+        TdbContest k(enumContest::eContestKopf, 0), z(enumContest::eContestKopfZus, 0);
+        EXPECT_TRUE(k.FindeNr(nr));
+        z.FindeNr(nr);
+        return std::pair{k.iRecContestKopf, z.iRecContestKopfZus};
+    };
+    const auto speichere = [nr](const std::pair<TContestKopf, TContestKopfZus>& s) {
+        TdbContest k(enumContest::eContestKopf, 0), z(enumContest::eContestKopfZus, 0);
+        ASSERT_TRUE(k.FindeNr(nr) && z.FindeNr(nr));
+        k.setRec(s.first);
+        z.setRec(s.second);
+        ASSERT_TRUE(k.Change() && z.Change());
+    };
+    // The evaluation of the dialog and the files of the outputs, the header read afresh as at a start.
+    const auto dialog = [&] {
+        f.SetAktContest(nr, f.AktContestRec);
+        TEingContStdCtrl c(QLatin1Char('o'), {&f.AktContestRec, f.aktdbContestKopf, f.aktdbContestKopfZus, {}});
+        c.wie = 1;
+        TEingContStdCtrlRec r;
+        c.InitDatenRec(r);
+        QStringList zeilen{r.lQSOtotal_s, r.lMultitotal_s, r.lpunktetotal_s, r.lpunktegesamt_s};
+        for (size_t i = 0; i < r.leQSO_s.size(); ++i)
+            zeilen << r.leQSO_s[i] + r.leMulti_s[i] + r.lePunkte_s[i];
+        return zeilen.join(u'|');
+    };
+    const auto ausgabe = [&](enumDruckContest art, const char* endung) {
+        f.SetAktContest(nr, f.AktContestRec);
+        TEingContStdCtrl c(QLatin1Char('o'), {&f.AktContestRec, f.aktdbContestKopf, f.aktdbContestKopfZus, {}});
+        c.wie = 1;
+        TAusgabeUIRecorder ui;
+        const QString pfad = dir.filePath(QStringLiteral("ausgabe.") + endung);
+        QFile::remove(pfad);
+        ui.dateiAntworten.push_back(pfad);
+        c.DruckeContest(art, QChar());
+        QFile datei(pfad);
+        return datei.open(QIODevice::ReadOnly) ? QString::fromLatin1(datei.readAll()) : QStringLiteral("<none>");
+    };
+
+    sitzung({{"DL1AAA", "A01"},
+             {"DL2BBB", "B02"},
+             {"DL3CCC", "C03"},
+             {"DL4DDD", "Z01"},
+             {"DL5EEE", "Z02"},
+             {"DL6FFF", "A05"}});
+    ASSERT_FALSE(HasFatalFailure());
+    const auto altesEnde = gespeichert();
+    ASSERT_EQ(altesEnde.first._InArbeit(), 0);
+    sitzung({{"DL7GGG", "D04"}});
+    ASSERT_FALSE(HasFatalFailure());
+    // What the log window's clean close stores for the seven QSOs, and what is claimed from it.
+    const auto sauberGespeichert = gespeichert();
+    const QString sauber = dialog();
+    EXPECT_TRUE(sauber.startsWith(QStringLiteral("7 QSO|6 Multi x|7 Punkte =|42 Pkt.|"))) << sauber.toStdString();
+    struct Ausgabe
+    {
+        enumDruckContest art;
+        const char* endung;
+        const char* ergebnis; // the line that claims the score
+    };
+    const Ausgabe ausgaben[] = {
+        {enumDruckContest::eDruckContest_ELogDeckblatt, "SUM", "Endergebnis:  7 Punkte x 6 Multi = 42 Punkte"},
+        {enumDruckContest::eDruckContest_Cabrillo, "CBR", "CLAIMED-SCORE: 42"}};
+    QStringList sauberDateien;
+    for (const Ausgabe& a : ausgaben) {
+        sauberDateien << ausgabe(a.art, a.endung);
+        EXPECT_TRUE(sauberDateien.back().contains(QString::fromLatin1(a.ergebnis)))
+            << a.endung << "\n"
+            << sauberDateien.back().toStdString();
+    }
+    // The kill: the seventh QSO is stored, the header holds the summary of the six and the opening's mark.
+    auto nachKill = altesEnde;
+    EntryModel::arbeitsMarke(nachKill.first, true);
+    speichere(nachKill);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(dialog().toStdString(), sauber.toStdString());
+    for (size_t i = 0; i < std::size(ausgaben); ++i) {
+        speichere(nachKill);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(ausgabe(ausgaben[i].art, ausgaben[i].endung).toStdString(), sauberDateien[int(i)].toStdString())
+            << ausgaben[i].endung;
+    }
+    // The fresh summary is stored as the clean close stored it; the mark stays for the window's next opening.
+    const auto summe = [](const std::pair<TContestKopf, TContestKopfZus>& s) {
+        const TContestKopf& k = s.first;
+        return QStringList{QString::fromLatin1(k.wagKopf1().toHex()),
+                           QString::fromLatin1(k.wagKopf2().toHex()),
+                           QString::fromLatin1(k.zcmultiKopf1().toHex()),
+                           QString::fromLatin1(k.zcmultiKopf2().toHex()),
+                           QStringLiteral("%1 %2 %3 %4 %5 %6")
+                               .arg(k.wagKopf1_6_1())
+                               .arg(k.wagKopf1_6_2())
+                               .arg(k.wagKopf1_7_1())
+                               .arg(k.wagKopf1_7_2())
+                               .arg(k.wagKopf2_6())
+                               .arg(k.wagKopf2_7()),
+                           QString::fromLatin1(s.second.bytes().toHex())}
+            .join(u'|')
+            .toStdString();
+    };
+    const auto danach = gespeichert();
+    EXPECT_EQ(summe(danach), summe(sauberGespeichert));
+    EXPECT_NE(summe(danach), summe(altesEnde));
+    EXPECT_EQ(danach.first._InArbeit(), 1);
 }

@@ -7,6 +7,7 @@
 #include "contest/ContestPunkte.h"
 #include "contest/contlog_fixture.h"
 #include "contestlog/EntryModel.h"
+#include "contestlog/KopfsummeAktuell.h"
 #include "core/ToDates.h"
 #include "logdb/ContestQSOTabelle.h"
 #include "refdata/ToModi.h"
@@ -344,6 +345,58 @@ TEST_P(KopfsummeTest, AfterAKillTheFirstEntryOnAnyBandCountsWhatAnOpeningThereGi
     if (GetParam().multiPro == 0 || GetParam().multiPro == 2) {
         EXPECT_TRUE(verschieden);
     }
+}
+
+// A killed session leaves the summary of the last clean close and the work mark: a reader of the summary outside
+// the log window (the configuration dialog, the outputs) gets the log counted as the window's opening counts it.
+// The summary stored is the opening's; the mark stays for the window; a header without the mark is not counted.
+TEST_P(KopfsummeTest, AStaleSummaryReadOutsideTheWindowIsWhatTheOpeningStores)
+{
+    fuelle(180);
+    neuesModell();
+    m->preeingabe();
+    schliesse();
+    neuesModell();
+    speichere(QStringLiteral("DL9NEU"), tagNr(2024, 6, 2), 100, GetParam().baender[0], QStringLiteral("CW"), 900);
+    m.reset(); // killed: no close
+    // The header and its extension as stored.
+    const auto gespeichert = [this] {
+        TdbContest k(enumContest::eContestKopf, 0), z(enumContest::eContestKopfZus, 0);
+        EXPECT_TRUE(k.FindeNr(nummer));
+        z.FindeNr(nummer);
+        return std::pair{k.iRecContestKopf.bytes().toHex().toStdString(),
+                         z.iRecContestKopfZus.bytes().toHex().toStdString()};
+    };
+    const TContestKopf kopfNachKill = kopfDb->getRecKopf();
+    TContestKopfZus zusNachKill;
+    zusDb->getRecKopfZus(zusNachKill);
+    const auto nachKill = gespeichert();
+    ASSERT_EQ(kopfNachKill._InArbeit(), 1);
+    // What the window's opening stores.
+    neuesModell();
+    const auto geoeffnet = gespeichert();
+    m.reset();
+    ASSERT_NE(geoeffnet, nachKill);
+    kopfDb->setRec(kopfNachKill);
+    ASSERT_TRUE(kopfDb->Change());
+    if (zusNachKill.Nummer() > 0) {
+        zusDb->setRec(zusNachKill);
+        ASSERT_TRUE(zusDb->Change());
+    }
+    ASSERT_EQ(gespeichert(), nachKill);
+
+    EXPECT_TRUE(kopfsumme::aktuell(rec, *kopfDb, zusDb.get()));
+    EXPECT_EQ(gespeichert(), geoeffnet);
+    EXPECT_EQ(kopfDb->getRecKopf()._InArbeit(), 1);
+
+    // Cleanly closed, the summary stands: nothing is counted.
+    neuesModell();
+    m->preeingabe();
+    schliesse();
+    m.reset();
+    const auto sauber = gespeichert();
+    EXPECT_FALSE(kopfsumme::aktuell(rec, *kopfDb, zusDb.get()));
+    EXPECT_EQ(gespeichert(), sauber);
 }
 
 // QSOs written past the window into a cleanly closed log are not in its summary: the opening counts the log.
