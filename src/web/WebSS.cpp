@@ -1,5 +1,6 @@
 #include "web/WebSS.h"
 
+#include "core/FileFkt.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ScreenSS.h"
@@ -7,11 +8,11 @@
 #include "platform/ProzessFenster.h"
 #include "web/InetSS.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QUrl>
 
 TWebSS* oWebSS = nullptr;
@@ -199,9 +200,10 @@ bool TWebSS::LadeDateiSynchron(const QString& FileOnNet, const QString& LocalFil
     const bool antwort = inet().GetInetAntwort(FileOnNet, inhalt, status, text);
     bool ok = false;
     if (antwort) {
-        // The answer is kept whatever its status; a file that cannot be written makes the call fail.
-        QSaveFile f(LocalFilename);
-        const bool gespeichert = f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit();
+        // The answer is kept whatever its status; a file that cannot be written whole makes the call fail and
+        // leaves an earlier file of that name as it was.
+        dateien::TNebenDatei f(LocalFilename);
+        const bool gespeichert = f.oeffnen() && f.schreibe(inhalt) && f.uebernehmen();
         ok = gespeichert && status == 200 && text == QLatin1String("OK");
     }
     const QString janein = ok ? QStringLiteral("ja") : QStringLiteral("nein");
