@@ -38,6 +38,30 @@ bool verschiebe(const QString& von, const QString& nach)
     return QFile::rename(von, nach);
 }
 
+// Copies a ready copy over the file, which it replaces only when written whole; an earlier file stays as it was
+// otherwise. False with the reason in fehler.
+bool kopiereGanz(const QString& von, const QString& nach, QString& fehler)
+{
+    QFile quelle(TFileBaseSS::NativeName(von));
+    if (!quelle.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("%1: %2").arg(von, quelle.errorString());
+        return false;
+    }
+    dateien::TNebenDatei ziel(nach);
+    bool ok = ziel.oeffnen();
+    while (ok && !quelle.atEnd()) {
+        const QByteArray block = quelle.read(64 * 1024);
+        if (quelle.error() != QFileDevice::NoError) {
+            fehler = QStringLiteral("%1: %2").arg(von, quelle.errorString());
+            return false;
+        }
+        ok = ziel.schreibe(block);
+    }
+    if (ok && ziel.uebernehmen()) return true;
+    fehler = ziel.fehlerText();
+    return false;
+}
+
 } // namespace
 
 TWebSS::TWebSS()
@@ -91,9 +115,11 @@ bool TWebSS::ReadFile(const QString& fileURL, const QString& FileName, bool nutz
     // A ready copy.
     const QString kopie = nutzeCache ? CacheVorReadFile(fileURL, FileName) : caches;
     if (!kopie.isEmpty()) {
+        if (!kopiereGanz(kopie, FileName, letzterFehler)) {
+            ssProt(vorn + QStringLiteral("-------->not ok: ") + FileName + QStringLiteral(" ") + letzterFehler);
+            return false;
+        }
         lastineturl = url;
-        QFile::remove(FileName);
-        QFile::copy(kopie, FileName);
         lastinetfile = FileName;
         ssProt(vorn + QStringLiteral("-------->cacheexit:") + FileName);
         return true;

@@ -27,7 +27,8 @@ public:
     void ssProt(const QString& s, bool erzwingen = false) override;
 
     // Downloads fileURL into FileName. A copy named by caches (without nutzeCache) is taken instead; the
-    // same address as the last download is not fetched again unless Neulesenerzwingen is set.
+    // same address as the last download is not fetched again unless Neulesenerzwingen is set. FileName is
+    // replaced only by a file written whole; after a failure it is as it was.
     bool ReadFile(const QString& fileURL, const QString& FileName, bool nutzeCache = false,
                   const QString& caches = QString(), int mittimeout = 0, QLabel* lFortschritt = nullptr,
                   QProgressBar* Fortschritt = nullptr, int asize = 0, bool Neulesenerzwingen = false);

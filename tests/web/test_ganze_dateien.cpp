@@ -112,6 +112,29 @@ TEST_F(GanzeDateien, ADownloadReplacesTheFileOnlyWhenWrittenWhole)
     }
 }
 
+// A ready copy taken instead of a download is copied whole, or the call fails with the file as it was.
+TEST_F(GanzeDateien, AReadyCopyReplacesTheFileOnlyWhenWrittenWhole)
+{
+    const QString kopie = dir.filePath(QStringLiteral("kopie.zip"));
+    legeAn(kopie, kKoerper);
+    for (const Stoerung s : {Stoerung::Keine, Stoerung::VollePlatte}) {
+        const bool ganz = s == Stoerung::Keine;
+        SCOPED_TRACE(ganz ? "complete" : "disk full");
+        legeAn(ziel, kAlt);
+        web.resetLastURL();
+        bool ok = false;
+        {
+            const auto grenze = grenzeFuer(s);
+            ok = web.ReadFile(server.basis() + QStringLiteral("/ganz"), ziel, false, kopie);
+        }
+        EXPECT_EQ(ok, ganz);
+        pruefeZiel(ganz, kKoerper);
+        EXPECT_EQ(web.letzterFehler, ganz ? QString() : nichtGanz());
+        EXPECT_EQ(dateiInhalt(kopie), kKoerper);
+    }
+    EXPECT_TRUE(server.anfragen().isEmpty());
+}
+
 TEST_F(GanzeDateien, AnAsynchronousDownloadReplacesTheFileOnlyWhenWrittenWhole)
 {
     server.setze(QStringLiteral("/ganz"), kKoerper);
