@@ -171,16 +171,24 @@ QString TNebenDatei::fuerSchreiber()
     return m_neben;
 }
 
+bool TNebenDatei::abschliessen()
+{
+    if (!m_datei) return false;
+    bool ok = !m_fehler && m_datei->flush() && m_datei->error() == QFileDevice::NoError && aufPlatte(*m_datei);
+    m_datei->close();
+    ok = ok && m_datei->error() == QFileDevice::NoError;
+    m_datei.reset();
+    if (!ok) m_fehler = true;
+    return ok;
+}
+
 bool TNebenDatei::uebernehmen(const std::function<bool(const QString&)>& pruefe)
 {
     bool ok = !m_fehler;
     if (m_datei) {
-        ok = ok && m_datei->flush() && m_datei->error() == QFileDevice::NoError && aufPlatte(*m_datei);
-        m_datei->close();
-        ok = ok && m_datei->error() == QFileDevice::NoError;
-        m_datei.reset();
+        ok = abschliessen();
     } else {
-        // Written by its own writer: put it on the disk all the same.
+        // Closed already, or written by its own writer: put it on the disk all the same.
         QFile f(m_neben);
         ok = ok && f.open(QIODevice::ReadOnly) && aufPlatte(f);
     }

@@ -130,6 +130,11 @@ public:
     // For a writer that opens the file by name itself (the printer's PDF file): the name of the file beside the
     // target, to be written there and then handed to uebernehmen.
     QString fuerSchreiber();
+    // Flushes the written bytes to the disk and closes the file beside the target, which does not take the
+    // target's place yet: for a set of files that replace their targets together after the last one was
+    // written whole, without holding every file open. False when a write or this step failed; the file is then
+    // marked as failed and uebernehmen refuses it.
+    bool abschliessen();
     // Puts the new file in place of the target. The file is flushed to the disk and closed; only when every
     // step and every write succeeded, and pruefe (if given) finds the file whole, it is renamed over the target.
     // True when the target is now the new file; otherwise the file beside it is gone and the target unchanged.

@@ -1,6 +1,7 @@
 #include "web/InetSS.h"
 
 #include "core/Cp1252.h"
+#include "core/FileFkt.h"
 #include "core/Messages.h"
 #include "core/ToSetups.h"
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QUrl>
 #include <cstdio>
 #include <cstring>
@@ -306,23 +306,29 @@ bool TInetSS::_GetInetFile(const QString& fileURL, const QString& FileName, bool
     m_fehler.clear();
     m_technisch.clear();
     m_abgebrochen = false;
-    QSaveFile datei(FileName);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        m_fehler = QStringLiteral("%1: %2").arg(FileName, datei.errorString());
+    // The download goes to a file beside the target, which takes its place only after a complete transfer
+    // written whole; an earlier file of that name stays as it was until then, and after any failure.
+    dateien::TNebenDatei datei(FileName);
+    if (!datei.oeffnen()) {
+        m_fehler = datei.fehlerText();
         return false;
     }
-    const Ergebnis e =
-        uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), gesamtLimitMs, weboeffnen, nullptr, lFortschritt,
-                   Fortschritt, asize, [&](const char* d, size_t n) { return datei.write(d, qint64(n)) == qint64(n); });
+    bool schreibFehler = false;
+    const Ergebnis e = uebertrage(fileURL, timeoutFuer(fileURL, mittimeout), gesamtLimitMs, weboeffnen, nullptr,
+                                  lFortschritt, Fortschritt, asize, [&](const char* d, size_t n) {
+                                      if (datei.schreibe(QByteArray::fromRawData(d, qsizetype(n)))) return true;
+                                      schreibFehler = true;
+                                      return false;
+                                  });
     m_abgebrochen = e.abgebrochen;
     if (!e.ok) {
-        datei.cancelWriting();
-        m_fehler = e.fehler;
+        datei.verwerfen();
+        m_fehler = schreibFehler ? datei.fehlerText() : e.fehler;
         m_technisch = e.technisch;
         return false;
     }
-    if (!datei.commit()) {
-        m_fehler = QStringLiteral("%1: %2").arg(FileName, datei.errorString());
+    if (!datei.uebernehmen()) {
+        m_fehler = datei.fehlerText();
         return false;
     }
     return QFileInfo::exists(FileName);
@@ -395,9 +401,9 @@ QString TInetSS::InetPost(const QString& Fileonnet, const QString& localfile, co
         return QString();
     }
     if (!localfile.isEmpty()) {
-        QSaveFile f(localfile);
-        if (!f.open(QIODevice::WriteOnly) || f.write(antwort) != antwort.size() || !f.commit())
-            m_fehler = QStringLiteral("%1: %2").arg(localfile, f.errorString());
+        // The answer replaces the file only when written whole; otherwise the earlier file stays as it was.
+        dateien::TNebenDatei f(localfile);
+        if (!f.oeffnen() || !f.schreibe(antwort) || !f.uebernehmen()) m_fehler = f.fehlerText();
     } else {
         TMem = antwort;
     }

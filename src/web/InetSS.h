@@ -29,7 +29,8 @@ public:
     // The total time limit of this service's transfers (ms; 0: none).
     int gesamtLimitMs = StandardGesamtLimit;
 
-    // Downloads the address into FileName. True when the whole resource arrived and the file exists.
+    // Downloads the address into FileName. True when the whole resource arrived and the file exists. The file is
+    // replaced only by a complete download written whole; after any failure it is as it was.
     bool _GetInetFile(const QString& fileURL, const QString& FileName, bool weboeffnen, int mittimeout,
                       QLabel* lFortschritt, QProgressBar* Fortschritt, int asize);
     // Downloads the address and appends the bytes to TMem.
@@ -40,7 +41,8 @@ public:
     bool GetInetAntwort(const QString& fileURL, QByteArray& body, long& status, QString& statusText,
                         int mittimeout = 0);
     // Sends AData as a form POST (a GET when AData is empty) and returns the answer as text (empty when
-    // nothing was received). With localfile the answer is also saved there, otherwise it goes into TMem.
+    // nothing was received). With localfile the answer is also saved there, otherwise it goes into TMem; a file
+    // that cannot be written whole stays as it was and the failure is in letzterFehler.
     QString InetPost(const QString& Fileonnet, const QString& localfile, const QByteArray& AData, QByteArray& TMem,
                      int Mittimeout);
 

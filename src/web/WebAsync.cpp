@@ -1,12 +1,13 @@
 // The web service's asynchronous download and its online check.
+#include "core/FileFkt.h"
 #include "core/ProgrammFkt.h"
 #include "web/InetSS.h"
 #include "web/WebSS.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 #include <curl/curl.h>
 #include <ifaddrs.h>
@@ -16,7 +17,7 @@ struct TWebSS::AsyncLauf
 {
     CURLM* multi = nullptr;
     CURL* curl = nullptr;
-    QSaveFile datei;
+    dateien::TNebenDatei datei; // beside the target until the transfer is complete and written whole
     QTimer takt;
     QElapsedTimer uhr;
     qint64 bytes = 0;
@@ -45,7 +46,7 @@ size_t asyncSchreibe(char* daten, size_t groesse, size_t anzahl, void* user)
         l->zuGross = true;
         return 0;
     }
-    if (l->datei.write(daten, qint64(n)) != qint64(n)) {
+    if (!l->datei.schreibe(QByteArray::fromRawData(daten, qsizetype(n)))) {
         l->schreibFehler = true;
         return 0;
     }
@@ -88,8 +89,8 @@ bool TWebSS::Async_DownloadFile(const QString& FileOnNet, const QString& LocalFi
     FAsync_Fehler.clear();
 
     auto l = std::make_unique<AsyncLauf>(LocalFileName);
-    if (!l->datei.open(QIODevice::WriteOnly)) {
-        FAsync_Fehler = QStringLiteral("%1: %2").arg(LocalFileName, l->datei.errorString());
+    if (!l->datei.oeffnen()) {
+        FAsync_Fehler = l->datei.fehlerText();
         return false;
     }
     l->ReceiveData = std::move(ReceiveData);
@@ -160,7 +161,7 @@ bool TWebSS::Async_DownloadFile(const QString& FileOnNet, const QString& LocalFi
         } else if (a.zuGross || rc == CURLE_FILESIZE_EXCEEDED)
             FAsync_Fehler = QStringLiteral("Die Antwort des Servers ist größer als %1 Byte").arg(TInetSS::MaxBytes);
         else if (a.schreibFehler)
-            FAsync_Fehler = QStringLiteral("Die Datei konnte nicht geschrieben werden");
+            FAsync_Fehler = a.datei.fehlerText();
         else if (rc != CURLE_OK) {
             FAsync_Fehler = uebertragungsGrund(int(rc));
             monitor(
@@ -171,11 +172,12 @@ bool TWebSS::Async_DownloadFile(const QString& FileOnNet, const QString& LocalFi
             FAsync_Fehler =
                 QStringLiteral("Unvollständige Übertragung: %1 von %2 Byte").arg(a.bytes).arg(FAsync_Laenge);
         FAsync_Ok = FAsync_Fehler.isEmpty();
-        if (FAsync_Ok && !a.datei.commit()) {
+        // The file replaces the target only now, flushed to the disk; a failure leaves the target as it was.
+        if (FAsync_Ok && !a.datei.uebernehmen()) {
             FAsync_Ok = false;
-            FAsync_Fehler = a.datei.errorString();
+            FAsync_Fehler = a.datei.fehlerText();
         }
-        if (!FAsync_Ok) a.datei.cancelWriting();
+        if (!FAsync_Ok) a.datei.verwerfen();
         monitor(QStringLiteral("TWebss.Async_EndDownloadEvent"));
         std::function<void()> ende = std::move(a.Enddownload);
         // The run's state goes before the end event, so that the event may start the next download; it is kept

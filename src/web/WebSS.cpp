@@ -1,5 +1,6 @@
 #include "web/WebSS.h"
 
+#include "core/FileFkt.h"
 #include "core/Messages.h"
 #include "core/ProgrammFkt.h"
 #include "core/ScreenSS.h"
@@ -7,11 +8,11 @@
 #include "platform/ProzessFenster.h"
 #include "web/InetSS.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QUrl>
 
 TWebSS* oWebSS = nullptr;
@@ -35,6 +36,30 @@ bool verschiebe(const QString& von, const QString& nach)
     if (QFileInfo(von).absoluteFilePath() == QFileInfo(nach).absoluteFilePath()) return true;
     QFile::remove(nach);
     return QFile::rename(von, nach);
+}
+
+// Copies a ready copy over the file, which it replaces only when written whole; an earlier file stays as it was
+// otherwise. False with the reason in fehler.
+bool kopiereGanz(const QString& von, const QString& nach, QString& fehler)
+{
+    QFile quelle(TFileBaseSS::NativeName(von));
+    if (!quelle.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("%1: %2").arg(von, quelle.errorString());
+        return false;
+    }
+    dateien::TNebenDatei ziel(nach);
+    bool ok = ziel.oeffnen();
+    while (ok && !quelle.atEnd()) {
+        const QByteArray block = quelle.read(64 * 1024);
+        if (quelle.error() != QFileDevice::NoError) {
+            fehler = QStringLiteral("%1: %2").arg(von, quelle.errorString());
+            return false;
+        }
+        ok = ziel.schreibe(block);
+    }
+    if (ok && ziel.uebernehmen()) return true;
+    fehler = ziel.fehlerText();
+    return false;
 }
 
 } // namespace
@@ -90,9 +115,11 @@ bool TWebSS::ReadFile(const QString& fileURL, const QString& FileName, bool nutz
     // A ready copy.
     const QString kopie = nutzeCache ? CacheVorReadFile(fileURL, FileName) : caches;
     if (!kopie.isEmpty()) {
+        if (!kopiereGanz(kopie, FileName, letzterFehler)) {
+            ssProt(vorn + QStringLiteral("-------->not ok: ") + FileName + QStringLiteral(" ") + letzterFehler);
+            return false;
+        }
         lastineturl = url;
-        QFile::remove(FileName);
-        QFile::copy(kopie, FileName);
         lastinetfile = FileName;
         ssProt(vorn + QStringLiteral("-------->cacheexit:") + FileName);
         return true;
@@ -199,9 +226,10 @@ bool TWebSS::LadeDateiSynchron(const QString& FileOnNet, const QString& LocalFil
     const bool antwort = inet().GetInetAntwort(FileOnNet, inhalt, status, text);
     bool ok = false;
     if (antwort) {
-        // The answer is kept whatever its status; a file that cannot be written makes the call fail.
-        QSaveFile f(LocalFilename);
-        const bool gespeichert = f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit();
+        // The answer is kept whatever its status; a file that cannot be written whole makes the call fail and
+        // leaves an earlier file of that name as it was.
+        dateien::TNebenDatei f(LocalFilename);
+        const bool gespeichert = f.oeffnen() && f.schreibe(inhalt) && f.uebernehmen();
         ok = gespeichert && status == 200 && text == QLatin1String("OK");
     }
     const QString janein = ok ? QStringLiteral("ja") : QStringLiteral("nein");

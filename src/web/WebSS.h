@@ -27,7 +27,8 @@ public:
     void ssProt(const QString& s, bool erzwingen = false) override;
 
     // Downloads fileURL into FileName. A copy named by caches (without nutzeCache) is taken instead; the
-    // same address as the last download is not fetched again unless Neulesenerzwingen is set.
+    // same address as the last download is not fetched again unless Neulesenerzwingen is set. FileName is
+    // replaced only by a file written whole; after a failure it is as it was.
     bool ReadFile(const QString& fileURL, const QString& FileName, bool nutzeCache = false,
                   const QString& caches = QString(), int mittimeout = 0, QLabel* lFortschritt = nullptr,
                   QProgressBar* Fortschritt = nullptr, int asize = 0, bool Neulesenerzwingen = false);
@@ -39,8 +40,9 @@ public:
 
     // Fetches FileOnNet over the program's HTTP client and saves what the server answered to LocalFilename,
     // whatever the status. True only for the status 200 with the status text "OK"; a transfer that breaks off
-    // (or a file that cannot be written) gives false and saves nothing. The protocol gets "LadeDatei ja|nein"
-    // with the status code, the status text and the file, or "iResponse=nil" when no whole answer came.
+    // (or a file that cannot be written whole) gives false and leaves an earlier file of that name as it was. The
+    // protocol gets "LadeDatei ja|nein" with the status code, the status text and the file, or "iResponse=nil" when no
+    // whole answer came.
     bool LadeDateiSynchron(const QString& FileOnNet, const QString& LocalFilename);
 
     // Starts the command line as a program of its own and asks for its window to be AWidth x AHeight in the
@@ -100,7 +102,8 @@ public:
     // called (FAsync_LTime, FAsync_LSpeed, FAsync_Bytes, FAsync_Laenge tell the progress; setting FAsync_LCancel
     // there cancels), at the end Enddownload (FAsync_Ok and FAsync_Fehler tell the result). A transfer that
     // outlasts timeout (ms; 0: the default) in all fails. The file takes its new content only after a complete
-    // transfer. One asynchronous download at a time: a second start while one runs is refused.
+    // transfer written whole (a full disk fails the download, with the file as it was). One asynchronous download
+    // at a time: a second start while one runs is refused.
     bool Async_DownloadFile(const QString& FileOnNet, const QString& LocalFileName, std::function<void()> ReceiveData,
                             std::function<void()> Enddownload, int timeout);
     bool Async_Laeuft() const;

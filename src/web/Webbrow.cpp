@@ -1,5 +1,6 @@
 #include "web/Webbrow.h"
 
+#include "core/FileFkt.h"
 #include "core/Messages.h"
 #include "core/ToSetups.h"
 #include "core/ToStrings.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -539,9 +539,10 @@ void ThpWebbrow::SaveAsHTML(const QString& FileName)
         if (oMessages) oMessages->hpFehler(QStringLiteral("Document not loaded!"));
         return;
     }
-    QSaveFile f(FileName);
+    // Written beside the file; an earlier file of that name stays unless the page was written whole.
+    dateien::TNebenDatei f(FileName);
     const QByteArray html = b->toHtml().toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(html) != html.size() || !f.commit())
+    if (!f.oeffnen() || !f.schreibe(html) || !f.uebernehmen())
         if (oMessages) oMessages->hpFehler(QStringLiteral("SaveAs HTML fail!"));
 }
 

@@ -1,10 +1,13 @@
 #include "web/ZipEntpacken.h"
 
+#include "core/FileFkt.h"
+
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryDir>
+#include <QHash>
+#include <memory>
 #include <sys/stat.h>
 #include <vector>
 #include <zip.h>
@@ -57,6 +60,20 @@ Art eintragsArt(zip_t* z, zip_uint64_t index, const QString& name)
     default:
         return ordnerName ? Art::Ordner : Art::Datei;
     }
+}
+
+// Creates the folder with its missing parents and notes each folder it made, the outermost first.
+bool ordnerAnlegen(const QString& ordner, std::vector<QString>& angelegt)
+{
+    const QString pfad = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
+    const QFileInfo fi(pfad);
+    if (fi.isDir()) return true;
+    if (fi.exists() || fi.isSymLink()) return false; // a file (or a dangling link) of that name
+    const QString oben = fi.absolutePath();
+    if (oben != pfad && !ordnerAnlegen(oben, angelegt)) return false;
+    if (!QDir().mkdir(pfad)) return false;
+    angelegt.push_back(pfad);
+    return true;
 }
 
 } // namespace
@@ -141,25 +158,43 @@ bool entpacke(const QString& archiv, const QString& zielOrdner, QString& fehler,
     d.groesse = gesamt;
     melde(d);
 
-    if (!QDir().mkpath(zielOrdner)) {
+    // Folders made for this archive; removed again (when still empty) if the archive is refused.
+    std::vector<QString> angelegt;
+    bool fertig = false;
+    struct Aufraeumer
+    {
+        std::vector<QString>& angelegt;
+        bool& fertig;
+        ~Aufraeumer()
+        {
+            if (fertig) return;
+            for (auto i = angelegt.rbegin(); i != angelegt.rend(); ++i)
+                QDir().rmdir(*i);
+        }
+    } aufraeumer{angelegt, fertig};
+    if (!ordnerAnlegen(zielOrdner, angelegt)) {
         fehler = QStringLiteral("Der Ordner %1 konnte nicht erstellt werden").arg(zielOrdner);
         return false;
     }
-    // Written beside the target first (same file system, so the final moves are renames).
-    QTemporaryDir bereich(QDir(zielOrdner).filePath(QStringLiteral(".entpacken-XXXXXX")));
-    if (!bereich.isValid()) {
-        fehler = QStringLiteral("Der Ordner %1 ist nicht beschreibbar").arg(zielOrdner);
-        return false;
-    }
+    // Every file is written beside its target and takes the target's place only after the last entry was read
+    // and written whole, so a damaged archive or a full disk leaves the target folder as it was.
+    std::vector<std::unique_ptr<dateien::TNebenDatei>> neu;
+    QHash<QString, size_t> nachZiel; // an entry that comes twice: the later one is kept
     qint64 gelesenGesamt = 0;
     std::vector<char> puffer(64 * 1024);
     for (const Eintrag& e : eintraege) {
-        const QString ziel = QDir(bereich.path()).filePath(e.name);
+        const QString ziel = QDir(zielOrdner).filePath(e.name);
         if (e.ordner) {
-            QDir().mkpath(ziel);
+            if (!ordnerAnlegen(ziel, angelegt)) {
+                fehler = QStringLiteral("Der Ordner %1 konnte nicht erstellt werden").arg(ziel);
+                return false;
+            }
             continue;
         }
-        QDir().mkpath(QFileInfo(ziel).absolutePath());
+        if (!ordnerAnlegen(QFileInfo(ziel).absolutePath(), angelegt)) {
+            fehler = QStringLiteral("Der Ordner %1 konnte nicht erstellt werden").arg(QFileInfo(ziel).absolutePath());
+            return false;
+        }
         d = {};
         d.typ = ZipProgressTyp::NewFile;
         d.name = e.name;
@@ -169,10 +204,14 @@ bool entpacke(const QString& archiv, const QString& zielOrdner, QString& fehler,
             fehler = QStringLiteral("\"%1\" kann nicht gelesen werden: %2").arg(e.name, zipFehler(z));
             return false;
         }
-        QFile aus(ziel);
-        if (!aus.open(QIODevice::WriteOnly)) {
+        const QString schluessel = QDir::cleanPath(QFileInfo(ziel).absoluteFilePath());
+        if (const auto i = nachZiel.constFind(schluessel); i != nachZiel.cend()) neu[*i].reset();
+        nachZiel.insert(schluessel, neu.size());
+        neu.push_back(std::make_unique<dateien::TNebenDatei>(ziel));
+        dateien::TNebenDatei& aus = *neu.back();
+        if (!aus.oeffnen()) {
             zip_fclose(f);
-            fehler = QStringLiteral("%1: %2").arg(ziel, aus.errorString());
+            fehler = aus.fehlerText();
             return false;
         }
         qint64 gelesen = 0;
@@ -193,9 +232,9 @@ bool entpacke(const QString& archiv, const QString& zielOrdner, QString& fehler,
                 fehler = QStringLiteral("\"%1\" entpackt zu mehr Daten als angegeben").arg(e.name);
                 return false;
             }
-            if (aus.write(puffer.data(), r) != r) {
+            if (!aus.schreibe(QByteArray::fromRawData(puffer.data(), qsizetype(r)))) {
                 zip_fclose(f);
-                fehler = QStringLiteral("%1: %2").arg(ziel, aus.errorString());
+                fehler = aus.fehlerText();
                 return false;
             }
             if (tick) tick();
@@ -211,23 +250,21 @@ bool entpacke(const QString& archiv, const QString& zielOrdner, QString& fehler,
             fehler = QStringLiteral("\"%1\" ist unvollständig").arg(e.name);
             return false;
         }
-        aus.close();
+        // On the disk and closed now: an archive of many files does not hold them all open.
+        if (!aus.abschliessen()) {
+            fehler = aus.fehlerText();
+            return false;
+        }
         d = {};
         d.typ = ZipProgressTyp::EndOfItem;
         d.name = e.name;
         melde(d);
     }
-    // Everything read whole: move the entries into place.
-    for (const Eintrag& e : eintraege) {
-        const QString ziel = QDir(zielOrdner).filePath(e.name);
-        if (e.ordner) {
-            QDir().mkpath(ziel);
-            continue;
-        }
-        QDir().mkpath(QFileInfo(ziel).absolutePath());
-        QFile::remove(ziel);
-        if (!QFile::rename(QDir(bereich.path()).filePath(e.name), ziel)) {
-            fehler = QStringLiteral("%1 konnte nicht ersetzt werden").arg(ziel);
+    // Everything read and written whole: the new files take their targets' places.
+    fertig = true;
+    for (const auto& n : neu) {
+        if (n && !n->uebernehmen()) {
+            fehler = QStringLiteral("%1 konnte nicht ersetzt werden").arg(n->ziel());
             return false;
         }
     }

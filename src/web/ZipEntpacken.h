@@ -2,9 +2,9 @@
 // Unpacking of an update archive (libzip): the whole archive with its folder names into a target folder,
 // existing files overwritten. Every entry is checked before anything is written: names that are absolute,
 // carry a drive letter or climb out with "..", entries that are neither a plain file nor a folder (symbolic
-// links, devices, pipes) and entries that claim or inflate to more than the limit refuse the whole archive. Entries are
-// first written beside the target and moved into place only after the last one was read whole, so a damaged archive
-// leaves the target folder as it was.
+// links, devices, pipes) and entries that claim or inflate to more than the limit refuse the whole archive. Each file
+// is first written beside its target and takes the target's place only after the last entry was read and written
+// whole, so a damaged archive or a full disk leaves the target folder as it was.
 #include <QString>
 #include <functional>
 

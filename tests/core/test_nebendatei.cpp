@@ -105,6 +105,34 @@ TEST(NebenDatei, AFileWrittenByItsOwnWriterIsCheckedBeforeItReplacesTheTarget)
     }
 }
 
+// A set of files closed one by one and put in place together: a closed file does not touch its target yet, and a
+// file cut short is refused at its close and again when it should take the target's place.
+TEST(NebenDatei, AFileClosedFirstReplacesTheTargetOnlyWhenTakenOverAndWhole)
+{
+    for (bool ganz : {true, false}) {
+        SCOPED_TRACE(ganz ? "complete" : "cut");
+        QTemporaryDir d;
+        ASSERT_TRUE(d.isValid());
+        const QString ziel = d.filePath(QStringLiteral("pv6prefix.csv"));
+        lege(ziel, "alt");
+        dateien::TNebenDatei n(ziel);
+        ASSERT_TRUE(n.oeffnen());
+        bool geschlossen = false;
+        {
+            std::unique_ptr<Dateigrenze> g;
+            if (!ganz) g = std::make_unique<Dateigrenze>(100);
+            n.schreibe(zeilen(10, 'n'));
+            geschlossen = n.abschliessen();
+        }
+        EXPECT_EQ(geschlossen, ganz);
+        EXPECT_FALSE(n.offen());
+        EXPECT_EQ(dateiInhalt(ziel), "alt");
+        EXPECT_EQ(n.uebernehmen(), ganz);
+        EXPECT_EQ(dateiInhalt(ziel), ganz ? zeilen(10, 'n') : QByteArray("alt"));
+        EXPECT_EQ(namen(d), QStringList{QStringLiteral("pv6prefix.csv")});
+    }
+}
+
 TEST(NebenDatei, AbandonedFileLeavesTheTargetAlone)
 {
     QTemporaryDir d;
