@@ -15,6 +15,9 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <filesystem>
+#include <system_error>
+
 TWebSS* oWebSS = nullptr;
 
 namespace {
@@ -34,8 +37,10 @@ void sqlMonitor(const QString& s)
 bool verschiebe(const QString& von, const QString& nach)
 {
     if (QFileInfo(von).absoluteFilePath() == QFileInfo(nach).absoluteFilePath()) return true;
-    QFile::remove(nach);
-    return QFile::rename(von, nach);
+    // One step that replaces an existing file: when it fails, the file of that name stays as it was.
+    std::error_code fehler;
+    std::filesystem::rename(dateien::fsPfad(von), dateien::fsPfad(nach), fehler);
+    return !fehler;
 }
 
 // Copies a ready copy over the file, which it replaces only when written whole; an earlier file stays as it was
