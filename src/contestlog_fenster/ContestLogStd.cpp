@@ -881,8 +881,10 @@ void TContestLogStd::spaltenAnpassen()
     int unten = g->rowAt(std::max(0, g->viewport()->height() - 1));
     if (unten < 0) unten = std::min(m->rowCount() - 1, oben + 60);
     // Before the first showing the rows are only noted: each pass before it reads the same rows again, and the
-    // widths only ever grow, so the showing measures them once with the rows then on the screen.
+    // widths only ever grow, so the showing measures them once with the rows then on the screen. A list not yet
+    // laid out (no height) has no rows on the screen: nothing is noted for it.
     if (!m_aktiv) {
+        if (g->viewport()->height() <= 0) return;
         const std::pair<int, int> zeilen{oben, unten};
         if (std::find(m_spaltenVorDemZeigen.begin(), m_spaltenVorDemZeigen.end(), zeilen) ==
             m_spaltenVorDemZeigen.end())

@@ -143,7 +143,7 @@ struct ContestLogControls
     // The pick lists of the band and mode buttons.
     QListWidget *listband = nullptr, *listmode = nullptr;
     // The multipliers' scroll box (classic looks) and the newer contest look's grid of cells at the right of the
-    // entry line.
+    // entry line (made in that look only: null in the classic ones).
     QScrollArea* ScrollBoxMulties = nullptr;
     QTableWidget* GridMulties = nullptr;
     // The cluster and map switches and the frequency scan (no cluster, map or rig connection feeds them).
