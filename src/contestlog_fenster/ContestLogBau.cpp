@@ -389,6 +389,8 @@ void TContestLogStd::baueFenster()
             qsoLoeschen();
             return true;
         };
+        // The rows get their height before the log's rows come: set later, the header sets every row anew.
+        if (QTableView* g = listeAnzeige()) g->verticalHeader()->setDefaultSectionSize(zeilenHoehe(listenSchrift()));
         try {
             BrowCtrlLog->InitBrowLayout();
         } catch (const EConstructorInvalid& e) {

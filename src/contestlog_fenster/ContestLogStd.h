@@ -382,6 +382,10 @@ private:
     void baueFenster();
     // The QSO table keeps whole rows and its current QSO in view; the score column fits its frame.
     void ganzeZeilen();
+    // The list's font by the layout settings (the scale of the list or its design size 10), and the height of its
+    // rows in that font.
+    QFont listenSchrift() const;
+    static int zeilenHoehe(const QFont& f);
     void spalteLinksAnordnen();
     QWidget* m_spalteLinks = nullptr;
     bool m_zeilenFolgen = false; // whole rows are due after the list's resizing
