@@ -6,6 +6,7 @@
 #include "contestlog/ClusterSchalter.h"
 #include "contestlog_fenster/ContestLogBrowCtrl.h"
 #include "contestlog_fenster/ContestLogFelder.h"
+#include "contestlog_fenster/ContestLogLook.h"
 #include "contestlog_fenster/ContestLogStd.h"
 #include "contestlog_fenster/FontScaleCtrl.h"
 #include "core/Messages.h"
@@ -178,17 +179,20 @@ void TContestLogStd::baueFenster()
     auto* lue = neu(m_c.lrechtsmultiesueberschrift, "lrechtsmultiesueberschrift", panelrechtsmulties);
     lue->setText(QStringLiteral("Erreichte Multiplikatoren"));
     vr->addWidget(lue);
-    neu(m_c.GridMulties, "GridMulties", panelrechtsmulties);
-    m_c.GridMulties->horizontalHeader()->hide();
-    m_c.GridMulties->verticalHeader()->hide();
-    m_c.GridMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_c.GridMulties->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_c.GridMulties->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_c.GridMulties->setSelectionMode(QAbstractItemView::NoSelection);
-    m_c.GridMulties->setFocusPolicy(Qt::NoFocus);
-    m_c.GridMulties->setWordWrap(false);
-    m_c.GridMulties->viewport()->installEventFilter(this);
-    vr->addWidget(m_c.GridMulties, 1);
+    // The grid is made only for the look that shows it (the look is chosen once, before the window is built).
+    if (m_look->spalten()) {
+        neu(m_c.GridMulties, "GridMulties", panelrechtsmulties);
+        m_c.GridMulties->horizontalHeader()->hide();
+        m_c.GridMulties->verticalHeader()->hide();
+        m_c.GridMulties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_c.GridMulties->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_c.GridMulties->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_c.GridMulties->setSelectionMode(QAbstractItemView::NoSelection);
+        m_c.GridMulties->setFocusPolicy(Qt::NoFocus);
+        m_c.GridMulties->setWordWrap(false);
+        m_c.GridMulties->viewport()->installEventFilter(this);
+        vr->addWidget(m_c.GridMulties, 1);
+    }
     panelrechtsmulties->hide();
     neu(m_c.checkboxmulti, "checkboxmulti", m_c.panelEingabe);
     m_c.checkboxmulti->setText(QStringLiteral("unterstrichen"));
@@ -385,6 +389,8 @@ void TContestLogStd::baueFenster()
             qsoLoeschen();
             return true;
         };
+        // The rows get their height before the log's rows come: set later, the header sets every row anew.
+        if (QTableView* g = listeAnzeige()) g->verticalHeader()->setDefaultSectionSize(zeilenHoehe(listenSchrift()));
         try {
             BrowCtrlLog->InitBrowLayout();
         } catch (const EConstructorInvalid& e) {

@@ -619,7 +619,6 @@ void TContestLogStd::ScaleCont()
 {
     if (!InitContLogPrimok) return;
     const ToSetupLayout l = oSetups ? *oSetups->getLayout() : ToSetupLayout();
-    const int skala = l.ContScalei == 0 ? 100 : l.ContScalei;
     // Entry line: the unscaled state is recorded once; a font size above 10 (or a changed layout) restores it
     // and grows tops, heights and fonts by the size factor (lefts and widths only in the newer contest look).
     FontScaleAusnahmen a;
@@ -643,12 +642,13 @@ void TContestLogStd::ScaleCont()
     // The nested layouts take the new height now, not on their next pending event.
     for (QWidget* w : {m_c.panelObenUntergrund, m_c.pFormContlogStd, static_cast<QWidget*>(this)})
         if (w->layout()) w->layout()->activate();
-    QFont lf = m_c.BrowLogbuch->font();
-    lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(skala) : 10);
+    const QFont lf = listenSchrift();
     m_c.BrowLogbuch->setFont(lf);
     if (QTableView* g = listeAnzeige()) {
         g->setFont(lf);
-        g->verticalHeader()->setDefaultSectionSize(QFontMetrics(lf).height() + 4);
+        // Set only when it changes: the header sets every row of the log to it (a large log's rows take long).
+        const int hoehe = zeilenHoehe(lf);
+        if (g->verticalHeader()->defaultSectionSize() != hoehe) g->verticalHeader()->setDefaultSectionSize(hoehe);
     }
     spaltenAnpassen(); // the widths of the list's font
     ganzeZeilen();
@@ -661,6 +661,19 @@ void TContestLogStd::ScaleCont()
     m_c.btnSchriftGroessera->setStyleSheet(fontscale::rahmenGroesser(l.ContScalei) ? rahmen : QString());
     m_c.btnSchriftKleinera->setStyleSheet(fontscale::rahmenKleiner(l.ContScalei) ? rahmen : QString());
     m_timer.multisAnordnen->start();
+}
+
+QFont TContestLogStd::listenSchrift() const
+{
+    const ToSetupLayout l = oSetups ? *oSetups->getLayout() : ToSetupLayout();
+    QFont lf = m_c.BrowLogbuch->font();
+    lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(l.ContScalei == 0 ? 100 : l.ContScalei) : 10);
+    return lf;
+}
+
+int TContestLogStd::zeilenHoehe(const QFont& f)
+{
+    return QFontMetrics(f).height() + 4;
 }
 
 void TContestLogStd::ganzeZeilen()
@@ -875,14 +888,19 @@ void TContestLogStd::spaltenAnpassen()
     // wider kept width stays.
     QTableView* g = listeAnzeige();
     if (!g || !g->model()) return;
+    // A table the window does not show (the newer look shows its rows in the list instead) has no cells on the
+    // screen: it is measured when it is shown.
+    if (!g->isVisibleTo(this)) return;
     g->ensurePolished();
     const QAbstractItemModel* m = g->model();
     const int oben = std::max(0, g->rowAt(0));
     int unten = g->rowAt(std::max(0, g->viewport()->height() - 1));
     if (unten < 0) unten = std::min(m->rowCount() - 1, oben + 60);
     // Before the first showing the rows are only noted: each pass before it reads the same rows again, and the
-    // widths only ever grow, so the showing measures them once with the rows then on the screen.
+    // widths only ever grow, so the showing measures them once with the rows then on the screen. A list not yet
+    // laid out (no height) has no rows on the screen: nothing is noted for it.
     if (!m_aktiv) {
+        if (g->viewport()->height() <= 0) return;
         const std::pair<int, int> zeilen{oben, unten};
         if (std::find(m_spaltenVorDemZeigen.begin(), m_spaltenVorDemZeigen.end(), zeilen) ==
             m_spaltenVorDemZeigen.end())
@@ -1045,6 +1063,8 @@ bool TContestLogStd::eventFilter(QObject* o, QEvent* e)
             ganzeZeilen();
         });
     }
+    if (e->type() == QEvent::Show && m_aktiv && listeAnzeige() && o == listeAnzeige())
+        QTimer::singleShot(0, this, [this] { spaltenAnpassen(); });
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (istListe(o)) {

@@ -143,7 +143,7 @@ struct ContestLogControls
     // The pick lists of the band and mode buttons.
     QListWidget *listband = nullptr, *listmode = nullptr;
     // The multipliers' scroll box (classic looks) and the newer contest look's grid of cells at the right of the
-    // entry line.
+    // entry line (made in that look only: null in the classic ones).
     QScrollArea* ScrollBoxMulties = nullptr;
     QTableWidget* GridMulties = nullptr;
     // The cluster and map switches and the frequency scan (no cluster, map or rig connection feeds them).
@@ -382,6 +382,10 @@ private:
     void baueFenster();
     // The QSO table keeps whole rows and its current QSO in view; the score column fits its frame.
     void ganzeZeilen();
+    // The list's font by the layout settings (the scale of the list or its design size 10), and the height of its
+    // rows in that font.
+    QFont listenSchrift() const;
+    static int zeilenHoehe(const QFont& f);
     void spalteLinksAnordnen();
     QWidget* m_spalteLinks = nullptr;
     bool m_zeilenFolgen = false; // whole rows are due after the list's resizing
