@@ -266,15 +266,12 @@ std::vector<DatenbankBefund> pruefeDatenbanken()
     // The notes after this check: the files they vouched for, and each file found sound now and last written well
     // before now (noted as it stood before its check).
     QStringList zeilen;
-    bool geprueft = false;
     for (const QString& datei : eigeneDatenbankDateien()) {
         if (const auto it = alt.vertraut.constFind(datei); it != alt.vertraut.constEnd()) {
             zeilen << *it;
             continue;
         }
         const QFileInfo fi(datei);
-        // A missing file and an empty one are neither read nor noted.
-        if (fi.exists() && !(fi.isFile() && fi.size() == 0)) geprueft = true;
         const QString zeile = fi.isFile() ? standZeile(fi) : QString();
         bool heil = false;
         const QString grund = pruefeDatei(datei, heil);
@@ -286,11 +283,11 @@ std::vector<DatenbankBefund> pruefeDatenbanken()
             zeilen << zeile;
     }
     // The notes stay until the program writes a file they name (see vorSchreiben) or ends cleanly: a crash leaves
-    // to be checked only what was written since. Notes that vouched for every file they name are not written again.
+    // to be checked only what was written since. Notes that would name the same files are not written again (with
+    // their own time, a file they did not vouch for stays to be checked at the next start).
     const std::lock_guard<std::mutex> sperre(n.m);
     const bool gleich =
-        alt.da && !geprueft &&
-        QSet<QString>(zeilen.begin(), zeilen.end()) == QSet<QString>(alt.zeilen.begin(), alt.zeilen.end());
+        alt.da && QSet<QString>(zeilen.begin(), zeilen.end()) == QSet<QString>(alt.zeilen.begin(), alt.zeilen.end());
     if (gleich)
         uebernimm(n, name, alt.zeit, zeilen);
     else if (!zeilen.isEmpty() && schreibeNotizen(name, jetzt, zeilen))
