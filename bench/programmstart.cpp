@@ -7,7 +7,9 @@
 //
 // The program starts as main() starts it, on a data folder of its own that holds one contest log (so that no
 // dialog for a first log opens): the folder is made by a first start before the measurement. After its first
-// paint the program ends as after the operator's close, so that each start follows a clean end.
+// paint the program ends as after the operator's close, so that the next start follows a clean end; or, for the
+// start after a crash, it saves a QSO into the log and is killed at once, so that the next start follows a crash
+// of a run that wrote into its contest database.
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 5 bench_programmstart --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
@@ -19,12 +21,10 @@
 #include "app/ModulContestFkt.h"
 #include "core/ProgrammFkt.h"
 #include "logdb/dbContest.h"
-#include "storage/DatenbankPruefung.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,13 +56,32 @@ double cpuMs()
            (double(r.ru_utime.tv_usec) + double(r.ru_stime.tv_usec)) / 1e3;
 }
 
+// A QSO saved into the first contest log, as the operator's entry saves it; false when it could not be.
+bool speichereQso()
+{
+    TdbContest kopf(enumContest::eContestKopf, 0);
+    if (!kopf.FindeNr(1)) return false;
+    TdbContest log(enumContest::eContestQSO, kopf.getRecKopf().Nummer());
+    log.Clear();
+    log.neuRecContestQSO.setCALL(QStringLiteral("DL1ABC"));
+    log.neuRecContestQSO.setMode(QStringLiteral("CW"));
+    log.neuRecContestQSO.setBandcode(uint8_t('b'));
+    return log.Add().ok();
+}
+
+// How a child ends after its first paint (which is not counted).
+enum class Ende {
+    sofort,  // at once, without its clean-up
+    sauber,  // the window is closed and the program ends as after the operator's close
+    absturz, // a QSO is saved, then the process is killed
+};
+
 // At the first paint in the watched window (of it or of a widget in it: its children may cover it whole): once
-// the paint is done, the CPU time goes to the parent and the process ends without its clean-up.
+// the paint is done, the CPU time goes to the parent and the child ends as told.
 class ErstesBild : public QObject
 {
 public:
-    // sauber: afterwards the window is closed and the program ends as after the operator's close (not counted).
-    ErstesBild(int fd, QWidget* fenster, bool sauber = false) : m_fd(fd), m_fenster(fenster), m_sauber(sauber)
+    ErstesBild(int fd, QWidget* fenster, Ende ende = Ende::sofort) : m_fd(fd), m_fenster(fenster), m_ende(ende)
     {
         qApp->installEventFilter(this);
     }
@@ -70,10 +90,14 @@ public:
         auto* w = qobject_cast<QWidget*>(o);
         if (e->type() == QEvent::Paint && !m_gesehen && w && w->window() == m_fenster) {
             m_gesehen = true;
-            QTimer::singleShot(0, [fd = m_fd, fenster = m_fenster, sauber = m_sauber] {
+            QTimer::singleShot(0, [fd = m_fd, fenster = m_fenster, ende = m_ende] {
                 const std::string s = std::to_string(cpuMs()) + "\n";
                 if (write(fd, s.data(), s.size()) < 0) _exit(3);
-                if (!sauber) _exit(0);
+                if (ende == Ende::sofort) _exit(0);
+                if (ende == Ende::absturz) {
+                    if (!speichereQso()) _exit(5);
+                    kill(getpid(), SIGKILL);
+                }
                 close(fd);
                 fenster->close();
             });
@@ -84,7 +108,7 @@ public:
 private:
     int m_fd;
     QWidget* m_fenster;
-    bool m_sauber;
+    Ende m_ende;
     bool m_gesehen = false;
 };
 
@@ -100,7 +124,7 @@ int kindBoden(int argc, char** argv, int fd)
 }
 
 // As main() starts the program; vorbereiten: a first start that leaves one contest log in the data folder.
-int kindStart(int argc, char** argv, int fd, bool vorbereiten)
+int kindStart(int argc, char** argv, int fd, bool vorbereiten, Ende ende)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
@@ -121,13 +145,13 @@ int kindStart(int argc, char** argv, int fd, bool vorbereiten)
     if (oModulContestFkt) oModulContestFkt->konfigurationFabrik = neueContestKonfiguration;
     if (oModulContestFkt) registriereContestLogFenster(*oModulContestFkt);
     auto fenster = std::make_unique<TContestBrow>();
-    ErstesBild b(fd, fenster.get(), true);
+    ErstesBild b(fd, fenster.get(), ende);
     ProgrammendeMitHauptfenster(*fenster);
     fenster->starte();
-    const int ende = app.exec();
+    const int rc = app.exec();
     fenster.reset();
     Programmende();
-    return ende;
+    return rc;
 }
 
 // ---- the parent ----
@@ -162,39 +186,41 @@ double starteKind(const char* kind, const QString& home)
     close(p[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    const bool getoetet = std::strcmp(kind, "absturz") == 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!getoetet && (!WIFEXITED(status) || WEXITSTATUS(status) != 0))
         throw std::runtime_error(std::string(kind) + " ended with " + std::to_string(WEXITSTATUS(status)));
     return text.empty() ? 0.0 : std::atof(text.c_str());
 }
 
 // The floor and the program's start, one after the other in each iteration. The iteration's time is the CPU
-// time of the program's start. Argument 0: the program ended cleanly before (its database files are checked only
-// where they were written in its last two seconds or since); 1: it did not end cleanly (every file is checked).
+// time of the program's start. Argument 0: the program ended cleanly before; 1: the run before saved a QSO into its
+// log and was killed (a crash).
 void BM_Programmstart(benchmark::State& state)
 {
-    // One data folder for all runs: made by a first start, whose files are older than two seconds when the start
-    // before the measured ones ends (the floor runs meanwhile, so the core stays busy as a sleep would not keep it).
+    // One data folder for all runs: made by a first start. Before the measured start the state is made by an
+    // unmeasured one: a clean end of a run whose files are older than two seconds when it ends (the floor runs
+    // meanwhile, so the core stays busy as a sleep would not keep it), or a crash.
     static QTemporaryDir home;
     static bool bereit = false;
     double start = 0, boden = 0;
     int bodenLaeufe = 0;
     const bool nachAbsturz = state.range(0) == 1;
+    const char* art = nachAbsturz ? "absturz" : "start";
     try {
         if (!bereit) {
             starteKind("vorbereiten", home.path());
+            bereit = true;
+        }
+        if (!nachAbsturz) {
             const auto t = std::chrono::steady_clock::now();
             while (std::chrono::steady_clock::now() - t < std::chrono::milliseconds(2100))
                 starteKind("boden", home.path());
-            starteKind("start", home.path());
-            bereit = true;
         }
+        starteKind(art, home.path());
         for (auto _ : state) {
             boden += starteKind("boden", home.path());
             ++bodenLaeufe;
-            if (nachAbsturz)
-                QFile::remove(home.path() + QStringLiteral("/.local/share/Quenmark/Tavrel/") +
-                              QLatin1String(storage::kStandDatei));
-            const double s = starteKind("start", home.path());
+            const double s = starteKind(art, home.path());
             start += s;
             state.SetIterationTime(s / 1e3);
         }
@@ -214,14 +240,15 @@ BENCHMARK(BM_Programmstart)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Uni
 
 int main(int argc, char** argv)
 {
-    // A child: --kind=<boden|start|vorbereiten> --fd=<pipe>.
+    // A child: --kind=<boden|start|absturz|vorbereiten> --fd=<pipe>.
     if (argc == 3 && std::strncmp(argv[1], "--kind=", 7) == 0 && std::strncmp(argv[2], "--fd=", 5) == 0) {
         const std::string kind = argv[1] + 7;
         const int fd = std::atoi(argv[2] + 5);
         int eins = 1;
         if (kind == "boden") return kindBoden(eins, argv, fd);
-        if (kind == "start") return kindStart(eins, argv, fd, false);
-        if (kind == "vorbereiten") return kindStart(eins, argv, fd, true);
+        if (kind == "start") return kindStart(eins, argv, fd, false, Ende::sauber);
+        if (kind == "absturz") return kindStart(eins, argv, fd, false, Ende::absturz);
+        if (kind == "vorbereiten") return kindStart(eins, argv, fd, true, Ende::sauber);
         return 2;
     }
     char pfad[4096];

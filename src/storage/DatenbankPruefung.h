@@ -19,14 +19,16 @@ struct DatenbankBefund
 QString pruefeDatenbankDatei(const QString& datei);
 
 // Checks every existing database file of the data groups with a folder (the in-memory groups and the
-// external groups are not files of this program's own), each file once. A file the program closed cleanly at its
-// last end and that nothing has written since (see merkeGeschlosseneDatenbanken) is not read again. The notes of
-// the last end are used once: they are removed, so that after a crash every file is checked.
+// external groups are not files of this program's own), each file once. A file the notes in kStandDatei vouch for
+// (see merkeGeschlosseneDatenbanken) is not read again. The notes are then written anew for this run: the files
+// they vouched for and each file found sound now. They stay while the program runs, but before the program first
+// changes a file they name, the file's line leaves them (through the write guard, SchreibWache.h): after a crash
+// every file written since its last check is checked, and only those.
 std::vector<DatenbankBefund> pruefeDatenbanken();
 
 // After every database is closed at the program's end: notes the time and the size and modification time of each
 // database file of pruefeDatenbanken in the file kStandDatei of the current folder (written beside it, then put in
-// its place). The next start trusts a file only when both are unchanged and the file was last written well (two
+// its place). A start trusts a file only when both are unchanged and the file was last written well (two
 // seconds) before the notes: a write after them gives it another size or time, also on a file system that keeps
 // times in coarse steps.
 void merkeGeschlosseneDatenbanken();

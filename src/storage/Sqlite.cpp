@@ -1,4 +1,5 @@
 #include "storage/Sqlite.h"
+#include "storage/SchreibWache.h"
 
 #include <sqlite3.h>
 
@@ -341,6 +342,8 @@ void SqlConnection::open(const QString& file)
 {
     close();
     m_file = file;
+    // Every change of a database file is told to the start-up check's notes first (see SchreibWache.h).
+    storage::richteSchreibWacheEin();
     sqlite3* db = nullptr;
     const QByteArray f = file.toUtf8();
     // Each connection is used by the one thread that opened it: the library's own lock around every call is not

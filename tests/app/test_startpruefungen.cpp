@@ -412,8 +412,67 @@ TEST_F(Startpruefungen, OnlyAFileUntouchedSinceACleanEndGoesUnchecked)
         const int rc = Programmstart(optionen);
         EXPECT_EQ(rc, f.gefunden ? 1 : 0);
         EXPECT_EQ(meldungen.aufrufe.size(), f.gefunden ? 1u : 0u);
-        // The notes serve one start only: a crash of this run leaves none.
-        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QLatin1String(storage::kStandDatei))));
+        // The notes stay for a crash of this run, but never vouch for a damaged file.
+        if (f.gefunden)
+            EXPECT_FALSE(liesText(dir.filePath(QLatin1String(storage::kStandDatei))).contains(contestDatei().toUtf8()));
+        if (rc == 0) Programmende();
+    }
+}
+
+// After a crash only the files the crashed run wrote are checked again: a file it did not write is not read, one it
+// wrote is checked even when its size and time look as the notes have them (the line left the notes before the
+// first write), and so is a file written after the notes.
+TEST_F(Startpruefungen, AfterACrashOnlyTheFilesTheRunWroteAreChecked)
+{
+    struct Fall
+    {
+        const char* name;
+        bool geschrieben;    // the crashed run changed a log's name in the contest database
+        bool nachDemAbsturz; // the damage gives the file a new modification time
+        bool gefunden;       // the start after the crash finds the damage
+    };
+    const Fall faelle[] = {
+        {"not written by the crashed run", false, false, false},
+        {"written by the crashed run", true, false, true},
+        {"written after the crash", false, true, true},
+    };
+    ersterLauf();
+    const QByteArray heil = liesText(contestDatei());
+    const QList<int> blaetter = blattSeitenVonIndexen(contestDatei(), heil);
+    ASSERT_FALSE(blaetter.isEmpty());
+    const QString notizen = dir.filePath(QLatin1String(storage::kStandDatei));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // A clean end with the contest database last written an hour before it.
+        ASSERT_TRUE(schreibe(contestDatei(), heil));
+        ASSERT_EQ(Programmstart(optionen), 0);
+        ASSERT_TRUE(setzeZeit(contestDatei(), QDateTime::currentDateTime().addSecs(-3600)));
+        Programmende();
+        const QFileInfo vorher(contestDatei());
+        const qint64 groesse = vorher.size();
+        const QDateTime zeit = vorher.lastModified();
+
+        // The run that crashes: the notes as its kill would leave them are kept, then it ends.
+        ASSERT_EQ(Programmstart(optionen), 0);
+        if (f.geschrieben) {
+            TdbContest kopf(enumContest::eContestKopf, 0);
+            ASSERT_TRUE(kopf.FindeNr(1));
+            kopf.neuRecContestKopf = kopf.getRecKopf();
+            kopf.neuRecContestKopf.setName(QStringLiteral("Aktivitätstag X"));
+            ASSERT_TRUE(kopf.Change());
+        }
+        const QByteArray beimAbsturz = liesText(notizen);
+        Programmende();
+        ASSERT_TRUE(schreibe(notizen, beimAbsturz));
+
+        // A damage that keeps the size and, unless made after the crash, the time the notes had.
+        ASSERT_TRUE(ueberschreibeSeite(contestDatei(), blaetter.last(), 4711));
+        if (!f.nachDemAbsturz) ASSERT_TRUE(setzeZeit(contestDatei(), zeit));
+        ASSERT_EQ(QFileInfo(contestDatei()).size(), groesse);
+        meldungen.aufrufe.clear();
+        const int rc = Programmstart(optionen);
+        EXPECT_EQ(rc, f.gefunden ? 1 : 0);
+        EXPECT_EQ(meldungen.aufrufe.size(), f.gefunden ? 1u : 0u);
         if (rc == 0) Programmende();
     }
 }
