@@ -806,8 +806,11 @@ QString zuLangesAustauschfeld(const TContestRec& r, const TContLog& q, const Ent
     // The packed exchange of a side: each part after the report as the entry gives it, and as the log stores it.
     auto seite = [&](const std::array<QString, 5>& t, const std::array<QString, 5>& quelle,
                      const QString& gespeichert) -> QString {
+        // Stored as the entry gives it: every part is held whole.
+        const QString gegeben = TContLogAlle::ErstelleRST(t[1], t[2], t[3], t[4]);
+        if (gegeben == gespeichert) return QString();
         std::array<QString, 5> soll, ist;
-        TContLogAlle::ZerlegeRST(TContLogAlle::ErstelleRST(t[1], t[2], t[3], t[4]), soll[1], soll[2], soll[3], soll[4]);
+        TContLogAlle::ZerlegeRST(gegeben, soll[1], soll[2], soll[3], soll[4]);
         TContLogAlle::ZerlegeRST(gespeichert, ist[1], ist[2], ist[3], ist[4]);
         for (size_t i = 2; i <= 4; ++i) {
             if (soll[i] == ist[i]) continue;
@@ -942,7 +945,6 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
         if ((art == 5 || art == 6) && !loc.isEmpty()) m.setzeFeld(rstrFeld(n), loc);
     }
     m.setzeFokus(EntryFeld::eCall);
-    m.CallChangePrim();
     m.eCallExit(false);
     if (m.eintrag().CALL().isEmpty()) {
         // A duplicate rule refused the call (its warning is in the entry line's notice).
