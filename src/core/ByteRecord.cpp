@@ -2,7 +2,6 @@
 #include "core/Cp1252.h"
 
 #include <QtGlobal>
-#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -142,43 +141,6 @@ void ByteRecord::setShortBytes(int off, int capacity, QByteArrayView raw)
     if (len > 0) std::memcpy(m_bytes.data() + off + 1, raw.data(), size_t(len));
 }
 
-namespace {
-
-// The short texts decoded last on this thread, by their bytes. A record's text fields are read many times over
-// (the entry reads the call of the same QSO a dozen times per check, every save reads each field again): a text
-// whose bytes were decoded a moment ago is handed out as a shared copy of that text instead of a new string.
-class GeleseneTexte
-{
-public:
-    QString text(const char* p, int n)
-    {
-        if (n <= 0 || n > kLaenge) return cp1252::decode(p, qMax(n, 0));
-        // FNV-1a over the bytes picks the place.
-        uint32_t h = 2166136261u;
-        for (int i = 0; i < n; ++i)
-            h = (h ^ uint8_t(p[i])) * 16777619u;
-        Platz& pl = m_plaetze[(h ^ (h >> 16)) % kPlaetze];
-        if (pl.laenge != n || std::memcmp(pl.bytes, p, size_t(n)) != 0) {
-            pl.text = cp1252::decode(p, n);
-            pl.laenge = n;
-            std::memcpy(pl.bytes, p, size_t(n));
-        }
-        return pl.text;
-    }
-
-private:
-    static constexpr int kLaenge = 40, kPlaetze = 128;
-    struct Platz
-    {
-        int laenge = 0;
-        char bytes[kLaenge];
-        QString text;
-    };
-    Platz m_plaetze[kPlaetze];
-};
-
-} // namespace
-
 QString ByteRecord::shortString(int off, int capacity) const
 {
     // Decoded in place: the same bytes as shortBytes(), without a copy of them.
@@ -191,8 +153,7 @@ QString ByteRecord::shortString(int off, int capacity) const
         Kappungen::notiere(off, angegeben, capacity, r);
         return r;
     }
-    static thread_local GeleseneTexte gelesen;
-    return gelesen.text(m_bytes.constData() + off + 1, len);
+    return cp1252::decodeGemerkt(m_bytes.constData() + off + 1, len);
 }
 
 void ByteRecord::setShortString(int off, int capacity, const QString& text)

@@ -1,6 +1,8 @@
 #include "core/Cp1252.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace cp1252 {
 namespace {
@@ -47,6 +49,47 @@ QString decode(const char* data, qsizetype len)
     for (qsizetype i = 0; i < len; ++i)
         d[i] = toChar(static_cast<unsigned char>(data[i]));
     return out;
+}
+
+namespace {
+
+// The short texts decoded last on this thread, by their bytes.
+class GemerkteTexte
+{
+public:
+    QString text(const char* p, qsizetype n)
+    {
+        if (n <= 0 || n > kLaenge) return decode(p, qMax<qsizetype>(n, 0));
+        // FNV-1a over the bytes picks the place.
+        uint32_t h = 2166136261u;
+        for (qsizetype i = 0; i < n; ++i)
+            h = (h ^ uint8_t(p[i])) * 16777619u;
+        Platz& pl = m_plaetze[(h ^ (h >> 16)) % kPlaetze];
+        if (pl.laenge != n || std::memcmp(pl.bytes, p, size_t(n)) != 0) {
+            pl.text = decode(p, n);
+            pl.laenge = n;
+            std::memcpy(pl.bytes, p, size_t(n));
+        }
+        return pl.text;
+    }
+
+private:
+    static constexpr qsizetype kLaenge = 40, kPlaetze = 128;
+    struct Platz
+    {
+        qsizetype laenge = 0;
+        char bytes[kLaenge];
+        QString text;
+    };
+    Platz m_plaetze[kPlaetze];
+};
+
+} // namespace
+
+QString decodeGemerkt(const char* data, qsizetype len)
+{
+    static thread_local GemerkteTexte gemerkt;
+    return gemerkt.text(data, len);
 }
 
 QString decode(const QByteArray& bytes)
