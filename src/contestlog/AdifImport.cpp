@@ -533,22 +533,44 @@ bool AdifZuordnung::lade(const TContestRec& r, const QStringList& feldnamen, boo
     bool automatischZugeordnet = false;
     // A file may bring very many names: each is looked up once, and no text is made for a name that is not mapped.
     QSet<QString> frei;
+    // The names a log field is mapped onto ("NAME (name)"), and the first log field of each text that is still
+    // free: a name is looked up in them instead of being compared with every log field.
+    QSet<QString> zugeordnet;
+    auto merkeZugeordnet = [&](const QString& e) {
+        if (!e.endsWith(QLatin1Char(')'))) return;
+        for (qsizetype p = 0; p + 1 < e.size(); ++p)
+            if (e[p] == QLatin1Char('(')) zugeordnet.insert(e.mid(p + 1, e.size() - p - 2));
+    };
+    QHash<QString, qsizetype> ziel;
+    for (qsizetype i = rechts.size() - 1; i >= 0; --i) {
+        merkeZugeordnet(rechts[i]);
+        if (!rechts[i].contains(QLatin1Char('('))) ziel.insert(rechts[i], i);
+    }
     for (const QString& name : feldnamen) {
         if (nichtAngeboten(name) || frei.contains(name)) continue;
         if (automatisch) {
-            if (std::any_of(rechts.begin(), rechts.end(), [&](const QString& e) { return zugeordnetAls(e, name); }))
+            if (zugeordnet.contains(name)) continue;
+            // The first free log field of the name; a "DOK" field takes the DARC_DOK, a "LOC" field the GRIDSQUARE.
+            qsizetype i = ziel.value(name, -1);
+            auto auch = [&](const char* feld) {
+                const qsizetype k = ziel.value(QString::fromLatin1(feld), -1);
+                if (k >= 0 && (i < 0 || k < i)) i = k;
+            };
+            if (name == QLatin1String("DARC_DOK")) auch("DOK");
+            if (name == QLatin1String("GRIDSQUARE")) auch("LOC");
+            if (i >= 0) {
+                const QString feld = rechts[i];
+                rechts[i] += QStringLiteral(" (") + name + QLatin1Char(')');
+                merkeZugeordnet(rechts[i]);
+                ziel.remove(feld);
+                for (qsizetype k = i + 1; k < rechts.size(); ++k)
+                    if (rechts[k] == feld) {
+                        ziel.insert(feld, k);
+                        break;
+                    }
+                automatischZugeordnet = true;
                 continue;
-            bool gesetzt = false;
-            for (QString& e : rechts) {
-                if (e.contains(QLatin1Char('('))) continue;
-                if (e == name || (e == QLatin1String("DOK") && name == QLatin1String("DARC_DOK")) ||
-                    (e == QLatin1String("LOC") && name == QLatin1String("GRIDSQUARE"))) {
-                    e += QStringLiteral(" (") + name + QLatin1Char(')');
-                    gesetzt = automatischZugeordnet = true;
-                    break;
-                }
             }
-            if (gesetzt) continue;
         }
         links << name;
         frei.insert(name);
