@@ -57,14 +57,21 @@ namespace {
 class GemerkteTexte
 {
 public:
+    static constexpr qsizetype kLaenge = 40;
+    // A text of 1 to kLaenge bytes.
     QString text(const char* p, qsizetype n)
     {
-        if (n <= 0 || n > kLaenge) return decode(p, qMax<qsizetype>(n, 0));
-        // FNV-1a over the bytes picks the place.
-        uint32_t h = 2166136261u;
-        for (qsizetype i = 0; i < n; ++i)
-            h = (h ^ uint8_t(p[i])) * 16777619u;
-        Platz& pl = m_plaetze[(h ^ (h >> 16)) % kPlaetze];
+        // The place is picked by the length and the first and the last eight bytes.
+        uint64_t a = 0, b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+        } else {
+            for (qsizetype i = 0; i < n; ++i)
+                a = (a << 8) | uint8_t(p[i]);
+        }
+        const uint64_t h = (a ^ (b * 0x9E3779B97F4A7C15ull) ^ uint64_t(n)) * 0xFF51AFD7ED558CCDull;
+        Platz& pl = m_plaetze[h >> 57];
         if (pl.laenge != n || std::memcmp(pl.bytes, p, size_t(n)) != 0) {
             pl.text = decode(p, n);
             pl.laenge = n;
@@ -74,7 +81,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype kLaenge = 40, kPlaetze = 128;
+    static constexpr qsizetype kPlaetze = 128; // 2^7 places: the hash's top seven bits
     struct Platz
     {
         qsizetype laenge = 0;
@@ -88,6 +95,12 @@ private:
 
 QString decodeGemerkt(const char* data, qsizetype len)
 {
+    if (len <= 0) {
+        // The empty text as decode gives it (empty, not null), shared.
+        static const QString leer = decode("", 0);
+        return leer;
+    }
+    if (len > GemerkteTexte::kLaenge) return decode(data, len);
     static thread_local GemerkteTexte gemerkt;
     return gemerkt.text(data, len);
 }
