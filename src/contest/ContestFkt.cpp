@@ -127,7 +127,7 @@ struct Austausch
         if (len > 0) std::memcpy(b + n, r.data() + F::offset + 1, size_t(len));
         n += len;
     }
-    QString text() const { return cp1252::decode(b, n); }
+    QString text() const { return cp1252::decodeGemerkt(b, n); }
 };
 
 } // namespace

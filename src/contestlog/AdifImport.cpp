@@ -533,22 +533,44 @@ bool AdifZuordnung::lade(const TContestRec& r, const QStringList& feldnamen, boo
     bool automatischZugeordnet = false;
     // A file may bring very many names: each is looked up once, and no text is made for a name that is not mapped.
     QSet<QString> frei;
+    // The names a log field is mapped onto ("NAME (name)"), and the first log field of each text that is still
+    // free: a name is looked up in them instead of being compared with every log field.
+    QSet<QString> zugeordnet;
+    auto merkeZugeordnet = [&](const QString& e) {
+        if (!e.endsWith(QLatin1Char(')'))) return;
+        for (qsizetype p = 0; p + 1 < e.size(); ++p)
+            if (e[p] == QLatin1Char('(')) zugeordnet.insert(e.mid(p + 1, e.size() - p - 2));
+    };
+    QHash<QString, qsizetype> ziel;
+    for (qsizetype i = rechts.size() - 1; i >= 0; --i) {
+        merkeZugeordnet(rechts[i]);
+        if (!rechts[i].contains(QLatin1Char('('))) ziel.insert(rechts[i], i);
+    }
     for (const QString& name : feldnamen) {
         if (nichtAngeboten(name) || frei.contains(name)) continue;
         if (automatisch) {
-            if (std::any_of(rechts.begin(), rechts.end(), [&](const QString& e) { return zugeordnetAls(e, name); }))
+            if (zugeordnet.contains(name)) continue;
+            // The first free log field of the name; a "DOK" field takes the DARC_DOK, a "LOC" field the GRIDSQUARE.
+            qsizetype i = ziel.value(name, -1);
+            auto auch = [&](const char* feld) {
+                const qsizetype k = ziel.value(QString::fromLatin1(feld), -1);
+                if (k >= 0 && (i < 0 || k < i)) i = k;
+            };
+            if (name == QLatin1String("DARC_DOK")) auch("DOK");
+            if (name == QLatin1String("GRIDSQUARE")) auch("LOC");
+            if (i >= 0) {
+                const QString feld = rechts[i];
+                rechts[i] += QStringLiteral(" (") + name + QLatin1Char(')');
+                merkeZugeordnet(rechts[i]);
+                ziel.remove(feld);
+                for (qsizetype k = i + 1; k < rechts.size(); ++k)
+                    if (rechts[k] == feld) {
+                        ziel.insert(feld, k);
+                        break;
+                    }
+                automatischZugeordnet = true;
                 continue;
-            bool gesetzt = false;
-            for (QString& e : rechts) {
-                if (e.contains(QLatin1Char('('))) continue;
-                if (e == name || (e == QLatin1String("DOK") && name == QLatin1String("DARC_DOK")) ||
-                    (e == QLatin1String("LOC") && name == QLatin1String("GRIDSQUARE"))) {
-                    e += QStringLiteral(" (") + name + QLatin1Char(')');
-                    gesetzt = automatischZugeordnet = true;
-                    break;
-                }
             }
-            if (gesetzt) continue;
         }
         links << name;
         frei.insert(name);
@@ -806,8 +828,11 @@ QString zuLangesAustauschfeld(const TContestRec& r, const TContLog& q, const Ent
     // The packed exchange of a side: each part after the report as the entry gives it, and as the log stores it.
     auto seite = [&](const std::array<QString, 5>& t, const std::array<QString, 5>& quelle,
                      const QString& gespeichert) -> QString {
+        // Stored as the entry gives it: every part is held whole.
+        const QString gegeben = TContLogAlle::ErstelleRST(t[1], t[2], t[3], t[4]);
+        if (gegeben == gespeichert) return QString();
         std::array<QString, 5> soll, ist;
-        TContLogAlle::ZerlegeRST(TContLogAlle::ErstelleRST(t[1], t[2], t[3], t[4]), soll[1], soll[2], soll[3], soll[4]);
+        TContLogAlle::ZerlegeRST(gegeben, soll[1], soll[2], soll[3], soll[4]);
         TContLogAlle::ZerlegeRST(gespeichert, ist[1], ist[2], ist[3], ist[4]);
         for (size_t i = 2; i <= 4; ++i) {
             if (soll[i] == ist[i]) continue;
@@ -942,7 +967,6 @@ AdifImportBericht::Grund AdifImport::importiereEinen(const AdifDatensatz& d, con
         if ((art == 5 || art == 6) && !loc.isEmpty()) m.setzeFeld(rstrFeld(n), loc);
     }
     m.setzeFokus(EntryFeld::eCall);
-    m.CallChangePrim();
     m.eCallExit(false);
     if (m.eintrag().CALL().isEmpty()) {
         // A duplicate rule refused the call (its warning is in the entry line's notice).

@@ -148,10 +148,12 @@ QString ByteRecord::shortString(int off, int capacity) const
     const int angegeben = u8(off);
     int len = qMin(angegeben, capacity);
     len = qMin(len, int(m_bytes.size()) - off - 1);
-    QString r = cp1252::decode(m_bytes.constData() + off + 1, qMax(len, 0));
-    if (angegeben > capacity) [[unlikely]]
+    if (angegeben > capacity) [[unlikely]] {
+        QString r = cp1252::decode(m_bytes.constData() + off + 1, qMax(len, 0));
         Kappungen::notiere(off, angegeben, capacity, r);
-    return r;
+        return r;
+    }
+    return cp1252::decodeGemerkt(m_bytes.constData() + off + 1, len);
 }
 
 void ByteRecord::setShortString(int off, int capacity, const QString& text)

@@ -1,6 +1,8 @@
 #include "core/Cp1252.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace cp1252 {
 namespace {
@@ -47,6 +49,60 @@ QString decode(const char* data, qsizetype len)
     for (qsizetype i = 0; i < len; ++i)
         d[i] = toChar(static_cast<unsigned char>(data[i]));
     return out;
+}
+
+namespace {
+
+// The short texts decoded last on this thread, by their bytes.
+class GemerkteTexte
+{
+public:
+    static constexpr qsizetype kLaenge = 40;
+    // A text of 1 to kLaenge bytes.
+    QString text(const char* p, qsizetype n)
+    {
+        // The place is picked by the length and the first and the last eight bytes.
+        uint64_t a = 0, b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+        } else {
+            for (qsizetype i = 0; i < n; ++i)
+                a = (a << 8) | uint8_t(p[i]);
+        }
+        const uint64_t h = (a ^ (b * 0x9E3779B97F4A7C15ull) ^ uint64_t(n)) * 0xFF51AFD7ED558CCDull;
+        Platz& pl = m_plaetze[h >> 57];
+        if (pl.laenge != n || std::memcmp(pl.bytes, p, size_t(n)) != 0) {
+            pl.text = decode(p, n);
+            pl.laenge = n;
+            std::memcpy(pl.bytes, p, size_t(n));
+        }
+        return pl.text;
+    }
+
+private:
+    static constexpr qsizetype kPlaetze = 128; // 2^7 places: the hash's top seven bits
+    struct Platz
+    {
+        qsizetype laenge = 0;
+        char bytes[kLaenge];
+        QString text;
+    };
+    Platz m_plaetze[kPlaetze];
+};
+
+} // namespace
+
+QString decodeGemerkt(const char* data, qsizetype len)
+{
+    if (len <= 0) {
+        // The empty text as decode gives it (empty, not null), shared.
+        static const QString leer = decode("", 0);
+        return leer;
+    }
+    if (len > GemerkteTexte::kLaenge) return decode(data, len);
+    static thread_local GemerkteTexte gemerkt;
+    return gemerkt.text(data, len);
 }
 
 QString decode(const QByteArray& bytes)

@@ -14,6 +14,9 @@ unsigned char fromChar(QChar c, bool* ok = nullptr);
 
 QString decode(const QByteArray& bytes);
 QString decode(const char* data, qsizetype len);
+// The same for the short texts of records, which are read many times over: the texts decoded last on this thread
+// are kept by their bytes, and a text of the same bytes is handed out as a shared copy instead of a new string.
+QString decodeGemerkt(const char* data, qsizetype len);
 // Every character to its byte; a character outside the Basic Multilingual Plane (a UTF-16 pair) gives one '?'.
 QByteArray encode(const QString& text);
 // The bytes of the first n characters (for a field that holds n bytes).

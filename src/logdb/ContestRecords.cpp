@@ -16,7 +16,8 @@ QString zahl(qint64 v)
 {
     char ziffern[24];
     const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, v).ptr;
-    return QString::fromLatin1(ziffern, qsizetype(ende - ziffern));
+    // The digits are ASCII: the short texts kept by the code page share the text of a number written a moment ago.
+    return cp1252::decodeGemerkt(ziffern, qsizetype(ende - ziffern));
 }
 
 // One 8-bit character as a column text: empty for #0.

@@ -1,6 +1,8 @@
 #include "core/Cp1252.h"
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 TEST(Cp1252, RoundTripsEveryByte)
 {
     QByteArray all;
@@ -56,4 +58,32 @@ TEST(Cp1252, CharacterOutsideTheBasicPlaneIsOneQuestionMark)
     EXPECT_EQ(cp1252::encode(QString(QChar(char16_t(0xD83D))) + QLatin1Char('x')), QByteArray("?x"));
     EXPECT_EQ(cp1252::encodeLeft(QString::fromUtf8("\xF0\x9F\x98\x80PQR"), 3), QByteArray("?PQ"));
     EXPECT_EQ(cp1252::encodeLeft(QStringLiteral("DL"), 3), QByteArray("DL"));
+}
+
+// The short texts kept by their bytes are the texts decode gives, whatever was read before: texts of the same
+// length whose first and last eight bytes agree, the high range, the longest text kept and the first one not
+// kept, read in turn and again in the other order. The empty text stays empty and not null.
+TEST(Cp1252, KeptTextsAreTheTextsOfTheirBytes)
+{
+    const QByteArray texte[] = {
+        QByteArray("DL1ABC"),
+        QByteArray("DL1ABD"),
+        QByteArray("AAAAAAAA1BBBBBBBB"),
+        QByteArray("AAAAAAAA2BBBBBBBB"),
+        QByteArray("\x80\x9F\xE4", 3),
+        QByteArray("\xE4\x9F\x80", 3),
+        QByteArray(40, 'x'),
+        QByteArray(39, 'x') + 'y',
+        QByteArray(41, 'x'),
+        QByteArray("A"),
+        QByteArray("B"),
+    };
+    for (int runde = 0; runde < 2; ++runde)
+        for (size_t k = 0; k < std::size(texte); ++k) {
+            const QByteArray& t = texte[runde == 0 ? k : std::size(texte) - 1 - k];
+            EXPECT_EQ(cp1252::decodeGemerkt(t.constData(), t.size()), cp1252::decode(t)) << t.toHex().constData();
+        }
+    const QString leer = cp1252::decodeGemerkt("", 0);
+    EXPECT_TRUE(leer.isEmpty());
+    EXPECT_FALSE(leer.isNull());
 }
