@@ -128,64 +128,33 @@ int xUnfetch(sqlite3_file* f, sqlite3_int64 ab, void* p)
     return echt(f)->pMethods->xUnfetch(echt(f), ab, p);
 }
 
-// For a file access of the first version (no shared memory, no mapping) and for one of the later versions.
-const sqlite3_io_methods kMethodenV1 = {1,
-                                        xClose,
-                                        xRead,
-                                        xWrite,
-                                        xTruncate,
-                                        xSync,
-                                        xFileSize,
-                                        xLock,
-                                        xUnlock,
-                                        xCheckReservedLock,
-                                        xFileControl,
-                                        xSectorSize,
-                                        xDeviceCharacteristics,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr};
-const sqlite3_io_methods kMethodenV2 = {2,
-                                        xClose,
-                                        xRead,
-                                        xWrite,
-                                        xTruncate,
-                                        xSync,
-                                        xFileSize,
-                                        xLock,
-                                        xUnlock,
-                                        xCheckReservedLock,
-                                        xFileControl,
-                                        xSectorSize,
-                                        xDeviceCharacteristics,
-                                        xShmMap,
-                                        xShmLock,
-                                        xShmBarrier,
-                                        xShmUnmap,
-                                        nullptr,
-                                        nullptr};
-const sqlite3_io_methods kMethodenV3 = {3,
-                                        xClose,
-                                        xRead,
-                                        xWrite,
-                                        xTruncate,
-                                        xSync,
-                                        xFileSize,
-                                        xLock,
-                                        xUnlock,
-                                        xCheckReservedLock,
-                                        xFileControl,
-                                        xSectorSize,
-                                        xDeviceCharacteristics,
-                                        xShmMap,
-                                        xShmLock,
-                                        xShmBarrier,
-                                        xShmUnmap,
-                                        xFetch,
-                                        xUnfetch};
+// The layer's methods for a file access of the given version: the first has no shared memory and no mapping,
+// the second no mapping; the layer offers no more than the file access below it.
+constexpr sqlite3_io_methods methoden(int version)
+{
+    return {version,
+            xClose,
+            xRead,
+            xWrite,
+            xTruncate,
+            xSync,
+            xFileSize,
+            xLock,
+            xUnlock,
+            xCheckReservedLock,
+            xFileControl,
+            xSectorSize,
+            xDeviceCharacteristics,
+            version >= 2 ? xShmMap : nullptr,
+            version >= 2 ? xShmLock : nullptr,
+            version >= 2 ? xShmBarrier : nullptr,
+            version >= 2 ? xShmUnmap : nullptr,
+            version >= 3 ? xFetch : nullptr,
+            version >= 3 ? xUnfetch : nullptr};
+}
+const sqlite3_io_methods kMethodenV1 = methoden(1);
+const sqlite3_io_methods kMethodenV2 = methoden(2);
+const sqlite3_io_methods kMethodenV3 = methoden(3);
 
 int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* ausFlags)
 {

@@ -178,6 +178,19 @@ protected:
         ASSERT_TRUE(kopfDb->Change());
     }
 
+    // A log of 180 QSOs closed cleanly, then a session that saved one more QSO and was killed: no close, the
+    // summary of the clean close and the work mark stay.
+    void getoeteteSitzung()
+    {
+        fuelle(180);
+        neuesModell();
+        m->preeingabe();
+        schliesse();
+        neuesModell();
+        speichere(QStringLiteral("DL9NEU"), tagNr(2024, 6, 2), 100, GetParam().baender[0], QStringLiteral("CW"), 900);
+        m.reset();
+    }
+
     struct Stand
     {
         TArrLongint255 punkte{}, qsos{}, multies{};
@@ -279,13 +292,7 @@ TEST_P(KopfsummeTest, TheBandChangedAfterTheOpeningCountsWhatAFullCountGives)
 // A killed session leaves QSOs the summary does not hold and the work mark set: the opening counts the log.
 TEST_P(KopfsummeTest, AStaleSummaryIsCountedAgain)
 {
-    fuelle(180);
-    neuesModell();
-    m->preeingabe();
-    schliesse();
-    neuesModell();
-    speichere(QStringLiteral("DL9NEU"), tagNr(2024, 6, 2), 100, GetParam().baender[0], QStringLiteral("CW"), 900);
-    m.reset(); // killed: no close
+    getoeteteSitzung();
 
     neuesModell();
     m->preeingabe();
@@ -352,13 +359,7 @@ TEST_P(KopfsummeTest, AfterAKillTheFirstEntryOnAnyBandCountsWhatAnOpeningThereGi
 // The summary stored is the opening's; the mark stays for the window; a header without the mark is not counted.
 TEST_P(KopfsummeTest, AStaleSummaryReadOutsideTheWindowIsWhatTheOpeningStores)
 {
-    fuelle(180);
-    neuesModell();
-    m->preeingabe();
-    schliesse();
-    neuesModell();
-    speichere(QStringLiteral("DL9NEU"), tagNr(2024, 6, 2), 100, GetParam().baender[0], QStringLiteral("CW"), 900);
-    m.reset(); // killed: no close
+    getoeteteSitzung();
     // The header and its extension as stored.
     const auto gespeichert = [this] {
         TdbContest k(enumContest::eContestKopf, 0), z(enumContest::eContestKopfZus, 0);

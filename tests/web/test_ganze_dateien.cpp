@@ -79,24 +79,26 @@ protected:
 // A body larger than the limit, but small enough to sit in a file's write buffer until it is closed.
 const QByteArray kKoerper = QByteArray(1000, 'n');
 
+// A download served whole, onto a full disk, and cut short by the server ("/kurz" ends before its stated length).
+struct DownloadFall
+{
+    const char* name;
+    const char* pfad;
+    Stoerung stoerung;
+    bool ok;
+    const char* grund; // the start of the reason (empty: the message of a file not written whole)
+};
+const DownloadFall kDownloadFaelle[] = {
+    {"complete", "/ganz", Stoerung::Keine, true, ""},
+    {"disk full", "/ganz", Stoerung::VollePlatte, false, ""},
+    {"connection lost", "/kurz", Stoerung::Keine, false, "Die Verbindung zum Server wurde unterbrochen."},
+};
+
 TEST_F(GanzeDateien, ADownloadReplacesTheFileOnlyWhenWrittenWhole)
 {
     server.setze(QStringLiteral("/ganz"), kKoerper);
     server.setze(QStringLiteral("/kurz"), TestHttpServer::Antwort{200, kKoerper, 5000});
-    struct Fall
-    {
-        const char* name;
-        const char* pfad;
-        Stoerung stoerung;
-        bool ok;
-        const char* grund; // the start of the reason (empty: the message of a file not written whole)
-    };
-    const Fall faelle[] = {
-        {"complete", "/ganz", Stoerung::Keine, true, ""},
-        {"disk full", "/ganz", Stoerung::VollePlatte, false, ""},
-        {"connection lost", "/kurz", Stoerung::Keine, false, "Die Verbindung zum Server wurde unterbrochen."},
-    };
-    for (const Fall& f : faelle) {
+    for (const DownloadFall& f : kDownloadFaelle) {
         SCOPED_TRACE(f.name);
         legeAn(ziel, kAlt);
         web.resetLastURL();
@@ -139,20 +141,7 @@ TEST_F(GanzeDateien, AnAsynchronousDownloadReplacesTheFileOnlyWhenWrittenWhole)
 {
     server.setze(QStringLiteral("/ganz"), kKoerper);
     server.setze(QStringLiteral("/kurz"), TestHttpServer::Antwort{200, kKoerper, 5000});
-    struct Fall
-    {
-        const char* name;
-        const char* pfad;
-        Stoerung stoerung;
-        bool ok;
-        const char* grund;
-    };
-    const Fall faelle[] = {
-        {"complete", "/ganz", Stoerung::Keine, true, ""},
-        {"disk full", "/ganz", Stoerung::VollePlatte, false, ""},
-        {"connection lost", "/kurz", Stoerung::Keine, false, "Die Verbindung zum Server wurde unterbrochen."},
-    };
-    for (const Fall& f : faelle) {
+    for (const DownloadFall& f : kDownloadFaelle) {
         SCOPED_TRACE(f.name);
         legeAn(ziel, kAlt);
         int enden = 0;
@@ -180,19 +169,7 @@ TEST_F(GanzeDateien, TheSynchronousFetchSavesTheAnswerOnlyWhenWrittenWhole)
 {
     server.setze(QStringLiteral("/ganz"), TestHttpServer::Antwort{200, kKoerper, -1, "OK"});
     server.setze(QStringLiteral("/kurz"), TestHttpServer::Antwort{200, kKoerper, 5000, "OK"});
-    struct Fall
-    {
-        const char* name;
-        const char* pfad;
-        Stoerung stoerung;
-        bool ok;
-    };
-    const Fall faelle[] = {
-        {"complete", "/ganz", Stoerung::Keine, true},
-        {"disk full", "/ganz", Stoerung::VollePlatte, false},
-        {"connection lost", "/kurz", Stoerung::Keine, false},
-    };
-    for (const Fall& f : faelle) {
+    for (const DownloadFall& f : kDownloadFaelle) {
         SCOPED_TRACE(f.name);
         legeAn(ziel, kAlt);
         bool ok = false;
