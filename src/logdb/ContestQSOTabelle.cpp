@@ -15,6 +15,20 @@ const char* const kSpalten = "SELECT Call, Mode, Datum, hrowID FROM ";
 
 void bindeText(sqlite3_stmt* st, int i, const QString& s)
 {
+    // A short text of ASCII characters only (a call, a mode, a multiplier value) is its own UTF-8: it is bound
+    // from a buffer on the stack (SQLite copies it), without a byte array made for it.
+    constexpr qsizetype kKurz = 64;
+    if (s.size() <= kKurz) {
+        char b[kKurz];
+        const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+        qsizetype n = 0;
+        for (; n < s.size() && u[n] < 0x80; ++n)
+            b[n] = char(u[n]);
+        if (n == s.size()) {
+            sqlite3_bind_text(st, i, b, int(n), SQLITE_TRANSIENT);
+            return;
+        }
+    }
     const QByteArray b = s.toUtf8();
     sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
 }
@@ -22,6 +36,11 @@ void bindeText(sqlite3_stmt* st, int i, const QString& s)
 // A band code is stored as its character.
 void bindeBand(sqlite3_stmt* st, int i, uint8_t band)
 {
+    if (band < 0x80) {
+        const char c = char(band);
+        sqlite3_bind_text(st, i, &c, 1, SQLITE_TRANSIENT);
+        return;
+    }
     const QByteArray b = QString(QChar(cp1252::toChar(band))).toUtf8();
     sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
 }
@@ -72,11 +91,48 @@ ContestQSOTabelle::ContestQSOTabelle(int logNummer)
 
 ContestQSOTabelle::~ContestQSOTabelle() = default;
 
-bool ContestQSOTabelle::zeilen(const QString& sql, const std::function<void(void*)>& binde, const ZeilenFunk& f)
+QString ContestQSOTabelle::suchBedingung(Suche art)
+{
+    switch (art) {
+    case Suche::BandCallMode:
+        return QStringLiteral(" WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
+                              "ORDER BY Bandcode, Call, Mode LIMIT 1");
+    case Suche::BandAbCall:
+        return QStringLiteral(" WHERE (Bandcode = ?1) AND (Call >= ?2) ORDER BY Bandcode, Call, Mode");
+    case Suche::BandNachPrefix:
+        return QStringLiteral(" WHERE (Bandcode = ?1) AND (instr(Call, '/') > 1) AND "
+                              "(substr(Call, instr(Call, '/') + 1) >= ?2) AND "
+                              "(substr(Call, instr(Call, '/') + 1) < ?3) ORDER BY Bandcode, Call, Mode");
+    case Suche::CallAmTag:
+        return QStringLiteral(" WHERE (Call = ?1) AND (Datum = ?2) ORDER BY Call, Datum, Zeit");
+    case Suche::Call:
+        return QStringLiteral(" WHERE (Call = ?1) ORDER BY Call, Datum, Zeit");
+    case Suche::EinCall:
+        return QStringLiteral(" WHERE (Call = ?1) ORDER BY Call LIMIT 1");
+    }
+    return QString();
+}
+
+bool ContestQSOTabelle::zeilen(Suche art, const std::function<void(void*)>& binde, const ZeilenFunk& f)
 {
     if (!m_con) return false;
+    // The whole text of each look-up, made once per table: every check of an entry asks the same few.
+    struct Texte
+    {
+        QString tab;
+        std::array<QString, kSuchen> sql;
+    };
+    static thread_local std::vector<Texte> texte;
+    auto it = std::find_if(texte.begin(), texte.end(), [&](const Texte& t) { return t.tab == m_tab; });
+    if (it == texte.end()) {
+        if (texte.size() >= 16) texte.erase(texte.begin());
+        texte.push_back({m_tab, {}});
+        it = texte.end() - 1;
+    }
+    QString& sql = it->sql[size_t(art)];
+    if (sql.isEmpty()) sql = QLatin1String(kSpalten) + m_tab + suchBedingung(art);
     try {
-        sqlite3_stmt* s = m_con->prepare(QLatin1String(kSpalten) + m_tab + sql);
+        sqlite3_stmt* s = m_con->prepare(sql);
         binde(s);
         bool gefunden = false;
         while (!gefunden && sqlite3_step(s) == SQLITE_ROW) {
@@ -97,8 +153,7 @@ bool ContestQSOTabelle::zeilen(const QString& sql, const std::function<void(void
 bool ContestQSOTabelle::bandCallMode(uint8_t band, const QString& call, const QString& mode, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
-                       "ORDER BY Bandcode, Call, Mode LIMIT 1"),
+        Suche::BandCallMode,
         [&](void* p) {
             bindeBand(st(p), 1, band);
             bindeText(st(p), 2, call);
@@ -110,7 +165,7 @@ bool ContestQSOTabelle::bandCallMode(uint8_t band, const QString& call, const QS
 bool ContestQSOTabelle::bandAbCall(uint8_t band, const QString& call, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Bandcode = ?1) AND (Call >= ?2) ORDER BY Bandcode, Call, Mode"),
+        Suche::BandAbCall,
         [&](void* p) {
             bindeBand(st(p), 1, band);
             bindeText(st(p), 2, call);
@@ -121,9 +176,7 @@ bool ContestQSOTabelle::bandAbCall(uint8_t band, const QString& call, const Zeil
 bool ContestQSOTabelle::bandNachPrefix(uint8_t band, const QString& von, const QString& bis, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Bandcode = ?1) AND (instr(Call, '/') > 1) AND "
-                       "(substr(Call, instr(Call, '/') + 1) >= ?2) AND "
-                       "(substr(Call, instr(Call, '/') + 1) < ?3) ORDER BY Bandcode, Call, Mode"),
+        Suche::BandNachPrefix,
         [&](void* p) {
             bindeBand(st(p), 1, band);
             bindeText(st(p), 2, von);
@@ -135,7 +188,7 @@ bool ContestQSOTabelle::bandNachPrefix(uint8_t band, const QString& von, const Q
 bool ContestQSOTabelle::callAmTag(const QString& call, int32_t datum, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Call = ?1) AND (Datum = ?2) ORDER BY Call, Datum, Zeit"),
+        Suche::CallAmTag,
         [&](void* p) {
             bindeText(st(p), 1, call);
             sqlite3_bind_int(st(p), 2, datum);
@@ -146,14 +199,13 @@ bool ContestQSOTabelle::callAmTag(const QString& call, int32_t datum, const Zeil
 bool ContestQSOTabelle::call(const QString& call, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Call = ?1) ORDER BY Call, Datum, Zeit"), [&](void* p) { bindeText(st(p), 1, call); },
-        f);
+        Suche::Call, [&](void* p) { bindeText(st(p), 1, call); }, f);
 }
 
 bool ContestQSOTabelle::einCall(const QString& call, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Call = ?1) ORDER BY Call LIMIT 1"), [&](void* p) { bindeText(st(p), 1, call); }, f);
+        Suche::EinCall, [&](void* p) { bindeText(st(p), 1, call); }, f);
 }
 
 ContestQSOTabelle::Werte::Werte(ContestQSOTabelle& t, int key, const QList<QPair<QString, QString>>& gleich)
@@ -509,13 +561,31 @@ void ContestQSOTabelle::pruefeNachPrefixIndex()
     // Every duplicate check asks: the answer is kept per file and table for as long as the schema of the file
     // stands (any index or table made or dropped, here or by another program, moves its version on).
     static QHash<QString, int> gesehen;
+    // While the read lock under which the index was last found stands and nothing was written here since, the
+    // schema cannot have changed (another program's change waits for the lock; one of this program's own goes
+    // through exec(), which lets the lock go): the many checks under one lock ask the file once.
+    struct Zuletzt
+    {
+        const SqlConnection* con = nullptr;
+        quint64 epoche = 0;
+        qint64 aenderungen = -1;
+        QString tab;
+    };
+    static thread_local Zuletzt zuletzt;
+    const quint64 epoche = m_con->leseSperreEpoche();
+    if (epoche != 0 && zuletzt.con == m_con.get() && zuletzt.epoche == epoche &&
+        zuletzt.aenderungen == m_con->eigeneAenderungen() && zuletzt.tab == m_tab)
+        return;
     const QString name = m_tab + QStringLiteral("_nachprefix");
     const QString wo = m_con->fileName() + QLatin1Char('|') + name;
     try {
         sqlite3_stmt* v = m_con->prepare(QStringLiteral("PRAGMA schema_version;"));
         const int version = sqlite3_step(v) == SQLITE_ROW ? sqlite3_column_int(v, 0) : -1;
         sqlite3_reset(v);
-        if (const auto it = gesehen.constFind(wo); it != gesehen.cend() && version >= 0 && *it == version) return;
+        if (const auto it = gesehen.constFind(wo); it != gesehen.cend() && version >= 0 && *it == version) {
+            zuletzt = {m_con.get(), epoche, m_con->eigeneAenderungen(), m_tab};
+            return;
+        }
         sqlite3_stmt* s =
             m_con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
         bindeText(s, 1, name);
