@@ -1960,6 +1960,7 @@ QString EntryModel::fragBaender(bool alleBaender) const
 {
     if (!alleBaender) return QString();
     QString b;
+    b.reserve(qsizetype(u.rec->BandArray.size()));
     for (QChar c : u.rec->BandArray)
         if (!c.isNull()) b += c;
     return b;
@@ -1975,15 +1976,14 @@ bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, 
     const auto [epoche, eigene] = contestdb::gehaltenerLeseStand();
     if (epoche == 0) return suche();
     if (epoche != m_antwortEpoche || eigene != m_antwortStand) {
-        m_multiGearbeitet.clear();
-        m_multiNicht.clear();
+        m_multiAntworten.clear();
         m_antwortEpoche = epoche;
         m_antwortStand = eigene;
     }
-    if (m_multiGearbeitet.contains(frage)) return true;
-    if (m_multiNicht.contains(frage)) return false;
+    for (const auto& [f, gearbeitet] : m_multiAntworten)
+        if (f == frage) return gearbeitet;
     const bool gearbeitet = suche();
-    (gearbeitet ? m_multiGearbeitet : m_multiNicht).insert(frage);
+    m_multiAntworten.emplace_back(frage, gearbeitet);
     return gearbeitet;
 }
 

@@ -466,8 +466,9 @@ private:
     // multiGearbeitet), the lock's epoch and the count of own writes they were found at.
     quint64 m_antwortEpoche = 0;
     qint64 m_antwortStand = 0;
-    // The values found worked, and those not found.
-    QSet<MultiFrage> m_multiGearbeitet, m_multiNicht;
+    // The values asked for, each with whether it was found worked (a check asks a few: a list, kept with its
+    // storage from one check to the next).
+    std::vector<std::pair<MultiFrage, bool>> m_multiAntworten;
     TMultiesArray m_scratch;
     // The number of the check of a new call (eCallExit) under way outside a run, which keeps the database's read
     // lock for the whole check (0 in a run, and outside a check or where no lock could be taken).

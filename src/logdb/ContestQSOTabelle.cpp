@@ -4,7 +4,6 @@
 #include "storage/Sqlite.h"
 #include "storage/SqliteConnections.h"
 
-#include <QHash>
 #include <algorithm>
 #include <sqlite3.h>
 #include <vector>
@@ -236,17 +235,23 @@ ContestQSOTabelle::Werte::Werte(ContestQSOTabelle& t, int key, const QList<QPair
         QString sql;
     };
     static thread_local std::vector<Text> texte;
-    QStringList spalten;
-    spalten.reserve(gleich.size());
-    for (const auto& [spalte, wert] : gleich)
-        spalten << spalte;
+    const auto gleicheSpalten = [&](const QStringList& spalten) {
+        if (spalten.size() != gleich.size()) return false;
+        for (qsizetype i = 0; i < spalten.size(); ++i)
+            if (spalten[i] != gleich[i].first) return false;
+        return true;
+    };
     const auto it = std::find_if(texte.begin(), texte.end(), [&](const Text& x) {
-        return x.key == key && x.tab == t.m_tab && x.spalten == spalten;
+        return x.key == key && x.tab == t.m_tab && gleicheSpalten(x.spalten);
     });
     QString sql;
     if (it != texte.end()) {
         sql = it->sql;
     } else {
+        QStringList spalten;
+        spalten.reserve(gleich.size());
+        for (const auto& [spalte, wert] : gleich)
+            spalten << spalte;
         sql = QStringLiteral("SELECT hrowID, DatumS, Rec FROM ") + t.m_tab + QStringLiteral(" WHERE ");
         for (int i = 0; i < gleich.size(); ++i) {
             if (i > 0) sql += QStringLiteral(" AND ");
@@ -259,6 +264,7 @@ ContestQSOTabelle::Werte::Werte(ContestQSOTabelle& t, int key, const QList<QPair
     }
     m_con = t.m_con;
     m_sql = sql;
+    m_werte.reserve(gleich.size());
     for (const auto& [spalte, wert] : gleich)
         m_werte << wert;
     // The rows kept answer while the read lock taken for them is held and nothing has been written since.
@@ -559,33 +565,23 @@ void ContestQSOTabelle::pruefeNachPrefixIndex()
 {
     if (!m_con) return;
     // Every duplicate check asks: the answer is kept per file and table for as long as the schema of the file
-    // stands (any index or table made or dropped, here or by another program, moves its version on).
-    static QHash<QString, int> gesehen;
-    // While the read lock under which the index was last found stands and nothing was written here since, the
-    // schema cannot have changed (another program's change waits for the lock; one of this program's own goes
-    // through exec(), which lets the lock go): the many checks under one lock ask the file once.
-    struct Zuletzt
+    // stands (any index or table made or dropped, here or by another program, moves its version on). The few
+    // answers are found by file and table as they are, without a key text made for each check.
+    struct Gesehen
     {
-        const SqlConnection* con = nullptr;
-        quint64 epoche = 0;
-        qint64 aenderungen = -1;
-        QString tab;
+        QString datei, tab;
+        int version = -1;
     };
-    static thread_local Zuletzt zuletzt;
-    const quint64 epoche = m_con->leseSperreEpoche();
-    if (epoche != 0 && zuletzt.con == m_con.get() && zuletzt.epoche == epoche &&
-        zuletzt.aenderungen == m_con->eigeneAenderungen() && zuletzt.tab == m_tab)
-        return;
-    const QString name = m_tab + QStringLiteral("_nachprefix");
-    const QString wo = m_con->fileName() + QLatin1Char('|') + name;
+    static std::vector<Gesehen> gesehen;
+    const QString datei = m_con->fileName();
     try {
         sqlite3_stmt* v = m_con->prepare(QStringLiteral("PRAGMA schema_version;"));
         const int version = sqlite3_step(v) == SQLITE_ROW ? sqlite3_column_int(v, 0) : -1;
         sqlite3_reset(v);
-        if (const auto it = gesehen.constFind(wo); it != gesehen.cend() && version >= 0 && *it == version) {
-            zuletzt = {m_con.get(), epoche, m_con->eigeneAenderungen(), m_tab};
-            return;
-        }
+        auto it = std::find_if(gesehen.begin(), gesehen.end(),
+                               [&](const Gesehen& g) { return g.tab == m_tab && g.datei == datei; });
+        if (it != gesehen.end() && version >= 0 && it->version == version) return;
+        const QString name = m_tab + QStringLiteral("_nachprefix");
         sqlite3_stmt* s =
             m_con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
         bindeText(s, 1, name);
@@ -598,7 +594,10 @@ void ContestQSOTabelle::pruefeNachPrefixIndex()
                     .arg(name, m_tab));
         // The version once the index is there (its making moved it on).
         sqlite3_stmt* n = m_con->prepare(QStringLiteral("PRAGMA schema_version;"));
-        if (sqlite3_step(n) == SQLITE_ROW) gesehen.insert(wo, sqlite3_column_int(n, 0));
+        if (sqlite3_step(n) == SQLITE_ROW) {
+            if (it == gesehen.end()) it = gesehen.insert(gesehen.end(), Gesehen{datei, m_tab, -1});
+            it->version = sqlite3_column_int(n, 0);
+        }
         sqlite3_reset(n);
     } catch (const SqlError&) {
     }
