@@ -67,15 +67,21 @@ void BM_CallTick(benchmark::State& state)
     l.m->btnCleara1Click();
 }
 
+// One check of a new call: the call and DOK typed, the call edit left. Its own function, so that a profiler
+// can count one step (valgrind --tool=callgrind --toggle-collect='*pruefeEinmal*').
+[[gnu::noinline]] void pruefeEinmal(Log& l, int i)
+{
+    l.m->setzeFeld(EntryFeld::eCall, call(l.n + 2000000 + i++));
+    l.m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0')));
+    l.m->eCallExit(false);
+}
+
 void BM_FullCheckNewCall(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
     int i = 0;
-    for (auto _ : state) {
-        l.m->setzeFeld(EntryFeld::eCall, call(l.n + 2000000 + i++));
-        l.m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0')));
-        l.m->eCallExit(false);
-    }
+    for (auto _ : state)
+        pruefeEinmal(l, i++);
     l.m->btnCleara1Click();
 }
 
@@ -87,6 +93,54 @@ void BM_SaveWithScore(benchmark::State& state)
         l.m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z07"));
         benchmark::DoNotOptimize(l.m->speichern());
     }
+}
+
+// The statements of the floor of the check.
+struct BodenStmts
+{
+    sqlite3_stmt *band, *portabel, *dok, *begin, *commit;
+};
+
+// One step of the floor of the check (its own function for a profiler, as pruefeEinmal): the rows it found.
+[[gnu::noinline]] int bodenEinmal(Log& l, const BodenStmts& s, int i)
+{
+    const auto lies = [](sqlite3_stmt* st) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_bytes(st, c));
+    };
+    int treffer = 0;
+    sqlite3_step(s.begin);
+    sqlite3_reset(s.begin);
+    const QByteArray c = call(l.n + 2000000 + i++).toUtf8();
+    const QByteArray d = QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0')).toUtf8();
+    sqlite3_bind_text(s.band, 1, "a", 1, SQLITE_STATIC);
+    sqlite3_bind_text(s.band, 2, c.constData(), int(c.size()), SQLITE_STATIC);
+    while (sqlite3_step(s.band) == SQLITE_ROW) {
+        lies(s.band);
+        if (std::strncmp(reinterpret_cast<const char*>(sqlite3_column_text(s.band, 0)), c.constData(),
+                         size_t(c.size())) != 0)
+            break;
+        ++treffer;
+    }
+    sqlite3_reset(s.band);
+    const QByteArray bis = c + '0';
+    sqlite3_bind_text(s.portabel, 1, "a", 1, SQLITE_STATIC);
+    sqlite3_bind_text(s.portabel, 2, c.constData(), int(c.size()), SQLITE_STATIC);
+    sqlite3_bind_text(s.portabel, 3, bis.constData(), int(bis.size()), SQLITE_STATIC);
+    while (sqlite3_step(s.portabel) == SQLITE_ROW) {
+        lies(s.portabel);
+        ++treffer;
+    }
+    sqlite3_reset(s.portabel);
+    sqlite3_bind_text(s.dok, 1, d.constData(), int(d.size()), SQLITE_STATIC);
+    if (sqlite3_step(s.dok) == SQLITE_ROW) {
+        lies(s.dok);
+        ++treffer;
+    }
+    sqlite3_reset(s.dok);
+    sqlite3_step(s.commit);
+    sqlite3_reset(s.commit);
+    return treffer;
 }
 
 // Floor of the check: the look-ups the check of a new call makes (the rule of contest 'o' and its DOK
@@ -108,46 +162,11 @@ void BM_CheckFloor(benchmark::State& state)
     Stmt dok(l.db, QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 WHERE (DOK1 = ?1) AND (DOK2 = '') ORDER BY "
                                   "DOK1,DOK2,hrowID")
                        .arg(l.tabelle));
-    const auto lies = [](sqlite3_stmt* st) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_bytes(st, c));
-    };
     // The look-ups of one check read in one read transaction (the database's lock taken once).
     Stmt begin(l.db, QStringLiteral("BEGIN")), commit(l.db, QStringLiteral("COMMIT"));
     int i = 0, treffer = 0;
-    for (auto _ : state) {
-        sqlite3_step(begin.st);
-        sqlite3_reset(begin.st);
-        const QByteArray c = call(l.n + 2000000 + i++).toUtf8();
-        const QByteArray d = QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0')).toUtf8();
-        sqlite3_bind_text(band.st, 1, "a", 1, SQLITE_STATIC);
-        sqlite3_bind_text(band.st, 2, c.constData(), int(c.size()), SQLITE_STATIC);
-        while (sqlite3_step(band.st) == SQLITE_ROW) {
-            lies(band.st);
-            if (std::strncmp(reinterpret_cast<const char*>(sqlite3_column_text(band.st, 0)), c.constData(),
-                             size_t(c.size())) != 0)
-                break;
-            ++treffer;
-        }
-        sqlite3_reset(band.st);
-        const QByteArray bis = c + '0';
-        sqlite3_bind_text(portabel.st, 1, "a", 1, SQLITE_STATIC);
-        sqlite3_bind_text(portabel.st, 2, c.constData(), int(c.size()), SQLITE_STATIC);
-        sqlite3_bind_text(portabel.st, 3, bis.constData(), int(bis.size()), SQLITE_STATIC);
-        while (sqlite3_step(portabel.st) == SQLITE_ROW) {
-            lies(portabel.st);
-            ++treffer;
-        }
-        sqlite3_reset(portabel.st);
-        sqlite3_bind_text(dok.st, 1, d.constData(), int(d.size()), SQLITE_STATIC);
-        if (sqlite3_step(dok.st) == SQLITE_ROW) {
-            lies(dok.st);
-            ++treffer;
-        }
-        sqlite3_reset(dok.st);
-        sqlite3_step(commit.st);
-        sqlite3_reset(commit.st);
-    }
+    for (auto _ : state)
+        treffer += bodenEinmal(l, {band.st, portabel.st, dok.st, begin.st, commit.st}, i++);
     state.counters["Treffer"] = double(treffer) / double(state.iterations());
 }
 

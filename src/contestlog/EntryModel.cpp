@@ -998,28 +998,29 @@ bool gleichFuerMultis(const TContLog& a, const TContLog& b)
 
 } // namespace
 
-bool EntryModel::multiPlanNachspielen(TContLog& q)
+bool EntryModel::multiErgebnisUebernehmen()
 {
-    if (!m_multiPlan) return false;
-    const MultiPlan& p = *m_multiPlan;
+    if (!m_multiErgebnis) return false;
+    const MultiErgebnis& p = *m_multiErgebnis;
     const TContestRec& r = *u.rec;
     if (m_lauf || p.pruefNr == 0 || p.pruefNr != m_pruefNr || p.band != st.aktBand || p.mode != st.aktMode ||
         p.swl != r.SWLMode || p.arten != std::array<int, 3>{r.ZweitRSTr, r.DrittRSTr, r.ViertRSTr} || p.typ != typ() ||
         p.invers != m_einr.multiinvers || p.aenderungen != contestdienste::eigeneAenderungen() ||
-        !gleichFuerMultis(p.ein, q))
+        p.wagMulti != st.wagMulti || p.slot != multiSlot() || p.slotMulti != st.arrMulties[size_t(p.slot)] ||
+        std::memcmp(p.markeBis.data(), m_markeBis.data(), sizeof m_markeBis) != 0 ||
+        std::memcmp(p.werteBis.data(), m_werteBis.data(), sizeof m_werteBis) != 0 ||
+        !gleichFuerMultis(p.ein, eintrag()))
         return false;
-    // The check decides from the entry, the contest's rules and the log alone (never from the tables): the same
-    // steps are taken on the tables again, in the same order, and the entry becomes what the check made of it.
-    for (const MultiSchritt& s : p.schritte) {
-        if (s.vorhanden) {
-            zeigeMultiVorhanden(s.kind, s.wert);
-            continue;
-        }
-        fuegeNeuenMultiEin(s.kind, s.wert);
-        st.wagMulti += s.zusatz + 1;
-        st.arrMulties[multiSlot()] += s.zusatz + 1;
+    for (size_t k = 0; k < st.NeuMulties.size(); ++k) {
+        const QString& jetzt = st.NeuMulties[k];
+        if (k >= p.neuMulties.size()
+                ? !jetzt.isEmpty()
+                : jetzt.constData() != p.neuMulties[k].constData() || jetzt.size() != p.neuMulties[k].size())
+            return false;
     }
-    q = p.aus;
+    const TContLog aus = p.aus;
+    u.qso->Clear();
+    u.qso->setRec(aus);
     return true;
 }
 
@@ -1027,27 +1028,38 @@ void EntryModel::CheckMulti()
 {
     NeueMultiesZuruecknehmen();
     TContLog kopie = eintrag();
+    const TContLog ein = kopie;
+    PruefeNeueMulties(kopie);
     const quint64 pruefNr = m_lauf ? 0 : m_pruefNr;
     if (pruefNr == 0) {
-        m_multiPlan.reset();
-        PruefeNeueMulties(kopie);
-    } else if (!multiPlanNachspielen(kopie)) {
-        MultiPlan plan{kopie,
-                       TContLog(),
-                       pruefNr,
-                       contestdienste::eigeneAenderungen(),
-                       st.aktBand,
-                       st.aktMode,
-                       {u.rec->ZweitRSTr, u.rec->DrittRSTr, u.rec->ViertRSTr},
-                       u.rec->SWLMode,
-                       typ(),
-                       m_einr.multiinvers,
-                       {}};
-        m_planAufnahme = &plan.schritte;
-        PruefeNeueMulties(kopie);
-        m_planAufnahme = nullptr;
-        plan.aus = kopie;
-        m_multiPlan = std::move(plan);
+        m_multiErgebnis.reset();
+    } else {
+        // (written over in place: its texts and tables keep their storage from one check to the next)
+        MultiErgebnis& e = m_multiErgebnis ? *m_multiErgebnis : m_multiErgebnis.emplace();
+        e.ein = ein;
+        e.aus = kopie;
+        e.pruefNr = pruefNr;
+        e.aenderungen = contestdienste::eigeneAenderungen();
+        e.band = st.aktBand;
+        e.mode = st.aktMode;
+        e.arten = {u.rec->ZweitRSTr, u.rec->DrittRSTr, u.rec->ViertRSTr};
+        e.swl = u.rec->SWLMode;
+        e.typ = typ();
+        e.invers = m_einr.multiinvers;
+        e.wagMulti = st.wagMulti;
+        e.slot = multiSlot();
+        e.slotMulti = st.arrMulties[size_t(e.slot)];
+        // A kind beyond the kept ones that holds a new value: the tables are not known from the counts.
+        bool bekannt = true;
+        for (size_t k = 0; k < st.NeuMulties.size(); ++k) {
+            if (k < e.neuMulties.size())
+                e.neuMulties[k] = st.NeuMulties[k];
+            else if (!st.NeuMulties[k].isEmpty())
+                bekannt = false;
+        }
+        e.markeBis = m_markeBis;
+        e.werteBis = m_werteBis;
+        if (!bekannt) m_multiErgebnis.reset();
     }
     u.qso->Clear();
     u.qso->setRec(kopie);
@@ -1064,7 +1076,8 @@ void EntryModel::TrageStationEin()
     u.regeln->TrageDOKEin(r, *u.kopf, *u.qso, aLoc, st.manuellloc);
     if (jOhneLoc) r.DrittRSTr = dritt;
     if (!st.manuellloc.isEmpty()) eintrag().setLOC_(st.manuellloc.left(6));
-    CheckMulti();
+    // Checked again only where the station's data changed what the check reads.
+    if (!multiErgebnisUebernehmen()) CheckMulti();
     QSOinEditor();
     m_anzeige.lbeam.clear();
     m_anzeige.lqrb.clear();
@@ -1914,7 +1927,6 @@ void EntryModel::pruefeMultiArt(TContLog& q, MultiWerte& w, uint8_t kind, int br
         }
     }
     if (gefunden) {
-        if (m_planAufnahme) m_planAufnahme->push_back({kind, true, wert, 0});
         zeigeMultiVorhanden(kind, wert);
         return;
     }
@@ -1935,7 +1947,6 @@ void EntryModel::pruefeMultiArt(TContLog& q, MultiWerte& w, uint8_t kind, int br
     }
     fuegeNeuenMultiEin(kind, gepolstert);
     const int z = multi::ZusatzMultiPunkte(kind, q, kopf, r, u.regeln->multiUmgebung());
-    if (m_planAufnahme) m_planAufnahme->push_back({kind, false, gepolstert, z});
     st.wagMulti += z + 1;
     st.arrMulties[multiSlot()] += z + 1;
 }
@@ -1961,6 +1972,7 @@ QString EntryModel::fragBaender(bool alleBaender) const
 {
     if (!alleBaender) return QString();
     QString b;
+    b.reserve(qsizetype(u.rec->BandArray.size()));
     for (QChar c : u.rec->BandArray)
         if (!c.isNull()) b += c;
     return b;
@@ -1976,15 +1988,14 @@ bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, 
     const auto [epoche, eigene] = contestdb::gehaltenerLeseStand();
     if (epoche == 0) return suche();
     if (epoche != m_antwortEpoche || eigene != m_antwortStand) {
-        m_multiGearbeitet.clear();
-        m_multiNicht.clear();
+        m_multiAntworten.clear();
         m_antwortEpoche = epoche;
         m_antwortStand = eigene;
     }
-    if (m_multiGearbeitet.contains(frage)) return true;
-    if (m_multiNicht.contains(frage)) return false;
+    for (const auto& [f, gearbeitet] : m_multiAntworten)
+        if (f == frage) return gearbeitet;
     const bool gearbeitet = suche();
-    (gearbeitet ? m_multiGearbeitet : m_multiNicht).insert(frage);
+    m_multiAntworten.emplace_back(frage, gearbeitet);
     return gearbeitet;
 }
 

@@ -470,25 +470,20 @@ private:
     // multiGearbeitet), the lock's epoch and the count of own writes they were found at.
     quint64 m_antwortEpoche = 0;
     qint64 m_antwortStand = 0;
-    // The values found worked, and those not found.
-    QSet<MultiFrage> m_multiGearbeitet, m_multiNicht;
+    // The values asked for, each with whether it was found worked (a check asks a few: a list, kept with its
+    // storage from one check to the next).
+    std::vector<std::pair<MultiFrage, bool>> m_multiAntworten;
     TMultiesArray m_scratch;
     // The number of the check of a new call (eCallExit) under way outside a run, which keeps the database's read
     // lock for the whole check (0 in a run, and outside a check or where no lock could be taken).
     quint64 m_pruefNr = 0, m_pruefungen = 0;
-    // Within one check of a new call (eCallExit checks the multipliers before and after the station's data are
-    // entered): what the last multiplier check (PruefeNeueMulties) decided, step by step, for an entry (in every
-    // field it reads) and what it made of the entry. Its decisions follow from the entry, the contest's rules and
-    // the log, never from the multiplier tables: the same entry checked again with nothing of those changed
-    // takes the same steps on the tables, which are then taken without deciding them again.
-    struct MultiSchritt
-    {
-        uint8_t kind = 0;
-        bool vorhanden = false; // worked: its place is marked; else it is new (wert as entered into the tables)
-        QString wert;
-        int zusatz = 0; // the extra multiplier points of a new value
-    };
-    struct MultiPlan
+    // Within one check of a new call (eCallExit checks the multipliers, enters the station's data and checks
+    // them again): what the multiplier check (PruefeNeueMulties) made of which entry (in every field it reads),
+    // and the counts it left. Its decisions follow from the entry, the contest's rules and the log, never from
+    // the multiplier tables: where the station's data changed nothing it reads and the tables still stand as it
+    // left them, a second check would take its new values back and enter the same again, and make the same of
+    // the entry; the entry then becomes what the first one made of it, and the tables stay.
+    struct MultiErgebnis
     {
         TContLog ein, aus;
         quint64 pruefNr = 0;
@@ -499,13 +494,16 @@ private:
         bool swl = false;
         uint8_t typ = 0;
         bool invers = false;
-        std::vector<MultiSchritt> schritte;
+        // The counts as the check left them: a change of the tables since shows in them (the new values of the
+        // kinds the check enters, kept as the very texts the tables held).
+        int wagMulti = 0, slot = 0, slotMulti = 0;
+        std::array<QString, 23> neuMulties;
+        std::array<int, TMultiesArray::Arten + 1> markeBis{}, werteBis{};
     };
-    std::optional<MultiPlan> m_multiPlan;
-    std::vector<MultiSchritt>* m_planAufnahme = nullptr; // where PruefeNeueMulties writes its steps down
-    // Takes the steps of the last check again for the entry q where they hold for it (q then becomes what that
-    // check made of it); false where they do not (nothing is changed then).
-    bool multiPlanNachspielen(TContLog& q);
+    std::optional<MultiErgebnis> m_multiErgebnis;
+    // The entry becomes what the check of this check of a new call made of it, where that holds for it (see
+    // MultiErgebnis); false where it does not (nothing is changed then).
+    bool multiErgebnisUebernehmen();
     // Per kind the last place in Multies that may hold a mark (0: none); every place behind it holds none.
     std::array<int, TMultiesArray::Arten + 1> m_markeBis{};
     // Per kind 1 + the last place in Multies that may hold a value (every place behind it is empty); 0: not known

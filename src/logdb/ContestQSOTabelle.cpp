@@ -4,7 +4,6 @@
 #include "storage/Sqlite.h"
 #include "storage/SqliteConnections.h"
 
-#include <QHash>
 #include <algorithm>
 #include <sqlite3.h>
 #include <vector>
@@ -15,6 +14,20 @@ const char* const kSpalten = "SELECT Call, Mode, Datum, hrowID FROM ";
 
 void bindeText(sqlite3_stmt* st, int i, const QString& s)
 {
+    // A short text of ASCII characters only (a call, a mode, a multiplier value) is its own UTF-8: it is bound
+    // from a buffer on the stack (SQLite copies it), without a byte array made for it.
+    constexpr qsizetype kKurz = 64;
+    if (s.size() <= kKurz) {
+        char b[kKurz];
+        const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+        qsizetype n = 0;
+        for (; n < s.size() && u[n] < 0x80; ++n)
+            b[n] = char(u[n]);
+        if (n == s.size()) {
+            sqlite3_bind_text(st, i, b, int(n), SQLITE_TRANSIENT);
+            return;
+        }
+    }
     const QByteArray b = s.toUtf8();
     sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
 }
@@ -22,6 +35,11 @@ void bindeText(sqlite3_stmt* st, int i, const QString& s)
 // A band code is stored as its character.
 void bindeBand(sqlite3_stmt* st, int i, uint8_t band)
 {
+    if (band < 0x80) {
+        const char c = char(band);
+        sqlite3_bind_text(st, i, &c, 1, SQLITE_TRANSIENT);
+        return;
+    }
     const QByteArray b = QString(QChar(cp1252::toChar(band))).toUtf8();
     sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
 }
@@ -72,11 +90,48 @@ ContestQSOTabelle::ContestQSOTabelle(int logNummer)
 
 ContestQSOTabelle::~ContestQSOTabelle() = default;
 
-bool ContestQSOTabelle::zeilen(const QString& sql, const std::function<void(void*)>& binde, const ZeilenFunk& f)
+QString ContestQSOTabelle::suchBedingung(Suche art)
+{
+    switch (art) {
+    case Suche::BandCallMode:
+        return QStringLiteral(" WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
+                              "ORDER BY Bandcode, Call, Mode LIMIT 1");
+    case Suche::BandAbCall:
+        return QStringLiteral(" WHERE (Bandcode = ?1) AND (Call >= ?2) ORDER BY Bandcode, Call, Mode");
+    case Suche::BandNachPrefix:
+        return QStringLiteral(" WHERE (Bandcode = ?1) AND (instr(Call, '/') > 1) AND "
+                              "(substr(Call, instr(Call, '/') + 1) >= ?2) AND "
+                              "(substr(Call, instr(Call, '/') + 1) < ?3) ORDER BY Bandcode, Call, Mode");
+    case Suche::CallAmTag:
+        return QStringLiteral(" WHERE (Call = ?1) AND (Datum = ?2) ORDER BY Call, Datum, Zeit");
+    case Suche::Call:
+        return QStringLiteral(" WHERE (Call = ?1) ORDER BY Call, Datum, Zeit");
+    case Suche::EinCall:
+        return QStringLiteral(" WHERE (Call = ?1) ORDER BY Call LIMIT 1");
+    }
+    return QString();
+}
+
+bool ContestQSOTabelle::zeilen(Suche art, const std::function<void(void*)>& binde, const ZeilenFunk& f)
 {
     if (!m_con) return false;
+    // The whole text of each look-up, made once per table: every check of an entry asks the same few.
+    struct Texte
+    {
+        QString tab;
+        std::array<QString, kSuchen> sql;
+    };
+    static thread_local std::vector<Texte> texte;
+    auto it = std::find_if(texte.begin(), texte.end(), [&](const Texte& t) { return t.tab == m_tab; });
+    if (it == texte.end()) {
+        if (texte.size() >= 16) texte.erase(texte.begin());
+        texte.push_back({m_tab, {}});
+        it = texte.end() - 1;
+    }
+    QString& sql = it->sql[size_t(art)];
+    if (sql.isEmpty()) sql = QLatin1String(kSpalten) + m_tab + suchBedingung(art);
     try {
-        sqlite3_stmt* s = m_con->prepare(QLatin1String(kSpalten) + m_tab + sql);
+        sqlite3_stmt* s = m_con->prepare(sql);
         binde(s);
         bool gefunden = false;
         while (!gefunden && sqlite3_step(s) == SQLITE_ROW) {
@@ -97,8 +152,7 @@ bool ContestQSOTabelle::zeilen(const QString& sql, const std::function<void(void
 bool ContestQSOTabelle::bandCallMode(uint8_t band, const QString& call, const QString& mode, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Bandcode = ?1) AND (Call = ?2) AND (Mode = ?3) "
-                       "ORDER BY Bandcode, Call, Mode LIMIT 1"),
+        Suche::BandCallMode,
         [&](void* p) {
             bindeBand(st(p), 1, band);
             bindeText(st(p), 2, call);
@@ -110,7 +164,7 @@ bool ContestQSOTabelle::bandCallMode(uint8_t band, const QString& call, const QS
 bool ContestQSOTabelle::bandAbCall(uint8_t band, const QString& call, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Bandcode = ?1) AND (Call >= ?2) ORDER BY Bandcode, Call, Mode"),
+        Suche::BandAbCall,
         [&](void* p) {
             bindeBand(st(p), 1, band);
             bindeText(st(p), 2, call);
@@ -121,9 +175,7 @@ bool ContestQSOTabelle::bandAbCall(uint8_t band, const QString& call, const Zeil
 bool ContestQSOTabelle::bandNachPrefix(uint8_t band, const QString& von, const QString& bis, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Bandcode = ?1) AND (instr(Call, '/') > 1) AND "
-                       "(substr(Call, instr(Call, '/') + 1) >= ?2) AND "
-                       "(substr(Call, instr(Call, '/') + 1) < ?3) ORDER BY Bandcode, Call, Mode"),
+        Suche::BandNachPrefix,
         [&](void* p) {
             bindeBand(st(p), 1, band);
             bindeText(st(p), 2, von);
@@ -135,7 +187,7 @@ bool ContestQSOTabelle::bandNachPrefix(uint8_t band, const QString& von, const Q
 bool ContestQSOTabelle::callAmTag(const QString& call, int32_t datum, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Call = ?1) AND (Datum = ?2) ORDER BY Call, Datum, Zeit"),
+        Suche::CallAmTag,
         [&](void* p) {
             bindeText(st(p), 1, call);
             sqlite3_bind_int(st(p), 2, datum);
@@ -146,14 +198,13 @@ bool ContestQSOTabelle::callAmTag(const QString& call, int32_t datum, const Zeil
 bool ContestQSOTabelle::call(const QString& call, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Call = ?1) ORDER BY Call, Datum, Zeit"), [&](void* p) { bindeText(st(p), 1, call); },
-        f);
+        Suche::Call, [&](void* p) { bindeText(st(p), 1, call); }, f);
 }
 
 bool ContestQSOTabelle::einCall(const QString& call, const ZeilenFunk& f)
 {
     return zeilen(
-        QStringLiteral(" WHERE (Call = ?1) ORDER BY Call LIMIT 1"), [&](void* p) { bindeText(st(p), 1, call); }, f);
+        Suche::EinCall, [&](void* p) { bindeText(st(p), 1, call); }, f);
 }
 
 ContestQSOTabelle::Werte::Werte(ContestQSOTabelle& t, int key, const QList<QPair<QString, QString>>& gleich)
@@ -184,17 +235,23 @@ ContestQSOTabelle::Werte::Werte(ContestQSOTabelle& t, int key, const QList<QPair
         QString sql;
     };
     static thread_local std::vector<Text> texte;
-    QStringList spalten;
-    spalten.reserve(gleich.size());
-    for (const auto& [spalte, wert] : gleich)
-        spalten << spalte;
+    const auto gleicheSpalten = [&](const QStringList& spalten) {
+        if (spalten.size() != gleich.size()) return false;
+        for (qsizetype i = 0; i < spalten.size(); ++i)
+            if (spalten[i] != gleich[i].first) return false;
+        return true;
+    };
     const auto it = std::find_if(texte.begin(), texte.end(), [&](const Text& x) {
-        return x.key == key && x.tab == t.m_tab && x.spalten == spalten;
+        return x.key == key && x.tab == t.m_tab && gleicheSpalten(x.spalten);
     });
     QString sql;
     if (it != texte.end()) {
         sql = it->sql;
     } else {
+        QStringList spalten;
+        spalten.reserve(gleich.size());
+        for (const auto& [spalte, wert] : gleich)
+            spalten << spalte;
         sql = QStringLiteral("SELECT hrowID, DatumS, Rec FROM ") + t.m_tab + QStringLiteral(" WHERE ");
         for (int i = 0; i < gleich.size(); ++i) {
             if (i > 0) sql += QStringLiteral(" AND ");
@@ -207,6 +264,7 @@ ContestQSOTabelle::Werte::Werte(ContestQSOTabelle& t, int key, const QList<QPair
     }
     m_con = t.m_con;
     m_sql = sql;
+    m_werte.reserve(gleich.size());
     for (const auto& [spalte, wert] : gleich)
         m_werte << wert;
     // The rows kept answer while the read lock taken for them is held and nothing has been written since.
@@ -507,15 +565,23 @@ void ContestQSOTabelle::pruefeNachPrefixIndex()
 {
     if (!m_con) return;
     // Every duplicate check asks: the answer is kept per file and table for as long as the schema of the file
-    // stands (any index or table made or dropped, here or by another program, moves its version on).
-    static QHash<QString, int> gesehen;
-    const QString name = m_tab + QStringLiteral("_nachprefix");
-    const QString wo = m_con->fileName() + QLatin1Char('|') + name;
+    // stands (any index or table made or dropped, here or by another program, moves its version on). The few
+    // answers are found by file and table as they are, without a key text made for each check.
+    struct Gesehen
+    {
+        QString datei, tab;
+        int version = -1;
+    };
+    static std::vector<Gesehen> gesehen;
+    const QString datei = m_con->fileName();
     try {
         sqlite3_stmt* v = m_con->prepare(QStringLiteral("PRAGMA schema_version;"));
         const int version = sqlite3_step(v) == SQLITE_ROW ? sqlite3_column_int(v, 0) : -1;
         sqlite3_reset(v);
-        if (const auto it = gesehen.constFind(wo); it != gesehen.cend() && version >= 0 && *it == version) return;
+        auto it = std::find_if(gesehen.begin(), gesehen.end(),
+                               [&](const Gesehen& g) { return g.tab == m_tab && g.datei == datei; });
+        if (it != gesehen.end() && version >= 0 && it->version == version) return;
+        const QString name = m_tab + QStringLiteral("_nachprefix");
         sqlite3_stmt* s =
             m_con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
         bindeText(s, 1, name);
@@ -528,7 +594,10 @@ void ContestQSOTabelle::pruefeNachPrefixIndex()
                     .arg(name, m_tab));
         // The version once the index is there (its making moved it on).
         sqlite3_stmt* n = m_con->prepare(QStringLiteral("PRAGMA schema_version;"));
-        if (sqlite3_step(n) == SQLITE_ROW) gesehen.insert(wo, sqlite3_column_int(n, 0));
+        if (sqlite3_step(n) == SQLITE_ROW) {
+            if (it == gesehen.end()) it = gesehen.insert(gesehen.end(), Gesehen{datei, m_tab, -1});
+            it->version = sqlite3_column_int(n, 0);
+        }
         sqlite3_reset(n);
     } catch (const SqlError&) {
     }

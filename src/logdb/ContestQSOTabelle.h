@@ -148,7 +148,12 @@ private:
     static QString ordnungVon(int key);
     // Every QSO in the order of the SQL ordering given.
     bool walk(const QString& ordnung, const std::function<bool(TContLog&)>& f);
-    bool zeilen(const QString& sql, const std::function<void(void*)>& binde, const ZeilenFunk& f);
+    // The look-ups of the duplicate rules, each one text per table.
+    enum class Suche { BandCallMode, BandAbCall, BandNachPrefix, CallAmTag, Call, EinCall };
+    static constexpr size_t kSuchen = 6;
+    // What follows the table's name in the look-up's text: its condition and order.
+    static QString suchBedingung(Suche art);
+    bool zeilen(Suche art, const std::function<void(void*)>& binde, const ZeilenFunk& f);
 
     std::shared_ptr<SqlConnection> m_con;
     QString m_tab;
