@@ -2,7 +2,6 @@
 #include "storage/SqliteDriver.h"
 #include "storage/StorageHooks.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <atomic>
 #include <sqlite3.h>
@@ -222,6 +221,41 @@ void TSqLiteDriver::fehlerAndere(const std::exception& e)
 // ---------------------------------------------------------------------------------------------------------
 // Keys and schema
 
+namespace {
+
+bool wortZeichen(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_';
+}
+
+// Replaces every occurrence of wort in text that stands between no letters, digits or underscores (ASCII) by
+// durch, from left to right; each table object that opens a table does this for its keys, without a pattern.
+void ersetzeGanzesWort(QString& text, const QString& wort, const QString& durch)
+{
+    const qsizetype n = wort.size();
+    qsizetype p = text.indexOf(wort);
+    if (n == 0 || p < 0) return;
+    QString aus;
+    qsizetype ab = 0;
+    for (; p >= 0; p = text.indexOf(wort, p)) {
+        const bool frei = (p == 0 || !wortZeichen(text[p - 1])) && (p + n == text.size() || !wortZeichen(text[p + n]));
+        if (!frei) {
+            ++p;
+            continue;
+        }
+        aus += QStringView(text).sliced(ab, p - ab);
+        aus += durch;
+        p += n;
+        ab = p;
+    }
+    if (ab == 0) return;
+    aus += QStringView(text).sliced(ab);
+    text = aus;
+}
+
+} // namespace
+
 void TSqLiteDriver::InitKeys()
 {
     for (QString& k : sortkeys) {
@@ -236,11 +270,9 @@ void TSqLiteDriver::InitKeys()
     if (A.isEmpty()) return;
     // The autokey lives in hrowID. Only whole column names are replaced, so a longer name that merely
     // contains the autokey's name (lfdNummer for Nummer) stays as it is.
-    const QRegularExpression wort(QStringLiteral("(?<![A-Za-z0-9_])") + QRegularExpression::escape(A) +
-                                  QStringLiteral("(?![A-Za-z0-9_])"));
     for (QString& k : sortkeys)
         if (!k.contains(QLatin1String("altautore")) && !k.contains(QLatin1String("wagNummer")))
-            k.replace(wort, QStringLiteral("hrowID"));
+            ersetzeGanzesWort(k, A, QStringLiteral("hrowID"));
 }
 
 // The column list of CREATE TABLE: every column but the automatic key, with its constraint when asked.

@@ -343,7 +343,8 @@ TRect TButtonGlyph::Draw(TCanvas& canvas, const TRect& client, const DrawArgs& a
     QPoint gp;
     TRect tb;
     // A picture without a glyph of its own takes the glyph's place in the layout at its own size.
-    const QSize gs = glyphSize().isEmpty() && !a.picture.isNull() ? a.picture.size() : glyphSize();
+    const QSize eigene = a.glyphGroesse.isValid() ? a.glyphGroesse : glyphSize();
+    const QSize gs = eigene.isEmpty() && !a.picture.isNull() ? a.picture.size() : eigene;
     CalcButtonLayout(client, gs, a.caption, measure, a.layout, a.margin, a.spacing, a.rtl, arrow, gp, tb);
 
     if (!a.picture.isNull()) {

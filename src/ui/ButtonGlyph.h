@@ -108,6 +108,8 @@ public:
         bool mouseInside = false;
         bool noWordWrap = false;
         QImage picture;
+        // When valid: the glyph's size in place of the holder's own (a glyph whose bitmap is not drawn yet).
+        QSize glyphGroesse;
     };
     // Draws glyph or picture and caption; answers the caption rectangle.
     vcl::TRect Draw(vcl::TCanvas& canvas, const vcl::TRect& client, const DrawArgs& a);

@@ -8,23 +8,54 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <array>
+#include <functional>
+#include <utility>
 
 using namespace vcl;
 
 std::function<void(int)> hpHilfeZeigen = [](int) {};
 
+namespace {
+
+struct KlassischeGlyphen
+{
+    std::array<QImage, hpBitBtnKindCount> bild;
+    std::array<bool, hpBitBtnKindCount> geladen{};
+};
+
+KlassischeGlyphen& klassischeGlyphen()
+{
+    static KlassischeGlyphen g;
+    return g;
+}
+
+} // namespace
+
 QImage hpBitBtnKlassischeGlyphe(ThpBitBtnKind k)
 {
-    static std::array<QImage, hpBitBtnKindCount> cache;
-    static std::array<bool, hpBitBtnKindCount> geladen{};
+    KlassischeGlyphen& g = klassischeGlyphen();
     const int i = int(k);
     if (i < 0 || i >= hpBitBtnKindCount) return {};
-    if (!geladen[i]) {
-        geladen[i] = true;
+    if (!g.geladen[i]) {
+        g.geladen[i] = true;
         const QString res = QString::fromLatin1(hpBitBtnKindInfo(k).glyph);
-        if (!res.isEmpty()) cache[i] = TFormBildressourcen::KlassischeGlyphe(res, hpBitBtnGlyphZellgroesse(k));
+        if (!res.isEmpty()) g.bild[i] = TFormBildressourcen::KlassischeGlyphe(res, hpBitBtnGlyphZellgroesse(k));
     }
-    return cache[i];
+    return g.bild[i];
+}
+
+QSize hpBitBtnKlassischeGlyphenGroesse(ThpBitBtnKind k)
+{
+    const KlassischeGlyphen& g = klassischeGlyphen();
+    const int i = int(k);
+    if (i < 0 || i >= hpBitBtnKindCount) return {};
+    if (g.geladen[i]) return g.bild[i].size();
+    // As TFormBildressourcen::KlassischeGlyphe makes it: two cells of the kind's cell size side by side, when the
+    // glyph has a picture.
+    const QString res = QString::fromLatin1(hpBitBtnKindInfo(k).glyph);
+    const int zelle = hpBitBtnGlyphZellgroesse(k);
+    if (res.isEmpty() || zelle <= 0 || TFormBildressourcen::QuelleFuerName(res).isEmpty()) return {};
+    return {2 * zelle, zelle};
 }
 
 ThpBitBtn::ThpBitBtn(QWidget* parent) : TVclButton(parent), m_glyph(this)
@@ -61,8 +92,7 @@ void ThpBitBtn::sethpKind(ThpBitBtnKind k)
         if (!(m_loading && !Caption().isEmpty()) && info.hatCaption) setCaption(hpBitBtnKindCaption(k));
         if (hpKindPv5 == bkCustom) hpKindPv5 = k;
         setModalResult(info.modalResult);
-        m_glyph.setGlyph(hpBitBtnKlassischeGlyphe(k));
-        m_glyph.setNumGlyphs(2);
+        m_glyphOffen = k;
         m_modifiedGlyph = false;
     }
     m_kind = k;
@@ -77,8 +107,21 @@ void ThpBitBtn::setMargin(int m)
     }
 }
 
+void ThpBitBtn::glyphNachholen() const
+{
+    if (m_glyphOffen == bkCustom) return;
+    const ThpBitBtnKind k = std::exchange(m_glyphOffen, bkCustom);
+    // The button asked for its repaint when the kind was set: drawing the glyph later (in the paint itself) asks
+    // for none.
+    std::function<void()> onChange = std::exchange(m_glyph.OnChange, nullptr);
+    m_glyph.setGlyph(hpBitBtnKlassischeGlyphe(k));
+    m_glyph.setNumGlyphs(2);
+    m_glyph.OnChange = std::move(onChange);
+}
+
 void ThpBitBtn::setGlyph(const QImage& bmp)
 {
+    glyphNachholen();
     m_glyph.setGlyph(bmp);
     m_modifiedGlyph = true;
     update();
@@ -87,6 +130,7 @@ void ThpBitBtn::setGlyph(const QImage& bmp)
 void ThpBitBtn::setNumGlyphs(int n)
 {
     n = std::min(n, 4);
+    glyphNachholen();
     if (n != m_glyph.NumGlyphs()) {
         m_glyph.setNumGlyphs(n);
         update();
@@ -413,6 +457,13 @@ void ThpBitBtn::paintEvent(QPaintEvent*)
     a.mouseInside = m_mouse;
     a.noWordWrap = hpKeinWordbreak;
     a.picture = bild;
+    if (bild.isNull() || !m_glyph.Images().isEmpty()) {
+        glyphNachholen();
+    } else if (m_glyphOffen != bkCustom) {
+        // The picture takes the glyph's place at the glyph's size (one of its two cells).
+        const QSize g = hpBitBtnKlassischeGlyphenGroesse(m_glyphOffen);
+        a.glyphGroesse = g.isEmpty() ? QSize(0, 0) : QSize(g.width() / 2, g.height());
+    }
     const TRect tb = m_glyph.Draw(c, inner, a);
 
     zeichneKanten(c, r, selected, true);

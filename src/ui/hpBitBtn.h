@@ -83,9 +83,17 @@ public:
         m_spacing = s;
         update();
     }
-    const QImage& Glyph() const { return m_glyph.Glyph(); }
+    const QImage& Glyph() const
+    {
+        glyphNachholen();
+        return m_glyph.Glyph();
+    }
     void setGlyph(const QImage& bmp);
-    int NumGlyphs() const { return m_glyph.NumGlyphs(); }
+    int NumGlyphs() const
+    {
+        glyphNachholen();
+        return m_glyph.NumGlyphs();
+    }
     void setNumGlyphs(int n);
     const QImage& ImageNormal() const { return m_imageNormal; }
     void setImageNormal(const QImage& img);
@@ -103,8 +111,16 @@ public:
     }
     const QImage& ImageDisabled() const { return m_imageDisabled; }
     // The image-list picture of the symbol buttons (replaces the glyph bitmap).
-    void setListImage(const QImage& img) { m_glyph.setListImage(img); }
-    TButtonGlyph& glyphHolder() { return m_glyph; }
+    void setListImage(const QImage& img)
+    {
+        glyphNachholen();
+        m_glyph.setListImage(img);
+    }
+    TButtonGlyph& glyphHolder()
+    {
+        glyphNachholen();
+        return m_glyph;
+    }
 
     // While loading a form's stored state, setting the kind keeps a caption the button already has.
     void BeginLoad() { m_loading = true; }
@@ -151,7 +167,12 @@ private:
     void zeichnePfeil(vcl::TCanvas& c, const vcl::TRect& r, bool split, bool hervorgehoben);
     void zeichneKante(vcl::TCanvas& c, const vcl::TRect& r, bool gedrueckt);
 
-    TButtonGlyph m_glyph;
+    // The classic glyph of a kind is drawn when it is first needed: a button whose picture of the newer looks
+    // stands in its place never shows it (its paint needs only the glyph's size), nor does a hidden one.
+    void glyphNachholen() const;
+    // The kind whose classic glyph the holder still owes (bkCustom: none).
+    mutable ThpBitBtnKind m_glyphOffen = bkCustom;
+    mutable TButtonGlyph m_glyph;
     ThpBitBtnKind m_kind = bkCustom;
     TButtonLayout m_layout = TButtonLayout::blGlyphLeft;
     int m_spacing = 4;
@@ -180,3 +201,5 @@ extern std::function<void(int)> hpHilfeZeigen;
 
 // The classic glyph bitmap of a kind, loaded once per kind and shared.
 QImage hpBitBtnKlassischeGlyphe(ThpBitBtnKind k);
+// The size of that bitmap, known without drawing it (null when the kind has none).
+QSize hpBitBtnKlassischeGlyphenGroesse(ThpBitBtnKind k);

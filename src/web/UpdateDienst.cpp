@@ -58,12 +58,13 @@ bool fuellePrefixAusLaenderdatei(bool fehlerZeigen)
 
 bool fuellePrefixTabelleWennLeer()
 {
-    bool leer = false;
+    int anzahl = 0;
     {
         TdbPrefix db(ePrefix, eTreiberSQLite);
         if (!db.hatTabelle()) return false;
-        leer = db.Zaehle() == 0;
+        anzahl = db.Zaehle();
     }
+    const bool leer = anzahl == 0;
     // The old prefix table took the place of the country file's rows: the button's next update takes the country
     // file again.
     if (altdaten::ersetzt(kAltePrefixe) && oSetups) {
@@ -74,8 +75,8 @@ bool fuellePrefixTabelleWennLeer()
     // Also while an old prefix file waits for its mended copy: the country file stands in for it meanwhile, and
     // the old file still replaces its rows.
     if (leer && QFileInfo::exists(webeinstellungen::laenderdatei())) fuellePrefixAusLaenderdatei(true);
-    TdbPrefix db(ePrefix, eTreiberSQLite);
-    const bool gefuellt = db.Zaehle() > 0;
+    // A table that held rows holds them still (nothing was written to it since): it is not opened again.
+    const bool gefuellt = anzahl > 0 || TdbPrefix(ePrefix, eTreiberSQLite).Zaehle() > 0;
     if (gefuellt && altdaten::wartet(kAltePrefixe) && altdaten::vertreten(kAltePrefixe))
         altdaten::hinweis(QStringLiteral("Die Präfixtabelle hält bis dahin die Präfixe der Länderdatei. Eine heile "
                                          "PVPREFIX.DAT ersetzt sie beim nächsten Start, solange Sie an der "
