@@ -411,10 +411,13 @@ void ToLayoutBasis::ErstelleTitelGradientenPv5(ThpForm* f, ThpPanel* p, bool, bo
     if (!vollseite) f->setWindowTitle(QString());
     Lb->setText(text);
     Lb->move(einh(f, p ? 16 : 20), einh(f, 8));
-    QFont fo("Segoe UI");
-    fo.setPointSize(std::max(1, schrift(f, 14)));
-    Lb->setFont(fo);
-    Lb->adjustSize();
+    if (!vollseite) {
+        // (The full page's title gets its larger font below and is sized for that one.)
+        QFont fo("Segoe UI");
+        fo.setPointSize(std::max(1, schrift(f, 14)));
+        Lb->setFont(fo);
+        Lb->adjustSize();
+    }
 
     if (vollseite) {
         auto* bild = new QLabel(malflaeche);
