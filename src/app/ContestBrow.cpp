@@ -363,6 +363,9 @@ void TContestBrow::ZeigeContestTitel(QChar c, bool vonHistory)
         QFont f = lworked->font();
         f.setPointSize(12);
         lworked->setFont(f);
+        // Sized by the layout of the title area (pFormContestBrowResize), in the font it has then, not when
+        // it is shown.
+        lworked->resize(lworked->size());
         lworked->show();
     }
     const QImage img = bild.isEmpty() ? QImage() : contestBild(bild);
