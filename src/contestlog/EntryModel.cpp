@@ -930,7 +930,9 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     // box takes the typing. Nothing left from before belongs to this call.
     u.regeln->nimmWarnungen();
     const auto gewarnt = [this](auto antwort) {
-        for (const QString& t : u.regeln->nimmWarnungen())
+        // (read as a constant list: walking a list of its own would first copy its storage, even an empty one)
+        const QStringList warnungen = u.regeln->nimmWarnungen();
+        for (const QString& t : warnungen)
             melde(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return antwort;
     };

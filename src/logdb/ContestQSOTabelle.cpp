@@ -331,8 +331,23 @@ bool ContestQSOTabelle::Werte::starte()
 {
     try {
         sqlite3_stmt* s = m_con->prepare(m_sql);
-        for (int i = 0; i < m_werte.size(); ++i)
-            bindeText(s, i + 1, m_werte[i]);
+        for (int i = 0; i < m_werte.size(); ++i) {
+            const QString& w = m_werte[i];
+            // A short ASCII value is its own UTF-8: bound from this object's buffer, which outlives the statement's
+            // use of it (the bindings are let go with the look-up).
+            if (i < int(m_kurz.size()) && w.size() <= qsizetype(m_kurz[0].size())) {
+                const char16_t* u = reinterpret_cast<const char16_t*>(w.constData());
+                char* b = m_kurz[size_t(i)].data();
+                qsizetype n = 0;
+                for (; n < w.size() && u[n] < 0x80; ++n)
+                    b[n] = char(u[n]);
+                if (n == w.size()) {
+                    sqlite3_bind_text(s, i + 1, b, int(n), SQLITE_STATIC);
+                    continue;
+                }
+            }
+            bindeText(s, i + 1, w);
+        }
         m_st = s;
         return true;
     } catch (const SqlError&) {
@@ -348,7 +363,10 @@ qint64 ContestQSOTabelle::Werte::gemerkteAntworten()
 
 ContestQSOTabelle::Werte::~Werte()
 {
-    if (m_st) sqlite3_reset(st(m_st));
+    if (!m_st) return;
+    sqlite3_reset(st(m_st));
+    // Some values were bound from this object.
+    sqlite3_clear_bindings(st(m_st));
 }
 
 bool ContestQSOTabelle::Werte::naechste(TContLog& q)
