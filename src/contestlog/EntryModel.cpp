@@ -532,8 +532,19 @@ void EntryModel::QSOinEditor()
         return dates.TimeToTimeString(z, QStringLiteral("hh:mm"));
     });
     m_anzeige.lZeit = f.eZeit;
+    const auto zerlegt = [](const QString& rst) {
+        std::array<QString, 4> t;
+        TContLogAlle::ZerlegeRST(rst, t[0], t[1], t[2], t[3]);
+        return t;
+    };
     QString s1, s2, s3, s4;
-    TContLogAlle::ZerlegeRST(TContestFkt::GetRSTs(q), s1, s2, s3, s4);
+    const auto teile = [&](const std::array<QString, 4>& t) {
+        s1 = t[0];
+        s2 = t[1];
+        s3 = t[2];
+        s4 = t[3];
+    };
+    teile(m_rstsTeile(nullptr, TContestFkt::GetRSTs(q), zerlegt));
     if (typ() == 'J' && !r.SWLMode)
         s3 = (st.aktBand == QLatin1Char('k') || st.aktBand == QLatin1Char('l')) ? r.sDrittRSTs : QString();
     auto& gesendet = r.SWLMode ? f.eRSTr : f.eRSTs;
@@ -561,7 +572,7 @@ void EntryModel::QSOinEditor()
     f.eName = st.wagCallname = name.left(20);
     f.eQTH = st.wagCallQTH = qth.left(20);
     m_anzeige.lcallname = st.wagCallname;
-    TContLogAlle::ZerlegeRST(TContestFkt::GetRSTr(q), s1, s2, s3, s4);
+    teile(m_rstrTeile(nullptr, TContestFkt::GetRSTr(q), zerlegt));
     if (typ() == 'q' && s4.isEmpty() && !name.isEmpty()) s4 = name + QLatin1Char('-');
     auto& empfangen = r.SWLMode ? f.eRSTs : f.eRSTr;
     empfangen = {QString(), s1, s2, s3, s4};
@@ -919,7 +930,9 @@ bool EntryModel::doppeltRegeln(const QString& call, int datum, const std::functi
     // box takes the typing. Nothing left from before belongs to this call.
     u.regeln->nimmWarnungen();
     const auto gewarnt = [this](auto antwort) {
-        for (const QString& t : u.regeln->nimmWarnungen())
+        // (read as a constant list: walking a list of its own would first copy its storage, even an empty one)
+        const QStringList warnungen = u.regeln->nimmWarnungen();
+        for (const QString& t : warnungen)
             melde(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return antwort;
     };
@@ -1800,24 +1813,32 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
     if (m_anzeigeRuht) return;
     const TContestRec& r = *u.rec;
     const QString bn = bandName(st.aktBand);
-    m_anzeige.lePunkte_ = hpbrow::TextDE_EN(QStringLiteral("Punkte "), QStringLiteral("Score ")) + bn;
-    m_anzeige.lemulti_ = (typ() == '5' || typ() == 'P' ? QStringLiteral("Präfixe ") : QStringLiteral("Multi ")) +
-                         (multiProBandweise(r.MultiPro) ? bn : QString());
-    m_anzeige.leqso_ = QStringLiteral("QSO ") + bn;
-    m_anzeige.lPunkte_ = QString::number(st.wagPunkte);
-    m_anzeige.lmulti_ = QString::number(st.wagMulti);
-    m_anzeige.lqso_ = QString::number(st.wagQSOBand);
-    m_anzeige.lNummer = QString::number(st.wagQSO);
+    // The texts made last are kept and shown again while what they are made of stays the same.
+    const auto verbunden = [](const std::pair<QString, QString>& t) { return t.first + t.second; };
+    const auto zahl = [](qint64 n) { return QString::number(n); };
+    m_anzeige.lePunkte_ =
+        m_punkteTitel(nullptr, {hpbrow::TextDE_EN(QStringLiteral("Punkte "), QStringLiteral("Score ")), bn}, verbunden);
+    m_anzeige.lemulti_ =
+        m_multiTitel(nullptr,
+                     {typ() == '5' || typ() == 'P' ? QStringLiteral("Präfixe ") : QStringLiteral("Multi "),
+                      multiProBandweise(r.MultiPro) ? bn : QString()},
+                     verbunden);
+    m_anzeige.leqso_ = m_qsoTitel(nullptr, {QStringLiteral("QSO "), bn}, verbunden);
+    m_anzeige.lPunkte_ = m_punkteText(nullptr, st.wagPunkte, zahl);
+    m_anzeige.lmulti_ = m_multiText(nullptr, st.wagMulti, zahl);
+    m_anzeige.lqso_ = m_qsoText(nullptr, st.wagQSOBand, zahl);
+    qint64 nummer = st.wagQSO;
     if (!r.SWLMode) {
         const TContLog& q = eintrag();
         // The number the QSO is stored with.
-        m_anzeige.lNummer = QString::number(q.lfdNummer());
+        nummer = q.lfdNummer();
         for (int art : {7, 13, 11}) {
             if (r.ZweitRSTs != art && r.DrittRSTs != art) continue;
-            m_anzeige.lNummer = QString::number(art == 7 ? q.lfdNummer() : art == 13 ? q.NrAufBand() : q.NrAufMode());
+            nummer = art == 7 ? q.lfdNummer() : art == 13 ? q.NrAufBand() : q.NrAufMode();
             break;
         }
     }
+    m_anzeige.lNummer = m_nummerText(nullptr, nummer, zahl);
     // The rows of the kinds merged into one sorted list; a text in several rows shows once per row.
     static constexpr std::array<uint8_t, 12> reihen{2, 5, 6, 10, 1, 22, 12, 15, 16, 19, 18, 4};
     std::array<int, 12> pos{};
@@ -1959,23 +1980,32 @@ uint8_t EntryModel::multiSlot() const
     return GetZaehlBand(uint8_t(st.aktBand.unicode()), u.rec->MultiPro, typ(), true);
 }
 
+const EntryModel::Baender& EntryModel::baender() const
+{
+    const TBandArray& jetzt = u.rec->BandArray;
+    if (m_baender.gueltig && std::memcmp(m_baender.von.data(), jetzt.data(), sizeof jetzt) == 0) return m_baender;
+    m_baender.von = jetzt;
+    m_baender.text.clear();
+    m_baender.codes.clear();
+    for (QChar c : jetzt)
+        if (!c.isNull()) {
+            m_baender.text += c;
+            m_baender.codes.push_back(uint8_t(c.unicode()));
+        }
+    m_baender.gueltig = true;
+    return m_baender;
+}
+
 int EntryModel::sucheArt(uint8_t kind, QChar band, const QString& wert, const QString& mode, bool alleBaender)
 {
     if (!alleBaender) return zaehleArt(kind, band, false, false, m_scratch, wert, mode);
-    std::vector<uint8_t> baender;
-    for (QChar b : u.rec->BandArray)
-        if (!b.isNull()) baender.push_back(uint8_t(b.unicode()));
-    return u.regeln->_prim_Multi_auf_Baendern(kind, baender, *u.rec, m_scratch, wert, mode, *u.kopf, *u.qso);
+    return u.regeln->_prim_Multi_auf_Baendern(kind, baender().codes, *u.rec, m_scratch, wert, mode, *u.kopf, *u.qso);
 }
 
 QString EntryModel::fragBaender(bool alleBaender) const
 {
     if (!alleBaender) return QString();
-    QString b;
-    b.reserve(qsizetype(u.rec->BandArray.size()));
-    for (QChar c : u.rec->BandArray)
-        if (!c.isNull()) b += c;
-    return b;
+    return baender().text;
 }
 
 bool EntryModel::multiGearbeitet(uint8_t kind, QChar band, const QString& wert, const QString& mode, bool alleBaender)

@@ -453,6 +453,12 @@ private:
     Umrechnung<double, QString> m_freqAlsText;
     // The call and time edits as the entry completes them.
     Umrechnung<QString, QString> m_callNormal, m_zeitVollstaendig;
+    // The counts, the number and the captions the entry line shows (see AktualisiereMultiesUndPunkteImEditor),
+    // written anew after every step, mostly the same.
+    Umrechnung<qint64, QString> m_punkteText, m_multiText, m_qsoText, m_nummerText;
+    Umrechnung<std::pair<QString, QString>, QString> m_punkteTitel, m_multiTitel, m_qsoTitel;
+    // The sent and the received exchange of the record split into the parts their edits show.
+    Umrechnung<QString, std::array<QString, 4>> m_rstsTeile, m_rstrTeile;
     // The exchange text of each side as made from its edits, with what it was made of (the edits, the mode, the
     // kinds of the received fields): the entry makes the same text several times per QSO.
     struct RstText
@@ -474,6 +480,17 @@ private:
     // storage from one check to the next).
     std::vector<std::pair<MultiFrage, bool>> m_multiAntworten;
     TMultiesArray m_scratch;
+    // The contest's bands as the multiplier search over all of them takes them (see sucheArt, fragBaender), made
+    // anew only when the contest's band list changed.
+    struct Baender
+    {
+        TBandArray von{};
+        QString text;
+        std::vector<uint8_t> codes;
+        bool gueltig = false;
+    };
+    mutable Baender m_baender;
+    const Baender& baender() const;
     // The number of the check of a new call (eCallExit) under way outside a run, which keeps the database's read
     // lock for the whole check (0 in a run, and outside a check or where no lock could be taken).
     quint64 m_pruefNr = 0, m_pruefungen = 0;

@@ -5,6 +5,8 @@
 #include "storage/SqliteConnections.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -32,18 +34,6 @@ void bindeText(sqlite3_stmt* st, int i, const QString& s)
     sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
 }
 
-// A band code is stored as its character.
-void bindeBand(sqlite3_stmt* st, int i, uint8_t band)
-{
-    if (band < 0x80) {
-        const char c = char(band);
-        sqlite3_bind_text(st, i, &c, 1, SQLITE_TRANSIENT);
-        return;
-    }
-    const QByteArray b = QString(QChar(cp1252::toChar(band))).toUtf8();
-    sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-}
-
 QString text(sqlite3_stmt* st, int i)
 {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
@@ -57,6 +47,49 @@ QByteArray bild(sqlite3_stmt* st, int i)
 sqlite3_stmt* st(void* p)
 {
     return static_cast<sqlite3_stmt*>(p);
+}
+
+// The values of one look-up of the duplicate rules (see ContestQSOTabelle::zeilen), bound without a copy: a
+// short ASCII text from a buffer here, any other as its UTF-8 bytes kept here. The look-up lets its bindings go
+// before this ends.
+struct Bindung
+{
+    sqlite3_stmt* st = nullptr;
+    static constexpr qsizetype kKurz = 64;
+    std::array<std::array<char, kKurz>, 3> kurz;
+    std::array<QByteArray, 3> lang;
+
+    void text(int i, const QString& s)
+    {
+        const size_t k = size_t(i - 1);
+        if (s.size() <= kKurz) {
+            const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+            qsizetype n = 0;
+            for (; n < s.size() && u[n] < 0x80; ++n)
+                kurz[k][size_t(n)] = char(u[n]);
+            if (n == s.size()) {
+                sqlite3_bind_text(st, i, kurz[k].data(), int(n), SQLITE_STATIC);
+                return;
+            }
+        }
+        lang[k] = s.toUtf8();
+        sqlite3_bind_text(st, i, lang[k].constData(), int(lang[k].size()), SQLITE_STATIC);
+    }
+    void band(int i, uint8_t b)
+    {
+        if (b < 0x80) {
+            kurz[size_t(i - 1)][0] = char(b);
+            sqlite3_bind_text(st, i, kurz[size_t(i - 1)].data(), 1, SQLITE_STATIC);
+            return;
+        }
+        // A band code is stored as its character.
+        text(i, QString(QChar(cp1252::toChar(b))));
+    }
+};
+
+Bindung& bindung(void* p)
+{
+    return *static_cast<Bindung*>(p);
 }
 
 // The rows of the value look-up made last, with what they answer for: the connection, its read lock and its
@@ -132,7 +165,9 @@ bool ContestQSOTabelle::zeilen(Suche art, const std::function<void(void*)>& bind
     if (sql.isEmpty()) sql = QLatin1String(kSpalten) + m_tab + suchBedingung(art);
     try {
         sqlite3_stmt* s = m_con->prepare(sql);
-        binde(s);
+        Bindung b;
+        b.st = s;
+        binde(&b);
         bool gefunden = false;
         while (!gefunden && sqlite3_step(s) == SQLITE_ROW) {
             Zeile z;
@@ -143,6 +178,8 @@ bool ContestQSOTabelle::zeilen(Suche art, const std::function<void(void*)>& bind
             gefunden = f(z);
         }
         sqlite3_reset(s);
+        // The bound values live in b only.
+        sqlite3_clear_bindings(s);
         return gefunden;
     } catch (const SqlError&) {
         return false;
@@ -154,9 +191,9 @@ bool ContestQSOTabelle::bandCallMode(uint8_t band, const QString& call, const QS
     return zeilen(
         Suche::BandCallMode,
         [&](void* p) {
-            bindeBand(st(p), 1, band);
-            bindeText(st(p), 2, call);
-            bindeText(st(p), 3, mode);
+            bindung(p).band(1, band);
+            bindung(p).text(2, call);
+            bindung(p).text(3, mode);
         },
         f);
 }
@@ -166,8 +203,8 @@ bool ContestQSOTabelle::bandAbCall(uint8_t band, const QString& call, const Zeil
     return zeilen(
         Suche::BandAbCall,
         [&](void* p) {
-            bindeBand(st(p), 1, band);
-            bindeText(st(p), 2, call);
+            bindung(p).band(1, band);
+            bindung(p).text(2, call);
         },
         f);
 }
@@ -177,9 +214,9 @@ bool ContestQSOTabelle::bandNachPrefix(uint8_t band, const QString& von, const Q
     return zeilen(
         Suche::BandNachPrefix,
         [&](void* p) {
-            bindeBand(st(p), 1, band);
-            bindeText(st(p), 2, von);
-            bindeText(st(p), 3, bis);
+            bindung(p).band(1, band);
+            bindung(p).text(2, von);
+            bindung(p).text(3, bis);
         },
         f);
 }
@@ -189,8 +226,8 @@ bool ContestQSOTabelle::callAmTag(const QString& call, int32_t datum, const Zeil
     return zeilen(
         Suche::CallAmTag,
         [&](void* p) {
-            bindeText(st(p), 1, call);
-            sqlite3_bind_int(st(p), 2, datum);
+            bindung(p).text(1, call);
+            sqlite3_bind_int(bindung(p).st, 2, datum);
         },
         f);
 }
@@ -198,13 +235,13 @@ bool ContestQSOTabelle::callAmTag(const QString& call, int32_t datum, const Zeil
 bool ContestQSOTabelle::call(const QString& call, const ZeilenFunk& f)
 {
     return zeilen(
-        Suche::Call, [&](void* p) { bindeText(st(p), 1, call); }, f);
+        Suche::Call, [&](void* p) { bindung(p).text(1, call); }, f);
 }
 
 bool ContestQSOTabelle::einCall(const QString& call, const ZeilenFunk& f)
 {
     return zeilen(
-        Suche::EinCall, [&](void* p) { bindeText(st(p), 1, call); }, f);
+        Suche::EinCall, [&](void* p) { bindung(p).text(1, call); }, f);
 }
 
 ContestQSOTabelle::Werte::Werte(ContestQSOTabelle& t, int key, const QList<QPair<QString, QString>>& gleich)
@@ -294,8 +331,23 @@ bool ContestQSOTabelle::Werte::starte()
 {
     try {
         sqlite3_stmt* s = m_con->prepare(m_sql);
-        for (int i = 0; i < m_werte.size(); ++i)
-            bindeText(s, i + 1, m_werte[i]);
+        for (int i = 0; i < m_werte.size(); ++i) {
+            const QString& w = m_werte[i];
+            // A short ASCII value is its own UTF-8: bound from this object's buffer, which outlives the statement's
+            // use of it (the bindings are let go with the look-up).
+            if (i < int(m_kurz.size()) && w.size() <= qsizetype(m_kurz[0].size())) {
+                const char16_t* u = reinterpret_cast<const char16_t*>(w.constData());
+                char* b = m_kurz[size_t(i)].data();
+                qsizetype n = 0;
+                for (; n < w.size() && u[n] < 0x80; ++n)
+                    b[n] = char(u[n]);
+                if (n == w.size()) {
+                    sqlite3_bind_text(s, i + 1, b, int(n), SQLITE_STATIC);
+                    continue;
+                }
+            }
+            bindeText(s, i + 1, w);
+        }
         m_st = s;
         return true;
     } catch (const SqlError&) {
@@ -311,7 +363,10 @@ qint64 ContestQSOTabelle::Werte::gemerkteAntworten()
 
 ContestQSOTabelle::Werte::~Werte()
 {
-    if (m_st) sqlite3_reset(st(m_st));
+    if (!m_st) return;
+    sqlite3_reset(st(m_st));
+    // Some values were bound from this object.
+    sqlite3_clear_bindings(st(m_st));
 }
 
 bool ContestQSOTabelle::Werte::naechste(TContLog& q)
@@ -567,20 +622,36 @@ void ContestQSOTabelle::pruefeNachPrefixIndex()
     // Every duplicate check asks: the answer is kept per file and table for as long as the schema of the file
     // stands (any index or table made or dropped, here or by another program, moves its version on). The few
     // answers are found by file and table as they are, without a key text made for each check.
+    // Under a held read lock the version need not even be read: while nothing was committed to the file and
+    // no layout changed here since the answer was found on this connection, it stands.
     struct Gesehen
     {
         QString datei, tab;
         int version = -1;
+        const SqlConnection* con = nullptr;
+        quint64 schema = 0;
+        std::optional<quint32> dateiVersion;
     };
     static std::vector<Gesehen> gesehen;
     const QString datei = m_con->fileName();
+    auto it = std::find_if(gesehen.begin(), gesehen.end(),
+                           [&](const Gesehen& g) { return g.tab == m_tab && g.datei == datei; });
+    if (it != gesehen.end() && it->dateiVersion && it->con == m_con.get() &&
+        it->schema == SqlConnection::schemaStand() && m_con->gehalteneDateiVersion() == it->dateiVersion)
+        return;
+    const auto bestaetigt = [&] {
+        it->con = m_con.get();
+        it->schema = SqlConnection::schemaStand();
+        it->dateiVersion = m_con->gehalteneDateiVersion();
+    };
     try {
         sqlite3_stmt* v = m_con->prepare(QStringLiteral("PRAGMA schema_version;"));
         const int version = sqlite3_step(v) == SQLITE_ROW ? sqlite3_column_int(v, 0) : -1;
         sqlite3_reset(v);
-        auto it = std::find_if(gesehen.begin(), gesehen.end(),
-                               [&](const Gesehen& g) { return g.tab == m_tab && g.datei == datei; });
-        if (it != gesehen.end() && version >= 0 && it->version == version) return;
+        if (it != gesehen.end() && version >= 0 && it->version == version) {
+            bestaetigt();
+            return;
+        }
         const QString name = m_tab + QStringLiteral("_nachprefix");
         sqlite3_stmt* s =
             m_con->prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
@@ -595,10 +666,14 @@ void ContestQSOTabelle::pruefeNachPrefixIndex()
         // The version once the index is there (its making moved it on).
         sqlite3_stmt* n = m_con->prepare(QStringLiteral("PRAGMA schema_version;"));
         if (sqlite3_step(n) == SQLITE_ROW) {
-            if (it == gesehen.end()) it = gesehen.insert(gesehen.end(), Gesehen{datei, m_tab, -1});
+            if (it == gesehen.end())
+                it = gesehen.insert(gesehen.end(), Gesehen{datei, m_tab, -1, nullptr, 0, std::nullopt});
             it->version = sqlite3_column_int(n, 0);
+            sqlite3_reset(n);
+            bestaetigt();
+        } else {
+            sqlite3_reset(n);
         }
-        sqlite3_reset(n);
     } catch (const SqlError&) {
     }
 }

@@ -81,6 +81,8 @@ public:
         QString m_sql;
         QStringList m_werte;
         void* m_st = nullptr;
+        // The bytes of the first few values while they are short ASCII texts, bound from here without a copy.
+        std::array<std::array<char, 64>, 4> m_kurz;
         bool m_fehler = false;
         bool m_ende = false;
         // Rows handed out so far, and the kept rows this look-up reads from or adds to (0: none).

@@ -364,14 +364,23 @@ void SqlConnection::open(const QString& file)
     sqlite3_exec(db, "PRAGMA mmap_size=268435456;", nullptr, nullptr, nullptr);
     m_db = db;
     m_depth = 0;
+    m_versionGelesen = false;
     ++gSchemaStand;
 }
 
 void SqlConnection::finalizeAll()
 {
+    zuletztVergessen();
     for (sqlite3_stmt* st : std::as_const(m_cache))
         sqlite3_finalize(st);
     m_cache.clear();
+}
+
+void SqlConnection::zuletztVergessen()
+{
+    for (Zuletzt& z : m_zuletzt)
+        z = Zuletzt{};
+    m_zuletztNaechster = 0;
 }
 
 void SqlConnection::close()
@@ -385,6 +394,7 @@ void SqlConnection::close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_depth = 0;
+    m_versionGelesen = false;
     ++gSchemaStand;
 }
 
@@ -491,8 +501,20 @@ void SqlConnection::leserAbschliessen(bool nurDiese)
 sqlite3_stmt* SqlConnection::vorbereiten(const QString& sql)
 {
     if (!m_db) throw SqlError(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    for (const Zuletzt& z : m_zuletzt)
+        if (z.sql.data_ptr().isSharedWith(sql.data_ptr()) && z.sql.constData() == sql.constData() &&
+            z.sql.size() == sql.size())
+            return z.st;
+    const auto merke = [&](sqlite3_stmt* st) {
+        if (!sql.data_ptr().isMutable()) return;
+        m_zuletzt[m_zuletztNaechster] = Zuletzt{sql, st};
+        m_zuletztNaechster = (m_zuletztNaechster + 1) % m_zuletzt.size();
+    };
     auto it = m_cache.find(sql);
-    if (it != m_cache.end()) return it.value();
+    if (it != m_cache.end()) {
+        merke(it.value());
+        return it.value();
+    }
     const QByteArray u = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     // The byte length goes with the text, so no embedded character can cut it short.
@@ -508,6 +530,7 @@ sqlite3_stmt* SqlConnection::vorbereiten(const QString& sql)
         finalizeAll();
     }
     m_cache.insert(sql, st);
+    merke(st);
     return st;
 }
 
@@ -607,6 +630,14 @@ void SqlConnection::commit()
     if (level == 0) m_outerForeign = false;
 }
 
+std::optional<quint32> SqlConnection::gehalteneDateiVersion() const
+{
+    if (!m_db || !m_halterSteht) return std::nullopt;
+    unsigned int d = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &d) != SQLITE_OK) return std::nullopt;
+    return quint32(d);
+}
+
 qint64 SqlConnection::eigeneAenderungen() const
 {
     return m_db ? qint64(sqlite3_total_changes64(m_db)) + m_verworfen : -1;
@@ -617,9 +648,27 @@ SqlConnection::Stand SqlConnection::stand()
     Stand st;
     if (!m_db) return st;
     st.eigene = qint64(sqlite3_total_changes64(m_db)) + m_verworfen;
+    // SQLite's data version moves only with a commit, which also moves the file's version the connection has
+    // seen: while that stands where it stood at the last answer, so does the data version (read under a held
+    // read lock, where the file's version is that of the lock's start).
+    const std::optional<quint32> datei = gehalteneDateiVersion();
+    if (datei && m_versionGelesen && *datei == m_letzteDateiVersion) {
+        st.fremde = m_letzteFremde;
+        return st;
+    }
     try {
         sqlite3_stmt* v = prepare(QStringLiteral("PRAGMA data_version;"));
-        if (sqlite3_step(v) == SQLITE_ROW) st.fremde = sqlite3_column_int64(v, 0);
+        m_versionGelesen = false;
+        if (sqlite3_step(v) == SQLITE_ROW) {
+            st.fremde = sqlite3_column_int64(v, 0);
+            // Read while the statement holds its read lock: the file's version as the data version saw it.
+            unsigned int d = 0;
+            if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &d) == SQLITE_OK) {
+                m_letzteFremde = st.fremde;
+                m_letzteDateiVersion = d;
+                m_versionGelesen = true;
+            }
+        }
         sqlite3_reset(v);
     } catch (const SqlError&) {
         // Without the data version nothing held can be trusted: a fresh value each time.

@@ -11,8 +11,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -113,6 +115,11 @@ public:
     // 0 while none is held. While it stays the same no other connection can have written to the database, so
     // what was read meanwhile, with eigeneAenderungen() unchanged, still stands.
     quint64 leseSperreEpoche() const { return m_halterSteht ? m_sperrEpoche : 0; }
+    // While the holds keep the read lock: SQLite's count of the changes this connection has seen of the file
+    // (every commit, its own and those of other connections found when the lock was taken), read without a
+    // statement. While it stays the same across read locks nothing was committed to the file in between.
+    // Empty while no read lock is held (then the count may lag behind the file).
+    std::optional<quint32> gehalteneDateiVersion() const;
 
     class LeseSperre
     {
@@ -141,6 +148,22 @@ private:
     int m_leseSperren = 0;
     quint64 m_sperrEpoche = 0;
     sqlite3_stmt* vorbereiten(const QString& sql);
+    // The statements asked for last, found by the storage of their text: a caller that keeps its text (the
+    // look-ups of a check make theirs once) finds its statement without that text hashed and compared. Only
+    // texts with storage of their own are kept here; one shared with a kept copy cannot change.
+    struct Zuletzt
+    {
+        QString sql;
+        sqlite3_stmt* st = nullptr;
+    };
+    std::array<Zuletzt, 8> m_zuletzt;
+    size_t m_zuletztNaechster = 0;
+    void zuletztVergessen();
+    // The data version of the last "PRAGMA data_version" (see stand()) with the file's version then; valid while
+    // m_versionGelesen.
+    qint64 m_letzteFremde = -1;
+    quint32 m_letzteDateiVersion = 0;
+    bool m_versionGelesen = false;
     sqlite3* m_db = nullptr;
     QString m_file;
     int m_depth = 0;

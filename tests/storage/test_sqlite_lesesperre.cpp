@@ -3,7 +3,9 @@
 // last hold gives the lock back.
 #include "storage_fixture.h"
 
+#include <functional>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -83,4 +85,74 @@ TEST_F(SqliteLeseSperre, HeldFromTheFirstHoldToTheLast)
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(st, 0), 1);
     sqlite3_finalize(st);
+}
+
+// Under a hold the stand is answered without asking SQLite for the data version while nothing was committed: it
+// must still be the stand an unheld connection gives, and move with every commit, the other connection's and its
+// own, made between two holds.
+TEST_F(SqliteLeseSperre, StandUnderAHoldIsTheStandWithoutOne)
+{
+    const SqlConnectionPtr con = d->connection();
+    const SqlConnection::Stand ohne = con->stand();
+    {
+        const SqlConnection::LeseSperre sperre(con);
+        EXPECT_EQ(con->stand(), ohne);
+        EXPECT_EQ(con->stand(), ohne);
+    }
+    SqlConnection::Stand vorher;
+    {
+        const SqlConnection::LeseSperre sperre(con);
+        vorher = con->stand();
+    }
+    struct Fall
+    {
+        const char* was;
+        std::function<void()> schreibe;
+        bool fremd; // the other connection's data version moves with it
+    };
+    const std::vector<Fall> faelle{
+        {"a commit of the other connection", [&] { ASSERT_EQ(schreibeAndere(), SQLITE_OK); }, true},
+        {"a row written here", [&] { ASSERT_TRUE(addProbe(d, QStringLiteral("C3"), 3)); }, false},
+        {"another commit of the other connection", [&] { ASSERT_EQ(schreibeAndere(), SQLITE_OK); }, true},
+    };
+    for (const Fall& f : faelle) {
+        f.schreibe();
+        SqlConnection::Stand unter;
+        {
+            const SqlConnection::LeseSperre sperre(con);
+            unter = con->stand();
+            EXPECT_EQ(con->stand(), unter) << f.was;
+        }
+        EXPECT_NE(unter, vorher) << f.was;
+        EXPECT_EQ(unter.fremde != vorher.fremde, f.fremd) << f.was;
+        // Without a hold SQLite is asked: the same answer.
+        EXPECT_EQ(con->stand(), unter) << f.was;
+        vorher = unter;
+    }
+}
+
+// A statement is found again by the storage of its text, and only while that text cannot have changed: a text
+// written to after it was asked for is another text, and a statement let go with the cache is never handed out.
+TEST_F(SqliteLeseSperre, StatementFoundByItsTextsStorageOnlyWhileThatTextStands)
+{
+    const SqlConnectionPtr con = d->connection();
+    const auto zahl = [&](const QString& sql) {
+        sqlite3_stmt* st = con->prepare(sql);
+        const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_reset(st);
+        return n;
+    };
+    QString text = QString::fromLatin1("SELECT 1;");
+    EXPECT_EQ(zahl(text), 1);
+    EXPECT_EQ(con->prepare(text), con->prepare(QString::fromLatin1("SELECT 1;")));
+    text[7] = QLatin1Char('2');
+    EXPECT_EQ(zahl(text), 2) << "the text was changed after it was asked for";
+    // More texts than the cache keeps: it lets every statement go, also those of the texts asked for last.
+    const QString gezaehlt = QString::fromLatin1("SELECT count(*) FROM PROBE;");
+    EXPECT_EQ(zahl(gezaehlt), 1);
+    for (int i = 0; i < 250; ++i) {
+        ASSERT_EQ(zahl(QString::fromLatin1("SELECT %1;").arg(i + 100)), i + 100);
+        ASSERT_EQ(zahl(gezaehlt), 1) << "after " << i + 1 << " other texts";
+    }
+    EXPECT_EQ(zahl(text), 2);
 }
