@@ -194,15 +194,21 @@ void BM_VollzaehlungTabelle(benchmark::State& state)
         vollzaehlung(l, o, multies);
 }
 
+// One full count over the log read into memory, its own function for a profiler
+// (valgrind --tool=callgrind --toggle-collect='*zaehleEinmal*').
+[[gnu::noinline]] void zaehleEinmal(Log& l, Offen& o, TMultiesArray& multies)
+{
+    const TContLogAlle::ZaehlAbbild abbild(*o.regeln);
+    vollzaehlung(l, o, multies);
+}
+
 void BM_VollzaehlungSpeicher(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
     Offen o(l);
     TMultiesArray multies;
-    for (auto _ : state) {
-        const TContLogAlle::ZaehlAbbild abbild(*o.regeln);
-        vollzaehlung(l, o, multies);
-    }
+    for (auto _ : state)
+        zaehleEinmal(l, o, multies);
 }
 
 // The results of the full count (the multipliers of every counted kind on every band, in the order vollzaehlung
@@ -222,6 +228,37 @@ std::vector<int> zaehlung(Log& l, Offen& o)
     return r;
 }
 
+// One step of the floor of the full count (its own function for a profiler, as zaehleEinmal): the answers of
+// every kind and band in ist.
+[[gnu::noinline]] void bodenZaehlung(Log& l, const TContestKopf& kopf, sqlite3_stmt* st, std::vector<int>& ist)
+{
+    const uint8_t arten[] = {2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19};
+    std::unordered_set<std::string> doks;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(st, 2));
+        if (!b || sqlite3_column_bytes(st, 2) < TContLog::Size) continue;
+        if (b[TContLog::Off::ZuBand_alt] != 0) continue;
+        // DOK1 (up to six characters) and DOK2 (up to two), each behind its length byte.
+        std::string d(reinterpret_cast<const char*>(b + TContLog::Off::DOK1 + 1),
+                      std::min<size_t>(b[TContLog::Off::DOK1], 6));
+        d.append(reinterpret_cast<const char*>(b + TContLog::Off::DOK2 + 1),
+                 std::min<size_t>(b[TContLog::Off::DOK2], 2));
+        doks.insert(std::move(d));
+    }
+    sqlite3_reset(st);
+    int dokMultis = 0;
+    std::set<char> distrikte;
+    for (const std::string& d : doks) {
+        const QString t = QString::fromLatin1(d).trimmed();
+        if (l.rec.MultiSet.test(4) && multi::DOKMultiErlaubt(t, l.rec, kopf)) ++dokMultis;
+        if (l.rec.MultiSet.test(18) && multi::DistriktMultiErlaubt(t, l.rec, kopf)) distrikte.insert(d[0]);
+    }
+    ist.clear();
+    for (uint8_t k : arten)
+        for (size_t b = 0; b < sizeof kBaender; ++b)
+            ist.push_back(k == 4 ? dokMultis : k == 18 ? int(distrikte.size()) : 0);
+}
+
 // Floor of the full count of contest 'o' (DOK and district multipliers over the whole contest, not per band): the
 // columns the count reads (number, date text, record image) by one prepared statement, the DOK of every QSO not
 // moved from another band gathered in a plain loop, each distinct DOK judged once by the contest's rules, and
@@ -232,34 +269,10 @@ void BM_VollzaehlungFloor(benchmark::State& state)
     Offen o(l);
     const std::vector<int> soll = zaehlung(l, o);
     const TContestKopf kopf = l.kopf->getRecKopf();
-    const uint8_t arten[] = {2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19};
     Stmt s(l.db, QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(l.tabelle));
     std::vector<int> ist;
     for (auto _ : state) {
-        std::unordered_set<std::string> doks;
-        while (sqlite3_step(s.st) == SQLITE_ROW) {
-            const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(s.st, 2));
-            if (!b || sqlite3_column_bytes(s.st, 2) < TContLog::Size) continue;
-            if (b[TContLog::Off::ZuBand_alt] != 0) continue;
-            // DOK1 (up to six characters) and DOK2 (up to two), each behind its length byte.
-            std::string d(reinterpret_cast<const char*>(b + TContLog::Off::DOK1 + 1),
-                          std::min<size_t>(b[TContLog::Off::DOK1], 6));
-            d.append(reinterpret_cast<const char*>(b + TContLog::Off::DOK2 + 1),
-                     std::min<size_t>(b[TContLog::Off::DOK2], 2));
-            doks.insert(std::move(d));
-        }
-        sqlite3_reset(s.st);
-        int dokMultis = 0;
-        std::set<char> distrikte;
-        for (const std::string& d : doks) {
-            const QString t = QString::fromLatin1(d).trimmed();
-            if (l.rec.MultiSet.test(4) && multi::DOKMultiErlaubt(t, l.rec, kopf)) ++dokMultis;
-            if (l.rec.MultiSet.test(18) && multi::DistriktMultiErlaubt(t, l.rec, kopf)) distrikte.insert(d[0]);
-        }
-        ist.clear();
-        for (uint8_t k : arten)
-            for (size_t b = 0; b < sizeof kBaender; ++b)
-                ist.push_back(k == 4 ? dokMultis : k == 18 ? int(distrikte.size()) : 0);
+        bodenZaehlung(l, kopf, s.st, ist);
         benchmark::DoNotOptimize(ist.data());
     }
     if (ist != soll) state.SkipWithError("the floor counts otherwise than the full count");

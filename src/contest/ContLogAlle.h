@@ -163,11 +163,13 @@ public:
     // instead of the table: one read of the log for all kinds and bands of a full count. The counts read the
     // log as it was when the object was made; the points recount keeps the images it rewrites current.
     // Made lean, nothing is read up front: the counts seek through the log's indexes one row at a time (see
-    // ContestQSOAbbild), which suits the count of one band; the points recount then reads the table.
+    // ContestQSOAbbild), which suits the count of one band; the points recount then reads the table. A count
+    // that counts the QSOs of each band (the summary of the log) says mitBand: the band column is then read
+    // with the log, not on its own when first needed.
     class ZaehlAbbild
     {
     public:
-        explicit ZaehlAbbild(TContLogAlle& regeln, bool schlank = false);
+        explicit ZaehlAbbild(TContLogAlle& regeln, bool schlank = false, bool mitBand = false);
         ~ZaehlAbbild();
         ZaehlAbbild(const ZaehlAbbild&) = delete;
         ZaehlAbbild& operator=(const ZaehlAbbild&) = delete;

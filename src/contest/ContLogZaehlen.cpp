@@ -700,12 +700,12 @@ int TContLogAlle::zaehleMultiAufBand(uint8_t multi, uint8_t aband, uint16_t& qso
                        Suchmode, kopf, u, FortschrittWinCtrl, baender);
 }
 
-TContLogAlle::ZaehlAbbild::ZaehlAbbild(TContLogAlle& regeln, bool schlank) : m_regeln(regeln)
+TContLogAlle::ZaehlAbbild::ZaehlAbbild(TContLogAlle& regeln, bool schlank, bool mitBand) : m_regeln(regeln)
 {
     // A count inside another keeps the outer one's memory.
     if (m_regeln.m_abbild) return;
     const int nr = m_regeln.dbcontestLog().GetLogNummer();
-    auto a = std::make_unique<ContestQSOAbbild>(nr, schlank);
+    auto a = std::make_unique<ContestQSOAbbild>(nr, schlank, mitBand);
     if (!a->geladen()) return;
     m_regeln.m_abbild = std::move(a);
     m_eigenes = true;

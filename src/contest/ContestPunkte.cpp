@@ -197,7 +197,8 @@ struct Q
     bool eigenerDOK() const { return EigenerDOK(kopf, qso); }
     bool punkteDOK() const { return DOKInPunkteListe(r, qso) || DistriktInPunkteListe(r, qso); }
     bool sonder() const { return IstSonderstation(call, u.stationen.get()); }
-    bool club(const char* liste) const { return u.stationen && u.stationen->enthaelt(QLatin1String(liste), call); }
+    // The list's name as a text literal (QStringLiteral): no text is made for it per QSO.
+    bool club(const QString& liste) const { return u.stationen && u.stationen->enthaelt(liste, call); }
     int km() const { return qso.km(); }
     QString eigDXCC() const { return kopf.ANT(); }
     QString eigCont() const { return kopf.ODXLoc(); }
@@ -400,22 +401,22 @@ int regel(uint8_t typ, const Q& q)
         if (q.r.SWLMode) return 1;
         return q.katIn({1, 4}) ? (q.punkteDOK() ? 3 : 1) : 3;
     case 'A':
-        return q.club("A") ? 2 : 1;
+        return q.club(QStringLiteral("A")) ? 2 : 1;
     case 'Y':
-        if (q.club("Y")) return 10;
-        if (q.club("Y-Sonder")) return 5;
+        if (q.club(QStringLiteral("Y"))) return 10;
+        if (q.club(QStringLiteral("Y-Sonder"))) return 5;
         if (q.eigenerDOK()) return 0;
         if (DistriktInPunkteListe(q.r, q.qso)) return 5;
         if (!q.qso.DOK1().isEmpty() && inListe(q.r.DOKMultiErlaubtArray, q.qso.DOK1())) return 5;
         return 1;
     case 'o':
-        return q.club("o") ? 2 : 1;
+        return q.club(QStringLiteral("o")) ? 2 : 1;
     case 'O':
         return q.bandIn("kl") ? q.km() : 1;
     case 'Q':
         if (!q.punkteDOK()) return 1;
         return q.sonder() || (q.call.size() > 1 && q.call[1] == QLatin1Char('N')) ||
-                       q.qso.DOK1() == QLatin1String("Z30") || q.club("Q")
+                       q.qso.DOK1() == QLatin1String("Z30") || q.club(QStringLiteral("Q"))
                    ? 10
                    : 5;
     case '2': {
@@ -423,11 +424,11 @@ int regel(uint8_t typ, const Q& q)
         if (q.sonder()) p = 2;
         const QString d = q.qso.DOK1();
         if ((d.size() == 2 || d.size() == 3) && d.endsWith(QLatin1Char('N'))) p = 3;
-        if (q.club("2")) p = 6;
+        if (q.club(QStringLiteral("2"))) p = 6;
         return p;
     }
     case '3':
-        return q.club("3") ? 10 : q.sonder() ? 5 : 1;
+        return q.club(QStringLiteral("3")) ? 10 : q.sonder() ? 5 : 1;
     case 'c':
     case 'y':
         return modePunkte(q.mode(), 2, 4, 6, 1);
@@ -476,7 +477,7 @@ int regel(uint8_t typ, const Q& q)
         return m.isEmpty() || m == QLatin1String("NM") || (q.rstr().size() >= 4 && ziffer(q.rstr()[3])) ? 1 : 10;
     }
     case 'k':
-        return q.rstr().size() >= 8 || q.club("k") ? 10 : 1;
+        return q.rstr().size() >= 8 || q.club(QStringLiteral("k")) ? 10 : 1;
     case 'p':
         return q.kat == 3 ? q.km() : 1;
     case 6:

@@ -1517,7 +1517,8 @@ void EntryModel::BerechneAlleMultiesUndAnzQSO()
 {
     TContestRec& r = *u.rec;
     const EintragBleibt bleibt(*u.qso);
-    const TContLogAlle::ZaehlAbbild abbild(*u.regeln);
+    // The summary counts the QSOs of every band.
+    const TContLogAlle::ZaehlAbbild abbild(*u.regeln, false, true);
     TContestKopf kopf = u.kopf->getRecKopf();
     TContestKopfZus zus;
     if (u.kopfZus) u.kopfZus->getRecKopfZus(zus);
@@ -1650,8 +1651,8 @@ void EntryModel::logOeffnen()
 
 void EntryModel::summeNeuZaehlen()
 {
-    // One read of the log into memory serves the full count and the summary.
-    const TContLogAlle::ZaehlAbbild abbild(*u.regeln);
+    // One read of the log into memory serves the full count and the summary (which counts each band's QSOs).
+    const TContLogAlle::ZaehlAbbild abbild(*u.regeln, false, true);
     if (!st.MultiesInitialisiert) ZaehleAktMulties();
     BerechneAlleMultiesUndAnzQSO();
 }

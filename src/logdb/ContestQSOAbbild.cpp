@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
-#include <string_view>
-#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -85,6 +84,47 @@ QString zeichenAlsText(uint8_t c)
 
 const QString kTrenner = QStringLiteral("||");
 
+// A set of 64-bit keys, open addressed: many rows, few different keys among them (the DOK fields of a log).
+class Schluessel64
+{
+public:
+    // Takes k; false when it was taken before.
+    bool neu(uint64_t k)
+    {
+        if (k == 0) return !std::exchange(m_null, true);
+        if ((m_anzahl + 1) * 2 > m_platz.size()) wachse();
+        const size_t maske = m_platz.size() - 1;
+        for (size_t i = mische(k) & maske;; i = (i + 1) & maske) {
+            if (m_platz[i] == k) return false;
+            if (m_platz[i] == 0) {
+                m_platz[i] = k;
+                ++m_anzahl;
+                return true;
+            }
+        }
+    }
+
+private:
+    static size_t mische(uint64_t k)
+    {
+        k ^= k >> 33;
+        k *= 0xff51afd7ed558ccdULL;
+        k ^= k >> 33;
+        return size_t(k);
+    }
+    void wachse()
+    {
+        std::vector<uint64_t> alt = std::move(m_platz);
+        m_platz.assign(std::max<size_t>(256, alt.size() * 2), 0);
+        m_anzahl = 0;
+        for (const uint64_t k : alt)
+            if (k != 0) neu(k);
+    }
+    std::vector<uint64_t> m_platz;
+    size_t m_anzahl = 0;
+    bool m_null = false;
+};
+
 // The columns a walk reads per row: the number, the date text, the image and (lean) the condition columns.
 QString kopfSql(const QString& tab, bool mitSpalten)
 {
@@ -97,12 +137,17 @@ QString kopfSql(const QString& tab, bool mitSpalten)
 
 } // namespace
 
-ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
+ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand)
     : m_logNummer(logNummer), m_schlank(schlank), m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
 {
     const QList<contestdb::KeyDef> keys = contestdb::schluessel(enumContest::eContestQSO);
-    for (const contestdb::KeyDef& k : keys)
+    for (const contestdb::KeyDef& k : keys) {
         m_keySpalten.push_back(k.spalten());
+        std::vector<int> nr;
+        for (const QString& n : m_keySpalten.back())
+            nr.push_back(spalteNr(n));
+        m_keySpaltenNr.push_back(std::move(nr));
+    }
     m_folgen.resize(size_t(keys.size()));
     const SqlConnectionPtr con =
         oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
@@ -126,25 +171,44 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank)
         // their start (they are all written: each row takes its image's room).
         const grossspeicher::Vorbelegung bilder(m_bilder.data(), m_bilder.capacity());
         const grossspeicher::Vorbelegung zeilen(m_zeilen.data(), m_zeilen.capacity() * sizeof(Zeile));
-        // The number and the image of every row; its condition columns when a walk first needs them.
-        sqlite3_stmt* s = con->prepare(kopfSql(m_tab, false) + QStringLiteral(" ORDER BY hrowID"));
-        bool passt = true;
+        // The number and the image of every row (with mitBand its band column, read from the row the reading
+        // stands on anyway, instead of a read of its own through an index); its condition columns when a walk
+        // first needs them.
+        sqlite3_stmt* s = con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec") +
+                                       (mitBand ? QStringLiteral(", Bandcode FROM ") : QStringLiteral(" FROM ")) +
+                                       m_tab + QStringLiteral(" ORDER BY hrowID"));
+        GehalteneSpalte& band = m_spalten[Bandcode];
+        if (mitBand) {
+            band.ab.reserve(m_zeilen.capacity());
+            band.texte.reserve(m_zeilen.capacity() * 2);
+        }
+        bool passt = true, bandGehalten = mitBand;
         while (passt && sqlite3_step(s) == SQLITE_ROW) {
             Zeile z;
             z.id = sqlite3_column_int64(s, 0);
             leseBild(s, z);
             // The rows come in record-number order; the look-up of a number relies on it.
             if (!m_zeilen.empty() && z.id <= m_zeilen.back().id) passt = false;
+            if (bandGehalten) {
+                band.ab.push_back(kNull);
+                bandGehalten = halteZelle(s, 3, Bandcode, m_zeilen.size());
+            }
             m_zeilen.push_back(z);
         }
         sqlite3_reset(s);
         m_geladen = passt;
+        // A band column that could not be held is read when a walk first needs it, as the other columns.
+        if (passt && bandGehalten)
+            band.geladen = true;
+        else
+            band = GehalteneSpalte();
     } catch (const SqlError&) {
         m_geladen = false;
     }
     if (!m_geladen) {
         m_zeilen = {};
         m_bilder = {};
+        m_spalten[Bandcode] = GehalteneSpalte();
         return;
     }
     // Room for the order of every key: each holds every row once at most. A page is taken only when an order
@@ -628,7 +692,8 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
     const QStringList& spalten = m_keySpalten[size_t(key - 1)];
     const bool istLike = was.contains(QLatin1Char('%'));
     std::vector<Bedingung> bed;
-    auto bedingung = [&](const QString& col, QString v, bool letzte) {
+    const std::vector<int>& spaltenNr = m_keySpaltenNr[size_t(key - 1)];
+    auto bedingung = [&](int spalte, QString v, bool letzte) {
         if (istLike) v.replace(QLatin1String("zzzzzzz"), QLatin1String("%"));
         if (v.size() == 1 && v[0] == QChar(0))
             v.clear();
@@ -636,7 +701,7 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
             v = QStringLiteral("ZZZZZZZZZZ");
         const QString wert = v == QLatin1String(" ") ? v : ohneEndLeer(v);
         Bedingung b;
-        b.spalte = spalteNr(col);
+        b.spalte = spalte;
         b.op = !letzte ? Op::Gleich : (istLike ? Op::Like : Op::AbWert);
         b.wert = wert.toStdString();
         bed.push_back(b);
@@ -658,9 +723,9 @@ bool ContestQSOAbbild::suche(int key, const QString& was, std::vector<Bedingung>
             mehr = false;
         }
         if (v.isEmpty() && !mehr) continue;
-        gut = bedingung(spalten[i], v, rest.isEmpty()) && gut;
+        gut = bedingung(spaltenNr[size_t(i)], v, rest.isEmpty()) && gut;
     }
-    if (!rest.isEmpty() || bed.empty()) gut = bedingung(spalten.last(), rest, true) && gut;
+    if (!rest.isEmpty() || bed.empty()) gut = bedingung(spaltenNr.back(), rest, true) && gut;
     if (!gut) return nichtBedient();
     // Held whole, the columns the conditions name are read now where no walk read them before.
     if (!m_schlank && !ladeSpalten(bed, extra)) return nichtBedient();
@@ -857,19 +922,37 @@ bool ContestQSOAbbild::einDOK(uint8_t bc, const std::function<bool(const QString
     return gefunden;
 }
 
-bool ContestQSOAbbild::einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f) const
+bool ContestQSOAbbild::einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f)
 {
     // The count reads a QSO's DOK from its record image, not from the DOK column: so is it asked here, for
     // every row (of the band, by the band of its image) and each different image of the field once. A DOK
-    // that differs from another only in case is asked as it stands, too.
+    // that differs from another only in case is asked as it stands, too. Which rows hold a field's first image
+    // does not change with the count asked: it is found once, by the field's bytes (with the band's byte behind
+    // them, for the bands).
     constexpr int kDok = TContLog::Off::DOK1;
     constexpr int kBreite = TContLog::Off::Bandcode - TContLog::Off::DOK1;
-    std::unordered_set<std::string_view> gefragt;
+    static_assert(kBreite + 1 <= 8, "the field and the band's byte make one 64-bit key");
+    if (!m_doksGemacht) {
+        m_dokErsteLog.clear();
+        m_dokErsteBand.clear();
+        const auto feld = [&](size_t zi) {
+            uint64_t f = 0;
+            std::memcpy(&f, bild(zi) + kDok, size_t(kBreite));
+            return f;
+        };
+        Schluessel64 band, log;
+        for (size_t zi = 0; zi < m_zeilen.size(); ++zi)
+            if (band.neu(feld(zi) | uint64_t(uint8_t(bild(zi)[TContLog::Off::Bandcode])) << (8 * kBreite)))
+                m_dokErsteBand.push_back(uint32_t(zi));
+        // A field's first row in the log is its first row on the band of that row.
+        for (const uint32_t zi : m_dokErsteBand)
+            if (log.neu(feld(zi))) m_dokErsteLog.push_back(zi);
+        m_doksGemacht = true;
+    }
     TContLog q;
-    for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
+    for (const uint32_t zi : bc == 0 ? m_dokErsteLog : m_dokErsteBand) {
         const char* b = bild(zi);
         if (bc != 0 && uint8_t(b[TContLog::Off::Bandcode]) != bc) continue;
-        if (!gefragt.insert(std::string_view(b + kDok, size_t(kBreite))).second) continue;
         q.assign(QByteArray::fromRawData(b, TContLog::Size));
         if (f(q.DOK1())) return true;
     }
@@ -896,6 +979,12 @@ void ContestQSOAbbild::ersetzeBild(qint64 nr, const QByteArray& neu)
     if (zi < 0) return;
     char* ziel = m_bilder.data() + size_t(zi) * size_t(TContLog::Size);
     const int n = std::min(int(neu.size()), int(TContLog::Size));
+    // The DOK field and the band's byte behind it: the first rows of each image (einDOK) follow them.
+    constexpr int kDok = TContLog::Off::DOK1;
+    constexpr int kBis = TContLog::Off::Bandcode + 1;
+    char vorher[kBis - kDok];
+    std::memcpy(vorher, ziel + kDok, sizeof vorher);
     std::memset(ziel, 0, size_t(TContLog::Size));
     if (n > 0) std::memcpy(ziel, neu.constData(), size_t(n));
+    if (std::memcmp(vorher, ziel + kDok, sizeof vorher) != 0) m_doksGemacht = false;
 }

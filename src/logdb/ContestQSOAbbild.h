@@ -1,10 +1,11 @@
 #pragma once
 // The QSOs of one contest log held in memory for the multiplier counts. Every row is read once (its record
-// image), each column the counts search on when a count first needs it, and, per key, the order of the rows as
-// the database sorts them by that key. The walks of the table object that the counts make (the first row of a
-// key, the next row, a search from a value on) then run on these rows, in the same order and under the same
-// conditions, without a statement per step: the count of a kind on a band jumps from value to value by a
-// binary search.
+// image, and its band column where the count asks for it), each column the counts search on when a count first
+// needs it, and, per key, the
+// order of the rows as the database sorts them by that key. The walks of the table object that the counts make (the
+// first row of a key, the next row, a search from a value on) then run on these rows, in the same order and under the
+// same conditions, without a statement per step: the count of a kind on a band jumps from value to value by a binary
+// search.
 //
 // The searches take the same arguments as those of TdbContest and build the same key texts and conditions.
 // Only what the counts ask is served: a search for one exact value (eDBSearchCheckedGleich with a value) is
@@ -33,9 +34,9 @@ class SqlConnection;
 class ContestQSOAbbild
 {
 public:
-    // Reads every QSO of the log, or with schlank nothing until asked (see above). geladen() tells whether that
-    // worked.
-    explicit ContestQSOAbbild(int logNummer, bool schlank = false);
+    // Reads every QSO of the log, or with schlank nothing until asked (see above); with mitBand (not lean) the
+    // band column of every row with it, for a count that names it anyway. geladen() tells whether that worked.
+    explicit ContestQSOAbbild(int logNummer, bool schlank = false, bool mitBand = false);
     ~ContestQSOAbbild();
     ContestQSOAbbild(const ContestQSOAbbild&) = delete;
     ContestQSOAbbild& operator=(const ContestQSOAbbild&) = delete;
@@ -120,10 +121,10 @@ private:
         int32_t tag = 0;
     };
     // The whole log holds a condition column only once a walk needs it (most counts name two or three of the
-    // twelve): read with the first order of a key that has it (from the key's index, which holds it), or on its
-    // own. Per row where its text starts in texte (kNull: NULL); there a length byte and the text, or for a
-    // text of 255 bytes and more the byte 255, the length in 4 bytes and the text. 4 bytes a row, the texts
-    // in the order they were read in.
+    // twelve), the band column from the start where asked: read with the first order of a key that has it (from the
+    // key's index, which holds it), or on its own. Per row where its text starts in texte (kNull: NULL); there a length
+    // byte and the text, or for a text of 255 bytes and more the byte 255, the length in 4 bytes and the text. 4 bytes
+    // a row, the texts in the order they were read in.
     static constexpr uint32_t kNull = 0xFFFFFFFFu;
     struct GehalteneSpalte
     {
@@ -143,7 +144,7 @@ private:
     // Holds the columns the conditions name that are not held yet, read together once; false where one cannot
     // be read.
     bool ladeSpalten(const std::vector<Bedingung>& bed, const std::vector<Bedingung>& extra);
-    bool einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f) const;
+    bool einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f);
     int zeileVonId(qint64 id) const;
 
     // The rows in the order of a key: m_folgenSpeicher[ab, ab + laenge) (each key's order follows the one
@@ -198,8 +199,13 @@ private:
     std::vector<Folge> m_folgen;         // per key
     Feld<int32_t> m_folgenSpeicher;
     std::vector<QStringList> m_keySpalten;
+    std::vector<std::vector<int>> m_keySpaltenNr; // the same columns as numbers of Spalte (-1: none of them)
     // The whole log: per row the byte of its band column where that holds one byte, else 0 (see qsosAufBand).
     Feld<uint8_t> m_bandJeZeile;
+    // The whole log: the rows (in record-number order) whose DOK field in the image is met there first, of the
+    // log and of the band its image names. Made at the first einDOK, kept until an image changes either field.
+    std::vector<uint32_t> m_dokErsteLog, m_dokErsteBand;
+    bool m_doksGemacht = false;
     QString m_tab;
 
     // The walk: its key order, the position in it and the conditions that bound it (the leading ones are

@@ -358,7 +358,7 @@ TEST_F(ZaehlAbbildTest, AnEmptyLogALogThatGrewAndLongTextsAreHeldInFull)
 // Without DXCC multipliers the walk of kind 2 on a band counts only its QSOs (those not moved from another
 // band). Held in memory, each band's count is the table's, also where a QSO's band column names another band
 // than its image (the walk ends there), where one's band column is empty, and for a band without QSOs, in
-// every counting mode of a band.
+// every counting mode of a band, whether the band column is read with the log or when first needed.
 TEST_F(ZaehlAbbildTest, TheQsosOfABandWithoutDxccMultipliersAreTheTablesCount)
 {
     fuelle(180);
@@ -387,10 +387,10 @@ TEST_F(ZaehlAbbildTest, TheQsosOfABandWithoutDxccMultipliersAreTheTablesCount)
                 return e;
             };
             const std::vector<Ergebnis> tabelle = alle();
-            {
-                const TContLogAlle::ZaehlAbbild z(*regeln);
+            for (bool mitBand : {false, true}) {
+                const TContLogAlle::ZaehlAbbild z(*regeln, false, mitBand);
                 ASSERT_TRUE(regeln->zaehltImSpeicher());
-                EXPECT_EQ(alle(), tabelle) << "MP " << int(multiPro);
+                EXPECT_EQ(alle(), tabelle) << "MP " << int(multiPro) << (mitBand ? ", band read with the log" : "");
             }
             // The log must count QSOs on the bands, or the comparison shows nothing; band "e" of the second
             // step on ends at that QSO.
@@ -555,4 +555,85 @@ TEST_F(ZaehlAbbildTest, DistrictsCountOnlyOnTheBandWhoseDokCanMakeOne)
         ASSERT_TRUE(regeln->zaehltImSpeicher());
         EXPECT_EQ(alle(), tabelle) << (schlank ? "lean" : "held");
     }
+}
+
+// Held whole, the DOKs asked whether one of them can make a district are the different DOK fields of the QSOs'
+// images, of the band each image names (0: of the log), each once in the order of their first QSO; asked again,
+// the same. An image rewritten past the walk (the points recount) is asked with its new DOK.
+TEST_F(ZaehlAbbildTest, TheDoksAskedForADistrictAreEachDifferentOneOfTheBandOnce)
+{
+    auto qso = [&](const char* call, char band, const char* dok) {
+        log->Clear();
+        TContLog& q = log->neuRecContestQSO;
+        q.setCALL(QLatin1String(call));
+        q.setDatum(20240601);
+        q.setZeit(1200);
+        q.setBandcode(uint8_t(band));
+        q.setMode(QStringLiteral("SSB"));
+        q.setDOK1(QLatin1String(dok));
+        ASSERT_TRUE(log->Add());
+    };
+    typ('o');
+    qso("DL1AA", 'b', "Z31");
+    qso("DL1AB", 'b', "Z30");
+    qso("DL1AC", 'b', "Z31");
+    qso("DL2BB", 'e', "Z30");
+    qso("DL3CC", 'e', "K44");
+    qso("DL4DD", 'g', "Z31");
+    qso("DL5EE", 'e', "k44");
+    ContestQSOAbbild a(nummer);
+    ASSERT_TRUE(a.geladen());
+    const auto gefragt = [&](uint8_t bc, const QString& zaehlt) {
+        QStringList doks;
+        const bool ja = a.einDOK(bc, [&](const QString& d) {
+            doks << d;
+            return d == zaehlt;
+        });
+        return std::make_pair(ja, doks);
+    };
+    const auto liste = [](std::initializer_list<const char*> l) {
+        QStringList s;
+        for (const char* d : l)
+            s << QLatin1String(d);
+        return s;
+    };
+    const struct
+    {
+        uint8_t band;
+        QStringList doks;
+    } faelle[] = {{uint8_t('b'), liste({"Z31", "Z30"})},
+                  {uint8_t('e'), liste({"Z30", "K44", "k44"})},
+                  {uint8_t('g'), liste({"Z31"})},
+                  {uint8_t('x'), {}},
+                  {0, liste({"Z31", "Z30", "K44", "k44"})}};
+    for (int runde = 0; runde < 2; ++runde)
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << "band " << int(f.band) << ", round " << runde);
+            EXPECT_EQ(gefragt(f.band, QString()), std::make_pair(false, f.doks));
+            // Where one counts, the asking stops there.
+            if (!f.doks.isEmpty()) EXPECT_EQ(gefragt(f.band, f.doks.first()), std::make_pair(true, f.doks.mid(0, 1)));
+        }
+    // DL1AC on band "b" (a DOK met before it there) rewritten to DOK "K46", DL1AB only in its points.
+    qint64 dl1ac = 0, dl1ab = 0;
+    QByteArray neu3, neu1;
+    a.alle([&](TContLog& q) {
+        if (q.CALL() == QLatin1String("DL1AC")) {
+            dl1ac = q.Nummer();
+            q.setDOK1(QStringLiteral("K46"));
+            neu3 = q.bytes();
+        } else if (q.CALL() == QLatin1String("DL1AB")) {
+            dl1ab = q.Nummer();
+            q.setPkt(uint16_t(q.Pkt() + 7));
+            neu1 = q.bytes();
+        }
+        return true;
+    });
+    ASSERT_GT(dl1ac, 0);
+    ASSERT_GT(dl1ab, 0);
+    a.ersetzeBild(dl1ab, neu1);
+    EXPECT_EQ(gefragt(uint8_t('b'), QString()).second, liste({"Z31", "Z30"}));
+    a.ersetzeBild(dl1ac, neu3);
+    EXPECT_EQ(gefragt(uint8_t('b'), QStringLiteral("K46")), std::make_pair(true, liste({"Z31", "Z30", "K46"})));
+    EXPECT_EQ(gefragt(0, QString()).second, liste({"Z31", "Z30", "K46", "K44", "k44"}));
+    EXPECT_EQ(gefragt(uint8_t('g'), QString()).second, liste({"Z31"}));
 }
