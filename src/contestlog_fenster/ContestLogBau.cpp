@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -152,10 +153,18 @@ void TContestLogStd::baueFenster()
         t->setFixedWidth(3);
         t->hide();
     }
-    // The entry line's design font size is 10 (the number 14); scaling starts from there.
+    // The entry line's design font size is 10 (the number 14); scaling starts from there. The captions, the key
+    // hint and the values take their look's weight with it (the colouring sets it again and so finds it set: one
+    // change of each label's font instead of two).
+    QSet<const QWidget*> gefaerbt{m_c.lenter};
+    for (const LabelDef& l : kLabels)
+        gefaerbt.insert(m_c.*l.label);
+    for (const WertDef& w : kWerte)
+        gefaerbt.insert(m_c.*w.label);
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QFont f = w->font();
         f.setPointSize(w == m_c.lNummer ? 14 : 10);
+        if (gefaerbt.contains(w)) f.setBold(m_look->fett(static_cast<QLabel*>(w)));
         w->setFont(f);
     }
     // The multipliers: a scroll box of places, one per multiplier, flowing left to right (the table of the places
