@@ -11,12 +11,17 @@
 // same program and run: a bare window of the same size with one table that shows the same rows' texts (the rows
 // the log window's list shows at its first paint, with its column captions), shown and rendered the same way.
 // The closing of each window (the final count of the log) is not timed.
+// After a kill and after a changed configuration the sound program must count the whole log again: for those two
+// states a second floor adds to the bare window the floor of that count, as the logoeffnen benchmark measures it
+// ("full count in memory": the columns the count reads by one prepared statement, counted in a plain loop).
+// Both ratios are printed.
 //
 // Measure with a pinned core, interleaved repetitions and CPU time:
 //   QT_QPA_PLATFORM=offscreen taskset -c 3 build/bench/bench/bench_logfenster
 //       --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true    (on one line)
 // The ratios of each opening to the floor of its size are printed at the end (medians where repeated).
 #include "benchlog.h"
+#include "contest/ContLogMulti.h"
 #include "contest/ContestDienste.h"
 #include "contestlog_fenster/ContestLogStd.h"
 #include "core/ToSetups.h"
@@ -32,11 +37,14 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -264,6 +272,72 @@ void BM_Floor(benchmark::State& state, int n)
     state.counters["Zeilen"] = double(s.zeilen.size());
 }
 
+// The floor of the recount (the same as the floor of the full count in the logoeffnen benchmark): the columns the
+// count reads (number, date text, record image) by one prepared statement, the DOK of every QSO not moved from
+// another band gathered in a plain loop, each distinct DOK judged once by the contest's rules (DOK and district
+// multipliers of contest 'o', over the whole contest).
+struct ZaehlFloor
+{
+    Log& l;
+    benchlog::Stmt s;
+    explicit ZaehlFloor(Log& log)
+        : l(log), s(log.db, QStringLiteral("SELECT hrowID, DatumS, Rec FROM %1 ORDER BY hrowID").arg(log.tabelle))
+    {
+    }
+    // The DOK multipliers and the districts.
+    std::pair<int, int> zaehle()
+    {
+        const TContestKopf kopf = l.kopf->getRecKopf();
+        std::unordered_set<std::string> doks;
+        while (sqlite3_step(s.st) == SQLITE_ROW) {
+            const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(s.st, 2));
+            if (!b || sqlite3_column_bytes(s.st, 2) < TContLog::Size) continue;
+            if (b[TContLog::Off::ZuBand_alt] != 0) continue;
+            // DOK1 (up to six characters) and DOK2 (up to two), each behind its length byte.
+            std::string d(reinterpret_cast<const char*>(b + TContLog::Off::DOK1 + 1),
+                          std::min<size_t>(b[TContLog::Off::DOK1], 6));
+            d.append(reinterpret_cast<const char*>(b + TContLog::Off::DOK2 + 1),
+                     std::min<size_t>(b[TContLog::Off::DOK2], 2));
+            doks.insert(std::move(d));
+        }
+        sqlite3_reset(s.st);
+        int dokMultis = 0;
+        std::set<char> distrikte;
+        for (const std::string& d : doks) {
+            const QString t = QString::fromLatin1(d).trimmed();
+            if (l.rec.MultiSet.test(4) && multi::DOKMultiErlaubt(t, l.rec, kopf)) ++dokMultis;
+            if (l.rec.MultiSet.test(18) && multi::DistriktMultiErlaubt(t, l.rec, kopf)) distrikte.insert(d[0]);
+        }
+        return {dokMultis, int(distrikte.size())};
+    }
+};
+
+// The floor of the states that count the whole log: the bare window and the recount's floor
+// ('*zaehlFloorOeffnen*' for callgrind).
+[[gnu::noinline]] void zaehlFloorOeffnen(const Seite& s, ZaehlFloor& z, std::unique_ptr<QWidget>& w)
+{
+    benchmark::DoNotOptimize(z.zaehle());
+    floorOeffnen(s, w);
+}
+
+void BM_FloorMitZaehlung(benchmark::State& state, int n)
+{
+    const Seite s = seiteVon(n);
+    Log& l = log(n);
+    ZaehlFloor z(l);
+    // The count reads what the window's count reads: the contest's own DOK multipliers are there to find.
+    if (z.zaehle().first <= 0) state.SkipWithError("the recount's floor finds no multiplier");
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> w;
+        zaehlFloorOeffnen(s, z, w);
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+    state.counters["Zeilen"] = double(s.zeilen.size());
+    state.counters["QSOs"] = double(n);
+}
+
 std::string name(bool neu, Zustand z, int n)
 {
     return std::string("BM_Fenster/") + (neu ? "neu/" : "klassisch/") + kZustandNamen[int(z)] + "/" + std::to_string(n);
@@ -303,6 +377,10 @@ int main(int argc, char** argv)
                                      [n](benchmark::State& s) { BM_Floor(s, n); })
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark((std::string("BM_FloorMitZaehlung/") + std::to_string(n)).c_str(),
+                                     [n](benchmark::State& s) { BM_FloorMitZaehlung(s, n); })
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime();
         for (Zustand z : {Zustand::nachAbbruch, Zustand::konfigGeaendert, Zustand::kopfGefuellt})
             registriere(false, z, n);
         registriere(true, Zustand::sauber, n);
@@ -315,5 +393,10 @@ int main(int argc, char** argv)
             for (Zustand z : {Zustand::sauber, Zustand::nachAbbruch, Zustand::konfigGeaendert, Zustand::kopfGefuellt})
                 s.verhaeltnis((name(neu, z, n) + " / floor").c_str(), name(neu, z, n), "BM_Floor/" + std::to_string(n),
                               2);
+    std::printf("\nThe states that count the whole log against the bare window plus the recount's floor\n");
+    for (int n : groessen)
+        for (Zustand z : {Zustand::nachAbbruch, Zustand::konfigGeaendert})
+            s.verhaeltnis((name(false, z, n) + " / floor with recount").c_str(), name(false, z, n),
+                          "BM_FloorMitZaehlung/" + std::to_string(n), 2);
     return 0;
 }

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -152,10 +153,18 @@ void TContestLogStd::baueFenster()
         t->setFixedWidth(3);
         t->hide();
     }
-    // The entry line's design font size is 10 (the number 14); scaling starts from there.
+    // The entry line's design font size is 10 (the number 14); scaling starts from there. The captions, the key
+    // hint and the values take their look's weight with it (the colouring sets it again and so finds it set: one
+    // change of each label's font instead of two).
+    QSet<const QWidget*> gefaerbt{m_c.lenter};
+    for (const LabelDef& l : kLabels)
+        gefaerbt.insert(m_c.*l.label);
+    for (const WertDef& w : kWerte)
+        gefaerbt.insert(m_c.*w.label);
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QFont f = w->font();
         f.setPointSize(w == m_c.lNummer ? 14 : 10);
+        if (gefaerbt.contains(w)) f.setBold(m_look->fett(static_cast<QLabel*>(w)));
         w->setFont(f);
     }
     // The multipliers: a scroll box of places, one per multiplier, flowing left to right (the table of the places
@@ -464,65 +473,70 @@ void TContestLogStd::baueFenster()
     // The newer layout's score table at the right of the list: the same rows and totals as the table at the
     // left (each label copies its twin there), the current band's row highlighted.
     auto* panelrechtsauswertung = neu(m_c.panelrechtsauswertung, "panelrechtsauswertung", panelLog);
-    auto* vra = new QVBoxLayout(panelrechtsauswertung);
-    vra->setContentsMargins(6, 0, 6, 0);
-    vra->setSpacing(4);
-    neu(m_c.lrechtsauswertungueberschrift, "lrechtsauswertungueberschrift", panelrechtsauswertung)
-        ->setText(QStringLiteral("Contest-Auswertung"));
-    vra->addWidget(m_c.lrechtsauswertungueberschrift);
-    auto* gridRechts = neu(m_c.GridPanelBandauswertung, "GridPanelBandauswertung", panelrechtsauswertung);
-    auto* gr = new QGridLayout(gridRechts);
-    gr->setContentsMargins(0, 0, 0, 0);
-    gr->setSpacing(0);
-    const struct
-    {
-        QLabel* C::*ziel;
-        const char* name;
-        const char* text;
-    } kopfRechts[] = {{&C::kopfBandRechts, "Label1", "Band"},
-                      {&C::kopfQsoRechts, "Label2", "QSO"},
-                      {&C::kopfMultiRechts, "lMultiMulti", "Multi"},
-                      {&C::kopfPunkteRechts, "lmultipunkte", "Punkte      "}};
-    for (int s = 0; s < 4; ++s) {
-        QLabel* l = neu(m_c.*kopfRechts[s].ziel, kopfRechts[s].name, gridRechts);
-        l->setText(QLatin1String(kopfRechts[s].text));
-        l->setFixedHeight(25);
-        l->setContentsMargins(6, 0, 6, 0); // the gaps between the columns, coloured with the row
-        gr->addWidget(l, 0, s, s == 0 ? Qt::Alignment() : Qt::AlignRight);
-    }
-    for (int n = 1; n <= 7; ++n) {
-        const QString namen[] = {QStringLiteral("lqso%1b").arg(n), QStringLiteral("leQSO%1b").arg(n),
-                                 QStringLiteral("leMulti%1b").arg(n), QStringLiteral("lePunkte%1b").arg(n)};
-        ContestLogControls::ZeileRechts& z = m_c.zeilenRechts[size_t(n - 1)];
-        QLabel** ziele[] = {&z.name, &z.qso, &z.multi, &z.punkte};
+    // Only the newer layout's frame shows it (the frame is chosen once, before the window is built): the classic
+    // frame keeps the panel empty and hidden.
+    if (m_rahmen->auswertungRechts()) {
+        auto* vra = new QVBoxLayout(panelrechtsauswertung);
+        vra->setContentsMargins(6, 0, 6, 0);
+        vra->setSpacing(4);
+        neu(m_c.lrechtsauswertungueberschrift, "lrechtsauswertungueberschrift", panelrechtsauswertung)
+            ->setText(QStringLiteral("Contest-Auswertung"));
+        vra->addWidget(m_c.lrechtsauswertungueberschrift);
+        auto* gridRechts = neu(m_c.GridPanelBandauswertung, "GridPanelBandauswertung", panelrechtsauswertung);
+        auto* gr = new QGridLayout(gridRechts);
+        gr->setContentsMargins(0, 0, 0, 0);
+        gr->setSpacing(0);
+        const struct
+        {
+            QLabel* C::*ziel;
+            const char* name;
+            const char* text;
+        } kopfRechts[] = {{&C::kopfBandRechts, "Label1", "Band"},
+                          {&C::kopfQsoRechts, "Label2", "QSO"},
+                          {&C::kopfMultiRechts, "lMultiMulti", "Multi"},
+                          {&C::kopfPunkteRechts, "lmultipunkte", "Punkte      "}};
         for (int s = 0; s < 4; ++s) {
-            QLabel* l = neu(*ziele[s], namen[s], gridRechts);
-            l->setFixedHeight(20);
-            l->setContentsMargins(6, 0, 6, 0);
-            if (s > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            gr->addWidget(l, n, s);
+            QLabel* l = neu(m_c.*kopfRechts[s].ziel, kopfRechts[s].name, gridRechts);
+            l->setText(QLatin1String(kopfRechts[s].text));
+            l->setFixedHeight(25);
+            l->setContentsMargins(6, 0, 6, 0); // the gaps between the columns, coloured with the row
+            gr->addWidget(l, 0, s, s == 0 ? Qt::Alignment() : Qt::AlignRight);
         }
+        for (int n = 1; n <= 7; ++n) {
+            const QString namen[] = {QStringLiteral("lqso%1b").arg(n), QStringLiteral("leQSO%1b").arg(n),
+                                     QStringLiteral("leMulti%1b").arg(n), QStringLiteral("lePunkte%1b").arg(n)};
+            ContestLogControls::ZeileRechts& z = m_c.zeilenRechts[size_t(n - 1)];
+            QLabel** ziele[] = {&z.name, &z.qso, &z.multi, &z.punkte};
+            for (int s = 0; s < 4; ++s) {
+                QLabel* l = neu(*ziele[s], namen[s], gridRechts);
+                l->setFixedHeight(20);
+                l->setContentsMargins(6, 0, 6, 0);
+                if (s > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                gr->addWidget(l, n, s);
+            }
+        }
+        gr->setRowStretch(8, 1);
+        vra->addWidget(gridRechts);
+        // The totals: the caption in the left half, the numbers in the right half.
+        auto* panelrechtsauswertungunteninner =
+            neu(m_c.panelrechtsauswertungunteninner, "panelrechtsauswertungunteninner", panelrechtsauswertung);
+        auto* hru = new QHBoxLayout(panelrechtsauswertungunteninner);
+        hru->setContentsMargins(0, 0, 0, 0);
+        neu(m_c.lCaptionTotal, "lCaptionTotal", panelrechtsauswertungunteninner)->setText(QStringLiteral("Total"));
+        hru->addWidget(m_c.lCaptionTotal, 1, Qt::AlignTop);
+        auto* vru = new QVBoxLayout();
+        vru->setSpacing(0);
+        for (const auto& [ziel, n] :
+             {std::pair{&C::ltotalqsob, "ltotalqsob"}, std::pair{&C::ltotalmultib, "ltotalmultib"},
+              std::pair{&C::ltotalpunkteb, "ltotalpunkteb"}, std::pair{&C::ltotalb, "ltotalb"}})
+            vru->addWidget(neu(m_c.*ziel, n, panelrechtsauswertungunteninner), 0, Qt::AlignRight);
+        QFont fs = m_c.ltotalb->font();
+        fs.setBold(true);
+        m_c.ltotalb->setFont(fs);
+        hru->addLayout(vru, 1);
+        vra->addWidget(panelrechtsauswertungunteninner);
+        vra->addStretch(1);
     }
-    gr->setRowStretch(8, 1);
-    vra->addWidget(gridRechts);
-    // The totals: the caption in the left half, the numbers in the right half.
-    auto* panelrechtsauswertungunteninner =
-        neu(m_c.panelrechtsauswertungunteninner, "panelrechtsauswertungunteninner", panelrechtsauswertung);
-    auto* hru = new QHBoxLayout(panelrechtsauswertungunteninner);
-    hru->setContentsMargins(0, 0, 0, 0);
-    neu(m_c.lCaptionTotal, "lCaptionTotal", panelrechtsauswertungunteninner)->setText(QStringLiteral("Total"));
-    hru->addWidget(m_c.lCaptionTotal, 1, Qt::AlignTop);
-    auto* vru = new QVBoxLayout();
-    vru->setSpacing(0);
-    for (const auto& [ziel, n] : {std::pair{&C::ltotalqsob, "ltotalqsob"}, std::pair{&C::ltotalmultib, "ltotalmultib"},
-                                  std::pair{&C::ltotalpunkteb, "ltotalpunkteb"}, std::pair{&C::ltotalb, "ltotalb"}})
-        vru->addWidget(neu(m_c.*ziel, n, panelrechtsauswertungunteninner), 0, Qt::AlignRight);
-    QFont fs = m_c.ltotalb->font();
-    fs.setBold(true);
-    m_c.ltotalb->setFont(fs);
-    hru->addLayout(vru, 1);
-    vra->addWidget(panelrechtsauswertungunteninner);
-    vra->addStretch(1);
     panelrechtsauswertung->setFixedWidth(260);
     panelrechtsauswertung->hide();
     hl->addWidget(panelrechtsauswertung);

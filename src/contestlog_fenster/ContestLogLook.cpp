@@ -231,6 +231,7 @@ public:
     bool eingabeModi() const override { return false; }
     bool mitLand() const override { return false; }
     bool clusterTextzeile() const override { return true; }
+    bool auswertungRechts() const override { return false; }
     void zeigeKnoepfe(const ContLogSetup& s) override
     {
         const ContestLogControls& c = w.m_c;
@@ -305,6 +306,7 @@ public:
     bool mitLand() const override { return true; }
     // "TX" does nothing here.
     bool clusterTextzeile() const override { return false; }
+    bool auswertungRechts() const override { return true; }
     void zeigeKnoepfe(const ContLogSetup& s) override
     {
         const ContestLogControls& c = w.m_c;

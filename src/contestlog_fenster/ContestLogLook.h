@@ -105,6 +105,8 @@ public:
     virtual bool mitLand() const = 0;
     // "TX" shows the cluster text line.
     virtual bool clusterTextzeile() const = 0;
+    // The score table at the right of the list shows (its labels are made only for a frame that shows it).
+    virtual bool auswertungRechts() const = 0;
     // The bar's buttons and the score table that show (a set-up pass with its layout).
     virtual void zeigeKnoepfe(const ContLogSetup& s) = 0;
     // The score table was filled.

@@ -589,6 +589,7 @@ void TContestLogStd::faerbe()
     // The headings at the right and the score table below the first one in the contrast colour of the window.
     const QColor kontrastFenster = vcl::toQColor(grafik.GetColorSchwarzWeiss_gc(hintergrund));
     for (QLabel* lue : {m_c.lrechtsmultiesueberschrift, m_c.lrechtsauswertungueberschrift}) {
+        if (!lue) continue; // the score at the right has no labels in the classic frame
         QPalette p = lue->palette();
         p.setColor(QPalette::WindowText, lue == m_c.lrechtsmultiesueberschrift ? kontrast : kontrastFenster);
         lue->setPalette(p);
@@ -876,8 +877,10 @@ void TContestLogStd::showEvent(QShowEvent* e)
     ThpForm::showEvent(e);
     if (m_aktiv) return;
     m_aktiv = true;
+    // The scale measures the list's columns in the shown window's fonts (they may differ from those the list was
+    // filled with): once is enough.
     ScaleCont();
-    spaltenAnpassen(); // the shown window's fonts may differ from those the list was filled with
+    if (!InitContLogPrimok) spaltenAnpassen();
     m_timer.uhr->start();
     feld(EntryFeld::eCall)->setFocus();
 }

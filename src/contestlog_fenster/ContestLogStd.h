@@ -123,7 +123,8 @@ struct ContestLogControls
     QPushButton *btnAendern = nullptr, *btnLoeschen = nullptr, *btnBandliste = nullptr;
     QPushButton *btnLDKDiplom = nullptr, *btnweitere = nullptr;
     QLabel* lCopyright = nullptr;
-    // The newer layout's score table at the right of the list (a twin of the table at the left).
+    // The newer layout's score table at the right of the list (a twin of the table at the left); in the classic
+    // frame the panel stays empty and hidden, its labels null.
     QFrame* panelrechtsauswertung = nullptr;
     QLabel* lrechtsauswertungueberschrift = nullptr;
     QFrame* GridPanelBandauswertung = nullptr;

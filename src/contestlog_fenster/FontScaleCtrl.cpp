@@ -175,9 +175,11 @@ void rueckeAuseinander(const QList<QWidget*>& controls, int abstand)
     // new set-up): its place now is the laid-out one.
     static const char* const kVerschoben = "fontscaleVerschoben";
     static const char* const kGesetzt = "fontscaleGesetzt";
+    // (A control no call shifted keeps its mark unwritten: writing a property sends the control an event.)
     for (QWidget* c : controls) {
         const int alt = c->property(kVerschoben).toInt();
-        if (alt != 0 && c->property(kGesetzt).toInt() == c->x()) c->move(c->x() - alt, c->y());
+        if (alt == 0) continue;
+        if (c->property(kGesetzt).toInt() == c->x()) c->move(c->x() - alt, c->y());
         c->setProperty(kVerschoben, 0);
     }
     // The columns: the controls of one left, from left to right.
