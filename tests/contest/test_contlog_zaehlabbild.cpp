@@ -33,6 +33,24 @@ protected:
         return e;
     }
 
+    // Adds a QSO of the 1st of June 2024, 12:00, SSB; with its district letter where the DOK makes one.
+    void dokQso(const char* call, char band, const char* dok, bool mitDistrikt)
+    {
+        log->Clear();
+        TContLog& q = log->neuRecContestQSO;
+        q.setCALL(QLatin1String(call));
+        q.setDatum(20240601);
+        q.setZeit(1200);
+        q.setBandcode(uint8_t(band));
+        q.setMode(QStringLiteral("SSB"));
+        q.setDOK1(QLatin1String(dok));
+        if (mitDistrikt) {
+            const QString d = TContLogAlle::GetDistriktBuchstabe(QLatin1String(dok), TContestRec());
+            q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
+        }
+        ASSERT_TRUE(log->Add());
+    }
+
     // Every QSO as the table's walk gives it, and as the held log's walk gives it.
     static std::vector<TContLog> alleDerTabelle(ContestQSOTabelle& t)
     {
@@ -512,19 +530,7 @@ TEST_F(ZaehlAbbildTest, SearchesForOneValueStillAskTheTable)
 // 0 on the band whose DOKs do not count, the district on the band whose DOK does.
 TEST_F(ZaehlAbbildTest, DistrictsCountOnlyOnTheBandWhoseDokCanMakeOne)
 {
-    auto qso = [&](const char* call, char band, const char* dok) {
-        log->Clear();
-        TContLog& q = log->neuRecContestQSO;
-        q.setCALL(QLatin1String(call));
-        q.setDatum(20240601);
-        q.setZeit(1200);
-        q.setBandcode(uint8_t(band));
-        q.setMode(QStringLiteral("SSB"));
-        q.setDOK1(QLatin1String(dok));
-        const QString d = TContLogAlle::GetDistriktBuchstabe(QLatin1String(dok), TContestRec());
-        q.setDistrict(d.isEmpty() ? 0 : uint8_t(d[0].toLatin1()));
-        ASSERT_TRUE(log->Add());
-    };
+    auto qso = [&](const char* call, char band, const char* dok) { dokQso(call, band, dok, true); };
     // Type 'o': a DOK of "Z" never makes a district; "K44" does where "K" is listed.
     typ('o');
     for (int i = 0; i < 6; ++i)
@@ -562,17 +568,7 @@ TEST_F(ZaehlAbbildTest, DistrictsCountOnlyOnTheBandWhoseDokCanMakeOne)
 // the same. An image rewritten past the walk (the points recount) is asked with its new DOK.
 TEST_F(ZaehlAbbildTest, TheDoksAskedForADistrictAreEachDifferentOneOfTheBandOnce)
 {
-    auto qso = [&](const char* call, char band, const char* dok) {
-        log->Clear();
-        TContLog& q = log->neuRecContestQSO;
-        q.setCALL(QLatin1String(call));
-        q.setDatum(20240601);
-        q.setZeit(1200);
-        q.setBandcode(uint8_t(band));
-        q.setMode(QStringLiteral("SSB"));
-        q.setDOK1(QLatin1String(dok));
-        ASSERT_TRUE(log->Add());
-    };
+    auto qso = [&](const char* call, char band, const char* dok) { dokQso(call, band, dok, false); };
     typ('o');
     qso("DL1AA", 'b', "Z31");
     qso("DL1AB", 'b', "Z30");
