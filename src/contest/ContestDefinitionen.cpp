@@ -5,14 +5,19 @@
 #include <QFile>
 #include <QHash>
 
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
 namespace contestdef {
 
-// The definitions of the first and second block live in files of their own.
-std::vector<ContestDefinition> definitionenBlock1();
-std::vector<ContestDefinition> definitionenBlock2();
-std::vector<ContestDefinition> definitionenBlock3();
-std::vector<ContestDefinition> definitionenBlock4();
-std::vector<ContestDefinition> definitionenBlock5();
+// The definitions of the blocks live in files of their own. Each block builds all of its definitions, or with a
+// code (nur) only the one of that code.
+std::vector<ContestDefinition> definitionenBlock1(char16_t nur = 0);
+std::vector<ContestDefinition> definitionenBlock2(char16_t nur = 0);
+std::vector<ContestDefinition> definitionenBlock3(char16_t nur = 0);
+std::vector<ContestDefinition> definitionenBlock4(char16_t nur = 0);
+std::vector<ContestDefinition> definitionenBlock5(char16_t nur = 0);
 
 Block::Block(std::initializer_list<Block> teile)
 {
@@ -39,13 +44,23 @@ const std::vector<ContestDefinition>& alleDefinitionen()
 
 const ContestDefinition* definition(QChar code)
 {
-    static const QHash<char16_t, const ContestDefinition*> index = [] {
-        QHash<char16_t, const ContestDefinition*> h;
-        for (const ContestDefinition& d : alleDefinitionen())
-            h.insert(d.code, &d);
-        return h;
-    }();
-    return index.value(code.unicode(), nullptr);
+    // A look-up builds only the definition asked for (the start needs the one of its log, not all of them); each
+    // stays built, at its place, while the program runs.
+    static std::mutex m;
+    static std::unordered_map<char16_t, std::unique_ptr<const ContestDefinition>> gebaut;
+    const std::lock_guard<std::mutex> sperre(m);
+    auto& d = gebaut[code.unicode()];
+    if (!d) {
+        for (auto* block : {&definitionenBlock1, &definitionenBlock2, &definitionenBlock3, &definitionenBlock4,
+                            &definitionenBlock5}) {
+            std::vector<ContestDefinition> v = block(code.unicode());
+            if (!v.empty()) {
+                d = std::make_unique<const ContestDefinition>(std::move(v.front()));
+                break;
+            }
+        }
+    }
+    return d.get();
 }
 
 namespace {
