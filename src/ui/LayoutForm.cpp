@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -312,6 +314,32 @@ bool ToLayoutBasis::FormPv4(ThpForm* f, bool autosize, bool mitscaleall, bool mi
 
 // ---- title bar and subtitle strip ---------------------------------------------------------------------------------
 
+namespace {
+
+// Runs its step once, when the watched widget is first shown (before it is painted), and goes then.
+class BeimErstenZeigen : public QObject
+{
+public:
+    BeimErstenZeigen(QWidget* w, std::function<void()> schritt) : QObject(w), m_schritt(std::move(schritt))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o == parent()) {
+            o->removeEventFilter(this);
+            m_schritt();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_schritt;
+};
+
+} // namespace
+
 void ToLayoutBasis::ErstelleTitelGradientenPv5(ThpForm* f, ThpPanel* p, bool, bool vollseite, bool mitPv5Logo, bool)
 {
     if (!f) return;
@@ -433,8 +461,19 @@ void ToLayoutBasis::ErstelleTitelGradientenPv5(ThpForm* f, ThpPanel* p, bool, bo
         QFont gross("Segoe UI");
         gross.setPointSize(std::max(1, schrift(f, oWinskal && oWinskal->vergroessert(f) ? 16 : 20)));
         Lb->setFont(gross);
-        Lb->adjustSize();
-        Lb->move(bild->x() + bild->width() + einh(f, 16), T->height() - Lb->height() - einh(f, 2));
+        const int x = bild->x() + bild->width() + einh(f, 16), unten = T->height() - einh(f, 2);
+        const auto setze = [Lb, x, unten] {
+            Lb->adjustSize();
+            Lb->move(x, unten - Lb->height());
+        };
+        // A bar the window keeps hidden (the classic look's title bar) gets its title measured when it is first
+        // shown: measuring it now would load the large font for a title nobody sees.
+        // (A size given now keeps show() below from measuring it either.)
+        if (T->testAttribute(Qt::WA_WState_ExplicitShowHide) && T->testAttribute(Qt::WA_WState_Hidden)) {
+            Lb->resize(Lb->size());
+            new BeimErstenZeigen(Lb, setze);
+        } else
+            setze();
     }
     TColor elternFarbe = T->Color();
     if (malflaeche) elternFarbe = malflaeche->Color();
