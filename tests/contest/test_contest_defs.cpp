@@ -157,6 +157,30 @@ TEST(ContestDefinitionen, CodesAreUniqueAndTheBlocksBuiltSoFar)
     EXPECT_EQ(definition(QChar(10))->titel, "Zorin BUG");
 }
 
+// A look-up builds only the definition asked for: it holds the same steps as the one in the whole list, and a
+// second look-up gives the same definition again.
+TEST(ContestDefinitionen, ALookUpBuildsTheSameDefinitionAsTheWholeList)
+{
+    const auto gleich = [](const Wert& a, const Wert& b) { return a.art == b.art && a.text == b.text; };
+    for (const ContestDefinition& d : alleDefinitionen()) {
+        SCOPED_TRACE(int(d.code));
+        const ContestDefinition* e = definition(QChar(d.code));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(definition(QChar(d.code)), e);
+        EXPECT_EQ(e->code, d.code);
+        EXPECT_EQ(e->titel, d.titel);
+        EXPECT_EQ(e->englisch, d.englisch);
+        ASSERT_EQ(e->schritte.size(), d.schritte.size());
+        for (size_t i = 0; i < d.schritte.size(); ++i) {
+            const Schritt &a = e->schritte[i], &b = d.schritte[i];
+            EXPECT_TRUE(a.arten == b.arten && a.wenn == b.wenn && a.wennZahl == b.wennZahl && a.feld == b.feld &&
+                        gleich(a.wert, b.wert) && gleich(a.wert2, b.wert2) && a.n == b.n && a.n2 == b.n2 &&
+                        a.liste == b.liste && a.zahlen == b.zahlen)
+                << "step " << i;
+        }
+    }
+}
+
 // Structural checks over every definition: the data can be read and every reference in it resolves.
 TEST(ContestDefinitionen, EveryDefinitionIsConsistent)
 {

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -231,6 +232,40 @@ TEST_F(LayoutTest, FullPageTitleTakesTheFirstCaptionAndThePicture)
     EXPECT_EQ(bild->y(), 60 - bild->height());
     EXPECT_EQ(l->x(), bild->x() + bild->width() + 16);
     EXPECT_EQ(l->y(), p->height() - l->height() - 2);
+}
+
+TEST_F(LayoutTest, FullPageTitleInAHiddenBarIsSizedWhenTheBarShows)
+{
+    TFormBildressourcen res;
+    ScopedGlobal<TFormBildressourcen*> bilder(oBildressourcen, &res);
+    // The same title on a shown bar and on a bar the window hides: once both show, they stand alike.
+    QLabel* titel[2] = {};
+    int unten[2] = {};
+    std::unique_ptr<ThpForm> fenster[2];
+    for (int versteckt : {0, 1}) {
+        fenster[versteckt] = std::make_unique<ThpForm>();
+        ThpForm& f = *fenster[versteckt];
+        f.resize(700, 400);
+        ThpPanel* p = panel(f, &f, "panelCalllIstoben", 50);
+        auto* l = f.Create<QLabel>(p);
+        l->setText("Contest-Logs");
+        if (versteckt) p->hide();
+        layout.ErstelleTitelGradientenPv5(&f, p, false, true, false, false);
+        titel[versteckt] = layout.LastGradientLabel;
+        unten[versteckt] = p->height() - 2;
+        if (versteckt) {
+            // Not measured while hidden: the large font is not needed yet.
+            EXPECT_NE(titel[1]->size(), titel[1]->sizeHint());
+            p->show();
+        }
+        f.show();
+    }
+    for (QLabel* l : titel) {
+        EXPECT_EQ(l->size(), l->sizeHint());
+        EXPECT_EQ(l->font().pointSize(), 20);
+    }
+    EXPECT_EQ(titel[1]->geometry(), titel[0]->geometry());
+    EXPECT_EQ(titel[1]->y() + titel[1]->height(), unten[1]);
 }
 
 TEST_F(LayoutTest, TitleLabelOnWhiteIsDarkGreyAndSubtitleStrip)
