@@ -46,6 +46,8 @@ const ContestDefinition* definition(QChar code)
 {
     // A look-up builds only the definition asked for (the start needs the one of its log, not all of them); each
     // stays built, at its place, while the program runs.
+    // No definition has the code 0 (to the blocks, 0 asks for all of them).
+    if (code.unicode() == 0) return nullptr;
     static std::mutex m;
     static std::unordered_map<char16_t, std::unique_ptr<const ContestDefinition>> gebaut;
     const std::lock_guard<std::mutex> sperre(m);

@@ -154,6 +154,7 @@ TEST(ContestDefinitionen, CodesAreUniqueAndTheBlocksBuiltSoFar)
     // Codes are compared exactly: 'q' and 'Q', 'o' and 'O' are different contests.
     EXPECT_NE(definition(QChar(u'q')), definition(QChar(u'Q')));
     EXPECT_EQ(definition(QChar(u'x')), nullptr);
+    EXPECT_EQ(definition(QChar(0)), nullptr);
     EXPECT_EQ(definition(QChar(10))->titel, "Zorin BUG");
 }
 
