@@ -3,6 +3,7 @@
 // table filled with generated QSOs through raw SQL in the row layout of the table object (every key column and
 // the record image), and the entry model of the contest log window over it, headless (rules object, points,
 // clock), as the window makes them; and the reporter that gathers the runs' times for the printed ratios.
+#include "contest/ContLogMulti.h"
 #include "contest/ContestFkt.h"
 #include "contestlog/EntryModel.h"
 #include "logdb/DatContest.h"
@@ -11,15 +12,19 @@
 
 #include <QDate>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace benchlog {
@@ -261,6 +266,35 @@ inline void generierteBaender(TContestRec& rec)
     rec.BandArray.fill(QChar());
     for (size_t i = 0; i < sizeof kBaender; ++i)
         rec.BandArray[i] = QLatin1Char(kBaender[i]);
+}
+
+// The floor of the full count of contest 'o' (DOK and district multipliers over the whole contest): st reads the
+// columns the count reads (number, date text, record image), the DOK of every QSO not moved from another band is
+// gathered in a plain loop and each distinct DOK judged once by the contest's rules. The DOK multipliers and the
+// districts.
+inline std::pair<int, int> dokBoden(sqlite3_stmt* st, const TContestRec& rec, const TContestKopf& kopf)
+{
+    std::unordered_set<std::string> doks;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(st, 2));
+        if (!b || sqlite3_column_bytes(st, 2) < TContLog::Size) continue;
+        if (b[TContLog::Off::ZuBand_alt] != 0) continue;
+        // DOK1 (up to six characters) and DOK2 (up to two), each behind its length byte.
+        std::string d(reinterpret_cast<const char*>(b + TContLog::Off::DOK1 + 1),
+                      std::min<size_t>(b[TContLog::Off::DOK1], 6));
+        d.append(reinterpret_cast<const char*>(b + TContLog::Off::DOK2 + 1),
+                 std::min<size_t>(b[TContLog::Off::DOK2], 2));
+        doks.insert(std::move(d));
+    }
+    sqlite3_reset(st);
+    int dokMultis = 0;
+    std::set<char> distrikte;
+    for (const std::string& d : doks) {
+        const QString t = QString::fromLatin1(d).trimmed();
+        if (rec.MultiSet.test(4) && multi::DOKMultiErlaubt(t, rec, kopf)) ++dokMultis;
+        if (rec.MultiSet.test(18) && multi::DistriktMultiErlaubt(t, rec, kopf)) distrikte.insert(d[0]);
+    }
+    return {dokMultis, int(distrikte.size())};
 }
 
 // One log of each size, made on first use and made the current database when asked for.

@@ -21,7 +21,6 @@
 //       --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true    (on one line)
 // The ratios of each opening to the floor of its size are printed at the end (medians where repeated).
 #include "benchlog.h"
-#include "contest/ContLogMulti.h"
 #include "contest/ContestDienste.h"
 #include "contestlog_fenster/ContestLogStd.h"
 #include "core/ToSetups.h"
@@ -42,9 +41,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -285,31 +282,7 @@ struct ZaehlFloor
     {
     }
     // The DOK multipliers and the districts.
-    std::pair<int, int> zaehle()
-    {
-        const TContestKopf kopf = l.kopf->getRecKopf();
-        std::unordered_set<std::string> doks;
-        while (sqlite3_step(s.st) == SQLITE_ROW) {
-            const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(s.st, 2));
-            if (!b || sqlite3_column_bytes(s.st, 2) < TContLog::Size) continue;
-            if (b[TContLog::Off::ZuBand_alt] != 0) continue;
-            // DOK1 (up to six characters) and DOK2 (up to two), each behind its length byte.
-            std::string d(reinterpret_cast<const char*>(b + TContLog::Off::DOK1 + 1),
-                          std::min<size_t>(b[TContLog::Off::DOK1], 6));
-            d.append(reinterpret_cast<const char*>(b + TContLog::Off::DOK2 + 1),
-                     std::min<size_t>(b[TContLog::Off::DOK2], 2));
-            doks.insert(std::move(d));
-        }
-        sqlite3_reset(s.st);
-        int dokMultis = 0;
-        std::set<char> distrikte;
-        for (const std::string& d : doks) {
-            const QString t = QString::fromLatin1(d).trimmed();
-            if (l.rec.MultiSet.test(4) && multi::DOKMultiErlaubt(t, l.rec, kopf)) ++dokMultis;
-            if (l.rec.MultiSet.test(18) && multi::DistriktMultiErlaubt(t, l.rec, kopf)) distrikte.insert(d[0]);
-        }
-        return {dokMultis, int(distrikte.size())};
-    }
+    std::pair<int, int> zaehle() { return benchlog::dokBoden(s.st, l.rec, l.kopf->getRecKopf()); }
 };
 
 // The floor of the states that count the whole log: the bare window and the recount's floor

@@ -10,7 +10,6 @@
 // table object: every key column and the record image).
 #include "benchlog.h"
 #include "browse/BrowDataSet.h"
-#include "contest/ContLogMulti.h"
 #include "contest/ContestDienste.h"
 #include "logdb/ContestQSOTabelle.h"
 
@@ -18,9 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -233,30 +230,11 @@ std::vector<int> zaehlung(Log& l, Offen& o)
 [[gnu::noinline]] void bodenZaehlung(Log& l, const TContestKopf& kopf, sqlite3_stmt* st, std::vector<int>& ist)
 {
     const uint8_t arten[] = {2, 4, 18, 5, 6, 10, 1, 22, 12, 15, 16, 19};
-    std::unordered_set<std::string> doks;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(st, 2));
-        if (!b || sqlite3_column_bytes(st, 2) < TContLog::Size) continue;
-        if (b[TContLog::Off::ZuBand_alt] != 0) continue;
-        // DOK1 (up to six characters) and DOK2 (up to two), each behind its length byte.
-        std::string d(reinterpret_cast<const char*>(b + TContLog::Off::DOK1 + 1),
-                      std::min<size_t>(b[TContLog::Off::DOK1], 6));
-        d.append(reinterpret_cast<const char*>(b + TContLog::Off::DOK2 + 1),
-                 std::min<size_t>(b[TContLog::Off::DOK2], 2));
-        doks.insert(std::move(d));
-    }
-    sqlite3_reset(st);
-    int dokMultis = 0;
-    std::set<char> distrikte;
-    for (const std::string& d : doks) {
-        const QString t = QString::fromLatin1(d).trimmed();
-        if (l.rec.MultiSet.test(4) && multi::DOKMultiErlaubt(t, l.rec, kopf)) ++dokMultis;
-        if (l.rec.MultiSet.test(18) && multi::DistriktMultiErlaubt(t, l.rec, kopf)) distrikte.insert(d[0]);
-    }
+    const auto [dokMultis, distrikte] = benchlog::dokBoden(st, l.rec, kopf);
     ist.clear();
     for (uint8_t k : arten)
         for (size_t b = 0; b < sizeof kBaender; ++b)
-            ist.push_back(k == 4 ? dokMultis : k == 18 ? int(distrikte.size()) : 0);
+            ist.push_back(k == 4 ? dokMultis : k == 18 ? distrikte : 0);
 }
 
 // Floor of the full count of contest 'o' (DOK and district multipliers over the whole contest, not per band): the
