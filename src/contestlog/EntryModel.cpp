@@ -1814,20 +1814,13 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
     if (m_anzeigeRuht) return;
     const TContestRec& r = *u.rec;
     const QString bn = bandName(st.aktBand);
-    // The texts made last are kept and shown again while what they are made of stays the same.
-    const auto verbunden = [](const std::pair<QString, QString>& t) { return t.first + t.second; };
-    const auto zahl = [](qint64 n) { return QString::number(n); };
-    m_anzeige.lePunkte_ =
-        m_punkteTitel(nullptr, {hpbrow::TextDE_EN(QStringLiteral("Punkte "), QStringLiteral("Score ")), bn}, verbunden);
-    m_anzeige.lemulti_ =
-        m_multiTitel(nullptr,
-                     {typ() == '5' || typ() == 'P' ? QStringLiteral("Präfixe ") : QStringLiteral("Multi "),
-                      multiProBandweise(r.MultiPro) ? bn : QString()},
-                     verbunden);
-    m_anzeige.leqso_ = m_qsoTitel(nullptr, {QStringLiteral("QSO "), bn}, verbunden);
-    m_anzeige.lPunkte_ = m_punkteText(nullptr, st.wagPunkte, zahl);
-    m_anzeige.lmulti_ = m_multiText(nullptr, st.wagMulti, zahl);
-    m_anzeige.lqso_ = m_qsoText(nullptr, st.wagQSOBand, zahl);
+    m_anzeige.lePunkte_ = hpbrow::TextDE_EN(QStringLiteral("Punkte "), QStringLiteral("Score ")) + bn;
+    m_anzeige.lemulti_ = (typ() == '5' || typ() == 'P' ? QStringLiteral("Präfixe ") : QStringLiteral("Multi ")) +
+                         (multiProBandweise(r.MultiPro) ? bn : QString());
+    m_anzeige.leqso_ = QStringLiteral("QSO ") + bn;
+    m_anzeige.lPunkte_ = QString::number(st.wagPunkte);
+    m_anzeige.lmulti_ = QString::number(st.wagMulti);
+    m_anzeige.lqso_ = QString::number(st.wagQSOBand);
     qint64 nummer = st.wagQSO;
     if (!r.SWLMode) {
         const TContLog& q = eintrag();
@@ -1839,7 +1832,7 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
             break;
         }
     }
-    m_anzeige.lNummer = m_nummerText(nullptr, nummer, zahl);
+    m_anzeige.lNummer = QString::number(nummer);
     // The rows of the kinds merged into one sorted list; a text in several rows shows once per row.
     static constexpr std::array<uint8_t, 12> reihen{2, 5, 6, 10, 1, 22, 12, 15, 16, 19, 18, 4};
     std::array<int, 12> pos{};

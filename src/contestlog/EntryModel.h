@@ -453,10 +453,6 @@ private:
     Umrechnung<double, QString> m_freqAlsText;
     // The call and time edits as the entry completes them.
     Umrechnung<QString, QString> m_callNormal, m_zeitVollstaendig;
-    // The counts, the number and the captions the entry line shows (see AktualisiereMultiesUndPunkteImEditor),
-    // written anew after every step, mostly the same.
-    Umrechnung<qint64, QString> m_punkteText, m_multiText, m_qsoText, m_nummerText;
-    Umrechnung<std::pair<QString, QString>, QString> m_punkteTitel, m_multiTitel, m_qsoTitel;
     // The sent and the received exchange of the record split into the parts their edits show.
     Umrechnung<QString, std::array<QString, 4>> m_rstsTeile, m_rstrTeile;
     // The exchange text of each side as made from its edits, with what it was made of (the edits, the mode, the
