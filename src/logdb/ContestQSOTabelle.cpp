@@ -61,6 +61,7 @@ struct Bindung
 
     void text(int i, const QString& s)
     {
+        Q_ASSERT(i >= 1 && i <= int(kurz.size()));
         const size_t k = size_t(i - 1);
         if (s.size() <= kKurz) {
             const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
@@ -77,6 +78,7 @@ struct Bindung
     }
     void band(int i, uint8_t b)
     {
+        Q_ASSERT(i >= 1 && i <= int(kurz.size()));
         if (b < 0x80) {
             kurz[size_t(i - 1)][0] = char(b);
             sqlite3_bind_text(st, i, kurz[size_t(i - 1)].data(), 1, SQLITE_STATIC);
