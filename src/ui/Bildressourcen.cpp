@@ -404,12 +404,18 @@ QImage TFormBildressourcen::Ausgegraut(const QImage& bild)
     return grau;
 }
 
+QSize TFormBildressourcen::KlassischeGlypheGroesse(const QString& resName, int zelle)
+{
+    if (zelle <= 0 || QuelleFuerName(resName).isEmpty()) return {};
+    return {zelle * 2, zelle};
+}
+
 QImage TFormBildressourcen::KlassischeGlyphe(const QString& resName, int zelle)
 {
-    const QString q = QuelleFuerName(resName);
-    if (q.isEmpty() || zelle <= 0) return {};
-    const QImage normal = Rendere(q, zelle);
-    QImage bmp(zelle * 2, zelle, QImage::Format_ARGB32);
+    const QSize groesse = KlassischeGlypheGroesse(resName, zelle);
+    if (groesse.isEmpty()) return {};
+    const QImage normal = Rendere(QuelleFuerName(resName), zelle);
+    QImage bmp(groesse, QImage::Format_ARGB32);
     bmp.fill(Qt::transparent);
     QPainter p(&bmp);
     p.drawImage(0, 0, normal);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class TFormBildressourcen
@@ -25,6 +26,8 @@ public:
     // The classic two-cell glyph bitmap ("HPBB..." resources): normal and disabled cell of the given size side by
     // side, on a transparent background.
     static QImage KlassischeGlyphe(const QString& resName, int zelle);
+    // The size of that bitmap, without drawing it (empty where there is none).
+    static QSize KlassischeGlypheGroesse(const QString& resName, int zelle);
     // The greyed, lighter look of a picture (disabled glyph cells and menu icons).
     static QImage Ausgegraut(const QImage& bild);
 

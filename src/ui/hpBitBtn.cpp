@@ -50,12 +50,9 @@ QSize hpBitBtnKlassischeGlyphenGroesse(ThpBitBtnKind k)
     const int i = int(k);
     if (i < 0 || i >= hpBitBtnKindCount) return {};
     if (g.geladen[i]) return g.bild[i].size();
-    // As TFormBildressourcen::KlassischeGlyphe makes it: two cells of the kind's cell size side by side, when the
-    // glyph has a picture.
     const QString res = QString::fromLatin1(hpBitBtnKindInfo(k).glyph);
-    const int zelle = hpBitBtnGlyphZellgroesse(k);
-    if (res.isEmpty() || zelle <= 0 || TFormBildressourcen::QuelleFuerName(res).isEmpty()) return {};
-    return {2 * zelle, zelle};
+    if (res.isEmpty()) return {};
+    return TFormBildressourcen::KlassischeGlypheGroesse(res, hpBitBtnGlyphZellgroesse(k));
 }
 
 ThpBitBtn::ThpBitBtn(QWidget* parent) : TVclButton(parent), m_glyph(this)
