@@ -8,8 +8,9 @@
 //   kopfGefuellt     closed cleanly, the header's texts filled (a long log name, the locator, transceiver, power
 //                    and antenna; the window's caption and its set-up read the header).
 // The classic look in every state, the newer contest look closed cleanly. Beside them the floor, measured in the
-// same program and run: a bare window of the same size with one table that shows the same rows' texts (the rows
-// the log window's list shows at its first paint, with its column captions), shown and rendered the same way.
+// same program and run: a bare window of the same size (the size the log window has when shown) with one table
+// that shows the same rows' texts (the rows and columns the log window's list shows at its first paint, with their
+// captions, their widths and the list's row height), shown and rendered the same way.
 // The closing of each window (the final count of the log) is not timed.
 // After a kill and after a changed configuration the sound program must count the whole log again: for those two
 // states a second floor adds to the bare window the floor of that count, as the logoeffnen benchmark measures it
@@ -30,6 +31,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QPixmap>
 #include <QTableView>
 #include <QTableWidget>
@@ -207,6 +209,9 @@ struct Seite
 {
     QStringList kopf;
     std::vector<QStringList> zeilen;
+    QSize groesse;            // the shown window's size
+    std::vector<int> breiten; // the list's column widths
+    int zeilenHoehe = 0;      // the list's row height
 };
 
 Seite seiteVon(int n)
@@ -222,17 +227,26 @@ Seite seiteVon(int n)
         TContestLogStd f(l.umgebung(), 0);
         f.preeingabe(0, false);
         zeigeUndMale(f);
+        s.groesse = f.size();
         QTableView* t = f.listeAnzeige();
         const QAbstractItemModel* m = t ? t->model() : nullptr;
         if (m) {
+            // The columns in view: those that begin left of the rows area's right edge (the last one may be cut
+            // there), with their widths and the list's row height.
+            std::vector<int> spalten;
             for (int c = 0; c < m->columnCount(); ++c)
-                s.kopf << m->headerData(c, Qt::Horizontal).toString();
+                if (!t->isColumnHidden(c) && t->columnViewportPosition(c) < t->viewport()->width()) {
+                    spalten.push_back(c);
+                    s.breiten.push_back(t->columnWidth(c));
+                    s.kopf << m->headerData(c, Qt::Horizontal).toString();
+                }
+            s.zeilenHoehe = t->verticalHeader()->defaultSectionSize();
             const int von = qMax(0, t->rowAt(0));
             int bis = t->rowAt(t->viewport()->height() - 1);
             if (bis < 0) bis = m->rowCount() - 1;
             for (int r = von; r <= bis; ++r) {
                 QStringList z;
-                for (int c = 0; c < m->columnCount(); ++c)
+                for (int c : spalten)
                     z << m->data(m->index(r, c)).toString();
                 s.zeilen.push_back(z);
             }
@@ -241,14 +255,18 @@ Seite seiteVon(int n)
     return seiten[n] = s;
 }
 
-// The floor: a bare window of the log window's size with one table of the same rows' texts.
+// The floor: a bare window of the shown log window's size with one table of the same rows' texts in the same
+// columns.
 [[gnu::noinline]] void floorOeffnen(const Seite& s, std::unique_ptr<QWidget>& w)
 {
     w = std::make_unique<QWidget>();
-    w->resize(1000, 640);
+    w->resize(s.groesse);
     auto* v = new QVBoxLayout(w.get());
     auto* t = new QTableWidget(int(s.zeilen.size()), int(s.kopf.size()), w.get());
     t->setHorizontalHeaderLabels(s.kopf);
+    if (s.zeilenHoehe > 0) t->verticalHeader()->setDefaultSectionSize(s.zeilenHoehe);
+    for (int c = 0; c < int(s.breiten.size()); ++c)
+        t->setColumnWidth(c, s.breiten[size_t(c)]);
     for (int r = 0; r < int(s.zeilen.size()); ++r)
         for (int c = 0; c < s.zeilen[size_t(r)].size(); ++c)
             t->setItem(r, c, new QTableWidgetItem(s.zeilen[size_t(r)][c]));
@@ -259,6 +277,8 @@ Seite seiteVon(int n)
 void BM_Floor(benchmark::State& state, int n)
 {
     const Seite s = seiteVon(n);
+    // The floor paints what the list shows: a list read with no rows or columns makes it prove nothing.
+    if (s.zeilen.empty() || s.kopf.empty()) state.SkipWithError("the log window's list shows no rows");
     for (auto _ : state) {
         std::unique_ptr<QWidget> w;
         floorOeffnen(s, w);
