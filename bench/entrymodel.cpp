@@ -89,9 +89,10 @@ void pruefe(Log& l, int i)
 }
 
 // One check of a new call: the call and DOK typed, the call edit left. Its own function, so that a profiler
-// can count one step (valgrind --tool=callgrind --toggle-collect='*pruefeEinmal*'; the instructions of one
-// check are those of the function over its number of calls, as callgrind_annotate --tree=calling gives them:
-// Google Benchmark runs the loop several times before the measured run).
+// can count one step (valgrind --tool=callgrind --toggle-collect='*pruefeEinmal*'). Google Benchmark runs the
+// loop several times before the measured run, and the first checks of a process cost more: the instructions of
+// one check are the difference of the function's counts in a long and a short run over the difference of its
+// numbers of calls (callgrind_annotate --tree=calling), not a count over the measured run's iterations.
 [[gnu::noinline]] void pruefeEinmal(Log& l, int i)
 {
     pruefe(l, i);
