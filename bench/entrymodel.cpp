@@ -67,21 +67,48 @@ void BM_CallTick(benchmark::State& state)
     l.m->btnCleara1Click();
 }
 
+// The checks and their floor go through the same calls and DOKs, step i taking the i-th of this many, whatever
+// number of steps a run makes.
+constexpr int kSchritte = 1000;
+
+// The new call and its DOK of step i (i in [0, kSchritte)): a call the log does not hold, a DOK it holds.
+QString neuerCall(const Log& l, int i)
+{
+    return call(l.n + 2000000 + i);
+}
+QString neuerDok(int i)
+{
+    return QStringLiteral("Z%1").arg((i + 1) % 100, 2, 10, QLatin1Char('0'));
+}
+
+void pruefe(Log& l, int i)
+{
+    l.m->setzeFeld(EntryFeld::eCall, neuerCall(l, i));
+    l.m->setzeFeld(EntryFeld::eRSTr2, neuerDok(i));
+    l.m->eCallExit(false);
+}
+
 // One check of a new call: the call and DOK typed, the call edit left. Its own function, so that a profiler
-// can count one step (valgrind --tool=callgrind --toggle-collect='*pruefeEinmal*').
+// can count one step (valgrind --tool=callgrind --toggle-collect='*pruefeEinmal*'). Google Benchmark runs the
+// loop several times before the measured run, and the first checks of a process cost more: the instructions of
+// one check are the difference of the function's counts in a long and a short run over the difference of its
+// numbers of calls (callgrind_annotate --tree=calling), not a count over the measured run's iterations.
 [[gnu::noinline]] void pruefeEinmal(Log& l, int i)
 {
-    l.m->setzeFeld(EntryFeld::eCall, call(l.n + 2000000 + i++));
-    l.m->setzeFeld(EntryFeld::eRSTr2, QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0')));
-    l.m->eCallExit(false);
+    pruefe(l, i);
 }
 
 void BM_FullCheckNewCall(benchmark::State& state)
 {
     Log& l = log(int(state.range(0)));
+    // The first check of a log makes the index of the base calls of portable forms, once per log (the floor
+    // makes it before its loop); it is no step of the loop, nor counted in pruefeEinmal.
+    pruefe(l, kSchritte - 1);
     int i = 0;
-    for (auto _ : state)
-        pruefeEinmal(l, i++);
+    for (auto _ : state) {
+        pruefeEinmal(l, i);
+        i = (i + 1) % kSchritte;
+    }
     l.m->btnCleara1Click();
 }
 
@@ -102,7 +129,7 @@ struct BodenStmts
 };
 
 // One step of the floor of the check (its own function for a profiler, as pruefeEinmal): the rows it found.
-[[gnu::noinline]] int bodenEinmal(Log& l, const BodenStmts& s, int i)
+[[gnu::noinline]] int bodenEinmal(const Log& l, const BodenStmts& s, int i)
 {
     const auto lies = [](sqlite3_stmt* st) {
         for (int c = 0; c < sqlite3_column_count(st); ++c)
@@ -111,8 +138,8 @@ struct BodenStmts
     int treffer = 0;
     sqlite3_step(s.begin);
     sqlite3_reset(s.begin);
-    const QByteArray c = call(l.n + 2000000 + i++).toUtf8();
-    const QByteArray d = QStringLiteral("Z%1").arg(i % 100, 2, 10, QLatin1Char('0')).toUtf8();
+    const QByteArray c = neuerCall(l, i).toUtf8();
+    const QByteArray d = neuerDok(i).toUtf8();
     sqlite3_bind_text(s.band, 1, "a", 1, SQLITE_STATIC);
     sqlite3_bind_text(s.band, 2, c.constData(), int(c.size()), SQLITE_STATIC);
     while (sqlite3_step(s.band) == SQLITE_ROW) {
@@ -164,9 +191,14 @@ void BM_CheckFloor(benchmark::State& state)
                        .arg(l.tabelle));
     // The look-ups of one check read in one read transaction (the database's lock taken once).
     Stmt begin(l.db, QStringLiteral("BEGIN")), commit(l.db, QStringLiteral("COMMIT"));
+    const BodenStmts stmts{band.st, portabel.st, dok.st, begin.st, commit.st};
+    // One step before the loop, as the check makes one.
+    bodenEinmal(l, stmts, kSchritte - 1);
     int i = 0, treffer = 0;
-    for (auto _ : state)
-        treffer += bodenEinmal(l, {band.st, portabel.st, dok.st, begin.st, commit.st}, i++);
+    for (auto _ : state) {
+        treffer += bodenEinmal(l, stmts, i);
+        i = (i + 1) % kSchritte;
+    }
     state.counters["Treffer"] = double(treffer) / double(state.iterations());
 }
 

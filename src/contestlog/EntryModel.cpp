@@ -356,8 +356,8 @@ QString EntryModel::textHinweisCp1252() const
     for (const EntryFeld n : felder) {
         if (!zeigt(n)) continue;
         const QString& text = f[n];
+        if (cp1252::darstellbar(text)) continue;
         const QString gespeichert = cp1252::decode(cp1252::encode(text));
-        if (gespeichert == text) continue;
         QString caption = m_einr.caption[size_t(n)].trimmed();
         if (caption.isEmpty()) caption = feldName(n).mid(1);
         teile << QStringLiteral("%1 „%2“ wird als „%3“ gespeichert").arg(caption, text, gespeichert);

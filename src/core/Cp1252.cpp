@@ -115,6 +115,19 @@ QByteArray encode(const QString& text)
     return encodeLeft(text, text.size());
 }
 
+bool darstellbar(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) continue;
+        // Everything else has its byte only in the table of 0x80..0x9F (a half of a pair never does).
+        bool ok = false;
+        fromChar(c, &ok);
+        if (!ok) return false;
+    }
+    return true;
+}
+
 QByteArray encodeLeft(const QString& text, qsizetype n)
 {
     QByteArray out(qMax<qsizetype>(0, qMin(text.size(), n)), Qt::Uninitialized);

@@ -19,6 +19,9 @@ QString decode(const char* data, qsizetype len);
 QString decodeGemerkt(const char* data, qsizetype len);
 // Every character to its byte; a character outside the Basic Multilingual Plane (a UTF-16 pair) gives one '?'.
 QByteArray encode(const QString& text);
+// Whether every character of the text has its byte, so that the text is stored as it is: decode(encode(text)) is
+// the text itself. Answered without making either.
+bool darstellbar(const QString& text);
 // The bytes of the first n characters (for a field that holds n bytes).
 QByteArray encodeLeft(const QString& text, qsizetype n);
 // The same bytes written to out, which has room for n of them: their count (the record writers encode in

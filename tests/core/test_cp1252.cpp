@@ -87,3 +87,38 @@ TEST(Cp1252, KeptTextsAreTheTextsOfTheirBytes)
     EXPECT_TRUE(leer.isEmpty());
     EXPECT_FALSE(leer.isNull());
 }
+
+// A text is stored as it is exactly when its round trip through the code page gives it back: every UTF-16 unit
+// alone and between ASCII letters, pairs of halves (a character outside the Basic Multilingual Plane), lone and
+// swapped halves, and texts of several kinds of characters.
+TEST(Cp1252, ShownAsItIsExactlyWhenTheRoundTripGivesTheTextBack)
+{
+    const auto rundreise = [](const QString& t) { return cp1252::decode(cp1252::encode(t)) == t; };
+    int darstellbar = 0;
+    for (uint u = 0; u <= 0xFFFF; ++u) {
+        const QString allein{QChar(char16_t(u))};
+        const QString mitten = QLatin1String("a") + allein + QLatin1String("b");
+        ASSERT_EQ(cp1252::darstellbar(allein), rundreise(allein)) << u;
+        ASSERT_EQ(cp1252::darstellbar(mitten), rundreise(mitten)) << u;
+        darstellbar += cp1252::darstellbar(allein) ? 1 : 0;
+    }
+    // Every byte has its character (those without one stand for the C1 code of their number).
+    EXPECT_EQ(darstellbar, 256);
+    const QString texte[] = {
+        QString(),
+        QStringLiteral("DL1ABC"),
+        QString::fromUtf8("Köln €5 „Müller“ ß ÿ Ÿ"),
+        QString::fromUtf8("Köln ✓"),
+        QString::fromUtf8("\xF0\x9F\x98\x80"),
+        QString::fromUtf8("x\xF0\x9F\x98\x80y"),
+        QString(QChar(char16_t(0xD83D))),
+        QString(QChar(char16_t(0xDE00))) + QChar(char16_t(0xD83D)),
+        QString(QChar(char16_t(0x81))) + QChar(char16_t(0x9D)),
+        QString(QChar(char16_t(0x80))),
+        QString::fromUtf8("Иван"),
+    };
+    for (const QString& t : texte)
+        EXPECT_EQ(cp1252::darstellbar(t), rundreise(t)) << t.toStdString();
+    EXPECT_TRUE(cp1252::darstellbar(QString::fromUtf8("Köln €5 „Müller“ ß ÿ Ÿ")));
+    EXPECT_FALSE(cp1252::darstellbar(QString::fromUtf8("x\xF0\x9F\x98\x80y")));
+}
