@@ -49,6 +49,12 @@ std::shared_ptr<const FesteStationen> FesteStationen::ausOrdner(const QString& d
     return std::make_shared<const FesteStationen>(ausZeilen(contestdienste::ladeTextDatei(datei)));
 }
 
+bool FesteStationen::leer(const QString& liste) const
+{
+    const auto it = m_listen.constFind(liste);
+    return it == m_listen.cend() || it->isEmpty();
+}
+
 bool FesteStationen::enthaelt(const QString& liste, const QString& call) const
 {
     // An empty or missing list holds no call: the call is not made up for it.
@@ -156,7 +162,7 @@ namespace {
 
 using namespace punkte;
 
-// Everything a rule reads about one QSO. The call, the category and the band every QSO needs; the mode, the
+// Everything a rule reads about one QSO. The category and the band every QSO needs; the call, the mode, the
 // exchange, its fields and the DOK are decoded from the record when a rule first asks for them (most rules read
 // one of them or none, and a recount asks the rule of every QSO of the log).
 struct Q
@@ -166,14 +172,18 @@ struct Q
     const TContLog& qso;
     const PunkteUmgebung& u;
     int kat; // participation category
-    QString call;
     QChar band;
 
-    Q(const TContestRec& r_, const TContestKopf& k_, const TContLog& q_, const PunkteUmgebung& u_, QString call_)
-        : r(r_), kopf(k_), qso(q_), u(u_), call(std::move(call_))
+    Q(const TContestRec& r_, const TContestKopf& k_, const TContLog& q_, const PunkteUmgebung& u_)
+        : r(r_), kopf(k_), qso(q_), u(u_)
     {
         kat = k_.Teilnahmeart();
         band = QChar(q_.Bandcode());
+    }
+    const QString& call() const
+    {
+        if (!m_call) m_call = qso.CALL();
+        return *m_call;
     }
     const QString& mode() const
     {
@@ -196,9 +206,13 @@ struct Q
     bool bandIn(const char* l) const { return band != QChar() && QString::fromLatin1(l).contains(band); }
     bool eigenerDOK() const { return EigenerDOK(kopf, qso); }
     bool punkteDOK() const { return DOKInPunkteListe(r, qso) || DistriktInPunkteListe(r, qso); }
-    bool sonder() const { return IstSonderstation(call, u.stationen.get()); }
-    // The list's name as a text literal (QStringLiteral): no text is made for it per QSO.
-    bool club(const QString& liste) const { return u.stationen && u.stationen->enthaelt(liste, call); }
+    bool sonder() const { return IstSonderstation(call(), u.stationen.get()); }
+    // The list's name as a text literal (QStringLiteral): no text is made for it per QSO. An empty list holds no
+    // call: the call is not read for it.
+    bool club(const QString& liste) const
+    {
+        return u.stationen && !u.stationen->leer(liste) && u.stationen->enthaelt(liste, call());
+    }
     int km() const { return qso.km(); }
     QString eigDXCC() const { return kopf.ANT(); }
     QString eigCont() const { return kopf.ODXLoc(); }
@@ -220,7 +234,7 @@ private:
         }
         return *m_felder;
     }
-    mutable std::optional<QString> m_mode, m_rstr, m_dok;
+    mutable std::optional<QString> m_call, m_mode, m_rstr, m_dok;
     mutable std::optional<Felder> m_felder;
 };
 
@@ -258,7 +272,7 @@ int handtasten(const Q& q)
 
 int februar(const Q& q)
 {
-    if (q.call.startsWith(QLatin1String("DN"))) return 100;
+    if (q.call().startsWith(QLatin1String("DN"))) return 100;
     const QString t = q.rstr().mid(3).trimmed();
     if (t == QLatin1String("XX") || t == QLatin1String("xx")) return 20;
     if (t == QLatin1String("00")) return 100;
@@ -284,7 +298,7 @@ int fieldday(const Q& q)
 {
     bool portabel = false;
     for (const char* s : {"/p", "/P", "/m", "/M", "/mm", "/MM", "/am", "/AM"})
-        portabel = portabel || q.call.contains(QLatin1String(s));
+        portabel = portabel || q.call().contains(QLatin1String(s));
     if (q.kat == 6 && !portabel) return 0;
     const bool eu = q.qso.Cont() == QLatin1String("EU");
     return portabel ? (eu ? 4 : 6) : (eu ? 2 : 3);
@@ -313,7 +327,7 @@ int wpx(const Q& q)
 {
     const bool egi = q.bandIn("egi");
     if (q.qso.Cont() != q.eigCont()) return egi ? 3 : 6;
-    const QString p = q.u.dxccHeute ? q.u.dxccHeute(q.call) : QString();
+    const QString p = q.u.dxccHeute ? q.u.dxccHeute(q.call()) : QString();
     if (p == q.eigDXCC()) return 1;
     auto kve = [](const QString& d) { return d == QLatin1String("K") || d == QLatin1String("VE"); };
     if (kve(q.eigDXCC()) && kve(p)) return egi ? 2 : 4;
@@ -346,7 +360,7 @@ int funktag(const Q& q)
     else if (q.kat == 4 && q.mode() == QLatin1String("CW"))
         p = 3;
     if (!TContestFkt::DLTeilnehmer(q.kopf)) {
-        const QString d = q.u.dxccHeute ? q.u.dxccHeute(q.call) : QString();
+        const QString d = q.u.dxccHeute ? q.u.dxccHeute(q.call()) : QString();
         if (d != QLatin1String("DL")) p = 0;
     }
     return p;
@@ -380,14 +394,14 @@ int regel(uint8_t typ, const Q& q)
     case 'R':
         return q.eigenerDOK() ? 0 : (q.mode() == QLatin1String("CW") ? 3 : 2);
     case '5':
-        return q.call.startsWith(QLatin1String("DN")) ? 5 : 3;
+        return q.call().startsWith(QLatin1String("DN")) ? 5 : 3;
     case 'P':
         return februar(q);
     case 'G':
         return q.katIn({5, 6}) ? q.km() : 1;
     case 'N':
-        if (q.call.contains(QLatin1String("/MM"))) return 3;
-        return q.call.contains(QLatin1String("/P")) || q.call.contains(QLatin1String("/M")) ? 2 : 1;
+        if (q.call().contains(QLatin1String("/MM"))) return 3;
+        return q.call().contains(QLatin1String("/P")) || q.call().contains(QLatin1String("/M")) ? 2 : 1;
     case 'U':
     case 'K':
         if (!q.eigenerDOK()) return 1;
@@ -415,7 +429,7 @@ int regel(uint8_t typ, const Q& q)
         return q.bandIn("kl") ? q.km() : 1;
     case 'Q':
         if (!q.punkteDOK()) return 1;
-        return q.sonder() || (q.call.size() > 1 && q.call[1] == QLatin1Char('N')) ||
+        return q.sonder() || (q.call().size() > 1 && q.call()[1] == QLatin1Char('N')) ||
                        q.qso.DOK1() == QLatin1String("Z30") || q.club(QStringLiteral("Q"))
                    ? 10
                    : 5;
@@ -487,7 +501,7 @@ int regel(uint8_t typ, const Q& q)
     case 'W':
         return wag(q);
     case 'u':
-        return q.call.startsWith(QLatin1String("DO")) || q.call.startsWith(QLatin1String("DN")) ? 2 : 1;
+        return q.call().startsWith(QLatin1String("DO")) || q.call().startsWith(QLatin1String("DN")) ? 2 : 1;
     case 8:
         return funktag(q);
     case 'z': {
@@ -545,9 +559,13 @@ int BerechnePunkte(const TContestRec& contestrec, const TContestKopf& kopf, cons
                    const PunkteUmgebung& u)
 {
     if (qso.istdoppelt()) return 0;
-    QString call = qso.CALL();
-    if (call.size() < 3) return 0;
-    const Q q(contestrec, kopf, qso, u, std::move(call));
+    // A call of less than 3 characters scores nothing: its length is read from its length byte, the call itself
+    // only by a rule that reads it. A length byte past the field is read with the text, where it is noted.
+    bool gekappt = false;
+    const int laenge = qso.layoutBytes().shortLength(TContLog::Off::CALL, TContLog::Feld::CALL::width_ - 1, gekappt);
+    if (laenge < 3) return 0;
+    const Q q(contestrec, kopf, qso, u);
+    if (gekappt) q.call();
     return regel(kopf.typ(), q);
 }
 

@@ -34,6 +34,8 @@ public:
     static QStringList mitgelieferteZeilen();
 
     bool enthaelt(const QString& liste, const QString& call) const;
+    // Whether the list holds no call (missing or empty): enthaelt then answers false for every call.
+    bool leer(const QString& liste) const;
     QStringList liste(const QString& name) const { return m_listen.value(name); }
 
 private:

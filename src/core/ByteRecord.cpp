@@ -156,6 +156,15 @@ QString ByteRecord::shortString(int off, int capacity) const
     return cp1252::decodeGemerkt(m_bytes.constData() + off + 1, len);
 }
 
+int ByteRecord::shortLength(int off, int capacity, bool& gekappt) const
+{
+    gekappt = false;
+    if (!inRange(off, 1)) return 0;
+    const int angegeben = u8(off);
+    gekappt = angegeben > capacity;
+    return qMax(0, qMin(qMin(angegeben, capacity), int(m_bytes.size()) - off - 1));
+}
+
 void ByteRecord::setShortString(int off, int capacity, const QString& text)
 {
     // Encoded in place: the bytes of the text's start are the record's, without a byte array between.

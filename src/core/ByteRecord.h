@@ -86,6 +86,9 @@ public:
     // when some are kept); writing cuts the text to the capacity and keeps the bytes behind the text as they were.
     QString shortString(int off, int capacity) const;
     void setShortString(int off, int capacity, const QString& text);
+    // The number of characters shortString(off, capacity) gives (a byte each), without reading the text; gekappt
+    // tells whether the length byte claims more than the field holds (the read of the text then notes it).
+    int shortLength(int off, int capacity, bool& gekappt) const;
     // The same with raw bytes (keys and other bytes that must not pass a code page).
     QByteArray shortBytes(int off, int capacity) const;
     void setShortBytes(int off, int capacity, QByteArrayView raw);

@@ -137,9 +137,40 @@ std::shared_ptr<const FesteStationen> stationen()
          "3;OE3WN", "k;W1QCW", "Sonderstation;XX9SPC", "kaputt", ";DL1X"}));
 }
 
-TEST(Punkte, TableOfEveryRule)
+// The header and the QSO of a case of the table.
+TContestKopf kopfVon(const PunkteFall& f)
 {
-    const TContestRec r = regeln();
+    TContestKopf k;
+    k.settyp(f.typ);
+    k.setTeilnahmeart(uint8_t(f.kat));
+    k.setDOK(f.eigDok);
+    k.setCall(f.eigCall);
+    k.setANT(f.eigDxcc);
+    k.setODXLoc(f.eigCont);
+    return k;
+}
+
+TContLog qsoVon(const PunkteFall& f)
+{
+    TContLog q;
+    q.setNummer(f.nummer);
+    q.setCALL(f.call);
+    q.setMode(f.mode);
+    q.setBandcode(uint8_t(f.band));
+    q.setkm(f.km);
+    q.setDXCC(f.dxcc);
+    q.setCont(f.cont);
+    TContestFkt::SetRSTr(f.rstr, q);
+    q.setDOK1(QString(f.dok).left(6));
+    q.setDOK2(QString(f.dok).mid(6));
+    q.setLOC_(f.loc);
+    q.setWAE(f.wae);
+    q.setistdoppelt(f.doppelt);
+    return q;
+}
+
+PunkteUmgebung umgebung()
+{
     PunkteUmgebung u;
     u.eigLoc = "JO31AB";
     u.stationen = stationen();
@@ -148,32 +179,97 @@ TEST(Punkte, TableOfEveryRule)
         static const QMap<QString, QString> m{{"K1ABC", "K"}, {"VE3AB", "VE"}, {"DL1ABC", "DL"}, {"OK1ABC", "OK"}};
         return m.value(call);
     };
+    return u;
+}
+
+TEST(Punkte, TableOfEveryRule)
+{
+    const TContestRec r = regeln();
+    const PunkteUmgebung u = umgebung();
     for (const PunkteFall& f : kFaelle) {
-        TContestKopf k;
-        k.settyp(f.typ);
-        k.setTeilnahmeart(uint8_t(f.kat));
-        k.setDOK(f.eigDok);
-        k.setCall(f.eigCall);
-        k.setANT(f.eigDxcc);
-        k.setODXLoc(f.eigCont);
-        TContLog q;
-        q.setNummer(f.nummer);
-        q.setCALL(f.call);
-        q.setMode(f.mode);
-        q.setBandcode(uint8_t(f.band));
-        q.setkm(f.km);
-        q.setDXCC(f.dxcc);
-        q.setCont(f.cont);
-        TContestFkt::SetRSTr(f.rstr, q);
-        q.setDOK1(QString(f.dok).left(6));
-        q.setDOK2(QString(f.dok).mid(6));
-        q.setLOC_(f.loc);
-        q.setWAE(f.wae);
-        q.setistdoppelt(f.doppelt);
+        const TContestKopf k = kopfVon(f);
+        const TContLog q = qsoVon(f);
         ASSERT_EQ(TContestFkt::GetRSTr(q), QString(f.rstr));
         EXPECT_EQ(BerechnePunkte(r, k, q, u), f.soll)
             << "code " << int(f.typ) << " (" << char(f.typ) << ") call " << f.call << " cat " << f.kat << " rst "
             << f.rstr << " dok " << f.dok;
+    }
+}
+
+// Every rule judges the call its length byte gives: the bytes behind it do not count, a call of less than 3
+// characters scores nothing, and a length byte past the field reads the whole field, noted once as every clamped
+// read of a record is.
+TEST(Punkte, EveryRuleReadsTheCallItsLengthByteGives)
+{
+    const TContestRec r = regeln();
+    const PunkteUmgebung u = umgebung();
+    const int laengeByte = TContLog::Off::CALL;
+    const int feld = TContLog::Feld::CALL::width_ - 1;
+    for (const PunkteFall& f : kFaelle) {
+        if (f.doppelt) continue;
+        const TContestKopf k = kopfVon(f);
+        const QString call = QString(f.call) + QStringLiteral("/QRPABCDEFGH");
+        SCOPED_TRACE(std::string("code ") + std::to_string(int(f.typ)) + " call " + f.call);
+        for (int n = 0; n <= feld; ++n) {
+            // The field holds the long call; its length byte says n.
+            TContLog q = qsoVon(f);
+            q.setCALL(call);
+            q.layoutBytes().setU8(laengeByte, uint8_t(n));
+            TContLog soll = qsoVon(f);
+            soll.setCALL(call.left(n));
+            ASSERT_EQ(q.CALL(), soll.CALL());
+            const int p = BerechnePunkte(r, k, q, u);
+            if (n < 3) EXPECT_EQ(p, 0) << n;
+            EXPECT_EQ(p, BerechnePunkte(r, k, soll, u)) << n;
+        }
+        TContLog voll = qsoVon(f);
+        voll.setCALL(call);
+        TContLog gekappt = voll;
+        gekappt.layoutBytes().setU8(laengeByte, uint8_t(feld + 7));
+        int p = 0;
+        {
+            const Kappungen kappungen;
+            p = BerechnePunkte(r, k, gekappt, u);
+            ASSERT_EQ(kappungen.eintraege.size(), size_t(1));
+            EXPECT_EQ(kappungen.eintraege[0].offset, laengeByte);
+            EXPECT_EQ(kappungen.eintraege[0].angegeben, feld + 7);
+            EXPECT_EQ(kappungen.eintraege[0].text, call.left(feld));
+        }
+        EXPECT_EQ(p, BerechnePunkte(r, k, voll, u));
+        const Kappungen keine;
+        BerechnePunkte(r, k, voll, u);
+        EXPECT_TRUE(keine.eintraege.empty());
+    }
+}
+
+// A club call scores as one only where its list holds it: a list the file does not have, or an empty one, holds
+// no call, as no file at all.
+TEST(Punkte, AClubListWithoutCallsHoldsNoCall)
+{
+    const TContestRec r = regeln();
+    TContestKopf k;
+    k.settyp('o');
+    TContLog q;
+    q.setNummer(1);
+    q.setCALL("DL0AAA");
+    struct Fall
+    {
+        std::shared_ptr<const FesteStationen> stationen;
+        int soll;
+    };
+    const Fall faelle[] = {
+        {stationen(), 2},
+        {std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({"Y;DL0AAA"})), 1},
+        {std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({"o;", "Y;DL0AAA"})), 1},
+        {std::make_shared<const FesteStationen>(FesteStationen::ausZeilen({"o;dl0aaa"})), 2},
+        {nullptr, 1},
+    };
+    for (const Fall& f : faelle) {
+        PunkteUmgebung u;
+        u.stationen = f.stationen;
+        EXPECT_EQ(BerechnePunkte(r, k, q, u), f.soll)
+            << (f.stationen ? f.stationen->liste("o").join(',') : "none").toStdString();
+        if (f.stationen) EXPECT_EQ(f.stationen->leer("o"), f.stationen->liste("o").isEmpty());
     }
 }
 
