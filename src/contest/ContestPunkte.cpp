@@ -3,6 +3,7 @@
 #include "contest/ContLogAlle.h"
 #include "contest/ContestDienste.h"
 #include "contest/ContestFkt.h"
+#include "core/RecordLayout.h"
 #include "core/ToStrings.h"
 #include "logdb/dbContest.h"
 #include "refdata/Prefixe.h"
@@ -562,7 +563,7 @@ int BerechnePunkte(const TContestRec& contestrec, const TContestKopf& kopf, cons
     // A call of less than 3 characters scores nothing: its length is read from its length byte, the call itself
     // only by a rule that reads it. A length byte past the field is read with the text, where it is noted.
     bool gekappt = false;
-    const int laenge = qso.layoutBytes().shortLength(TContLog::Off::CALL, TContLog::Feld::CALL::width_ - 1, gekappt);
+    const int laenge = recordlayout::kurzLaenge<TContLog::Feld::CALL>(qso, gekappt);
     if (laenge < 3) return 0;
     const Q q(contestrec, kopf, qso, u);
     if (gekappt) q.call();

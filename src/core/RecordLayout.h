@@ -211,6 +211,13 @@ template <class D, class R> QByteArray kurzBytes(const R& r)
     static_assert(D::kind_ == FieldKind::String, "a short-string field");
     return r.layoutBytes().shortBytes(D::offset, D::width_ - 1);
 }
+// The number of characters the short-string field D reads as, without reading its text; gekappt tells whether its
+// length byte claims more than the field holds.
+template <class D, class R> int kurzLaenge(const R& r, bool& gekappt)
+{
+    static_assert(D::kind_ == FieldKind::String, "a short-string field");
+    return r.layoutBytes().shortLength(D::offset, D::width_ - 1, gekappt);
+}
 template <class D, class R> void setKurzBytes(R& r, QByteArrayView b)
 {
     static_assert(D::kind_ == FieldKind::String, "a short-string field");
