@@ -99,21 +99,32 @@ template <class L> L& log(int n)
     return benchlog::jeGroesse<L>(n);
 }
 
-// The close of the log window: the final recount, then the renumbering (false, false), as the window makes them.
+// The log opened as the window opens it, with the environment of its renumbering (no progress window).
+struct Geoeffnet
+{
+    benchlog::Offen o;
+    LogUmgebung u;
+    explicit Geoeffnet(benchlog::Datenbank& l) : o(l, QLatin1Char('e'), QStringLiteral("SSB"))
+    {
+        o.m->logOeffnen();
+        o.m->preeingabe();
+        u = qsoloeschen::fuerModell(*o.m, o.rec, *l.kopf);
+        u.mitFortschritt = false;
+    }
+    // The close of the log window: the final recount, then the renumbering (false, false), as the window makes them.
+    bool schliessen() { return qsoloeschen::BeendeContest(*o.m, u); }
+};
+
 void schliessen(benchmark::State& state, benchlog::Datenbank& l, int anzahl, const std::function<void()>& vorher)
 {
-    benchlog::Offen o(l, QLatin1Char('e'), QStringLiteral("SSB"));
-    o.m->logOeffnen();
-    o.m->preeingabe();
-    LogUmgebung u = qsoloeschen::fuerModell(*o.m, o.rec, *l.kopf);
-    u.mitFortschritt = false;
+    Geoeffnet g(l);
     for (auto _ : state) {
         if (vorher) {
             state.PauseTiming();
             vorher();
             state.ResumeTiming();
         }
-        if (!qsoloeschen::BeendeContest(*o.m, u)) state.SkipWithError("renumbering failed");
+        if (!g.schliessen()) state.SkipWithError("renumbering failed");
     }
     state.counters["QSOs"] = double(anzahl);
 }
@@ -311,16 +322,9 @@ void neuaufbauBoden(benchmark::State& state, bool indexeNeu)
     static std::map<std::pair<int, bool>, bool> geprueft;
     if (!geprueft[{l.n, indexeNeu}]) {
         l.herstellen();
-        {
-            benchlog::Offen o(l, QLatin1Char('e'), QStringLiteral("SSB"));
-            o.m->logOeffnen();
-            o.m->preeingabe();
-            LogUmgebung u = qsoloeschen::fuerModell(*o.m, o.rec, *l.kopf);
-            u.mitFortschritt = false;
-            if (!qsoloeschen::BeendeContest(*o.m, u)) {
-                state.SkipWithError("renumbering failed");
-                return;
-            }
+        if (!Geoeffnet(l).schliessen()) {
+            state.SkipWithError("renumbering failed");
+            return;
         }
         const std::string vomSchliessen = gespeichert(l) + indexDefinitionen(l);
         l.herstellen();
@@ -352,13 +356,9 @@ void BM_Schliessen_ungeordnet_FloorIndexeNeu(benchmark::State& state)
 void renumeriere(benchmark::State& state, bool erzwingen)
 {
     Log& l = log<Log>(int(state.range(0)));
-    benchlog::Offen o(l, QLatin1Char('e'), QStringLiteral("SSB"));
-    o.m->logOeffnen();
-    o.m->preeingabe();
-    LogUmgebung u = qsoloeschen::fuerModell(*o.m, o.rec, *l.kopf);
-    u.mitFortschritt = false;
+    Geoeffnet g(l);
     for (auto _ : state) {
-        if (!qsoloeschen::NeuNummerierung(u, erzwingen, false)) state.SkipWithError("renumbering failed");
+        if (!qsoloeschen::NeuNummerierung(g.u, erzwingen, false)) state.SkipWithError("renumbering failed");
     }
     state.counters["QSOs"] = double(l.n);
 }
