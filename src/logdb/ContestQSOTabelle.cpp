@@ -14,24 +14,30 @@ namespace {
 
 const char* const kSpalten = "SELECT Call, Mode, Datum, hrowID FROM ";
 
+// A short text of ASCII characters only (a call, a mode, a multiplier value) is its own UTF-8: its bytes are
+// written to puffer (room for platz) and their count returned, so that it is bound without a byte array made
+// for it; -1 for a longer text or one with other characters.
+qsizetype alsAscii(const QString& s, char* puffer, qsizetype platz)
+{
+    if (s.size() > platz) return -1;
+    const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+    for (qsizetype n = 0; n < s.size(); ++n) {
+        if (u[n] >= 0x80) return -1;
+        puffer[n] = char(u[n]);
+    }
+    return s.size();
+}
+
 void bindeText(sqlite3_stmt* st, int i, const QString& s)
 {
-    // A short text of ASCII characters only (a call, a mode, a multiplier value) is its own UTF-8: it is bound
-    // from a buffer on the stack (SQLite copies it), without a byte array made for it.
-    constexpr qsizetype kKurz = 64;
-    if (s.size() <= kKurz) {
-        char b[kKurz];
-        const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
-        qsizetype n = 0;
-        for (; n < s.size() && u[n] < 0x80; ++n)
-            b[n] = char(u[n]);
-        if (n == s.size()) {
-            sqlite3_bind_text(st, i, b, int(n), SQLITE_TRANSIENT);
-            return;
-        }
+    // A short ASCII text from a buffer on the stack (SQLite copies it).
+    char b[64];
+    if (const qsizetype n = alsAscii(s, b, qsizetype(sizeof b)); n >= 0) {
+        sqlite3_bind_text(st, i, b, int(n), SQLITE_TRANSIENT);
+        return;
     }
-    const QByteArray b = s.toUtf8();
-    sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    const QByteArray u = s.toUtf8();
+    sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
 }
 
 QString text(sqlite3_stmt* st, int i)
@@ -63,15 +69,9 @@ struct Bindung
     {
         Q_ASSERT(i >= 1 && i <= int(kurz.size()));
         const size_t k = size_t(i - 1);
-        if (s.size() <= kKurz) {
-            const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
-            qsizetype n = 0;
-            for (; n < s.size() && u[n] < 0x80; ++n)
-                kurz[k][size_t(n)] = char(u[n]);
-            if (n == s.size()) {
-                sqlite3_bind_text(st, i, kurz[k].data(), int(n), SQLITE_STATIC);
-                return;
-            }
+        if (const qsizetype n = alsAscii(s, kurz[k].data(), kKurz); n >= 0) {
+            sqlite3_bind_text(st, i, kurz[k].data(), int(n), SQLITE_STATIC);
+            return;
         }
         lang[k] = s.toUtf8();
         sqlite3_bind_text(st, i, lang[k].constData(), int(lang[k].size()), SQLITE_STATIC);
@@ -337,13 +337,9 @@ bool ContestQSOTabelle::Werte::starte()
             const QString& w = m_werte[i];
             // A short ASCII value is its own UTF-8: bound from this object's buffer, which outlives the statement's
             // use of it (the bindings are let go with the look-up).
-            if (i < int(m_kurz.size()) && w.size() <= qsizetype(m_kurz[0].size())) {
-                const char16_t* u = reinterpret_cast<const char16_t*>(w.constData());
+            if (i < int(m_kurz.size())) {
                 char* b = m_kurz[size_t(i)].data();
-                qsizetype n = 0;
-                for (; n < w.size() && u[n] < 0x80; ++n)
-                    b[n] = char(u[n]);
-                if (n == w.size()) {
+                if (const qsizetype n = alsAscii(w, b, qsizetype(m_kurz[size_t(i)].size())); n >= 0) {
                     sqlite3_bind_text(s, i + 1, b, int(n), SQLITE_STATIC);
                     continue;
                 }
