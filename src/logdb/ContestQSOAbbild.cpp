@@ -125,13 +125,16 @@ private:
     bool m_null = false;
 };
 
-// The columns a walk reads per row: the number, the date text, the image and (lean) the condition columns.
-QString kopfSql(const QString& tab, bool mitSpalten)
+// The columns a walk reads per row: the number, the date text, the image and (lean) the condition columns, or of
+// these the band alone (mitBand).
+QString kopfSql(const QString& tab, bool mitSpalten, bool mitBand = false)
 {
     QString sql = QStringLiteral("SELECT hrowID, DatumS, Rec");
     if (mitSpalten)
         for (const char* n : kNamen)
             sql += QStringLiteral(", ") + QLatin1String(n);
+    else if (mitBand)
+        sql += QStringLiteral(", Bandcode");
     return sql + QStringLiteral(" FROM ") + tab;
 }
 
@@ -174,9 +177,7 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand)
         // The number and the image of every row (with mitBand its band column, read from the row the reading
         // stands on anyway, instead of a read of its own through an index); its condition columns when a walk
         // first needs them.
-        sqlite3_stmt* s = con->prepare(QStringLiteral("SELECT hrowID, DatumS, Rec") +
-                                       (mitBand ? QStringLiteral(", Bandcode FROM ") : QStringLiteral(" FROM ")) +
-                                       m_tab + QStringLiteral(" ORDER BY hrowID"));
+        sqlite3_stmt* s = con->prepare(kopfSql(m_tab, false, mitBand) + QStringLiteral(" ORDER BY hrowID"));
         GehalteneSpalte& band = m_spalten[Bandcode];
         if (mitBand) {
             band.ab.reserve(m_zeilen.capacity());
