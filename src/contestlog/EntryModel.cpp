@@ -1818,9 +1818,9 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
     m_anzeige.lemulti_ = (typ() == '5' || typ() == 'P' ? QStringLiteral("Präfixe ") : QStringLiteral("Multi ")) +
                          (multiProBandweise(r.MultiPro) ? bn : QString());
     m_anzeige.leqso_ = QStringLiteral("QSO ") + bn;
-    m_anzeige.lPunkte_ = QString::number(st.wagPunkte);
-    m_anzeige.lmulti_ = QString::number(st.wagMulti);
-    m_anzeige.lqso_ = QString::number(st.wagQSOBand);
+    m_anzeige.lPunkte_ = dezimalText(st.wagPunkte);
+    m_anzeige.lmulti_ = dezimalText(st.wagMulti);
+    m_anzeige.lqso_ = dezimalText(st.wagQSOBand);
     qint64 nummer = st.wagQSO;
     if (!r.SWLMode) {
         const TContLog& q = eintrag();
@@ -1832,7 +1832,7 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
             break;
         }
     }
-    m_anzeige.lNummer = QString::number(nummer);
+    m_anzeige.lNummer = dezimalText(nummer);
     // The rows of the kinds merged into one sorted list; a text in several rows shows once per row.
     static constexpr std::array<uint8_t, 12> reihen{2, 5, 6, 10, 1, 22, 12, 15, 16, 19, 18, 4};
     std::array<int, 12> pos{};
