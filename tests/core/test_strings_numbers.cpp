@@ -169,6 +169,44 @@ TEST(Numbers, DecimalTextIsTheTextOfQtsNumber)
         EXPECT_EQ(dezimalText(v), QString::number(v)) << v;
 }
 
+TEST(Numbers, TextIsDecimalTextExactlyWhenItIsQtsNumber)
+{
+    struct Fall
+    {
+        const char* text;
+        qint64 wert;
+        bool ist;
+    };
+    for (const Fall& f : std::initializer_list<Fall>{
+             {"0", 0, true},
+             {"", 0, false},
+             {"-0", 0, false},
+             {"00", 0, false},
+             {"7", 7, true},
+             {"-7", -7, true},
+             {"7", -7, false},
+             {"-7", 7, false},
+             {"17", 7, false},
+             {"1", 10, false},
+             {"10", 10, true},
+             {" 10", 10, false},
+             {"10 ", 10, false},
+             {"+10", 10, false},
+             {"--7", -7, false},
+             {"9223372036854775807", LLONG_MAX, true},
+             {"-9223372036854775808", LLONG_MIN, true},
+             {"9223372036854775808", LLONG_MIN, false},
+         })
+        EXPECT_EQ(istDezimalText(QString::fromLatin1(f.text), f.wert), f.ist) << f.text << " " << f.wert;
+    // Every power of ten and its neighbours of both signs: their own text, and not that of the next number.
+    for (qint64 p = 1; p <= LLONG_MAX / 10; p *= 10)
+        for (qint64 v : {p - 1, p, p + 1, -p, -p + 1, -p - 1}) {
+            EXPECT_TRUE(istDezimalText(QString::number(v), v)) << v;
+            EXPECT_FALSE(istDezimalText(QString::number(v + 1), v)) << v;
+            EXPECT_FALSE(istDezimalText(QString::number(v - 1), v)) << v;
+        }
+}
+
 TEST(Numbers, StrToInt)
 {
     EXPECT_EQ(S.StrToInt("1,5"), 0);
