@@ -12,6 +12,8 @@
 #include "refdata/dbCall.h"
 #include "refdata/dbPrefix.h"
 
+#include <algorithm>
+
 uint8_t GetZaehlBand(uint8_t aband, uint8_t MultiPro, uint8_t contesttyp, bool flag)
 {
     Q_UNUSED(contesttyp);
@@ -74,7 +76,13 @@ void TContLogAlle::_prim_get_Maxnummern(bool MitMaxNr, uint8_t aktband, const QS
 
 QString TContLogAlle::basisCall(const QString& call)
 {
-    const QString c = call.trimmed().toUpper();
+    // A call is mostly printable ASCII in capitals with nothing around it: it is then its own trimmed capital form,
+    // and neither pass over the Unicode tables is made.
+    const bool schonGross = std::all_of(call.begin(), call.end(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u > u' ' && u < 0x7F && !(u >= u'a' && u <= u'z');
+    });
+    const QString c = schonGross ? call : call.trimmed().toUpper();
     return oPrefix ? oPrefix->CallAusCall(c) : c;
 }
 

@@ -79,6 +79,18 @@ bool gleichGetrimmt(const QString& s, QStringView v)
     return true;
 }
 
+// The entry line's captions and counts are written anew at every step and mostly read as they did: a text is
+// replaced only where it reads otherwise (the texts are the same either way).
+void setzeText(QString& t, const QString& a, const QString& b)
+{
+    if (t.size() != a.size() + b.size() || !QStringView(t).startsWith(a) || !QStringView(t).endsWith(b)) t = a + b;
+}
+
+void setzeZahl(QString& t, qint64 v)
+{
+    if (!istDezimalText(t, v)) t = dezimalText(v);
+}
+
 // Whether a text is "hh:mm:ss" in ASCII digits (a line break after it is allowed, as the end of a pattern allows
 // it).
 bool zeitForm(const QString& z)
@@ -1814,13 +1826,13 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
     if (m_anzeigeRuht) return;
     const TContestRec& r = *u.rec;
     const QString bn = bandName(st.aktBand);
-    m_anzeige.lePunkte_ = hpbrow::TextDE_EN(QStringLiteral("Punkte "), QStringLiteral("Score ")) + bn;
-    m_anzeige.lemulti_ = (typ() == '5' || typ() == 'P' ? QStringLiteral("Präfixe ") : QStringLiteral("Multi ")) +
-                         (multiProBandweise(r.MultiPro) ? bn : QString());
-    m_anzeige.leqso_ = QStringLiteral("QSO ") + bn;
-    m_anzeige.lPunkte_ = QString::number(st.wagPunkte);
-    m_anzeige.lmulti_ = QString::number(st.wagMulti);
-    m_anzeige.lqso_ = QString::number(st.wagQSOBand);
+    setzeText(m_anzeige.lePunkte_, hpbrow::TextDE_EN(QStringLiteral("Punkte "), QStringLiteral("Score ")), bn);
+    setzeText(m_anzeige.lemulti_, typ() == '5' || typ() == 'P' ? QStringLiteral("Präfixe ") : QStringLiteral("Multi "),
+              multiProBandweise(r.MultiPro) ? bn : QString());
+    setzeText(m_anzeige.leqso_, QStringLiteral("QSO "), bn);
+    setzeZahl(m_anzeige.lPunkte_, st.wagPunkte);
+    setzeZahl(m_anzeige.lmulti_, st.wagMulti);
+    setzeZahl(m_anzeige.lqso_, st.wagQSOBand);
     qint64 nummer = st.wagQSO;
     if (!r.SWLMode) {
         const TContLog& q = eintrag();
@@ -1832,7 +1844,7 @@ void EntryModel::AktualisiereMultiesUndPunkteImEditor()
             break;
         }
     }
-    m_anzeige.lNummer = QString::number(nummer);
+    setzeZahl(m_anzeige.lNummer, nummer);
     // The rows of the kinds merged into one sorted list; a text in several rows shows once per row.
     static constexpr std::array<uint8_t, 12> reihen{2, 5, 6, 10, 1, 22, 12, 15, 16, 19, 18, 4};
     std::array<int, 12> pos{};

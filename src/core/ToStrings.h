@@ -250,4 +250,10 @@ public:
     QString Konv2MW(const QString& s) const;
 };
 
+// The decimal text of a whole number, the same text as QString::number(v), made straight from its digits without the
+// locale layer behind that (the entry line shows its counts anew at every step).
+QString dezimalText(qint64 v);
+// Whether t reads as dezimalText(v), without making that text.
+bool istDezimalText(QStringView t, qint64 v);
+
 extern ToStrings* oStrings;

@@ -290,6 +290,39 @@ TEST_F(Doppelt, ContestNineTreatsAnAddedCountryPartAsAnotherStation)
     EXPECT_EQ(regeln->_prim_Check_CallBand_nvorhanden("DL1ABC/OE", 'e', r, *fenster, '9', m), 1);
 }
 
+TEST_F(Doppelt, TheBaseCallIsTakenFromTheTrimmedCapitalForm)
+{
+    // Calls already in printable ASCII capitals and calls that need trimming or capitals (also outside ASCII) give
+    // the same base call as their trimmed capital form; with the prefix list the portable and country parts go.
+    struct Fall
+    {
+        QString call, ohneListe, mitListe;
+    };
+    const std::vector<Fall> faelle{
+        {"DL1ABC", "DL1ABC", "DL1ABC"},
+        {"dl1abc", "DL1ABC", "DL1ABC"},
+        {" DL1ABC ", "DL1ABC", "DL1ABC"},
+        {"\tdl1abc/p\n", "DL1ABC/P", "DL1ABC"},
+        {"DL1ABC/OE", "DL1ABC/OE", "DL1ABC"},
+        {"Dl1aBc/oE", "DL1ABC/OE", "DL1ABC"},
+        {QStringLiteral("DL1ABC\u00A0"), "DL1ABC", "DL1ABC"},
+        {QStringLiteral("\u00A0dl1abc"), "DL1ABC", "DL1ABC"},
+        {QStringLiteral("DL1\u00C4BC"), QStringLiteral("DL1\u00C4BC"), QString()},
+        {QStringLiteral("dl1\u00E4bc"), QStringLiteral("DL1\u00C4BC"), QString()},
+        {QStringLiteral("stra\u00DFe"), "STRASSE", QString()},
+        {"DL1~ABC", "DL1~ABC", QString()},
+        {QStringLiteral("DL1ABC\u007F"), QStringLiteral("DL1ABC\u007F"), QString()},
+        {"", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        // (a null mitListe: what the prefix list makes of the capital form, looked up through the list itself)
+        const QString mitListe = f.mitListe.isNull() ? prefix.CallAusCall(f.ohneListe, false, nullptr) : f.mitListe;
+        EXPECT_EQ(TContLogAlle::basisCall(f.call), mitListe) << f.call.toStdString();
+        const ScopedGlobal<ToPrefix*> ohne{oPrefix, nullptr};
+        EXPECT_EQ(TContLogAlle::basisCall(f.call), f.ohneListe) << f.call.toStdString();
+    }
+}
+
 TEST_F(Doppelt, ChecksNeverMoveTheWindowsRecord)
 {
     standardLog();

@@ -587,6 +587,45 @@ TEST_F(EntryModelTest, CountsAfterEachSaveEqualARecount)
     gleichNeuGezaehlt("no DOK");
 }
 
+// The entry line's captions name the current band and its counts follow every band change and every save: each
+// step shows the texts of that moment, also where they are as long as the ones before (80m after 40m, 9 after 8).
+TEST_F(EntryModelTest, CaptionsAndCountsOfTheEntryLineFollowEachBandAndSave)
+{
+    oeffne('o');
+    const QChar b80 = oBaender->Freq2Code(3.55), b40 = oBaender->Freq2Code(7.05);
+    const auto zeigt = [&](const QString& wo) {
+        const EntryAnzeige& a = m->anzeige();
+        const QString bn = oBaender->Code2BandName(m->stand().aktBand, false);
+        EXPECT_EQ(a.lePunkte_, QStringLiteral("Punkte ") + bn) << wo.toStdString();
+        EXPECT_EQ(a.leqso_, QStringLiteral("QSO ") + bn) << wo.toStdString();
+        EXPECT_TRUE(a.lemulti_.startsWith(QStringLiteral("Multi "))) << wo.toStdString();
+        EXPECT_EQ(a.lPunkte_, QString::number(m->stand().wagPunkte)) << wo.toStdString();
+        EXPECT_EQ(a.lmulti_, QString::number(m->stand().wagMulti)) << wo.toStdString();
+        EXPECT_EQ(a.lqso_, QString::number(m->stand().wagQSOBand)) << wo.toStdString();
+        EXPECT_EQ(a.lNummer, QString::number(m->eintrag().lfdNummer())) << wo.toStdString();
+    };
+    struct Schritt
+    {
+        QChar band;
+        const char *call, *dok;
+    };
+    const std::vector<Schritt> schritte{
+        {b80, "DL1AAA", "Z01"}, {b40, "DL2BBB", "Z02"}, {b80, "DL3CCC", "Z03"}, {b40, "DL4DDD", "Z02"},
+        {b80, "DL5EEE", "A05"}, {b80, "DL6FFF", "B06"}, {b40, "DL7GGG", "C07"}, {b40, "DL8HHH", "D08"},
+        {b80, "DL9III", "E09"}, {b80, "DL0JJJ", "F10"}, {b40, "DM1KKK", "G11"},
+    };
+    for (const Schritt& s : schritte) {
+        m->WechsleBand(s.band);
+        ASSERT_EQ(m->stand().aktBand, s.band);
+        zeigt(QStringLiteral("band ") + s.band);
+        fuelleEin(s.call, s.dok);
+        zeigt(QStringLiteral("checked ") + s.call);
+        ASSERT_TRUE(m->feldExit(EntryFeld::eRSTr2, true)) << s.call;
+        zeigt(QStringLiteral("saved ") + s.call);
+    }
+    EXPECT_EQ(m->anzeige().lqso_, QStringLiteral("5")); // the QSOs of 40 m, the band the last one was saved on
+}
+
 // A German station in a contest where DXCC counts: 'V' counts DXCC without the own country, 'u' counts "DL" as
 // well. The call is typed key by key (each key checks it), the exchange is checked twice before the save: the
 // entry's count is the log's count plus this QSO's multipliers, whatever ran in between, and after the save it is

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -143,6 +144,67 @@ TEST(Numbers, FloatToStrAndIntToHex)
     });
     ToStrings::setDecimalSeparator(QChar('.'));
     EXPECT_EQ(S.FloatToStr(1.5L), QStringLiteral("1.5"));
+}
+
+TEST(Numbers, DecimalTextIsTheTextOfQtsNumber)
+{
+    // Explicit texts, then every power of ten and its neighbours on both sides of zero against QString::number.
+    check({
+        {"zero", dezimalText(0), "0"},
+        {"one digit", dezimalText(7), "7"},
+        {"negative one digit", dezimalText(-7), "-7"},
+        {"ten", dezimalText(10), "10"},
+        {"negative with zeros inside", dezimalText(-1005), "-1005"},
+        {"largest 32-bit", dezimalText(INT_MAX), "2147483647"},
+        {"smallest 32-bit", dezimalText(INT_MIN), "-2147483648"},
+        {"largest 64-bit", dezimalText(LLONG_MAX), "9223372036854775807"},
+        {"smallest 64-bit", dezimalText(LLONG_MIN), "-9223372036854775808"},
+    });
+    std::vector<qint64> werte{LLONG_MIN, LLONG_MIN + 1, LLONG_MAX - 1};
+    for (qint64 p = 1; p <= LLONG_MAX / 10; p *= 10)
+        for (qint64 v : {p - 1, p, p + 1, 9 * p, 10 * p - 1})
+            for (qint64 s : {qint64(1), qint64(-1)})
+                werte.push_back(s * v);
+    for (qint64 v : werte)
+        EXPECT_EQ(dezimalText(v), QString::number(v)) << v;
+}
+
+TEST(Numbers, TextIsDecimalTextExactlyWhenItIsQtsNumber)
+{
+    struct Fall
+    {
+        const char* text;
+        qint64 wert;
+        bool ist;
+    };
+    for (const Fall& f : std::initializer_list<Fall>{
+             {"0", 0, true},
+             {"", 0, false},
+             {"-0", 0, false},
+             {"00", 0, false},
+             {"7", 7, true},
+             {"-7", -7, true},
+             {"7", -7, false},
+             {"-7", 7, false},
+             {"17", 7, false},
+             {"1", 10, false},
+             {"10", 10, true},
+             {" 10", 10, false},
+             {"10 ", 10, false},
+             {"+10", 10, false},
+             {"--7", -7, false},
+             {"9223372036854775807", LLONG_MAX, true},
+             {"-9223372036854775808", LLONG_MIN, true},
+             {"9223372036854775808", LLONG_MIN, false},
+         })
+        EXPECT_EQ(istDezimalText(QString::fromLatin1(f.text), f.wert), f.ist) << f.text << " " << f.wert;
+    // Every power of ten and its neighbours of both signs: their own text, and not that of the next number.
+    for (qint64 p = 1; p <= LLONG_MAX / 10; p *= 10)
+        for (qint64 v : {p - 1, p, p + 1, -p, -p + 1, -p - 1}) {
+            EXPECT_TRUE(istDezimalText(QString::number(v), v)) << v;
+            EXPECT_FALSE(istDezimalText(QString::number(v + 1), v)) << v;
+            EXPECT_FALSE(istDezimalText(QString::number(v - 1), v)) << v;
+        }
 }
 
 TEST(Numbers, StrToInt)
