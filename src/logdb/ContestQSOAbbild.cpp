@@ -352,18 +352,20 @@ bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
     const size_t ab = g.texte.size();
     if (l >= size_t(kNull) - 5 - ab) return false;
     g.ab[zi] = uint32_t(ab);
-    // The length and the text written in one step into room made once.
-    const size_t kopf = l < 255 ? 1 : 5;
-    g.texte.resize(ab + kopf + l);
-    char* p = g.texte.data() + ab;
     if (l < 255) {
-        p[0] = char(uint8_t(l));
+        g.texte.push_back(char(uint8_t(l)));
     } else {
-        p[0] = char(uint8_t(255));
+        g.texte.push_back(char(uint8_t(255)));
         for (int i = 0; i < 4; ++i)
-            p[1 + i] = char(uint8_t(l >> (8 * i)));
+            g.texte.push_back(char(uint8_t(l >> (8 * i))));
     }
-    if (l > 0) std::memcpy(p + kopf, t, l);
+    // The short texts of most columns (a band code, a DOK, a district) byte by byte, without a copy call.
+    if (l <= 8) {
+        for (size_t i = 0; i < l; ++i)
+            g.texte.push_back(t[i]);
+    } else {
+        g.texte.insert(g.texte.end(), t, t + l);
+    }
     return true;
 }
 
