@@ -261,7 +261,8 @@ bool KeinMultiWert(uint8_t kind, const QString& wert, const TContestRec& r, cons
     // A QSO marked as a duplicate brings no multiplier (the search whether a value is worked passes over it).
     if (qso.istdoppelt()) return true;
     const uint8_t typ = kopf.typ();
-    const QString w = wert.trimmed();
+    // The value without its blanks, seen in place (no new text per QSO).
+    const QStringView w = QStringView(wert).trimmed();
     switch (kind) {
     case 2:
         if (typ == 'Z' && !qso.WAZ_USStaat().trimmed().isEmpty()) return true;
@@ -283,7 +284,7 @@ bool KeinMultiWert(uint8_t kind, const QString& wert, const TContestRec& r, cons
         if (w == QLatin1String("NM")) return true;
         static const QList<uint8_t> nullIstKeine{'7', 'n', 'i', 'f', '8', 'k'};
         if (w == QLatin1String("0") && nullIstKeine.contains(typ)) return true;
-        return r.MultiSet.test(eMultiCall) && CallMultiErlaubt(w, r, kopf, u.stationen.get());
+        return r.MultiSet.test(eMultiCall) && CallMultiErlaubt(w.toString(), r, kopf, u.stationen.get());
     }
     default:
         return false;

@@ -24,25 +24,6 @@ void ByteRecord::assign(const QByteArray& image)
     if (n < m_bytes.size()) std::memset(m_bytes.data() + n, 0, size_t(m_bytes.size() - n));
 }
 
-uint8_t ByteRecord::u8(int off) const
-{
-    return inRange(off, 1) ? static_cast<uint8_t>(m_bytes[off]) : 0;
-}
-
-uint16_t ByteRecord::u16(int off) const
-{
-    if (!inRange(off, 2)) return 0;
-    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.constData() + off);
-    return uint16_t(p[0] | (p[1] << 8));
-}
-
-uint32_t ByteRecord::u32(int off) const
-{
-    if (!inRange(off, 4)) return 0;
-    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.constData() + off);
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
 int64_t ByteRecord::i64(int off) const
 {
     if (!inRange(off, 8)) return 0;
@@ -78,18 +59,21 @@ void ByteRecord::setU8(int off, uint8_t v)
     if (inRange(off, 1)) m_bytes[off] = static_cast<char>(v);
 }
 
+// The multi-byte setters take the bytes once (one check whether they are shared) and write them through it.
 void ByteRecord::setU16(int off, uint16_t v)
 {
     if (!inRange(off, 2)) return;
-    m_bytes[off] = char(v & 0xFF);
-    m_bytes[off + 1] = char(v >> 8);
+    char* p = m_bytes.data() + off;
+    p[0] = char(v & 0xFF);
+    p[1] = char(v >> 8);
 }
 
 void ByteRecord::setU32(int off, uint32_t v)
 {
     if (!inRange(off, 4)) return;
+    char* p = m_bytes.data() + off;
     for (int i = 0; i < 4; ++i)
-        m_bytes[off + i] = char((v >> (8 * i)) & 0xFF);
+        p[i] = char((v >> (8 * i)) & 0xFF);
 }
 
 void ByteRecord::setI64(int off, int64_t v)

@@ -54,11 +54,22 @@ public:
     // Replaces the image; a short image is zero-filled up to the current size, a long one is cut.
     void assign(const QByteArray& image);
 
-    uint8_t u8(int off) const;
+    // The small readers are inline: every field read of every record of a count goes through them.
+    uint8_t u8(int off) const { return inRange(off, 1) ? static_cast<uint8_t>(m_bytes.constData()[off]) : uint8_t(0); }
     int8_t i8(int off) const { return static_cast<int8_t>(u8(off)); }
-    uint16_t u16(int off) const;
+    uint16_t u16(int off) const
+    {
+        if (!inRange(off, 2)) return 0;
+        const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.constData() + off);
+        return uint16_t(p[0] | (p[1] << 8));
+    }
     int16_t i16(int off) const { return static_cast<int16_t>(u16(off)); }
-    uint32_t u32(int off) const;
+    uint32_t u32(int off) const
+    {
+        if (!inRange(off, 4)) return 0;
+        const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.constData() + off);
+        return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    }
     int32_t i32(int off) const { return static_cast<int32_t>(u32(off)); }
     int64_t i64(int off) const;
     float f32(int off) const;

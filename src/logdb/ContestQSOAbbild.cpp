@@ -359,7 +359,13 @@ bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
         for (int i = 0; i < 4; ++i)
             g.texte.push_back(char(uint8_t(l >> (8 * i))));
     }
-    g.texte.insert(g.texte.end(), t, t + l);
+    // The short texts of most columns (a band code, a DOK, a district) byte by byte, without a copy call.
+    if (l <= 8) {
+        for (size_t i = 0; i < l; ++i)
+            g.texte.push_back(t[i]);
+    } else {
+        g.texte.insert(g.texte.end(), t, t + l);
+    }
     return true;
 }
 
@@ -554,17 +560,33 @@ bool ContestQSOAbbild::qsosAufBand(uint8_t bc, int& anzahl)
             if (zelle(m_zeilen[zi], Bandcode, t, l) && l == 1) m_bandJeZeile[zi] = uint8_t(*t);
         }
     }
+    if (einByte) {
+        // Every band of one byte in one pass over the log, at the first band asked: the summary asks them all.
+        if (!m_baenderGezaehlt) {
+            m_qsosJeBand.fill(0);
+            m_bandWeicht.fill(false);
+            for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
+                const uint8_t spalte = m_bandJeZeile[zi];
+                if (spalte == 0) continue;
+                const char* b = bild(zi);
+                if (uint8_t(b[TContLog::Off::Bandcode]) != spalte)
+                    m_bandWeicht[spalte] = true;
+                else if (uint8_t(b[TContLog::Off::ZuBand_alt]) == 0)
+                    ++m_qsosJeBand[spalte];
+            }
+            m_baenderGezaehlt = true;
+        }
+        if (m_bandWeicht[bc]) return false;
+        anzahl = m_qsosJeBand[bc];
+        return true;
+    }
     int n = 0;
     for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
-        if (einByte) {
-            if (m_bandJeZeile[zi] != bc) continue;
-        } else {
-            const char* t = nullptr;
-            int l = 0;
-            if (!zelle(m_zeilen[zi], Bandcode, t, l) || l != laenge ||
-                vergleicheText(t, l, band.wert.data(), laenge, ohneFall) != 0)
-                continue;
-        }
+        const char* t = nullptr;
+        int l = 0;
+        if (!zelle(m_zeilen[zi], Bandcode, t, l) || l != laenge ||
+            vergleicheText(t, l, band.wert.data(), laenge, ohneFall) != 0)
+            continue;
         const char* b = bild(zi);
         if (uint8_t(b[TContLog::Off::Bandcode]) != bc) return false;
         if (uint8_t(b[TContLog::Off::ZuBand_alt]) == 0) ++n;
@@ -985,7 +1007,12 @@ void ContestQSOAbbild::ersetzeBild(qint64 nr, const QByteArray& neu)
     constexpr int kBis = TContLog::Off::Bandcode + 1;
     char vorher[kBis - kDok];
     std::memcpy(vorher, ziel + kDok, sizeof vorher);
+    const char zuBandVorher = ziel[TContLog::Off::ZuBand_alt];
     std::memset(ziel, 0, size_t(TContLog::Size));
     if (n > 0) std::memcpy(ziel, neu.constData(), size_t(n));
     if (std::memcmp(vorher, ziel + kDok, sizeof vorher) != 0) m_doksGemacht = false;
+    // The QSOs of each band follow the band's byte and the mark of a QSO moved from another band.
+    if (ziel[TContLog::Off::Bandcode] != vorher[TContLog::Off::Bandcode - kDok] ||
+        ziel[TContLog::Off::ZuBand_alt] != zuBandVorher)
+        m_baenderGezaehlt = false;
 }

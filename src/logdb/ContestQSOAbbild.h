@@ -21,6 +21,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -202,6 +203,12 @@ private:
     std::vector<std::vector<int>> m_keySpaltenNr; // the same columns as numbers of Spalte (-1: none of them)
     // The whole log: per row the byte of its band column where that holds one byte, else 0 (see qsosAufBand).
     Feld<uint8_t> m_bandJeZeile;
+    // The whole log: per band byte the QSOs of that band column not moved from another band, and whether one of
+    // them names another band in its image (see qsosAufBand). Made at the first band asked, kept until an image
+    // changes its band byte or that mark.
+    std::array<int, 256> m_qsosJeBand{};
+    std::array<bool, 256> m_bandWeicht{};
+    bool m_baenderGezaehlt = false;
     // The whole log: the rows (in record-number order) whose DOK field in the image is met there first, of the
     // log and of the band its image names. Made at the first einDOK, kept until an image changes either field.
     std::vector<uint32_t> m_dokErsteLog, m_dokErsteBand;

@@ -8,6 +8,7 @@
 #include "refdata/ToModi.h"
 
 #include <QRandomGenerator>
+#include <functional>
 
 namespace {
 
@@ -632,4 +633,65 @@ TEST_F(ZaehlAbbildTest, TheDoksAskedForADistrictAreEachDifferentOneOfTheBandOnce
     EXPECT_EQ(gefragt(uint8_t('b'), QStringLiteral("K46")), std::make_pair(true, liste({"Z31", "Z30", "K46"})));
     EXPECT_EQ(gefragt(0, QString()).second, liste({"Z31", "Z30", "K46", "K44", "k44"}));
     EXPECT_EQ(gefragt(uint8_t('g'), QString()).second, liste({"Z31"}));
+}
+
+// The QSOs of each band, counted once for all bands of the held log, follow an image rewritten past the walk:
+// after each rewrite the held log answers every band as a log read anew from the table that holds the same
+// images.
+TEST_F(ZaehlAbbildTest, TheQsosOfEachBandFollowARewrittenImage)
+{
+    auto qso = [&](const char* call, char band) { dokQso(call, band, "Z31", false); };
+    typ('o');
+    qso("DL1AA", 'b');
+    qso("DL1AB", 'b');
+    qso("DL1AC", 'b');
+    qso("DL2BB", 'e');
+    qso("DL3CC", 'e');
+    const char baender[] = {'b', 'e', 'g'};
+    const auto antworten = [&](ContestQSOAbbild& a) {
+        std::vector<std::pair<bool, int>> v;
+        for (char b : baender) {
+            int n = -1;
+            const bool ok = a.qsosAufBand(uint8_t(b), n);
+            v.emplace_back(ok, ok ? n : -1);
+        }
+        return v;
+    };
+    const struct
+    {
+        const char* name;
+        const char* call;
+        std::function<void(TContLog&)> aendere;
+        bool andereAntwort; // whether the answer of some band changes
+    } faelle[] = {
+        {"moved from another band", "DL1AB", [](TContLog& q) { q.setZuBand_alt(1); }, true},
+        {"the image names another band", "DL2BB", [](TContLog& q) { q.setBandcode(uint8_t('g')); }, true},
+        {"the move taken back", "DL1AB", [](TContLog& q) { q.setZuBand_alt(0); }, true},
+        {"only its points", "DL3CC", [](TContLog& q) { q.setPkt(uint16_t(q.Pkt() + 3)); }, false},
+    };
+    ContestQSOTabelle tab(nummer);
+    ContestQSOAbbild gehalten(nummer, false, true);
+    ASSERT_TRUE(gehalten.geladen());
+    EXPECT_EQ(antworten(gehalten), (std::vector<std::pair<bool, int>>{{true, 3}, {true, 2}, {true, 0}}));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::vector<std::pair<bool, int>> vorher = antworten(gehalten);
+        qint64 nr = 0;
+        QByteArray bild;
+        tab.alle([&](TContLog& q) {
+            if (q.CALL() != QLatin1String(f.call)) return true;
+            f.aendere(q);
+            nr = q.Nummer();
+            bild = q.bytes();
+            return false;
+        });
+        ASSERT_GT(nr, 0);
+        tab.schreibeBild(nr, bild);
+        gehalten.ersetzeBild(nr, bild);
+        ContestQSOAbbild neu(nummer, false, true);
+        ASSERT_TRUE(neu.geladen());
+        const std::vector<std::pair<bool, int>> erwartet = antworten(neu);
+        EXPECT_EQ(antworten(gehalten), erwartet);
+        EXPECT_EQ(erwartet != vorher, f.andereAntwort);
+    }
 }

@@ -1,6 +1,9 @@
 #include "core/ByteRecord.h"
 #include "core/Cp1252.h"
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 TEST(ByteRecord, EveryFieldTypeRoundTripsByteForByte)
 {
@@ -95,4 +98,38 @@ TEST(ByteRecord, ShortImagesAreZeroFilledAndOutOfRangeIsSafe)
     EXPECT_EQ(r.i32(4), 0); // reads past the end give 0
     r.setI32(4, 7);         // writes past the end do nothing
     EXPECT_EQ(r.bytes(), QByteArray("\x01\x02\0\0\0\0", 6));
+}
+
+// A record copied from another shares its bytes until one of them is written: every setter writes only the record
+// it is called on, at its offset, and the copy keeps the bytes it had.
+TEST(ByteRecord, AWriteChangesOnlyTheRecordWrittenNotItsCopy)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<void(ByteRecord&)> schreibe;
+        QByteArray erwartet; // the first 12 bytes after the write
+    };
+    const std::vector<Fall> faelle = {
+        {"u8", [](ByteRecord& r) { r.setU8(11, 0xAB); }, QByteArray::fromHex("000102030405060708090aab")},
+        {"u16", [](ByteRecord& r) { r.setU16(2, 0xBEEF); }, QByteArray::fromHex("0001efbe0405060708090a0b")},
+        {"u32 at the end", [](ByteRecord& r) { r.setU32(8, 0x11223344); },
+         QByteArray::fromHex("000102030405060744332211")},
+        {"i64", [](ByteRecord& r) { r.setI64(1, -2); }, QByteArray::fromHex("00feffffffffffffff090a0b")},
+        {"f32", [](ByteRecord& r) { r.setF32(4, 1.5f); }, QByteArray::fromHex("000102030000c03f08090a0b")},
+        {"u32 past the end", [](ByteRecord& r) { r.setU32(9, 0x11223344); },
+         QByteArray::fromHex("000102030405060708090a0b")},
+    };
+    QByteArray bild(12, '\0');
+    for (int i = 0; i < bild.size(); ++i)
+        bild[i] = char(i);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const ByteRecord original(bild, 12);
+        ByteRecord kopie = original;
+        ASSERT_EQ(std::as_const(kopie).data(), original.data()); // shared until written
+        f.schreibe(kopie);
+        EXPECT_EQ(kopie.bytes().toHex(), f.erwartet.toHex());
+        EXPECT_EQ(original.bytes().toHex(), bild.toHex());
+    }
 }
