@@ -441,7 +441,7 @@ void TContestLogStd::rueckeZeileAuseinander()
     QList<QWidget*> zeile;
     for (QWidget* w : m_c.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isHidden() && w != m_c.ScrollBoxMulties && w != m_c.panelrechtsmulties) zeile << w;
-    rueckeAuseinander(zeile, 4);
+    rueckeAuseinander(zeile, 4, m_rueckMarken);
 }
 
 void TContestLogStd::ordneEingabePv7()

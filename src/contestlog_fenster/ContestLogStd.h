@@ -490,7 +490,8 @@ private:
     std::unique_ptr<TdbContest> dbListe;
     std::unique_ptr<TContestLogBrowCtrl> BrowCtrlLog;
     std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
-    TContestRec m_rec; // the window's copy of the rules record (the entry logic changes its counters)
+    RueckMarken m_rueckMarken; // the shifts of the entry line's controls (rueckeZeileAuseinander)
+    TContestRec m_rec;         // the window's copy of the rules record (the entry logic changes its counters)
     std::unique_ptr<TContLogAlle> m_regeln;
     std::unique_ptr<EntryModel> m_model;
     bool m_imVerlassen = false;

@@ -168,19 +168,18 @@ bool TFontScaleCtrl::getGeaendert(const QWidget* c) const
     return e.size() < 3 || screen(e[2].toInt(), false) != c->height();
 }
 
-void rueckeAuseinander(const QList<QWidget*>& controls, int abstand)
+void rueckeAuseinander(const QList<QWidget*>& controls, int abstand, RueckMarken& marken)
 {
     // A shift of an earlier call is taken back first: the columns are those of the line as it was laid out. A
     // control that no longer stands where that call put it was laid out anew since (the widening of the line, a
     // new set-up): its place now is the laid-out one.
-    static const char* const kVerschoben = "fontscaleVerschoben";
-    static const char* const kGesetzt = "fontscaleGesetzt";
-    // (A control no call shifted keeps its mark unwritten: writing a property sends the control an event.)
     for (QWidget* c : controls) {
-        const int alt = c->property(kVerschoben).toInt();
-        if (alt == 0) continue;
-        if (c->property(kGesetzt).toInt() == c->x()) c->move(c->x() - alt, c->y());
-        c->setProperty(kVerschoben, 0);
+        const auto it = marken.constFind(c);
+        if (it == marken.constEnd()) continue;
+        const RueckMarke m = *it;
+        marken.erase(it);
+        if (m.control != c || m.verschoben == 0) continue;
+        if (m.gesetzt == c->x()) c->move(c->x() - m.verschoben, c->y());
     }
     // The columns: the controls of one left, from left to right.
     std::map<int, QList<QWidget*>> spalten;
@@ -200,8 +199,7 @@ void rueckeAuseinander(const QList<QWidget*>& controls, int abstand)
         for (QWidget* c : spalte) {
             if (s != 0) {
                 c->move(c->x() + s, c->y());
-                c->setProperty(kVerschoben, s);
-                c->setProperty(kGesetzt, c->x());
+                marken.insert(c, RueckMarke{c, s, c->x()});
             }
             gesetzt << c->geometry();
         }

@@ -23,10 +23,12 @@ uint32_t rahmenKleiner(int contScalei);
 
 } // namespace fontscale
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
-class QWidget;
 class ThpForm;
 
 // Controls the restore and scale walks leave out: skipped ones (and their children), ones whose top stays.
@@ -42,7 +44,17 @@ struct FontScaleAusnahmen
 // column (they move together), and a control never moves left of where it was laid out. A shift of an earlier call
 // is taken back first, so that a smaller scale brings the controls back. For the look whose scaling keeps the lefts:
 // the fonts grow, the captions and values beside them move apart.
-void rueckeAuseinander(const QList<QWidget*>& controls, int abstand);
+// The shifts of the earlier calls are kept in marken, which the caller keeps with the controls: per control the
+// shift and the left it was put at (a control that was destroyed since has no shift, also where a new one takes its
+// address).
+struct RueckMarke
+{
+    QPointer<QWidget> control;
+    int verschoben = 0;
+    int gesetzt = 0;
+};
+using RueckMarken = QHash<const QWidget*, RueckMarke>;
+void rueckeAuseinander(const QList<QWidget*>& controls, int abstand, RueckMarken& marken);
 
 // Records the geometry and font sizes of the controls inside a panel once, in design units, and later restores
 // that state or multiplies the current state. One entry per control: "-name;top;height;left;width;font size"

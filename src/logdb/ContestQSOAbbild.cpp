@@ -125,16 +125,17 @@ private:
     bool m_null = false;
 };
 
-// The columns a walk reads per row: the number, the date text, the image and (lean) the condition columns, or of
-// these the band alone (mitBand).
-QString kopfSql(const QString& tab, bool mitSpalten, bool mitBand = false)
+// The columns a walk reads per row: the number, the date text, the image and (lean) the condition columns its
+// conditions name (bit c of spalten for column c), or of these the band alone (mitBand).
+QString kopfSql(const QString& tab, uint16_t spalten, bool mitBand = false)
 {
     QString sql = QStringLiteral("SELECT hrowID, DatumS, Rec");
-    if (mitSpalten)
-        for (const char* n : kNamen)
-            sql += QStringLiteral(", ") + QLatin1String(n);
-    else if (mitBand)
+    if (spalten != 0) {
+        for (int c = 0; c < ContestQSOAbbild::kSpalten; ++c)
+            if (spalten & (1u << c)) sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
+    } else if (mitBand) {
         sql += QStringLiteral(", Bandcode");
+    }
     return sql + QStringLiteral(" FROM ") + tab;
 }
 
@@ -177,7 +178,7 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand)
         // The number and the image of every row (with mitBand its band column, read from the row the reading
         // stands on anyway, instead of a read of its own through an index); its condition columns when a walk
         // first needs them.
-        sqlite3_stmt* s = con->prepare(kopfSql(m_tab, false, mitBand) + QStringLiteral(" ORDER BY hrowID"));
+        sqlite3_stmt* s = con->prepare(kopfSql(m_tab, 0, mitBand) + QStringLiteral(" ORDER BY hrowID"));
         GehalteneSpalte& band = m_spalten[Bandcode];
         if (mitBand) {
             band.ab.reserve(m_zeilen.capacity());
@@ -240,18 +241,26 @@ bool ContestQSOAbbild::leseZeile(sqlite3_stmt* s, Zeile& z)
     m_texte.clear();
     m_nullen = 0;
     bool passt = true;
+    // The statement reads the columns its conditions name (m_schrittSpalten), from its column 3 on in column
+    // order; a column it does not read is asked by no condition of the walk.
+    int sc = 3;
     for (int c = 0; c < kSpalten; ++c) {
         if (!passt) break;
-        // The text of a value, or no pointer for NULL (each call to the database takes the connection's lock:
-        // the type is asked only where the text is missing, 100,000 rows of twelve columns make it count).
-        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 3 + c));
-        if (!t) {
-            // A value that is not NULL and gives no text (out of memory) is not held: the table answers.
-            if (sqlite3_column_type(s, 3 + c) != SQLITE_NULL) passt = false;
+        if (!(m_schrittSpalten & (1u << c))) {
             m_nullen = uint16_t(m_nullen | (1u << c));
             continue;
         }
-        const int l = sqlite3_column_bytes(s, 3 + c);
+        const int i = sc++;
+        // The text of a value, or no pointer for NULL (each call to the database takes the connection's lock:
+        // the type is asked only where the text is missing).
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        if (!t) {
+            // A value that is not NULL and gives no text (out of memory) is not held: the table answers.
+            if (sqlite3_column_type(s, i) != SQLITE_NULL) passt = false;
+            m_nullen = uint16_t(m_nullen | (1u << c));
+            continue;
+        }
+        const int l = sqlite3_column_bytes(s, i);
         // A key text longer than a length byte holds is no text of a QSO: the table answers instead.
         if (l > 255) {
             passt = false;
@@ -616,10 +625,16 @@ bool ContestQSOAbbild::oeffneSchlank(int key, const std::vector<Bedingung>& bed,
     halteLesend();
     // A statement is told by its key and the columns and comparisons of its leading conditions: a count that
     // jumps from value to value asks the same one again and again, found without its text made anew each time.
+    // It reads of the condition columns those its conditions name (also those checked per row).
+    uint16_t gelesen = 0;
+    for (const Bedingung& b : bed)
+        if (b.spalte >= 0) gelesen = uint16_t(gelesen | (1u << b.spalte));
     std::string art;
-    art.reserve(size_t(2 + 2 * bis));
+    art.reserve(size_t(4 + 2 * bis));
     art.push_back(char(key));
     art.push_back(char(bis));
+    art.push_back(char(gelesen & 0xFF));
+    art.push_back(char(gelesen >> 8));
     for (int i = 0; i < bis; ++i) {
         art.push_back(char(bed[size_t(i)].spalte));
         art.push_back(char(bed[size_t(i)].op == Op::Gleich));
@@ -633,7 +648,7 @@ bool ContestQSOAbbild::oeffneSchlank(int key, const std::vector<Bedingung>& bed,
         QStringList spalten = m_keySpalten[size_t(key - 1)];
         if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();
         spalten << QStringLiteral("hrowID");
-        QString sql = kopfSql(m_tab, true);
+        QString sql = kopfSql(m_tab, gelesen);
         for (int i = 0; i < bis; ++i) {
             const Bedingung& b = bed[size_t(i)];
             sql += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QLatin1String(kNamen[b.spalte]) +
@@ -652,6 +667,7 @@ bool ContestQSOAbbild::oeffneSchlank(int key, const std::vector<Bedingung>& bed,
         sqlite3_bind_text(st, i + 1, w.data(), int(w.size()), SQLITE_TRANSIENT);
     }
     m_schritt = st;
+    m_schrittSpalten = gelesen;
     return true;
 }
 

@@ -170,9 +170,9 @@ private:
     int vergleiche(const Zeile& z, int spalte, const std::string& wert) const;
     bool stelleAuf(size_t pos);
     bool suchePassende(size_t ab);
-    // Lean: reads the row a statement stands on, its number and the condition columns (from column 3 on); false
-    // for a key text longer than a QSO has. leseBild adds its image and the day of its date text (columns 2 and
-    // 1), also for the whole log.
+    // Lean: reads the row a statement stands on, its number and the condition columns it reads (from column 3
+    // on, see m_schrittSpalten; the others count as NULL); false for a key text longer than a QSO has. leseBild adds
+    // its image and the day of its date text (columns 2 and 1), also for the whole log.
     bool leseZeile(sqlite3_stmt* s, Zeile& z);
     void leseBild(sqlite3_stmt* s, Zeile& z);
     // Lean: the statement of a walk in key order, from the leading equal values and the start value of the
@@ -226,6 +226,7 @@ private:
     // object) and the one the walk steps.
     std::vector<std::pair<std::string, sqlite3_stmt*>> m_anweisungen;
     sqlite3_stmt* m_schritt = nullptr;
+    uint16_t m_schrittSpalten = 0; // the condition columns m_schritt reads (bit c for column c)
     sqlite3_stmt* m_halter = nullptr;
     std::shared_ptr<SqlConnection> m_con;
 };

@@ -31,6 +31,8 @@
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -287,6 +289,79 @@ TEST(FontScale, RecorderRestoresAndScales)
     EXPECT_FALSE(c.getGeaendert(e));
     c.reinit();
     EXPECT_FALSE(c.notiert());
+}
+
+// Moving apart: per case the controls of one line (left, top, width; all 20 high), what happens between a first
+// and a second call, and the lefts after each call.
+struct RueckFall
+{
+    const char* name;
+    std::vector<std::array<int, 3>> controls;
+    std::function<void(std::vector<QWidget*>&, RueckMarken&)> dazwischen;
+    std::vector<int> nachErstem, nachZweitem;
+};
+
+TEST(FontScale, ControlsMoveApartAndBackAsTheirNeighboursGrowAndShrink)
+{
+    const auto breite = [](int i, int w) {
+        return [i, w](std::vector<QWidget*>& c, RueckMarken&) { c[size_t(i)]->resize(w, c[size_t(i)]->height()); };
+    };
+    const std::vector<RueckFall> faelle = {
+        {"apart already: nothing moves", {{0, 0, 30}, {40, 0, 30}}, nullptr, {0, 40}, {0, 40}},
+        // 0..49 reaches into 40: the second goes to 54 (4 pixels apart), the third keeps its distance to it.
+        {"a grown caption pushes the rest of the line",
+         {{0, 0, 50}, {40, 0, 30}, {80, 0, 10}},
+         nullptr,
+         {0, 54, 94},
+         {0, 54, 94}},
+        // Controls of one left move as one column, also one that overlaps nothing; one lower down the line
+        // that stands apart keeps its place.
+        {"one left is one column",
+         {{0, 0, 50}, {40, 0, 30}, {40, 40, 30}, {20, 40, 10}},
+         nullptr,
+         {0, 54, 54, 20},
+         {0, 54, 54, 20}},
+        {"a shrunk caption lets the line come back", {{0, 0, 50}, {40, 0, 30}}, breite(0, 30), {0, 54}, {0, 40}},
+        {"a grown one pushes further", {{0, 0, 50}, {40, 0, 30}}, breite(0, 70), {0, 54}, {0, 74}},
+        // Laid out anew since the first call (moved by another hand): that place is the laid-out one.
+        {"a control laid out anew keeps its new place",
+         {{0, 0, 50}, {40, 0, 30}},
+         [](std::vector<QWidget*>& c, RueckMarken&) { c[1]->move(60, 0); },
+         {0, 54},
+         {0, 60}},
+        // A mark of a control destroyed since is no shift of one that now stands at its address.
+        {"the mark of a destroyed control is no shift",
+         {{0, 0, 50}, {40, 0, 30}},
+         [](std::vector<QWidget*>& c, RueckMarken& m) {
+             m[c[1]].control = nullptr;
+             c[0]->resize(30, 20);
+         },
+         {0, 54},
+         {0, 54}},
+    };
+    for (const RueckFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QWidget panel;
+        std::vector<QWidget*> c;
+        QList<QWidget*> zeile;
+        for (const auto& [x, y, w] : f.controls) {
+            c.push_back(new QWidget(&panel));
+            c.back()->setGeometry(x, y, w, 20);
+            zeile << c.back();
+        }
+        const auto lefts = [&] {
+            std::vector<int> r;
+            for (const QWidget* w : c)
+                r.push_back(w->x());
+            return r;
+        };
+        RueckMarken marken;
+        rueckeAuseinander(zeile, 4, marken);
+        EXPECT_EQ(lefts(), f.nachErstem);
+        if (f.dazwischen) f.dazwischen(c, marken);
+        rueckeAuseinander(zeile, 4, marken);
+        EXPECT_EQ(lefts(), f.nachZweitem);
+    }
 }
 
 TEST(FontScale, QuickScalingDialogStoresOnOkAndRemove)
