@@ -331,32 +331,24 @@ QString ToStrings::Str(int i, int width) const
     }
 }
 
+namespace {
+// The decimal text of v in puffer (room for the longest, "-9223372036854775808"); its length.
+qsizetype dezimalZiffern(qint64 v, char (&puffer)[24])
+{
+    return std::to_chars(puffer, puffer + sizeof puffer, v).ptr - puffer;
+}
+} // namespace
+
 QString dezimalText(qint64 v)
 {
     char puffer[24];
-    char* const ende = puffer + sizeof puffer;
-    char* p = ende;
-    // The magnitude as an unsigned number: the smallest 64-bit value has none of its own sign.
-    quint64 u = v < 0 ? 0 - quint64(v) : quint64(v);
-    do {
-        *--p = char('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (v < 0) *--p = '-';
-    return QString::fromLatin1(p, ende - p);
+    return QString::fromLatin1(puffer, dezimalZiffern(v, puffer));
 }
 
 bool istDezimalText(QStringView t, qint64 v)
 {
-    // The digits from the last one on, then the sign, and nothing in front of them.
-    quint64 u = v < 0 ? 0 - quint64(v) : quint64(v);
-    qsizetype i = t.size();
-    do {
-        if (i == 0 || t[--i] != QLatin1Char(char('0' + u % 10))) return false;
-        u /= 10;
-    } while (u != 0);
-    if (v < 0 && (i == 0 || t[--i] != QLatin1Char('-'))) return false;
-    return i == 0;
+    char puffer[24];
+    return t == QLatin1StringView(puffer, dezimalZiffern(v, puffer));
 }
 
 QString ToStrings::Str(qint64 i, int width) const
