@@ -141,18 +141,29 @@ QString kopfSql(const QString& tab, uint16_t spalten, bool mitBand = false)
 
 } // namespace
 
-ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand)
-    : m_logNummer(logNummer), m_schlank(schlank), m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
+ContestQSOAbbild::KeyTafel::KeyTafel()
 {
-    const QList<contestdb::KeyDef> keys = contestdb::schluessel(enumContest::eContestQSO);
-    for (const contestdb::KeyDef& k : keys) {
-        m_keySpalten.push_back(k.spalten());
-        std::vector<int> nr;
-        for (const QString& n : m_keySpalten.back())
-            nr.push_back(spalteNr(n));
-        m_keySpaltenNr.push_back(std::move(nr));
+    for (const contestdb::KeyDef& k : contestdb::schluessel(enumContest::eContestQSO)) {
+        spalten.push_back(k.spalten());
+        std::vector<int> n;
+        for (const QString& name : spalten.back())
+            n.push_back(spalteNr(name));
+        nr.push_back(std::move(n));
     }
-    m_folgen.resize(size_t(keys.size()));
+}
+
+const ContestQSOAbbild::KeyTafel& ContestQSOAbbild::keyTafel()
+{
+    // The keys of the QSO table are the same for every log: their columns are looked up once.
+    static const KeyTafel t;
+    return t;
+}
+
+ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand)
+    : m_logNummer(logNummer), m_schlank(schlank), m_keySpalten(keyTafel().spalten), m_keySpaltenNr(keyTafel().nr),
+      m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
+{
+    m_folgen.resize(m_keySpalten.size());
     const SqlConnectionPtr con =
         oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return;

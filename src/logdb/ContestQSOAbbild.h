@@ -201,8 +201,17 @@ private:
     Feld<Zeile> m_zeilen;                // in record-number order
     std::vector<Folge> m_folgen;         // per key
     Feld<int32_t> m_folgenSpeicher;
-    std::vector<QStringList> m_keySpalten;
-    std::vector<std::vector<int>> m_keySpaltenNr; // the same columns as numbers of Spalte (-1: none of them)
+    // The columns of each key of the QSO table (by key number - 1), as names and as numbers of Spalte (-1: none
+    // of them); made once for every log.
+    struct KeyTafel
+    {
+        KeyTafel();
+        std::vector<QStringList> spalten;
+        std::vector<std::vector<int>> nr;
+    };
+    static const KeyTafel& keyTafel();
+    const std::vector<QStringList>& m_keySpalten;
+    const std::vector<std::vector<int>>& m_keySpaltenNr;
     // The whole log: per row the byte of its band column where that holds one byte, else 0 (see qsosAufBand).
     Feld<uint8_t> m_bandJeZeile;
     // The whole log: per band byte the QSOs of that band column not moved from another band, and whether one of
