@@ -640,19 +640,15 @@ TEST_F(ZaehlAbbildTest, TheDoksAskedForADistrictAreEachDifferentOneOfTheBandOnce
 // tell case apart; DOKs that begin with a digit or another character are asked too). The answer follows.
 TEST_F(ZaehlAbbildTest, TheDoksOfALetterNotAskedArePassedOverInEitherCase)
 {
-    auto qso = [&](const char* call, char band, const char* dok) { dokQso(call, band, dok, false); };
     typ('o');
-    qso("DL1AA", 'b', "Z31");
-    qso("DL1AB", 'b', "z30");
-    qso("DL1AC", 'b', "123");
-    qso("DL1AD", 'b', "K44");
-    qso("DL2BB", 'e', "k45");
-    qso("DL2BC", 'e', "Y01");
-    qso("DL2BD", 'e', "[1");
-    qso("DL2BE", 'e', "a12");
-    qso("DL2BF", 'e', "L10");
-    qso("DL3CC", 'g', "Z31");
-    qso("DL3CD", 'g', "B12");
+    const struct
+    {
+        char band;
+        const char* dok;
+    } qsos[] = {{'b', "Z31"}, {'b', "z30"}, {'b', "123"}, {'b', "K44"}, {'e', "k45"}, {'e', "Y01"},
+                {'e', "[1"},  {'e', "a12"}, {'e', "L10"}, {'g', "Z31"}, {'g', "B12"}};
+    for (const auto& z : qsos)
+        dokQso("DL1AA", z.band, z.dok, false);
     auto bit = [](char c) { return 1u << (c - 'A'); };
     for (bool schlank : {false, true}) {
         ContestQSOAbbild a(nummer, schlank);
