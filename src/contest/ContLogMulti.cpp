@@ -226,16 +226,22 @@ bool DOKMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf&
     return flag;
 }
 
+bool DistriktAnfangErlaubt(QChar c, const TContestRec& r, const TContestKopf& kopf)
+{
+    const uint8_t typ = kopf.typ();
+    if (typ == 'u') return buchstabe(c) && c != QLatin1Char('J');
+    if ((typ == 'W' || typ == 8) && r.MultiSet.test(eMultiDistriktFrei)) return true;
+    return inListe(r.DistriktMultiErlaubtArray, c) && !(typ == 'o' && c == QLatin1Char('Z'));
+}
+
 bool DistriktMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf)
 {
     const bool frei = r.MultiSet.test(eMultiDistriktFrei);
     if (s.isEmpty() || (!frei && s.size() > 3) || s == QLatin1String("NM")) return false;
+    if (!DistriktAnfangErlaubt(s[0], r, kopf)) return false;
     const uint8_t typ = kopf.typ();
-    if (typ == 'u') return s.size() >= 3 && buchstabe(s[0]) && s[0] != QLatin1Char('J') && ziffer(s[1]) && ziffer(s[2]);
     if ((typ == 'W' || typ == 8) && frei) return true;
-    if (s.size() >= 3 && inListe(r.DistriktMultiErlaubtArray, s[0]) && ziffer(s[1]) && ziffer(s[2]))
-        return !(typ == 'o' && s[0] == QLatin1Char('Z'));
-    return false;
+    return s.size() >= 3 && ziffer(s[1]) && ziffer(s[2]);
 }
 
 bool CallMultiErlaubt(const QString& s0, const TContestRec& r, const TContestKopf& kopf,

@@ -57,6 +57,8 @@ int ZusatzMultiPunkte(uint8_t multi, const TContLog& q, const TContestKopf& kopf
 bool DOKMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf);
 // s is the DOK text a district letter comes from (kind 18 tests the QSO's DOK1, not the letter itself).
 bool DistriktMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf);
+// Whether a DOK text beginning with c can pass DistriktMultiErlaubt at all: false means that none does.
+bool DistriktAnfangErlaubt(QChar c, const TContestRec& r, const TContestKopf& kopf);
 bool CallMultiErlaubt(const QString& s, const TContestRec& r, const TContestKopf& kopf,
                       const FesteStationen* stationen);
 

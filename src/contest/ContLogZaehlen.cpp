@@ -316,19 +316,20 @@ bool wertSucheVon(uint8_t kind, const uint8_t* band, const QString& v, int& key,
 // Whether one of the DOKs the count of districts walks over (of the band, or of the log) can make a district
 // count. The table walk does not ask: it meets every QSO anyway; nor does a search for one value, which never
 // counts districts.
-bool distriktMoeglich(TdbContest&, uint8_t, const std::function<bool(const QString&)>&)
+// nie: the ASCII letters with which no DOK that f holds for begins (see ContestQSOAbbild::einDOK).
+bool distriktMoeglich(TdbContest&, uint8_t, const std::function<bool(const QString&)>&, uint32_t)
 {
     return true;
 }
 
-bool distriktMoeglich(WertSuche&, uint8_t, const std::function<bool(const QString&)>&)
+bool distriktMoeglich(WertSuche&, uint8_t, const std::function<bool(const QString&)>&, uint32_t)
 {
     return true;
 }
 
-bool distriktMoeglich(ContestQSOAbbild& db, uint8_t bc, const std::function<bool(const QString&)>& f)
+bool distriktMoeglich(ContestQSOAbbild& db, uint8_t bc, const std::function<bool(const QString&)>& f, uint32_t nie)
 {
-    return db.einDOK(bc, f);
+    return db.einDOK(bc, f, nie);
 }
 
 // A count over the whole log that jumps from value to value searches on the first column of the kind's key
@@ -481,7 +482,15 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
             return multi::DistriktMultiErlaubt(d, r, kopf) || multi::DistriktMultiErlaubt(d.toUpper(), r, kopf) ||
                    multi::DistriktMultiErlaubt(d.toLower(), r, kopf);
         };
-        if (!distriktMoeglich(db, proBand ? aband : 0, kannZaehlen)) return 0;
+        // The DOK is asked as it stands, in capitals and in small letters: one that begins with an ASCII letter
+        // begins with that letter, in one case or the other, each time. Where the contest lets no DOK begin
+        // with the letter in either case, no DOK of that letter is asked.
+        uint32_t nie = 0;
+        for (int b = 0; b < 26; ++b)
+            if (!multi::DistriktAnfangErlaubt(QChar(char16_t('A' + b)), r, kopf) &&
+                !multi::DistriktAnfangErlaubt(QChar(char16_t('a' + b)), r, kopf))
+                nie |= 1u << b;
+        if (!distriktMoeglich(db, proBand ? aband : 0, kannZaehlen, nie)) return 0;
     }
     WertVonBild wertVonBild(multi, r);
     auto wert = [&] { return wertVonBild(db.neuRecContestQSO); };

@@ -141,18 +141,29 @@ QString kopfSql(const QString& tab, uint16_t spalten, bool mitBand = false)
 
 } // namespace
 
-ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand)
-    : m_logNummer(logNummer), m_schlank(schlank), m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
+ContestQSOAbbild::KeyTafel::KeyTafel()
 {
-    const QList<contestdb::KeyDef> keys = contestdb::schluessel(enumContest::eContestQSO);
-    for (const contestdb::KeyDef& k : keys) {
-        m_keySpalten.push_back(k.spalten());
-        std::vector<int> nr;
-        for (const QString& n : m_keySpalten.back())
-            nr.push_back(spalteNr(n));
-        m_keySpaltenNr.push_back(std::move(nr));
+    for (const contestdb::KeyDef& k : contestdb::schluessel(enumContest::eContestQSO)) {
+        spalten.push_back(k.spalten());
+        std::vector<int> n;
+        for (const QString& name : spalten.back())
+            n.push_back(spalteNr(name));
+        nr.push_back(std::move(n));
     }
-    m_folgen.resize(size_t(keys.size()));
+}
+
+const ContestQSOAbbild::KeyTafel& ContestQSOAbbild::keyTafel()
+{
+    // The keys of the QSO table are the same for every log: their columns are looked up once.
+    static const KeyTafel t;
+    return t;
+}
+
+ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand)
+    : m_logNummer(logNummer), m_schlank(schlank), m_keySpalten(keyTafel().spalten), m_keySpaltenNr(keyTafel().nr),
+      m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
+{
+    m_folgen.resize(m_keySpalten.size());
     const SqlConnectionPtr con =
         oSQLiteDriverListe ? oSQLiteDriverListe->connection(eTreiberTabUserContest) : SqlConnectionPtr();
     if (!con) return;
@@ -921,30 +932,38 @@ bool ContestQSOAbbild::SearchBCDistrikt(uint8_t bc, const QString& Distrikt, enu
     return sucheBand(14, bc, Distrikt, Distrikt, gleich);
 }
 
-bool ContestQSOAbbild::einDOK(uint8_t bc, const std::function<bool(const QString&)>& f)
+bool ContestQSOAbbild::einDOK(uint8_t bc, const std::function<bool(const QString&)>& f, uint32_t nie)
 {
-    if (!m_schlank) return einDOKGehalten(bc, f);
+    if (!m_schlank) return einDOKGehalten(bc, f, nie);
     if (!m_con || !m_con->handle()) return true;
     halteLesend();
-    QString sql = QStringLiteral("SELECT DOK1 FROM ") + m_tab + QStringLiteral(" WHERE ");
-    if (bc != 0) sql += QStringLiteral("Bandcode = ?2 AND ");
-    sql += QStringLiteral("DOK1 > ?1 ORDER BY ");
-    if (bc != 0) sql += QStringLiteral("Bandcode, ");
-    sql += QStringLiteral("DOK1 LIMIT 1");
-    sqlite3_stmt* st = nullptr;
-    const QByteArray u = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_con->handle(), u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK || !st) {
-        sqlite3_finalize(st);
-        return true;
-    }
+    // The next DOK is the first one greater than the one before (">"), or after DOKs of a letter not asked the
+    // first one from the next letter on (">="), as the index compares them: without regard to case, so the DOKs
+    // of a letter in either case lie together, between it and the next character.
+    auto anweisung = [&](const char* vergleich) {
+        QString sql = QStringLiteral("SELECT DOK1 FROM ") + m_tab + QStringLiteral(" WHERE ");
+        if (bc != 0) sql += QStringLiteral("Bandcode = ?2 AND ");
+        sql += QStringLiteral("DOK1 ") + QLatin1String(vergleich) + QStringLiteral(" ?1 ORDER BY ");
+        if (bc != 0) sql += QStringLiteral("Bandcode, ");
+        sql += QStringLiteral("DOK1 LIMIT 1");
+        sqlite3_stmt* st = nullptr;
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_con->handle(), u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK || !st) {
+            sqlite3_finalize(st);
+            st = nullptr;
+        }
+        return st;
+    };
+    sqlite3_stmt* const nach = anweisung(">");
+    sqlite3_stmt* ab = nullptr;
     const std::string band = zeichenAlsText(bc).toStdString();
-    // From the empty DOK on (an empty or missing DOK is none); each next DOK is the first one greater than
-    // the one before, as the index compares them.
-    std::string nach;
-    bool gefunden = false, fertig = false;
+    // From the empty DOK on (an empty or missing DOK is none).
+    std::string wert;
+    bool gefunden = nach == nullptr, fertig = false, weiter = false;
     while (!gefunden && !fertig) {
+        sqlite3_stmt* const st = weiter ? ab : nach;
         sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, nach.data(), int(nach.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 1, wert.data(), int(wert.size()), SQLITE_TRANSIENT);
         if (bc != 0) sqlite3_bind_text(st, 2, band.data(), int(band.size()), SQLITE_TRANSIENT);
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_DONE) {
@@ -953,15 +972,25 @@ bool ContestQSOAbbild::einDOK(uint8_t bc, const std::function<bool(const QString
             gefunden = true;
         } else {
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            nach.assign(t ? t : "", size_t(sqlite3_column_bytes(st, 0)));
-            gefunden = f(QString::fromStdString(nach));
+            wert.assign(t ? t : "", size_t(sqlite3_column_bytes(st, 0)));
+            const unsigned char erstes = wert.empty() ? 0 : static_cast<unsigned char>(wert[0]) | 0x20;
+            weiter = erstes >= 'a' && erstes <= 'z' && (nie & (1u << (erstes - 'a')));
+            if (weiter) {
+                // Past every DOK of this letter: from the next character on.
+                wert.assign(1, char(erstes + 1));
+                if (!ab) ab = anweisung(">=");
+                gefunden = ab == nullptr;
+            } else {
+                gefunden = f(QString::fromStdString(wert));
+            }
         }
     }
-    sqlite3_finalize(st);
+    sqlite3_finalize(nach);
+    sqlite3_finalize(ab);
     return gefunden;
 }
 
-bool ContestQSOAbbild::einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f)
+bool ContestQSOAbbild::einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f, uint32_t nie)
 {
     // The count reads a QSO's DOK from its record image, not from the DOK column: so is it asked here, for
     // every row (of the band, by the band of its image) and each different image of the field once. A DOK
@@ -993,7 +1022,10 @@ bool ContestQSOAbbild::einDOKGehalten(uint8_t bc, const std::function<bool(const
         const char* b = bild(zi);
         if (bc != 0 && uint8_t(b[TContLog::Off::Bandcode]) != bc) continue;
         q.assign(QByteArray::fromRawData(b, TContLog::Size));
-        if (f(q.DOK1())) return true;
+        const QString dok = q.DOK1();
+        const char16_t erstes = dok.isEmpty() ? 0 : char16_t(dok[0].unicode() | 0x20);
+        if (erstes >= 'a' && erstes <= 'z' && (nie & (1u << (erstes - 'a')))) continue;
+        if (f(dok)) return true;
     }
     return false;
 }

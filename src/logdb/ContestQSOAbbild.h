@@ -90,8 +90,10 @@ public:
     // Whether f holds for one of the DOKs (first column) of the QSOs of band bc (0: of the log). Lean, each is
     // asked once for all DOKs equal to it without regard to case, through the DOK index a seek per DOK (a read
     // that fails answers true: it cannot tell). The log held in memory asks the DOK of every QSO's record image
-    // (of the band its image names), each different one once.
-    bool einDOK(uint8_t bc, const std::function<bool(const QString&)>& f);
+    // (of the band its image names), each different one once. nie names the ASCII letters (bit 0 "A" to bit 25
+    // "Z", in either case) with which no DOK that f holds for begins: DOKs beginning with one of them are not
+    // asked, and lean, the index is searched on past all of them with one seek.
+    bool einDOK(uint8_t bc, const std::function<bool(const QString&)>& f, uint32_t nie = 0);
 
     // Every QSO in record-number order as ContestQSOTabelle::alle gives it; f returns false to stop. Lean, none.
     void alle(const std::function<bool(TContLog&)>& f) const;
@@ -145,7 +147,7 @@ private:
     // Holds the columns the conditions name that are not held yet, read together once; false where one cannot
     // be read.
     bool ladeSpalten(const std::vector<Bedingung>& bed, const std::vector<Bedingung>& extra);
-    bool einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f);
+    bool einDOKGehalten(uint8_t bc, const std::function<bool(const QString&)>& f, uint32_t nie);
     int zeileVonId(qint64 id) const;
 
     // The rows in the order of a key: m_folgenSpeicher[ab, ab + laenge) (each key's order follows the one
@@ -199,8 +201,17 @@ private:
     Feld<Zeile> m_zeilen;                // in record-number order
     std::vector<Folge> m_folgen;         // per key
     Feld<int32_t> m_folgenSpeicher;
-    std::vector<QStringList> m_keySpalten;
-    std::vector<std::vector<int>> m_keySpaltenNr; // the same columns as numbers of Spalte (-1: none of them)
+    // The columns of each key of the QSO table (by key number - 1), as names and as numbers of Spalte (-1: none
+    // of them); made once for every log.
+    struct KeyTafel
+    {
+        KeyTafel();
+        std::vector<QStringList> spalten;
+        std::vector<std::vector<int>> nr;
+    };
+    static const KeyTafel& keyTafel();
+    const std::vector<QStringList>& m_keySpalten;
+    const std::vector<std::vector<int>>& m_keySpaltenNr;
     // The whole log: per row the byte of its band column where that holds one byte, else 0 (see qsosAufBand).
     Feld<uint8_t> m_bandJeZeile;
     // The whole log: per band byte the QSOs of that band column not moved from another band, and whether one of

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -447,6 +448,59 @@ TEST(Multi, DistrictValuesAreTestedOnTheirDok)
         EXPECT_EQ(multi::TestMulti(18, wert, f.alt, f.r, "", false, f.k, q, u), f.soll)
             << f.dok << " typ " << f.k.typ();
     }
+}
+
+// A DOK passes as a district only where its first character may begin one: no DOK of another first character
+// passes, in any contest tried, and the first characters the contest leaves out are the ones it is known for.
+TEST(Multi, NoDokPassesAsADistrictFromAFirstCharacterItsContestLeavesOut)
+{
+    TContestRec o;
+    o.MultiSet = byteSet({4, 18});
+    distrikteOhneJ(o);
+    TContestRec kz;
+    kz.MultiSet = byteSet({18});
+    kz.DistriktMultiErlaubtArray[0] = 'K';
+    kz.DistriktMultiErlaubtArray[1] = 'Z';
+    TContestRec uRec;
+    uRec.MultiSet = byteSet({2, 3, 14, 18});
+    TContestRec frei;
+    frei.MultiSet = byteSet({18, 21});
+    frei.DistriktMultiErlaubtArray[0] = 'B';
+    TContestKopf ko, ku, kw, ka, k8;
+    ko.settyp('o');
+    ku.settyp('u');
+    kw.settyp('W');
+    ka.settyp('A');
+    k8.settyp(8);
+    const struct
+    {
+        const TContestRec& r;
+        const TContestKopf& k;
+        const char* erlaubt; // the first characters (of the ASCII ones) that may begin a district
+    } faelle[] = {
+        {o, ko, "ABCDEFGHIKLMNOPQRSTUVWXY"},
+        {o, ka, "ABCDEFGHIKLMNOPQRSTUVWXYZ"},
+        {kz, ko, "K"},
+        {kz, ka, "KZ"},
+        {uRec, ku, "ABCDEFGHIKLMNOPQRSTUVWXYZ"},
+        {frei, ka, "B"},
+        {frei, ku, "ABCDEFGHIKLMNOPQRSTUVWXYZ"},
+    };
+    const char* const reste[] = {"", "1", "12", "12X", "123", "1234", "AB", " 12", "Q3"};
+    for (const auto& f : faelle) {
+        for (char16_t c = 0x20; c < 0x7F; ++c) {
+            const QChar z(c);
+            SCOPED_TRACE(testing::Message() << "typ " << int(f.k.typ()) << ", " << char(c));
+            EXPECT_EQ(multi::DistriktAnfangErlaubt(z, f.r, f.k), std::strchr(f.erlaubt, char(c)) != nullptr);
+            for (const char* rest : reste)
+                if (multi::DistriktMultiErlaubt(QString(z) + QLatin1String(rest), f.r, f.k))
+                    EXPECT_TRUE(multi::DistriktAnfangErlaubt(z, f.r, f.k)) << rest;
+        }
+    }
+    // 'W' and member 8 with member 21: every DOK may make a district, whatever it begins with.
+    for (const TContestKopf* k : {&kw, &k8})
+        for (char16_t c : {u'1', u'A', u'Z', u' ', u'\u00c4'})
+            EXPECT_TRUE(multi::DistriktAnfangErlaubt(QChar(c), frei, *k)) << int(k->typ());
 }
 
 // A small log of contest 'o' on one band: districts B and C count once each (B first from a malformed DOK that

@@ -635,6 +635,61 @@ TEST_F(ZaehlAbbildTest, TheDoksAskedForADistrictAreEachDifferentOneOfTheBandOnce
     EXPECT_EQ(gefragt(uint8_t('g'), QString()).second, liste({"Z31"}));
 }
 
+// The letters a DOK is not asked for (nie): held and lean, every DOK that begins with one of them in either case is
+// passed over, and every other DOK is asked as it is without them (lean in the order of the index, which does not
+// tell case apart; DOKs that begin with a digit or another character are asked too). The answer follows.
+TEST_F(ZaehlAbbildTest, TheDoksOfALetterNotAskedArePassedOverInEitherCase)
+{
+    typ('o');
+    const struct
+    {
+        char band;
+        const char* dok;
+    } qsos[] = {{'b', "Z31"}, {'b', "z30"}, {'b', "123"}, {'b', "K44"}, {'e', "k45"}, {'e', "Y01"},
+                {'e', "[1"},  {'e', "a12"}, {'e', "L10"}, {'g', "Z31"}, {'g', "B12"}};
+    for (const auto& z : qsos)
+        dokQso("DL1AA", z.band, z.dok, false);
+    auto bit = [](char c) { return 1u << (c - 'A'); };
+    for (bool schlank : {false, true}) {
+        ContestQSOAbbild a(nummer, schlank);
+        ASSERT_TRUE(a.geladen());
+        const auto gefragt = [&](uint8_t bc, uint32_t nie, const QString& zaehlt) {
+            QStringList doks;
+            const bool ja = a.einDOK(
+                bc,
+                [&](const QString& d) {
+                    doks << d;
+                    return d == zaehlt;
+                },
+                nie);
+            return std::make_pair(ja, doks);
+        };
+        const uint32_t nies[] = {
+            0, bit('Z'), bit('K'), bit('K') | bit('Z'), bit('A') | bit('B') | bit('Y'), (1u << 26) - 1};
+        for (uint8_t bc : {uint8_t(0), uint8_t('b'), uint8_t('e'), uint8_t('g'), uint8_t('x')})
+            for (uint32_t nie : nies) {
+                SCOPED_TRACE(testing::Message()
+                             << (schlank ? "lean" : "held") << ", band " << int(bc) << ", nie " << nie);
+                const QStringList alle = gefragt(bc, 0, QString()).second;
+                QStringList soll;
+                for (const QString& d : alle) {
+                    const char16_t c = d.isEmpty() ? 0 : char16_t(d[0].toUpper().unicode());
+                    if (!(c >= 'A' && c <= 'Z' && (nie & bit(char(c))))) soll << d;
+                }
+                EXPECT_EQ(gefragt(bc, nie, QString()), std::make_pair(false, soll));
+                // A DOK asked that holds ends the asking there; one passed over is never found.
+                for (const QString& d : alle) {
+                    const bool gefragtWird = soll.contains(d);
+                    EXPECT_EQ(gefragt(bc, nie, d),
+                              std::make_pair(gefragtWird, gefragtWird ? soll.mid(0, soll.indexOf(d) + 1) : soll))
+                        << d.toStdString();
+                }
+            }
+        // Without letters left out every DOK of the log is asked, each once ("Z31" is on two bands).
+        EXPECT_EQ(gefragt(0, 0, QString()).second.size(), 10) << (schlank ? "lean" : "held");
+    }
+}
+
 // The QSOs of each band, counted once for all bands of the held log, follow an image rewritten past the walk:
 // after each rewrite the held log answers every band as a log read anew from the table that holds the same
 // images.
