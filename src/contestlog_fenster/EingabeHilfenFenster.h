@@ -21,6 +21,10 @@ void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* 
 // teal (black in the newer contest look) otherwise.
 void SetRedAktControl(QWidget* panel, QWidget* aktiv, bool contestpv7 = false);
 
+// The widget's text colour (the window text of every colour group) set to c, unless the widget has it set to c
+// already: setting an unchanged palette again still makes the widget work out the palette it inherits.
+void setzeTextFarbe(QWidget* w, const QColor& c);
+
 // Mouse-over highlighting of the captions. Reseteffekte: every red or maroon caption whose field is not the
 // active control goes back to the rest colour. SetMaroonMouseControl: the mouse over a field turns its captions
 // maroon (not when the field is the active control). SetMaroonMouseLabel: the mouse over a caption turns it
