@@ -1324,7 +1324,7 @@ void TContestLogStd::zeigeBandauswertungRechts()
             QPalette pl = l->palette();
             if (aktuell) pl.setColor(QPalette::Window, QColor(255, 184, 113));
             pl.setColor(QPalette::WindowText, aktuell ? QColor(Qt::black) : ueberschrift);
-            l->setPalette(pl);
+            eingabehilfen::setzePalette(l, pl);
         }
         if (!name->isHidden()) ++zeilen;
         const QLabel* multiLinks = multiBlock.wert[n];

@@ -87,13 +87,18 @@ void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* 
     }
 }
 
+void setzePalette(QWidget* w, const QPalette& p)
+{
+    const QPalette& jetzt = w->palette();
+    if (p == jetzt && p.resolveMask() == jetzt.resolveMask()) return;
+    w->setPalette(p);
+}
+
 void setzeTextFarbe(QWidget* w, const QColor& c)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
-    const QPalette& jetzt = w->palette();
-    if (p == jetzt && p.resolveMask() == jetzt.resolveMask()) return;
-    w->setPalette(p);
+    setzePalette(w, p);
 }
 
 void SetRedAktControl(QWidget* panel, QWidget* aktiv, bool contestpv7)
