@@ -53,7 +53,9 @@ struct Spur
 };
 } // namespace
 
-ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
+ThpBrow::ThpBrow(QWidget* parent) : ThpBrow(parent, false) {}
+
+ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf) : ThpPaintPanel(parent)
 {
     // The layout generation of the settings at creation: the newer one changes the displays, the sort
     // button's text, the footer and the row heights.
@@ -157,7 +159,7 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
         if (OnBrowScroll) OnBrowScroll();
         if (stringGridAktiv()) {
             // The string grid takes every move at once: a line or (thumbnails) a page, else the position.
-            ThpBrowStringGridCtrl* sg = BrowStringGridCtrl;
+            ThpBrowStringGridCtrl* sg = stringGrid();
             if (code == C::scLineUp)
                 sg->LineUp();
             else if (code == C::scLineDown)
@@ -180,6 +182,21 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
         scrollvtimer->start();
     });
     erzeugeEditButton();
+    if (!stringGridBeiBedarf) erzeugeStringGrid(false);
+    BrowDBListeCtrl = new ThpBrowDBListeCtrl(this);
+    BrowDBListeCtrl->InitBrow();
+    BrowDBListeCtrl->setDataSet(&BrowDBGridCtrl->dataSet());
+    BrowDBGridCtrl->OnDataChange = [this] {
+        if (stringGridAktiv()) return; // the bar is the string grid's
+        const QSignalBlocker b(VertScrollBar);
+        VertScrollBar->setValue(BrowDBGridCtrl->balkenPosition(VertScrollBar->maximum()));
+        if (BrowDBListeCtrl && listeAktiv()) BrowDBListeCtrl->folgeCursor();
+    };
+    AnpassungPanels();
+}
+
+void ThpBrow::erzeugeStringGrid(bool einpassen)
+{
     // The string grid: the display of the tables of the legacy engine, of the short and thumbnail views in the
     // classic layout and of the editor mode; its keys go through the panel's key handling.
     BrowStringGridCtrl = new ThpBrowStringGridCtrl(m_gridUntergrund);
@@ -193,16 +210,19 @@ ThpBrow::ThpBrow(QWidget* parent) : ThpPaintPanel(parent)
         if (st & vcl::ssAlt) m |= Qt::AltModifier;
         return iProcessPostCommand(m, vk);
     };
-    BrowDBListeCtrl = new ThpBrowDBListeCtrl(this);
-    BrowDBListeCtrl->InitBrow();
-    BrowDBListeCtrl->setDataSet(&BrowDBGridCtrl->dataSet());
-    BrowDBGridCtrl->OnDataChange = [this] {
-        if (stringGridAktiv()) return; // the bar is the string grid's
-        const QSignalBlocker b(VertScrollBar);
-        VertScrollBar->setValue(BrowDBGridCtrl->balkenPosition(VertScrollBar->maximum()));
-        if (BrowDBListeCtrl && listeAktiv()) BrowDBListeCtrl->folgeCursor();
-    };
-    AnpassungPanels();
+    // The list's font settings made before it.
+    if (m_stringGridSchrift) {
+        BrowStringGridCtrl->grid()->setFont(m_stringGridSchrift->first);
+        BrowStringGridCtrl->grid()->setDefaultRowHeight(m_stringGridSchrift->second);
+    }
+    // Made after the panel: in its place beside the scroll bar at once.
+    if (einpassen) stringGridEinpassen();
+}
+
+ThpBrowStringGridCtrl* ThpBrow::stringGrid()
+{
+    if (!BrowStringGridCtrl) erzeugeStringGrid(true);
+    return BrowStringGridCtrl;
 }
 
 ThpBrow::~ThpBrow()
@@ -324,10 +344,10 @@ void ThpBrow::anzeigeEinrichten()
     // The active display is set up once for the connected key browser.
     lwFInitDone = false;
     if (stringGridAktiv() && PBrowser) {
-        BrowStringGridCtrl->setLayout(brLayout);
-        BrowStringGridCtrl->setKBrowser(PBrowser.get(), false);
+        stringGrid()->setLayout(brLayout);
+        stringGrid()->setKBrowser(PBrowser.get(), false);
     } else {
-        BrowStringGridCtrl->setKBrowser(nullptr);
+        if (BrowStringGridCtrl) BrowStringGridCtrl->setKBrowser(nullptr);
     }
     lwFInitDone = PBrowser != nullptr;
 }
@@ -335,16 +355,16 @@ void ThpBrow::anzeigeEinrichten()
 bool ThpBrow::ConnectLowBrowser(std::unique_ptr<TKBrowser> ABrowser, const QString& AHeader, const QString& AFooter)
 {
     if (!ABrowser) return false;
-    BrowStringGridCtrl->setKBrowser(nullptr);
+    if (BrowStringGridCtrl) BrowStringGridCtrl->setKBrowser(nullptr);
     PBrowser = std::move(ABrowser);
     if (!PBrowser->BuildRow) kbEinrichten();
     lwHeader = AHeader;
     lwFooter = AFooter;
     anzeigeEinrichten();
     if (stringGridAktiv()) {
-        BrowStringGridCtrl->SetHeaderFooterPrim(lwHeader, lwFooter, true);
-        BrowStringGridCtrl->Reinit();
-        footerLabel->setText(BrowStringGridCtrl->lwFooter);
+        stringGrid()->SetHeaderFooterPrim(lwHeader, lwFooter, true);
+        stringGrid()->Reinit();
+        footerLabel->setText(stringGrid()->lwFooter);
     }
     return true;
 }
@@ -359,18 +379,18 @@ QString ThpBrow::GetCurrentKeyStr()
 int ThpBrow::GetCurrentRec() const
 {
     if (!CanCallLowBrowser()) return 5;
-    if (stringGridAktiv()) return BrowStringGridCtrl->GetCurrentRec();
+    if (stringGridAktiv()) return const_cast<ThpBrow*>(this)->stringGrid()->GetCurrentRec();
     return BrowDBGridCtrl->GetCurrentRec();
 }
 
 void ThpBrow::UpdateBrowserScreen()
 {
-    if (CanCallLowBrowser() && stringGridAktiv()) BrowStringGridCtrl->UpdateBrowserScreen();
+    if (CanCallLowBrowser() && stringGridAktiv()) stringGrid()->UpdateBrowserScreen();
 }
 
 void ThpBrow::InvalidateBrowserScreen(bool komplett)
 {
-    if (CanCallLowBrowser() && stringGridAktiv()) BrowStringGridCtrl->InvalidateBrowserScreen(komplett);
+    if (CanCallLowBrowser() && stringGridAktiv()) stringGrid()->InvalidateBrowserScreen(komplett);
 }
 
 void ThpBrow::RefreshBrow()
@@ -410,7 +430,7 @@ void ThpBrow::InitBrowser(int aBrowID, TdbBase* db, int aKeyNr, const QString& L
     fnr = 4;
     // The key browser over the table's driver, whichever it is: it holds the key number and the key range, and
     // pages the table in the string grid. An SQLite table's database displays read their own data set.
-    BrowStringGridCtrl->setKBrowser(nullptr);
+    if (BrowStringGridCtrl) BrowStringGridCtrl->setKBrowser(nullptr);
     PBrowser.reset();
     lwFInitDone = false;
     try {
@@ -459,9 +479,9 @@ void ThpBrow::SetHeaderFooter(const QString& AHeader, const QString& AFooter, co
     }
     if (sg && CanCallLowBrowser()) {
         // The string grid: its columns, then the page as high as the grid, built again around its current row.
-        BrowStringGridCtrl->SetHeaderFooterPrim(kopf, AFooter, true);
-        lwFooter = BrowStringGridCtrl->lwFooter;
-        BrowStringGridCtrl->Reinit();
+        stringGrid()->SetHeaderFooterPrim(kopf, AFooter, true);
+        lwFooter = stringGrid()->lwFooter;
+        stringGrid()->Reinit();
     }
     footerLabel->setText(lwFooter);
     // The owner-drawn list's columns for the new key: they start unshifted.
@@ -496,7 +516,7 @@ void ThpBrow::SetAndUpdateBrowserEx(const QString& key, qint64 ref, enumBrowRefM
 {
     if (!CanCallLowBrowser()) return;
     if (stringGridAktiv())
-        BrowStringGridCtrl->SetAndUpdateBrowserEx(key, ref, mode);
+        stringGrid()->SetAndUpdateBrowserEx(key, ref, mode);
     else if (sqliteTreiber())
         BrowDBGridCtrl->SetAndUpdateBrowserEx(key, ref, mode, force);
 }
@@ -505,7 +525,7 @@ void ThpBrow::FirstPage()
 {
     if (!CanCallLowBrowser()) return;
     if (stringGridAktiv())
-        BrowStringGridCtrl->FirstPage();
+        stringGrid()->FirstPage();
     else if (listeAktiv())
         BrowDBListeCtrl->FirstPage();
     else
@@ -515,7 +535,7 @@ void ThpBrow::LastPage()
 {
     if (!CanCallLowBrowser()) return;
     if (stringGridAktiv())
-        BrowStringGridCtrl->LastPage();
+        stringGrid()->LastPage();
     else if (listeAktiv())
         BrowDBListeCtrl->LastPage();
     else
@@ -525,7 +545,7 @@ void ThpBrow::PageDown()
 {
     if (!CanCallLowBrowser()) return;
     if (stringGridAktiv())
-        BrowStringGridCtrl->PageDown();
+        stringGrid()->PageDown();
     else if (listeAktiv())
         BrowDBListeCtrl->PageDown();
     else
@@ -535,7 +555,7 @@ void ThpBrow::PageUp()
 {
     if (!CanCallLowBrowser()) return;
     if (stringGridAktiv())
-        BrowStringGridCtrl->PageUp();
+        stringGrid()->PageUp();
     else if (listeAktiv())
         BrowDBListeCtrl->PageUp();
     else
@@ -545,7 +565,7 @@ void ThpBrow::LineDown()
 {
     if (!CanCallLowBrowser()) return;
     if (stringGridAktiv())
-        BrowStringGridCtrl->LineDown();
+        stringGrid()->LineDown();
     else if (listeAktiv())
         BrowDBListeCtrl->LineDown();
     else
@@ -555,7 +575,7 @@ void ThpBrow::LineUp()
 {
     if (!CanCallLowBrowser()) return;
     if (stringGridAktiv())
-        BrowStringGridCtrl->LineUp();
+        stringGrid()->LineUp();
     else if (listeAktiv())
         BrowDBListeCtrl->LineUp();
     else
@@ -573,7 +593,7 @@ bool ThpBrow::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
     }
     bool r = false;
     if (stringGridAktiv())
-        r = BrowStringGridCtrl->iProcessPostCommand(vcl::ShiftState(mods), vcl::TKeyCode(vk));
+        r = stringGrid()->iProcessPostCommand(vcl::ShiftState(mods), vcl::TKeyCode(vk));
     else if (listeAktiv())
         r = BrowDBListeCtrl->iProcessPostCommand(mods, vk);
     else
@@ -591,7 +611,7 @@ bool ThpBrow::iProcessPostCommand(Qt::KeyboardModifiers mods, int vk)
 qint64 ThpBrow::GetCurrentDatRef() const
 {
     if (!CanCallLowBrowser()) return 0;
-    if (stringGridAktiv()) return BrowStringGridCtrl->aktuelleRef();
+    if (stringGridAktiv()) return const_cast<ThpBrow*>(this)->stringGrid()->aktuelleRef();
     return BrowDBGridCtrl->GetCurrentDatRef();
 }
 
@@ -761,7 +781,7 @@ void ThpBrow::SortListChangePrim(bool updatebrowser, bool resetkeys, bool aktual
             Wechsle_Sortierung(aktualisierebrowser);
             if (stringGridAktiv()) {
                 SetAndUpdateBrowser(ref, eBrowRefExakt, true);
-                BrowStringGridCtrl->LeftHome();
+                stringGrid()->LeftHome();
             }
         } else if (bereichNeu && aktualisierebrowser) {
             SetAndUpdateBrowser(ref, eBrowRefExakt, true);
@@ -995,8 +1015,11 @@ void ThpBrow::zeigeAnzeige()
     const bool liste = typ == eBrowTypDBliste, sg = typ == eBrowTypStringgrid;
     if (QTableView* g = BrowDBGridCtrl->grid()) g->setVisible(typ == eBrowTypDBGrid);
     VertScrollBar->setVisible(!liste);
-    BrowStringGridCtrl->grid()->setVisible(sg);
-    BrowStringGridCtrl->VertScrollBar = sg ? VertScrollBar : nullptr;
+    // A string grid not made yet is not shown.
+    if (sg || BrowStringGridCtrl) {
+        stringGrid()->grid()->setVisible(sg);
+        BrowStringGridCtrl->VertScrollBar = sg ? VertScrollBar : nullptr;
+    }
     if (!sg) {
         // The grid display's scale again.
         const QSignalBlocker b(VertScrollBar);
@@ -1099,6 +1122,8 @@ void ThpBrow::GridSetFontSettingsX(const QString& fname, int fsize, unsigned)
         sg->setFont(f);
         sg->setDefaultRowHeight(h);
         if (stringGridAktiv() && CanCallLowBrowser()) BrowStringGridCtrl->Reinit();
+    } else {
+        m_stringGridSchrift = std::pair{f, h};
     }
     // In the newer layout the short and list views' compact rows follow the height of an X in the list's font.
     if (pv7 && BrowDBListeCtrl && BrowDBListeCtrl->control() &&
@@ -1369,15 +1394,18 @@ void ThpBrow::platziereFlaechen(int W, int H, int footerH)
         g->setGeometry(0, 0, qMax(1, m_gridUntergrund->width() - balken), m_gridUntergrund->height());
     if (QWidget* c = BrowDBListeCtrl ? BrowDBListeCtrl->control() : nullptr)
         c->setGeometry(0, 0, m_gridUntergrund->width(), m_gridUntergrund->height());
-    if (BrowStringGridCtrl) {
-        // The string grid beside the vertical scroll bar; a changed height changes its page.
-        ThpMouseGrid* sg = BrowStringGridCtrl->grid();
-        const int sgBalken = stringGridAktiv() && VertScrollBar ? VertScrollBar->sizeHint().width() : 0;
-        const QRect r(0, 0, qMax(1, m_gridUntergrund->width() - sgBalken), m_gridUntergrund->height());
-        const bool neu = sg->geometry() != r;
-        sg->setGeometry(r);
-        if (neu && stringGridAktiv() && CanCallLowBrowser() && !inInitBrowser) BrowStringGridCtrl->Reinit();
-    }
+    if (BrowStringGridCtrl) stringGridEinpassen();
+}
+
+void ThpBrow::stringGridEinpassen()
+{
+    // The string grid beside the vertical scroll bar; a changed height changes its page.
+    ThpMouseGrid* sg = BrowStringGridCtrl->grid();
+    const int sgBalken = stringGridAktiv() && VertScrollBar ? VertScrollBar->sizeHint().width() : 0;
+    const QRect r(0, 0, qMax(1, m_gridUntergrund->width() - sgBalken), m_gridUntergrund->height());
+    const bool neu = sg->geometry() != r;
+    sg->setGeometry(r);
+    if (neu && stringGridAktiv() && CanCallLowBrowser() && !inInitBrowser) BrowStringGridCtrl->Reinit();
 }
 
 // ---- the footer of the newer layout

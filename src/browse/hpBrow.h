@@ -11,6 +11,7 @@
 #include "ui/BrowPanel.h"
 #include "ui/hpPanel.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -18,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,9 @@ class ThpBrow : public ThpPaintPanel, public ThpBrowSchnittstelle
     Q_OBJECT
 public:
     explicit ThpBrow(QWidget* parent = nullptr);
+    // stringGridBeiBedarf: the string grid is made when it is first needed, not with the panel (for a window
+    // whose list is never a string grid, such as an SQLite table's).
+    ThpBrow(QWidget* parent, bool stringGridBeiBedarf);
     ~ThpBrow() override;
 
     // Events (a missing handler gives the documented default).
@@ -310,7 +315,8 @@ public:
     bool TextausZelleChanged = false;
     // Whether the notice of the editor mode was shown in this program run.
     static bool& direkteingabeGezeigt();
-    ThpBrowStringGridCtrl* stringGridCtrl() const { return BrowStringGridCtrl; }
+    // The string grid, made now when it is made only when needed.
+    ThpBrowStringGridCtrl* stringGridCtrl() { return stringGrid(); }
     void AddSelectRow_Current(int mode);
     int internselect_anzmarkiert() const;
     bool internselect_markiert();
@@ -445,8 +451,13 @@ private:
     bool inAnpassung = false;
     ThpBrowDBGridCtrl* BrowDBGridCtrl = nullptr;
     ThpBrowDBListeCtrl* BrowDBListeCtrl = nullptr;
-    // The string-grid display (made with the panel, shown while it is the active display).
+    // The string-grid display (made with the panel, or when first needed, shown while it is the active display).
     ThpBrowStringGridCtrl* BrowStringGridCtrl = nullptr;
+    ThpBrowStringGridCtrl* stringGrid();
+    void erzeugeStringGrid(bool einpassen);
+    void stringGridEinpassen();
+    // The font and the row height the list's font settings gave while the string grid was not made yet.
+    std::optional<std::pair<QFont, int>> m_stringGridSchrift;
     QString m_editorLowKey, m_editorHighKey; // the key range before the editor mode
     bool m_editorDelegate = false;           // the string grid's cells have the editor mode's editors
     // The row builder of the key browser: the owner's row text, else the list's column values.

@@ -385,8 +385,10 @@ void TContestLogStd::baueFenster()
     vl->setSpacing(0);
     auto* lBrowCaption = neu(m_c.lBrowCaption, "lBrowCaption", panellogbuch);
     lBrowCaption->setAutoFillBackground(true);
-    // The QSO list: the browse panel over the log's table, on a table object of its own.
-    neu(m_c.BrowLogbuch, "BrowLogbuch", panellogbuch);
+    // The QSO list: the browse panel over the log's table, on a table object of its own. An SQLite table's list
+    // is never a string grid: the panel makes none unless one is needed.
+    m_c.BrowLogbuch = new ThpBrow(panellogbuch, true);
+    m_c.BrowLogbuch->setObjectName(QStringLiteral("BrowLogbuch"));
     TContestKopf kl;
     if (umg.kopf) umg.kopf->getRecKopf(kl);
     if (kl.Nummer() > 0) {

@@ -1220,9 +1220,7 @@ void TContestLogStd::modelAnzeigen()
     m_imVerlassen = vorher;
     const EntryAnzeige& a = m_model->anzeige();
     setzeText(m_c.lqsopartner, a.lqsopartner);
-    QPalette pq = m_c.lqsopartner->palette();
-    pq.setColor(QPalette::WindowText, a.lqsopartnerRot ? QColor(Qt::red) : m_captionFarbe);
-    m_c.lqsopartner->setPalette(pq);
+    eingabehilfen::setzeTextFarbe(m_c.lqsopartner, a.lqsopartnerRot ? QColor(Qt::red) : m_captionFarbe);
     setzeText(m_c.lRSTs1, f.eRSTs[1]);
     setzeText(m_c.lRSTr1, f.eRSTr[1]);
     setzeText(m_c.lRSTs2_, a.lRSTs2_);
@@ -1289,11 +1287,8 @@ void TContestLogStd::zeigeBandauswertung()
             const ScoreZeile& z = p.zeilen[size_t(n - 1)];
             setzeText(name, z.bandName);
             setzeText(wert, QString::number(art == 0 ? z.qso : art == 1 ? z.multi : z.punkte).rightJustified(5));
-            for (QLabel* l : {name, wert}) {
-                QPalette pl = l->palette();
-                pl.setColor(QPalette::WindowText, z.aktuell ? QColor(255, 255, 0) : QColor(192, 192, 192));
-                l->setPalette(pl);
-            }
+            for (QLabel* l : {name, wert})
+                eingabehilfen::setzeTextFarbe(l, z.aktuell ? QColor(255, 255, 0) : QColor(192, 192, 192));
         }
     }
     setzeText(m_c.ltotalqso, p.ltotalqso);
@@ -1329,7 +1324,7 @@ void TContestLogStd::zeigeBandauswertungRechts()
             QPalette pl = l->palette();
             if (aktuell) pl.setColor(QPalette::Window, QColor(255, 184, 113));
             pl.setColor(QPalette::WindowText, aktuell ? QColor(Qt::black) : ueberschrift);
-            l->setPalette(pl);
+            eingabehilfen::setzePalette(l, pl);
         }
         if (!name->isHidden()) ++zeilen;
         const QLabel* multiLinks = multiBlock.wert[n];

@@ -87,16 +87,26 @@ void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* 
     }
 }
 
+void setzePalette(QWidget* w, const QPalette& p)
+{
+    const QPalette& jetzt = w->palette();
+    if (p == jetzt && p.resolveMask() == jetzt.resolveMask()) return;
+    w->setPalette(p);
+}
+
+void setzeTextFarbe(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    setzePalette(w, p);
+}
+
 void SetRedAktControl(QWidget* panel, QWidget* aktiv, bool contestpv7)
 {
     if (!panel) return;
     const QColor ruhe = contestpv7 ? QColor(Qt::black) : QColor(0, 128, 128);
-    for (QLabel* l : panel->findChildren<QLabel*>()) {
-        if (!l->buddy()) continue;
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, l->buddy() == aktiv ? QColor(Qt::red) : ruhe);
-        l->setPalette(p);
-    }
+    for (QLabel* l : panel->findChildren<QLabel*>())
+        if (l->buddy()) setzeTextFarbe(l, l->buddy() == aktiv ? QColor(Qt::red) : ruhe);
 }
 
 namespace {

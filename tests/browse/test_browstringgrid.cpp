@@ -15,6 +15,7 @@
 #include "ui/hpGrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -349,12 +350,13 @@ public:
 class BrowPanelStringGrid : public BrowPanel
 {
 protected:
-    // A list of the classic layout that offers the table, short and thumbnail views, with its own row texts.
-    ThpBrow* liste(int browID = 78)
+    // A list of the classic layout that offers the table, short and thumbnail views, with its own row texts
+    // (stringGridBeiBedarf: a panel that makes its string grid only when it is needed).
+    ThpBrow* liste(int browID = 78, bool stringGridBeiBedarf = false)
     {
         ctrl.reset();
         delete panel;
-        panel = new ThpBrow(form.get());
+        panel = stringGridBeiBedarf ? new ThpBrow(form.get(), true) : new ThpBrow(form.get());
         panel->setGeometry(0, 0, 640, 400);
         zctrl = new TZeilenCtrl(panel, false, db.get(), nullptr);
         ctrl.reset(zctrl);
@@ -466,6 +468,71 @@ TEST_F(BrowPanelStringGrid, ClassicShortViewPagesTheTableThroughTheKeyBrowser)
     if (qEnvironmentVariableIsSet("TAVREL_SCREENSHOTS")) {
         panel->ChangebrLayout(ebrLayoutKurz);
         form->grab().save(QStringLiteral("/tmp/stringgrid-kurz.png"));
+    }
+}
+
+// A panel that makes its string grid only when it is needed has none while the list shows the table grid; the
+// short view makes it, and it shows in the same place, font, rows and cells as the one made with the panel, and
+// the thumbnail view and the way back to the table behave alike.
+TEST_F(BrowPanelStringGrid, AStringGridMadeWhenNeededShowsWhatOneMadeWithThePanelShows)
+{
+    fuelle(300);
+    struct Stand
+    {
+        bool sichtbar = false;
+        QRect ort;
+        QString schrift;
+        int zeilenHoehe = 0, seite = 0;
+        qint64 ref = 0;
+        QStringList zellen;
+    };
+    const auto stand = [&] {
+        Stand s;
+        ThpMouseGrid* g = zellen();
+        s.sichtbar = g->isVisible();
+        s.ort = g->geometry();
+        s.schrift = g->font().toString();
+        s.zeilenHoehe = g->verticalHeader()->defaultSectionSize();
+        s.seite = sg()->_lwFullPage;
+        s.ref = panel->GetCurrentDatRef();
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                s.zellen << zellen()->Cells(c, r);
+        return s;
+    };
+    std::vector<Stand> staende[2];
+    for (const bool beiBedarf : {false, true}) {
+        SCOPED_TRACE(beiBedarf);
+        liste(78, beiBedarf);
+        panel->show(); // the second panel comes to a form already shown
+        QApplication::processEvents();
+        EXPECT_EQ(panel->findChildren<ThpMouseGrid*>().isEmpty(), beiBedarf);
+        panel->SetAndUpdateBrowser(40, eBrowRefExakt, true);
+        EXPECT_EQ(panel->GetCurrentDatRef(), 40);
+        // The list's font settings: the string grid takes them, made or not.
+        panel->GridSetFontSettingsX(QStringLiteral("-"), 14, 0);
+        EXPECT_EQ(panel->findChildren<ThpMouseGrid*>().isEmpty(), beiBedarf);
+        for (const enumbrLayoutInhalt ansicht : {ebrLayoutKurz, ebrLayoutIcons, ebrLayoutLang}) {
+            panel->ChangebrLayout(ansicht);
+            QApplication::processEvents();
+            EXPECT_EQ(panel->getBrowTyp(), ansicht == ebrLayoutLang ? eBrowTypDBGrid : eBrowTypStringgrid);
+            staende[beiBedarf].push_back(stand());
+        }
+    }
+    ASSERT_EQ(staende[0].size(), 3u);
+    EXPECT_TRUE(staende[0][0].sichtbar);
+    EXPECT_FALSE(staende[0][0].zellen.isEmpty());
+    EXPECT_FALSE(staende[0][2].sichtbar);
+    EXPECT_NE(QFont(staende[0][0].schrift).pointSize(), QApplication::font().pointSize());
+    for (size_t i = 0; i < staende[0].size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(staende[0][i].ort, staende[1][i].ort);
+        EXPECT_EQ(staende[0][i].zeilenHoehe, staende[1][i].zeilenHoehe);
+        EXPECT_EQ(staende[0][i].zellen, staende[1][i].zellen);
+        EXPECT_EQ(staende[0][i].sichtbar, staende[1][i].sichtbar);
+        EXPECT_EQ(staende[0][i].schrift, staende[1][i].schrift);
+        EXPECT_EQ(staende[0][i].seite, staende[1][i].seite);
+        EXPECT_EQ(staende[0][i].ref, staende[1][i].ref);
     }
 }
 

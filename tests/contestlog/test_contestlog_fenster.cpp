@@ -448,6 +448,56 @@ TEST(EingabeHilfen, ClockFillAndCaptionHighlight)
     EXPECT_EQ(lZeit.text(), QStringLiteral("00:00:00"));
 }
 
+// The text colour is set where the label does not have it set already: a colour it only inherits is set on the
+// label (the parent's later change leaves it), a colour set already is not set again (no palette change reaches
+// the label), another colour is set.
+TEST(EingabeHilfen, TextColourIsSetWhereTheLabelHasItNotSetAlready)
+{
+    const QColor teal(0, 128, 128), rot(Qt::red);
+    const struct
+    {
+        const char* name;
+        bool eigeneFarbe; // the label has teal set itself; else it inherits teal from its panel
+        QColor ziel;
+        int paletteAenderungen;
+    } faelle[] = {{"inherited, the same colour", false, teal, 1},
+                  {"own, the same colour", true, teal, 0},
+                  {"own, another colour", true, rot, 1},
+                  {"inherited, another colour", false, rot, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QWidget panel;
+        QPalette pp = panel.palette();
+        pp.setColor(QPalette::WindowText, teal);
+        panel.setPalette(pp);
+        auto* l = new QLabel(QStringLiteral("&Call"), &panel);
+        if (f.eigeneFarbe) {
+            QPalette pl = l->palette();
+            pl.setColor(QPalette::WindowText, teal);
+            l->setPalette(pl);
+        }
+        ASSERT_EQ(l->palette().color(QPalette::WindowText), teal);
+        struct Zaehler : QObject
+        {
+            int n = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::PaletteChange) ++n;
+                return false;
+            }
+        } zaehler;
+        l->installEventFilter(&zaehler);
+        eingabehilfen::setzeTextFarbe(l, f.ziel);
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), f.ziel);
+        EXPECT_EQ(zaehler.n, f.paletteAenderungen);
+        // The colour is the label's own now: the panel's new colour does not reach it.
+        pp.setColor(QPalette::WindowText, Qt::black);
+        panel.setPalette(pp);
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), f.ziel);
+        l->removeEventFilter(&zaehler);
+    }
+}
+
 // ---- QSO list ----------------------------------------------------------------------------------------------------
 
 TEST(ContestLogListe, CellsOfTimeDateAndMarks)
