@@ -196,6 +196,7 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
         // the columns of the orders sorted here, read from the row the reading stands on anyway instead of by a
         // read of their own through an index. The other condition columns when a walk first needs them.
         const uint16_t mitZeile = uint16_t(sortiert | (mitBand ? 1u << Bandcode : 0u));
+        if (sortiert != 0) m_werte.resize(size_t(kSpalten));
         sqlite3_stmt* s = con->prepare(kopfSql(m_tab, mitZeile) + QStringLiteral(" ORDER BY hrowID"));
         for (int c = 0; c < kSpalten; ++c) {
             if (!(mitZeile & (1u << c))) continue;
@@ -203,7 +204,7 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
             g.ab.reserve(m_zeilen.capacity());
             g.texte.reserve(m_zeilen.capacity() * (c == Bandcode ? 2 : 4));
             if (sortiert & (1u << c)) {
-                Werte& w = m_werte[c];
+                Werte& w = m_werte[size_t(c)];
                 w.sortierbar = true;
                 w.jeZeile.reserve(m_zeilen.capacity());
                 w.ab.assign(1, 0);
@@ -248,7 +249,7 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
                 m_spalten[c].geladen = true;
             } else {
                 m_spalten[c] = GehalteneSpalte();
-                m_werte[c] = Werte();
+                if (!m_werte.empty()) m_werte[size_t(c)] = Werte();
             }
         }
     } catch (const SqlError&) {
@@ -257,10 +258,9 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
     if (!m_geladen) {
         m_zeilen = {};
         m_bilder = {};
-        for (int c = 0; c < kSpalten; ++c) {
+        for (int c = 0; c < kSpalten; ++c)
             m_spalten[c] = GehalteneSpalte();
-            m_werte[c] = Werte();
-        }
+        m_werte.clear();
         return;
     }
     // Room for the order of every key: each holds every row once at most. A page is taken only when an order
@@ -444,7 +444,7 @@ bool ContestQSOAbbild::legeText(GehalteneSpalte& g, const char* t, size_t l, siz
 bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, size_t zi)
 {
     GehalteneSpalte& g = m_spalten[spalte];
-    Werte& w = m_werte[spalte];
+    Werte& w = m_werte[size_t(spalte)];
     // The value read once and asked for its type, text and length without a call to the statement each.
     sqlite3_value* v = sqlite3_column_value(s, c);
     const int typ = sqlite3_value_type(v);
@@ -518,7 +518,7 @@ bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, siz
 
 const std::vector<uint32_t>& ContestQSOAbbild::raenge(int spalte)
 {
-    Werte& w = m_werte[spalte];
+    Werte& w = m_werte[size_t(spalte)];
     if (w.rang.size() == w.ab.size()) return w.rang;
     const GehalteneSpalte& g = m_spalten[spalte];
     const bool ohneFall = kOhneFall[spalte];
@@ -545,11 +545,11 @@ const std::vector<uint32_t>& ContestQSOAbbild::raenge(int spalte)
 bool ContestQSOAbbild::folgeAusZeilen(int key)
 {
     const std::vector<int>& nr = m_keySpaltenNr[size_t(key - 1)];
-    if (nr.empty()) return false;
+    if (nr.empty() || m_werte.empty()) return false;
     const size_t n = m_zeilen.size();
     for (const int c : nr)
-        if (c < 0 || !m_spalten[c].geladen || !m_werte[c].sortierbar || m_werte[c].ab.empty() ||
-            m_werte[c].jeZeile.size() != n)
+        if (c < 0 || !m_spalten[c].geladen || !m_werte[size_t(c)].sortierbar || m_werte[size_t(c)].ab.empty() ||
+            m_werte[size_t(c)].jeZeile.size() != n)
             return false;
     // The database's order: by the first column, rows of equal values by the next one, and so on, then by their
     // row number. Sorted by the last column first, each sort keeping the order of equal ranks: the rows start
@@ -559,7 +559,7 @@ bool ContestQSOAbbild::folgeAusZeilen(int key)
         folge[i] = uint32_t(i);
     for (auto it = nr.rbegin(); it != nr.rend(); ++it) {
         const std::vector<uint32_t>& rang = raenge(*it);
-        const Feld<uint32_t>& je = m_werte[*it].jeZeile;
+        const Feld<uint32_t>& je = m_werte[size_t(*it)].jeZeile;
         uint32_t hoechster = 0;
         for (const uint32_t r : rang)
             hoechster = std::max(hoechster, r);

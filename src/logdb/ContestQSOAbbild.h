@@ -229,7 +229,8 @@ private:
     // text among the column's different ones (0: NULL, from 1 in the order first met), the different texts'
     // places in the column's texts and their keys (from 1 on; see halteZelleMitWert), and a look-up from a
     // text's key to its number. Whether the column serves such an order, and the ranks of its texts once sorted.
-    // A column not read so stays empty.
+    // Made only for a log held whole whose orders are sorted here, one per column (a column not read so stays
+    // empty): the object itself stays small for the lean seek of the first entry.
     struct Werte
     {
         bool sortierbar = false;
@@ -239,7 +240,7 @@ private:
         std::vector<uint32_t> tafel; // open addressed: a text's number, 0 free
         std::vector<uint32_t> rang;
     };
-    Werte m_werte[kSpalten];
+    std::vector<Werte> m_werte;
     Feld<int32_t> m_folgenSpeicher;
     std::vector<QStringList> m_keySpalten;
     std::vector<std::vector<int>> m_keySpaltenNr; // the same columns as numbers of Spalte (-1: none of them)
