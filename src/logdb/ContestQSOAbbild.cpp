@@ -445,7 +445,8 @@ bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, siz
 {
     GehalteneSpalte& g = m_spalten[spalte];
     Werte& w = m_werte[size_t(spalte)];
-    // The value read once and asked for its type, text and length without a call to the statement each.
+    // The value read once and asked for its type, text and length without a call to the statement each (the
+    // connection is used by the one thread that opened it, see SqlConnection::open).
     sqlite3_value* v = sqlite3_column_value(s, c);
     const int typ = sqlite3_value_type(v);
     if (typ == SQLITE_NULL) {
