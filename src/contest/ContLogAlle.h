@@ -165,11 +165,13 @@ public:
     // Made lean, nothing is read up front: the counts seek through the log's indexes one row at a time (see
     // ContestQSOAbbild), which suits the count of one band; the points recount then reads the table. A count
     // that counts the QSOs of each band (the summary of the log) says mitBand: the band column is then read
-    // with the log, not on its own when first needed.
+    // with the log, not on its own when first needed. The keys in folgenAusZeilen (see folgenDerZaehlung) have
+    // their columns read with the log and their orders sorted in memory.
     class ZaehlAbbild
     {
     public:
-        explicit ZaehlAbbild(TContLogAlle& regeln, bool schlank = false, bool mitBand = false);
+        explicit ZaehlAbbild(TContLogAlle& regeln, bool schlank = false, bool mitBand = false,
+                             const std::vector<int>& folgenAusZeilen = {});
         ~ZaehlAbbild();
         ZaehlAbbild(const ZaehlAbbild&) = delete;
         ZaehlAbbild& operator=(const ZaehlAbbild&) = delete;
@@ -178,6 +180,10 @@ public:
         TContLogAlle& m_regeln;
         bool m_eigenes = false;
     };
+    // The keys whose order the count of the kinds arten over the whole contest walks from its first row (the
+    // count that jumps from value to value and the count that walks every QSO). Not the districts': their walk is
+    // made only where one of the DOKs makes a district, which only the log read can tell.
+    static std::vector<int> folgenDerZaehlung(const TContestRec& r, uint8_t typ, const std::vector<uint8_t>& arten);
     // Whether the counts run over the log in memory now.
     bool zaehltImSpeicher() const { return m_abbild != nullptr; }
     // The fixed club callsigns of the contest folder, read once per log.

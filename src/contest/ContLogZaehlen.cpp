@@ -709,12 +709,14 @@ int TContLogAlle::zaehleMultiAufBand(uint8_t multi, uint8_t aband, uint16_t& qso
                        Suchmode, kopf, u, FortschrittWinCtrl, baender);
 }
 
-TContLogAlle::ZaehlAbbild::ZaehlAbbild(TContLogAlle& regeln, bool schlank, bool mitBand) : m_regeln(regeln)
+TContLogAlle::ZaehlAbbild::ZaehlAbbild(TContLogAlle& regeln, bool schlank, bool mitBand,
+                                       const std::vector<int>& folgenAusZeilen)
+    : m_regeln(regeln)
 {
     // A count inside another keeps the outer one's memory.
     if (m_regeln.m_abbild) return;
     const int nr = m_regeln.dbcontestLog().GetLogNummer();
-    auto a = std::make_unique<ContestQSOAbbild>(nr, schlank, mitBand);
+    auto a = std::make_unique<ContestQSOAbbild>(nr, schlank, mitBand, folgenAusZeilen);
     if (!a->geladen()) return;
     m_regeln.m_abbild = std::move(a);
     m_eigenes = true;
@@ -723,6 +725,23 @@ TContLogAlle::ZaehlAbbild::ZaehlAbbild(TContLogAlle& regeln, bool schlank, bool 
 TContLogAlle::ZaehlAbbild::~ZaehlAbbild()
 {
     if (m_eigenes) m_regeln.m_abbild.reset();
+}
+
+std::vector<int> TContLogAlle::folgenDerZaehlung(const TContestRec& r, uint8_t typ, const std::vector<uint8_t>& arten)
+{
+    std::vector<int> keys;
+    for (const uint8_t multi : arten) {
+        // As zaehleMulti decides: a kind counted, over the whole contest, walked from the first row of its key.
+        const bool gezaehlt =
+            r.MultiSet.test(multi) || (multi == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
+        ArtDaten art;
+        if (multi == 18 || !gezaehlt || !artDaten(multi, art)) continue;
+        uint8_t mp = r.MultiPro;
+        if (multi == 16 && r.MultiProAbweichendMulti4 != 4) mp = r.MultiProAbweichendMulti4;
+        const bool proBand = (mp == 0 || mp == 2) && typ != 'L';
+        if (!proBand && std::find(keys.begin(), keys.end(), art.key) == keys.end()) keys.push_back(art.key);
+    }
+    return keys;
 }
 
 MultiUmgebung TContLogAlle::multiUmgebung()

@@ -1663,8 +1663,11 @@ void EntryModel::logOeffnen()
 
 void EntryModel::summeNeuZaehlen()
 {
-    // One read of the log into memory serves the full count and the summary (which counts each band's QSOs).
-    const TContLogAlle::ZaehlAbbild abbild(*u.regeln, false, true);
+    // One read of the log into memory serves the full count and the summary (which counts each band's QSOs), with
+    // the columns of the keys both walk over the whole contest.
+    const TContLogAlle::ZaehlAbbild abbild(
+        *u.regeln, false, true,
+        TContLogAlle::folgenDerZaehlung(*u.rec, typ(), {gezaehlteArten.begin(), gezaehlteArten.end()}));
     if (!st.MultiesInitialisiert) ZaehleAktMulties();
     BerechneAlleMultiesUndAnzQSO();
 }

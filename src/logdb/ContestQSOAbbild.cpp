@@ -159,7 +159,7 @@ const ContestQSOAbbild::KeyTafel& ContestQSOAbbild::keyTafel()
     return t;
 }
 
-ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand)
+ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, const std::vector<int>& folgenAusZeilen)
     : m_logNummer(logNummer), m_schlank(schlank), m_keySpalten(keyTafel().spalten), m_keySpaltenNr(keyTafel().nr),
       m_tab(contestdb::tabellenName(enumContest::eContestQSO, logNummer))
 {
@@ -186,42 +186,92 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand)
         // their start (they are all written: each row takes its image's room).
         const grossspeicher::Vorbelegung bilder(m_bilder.data(), m_bilder.capacity());
         const grossspeicher::Vorbelegung zeilen(m_zeilen.data(), m_zeilen.capacity() * sizeof(Zeile));
-        // The number and the image of every row (with mitBand its band column, read from the row the reading
-        // stands on anyway, instead of a read of its own through an index); its condition columns when a walk
-        // first needs them.
-        sqlite3_stmt* s = con->prepare(kopfSql(m_tab, 0, mitBand) + QStringLiteral(" ORDER BY hrowID"));
-        GehalteneSpalte& band = m_spalten[Bandcode];
-        if (mitBand) {
-            band.ab.reserve(m_zeilen.capacity());
-            band.texte.reserve(m_zeilen.capacity() * 2);
+        // The columns of the keys whose order is sorted here: keys of condition columns alone, each ascending.
+        // The sort compares texts as UTF-8 bytes, as the database does in a database of that encoding.
+        uint16_t sortiert = 0;
+        for (const int key : folgenAusZeilen) {
+            if (key < 1 || key > int(m_keySpaltenNr.size())) continue;
+            const std::vector<int>& nr = m_keySpaltenNr[size_t(key - 1)];
+            if (nr.empty() || std::find(nr.begin(), nr.end(), -1) != nr.end()) continue;
+            for (const int c : nr)
+                sortiert = uint16_t(sortiert | (1u << c));
         }
-        bool passt = true, bandGehalten = mitBand;
+        if (sortiert != 0) {
+            sqlite3_stmt* e = con->prepare(QStringLiteral("PRAGMA encoding"));
+            const char* enc =
+                sqlite3_step(e) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(e, 0)) : nullptr;
+            if (!enc || std::strcmp(enc, "UTF-8") != 0) sortiert = 0;
+            sqlite3_reset(e);
+        }
+        // The number and the image of every row, and the columns read with it: the band column with mitBand and
+        // the columns of the orders sorted here, read from the row the reading stands on anyway instead of by a
+        // read of their own through an index. The other condition columns when a walk first needs them.
+        const uint16_t mitZeile = uint16_t(sortiert | (mitBand ? 1u << Bandcode : 0u));
+        if (sortiert != 0) m_werte.resize(size_t(kSpalten));
+        sqlite3_stmt* s = con->prepare(kopfSql(m_tab, mitZeile) + QStringLiteral(" ORDER BY hrowID"));
+        for (int c = 0; c < kSpalten; ++c) {
+            if (!(mitZeile & (1u << c))) continue;
+            GehalteneSpalte& g = m_spalten[c];
+            g.ab.reserve(m_zeilen.capacity());
+            g.texte.reserve(m_zeilen.capacity() * (c == Bandcode ? 2 : 4));
+            if (sortiert & (1u << c)) {
+                Werte& w = m_werte[size_t(c)];
+                w.sortierbar = true;
+                w.jeZeile.reserve(m_zeilen.capacity());
+                w.ab.assign(1, 0);
+                w.hash.assign(1, 0);
+                w.tafel.assign(256, 0);
+            }
+        }
+        // The columns read with the rows, each with its place in the statement (from 3 on, in column order).
+        struct Gelesen
+        {
+            int spalte, stelle;
+            bool sortiert;
+        };
+        std::vector<Gelesen> gelesen;
+        for (int c = 0, stelle = 3; c < kSpalten; ++c)
+            if (mitZeile & (1u << c)) gelesen.push_back({c, stelle++, (sortiert & (1u << c)) != 0});
+        bool passt = true;
+        uint16_t gehalten = mitZeile;
         while (passt && sqlite3_step(s) == SQLITE_ROW) {
             Zeile z;
             z.id = sqlite3_column_int64(s, 0);
             leseBild(s, z);
             // The rows come in record-number order; the look-up of a number relies on it.
             if (!m_zeilen.empty() && z.id <= m_zeilen.back().id) passt = false;
-            if (bandGehalten) {
-                band.ab.push_back(kNull);
-                bandGehalten = halteZelle(s, 3, Bandcode, m_zeilen.size());
+            const size_t zi = m_zeilen.size();
+            for (const Gelesen& g : gelesen) {
+                if (!(gehalten & (1u << g.spalte))) continue;
+                m_spalten[g.spalte].ab.push_back(kNull);
+                const bool ok =
+                    g.sortiert ? halteZelleMitWert(s, g.stelle, g.spalte, zi) : halteZelle(s, g.stelle, g.spalte, zi);
+                if (!ok) gehalten = uint16_t(gehalten & ~(1u << g.spalte));
             }
             m_zeilen.push_back(z);
         }
         sqlite3_reset(s);
         m_geladen = passt;
-        // A band column that could not be held is read when a walk first needs it, as the other columns.
-        if (passt && bandGehalten)
-            band.geladen = true;
-        else
-            band = GehalteneSpalte();
+        // A column that could not be held is read when a walk first needs it, as the other columns, and the
+        // orders of its keys come from their indexes.
+        for (int c = 0; c < kSpalten; ++c) {
+            if (!(mitZeile & (1u << c))) continue;
+            if (passt && (gehalten & (1u << c))) {
+                m_spalten[c].geladen = true;
+            } else {
+                m_spalten[c] = GehalteneSpalte();
+                if (!m_werte.empty()) m_werte[size_t(c)] = Werte();
+            }
+        }
     } catch (const SqlError&) {
         m_geladen = false;
     }
     if (!m_geladen) {
         m_zeilen = {};
         m_bilder = {};
-        m_spalten[Bandcode] = GehalteneSpalte();
+        for (int c = 0; c < kSpalten; ++c)
+            m_spalten[c] = GehalteneSpalte();
+        m_werte.clear();
         return;
     }
     // Room for the order of every key: each holds every row once at most. A page is taken only when an order
@@ -290,8 +340,10 @@ void ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z)
     const size_t ab = m_bilder.size();
     m_bilder.resize(ab + size_t(TContLog::Size));
     char* const ziel = m_bilder.data() + ab;
-    const void* const blob = sqlite3_column_blob(s, 2);
-    const int lb = blob ? std::min(sqlite3_column_bytes(s, 2), int(TContLog::Size)) : 0;
+    // The value read once and asked for its bytes and length without a call to the statement each.
+    sqlite3_value* const v = sqlite3_column_value(s, 2);
+    const void* const blob = sqlite3_value_blob(v);
+    const int lb = blob ? std::min(sqlite3_value_bytes(v), int(TContLog::Size)) : 0;
     if (lb > 0) std::memcpy(ziel, blob, size_t(lb));
     std::memset(ziel + lb, 0, size_t(TContLog::Size - std::max(lb, 0)));
     // The day of the date text, needed only by an image without its own (its day in 4 bytes, little-endian).
@@ -325,17 +377,7 @@ bool ContestQSOAbbild::zelle(const Zeile& z, int spalte, const char*& text, int&
         Q_ASSERT(g.geladen);
         const uint32_t ab = g.ab[size_t(&z - m_zeilen.data())];
         if (ab == kNull) return false;
-        const char* p = g.texte.data() + ab;
-        if (uint8_t(*p) < 255) {
-            laenge = int(uint8_t(*p));
-            text = p + 1;
-        } else {
-            uint32_t l = 0;
-            for (int i = 0; i < 4; ++i)
-                l |= uint32_t(uint8_t(p[1 + i])) << (8 * i);
-            laenge = int(l);
-            text = p + 5;
-        }
+        textAn(g, ab, text, laenge);
         return true;
     }
     // Lean: the row just read.
@@ -358,17 +400,38 @@ void ContestQSOAbbild::neueSpalte(int spalte)
     g.texte.reserve(m_zeilen.size() * 8);
 }
 
+void ContestQSOAbbild::textAn(const GehalteneSpalte& g, uint32_t ab, const char*& text, int& laenge)
+{
+    const char* p = g.texte.data() + ab;
+    if (uint8_t(*p) < 255) {
+        laenge = int(uint8_t(*p));
+        text = p + 1;
+    } else {
+        uint32_t l = 0;
+        for (int i = 0; i < 4; ++i)
+            l |= uint32_t(uint8_t(p[1 + i])) << (8 * i);
+        laenge = int(l);
+        text = p + 5;
+    }
+}
+
 bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
 {
     GehalteneSpalte& g = m_spalten[spalte];
-    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+    // The value read once and asked for its text and length without a call to the statement each.
+    sqlite3_value* v = sqlite3_column_value(s, c);
+    const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
     if (!t) {
         // A value that is not NULL and gives no text (out of memory) is not held: the table answers.
-        if (sqlite3_column_type(s, c) != SQLITE_NULL) return false;
+        if (sqlite3_value_type(v) != SQLITE_NULL) return false;
         g.ab[zi] = kNull;
         return true;
     }
-    const size_t l = size_t(sqlite3_column_bytes(s, c));
+    return legeText(g, t, size_t(sqlite3_value_bytes(v)), zi);
+}
+
+bool ContestQSOAbbild::legeText(GehalteneSpalte& g, const char* t, size_t l, size_t zi)
+{
     const size_t ab = g.texte.size();
     if (l >= size_t(kNull) - 5 - ab) return false;
     g.ab[zi] = uint32_t(ab);
@@ -387,6 +450,159 @@ bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
         g.texte.insert(g.texte.end(), t, t + l);
     }
     return true;
+}
+
+bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, size_t zi)
+{
+    GehalteneSpalte& g = m_spalten[spalte];
+    Werte& w = m_werte[size_t(spalte)];
+    // The value read once and asked for its type, text and length without a call to the statement each (the
+    // connection is used by the one thread that opened it, see SqlConnection::open).
+    sqlite3_value* v = sqlite3_column_value(s, c);
+    const int typ = sqlite3_value_type(v);
+    if (typ == SQLITE_NULL) {
+        g.ab[zi] = kNull;
+        w.jeZeile.push_back(0);
+        return true;
+    }
+    if (typ != SQLITE_TEXT) {
+        // The database sorts a number before and a blob after every text: such a column is left to its index.
+        w.sortierbar = false;
+        w.jeZeile.push_back(0);
+        return halteZelle(s, c, spalte, zi);
+    }
+    const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    if (!t) return false;
+    const size_t l = size_t(sqlite3_value_bytes(v));
+    // The key of a text: a short one (up to 7 bytes) is its bytes and its length, a longer one a hash of its
+    // bytes, marked in its top byte, whose equal texts are compared byte by byte.
+    uint64_t schluessel = 0;
+    if (l <= 7) {
+        for (size_t i = 0; i < l; ++i) {
+            // The database's comparison without regard to case ends at a zero byte; the sort here would read on.
+            if (t[i] == 0) w.sortierbar = false;
+            schluessel |= uint64_t(uint8_t(t[i])) << (8 * i);
+        }
+        schluessel |= uint64_t(l) << 56;
+    } else {
+        if (std::memchr(t, 0, l)) w.sortierbar = false;
+        uint64_t h = 0xcbf29ce484222325ULL ^ l;
+        for (size_t i = 0; i < l; ++i)
+            h = (h ^ uint8_t(t[i])) * 0x100000001b3ULL;
+        schluessel = h | (uint64_t(0xFF) << 56);
+    }
+    const auto platz = [](uint64_t k, size_t maske) { return size_t((k * 0x9E3779B97F4A7C15ULL) >> 32) & maske; };
+    if (w.hash.size() * 2 > w.tafel.size()) {
+        // Twice the room, every text's number placed anew.
+        w.tafel.assign(w.tafel.size() * 2, 0);
+        const size_t m = w.tafel.size() - 1;
+        for (uint32_t k = 1; k < uint32_t(w.hash.size()); ++k) {
+            size_t p = platz(w.hash[k], m);
+            while (w.tafel[p] != 0)
+                p = (p + 1) & m;
+            w.tafel[p] = k;
+        }
+    }
+    const size_t maske = w.tafel.size() - 1;
+    for (size_t p = platz(schluessel, maske);; p = (p + 1) & maske) {
+        const uint32_t k = w.tafel[p];
+        if (k == 0) {
+            if (!legeText(g, t, l, zi)) return false;
+            const uint32_t neu = uint32_t(w.ab.size());
+            w.ab.push_back(g.ab[zi]);
+            w.hash.push_back(schluessel);
+            w.tafel[p] = neu;
+            w.jeZeile.push_back(neu);
+            return true;
+        }
+        if (w.hash[k] != schluessel) continue;
+        if (l > 7) {
+            const char* vorhanden = nullptr;
+            int lv = 0;
+            textAn(g, w.ab[k], vorhanden, lv);
+            if (size_t(lv) != l || std::memcmp(vorhanden, t, l) != 0) continue;
+        }
+        g.ab[zi] = w.ab[k];
+        w.jeZeile.push_back(k);
+        return true;
+    }
+}
+
+const std::vector<uint32_t>& ContestQSOAbbild::raenge(int spalte)
+{
+    Werte& w = m_werte[size_t(spalte)];
+    if (w.rang.size() == w.ab.size()) return w.rang;
+    const GehalteneSpalte& g = m_spalten[spalte];
+    const bool ohneFall = kOhneFall[spalte];
+    const auto vergleich = [&](uint32_t a, uint32_t b) {
+        const char *ta = nullptr, *tb = nullptr;
+        int la = 0, lb = 0;
+        textAn(g, w.ab[a], ta, la);
+        textAn(g, w.ab[b], tb, lb);
+        return vergleicheText(ta, la, tb, lb, ohneFall);
+    };
+    std::vector<uint32_t> nr(w.ab.size() - 1);
+    for (size_t i = 0; i < nr.size(); ++i)
+        nr[i] = uint32_t(i + 1);
+    std::sort(nr.begin(), nr.end(), [&](uint32_t a, uint32_t b) { return vergleich(a, b) < 0; });
+    w.rang.assign(w.ab.size(), 0);
+    uint32_t r = 0;
+    for (size_t i = 0; i < nr.size(); ++i) {
+        if (i == 0 || vergleich(nr[i - 1], nr[i]) != 0) ++r;
+        w.rang[nr[i]] = r;
+    }
+    return w.rang;
+}
+
+bool ContestQSOAbbild::folgeAusZeilen(int key)
+{
+    const std::vector<int>& nr = m_keySpaltenNr[size_t(key - 1)];
+    if (nr.empty() || m_werte.empty()) return false;
+    const size_t n = m_zeilen.size();
+    for (const int c : nr)
+        if (c < 0 || !m_spalten[c].geladen || !m_werte[size_t(c)].sortierbar || m_werte[size_t(c)].ab.empty() ||
+            m_werte[size_t(c)].jeZeile.size() != n)
+            return false;
+    // The database's order: by the first column, rows of equal values by the next one, and so on, then by their
+    // row number. Sorted by the last column first, each sort keeping the order of equal ranks: the rows start
+    // in row-number order.
+    std::vector<uint32_t> folge(n), neu(n);
+    for (size_t i = 0; i < n; ++i)
+        folge[i] = uint32_t(i);
+    for (auto it = nr.rbegin(); it != nr.rend(); ++it) {
+        const std::vector<uint32_t>& rang = raenge(*it);
+        const Feld<uint32_t>& je = m_werte[size_t(*it)].jeZeile;
+        uint32_t hoechster = 0;
+        for (const uint32_t r : rang)
+            hoechster = std::max(hoechster, r);
+        std::vector<size_t> ab(size_t(hoechster) + 2, 0);
+        for (const uint32_t zi : folge)
+            ++ab[size_t(rang[je[zi]]) + 1];
+        for (size_t r = 1; r < ab.size(); ++r)
+            ab[r] += ab[r - 1];
+        for (const uint32_t zi : folge)
+            neu[ab[rang[je[zi]]]++] = zi;
+        folge.swap(neu);
+    }
+    Folge& f = m_folgen[size_t(key - 1)];
+    f.ab = m_folgenSpeicher.size();
+    for (const uint32_t zi : folge)
+        m_folgenSpeicher.push_back(int32_t(zi));
+    f.laenge = n;
+    f.geladen = true;
+    f.sortiert = true;
+    return true;
+}
+
+std::vector<qint64> ContestQSOAbbild::nummernInFolge(int key)
+{
+    std::vector<qint64> v;
+    if (m_schlank || m_fehler) return v;
+    const Folge* f = folge(key, 0);
+    if (!f) return v;
+    for (size_t i = 0; i < f->laenge; ++i)
+        v.push_back(m_zeilen[size_t(m_folgenSpeicher[f->ab + i])].id);
+    return v;
 }
 
 bool ContestQSOAbbild::ladeSpalten(const std::vector<Bedingung>& bed, const std::vector<Bedingung>& extra)
@@ -435,6 +651,7 @@ const ContestQSOAbbild::Folge* ContestQSOAbbild::folge(int key, int mitSpalten)
     if (key < 1 || key > int(m_folgen.size())) return nullptr;
     Folge& f = m_folgen[size_t(key - 1)];
     if (f.geladen) return &f;
+    if (folgeAusZeilen(key)) return &f;
     // The order of the key's index: its columns, rows of equal values by their row number.
     QStringList spalten = m_keySpalten[size_t(key - 1)];
     if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) spalten.clear();

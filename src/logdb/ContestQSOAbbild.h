@@ -37,7 +37,11 @@ class ContestQSOAbbild
 public:
     // Reads every QSO of the log, or with schlank nothing until asked (see above); with mitBand (not lean) the
     // band column of every row with it, for a count that names it anyway. geladen() tells whether that worked.
-    explicit ContestQSOAbbild(int logNummer, bool schlank = false, bool mitBand = false);
+    // Held whole, the columns of the keys in folgenAusZeilen (a key of text columns in ascending order) are read
+    // with the rows too, and the order of such a key is then sorted here, as the database sorts it, instead of
+    // read from the key's index: one read of the log instead of two for a count that walks that key.
+    explicit ContestQSOAbbild(int logNummer, bool schlank = false, bool mitBand = false,
+                              const std::vector<int>& folgenAusZeilen = {});
     ~ContestQSOAbbild();
     ContestQSOAbbild(const ContestQSOAbbild&) = delete;
     ContestQSOAbbild& operator=(const ContestQSOAbbild&) = delete;
@@ -95,6 +99,15 @@ public:
     // asked, and lean, the index is searched on past all of them with one seek.
     bool einDOK(uint8_t bc, const std::function<bool(const QString&)>& f, uint32_t nie = 0);
 
+    // Held whole, the record numbers of the rows in the order of key as the walks meet them (empty where that
+    // order cannot be had).
+    std::vector<qint64> nummernInFolge(int key);
+    // Whether the order of key was sorted here from the columns read with the rows (see the constructor).
+    bool folgeSortiert(int key) const
+    {
+        return key >= 1 && key <= int(m_folgen.size()) && m_folgen[size_t(key - 1)].sortiert;
+    }
+
     // Every QSO in record-number order as ContestQSOTabelle::alle gives it; f returns false to stop. Lean, none.
     void alle(const std::function<bool(TContLog&)>& f) const;
 
@@ -142,8 +155,21 @@ private:
     // Holds the text of column spalte of row zi as the statement gives it in its column c; false where the
     // texts of the column reach past 32 bits.
     bool halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi);
+    // Appends text t of l bytes to the column's texts as the text of row zi.
+    static bool legeText(GehalteneSpalte& g, const char* t, size_t l, size_t zi);
+    // The text held at place ab of a column's texts.
+    static void textAn(const GehalteneSpalte& g, uint32_t ab, const char*& text, int& laenge);
     // Makes column spalte ready to be held (every row NULL until halteZelle holds its text).
     void neueSpalte(int spalte);
+    // Holds as halteZelle does a column read with the rows for an order sorted here: rows of the same text share
+    // it, and each row notes which of the column's different texts it holds. A value the sort cannot judge as
+    // the database does (not a text, or a text holding a zero byte) leaves the column to the key's index.
+    bool halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, size_t zi);
+    // The order of key sorted from the columns held with the rows; false where they do not serve it.
+    bool folgeAusZeilen(int key);
+    // The rank of each different text of column spalte in the database's order of the column (0: NULL; texts
+    // equal to the column's comparison share one rank).
+    const std::vector<uint32_t>& raenge(int spalte);
     // Holds the columns the conditions name that are not held yet, read together once; false where one cannot
     // be read.
     bool ladeSpalten(const std::vector<Bedingung>& bed, const std::vector<Bedingung>& extra);
@@ -157,6 +183,7 @@ private:
         size_t ab = 0;
         size_t laenge = 0;
         bool geladen = false;
+        bool sortiert = false; // sorted here, not read from the key's index
     };
     // The order of key k (1-based), fetched on first use; with the first mitSpalten of the key's columns that
     // are not held yet.
@@ -200,6 +227,22 @@ private:
     GehalteneSpalte m_spalten[kSpalten]; // the whole log: the condition columns read so far
     Feld<Zeile> m_zeilen;                // in record-number order
     std::vector<Folge> m_folgen;         // per key
+    // The columns read with the rows for orders sorted here (see halteZelleMitWert): per row the number of its
+    // text among the column's different ones (0: NULL, from 1 in the order first met), the different texts'
+    // places in the column's texts and their keys (from 1 on; see halteZelleMitWert), and a look-up from a
+    // text's key to its number. Whether the column serves such an order, and the ranks of its texts once sorted.
+    // Made only for a log held whole whose orders are sorted here, one per column (a column not read so stays
+    // empty): the object itself stays small for the lean seek of the first entry.
+    struct Werte
+    {
+        bool sortierbar = false;
+        Feld<uint32_t> jeZeile;
+        std::vector<uint32_t> ab;
+        std::vector<uint64_t> hash;
+        std::vector<uint32_t> tafel; // open addressed: a text's number, 0 free
+        std::vector<uint32_t> rang;
+    };
+    std::vector<Werte> m_werte;
     Feld<int32_t> m_folgenSpeicher;
     // The columns of each key of the QSO table (by key number - 1), as names and as numbers of Spalte (-1: none
     // of them); made once for every log.

@@ -172,6 +172,66 @@ TEST_F(ZaehlAbbildTest, CountsInMemoryEqualTheWalkOverTheTable)
     }
 }
 
+// The order of a key sorted from the columns read with the log is the order the database gives the key: values
+// that differ in case only, empty values, NULLs, letters beyond ASCII in either case, rows of equal values by
+// their number. A column holding what that sort cannot judge as the database does (a blob, a text with a zero
+// byte) leaves the orders of its keys to their indexes.
+TEST_F(ZaehlAbbildTest, OrdersSortedFromTheRowsAreTheDatabasesOrders)
+{
+    fuelle(180);
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    const char* const werte[] = {"'ÄB'", "'äb'", "'AB'", "'ab'", "'Ab '", "''", "NULL", "'é1'", "'É1'", "'z'", "'~'"};
+    for (const char* spalte : {"DOK1", "DOK2", "Call2", "Prefix", "District", "Bandcode", "Loc"})
+        for (int i = 0; i < int(std::size(werte)); ++i)
+            ASSERT_TRUE(ausfuehren(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE hrowID % %4 = %5")
+                                       .arg(tab, QLatin1String(spalte), QString::fromUtf8(werte[i]))
+                                       .arg(int(std::size(werte)) + 2 + i % 3)
+                                       .arg(i)));
+    const QList<contestdb::KeyDef> keys = contestdb::schluessel(enumContest::eContestQSO);
+    std::vector<int> alle;
+    for (int k = 1; k <= int(keys.size()); ++k)
+        alle.push_back(k);
+    auto vergleiche = [&](const std::vector<int>& sortierbar) {
+        ContestQSOAbbild imSpeicher(nummer, false, true, alle), ausIndex(nummer);
+        ASSERT_TRUE(imSpeicher.geladen());
+        ASSERT_TRUE(ausIndex.geladen());
+        for (int k = 1; k <= int(keys.size()); ++k) {
+            QStringList spalten = keys[k - 1].spalten();
+            if (spalten.size() == 1 && spalten[0].endsWith(QLatin1String("AUTOKEY"))) continue;
+            SCOPED_TRACE(spalten.join(QLatin1Char(',')).toStdString());
+            std::vector<qint64> erwartet;
+            for (const QString& n : sql(QStringLiteral("SELECT hrowID FROM %1 ORDER BY %2, hrowID")
+                                            .arg(tab, spalten.join(QLatin1Char(',')))))
+                erwartet.push_back(n.toLongLong());
+            ASSERT_EQ(erwartet.size(), size_t(imSpeicher.anzahl()));
+            EXPECT_EQ(imSpeicher.nummernInFolge(k), erwartet);
+            EXPECT_EQ(ausIndex.nummernInFolge(k), erwartet);
+            const bool soll = std::find(sortierbar.begin(), sortierbar.end(), k) != sortierbar.end();
+            EXPECT_EQ(imSpeicher.folgeSortiert(k), soll);
+            EXPECT_FALSE(ausIndex.folgeSortiert(k));
+        }
+    };
+    // The keys of text columns alone, each ascending (the band, DXCC, call, mode, district, DOK, second call,
+    // prefix, locator and zone, on a band or not).
+    const std::vector<int> textSchluessel = {5, 6, 9, 10, 14, 15, 16, 18, 20, 21, 22, 23, 25, 26, 27, 28};
+    {
+        SCOPED_TRACE("texts");
+        vergleiche(textSchluessel);
+    }
+    // A blob in DOK2 and texts holding a zero byte in Call2 (the database's comparison ends there: the two
+    // are equal to it): the keys that name them come from their indexes.
+    ASSERT_TRUE(ausfuehren(QStringLiteral("UPDATE %1 SET DOK2 = x'41ff' WHERE hrowID = 5").arg(tab)));
+    ASSERT_TRUE(ausfuehren(QStringLiteral("UPDATE %1 SET Call2 = 'a' || char(0) || 'c' WHERE hrowID = 6").arg(tab)));
+    ASSERT_TRUE(ausfuehren(QStringLiteral("UPDATE %1 SET Call2 = 'a' || char(0) || 'b' WHERE hrowID = 7").arg(tab)));
+    std::vector<int> ohne;
+    for (const int k : textSchluessel) {
+        const QStringList sp = keys[k - 1].spalten();
+        if (!sp.contains(QLatin1String("DOK2")) && !sp.contains(QLatin1String("Call2"))) ohne.push_back(k);
+    }
+    SCOPED_TRACE("a blob and a zero byte");
+    vergleiche(ohne);
+}
+
 TEST_F(ZaehlAbbildTest, ReadsEveryStoredRow)
 {
     fuelle(40);
