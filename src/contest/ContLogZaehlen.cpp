@@ -443,6 +443,12 @@ QChar modeCode(const TContLog& q)
     return oModi ? oModi->GetModeCode(q.Mode()) : QChar();
 }
 
+// Whether kind multi is counted band by band, not over the whole contest (a contest of type 'L' never is).
+bool proBandGezaehlt(uint8_t multi, const TContestRec& r, uint8_t typ)
+{
+    return multiProBandweise(multiProDerArt(r, multi)) && typ != 'L';
+}
+
 template <class DB>
 int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& multi1, int16_t& multi2, int16_t& multi3,
                 bool mitZaehlen, bool mitMulties, const TContestRec& r, TMultiesArray& Multies,
@@ -454,13 +460,10 @@ int zaehleMulti(DB& db, uint8_t multi, uint8_t aband, uint16_t& qso, int16_t& mu
     QString last;
     const bool zaehltQSOs = mitZaehlen && multi == 2;
     if (zaehltQSOs) qso = 0;
-    bool gezaehlt = r.MultiSet.test(multi) || zaehltQSOs ||
-                    (multi == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
     ArtDaten art;
-    if (!gezaehlt || !artDaten(multi, art)) return 0;
-    uint8_t mp = r.MultiPro;
-    if (multi == 16 && r.MultiProAbweichendMulti4 != 4) mp = r.MultiProAbweichendMulti4;
-    const bool proBand = (mp == 0 || mp == 2) && typ != 'L';
+    if (!(artGezaehlt(r, multi) || zaehltQSOs) || !artDaten(multi, art)) return 0;
+    const uint8_t mp = multiProDerArt(r, multi);
+    const bool proBand = proBandGezaehlt(multi, r, typ);
     const bool suche = !SuchMulti.isEmpty();
     const QChar suchCode = Suchmode.isEmpty() ? QChar() : Suchmode[0];
     // The QSOs of a band counted without DXCC multipliers: no DXCC the walk meets counts (TestMulti), so the walk
@@ -639,9 +642,7 @@ int TContLogAlle::_prim_Multi_auf_Baendern(uint8_t multi, const std::vector<uint
 {
     uint16_t qso = 0;
     int16_t m1 = 0, m2 = 0, m3 = 0;
-    uint8_t mp = r.MultiPro;
-    if (multi == 16 && r.MultiProAbweichendMulti4 != 4) mp = r.MultiProAbweichendMulti4;
-    const bool proBand = (mp == 0 || mp == 2) && dbContestKopf.getRecKopf().typ() != 'L';
+    const bool proBand = proBandGezaehlt(multi, r, dbContestKopf.getRecKopf().typ());
     // Searched band by band, the value is found on a band only where its first QSO lies there.
     if (proBand || SuchMulti.isEmpty()) {
         for (uint8_t b : baender)
@@ -668,9 +669,7 @@ int TContLogAlle::zaehleMultiAufBand(uint8_t multi, uint8_t aband, uint16_t& qso
     // A search for one value asks one lean look-up of the table for the rows of that value.
     if (!SuchMulti.isEmpty() && wertSucheSchnell && db.GetTyp() == enumContest::eContestQSO &&
         db.getTreiberTyp() == eTreiberSQLite) {
-        uint8_t mp = r.MultiPro;
-        if (multi == 16 && r.MultiProAbweichendMulti4 != 4) mp = r.MultiProAbweichendMulti4;
-        const bool proBand = (mp == 0 || mp == 2) && kopf.typ() != 'L';
+        const bool proBand = proBandGezaehlt(multi, r, kopf.typ());
         int key = 0;
         QList<QPair<QString, QString>> gleich;
         if (wertSucheVon(multi, proBand ? &aband : nullptr, SuchMulti, key, gleich)) {
@@ -732,14 +731,10 @@ std::vector<int> TContLogAlle::folgenDerZaehlung(const TContestRec& r, uint8_t t
     std::vector<int> keys;
     for (const uint8_t multi : arten) {
         // As zaehleMulti decides: a kind counted, over the whole contest, walked from the first row of its key.
-        const bool gezaehlt =
-            r.MultiSet.test(multi) || (multi == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
         ArtDaten art;
-        if (multi == 18 || !gezaehlt || !artDaten(multi, art)) continue;
-        uint8_t mp = r.MultiPro;
-        if (multi == 16 && r.MultiProAbweichendMulti4 != 4) mp = r.MultiProAbweichendMulti4;
-        const bool proBand = (mp == 0 || mp == 2) && typ != 'L';
-        if (!proBand && std::find(keys.begin(), keys.end(), art.key) == keys.end()) keys.push_back(art.key);
+        if (multi == 18 || !artGezaehlt(r, multi) || !artDaten(multi, art)) continue;
+        if (!proBandGezaehlt(multi, r, typ) && std::find(keys.begin(), keys.end(), art.key) == keys.end())
+            keys.push_back(art.key);
     }
     return keys;
 }

@@ -57,6 +57,16 @@ bool multiProBandweise(uint8_t multiPro)
     return multiPro == 0 || multiPro == 2;
 }
 
+uint8_t multiProDerArt(const TContestRec& r, uint8_t art)
+{
+    return art == 16 && r.MultiProAbweichendMulti4 != 4 ? r.MultiProAbweichendMulti4 : r.MultiPro;
+}
+
+bool artGezaehlt(const TContestRec& r, uint8_t art)
+{
+    return r.MultiSet.test(art) || (art == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
+}
+
 uint8_t multiProWirksam(uint8_t multiPro)
 {
     return multiPro == 3 ? 1 : multiPro;

@@ -229,6 +229,10 @@ struct TContestRec
 bool multiProBandweise(uint8_t multiPro);
 // The counting actually applied: 3 counts like 1.
 uint8_t multiProWirksam(uint8_t multiPro);
+// The counting of multiplier kind art: MultiPro, for kind 16 MultiProAbweichendMulti4 where that is not 4.
+uint8_t multiProDerArt(const TContestRec& r, uint8_t art);
+// Whether multiplier kind art is counted at all: in MultiSet, kind 4 also where areas or LDKs are.
+bool artGezaehlt(const TContestRec& r, uint8_t art);
 
 // True when the list is in force: its first element is not empty.
 bool listeInKraft(const TDOKArray& a);

@@ -1392,9 +1392,7 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
     const MultiUmgebung um = u.regeln->multiUmgebung();
     for (uint8_t k : gezaehlteArten) {
         const QString neu = st.NeuMulties[k].trimmed();
-        const bool gezaehlt =
-            r.MultiSet.test(k) || (k == 4 && (r.MultiSet.test(eMultiArea) || r.MultiSet.test(eMultiLDK)));
-        if (!gezaehlt) {
+        if (!artGezaehlt(r, k)) {
             if (!neu.isEmpty()) return false;
             continue;
         }
@@ -1420,8 +1418,7 @@ bool EntryModel::zaehlungNachSpeichernAktuell(const TContLog& q) const
 
 uint8_t EntryModel::zaehlModus(uint8_t kind) const
 {
-    const TContestRec& r = *u.rec;
-    return (kind == 16 && r.MultiProAbweichendMulti4 != 4) ? r.MultiProAbweichendMulti4 : r.MultiPro;
+    return multiProDerArt(*u.rec, kind);
 }
 
 int EntryModel::zaehleArt(uint8_t kind, QChar band, bool mitZaehlen, bool mitMulties, TMultiesArray& m,
