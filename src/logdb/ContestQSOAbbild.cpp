@@ -84,46 +84,22 @@ QString zeichenAlsText(uint8_t c)
 
 const QString kTrenner = QStringLiteral("||");
 
-// A set of 64-bit keys, open addressed: many rows, few different keys among them (the DOK fields of a log).
-class Schluessel64
-{
-public:
-    // Takes k; false when it was taken before.
-    bool neu(uint64_t k)
-    {
-        if (k == 0) return !std::exchange(m_null, true);
-        if ((m_anzahl + 1) * 2 > m_platz.size()) wachse();
-        const size_t maske = m_platz.size() - 1;
-        for (size_t i = mische(k) & maske;; i = (i + 1) & maske) {
-            if (m_platz[i] == k) return false;
-            if (m_platz[i] == 0) {
-                m_platz[i] = k;
-                ++m_anzahl;
-                return true;
-            }
-        }
-    }
+} // namespace
 
-private:
-    static size_t mische(uint64_t k)
-    {
-        k ^= k >> 33;
-        k *= 0xff51afd7ed558ccdULL;
-        k ^= k >> 33;
-        return size_t(k);
+void Nummern64::wachse()
+{
+    // Twice the room, every key's number placed anew.
+    m_platz.assign(std::max<size_t>(256, m_platz.size() * 2), 0);
+    const size_t maske = m_platz.size() - 1;
+    for (uint32_t n = 1; n < uint32_t(m_keys.size()); ++n) {
+        size_t i = mische(m_keys[n]) & maske;
+        while (m_platz[i] != 0)
+            i = (i + 1) & maske;
+        m_platz[i] = n;
     }
-    void wachse()
-    {
-        std::vector<uint64_t> alt = std::move(m_platz);
-        m_platz.assign(std::max<size_t>(256, alt.size() * 2), 0);
-        m_anzahl = 0;
-        for (const uint64_t k : alt)
-            if (k != 0) neu(k);
-    }
-    std::vector<uint64_t> m_platz;
-    size_t m_anzahl = 0;
-    bool m_null = false;
-};
+}
+
+namespace {
 
 // The columns a walk reads per row: the number, the date text, the image and (lean) the condition columns its
 // conditions name (bit c of spalten for column c), or of these the band alone (mitBand).
@@ -219,8 +195,6 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
                 w.sortierbar = true;
                 w.jeZeile.reserve(m_zeilen.capacity());
                 w.ab.assign(1, 0);
-                w.hash.assign(1, 0);
-                w.tafel.assign(256, 0);
             }
         }
         // The columns read with the rows, each with its place in the statement (from 3 on, in column order).
@@ -491,41 +465,26 @@ bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, siz
             h = (h ^ uint8_t(t[i])) * 0x100000001b3ULL;
         schluessel = h | (uint64_t(0xFF) << 56);
     }
-    const auto platz = [](uint64_t k, size_t maske) { return size_t((k * 0x9E3779B97F4A7C15ULL) >> 32) & maske; };
-    if (w.hash.size() * 2 > w.tafel.size()) {
-        // Twice the room, every text's number placed anew.
-        w.tafel.assign(w.tafel.size() * 2, 0);
-        const size_t m = w.tafel.size() - 1;
-        for (uint32_t k = 1; k < uint32_t(w.hash.size()); ++k) {
-            size_t p = platz(w.hash[k], m);
-            while (w.tafel[p] != 0)
-                p = (p + 1) & m;
-            w.tafel[p] = k;
-        }
-    }
-    const size_t maske = w.tafel.size() - 1;
-    for (size_t p = platz(schluessel, maske);; p = (p + 1) & maske) {
-        const uint32_t k = w.tafel[p];
-        if (k == 0) {
-            if (!legeText(g, t, l, zi)) return false;
-            const uint32_t neu = uint32_t(w.ab.size());
-            w.ab.push_back(g.ab[zi]);
-            w.hash.push_back(schluessel);
-            w.tafel[p] = neu;
-            w.jeZeile.push_back(neu);
-            return true;
-        }
-        if (w.hash[k] != schluessel) continue;
-        if (l > 7) {
+    bool neu = false;
+    const uint32_t k = w.nummern.nummer(
+        schluessel,
+        [&](uint32_t n) {
+            if (l <= 7) return true;
             const char* vorhanden = nullptr;
             int lv = 0;
-            textAn(g, w.ab[k], vorhanden, lv);
-            if (size_t(lv) != l || std::memcmp(vorhanden, t, l) != 0) continue;
-        }
+            textAn(g, w.ab[n], vorhanden, lv);
+            return size_t(lv) == l && std::memcmp(vorhanden, t, l) == 0;
+        },
+        neu);
+    if (neu) {
+        // (A text that cannot be held leaves the whole column unheld: its numbers are not asked again.)
+        if (!legeText(g, t, l, zi)) return false;
+        w.ab.push_back(g.ab[zi]);
+    } else {
         g.ab[zi] = w.ab[k];
-        w.jeZeile.push_back(k);
-        return true;
     }
+    w.jeZeile.push_back(k);
+    return true;
 }
 
 const std::vector<uint32_t>& ContestQSOAbbild::raenge(int spalte)
@@ -1225,7 +1184,7 @@ bool ContestQSOAbbild::einDOKGehalten(uint8_t bc, const std::function<bool(const
             std::memcpy(&f, bild(zi) + kDok, size_t(kBreite));
             return f;
         };
-        Schluessel64 band, log;
+        Nummern64 band, log;
         for (size_t zi = 0; zi < m_zeilen.size(); ++zi)
             if (band.neu(feld(zi) | uint64_t(uint8_t(bild(zi)[TContLog::Off::Bandcode])) << (8 * kBreite)))
                 m_dokErsteBand.push_back(uint32_t(zi));

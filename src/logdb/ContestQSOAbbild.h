@@ -32,6 +32,54 @@ struct sqlite3;
 struct sqlite3_stmt;
 class SqlConnection;
 
+// Open addressed, from 64-bit keys to the numbers 1, 2, ... of the entries taken, in the order taken: many rows,
+// few different values among them. A key may stand for several entries (a hash of a text): gleich tells the one
+// asked for.
+class Nummern64
+{
+public:
+    // The number of the entry of key k for which gleich(number) holds; where there is none, a new entry of key k
+    // is taken (neu).
+    template <class Gleich> uint32_t nummer(uint64_t k, const Gleich& gleich, bool& neu)
+    {
+        if (m_keys.size() * 2 > m_platz.size()) wachse();
+        const size_t maske = m_platz.size() - 1;
+        for (size_t i = mische(k) & maske;; i = (i + 1) & maske) {
+            const uint32_t n = m_platz[i];
+            if (n == 0) {
+                m_platz[i] = uint32_t(m_keys.size());
+                m_keys.push_back(k);
+                neu = true;
+                return m_platz[i];
+            }
+            if (m_keys[n] == k && gleich(n)) {
+                neu = false;
+                return n;
+            }
+        }
+    }
+    // Whether key k (one entry per key) is new.
+    bool neu(uint64_t k)
+    {
+        bool n = false;
+        nummer(
+            k, [](uint32_t) { return true; }, n);
+        return n;
+    }
+
+private:
+    static size_t mische(uint64_t k)
+    {
+        k ^= k >> 33;
+        k *= 0xff51afd7ed558ccdULL;
+        k ^= k >> 33;
+        return size_t(k);
+    }
+    void wachse();
+    std::vector<uint64_t> m_keys{0}; // per number (0: none)
+    std::vector<uint32_t> m_platz;   // a key's number, 0 free
+};
+
 class ContestQSOAbbild
 {
 public:
@@ -238,8 +286,7 @@ private:
         bool sortierbar = false;
         Feld<uint32_t> jeZeile;
         std::vector<uint32_t> ab;
-        std::vector<uint64_t> hash;
-        std::vector<uint32_t> tafel; // open addressed: a text's number, 0 free
+        Nummern64 nummern;
         std::vector<uint32_t> rang;
     };
     std::vector<Werte> m_werte;
