@@ -307,6 +307,11 @@ bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, co
         const QString a = aMulti.trimmed();
         return a == qso.CMulti().trimmed() || (auchZwei && a == qso.cmulti2().trimmed());
     };
+    // A value that is not new (empty, or the one before) counts only for a DXCC, and for a DOK in a contest of
+    // type 'L' or counted per mode: every other kind below asks for a new one. Answered first, without the
+    // questions that follow (they only read), as a count that walks every QSO in value order asks it of most
+    // QSOs.
+    if (!neu && Multi != 2 && (Multi != 4 || (typ != 'L' && r.MultiPro != 2))) return false;
     if (KeinMultiWert(Multi, aMulti, r, kopf, qso, u)) return false;
     bool ok = false;
     switch (Multi) {

@@ -35,9 +35,10 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
     if (mitFortschritt && fortschrittNachMs <= 0) oeffneFortschritt();
     bool gewartet = fortschrittNachMs <= 0;
     // The rows are read and the changed points written through the log's QSO table (the record image and the
-    // row number; Pkt has no column of its own), all in one transaction. The points function sees each QSO as
-    // the current record of dbContestQSO. The prefix tables are handed over empty: a rule that needs them
-    // opens a temporary one.
+    // row number; Pkt has no column of its own), all in one transaction. The points function reads each QSO of a
+    // band as the new copy of dbContestQSO (neuRecContestQSO); the table object's own copy (iRecContestQSO) is
+    // that of the last of them once the walk is over. The prefix tables are handed over empty: a rule that needs
+    // them opens a temporary one.
     const int tabNummer = dbContestQSO.GetLogNummer();
     ContestQSOTabelle tab(tabNummer);
     if (!tab.offen()) return;
@@ -49,26 +50,32 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
         // A full count holding the log in memory reads it from there (in the same order).
         const bool ausSpeicher =
             m_abbild && m_abbild->ganzesLog() && m_abbild->logNummer() == tabNummer && !m_abbild->fehler();
-        const auto proQSO = [&](TContLog& q) {
-            const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
+        // Each QSO as its image (TContLog::Size bytes): a record is made of a QSO of a band alone, the one the
+        // points function reads, and of a QSO whose points change.
+        bool mitBand = false;
+        const auto proQSO = [&](const char* bild) {
+            const uint8_t band = uint8_t(bild[TContLog::Off::Bandcode]);
+            const uint8_t slot = GetZaehlBand(band, contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
+                // Copied into the record's own bytes: the next QSO is copied into them in place.
+                TContLog& q = dbContestQSO.neuRecContestQSO;
+                q.assign(QByteArray::fromRawData(bild, TContLog::Size));
+                mitBand = true;
                 const uint16_t alt = q.Pkt();
-                // Copied into the records' own bytes, not shared with q: the walk then reads the next QSO into
-                // q's bytes in place instead of into new ones.
-                dbContestQSO.iRecContestQSO.assign(q.bytes());
-                dbContestQSO.neuRecContestQSO.assign(q.bytes());
                 // The stored points are a 16-bit word: larger values wrap.
                 const uint16_t neu =
                     uint16_t(f ? f(contestRec, dbContestKopf, dbContestQSO, nullptr, nullptr, nullptr) : 0);
                 arrPunkte[slot] += neu;
                 if (neu != alt) {
-                    q.setPkt(neu);
-                    geaendert.append({q.Nummer(), q.bytes()});
+                    TContLog g;
+                    g.assign(QByteArray::fromRawData(bild, TContLog::Size));
+                    g.setPkt(neu);
+                    geaendert.append({g.Nummer(), g.bytes()});
                 }
                 arrQSO[slot] += 1;
             }
             ++wagqso;
-            wagstartband = q.Bandcode();
+            wagstartband = band;
             if (++schritt % schrittweite == 0 && mitFortschritt && !gewartet && jetzt() - beginn >= fortschrittNachMs) {
                 gewartet = true;
                 oeffneFortschritt();
@@ -80,8 +87,8 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
             return true;
         };
         if (ausSpeicher)
-            m_abbild->alle(proQSO);
-        else if (!tab.alle(proQSO))
+            m_abbild->alleBilder(proQSO);
+        else if (!tab.alle([&](const TContLog& q) { return proQSO(q.bytes().constData()); }))
             return;
         for (const auto& [id, bild] : geaendert)
             tab.schreibeBild(id, bild);
@@ -89,6 +96,7 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
         if (m_abbild && m_abbild->logNummer() == tabNummer)
             for (const auto& [id, bild] : geaendert)
                 m_abbild->ersetzeBild(id, bild);
+        if (mitBand) dbContestQSO.iRecContestQSO.assign(dbContestQSO.neuRecContestQSO.bytes());
         // The table object shows the last QSO walked, with its new points.
         if (wagqso > 1) dbContestQSO.FindByRef(dbContestQSO.neuRecContestQSO.Nummer());
     } catch (const SqlError&) {
