@@ -220,6 +220,8 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
         bool passt = true;
         uint16_t gehalten = mitZeile;
         std::vector<uint32_t> ohneTag;
+        // Per column read with the rows and not sorted here, where its texts of one byte are held (+1; 0: none yet).
+        std::vector<std::array<uint32_t, 256>> einByte(static_cast<size_t>(kSpalten));
         while (passt && sqlite3_step(s) == SQLITE_ROW) {
             Zeile z;
             z.id = sqlite3_column_int64(s, 0);
@@ -231,19 +233,14 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
                 if (!(gehalten & (1u << g.spalte))) continue;
                 GehalteneSpalte& h = m_spalten[g.spalte];
                 h.ab.push_back(kNull);
-                const bool ok =
-                    g.sortiert ? halteZelleMitWert(s, g.stelle, g.spalte, zi) : halteZelle(s, g.stelle, g.spalte, zi);
+                const bool ok = g.sortiert ? halteZelleMitWert(s, g.stelle, g.spalte, zi)
+                                           : halteZelle(s, g.stelle, g.spalte, zi, einByte[size_t(g.spalte)].data());
                 if (!ok) gehalten = uint16_t(gehalten & ~(1u << g.spalte));
                 if (g.spalte == Bandcode) {
-                    // The band's byte where the column holds one byte (see qsosAufBand), noted as it is read.
-                    uint8_t b = 0;
-                    if (ok && h.ab[zi] != kNull) {
-                        const char* t = nullptr;
-                        int l = 0;
-                        textAn(h, h.ab[zi], t, l);
-                        if (l == 1) b = uint8_t(*t);
-                    }
-                    m_bandJeZeile.push_back(b);
+                    // The band's byte where the column holds one byte (see qsosAufBand), noted as it is read: a
+                    // text held of one byte is its length byte 1 and the byte.
+                    const char* t = ok && h.ab[zi] != kNull ? h.texte.data() + h.ab[zi] : nullptr;
+                    m_bandJeZeile.push_back(t && t[0] == 1 ? uint8_t(t[1]) : 0);
                 }
             }
             m_zeilen.push_back(z);
@@ -470,7 +467,7 @@ void ContestQSOAbbild::textAn(const GehalteneSpalte& g, uint32_t ab, const char*
     }
 }
 
-bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
+bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi, uint32_t* einByte)
 {
     GehalteneSpalte& g = m_spalten[spalte];
     // The value read once and asked for its text and length without a call to the statement each.
@@ -482,7 +479,17 @@ bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
         g.ab[zi] = kNull;
         return true;
     }
-    return legeText(g, t, size_t(sqlite3_value_bytes(v)), zi);
+    const size_t l = size_t(sqlite3_value_bytes(v));
+    if (!einByte || l != 1) return legeText(g, t, l, zi);
+    // A text of one byte held before is shared.
+    uint32_t& ab = einByte[uint8_t(*t)];
+    if (ab != 0) {
+        g.ab[zi] = ab - 1;
+        return true;
+    }
+    if (!legeText(g, t, l, zi)) return false;
+    ab = g.ab[zi] + 1;
+    return true;
 }
 
 bool ContestQSOAbbild::legeText(GehalteneSpalte& g, const char* t, size_t l, size_t zi)
@@ -518,6 +525,7 @@ bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, siz
     if (typ == SQLITE_NULL) {
         g.ab[zi] = kNull;
         w.jeZeile.push_back(0);
+        w.mitNull = true;
         return true;
     }
     if (typ != SQLITE_TEXT) {
@@ -546,6 +554,12 @@ bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, siz
             h = (h ^ uint8_t(t[i])) * 0x100000001b3ULL;
         schluessel = h | (uint64_t(0xFF) << 56);
     }
+    // A short text is its key: the same key as the row before is the same text.
+    if (l <= 7 && w.letzteNummer != 0 && schluessel == w.letzterSchluessel) {
+        g.ab[zi] = w.ab[w.letzteNummer];
+        w.jeZeile.push_back(w.letzteNummer);
+        return true;
+    }
     bool neu = false;
     const uint32_t k = w.nummern.nummer(
         schluessel,
@@ -557,6 +571,8 @@ bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, siz
             return size_t(lv) == l && std::memcmp(vorhanden, t, l) == 0;
         },
         neu);
+    w.letzterSchluessel = schluessel;
+    w.letzteNummer = k;
     if (neu) {
         // (A text that cannot be held leaves the whole column unheld: its numbers are not asked again.)
         if (!legeText(g, t, l, zi)) return false;
@@ -610,8 +626,11 @@ bool ContestQSOAbbild::folgeAusZeilen(int key)
     for (size_t i = 0; i < n; ++i)
         folge[i] = uint32_t(i);
     for (auto it = nr.rbegin(); it != nr.rend(); ++it) {
+        // A column of one text in every row (no NULL among them) leaves the order as it is.
+        const Werte& w = m_werte[size_t(*it)];
+        if (!w.mitNull && w.ab.size() == 2) continue;
         const std::vector<uint32_t>& rang = raenge(*it);
-        const Feld<uint32_t>& je = m_werte[size_t(*it)].jeZeile;
+        const Feld<uint32_t>& je = w.jeZeile;
         uint32_t hoechster = 0;
         for (const uint32_t r : rang)
             hoechster = std::max(hoechster, r);

@@ -204,8 +204,9 @@ private:
     // is held (see ladeSpalten).
     bool zelle(const Zeile& z, int spalte, const char*& text, int& laenge) const;
     // Holds the text of column spalte of row zi as the statement gives it in its column c; false where the
-    // texts of the column reach past 32 bits.
-    bool halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi);
+    // texts of the column reach past 32 bits. With einByte (per byte the place of that text of one byte + 1, 0
+    // none yet), rows of the same text of one byte share it.
+    bool halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi, uint32_t* einByte = nullptr);
     // Appends text t of l bytes to the column's texts as the text of row zi.
     static bool legeText(GehalteneSpalte& g, const char* t, size_t l, size_t zi);
     // The text held at place ab of a column's texts.
@@ -294,6 +295,8 @@ private:
     // text's key to its number. Whether the column serves such an order, and the ranks of its texts once sorted.
     // Made only for a log held whole whose orders are sorted here, one per column (a column not read so stays
     // empty): the object itself stays small for the lean seek of the first entry.
+    // The key and number of the text of the row read before (a column of few values, such as the second part of
+    // a DOK, mostly holds the one of the row before), and whether a row was NULL.
     struct Werte
     {
         bool sortierbar = false;
@@ -301,6 +304,9 @@ private:
         std::vector<uint32_t> ab;
         Nummern64 nummern;
         std::vector<uint32_t> rang;
+        uint64_t letzterSchluessel = 0;
+        uint32_t letzteNummer = 0;
+        bool mitNull = false;
     };
     std::vector<Werte> m_werte;
     Feld<int32_t> m_folgenSpeicher;
