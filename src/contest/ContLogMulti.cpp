@@ -267,8 +267,8 @@ bool KeinMultiWert(uint8_t kind, const QString& wert, const TContestRec& r, cons
     // A QSO marked as a duplicate brings no multiplier (the search whether a value is worked passes over it).
     if (qso.istdoppelt()) return true;
     const uint8_t typ = kopf.typ();
-    // The value without its blanks, seen in place (no new text per QSO).
-    const QStringView w = QStringView(wert).trimmed();
+    // The value without its blanks, seen in place (no new text per QSO); made only by the kinds that ask it.
+    const auto w = [&wert] { return QStringView(wert).trimmed(); };
     switch (kind) {
     case 2:
         if (typ == 'Z' && !qso.WAZ_USStaat().trimmed().isEmpty()) return true;
@@ -280,17 +280,20 @@ bool KeinMultiWert(uint8_t kind, const QString& wert, const TContestRec& r, cons
         if (r.MultiSet.test(eMultiDXCCnurNichtEU)) return qso.Cont() == QLatin1String("EU");
         return r.MultiSet.test(eMultiDXCCnurEU) && qso.Cont() != QLatin1String("EU");
     case 4:
-        return w == QLatin1String("NM");
+        // "NM" with blanks around at most: a value that begins with another character is none (most are).
+        if (!wert.isEmpty() && !wert.front().isSpace() && wert.front() != QLatin1Char('N')) return false;
+        return w() == QLatin1String("NM");
     case 5:
         return typ == 'J' && qso.Bandcode() != 'k' && qso.Bandcode() != 'l';
     case 16:
     case 19: {
         // A member or club number: "NM" says the station has none; the contests that carry it in the second call
         // field take a "0" for none as well.
-        if (w == QLatin1String("NM")) return true;
+        const QStringView v = w();
+        if (v == QLatin1String("NM")) return true;
         static const QList<uint8_t> nullIstKeine{'7', 'n', 'i', 'f', '8', 'k'};
-        if (w == QLatin1String("0") && nullIstKeine.contains(typ)) return true;
-        return r.MultiSet.test(eMultiCall) && CallMultiErlaubt(w.toString(), r, kopf, u.stationen.get());
+        if (v == QLatin1String("0") && nullIstKeine.contains(typ)) return true;
+        return r.MultiSet.test(eMultiCall) && CallMultiErlaubt(v.toString(), r, kopf, u.stationen.get());
     }
     default:
         return false;
@@ -307,6 +310,11 @@ bool TestMulti(uint8_t Multi, const QString& aMulti, const QString& altMulti, co
         const QString a = aMulti.trimmed();
         return a == qso.CMulti().trimmed() || (auchZwei && a == qso.cmulti2().trimmed());
     };
+    // A value that is not new (empty, or the one before) counts only for a DXCC, and for a DOK in a contest of
+    // type 'L' or counted per mode: every other kind below asks for a new one. Answered first, without the
+    // questions that follow (they only read), as a count that walks every QSO in value order asks it of most
+    // QSOs.
+    if (!neu && Multi != 2 && (Multi != 4 || (typ != 'L' && r.MultiPro != 2))) return false;
     if (KeinMultiWert(Multi, aMulti, r, kopf, qso, u)) return false;
     bool ok = false;
     switch (Multi) {

@@ -38,7 +38,7 @@ int multiWertFelder(uint8_t kind, std::array<BildBereich, 2>& bereiche);
 // "0" of a member or club number, a member number that is a club call of the call-multiplier list, the "NM" DOK,
 // a DXCC outside the continents the contest counts, the DXCC beside a state in 'Z', a locator outside 2 m and
 // 70 cm in 'J'. The entry, every count of the log and with them every output decide it here (TestMulti asks it
-// first).
+// first of its rules).
 bool KeinMultiWert(uint8_t kind, const QString& wert, const TContestRec& r, const TContestKopf& kopf,
                    const TContLog& qso, const MultiUmgebung& u);
 

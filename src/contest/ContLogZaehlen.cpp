@@ -35,9 +35,10 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
     if (mitFortschritt && fortschrittNachMs <= 0) oeffneFortschritt();
     bool gewartet = fortschrittNachMs <= 0;
     // The rows are read and the changed points written through the log's QSO table (the record image and the
-    // row number; Pkt has no column of its own), all in one transaction. The points function sees each QSO as
-    // the current record of dbContestQSO. The prefix tables are handed over empty: a rule that needs them
-    // opens a temporary one.
+    // row number; Pkt has no column of its own), all in one transaction. The points function reads each QSO of a
+    // band as the new copy of dbContestQSO (neuRecContestQSO); the table object's own copy (iRecContestQSO) is
+    // that of the last of them once the walk is over. The prefix tables are handed over empty: a rule that needs
+    // them opens a temporary one.
     const int tabNummer = dbContestQSO.GetLogNummer();
     ContestQSOTabelle tab(tabNummer);
     if (!tab.offen()) return;
@@ -49,26 +50,32 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
         // A full count holding the log in memory reads it from there (in the same order).
         const bool ausSpeicher =
             m_abbild && m_abbild->ganzesLog() && m_abbild->logNummer() == tabNummer && !m_abbild->fehler();
-        const auto proQSO = [&](TContLog& q) {
-            const uint8_t slot = GetZaehlBand(q.Bandcode(), contestRec.MultiPro, contesttyp, false);
+        // Each QSO as its image (TContLog::Size bytes): a record is made of a QSO of a band alone, the one the
+        // points function reads, and of a QSO whose points change.
+        bool mitBand = false;
+        const auto proQSO = [&](const char* bild) {
+            const uint8_t band = uint8_t(bild[TContLog::Off::Bandcode]);
+            const uint8_t slot = GetZaehlBand(band, contestRec.MultiPro, contesttyp, false);
             if (slot > 0) {
+                // Copied into the record's own bytes: the next QSO is copied into them in place.
+                TContLog& q = dbContestQSO.neuRecContestQSO;
+                q.assign(QByteArray::fromRawData(bild, TContLog::Size));
+                mitBand = true;
                 const uint16_t alt = q.Pkt();
-                // Copied into the records' own bytes, not shared with q: the walk then reads the next QSO into
-                // q's bytes in place instead of into new ones.
-                dbContestQSO.iRecContestQSO.assign(q.bytes());
-                dbContestQSO.neuRecContestQSO.assign(q.bytes());
                 // The stored points are a 16-bit word: larger values wrap.
                 const uint16_t neu =
                     uint16_t(f ? f(contestRec, dbContestKopf, dbContestQSO, nullptr, nullptr, nullptr) : 0);
                 arrPunkte[slot] += neu;
                 if (neu != alt) {
-                    q.setPkt(neu);
-                    geaendert.append({q.Nummer(), q.bytes()});
+                    TContLog g;
+                    g.assign(QByteArray::fromRawData(bild, TContLog::Size));
+                    g.setPkt(neu);
+                    geaendert.append({g.Nummer(), g.bytes()});
                 }
                 arrQSO[slot] += 1;
             }
             ++wagqso;
-            wagstartband = q.Bandcode();
+            wagstartband = band;
             if (++schritt % schrittweite == 0 && mitFortschritt && !gewartet && jetzt() - beginn >= fortschrittNachMs) {
                 gewartet = true;
                 oeffneFortschritt();
@@ -80,8 +87,8 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
             return true;
         };
         if (ausSpeicher)
-            m_abbild->alle(proQSO);
-        else if (!tab.alle(proQSO))
+            m_abbild->alleBilder(proQSO);
+        else if (!tab.alle([&](const TContLog& q) { return proQSO(q.bytes().constData()); }))
             return;
         for (const auto& [id, bild] : geaendert)
             tab.schreibeBild(id, bild);
@@ -89,6 +96,7 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(uint8_t& wagstartband, const TCo
         if (m_abbild && m_abbild->logNummer() == tabNummer)
             for (const auto& [id, bild] : geaendert)
                 m_abbild->ersetzeBild(id, bild);
+        if (mitBand) dbContestQSO.iRecContestQSO.assign(dbContestQSO.neuRecContestQSO.bytes());
         // The table object shows the last QSO walked, with its new points.
         if (wagqso > 1) dbContestQSO.FindByRef(dbContestQSO.neuRecContestQSO.Nummer());
     } catch (const SqlError&) {
@@ -368,26 +376,34 @@ class GeseheneNummern
 public:
     bool contains(qint64 nr) const
     {
-        if (nr >= 0 && nr < qint64(m_bits.size())) return m_bits[size_t(nr)];
+        if (nr >= 0 && size_t(nr) / 64 < m_worte.size()) return (m_worte[size_t(nr) / 64] & bit(nr)) != 0;
         return m_weit.contains(nr);
     }
-    // Notes nr; false when it was met before.
-    bool merke(qint64 nr)
+    // Notes nr; false when it was met before. Asked for every QSO a count walks: always inline.
+    Q_ALWAYS_INLINE bool merke(qint64 nr)
+    {
+        if (nr < 0 || size_t(nr) / 64 >= m_worte.size()) return merkeWeiter(nr);
+        uint64_t& w = m_worte[size_t(nr) / 64];
+        if (w & bit(nr)) return false;
+        w |= bit(nr);
+        return true;
+    }
+
+private:
+    // A number past the words held so far.
+    bool merkeWeiter(qint64 nr)
     {
         if (nr >= 0 && nr < kBitsHoechstens) {
-            if (nr >= qint64(m_bits.size())) m_bits.resize(std::max<size_t>(size_t(nr) + 1, m_bits.size() * 2));
-            if (m_bits[size_t(nr)]) return false;
-            m_bits[size_t(nr)] = true;
-            return true;
+            m_worte.resize(std::max<size_t>(size_t(nr) / 64 + 1, m_worte.size() * 2));
+            return merke(nr);
         }
         if (m_weit.contains(nr)) return false;
         m_weit.insert(nr);
         return true;
     }
-
-private:
+    static uint64_t bit(qint64 nr) { return uint64_t(1) << (nr % 64); }
     static constexpr qint64 kBitsHoechstens = qint64(1) << 24;
-    std::vector<bool> m_bits;
+    std::vector<uint64_t> m_worte; // 64 numbers a word
     QSet<qint64> m_weit;
 };
 
@@ -399,41 +415,62 @@ class WertVonBild
 public:
     WertVonBild(uint8_t kind, const TContestRec& r) : m_kind(kind), m_r(r)
     {
-        m_anzahl = multi::multiWertFelder(kind, m_bereiche);
-        // Fields wider than the room kept for their bytes: the value is made for every QSO.
-        int breite = 0;
-        for (int i = 0; i < m_anzahl; ++i)
-            breite += m_bereiche[size_t(i)].breite;
-        if (breite > int(m_bytes.size())) m_anzahl = 0;
+        std::array<multi::BildBereich, 2> bereiche{};
+        const int felder = multi::multiWertFelder(kind, bereiche);
+        // The fields' bytes are compared in words of 8 bytes read from the image, the bytes past a field masked
+        // out. A field whose words would reach past the image, or fields that need more words than are kept: the
+        // value is made for every QSO.
+        for (int i = 0; i < felder && m_anzahl >= 0; ++i) {
+            const multi::BildBereich& f = bereiche[size_t(i)];
+            for (int w = 0; 8 * w < f.breite; ++w) {
+                if (f.ab < 0 || f.ab + 8 * w + 8 > int(TContLog::Size) || m_anzahl == int(m_worte.size())) {
+                    m_anzahl = -1;
+                    break;
+                }
+                std::array<unsigned char, 8> maske{};
+                for (int k = 0; k < 8 && 8 * w + k < f.breite; ++k)
+                    maske[size_t(k)] = 0xFF;
+                std::memcpy(&m_masken[size_t(m_anzahl)], maske.data(), 8);
+                m_ab[size_t(m_anzahl++)] = f.ab + 8 * w;
+            }
+        }
+        if (felder == 0) m_anzahl = -1;
     }
 
     QString operator()(const TContLog& q)
     {
         const ByteRecord& b = q.layoutBytes();
-        if (m_anzahl == 0 || b.size() < TContLog::Size) return multi::multiWert(m_kind, q, m_r);
+        if (m_anzahl < 0 || b.size() < TContLog::Size) return multi::multiWert(m_kind, q, m_r);
         if (m_gemacht && gleich(b.data())) return m_wert;
-        for (int i = 0, n = 0; i < m_anzahl; ++i)
-            for (int k = 0; k < m_bereiche[i].breite; ++k)
-                m_bytes[size_t(n++)] = b.data()[m_bereiche[i].ab + k];
+        for (int n = 0; n < m_anzahl; ++n)
+            m_worte[size_t(n)] = wort(b.data(), n);
         m_wert = multi::multiWert(m_kind, q, m_r);
         m_gemacht = true;
         return m_wert;
     }
 
 private:
+    // Word n of the fields of an image, its bytes past the field zero.
+    uint64_t wort(const char* bild, int n) const
+    {
+        uint64_t x;
+        std::memcpy(&x, bild + m_ab[size_t(n)], 8);
+        return x & m_masken[size_t(n)];
+    }
     bool gleich(const char* bild) const
     {
-        for (int i = 0, n = 0; i < m_anzahl; n += m_bereiche[i].breite, ++i)
-            if (std::memcmp(m_bytes.data() + n, bild + m_bereiche[i].ab, size_t(m_bereiche[i].breite)) != 0)
-                return false;
+        for (int n = 0; n < m_anzahl; ++n)
+            if (wort(bild, n) != m_worte[size_t(n)]) return false;
         return true;
     }
 
     uint8_t m_kind;
     const TContestRec& m_r;
-    std::array<multi::BildBereich, 2> m_bereiche{};
+    // The words of the fields (-1: the value is made for every QSO): where each begins in the image, which of its
+    // bytes are the fields', and their bytes in the QSO asked before.
     int m_anzahl = 0;
-    std::array<char, 32> m_bytes{};
+    std::array<int, 4> m_ab{};
+    std::array<uint64_t, 4> m_masken{}, m_worte{};
     bool m_gemacht = false;
     QString m_wert;
 };

@@ -592,7 +592,7 @@ TBerechnePunkteFunc punkteFunktion(const QString& eigLoc, std::shared_ptr<const 
                        TdbPrefix* spez) {
         const Aufruf vorher = *aufruf;
         *aufruf = Aufruf{qsos.GetLogNummer(), dPrefix, eig, spez};
-        const int p = BerechnePunkte(r, kopf.getRecKopf(), qsos.neuRecContestQSO, *u);
+        const int p = BerechnePunkte(r, kopf.kopfRec(), qsos.neuRecContestQSO, *u);
         *aufruf = vorher;
         return p;
     };

@@ -72,15 +72,6 @@ uint8_t multiProWirksam(uint8_t multiPro)
     return multiPro == 3 ? 1 : multiPro;
 }
 
-bool listeInKraft(const TDOKArray& a)
-{
-    return !a[0].isEmpty();
-}
-bool listeInKraft(const TDistriktArray& a)
-{
-    return !a[0].isNull();
-}
-
 bool inListe(const TDOKArray& a, const QString& s)
 {
     if (!listeInKraft(a) || s.isEmpty()) return false;

@@ -235,8 +235,14 @@ uint8_t multiProDerArt(const TContestRec& r, uint8_t art);
 bool artGezaehlt(const TContestRec& r, uint8_t art);
 
 // True when the list is in force: its first element is not empty.
-bool listeInKraft(const TDOKArray& a);
-bool listeInKraft(const TDistriktArray& a);
+inline bool listeInKraft(const TDOKArray& a)
+{
+    return !a[0].isEmpty();
+}
+inline bool listeInKraft(const TDistriktArray& a)
+{
+    return !a[0].isNull();
+}
 // Whether a text or a letter is in a list (every element scanned, empty ones skipped).
 bool inListe(const TDOKArray& a, const QString& s);
 bool inListe(const TDistriktArray& a, QChar c);

@@ -17,13 +17,6 @@ void ByteRecord::resize(int size)
     if (size > old) std::memset(m_bytes.data() + old, 0, size_t(size - old));
 }
 
-void ByteRecord::assign(const QByteArray& image)
-{
-    const int n = int(qMin<qsizetype>(image.size(), m_bytes.size()));
-    std::memcpy(m_bytes.data(), image.constData(), size_t(n));
-    if (n < m_bytes.size()) std::memset(m_bytes.data() + n, 0, size_t(m_bytes.size() - n));
-}
-
 int64_t ByteRecord::i64(int off) const
 {
     if (!inRange(off, 8)) return 0;

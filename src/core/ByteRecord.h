@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // A short string whose length byte claims more characters than its field holds, read only as far as the field
@@ -51,8 +52,15 @@ public:
     QByteArray& bytes() { return m_bytes; }
     const char* data() const { return m_bytes.constData(); }
     char* data() { return m_bytes.data(); }
-    // Replaces the image; a short image is zero-filled up to the current size, a long one is cut.
-    void assign(const QByteArray& image);
+    // Replaces the image; a short image is zero-filled up to the current size, a long one is cut. Inline: the walks
+    // of a count copy every record they step on.
+    void assign(const QByteArray& image)
+    {
+        const qsizetype n = qMin(image.size(), m_bytes.size());
+        char* ziel = m_bytes.data();
+        std::memcpy(ziel, image.constData(), size_t(n));
+        if (n < m_bytes.size()) std::memset(ziel + n, 0, size_t(m_bytes.size() - n));
+    }
 
     // The small readers are inline: every field read of every record of a count goes through them.
     uint8_t u8(int off) const { return inRange(off, 1) ? static_cast<uint8_t>(m_bytes.constData()[off]) : uint8_t(0); }

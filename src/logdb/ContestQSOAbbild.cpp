@@ -84,6 +84,19 @@ QString zeichenAlsText(uint8_t c)
 
 const QString kTrenner = QStringLiteral("||");
 
+// A 32-bit field of an image (little-endian).
+uint32_t lese32(const char* p)
+{
+    const auto* d = reinterpret_cast<const unsigned char*>(p);
+    return uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
+}
+
+void schreibe32(char* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char(uint8_t(v >> (8 * i)));
+}
+
 } // namespace
 
 void Nummern64::wachse()
@@ -101,17 +114,13 @@ void Nummern64::wachse()
 
 namespace {
 
-// The columns a walk reads per row: the number, the date text, the image and (lean) the condition columns its
-// conditions name (bit c of spalten for column c), or of these the band alone (mitBand).
-QString kopfSql(const QString& tab, uint16_t spalten, bool mitBand = false)
+// The columns a walk reads per row: the number, the date text (without mitDatumText not), the image and the
+// condition columns named (bit c of spalten for column c).
+QString kopfSql(const QString& tab, uint16_t spalten, bool mitDatumText = true)
 {
-    QString sql = QStringLiteral("SELECT hrowID, DatumS, Rec");
-    if (spalten != 0) {
-        for (int c = 0; c < ContestQSOAbbild::kSpalten; ++c)
-            if (spalten & (1u << c)) sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
-    } else if (mitBand) {
-        sql += QStringLiteral(", Bandcode");
-    }
+    QString sql = mitDatumText ? QStringLiteral("SELECT hrowID, DatumS, Rec") : QStringLiteral("SELECT hrowID, Rec");
+    for (int c = 0; c < ContestQSOAbbild::kSpalten; ++c)
+        if (spalten & (1u << c)) sql += QStringLiteral(", ") + QLatin1String(kNamen[c]);
     return sql + QStringLiteral(" FROM ") + tab;
 }
 
@@ -181,10 +190,12 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
         }
         // The number and the image of every row, and the columns read with it: the band column with mitBand and
         // the columns of the orders sorted here, read from the row the reading stands on anyway instead of by a
-        // read of their own through an index. The other condition columns when a walk first needs them.
+        // read of their own through an index. The other condition columns when a walk first needs them. The date
+        // text only for the images without their own day, after the rows (see tageNachlesen).
         const uint16_t mitZeile = uint16_t(sortiert | (mitBand ? 1u << Bandcode : 0u));
         if (sortiert != 0) m_werte.resize(size_t(kSpalten));
-        sqlite3_stmt* s = con->prepare(kopfSql(m_tab, mitZeile) + QStringLiteral(" ORDER BY hrowID"));
+        sqlite3_stmt* s = con->prepare(kopfSql(m_tab, mitZeile, false) + QStringLiteral(" ORDER BY hrowID"));
+        if (mitZeile & (1u << Bandcode)) m_bandJeZeile.reserve(m_zeilen.capacity());
         for (int c = 0; c < kSpalten; ++c) {
             if (!(mitZeile & (1u << c))) continue;
             GehalteneSpalte& g = m_spalten[c];
@@ -197,34 +208,45 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
                 w.ab.assign(1, 0);
             }
         }
-        // The columns read with the rows, each with its place in the statement (from 3 on, in column order).
+        // The columns read with the rows, each with its place in the statement (from 2 on, in column order).
         struct Gelesen
         {
             int spalte, stelle;
             bool sortiert;
         };
         std::vector<Gelesen> gelesen;
-        for (int c = 0, stelle = 3; c < kSpalten; ++c)
+        for (int c = 0, stelle = 2; c < kSpalten; ++c)
             if (mitZeile & (1u << c)) gelesen.push_back({c, stelle++, (sortiert & (1u << c)) != 0});
         bool passt = true;
         uint16_t gehalten = mitZeile;
+        std::vector<uint32_t> ohneTag;
+        // Per column read with the rows and not sorted here, where its texts of one byte are held (+1; 0: none yet).
+        std::vector<std::array<uint32_t, 256>> einByte(static_cast<size_t>(kSpalten));
         while (passt && sqlite3_step(s) == SQLITE_ROW) {
             Zeile z;
             z.id = sqlite3_column_int64(s, 0);
-            leseBild(s, z);
+            const size_t zi = m_zeilen.size();
+            if (!leseBild(s, z, 1, -1)) ohneTag.push_back(uint32_t(zi));
             // The rows come in record-number order; the look-up of a number relies on it.
             if (!m_zeilen.empty() && z.id <= m_zeilen.back().id) passt = false;
-            const size_t zi = m_zeilen.size();
             for (const Gelesen& g : gelesen) {
                 if (!(gehalten & (1u << g.spalte))) continue;
-                m_spalten[g.spalte].ab.push_back(kNull);
-                const bool ok =
-                    g.sortiert ? halteZelleMitWert(s, g.stelle, g.spalte, zi) : halteZelle(s, g.stelle, g.spalte, zi);
+                GehalteneSpalte& h = m_spalten[g.spalte];
+                h.ab.push_back(kNull);
+                const bool ok = g.sortiert ? halteZelleMitWert(s, g.stelle, g.spalte, zi)
+                                           : halteZelle(s, g.stelle, g.spalte, zi, einByte[size_t(g.spalte)].data());
                 if (!ok) gehalten = uint16_t(gehalten & ~(1u << g.spalte));
+                if (g.spalte == Bandcode) {
+                    // The band's byte where the column holds one byte (see qsosAufBand), noted as it is read: a
+                    // text held of one byte is its length byte 1 and the byte.
+                    const char* t = ok && h.ab[zi] != kNull ? h.texte.data() + h.ab[zi] : nullptr;
+                    m_bandJeZeile.push_back(t && t[0] == 1 ? uint8_t(t[1]) : 0);
+                }
             }
             m_zeilen.push_back(z);
         }
         sqlite3_reset(s);
+        if (passt && !ohneTag.empty()) passt = tageNachlesen(*con, ohneTag);
         m_geladen = passt;
         // A column that could not be held is read when a walk first needs it, as the other columns, and the
         // orders of its keys come from their indexes.
@@ -235,6 +257,7 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
             } else {
                 m_spalten[c] = GehalteneSpalte();
                 if (!m_werte.empty()) m_werte[size_t(c)] = Werte();
+                if (c == Bandcode) m_bandJeZeile = {};
             }
         }
     } catch (const SqlError&) {
@@ -246,6 +269,7 @@ ContestQSOAbbild::ContestQSOAbbild(int logNummer, bool schlank, bool mitBand, co
         for (int c = 0; c < kSpalten; ++c)
             m_spalten[c] = GehalteneSpalte();
         m_werte.clear();
+        m_bandJeZeile = {};
         return;
     }
     // Room for the order of every key: each holds every row once at most. A page is taken only when an order
@@ -307,7 +331,7 @@ bool ContestQSOAbbild::leseZeile(sqlite3_stmt* s, Zeile& z)
     return passt;
 }
 
-void ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z)
+bool ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z, int bildSpalte, int datumSpalte)
 {
     // The image as the record takes it: a short one zero-filled, a long one cut. Written straight into its
     // place (the new room is not zeroed first).
@@ -315,19 +339,73 @@ void ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z)
     m_bilder.resize(ab + size_t(TContLog::Size));
     char* const ziel = m_bilder.data() + ab;
     // The value read once and asked for its bytes and length without a call to the statement each.
-    sqlite3_value* const v = sqlite3_column_value(s, 2);
+    sqlite3_value* const v = sqlite3_column_value(s, bildSpalte);
     const void* const blob = sqlite3_value_blob(v);
     const int lb = blob ? std::min(sqlite3_value_bytes(v), int(TContLog::Size)) : 0;
     if (lb > 0) std::memcpy(ziel, blob, size_t(lb));
-    std::memset(ziel + lb, 0, size_t(TContLog::Size - std::max(lb, 0)));
-    // The day of the date text, needed only by an image without its own (its day in 4 bytes, little-endian).
-    const auto* d = reinterpret_cast<const unsigned char*>(ziel + TContLog::Off::Datum);
-    const uint32_t datum = uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
-    if (datum == 0 && sqlite3_column_type(s, 1) != SQLITE_NULL) {
-        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-        const int l = sqlite3_column_bytes(s, 1);
-        if (l > 0) z.tag = contestdb::datumAusText(QString::fromUtf8(t, l));
+    if (lb < int(TContLog::Size)) std::memset(ziel + lb, 0, size_t(TContLog::Size - std::max(lb, 0)));
+    // The day of the date text, needed only by an image without its own.
+    bool ganz = true;
+    if (lese32(ziel + TContLog::Off::Datum) == 0) {
+        if (datumSpalte < 0)
+            ganz = false;
+        else
+            z.tag = tagAusText(s, datumSpalte);
     }
+    alsGelesen(ziel, z);
+    return ganz;
+}
+
+int32_t ContestQSOAbbild::tagAusText(sqlite3_stmt* s, int c)
+{
+    if (sqlite3_column_type(s, c) == SQLITE_NULL) return 0;
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+    const int l = sqlite3_column_bytes(s, c);
+    return l > 0 ? contestdb::datumAusText(QString::fromUtf8(t, l)) : 0;
+}
+
+bool ContestQSOAbbild::tageNachlesen(SqlConnection& con, const std::vector<uint32_t>& zeilen)
+{
+    const auto halte = [&](size_t zi, int32_t tag) {
+        m_zeilen[zi].tag = tag;
+        alsGelesen(m_bilder.data() + zi * size_t(TContLog::Size), m_zeilen[zi]);
+    };
+    if (zeilen.size() * 3 < m_zeilen.size()) {
+        // A few: each by its row id.
+        sqlite3_stmt* s =
+            con.prepare(QStringLiteral("SELECT DatumS FROM ") + m_tab + QStringLiteral(" WHERE hrowID = ?1"));
+        for (const uint32_t zi : zeilen) {
+            sqlite3_bind_int64(s, 1, m_zeilen[zi].id);
+            const int rc = sqlite3_step(s);
+            if (rc == SQLITE_ROW) halte(zi, tagAusText(s, 0));
+            sqlite3_reset(s);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) return false;
+        }
+        return true;
+    }
+    // Many: every row's date text in one pass, in row-id order as the rows are held.
+    sqlite3_stmt* s =
+        con.prepare(QStringLiteral("SELECT hrowID, DatumS FROM ") + m_tab + QStringLiteral(" ORDER BY hrowID"));
+    size_t i = 0;
+    int rc = SQLITE_ROW;
+    while (i < zeilen.size() && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const qint64 id = sqlite3_column_int64(s, 0);
+        // A row no longer there has no date text to give.
+        while (i < zeilen.size() && m_zeilen[zeilen[i]].id < id)
+            ++i;
+        if (i < zeilen.size() && m_zeilen[zeilen[i]].id == id) halte(zeilen[i++], tagAusText(s, 1));
+    }
+    sqlite3_reset(s);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
+void ContestQSOAbbild::alsGelesen(char* bild, const Zeile& z)
+{
+    // As the table object completes a row it reads: the row id is the number, the day of the date text stands in
+    // for a missing one of the image.
+    schreibe32(bild + TContLog::Off::Nummer, uint32_t(int32_t(z.id)));
+    if (z.tag != 0 && lese32(bild + TContLog::Off::Datum) == 0)
+        schreibe32(bild + TContLog::Off::Datum, uint32_t(z.tag));
 }
 
 int ContestQSOAbbild::zeileVonId(qint64 id) const
@@ -389,7 +467,7 @@ void ContestQSOAbbild::textAn(const GehalteneSpalte& g, uint32_t ab, const char*
     }
 }
 
-bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
+bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi, uint32_t* einByte)
 {
     GehalteneSpalte& g = m_spalten[spalte];
     // The value read once and asked for its text and length without a call to the statement each.
@@ -401,7 +479,17 @@ bool ContestQSOAbbild::halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi)
         g.ab[zi] = kNull;
         return true;
     }
-    return legeText(g, t, size_t(sqlite3_value_bytes(v)), zi);
+    const size_t l = size_t(sqlite3_value_bytes(v));
+    if (!einByte || l != 1) return legeText(g, t, l, zi);
+    // A text of one byte held before is shared.
+    uint32_t& ab = einByte[uint8_t(*t)];
+    if (ab != 0) {
+        g.ab[zi] = ab - 1;
+        return true;
+    }
+    if (!legeText(g, t, l, zi)) return false;
+    ab = g.ab[zi] + 1;
+    return true;
 }
 
 bool ContestQSOAbbild::legeText(GehalteneSpalte& g, const char* t, size_t l, size_t zi)
@@ -437,6 +525,7 @@ bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, siz
     if (typ == SQLITE_NULL) {
         g.ab[zi] = kNull;
         w.jeZeile.push_back(0);
+        w.mitNull = true;
         return true;
     }
     if (typ != SQLITE_TEXT) {
@@ -465,6 +554,12 @@ bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, siz
             h = (h ^ uint8_t(t[i])) * 0x100000001b3ULL;
         schluessel = h | (uint64_t(0xFF) << 56);
     }
+    // A short text is its key: the same key as the row before is the same text.
+    if (l <= 7 && w.letzteNummer != 0 && schluessel == w.letzterSchluessel) {
+        g.ab[zi] = w.ab[w.letzteNummer];
+        w.jeZeile.push_back(w.letzteNummer);
+        return true;
+    }
     bool neu = false;
     const uint32_t k = w.nummern.nummer(
         schluessel,
@@ -476,6 +571,8 @@ bool ContestQSOAbbild::halteZelleMitWert(sqlite3_stmt* s, int c, int spalte, siz
             return size_t(lv) == l && std::memcmp(vorhanden, t, l) == 0;
         },
         neu);
+    w.letzterSchluessel = schluessel;
+    w.letzteNummer = k;
     if (neu) {
         // (A text that cannot be held leaves the whole column unheld: its numbers are not asked again.)
         if (!legeText(g, t, l, zi)) return false;
@@ -529,8 +626,11 @@ bool ContestQSOAbbild::folgeAusZeilen(int key)
     for (size_t i = 0; i < n; ++i)
         folge[i] = uint32_t(i);
     for (auto it = nr.rbegin(); it != nr.rend(); ++it) {
+        // A column of one text in every row (no NULL among them) leaves the order as it is.
+        const Werte& w = m_werte[size_t(*it)];
+        if (!w.mitNull && w.ab.size() == 2) continue;
         const std::vector<uint32_t>& rang = raenge(*it);
-        const Feld<uint32_t>& je = m_werte[size_t(*it)].jeZeile;
+        const Feld<uint32_t>& je = w.jeZeile;
         uint32_t hoechster = 0;
         for (const uint32_t r : rang)
             hoechster = std::max(hoechster, r);
@@ -692,13 +792,8 @@ bool ContestQSOAbbild::erfuellt(const Zeile& z, const Bedingung& b) const
 bool ContestQSOAbbild::stelleAuf(size_t pos)
 {
     m_pos = pos;
-    const size_t zi = zeileAn(pos);
-    const Zeile& z = m_zeilen[zi];
-    // As the table object reads a row: the image, its row id as the number, the day from the date text when
-    // the image has none.
-    neuRecContestQSO.assign(QByteArray::fromRawData(bild(zi), TContLog::Size));
-    neuRecContestQSO.setNummer(int32_t(z.id));
-    if (neuRecContestQSO.Datum() == 0 && z.tag != 0) neuRecContestQSO.setDatum(z.tag);
+    // As the table object reads a row (the image holds its number and day since it was read, see alsGelesen).
+    neuRecContestQSO.assign(QByteArray::fromRawData(bild(zeileAn(pos)), TContLog::Size));
     return true;
 }
 
@@ -884,11 +979,9 @@ bool ContestQSOAbbild::naechsteSchlank()
             ok = false;
         }
         if (!ok) continue;
-        leseBild(m_schritt, z);
+        leseBild(m_schritt, z, 2, 1);
         m_zeilen.push_back(z);
         neuRecContestQSO.assign(QByteArray::fromRawData(bild(0), TContLog::Size));
-        neuRecContestQSO.setNummer(int32_t(z.id));
-        if (neuRecContestQSO.Datum() == 0 && z.tag != 0) neuRecContestQSO.setDatum(z.tag);
         return true;
     }
     return false;
@@ -1208,15 +1301,19 @@ bool ContestQSOAbbild::einDOKGehalten(uint8_t bc, const std::function<bool(const
 
 void ContestQSOAbbild::alle(const std::function<bool(TContLog&)>& f) const
 {
-    if (m_schlank) return;
     TContLog q;
-    for (size_t zi = 0; zi < m_zeilen.size(); ++zi) {
-        const Zeile& z = m_zeilen[zi];
-        q.assign(QByteArray::fromRawData(bild(zi), TContLog::Size));
-        q.setNummer(int32_t(z.id));
-        if (q.Datum() == 0 && z.tag != 0) q.setDatum(z.tag);
-        if (!f(q)) break;
-    }
+    alleBilder([&](const char* b) {
+        q.assign(QByteArray::fromRawData(b, TContLog::Size));
+        return f(q);
+    });
+}
+
+void ContestQSOAbbild::alleBilder(const std::function<bool(const char* bild)>& f) const
+{
+    if (m_schlank) return;
+    // Each image holds its number and day since it was read (alsGelesen).
+    for (size_t zi = 0; zi < m_zeilen.size(); ++zi)
+        if (!f(bild(zi))) break;
 }
 
 void ContestQSOAbbild::ersetzeBild(qint64 nr, const QByteArray& neu)
@@ -1234,6 +1331,7 @@ void ContestQSOAbbild::ersetzeBild(qint64 nr, const QByteArray& neu)
     const char zuBandVorher = ziel[TContLog::Off::ZuBand_alt];
     std::memset(ziel, 0, size_t(TContLog::Size));
     if (n > 0) std::memcpy(ziel, neu.constData(), size_t(n));
+    alsGelesen(ziel, m_zeilen[size_t(zi)]);
     if (std::memcmp(vorher, ziel + kDok, sizeof vorher) != 0) m_doksGemacht = false;
     // The QSOs of each band follow the band's byte and the mark of a QSO moved from another band.
     if (ziel[TContLog::Off::Bandcode] != vorher[TContLog::Off::Bandcode - kDok] ||

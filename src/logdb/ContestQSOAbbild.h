@@ -158,6 +158,9 @@ public:
 
     // Every QSO in record-number order as ContestQSOTabelle::alle gives it; f returns false to stop. Lean, none.
     void alle(const std::function<bool(TContLog&)>& f) const;
+    // The same QSOs as their images (TContLog::Size bytes each, as alle's records hold them), without a record made
+    // of each: for a walk that reads a few fields of most QSOs and the whole record of few.
+    void alleBilder(const std::function<bool(const char* bild)>& f) const;
 
     // A record image written past the walk (the points recount): the held row follows it.
     void ersetzeBild(qint64 nr, const QByteArray& bild);
@@ -201,8 +204,9 @@ private:
     // is held (see ladeSpalten).
     bool zelle(const Zeile& z, int spalte, const char*& text, int& laenge) const;
     // Holds the text of column spalte of row zi as the statement gives it in its column c; false where the
-    // texts of the column reach past 32 bits.
-    bool halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi);
+    // texts of the column reach past 32 bits. With einByte (per byte the place of that text of one byte + 1, 0
+    // none yet), rows of the same text of one byte share it.
+    bool halteZelle(sqlite3_stmt* s, int c, int spalte, size_t zi, uint32_t* einByte = nullptr);
     // Appends text t of l bytes to the column's texts as the text of row zi.
     static bool legeText(GehalteneSpalte& g, const char* t, size_t l, size_t zi);
     // The text held at place ab of a column's texts.
@@ -249,9 +253,19 @@ private:
     bool suchePassende(size_t ab);
     // Lean: reads the row a statement stands on, its number and the condition columns it reads (from column 3
     // on, see m_schrittSpalten; the others count as NULL); false for a key text longer than a QSO has. leseBild adds
-    // its image and the day of its date text (columns 2 and 1), also for the whole log.
+    // its image (column bildSpalte) and, where the image has no day, that of its date text (column datumSpalte),
+    // also for the whole log. Read without the date text (datumSpalte -1), false tells that the image still
+    // lacks the day (see tageNachlesen).
     bool leseZeile(sqlite3_stmt* s, Zeile& z);
-    void leseBild(sqlite3_stmt* s, Zeile& z);
+    bool leseBild(sqlite3_stmt* s, Zeile& z, int bildSpalte, int datumSpalte);
+    // The day of the date text in column c of the row s stands on (0 for none).
+    static int32_t tagAusText(sqlite3_stmt* s, int c);
+    // The whole log: the days of the rows zeilen (in ascending order) whose images were read without one, from
+    // their date texts: few by their row ids, many in one pass. False where a read fails.
+    bool tageNachlesen(SqlConnection& con, const std::vector<uint32_t>& zeilen);
+    // Completes an image held for row z as the table object shows a row it reads (its number, the day of the
+    // date text where the image has none): once when it is held, so that a walk copies the image alone.
+    static void alsGelesen(char* bild, const Zeile& z);
     // Lean: the statement of a walk in key order, from the leading equal values and the start value of the
     // conditions on; the row it finds next that meets every condition.
     bool oeffneSchlank(int key, const std::vector<Bedingung>& bed, int bis);
@@ -281,6 +295,8 @@ private:
     // text's key to its number. Whether the column serves such an order, and the ranks of its texts once sorted.
     // Made only for a log held whole whose orders are sorted here, one per column (a column not read so stays
     // empty): the object itself stays small for the lean seek of the first entry.
+    // The key and number of the text of the row read before (a column of few values, such as the second part of
+    // a DOK, mostly holds the one of the row before), and whether a row was NULL.
     struct Werte
     {
         bool sortierbar = false;
@@ -288,6 +304,9 @@ private:
         std::vector<uint32_t> ab;
         Nummern64 nummern;
         std::vector<uint32_t> rang;
+        uint64_t letzterSchluessel = 0;
+        uint32_t letzteNummer = 0;
+        bool mitNull = false;
     };
     std::vector<Werte> m_werte;
     Feld<int32_t> m_folgenSpeicher;
@@ -302,7 +321,8 @@ private:
     static const KeyTafel& keyTafel();
     const std::vector<QStringList>& m_keySpalten;
     const std::vector<std::vector<int>>& m_keySpaltenNr;
-    // The whole log: per row the byte of its band column where that holds one byte, else 0 (see qsosAufBand).
+    // The whole log: per row the byte of its band column where that holds one byte, else 0 (see qsosAufBand);
+    // noted as the rows are read where the band column comes with them.
     Feld<uint8_t> m_bandJeZeile;
     // The whole log: per band byte the QSOs of that band column not moved from another band, and whether one of
     // them names another band in its image (see qsosAufBand). Made at the first band asked, kept until an image

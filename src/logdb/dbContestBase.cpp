@@ -251,9 +251,14 @@ void TdbContestBase::getRecQSO99(TContLog99& r) const
 
 TContestKopf TdbContestBase::getRecKopf() const
 {
-    // The new copy shares its bytes; only the other kinds make an empty record.
-    if (Typ == enumContest::eContestKopf) return neuRecContestKopf;
-    return TContestKopf();
+    // The new copy shares its bytes.
+    return kopfRec();
+}
+
+const TContestKopf& TdbContestBase::kopfRec() const
+{
+    static const TContestKopf leer;
+    return Typ == enumContest::eContestKopf ? neuRecContestKopf : leer;
 }
 
 void TdbContestBase::setRec(const TContestKopf& r)

@@ -60,7 +60,9 @@ public:
     void getRecKopfZus(TContestKopfZus& r) const;
     void getRecQSO(TContLog& r) const;
     void getRecQSO99(TContLog99& r) const;
-    TContestKopf getRecKopf() const override;
+    TContestKopf getRecKopf() const final;
+    // What getRecKopf gives, without a copy: the new copy of a header table object, an empty header otherwise.
+    const TContestKopf& kopfRec() const;
     // Sets the current and the new copy when the object is of the record's kind; otherwise nothing.
     void setRec(const TContestKopf& r) override;
     void setRec(const TContestKopfZus& r);

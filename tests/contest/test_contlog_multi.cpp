@@ -28,6 +28,40 @@ TContLog qsoMit(const QString& call, const QString& dxcc, const QString& cont, c
     return q;
 }
 
+// A value that counts where it is new counts again, as the one before, only for a DXCC (its rule does not look at
+// the value before) and for a DOK in a contest of type 'L'; for every other kind it must be new.
+TEST(Multi, AValueLikeTheOneBeforeCountsOnlyForADxccAndForADokOfTypeL)
+{
+    MultiUmgebung u;
+    const struct
+    {
+        uint8_t kind;
+        const char* wert;
+        uint8_t typ;
+        bool wieder; // counts again as the value before
+    } faelle[] = {{1, "DL1", 'A', false},     {2, "DL", 'A', true},    {4, "B12", 'A', false},
+                  {4, "B12", 'L', true},      {5, "JO31", 'A', false}, {6, "JO31AB", 'A', false},
+                  {10, "DL1ABC", 'A', false}, {12, "14", 'A', false},  {15, "14", 'A', false},
+                  {16, "AB12", 'A', false},   {18, "B", 'A', false},   {19, "AB12", 'A', false},
+                  {22, "DL1", 'A', false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(f.kind) << " type " << char(f.typ));
+        TContestKopf k;
+        k.settyp(f.typ);
+        TContestRec r;
+        r.MultiSet = byteSet({f.kind, 3}); // 3: a DXCC "DL" counts
+        r.DistriktMultiErlaubtArray[0] = 'B';
+        TContLog q = qsoMit("DL1ABC", "DL", "EU");
+        q.setDOK1(QStringLiteral("B12"));
+        const QString wert = QLatin1String(f.wert);
+        // New, the value counts: so the answer below is the rule for the value before, not another one.
+        ASSERT_TRUE(multi::TestMulti(f.kind, wert, QString(), r, QString(), false, k, q, u));
+        EXPECT_EQ(multi::TestMulti(f.kind, wert, wert, r, QString(), false, k, q, u), f.wieder);
+        // An empty value counts for no kind.
+        EXPECT_FALSE(multi::TestMulti(f.kind, QString(), QString(), r, QString(), false, k, q, u));
+    }
+}
+
 TEST(Multi, DxccOptionsDoksAndCallsigns)
 {
     TContestKopf k;

@@ -8,6 +8,7 @@
 #include "refdata/ToModi.h"
 
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <functional>
 
 namespace {
@@ -347,6 +348,49 @@ TEST_F(ZaehlAbbildTest, TheMemoryGivesEveryQsoAsTheTableDoes)
         if (q.Datum() == tagNr(2024, 6, 3)) ++mitTag;
     EXPECT_EQ(mitTag, 2);
     EXPECT_EQ(ausSpeicher[7].CALL(), QStringLiteral("OE9NEU"));
+}
+
+// The day of an image without its own comes from the row's date text however many images lack it (one, some
+// or all of them: the memory asks the date texts of a few rows each by itself, of many in one pass), with
+// date texts that give no day (empty, NULL) among them.
+TEST_F(ZaehlAbbildTest, ImagesWithoutTheirDayTakeItFromTheDateTextHoweverManyLackIt)
+{
+    fuelle(60);
+    const QString tab = contestdb::tabellenName(enumContest::eContestQSO, nummer);
+    sql(QStringLiteral("UPDATE %1 SET DatumS = '%2' WHERE hrowID % 4 = 1")
+            .arg(tab, contestdb::datumText(tagNr(2024, 6, 3))));
+    sql(QStringLiteral("UPDATE %1 SET DatumS = '' WHERE hrowID % 4 = 2").arg(tab));
+    sql(QStringLiteral("UPDATE %1 SET DatumS = NULL WHERE hrowID % 4 = 3").arg(tab));
+    // The image's day (4 bytes from offset 28, little-endian) of every row or of every m-th one.
+    const auto setzeTag = [&](int32_t tag, int m) {
+        const quint32 le = qToLittleEndian(quint32(tag));
+        const QByteArray b(reinterpret_cast<const char*>(&le), 4);
+        sql(QStringLiteral("UPDATE %1 SET Rec = substr(Rec, 1, 28) || x'%2' || substr(Rec, 33) WHERE hrowID % %3 = 0")
+                .arg(tab, QString::fromLatin1(b.toHex()))
+                .arg(m));
+    };
+    setzeTag(tagNr(2024, 6, 1), 1);
+    // Every m-th row's image loses its day (cumulative: each case adds rows to those of the one before).
+    for (const int m : {53, 11, 3, 1}) {
+        SCOPED_TRACE(m);
+        setzeTag(0, m);
+        ContestQSOAbbild a(nummer);
+        ASSERT_TRUE(a.geladen());
+        ContestQSOTabelle t(nummer);
+        const std::vector<TContLog> ausTabelle = alleDerTabelle(t), ausSpeicher = alleImSpeicher(a);
+        ASSERT_EQ(ausSpeicher.size(), ausTabelle.size());
+        int ohneTag = 0, ausText = 0;
+        for (size_t i = 0; i < ausTabelle.size(); ++i) {
+            EXPECT_EQ(ausSpeicher[i].bytes(), ausTabelle[i].bytes()) << "row " << ausTabelle[i].Nummer();
+            if (ausTabelle[i].Nummer() % m != 0) continue;
+            if (ausTabelle[i].Datum() == 0) ++ohneTag;
+            if (ausTabelle[i].Datum() == tagNr(2024, 6, 3)) ++ausText;
+        }
+        // Rows that took their day from the text, and at the end rows left without one: or the comparison shows
+        // nothing.
+        EXPECT_GT(ausText, 0);
+        if (m == 1) EXPECT_GT(ohneTag, 0);
+    }
 }
 
 // Each image is held as the table gives it whatever its stored length: a short one zero-filled behind its
