@@ -55,7 +55,19 @@ struct Spur
 
 ThpBrow::ThpBrow(QWidget* parent) : ThpBrow(parent, false) {}
 
-ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf) : ThpPaintPanel(parent)
+ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf, const QFont& fussSchrift)
+    : ThpBrow(parent, stringGridBeiBedarf, &fussSchrift)
+{
+}
+
+ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf) : ThpBrow(parent, stringGridBeiBedarf, nullptr) {}
+
+void ThpBrow::fussSchriftErben()
+{
+    if (m_footer->testAttribute(Qt::WA_SetFont)) m_footer->setFont(QFont());
+}
+
+ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf, const QFont* fussSchrift) : ThpPaintPanel(parent)
 {
     // The layout generation of the settings at creation: the newer one changes the displays, the sort
     // button's text, the footer and the row heights.
@@ -77,6 +89,7 @@ ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf) : ThpPaintPanel(pare
     m_gridUntergrund->setBevelOuter(TPanelBevel::bvNone);
     m_footer = new ThpPaintPanel(this);
     m_footer->setBevelOuter(TPanelBevel::bvNone);
+    if (fussSchrift) m_footer->setFont(*fussSchrift);
 
     m_sortLabel = new QLabel(QStringLiteral("Sortierung:"), m_footer);
     comboboxSortList = new QComboBox(m_footer);
@@ -1435,6 +1448,9 @@ void ThpBrow::erzeugePv7Footer()
     shapesucheklein->setObjectName(QStringLiteral("shapesucheklein"));
     shapesucheklein->setStyleSheet(
         QStringLiteral("#shapesucheklein { border: 1px solid #808080; border-radius: 8px; background: white; }"));
+    // A control with a style sheet keeps the font it was made in: the panel's, not the one the footer holds until
+    // it follows the panel again.
+    if (m_footer->testAttribute(Qt::WA_SetFont)) shapesucheklein->setFont(font());
     imgSuche = new QLabel(shapesucheklein);
     imgSuche->setObjectName(QStringLiteral("imgSuche"));
     imgSuche->setText(QStringLiteral("\u2315"));

@@ -645,6 +645,7 @@ void TContestLogStd::ScaleCont()
         if (w->layout()) w->layout()->activate();
     const QFont lf = listenSchrift();
     m_c.BrowLogbuch->setFont(lf);
+    m_c.BrowLogbuch->fussSchriftErben();
     if (QTableView* g = listeAnzeige()) {
         g->setFont(lf);
         // Set only when it changes: the header sets every row of the log to it (a large log's rows take long).
@@ -666,8 +667,12 @@ void TContestLogStd::ScaleCont()
 
 QFont TContestLogStd::listenSchrift() const
 {
+    return listenSchrift(m_c.BrowLogbuch->font());
+}
+
+QFont TContestLogStd::listenSchrift(QFont lf)
+{
     const ToSetupLayout l = oSetups ? *oSetups->getLayout() : ToSetupLayout();
-    QFont lf = m_c.BrowLogbuch->font();
     lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(l.ContScalei == 0 ? 100 : l.ContScalei) : 10);
     return lf;
 }
