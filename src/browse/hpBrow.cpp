@@ -1526,6 +1526,15 @@ void ThpBrow::erzeugePv7Footer()
 }
 
 namespace {
+// The palette p for a widget that has a palette of its own: not set again where the widget has it already, its
+// set roles included (setting it would find it unchanged, after working out the palette the widget inherits).
+void setzeEigenePalette(QWidget* w, const QPalette& p)
+{
+    const QPalette& jetzt = w->palette();
+    if (w->testAttribute(Qt::WA_SetPalette) && p == jetzt && p.resolveMask() == jetzt.resolveMask()) return;
+    w->setPalette(p);
+}
+
 // A footer button of the newer layout shows its named picture (and the inactive one while disabled); without
 // pictures it keeps its text symbol.
 void setzeFooterBild(QToolButton* b, const QString& name, const QString& inaktiv)
@@ -1573,12 +1582,12 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     p.setColor(QPalette::Window, vcl::toQColor(farbe));
     p.setColor(QPalette::WindowText, schrift);
     p.setColor(QPalette::ButtonText, schrift);
-    m_footer->setPalette(p);
+    setzeEigenePalette(m_footer, p);
     m_footer->setAutoFillBackground(true);
     // The panel paints its own colour: the pictures' contrast colour is chosen for this one.
     m_footer->setColor(farbe);
     for (QWidget* w : pv7FooterTeile())
-        if (w != shapesucheklein && w != imgSuche) w->setPalette(p);
+        if (w != shapesucheklein && w != imgSuche) setzeEigenePalette(w, p);
 
     // The named pictures in the footer's contrast colour: white ones on a dark footer, grey ones otherwise.
     const bool weiss = schrift == QColor(Qt::white);
@@ -1638,7 +1647,7 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
         // Without pictures the arrow characters stand in, dark grey as well while disabled.
         QPalette pp = p;
         pp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
-        b->setPalette(pp);
+        setzeEigenePalette(b, pp);
     }
     // Left to right: the sort button with its own width, the search image and the search field.
     int x = 4;
@@ -1655,7 +1664,7 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
         sp.setColor(QPalette::Active, QPalette::ButtonText, text);
         sp.setColor(QPalette::Inactive, QPalette::ButtonText, text);
         sp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
-        btnSortListNeu->setPalette(sp);
+        setzeEigenePalette(btnSortListNeu, sp);
     }
     if (sortZeigen) x += sortB + 8;
     // The search image and field stand inside their rounded frame.
