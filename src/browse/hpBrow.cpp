@@ -55,7 +55,19 @@ struct Spur
 
 ThpBrow::ThpBrow(QWidget* parent) : ThpBrow(parent, false) {}
 
-ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf) : ThpPaintPanel(parent)
+ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf, const QFont& fussSchrift)
+    : ThpBrow(parent, stringGridBeiBedarf, &fussSchrift)
+{
+}
+
+ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf) : ThpBrow(parent, stringGridBeiBedarf, nullptr) {}
+
+void ThpBrow::fussSchriftErben()
+{
+    if (m_footer->testAttribute(Qt::WA_SetFont)) m_footer->setFont(QFont());
+}
+
+ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf, const QFont* fussSchrift) : ThpPaintPanel(parent)
 {
     // The layout generation of the settings at creation: the newer one changes the displays, the sort
     // button's text, the footer and the row heights.
@@ -77,6 +89,7 @@ ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf) : ThpPaintPanel(pare
     m_gridUntergrund->setBevelOuter(TPanelBevel::bvNone);
     m_footer = new ThpPaintPanel(this);
     m_footer->setBevelOuter(TPanelBevel::bvNone);
+    if (fussSchrift) m_footer->setFont(*fussSchrift);
 
     m_sortLabel = new QLabel(QStringLiteral("Sortierung:"), m_footer);
     comboboxSortList = new QComboBox(m_footer);
@@ -1435,6 +1448,9 @@ void ThpBrow::erzeugePv7Footer()
     shapesucheklein->setObjectName(QStringLiteral("shapesucheklein"));
     shapesucheklein->setStyleSheet(
         QStringLiteral("#shapesucheklein { border: 1px solid #808080; border-radius: 8px; background: white; }"));
+    // A control with a style sheet keeps the font it was made in: the panel's, not the one the footer holds until
+    // it follows the panel again.
+    if (m_footer->testAttribute(Qt::WA_SetFont)) shapesucheklein->setFont(font());
     imgSuche = new QLabel(shapesucheklein);
     imgSuche->setObjectName(QStringLiteral("imgSuche"));
     imgSuche->setText(QStringLiteral("\u2315"));
@@ -1510,6 +1526,15 @@ void ThpBrow::erzeugePv7Footer()
 }
 
 namespace {
+// The palette p for a widget that has a palette of its own: not set again where the widget has it already, its
+// set roles included (setting it would find it unchanged, after working out the palette the widget inherits).
+void setzeEigenePalette(QWidget* w, const QPalette& p)
+{
+    const QPalette& jetzt = w->palette();
+    if (w->testAttribute(Qt::WA_SetPalette) && p == jetzt && p.resolveMask() == jetzt.resolveMask()) return;
+    w->setPalette(p);
+}
+
 // A footer button of the newer layout shows its named picture (and the inactive one while disabled); without
 // pictures it keeps its text symbol.
 void setzeFooterBild(QToolButton* b, const QString& name, const QString& inaktiv)
@@ -1557,12 +1582,12 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     p.setColor(QPalette::Window, vcl::toQColor(farbe));
     p.setColor(QPalette::WindowText, schrift);
     p.setColor(QPalette::ButtonText, schrift);
-    m_footer->setPalette(p);
+    setzeEigenePalette(m_footer, p);
     m_footer->setAutoFillBackground(true);
     // The panel paints its own colour: the pictures' contrast colour is chosen for this one.
     m_footer->setColor(farbe);
     for (QWidget* w : pv7FooterTeile())
-        if (w != shapesucheklein && w != imgSuche) w->setPalette(p);
+        if (w != shapesucheklein && w != imgSuche) setzeEigenePalette(w, p);
 
     // The named pictures in the footer's contrast colour: white ones on a dark footer, grey ones otherwise.
     const bool weiss = schrift == QColor(Qt::white);
@@ -1622,7 +1647,7 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
         // Without pictures the arrow characters stand in, dark grey as well while disabled.
         QPalette pp = p;
         pp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
-        b->setPalette(pp);
+        setzeEigenePalette(b, pp);
     }
     // Left to right: the sort button with its own width, the search image and the search field.
     int x = 4;
@@ -1639,7 +1664,7 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
         sp.setColor(QPalette::Active, QPalette::ButtonText, text);
         sp.setColor(QPalette::Inactive, QPalette::ButtonText, text);
         sp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
-        btnSortListNeu->setPalette(sp);
+        setzeEigenePalette(btnSortListNeu, sp);
     }
     if (sortZeigen) x += sortB + 8;
     // The search image and field stand inside their rounded frame.

@@ -387,7 +387,7 @@ void TContestLogStd::baueFenster()
     lBrowCaption->setAutoFillBackground(true);
     // The QSO list: the browse panel over the log's table, on a table object of its own. An SQLite table's list
     // is never a string grid: the panel makes none unless one is needed.
-    m_c.BrowLogbuch = new ThpBrow(panellogbuch, true);
+    m_c.BrowLogbuch = new ThpBrow(panellogbuch, true, listenSchrift(panellogbuch->font()));
     m_c.BrowLogbuch->setObjectName(QStringLiteral("BrowLogbuch"));
     TContestKopf kl;
     if (umg.kopf) umg.kopf->getRecKopf(kl);

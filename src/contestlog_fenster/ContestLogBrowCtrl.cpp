@@ -70,7 +70,9 @@ void TContestLogBrowCtrl::InitBrowLayout()
         brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
     else
         brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
-    DoBrowSetHeaderFooter();
+    // Choosing the list view has made the columns for the key already (a change of view makes them anew): they are
+    // made here only when no view change made them.
+    if (brow->FDHeader != logKopfzeile(kontext)) DoBrowSetHeaderFooter();
     if (QTableView* g = brow->gridCtrl() ? brow->gridCtrl()->grid() : nullptr) g->setTabKeyNavigation(false);
     brow->gridCtrl()->bookmarkvergleichgesperrt = true;
     brow->SetAndUpdateBrowser(0, eBrowRefLetzte, false);

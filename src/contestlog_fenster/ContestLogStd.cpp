@@ -581,7 +581,7 @@ void TContestLogStd::faerbe()
         const QColor wertFarbe = m_look->wertFarbe();
         const QColor capFarbe = m_captionFarbe;
         p.setColor(QPalette::WindowText, l == m_c.lNummer ? QColor(Qt::red) : wert ? wertFarbe : capFarbe);
-        l->setPalette(p);
+        eingabehilfen::setzePalette(l, p);
         QFont f = l->font();
         f.setBold(m_look->fett(l));
         l->setFont(f);
@@ -603,12 +603,12 @@ void TContestLogStd::faerbe()
         if (l == m_c.lrechtsauswertungueberschrift) continue;
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, kontrastFenster);
-        l->setPalette(p);
+        eingabehilfen::setzePalette(l, p);
     }
     for (QFrame* t : {m_c.shTrenner1, m_c.shTrenner2}) {
         QPalette p = t->palette();
         p.setColor(QPalette::WindowText, wertNeu);
-        t->setPalette(p);
+        eingabehilfen::setzePalette(t, p);
     }
     // The middle look keeps the buttons on top of the entry line.
     auto* vo = qobject_cast<QVBoxLayout*>(m_c.panelObenUntergrund->layout());
@@ -645,6 +645,7 @@ void TContestLogStd::ScaleCont()
         if (w->layout()) w->layout()->activate();
     const QFont lf = listenSchrift();
     m_c.BrowLogbuch->setFont(lf);
+    m_c.BrowLogbuch->fussSchriftErben();
     if (QTableView* g = listeAnzeige()) {
         g->setFont(lf);
         // Set only when it changes: the header sets every row of the log to it (a large log's rows take long).
@@ -666,8 +667,12 @@ void TContestLogStd::ScaleCont()
 
 QFont TContestLogStd::listenSchrift() const
 {
+    return listenSchrift(m_c.BrowLogbuch->font());
+}
+
+QFont TContestLogStd::listenSchrift(QFont lf)
+{
     const ToSetupLayout l = oSetups ? *oSetups->getLayout() : ToSetupLayout();
-    QFont lf = m_c.BrowLogbuch->font();
     lf.setPointSize(l.ContScaleListe ? fontscale::getFSize(l.ContScalei == 0 ? 100 : l.ContScalei) : 10);
     return lf;
 }
@@ -1238,7 +1243,7 @@ void TContestLogStd::modelAnzeigen()
     QPalette pm = m_c.leinmulti->palette();
     pm.setColor(QPalette::WindowText,
                 a.imgeinmulti == QLatin1String("contest-multirot") ? QColor(Qt::red) : QColor(0, 128, 0));
-    m_c.leinmulti->setPalette(pm);
+    eingabehilfen::setzePalette(m_c.leinmulti, pm);
     zeigeMultis();
     setzeText(m_c.lNummer, a.lNummer.rightJustified(3, QLatin1Char('0')));
     setzeText(m_c.leqso_, a.leqso_);
@@ -1253,7 +1258,7 @@ void TContestLogStd::modelAnzeigen()
     ph.setColor(QPalette::Window,
                 a.hinweis.isEmpty() ? m_c.panelEingabe->palette().color(QPalette::Window) : QColor(255, 255, 200));
     ph.setColor(QPalette::WindowText, a.hinweisFehler ? QColor(Qt::red) : QColor(128, 0, 0));
-    m_c.lhinweis->setPalette(ph);
+    eingabehilfen::setzePalette(m_c.lhinweis, ph);
     labelsAnpassen();
 }
 

@@ -386,6 +386,8 @@ private:
     // The list's font by the layout settings (the scale of the list or its design size 10), and the height of its
     // rows in that font.
     QFont listenSchrift() const;
+    // The list's font from the font the panel would have without one of its own: the point size of the settings.
+    static QFont listenSchrift(QFont basis);
     static int zeilenHoehe(const QFont& f);
     void spalteLinksAnordnen();
     QWidget* m_spalteLinks = nullptr;

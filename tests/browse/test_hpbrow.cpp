@@ -10,6 +10,7 @@
 #include "support/ScopedGlobal.h"
 #include "ui/Bildressourcen.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -307,6 +308,44 @@ TEST(BrowClose, AsksOnceWhenToldTo)
     p.OnBrowCloseBtnKlick = [&] { ++geklickt; };
     p.Closebutton->click();
     EXPECT_EQ(geklickt, 1);
+}
+
+// A panel made with the font it gets next for its footer: the footer's controls are made in it, so that its combo
+// boxes make no pop-up list for a font change, and they end up as those of a panel made without it. Once the panel
+// has its font the footer follows every later change of the panel's font again.
+TEST(BrowFussSchrift, TheFooterIsMadeInTheFontThePanelGetsAndThenFollowsThePanel)
+{
+    QWidget form;
+    QFont gross = form.font();
+    gross.setPointSize(form.font().pointSize() + 3);
+    ThpBrow mit(&form, true, gross);
+    ThpBrow ohne(&form, true);
+    mit.setFont(gross);
+    mit.fussSchriftErben();
+    ohne.setFont(gross);
+    const auto listen = [](const ThpBrow& b) {
+        qsizetype n = 0;
+        for (const QComboBox* c : b.findChildren<QComboBox*>())
+            n += c->findChildren<QAbstractItemView*>().size();
+        return n;
+    };
+    EXPECT_EQ(listen(mit), 0) << "a combo box of the footer took a new font";
+    EXPECT_GT(listen(ohne), 0); // the font change built them in the panel made without the footer's font
+    QFont klein = gross;
+    klein.setPointSize(gross.pointSize() - 5);
+    for (const QFont& f : {gross, klein}) {
+        mit.setFont(f);
+        ohne.setFont(f);
+        const QList<QComboBox*> a = mit.findChildren<QComboBox*>(), b = ohne.findChildren<QComboBox*>();
+        ASSERT_EQ(a.size(), b.size());
+        ASSERT_FALSE(a.isEmpty());
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i]->font(), f) << i;
+            EXPECT_EQ(a[i]->font(), b[i]->font()) << i;
+            EXPECT_EQ(a[i]->sizeHint(), b[i]->sizeHint()) << i;
+        }
+        EXPECT_EQ(mit.footerLabel->font(), f);
+    }
 }
 
 // The footer of the newer layout: what shows at a width.
