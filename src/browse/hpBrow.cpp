@@ -16,6 +16,7 @@
 #include "ui/Bildressourcen.h"
 #include "ui/Grafik.h"
 #include "ui/Layout.h"
+#include "ui/PaletteSetzen.h"
 #include "ui/hpGrid.h"
 
 #include <QAbstractButton>
@@ -1526,14 +1527,6 @@ void ThpBrow::erzeugePv7Footer()
 }
 
 namespace {
-// The palette p for a widget that has a palette of its own: not set again where the widget has it already, its
-// set roles included (setting it would find it unchanged, after working out the palette the widget inherits).
-void setzeEigenePalette(QWidget* w, const QPalette& p)
-{
-    const QPalette& jetzt = w->palette();
-    if (w->testAttribute(Qt::WA_SetPalette) && p == jetzt && p.resolveMask() == jetzt.resolveMask()) return;
-    w->setPalette(p);
-}
 
 // A footer button of the newer layout shows its named picture (and the inactive one while disabled); without
 // pictures it keeps its text symbol.
@@ -1582,12 +1575,12 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
     p.setColor(QPalette::Window, vcl::toQColor(farbe));
     p.setColor(QPalette::WindowText, schrift);
     p.setColor(QPalette::ButtonText, schrift);
-    setzeEigenePalette(m_footer, p);
+    palette::setze(m_footer, p);
     m_footer->setAutoFillBackground(true);
     // The panel paints its own colour: the pictures' contrast colour is chosen for this one.
     m_footer->setColor(farbe);
     for (QWidget* w : pv7FooterTeile())
-        if (w != shapesucheklein && w != imgSuche) setzeEigenePalette(w, p);
+        if (w != shapesucheklein && w != imgSuche) palette::setze(w, p);
 
     // The named pictures in the footer's contrast colour: white ones on a dark footer, grey ones otherwise.
     const bool weiss = schrift == QColor(Qt::white);
@@ -1647,7 +1640,7 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
         // Without pictures the arrow characters stand in, dark grey as well while disabled.
         QPalette pp = p;
         pp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
-        setzeEigenePalette(b, pp);
+        palette::setze(b, pp);
     }
     // Left to right: the sort button with its own width, the search image and the search field.
     int x = 4;
@@ -1664,7 +1657,7 @@ void ThpBrow::pv7FooterAnordnen(int W, int H)
         sp.setColor(QPalette::Active, QPalette::ButtonText, text);
         sp.setColor(QPalette::Inactive, QPalette::ButtonText, text);
         sp.setColor(QPalette::Disabled, QPalette::ButtonText, TFormBildressourcen::kDunkelgrau);
-        setzeEigenePalette(btnSortListNeu, sp);
+        palette::setze(btnSortListNeu, sp);
     }
     if (sortZeigen) x += sortB + 8;
     // The search image and field stand inside their rounded frame.

@@ -30,6 +30,7 @@
 #include "refdata/ToModi.h"
 #include "ui/Grafik.h"
 #include "ui/Messages.h"
+#include "ui/PaletteSetzen.h"
 #include "ui/UiHooks.h"
 #include "ui/hpBitBtn.h"
 #include "ui/hpDatum.h"
@@ -581,7 +582,7 @@ void TContestLogStd::faerbe()
         const QColor wertFarbe = m_look->wertFarbe();
         const QColor capFarbe = m_captionFarbe;
         p.setColor(QPalette::WindowText, l == m_c.lNummer ? QColor(Qt::red) : wert ? wertFarbe : capFarbe);
-        eingabehilfen::setzePalette(l, p);
+        palette::setze(l, p);
         QFont f = l->font();
         f.setBold(m_look->fett(l));
         l->setFont(f);
@@ -603,12 +604,12 @@ void TContestLogStd::faerbe()
         if (l == m_c.lrechtsauswertungueberschrift) continue;
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, kontrastFenster);
-        eingabehilfen::setzePalette(l, p);
+        palette::setze(l, p);
     }
     for (QFrame* t : {m_c.shTrenner1, m_c.shTrenner2}) {
         QPalette p = t->palette();
         p.setColor(QPalette::WindowText, wertNeu);
-        eingabehilfen::setzePalette(t, p);
+        palette::setze(t, p);
     }
     // The middle look keeps the buttons on top of the entry line.
     auto* vo = qobject_cast<QVBoxLayout*>(m_c.panelObenUntergrund->layout());
@@ -1243,7 +1244,7 @@ void TContestLogStd::modelAnzeigen()
     QPalette pm = m_c.leinmulti->palette();
     pm.setColor(QPalette::WindowText,
                 a.imgeinmulti == QLatin1String("contest-multirot") ? QColor(Qt::red) : QColor(0, 128, 0));
-    eingabehilfen::setzePalette(m_c.leinmulti, pm);
+    palette::setze(m_c.leinmulti, pm);
     zeigeMultis();
     setzeText(m_c.lNummer, a.lNummer.rightJustified(3, QLatin1Char('0')));
     setzeText(m_c.leqso_, a.leqso_);
@@ -1258,7 +1259,7 @@ void TContestLogStd::modelAnzeigen()
     ph.setColor(QPalette::Window,
                 a.hinweis.isEmpty() ? m_c.panelEingabe->palette().color(QPalette::Window) : QColor(255, 255, 200));
     ph.setColor(QPalette::WindowText, a.hinweisFehler ? QColor(Qt::red) : QColor(128, 0, 0));
-    eingabehilfen::setzePalette(m_c.lhinweis, ph);
+    palette::setze(m_c.lhinweis, ph);
     labelsAnpassen();
 }
 
@@ -1329,7 +1330,7 @@ void TContestLogStd::zeigeBandauswertungRechts()
             QPalette pl = l->palette();
             if (aktuell) pl.setColor(QPalette::Window, QColor(255, 184, 113));
             pl.setColor(QPalette::WindowText, aktuell ? QColor(Qt::black) : ueberschrift);
-            eingabehilfen::setzePalette(l, pl);
+            palette::setze(l, pl);
         }
         if (!name->isHidden()) ++zeilen;
         const QLabel* multiLinks = multiBlock.wert[n];

@@ -1,6 +1,7 @@
 #include "contestlog_fenster/EingabeHilfenFenster.h"
 
 #include "core/ToDates.h"
+#include "ui/PaletteSetzen.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -87,18 +88,11 @@ void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* 
     }
 }
 
-void setzePalette(QWidget* w, const QPalette& p)
-{
-    const QPalette& jetzt = w->palette();
-    if (p == jetzt && p.resolveMask() == jetzt.resolveMask()) return;
-    w->setPalette(p);
-}
-
 void setzeTextFarbe(QWidget* w, const QColor& c)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
-    setzePalette(w, p);
+    palette::setze(w, p);
 }
 
 void SetRedAktControl(QWidget* panel, QWidget* aktiv, bool contestpv7)

@@ -21,10 +21,8 @@ void uhrFuellen(int heute, int jetzt, bool datumAuto, bool zeitAuto, QLineEdit* 
 // teal (black in the newer contest look) otherwise.
 void SetRedAktControl(QWidget* panel, QWidget* aktiv, bool contestpv7 = false);
 
-// The widget's palette set to p, unless the widget has p already, its set roles included: setting an unchanged
-// palette again still makes the widget work out the palette it inherits. setzeTextFarbe: the widget's palette
-// with the text colour (the window text of every colour group) c.
-void setzePalette(QWidget* w, const QPalette& p);
+// The widget's palette with the text colour (the window text of every colour group) c, set where it changes (see
+// palette::setze).
 void setzeTextFarbe(QWidget* w, const QColor& c);
 
 // Mouse-over highlighting of the captions. Reseteffekte: every red or maroon caption whose field is not the
