@@ -63,10 +63,7 @@ void ByteRecord::setU16(int off, uint16_t v)
 
 void ByteRecord::setU32(int off, uint32_t v)
 {
-    if (!inRange(off, 4)) return;
-    char* p = m_bytes.data() + off;
-    for (int i = 0; i < 4; ++i)
-        p[i] = char((v >> (8 * i)) & 0xFF);
+    if (inRange(off, 4)) schreibeU32LE(m_bytes.data() + off, v);
 }
 
 void ByteRecord::setI64(int off, int64_t v)

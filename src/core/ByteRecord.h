@@ -9,6 +9,18 @@
 #include <cstring>
 #include <vector>
 
+// A 32-bit little-endian field read or written in place: in a record's bytes, and in an image held outside one.
+inline uint32_t leseU32LE(const char* p)
+{
+    const auto* d = reinterpret_cast<const uint8_t*>(p);
+    return uint32_t(d[0]) | (uint32_t(d[1]) << 8) | (uint32_t(d[2]) << 16) | (uint32_t(d[3]) << 24);
+}
+inline void schreibeU32LE(char* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+
 // A short string whose length byte claims more characters than its field holds, read only as far as the field
 // goes.
 struct Kappung
@@ -72,12 +84,7 @@ public:
         return uint16_t(p[0] | (p[1] << 8));
     }
     int16_t i16(int off) const { return static_cast<int16_t>(u16(off)); }
-    uint32_t u32(int off) const
-    {
-        if (!inRange(off, 4)) return 0;
-        const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.constData() + off);
-        return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-    }
+    uint32_t u32(int off) const { return inRange(off, 4) ? leseU32LE(m_bytes.constData() + off) : 0; }
     int32_t i32(int off) const { return static_cast<int32_t>(u32(off)); }
     int64_t i64(int off) const;
     float f32(int off) const;

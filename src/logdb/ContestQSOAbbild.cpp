@@ -1,5 +1,6 @@
 #include "logdb/ContestQSOAbbild.h"
 
+#include "core/ByteRecord.h"
 #include "core/Cp1252.h"
 #include "storage/Sqlite.h"
 #include "storage/SqliteConnections.h"
@@ -83,19 +84,6 @@ QString zeichenAlsText(uint8_t c)
 }
 
 const QString kTrenner = QStringLiteral("||");
-
-// A 32-bit field of an image (little-endian).
-uint32_t lese32(const char* p)
-{
-    const auto* d = reinterpret_cast<const unsigned char*>(p);
-    return uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
-}
-
-void schreibe32(char* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = char(uint8_t(v >> (8 * i)));
-}
 
 } // namespace
 
@@ -346,7 +334,7 @@ bool ContestQSOAbbild::leseBild(sqlite3_stmt* s, Zeile& z, int bildSpalte, int d
     if (lb < int(TContLog::Size)) std::memset(ziel + lb, 0, size_t(TContLog::Size - std::max(lb, 0)));
     // The day of the date text, needed only by an image without its own.
     bool ganz = true;
-    if (lese32(ziel + TContLog::Off::Datum) == 0) {
+    if (leseU32LE(ziel + TContLog::Off::Datum) == 0) {
         if (datumSpalte < 0)
             ganz = false;
         else
@@ -403,9 +391,9 @@ void ContestQSOAbbild::alsGelesen(char* bild, const Zeile& z)
 {
     // As the table object completes a row it reads: the row id is the number, the day of the date text stands in
     // for a missing one of the image.
-    schreibe32(bild + TContLog::Off::Nummer, uint32_t(int32_t(z.id)));
-    if (z.tag != 0 && lese32(bild + TContLog::Off::Datum) == 0)
-        schreibe32(bild + TContLog::Off::Datum, uint32_t(z.tag));
+    schreibeU32LE(bild + TContLog::Off::Nummer, uint32_t(int32_t(z.id)));
+    if (z.tag != 0 && leseU32LE(bild + TContLog::Off::Datum) == 0)
+        schreibeU32LE(bild + TContLog::Off::Datum, uint32_t(z.tag));
 }
 
 int ContestQSOAbbild::zeileVonId(qint64 id) const
