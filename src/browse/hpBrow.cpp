@@ -54,21 +54,8 @@ struct Spur
 };
 } // namespace
 
-ThpBrow::ThpBrow(QWidget* parent) : ThpBrow(parent, false) {}
-
-ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf, const QFont& fussSchrift)
-    : ThpBrow(parent, stringGridBeiBedarf, &fussSchrift)
-{
-}
-
-ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf) : ThpBrow(parent, stringGridBeiBedarf, nullptr) {}
-
-void ThpBrow::fussSchriftErben()
-{
-    if (m_footer->testAttribute(Qt::WA_SetFont)) m_footer->setFont(QFont());
-}
-
-ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf, const QFont* fussSchrift) : ThpPaintPanel(parent)
+ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf, const std::optional<QFont>& fussSchrift)
+    : ThpPaintPanel(parent)
 {
     // The layout generation of the settings at creation: the newer one changes the displays, the sort
     // button's text, the footer and the row heights.
@@ -207,6 +194,11 @@ ThpBrow::ThpBrow(QWidget* parent, bool stringGridBeiBedarf, const QFont* fussSch
         if (BrowDBListeCtrl && listeAktiv()) BrowDBListeCtrl->folgeCursor();
     };
     AnpassungPanels();
+}
+
+void ThpBrow::fussSchriftErben()
+{
+    if (m_footer->testAttribute(Qt::WA_SetFont)) m_footer->setFont(QFont());
 }
 
 void ThpBrow::erzeugeStringGrid(bool einpassen)

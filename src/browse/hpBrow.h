@@ -51,14 +51,13 @@ class ThpBrow : public ThpPaintPanel, public ThpBrowSchnittstelle
 {
     Q_OBJECT
 public:
-    explicit ThpBrow(QWidget* parent = nullptr);
     // stringGridBeiBedarf: the string grid is made when it is first needed, not with the panel (for a window
-    // whose list is never a string grid, such as an SQLite table's).
-    ThpBrow(QWidget* parent, bool stringGridBeiBedarf);
-    // fussSchrift: the font the panel is given right after it is made (its list's font). The footer's controls are
-    // made in it, so that they need not take it anew: a combo box builds its pop-up list on every change of its
-    // font. The footer holds it as its own until fussSchriftErben().
-    ThpBrow(QWidget* parent, bool stringGridBeiBedarf, const QFont& fussSchrift);
+    // whose list is never a string grid, such as an SQLite table's). fussSchrift: the font the panel is given right
+    // after it is made (its list's font). The footer's controls are made in it, so that they need not take it
+    // anew: a combo box builds its pop-up list on every change of its font. The footer holds it as its own until
+    // fussSchriftErben().
+    explicit ThpBrow(QWidget* parent = nullptr, bool stringGridBeiBedarf = false,
+                     const std::optional<QFont>& fussSchrift = std::nullopt);
     // The footer follows the panel's font again (call it once the panel has its font).
     void fussSchriftErben();
     ~ThpBrow() override;
@@ -442,7 +441,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    ThpBrow(QWidget* parent, bool stringGridBeiBedarf, const QFont* fussSchrift);
     void initSuchfeld();
     void platziereFlaechen(int W, int H, int footerH);
     void pv7FooterAnordnen(int W, int H);
