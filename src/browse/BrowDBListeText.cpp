@@ -249,27 +249,31 @@ void ThpBrowDBListeCtrl::textInSpalte(QPainter& p, const TDBListeZelle& zelle, c
     QFont f = normal;
     f.setBold(fett);
     p.setFont(f);
+    const QFont gesetzt = p.font(); // as resolved for the device, the font the metrics use
     const QFontMetrics fm = p.fontMetrics();
     const bool umbrechen = umbruch && H >= 1.8 * fm.boundingRect(QLatin1Char('X')).height();
     // A date that does not fit loses the century; still too wide with wrapping, the year goes to line 2.
-    if (istDatumText(s, 10) && fm.horizontalAdvance(s) > a) {
+    if (istDatumText(s, 10) && m_texte.breite(gesetzt, s) > a) {
         const QString kurz = s.left(6) + s.mid(8, 2);
-        s = fm.horizontalAdvance(kurz) > a && umbrechen ? s.left(6) + QLatin1Char(' ') + s.mid(6) : kurz;
+        s = m_texte.breite(gesetzt, kurz) > a && umbrechen ? s.left(6) + QLatin1Char(' ') + s.mid(6) : kurz;
     }
     if (a > 1 && !s.isEmpty()) {
         const QRect r(zelle.rect.left() + left, zelle.rect.top(), a, H);
-        p.save();
-        p.setClipRect(r.intersected(zelle.rect));
-        if (fm.horizontalAdvance(s) > a && umbrechen &&
-            (s.contains(QLatin1Char('-')) || s.contains(QLatin1Char(' '))) && !owner->browmax) {
+        // Wrapped only where the row has room for two lines: the text is measured only then.
+        if (umbrechen && !owner->browmax && (s.contains(QLatin1Char('-')) || s.contains(QLatin1Char(' '))) &&
+            m_texte.breite(gesetzt, s) > a) {
             s.replace(QStringLiteral("-"), QStringLiteral("- "));
             QTextOption o(ausrichtung | Qt::AlignVCenter);
             o.setWrapMode(QTextOption::WordWrap);
+            p.save();
+            p.setClipRect(r.intersected(zelle.rect));
             p.drawText(QRectF(r), s, o);
+            p.restore();
         } else {
-            p.drawText(r, int(ausrichtung | Qt::AlignVCenter | Qt::TextSingleLine), s);
+            // One line, clipped to the column within the cell; the texts of the rows painted before are kept.
+            m_texte.zeichneIn(p, r.intersected(zelle.rect), r, int(ausrichtung | Qt::AlignVCenter | Qt::TextSingleLine),
+                              s);
         }
-        p.restore();
     }
     if (zelle.index >= 0 && size_t(zelle.index) < gezeichneteTexte.size()) gezeichneteTexte[size_t(zelle.index)] << s;
     p.setFont(normal);

@@ -385,6 +385,85 @@ TEST_F(BrowListe, AwkwardRowsEmptyTablesAndNarrowListsPaintInsideTheirCells)
     EXPECT_EQ(panel->GetCurrentDatRef(), 0);
 }
 
+// A column's text is painted as QPainter::drawText paints it in the column clipped to the cell: on one line, or
+// word-wrapped where the row has room for two lines and the text is too wide; a date too wide loses its century.
+// The same cell painted again (its texts kept from the first paint) gives the same pixels.
+TEST_F(BrowListe, AColumnsTextIsPaintedAsDrawTextPaintsItInItsColumn)
+{
+    mitAnsichten();
+    ThpBrowDBListeCtrl* l = liste();
+    struct Fall
+    {
+        QString text;
+        bool fett, umbruch, vorherGeclippt;
+        Qt::Alignment ausrichtung;
+        int breite, hoehe;
+        QString gemalt; // what the column shows
+        bool umbrochen;
+    };
+    QFont schrift = form->font();
+    const int datumBreite = QFontMetrics(schrift).horizontalAdvance(QStringLiteral("01.06.2024"));
+    const QString lang = QStringLiteral("Nord-West Gruppe Ortsverband");
+    const Fall faelle[] = {
+        {QStringLiteral("DL1ABC"), false, false, false, Qt::AlignLeft, 200, 20, QStringLiteral("DL1ABC"), false},
+        {QStringLiteral("  DL1ABC "), true, true, false, Qt::AlignRight, 200, 20, QStringLiteral("DL1ABC"), false},
+        {lang, false, false, false, Qt::AlignLeft, 40, 20, lang, false},
+        {lang, false, false, true, Qt::AlignHCenter, 40, 20, lang, false},
+        // Room for two lines: wrapped at its blanks and hyphens; without the flag it stays on one line.
+        {lang, false, true, false, Qt::AlignLeft, 60, 60, QStringLiteral("Nord- West Gruppe Ortsverband"), true},
+        {lang, true, false, false, Qt::AlignLeft, 60, 60, lang, false},
+        {QStringLiteral("01.06.2024"), false, false, false, Qt::AlignLeft, datumBreite - 2, 20,
+         QStringLiteral("01.06.24"), false},
+        {QStringLiteral("01.06.2024"), false, false, false, Qt::AlignLeft, datumBreite + 2, 20,
+         QStringLiteral("01.06.2024"), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text.toStdString() + " " + std::to_string(f.breite) + "x" + std::to_string(f.hoehe));
+        const QRect zellRect(10, 5, f.breite + 30, f.hoehe);
+        const auto malen = [&](bool ueberListe) {
+            QImage bild(zellRect.right() + 20, 2 * (zellRect.bottom() + 10), QImage::Format_ARGB32_Premultiplied);
+            bild.fill(Qt::white);
+            QPainter p(&bild);
+            p.setFont(schrift);
+            p.setPen(Qt::black);
+            for (int zweite = 0; zweite < 2; ++zweite) {
+                TDBListeZelle zelle;
+                zelle.index = 0;
+                zelle.rect = zellRect.translated(0, zweite * (zellRect.bottom() + 10));
+                const QRect spalte(zelle.rect.left() + 20, zelle.rect.top(), f.breite, f.hoehe);
+                if (f.vorherGeclippt) p.setClipRect(zelle.rect.adjusted(0, 0, -5, 0));
+                if (ueberListe) {
+                    l->gezeichneteTexte.assign(1, QStringList());
+                    int left = 20;
+                    l->DoText(p, zelle, f.text, left, 100, f.breite, f.fett, f.umbruch, f.ausrichtung);
+                    EXPECT_EQ(l->gezeichneteTexte[0], QStringList{f.gemalt});
+                } else {
+                    QFont fett = schrift;
+                    fett.setBold(f.fett);
+                    p.setFont(fett);
+                    p.save();
+                    p.setClipRect(spalte.intersected(zelle.rect));
+                    if (f.umbrochen) {
+                        QTextOption o(f.ausrichtung | Qt::AlignVCenter);
+                        o.setWrapMode(QTextOption::WordWrap);
+                        p.drawText(QRectF(spalte), f.gemalt, o);
+                    } else {
+                        p.drawText(spalte, int(f.ausrichtung | Qt::AlignVCenter | Qt::TextSingleLine), f.gemalt);
+                    }
+                    p.restore();
+                    p.setFont(schrift);
+                }
+                p.setClipping(false);
+            }
+            return bild;
+        };
+        const QImage erwartet = malen(false);
+        EXPECT_EQ(malen(true), erwartet);
+        // Painted again: the column's texts are kept, the pixels stay.
+        EXPECT_EQ(malen(true), erwartet);
+    }
+}
+
 // Every footer arrangement, at every width the form allows: no control overlaps another or leaves the footer.
 TEST_F(BrowListe, FooterControlsNeverOverlapAtAnyWidth)
 {
