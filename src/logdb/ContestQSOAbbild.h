@@ -295,8 +295,6 @@ private:
     // text's key to its number. Whether the column serves such an order, and the ranks of its texts once sorted.
     // Made only for a log held whole whose orders are sorted here, one per column (a column not read so stays
     // empty): the object itself stays small for the lean seek of the first entry.
-    // The key and number of the text of the row read before (a column of few values, such as the second part of
-    // a DOK, mostly holds the one of the row before), and whether a row was NULL.
     struct Werte
     {
         bool sortierbar = false;
@@ -304,6 +302,8 @@ private:
         std::vector<uint32_t> ab;
         Nummern64 nummern;
         std::vector<uint32_t> rang;
+        // The key and number of the text of the row read before (a column of few values, such as the second part
+        // of a DOK, mostly holds the one of the row before), and whether a row was NULL.
         uint64_t letzterSchluessel = 0;
         uint32_t letzteNummer = 0;
         bool mitNull = false;

@@ -361,12 +361,16 @@ TEST_F(ZaehlAbbildTest, ImagesWithoutTheirDayTakeItFromTheDateTextHoweverManyLac
             .arg(tab, contestdb::datumText(tagNr(2024, 6, 3))));
     sql(QStringLiteral("UPDATE %1 SET DatumS = '' WHERE hrowID % 4 = 2").arg(tab));
     sql(QStringLiteral("UPDATE %1 SET DatumS = NULL WHERE hrowID % 4 = 3").arg(tab));
-    // The image's day (4 bytes from offset 28, little-endian) of every row or of every m-th one.
+    // The image's day (4 bytes, little-endian) of every row or of every m-th one.
     const auto setzeTag = [&](int32_t tag, int m) {
         const quint32 le = qToLittleEndian(quint32(tag));
         const QByteArray b(reinterpret_cast<const char*>(&le), 4);
-        sql(QStringLiteral("UPDATE %1 SET Rec = substr(Rec, 1, 28) || x'%2' || substr(Rec, 33) WHERE hrowID % %3 = 0")
-                .arg(tab, QString::fromLatin1(b.toHex()))
+        const int ab = TContLog::Off::Datum;
+        sql(QStringLiteral("UPDATE %1 SET Rec = substr(Rec, 1, %2) || x'%3' || substr(Rec, %4) WHERE hrowID % %5 = 0")
+                .arg(tab)
+                .arg(ab)
+                .arg(QString::fromLatin1(b.toHex()))
+                .arg(ab + 5)
                 .arg(m));
     };
     setzeTag(tagNr(2024, 6, 1), 1);
